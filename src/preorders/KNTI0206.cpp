@@ -19,7 +19,7 @@
 #include "platform/dialogs.h"
 #include "preorders/preorders.h"
 #include "preorders/query_panel.h"
-#include "preorders/receipt_no.h"
+#include "preorders/preorder_writer.h"
 
 namespace {
 
@@ -506,18 +506,14 @@ bool KNTI0206::fnBusinessRule()
 
 bool KNTI0206::fnDeleteRule() { return fnDateAllowed(DATCOUNSEL_DATE->Text(), QStringLiteral("삭제")); }
 
-bool KNTI0206::fnBeforeWrite()
+void KNTI0206::Data_Save()
 {
+    if (!fnBusinessRule() || fnRefuseLookups() || fnRefuseChangedKey())
+        return;
     sbWsName_Make();
-    if (msMode != gsModeInsert)
-        return false;
-    QString why;
-    const QString number = preorders::fnNextReceiptNo(*mDb, platform::Clock::today(), &why);
-    if (number.isEmpty()) {
-        platform::Dialogs::current().msgBox(why, platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
-        data::sbStatusLine(gsMsg(8));
-        return true;
-    }
-    TXTRECEIPT_NO->setText(number);
-    return false;
+    // Through the pre-order writer, as the bulk writers save: the same refusals and numbering.
+    if (!preorders::fnSavePreOrderForm(*mDb, msMode, mFields, platform::Clock::today()))
+        return;
+    sbMarkSaved();
+    Data_Query();
 }

@@ -3,8 +3,9 @@
 // screen cycle: query and moves by receipt number, reset, save, delete and the find window.
 //
 // Its own decisions:
-// - A new pre-order is numbered inside the save's transaction (receipt_no.h); a month whose 999
-//   numbers are used up is refused with a message.
+// - The save goes through the pre-order writer (preorder_writer.h): its refusals, and a new
+//   pre-order numbered inside the save's transaction; a month whose 999 numbers are used up is
+//   refused with a message once the transaction has ended.
 // - The save and the delete pass the entry date window on the decision date, else the consultation
 //   date; a pre-order with neither date has nothing to check and is saved.
 // - Activation queries the pre-order of the receipt box unless the screen holds unsaved input
@@ -30,6 +31,9 @@ class KNTI0206 : public RegistrationScreen {
     Q_OBJECT
 public:
     KNTI0206();
+
+    // The save rule, then the writer's save of the bound record; queried again once saved.
+    void Data_Save() override;
 
     cText* TXTRECEIPT_NO;
     cText* TxtCust_CODE;
@@ -122,7 +126,6 @@ protected:
     void sbAfterQuery() override;
     bool fnBusinessRule() override;
     bool fnDeleteRule() override;
-    bool fnBeforeWrite() override;
 
 private:
     QString mChosenCustomer; // the customer code the last customer lookup left

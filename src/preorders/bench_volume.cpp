@@ -59,6 +59,7 @@ bool fnPreOrderVolume(db::DbSession& db, const QDate& first, const QDate& last, 
             r.customer = customers[(seq * 11) % customers.size()];
             r.factory = QString::number(10 * (1 + seq % 4));
             r.counselDate = data::fnDateText(day);
+            r.savedOn = day; // entered on the day of the consultation
             r.talkMan = staff[seq % staff.size()];
             r.chargeMan = QString::fromUtf8(kCustomerStaff[seq % 6]);
             if (!teams.isEmpty()) {

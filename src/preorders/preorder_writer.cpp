@@ -2,8 +2,14 @@
 
 #include <QDateTime>
 
+#include "app/messages.h"
+#include "data/binding/bound_controls.h"
+#include "data/binding/form_save.h"
 #include "data/dates.h"
+#include "data/feedback.h"
 #include "db/db_session.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "preorders/preorders.h"
 #include "preorders/receipt_no.h"
 
@@ -15,15 +21,24 @@ db::Value text(const QString& s) { return s.isEmpty() ? db::Value() : db::Value(
 // a decimal column's value as its digits, so both backends store it exactly
 db::Value number(double d, int decimals) { return db::Value(QString::number(d, 'f', decimals).toStdString()); }
 
-// What a record may not hold; "" when it may be written.
-QString fnRefusal(const PreOrderRecord& r)
+} // namespace
+
+QString fnPreOrderRefusal(db::DbSession& db, const PreOrderRecord& r)
 {
-    if (!data::fnIsStrictDate(r.counselDate)) return QStringLiteral("consultation date ") + r.counselDate + QStringLiteral(" is no calendar day");
-    if (r.status != QLatin1String("1") && r.status != QLatin1String(kOpenStatus) && r.status != QLatin1String("3"))
-        return QStringLiteral("status ") + r.status + QStringLiteral(" is none of 1, 2, 3");
+    if (!data::fnIsStrictDate(r.counselDate))
+        return QStringLiteral("상담일자 '%1' 은(는) 달력에 있는 날이 아닙니다.").arg(r.counselDate);
+    // The status is one of the codes the screen offers: without one a query would count the
+    // pre-order as decided on no day.
+    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '24' AND CLASS_CODE = ?"),
+                       {text(r.status)}))
+        return db.ErrorText();
+    const bool known = !db.EOF() && db.GData(0).toInt() > 0;
+    db.MClose();
+    if (!known) return QStringLiteral("본작업 통지 상태 '%1' 은(는) 예비오더 상태코드에 없습니다.").arg(r.status);
     const bool open = r.status == QLatin1String(kOpenStatus);
-    if (open != r.decisionDate.isEmpty()) return QStringLiteral("a decision takes its date, a pre-order still open none");
-    if (!open && !data::fnIsStrictDate(r.decisionDate)) return QStringLiteral("decision date ") + r.decisionDate + QStringLiteral(" is no calendar day");
+    if (!open && r.decisionDate.isEmpty()) return QStringLiteral("본작업 통지(예비가 아닌 상태)에는 통지일자가 있어야 합니다.");
+    if (!r.decisionDate.isEmpty() && !data::fnIsStrictDate(r.decisionDate))
+        return QStringLiteral("본작업 통지일자 '%1' 은(는) 달력에 있는 날이 아닙니다.").arg(r.decisionDate);
     // the declared sizes of the text columns
     const struct {
         const QString& value;
@@ -34,21 +49,19 @@ QString fnRefusal(const PreOrderRecord& r)
                  {r.subclass, 3, "TFS_CODE"},   {r.yarnKind, 50, "YARN_GUBUN"}, {r.expectDate, 21, "EXPECT_DATE"}, {r.deliveryDate, 21, "DELI_DATE"},
                  {r.manager, 8, "BUSINESS_MANAGER"}, {r.poNo, 10, "PO_NO"}, {r.cancelNote, 255, "CANCEL_NOTE"}};
     for (const auto& s : sizes)
-        if (s.value.size() > s.size) return QLatin1String(s.column) + QStringLiteral(" longer than ") + QString::number(s.size);
+        if (s.value.size() > s.size) return QStringLiteral("%1 은(는) %2자를 넘을 수 없습니다.").arg(QLatin1String(s.column)).arg(s.size);
     return {};
 }
-
-} // namespace
 
 bool fnWritePreOrders(db::DbSession& db, std::vector<PreOrderRecord>& records, const QString& user, QString* error)
 {
     for (const PreOrderRecord& r : records)
-        if (const QString why = fnRefusal(r); !why.isEmpty()) return (*error = why, false);
+        if (const QString why = fnPreOrderRefusal(db, r); !why.isEmpty()) return (*error = why, false);
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     db.BeginTrans();
     for (PreOrderRecord& r : records) {
         // numbered inside the transaction, so the number stays free until the record is written
-        r.receiptNo = fnNextReceiptNo(db, data::fnReadDate(r.counselDate), error);
+        r.receiptNo = fnNextReceiptNo(db, r.savedOn.isValid() ? r.savedOn : platform::Clock::today(), error);
         const bool open = r.status == QLatin1String(kOpenStatus);
         const QString mmdd = open ? QString() : r.decisionDate.mid(5, 5);
         if (r.receiptNo.isEmpty()
@@ -75,6 +88,62 @@ bool fnWritePreOrders(db::DbSession& db, std::vector<PreOrderRecord>& records, c
         return false;
     }
     return true;
+}
+
+PreOrderRecord fnPreOrderOfFields(const std::vector<FieldControlInfo>& fields)
+{
+    PreOrderRecord r;
+    const struct {
+        const char* column;
+        QString PreOrderRecord::*member;
+    } texts[] = {{"COM_CODE", &PreOrderRecord::customer},       {"FT_CODE", &PreOrderRecord::factory},
+                 {"COUNSEL_DATE", &PreOrderRecord::counselDate}, {"TALK_MAN", &PreOrderRecord::talkMan},
+                 {"CHARGE_MAN", &PreOrderRecord::chargeMan},     {"BUY_CODE", &PreOrderRecord::buyer},
+                 {"DIV_CODE", &PreOrderRecord::division},        {"TG_CODE", &PreOrderRecord::group},
+                 {"TF_CODE", &PreOrderRecord::structure},        {"TFS_CODE", &PreOrderRecord::subclass},
+                 {"YARN_GUBUN", &PreOrderRecord::yarnKind},      {"EXPECT_DATE", &PreOrderRecord::expectDate},
+                 {"DELI_DATE", &PreOrderRecord::deliveryDate},   {"BUSINESS_MANAGER", &PreOrderRecord::manager},
+                 {"STATUS", &PreOrderRecord::status},            {"DECISION_DATE", &PreOrderRecord::decisionDate},
+                 {"PO_NO", &PreOrderRecord::poNo},               {"CANCEL_NOTE", &PreOrderRecord::cancelNote},
+                 {"RECEIPT_NO", &PreOrderRecord::receiptNo}};
+    for (const FieldControlInfo& f : fields)
+        for (const auto& t : texts)
+            if (f.FieldName == QLatin1String(t.column)) {
+                // as the form save writes it: a blank box is no value
+                const data::SqlValue v = data::fnFieldValue(f);
+                r.*t.member = v.kind == data::SqlValue::Null ? QString() : v.text.trimmed();
+            }
+    return r;
+}
+
+bool fnSavePreOrderForm(db::DbSession& db, const QString& mode, std::vector<FieldControlInfo>& fields, const QDate& savedOn)
+{
+    platform::Dialogs& dialogs = platform::Dialogs::current();
+    if (const QString why = fnPreOrderRefusal(db, fnPreOrderOfFields(fields)); !why.isEmpty()) {
+        dialogs.msgBox(why, platform::MB_EXCLAMATION, QStringLiteral("입력오류"));
+        data::sbStatusLine(gsMsg(9));
+        return false;
+    }
+    QWidget* key = nullptr;
+    for (const FieldControlInfo& f : fields)
+        if (fnHasFlag(f.Flags, FLD_KEY)) key = f.Ctrl;
+    const bool isNew = mode == gsModeInsert;
+    QString refused;
+    const bool saved = key && fnSaveInTrans(db, [&] {
+        if (isNew) {
+            // taken inside the transaction, so the number stays free until the record is written
+            const QString number = fnNextReceiptNo(db, savedOn, &refused);
+            if (number.isEmpty()) return true;
+            data::sbControlSetText(key, number);
+        }
+        return fnFormSave(mode, QStringLiteral("MK_PRE_ORDER"), fields, db, 1, 0);
+    });
+    if (!saved && isNew && key) data::sbControlSetText(key, QString());
+    if (!refused.isEmpty()) {
+        dialogs.msgBox(refused, platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+        data::sbStatusLine(gsMsg(8));
+    }
+    return saved;
 }
 
 } // namespace preorders

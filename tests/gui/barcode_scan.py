@@ -17,7 +17,7 @@ import gui as g
 
 right_of = g.right_of
 
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
+VIETNAMESE = g.VIETNAMESE
 SUFFIX = "-vi" if VIETNAMESE else ""
 SCANNED = 45
 TODAY = os.environ.get("KNT_TODAY", "").replace("-", "/")

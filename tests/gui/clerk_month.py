@@ -37,7 +37,7 @@ import sample_billing
 import scm_transfer
 import settlement_statement as statement
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 SUFFIX = "-vi" if VI else ""
 TODAY = g.today()
 SAVED = "Du lieu da duoc luu" if VI else "저장되었습니다"

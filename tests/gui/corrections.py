@@ -4,12 +4,11 @@ source of this month listed, two rows chosen, a target given and saved, the scre
 source listed without them; both history queries listing the demo's corrections of a period and one
 with a date that is no date. In either work
 language (KNT_GUI_LANG=1: Vietnamese menus and standard messages)."""
-import os
 import re
 
 import gui as g
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 MENU = "QL thu chi" if VI else "수불관리"
 ENTRIES = {
     "KNTI0242": "Khai bao dieu chinh soi nhap kho, dua vao su dung theo style sau khi xuat vai" if VI

@@ -4,13 +4,12 @@ boxes in their order, an empty deduction month refused by the listing, the busie
 listing and by New and closing, which ask first, then saved as a change; the billing status of the whole year in
 dong and in dollars, its "합계" checked against each ledger's sums. In either work language
 (KNT_GUI_LANG=1: Vietnamese menus and standard messages)."""
-import os
 
 import pyatspi
 
 import gui as g
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 MENU = "QL yeu cau" if VI else "청구관리"
 DEDUCTIONS = "Khai bao quan ly tien khau tru" if VI else "공제금 관리 등록"
 STATUS = "Truy van thong tin yeu cau" if VI else "청구현황 조회"

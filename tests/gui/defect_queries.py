@@ -7,14 +7,13 @@ Screenshots of each step; run in both work languages:
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/defect_queries.py
 """
 import datetime
-import os
 
 import gui as g
 
 right_of = g.right_of
 
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
-SUFFIX = "-vn" if VIETNAMESE else ""
+VIETNAMESE = g.VIETNAMESE
+SUFFIX = g.SUFFIX
 TOP = "QL vai" if VIETNAMESE else "원단관리"
 today = g.today()
 last = today.replace(day=1) - datetime.timedelta(days=1)

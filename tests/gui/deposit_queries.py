@@ -4,12 +4,11 @@ subsidiary's year by its style in the plain view, then the exchange view in dong
 each switch querying at once, one month's gain or loss checked by hand against its rates. In either
 work language (KNT_GUI_LANG=1: Vietnamese menus)."""
 import calendar
-import os
 from decimal import ROUND_HALF_UP, Decimal
 
 import gui as g
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 MENU = "QL tien den" if VI else "입금관리"
 STATUS = "Truy van tinh hinh tien den" if VI else "입금현황 조회"
 SUBSIDIARY = "Truy van tien den theo thang cua Haesol vina" if VI else "해솔비나 월별 입금현황 조회"

@@ -10,7 +10,7 @@ import os
 
 import gui as g
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 MENU = "QL tien den" if VI else "입금관리"
 ENTRY = "In tinh hinh thuc hien tien den" if VI else "입금 진행현황 출력물 버튼"
 SHOT = "KNTQ0976-vi" if VI else "KNTQ0976"

@@ -2,11 +2,10 @@
 customer's knitting fees of a month listed (the totals row checked against the database), a row
 marked and saved; a new query, a kind switch and closing over a marked row ask first. In either
 work language (KNT_GUI_LANG=1: Vietnamese menus and standard messages)."""
-import os
 
 import gui as g
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 MENU = "QL tien den" if VI else "입금관리"
 ENTRY = "Khai bao tien den theo khach hang" if VI else "거래처 입금 등록"
 SHOT = "KNTI0708-vi" if VI else "KNTI0708"

@@ -11,6 +11,11 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
+# The run's work language (KNT_GUI_LANG=1: the Vietnamese menus and messages), and the ending the
+# screenshots of a Vietnamese run take.
+VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
+SUFFIX = "-vn" if VIETNAMESE else ""
+
 
 def today():
     """The program's today: the day KNT_TODAY pins the run to (run.sh sets it), else the machine's."""
@@ -580,7 +585,7 @@ _BOX_BUTTONS_VI = {"확인": "OK", "취소": "Hủy", "예": "Có", "아니오":
 
 
 def _box_captions(button):
-    if button and os.environ.get("KNT_GUI_LANG") == "1" and button in _BOX_BUTTONS_VI:
+    if button and VIETNAMESE and button in _BOX_BUTTONS_VI:
         return (_BOX_BUTTONS_VI[button], button)
     return (button,)
 

@@ -1,11 +1,10 @@
 """KNTI0706 under a virtual screen: list a month, tick a customer, save, reopen and see the tick; an empty
 month refused; a tick left unsaved asked about on closing. In either work language (KNT_GUI_LANG=1:
 Vietnamese menus and standard messages)."""
-import os
 
 import gui as g
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 MENU = "QL thu chi" if VI else "수불관리"
 ENTRY = "Khai bao xac dinh quyet toan theo khach hang" if VI else "거래처별 정산 확정처리 등록"
 SAVED = "Du lieu da duoc luu" if VI else "저장되었습니다"

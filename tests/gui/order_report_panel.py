@@ -11,7 +11,7 @@ import os
 
 import gui as g
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 MENU = "QL don hang" if VI else "오더관리"
 ENTRY = "In tinh hinh thuc hien don hang" if VI else "오더 진행현황 출력물 버튼"
 SHOT = "KNTQ0910-vi" if VI else "KNTQ0910"

@@ -18,8 +18,8 @@ import gui as g
 right_of = g.right_of
 status_line = g.status_line
 
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
-SUFFIX = "-vn" if VIETNAMESE else ""
+VIETNAMESE = g.VIETNAMESE
+SUFFIX = g.SUFFIX
 TOP = "QL don hang" if VIETNAMESE else "오더관리"
 ENTRY = "Truy van so luong can thiet cho don hang theo loai hang" if VIETNAMESE else "품목별 오더 필요량현황 조회"
 PERIOD = "조회기간"

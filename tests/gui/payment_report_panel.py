@@ -12,7 +12,7 @@ import os
 import gui as g
 from deposit_report_panel import box_after, dismiss, typed  # the same box helpers
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 MENU = "Quan ly thanh toan" if VI else "지급관리"
 ENTRY = "Truy xuat tinh hinh thanh toan" if VI else "지급 진행현황 출력물 버튼"
 SHOT = "KNTQ0980-vi" if VI else "KNTQ0980"

@@ -7,7 +7,7 @@ import os
 import gui as g
 from deposits import box_after, cell_at, typed  # the same grid and box helpers
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 MENU = "Quan ly thanh toan" if VI else "지급관리"
 ENTRY = "Khai bao thanh toan cho don vi gia cong" if VI else "외주처 지급등록"
 SHOT = "KNTI0709A-vi" if VI else "KNTI0709A"

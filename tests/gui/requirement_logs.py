@@ -24,8 +24,8 @@ def right_of(root, caption, dx=40):
 status_line = g.status_line
 button = g.toolbar_button
 
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
-SUFFIX = "-vn" if VIETNAMESE else ""
+VIETNAMESE = g.VIETNAMESE
+SUFFIX = g.SUFFIX
 TOP = "QL soi" if VIETNAMESE else "원사관리"
 LOGS = [
     ("KNTQ0107_3", "Truy van thong bao dinh muc soi mang vao su dung" if VIETNAMESE else "일 (S/#) 원사투입 소요량 통보일지 조회", 14),

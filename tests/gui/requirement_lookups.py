@@ -8,12 +8,11 @@ database and in the grid. Screenshots of each step; run in both work languages:
     tests/gui/run.sh build tests/gui/requirement_lookups.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/requirement_lookups.py
 """
-import os
 
 import gui as g
 
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
-SUFFIX = "-vn" if VIETNAMESE else ""
+VIETNAMESE = g.VIETNAMESE
+SUFFIX = g.SUFFIX
 TOP = "QL soi" if VIETNAMESE else "원사관리"
 ASK = "Ban muon luu du lieu khong?" if VIETNAMESE else "자료를 저장하시겠습니까?"
 LOGS = [

@@ -8,13 +8,12 @@ target; run in both work languages:
     tests/gui/run.sh build tests/gui/requirement_prints.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/requirement_prints.py
 """
-import os
 
 import gui as g
 from requirement_logs import right_of
 
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
-SUFFIX = "-vn" if VIETNAMESE else ""
+VIETNAMESE = g.VIETNAMESE
+SUFFIX = g.SUFFIX
 DAY = "2026/01/03"
 TOP = "QL soi" if VIETNAMESE else "원사관리"
 LOGS = [

@@ -6,11 +6,10 @@ saved, then that offset cancelled. In either work language (KNT_GUI_LANG=1).
 
     KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/residual.py"""
 import datetime
-import os
 
 import gui as g
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 MENU = "QL thu chi" if VI else "수불관리"
 ENTRIES = {
     "KNTI0720": "Khai bao soi du va can doi hang" if VI else "잔사 및 상계처리 등록",

@@ -2,13 +2,12 @@
 half-typed month refused, a demo customer's sample invoices listed (the totals row checked against
 the database), a quantity typed and saved, a typed quantity kept when a new query or closing asks
 first. In either work language (KNT_GUI_LANG=1: Vietnamese menus and standard messages)."""
-import os
 
 import pyatspi
 
 import gui as g
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 MENU = "QL yeu cau" if VI else "청구관리"
 ENTRY = "Khai bao yeu cau hang mau" if VI else "쟈체샘플청구 등록"
 SHOT = "KNTI0725-vi" if VI else "KNTI0725"

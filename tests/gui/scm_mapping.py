@@ -11,13 +11,12 @@ The grids' check cells are table cells on the accessibility bus whose name is th
 or "1"; a click at the cell ticks it as a click of the user does. The cells of the grids on the
 tabs not shown report themselves showing too, so a grid's cells are taken from the grid (a
 "table" node, showing only on the tab in front), and its columns by their headers."""
-import os
 
 import pyatspi
 
 import gui as g
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 ENTRY = "Quan ly don hang tong hop SCM cua Haesol vina" if VI else "해솔비나 SCM 통합 오더관리"
 SHOT = "KNTI0229_1-vi" if VI else "KNTI0229_1"
 TABS = ["1. 오더현황", "2. 작지현황", "3. 콤보현황", "4. 원사현황"]

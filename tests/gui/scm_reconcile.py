@@ -10,7 +10,7 @@ import pyatspi
 
 import gui as g
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 ENTRY = "Truy van chi tiet chuyen SCM" if VI else "SCM 전송내역 조회"
 # KNT_GUI_SCM_GATEWAY=direct: the same drive with the subsidiary read over the direct connection.
 DIRECT = os.environ.get("KNT_GUI_SCM_GATEWAY", "") == "direct"

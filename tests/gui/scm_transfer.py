@@ -2,13 +2,12 @@
 through the conditions, a bad date refused before anything runs, the customer looked up by a typed
 name, a production day handed over (question, completion box, the log row delivered), and an approved
 receipt day refused. In either work language (KNT_GUI_LANG=1: the Vietnamese menu)."""
-import os
 
 import pyatspi
 
 import gui as g
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 ENTRY = "Chuyen du lieu SCM cua Haesol vina" if VI else "해솔비나 SCM 자료전송"
 SHOT = "KNTI0901_1-vi" if VI else "KNTI0901_1"
 

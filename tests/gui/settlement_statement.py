@@ -1,11 +1,10 @@
 """KNTI0701 under a virtual screen, on the demo: Tab through the boxes, a month box that is no month,
 a customer and a style chosen by typing, the three grids listed, a run of the style, a VAT typed and
 the style left (asked: Yes saves the row). In either work language (KNT_GUI_LANG=1)."""
-import os
 
 import gui as g
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 MENU = "QL thu chi" if VI else "수불관리"
 ENTRY = "Khai bao quyet toan" if VI else "정산내역서 등록"
 SHOT = "KNTI0701-vi" if VI else "KNTI0701"

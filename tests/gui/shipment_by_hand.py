@@ -7,13 +7,12 @@ packing list shown. Run as a user without the date exemption:
     KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/shipment_by_hand.py
     (KNT_GUI_LANG=1 for the Vietnamese menus)
 """
-import os
 
 import gui as g
 
 right_of = g.right_of
 
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
+VIETNAMESE = g.VIETNAMESE
 CUSTOMER, PO_NO, STYLE = "0119", "2026090069", "SW26-2068"
 MACHINES = []
 # The standard questions and messages in the work language.

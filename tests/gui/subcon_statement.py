@@ -1,11 +1,10 @@
 """KNTI0707 under a virtual screen, on the demo: Tab through the boxes, a month box that is no month,
 a knitter and a style chosen by typing, the three grids listed, a billing row confirmed, then a write-off
 typed into a yarn row and the style left (asked: No drops it). In either work language (KNT_GUI_LANG=1)."""
-import os
 
 import gui as g
 
-VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+VI = g.VIETNAMESE
 MENU = "QL thu chi" if VI else "수불관리"
 ENTRY = "Khai bao thanh ly gia cong" if VI else "외주 정산서 등록"
 SHOT = "KNTI0707-vi" if VI else "KNTI0707"

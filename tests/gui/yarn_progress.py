@@ -23,8 +23,8 @@ def right_of(root, caption, dx=40):
 status_line = g.status_line
 button = g.toolbar_button
 
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
-SUFFIX = "-vn" if VIETNAMESE else ""
+VIETNAMESE = g.VIETNAMESE
+SUFFIX = g.SUFFIX
 TOP = "QL soi" if VIETNAMESE else "원사관리"
 ENTRY = "Truy van thong tin soi dang su dung va soi ket thuc" if VIETNAMESE else "원사 진행/완료 구분 조회"
 SCREEN = "KNTQ0214"

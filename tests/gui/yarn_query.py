@@ -12,8 +12,8 @@ import gui as g
 right_of = g.right_of
 status_line = g.status_line
 
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
-SUFFIX = "-vn" if VIETNAMESE else ""
+VIETNAMESE = g.VIETNAMESE
+SUFFIX = g.SUFFIX
 TOP = "QL soi" if VIETNAMESE else "원사관리"
 
 

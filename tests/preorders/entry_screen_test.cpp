@@ -8,6 +8,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/user_edit.h"
+#include "data/binding/fills.h"
 #include "preorders/KNTI0206.h"
 
 namespace {
@@ -130,20 +131,27 @@ TEST_F(EntryTest, AMonthWhose999NumbersAreUsedIsRefused)
     EXPECT_EQ(s->ModeText(), "추가");
 }
 
-TEST_F(EntryTest, SaveHeldToTheDateWindowOfTheDecisionElseTheConsultationDate)
+// Held to the date window of the decision date, else the consultation date; and, saved through
+// the pre-order writer, to the writer's refusals, before any number is taken.
+TEST_F(EntryTest, SaveHeldToTheDateWindowAndTheWritersRefusals)
 {
     const struct {
-        const char* counsel;
-        const char* decision;
-        bool saved;
+        const char *counsel, *decision, *status;
+        const char* shown; // a part of the box; "" saved
     } cases[] = {
-        {"2031/03/13", "", false},          {"2031/03/13", "2031/03/14", true},
-        {"2031/03/14", "", true},           {"", "", false}, // an undated pre-order is refused
-        {"2031/03/14", "2031/03/15", false},
+        {"2031/03/13", "", "2", "데이터는 저장할 수 없습니다"},
+        {"2031/03/13", "2031/03/14", "2", ""}, // an open one may carry its decision date
+        {"2031/03/14", "", "2", ""},
+        {"", "", "2", "날자 입력이 잘못되었습니다"}, // an undated pre-order is refused
+        {"2031/03/14", "2031/03/15", "2", "데이터는 저장할 수 없습니다"},
+        {"2031/03/14", "", "1", "입력오류|본작업 통지(예비가 아닌 상태)에는 통지일자가 있어야 합니다."},
+        {"", "2031/03/14", "2", "입력오류|상담일자 '' 은(는) 달력에 있는 날이 아닙니다."},
+        {"2031/03/14", "2031/03/14", "3", ""},
     };
     KNTI0206* s = screen();
     ASSERT_NE(s, nullptr);
     for (const auto& c : cases) {
+        const std::string what = std::string(c.counsel) + " " + c.decision + " " + c.status;
         s->sbMarkSaved();
         if (s->ModeText() == "조회")
             answerReset();
@@ -152,17 +160,53 @@ TEST_F(EntryTest, SaveHeldToTheDateWindowOfTheDecisionElseTheConsultationDate)
         typeNew(s);
         s->DATCOUNSEL_DATE->setText(c.counsel);
         s->DATDECISION_DATE->setText(c.decision);
+        sbCombo_SelectText(*s->CBOSTATUS, c.status);
         const int before = count("MK_PRE_ORDER");
-        if (c.saved)
+        if (!*c.shown)
             dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
         s->Data_Save();
-        EXPECT_EQ(count("MK_PRE_ORDER"), before + (c.saved ? 1 : 0)) << c.counsel << " " << c.decision;
-        if (!c.saved) {
+        EXPECT_EQ(count("MK_PRE_ORDER"), before + (*c.shown ? 0 : 1)) << what;
+        if (*c.shown) {
             const QString shown = boxes().join("");
-            EXPECT_TRUE(shown.contains(*c.counsel ? "데이터는 저장할 수 없습니다" : "날자 입력이 잘못되었습니다"))
-                << c.counsel << " " << c.decision << " " << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.shown))) << what << " " << shown.toStdString();
+            EXPECT_TRUE(s->TXTRECEIPT_NO->Text().isEmpty()) << what << ": no number taken";
         }
     }
+}
+
+TEST_F(EntryTest, ANewOneIsNumberedInTheMonthItIsSavedIn)
+{
+    ASSERT_TRUE(preOrder("203102004", {}));
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    typeNew(s);
+    // consulted in February, decided and saved today (2031/03/14)
+    s->DATCOUNSEL_DATE->setText("2031/02/20");
+    sbCombo_SelectText(*s->CBOSTATUS, "1");
+    s->DATDECISION_DATE->setText("2031/03/14");
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(s->TXTRECEIPT_NO->Text(), "203103001");
+    EXPECT_EQ(one("SELECT COUNSEL_DATE FROM MK_PRE_ORDER WHERE RECEIPT_NO = '203103001'"), "2031/02/20");
+}
+
+TEST_F(EntryTest, AnotherWorkstationsChangeIsNotWrittenOver)
+{
+    ASSERT_TRUE(preOrder("203103001", {{"COM_CODE", "'0101'"}, {"COUNSEL_DATE", "'2031/03/14'"}, {"STATUS", "'2'"},
+                                       {"CHARGE_MAN", "'김과장'"}}));
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    s->TXTRECEIPT_NO->setText("203103001");
+    s->Data_Query();
+    ASSERT_EQ(s->ModeText(), "조회");
+    ASSERT_TRUE(exec("UPDATE MK_PRE_ORDER SET CHARGE_MAN = '박부장' WHERE RECEIPT_NO = '203103001'"));
+    s->TXTCHARGE_MAN->setText("이대리");
+    boxes();
+    dialogs.answerMessage(ID_OK, "자료를 수정하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT CHARGE_MAN FROM MK_PRE_ORDER WHERE RECEIPT_NO = '203103001'"), "박부장");
+    EXPECT_FALSE(boxes().isEmpty()) << "the refusal is shown";
+    EXPECT_EQ(s->TXTCHARGE_MAN->Text(), "이대리") << "the user's input stays";
 }
 
 TEST_F(EntryTest, NewThenSaveWithEveryBoxEmptyStoresNothing)

@@ -1,6 +1,7 @@
-// The pre-order writer: refusals before anything is written, numbering in the month of each
-// consultation after the highest stored number, all or none; and the bench-volume family over a
-// fortnight of the fixture's masters (decided, open and cancelled, styles of the customer).
+// The pre-order writer: refusals before anything is written, numbering in the month of the day
+// each is saved on (here its consultation's) after the highest stored number, all or none; and
+// the bench-volume family over a fortnight of the fixture's masters (decided, open and cancelled,
+// styles of the customer).
 #include "preorders/preorder_writer.h"
 #include "preorders/preorders_fixture.h"
 
@@ -22,6 +23,7 @@ public:
         r.quantity = 1200, r.price = 3.45, r.needles = 28, r.width = 64, r.widthEtc = 66, r.ydWeight = 180;
         r.status = status;
         r.decisionDate = decided;
+        r.savedOn = QDate::fromString(QLatin1String(counsel), QStringLiteral("yyyy/MM/dd"));
         return r;
     }
     bool write(std::vector<preorders::PreOrderRecord>& records, QString* why)
@@ -39,11 +41,13 @@ TEST_F(PreOrderWriter, RefusesWhatItMayNotWriteAndWritesNothingThen)
         const char* refusal; // a part of the reason
     };
     const Case cases[] = {
-        {"a consultation date that is no day", [](auto& r) { r.counselDate = "2026/02/30"; }, "consultation date"},
-        {"a status of none of the three", [](auto& r) { r.status = "9"; }, "status 9"},
-        {"a decision without its date", [](auto& r) { r.status = "1"; }, "decision"},
-        {"an open one with a decision date", [](auto& r) { r.decisionDate = "2026/03/01"; }, "decision"},
-        {"a decision date that is no day", [](auto& r) { r.status = "3", r.decisionDate = "2026/13/01"; }, "decision date"},
+        {"a consultation date that is no day", [](auto& r) { r.counselDate = "2026/02/30"; }, "상담일자 '2026/02/30'"},
+        {"no consultation date", [](auto& r) { r.counselDate = ""; }, "상담일자"},
+        {"a status the status codes lack", [](auto& r) { r.status = "9"; }, "상태 '9'"},
+        {"no status", [](auto& r) { r.status = ""; }, "상태 ''"},
+        {"a decision without its date", [](auto& r) { r.status = "1"; }, "통지일자가"},
+        {"a decision date that is no day", [](auto& r) { r.status = "3", r.decisionDate = "2026/13/01"; }, "통지일자 '2026/13/01'"},
+        {"an open one's decision date that is no day", [](auto& r) { r.decisionDate = "2026/02/31"; }, "통지일자 '2026/02/31'"},
         {"a customer code longer than its column", [](auto& r) { r.customer = "01010"; }, "COM_CODE"},
         {"a consultant longer than its column", [](auto& r) { r.talkMan = "E12345678"; }, "TALK_MAN"},
     };
@@ -52,13 +56,32 @@ TEST_F(PreOrderWriter, RefusesWhatItMayNotWriteAndWritesNothingThen)
         c.spoil(records[1]);
         QString why;
         EXPECT_FALSE(write(records, &why)) << c.what;
-        EXPECT_TRUE(why.contains(QLatin1String(c.refusal))) << c.what << ": " << why.toStdString();
+        EXPECT_TRUE(why.contains(QString::fromUtf8(c.refusal))) << c.what << ": " << why.toStdString();
         EXPECT_EQ(count("MK_PRE_ORDER"), 0) << c.what;
         EXPECT_EQ(records[0].receiptNo, "") << c.what;
     }
 }
 
-TEST_F(PreOrderWriter, NumbersInTheConsultationsMonthAfterTheHighest)
+TEST_F(PreOrderWriter, AnOpenOneMayCarryADecisionDate)
+{
+    // the queries count an open pre-order from its consultation on, whatever its decision date
+    std::vector<preorders::PreOrderRecord> records{record("2026/02/10", "2", "2026/03/01")};
+    QString why;
+    ASSERT_TRUE(write(records, &why)) << why.toStdString();
+    EXPECT_EQ(count("MK_PRE_ORDER", "STATUS = '2'"), 1);
+}
+
+TEST_F(PreOrderWriter, NumbersInTheMonthOfTheDayItIsSavedOn)
+{
+    // saved on 2026/03/02, a February consultation takes a March number
+    std::vector<preorders::PreOrderRecord> records{record("2026/02/27")};
+    records[0].savedOn = QDate(2026, 3, 2);
+    QString why;
+    ASSERT_TRUE(write(records, &why)) << why.toStdString();
+    EXPECT_EQ(records[0].receiptNo, "202603001");
+}
+
+TEST_F(PreOrderWriter, NumbersInTheMonthOfEachSaveAfterTheHighest)
 {
     ASSERT_TRUE(preOrder("202602007", {{"COUNSEL_DATE", "'2026/02/01'"}, {"COM_CODE", "'0101'"}, {"STATUS", "'2'"}}));
     std::vector<preorders::PreOrderRecord> records{record("2026/02/10", "1", "2026/02/20"), record("2026/03/02", "3", "2026/03/05"),

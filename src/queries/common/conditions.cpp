@@ -270,7 +270,7 @@ bool fnStyle_CheckCustomer(const StyleUnderCustomer& b)
 QString fnStyleWhere(const StylePair& p)
 {
     const QString customer = trimmed(p.customerCode);
-    QString where = customer.isEmpty() ? QStringLiteral("1=1") : QStringLiteral("COM_CODE = ") + fnSqlStr(customer);
+    QString where = customer.isEmpty() && p.enterOverEveryCustomer ? QStringLiteral("1=1") : QStringLiteral("COM_CODE = ") + fnSqlStr(customer);
     const QString group = trimmed(p.group);
     if (!group.isEmpty())
         where += QStringLiteral(" AND PO_NO IN (SELECT PO_NO FROM MK_WORKSHEET WHERE \r\n TG_CODE = ") + fnSqlStr(group)
@@ -305,24 +305,28 @@ void sbGuardFinder(cText* box, const std::function<bool()>& allowed)
 
 } // namespace
 
+NameLookup fnStyleLookup(const StylePair& p)
+{
+    return {.code = p.po,
+            .name = p.style,
+            .table = QStringLiteral("MK_JSTYLE"),
+            .codeCol = QStringLiteral("PO_NO"),
+            .nameCol = QStringLiteral("STYLE_NO"),
+            .title = QStringLiteral("STYLE 코드 찾기"),
+            .condition = [p] { return p.where ? p.where() : fnStyleWhere(p); },
+            .codeHeader = p.codeHeader,
+            .nameHeader = QStringLiteral("STYLE 코드"),
+            .codeWidth = p.codeWidth,
+            .nameWidth = p.nameWidth,
+            .contains = p.narrowContains,
+            .narrowCodeHeader = p.narrowContains ? p.narrowCodeHeader : QString(),
+            .holdFocus = [] { return gbQueryBusy; },
+            .narrowInputMode = p.narrowInputMode};
+}
+
 void sbStylePair(const StylePair& p)
 {
-    const auto where = [p] { return p.where ? p.where() : fnStyleWhere(p); };
-    sbNameLookup({.code = p.po,
-                  .name = p.style,
-                  .table = QStringLiteral("MK_JSTYLE"),
-                  .codeCol = QStringLiteral("PO_NO"),
-                  .nameCol = QStringLiteral("STYLE_NO"),
-                  .title = QStringLiteral("STYLE 코드 찾기"),
-                  .condition = where,
-                  .codeHeader = p.codeHeader,
-                  .nameHeader = QStringLiteral("STYLE 코드"),
-                  .codeWidth = p.codeWidth,
-                  .nameWidth = p.nameWidth,
-                  .contains = true,
-                  .narrowCodeHeader = p.narrowCodeHeader,
-                  .holdFocus = [] { return gbQueryBusy; },
-                  .narrowInputMode = p.narrowInputMode});
+    sbNameLookup(fnStyleLookup(p));
     // Only the finder needs the customer: a number typed is looked up among every customer's.
     const StyleUnderCustomer boxes{p.customerCode, p.customerName, p.style, p.po};
     if (p.customerFirst) sbGuardFinder(p.style, [boxes] { return fnStyle_CheckCustomer(boxes); });
@@ -332,7 +336,7 @@ void sbStylePair(const StylePair& p)
     }
     // The style stays under another customer only when it is that customer's too.
     const std::vector<ChildPair> children{{p.po, p.style, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
-                                           QStringLiteral("STYLE_NO"), where}};
+                                           QStringLiteral("STYLE_NO"), [p] { return p.where ? p.where() : fnStyleWhere(p); }}};
     p.customerCode->Change = [children] { sbChildPairsRecheck(children); };
 }
 

@@ -110,16 +110,24 @@ struct StylePair {
     std::function<QString()> where; // the styles offered, in place of fnStyleWhere
     bool customerFirst = true;      // the finder refused without a customer (else it finds what `where` says)
     bool customerEmpties = true;    // another customer empties the style; else the style is re-checked under it
+    // Without a customer, Enter looks among every customer's styles; false, among the customer's
+    // only (none then).
+    bool enterOverEveryCustomer = true;
     QString codeHeader = QStringLiteral("PO 코드 ");
     int codeWidth = 0, nameWidth = 30;
     QString narrowCodeHeader = QStringLiteral("PO_NO 코드 ");
+    // The finder Enter opens: the numbers holding the typed text under `narrowCodeHeader`; false,
+    // the numbers beginning with it under the finder's own headers.
+    bool narrowContains = true;
     QString narrowInputMode; // the finder of the typed text ("" = "E")
 };
-// The styles the pair offers: the customer's ("1=1" with none), those with a worksheet of the
-// fabric group chosen, at the progress chosen as of the base day by the day figures' rule
-// (orders::fnStyleProgressOn; "보류" with `holdByStatus` by orders::fnStyleOnHoldOn), then
-// `narrowing`.
+// The styles the pair offers: the customer's ("1=1" with none, unless enterOverEveryCustomer is
+// off), those with a worksheet of the fabric group chosen, at the progress chosen as of the base
+// day by the day figures' rule (orders::fnStyleProgressOn; "보류" with `holdByStatus` by
+// orders::fnStyleOnHoldOn), then `narrowing`.
 QString fnStyleWhere(const StylePair& pair);
+// The pair's lookup as sbStylePair wires it, for a query that resolves the boxes first.
+NameLookup fnStyleLookup(const StylePair& pair);
 void sbStylePair(const StylePair& pair);
 
 // The yarn-group and thickness pairs of a query set: each a shown box over a hidden one holding

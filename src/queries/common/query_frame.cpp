@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
 #include "masters/masters_util.h"
 
 #include <QFrame>
@@ -17,6 +18,7 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "db/db_session.h"
+#include "platform/clock.h"
 #include "gridtools/excel_export.h"
 
 namespace queries {
@@ -304,6 +306,49 @@ ComboBox* QueryFrame::conditionCombo(const char* name, bool editable, bool hidde
 }
 
 dDate* QueryFrame::conditionDate(const char* name) { return masters::fnConditionDate(xPanel1, name); }
+
+void QueryFrame::sbYarnSetBoxes(YarnSetBoxes& b, const char* team)
+{
+    b.txtCust_NAME = conditionText("txtCust_NAME");
+    b.TxtCust_CODE = conditionText("TxtCust_CODE", true);
+    b.TXTSTYLE_NO = conditionText("TXTSTYLE_NO");
+    b.TXTPO_NO = conditionText("TXTPO_NO", true);
+    b.CBOYARN_GROUP_NAME = conditionCombo("CBOYARN_GROUP_NAME", true);
+    b.CBOYARN_GROUP_NAME1 = conditionCombo("CBOYARN_GROUP_NAME1", false, true);
+    b.CBOTHICK = conditionCombo("CBOTHICK", true);
+    b.CBOTHICK1 = conditionCombo("CBOTHICK1", false, true);
+    const QByteArray teamName = QByteArray(team) + "_NAME", teamCode = QByteArray(team) + "_CODE";
+    b.cboTEAM_NAME = conditionCombo(teamName.constData(), false);
+    b.cboTEAM_CODE = conditionCombo(teamCode.constData(), false, true);
+    b.TXTBUY_NAME = conditionText("TXTBUY_NAME");
+    b.TXTBUY_CODE = conditionText("TXTBUY_CODE", true);
+    b.txtDIV_NAME = conditionText("txtDIV_NAME");
+    b.txtDIV_CODE = conditionText("txtDIV_CODE", true);
+    for (cText* box : {b.txtCust_NAME, b.TXTSTYLE_NO, b.TXTBUY_NAME, b.txtDIV_NAME}) box->setIsdicbtn(true);
+}
+
+void QueryFrame::sbTabChain(std::initializer_list<QWidget*> chain)
+{
+    QWidget* before = nullptr;
+    for (QWidget* w : chain) {
+        if (before) QWidget::setTabOrder(before, w);
+        before = w;
+    }
+}
+
+void QueryFrame::sbPeriodToday(dDate* from, dDate* to)
+{
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    from->setText(today);
+    to->setText(today);
+}
+
+void QueryFrame::sbResultCaptions(const std::array<Label*, 3>& labels, const QString& from, const QString& to, qint64 records)
+{
+    labels[0]->setCaption(QStringLiteral("조회기간 : ") + from + QStringLiteral(" ~ ") + to);
+    labels[1]->setCaption(QStringLiteral("조회일시 : ") + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+    labels[2]->setCaption(QStringLiteral("조회레코드수 : ") + QString::number(records) + QStringLiteral(" 건"));
+}
 
 QWidget* QueryFrame::fnPeriodBox(dDate* from, dDate* to)
 {

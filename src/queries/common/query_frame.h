@@ -7,6 +7,7 @@
 // fnDataSSQuery.
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "gridtools/navigator/record_nav.h"
 
 class ComboBox;
+class Label;
 class cText;
 class dDate;
 class fpSpread;
@@ -25,6 +27,26 @@ class DbSession;
 }
 
 namespace queries {
+
+// The customer, style, yarn-group, thickness, sales-team, buyer and division boxes the yarn query
+// sets share, each shown box with its hidden one (the code, PO number or confirmed value). A
+// screen holds them as members of its own and makes them with QueryFrame::sbYarnSetBoxes.
+struct YarnSetBoxes {
+    cText* txtCust_NAME = nullptr;
+    cText* TxtCust_CODE = nullptr;
+    cText* TXTSTYLE_NO = nullptr;
+    cText* TXTPO_NO = nullptr;
+    ComboBox* CBOYARN_GROUP_NAME = nullptr;
+    ComboBox* CBOYARN_GROUP_NAME1 = nullptr;
+    ComboBox* CBOTHICK = nullptr;
+    ComboBox* CBOTHICK1 = nullptr;
+    ComboBox* cboTEAM_NAME = nullptr;
+    ComboBox* cboTEAM_CODE = nullptr;
+    cText* TXTBUY_NAME = nullptr;
+    cText* TXTBUY_CODE = nullptr;
+    cText* txtDIV_NAME = nullptr;
+    cText* txtDIV_CODE = nullptr;
+};
 
 // What a query screen's frame is made of, as data.
 struct QueryFrameSpec {
@@ -128,6 +150,17 @@ protected:
     ComboBox* conditionCombo(const char* name, bool editable = false, bool hidden = false);
     dDate* conditionDate(const char* name);
     QWidget* fnPeriodBox(dDate* from, dDate* to);
+    // The yarn sets' shared boxes, made in this order (which Tab follows until sbTabChain places
+    // the screen's own between them), the four name boxes with their find buttons; `team` names
+    // the team pair's objects ("<team>_NAME", "<team>_CODE").
+    void sbYarnSetBoxes(YarnSetBoxes& boxes, const char* team = "cboTEAM");
+    // Tab and Enter go through the widgets in the order given.
+    static void sbTabChain(std::initializer_list<QWidget*> chain);
+    // Both period dates today, as a query screen opens and resets.
+    static void sbPeriodToday(dDate* from, dDate* to);
+    // The captions over a result: "조회기간 : " the period, "조회일시 : " the time of the query and
+    // "조회레코드수 : " the rows read, " 건".
+    static void sbResultCaptions(const std::array<Label*, 3>& labels, const QString& from, const QString& to, qint64 records);
     // Opens the statement on the screen's session; a statement that cannot be opened shows the
     // database's text in the standard error box and leaves the conditions and the grid as they
     // are (false).

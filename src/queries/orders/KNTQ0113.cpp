@@ -42,8 +42,6 @@ queries::QueryFrameSpec frameSpec()
     return s;
 }
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
-
 QString backColour(const QColor& c) { return QStringLiteral("background-color: %1;").arg(c.name()); }
 
 } // namespace
@@ -115,20 +113,18 @@ KNTQ0113::KNTQ0113() : QueryFrame(QStringLiteral("KNTQ0113"), QStringLiteral("�
     customer = queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME);
     customer.inputMode = QStringLiteral("E");
     sbNameLookup(customer);
-    style = {.code = TXTPO_NO,
-             .name = TXTSTYLE_NO,
-             .table = QStringLiteral("MK_JSTYLE"),
-             .codeCol = QStringLiteral("PO_NO"),
-             .nameCol = QStringLiteral("STYLE_NO"),
-             .title = QStringLiteral("STYLE 코드 찾기"),
-             .condition = [this] { return fnStyleFilter(); },
-             .codeHeader = QStringLiteral("PO 코드 "),
-             .nameHeader = QStringLiteral("STYLE 코드"),
-             .codeWidth = 0,
-             .nameWidth = 30};
-    sbNameLookup(style);
-    // Another customer empties the style chosen under the one before.
-    sbStyleFollowsCustomer(TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO);
+    // The query sets' style pair with this screen's rules: only the customer's open styles, so
+    // without a customer the finder and Enter find nothing; Enter's finder by the beginning.
+    const queries::StylePair pair{.customerCode = TxtCust_CODE,
+                                  .customerName = txtCust_NAME,
+                                  .style = TXTSTYLE_NO,
+                                  .po = TXTPO_NO,
+                                  .narrowing = [] { return QStringLiteral(" AND IS_OVER = 'N'"); },
+                                  .customerFirst = false,
+                                  .enterOverEveryCustomer = false,
+                                  .narrowContains = false};
+    style = queries::fnStyleLookup(pair);
+    queries::sbStylePair(pair);
     queries::sbComboPairFollows(CBOTG_NAME1, CBOTG_CODE1);
 }
 
@@ -143,8 +139,7 @@ void KNTQ0113::sbCombo_Init()
 
 void KNTQ0113::sbForm_Default()
 {
-    cFromDate->setText(today());
-    cToDate->setText(today());
+    sbPeriodToday(cFromDate, cToDate);
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}) {
         b->setText({});
         b->setModified(false);
@@ -154,11 +149,6 @@ void KNTQ0113::sbForm_Default()
     fmeSUM->setStyleSheet(QStringLiteral("QFrame#fmeSUM { %1 }").arg(backColour(QColor(254, 240, 197))));
     for (QWidget* s : shpSUM) s->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(s->objectName(), backColour(QColor(255, 250, 230))));
     xPanel3->hide();
-}
-
-QString KNTQ0113::fnStyleFilter() const
-{
-    return QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND IS_OVER = 'N'");
 }
 
 QString KNTQ0113::fnProcedureText() const
@@ -212,9 +202,7 @@ void KNTQ0113::fnDataSSQuery()
     const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
     gridtools::sbSubtotalFill(*SS, spec, table);
     sbSS_MOVE_Init();
-    lblSUM[0]->setCaption(QStringLiteral("조회기간 : ") + from + QStringLiteral(" ~ ") + to);
-    lblSUM[1]->setCaption(QStringLiteral("조회일시 : ") + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
-    lblSUM[2]->setCaption(QStringLiteral("조회레코드수 : ") + QString::number(table.records) + QStringLiteral(" 건"));
+    sbResultCaptions(lblSUM, from, to, table.records);
     SS->setFocus();
     done();
 }

@@ -56,8 +56,6 @@ public:
     QString fnProcedureText() const;
     // The subtotal levels, figures, rates and colours of the grid.
     static gridtools::SubtotalSpec fnSubtotalSpec();
-    // The filter of the style lookups: the customer's styles that are not closed.
-    QString fnStyleFilter() const;
 
     NameLookup customer, style;
 

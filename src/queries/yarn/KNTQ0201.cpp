@@ -42,8 +42,6 @@ queries::QueryFrameSpec frameSpec()
     return s;
 }
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
-
 } // namespace
 
 KNTQ0201::KNTQ0201() : QueryFrame(QStringLiteral("KNTQ0201"), QStringLiteral("원사입고 조회"), frameSpec())
@@ -100,8 +98,7 @@ KNTQ0201::KNTQ0201() : QueryFrame(QStringLiteral("KNTQ0201"), QStringLiteral("�
 
 void KNTQ0201::sbForm_Default()
 {
-    cFromDate->setText(today());
-    cToDate->setText(today());
+    sbPeriodToday(cFromDate, cToDate);
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTSTYLE_NO1}) b->setText({});
     OPTR->setValue(true);
 }

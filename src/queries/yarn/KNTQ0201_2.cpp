@@ -55,8 +55,6 @@ queries::QueryFrameSpec frameSpec()
     return s;
 }
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
-
 // A data row's average box weight as the grid shows it, "(18.25)".
 QString average(double kgPerBox) { return QStringLiteral("(") + fnFormatPattern(kgPerBox, QStringLiteral("0.00")) + QStringLiteral(")"); }
 
@@ -67,29 +65,18 @@ KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiter
     QWidget* top = xPanel1;
     cFromDate = conditionDate("cFromDate");
     cToDate = conditionDate("cToDate");
-    // Made in the panel's order, which Tab follows.
-    txtCust_NAME = conditionText("txtCust_NAME");
-    TxtCust_CODE = conditionText("TxtCust_CODE", true);
-    TXTSTYLE_NO = conditionText("TXTSTYLE_NO");
-    TXTPO_NO = conditionText("TXTPO_NO", true);
+    sbYarnSetBoxes(*this);
     CBOCG_NAME = conditionCombo("CBOCG_NAME", false);
     CBOCG_CODE = conditionCombo("CBOCG_CODE", false, true);
     TXTLOT_NO = conditionText("TXTLOT_NO");
     TXTLOT_NO1 = conditionText("TXTLOT_NO1", true);
-    CBOYARN_GROUP_NAME = conditionCombo("CBOYARN_GROUP_NAME", true);
-    CBOYARN_GROUP_NAME1 = conditionCombo("CBOYARN_GROUP_NAME1", false, true);
-    CBOTHICK = conditionCombo("CBOTHICK", true);
-    CBOTHICK1 = conditionCombo("CBOTHICK1", false, true);
     TXTBRAND = conditionText("TXTBRAND");
     TXTBRAND1 = conditionText("TXTBRAND1", true);
-    cboTEAM_NAME = conditionCombo("cboTEAM_NAME", false);
-    cboTEAM_CODE = conditionCombo("cboTEAM_CODE", false, true);
-    TXTBUY_NAME = conditionText("TXTBUY_NAME");
-    TXTBUY_CODE = conditionText("TXTBUY_CODE", true);
-    txtDIV_NAME = conditionText("txtDIV_NAME");
-    txtDIV_CODE = conditionText("txtDIV_CODE", true);
     TXTCOLOR = conditionText("TXTCOLOR");
-    for (cText* b : {TXTSTYLE_NO, txtCust_NAME, TXTBUY_NAME, txtDIV_NAME, TXTCOLOR}) b->setIsdicbtn(true);
+    TXTCOLOR->setIsdicbtn(true);
+    // The screen's own boxes between the shared ones, in the panel's order.
+    sbTabChain({TXTSTYLE_NO, CBOCG_NAME, TXTLOT_NO, CBOYARN_GROUP_NAME});
+    sbTabChain({CBOTHICK, TXTBRAND, cboTEAM_NAME});
 
     // Work kind, sort order, box-weight split and sum levels, with their design-time values.
     const auto group = [top](const char* name) {
@@ -277,8 +264,7 @@ void KNTQ0201_2::sbCombo_Init()
 void KNTQ0201_2::sbForm_Default()
 {
     fnTrapped([this] {
-        cFromDate->setText(today());
-        cToDate->setText(today());
+        sbPeriodToday(cFromDate, cToDate);
     });
     fnTrapped([this] {
         // The customer's change lookup shows its name.
@@ -482,9 +468,7 @@ void KNTQ0201_2::fnDataSSQuery()
     }
     db.MClose();
     sbFillRows(rows);
-    lblSUM[0]->setCaption(QStringLiteral("조회기간 : ") + fromText + QStringLiteral(" ~ ") + toText);
-    lblSUM[1]->setCaption(QStringLiteral("조회일시 : ") + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
-    lblSUM[2]->setCaption(QStringLiteral("조회레코드수 : ") + QString::number(qlonglong(rows.size())) + QStringLiteral(" 건"));
+    sbResultCaptions(lblSUM, fromText, toText, qlonglong(rows.size()));
     SS->setFocus();
 }
 

@@ -29,7 +29,7 @@ class cText;
 class dDate;
 struct LookupColumnDef;
 
-class KNTQ0201_2 : public queries::QueryFrame {
+class KNTQ0201_2 : public queries::QueryFrame, public queries::YarnSetBoxes {
     Q_OBJECT
 public:
     static constexpr int kCols = 12;
@@ -38,26 +38,12 @@ public:
 
     dDate* cFromDate;
     dDate* cToDate;
-    cText* TXTSTYLE_NO;
-    cText* TXTPO_NO;
-    cText* txtCust_NAME;
-    cText* TxtCust_CODE;
     ComboBox* CBOCG_NAME;
     ComboBox* CBOCG_CODE;
     cText* TXTLOT_NO;
     cText* TXTLOT_NO1;
-    ComboBox* CBOYARN_GROUP_NAME;
-    ComboBox* CBOYARN_GROUP_NAME1;
-    ComboBox* CBOTHICK;
-    ComboBox* CBOTHICK1;
     cText* TXTBRAND;
     cText* TXTBRAND1;
-    ComboBox* cboTEAM_NAME;
-    ComboBox* cboTEAM_CODE;
-    cText* TXTBUY_NAME;
-    cText* TXTBUY_CODE;
-    cText* txtDIV_NAME;
-    cText* txtDIV_CODE;
     cText* TXTCOLOR;
     OptionButton* OPTR;
     OptionButton* OPTS;

@@ -56,8 +56,6 @@ queries::QueryFrameSpec frameSpec()
     return s;
 }
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
-
 void fill(QWidget* w, const QColor& c)
 {
     QPalette p = w->palette();
@@ -75,25 +73,13 @@ KNTQ0202::KNTQ0202() : QueryFrame(QStringLiteral("KNTQ0202"), QStringLiteral("�
     cToDate = conditionDate("cToDate");
     CBOCG_NAME = conditionCombo("CBOCG_NAME", false);
     CBOCG_CODE = conditionCombo("CBOCG_CODE", false, true);
-    txtCust_NAME = conditionText("txtCust_NAME");
-    TxtCust_CODE = conditionText("TxtCust_CODE", true);
-    TXTSTYLE_NO = conditionText("TXTSTYLE_NO");
-    TXTPO_NO = conditionText("TXTPO_NO", true);
-    CBOYARN_GROUP_NAME = conditionCombo("CBOYARN_GROUP_NAME", true);
-    CBOYARN_GROUP_NAME1 = conditionCombo("CBOYARN_GROUP_NAME1", false, true);
-    CBOTHICK = conditionCombo("CBOTHICK", true);
-    CBOTHICK1 = conditionCombo("CBOTHICK1", false, true);
+    sbYarnSetBoxes(*this);
     TXTLOT_NO = conditionText("TXTLOT_NO");
     TXTLOT_NO1 = conditionText("TXTLOT_NO1", true);
     TXTBRAND = conditionText("TXTBRAND");
     TXTBRAND1 = conditionText("TXTBRAND1", true);
-    cboTEAM_NAME = conditionCombo("cboTEAM_NAME", false);
-    cboTEAM_CODE = conditionCombo("cboTEAM_CODE", false, true);
-    TXTBUY_NAME = conditionText("TXTBUY_NAME");
-    TXTBUY_CODE = conditionText("TXTBUY_CODE", true);
-    txtDIV_NAME = conditionText("txtDIV_NAME");
-    txtDIV_CODE = conditionText("txtDIV_CODE", true);
-    for (cText* b : {txtCust_NAME, TXTSTYLE_NO, TXTBUY_NAME, txtDIV_NAME}) b->setIsdicbtn(true);
+    // The screen's own boxes between the shared ones, in the panel's order.
+    sbTabChain({CBOTHICK, TXTLOT_NO, TXTBRAND, cboTEAM_NAME});
 
     auto* levels = new SSPanel(top);
     levels->setObjectName(QStringLiteral("SSPanel1"));
@@ -220,8 +206,7 @@ void KNTQ0202::sbCombo_Init()
 
 void KNTQ0202::sbForm_Default()
 {
-    cFromDate->setText(today());
-    cToDate->setText(today());
+    sbPeriodToday(cFromDate, cToDate);
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}) b->setText({});
     for (ComboBox* c : {CBOCG_CODE, CBOCG_NAME}) c->setListIndex(-1);
     for (cText* b : {TXTLOT_NO, TXTLOT_NO1}) b->setText({});
@@ -286,9 +271,7 @@ void KNTQ0202::fnDataSSQuery()
     // mislead).
     SS_SUM->SetText(10, 1, rows.empty() ? QString() : table.grand.value(8));
     SS_SUM->SetText(11, 1, rows.empty() ? QString() : table.grand.value(9));
-    lblSUM[0]->setCaption(QStringLiteral("조회기간 : ") + cFromDate->Text().trimmed() + QStringLiteral(" ~ ") + cToDate->Text().trimmed());
-    lblSUM[1]->setCaption(QStringLiteral("조회일시 : ") + today() + platform::Clock::now().toString(QStringLiteral(" HH:mm:ss")));
-    lblSUM[2]->setCaption(QStringLiteral("조회레코드수 : ") + QString::number(qint64(rows.size())) + QStringLiteral(" 건"));
+    sbResultCaptions(lblSUM, cFromDate->Text().trimmed(), cToDate->Text().trimmed(), qint64(rows.size()));
     SS->setFocus();
     sbWait(false);
 }

@@ -21,7 +21,7 @@ class Label;
 class cText;
 class dDate;
 
-class KNTQ0202 : public queries::QueryFrame {
+class KNTQ0202 : public queries::QueryFrame, public queries::YarnSetBoxes {
     Q_OBJECT
 public:
     static constexpr int kCols = 10;
@@ -32,24 +32,10 @@ public:
     dDate* cToDate;
     ComboBox* CBOCG_NAME;
     ComboBox* CBOCG_CODE;
-    cText* txtCust_NAME;
-    cText* TxtCust_CODE;
-    cText* TXTSTYLE_NO;
-    cText* TXTPO_NO;
-    ComboBox* CBOYARN_GROUP_NAME;
-    ComboBox* CBOYARN_GROUP_NAME1;
-    ComboBox* CBOTHICK;
-    ComboBox* CBOTHICK1;
     cText* TXTLOT_NO;
     cText* TXTLOT_NO1;
     cText* TXTBRAND;
     cText* TXTBRAND1;
-    ComboBox* cboTEAM_NAME;
-    ComboBox* cboTEAM_CODE;
-    cText* TXTBUY_NAME;
-    cText* TXTBUY_CODE;
-    cText* txtDIV_NAME;
-    cText* txtDIV_CODE;
     CommandButton* cmdSUM;
     std::array<CheckBox*, 3> chkSUM{};
     std::array<QWidget*, 3> shpSUM{};

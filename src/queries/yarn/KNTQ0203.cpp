@@ -309,8 +309,7 @@ void KNTQ0203::sbCombo_Init()
 
 void KNTQ0203::sbForm_Default()
 {
-    cFromDate->setText(today());
-    cToDate->setText(today());
+    sbPeriodToday(cFromDate, cToDate);
     // The code's change lookup shows its name.
     TxtCust_CODE->setText(QStringLiteral("0002"));
     for (cText* b : {TXTSTYLE_NO, TXTPO_NO, TXTCM, TXTNUM, TXTMI, TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME, TXTCHARGE_CODE,

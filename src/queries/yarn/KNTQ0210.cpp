@@ -36,8 +36,6 @@ queries::QueryFrameSpec frameSpec()
     return s;
 }
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
-
 } // namespace
 
 KNTQ0210::KNTQ0210() : QueryFrame(QStringLiteral("KNTQ0210"), QStringLiteral("현장 반입 목록 조회"), frameSpec())
@@ -47,28 +45,18 @@ KNTQ0210::KNTQ0210() : QueryFrame(QStringLiteral("KNTQ0210"), QStringLiteral("�
     cToDate = conditionDate("cToDate");
     CBOCG_NAME = conditionCombo("CBOCG_NAME", false);
     CBOCG_CODE = conditionCombo("CBOCG_CODE", false, true);
-    txtCust_NAME = conditionText("txtCust_NAME");
-    TxtCust_CODE = conditionText("TxtCust_CODE", true);
-    TXTSTYLE_NO = conditionText("TXTSTYLE_NO");
-    TXTPO_NO = conditionText("TXTPO_NO", true);
+    sbYarnSetBoxes(*this, "CBOTEAM");
     TXTPAPER_NO = conditionText("TXTPAPER_NO");
     TXTPAPER_NO1 = conditionText("TXTPAPER_NO1", true);
-    CBOYARN_GROUP_NAME = conditionCombo("CBOYARN_GROUP_NAME", true);
-    CBOYARN_GROUP_NAME1 = conditionCombo("CBOYARN_GROUP_NAME1", false, true);
-    CBOTHICK = conditionCombo("CBOTHICK", true);
-    CBOTHICK1 = conditionCombo("CBOTHICK1", false, true);
     TXTLOT_NO = conditionText("TXTLOT_NO");
     TXTBRAND = conditionText("TXTBRAND");
     TXTBRAND1 = conditionText("TXTBRAND1", true);
-    CBOTEAM_NAME = conditionCombo("CBOTEAM_NAME", false);
-    CBOTEAM_CODE = conditionCombo("CBOTEAM_CODE", false, true);
-    TXTBUY_NAME = conditionText("TXTBUY_NAME");
-    TXTBUY_CODE = conditionText("TXTBUY_CODE", true);
-    txtDIV_NAME = conditionText("txtDIV_NAME");
-    txtDIV_CODE = conditionText("txtDIV_CODE", true);
     // The procedure takes no warehouse: the box stands empty and out of the way.
     CBOCG_NAME->setEnabled(false);
-    for (cText* b : {txtCust_NAME, TXTSTYLE_NO, TXTPAPER_NO, TXTBUY_NAME, txtDIV_NAME}) b->setIsdicbtn(true);
+    TXTPAPER_NO->setIsdicbtn(true);
+    // The screen's own boxes between the shared ones, in the panel's order.
+    sbTabChain({TXTSTYLE_NO, TXTPAPER_NO, CBOYARN_GROUP_NAME});
+    sbTabChain({CBOTHICK, TXTLOT_NO, TXTBRAND, cboTEAM_NAME});
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
@@ -129,8 +117,7 @@ void KNTQ0210::sbCombo_Init() { sbCombo_FillPair(*CBOTEAM_CODE, *CBOTEAM_NAME, q
 
 void KNTQ0210::sbForm_Default()
 {
-    cFromDate->setText(today());
-    cToDate->setText(today());
+    sbPeriodToday(cFromDate, cToDate);
     // The customer's change lookup shows its name.
     TxtCust_CODE->setText(QStringLiteral("0002"));
     for (cText* b : {TXTSTYLE_NO, TXTPO_NO, TXTPAPER_NO, TXTPAPER_NO1}) b->setText({});

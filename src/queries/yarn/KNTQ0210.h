@@ -16,35 +16,25 @@ class ComboBox;
 class cText;
 class dDate;
 
-class KNTQ0210 : public queries::QueryFrame {
+class KNTQ0210 : public queries::QueryFrame, public queries::YarnSetBoxes {
     Q_OBJECT
 public:
     static constexpr int kCols = 12;
     KNTQ0210();
 
+    // This screen's names of the team pair.
+    ComboBox*& CBOTEAM_NAME = cboTEAM_NAME;
+    ComboBox*& CBOTEAM_CODE = cboTEAM_CODE;
+
     dDate* cFromDate;
     dDate* cToDate;
     ComboBox* CBOCG_NAME;
     ComboBox* CBOCG_CODE;
-    cText* txtCust_NAME;
-    cText* TxtCust_CODE;
-    cText* TXTSTYLE_NO;
-    cText* TXTPO_NO;
     cText* TXTPAPER_NO;
     cText* TXTPAPER_NO1;
-    ComboBox* CBOYARN_GROUP_NAME;
-    ComboBox* CBOYARN_GROUP_NAME1;
-    ComboBox* CBOTHICK;
-    ComboBox* CBOTHICK1;
     cText* TXTLOT_NO;
     cText* TXTBRAND;
     cText* TXTBRAND1;
-    ComboBox* CBOTEAM_NAME;
-    ComboBox* CBOTEAM_CODE;
-    cText* TXTBUY_NAME;
-    cText* TXTBUY_CODE;
-    cText* txtDIV_NAME;
-    cText* txtDIV_CODE;
 
     void sbCombo_Init() override;
     void sbForm_Default() override;

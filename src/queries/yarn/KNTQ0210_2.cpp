@@ -676,8 +676,7 @@ void KNTQ0210_2::sbCombo_Init()
 
 void KNTQ0210_2::sbForm_Default()
 {
-    cFromDate->setText(today());
-    cToDate->setText(today());
+    sbPeriodToday(cFromDate, cToDate);
     TxtCom_Code->setText(QStringLiteral("0002"));
     TXTSTYLE_NO->setText({});
     TXTPO_NO->setText({});

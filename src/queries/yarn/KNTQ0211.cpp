@@ -49,8 +49,6 @@ queries::QueryFrameSpec frameSpec()
     return s;
 }
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
-
 QDate dateOf(const QString& text) { return QDate::fromString(text.trimmed(), QStringLiteral("yyyy/MM/dd")); }
 
 } // namespace
@@ -256,8 +254,7 @@ void KNTQ0211::sbCombo_FillYarnGroup()
 
 void KNTQ0211::sbForm_Default()
 {
-    cFromDate->setText(today());
-    cToDate->setText(today());
+    sbPeriodToday(cFromDate, cToDate);
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}) b->setText({});
     for (ComboBox* c : {CBOTEAM_NAME, CBOTEAM_CODE, CBOMACH_NAME, CBOMACH_CODE, CBOTG_NAME, CBOTG_CODE}) {
         c->setListIndex(-1);
@@ -341,9 +338,7 @@ void KNTQ0211::fnDataSSQuery()
     // Under an empty grid no totals: those of the last query would stand for rows no longer shown.
     SS_SUM->SetText(2, 1, rows.empty() ? QString() : table.grand.value(kBoxField));
     SS_SUM->SetText(3, 1, rows.empty() ? QString() : table.grand.value(kKgField));
-    lblSUM[0]->setCaption(QStringLiteral("조회기간 : ") + from + QStringLiteral(" ~ ") + to);
-    lblSUM[1]->setCaption(QStringLiteral("조회일시 : ") + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
-    lblSUM[2]->setCaption(QStringLiteral("조회레코드수 : ") + QString::number(table.records) + QStringLiteral(" 건"));
+    sbResultCaptions(lblSUM, from, to, table.records);
     SS->setFocus();
 }
 

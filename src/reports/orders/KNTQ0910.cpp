@@ -80,6 +80,15 @@ KNTQ0910::KNTQ0910()
     band.layout->insertWidget(2, chkSaleTeam);
     CBOGUBUN_LIST = reports::fnPanelCombo(SSPanel7, "CBOGUBUN_LIST", true, 100);
     band.layout->insertWidget(3, CBOGUBUN_LIST);
+    // With the five groupings, the team check and the list the strip needs some 40 pixels more
+    // than a 1024-pixel window leaves it at the layouts' default spacing; a group keeps its
+    // minimum width, so the check was drawn over the groupings' last option. The strip and its
+    // groups stand closer, each group's minimum taken again.
+    band.layout->setSpacing(2);
+    for (QWidget* group : {band.day->parentWidget(), jobs, band.main->parentWidget(), band.open->parentWidget()}) {
+        group->layout()->setSpacing(2);
+        group->setMinimumSize(group->layout()->totalMinimumSize());
+    }
     SSPanel7->setMinimumHeight(band.layout->totalMinimumSize().height());
 
     // (2) the classification band, label and box per cell

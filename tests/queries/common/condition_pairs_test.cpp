@@ -140,6 +140,38 @@ TEST_F(ConditionPairs, TheStyleFinderNeedsTheCustomerAndEnterLooksAtEveryCustome
     EXPECT_EQ(po->Text(), "P6");
 }
 
+// The rules a set may turn off: without a customer the finder opens (over no style) instead of
+// asking, Enter finds no other customer's style, and Enter's finder goes by the beginning.
+TEST_F(ConditionPairs, TheCustomerOnlyStylePair)
+{
+    queries::StylePair pair = stylePair();
+    pair.customerFirst = false, pair.enterOverEveryCustomer = false, pair.narrowContains = false;
+    queries::sbStylePair(pair);
+    dialogs.answerFinder(std::nullopt);
+    key(style, vbKeyF9);
+    EXPECT_EQ(boxes(), QStringList()) << "no question for the customer";
+    ASSERT_EQ(finders().size(), 1);
+    EXPECT_TRUE(lastFinderCodes().isEmpty());
+
+    style->setText("ST-200");
+    dialogs.answerFinder(std::nullopt);
+    key(style, vbKeyReturn);
+    EXPECT_EQ(po->Text() + "|" + style->Text(), "|") << "another customer's style is not found";
+
+    custCode->setText("0001");
+    const struct {
+        const char* typed;
+        QStringList offered;
+    } cases[] = {{"ST-", {"ST-100", "ST-200", "ST-300"}}, {"-", {}}}; // the customer's, by the beginning
+    for (const auto& c : cases) {
+        style->setText(c.typed);
+        dialogs.answerFinder(std::nullopt);
+        key(style, vbKeyReturn);
+        EXPECT_EQ(lastFinderCodes(), c.offered) << c.typed;
+        EXPECT_EQ(finders().last().columns.value(0).caption, "STYLE 코드") << c.typed;
+    }
+}
+
 TEST_F(ConditionPairs, TheGradePredicates)
 {
     for (const char* n : {"", "R/W", "선염", "멜란지", "SP"}) gradeName->AddItem(QString::fromUtf8(n));

@@ -549,4 +549,11 @@ TEST_F(KNTQ0201_2Screen, ColourFinder)
     EXPECT_EQ(s->fnProcedureText(), before);
 }
 
+TEST_F(KNTQ0201_2Screen, TabGoesThroughTheConditionsInThePanelsOrder)
+{
+    const QStringList order = conditionTabOrder();
+    const QStringList panel{"txtCust_NAME", "TXTSTYLE_NO", "CBOCG_NAME", "TXTLOT_NO", "CBOYARN_GROUP_NAME", "CBOTHICK", "TXTBRAND", "cboTEAM_NAME", "TXTBUY_NAME", "txtDIV_NAME", "TXTCOLOR"};
+    EXPECT_EQ(order.mid(0, panel.size()), panel);
+}
+
 } // namespace

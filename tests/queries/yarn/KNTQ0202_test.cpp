@@ -352,4 +352,11 @@ TEST_F(KNTQ0202Failing, AStatementThatCannotOpenKeepsTheScreen)
     EXPECT_EQ(s->SS->MaxRows(), 16);
 }
 
+TEST_F(KNTQ0202Screen, TabGoesThroughTheConditionsInThePanelsOrder)
+{
+    const QStringList order = conditionTabOrder();
+    const QStringList panel{"CBOCG_NAME", "txtCust_NAME", "TXTSTYLE_NO", "CBOYARN_GROUP_NAME", "CBOTHICK", "TXTLOT_NO", "TXTBRAND", "cboTEAM_NAME", "TXTBUY_NAME", "txtDIV_NAME"};
+    EXPECT_EQ(order.mid(0, panel.size()), panel);
+}
+
 } // namespace

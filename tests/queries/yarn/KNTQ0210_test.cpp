@@ -249,4 +249,11 @@ TEST_F(KNTQ0210Screen, StyleAndDocumentLookups)
     EXPECT_EQ(s->SS->GetText(1, 2), "R2");
 }
 
+TEST_F(KNTQ0210Screen, TabGoesThroughTheConditionsInThePanelsOrder)
+{
+    const QStringList order = conditionTabOrder();
+    const QStringList panel{"CBOCG_NAME", "txtCust_NAME", "TXTSTYLE_NO", "TXTPAPER_NO", "CBOYARN_GROUP_NAME", "CBOTHICK", "TXTLOT_NO", "TXTBRAND", "CBOTEAM_NAME", "TXTBUY_NAME", "txtDIV_NAME"};
+    EXPECT_EQ(order.mid(0, panel.size()), panel);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 // `procedureRows`; a screen's test opens its screen over a data fixture with `QueryScreen`.
 #include <initializer_list>
 
+#include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
 #include "db/db_session.h"
 #include "masters/masters_fixture.h"
@@ -119,6 +120,17 @@ protected:
     {
         s->cFromDate->setText(from);
         s->cToDate->setText(to);
+    }
+    // The shown text and list boxes of the conditions in the order Tab goes through them, from the
+    // period's last date on.
+    QStringList conditionTabOrder() const
+    {
+        QStringList out;
+        for (QWidget* w = s->cToDate->nextInFocusChain(); w && w != s->cToDate; w = w->nextInFocusChain()) {
+            if (!w->isVisibleTo(s) || !(qobject_cast<cText*>(w) || qobject_cast<ComboBox*>(w))) continue;
+            if (!out.contains(w->objectName())) out << w->objectName();
+        }
+        return out;
     }
 
 private:

@@ -634,3 +634,30 @@ TEST_F(Kntq0910, TheBandsFollowTheWindowInTwips)
         EXPECT_GE(twipsHeight(s->SSPanel8), pixelsToTwips(s->SSPanel8->minimumHeight())) << at << ": its two buttons stay whole";
     }
 }
+
+namespace {
+
+// At the narrowest window the office uses (1024 pixels) the option strip's groups, check and list
+// stand side by side: none is drawn over its neighbour.
+TEST_F(Kntq0910, TheOptionStripsPartsStandApartAt1024)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    const QSize size(1024, 720);
+    QResizeEvent resized(size, s->size());
+    s->resize(size);
+    QCoreApplication::sendEvent(s, &resized);
+    s->xPanel1->layout()->setGeometry(s->xPanel1->rect());
+    s->SSPanel7->layout()->setGeometry(s->SSPanel7->rect());
+    QList<QWidget*> parts;
+    for (int i = 0; i < s->SSPanel7->layout()->count(); ++i)
+        if (QWidget* w = s->SSPanel7->layout()->itemAt(i)->widget(); w && !w->isHidden()) parts << w;
+    ASSERT_GE(parts.size(), 4);
+    for (int i = 1; i < parts.size(); ++i) {
+        EXPECT_LE(parts[i - 1]->geometry().right(), parts[i]->geometry().left())
+            << parts[i - 1]->objectName().toStdString() << " over " << parts[i]->objectName().toStdString();
+    }
+    EXPECT_LE(parts.last()->geometry().right(), s->SSPanel7->rect().right()) << "the strip holds its last part";
+}
+
+} // namespace
