@@ -8,12 +8,11 @@ reset and Exit. Screenshots of each step; run in both work languages:
     tests/gui/run.sh build tests/gui/daily_production.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/daily_production.py
 """
-import os
 
 import gui as g
 
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
-SUFFIX = "-vn" if VIETNAMESE else ""
+VIETNAMESE = g.VIETNAMESE
+SUFFIX = g.SUFFIX
 PRODUCTION = "QL san xuat" if VIETNAMESE else "생산관리"
 ORDERS = "QL don hang" if VIETNAMESE else "오더관리"
 ENTRIES = {

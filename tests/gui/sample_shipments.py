@@ -28,8 +28,8 @@ def right_of(root, caption, dx=40):
 status_line = g.status_line
 button = g.toolbar_button
 
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
-SUFFIX = "-vn" if VIETNAMESE else ""
+VIETNAMESE = g.VIETNAMESE
+SUFFIX = g.SUFFIX
 TOP = "QL thu chi" if VIETNAMESE else "수불관리"
 ENTRY = "Truy van thong tin xuat vai mau" if VIETNAMESE else "샘플 원단 출고 내역 조회"
 SCREEN = "KNTQ02252"

@@ -7,7 +7,6 @@ Exit. Screenshots of each step; run in both work languages:
     tests/gui/run.sh build tests/gui/style_history_query.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/style_history_query.py
 """
-import os
 import re
 
 import gui as g
@@ -16,8 +15,8 @@ import order_requirement_query as period_boxes
 right_of = g.right_of
 status_line = g.status_line
 
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
-SUFFIX = "-vn" if VIETNAMESE else ""
+VIETNAMESE = g.VIETNAMESE
+SUFFIX = g.SUFFIX
 TOP = "QL don hang" if VIETNAMESE else "오더관리"
 ENTRY = "Chi tiet xuat nhap kho theo style" if VIETNAMESE else "스타일 입출고 내역"
 FRAMES = ["1. 오더정보", "2. 원사정보", "3. 원사세부정보", "4. 원단정보", "5. 원단세부정보"]

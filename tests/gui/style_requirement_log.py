@@ -17,8 +17,8 @@ import zipfile
 import gui as g
 from requirement_logs import grid_top, nav_button, shown_numbers
 
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
-SUFFIX = "-vn" if VIETNAMESE else ""
+VIETNAMESE = g.VIETNAMESE
+SUFFIX = g.SUFFIX
 FABRIC = "QL vai" if VIETNAMESE else "원단관리"
 ENTRY = "Truy van thong bao dinh muc xuat theo ngay (theo style)" if VIETNAMESE else "일 (S/#) 출고 소요량 통보일지 조회"
 YARN = "QL soi" if VIETNAMESE else "원사관리"
