@@ -7,6 +7,7 @@
 #include "queries/orders/style_history.h"
 #include "queries/production/customer_production.h"
 #include "queries/production/production_detail.h"
+#include "queries/production/production_log.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/KNTQ0201.h"
@@ -38,6 +39,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerIssueReturnProcedures(registry);
     queries::registerOrderRequirementProcedures(registry);
     queries::registerProductionDetailProcedures(registry);
+    queries::registerProductionLogProcedures(registry);
     queries::registerUnitPriceFunction(registry);
     queries::registerStyleHistoryProcedures(registry);
 }

@@ -356,6 +356,11 @@ void runKept(db::ProcedureContext& ctx, const RequirementLogQuery& q, const std:
 
 } // namespace
 
+void fnRunLogSteps(db::Connection& c, const RequirementLogQuery& q, const std::function<void(db::ResultSet&)>& take)
+{
+    runSteps(c, q, take);
+}
+
 void registerRequirementLogProcedures(db::Registry& registry)
 {
     registry.addProcedure("KNTQ0107_10", [](db::ProcedureContext& ctx) { run(ctx, 16, fnIssueLogQuery); });

@@ -11,13 +11,16 @@
 // its figures into work tables (#KNT_RL_...) on the caller's connection, dropped before and after.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "db/value.h"
 
 namespace db {
+class Connection;
 class Registry;
-}
+class ResultSet;
+} // namespace db
 
 namespace queries {
 
@@ -56,6 +59,10 @@ RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs, bool withTeam =
 //    one yarn code.
 // Each row also carries ORDER_ONCE, NEED_ONCE and BALANCE_ONCE: the figure on the first row of
 // its combination, style or yarn line and 0 on the others, so that a report sums each once.
+
+// Runs the steps of `q` on `c` (the work tables, then the rows), hands each result of its last
+// statement to `take`, and drops the work tables, after a failure too (the first failure is thrown).
+void fnRunLogSteps(db::Connection& c, const RequirementLogQuery& q, const std::function<void(db::ResultSet&)>& take);
 
 void registerRequirementLogProcedures(db::Registry& registry);
 
