@@ -5,6 +5,7 @@
 #include "queries/orders/KNTQ0113.h"
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/style_history.h"
+#include "queries/production/KNTQ0107_2.h"
 #include "queries/production/customer_production.h"
 #include "queries/production/production_detail.h"
 #include "queries/production/production_log.h"
@@ -124,7 +125,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0201", [] { return new KNTQ0201; }},
                     {"KNTQ0201_2", [] { return new KNTQ0201_2; }},
                     {"KNTQ0214", [] { return new KNTQ0214; }},
-                    {"KNTQ0113", [] { return new KNTQ0113; }}},
+                    {"KNTQ0113", [] { return new KNTQ0113; }},
+                    {"KNTQ0107_2", [] { return new KNTQ0107_2; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,
