@@ -58,4 +58,11 @@ QString fnStyleProgressOn(const QString& alias, const QString& progress, const Q
     return rule;
 }
 
+QString fnStyleOnHoldOn(const QString& alias, const QString& day)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM MK_WS_STYLE_SUB H WHERE H.COM_CODE = %1.COM_CODE AND H.PO_NO = %1.PO_NO "
+                          "AND ISNULL(DBO.FN_STATUS_CHK1(H.COM_CODE, H.PO_NO, H.WS_SERL, H.NAME_NO, H.STEP, %2), '') = 'H')")
+        .arg(alias, fnSqlStr(day));
+}
+
 } // namespace orders

@@ -37,5 +37,8 @@ QString fnStyleOpenOn(const QString& alias);
 QString fnStyleProgressAt(const QString& alias, const QString& progress);
 // The same with the day written in as a quoted literal, for the texts a finder takes whole.
 QString fnStyleProgressOn(const QString& alias, const QString& progress, const QString& day);
+// The style under `alias` held ("보류"): a combination of one of its worksheets whose status
+// letter (FN_STATUS_CHK1) at the day is "H"; the day written in as a quoted literal.
+QString fnStyleOnHoldOn(const QString& alias, const QString& day);
 
 } // namespace orders

@@ -24,7 +24,7 @@ QString table(const NameLookup& l) { return l.source ? l.source() : l.table; }
 
 QString narrowed(const NameLookup& l, const QString& typed)
 {
-    QString c = condition(l).trimmed();
+    QString c = (l.narrowCondition ? l.narrowCondition() : condition(l)).trimmed();
     const QString like = l.nameCol + QStringLiteral(" LIKE '") + (l.contains ? QStringLiteral("%") : QString())
         + fnSqlLikeText(typed) + QStringLiteral("%'");
     return c.isEmpty() ? like : c + QStringLiteral(" AND ") + like;
@@ -34,8 +34,9 @@ void openFinder(const NameLookup& l, const QString& title, const QString& cond, 
 {
     const QString codeHeader = narrow && !l.narrowCodeHeader.isEmpty() ? l.narrowCodeHeader : l.codeHeader;
     const QString nameHeader = narrow && !l.narrowNameHeader.isEmpty() ? l.narrowNameHeader : l.nameHeader;
+    const QString mode = narrow && !l.narrowInputMode.isEmpty() ? l.narrowInputMode : l.inputMode;
     fnCodeFind(title, table(l), l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, codeHeader, l.codeWidth, nameHeader,
-               l.nameWidth, l.name, stay, l.inputMode, QStringLiteral("N"));
+               l.nameWidth, l.name, stay, mode, QStringLiteral("N"));
 }
 
 // Whether the code box holds a code whose own name the name box shows.
@@ -72,7 +73,7 @@ bool fnResolveName(const NameLookup& lookup)
     if (!pairStands(l)) {
         fnCodeToName(*l.code, *l.name, table(l), l.codeCol, l.nameCol, 2, condition(l), true);
         if (l.code->Text().trimmed().isEmpty())
-            openFinder(l, l.narrowTitle.isEmpty() ? l.title : l.narrowTitle, narrowed(l, typed), true, true);
+            openFinder(l, l.narrowTitle.isEmpty() ? l.title : l.narrowTitle, narrowed(l, typed), l.narrowStay, true);
         if (l.code->Text().trimmed().isEmpty()) {
             l.name->setText({});
             if (!l.holdFocus || !l.holdFocus()) l.name->setFocus();

@@ -33,6 +33,9 @@ struct NameLookup {
     std::function<QString()> enterCondition; // Enter's and leaving's condition, when it differs from the finder's
     QString narrowCodeHeader, narrowNameHeader; // the narrowed finder's headers, when they differ ("" = the finder's)
     std::function<bool()> holdFocus;         // true while a name not found must not take the focus back
+    std::function<QString()> narrowCondition; // the narrowed finder's base, when it differs from Enter's
+    bool narrowStay = true;                   // the focus stays after a choice in the narrowed finder
+    QString narrowInputMode;                  // the narrowed finder's input mode ("" = inputMode)
 };
 
 // Wires F9, the find request, Enter and leaving of the name box.

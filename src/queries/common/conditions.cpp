@@ -268,8 +268,14 @@ QString fnStyleWhere(const StylePair& p)
 {
     const QString customer = trimmed(p.customerCode);
     QString where = customer.isEmpty() ? QStringLiteral("1=1") : QStringLiteral("COM_CODE = ") + fnSqlStr(customer);
-    const QString progress = orders::fnStyleProgressOn(QStringLiteral("MK_JSTYLE"), trimmed(p.progress),
-                                                       p.day ? p.day->Text().trimmed() : QString());
+    const QString group = trimmed(p.group);
+    if (!group.isEmpty())
+        where += QStringLiteral(" AND PO_NO IN (SELECT PO_NO FROM MK_WORKSHEET WHERE \r\n TG_CODE = ") + fnSqlStr(group)
+            + QStringLiteral(") \r\n");
+    const QString day = p.day ? p.day->Text().trimmed() : QString();
+    const QString progress = p.holdByStatus && trimmed(p.progress) == QStringLiteral("보류")
+        ? orders::fnStyleOnHoldOn(QStringLiteral("MK_JSTYLE"), day)
+        : orders::fnStyleProgressOn(QStringLiteral("MK_JSTYLE"), trimmed(p.progress), day);
     if (!progress.isEmpty()) where += QStringLiteral(" AND ") + progress;
     if (p.narrowing) where += p.narrowing();
     return where;
@@ -298,24 +304,33 @@ void sbGuardFinder(cText* box, const std::function<bool()>& allowed)
 
 void sbStylePair(const StylePair& p)
 {
+    const auto where = [p] { return p.where ? p.where() : fnStyleWhere(p); };
     sbNameLookup({.code = p.po,
                   .name = p.style,
                   .table = QStringLiteral("MK_JSTYLE"),
                   .codeCol = QStringLiteral("PO_NO"),
                   .nameCol = QStringLiteral("STYLE_NO"),
                   .title = QStringLiteral("STYLE 코드 찾기"),
-                  .condition = [p] { return fnStyleWhere(p); },
-                  .codeHeader = QStringLiteral("PO 코드 "),
+                  .condition = where,
+                  .codeHeader = p.codeHeader,
                   .nameHeader = QStringLiteral("STYLE 코드"),
-                  .codeWidth = 0,
-                  .nameWidth = 30,
+                  .codeWidth = p.codeWidth,
+                  .nameWidth = p.nameWidth,
                   .contains = true,
-                  .narrowCodeHeader = QStringLiteral("PO_NO 코드 "),
-                  .holdFocus = [] { return gbQueryBusy; }});
+                  .narrowCodeHeader = p.narrowCodeHeader,
+                  .holdFocus = [] { return gbQueryBusy; },
+                  .narrowInputMode = p.narrowInputMode});
     // Only the finder needs the customer: a number typed is looked up among every customer's.
     const StyleUnderCustomer boxes{p.customerCode, p.customerName, p.style, p.po};
-    sbGuardFinder(p.style, [boxes] { return fnStyle_CheckCustomer(boxes); });
-    sbStyleFollowsCustomer(p.customerCode, p.style, p.po);
+    if (p.customerFirst) sbGuardFinder(p.style, [boxes] { return fnStyle_CheckCustomer(boxes); });
+    if (p.customerEmpties) {
+        sbStyleFollowsCustomer(p.customerCode, p.style, p.po);
+        return;
+    }
+    // The style stays under another customer only when it is that customer's too.
+    const std::vector<ChildPair> children{{p.po, p.style, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
+                                           QStringLiteral("STYLE_NO"), where}};
+    p.customerCode->Change = [children] { sbChildPairsRecheck(children); };
 }
 
 namespace {

@@ -103,9 +103,21 @@ struct StylePair {
     controls::LineBox* day = nullptr;
     ComboBox* progress = nullptr;
     std::function<QString()> narrowing;
+    // Where a screen's style pair differs from the query sets' first one:
+    ComboBox* group = nullptr;  // a fabric group code: the styles with a worksheet of that group
+    bool holdByStatus = false;  // "보류": the styles with a combination on hold at the base day
+    std::function<QString()> where; // the styles offered, in place of fnStyleWhere
+    bool customerFirst = true;      // the finder refused without a customer (else it finds what `where` says)
+    bool customerEmpties = true;    // another customer empties the style; else the style is re-checked under it
+    QString codeHeader = QStringLiteral("PO 코드 ");
+    int codeWidth = 0, nameWidth = 30;
+    QString narrowCodeHeader = QStringLiteral("PO_NO 코드 ");
+    QString narrowInputMode; // the finder of the typed text ("" = "E")
 };
-// The styles the pair offers: the customer's ("1=1" with none), at the progress chosen as of the
-// base day by the day figures' rule (orders::fnStyleProgressOn), then `narrowing`.
+// The styles the pair offers: the customer's ("1=1" with none), those with a worksheet of the
+// fabric group chosen, at the progress chosen as of the base day by the day figures' rule
+// (orders::fnStyleProgressOn; "보류" with `holdByStatus` by orders::fnStyleOnHoldOn), then
+// `narrowing`.
 QString fnStyleWhere(const StylePair& pair);
 void sbStylePair(const StylePair& pair);
 
