@@ -55,6 +55,7 @@ QStringList demoRights()
     // reset the conditions. The yarn warehouse's clerk also reads the two daily requirement logs
     // and saves their memos, and the yarn progress of a lot.
     // The sales office's clerks query the order requirement per item and may reset it.
+    // Both read the production requirement log, save its settings and print it.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -70,7 +71,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0201_2", "1010"}, {kDemoVietnameseUser, "KNTQ0201_2", "1010"},
                   {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"},
                   {kDemoUser, "KNTQ0214", "1010"},   {kDemoVietnameseUser, "KNTQ0214", "1010"},
-                  {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"}};
+                  {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"},
+                  {kDemoUser, "KNTQ0107_2", "1011"}, {kDemoVietnameseUser, "KNTQ0107_2", "1011"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"

@@ -13,6 +13,7 @@
 #include "db/value.h"
 #include "gridtools/navigator/nav_columns.h"
 #include "queries/common/conditions.h"
+#include "queries/common/production_conditions.h"
 #include "queries/production/production_log_fill.h"
 
 namespace {
@@ -191,7 +192,28 @@ void KNTQ0107_2::sbForm_ListInit()
     for (const char* item : {"전체", "진행", "미진행", "보류"}) CBOGUBUN->AddItem(QString::fromUtf8(item));
 }
 
-void KNTQ0107_2::sbLookup_Bind() {}
+void KNTQ0107_2::sbLookup_Bind()
+{
+    // the lists are filled and paired before (sbForm_ListInit, the constructor)
+    queries::ProductionBoxes b;
+    b.customerCode = TxtCust_CODE;
+    b.customerName = txtCust_NAME;
+    b.buyerCode = TXTBUY_CODE;
+    b.buyerName = TXTBUY_NAME;
+    b.divCode = txtDIV_CODE;
+    b.divName = txtDIV_NAME;
+    b.po = TXTPO_NO;
+    b.style = TXTSTYLE_NO;
+    b.groupName = CBOTG_NAME;
+    b.groupCode = CBOTG_CODE;
+    b.progress = CBOGUBUN;
+    b.day = NOWDate;
+    b.tfCode = TXTTF_CODE;
+    b.tfName = TXTTF_NAME;
+    b.tfsCode = TXTTFS_CODE;
+    b.tfsName = TXTTFS_NAME;
+    boxState_ = queries::sbProductionBoxes(queries::fnProductionBoxSettings(Name()), b);
+}
 
 void KNTQ0107_2::Form_Activate()
 {

@@ -6,6 +6,8 @@
 // "계", "소계", "바이어계" and "거래처계" rows and the grand total in the sum grid, in kilograms
 // (OPTK, KNTQ0107_6) or dollars (OPTS, KNTQ0107_6_AMT). The openers KNTQ0306, KNTQ0107 and
 // KNTQ0107_4 fill its boxes and set their name as its Tag, which queries once on activation.
+#include <memory>
+
 #include "queries/common/nav_query_frame.h"
 
 class ComboBox;
@@ -13,6 +15,9 @@ class OptionButton;
 class cFloat;
 class cText;
 class dDate;
+namespace queries {
+struct ProductionBoxState;
+}
 
 class KNTQ0107_2 : public queries::NavQueryFrame {
     Q_OBJECT
@@ -51,4 +56,8 @@ protected:
     void sbForm_ListInit() override;
     void sbLookup_Bind() override;
     void sbShowRecords(const std::vector<QStringList>& records) override;
+
+private:
+    // What the production queries' boxes keep while the screen is open.
+    std::shared_ptr<queries::ProductionBoxState> boxState_;
 };
