@@ -15,6 +15,8 @@
 #include "queries/production/production_log.h"
 #include "queries/production/production_log_fill.h"
 #include "masters/masters_fixture.h"
+#include "app/screen_registry.h"
+#include "controls/boxes/line_box.h"
 
 namespace {
 
@@ -349,6 +351,50 @@ TEST_F(LogScreen, RepeatResetAndTheOpenersTag)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "초기화를 확인합니다.");
     EXPECT_EQ(s->mode, "조회");
+}
+
+// As an opener hands over (KNTQ0306's double-click, another screen in front): the boxes written
+// by their names into the loaded screen, its Tag set, the screen brought to the front.
+void handOver(Screen* opener, const QString& day, const QString& customer, const QString& po)
+{
+    opener->SetFocus();
+    Screen* target = fnScreenLoad(QStringLiteral("KNTQ0107_2"));
+    ASSERT_NE(target, nullptr);
+    for (const auto& [name, value] : {std::pair{"NOWDate", day}, {"TxtCust_CODE", customer}, {"TXTPO_NO", po}})
+        target->findChild<controls::LineBox*>(QString::fromLatin1(name))->setText(value);
+    target->Tag = QStringLiteral("KNTQ0306");
+    target->SetFocus();
+}
+
+TEST_F(LogScreen, HandOverOfTheDailyProductionLog)
+{
+    store({R("0002", "NIKE", "P1", "1", "1", "0001", "100", "L1", "10", "60", "0", "40")});
+    Screen* opener = open<Screen>("KNTQ0107_3");
+    ASSERT_NE(opener, nullptr);
+    // a data row: the screen queries once with the three boxes and empties its Tag
+    handOver(opener, "2031/03/13", "0002", "P1");
+    ASSERT_EQ(called().size(), 1);
+    EXPECT_TRUE(called()[0].startsWith("KNTQ0107_6:2031/03/13,0002,,,P1,")) << called()[0].toStdString();
+    EXPECT_EQ(s->Tag, "");
+    EXPECT_EQ(s->mode, "조회");
+    // the log open with rows: the boxes overwritten, the question before querying again (No)
+    answerBox(dialogs, 4, &boxes);
+    handOver(opener, "2031/03/12", "0003", "P3");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].lines.value(1), "다시 조회를 하시겠습니까?");
+    EXPECT_EQ(called().size(), 1);
+    EXPECT_EQ(s->NOWDate->Text(), "2031/03/12");
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0003");
+    EXPECT_EQ(s->Tag, "");
+    // a subtotal row hands empty codes: after the reset, the open-conditions question follows
+    answerBox(dialogs, 3);
+    s->Data_Insert();
+    boxes.clear();
+    answerBox(dialogs, 4, &boxes);
+    handOver(opener, "2031/03/12", "", "");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].lines.value(0), "입력된 조회조건이 없습니다.");
+    EXPECT_EQ(called().size(), 1);
 }
 
 class LogScreenFailing : public LogScreen {
