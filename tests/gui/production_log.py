@@ -13,6 +13,8 @@ import shutil
 import tempfile
 
 import gui as g
+# the navigator's strip and the grid as the yarn requirement logs' drive reads them
+from requirement_logs import grid_top, nav_button, shown_numbers
 
 status_line = g.status_line
 button = g.toolbar_button
@@ -32,31 +34,6 @@ TABS = 15
 
 def shot(what):
     g.shot(f"{SCREEN}-{what}{SUFFIX}")
-
-
-def grid_top(root):
-    tables = [t for t in g.find_all(root, role="table") if g.is_showing(t)]
-    if not tables:
-        raise g.Failed("no grid shown")
-    return min(g.extents(t)[1] for t in tables)
-
-
-def shown_numbers(root):
-    # the navigator's boxes and labels; the grids' cells are left out (thousands on the bus)
-    out = []
-    for n in g.find_all(root, role="label") + g.find_all(root, role="text"):
-        t = (g.text_of(n) or "").strip().replace(",", "")
-        if t.isdigit() and g.is_showing(n):
-            out.append(int(t))
-    return out
-
-
-def nav_button(root, words):
-    found = next((b for b in g.find_all(root, role="push button") if g.is_showing(b)
-                  and words in ((b.description or "") + (b.name or ""))), None)
-    if found is None:
-        raise g.Failed(f"no navigator button {words!r}")
-    return found
 
 
 def log(root):
