@@ -214,7 +214,7 @@ TEST_F(NavFrame, TheOpenersTagQueriesOnceAndAnyTagIsCleared)
 
 TEST_F(NavFrame, TheLogsOfferQueryResetSavePrintAndExit)
 {
-    for (const char* id : {"KNTQ0107_3", "KNTQ0107_1"}) {
+    for (const char* id : {"KNTQ0107_3", "KNTQ0107_1", "KNTQ0107_2"}) {
         auto* s = open<NavQueryFrame>(id);
         ASSERT_NE(s, nullptr);
         QList<int> on;
@@ -293,7 +293,7 @@ TEST_F(NavFrame, TheStripsButtonsBeforeAQueryOnlyFocusTheGrid)
     const struct {
         const char* id;
         const char* graph;
-    } cases[] = {{"KNTQ0107_3", "[1]2,16"}, {"KNTQ0107_1", "[1]2,14"}, {"TESTNAV", "[1]1,3"}};
+    } cases[] = {{"KNTQ0107_3", "[1]2,16"}, {"KNTQ0107_1", "[1]2,14"}, {"TESTNAV", "[1]1,3"}, {"KNTQ0107_2", "[1]2,11"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         auto* s = open<NavQueryFrame>(c.id);
