@@ -69,8 +69,14 @@ QStringList figures(const SubtotalSpec& spec, const Sums& sums, int width)
         if (r.outField < 0 || r.numerator < 0 || r.denominator < 0 || r.numerator >= int(spec.measures.size())
             || r.denominator >= int(spec.measures.size()))
             continue;
-        QString v = exact(r.numerator).ratio(exact(r.denominator), r.scale, r.decimals);
+        DecimalSum base = exact(r.denominator);
+        if (r.oneOverZero && base.isZero()) {
+            base = DecimalSum();
+            base.add(QStringLiteral("1"));
+        }
+        QString v = exact(r.numerator).ratio(base, r.scale, r.decimals);
         if (v.isEmpty() && !r.emptyOverZero) v = DecimalSum().text(r.decimals);
+        if (!v.isEmpty() && !r.pattern.isEmpty()) v = fnFormatPattern(v.toDouble(), r.pattern);
         f[r.outField] = v.isEmpty() ? v : r.prefix + v + r.suffix;
     }
     return f;

@@ -79,7 +79,12 @@ struct SubtotalRate {
     int decimals = 2;
     // Over a zero base the figure is 0 (written with its decimals), or nothing at all with this.
     bool emptyOverZero = false;
+    // Over a zero base the numerator itself, as over a base of 1 (a per-cut figure of a machine
+    // that cut nothing shows its plain sum).
+    bool oneOverZero = false;
     QString prefix, suffix; // around the number ("(" and ")"); not around an empty figure
+    // A number pattern of fnFormatPattern that the figure is shown by, after its rounding.
+    QString pattern = {};
 };
 
 struct SubtotalSpec {

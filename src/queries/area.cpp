@@ -3,6 +3,7 @@
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
 #include "queries/orders/KNTQ0113.h"
+#include "queries/production/KNTQ0305.h"
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/style_history.h"
 #include "queries/production/KNTQ0107_2.h"
@@ -72,7 +73,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"},
                   {kDemoUser, "KNTQ0214", "1010"},   {kDemoVietnameseUser, "KNTQ0214", "1010"},
                   {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"},
-                  {kDemoUser, "KNTQ0107_2", "1011"}, {kDemoVietnameseUser, "KNTQ0107_2", "1011"}};
+                  {kDemoUser, "KNTQ0107_2", "1011"}, {kDemoVietnameseUser, "KNTQ0107_2", "1011"},
+                  {kDemoUser, "KNTQ0305", "1010"},   {kDemoVietnameseUser, "KNTQ0305", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -128,7 +130,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0201_2", [] { return new KNTQ0201_2; }},
                     {"KNTQ0214", [] { return new KNTQ0214; }},
                     {"KNTQ0113", [] { return new KNTQ0113; }},
-                    {"KNTQ0107_2", [] { return new KNTQ0107_2; }}},
+                    {"KNTQ0107_2", [] { return new KNTQ0107_2; }},
+                    {"KNTQ0305", [] { return new KNTQ0305; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,

@@ -117,6 +117,11 @@ TEST(SubtotalEngine, LevelsMeasuresAndRates)
     averaged.measures = {{.field = 1, .whole = true}, {.field = 3}};
     averaged.rates = {{.outField = 2, .numerator = 1, .denominator = 0, .emptyOverZero = true, .prefix = "(", .suffix = ")"}};
     averaged.grandRow = gridtools::SubtotalLevel{.label = "합계", .labelField = -1};
+    // A figure per cut: over a group that cut nothing, its plain sum; shown by a pattern.
+    gridtools::SubtotalSpec perCut;
+    perCut.levels = {{.keys = {0}, .label = "합계", .labelField = 0}};
+    perCut.measures = {{.field = 1, .whole = true, .outField = -1}, {.field = 2, .whole = true}};
+    perCut.rates = {{.outField = 1, .numerator = 0, .denominator = 1, .decimals = 0, .oneOverZero = true, .pattern = "#,###"}};
 
     const std::vector<Case> cases = {
         {"an outer key closes the inner levels first",
@@ -160,6 +165,11 @@ TEST(SubtotalEngine, LevelsMeasuresAndRates)
          {{"W1", "2", "", "36.5"}, {"W2", "0", "", "0"}},
          {"0:W1|2||36.5", "1:계|2|(18.25)|36.50", "0:W2|0||0", "1:계|0||0.00", "2:[합계]|2|(18.25)|36.50"},
          {"", "2", "(18.25)", "36.50"}},
+        {"a figure per cut, the plain sum where nothing was cut",
+         perCut,
+         {{"M1", "3000", "2"}, {"M1", "1500", "1"}, {"M2", "2500", "0"}, {"M3", "0", "0"}},
+         {"0:M1|3000|2", "0:M1|1500|1", "1:합계|1,500|3", "0:M2|2500|0", "1:합계|2,500|0", "0:M3|0|0", "1:합계||0"},
+         {"", "2,333", "3"}},
     };
     for (const Case& c : cases) {
         const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(c.rows, c.spec);

@@ -45,13 +45,14 @@ def busiest_month(query, what):
 
 
 class Screen:
-    """One query screen of the yarn menu: `entry` and `entry_vn` are its menu entry in the two
-    languages, `period` the caption of its period, `calm` the buttons that answer what a step
+    """One query screen of the yarn menu (or of the menu `top`): `entry` and `entry_vn` are its menu
+    entry in the two languages, `period` the caption of its period, `calm` the buttons that answer what a step
     leaves open ("" for a box's first button)."""
 
-    def __init__(self, root, screen_id, entry, entry_vn, period, calm=("",)):
+    def __init__(self, root, screen_id, entry, entry_vn, period, calm=("",), top=None):
         self.root, self.id, self.period, self.calm_buttons = root, screen_id, period, calm
         self.entry = entry_vn if VIETNAMESE else entry
+        self.top = top or TOP  # the menu it is opened from
 
     def calm(self):
         g.dismiss(self.root, *self.calm_buttons)
@@ -61,7 +62,7 @@ class Screen:
 
     def open(self):
         """Opens the screen from the yarn menu and checks both dates are today's; returns today."""
-        m = g.need(self.root, name=TOP)
+        m = g.need(self.root, name=self.top)
         e = g.find(m, name=self.entry, timeout=5, showing=False)
         if e is None:
             raise g.Failed(f"no menu entry {self.entry!r}")

@@ -67,12 +67,15 @@ ChildPair fnDivisionUnderBuyer(cText* code, cText* name, cText* buyerCode)
 }
 
 void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cText* divName, int buyerCodeWidth,
-                          const QString& narrowNameHeader)
+                          const QString& narrowNameHeader, const std::function<bool()>& holdFocus)
 {
     NameLookup buyer = fnBuyerLookup(buyerCode, buyerName, buyerCodeWidth);
     buyer.narrowNameHeader = narrowNameHeader;
+    buyer.holdFocus = holdFocus;
     sbNameLookup(buyer);
-    sbNameLookup(fnDivisionLookup(divCode, divName, buyerCode));
+    NameLookup division = fnDivisionLookup(divCode, divName, buyerCode);
+    division.holdFocus = holdFocus;
+    sbNameLookup(division);
     // A division chosen under one buyer would find nothing under another: it stays only when it
     // is the new buyer's too.
     const std::vector<ChildPair> children{fnDivisionUnderBuyer(divCode, divName, buyerCode)};

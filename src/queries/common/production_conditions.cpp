@@ -42,6 +42,7 @@ ProductionBoxSettings settingsOf(const QString& screen)
         s.customerNarrowCondition = traded;
         s.customerLeaves = false;
         s.buyerFirst = false;
+        s.holdFocusInQuery = false;
         s.openStylesOnly = true;
         s.styleNarrowInputMode = QStringLiteral("N");
         s.styleByGroup = false;
@@ -181,13 +182,15 @@ void sbCustomerBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b)
     const QString enter = s.customerEnterCondition, narrow = s.customerNarrowCondition;
     customer.enterCondition = [enter] { return enter; };
     customer.narrowCondition = [narrow] { return narrow; };
+    if (s.holdFocusInQuery) customer.holdFocus = [] { return gbQueryBusy; };
     sbNameLookup(customer);
     if (!s.customerLeaves) b.customerName->LostFocus = nullptr;
 }
 
 void sbBuyerBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b)
 {
-    sbBuyerDivisionPairs(b.buyerCode, b.buyerName, b.divCode, b.divName, 9, QStringLiteral("바이어 명"));
+    sbBuyerDivisionPairs(b.buyerCode, b.buyerName, b.divCode, b.divName, 9, QStringLiteral("바이어 명"),
+                         s.holdFocusInQuery ? std::function<bool()>([] { return gbQueryBusy; }) : std::function<bool()>());
     if (!s.buyerFirst || !b.divName) return;
     const auto find = b.divName->FindRequest;
     const auto keyDown = b.divName->KeyDown;
@@ -345,13 +348,13 @@ void sbMachineBoxes(const ProductionBoxes& b)
 }
 
 // A parent list's choice re-checks its children, after what the list did before.
-void sbRecheckOnClick(ComboBox* parent, std::vector<ChildPair> children)
+void sbRecheckOnClick(ComboBox* parent, std::vector<ChildPair> children, const std::shared_ptr<ProductionBoxState>& state)
 {
     if (!parent || children.empty()) return;
     const auto before = parent->Click;
-    parent->Click = [before, children = std::move(children)] {
+    parent->Click = [before, children = std::move(children), state] {
         if (before) before();
-        sbChildPairsRecheck(children);
+        if (!state->holdChildren) sbChildPairsRecheck(children);
     };
 }
 
@@ -433,20 +436,21 @@ std::shared_ptr<ProductionBoxState> sbProductionBoxes(const ProductionBoxSetting
     // The parents' changes: the fabric group over the structure and sub-structure; a structure
     // confirmed over the sub-structure (a key dropping the structure's code leaves the
     // sub-structure, which the structure's next code re-checks); the department over the machine.
-    sbRecheckOnClick(b.groupCode, fnProductionChildPairs(s, b));
+    sbRecheckOnClick(b.groupCode, fnProductionChildPairs(s, b), state);
     if (b.tfCode && b.tfsCode && b.tfsName) {
         const std::vector<ChildPair> all = fnProductionChildPairs(s, b);
         const std::vector<ChildPair> sub(all.end() - 1, all.end());
         const auto before = b.tfCode->Change;
         const cText* tf = b.tfCode;
-        b.tfCode->Change = [before, sub, tf] {
+        b.tfCode->Change = [before, sub, tf, state] {
             if (before) before();
-            if (!tf->Text().trimmed().isEmpty()) sbChildPairsRecheck(sub);
+            if (!state->holdChildren && !tf->Text().trimmed().isEmpty()) sbChildPairsRecheck(sub);
         };
     }
     if (b.machCode && b.machName)
         sbRecheckOnClick(b.deptCode, {{b.machCode, b.machName, QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"),
-                                       QStringLiteral("MACH_NAME"), [b] { return fnDepartmentWhere(b); }}});
+                                       QStringLiteral("MACH_NAME"), [b] { return fnDepartmentWhere(b); }}},
+                         state);
     return state;
 }
 

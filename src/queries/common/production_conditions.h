@@ -42,6 +42,7 @@ struct ProductionBoxSettings {
     QString customerChangeCondition; // the code's own lookup of its name ("" = none; the style is then re-checked)
     bool customerLeaves = true;      // leaving the customer name box looks it up as Enter does
     bool buyerFirst = true;          // the buyer team asks for the buyer first
+    bool holdFocusInQuery = true;    // a name not found leaves the focus alone while a query runs
     bool openStylesOnly = false;     // the style: the customer's open styles (IS_OVER 'N'), its PO shown
     bool styleProgress = false;      // the style: the progress list and the base day narrow it
     QString styleNarrowInputMode;    // the style finder of the typed text
@@ -100,6 +101,8 @@ struct ProductionBoxState {
     bool mbStyleKeyBusy = false;         // the style box is handling a key: the PO box ignores its writes
     std::vector<LookupColumnDef> yarnDic; // the yarn-kind finder's one column
     int yarnDicCount = 0;
+    // While set (a screen's reset that keeps some children), a parent's change re-checks nothing.
+    bool holdChildren = false;
 };
 
 // Binds every box present. The fabric group's and department's code lists must be filled and

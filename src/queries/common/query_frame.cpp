@@ -90,6 +90,8 @@ QueryFrameSpec fnQueryFrameSettings(const QString& screen)
         s.secondGridHeight = 1500;
     } else if (n == QStringLiteral("KNTQ0305")) {
         s.navigator = false;
+        s.panelHeight = 2130;
+        s.secondGridHeight = 675;
     } else if (n == QStringLiteral("KNTQ0306")) {
         // The production log: the knitting operation status screens open it with their conditions.
         s.navigator = false;
@@ -236,6 +238,24 @@ void QueryFrame::sbFillGridFromResult()
     db_->MClose();
     SS->setReDraw(true);
     sbSS_MOVE_Init();
+}
+
+std::vector<QStringList> QueryFrame::fnResultRows(int fields)
+{
+    std::vector<QStringList> rows;
+    if (!db_->EOF()) {
+        db_->MoveFirst();
+        rows.reserve(std::size_t(std::max(0, db_->RecordCount())));
+        const int n = std::min(db_->FieldCount(), fields);
+        for (; !db_->EOF(); db_->MoveNext()) {
+            QStringList r;
+            r.reserve(n);
+            for (int i = 0; i < n; ++i) r << db_->GData(i);
+            rows.push_back(std::move(r));
+        }
+    }
+    db_->MClose();
+    return rows;
 }
 
 void QueryFrame::resizeEvent(QResizeEvent* event)

@@ -135,6 +135,9 @@ protected:
     // The open result into the grid (field k into column k + 1, one empty row when there is
     // none), the result closed, the grid drawn once and the navigator following it.
     void sbFillGridFromResult();
+    // The open result's rows, each its first `fields` fields (fewer where it has fewer) as text;
+    // the result closed.
+    std::vector<QStringList> fnResultRows(int fields);
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -207,20 +207,7 @@ void KNTQ0113::fnDataSSQuery()
         done();
         return;
     }
-    db::DbSession& db = *session();
-    std::vector<QStringList> rows;
-    if (!db.EOF()) {
-        db.MoveFirst();
-        rows.reserve(std::size_t(std::max(0, db.RecordCount())));
-        const int fields = std::min(db.FieldCount(), kCols);
-        for (; !db.EOF(); db.MoveNext()) {
-            QStringList r;
-            r.reserve(kCols);
-            for (int i = 0; i < fields; ++i) r << db.GData(i);
-            rows.push_back(std::move(r));
-        }
-    }
-    db.MClose();
+    const std::vector<QStringList> rows = fnResultRows(kCols);
     const gridtools::SubtotalSpec spec = fnSubtotalSpec();
     const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
     gridtools::sbSubtotalFill(*SS, spec, table);

@@ -1,6 +1,7 @@
 #include "queries/production/production_detail.h"
 
 #include "data/order_date.h"
+#include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
@@ -68,6 +69,8 @@ ProductionDetailQuery fnProductionDetailQuery(const QStringList& inputs)
     f.add(!in(16).empty(), QStringLiteral("CHARINDEX(?, ISNULL(QW.YARN_GUBUN, '')) > 0"), {in(16)});
     // The chain only where a team is asked for: it adds no rows, but costs a join a roll.
     const bool chain = !in(10).empty();
+    // An open date is no bound: the range takes every day on that side.
+    const std::string from = in(1), to = in(2);
     ProductionDetailQuery q;
     q.sql = QStringLiteral("SELECT ISNULL(M.MACH_NAME, ''), ") + production::fnWorkOrderCaption(QStringLiteral("O"), QStringLiteral("Q"))
         + QStringLiteral(", A.JOB_DATE, A.ROLL_NUM, ISNULL(A.LOT_NO, ''), A.RPM, A.THIS_COUNT, A.CUT_CNT, A.WEIGHT, A.BAD_KG, "
@@ -80,11 +83,12 @@ ProductionDetailQuery fnProductionDetailQuery(const QStringList& inputs)
         + QStringLiteral(" LEFT JOIN TCFUSER WU ON WU.EMP_CODE = A.MANAGER LEFT JOIN TCFUSER UU ON UU.EMP_CODE = A.UP_SCODE")
         + (chain ? orders::fnStyleChainJoins({QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"), QStringLiteral("O.SMP_NO")})
                  : QString())
-        + QStringLiteral(" WHERE A.JOB_DATE BETWEEN ? AND ?") + f.sql
+        // The days written in, quoted: a server plans a statement it runs again once for all its
+        // values, and under days it cannot see it reads a month of rolls by the wrong end (four
+        // times the time of the same statement with its days shown).
+        + QStringLiteral(" WHERE A.JOB_DATE BETWEEN ") + fnSqlStr(QString::fromStdString(from)) + QStringLiteral(" AND ")
+        + fnSqlStr(QString::fromStdString(to.empty() ? std::string("9999/12/31") : to)) + f.sql
         + QStringLiteral(" ORDER BY ISNULL(M.MACH_NAME, ''), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM");
-    // An open date is no bound: the range takes every day on that side.
-    const std::string from = in(1), to = in(2);
-    q.params = {from, to.empty() ? std::string("9999/12/31") : to};
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
     return q;
 }

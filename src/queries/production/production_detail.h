@@ -1,7 +1,7 @@
 #pragma once
 // The procedure KNTQ0305 (the per-machine production detail): every roll made in a range of
-// production days, machine by machine. Every value is bound; an open condition is left out of
-// the text.
+// production days, machine by machine. Every value is bound but the two days, which are written
+// in quoted (the server's plan must see them); an open condition is left out of the text.
 #include <QString>
 #include <QStringList>
 #include <vector>

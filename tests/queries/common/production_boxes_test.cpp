@@ -144,6 +144,24 @@ TEST_F(ProductionConditionBoxes, TheCustomerPerScreen)
             EXPECT_EQ(b.customerName->Text(), "");
             EXPECT_EQ(focused(), b.customerName);
         }
+        // A quote typed is looked up as itself.
+        b.customerName->setText("O'NEIL");
+        key(b.customerName, vbKeyReturn);
+        EXPECT_EQ(b.customerCode->Text(), "0004") << c.screen;
+    }
+    // Not found while a query runs: the logs leave the focus where the query put it, the
+    // production detail takes it back.
+    for (const char* id : {"KNTQ0107_4", "KNTQ0305"}) {
+        fresh();
+        bind(id);
+        b.buyerName->setFocus();
+        b.customerName->setText("NOBODY");
+        gbQueryBusy = true;
+        dialogs.answerFinder(std::nullopt);
+        key(b.customerName, vbKeyReturn);
+        gbQueryBusy = false;
+        EXPECT_EQ(b.customerName->Text(), "") << id;
+        EXPECT_EQ(focused() == b.customerName, std::string(id) == "KNTQ0305") << id;
     }
 }
 
@@ -309,7 +327,9 @@ TEST_F(ProductionConditionBoxes, TheStructureUnderItsGroup)
             EXPECT_EQ(finders().last().title, "중분류 찾기 ");
             EXPECT_EQ(lastFinderCodes().join('|'), c.offered) << c.typed;
         }
-        if (!c.chosen) EXPECT_EQ(focused(), b.tfName) << c.typed;
+        if (!c.chosen) {
+            EXPECT_EQ(focused(), b.tfName) << c.typed;
+        }
     }
 
     // A chosen structure and sub-structure: a key in the structure drops only its code.
