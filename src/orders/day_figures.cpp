@@ -14,6 +14,21 @@ QString fnOrderedKgSql(const QString& narrow)
         + narrow + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO");
 }
 
+QString fnAllocationsOnSql(const QString& narrow)
+{
+    return QStringLiteral("SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, ISNULL(A.SUBCON_COM, '') AS SUB_COM, A.STEP, "
+                          "ISNULL(A.ALLOC_KG, 0) AS ALLOC_KG, "
+                          "ISNULL(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ?), '') AS STATUS "
+                          "FROM MK_WS_STYLE_SUB A INNER JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE "
+                          "AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP WHERE R.ORDER_DATE <= ?")
+        + narrow;
+}
+
+QString fnAllocationOpen(const QString& statusColumn)
+{
+    return QStringLiteral("%1 NOT IN ('Y', 'C')").arg(statusColumn);
+}
+
 QString fnStyleOpenOn(const QString& alias)
 {
     return QStringLiteral("(ISNULL(%1.IS_OVER, 'N') <> 'Y' OR %1.OVER_DATE > ?)").arg(alias);

@@ -19,6 +19,16 @@ namespace orders {
 // after the two days.
 QString fnOrderedKgSql(const QString& narrow = {});
 
+// The allocations of the rounds ordered on or before the day, one row per allocation: PO_NO,
+// COM_CODE, WS_SERL, NAME_NO, SUB_COM (the knitter, '' when none), STEP, ALLOC_KG (0 when empty)
+// and STATUS, the combination's letter in that round at the day ('' when none). A round is open
+// on the day when its STATUS is neither 'Y' nor 'C'; the knitter's ordered kilograms of the day
+// are the ALLOC_KG of its open rounds. Two `?`: the day (the status), the day (the rounds);
+// `narrow` (aliases A and R as above) added as it stands, its values bound after the two days.
+QString fnAllocationsOnSql(const QString& narrow = {});
+// Whether a STATUS of fnAllocationsOnSql leaves the round open on the day.
+QString fnAllocationOpen(const QString& statusColumn);
+
 // The style under `alias` open on the day; one `?`, the day.
 QString fnStyleOpenOn(const QString& alias);
 

@@ -150,9 +150,13 @@ QStringList fnDemoOrderVolumeStatements(int volume)
                 // Colour combinations, each with shares that total 100.
                 const int combos = 2 + (seq + w) % 5;
                 for (int c = 1; c <= combos; ++c) {
+                    // the floor's settings of the combination: loop lengths (mm) and tensions
+                    const int k = (seq * 3 + w + c) % 12;
+                    const double loop = 2.5 + k * 0.05, tension = 3.0 + (seq + c) % 5 * 0.5;
                     patterns << row({q(poNo), q(cust), QString::number(w), QString::number(c),
-                                     q(kColours[(seq + c * 3) % std::size(kColours)]), user,
-                                     q(made.toString(QStringLiteral("yyyy-MM-dd 11:00:00")))});
+                                     q(kColours[(seq + c * 3) % std::size(kColours)]), q(QStringLiteral("100N")),
+                                     num(loop), num(loop - 0.2), num(loop + 0.1), num(tension), num(tension - 0.5),
+                                     num(tension + 0.5), user, q(made.toString(QStringLiteral("yyyy-MM-dd 11:00:00")))});
                     std::vector<double> rates;
                     const bool withSpandex = wsYarns.size() > 1 && wsYarns.last().startsWith(QLatin1Char('8'));
                     const double spandex = withSpandex ? (f.spandex ? 8 : 5) : 0;
@@ -195,7 +199,7 @@ QStringList fnDemoOrderVolumeStatements(int volume)
                                    "INS_SCODE, INS_DATE)"),
                yarns);
     insertRows(sql, QStringLiteral("INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME, "
-                                   "INS_SCODE, INS_DATE)"),
+                                   "LL_STD, LL_F, LL_T, LL_B, T_F, T_T, T_B, INS_SCODE, INS_DATE)"),
                patterns);
     insertRows(sql, QStringLiteral("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, "
                                    "YARN_CODE_RATE, INS_SCODE, INS_DATE)"),

@@ -5,17 +5,19 @@
 #include "queries/fabric/KNTQ0107.h"
 #include "queries/fabric/style_requirement_procedures.h"
 #include "queries/orders/KNTQ0113.h"
-#include "queries/production/KNTQ0304.h"
-#include "queries/production/KNTQ0305.h"
 #include "queries/orders/KNTQ0118.h"
-#include "queries/production/KNTQ0306.h"
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/style_history.h"
+#include "queries/production/KNTQ0107_2.h"
+#include "queries/production/KNTQ0304.h"
+#include "queries/production/KNTQ0305.h"
+#include "queries/production/KNTQ0306.h"
 #include "queries/production/KNTQ0308_1.h"
 #include "queries/production/KNTQ0308_2.h"
 #include "queries/production/customer_production.h"
 #include "queries/production/daily_production.h"
 #include "queries/production/production_detail.h"
+#include "queries/production/production_log.h"
 #include "queries/samples/KNTQ02252.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
@@ -49,6 +51,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerOrderRequirementProcedures(registry);
     queries::registerProductionDetailProcedures(registry);
     queries::registerDailyProductionProcedures(registry);
+    queries::registerProductionLogProcedures(registry);
     queries::registerUnitPriceFunction(registry);
     queries::registerStyleHistoryProcedures(registry);
     queries::registerStyleRequirementProcedures(registry);
@@ -67,7 +70,8 @@ QStringList demoRights()
     // history, and may reset them; both query the sample fabric shipments and the fabric produced
     // and received grouped by chosen levels.
     // Both also query the day's production per department and the day's production log, and
-    // the daily style requirement log, which they may also print.
+    // the daily style requirement log, which they may also print, and read the production
+    // requirement log, save its settings and print it.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -91,7 +95,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0118", "1010"},   {kDemoVietnameseUser, "KNTQ0118", "1010"},
                   {kDemoUser, "KNTQ0304", "1010"},   {kDemoVietnameseUser, "KNTQ0304", "1010"},
                   {kDemoUser, "KNTQ0306", "1010"},   {kDemoVietnameseUser, "KNTQ0306", "1010"},
-                  {kDemoUser, "KNTQ0107", "1011"},   {kDemoVietnameseUser, "KNTQ0107", "1011"}};
+                  {kDemoUser, "KNTQ0107", "1011"},   {kDemoVietnameseUser, "KNTQ0107", "1011"},
+                  {kDemoUser, "KNTQ0107_2", "1011"}, {kDemoVietnameseUser, "KNTQ0107_2", "1011"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -154,7 +159,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0118", [] { return new KNTQ0118; }},
                     {"KNTQ0304", [] { return new KNTQ0304; }},
                     {"KNTQ0306", [] { return new KNTQ0306; }},
-                    {"KNTQ0107", [] { return new KNTQ0107; }}},
+                    {"KNTQ0107", [] { return new KNTQ0107; }},
+                    {"KNTQ0107_2", [] { return new KNTQ0107_2; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,

@@ -24,6 +24,7 @@
 #include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/popup_menu.h"
 #include "queries/yarn/KNTQ0107_1.h"
+#include "queries/production/KNTQ0107_2.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/requirement_log_fixture.h"
 
@@ -213,7 +214,7 @@ TEST_F(NavFrame, TheOpenersTagQueriesOnceAndAnyTagIsCleared)
 
 TEST_F(NavFrame, TheLogsOfferQueryResetSavePrintAndExit)
 {
-    for (const char* id : {"KNTQ0107_3", "KNTQ0107_1"}) {
+    for (const char* id : {"KNTQ0107_3", "KNTQ0107_1", "KNTQ0107_2"}) {
         auto* s = open<NavQueryFrame>(id);
         ASSERT_NE(s, nullptr);
         QList<int> on;
@@ -228,7 +229,9 @@ TEST_F(NavFrame, FoldingMovesTheResultsUpAndUnfoldingBringsBackTheStartHeight)
     const struct {
         const char* id;
         int height, resultTop, step;
-    } cases[] = {{"KNTQ0107_3", 2025, 2115, 172}, {"KNTQ0107_1", 1995, 2085, 170}, {"TESTNAV", 1185, 1275, 88}};
+    } cases[] = {{"KNTQ0107_3", 2025, 2115, 172}, {"KNTQ0107_1", 1995, 2085, 170}, {"TESTNAV", 1185, 1275, 88},
+                 // unfolded to its conditions' designed height, the Kg/$ choice inside it
+                 {"KNTQ0107_2", 1575, 1665, 128}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         auto* s = open<NavQueryFrame>(c.id);
@@ -290,7 +293,7 @@ TEST_F(NavFrame, TheStripsButtonsBeforeAQueryOnlyFocusTheGrid)
     const struct {
         const char* id;
         const char* graph;
-    } cases[] = {{"KNTQ0107_3", "[1]2,16"}, {"KNTQ0107_1", "[1]2,14"}, {"TESTNAV", "[1]1,3"}};
+    } cases[] = {{"KNTQ0107_3", "[1]2,16"}, {"KNTQ0107_1", "[1]2,14"}, {"TESTNAV", "[1]1,3"}, {"KNTQ0107_2", "[1]2,11"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         auto* s = open<NavQueryFrame>(c.id);

@@ -1,0 +1,63 @@
+#pragma once
+// KNTQ0107_2 "일 (S/#) 생산소요량 통보일지 조회": the daily production requirement log on the
+// navigator query frame. For one day, per customer, buyer, style, worksheet, combination, knitter
+// and lot: the order, the day's production, production and defects to date, the remaining, the
+// combination's loop lengths and tensions, needle count, weight and the memo to the floor, with
+// "계", "소계", "바이어계" and "거래처계" rows and the grand total in the sum grid, in kilograms
+// (OPTK, KNTQ0107_6) or dollars (OPTS, KNTQ0107_6_AMT). The openers KNTQ0306, KNTQ0107 and
+// KNTQ0107_4 fill its boxes and set their name as its Tag, which queries once on activation.
+#include <memory>
+
+#include "queries/common/nav_query_frame.h"
+
+class ComboBox;
+class OptionButton;
+class cFloat;
+class cText;
+class dDate;
+namespace queries {
+struct ProductionBoxState;
+}
+
+class KNTQ0107_2 : public queries::NavQueryFrame {
+    Q_OBJECT
+public:
+    KNTQ0107_2();
+
+    dDate* NOWDate;
+    cText* txtCust_NAME;
+    cText* TxtCust_CODE;
+    cText* TXTBUY_NAME;
+    cText* TXTBUY_CODE;
+    cText* txtDIV_NAME;
+    cText* txtDIV_CODE;
+    ComboBox* cboTEAM_NAME;
+    ComboBox* cboTEAM_CODE;
+    cText* TXTSTYLE_NO;
+    cText* TXTPO_NO;
+    ComboBox* CBOTG_NAME;
+    ComboBox* CBOTG_CODE;
+    ComboBox* CBOGUBUN;
+    cFloat* txtCHIM_CNT;
+    cFloat* txtMach_Inch;
+    cText* TXTTF_NAME;
+    cText* TXTTF_CODE;
+    cText* TXTTFS_NAME;
+    cText* TXTTFS_CODE;
+    cText* TXTYARN_GUBUN;
+    cText* TxtCombo;
+    OptionButton* OPTK;
+    OptionButton* OPTS;
+
+    void Form_Activate() override;
+    QString fnStatement() const override;
+
+protected:
+    void sbForm_ListInit() override;
+    void sbLookup_Bind() override;
+    void sbShowRecords(const std::vector<QStringList>& records) override;
+
+private:
+    // What the production queries' boxes keep while the screen is open.
+    std::shared_ptr<queries::ProductionBoxState> boxState_;
+};
