@@ -13,6 +13,7 @@
 #include "controls/grid/grid_types.h"
 #include "controls/keycodes.h"
 #include "db/registry.h"
+#include "gridtools/grid_test_support.h"
 #include "queries/production/KNTQ0304.h"
 #include "queries/production/KNTQ0305.h"
 #include "queries/production/KNTQ0306.h"
@@ -354,22 +355,36 @@ TEST_F(DailyLog, OpenedWithConditionsQueriesOnce)
 
 TEST_F(DailyLog, DoubleClickOpensTheRequirementLog)
 {
-    if (!standIn("KNTQ0107_2", {"NOWDate", "TxtCust_CODE", "TXTPO_NO"}, {}))
-        GTEST_SKIP() << "the requirement log is registered: its own tests open it";
+    // A stand-in keeps what it was handed; the registered log queries on it once and empties its
+    // Tag (its own tests follow a subtotal row's empty codes on to the open-conditions question).
+    const bool standing = standIn("KNTQ0107_2", {"NOWDate", "TxtCust_CODE", "TXTPO_NO"}, {});
+    if (!standing) shell_->grant(QStringLiteral("KNTQ0107_2"), "1111");
     s->NOWDate->setText("2031/03/02");
     press(BTN_QUERY);
     for (int row : {0, 2}) {
         s->SS->DblClick(3, row);
         EXPECT_EQ(fnScreenInstance("KNTQ0107_2"), nullptr) << "the header and a sample style open nothing";
     }
+    // This fixture has no combinations for the log: its query tells so.
+    std::vector<BoxSeen> seen;
+    if (!standing) answerBox(dialogs, 1, &seen);
     s->SS->DblClick(3, 1);
-    auto* t = static_cast<Target*>(fnScreenInstance("KNTQ0107_2"));
+    if (!standing) {
+        ASSERT_EQ(seen.size(), 1u) << "the log queries on what it was handed";
+        EXPECT_EQ(seen[0].title.trimmed(), "조회된 데이타가 없습니다.") << seen[0].title.toStdString();
+    }
+    Screen* t = fnScreenInstance("KNTQ0107_2");
     ASSERT_TRUE(t);
-    EXPECT_EQ(QStringList({t->text("NOWDate"), t->text("TxtCust_CODE"), t->text("TXTPO_NO"), t->Tag}),
-              QStringList({"2031/03/02", "0101", "P000000001", "KNTQ0306"}));
+    const auto text = [t](const char* name) { return t->findChild<controls::LineBox*>(QString::fromLatin1(name))->Text(); };
+    EXPECT_EQ(QStringList({text("NOWDate"), text("TxtCust_CODE"), text("TXTPO_NO"), t->Tag}),
+              QStringList({"2031/03/02", "0101", "P000000001", standing ? "KNTQ0306" : ""}));
+    if (!standing) {
+        t->Unload();
+        return;
+    }
     s->SetFocus();
     s->SS->DblClick(3, 3);
-    EXPECT_EQ(QStringList({t->text("TxtCust_CODE"), t->text("TXTPO_NO")}), QStringList({"", ""})) << "a subtotal row";
+    EXPECT_EQ(QStringList({text("TxtCust_CODE"), text("TXTPO_NO")}), QStringList({"", ""})) << "a subtotal row";
 }
 
 } // namespace
