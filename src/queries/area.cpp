@@ -10,6 +10,7 @@
 #include "queries/production/KNTQ0308_2.h"
 #include "queries/production/customer_production.h"
 #include "queries/production/production_detail.h"
+#include "queries/samples/KNTQ02251.h"
 #include "queries/samples/KNTQ02252.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
@@ -135,6 +136,7 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0113", [] { return new KNTQ0113; }},
                     {"KNTQ0305", [] { return new KNTQ0305; }},
                     {"KNTQ02252", [] { return new KNTQ02252; }},
+                    {"KNTQ02251", [] { return new KNTQ02251; }},
                     {"KNTQ0308_1", [] { return new KNTQ0308_1; }},
                     {"KNTQ0308_2", [] { return new KNTQ0308_2; }}},
         .reportCalls = fnQueriesReportCalls,
