@@ -55,12 +55,13 @@ queries::NavQuerySettings fabricUseSettings()
     s.columns = kColumns;
     s.pageRows = 11;
     s.fillColumn = 4;
-    // The customer and the style against the rolls and the kilograms.
+    // The navigator screens' fixed graph columns, 2-5 against 12-14, kept to the columns this
+    // grid has: customer, style, day and fabric against the kilograms.
     s.graphX1 = 2;
-    s.graphX2 = 3;
-    s.graphY1 = 11;
+    s.graphX2 = 5;
+    s.graphY1 = 12;
     s.graphY2 = 12;
-    s.graphDefault = QStringLiteral("2,12");
+    s.graphDefault = QStringLiteral("[1]2,12");
     s.buttons = {BTN_QUERY, BTN_INSERT, BTN_EXIT};
     s.notConditions = {QStringLiteral("NOWDate1")};
     return s;
