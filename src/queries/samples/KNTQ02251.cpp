@@ -18,6 +18,7 @@
 #include "queries/common/conditions.h"
 #include "queries/common/production_conditions.h"
 #include "queries/samples/parent_first.h"
+#include "queries/samples/sample_grids.h"
 
 namespace {
 
@@ -165,13 +166,7 @@ void KNTQ02251::sbLookup_Bind()
                             QStringLiteral("BUYER를 먼저 선택 하십시오."), QStringLiteral("BUYER 누락")});
     // The customer's styles with a worksheet of the fabric group chosen; refused before a customer.
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
-    style.where = [this] {
-        QString where = QStringLiteral("COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE));
-        const QString group = CBOTG_CODE->Text().trimmed();
-        if (!group.isEmpty())
-            where += QStringLiteral(" AND PO_NO IN (SELECT PO_NO FROM MK_WORKSHEET WHERE TG_CODE = ") + fnSqlStr(group) + QStringLiteral(")");
-        return where;
-    };
+    style.where = queries::fnSampleStyleWhere(TxtCust_CODE, CBOTG_CODE);
     queries::sbStylePair(style);
     queries::ProductionBoxSettings settings = queries::fnProductionBoxSettings(QStringLiteral("KNTQ0305"));
     settings.screen = Name();
@@ -215,12 +210,6 @@ void KNTQ02251::sbShowRecords(const std::vector<QStringList>& records) { sbFillG
 
 void KNTQ02251::sbFillGrids(fpSpread& ss, fpSpread& sum, const std::vector<QStringList>& records)
 {
-    const gridtools::SubtotalSpec spec = queries::fnFabricSampleUseSubtotals();
-    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(records, spec);
-    // The customer's code breaks the groups; it is not shown.
-    for (gridtools::SubtotalTableRow& r : table.rows) r.fields = r.fields.mid(0, queries::kFuShown);
-    gridtools::sbSubtotalFill(ss, spec, table);
-    for (int r = 1; r <= ss.MaxRows(); ++r)
-        if (table.rows[std::size_t(r - 1)].level == 0) ss.setRowHeight(r, std::max(kNavRowHeight, ss.MaxTextRowHeight(r)));
-    for (int field : {queries::kFuRolls, queries::kFuKg}) sum.SetText(field + 1, 1, table.grand.value(field));
+    // The keys after the shown fields only break the groups or count them once.
+    queries::sbSampleGridFill(ss, sum, queries::fnFabricSampleUseSubtotals(), records, queries::kFuShown, {queries::kFuRolls, queries::kFuKg});
 }
