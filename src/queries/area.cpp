@@ -18,6 +18,7 @@
 #include "queries/production/daily_production.h"
 #include "queries/production/production_detail.h"
 #include "queries/production/production_log.h"
+#include "queries/samples/KNTQ02251.h"
 #include "queries/samples/KNTQ02252.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
@@ -90,6 +91,7 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"},
                   {kDemoUser, "KNTQ0305", "1010"},   {kDemoVietnameseUser, "KNTQ0305", "1010"},
                   {kDemoUser, "KNTQ02252", "1010"},  {kDemoVietnameseUser, "KNTQ02252", "1010"},
+                  {kDemoUser, "KNTQ02251", "1010"},  {kDemoVietnameseUser, "KNTQ02251", "1010"},
                   {kDemoUser, "KNTQ0308_1", "1010"}, {kDemoVietnameseUser, "KNTQ0308_1", "1010"},
                   {kDemoUser, "KNTQ0308_2", "1010"}, {kDemoVietnameseUser, "KNTQ0308_2", "1010"},
                   {kDemoUser, "KNTQ0118", "1010"},   {kDemoVietnameseUser, "KNTQ0118", "1010"},
@@ -154,6 +156,7 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0113", [] { return new KNTQ0113; }},
                     {"KNTQ0305", [] { return new KNTQ0305; }},
                     {"KNTQ02252", [] { return new KNTQ02252; }},
+                    {"KNTQ02251", [] { return new KNTQ02251; }},
                     {"KNTQ0308_1", [] { return new KNTQ0308_1; }},
                     {"KNTQ0308_2", [] { return new KNTQ0308_2; }},
                     {"KNTQ0118", [] { return new KNTQ0118; }},

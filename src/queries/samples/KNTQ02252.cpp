@@ -21,6 +21,7 @@
 #include "queries/common/conditions.h"
 #include "queries/common/production_conditions.h"
 #include "queries/samples/parent_first.h"
+#include "queries/samples/sample_grids.h"
 
 namespace {
 
@@ -175,13 +176,7 @@ void KNTQ02252::sbLookup_Bind()
     // chosen; both finders show the style numbers, not the PO codes.
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
     style.customerFirst = false;
-    style.where = [this] {
-        QString where = QStringLiteral("COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE));
-        const QString group = CBOTG_CODE->Text().trimmed();
-        if (!group.isEmpty())
-            where += QStringLiteral(" AND PO_NO IN (SELECT PO_NO FROM MK_WORKSHEET WHERE TG_CODE = ") + fnSqlStr(group) + QStringLiteral(")");
-        return where;
-    };
+    style.where = queries::fnSampleStyleWhere(TxtCust_CODE, CBOTG_CODE);
     queries::sbStylePair(style);
     // A contact left under another customer stays only when that customer's styles name him too.
     const std::vector<ChildPair> contact{{txtDIV_CODE, txtDIV_NAME, QStringLiteral("MK_JSTYLE"), QStringLiteral("CUST_EMP"),
@@ -238,14 +233,9 @@ void KNTQ02252::sbShowRecords(const std::vector<QStringList>& records) { sbFillG
 
 void KNTQ02252::sbFillGrids(fpSpread& ss, fpSpread& sum, const std::vector<QStringList>& records)
 {
-    const gridtools::SubtotalSpec spec = queries::fnSampleShipmentSubtotals();
-    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(queries::fnSampleShipmentRows(records), spec);
-    // The lot key and the yarn share count, they are not shown.
-    for (gridtools::SubtotalTableRow& r : table.rows) r.fields = r.fields.mid(0, queries::kSsShown);
-    gridtools::sbSubtotalFill(ss, spec, table);
-    for (int r = 1; r <= ss.MaxRows(); ++r)
-        if (table.rows[std::size_t(r - 1)].level == 0) ss.setRowHeight(r, std::max(kNavRowHeight, ss.MaxTextRowHeight(r)));
-    for (int field : {queries::kSsRolls, queries::kSsKg, queries::kSsYarnKg}) sum.SetText(field + 1, 1, table.grand.value(field));
+    // The keys after the shown fields only break the groups or count them once.
+    queries::sbSampleGridFill(ss, sum, queries::fnSampleShipmentSubtotals(), queries::fnSampleShipmentRows(records), queries::kSsShown,
+                              {queries::kSsRolls, queries::kSsKg, queries::kSsYarnKg});
 }
 
 void KNTQ02252::SS_DblClick(int col, int row)

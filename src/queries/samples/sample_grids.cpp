@@ -1,0 +1,35 @@
+#include "queries/samples/sample_grids.h"
+
+#include <algorithm>
+
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/grid/grid.h"
+#include "data/sql_text.h"
+#include "gridtools/navigator/nav_screen.h"
+
+namespace queries {
+
+void sbSampleGridFill(fpSpread& ss, fpSpread& sum, const gridtools::SubtotalSpec& spec, const std::vector<QStringList>& rows,
+                      int shown, std::initializer_list<int> sumFields)
+{
+    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
+    for (gridtools::SubtotalTableRow& r : table.rows) r.fields = r.fields.mid(0, shown);
+    gridtools::sbSubtotalFill(ss, spec, table);
+    for (int r = 1; r <= ss.MaxRows(); ++r)
+        if (table.rows[std::size_t(r - 1)].level == 0) ss.setRowHeight(r, std::max(kNavRowHeight, ss.MaxTextRowHeight(r)));
+    for (int field : sumFields) sum.SetText(field + 1, 1, table.grand.value(field));
+}
+
+std::function<QString()> fnSampleStyleWhere(cText* customerCode, ComboBox* groupCode)
+{
+    return [customerCode, groupCode] {
+        QString where = QStringLiteral("COM_CODE = ") + fnSqlStr(customerCode->Text().trimmed());
+        const QString group = groupCode->Text().trimmed();
+        if (!group.isEmpty())
+            where += QStringLiteral(" AND PO_NO IN (SELECT PO_NO FROM MK_WORKSHEET WHERE TG_CODE = ") + fnSqlStr(group) + QStringLiteral(")");
+        return where;
+    };
+}
+
+} // namespace queries

@@ -1,0 +1,27 @@
+#pragma once
+// What the sample query screens on the navigator frame share: the fill of their grid from the
+// subtotal engine and the styles their style pair offers.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "gridtools/subtotals.h"
+
+class ComboBox;
+class cText;
+class fpSpread;
+
+namespace queries {
+
+// The rows with their level rows into `ss`, the first `shown` fields of each (the keys after them
+// only break or count), a data row as high as its tallest text; the grand totals of `sumFields`
+// into the sum grid's row.
+void sbSampleGridFill(fpSpread& ss, fpSpread& sum, const gridtools::SubtotalSpec& spec, const std::vector<QStringList>& rows,
+                      int shown, std::initializer_list<int> sumFields);
+
+// The customer's styles (none without a customer) with a worksheet of the fabric group chosen.
+std::function<QString()> fnSampleStyleWhere(cText* customerCode, ComboBox* groupCode);
+
+} // namespace queries
