@@ -10,6 +10,7 @@
 #include "queries/production/KNTQ0308_2.h"
 #include "queries/production/customer_production.h"
 #include "queries/production/production_detail.h"
+#include "queries/fabric/customer_shipments.h"
 #include "queries/samples/KNTQ02252.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
@@ -43,6 +44,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerOrderRequirementProcedures(registry);
     queries::registerProductionDetailProcedures(registry);
     queries::registerUnitPriceFunction(registry);
+    queries::registerShipmentPriceFunction(registry);
     queries::registerStyleHistoryProcedures(registry);
 }
 
