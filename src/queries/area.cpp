@@ -10,6 +10,7 @@
 #include "queries/production/KNTQ0308_2.h"
 #include "queries/production/customer_production.h"
 #include "queries/production/production_detail.h"
+#include "queries/fabric/KNTQ0308.h"
 #include "queries/fabric/customer_shipments.h"
 #include "queries/samples/KNTQ02252.h"
 #include "queries/yarn/KNTQ0107_1.h"
@@ -138,7 +139,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0305", [] { return new KNTQ0305; }},
                     {"KNTQ02252", [] { return new KNTQ02252; }},
                     {"KNTQ0308_1", [] { return new KNTQ0308_1; }},
-                    {"KNTQ0308_2", [] { return new KNTQ0308_2; }}},
+                    {"KNTQ0308_2", [] { return new KNTQ0308_2; }},
+                    {"KNTQ0308", [] { return new KNTQ0308; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,
