@@ -80,7 +80,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0305", "1010"},   {kDemoVietnameseUser, "KNTQ0305", "1010"},
                   {kDemoUser, "KNTQ02252", "1010"},  {kDemoVietnameseUser, "KNTQ02252", "1010"},
                   {kDemoUser, "KNTQ0308_1", "1010"}, {kDemoVietnameseUser, "KNTQ0308_1", "1010"},
-                  {kDemoUser, "KNTQ0308_2", "1010"}, {kDemoVietnameseUser, "KNTQ0308_2", "1010"}};
+                  {kDemoUser, "KNTQ0308_2", "1010"}, {kDemoVietnameseUser, "KNTQ0308_2", "1010"},
+                  {kDemoUser, "KNTQ0308", "1010"},   {kDemoVietnameseUser, "KNTQ0308", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
