@@ -3,6 +3,8 @@
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
 #include "queries/fabric/KNTQ0107.h"
+#include "queries/fabric/KNTQ0308.h"
+#include "queries/fabric/customer_shipments.h"
 #include "queries/fabric/style_requirement_procedures.h"
 #include "queries/orders/KNTQ0113.h"
 #include "queries/orders/KNTQ0118.h"
@@ -54,6 +56,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerDailyProductionProcedures(registry);
     queries::registerProductionLogProcedures(registry);
     queries::registerUnitPriceFunction(registry);
+    queries::registerShipmentPriceFunction(registry);
     queries::registerStyleHistoryProcedures(registry);
     queries::registerStyleRequirementProcedures(registry);
 }
@@ -68,8 +71,8 @@ QStringList demoRights()
     // reset the conditions. The yarn warehouse's clerk also reads the two daily requirement logs
     // and saves their memos, and the yarn progress of a lot.
     // The sales office's clerks query the order requirement per item and the style in/out
-    // history, and may reset them; both query the sample fabric shipments and the fabric produced
-    // and received grouped by chosen levels.
+    // history, and may reset them; both query the sample fabric shipments and use of main-work
+    // fabric, the fabric produced, received and shipped grouped by chosen levels.
     // Both also query the day's production per department and the day's production log, and
     // the daily style requirement log, which they may also print, and read the production
     // requirement log, save its settings and print it.
@@ -98,7 +101,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0304", "1010"},   {kDemoVietnameseUser, "KNTQ0304", "1010"},
                   {kDemoUser, "KNTQ0306", "1010"},   {kDemoVietnameseUser, "KNTQ0306", "1010"},
                   {kDemoUser, "KNTQ0107", "1011"},   {kDemoVietnameseUser, "KNTQ0107", "1011"},
-                  {kDemoUser, "KNTQ0107_2", "1011"}, {kDemoVietnameseUser, "KNTQ0107_2", "1011"}};
+                  {kDemoUser, "KNTQ0107_2", "1011"}, {kDemoVietnameseUser, "KNTQ0107_2", "1011"},
+                  {kDemoUser, "KNTQ0308", "1010"},   {kDemoVietnameseUser, "KNTQ0308", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -163,7 +167,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0304", [] { return new KNTQ0304; }},
                     {"KNTQ0306", [] { return new KNTQ0306; }},
                     {"KNTQ0107", [] { return new KNTQ0107; }},
-                    {"KNTQ0107_2", [] { return new KNTQ0107_2; }}},
+                    {"KNTQ0107_2", [] { return new KNTQ0107_2; }},
+                    {"KNTQ0308", [] { return new KNTQ0308; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,

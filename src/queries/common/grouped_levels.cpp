@@ -2,6 +2,7 @@
 
 #include "db/db_session.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace queries {
@@ -13,12 +14,13 @@ QString fnGroupedText(const QString& text, int level)
     return QString(text).replace(QStringLiteral("{a}"), fnGroupedAlias(level));
 }
 
-GroupedPieces fnGroupedLevels(const std::vector<GroupedDimension>& catalogue, const GroupedChoices& choices)
+GroupedPieces fnGroupedLevels(const std::vector<GroupedDimension>& catalogue, const GroupedChoices& choices,
+                              int levelCount)
 {
     GroupedPieces p;
     std::vector<bool> used(catalogue.size(), false);
     if (!used.empty()) used[0] = true;
-    for (int level = 0; level < kGroupedLevelCount; ++level) {
+    for (int level = 0; level < std::min(levelCount, kGroupedLevelCount); ++level) {
         const int c = choices[level];
         if (c < 0 || c >= int(catalogue.size()) || used[c]) {
             p.select += QStringLiteral("'', ");
@@ -27,10 +29,13 @@ GroupedPieces fnGroupedLevels(const std::vector<GroupedDimension>& catalogue, co
         used[c] = true;
         const GroupedDimension& d = catalogue[c];
         p.select += fnGroupedText(d.select, level);
-        p.join += fnGroupedText(d.join, level);
+        const QStringList had = p.join.split('\n');
+        for (const QString& fragment : fnGroupedText(d.join, level).split('\n', Qt::SkipEmptyParts))
+            if (!had.contains(fragment)) p.join += fragment + '\n';
         p.group += fnGroupedText(d.group, level);
         p.shown[level] = c;
         if (d.sales) p.salesLevel = level;
+        if (d.roll) p.rollLevel = level;
     }
     return p;
 }

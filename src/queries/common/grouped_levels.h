@@ -26,6 +26,7 @@ struct GroupedDimension {
     QString firstItem;   // first item of the value list: all values, and the column's title
     QString filter;      // the expression a chosen value is compared with
     bool sales = false;  // an amount of the group instead of a grouping (its select takes one bound date)
+    bool roll = false;   // one row a roll: the statement takes the weights from the level's rolls
 };
 
 // The choice made in each of the six lists (list positions; 0 is the placeholder).
@@ -39,12 +40,17 @@ struct GroupedPieces {
     // choice already taken by an earlier level, or out of the catalogue).
     std::array<int, kGroupedLevelCount> shown{-1, -1, -1, -1, -1, -1};
     int salesLevel = -1;  // the level that carries the sales amount, -1 when none
+    int rollLevel = -1;   // the level of a roll dimension, -1 when none
 };
 
 QString fnGroupedAlias(int level);
 // A dimension's text with "{a}" written as the level's correlation name.
 QString fnGroupedText(const QString& text, int level);
-GroupedPieces fnGroupedLevels(const std::vector<GroupedDimension>& catalogue, const GroupedChoices& choices);
+// The pieces of the first `levelCount` levels. A join fragment (one line) that an earlier level
+// already brought is not repeated: dimensions that read the same table under the same fixed name
+// share it.
+GroupedPieces fnGroupedLevels(const std::vector<GroupedDimension>& catalogue, const GroupedChoices& choices,
+                              int levelCount = kGroupedLevelCount);
 // The captions of level `level`'s grouping list: the placeholder is the level number followed by
 // the catalogue's first caption; `firstLevelCount` items on level 0, the whole catalogue on the others.
 QStringList fnGroupedCaptions(const std::vector<GroupedDimension>& catalogue, int level, bool vietnamese,

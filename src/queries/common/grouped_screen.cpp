@@ -1,5 +1,7 @@
 #include "queries/common/grouped_screen.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,8 +35,8 @@ QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/
 
 } // namespace
 
-GroupedScreen::GroupedScreen(const QString& name, const QString& caption, QueryFrameSpec spec, int columns)
-    : QueryFrame(name, caption, std::move(spec)), columns_(columns)
+GroupedScreen::GroupedScreen(const QString& name, const QString& caption, QueryFrameSpec spec, int columns, int levels)
+    : QueryFrame(name, caption, std::move(spec)), columns_(columns), levels_(std::clamp(levels, 1, kGroupedLevelCount))
 {
     FROMDATE = conditionDate("FROMDATE");
     TODATE = conditionDate("TODATE");
@@ -78,7 +80,10 @@ void GroupedScreen::sbConditionRow(const QString& periodCaption, const std::vect
     rows->setContentsMargins(12, 6, 12, 6);
     auto* levelRow = new QHBoxLayout;
     levelRow->setContentsMargins(0, 0, 0, 0);
-    for (ComboBox* c : CBOGUBUN) levelRow->addWidget(c);
+    for (int i = 0; i < kGroupedLevelCount; ++i) {
+        if (i < levels_) levelRow->addWidget(CBOGUBUN[i]);
+        else CBOGUBUN[i]->hide();
+    }
     rows->addLayout(levelRow);
     auto* form = new QGridLayout;
     form->setContentsMargins(0, 0, 0, 0);
@@ -94,7 +99,7 @@ void GroupedScreen::sbConditionRow(const QString& periodCaption, const std::vect
 void GroupedScreen::sbCombo_Init()
 {
     const bool vi = vietnameseCaptions();
-    for (int i = 0; i < kGroupedLevelCount; ++i) {
+    for (int i = 0; i < levels_; ++i) {
         CBOGUBUN[i]->Clear();
         for (const QString& caption : fnGroupedCaptions(catalogue(), i, vi, firstLevelCount())) CBOGUBUN[i]->AddItem(caption);
         CBOGUBUN[i]->setListIndex(0);
@@ -118,7 +123,7 @@ int GroupedScreen::fnScope() const
 GroupedChoices GroupedScreen::fnChoices() const
 {
     GroupedChoices c{};
-    for (int i = 0; i < kGroupedLevelCount; ++i) c[i] = CBOGUBUN[i]->ListIndex();
+    for (int i = 0; i < levels_; ++i) c[i] = CBOGUBUN[i]->ListIndex();
     return c;
 }
 
@@ -164,8 +169,8 @@ void GroupedScreen::fnDataSSQuery()
         return;
     }
     sbTakeConditions();
-    const GroupedPieces pieces = fnGroupedLevels(catalogue(), fnChoices());
-    for (int level = 0; level < kGroupedLevelCount; ++level)
+    const GroupedPieces pieces = fnGroupedLevels(catalogue(), fnChoices(), levels_);
+    for (int level = 0; level < levels_; ++level)
         if (pieces.shown[level] > 0) sbLevelList(level, pieces.shown[level]);
     if (sbQueryFill(fnStatement(pieces, {}))) {
         pieces_ = pieces;
@@ -224,7 +229,7 @@ void GroupedScreen::sbPlaceValueLists()
     // Each list over its level's column: the grid's left, its row headers, the columns before.
     const int rowHeader = SS->width() > 0 ? SS->mapTo(xPanel2, QPoint(0, 0)).x() : 0;
     int x = rowHeader + controls::twipsToPixels(500);
-    for (int i = 0; i < kGroupedLevelCount; ++i) {
+    for (int i = 0; i < levels_; ++i) {
         const int w = int(SS->ColWidth(i + 1) * 8);
         CBOGUBUN1[i]->setGeometry(x, 0, std::max(w, 20), controls::twipsToPixels(kListHeight));
         x += w;

@@ -28,7 +28,9 @@ namespace queries {
 class GroupedScreen : public QueryFrame {
     Q_OBJECT
 public:
-    GroupedScreen(const QString& name, const QString& caption, QueryFrameSpec spec, int columns);
+    // `levels` of the six grouping lists are shown and read (the others stay hidden on the placeholder).
+    GroupedScreen(const QString& name, const QString& caption, QueryFrameSpec spec, int columns,
+                  int levels = kGroupedLevelCount);
 
     dDate* FROMDATE;
     dDate* TODATE;
@@ -82,6 +84,7 @@ private:
     bool sbQueryFill(const GroupedStatement& st);
     void sbPlaceValueLists();
     int columns_;
+    int levels_;
     GroupedPieces pieces_;
 };
 

@@ -99,7 +99,7 @@ QueryFrameSpec fnQueryFrameSettings(const QString& screen)
         s.navigator = false;
         s.listsAtReset = true;
         s.drillDownOpeners = {QStringLiteral("KNTI0115"), QStringLiteral("KNTQ0115")};
-    } else if (n == QStringLiteral("KNTQ0308_1") || n == QStringLiteral("KNTQ0308_2")) {
+    } else if (n == QStringLiteral("KNTQ0308_1") || n == QStringLiteral("KNTQ0308_2") || n == QStringLiteral("KNTQ0308")) {
         // The grouped screens: twenty empty rows, their own column widths, the mode word.
         s.navigator = false;
         s.emptyRows = 20;

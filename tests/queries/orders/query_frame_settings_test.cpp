@@ -52,6 +52,7 @@ const Settings kScreens[] = {
     {"TQ0118", "KNTQ0118", 1, false, false},  {"TQ0304", "KNTQ0304", 1, true, false}, {"TQ0305", "KNTQ0305", 1, true, false},
     {"TQ0306", "KNTQ0306", 1, false, false},  {"TQ0308_1", "KNTQ0308_1", 20, false, false},
     {"TQ0308_2", "KNTQ0308_2", 20, false, false}, {"TQ0113", "KNTQ0113", 1, false, true},
+    {"TQ0308", "KNTQ0308", 20, false, false},
 };
 
 class QueryFrameSettings : public queriestest::OrderRounds {

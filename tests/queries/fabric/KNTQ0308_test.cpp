@@ -1,0 +1,172 @@
+// The customer fabric shipment screen as a user drives it over the shipments of
+// shipment_fixture.h: the five choosers in either work language, a query with its grid and value
+// lists, the lists narrowing the last query, the sales column, nothing in the period, the reset and
+// the exports.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/globals.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/spread.h"
+#include "gridtools/xlsx_reader.h"
+#include "queries/fabric/KNTQ0308.h"
+#include "queries/fabric/shipment_fixture.h"
+
+namespace {
+
+const QString kShownTotal = QString::fromUtf8("합  계");
+
+class ShipmentScreen : public queriestest::ShipmentData {
+protected:
+    KNTQ0308* s = nullptr;
+    void SetUp() override
+    {
+        ShipmentData::SetUp();
+        s = open<KNTQ0308>(QStringLiteral("KNTQ0308"));
+        ASSERT_NE(s, nullptr);
+    }
+    void query(const QString& from, const QString& to, queries::GroupedChoices choices, int scope = 2)
+    {
+        s->FROMDATE->setText(from);
+        s->TODATE->setText(to);
+        for (int i = 0; i < queries::kShipmentLevelCount; ++i) s->CBOGUBUN[i]->setListIndex(choices[i]);
+        s->OPTR[scope]->setValue(true);
+        press(BTN_QUERY);
+    }
+    void june(queries::GroupedChoices choices, int scope = 2) { query("2026/06/01", "2026/06/30", choices, scope); }
+    QStringList grid() const
+    {
+        QStringList out;
+        for (int r = 1; r <= s->SS->MaxRows(); ++r) {
+            QStringList f;
+            for (int c = 1; c <= s->SS->MaxCols(); ++c) f << s->SS->GetText(c, r);
+            out << f.join('|');
+        }
+        return out;
+    }
+    // The value lists shown, as "level:first item/items".
+    QStringList shownLists() const
+    {
+        QStringList out;
+        for (int i = 0; i < queries::kGroupedLevelCount; ++i)
+            if (!s->CBOGUBUN1[i]->isHidden())
+                out << QString::number(i + 1) + ":" + s->CBOGUBUN1[i]->List(0) + "/" + QString::number(s->CBOGUBUN1[i]->ListCount());
+        return out;
+    }
+};
+
+TEST_F(ShipmentScreen, OpensWithFiveChoosersInEitherLanguage)
+{
+    EXPECT_EQ(s->SS->MaxCols(), 8);
+    EXPECT_EQ(s->SS->MaxRows(), 20);
+    EXPECT_EQ(s->CBOGUBUN[0]->ListCount(), 17);
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(s->CBOGUBUN[i]->ListCount(), 19);
+    EXPECT_TRUE(s->CBOGUBUN[5]->isHidden());
+    EXPECT_EQ(s->CBOGUBUN[4]->List(0), QString::fromUtf8("5차 분류"));
+    EXPECT_TRUE(s->OPTR[0]->Value());
+    EXPECT_EQ(shownLists(), QStringList());
+    const QString was = gsWorkGubn;
+    gsWorkGubn = "1";
+    s->sbCombo_Init();
+    gsWorkGubn = was;
+    EXPECT_EQ(s->CBOGUBUN[0]->List(0), "1phan theo dot");
+    EXPECT_EQ(s->CBOGUBUN[4]->List(0), "5phan theo dot");
+    EXPECT_EQ(s->CBOGUBUN[1]->List(18), "loai mau");
+    june({1, 0, 0, 0, 0, 0});
+    EXPECT_EQ(shownLists(), QStringList{QString::fromUtf8("1:거래처/3")});  // headings stay Korean
+}
+
+TEST_F(ShipmentScreen, QueryThenValueListsNarrowIt)
+{
+    june({1, 8, 13, 0, 0, 0});
+    EXPECT_EQ(s->msMode, QString::fromUtf8("조회"));
+    EXPECT_EQ(grid(), (QStringList{"AAA|L1|737.60|||11|230.5|10-0", "AAA|L2|350.70|||4|100.2|", "O'NEIL|L3|0.00|||2|30.0|0-2",
+                                   kShownTotal + "||1,088.30|||17|360.7|"}));
+    EXPECT_EQ(shownLists(), (QStringList{QString::fromUtf8("1:거래처/3"), QString::fromUtf8("2:롯트번호/4"),
+                                         QString::fromUtf8("3:출고매출/1")}));
+    s->TxtCust_CODE->setText("0009");  // conditions changed after the query do not count
+    const struct {
+        const char* what;
+        int customer, lot;
+        QStringList rows;
+    } steps[] = {
+        {"a customer with a quote", 2, 0, {"O'NEIL|L3|0.00|||2|30.0|0-2", kShownTotal + "||0.00|||2|30.0|"}},
+        {"two values without a row: the total row alone", 2, 1, {kShownTotal + "||0.00|||0|0.0|"}},
+        {"both headings: the whole result", 0, 0,
+         {"AAA|L1|737.60|||11|230.5|10-0", "AAA|L2|350.70|||4|100.2|", "O'NEIL|L3|0.00|||2|30.0|0-2",
+          kShownTotal + "||1,088.30|||17|360.7|"}},
+    };
+    for (const auto& t : steps) {
+        s->CBOGUBUN1[0]->setListIndex(t.customer);
+        s->CBOGUBUN1[1]->setListIndex(t.lot);
+        EXPECT_EQ(grid(), t.rows) << t.what;
+    }
+    // The reset: twenty empty rows, the lists kept but inert.
+    press(BTN_INSERT);
+    EXPECT_EQ(s->SS->MaxRows(), 20);
+    EXPECT_EQ(s->msMode, QString::fromUtf8("추가"));
+    s->CBOGUBUN1[0]->setListIndex(1);
+    EXPECT_EQ(s->SS->MaxRows(), 20);
+    EXPECT_EQ(s->CBOGUBUN1[0]->ListCount(), 3);
+}
+
+TEST_F(ShipmentScreen, NothingInThePeriod)
+{
+    const struct {
+        const char* from;
+        const char* to;
+    } periods[] = {{"2026/01/01", "2026/01/31"}, {"2026/06/30", "2026/06/01"}};
+    for (const auto& p : periods) {
+        june({1, 0, 0, 0, 0, 0});
+        boxes();
+        query(p.from, p.to, {1, 0, 0, 0, 0, 0});
+        EXPECT_EQ(boxes(), QStringList({QString::fromUtf8("|조건에 맞는 데이터가 없습니다.")})) << p.from;
+        EXPECT_EQ(s->SS->MaxRows(), 1);
+        EXPECT_EQ(s->msMode, QString::fromUtf8("추가"));
+        EXPECT_EQ(shownLists(), QStringList());
+    }
+    // Lines of the period, all of the other work kind: the total row of zeros.
+    query("2026/06/15", "2026/06/15", {1, 0, 0, 0, 0, 0}, 0);
+    EXPECT_EQ(grid(), QStringList{kShownTotal + "|||||0|0.0|"});
+}
+
+TEST_F(ShipmentScreen, Exports)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("out.xlsx");
+    june({1, 0, 0, 0, 0, 0});
+    dialogs.answerSave(file);
+    s->CMD_EXCEL->Click();
+    {
+        XlsxReader x(file);
+        ASSERT_TRUE(x.ok());
+        EXPECT_EQ(x.cell("F1"), QString::fromUtf8("절  수"));
+        EXPECT_EQ(x.cell("A2"), "AAA");
+        EXPECT_EQ(x.cell("A4"), kShownTotal);
+    }
+    QString offered;
+    for (const platform::ShownDialog& d : dialogs.shown())
+        if (d.kind == platform::DialogKind::SaveFile) offered = d.dir;
+    EXPECT_TRUE(offered.endsWith(QString::fromUtf8(" 원단출고 조회.xlsx"))) << offered.toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray kept = f.readAll();
+    f.close();
+    boxes();
+    s->TxtCust_CODE->setText("0005");
+    june({1, 0, 0, 0, 0, 0});
+    dialogs.answerSave(file).answerMessage(platform::ID_NO);
+    s->CMD_EXCEL->Click();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kept);
+    f.close();
+    query("2026/01/01", "2026/01/31", {1, 0, 0, 0, 0, 0});
+    boxes();
+    s->CMD_EXCEL->Click();
+    EXPECT_EQ(boxes(), QStringList({QString::fromUtf8("내보내기|조회된 데이타가 없습니다.     ")}));
+}
+
+} // namespace
