@@ -150,9 +150,11 @@ QStringList fnDemoOrderVolumeStatements(int volume)
                 // Colour combinations, each with shares that total 100.
                 const int combos = 2 + (seq + w) % 5;
                 for (int c = 1; c <= combos; ++c) {
-                    // the floor's settings of the combination: loop lengths (mm) and tensions
+                    // the floor's settings of the combination: loop lengths and tensions, in the
+                    // tenths an invoice's loop boxes hold, so that the barcode scan's comparison of
+                    // a roll's combination with its invoice line finds them equal
                     const int k = (seq * 3 + w + c) % 12;
-                    const double loop = 2.5 + k * 0.05, tension = 3.0 + (seq + c) % 5 * 0.5;
+                    const double loop = 26.0 + k * 0.5, tension = 3.0 + (seq + c) % 5 * 0.5;
                     patterns << row({q(poNo), q(cust), QString::number(w), QString::number(c),
                                      q(kColours[(seq + c * 3) % std::size(kColours)]), q(QStringLiteral("100N")),
                                      num(loop), num(loop - 0.2), num(loop + 0.1), num(tension), num(tension - 0.5),
