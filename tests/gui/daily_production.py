@@ -2,7 +2,8 @@
 KNTQ0304 and KNTQ0306 opened from the production menu, Tab through their condition rows, the
 demo's busiest production day queried (machine lines with their average rows, the shift rows with
 "합 계"; the log's customer subtotals and total), a double-click on a line, the knitting status
-screen KNTQ0115 opening the log on one of its rows (queried once as it comes to the front), the
+screen KNTQ0115 opening the log on one of its rows (queried once as it comes to the front), a
+line of the log opening the production requirement log KNTQ0107_2 on its day and customer, the
 reset and Exit. Screenshots of each step; run in both work languages:
 
     tests/gui/run.sh build tests/gui/daily_production.py
@@ -20,6 +21,7 @@ ENTRIES = {
     "KNTQ0306": ("일 생산 일지 조회", "Truy van nhat ky san xuat/ ngay"),
     "KNTQ0115": ("편직가동현황 조회", "Truy van tinh hinh chay may det"),
 }
+REQUIREMENT_LOG = "KNTQ0107_2"
 DAY = "생 산 일"
 
 
@@ -173,5 +175,44 @@ def from_status(root):
     g.check("the program still runs", g.alive(), True)
 
 
+def to_requirement_log(root):
+    g.step("KNTQ0306 -> KNTQ0107_2: a line of the busiest day opens the requirement log queried on its day and customer")
+    open_screen(root, PRODUCTION, "KNTQ0306")
+    day = busiest_day()
+    type_day(root, day)
+    g.key("F2")
+    g.dismiss(root, "")
+    subtotal = lambda t: t.endswith("합계") and len(t) > 2
+    g.wait_until(lambda: cells(root, subtotal), 30, what="the customers' subtotal rows")
+    shown = cells(root, lambda t: t != "")
+    # The line right above the first customer's subtotal row: a line of that customer, whose name
+    # the subtotal row carries (the name's own cell is joined over the customer's lines).
+    subs = cells(root, subtotal)
+    first_sub = g.center(subs[0])[1]
+    customer = subs[0].name.strip()[:-2].strip()
+    lines = sorted({g.center(c)[1] for c in shown if g.center(c)[1] < first_sub})
+    if len(lines) < 2:
+        raise g.Failed("no data line above the first subtotal")
+    row = sorted((c for c in shown if g.center(c)[1] == lines[-1]), key=lambda c: g.center(c)[0])
+    # a cell well inside the grid: the row's number sits left of it, hidden columns far right
+    names = {c.name.strip() for c in row}
+    before = set(texts(root))
+    g.click(row[min(2, len(row) - 1)], double=True)
+    g.dismiss(root, "")
+    if not g.screen_in_front(root, REQUIREMENT_LOG, timeout=20):
+        raise g.Failed(f"{REQUIREMENT_LOG} is not in front after the line's double-click")
+    g.wait_until(lambda: day in texts(root), 10, what="the requirement log on the line's day")
+    g.wait_until(lambda: cells(root, lambda t: t.strip() == customer), 30, what=f"the requirement log queried on {customer}")
+    g.shot(f"{REQUIREMENT_LOG}-from-KNTQ0306{SUFFIX}")
+    # the PO handed over brings its style into the log's box (the cells behind stay on the bus)
+    g.check("the line's style in the log's box", bool(names & (set(texts(root)) - before)), True)
+    print(f"ok  {REQUIREMENT_LOG} queried on {day}, {customer}")
+    g.key("alt+x")
+    g.dismiss(root, "아니오", "")
+    g.check(f"{REQUIREMENT_LOG} closed", g.screen_gone(root, REQUIREMENT_LOG), True)
+    g.check("KNTQ0306 in front", g.screen_in_front(root, "KNTQ0306"), True)
+    reset_and_exit(root, "KNTQ0306", subtotal)
+
+
 if __name__ == "__main__":
-    g.main([per_department, production_log, from_status])
+    g.main([per_department, production_log, to_requirement_log, from_status])

@@ -1,8 +1,15 @@
 // The production requirement log's screen over rows a test stores (its two procedures replaced by
 // a table of rows): the date refused, the all-data question, the statement, the option's
 // procedure, the subtotal rows per key change, the figures counted once per combination, the
-// joined cells and heights, the grand total, the repeat and reset questions, the openers' Tag and
-// a procedure that fails.
+// joined cells and heights, the grand total, the repeat and reset questions, the openers' Tag,
+// the step buttons and their held repeat, the sheet widths on widening with the sum grid, and a
+// procedure that fails.
+#include <QTest>
+#include <QTimer>
+
+#include "app/shell/main_window.h"
+#include "controls/widget_props.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
@@ -395,6 +402,69 @@ TEST_F(LogScreen, HandOverOfTheDailyProductionLog)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].lines.value(0), "입력된 조회조건이 없습니다.");
     EXPECT_EQ(called().size(), 1);
+}
+
+TEST_F(LogScreen, TheStepButtonsMoveOnlyPastElevenRowsAndAHeldStepRepeatsToTheLastPage)
+{
+    // a PO is a data row with its "계" and "소계" rows; the customer and buyer rows close the list
+    const auto pos = [](int n) {
+        std::vector<QStringList> out;
+        for (int p = 1; p <= n; ++p)
+            out.push_back(R("0002", "NIKE", QString("P%1").arg(p), "1", "1", "0001", "100", "L1", "10", "60", "0", "40"));
+        return out;
+    };
+    const struct {
+        int pos, rows;
+        bool moves;
+    } cases[] = {{3, 11, false}, {4, 14, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pos);
+        store(pos(c.pos));
+        if (s->mode == "조회") answerBox(dialogs, 3, &boxes); // the question before querying again
+        query();
+        fpSpread& g = *s->SSNav.SS;
+        ASSERT_EQ(g.MaxRows(), c.rows);
+        EXPECT_EQ(s->SSNav.cmdSS_MOVE_1DN->isEnabled(), c.moves);
+        if (!c.moves) continue;
+        QTimer* timer = gfrmMain->timSS_MOVE;
+        QTest::mousePress(s->SSNav.cmdSS_MOVE_1DN, Qt::LeftButton);
+        EXPECT_EQ(g.TopRow(), 2);
+        EXPECT_EQ(timer->interval(), 450);
+        gfrmMain->timSS_MOVE_Timer();
+        EXPECT_EQ(timer->interval(), 60);
+        EXPECT_EQ(g.TopRow(), 3);
+        for (int i = 0; i < 20 && timer->isActive(); ++i) gfrmMain->timSS_MOVE_Timer();
+        EXPECT_FALSE(timer->isActive()) << "the repeat ends at the last page";
+        EXPECT_EQ(g.TopRow(), c.rows - s->SSNav.FixedPageRows + 1);
+        QTest::mouseRelease(s->SSNav.cmdSS_MOVE_1DN, Qt::LeftButton);
+        EXPECT_EQ(timer->interval(), 450);
+    }
+}
+
+TEST_F(LogScreen, SheetWidthsRefitOnWideningAndTheSumGridFollowsWidthsAndScrolling)
+{
+    store({R("0002", "NIKE", "P1", "1", "1", "0001", "100", "L1", "10", "60", "0", "40")});
+    query();
+    fpSpread& g = *s->SSNav.SS;
+    fpSpread& sum = *s->SSNav.SS_SUM;
+    controls::setTag(s->SSNav.cmdSS_MOVE_REF, "1");
+    gfrmMain->resize(1440, 900);
+    gfrmMain->show(); // a hidden window is told its new size only when shown
+    s->resize(900, 600);
+    const double narrow = g.ColWidth(5);
+    s->resize(1300, 600);
+    EXPECT_GT(g.ColWidth(5), narrow) << "the fabric column takes the room the widening gave";
+    for (int c = 2; c <= 12; ++c) EXPECT_EQ(sum.ColWidth(c), g.ColWidth(c)) << c;
+    // at the standard widths a narrow window scrolls sideways
+    controls::setTag(s->SSNav.cmdSS_MOVE_REF, "3");
+    s->resize(700, 600);
+    g.setColWidth(3, 22);
+    g.ColWidthChange(3, 3);
+    EXPECT_EQ(sum.ColWidth(3), 22);
+    g.setLeftCol(6);
+    EXPECT_EQ(sum.LeftCol(), 6);
+    sum.setLeftCol(3);
+    EXPECT_EQ(g.LeftCol(), 3);
 }
 
 class LogScreenFailing : public LogScreen {

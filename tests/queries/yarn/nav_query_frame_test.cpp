@@ -279,10 +279,16 @@ TEST_F(NavFrame, TheCentredPlacementHoldsForTheOtherScreens)
     EXPECT_TRUE(issue->optTOP_UpDown1[0]->isHidden());
     EXPECT_FALSE(issue->optTOP_UpDown1[1]->isHidden()) << "the ribbon shown offers the other placement";
     EXPECT_EQ(controls::twipsLeft(issue->fmeTOP_BACK), (controls::twipsWidth(issue->xPanel1) - 14880) / 2);
-    // the other screen takes it the next time it lays itself out
+    // the other screens take it the next time they lay themselves out
+    auto* production = open<NavQueryFrame>("KNTQ0107_2");
+    ASSERT_NE(production, nullptr);
+    for (NavQueryFrame* other : {plain, production}) {
+        SCOPED_TRACE(other->objectName().toStdString());
+        other->SetFocus();
+        other->resize(other->width() - 30, other->height());
+        EXPECT_NEAR(controls::twipsLeft(other->fmeTOP_BACK), (controls::twipsWidth(other->xPanel1) - 14880) / 2, 15);
+    }
     plain->SetFocus();
-    plain->resize(plain->width() - 30, plain->height());
-    EXPECT_NEAR(controls::twipsLeft(plain->fmeTOP_BACK), (controls::twipsWidth(plain->xPanel1) - 14880) / 2, 15);
     plain->optTOP_UpDown1[1]->click();
     EXPECT_FALSE(gbCondFrameCenter);
     EXPECT_EQ(controls::twipsLeft(plain->fmeTOP_BACK), 135);
