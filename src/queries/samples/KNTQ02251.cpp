@@ -68,10 +68,10 @@ queries::NavQuerySettings fabricUseSettings()
     return s;
 }
 
-constexpr int kCaptionLeft[] = {0, 3690, 7380, 11070};
-constexpr int kBoxLeft[] = {1260, 4950, 8640, 12330};
+constexpr const int (&kCaptionLeft)[4] = queries::kSampleCaptionLeft;
+constexpr const int (&kBoxLeft)[4] = queries::kSampleBoxLeft;
 constexpr int kRowTop[] = {45, 450};
-constexpr int kBoxWidth = 2295;
+constexpr int kBoxWidth = queries::kSampleBoxWidth;
 
 QString trimmed(const controls::LineBox* b) { return b->Text().trimmed(); }
 

@@ -74,11 +74,11 @@ queries::NavQuerySettings shipmentSettings()
     return s;
 }
 
-// Four condition columns, four rows.
-constexpr int kCaptionLeft[] = {0, 3690, 7380, 11070};
-constexpr int kBoxLeft[] = {1260, 4950, 8640, 12330};
+// The shared four condition columns; this screen's rows.
+constexpr const int (&kCaptionLeft)[4] = queries::kSampleCaptionLeft;
+constexpr const int (&kBoxLeft)[4] = queries::kSampleBoxLeft;
 constexpr int kRowTop[] = {45, 450, 855, 1260};
-constexpr int kBoxWidth = 2295;
+constexpr int kBoxWidth = queries::kSampleBoxWidth;
 
 QString trimmed(const controls::LineBox* b) { return b->Text().trimmed(); }
 

@@ -15,6 +15,11 @@ class fpSpread;
 
 namespace queries {
 
+// The sample screens' condition grid, twips: four columns of a caption and its box.
+inline constexpr int kSampleCaptionLeft[] = {0, 3690, 7380, 11070};
+inline constexpr int kSampleBoxLeft[] = {1260, 4950, 8640, 12330};
+inline constexpr int kSampleBoxWidth = 2295;
+
 // The rows with their level rows into `ss`, the first `shown` fields of each (the keys after them
 // only break or count), a data row as high as its tallest text; the grand totals of `sumFields`
 // into the sum grid's row.
