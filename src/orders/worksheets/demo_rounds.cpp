@@ -66,14 +66,19 @@ QStringList fnDemoRoundStatements()
                .replace(QStringLiteral("%%"), QStringLiteral("%"));
     // Every fourth allocation goes to a subcontractor (the style's knitter, one of the first four
     // knitters by code in turn by the style's number), every third is shipped to the customer.
+    // The knitters to choose from, numbered once: picking them inside the statement below would
+    // count the customer table again for every allocation (tens of seconds on the server).
+    sql << QStringLiteral("CREATE TABLE #DEMO_SUBCON (N INT NOT NULL PRIMARY KEY, CODE VARCHAR(10) NOT NULL)");
+    sql << QStringLiteral(
+        "INSERT INTO #DEMO_SUBCON (N, CODE) SELECT K.N, K.CODE FROM (SELECT T.CODE, (SELECT COUNT(*) FROM TSL15 U "
+        "WHERE U.SUB_COM = 'Y' AND U.CODE <> '0001' AND U.CODE < T.CODE) AS N FROM TSL15 T WHERE T.SUB_COM = 'Y' "
+        "AND T.CODE <> '0001') K WHERE K.N < 4");
     sql << QStringLiteral(
                "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, OUT_COM, ALLOC_KG, "
                "CUT_CNT, INS_SCODE, INS_DATE) "
                "SELECT H.PO_NO, H.COM_CODE, H.WS_SERL, P.NAME_NO, H.STEP, "
-               "CASE WHEN (%1 + P.NAME_NO) %% 4 = 0 THEN ISNULL((SELECT T.CODE FROM TSL15 T WHERE T.SUB_COM = 'Y' "
-               "AND T.CODE <> '0001' AND (SELECT COUNT(*) FROM TSL15 U WHERE U.SUB_COM = 'Y' AND U.CODE <> '0001' "
-               "AND U.CODE < T.CODE) = %1 / 4 %% (SELECT CASE WHEN COUNT(*) < 4 THEN COUNT(*) ELSE 4 END FROM TSL15 V "
-               "WHERE V.SUB_COM = 'Y' AND V.CODE <> '0001')), '0001') ELSE '0001' END, "
+               "CASE WHEN (%1 + P.NAME_NO) %% 4 = 0 THEN ISNULL((SELECT T.CODE FROM #DEMO_SUBCON T WHERE T.N = "
+               "%1 / 4 %% (SELECT COUNT(*) FROM #DEMO_SUBCON V)), '0001') ELSE '0001' END, "
                "CASE WHEN (%1 + H.STEP) %% 3 = 0 THEN H.COM_CODE ELSE NULL END, "
                "300 + ((%1 * 7 + P.NAME_NO * 13 + H.STEP * 5) %% 30) * 50, "
                "(300 + ((%1 * 7 + P.NAME_NO * 13 + H.STEP * 5) %% 30) * 50) / 25, %2, H.INS_DATE "
@@ -134,5 +139,6 @@ QStringList fnDemoRoundStatements()
                           "AND S.COM_CODE = MK_WS_STYLE.COM_CODE AND S.WS_SERL = MK_WS_STYLE.WS_SERL AND "
                           "S.STEP = MK_WS_STYLE.STEP AND S.NAME_NO = 1)");
     sql << QStringLiteral("DROP TABLE #DEMO_DAYS");
+    sql << QStringLiteral("DROP TABLE #DEMO_SUBCON");
     return sql;
 }
