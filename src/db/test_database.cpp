@@ -65,6 +65,20 @@ bool exists(PgLink& admin, const std::string& database)
 
 std::string schemaTemplate() { return "knt_schema_" + schemaDigest(true); }
 
+// " TEMPLATE x" with the fastest way the server has to copy it. Since 15 the server writes a copy
+// through its log by default, some three times slower for a demo year than copying the template's
+// files (the only way before 15, which takes no clause); a cluster of the tests keeps nothing to
+// protect by logging.
+std::string templateClause(PgLink& admin, const std::string& from)
+{
+    static const bool fileCopy = [&admin] {
+        std::vector<ResultSet> rs;
+        admin.query("SELECT CASE WHEN current_setting('server_version_num')::int >= 150000 THEN 1 ELSE 0 END", &rs);
+        return !rs.empty() && rs[0].rowCount() > 0 && rs[0].text(0, 0) == QLatin1String("1");
+    }();
+    return " TEMPLATE " + from + (fileCopy ? " STRATEGY FILE_COPY" : "");
+}
+
 // Makes database `name` from `from` by `make`, once however many test programs ask at a time: the
 // first takes the image's lock, the others wait for it and find it made.
 void ensureImage(PgLink& admin, const std::string& cluster, const std::string& name, const std::string& from,
@@ -78,7 +92,7 @@ void ensureImage(PgLink& admin, const std::string& cluster, const std::string& n
             // One left half made by a program that was stopped is made again.
             const std::string building = name + "_building";
             admin.exec("DROP DATABASE IF EXISTS " + identifier(building) + " WITH (FORCE)");
-            admin.exec("CREATE DATABASE " + identifier(building) + " TEMPLATE " + identifier(from));
+            admin.exec("CREATE DATABASE " + identifier(building) + templateClause(admin, identifier(from)));
             try {
                 std::string error;
                 auto c = Connection::openServer(withDatabase(cluster, building), {}, &error);
@@ -287,7 +301,7 @@ void TestImage::save()
         admin_->exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = " + literal(current)
                      + " AND pid <> pg_backend_pid()");
         const std::string building = name_ + "_building";
-        admin_->exec("CREATE DATABASE " + identifier(building) + " TEMPLATE " + identifier(current));
+        admin_->exec("CREATE DATABASE " + identifier(building) + templateClause(*admin_, identifier(current)));
         admin_->exec("ALTER DATABASE " + identifier(building) + " RENAME TO " + identifier(name_));
         connection_.run("SELECT 1");
         return;
@@ -312,7 +326,7 @@ void TestImage::copy()
     if (admin_) {
         const std::string current = currentDatabase(connection_);
         const std::string copy = current + "_copy";
-        admin_->exec("CREATE DATABASE " + identifier(copy) + " TEMPLATE " + identifier(name_));
+        admin_->exec("CREATE DATABASE " + identifier(copy) + templateClause(*admin_, identifier(name_)));
         admin_->exec("DROP DATABASE " + identifier(current) + " WITH (FORCE)");
         admin_->exec("ALTER DATABASE " + identifier(copy) + " RENAME TO " + identifier(current));
         // Its link was cut with the old database: the statement connects again, to the copy.
@@ -364,10 +378,10 @@ TestDatabase::TestDatabase(bool sharedFile, Contents contents)
         if (!admin) return;
         if (contents == Contents::Schema) {
             ensureSchemaTemplate(*admin, cluster);
-            admin->exec("CREATE DATABASE " + database_ + " TEMPLATE " + identifier(schemaTemplate()));
+            admin->exec("CREATE DATABASE " + database_ + templateClause(*admin, identifier(schemaTemplate())));
         } else {
             ensureTemplate(*admin, cluster);
-            admin->exec("CREATE DATABASE " + database_ + " TEMPLATE " + kTemplate);
+            admin->exec("CREATE DATABASE " + database_ + templateClause(*admin, kTemplate));
         }
         name_ = withDatabase(cluster, database_);
     } catch (const std::exception& e) {
