@@ -4,6 +4,8 @@
 #include <QDebug>
 #include <QElapsedTimer>
 
+#include <utility>
+
 #include "app/demo_data.h"
 #include "app/globals.h"
 #include "db/connection.h"
@@ -20,7 +22,7 @@ bool fnDemoDataCopy(db::DbSession& session, QString* error)
         const std::string held = db::rowCounts(connection);
         QCryptographicHash hash(QCryptographicHash::Sha1);
         for (const QString& part : {QString::fromStdString(db::schemaDigest(connection.isServer())),
-                                    platform::Clock::today().toString(Qt::ISODate), gsUserCode, gsWorkGubn,
+                                    platform::Clock::today().toString(Qt::ISODate), gsWorkGubn,
                                     platform::Settings::superuser(), platform::Settings::defaultReceivingWorker(),
                                     QString::fromStdString(held)}) {
             hash.addData(part.toUtf8());
@@ -33,12 +35,20 @@ bool fnDemoDataCopy(db::DbSession& session, QString* error)
         }
         QElapsedTimer timer;
         timer.start();
-        if (!fnDemoDataLoad(session, error)) return false;
+        {
+            // Loaded as `knt-admin demo` loads it, under no user, whoever the case signed in as:
+            // the cases of every user then share one load (about a minute on the server).
+            struct Unsigned {
+                QString user = std::exchange(gsUserCode, QString());
+                ~Unsigned() { gsUserCode = user; }
+            } unsignedLoad;
+            if (!fnDemoDataLoad(session, error)) return false;
+        }
         image.save();
         // The test logs tell how many loads a run made and what each cost.
-        qInfo().noquote() << QStringLiteral("demo year loaded in %1 ms for the copies of user %2 on %3")
+        qInfo().noquote() << QStringLiteral("demo year loaded in %1 ms for the copies on %2 (work language %3)")
                                  .arg(timer.elapsed())
-                                 .arg(gsUserCode, platform::Clock::today().toString(Qt::ISODate));
+                                 .arg(platform::Clock::today().toString(Qt::ISODate), gsWorkGubn);
         return true;
     } catch (const db::DbError& e) {
         if (error) *error = QString::fromStdString(e.message());

@@ -7,6 +7,7 @@
 
 #include "app/demo_data.h"
 #include "app/demo_image.h"
+#include "app/globals.h"
 #include "app/shell_harness.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -81,15 +82,17 @@ TEST(DemoImage, CopyIsWhatALoadWritesAndOnlyWhereALoadWouldFindTheSame)
     // first row of a query without an order) may fall otherwise from one load to the next.
     if (!db::testsOnServer()) {
         ShellHarness shell(user);
+        gsUserCode.clear(); // the copy's year is loaded under no user, whoever signed in
         ASSERT_TRUE(fnDemoDataLoad(shell.session(), &error)) << error.toStdString();
         const QStringList loaded = everyRow(shell.session());
         EXPECT_TRUE(loaded == made) << firstDifference(loaded, made);
     }
-    {
-        ShellHarness shell(user);
+    // The same year again, for this user and for another one, without a load (the log says none).
+    for (const QString& who : {user, QStringLiteral("ZZOTHER")}) {
+        ShellHarness shell(who);
         ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
         const QStringList copied = everyRow(shell.session());
-        EXPECT_TRUE(copied == made) << firstDifference(copied, made);
+        EXPECT_TRUE(copied == made) << who.toStdString() << ": " << firstDifference(copied, made);
     }
     // A database that held a row of its own before keeps it, beside a whole year of its own. Its
     // image is made by a load of its own, a minute more on a server; the counts the copy is chosen
