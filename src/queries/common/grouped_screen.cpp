@@ -65,6 +65,9 @@ void GroupedScreen::sbConditionRow(const QString& periodCaption, const std::vect
     kinds->setObjectName(QStringLiteral("SSPanel4"));
     auto* kindRow = new QHBoxLayout(kinds);
     kindRow->setContentsMargins(4, 0, 4, 0);
+    // The panel is a label without text: its size would be an empty label's, the options squeezed
+    // into a strip a few pixels wide. Its layout sets it instead.
+    kindRow->setSizeConstraint(QLayout::SetMinimumSize);
     const char* captions[] = {"본작업", "샘플", "전체"};
     for (int i = 0; i < 3; ++i) {
         OPTR[i] = new OptionButton(kinds);

@@ -2,7 +2,9 @@
 // shipment_fixture.h: the five choosers in either work language, a query with its grid and value
 // lists, the lists narrowing the last query, the sales column, nothing in the period, the reset and
 // the exports.
+#include <QCoreApplication>
 #include <QFile>
+#include <QLayout>
 #include <QTemporaryDir>
 
 #include "app/globals.h"
@@ -79,6 +81,20 @@ TEST_F(ShipmentScreen, OpensWithFiveChoosersInEitherLanguage)
     EXPECT_EQ(shownLists(), QStringList{QString::fromUtf8("1:거래처/3")});  // headings stay Korean
 }
 
+TEST_F(ShipmentScreen, WorkKindsStandSideBySideReadable)
+{
+    gfrmMain->show();
+    s->resize(1300, 800);
+    for (QWidget* w = s->OPTR[0]; w != s; w = w->parentWidget())
+        if (w->layout()) w->layout()->activate();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        const OptionButton* o = s->OPTR[std::size_t(i)];
+        EXPECT_GE(o->width(), o->sizeHint().width()) << i;
+        if (i > 0) EXPECT_GE(o->x(), s->OPTR[std::size_t(i - 1)]->geometry().right()) << i;
+    }
+}
+
 TEST_F(ShipmentScreen, QueryThenValueListsNarrowIt)
 {
     june({1, 8, 13, 0, 0, 0});
@@ -129,8 +145,10 @@ TEST_F(ShipmentScreen, NothingInThePeriod)
         EXPECT_EQ(shownLists(), QStringList());
     }
     // Lines of the period, all of the other work kind: the total row of zeros.
-    query("2026/06/15", "2026/06/15", {1, 0, 0, 0, 0, 0}, 0);
-    EXPECT_EQ(grid(), QStringList{kShownTotal + "|||||0|0.0|"});
+    for (const queries::GroupedChoices& choices : {queries::GroupedChoices{1, 0, 0, 0, 0, 0}, queries::GroupedChoices{}}) {
+        query("2026/06/15", "2026/06/15", choices, 0);
+        EXPECT_EQ(grid(), QStringList{kShownTotal + "|||||0|0.0|"}) << choices[0];
+    }
 }
 
 TEST_F(ShipmentScreen, Exports)
