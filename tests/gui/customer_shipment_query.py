@@ -62,7 +62,20 @@ def shipments(root):
                    "phan theo dot" if yq.VIETNAMESE else "차 분류", 0)
     s.top = "QL vai" if yq.VIETNAMESE else "원단관리"
     s.open()
-    s.tab_through(4)
+    # From the first date, Tab goes right along the condition row: the second date, the customer,
+    # the work kind; then on to the choosers above.
+    g.right_of(root, s.period, dx=30)
+    stops = []
+    for _ in range(5):
+        g.key("Tab")
+        s.calm()
+        stops.append(g.keyboard_focus(root))
+    s.shot("tabbed")
+    row = stops[:3]
+    g.check("Tab along the condition row", all(st is not None for st in row)
+            and row[0][1] < row[1][1] < row[2][1] and max(st[2] for st in row) - min(st[2] for st in row) <= 12, True)
+    g.check("the work kind after the customer", row[2][0], "radio button")
+    g.check("then the Excel button and the first chooser", [st and st[0] for st in stops[3:]], ["push button", "combo box"])
     first, last, n = yq.busiest_month(
         "SELECT SUBSTR(A.CHULHA_DATE, 1, 7), COUNT(*) " + LINES.replace("BETWEEN ? AND ?", "< '2026/12/01'")
         + " GROUP BY 1 ORDER BY 2 DESC LIMIT 1", "main-work shipments")
