@@ -19,6 +19,7 @@
 #include "queries/fabric/KNTQ0308.h"
 #include "queries/fabric/customer_shipments.h"
 #include "side_by_side.h"
+#include "volume_periods.h"
 #include "volume_session.h"
 #include "widgets_main.h"
 
@@ -28,22 +29,10 @@ using namespace queries;
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_customer_shipments", 40); }
 
-struct Periods {
-    QString monthFrom, monthTo, yearFrom, yearTo;
-};
-
-// The last shipment day, the last whole month before its month and the year up to it.
-const Periods& periods()
+// The periods measured, from the last shipment day.
+const BenchPeriods& periods()
 {
-    static const Periods p = [] {
-        db::DbSession& db = volume();
-        db.OpenResult(QStringLiteral("SELECT MAX(CHULHA_DATE) FROM MK_CHULHA_LOT"));
-        const QDate last = QDate::fromString(db.GData(0).trimmed(), QStringLiteral("yyyy/MM/dd"));
-        db.MClose();
-        const QDate first(last.year(), last.month(), 1);
-        const auto d = [](const QDate& day) { return day.toString(QStringLiteral("yyyy/MM/dd")); };
-        return Periods{d(first.addMonths(-1)), d(first.addDays(-1)), d(last.addDays(-364)), d(last)};
-    }();
+    static const BenchPeriods p = fnBenchPeriods(volume(), QStringLiteral("SELECT MAX(CHULHA_DATE) FROM MK_CHULHA_LOT"));
     return p;
 }
 
@@ -82,7 +71,7 @@ QString byHand(const QString& from, const QString& to, bool rolls)
 void BM_CustomerShipmentsSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    const Periods& p = periods();
+    const BenchPeriods& p = periods();
     const bool year = state.range(0) == 1;
     const QString from = year ? p.yearFrom : p.monthFrom, to = year ? p.yearTo : p.monthTo;
     const GroupedStatement st = fnShipmentStatement({from, to, QString(), 2}, fnShipmentLevels(year ? kByCustomerStyleGroup : kByRoll));
@@ -113,7 +102,7 @@ void BM_CustomerShipmentsScreenQuery(benchmark::State& state)
     if (!screenReady()) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
     platform::ScopedScriptedDialogs dialogs;
     dialogs.setAnswerOkBoxes(true);
-    const Periods& p = periods();
+    const BenchPeriods& p = periods();
     const bool year = state.range(0) == 1;
     KNTQ0308 s;
     s.Form_Load();
