@@ -12,6 +12,7 @@
 #include "queries/production/customer_production.h"
 #include "queries/production/subcontract_receipts.h"
 #include "side_by_side.h"
+#include "volume_periods.h"
 #include "volume_session.h"
 #include "widgets_main.h"
 
@@ -21,23 +22,10 @@ using namespace queries;
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_grouped_production", 40); }
 
-// The last day of the rolls, and the periods measured: the last whole month before its month, and
-// the year up to it.
-struct Periods {
-    QString monthFrom, monthTo, yearFrom, yearTo;
-};
-
-const Periods& periods()
+// The periods measured: the last whole month before the month of the last rolls, and the year up to them.
+const BenchPeriods& periods()
 {
-    static const Periods p = [] {
-        db::DbSession& db = volume();
-        db.OpenResult(QStringLiteral("SELECT MAX(JOB_DATE) FROM MK_DAYMAKE_MAIN"));
-        const QDate last = QDate::fromString(db.GData(0).trimmed(), QStringLiteral("yyyy/MM/dd"));
-        db.MClose();
-        const QDate first(last.year(), last.month(), 1);
-        const auto d = [](const QDate& day) { return day.toString(QStringLiteral("yyyy/MM/dd")); };
-        return Periods{d(first.addMonths(-1)), d(first.addDays(-1)), d(last.addDays(-364)), d(last)};
-    }();
+    static const BenchPeriods p = fnBenchPeriods(volume(), QStringLiteral("SELECT MAX(JOB_DATE) FROM MK_DAYMAKE_MAIN"));
     return p;
 }
 
@@ -82,7 +70,7 @@ QString receiptsByHand(const QString& from, const QString& to)
 void BM_CustomerProductionSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    const Periods& p = periods();
+    const BenchPeriods& p = periods();
     const bool year = state.range(0) == 1, sales = state.range(1) == 1;
     const QString from = year ? p.yearFrom : p.monthFrom, to = year ? p.yearTo : p.monthTo;
     const GroupedStatement st = production(from, to, sales);
@@ -96,7 +84,7 @@ BENCHMARK(BM_CustomerProductionSideBySide)
 void BM_SubcontractReceiptsYear(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    const Periods& p = periods();
+    const BenchPeriods& p = periods();
     const GroupedPieces pieces = fnGroupedLevels(fnSubcontractReceiptCatalogue(), {1, 13, 0, 0, 0, 0});
     const GroupedStatement st = fnSubcontractReceiptStatement({p.yearFrom, p.yearTo, 2}, pieces);
     fnSideBySide(

@@ -78,7 +78,12 @@ QString fnGroupedJoins(const GroupedPieces& pieces)
 void fnGroupedFinish(const GroupedPieces& pieces, const std::vector<GroupedFilter>& filters, GroupedStatement& st)
 {
     st.sql += fnGroupedFilterTerms(filters, st.params);
-    if (pieces.group.isEmpty()) return;
+    // Sums without grouping give one row even over no line at all: that row would stand above the
+    // total row as a group of nothing.
+    if (pieces.group.isEmpty()) {
+        st.sql += QStringLiteral(" HAVING COUNT(*) > 0\n");
+        return;
+    }
     const QString g = pieces.group.left(pieces.group.size() - 2);
     st.sql += QStringLiteral(" GROUP BY ") + g + QStringLiteral("\n ORDER BY ") + g;
 }

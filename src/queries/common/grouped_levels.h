@@ -82,7 +82,8 @@ QString fnGroupedFilterTerms(const std::vector<GroupedFilter>& filters, std::vec
 // line feed; empty when no level joins anything.
 QString fnGroupedJoins(const GroupedPieces& pieces);
 // The end of a grouped statement: the chosen values' conditions (bound into `st`), then the
-// GROUP BY and ORDER BY of the grouping levels (none when no level groups).
+// GROUP BY and ORDER BY of the grouping levels; when no level groups, the one row of the sums only
+// where a line was summed.
 void fnGroupedFinish(const GroupedPieces& pieces, const std::vector<GroupedFilter>& filters, GroupedStatement& st);
 // The scope by the style of the line (`Z`): 0 main work, 1 samples, 2 both (nothing). A line
 // without a style satisfies neither condition.

@@ -65,6 +65,9 @@ void GroupedScreen::sbConditionRow(const QString& periodCaption, const std::vect
     kinds->setObjectName(QStringLiteral("SSPanel4"));
     auto* kindRow = new QHBoxLayout(kinds);
     kindRow->setContentsMargins(4, 0, 4, 0);
+    // The panel is a label without text: its size would be an empty label's, the options squeezed
+    // into a strip a few pixels wide. Its layout sets it instead.
+    kindRow->setSizeConstraint(QLayout::SetMinimumSize);
     const char* captions[] = {"본작업", "샘플", "전체"};
     for (int i = 0; i < 3; ++i) {
         OPTR[i] = new OptionButton(kinds);
@@ -94,6 +97,15 @@ void GroupedScreen::sbConditionRow(const QString& periodCaption, const std::vect
     form->addWidget(kinds, 0, 2 * pair);
     form->addWidget(CMD_EXCEL, 0, 2 * pair + 1);
     form->setColumnStretch(2 * pair + 2, 1);
+
+    // Tab goes along the conditions as they read, then to the grouping lists (made before the
+    // screen's own boxes, which would otherwise come after them).
+    std::vector<QWidget*> chain{FROMDATE, TODATE};
+    for (const auto& [caption, box] : more) chain.push_back(box);
+    chain.insert(chain.end(), OPTR.begin(), OPTR.end());
+    chain.push_back(CMD_EXCEL);
+    for (int i = 0; i < levels_; ++i) chain.push_back(CBOGUBUN[i]);
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void GroupedScreen::sbCombo_Init()

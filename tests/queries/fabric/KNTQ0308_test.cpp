@@ -2,7 +2,11 @@
 // shipment_fixture.h: the five choosers in either work language, a query with its grid and value
 // lists, the lists narrowing the last query, the sales column, nothing in the period, the reset and
 // the exports.
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QLayout>
 #include <QTemporaryDir>
 
 #include "app/globals.h"
@@ -79,6 +83,52 @@ TEST_F(ShipmentScreen, OpensWithFiveChoosersInEitherLanguage)
     EXPECT_EQ(shownLists(), QStringList{QString::fromUtf8("1:거래처/3")});  // headings stay Korean
 }
 
+TEST_F(ShipmentScreen, WorkKindsStandSideBySideReadable)
+{
+    gfrmMain->show();
+    s->resize(1300, 800);
+    for (QWidget* w = s->OPTR[0]; w != s; w = w->parentWidget())
+        if (w->layout()) w->layout()->activate();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        const OptionButton* o = s->OPTR[std::size_t(i)];
+        EXPECT_GE(o->width(), o->sizeHint().width()) << i;
+        if (i > 0) EXPECT_GE(o->x(), s->OPTR[std::size_t(i - 1)]->geometry().right()) << i;
+    }
+}
+
+TEST_F(ShipmentScreen, TabGoesAlongTheConditionsThenTheChoosers)
+{
+    gfrmMain->show();
+    QCoreApplication::processEvents();
+    QStringList stops;
+    for (QWidget* w = s->FROMDATE->nextInFocusChain(); w != s->FROMDATE && stops.size() < 10; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(s) && w->isEnabled() && s->isAncestorOf(w))
+            stops << w->objectName();
+    EXPECT_EQ(stops.mid(0, 9), (QStringList{"TODATE", "txtCust_NAME", "OPTR_0", "OPTR_1", "OPTR_2", "CMD_EXCEL", "CBOGUBUN_0",
+                                            "CBOGUBUN_1", "CBOGUBUN_2"}));
+}
+
+TEST_F(ShipmentScreen, EachLevelAloneShowsItsValueListUnderItsHeading)
+{
+    const struct {
+        int choice;
+        const char* list;  // "level:heading/items with the heading"
+    } cases[] = {
+        {1, "1:거래처/3"},      {2, "1:출고처/3"},      {3, "1:원단 종류/3"}, {4, "1:스타일 번호/3"},    {5, "1:사종/3"},
+        {6, "1:조직/3"},        {7, "1:콤보명/3"},      {8, "1:롯트번호/4"},  {9, "1:출고일자/5"},      {10, "1:검단실/3"},
+        {11, "1:영업팀/2"},     {12, "1:BUYER/2"},      {13, "1:출고매출/1"}, {14, "1:담당자/3"},      {15, "1:출고송장번호/4"},
+        {16, "1:출고단번/5"},   {17, "2:샘플FILE NO/3"}, {18, "2:샘플부위/3"},
+    };
+    for (const auto& t : cases) {
+        queries::GroupedChoices choices{};
+        choices[t.choice >= 17 ? 1 : 0] = t.choice;
+        june(choices);
+        EXPECT_EQ(shownLists(), QStringList{QString::fromUtf8(t.list)}) << t.choice;
+        EXPECT_EQ(s->miSaleCol, t.choice == 13 ? 1 : 0) << t.choice;
+    }
+}
+
 TEST_F(ShipmentScreen, QueryThenValueListsNarrowIt)
 {
     june({1, 8, 13, 0, 0, 0});
@@ -129,8 +179,10 @@ TEST_F(ShipmentScreen, NothingInThePeriod)
         EXPECT_EQ(shownLists(), QStringList());
     }
     // Lines of the period, all of the other work kind: the total row of zeros.
-    query("2026/06/15", "2026/06/15", {1, 0, 0, 0, 0, 0}, 0);
-    EXPECT_EQ(grid(), QStringList{kShownTotal + "|||||0|0.0|"});
+    for (const queries::GroupedChoices& choices : {queries::GroupedChoices{1, 0, 0, 0, 0, 0}, queries::GroupedChoices{}}) {
+        query("2026/06/15", "2026/06/15", choices, 0);
+        EXPECT_EQ(grid(), QStringList{kShownTotal + "|||||0|0.0|"}) << choices[0];
+    }
 }
 
 TEST_F(ShipmentScreen, Exports)
@@ -165,8 +217,14 @@ TEST_F(ShipmentScreen, Exports)
     f.close();
     query("2026/01/01", "2026/01/31", {1, 0, 0, 0, 0, 0});
     boxes();
+    const auto saves = [&] {
+        return std::count_if(dialogs.shown().begin(), dialogs.shown().end(),
+                             [](const platform::ShownDialog& d) { return d.kind == platform::DialogKind::SaveFile; });
+    };
+    const auto offeredBefore = saves();
     s->CMD_EXCEL->Click();
     EXPECT_EQ(boxes(), QStringList({QString::fromUtf8("내보내기|조회된 데이타가 없습니다.     ")}));
+    EXPECT_EQ(saves(), offeredBefore);  // no file offered, none written
 }
 
 } // namespace

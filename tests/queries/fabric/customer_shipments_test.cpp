@@ -91,6 +91,12 @@ TEST_F(CustomerShipments, ChoicesTogether)
         QStringList rows;
     } cases[] = {
         {"every level none: one row of the period", kJune, {0, 0, 0, 0, 0, 0}, {"|||||17|360.7|10-2", kTotal + "|||||17|360.7|"}},
+        {"every level none, no line of the work kind: the total row alone", {"2026/06/15", "2026/06/15", "", 0},
+         {0, 0, 0, 0, 0, 0}, {kTotal + "|||||0|0.0|"}},
+        {"every level none, a period without lines", {"2026/01/01", "2026/01/31", "", 2}, {0, 0, 0, 0, 0, 0},
+         {kTotal + "|||||0|0.0|"}},
+        {"the sales alone, no line of the work kind", {"2026/06/15", "2026/06/15", "", 0}, {0, 0, 0, 13, 0, 0},
+         {kTotal + "|||0.00||0|0.0|"}},
         {"a level twice: the second column empty", kJune, {1, 1, 0, 0, 0, 0},
          {"AAA|||||15|330.7|10-0", "O'NEIL|||||2|30.0|0-2", kTotal + "|||||17|360.7|"}},
         {"customer and ship-to", kJune, {1, 0, 2, 0, 0, 0},
