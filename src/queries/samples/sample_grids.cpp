@@ -25,7 +25,7 @@ std::function<QString()> fnSampleStyleWhere(cText* customerCode, ComboBox* group
 {
     return [customerCode, groupCode] {
         QString where = QStringLiteral("COM_CODE = ") + fnSqlStr(customerCode->Text().trimmed());
-        const QString group = groupCode->Text().trimmed();
+        const QString group = groupCode ? groupCode->Text().trimmed() : QString();
         if (!group.isEmpty())
             where += QStringLiteral(" AND PO_NO IN (SELECT PO_NO FROM MK_WORKSHEET WHERE TG_CODE = ") + fnSqlStr(group) + QStringLiteral(")");
         return where;
