@@ -4,8 +4,8 @@ four condition rows, a bad date refused, the yarn-kind finder by F9 (a kind chos
 on) and the count finder by Enter (closed, the typed text kept), the demo month with the most
 main-work yarn rows queried (its day rows), the order switched to the sample receipt number (the
 headers swapped, the rows queried again), the export to a workbook, a row's invoice opened in the
-fabric shipment screen, Exit. KNTQ02251 opened from the same menu: the demo's sample-use slips of
-their month with the customer lines, Exit. Screenshots of each step; run in both work languages:
+fabric shipment screen, Exit. KNTQ02251 opened from the same menu: Tab through its three condition
+rows, the demo's sample-use slips of their month with the customer lines, Exit. Screenshots of each step; run in both work languages:
 
     KNT_GUI_USER=S1001 tests/gui/run.sh build tests/gui/sample_use.py
     KNT_GUI_USER=S1001 KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/sample_use.py
@@ -111,10 +111,17 @@ def yarn_use(root):
 
 
 def fabric_use(root):
-    g.step("KNTQ02251: the month of the demo's sample-use slips with its customer lines, Exit")
+    g.step("KNTQ02251: Tab through the conditions, the month of the demo's sample-use slips with its customer lines, Exit")
     s = y.Screen(root, "KNTQ02251", "본작업 원단 샘플 사용 내역 조회", "Truy van thong tin su dung vai hang thuong lam hang mau",
                  "일  자", top=TOP)
     s.open()
+    # Tab from the first day through the condition rows, the third below the centred frame.
+    y.right_of(root, "일  자", dx=30)
+    stops = g.tab_stops(root, 10)
+    g.dismiss(root, "")
+    g.check("Tab stopped at every condition box", None not in stops and len(set(stops)) == len(stops), True)
+    g.check("Tab went through three rows", len({st[2] for st in stops}) >= 3, True)
+    s.shot("tabbed")
     month = g.one("SELECT SUBSTR(CHANGE_DATE, 1, 7) AS M FROM MK_FAB_CONV GROUP BY M ORDER BY COUNT(*) DESC, M LIMIT 1")
     if not month:
         raise g.Failed("the demo holds no sample-use slips")
