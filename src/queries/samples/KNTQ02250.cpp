@@ -10,7 +10,6 @@
 #include "controls/buttons.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
-#include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
@@ -24,7 +23,6 @@
 #include "gridtools/progress_box.h"
 #include "gridtools/subtotals.h"
 #include "masters/masters_util.h"
-#include "queries/samples/parent_first.h"
 #include "queries/samples/sample_grids.h"
 
 using queries::YarnAttr;
@@ -58,16 +56,6 @@ constexpr Column kColumns[KNTQ02250::kCols] = {
     {"원사명", 16.5, ss::HAlignLeft},   {"중량", 11.33, ss::HAlignRight},      {"원단명", 20.62, ss::HAlignLeft},
     {"절수", 6.12, ss::HAlignRight},    {"사용량(KG)", 10, ss::HAlignRight},
 };
-
-QString trimmed(const cText* b) { return b->Text().trimmed(); }
-
-// A data row's figure as the grid shows it: blank stays blank, a text that is no number as it came.
-QString figure(const QString& v, const QString& pattern)
-{
-    bool ok = false;
-    const double d = v.trimmed().toDouble(&ok);
-    return ok ? fnFormatPattern(d, pattern) : v;
-}
 
 } // namespace
 
@@ -156,32 +144,16 @@ KNTQ02250::KNTQ02250() : QueryFrame(QStringLiteral("KNTQ02250"), QStringLiteral(
     // styles, refused before a customer.
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
     sbNameLookup(queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME));
-    queries::sbContactLookup({.code = txtDIV_CODE,
-                              .name = txtDIV_NAME,
-                              .customer = TxtCust_CODE,
-                              .condition = [this] { return QStringLiteral(" COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE)) + QStringLiteral(" "); },
-                              .table = QStringLiteral("MK_JSTYLE"),
-                              .column = QStringLiteral("CUST_EMP")});
+    queries::sbSampleContactLookup(txtDIV_CODE, txtDIV_NAME, TxtCust_CODE);
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
     style.where = queries::fnSampleStyleWhere(TxtCust_CODE, nullptr);
     queries::sbStylePair(style);
     queries::sbComboPairFollows(CBOYNAME, CBOYCODE, true);
 
     yarnBoxes_ = {TXTCM, TXTNUM, TXTMI, TXTCOLOR, TXTETC, TxtCust_CODE, TXTPO_NO};
-    const struct {
-        cText* box;
-        YarnAttr attr;
-    } finders[] = {{TXTCM, YarnAttr::Kind}, {TXTNUM, YarnAttr::Count}, {TXTMI, YarnAttr::Milange}, {TXTCOLOR, YarnAttr::Colour}, {TXTETC, YarnAttr::Other}};
-    for (const auto& f : finders) {
-        const YarnAttr a = f.attr;
-        f.box->FindRequest = [this, a] { fnTrapped([&] { sbYarnFind(a); }); };
-        // Every time: the text in the box is never looked up, it stays a free condition.
-        f.box->KeyDown = [this, a](int& key, int) {
-            if (key != vbKeyF9 && key != vbKeyReturn) return;
-            if (key == vbKeyF9) key = 0;
-            fnTrapped([&] { sbYarnFind(a); });
-        };
-    }
+    queries::sbYarnAttrFinders({{TXTCM, YarnAttr::Kind}, {TXTNUM, YarnAttr::Count}, {TXTMI, YarnAttr::Milange}, {TXTCOLOR, YarnAttr::Colour},
+                                {TXTETC, YarnAttr::Other}},
+                               [this](YarnAttr a) { fnTrapped([&] { sbYarnFind(a); }); });
     for (OptionButton* o : OPTSTYLE)
         o->Click = [this] {
             sbSS_ColumnInit();
@@ -244,9 +216,7 @@ void KNTQ02250::sbSS_ColumnInit()
 void KNTQ02250::sbCombo_Init()
 {
     sbCombo_FillPair(*CBOYCODE, *CBOYNAME,
-                     QStringLiteral(" SELECT '' AS CLASS_CODE, '전체' AS CLASS_NAME\r\n UNION \r\n"
-                                    " SELECT CLASS_CODE, CLASS_NAME FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '32'\r\n"
-                                    " ORDER BY CLASS_CODE"));
+                     queries::fnYarnGradeStatement());
     for (ComboBox* c : {CBOYCODE, CBOYNAME}) c->setListIndex(-1);
 }
 
@@ -291,15 +261,14 @@ void KNTQ02250::fnDataSSQuery()
     if (!fnSSNav_QueryStart(cFromDate->Text(), false) || !fnSSNav_QueryStart(cToDate->Text(), false)) return;
     fnProgressBox(kBoxOpen, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."),
                   QStringLiteral("데이타베이스에서 데이타를 조회하고 있습니다."));
-    const bool opened = fnOpenQuery(queries::fnYarnSampleUseStatement(fnConditions()));
-    if (!opened) {
-        fnProgressBox(kBoxClose, 0, 0, {}, {});
-        return;
-    }
+    // The wait box goes however the query ends, a failure thrown on the way too.
+    struct WaitBox {
+        ~WaitBox() { fnProgressBox(kBoxClose, 0, 0, {}, {}); }
+    } wait;
+    if (!fnOpenQuery(queries::fnYarnSampleUseStatement(fnConditions()))) return;
     const std::vector<QStringList> records = fnResultRows(queries::kYuLotKey + 1);
     fnProgressBox(kBoxUpdate, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."), QStringLiteral("조회된 데이타를 화면에 표시중입니다."));
     sbFillGrid(*SS, records);
-    fnProgressBox(kBoxClose, 0, 0, {}, {});
 }
 
 void KNTQ02250::sbFillGrid(fpSpread& ss, const std::vector<QStringList>& records)
@@ -316,7 +285,7 @@ void KNTQ02250::sbFillGrid(fpSpread& ss, const std::vector<QStringList>& records
     for (gridtools::SubtotalTableRow& r : table.rows) {
         r.fields = r.fields.mid(0, queries::kYuShown);
         if (r.level != 0) continue;
-        for (int f : {queries::kYuYarnKg, queries::kYuKg}) r.fields[f] = figure(r.fields[f], QStringLiteral("#,##0.00"));
+        for (int f : {queries::kYuYarnKg, queries::kYuKg}) r.fields[f] = fnFormatPatternText(r.fields[f], QStringLiteral("#,##0.00"));
     }
     ss.setMaxRows(0);
     gridtools::sbSubtotalFill(ss, spec, table);

@@ -7,6 +7,7 @@
 #include "controls/grid/grid.h"
 #include "data/sql_text.h"
 #include "gridtools/navigator/nav_screen.h"
+#include "queries/common/conditions.h"
 
 namespace queries {
 
@@ -19,6 +20,16 @@ void sbSampleGridFill(fpSpread& ss, fpSpread& sum, const gridtools::SubtotalSpec
     for (int r = 1; r <= ss.MaxRows(); ++r)
         if (table.rows[std::size_t(r - 1)].level == 0) ss.setRowHeight(r, std::max(kNavRowHeight, ss.MaxTextRowHeight(r)));
     for (int field : sumFields) sum.SetText(field + 1, 1, table.grand.value(field));
+}
+
+void sbSampleContactLookup(cText* code, cText* name, cText* customerCode)
+{
+    sbContactLookup({.code = code,
+                     .name = name,
+                     .customer = customerCode,
+                     .condition = [customerCode] { return QStringLiteral(" COM_CODE = ") + fnSqlStr(customerCode->Text().trimmed()) + QStringLiteral(" "); },
+                     .table = QStringLiteral("MK_JSTYLE"),
+                     .column = QStringLiteral("CUST_EMP")});
 }
 
 std::function<QString()> fnSampleStyleWhere(cText* customerCode, ComboBox* groupCode)
