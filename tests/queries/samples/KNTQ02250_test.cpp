@@ -125,6 +125,11 @@ TEST_F(YarnUseScreen, FreshScreenAndTheReset)
     EXPECT_EQ(s->cFromDate->Text(), "2031/03/14");
     EXPECT_TRUE(s->OPTR[2]->Value());
     EXPECT_TRUE(s->OPTSTYLE[1]->Value());
+    // an emptied grade list is filled again by the next query, nothing chosen
+    for (ComboBox* c : {s->CBOYNAME, s->CBOYCODE}) c->Clear();
+    press(BTN_QUERY);
+    EXPECT_EQ(s->CBOYNAME->count(), 3);
+    EXPECT_EQ(s->CBOYCODE->ListIndex(), -1);
 }
 
 TEST_F(YarnUseScreen, RowsAndLevelsPerCondition)
