@@ -329,7 +329,7 @@ bool fnSSExportButton(fpSpread& grid, const SSExport& spec)
         }
         if (!out.ok) {
             dialogs.msgBox(spec.notSaved.isEmpty() ? gsMsgNotSaved() : spec.notSaved, platform::MB_EXCLAMATION,
-                           gsMsgSaveFailTitle());
+                           spec.notSavedTitle.isEmpty() ? gsMsgSaveFailTitle() : spec.notSavedTitle);
             return;
         }
         written = true;

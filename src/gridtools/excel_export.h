@@ -39,6 +39,7 @@ struct SSExport {
     QString saved = QStringLiteral("아래 경로로 저장하였습니다.     "); // then two line breaks, "경로 : ", the path, five blanks
     QString savedTitle = QStringLiteral("저장성공");
     QString notSaved; // the writer's refusal under "저장실패"; empty: gsMsgNotSaved
+    QString notSavedTitle; // empty: "저장실패"
 };
 
 // No rows, or one row whose first cell is blank (its other cells do not count); makes row 1,

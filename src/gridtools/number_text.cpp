@@ -183,3 +183,10 @@ QString fnFormatPattern(double v, const QString& pattern)
     if (negative && !out.isEmpty()) out.prepend(QLatin1Char('-'));
     return pattern.left(first) + out + pattern.mid(last);
 }
+
+QString fnFormatPatternText(const QString& text, const QString& pattern)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    return ok ? fnFormatPattern(d, pattern) : text;
+}

@@ -56,3 +56,6 @@ private:
 // after it is left out). Text around the digits ("0.0 kg") is kept; a pattern without digits
 // shows `v` as fnNumberText(v, 0, false) does.
 QString fnFormatPattern(double v, const QString& pattern);
+// A cell's text by the pattern when it reads as a number; blank, or a text that is no number, as
+// it came.
+QString fnFormatPatternText(const QString& text, const QString& pattern);

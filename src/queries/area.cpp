@@ -20,6 +20,7 @@
 #include "queries/production/daily_production.h"
 #include "queries/production/production_detail.h"
 #include "queries/production/production_log.h"
+#include "queries/samples/KNTQ02250.h"
 #include "queries/samples/KNTQ02251.h"
 #include "queries/samples/KNTQ02252.h"
 #include "queries/yarn/KNTQ0107_1.h"
@@ -94,6 +95,7 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"},
                   {kDemoUser, "KNTQ0305", "1010"},   {kDemoVietnameseUser, "KNTQ0305", "1010"},
                   {kDemoUser, "KNTQ02252", "1010"},  {kDemoVietnameseUser, "KNTQ02252", "1010"},
+                  {kDemoUser, "KNTQ02250", "1010"},  {kDemoVietnameseUser, "KNTQ02250", "1010"},
                   {kDemoUser, "KNTQ02251", "1010"},  {kDemoVietnameseUser, "KNTQ02251", "1010"},
                   {kDemoUser, "KNTQ0308_1", "1010"}, {kDemoVietnameseUser, "KNTQ0308_1", "1010"},
                   {kDemoUser, "KNTQ0308_2", "1010"}, {kDemoVietnameseUser, "KNTQ0308_2", "1010"},
@@ -160,6 +162,7 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0113", [] { return new KNTQ0113; }},
                     {"KNTQ0305", [] { return new KNTQ0305; }},
                     {"KNTQ02252", [] { return new KNTQ02252; }},
+                    {"KNTQ02250", [] { return new KNTQ02250; }},
                     {"KNTQ02251", [] { return new KNTQ02251; }},
                     {"KNTQ0308_1", [] { return new KNTQ0308_1; }},
                     {"KNTQ0308_2", [] { return new KNTQ0308_2; }},

@@ -26,7 +26,7 @@ bool fail(db::DbSession& db, QString* error) { return (*error = db.ErrorText(), 
 
 } // namespace
 
-bool fnSampleUseDemo(db::DbSession& db, const QString& user, QString* error)
+bool fnSampleUseDemo(db::DbSession& db, const QString& user, QString* error, const QDate& from, const QDate& to)
 {
     std::map<QString, std::vector<Request>> requests; // per customer, by receipt date
     if (!db.OpenResult(QStringLiteral("SELECT Z.COM_CODE, Z.SMP_NO, Z.RECEIPT_DATE, R.BODY_GUBUN, R.SERL FROM SMP_MAIN Z "
@@ -43,8 +43,11 @@ bool fnSampleUseDemo(db::DbSession& db, const QString& user, QString* error)
     for (; !db.EOF(); db.MoveNext()) sampleStyles[db.GData(0).trimmed()] = db.GData(1).trimmed();
     db.MClose();
     if (!db.OpenResult(QStringLiteral("SELECT MIN(JOB_DATE), MAX(JOB_DATE) FROM MK_DAYMAKE"))) return fail(db, error);
-    const QDate first = QDate::fromString(db.GData(0).trimmed(), QStringLiteral("yyyy/MM/dd"));
-    const QDate last = std::min(QDate::fromString(db.GData(1).trimmed(), QStringLiteral("yyyy/MM/dd")), platform::Clock::today());
+    QDate first = QDate::fromString(db.GData(0).trimmed(), QStringLiteral("yyyy/MM/dd"));
+    QDate last = std::min(QDate::fromString(db.GData(1).trimmed(), QStringLiteral("yyyy/MM/dd")), platform::Clock::today());
+    // The days asked for: a slip on the first of them takes a lot of the days before it.
+    if (from.isValid() && first.isValid()) first = std::max(first, from.addDays(-1));
+    if (to.isValid() && last.isValid()) last = std::min(last, to);
     db.MClose();
     if (!first.isValid() || !last.isValid() || requests.empty()) return true;
 

@@ -250,6 +250,26 @@ QString fnYarnFindWhere(const YarnAttrBoxes& b, YarnAttr asked, const std::vecto
     return sql;
 }
 
+QString fnYarnGradeStatement()
+{
+    return QStringLiteral(" SELECT '' AS CLASS_CODE, '전체' AS CLASS_NAME\r\n UNION \r\n"
+                          " SELECT CLASS_CODE, CLASS_NAME FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '32'\r\n"
+                          " ORDER BY CLASS_CODE");
+}
+
+void sbYarnAttrFinders(std::initializer_list<std::pair<cText*, YarnAttr>> boxes, const std::function<void(YarnAttr)>& find)
+{
+    for (const auto& [box, attr] : boxes) {
+        const YarnAttr a = attr;
+        box->FindRequest = [find, a] { find(a); };
+        box->KeyDown = [find, a](int& key, int) {
+            if (key != vbKeyF9 && key != vbKeyReturn) return;
+            if (key == vbKeyF9) key = 0;
+            find(a);
+        };
+    }
+}
+
 TakenConditions fnTakenConditions(const ConditionBoxes& b)
 {
     return {trimmed(b.customer), trimmed(b.buyer), trimmed(b.division), trimmed(b.team),

@@ -4,6 +4,8 @@
 // Each is a rule without widgets of its own; a screen binds it with its boxes.
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "data/lookups/lookups.h"
@@ -212,6 +214,12 @@ struct YarnAttrBoxes {
 QString fnYarnFindWhere(const YarnAttrBoxes& boxes, YarnAttr asked, const std::vector<YarnAttr>& narrowedBy);
 // The column of MK_YARN_CODE an attribute is.
 QString fnYarnAttrColumn(YarnAttr attr);
+
+// The yarn grades of the common codes (TCF011 30/32) by code, "전체" (every grade, no code) first.
+QString fnYarnGradeStatement();
+// Each box opens the finder of its yarn attribute on its find button, F9 and Enter, every time:
+// the text in the box is never looked up, it stays a free condition.
+void sbYarnAttrFinders(std::initializer_list<std::pair<cText*, YarnAttr>> boxes, const std::function<void(YarnAttr)>& find);
 
 // The sales teams (THU02, level "3", codes under "202"), a blank row first; `blank` names it.
 QString fnSalesTeamStatement(const QString& blank = {});

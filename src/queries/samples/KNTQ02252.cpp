@@ -166,12 +166,7 @@ void KNTQ02252::sbLookup_Bind()
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
     sbNameLookup(queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME));
     // The customer's contacts as its styles name them.
-    queries::sbContactLookup({.code = txtDIV_CODE,
-                              .name = txtDIV_NAME,
-                              .customer = TxtCust_CODE,
-                              .condition = [this] { return QStringLiteral(" COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE)) + QStringLiteral(" "); },
-                              .table = QStringLiteral("MK_JSTYLE"),
-                              .column = QStringLiteral("CUST_EMP")});
+    queries::sbSampleContactLookup(txtDIV_CODE, txtDIV_NAME, TxtCust_CODE);
     // The customer's styles (none without a customer) with a worksheet of the fabric group
     // chosen; both finders show the style numbers, not the PO codes.
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};

@@ -7,6 +7,7 @@
 #include "controls/grid/grid.h"
 #include "data/sql_text.h"
 #include "gridtools/navigator/nav_screen.h"
+#include "queries/common/conditions.h"
 
 namespace queries {
 
@@ -21,11 +22,21 @@ void sbSampleGridFill(fpSpread& ss, fpSpread& sum, const gridtools::SubtotalSpec
     for (int field : sumFields) sum.SetText(field + 1, 1, table.grand.value(field));
 }
 
+void sbSampleContactLookup(cText* code, cText* name, cText* customerCode)
+{
+    sbContactLookup({.code = code,
+                     .name = name,
+                     .customer = customerCode,
+                     .condition = [customerCode] { return QStringLiteral(" COM_CODE = ") + fnSqlStr(customerCode->Text().trimmed()) + QStringLiteral(" "); },
+                     .table = QStringLiteral("MK_JSTYLE"),
+                     .column = QStringLiteral("CUST_EMP")});
+}
+
 std::function<QString()> fnSampleStyleWhere(cText* customerCode, ComboBox* groupCode)
 {
     return [customerCode, groupCode] {
         QString where = QStringLiteral("COM_CODE = ") + fnSqlStr(customerCode->Text().trimmed());
-        const QString group = groupCode->Text().trimmed();
+        const QString group = groupCode ? groupCode->Text().trimmed() : QString();
         if (!group.isEmpty())
             where += QStringLiteral(" AND PO_NO IN (SELECT PO_NO FROM MK_WORKSHEET WHERE TG_CODE = ") + fnSqlStr(group) + QStringLiteral(")");
         return where;

@@ -99,8 +99,7 @@ void KNTQ0107_1::sbForm_ListInit()
     RequirementLog::sbForm_ListInit();
     // The grades of the common codes, "전체" (every grade, no code) first.
     sbCombo_FillPair(*CBOYCODE, *CBOYNAME,
-                     QStringLiteral(" SELECT '' AS CLASS_CODE, '전체' as CLASS_NAME  Union SELECT CLASS_CODE, CLASS_NAME  fROM TCF011  WHERE "
-                                    "UPMUGU_CODE = '30'  AND BULRU_CODE = '32'  ORDER BY CLASS_CODE "));
+                     queries::fnYarnGradeStatement());
     CBOYCODE->setListIndex(-1);
     CBOYNAME->setListIndex(-1);
 }

@@ -56,15 +56,6 @@ queries::QueryFrameSpec frameSpec()
 QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 QString trimmed(const cText* b) { return b->Text().trimmed(); }
 
-// A quantity as the grid shows it: blank stays blank, a text that is no number as it came.
-QString quantity(const QString& v, const QString& pattern)
-{
-    if (v.trimmed().isEmpty()) return v;
-    bool ok = false;
-    const double d = v.trimmed().toDouble(&ok);
-    return ok ? fnFormatPattern(d, pattern) : v;
-}
-
 } // namespace
 
 KNTQ0203::KNTQ0203() : QueryFrame(QStringLiteral("KNTQ0203"), QStringLiteral("원사 입고.반품 내역 조회"), frameSpec())
@@ -180,24 +171,9 @@ KNTQ0203::KNTQ0203() : QueryFrame(QStringLiteral("KNTQ0203"), QStringLiteral("�
     queries::sbComboPairFollows(CBOYNAME, CBOYCODE, true);
 
     yarnBoxes_ = {TXTCM, TXTNUM, TXTMI, TXTCOLOR, TXTETC, TxtCust_CODE, TXTPO_NO};
-    const struct {
-        cText* box;
-        YarnAttr attr;
-    } yarnFinders[] = {{TXTCM, YarnAttr::Kind},
-                       {TXTNUM, YarnAttr::Count},
-                       {TXTMI, YarnAttr::Milange},
-                       {TXTCOLOR, YarnAttr::Colour},
-                       {TXTETC, YarnAttr::Other}};
-    for (const auto& f : yarnFinders) {
-        const YarnAttr a = f.attr;
-        f.box->FindRequest = [this, a] { sbYarnFind(a); };
-        f.box->KeyDown = [this, a](int& key, int) {
-            if (key == vbKeyF9 || key == vbKeyReturn) {
-                if (key == vbKeyF9) key = 0;
-                sbYarnFind(a);
-            }
-        };
-    }
+    queries::sbYarnAttrFinders({{TXTCM, YarnAttr::Kind}, {TXTNUM, YarnAttr::Count}, {TXTMI, YarnAttr::Milange}, {TXTCOLOR, YarnAttr::Colour},
+                                {TXTETC, YarnAttr::Other}},
+                               [this](YarnAttr a) { sbYarnFind(a); });
     TXTSTYLE_NO->FindRequest = [this] { Data_Find(); };
     TXTSTYLE_NO->KeyDown = [this](int& key, int) { sbStyle_KeyDown(key); };
     TxtSmp_Style->FindRequest = [this] { Data_Find_SMP(); };
@@ -302,8 +278,7 @@ void KNTQ0203::sbCombo_Init()
                                     "select rtrim(tg_code), rtrim(tg_name), SORT_SEQ from mk_textile_group order by SORT_SEQ"));
     sbCombo_FillPair(*cboTEAM_CODE, *cboTEAM_NAME, queries::fnSalesTeamStatement());
     sbCombo_FillPair(*CBOYCODE, *CBOYNAME,
-                     QStringLiteral(" SELECT '' AS CLASS_CODE, '전체' as CLASS_NAME  Union SELECT CLASS_CODE, CLASS_NAME  fROM TCF011 "
-                                    " WHERE UPMUGU_CODE = '30'  AND BULRU_CODE = '32'  ORDER BY CLASS_CODE "));
+                     queries::fnYarnGradeStatement());
     for (ComboBox* c : {CBOYCODE, CBOYNAME}) c->setListIndex(-1);
 }
 
@@ -574,8 +549,8 @@ void KNTQ0203::sbFillRows(std::vector<QStringList> rows)
     // The data rows' quantities as the office reads them; the sums were taken from the values.
     for (gridtools::SubtotalTableRow& r : table.rows) {
         if (r.level != 0) continue;
-        for (int c : {9, 14}) r.fields[c] = quantity(r.fields[c], QStringLiteral("#,###"));
-        for (int c : {10, 15}) r.fields[c] = quantity(r.fields[c], QStringLiteral("#,###.00"));
+        for (int c : {9, 14}) r.fields[c] = fnFormatPatternText(r.fields[c], QStringLiteral("#,###"));
+        for (int c : {10, 15}) r.fields[c] = fnFormatPatternText(r.fields[c], QStringLiteral("#,###.00"));
     }
     SS->setVisible(false);
     gridtools::sbSubtotalFill(*SS, spec, table);
