@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "app/printing/report_run.h"
 
 #include "gridtools/subtotals.h"
 #include "queries/common/conditions.h"
@@ -76,6 +79,24 @@ public:
 
     // The subtotal levels and measures of the log.
     static gridtools::SubtotalSpec fnStyleLogSpec();
+
+    // ---- prints and drill-down (KNTQ0107_prints.cpp) ----
+    void Form_Load() override;
+    // The log of the conditions as they stand, after a query that listed rows.
+    void Data_Print() override;
+    // What each print hands its report: the log's (none unless row 1 holds a data row), the work
+    // order's and the round notice's of the grid's current row. The notice throws on a
+    // combination, worksheet or round that is no whole number.
+    std::optional<ReportRequest> fnLogPrintRequest() const;
+    ReportRequest fnWorkOrderRequest() const;
+    ReportRequest fnRoundReportRequest() const;
+    // The grid's double-click: by column, the work order, the drill-down or the round notice.
+    void SS_DblClick(int col, int row);
+    void sbPrintWorkOrder();
+    void sbPrintRoundReport();
+    // KNTQ0107_2 with the row's customer, style and PO and this screen's buyer, division and day,
+    // queried on its activation.
+    void sbDrillDown();
 
 protected:
     void sbForm_ListInit() override;
