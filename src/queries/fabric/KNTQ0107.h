@@ -14,6 +14,7 @@
 #include "app/printing/report_run.h"
 
 #include "gridtools/subtotals.h"
+#include "orders/round_memo.h"
 #include "queries/common/conditions.h"
 #include "queries/common/nav_query_frame.h"
 
@@ -79,6 +80,20 @@ public:
 
     // The subtotal levels and measures of the log.
     static gridtools::SubtotalSpec fnStyleLogSpec();
+
+    // ---- the notes (KNTQ0107_save.cpp) ----
+    // The rounds' notes changed in the grid, saved in one transaction on the screen's session;
+    // refused whole when another workstation saved a round's note since the query or the round
+    // is gone. Delete stays the frame's: nothing.
+    void Data_Save() override;
+    // The runs of the grid (rows of one customer, style, worksheet and round, in a row), each with
+    // its rows and its round's notes as its first row holds them; subtotal rows name no round and
+    // make none.
+    struct NoteRun {
+        orders::RoundMemo memo;
+        int first, last;
+    };
+    std::vector<NoteRun> fnNoteRuns() const;
 
     // ---- prints and drill-down (KNTQ0107_prints.cpp) ----
     void Form_Load() override;
