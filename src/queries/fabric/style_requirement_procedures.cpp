@@ -132,6 +132,7 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
         + QStringLiteral("RW.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), RW.PO_NO, ISNULL(WS.WS_NAME, ''), RW.WS_SERL, RW.STEP, "
                           "RW.NAME_NO, RW.SUB_COM, RW.OUT_COM, RW.LOT_NO");
     q.sql = sql;
+    q.analyze = QStringList{kLines, kRows, kCombos, kRounds};
     return q;
 }
 
