@@ -13,7 +13,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
-#include "data/dates.h"
+#include "queries/common/report_texts.h"
 #include "queries/fabric/KNTQ0107.h"
 #include "queries/production/KNTQ0107_2.h"
 
@@ -34,14 +34,6 @@ QString wholeNumber(const QString& caption, const QString& text)
     const qlonglong n = text.trimmed().toLongLong(&ok);
     if (!ok) throw std::invalid_argument(caption.toStdString() + " is no whole number: " + text.toStdString());
     return QString::number(n);
-}
-
-// "2024년 05월 17일 금요일" from the date box; a date with no weekday ends "일 요일".
-QString roundDateText(const QString& box)
-{
-    const QString d = box.trimmed();
-    return d.mid(0, 4) + QStringLiteral("년 ") + d.mid(5, 2) + QStringLiteral("월 ") + d.mid(8, 2) + QStringLiteral("일 ")
-        + fnWeekdayName(d).left(1) + QStringLiteral("요일");
 }
 
 } // namespace
@@ -87,7 +79,7 @@ ReportRequest KNTQ0107::fnRoundReportRequest() const
     const int row = ss.ActiveRow();
     const auto cell = [&](int col) { return ss.GetText(col, row).trimmed(); };
     ReportRequest r{QStringLiteral("KNTQ0107_1")};
-    r.formula(QStringLiteral("TODAY"), QStringLiteral("기준일자 : ") + roundDateText(NOWDate->Text()))
+    r.formula(QStringLiteral("TODAY"), QStringLiteral("기준일자 : ") + queries::fnReportDayText(NOWDate->Text()))
         .formula(QStringLiteral("USER_NAME"), QStringLiteral("보 고 자 : ") + gsUserName)
         // the condition's style, not the row's
         .formula(QStringLiteral("STYLE"), trimmed(TXTSTYLE_NO->Text()));
