@@ -65,23 +65,11 @@ ComboSettingsWrite fnWriteComboSettings(db::DbSession& db, const ComboSettingsRu
     params.insert(params.end(), guard.begin(), guard.end());
     params.push_back(text(r.read.llStd));
     // Written only over the settings the log read: another workstation's stand.
-    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_WS_PATTERN SET ") + set + QStringLiteral("LL_STD = ? WHERE ") + kKey + same
-                           + QStringLiteral(" AND COALESCE(LL_STD, '') = ?"),
-                       params)) {
-        w.error = db.ErrorText();
-        return w;
-    }
-    if (db.RowsAffected() > 0) {
-        w.outcome = ComboSettingsWrite::Saved;
-        w.saved = 1;
-        return w;
-    }
-    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_WS_PATTERN WHERE ") + kKey, k)) {
-        w.error = db.ErrorText();
-        return w;
-    }
-    w.outcome = db.GData(0).toInt() > 0 ? ComboSettingsWrite::Changed : ComboSettingsWrite::Missing;
-    db.MClose();
+    w.outcome = fnGuardedUpdate(db,
+                                QStringLiteral("UPDATE MK_WS_PATTERN SET ") + set + QStringLiteral("LL_STD = ? WHERE ") + kKey + same
+                                    + QStringLiteral(" AND COALESCE(LL_STD, '') = ?"),
+                                params, QStringLiteral("MK_WS_PATTERN"), kKey, k, &w.error);
+    w.saved = w.outcome == ComboSettingsWrite::Saved ? 1 : 0;
     return w;
 }
 

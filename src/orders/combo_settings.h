@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "orders/guarded_write.h"
+
 namespace db {
 class DbSession;
 }
@@ -38,7 +40,9 @@ struct ComboSettingsRun {
 QString fnComboSettingsSizeRefusal(db::DbSession& db, const std::vector<ComboSettingsRun>& runs);
 
 struct ComboSettingsWrite {
-    enum Outcome { Saved, Changed, Missing, Failed } outcome = Failed;
+    using enum WriteOutcome;
+    using Outcome = WriteOutcome;
+    WriteOutcome outcome = Failed;
     int saved = 0;  // statements run (Saved)
     QString style;  // the combination refused (Changed, Missing, Failed)
     int nameNo = 0;

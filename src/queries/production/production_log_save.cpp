@@ -125,7 +125,8 @@ void KNTQ0107_2::Data_Save()
     if (fnProgressBox(0, 3, 2, QStringLiteral("저장 확인"), gsMsgSaveAsk(), 0, 1, 0) == 4) return;
 
     // One transaction; its outcome is told once it has ended.
-    enum { Saved, Changed, Missing, Failed } outcome = Failed;
+    using enum orders::WriteOutcome;
+    orders::WriteOutcome outcome = Failed;
     QString where;
     int saved = 0;
     if (db.BeginTrans()) {
@@ -134,17 +135,11 @@ void KNTQ0107_2::Data_Save()
             for (const SaveStep& st : steps) {
                 if (st.memo) {
                     const orders::RoundMemoWrite w = orders::fnWriteRoundMemo(db, memos[st.index]);
-                    outcome = w.outcome == orders::RoundMemoWrite::Saved     ? Saved
-                              : w.outcome == orders::RoundMemoWrite::Changed ? Changed
-                              : w.outcome == orders::RoundMemoWrite::Missing ? Missing
-                                                                             : Failed;
+                    outcome = w.outcome;
                     saved += w.saved;
                 } else {
                     const orders::ComboSettingsWrite w = orders::fnWriteComboSettings(db, combos[st.index]);
-                    outcome = w.outcome == orders::ComboSettingsWrite::Saved     ? Saved
-                              : w.outcome == orders::ComboSettingsWrite::Changed ? Changed
-                              : w.outcome == orders::ComboSettingsWrite::Missing ? Missing
-                                                                                 : Failed;
+                    outcome = w.outcome;
                     saved += w.saved;
                 }
                 if (outcome != Saved) {
