@@ -68,21 +68,8 @@ RoundMemoWrite fnWriteRoundMemo(db::DbSession& db, const RoundMemo& m)
         params.insert(params.end(), key.begin(), key.end());
     }
     params.push_back(text(m.memoRead.trimmed()));
-    if (!db.ExecuteSql(sql, params)) {
-        r.error = db.ErrorText();
-        return r;
-    }
-    if (db.RowsAffected() > 0) {
-        r.outcome = RoundMemoWrite::Saved;
-        r.saved = 1;
-        return r;
-    }
-    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_WS_STYLE WHERE ") + keySql, key)) {
-        r.error = db.ErrorText();
-        return r;
-    }
-    r.outcome = db.GData(0).toInt() > 0 ? RoundMemoWrite::Changed : RoundMemoWrite::Missing;
-    db.MClose();
+    r.outcome = fnGuardedUpdate(db, sql, params, QStringLiteral("MK_WS_STYLE"), keySql, key, &r.error);
+    r.saved = r.outcome == RoundMemoWrite::Saved ? 1 : 0;
     return r;
 }
 

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "orders/guarded_write.h"
+
 namespace db {
 class DbSession;
 }
@@ -30,7 +32,9 @@ struct RoundMemo {
 QString fnRoundMemoSizeRefusal(db::DbSession& db, const std::vector<RoundMemo>& memos);
 
 struct RoundMemoWrite {
-    enum Outcome { Saved, Changed, Missing, Failed } outcome = Failed;
+    using enum WriteOutcome;
+    using Outcome = WriteOutcome;
+    WriteOutcome outcome = Failed;
     int saved = 0;   // statements run (Saved)
     QString style;   // the run refused (Changed, Missing, Failed)
     std::optional<int> step;
