@@ -925,6 +925,21 @@ Rows memoSave50(Store& st)
     return {QString::number(saved.saved)};
 }
 
+// The style requirement log as printed (KNTR0107_1) for every customer on the last shipping day:
+// the procedure, the layout of its pages and the PDF; target under five seconds.
+Rows styleLogPrintPdf(Store& st)
+{
+    static QTemporaryDir dir;
+    auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTR0107_1.RPT"));
+    const QStringList values = {lastShippingDay(), "", "", "-1", "", "0", "1", "1", "", "", "", "", "", "", "", ""};
+    int position = 0;
+    for (const QString& v : values) r->addParameterValue(++position, v);
+    r->refresh(st.conn);
+    const report::ReportRenderer renderer(*r);
+    renderer.writePdf(dir.filePath(QStringLiteral("KNTR0107_1.pdf")));
+    return {QString::number(renderer.pageCount())};
+}
+
 // 200 order rounds' notes changed and saved in one transaction through the round memo writer, as
 // the style requirement log's save sends them (each run writes the other of two texts).
 Rows roundNotesSave200(Store& st)
@@ -1358,6 +1373,7 @@ std::vector<Measure> measures()
          }, {}},
         {"KNTQ0107-memo-save-50", memoSave50, {}},
         {"KNTQ0107-notes-save-200", roundNotesSave200, {}},
+        {"KNTR0107_1-pdf", styleLogPrintPdf, {}},
         // The receipt-and-return history of a month and of the year, every work kind, by style; the
         // blocks of one line.
         periodMeasure("KNTQ0203-month", historyExec, historyByHand, monthStart, monthEnd),
