@@ -1,7 +1,7 @@
 // The production requirement log at the mill's volume: KNTQ0107_6 for the last day of the year with
 // every condition open and for the busiest customer, as the screen sends it, beside the same
 // statements with the values written in (side_by_side.h: medians of alternating rounds, their
-// ratio; target 1.5); and the screen's fill of 5,000 rows with their subtotal rows, joined cells
+// ratio; target 1.5), and every customer on a day early in the year; and the screen's fill of 5,000 rows with their subtotal rows, joined cells
 // and heights (target 2 s). On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin
 // bench-volume); without it on a few weeks of the same generators in a temporary file.
 #include <QElapsedTimer>
@@ -23,6 +23,7 @@ db::DbSession& volume() { return fnBenchVolumeSession("bench_production_log", 30
 // The last production day of the database and its busiest customer (most open allocations).
 struct LogCase {
     QString day, customer;
+    QString earlyDay; // a fortnight after the year's first production day
 };
 const LogCase& logCase()
 {
@@ -32,23 +33,28 @@ const LogCase& logCase()
         db.OpenResult(QStringLiteral("SELECT MAX(JOB_DATE) FROM MK_DAYMAKE_MAIN"));
         out.day = db.GData(0);
         db.MClose();
+        db.OpenResult(QStringLiteral("SELECT MIN(JOB_DATE) FROM MK_DAYMAKE_MAIN"));
+        out.earlyDay = QDate::fromString(db.GData(0), QStringLiteral("yyyy/MM/dd")).addDays(14).toString(QStringLiteral("yyyy/MM/dd"));
+        db.MClose();
         db.OpenResult(QStringLiteral("SELECT TOP 1 A.COM_CODE FROM MK_WS_STYLE_SUB A INNER JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO "
                                      "AND R.COM_CODE = A.COM_CODE AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP WHERE R.ORDER_DATE <= '%1' "
                                      "GROUP BY A.COM_CODE ORDER BY COUNT(*) DESC, A.COM_CODE")
                           .arg(out.day));
         out.customer = db.GData(0);
         db.MClose();
-        std::fprintf(stderr, "bench_production_log: day %s, customer %s\n", qPrintable(out.day), qPrintable(out.customer));
+        std::fprintf(stderr, "bench_production_log: day %s, customer %s, early day %s\n", qPrintable(out.day),
+                     qPrintable(out.customer), qPrintable(out.earlyDay));
         return out;
     }();
     return c;
 }
 
-QStringList values(bool oneCustomer)
+// 0 every customer on the last day, 1 the busiest one, 2 every customer on the early day.
+QStringList values(int which)
 {
     QStringList v(14);
-    v[0] = logCase().day;
-    if (oneCustomer) v[1] = logCase().customer;
+    v[0] = which == 2 ? logCase().earlyDay : logCase().day;
+    if (which == 1) v[1] = logCase().customer;
     v[7] = v[13] = QStringLiteral("0");
     return v;
 }
@@ -108,14 +114,15 @@ SideRound byHand(db::DbSession& db, const QStringList& v)
     return out;
 }
 
-// Argument: 0 every customer, 1 the busiest one.
+// Argument: 0 every customer, 1 the busiest one, 2 every customer on a day early in the year (the
+// same query with a year less behind it).
 void BM_ProductionLogSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    const QStringList v = values(state.range(0) == 1);
+    const QStringList v = values(int(state.range(0)));
     fnSideBySide(state, [&] { return fnSideQuery(db, exec(v)); }, [&] { return byHand(db, v); });
 }
-BENCHMARK(BM_ProductionLogSideBySide)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProductionLogSideBySide)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The fill of 5,000 rows: 50 customers of 2 buyers, 5 styles of 2 worksheets, 5 combinations of
 // one to three lots, with the subtotal rows, the joined cells and the heights.

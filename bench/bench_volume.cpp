@@ -67,6 +67,7 @@
 #include "queries/production/KNTQ0304.h"
 #include "queries/production/KNTQ0306.h"
 #include "queries/fabric/KNTQ0107.h"
+#include "orders/round_memo.h"
 #include "queries/fabric/style_requirement_procedures.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/requirement_procedures.h"
@@ -924,6 +925,40 @@ Rows memoSave50(Store& st)
     return {QString::number(saved.saved)};
 }
 
+// The style requirement log as printed (KNTR0107_1) for every customer on the last shipping day:
+// the procedure, the layout of its pages and the PDF; target under five seconds.
+Rows styleLogPrintPdf(Store& st)
+{
+    static QTemporaryDir dir;
+    auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTR0107_1.RPT"));
+    const QStringList values = {lastShippingDay(), "", "", "-1", "", "0", "1", "1", "", "", "", "", "", "", "", ""};
+    int position = 0;
+    for (const QString& v : values) r->addParameterValue(++position, v);
+    r->refresh(st.conn);
+    const report::ReportRenderer renderer(*r);
+    renderer.writePdf(dir.filePath(QStringLiteral("KNTR0107_1.pdf")));
+    return {QString::number(renderer.pageCount())};
+}
+
+// 200 order rounds' notes changed and saved in one transaction through the round memo writer, as
+// the style requirement log's save sends them (each run writes the other of two texts).
+Rows roundNotesSave200(Store& st)
+{
+    static int round = 0;
+    ++round;
+    std::vector<orders::RoundMemo> memos;
+    st.session->OpenResult(QStringLiteral("SELECT TOP 200 R.COM_CODE, R.PO_NO, R.WS_SERL, R.STEP, COALESCE(J.STYLE_NO, ''), "
+                                          "COALESCE(R.SOYO_MEMO, '') FROM MK_WS_STYLE R LEFT JOIN MK_JSTYLE J ON J.COM_CODE = R.COM_CODE "
+                                          "AND J.PO_NO = R.PO_NO ORDER BY R.PO_NO DESC, R.WS_SERL, R.STEP"));
+    for (; !st.session->EOF(); st.session->MoveNext())
+        memos.push_back({st.session->GData(0), st.session->GData(1), st.session->GData(2).toInt(), st.session->GData(3).toInt(),
+                         st.session->GData(4), QStringLiteral("LOT 혼용 금지 %1").arg(round), st.session->GData(5)});
+    st.session->MClose();
+    const orders::RoundMemoWrite saved = orders::fnSaveRoundMemos(*st.session, memos);
+    if (saved.outcome != orders::RoundMemoWrite::Saved) std::fprintf(stderr, "bench_volume: round notes save refused\n");
+    return {QString::number(saved.saved)};
+}
+
 Rows procedureRows(Store& st, const QString& exec)
 {
     Rows out;
@@ -1337,6 +1372,8 @@ std::vector<Measure> measures()
              return finderRows(st, "MK_WORKSHEET", "WS_SERL", "WS_NAME", " COM_CODE = " + fnSqlStr(c.customer) + "\n AND PO_NO = " + fnSqlStr(c.po));
          }, {}},
         {"KNTQ0107-memo-save-50", memoSave50, {}},
+        {"KNTQ0107-notes-save-200", roundNotesSave200, {}},
+        {"KNTR0107_1-pdf", styleLogPrintPdf, {}},
         // The receipt-and-return history of a month and of the year, every work kind, by style; the
         // blocks of one line.
         periodMeasure("KNTQ0203-month", historyExec, historyByHand, monthStart, monthEnd),

@@ -6,6 +6,7 @@
 #include "orders/worksheets/KNTQ0111.h"
 #include "orders/worksheets/KNTQ0117.h"
 #include "orders/orders.h"
+#include "orders/round_memo.h"
 #include "orders/style_memo.h"
 #include "orders/worksheets/status_history.h"
 #include "orders/worksheets/worksheet_query.h"
@@ -45,7 +46,8 @@ const app::Area& fnOrdersArea()
         .schema = fnOrdersSchema,
         .procedures = registerProcedures,
         .demoData = fnDemoOrderStatements,
-        .demoWriters = orders::fnStyleMemoDemo,
+        // the styles' floor memos, then the open rounds' memos
+        .demoWriters = [](db::DbSession& s, QString* error) { return orders::fnStyleMemoDemo(s, error) && orders::fnRoundMemoDemo(s, error); },
         .references = fnOrderReferences,
         .documents = fnOrderDocuments,
     };

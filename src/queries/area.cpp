@@ -139,7 +139,17 @@ std::vector<app::ReportCall> fnQueriesReportCalls()
                                  {"0001", "2026110078", app::kDemoDay, "", "", "", ""})},
             {"KNTQ0107_1", "sbPrint_DailyNotice", {"KNTQ0107_8"}, {"TODAY", "USER_NAME", "STYLE"}, 3,
              app::fnReportSample("KNTQ0107_8", {{"TODAY", "기준일자 : 2026년 12월 18일 금요일"}, {"USER_NAME", "보 고 자 : 김민수"}, {"STYLE", "HD26-2322"}},
-                                 {"2026110078", "0001", "00023"})}};
+                                 {"2026110078", "0001", "00023"})},
+            // the style log: the log, a row's work order and the notice of its ship line
+            {"KNTQ0107", "Data_Print", {"KNTR0107_1"}, {"JOB_GUBUN", "STYLE"}, 16,
+             app::fnReportSample("KNTR0107_1", {{"JOB_GUBUN", "4"}, {"STYLE", ""}},
+                                 {app::kDemoDay, "", "", "-1", "", "0", "1", "1", "", "", "", "", "", "", "", ""})},
+            {"KNTQ0107", "sbPrintWorkOrder", {"KNTQ0111"}, {"GUSER_NAME", "STYLE"}, 7,
+             app::fnReportSample("KNTQ0111", {{"GUSER_NAME", "김민수"}, {"STYLE", "HD26-2322"}},
+                                 {"0001", "2026110078", app::kDemoDay, "", "", "", ""})},
+            {"KNTQ0107", "sbPrintRoundReport", {"KNTQ0107_1"}, {"TODAY", "USER_NAME", "STYLE"}, 11,
+             app::fnReportSample("KNTQ0107_1", {{"TODAY", "기준일자 : 2026년 12월 18일 금요일"}, {"USER_NAME", "보 고 자 : 김민수"}, {"STYLE", ""}},
+                                 {"2026110078", "0001", "1", "1", "1", "0001", "", "", "", "", ""})}};
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The demo's year of orders: its volume, shares that total 100 per combination, style numbers
-// unique per customer, and a load that stays quick.
+// unique per customer, a memo on about one open round in ten, and a load that stays quick.
 #include "orders_fixture.h"
 
 #include <QElapsedTimer>
@@ -55,6 +55,13 @@ TEST_F(OrdersTest, DemoYearOfOrders)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SYARN S WHERE NOT EXISTS (SELECT * FROM MK_YARN Y "
                   "WHERE Y.PO_NO = S.PO_NO AND Y.COM_CODE = S.COM_CODE AND Y.YARN_CODE = S.YARN_CODE)"),
               "0");
+    // About one open round in ten carries a memo for the logs, some with a quote.
+    const int open = one("SELECT COUNT(*) FROM MK_WS_STYLE WHERE COALESCE(STATUS, 'N') NOT IN ('Y', 'C')").toInt();
+    const int memos = one("SELECT COUNT(*) FROM MK_WS_STYLE WHERE COALESCE(SOYO_MEMO, '') <> ''").toInt();
+    EXPECT_GE(memos * 12, open) << memos << " of " << open;
+    EXPECT_LE(memos * 8, open) << memos << " of " << open;
+    EXPECT_GT(one("SELECT COUNT(*) FROM MK_WS_STYLE WHERE SOYO_MEMO LIKE '%''%'").toInt(), 0);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_STYLE WHERE COALESCE(SOYO_MEMO, '') <> '' AND STATUS IN ('Y', 'C')"), "0");
 }
 
 } // namespace

@@ -8,9 +8,13 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "app/printing/report_run.h"
+
 #include "gridtools/subtotals.h"
+#include "orders/round_memo.h"
 #include "queries/common/conditions.h"
 #include "queries/common/nav_query_frame.h"
 
@@ -76,6 +80,38 @@ public:
 
     // The subtotal levels and measures of the log.
     static gridtools::SubtotalSpec fnStyleLogSpec();
+
+    // ---- the notes (KNTQ0107_save.cpp) ----
+    // The rounds' notes changed in the grid, saved in one transaction on the screen's session;
+    // refused whole when another workstation saved a round's note since the query or the round
+    // is gone. Delete stays the frame's: nothing.
+    void Data_Save() override;
+    // The runs of the grid (rows of one customer, style, worksheet and round, in a row), each with
+    // its rows and its round's notes as its first row holds them; subtotal rows name no round and
+    // make none.
+    struct NoteRun {
+        orders::RoundMemo memo;
+        int first, last;
+    };
+    std::vector<NoteRun> fnNoteRuns() const;
+
+    // ---- prints and drill-down (KNTQ0107_prints.cpp) ----
+    void Form_Load() override;
+    // The log of the conditions as they stand, after a query that listed rows.
+    void Data_Print() override;
+    // What each print hands its report: the log's (none unless row 1 holds a data row), the work
+    // order's and the round notice's of the grid's current row. The notice throws on a
+    // combination, worksheet or round that is no whole number.
+    std::optional<ReportRequest> fnLogPrintRequest() const;
+    ReportRequest fnWorkOrderRequest() const;
+    ReportRequest fnRoundReportRequest() const;
+    // The grid's double-click: by column, the work order, the drill-down or the round notice.
+    void SS_DblClick(int col, int row);
+    void sbPrintWorkOrder();
+    void sbPrintRoundReport();
+    // KNTQ0107_2 with the row's customer, style and PO and this screen's buyer, division and day,
+    // queried on its activation.
+    void sbDrillDown();
 
 protected:
     void sbForm_ListInit() override;

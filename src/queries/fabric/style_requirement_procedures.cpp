@@ -1,5 +1,7 @@
 #include "queries/fabric/style_requirement_procedures.h"
 
+#include "queries/fabric/style_log_print_procedures.h"
+
 #include "data/money.h"
 #include "db/connection.h"
 #include "db/registry.h"
@@ -33,7 +35,7 @@ QString on(const QString& x, const QString& y, const QString& key)
 
 } // namespace
 
-RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amounts)
+RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amounts, StyleLogTeam team)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1);
@@ -102,27 +104,35 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
     q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_ROUND ON ") + kRounds + QStringLiteral(" (") + kRoundKey + QStringLiteral(")"), {}});
 
     QString sql = QStringLiteral(
-        "SELECT W.COM_CODE, ISNULL(C.SNAME, '') AS SNAME, ISNULL(BU.BUY_NAME, '') AS BUY_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO, "
-        "ISNULL(WS.WS_NAME, '') AS WS_NAME, W.STEP, ISNULL(R.DELI_DATE, '') AS DELI_DATE, W.NAME_NO, ISNULL(PT.GUBUN_NAME, '') AS GUBUN_NAME, "
-        "W.ORDER_KG, W.LOT_NO, W.DAY_KG, W.TO_DATE_KG, W.BALANCE, ISNULL(OC.SNAME, '') AS OUT_NAME, ISNULL(R.SOYO_MEMO, '') AS SOYO_MEMO, "
-        "W.SUB_COM, W.OUT_COM, ISNULL(WS.CHIM_CNT, 0) AS CHIM_CNT, W.PO_NO, W.WS_SERL");
+        "SELECT RW.COM_CODE, ISNULL(C.SNAME, '') AS SNAME, ISNULL(BU.BUY_NAME, '') AS BUY_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO, "
+        "ISNULL(WS.WS_NAME, '') AS WS_NAME, RW.STEP, ISNULL(R.DELI_DATE, '') AS DELI_DATE, RW.NAME_NO, ISNULL(PT.GUBUN_NAME, '') AS GUBUN_NAME, "
+        "RW.ORDER_KG, RW.LOT_NO, RW.DAY_KG, RW.TO_DATE_KG, RW.BALANCE, ISNULL(OC.SNAME, '') AS OUT_NAME, ISNULL(R.SOYO_MEMO, '') AS SOYO_MEMO, "
+        "RW.SUB_COM, RW.OUT_COM, ISNULL(WS.CHIM_CNT, 0) AS CHIM_CNT, RW.PO_NO, RW.WS_SERL");
     if (amounts) sql += QStringLiteral(", ISNULL(R.UNIT_PRICE, 0) AS UNIT_PRICE");
-    sql += QStringLiteral(" FROM ") + kRows + QStringLiteral(" W INNER JOIN ") + kRounds + QStringLiteral(" RD ON ") + on(QStringLiteral("RD"), QStringLiteral("W"), kRoundKey)
-        + QStringLiteral(" INNER JOIN ") + kCombos + QStringLiteral(" CB ON ") + on(QStringLiteral("CB"), QStringLiteral("W"), kComboKey)
+    const bool withTeam = team != StyleLogTeam::None;
+    if (withTeam) sql += QStringLiteral(", ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME");
+    sql += QStringLiteral(" FROM ") + kRows + QStringLiteral(" RW INNER JOIN ") + kRounds + QStringLiteral(" RD ON ") + on(QStringLiteral("RD"), QStringLiteral("RW"), kRoundKey)
+        + QStringLiteral(" INNER JOIN ") + kCombos + QStringLiteral(" CB ON ") + on(QStringLiteral("CB"), QStringLiteral("RW"), kComboKey)
         + QStringLiteral(
-              " INNER JOIN MK_WS_STYLE R ON R.PO_NO = W.PO_NO AND R.COM_CODE = W.COM_CODE AND R.WS_SERL = W.WS_SERL AND R.STEP = W.STEP"
-              " INNER JOIN MK_JSTYLE J ON J.PO_NO = W.PO_NO AND J.COM_CODE = W.COM_CODE"
-              " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = W.PO_NO AND WS.COM_CODE = W.COM_CODE AND WS.WS_SERL = W.WS_SERL"
-              " LEFT JOIN MK_WS_PATTERN PT ON PT.PO_NO = W.PO_NO AND PT.COM_CODE = W.COM_CODE AND PT.WS_SERL = W.WS_SERL"
-              " AND PT.NAME_NO = W.NAME_NO LEFT JOIN TSL15 C ON C.CODE = W.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE"
-              " LEFT JOIN TSL15 OC ON OC.CODE = W.OUT_COM"
+              " INNER JOIN MK_WS_STYLE R ON R.PO_NO = RW.PO_NO AND R.COM_CODE = RW.COM_CODE AND R.WS_SERL = RW.WS_SERL AND R.STEP = RW.STEP"
+              " INNER JOIN MK_JSTYLE J ON J.PO_NO = RW.PO_NO AND J.COM_CODE = RW.COM_CODE"
+              " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = RW.PO_NO AND WS.COM_CODE = RW.COM_CODE AND WS.WS_SERL = RW.WS_SERL"
+              " LEFT JOIN MK_WS_PATTERN PT ON PT.PO_NO = RW.PO_NO AND PT.COM_CODE = RW.COM_CODE AND PT.WS_SERL = RW.WS_SERL"
+              " AND PT.NAME_NO = RW.NAME_NO LEFT JOIN TSL15 C ON C.CODE = RW.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE"
+              " LEFT JOIN TSL15 OC ON OC.CODE = RW.OUT_COM");
+    if (withTeam)
+        sql += orders::fnStyleChainJoins({QStringLiteral("RW.COM_CODE"), QStringLiteral("RW.PO_NO"), QString()})
+            + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE");
+    sql += QStringLiteral(
               // kilograms summed as doubles on one backend: a balance of 1e-13 is none
               " WHERE (ROUND(RD.BALANCE, 2) <> 0 OR ROUND(RD.DAY_KG, 2) <> 0)"
               " AND (CB.STATUS NOT IN ('Y', 'C') OR ROUND(CB.DAY_KG, 2) <> 0)");
     if (in(4) == "3") sql += QStringLiteral(" AND CB.STATUS = 'H'");
-    sql += QStringLiteral(" ORDER BY W.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), W.PO_NO, ISNULL(WS.WS_NAME, ''), W.WS_SERL, W.STEP, "
-                          "W.NAME_NO, W.SUB_COM, W.OUT_COM, W.LOT_NO");
+    sql += QStringLiteral(" ORDER BY ") + (team == StyleLogTeam::First ? QStringLiteral("ISNULL(TM.TEAM_NAME, ''), ") : QString())
+        + QStringLiteral("RW.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), RW.PO_NO, ISNULL(WS.WS_NAME, ''), RW.WS_SERL, RW.STEP, "
+                          "RW.NAME_NO, RW.SUB_COM, RW.OUT_COM, RW.LOT_NO");
     q.sql = sql;
+    q.analyze = QStringList{kLines, kRows, kCombos, kRounds};
     return q;
 }
 
@@ -168,6 +178,7 @@ void registerStyleRequirementProcedures(db::Registry& registry)
 {
     registry.addProcedure("KNTQ0107_4", [](db::ProcedureContext& ctx) { run(ctx, false); });
     registry.addProcedure("KNTQ0107_4_AMT", [](db::ProcedureContext& ctx) { run(ctx, true); });
+    registerStyleLogPrintProcedures(registry);
 }
 
 } // namespace queries

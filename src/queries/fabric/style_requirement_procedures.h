@@ -22,7 +22,10 @@
 
 namespace queries {
 
-RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amounts);
+// The sales team of the style chain as one more column (TEAM_NAME, after the last), and the rows
+// ordered by it before the customer.
+enum class StyleLogTeam { None, Column, First };
+RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amounts, StyleLogTeam team = StyleLogTeam::None);
 
 void registerStyleRequirementProcedures(db::Registry& registry);
 

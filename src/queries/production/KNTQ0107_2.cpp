@@ -215,6 +215,38 @@ void KNTQ0107_2::sbLookup_Bind()
     boxState_ = queries::sbProductionBoxes(queries::fnProductionBoxSettings(Name()), b);
 }
 
+void KNTQ0107_2::Form_Load()
+{
+    NavQueryFrame::Form_Load();
+    // the corrections typed into the grid are the input a query, the reset or closing would drop
+    watchInput(SSNav.SS);
+}
+
+void KNTQ0107_2::Data_Query()
+{
+    if (fnConfirmUnsaved()) NavQueryFrame::Data_Query();
+}
+void KNTQ0107_2::Data_Top()
+{
+    if (fnConfirmUnsaved()) NavQueryFrame::Data_Top();
+}
+void KNTQ0107_2::Data_Previous()
+{
+    if (fnConfirmUnsaved()) NavQueryFrame::Data_Previous();
+}
+void KNTQ0107_2::Data_Next()
+{
+    if (fnConfirmUnsaved()) NavQueryFrame::Data_Next();
+}
+void KNTQ0107_2::Data_Bottom()
+{
+    if (fnConfirmUnsaved()) NavQueryFrame::Data_Bottom();
+}
+void KNTQ0107_2::Data_Insert()
+{
+    if (fnConfirmUnsaved()) NavQueryFrame::Data_Insert();
+}
+
 void KNTQ0107_2::Form_Activate()
 {
     // Only the three openers' Tag queries (and is emptied); any other stays as it was.
@@ -238,4 +270,5 @@ QString KNTQ0107_2::fnStatement() const
 void KNTQ0107_2::sbShowRecords(const std::vector<QStringList>& records)
 {
     queries::sbFillProductionLog(*SSNav.SS, *SSNav.SS_SUM, queries::fnProductionLogPlan(records));
+    sbLockLaterKnitters();
 }

@@ -5,7 +5,8 @@
 // combination's loop lengths and tensions, needle count, weight and the memo to the floor, with
 // "계", "소계", "바이어계" and "거래처계" rows and the grand total in the sum grid, in kilograms
 // (OPTK, KNTQ0107_6) or dollars (OPTS, KNTQ0107_6_AMT). The openers KNTQ0306, KNTQ0107 and
-// KNTQ0107_4 fill its boxes and set their name as its Tag, which queries once on activation.
+// KNTQ0107_4 fill its boxes and set their name as its Tag, which queries once on activation. The
+// settings and the memo corrected in the grid are saved back (production_log_save.cpp).
 #include <memory>
 
 #include "queries/common/nav_query_frame.h"
@@ -49,8 +50,19 @@ public:
     OptionButton* OPTK;
     OptionButton* OPTS;
 
+    void Form_Load() override;
     void Form_Activate() override;
     QString fnStatement() const override;
+    // The query, its steps and the reset replace the grid: unsaved corrections are asked about first.
+    void Data_Query() override;
+    void Data_Top() override;
+    void Data_Previous() override;
+    void Data_Next() override;
+    void Data_Bottom() override;
+    void Data_Insert() override;
+    // The combinations' loop-length standard, loop lengths and tensions and the worksheets' memo as
+    // corrected in the grid, each only over what the query read, in one transaction.
+    void Data_Save() override;
 
 protected:
     void sbForm_ListInit() override;
@@ -58,6 +70,8 @@ protected:
     void sbShowRecords(const std::vector<QStringList>& records) override;
 
 private:
+    // The later knitters' blocks of a combination: its settings shown, locked.
+    void sbLockLaterKnitters();
     // What the production queries' boxes keep while the screen is open.
     std::shared_ptr<queries::ProductionBoxState> boxState_;
 };

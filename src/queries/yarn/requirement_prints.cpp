@@ -10,8 +10,8 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
-#include "data/dates.h"
 #include "platform/dialogs.h"
+#include "queries/common/report_texts.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/requirement_log.h"
@@ -45,14 +45,6 @@ std::optional<QString> serialValue(const QString& text)
         return std::nullopt;
     }
     return QString::number(n);
-}
-
-// "2024년 05월 17일 금요일" from the base date; a date whose weekday is unknown ends "일 요일".
-QString noticeDateText(const QString& box)
-{
-    const QString d = box.trimmed();
-    return d.mid(0, 4) + QStringLiteral("년 ") + d.mid(5, 2) + QStringLiteral("월 ") + d.mid(8, 2) + QStringLiteral("일 ")
-        + fnWeekdayName(box).left(1) + QStringLiteral("요일");
 }
 
 } // namespace
@@ -109,7 +101,7 @@ ReportRequest RequirementLog::fnNoticeRequest() const
     const int row = ss.ActiveRow();
     const auto cell = [&](int col) { return ss.GetText(col, row).trimmed(); };
     ReportRequest r{issue ? QStringLiteral("KNTQ0107_11") : QStringLiteral("KNTQ0107_8")};
-    r.formula(QStringLiteral("TODAY"), QStringLiteral("기준일자 : ") + noticeDateText(NOWDate->Text()))
+    r.formula(QStringLiteral("TODAY"), QStringLiteral("기준일자 : ") + fnReportDayText(NOWDate->Text()))
         .formula(QStringLiteral("USER_NAME"), QStringLiteral("보 고 자 : ") + gsUserName)
         .formula(QStringLiteral("STYLE"), cell(4));
     r.parameter(cell(pc.po)).parameter(cell(1));

@@ -4,6 +4,7 @@
 
 #include "db/connection.h"
 #include "db/result_set.h"
+#include "db/sql/identifiers.h"
 #include "db/registry.h"
 #include "orders/day_figures.h"
 #include "orders/style_chain.h"
@@ -21,6 +22,9 @@ void fnRunWorkSteps(db::Connection& c, const RequirementLogQuery& q, const std::
     };
     try {
         for (const RequirementLogStatement& st : q.before) c.run(st.sql.toStdString(), st.params);
+        // a server keeps no statistics of a temporary table by itself
+        if (c.isServer())
+            for (const QString& t : q.analyze) c.execNative("ANALYZE pg_temp." + db::sql::pgIdentifier(t.toStdString()));
         for (db::ResultSet& rs : c.run(q.sql.toStdString(), q.params)) take(rs);
     } catch (...) {
         // the first failure is the one to report: on a server whose transaction it ended, the

@@ -30,12 +30,15 @@ struct RequirementLogStatement {
 };
 
 // The statement of the rows (`sql`, `params`), the statements run before it (`before`: the work
-// tables it reads) and after it (`after`: those tables dropped, whether it succeeded or not).
+// tables it reads) and after it (`after`: those tables dropped, whether it succeeded or not). On a
+// server the work tables in `analyze` get their statistics before the statement: planned on the
+// default estimates, a join over thousands of their rows took three times as long.
 struct RequirementLogQuery {
     QString sql;
     std::vector<db::Value> params;
     std::vector<RequirementLogStatement> before;
     QStringList after;
+    QStringList analyze;
 };
 
 // Runs the steps of `q` on `c`, hands each result of its last statement to `take`, and drops the

@@ -1,0 +1,139 @@
+#include "orders/round_memo.h"
+
+#include "app/demo_data.h"
+#include "app/globals.h"
+#include "app/language.h"
+#include "data/row_image.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "orders/day_figures.h"
+
+namespace orders {
+namespace {
+
+db::Value text(const QString& s) { return db::Value(s.toStdString()); }
+
+// The stored memo as the logs compare it: NULL as "", without the blanks around it.
+const char* const kStoredMemo = "LTRIM(RTRIM(COALESCE(%1SOYO_MEMO, '')))";
+
+QString stored(const QString& alias = {}) { return QString::fromLatin1(kStoredMemo).arg(alias); }
+
+QString roundName(const RoundMemoWrite& w)
+{
+    return w.step ? QStringLiteral("%1 / %2").arg(w.style).arg(*w.step) : w.style;
+}
+
+} // namespace
+
+QString fnRoundMemoSizeRefusal(db::DbSession& db, const std::vector<RoundMemo>& memos)
+{
+    const data::ColumnLimits limits(QStringLiteral("MK_WS_STYLE"), db.connection());
+    for (const RoundMemo& m : memos) {
+        if (!m.changed()) continue;
+        RoundMemoWrite named;
+        named.style = m.style;
+        named.step = m.step;
+        const QString refusal = limits.refusal(QStringLiteral("SOYO_MEMO"), m.memo.trimmed(), QStringLiteral("전달사항"),
+                                               QStringLiteral(" (STYLE NO: ") + roundName(named) + QStringLiteral(")"));
+        if (!refusal.isEmpty()) return refusal;
+    }
+    return {};
+}
+
+RoundMemoWrite fnWriteRoundMemo(db::DbSession& db, const RoundMemo& m)
+{
+    RoundMemoWrite r;
+    r.style = m.style;
+    r.step = m.step;
+    if (!m.changed()) {
+        r.outcome = RoundMemoWrite::Saved;
+        return r;
+    }
+    std::vector<db::Value> key = {text(m.po), text(m.customer), db::Value(std::int64_t(m.wsSerl))};
+    QString keySql = QStringLiteral("PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?");
+    if (m.step) {
+        keySql += QStringLiteral(" AND STEP = ?");
+        key.push_back(db::Value(std::int64_t(*m.step)));
+    }
+    // Written only over the memo the log read: another workstation's stands. Every round of a
+    // worksheet is written while one of them still holds what the log showed.
+    std::vector<db::Value> params = {text(m.memo.trimmed())};
+    params.insert(params.end(), key.begin(), key.end());
+    QString sql = QStringLiteral("UPDATE MK_WS_STYLE SET SOYO_MEMO = ? WHERE ") + keySql;
+    if (m.step) {
+        sql += QStringLiteral(" AND ") + stored() + QStringLiteral(" = ?");
+    } else {
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM MK_WS_STYLE O WHERE O.PO_NO = ? AND O.COM_CODE = ? AND O.WS_SERL = ? AND ")
+            + stored(QStringLiteral("O.")) + QStringLiteral(" = ?)");
+        params.insert(params.end(), key.begin(), key.end());
+    }
+    params.push_back(text(m.memoRead.trimmed()));
+    r.outcome = fnGuardedUpdate(db, sql, params, QStringLiteral("MK_WS_STYLE"), keySql, key, &r.error);
+    r.saved = r.outcome == RoundMemoWrite::Saved ? 1 : 0;
+    return r;
+}
+
+RoundMemoWrite fnSaveRoundMemos(db::DbSession& db, const std::vector<RoundMemo>& memos)
+{
+    RoundMemoWrite r;
+    if (!db.BeginTrans()) {
+        r.error = db.ErrorText();
+        return r;
+    }
+    for (const RoundMemo& m : memos) {
+        const RoundMemoWrite w = fnWriteRoundMemo(db, m);
+        if (w.outcome != RoundMemoWrite::Saved) {
+            db.RollbackTrans();
+            return w;
+        }
+        r.saved += w.saved;
+    }
+    if (!db.CommitTrans()) {
+        r.error = db.ErrorText();
+        db.RollbackTrans();
+        r.saved = 0;
+        return r;
+    }
+    r.outcome = RoundMemoWrite::Saved;
+    return r;
+}
+
+QString fnRoundMemoRefusalText(const RoundMemoWrite& w)
+{
+    switch (w.outcome) {
+    case RoundMemoWrite::Saved:
+        return {};
+    case RoundMemoWrite::Changed:
+        return data::fnChangedElsewhereText() + QStringLiteral(" (STYLE NO: ") + roundName(w) + QStringLiteral(")");
+    case RoundMemoWrite::Missing:
+        return fnLangText(TextPair{"삭제된 차수입니다. 다시 조회하십시오.", "Dot dat hang da bi xoa. Vui long tim lai."}, gsWorkGubn)
+            + QStringLiteral(" (STYLE NO: ") + roundName(w) + QStringLiteral(")");
+    case RoundMemoWrite::Failed:
+        break;
+    }
+    return w.error;
+}
+
+bool fnRoundMemoDemo(db::DbSession& db, QString* error)
+{
+    static const char* const texts[] = {"LOT 혼용 금지", "O'NEIL 라벨 확인", "선적 전 검품", "컬러 'A' 우선 편직", "납기 엄수"};
+    if (!db.OpenResult(QStringLiteral("SELECT R.COM_CODE, R.PO_NO, R.WS_SERL, R.STEP, COALESCE(J.STYLE_NO, ''), COALESCE(R.SOYO_MEMO, '') "
+                                      "FROM MK_WS_STYLE R LEFT JOIN MK_JSTYLE J ON J.COM_CODE = R.COM_CODE AND J.PO_NO = R.PO_NO WHERE ")
+                       + fnAllocationOpen(QStringLiteral("COALESCE(R.STATUS, 'N')"))
+                       + QStringLiteral(" ORDER BY R.COM_CODE, R.PO_NO, R.WS_SERL, R.STEP"))) {
+        if (error) *error = db.ErrorText();
+        return false;
+    }
+    std::vector<RoundMemo> memos;
+    for (int k = 0; !db.EOF(); db.MoveNext(), ++k)
+        if (k % 10 == 7)
+            memos.push_back({db.GData(0), db.GData(1), db.GData(2).toInt(), db.GData(3).toInt(), db.GData(4),
+                             QString::fromUtf8(texts[memos.size() % std::size(texts)]), db.GData(5)});
+    db.MClose();
+    const RoundMemoWrite saved = fnSaveRoundMemos(db, memos);
+    if (saved.outcome == RoundMemoWrite::Saved) return true;
+    if (error) *error = QStringLiteral("round memo of %1: %2").arg(saved.style, fnRoundMemoRefusalText(saved));
+    return false;
+}
+
+} // namespace orders

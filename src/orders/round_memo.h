@@ -1,0 +1,63 @@
+#pragma once
+// The order round's memo to the floor and the shipping desk (SOYO_MEMO of MK_WS_STYLE), as the
+// requirement logs edit it: the one writer behind their saves and the demo's memos. No widgets:
+// the caller asks, shows and reports.
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "orders/guarded_write.h"
+
+namespace db {
+class DbSession;
+}
+
+namespace orders {
+
+// One run of a log: the memo as edited for one round of a worksheet (`step`), or for every round
+// of it (no step), beside the memo as the log read it.
+struct RoundMemo {
+    QString customer, po;
+    int wsSerl = 0;
+    std::optional<int> step;
+    QString style; // named in the refusals
+    QString memo, memoRead;
+    // Whether the trimmed memo is another than the trimmed one read (letter case counts).
+    bool changed() const { return memo.trimmed() != memoRead.trimmed(); }
+};
+
+// The first changed memo too long for its column, named by its style and round ("" when all fit),
+// before anything is asked or written.
+QString fnRoundMemoSizeRefusal(db::DbSession& db, const std::vector<RoundMemo>& memos);
+
+struct RoundMemoWrite {
+    using enum WriteOutcome;
+    using Outcome = WriteOutcome;
+    WriteOutcome outcome = Failed;
+    int saved = 0;   // statements run (Saved)
+    QString style;   // the run refused (Changed, Missing, Failed)
+    std::optional<int> step;
+    QString error;   // the database's reason (Failed)
+};
+
+// Inside the caller's open transaction on `db`: writes one changed memo, trimmed (the empty text
+// as ''), only while the stored memo (NULL as "", trimmed) is still the one read: for one round,
+// that round's; for every round, some round of the worksheet still holds it (the log showed one of
+// them). Another workstation's memo since (Changed) or a round gone (Missing) writes nothing; the
+// caller then rolls back. An unchanged memo is Saved with nothing run (saved 0).
+RoundMemoWrite fnWriteRoundMemo(db::DbSession& db, const RoundMemo& memo);
+
+// Every changed memo of `memos`, in one transaction of its own on `db`: the first refusal or
+// failure rolls everything back and is returned. Nothing changed still commits its empty
+// transaction (Saved, 0).
+RoundMemoWrite fnSaveRoundMemos(db::DbSession& db, const std::vector<RoundMemo>& memos);
+
+// The refusal of a write, in the work language, naming its style and round ("" for Saved).
+QString fnRoundMemoRefusalText(const RoundMemoWrite& write);
+
+// The demo's memos: about one round in ten of those open at the demo's end, some with a quote,
+// written through the save above.
+bool fnRoundMemoDemo(db::DbSession& db, QString* error);
+
+} // namespace orders

@@ -1,0 +1,163 @@
+// The prints and the drill-down of the daily style requirement log: the log itself from the
+// toolbar; from a row the work order of its style, the notice of its ship line, or the production
+// requirement log of its style. The reports read through the program's own connection
+// (app/printing/report_run.h), so no log-on leaves the program.
+#include <cmath>
+#include <stdexcept>
+
+#include "app/globals.h"
+#include "app/screen_registry.h"
+#include "app/shell/error_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/grid/grid.h"
+#include "queries/common/report_texts.h"
+#include "queries/fabric/KNTQ0107.h"
+#include "queries/production/KNTQ0107_2.h"
+
+namespace {
+
+// Grid columns the prints read.
+constexpr int kCom = 1, kCustomer = 2, kStyle = 4, kFabric = 5, kStep = 6, kCombo = 8, kSubCom = 17, kOutCom = 18, kPo = 20,
+              kSerial = 21;
+// Double-click: the work order up to here, the notice from kStep to kNoticeLast.
+constexpr int kWorkOrderLast = 4, kNoticeLast = 15;
+
+QString trimmed(const QString& s) { return s.trimmed(); }
+
+// A grid text as the whole number a report position takes; anything else is an error.
+QString wholeNumber(const QString& caption, const QString& text)
+{
+    bool ok = false;
+    const qlonglong n = text.trimmed().toLongLong(&ok);
+    if (!ok) throw std::invalid_argument(caption.toStdString() + " is no whole number: " + text.toStdString());
+    return QString::number(n);
+}
+
+} // namespace
+
+void KNTQ0107::Form_Load()
+{
+    NavQueryFrame::Form_Load();
+    SSNav.SS->DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
+}
+
+std::optional<ReportRequest> KNTQ0107::fnLogPrintRequest() const
+{
+    const fpSpread& ss = *SSNav.SS;
+    if (ss.MaxRows() < 1 || ss.GetText(kCom, 1).trimmed().isEmpty() || ss.GetText(kCombo, 1).trimmed().isEmpty()) return std::nullopt;
+    ReportRequest r{QStringLiteral("KNTR0107_1")};
+    r.formula(QStringLiteral("JOB_GUBUN"), QStringLiteral("4")).formula(QStringLiteral("STYLE"), trimmed(TXTSTYLE_NO->Text()));
+    // the needle count a whole number, 0 when the box is blank
+    const double needles = txtCHIM_CNT->Text().trimmed().isEmpty() ? 0 : txtCHIM_CNT->Value();
+    const QString one = QStringLiteral("1");
+    for (const QString& v : {trimmed(NOWDate->Text()), trimmed(TxtCust_CODE->Text()), trimmed(CBOTG_CODE->Text()),
+                             QString::number(CBOGUBUN->ListIndex()), trimmed(TXTPO_NO->Text()), QString::number(std::llround(needles)), one,
+                             one, trimmed(cboTEAM_CODE->Text()), trimmed(TXTBUY_CODE->Text()), trimmed(TXTDIV_CODE->Text()),
+                             trimmed(TXTYARN_GUBUN->Text()), trimmed(TXTTFS_CODE->Text()), trimmed(TXTTF_CODE->Text()),
+                             trimmed(TXTCHARGE_CODE->Text()), trimmed(TxtOut_Com->Text())})
+        r.parameter(v);
+    return r;
+}
+
+ReportRequest KNTQ0107::fnWorkOrderRequest() const
+{
+    const fpSpread& ss = *SSNav.SS;
+    const int row = ss.ActiveRow();
+    ReportRequest r{QStringLiteral("KNTQ0111")};
+    r.formula(QStringLiteral("GUSER_NAME"), gsUserName).formula(QStringLiteral("STYLE"), ss.GetText(kStyle, row).trimmed());
+    r.parameter(ss.GetText(kCom, row).trimmed()).parameter(ss.GetText(kPo, row).trimmed()).parameter(trimmed(NOWDate->Text()));
+    for (int i = 0; i < 4; ++i) r.parameter(QString());
+    return r;
+}
+
+ReportRequest KNTQ0107::fnRoundReportRequest() const
+{
+    const fpSpread& ss = *SSNav.SS;
+    const int row = ss.ActiveRow();
+    const auto cell = [&](int col) { return ss.GetText(col, row).trimmed(); };
+    ReportRequest r{QStringLiteral("KNTQ0107_1")};
+    r.formula(QStringLiteral("TODAY"), QStringLiteral("기준일자 : ") + queries::fnReportDayText(NOWDate->Text()))
+        .formula(QStringLiteral("USER_NAME"), QStringLiteral("보 고 자 : ") + gsUserName)
+        // the condition's style, not the row's
+        .formula(QStringLiteral("STYLE"), trimmed(TXTSTYLE_NO->Text()));
+    r.parameter(cell(kPo))
+        .parameter(cell(kCom))
+        .parameter(wholeNumber(QStringLiteral("NAME_NO"), cell(kCombo)))
+        .parameter(wholeNumber(QStringLiteral("WS_SERL"), cell(kSerial)))
+        .parameter(wholeNumber(QStringLiteral("STEP"), cell(kStep)))
+        .parameter(cell(kSubCom))
+        .parameter(cell(kOutCom))
+        .parameter(trimmed(TXTYARN_GUBUN->Text()))
+        .parameter(trimmed(TXTTFS_CODE->Text()))
+        .parameter(trimmed(TXTTF_CODE->Text()))
+        .parameter(trimmed(CBOTG_CODE->Text()));
+    return r;
+}
+
+void KNTQ0107::Data_Print()
+{
+    const auto request = fnLogPrintRequest();
+    if (!request) return;
+    sbMousePointer_Wait();
+    fnReport_Preview(*request, 150);
+    sbMousePointer_Default();
+}
+
+void KNTQ0107::sbPrintWorkOrder()
+{
+    // The viewer keeps its print and PDF offers here too, as on every work-order print.
+    sbMousePointer_Wait();
+    fnReport_Preview(fnWorkOrderRequest(), 200);
+    sbMousePointer_Default();
+}
+
+void KNTQ0107::sbPrintRoundReport()
+{
+    // the request first: a number that is no number ends the print before the hourglass
+    const ReportRequest request = fnRoundReportRequest();
+    sbMousePointer_Wait();
+    fnReport_Preview(request, 0);
+    sbMousePointer_Default();
+}
+
+void KNTQ0107::SS_DblClick(int col, int row)
+{
+    fpSpread& ss = *SSNav.SS;
+    // The header row holds the captions, no row of the log: nothing.
+    if (row < 1 || row > ss.MaxRows()) return;
+    ss.SetActiveCell(col, row);
+    // subtotal and empty rows lack one of these
+    for (int c : {kCom, kStyle, kFabric, kCombo})
+        if (ss.GetText(c, row).trimmed().isEmpty()) return;
+    if (col == kFabric)
+        fnTrapped([&] { sbDrillDown(); });
+    else if (col >= 0 && col <= kWorkOrderLast)
+        fnTrapped([&] { sbPrintWorkOrder(); });
+    else if (col >= kStep && col <= kNoticeLast)
+        fnTrapped([&] { sbPrintRoundReport(); });
+    sbMousePointer_Default();
+}
+
+void KNTQ0107::sbDrillDown()
+{
+    const fpSpread& ss = *SSNav.SS;
+    const int row = ss.ActiveRow();
+    const auto cell = [&](int col) { return ss.GetText(col, row).trimmed(); };
+    auto* t = dynamic_cast<KNTQ0107_2*>(fnScreenLoad(QStringLiteral("KNTQ0107_2")));
+    if (!t) return;
+    // the customer first: its change empties the target's style and PO, set again after it
+    t->TxtCust_CODE->setText(cell(kCom));
+    t->txtCust_NAME->setText(cell(kCustomer));
+    t->TXTPO_NO->setText(cell(kPo));
+    t->TXTSTYLE_NO->setText(cell(kStyle));
+    t->TXTBUY_CODE->setText(TXTBUY_CODE->Text());
+    t->TXTBUY_NAME->setText(TXTBUY_NAME->Text());
+    t->txtDIV_CODE->setText(TXTDIV_CODE->Text());
+    t->txtDIV_NAME->setText(TXTDIV_NAME->Text());
+    t->NOWDate->setText(NOWDate->Text());
+    t->Tag = Name();
+    t->SetFocus();
+}
