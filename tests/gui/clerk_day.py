@@ -11,7 +11,7 @@ right_of = g.right_of
 
 def cell(root, text, nth=0):
     """A grid cell showing `text` (the nth of them, top to bottom)."""
-    cells = [c for c in g.find_all(root, role="table cell") if c.name == text and g.is_showing(c)]
+    cells = [c for c in g.shown_cells(root) if c.name == text]
     cells.sort(key=lambda c: (g.center(c)[1], g.center(c)[0]))
     if len(cells) <= nth:
         raise g.Failed(f"no cell {text!r}")
@@ -414,7 +414,7 @@ def issue(root):
             g.wait_until(lambda: g.boxes(root) != shown_now, 5)
     if p["row"]:  # not the first order listed: its line clicked
         hx = g.center(g.need(root, name="호기", role="table column header"))[0]
-        line = min((c for c in g.find_all(root, role="table cell") if c.name == p["mach_name"] and g.is_showing(c)),
+        line = min((c for c in g.shown_cells(root) if c.name == p["mach_name"]),
                    key=lambda c: abs(g.center(c)[0] - hx))
         g.click(line)
         while g.boxes(root):  # the demo already issued more than today's instruction

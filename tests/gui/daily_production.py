@@ -38,7 +38,7 @@ def open_screen(root, top, screen_id):
 
 def cells(root, test):
     """The grid cells shown whose text passes `test`, top to bottom."""
-    out = [c for c in g.find_all(root, role="table cell") if g.is_showing(c) and test(c.name or "")]
+    out = g.shown_cells(root, test)
     out.sort(key=lambda c: (g.center(c)[1], g.center(c)[0]))
     return out
 

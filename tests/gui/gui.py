@@ -329,6 +329,8 @@ def _matches(n, name, role, contains):
 
 def find(root, name=None, role=None, contains=None, timeout=10, showing=True):
     def look():
+        if role == "table cell" and showing:  # the rows in view only: see shown_cells
+            return next(iter(shown_cells(root, lambda t: (name is None or t == name) and (contains is None or contains in t))), None)
         for n in _walk(root, into_grids=_into_grids(role)):
             if _matches(n, name, role, contains) and (not showing or is_showing(n)):
                 return n
@@ -346,6 +348,79 @@ def need(root, name=None, role=None, contains=None, timeout=10):
 
 def find_all(root, role=None, contains=None):
     return [n for n in _walk(root, into_grids=_into_grids(role)) if _matches(n, None, role, contains)]
+
+
+def grids(root):
+    """The grids shown under `root` (a window, a tab), their cells not walked."""
+    return [n for n in _walk(root, into_grids=False) if _matches(n, None, "table", None) and is_showing(n)]
+
+
+def _cell(table, row, column):
+    try:
+        return table.getAccessibleAt(row, column)
+    except Exception:
+        return None
+
+
+def _rows_in_view(grid, table, rows, columns):
+    """The rows of a grid whose cells can show: found by their place, a row's first cell asked in
+    a halving search, then widened by every row next to them with a cell shown (a cell joined over
+    rows shows from a row above or below the view)."""
+    _, top, _, height = extents(grid)
+
+    def bottom_of(r):
+        c = _cell(table, r, 0)
+        x, y, w, h = extents(c)
+        return y, y + h
+
+    lo, hi = 0, rows  # the first row whose bottom is below the grid's top
+    while lo < hi:
+        mid = (lo + hi) // 2
+        if bottom_of(mid)[1] > top:
+            hi = mid
+        else:
+            lo = mid + 1
+    first = lo
+    lo, hi = first, rows  # the first row from there whose top is past the grid's bottom
+    while lo < hi:
+        mid = (lo + hi) // 2
+        if bottom_of(mid)[0] >= top + height:
+            hi = mid
+        else:
+            lo = mid + 1
+    last = lo - 1
+
+    def any_shown(r):
+        return any(is_showing(c) for c in (_cell(table, r, k) for k in range(columns)) if c is not None)
+
+    while first > 0 and any_shown(first - 1):
+        first -= 1
+    while last + 1 < rows and any_shown(last + 1):
+        last += 1
+    return range(first, max(first, last + 1))
+
+
+def shown_cells(root, test=None):
+    """The cells shown of the grids shown under `root` whose text passes `test`, grid by grid, row by
+    row: what find_all(root, role="table cell") gives with is_showing, asking only the rows in view.
+    A grid puts every one of its cells on the bus (thousands for a listing), and each cell once asked
+    for stays with the program: a walk over all of them takes seconds at each look, and the program
+    pays again for every one when the grid is emptied or closed."""
+    out = []
+    for grid in grids(root):
+        try:
+            table = grid.queryTable()
+            rows, columns = table.nRows, table.nColumns
+            span = _rows_in_view(grid, table, rows, columns) if rows and columns else range(0)
+        except Exception:  # not a table on the bus after all, or gone: looked at as a whole
+            out += [c for c in find_all(grid, role="table cell") if is_showing(c) and (test is None or test(c.name or ""))]
+            continue
+        for r in span:
+            for k in range(columns):
+                c = _cell(table, r, k)
+                if c is not None and is_showing(c) and (test is None or test(c.name or "")):
+                    out.append(c)
+    return out
 
 
 def is_showing(n):

@@ -79,7 +79,7 @@ def order_line(root):
         g.key("F9")
         finder = g.dialog(root, what="the combination finder on F9")
         knitted = set(g.sql(KNITTED, PO_NO))
-        shown = [c for c in g.find_all(root, role="table cell") if g.is_showing(c)]
+        shown = g.shown_cells(root)
         # A row of the finder: its worksheet cell and its combination cell stand at one height.
         cells = g.row_pairs(shown, lambda w, c: (w, c) in knitted)
         if cells:
@@ -190,7 +190,7 @@ def find_and_print(root):
     g.answer(root, "아니오", expect=UNSAVED)  # the customer typed to narrow the finder is let go
     g.answer(root, "예", expect="조회하시겠습니까")
     finder = g.dialog(root, what="the invoice finder")
-    cells = [c for c in g.find_all(root, role="table cell") if c.name == paper and g.is_showing(c)]
+    cells = [c for c in g.shown_cells(root) if c.name == paper]
     if not cells:
         raise g.Failed(f"the invoice finder shows no {paper}")
     g.click(cells[0])

@@ -47,7 +47,7 @@ def pick():
 
 
 def cell(root, text):
-    cells = [c for c in g.find_all(root, role="table cell") if c.name == text and g.is_showing(c)]
+    cells = [c for c in g.shown_cells(root) if c.name == text]
     if not cells:
         raise g.Failed(f"no cell {text!r}")
     return cells[0]

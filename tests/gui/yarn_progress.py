@@ -41,7 +41,7 @@ def type_date(root, dx, text):
 
 
 def cells(root, text):
-    return [c for c in g.find_all(root, role="table cell") if (c.name or "") == text and g.is_showing(c)]
+    return [c for c in g.shown_cells(root) if (c.name or "") == text]
 
 
 def busiest_lot():
