@@ -351,8 +351,9 @@ def find_all(root, role=None, contains=None):
 
 
 def grids(root):
-    """The grids shown under `root` (a window, a tab), their cells not walked."""
-    return [n for n in _walk(root, into_grids=False) if _matches(n, None, "table", None) and is_showing(n)]
+    """The grids under `root` (a window, a tab), their cells not walked. A grid may not say it shows
+    while its cells do: every grid is counted."""
+    return [n for n in _walk(root, into_grids=False) if _matches(n, None, "table", None)]
 
 
 def _cell(table, row, column):
@@ -362,33 +363,46 @@ def _cell(table, row, column):
         return None
 
 
+# A grid of up to this many rows has each of its rows looked at: its place is asked of a row's cells.
+FEW_ROWS = 64
+
+
 def _rows_in_view(grid, table, rows, columns):
-    """The rows of a grid whose cells can show: found by their place, a row's first cell asked in
-    a halving search, then widened by every row next to them with a cell shown (a cell joined over
-    rows shows from a row above or below the view)."""
+    """The rows of a grid whose cells can show. In a long grid they are found by their place: a
+    halving search over the rows, asking each the place of its first cell that has one (a hidden
+    column's cell has none), then widened by every row next to them with a cell shown (a cell joined
+    over rows shows from a row above or below the view)."""
+    if rows <= FEW_ROWS:
+        return range(rows)
     _, top, _, height = extents(grid)
 
-    def bottom_of(r):
-        c = _cell(table, r, 0)
-        x, y, w, h = extents(c)
-        return y, y + h
+    def place(r):
+        for k in range(min(columns, 8)):
+            c = _cell(table, r, k)
+            if c is not None:
+                x, y, w, h = extents(c)
+                if h > 0:
+                    return y, y + h
+        return None
 
-    lo, hi = 0, rows  # the first row whose bottom is below the grid's top
-    while lo < hi:
-        mid = (lo + hi) // 2
-        if bottom_of(mid)[1] > top:
-            hi = mid
-        else:
-            lo = mid + 1
-    first = lo
-    lo, hi = first, rows  # the first row from there whose top is past the grid's bottom
-    while lo < hi:
-        mid = (lo + hi) // 2
-        if bottom_of(mid)[0] >= top + height:
-            hi = mid
-        else:
-            lo = mid + 1
-    last = lo - 1
+    def search(lo, below):
+        hi = rows
+        while lo < hi:
+            mid = (lo + hi) // 2
+            p = place(mid)
+            if p is None:
+                return None
+            if below(p):
+                hi = mid
+            else:
+                lo = mid + 1
+        return lo
+
+    first = search(0, lambda p: p[1] > top)
+    end = None if first is None else search(first, lambda p: p[0] >= top + height)
+    if end is None:  # a row without a place: every row looked at
+        return range(rows)
+    last = end - 1
 
     def any_shown(r):
         return any(is_showing(c) for c in (_cell(table, r, k) for k in range(columns)) if c is not None)
