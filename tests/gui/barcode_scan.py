@@ -62,7 +62,7 @@ KEY = []
 def open_screen(root):
     g.step("KNTI0250: opened from the fabric menu")
     top, entry = ("QL vai", "Khai bao xuat vai-ma vach") if VIETNAMESE else ("원단관리", "원단 출고 등록-BarCode")
-    m = g.need(root, name=top)
+    m = g.need(root, name=top, cells=False)
     e = g.find(m, name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r}")

@@ -19,7 +19,7 @@ def cell(root, text, nth=0):
 
 
 def open_screen(root, top, entry):
-    m = g.need(root, name=top)
+    m = g.need(root, name=top, cells=False)
     e = g.find(m, name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r} under {top!r}")

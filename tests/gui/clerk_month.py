@@ -63,7 +63,7 @@ def menu_entry(screen_id):
 
 def open_screen(root, screen_id):
     top, entry = menu_entry(screen_id)
-    e = g.find(g.need(root, name=top), name=entry, timeout=5, showing=False)
+    e = g.find(g.need(root, name=top, cells=False), name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r} under {top!r}")
     g.press(e)

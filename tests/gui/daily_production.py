@@ -27,7 +27,7 @@ DAY = "생 산 일"
 
 def open_screen(root, top, screen_id):
     entry = ENTRIES[screen_id][1 if VIETNAMESE else 0]
-    e = g.find(g.need(root, name=top), name=entry, timeout=5, showing=False)
+    e = g.find(g.need(root, name=top, cells=False), name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r} under {top!r}")
     g.press(e)

@@ -268,7 +268,7 @@ def right_of(root, caption, dx=40, role=None):
 def toolbar_button(root, words, timeout=10):
     """The showing button whose name or tooltip holds `words` (a ribbon is a check box on the bus)."""
     def look():
-        return next((b for b in find_all(root) if b.getRoleName() in ("push button", "toggle button", "check box")
+        return next((b for b in find_all(root, cells=False) if b.getRoleName() in ("push button", "toggle button", "check box")
                      and is_showing(b) and words in ((b.description or "") + (b.name or ""))), None)
     found = wait_until(look, timeout)
     if found is None:
@@ -327,11 +327,14 @@ def _matches(n, name, role, contains):
         return False
 
 
-def find(root, name=None, role=None, contains=None, timeout=10, showing=True):
+def find(root, name=None, role=None, contains=None, timeout=10, showing=True, cells=True):
+    """The first node under `root` that matches, waiting up to `timeout` s for one. With
+    cells=False the grids' cells are not looked at (a search for a button or a caption where a
+    listing is open: thousands of cells at each look)."""
     def look():
         if role == "table cell" and showing:  # the rows in view only: see shown_cells
             return next(iter(shown_cells(root, lambda t: (name is None or t == name) and (contains is None or contains in t))), None)
-        for n in _walk(root, into_grids=_into_grids(role)):
+        for n in _walk(root, into_grids=cells and _into_grids(role)):
             if _matches(n, name, role, contains) and (not showing or is_showing(n)):
                 return n
         return None
@@ -339,15 +342,16 @@ def find(root, name=None, role=None, contains=None, timeout=10, showing=True):
     return wait_until(look, timeout)
 
 
-def need(root, name=None, role=None, contains=None, timeout=10):
-    n = find(root, name=name, role=role, contains=contains, timeout=timeout)
+def need(root, name=None, role=None, contains=None, timeout=10, cells=True):
+    n = find(root, name=name, role=role, contains=contains, timeout=timeout, cells=cells)
     if n is None:
         raise Failed(f"not found: name={name!r} role={role!r} contains={contains!r}")
     return n
 
 
-def find_all(root, role=None, contains=None):
-    return [n for n in _walk(root, into_grids=_into_grids(role)) if _matches(n, None, role, contains)]
+def find_all(root, role=None, contains=None, cells=True):
+    """Every node under `root` that matches; with cells=False the grids' cells left out."""
+    return [n for n in _walk(root, into_grids=cells and _into_grids(role)) if _matches(n, None, role, contains)]
 
 
 def grids(root):
@@ -468,7 +472,7 @@ def press(node):
 
 
 def menu(root, top, entry):
-    m = need(root, name=top)
+    m = need(root, name=top, cells=False)  # a top menu is never a grid's cell
     press(m)
     e = need(m, name=entry)
     press(e)
@@ -785,7 +789,7 @@ def alive(proc_name="knt"):
 def viewer_pages(root, timeout=20):
     """Waits for the report viewer a button or key has opened and its page count ("1 / 5"), and
     returns the count. Fails when no viewer comes."""
-    need(root, name="PDF 저장", timeout=timeout)
+    need(root, name="PDF 저장", timeout=timeout, cells=False)
     pages = wait_until(lambda: [n.name for n in find_all(root, role="label") if n.name and " / " in n.name and is_showing(n)],
                        10, what="the report viewer's page count")
     return pages[0]
@@ -797,7 +801,7 @@ def report_viewer(root, shot_name, timeout=20):
     pages = viewer_pages(root, timeout)
     shot(shot_name)  # the page is painted after its count: shot() waits for the paint
     key("Escape")
-    wait_until(lambda: find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
+    wait_until(lambda: find(root, name="PDF 저장", timeout=0, cells=False) is None, 5, what="the report viewer to close")
     return pages
 
 

@@ -208,7 +208,7 @@ def memo(root, screen):
 
 
 def one_log(root, screen, entry):
-    m = g.need(root, name=TOP)
+    m = g.need(root, name=TOP, cells=False)
     e = g.find(m, name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r}")

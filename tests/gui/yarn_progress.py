@@ -59,7 +59,7 @@ def busiest_lot():
 
 def progress(root):
     g.step("KNTQ0214: opened from the yarn menu, Tab to the thickness list, a demo lot of the year, width menu, export, Exit")
-    m = g.need(root, name=TOP)
+    m = g.need(root, name=TOP, cells=False)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {ENTRY!r}")
