@@ -461,7 +461,7 @@ def floor_return(root):
     g.click(g.need(root, name=p["yarn_name"], role="list item"))
     papers = g.sql("SELECT DISTINCT PAPER_NO FROM MK_CHULGO_LOG WHERE LOT_NO = ? AND OUT_GUBUN = '0'", LOT)
     find_row(root, papers[0][0])
-    heads = sorted((h for h in g.find_all(root, role="table column header") if h.name == "원사명" and g.is_showing(h)),
+    heads = sorted((h for h in g.column_headers(root) if h.name == "원사명" and g.is_showing(h)),
                    key=lambda h: g.center(h)[1])
     hx, hy = g.center(heads[-1])
     g.clickxy(hx, hy + 19)  # the return grid's line takes the issue line

@@ -41,7 +41,7 @@ def bills():
 
 def cell_at(root, header, nth_row):
     """The centre of the cell of the column headed `header` in the nth shown data row."""
-    h = [c for c in g.find_all(root, role="table column header") if c.name == header and g.is_showing(c)]
+    h = [c for c in g.column_headers(root) if c.name == header and g.is_showing(c)]
     rows = sorted({g.center(c)[1] for c in g.shown_cells(root) if c.name})
     if not h or len(rows) <= nth_row:
         raise g.Failed(f"no cell {header!r} in row {nth_row}")

@@ -334,6 +334,9 @@ def find(root, name=None, role=None, contains=None, timeout=10, showing=True, ce
     def look():
         if role == "table cell" and showing:  # the rows in view only: see shown_cells
             return next(iter(shown_cells(root, lambda t: (name is None or t == name) and (contains is None or contains in t))), None)
+        if role == "table column header" and cells:  # a grid's first children: see column_headers
+            return next((h for h in column_headers(root)
+                         if _matches(h, name, role, contains) and (not showing or is_showing(h))), None)
         for n in _walk(root, into_grids=cells and _into_grids(role)):
             if _matches(n, name, role, contains) and (not showing or is_showing(n)):
                 return n
@@ -438,6 +441,23 @@ def shown_cells(root, test=None):
                 c = _cell(table, r, k)
                 if c is not None and is_showing(c) and (test is None or test(c.name or "")):
                     out.append(c)
+    return out
+
+
+def column_headers(root):
+    """What find_all(root, role="table column header") gives, the grids' cells not walked: a grid's
+    column headers are its first children (the corner, then a header a column)."""
+    out = []
+    for n in _walk(root, into_grids=False):
+        if _matches(n, None, "table", None):
+            try:
+                columns = n.queryTable().nColumns
+                heads = [n.getChildAtIndex(i) for i in range(min(n.childCount, columns + 1))]
+            except Exception:  # not a table on the bus after all: looked at as a whole
+                heads = list(_walk(n))[1:]
+            out += [h for h in heads if h is not None and _matches(h, None, "table column header", None)]
+        elif _matches(n, None, "table column header", None):
+            out.append(n)
     return out
 
 

@@ -57,7 +57,7 @@ def query(root, month, name):
 
 def cell_at(root, header, row_text):
     """The cell of the column headed `header` in the row that shows `row_text`."""
-    h = [c for c in g.find_all(root, role="table column header") if c.name == header and g.is_showing(c)]
+    h = [c for c in g.column_headers(root) if c.name == header and g.is_showing(c)]
     r = [c for c in g.shown_cells(root) if c.name == row_text]
     if not h or not r:
         raise g.Failed(f"no cell {header!r} / {row_text!r}")

@@ -24,7 +24,7 @@ KEY = []
 
 def grid_xy(root, caption, nth, row_label):
     """The centre of the roll grid's cell under the nth column header `caption`, in the row `row_label`."""
-    heads = [h for h in g.find_all(root, role="table column header") if h.name == caption and g.is_showing(h)]
+    heads = [h for h in g.column_headers(root) if h.name == caption and g.is_showing(h)]
     heads.sort(key=lambda h: g.center(h)[0])
     rows = [r for r in g.find_all(root, role="table row header") if r.name == row_label and g.is_showing(r)]
     rows.sort(key=lambda r: g.center(r)[0])
