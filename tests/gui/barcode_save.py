@@ -137,7 +137,7 @@ def find(root, book, paper, unsaved=False):
     g.typ(paper)  # the finder's search box narrows its rows
 
     def row():
-        shown = [c for c in g.find_all(root, role="table cell") if g.is_showing(c)]
+        shown = g.shown_cells(root)
         return g.row_pairs(shown, lambda k, c: c == paper and k == book)
 
     cells = g.wait_until(row, 10, what=f"the invoice finder shows {book}/{paper}")

@@ -62,7 +62,7 @@ KEY = []
 def open_screen(root):
     g.step("KNTI0250: opened from the fabric menu")
     top, entry = ("QL vai", "Khai bao xuat vai-ma vach") if VIETNAMESE else ("원단관리", "원단 출고 등록-BarCode")
-    m = g.need(root, name=top)
+    m = g.need(root, name=top, cells=False)
     e = g.find(m, name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r}")
@@ -138,7 +138,7 @@ def order_line(root, rolls=SCANNED):
     g.typ(combo)  # the finder's search box narrows its rows
 
     def rows():
-        shown = [c for c in g.find_all(root, role="table cell") if g.is_showing(c)]
+        shown = g.shown_cells(root)
         return g.row_pairs(shown, lambda w, c: w == ws and c == combo)
 
     cells = g.wait_until(rows, 10)
@@ -188,7 +188,7 @@ def scan(root):
     if refused:
         raise g.Failed(f"a scan was refused: {refused}")
     g.check("every label taken whole", reserved(), sorted(labels))
-    panel = [c.name for c in g.find_all(root, role="table cell") if c.name in labels and g.is_showing(c)]
+    panel = [c.name for c in g.shown_cells(root) if c.name in labels]
     if not panel:
         raise g.Failed("the panel shows none of the labels")
     print(f"ok  the panel shows {len(set(panel))} of the labels")

@@ -11,7 +11,7 @@ right_of = g.right_of
 
 def cell(root, text, nth=0):
     """A grid cell showing `text` (the nth of them, top to bottom)."""
-    cells = [c for c in g.find_all(root, role="table cell") if c.name == text and g.is_showing(c)]
+    cells = [c for c in g.shown_cells(root) if c.name == text]
     cells.sort(key=lambda c: (g.center(c)[1], g.center(c)[0]))
     if len(cells) <= nth:
         raise g.Failed(f"no cell {text!r}")
@@ -19,7 +19,7 @@ def cell(root, text, nth=0):
 
 
 def open_screen(root, top, entry):
-    m = g.need(root, name=top)
+    m = g.need(root, name=top, cells=False)
     e = g.find(m, name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r} under {top!r}")
@@ -414,7 +414,7 @@ def issue(root):
             g.wait_until(lambda: g.boxes(root) != shown_now, 5)
     if p["row"]:  # not the first order listed: its line clicked
         hx = g.center(g.need(root, name="호기", role="table column header"))[0]
-        line = min((c for c in g.find_all(root, role="table cell") if c.name == p["mach_name"] and g.is_showing(c)),
+        line = min((c for c in g.shown_cells(root) if c.name == p["mach_name"]),
                    key=lambda c: abs(g.center(c)[0] - hx))
         g.click(line)
         while g.boxes(root):  # the demo already issued more than today's instruction
@@ -461,7 +461,7 @@ def floor_return(root):
     g.click(g.need(root, name=p["yarn_name"], role="list item"))
     papers = g.sql("SELECT DISTINCT PAPER_NO FROM MK_CHULGO_LOG WHERE LOT_NO = ? AND OUT_GUBUN = '0'", LOT)
     find_row(root, papers[0][0])
-    heads = sorted((h for h in g.find_all(root, role="table column header") if h.name == "원사명" and g.is_showing(h)),
+    heads = sorted((h for h in g.column_headers(root) if h.name == "원사명" and g.is_showing(h)),
                    key=lambda h: g.center(h)[1])
     hx, hy = g.center(heads[-1])
     g.clickxy(hx, hy + 19)  # the return grid's line takes the issue line

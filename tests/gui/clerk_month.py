@@ -63,7 +63,7 @@ def menu_entry(screen_id):
 
 def open_screen(root, screen_id):
     top, entry = menu_entry(screen_id)
-    e = g.find(g.need(root, name=top), name=entry, timeout=5, showing=False)
+    e = g.find(g.need(root, name=top, cells=False), name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r} under {top!r}")
     g.press(e)
@@ -102,18 +102,17 @@ def under(root, header, row=1, topmost=True):
     """(node, x, y) of the cell in data row `row` under the showing header `header` (the topmost
     grid's when several grids have it)."""
     bare = header.replace(" ", "")
-    heads = sorted((h for h in g.find_all(root, role="table column header")
+    heads = sorted((h for h in g.column_headers(root)
                     if (h.name or "").replace(" ", "") == bare and g.is_showing(h)),
                    key=lambda h: g.center(h)[1])
     if not heads:
         raise g.Failed(f"no column {header!r}")
     he = (heads[0] if topmost else heads[-1]).queryComponent().getExtents(0)
     x, y = he.x + he.width // 2, he.y + he.height + 9 + (row - 1) * 19
-    for c in g.find_all(root, role="table cell"):
-        if g.is_showing(c):
-            ce = c.queryComponent().getExtents(0)
-            if ce.x <= x < ce.x + ce.width and ce.y <= y < ce.y + ce.height:
-                return c, x, y
+    for c in g.shown_cells(root):
+        ce = c.queryComponent().getExtents(0)
+        if ce.x <= x < ce.x + ce.width and ce.y <= y < ce.y + ce.height:
+            return c, x, y
     return None, x, y
 
 
@@ -567,7 +566,7 @@ def export(root):
     navigator_names(root, "KNTQ0115")
     # The grid's columns on the bus: a hidden one has no width.
     widths = {}
-    for h in g.find_all(root, role="table column header"):
+    for h in g.column_headers(root):
         try:
             if h.name:
                 widths[h.name] = max(widths.get(h.name, 0), g.extents(h)[2])

@@ -59,7 +59,7 @@ def position(rows, value):
 
 
 def chosen_cells(root, names):
-    return [c for c in g.find_all(root, role="table cell") if c.name in names and g.is_showing(c)]
+    return [c for c in g.shown_cells(root) if c.name in names]
 
 
 YARN_SOURCE = """
@@ -87,7 +87,7 @@ def ascii(s):
 
 
 def open_screen(root, screen):
-    m = g.need(root, name=MENU)
+    m = g.need(root, name=MENU, cells=False)
     e = g.find(m, name=ENTRIES[screen], timeout=5, showing=False)
     g.press(e)
     if not g.screen_in_front(root, screen):
@@ -138,7 +138,7 @@ def history_screen(root, screen, table):
     g.key("Tab")
     g.key("F2")
     g.shot(screen + SUFFIX + "-listed")
-    cells = [c for c in g.find_all(root, role="table cell") if c.name in ("계", "소계") and g.is_showing(c)]
+    cells = [c for c in g.shown_cells(root) if c.name in ("계", "소계")]
     g.check("group rows shown", len(cells) > 0, True)
     beside(root, "조회기간")
     g.key("ctrl+a")

@@ -27,7 +27,7 @@ DAY = "생 산 일"
 
 def open_screen(root, top, screen_id):
     entry = ENTRIES[screen_id][1 if VIETNAMESE else 0]
-    e = g.find(g.need(root, name=top), name=entry, timeout=5, showing=False)
+    e = g.find(g.need(root, name=top, cells=False), name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r} under {top!r}")
     g.press(e)
@@ -38,7 +38,7 @@ def open_screen(root, top, screen_id):
 
 def cells(root, test):
     """The grid cells shown whose text passes `test`, top to bottom."""
-    out = [c for c in g.find_all(root, role="table cell") if g.is_showing(c) and test(c.name or "")]
+    out = g.shown_cells(root, test)
     out.sort(key=lambda c: (g.center(c)[1], g.center(c)[0]))
     return out
 

@@ -17,7 +17,7 @@ SUFFIX = "-vi" if VI else ""
 
 
 def open_screen(root, entry, name):
-    m = g.need(root, name=MENU)
+    m = g.need(root, name=MENU, cells=False)
     e = g.find(m, name=entry, timeout=5, showing=False)
     g.press(e)
     if not g.screen_in_front(root, name):
@@ -50,13 +50,13 @@ def typed(text):
 
 
 def cell(root, text):
-    return [c for c in g.find_all(root, role="table cell") if c.name == text and g.is_showing(c)]
+    return [c for c in g.shown_cells(root) if c.name == text]
 
 
 def shown_cells(root):
     """The texts of the grid cells shown: one walk for the checks of one listing (a year's status
     is a grid of thousands of cells)."""
-    return {c.name for c in g.find_all(root, role="table cell") if g.is_showing(c)}
+    return {c.name for c in g.shown_cells(root)}
 
 
 def tab_order(root):

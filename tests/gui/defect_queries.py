@@ -21,7 +21,7 @@ FIRST, LAST = last.replace(day=1).strftime("%Y/%m/%d"), last.strftime("%Y/%m/%d"
 
 
 def open_screen(root, entry, screen):
-    m = g.need(root, name=TOP)
+    m = g.need(root, name=TOP, cells=False)
     e = g.find(m, name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r}")

@@ -12,7 +12,7 @@ SHOT = "KNTI0708-vi" if VI else "KNTI0708"
 
 
 def open_screen(root):
-    m = g.need(root, name=MENU)
+    m = g.need(root, name=MENU, cells=False)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
     if not g.screen_in_front(root, "KNTI0708"):
@@ -41,8 +41,8 @@ def bills():
 
 def cell_at(root, header, nth_row):
     """The centre of the cell of the column headed `header` in the nth shown data row."""
-    h = [c for c in g.find_all(root, role="table column header") if c.name == header and g.is_showing(c)]
-    rows = sorted({g.center(c)[1] for c in g.find_all(root, role="table cell") if g.is_showing(c) and c.name})
+    h = [c for c in g.column_headers(root) if c.name == header and g.is_showing(c)]
+    rows = sorted({g.center(c)[1] for c in g.shown_cells(root) if c.name})
     if not h or len(rows) <= nth_row:
         raise g.Failed(f"no cell {header!r} in row {nth_row}")
     return g.center(h[0])[0], rows[nth_row]

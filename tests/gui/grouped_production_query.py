@@ -44,7 +44,7 @@ class Grouped(yq.Screen):
 
     def shown_of(self, names):
         """The grid's cells shown that read one of `names`."""
-        return {c.name for c in g.find_all(self.root, role="table cell") if c.name in names and g.is_showing(c)}
+        return {c.name for c in g.shown_cells(self.root) if c.name in names}
 
     def value_list(self, first):
         """The value list headed `first` (in Korean under either language): above the grid, under

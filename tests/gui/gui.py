@@ -268,7 +268,7 @@ def right_of(root, caption, dx=40, role=None):
 def toolbar_button(root, words, timeout=10):
     """The showing button whose name or tooltip holds `words` (a ribbon is a check box on the bus)."""
     def look():
-        return next((b for b in find_all(root) if b.getRoleName() in ("push button", "toggle button", "check box")
+        return next((b for b in find_all(root, cells=False) if b.getRoleName() in ("push button", "toggle button", "check box")
                      and is_showing(b) and words in ((b.description or "") + (b.name or ""))), None)
     found = wait_until(look, timeout)
     if found is None:
@@ -327,9 +327,17 @@ def _matches(n, name, role, contains):
         return False
 
 
-def find(root, name=None, role=None, contains=None, timeout=10, showing=True):
+def find(root, name=None, role=None, contains=None, timeout=10, showing=True, cells=True):
+    """The first node under `root` that matches, waiting up to `timeout` s for one. With
+    cells=False the grids' cells are not looked at (a search for a button or a caption where a
+    listing is open: thousands of cells at each look)."""
     def look():
-        for n in _walk(root, into_grids=_into_grids(role)):
+        if role == "table cell" and showing:  # the rows in view only: see shown_cells
+            return next(iter(shown_cells(root, lambda t: (name is None or t == name) and (contains is None or contains in t))), None)
+        if role == "table column header" and cells:  # a grid's first children: see column_headers
+            return next((h for h in column_headers(root)
+                         if _matches(h, name, role, contains) and (not showing or is_showing(h))), None)
+        for n in _walk(root, into_grids=cells and _into_grids(role)):
             if _matches(n, name, role, contains) and (not showing or is_showing(n)):
                 return n
         return None
@@ -337,15 +345,120 @@ def find(root, name=None, role=None, contains=None, timeout=10, showing=True):
     return wait_until(look, timeout)
 
 
-def need(root, name=None, role=None, contains=None, timeout=10):
-    n = find(root, name=name, role=role, contains=contains, timeout=timeout)
+def need(root, name=None, role=None, contains=None, timeout=10, cells=True):
+    n = find(root, name=name, role=role, contains=contains, timeout=timeout, cells=cells)
     if n is None:
         raise Failed(f"not found: name={name!r} role={role!r} contains={contains!r}")
     return n
 
 
-def find_all(root, role=None, contains=None):
-    return [n for n in _walk(root, into_grids=_into_grids(role)) if _matches(n, None, role, contains)]
+def find_all(root, role=None, contains=None, cells=True):
+    """Every node under `root` that matches; with cells=False the grids' cells left out."""
+    return [n for n in _walk(root, into_grids=cells and _into_grids(role)) if _matches(n, None, role, contains)]
+
+
+def grids(root):
+    """The grids under `root` (a window, a tab), their cells not walked. A grid may not say it shows
+    while its cells do: every grid is counted."""
+    return [n for n in _walk(root, into_grids=False) if _matches(n, None, "table", None)]
+
+
+def _cell(table, row, column):
+    try:
+        return table.getAccessibleAt(row, column)
+    except Exception:
+        return None
+
+
+# A grid of up to this many rows has each of its rows looked at: its place is asked of a row's cells.
+FEW_ROWS = 64
+
+
+def _rows_in_view(grid, table, rows, columns):
+    """The rows of a grid whose cells can show. In a long grid they are found by their place: a
+    halving search over the rows, asking each the place of its first cell that has one (a hidden
+    column's cell has none), then widened by every row next to them with a cell shown (a cell joined
+    over rows shows from a row above or below the view)."""
+    if rows <= FEW_ROWS:
+        return range(rows)
+    _, top, _, height = extents(grid)
+
+    def place(r):
+        for k in range(min(columns, 8)):
+            c = _cell(table, r, k)
+            if c is not None:
+                x, y, w, h = extents(c)
+                if h > 0:
+                    return y, y + h
+        return None
+
+    def search(lo, below):
+        hi = rows
+        while lo < hi:
+            mid = (lo + hi) // 2
+            p = place(mid)
+            if p is None:
+                return None
+            if below(p):
+                hi = mid
+            else:
+                lo = mid + 1
+        return lo
+
+    first = search(0, lambda p: p[1] > top)
+    end = None if first is None else search(first, lambda p: p[0] >= top + height)
+    if end is None:  # a row without a place: every row looked at
+        return range(rows)
+    last = end - 1
+
+    def any_shown(r):
+        return any(is_showing(c) for c in (_cell(table, r, k) for k in range(columns)) if c is not None)
+
+    while first > 0 and any_shown(first - 1):
+        first -= 1
+    while last + 1 < rows and any_shown(last + 1):
+        last += 1
+    return range(first, max(first, last + 1))
+
+
+def shown_cells(root, test=None):
+    """The cells shown of the grids shown under `root` whose text passes `test`, grid by grid, row by
+    row: what find_all(root, role="table cell") gives with is_showing, asking only the rows in view.
+    A grid puts every one of its cells on the bus (thousands for a listing), and each cell once asked
+    for stays with the program: a walk over all of them takes seconds at each look, and the program
+    pays again for every one when the grid is emptied or closed."""
+    out = []
+    for grid in grids(root):
+        try:
+            table = grid.queryTable()
+            rows, columns = table.nRows, table.nColumns
+            span = _rows_in_view(grid, table, rows, columns) if rows and columns else range(0)
+        except Exception:  # not a table on the bus after all, or gone: looked at as a whole
+            out += [c for c in find_all(grid, role="table cell") if is_showing(c) and (test is None or test(c.name or ""))]
+            continue
+        for r in span:
+            for k in range(columns):
+                c = _cell(table, r, k)
+                if c is not None and is_showing(c) and (test is None or test(c.name or "")):
+                    out.append(c)
+    return out
+
+
+def column_headers(root):
+    """What find_all(root, role="table column header") gives, the grids' cells not walked: a grid's
+    column headers are its first children (the corner, then a header a column)."""
+    out = []
+    for n in _walk(root, into_grids=False):
+        if _matches(n, None, "table", None):
+            try:
+                columns = n.queryTable().nColumns
+                heads = [n.getChildAtIndex(i) for i in range(min(n.childCount, columns + 1))]
+            except Exception:  # not a table on the bus after all: looked at as a whole
+                heads = list(_walk(n))[1:]
+            out += [h for h in heads if h is not None and _matches(h, None, "table column header", None)]
+        elif _matches(n, None, "table column header", None):
+            out.append(n)
+    return out
 
 
 def is_showing(n):
@@ -379,7 +492,7 @@ def press(node):
 
 
 def menu(root, top, entry):
-    m = need(root, name=top)
+    m = need(root, name=top, cells=False)  # a top menu is never a grid's cell
     press(m)
     e = need(m, name=entry)
     press(e)
@@ -696,7 +809,7 @@ def alive(proc_name="knt"):
 def viewer_pages(root, timeout=20):
     """Waits for the report viewer a button or key has opened and its page count ("1 / 5"), and
     returns the count. Fails when no viewer comes."""
-    need(root, name="PDF 저장", timeout=timeout)
+    need(root, name="PDF 저장", timeout=timeout, cells=False)
     pages = wait_until(lambda: [n.name for n in find_all(root, role="label") if n.name and " / " in n.name and is_showing(n)],
                        10, what="the report viewer's page count")
     return pages[0]
@@ -708,7 +821,7 @@ def report_viewer(root, shot_name, timeout=20):
     pages = viewer_pages(root, timeout)
     shot(shot_name)  # the page is painted after its count: shot() waits for the paint
     key("Escape")
-    wait_until(lambda: find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
+    wait_until(lambda: find(root, name="PDF 저장", timeout=0, cells=False) is None, 5, what="the report viewer to close")
     return pages
 
 

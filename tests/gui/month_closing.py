@@ -12,7 +12,7 @@ SHOT = "KNTI0706-vi" if VI else "KNTI0706"
 
 
 def open_screen(root):
-    m = g.need(root, name=MENU)
+    m = g.need(root, name=MENU, cells=False)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
     if not g.screen_in_front(root, "KNTI0706"):
@@ -31,7 +31,7 @@ def month_box(root, month):
 
 def first_customer(root):
     code, name = g.sql("SELECT CODE, SNAME FROM TSL15 WHERE SELL_COM = 'Y' AND TRANS_GUBUN = 'Y' ORDER BY CODE")[0]
-    cells = [c for c in g.find_all(root, role="table cell") if c.name == name and g.is_showing(c)]
+    cells = [c for c in g.shown_cells(root) if c.name == name]
     if not cells:
         raise g.Failed(f"no row for {name!r}")
     return code, cells[0]

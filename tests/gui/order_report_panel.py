@@ -33,7 +33,7 @@ def typed(text):
 
 def panel(root):
     g.step("KNTQ0910: opened, Tab through the conditions, an empty date refused")
-    m = g.need(root, name=MENU)
+    m = g.need(root, name=MENU, cells=False)
     g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
     if not g.screen_in_front(root, "KNTQ0910"):
         raise g.Failed("KNTQ0910 is not in front")
@@ -91,7 +91,7 @@ def buyer(root):
     g.key("F9")
     found = g.dialog(root, what="the division finder on F9")
     g.settle()
-    shown = {g.text_of(c).strip() for c in g.find_all(root, role="table cell") if g.is_showing(c)}
+    shown = {g.text_of(c).strip() for c in g.shown_cells(root)}
     if not divisions & shown:
         raise g.Failed(f"the division finder shows none of {sorted(divisions)}: {sorted(shown)[:8]}")
     if others & shown:

@@ -81,7 +81,7 @@ def busiest_month():
 
 def order_requirement(root):
     g.step("KNTQ0113: opened from the order menu, Tab through the conditions, a bad date, a month, paging, export, reset, Exit")
-    m = g.need(root, name=TOP)
+    m = g.need(root, name=TOP, cells=False)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {ENTRY!r}")

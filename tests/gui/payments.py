@@ -14,7 +14,7 @@ SHOT = "KNTI0709A-vi" if VI else "KNTI0709A"
 
 
 def open_screen(root):
-    m = g.need(root, name=MENU)
+    m = g.need(root, name=MENU, cells=False)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
     if not g.screen_in_front(root, "KNTI0709A"):

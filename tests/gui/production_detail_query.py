@@ -57,7 +57,7 @@ def production_detail(root):
     s.shot("week")
     print(f"ok  {first} to {last}, department {dept_name}: {machines} machines, {total} kg")
     # The header switches the grid to sorting: a click on "LOT NO", then the lines still there.
-    header = next((h for h in g.find_all(root, role="table column header") if (h.name or "") == "LOT NO"), None)
+    header = next((h for h in g.column_headers(root) if (h.name or "") == "LOT NO"), None)
     if header is None:
         raise g.Failed("no LOT NO header")
     # The header's place, read once: the sort builds the grid's cells anew.

@@ -38,7 +38,7 @@ def shot(what):
 
 def log(root):
     g.step(f"{SCREEN}: opened from the production menu, Tab, a bad date, a customer's day, fold, export, reset, Exit")
-    m = g.need(root, name=TOP)
+    m = g.need(root, name=TOP, cells=False)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {ENTRY!r}")

@@ -72,7 +72,7 @@ def history(root):
     s.shot("month")
     # A line clicked: its blocks beside the grid.
     lots = single_lots(first, last)
-    lot = next((c.name for c in g.find_all(root, role="table cell") if (c.name or "") in lots and g.is_showing(c)), None)
+    lot = next((c.name for c in g.shown_cells(root) if (c.name or "") in lots), None)
     if lot is None:
         raise g.Failed("no lot of a single receipt shown")
     names = lots[lot]

@@ -102,7 +102,7 @@ def query_day(root, screen):
 
 def one_log(root, screen, entry, tabs):
     g.step(f"{screen}: opened from the yarn menu, Tab through the conditions, a bad date, fold, width menu, reset, Exit")
-    m = g.need(root, name=TOP)
+    m = g.need(root, name=TOP, cells=False)
     e = g.find(m, name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r}")

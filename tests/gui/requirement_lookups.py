@@ -173,7 +173,7 @@ def memo(root, screen):
     g.step(f"{screen}: the demo day queried, a memo typed and saved, queried again")
     # The memo column found while the grid is empty (a listed grid is thousands of cells on the
     # bus); the query leaves the widths of the sheet's fit as they are.
-    heads = sorted((h for h in g.find_all(root, role="table column header")
+    heads = sorted((h for h in g.column_headers(root)
                     if (h.name or "") == "전달사항" and g.is_showing(h)), key=lambda h: g.center(h)[1])
     if not heads:
         raise g.Failed("no memo column")
@@ -208,7 +208,7 @@ def memo(root, screen):
 
 
 def one_log(root, screen, entry):
-    m = g.need(root, name=TOP)
+    m = g.need(root, name=TOP, cells=False)
     e = g.find(m, name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r}")

@@ -62,7 +62,7 @@ def query_day(root, screen):
 
 def one_log(root, screen, entry, figure, target):
     g.step(f"{screen}: the day queried, printed, a row's worksheet and notice, a lot into {target}")
-    m = g.need(root, name=TOP)
+    m = g.need(root, name=TOP, cells=False)
     e = g.find(m, name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r}")

@@ -21,7 +21,7 @@ TODAY = g.today()
 
 
 def open_screen(root, screen):
-    m = g.need(root, name=MENU)
+    m = g.need(root, name=MENU, cells=False)
     e = g.find(m, name=ENTRIES[screen], timeout=5, showing=False)
     g.press(e)
     if not g.screen_in_front(root, screen):
@@ -49,7 +49,7 @@ def cell(root, text):
 
 def under(root, header, row=1):
     """The grid cell of `row` under the showing column header `header`, as (node or None, x, y)."""
-    heads = [h for h in g.find_all(root, role="table column header") if h.name == header and g.is_showing(h)]
+    heads = [h for h in g.column_headers(root) if h.name == header and g.is_showing(h)]
     if not heads:
         raise g.Failed(f"no column {header!r}")
     he = heads[0].queryComponent().getExtents(0)

@@ -14,7 +14,7 @@ SHOT = "KNTI0725-vi" if VI else "KNTI0725"
 
 
 def open_screen(root):
-    m = g.need(root, name=MENU)
+    m = g.need(root, name=MENU, cells=False)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
     if not g.screen_in_front(root, "KNTI0725"):
@@ -57,8 +57,8 @@ def query(root, month, name):
 
 def cell_at(root, header, row_text):
     """The cell of the column headed `header` in the row that shows `row_text`."""
-    h = [c for c in g.find_all(root, role="table column header") if c.name == header and g.is_showing(c)]
-    r = [c for c in g.find_all(root, role="table cell") if c.name == row_text and g.is_showing(c)]
+    h = [c for c in g.column_headers(root) if c.name == header and g.is_showing(c)]
+    r = [c for c in g.shown_cells(root) if c.name == row_text]
     if not h or not r:
         raise g.Failed(f"no cell {header!r} / {row_text!r}")
     he, re_ = h[0].queryComponent().getExtents(0), r[0].queryComponent().getExtents(0)

@@ -74,7 +74,7 @@ def yarn_month():
 def shipments(root):
     g.step("KNTQ02252: Tab through the conditions, a bad date, fold and centre, a month with yarn, paging, "
            "go-to row, export, graph, an invoice opened, Exit")
-    m = g.need(root, name=TOP)
+    m = g.need(root, name=TOP, cells=False)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {ENTRY!r}")

@@ -12,7 +12,7 @@ TWIP = 15
 
 
 def open_screen(root):
-    m = g.need(root, name=MENU)
+    m = g.need(root, name=MENU, cells=False)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
     if not g.screen_in_front(root, "KNTI0701"):
@@ -78,7 +78,7 @@ def run(root):
     tax = g.one("SELECT ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? ORDER BY WS_SERL, STEP",
                 month, cust, po)
     shown = f"{float(tax):,.2f}"
-    cells = [c for c in g.find_all(root, role="table cell") if c.name == shown and g.is_showing(c)]
+    cells = [c for c in g.shown_cells(root) if c.name == shown]
     g.check("the billing row is listed", len(cells) >= 1, True)
     print("ok  listed VAT", shown)
 
@@ -92,7 +92,7 @@ def run(root):
     tax = g.one("SELECT ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? ORDER BY WS_SERL, STEP",
                 month, cust, po)
     shown = f"{float(tax):,.2f}"
-    cells = [c for c in g.find_all(root, role="table cell") if c.name == shown and g.is_showing(c)]
+    cells = [c for c in g.shown_cells(root) if c.name == shown]
     if not cells:
         raise g.Failed(f"no VAT cell {shown!r}")
     g.click(cells[0], double=True)

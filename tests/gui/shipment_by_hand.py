@@ -24,7 +24,7 @@ KEY = []
 
 def grid_xy(root, caption, nth, row_label):
     """The centre of the roll grid's cell under the nth column header `caption`, in the row `row_label`."""
-    heads = [h for h in g.find_all(root, role="table column header") if h.name == caption and g.is_showing(h)]
+    heads = [h for h in g.column_headers(root) if h.name == caption and g.is_showing(h)]
     heads.sort(key=lambda h: g.center(h)[0])
     rows = [r for r in g.find_all(root, role="table row header") if r.name == row_label and g.is_showing(r)]
     rows.sort(key=lambda r: g.center(r)[0])
@@ -35,7 +35,7 @@ def grid_xy(root, caption, nth, row_label):
 
 def open_screen(root):
     top, entry = ("QL vai", "Khai bao xuat vai") if VIETNAMESE else ("원단관리", "원단 출고 등록")
-    m = g.need(root, name=top)
+    m = g.need(root, name=top, cells=False)
     e = g.find(m, name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r}")
@@ -79,7 +79,7 @@ def order_line(root):
         g.key("F9")
         finder = g.dialog(root, what="the combination finder on F9")
         knitted = set(g.sql(KNITTED, PO_NO))
-        shown = [c for c in g.find_all(root, role="table cell") if g.is_showing(c)]
+        shown = g.shown_cells(root)
         # A row of the finder: its worksheet cell and its combination cell stand at one height.
         cells = g.row_pairs(shown, lambda w, c: (w, c) in knitted)
         if cells:
@@ -190,7 +190,7 @@ def find_and_print(root):
     g.answer(root, "아니오", expect=UNSAVED)  # the customer typed to narrow the finder is let go
     g.answer(root, "예", expect="조회하시겠습니까")
     finder = g.dialog(root, what="the invoice finder")
-    cells = [c for c in g.find_all(root, role="table cell") if c.name == paper and g.is_showing(c)]
+    cells = [c for c in g.shown_cells(root) if c.name == paper]
     if not cells:
         raise g.Failed(f"the invoice finder shows no {paper}")
     g.click(cells[0])

@@ -123,7 +123,7 @@ def query(root, what):
 
 def style_history(root):
     g.step("KNTQ0118: opened from the order menu, Tab, a bad date, a quarter, a style and a yarn clicked, a group, reset, Exit")
-    m = g.need(root, name=TOP)
+    m = g.need(root, name=TOP, cells=False)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {ENTRY!r}")

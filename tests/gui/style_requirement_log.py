@@ -66,7 +66,7 @@ def new_window(root, before, what):
 
 def log(root):
     g.step(f"{SCREEN}: opened from the fabric menu, its conditions, a day in kilograms and dollars, fold, centre, graph, find, export")
-    menu = g.need(root, name=FABRIC)
+    menu = g.need(root, name=FABRIC, cells=False)
     entry = g.find(menu, name=ENTRY, timeout=5, showing=False)
     if entry is None:
         raise g.Failed(f"no menu entry {ENTRY!r}")

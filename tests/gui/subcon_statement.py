@@ -12,7 +12,7 @@ TWIP = 15
 
 
 def open_screen(root):
-    m = g.need(root, name=MENU)
+    m = g.need(root, name=MENU, cells=False)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
     if not g.screen_in_front(root, "KNTI0707"):
@@ -47,7 +47,7 @@ def pick():
 
 
 def cell(root, text):
-    cells = [c for c in g.find_all(root, role="table cell") if c.name == text and g.is_showing(c)]
+    cells = [c for c in g.shown_cells(root) if c.name == text]
     if not cells:
         raise g.Failed(f"no cell {text!r}")
     return cells[0]

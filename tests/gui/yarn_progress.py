@@ -41,7 +41,7 @@ def type_date(root, dx, text):
 
 
 def cells(root, text):
-    return [c for c in g.find_all(root, role="table cell") if (c.name or "") == text and g.is_showing(c)]
+    return [c for c in g.shown_cells(root) if (c.name or "") == text]
 
 
 def busiest_lot():
@@ -59,7 +59,7 @@ def busiest_lot():
 
 def progress(root):
     g.step("KNTQ0214: opened from the yarn menu, Tab to the thickness list, a demo lot of the year, width menu, export, Exit")
-    m = g.need(root, name=TOP)
+    m = g.need(root, name=TOP, cells=False)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {ENTRY!r}")

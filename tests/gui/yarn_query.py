@@ -23,7 +23,7 @@ def label_shown(root, text):
 
 def cells(root, text):
     """The grid cells shown that read `text`, top to bottom, left to right."""
-    out = [c for c in g.find_all(root, role="table cell") if (c.name or "") == text and g.is_showing(c)]
+    out = [c for c in g.shown_cells(root) if (c.name or "") == text]
     out.sort(key=lambda c: (g.center(c)[1], g.center(c)[0]))
     return out
 
