@@ -11,6 +11,7 @@
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/style_history.h"
 #include "queries/production/KNTQ0107_2.h"
+#include "queries/production/KNTQ0107_4.h"
 #include "queries/production/KNTQ0304.h"
 #include "queries/production/KNTQ0305.h"
 #include "queries/production/KNTQ0306.h"
@@ -102,6 +103,7 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0306", "1010"},   {kDemoVietnameseUser, "KNTQ0306", "1010"},
                   {kDemoUser, "KNTQ0107", "1011"},   {kDemoVietnameseUser, "KNTQ0107", "1011"},
                   {kDemoUser, "KNTQ0107_2", "1011"}, {kDemoVietnameseUser, "KNTQ0107_2", "1011"},
+                  {kDemoUser, "KNTQ0107_4", "1010"}, {kDemoVietnameseUser, "KNTQ0107_4", "1010"},
                   {kDemoUser, "KNTQ0308", "1010"},   {kDemoVietnameseUser, "KNTQ0308", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
@@ -168,6 +170,7 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0306", [] { return new KNTQ0306; }},
                     {"KNTQ0107", [] { return new KNTQ0107; }},
                     {"KNTQ0107_2", [] { return new KNTQ0107_2; }},
+                    {"KNTQ0107_4", [] { return new KNTQ0107_4; }},
                     {"KNTQ0308", [] { return new KNTQ0308; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
