@@ -131,6 +131,13 @@ std::vector<app::ReportCall> fnQueriesReportCalls()
             {"KNTQ0107_3", "sbPrint_DailyNotice", {"KNTQ0107_11"}, {"TODAY", "USER_NAME", "STYLE"}, 5,
              app::fnReportSample("KNTQ0107_11", {{"TODAY", "기준일자 : 2026년 12월 18일 금요일"}, {"USER_NAME", "보 고 자 : 김민수"}, {"STYLE", "HD26-2322"}},
                                  {"2026110078", "0001", "1", "1", "1"})},
+            // the production requirement log and a row's work order
+            {"KNTQ0107_2", "Data_Print", {"KNTQ0107_5"}, {"USER", "JOB_GUBUN", "STYLE"}, 11,
+             app::fnReportSample("KNTQ0107_5", {{"USER", "김민수"}, {"JOB_GUBUN", "4"}, {"STYLE", ""}},
+                                 {app::kDemoDay, "", "", "", "", "0", "1", "1", "", "", ""})},
+            {"KNTQ0107_2", "sbPrint_WorkOrder", {"KNTQ0111"}, {"GUSER_NAME", "STYLE"}, 7,
+             app::fnReportSample("KNTQ0111", {{"GUSER_NAME", "김민수"}, {"STYLE", "HD26-2322"}},
+                                 {"0001", "2026110078", app::kDemoDay, "", "", "", ""})},
             {"KNTQ0107_1", "Data_Print", {"KNTQ0107_9"}, {"USER", "JOB_GUBUN", "STYLE"}, 16,
              app::fnReportSample("KNTQ0107_9", {{"USER", "김민수"}, {"JOB_GUBUN", "4"}, {"STYLE", ""}},
                                  {app::kDemoDay, "", "", "", "", "", "", "1", "1", "", "", "", "", "", "", ""})},

@@ -7,7 +7,9 @@
 // (OPTK, KNTQ0107_6) or dollars (OPTS, KNTQ0107_6_AMT). The openers KNTQ0306, KNTQ0107 and
 // KNTQ0107_4 fill its boxes and set their name as its Tag, which queries once on activation.
 #include <memory>
+#include <optional>
 
+#include "app/printing/report_run.h"
 #include "queries/common/nav_query_frame.h"
 
 class ComboBox;
@@ -49,8 +51,18 @@ public:
     OptionButton* OPTK;
     OptionButton* OPTS;
 
+    void Form_Load() override;
     void Form_Activate() override;
     QString fnStatement() const override;
+
+    // The prints (production_log_prints.cpp): the log from the toolbar, from a data row the work
+    // order of its style; the fabric name opens the yarn-input requirement log on the row.
+    void Data_Print() override;
+    // Nothing before a query (row 1 without customer or combination); a needle count that is no
+    // 16-bit whole number is refused in the error box.
+    std::optional<ReportRequest> fnLogPrintRequest() const;
+    ReportRequest fnWorkOrderRequest(int row) const;
+    void SS_DblClick(int col, int row);
 
 protected:
     void sbForm_ListInit() override;
