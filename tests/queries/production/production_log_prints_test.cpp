@@ -211,3 +211,32 @@ TEST_F(ProductionLogPrints, TheLogsPagesAndItsTotalIsTheScreens)
 }
 
 } // namespace production_log_prints_test
+
+namespace production_log_prints_test {
+
+class ProductionLogPrintRefused : public ProductionLogPrints {
+protected:
+    // The refusal's box is this test's point.
+    void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
+};
+
+TEST_F(ProductionLogPrintRefused, ANeedleCountBeyondTheReportsNumberIsRefusedBeforeAnythingIsRead)
+{
+    auto* s = queried();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->mode, "조회");
+    s->txtCHIM_CNT->setText("40000");
+    gobjReport.reset();
+    const auto before = dialogs.shown().size();
+    EXPECT_FALSE(s->fnLogPrintRequest().has_value());
+    EXPECT_EQ(shownReport([&] { s->Data_Print(); }, false), "");
+    int told = 0;
+    for (auto i = before; i < dialogs.shown().size(); ++i)
+        if (dialogs.shown()[i].title == gsMsgTitle() && dialogs.shown()[i].text.contains("40")) ++told;
+    EXPECT_EQ(told, 2);
+    // nothing fetched nor logged
+    EXPECT_EQ(count("MK_PRT_USE"), 0);
+    EXPECT_FALSE(gobjReport);
+}
+
+} // namespace production_log_prints_test
