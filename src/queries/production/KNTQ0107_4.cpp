@@ -140,14 +140,7 @@ KNTQ0107_4::KNTQ0107_4() : NavQueryFrame(QStringLiteral("KNTQ0107_4"), QStringLi
     TXTYARN_GUBUN = fnText("TXTYARN_GUBUN", kBoxLeft[2], 0, kBoxWidth, true);
     sbCaption("lTitle11", "콤  보", kCaptionLeft[3], 0);
     TxtCombo = fnText("TxtCombo", kBoxLeft[3], 0, kBoxWidth, false);
-    const QObjectList made = fmeTOP_BACK->children();
-    for (int i = row3; i < made.size(); ++i)
-        if (auto* w = qobject_cast<QWidget*>(made[i])) {
-            const int left = controls::twipsLeft(w) + 135;
-            w->setParent(xPanel1);
-            controls::moveTwips(w, left, kRow3Top);
-            w->show();
-        }
+    sbFrameTailToPanel(row3, kRow3Top);
 
     CBOTG_CODE = fnHiddenCombo("CBOTG_CODE");
     TxtCust_CODE = fnHidden("TxtCust_CODE");
