@@ -22,6 +22,15 @@ QString fnOrderDateBound(const QString& column, const QString& date, std::vector
     return QStringLiteral("(%1 = ? OR %1 = ?)").arg(column);
 }
 
+QString fnOrderDateRangeBound(const QString& column, const QString& from, const QString& to, std::vector<db::Value>& params)
+{
+    params.emplace_back(from.trimmed().toStdString());
+    params.emplace_back(to.trimmed().toStdString());
+    params.emplace_back(fnOrderDateDashed(from).toStdString());
+    params.emplace_back(fnOrderDateDashed(to).toStdString());
+    return QStringLiteral("(%1 BETWEEN ? AND ? OR %1 BETWEEN ? AND ?)").arg(column);
+}
+
 QString fnOrderDateJoin(const QString& orderColumn, const QString& slashedColumn)
 {
     return QStringLiteral("%1 = %2").arg(orderColumn, slashedColumn);

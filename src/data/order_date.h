@@ -18,6 +18,10 @@ QString fnOrderDateDashed(const QString& date);
 QString fnOrderDateIn(const QString& column, const QString& date);
 // The same with two bound values, appended to `params`: "(column = ? OR column = ?)".
 QString fnOrderDateBound(const QString& column, const QString& date, std::vector<db::Value>& params);
+// A period of order lines, from and to as date texts "YYYY/MM/DD", both forms each bound, appended
+// to `params`: "(column BETWEEN ? AND ? OR column BETWEEN ? AND ?)". A slashed date never falls
+// between two dashed ones, nor a dashed between slashed, so each line counts once.
+QString fnOrderDateRangeBound(const QString& column, const QString& from, const QString& to, std::vector<db::Value>& params);
 // An order line's date column against a slashed date column of another row (a roll's JOB_DATE,
 // a schedule row's SC_DATE): "orderColumn = other".
 QString fnOrderDateJoin(const QString& orderColumn, const QString& slashedColumn);

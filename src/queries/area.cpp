@@ -11,6 +11,7 @@
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/style_history.h"
 #include "queries/production/KNTQ0107_2.h"
+#include "queries/production/KNTQ0107_4.h"
 #include "queries/production/KNTQ0304.h"
 #include "queries/production/KNTQ0305.h"
 #include "queries/production/KNTQ0306.h"
@@ -104,6 +105,7 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0306", "1010"},   {kDemoVietnameseUser, "KNTQ0306", "1010"},
                   {kDemoUser, "KNTQ0107", "1011"},   {kDemoVietnameseUser, "KNTQ0107", "1011"},
                   {kDemoUser, "KNTQ0107_2", "1011"}, {kDemoVietnameseUser, "KNTQ0107_2", "1011"},
+                  {kDemoUser, "KNTQ0107_4", "1010"}, {kDemoVietnameseUser, "KNTQ0107_4", "1010"},
                   {kDemoUser, "KNTQ0308", "1010"},   {kDemoVietnameseUser, "KNTQ0308", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
@@ -131,6 +133,13 @@ std::vector<app::ReportCall> fnQueriesReportCalls()
             {"KNTQ0107_3", "sbPrint_DailyNotice", {"KNTQ0107_11"}, {"TODAY", "USER_NAME", "STYLE"}, 5,
              app::fnReportSample("KNTQ0107_11", {{"TODAY", "기준일자 : 2026년 12월 18일 금요일"}, {"USER_NAME", "보 고 자 : 김민수"}, {"STYLE", "HD26-2322"}},
                                  {"2026110078", "0001", "1", "1", "1"})},
+            // the production requirement log and a row's work order
+            {"KNTQ0107_2", "Data_Print", {"KNTQ0107_5"}, {"USER", "JOB_GUBUN", "STYLE"}, 11,
+             app::fnReportSample("KNTQ0107_5", {{"USER", "김민수"}, {"JOB_GUBUN", "4"}, {"STYLE", ""}},
+                                 {app::kDemoDay, "", "", "", "", "0", "1", "1", "", "", ""})},
+            {"KNTQ0107_2", "sbPrint_WorkOrder", {"KNTQ0111"}, {"GUSER_NAME", "STYLE"}, 7,
+             app::fnReportSample("KNTQ0111", {{"GUSER_NAME", "김민수"}, {"STYLE", "HD26-2322"}},
+                                 {"0001", "2026110078", app::kDemoDay, "", "", "", ""})},
             {"KNTQ0107_1", "Data_Print", {"KNTQ0107_9"}, {"USER", "JOB_GUBUN", "STYLE"}, 16,
              app::fnReportSample("KNTQ0107_9", {{"USER", "김민수"}, {"JOB_GUBUN", "4"}, {"STYLE", ""}},
                                  {app::kDemoDay, "", "", "", "", "", "", "1", "1", "", "", "", "", "", "", ""})},
@@ -181,6 +190,7 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0306", [] { return new KNTQ0306; }},
                     {"KNTQ0107", [] { return new KNTQ0107; }},
                     {"KNTQ0107_2", [] { return new KNTQ0107_2; }},
+                    {"KNTQ0107_4", [] { return new KNTQ0107_4; }},
                     {"KNTQ0308", [] { return new KNTQ0308; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,

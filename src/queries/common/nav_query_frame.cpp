@@ -133,6 +133,18 @@ cText* NavQueryFrame::fnHidden(const char* name)
     return t;
 }
 
+void NavQueryFrame::sbFrameTailToPanel(int firstChild, int top)
+{
+    const QObjectList made = fmeTOP_BACK->children();
+    for (int i = firstChild; i < made.size(); ++i)
+        if (auto* w = qobject_cast<QWidget*>(made[i])) {
+            const int left = controls::twipsLeft(w) + kFrameLeft;
+            w->setParent(xPanel1);
+            controls::moveTwips(w, left, top);
+            w->show();
+        }
+}
+
 ComboBox* NavQueryFrame::fnCombo(const char* name, int left, int top, int width)
 {
     auto* c = new ComboBox(fmeTOP_BACK);

@@ -142,6 +142,10 @@ protected:
     // Boxes of the condition frame at their twips, 300 high; the hidden ones are never shown.
     cText* fnText(const char* name, int left, int top, int width, bool finder);
     cText* fnHidden(const char* name);
+    // The controls made in the condition frame since it held `firstChild` children, moved under it
+    // into the panel at `top` twips, each at its place from the frame's left edge: a line of
+    // conditions that stays at the left while the frame is centred.
+    void sbFrameTailToPanel(int firstChild, int top);
     ComboBox* fnCombo(const char* name, int left, int top, int width);
     ComboBox* fnHiddenCombo(const char* name);
     void resizeEvent(QResizeEvent* e) override;

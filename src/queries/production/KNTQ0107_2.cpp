@@ -1,5 +1,6 @@
 #include "queries/production/KNTQ0107_2.h"
 
+#include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -180,6 +181,12 @@ KNTQ0107_2::KNTQ0107_2()
     queries::sbComboPairFollows(cboTEAM_NAME, cboTEAM_CODE);
     queries::sbComboPairFollows(CBOTG_NAME, CBOTG_CODE);
     setDrillDownOpeners({QStringLiteral("KNTQ0306"), QStringLiteral("KNTQ0107"), QStringLiteral("KNTQ0107_4")});
+}
+
+void KNTQ0107_2::Form_Load()
+{
+    NavQueryFrame::Form_Load();
+    SSNav.SS->DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
 }
 
 void KNTQ0107_2::sbForm_ListInit()

@@ -8,7 +8,9 @@
 // KNTQ0107_4 fill its boxes and set their name as its Tag, which queries once on activation. The
 // settings and the memo corrected in the grid are saved back (production_log_save.cpp).
 #include <memory>
+#include <optional>
 
+#include "app/printing/report_run.h"
 #include "queries/common/nav_query_frame.h"
 
 class ComboBox;
@@ -63,6 +65,15 @@ public:
     // The combinations' loop-length standard, loop lengths and tensions and the worksheets' memo as
     // corrected in the grid, each only over what the query read, in one transaction.
     void Data_Save() override;
+
+    // The prints (production_log_prints.cpp): the log from the toolbar, from a data row the work
+    // order of its style; the fabric name opens the yarn-input requirement log on the row.
+    void Data_Print() override;
+    // Nothing before a query (row 1 without customer or combination); a needle count that is no
+    // 16-bit whole number is refused in the error box.
+    std::optional<ReportRequest> fnLogPrintRequest() const;
+    ReportRequest fnWorkOrderRequest(int row) const;
+    void SS_DblClick(int col, int row);
 
 protected:
     void sbForm_ListInit() override;

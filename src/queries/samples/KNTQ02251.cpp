@@ -119,14 +119,7 @@ KNTQ02251::KNTQ02251() : NavQueryFrame(QStringLiteral("KNTQ02251"), QStringLiter
     TXTYARN_GUBUN = fnText("TXTYARN_GUBUN", kBoxLeft[2], 0, kBoxWidth, false);
     sbCaption("lTitle12", "검단실", kCaptionLeft[3], 0);
     cboIPT_NAME = fnCombo("cboIPT_NAME", kBoxLeft[3], 0, kBoxWidth);
-    const QObjectList made = fmeTOP_BACK->children();
-    for (int i = row3; i < made.size(); ++i)
-        if (auto* w = qobject_cast<QWidget*>(made[i])) {
-            const int left = controls::twipsLeft(w) + 135;
-            w->setParent(xPanel1);
-            controls::moveTwips(w, left, kRow3Top);
-            w->show();
-        }
+    sbFrameTailToPanel(row3, kRow3Top);
 
     CBOTG_CODE = fnHiddenCombo("CBOTG_CODE");
     cboTEAM_CODE = fnHiddenCombo("cboTEAM_CODE");
