@@ -183,12 +183,6 @@ KNTQ0107_2::KNTQ0107_2()
     setDrillDownOpeners({QStringLiteral("KNTQ0306"), QStringLiteral("KNTQ0107"), QStringLiteral("KNTQ0107_4")});
 }
 
-void KNTQ0107_2::Form_Load()
-{
-    NavQueryFrame::Form_Load();
-    SSNav.SS->DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
-}
-
 void KNTQ0107_2::sbForm_ListInit()
 {
     sbCombo_FillPair(*cboTEAM_CODE, *cboTEAM_NAME, queries::fnSalesTeamStatement());
@@ -225,6 +219,7 @@ void KNTQ0107_2::sbLookup_Bind()
 void KNTQ0107_2::Form_Load()
 {
     NavQueryFrame::Form_Load();
+    SSNav.SS->DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
     // the corrections typed into the grid are the input a query, the reset or closing would drop
     watchInput(SSNav.SS);
 }
