@@ -6,6 +6,8 @@
 #include "queries/fabric/KNTQ0308.h"
 #include "queries/fabric/customer_shipments.h"
 #include "queries/fabric/style_requirement_procedures.h"
+#include "queries/fabric/customer_requirement.h"
+#include "queries/fabric/machine_rolls.h"
 #include "queries/orders/KNTQ0113.h"
 #include "queries/orders/KNTQ0118.h"
 #include "queries/orders/order_requirement.h"
@@ -59,6 +61,8 @@ void registerProcedures(db::Registry& registry)
     queries::registerShipmentPriceFunction(registry);
     queries::registerStyleHistoryProcedures(registry);
     queries::registerStyleRequirementProcedures(registry);
+    queries::registerCustomerRequirementProcedures(registry);
+    queries::registerMachineRollProcedures(registry);
 }
 
 std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema(); }
