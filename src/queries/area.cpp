@@ -2,6 +2,8 @@
 
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
+#include "queries/fabric/KNTQ0103.h"
+#include "queries/fabric/KNTQ03051.h"
 #include "queries/fabric/KNTQ0107.h"
 #include "queries/fabric/KNTQ0308.h"
 #include "queries/fabric/customer_shipments.h"
@@ -172,7 +174,9 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0306", [] { return new KNTQ0306; }},
                     {"KNTQ0107", [] { return new KNTQ0107; }},
                     {"KNTQ0107_2", [] { return new KNTQ0107_2; }},
-                    {"KNTQ0308", [] { return new KNTQ0308; }}},
+                    {"KNTQ0308", [] { return new KNTQ0308; }},
+                    {"KNTQ0103", [] { return new KNTQ0103; }},
+                    {"KNTQ03051", [] { return new KNTQ03051; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,
