@@ -82,6 +82,8 @@ QStringList demoRights()
     // Both also query the day's production per department and the day's production log, and
     // the daily style requirement log, which they may also print, and read the production
     // requirement log, save its settings and print it.
+    // Both also read the daily customer requirement log and the production and shipment per
+    // machine.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -108,7 +110,9 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0306", "1010"},   {kDemoVietnameseUser, "KNTQ0306", "1010"},
                   {kDemoUser, "KNTQ0107", "1011"},   {kDemoVietnameseUser, "KNTQ0107", "1011"},
                   {kDemoUser, "KNTQ0107_2", "1011"}, {kDemoVietnameseUser, "KNTQ0107_2", "1011"},
-                  {kDemoUser, "KNTQ0308", "1010"},   {kDemoVietnameseUser, "KNTQ0308", "1010"}};
+                  {kDemoUser, "KNTQ0308", "1010"},   {kDemoVietnameseUser, "KNTQ0308", "1010"},
+                  {kDemoUser, "KNTQ0103", "1010"},   {kDemoVietnameseUser, "KNTQ0103", "1010"},
+                  {kDemoUser, "KNTQ03051", "1010"},  {kDemoVietnameseUser, "KNTQ03051", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
