@@ -1,0 +1,120 @@
+// The daily customer requirement log and the rolls per machine, included by bench_volume.cpp into
+// its own namespace (it reads lastShippingDay, procedureRows, translatedRows and screenOf):
+//  - KNTQ0103-day: the year's last shipping day, every customer; KNTQ0103-fill its query and fill;
+//  - KNTQ03051-day: the year's last production day, every machine, against the same rows written
+//    by hand in one statement (the latest invoice row per roll by a correlated maximum);
+//    KNTQ03051-month: the machine with the most rolls in the year's last month, that month;
+//    KNTQ03051-fill: the day's query and fill on the screen.
+#pragma once
+
+
+QString lastProductionDay()
+{
+    static QString day;
+    if (day.isEmpty()) {
+        db::DbSession s(gobjConnHolder->Connection());
+        s.OpenResult(QStringLiteral("SELECT MAX(JOB_DATE) FROM MK_DAYMAKE WHERE JOB_DATE <= ") + fnSqlStr(yearEnd()));
+        day = s.GData(0).trimmed();
+        s.MClose();
+    }
+    return day;
+}
+
+// The last month's first day, last day and busiest machine.
+QStringList busiestMachineMonth()
+{
+    static QStringList found;
+    if (found.isEmpty()) {
+        const QString last = lastProductionDay();
+        const QString first = last.left(8) + QStringLiteral("01");
+        db::DbSession s(gobjConnHolder->Connection());
+        s.OpenResult(QStringLiteral("SELECT TOP 1 MACH_CODE FROM MK_DAYMAKE WHERE JOB_DATE BETWEEN %1 AND %2 GROUP BY MACH_CODE "
+                                    "ORDER BY COUNT(*) DESC, MACH_CODE")
+                         .arg(fnSqlStr(first), fnSqlStr(last)));
+        found = {first, last, s.GData(0).trimmed()};
+        s.MClose();
+    }
+    return found;
+}
+
+QString customerLogExec() { return QStringLiteral("EXEC KNTQ0103 ") + fnSqlStr(lastShippingDay()) + QStringLiteral(", '', '', '', ''"); }
+
+QString machineRollExec(const QString& from, const QString& to, const QString& machine)
+{
+    QStringList v(15);
+    v[0] = from;
+    v[1] = to;
+    v[3] = machine;
+    for (QString& x : v) x = fnSqlStr(x);
+    return QStringLiteral("EXEC KNTQ03051 ") + v.join(QStringLiteral(", "));
+}
+
+// The same rows by hand: the roll, its order line, and its invoice row whose day and key are the
+// latest of the roll's.
+QString machineRollsByHand(const QString& from, const QString& to, const QString& machine)
+{
+    const QString key = QStringLiteral("%1.CHULHA_DATE + %2.CHUL_YYMM + %2.BOOK_NO + %2.PAPER_NO + RIGHT('000000000' + CAST(%2.LINE_NUM AS VARCHAR(9)), 9)"
+                                       " + RIGHT('000000000' + CAST(%2.Y_NO AS VARCHAR(9)), 9)");
+    return QStringLiteral(
+               "SELECT ISNULL(M.MACH_NAME, ''), CASE WHEN RTRIM(ISNULL(O.SMP_NO, '')) <> '' THEN ISNULL(SR.WS_NAME, '') ELSE ISNULL(WS.WS_NAME, '') END, "
+               "A.ROLL_NUM, ISNULL(A.LOT_NO, ''), ISNULL(A.WEIGHT, 0), "
+               "CASE WHEN S.ROLL_NUM IS NULL THEN 0 WHEN RTRIM(S.BOOK_NO) = 'R1' THEN -ABS(S.CHULHA_KG) ELSE S.CHULHA_KG END, ISNULL(A.BAD_KG, 0), "
+               "CASE WHEN S.ROLL_NUM IS NOT NULL THEN CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN N'반품' ELSE N'출고' END "
+               "WHEN A.CHK_STATUS = 'M' OR (A.CHK_STATUS = 'Y' AND RTRIM(ISNULL(A.NOTE, '')) <> '') THEN N'병합' "
+               "WHEN A.CHK_STATUS = 'Y' THEN N'검단' ELSE N'미검단' END, "
+               "CASE WHEN S.ROLL_NUM IS NULL THEN '' ELSE RTRIM(S.BOOK_NO) + '-' + RTRIM(S.PAPER_NO) END, ISNULL(H.CHULHA_DATE, '') "
+               "FROM MK_DAYMAKE A INNER JOIN MK_DAY_ORDER O ON O.ORDER_DATE = A.JOB_DATE AND O.MACH_CODE = A.MACH_CODE "
+               "AND O.ORD_SERL = A.ORD_SERL AND O.DAY_GUBUN = A.DAY_GUBUN LEFT JOIN MK_MACHINE M ON M.MACH_CODE = A.MACH_CODE "
+               "LEFT JOIN MK_WORKSHEET WS ON WS.COM_CODE = O.COM_CODE AND WS.PO_NO = O.PO_NO AND WS.WS_SERL = O.WS_SERL "
+               "LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN AND SR.SERL = O.WS_SERL "
+               "LEFT JOIN (MK_CHULHA_SUB S INNER JOIN MK_CHULHA_MAIN H ON H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO "
+               "AND H.PAPER_NO = S.PAPER_NO) ON S.ROLL_NUM = A.ROLL_NUM AND %1 = (SELECT MAX(%2) FROM MK_CHULHA_SUB S2 INNER JOIN "
+               "MK_CHULHA_MAIN H2 ON H2.CHUL_YYMM = S2.CHUL_YYMM AND H2.BOOK_NO = S2.BOOK_NO AND H2.PAPER_NO = S2.PAPER_NO "
+               "WHERE S2.ROLL_NUM = A.ROLL_NUM) "
+               "WHERE A.JOB_DATE BETWEEN %3 AND %4%5 ORDER BY ISNULL(M.MACH_NAME, ''), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM")
+        .arg(key.arg(QStringLiteral("H"), QStringLiteral("S")), key.arg(QStringLiteral("H2"), QStringLiteral("S2")), fnSqlStr(from), fnSqlStr(to),
+             machine.isEmpty() ? QString() : QStringLiteral(" AND A.MACH_CODE = ") + fnSqlStr(machine));
+}
+
+template <class S>
+S& customerLogScreen(const char* id, bool fresh)
+{
+    return screenOf<S>(id, fresh);
+}
+
+void customerLogFill()
+{
+    KNTQ0103& s = customerLogScreen<KNTQ0103>("KNTQ0103", false);
+    s.NOWDate->setText(lastShippingDay());
+    s.Data_Query();
+}
+
+void machineRollFill()
+{
+    KNTQ03051& s = customerLogScreen<KNTQ03051>("KNTQ03051", false);
+    s.NOWDate->setText(lastProductionDay());
+    s.NOWDate1->setText(lastProductionDay());
+    s.Data_Query();
+}
+
+std::vector<Measure> customerLogMeasures()
+{
+    return {
+        {"KNTQ0103-day", [](Store& st) { return procedureRows(st, customerLogExec()); }, {}},
+        {"KNTQ0103-fill", [](Store& st) { return procedureRows(st, customerLogExec()); }, {}, [](Store&) { customerLogFill(); },
+         [](Store&) { customerLogScreen<KNTQ0103>("KNTQ0103", true); }},
+        {"KNTQ03051-day", [](Store& st) { return procedureRows(st, machineRollExec(lastProductionDay(), lastProductionDay(), {})); },
+         [](Store& st) { return translatedRows(st, {machineRollsByHand(lastProductionDay(), lastProductionDay(), {})}); }},
+        {"KNTQ03051-month",
+         [](Store& st) {
+             const QStringList m = busiestMachineMonth();
+             return procedureRows(st, machineRollExec(m[0], m[1], m[2]));
+         },
+         [](Store& st) {
+             const QStringList m = busiestMachineMonth();
+             return translatedRows(st, {machineRollsByHand(m[0], m[1], m[2])});
+         }},
+        {"KNTQ03051-fill", [](Store& st) { return procedureRows(st, machineRollExec(lastProductionDay(), lastProductionDay(), {})); }, {},
+         [](Store&) { machineRollFill(); }, [](Store&) { customerLogScreen<KNTQ03051>("KNTQ03051", true); }},
+    };
+}
