@@ -64,7 +64,9 @@ def customer_log(root):
     g.dismiss(root, "")
     want = f"{shipped:,.1f}"
     g.wait_until(lambda: want in y.texts(root), 30, what=f"the day's {want} kg in 금 일 출 고")
-    g.wait_until(lambda: y.cells(root, "일 계") and y.cells(root, "월 계"), 10, what="the two total rows")
+    # The total rows stand under the customers, below the view: read once, not polled.
+    names = {c.name for c in g.find_all(root, role="table cell")}
+    g.check("the two total rows", "일 계" in names and "월 계" in names, True)
     g.shot("KNTQ0103-day" + y.SUFFIX)
     g.check("no message", g.boxes(root), [])
     print(f"ok  {day}: {want} kg shipped, the two total rows")
@@ -102,7 +104,13 @@ def machine_rolls(root):
     g.wait_until(lambda: y.cells(root, total), 10, what="the same week's total")
     s.shot("again")
     print("ok  back to the screen: queried again")
-    s.exit(message_line=True)
+    # KNTQ0103 comes forward again as this one closes; then it closes too.
+    s.exit()
+    g.check("KNTQ0103 in front", g.screen_in_front(root, "KNTQ0103"), True)
+    g.key("alt+x")
+    g.dismiss(root, "")
+    g.check("KNTQ0103 closed", g.screen_gone(root, "KNTQ0103"), True)
+    g.check("the message line empty", y.status_line(root), "")
 
 
 if __name__ == "__main__":
