@@ -2,7 +2,7 @@
 // its own namespace (it reads lastShippingDay, procedureRows, translatedRows and screenOf):
 //  - KNTQ0103-day: the year's last shipping day, every customer; KNTQ0103-fill its query and fill;
 //  - KNTQ03051-day: the year's last production day, every machine, against the same rows written
-//    by hand in one statement (the latest invoice row per roll by a correlated maximum);
+//    by hand in one statement (the latest invoice row per roll by a window);
 //    KNTQ03051-month: the machine with the most rolls in the year's last month, that month;
 //    KNTQ03051-fill: the day's query and fill on the screen.
 #pragma once
@@ -49,31 +49,30 @@ QString machineRollExec(const QString& from, const QString& to, const QString& m
     return QStringLiteral("EXEC KNTQ03051 ") + v.join(QStringLiteral(", "));
 }
 
-// The same rows by hand: the roll, its order line, and its invoice row whose day and key are the
-// latest of the roll's.
+// The same rows by hand, in SQL both backends take as it stands: the roll, its order line, and its
+// invoice row first by day and key, newest first (a window over the roll's rows).
 QString machineRollsByHand(const QString& from, const QString& to, const QString& machine)
 {
-    const QString key = QStringLiteral("%1.CHULHA_DATE + %2.CHUL_YYMM + %2.BOOK_NO + %2.PAPER_NO + RIGHT('000000000' + CAST(%2.LINE_NUM AS VARCHAR(9)), 9)"
-                                       " + RIGHT('000000000' + CAST(%2.Y_NO AS VARCHAR(9)), 9)");
     return QStringLiteral(
-               "SELECT ISNULL(M.MACH_NAME, ''), CASE WHEN RTRIM(ISNULL(O.SMP_NO, '')) <> '' THEN ISNULL(SR.WS_NAME, '') ELSE ISNULL(WS.WS_NAME, '') END, "
-               "A.ROLL_NUM, ISNULL(A.LOT_NO, ''), ISNULL(A.WEIGHT, 0), "
-               "CASE WHEN S.ROLL_NUM IS NULL THEN 0 WHEN RTRIM(S.BOOK_NO) = 'R1' THEN -ABS(S.CHULHA_KG) ELSE S.CHULHA_KG END, ISNULL(A.BAD_KG, 0), "
-               "CASE WHEN S.ROLL_NUM IS NOT NULL THEN CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN N'반품' ELSE N'출고' END "
-               "WHEN A.CHK_STATUS = 'M' OR (A.CHK_STATUS = 'Y' AND RTRIM(ISNULL(A.NOTE, '')) <> '') THEN N'병합' "
-               "WHEN A.CHK_STATUS = 'Y' THEN N'검단' ELSE N'미검단' END, "
-               "CASE WHEN S.ROLL_NUM IS NULL THEN '' ELSE RTRIM(S.BOOK_NO) + '-' + RTRIM(S.PAPER_NO) END, ISNULL(H.CHULHA_DATE, '') "
+               "SELECT COALESCE(M.MACH_NAME, ''), CASE WHEN TRIM(COALESCE(O.SMP_NO, '')) <> '' THEN COALESCE(SR.WS_NAME, '') "
+               "ELSE COALESCE(WS.WS_NAME, '') END, A.ROLL_NUM, COALESCE(A.LOT_NO, ''), COALESCE(A.WEIGHT, 0), "
+               "CASE WHEN S.ROLL_NUM IS NULL THEN 0 WHEN TRIM(S.BOOK_NO) = 'R1' THEN -ABS(S.CHULHA_KG) ELSE S.CHULHA_KG END, COALESCE(A.BAD_KG, 0), "
+               "CASE WHEN S.ROLL_NUM IS NOT NULL THEN CASE WHEN TRIM(S.BOOK_NO) = 'R1' THEN '반품' ELSE '출고' END "
+               "WHEN A.CHK_STATUS = 'M' OR (A.CHK_STATUS = 'Y' AND TRIM(COALESCE(A.NOTE, '')) <> '') THEN '병합' "
+               "WHEN A.CHK_STATUS = 'Y' THEN '검단' ELSE '미검단' END, "
+               "CASE WHEN S.ROLL_NUM IS NULL THEN '' ELSE TRIM(S.BOOK_NO) || '-' || TRIM(S.PAPER_NO) END, COALESCE(S.CHULHA_DATE, '') "
                "FROM MK_DAYMAKE A INNER JOIN MK_DAY_ORDER O ON O.ORDER_DATE = A.JOB_DATE AND O.MACH_CODE = A.MACH_CODE "
                "AND O.ORD_SERL = A.ORD_SERL AND O.DAY_GUBUN = A.DAY_GUBUN LEFT JOIN MK_MACHINE M ON M.MACH_CODE = A.MACH_CODE "
                "LEFT JOIN MK_WORKSHEET WS ON WS.COM_CODE = O.COM_CODE AND WS.PO_NO = O.PO_NO AND WS.WS_SERL = O.WS_SERL "
                "LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN AND SR.SERL = O.WS_SERL "
-               "LEFT JOIN (MK_CHULHA_SUB S INNER JOIN MK_CHULHA_MAIN H ON H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO "
-               "AND H.PAPER_NO = S.PAPER_NO) ON S.ROLL_NUM = A.ROLL_NUM AND %1 = (SELECT MAX(%2) FROM MK_CHULHA_SUB S2 INNER JOIN "
-               "MK_CHULHA_MAIN H2 ON H2.CHUL_YYMM = S2.CHUL_YYMM AND H2.BOOK_NO = S2.BOOK_NO AND H2.PAPER_NO = S2.PAPER_NO "
-               "WHERE S2.ROLL_NUM = A.ROLL_NUM) "
-               "WHERE A.JOB_DATE BETWEEN %3 AND %4%5 ORDER BY ISNULL(M.MACH_NAME, ''), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM")
-        .arg(key.arg(QStringLiteral("H"), QStringLiteral("S")), key.arg(QStringLiteral("H2"), QStringLiteral("S2")), fnSqlStr(from), fnSqlStr(to),
-             machine.isEmpty() ? QString() : QStringLiteral(" AND A.MACH_CODE = ") + fnSqlStr(machine));
+               "LEFT JOIN (SELECT X.ROLL_NUM, X.BOOK_NO, X.PAPER_NO, X.CHULHA_KG, H.CHULHA_DATE, ROW_NUMBER() OVER (PARTITION BY X.ROLL_NUM "
+               "ORDER BY H.CHULHA_DATE DESC, X.CHUL_YYMM DESC, X.BOOK_NO DESC, X.PAPER_NO DESC, X.LINE_NUM DESC, X.Y_NO DESC) AS N "
+               "FROM MK_CHULHA_SUB X INNER JOIN MK_CHULHA_MAIN H ON H.CHUL_YYMM = X.CHUL_YYMM AND H.BOOK_NO = X.BOOK_NO "
+               "AND H.PAPER_NO = X.PAPER_NO WHERE X.ROLL_NUM IN (SELECT R.ROLL_NUM FROM MK_DAYMAKE R WHERE R.JOB_DATE BETWEEN %1 AND %2%4)) S "
+               "ON S.ROLL_NUM = A.ROLL_NUM AND S.N = 1 "
+               "WHERE A.JOB_DATE BETWEEN %1 AND %2%3 ORDER BY COALESCE(M.MACH_NAME, ''), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM")
+        .arg(fnSqlStr(from), fnSqlStr(to), machine.isEmpty() ? QString() : QStringLiteral(" AND A.MACH_CODE = ") + fnSqlStr(machine),
+             machine.isEmpty() ? QString() : QStringLiteral(" AND R.MACH_CODE = ") + fnSqlStr(machine));
 }
 
 template <class S>
@@ -104,7 +103,7 @@ std::vector<Measure> customerLogMeasures()
         {"KNTQ0103-fill", [](Store& st) { return procedureRows(st, customerLogExec()); }, {}, [](Store&) { customerLogFill(); },
          [](Store&) { customerLogScreen<KNTQ0103>("KNTQ0103", true); }},
         {"KNTQ03051-day", [](Store& st) { return procedureRows(st, machineRollExec(lastProductionDay(), lastProductionDay(), {})); },
-         [](Store& st) { return translatedRows(st, {machineRollsByHand(lastProductionDay(), lastProductionDay(), {})}); }},
+         [](Store& st) { return nativeRows(*st.conn, machineRollsByHand(lastProductionDay(), lastProductionDay(), {})); }},
         {"KNTQ03051-month",
          [](Store& st) {
              const QStringList m = busiestMachineMonth();
@@ -112,7 +111,7 @@ std::vector<Measure> customerLogMeasures()
          },
          [](Store& st) {
              const QStringList m = busiestMachineMonth();
-             return translatedRows(st, {machineRollsByHand(m[0], m[1], m[2])});
+             return nativeRows(*st.conn, machineRollsByHand(m[0], m[1], m[2]));
          }},
         {"KNTQ03051-fill", [](Store& st) { return procedureRows(st, machineRollExec(lastProductionDay(), lastProductionDay(), {})); }, {},
          [](Store&) { machineRollFill(); }, [](Store&) { customerLogScreen<KNTQ03051>("KNTQ03051", true); }},

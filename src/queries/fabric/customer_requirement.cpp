@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <tuple>
 
 #include "data/money.h"
 #include "db/connection.h"
@@ -76,32 +75,12 @@ void addBalances(db::Connection& c, const QStringList& inputs, std::map<QString,
     style[6] = inputs.value(4);
     style[7] = QStringLiteral("0");
     style[8] = inputs.value(2);
-    // The group of each worksheet, read once.
-    std::map<std::tuple<QString, QString, QString>, int> groups;
-    std::vector<db::ResultSet> gs = c.run(
-        "SELECT WS.PO_NO, WS.COM_CODE, WS.WS_SERL, ISNULL(G.RPT_GROUP, 0), ISNULL(G.TG_CODE1, '') FROM MK_WORKSHEET WS"
-        " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = WS.TG_CODE",
-        {});
-    if (!gs.empty())
-        for (std::size_t r = 0; r < gs.front().rowCount(); ++r) {
-            const db::ResultSet& rs = gs.front();
-            groups[{rs.text(r, 0).trimmed(), rs.text(r, 1).trimmed(), rs.text(r, 2).trimmed()}] = fabric::fnReportGroup(rs.text(r, 3), rs.text(r, 4));
-        }
-    fnRunWorkSteps(c, fnStyleRequirementQuery(style, false), [&](db::ResultSet& rs) {
-        QString last;
+    fnRunWorkSteps(c, fnStyleLogShipLines(style), [&](db::ResultSet& rs) {
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
-            // 0 COM_CODE, 5 STEP, 7 NAME_NO, 13 balance, 16 SUB_COM, 17 OUT_COM, 19 PO_NO, 20 WS_SERL;
-            // a ship line's lot rows come together
-            const QString line = QStringList{rs.text(r, 19), rs.text(r, 0), rs.text(r, 20), rs.text(r, 5), rs.text(r, 7), rs.text(r, 16),
-                                             rs.text(r, 17)}
-                                     .join(QLatin1Char('\x1f'));
-            if (line == last) continue;
-            last = line;
-            const auto it = groups.find({rs.text(r, 19).trimmed(), rs.text(r, 0).trimmed(), rs.text(r, 20).trimmed()});
-            const int g = it == groups.end() ? fabric::fnReportGroup(QString(), QString()) : it->second;
-            const Decimal balance = number(rs, r, 13);
+            const std::size_t g = std::size_t(fabric::fnReportGroup(rs.text(r, 8), rs.text(r, 9)) - 1);
+            const Decimal balance = number(rs, r, 7);
             CustomerFigures& k = out[rs.text(r, 0).trimmed()];
-            k.balance[std::size_t(g - 1)] += balance;
+            k.balance[g] += balance;
             if (!balance.rounded(2).isZero()) k.listed = true;
         }
     });

@@ -23,6 +23,11 @@ const QString kRoundKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP");
 const QString kComboKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO");
 const QString kLineKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, SUB_COM, OUT_COM");
 
+// The rows the log lists, over the lot rows W, their round RD and combination CB. Kilograms summed
+// as doubles on one backend: a balance of 1e-13 is none.
+const QString kListed = QStringLiteral(" WHERE (ROUND(RD.BALANCE, 2) <> 0 OR ROUND(RD.DAY_KG, 2) <> 0)"
+                                       " AND (CB.STATUS NOT IN ('Y', 'C') OR ROUND(CB.DAY_KG, 2) <> 0)");
+
 // "X.A = Y.A AND ..." over the columns of `key`.
 QString on(const QString& x, const QString& y, const QString& key)
 {
@@ -115,14 +120,26 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
               " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = W.PO_NO AND WS.COM_CODE = W.COM_CODE AND WS.WS_SERL = W.WS_SERL"
               " LEFT JOIN MK_WS_PATTERN PT ON PT.PO_NO = W.PO_NO AND PT.COM_CODE = W.COM_CODE AND PT.WS_SERL = W.WS_SERL"
               " AND PT.NAME_NO = W.NAME_NO LEFT JOIN TSL15 C ON C.CODE = W.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE"
-              " LEFT JOIN TSL15 OC ON OC.CODE = W.OUT_COM"
-              // kilograms summed as doubles on one backend: a balance of 1e-13 is none
-              " WHERE (ROUND(RD.BALANCE, 2) <> 0 OR ROUND(RD.DAY_KG, 2) <> 0)"
-              " AND (CB.STATUS NOT IN ('Y', 'C') OR ROUND(CB.DAY_KG, 2) <> 0)");
+              " LEFT JOIN TSL15 OC ON OC.CODE = W.OUT_COM")
+        + kListed;
     if (in(4) == "3") sql += QStringLiteral(" AND CB.STATUS = 'H'");
     sql += QStringLiteral(" ORDER BY W.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), W.PO_NO, ISNULL(WS.WS_NAME, ''), W.WS_SERL, W.STEP, "
                           "W.NAME_NO, W.SUB_COM, W.OUT_COM, W.LOT_NO");
     q.sql = sql;
+    return q;
+}
+
+RequirementLogQuery fnStyleLogShipLines(const QStringList& inputs)
+{
+    RequirementLogQuery q = fnStyleRequirementQuery(inputs, false);
+    q.sql = QStringLiteral("SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, W.STEP, W.NAME_NO, W.SUB_COM, W.OUT_COM, MAX(W.BALANCE), "
+                           "ISNULL(MAX(G.RPT_GROUP), 0), ISNULL(MAX(G.TG_CODE1), '') FROM ")
+        + kRows + QStringLiteral(" W INNER JOIN ") + kRounds + QStringLiteral(" RD ON ") + on(QStringLiteral("RD"), QStringLiteral("W"), kRoundKey)
+        + QStringLiteral(" INNER JOIN ") + kCombos + QStringLiteral(" CB ON ") + on(QStringLiteral("CB"), QStringLiteral("W"), kComboKey)
+        + QStringLiteral(" LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = W.PO_NO AND WS.COM_CODE = W.COM_CODE AND WS.WS_SERL = W.WS_SERL"
+                         " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = WS.TG_CODE")
+        + kListed + (inputs.value(3).trimmed() == QLatin1String("3") ? QStringLiteral(" AND CB.STATUS = 'H'") : QString())
+        + QStringLiteral(" GROUP BY W.COM_CODE, W.PO_NO, W.WS_SERL, W.STEP, W.NAME_NO, W.SUB_COM, W.OUT_COM");
     return q;
 }
 

@@ -23,6 +23,9 @@
 namespace queries {
 
 RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amounts);
+// The ship lines of the same rows, each once: COM_CODE, PO_NO, WS_SERL, STEP, NAME_NO, SUB_COM,
+// OUT_COM, the balance, and the worksheet's fabric group's RPT_GROUP (0 for none) and TG_CODE1.
+RequirementLogQuery fnStyleLogShipLines(const QStringList& inputs);
 
 void registerStyleRequirementProcedures(db::Registry& registry);
 
