@@ -1,6 +1,7 @@
 // The daily customer requirement log and the rolls per machine, included by bench_volume.cpp into
 // its own namespace (it reads lastShippingDay, procedureRows, translatedRows and screenOf):
-//  - KNTQ0103-day: the year's last shipping day, every customer; KNTQ0103-fill its query and fill;
+//  - KNTQ0103-day: the year's last shipping day, every customer, against the style log's statements
+//    written in and the sums by hand; KNTQ0103-fill its query and fill;
 //  - KNTQ03051-day: the year's last production day, every machine, against the same rows written
 //    by hand in one statement (the latest invoice row per roll by a window);
 //    KNTQ03051-month: the machine with the most rolls in the year's last month, that month;
@@ -75,6 +76,43 @@ QString machineRollsByHand(const QString& from, const QString& to, const QString
              machine.isEmpty() ? QString() : QStringLiteral(" AND R.MACH_CODE = ") + fnSqlStr(machine));
 }
 
+// The customer log by hand: the ship lines the style log's statements list (their values written
+// in), then one statement summing the month's lot lines and those balances per customer and report
+// group.
+QStringList customerLogByHand()
+{
+    const QString day = lastShippingDay();
+    QStringList style(15);
+    style[0] = day;
+    style[3] = QStringLiteral("-1");
+    style[7] = QStringLiteral("0");
+    const queries::RequirementLogQuery q = queries::fnStyleLogShipLines(style);
+    QStringList out;
+    for (const queries::RequirementLogStatement& s : q.before) out << withValues(s.sql, s.params);
+    const QString group = QStringLiteral("CASE WHEN %1 BETWEEN 1 AND 7 THEN %1 WHEN %2 = 'D' THEN 1 ELSE 4 END");
+    const QString kg = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(ISNULL(L.TOT_KG, 0)) ELSE ISNULL(L.TOT_KG, 0) END");
+    QStringList fields;
+    for (int g = 1; g <= 7; ++g)
+        fields << QStringLiteral("SUM(CASE WHEN K.G = %1 THEN K.DAY_KG ELSE 0 END), SUM(CASE WHEN K.G = %1 THEN K.BAL ELSE 0 END)").arg(g);
+    fields << QStringLiteral("SUM(K.DAY_KG), SUM(K.MONTH_KG)");
+    for (int g = 1; g <= 7; ++g) fields << QStringLiteral("SUM(CASE WHEN K.G = %1 THEN K.MONTH_KG ELSE 0 END)").arg(g);
+    out << QStringLiteral("SELECT K.COM_CODE, ISNULL(C.SNAME, ''), ") + fields.join(QStringLiteral(", "))
+               + QStringLiteral(" FROM (SELECT L.COM_CODE, ") + group.arg(QStringLiteral("G.RPT_GROUP"), QStringLiteral("G.TG_CODE1"))
+               + QStringLiteral(" AS G, CASE WHEN L.CHULHA_DATE = %1 THEN ").arg(fnSqlStr(day)) + kg
+               + QStringLiteral(" ELSE 0 END AS DAY_KG, ") + kg
+               + QStringLiteral(" AS MONTH_KG, 0 AS BAL, 1 AS SHIPPED FROM MK_CHULHA_LOT L LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = L.PO_NO "
+                                "AND WS.COM_CODE = L.COM_CODE AND WS.WS_SERL = L.WS_SERL LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = "
+                                "COALESCE(NULLIF(RTRIM(L.TG_CODE), ''), WS.TG_CODE) WHERE L.CHULHA_DATE BETWEEN %1 AND %2 UNION ALL "
+                                "SELECT B.COM_CODE, ")
+                     .arg(fnSqlStr(day.left(8) + QStringLiteral("01")), fnSqlStr(day))
+               + group.arg(QStringLiteral("B.RPT_GROUP"), QStringLiteral("B.TG_CODE1"))
+               + QStringLiteral(", 0, 0, B.BALANCE, 0 FROM (") + withValues(q.sql, q.params)
+               + QStringLiteral(") B) K LEFT JOIN TSL15 C ON C.CODE = K.COM_CODE GROUP BY K.COM_CODE, C.SNAME, C.ORDER_POINT "
+                                "HAVING SUM(K.SHIPPED) > 0 OR SUM(CASE WHEN ROUND(K.BAL, 2) <> 0 THEN 1 ELSE 0 END) > 0 "
+                                "ORDER BY ISNULL(C.ORDER_POINT, 0) DESC, ISNULL(C.SNAME, ''), K.COM_CODE");
+    return out << q.after;
+}
+
 template <class S>
 S& customerLogScreen(const char* id, bool fresh)
 {
@@ -99,7 +137,8 @@ void machineRollFill()
 std::vector<Measure> customerLogMeasures()
 {
     return {
-        {"KNTQ0103-day", [](Store& st) { return procedureRows(st, customerLogExec()); }, {}},
+        {"KNTQ0103-day", [](Store& st) { return procedureRows(st, customerLogExec()); },
+         [](Store& st) { return translatedRows(st, customerLogByHand()); }},
         {"KNTQ0103-fill", [](Store& st) { return procedureRows(st, customerLogExec()); }, {}, [](Store&) { customerLogFill(); },
          [](Store&) { customerLogScreen<KNTQ0103>("KNTQ0103", true); }},
         {"KNTQ03051-day", [](Store& st) { return procedureRows(st, machineRollExec(lastProductionDay(), lastProductionDay(), {})); },

@@ -132,8 +132,8 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
 RequirementLogQuery fnStyleLogShipLines(const QStringList& inputs)
 {
     RequirementLogQuery q = fnStyleRequirementQuery(inputs, false);
-    q.sql = QStringLiteral("SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, W.STEP, W.NAME_NO, W.SUB_COM, W.OUT_COM, MAX(W.BALANCE), "
-                           "ISNULL(MAX(G.RPT_GROUP), 0), ISNULL(MAX(G.TG_CODE1), '') FROM ")
+    q.sql = QStringLiteral("SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, W.STEP, W.NAME_NO, W.SUB_COM, W.OUT_COM, MAX(W.BALANCE) AS BALANCE, "
+                           "ISNULL(MAX(G.RPT_GROUP), 0) AS RPT_GROUP, ISNULL(MAX(G.TG_CODE1), '') AS TG_CODE1 FROM ")
         + kRows + QStringLiteral(" W INNER JOIN ") + kRounds + QStringLiteral(" RD ON ") + on(QStringLiteral("RD"), QStringLiteral("W"), kRoundKey)
         + QStringLiteral(" INNER JOIN ") + kCombos + QStringLiteral(" CB ON ") + on(QStringLiteral("CB"), QStringLiteral("W"), kComboKey)
         + QStringLiteral(" LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = W.PO_NO AND WS.COM_CODE = W.COM_CODE AND WS.WS_SERL = W.WS_SERL"
