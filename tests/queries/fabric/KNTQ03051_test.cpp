@@ -171,6 +171,15 @@ TEST_F(KNTQ03051Screen, SubtotalsOnAndOffAndTheTotalsStrip)
     EXPECT_EQ(s->SS1->MaxRows(), 1);
 }
 
+TEST_F(KNTQ03051Screen, AnEmptyFigureIsZeroWithoutABox)
+{
+    // machine, worksheet, roll, lot, production, shipped, defect, kind, invoice, day
+    s->sbFill({{"M9", "WS", "R1", "L", "", "", "1.5", "미검단", "", ""}, {"M9", "WS", "R2", "L", "10", "x", "", "출고", "A1-1", "2031/03/10"}});
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(lines(), QStringList({"M9|R1|.00|1.50|.00|미검단||", "M9|R2|10.00|.00|.00|출고|A1-1|2031/03/10", "M9합계|M9합계|10.00|1.50|.00|||"}));
+    EXPECT_EQ(totals(), QStringList({"합    계", "2", "1", "10.00", "1.50", ".00"}));
+}
+
 TEST_F(KNTQ03051Screen, TheResetKeepsLotYarnKindStructuresAndTheTick)
 {
     s->TXTLOT_NO->setText("LA");
