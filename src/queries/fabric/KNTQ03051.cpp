@@ -200,10 +200,7 @@ void KNTQ03051::Data_Query()
 
 void KNTQ03051::sbCombo_Init()
 {
-    sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME,
-                     QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME, '' AS SORT_SEQ \r\n UNION \r\n"
-                                    "SELECT LTRIM(RTRIM(TG_CODE)) AS TG_CODE, LTRIM(RTRIM(TG_NAME)) AS TG_NAME, SORT_SEQ FROM "
-                                    "MK_TEXTILE_GROUP ORDER BY SORT_SEQ"));
+    sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME, queries::fnFabricGroupStatement());
     sbCombo_FillPair(*CBOsTEAM_CODE, *CBOsTEAM_NAME, queries::fnSalesTeamStatement());
     CBOST->Clear();
     for (const char* s : {"전체", "출고", "미출고", "검단", "미검단", "병합"}) CBOST->AddItem(QString::fromUtf8(s));
