@@ -66,6 +66,8 @@
 #include "queries/common/conditions.h"
 #include "queries/production/KNTQ0304.h"
 #include "queries/production/KNTQ0306.h"
+#include "queries/fabric/KNTQ0103.h"
+#include "queries/fabric/KNTQ03051.h"
 #include "queries/fabric/KNTQ0107.h"
 #include "orders/round_memo.h"
 #include "queries/fabric/style_requirement_procedures.h"
@@ -1185,8 +1187,11 @@ Measure periodMeasure(const char* name, const char* exec, const char* byHand, QS
 
 #include "daily_production_sql.h"
 
+#include "customer_log_bench.h"
+
 std::vector<Measure> measures()
 {
+    std::vector<Measure> all;
     auto stockOf = [](int back) {
         return [back](Store& st) {
             st.session->OpenResult(yarn::fnStockAsOfSql(*st.session, day(back)));
@@ -1208,7 +1213,7 @@ std::vector<Measure> measures()
                                                    "FROM MK_BLOCKSTATUS GROUP BY CG_CODE, BL_CODE) B ON B.CG_CODE = A.CG_CODE AND "
                                                    "B.BL_CODE = A.BL_CODE ORDER BY A.CG_CODE, A.BL_CODE"));
     };
-    return {
+    all = {
         {"stock-today", stockOf(0), stockBase(0)},
         {"stock-90", stockOf(90), stockBase(90)},
         {"stock-364", stockOf(364), stockBase(364)},
@@ -1427,6 +1432,8 @@ std::vector<Measure> measures()
          [](Store& st) { return translatedRows(st, fnSampleTrackingStatements(trackingValues())); },
          [](Store&) { trackingScreen(false).fnDataSSQuery(); }, [](Store&) { trackingScreen(true); }},
     };
+    for (Measure& m : customerLogMeasures()) all.push_back(std::move(m));
+    return all;
 }
 
 } // namespace

@@ -120,20 +120,21 @@ std::vector<std::tuple<QString, QString, QString>> subStructures()
 void fabricClasses(QStringList& sql)
 {
     const struct {
-        const char *code, *name, *amount, *qty, *seq, *type, *typeName, *typeSeq;
+        const char *code, *name, *amount, *qty, *seq, *type, *typeName, *typeSeq, *reportGroup;
     } groups[] = {
-        {"HTX00", "싱글저지", "1200000", "520", "1", "S", "싱글기", "1"},
-        {"HTX01", "인터록", "1350000", "480", "2", "D", "더블기", "2"},
-        {"HTX02", "리브", "1100000", "450", "3", "D", "더블기", "2"},
-        {"HTX04", "쭈리", "1250000", "600", "4", "S", "싱글기", "1"},
-        {"HTX07", "스판 싱글", "1400000", "430", "5", "S", "싱글기", "1"},
-        {"HTX08", "플리스", "1300000", "560", "6", "S", "싱글기", "1"},
+        // the report group: the daily customer log's column (fabric/report_groups.h)
+        {"HTX00", "싱글저지", "1200000", "520", "1", "S", "싱글기", "1", "4"},
+        {"HTX01", "인터록", "1350000", "480", "2", "D", "더블기", "2", "1"},
+        {"HTX02", "리브", "1100000", "450", "3", "D", "더블기", "2", "1"},
+        {"HTX04", "쭈리", "1250000", "600", "4", "S", "싱글기", "1", "6"},
+        {"HTX07", "스판 싱글", "1400000", "430", "5", "S", "싱글기", "1", "4"},
+        {"HTX08", "플리스", "1300000", "560", "6", "S", "싱글기", "1", "5"},
     };
     for (const auto& g : groups)
         sql << QStringLiteral("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, STD_AMT, STD_QTY, SORT_SEQ, TG_CODE1, "
-                              "TG_NAME1, SORT_SEQ1, INS_SCODE, INS_DATE) VALUES (%1, GETDATE())")
+                              "TG_NAME1, SORT_SEQ1, RPT_GROUP, INS_SCODE, INS_DATE) VALUES (%1, GETDATE())")
                    .arg(values({q(g.code), q(g.name), g.amount, g.qty, g.seq, q(g.type), q(g.typeName), g.typeSeq,
-                                q(kDemoSuperuser)}));
+                                g.reportGroup, q(kDemoSuperuser)}));
     for (const auto& s : kStructures) {
         sql << QStringLiteral("INSERT INTO MK_FORMATION (TG_CODE, TF_CODE, TF_NAME, INS_SCODE, INS_DATE) VALUES (%1, GETDATE())")
                    .arg(values({q(s.group), q(s.code), q(s.name), q(kDemoSuperuser)}));

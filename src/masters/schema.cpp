@@ -20,7 +20,8 @@ std::vector<db::SchemaObject> fnMastersSchema()
             INS_SCODE VARCHAR(8),
             INS_DATE  DATETIME,
             UP_SCODE  VARCHAR(8),
-            UP_DATE   DATETIME))"},
+            UP_DATE   DATETIME,
+            RPT_GROUP INT))"},
         {"MK_FORMATION", R"(CREATE TABLE MK_FORMATION (
             TG_CODE   VARCHAR(5) NOT NULL,
             TF_CODE   VARCHAR(2) NOT NULL,

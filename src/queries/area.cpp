@@ -2,9 +2,13 @@
 
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
+#include "queries/fabric/KNTQ0103.h"
 #include "queries/fabric/KNTQ0107.h"
+#include "queries/fabric/KNTQ03051.h"
 #include "queries/fabric/KNTQ0308.h"
+#include "queries/fabric/customer_requirement.h"
 #include "queries/fabric/customer_shipments.h"
+#include "queries/fabric/machine_rolls.h"
 #include "queries/fabric/style_requirement_procedures.h"
 #include "queries/orders/KNTQ0113.h"
 #include "queries/orders/KNTQ0118.h"
@@ -61,6 +65,8 @@ void registerProcedures(db::Registry& registry)
     queries::registerShipmentPriceFunction(registry);
     queries::registerStyleHistoryProcedures(registry);
     queries::registerStyleRequirementProcedures(registry);
+    queries::registerCustomerRequirementProcedures(registry);
+    queries::registerMachineRollProcedures(registry);
 }
 
 std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema(); }
@@ -78,6 +84,8 @@ QStringList demoRights()
     // Both also query the day's production per department and the day's production log, and
     // the daily style requirement log, which they may also print, and read the production
     // requirement log, save its settings and print it.
+    // Both also read the daily customer requirement log and the production and shipment per
+    // machine.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -106,7 +114,9 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0107", "1011"},   {kDemoVietnameseUser, "KNTQ0107", "1011"},
                   {kDemoUser, "KNTQ0107_2", "1011"}, {kDemoVietnameseUser, "KNTQ0107_2", "1011"},
                   {kDemoUser, "KNTQ0107_4", "1010"}, {kDemoVietnameseUser, "KNTQ0107_4", "1010"},
-                  {kDemoUser, "KNTQ0308", "1010"},   {kDemoVietnameseUser, "KNTQ0308", "1010"}};
+                  {kDemoUser, "KNTQ0308", "1010"},   {kDemoVietnameseUser, "KNTQ0308", "1010"},
+                  {kDemoUser, "KNTQ0103", "1010"},   {kDemoVietnameseUser, "KNTQ0103", "1010"},
+                  {kDemoUser, "KNTQ03051", "1010"},  {kDemoVietnameseUser, "KNTQ03051", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -191,7 +201,9 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0107", [] { return new KNTQ0107; }},
                     {"KNTQ0107_2", [] { return new KNTQ0107_2; }},
                     {"KNTQ0107_4", [] { return new KNTQ0107_4; }},
-                    {"KNTQ0308", [] { return new KNTQ0308; }}},
+                    {"KNTQ0308", [] { return new KNTQ0308; }},
+                    {"KNTQ0103", [] { return new KNTQ0103; }},
+                    {"KNTQ03051", [] { return new KNTQ03051; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,

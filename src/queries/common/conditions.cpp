@@ -113,6 +113,13 @@ QString fnSalesTeamStatement(const QString& blank)
         .arg(blank.isEmpty() ? QStringLiteral("''") : fnSqlStr(blank));
 }
 
+QString fnFabricGroupStatement()
+{
+    return QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME, '' AS SORT_SEQ \r\n UNION \r\n"
+                          "SELECT LTRIM(RTRIM(TG_CODE)) AS TG_CODE, LTRIM(RTRIM(TG_NAME)) AS TG_NAME, SORT_SEQ FROM "
+                          "MK_TEXTILE_GROUP ORDER BY SORT_SEQ");
+}
+
 QString fnWarehouseStatement()
 {
     // The warehouses' own keys are numbers: the "전체" row's key is one too, so that it sorts

@@ -223,6 +223,8 @@ void sbYarnAttrFinders(std::initializer_list<std::pair<cText*, YarnAttr>> boxes,
 
 // The sales teams (THU02, level "3", codes under "202"), a blank row first; `blank` names it.
 QString fnSalesTeamStatement(const QString& blank = {});
+// The fabric groups (MK_TEXTILE_GROUP, codes and names trimmed, by SORT_SEQ), a blank row first.
+QString fnFabricGroupStatement();
 // The warehouses in use (MK_CHANGGO by SORT_SEQ), "전체" first among them by its key "99".
 QString fnWarehouseStatement();
 // A name combo whose choice moves its hidden code combo to the same item (and back where

@@ -25,6 +25,11 @@ const QString kRoundKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP");
 const QString kComboKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO");
 const QString kLineKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, SUB_COM, OUT_COM");
 
+// The rows the log lists, by their round RD and combination CB. Kilograms summed
+// as doubles on one backend: a balance of 1e-13 is none.
+const QString kListed = QStringLiteral(" WHERE (ROUND(RD.BALANCE, 2) <> 0 OR ROUND(RD.DAY_KG, 2) <> 0)"
+                                       " AND (CB.STATUS NOT IN ('Y', 'C') OR ROUND(CB.DAY_KG, 2) <> 0)");
+
 // "X.A = Y.A AND ..." over the columns of `key`.
 QString on(const QString& x, const QString& y, const QString& key)
 {
@@ -123,16 +128,27 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
     if (withTeam)
         sql += orders::fnStyleChainJoins({QStringLiteral("RW.COM_CODE"), QStringLiteral("RW.PO_NO"), QString()})
             + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE");
-    sql += QStringLiteral(
-              // kilograms summed as doubles on one backend: a balance of 1e-13 is none
-              " WHERE (ROUND(RD.BALANCE, 2) <> 0 OR ROUND(RD.DAY_KG, 2) <> 0)"
-              " AND (CB.STATUS NOT IN ('Y', 'C') OR ROUND(CB.DAY_KG, 2) <> 0)");
+    sql += kListed;
     if (in(4) == "3") sql += QStringLiteral(" AND CB.STATUS = 'H'");
     sql += QStringLiteral(" ORDER BY ") + (team == StyleLogTeam::First ? QStringLiteral("ISNULL(TM.TEAM_NAME, ''), ") : QString())
         + QStringLiteral("RW.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), RW.PO_NO, ISNULL(WS.WS_NAME, ''), RW.WS_SERL, RW.STEP, "
                           "RW.NAME_NO, RW.SUB_COM, RW.OUT_COM, RW.LOT_NO");
     q.sql = sql;
     q.analyze = QStringList{kLines, kRows, kCombos, kRounds};
+    return q;
+}
+
+RequirementLogQuery fnStyleLogShipLines(const QStringList& inputs)
+{
+    RequirementLogQuery q = fnStyleRequirementQuery(inputs, false);
+    q.sql = QStringLiteral("SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, W.STEP, W.NAME_NO, W.SUB_COM, W.OUT_COM, MAX(W.BALANCE) AS BALANCE, "
+                           "ISNULL(MAX(G.RPT_GROUP), 0) AS RPT_GROUP, ISNULL(MAX(G.TG_CODE1), '') AS TG_CODE1 FROM ")
+        + kRows + QStringLiteral(" W INNER JOIN ") + kRounds + QStringLiteral(" RD ON ") + on(QStringLiteral("RD"), QStringLiteral("W"), kRoundKey)
+        + QStringLiteral(" INNER JOIN ") + kCombos + QStringLiteral(" CB ON ") + on(QStringLiteral("CB"), QStringLiteral("W"), kComboKey)
+        + QStringLiteral(" LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = W.PO_NO AND WS.COM_CODE = W.COM_CODE AND WS.WS_SERL = W.WS_SERL"
+                         " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = WS.TG_CODE")
+        + kListed + (inputs.value(3).trimmed() == QLatin1String("3") ? QStringLiteral(" AND CB.STATUS = 'H'") : QString())
+        + QStringLiteral(" GROUP BY W.COM_CODE, W.PO_NO, W.WS_SERL, W.STEP, W.NAME_NO, W.SUB_COM, W.OUT_COM");
     return q;
 }
 

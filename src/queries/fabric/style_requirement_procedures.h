@@ -26,6 +26,9 @@ namespace queries {
 // ordered by it before the customer.
 enum class StyleLogTeam { None, Column, First };
 RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amounts, StyleLogTeam team = StyleLogTeam::None);
+// The ship lines of the same rows, each once: COM_CODE, PO_NO, WS_SERL, STEP, NAME_NO, SUB_COM,
+// OUT_COM, the balance, and the worksheet's fabric group's RPT_GROUP (0 for none) and TG_CODE1.
+RequirementLogQuery fnStyleLogShipLines(const QStringList& inputs);
 
 void registerStyleRequirementProcedures(db::Registry& registry);
 

@@ -192,10 +192,7 @@ void KNTQ0305::sbCombo_Init()
                                     "select rtrim(FT_code), rtrim(FT_name) from mk_FACTORY  where inside_bit = 'Y'  ORDER BY FT_CODE"));
     CBODN->Clear();
     for (const char* s : {"전체", "주간", "야간"}) CBODN->AddItem(QString::fromUtf8(s));
-    sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME,
-                     QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME, '' AS SORT_SEQ \r\n UNION \r\n"
-                                    "SELECT LTRIM(RTRIM(TG_CODE)) AS TG_CODE, LTRIM(RTRIM(TG_NAME)) AS TG_NAME, SORT_SEQ FROM "
-                                    "MK_TEXTILE_GROUP ORDER BY SORT_SEQ"));
+    sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME, queries::fnFabricGroupStatement());
     sbCombo_FillPair(*CBOsTEAM_CODE, *CBOsTEAM_NAME, queries::fnSalesTeamStatement());
 }
 

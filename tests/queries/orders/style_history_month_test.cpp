@@ -2,6 +2,7 @@
 // round's kilograms shipped to the month's end are what the months stored as shipped
 // (MK_MONTH_ASK.CHULGO_KG), a return minus, a later shipment waiting for its month.
 #include "db/db_session.h"
+#include "db/registry.h"
 #include "queries/orders/style_history.h"
 #include "queries/yarn/query_fixture.h"
 
