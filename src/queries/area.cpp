@@ -2,6 +2,7 @@
 
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
+#include "queries/daily/daily_report_frame.h"
 #include "queries/fabric/KNTQ0107.h"
 #include "queries/fabric/KNTQ0308.h"
 #include "queries/fabric/customer_shipments.h"
@@ -59,6 +60,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerShipmentPriceFunction(registry);
     queries::registerStyleHistoryProcedures(registry);
     queries::registerStyleRequirementProcedures(registry);
+    queries::registerDailyReportProcedures(registry);
 }
 
 std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema(); }

@@ -1,0 +1,62 @@
+#pragma once
+// A small set of orders for the daily report, the day of the tests 2031/03/10: customers AAA
+// (0002, ORDER_POINT 1) and O'NEIL (0005, ORDER_POINT 5, so listed first); fabric groups RIB
+// (SORT_SEQ 1) and JERSEY (SORT_SEQ 2); styles P1 (AAA, open, worksheet 1 JERSEY), P2 (AAA,
+// closed, RIB) and P3 (O'NEIL, open, worksheet 1 JERSEY, worksheet 2 RIB), P4 (O'NEIL, open, only
+// logged in January).
+// The quantity log: P1 round 1 first logged on the day at 500 kg and $2.50, raised 100 and cut 50
+// on the day; P1 round 2 first logged 03/04 at 300 kg and $2.00; P1 round 3 logged in February at
+// 200 kg, raised 40 on 03/02 and cut 10 on 03/11 ($2.00); P2 first logged on the day at 80 kg and
+// $4.50; P3 worksheet 1 first logged 03/09 at 70 kg and $1.25, worksheet 2 on the day at 30 kg
+// and $3.15; P4 in January only.
+#include "queries/yarn/query_fixture.h"
+
+namespace dailytest {
+
+class DailyReportData : public queriestest::QueryData {
+protected:
+    void SetUp() override
+    {
+        QueryData::SetUp();
+        ASSERT_TRUE(execEach({
+            "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, ORDER_POINT) VALUES ('0002', 'AAA', 'Y', 'Y', 1), "
+            "('0005', 'O''NEIL', 'Y', 'Y', 5), ('0009', 'ZED', 'Y', 'Y', 9)",
+            "INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ) VALUES ('G1', 'JERSEY', 2), ('G2', 'RIB', 1)",
+            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0002', 'P1', 'ST-1', 'N'), ('0002', 'P2', 'ST-2', 'Y'), "
+            "('0005', 'P3', 'ST''3', NULL), ('0005', 'P4', 'ST-4', 'N')",
+            "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME, TG_CODE) VALUES ('P1', '0002', 1, 'WS-A', 'G1'), "
+            "('P2', '0002', 1, 'WS-B', 'G2'), ('P3', '0005', 1, 'WS-C', 'G1'), ('P3', '0005', 2, 'WS-D', 'G2'), ('P4', '0005', 1, 'WS-E', 'G1')",
+            "INSERT INTO MK_WS_CHANGE (PO_NO, COM_CODE, WS_SERL, STEP, INS_DATE, CHANGE_DATE, YARN_KG_AFTER, DIFF_YARN, UNIT_PRICE) VALUES "
+            "('P1', '0002', 1, 1, '2031-03-10 09:00:00.000', '2031/03/10', 500, 500, 2.5), "
+            "('P1', '0002', 1, 1, '2031-03-10 10:00:00.000', '2031/03/10', 600, 100, 2.5), "
+            "('P1', '0002', 1, 1, '2031-03-10 11:00:00.000', '2031/03/10', 550, -50, 2.5), "
+            "('P1', '0002', 1, 2, '2031-03-04 09:00:00.000', '2031/03/04', 300, 300, 2), "
+            "('P1', '0002', 1, 3, '2031-02-20 09:00:00.000', '2031/02/20', 200, 200, 2), "
+            "('P1', '0002', 1, 3, '2031-03-02 09:00:00.000', '2031/03/02', 240, 40, 2), "
+            "('P1', '0002', 1, 3, '2031-03-11 09:00:00.000', '2031/03/11', 230, -10, 2), "
+            "('P2', '0002', 1, 1, '2031-03-10 08:00:00.000', '2031/03/10', 80, 80, 4.5), "
+            "('P3', '0005', 1, 1, '2031-03-09 08:00:00.000', '2031/03/09', 70, 70, 1.25), "
+            "('P3', '0005', 2, 1, '2031-03-10 08:00:00.000', '2031/03/10', 30, 30, 3.15), "
+            "('P4', '0005', 1, 1, '2031-01-10 08:00:00.000', '2031/01/10', 90, 90, 1)",
+        }));
+    }
+};
+
+// The rows of `sql`, each field as the procedure gives it, joined by "|".
+inline QStringList reportRows(const QString& sql, QString* error = nullptr)
+{
+    db::DbSession s(gobjConnHolder->Connection());
+    QStringList out;
+    if (!s.OpenResult(sql)) {
+        if (error) *error = s.ErrorText();
+        return out;
+    }
+    for (; !s.EOF(); s.MoveNext()) {
+        QStringList f;
+        for (int i = 0; i < s.FieldCount(); ++i) f << s.GData(i);
+        out << f.join('|');
+    }
+    return out;
+}
+
+} // namespace dailytest
