@@ -3,6 +3,7 @@
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
 #include "queries/daily/daily_report_frame.h"
+#include "queries/daily/KNTQ0243.h"
 #include "queries/fabric/KNTQ0107.h"
 #include "queries/fabric/KNTQ0308.h"
 #include "queries/fabric/customer_shipments.h"
@@ -78,6 +79,7 @@ QStringList demoRights()
     // Both also query the day's production per department and the day's production log, and
     // the daily style requirement log, which they may also print, and read the production
     // requirement log, save its settings and print it.
+    // Both read the daily report and may reset it.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -104,7 +106,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0306", "1010"},   {kDemoVietnameseUser, "KNTQ0306", "1010"},
                   {kDemoUser, "KNTQ0107", "1011"},   {kDemoVietnameseUser, "KNTQ0107", "1011"},
                   {kDemoUser, "KNTQ0107_2", "1011"}, {kDemoVietnameseUser, "KNTQ0107_2", "1011"},
-                  {kDemoUser, "KNTQ0308", "1010"},   {kDemoVietnameseUser, "KNTQ0308", "1010"}};
+                  {kDemoUser, "KNTQ0308", "1010"},   {kDemoVietnameseUser, "KNTQ0308", "1010"},
+                  {kDemoUser, "KNTQ0243", "1010"},   {kDemoVietnameseUser, "KNTQ0243", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -170,7 +173,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0306", [] { return new KNTQ0306; }},
                     {"KNTQ0107", [] { return new KNTQ0107; }},
                     {"KNTQ0107_2", [] { return new KNTQ0107_2; }},
-                    {"KNTQ0308", [] { return new KNTQ0308; }}},
+                    {"KNTQ0308", [] { return new KNTQ0308; }},
+                    {"KNTQ0243", [] { return new KNTQ0243; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,
