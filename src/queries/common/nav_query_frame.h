@@ -76,7 +76,7 @@ struct NavQuerySettings {
     bool askRequery = true;
     // False: the balloon's text starts at the query's time, without the day's line.
     bool infoDayLine = true;
-    // The sum grid's caption in column 1 (empty: the sum grid shows nothing of its own).
+    // The sum grid's row header (empty: none written; the grid shows its row number).
     QString sumCaption = QStringLiteral("합계");
     // False: the grid gets no top-left handler (the bar and the sum grid do not follow its own
     // scrolling).
