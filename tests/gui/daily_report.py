@@ -15,6 +15,8 @@ import tempfile
 
 import gui as g
 from requirement_logs import grid_top, nav_button
+# the result grid, the tallest of those shown
+from requirement_prints import grid
 
 status_line = g.status_line
 button = g.toolbar_button
@@ -25,14 +27,6 @@ TOP = "QL thu chi" if VIETNAMESE else "수불관리"
 ENTRY = "Truy van bao cao hang ngay" if VIETNAMESE else "일일보고서 조회"
 SCREEN = "KNTQ0243"
 TOTAL = "합  계"
-
-
-def grid(root):
-    tables = [t for t in g.find_all(root, role="table") if g.is_showing(t)]
-    if not tables:
-        raise g.Failed("no grid shown")
-    # the result grid is the tallest; the sum grid is one row high
-    return max(tables, key=lambda t: g.extents(t)[3])
 
 
 def column(table, caption):
