@@ -47,9 +47,62 @@ data::Decimal fnDailyPercent(const data::Decimal& a, const data::Decimal& b)
     return q ? q->value() : data::Decimal(0);
 }
 
+namespace {
+
+const char* const kWorkTable = "#KNT_DR_FIG";
+
+// The C++ rows into the work table, read by the frame as a kind's figures.
+DailyReportFigures workTable(db::Connection& c, const DailyReportKind& kind, const std::vector<DailyFigureRow>& rows)
+{
+    QString columns, marks;
+    for (int i = 0; i < kind.baseCount; ++i) {
+        columns += QStringLiteral(", F%1 DECIMAL(18,4)").arg(i);
+        marks += QStringLiteral(", ?");
+    }
+    c.run(std::string("DROP TABLE IF EXISTS ") + kWorkTable);
+    c.run((QStringLiteral("CREATE TABLE ") + QLatin1String(kWorkTable)
+           + QStringLiteral(" (COM_CODE VARCHAR(4), PO_NO VARCHAR(10), WS_SERL INT, TG_CODE VARCHAR(5)") + columns + QStringLiteral(")"))
+              .toStdString());
+    const std::string insert = (QStringLiteral("INSERT INTO ") + QLatin1String(kWorkTable) + QStringLiteral(" VALUES (?, ?, 0, ?") + marks
+                                + QStringLiteral(")"))
+                                   .toStdString();
+    std::vector<db::BatchItem> batches;
+    for (const DailyFigureRow& r : rows) {
+        std::vector<db::Value> v{r.customer.toStdString(), r.po.toStdString(), r.group.toStdString()};
+        for (int i = 0; i < kind.baseCount; ++i)
+            v.emplace_back((std::size_t(i) < r.figures.size() ? r.figures[std::size_t(i)] : data::Decimal(0)).text().toStdString());
+        batches.push_back({insert, std::move(v)});
+    }
+    if (!batches.empty()) c.runEach(batches);
+    return {QStringLiteral("SELECT * FROM ") + QLatin1String(kWorkTable), {}};
+}
+
+db::ResultSet groupedRows(db::Connection& c, const DailyReportKind& kind, const DailyReportCall& call, const DailyReportFigures& f,
+                          bool groupOnRows);
+
+} // namespace
+
 db::ResultSet fnDailyReportRows(db::Connection& c, const DailyReportKind& kind, const DailyReportCall& call)
 {
-    const DailyReportFigures f = kind.figures(call);
+    if (!kind.rows) return groupedRows(c, kind, call, kind.figures(call), false);
+    const DailyReportFigures f = workTable(c, kind, kind.rows(c, call));
+    try {
+        db::ResultSet out = groupedRows(c, kind, call, f, true);
+        c.run(std::string("DROP TABLE IF EXISTS ") + kWorkTable);
+        return out;
+    } catch (...) {
+        c.run(std::string("DROP TABLE IF EXISTS ") + kWorkTable);
+        throw;
+    }
+}
+
+namespace {
+
+// The figures per group, ordered, with the total row; `groupOnRows`: the fabric group is the
+// rows' TG_CODE, not their worksheet's.
+db::ResultSet groupedRows(db::Connection& c, const DailyReportKind& kind, const DailyReportCall& call, const DailyReportFigures& f,
+                          bool groupOnRows)
+{
     QString sums;
     for (int i = 0; i < kind.baseCount; ++i) sums += QStringLiteral(", ROUND(SUM(F.F%1), 4) AS S%1").arg(i);
     QString sql;
@@ -57,6 +110,10 @@ db::ResultSet fnDailyReportRows(db::Connection& c, const DailyReportKind& kind, 
         sql = QStringLiteral("SELECT ISNULL(C.SNAME, '') AS GNAME") + sums + QStringLiteral(" FROM (") + f.sql
             + QStringLiteral(") F INNER JOIN MK_JSTYLE J ON J.COM_CODE = F.COM_CODE AND J.PO_NO = F.PO_NO"
                              " LEFT JOIN TSL15 C ON C.CODE = F.COM_CODE");
+    else if (groupOnRows)
+        sql = QStringLiteral("SELECT ISNULL(TG.TG_NAME, '') AS GNAME") + sums + QStringLiteral(" FROM (") + f.sql
+            + QStringLiteral(") F INNER JOIN MK_JSTYLE J ON J.COM_CODE = F.COM_CODE AND J.PO_NO = F.PO_NO"
+                             " LEFT JOIN MK_TEXTILE_GROUP TG ON TG.TG_CODE = F.TG_CODE");
     else
         sql = QStringLiteral("SELECT ISNULL(TG.TG_NAME, '') AS GNAME") + sums + QStringLiteral(" FROM (") + f.sql
             + QStringLiteral(") F INNER JOIN MK_JSTYLE J ON J.COM_CODE = F.COM_CODE AND J.PO_NO = F.PO_NO"
@@ -76,8 +133,9 @@ db::ResultSet fnDailyReportRows(db::Connection& c, const DailyReportKind& kind, 
         sql += QStringLiteral(" GROUP BY F.COM_CODE, C.SNAME, C.ORDER_POINT"
                               " ORDER BY ISNULL(C.ORDER_POINT, 0) DESC, ISNULL(C.SNAME, ''), F.COM_CODE");
     else
-        sql += QStringLiteral(" GROUP BY ISNULL(WS.TG_CODE, ''), TG.TG_NAME, TG.SORT_SEQ"
-                              " ORDER BY ISNULL(TG.SORT_SEQ, 0), ISNULL(TG.TG_NAME, ''), ISNULL(WS.TG_CODE, '')");
+        sql += QStringLiteral(" GROUP BY ISNULL(%1.TG_CODE, ''), TG.TG_NAME, TG.SORT_SEQ"
+                              " ORDER BY ISNULL(TG.SORT_SEQ, 0), ISNULL(TG.TG_NAME, ''), ISNULL(%1.TG_CODE, '')")
+                   .arg(groupOnRows ? QStringLiteral("F") : QStringLiteral("WS"));
 
     std::vector<db::ResultSet> results = c.run(sql.toStdString(), params);
     std::vector<std::string> names{"GNAME"};
@@ -117,6 +175,8 @@ db::ResultSet fnDailyReportRows(db::Connection& c, const DailyReportKind& kind, 
     if (position > 0) addRow(QStringLiteral("합  계"), total, position + 1, 1);
     return out;
 }
+
+} // namespace
 
 void registerDailyReportProcedures(db::Registry& registry)
 {

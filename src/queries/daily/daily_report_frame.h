@@ -43,12 +43,22 @@ struct DailyReportFigures {
     std::vector<db::Value> params;
 };
 
+// A row of figures worked in C++ (a kind whose figures come from another procedure): the style,
+// its fabric group code (these rows carry it, no worksheet) and the base figures.
+struct DailyFigureRow {
+    QString customer, po, group;
+    std::vector<data::Decimal> figures;
+};
+
 struct DailyReportKind {
     const char* name;
     int baseCount;
     // The decimals of each output column (2 kilograms, dollars and percents; 0 dong).
     std::vector<int> decimals;
     std::function<DailyReportFigures(const DailyReportCall&)> figures;
+    // Instead of `figures`: rows worked in C++ on the caller's connection (a work table holds them
+    // while the frame groups them); throws db::ProcedureError to refuse.
+    std::function<std::vector<DailyFigureRow>(db::Connection&, const DailyReportCall&)> rows = {};
     // The output columns from the sums of the base figures of one group.
     std::function<std::vector<data::Decimal>(const std::vector<data::Decimal>&)> derive;
 };

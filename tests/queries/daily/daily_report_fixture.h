@@ -60,3 +60,36 @@ inline QStringList reportRows(const QString& sql, QString* error = nullptr)
 }
 
 } // namespace dailytest
+
+namespace dailytest {
+
+// The receivables beside the orders, the day 2031/03/10 (the day before in the same month):
+//  - AAA: P1 worksheet 1 billed in February 1,000,000 + VAT 100,000 dong, 660,000 deposited on
+//    03/05 and 100,000 + 10,000 with a claim of 5,000 + 500 on the day; P1 round 2 billed in March
+//    500,000 + 50,000; the closed P2 billed in February 200,000, 50,000 deposited on 03/09;
+//  - O'NEIL: P3 worksheet 2 billed in March 300,000 + 30,000, all deposited on the day;
+//  - the dollar ledger of P1: February $40.00 + $4.00, March $20.00 + $2.00; the rate of both
+//    deposit days 25,000 dong.
+class DailyReceivablesData : public DailyReportData {
+protected:
+    void SetUp() override
+    {
+        DailyReportData::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(execEach({
+            "INSERT INTO MK_MONTH_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_KG, UNIT_PRICE, ASK_MONEY, ASK_TAX) VALUES "
+            "('2031/02', '0002', 'P1', 1, 1, 100, 10000, 1000000, 100000), ('2031/03', '0002', 'P1', 1, 2, 50, 10000, 500000, 50000), "
+            "('2031/02', '0002', 'P2', 1, 1, 10, 20000, 200000, 0), ('2031/03', '0005', 'P3', 2, 1, 30, 10000, 300000, 30000)",
+            "INSERT INTO MK_INCOME_WS (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, INCOME_DATE, INCOME_MONEY, INCOME_TAX, CLAIM_MONEY, "
+            "CLAIM_TAX) VALUES ('2031/02', 'P1', '0002', 1, 1, '1', '2031/03/05', 600000, 60000, 0, 0), "
+            "('2031/02', 'P1', '0002', 1, 1, '1', '2031/03/10', 100000, 10000, 5000, 500), "
+            "('2031/02', 'P2', '0002', 1, 1, '1', '2031/03/09', 50000, 0, 0, 0), "
+            "('2031/03', 'P3', '0005', 2, 1, '1', '2031/03/10', 300000, 30000, 0, 0)",
+            "INSERT INTO MK_MONTH_ASK_US (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, ASK_MONEY, ASK_TAX) VALUES "
+            "('2031/02', 'P1', '0002', 1, 1, '1', 40, 4), ('2031/03', 'P1', '0002', 1, 2, '1', 20, 2)",
+            "INSERT INTO EX_RATE (STD_DATE, VND_2) VALUES ('2031/03/05', 25000), ('2031/03/10', 25000)",
+        }));
+    }
+};
+
+} // namespace dailytest

@@ -106,3 +106,86 @@ TEST_F(DailyReportProcedures, BadValuesRefused)
 }
 
 } // namespace
+
+namespace {
+
+class DailyReceivables : public dailytest::DailyReceivablesData {
+protected:
+    void SetUp() override
+    {
+        DailyReceivablesData::SetUp();
+        queries::registerDailyReportProcedures(db::Registry::instance());
+    }
+    // The receivables' outstanding total as of `day` (KNTQ08_RECEIVABLE per customer, VAT in).
+    QString outstanding(const QString& day)
+    {
+        long long sum = 0;
+        for (const QString& row : dailytest::reportRows(
+                 QStringLiteral("EXEC KNTQ08_RECEIVABLE '%1', '', '', '', '', '', '', '', '', '', '', '', '1', '1', ''").arg(day)))
+            sum += row.split('|').value(22).toDouble();
+        return QString::number(sum);
+    }
+};
+
+TEST_F(DailyReceivables, AllReceivablesPerGroupingProgressAndDay)
+{
+    // name | 전일미수 VND USD | 청구 VND USD | 청구부가세 VND USD | 입금 VND USD | 입금부가세 VND USD | 미수 VND USD | SORT1 | SORT2
+    const QString total = "합  계|1470000|39.60|800000|20.00|80000|2.00|405000|4.20|40500|0.42|1024500|34.98|3|1";
+    const struct {
+        const char* what;
+        QString day, progress, grouping, customer;
+        QStringList rows;
+    } cases[] = {
+        {"per customer, all styles: the day's deposits and claims, the dollars at the day's rate",
+         "2031/03/10",
+         "3",
+         "1",
+         "",
+         {"O'NEIL|330000|0.00|300000|0.00|30000|0.00|300000|0.00|30000|0.00|0|0.00|1|0",
+          "AAA|1140000|39.60|500000|20.00|50000|2.00|105000|4.20|10500|0.42|1024500|34.98|2|0", total}},
+        {"per customer, styles in progress: the closed P2 left out",
+         "2031/03/10",
+         "1",
+         "1",
+         "0002",
+         {"AAA|990000|39.60|500000|20.00|50000|2.00|105000|4.20|10500|0.42|874500|34.98|1|0",
+          "합  계|990000|39.60|500000|20.00|50000|2.00|105000|4.20|10500|0.42|874500|34.98|2|1"}},
+        {"per fabric group of the billed worksheet",
+         "2031/03/10",
+         "3",
+         "2",
+         "",
+         {"RIB|480000|0.00|300000|0.00|30000|0.00|300000|0.00|30000|0.00|150000|0.00|1|0",
+          "JERSEY|990000|39.60|500000|20.00|50000|2.00|105000|4.20|10500|0.42|874500|34.98|2|0", total}},
+        {"the month's first day: its billing outstanding at its end, not the day before",
+         "2031/03/01",
+         "3",
+         "1",
+         "",
+         {"O'NEIL|0|0.00|300000|0.00|30000|0.00|0|0.00|0|0.00|330000|0.00|1|0",
+          "AAA|1300000|44.00|500000|20.00|50000|2.00|0|0.00|0|0.00|1850000|66.00|2|0",
+          "합  계|1300000|44.00|800000|20.00|80000|2.00|0|0.00|0|0.00|2180000|66.00|3|1"}},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_EQ(dailytest::reportRows(call("RPT_MISU_2", c.day, "1", c.progress, c.grouping, c.customer), &error), c.rows)
+            << c.what << " " << error.toStdString();
+        EXPECT_TRUE(error.isEmpty()) << c.what << " " << error.toStdString();
+    }
+    // The outstanding totals are the receivables' own at the day and the day before.
+    const QStringList last = total.split('|');
+    EXPECT_EQ(last[11], outstanding("2031/03/10"));
+    EXPECT_EQ(last[1], outstanding("2031/03/09"));
+}
+
+TEST_F(DailyReceivables, ADollarDepositWithoutItsDaysRateIsRefused)
+{
+    ASSERT_TRUE(exec("DELETE FROM EX_RATE WHERE STD_DATE = '2031/03/10'"));
+    QString error;
+    EXPECT_EQ(dailytest::reportRows(call("RPT_MISU_2", "2031/03/10", "1", "3", "1", ""), &error), QStringList{});
+    EXPECT_TRUE(error.contains("2031/03/10일 입금 환율정보가 없습니다")) << error.toStdString();
+    // a day before that deposit needs no rate of it
+    EXPECT_EQ(dailytest::reportRows(call("RPT_MISU_2", "2031/03/09", "1", "3", "1", "0002"), &error).size(), 2);
+}
+
+} // namespace
