@@ -139,17 +139,17 @@ std::vector<DailyFigureRow> allReceivables(db::Connection& c, const DailyReportC
             if (m <= monthBefore) f[1] = f[1] + money + tax;
             if (m == month) f[3] = f[3] + money, f[5] = f[5] + tax;
         }
-    // The deposits and claims on the ledger's rounds up to the day, each at its day's rate.
+    // The deposits and claims on the ledger's rounds up to the day, each once (a round may have a
+    // ledger row of several kinds) and at its day's rate.
     params.insert(params.begin() + 1, db::Value(call.day.toStdString()));
     const std::vector<db::ResultSet> paid = c.run(
-        (QStringLiteral("SELECT A.COM_CODE, A.PO_NO, ISNULL(WS.TG_CODE, ''), D.INCOME_DATE, ISNULL(D.INCOME_MONEY, 0) + ISNULL(D.CLAIM_MONEY, 0), "
-                        "ISNULL(D.INCOME_TAX, 0) + ISNULL(D.CLAIM_TAX, 0), R.VND_2 FROM MK_MONTH_ASK_US A "
-                        "INNER JOIN MK_INCOME_WS D ON D.YYYYMM = A.YYYYMM AND D.PO_NO = A.PO_NO AND D.COM_CODE = A.COM_CODE "
-                        "AND D.WS_SERL = A.WS_SERL AND D.STEP = A.STEP AND D.MAKE_GUBN = A.MAKE_GUBN "
+        (QStringLiteral("SELECT D.COM_CODE, D.PO_NO, ISNULL(WS.TG_CODE, ''), D.INCOME_DATE, ISNULL(D.INCOME_MONEY, 0) + ISNULL(D.CLAIM_MONEY, 0), "
+                        "ISNULL(D.INCOME_TAX, 0) + ISNULL(D.CLAIM_TAX, 0), R.VND_2 FROM MK_INCOME_WS D "
                         "LEFT JOIN EX_RATE R ON R.STD_DATE = D.INCOME_DATE "
-                        "LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = A.PO_NO AND WS.COM_CODE = A.COM_CODE AND WS.WS_SERL = A.WS_SERL "
-                        "WHERE A.YYYYMM <= ? AND D.INCOME_DATE <= ?")
-         + customer)
+                        "LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = D.PO_NO AND WS.COM_CODE = D.COM_CODE AND WS.WS_SERL = D.WS_SERL "
+                        "WHERE D.YYYYMM <= ? AND D.INCOME_DATE <= ? AND EXISTS (SELECT 1 FROM MK_MONTH_ASK_US A WHERE A.YYYYMM = D.YYYYMM "
+                        "AND A.PO_NO = D.PO_NO AND A.COM_CODE = D.COM_CODE AND A.WS_SERL = D.WS_SERL AND A.STEP = D.STEP)")
+         + QString(customer).replace(QStringLiteral("A.COM_CODE"), QStringLiteral("D.COM_CODE")))
             .toStdString(),
         params);
     if (!paid.empty())

@@ -68,8 +68,8 @@ namespace dailytest {
 //    03/05 and 100,000 + 10,000 with a claim of 5,000 + 500 on the day; P1 round 2 billed in March
 //    500,000 + 50,000; the closed P2 billed in February 200,000, 50,000 deposited on 03/09;
 //  - O'NEIL: P3 worksheet 2 billed in March 300,000 + 30,000, all deposited on the day;
-//  - the dollar ledger of P1: February $40.00 + $4.00, March $20.00 + $2.00; the rate of both
-//    deposit days 25,000 dong.
+//  - the dollar ledger of P1: February $40.00 + $4.00 and a sample row of the same round $5.00 +
+//    $0.50, March $20.00 + $2.00; the rate of both deposit days 25,000 dong.
 class DailyReceivablesData : public DailyReportData {
 protected:
     void SetUp() override
@@ -86,7 +86,7 @@ protected:
             "('2031/02', 'P2', '0002', 1, 1, '1', '2031/03/09', 50000, 0, 0, 0), "
             "('2031/03', 'P3', '0005', 2, 1, '1', '2031/03/10', 300000, 30000, 0, 0)",
             "INSERT INTO MK_MONTH_ASK_US (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, ASK_MONEY, ASK_TAX) VALUES "
-            "('2031/02', 'P1', '0002', 1, 1, '1', 40, 4), ('2031/03', 'P1', '0002', 1, 2, '1', 20, 2)",
+            "('2031/02', 'P1', '0002', 1, 1, 'M', 40, 4), ('2031/02', 'P1', '0002', 1, 1, 'S', 5, 0.5), ('2031/03', 'P1', '0002', 1, 2, 'M', 20, 2)",
             "INSERT INTO EX_RATE (STD_DATE, VND_2) VALUES ('2031/03/05', 25000), ('2031/03/10', 25000)",
         }));
     }
