@@ -3,6 +3,7 @@
 // for the same figures (side_by_side.h: medians of alternating rounds and their ratio; target 1.5,
 // and under 3 s). On the bench-volume database named by KNT_BENCH_VOLUME_DB; without it on a few
 // weeks of the same generators in a temporary file.
+#include <QDate>
 #include <QStringList>
 
 #include "db/db_session.h"
@@ -72,6 +73,70 @@ void BM_DailyOrdersSideBySide(benchmark::State& state)
         false);
 }
 BENCHMARK(BM_DailyOrdersSideBySide)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// RPT_MISU_2 by hand, per customer: the receivables' lines (the knitting fees and advances with
+// their deposits and claims, the transport fees with their payments, the stock money with its
+// deposits) and the dollar ledger's with the deposits on its rounds at their day's rate, summed.
+QString receivablesByHand(const QString& day, const QString& before)
+{
+    const QString md = "'" + day.left(7) + "'", mb = "'" + before.left(7) + "'", d = "'" + day + "'", b = "'" + before + "'";
+    const auto upTo = [](const QString& date, const QString& at, const QString& e) { return "CASE WHEN " + date + " <= " + at + " THEN " + e + " ELSE 0 END"; };
+    const QString kind = "CASE WHEN J.NOTE = '대납' THEN '2' ELSE '1' END";
+    const QString lines =
+        // L: COM_CODE, PO_NO, M, BN, BT, PND, PTD, PNB, PTB, UB (dollars billed), UT, UD (converted money), UX (converted tax), UDATE
+        "SELECT A.COM_CODE, A.PO_NO, A.YYYYMM AS M, A.ASK_MONEY AS BN, A.ASK_TAX AS BT, 0 AS PND, 0 AS PTD, 0 AS PNB, 0 AS PTB, "
+        "0 AS UB, 0 AS UT, 0 AS UD, 0 AS UX, '' AS UDATE FROM MK_MONTH_ASK A WHERE A.YYYYMM <= " + md +
+        " UNION ALL SELECT P.COM_CODE, P.PO_NO, P.YYYYMM, 0, 0, " + upTo("P.INCOME_DATE", d, "COALESCE(P.INCOME_MONEY, 0) + COALESCE(P.CLAIM_MONEY, 0)") + ", "
+        + upTo("P.INCOME_DATE", d, "COALESCE(P.INCOME_TAX, 0) + COALESCE(P.CLAIM_TAX, 0)") + ", "
+        + upTo("P.INCOME_DATE", b, "COALESCE(P.INCOME_MONEY, 0) + COALESCE(P.CLAIM_MONEY, 0)") + ", "
+        + upTo("P.INCOME_DATE", b, "COALESCE(P.INCOME_TAX, 0) + COALESCE(P.CLAIM_TAX, 0)") +
+        ", 0, 0, 0, 0, '' FROM MK_INCOME_WS P JOIN MK_JSTYLE J ON J.COM_CODE = P.COM_CODE AND J.PO_NO = P.PO_NO WHERE P.YYYYMM <= " + md +
+        " AND P.MAKE_GUBN = " + kind + " AND EXISTS (SELECT 1 FROM MK_MONTH_ASK A WHERE A.YYYYMM = P.YYYYMM AND A.COM_CODE = P.COM_CODE "
+        "AND A.PO_NO = P.PO_NO AND A.WS_SERL = P.WS_SERL AND A.STEP = P.STEP)"
+        " UNION ALL SELECT T.COM_CODE, T.PO_NO, T.YYYYMM, T.ASK_AMT, T.ASK_VAT, "
+        + upTo("COALESCE(T.PAY_DATE, '9999')", d, "COALESCE(T.PAY_AMT, 0)") + ", " + upTo("COALESCE(T.PAY_DATE, '9999')", d, "COALESCE(T.PAY_VAT, 0)") + ", "
+        + upTo("COALESCE(T.PAY_DATE, '9999')", b, "COALESCE(T.PAY_AMT, 0)") + ", " + upTo("COALESCE(T.PAY_DATE, '9999')", b, "COALESCE(T.PAY_VAT, 0)") +
+        ", 0, 0, 0, 0, '' FROM MK_TRUCK_ASK T WHERE T.YYYYMM <= " + md +
+        " AND COALESCE(T.PAY_DATE, '') <> ''"
+        " UNION ALL SELECT T.COM_CODE, T.PO_NO, T.YYYYMM, T.ASK_AMT, T.ASK_VAT, 0, 0, 0, 0, 0, 0, 0, 0, '' FROM MK_TRUCK_ASK T WHERE T.YYYYMM <= " + md +
+        " AND COALESCE(T.PAY_DATE, '') = ''"
+        " UNION ALL SELECT K.COM_CODE, K.PO_NO, K.YYYYMM, K.ASK_MONEY, K.ASK_TAX, 0, 0, 0, 0, 0, 0, 0, 0, '' FROM MK_JAEGO_ASK K WHERE K.YYYYMM <= " + md +
+        " UNION ALL SELECT I.COM_CODE, I.PO_NO, I.YYYYMM, 0, 0, " + upTo("I.INCOME_DATE", d, "COALESCE(I.INCOME_MONEY, 0)") + ", "
+        + upTo("I.INCOME_DATE", d, "COALESCE(I.INCOME_TAX, 0)") + ", " + upTo("I.INCOME_DATE", b, "COALESCE(I.INCOME_MONEY, 0)") + ", "
+        + upTo("I.INCOME_DATE", b, "COALESCE(I.INCOME_TAX, 0)") +
+        ", 0, 0, 0, 0, '' FROM MK_INCOME_JAEGO I WHERE I.YYYYMM <= " + md + " AND EXISTS (SELECT 1 FROM MK_JAEGO_ASK K WHERE K.YYYYMM = I.YYYYMM "
+        "AND K.COM_CODE = I.COM_CODE AND K.PO_NO = I.PO_NO AND K.WS_SERL = I.WS_SERL)"
+        " UNION ALL SELECT U.COM_CODE, U.PO_NO, U.YYYYMM, 0, 0, 0, 0, 0, 0, U.ASK_MONEY, U.ASK_TAX, 0, 0, '' FROM MK_MONTH_ASK_US U WHERE U.YYYYMM <= " + md +
+        " UNION ALL SELECT P.COM_CODE, P.PO_NO, P.YYYYMM, 0, 0, 0, 0, 0, 0, 0, 0, "
+        "ROUND((COALESCE(P.INCOME_MONEY, 0) + COALESCE(P.CLAIM_MONEY, 0)) / R.VND_2, 2), ROUND((COALESCE(P.INCOME_TAX, 0) + COALESCE(P.CLAIM_TAX, 0)) / R.VND_2, 2), "
+        "P.INCOME_DATE FROM MK_INCOME_WS P JOIN EX_RATE R ON R.STD_DATE = P.INCOME_DATE WHERE P.YYYYMM <= " + md + " AND P.INCOME_DATE <= " + d +
+        " AND EXISTS (SELECT 1 FROM MK_MONTH_ASK_US U WHERE U.YYYYMM = P.YYYYMM AND U.COM_CODE = P.COM_CODE AND U.PO_NO = P.PO_NO "
+        "AND U.WS_SERL = P.WS_SERL AND U.STEP = P.STEP)";
+    const auto sum = [](const QString& e, int decimals) { return "ROUND(SUM(" + e + "), " + QString::number(decimals) + ")"; };
+    const QString figures =
+        sum("CASE WHEN L.M <= " + mb + " THEN L.BN + L.BT - L.PNB - L.PTB ELSE 0 END", 0) + ", "
+        + sum("CASE WHEN L.M <= " + mb + " THEN L.UB + L.UT ELSE 0 END - CASE WHEN L.UDATE <> '' AND L.UDATE <= " + b + " THEN L.UD + L.UX ELSE 0 END", 2) + ", "
+        + sum("CASE WHEN L.M = " + md + " THEN L.BN ELSE 0 END", 0) + ", " + sum("CASE WHEN L.M = " + md + " THEN L.UB ELSE 0 END", 2) + ", "
+        + sum("CASE WHEN L.M = " + md + " THEN L.BT ELSE 0 END", 0) + ", " + sum("CASE WHEN L.M = " + md + " THEN L.UT ELSE 0 END", 2) + ", "
+        + sum("L.PND - CASE WHEN L.M <= " + mb + " THEN L.PNB ELSE 0 END", 0) + ", " + sum("CASE WHEN L.UDATE = " + d + " THEN L.UD ELSE 0 END", 2) + ", "
+        + sum("L.PTD - CASE WHEN L.M <= " + mb + " THEN L.PTB ELSE 0 END", 0) + ", " + sum("CASE WHEN L.UDATE = " + d + " THEN L.UX ELSE 0 END", 2) + ", "
+        + sum("L.BN + L.BT - L.PND - L.PTD", 0) + ", " + sum("L.UB + L.UT - L.UD - L.UX", 2);
+    const QString from = " FROM (" + lines + ") L JOIN MK_JSTYLE J ON J.COM_CODE = L.COM_CODE AND J.PO_NO = L.PO_NO ";
+    const QString any = " HAVING SUM(ABS(L.BN) + ABS(L.BT) + ABS(L.PND) + ABS(L.PTD) + ABS(L.UB) + ABS(L.UT) + ABS(L.UD) + ABS(L.UX)) <> 0";
+    return "SELECT COALESCE(C.SNAME, ''), " + figures + from + "LEFT JOIN TSL15 C ON C.CODE = L.COM_CODE GROUP BY L.COM_CODE, C.SNAME" + any
+        + " UNION ALL SELECT '합  계', " + figures + from;
+}
+
+void BM_DailyReceivablesSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString day = lastDay();
+    const QString before = QDate::fromString(day, QStringLiteral("yyyy/MM/dd")).addDays(-1).toString(QStringLiteral("yyyy/MM/dd"));
+    const QString exec = QStringLiteral("EXEC RPT_MISU_2 '%1', '1',  '3', '1', ''").arg(day);
+    fnSideBySide(
+        state, [&] { return withoutSortKeys(fnSideQuery(db, exec)); }, [&] { return fnSideQuery(db, receivablesByHand(day, before)); }, false);
+}
+BENCHMARK(BM_DailyReceivablesSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
