@@ -2,8 +2,9 @@
 KNTQ0243 opened from the receipts-and-disbursements menu, a bad date refused, the conditions folded
 away and unfolded and the condition frame centred and put back, the orders report of the demo's
 last day for all styles per fabric group and then per customer (the total row's running sum
-against the quantity log, column 1 headed by the grouping queried), the export to a workbook, a
-kind changed (the order layout gone, one empty row), the reset, and Exit (the message line empty).
+against the quantity log, column 1 headed by the grouping queried), the export to a workbook, all
+receivables of the day per customer (dong whole, the outstanding the day before's less the day's
+deposits), a kind changed (the order layout gone, one empty row), the reset, and Exit (the message line empty).
 Cells are read by their place in the grid. Screenshots of each step; run in both work languages:
 
     KNT_GUI_USER=S1001 tests/gui/run.sh build tests/gui/daily_report.py
@@ -77,6 +78,19 @@ def number(text):
     return float((text or "0").replace(",", "") or 0)
 
 
+def choose(root, steps):
+    """Moves the report list `steps` entries down (up when negative) and takes the entry."""
+    combo = next((c for c in g.find_all(root, role="combo box") if g.is_showing(c)), None)
+    if combo is None:
+        raise g.Failed("no report list")
+    g.click(combo)
+    g.settle()
+    for _ in range(abs(steps)):
+        g.key("Down" if steps > 0 else "Up")
+    g.key("Return")
+    g.settle()
+
+
 def query(root, what):
     g.key("F2")
     g.wait_until(lambda: cell(root, -1, "전일작지량") != "" or g.boxes(root), 60, what=what)
@@ -86,7 +100,7 @@ def query(root, what):
 
 def daily(root):
     g.step("KNTQ0243: a bad date, fold and centre, the orders of the last day per fabric group and per customer, "
-           "export, another kind, reset, Exit")
+           "export, all receivables, another kind, reset, Exit")
     m = g.need(root, name=TOP)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     if e is None:
@@ -158,15 +172,25 @@ def daily(root):
     g.shot(SCREEN + "-exported" + SUFFIX)
     print("ok  the workbook written")
 
+    # All receivables of the day per customer: the dong columns whole, the day's identity holding.
+    choose(root, 6)
+    g.wait_until(lambda: column(grid(root).queryTable(), "미수금(VND)") is not None, 10, what="the receivables layout")
+    g.check("one empty row", rows(root), 1)
+    g.key("F2")
+    g.wait_until(lambda: cell(root, -1, "미수금(VND)") != "" or g.boxes(root), 60, what="the day's receivables")
+    if g.boxes(root):
+        raise g.Failed(f"the receivables: a box instead of rows: {g.boxes(root)}")
+    g.shot(SCREEN + "-receivables" + SUFFIX)
+    g.check("the last row the total", cell(root, -1, "거래처별"), TOTAL)
+    shown = [cell(root, -1, c) for c in ("전일미수금(VND)", "입금(VND)", "입금부가세(VND)", "미수금(VND)")]
+    g.check("the dong shown whole", any("." in t for t in shown), False)
+    before_day, paid, paid_tax, left = (number(t) for t in shown)
+    g.check("outstanding = the day before's less the day's deposits", left, before_day - paid - paid_tax)
+    g.check("the dollars with cents", "." in cell(root, -1, "미수금(USD)"), True)
+    print(f"ok  {day} receivables per customer: {rows(root)} rows, {shown[3]} dong outstanding")
+
     # Another kind: its own columns, one empty row; the reset then asks and chooses the orders.
-    combo = next((c for c in g.find_all(root, role="combo box") if g.is_showing(c)), None)
-    if combo is None:
-        raise g.Failed("no report list")
-    g.click(combo)
-    g.settle()
-    g.key("Down")
-    g.key("Return")
-    g.settle()
+    choose(root, -5)
     g.wait_until(lambda: column(grid(root).queryTable(), "투입지시량") is not None, 10, what="the materials layout")
     g.check("one empty row", rows(root), 1)
     g.shot(SCREEN + "-materials" + SUFFIX)
