@@ -7,7 +7,10 @@
 
 #include "db/connection.h"
 #include "db/registry.h"
+#include "db/db_session.h"
 #include "db/result_set.h"
+#include "fabric/shipped_kg.h"
+#include "settlement/settlement_rules.h"
 
 namespace queries {
 namespace {
@@ -66,11 +69,21 @@ using Buckets = std::map<Bucket, std::vector<Decimal>>;
 
 Decimal number(const db::ResultSet& rs, std::size_t r, int c) { return Decimal::parse(rs.text(r, c)).value_or(Decimal(0)); }
 
-void receivablesAt(db::Connection& c, const DailyReportCall& call, const QString& day, bool vat, Buckets& out,
+std::vector<Decimal>& bucketOf(Buckets& b, const QString& customer, const QString& po, const QString& group, int width)
+{
+    std::vector<Decimal>& f = b[{customer.trimmed(), po.trimmed(), group.trimmed()}];
+    f.resize(std::size_t(width), Decimal(0));
+    return f;
+}
+
+// The receivables' items as of `day` (`itemKind` "" every item, "1" the knitting fees), each
+// handed to `add` with its month, billed, deposited and claimed, and outstanding amounts.
+void receivablesAt(db::Connection& c, const DailyReportCall& call, const QString& day, bool vat, const QString& itemKind, int width,
+                   Buckets& out,
                    const std::function<void(std::vector<Decimal>&, const QString& month, const Decimal& billed, const Decimal& paid,
                                             const Decimal& outstanding)>& add)
 {
-    std::vector<db::Value> args = texts({day, call.customer, QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+    std::vector<db::Value> args = texts({day, call.customer, QString(), QString(), QString(), QString(), QString(), itemKind, QString(),
                                          QString(), QString(), QString(), QStringLiteral("6"), vat ? QStringLiteral("1") : QStringLiteral("0"),
                                          QString()});
     // Called as the registry holds it: the values go to it as values, never as SQL text.
@@ -80,49 +93,32 @@ void receivablesAt(db::Connection& c, const DailyReportCall& call, const QString
     (*receivables)(ctx);
     if (ctx.results().empty()) return;
     const db::ResultSet& rs = ctx.results().back();
-    for (std::size_t r = 0; r < rs.rowCount(); ++r) {
-        std::vector<Decimal>& f = out[{rs.text(r, 0).trimmed(), rs.text(r, 8).trimmed(), rs.text(r, 10).trimmed()}];
-        f.resize(12, Decimal(0));
-        add(f, rs.text(r, 12).trimmed(), number(rs, r, 19), number(rs, r, 20) + number(rs, r, 21), number(rs, r, 22));
-    }
+    for (std::size_t r = 0; r < rs.rowCount(); ++r)
+        add(bucketOf(out, rs.text(r, 0), rs.text(r, 8), rs.text(r, 10), width), rs.text(r, 12).trimmed(), number(rs, r, 19),
+            number(rs, r, 20) + number(rs, r, 21), number(rs, r, 22));
 }
 
-std::vector<DailyFigureRow> allReceivables(db::Connection& c, const DailyReportCall& call)
-{
-    Buckets b;
-    const QString month = call.day.left(7);
-    receivablesAt(c, call, call.day, false, b, [&](std::vector<Decimal>& f, const QString& m, const Decimal& billed, const Decimal& paid, const Decimal&) {
-        if (m == month) f[2] = f[2] + billed, f[4] = f[4] - billed;
-        f[6] = f[6] + paid;
-        f[8] = f[8] - paid;
-    });
-    receivablesAt(c, call, call.day, true, b, [&](std::vector<Decimal>& f, const QString& m, const Decimal& billed, const Decimal& paid, const Decimal& out) {
-        if (m == month) f[4] = f[4] + billed;
-        f[8] = f[8] + paid;
-        f[10] = f[10] + out;
-    });
-    receivablesAt(c, call, call.dayBefore, false, b, [&](std::vector<Decimal>& f, const QString&, const Decimal&, const Decimal& paid, const Decimal&) {
-        f[6] = f[6] - paid;
-        f[8] = f[8] + paid;
-    });
-    receivablesAt(c, call, call.dayBefore, true, b, [&](std::vector<Decimal>& f, const QString&, const Decimal&, const Decimal& paid, const Decimal& out) {
-        f[8] = f[8] - paid;
-        f[0] = f[0] + out;
-    });
+// Where the dollar ledger's figures go (-1: not wanted).
+struct DollarSlots {
+    int before = -1, billed = -1, billedTax = -1, paid = -1, paidTax = -1, after = -1;
+    int billedFromJanuary = -1; // the months of the day's year up to its month, money only
+};
 
-    // The dollar ledger of the months up to the day's, its rounds' fabric group by the worksheet.
+// The dollar ledger (MK_MONTH_ASK_US) of the months up to the day's, its rounds' fabric group by
+// the worksheet, less the deposits and claims on its rounds, each deposit's dong at its day's rate
+// (EX_RATE.VND_2) rounded once to the cent; a deposit without its day's rate refuses the report.
+void dollarLedger(db::Connection& c, const DailyReportCall& call, Buckets& b, int width, const DollarSlots& to)
+{
+    const QString month = call.day.left(7), monthBefore = call.dayBefore.left(7), january = call.day.left(4) + QStringLiteral("/01");
+    const auto put = [](std::vector<Decimal>& f, int slot, const Decimal& v) {
+        if (slot >= 0) f[std::size_t(slot)] = f[std::size_t(slot)] + v;
+    };
     std::vector<db::Value> params = texts({month});
     QString customer;
     if (!call.customer.isEmpty()) {
         customer = QStringLiteral(" AND A.COM_CODE = ?");
         params.emplace_back(call.customer.toStdString());
     }
-    const auto bucket = [&](const db::ResultSet& rs, std::size_t r) -> std::vector<Decimal>& {
-        std::vector<Decimal>& f = b[{rs.text(r, 0).trimmed(), rs.text(r, 1).trimmed(), rs.text(r, 2).trimmed()}];
-        f.resize(12, Decimal(0));
-        return f;
-    };
-    const QString monthBefore = call.dayBefore.left(7);
     const std::vector<db::ResultSet> ledger = c.run(
         (QStringLiteral("SELECT A.COM_CODE, A.PO_NO, ISNULL(WS.TG_CODE, ''), A.YYYYMM, ISNULL(A.ASK_MONEY, 0), ISNULL(A.ASK_TAX, 0) FROM MK_MONTH_ASK_US A "
                         "LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = A.PO_NO AND WS.COM_CODE = A.COM_CODE AND WS.WS_SERL = A.WS_SERL WHERE A.YYYYMM <= ?")
@@ -132,12 +128,13 @@ std::vector<DailyFigureRow> allReceivables(db::Connection& c, const DailyReportC
     if (!ledger.empty())
         for (std::size_t r = 0; r < ledger.back().rowCount(); ++r) {
             const db::ResultSet& rs = ledger.back();
-            std::vector<Decimal>& f = bucket(rs, r);
+            std::vector<Decimal>& f = bucketOf(b, rs.text(r, 0), rs.text(r, 1), rs.text(r, 2), width);
             const QString m = rs.text(r, 3).trimmed();
             const Decimal money = number(rs, r, 4), tax = number(rs, r, 5);
-            f[11] = f[11] + money + tax;
-            if (m <= monthBefore) f[1] = f[1] + money + tax;
-            if (m == month) f[3] = f[3] + money, f[5] = f[5] + tax;
+            put(f, to.after, money + tax);
+            if (m <= monthBefore) put(f, to.before, money + tax);
+            if (m == month) put(f, to.billed, money), put(f, to.billedTax, tax);
+            if (m >= january) put(f, to.billedFromJanuary, money);
         }
     // The deposits and claims on the ledger's rounds up to the day, each once (a round may have a
     // ledger row of several kinds) and at its day's rate.
@@ -163,15 +160,125 @@ std::vector<DailyFigureRow> allReceivables(db::Connection& c, const DailyReportC
                 return m->value();
             };
             const Decimal money = dollars(number(rs, r, 4)), tax = dollars(number(rs, r, 5));
-            std::vector<Decimal>& f = bucket(rs, r);
-            f[11] = f[11] - money - tax;
-            if (on <= call.dayBefore) f[1] = f[1] - money - tax;
-            if (on == call.day) f[7] = f[7] + money, f[9] = f[9] + tax;
+            std::vector<Decimal>& f = bucketOf(b, rs.text(r, 0), rs.text(r, 1), rs.text(r, 2), width);
+            put(f, to.after, -(money + tax));
+            if (on <= call.dayBefore) put(f, to.before, -(money + tax));
+            if (on == call.day) put(f, to.paid, money), put(f, to.paidTax, tax);
+        }
+}
+
+std::vector<DailyFigureRow> rowsOf(const Buckets& b)
+{
+    std::vector<DailyFigureRow> out;
+    for (const auto& [key, f] : b) out.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), f});
+    return out;
+}
+
+std::vector<DailyFigureRow> allReceivables(db::Connection& c, const DailyReportCall& call)
+{
+    Buckets b;
+    const QString month = call.day.left(7);
+    const QString all;
+    receivablesAt(c, call, call.day, false, all, 12, b, [&](std::vector<Decimal>& f, const QString& m, const Decimal& billed, const Decimal& paid, const Decimal&) {
+        if (m == month) f[2] = f[2] + billed, f[4] = f[4] - billed;
+        f[6] = f[6] + paid;
+        f[8] = f[8] - paid;
+    });
+    receivablesAt(c, call, call.day, true, all, 12, b, [&](std::vector<Decimal>& f, const QString& m, const Decimal& billed, const Decimal& paid, const Decimal& out) {
+        if (m == month) f[4] = f[4] + billed;
+        f[8] = f[8] + paid;
+        f[10] = f[10] + out;
+    });
+    receivablesAt(c, call, call.dayBefore, false, all, 12, b, [&](std::vector<Decimal>& f, const QString&, const Decimal&, const Decimal& paid, const Decimal&) {
+        f[6] = f[6] - paid;
+        f[8] = f[8] + paid;
+    });
+    receivablesAt(c, call, call.dayBefore, true, all, 12, b, [&](std::vector<Decimal>& f, const QString&, const Decimal&, const Decimal& paid, const Decimal& out) {
+        f[8] = f[8] - paid;
+        f[0] = f[0] + out;
+    });
+    dollarLedger(c, call, b, 12, {.before = 1, .billed = 3, .billedTax = 5, .paid = 7, .paidTax = 9, .after = 11});
+    return rowsOf(b);
+}
+
+// RPT_MISU_1, the knitting fees: 0 shipped in the day's month up to the day (signed kilograms of
+// the lot lines), 1 and 2 their amounts: dong at the round's VND_PRICE, else its dollar price at
+// the customer's basis rate of the latest rate day on or before the day (settlement_rules.h), and
+// dollars at its dollar price; 3 to 5 billed in the month (kilograms and dong of MK_MONTH_ASK,
+// dollars of the dollar ledger), 6 to 8 the same from January; 9 outstanding at the end of the day
+// before (item "1" of the receivables, VAT in) and 10 the dollar ledger's; 11 deposited and claimed
+// on the day (VAT in) and 12 the same in dollars at the day's rate.
+std::vector<DailyFigureRow> knittingFees(db::Connection& c, const DailyReportCall& call)
+{
+    Buckets b;
+    const QString month = call.day.left(7), january = call.day.left(4) + QStringLiteral("/01"), fees = QStringLiteral("1");
+    constexpr int w = 13;
+    receivablesAt(c, call, call.dayBefore, true, fees, w, b, [&](std::vector<Decimal>& f, const QString&, const Decimal&, const Decimal& paid, const Decimal& out) {
+        f[9] = f[9] + out;
+        f[11] = f[11] - paid;
+    });
+    receivablesAt(c, call, call.day, true, fees, w, b, [&](std::vector<Decimal>& f, const QString&, const Decimal&, const Decimal& paid, const Decimal&) {
+        f[11] = f[11] + paid;
+    });
+    dollarLedger(c, call, b, w, {.before = 10, .billed = 5, .paid = 12, .paidTax = 12, .billedFromJanuary = 8});
+
+    std::vector<db::Value> params = texts({january, month});
+    QString customer;
+    if (!call.customer.isEmpty()) {
+        customer = QStringLiteral(" AND A.COM_CODE = ?");
+        params.emplace_back(call.customer.toStdString());
+    }
+    const std::vector<db::ResultSet> billed = c.run(
+        (QStringLiteral("SELECT A.COM_CODE, A.PO_NO, ISNULL(WS.TG_CODE, ''), A.YYYYMM, ISNULL(A.ASK_KG, 0), ISNULL(A.ASK_MONEY, 0) FROM MK_MONTH_ASK A "
+                        "LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = A.PO_NO AND WS.COM_CODE = A.COM_CODE AND WS.WS_SERL = A.WS_SERL "
+                        "WHERE A.YYYYMM >= ? AND A.YYYYMM <= ?")
+         + customer)
+            .toStdString(),
+        params);
+    if (!billed.empty())
+        for (std::size_t r = 0; r < billed.back().rowCount(); ++r) {
+            const db::ResultSet& rs = billed.back();
+            std::vector<Decimal>& f = bucketOf(b, rs.text(r, 0), rs.text(r, 1), rs.text(r, 2), w);
+            const Decimal kg = number(rs, r, 4), dong = number(rs, r, 5);
+            f[6] = f[6] + kg, f[7] = f[7] + dong;
+            if (rs.text(r, 3).trimmed() == month) f[3] = f[3] + kg, f[4] = f[4] + dong;
         }
 
-    std::vector<DailyFigureRow> out;
-    for (auto& [key, f] : b) out.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), f});
-    return out;
+    // The month's shipments up to the day, per round with its prices.
+    std::vector<db::Value> shipParams = texts({call.monthFirst, call.day});
+    if (!call.customer.isEmpty()) shipParams.emplace_back(call.customer.toStdString());
+    const std::vector<db::ResultSet> shipped = c.run(
+        (QStringLiteral("SELECT L.COM_CODE, L.PO_NO, ISNULL(WS.TG_CODE, ''), SUM(") + fabric::fnSignedLineKg(QStringLiteral("L"))
+         + QStringLiteral("), ISNULL(R.VND_PRICE, 0), ISNULL(R.UNIT_PRICE, 0) FROM MK_CHULHA_LOT L "
+                          "LEFT JOIN MK_WS_STYLE R ON R.PO_NO = L.PO_NO AND R.COM_CODE = L.COM_CODE AND R.WS_SERL = L.WS_SERL AND R.STEP = L.STEP "
+                          "LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = L.PO_NO AND WS.COM_CODE = L.COM_CODE AND WS.WS_SERL = L.WS_SERL "
+                          "WHERE L.CHULHA_DATE >= ? AND L.CHULHA_DATE <= ?")
+         + QString(customer).replace(QStringLiteral("A.COM_CODE"), QStringLiteral("L.COM_CODE"))
+         + QStringLiteral(" GROUP BY L.COM_CODE, L.PO_NO, L.WS_SERL, L.STEP, WS.TG_CODE, R.VND_PRICE, R.UNIT_PRICE"))
+            .toStdString(),
+        shipParams);
+    std::map<QString, Decimal> rates;
+    db::DbSession s(c.shared_from_this());
+    const auto rateOf = [&](const QString& who) {
+        const auto it = rates.find(who);
+        if (it != rates.end()) return it->second;
+        QString error;
+        const std::optional<QString> basis = settlement::fnCustomerRateBasis(s, who, &error);
+        const std::optional<Decimal> rate = basis ? settlement::fnDongRateOn(s, call.day, *basis, &error) : std::nullopt;
+        if (!rate) throw db::ProcedureError(error.toStdString());
+        return rates[who] = *rate;
+    };
+    if (!shipped.empty())
+        for (std::size_t r = 0; r < shipped.back().rowCount(); ++r) {
+            const db::ResultSet& rs = shipped.back();
+            const QString who = rs.text(r, 0).trimmed();
+            std::vector<Decimal>& f = bucketOf(b, who, rs.text(r, 1), rs.text(r, 2), w);
+            const Decimal kg = number(rs, r, 3), vnd = number(rs, r, 4), usd = number(rs, r, 5);
+            f[0] = f[0] + kg;
+            f[1] = f[1] + kg * (vnd.sign() > 0 ? vnd : usd * rateOf(who));
+            f[2] = f[2] + kg * usd;
+        }
+    return rowsOf(b);
 }
 
 std::vector<Decimal> asTheyAre(const std::vector<Decimal>& s) { return s; }
@@ -188,6 +295,12 @@ const std::vector<DailyReportKind>& fnDailyReportKinds()
                      .decimals = std::vector<int>{0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2},
                      .figures = nullptr,
                      .rows = allReceivables,
+                     .derive = asTheyAre});
+        k.push_back({.name = "RPT_MISU_1",
+                     .baseCount = 13,
+                     .decimals = std::vector<int>{2, 0, 2, 2, 0, 2, 2, 0, 2, 0, 2, 0, 2},
+                     .figures = nullptr,
+                     .rows = knittingFees,
                      .derive = asTheyAre});
         return k;
     }();

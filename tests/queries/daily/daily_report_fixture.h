@@ -69,7 +69,9 @@ namespace dailytest {
 //    500,000 + 50,000; the closed P2 billed in February 200,000, 50,000 deposited on 03/09;
 //  - O'NEIL: P3 worksheet 2 billed in March 300,000 + 30,000, all deposited on the day;
 //  - the dollar ledger of P1: February $40.00 + $4.00 and a sample row of the same round $5.00 +
-//    $0.50, March $20.00 + $2.00; the rate of both deposit days 25,000 dong.
+//    $0.50, March $20.00 + $2.00; the rate of both deposit days 25,000 dong;
+//  - shipped in March up to the day: P1 round 1 ($2.50) 100 kg, 40 kg and a return of 10 kg (50 kg
+//    after the day, 30 kg in February), P1 round 2 (50,000 dong) 20 kg, P3 ($3.00) 30 kg.
 class DailyReceivablesData : public DailyReportData {
 protected:
     void SetUp() override
@@ -88,6 +90,20 @@ protected:
             "INSERT INTO MK_MONTH_ASK_US (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, ASK_MONEY, ASK_TAX) VALUES "
             "('2031/02', 'P1', '0002', 1, 1, 'M', 40, 4), ('2031/02', 'P1', '0002', 1, 1, 'S', 5, 0.5), ('2031/03', 'P1', '0002', 1, 2, 'M', 20, 2)",
             "INSERT INTO EX_RATE (STD_DATE, VND_2) VALUES ('2031/03/05', 25000), ('2031/03/10', 25000)",
+            // the shipments of the knitting fees: AAA's rate basis VND_1, O'NEIL's (no terms) VND,
+            // both of 03/08, the latest rate day with them
+            "INSERT INTO EX_RATE (STD_DATE, VND, VND_1) VALUES ('2031/03/08', 24000, 24500)",
+            "INSERT INTO TSL151 (CUST_CODE, EX_RATE) VALUES ('0002', '5')",
+            "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, UNIT_PRICE, VND_PRICE) VALUES ('P1', '0002', 1, 1, 2.5, NULL), "
+            "('P1', '0002', 1, 2, 2, 50000), ('P3', '0005', 2, 1, 3, 0)",
+            "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_DATE, LOT_NO, "
+            "TOT_ROLLS, TOT_KG) VALUES ('2031/03', 'A1', '000001', 1, 'P1', '0002', 1, 1, 1, '2031/03/02', 'F1', 5, 100), "
+            "('2031/03', 'A1', '000002', 1, 'P1', '0002', 1, 1, 1, '2031/03/10', 'F2', 2, 40), "
+            "('2031/03', 'R1', '000001', 1, 'P1', '0002', 1, 1, 1, '2031/03/10', 'F1', 1, 10), "
+            "('2031/03', 'A1', '000003', 1, 'P1', '0002', 1, 1, 1, '2031/03/11', 'F3', 2, 50), "
+            "('2031/02', 'A1', '000009', 1, 'P1', '0002', 1, 1, 1, '2031/02/27', 'F0', 1, 30), "
+            "('2031/03', 'A1', '000004', 1, 'P1', '0002', 1, 1, 2, '2031/03/05', 'G1', 1, 20), "
+            "('2031/03', 'A1', '000005', 1, 'P3', '0005', 2, 1, 1, '2031/03/10', 'K1', 1, 30)",
         }));
     }
 };

@@ -188,4 +188,39 @@ TEST_F(DailyReceivables, ADollarDepositWithoutItsDaysRateIsRefused)
     EXPECT_EQ(dailytest::reportRows(call("RPT_MISU_2", "2031/03/09", "1", "3", "1", "0002"), &error).size(), 2);
 }
 
+TEST_F(DailyReceivables, KnittingFeesPerProgressAndTheirRate)
+{
+    // name | 출고량누계 VND USD | 청구량 VND USD | 청구량누계 VND USD | 전일미수 VND USD | 입금 VND USD | SORT1 | SORT2
+    const struct {
+        const char* what;
+        QString progress, grouping;
+        QStringList rows;
+    } cases[] = {
+        {"per customer, all styles: dong at the round's dong price, else at the customer's basis rate",
+         "3",
+         "1",
+         {"O'NEIL|30.00|2160000|90.00|30.00|300000|0.00|30.00|300000|0.00|330000|0.00|330000|0.00|1|0",
+          "AAA|150.00|8962500|365.00|50.00|500000|20.00|160.00|1700000|65.00|1140000|45.10|115500|4.62|2|0",
+          "합  계|180.00|11122500|455.00|80.00|800000|20.00|190.00|2000000|65.00|1470000|45.10|445500|4.62|3|1"}},
+        {"closed styles: only February's billing and what is still owed",
+         "2",
+         "1",
+         {"AAA|0.00|0|0.00|0.00|0|0.00|10.00|200000|0.00|150000|0.00|0|0.00|1|0",
+          "합  계|0.00|0|0.00|0.00|0|0.00|10.00|200000|0.00|150000|0.00|0|0.00|2|1"}},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_EQ(dailytest::reportRows(call("RPT_MISU_1", "2031/03/10", "1", c.progress, c.grouping, ""), &error), c.rows)
+            << c.what << " " << error.toStdString();
+        EXPECT_TRUE(error.isEmpty()) << c.what << " " << error.toStdString();
+    }
+    // The outstanding of the day before is the receivables' own (all items here are knitting fees).
+    EXPECT_EQ("1470000", outstanding("2031/03/09"));
+    // No rate on or before the day for a dollar price: refused, naming the day and the column.
+    ASSERT_TRUE(exec("DELETE FROM EX_RATE WHERE STD_DATE = '2031/03/08'"));
+    QString error;
+    EXPECT_EQ(dailytest::reportRows(call("RPT_MISU_1", "2031/03/10", "1", "3", "1", "0002"), &error), QStringList{});
+    EXPECT_TRUE(error.contains("2031/03/10 이전의 환율(VND_1)이 등록되지 않았습니다.")) << error.toStdString();
+}
+
 } // namespace
