@@ -4,7 +4,7 @@ away and unfolded and the condition frame centred and put back, the orders repor
 last day for all styles per fabric group and then per customer (the total row's running sum
 against the quantity log, column 1 headed by the grouping queried), the export to a workbook, all
 receivables of the day per customer (dong whole, the outstanding the day before's less the day's
-deposits), a kind changed (the order layout gone, one empty row), the reset, and Exit (the message line empty).
+deposits), the knitting fees of the day, a kind changed (the order layout gone, one empty row), the reset, and Exit (the message line empty).
 Cells are read by their place in the grid. Screenshots of each step; run in both work languages:
 
     KNT_GUI_USER=S1001 tests/gui/run.sh build tests/gui/daily_report.py
@@ -100,7 +100,7 @@ def query(root, what):
 
 def daily(root):
     g.step("KNTQ0243: a bad date, fold and centre, the orders of the last day per fabric group and per customer, "
-           "export, all receivables, another kind, reset, Exit")
+           "export, all receivables, knitting fees, another kind, reset, Exit")
     m = g.need(root, name=TOP)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     if e is None:
@@ -189,8 +189,21 @@ def daily(root):
     g.check("the dollars with cents", "." in cell(root, -1, "미수금(USD)"), True)
     print(f"ok  {day} receivables per customer: {rows(root)} rows, {shown[3]} dong outstanding")
 
+    # The knitting fees of the day per customer: the shipped dong whole, the dollars with cents.
+    choose(root, -1)
+    g.wait_until(lambda: column(grid(root).queryTable(), "청구량누계") is not None, 10, what="the knitting-fee layout")
+    g.key("F2")
+    g.wait_until(lambda: cell(root, -1, "출고금(VND)") != "" or g.boxes(root), 60, what="the day's knitting fees")
+    if g.boxes(root):
+        raise g.Failed(f"the knitting fees: a box instead of rows: {g.boxes(root)}")
+    g.shot(SCREEN + "-fees" + SUFFIX)
+    g.check("the last row the total", cell(root, -1, "거래처별"), TOTAL)
+    g.check("the dong shown whole", "." in cell(root, -1, "출고금(VND)"), False)
+    g.check("the outstanding of the day before shown", cell(root, -1, "전일미수금(VND)") != "", True)
+    print(f"ok  {day} knitting fees per customer: {rows(root)} rows, {cell(root, -1, '출고량누계')} kg shipped in the month")
+
     # Another kind: its own columns, one empty row; the reset then asks and chooses the orders.
-    choose(root, -5)
+    choose(root, -4)
     g.wait_until(lambda: column(grid(root).queryTable(), "투입지시량") is not None, 10, what="the materials layout")
     g.check("one empty row", rows(root), 1)
     g.shot(SCREEN + "-materials" + SUFFIX)
