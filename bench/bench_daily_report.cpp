@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "db/db_session.h"
+#include "fabric/shipped_kg.h"
 #include "side_by_side.h"
 #include "volume_session.h"
 
@@ -137,6 +138,65 @@ void BM_DailyReceivablesSideBySide(benchmark::State& state)
         state, [&] { return withoutSortKeys(fnSideQuery(db, exec)); }, [&] { return fnSideQuery(db, receivablesByHand(day, before)); }, false);
 }
 BENCHMARK(BM_DailyReceivablesSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// RPT_MISU_1 by hand, per customer: the month's lot lines at their prices (the customer's basis
+// rate of the latest rate day with one), the billing of the month and of the year, the knitting
+// fees' outstanding and deposits, the dollar ledger's.
+QString feesByHand(const QString& day, const QString& before)
+{
+    const QString md = "'" + day.left(7) + "'", mb = "'" + before.left(7) + "'", d = "'" + day + "'", b = "'" + before + "'";
+    const QString jan = "'" + day.left(4) + "/01'", first = "'" + day.left(8) + "01'";
+    const auto rate = [&](const char* col) {
+        return QStringLiteral("(SELECT TOP 1 X.%1 FROM EX_RATE X WHERE X.STD_DATE <= %2 AND X.%1 > 0 ORDER BY X.STD_DATE DESC)").arg(QLatin1String(col), d);
+    };
+    const QString basisRate = "CASE T.EX_RATE WHEN '5' THEN " + rate("VND_1") + " WHEN '6' THEN " + rate("VND_2") + " WHEN '7' THEN " + rate("VND_3")
+        + " WHEN '8' THEN " + rate("VND_4") + " WHEN '9' THEN " + rate("VND_5") + " ELSE " + rate("VND") + " END";
+    const QString kg = fabric::fnSignedLineKg("L");
+    const QString kind = "CASE WHEN J.NOTE = '대납' THEN '2' ELSE '1' END";
+    const auto upTo = [](const QString& date, const QString& at, const QString& e) { return "CASE WHEN " + date + " <= " + at + " THEN " + e + " ELSE 0 END"; };
+    // L: COM_CODE, PO_NO, M, SK, SV, SU, BK, BV, BT, PVD, PVB, UB, UT, UD (converted deposit), UDATE
+    const QString lines =
+        "SELECT L.COM_CODE, L.PO_NO, " + md + " AS M, " + kg + " AS SK, " + kg + " * CASE WHEN COALESCE(R.VND_PRICE, 0) > 0 THEN R.VND_PRICE ELSE "
+        "COALESCE(R.UNIT_PRICE, 0) * " + basisRate + " END AS SV, " + kg + " * COALESCE(R.UNIT_PRICE, 0) AS SU, 0 AS BK, 0 AS BV, 0 AS BT, 0 AS PVD, "
+        "0 AS PVB, 0 AS UB, 0 AS UT, 0 AS UD, '' AS UDATE FROM MK_CHULHA_LOT L LEFT JOIN MK_WS_STYLE R ON R.PO_NO = L.PO_NO AND R.COM_CODE = L.COM_CODE "
+        "AND R.WS_SERL = L.WS_SERL AND R.STEP = L.STEP LEFT JOIN TSL151 T ON T.CUST_CODE = L.COM_CODE WHERE L.CHULHA_DATE >= " + first
+        + " AND L.CHULHA_DATE <= " + d +
+        " UNION ALL SELECT A.COM_CODE, A.PO_NO, A.YYYYMM, 0, 0, 0, A.ASK_KG, A.ASK_MONEY, A.ASK_TAX, 0, 0, 0, 0, 0, '' FROM MK_MONTH_ASK A WHERE A.YYYYMM <= " + md +
+        " UNION ALL SELECT P.COM_CODE, P.PO_NO, P.YYYYMM, 0, 0, 0, 0, 0, 0, "
+        + upTo("P.INCOME_DATE", d, "COALESCE(P.INCOME_MONEY, 0) + COALESCE(P.CLAIM_MONEY, 0) + COALESCE(P.INCOME_TAX, 0) + COALESCE(P.CLAIM_TAX, 0)") + ", "
+        + upTo("P.INCOME_DATE", b, "COALESCE(P.INCOME_MONEY, 0) + COALESCE(P.CLAIM_MONEY, 0) + COALESCE(P.INCOME_TAX, 0) + COALESCE(P.CLAIM_TAX, 0)") +
+        ", 0, 0, 0, '' FROM MK_INCOME_WS P JOIN MK_JSTYLE J ON J.COM_CODE = P.COM_CODE AND J.PO_NO = P.PO_NO WHERE P.YYYYMM <= " + md +
+        " AND P.MAKE_GUBN = " + kind + " AND EXISTS (SELECT 1 FROM MK_MONTH_ASK A WHERE A.YYYYMM = P.YYYYMM AND A.COM_CODE = P.COM_CODE "
+        "AND A.PO_NO = P.PO_NO AND A.WS_SERL = P.WS_SERL AND A.STEP = P.STEP)"
+        " UNION ALL SELECT U.COM_CODE, U.PO_NO, U.YYYYMM, 0, 0, 0, 0, 0, 0, 0, 0, U.ASK_MONEY, U.ASK_TAX, 0, '' FROM MK_MONTH_ASK_US U WHERE U.YYYYMM <= " + md +
+        " UNION ALL SELECT P.COM_CODE, P.PO_NO, P.YYYYMM, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+        "ROUND((COALESCE(P.INCOME_MONEY, 0) + COALESCE(P.CLAIM_MONEY, 0)) / R.VND_2, 2) + ROUND((COALESCE(P.INCOME_TAX, 0) + COALESCE(P.CLAIM_TAX, 0)) / R.VND_2, 2), "
+        "P.INCOME_DATE FROM MK_INCOME_WS P JOIN EX_RATE R ON R.STD_DATE = P.INCOME_DATE WHERE P.YYYYMM <= " + md + " AND P.INCOME_DATE <= " + d +
+        " AND EXISTS (SELECT 1 FROM MK_MONTH_ASK_US U WHERE U.YYYYMM = P.YYYYMM AND U.COM_CODE = P.COM_CODE AND U.PO_NO = P.PO_NO "
+        "AND U.WS_SERL = P.WS_SERL AND U.STEP = P.STEP)";
+    const auto sum = [](const QString& e, int decimals) { return "ROUND(SUM(" + e + "), " + QString::number(decimals) + ")"; };
+    const QString inM = "CASE WHEN L.M = " + md + " THEN ", fromJan = "CASE WHEN L.M >= " + jan + " THEN ", upToB = "CASE WHEN L.M <= " + mb + " THEN ";
+    const QString figures = sum("L.SK", 2) + ", " + sum("L.SV", 0) + ", " + sum("L.SU", 2) + ", " + sum(inM + "L.BK ELSE 0 END", 2) + ", "
+        + sum(inM + "L.BV ELSE 0 END", 0) + ", " + sum(inM + "L.UB ELSE 0 END", 2) + ", " + sum(fromJan + "L.BK ELSE 0 END", 2) + ", "
+        + sum(fromJan + "L.BV ELSE 0 END", 0) + ", " + sum(fromJan + "L.UB ELSE 0 END", 2) + ", " + sum(upToB + "L.BV + L.BT - L.PVB ELSE 0 END", 0) + ", "
+        + sum(upToB + "L.UB + L.UT ELSE 0 END - CASE WHEN L.UDATE <> '' AND L.UDATE <= " + b + " THEN L.UD ELSE 0 END", 2) + ", "
+        + sum("L.PVD - " + upToB + "L.PVB ELSE 0 END", 0) + ", " + sum("CASE WHEN L.UDATE = " + d + " THEN L.UD ELSE 0 END", 2);
+    const QString from = " FROM (" + lines + ") L JOIN MK_JSTYLE J ON J.COM_CODE = L.COM_CODE AND J.PO_NO = L.PO_NO ";
+    const QString any = " HAVING SUM(ABS(L.SK) + ABS(L.BK) + ABS(L.BV) + ABS(L.BT) + ABS(L.PVD) + ABS(L.UB) + ABS(L.UT) + ABS(L.UD)) <> 0";
+    return "SELECT COALESCE(C.SNAME, ''), " + figures + from + "LEFT JOIN TSL15 C ON C.CODE = L.COM_CODE GROUP BY L.COM_CODE, C.SNAME" + any
+        + " UNION ALL SELECT '합  계', " + figures + from;
+}
+
+void BM_DailyFeesSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString day = lastDay();
+    const QString before = QDate::fromString(day, QStringLiteral("yyyy/MM/dd")).addDays(-1).toString(QStringLiteral("yyyy/MM/dd"));
+    const QString exec = QStringLiteral("EXEC RPT_MISU_1 '%1', '1',  '3', '1', ''").arg(day);
+    fnSideBySide(
+        state, [&] { return withoutSortKeys(fnSideQuery(db, exec)); }, [&] { return fnSideQuery(db, feesByHand(day, before)); }, false);
+}
+BENCHMARK(BM_DailyFeesSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
