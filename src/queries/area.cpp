@@ -2,6 +2,8 @@
 
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
+#include "queries/daily/KNTQ0243.h"
+#include "queries/daily/daily_report_frame.h"
 #include "queries/fabric/KNTQ0103.h"
 #include "queries/fabric/KNTQ0107.h"
 #include "queries/fabric/KNTQ03051.h"
@@ -67,6 +69,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerStyleRequirementProcedures(registry);
     queries::registerCustomerRequirementProcedures(registry);
     queries::registerMachineRollProcedures(registry);
+    queries::registerDailyReportProcedures(registry);
 }
 
 std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema(); }
@@ -86,6 +89,7 @@ QStringList demoRights()
     // requirement log, save its settings and print it.
     // Both also read the daily customer requirement log and the production and shipment per
     // machine.
+    // Both read the daily report and may reset it.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -116,7 +120,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0107_4", "1010"}, {kDemoVietnameseUser, "KNTQ0107_4", "1010"},
                   {kDemoUser, "KNTQ0308", "1010"},   {kDemoVietnameseUser, "KNTQ0308", "1010"},
                   {kDemoUser, "KNTQ0103", "1010"},   {kDemoVietnameseUser, "KNTQ0103", "1010"},
-                  {kDemoUser, "KNTQ03051", "1010"},  {kDemoVietnameseUser, "KNTQ03051", "1010"}};
+                  {kDemoUser, "KNTQ03051", "1010"},  {kDemoVietnameseUser, "KNTQ03051", "1010"},
+                  {kDemoUser, "KNTQ0243", "1010"},   {kDemoVietnameseUser, "KNTQ0243", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -203,7 +208,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0107_4", [] { return new KNTQ0107_4; }},
                     {"KNTQ0308", [] { return new KNTQ0308; }},
                     {"KNTQ0103", [] { return new KNTQ0103; }},
-                    {"KNTQ03051", [] { return new KNTQ03051; }}},
+                    {"KNTQ03051", [] { return new KNTQ03051; }},
+                    {"KNTQ0243", [] { return new KNTQ0243; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,

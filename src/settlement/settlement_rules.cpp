@@ -80,4 +80,23 @@ std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& mont
     return rate;
 }
 
+std::optional<data::Decimal> fnDongRateOn(db::DbSession& db, const QString& day, const QString& basis, QString* error)
+{
+    const QString column = fnBasisRateColumn(basis); // one of six fixed names, never the caller's text
+    if (!db.OpenResult(QStringLiteral("SELECT TOP 1 ") + column + QStringLiteral(", STD_DATE FROM EX_RATE WHERE STD_DATE <= ? AND ") + column
+                           + QStringLiteral(" > 0 ORDER BY STD_DATE DESC"),
+                       {bound(day)})) {
+        *error = QStringLiteral("환율을 읽지 못하였습니다: ") + db.ErrorText();
+        return std::nullopt;
+    }
+    std::optional<data::Decimal> rate;
+    if (!db.EOF()) rate = data::Decimal::fromValue(QVariant(db.GData(0)));
+    db.MClose();
+    if (!rate || rate->sign() <= 0) {
+        *error = QStringLiteral("%1 이전의 환율(%2)이 등록되지 않았습니다.").arg(day, column);
+        return std::nullopt;
+    }
+    return rate;
+}
+
 } // namespace settlement

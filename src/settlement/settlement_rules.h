@@ -36,4 +36,9 @@ std::optional<QString> fnCustomerRateBasis(db::DbSession& db, const QString& cus
 std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& month, const QString& basis,
                                           QString* error);
 
+// The dong per dollar of the basis's column on the latest rate day on or before `day`
+// ("YYYY/MM/DD") that has one: the rate of a day the daily reports use. None: nullopt with the
+// reason in `error`.
+std::optional<data::Decimal> fnDongRateOn(db::DbSession& db, const QString& day, const QString& basis, QString* error);
+
 } // namespace settlement

@@ -199,7 +199,22 @@ void NavQueryFrame::sbSSNav_Init()
     sbSSNav_Connect(SSNav, hooks_);
     sbSS_ColumnInit(QStringLiteral("111"));
     sbSSNav_ClearRows(SSNav, 1);
-    SSNav.SS_SUM->SetText(0, 1, QStringLiteral("합계"));
+    if (!settings_.sumCaption.isEmpty()) SSNav.SS_SUM->SetText(0, 1, settings_.sumCaption);
+}
+
+void NavQueryFrame::sbSetColumns(std::span<const NavColumn> columns, bool rebuild)
+{
+    settings_.columns = columns;
+    if (!SSNav.SS) return;
+    if (!rebuild) {
+        sbSS_ColumnInit(QStringLiteral("010"));
+        return;
+    }
+    SSNav.ColCount = settings_.lastColumn();
+    sbSSNav_InitButtons(SSNav);
+    sbSS_ColumnInit(QStringLiteral("111"));
+    sbSSNav_ClearRows(SSNav, 1);
+    if (!settings_.sumCaption.isEmpty()) SSNav.SS_SUM->SetText(0, 1, settings_.sumCaption);
 }
 
 void NavQueryFrame::sbSS_ColumnInit(const QString& flags)
@@ -295,7 +310,7 @@ void NavQueryFrame::optTOP_UpDown_Click(int index)
     setPressed(optTOP_UpDown[0], show);
     setPressed(optTOP_UpDown[1], !show);
     for (QToolButton* b : {optTOP_UpDown[1], optTOP_UpDown1[0], optTOP_UpDown1[1]}) b->setEnabled(!optTOP_UpDown[0]->isEnabled());
-    sbPanel_HeightToggle(xPanel1, fmeTOP_BACK, settings_.panelHeight, show);
+    sbPanel_HeightToggle(xPanel1, fmeTOP_BACK, settings_.unfoldedHeight > 0 ? settings_.unfoldedHeight : settings_.panelHeight, show);
     sbResize();
 }
 
@@ -370,7 +385,7 @@ void NavQueryFrame::fnDataSSQuery()
     const QString date = day ? day->Text().trimmed() : QString();
     if (!fnSSNav_QueryStart(date, false)) return;
     if (!fnConditionsReady()) return;
-    if (mode == kListed && !fnSSNav_QueryStart(date, true)) return;
+    if (settings_.askRequery && mode == kListed && !fnSSNav_QueryStart(date, true)) return;
     QStringList skipped = {settings_.dateBox.toUpper(), QStringLiteral("TXTSS_MOVE_GO"), QStringLiteral("TXTSS_MOVE_MAX"),
                            QStringLiteral("TXTSS_MOVE_NOW")};
     for (const QString& box : settings_.notConditions) skipped << box.toUpper();
@@ -423,6 +438,7 @@ void NavQueryFrame::fnDataSSQuery()
                           QStringLiteral("조회조건을 다시한번 확인하여 주십시오."), 0, 1);
         } else {
             infoText = fnQueryInfoText(settings_.infoLine + date, qsizetype(records.size()), ss.MaxRows(), ticks.elapsed(), true);
+            if (!settings_.infoDayLine) infoText = infoText.mid(infoText.indexOf(QStringLiteral("\r\n")) + 2);
         }
         sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, infoText, kTipTitle, ToolTip::kIconInformation);
         db_->MClose();

@@ -49,6 +49,7 @@ struct NavColumn {
 // What a screen of the frame is made of, as data.
 struct NavQuerySettings {
     int panelHeight = 2025;                 // xPanel1's start and unfolded height, twips
+    int unfoldedHeight = 0;                 // not 0: the unfolded height, when not the start height
     int frameWidth = 14880, frameHeight = 1590; // fmeTOP_BACK
     int sumRows = 1, headerRows = 1;
     bool lockTint = true;                   // locked columns light yellow
@@ -71,6 +72,12 @@ struct NavQuerySettings {
     // boxes besides the day's that are no condition to it (a period's last day).
     bool askAllData = true;
     QStringList notConditions;
+    // False: a query over queried rows runs without asking again.
+    bool askRequery = true;
+    // False: the balloon's text starts at the query's time, without the day's line.
+    bool infoDayLine = true;
+    // The sum grid's row header (empty: none written; the grid shows its row number).
+    QString sumCaption = QStringLiteral("합계");
     // False: the grid gets no top-left handler (the bar and the sum grid do not follow its own
     // scrolling).
     bool followSheet = true;
@@ -149,6 +156,10 @@ protected:
     ComboBox* fnCombo(const char* name, int left, int top, int width);
     ComboBox* fnHiddenCombo(const char* name);
     void resizeEvent(QResizeEvent* e) override;
+    // Another set of columns (static storage: the frame keeps the span). `rebuild`: the grids
+    // set up afresh for them with one empty row, as at load; otherwise only the headers are
+    // written again (the same columns, another header text).
+    void sbSetColumns(std::span<const NavColumn> columns, bool rebuild);
 
 private:
     void fnDataSSQuery();

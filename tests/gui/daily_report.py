@@ -1,0 +1,225 @@
+"""The daily report under a virtual screen, on the demo, signed on as the office clerk S1001:
+KNTQ0243 opened from the receipts-and-disbursements menu, a bad date refused, the conditions folded
+away and unfolded and the condition frame centred and put back, the orders report of the demo's
+last day for all styles per fabric group and then per customer (the total row's running sum
+against the quantity log, column 1 headed by the grouping queried), the export to a workbook, all
+receivables of the day per customer (dong whole, the outstanding the day before's less the day's
+deposits), the knitting fees of the day, a kind changed (the order layout gone, one empty row), the reset, and Exit (the message line empty).
+Cells are read by their place in the grid. Screenshots of each step; run in both work languages:
+
+    KNT_GUI_USER=S1001 tests/gui/run.sh build tests/gui/daily_report.py
+    KNT_GUI_USER=S1001 KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/daily_report.py
+"""
+import os
+import shutil
+import tempfile
+
+import gui as g
+from requirement_logs import grid_top, nav_button
+# the result grid, the tallest of those shown
+from requirement_prints import grid
+
+status_line = g.status_line
+button = g.toolbar_button
+
+VIETNAMESE = g.VIETNAMESE
+SUFFIX = g.SUFFIX
+TOP = "QL thu chi" if VIETNAMESE else "수불관리"
+ENTRY = "Truy van bao cao hang ngay" if VIETNAMESE else "일일보고서 조회"
+SCREEN = "KNTQ0243"
+TOTAL = "합  계"
+
+
+def column(table, caption):
+    for c in range(table.nColumns):
+        if (table.getColumnDescription(c) or "").strip() == caption:
+            return c
+    return None
+
+
+def cell(root, row, caption):
+    """The text of row `row` (from 0; -1 the last) under the column headed `caption`."""
+    t = grid(root).queryTable()
+    c = column(t, caption)
+    if c is None:
+        raise g.Failed(f"no column {caption!r}")
+    r = t.nRows - 1 if row < 0 else row
+    found = t.getAccessibleAt(r, c) if r >= 0 else None
+    return (found.name or "").strip() if found is not None else ""
+
+
+def rows(root):
+    return grid(root).queryTable().nRows
+
+
+def type_date(root, text):
+    g.right_of(root, "기준일자", 40, role="label")
+    g.key("Home")
+    g.key("shift+End")
+    g.typ(text.replace("/", ""))
+    g.key("Tab")
+
+
+def option(root, caption):
+    found = next((b for b in g.find_all(root, role="radio button") if g.is_showing(b) and (b.name or "").strip() == caption), None)
+    if found is None:
+        raise g.Failed(f"no option {caption!r}")
+    g.press(found)
+    g.settle()
+
+
+def month_to_day(day):
+    """The quantity log's net of the day's month up to the day, every style: the total's 수주량누계."""
+    got = g.one("SELECT SUM(DIFF_YARN) FROM MK_WS_CHANGE WHERE CHANGE_DATE >= ? AND CHANGE_DATE <= ?", day[:8] + "01", day)
+    return float(got or 0)
+
+
+def number(text):
+    return float((text or "0").replace(",", "") or 0)
+
+
+def choose(root, steps):
+    """Moves the report list `steps` entries down (up when negative) and takes the entry."""
+    combo = next((c for c in g.find_all(root, role="combo box") if g.is_showing(c)), None)
+    if combo is None:
+        raise g.Failed("no report list")
+    g.click(combo)
+    g.settle()
+    for _ in range(abs(steps)):
+        g.key("Down" if steps > 0 else "Up")
+    g.key("Return")
+    g.settle()
+
+
+def query(root, what):
+    g.key("F2")
+    g.wait_until(lambda: cell(root, -1, "전일작지량") != "" or g.boxes(root), 60, what=what)
+    if g.boxes(root):
+        raise g.Failed(f"{what}: a box instead of rows: {g.boxes(root)}")
+
+
+def daily(root):
+    g.step("KNTQ0243: a bad date, fold and centre, the orders of the last day per fabric group and per customer, "
+           "export, all receivables, knitting fees, another kind, reset, Exit")
+    m = g.need(root, name=TOP)
+    e = g.find(m, name=ENTRY, timeout=5, showing=False)
+    if e is None:
+        raise g.Failed(f"no menu entry {ENTRY!r}")
+    g.press(e)
+    if not g.screen_in_front(root, SCREEN):
+        raise g.Failed(f"{SCREEN} is not in front")
+    g.shot(SCREEN + "-open" + SUFFIX)
+    texts = [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)]
+    g.check("the day today", g.today().strftime("%Y/%m/%d") in texts, True)
+    g.check("the orders layout", column(grid(root).queryTable(), "일 수 주 량") is not None, True)
+
+    # A date the box refuses, then one the query refuses.
+    type_date(root, "20261345")
+    words = g.answer(root, "", expect=None)
+    print("ok  refused by the box:", (words or "").strip()[:40])
+    g.dismiss(root, "")
+
+    # Fold the conditions away and back; centre the condition frame and put it back.
+    before = grid_top(root)
+    g.press(button(root, "조회조건 숨기기"))
+    g.wait_until(lambda: grid_top(root) < before - 50, 10, what="the grid moved up")
+    g.shot(SCREEN + "-folded" + SUFFIX)
+    folded = grid_top(root)
+    g.press(button(root, "조회조건 보이기"))
+    # unfolded to 1185 twips, 120 below the 1305 it opened with
+    g.wait_until(lambda: grid_top(root) > folded + 50 and grid_top(root) < before, 10, what="the grid back under the conditions")
+    left = g.extents(g.need(root, name="거래처명", role="label"))[0]
+    g.press(button(root, "가운데 정렬"))
+    g.wait_until(lambda: g.extents(g.need(root, name="거래처명", role="label"))[0] > left + 20, 10, what="the frame centred")
+    g.shot(SCREEN + "-centred" + SUFFIX)
+    g.press(button(root, "왼쪽 정렬"))
+    g.wait_until(lambda: abs(g.extents(g.need(root, name="거래처명", role="label"))[0] - left) <= 2, 10,
+                 what="the frame at the left again")
+    print("ok  folded, unfolded, centred and back")
+
+    # The demo's last day of the quantity log, all styles, per fabric group.
+    day = g.one("SELECT MAX(CHANGE_DATE) FROM MK_WS_CHANGE")
+    if not day:
+        raise g.Failed("the demo's rounds logged no quantity")
+    want = month_to_day(day)
+    type_date(root, day)
+    option(root, "전체")
+    query(root, "the day's rows per fabric group")
+    g.shot(SCREEN + "-groups" + SUFFIX)
+    g.check("the last row the total", cell(root, -1, "품목별"), TOTAL)
+    g.check("the total's running sum is the month's log", round(number(cell(root, -1, "수주량누계")), 2), round(want, 2))
+    print(f"ok  {day} per fabric group: {rows(root)} rows")
+
+    # Per customer without building the layout again: the header follows the grouping queried.
+    option(root, "거래처 별")
+    query(root, "the day's rows per customer")
+    g.shot(SCREEN + "-customers" + SUFFIX)
+    g.check("column 1 headed per customer", cell(root, -1, "거래처별"), TOTAL)
+    g.check("the same total", round(number(cell(root, -1, "수주량누계")), 2), round(want, 2))
+    print(f"ok  {day} per customer: {rows(root)} rows")
+
+    # The export to a workbook.
+    g.press(nav_button(root, "내보내기"))
+    dlg = g.dialog(root, what="the save dialog")
+    out = os.path.join(tempfile.mkdtemp(prefix="knt-export-"), SCREEN + ".xlsx")
+    g.key("ctrl+a")
+    g.typ(out)
+    g.key("Return")
+    g.closed(dlg, what="the save dialog")
+    g.dismiss(root, "")
+    g.wait_until(lambda: os.path.exists(out) and os.path.getsize(out) > 0, 30, what="the workbook written")
+    shutil.rmtree(os.path.dirname(out), ignore_errors=True)
+    g.shot(SCREEN + "-exported" + SUFFIX)
+    print("ok  the workbook written")
+
+    # All receivables of the day per customer: the dong columns whole, the day's identity holding.
+    choose(root, 6)
+    g.wait_until(lambda: column(grid(root).queryTable(), "미수금(VND)") is not None, 10, what="the receivables layout")
+    g.check("one empty row", rows(root), 1)
+    g.key("F2")
+    g.wait_until(lambda: cell(root, -1, "미수금(VND)") != "" or g.boxes(root), 60, what="the day's receivables")
+    if g.boxes(root):
+        raise g.Failed(f"the receivables: a box instead of rows: {g.boxes(root)}")
+    g.shot(SCREEN + "-receivables" + SUFFIX)
+    g.check("the last row the total", cell(root, -1, "거래처별"), TOTAL)
+    shown = [cell(root, -1, c) for c in ("전일미수금(VND)", "입금(VND)", "입금부가세(VND)", "미수금(VND)")]
+    g.check("the dong shown whole", any("." in t for t in shown), False)
+    before_day, paid, paid_tax, left = (number(t) for t in shown)
+    g.check("outstanding = the day before's less the day's deposits", left, before_day - paid - paid_tax)
+    g.check("the dollars with cents", "." in cell(root, -1, "미수금(USD)"), True)
+    print(f"ok  {day} receivables per customer: {rows(root)} rows, {shown[3]} dong outstanding")
+
+    # The knitting fees of the day per customer: the shipped dong whole, the dollars with cents.
+    choose(root, -1)
+    g.wait_until(lambda: column(grid(root).queryTable(), "청구량누계") is not None, 10, what="the knitting-fee layout")
+    g.key("F2")
+    g.wait_until(lambda: cell(root, -1, "출고금(VND)") != "" or g.boxes(root), 60, what="the day's knitting fees")
+    if g.boxes(root):
+        raise g.Failed(f"the knitting fees: a box instead of rows: {g.boxes(root)}")
+    g.shot(SCREEN + "-fees" + SUFFIX)
+    g.check("the last row the total", cell(root, -1, "거래처별"), TOTAL)
+    g.check("the dong shown whole", "." in cell(root, -1, "출고금(VND)"), False)
+    g.check("the outstanding of the day before shown", cell(root, -1, "전일미수금(VND)") != "", True)
+    print(f"ok  {day} knitting fees per customer: {rows(root)} rows, {cell(root, -1, '출고량누계')} kg shipped in the month")
+
+    # Another kind: its own columns, one empty row; the reset then asks and chooses the orders.
+    choose(root, -4)
+    g.wait_until(lambda: column(grid(root).queryTable(), "투입지시량") is not None, 10, what="the materials layout")
+    g.check("one empty row", rows(root), 1)
+    g.shot(SCREEN + "-materials" + SUFFIX)
+    g.key("F3")
+    words = g.answer(root, "", expect="초기화", timeout=10)
+    print("ok  the reset asked:", (words or "").strip()[:40])
+    g.dismiss(root, "")
+    g.wait_until(lambda: column(grid(root).queryTable(), "일 수 주 량") is not None, 10, what="the orders layout again")
+    print("ok  reset to the orders")
+
+    g.key("alt+x")
+    g.dismiss(root, "")
+    g.check("closed", g.screen_gone(root, SCREEN), True)
+    g.check("the message line empty", status_line(root), "")
+    g.check("the program still runs", g.alive(), True)
+
+
+if __name__ == "__main__":
+    g.main([daily])
