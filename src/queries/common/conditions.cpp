@@ -67,7 +67,7 @@ ChildPair fnDivisionUnderBuyer(cText* code, cText* name, cText* buyerCode)
 }
 
 void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cText* divName, int buyerCodeWidth,
-                          const QString& narrowNameHeader, const std::function<bool()>& holdFocus)
+                          const QString& narrowNameHeader, const std::function<bool()>& holdFocus, int divisionCodeWidth)
 {
     NameLookup buyer = fnBuyerLookup(buyerCode, buyerName, buyerCodeWidth);
     buyer.narrowNameHeader = narrowNameHeader;
@@ -75,6 +75,7 @@ void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cT
     sbNameLookup(buyer);
     NameLookup division = fnDivisionLookup(divCode, divName, buyerCode);
     division.holdFocus = holdFocus;
+    division.codeWidth = divisionCodeWidth;
     sbNameLookup(division);
     // A division chosen under one buyer would find nothing under another: it stays only when it
     // is the new buyer's too.
@@ -84,8 +85,11 @@ void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cT
 
 void sbCustomerBuyerPairs(const CustomerBuyerBoxes& b)
 {
-    sbNameLookup(fnCustomerLookup(b.customerCode, b.customerName));
-    sbBuyerDivisionPairs(b.buyerCode, b.buyerName, b.divCode, b.divName, 9, QStringLiteral("바이어 명"));
+    NameLookup customer = fnCustomerLookup(b.customerCode, b.customerName);
+    customer.codeWidth = b.codeWidth;
+    sbNameLookup(customer);
+    sbBuyerDivisionPairs(b.buyerCode, b.buyerName, b.divCode, b.divName, b.codeWidth, QStringLiteral("바이어 명"), {},
+                         b.codeWidth);
 }
 
 void sbCustomerChangeLookups(cText* code, cText* name, bool byName, const QString& condition)

@@ -39,7 +39,8 @@ ChildPair fnDivisionUnderBuyer(cText* code, cText* name, cText* buyerCode);
 // re-checked whenever the buyer code changes.
 // `holdFocus`: while it answers true, a name not found does not take the focus back.
 void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cText* divName, int buyerCodeWidth = 9,
-                          const QString& narrowNameHeader = {}, const std::function<bool()>& holdFocus = {});
+                          const QString& narrowNameHeader = {}, const std::function<bool()>& holdFocus = {},
+                          int divisionCodeWidth = 9);
 
 // The customer, buyer and buyer-team pairs of a query set bound at once: the customer's lookup,
 // the buyer's (its narrowed finder headed "바이어 명") and the division under the buyer.
@@ -50,6 +51,8 @@ struct CustomerBuyerBoxes {
     cText* buyerName = nullptr;
     cText* divCode = nullptr;
     cText* divName = nullptr;
+    // the code column's width in each of the three finders
+    int codeWidth = 9;
 };
 void sbCustomerBuyerPairs(const CustomerBuyerBoxes& boxes);
 

@@ -102,7 +102,8 @@ KNTQ0103::KNTQ0103() : QueryFrame(QStringLiteral("KNTQ0103"), QStringLiteral("Ïù
     sbSSColLock(*SS, 16, kDayColour);
     sbSSColLock(*SS, 17, kMonthColour);
     sbSSBlockAlign(*SS, 2, kCols, 0, ss::HAlignRight);
-    queries::sbCustomerBuyerPairs({TxtCust_CODE, txtCust_NAME, TXTBUY_CODE, TXTBUY_NAME, TXTDIV_CODE, TXTDIV_NAME});
+    // this screen's finders give their code column one more character than the other fabric queries'
+    queries::sbCustomerBuyerPairs({TxtCust_CODE, txtCust_NAME, TXTBUY_CODE, TXTBUY_NAME, TXTDIV_CODE, TXTDIV_NAME, 10});
 }
 
 void KNTQ0103::sbCombo_Init()

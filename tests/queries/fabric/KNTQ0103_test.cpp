@@ -129,6 +129,13 @@ TEST_F(KNTQ0103Screen, TheCallTheResetAndTheTeamPair)
     for (cText* b : {s->TxtCust_CODE, s->txtCust_NAME, s->TXTBUY_CODE, s->TXTBUY_NAME, s->TXTDIV_CODE, s->TXTDIV_NAME})
         EXPECT_EQ(b->Text(), "") << b->objectName().toStdString();
     EXPECT_EQ(s->CBOsTEAM_CODE->ListIndex(), -1);
+    // every finder of the three pairs gives its code column 10 characters
+    for (cText* name : {s->txtCust_NAME, s->TXTBUY_NAME, s->TXTDIV_NAME}) {
+        dialogs.answerFinder(std::nullopt);
+        key(name, vbKeyF9);
+        ASSERT_FALSE(finders().isEmpty()) << name->objectName().toStdString();
+        EXPECT_EQ(finders().last().columns.value(0).width, 10) << name->objectName().toStdString();
+    }
 }
 
 class KNTQ0103Failing : public KNTQ0103Screen {
