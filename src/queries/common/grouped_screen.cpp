@@ -63,18 +63,8 @@ void GroupedScreen::sbConditionRow(const QString& periodCaption, const std::vect
     QWidget* top = xPanel1;
     auto* kinds = new SSPanel(top);
     kinds->setObjectName(QStringLiteral("SSPanel4"));
-    auto* kindRow = new QHBoxLayout(kinds);
-    kindRow->setContentsMargins(4, 0, 4, 0);
-    // The panel is a label without text: its size would be an empty label's, the options squeezed
-    // into a strip a few pixels wide. Its layout sets it instead.
-    kindRow->setSizeConstraint(QLayout::SetMinimumSize);
-    const char* captions[] = {"본작업", "샘플", "전체"};
-    for (int i = 0; i < 3; ++i) {
-        OPTR[i] = new OptionButton(kinds);
-        OPTR[i]->setObjectName(QStringLiteral("OPTR_%1").arg(i));
-        OPTR[i]->setCaption(QString::fromUtf8(captions[i]));
-        kindRow->addWidget(OPTR[i]);
-    }
+    const auto options = fnOptionRow(kinds, {{"OPTR_0", "본작업"}, {"OPTR_1", "샘플"}, {"OPTR_2", "전체"}}, 4);
+    for (int i = 0; i < 3; ++i) OPTR[i] = options[i];
     OPTR[0]->setValue(true);
 
     // The grouping lists on a row of their own above the conditions, whose boxes follow their

@@ -1,5 +1,6 @@
 #include "queries/common/query_frame.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include "controls/boxes/date_box.h"
@@ -70,6 +71,24 @@ QueryFrameLayout fnQueryFrameLayout(const QueryFrameSpec& spec, int innerWidth, 
     }
     if (spec.totals) l.totals = {spec.gridLeft, l.grid.height + kGridTop - 10, l.grid.width, spec.totalsHeight};
     return l;
+}
+
+std::vector<OptionButton*> fnOptionRow(QWidget* panel, const std::vector<std::pair<QString, QString>>& options, int margin)
+{
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(margin, 0, margin, 0);
+    // A panel that is a label without text would keep an empty label's size and squeeze the
+    // options into a strip a few pixels wide: the layout sets its size instead.
+    row->setSizeConstraint(QLayout::SetMinimumSize);
+    std::vector<OptionButton*> buttons;
+    for (const auto& [name, caption] : options) {
+        auto* o = new OptionButton(panel);
+        o->setObjectName(name);
+        o->setCaption(caption);
+        row->addWidget(o);
+        buttons.push_back(o);
+    }
+    return buttons;
 }
 
 QueryFrameSpec fnQueryFrameSettings(const QString& screen)

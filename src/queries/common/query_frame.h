@@ -22,6 +22,9 @@ class dDate;
 class fpSpread;
 class xPanel;
 class QFrame;
+class OptionButton;
+class QWidget;
+
 namespace db {
 class DbSession;
 }
@@ -83,6 +86,12 @@ struct QueryFrameSpec {
 // each reset, the drill-down openers and the mode word. A screen adds its own parts (print,
 // activation extra, export name) to its row. Any other name: the frame's defaults.
 QueryFrameSpec fnQueryFrameSettings(const QString& screen);
+
+// The option buttons of a condition row (the work kinds 전체/본작업/샘플 and the like), named and
+// captioned as given, side by side on `panel` in that order, `margin` pixels in at each end. The
+// panel takes the room their captions need, also where it is a label without text of its own.
+std::vector<OptionButton*> fnOptionRow(QWidget* panel, const std::vector<std::pair<QString, QString>>& options,
+                                       int margin = 0);
 
 // Where the frame puts its parts for a screen's inner size, in twips (left, top, width, height).
 struct TwipsRect {

@@ -96,18 +96,10 @@ KNTQ03051::KNTQ03051() : QueryFrame(QStringLiteral("KNTQ03051"), QStringLiteral(
 
     auto* kind = new SSPanel(xPanel1);
     kind->setObjectName(QStringLiteral("SSPanel1"));
-    auto* options = new QHBoxLayout(kind);
-    options->setContentsMargins(4, 0, 4, 0);
-    const auto option = [&](const char* name, const char* caption) {
-        auto* o = new OptionButton(kind);
-        o->setObjectName(QString::fromLatin1(name));
-        o->setCaption(QString::fromUtf8(caption));
-        options->addWidget(o);
-        return o;
-    };
-    OPTHAE = option("OPTHAE", "본작업");
-    OPTSMP = option("OPTSMP", "샘플");
-    OPTALL = option("OPTALL", "전체");
+    const auto kinds = queries::fnOptionRow(kind, {{"OPTHAE", "본작업"}, {"OPTSMP", "샘플"}, {"OPTALL", "전체"}}, 4);
+    OPTHAE = kinds[0];
+    OPTSMP = kinds[1];
+    OPTALL = kinds[2];
     chkAVG = new CheckBox(xPanel1);
     chkAVG->setObjectName(QStringLiteral("chkAVG"));
     chkAVG->setCaption(QStringLiteral("합계 표시"));

@@ -46,18 +46,10 @@ KNTQ0304::KNTQ0304() : QueryFrame(QStringLiteral("KNTQ0304"), QStringLiteral("�
     CBOTEAM_NAME = conditionCombo("CBOTEAM_NAME", true);
     CBOsTEAM_NAME = conditionCombo("CBOsTEAM_NAME");
     auto* scope = new QWidget(top);
-    auto* scopeRow = new QHBoxLayout(scope);
-    scopeRow->setContentsMargins(0, 0, 0, 0);
-    const auto option = [&](const char* name, const char* caption) {
-        auto* o = new OptionButton(scope);
-        o->setObjectName(QLatin1String(name));
-        o->setCaption(QString::fromUtf8(caption));
-        scopeRow->addWidget(o);
-        return o;
-    };
-    OPTALL = option("OPTALL", "전체");
-    OPTHAE = option("OPTHAE", "본작업");
-    OPTSMP = option("OPTSMP", "샘플");
+    const auto kinds = queries::fnOptionRow(scope, {{"OPTALL", "전체"}, {"OPTHAE", "본작업"}, {"OPTSMP", "샘플"}});
+    OPTALL = kinds[0];
+    OPTHAE = kinds[1];
+    OPTSMP = kinds[2];
     chkAVG = new CheckBox(top);
     chkAVG->setObjectName(QStringLiteral("chkAVG"));
     chkAVG->setCaption(QStringLiteral("평균 표시"));

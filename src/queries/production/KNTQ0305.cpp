@@ -76,18 +76,10 @@ KNTQ0305::KNTQ0305() : QueryFrame(QStringLiteral("KNTQ0305"), QStringLiteral("�
 
     auto* scope = new SSPanel(xPanel1);
     scope->setObjectName(QStringLiteral("SSPanel1"));
-    auto* options = new QHBoxLayout(scope);
-    options->setContentsMargins(4, 0, 4, 0);
-    const auto option = [&](const char* name, const char* caption) {
-        auto* o = new OptionButton(scope);
-        o->setObjectName(QString::fromLatin1(name));
-        o->setCaption(QString::fromUtf8(caption));
-        options->addWidget(o);
-        return o;
-    };
-    OPTALL = option("OPTALL", "전체");
-    OPTHAE = option("OPTHAE", "본작업");
-    OPTSMP = option("OPTSMP", "샘플");
+    const auto kinds = queries::fnOptionRow(scope, {{"OPTALL", "전체"}, {"OPTHAE", "본작업"}, {"OPTSMP", "샘플"}}, 4);
+    OPTALL = kinds[0];
+    OPTHAE = kinds[1];
+    OPTSMP = kinds[2];
 
     // The four rows in reading order.
     auto* form = new QGridLayout(xPanel1);

@@ -49,18 +49,10 @@ KNTQ0306::KNTQ0306() : QueryFrame(QStringLiteral("KNTQ0306"), QStringLiteral("�
     txtCHIM_CNT = numberBox(top, "txtCHIM_CNT");
     CBOTG_NAME = conditionCombo("CBOTG_NAME");
     auto* scope = new QWidget(top);
-    auto* scopeRow = new QHBoxLayout(scope);
-    scopeRow->setContentsMargins(0, 0, 0, 0);
-    const auto option = [&](const char* name, const char* caption) {
-        auto* o = new OptionButton(scope);
-        o->setObjectName(QLatin1String(name));
-        o->setCaption(QString::fromUtf8(caption));
-        scopeRow->addWidget(o);
-        return o;
-    };
-    OPTALL = option("OPTALL", "전체");
-    OPTHAE = option("OPTHAE", "본작업");
-    OPTSMP = option("OPTSMP", "샘플");
+    const auto kinds = queries::fnOptionRow(scope, {{"OPTALL", "전체"}, {"OPTHAE", "본작업"}, {"OPTSMP", "샘플"}});
+    OPTALL = kinds[0];
+    OPTHAE = kinds[1];
+    OPTSMP = kinds[2];
     CBOsTEAM_NAME = conditionCombo("CBOsTEAM_NAME");
     TXTBUY_NAME = conditionText("TXTBUY_NAME");
     TXTDIV_NAME = conditionText("TXTDIV_NAME");

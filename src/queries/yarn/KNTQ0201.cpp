@@ -58,18 +58,10 @@ KNTQ0201::KNTQ0201() : QueryFrame(QStringLiteral("KNTQ0201"), QStringLiteral("�
     for (cText* b : {txtCust_NAME, TXTSTYLE_NO}) b->setIsdicbtn(true);
     auto* kinds = new SSPanel(top);
     kinds->setObjectName(QStringLiteral("SSPanel4"));
-    auto* kindRow = new QHBoxLayout(kinds);
-    kindRow->setContentsMargins(4, 0, 4, 0);
-    const auto option = [kinds, kindRow](const char* name, const char* caption) {
-        auto* o = new OptionButton(kinds);
-        o->setObjectName(QLatin1String(name));
-        o->setCaption(QString::fromUtf8(caption));
-        kindRow->addWidget(o);
-        return o;
-    };
-    OPTR = option("OPTR", "본작업");
-    OPTS = option("OPTS", "샘플");
-    OPTA = option("OPTA", "전체");
+    const auto options = queries::fnOptionRow(kinds, {{"OPTR", "본작업"}, {"OPTS", "샘플"}, {"OPTA", "전체"}}, 4);
+    OPTR = options[0];
+    OPTS = options[1];
+    OPTA = options[2];
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 6, 12, 6);
