@@ -5,6 +5,8 @@
 #include "db/registry.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/preorder_report.h"
+#include "reports/orders/sample_orders_report.h"
+#include "reports/orders/week_report.h"
 
 namespace {
 
@@ -16,10 +18,27 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0910", "KNTQ0206", {"KNTI0206_NEW"}, {"USER", "T_SNAME"}, 15,
          app::fnReportSample("KNTI0206_NEW", {{"USER", "김민수"}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, kDemoDay, "0", "0", "3", "", "", "", "", "", "", "0", "", "", ""})},
+        {"KNTQ0910", "btnKNTQ08_WEEK", {"KNTQ08_WEEK"}, {"USER", "TITLE_SUB", "T_SNAME"}, 12,
+         app::fnReportSample("KNTQ08_WEEK", {{"USER", "김민수"}, {"TITLE_SUB", " "}, {"T_SNAME", "공장명 : 해솔"}},
+                             {app::kDemoMonth, kDemoDay, "", "", "", "", "", "", "", "1", "3", "0"})},
+        {"KNTQ0910", "btnKNTR0107_1", {"KNTR0107_1"}, {"JOB_GUBUN", "USER", "T_SNAME"}, 16,
+         app::fnReportSample("KNTR0107_1", {{"JOB_GUBUN", "1"}, {"USER", "김민수"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "", "", "", "0", "1", "1", "", "", "", "", "", "", "", ""})},
+        {"KNTQ0910", "btnKNTQ0112", {"KNTR0205"}, {"MON", "USER_NAME", "T_SNAME"}, 2,
+         app::fnReportSample("KNTR0205", {{"MON", "12 월 "}, {"USER_NAME", "보 고 자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {"SM26.1193.12.089-0053.050.1.004", kDemoDay})},
+        {"KNTQ0910", "btnKNTQ0112", {"KNTQ0112"}, {"MON", "USER_NAME", "T_SNAME"}, 11,
+         app::fnReportSample("KNTQ0112", {{"MON", "12 월 "}, {"USER_NAME", "보 고 자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, kDemoDay, "", "", "", "", "1", "1", "", "", ""})},
     };
 }
 
-void sbRegisterReportsProcedures(db::Registry& registry) { reports::sbRegisterPreOrderReport(registry); }
+void sbRegisterReportsProcedures(db::Registry& registry)
+{
+    reports::sbRegisterPreOrderReport(registry);
+    reports::sbRegisterSampleOrdersReport(registry);
+    reports::sbRegisterWeekReport(registry);
+}
 
 // the demo users' rights on the panels
 QStringList fnReportsDemo()

@@ -278,6 +278,7 @@ KNTQ0910::KNTQ0910()
     KNTQ0206->Click = [this] {
         if (const auto r = fnPreOrderRequest()) fnReport_Preview(*r, 0); // the viewer's own zoom
     };
+    sbReportButtons_Wire();
 }
 
 // ---- opening, defaults, reset ----
