@@ -6,6 +6,7 @@
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/preorder_report.h"
 #include "reports/orders/sample_orders_report.h"
+#include "reports/orders/style_reports.h"
 #include "reports/orders/week_report.h"
 
 namespace {
@@ -21,6 +22,12 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0910", "btnKNTQ08_WEEK", {"KNTQ08_WEEK"}, {"USER", "TITLE_SUB", "T_SNAME"}, 12,
          app::fnReportSample("KNTQ08_WEEK", {{"USER", "김민수"}, {"TITLE_SUB", " "}, {"T_SNAME", "공장명 : 해솔"}},
                              {app::kDemoMonth, kDemoDay, "", "", "", "", "", "", "", "1", "3", "0"})},
+        {"KNTQ0910", "btnKNTQ0111_ORD", {"KNTQ0111_ORD", "KNTQ0111_ORD_UNION"}, {"GUSER_NAME", "STYLE", "T_SNAME"}, 7,
+         app::fnReportSample("KNTQ0111_ORD", {{"GUSER_NAME", "김민수"}, {"STYLE", "PK26-2135"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {"0002", "2026100020", kDemoDay, "", "", "", ""})},
+        {"KNTQ0910", "btnKNTQ0111_NEED", {"KNTQ0111_NEED", "KNTQ0111_NEED_UNION"}, {"GUSER_NAME", "STYLE", "T_SNAME"}, 7,
+         app::fnReportSample("KNTQ0111_NEED_UNION", {{"GUSER_NAME", "김민수"}, {"STYLE", "대표"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {"0001", "2026010001", kDemoDay, "", "", "", ""})},
         {"KNTQ0910", "btnKNTR0107_1", {"KNTR0107_1"}, {"JOB_GUBUN", "USER", "T_SNAME"}, 16,
          app::fnReportSample("KNTR0107_1", {{"JOB_GUBUN", "1"}, {"USER", "김민수"}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, "", "", "", "", "0", "1", "1", "", "", "", "", "", "", "", ""})},
@@ -38,6 +45,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterPreOrderReport(registry);
     reports::sbRegisterSampleOrdersReport(registry);
     reports::sbRegisterWeekReport(registry);
+    reports::sbRegisterStyleReports(registry);
 }
 
 // the demo users' rights on the panels

@@ -127,6 +127,8 @@ void KNTQ0910::sbReportButtons_Wire()
         if (r) fnReport_Preview(*r, 150);
     };
     btnKNTQ08_WEEK->Click = [this, preview] { preview(fnWeekRequest()); };
+    btnKNTQ0111_ORD->Click = [this, preview] { preview(fnStyleReportRequest(false)); };
+    btnKNTQ0111_NEED->Click = [this, preview] { preview(fnStyleReportRequest(true)); };
     btnKNTR0107_1->Click = [this, preview] { preview(fnOrderNoticeRequest()); };
     btnKNTQ0112->Click = [this, preview] { preview(fnSampleOrderRequest()); };
 }

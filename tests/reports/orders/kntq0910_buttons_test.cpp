@@ -249,4 +249,50 @@ TEST_F(Kntq0910Buttons, TheSampleWorkOrderOfOneReceiptOrOfAPeriod)
     EXPECT_EQ(s->TXTSMP_NO1->Text(), "08-1-0001") << "the conditions stay";
 }
 
+TEST_F(Kntq0910Buttons, TheStyleReportsOfAStyleOrARepresentative)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    const std::string formulas = " GUSER_NAME='" + statusUser().toStdString() + "' STYLE='HS-STYLE 1' T_SNAME='공장명 : 해솔' | 0001|P0000123|2008/03/14||||";
+    const std::string ord = "KNTQ0111_ORD" + formulas, need = "KNTQ0111_NEED" + formulas, ordUnion = "KNTQ0111_ORD_UNION" + formulas,
+                      needUnion = "KNTQ0111_NEED_UNION" + formulas;
+    const auto chosen = [](P* p) {
+        p->TxtCust_CODE->setText("0001");
+        p->TXTSTYLE_NO->setText("HS-STYLE 1");
+        p->TXTPO_NO->setText("P0000123");
+    };
+    const auto representative = [&](P* p) {
+        chosen(p);
+        p->CHK_UNION->setValue(1);
+    };
+    struct Refusal {
+        const char* what;
+        std::function<void(P*)> set;
+        const char* box;
+    };
+    const Refusal refusals[] = {
+        {"both blank: only the customer", none, "거래처 누락: 거래처를 선택하여 주십시오.     "},
+        {"no style", [](P* p) { p->TxtCust_CODE->setText("0001"); }, "스타일 누락: 스타일을 선택하여 주십시오.     "},
+        {"a style number typed, not looked up",
+         [](P* p) {
+             p->TxtCust_CODE->setText("0001");
+             p->TXTSTYLE_NO->setText("HS-STYLE 1");
+         },
+         "스타일 누락: 스타일을 선택하여 주십시오.     "},
+    };
+    for (bool needs : {false, true}) {
+        run(s, {{"a style", chosen, (needs ? need : ord).c_str()}, {"대표: the _UNION id, the same values", representative, (needs ? needUnion : ordUnion).c_str()}},
+            [s, needs] { return s->fnStyleReportRequest(needs); });
+        for (const Refusal& r : refusals) {
+            s->Data_Insert();
+            r.set(s);
+            const int before = boxes();
+            EXPECT_FALSE(s->fnStyleReportRequest(needs)) << r.what;
+            ASSERT_EQ(boxes(), before + 1) << r.what;
+            EXPECT_EQ(lastBox(), QString::fromUtf8(r.box)) << r.what;
+            EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK | platform::MB_EXCLAMATION) << r.what;
+        }
+    }
+}
+
 } // namespace
