@@ -4,6 +4,7 @@
 #include <map>
 #include <numeric>
 
+#include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
@@ -37,11 +38,13 @@ void sampleOrders(db::ProcedureContext& ctx)
     // the teams of the period's receipts, one bound statement
     std::map<QString, std::pair<QString, QString>> teams;
     {
-        const std::vector<db::ResultSet> t = ctx.connection().run(
-            "SELECT M.SMP_NO, ISNULL(M.TEAM_CODE, ''), ISNULL(T.TEAM_NAME, '') FROM SMP_MAIN M"
-            " LEFT JOIN TSL157 T ON T.CUST_CODE = M.COM_CODE AND T.DEPT_CODE = M.DEPT_CODE AND T.PART_CODE = M.PART_CODE"
-            " AND T.TEAM_CODE = M.TEAM_CODE WHERE (? = '' OR M.RECEIPT_DATE >= ?) AND (? = '' OR M.RECEIPT_DATE <= ?)",
-            {args[0], args[0], args[1], args[1]});
+        // the period quoted into the text, as the list writes it: an open end leaves its condition out
+        QString sql = QStringLiteral("SELECT M.SMP_NO, ISNULL(M.TEAM_CODE, ''), ISNULL(T.TEAM_NAME, '') FROM SMP_MAIN M"
+                                     " LEFT JOIN TSL157 T ON T.CUST_CODE = M.COM_CODE AND T.DEPT_CODE = M.DEPT_CODE AND T.PART_CODE = M.PART_CODE"
+                                     " AND T.TEAM_CODE = M.TEAM_CODE WHERE 1 = 1");
+        if (!a(0).isEmpty()) sql += QStringLiteral(" AND M.RECEIPT_DATE >= ") + fnSqlStr(a(0));
+        if (!a(1).isEmpty()) sql += QStringLiteral(" AND M.RECEIPT_DATE <= ") + fnSqlStr(a(1));
+        const std::vector<db::ResultSet> t = ctx.connection().run(sql.toStdString());
         for (std::size_t r = 0; r < t.front().rowCount(); ++r) {
             const QString code = t.front().text(r, 1).trimmed(), name = t.front().text(r, 2).trimmed();
             teams[t.front().text(r, 0)] = {code, name.isEmpty() ? code : name};

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
@@ -43,11 +44,14 @@ void weekReport(db::ProcedureContext& ctx)
     const QDate from = monthly ? QDate(first.year(), 1, 1) : first;
     const QDate to = monthly ? last : std::min(last, day);
     const auto text = [](const QString& s) { return db::Value(s.toStdString()); };
-    const db::Value fromV = text(from.toString(QStringLiteral("yyyy/MM/dd"))), toV = text(to.toString(QStringLiteral("yyyy/MM/dd")));
+    // The span's two days stand in the text as quoted literals, the other values are bound: a
+    // statement run again with its days as parameters gets the server's generic plan after the
+    // fifth run, which on a year of rounds read the lot lines by their date (7 s instead of 0.4).
+    const QString fromL = fnSqlStr(from.toString(QStringLiteral("yyyy/MM/dd"))), toL = fnSqlStr(to.toString(QStringLiteral("yyyy/MM/dd")));
 
-    // the rounds of the conditions, each value bound
-    QString where = QStringLiteral(" WHERE R.ORDER_DATE >= ? AND R.ORDER_DATE <= ?");
-    std::vector<db::Value> params = {fromV, toV};
+    // the rounds of the conditions
+    QString where = QStringLiteral(" WHERE R.ORDER_DATE >= ") + fromL + QStringLiteral(" AND R.ORDER_DATE <= ") + toL;
+    std::vector<db::Value> params;
     const auto equal = [&](const char* column, const QString& value) {
         if (value.isEmpty()) return;
         where += QStringLiteral(" AND ") + QLatin1String(column) + QStringLiteral(" = ?");
@@ -76,10 +80,8 @@ void weekReport(db::ProcedureContext& ctx)
     const QString shipped = QStringLiteral("SELECT ") + keys + QStringLiteral(", L.CHULHA_DATE, SUM(") + fabric::fnSignedLineKg(QStringLiteral("L"))
         + QStringLiteral(")") + rounds.left(rounds.indexOf(QStringLiteral(" WHERE ")))
         + QStringLiteral(" JOIN MK_CHULHA_LOT L ON L.COM_CODE = R.COM_CODE AND L.PO_NO = R.PO_NO AND L.WS_SERL = R.WS_SERL AND L.STEP = R.STEP")
-        + where + QStringLiteral(" AND L.CHULHA_DATE >= ? AND L.CHULHA_DATE <= ? GROUP BY ") + keys + QStringLiteral(", L.CHULHA_DATE");
-    std::vector<db::Value> shipParams = params;
-    shipParams.push_back(fromV);
-    shipParams.push_back(toV);
+        + where + QStringLiteral(" AND L.CHULHA_DATE >= ") + fromL + QStringLiteral(" AND L.CHULHA_DATE <= ") + toL + QStringLiteral(" GROUP BY ") + keys
+        + QStringLiteral(", L.CHULHA_DATE");
 
     using Key = std::tuple<QString, QString, QString, QString>;
     std::map<Key, Line> lines;
@@ -92,7 +94,7 @@ void weekReport(db::ProcedureContext& ctx)
         }
     };
     add(ctx.connection().run(ordered.toStdString(), params).front(), false);
-    add(ctx.connection().run(shipped.toStdString(), shipParams).front(), true);
+    add(ctx.connection().run(shipped.toStdString(), params).front(), true);
 
     // the names and the group's place, read once
     std::map<QString, std::pair<QString, int>> groups;

@@ -18,7 +18,8 @@
 // The conditions match exactly, an empty one all: customer, PO, the style's buyer, the
 // worksheet's fabric group, structure, sub-structure and yarn kind. Progress "1" the styles open
 // on the date (orders/day_figures.h), "2" those ended by it, anything else all. A month or date
-// that is no calendar value fails the statement. Every value is bound.
+// that is no calendar value fails the statement. The span's days are quoted into the text, every
+// other value is bound.
 #include <QString>
 
 namespace db {
