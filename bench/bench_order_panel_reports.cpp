@@ -5,12 +5,10 @@
 // the database, else a few days of the generators in a temporary file.
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
-#include <QTemporaryDir>
+#include <QDate>
 
 #include "db/db_session.h"
-#include "report/report.h"
-#include "report/report_renderer.h"
+#include "report_to_pdf.h"
 #include "side_by_side.h"
 #include "volume_periods.h"
 #include "volume_session.h"
@@ -108,35 +106,10 @@ void BM_SampleOrdersSourceBesideByHand(benchmark::State& state)
 }
 BENCHMARK(BM_SampleOrdersSourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-// The report read, laid out and written as PDF; its counters the three steps' times and the pages.
-void toPdf(benchmark::State& state, const char* id, const QStringList& values)
-{
-    db::DbSession& db = volume();
-    QTemporaryDir dir;
-    for (auto _ : state) {
-        try {
-            auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + QLatin1String(id) + QStringLiteral(".RPT"));
-            int position = 0;
-            for (const QString& v : values) r->addParameterValue(++position, v);
-            QElapsedTimer t;
-            t.start();
-            r->refresh(db.connection());
-            state.counters["read_ms"] = double(t.restart());
-            const report::ReportRenderer renderer(*r);
-            state.counters["pages"] = double(renderer.pageCount());
-            state.counters["layout_ms"] = double(t.restart());
-            renderer.writePdf(dir.filePath(QLatin1String(id) + QStringLiteral(".pdf")));
-            state.counters["pdf_ms"] = double(t.elapsed());
-        } catch (const report::ReportError& e) {
-            state.SkipWithError(qPrintable(e.message()));
-        }
-    }
-}
-
-void BM_WeekReportMonthlyToPdf(benchmark::State& state) { toPdf(state, "KNTQ08_WEEK", weekPositions()); }
+void BM_WeekReportMonthlyToPdf(benchmark::State& state) { fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08_WEEK"), weekPositions()); }
 BENCHMARK(BM_WeekReportMonthlyToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-void BM_SampleOrdersOfTheYearToPdf(benchmark::State& state) { toPdf(state, "KNTQ0112", samplePositions()); }
+void BM_SampleOrdersOfTheYearToPdf(benchmark::State& state) { fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ0112"), samplePositions()); }
 BENCHMARK(BM_SampleOrdersOfTheYearToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

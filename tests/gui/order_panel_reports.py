@@ -23,12 +23,6 @@ NOTICE = "일 오더 소요량 통보일지"
 SAMPLE = "샘플 작업 지시서"
 
 
-def box_after(root, caption, dx=30):
-    lab = g.need(root, name=caption)
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
-
-
 def printed(root, caption, report):
     """Presses the button, waits for its report in the viewer and closes it."""
     g.press(g.need(root, contains=caption))
@@ -63,12 +57,12 @@ def style_reports(root):
                              "AND (SELECT COUNT(*) FROM MK_JSTYLE Y WHERE Y.COM_CODE = J.COM_CODE AND Y.STYLE_NO = J.STYLE_NO) = 1 "
                              "ORDER BY J.PO_NO DESC")[0]
     g.step(f"KNTQ0910: {name} ({com}) and its style {style} looked up; its two style reports")
-    box_after(root, "거래처명")
+    g.right_of(root, "거래처명", dx=30)
     g.key("ctrl+a")
     g.typ(name, delay=100)
     g.key("Return")
     g.dismiss(root)
-    box_after(root, "STYLE NO")
+    g.right_of(root, "STYLE NO", dx=30)
     g.key("ctrl+a")
     g.typ(style, delay=60)
     g.key("Return")
@@ -83,7 +77,7 @@ def sample_order(root):
     g.step("KNTQ0910: a sample chosen through the fifteen-column finder, its work order shown and saved as PDF")
     g.click(g.need(root, name="샘플"))
     g.settle()
-    box_after(root, "접수번호")
+    g.right_of(root, "접수번호", dx=30)
     g.key("F9")
     found = g.dialog(root, what="the sample finder on F9")
     g.settle()
@@ -120,7 +114,7 @@ def sample_order(root):
 def sample_period(root):
     g.step(f"KNTQ0910: the sample work orders of {DAY[:7]}/01 ~ {DAY}")
     g.click(g.need(root, name="기간별"))
-    box_after(root, "조회일자")
+    g.right_of(root, "조회일자", dx=30)
     g.key("ctrl+a")
     g.key("BackSpace")
     g.typ((DAY[:7] + "/01").replace("/", ""))
