@@ -189,8 +189,9 @@ LaidBand arrange(QList<PreItem> items, double designedHeight)
         double shift; // how far what lies below it moves
     };
     // Texts side by side on the same designed line, each touching the next (the captions of a
-    // header row, the cells of a grid's row), grow together: a caption that wraps takes its
-    // whole row down with it, and their frames stay one row.
+    // header row, the cells of a grid's row), grow together where one of them wraps: a caption
+    // of two lines takes its whole row down with it, and their frames stay one row. (A text that
+    // only wants a hair more room for its padding grows alone, as it always did.)
     {
         QList<int> texts;
         for (int i = 0; i < items.size(); ++i)
@@ -206,15 +207,17 @@ LaidBand arrange(QList<PreItem> items, double designedHeight)
             qsizetype to = from + 1;
             double reach = rectOf(texts[from]).right();
             double needed = items[texts[from]].needed;
+            bool wraps = items[texts[from]].item.lines.size() > 1;
             while (to < texts.size()) {
                 const QRectF& r = rectOf(texts[to]);
                 const QRectF& first = rectOf(texts[from]);
                 if (std::abs(r.top() - first.top()) > kEpsilon || std::abs(r.height() - first.height()) > kEpsilon || r.left() > reach + kEpsilon) break;
                 reach = std::max(reach, r.right());
                 needed = std::max(needed, items[texts[to]].needed);
+                wraps = wraps || items[texts[to]].item.lines.size() > 1;
                 ++to;
             }
-            if (to - from > 1 && needed > rectOf(texts[from]).height() + kEpsilon)
+            if (to - from > 1 && wraps && needed > rectOf(texts[from]).height() + kEpsilon)
                 for (qsizetype k = from; k < to; ++k) items[texts[k]].needed = std::max(items[texts[k]].needed, needed);
             from = to;
         }
