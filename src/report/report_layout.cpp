@@ -130,7 +130,13 @@ ReportLayout::ReportLayout(const Report& report)
 bool isFigure(const FormulaValue& value)
 {
     if (std::holds_alternative<double>(value)) return true;
-    QString text = std::get<QString>(value).trimmed();
+    const QString& given = std::get<QString>(value);
+    // Most texts are names and codes: a letter settles it without copying them.
+    for (const QChar c : given)
+        if (!c.isDigit() && !c.isSpace() && c != QLatin1Char(',') && c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('+') &&
+            c != QLatin1Char('e') && c != QLatin1Char('E'))
+            return false;
+    QString text = given.trimmed();
     if (text.isEmpty()) return false;
     text.remove(QLatin1Char(','));
     bool ok = false;
@@ -192,7 +198,7 @@ LaidBand arrange(QList<PreItem> items, double designedHeight)
     // header row, the cells of a grid's row), grow together where one of them wraps: a caption
     // of two lines takes its whole row down with it, and their frames stay one row. (A text that
     // only wants a hair more room for its padding grows alone, as it always did.)
-    {
+    if (std::any_of(items.begin(), items.end(), [](const PreItem& p) { return p.item.kind == PlacedItem::Kind::Text && p.item.lines.size() > 1; })) {
         QList<int> texts;
         for (int i = 0; i < items.size(); ++i)
             if (items[i].item.kind == PlacedItem::Kind::Text) texts << i;
