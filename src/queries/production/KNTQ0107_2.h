@@ -73,6 +73,9 @@ public:
     // 16-bit whole number is refused in the error box.
     std::optional<ReportRequest> fnLogPrintRequest() const;
     ReportRequest fnWorkOrderRequest(int row) const;
+    // The yarn-input notice of the row's combination and knitter; a combination or worksheet
+    // serial that is no 16-bit whole number is refused in the error box.
+    std::optional<ReportRequest> fnYarnInputRequest(int row) const;
     void SS_DblClick(int col, int row);
 
 protected:
@@ -81,6 +84,7 @@ protected:
     void sbShowRecords(const std::vector<QStringList>& records) override;
 
 private:
+    void sbPrint_YarnInputLog();
     // The later knitters' blocks of a combination: its settings shown, locked.
     void sbLockLaterKnitters();
     // What the production queries' boxes keep while the screen is open.

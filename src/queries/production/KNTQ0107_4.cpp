@@ -157,6 +157,16 @@ void KNTQ0107_4::Form_Load()
     NavQueryFrame::Form_Load();
     SSNav.SS->Click = [this](int col, int row) { fnTrapped([&] { SS_Click(col, row); }); };
     SSNav.SS->DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
+    SSNav.SS->TextTipFetch = [this](fpSpread::TextTipArgs& tip) { SS_TextTipFetch(tip); };
+}
+
+void KNTQ0107_4::SS_TextTipFetch(fpSpread::TextTipArgs& tip)
+{
+    // the yarn kinds are long: always their whole text, wrapped, and soon
+    if (tip.col != 4) return;
+    tip.tipWidth = 3000;
+    tip.showTip = true;
+    SSNav.SS->setTextTipDelay(200);
 }
 
 void KNTQ0107_4::sbForm_ListInit()
