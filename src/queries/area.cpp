@@ -157,7 +157,7 @@ std::vector<app::ReportCall> fnQueriesReportCalls()
                                  {"0001", "2026110078", app::kDemoDay, "", "", "", ""})},
             {"KNTQ0107_2", "sbPrint_YarnInputLog", {"KNTQ0107_3"}, {"TODAY", "USER_NAME", "STYLE", "WS_NAME"}, 5,
              app::fnReportSample("KNTQ0107_3", {{"TODAY", "기준일자 : 2026년 12월 18일 금요일"}, {"USER_NAME", "보 고 자 : 김민수"},
-                                                {"STYLE", "HD26-2322"}, {"WS_NAME", "30/1 S/J"}},
+                                                {"STYLE", "HD26-2322"}, {"WS_NAME", "면 폰티롱통편(몸판)"}},
                                  {"2026110078", "0001", "1", "1", "0001"})},
             {"KNTQ0107_1", "Data_Print", {"KNTQ0107_9"}, {"USER", "JOB_GUBUN", "STYLE"}, 16,
              app::fnReportSample("KNTQ0107_9", {{"USER", "김민수"}, {"JOB_GUBUN", "4"}, {"STYLE", ""}},
