@@ -180,21 +180,7 @@ void KNTQ0107_4::sbForm_ListInit()
 
 void KNTQ0107_4::sbLookup_Bind()
 {
-    queries::ProductionBoxes b;
-    b.customerCode = TxtCust_CODE;
-    b.customerName = txtCust_NAME;
-    b.buyerCode = TXTBUY_CODE;
-    b.buyerName = TXTBUY_NAME;
-    b.divCode = txtDIV_CODE;
-    b.divName = txtDIV_NAME;
-    b.po = TXTPO_NO;
-    b.style = TXTSTYLE_NO;
-    b.groupName = CBOTG_NAME;
-    b.groupCode = CBOTG_CODE;
-    b.tfCode = TXTTF_CODE;
-    b.tfName = TXTTF_NAME;
-    b.tfsCode = TXTTFS_CODE;
-    b.tfsName = TXTTFS_NAME;
+    queries::ProductionBoxes b = queries::fnNamedProductionBoxes(*this);
     b.yarnKind = TXTYARN_GUBUN;
     boxState_ = queries::sbProductionBoxes(queries::fnProductionBoxSettings(Name()), b);
 }
