@@ -372,8 +372,8 @@ void registerRequirementLogProcedures(db::Registry& registry)
     });
     registry.addProcedure("KNTQ0107_11", [](db::ProcedureContext& ctx) {
         const auto a = [&](int n) { return QString::fromStdString(ctx.arg(std::size_t(n - 1))); };
-        // with a knitter: its notice of the combination, a row per yarn line
-        if (!a(7).trimmed().isEmpty()) {
+        // with a knitter (a seventh value, even an empty one): its notice of the combination
+        if (ctx.args().size() >= 7) {
             const RequirementLogStatement st = fnKnitterNoticeStatement(
                 {a(1), a(2), a(3).trimmed().toLongLong(), a(4).trimmed().toLongLong(), a(5), a(6), a(7)});
             for (db::ResultSet& rs : ctx.connection().run(st.sql.toStdString(), st.params)) ctx.addResult(std::move(rs));

@@ -11,6 +11,7 @@
 
 #include "app/globals.h"
 #include "app/printing/report_call.h"
+#include "app/printing/report_run.h"
 #include "app/printing/report_view.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
@@ -191,6 +192,19 @@ TEST_F(ProductionLogPrints, TheCombinationColumnsPrintTheKnittersYarnInputNotice
         // PO, customer, combination and worksheet serial as whole numbers, knitter
         EXPECT_EQ(valuesOf(*r), (QStringList{"1:P1", "2:0002", "3:2", "4:1", QString("5:") + c.knitter}));
         EXPECT_EQ(app::fnReportRequestUndeclared(s->Name(), *r).toStdString(), "");
+    }
+    // the notice's order is the row's: the knitter's own kilograms of the day
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES "
+                     "('P1', '0002', 1, 2, '10001', 100)"));
+    s->NOWDate->setText("2031/03/14");
+    for (int row : {mill, subcon}) {
+        auto report = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTQ0107_3.RPT"));
+        fnReport_Fill(*report, *s->fnYarnInputRequest(row));
+        report->refresh(gobjConnHolder->Connection());
+        ASSERT_EQ(report->data().rows.size(), 1u) << row;
+        EXPECT_EQ(report::valueText(report->evaluate("max({ORDER_KG})", report::PrintContext())).toDouble(),
+                  g.GetText(9, row).remove(',').toDouble())
+            << row;
     }
     // columns 6 to 14 print it at the viewer's own zoom; 15 and on nothing
     s->NOWDate->setText("2031/03/14");

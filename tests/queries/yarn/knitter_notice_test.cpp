@@ -82,6 +82,7 @@ TEST_F(KnitterNotice, EveryYarnLineOfTheCombinationForTheKnitter)
          {"P1", "0002", "1", "1", "1", "2031/03/16", "S01"},
          {"AAA|JERSEY|BODY|S01|O'KNIT|1|MEL 30/1|60|20|10|13.2|17|2|-1.8"}},
         {"a knitter without an allocation", {"P1", "0002", "1", "1", "1", D, "S09"}, {"AAA|JERSEY|BODY|S09||1|MEL 30/1|60|0|10|0|0|0|0"}},
+        {"an empty knitter is the allocations without one", {"P1", "0002", "1", "1", "1", D, ""}, {"AAA|JERSEY|BODY|||1|MEL 30/1|60|0|10|0|0|0|0"}},
         {"another customer's PO", {"P1", "0003", "1", "1", "", D, "0001"}, {}},
         {"a line that is no number", {"P1", "0002", "1", "1", "x", D, "0001"}, {}},
         {"a quote in the PO", {"P1'", "0002", "1", "1", "", D, "0001"}, {}},
