@@ -275,6 +275,14 @@ class ProductionLogPrintRefused : public ProductionLogPrints {
 protected:
     // The refusal's box is this test's point.
     void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
+    // The error boxes shown since the `before`th that name `text`.
+    int told(std::size_t before, const QString& text) const
+    {
+        int n = 0;
+        for (auto i = before; i < dialogs.shown().size(); ++i)
+            if (dialogs.shown()[i].title == gsMsgTitle() && dialogs.shown()[i].text.contains(text)) ++n;
+        return n;
+    }
 };
 
 TEST_F(ProductionLogPrintRefused, ANeedleCountBeyondTheReportsNumberIsRefusedBeforeAnythingIsRead)
@@ -287,15 +295,11 @@ TEST_F(ProductionLogPrintRefused, ANeedleCountBeyondTheReportsNumberIsRefusedBef
     const auto before = dialogs.shown().size();
     EXPECT_FALSE(s->fnLogPrintRequest().has_value());
     EXPECT_EQ(shownReport([&] { s->Data_Print(); }, false), "");
-    int told = 0;
-    for (auto i = before; i < dialogs.shown().size(); ++i)
-        if (dialogs.shown()[i].title == gsMsgTitle() && dialogs.shown()[i].text.contains("40")) ++told;
-    EXPECT_EQ(told, 2);
+    EXPECT_EQ(told(before, "40"), 2);
     // nothing fetched nor logged
     EXPECT_EQ(count("MK_PRT_USE"), 0);
     EXPECT_FALSE(gobjReport);
 }
-
 
 TEST_F(ProductionLogPrintRefused, ACombinationCellThatIsNoNumberIsRefusedBeforeAnythingIsRead)
 {
@@ -309,10 +313,7 @@ TEST_F(ProductionLogPrintRefused, ACombinationCellThatIsNoNumberIsRefusedBeforeA
     const auto before = dialogs.shown().size();
     EXPECT_FALSE(s->fnYarnInputRequest(data).has_value());
     EXPECT_EQ(shownReport([&] { s->SS_DblClick(8, data); }, false), "");
-    int told = 0;
-    for (auto i = before; i < dialogs.shown().size(); ++i)
-        if (dialogs.shown()[i].title == gsMsgTitle() && dialogs.shown()[i].text.contains("2x")) ++told;
-    EXPECT_EQ(told, 2);
+    EXPECT_EQ(told(before, "2x"), 2);
     EXPECT_EQ(count("MK_PRT_USE"), 0);
     EXPECT_FALSE(gobjReport);
 }
