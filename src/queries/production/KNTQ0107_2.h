@@ -67,7 +67,8 @@ public:
     void Data_Save() override;
 
     // The prints (production_log_prints.cpp): the log from the toolbar, from a data row the work
-    // order of its style; the fabric name opens the yarn-input requirement log on the row.
+    // order of its style or the yarn-input notice of its combination and knitter; the fabric name
+    // opens the yarn-input requirement log on the row.
     void Data_Print() override;
     // Nothing before a query (row 1 without customer or combination); a needle count that is no
     // 16-bit whole number is refused in the error box.
