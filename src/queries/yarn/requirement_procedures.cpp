@@ -1,5 +1,7 @@
 #include "queries/yarn/requirement_procedures.h"
 
+#include "queries/yarn/knitter_notice.h"
+
 #include <array>
 
 #include "db/connection.h"
@@ -370,9 +372,18 @@ void registerRequirementLogProcedures(db::Registry& registry)
     });
     registry.addProcedure("KNTQ0107_11", [](db::ProcedureContext& ctx) {
         const auto a = [&](int n) { return QString::fromStdString(ctx.arg(std::size_t(n - 1))); };
+        // with a knitter (a seventh value, even an empty one): its notice of the combination
+        if (ctx.args().size() >= 7) {
+            const RequirementLogStatement st = fnKnitterNoticeStatement(
+                {a(1), a(2), a(3).trimmed().toLongLong(), a(4).trimmed().toLongLong(), a(5), a(6), a(7)});
+            for (db::ResultSet& rs : ctx.connection().run(st.sql.toStdString(), st.params)) ctx.addResult(std::move(rs));
+            return;
+        }
         const QStringList inputs = {a(6), a(2), {}, {}, a(1), {}, {}, {}, QStringLiteral("1"), QStringLiteral("1"), {}, {}, {}, {}, {}, a(3)};
         // a worksheet of 0 (none) would give every worksheet's line of that number
-        runKept(ctx, fnIssueLogQuery(inputs), {{7 - 1, value(a(4))}, {10 - 1, value(a(5))}, {24 - 1, value(a(3))}}, kIssueOnce);
+        std::vector<std::pair<int, std::string>> want = {{7 - 1, value(a(4))}, {24 - 1, value(a(3))}};
+        if (!value(a(5)).empty()) want.push_back({10 - 1, value(a(5))});
+        runKept(ctx, fnIssueLogQuery(inputs), want, kIssueOnce);
     });
     registry.addProcedure("KNTQ0107_8", [](db::ProcedureContext& ctx) {
         const auto a = [&](int n) { return QString::fromStdString(ctx.arg(std::size_t(n - 1))); };

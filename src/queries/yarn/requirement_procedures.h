@@ -61,7 +61,9 @@ RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs, bool withTeam =
 //    option (unread), team, buyer, division, colour, contact, melange, other name; the rows of
 //    KNTQ0107_7 with the sales team;
 //  - KNTQ0107_11 (issue notice): PO, customer, worksheet, combination, yarn line, day; the rows
-//    of KNTQ0107_10 of that one yarn line;
+//    of KNTQ0107_10 of that one yarn line (of every line when it is empty); with a seventh value,
+//    a knitter (an empty one too: the allocations without a knitter), the knitter's notice of the
+//    combination instead (knitter_notice.h);
 //  - KNTQ0107_8 (receipt notice): PO, customer, yarn code, day; the rows of KNTQ0107_7 of that
 //    one yarn code.
 // Each row also carries ORDER_ONCE, NEED_ONCE and BALANCE_ONCE: the figure on the first row of
