@@ -1,5 +1,6 @@
 #include "fabric/stock/fabric_stock.h"
 
+#include "fabric/name_pairs.h"
 #include "fabric/receipts/received_production.h"
 #include "production/rolls/line_production.h"
 
@@ -12,7 +13,8 @@ QString fnFabricStockSql()
                                         "0 AS RET_DAY, 0 AS RET_ALL, 0 AS PROC_DAY, 0 AS PROC_ALL, 0 AS SHIP_DAY, 0 AS SHIP_ALL FROM (");
     const QString ret = QStringLiteral("RTRIM(L.BOOK_NO) = 'R1'");
     const QString moves =
-        made + production::fnMillProductionSql() + QStringLiteral(") P UNION ALL ") + made + fnReceivedProductionSql()
+        made + production::fnMillProductionSql() + QStringLiteral(") P UNION ALL ") + made
+        + fnReceivedProductionSql(QStringLiteral(" AND A.SUB_COM <> '%1'").arg(kMillCode))
         + QStringLiteral(") P UNION ALL SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, ''), 0, 0, "
                          "SUM(CASE WHEN %1 AND L.CHULHA_DATE = ? THEN ABS(ISNULL(L.TOT_KG, 0)) ELSE 0 END), "
                          "SUM(CASE WHEN %1 THEN ABS(ISNULL(L.TOT_KG, 0)) ELSE 0 END), 0, 0, "
