@@ -251,7 +251,8 @@ QString stockByHand(const QString& d)
 QString perCustomer(const QString& lines, const QStringList& columns)
 {
     QStringList figures, any;
-    for (const QString& c : columns) figures << "ROUND(" + c.section('|', 0, 0) + ", " + c.section('|', 1, 1) + ")";
+    // Half away from zero, as the money rule rounds: an exact half in doubles may lie a little below.
+    for (const QString& c : columns) figures << "ROUND((" + c.section('|', 0, 0) + ") * 1.000000000001, " + c.section('|', 1, 1) + ")";
     for (int i = 0; i < 40; ++i)
         if (lines.contains(QStringLiteral(" AS F%1,").arg(i)) || lines.contains(QStringLiteral(" AS F%1 ").arg(i))) any << QStringLiteral("ABS(L.F%1)").arg(i);
     const QString from = " FROM (" + lines + ") L JOIN MK_JSTYLE J ON J.COM_CODE = L.COM_CODE AND J.PO_NO = L.PO_NO ";
@@ -299,5 +300,83 @@ void BM_DailyShipmentsSideBySide(benchmark::State& state)
         state, [&] { return withoutSortKeys(fnSideQuery(db, exec)); }, [&] { return fnSideQuery(db, shipmentsByHand(day)); }, false);
 }
 BENCHMARK(BM_DailyShipmentsSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+namespace {
+
+// RPT_MAKE by hand, per customer: machines of the day once per customer, the day's targets and
+// rolls, the rounds ordered of the worksheets knitted on the day with their share-weighted make
+// loss, those worksheets' day orders up to the day and what is left to produce, the stock.
+QString productionByHand(const QString& day)
+{
+    const QString d = lit(day), dd = lit(day.left(4) + "-" + day.mid(5, 2) + "-" + day.mid(8, 2));
+    const QString onDay = "(O.ORDER_DATE = " + d + " OR O.ORDER_DATE = " + dd + ") AND COALESCE(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL";
+    const QString knitted = [&](const QString& a) {
+        return "EXISTS (SELECT 1 FROM MK_DAY_ORDER K WHERE (K.ORDER_DATE = " + d + " OR K.ORDER_DATE = " + dd + ") AND COALESCE(K.SMP_NO, '') = '' AND K.COM_CODE = "
+            + a + ".COM_CODE AND K.PO_NO = " + a + ".PO_NO AND K.WS_SERL = " + a + ".WS_SERL)";
+    }(QStringLiteral("%1"));
+    const auto line = [&](const QStringList& f) { // F0..F19, missing ones 0
+        QStringList out;
+        for (int i = 0; i < 20; ++i) out << (i < f.size() && !f[i].isEmpty() ? f[i] : "0") + QStringLiteral(" AS F%1").arg(i);
+        return out.join(", ");
+    };
+    const QString produced = "COALESCE((SELECT SUM(M.WEIGHT) FROM MK_DAY_ORDER O2 JOIN MK_DAYMAKE_MAIN M ON M.JOB_DATE = REPLACE(O2.ORDER_DATE, '-', '/') "
+                             "AND M.MACH_CODE = O2.MACH_CODE AND M.ORD_SERL = O2.ORD_SERL AND M.DAY_GUBUN = O2.DAY_GUBUN WHERE O2.COM_CODE = W.COM_CODE "
+                             "AND O2.PO_NO = W.PO_NO AND O2.WS_SERL = W.WS_SERL AND M.JOB_DATE <= " + d + " AND COALESCE(O2.SMP_NO, '') = ''), 0) + "
+                             "COALESCE((SELECT SUM(A.TOT_KG) FROM MK_PROD_IPHA A WHERE A.COM_CODE = W.COM_CODE AND A.PO_NO = W.PO_NO AND A.WS_SERL = W.WS_SERL "
+                             "AND A.IPHA_DATE <= " + d + " AND A.SMP_NO = '' AND A.SUB_COM <> '0001'), 0)";
+    const QString ordered = "COALESCE((SELECT SUM(COALESCE(A.ALLOC_KG, 0)) FROM MK_WS_STYLE_SUB A WHERE A.COM_CODE = W.COM_CODE AND A.PO_NO = W.PO_NO "
+                            "AND A.WS_SERL = W.WS_SERL AND " + countingAlloc("A", d) + "), 0)";
+    const QString lines =
+        // machines
+        "SELECT O.COM_CODE, MIN(O.PO_NO) AS PO_NO, " + line({"1"}) + " FROM MK_DAY_ORDER O WHERE " + onDay + " GROUP BY O.COM_CODE, O.MACH_CODE"
+        // targets
+        " UNION ALL SELECT O.COM_CODE, O.PO_NO, " + line({"", "", "", "", "", "", "", "", "", "", "", "COALESCE(O.ORDER_KG, 0)", "",
+                                                         "COALESCE(O.ORDER_KG, 0) * " + sheetPrice("O", d)})
+        + " FROM MK_DAY_ORDER O WHERE " + onDay
+        // rounds ordered, their loss
+        + " UNION ALL SELECT A.COM_CODE, A.PO_NO, " + line({"", "COALESCE(A.ALLOC_KG, 0)", "COALESCE(A.ALLOC_KG, 0) * COALESCE(R.UNIT_PRICE, 0)",
+                                                          "COALESCE(A.ALLOC_KG, 0) * COALESCE(Y.RL, 0)", "COALESCE(A.ALLOC_KG, 0) * COALESCE(Y.RT, 0)"})
+        + " FROM MK_WS_STYLE_SUB A JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP "
+          "LEFT JOIN (SELECT P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO, SUM(COALESCE(P.YARN_CODE_RATE, 0) * COALESCE(Y.LOSS_MAKE, 0)) AS RL, "
+          "SUM(COALESCE(P.YARN_CODE_RATE, 0)) AS RT FROM MK_WS_PATTERN_SUB P LEFT JOIN MK_YARN Y ON Y.PO_NO = P.PO_NO AND Y.COM_CODE = P.COM_CODE "
+          "AND Y.WS_SERL = P.WS_SERL AND Y.YARN_CODE = P.YARN_CODE GROUP BY P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO) Y ON Y.COM_CODE = A.COM_CODE "
+          "AND Y.PO_NO = A.PO_NO AND Y.WS_SERL = A.WS_SERL AND Y.NAME_NO = A.NAME_NO WHERE "
+        + countingAlloc("A", d) + " AND " + knitted.arg("A")
+        // their day orders up to the day
+        + " UNION ALL SELECT O.COM_CODE, O.PO_NO, " + line({"", "", "", "", "", "COALESCE(O.ORDER_KG, 0)", "COALESCE(O.ORDER_KG, 0) * " + sheetPrice("O", d)})
+        + " FROM (SELECT DISTINCT O.COM_CODE, O.PO_NO, O.WS_SERL FROM MK_DAY_ORDER O WHERE " + onDay + ") K JOIN MK_DAY_ORDER O ON O.COM_CODE = K.COM_CODE "
+          "AND O.PO_NO = K.PO_NO AND O.WS_SERL = K.WS_SERL WHERE (O.ORDER_DATE BETWEEN '0001/01/01' AND " + d + " OR O.ORDER_DATE BETWEEN '0001-01-01' AND "
+        + dd + ") AND COALESCE(O.SMP_NO, '') = ''"
+        // left to produce
+        + " UNION ALL SELECT W.COM_CODE, W.PO_NO, " + line({"", "", "", "", "", "", "", "W.LEFT_KG", "W.LEFT_KG * W.P"}) + " FROM (SELECT V.*, CASE WHEN V.OK - V.MADE > 0 "
+          "THEN V.OK - V.MADE ELSE 0 END AS LEFT_KG FROM (SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, " + ordered + " AS OK, " + produced + " AS MADE, "
+        + sheetPrice("W", d) + " AS P FROM (SELECT DISTINCT O.COM_CODE, O.PO_NO, O.WS_SERL FROM MK_DAY_ORDER O WHERE " + onDay + ") W) V) W"
+        // the day's rolls
+        + " UNION ALL SELECT O.COM_CODE, O.PO_NO, " + line({"", "", "", "", "", "", "", "", "", "M.BAD_KG", "M.BAD_KG * " + sheetPrice("O", d), "", "M.WEIGHT", "",
+                                                         "M.WEIGHT * " + sheetPrice("O", d)})
+        + " FROM MK_DAY_ORDER O JOIN MK_DAYMAKE_MAIN M ON M.JOB_DATE = " + d + " AND M.MACH_CODE = O.MACH_CODE AND M.ORD_SERL = O.ORD_SERL "
+          "AND M.DAY_GUBUN = O.DAY_GUBUN WHERE " + onDay
+        // the stock
+        + " UNION ALL SELECT S.COM_CODE, S.PO_NO, " + line({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "S.BK", "S.IK", "S.RK", "S.PK", "S.SK"})
+        + " FROM (" + stockByHand(day) + ") S";
+    QStringList columns{"SUM(L.F0)|0", "SUM(L.F1)|2", "SUM(L.F2)|2", "CASE WHEN SUM(L.F4) = 0 THEN 0 ELSE 1.0 * SUM(L.F3) / SUM(L.F4) END|2"};
+    for (int i = 5; i <= 10; ++i) columns << QStringLiteral("SUM(L.F%1)|2").arg(i);
+    columns << "SUM(L.F11)|2" << "SUM(L.F12)|2" << "SUM(L.F11 - L.F12)|2" << "SUM(L.F13)|2" << "SUM(L.F14)|2" << "SUM(L.F13 - L.F14)|2";
+    for (int i = 15; i <= 19; ++i) columns << QStringLiteral("SUM(L.F%1)|2").arg(i);
+    columns << "SUM(L.F15 + L.F16 + L.F17 - L.F18 - L.F19)|2";
+    return perCustomer(lines, columns);
+}
+
+void BM_DailyProductionSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString day = lastDay();
+    const QString exec = QStringLiteral("EXEC RPT_MAKE '%1', '1',  '3', '1', ''").arg(day);
+    fnSideBySide(
+        state, [&] { return withoutSortKeys(fnSideQuery(db, exec)); }, [&] { return fnSideQuery(db, productionByHand(day)); }, false);
+}
+BENCHMARK(BM_DailyProductionSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -234,16 +234,20 @@ std::vector<DailyFigureRow> productionRows(db::Connection& c, const DailyReportC
         f[4] += num(loss, r, 4);
     }
 
-    // Their day orders up to the day.
+    // Their day orders up to the day, read by the worksheets' index from the day's worksheets.
     std::vector<db::Value> upToParams;
-    QString upTo = data::fnOrderDateRangeBound(QStringLiteral("O.ORDER_DATE"), QStringLiteral("0001/01/01"), call.day, upToParams);
-    upTo += knittedOn(QStringLiteral("O"), upToParams);
-    upTo += customerOf(call, QStringLiteral("O.COM_CODE"), upToParams);
-    const db::ResultSet upToDay = query(c,
-                                        QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, SUM(ISNULL(O.ORDER_KG, 0)) FROM MK_DAY_ORDER O WHERE ")
-                                            + upTo
-                                            + QStringLiteral(" AND ISNULL(O.SMP_NO, '') = '' GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL"),
-                                        upToParams);
+    QString sheetsOfDay = data::fnOrderDateBound(QStringLiteral("K.ORDER_DATE"), call.day, upToParams);
+    sheetsOfDay += customerOf(call, QStringLiteral("K.COM_CODE"), upToParams);
+    const QString upTo = data::fnOrderDateRangeBound(QStringLiteral("O.ORDER_DATE"), QStringLiteral("0001/01/01"), call.day, upToParams);
+    const db::ResultSet upToDay = query(
+        c,
+        QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, SUM(ISNULL(O.ORDER_KG, 0)) FROM (SELECT DISTINCT K.COM_CODE, K.PO_NO, K.WS_SERL "
+                       "FROM MK_DAY_ORDER K WHERE ")
+            + sheetsOfDay
+            + QStringLiteral(" AND ISNULL(K.SMP_NO, '') = '' AND K.PO_NO IS NOT NULL) W INNER JOIN MK_DAY_ORDER O ON O.COM_CODE = W.COM_CODE "
+                             "AND O.PO_NO = W.PO_NO AND O.WS_SERL = W.WS_SERL WHERE ")
+            + upTo + QStringLiteral(" AND ISNULL(O.SMP_NO, '') = '' GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL"),
+        upToParams);
     for (std::size_t r = 0; r < upToDay.rowCount(); ++r) {
         const Worksheet w = sheetOf(upToDay, r);
         std::vector<Decimal>& f = put(w, QString());
