@@ -328,13 +328,17 @@ QString productionByHand(const QString& day)
                              "AND A.IPHA_DATE <= " + d + " AND A.SMP_NO = '' AND A.SUB_COM <> '0001'), 0)";
     const QString ordered = "COALESCE((SELECT SUM(COALESCE(A.ALLOC_KG, 0)) FROM MK_WS_STYLE_SUB A WHERE A.COM_CODE = W.COM_CODE AND A.PO_NO = W.PO_NO "
                             "AND A.WS_SERL = W.WS_SERL AND " + countingAlloc("A", d) + "), 0)";
+    // the worksheets knitted on the day with their prices
+    const QString priced = "(SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, " + sheetPrice("W", d) + " AS P FROM (SELECT DISTINCT O.COM_CODE, O.PO_NO, O.WS_SERL "
+                           "FROM MK_DAY_ORDER O WHERE " + onDay + ") W) PR";
+    const QString byPrice = " JOIN " + priced + " ON PR.COM_CODE = O.COM_CODE AND PR.PO_NO = O.PO_NO AND PR.WS_SERL = O.WS_SERL";
     const QString lines =
         // machines
         "SELECT O.COM_CODE, MIN(O.PO_NO) AS PO_NO, " + line({"1"}) + " FROM MK_DAY_ORDER O WHERE " + onDay + " GROUP BY O.COM_CODE, O.MACH_CODE"
         // targets
         " UNION ALL SELECT O.COM_CODE, O.PO_NO, " + line({"", "", "", "", "", "", "", "", "", "", "", "COALESCE(O.ORDER_KG, 0)", "",
-                                                         "COALESCE(O.ORDER_KG, 0) * " + sheetPrice("O", d)})
-        + " FROM MK_DAY_ORDER O WHERE " + onDay
+                                                         "COALESCE(O.ORDER_KG, 0) * PR.P"})
+        + " FROM MK_DAY_ORDER O" + byPrice + " WHERE " + onDay
         // rounds ordered, their loss
         + " UNION ALL SELECT A.COM_CODE, A.PO_NO, " + line({"", "COALESCE(A.ALLOC_KG, 0)", "COALESCE(A.ALLOC_KG, 0) * COALESCE(R.UNIT_PRICE, 0)",
                                                           "COALESCE(A.ALLOC_KG, 0) * COALESCE(Y.RL, 0)", "COALESCE(A.ALLOC_KG, 0) * COALESCE(Y.RT, 0)"})
@@ -343,20 +347,18 @@ QString productionByHand(const QString& day)
           "SUM(COALESCE(P.YARN_CODE_RATE, 0)) AS RT FROM MK_WS_PATTERN_SUB P LEFT JOIN MK_YARN Y ON Y.PO_NO = P.PO_NO AND Y.COM_CODE = P.COM_CODE "
           "AND Y.WS_SERL = P.WS_SERL AND Y.YARN_CODE = P.YARN_CODE GROUP BY P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO) Y ON Y.COM_CODE = A.COM_CODE "
           "AND Y.PO_NO = A.PO_NO AND Y.WS_SERL = A.WS_SERL AND Y.NAME_NO = A.NAME_NO WHERE "
-        + countingAlloc("A", d) + " AND " + knitted.arg("A")
+        + knitted.arg("A") + " AND " + countingAlloc("A", d)
         // their day orders up to the day
-        + " UNION ALL SELECT O.COM_CODE, O.PO_NO, " + line({"", "", "", "", "", "COALESCE(O.ORDER_KG, 0)", "COALESCE(O.ORDER_KG, 0) * " + sheetPrice("O", d)})
-        + " FROM (SELECT DISTINCT O.COM_CODE, O.PO_NO, O.WS_SERL FROM MK_DAY_ORDER O WHERE " + onDay + ") K JOIN MK_DAY_ORDER O ON O.COM_CODE = K.COM_CODE "
-          "AND O.PO_NO = K.PO_NO AND O.WS_SERL = K.WS_SERL WHERE (O.ORDER_DATE BETWEEN '0001/01/01' AND " + d + " OR O.ORDER_DATE BETWEEN '0001-01-01' AND "
+        + " UNION ALL SELECT O.COM_CODE, O.PO_NO, " + line({"", "", "", "", "", "COALESCE(O.ORDER_KG, 0)", "COALESCE(O.ORDER_KG, 0) * PR.P"})
+        + " FROM MK_DAY_ORDER O" + byPrice + " WHERE (O.ORDER_DATE BETWEEN '0001/01/01' AND " + d + " OR O.ORDER_DATE BETWEEN '0001-01-01' AND "
         + dd + ") AND COALESCE(O.SMP_NO, '') = ''"
         // left to produce
         + " UNION ALL SELECT W.COM_CODE, W.PO_NO, " + line({"", "", "", "", "", "", "", "W.LEFT_KG", "W.LEFT_KG * W.P"}) + " FROM (SELECT V.*, CASE WHEN V.OK - V.MADE > 0 "
           "THEN V.OK - V.MADE ELSE 0 END AS LEFT_KG FROM (SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, " + ordered + " AS OK, " + produced + " AS MADE, "
         + sheetPrice("W", d) + " AS P FROM (SELECT DISTINCT O.COM_CODE, O.PO_NO, O.WS_SERL FROM MK_DAY_ORDER O WHERE " + onDay + ") W) V) W"
         // the day's rolls
-        + " UNION ALL SELECT O.COM_CODE, O.PO_NO, " + line({"", "", "", "", "", "", "", "", "", "M.BAD_KG", "M.BAD_KG * " + sheetPrice("O", d), "", "M.WEIGHT", "",
-                                                         "M.WEIGHT * " + sheetPrice("O", d)})
-        + " FROM MK_DAY_ORDER O JOIN MK_DAYMAKE_MAIN M ON M.JOB_DATE = " + d + " AND M.MACH_CODE = O.MACH_CODE AND M.ORD_SERL = O.ORD_SERL "
+        + " UNION ALL SELECT O.COM_CODE, O.PO_NO, " + line({"", "", "", "", "", "", "", "", "", "M.BAD_KG", "M.BAD_KG * PR.P", "", "M.WEIGHT", "", "M.WEIGHT * PR.P"})
+        + " FROM MK_DAY_ORDER O" + byPrice + " JOIN MK_DAYMAKE_MAIN M ON M.JOB_DATE = " + d + " AND M.MACH_CODE = O.MACH_CODE AND M.ORD_SERL = O.ORD_SERL "
           "AND M.DAY_GUBUN = O.DAY_GUBUN WHERE " + onDay
         // the stock
         + " UNION ALL SELECT S.COM_CODE, S.PO_NO, " + line({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "S.BK", "S.IK", "S.RK", "S.PK", "S.SK"})
