@@ -252,17 +252,7 @@ std::vector<DailyFigureRow> knittingFees(db::Connection& c, const DailyReportCal
          + QStringLiteral(" GROUP BY L.COM_CODE, L.PO_NO, L.WS_SERL, L.STEP, WS.TG_CODE, R.VND_PRICE, R.UNIT_PRICE"))
             .toStdString(),
         shipParams);
-    std::map<QString, Decimal> rates;
-    db::DbSession s(c.shared_from_this());
-    const auto rateOf = [&](const QString& who) {
-        const auto it = rates.find(who);
-        if (it != rates.end()) return it->second;
-        QString error;
-        const std::optional<QString> basis = settlement::fnCustomerRateBasis(s, who, &error);
-        const std::optional<Decimal> rate = basis ? settlement::fnDongRateOn(s, call.day, *basis, &error) : std::nullopt;
-        if (!rate) throw db::ProcedureError(error.toStdString());
-        return rates[who] = *rate;
-    };
+    const auto rateOf = fnDailyRateOf(c, call.day);
     if (!shipped.empty())
         for (std::size_t r = 0; r < shipped.back().rowCount(); ++r) {
             const db::ResultSet& rs = shipped.back();

@@ -3,7 +3,7 @@
 // not cancelled at the day), the mill's rolls and the knitters' deliveries
 // (production/rolls/line_production.h, fabric/receipts/received_production.h), the fabric stock of
 // the day (fabric/stock/fabric_stock.h), a lot line's shipped kilograms (fabric/shipped_kg.h) and
-// the rate of a day the report panels use (settlement_rules.h). A worksheet's fabric is priced at
+// the rate of a day the report panels use (fnDailyRateOf). A worksheet's fabric is priced at
 // its latest counting round's dollar price (else its latest round's): rolls, day orders and stock
 // carry no round.
 #include "queries/daily/daily_reports_fabric.h"
@@ -14,7 +14,6 @@
 
 #include "data/order_date.h"
 #include "db/connection.h"
-#include "db/db_session.h"
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "fabric/name_pairs.h"
@@ -23,7 +22,6 @@
 #include "fabric/stock/fabric_stock.h"
 #include "orders/day_figures.h"
 #include "production/rolls/line_production.h"
-#include "settlement/settlement_rules.h"
 
 namespace queries {
 namespace {
@@ -361,17 +359,7 @@ std::vector<DailyFigureRow> shipmentRows(db::Connection& c, const DailyReportCal
         f.price = num(lots, r, 8), f.dong = num(lots, r, 9);
     }
 
-    std::map<QString, Decimal> rates;
-    db::DbSession s(c.shared_from_this());
-    const auto rateOf = [&](const QString& who) {
-        const auto it = rates.find(who);
-        if (it != rates.end()) return it->second;
-        QString error;
-        const std::optional<QString> basis = settlement::fnCustomerRateBasis(s, who, &error);
-        const std::optional<Decimal> rate = basis ? settlement::fnDongRateOn(s, call.day, *basis, &error) : std::nullopt;
-        if (!rate) throw db::ProcedureError(error.toStdString());
-        return rates[who] = *rate;
-    };
+    const auto rateOf = fnDailyRateOf(c, call.day);
     for (const auto& [round, f] : byRound) {
         const Decimal balance = f.ordered - f.shipped;
         if (balance.sign() <= 0 && !f.inMonth) continue;
