@@ -201,3 +201,184 @@ BENCHMARK(BM_DailyFeesSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond
 } // namespace
 
 BENCHMARK_MAIN();
+
+namespace {
+
+// The pieces the production and shipment kinds share by hand: a day as a literal, a worksheet's
+// price (its latest round with an allocation counting at the day, else its latest round), and the
+// fabric stock of the day per worksheet.
+QString lit(const QString& v) { return "'" + v + "'"; }
+
+QString countingAlloc(const QString& a, const QString& d)
+{
+    return "EXISTS (SELECT 1 FROM MK_WS_STYLE R9 WHERE R9.PO_NO = " + a + ".PO_NO AND R9.COM_CODE = " + a + ".COM_CODE AND R9.WS_SERL = " + a
+        + ".WS_SERL AND R9.STEP = " + a + ".STEP AND R9.ORDER_DATE <= " + d + ") AND COALESCE(DBO.FN_STATUS_CHK1(" + a + ".COM_CODE, " + a + ".PO_NO, "
+        + a + ".WS_SERL, " + a + ".NAME_NO, " + a + ".STEP, " + d + "), '') <> 'C'";
+}
+
+QString sheetPrice(const QString& w, const QString& d)
+{
+    const QString same = "R.PO_NO = " + w + ".PO_NO AND R.COM_CODE = " + w + ".COM_CODE AND R.WS_SERL = " + w + ".WS_SERL";
+    const QString sameA = "A.PO_NO = " + w + ".PO_NO AND A.COM_CODE = " + w + ".COM_CODE AND A.WS_SERL = " + w + ".WS_SERL";
+    return "COALESCE((SELECT COALESCE(R.UNIT_PRICE, 0) FROM MK_WS_STYLE R WHERE " + same + " AND R.STEP = (SELECT MAX(A.STEP) FROM MK_WS_STYLE_SUB A WHERE "
+        + sameA + " AND " + countingAlloc("A", d) + ")), (SELECT COALESCE(R.UNIT_PRICE, 0) FROM MK_WS_STYLE R WHERE " + same
+        + " AND R.STEP = (SELECT MAX(R2.STEP) FROM MK_WS_STYLE R2 WHERE R2.PO_NO = " + w + ".PO_NO AND R2.COM_CODE = " + w + ".COM_CODE AND R2.WS_SERL = "
+        + w + ".WS_SERL)), 0)";
+}
+
+// COM_CODE, PO_NO, WS_SERL, BK (before), IK (in), RK (returned), PK (processed), SK (shipped).
+QString stockByHand(const QString& d)
+{
+    const QString moves =
+        "SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, CASE WHEN M.JOB_DATE = " + lit(d) + " THEN M.WEIGHT ELSE 0 END AS ID, M.WEIGHT AS IA, 0 AS RD, 0 AS RA, "
+        "0 AS PD, 0 AS PA, 0 AS SD, 0 AS SA FROM MK_DAY_ORDER O JOIN MK_DAYMAKE_MAIN M ON M.JOB_DATE = REPLACE(O.ORDER_DATE, '-', '/') AND M.MACH_CODE = O.MACH_CODE "
+        "AND M.ORD_SERL = O.ORD_SERL AND M.DAY_GUBUN = O.DAY_GUBUN WHERE M.JOB_DATE <= " + lit(d) + " AND COALESCE(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL"
+        " UNION ALL SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, CASE WHEN A.IPHA_DATE = " + lit(d) + " THEN A.TOT_KG ELSE 0 END, A.TOT_KG, 0, 0, 0, 0, 0, 0 "
+        "FROM MK_PROD_IPHA A WHERE A.IPHA_DATE <= " + lit(d) + " AND A.SMP_NO = '' AND A.SUB_COM <> '0001'"
+        " UNION ALL SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, 0, 0, CASE WHEN RTRIM(L.BOOK_NO) = 'R1' AND L.CHULHA_DATE = " + lit(d) + " THEN ABS(COALESCE(L.TOT_KG, 0)) ELSE 0 END, "
+        "CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(COALESCE(L.TOT_KG, 0)) ELSE 0 END, 0, 0, "
+        "CASE WHEN RTRIM(L.BOOK_NO) <> 'R1' AND L.CHULHA_DATE = " + lit(d) + " THEN COALESCE(L.TOT_KG, 0) ELSE 0 END, "
+        "CASE WHEN RTRIM(L.BOOK_NO) <> 'R1' THEN COALESCE(L.TOT_KG, 0) ELSE 0 END FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE <= " + lit(d)
+        + " AND COALESCE(L.SMP_NO, '') = ''"
+        " UNION ALL SELECT S.COM_CODE, S.PO_NO, S.WS_SERL, 0, 0, 0, 0, CASE WHEN S.SALE_DATE = " + lit(d) + " THEN S.TOT_KG ELSE 0 END, S.TOT_KG, 0, 0 "
+        "FROM MK_FAB_SALE_DET S WHERE S.SALE_DATE <= " + lit(d);
+    return "SELECT X.COM_CODE, X.PO_NO, X.WS_SERL, SUM(X.IA - X.ID + X.RA - X.RD - X.PA + X.PD - X.SA + X.SD) AS BK, SUM(X.ID) AS IK, SUM(X.RD) AS RK, "
+           "SUM(X.PD) AS PK, SUM(X.SD) AS SK FROM (" + moves + ") X GROUP BY X.COM_CODE, X.PO_NO, X.WS_SERL";
+}
+
+// The per-customer rows and the total of `lines` (COM_CODE, PO_NO and the figures F0..; `columns`
+// each "expression|decimals").
+QString perCustomer(const QString& lines, const QStringList& columns)
+{
+    QStringList figures, any;
+    // Half away from zero, as the money rule rounds: an exact half in doubles may lie a little below.
+    for (const QString& c : columns) figures << "ROUND((" + c.section('|', 0, 0) + ") * 1.000000000001, " + c.section('|', 1, 1) + ")";
+    for (int i = 0; i < 40; ++i)
+        if (lines.contains(QStringLiteral(" AS F%1,").arg(i)) || lines.contains(QStringLiteral(" AS F%1 ").arg(i))) any << QStringLiteral("ABS(L.F%1)").arg(i);
+    const QString from = " FROM (" + lines + ") L JOIN MK_JSTYLE J ON J.COM_CODE = L.COM_CODE AND J.PO_NO = L.PO_NO ";
+    return "SELECT COALESCE(C.SNAME, ''), " + figures.join(", ") + from + "LEFT JOIN TSL15 C ON C.CODE = L.COM_CODE GROUP BY L.COM_CODE, C.SNAME HAVING SUM("
+        + any.join(" + ") + ") <> 0 UNION ALL SELECT '합  계', " + figures.join(", ") + from;
+}
+
+// RPT_CHUL by hand, per customer: the rounds with a balance or a lot line in the month, at their
+// prices (dong at the round's, else at the customer's basis rate), and the stock per worksheet at
+// its price.
+QString shipmentsByHand(const QString& day)
+{
+    const QString d = lit(day), first = lit(day.left(8) + "01");
+    const auto rate = [&](const char* col) {
+        return QStringLiteral("(SELECT TOP 1 X.%1 FROM EX_RATE X WHERE X.STD_DATE <= %2 AND X.%1 > 0 ORDER BY X.STD_DATE DESC)").arg(QLatin1String(col), d);
+    };
+    const QString basisRate = "CASE T.EX_RATE WHEN '5' THEN " + rate("VND_1") + " WHEN '6' THEN " + rate("VND_2") + " WHEN '7' THEN " + rate("VND_3")
+        + " WHEN '8' THEN " + rate("VND_4") + " WHEN '9' THEN " + rate("VND_5") + " ELSE " + rate("VND") + " END";
+    const QString kg = fabric::fnSignedLineKg("L");
+    const QString rounds =
+        "SELECT U.COM_CODE, U.PO_NO, U.WS_SERL, U.STEP, SUM(U.OK) AS OK, SUM(U.SK) AS SK, SUM(U.DK) AS DK, SUM(U.NM) AS NM FROM ("
+        "SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP, COALESCE(A.ALLOC_KG, 0) AS OK, 0 AS SK, 0 AS DK, 0 AS NM FROM MK_WS_STYLE_SUB A WHERE "
+        + countingAlloc("A", d) + " UNION ALL SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.STEP, 0, " + kg + ", CASE WHEN L.CHULHA_DATE = " + d + " THEN " + kg
+        + " ELSE 0 END, CASE WHEN L.CHULHA_DATE >= " + first + " THEN 1 ELSE 0 END FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE <= " + d
+        + ") U GROUP BY U.COM_CODE, U.PO_NO, U.WS_SERL, U.STEP HAVING SUM(U.OK) - SUM(U.SK) > 0 OR SUM(U.NM) > 0";
+    const QString z10 = "0 AS F7, 0 AS F8, 0 AS F9, 0 AS F10, 0 AS F11, 0 AS F12, 0 AS F13, 0 AS F14 ";
+    const QString lines =
+        "SELECT Q.COM_CODE, Q.PO_NO, Q.OK AS F0, Q.OK * COALESCE(R.UNIT_PRICE, 0) AS F1, Q.DK AS F2, CASE WHEN Q.DK = 0 THEN 0 ELSE Q.DK * CASE WHEN COALESCE(R.VND_PRICE, 0) > 0 "
+        "THEN R.VND_PRICE ELSE COALESCE(R.UNIT_PRICE, 0) * " + basisRate + " END END AS F3, Q.DK * COALESCE(R.UNIT_PRICE, 0) AS F4, Q.OK - Q.SK AS F5, "
+        "(Q.OK - Q.SK) * COALESCE(R.UNIT_PRICE, 0) AS F6, " + z10 + "FROM (" + rounds + ") Q LEFT JOIN MK_WS_STYLE R ON R.PO_NO = Q.PO_NO AND R.COM_CODE = Q.COM_CODE "
+        "AND R.WS_SERL = Q.WS_SERL AND R.STEP = Q.STEP LEFT JOIN TSL151 T ON T.CUST_CODE = Q.COM_CODE"
+        " UNION ALL SELECT W.COM_CODE, W.PO_NO, 0, 0, 0, 0, 0, 0, 0, W.BK, W.IK + W.RK, W.PK, W.SK, W.BK * W.P, (W.IK + W.RK) * W.P, W.PK * W.P, W.SK * W.P FROM ("
+        "SELECT S.*, " + sheetPrice("S", d) + " AS P FROM (" + stockByHand(day) + ") S) W";
+    return perCustomer(lines, {"SUM(L.F0)|2", "SUM(L.F1)|2", "SUM(L.F2)|2", "SUM(L.F3)|0", "SUM(L.F4)|2", "SUM(L.F5)|2", "SUM(L.F6)|2", "SUM(L.F7)|2",
+                               "SUM(L.F8)|2", "SUM(L.F9)|2", "SUM(L.F10)|2", "SUM(L.F7 + L.F8 - L.F9 - L.F10)|2", "SUM(L.F11)|2", "SUM(L.F12)|2",
+                               "SUM(L.F13)|2", "SUM(L.F14)|2", "SUM(L.F11 + L.F12 - L.F13 - L.F14)|2"});
+}
+
+void BM_DailyShipmentsSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString day = lastDay();
+    const QString exec = QStringLiteral("EXEC RPT_CHUL '%1', '1',  '3', '1', ''").arg(day);
+    fnSideBySide(
+        state, [&] { return withoutSortKeys(fnSideQuery(db, exec)); }, [&] { return fnSideQuery(db, shipmentsByHand(day)); }, false);
+}
+BENCHMARK(BM_DailyShipmentsSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+namespace {
+
+// RPT_MAKE by hand, per customer: machines of the day once per customer, the day's targets and
+// rolls, the rounds ordered of the worksheets knitted on the day with their share-weighted make
+// loss, those worksheets' day orders up to the day and what is left to produce, the stock.
+QString productionByHand(const QString& day)
+{
+    const QString d = lit(day), dd = lit(day.left(4) + "-" + day.mid(5, 2) + "-" + day.mid(8, 2));
+    const QString onDay = "(O.ORDER_DATE = " + d + " OR O.ORDER_DATE = " + dd + ") AND COALESCE(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL";
+    const QString knitted = [&](const QString& a) {
+        return "EXISTS (SELECT 1 FROM MK_DAY_ORDER K WHERE (K.ORDER_DATE = " + d + " OR K.ORDER_DATE = " + dd + ") AND COALESCE(K.SMP_NO, '') = '' AND K.COM_CODE = "
+            + a + ".COM_CODE AND K.PO_NO = " + a + ".PO_NO AND K.WS_SERL = " + a + ".WS_SERL)";
+    }(QStringLiteral("%1"));
+    const auto line = [&](const QStringList& f) { // F0..F19, missing ones 0
+        QStringList out;
+        for (int i = 0; i < 20; ++i) out << (i < f.size() && !f[i].isEmpty() ? f[i] : "0") + QStringLiteral(" AS F%1").arg(i);
+        return out.join(", ");
+    };
+    const QString produced = "COALESCE((SELECT SUM(M.WEIGHT) FROM MK_DAY_ORDER O2 JOIN MK_DAYMAKE_MAIN M ON M.JOB_DATE = REPLACE(O2.ORDER_DATE, '-', '/') "
+                             "AND M.MACH_CODE = O2.MACH_CODE AND M.ORD_SERL = O2.ORD_SERL AND M.DAY_GUBUN = O2.DAY_GUBUN WHERE O2.COM_CODE = W.COM_CODE "
+                             "AND O2.PO_NO = W.PO_NO AND O2.WS_SERL = W.WS_SERL AND M.JOB_DATE <= " + d + " AND COALESCE(O2.SMP_NO, '') = ''), 0) + "
+                             "COALESCE((SELECT SUM(A.TOT_KG) FROM MK_PROD_IPHA A WHERE A.COM_CODE = W.COM_CODE AND A.PO_NO = W.PO_NO AND A.WS_SERL = W.WS_SERL "
+                             "AND A.IPHA_DATE <= " + d + " AND A.SMP_NO = '' AND A.SUB_COM <> '0001'), 0)";
+    const QString ordered = "COALESCE((SELECT SUM(COALESCE(A.ALLOC_KG, 0)) FROM MK_WS_STYLE_SUB A WHERE A.COM_CODE = W.COM_CODE AND A.PO_NO = W.PO_NO "
+                            "AND A.WS_SERL = W.WS_SERL AND " + countingAlloc("A", d) + "), 0)";
+    // the worksheets knitted on the day with their prices
+    const QString priced = "(SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, " + sheetPrice("W", d) + " AS P FROM (SELECT DISTINCT O.COM_CODE, O.PO_NO, O.WS_SERL "
+                           "FROM MK_DAY_ORDER O WHERE " + onDay + ") W) PR";
+    const QString byPrice = " JOIN " + priced + " ON PR.COM_CODE = O.COM_CODE AND PR.PO_NO = O.PO_NO AND PR.WS_SERL = O.WS_SERL";
+    const QString lines =
+        // machines
+        "SELECT O.COM_CODE, MIN(O.PO_NO) AS PO_NO, " + line({"1"}) + " FROM MK_DAY_ORDER O WHERE " + onDay + " GROUP BY O.COM_CODE, O.MACH_CODE"
+        // targets
+        " UNION ALL SELECT O.COM_CODE, O.PO_NO, " + line({"", "", "", "", "", "", "", "", "", "", "", "COALESCE(O.ORDER_KG, 0)", "",
+                                                         "COALESCE(O.ORDER_KG, 0) * PR.P"})
+        + " FROM MK_DAY_ORDER O" + byPrice + " WHERE " + onDay
+        // rounds ordered, their loss
+        + " UNION ALL SELECT A.COM_CODE, A.PO_NO, " + line({"", "COALESCE(A.ALLOC_KG, 0)", "COALESCE(A.ALLOC_KG, 0) * COALESCE(R.UNIT_PRICE, 0)",
+                                                          "COALESCE(A.ALLOC_KG, 0) * COALESCE(Y.RL, 0)", "COALESCE(A.ALLOC_KG, 0) * COALESCE(Y.RT, 0)"})
+        + " FROM MK_WS_STYLE_SUB A JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP "
+          "LEFT JOIN (SELECT P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO, SUM(COALESCE(P.YARN_CODE_RATE, 0) * COALESCE(Y.LOSS_MAKE, 0)) AS RL, "
+          "SUM(COALESCE(P.YARN_CODE_RATE, 0)) AS RT FROM MK_WS_PATTERN_SUB P LEFT JOIN MK_YARN Y ON Y.PO_NO = P.PO_NO AND Y.COM_CODE = P.COM_CODE "
+          "AND Y.WS_SERL = P.WS_SERL AND Y.YARN_CODE = P.YARN_CODE GROUP BY P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO) Y ON Y.COM_CODE = A.COM_CODE "
+          "AND Y.PO_NO = A.PO_NO AND Y.WS_SERL = A.WS_SERL AND Y.NAME_NO = A.NAME_NO WHERE "
+        + knitted.arg("A") + " AND " + countingAlloc("A", d)
+        // their day orders up to the day
+        + " UNION ALL SELECT O.COM_CODE, O.PO_NO, " + line({"", "", "", "", "", "COALESCE(O.ORDER_KG, 0)", "COALESCE(O.ORDER_KG, 0) * PR.P"})
+        + " FROM MK_DAY_ORDER O" + byPrice + " WHERE (O.ORDER_DATE BETWEEN '0001/01/01' AND " + d + " OR O.ORDER_DATE BETWEEN '0001-01-01' AND "
+        + dd + ") AND COALESCE(O.SMP_NO, '') = ''"
+        // left to produce
+        + " UNION ALL SELECT W.COM_CODE, W.PO_NO, " + line({"", "", "", "", "", "", "", "W.LEFT_KG", "W.LEFT_KG * W.P"}) + " FROM (SELECT V.*, CASE WHEN V.OK - V.MADE > 0 "
+          "THEN V.OK - V.MADE ELSE 0 END AS LEFT_KG FROM (SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, " + ordered + " AS OK, " + produced + " AS MADE, "
+        + sheetPrice("W", d) + " AS P FROM (SELECT DISTINCT O.COM_CODE, O.PO_NO, O.WS_SERL FROM MK_DAY_ORDER O WHERE " + onDay + ") W) V) W"
+        // the day's rolls
+        + " UNION ALL SELECT O.COM_CODE, O.PO_NO, " + line({"", "", "", "", "", "", "", "", "", "M.BAD_KG", "M.BAD_KG * PR.P", "", "M.WEIGHT", "", "M.WEIGHT * PR.P"})
+        + " FROM MK_DAY_ORDER O" + byPrice + " JOIN MK_DAYMAKE_MAIN M ON M.JOB_DATE = " + d + " AND M.MACH_CODE = O.MACH_CODE AND M.ORD_SERL = O.ORD_SERL "
+          "AND M.DAY_GUBUN = O.DAY_GUBUN WHERE " + onDay
+        // the stock
+        + " UNION ALL SELECT S.COM_CODE, S.PO_NO, " + line({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "S.BK", "S.IK", "S.RK", "S.PK", "S.SK"})
+        + " FROM (" + stockByHand(day) + ") S";
+    QStringList columns{"SUM(L.F0)|0", "SUM(L.F1)|2", "SUM(L.F2)|2", "CASE WHEN SUM(L.F4) = 0 THEN 0 ELSE 1.0 * SUM(L.F3) / SUM(L.F4) END|2"};
+    for (int i = 5; i <= 10; ++i) columns << QStringLiteral("SUM(L.F%1)|2").arg(i);
+    columns << "SUM(L.F11)|2" << "SUM(L.F12)|2" << "SUM(L.F11 - L.F12)|2" << "SUM(L.F13)|2" << "SUM(L.F14)|2" << "SUM(L.F13 - L.F14)|2";
+    for (int i = 15; i <= 19; ++i) columns << QStringLiteral("SUM(L.F%1)|2").arg(i);
+    columns << "SUM(L.F15 + L.F16 + L.F17 - L.F18 - L.F19)|2";
+    return perCustomer(lines, columns);
+}
+
+void BM_DailyProductionSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString day = lastDay();
+    const QString exec = QStringLiteral("EXEC RPT_MAKE '%1', '1',  '3', '1', ''").arg(day);
+    fnSideBySide(
+        state, [&] { return withoutSortKeys(fnSideQuery(db, exec)); }, [&] { return fnSideQuery(db, productionByHand(day)); }, false);
+}
+BENCHMARK(BM_DailyProductionSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

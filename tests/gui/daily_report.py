@@ -4,7 +4,8 @@ away and unfolded and the condition frame centred and put back, the orders repor
 last day for all styles per fabric group and then per customer (the total row's running sum
 against the quantity log, column 1 headed by the grouping queried), the export to a workbook, all
 receivables of the day per customer (dong whole, the outstanding the day before's less the day's
-deposits), the knitting fees of the day, a kind changed (the order layout gone, one empty row), the reset, and Exit (the message line empty).
+deposits), the knitting fees of the day, production and shipments of the day per customer and per
+fabric group (the fabric stock's identity on the total row), a kind changed (the order layout gone, one empty row), the reset, and Exit (the message line empty).
 Cells are read by their place in the grid. Screenshots of each step; run in both work languages:
 
     KNT_GUI_USER=S1001 tests/gui/run.sh build tests/gui/daily_report.py
@@ -91,16 +92,16 @@ def choose(root, steps):
     g.settle()
 
 
-def query(root, what):
+def query(root, what, caption="전일작지량"):
     g.key("F2")
-    g.wait_until(lambda: cell(root, -1, "전일작지량") != "" or g.boxes(root), 60, what=what)
+    g.wait_until(lambda: cell(root, -1, caption) != "" or g.boxes(root), 60, what=what)
     if g.boxes(root):
         raise g.Failed(f"{what}: a box instead of rows: {g.boxes(root)}")
 
 
 def daily(root):
     g.step("KNTQ0243: a bad date, fold and centre, the orders of the last day per fabric group and per customer, "
-           "export, all receivables, knitting fees, another kind, reset, Exit")
+           "export, all receivables, knitting fees, production and shipments both ways, another kind, reset, Exit")
     m = g.need(root, name=TOP)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     if e is None:
@@ -202,8 +203,30 @@ def daily(root):
     g.check("the outstanding of the day before shown", cell(root, -1, "전일미수금(VND)") != "", True)
     print(f"ok  {day} knitting fees per customer: {rows(root)} rows, {cell(root, -1, '출고량누계')} kg shipped in the month")
 
+    # Production and shipments of the day, per customer and per fabric group: the total row last,
+    # column 1 headed by the grouping queried, the fabric stock's identity on the total.
+    def stock_holds(what, moves_in, moves_out):
+        total = [number(cell(root, -1, c)) for c in ("전일재고", *moves_in, *moves_out, "재고량")]
+        want = total[0] + sum(total[1:1 + len(moves_in)]) - sum(total[1 + len(moves_in):-1])
+        g.check(what + ": the stock = before + in - out", round(total[-1], 2), round(want, 2))
+
+    for steps, kind, layout, moves_in, moves_out in ((-3, "production", "가동대수", ("입고량", "반품량"), ("처리량", "사용량")),
+                                                     (1, "shipments", "촐고금(VND)", ("생산량",), ("처리량", "사용량"))):
+        choose(root, steps)
+        g.wait_until(lambda: column(grid(root).queryTable(), layout) is not None, 10, what=f"the {kind} layout")
+        g.check("one empty row", rows(root), 1)
+        for grouping, header in (("거래처 별", "거래처별"), ("품목별", "품목별")) if kind == "production" else (("품목별", "품목별"), ("거래처 별", "거래처별")):
+            option(root, grouping)
+            query(root, f"the day's {kind} {grouping}", caption="재고량")
+            g.shot(f"{SCREEN}-{kind}-{'customers' if header == '거래처별' else 'groups'}{SUFFIX}")
+            g.check(f"{kind} {grouping}: the last row the total", cell(root, -1, header), TOTAL)
+            stock_holds(f"{kind} {grouping}", moves_in, moves_out)
+            if kind == "shipments":
+                g.check("the shipped dong shown as the layout shows it", cell(root, -1, "촐고금(VND)") != "", True)
+            print(f"ok  {day} {kind} {grouping}: {rows(root)} rows, {cell(root, -1, '재고량')} kg in stock")
+
     # Another kind: its own columns, one empty row; the reset then asks and chooses the orders.
-    choose(root, -4)
+    choose(root, -2)
     g.wait_until(lambda: column(grid(root).queryTable(), "투입지시량") is not None, 10, what="the materials layout")
     g.check("one empty row", rows(root), 1)
     g.shot(SCREEN + "-materials" + SUFFIX)
