@@ -1,6 +1,7 @@
 // The kinds of the daily report, each its figures' statement and its columns; the frame
 // (daily_report_frame.h) groups, orders and totals them.
 #include "queries/daily/daily_report_frame.h"
+#include "queries/daily/daily_reports_yarn.h"
 
 #include <map>
 #include <tuple>
@@ -302,6 +303,7 @@ const std::vector<DailyReportKind>& fnDailyReportKinds()
                      .figures = nullptr,
                      .rows = knittingFees,
                      .derive = asTheyAre});
+        sbAddYarnReportKinds(k);
         return k;
     }();
     return kinds;
