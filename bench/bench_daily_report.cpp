@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include "data/settlement_period.h"
 #include "db/db_session.h"
 #include "fabric/shipped_kg.h"
 #include "side_by_side.h"
@@ -201,3 +202,92 @@ BENCHMARK(BM_DailyFeesSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond
 } // namespace
 
 BENCHMARK_MAIN();
+
+// RPT_SUBUL by hand, per customer: each customer's settlement month of the day by its closing
+// terms (the periods of the terms the volume holds written out as constants), the month before's
+// month-end, the moves of the period to the day before and of the day, and the shipped fabric's
+// yarn per order round and yarn rounded as the month run rounds it, to the day less to the day
+// before.
+QString yarnBalancesByHand(const QString& day)
+{
+    const QDate d = QDate::fromString(day, QStringLiteral("yyyy/MM/dd"));
+    const auto text = [](const QDate& x) { return "'" + x.toString(QStringLiteral("yyyy/MM/dd")) + "'"; };
+    // PF, PT, M (the month), PM (the month before), the months of PF and PT
+    const auto period = [&](const data::ClosingTerms& t) {
+        const QDate closing = data::fnSettlementClosingDate(d, t);
+        const data::SettlementPeriod p = data::fnSettlementPeriod(closing.year(), closing.month(), t);
+        return QStringList{text(p.from), text(p.to), "'" + closing.toString("yyyy/MM") + "'", "'" + closing.addMonths(-1).toString("yyyy/MM") + "'",
+                           "'" + p.from.toString("yyyy/MM") + "'", "'" + p.to.toString("yyyy/MM") + "'"};
+    };
+    const QStringList names{"PF", "PT", "M", "PM", "PFM", "PTM"};
+    QStringList cols;
+    for (int i = 0; i < names.size(); ++i) {
+        QString c = "CASE";
+        for (int fd = 2; fd <= 31; ++fd)
+            c += QStringLiteral(" WHEN COALESCE(T.MAGAM_FGU, '0') <> '1' AND T.MAGAM_FD = %1 THEN %2").arg(fd).arg(period({"0", fd})[i]);
+        cols << c + " ELSE " + period({"1", 1})[i] + " END AS " + names[i];
+    }
+    // the earliest first day of them all, so that the dates' indexes narrow the reads
+    QDate earliest = data::fnSettlementPeriod(d.year(), d.month(), {"1", 1}).from;
+    for (int fd = 2; fd <= 31; ++fd) {
+        const data::ClosingTerms t{"0", fd};
+        const QDate closing = data::fnSettlementClosingDate(d, t);
+        earliest = std::min(earliest, data::fnSettlementPeriod(closing.year(), closing.month(), t).from);
+    }
+    const QString lo = text(earliest);
+    const QString p = "(SELECT C.CODE AS COM_CODE, " + cols.join(", ") + " FROM TSL15 C LEFT JOIN TSL151 T ON T.CUST_CODE = C.CODE) P";
+    const QString dd = text(d), db = text(d.addDays(-1));
+    // U: the moves, each as it changes the balance (E) and as the day's column shows it (K the column)
+    const QString moves =
+        "SELECT M.COM_CODE, M.PO_NO, M.IPHA_DATE AS DT, D.YARN_KG AS E, D.YARN_KG AS V, 1 AS K FROM MK_YARN_IPHA D JOIN MK_YARN_IPHA_MAIN M "
+        "ON M.IPHA_NO = D.IPHA_NO AND M.IPHA_DATE = D.IPHA_DATE WHERE M.IPHA_DATE >= " + lo + " AND M.IPHA_DATE <= " + dd
+        + " UNION ALL SELECT M.COM_CODE, M.PO_NO, M.BANSONG_DATE, -ABS(D.YARN_KG), ABS(D.YARN_KG), 2 FROM MK_BANSONG_SUB D JOIN MK_BANSONG M "
+        "ON M.PAPER_NO = D.PAPER_NO AND M.BANSONG_DATE = D.BANSONG_DATE WHERE M.BANSONG_DATE >= " + lo + " AND M.BANSONG_DATE <= " + dd
+        + " UNION ALL SELECT COM_CODE, PO_NO, IPHA_DATE, -ABS(SHORTAGE_KG), ABS(SHORTAGE_KG), 2 FROM MK_YARN_SHORT WHERE IPHA_DATE >= " + lo
+        + " AND IPHA_DATE <= " + dd
+        + " UNION ALL SELECT S.COM_CODE, S.PO_NO, H.CHULHA_DATE, -S.YARN_KG, S.YARN_KG, 4 FROM MK_SMP_JUNG S JOIN MK_CHULHA_MAIN H "
+        "ON H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO AND H.PAPER_NO = S.PAPER_NO JOIN " + p
+        + " ON P.COM_CODE = S.COM_CODE WHERE S.CHUL_YYMM >= P.PFM AND S.CHUL_YYMM <= P.PTM AND H.CHULHA_DATE >= " + lo
+        + " UNION ALL SELECT COM_CODE, PO_NO, STD_DATE, -YARN_KG, YARN_KG, 5 FROM MK_HS_YARN_SUB WHERE STD_DATE >= " + lo + " AND STD_DATE <= " + dd
+        + " UNION ALL SELECT W.COM_CODE, W.PO_NO, P.PT, -W.LOSS_KG, W.LOSS_KG, 5 FROM MK_MONTH_CONSUME W JOIN " + p
+        + " ON P.COM_CODE = W.COM_CODE WHERE W.YYYYMM = P.M AND W.WS_SERL = 0 AND W.STEP = 0";
+    const auto when = [](const QString& c, const QString& e) { return "CASE WHEN " + c + " THEN " + e + " ELSE 0 END"; };
+    const QString kg = fabric::fnSignedLineKg("L");
+    const QString rounds =
+        "SELECT L.COM_CODE, L.PO_NO, ROUND(SUM(" + when("L.CHULHA_DATE <= " + dd, kg + " * S.RATE * 0.01") + "), 2) AS U1, ROUND(SUM("
+        + when("L.CHULHA_DATE <= " + db, kg + " * S.RATE * 0.01") + "), 2) AS U0, COALESCE(MAX(Y.LOSS_RATIO), 0) AS R FROM MK_CHULHA_LOT L JOIN " + p
+        + " ON P.COM_CODE = L.COM_CODE JOIN (SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, SUM(YARN_CODE_RATE) AS RATE FROM MK_WS_PATTERN_SUB "
+          "GROUP BY PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE) S ON S.PO_NO = L.PO_NO AND S.COM_CODE = L.COM_CODE "
+          "AND S.WS_SERL = COALESCE(L.WS_SERL, 0) AND S.NAME_NO = COALESCE(L.NAME_NO, 0) LEFT JOIN MK_YARN Y ON Y.PO_NO = S.PO_NO "
+          "AND Y.COM_CODE = S.COM_CODE AND Y.WS_SERL = S.WS_SERL AND Y.YARN_CODE = S.YARN_CODE WHERE L.CHULHA_DATE >= " + lo + " AND L.CHULHA_DATE >= P.PF AND L.CHULHA_DATE <= "
+        + dd + " GROUP BY L.COM_CODE, L.PO_NO, COALESCE(L.WS_SERL, 0), COALESCE(L.STEP, 0), S.YARN_CODE";
+    const QString l1 = "ROUND(R.U1 * R.R * 0.01, 2)", l0 = "ROUND(R.U0 * R.R * 0.01, 2)";
+    // rows of F0 전일 .. F7 재고
+    const QString lines =
+        "SELECT Y.COM_CODE, Y.PO_NO, Y.WOLMAL_KG AS F0, 0 AS F1, 0 AS F2, 0 AS F3, 0 AS F4, 0 AS F5, 0 AS F6, Y.WOLMAL_KG AS F7 FROM MK_MONTH_YARN Y JOIN "
+        + p + " ON P.COM_CODE = Y.COM_CODE WHERE Y.YYYYMM = P.PM"
+        " UNION ALL SELECT U.COM_CODE, U.PO_NO, " + when("U.DT <= " + db, "U.E") + ", " + when("U.DT = " + dd + " AND U.K = 1", "U.V") + ", "
+        + when("U.DT = " + dd + " AND U.K = 2", "U.V") + ", 0, " + when("U.DT = " + dd + " AND U.K = 4", "U.V") + ", "
+        + when("U.DT = " + dd + " AND U.K = 5", "U.V") + ", 0, U.E FROM (" + moves + ") U JOIN " + p
+        + " ON P.COM_CODE = U.COM_CODE WHERE U.DT >= P.PF AND U.DT <= " + dd
+        + " UNION ALL SELECT R.COM_CODE, R.PO_NO, -R.U0 - " + l0 + ", 0, 0, " + l1 + " - " + l0 + ", 0, 0, R.U1 - R.U0, -R.U1 - " + l1 + " FROM ("
+        + rounds + ") R";
+    QStringList sums, any;
+    for (int i = 0; i < 8; ++i) {
+        sums << QStringLiteral("ROUND(SUM(L.F%1), 2)").arg(i);
+        any << QStringLiteral("ROUND(SUM(L.F%1), 4) <> 0").arg(i);
+    }
+    const QString from = " FROM (" + lines + ") L JOIN MK_JSTYLE J ON J.COM_CODE = L.COM_CODE AND J.PO_NO = L.PO_NO ";
+    return "SELECT COALESCE(C.SNAME, ''), " + sums.join(", ") + from + "LEFT JOIN TSL15 C ON C.CODE = L.COM_CODE GROUP BY L.COM_CODE, C.SNAME HAVING "
+        + any.join(" OR ") + " UNION ALL SELECT '합  계', " + sums.join(", ") + from;
+}
+
+void BM_DailyYarnBalancesSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString day = lastDay();
+    const QString exec = QStringLiteral("EXEC RPT_SUBUL '%1', '1',  '3', '1', ''").arg(day);
+    fnSideBySide(
+        state, [&] { return withoutSortKeys(fnSideQuery(db, exec)); }, [&] { return fnSideQuery(db, yarnBalancesByHand(day)); }, false);
+}
+BENCHMARK(BM_DailyYarnBalancesSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
