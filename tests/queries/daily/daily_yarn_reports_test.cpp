@@ -91,3 +91,81 @@ TEST_F(DailyYarnReports, YarnBalancesOfASettledMonthsLastDayAreItsLedger)
 }
 
 } // namespace
+
+#include "../yarn/day_log_fixture.h"
+
+namespace {
+
+// The materials of the requirement logs' day 2031/03/14 (day_log_fixture.h), with LOSS_MAKE 5 %
+// on ST-A's JERSEY yarn 10001, fabric groups JERSEY (ST-A's first worksheet) and FLEECE (ST-B,
+// ST-C), and two boxes of ST-A's 10001 in the book: 25 kg from 03/05, issued on the day, and
+// 10 kg received on the day.
+class DailyMaterials : public queriestest::DayLogs {
+protected:
+    void SetUp() override
+    {
+        DayLogs::SetUp();
+        if (HasFatalFailure()) return;
+        queries::registerDailyReportProcedures(db::Registry::instance());
+        for (const char* sql : {
+                 "UPDATE MK_YARN SET LOSS_MAKE = 5 WHERE PO_NO = 'P1' AND WS_SERL = 1 AND YARN_CODE = '10001'",
+                 "INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ) VALUES ('G1', 'JERSEY', 1), ('G2', 'FLEECE', 2)",
+                 "UPDATE MK_WORKSHEET SET TG_CODE = CASE WHEN PO_NO = 'P1' AND WS_SERL = 1 THEN 'G1' ELSE 'G2' END",
+                 "INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, PO_NO, COM_CODE, YARN_CODE, WS_SERL, LOT_NO, BOX_KG, IPGO_DATE) VALUES "
+                 "('X1', '1', 1, 'P1', '0002', '10001', 1, 'L1', 25, '2031/03/05'), "
+                 "('X2', '1', 1, 'P1', '0002', '10001', 1, 'L2', 10, '2031/03/14')",
+                 "INSERT INTO MK_CHULGO_LOG (PAPER_NO, OUT_GUBUN, BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, BOX_KG, CHULGO_DATE) "
+                 "VALUES ('I2', '0', 'X1', 'P1', '0002', '10001', 'L1', 25, '2031/03/14')",
+             })
+            ASSERT_TRUE(exec(sql)) << sql;
+    }
+};
+
+// name | 작지 입고로스 필요 입고 미입고 생산로스 투입지시 투입계 투입잔량 | 전일재고 입고 반품 처리 사용 재고 | SORT1 | SORT2
+//  ST-A at the day: ordered JERSEY 100 kg (the 03/20 round not yet), RIB 45 kg (the round
+//  cancelled on 03/10 out, the one cancelled on 03/20 still in); 10001 60 % and 70 % (loss 10 %,
+//  20 %), 10002 40 %, 10003 30 %: 작지 91.5 + 40 + 13.5, 필요 103.8 + 40 + 13.5; received 58, 30, 12;
+//  the issue need 63 + 31.5 (LOSS_MAKE 5 % on JERSEY's 60), 40, 13.5; issued 64 and 27; the day
+//  4 + 2 issued net, 10 + 12 received, 2 returned. ST-C (ended): 30 kg ordered, nothing else.
+//  ST-B: 10 kg ordered and needed, 12 received (not below 0 missing), 10 to issue, 6 issued.
+TEST_F(DailyMaterials, MaterialsPerGroupingProgressAndCustomer)
+{
+    const QString bbb = "BBB|10.00|0.00|10.00|12.00|0.00|0.00|10.00|6.00|4.00|0.00|0.00|0.00|0.00|0.00|0.00|2|0";
+    const QString open = "145.00|8.48|157.30|100.00|57.30|2.07|148.00|91.00|57.00|25.00|22.00|2.00|29.00|6.00|10.00";
+    const struct {
+        const char* what;
+        QString progress, grouping, customer;
+        QStringList rows;
+    } cases[] = {
+        {"per customer, all styles",
+         "3",
+         "1",
+         "",
+         {"AAA|175.00|7.03|187.30|100.00|87.30|-15.43|148.00|91.00|57.00|25.00|22.00|2.00|29.00|6.00|10.00|1|0", bbb,
+          "합  계|185.00|6.65|197.30|112.00|87.30|-14.59|158.00|97.00|61.00|25.00|22.00|2.00|29.00|6.00|10.00|3|1"}},
+        {"styles in progress: the ended ST-B and ST-C left out", "1", "1", "", {"AAA|" + open + "|1|0", "합  계|" + open + "|2|1"}},
+        {"per fabric group of the style's first worksheet",
+         "3",
+         "2",
+         "",
+         {"JERSEY|" + open + "|1|0", "FLEECE|40.00|0.00|40.00|12.00|30.00|-75.00|10.00|6.00|4.00|0.00|0.00|0.00|0.00|0.00|0.00|2|0",
+          "합  계|185.00|6.65|197.30|112.00|87.30|-14.59|158.00|97.00|61.00|25.00|22.00|2.00|29.00|6.00|10.00|3|1"}},
+        {"one customer", "3", "1", "0003", {bbb.left(bbb.size() - 3) + "1|0", "합  계" + bbb.mid(3, bbb.size() - 6) + "2|1"}},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const QStringList rows = dailytest::reportRows(
+            QStringLiteral("EXEC RPT_YARN %1").arg(queriestest::quoted({"2031/03/14", "1", c.progress, c.grouping, c.customer}).join(", ")),
+            &error);
+        EXPECT_EQ(rows, c.rows) << c.what << " " << error.toStdString();
+        EXPECT_TRUE(error.isEmpty()) << c.what << " " << error.toStdString();
+        // the stock: 재고 = 전일 + 입고 - 반품 - 처리 - 사용
+        for (const QString& row : rows) {
+            const QStringList f = row.split('|');
+            EXPECT_NEAR(f[10].toDouble() + f[11].toDouble() - f[12].toDouble() - f[13].toDouble() - f[14].toDouble(), f[15].toDouble(), 0.001)
+                << c.what << " " << row.toStdString();
+        }
+    }
+}
+
+} // namespace
