@@ -10,6 +10,7 @@
 #include "db/db_session.h"
 #include "fabric/shipped_kg.h"
 #include "side_by_side.h"
+#include "yarn/stock/stock_as_of.h"
 #include "volume_session.h"
 
 namespace {
@@ -291,3 +292,83 @@ void BM_DailyYarnBalancesSideBySide(benchmark::State& state)
         state, [&] { return withoutSortKeys(fnSideQuery(db, exec)); }, [&] { return fnSideQuery(db, yarnBalancesByHand(day)); }, false);
 }
 BENCHMARK(BM_DailyYarnBalancesSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// RPT_YARN by hand, per customer: per style and yarn the rounds' allocations at the day times the
+// yarn's share (and its loss ratio), the receipts less the supplier returns, the allocation log
+// times the share and LOSS_MAKE, the issues less the floor returns, and the book stock of the day
+// before and of the day (the yarn area's statement of a past date, its plain driver: no shorter
+// way to a past box stock exists); the missing yarn not below 0 per style and yarn.
+QString materialsByHand(const QString& day, const QString& before)
+{
+    const QString d = "'" + day + "'", b = "'" + before + "'";
+    const auto when = [](const QString& c, const QString& e) { return "CASE WHEN " + c + " THEN " + e + " ELSE 0 END"; };
+    // one source's row: its figures at their slots, 0 at the others
+    const auto row = [&](const QString& keys, const std::map<int, QString>& at) {
+        QString out = "SELECT " + keys;
+        for (int i = 0; i <= 10; ++i) out += ", " + (at.count(i) ? at.at(i) : QStringLiteral("0")) + QStringLiteral(" AS B%1").arg(i);
+        return out;
+    };
+    const QString notCancelled = "COALESCE(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, " + d + "), '') <> 'C'";
+    const QString lines =
+        row("A.COM_CODE, A.PO_NO, P.YARN_CODE",
+            {{0, "COALESCE(A.ALLOC_KG, 0) * COALESCE(P.YARN_CODE_RATE, 0) * 0.01"},
+             {1, "COALESCE(A.ALLOC_KG, 0) * COALESCE(P.YARN_CODE_RATE, 0) * 0.01 * (1 + COALESCE(Y.LOSS_RATIO, 0) * 0.01)"}})
+        + " FROM MK_WS_STYLE_SUB A JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP "
+          "JOIN MK_WS_PATTERN_SUB P ON P.PO_NO = A.PO_NO AND P.COM_CODE = A.COM_CODE AND P.WS_SERL = A.WS_SERL AND P.NAME_NO = A.NAME_NO "
+          "LEFT JOIN MK_YARN Y ON Y.PO_NO = A.PO_NO AND Y.COM_CODE = A.COM_CODE AND Y.WS_SERL = A.WS_SERL AND Y.YARN_CODE = P.YARN_CODE "
+          "WHERE R.ORDER_DATE <= " + d + " AND " + notCancelled
+        + " UNION ALL " + row("M.COM_CODE, M.PO_NO, L.YARN_CODE", {{2, "L.YARN_KG"}, {7, when("M.IPHA_DATE = " + d, "L.YARN_KG")}})
+        + " FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN M ON M.IPHA_NO = L.IPHA_NO AND M.IPHA_DATE = L.IPHA_DATE WHERE M.IPHA_DATE <= " + d
+        + " UNION ALL " + row("M.COM_CODE, M.PO_NO, L.YARN_CODE", {{2, "-L.YARN_KG"}, {8, when("M.BANSONG_DATE = " + d, "L.YARN_KG")}})
+        + " FROM MK_BANSONG_SUB L JOIN MK_BANSONG M ON M.PAPER_NO = L.PAPER_NO AND M.BANSONG_DATE = L.BANSONG_DATE WHERE M.BANSONG_DATE <= " + d
+        + " UNION ALL "
+        + row("A.COM_CODE, A.PO_NO, P.YARN_CODE",
+              {{4, "A.DIFF_YARN * COALESCE(P.YARN_CODE_RATE, 100) * 0.01 * (COALESCE(Y.LOSS_MAKE, 0) * 0.01 + 1)"}})
+        + " FROM MK_WS_CHANGE_SUB A LEFT JOIN MK_WS_PATTERN_SUB P ON P.COM_CODE = A.COM_CODE AND P.PO_NO = A.PO_NO AND P.WS_SERL = A.WS_SERL "
+          "AND P.NAME_NO = A.NAME_NO LEFT JOIN MK_YARN Y ON Y.COM_CODE = P.COM_CODE AND Y.PO_NO = P.PO_NO AND Y.WS_SERL = P.WS_SERL "
+          "AND Y.YARN_CODE = P.YARN_CODE JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE AND R.WS_SERL = A.WS_SERL "
+          "AND R.STEP = A.STEP WHERE COALESCE(A.SUBCON_COM, '0001') = '0001' AND A.CHANGE_DATE <= " + d + " AND " + notCancelled
+        + " UNION ALL " + row("A.COM_CODE, A.PO_NO, L.YARN_CODE", {{5, "COALESCE(L.WEIGHT, 0)"}, {9, when("A.OUT_DATE = " + d, "COALESCE(L.WEIGHT, 0)")}})
+        + " FROM MK_YI_CONTENT L JOIN MK_INPUT_PAPER A ON A.PAPER_NO = L.PAPER_NO AND A.OUT_DATE = L.OUT_DATE WHERE A.OUT_DATE <= " + d
+        + " UNION ALL " + row("A.COM_CODE, A.PO_NO, L.YARN_CODE", {{5, "-COALESCE(L.YARN_KG, 0)"}, {9, when("A.IPGO_DATE = " + d, "-COALESCE(L.YARN_KG, 0)")}})
+        + " FROM MK_JANSA_CONTENT L JOIN MK_JANSA A ON A.PAPER_NO = L.PAPER_NO AND A.IPGO_DATE = L.IPGO_DATE WHERE A.IPGO_DATE <= " + d
+        + " UNION ALL " + row("K.COM_CODE, K.PO_NO, K.YARN_CODE", {{6, "K.YARN_KG"}}) + " FROM ("
+        + yarn::fnStockAsOfSql(before, yarn::StockDriver::Balances) + ") K"
+        + " UNION ALL " + row("K.COM_CODE, K.PO_NO, K.YARN_CODE", {{10, "K.YARN_KG"}}) + " FROM (" + yarn::fnStockAsOfSql(day, yarn::StockDriver::Balances)
+        + ") K";
+    QString perYarn = "SELECT S.COM_CODE, S.PO_NO";
+    for (int i = 0; i <= 10; ++i)
+        perYarn += i == 3 ? QStringLiteral(", CASE WHEN SUM(S.B1) - SUM(S.B2) > 0 THEN SUM(S.B1) - SUM(S.B2) ELSE 0 END AS B3")
+                          : QStringLiteral(", SUM(S.B%1) AS B%1").arg(i);
+    perYarn += " FROM (" + lines + ") S GROUP BY S.COM_CODE, S.PO_NO, S.YARN_CODE";
+    // the groups' sums to four decimals, as the report sums them, and their total
+    QString sums;
+    QStringList any;
+    for (int i = 0; i <= 10; ++i) {
+        sums += QStringLiteral(", ROUND(SUM(L.B%1), 4) AS B%1").arg(i);
+        any << QStringLiteral("ROUND(SUM(L.B%1), 4) <> 0").arg(i);
+    }
+    const QString groups = "SELECT L.COM_CODE" + sums + " FROM (" + perYarn
+        + ") L JOIN MK_JSTYLE J ON J.COM_CODE = L.COM_CODE AND J.PO_NO = L.PO_NO GROUP BY L.COM_CODE HAVING " + any.join(" OR ");
+    const auto figures = [](bool total) {
+        const auto v = [&](int i) { return (total ? QStringLiteral("SUM(G.B%1)") : QStringLiteral("G.B%1")).arg(i); };
+        const auto r2 = [](const QString& e) { return "ROUND(" + e + ", 2)"; };
+        const auto pct = [&](int of) { return "CASE WHEN " + v(0) + " = 0 THEN 0 ELSE ROUND((" + v(of) + " - " + v(0) + ") * 100 / " + v(0) + ", 2) END"; };
+        return r2(v(0)) + ", " + pct(1) + ", " + r2(v(1)) + ", " + r2(v(2)) + ", " + r2(v(3)) + ", " + pct(4) + ", " + r2(v(4)) + ", " + r2(v(5))
+            + ", " + r2(v(4) + " - " + v(5)) + ", " + r2(v(6)) + ", " + r2(v(7)) + ", " + r2(v(8)) + ", "
+            + r2(v(6) + " + " + v(7) + " - " + v(8) + " - " + v(9) + " - " + v(10)) + ", " + r2(v(9)) + ", " + r2(v(10));
+    };
+    return "WITH G AS (" + groups + ") SELECT COALESCE(C.SNAME, ''), " + figures(false) + " FROM G LEFT JOIN TSL15 C ON C.CODE = G.COM_CODE"
+        + " UNION ALL SELECT '합  계', " + figures(true) + " FROM G";
+}
+
+void BM_DailyMaterialsSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString day = lastDay();
+    const QString before = QDate::fromString(day, QStringLiteral("yyyy/MM/dd")).addDays(-1).toString(QStringLiteral("yyyy/MM/dd"));
+    const QString exec = QStringLiteral("EXEC RPT_YARN '%1', '1',  '3', '1', ''").arg(day);
+    fnSideBySide(
+        state, [&] { return withoutSortKeys(fnSideQuery(db, exec)); }, [&] { return fnSideQuery(db, materialsByHand(day, before)); }, false);
+}
+BENCHMARK(BM_DailyMaterialsSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
