@@ -7,6 +7,33 @@
 
 namespace {
 
+struct YarnReportCase {
+    const char* what;
+    QString progress, grouping, customer;
+    QStringList rows;
+};
+
+// Each case's rows of `kind` on `day` as expected, and on each row the stock identity: field
+// `balance` equal to the signed sum of the fields of `signs` (field, +1 or -1).
+void expectYarnReport(const char* kind, const QString& day, const std::vector<YarnReportCase>& cases, int balance,
+                      const std::vector<std::pair<int, int>>& signs)
+{
+    for (const YarnReportCase& c : cases) {
+        QString error;
+        const QStringList rows = dailytest::reportRows(
+            QStringLiteral("EXEC %1 %2").arg(QLatin1String(kind), queriestest::quoted({day, "1", c.progress, c.grouping, c.customer}).join(", ")),
+            &error);
+        EXPECT_EQ(rows, c.rows) << kind << ": " << c.what << " " << error.toStdString();
+        EXPECT_TRUE(error.isEmpty()) << kind << ": " << c.what << " " << error.toStdString();
+        for (const QString& row : rows) {
+            const QStringList f = row.split('|');
+            double sum = 0;
+            for (const auto& [field, sign] : signs) sum += sign * f[field].toDouble();
+            EXPECT_NEAR(sum, f[balance].toDouble(), 0.001) << kind << ": " << c.what << " " << row.toStdString();
+        }
+    }
+}
+
 class DailyYarnReports : public dailytest::DailyYarnData {
 protected:
     void SetUp() override
@@ -26,11 +53,7 @@ TEST_F(DailyYarnReports, YarnBalancesPerGroupingProgressAndCustomer)
 {
     const QString oneil = "O'NEIL|40.00|0.00|0.00|0.00|0.00|2.00|0.00|38.00|1|0";
     const QString total = "합  계|350.00|50.00|6.00|3.00|1.50|2.00|100.00|287.50|3|1";
-    const struct {
-        const char* what;
-        QString progress, grouping, customer;
-        QStringList rows;
-    } cases[] = {
+    expectYarnReport("RPT_SUBUL", "2031/03/10", {
         {"per customer, all styles: the month before's balance plus March to the day before",
          "3",
          "1",
@@ -50,20 +73,7 @@ TEST_F(DailyYarnReports, YarnBalancesPerGroupingProgressAndCustomer)
          {"RIB|10.00|0.00|0.00|0.00|0.00|0.00|0.00|10.00|1|0", "JERSEY|340.00|50.00|6.00|3.00|1.50|2.00|100.00|277.50|2|0", total}},
         {"one customer", "3", "1", "0005", {oneil, "합  계|40.00|0.00|0.00|0.00|0.00|2.00|0.00|38.00|2|1"}},
         {"a customer code with a quote is a value, not SQL", "3", "1", "0' OR ''='", {}},
-    };
-    for (const auto& c : cases) {
-        QString error;
-        const QStringList rows = dailytest::reportRows(yarnCall("RPT_SUBUL", "2031/03/10", c.progress, c.grouping, c.customer), &error);
-        EXPECT_EQ(rows, c.rows) << c.what << " " << error.toStdString();
-        EXPECT_TRUE(error.isEmpty()) << c.what << " " << error.toStdString();
-        for (const QString& row : rows) {
-            const QStringList f = row.split('|');
-            EXPECT_NEAR(f[1].toDouble() + f[2].toDouble() - f[3].toDouble() - f[4].toDouble() - f[5].toDouble() - f[6].toDouble()
-                            - f[7].toDouble(),
-                        f[8].toDouble(), 0.001)
-                << c.what << " " << row.toStdString();
-        }
-    }
+    }, 8, {{1, 1}, {2, 1}, {3, -1}, {4, -1}, {5, -1}, {6, -1}, {7, -1}});
     // The month's first day starts from February's month-end.
     EXPECT_EQ(dailytest::reportRows(yarnCall("RPT_SUBUL", "2031/03/01", "3", "1", "0005")),
               (QStringList{"O'NEIL|40.00|0.00|0.00|0.00|0.00|0.00|0.00|40.00|1|0", "합  계|40.00|0.00|0.00|0.00|0.00|0.00|0.00|40.00|2|1"}));
@@ -132,11 +142,7 @@ TEST_F(DailyMaterials, MaterialsPerGroupingProgressAndCustomer)
 {
     const QString bbb = "BBB|10.00|0.00|10.00|12.00|0.00|0.00|10.00|6.00|4.00|0.00|0.00|0.00|0.00|0.00|0.00|2|0";
     const QString open = "145.00|8.48|157.30|100.00|57.30|2.07|148.00|91.00|57.00|25.00|22.00|2.00|29.00|6.00|10.00";
-    const struct {
-        const char* what;
-        QString progress, grouping, customer;
-        QStringList rows;
-    } cases[] = {
+    expectYarnReport("RPT_YARN", "2031/03/14", {
         {"per customer, all styles",
          "3",
          "1",
@@ -151,21 +157,7 @@ TEST_F(DailyMaterials, MaterialsPerGroupingProgressAndCustomer)
          {"JERSEY|" + open + "|1|0", "FLEECE|40.00|0.00|40.00|12.00|30.00|-75.00|10.00|6.00|4.00|0.00|0.00|0.00|0.00|0.00|0.00|2|0",
           "합  계|185.00|6.65|197.30|112.00|87.30|-14.59|158.00|97.00|61.00|25.00|22.00|2.00|29.00|6.00|10.00|3|1"}},
         {"one customer", "3", "1", "0003", {bbb.left(bbb.size() - 3) + "1|0", "합  계" + bbb.mid(3, bbb.size() - 6) + "2|1"}},
-    };
-    for (const auto& c : cases) {
-        QString error;
-        const QStringList rows = dailytest::reportRows(
-            QStringLiteral("EXEC RPT_YARN %1").arg(queriestest::quoted({"2031/03/14", "1", c.progress, c.grouping, c.customer}).join(", ")),
-            &error);
-        EXPECT_EQ(rows, c.rows) << c.what << " " << error.toStdString();
-        EXPECT_TRUE(error.isEmpty()) << c.what << " " << error.toStdString();
-        // the stock: 재고 = 전일 + 입고 - 반품 - 처리 - 사용
-        for (const QString& row : rows) {
-            const QStringList f = row.split('|');
-            EXPECT_NEAR(f[10].toDouble() + f[11].toDouble() - f[12].toDouble() - f[13].toDouble() - f[14].toDouble(), f[15].toDouble(), 0.001)
-                << c.what << " " << row.toStdString();
-        }
-    }
+    }, 15, {{10, 1}, {11, 1}, {12, -1}, {13, -1}, {14, -1}});
 }
 
 } // namespace

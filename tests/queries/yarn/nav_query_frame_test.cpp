@@ -322,10 +322,12 @@ TEST_F(NavFrame, TheStripsButtonsBeforeAQueryOnlyFocusTheGrid)
 
 class NavFrameFailing : public NavFrame {
 protected:
-    // The failure's box is this test's point.
+    // The failure's box is this test's point; the real procedures go back all the same, or the
+    // stand-ins would answer the tests that follow.
     void TearDown() override
     {
         sbCleanUp();
+        queries::registerRequirementLogProcedures(db::Registry::instance());
         EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
     }
 };
