@@ -205,34 +205,43 @@ BENCHMARK(BM_DailyFeesSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond
 BENCHMARK_MAIN();
 
 // RPT_SUBUL by hand, per customer: each customer's settlement month of the day by its closing
-// terms (the periods of the terms the volume holds written out as constants), the month before's
-// month-end, the moves of the period to the day before and of the day, and the shipped fabric's
+// terms (the periods of the terms the volume holds written out as constants; the month before
+// carried on to the day while it is not settled), the month before's month-end, the moves of the period to the day before and of the day, and the shipped fabric's
 // yarn per order round and yarn rounded as the month run rounds it, to the day less to the day
 // before.
 QString yarnBalancesByHand(const QString& day)
 {
     const QDate d = QDate::fromString(day, QStringLiteral("yyyy/MM/dd"));
     const auto text = [](const QDate& x) { return "'" + x.toString(QStringLiteral("yyyy/MM/dd")) + "'"; };
-    // PF, PT, M (the month), PM (the month before), the months of PF and PT
-    const auto period = [&](const data::ClosingTerms& t) {
-        const QDate closing = data::fnSettlementClosingDate(d, t);
+    // PF, PT, M (the month), PM (the month before), the months of PF and D; for a customer whose
+    // month before the day's is not settled yet and the one before that is, that month carried on
+    // to the day (`back` 1)
+    const auto period = [&](const data::ClosingTerms& t, int back) {
+        const QDate closing = data::fnSettlementClosingDate(d, t).addMonths(-back);
         const data::SettlementPeriod p = data::fnSettlementPeriod(closing.year(), closing.month(), t);
         return QStringList{text(p.from), text(p.to), "'" + closing.toString("yyyy/MM") + "'", "'" + closing.addMonths(-1).toString("yyyy/MM") + "'",
-                           "'" + p.from.toString("yyyy/MM") + "'", "'" + p.to.toString("yyyy/MM") + "'"};
+                           "'" + p.from.toString("yyyy/MM") + "'", "'" + d.toString("yyyy/MM") + "'"};
+    };
+    const auto settled = [](const QString& month) {
+        return "EXISTS (SELECT 1 FROM MK_MONTH_YARN Z WHERE Z.COM_CODE = C.CODE AND Z.YYYYMM = " + month + ")";
+    };
+    const auto pick = [&](const data::ClosingTerms& t, int i) {
+        const QStringList now = period(t, 0), before = period(t, 1);
+        return "CASE WHEN NOT " + settled(now[3]) + " AND " + settled(before[3]) + " THEN " + before[i] + " ELSE " + now[i] + " END";
     };
     const QStringList names{"PF", "PT", "M", "PM", "PFM", "PTM"};
     QStringList cols;
     for (int i = 0; i < names.size(); ++i) {
         QString c = "CASE";
         for (int fd = 2; fd <= 31; ++fd)
-            c += QStringLiteral(" WHEN COALESCE(T.MAGAM_FGU, '0') <> '1' AND T.MAGAM_FD = %1 THEN %2").arg(fd).arg(period({"0", fd})[i]);
-        cols << c + " ELSE " + period({"1", 1})[i] + " END AS " + names[i];
+            c += QStringLiteral(" WHEN COALESCE(T.MAGAM_FGU, '0') <> '1' AND T.MAGAM_FD = %1 THEN %2").arg(fd).arg(pick({"0", fd}, i));
+        cols << c + " ELSE " + pick({"1", 1}, i) + " END AS " + names[i];
     }
     // the earliest first day of them all, so that the dates' indexes narrow the reads
-    QDate earliest = data::fnSettlementPeriod(d.year(), d.month(), {"1", 1}).from;
-    for (int fd = 2; fd <= 31; ++fd) {
-        const data::ClosingTerms t{"0", fd};
-        const QDate closing = data::fnSettlementClosingDate(d, t);
+    QDate earliest = d;
+    for (int fd = 1; fd <= 31; ++fd) {
+        const data::ClosingTerms t{fd == 1 ? "1" : "0", fd};
+        const QDate closing = data::fnSettlementClosingDate(d, t).addMonths(-1);
         earliest = std::min(earliest, data::fnSettlementPeriod(closing.year(), closing.month(), t).from);
     }
     const QString lo = text(earliest);

@@ -654,8 +654,8 @@ std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString
 namespace {
 
 // The months of `customers` as fnComputeFabricMonths forms them, each over the days of its period
-// up to `upTo` only when that day ends it early: the moves dated in the days left, the month's
-// write-off loss lines (booked as the month closes, on no day) only with the period whole.
+// up to `upTo` (before its end: the moves dated in the days left, the month's write-off loss lines,
+// booked as the month closes and on no day, left out; after it: the moves of the days after too).
 std::vector<FormedMonth> formMonths(db::DbSession& db, const QString& month, const QStringList& customers, const std::optional<QDate>& upTo)
 {
     const QString m = month.trimmed();
@@ -679,7 +679,8 @@ std::vector<FormedMonth> formMonths(db::DbSession& db, const QString& month, con
         period.from = bounds.first;
         period.to = bounds.second;
         const bool whole = !upTo || *upTo >= period.to;
-        if (!whole) period.to = *upTo;
+        if (upTo) period.to = *upTo; // cut short, or carried on past its end
+
         QStringList who;
         for (qsizetype i : members) who << customers[i].trimmed();
         const PeriodReads reads(db, m, period, who, vat, vatError, whole);

@@ -63,10 +63,10 @@ struct FormedMonth {
     QString error;
 };
 std::vector<FormedMonth> fnComputeFabricMonths(db::DbSession& db, const QString& month, const QStringList& customers);
-// The same over the days of each customer's period up to `upTo` (the whole period when `upTo` is
-// on or after its last day): the moves dated in those days, and the month's write-off loss lines,
-// which carry no day, only with the period whole. A day before the period's first leaves the
-// carried balance alone.
+// The same over the days of each customer's period from its first up to `upTo`: the moves dated in
+// those days, and the month's write-off loss lines, which carry no day, only when `upTo` is on or
+// after the period's last day (a day after it carries the period on over the days after, for a
+// month after it not settled yet). A day before the period's first leaves the carried balance alone.
 std::vector<FormedMonth> fnComputeFabricMonthsUpTo(db::DbSession& db, const QString& month, const QStringList& customers,
                                                    const QDate& upTo);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "data/settlement_period.h"
 #include "db/db_session.h"
@@ -12,6 +13,9 @@ namespace settlement {
 using data::Decimal;
 
 namespace {
+
+// How many months back an unsettled month is carried on from (a ledger is settled month by month).
+constexpr int kUnsettledMonths = 3;
 
 // The yarn rows of a formed month, per "PO|YARN", with the use's own loss beside the ledger's
 // loss (which holds the write-off lines too).
@@ -42,18 +46,42 @@ std::optional<std::vector<YarnDays>> fnYarnLedgerOfDays(db::DbSession& db, const
     }
     std::map<QString, data::ClosingTerms> terms;
     if (!data::fnReadClosingTermsOf(db, who, terms)) return (*error = db.ErrorText(), std::nullopt);
-    // the customers by the settlement month the last day falls in
+    // The months each customer has a stored yarn ledger of, among the few before the last day's.
+    const QString last = to.toString(QStringLiteral("yyyy/MM"));
+    std::set<QString> stored; // customer key|month
+    {
+        const QString earliest = to.addMonths(-(kUnsettledMonths + 3)).toString(QStringLiteral("yyyy/MM"));
+        if (!db.OpenResult(QStringLiteral("SELECT DISTINCT COM_CODE, YYYYMM FROM MK_MONTH_YARN WHERE YYYYMM >= ? AND YYYYMM <= ?"),
+                           {db::Value(earliest.toStdString()), db::Value(last.toStdString())}))
+            return (*error = db.ErrorText(), std::nullopt);
+        for (; !db.EOF(); db.MoveNext()) stored.insert(db.GData(0).trimmed().toUpper() + QLatin1Char('|') + db.GData(1).trimmed());
+        db.MClose();
+    }
+    // The customers by the month their ledger of the days is formed from: the settlement month the
+    // last day falls in, or, while the month before it is not settled yet (no stored rows), that
+    // month carried on to the last day, so that its balance is not lost before its run.
     std::map<QString, QStringList> byMonth;
     for (const QString& c : who) {
         const data::ClosingTerms& t = terms[c.trimmed().toUpper()];
-        const QDate closing = data::fnSettlementClosingDate(to, t);
-        const data::SettlementPeriod period = data::fnSettlementPeriod(closing.year(), closing.month(), t);
+        QDate closing = data::fnSettlementClosingDate(to, t);
+        data::SettlementPeriod period = data::fnSettlementPeriod(closing.year(), closing.month(), t);
         if (from < period.from)
             return (*error = QStringLiteral("%1: 기간이 정산월(%2 ~ %3)을 넘습니다.")
                                  .arg(c.trimmed(), period.from.toString(QStringLiteral("yyyy/MM/dd")),
                                       period.to.toString(QStringLiteral("yyyy/MM/dd"))),
                     std::nullopt);
-        byMonth[closing.toString(QStringLiteral("yyyy/MM"))] << c.trimmed();
+        // the month after the latest one settled, if that is one of the few before (a customer
+        // with none settled among them keeps the last day's month)
+        const auto settled = [&](const QDate& m) {
+            return stored.count(c.trimmed().toUpper() + QLatin1Char('|') + m.toString(QStringLiteral("yyyy/MM"))) > 0;
+        };
+        QDate month(closing.year(), closing.month(), 1);
+        for (int back = 1; back <= kUnsettledMonths + 1; ++back)
+            if (settled(month.addMonths(-back))) {
+                month = month.addMonths(-back + 1);
+                break;
+            }
+        byMonth[month.toString(QStringLiteral("yyyy/MM"))] << c.trimmed();
     }
     std::vector<YarnDays> out;
     for (const auto& [month, members] : byMonth) {

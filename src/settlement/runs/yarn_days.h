@@ -34,8 +34,10 @@ struct YarnDays {
 
 // The ledger of `customers` (every customer with a style when empty) over `from`..`to`, both in
 // the settlement period of the month `to` falls in by each customer's closing terms; rows with a
-// figure, by customer, style and yarn. nullopt with the reason: a ledger that cannot be formed,
-// or days that cross a customer's settlement month.
+// figure, by customer, style and yarn. While the months before are not settled yet (a few at
+// most), the month after the latest settled one is formed on to `to`, its write-offs on its last
+// day, so that no balance waits for a run. nullopt with the reason: a ledger that cannot be
+// formed, or days that cross a customer's settlement month.
 std::optional<std::vector<YarnDays>> fnYarnLedgerOfDays(db::DbSession& db, const QDate& from, const QDate& to,
                                                         const QStringList& customers, QString* error);
 

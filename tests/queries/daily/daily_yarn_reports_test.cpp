@@ -79,9 +79,18 @@ TEST_F(DailyYarnReports, YarnBalancesPerGroupingProgressAndCustomer)
               (QStringList{"O'NEIL|40.00|0.00|0.00|0.00|0.00|0.00|0.00|40.00|1|0", "합  계|40.00|0.00|0.00|0.00|0.00|0.00|0.00|40.00|2|1"}));
 }
 
-// Once March is settled, the report of its last day ends where the stored ledger does.
+// Once March is settled, the report of its last day ends where the stored ledger does; before, April's
+// first day already starts from the same balances, March carried on from February's.
 TEST_F(DailyYarnReports, YarnBalancesOfASettledMonthsLastDayAreItsLedger)
 {
+    const auto stockOn = [&](const char* day) {
+        QStringList out;
+        for (const QString& row : dailytest::reportRows(yarnCall("RPT_SUBUL", day, "3", "1", "")))
+            out << row.section('|', 0, 0) + '|' + row.section('|', 1, 1) + '|' + row.section('|', 8, 8);
+        return out;
+    };
+    const QStringList april{"O'NEIL|38.00|38.00", "AAA|228.90|228.90", "합  계|266.90|266.90"};
+    EXPECT_EQ(stockOn("2031/04/01"), april) << "March not settled yet";
     {
         db::DbSession s(gobjConnHolder->Connection());
         for (const char* customer : {"0002", "0005"}) {
@@ -98,6 +107,7 @@ TEST_F(DailyYarnReports, YarnBalancesOfASettledMonthsLastDayAreItsLedger)
     for (const QString& row : dailytest::reportRows(yarnCall("RPT_SUBUL", "2031/03/31", "3", "1", "")))
         reported << row.section('|', 0, 0) + '|' + row.section('|', 8, 8);
     EXPECT_EQ(reported, (QStringList{"O'NEIL|38.00", "AAA|228.90", "합  계|266.90"}));
+    EXPECT_EQ(stockOn("2031/04/01"), april) << "March settled";
 }
 
 } // namespace

@@ -267,6 +267,7 @@ TEST_F(FabricRun, TheYarnLedgerOfAnyDaysOfTheMonth)
     ASSERT_TRUE(exec("INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, CONSUME_KG, LOSS_KG) "
                      "VALUES ('2024/03', 'P1', '0001', 0, 0, 'Y1', 0, 4.15)"));
     ASSERT_TRUE(yarnRun("2024/03"));
+    ship("2024/04/10", 3, "100.00"); // April, not settled: 60 kg of Y1, 40 kg of Y2, 1.80 kg lost
     const auto day = [](const char* text) { return QDate::fromString(QLatin1String(text), QStringLiteral("yyyy/MM/dd")); };
     // carried | received returned short used use-loss write-off samples slips | balance, per yarn
     const auto ledger = [&](const char* from, const char* to, QString* error) {
@@ -322,6 +323,11 @@ TEST_F(FabricRun, TheYarnLedgerOfAnyDaysOfTheMonth)
          "2024/04/01",
          {"P1 Y1|210.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|210.00",
           "P1 Y2|-160.10|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|-160.10"}},
+        {"April not settled yet: May's first day carries March's month-end on through April's 100 kg",
+         "2024/05/01",
+         "2024/05/01",
+         {"P1 Y1|148.20|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|148.20",
+          "P1 Y2|-200.10|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|-200.10"}},
     };
     for (const auto& c : cases) {
         QString error;
