@@ -322,8 +322,7 @@ TEST_F(NavFrame, TheStripsButtonsBeforeAQueryOnlyFocusTheGrid)
 
 class NavFrameFailing : public NavFrame {
 protected:
-    // The failure's box is this test's point; the real procedures go back all the same, or the
-    // stand-ins would answer the tests that follow.
+    // The failure's box is this test's point; the real procedures go back as after any other test.
     void TearDown() override
     {
         sbCleanUp();
