@@ -6,9 +6,11 @@
 #include <QDate>
 #include <QStringList>
 
+#include "data/settlement_period.h"
 #include "db/db_session.h"
 #include "fabric/shipped_kg.h"
 #include "side_by_side.h"
+#include "yarn/stock/stock_as_of.h"
 #include "volume_session.h"
 
 namespace {
@@ -382,3 +384,150 @@ void BM_DailyProductionSideBySide(benchmark::State& state)
 BENCHMARK(BM_DailyProductionSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
+// RPT_SUBUL by hand, per customer: each customer's settlement month of the day by its closing
+// terms (the periods of the terms the volume holds written out as constants; the month before
+// carried on to the day while it is not settled), the month before's month-end, the moves of the period to the day before and of the day, and the shipped fabric's
+// yarn per order round and yarn rounded as the month run rounds it, to the day less to the day
+// before.
+QString yarnBalancesByHand(const QString& day)
+    const QDate d = QDate::fromString(day, QStringLiteral("yyyy/MM/dd"));
+    const auto text = [](const QDate& x) { return "'" + x.toString(QStringLiteral("yyyy/MM/dd")) + "'"; };
+    // PF, PT, M (the month), PM (the month before), the months of PF and D; for a customer whose
+    // month before the day's is not settled yet and the one before that is, that month carried on
+    // to the day (`back` 1)
+    const auto period = [&](const data::ClosingTerms& t, int back) {
+        const QDate closing = data::fnSettlementClosingDate(d, t).addMonths(-back);
+        const data::SettlementPeriod p = data::fnSettlementPeriod(closing.year(), closing.month(), t);
+        return QStringList{text(p.from), text(p.to), "'" + closing.toString("yyyy/MM") + "'", "'" + closing.addMonths(-1).toString("yyyy/MM") + "'",
+                           "'" + p.from.toString("yyyy/MM") + "'", "'" + d.toString("yyyy/MM") + "'"};
+    const auto settled = [](const QString& month) {
+        return "EXISTS (SELECT 1 FROM MK_MONTH_YARN Z WHERE Z.COM_CODE = C.CODE AND Z.YYYYMM = " + month + ")";
+    const auto pick = [&](const data::ClosingTerms& t, int i) {
+        const QStringList now = period(t, 0), before = period(t, 1);
+        return "CASE WHEN NOT " + settled(now[3]) + " AND " + settled(before[3]) + " THEN " + before[i] + " ELSE " + now[i] + " END";
+    const QStringList names{"PF", "PT", "M", "PM", "PFM", "PTM"};
+    QStringList cols;
+    for (int i = 0; i < names.size(); ++i) {
+        QString c = "CASE";
+        for (int fd = 2; fd <= 31; ++fd)
+            c += QStringLiteral(" WHEN COALESCE(T.MAGAM_FGU, '0') <> '1' AND T.MAGAM_FD = %1 THEN %2").arg(fd).arg(pick({"0", fd}, i));
+        cols << c + " ELSE " + pick({"1", 1}, i) + " END AS " + names[i];
+    // the earliest first day of them all, so that the dates' indexes narrow the reads
+    QDate earliest = d;
+    for (int fd = 1; fd <= 31; ++fd) {
+        const data::ClosingTerms t{fd == 1 ? "1" : "0", fd};
+        const QDate closing = data::fnSettlementClosingDate(d, t).addMonths(-1);
+        earliest = std::min(earliest, data::fnSettlementPeriod(closing.year(), closing.month(), t).from);
+    const QString lo = text(earliest);
+    const QString p = "(SELECT C.CODE AS COM_CODE, " + cols.join(", ") + " FROM TSL15 C LEFT JOIN TSL151 T ON T.CUST_CODE = C.CODE) P";
+    const QString dd = text(d), db = text(d.addDays(-1));
+    // U: the moves, each as it changes the balance (E) and as the day's column shows it (K the column)
+        "SELECT M.COM_CODE, M.PO_NO, M.IPHA_DATE AS DT, D.YARN_KG AS E, D.YARN_KG AS V, 1 AS K FROM MK_YARN_IPHA D JOIN MK_YARN_IPHA_MAIN M "
+        "ON M.IPHA_NO = D.IPHA_NO AND M.IPHA_DATE = D.IPHA_DATE WHERE M.IPHA_DATE >= " + lo + " AND M.IPHA_DATE <= " + dd
+        + " UNION ALL SELECT M.COM_CODE, M.PO_NO, M.BANSONG_DATE, -ABS(D.YARN_KG), ABS(D.YARN_KG), 2 FROM MK_BANSONG_SUB D JOIN MK_BANSONG M "
+        "ON M.PAPER_NO = D.PAPER_NO AND M.BANSONG_DATE = D.BANSONG_DATE WHERE M.BANSONG_DATE >= " + lo + " AND M.BANSONG_DATE <= " + dd
+        + " UNION ALL SELECT COM_CODE, PO_NO, IPHA_DATE, -ABS(SHORTAGE_KG), ABS(SHORTAGE_KG), 2 FROM MK_YARN_SHORT WHERE IPHA_DATE >= " + lo
+        + " AND IPHA_DATE <= " + dd
+        + " UNION ALL SELECT S.COM_CODE, S.PO_NO, H.CHULHA_DATE, -S.YARN_KG, S.YARN_KG, 4 FROM MK_SMP_JUNG S JOIN MK_CHULHA_MAIN H "
+        "ON H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO AND H.PAPER_NO = S.PAPER_NO JOIN " + p
+        + " ON P.COM_CODE = S.COM_CODE WHERE S.CHUL_YYMM >= P.PFM AND S.CHUL_YYMM <= P.PTM AND H.CHULHA_DATE >= " + lo
+        + " UNION ALL SELECT COM_CODE, PO_NO, STD_DATE, -YARN_KG, YARN_KG, 5 FROM MK_HS_YARN_SUB WHERE STD_DATE >= " + lo + " AND STD_DATE <= " + dd
+        + " UNION ALL SELECT W.COM_CODE, W.PO_NO, P.PT, -W.LOSS_KG, W.LOSS_KG, 5 FROM MK_MONTH_CONSUME W JOIN " + p
+        + " ON P.COM_CODE = W.COM_CODE WHERE W.YYYYMM = P.M AND W.WS_SERL = 0 AND W.STEP = 0";
+    const auto when = [](const QString& c, const QString& e) { return "CASE WHEN " + c + " THEN " + e + " ELSE 0 END"; };
+        "SELECT L.COM_CODE, L.PO_NO, ROUND(SUM(" + when("L.CHULHA_DATE <= " + dd, kg + " * S.RATE * 0.01") + "), 2) AS U1, ROUND(SUM("
+        + when("L.CHULHA_DATE <= " + db, kg + " * S.RATE * 0.01") + "), 2) AS U0, COALESCE(MAX(Y.LOSS_RATIO), 0) AS R FROM MK_CHULHA_LOT L JOIN " + p
+        + " ON P.COM_CODE = L.COM_CODE JOIN (SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, SUM(YARN_CODE_RATE) AS RATE FROM MK_WS_PATTERN_SUB "
+          "GROUP BY PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE) S ON S.PO_NO = L.PO_NO AND S.COM_CODE = L.COM_CODE "
+          "AND S.WS_SERL = COALESCE(L.WS_SERL, 0) AND S.NAME_NO = COALESCE(L.NAME_NO, 0) LEFT JOIN MK_YARN Y ON Y.PO_NO = S.PO_NO "
+          "AND Y.COM_CODE = S.COM_CODE AND Y.WS_SERL = S.WS_SERL AND Y.YARN_CODE = S.YARN_CODE WHERE L.CHULHA_DATE >= " + lo + " AND L.CHULHA_DATE >= P.PF AND L.CHULHA_DATE <= "
+        + dd + " GROUP BY L.COM_CODE, L.PO_NO, COALESCE(L.WS_SERL, 0), COALESCE(L.STEP, 0), S.YARN_CODE";
+    const QString l1 = "ROUND(R.U1 * R.R * 0.01, 2)", l0 = "ROUND(R.U0 * R.R * 0.01, 2)";
+    // rows of F0 전일 .. F7 재고
+        "SELECT Y.COM_CODE, Y.PO_NO, Y.WOLMAL_KG AS F0, 0 AS F1, 0 AS F2, 0 AS F3, 0 AS F4, 0 AS F5, 0 AS F6, Y.WOLMAL_KG AS F7 FROM MK_MONTH_YARN Y JOIN "
+        + p + " ON P.COM_CODE = Y.COM_CODE WHERE Y.YYYYMM = P.PM"
+        " UNION ALL SELECT U.COM_CODE, U.PO_NO, " + when("U.DT <= " + db, "U.E") + ", " + when("U.DT = " + dd + " AND U.K = 1", "U.V") + ", "
+        + when("U.DT = " + dd + " AND U.K = 2", "U.V") + ", 0, " + when("U.DT = " + dd + " AND U.K = 4", "U.V") + ", "
+        + when("U.DT = " + dd + " AND U.K = 5", "U.V") + ", 0, U.E FROM (" + moves + ") U JOIN " + p
+        + " ON P.COM_CODE = U.COM_CODE WHERE U.DT >= P.PF AND U.DT <= " + dd
+        + " UNION ALL SELECT R.COM_CODE, R.PO_NO, -R.U0 - " + l0 + ", 0, 0, " + l1 + " - " + l0 + ", 0, 0, R.U1 - R.U0, -R.U1 - " + l1 + " FROM ("
+        + rounds + ") R";
+    QStringList sums, any;
+    for (int i = 0; i < 8; ++i) {
+        sums << QStringLiteral("ROUND(SUM(L.F%1), 2)").arg(i);
+        any << QStringLiteral("ROUND(SUM(L.F%1), 4) <> 0").arg(i);
+    return "SELECT COALESCE(C.SNAME, ''), " + sums.join(", ") + from + "LEFT JOIN TSL15 C ON C.CODE = L.COM_CODE GROUP BY L.COM_CODE, C.SNAME HAVING "
+        + any.join(" OR ") + " UNION ALL SELECT '합  계', " + sums.join(", ") + from;
+
+void BM_DailyYarnBalancesSideBySide(benchmark::State& state)
+    const QString exec = QStringLiteral("EXEC RPT_SUBUL '%1', '1',  '3', '1', ''").arg(day);
+        state, [&] { return withoutSortKeys(fnSideQuery(db, exec)); }, [&] { return fnSideQuery(db, yarnBalancesByHand(day)); }, false);
+BENCHMARK(BM_DailyYarnBalancesSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// RPT_YARN by hand, per customer: per style and yarn the rounds' allocations at the day times the
+// yarn's share (and its loss ratio), the receipts less the supplier returns, the allocation log
+// times the share and LOSS_MAKE, the issues less the floor returns, and the book stock of the day
+// before and of the day (the yarn area's statement of a past date, its plain driver: no shorter
+// way to a past box stock exists); the missing yarn not below 0 per style and yarn.
+QString materialsByHand(const QString& day, const QString& before)
+    const QString d = "'" + day + "'", b = "'" + before + "'";
+    const auto when = [](const QString& c, const QString& e) { return "CASE WHEN " + c + " THEN " + e + " ELSE 0 END"; };
+    // one source's row: its figures at their slots, 0 at the others
+    const auto row = [&](const QString& keys, const std::map<int, QString>& at) {
+        QString out = "SELECT " + keys;
+        for (int i = 0; i <= 10; ++i) out += ", " + (at.count(i) ? at.at(i) : QStringLiteral("0")) + QStringLiteral(" AS B%1").arg(i);
+        return out;
+    const QString notCancelled = "COALESCE(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, " + d + "), '') <> 'C'";
+        row("A.COM_CODE, A.PO_NO, P.YARN_CODE",
+            {{0, "COALESCE(A.ALLOC_KG, 0) * COALESCE(P.YARN_CODE_RATE, 0) * 0.01"},
+             {1, "COALESCE(A.ALLOC_KG, 0) * COALESCE(P.YARN_CODE_RATE, 0) * 0.01 * (1 + COALESCE(Y.LOSS_RATIO, 0) * 0.01)"}})
+          "JOIN MK_WS_PATTERN_SUB P ON P.PO_NO = A.PO_NO AND P.COM_CODE = A.COM_CODE AND P.WS_SERL = A.WS_SERL AND P.NAME_NO = A.NAME_NO "
+          "LEFT JOIN MK_YARN Y ON Y.PO_NO = A.PO_NO AND Y.COM_CODE = A.COM_CODE AND Y.WS_SERL = A.WS_SERL AND Y.YARN_CODE = P.YARN_CODE "
+          "WHERE R.ORDER_DATE <= " + d + " AND " + notCancelled
+        + " UNION ALL " + row("M.COM_CODE, M.PO_NO, L.YARN_CODE", {{2, "L.YARN_KG"}, {7, when("M.IPHA_DATE = " + d, "L.YARN_KG")}})
+        + " FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN M ON M.IPHA_NO = L.IPHA_NO AND M.IPHA_DATE = L.IPHA_DATE WHERE M.IPHA_DATE <= " + d
+        + " UNION ALL " + row("M.COM_CODE, M.PO_NO, L.YARN_CODE", {{2, "-L.YARN_KG"}, {8, when("M.BANSONG_DATE = " + d, "L.YARN_KG")}})
+        + " FROM MK_BANSONG_SUB L JOIN MK_BANSONG M ON M.PAPER_NO = L.PAPER_NO AND M.BANSONG_DATE = L.BANSONG_DATE WHERE M.BANSONG_DATE <= " + d
+        + " UNION ALL "
+        + row("A.COM_CODE, A.PO_NO, P.YARN_CODE",
+              {{4, "A.DIFF_YARN * COALESCE(P.YARN_CODE_RATE, 100) * 0.01 * (COALESCE(Y.LOSS_MAKE, 0) * 0.01 + 1)"}})
+        + " FROM MK_WS_CHANGE_SUB A LEFT JOIN MK_WS_PATTERN_SUB P ON P.COM_CODE = A.COM_CODE AND P.PO_NO = A.PO_NO AND P.WS_SERL = A.WS_SERL "
+          "AND P.NAME_NO = A.NAME_NO LEFT JOIN MK_YARN Y ON Y.COM_CODE = P.COM_CODE AND Y.PO_NO = P.PO_NO AND Y.WS_SERL = P.WS_SERL "
+          "AND Y.YARN_CODE = P.YARN_CODE JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE AND R.WS_SERL = A.WS_SERL "
+          "AND R.STEP = A.STEP WHERE COALESCE(A.SUBCON_COM, '0001') = '0001' AND A.CHANGE_DATE <= " + d + " AND " + notCancelled
+        + " UNION ALL " + row("A.COM_CODE, A.PO_NO, L.YARN_CODE", {{5, "COALESCE(L.WEIGHT, 0)"}, {9, when("A.OUT_DATE = " + d, "COALESCE(L.WEIGHT, 0)")}})
+        + " FROM MK_YI_CONTENT L JOIN MK_INPUT_PAPER A ON A.PAPER_NO = L.PAPER_NO AND A.OUT_DATE = L.OUT_DATE WHERE A.OUT_DATE <= " + d
+        + " UNION ALL " + row("A.COM_CODE, A.PO_NO, L.YARN_CODE", {{5, "-COALESCE(L.YARN_KG, 0)"}, {9, when("A.IPGO_DATE = " + d, "-COALESCE(L.YARN_KG, 0)")}})
+        + " FROM MK_JANSA_CONTENT L JOIN MK_JANSA A ON A.PAPER_NO = L.PAPER_NO AND A.IPGO_DATE = L.IPGO_DATE WHERE A.IPGO_DATE <= " + d
+        + " UNION ALL " + row("K.COM_CODE, K.PO_NO, K.YARN_CODE", {{6, "K.YARN_KG"}}) + " FROM ("
+        + yarn::fnStockAsOfSql(before, yarn::StockDriver::Balances) + ") K"
+        + " UNION ALL " + row("K.COM_CODE, K.PO_NO, K.YARN_CODE", {{10, "K.YARN_KG"}}) + " FROM (" + yarn::fnStockAsOfSql(day, yarn::StockDriver::Balances)
+        + ") K";
+    QString perYarn = "SELECT S.COM_CODE, S.PO_NO";
+    for (int i = 0; i <= 10; ++i)
+        perYarn += i == 3 ? QStringLiteral(", CASE WHEN SUM(S.B1) - SUM(S.B2) > 0 THEN SUM(S.B1) - SUM(S.B2) ELSE 0 END AS B3")
+                          : QStringLiteral(", SUM(S.B%1) AS B%1").arg(i);
+    perYarn += " FROM (" + lines + ") S GROUP BY S.COM_CODE, S.PO_NO, S.YARN_CODE";
+    // the groups' sums to four decimals, as the report sums them, and their total
+    QString sums;
+    QStringList any;
+    for (int i = 0; i <= 10; ++i) {
+        sums += QStringLiteral(", ROUND(SUM(L.B%1), 4) AS B%1").arg(i);
+        any << QStringLiteral("ROUND(SUM(L.B%1), 4) <> 0").arg(i);
+    const QString groups = "SELECT L.COM_CODE" + sums + " FROM (" + perYarn
+        + ") L JOIN MK_JSTYLE J ON J.COM_CODE = L.COM_CODE AND J.PO_NO = L.PO_NO GROUP BY L.COM_CODE HAVING " + any.join(" OR ");
+    const auto figures = [](bool total) {
+        const auto v = [&](int i) { return (total ? QStringLiteral("SUM(G.B%1)") : QStringLiteral("G.B%1")).arg(i); };
+        const auto r2 = [](const QString& e) { return "ROUND(" + e + ", 2)"; };
+        const auto pct = [&](int of) { return "CASE WHEN " + v(0) + " = 0 THEN 0 ELSE ROUND((" + v(of) + " - " + v(0) + ") * 100 / " + v(0) + ", 2) END"; };
+        return r2(v(0)) + ", " + pct(1) + ", " + r2(v(1)) + ", " + r2(v(2)) + ", " + r2(v(3)) + ", " + pct(4) + ", " + r2(v(4)) + ", " + r2(v(5))
+            + ", " + r2(v(4) + " - " + v(5)) + ", " + r2(v(6)) + ", " + r2(v(7)) + ", " + r2(v(8)) + ", "
+            + r2(v(6) + " + " + v(7) + " - " + v(8) + " - " + v(9) + " - " + v(10)) + ", " + r2(v(9)) + ", " + r2(v(10));
+    return "WITH G AS (" + groups + ") SELECT COALESCE(C.SNAME, ''), " + figures(false) + " FROM G LEFT JOIN TSL15 C ON C.CODE = G.COM_CODE"
+        + " UNION ALL SELECT '합  계', " + figures(true) + " FROM G";
+
+void BM_DailyMaterialsSideBySide(benchmark::State& state)
+    const QString before = QDate::fromString(day, QStringLiteral("yyyy/MM/dd")).addDays(-1).toString(QStringLiteral("yyyy/MM/dd"));
+    const QString exec = QStringLiteral("EXEC RPT_YARN '%1', '1',  '3', '1', ''").arg(day);
+        state, [&] { return withoutSortKeys(fnSideQuery(db, exec)); }, [&] { return fnSideQuery(db, materialsByHand(day, before)); }, false);
+BENCHMARK(BM_DailyMaterialsSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

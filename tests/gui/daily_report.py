@@ -5,7 +5,10 @@ last day for all styles per fabric group and then per customer (the total row's 
 against the quantity log, column 1 headed by the grouping queried), the export to a workbook, all
 receivables of the day per customer (dong whole, the outstanding the day before's less the day's
 deposits), the knitting fees of the day, production and shipments of the day per customer and per
-fabric group (the fabric stock's identity on the total row), a kind changed (the order layout gone, one empty row), the reset, and Exit (the message line empty).
+fabric group (the fabric stock's identity on the total row), the customers' yarn of the day per
+customer and per fabric group (the balance identity, the same total), a kind changed (the order
+layout gone, one empty row) and the materials of the day (the remainder to issue, the stock
+identity), the reset, and Exit (the message line empty).
 Cells are read by their place in the grid. Screenshots of each step; run in both work languages:
 
     KNT_GUI_USER=S1001 tests/gui/run.sh build tests/gui/daily_report.py
@@ -101,7 +104,8 @@ def query(root, what, caption="전일작지량"):
 
 def daily(root):
     g.step("KNTQ0243: a bad date, fold and centre, the orders of the last day per fabric group and per customer, "
-           "export, all receivables, knitting fees, production and shipments both ways, another kind, reset, Exit")
+           "export, all receivables, knitting fees, production and shipments both ways, the customers' yarn, "
+           "the materials, reset, Exit")
     m = g.need(root, name=TOP)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     if e is None:
@@ -225,11 +229,50 @@ def daily(root):
                 g.check("the shipped dong shown as the layout shows it", cell(root, -1, "촐고금(VND)") != "", True)
             print(f"ok  {day} {kind} {grouping}: {rows(root)} rows, {cell(root, -1, '재고량')} kg in stock")
 
+    # The customers' yarn of the day per customer: the last row the total, its balance identity.
+    choose(root, 1)
+    g.wait_until(lambda: column(grid(root).queryTable(), "잔사처리") is not None, 10, what="the yarn balance layout")
+    g.key("F2")
+    g.wait_until(lambda: cell(root, -1, "재고량") != "" or g.boxes(root), 60, what="the day's yarn balances")
+    if g.boxes(root):
+        raise g.Failed(f"the yarn balances: a box instead of rows: {g.boxes(root)}")
+    g.shot(SCREEN + "-yarn" + SUFFIX)
+    g.check("the last row the total", cell(root, -1, "거래처별"), TOTAL)
+    f = {c: number(cell(root, -1, c)) for c in ("전일재고", "입고량", "출고량", "로스량", "샘플사용", "잔사처리", "사용량", "재고량")}
+    g.check("재고 = 전일 + 입고 - 출고 - 로스 - 샘플 - 잔사 - 사용", round(f["재고량"], 2),
+            round(f["전일재고"] + f["입고량"] - f["출고량"] - f["로스량"] - f["샘플사용"] - f["잔사처리"] - f["사용량"], 2))
+    print(f"ok  {day} yarn balances per customer: {rows(root)} rows, {cell(root, -1, '재고량')} kg in stock")
+    # The same per fabric group: another split of the same total.
+    option(root, "품목별")
+    g.key("F2")
+    g.wait_until(lambda: (column(grid(root).queryTable(), "품목별") is not None and cell(root, -1, "품목별") == TOTAL) or g.boxes(root),
+                 60, what="the yarn balances per fabric group")
+    if g.boxes(root):
+        raise g.Failed(f"the yarn balances per fabric group: a box instead of rows: {g.boxes(root)}")
+    g.check("the same total stock per fabric group", number(cell(root, -1, "재고량")), f["재고량"])
+    print(f"ok  {day} yarn balances per fabric group: {rows(root)} rows")
+    option(root, "거래처 별")
+    choose(root, 1)
+
     # Another kind: its own columns, one empty row; the reset then asks and chooses the orders.
-    choose(root, -2)
+    choose(root, -4)
     g.wait_until(lambda: column(grid(root).queryTable(), "투입지시량") is not None, 10, what="the materials layout")
     g.check("one empty row", rows(root), 1)
     g.shot(SCREEN + "-materials" + SUFFIX)
+    # Its figures of the day per customer: the total's remainder to issue and its stock identity.
+    g.key("F2")
+    g.wait_until(lambda: cell(root, -1, "재  고  량") != "" or g.boxes(root), 60, what="the day's materials")
+    if g.boxes(root):
+        raise g.Failed(f"the materials: a box instead of rows: {g.boxes(root)}")
+    g.check("the last row the total", cell(root, -1, "거래처별"), TOTAL)
+    g.check("투입잔량 = 투입지시량 - 투입계", round(number(cell(root, -1, "투입잔량")), 2),
+            round(number(cell(root, -1, "투입지시량")) - number(cell(root, -1, "투  입  계")), 2))
+    t = grid(root).queryTable()
+    stock_in = number((t.getAccessibleAt(t.nRows - 1, column(t, "전일재고") + 1).name or "").strip())
+    g.check("재고 = 전일 + 입고 - 반품 - 처리 - 사용", round(number(cell(root, -1, "재  고  량")), 2),
+            round(number(cell(root, -1, "전일재고")) + stock_in - number(cell(root, -1, "반  품  량"))
+                  - number(cell(root, -1, "처  리  량")) - number(cell(root, -1, "사  용  량")), 2))
+    print(f"ok  {day} materials per customer: {rows(root)} rows, {cell(root, -1, '작  지  량')} kg ordered")
     g.key("F3")
     words = g.answer(root, "", expect="초기화", timeout=10)
     print("ok  the reset asked:", (words or "").strip()[:40])

@@ -2,6 +2,7 @@
 // (daily_report_frame.h) groups, orders and totals them.
 #include "queries/daily/daily_report_frame.h"
 #include "queries/daily/daily_reports_fabric.h"
+#include "queries/daily/daily_reports_yarn.h"
 
 #include <map>
 #include <tuple>
@@ -289,6 +290,7 @@ const std::vector<DailyReportKind>& fnDailyReportKinds()
                      .derive = asTheyAre});
         k.push_back(fnDailyProductionKind());
         k.push_back(fnDailyShipmentKind());
+        sbAddYarnReportKinds(k);
         return k;
     }();
     return kinds;
