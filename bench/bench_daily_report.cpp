@@ -6,8 +6,8 @@
 #include <QDate>
 #include <QStringList>
 
-#include "data/settlement_period.h"
 #include "db/db_session.h"
+#include "data/settlement_period.h"
 #include "fabric/shipped_kg.h"
 #include "side_by_side.h"
 #include "yarn/stock/stock_as_of.h"
@@ -202,7 +202,6 @@ BENCHMARK(BM_DailyFeesSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond
 
 } // namespace
 
-BENCHMARK_MAIN();
 
 namespace {
 
@@ -384,12 +383,14 @@ void BM_DailyProductionSideBySide(benchmark::State& state)
 BENCHMARK(BM_DailyProductionSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
+
 // RPT_SUBUL by hand, per customer: each customer's settlement month of the day by its closing
 // terms (the periods of the terms the volume holds written out as constants; the month before
 // carried on to the day while it is not settled), the month before's month-end, the moves of the period to the day before and of the day, and the shipped fabric's
 // yarn per order round and yarn rounded as the month run rounds it, to the day less to the day
 // before.
 QString yarnBalancesByHand(const QString& day)
+{
     const QDate d = QDate::fromString(day, QStringLiteral("yyyy/MM/dd"));
     const auto text = [](const QDate& x) { return "'" + x.toString(QStringLiteral("yyyy/MM/dd")) + "'"; };
     // PF, PT, M (the month), PM (the month before), the months of PF and D; for a customer whose
@@ -400,11 +401,14 @@ QString yarnBalancesByHand(const QString& day)
         const data::SettlementPeriod p = data::fnSettlementPeriod(closing.year(), closing.month(), t);
         return QStringList{text(p.from), text(p.to), "'" + closing.toString("yyyy/MM") + "'", "'" + closing.addMonths(-1).toString("yyyy/MM") + "'",
                            "'" + p.from.toString("yyyy/MM") + "'", "'" + d.toString("yyyy/MM") + "'"};
+    };
     const auto settled = [](const QString& month) {
         return "EXISTS (SELECT 1 FROM MK_MONTH_YARN Z WHERE Z.COM_CODE = C.CODE AND Z.YYYYMM = " + month + ")";
+    };
     const auto pick = [&](const data::ClosingTerms& t, int i) {
         const QStringList now = period(t, 0), before = period(t, 1);
         return "CASE WHEN NOT " + settled(now[3]) + " AND " + settled(before[3]) + " THEN " + before[i] + " ELSE " + now[i] + " END";
+    };
     const QStringList names{"PF", "PT", "M", "PM", "PFM", "PTM"};
     QStringList cols;
     for (int i = 0; i < names.size(); ++i) {
@@ -412,16 +416,19 @@ QString yarnBalancesByHand(const QString& day)
         for (int fd = 2; fd <= 31; ++fd)
             c += QStringLiteral(" WHEN COALESCE(T.MAGAM_FGU, '0') <> '1' AND T.MAGAM_FD = %1 THEN %2").arg(fd).arg(pick({"0", fd}, i));
         cols << c + " ELSE " + pick({"1", 1}, i) + " END AS " + names[i];
+    }
     // the earliest first day of them all, so that the dates' indexes narrow the reads
     QDate earliest = d;
     for (int fd = 1; fd <= 31; ++fd) {
         const data::ClosingTerms t{fd == 1 ? "1" : "0", fd};
         const QDate closing = data::fnSettlementClosingDate(d, t).addMonths(-1);
         earliest = std::min(earliest, data::fnSettlementPeriod(closing.year(), closing.month(), t).from);
+    }
     const QString lo = text(earliest);
     const QString p = "(SELECT C.CODE AS COM_CODE, " + cols.join(", ") + " FROM TSL15 C LEFT JOIN TSL151 T ON T.CUST_CODE = C.CODE) P";
     const QString dd = text(d), db = text(d.addDays(-1));
     // U: the moves, each as it changes the balance (E) and as the day's column shows it (K the column)
+    const QString moves =
         "SELECT M.COM_CODE, M.PO_NO, M.IPHA_DATE AS DT, D.YARN_KG AS E, D.YARN_KG AS V, 1 AS K FROM MK_YARN_IPHA D JOIN MK_YARN_IPHA_MAIN M "
         "ON M.IPHA_NO = D.IPHA_NO AND M.IPHA_DATE = D.IPHA_DATE WHERE M.IPHA_DATE >= " + lo + " AND M.IPHA_DATE <= " + dd
         + " UNION ALL SELECT M.COM_CODE, M.PO_NO, M.BANSONG_DATE, -ABS(D.YARN_KG), ABS(D.YARN_KG), 2 FROM MK_BANSONG_SUB D JOIN MK_BANSONG M "
@@ -435,6 +442,8 @@ QString yarnBalancesByHand(const QString& day)
         + " UNION ALL SELECT W.COM_CODE, W.PO_NO, P.PT, -W.LOSS_KG, W.LOSS_KG, 5 FROM MK_MONTH_CONSUME W JOIN " + p
         + " ON P.COM_CODE = W.COM_CODE WHERE W.YYYYMM = P.M AND W.WS_SERL = 0 AND W.STEP = 0";
     const auto when = [](const QString& c, const QString& e) { return "CASE WHEN " + c + " THEN " + e + " ELSE 0 END"; };
+    const QString kg = fabric::fnSignedLineKg("L");
+    const QString rounds =
         "SELECT L.COM_CODE, L.PO_NO, ROUND(SUM(" + when("L.CHULHA_DATE <= " + dd, kg + " * S.RATE * 0.01") + "), 2) AS U1, ROUND(SUM("
         + when("L.CHULHA_DATE <= " + db, kg + " * S.RATE * 0.01") + "), 2) AS U0, COALESCE(MAX(Y.LOSS_RATIO), 0) AS R FROM MK_CHULHA_LOT L JOIN " + p
         + " ON P.COM_CODE = L.COM_CODE JOIN (SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, SUM(YARN_CODE_RATE) AS RATE FROM MK_WS_PATTERN_SUB "
@@ -444,6 +453,7 @@ QString yarnBalancesByHand(const QString& day)
         + dd + " GROUP BY L.COM_CODE, L.PO_NO, COALESCE(L.WS_SERL, 0), COALESCE(L.STEP, 0), S.YARN_CODE";
     const QString l1 = "ROUND(R.U1 * R.R * 0.01, 2)", l0 = "ROUND(R.U0 * R.R * 0.01, 2)";
     // rows of F0 전일 .. F7 재고
+    const QString lines =
         "SELECT Y.COM_CODE, Y.PO_NO, Y.WOLMAL_KG AS F0, 0 AS F1, 0 AS F2, 0 AS F3, 0 AS F4, 0 AS F5, 0 AS F6, Y.WOLMAL_KG AS F7 FROM MK_MONTH_YARN Y JOIN "
         + p + " ON P.COM_CODE = Y.COM_CODE WHERE Y.YYYYMM = P.PM"
         " UNION ALL SELECT U.COM_CODE, U.PO_NO, " + when("U.DT <= " + db, "U.E") + ", " + when("U.DT = " + dd + " AND U.K = 1", "U.V") + ", "
@@ -456,12 +466,20 @@ QString yarnBalancesByHand(const QString& day)
     for (int i = 0; i < 8; ++i) {
         sums << QStringLiteral("ROUND(SUM(L.F%1), 2)").arg(i);
         any << QStringLiteral("ROUND(SUM(L.F%1), 4) <> 0").arg(i);
+    }
+    const QString from = " FROM (" + lines + ") L JOIN MK_JSTYLE J ON J.COM_CODE = L.COM_CODE AND J.PO_NO = L.PO_NO ";
     return "SELECT COALESCE(C.SNAME, ''), " + sums.join(", ") + from + "LEFT JOIN TSL15 C ON C.CODE = L.COM_CODE GROUP BY L.COM_CODE, C.SNAME HAVING "
         + any.join(" OR ") + " UNION ALL SELECT '합  계', " + sums.join(", ") + from;
+}
 
 void BM_DailyYarnBalancesSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString day = lastDay();
     const QString exec = QStringLiteral("EXEC RPT_SUBUL '%1', '1',  '3', '1', ''").arg(day);
+    fnSideBySide(
         state, [&] { return withoutSortKeys(fnSideQuery(db, exec)); }, [&] { return fnSideQuery(db, yarnBalancesByHand(day)); }, false);
+}
 BENCHMARK(BM_DailyYarnBalancesSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // RPT_YARN by hand, per customer: per style and yarn the rounds' allocations at the day times the
@@ -470,6 +488,7 @@ BENCHMARK(BM_DailyYarnBalancesSideBySide)->UseManualTime()->Unit(benchmark::kMil
 // before and of the day (the yarn area's statement of a past date, its plain driver: no shorter
 // way to a past box stock exists); the missing yarn not below 0 per style and yarn.
 QString materialsByHand(const QString& day, const QString& before)
+{
     const QString d = "'" + day + "'", b = "'" + before + "'";
     const auto when = [](const QString& c, const QString& e) { return "CASE WHEN " + c + " THEN " + e + " ELSE 0 END"; };
     // one source's row: its figures at their slots, 0 at the others
@@ -477,10 +496,13 @@ QString materialsByHand(const QString& day, const QString& before)
         QString out = "SELECT " + keys;
         for (int i = 0; i <= 10; ++i) out += ", " + (at.count(i) ? at.at(i) : QStringLiteral("0")) + QStringLiteral(" AS B%1").arg(i);
         return out;
+    };
     const QString notCancelled = "COALESCE(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, " + d + "), '') <> 'C'";
+    const QString lines =
         row("A.COM_CODE, A.PO_NO, P.YARN_CODE",
             {{0, "COALESCE(A.ALLOC_KG, 0) * COALESCE(P.YARN_CODE_RATE, 0) * 0.01"},
              {1, "COALESCE(A.ALLOC_KG, 0) * COALESCE(P.YARN_CODE_RATE, 0) * 0.01 * (1 + COALESCE(Y.LOSS_RATIO, 0) * 0.01)"}})
+        + " FROM MK_WS_STYLE_SUB A JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP "
           "JOIN MK_WS_PATTERN_SUB P ON P.PO_NO = A.PO_NO AND P.COM_CODE = A.COM_CODE AND P.WS_SERL = A.WS_SERL AND P.NAME_NO = A.NAME_NO "
           "LEFT JOIN MK_YARN Y ON Y.PO_NO = A.PO_NO AND Y.COM_CODE = A.COM_CODE AND Y.WS_SERL = A.WS_SERL AND Y.YARN_CODE = P.YARN_CODE "
           "WHERE R.ORDER_DATE <= " + d + " AND " + notCancelled
@@ -514,6 +536,7 @@ QString materialsByHand(const QString& day, const QString& before)
     for (int i = 0; i <= 10; ++i) {
         sums += QStringLiteral(", ROUND(SUM(L.B%1), 4) AS B%1").arg(i);
         any << QStringLiteral("ROUND(SUM(L.B%1), 4) <> 0").arg(i);
+    }
     const QString groups = "SELECT L.COM_CODE" + sums + " FROM (" + perYarn
         + ") L JOIN MK_JSTYLE J ON J.COM_CODE = L.COM_CODE AND J.PO_NO = L.PO_NO GROUP BY L.COM_CODE HAVING " + any.join(" OR ");
     const auto figures = [](bool total) {
@@ -523,11 +546,20 @@ QString materialsByHand(const QString& day, const QString& before)
         return r2(v(0)) + ", " + pct(1) + ", " + r2(v(1)) + ", " + r2(v(2)) + ", " + r2(v(3)) + ", " + pct(4) + ", " + r2(v(4)) + ", " + r2(v(5))
             + ", " + r2(v(4) + " - " + v(5)) + ", " + r2(v(6)) + ", " + r2(v(7)) + ", " + r2(v(8)) + ", "
             + r2(v(6) + " + " + v(7) + " - " + v(8) + " - " + v(9) + " - " + v(10)) + ", " + r2(v(9)) + ", " + r2(v(10));
+    };
     return "WITH G AS (" + groups + ") SELECT COALESCE(C.SNAME, ''), " + figures(false) + " FROM G LEFT JOIN TSL15 C ON C.CODE = G.COM_CODE"
         + " UNION ALL SELECT '합  계', " + figures(true) + " FROM G";
+}
 
 void BM_DailyMaterialsSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString day = lastDay();
     const QString before = QDate::fromString(day, QStringLiteral("yyyy/MM/dd")).addDays(-1).toString(QStringLiteral("yyyy/MM/dd"));
     const QString exec = QStringLiteral("EXEC RPT_YARN '%1', '1',  '3', '1', ''").arg(day);
+    fnSideBySide(
         state, [&] { return withoutSortKeys(fnSideQuery(db, exec)); }, [&] { return fnSideQuery(db, materialsByHand(day, before)); }, false);
+}
 BENCHMARK(BM_DailyMaterialsSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();
