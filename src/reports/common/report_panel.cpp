@@ -292,7 +292,7 @@ void sbReportDayMode(dDate& date)
     if (!end.isEmpty()) date.setText(end);
 }
 
-bool fnCheckReportDate(dDate& date)
+bool fnCheckReportDate(dDate& date, bool month)
 {
     const QString d = date.Text().trimmed();
     if (d.isEmpty()) {
@@ -300,7 +300,7 @@ bool fnCheckReportDate(dDate& date)
         return false;
     }
     // a month or 2024/13/45 would run the reports on no real day
-    if (!data::fnIsStrictDate(d)) {
+    if (!data::fnIsStrictDate(month ? d + QStringLiteral("/01") : d)) {
         warn(kDateWrong, QStringLiteral("조회일자 오류"));
         return false;
     }

@@ -151,8 +151,9 @@ std::optional<int> fnNeedleCount(const QString& text, bool nonNumberZero = false
 void sbReportDayMode(dDate& date);
 
 // The report date of a button: a real calendar day "YYYY/MM/DD". A month, 2024/13/45 or nothing
-// is refused with the date message (shown; the caller returns without a report).
-bool fnCheckReportDate(dDate& date);
+// is refused with the date message (shown; the caller returns without a report). With `month` the
+// box holds a month "YYYY/MM", whose first day must be real.
+bool fnCheckReportDate(dDate& date, bool month = false);
 
 // "기준일 : YYYY년 MM월 DD" followed by `dayEnd`.
 QString fnReportDateText(const QString& date, const QString& dayEnd);
