@@ -106,6 +106,8 @@ KNTQ0920::KNTQ0920()
     inBand("호기명", CBOMACH_NAME);
     CBOGUBUN_LIST = reports::fnPanelCombo(SSPanel2, "CBOGUBUN_LIST", true, 90);
     band.layout->insertWidget(at++, CBOGUBUN_LIST);
+    band.layout->setSpacing(4);
+    SSPanel2->setMinimumHeight(band.layout->totalMinimumSize().height());
 
     // SSPanel15: organisation, warehouse and yarn conditions, label and box per cell
     SSPanel15 = new SSPanel(xPanel1);
