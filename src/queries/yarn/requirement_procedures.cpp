@@ -141,6 +141,18 @@ const QString kStyleShown = QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kCom
 
 } // namespace
 
+namespace {
+
+// The first level of a printed log: the customer, or the sales team (the rows then ordered by the
+// team first), as GROUP_CODE and the name its heading shows as GROUP_NAME.
+QString fnLogGroupColumns(bool byCustomer)
+{
+    return byCustomer ? QStringLiteral("J.COM_CODE AS GROUP_CODE, ISNULL(C.SNAME, '') AS GROUP_NAME")
+                      : QStringLiteral("ISNULL(TM.TEAM_NAME, '') AS GROUP_CODE, ISNULL(TM.TEAM_NAME, '') AS GROUP_NAME");
+}
+
+} // namespace
+
 RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
@@ -186,8 +198,8 @@ RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
                                "ISNULL(L.DAY_BACK, 0) AS DAY_BACK, ISNULL(L.TO_DATE, 0) AS TO_DATE, "
                                "ISNULL(N.NEED_KG, 0) - SUM(ISNULL(L.TO_DATE, 0)) OVER (PARTITION BY O.PO_NO, O.COM_CODE, O.WS_SERL, "
                                "O.NAME_NO, P.YARN_CODE) AS BALANCE, ISNULL(J.YARN_MEMO, '') AS YARN_MEMO, "
-                               "ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME, ? AS PRT_DATE, J.PO_NO, O.WS_SERL FROM ")
-              + kCombos,
+                               "ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME, ? AS PRT_DATE, J.PO_NO, O.WS_SERL, ")
+              + fnLogGroupColumns(in(9) == "1") + QStringLiteral(" FROM ") + kCombos,
           {day});
     b.add(QStringLiteral(
         " O INNER JOIN MK_JSTYLE J ON J.PO_NO = O.PO_NO AND J.COM_CODE = O.COM_CODE"
@@ -280,7 +292,7 @@ RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs, bool withTeam, 
                                "ISNULL(L.DAY_BACK, 0) AS DAY_BACK, ISNULL(L.TO_DATE, 0) AS TO_DATE, "
                                "ISNULL(N.NEED_KG, 0) - SUM(ISNULL(L.TO_DATE, 0)) OVER (PARTITION BY J.PO_NO, J.COM_CODE, K.YARN_CODE) "
                                "AS BALANCE, ISNULL(J.YARN_MEMO, '') AS YARN_MEMO, J.PO_NO")
-              + (withTeam ? QStringLiteral(", ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME") : QString())
+              + (withTeam ? QStringLiteral(", ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME, ") + fnLogGroupColumns(byCustomer) : QString())
               + QStringLiteral(" FROM ") + kStyles
               + QStringLiteral(" O INNER JOIN MK_JSTYLE J ON J.PO_NO = O.PO_NO AND J.COM_CODE = O.COM_CODE INNER JOIN ") + kYarns
               + QStringLiteral(" K ON K.PO_NO = J.PO_NO AND K.COM_CODE = J.COM_CODE"
