@@ -100,6 +100,9 @@ TEST_F(DayLogs, TheReceiptLogAsPrintedTakesTheReportsPositions)
     QStringList v{D};
     EXPECT_TRUE(printedReceiptLog(v).value(0).startsWith("BBB|")) << printedReceiptLog(v).join("\n").toStdString();
     v << "" << "" << "" << "" << "" << "" << "1";
+    // per customer under their sales team (the team option empty): by the team first as well
+    EXPECT_TRUE(printedReceiptLog(v).value(0).startsWith("BBB|"));
+    v << "1";
     EXPECT_TRUE(printedReceiptLog(v).value(0).startsWith("AAA|"));
 }
 
