@@ -1,6 +1,10 @@
 // The materials report panel: its state after opening and after the reset, the rules of its
 // lists, options and check boxes, the shared checks of every report button, the positions the two
 // requirement logs send, and the customer, organisation, spinner and buyer look-ups.
+#include <QCoreApplication>
+#include <QLayout>
+#include <QResizeEvent>
+
 #include "app/screen_registry.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
@@ -9,6 +13,7 @@
 #include "controls/buttons.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "finance/reports/panel_test.h"
 #include "platform/settings.h"
 #include "reports/common/report_checks.h"
@@ -554,6 +559,35 @@ TEST_F(Kntq0920, TheLookUpsAndTheOrganisationLists)
     pick(s->cboDEPT_NAME, "니트본부");
     EXPECT_TRUE(s->isLoaded());
     EXPECT_EQ(boxes(), before + 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Kntq0920, TheBandsFollowTheWindowInTwips)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    for (const QSize size : {QSize(1180, 760), QSize(1400, 900)}) {
+        // the screen is not shown: the resize and the bands' layout are sent as showing it would
+        QResizeEvent resized(size, s->size());
+        s->resize(size);
+        QCoreApplication::sendEvent(s, &resized);
+        s->xPanel1->layout()->setGeometry(s->xPanel1->rect());
+        using controls::pixelsToTwips, controls::twipsLeft, controls::twipsTop, controls::twipsWidth, controls::twipsHeight;
+        const int w = pixelsToTwips(s->width()), h = pixelsToTwips(s->height());
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        EXPECT_EQ(twipsLeft(s->xPanel1), 45) << at;
+        EXPECT_EQ(twipsTop(s->xPanel1), 45) << at;
+        EXPECT_EQ(twipsWidth(s->xPanel1), w - 90) << at;
+        EXPECT_EQ(twipsHeight(s->xPanel1), h - 90) << at;
+        for (QWidget* band : std::initializer_list<QWidget*>{s->SSPanel2, s->SSPanel15, s->SSPanel1, s->SSPanel7})
+            EXPECT_EQ(twipsWidth(band), twipsWidth(s->xPanel1) - 270) << at << " " << band->objectName().toStdString();
+        // the last band takes what the others leave and ends 135 twips above the bottom
+        EXPECT_EQ(twipsTop(s->SSPanel7) + twipsHeight(s->SSPanel7), twipsHeight(s->xPanel1) - 135) << at;
+        EXPECT_GE(twipsHeight(s->SSPanel2), pixelsToTwips(s->SSPanel2->minimumHeight())) << at << ": the option band whole";
+    }
 }
 
 } // namespace
