@@ -214,6 +214,17 @@ ConditionRow fnConditionRow(QWidget* parent, QBoxLayout* into)
     return r;
 }
 
+PeriodEnd fnPeriodEnd(QWidget* parent, QBoxLayout* row)
+{
+    PeriodEnd e{fnPanelLabel(parent, "~"), new dDate(parent)};
+    e.label->setObjectName(QStringLiteral("Lbl_Term"));
+    e.date->setObjectName(QStringLiteral("DATNOWDate2"));
+    e.date->setDateSize(11);
+    row->insertWidget(2, e.label);
+    row->insertWidget(3, e.date);
+    return e;
+}
+
 OptionBand fnOptionBand(QWidget* parent, QBoxLayout* into, bool panels)
 {
     OptionBand b{};

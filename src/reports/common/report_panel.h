@@ -100,6 +100,13 @@ struct ConditionRow {
     CheckBox *all, *representative;
 };
 ConditionRow fnConditionRow(QWidget* parent, QBoxLayout* into);
+// The period's end beside the date of that row, for the panels that offer "기간별": the "~" label
+// `Lbl_Term` and the date box `DATNOWDate2` (both day boxes), put after the date in `row`.
+struct PeriodEnd {
+    lTitle* label;
+    dDate* date;
+};
+PeriodEnd fnPeriodEnd(QWidget* parent, QBoxLayout* row);
 
 // The option band below it, `SSPanel7`: period (only "일별" can be chosen), work kind, progress and
 // scope, each group in a 3D panel of its own when `panels` is set. A panel adds its own controls

@@ -72,14 +72,9 @@ KNTQ0920::KNTQ0920()
     Check1 = chkSTYLE_ALL = row.all;
     chkSTYLE_ALL->setObjectName(QStringLiteral("chkSTYLE_ALL"));
     CHK_UNION = row.representative;
-    auto* top = static_cast<QHBoxLayout*>(bands->itemAt(0)->layout());
-    Lbl_Term = reports::fnPanelLabel(xPanel1, "~");
-    Lbl_Term->setObjectName(QStringLiteral("Lbl_Term"));
-    DATNOWDate2 = new dDate(xPanel1);
-    DATNOWDate2->setObjectName(QStringLiteral("DATNOWDate2"));
-    DATNOWDate2->setDateSize(11);
-    top->insertWidget(2, Lbl_Term);
-    top->insertWidget(3, DATNOWDate2);
+    const reports::PeriodEnd end = reports::fnPeriodEnd(xPanel1, static_cast<QHBoxLayout*>(bands->itemAt(0)->layout()));
+    Lbl_Term = end.label;
+    DATNOWDate2 = end.date;
     Lbl_Term->setVisible(false);
     DATNOWDate2->setVisible(false);
 
