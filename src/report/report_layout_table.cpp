@@ -155,6 +155,8 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
         height = fr.rowHeight * 1.15;
         const PrintContext context{band.firstRow, page, pages_, 0};
         const QString heading = evaluated([&] { return report_.expand(g.header, context); }, g.line);
+        // a heading that comes out blank is left out: a level shown only under some conditions
+        if (heading.trimmed().isEmpty()) return std::nullopt;
         const auto build = [&](const QString& text) {
             QList<PreItem> list{fill(left, 0, width, height, kGroupFill), cell(style(0, true), text, left, 0, width, height, Align::Left, kRule),
                                 line(left, height, right, height, 0.15, kHairline.darker(120))};
@@ -173,6 +175,7 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
         height = fr.rowHeight * 1.15;
         const PrintContext context{band.lastRow, page, pages_, band.lastRow - band.firstRow + 1};
         const QString label = evaluated([&] { return report_.expand(g.footer, context); }, g.line);
+        if (label.trimmed().isEmpty()) return std::nullopt;
         items << fill(left, 0, width, height, kSubtotalFill) << line(left, 0, right, 0, 0.2, kSoftInk)
               << cell(style(0, true), label, left, 0, labelWidth, height, Align::Right);
         totals(items, height, style(0, true));

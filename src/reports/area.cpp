@@ -3,6 +3,7 @@
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
 #include "db/registry.h"
+#include "reports/materials/KNTQ0920.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/preorder_report.h"
 #include "reports/orders/sample_orders_report.h"
@@ -37,6 +38,12 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0910", "btnKNTQ0112", {"KNTQ0112"}, {"MON", "USER_NAME", "T_SNAME"}, 11,
          app::fnReportSample("KNTQ0112", {{"MON", "12 월 "}, {"USER_NAME", "보 고 자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, kDemoDay, "", "", "", "", "1", "1", "", "", ""})},
+        {"KNTQ0920", "btnKNTQ0107_9", {"KNTQ0107_9"}, {"USER", "STYLE"}, 16,
+         app::fnReportSample("KNTQ0107_9", {{"USER", "김민수"}, {"STYLE", ""}},
+                             {kDemoDay, "", "", "", "", "", "", "1", "1", "", "", "", "", "", "", ""})},
+        {"KNTQ0920", "btnKNTQ0107_10", {"KNTQ0107_10"}, {"USER", "STYLE"}, 16,
+         app::fnReportSample("KNTQ0107_10", {{"USER", "김민수"}, {"STYLE", ""}},
+                             {kDemoDay, "", "", "", "", "", "", "", "1", "1", "", "", "", "", "", "0"})},
     };
 }
 
@@ -53,7 +60,7 @@ QStringList fnReportsDemo()
 {
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTQ0910"})
+        for (const char* screen : {"KNTQ0910", "KNTQ0920"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
@@ -67,7 +74,7 @@ const app::Area& fnReportsArea()
 {
     static const app::Area area{
         .name = "reports",
-        .screens = {{"KNTQ0910", [] { return new KNTQ0910; }}},
+        .screens = {{"KNTQ0910", [] { return new KNTQ0910; }}, {"KNTQ0920", [] { return new KNTQ0920; }}},
         .reportCalls = fnReportsCalls,
         .procedures = sbRegisterReportsProcedures,
         .demoData = fnReportsDemo,
