@@ -41,9 +41,9 @@ queries::RequirementLogQuery fnComboNeedQuery(const QStringList& inputs)
     const bool daily = in(8) == "2";
     q.before.push_back(
         {QStringLiteral("SELECT B.PO_NO, B.COM_CODE, B.WS_SERL, B.NAME_NO, B.ORDER_KG, B.DAY_KG, "
-                        "ISNULL(DBO.FNMNEED_QTY_TOT_ALL_COMBO(B.PO_NO, B.COM_CODE, B.WS_SERL, '', B.NAME_NO, ?, '1', ''), 0) AS NEED_KG, "
-                        "ISNULL(DBO.FNTUBANIP_TOT_CHK_COMBO(B.PO_NO, B.COM_CODE, B.WS_SERL, B.NAME_NO, '', ?, '1', '', ''), 0) AS ISSUE_KG, "
-                        "ISNULL(DBO.FNTUBANIP_TOT_CHK_COMBO(B.PO_NO, B.COM_CODE, B.WS_SERL, B.NAME_NO, ?, ?, '1', '', ''), 0) AS DAY_ISSUE_KG, "
+                        "ISNULL(DBO.FNMNEED_QTY_TOT_ALL_COMBO(B.PO_NO, B.COM_CODE, CAST(B.WS_SERL AS VARCHAR(10)), '', B.NAME_NO, ?, '1', ''), 0) AS NEED_KG, "
+                        "ISNULL(DBO.FNTUBANIP_TOT_CHK_COMBO(B.PO_NO, B.COM_CODE, CAST(B.WS_SERL AS VARCHAR(10)), B.NAME_NO, '', ?, '1', '', ''), 0) AS ISSUE_KG, "
+                        "ISNULL(DBO.FNTUBANIP_TOT_CHK_COMBO(B.PO_NO, B.COM_CODE, CAST(B.WS_SERL AS VARCHAR(10)), B.NAME_NO, ?, ?, '1', '', ''), 0) AS DAY_ISSUE_KG, "
                         "ISNULL(M.MADE_KG, 0) AS MADE_KG, ISNULL(M.DAY_MADE_KG, 0) AS DAY_MADE_KG INTO ")
              + kNeeds + QStringLiteral(" FROM (SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, SUM(ORDER_KG) AS ORDER_KG, SUM(DAY_KG) AS DAY_KG FROM ")
              + kOrderBalanceCombos + QStringLiteral(" GROUP BY PO_NO, COM_CODE, WS_SERL, NAME_NO) B LEFT JOIN ") + kOrderBalanceMade
