@@ -14,7 +14,8 @@
 #include "db/connection.h"
 #include "db/result_set.h"
 #include "queries/fabric/style_requirement_fixture.h"
-#include "reports/area.h"
+#include "finance/reports/report_golden.h"
+#include "reports/common/org_level.h"
 #include "reports/orders/combo_need_report.h"
 #include "reports/orders/order_day_report.h"
 #include "reports/orders/order_union_report.h"
@@ -200,6 +201,54 @@ TEST_F(OrderBalanceReports, TheCombinationRequirementSource)
     EXPECT_EQ(combos({{7, "2"}}), QStringList({p2})) << "done";
     EXPECT_EQ(combos({{3, "2"}}), QStringList({"P1|1|60|200|42|55|5|158"})) << "the sample round alone";
     EXPECT_EQ(combos({{15, "1"}}).size(), 2) << "level 1: a line per customer";
+}
+
+// The pages of four reports of the families on the set of orders: style by style with the units
+// above, per fabric group, one customer's representatives, and the combinations of a headquarters.
+TEST_F(OrderBalanceReports, GoldenPages)
+{
+    const auto positions = [](const QStringList& first, const reports::OrgLevelTable* table, const reports::OrgLevelInput& in) {
+        QList<std::pair<int, QString>> out;
+        for (const QString& v : first) out << std::pair{int(out.size()) + 1, v};
+        if (table) out += reports::fnOrgLevelBlock(*table, in);
+        return out;
+    };
+    reports::OrgLevelInput hq;
+    hq.level = 2;
+    hq.customerCode = "0002";
+    hq.customerName = "AAA";
+    hq.deptIndex = 2;
+    hq.deptCode = 7;
+    hq.deptText = "니트본부";
+    const struct {
+        const char* id;
+        QList<std::pair<int, QString>> values;
+        const char* heading;
+        QStringList texts;
+    } cases[] = {
+        {"KNTQ08C4_19_COM_6",
+         positions({kDay, "", "", "", "", "", "0", "", "", "1", "1", "", "", "", "1"}, &reports::kOrderDayBlockA, {}),
+         " S/#.",
+         {"거래처 : AAA", "사업본부 : 니트본부", "팀 : 1팀", "WS-A", "ST-1 소계", "O'NEIL 계", "합      계", "450.0", "240.0"}},
+        {"KNTQ08C4_19_NEW",
+         positions({kDay, "", "", "", "", "", "0", "", "1", "2", "1", "", "", "", "1"}, &reports::kOrderDayBlockB, {}),
+         "",
+         {"품목 : ", "ST-2", "300.0", "합      계"}},
+        {"KNTQ08A56_2_UNION", positions({kDay, "", "", "0002", "", "", "", "1"}, nullptr, {}), "", {"ST-1", "380.0", "180.0"}},
+        {"KNTQ08C4_22_3",
+         positions({kDay, "", "", "0002", "", "", "3", "1", "1", "1", "", "", "", ""}, &reports::kComboNeedLevels, hq),
+         "AAA 니트본부",
+         {"사업본부 : 니트본부", "RED", "BLUE", "260.0", "200.0", "158.0", "ST-1 소계"}},
+    };
+    for (const auto& c : cases) {
+        const QString heading = QString::fromUtf8(c.heading);
+        const QString pages = financetest::fnRenderGolden(
+            c.id, c.values,
+            {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"TT_NAME", "'" + heading + "'"}, {"COM_NAME", "'AAA'"},
+             {"T_SNAME", "'공장명 : 해솔'"}},
+            QStringLiteral("tests/reports/orders/golden/") + c.id);
+        for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.id << ": " << t.toStdString();
+    }
 }
 
 } // namespace orderbalancetest
