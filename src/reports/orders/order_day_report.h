@@ -25,7 +25,12 @@
 // count); an empty sales-team flag orders by the sales team first. Columns: TEAM_NAME (the sales
 // team, "" unless first), GRP_KEY, GRP_NAME, COM_CODE, SNAME, DEPT_CODE,
 // DEPT_NAME, PART_CODE, PART_NAME, UNIT_TEAM, UNIT_TEAM_NAME, PO_NO, STYLE_NO, WS_SERL, WS_NAME,
-// STEP, DELI_DATE, ORDER_KG, MADE_KG, DAY_KG, SHIP_KG, BALANCE; numbers never empty.
+// STEP, DELI_DATE, ORDER_KG, MADE_KG, DAY_KG, SHIP_KG, BALANCE, NO_PRICE; numbers never empty.
+// Quantity or amount "2" ("금액"): the four figures in dong, each round's kilograms at its prices
+// by the amounts rule (settlement::fnOrderAmount; the dollar rate the customer's basis of the
+// latest rate day on or before the day), the balance the ordered less the shipped; a round
+// without a price counts in kilograms and marks its row "단가없음" (NO_PRICE). A round priced in
+// dollars alone for a customer without a rate up to the day fails the statement, naming both.
 #include <QStringList>
 
 #include "queries/yarn/requirement_procedures.h"

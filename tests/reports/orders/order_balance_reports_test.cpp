@@ -19,6 +19,7 @@
 #include "reports/orders/combo_need_report.h"
 #include "reports/orders/order_day_report.h"
 #include "reports/orders/order_union_report.h"
+#include "db/registry.h"
 
 namespace orderbalancetest {
 
@@ -201,6 +202,32 @@ TEST_F(OrderBalanceReports, TheCombinationRequirementSource)
     EXPECT_EQ(combos({{7, "2"}}), QStringList({p2})) << "done";
     EXPECT_EQ(combos({{3, "2"}}), QStringList({"P1|1|60|200|42|55|5|158"})) << "the sample round alone";
     EXPECT_EQ(combos({{15, "1"}}).size(), 2) << "level 1: a line per customer";
+}
+
+// "금액": the dong of each round's kilograms at its price (the amounts rule of the settlement
+// area), summed per row; a customer whose round has no price counts kilograms, marked.
+TEST_F(OrderBalanceReports, AmountsAreTheDongOfEachRound)
+{
+    reports::sbRegisterOrderDayReport(db::Registry::instance());
+    ASSERT_TRUE(exec("INSERT INTO EX_RATE (STD_DATE, USD, VND) VALUES ('2031/03/09', 1, 25000), ('2031/03/11', 1, 30000)"));
+    const auto amounts = [&] {
+        QStringList v = orderDayValues({{15, "2"}, {16, "1"}});
+        QStringList out;
+        for (const QString& row : queriestest::procedureRows("EXEC KNTQ0910_ORDER_DAY " + queriestest::quoted(v).join(", "), 23, {})) {
+            // the amounts are whole dong written by the rule, the same text on both backends
+            const QStringList f = row.split('|');
+            out << (QStringList{f[3]} + f.mid(17)).join('|');
+        }
+        return out;
+    };
+    // P1: 240 kg at $3.125 = $750.00, 55 knitted = $171.88, 50 shipped on the day = $156.25, 90
+    // = $281.25; round 2 60 kg at $2; P2 80 kg at $4.5, 50 shipped; P3 70 kg at $0.0125 = $0.88,
+    // 10 shipped = $0.13; all at the rate of 03/09
+    EXPECT_EQ(amounts(), QStringList({"0002|30750000|4297000|9531250|15656250|15093750|", "0005|22000|0|0|3250|18750|"}));
+    ASSERT_TRUE(exec("UPDATE MK_WS_STYLE SET UNIT_PRICE = 0 WHERE PO_NO = 'P3'"));
+    ASSERT_TRUE(exec("UPDATE MK_WS_STYLE SET VND_PRICE = 60000 WHERE PO_NO = 'P2'"));
+    EXPECT_EQ(amounts(), QStringList({"0002|26550000|4297000|6906250|13031250|13518750|", "0005|70|0|0|10|60|단가없음"}))
+        << "a dong price before the rate; no price: kilograms";
 }
 
 // The pages of four reports of the families on the set of orders: style by style with the units
