@@ -88,6 +88,10 @@ queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c
                                                                 " AND K.NAME_NO = O.NAME_NO)"))
              + QStringLiteral(") P GROUP BY P.PO_NO, P.COM_CODE, P.WS_SERL, P.NAME_NO"),
          {day, day, day}});
+    // read by combination by every statement after it
+    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_OB_MADE ON ") + kOrderBalanceMade
+                            + QStringLiteral(" (PO_NO, COM_CODE, WS_SERL, NAME_NO)"),
+                        {}});
     q.analyze = QStringList{kLines, kRows, kOrderBalanceCombos, kOrderBalanceMade};
     return q;
 }

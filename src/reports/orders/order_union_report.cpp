@@ -26,8 +26,9 @@ queries::RequirementLogQuery fnOrderUnionQuery(const QStringList& inputs)
                          "(SELECT COUNT(*) FROM MK_MSTYLE_SUB K WHERE K.COM_CODE = S.COM_CODE AND K.MPO_NO = S.MPO_NO) AS MEMBERS, "
                          "SUM(C.ORDER_KG) AS ORDER_KG, SUM(ISNULL(M.MADE_KG, 0)) AS MADE_KG, SUM(C.DAY_KG) AS DAY_KG, SUM(C.SHIP_KG) AS SHIP_KG, "
                          "SUM(C.ORDER_KG) - SUM(C.SHIP_KG) AS BALANCE FROM ")
-        + kOrderBalanceCombos
-        + QStringLiteral(" C INNER JOIN MK_MSTYLE_SUB S ON S.COM_CODE = C.COM_CODE AND S.PO_NO = C.PO_NO"
+        // from the members to their combinations: the work table is keyed by PO, the members are not
+        + QStringLiteral("MK_MSTYLE_SUB S INNER JOIN ") + kOrderBalanceCombos
+        + QStringLiteral(" C ON C.PO_NO = S.PO_NO AND C.COM_CODE = S.COM_CODE"
                          " LEFT JOIN MK_JSTYLE MJ ON MJ.COM_CODE = S.COM_CODE AND MJ.PO_NO = S.MPO_NO"
                          " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = C.PO_NO AND WS.COM_CODE = C.COM_CODE AND WS.WS_SERL = C.WS_SERL"
                          " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = WS.TG_CODE LEFT JOIN TSL15 CU ON CU.CODE = C.COM_CODE LEFT JOIN ")
