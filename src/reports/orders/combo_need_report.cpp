@@ -5,6 +5,7 @@
 #include "db/result_set.h"
 #include "orders/style_chain.h"
 #include "reports/orders/order_balance.h"
+#include "yarn/issues/issue_need.h"
 
 namespace reports {
 
@@ -13,6 +14,8 @@ namespace {
 std::string value(const QString& s) { return s.trimmed().toStdString(); }
 
 const QString kNeeds = QStringLiteral("#KNT_CN_NEED");
+const QString kYarnNeed = QStringLiteral("#KNT_CN_YARN");
+const QString kIssued = QStringLiteral("#KNT_CN_ISSUE");
 
 } // namespace
 
@@ -36,19 +39,36 @@ queries::RequirementLogQuery fnComboNeedQuery(const QStringList& inputs)
     q.before.push_back({QStringLiteral("DROP TABLE IF EXISTS ") + kNeeds, {}});
     q.after << QStringLiteral("DROP TABLE IF EXISTS ") + kNeeds;
 
-    // per combination of a worksheet: its rounds summed, its need and issues read once
+    // per combination of a worksheet: its rounds summed, its need and issues read set by set (the
+    // rules of FNMNEED_QTY_TOT_ALL_COMBO and FNTUBANIP_TOT_CHK_COMBO, yarn/issues/issue_need.h)
     const std::string& day = c.day;
     const bool daily = in(8) == "2";
+    for (const QString& t : {kYarnNeed, kIssued}) {
+        q.before.push_back({QStringLiteral("DROP TABLE IF EXISTS ") + t, {}});
+        q.after << QStringLiteral("DROP TABLE IF EXISTS ") + t;
+    }
+    const QString listed = QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kOrderBalanceCombos
+        + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE AND %1 AND K.NAME_NO = A.NAME_NO)");
+    q.before.push_back({QStringLiteral("SELECT Y.PO_NO, Y.COM_CODE, Y.WS_SERL, Y.NAME_NO, SUM(Y.NEED_KG) AS NEED_KG INTO ") + kYarnNeed
+                            + QStringLiteral(" FROM (") + yarn::fnIssueNeedByYarnSql(listed.arg(QStringLiteral("K.WS_SERL = A.WS_SERL")))
+                            + QStringLiteral(") Y GROUP BY Y.PO_NO, Y.COM_CODE, Y.WS_SERL, Y.NAME_NO"),
+                        {day, day}});
+    // the issue header keeps the worksheet as text
+    q.before.push_back({QStringLiteral("SELECT * INTO ") + kIssued + QStringLiteral(" FROM (")
+                            + yarn::fnIssuedByComboSql(listed.arg(QStringLiteral("CAST(K.WS_SERL AS VARCHAR(10)) = A.WS_SERL")))
+                            + QStringLiteral(") I"),
+                        {day, day}});
     q.before.push_back(
-        {QStringLiteral("SELECT B.PO_NO, B.COM_CODE, B.WS_SERL, B.NAME_NO, B.ORDER_KG, B.DAY_KG, "
-                        "ISNULL(DBO.FNMNEED_QTY_TOT_ALL_COMBO(B.PO_NO, B.COM_CODE, CAST(B.WS_SERL AS VARCHAR(10)), '', B.NAME_NO, ?, '1', ''), 0) AS NEED_KG, "
-                        "ISNULL(DBO.FNTUBANIP_TOT_CHK_COMBO(B.PO_NO, B.COM_CODE, CAST(B.WS_SERL AS VARCHAR(10)), B.NAME_NO, '', ?, '1', '', ''), 0) AS ISSUE_KG, "
-                        "ISNULL(DBO.FNTUBANIP_TOT_CHK_COMBO(B.PO_NO, B.COM_CODE, CAST(B.WS_SERL AS VARCHAR(10)), B.NAME_NO, ?, ?, '1', '', ''), 0) AS DAY_ISSUE_KG, "
+        {QStringLiteral("SELECT B.PO_NO, B.COM_CODE, B.WS_SERL, B.NAME_NO, B.ORDER_KG, B.DAY_KG, ISNULL(Y.NEED_KG, 0) AS NEED_KG, "
+                        "ISNULL(I.ISSUE_KG, 0) AS ISSUE_KG, ISNULL(I.DAY_ISSUE_KG, 0) AS DAY_ISSUE_KG, "
                         "ISNULL(M.MADE_KG, 0) AS MADE_KG, ISNULL(M.DAY_MADE_KG, 0) AS DAY_MADE_KG INTO ")
              + kNeeds + QStringLiteral(" FROM (SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, SUM(ORDER_KG) AS ORDER_KG, SUM(DAY_KG) AS DAY_KG FROM ")
              + kOrderBalanceCombos + QStringLiteral(" GROUP BY PO_NO, COM_CODE, WS_SERL, NAME_NO) B LEFT JOIN ") + kOrderBalanceMade
-             + QStringLiteral(" M ON M.PO_NO = B.PO_NO AND M.COM_CODE = B.COM_CODE AND M.WS_SERL = B.WS_SERL AND M.NAME_NO = B.NAME_NO"),
-         {day, day, day, day}});
+             + QStringLiteral(" M ON M.PO_NO = B.PO_NO AND M.COM_CODE = B.COM_CODE AND M.WS_SERL = B.WS_SERL AND M.NAME_NO = B.NAME_NO LEFT JOIN ")
+             + kYarnNeed + QStringLiteral(" Y ON Y.PO_NO = B.PO_NO AND Y.COM_CODE = B.COM_CODE AND Y.WS_SERL = B.WS_SERL AND Y.NAME_NO = B.NAME_NO LEFT JOIN ")
+             + kIssued
+             + QStringLiteral(" I ON I.PO_NO = B.PO_NO AND I.COM_CODE = B.COM_CODE AND I.WS_SERL = CAST(B.WS_SERL AS VARCHAR(10)) AND I.NAME_NO = B.NAME_NO"),
+         {}});
     if (daily)
         q.before.push_back({QStringLiteral("DELETE FROM ") + kNeeds
                                 + QStringLiteral(" WHERE ROUND(DAY_KG, 2) = 0 AND ROUND(DAY_ISSUE_KG, 2) = 0 AND ROUND(DAY_MADE_KG, 2) = 0"),
@@ -94,7 +114,7 @@ queries::RequirementLogQuery fnComboNeedQuery(const QStringList& inputs)
             + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE");
     sql += QStringLiteral(" GROUP BY ") + groupBy.join(QStringLiteral(", ")) + QStringLiteral(" ORDER BY ") + groupBy.join(QStringLiteral(", "));
     q.sql = sql;
-    q.analyze << kNeeds;
+    q.analyze << kYarnNeed << kIssued << kNeeds;
     return q;
 }
 
