@@ -71,6 +71,10 @@
 #include "queries/fabric/KNTQ0107.h"
 #include "orders/round_memo.h"
 #include "queries/fabric/style_requirement_procedures.h"
+#include "reports/common/org_level.h"
+#include "reports/orders/combo_need_report.h"
+#include "reports/orders/order_day_report.h"
+#include "reports/orders/order_union_report.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/requirement_procedures.h"
 #include "queries/yarn/yarn_progress.h"
@@ -942,6 +946,38 @@ Rows styleLogPrintPdf(Store& st)
     return {QString::number(renderer.pageCount())};
 }
 
+// The daily order management (style by style, block A) and the combination requirement (level 6)
+// of every customer on the year's last day, as the order report panel sends them: the sources'
+// values, and the two reports read, laid out and written as PDF (target under five seconds each).
+QStringList orderDayValues()
+{
+    return {yearEnd(), "", "", "", "", "", "0", "", "1", "1", "1", "", "", "", "1", "6", "", "", ""};
+}
+
+QStringList comboNeedValues() { return {yearEnd(), "", "", "", "", "", "3", "1", "1", "1", "", "", "", "", "6", "", "", ""}; }
+
+QString quotedExec(const char* procedure, const QStringList& values)
+{
+    QStringList quoted;
+    for (const QString& v : values) quoted << fnSqlStr(v);
+    return QStringLiteral("EXEC %1 ").arg(QLatin1String(procedure)) + quoted.join(QStringLiteral(", "));
+}
+
+Rows levelReportPdf(const char* id, const QStringList& first, const reports::OrgLevelTable& table)
+{
+    static QTemporaryDir dir;
+    auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + QLatin1String(id) + QStringLiteral(".RPT"));
+    int position = 0;
+    for (const QString& v : first) r->addParameterValue(++position, v);
+    reports::OrgLevelInput in;
+    in.level = 5;
+    for (const auto& [at, v] : reports::fnOrgLevelBlock(table, in)) r->addParameterValue(at, v);
+    r->refresh(gobjConnHolder->Connection());
+    const report::ReportRenderer renderer(*r);
+    renderer.writePdf(dir.filePath(QLatin1String(id) + QStringLiteral(".pdf")));
+    return {QString::number(renderer.pageCount())};
+}
+
 // 200 order rounds' notes changed and saved in one transaction through the round memo writer, as
 // the style requirement log's save sends them (each run writes the other of two texts).
 Rows roundNotesSave200(Store& st)
@@ -1379,6 +1415,27 @@ std::vector<Measure> measures()
         {"KNTQ0107-memo-save-50", memoSave50, {}},
         {"KNTQ0107-notes-save-200", roundNotesSave200, {}},
         {"KNTR0107_1-pdf", styleLogPrintPdf, {}},
+        {"KNTQ0910_ORDER_DAY", [](Store& st) { return procedureRows(st, quotedExec("KNTQ0910_ORDER_DAY", orderDayValues())); },
+         [](Store& st) { return translatedRows(st, requirementLogByHand(reports::fnOrderDayQuery(orderDayValues()))); }},
+        {"KNTQ0910_COMBO_NEED", [](Store& st) { return procedureRows(st, quotedExec("KNTQ0910_COMBO_NEED", comboNeedValues())); },
+         [](Store& st) { return translatedRows(st, requirementLogByHand(reports::fnComboNeedQuery(comboNeedValues()))); }},
+        {"KNTQ0910_ORDER_UNION",
+         [](Store& st) { return procedureRows(st, quotedExec("KNTQ0910_ORDER_UNION", {yearEnd(), "", "", "", "", "", "", "1"})); },
+         [](Store& st) {
+             return translatedRows(st, requirementLogByHand(reports::fnOrderUnionQuery({yearEnd(), "", "", "", "", "", "", "1"})));
+         }},
+        {"KNTQ08C4_19_COM_6-pdf",
+         [](Store&) {
+             return levelReportPdf("KNTQ08C4_19_COM_6", {yearEnd(), "", "", "", "", "", "0", "", "1", "1", "1", "", "", "", "1"},
+                                   reports::kOrderDayBlockA);
+         },
+         {}},
+        {"KNTQ08C4_22_6-pdf",
+         [](Store&) {
+             return levelReportPdf("KNTQ08C4_22_6", {yearEnd(), "", "", "", "", "", "3", "1", "1", "1", "", "", "", ""},
+                                   reports::kComboNeedLevels);
+         },
+         {}},
         // The receipt-and-return history of a month and of the year, every work kind, by style; the
         // blocks of one line.
         periodMeasure("KNTQ0203-month", historyExec, historyByHand, monthStart, monthEnd),

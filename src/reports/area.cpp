@@ -4,13 +4,37 @@
 #include "app/printing/report_call.h"
 #include "db/registry.h"
 #include "reports/materials/KNTQ0920.h"
+#include "reports/common/org_level.h"
 #include "reports/orders/KNTQ0910.h"
+#include "reports/orders/combo_need_report.h"
+#include "reports/orders/order_day_report.h"
+#include "reports/orders/order_union_report.h"
 #include "reports/orders/preorder_report.h"
 #include "reports/orders/sample_orders_report.h"
 #include "reports/orders/style_reports.h"
 #include "reports/orders/week_report.h"
 
 namespace {
+
+const QStringList kOrderDayFormulas = {"TODAY", "USER", "COM_NAME", "TG_NAME", "STYLE", "TT_NAME", "T_SNAME"};
+
+// The order management report of every customer on the panel's defaults at level 0 (block A).
+ReportRequest fnOrderDaySample()
+{
+    ReportRequest r = app::fnReportSample("KNTQ08C4_19_COM_1", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"TT_NAME", "거래처"}},
+                                          {app::kDemoDay, "", "1", "", "", "", "0", "", "", "1", "1", "", "", "", "1"});
+    for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kOrderDayBlockA, {.level = 0})) r.parameterAt(position, value);
+    return r;
+}
+
+// The combination requirement of every customer at level 0.
+ReportRequest fnComboNeedSample()
+{
+    ReportRequest r = app::fnReportSample("KNTQ08C4_22_1", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"TT_NAME", "거래처"}},
+                                          {app::kDemoDay, "", "1", "", "", "", "3", "", "1", "1", "", "", "", ""});
+    for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kComboNeedLevels, {.level = 0})) r.parameterAt(position, value);
+    return r;
+}
 
 // The reports the panels' buttons open, one line per button (app/printing/report_call.h).
 std::vector<app::ReportCall> fnReportsCalls()
@@ -44,6 +68,19 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0920", "btnKNTQ0107_10", {"KNTQ0107_10"}, {"USER", "STYLE"}, 16,
          app::fnReportSample("KNTQ0107_10", {{"USER", "김민수"}, {"STYLE", ""}},
                              {kDemoDay, "", "", "", "", "", "", "", "1", "1", "", "", "", "", "", "0"})},
+        // 일 오더관리 현황: by level, per fabric group or needle count (19 positions; block A or B)
+        {"KNTQ0910", "BTNKNTQ08A56",
+         {"KNTQ08C4_19_COM_1", "KNTQ08C4_19_COM_2", "KNTQ08C4_19_COM_3", "KNTQ08C4_19_COM_4", "KNTQ08C4_19_COM_5",
+          "KNTQ08C4_19_COM_6", "KNTQ08C4_19_NEW"},
+         kOrderDayFormulas, 19, fnOrderDaySample()},
+        // ... and by representative style (eight positions)
+        {"KNTQ0910", "BTNKNTQ08A56", {"KNTQ08A56_UNION", "KNTQ08A56_1_UNION", "KNTQ08A56_2_UNION", "KNTQ08A56_3_UNION"},
+         kOrderDayFormulas, 8,
+         app::fnReportSample("KNTQ08A56_3_UNION", {{"TODAY", "기준일"}, {"USER", "김민수"}}, {kDemoDay, "", "1", "", "", "", "", "1"})},
+        // 일 콤보별 필요량 현황 (eighteen positions)
+        {"KNTQ0910", "btnKNTQ08C4_22",
+         {"KNTQ08C4_22_1", "KNTQ08C4_22_2", "KNTQ08C4_22_3", "KNTQ08C4_22_4", "KNTQ08C4_22_5", "KNTQ08C4_22_6"},
+         {"TODAY", "USER", "COM_NAME", "TT_NAME", "T_SNAME"}, 18, fnComboNeedSample()},
     };
 }
 
@@ -53,6 +90,9 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterSampleOrdersReport(registry);
     reports::sbRegisterWeekReport(registry);
     reports::sbRegisterStyleReports(registry);
+    reports::sbRegisterOrderDayReport(registry);
+    reports::sbRegisterComboNeedReport(registry);
+    reports::sbRegisterOrderUnionReport(registry);
 }
 
 // the demo users' rights on the panels

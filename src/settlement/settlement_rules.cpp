@@ -82,10 +82,8 @@ std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& mont
 
 std::optional<data::Decimal> fnDongRateOn(db::DbSession& db, const QString& day, const QString& basis, QString* error)
 {
-    const QString column = fnBasisRateColumn(basis); // one of six fixed names, never the caller's text
-    if (!db.OpenResult(QStringLiteral("SELECT TOP 1 ") + column + QStringLiteral(", STD_DATE FROM EX_RATE WHERE STD_DATE <= ? AND ") + column
-                           + QStringLiteral(" > 0 ORDER BY STD_DATE DESC"),
-                       {bound(day)})) {
+    const QString column = fnBasisRateColumn(basis);
+    if (!db.OpenResult(fnDongRateOnSql(basis), {bound(day)})) {
         *error = QStringLiteral("환율을 읽지 못하였습니다: ") + db.ErrorText();
         return std::nullopt;
     }
@@ -97,6 +95,25 @@ std::optional<data::Decimal> fnDongRateOn(db::DbSession& db, const QString& day,
         return std::nullopt;
     }
     return rate;
+}
+
+QString fnDongRateOnSql(const QString& basis)
+{
+    const QString column = fnBasisRateColumn(basis); // one of six fixed names, never the caller's text
+    return QStringLiteral("SELECT TOP 1 ") + column + QStringLiteral(", STD_DATE FROM EX_RATE WHERE STD_DATE <= ? AND ") + column
+        + QStringLiteral(" > 0 ORDER BY STD_DATE DESC");
+}
+
+OrderAmount fnOrderAmount(const data::Decimal& kg, const data::Decimal& unitPrice, const data::Decimal& vndPrice,
+                          const std::optional<data::Decimal>& dollarRate)
+{
+    OrderAmount a;
+    a.priced = unitPrice.sign() > 0 || vndPrice.sign() > 0;
+    if (!a.priced) return a;
+    a.dollars = (kg * unitPrice).rounded(2);
+    if (vndPrice.sign() > 0) a.dong = (kg * vndPrice).rounded(0);
+    else if (dollarRate) a.dong = (a.dollars * *dollarRate).rounded(0);
+    return a;
 }
 
 } // namespace settlement

@@ -41,4 +41,22 @@ std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& mont
 // reason in `error`.
 std::optional<data::Decimal> fnDongRateOn(db::DbSession& db, const QString& day, const QString& basis, QString* error);
 
+// The statement of fnDongRateOn: the basis's rate and its day, the latest day on or before the
+// one `?` that has a rate above 0 (at most one row).
+QString fnDongRateOnSql(const QString& basis);
+
+// The amounts of order kilograms on a day, each formed once per line (the money rule): dollars are
+// the kilograms times the round's UNIT_PRICE, to the cent; dong the kilograms times its VND_PRICE,
+// else the dollars at `dollarRate` (the customer's basis rate of the day, fnDongRateOn), whole dong.
+// A line with neither price is not priced: it is counted in kilograms and marked kNoPrice. A line
+// priced in dollars alone without a rate has no dong amount (`dong` nullopt).
+struct OrderAmount {
+    bool priced = false;
+    data::Decimal dollars;
+    std::optional<data::Decimal> dong;
+};
+OrderAmount fnOrderAmount(const data::Decimal& kg, const data::Decimal& unitPrice, const data::Decimal& vndPrice,
+                          const std::optional<data::Decimal>& dollarRate);
+inline const QString kNoPrice = QStringLiteral("단가없음");
+
 } // namespace settlement

@@ -274,6 +274,12 @@ KNTQ0910::KNTQ0910()
         if (const auto r = fnPreOrderRequest()) fnReport_Preview(*r, 0); // the viewer's own zoom
     };
     sbReportButtons_Wire();
+    BTNKNTQ08A56->Click = [this] {
+        if (const auto r = fnOrderDayRequest()) fnReport_Preview(*r, 150);
+    };
+    btnKNTQ08C4_22->Click = [this] {
+        if (const auto r = fnComboNeedRequest()) fnReport_Preview(*r, 150);
+    };
 }
 
 // ---- opening, defaults, reset ----
@@ -450,7 +456,11 @@ void KNTQ0910::sbReportButton_Enable()
         set(btnKNTQ0112, false);
         detailOnly();
         break;
-    default: break; // "S/#별" leaves every control as it is
+    default:
+        // "S/#별" leaves every other control as it is; the order management report has none of
+        // its own for it, so its button goes off rather than open no report
+        set(BTNKNTQ08A56, false);
+        break;
     }
 }
 

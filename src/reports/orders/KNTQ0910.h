@@ -17,6 +17,7 @@
 #include "data/binding/descriptors.h"
 
 #include "app/printing/report_run.h"
+#include "reports/common/org_level.h"
 #include "reports/common/panel_lookup.h"
 #include "reports/common/report_panel.h"
 
@@ -85,6 +86,10 @@ public:
     std::optional<ReportRequest> fnStyleReportRequest(bool need);
     // "TITLE_SUB" of the weekly report: the fabric group alone, else the class and subclass names.
     QString fnWeekTitleSub() const;
+    // The requests of "일 오더관리 현황" (BTNKNTQ08A56) and "일 콤보별 필요량 현황" (btnKNTQ08C4_22)
+    // once the date and the level's checks pass; nullopt when one refused (its box shown).
+    std::optional<ReportRequest> fnOrderDayRequest();
+    std::optional<ReportRequest> fnComboNeedRequest();
 
     void sbCustomer_Find();
     void sbCustomer_Enter();
@@ -127,6 +132,11 @@ private:
     // The sample number as the finder shows and filters it: characters 3-4, 27 and 6-9 of SMP_NO.
     static QString fnSampleDisplayNo();
     QString fnYarnWhere() const;
+    // the level buttons (orders/order_day_buttons.cpp)
+    reports::OrgLevelInput fnOrgLevelInput() const;
+    bool fnLevelButton_DateGiven();
+    bool fnLevelButton_Check(const reports::OrgLevelInput& in);
+    QString fnWorkKindValue() const;
 
     std::vector<LookupColumnDef> mYarnDic, mSampleDic;
 };

@@ -39,6 +39,12 @@ QString fnIssueYarnSql(db::DbSession& db, const IssueOrder& order, const QString
 // so that a caller groups only the combinations it shows.
 QString fnIssueNeedByYarnSql(const QString& narrow = {});
 
+// The yarn issued to each combination as a derived table (the rule of FNTUBANIP_TOT_CHK_COMBO, set
+// by set): PO_NO, COM_CODE, WS_SERL (as the issue header stores it, text), NAME_NO, ISSUE_KG up to
+// the day, DAY_ISSUE_KG on it; its two `?` are the day, the day. `narrow` (alias A for the issue
+// header) is added to the WHERE clause as it stands, its values bound after the days.
+QString fnIssuedByComboSql(const QString& narrow = {});
+
 // True when the database holds the table (so that a statement can leave out what is not there).
 bool fnIssueTableExists(db::DbSession& db, const QString& table);
 

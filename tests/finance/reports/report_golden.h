@@ -22,14 +22,14 @@ namespace financetest {
 // page description (empty when it could not be opened, a failure added). `golden` names the
 // reference in the repository, without ".txt", when it is not tests/finance/reports/golden/<id>
 // (another area's, or one report rendered on several conditions).
-inline QString fnRenderGolden(const QString& id, const QStringList& values, const QList<std::pair<QString, QString>>& formulas,
-                              const QString& golden = {})
+// The same with the values as a panel adds them: by position, several to one position in turn.
+inline QString fnRenderGolden(const QString& id, const QList<std::pair<int, QString>>& values,
+                              const QList<std::pair<QString, QString>>& formulas, const QString& golden = {})
 {
     auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + id + QStringLiteral(".RPT"));
     EXPECT_TRUE(r);
     if (!r) return {};
-    int position = 0;
-    for (const QString& v : values) r->addParameterValue(++position, v);
+    for (const auto& [position, v] : values) r->addParameterValue(position, v);
     for (int i = 0; i < r->formulaFieldCount(); ++i)
         for (const auto& [name, text] : formulas)
             if (r->formulaFieldName(i).toUpper() == name) r->setFormulaText(i, text);
@@ -58,6 +58,14 @@ inline QString fnRenderGolden(const QString& id, const QStringList& values, cons
             break;
         }
     return pages;
+}
+
+inline QString fnRenderGolden(const QString& id, const QStringList& values, const QList<std::pair<QString, QString>>& formulas,
+                              const QString& golden = {})
+{
+    QList<std::pair<int, QString>> positioned;
+    for (const QString& v : values) positioned << std::pair{int(positioned.size()) + 1, v};
+    return fnRenderGolden(id, positioned, formulas, golden);
 }
 
 } // namespace financetest

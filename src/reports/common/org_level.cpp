@@ -1,0 +1,89 @@
+#include "reports/common/org_level.h"
+
+#include "reports/common/report_panel.h"
+
+namespace reports {
+
+namespace {
+
+QString joined(const QString& a, const QString& b) { return a + QLatin1Char(' ') + b; }
+
+} // namespace
+
+std::optional<OrgRefusal> fnOrgLevelRefusal(const OrgLevelInput& in)
+{
+    const bool customer = !in.customerCode.isEmpty() && !in.customerName.isEmpty();
+    const int n = in.level;
+    if (n == 1 && !customer) return OrgRefusal{QStringLiteral("거래처를 선택하십시오.     "), QStringLiteral("거래처 누락"), OrgFocus::Customer};
+    if (n < 2 || n > 4) return std::nullopt;
+    if (!customer) return OrgRefusal{QStringLiteral("업체를 선택하십시오.     "), QStringLiteral("업체 누락"), OrgFocus::Customer};
+    if (in.deptIndex < 0) return OrgRefusal{QStringLiteral("사업본부를 선택하십시오.     "), QStringLiteral("사업본부 누락"), OrgFocus::Dept};
+    if (n >= 3 && in.partIndex < 0) return OrgRefusal{QStringLiteral("사업부를 선택하십시오.     "), QStringLiteral("사업부 누락"), OrgFocus::Part};
+    return std::nullopt;
+}
+
+int fnOrgLevelDigit(const OrgLevelInput& in)
+{
+    switch (in.level) {
+    case 0: return 1;
+    case 1: return 2;
+    case 2: return in.deptText.isEmpty() ? 2 : 3;
+    case 3: return in.partText.isEmpty() ? 3 : 4;
+    case 4: return in.teamText.isEmpty() ? 4 : 5;
+    default: return 6;
+    }
+}
+
+QString fnOrgLevelHeading(const OrgLevelInput& in)
+{
+    const QString& c = in.customerName;
+    const QString &h = in.deptText, &p = in.partText, &t = in.teamText;
+    switch (in.level) {
+    case 0: return QStringLiteral("거래처");
+    case 1: return c;
+    case 2: return h.isEmpty() || h == kAllDepts ? c + QStringLiteral(" 사업본부") : joined(c, h);
+    case 3: {
+        const QString base = h.isEmpty() ? c : joined(c, h);
+        return p.isEmpty() || p == kAllParts ? base + QStringLiteral(" 사업부") : joined(base, p);
+    }
+    case 4: {
+        QString s = h.isEmpty() ? c : joined(c, h);
+        if (!p.isEmpty()) s = joined(s, p);
+        return t.isEmpty() ? s + QStringLiteral(" 팀") : joined(s, t);
+    }
+    default: {
+        QString s = c;
+        for (const QString* unit : {&h, &p, &t})
+            if (!unit->isEmpty()) s = joined(s, *unit);
+        if (in.poNo.isEmpty()) s += QStringLiteral(" S/#.");
+        return s;
+    }
+    }
+}
+
+QList<std::pair<int, QString>> fnOrgLevelBlock(const OrgLevelTable& table, const OrgLevelInput& in)
+{
+    QList<std::pair<int, QString>> block;
+    // the unit codes from the top down: an "all" entry empties its own and the lower ones
+    QString dept, part, team;
+    if (in.deptIndex != 0) {
+        if (in.deptIndex > 0) dept = fnCode3(in.deptCode);
+        if (in.partIndex != 0) {
+            if (in.partIndex > 0) part = fnCode3(in.partCode);
+            if (in.teamIndex > 0) team = fnCode3(in.teamCode);
+        }
+    }
+    block << std::pair{table.deptPosition, dept} << std::pair{table.partPosition, part} << std::pair{table.teamPosition, team};
+    block << std::pair{table.levelPosition, QStringLiteral("0")};
+    const auto clear = [&block](int position) { block << std::pair{position, QStringLiteral("0")} << std::pair{position, QString()}; };
+    const int n = in.level;
+    if (n < 2) clear(table.deptPosition);
+    if (n < 3) clear(table.partPosition);
+    if (n < 4) clear(table.teamPosition);
+    if (n < 5) clear(table.stylePosition);
+    if (n == 0) clear(table.customerPosition);
+    block << std::pair{table.levelPosition, QString::number(fnOrgLevelDigit(in))};
+    return block;
+}
+
+} // namespace reports

@@ -1,0 +1,35 @@
+#pragma once
+// The order balance of a day, as every order report of the panels reads it, from the areas' day
+// figures and never a formula of its own:
+//  - the allocations (MK_WS_STYLE_SUB) of the rounds ordered on or before the day, grouped into
+//    ship lines (fabric/ship_lines.h) and their lots shipped on the day and up to it (a return
+//    counting minus);
+//  - per combination of a round (kOrderBalanceCombos: PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO,
+//    ORDER_KG, DAY_KG shipped on the day, SHIP_KG shipped up to it, STATUS at the day): only
+//    those whose status (FN_STATUS_CHK1) is not "C", and with progress "1" only the open ones
+//    ("N", "H"), with "2" only the done ones ("M", "Y");
+//  - per combination (kOrderBalanceMade: PO_NO, COM_CODE, WS_SERL, NAME_NO, MADE_KG, DAY_MADE_KG,
+//    STEP): what the mill knitted of it up to the day and on the day
+//    (production/rolls/line_production.h), with STEP the first of its rounds listed, on which a
+//    report counts it, since the floor knits a combination for all its rounds at once.
+// Conditions, an empty one open: work kind "1" the main work (SMP_GUBN "J"), "2" the other
+// rounds; customer, PO, the worksheet's fabric group, a needle count other than 0, the sales team
+// by the style chain (orders/style_chain.h), the style's buyer and division, and the style's
+// customer headquarters, division and team. Every value is bound.
+#include <string>
+
+#include "queries/yarn/requirement_procedures.h"
+
+namespace reports {
+
+struct OrderBalanceConditions {
+    std::string day, workKind, customer, poNo, fabricGroup, needles, progress, salesTeam, buyer, division, dept, part, unitTeam;
+};
+
+inline const QString kOrderBalanceCombos = QStringLiteral("#KNT_OB_COMBO");
+inline const QString kOrderBalanceMade = QStringLiteral("#KNT_OB_MADE");
+
+// The steps that fill the two work tables (and drop them after); the caller adds its statement.
+queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c);
+
+} // namespace reports
