@@ -5,6 +5,7 @@
 #include "db/registry.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/preorder_report.h"
+#include "reports/requirement_log/notice_log_procedures.h"
 
 namespace {
 
@@ -19,7 +20,11 @@ std::vector<app::ReportCall> fnReportsCalls()
     };
 }
 
-void sbRegisterReportsProcedures(db::Registry& registry) { reports::sbRegisterPreOrderReport(registry); }
+void sbRegisterReportsProcedures(db::Registry& registry)
+{
+    reports::sbRegisterPreOrderReport(registry);
+    reports::sbRegisterNoticeLogProcedures(registry);
+}
 
 // the demo users' rights on the panels
 QStringList fnReportsDemo()
