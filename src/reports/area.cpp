@@ -5,6 +5,7 @@
 #include "db/registry.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/preorder_report.h"
+#include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/requirement_log/notice_log_procedures.h"
 
 namespace {
@@ -45,7 +46,7 @@ const app::Area& fnReportsArea()
 {
     static const app::Area area{
         .name = "reports",
-        .screens = {{"KNTQ0910", [] { return new KNTQ0910; }}},
+        .screens = {{"KNTQ0910", [] { return new KNTQ0910; }}, {"KNTQ0107_0", [] { return new KNTQ0107_0; }}},
         .reportCalls = fnReportsCalls,
         .procedures = sbRegisterReportsProcedures,
         .demoData = fnReportsDemo,
