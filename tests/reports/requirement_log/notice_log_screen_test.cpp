@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "app/globals.h"
+#include "app/printing/report_call.h"
 #include "platform/registry.h"
 #include "platform/scoped_env.h"
 #include "platform/settings.h"
@@ -303,6 +304,13 @@ TEST_F(NoticeLogScreen, DoubleClickOpens)
         if (QString(c.opens) == "KNTQ0107_1") EXPECT_NE(zoom, -1);
     }
     EXPECT_EQ(count("MK_PRT_USE"), 0);
+    // what the two prints hand their reports is what the area declares of them
+    const reports::NoticeLogPrintValues v{s->NOWDate->Text(), s->TXTSTYLE_NO->Text(), gsUserName, "김민수"};
+    for (int col : {kFabric, kStep}) {
+        const auto request = reports::fnNoticeLogPrint(col, s->fnGridRows()[0], v);
+        ASSERT_TRUE(request.has_value());
+        EXPECT_EQ(app::fnReportRequestUndeclared("KNTQ0107_0", *request), "");
+    }
     boxes();
 }
 
