@@ -53,6 +53,88 @@ QString trimmed(const cText* b) { return b->Text().trimmed(); }
 
 } // namespace
 
+namespace reports {
+
+void sbNoticeLogGrid(fpSpread& ss)
+{
+    yarn::sbGridHeads(ss, kHeads);
+    ss.setColHeaderRows(1);
+    for (int c = kOrder; c <= kBalance; ++c) {
+        sbSSCellFloatType(ss, c, {}, 8, 2);
+        ss.Col = c;
+        ss.Row = -1;
+        ss.setTypeFloatMin(-99999999.9);
+        ss.setTypeFloatMax(99999999.9);
+    }
+    ss.Col = kMemo;
+    ss.Row = -1;
+    ss.setCellType(ss::CellTypeEdit);
+    ss.setTypeEditMultiLine(true);
+    ss.setTypeTextWordWrap(true);
+    for (int c = 1; c <= kColumns; ++c)
+        if (c != kMemo && c != kCustomer) sbSSColLock(ss, c, std::nullopt);
+}
+
+void sbNoticeLogShow(fpSpread& ss, const std::vector<NoticeLogRow>& rows)
+{
+    // drawn once, when every row stands
+    ss.hide();
+    ss.setMaxRows(0);
+    if (rows.empty()) {
+        ss.setMaxRows(1);
+        ss.show();
+        ss.markEditsSaved();
+        return;
+    }
+    ss.setMaxRows(int(rows.size()));
+    const double plain = ss.RowHeight(1);
+    const auto back = [&](int row, int from, const QColor& c) {
+        for (int col = from; col <= kColumns; ++col) sbSSCellColor(ss, col, row, c.red(), c.green(), c.blue());
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const NoticeLogRow& r = rows[i];
+        const int row = int(i) + 1;
+        if (r.kind == NoticeLogRow::Cuts)
+            for (int c = kOrder; c <= kBalance; ++c) {
+                ss.Col = c;
+                ss.Row = row;
+                ss.setCellType(ss::CellTypeStaticText);
+            }
+        for (int c = 1; c < kShipTo; ++c) ss.SetText(c, row, r.cell(c));
+        if (r.kind == NoticeLogRow::Line) ss.setRowHeight(row, std::max(plain, ss.MaxTextRowHeight(row)));
+        for (int c = kShipTo; c <= kColumns; ++c) ss.SetText(c, row, r.cell(c));
+        switch (r.kind) {
+        case NoticeLogRow::Line:
+            break;
+        case NoticeLogRow::Cuts:
+            for (int c = kCombo; c <= kBalance; ++c) {
+                ss.Col = c;
+                ss.Row = row;
+                ss.setTypeHAlign(ss::HAlignRight);
+                ss.setFontBold(true);
+                ss.setForeColor(QColor(100, 100, 150));
+            }
+            break;
+        case NoticeLogRow::Round:
+            if (r.memoRows > 1) ss.AddCellSpan(kMemo, row - r.memoRows, 1, r.memoRows);
+            else if (r.memoRows == 1) ss.setRowHeight(row - 1, std::max(plain, ss.MaxTextRowHeight(row - 1)));
+            back(row, kCombo, QColor(235, 235, 235));
+            break;
+        case NoticeLogRow::Style:
+            back(row, kStyle, QColor(225, 225, 225));
+            break;
+        case NoticeLogRow::Total:
+            back(row, 1, QColor(215, 215, 215));
+            break;
+        }
+        if (r.kind != NoticeLogRow::Line) sbSSCellLock(ss, kMemo, row);
+    }
+    ss.show();
+    ss.markEditsSaved();
+}
+
+} // namespace reports
+
 KNTQ0107_0::KNTQ0107_0() : QueryFrame(QStringLiteral("KNTQ0107_0"), QStringLiteral("일일(S/#) 소요량 통보일지 조회"), frameSpec())
 {
     setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_EXIT});
@@ -94,22 +176,7 @@ KNTQ0107_0::KNTQ0107_0() : QueryFrame(QStringLiteral("KNTQ0107_0"), QStringLiter
         form->addWidget(w, 2, 0);
     sbTabChain({NOWDate, txtCust_NAME, TXTSTYLE_NO, TxtOut_Name, txtCHIM_CNT, CBOTG_NAME, CBOGUBUN, TXTBUY_NAME, txtDIV_NAME, OPTK, OPTS});
 
-    yarn::sbGridHeads(*SS, kHeads);
-    SS->setColHeaderRows(1);
-    for (int c = kOrder; c <= kBalance; ++c) {
-        sbSSCellFloatType(*SS, c, {}, 8, 2);
-        SS->Col = c;
-        SS->Row = -1;
-        SS->setTypeFloatMin(-99999999.9);
-        SS->setTypeFloatMax(99999999.9);
-    }
-    SS->Col = kMemo;
-    SS->Row = -1;
-    SS->setCellType(ss::CellTypeEdit);
-    SS->setTypeEditMultiLine(true);
-    SS->setTypeTextWordWrap(true);
-    for (int c = 1; c <= kColumns; ++c)
-        if (c != kMemo && c != kCustomer) sbSSColLock(*SS, c, std::nullopt);
+    reports::sbNoticeLogGrid(*SS);
     watchInput(SS);
 
     customer = queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME);
@@ -209,67 +276,8 @@ void KNTQ0107_0::fnDataSSQuery()
     QStringList errors;
     rows_ = reports::fnNoticeLogFill(records, OPTK->Value() ? -1 : 2, &errors);
     for (const QString& e : errors) sbErrorBox(QStringLiteral("숫자가 아닙니다: ") + e);
-    sbShowRows(rows_);
+    reports::sbNoticeLogShow(*SS, rows_);
     msMode = QStringLiteral("조회");
-}
-
-void KNTQ0107_0::sbShowRows(const std::vector<reports::NoticeLogRow>& rows)
-{
-    fpSpread& ss = *SS;
-    // drawn once, when every row stands
-    ss.hide();
-    ss.setMaxRows(0);
-    if (rows.empty()) {
-        ss.setMaxRows(1);
-        ss.show();
-        ss.markEditsSaved();
-        return;
-    }
-    ss.setMaxRows(int(rows.size()));
-    const double plain = ss.RowHeight(1);
-    const auto back = [&](int row, int from, const QColor& c) {
-        for (int col = from; col <= kColumns; ++col) sbSSCellColor(ss, col, row, c.red(), c.green(), c.blue());
-    };
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const reports::NoticeLogRow& r = rows[i];
-        const int row = int(i) + 1;
-        if (r.kind == reports::NoticeLogRow::Cuts)
-            for (int c = kOrder; c <= kBalance; ++c) {
-                ss.Col = c;
-                ss.Row = row;
-                ss.setCellType(ss::CellTypeStaticText);
-            }
-        for (int c = 1; c < kShipTo; ++c) ss.SetText(c, row, r.cell(c));
-        if (r.kind == reports::NoticeLogRow::Line) ss.setRowHeight(row, std::max(plain, ss.MaxTextRowHeight(row)));
-        for (int c = kShipTo; c <= kColumns; ++c) ss.SetText(c, row, r.cell(c));
-        switch (r.kind) {
-        case reports::NoticeLogRow::Line:
-            break;
-        case reports::NoticeLogRow::Cuts:
-            for (int c = kCombo; c <= kBalance; ++c) {
-                ss.Col = c;
-                ss.Row = row;
-                ss.setTypeHAlign(ss::HAlignRight);
-                ss.setFontBold(true);
-                ss.setForeColor(QColor(100, 100, 150));
-            }
-            break;
-        case reports::NoticeLogRow::Round:
-            if (r.memoRows > 1) ss.AddCellSpan(kMemo, row - r.memoRows, 1, r.memoRows);
-            else if (r.memoRows == 1) ss.setRowHeight(row - 1, std::max(plain, ss.MaxTextRowHeight(row - 1)));
-            back(row, kCombo, QColor(235, 235, 235));
-            break;
-        case reports::NoticeLogRow::Style:
-            back(row, kStyle, QColor(225, 225, 225));
-            break;
-        case reports::NoticeLogRow::Total:
-            back(row, 1, QColor(215, 215, 215));
-            break;
-        }
-        if (r.kind != reports::NoticeLogRow::Line) sbSSCellLock(ss, kMemo, row);
-    }
-    ss.show();
-    ss.markEditsSaved();
 }
 
 std::vector<reports::NoticeLogRow> KNTQ0107_0::fnGridRows() const

@@ -12,10 +12,21 @@
 #include "reports/requirement_log/notice_log.h"
 
 class ComboBox;
+class fpSpread;
 class OptionButton;
 class cFloat;
 class cText;
 class dDate;
+
+namespace reports {
+// The log's 19 columns: headers, relative widths, the hidden ones, the number cells, the memo the
+// only one typed into.
+void sbNoticeLogGrid(fpSpread& ss);
+// The rows into the grid, drawn once when all stand: the cut rows' counts as text, right-aligned
+// in bold; each round's memo merged over its rows, a line's height fitted to its texts before its
+// memo, a round of one line to its memo too; the subtotal and total rows' backgrounds.
+void sbNoticeLogShow(fpSpread& ss, const std::vector<NoticeLogRow>& rows);
+} // namespace reports
 
 class KNTQ0107_0 : public queries::QueryFrame {
     Q_OBJECT
@@ -61,6 +72,5 @@ public:
     NameLookup customer, shipTo, buyer, division, style;
 
 private:
-    void sbShowRows(const std::vector<reports::NoticeLogRow>& rows);
     std::vector<reports::NoticeLogRow> rows_; // as the last query filled them
 };

@@ -25,7 +25,12 @@ queries::RequirementLogQuery fnNoticeLogQuery(const QStringList& inputs)
     QStringList values = inputs.mid(0, 8);
     while (values.size() < 14) values << QString();
     values << inputs.value(8);
-    return queries::fnStyleLogLineQuery(values, QString::fromLatin1(kColumns), QString::fromLatin1(kOrder));
+    queries::RequirementLogQuery q = queries::fnStyleLogLineQuery(values, QString::fromLatin1(kColumns), QString::fromLatin1(kOrder));
+    // Planned on the work tables' statistics, the ship lines summed over their lots took 2.7 s on
+    // a server for the year's last day (1.5 s on the default estimates, as the same statements
+    // written out by hand): none is gathered for this one.
+    q.analyze.clear();
+    return q;
 }
 
 db::ResultSet fnNoticeLogRows(const db::ResultSet& read, bool amounts)
