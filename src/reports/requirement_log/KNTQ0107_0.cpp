@@ -88,18 +88,26 @@ void sbNoticeLogShow(fpSpread& ss, const std::vector<NoticeLogRow>& rows)
     }
     ss.setMaxRows(int(rows.size()));
     const double plain = ss.RowHeight(1);
+    // a block at a time, or formatting cell by cell
+    const auto block = [&](int from, int to, int row) {
+        ss.Col = from;
+        ss.Col2 = to;
+        ss.Row = ss.Row2 = row;
+        ss.BlockMode = true;
+    };
     const auto back = [&](int row, int from, const QColor& c) {
-        for (int col = from; col <= kColumns; ++col) sbSSCellColor(ss, col, row, c.red(), c.green(), c.blue());
+        block(from, kColumns, row);
+        ss.setBackColor(c);
+        ss.BlockMode = false;
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const NoticeLogRow& r = rows[i];
         const int row = int(i) + 1;
-        if (r.kind == NoticeLogRow::Cuts)
-            for (int c = kOrder; c <= kBalance; ++c) {
-                ss.Col = c;
-                ss.Row = row;
-                ss.setCellType(ss::CellTypeStaticText);
-            }
+        if (r.kind == NoticeLogRow::Cuts) {
+            block(kOrder, kBalance, row);
+            ss.setCellType(ss::CellTypeStaticText);
+            ss.BlockMode = false;
+        }
         for (int c = 1; c < kShipTo; ++c) ss.SetText(c, row, r.cell(c));
         if (r.kind == NoticeLogRow::Line) ss.setRowHeight(row, std::max(plain, ss.MaxTextRowHeight(row)));
         for (int c = kShipTo; c <= kColumns; ++c) ss.SetText(c, row, r.cell(c));
@@ -107,13 +115,11 @@ void sbNoticeLogShow(fpSpread& ss, const std::vector<NoticeLogRow>& rows)
         case NoticeLogRow::Line:
             break;
         case NoticeLogRow::Cuts:
-            for (int c = kCombo; c <= kBalance; ++c) {
-                ss.Col = c;
-                ss.Row = row;
-                ss.setTypeHAlign(ss::HAlignRight);
-                ss.setFontBold(true);
-                ss.setForeColor(QColor(100, 100, 150));
-            }
+            block(kCombo, kBalance, row);
+            ss.setTypeHAlign(ss::HAlignRight);
+            ss.setFontBold(true);
+            ss.setForeColor(QColor(100, 100, 150));
+            ss.BlockMode = false;
             break;
         case NoticeLogRow::Round:
             if (r.memoRows > 1) ss.AddCellSpan(kMemo, row - r.memoRows, 1, r.memoRows);
