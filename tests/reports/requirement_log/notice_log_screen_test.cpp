@@ -111,6 +111,56 @@ TEST_F(NoticeLogScreen, OpensWithItsConditionsAndFourButtons)
     EXPECT_EQ(enter, 13);
 }
 
+TEST_F(NoticeLogScreen, EachLookUpOpensItsFinder)
+{
+    auto* s = open<KNTQ0107_0>("KNTQ0107_0");
+    ASSERT_NE(s, nullptr);
+    s->NOWDate->setText(reportstest::kNoticeDay);
+    s->TXTBUY_CODE->setText("B2");
+    const auto look = [](const platform::ShownDialog& d) {
+        QStringList columns;
+        for (const platform::FinderColumn& c : d.columns) columns << c.caption + " " + QString::number(c.width);
+        QStringList names;
+        for (const QStringList& r : d.rows) names << r.value(r.size() - 1);
+        return d.title + ": " + columns.join(", ") + " | " + names.join(",");
+    };
+    const struct {
+        const char* what;
+        cText* name;
+        bool f9;
+        const char* typed;
+        const char* opens;
+    } cases[] = {
+        {"customer", s->txtCust_NAME, true, "", "거래처 찾기 : 거래처코드 9, 거래처명 27 | AAA,O'NEIL"},
+        {"customer by the typed beginning", s->txtCust_NAME, false, "O'", "거래처 찾기 : 거래처코드 9, 거래처명 27 | O'NEIL"},
+        {"ship-to", s->TxtOut_Name, true, "", "출고처 찾기 : 출고처코드 9, 출고처명 27 | SHIPA,SHIPB"},
+        {"the division under the buyer", s->txtDIV_NAME, true, "", "바이어 팀 찾기: 팀 코드 9, 팀 명 27 | K,W"},
+        {"buyer", s->TXTBUY_NAME, true, "", "바이어 찾기: 바이어코드 9, 바이어명 27 | GAP,NIKE"},
+        {"buyer by the typed beginning", s->TXTBUY_NAME, false, "G", "바이어 찾기 : 바이어코드 9, 바이어 명 27 | GAP"},
+        {"F9 without a customer: every customer's styles", s->TXTSTYLE_NO, true, "", "STYLE 코드 찾기: STYLE 코드 30 | ST'3,ST-1,ST-2"},
+    };
+    for (const auto& c : cases) {
+        c.name->setText(QString::fromUtf8(c.typed));
+        dialogs.answerFinder(std::nullopt);
+        const auto before = dialogs.shown().size();
+        int key = c.f9 ? vbKeyF9 : vbKeyReturn;
+        c.name->KeyDown(key, 0);
+        ASSERT_EQ(dialogs.shown().size() - before, 1) << c.what;
+        QStringList got = look(dialogs.shown().back()).split(" | ");
+        QStringList names = got.value(1).split(',');
+        names.sort();
+        EXPECT_EQ(got.value(0) + " | " + names.join(','), QString::fromUtf8(c.opens)) << c.what;
+    }
+    // the progress at the day narrows the styles: in progress, only P1's
+    s->CBOGUBUN->setListIndex(1);
+    dialogs.answerFinder(std::nullopt);
+    int f9 = vbKeyF9;
+    s->TXTSTYLE_NO->KeyDown(f9, 0);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().back().rows.size(), 1);
+    boxes();
+}
+
 TEST_F(NoticeLogScreen, AllCustomersAskedFirst)
 {
     auto* s = open<KNTQ0107_0>("KNTQ0107_0");
