@@ -212,6 +212,10 @@ TEST_F(NoticeLogScreen, TheDayInTheGrid)
     s->Data_Query();
     EXPECT_EQ(labels(g).first(), "RED|1,625.00");
     EXPECT_EQ(g.GetText(kOrder, 11), "2,400.00");
+    // the spans of the query before are gone with its rows: the same three, a round of one line none
+    EXPECT_EQ(g.GetCellSpan(kMemo, 1, nullptr, nullptr, &cols, &rows), ss::SpanAnchor);
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(g.GetCellSpan(kMemo, 6), ss::SpanNo);
 }
 
 class NoticeLogFailing : public NoticeLogScreen {
