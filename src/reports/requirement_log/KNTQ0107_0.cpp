@@ -46,6 +46,8 @@ queries::QueryFrameSpec frameSpec()
     s.panelHeight = 1000;
     s.navigator = false;
     s.modeWord = true;
+    // the fabric groups read again by every reset, as at load
+    s.listsAtReset = true;
     return s;
 }
 
@@ -230,7 +232,6 @@ void KNTQ0107_0::sbCombo_Init()
 
 void KNTQ0107_0::sbForm_Default()
 {
-    sbCombo_Init();
     NOWDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
     // the customer first: its change empties the style pair
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO, TxtOut_Com, TxtOut_Name, TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME}) {
