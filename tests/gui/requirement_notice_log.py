@@ -115,7 +115,7 @@ def log(root):
     pdf = os.path.join(g.SHOTS, f"{SCREEN}-KNTQ0107_1{SUFFIX}.pdf")
     if os.path.exists(pdf):
         os.remove(pdf)
-    g.press(g.need(root, name="PDF 저장"))
+    g.press(g.need(root, name="PDF 저장", cells=False))  # the log under the viewer: its cells not walked
     g.dialog(root, what="the PDF's file dialog")
     g.key("ctrl+a")
     g.typ(pdf, delay=20)

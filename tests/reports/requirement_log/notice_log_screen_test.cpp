@@ -207,6 +207,15 @@ TEST_F(NoticeLogScreen, TheDayInTheGrid)
     EXPECT_TRUE(locked(g, kMemo, 4));
     EXPECT_FALSE(locked(g, kMemo, 1));
 
+    // a day before any round: one empty row, no box, the mode "조회"
+    s->NOWDate->setText("2031/02/01");
+    s->Data_Query();
+    EXPECT_EQ(g.MaxRows(), 1);
+    EXPECT_EQ(g.GetText(kCombo, 1), "");
+    EXPECT_EQ(s->msMode, "조회");
+    EXPECT_TRUE(boxes().isEmpty());
+    s->NOWDate->setText(reportstest::kNoticeDay);
+
     // amounts: the same rows, the figures at the round's price
     s->OPTS->setValue(true);
     s->Data_Query();
