@@ -8,7 +8,6 @@
 
 #include <QDate>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -16,8 +15,7 @@
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "preorders/preorder_writer.h"
-#include "report/report.h"
-#include "report/report_renderer.h"
+#include "report_to_pdf.h"
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "widgets_main.h"
@@ -87,25 +85,7 @@ BENCHMARK(BM_PreOrderReportSourceBesideByHand)->Unit(benchmark::kMillisecond)->I
 void BM_PreOrderReportOfTheYearToPdf(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    QTemporaryDir dir;
-    for (auto _ : state) {
-        try {
-            auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTI0206_NEW.RPT"));
-            int position = 0;
-            for (const QString& v : positions()) r->addParameterValue(++position, v);
-            QElapsedTimer t;
-            t.start();
-            r->refresh(db.connection());
-            state.counters["read_ms"] = double(t.restart());
-            const report::ReportRenderer renderer(*r);
-            state.counters["pages"] = double(renderer.pageCount());
-            state.counters["layout_ms"] = double(t.restart());
-            renderer.writePdf(dir.filePath("knti0206_new.pdf"));
-            state.counters["pdf_ms"] = double(t.elapsed());
-        } catch (const report::ReportError& e) {
-            state.SkipWithError(qPrintable(e.message()));
-        }
-    }
+    fnBenchReportToPdf(state, db, QStringLiteral("KNTI0206_NEW"), positions());
     db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_PRE_ORDER WHERE COUNSEL_DATE >= ? AND COUNSEL_DATE <= ?"),
                   {from().toStdString(), to().toStdString()});
     state.counters["pre_orders"] = db.GData(0).toDouble();

@@ -127,13 +127,39 @@ ReportLayout::ReportLayout(const Report& report)
     LayoutBuilder(report, *this).build();
 }
 
-PreItem textItem(const TextStyle& given, const QString& text, const QRectF& rect, double padX, double padY, bool shrink)
+bool isFigure(const FormulaValue& value)
+{
+    if (std::holds_alternative<double>(value)) return true;
+    const QString& given = std::get<QString>(value);
+    // Most texts are names and codes: a letter settles it without copying them.
+    for (const QChar c : given)
+        if (!c.isDigit() && !c.isSpace() && c != QLatin1Char(',') && c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('+') &&
+            c != QLatin1Char('e') && c != QLatin1Char('E'))
+            return false;
+    QString text = given.trimmed();
+    if (text.isEmpty()) return false;
+    text.remove(QLatin1Char(','));
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok;
+}
+
+PreItem textItem(const TextStyle& given, const QString& text, const QRectF& rect, double padX, double padY, TextFit fit)
 {
     PreItem pre;
     TextStyle style = given;
     const double width = std::max(0.1, rect.width() - 2 * padX);
-    QStringList lines = wrapText(style, text, width);
-    if (shrink && lines.size() > 1 && !text.contains(QLatin1Char('\n'))) {
+    QStringList lines;
+    if (fit == TextFit::Whole && textWidth(style, text) > width) {
+        // Half points down to 4 points, then tenths: a figure broken over two lines, or cut, would
+        // print another number, so no size is too small for it.
+        while (style.size > 4 + kEpsilon && textWidth(style, text) > width) style.size -= 0.5;
+        while (style.size > 0.1 + kEpsilon && textWidth(style, text) > width) style.size = std::max(0.1, std::floor(style.size * 10 - 1 + kEpsilon) / 10);
+        lines = QStringList{text};
+    } else {
+        lines = wrapText(style, text, width);
+    }
+    if (fit == TextFit::ShrinkThenWrap && lines.size() > 1 && !text.contains(QLatin1Char('\n'))) {
         // Smaller steps until the text stands on one line, down to half the size; then it wraps.
         for (TextStyle smaller = style; smaller.size > std::max(4.0, given.size / 2);) {
             smaller.size = std::max(4.0, smaller.size - 0.5);
@@ -168,6 +194,40 @@ LaidBand arrange(QList<PreItem> items, double designedHeight)
         double left, right;
         double shift; // how far what lies below it moves
     };
+    // Texts side by side on the same designed line, each touching the next (the captions of a
+    // header row, the cells of a grid's row), grow together where one of them wraps: a caption
+    // of two lines takes its whole row down with it, and their frames stay one row. (A text that
+    // only wants a hair more room for its padding grows alone, as it always did.)
+    if (std::any_of(items.begin(), items.end(), [](const PreItem& p) { return p.item.kind == PlacedItem::Kind::Text && p.item.lines.size() > 1; })) {
+        QList<int> texts;
+        for (int i = 0; i < items.size(); ++i)
+            if (items[i].item.kind == PlacedItem::Kind::Text) texts << i;
+        const auto rectOf = [&](int i) -> const QRectF& { return items[i].item.rect; };
+        std::stable_sort(texts.begin(), texts.end(), [&](int a, int b) {
+            const QRectF &x = rectOf(a), &y = rectOf(b);
+            if (std::abs(x.top() - y.top()) > kEpsilon) return x.top() < y.top();
+            if (std::abs(x.height() - y.height()) > kEpsilon) return x.height() < y.height();
+            return x.left() < y.left();
+        });
+        for (qsizetype from = 0; from < texts.size();) {
+            qsizetype to = from + 1;
+            double reach = rectOf(texts[from]).right();
+            double needed = items[texts[from]].needed;
+            bool wraps = items[texts[from]].item.lines.size() > 1;
+            while (to < texts.size()) {
+                const QRectF& r = rectOf(texts[to]);
+                const QRectF& first = rectOf(texts[from]);
+                if (std::abs(r.top() - first.top()) > kEpsilon || std::abs(r.height() - first.height()) > kEpsilon || r.left() > reach + kEpsilon) break;
+                reach = std::max(reach, r.right());
+                needed = std::max(needed, items[texts[to]].needed);
+                wraps = wraps || items[texts[to]].item.lines.size() > 1;
+                ++to;
+            }
+            if (to - from > 1 && wraps && needed > rectOf(texts[from]).height() + kEpsilon)
+                for (qsizetype k = from; k < to; ++k) items[texts[k]].needed = std::max(items[texts[k]].needed, needed);
+            from = to;
+        }
+    }
     QList<Event> events;
     const auto shiftAt = [&](double y, double left, double right) {
         double s = 0;
@@ -417,15 +477,18 @@ std::optional<LaidBand> LayoutBuilder::sectionPiece(const SectionDef& section, c
         case ItemDef::Kind::Label:
         case ItemDef::Kind::Field: {
             QString text = item.text;
+            TextFit fit = item.shrink ? TextFit::ShrinkThenWrap : TextFit::Wrap;
             if (item.kind == ItemDef::Kind::Field) {
                 try {
-                    text = report_.formatted(report_.evaluate(item.text, context), item.format);
+                    const FormulaValue value = report_.evaluate(item.text, context);
+                    text = report_.formatted(value, item.format);
+                    if (isFigure(value)) fit = TextFit::Whole;
                 } catch (const ReportError& e) {
                     rethrowAt(item.line, QStringLiteral("field"), e);
                 }
             }
             const double pad = item.padding > 0 ? item.padding : (item.border > 0 ? 0.8 : 0);
-            p = textItem(style(item.fontSize, item.bold, item.italic), text, rect, pad, item.padding > 0 ? item.padding : pad / 2, item.shrink);
+            p = textItem(style(item.fontSize, item.bold, item.italic), text, rect, pad, item.padding > 0 ? item.padding : pad / 2, fit);
             p.item.align = item.align;
             p.item.valign = item.valign;
             p.item.lineWidth = item.border;

@@ -34,9 +34,19 @@ struct PreItem {
 // stretches with it.
 LaidBand arrange(QList<PreItem> items, double designedHeight);
 
-// A text item's lines and the height they need in `width` (shrinking the font first where
-// `shrink` allows).
-PreItem textItem(const TextStyle& style, const QString& text, const QRectF& rect, double padX, double padY, bool shrink);
+// How a text too wide for its line is fitted.
+enum class TextFit {
+    Wrap,            // onto more lines, the item growing downwards
+    ShrinkThenWrap,  // a smaller font first, down to half the size; then it wraps
+    Whole,           // a figure: a smaller font until it stands whole on its line, however small
+};
+
+// Whether a value prints as a figure: a number, or a text that reads as one (sources that send
+// their number columns as text, with or without grouping commas). A figure is never broken.
+bool isFigure(const FormulaValue& value);
+
+// A text item's lines and the height they need in `width`.
+PreItem textItem(const TextStyle& style, const QString& text, const QRectF& rect, double padX, double padY, TextFit fit);
 
 class LayoutBuilder {
 public:

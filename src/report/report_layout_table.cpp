@@ -41,11 +41,12 @@ PreItem fill(double x, double y, double w, double h, const QColor& color)
     return p;
 }
 
-// A text centred vertically in a row of `height`; it grows when it wraps.
-PreItem cell(const TextStyle& style, const QString& text, double x, double y, double w, double height, Align align, const QColor& color = kInk)
+// A text centred vertically in a row of `height`; it grows when it wraps (a figure shrinks instead).
+PreItem cell(const TextStyle& style, const QString& text, double x, double y, double w, double height, Align align, const QColor& color = kInk,
+             TextFit fit = TextFit::Wrap)
 {
     const double padY = std::max(0.0, (height - lineHeight(style)) / 2);
-    PreItem p = textItem(style, text, QRectF(x, y, w, height), kPadding, padY, false);
+    PreItem p = textItem(style, text, QRectF(x, y, w, height), kPadding, padY, fit);
     p.item.align = align;
     p.item.valign = VAlign::Middle;
     p.item.color = color;
@@ -70,13 +71,6 @@ void LayoutBuilder::tableFrame()
     fr.subtitleTop = y;
     fr.subtitleHeight = d.subtitle.isEmpty() ? 0 : lineHeightOf(f, 1.7);
     y += fr.subtitleHeight + kGap;
-    fr.headingTop = y;
-    fr.headingHeight = fr.rowHeight * 1.25;
-    fr.bodyTop = y + fr.headingHeight;
-    fr.footerHeight = d.footer.isEmpty() ? 0 : lineHeightOf(f * 0.9, 1.7);
-    fr.footerTop = layout_.pageSize_.height() - d.margins.bottom - fr.footerHeight;
-    fr.bodyBottom = fr.footerTop - (fr.footerHeight > 0 ? kGap : 0);
-
     const double width = layout_.pageSize_.width() - d.margins.left - d.margins.right;
     double total = 0;
     for (const ColumnDef& c : d.columns) total += c.width;
@@ -86,6 +80,20 @@ void LayoutBuilder::tableFrame()
         layout_.columnWidths_ << c.width * width / total;
         x += layout_.columnWidths_.back();
     }
+
+    // The captions' row holds the caption of most lines whole, with the room above and below a
+    // caption of one line has; every caption, fill and rule of the row takes its height.
+    fr.headingTop = y;
+    const double oneLine = fr.rowHeight * 1.25;
+    const TextStyle caption = style(0, true);
+    qsizetype lines = 1;
+    for (int c = 0; c < d.columns.size(); ++c)
+        lines = std::max(lines, wrapText(caption, d.columns[c].caption, std::max(0.1, layout_.columnWidths_[c] - 2 * kPadding)).size());
+    fr.headingHeight = lines > 1 ? std::max(oneLine, static_cast<double>(lines) * lineHeight(caption) + oneLine - lineHeight(caption)) : oneLine;
+    fr.bodyTop = y + fr.headingHeight;
+    fr.footerHeight = d.footer.isEmpty() ? 0 : lineHeightOf(f * 0.9, 1.7);
+    fr.footerTop = layout_.pageSize_.height() - d.margins.bottom - fr.footerHeight;
+    fr.bodyBottom = fr.footerTop - (fr.footerHeight > 0 ? kGap : 0);
 }
 
 std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
@@ -113,13 +121,13 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
             for (int c = 0; c < d.columns.size(); ++c)
                 if (t.field.compare(d.columns[c].field, Qt::CaseInsensitive) == 0)
                     items << cell(st, report_.totalText(t, band.firstRow, band.lastRow), lefts[c], 0, widths[c], height,
-                                  d.columns[c].align == Align::Center ? Align::Center : Align::Right);
+                                  d.columns[c].align == Align::Center ? Align::Center : Align::Right, kInk, TextFit::Whole);
     };
 
     QList<PreItem> items;
     double height = 0;
     std::shared_ptr<LaidBand> continued;
-    const auto evaluated = [&](const std::function<QString()>& text, const FileLine& line) {
+    const auto evaluated = [&](const auto& text, const FileLine& line) {
         try {
             return text();
         } catch (const ReportError& e) {
@@ -132,8 +140,10 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
         height = fr.rowHeight;
         for (int c = 0; c < d.columns.size(); ++c) {
             const ColumnDef& column = d.columns[c];
-            const QString text = evaluated([&] { return report_.columnText(column, report_.columnValue(column, band.firstRow)); }, FileLine{});
-            items << cell(style(), text, lefts[c], 0, widths[c], height, column.align);
+            const FormulaValue value = evaluated([&] { return report_.columnValue(column, band.firstRow); }, FileLine{});
+            const QString text = evaluated([&] { return report_.columnText(column, value); }, FileLine{});
+            items << cell(style(), text, lefts[c], 0, widths[c], height, column.align, kInk,
+                          isFigure(value) ? TextFit::Whole : TextFit::Wrap);
             if (c > 0) items << line(lefts[c], 0, lefts[c], height, 0.1, kHairline);
         }
         items << line(left, height, right, height, 0.1, kHairline);
@@ -145,6 +155,8 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
         height = fr.rowHeight * 1.15;
         const PrintContext context{band.firstRow, page, pages_, 0};
         const QString heading = evaluated([&] { return report_.expand(g.header, context); }, g.line);
+        // a heading that comes out blank is left out: a level shown only under some conditions
+        if (heading.trimmed().isEmpty()) return std::nullopt;
         const auto build = [&](const QString& text) {
             QList<PreItem> list{fill(left, 0, width, height, kGroupFill), cell(style(0, true), text, left, 0, width, height, Align::Left, kRule),
                                 line(left, height, right, height, 0.15, kHairline.darker(120))};
@@ -163,6 +175,7 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
         height = fr.rowHeight * 1.15;
         const PrintContext context{band.lastRow, page, pages_, band.lastRow - band.firstRow + 1};
         const QString label = evaluated([&] { return report_.expand(g.footer, context); }, g.line);
+        if (label.trimmed().isEmpty()) return std::nullopt;
         items << fill(left, 0, width, height, kSubtotalFill) << line(left, 0, right, 0, 0.2, kSoftInk)
               << cell(style(0, true), label, left, 0, labelWidth, height, Align::Right);
         totals(items, height, style(0, true));
@@ -222,12 +235,17 @@ LaidBand LayoutBuilder::tablePageHeader(const PrintContext& context) const
     items << fill(left, fr.headingTop, width, fr.headingHeight, kHeadingFill);
     for (int c = 0; c < d.columns.size(); ++c) {
         const double x = layout_.columnLefts_[c];
-        items << cell(style(0, true), d.columns[c].caption, x, fr.headingTop, layout_.columnWidths_[c], fr.headingHeight, Align::Center);
+        PreItem caption = cell(style(0, true), d.columns[c].caption, x, fr.headingTop, layout_.columnWidths_[c], fr.headingHeight, Align::Center);
+        const double text = static_cast<double>(caption.item.lines.size()) * caption.item.lineHeight;
+        caption.item.padY = std::max(0.0, (fr.headingHeight - text) / 2);
+        caption.needed = text + 2 * caption.item.padY;
+        items << caption;
         if (c > 0) items << line(x, fr.headingTop, x, fr.headingTop + fr.headingHeight, 0.15, kHairline.darker(115));
     }
     items << line(left, fr.headingTop, right, fr.headingTop, 0.5, kRule)
           << line(left, fr.headingTop + fr.headingHeight, right, fr.headingTop + fr.headingHeight, 0.3, kRule);
-    // The frame is fixed: what grows here overlaps nothing below it but the body's top.
+    // The frame is fixed (the captions' row was made tall enough for them): what grows here
+    // overlaps nothing below it but the body's top.
     LaidBand band;
     for (const PreItem& p : items) {
         PlacedItem item = p.item;

@@ -104,6 +104,68 @@ double textWidth(const TextStyle& style, const QString& text)
     return advance(measures(style), text) / kPixelsPerMm;
 }
 
+namespace {
+
+// A word alone wider than the line: broken where the line-breaking rules allow (between Hangul
+// syllables, after a hyphen), else anywhere.
+void breakWord(Measures& m, const QString& word, double pixels, QStringList& out)
+{
+    QTextLayout layout(word, m.font, &referenceDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(pixels);
+        out << word.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+}
+
+// One paragraph wider than the line, broken between its words (the runs between spaces): a line
+// takes whole words while they fit, so a word is broken only when it alone is wider than a line.
+// The spaces where a line breaks end it and are dropped; the others stand as written.
+void wrapParagraph(Measures& m, const QString& paragraph, double pixels, QStringList& out)
+{
+    const auto fits = [&](const QString& text) { return m.metrics.horizontalAdvance(text) <= pixels; };
+    QString line;
+    qsizetype at = 0;
+    const qsizetype length = paragraph.size();
+    while (at < length) {
+        qsizetype wordStart = at;
+        while (wordStart < length && paragraph.at(wordStart) == QLatin1Char(' ')) ++wordStart;
+        qsizetype wordEnd = wordStart;
+        while (wordEnd < length && paragraph.at(wordEnd) != QLatin1Char(' ')) ++wordEnd;
+        const QString spaces = paragraph.mid(at, wordStart - at);
+        const QString word = paragraph.mid(wordStart, wordEnd - wordStart);
+        at = wordEnd;
+        if (word.isEmpty()) break; // spaces at the paragraph's end
+        if (fits(line + spaces + word)) {
+            line += spaces + word;
+            continue;
+        }
+        if (!line.isEmpty()) {
+            out << line;
+            line.clear();
+        } else if (!spaces.isEmpty() && fits(spaces + word)) {
+            line = spaces + word; // leading spaces of the paragraph
+            continue;
+        }
+        if (fits(word)) {
+            line = word;
+            continue;
+        }
+        QStringList pieces;
+        breakWord(m, word, pixels, pieces);
+        if (pieces.isEmpty()) continue;
+        line = pieces.takeLast();
+        out << pieces;
+    }
+    if (!line.isEmpty() || out.isEmpty()) out << line;
+}
+
+} // namespace
+
 QStringList wrapText(const TextStyle& style, const QString& text, double width)
 {
     const double pixels = std::max(1.0, width * kPixelsPerMm);
@@ -119,18 +181,7 @@ QStringList wrapText(const TextStyle& style, const QString& text, double width)
             out << paragraph;
             continue;
         }
-        QTextLayout layout(paragraph, m.font, &referenceDevice());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(pixels);
-            QString piece = paragraph.mid(line.textStart(), line.textLength());
-            while (piece.endsWith(QLatin1Char(' '))) piece.chop(1);
-            out << piece;
-        }
-        layout.endLayout();
+        wrapParagraph(m, paragraph, pixels, out);
     }
     return out;
 }

@@ -3,8 +3,12 @@
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
 #include "db/registry.h"
+#include "reports/materials/KNTQ0920.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/preorder_report.h"
+#include "reports/orders/sample_orders_report.h"
+#include "reports/orders/style_reports.h"
+#include "reports/orders/week_report.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/requirement_log/notice_log_procedures.h"
 
@@ -25,6 +29,30 @@ std::vector<app::ReportCall> fnReportsCalls()
          app::fnReportSample("KNTQ0107_1",
                              {{"TODAY", "접수일자 : 2026년 12월 18일 금요일"}, {"USER", "S1001"}, {"USER_NAME", "보 고 자 : 김민수"}, {"STYLE", ""}},
                              {"2026110078", "0001", "1", "1", "1", "0001", "", "", "", "", ""})},
+        {"KNTQ0910", "btnKNTQ08_WEEK", {"KNTQ08_WEEK"}, {"USER", "TITLE_SUB", "T_SNAME"}, 12,
+         app::fnReportSample("KNTQ08_WEEK", {{"USER", "김민수"}, {"TITLE_SUB", " "}, {"T_SNAME", "공장명 : 해솔"}},
+                             {app::kDemoMonth, kDemoDay, "", "", "", "", "", "", "", "1", "3", "0"})},
+        {"KNTQ0910", "btnKNTQ0111_ORD", {"KNTQ0111_ORD", "KNTQ0111_ORD_UNION"}, {"GUSER_NAME", "STYLE", "T_SNAME"}, 7,
+         app::fnReportSample("KNTQ0111_ORD", {{"GUSER_NAME", "김민수"}, {"STYLE", "PK26-2135"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {"0002", "2026100020", kDemoDay, "", "", "", ""})},
+        {"KNTQ0910", "btnKNTQ0111_NEED", {"KNTQ0111_NEED", "KNTQ0111_NEED_UNION"}, {"GUSER_NAME", "STYLE", "T_SNAME"}, 7,
+         app::fnReportSample("KNTQ0111_NEED_UNION", {{"GUSER_NAME", "김민수"}, {"STYLE", "대표"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {"0001", "2026010001", kDemoDay, "", "", "", ""})},
+        {"KNTQ0910", "btnKNTR0107_1", {"KNTR0107_1"}, {"JOB_GUBUN", "USER", "T_SNAME"}, 16,
+         app::fnReportSample("KNTR0107_1", {{"JOB_GUBUN", "1"}, {"USER", "김민수"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "", "", "", "0", "1", "1", "", "", "", "", "", "", "", ""})},
+        {"KNTQ0910", "btnKNTQ0112", {"KNTR0205"}, {"MON", "USER_NAME", "T_SNAME"}, 2,
+         app::fnReportSample("KNTR0205", {{"MON", "12 월 "}, {"USER_NAME", "보 고 자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {"SM26.1193.12.089-0053.050.1.004", kDemoDay})},
+        {"KNTQ0910", "btnKNTQ0112", {"KNTQ0112"}, {"MON", "USER_NAME", "T_SNAME"}, 11,
+         app::fnReportSample("KNTQ0112", {{"MON", "12 월 "}, {"USER_NAME", "보 고 자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, kDemoDay, "", "", "", "", "1", "1", "", "", ""})},
+        {"KNTQ0920", "btnKNTQ0107_9", {"KNTQ0107_9"}, {"USER", "STYLE"}, 16,
+         app::fnReportSample("KNTQ0107_9", {{"USER", "김민수"}, {"STYLE", ""}},
+                             {kDemoDay, "", "", "", "", "", "", "1", "1", "", "", "", "", "", "", ""})},
+        {"KNTQ0920", "btnKNTQ0107_10", {"KNTQ0107_10"}, {"USER", "STYLE"}, 16,
+         app::fnReportSample("KNTQ0107_10", {{"USER", "김민수"}, {"STYLE", ""}},
+                             {kDemoDay, "", "", "", "", "", "", "", "1", "1", "", "", "", "", "", "0"})},
     };
 }
 
@@ -32,6 +60,9 @@ void sbRegisterReportsProcedures(db::Registry& registry)
 {
     reports::sbRegisterPreOrderReport(registry);
     reports::sbRegisterNoticeLogProcedures(registry);
+    reports::sbRegisterSampleOrdersReport(registry);
+    reports::sbRegisterWeekReport(registry);
+    reports::sbRegisterStyleReports(registry);
 }
 
 // the demo users' rights on the panels
@@ -39,7 +70,7 @@ QStringList fnReportsDemo()
 {
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTQ0910", "KNTQ0107_0"})
+        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0107_0"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
@@ -53,7 +84,9 @@ const app::Area& fnReportsArea()
 {
     static const app::Area area{
         .name = "reports",
-        .screens = {{"KNTQ0910", [] { return new KNTQ0910; }}, {"KNTQ0107_0", [] { return new KNTQ0107_0; }}},
+        .screens = {{"KNTQ0910", [] { return new KNTQ0910; }},
+                    {"KNTQ0920", [] { return new KNTQ0920; }},
+                    {"KNTQ0107_0", [] { return new KNTQ0107_0; }}},
         .reportCalls = fnReportsCalls,
         .procedures = sbRegisterReportsProcedures,
         .demoData = fnReportsDemo,

@@ -42,4 +42,27 @@ QString fnReceivedToDateSql(const QString& narrow)
         + QStringLiteral(") U GROUP BY U.PO_NO, U.COM_CODE, U.YARN_CODE, U.LOT_NO");
 }
 
+QString fnKnitterYarnToDateSql(bool mill, const QString& narrow)
+{
+    if (mill)
+        return QStringLiteral(
+                   "SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE, ISNULL(B.WEIGHT, 0) AS OUT_KG, 0 AS BACK_KG "
+                   "FROM MK_INPUT_PAPER A INNER JOIN MK_YI_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.OUT_DATE = A.OUT_DATE "
+                   "WHERE A.OUT_DATE <= ?")
+            + narrow
+            + QStringLiteral(
+                   " UNION ALL "
+                   "SELECT A.PO_NO, A.COM_CODE, CAST(A.WS_SERL AS VARCHAR(10)), A.NAME_NO, B.YARN_CODE, 0, ISNULL(B.YARN_KG, 0) "
+                   "FROM MK_JANSA A INNER JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = A.IPGO_DATE "
+                   "WHERE A.IPGO_DATE <= ?")
+            + narrow;
+    // a same-day re-receipt into the block the yarn left is netted into its "O" line when saved
+    return QStringLiteral(
+               "SELECT A.PO_NO, A.COM_CODE, CAST(A.WS_SERL AS VARCHAR(10)) AS WS_SERL, A.NAME_NO, B.YARN_CODE, "
+               "CASE WHEN B.GUBUN = 'O' THEN B.YARN_KG ELSE 0 END AS OUT_KG, CASE WHEN B.GUBUN = 'I' THEN 0 - B.YARN_KG ELSE 0 END AS BACK_KG "
+               "FROM MK_F2MOVE A INNER JOIN MK_F2MOVE_SUB B ON B.PAPER_NO = A.PAPER_NO AND B.MOVE_DATE = A.MOVE_DATE "
+               "WHERE A.SUB_COM = ? AND A.MOVE_DATE <= ?")
+        + narrow;
+}
+
 } // namespace yarn

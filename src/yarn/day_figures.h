@@ -25,4 +25,14 @@ QString fnIssuedToDateSql(const QString& narrow = {});
 // each of the two parts as fnIssuedToDateSql's is.
 QString fnReceivedToDateSql(const QString& narrow = {});
 
+// PO_NO, COM_CODE, WS_SERL (as text), NAME_NO, YARN_CODE, OUT_KG, BACK_KG: what one knitter was
+// given of each yarn of a combination up to the day, and what came back from it. The mill
+// (`mill` true) gets its yarn by the issue lines and gives it back by the floor returns (as
+// fnIssuedToDateSql reads them); a subcontractor by the shipment lines (MK_F2MOVE_SUB "O") of the
+// headers addressed to it, and gives it back by the re-receipt lines ("I", stored negative). Two
+// `?`: the mill: the day, the day; a subcontractor: the knitter, the day. `narrow` (alias A for
+// the header: issue paper, floor-return paper or movement header, each with PO_NO, COM_CODE,
+// WS_SERL and NAME_NO) is added to each part as it stands, its values bound after that part's `?`.
+QString fnKnitterYarnToDateSql(bool mill, const QString& narrow = {});
+
 } // namespace yarn

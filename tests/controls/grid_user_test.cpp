@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "grid_test_util.h"
@@ -699,6 +700,45 @@ TEST(GridEditStart, LockedCellsOpenNoEditorAndALateClickEditStaysInItsGrid)
         }
     }
     hints->setMouseDoubleClickInterval(interval);
+}
+
+TEST_F(GridUser, ATextTipShowsWhatTheScreenMakesOfIt)
+{
+    grid.setTextTip(true);
+    grid.setColWidth(1, 4);
+    grid.SetText(1, 1, "a text far wider than its narrow column");
+    grid.SetText(2, 1, "ab");
+    QWidget* vp = viewOf(grid)->viewport();
+    const auto tipOver = [&](int col) {
+        const QPoint p = cellCenter(grid, col, 1);
+        QHelpEvent e(QEvent::ToolTip, p, vp->mapToGlobal(p));
+        QCoreApplication::sendEvent(vp, &e);
+        return QToolTip::text().toStdString();
+    };
+    // the decision, by the cell and whether it is cut off: the grid alone, then with a screen's say
+    // (column 2 always, wrapped to a width; column 1 never)
+    const auto shown = [&](int col, bool cutOff) { return grid.fnTextTipFor(col, 1, grid.GetText(col, 1), cutOff).showTip; };
+    EXPECT_TRUE(shown(1, true));
+    EXPECT_FALSE(shown(2, false));
+    // over the cells: the cut-off text as it stands
+    EXPECT_EQ(tipOver(1), "a text far wider than its narrow column");
+    grid.TextTipFetch = [](fpSpread::TextTipArgs& tip) {
+        if (tip.col == 2) {
+            tip.showTip = true;
+            tip.tipWidth = 3000;
+            tip.tipText += " <b>";
+        } else {
+            tip.showTip = false;
+        }
+    };
+    EXPECT_FALSE(shown(1, true));
+    EXPECT_TRUE(shown(2, false));
+    EXPECT_EQ(tipOver(2), "<table width=\"200\"><tr><td>ab &lt;b&gt;</td></tr></table>");
+    QToolTip::hideText();
+    // the pause before a tip is the style's answer over the cells
+    EXPECT_NE(vp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, vp), 200);
+    grid.setTextTipDelay(200);
+    EXPECT_EQ(vp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, vp), 200);
 }
 
 } // namespace

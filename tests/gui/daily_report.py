@@ -4,7 +4,11 @@ away and unfolded and the condition frame centred and put back, the orders repor
 last day for all styles per fabric group and then per customer (the total row's running sum
 against the quantity log, column 1 headed by the grouping queried), the export to a workbook, all
 receivables of the day per customer (dong whole, the outstanding the day before's less the day's
-deposits), the knitting fees of the day, a kind changed (the order layout gone, one empty row), the reset, and Exit (the message line empty).
+deposits), the knitting fees of the day, production and shipments of the day per customer and per
+fabric group (the fabric stock's identity on the total row), the customers' yarn of the day per
+customer and per fabric group (the balance identity, the same total), a kind changed (the order
+layout gone, one empty row) and the materials of the day (the remainder to issue, the stock
+identity), the reset, and Exit (the message line empty).
 Cells are read by their place in the grid. Screenshots of each step; run in both work languages:
 
     KNT_GUI_USER=S1001 tests/gui/run.sh build tests/gui/daily_report.py
@@ -91,16 +95,17 @@ def choose(root, steps):
     g.settle()
 
 
-def query(root, what):
+def query(root, what, caption="전일작지량"):
     g.key("F2")
-    g.wait_until(lambda: cell(root, -1, "전일작지량") != "" or g.boxes(root), 60, what=what)
+    g.wait_until(lambda: cell(root, -1, caption) != "" or g.boxes(root), 60, what=what)
     if g.boxes(root):
         raise g.Failed(f"{what}: a box instead of rows: {g.boxes(root)}")
 
 
 def daily(root):
     g.step("KNTQ0243: a bad date, fold and centre, the orders of the last day per fabric group and per customer, "
-           "export, all receivables, knitting fees, another kind, reset, Exit")
+           "export, all receivables, knitting fees, production and shipments both ways, the customers' yarn, "
+           "the materials, reset, Exit")
     m = g.need(root, name=TOP)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     if e is None:
@@ -202,11 +207,72 @@ def daily(root):
     g.check("the outstanding of the day before shown", cell(root, -1, "전일미수금(VND)") != "", True)
     print(f"ok  {day} knitting fees per customer: {rows(root)} rows, {cell(root, -1, '출고량누계')} kg shipped in the month")
 
+    # Production and shipments of the day, per customer and per fabric group: the total row last,
+    # column 1 headed by the grouping queried, the fabric stock's identity on the total.
+    def stock_holds(what, moves_in, moves_out):
+        total = [number(cell(root, -1, c)) for c in ("전일재고", *moves_in, *moves_out, "재고량")]
+        want = total[0] + sum(total[1:1 + len(moves_in)]) - sum(total[1 + len(moves_in):-1])
+        g.check(what + ": the stock = before + in - out", round(total[-1], 2), round(want, 2))
+
+    for steps, kind, layout, moves_in, moves_out in ((-3, "production", "가동대수", ("입고량", "반품량"), ("처리량", "사용량")),
+                                                     (1, "shipments", "촐고금(VND)", ("생산량",), ("처리량", "사용량"))):
+        choose(root, steps)
+        g.wait_until(lambda: column(grid(root).queryTable(), layout) is not None, 10, what=f"the {kind} layout")
+        g.check("one empty row", rows(root), 1)
+        for grouping, header in (("거래처 별", "거래처별"), ("품목별", "품목별")) if kind == "production" else (("품목별", "품목별"), ("거래처 별", "거래처별")):
+            option(root, grouping)
+            query(root, f"the day's {kind} {grouping}", caption="재고량")
+            g.shot(f"{SCREEN}-{kind}-{'customers' if header == '거래처별' else 'groups'}{SUFFIX}")
+            g.check(f"{kind} {grouping}: the last row the total", cell(root, -1, header), TOTAL)
+            stock_holds(f"{kind} {grouping}", moves_in, moves_out)
+            if kind == "shipments":
+                g.check("the shipped dong shown as the layout shows it", cell(root, -1, "촐고금(VND)") != "", True)
+            print(f"ok  {day} {kind} {grouping}: {rows(root)} rows, {cell(root, -1, '재고량')} kg in stock")
+
+    # The customers' yarn of the day per customer: the last row the total, its balance identity.
+    choose(root, 1)
+    g.wait_until(lambda: column(grid(root).queryTable(), "잔사처리") is not None, 10, what="the yarn balance layout")
+    g.key("F2")
+    g.wait_until(lambda: cell(root, -1, "재고량") != "" or g.boxes(root), 60, what="the day's yarn balances")
+    if g.boxes(root):
+        raise g.Failed(f"the yarn balances: a box instead of rows: {g.boxes(root)}")
+    g.shot(SCREEN + "-yarn" + SUFFIX)
+    g.check("the last row the total", cell(root, -1, "거래처별"), TOTAL)
+    f = {c: number(cell(root, -1, c)) for c in ("전일재고", "입고량", "출고량", "로스량", "샘플사용", "잔사처리", "사용량", "재고량")}
+    g.check("재고 = 전일 + 입고 - 출고 - 로스 - 샘플 - 잔사 - 사용", round(f["재고량"], 2),
+            round(f["전일재고"] + f["입고량"] - f["출고량"] - f["로스량"] - f["샘플사용"] - f["잔사처리"] - f["사용량"], 2))
+    print(f"ok  {day} yarn balances per customer: {rows(root)} rows, {cell(root, -1, '재고량')} kg in stock")
+    # The same per fabric group: another split of the same total.
+    option(root, "품목별")
+    g.key("F2")
+    g.wait_until(lambda: (column(grid(root).queryTable(), "품목별") is not None and cell(root, -1, "품목별") == TOTAL) or g.boxes(root),
+                 60, what="the yarn balances per fabric group")
+    if g.boxes(root):
+        raise g.Failed(f"the yarn balances per fabric group: a box instead of rows: {g.boxes(root)}")
+    g.check("the same total stock per fabric group", number(cell(root, -1, "재고량")), f["재고량"])
+    print(f"ok  {day} yarn balances per fabric group: {rows(root)} rows")
+    option(root, "거래처 별")
+    choose(root, 1)
+
     # Another kind: its own columns, one empty row; the reset then asks and chooses the orders.
     choose(root, -4)
     g.wait_until(lambda: column(grid(root).queryTable(), "투입지시량") is not None, 10, what="the materials layout")
     g.check("one empty row", rows(root), 1)
     g.shot(SCREEN + "-materials" + SUFFIX)
+    # Its figures of the day per customer: the total's remainder to issue and its stock identity.
+    g.key("F2")
+    g.wait_until(lambda: cell(root, -1, "재  고  량") != "" or g.boxes(root), 60, what="the day's materials")
+    if g.boxes(root):
+        raise g.Failed(f"the materials: a box instead of rows: {g.boxes(root)}")
+    g.check("the last row the total", cell(root, -1, "거래처별"), TOTAL)
+    g.check("투입잔량 = 투입지시량 - 투입계", round(number(cell(root, -1, "투입잔량")), 2),
+            round(number(cell(root, -1, "투입지시량")) - number(cell(root, -1, "투  입  계")), 2))
+    t = grid(root).queryTable()
+    stock_in = number((t.getAccessibleAt(t.nRows - 1, column(t, "전일재고") + 1).name or "").strip())
+    g.check("재고 = 전일 + 입고 - 반품 - 처리 - 사용", round(number(cell(root, -1, "재  고  량")), 2),
+            round(number(cell(root, -1, "전일재고")) + stock_in - number(cell(root, -1, "반  품  량"))
+                  - number(cell(root, -1, "처  리  량")) - number(cell(root, -1, "사  용  량")), 2))
+    print(f"ok  {day} materials per customer: {rows(root)} rows, {cell(root, -1, '작  지  량')} kg ordered")
     g.key("F3")
     words = g.answer(root, "", expect="초기화", timeout=10)
     print("ok  the reset asked:", (words or "").strip()[:40])

@@ -2,8 +2,8 @@
 production menu, the last week with the busiest fabric group, structure and sub-structure of the
 demo's machine orders, sorted by a header click, a row double-clicked into the production
 requirement log KNTQ0107_2 (its names and codes handed over, queried there), the log printed
-from the toolbar (F10) and a row's work order by a double-click on its style, the log closed, the
-reset and Exit. Screenshots of each step; run in both work languages:
+from the toolbar (F10), a row's work order by a double-click on its style and the yarn-input notice
+of its combination and knitter by one on its lot, the log closed, the reset and Exit. Screenshots of each step; run in both work languages:
 
     tests/gui/run.sh build tests/gui/knitting_data.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/knitting_data.py
@@ -121,6 +121,10 @@ def knitting(root):
     g.click(cell_under(root, "STYLE NO"), double=True)
     pages = g.report_viewer(root, f"{LOG}-work-order{SUFFIX}", timeout=30)
     print("ok  the work order printed:", pages)
+    # a production column of the row: the yarn-input notice of its combination and knitter
+    g.click(cell_under(root, "LOT NO"), double=True)
+    pages = g.report_viewer(root, f"{LOG}-yarn-notice{SUFFIX}", timeout=30)
+    print("ok  the yarn-input notice printed:", pages)
     g.key("alt+x")
     g.dismiss(root, "")
     g.check(f"{LOG} closed", g.screen_gone(root, LOG), True)

@@ -181,7 +181,7 @@ TEST(ReportFamily, ShippedVariantsResolveAndWriteAsWholeReports)
         EXPECT_EQ(parseReport(formatReport(resolved)), resolved);
         EXPECT_NE(resolved, loadReportFile(report_fixture::reportPath(base))) << "a variant gives something of its own";
     }
-    EXPECT_EQ(variants, 23) << "the receivables, payment, statement, requirement-log and style-log families";
+    EXPECT_EQ(variants, 26) << "the receivables, payment, statement, requirement-log, notice, style-log and style-report families";
 
     // A variant of the receivables family is its base with what it gives in place.
     const ReportDefinition variant = loadReportFile(report_fixture::reportPath("KNTQ08HB_3_MISU_2"));

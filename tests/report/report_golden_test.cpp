@@ -117,7 +117,7 @@ TEST_F(ReportGolden, LayoutFeatures)
         const char* name;
         QString body;
     };
-    const QString rows = "source\n  SELECT CUST_CODE, CUST_NAME, STYLE_NO, DOC_NO, QTY FROM SAMPLE_SHIPMENT WHERE CUST_CODE <> 'C001'"
+    const QString rows = "source\n  SELECT CUST_CODE, CUST_NAME, STYLE_NO, DOC_NO, QTY, ROLLS FROM SAMPLE_SHIPMENT WHERE CUST_CODE <> 'C001'"
                          " ORDER BY CUST_CODE, STYLE_NO, DOC_NO\nend source\n";
     const QList<Case> cases = {
         // A field wider than its box wraps and grows; the frame around it stretches, the line below moves.
@@ -143,6 +143,12 @@ TEST_F(ReportGolden, LayoutFeatures)
              "format(avg({QTY}), '0.00') & ' / of all ' & format(sum({QTY}, 0), '#,##0.0')\"\nend section\n"
              "section summary height 6\n  field 0 0 100 6 \"'rows ' & count({DOC_NO}) & ', customers ' & {#COUNT}\"\nend section\n"
              "section pagefooter height 5\n  field 0 0 190 5 \"{#PAGE} & ' / ' & {#PAGES}\" align center\nend section"},
+        // Captions and figures that fit their columns, a row of cells that fits its line: laid
+        // out as they always were (narrower, a figure shrinks and the captions' row grows).
+        {"fits",
+         "column DOC_NO \"전표 번호\" width 30\ncolumn CUST_NAME \"거래처\" width 60\ncolumn QTY \"수량 (kg)\" width 25 align right format \"#,##0.0\"\n"
+         "column ROLLS \"ROLL 수\" width 20 align right\n" + rows +
+             "group CUST_CODE header \"거래처 : {CUST_NAME}\" footer \"{CUST_NAME} 계\"\ntotal QTY sum\ntotal ROLLS sum\ngrandtotal \"합  계\""},
         // A text taller than a page goes on over the next page, between its lines.
         {"tall",
          "source\n  SELECT 'x' AS A\nend source\nformula LONG \"'first line' & replace('" + QString(70, 'n') +

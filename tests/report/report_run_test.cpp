@@ -201,6 +201,16 @@ TEST_F(ReportGroups, BandsInOrder)
     // An inner group also ends where the outer one does, though its value stays ("y" of A, then "y" of B).
 }
 
+TEST_F(ReportGroups, AHeadingOrFooterThatComesOutBlankIsLeftOut)
+{
+    // a level shown for some groups only: B's heading and subtotal (with its totals) are left out
+    auto r = groups("formula H \"if {K1} = 'B' then '' else '[' & {K1} & ']'\"\n"
+                    "formula F \"if {K1} = 'B' then ' ' else {K1} & ' 소계'\"\n"
+                    "group K1 header \"{@H}\" footer \"{@F}\"");
+    const ReportLayout layout(*r);
+    EXPECT_EQ(bandWords(layout), "H0 D D D F0 D D H0 D F0 G");
+}
+
 TEST_F(ReportGroups, SubtotalsAndTotals)
 {
     auto r = groups("group K1 footer \"{K1} 소계 {#COUNT}건\"");

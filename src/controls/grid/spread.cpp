@@ -810,4 +810,15 @@ void Spread::setTextTipColors(const QColor& back, const QColor& fore)
     QToolTip::setPalette(pal);
 }
 
+Spread::TextTipArgs Spread::fnTextTipFor(int col, int row, const QString& text, bool cutOff) const
+{
+    TextTipArgs tip;
+    tip.col = col;
+    tip.row = row;
+    tip.tipText = text;
+    tip.showTip = cutOff;
+    if (TextTipFetch) TextTipFetch(tip);
+    return tip;
+}
+
 int Spread::Width() const { return controls::pixelsToTwips(width()); }

@@ -298,6 +298,23 @@ public:
     bool TextTip() const { return textTip_; }
     void setTextTip(bool on) { textTip_ = on; }
     void setTextTipColors(const QColor& back, const QColor& fore);
+    // The pause before a text tip shows, in milliseconds (0: the platform's).
+    int TextTipDelay() const { return textTipDelay_; }
+    void setTextTipDelay(int ms) { textTipDelay_ = ms; }
+    // A text tip about to show for a cell: the grid offers the cell's text, shown where the cell
+    // cuts it off, on one line; TextTipFetch may change the text, give the tip a width in twips
+    // (its text wrapped to it), show a tip the grid would not, or none.
+    struct TextTipArgs {
+        int col = 0, row = 0;
+        bool multiLine = false;
+        int tipWidth = 0; // twips; 0: as wide as the text
+        QString tipText;
+        bool showTip = false;
+    };
+    std::function<void(TextTipArgs&)> TextTipFetch;
+    // The tip of a data cell showing `text`, which the cell does (`cutOff`) or does not cut off,
+    // TextTipFetch given its say.
+    TextTipArgs fnTextTipFor(int col, int row, const QString& text, bool cutOff) const;
     // The grid's width in twips.
     int Width() const;
 
@@ -513,6 +530,7 @@ private:
     QColor selBack_;
     QColor gridColor_ = QColor(192, 192, 192);
     bool textTip_ = false;
+    int textTipDelay_ = 0;
     int sortBy_ = ss::SortByRow;
     std::vector<int> sortKeys_;
     std::vector<int> sortOrders_;

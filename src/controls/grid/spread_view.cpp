@@ -4,6 +4,7 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QToolTip>
 #include <limits>
@@ -35,6 +36,24 @@ void GridSelectionModel::setCurrentIndex(const QModelIndex& index, QItemSelectio
     QItemSelectionModel::setCurrentIndex(index, command);
 }
 
+namespace {
+
+// The application's style but for the pause before a tool tip, which the grid may set.
+class TipDelayStyle : public QProxyStyle {
+public:
+    explicit TipDelayStyle(const Spread* spread) : spread_(spread) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override
+    {
+        if (hint == QStyle::SH_ToolTip_WakeUpDelay && spread_->TextTipDelay() > 0) return spread_->TextTipDelay();
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+private:
+    const Spread* spread_;
+};
+
+} // namespace
+
 SpreadView::SpreadView(Spread* spread, GridModel* model, bool frozen, QWidget* parent)
     : QTableView(parent), spread_(spread), model_(model), frozen_(frozen)
 {
@@ -49,6 +68,10 @@ SpreadView::SpreadView(Spread* spread, GridModel* model, bool frozen, QWidget* p
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(ScrollPerPixel);
     setMouseTracking(true);
+    // the pause before a tip is the style's: the viewport asks its own, which keeps the grid's
+    auto* tipStyle = new TipDelayStyle(spread);
+    tipStyle->setParent(this);
+    viewport()->setStyle(tipStyle);
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setDefaultSectionSize(rowUnitsToPixels(kDefaultRowHeight));
     horizontalHeader()->setDefaultSectionSize(colUnitsToPixels(kDefaultColWidth));
@@ -349,8 +372,15 @@ bool SpreadView::viewportEvent(QEvent* e)
             const int col = idx.column(), row = idx.row() + 1;
             const CellLook look = cellLook(*model_, col, row, font());
             const QString text = cellfmt::display(spread_->liveStored(col, row), *look.type);
-            if (QFontMetrics(look.font).horizontalAdvance(text) > visualRect(idx).width() - 6) {
-                QToolTip::showText(he->globalPos(), text, viewport(), visualRect(idx));
+            Spread::TextTipArgs tip = spread_->fnTextTipFor(col, row, text, QFontMetrics(look.font).horizontalAdvance(text) > visualRect(idx).width() - 6);
+            if (tip.showTip && !tip.tipText.isEmpty()) {
+                // a width wraps the text within it, as rich text does
+                const QString shown = tip.tipWidth > 0
+                    ? QStringLiteral("<table width=\"%1\"><tr><td>%2</td></tr></table>")
+                          .arg(twipsToPixels(tip.tipWidth))
+                          .arg(tip.tipText.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")))
+                    : tip.tipText;
+                QToolTip::showText(he->globalPos(), shown, viewport(), visualRect(idx));
                 return true;
             }
         }

@@ -1,6 +1,7 @@
 #include "finance/reports/receivables.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -28,16 +29,19 @@ struct Item {
     QString month, customer, poNo, kind;
     long long wsSerl = 0;
     Decimal billed, deposited, claimed;
+    Decimal billedTax, depositedTax, claimedTax; // VAT "2": the VAT apart
 };
 
 struct Figures {
     Decimal billed, deposited, claimed, outstanding, byClass[4]; // 당월, 정상, 장기, 악성
+    Decimal billedTax, depositedTax, claimedTax, outstandingTax;
 };
 
 const char* const kColumns[] = {"COM_CODE", "SNAME",    "DEPT_CODE", "DEPT_NAME", "PART_CODE", "PART_NAME", "TEAM_CODE",
                                 "TEAM_NAME", "PO_NO",   "STYLE_NO",  "TG_CODE",   "TG_NAME",   "YYYYMM",    "ITEM_KIND",
                                 "ITEM_NAME", "DUE_DATE", "OVER_DAYS", "CLASS",    "CLASS_NAME", "BILLED",   "DEPOSITED",
                                 "CLAIMED",   "OUTSTANDING", "CUR_MONTH", "NORMAL", "LONG_TERM", "BAD"};
+const char* const kTaxColumns[] = {"BILLED_TAX", "DEPOSITED_TAX", "CLAIMED_TAX", "OUTSTANDING_TAX"};
 
 int classColumn(const QString& cls) { return cls == QLatin1String("3") ? 0 : cls == QLatin1String("2") ? 1 : cls == QLatin1String("4") ? 2 : 3; }
 
@@ -49,7 +53,14 @@ void receivables(db::ProcedureContext& ctx)
                   division = argText(ctx, 5), tg = argText(ctx, 6), itemKind = argText(ctx, 7), dept = argText(ctx, 8),
                   part = argText(ctx, 9), team = argText(ctx, 10), cls = argText(ctx, 11), form = argText(ctx, 14);
     const int level = std::clamp(argText(ctx, 12).isEmpty() ? 6 : argText(ctx, 12).toInt(), 1, 6);
-    const bool vat = argText(ctx, 13) != QLatin1String("0");
+    const bool apart = argText(ctx, 13) == QLatin1String("2");
+    const bool vat = argText(ctx, 13) != QLatin1String("0") && !apart;
+    // An amount and its VAT: together (VAT "1"), the amount alone ("0"), or each to its own figure ("2").
+    const auto add = [&](Decimal& amount, Decimal& tax, const Decimal& a, const Decimal& t) {
+        amount += a;
+        if (vat) amount += t;
+        if (apart) tax += t;
+    };
     const bool oneMonth = date.size() == 7;
     if (oneMonth) date = fnMonthEndDate(date);
     if (!data::fnIsStrictDate(date)) throw db::ProcedureError("KNTQ08_RECEIVABLE: no date " + date.toStdString());
@@ -80,7 +91,7 @@ void receivables(db::ProcedureContext& ctx)
     std::vector<Item> items;
     // knitting fees and advances, with their deposits and claims up to the date
     using RoundKey = std::tuple<QString, QString, QString, long long, long long, QString>;
-    std::map<RoundKey, std::pair<Decimal, Decimal>> paid; // deposited, claimed
+    std::map<RoundKey, std::array<Decimal, 4>> paid; // deposited, claimed, their VAT apart
     if (itemKind.isEmpty() || itemKind == QLatin1String("1")) {
         readRows(s,
                  QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, MAKE_GUBN, INCOME_MONEY, INCOME_TAX, CLAIM_MONEY, CLAIM_TAX "
@@ -89,8 +100,8 @@ void receivables(db::ProcedureContext& ctx)
                  args({bound(date)}), [&] {
                      auto& p = paid[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).toLongLong(),
                                      s.GData(4).toLongLong(), s.GData(5).trimmed()}];
-                     p.first += storedNumber(s.GData(6), "INCOME_MONEY") + (vat ? storedNumber(s.GData(7), "INCOME_TAX") : Decimal());
-                     p.second += storedNumber(s.GData(8), "CLAIM_MONEY") + (vat ? storedNumber(s.GData(9), "CLAIM_TAX") : Decimal());
+                     add(p[0], p[2], storedNumber(s.GData(6), "INCOME_MONEY"), storedNumber(s.GData(7), "INCOME_TAX"));
+                     add(p[1], p[3], storedNumber(s.GData(8), "CLAIM_MONEY"), storedNumber(s.GData(9), "CLAIM_TAX"));
                  });
         readRows(s,
                  QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM") + monthTest
@@ -99,9 +110,10 @@ void receivables(db::ProcedureContext& ctx)
                      const auto f = [&](int c) { return s.GData(c).trimmed(); };
                      const QString kind = style(f(1), f(2)).note == QStringLiteral("대납") ? QStringLiteral("2") : QStringLiteral("1");
                      Item i{f(0), f(1), f(2), QStringLiteral("1"), s.GData(3).toLongLong()};
-                     i.billed = storedNumber(f(5), "ASK_MONEY") + (vat ? storedNumber(f(6), "ASK_TAX") : Decimal());
+                     add(i.billed, i.billedTax, storedNumber(f(5), "ASK_MONEY"), storedNumber(f(6), "ASK_TAX"));
                      const auto it = paid.find({f(0), f(1), f(2), s.GData(3).toLongLong(), s.GData(4).toLongLong(), kind});
-                     if (it != paid.end()) i.deposited = it->second.first, i.claimed = it->second.second;
+                     if (it != paid.end())
+                         i.deposited = it->second[0], i.claimed = it->second[1], i.depositedTax = it->second[2], i.claimedTax = it->second[3];
                      items.push_back(i);
                  });
     }
@@ -115,20 +127,21 @@ void receivables(db::ProcedureContext& ctx)
                      const auto f = [&](int c) { return s.GData(c).trimmed(); };
                      Item& i = fees[{f(0), f(1), f(2)}];
                      i.month = f(0), i.customer = f(1), i.poNo = f(2), i.kind = QStringLiteral("3");
-                     i.billed += storedNumber(f(3), "ASK_AMT") + (vat ? storedNumber(f(4), "ASK_VAT") : Decimal());
-                     if (!f(7).isEmpty() && f(7) <= date) i.deposited += storedNumber(f(5), "PAY_AMT") + (vat ? storedNumber(f(6), "PAY_VAT") : Decimal());
+                     add(i.billed, i.billedTax, storedNumber(f(3), "ASK_AMT"), storedNumber(f(4), "ASK_VAT"));
+                     if (!f(7).isEmpty() && f(7) <= date)
+                         add(i.deposited, i.depositedTax, storedNumber(f(5), "PAY_AMT"), storedNumber(f(6), "PAY_VAT"));
                  });
         for (auto& [key, i] : fees) items.push_back(i);
     }
     // stock money
     if (itemKind.isEmpty()) {
-        std::map<std::tuple<QString, QString, QString, long long>, Decimal> deposits;
+        std::map<std::tuple<QString, QString, QString, long long>, std::pair<Decimal, Decimal>> deposits; // the VAT apart
         readRows(s,
                  QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, INCOME_MONEY, INCOME_TAX FROM MK_INCOME_JAEGO WHERE YYYYMM") + monthTest
                      + custTest + QStringLiteral(" AND INCOME_DATE <= ?"),
                  args({bound(date)}), [&] {
-                     deposits[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).toLongLong()}] +=
-                         storedNumber(s.GData(4), "INCOME_MONEY") + (vat ? storedNumber(s.GData(5), "INCOME_TAX") : Decimal());
+                     auto& d = deposits[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).toLongLong()}];
+                     add(d.first, d.second, storedNumber(s.GData(4), "INCOME_MONEY"), storedNumber(s.GData(5), "INCOME_TAX"));
                  });
         readRows(s,
                  QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, ASK_MONEY, ASK_TAX FROM MK_JAEGO_ASK WHERE YYYYMM") + monthTest
@@ -136,9 +149,9 @@ void receivables(db::ProcedureContext& ctx)
                  args({}), [&] {
                      const auto f = [&](int c) { return s.GData(c).trimmed(); };
                      Item i{f(0), f(1), f(2), QStringLiteral("4"), s.GData(3).toLongLong()};
-                     i.billed = storedNumber(f(4), "ASK_MONEY") + (vat ? storedNumber(f(5), "ASK_TAX") : Decimal());
+                     add(i.billed, i.billedTax, storedNumber(f(4), "ASK_MONEY"), storedNumber(f(5), "ASK_TAX"));
                      const auto it = deposits.find({f(0), f(1), f(2), i.wsSerl});
-                     if (it != deposits.end()) i.deposited = it->second;
+                     if (it != deposits.end()) i.deposited = it->second.first, i.depositedTax = it->second.second;
                      items.push_back(i);
                  });
     }
@@ -187,7 +200,9 @@ void receivables(db::ProcedureContext& ctx)
         const QString due = fnReceivableDueDate(i.month, after, day);
         const QString itemClass = fnReceivableClass(i.month, due, date, badDays);
         const Decimal outstanding = i.billed - i.deposited - i.claimed;
-        if (cls.size() == 1 && cls != QLatin1String("1") && (itemClass != cls || outstanding.isZero())) continue;
+        const Decimal outstandingTax = i.billedTax - i.depositedTax - i.claimedTax;
+        const bool settled = (outstanding + outstandingTax).isZero();
+        if (cls.size() == 1 && cls != QLatin1String("1") && (itemClass != cls || settled)) continue;
         const QDate dueDay = data::fnReadDate(due);
         const long long over = dueDay.isValid() ? std::max<long long>(0, dueDay.daysTo(data::fnReadDate(date))) : 0;
         const QString itemName = i.kind == QLatin1String("1") ? QStringLiteral("편직료")
@@ -212,7 +227,7 @@ void receivables(db::ProcedureContext& ctx)
                             QString::number(over),
                             itemClass,
                             // a settled item has no class to show
-                            outstanding.isZero() ? QString() : fnReceivableClassName(itemClass)};
+                            settled ? QString() : fnReceivableClassName(itemClass)};
         // the fields below the level stay empty
         const int keep = level == 1 ? 2 : level == 2 ? 4 : level == 3 ? 6 : level == 4 ? 8 : level == 5 ? 10 : 19;
         for (int c = keep; c < head.size(); ++c) head[c].clear();
@@ -228,15 +243,19 @@ void receivables(db::ProcedureContext& ctx)
         f.claimed += i.claimed;
         f.outstanding += outstanding;
         f.byClass[classColumn(itemClass)] += outstanding;
+        f.billedTax += i.billedTax, f.depositedTax += i.depositedTax, f.claimedTax += i.claimedTax, f.outstandingTax += outstandingTax;
     }
     std::vector<std::string> names(std::begin(kColumns), std::end(kColumns));
+    if (apart) names.insert(names.end(), std::begin(kTaxColumns), std::end(kTaxColumns));
     db::ResultSet out(names);
     for (const auto& [key, f] : sums) {
-        if (level < 6 && cls.size() == 1 && cls != QLatin1String("1") && f.outstanding.isZero()) continue;
+        if (level < 6 && cls.size() == 1 && cls != QLatin1String("1") && (f.outstanding + f.outstandingTax).isZero()) continue;
         std::vector<db::Value> row;
         for (const QString& v : heads[key]) row.push_back(db::Value(v.toStdString()));
         for (const Decimal& d : {f.billed, f.deposited, f.claimed, f.outstanding, f.byClass[0], f.byClass[1], f.byClass[2], f.byClass[3]})
             row.push_back(db::Value(d.text(0).toStdString()));
+        if (apart)
+            for (const Decimal& d : {f.billedTax, f.depositedTax, f.claimedTax, f.outstandingTax}) row.push_back(db::Value(d.text(0).toStdString()));
         out.appendRow(row);
     }
     ctx.addResult(std::move(out));

@@ -16,7 +16,8 @@
 //
 // Empty arguments mean all. Item kind "1" the knitting fees, "3" the transport fees. Progress "1"
 // open styles, "2" closed ones. Class "2" to "5" keeps the outstanding items of that class. VAT "1"
-// counts the VAT with each amount. Level 1 to 5 sums the items to one row per customer (1), per
+// counts the VAT with each amount; "2" keeps it apart, the amounts without it and four more columns
+// with it alone (a report that needs both, as the daily report, reads them in one call). Level 1 to 5 sums the items to one row per customer (1), per
 // headquarters (2), division (3), team (4) or style (5) of the customer; level 6 gives every item,
 // and with form "2" orders them by fabric group first. Levels below 6 keep only outstanding rows
 // when a class is given.
@@ -24,7 +25,8 @@
 // Columns: COM_CODE, SNAME, DEPT_CODE, DEPT_NAME, PART_CODE, PART_NAME, TEAM_CODE, TEAM_NAME,
 // PO_NO, STYLE_NO, TG_CODE, TG_NAME, YYYYMM, ITEM_KIND, ITEM_NAME, DUE_DATE, OVER_DAYS, CLASS,
 // CLASS_NAME, BILLED, DEPOSITED, CLAIMED, OUTSTANDING, CUR_MONTH, NORMAL, LONG_TERM, BAD
-// (the outstanding amount again under its class's column). Figures as plain digits.
+// (the outstanding amount again under its class's column); with VAT "2" then BILLED_TAX,
+// DEPOSITED_TAX, CLAIMED_TAX, OUTSTANDING_TAX. Figures as plain digits.
 #include <QString>
 
 namespace db {

@@ -1,5 +1,7 @@
 #include "queries/common/production_conditions.h"
 
+#include <QHash>
+
 #include "app/globals.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
@@ -421,6 +423,31 @@ std::vector<ChildPair> fnProductionChildPairs(const ProductionBoxSettings&, cons
         children.push_back({b.tfsCode, b.tfsName, QStringLiteral("MK_TEXTILE_FORMATION"), QStringLiteral("TFS_CODE"),
                             QStringLiteral("TFS_NAME"), [b] { return fnSubStructureWhere(b); }});
     return children;
+}
+
+ProductionBoxes fnNamedProductionBoxes(const QObject& screen)
+{
+    QHash<QString, QObject*> byName;
+    for (QObject* child : screen.findChildren<QObject*>())
+        if (!child->objectName().isEmpty()) byName.insert(child->objectName().toUpper(), child);
+    const auto text = [&](const char* name) { return qobject_cast<cText*>(byName.value(QString::fromLatin1(name))); };
+    const auto list = [&](const char* name) { return qobject_cast<ComboBox*>(byName.value(QString::fromLatin1(name))); };
+    ProductionBoxes b;
+    b.customerCode = text("TXTCUST_CODE");
+    b.customerName = text("TXTCUST_NAME");
+    b.buyerCode = text("TXTBUY_CODE");
+    b.buyerName = text("TXTBUY_NAME");
+    b.divCode = text("TXTDIV_CODE");
+    b.divName = text("TXTDIV_NAME");
+    b.po = text("TXTPO_NO");
+    b.style = text("TXTSTYLE_NO");
+    b.groupName = list("CBOTG_NAME");
+    b.groupCode = list("CBOTG_CODE");
+    b.tfCode = text("TXTTF_CODE");
+    b.tfName = text("TXTTF_NAME");
+    b.tfsCode = text("TXTTFS_CODE");
+    b.tfsName = text("TXTTFS_NAME");
+    return b;
 }
 
 std::shared_ptr<ProductionBoxState> sbProductionBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b)

@@ -76,6 +76,12 @@ struct ProductionBoxes {
     cText* machName = nullptr;
 };
 
+// The pairs every production screen names alike, found among `screen`'s children by their names
+// in any case (TxtCust_CODE / txtCust_NAME, TXTBUY_CODE / TXTBUY_NAME, txtDIV_CODE / txtDIV_NAME,
+// TXTPO_NO / TXTSTYLE_NO, CBOTG_NAME / CBOTG_CODE, TXTTF_CODE / TXTTF_NAME, TXTTFS_CODE /
+// TXTTFS_NAME); the others a screen binds (progress, day, yarn kind, department, machine) it adds.
+ProductionBoxes fnNamedProductionBoxes(const QObject& screen);
+
 // The filters, each value trimmed and quoted, an empty value compared as the empty text:
 // the structures of the fabric group; the sub-structures of the group and structure; the yarn
 // kinds of MK_TEXTILE_INFO under the group, structure and sub-structure; the machines of the

@@ -1,11 +1,14 @@
 #include "queries/daily/daily_report_frame.h"
 
 #include <QDate>
+#include <map>
 
 #include "data/dates.h"
 #include "db/connection.h"
+#include "db/db_session.h"
 #include "db/registry.h"
 #include "db/result_set.h"
+#include "settlement/settlement_rules.h"
 
 namespace queries {
 
@@ -39,6 +42,21 @@ DailyReportCall fnDailyReportCall(const std::vector<db::Value>& args, QString* e
     call.perCustomer = arg(3) == QLatin1String("1");
     call.customer = arg(4);
     return call;
+}
+
+std::function<data::Decimal(const QString&)> fnDailyRateOf(db::Connection& c, const QString& day)
+{
+    auto session = std::make_shared<db::DbSession>(c.shared_from_this());
+    auto rates = std::make_shared<std::map<QString, data::Decimal>>();
+    return [session, rates, day](const QString& who) {
+        const auto it = rates->find(who);
+        if (it != rates->end()) return it->second;
+        QString error;
+        const std::optional<QString> basis = settlement::fnCustomerRateBasis(*session, who, &error);
+        const std::optional<data::Decimal> rate = basis ? settlement::fnDongRateOn(*session, day, *basis, &error) : std::nullopt;
+        if (!rate) throw db::ProcedureError(error.toStdString());
+        return (*rates)[who] = *rate;
+    };
 }
 
 data::Decimal fnDailyPercent(const data::Decimal& a, const data::Decimal& b)

@@ -66,6 +66,11 @@ struct DailyReportKind {
 // The rows of `kind` for `call` on `c`.
 db::ResultSet fnDailyReportRows(db::Connection& c, const DailyReportKind& kind, const DailyReportCall& call);
 
+// The dong per dollar of a customer's basis rate on the day (settlement::fnDongRateOn: the latest
+// rate day on or before it), read once per customer; none refuses the report (db::ProcedureError
+// with the rule's message). The rate the report panels use.
+std::function<data::Decimal(const QString& customer)> fnDailyRateOf(db::Connection& c, const QString& day);
+
 // a / b × 100, 0 when b is 0.
 data::Decimal fnDailyPercent(const data::Decimal& a, const data::Decimal& b);
 

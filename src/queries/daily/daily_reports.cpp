@@ -1,6 +1,8 @@
 // The kinds of the daily report, each its figures' statement and its columns; the frame
 // (daily_report_frame.h) groups, orders and totals them.
 #include "queries/daily/daily_report_frame.h"
+#include "queries/daily/daily_reports_fabric.h"
+#include "queries/daily/daily_reports_yarn.h"
 
 #include <map>
 #include <tuple>
@@ -56,7 +58,7 @@ std::vector<Decimal> orderColumns(const std::vector<Decimal>& s)
 }
 
 // RPT_MISU_2, every item of the receivables (KNTQ08_RECEIVABLE, level 6) as of the day and as of the
-// day before, with and without VAT, so that each figure is the receivables' own:
+// day before, the VAT apart (two calls), so that each figure is the receivables' own:
 //  0 전일미수금 outstanding at the end of the day before (VAT in), 2 청구금 and 4 청구부가세 billed in
 //  the day's month, 6 입금 and 8 입금부가세 deposited and claimed up to the day less up to the day
 //  before, 10 미수금 outstanding at the end of the day;
@@ -76,16 +78,20 @@ std::vector<Decimal>& bucketOf(Buckets& b, const QString& customer, const QStrin
     return f;
 }
 
+// One item of the receivables: its month, billed and deposited-and-claimed amounts without VAT
+// and their VAT, and what is outstanding (VAT in).
+struct Receivable {
+    QString month;
+    Decimal billed, paid, billedTax, paidTax, outstanding;
+};
+
 // The receivables' items as of `day` (`itemKind` "" every item, "1" the knitting fees), each
-// handed to `add` with its month, billed, deposited and claimed, and outstanding amounts.
-void receivablesAt(db::Connection& c, const DailyReportCall& call, const QString& day, bool vat, const QString& itemKind, int width,
-                   Buckets& out,
-                   const std::function<void(std::vector<Decimal>&, const QString& month, const Decimal& billed, const Decimal& paid,
-                                            const Decimal& outstanding)>& add)
+// handed to `add`; one call of the procedure with the VAT apart.
+void receivablesAt(db::Connection& c, const DailyReportCall& call, const QString& day, const QString& itemKind, int width, Buckets& out,
+                   const std::function<void(std::vector<Decimal>&, const Receivable&)>& add)
 {
     std::vector<db::Value> args = texts({day, call.customer, QString(), QString(), QString(), QString(), QString(), itemKind, QString(),
-                                         QString(), QString(), QString(), QStringLiteral("6"), vat ? QStringLiteral("1") : QStringLiteral("0"),
-                                         QString()});
+                                         QString(), QString(), QString(), QStringLiteral("6"), QStringLiteral("2"), QString()});
     // Called as the registry holds it: the values go to it as values, never as SQL text.
     const db::Procedure* receivables = db::Registry::instance().procedure("KNTQ08_RECEIVABLE");
     if (!receivables) throw db::ProcedureError("KNTQ08_RECEIVABLE is not installed");
@@ -94,8 +100,9 @@ void receivablesAt(db::Connection& c, const DailyReportCall& call, const QString
     if (ctx.results().empty()) return;
     const db::ResultSet& rs = ctx.results().back();
     for (std::size_t r = 0; r < rs.rowCount(); ++r)
-        add(bucketOf(out, rs.text(r, 0), rs.text(r, 8), rs.text(r, 10), width), rs.text(r, 12).trimmed(), number(rs, r, 19),
-            number(rs, r, 20) + number(rs, r, 21), number(rs, r, 22));
+        add(bucketOf(out, rs.text(r, 0), rs.text(r, 8), rs.text(r, 10), width),
+            {rs.text(r, 12).trimmed(), number(rs, r, 19), number(rs, r, 20) + number(rs, r, 21), number(rs, r, 27),
+             number(rs, r, 28) + number(rs, r, 29), number(rs, r, 22) + number(rs, r, 30)});
 }
 
 // Where the dollar ledger's figures go (-1: not wanted).
@@ -179,23 +186,14 @@ std::vector<DailyFigureRow> allReceivables(db::Connection& c, const DailyReportC
     Buckets b;
     const QString month = call.day.left(7);
     const QString all;
-    receivablesAt(c, call, call.day, false, all, 12, b, [&](std::vector<Decimal>& f, const QString& m, const Decimal& billed, const Decimal& paid, const Decimal&) {
-        if (m == month) f[2] = f[2] + billed, f[4] = f[4] - billed;
-        f[6] = f[6] + paid;
-        f[8] = f[8] - paid;
+    receivablesAt(c, call, call.day, all, 12, b, [&](std::vector<Decimal>& f, const Receivable& r) {
+        if (r.month == month) f[2] += r.billed, f[4] += r.billedTax;
+        f[6] += r.paid, f[8] += r.paidTax;
+        f[10] += r.outstanding;
     });
-    receivablesAt(c, call, call.day, true, all, 12, b, [&](std::vector<Decimal>& f, const QString& m, const Decimal& billed, const Decimal& paid, const Decimal& out) {
-        if (m == month) f[4] = f[4] + billed;
-        f[8] = f[8] + paid;
-        f[10] = f[10] + out;
-    });
-    receivablesAt(c, call, call.dayBefore, false, all, 12, b, [&](std::vector<Decimal>& f, const QString&, const Decimal&, const Decimal& paid, const Decimal&) {
-        f[6] = f[6] - paid;
-        f[8] = f[8] + paid;
-    });
-    receivablesAt(c, call, call.dayBefore, true, all, 12, b, [&](std::vector<Decimal>& f, const QString&, const Decimal&, const Decimal& paid, const Decimal& out) {
-        f[8] = f[8] - paid;
-        f[0] = f[0] + out;
+    receivablesAt(c, call, call.dayBefore, all, 12, b, [&](std::vector<Decimal>& f, const Receivable& r) {
+        f[6] -= r.paid, f[8] -= r.paidTax;
+        f[0] += r.outstanding;
     });
     dollarLedger(c, call, b, 12, {.before = 1, .billed = 3, .billedTax = 5, .paid = 7, .paidTax = 9, .after = 11});
     return rowsOf(b);
@@ -213,13 +211,11 @@ std::vector<DailyFigureRow> knittingFees(db::Connection& c, const DailyReportCal
     Buckets b;
     const QString month = call.day.left(7), january = call.day.left(4) + QStringLiteral("/01"), fees = QStringLiteral("1");
     constexpr int w = 13;
-    receivablesAt(c, call, call.dayBefore, true, fees, w, b, [&](std::vector<Decimal>& f, const QString&, const Decimal&, const Decimal& paid, const Decimal& out) {
-        f[9] = f[9] + out;
-        f[11] = f[11] - paid;
+    receivablesAt(c, call, call.dayBefore, fees, w, b, [&](std::vector<Decimal>& f, const Receivable& r) {
+        f[9] += r.outstanding;
+        f[11] -= r.paid + r.paidTax;
     });
-    receivablesAt(c, call, call.day, true, fees, w, b, [&](std::vector<Decimal>& f, const QString&, const Decimal&, const Decimal& paid, const Decimal&) {
-        f[11] = f[11] + paid;
-    });
+    receivablesAt(c, call, call.day, fees, w, b, [&](std::vector<Decimal>& f, const Receivable& r) { f[11] += r.paid + r.paidTax; });
     dollarLedger(c, call, b, w, {.before = 10, .billed = 5, .paid = 12, .paidTax = 12, .billedFromJanuary = 8});
 
     std::vector<db::Value> params = texts({january, month});
@@ -257,17 +253,7 @@ std::vector<DailyFigureRow> knittingFees(db::Connection& c, const DailyReportCal
          + QStringLiteral(" GROUP BY L.COM_CODE, L.PO_NO, L.WS_SERL, L.STEP, WS.TG_CODE, R.VND_PRICE, R.UNIT_PRICE"))
             .toStdString(),
         shipParams);
-    std::map<QString, Decimal> rates;
-    db::DbSession s(c.shared_from_this());
-    const auto rateOf = [&](const QString& who) {
-        const auto it = rates.find(who);
-        if (it != rates.end()) return it->second;
-        QString error;
-        const std::optional<QString> basis = settlement::fnCustomerRateBasis(s, who, &error);
-        const std::optional<Decimal> rate = basis ? settlement::fnDongRateOn(s, call.day, *basis, &error) : std::nullopt;
-        if (!rate) throw db::ProcedureError(error.toStdString());
-        return rates[who] = *rate;
-    };
+    const auto rateOf = fnDailyRateOf(c, call.day);
     if (!shipped.empty())
         for (std::size_t r = 0; r < shipped.back().rowCount(); ++r) {
             const db::ResultSet& rs = shipped.back();
@@ -302,6 +288,9 @@ const std::vector<DailyReportKind>& fnDailyReportKinds()
                      .figures = nullptr,
                      .rows = knittingFees,
                      .derive = asTheyAre});
+        k.push_back(fnDailyProductionKind());
+        k.push_back(fnDailyShipmentKind());
+        sbAddYarnReportKinds(k);
         return k;
     }();
     return kinds;

@@ -150,23 +150,10 @@ KNTQ03051::KNTQ03051() : QueryFrame(QStringLiteral("KNTQ03051"), QStringLiteral(
 
     queries::sbComboPairFollows(CBOTG_NAME, CBOTG_CODE);
     queries::sbComboPairFollows(CBOsTEAM_NAME, CBOsTEAM_CODE);
-    boxes_ = {.customerCode = TxtCust_CODE,
-              .customerName = txtCust_NAME,
-              .buyerCode = TXTBUY_CODE,
-              .buyerName = TXTBUY_NAME,
-              .divCode = TXTDIV_CODE,
-              .divName = TXTDIV_NAME,
-              .po = TXTPO_NO,
-              .style = TXTSTYLE_NO,
-              .groupName = CBOTG_NAME,
-              .groupCode = CBOTG_CODE,
-              .tfCode = TXTTF_CODE,
-              .tfName = TXTTF_NAME,
-              .tfsCode = TXTTFS_CODE,
-              .tfsName = TXTTFS_NAME,
-              .yarnKind = TXTYARN_GUBUN,
-              .machCode = TXTMACH_CODE,
-              .machName = TXTMACH_NAME};
+    boxes_ = queries::fnNamedProductionBoxes(*this);
+    boxes_.yarnKind = TXTYARN_GUBUN;
+    boxes_.machCode = TXTMACH_CODE;
+    boxes_.machName = TXTMACH_NAME;
     boxState_ = queries::sbProductionBoxes(boxSettings(), boxes_);
 }
 

@@ -196,23 +196,9 @@ void KNTQ0107_2::sbForm_ListInit()
 void KNTQ0107_2::sbLookup_Bind()
 {
     // the lists are filled and paired before (sbForm_ListInit, the constructor)
-    queries::ProductionBoxes b;
-    b.customerCode = TxtCust_CODE;
-    b.customerName = txtCust_NAME;
-    b.buyerCode = TXTBUY_CODE;
-    b.buyerName = TXTBUY_NAME;
-    b.divCode = txtDIV_CODE;
-    b.divName = txtDIV_NAME;
-    b.po = TXTPO_NO;
-    b.style = TXTSTYLE_NO;
-    b.groupName = CBOTG_NAME;
-    b.groupCode = CBOTG_CODE;
+    queries::ProductionBoxes b = queries::fnNamedProductionBoxes(*this);
     b.progress = CBOGUBUN;
     b.day = NOWDate;
-    b.tfCode = TXTTF_CODE;
-    b.tfName = TXTTF_NAME;
-    b.tfsCode = TXTTFS_CODE;
-    b.tfsName = TXTTFS_NAME;
     boxState_ = queries::sbProductionBoxes(queries::fnProductionBoxSettings(Name()), b);
 }
 

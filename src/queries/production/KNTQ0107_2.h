@@ -67,12 +67,16 @@ public:
     void Data_Save() override;
 
     // The prints (production_log_prints.cpp): the log from the toolbar, from a data row the work
-    // order of its style; the fabric name opens the yarn-input requirement log on the row.
+    // order of its style or the yarn-input notice of its combination and knitter; the fabric name
+    // opens the yarn-input requirement log on the row.
     void Data_Print() override;
     // Nothing before a query (row 1 without customer or combination); a needle count that is no
     // 16-bit whole number is refused in the error box.
     std::optional<ReportRequest> fnLogPrintRequest() const;
     ReportRequest fnWorkOrderRequest(int row) const;
+    // The yarn-input notice of the row's combination and knitter; a combination or worksheet
+    // serial that is no 16-bit whole number is refused in the error box.
+    std::optional<ReportRequest> fnYarnInputRequest(int row) const;
     void SS_DblClick(int col, int row);
 
 protected:
@@ -81,6 +85,7 @@ protected:
     void sbShowRecords(const std::vector<QStringList>& records) override;
 
 private:
+    void sbPrint_YarnInputLog();
     // The later knitters' blocks of a combination: its settings shown, locked.
     void sbLockLaterKnitters();
     // What the production queries' boxes keep while the screen is open.

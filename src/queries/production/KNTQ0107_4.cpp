@@ -157,6 +157,16 @@ void KNTQ0107_4::Form_Load()
     NavQueryFrame::Form_Load();
     SSNav.SS->Click = [this](int col, int row) { fnTrapped([&] { SS_Click(col, row); }); };
     SSNav.SS->DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
+    SSNav.SS->TextTipFetch = [this](fpSpread::TextTipArgs& tip) { SS_TextTipFetch(tip); };
+}
+
+void KNTQ0107_4::SS_TextTipFetch(fpSpread::TextTipArgs& tip)
+{
+    // the yarn kinds are long: always their whole text, wrapped, and soon
+    if (tip.col != 4) return;
+    tip.tipWidth = 3000;
+    tip.showTip = true;
+    SSNav.SS->setTextTipDelay(200);
 }
 
 void KNTQ0107_4::sbForm_ListInit()
@@ -170,21 +180,7 @@ void KNTQ0107_4::sbForm_ListInit()
 
 void KNTQ0107_4::sbLookup_Bind()
 {
-    queries::ProductionBoxes b;
-    b.customerCode = TxtCust_CODE;
-    b.customerName = txtCust_NAME;
-    b.buyerCode = TXTBUY_CODE;
-    b.buyerName = TXTBUY_NAME;
-    b.divCode = txtDIV_CODE;
-    b.divName = txtDIV_NAME;
-    b.po = TXTPO_NO;
-    b.style = TXTSTYLE_NO;
-    b.groupName = CBOTG_NAME;
-    b.groupCode = CBOTG_CODE;
-    b.tfCode = TXTTF_CODE;
-    b.tfName = TXTTF_NAME;
-    b.tfsCode = TXTTFS_CODE;
-    b.tfsName = TXTTFS_NAME;
+    queries::ProductionBoxes b = queries::fnNamedProductionBoxes(*this);
     b.yarnKind = TXTYARN_GUBUN;
     boxState_ = queries::sbProductionBoxes(queries::fnProductionBoxSettings(Name()), b);
 }

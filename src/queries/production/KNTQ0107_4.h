@@ -10,6 +10,7 @@
 // nor a text tip hands them out. Each row keeps its customer and style as read for the drill-down.
 #include <memory>
 
+#include "controls/grid/grid.h"
 #include "queries/common/nav_query_frame.h"
 #include "queries/production/knitting_data.h"
 
@@ -58,6 +59,8 @@ public:
 
     void SS_Click(int col, int row);
     void SS_DblClick(int col, int row);
+    // Column 4's tip: the yarn kind's whole text, 3000 twips wide, after 200 ms.
+    void SS_TextTipFetch(fpSpread::TextTipArgs& tip);
     void sbSS_TeamColumns();
 
 protected:

@@ -135,20 +135,7 @@ KNTQ0304::KNTQ0304() : QueryFrame(QStringLiteral("KNTQ0304"), QStringLiteral("Ïù
     queries::sbTypedListFollows(CBOTEAM_NAME, CBOTEAM_CODE);
 
     queries::sbComboPairFollows(CBOTG_NAME, CBOTG_CODE, true);
-    boxes = {.customerCode = TxtCust_CODE,
-             .customerName = txtCust_NAME,
-             .buyerCode = TXTBUY_CODE,
-             .buyerName = TXTBUY_NAME,
-             .divCode = TXTDIV_CODE,
-             .divName = TXTDIV_NAME,
-             .po = TXTPO_NO,
-             .style = TXTSTYLE_NO,
-             .groupName = CBOTG_NAME,
-             .groupCode = CBOTG_CODE,
-             .tfCode = TXTTF_CODE,
-             .tfName = TXTTF_NAME,
-             .tfsCode = TXTTFS_CODE,
-             .tfsName = TXTTFS_NAME};
+    boxes = queries::fnNamedProductionBoxes(*this);
     boxState = queries::sbDailyBoxes(QStringLiteral("KNTQ0304"), boxes);
     queries::sbTypedListFollows(CBOTG_NAME, CBOTG_CODE);
 }

@@ -136,24 +136,11 @@ KNTQ0305::KNTQ0305() : QueryFrame(QStringLiteral("KNTQ0305"), QStringLiteral("Ïù
     queries::sbComboPairFollows(CBOTEAM_NAME, CBOTEAM_CODE, true);
     queries::sbComboPairFollows(CBOTG_NAME, CBOTG_CODE);
     queries::sbComboPairFollows(CBOsTEAM_NAME, CBOsTEAM_CODE);
-    boxes_ = {.customerCode = TxtCust_CODE,
-              .customerName = txtCust_NAME,
-              .buyerCode = TXTBUY_CODE,
-              .buyerName = TXTBUY_NAME,
-              .divCode = txtDIV_CODE,
-              .divName = txtDIV_NAME,
-              .po = TXTPO_NO,
-              .style = TXTSTYLE_NO,
-              .groupName = CBOTG_NAME,
-              .groupCode = CBOTG_CODE,
-              .tfCode = TXTTF_CODE,
-              .tfName = TXTTF_NAME,
-              .tfsCode = TXTTFS_CODE,
-              .tfsName = TXTTFS_NAME,
-              .yarnKind = TXTYARN_GUBUN,
-              .deptCode = CBOTEAM_CODE,
-              .machCode = TXTMACH_CODE,
-              .machName = TXTMACH_NAME};
+    boxes_ = queries::fnNamedProductionBoxes(*this);
+    boxes_.yarnKind = TXTYARN_GUBUN;
+    boxes_.deptCode = CBOTEAM_CODE;
+    boxes_.machCode = TXTMACH_CODE;
+    boxes_.machName = TXTMACH_NAME;
     boxState_ = queries::sbProductionBoxes(queries::fnProductionBoxSettings(QStringLiteral("KNTQ0305")), boxes_);
 }
 

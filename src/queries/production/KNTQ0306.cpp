@@ -114,20 +114,7 @@ KNTQ0306::KNTQ0306() : QueryFrame(QStringLiteral("KNTQ0306"), QStringLiteral("Ïù
 
     queries::sbComboPairFollows(CBOTG_NAME, CBOTG_CODE, true);
     queries::sbComboPairFollows(CBOsTEAM_NAME, CBOsTEAM_CODE);
-    boxes = {.customerCode = TxtCust_CODE,
-             .customerName = txtCust_NAME,
-             .buyerCode = TXTBUY_CODE,
-             .buyerName = TXTBUY_NAME,
-             .divCode = TXTDIV_CODE,
-             .divName = TXTDIV_NAME,
-             .po = TXTPO_NO,
-             .style = TXTSTYLE_NO,
-             .groupName = CBOTG_NAME,
-             .groupCode = CBOTG_CODE,
-             .tfCode = TXTTF_CODE,
-             .tfName = TXTTF_NAME,
-             .tfsCode = TXTTFS_CODE,
-             .tfsName = TXTTFS_NAME};
+    boxes = queries::fnNamedProductionBoxes(*this);
     boxState = queries::sbDailyBoxes(QStringLiteral("KNTQ0306"), boxes);
     // A code written as text (by an opener) chooses the fabric group whose code it is, or none.
     auto selecting = std::make_shared<bool>(false);

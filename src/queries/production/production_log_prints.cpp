@@ -1,7 +1,7 @@
 // The prints of the production requirement log: the log from the toolbar (KNTQ0107_5, the
-// screen's conditions, not the row), and from a data row the work order of its style (KNTQ0111);
-// a double-click on the fabric name opens the yarn-input requirement log KNTQ0107_3 on the row's
-// worksheet. The reports read through the program's own connection (app/printing/report_run.h),
+// screen's conditions, not the row), and from a data row the work order of its style (KNTQ0111)
+// or the yarn-input notice of its combination and knitter (KNTQ0107_3); a double-click on the
+// fabric name opens the yarn-input requirement log KNTQ0107_3 on the row's worksheet. The reports read through the program's own connection (app/printing/report_run.h),
 // so no log-on leaves the program; a value that is no number is refused before anything is read.
 #include "app/globals.h"
 #include "app/screen.h"
@@ -12,15 +12,26 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
+#include "queries/common/report_texts.h"
 #include "queries/production/KNTQ0107_2.h"
 
 namespace {
 
 // The grid columns the prints read.
-constexpr int kCustomer = 1, kCustomerName = 2, kStyle = 4, kFabric = 5, kNameNo = 7, kCombo = 8, kPo = 46, kWsSerl = 47;
+constexpr int kCustomer = 1, kCustomerName = 2, kStyle = 4, kFabric = 5, kNameNo = 7, kCombo = 8, kLastNotice = 14, kKnitter = 31,
+              kPo = 46, kWsSerl = 47;
 
 QString taken(const controls::LineBox* box) { return box ? box->Text().trimmed() : QString(); }
 QString taken(const ComboBox* box) { return box ? box->Text().trimmed() : QString(); }
+
+// A cell's text as the report's 16-bit whole number; nullopt when it is none.
+std::optional<int> whole16(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok || v < -32768 || v > 32767) return std::nullopt;
+    return v;
+}
 
 } // namespace
 
@@ -54,6 +65,31 @@ ReportRequest KNTQ0107_2::fnWorkOrderRequest(int row) const
     r.parameter(ss.GetText(kCustomer, row).trimmed()).parameter(ss.GetText(kPo, row).trimmed()).parameter(taken(NOWDate));
     for (int i = 0; i < 4; ++i) r.parameter(QString());
     return r;
+}
+
+std::optional<ReportRequest> KNTQ0107_2::fnYarnInputRequest(int row) const
+{
+    const fpSpread& ss = *SSNav.SS;
+    const auto cell = [&](int col) { return ss.GetText(col, row).trimmed(); };
+    const auto combination = whole16(cell(kNameNo)), worksheet = whole16(cell(kWsSerl));
+    if (!combination || !worksheet) {
+        sbErrorBox(QStringLiteral("콤보 또는 원단 번호가 정수가 아닙니다: ") + cell(kNameNo) + QStringLiteral(" / ") + cell(kWsSerl));
+        return std::nullopt;
+    }
+    ReportRequest r{QStringLiteral("KNTQ0107_3")};
+    r.formula(QStringLiteral("TODAY"), QStringLiteral("기준일자 : ") + queries::fnReportDayText(NOWDate->Text().trimmed()))
+        .formula(QStringLiteral("USER_NAME"), QStringLiteral("보 고 자 : ") + gsUserName)
+        .formula(QStringLiteral("STYLE"), cell(kStyle))
+        .formula(QStringLiteral("WS_NAME"), cell(kFabric));
+    r.parameter(cell(kPo)).parameter(cell(kCustomer)).parameter(QString::number(*combination)).parameter(QString::number(*worksheet));
+    r.parameter(cell(kKnitter));
+    return r;
+}
+
+void KNTQ0107_2::sbPrint_YarnInputLog()
+{
+    // the viewer's own zoom
+    if (const auto request = fnYarnInputRequest(SSNav.SS->ActiveRow())) fnReport_Preview(*request, 0);
 }
 
 void KNTQ0107_2::Data_Print()
@@ -96,6 +132,9 @@ void KNTQ0107_2::SS_DblClick(int col, int row)
         write("NOWDate", NOWDate->Text());
         s->Tag = Name();
         s->SetFocus();
+    } else if (col <= kLastNotice) {
+        ss.SetActiveCell(col, row);
+        sbPrint_YarnInputLog();
     }
     sbMousePointer_Default();
 }

@@ -1,5 +1,7 @@
 #include "queries/yarn/requirement_procedures.h"
 
+#include "queries/yarn/knitter_notice.h"
+
 #include <array>
 
 #include "db/connection.h"
@@ -141,6 +143,23 @@ const QString kStyleShown = QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kCom
 
 } // namespace
 
+namespace {
+
+// The first levels of a printed log: the customer, or the sales team, as GROUP_CODE and the name
+// its heading shows as GROUP_NAME; and above the customers, with `teamLevel`, their sales team as
+// TEAM_LEVEL (empty otherwise, and when the team is the first level already). The rows are then
+// ordered by the team first (fnLogTeamFirst).
+QString fnLogGroupColumns(bool byCustomer, bool teamLevel)
+{
+    return (byCustomer ? QStringLiteral("J.COM_CODE AS GROUP_CODE, ISNULL(C.SNAME, '') AS GROUP_NAME")
+                       : QStringLiteral("ISNULL(TM.TEAM_NAME, '') AS GROUP_CODE, ISNULL(TM.TEAM_NAME, '') AS GROUP_NAME"))
+        + (byCustomer && teamLevel ? QStringLiteral(", ISNULL(TM.TEAM_NAME, '') AS TEAM_LEVEL") : QStringLiteral(", '' AS TEAM_LEVEL"));
+}
+
+QString fnLogTeamFirst(bool byCustomer, bool teamLevel) { return !byCustomer || teamLevel ? QStringLiteral("ISNULL(TM.TEAM_NAME, ''), ") : QString(); }
+
+} // namespace
+
 RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
@@ -186,8 +205,8 @@ RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
                                "ISNULL(L.DAY_BACK, 0) AS DAY_BACK, ISNULL(L.TO_DATE, 0) AS TO_DATE, "
                                "ISNULL(N.NEED_KG, 0) - SUM(ISNULL(L.TO_DATE, 0)) OVER (PARTITION BY O.PO_NO, O.COM_CODE, O.WS_SERL, "
                                "O.NAME_NO, P.YARN_CODE) AS BALANCE, ISNULL(J.YARN_MEMO, '') AS YARN_MEMO, "
-                               "ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME, ? AS PRT_DATE, J.PO_NO, O.WS_SERL FROM ")
-              + kCombos,
+                               "ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME, ? AS PRT_DATE, J.PO_NO, O.WS_SERL, ")
+              + fnLogGroupColumns(in(9) == "1", in(10).empty()) + QStringLiteral(" FROM ") + kCombos,
           {day});
     b.add(QStringLiteral(
         " O INNER JOIN MK_JSTYLE J ON J.PO_NO = O.PO_NO AND J.COM_CODE = O.COM_CODE"
@@ -222,13 +241,13 @@ RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
     const QString rest = QStringLiteral("J.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), J.PO_NO, ISNULL(WS.WS_NAME, ''), "
                                         "O.NAME_NO, O.WS_SERL, P.SERL, ")
         + kLotKey;
-    b.add(QStringLiteral(" ORDER BY ") + (in(9) == "1" ? QString() : QStringLiteral("ISNULL(TM.TEAM_NAME, ''), ")) + rest);
+    b.add(QStringLiteral(" ORDER BY ") + fnLogTeamFirst(in(9) == "1", in(10).empty()) + rest);
     q.sql = b.sql;
     q.params = b.params;
     return q;
 }
 
-RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs, bool withTeam, bool byCustomer)
+RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs, bool withTeam, bool byCustomer, bool teamLevel)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1);
@@ -280,7 +299,7 @@ RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs, bool withTeam, 
                                "ISNULL(L.DAY_BACK, 0) AS DAY_BACK, ISNULL(L.TO_DATE, 0) AS TO_DATE, "
                                "ISNULL(N.NEED_KG, 0) - SUM(ISNULL(L.TO_DATE, 0)) OVER (PARTITION BY J.PO_NO, J.COM_CODE, K.YARN_CODE) "
                                "AS BALANCE, ISNULL(J.YARN_MEMO, '') AS YARN_MEMO, J.PO_NO")
-              + (withTeam ? QStringLiteral(", ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME") : QString())
+              + (withTeam ? QStringLiteral(", ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME, ") + fnLogGroupColumns(byCustomer, teamLevel) : QString())
               + QStringLiteral(" FROM ") + kStyles
               + QStringLiteral(" O INNER JOIN MK_JSTYLE J ON J.PO_NO = O.PO_NO AND J.COM_CODE = O.COM_CODE INNER JOIN ") + kYarns
               + QStringLiteral(" K ON K.PO_NO = J.PO_NO AND K.COM_CODE = J.COM_CODE"
@@ -301,7 +320,7 @@ RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs, bool withTeam, 
     f.equal(orders::kChainTeam, in(11));
     f.equal(QStringLiteral("J.CUST_EMP"), in(14));
     b.add(f);
-    b.add(QStringLiteral(" ORDER BY ") + (withTeam && !byCustomer ? QStringLiteral("ISNULL(TM.TEAM_NAME, ''), ") : QString())
+    b.add(QStringLiteral(" ORDER BY ") + (withTeam ? fnLogTeamFirst(byCustomer, teamLevel) : QString())
           + QStringLiteral("J.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), J.PO_NO, K.YARN_CODE, ") + kLotKey);
     q.sql = b.sql;
     q.params = b.params;
@@ -366,13 +385,22 @@ void registerRequirementLogProcedures(db::Registry& registry)
     registry.addProcedure("KNTQ0107_9", [](db::ProcedureContext& ctx) {
         const auto a = [&](int n) { return QString::fromStdString(ctx.arg(std::size_t(n - 1))); };
         const QStringList inputs = {a(1), a(2), a(4), a(5), a(3), a(6), a(7), a(13), a(11), a(12), a(10), a(15), a(16), a(14)};
-        runKept(ctx, fnReceiptLogQuery(inputs, true, a(8).trimmed() == QLatin1String("1")), {}, kReceiptOnce);
+        runKept(ctx, fnReceiptLogQuery(inputs, true, a(8).trimmed() == QLatin1String("1"), a(9).trimmed().isEmpty()), {}, kReceiptOnce);
     });
     registry.addProcedure("KNTQ0107_11", [](db::ProcedureContext& ctx) {
         const auto a = [&](int n) { return QString::fromStdString(ctx.arg(std::size_t(n - 1))); };
+        // with a knitter (a seventh value, even an empty one): its notice of the combination
+        if (ctx.args().size() >= 7) {
+            const RequirementLogStatement st = fnKnitterNoticeStatement(
+                {a(1), a(2), a(3).trimmed().toLongLong(), a(4).trimmed().toLongLong(), a(5), a(6), a(7)});
+            for (db::ResultSet& rs : ctx.connection().run(st.sql.toStdString(), st.params)) ctx.addResult(std::move(rs));
+            return;
+        }
         const QStringList inputs = {a(6), a(2), {}, {}, a(1), {}, {}, {}, QStringLiteral("1"), QStringLiteral("1"), {}, {}, {}, {}, {}, a(3)};
         // a worksheet of 0 (none) would give every worksheet's line of that number
-        runKept(ctx, fnIssueLogQuery(inputs), {{7 - 1, value(a(4))}, {10 - 1, value(a(5))}, {24 - 1, value(a(3))}}, kIssueOnce);
+        std::vector<std::pair<int, std::string>> want = {{7 - 1, value(a(4))}, {24 - 1, value(a(3))}};
+        if (!value(a(5)).empty()) want.push_back({10 - 1, value(a(5))});
+        runKept(ctx, fnIssueLogQuery(inputs), want, kIssueOnce);
     });
     registry.addProcedure("KNTQ0107_8", [](db::ProcedureContext& ctx) {
         const auto a = [&](int n) { return QString::fromStdString(ctx.arg(std::size_t(n - 1))); };

@@ -214,6 +214,17 @@ ConditionRow fnConditionRow(QWidget* parent, QBoxLayout* into)
     return r;
 }
 
+PeriodEnd fnPeriodEnd(QWidget* parent, QBoxLayout* row)
+{
+    PeriodEnd e{fnPanelLabel(parent, "~"), new dDate(parent)};
+    e.label->setObjectName(QStringLiteral("Lbl_Term"));
+    e.date->setObjectName(QStringLiteral("DATNOWDate2"));
+    e.date->setDateSize(11);
+    row->insertWidget(2, e.label);
+    row->insertWidget(3, e.date);
+    return e;
+}
+
 OptionBand fnOptionBand(QWidget* parent, QBoxLayout* into, bool panels)
 {
     OptionBand b{};
@@ -292,7 +303,7 @@ void sbReportDayMode(dDate& date)
     if (!end.isEmpty()) date.setText(end);
 }
 
-bool fnCheckReportDate(dDate& date)
+bool fnCheckReportDate(dDate& date, bool month)
 {
     const QString d = date.Text().trimmed();
     if (d.isEmpty()) {
@@ -300,7 +311,7 @@ bool fnCheckReportDate(dDate& date)
         return false;
     }
     // a month or 2024/13/45 would run the reports on no real day
-    if (!data::fnIsStrictDate(d)) {
+    if (!data::fnIsStrictDate(month ? d + QStringLiteral("/01") : d)) {
         warn(kDateWrong, QStringLiteral("조회일자 오류"));
         return false;
     }

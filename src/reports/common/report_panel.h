@@ -100,6 +100,13 @@ struct ConditionRow {
     CheckBox *all, *representative;
 };
 ConditionRow fnConditionRow(QWidget* parent, QBoxLayout* into);
+// The period's end beside the date of that row, for the panels that offer "기간별": the "~" label
+// `Lbl_Term` and the date box `DATNOWDate2` (both day boxes), put after the date in `row`.
+struct PeriodEnd {
+    lTitle* label;
+    dDate* date;
+};
+PeriodEnd fnPeriodEnd(QWidget* parent, QBoxLayout* row);
 
 // The option band below it, `SSPanel7`: period (only "일별" can be chosen), work kind, progress and
 // scope, each group in a 3D panel of its own when `panels` is set. A panel adds its own controls
@@ -151,8 +158,9 @@ std::optional<int> fnNeedleCount(const QString& text, bool nonNumberZero = false
 void sbReportDayMode(dDate& date);
 
 // The report date of a button: a real calendar day "YYYY/MM/DD". A month, 2024/13/45 or nothing
-// is refused with the date message (shown; the caller returns without a report).
-bool fnCheckReportDate(dDate& date);
+// is refused with the date message (shown; the caller returns without a report). With `month` the
+// box holds a month "YYYY/MM", whose first day must be real.
+bool fnCheckReportDate(dDate& date, bool month = false);
 
 // "기준일 : YYYY년 MM월 DD" followed by `dayEnd`.
 QString fnReportDateText(const QString& date, const QString& dayEnd);

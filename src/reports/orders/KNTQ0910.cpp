@@ -60,14 +60,9 @@ KNTQ0910::KNTQ0910()
     // (1) the top row and the option strip, in the order Tab goes
     const reports::OptionBand band = fnConditionBands(bands, false);
     DATNOWDate->setDateSize(11); // a day, or the first day of the period
-    auto* top = static_cast<QHBoxLayout*>(bands->itemAt(0)->layout());
-    Lbl_Term = reports::fnPanelLabel(xPanel1, "~");
-    Lbl_Term->setObjectName(QStringLiteral("Lbl_Term"));
-    DATNOWDate2 = new dDate(xPanel1);
-    DATNOWDate2->setObjectName(QStringLiteral("DATNOWDate2"));
-    DATNOWDate2->setDateSize(11);
-    top->insertWidget(2, Lbl_Term);
-    top->insertWidget(3, DATNOWDate2);
+    const reports::PeriodEnd end = reports::fnPeriodEnd(xPanel1, static_cast<QHBoxLayout*>(bands->itemAt(0)->layout()));
+    Lbl_Term = end.label;
+    DATNOWDate2 = end.date;
     setTabOrder(DATNOWDate, DATNOWDate2);
     setTabOrder(DATNOWDate2, txtCust_NAME);
     Opt_Term->setEnabled(true); // "월별" stays shown disabled
@@ -278,6 +273,7 @@ KNTQ0910::KNTQ0910()
     KNTQ0206->Click = [this] {
         if (const auto r = fnPreOrderRequest()) fnReport_Preview(*r, 0); // the viewer's own zoom
     };
+    sbReportButtons_Wire();
 }
 
 // ---- opening, defaults, reset ----

@@ -76,6 +76,15 @@ public:
 
     // The request of `KNTQ0206` once its checks pass; nullopt when one refused (its box shown).
     std::optional<ReportRequest> fnPreOrderRequest();
+    // The requests of the weekly item, order notice, sample work order and style reports
+    // (kntq0910_buttons.cpp), each once its checks pass; nullopt when one refused (its box shown,
+    // nothing fetched). `need`: the colour yarn need, else the combination orders.
+    std::optional<ReportRequest> fnWeekRequest();
+    std::optional<ReportRequest> fnOrderNoticeRequest();
+    std::optional<ReportRequest> fnSampleOrderRequest();
+    std::optional<ReportRequest> fnStyleReportRequest(bool need);
+    // "TITLE_SUB" of the weekly report: the fabric group alone, else the class and subclass names.
+    QString fnWeekTitleSub() const;
 
     void sbCustomer_Find();
     void sbCustomer_Enter();
@@ -106,6 +115,7 @@ public:
 
 private:
     void sbForm_ComboInit();
+    void sbReportButtons_Wire();
     void sbPeriod_Click();
     void sbGubunList_Click();
     void sbWeek_Click(int index);

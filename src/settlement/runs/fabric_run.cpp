@@ -537,7 +537,7 @@ std::optional<data::SettlementPeriod> periodOf(db::DbSession& db, const QString&
 class PeriodReads {
 public:
     PeriodReads(db::DbSession& db, const QString& month, const data::SettlementPeriod& period, const QStringList& customers,
-                const std::optional<Decimal>& vat, const QString& vatError)
+                const std::optional<Decimal>& vat, const QString& vatError, bool withWriteOffs = true)
         : vat_(vat), vatError_(vatError)
     {
         QString error;
@@ -558,6 +558,7 @@ public:
         std::set<QString> keys;
         for (const QString& c : customers) keys.insert(fnCustomerKey(c));
         for (const InputStatement& s : inputStatements()) {
+            if (s.input == Input::WrittenOff && !withWriteOffs) continue;
             // The lot lines and the styles' terms are read without naming the customers: the
             // period's lines are found by date and the terms by style, and on a server a list of
             // customers would be compared with every row under the case-blind collation, which
@@ -650,7 +651,12 @@ std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString
     return formMonth(m, po.trimmed(), customerReads(db, m, c, *period), error);
 }
 
-std::vector<FormedMonth> fnComputeFabricMonths(db::DbSession& db, const QString& month, const QStringList& customers)
+namespace {
+
+// The months of `customers` as fnComputeFabricMonths forms them, each over the days of its period
+// up to `upTo` (before its end: the moves dated in the days left, the month's write-off loss lines,
+// booked as the month closes and on no day, left out; after it: the moves of the days after too).
+std::vector<FormedMonth> formMonths(db::DbSession& db, const QString& month, const QStringList& customers, const std::optional<QDate>& upTo)
 {
     const QString m = month.trimmed();
     std::vector<FormedMonth> out(std::size_t(customers.size()));
@@ -672,15 +678,30 @@ std::vector<FormedMonth> fnComputeFabricMonths(db::DbSession& db, const QString&
         data::SettlementPeriod period;
         period.from = bounds.first;
         period.to = bounds.second;
+        const bool whole = !upTo || *upTo >= period.to;
+        if (upTo) period.to = *upTo; // cut short, or carried on past its end
+
         QStringList who;
         for (qsizetype i : members) who << customers[i].trimmed();
-        const PeriodReads reads(db, m, period, who, vat, vatError);
+        const PeriodReads reads(db, m, period, who, vat, vatError, whole);
         for (qsizetype i : members) {
             FormedMonth& f = out[std::size_t(i)];
             f.figures = formMonth(m, QString(), reads.of(customers[i].trimmed()), &f.error);
         }
     }
     return out;
+}
+
+} // namespace
+
+std::vector<FormedMonth> fnComputeFabricMonths(db::DbSession& db, const QString& month, const QStringList& customers)
+{
+    return formMonths(db, month, customers, std::nullopt);
+}
+
+std::vector<FormedMonth> fnComputeFabricMonthsUpTo(db::DbSession& db, const QString& month, const QStringList& customers, const QDate& upTo)
+{
+    return formMonths(db, month, customers, upTo);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // The fabric settlement of a customer's month (MAGAM_FAB_NEW) and its yarn ledger
 // (MAGAM_FAB_NEW_1), built in the caller's transaction. The figures are formed first, apart from
 // the writing, so that the checks can hold a closed month against a fresh run.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -62,6 +63,12 @@ struct FormedMonth {
     QString error;
 };
 std::vector<FormedMonth> fnComputeFabricMonths(db::DbSession& db, const QString& month, const QStringList& customers);
+// The same over the days of each customer's period from its first up to `upTo`: the moves dated in
+// those days, and the month's write-off loss lines, which carry no day, only when `upTo` is on or
+// after the period's last day (a day after it carries the period on over the days after, for a
+// month after it not settled yet). A day before the period's first leaves the carried balance alone.
+std::vector<FormedMonth> fnComputeFabricMonthsUpTo(db::DbSession& db, const QString& month, const QStringList& customers,
+                                                   const QDate& upTo);
 
 // The run's own rows of a ledger of month and owner (one style when `po` is not empty) replaced by
 // `rows`, the kept columns of a row carried over from the row of its key.

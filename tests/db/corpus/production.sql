@@ -1,5 +1,5 @@
--- The grouped statements of the production and receipt queries: the day production fully joined
--- to its day orders, levels joined under their own names, text joined by + with CONVERT, a rate
+-- The grouped statements of the production and receipt queries: the day production of the period
+-- fully joined to its day orders, levels joined under their own names, text joined by + with CONVERT, a rate
 -- that never divides by zero, and a re-run narrowed by chosen values.
 --- fixture
 CREATE TABLE TSL15 (CODE VARCHAR(4) NOT NULL PRIMARY KEY, SNAME NVARCHAR(30))
@@ -33,7 +33,7 @@ INSERT INTO MK_PROD_IPHA VALUES ('2026/06/05', '0002', 'P1', 1, 'K1', 'L1', 10, 
 
 --- statement: production by customer, target weight and month of one customer; the zero-kilogram group's rate 0
  SELECT A0.SNAME, CONVERT(VARCHAR(10), U418.M2_WEIGHT) + '(' + G.CLASS_NAME + ')' AS M2_WEIGHT, LEFT(A.JOB_DATE, 7) AS YYYYMM, '', '', '', 
- ISNULL(sum(Y.ORDER_KG), 0), ISNULL(SUM(A.ROLL_CNT), 0), ISNULL(SUM(A.WEIGHT), 0), ISNULL(SUM(A.BAD_KG), 0), ISNULL(SUM(A.BAD_KG) * 100.0 / NULLIF(SUM(A.WEIGHT), 0), 0) AS BAD_RATE  from (select sum(roll_cnt) as roll_cnt, sum(weight) as weight, sum(bad_kg) as bad_kg          , job_date, mach_code, ord_serl, day_gubun       From MK_DAYMAKE_MAIN      group by job_date, mach_code, ord_serl, day_gubun ) A  FULL OUTER JOIN MK_DAY_ORDER Y ON A.JOB_DATE = Y.ORDER_DATE AND A.MACH_CODE = Y.MACH_CODE 
+ ISNULL(sum(Y.ORDER_KG), 0), ISNULL(SUM(A.ROLL_CNT), 0), ISNULL(SUM(A.WEIGHT), 0), ISNULL(SUM(A.BAD_KG), 0), ISNULL(SUM(A.BAD_KG) * 100.0 / NULLIF(SUM(A.WEIGHT), 0), 0) AS BAD_RATE  from (select sum(roll_cnt) as roll_cnt, sum(weight) as weight, sum(bad_kg) as bad_kg          , job_date, mach_code, ord_serl, day_gubun       From MK_DAYMAKE_MAIN     where job_date BETWEEN ? AND ?      group by job_date, mach_code, ord_serl, day_gubun ) A  FULL OUTER JOIN MK_DAY_ORDER Y ON A.JOB_DATE = Y.ORDER_DATE AND A.MACH_CODE = Y.MACH_CODE 
  AND A.ORD_SERL = Y.ORD_SERL AND A.DAY_GUBUN = Y.DAY_GUBUN 
  LEFT OUTER JOIN MK_JSTYLE Z ON Y.COM_CODE = Z.COM_CODE AND Y.PO_NO = Z.PO_NO  LEFT OUTER JOIN TSL15 AS A0 ON Y.COM_CODE = A0.CODE 
  LEFT OUTER JOIN MK_WORKSHEET AS U418 ON Y.PO_NO = U418.PO_NO  AND Y.COM_CODE = U418.COM_CODE  AND Y.WS_SERL = U418.WS_SERL 
@@ -43,13 +43,13 @@ WHERE ( A.JOB_DATE BETWEEN ? AND ? OR Y.ORDER_DATE BETWEEN ? AND ? )
  AND Z.STYLE_NO <> '샘플'
  GROUP BY A0.SNAME, CONVERT(VARCHAR(10), U418.M2_WEIGHT) + '(' + G.CLASS_NAME + ')', LEFT(A.JOB_DATE, 7)
  ORDER BY A0.SNAME, CONVERT(VARCHAR(10), U418.M2_WEIGHT) + '(' + G.CLASS_NAME + ')', LEFT(A.JOB_DATE, 7)
---- params: '2026/06/01', '2026/06/30', '2026/06/01', '2026/06/30', '0002'
+--- params: '2026/06/01', '2026/06/30', '2026/06/01', '2026/06/30', '2026/06/01', '2026/06/30', '0002'
 --- rows
 AAA|180(A/W 워싱)|NULL||||50|0|0|0|0
 AAA|180(A/W 워싱)|2026/06||||1000|15|1000|12.5|1.25
 --- statement: the same narrowed by a chosen customer with a quote and a month, without a scope
  SELECT A0.SNAME, LEFT(A.JOB_DATE, 7) AS YYYYMM, '', '', '', '', 
- ISNULL(sum(Y.ORDER_KG), 0), ISNULL(SUM(A.ROLL_CNT), 0), ISNULL(SUM(A.WEIGHT), 0), ISNULL(SUM(A.BAD_KG), 0), ISNULL(SUM(A.BAD_KG) * 100.0 / NULLIF(SUM(A.WEIGHT), 0), 0) AS BAD_RATE  from (select sum(roll_cnt) as roll_cnt, sum(weight) as weight, sum(bad_kg) as bad_kg          , job_date, mach_code, ord_serl, day_gubun       From MK_DAYMAKE_MAIN      group by job_date, mach_code, ord_serl, day_gubun ) A  FULL OUTER JOIN MK_DAY_ORDER Y ON A.JOB_DATE = Y.ORDER_DATE AND A.MACH_CODE = Y.MACH_CODE 
+ ISNULL(sum(Y.ORDER_KG), 0), ISNULL(SUM(A.ROLL_CNT), 0), ISNULL(SUM(A.WEIGHT), 0), ISNULL(SUM(A.BAD_KG), 0), ISNULL(SUM(A.BAD_KG) * 100.0 / NULLIF(SUM(A.WEIGHT), 0), 0) AS BAD_RATE  from (select sum(roll_cnt) as roll_cnt, sum(weight) as weight, sum(bad_kg) as bad_kg          , job_date, mach_code, ord_serl, day_gubun       From MK_DAYMAKE_MAIN     where job_date BETWEEN ? AND ?      group by job_date, mach_code, ord_serl, day_gubun ) A  FULL OUTER JOIN MK_DAY_ORDER Y ON A.JOB_DATE = Y.ORDER_DATE AND A.MACH_CODE = Y.MACH_CODE 
  AND A.ORD_SERL = Y.ORD_SERL AND A.DAY_GUBUN = Y.DAY_GUBUN 
  LEFT OUTER JOIN MK_JSTYLE Z ON Y.COM_CODE = Z.COM_CODE AND Y.PO_NO = Z.PO_NO  LEFT OUTER JOIN TSL15 AS A0 ON Y.COM_CODE = A0.CODE
 WHERE ( A.JOB_DATE BETWEEN ? AND ? OR Y.ORDER_DATE BETWEEN ? AND ? )
@@ -57,7 +57,7 @@ WHERE ( A.JOB_DATE BETWEEN ? AND ? OR Y.ORDER_DATE BETWEEN ? AND ? )
  AND LEFT(A.JOB_DATE, 7) = ?
  GROUP BY A0.SNAME, LEFT(A.JOB_DATE, 7)
  ORDER BY A0.SNAME, LEFT(A.JOB_DATE, 7)
---- params: '2026/06/01', '2026/06/30', '2026/06/01', '2026/06/30', 'O''NEIL', '2026/06'
+--- params: '2026/06/01', '2026/06/30', '2026/06/01', '2026/06/30', '2026/06/01', '2026/06/30', 'O''NEIL', '2026/06'
 --- rows
 O'NEIL|2026/06|||||100|2|80|0|0
 --- statement: receipts by knitter and month, both kinds of work

@@ -124,6 +124,26 @@ TEST_F(Receivables, EachBilledItemAsOfTheDate)
               QStringList({"0001|ST-100|2008/01|1|2008/02/10|0|3|1000000|0|0|1000000"}));
 }
 
+TEST_F(Receivables, TheVatApartGivesTheAmountsWithoutItAndTheVatAlone)
+{
+    // every item kind of the fixture: fees with deposits and claims, an advance, transport fees, stock money
+    const auto args = [](const char* vat) {
+        return QStringLiteral("'2008/04/30', '', '', '', '', '', '', '', '', '', '', '1', '6', '%1', '1'").arg(QLatin1String(vat));
+    };
+    const QList<int> figures = {0, 9, 12, 13, 19, 20, 21, 22};
+    const QStringList apart = call(args("2"), {0, 9, 12, 13, 19, 20, 21, 22, 27, 28, 29, 30});
+    const QStringList without = call(args("0"), figures), with = call(args("1"), figures);
+    ASSERT_EQ(apart.size(), without.size());
+    ASSERT_EQ(apart.size(), with.size());
+    for (int i = 0; i < apart.size(); ++i) {
+        const QStringList a = apart[i].split('|');
+        EXPECT_EQ(a.mid(0, 8).join('|'), without[i]);
+        QStringList summed = a.mid(0, 4);
+        for (int c = 4; c < 8; ++c) summed << QString::number(a[c].toLongLong() + a[c + 4].toLongLong());
+        EXPECT_EQ(summed.join('|'), with[i]);
+    }
+}
+
 TEST_F(Receivables, LevelsSumTheItemsAndClassesKeepTheirOutstandingOnes)
 {
     struct Case {

@@ -2,7 +2,7 @@
 // classification boxes before anything is queried, the fill, the header sort's one direction for
 // all columns, the sales columns by the user's team (hidden and empty for the others, also after a
 // new query), and the double-click into the production requirement log on the row's names and the
-// codes they stand for.
+// codes they stand for; the yarn kind's text tip.
 #include "app/globals.h"
 #include "data/dates.h"
 #include "app/screen_registry.h"
@@ -155,6 +155,36 @@ TEST_F(KnittingScreen, FillSortAndTheSalesColumnsByTeam)
     }
     team("2");
     EXPECT_FALSE(hidden(27));
+}
+
+TEST_F(KnittingScreen, TheYarnKindsTextTip)
+{
+    team("301");
+    jersey();
+    ASSERT_EQ(s->SSNav.SS->MaxRows(), 4);
+    fpSpread& g = *s->SSNav.SS;
+    EXPECT_EQ(g.TextTipDelay(), 0);
+    const struct {
+        int col;
+        bool cutOff;
+        bool shown;
+        int width;
+        const char* text;
+    } cases[] = {
+        {4, false, true, 3000, "CM30/SP"}, // the yarn kind: always, wrapped to 3000 twips
+        {4, true, true, 3000, "CM30/SP"},
+        {5, false, false, 0, "BODY"}, // the others as the grid offers them
+        {5, true, true, 0, "BODY"},
+        {25, true, true, 0, ""}, // a sales cell this team does not see holds nothing to hand out
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        const fpSpread::TextTipArgs tip = g.fnTextTipFor(c.col, 1, g.GetText(c.col, 1), c.cutOff);
+        EXPECT_EQ(tip.showTip, c.shown);
+        EXPECT_EQ(tip.tipWidth, c.width);
+        EXPECT_EQ(tip.tipText, c.text);
+    }
+    EXPECT_EQ(g.TextTipDelay(), 200);
 }
 
 TEST_F(KnittingScreen, DoubleClickOpensTheLogOnTheRow)

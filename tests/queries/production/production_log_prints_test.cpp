@@ -2,7 +2,7 @@
 // its report (the conditions by position, not the row; a blank needle count 0; one that is no
 // 16-bit whole number refused before anything is read), the work order of a row's style at 200,
 // a double-click by column and row kind, the drill-down into the yarn-input requirement log on
-// the row's worksheet, and the log's pages on the day (a golden page description) with its grand
+// the row's worksheet, the yarn-input notice of a row's combination and knitter, and the log's pages on the day (a golden page description) with its grand
 // total equal to the screen's.
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,7 @@
 
 #include "app/globals.h"
 #include "app/printing/report_call.h"
+#include "app/printing/report_run.h"
 #include "app/printing/report_view.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
@@ -26,6 +27,7 @@
 #include "queries/production/production_log_fixture.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "report/report.h"
+#include "report/report_viewer.h"
 
 namespace production_log_prints_test {
 
@@ -52,7 +54,7 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         const QString web = tmp.filePath("web/SORPT_VIET");
         QDir().mkpath(web);
-        for (const char* id : {"KNTQ0107_5", "KNTQ0107_10", "KNTQ0111"})
+        for (const char* id : {"KNTQ0107_5", "KNTQ0107_10", "KNTQ0111", "KNTQ0107_3", "KNTQ0107_11"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(KNT_SOURCE_DIR "/reports/") + id + ".RPT", web + "/" + id + ".RPT")) << id;
         platform::RegistryWriter writer(tmp.filePath("registry.ini"));
         writer.setValue("REG_APPLOC", tmp.filePath("app"));
@@ -161,6 +163,61 @@ TEST_F(ProductionLogPrints, ADoubleClickActsByColumnAndRowKind)
     EXPECT_EQ(fnScreenInstance("KNTQ0107_3"), nullptr);
 }
 
+TEST_F(ProductionLogPrints, TheCombinationColumnsPrintTheKnittersYarnInputNotice)
+{
+    auto* s = queried();
+    ASSERT_NE(s, nullptr);
+    fpSpread& g = *s->SSNav.SS;
+    // COLLAR's two knitters: the mill's block, then the subcontractor's
+    int mill = 0, subcon = 0;
+    for (int r = 1; r <= g.MaxRows(); ++r) {
+        if (g.GetText(8, r).trimmed() != "COLLAR") continue;
+        (g.GetText(31, r).trimmed() == "S01" ? subcon : mill) = r;
+    }
+    ASSERT_TRUE(mill && subcon);
+    const struct {
+        int row;
+        const char* day;
+        const char* heading;
+        const char* knitter;
+    } cases[] = {{mill, "2031/03/14", "2031년 03월 14일 금요일", "0001"}, {subcon, "2024/03/05", "2024년 03월 05일 화요일", "S01"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.knitter);
+        s->NOWDate->setText(c.day);
+        const auto r = s->fnYarnInputRequest(c.row);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->reportId, "KNTQ0107_3");
+        EXPECT_EQ(formulasOf(*r), QString("TODAY='기준일자 : ") + c.heading + "' USER_NAME='보 고 자 : " + gsUserName
+                                      + "' STYLE='ST-A' WS_NAME='JERSEY'");
+        // PO, customer, combination and worksheet serial as whole numbers, knitter
+        EXPECT_EQ(valuesOf(*r), (QStringList{"1:P1", "2:0002", "3:2", "4:1", QString("5:") + c.knitter}));
+        EXPECT_EQ(app::fnReportRequestUndeclared(s->Name(), *r).toStdString(), "");
+    }
+    // the notice's order is the row's: the knitter's own kilograms of the day
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES "
+                     "('P1', '0002', 1, 2, '10001', 100)"));
+    s->NOWDate->setText("2031/03/14");
+    for (int row : {mill, subcon}) {
+        auto report = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTQ0107_3.RPT"));
+        fnReport_Fill(*report, *s->fnYarnInputRequest(row));
+        report->refresh(gobjConnHolder->Connection());
+        ASSERT_EQ(report->data().rows.size(), 1u) << row;
+        EXPECT_EQ(report::valueText(report->evaluate("max({ORDER_KG})", report::PrintContext())).toDouble(),
+                  g.GetText(9, row).remove(',').toDouble())
+            << row;
+    }
+    // columns 6 to 14 print it at the viewer's own zoom; 15 and on nothing
+    s->NOWDate->setText("2031/03/14");
+    const int ownZoom = report::ReportViewer().zoomLevel();
+    for (int col : {6, 7, 14}) {
+        int zoom = -1;
+        EXPECT_EQ(shownReport([&] { s->SS_DblClick(col, subcon); }, true, &zoom), "KNTQ0107_3") << col;
+        EXPECT_EQ(zoom, ownZoom) << col;
+    }
+    EXPECT_EQ(shownReport([&] { s->SS_DblClick(15, subcon); }, false), "");
+    EXPECT_EQ(count("MK_PRT_USE", "PGM_ID = 'KNTQ0107_3'"), 3);
+}
+
 TEST_F(ProductionLogPrints, TheFabricNameOpensTheYarnInputLog)
 {
     auto* s = queried();
@@ -218,6 +275,14 @@ class ProductionLogPrintRefused : public ProductionLogPrints {
 protected:
     // The refusal's box is this test's point.
     void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
+    // The error boxes shown since the `before`th that name `text`.
+    int told(std::size_t before, const QString& text) const
+    {
+        int n = 0;
+        for (auto i = before; i < dialogs.shown().size(); ++i)
+            if (dialogs.shown()[i].title == gsMsgTitle() && dialogs.shown()[i].text.contains(text)) ++n;
+        return n;
+    }
 };
 
 TEST_F(ProductionLogPrintRefused, ANeedleCountBeyondTheReportsNumberIsRefusedBeforeAnythingIsRead)
@@ -230,11 +295,25 @@ TEST_F(ProductionLogPrintRefused, ANeedleCountBeyondTheReportsNumberIsRefusedBef
     const auto before = dialogs.shown().size();
     EXPECT_FALSE(s->fnLogPrintRequest().has_value());
     EXPECT_EQ(shownReport([&] { s->Data_Print(); }, false), "");
-    int told = 0;
-    for (auto i = before; i < dialogs.shown().size(); ++i)
-        if (dialogs.shown()[i].title == gsMsgTitle() && dialogs.shown()[i].text.contains("40")) ++told;
-    EXPECT_EQ(told, 2);
+    EXPECT_EQ(told(before, "40"), 2);
     // nothing fetched nor logged
+    EXPECT_EQ(count("MK_PRT_USE"), 0);
+    EXPECT_FALSE(gobjReport);
+}
+
+TEST_F(ProductionLogPrintRefused, ACombinationCellThatIsNoNumberIsRefusedBeforeAnythingIsRead)
+{
+    auto* s = queried();
+    ASSERT_NE(s, nullptr);
+    fpSpread& g = *s->SSNav.SS;
+    const int data = rowOf(g, 8, "COLLAR");
+    ASSERT_TRUE(data);
+    g.SetText(7, data, "2x");
+    gobjReport.reset();
+    const auto before = dialogs.shown().size();
+    EXPECT_FALSE(s->fnYarnInputRequest(data).has_value());
+    EXPECT_EQ(shownReport([&] { s->SS_DblClick(8, data); }, false), "");
+    EXPECT_EQ(told(before, "2x"), 2);
     EXPECT_EQ(count("MK_PRT_USE"), 0);
     EXPECT_FALSE(gobjReport);
 }

@@ -322,10 +322,11 @@ TEST_F(NavFrame, TheStripsButtonsBeforeAQueryOnlyFocusTheGrid)
 
 class NavFrameFailing : public NavFrame {
 protected:
-    // The failure's box is this test's point.
+    // The failure's box is this test's point; the real procedures go back as after any other test.
     void TearDown() override
     {
         sbCleanUp();
+        queries::registerRequirementLogProcedures(db::Registry::instance());
         EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
     }
 };

@@ -100,6 +100,9 @@ TEST_F(DayLogs, TheReceiptLogAsPrintedTakesTheReportsPositions)
     QStringList v{D};
     EXPECT_TRUE(printedReceiptLog(v).value(0).startsWith("BBB|")) << printedReceiptLog(v).join("\n").toStdString();
     v << "" << "" << "" << "" << "" << "" << "1";
+    // per customer under their sales team (the team option empty): by the team first as well
+    EXPECT_TRUE(printedReceiptLog(v).value(0).startsWith("BBB|"));
+    v << "1";
     EXPECT_TRUE(printedReceiptLog(v).value(0).startsWith("AAA|"));
 }
 
@@ -150,11 +153,20 @@ TEST_F(DayLogs, TheFourReportsPages)
         const char* id;
         QStringList values;
         QList<std::pair<QString, QString>> formulas;
+        const char* form = ""; // the golden page's suffix where one report is drawn in several forms
     } cases[] = {
         {"KNTQ0107_10",
          {D, "", "", "", "", "", "", "", "1", "", "", "", "", "", "", "0"},
          {{"USER", "김 대리"}, {"STYLE", ""}}},
+        // the order switch empty: per sales team instead of per customer
         {"KNTQ0107_9", {D, "", "", "", "", "", "", "", "1", "", "", "", "", "", "", ""}, {{"USER", "김 대리"}, {"STYLE", "ST-A"}}},
+        // as the materials report panel sends them: per sales team, no colour, the worksheet a number
+        {"KNTQ0107_10",
+         {D, "", "", "", "", "", "", "", "", "1", "", "", "", "", "", "0"},
+         {{"USER", "김 대리"}, {"STYLE", ""}},
+         "_TEAM"},
+        // per customer, without the contact and melange
+        {"KNTQ0107_9", {D, "", "", "", "", "", "", "1", "1", "", "", "", "", "", "", ""}, {{"USER", "김 대리"}, {"STYLE", ""}}, "_CUSTOMER"},
         {"KNTQ0107_11",
          {"P1", "0002", "1", "1", "1"},
          {{"TODAY", "기준일자 : 2031년 03월 14일 금요일"}, {"USER_NAME", "보 고 자 : 김 대리"}, {"STYLE", "ST-A"}}},
@@ -166,7 +178,7 @@ TEST_F(DayLogs, TheFourReportsPages)
         SCOPED_TRACE(c.id);
         QList<std::pair<QString, QString>> texts;
         for (const auto& [name, value] : c.formulas) texts.append({name, report::textConstant(value)});
-        financetest::fnRenderGolden(c.id, c.values, texts, QStringLiteral("tests/queries/yarn/golden/") + c.id);
+        financetest::fnRenderGolden(c.id, c.values, texts, QStringLiteral("tests/queries/yarn/golden/") + c.id + QLatin1String(c.form));
     }
 }
 

@@ -110,6 +110,9 @@ TEST_F(DayLogs, IssueLogOrderAndDays)
     ASSERT_EQ(rows.size(), 7);
     EXPECT_TRUE(rows[0].startsWith("BBB|")) << rows[0].toStdString();
     v[8] = "1";
+    // per customer under their sales team (the team option empty): by the team first as well
+    EXPECT_TRUE(issueLog(v)[0].startsWith("BBB|"));
+    v << "1";
     EXPECT_TRUE(issueLog(v)[0].startsWith("AAA|"));
 
     // The day before ST-C ended it is open and shows; on 2031/03/21 JERSEY counts its second round

@@ -11,6 +11,7 @@
 #include "app/globals.h"
 #include "app/printing/report_call.h"
 #include "platform/registry.h"
+#include "report/report.h"
 #include "platform/scoped_env.h"
 #include "platform/settings.h"
 

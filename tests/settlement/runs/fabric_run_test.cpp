@@ -11,6 +11,7 @@
 #include "settlement/closing/month_closing.h"
 #include "settlement/runs/fabric_run.h"
 #include "settlement/runs/style_set.h"
+#include "settlement/runs/yarn_days.h"
 #include "yarn/day_figures.h"
 
 namespace {
@@ -253,6 +254,116 @@ TEST_F(FabricRun, TheYarnLedgerIsTheDayFigureOverItsPeriod)
                 .toDouble();
         EXPECT_DOUBLE_EQ(ledger, c.kg) << c.po;
         EXPECT_DOUBLE_EQ(toDate(c.po, "2024/03/25") - toDate(c.po, "2024/02/25"), c.kg) << c.po;
+    }
+}
+
+// The ledger of any days of a month by the month run's rule: its days add up to the month, the
+// last day's balance is the stored month-end, and each period's balance is its carried balance
+// less what left. March's moves (yarnMoves) with P1 shipped 250.35 kg on 03/05 and 149.90 kg on
+// 03/20 and a write-off of 4.15 kg, which carries no day and so falls on the month's last.
+TEST_F(FabricRun, TheYarnLedgerOfAnyDaysOfTheMonth)
+{
+    yarnMoves();
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, CONSUME_KG, LOSS_KG) "
+                     "VALUES ('2024/03', 'P1', '0001', 0, 0, 'Y1', 0, 4.15)"));
+    ASSERT_TRUE(yarnRun("2024/03"));
+    ship("2024/04/10", 3, "100.00"); // April, not settled: 60 kg of Y1, 40 kg of Y2, 1.80 kg lost
+    const auto day = [](const char* text) { return QDate::fromString(QLatin1String(text), QStringLiteral("yyyy/MM/dd")); };
+    // carried | received returned short used use-loss write-off samples slips | balance, per yarn
+    const auto ledger = [&](const char* from, const char* to, QString* error) {
+        QStringList out;
+        db::DbSession s(gobjConnHolder->Connection());
+        const std::optional<std::vector<settlement::YarnDays>> rows =
+            settlement::fnYarnLedgerOfDays(s, day(from), day(to), {QStringLiteral("0001")}, error);
+        if (!rows) return out;
+        for (const settlement::YarnDays& d : *rows) {
+            QStringList f{d.po + ' ' + d.yarn};
+            for (const data::Decimal& v : {d.carried, d.received, d.returned, d.shortfall, d.used, d.useLoss, d.writtenOff, d.samples,
+                                           d.processed, d.balance})
+                f << v.text(2);
+            out << f.join('|');
+            const data::Decimal left = d.carried + d.received - d.returned - d.shortfall - d.used - d.useLoss - d.writtenOff - d.samples
+                - d.processed;
+            EXPECT_EQ(left.text(2), d.balance.text(2)) << from << " " << to << " " << d.yarn.toStdString();
+        }
+        return out;
+    };
+    const struct {
+        const char* what;
+        const char* from;
+        const char* to;
+        QStringList rows;
+    } cases[] = {
+        {"the whole month",
+         "2024/03/01",
+         "2024/03/31",
+         {"P1 Y1|0.00|500.00|20.00|3.50|240.15|7.20|4.15|5.00|10.00|210.00",
+          "P1 Y2|0.00|0.00|0.00|0.00|160.10|0.00|0.00|0.00|0.00|-160.10"}},
+        {"to 03/09: 250.35 x 60 % = 150.21 used, 3 % of it lost",
+         "2024/03/01",
+         "2024/03/09",
+         {"P1 Y1|0.00|500.00|0.00|3.50|150.21|4.51|0.00|0.00|0.00|341.78", "P1 Y2|0.00|0.00|0.00|0.00|100.14|0.00|0.00|0.00|0.00|-100.14"}},
+        {"03/10 to 03/20: the return, the samples' invoice, the rest of the month's use to then (240.15 - 150.21)",
+         "2024/03/10",
+         "2024/03/20",
+         {"P1 Y1|341.78|0.00|20.00|0.00|89.94|2.69|0.00|5.00|0.00|224.15",
+          "P1 Y2|-100.14|0.00|0.00|0.00|59.96|0.00|0.00|0.00|0.00|-160.10"}},
+        {"days without a move carry the balance",
+         "2024/03/26",
+         "2024/03/30",
+         {"P1 Y1|214.15|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|214.15",
+          "P1 Y2|-160.10|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|-160.10"}},
+        {"the last day takes the write-off and ends at the stored month-end",
+         "2024/03/31",
+         "2024/03/31",
+         {"P1 Y1|214.15|0.00|0.00|0.00|0.00|0.00|4.15|0.00|0.00|210.00",
+          "P1 Y2|-160.10|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|-160.10"}},
+        {"April's first day starts from March's stored month-end",
+         "2024/04/01",
+         "2024/04/01",
+         {"P1 Y1|210.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|210.00",
+          "P1 Y2|-160.10|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|-160.10"}},
+        {"April not settled yet: May's first day carries March's month-end on through April's 100 kg",
+         "2024/05/01",
+         "2024/05/01",
+         {"P1 Y1|148.20|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|148.20",
+          "P1 Y2|-200.10|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|-200.10"}},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_EQ(ledger(c.from, c.to, &error), c.rows) << c.what << " " << error.toStdString();
+        EXPECT_TRUE(error.isEmpty()) << c.what << " " << error.toStdString();
+    }
+
+    // the whole month is the stored month, column by column (the stored loss is the use's and the
+    // write-off's together, returns and shortfall stored as leaving)
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        QString error;
+        const auto month = settlement::fnYarnLedgerOfDays(s, day("2024/03/01"), day("2024/03/31"), {QStringLiteral("0001")}, &error);
+        ASSERT_TRUE(month) << error.toStdString();
+        QStringList formed;
+        for (const settlement::YarnDays& d : *month)
+            formed << QStringList{d.po, d.yarn, d.carried.text(2), d.received.text(2), (-d.returned).text(2), (-d.shortfall).text(2),
+                                  d.used.text(2), (d.useLoss + d.writtenOff).text(2), d.samples.text(2), d.processed.text(2),
+                                  d.balance.text(2)}
+                          .join('|');
+        QStringList stored;
+        for (const QString& row : rows("SELECT PO_NO, YARN_CODE, JUNWOL_KG, IPGO_KG, BANSONG_KG, MIDAL_KG, CHULGO_KG, LOSS_KG, SAMPLE_KG, "
+                                       "DONEOFF_KG, WOLMAL_KG FROM MK_MONTH_YARN WHERE YYYYMM = '2024/03' ORDER BY PO_NO, YARN_CODE")) {
+            QStringList f = row.split('|');
+            for (int i = 0; i < f.size(); ++i)
+                f[i] = i < 2 ? f[i].trimmed() : data::Decimal::parse(f[i]).value_or(data::Decimal(-1)).text(2);
+            stored << f.join('|');
+        }
+        EXPECT_EQ(formed, stored);
+    }
+
+    // days across two settlement months, or backwards, are refused
+    for (const auto& [from, to] : {std::pair{"2024/03/25", "2024/04/02"}, std::pair{"2024/03/10", "2024/03/09"}}) {
+        QString error;
+        EXPECT_EQ(ledger(from, to, &error), QStringList()) << from;
+        EXPECT_FALSE(error.isEmpty()) << from;
     }
 }
 

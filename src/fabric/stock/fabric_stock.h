@@ -1,0 +1,24 @@
+#pragma once
+// The fabric stock of a date: per customer, style, worksheet, combination and lot, what came in
+// (the mill's rolls, production/rolls/line_production.h, and the fabric subcontract knitters
+// delivered, receipts/received_production.h), what came back (the lot lines of the return book
+// "R1"), what left on a processing slip (MK_FAB_SALE_DET) and what was shipped (the other lot
+// lines), up to the date and on it. Sample fabric stays out on every side, as the production rules
+// leave it; a sample-use slip (MK_FAB_CONV) is a record only and moves no stock. Every report that
+// shows the fabric in stock on a day reads it here.
+#include <QString>
+#include <vector>
+
+#include "db/value.h"
+
+namespace fabric {
+
+// A derived table of COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO and the kilograms BEFORE_KG (the
+// stock at the end of the day before), IN_KG (produced and received on the day), RETURN_KG,
+// PROCESSED_KG, SHIPPED_KG (on the day) and STOCK_KG (at the end of the day), so that
+// STOCK_KG = BEFORE_KG + IN_KG + RETURN_KG - PROCESSED_KG - SHIPPED_KG. One row per key with any
+// move up to the day; its values are `fnFabricStockParams`.
+QString fnFabricStockSql();
+std::vector<db::Value> fnFabricStockParams(const QString& day);
+
+} // namespace fabric

@@ -1,0 +1,44 @@
+#pragma once
+// The customers' yarn ledger over any days of a settlement month: the month run's own rule
+// (fnComputeFabricMonthsUpTo) taken up to the period's last day less up to the day before its
+// first, so that the days of a month add up to the month and the last day's balance is the
+// stored month-end.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "data/money.h"
+
+namespace db {
+class DbSession;
+}
+
+namespace settlement {
+
+// One style and yarn of a customer over the days. Moves out are positive.
+struct YarnDays {
+    QString customer, po, yarn;
+    data::Decimal carried;    // the balance at the end of the day before the first
+    data::Decimal received;   // receipts (IPGO_KG)
+    data::Decimal returned;   // returns to the supplier (BANSONG_KG, as leaving)
+    data::Decimal shortfall;  // weight shortfall (MIDAL_KG, as leaving)
+    data::Decimal used;       // the shipped fabric's yarn (CHULGO_KG)
+    data::Decimal useLoss;    // the loss of that use at the worksheet's ratio
+    data::Decimal writtenOff; // the month's write-off loss lines (on its last day)
+    data::Decimal samples;    // sample yarn shipped (SAMPLE_KG)
+    data::Decimal processed;  // processing slips (DONEOFF_KG)
+    data::Decimal balance;    // at the end of the last day (WOLMAL_KG of a whole period)
+};
+
+// The ledger of `customers` (every customer with a style when empty) over `from`..`to`, both in
+// the settlement period of the month `to` falls in by each customer's closing terms; rows with a
+// figure, by customer, style and yarn. While the months before are not settled yet (a few at
+// most), the month after the latest settled one is formed on to `to`, its write-offs on its last
+// day, so that no balance waits for a run. nullopt with the reason: a ledger that cannot be
+// formed, or days that cross a customer's settlement month.
+std::optional<std::vector<YarnDays>> fnYarnLedgerOfDays(db::DbSession& db, const QDate& from, const QDate& to,
+                                                        const QStringList& customers, QString* error);
+
+} // namespace settlement

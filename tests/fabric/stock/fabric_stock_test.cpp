@@ -1,0 +1,92 @@
+// The fabric stock of a date over one combination and lot: the mill's rolls and a knitter's
+// delivery in, a shipment out and back (one return stored positive by hand, one negative as a
+// scan stores it), a processing slip out; sample fabric and a sample-use slip move nothing.
+#include "data/money.h"
+#include "fabric/fabric_fixture.h"
+#include "fabric/stock/fabric_stock.h"
+
+namespace {
+
+class FabricStock : public fabrictest::FabricDb {
+protected:
+    void SetUp() override
+    {
+        FabricDb::SetUp();
+        if (HasFatalFailure()) return;
+        const QStringList setup{
+            // a day order of each knitting day, and a sample line whose roll is no stock
+            "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO) VALUES "
+            "('2026/06/01', '0001', 'D', 1, '0101', 'P000000001', 1, 1, NULL), ('2026/06/02', '0001', 'D', 1, '0101', 'P000000001', 1, 1, ''), "
+            "('2026/06/02', '0001', 'D', 2, '0101', 'P000000001', 1, 1, 'SMP-1')",
+            "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, CHULHA_STATUS) VALUES "
+            "('2026/06/01', '0001', 1, 'D', '0001260601001', 'L1', 22.5, 'N', 'N'), "
+            "('2026/06/02', '0001', 1, 'D', '0001260602001', 'L1', 20, 'N', 'N'), "
+            "('2026/06/02', '0001', 2, 'D', '0001260602002', 'L1', 8, 'N', 'N')",
+            "INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, LOT_NO, TOT_ROLLS, TOT_KG, SMP_NO) "
+            "VALUES ('2026/06/02', '0101', 'P000000001', 1, 1, '0301', 'K1', 'L1', 1, 15, ''), "
+            "('2026/06/02', '0101', 'P000000001', 1, 1, '0301', 'K2', 'L1', 1, 9, 'SMP-2')",
+            "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_DATE, LOT_NO, "
+            "TOT_ROLLS, TOT_KG, SMP_NO) VALUES ('2026/06', 'S1', '000001', 0, 'P000000001', '0101', 1, 1, 1, '2026/06/02', 'L1', 2, 30, NULL), "
+            "('2026/06', 'R1', '000001', 0, 'P000000001', '0101', 1, 1, 1, '2026/06/03', 'L1', -1, 10, NULL), "
+            "('2026/06', 'R1', '000002', 0, 'P000000001', '0101', 1, 1, 1, '2026/06/03', 'L1', -1, -5, NULL), "
+            "('2026/06', 'S1', '000002', 0, 'P000000001', '0101', 1, 1, 1, '2026/06/03', 'L1', 1, 6, 'SMP-1')",
+            "INSERT INTO MK_FAB_SALE_DET (SALE_DATE, PAPER_NO, IPT_CODE, SUB_COM, COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO, ROLL_CNT, TOT_KG) "
+            "VALUES ('2026/06/03', '2026060301', '01', '0001', '0101', 'P000000001', 1, 1, 'L1', 1, 4.5)",
+        };
+        for (const QString& sql : setup) ASSERT_TRUE(exec(sql)) << sql << "\n" << lastError;
+    }
+
+    // The stock rows of `day`: key | before | in | returned | processed | shipped | stock, two decimals.
+    QStringList stock(const QString& day)
+    {
+        QStringList out;
+        const auto rs = connection->run(
+            (QStringLiteral("SELECT * FROM (") + fabric::fnFabricStockSql() + QStringLiteral(") S ORDER BY S.LOT_NO")).toStdString(),
+            fabric::fnFabricStockParams(day));
+        const db::ResultSet& r = rs.back();
+        for (std::size_t i = 0; i < r.rowCount(); ++i) {
+            QStringList f;
+            for (int c = 0; c < 5; ++c) f << r.text(i, c).trimmed();
+            data::Decimal sum(0);
+            for (int c = 5; c < 11; ++c) {
+                const data::Decimal v = data::Decimal::parse(r.text(i, c)).value_or(data::Decimal(-999));
+                f << v.text(2);
+                // before + in + returned - processed - shipped
+                if (c < 10) sum = c < 8 ? sum + v : sum - v;
+            }
+            EXPECT_EQ(sum.text(2), f.last()) << "the identity of " << day << ": " << f.join('|');
+            out << f.join('|');
+        }
+        return out;
+    }
+};
+
+TEST_F(FabricStock, MovesOfEachDayAndTheStockTheyLeave)
+{
+    const QString key = "0101|P000000001|1|1|L1|";
+    const struct {
+        const char* what;
+        QString day;
+        QStringList rows;
+    } cases[] = {
+        {"before any move", "2026/05/31", {}},
+        {"the first roll", "2026/06/01", {key + "0.00|22.50|0.00|0.00|0.00|22.50"}},
+        {"a roll and a delivery in, a shipment out; the samples not", "2026/06/02", {key + "22.50|35.00|0.00|0.00|30.00|27.50"}},
+        {"both returns back whatever their sign, a slip out", "2026/06/03", {key + "27.50|0.00|15.00|4.50|0.00|38.00"}},
+        {"a day without moves", "2026/06/04", {key + "38.00|0.00|0.00|0.00|0.00|38.00"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(stock(c.day), c.rows) << c.what;
+}
+
+TEST_F(FabricStock, ASampleUseSlipMovesNothing)
+{
+    const QStringList before = stock("2026/06/03");
+    ASSERT_TRUE(exec("INSERT INTO MK_FAB_CONV (CHANGE_DATE, PAPER_NO, P_COM_CODE, P_PO_NO, P_WS_SERL, P_NAME_NO, P_STEP, P_LOT_NO, "
+                     "COM_CODE, PO_NO, SMP_NO, SERL, BODY_GUBUN, IPT_CODE, SUB_COM, ROLL_CNT, TOT_KG) VALUES ('2026/06/03', '2026060301', "
+                     "'0101', 'P000000001', 1, 1, 1, 'L1', '0101', 'P000000001', 'SMP-1', 1, 'B', '01', '0001', 1, 7)"))
+        << lastError;
+    EXPECT_EQ(stock("2026/06/03"), before);
+    EXPECT_EQ(stock("2026/06/04"), QStringList{"0101|P000000001|1|1|L1|38.00|0.00|0.00|0.00|0.00|38.00"});
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+"""KNTQ0920 under a virtual screen: opened from the yarn menu, Tab through its conditions in their
+order, a date that is no real day refused by the receipt log's button with nothing logged, the
+sales teams listed, the organisation lists following the customer with the most headquarters, and
+both requirement logs of the demo's day shown, the input log saved as PDF. In either work
+language (KNT_GUI_LANG=1: Vietnamese menus and messages).
+
+    tests/gui/run.sh build tests/gui/materials_report_panel.py
+    KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/materials_report_panel.py
+"""
+import os
+
+import gui as g
+
+VI = g.VIETNAMESE
+MENU = "QL soi" if VI else "원사관리"
+ENTRY = "In tinh hinh thuc hien nguyen lieu" if VI else "자재 진행현황 출력물 버튼"
+SHOT = "KNTQ0920-vi" if VI else "KNTQ0920"
+DAY = os.environ.get("KNT_TODAY", "2026-12-18").replace("-", "/")
+RECEIPT = "일 원사입고 소요량 통보일지"
+ISSUE = "일 원사투입 소요량 통보일지"
+# the labels of the conditions Tab reaches after the date, in its order (the yarn kind and the
+# mix ratio share one label)
+TAB_LABELS = ["거래처명", "STYLE NO", "생산과", "호기명", "창고명", "블럭", "품목구분", "원사명", "입고처", "영업팀", "선염구분",
+              "사종/혼합율", "사종/혼합율", "번수", "바이어", "DIVISION", "COLOR", "기타명칭", "방직처", "브랜드", "LOT NO"]
+
+
+def typed(text):
+    g.key("ctrl+a")
+    g.key("BackSpace")
+    g.typ(text.replace("/", ""))
+
+
+def label(root, caption):
+    return g.need(root, name=caption, role="label", cells=False)
+
+
+def button(root, caption):
+    return g.need(root, contains=caption, role="push button", cells=False)
+
+
+def panel(root):
+    g.step("KNTQ0920: opened from the yarn menu, Tab through the conditions in their order")
+    m = g.need(root, name=MENU, cells=False)
+    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
+    if not g.screen_in_front(root, "KNTQ0920"):
+        raise g.Failed("KNTQ0920 is not in front")
+    g.shot(SHOT + "-open")
+    g.right_of(root, "조회일자", dx=30, role="label")
+    for caption in TAB_LABELS:
+        g.key("Tab")
+        g.settle()
+        lx, ly, lw, lh = g.extents(label(root, caption))
+        n = g.focused(root)
+        if n is None:
+            raise g.Failed(f"Tab after {caption!r}: no focus")
+        x, y, w, h = g.extents(n)
+        if not (x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h):
+            raise g.Failed(f"Tab: the focus at {(x, y, w, h)} is not the box of {caption!r} at {(lx, ly, lw, lh)}")
+    print("ok  Tab through", len(TAB_LABELS), "conditions in order")
+    g.shot(SHOT + "-tabbed")
+    g.dismiss(root)
+
+
+def bad_date(root):
+    g.step("KNTQ0920: 2024/02/30 refused by the receipt log, nothing logged")
+    before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
+    g.right_of(root, "조회일자", dx=30, role="label")
+    typed("2024/02/30")
+    g.key("Tab")
+    g.dismiss(root)
+    g.press(button(root, RECEIPT))
+    words = g.answer(root, "")
+    print("ok  refused:", (words or "").strip()[:50])
+    g.dismiss(root)
+    if g.find(root, name="PDF 저장", timeout=1, cells=False) is not None:
+        raise g.Failed("a report opened on a date that is no day")
+    g.check("nothing logged", g.one("SELECT COUNT(*) FROM MK_PRT_USE"), before)
+    g.right_of(root, "조회일자", dx=30, role="label")
+    typed(DAY)
+    g.key("Tab")
+    g.dismiss(root)
+
+
+def sales_teams(root):
+    teams = [r[0].strip() for r in g.sql("SELECT TEAM_NAME FROM THU02 WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%' ORDER BY TEAM_NAME")]
+    g.step(f"KNTQ0920: the {len(teams)} sales teams listed")
+    g.right_of(root, "영업팀", dx=40, role="label")
+    g.settle()
+    if teams:
+        g.wait_until(lambda: g.find(root, name=teams[0], timeout=0, cells=False), 10, what=f"the sales team {teams[0]} in the list")
+    g.shot(SHOT + "-teams")
+    print("ok  sales teams:", teams[:5])
+    g.key("Escape")
+    g.settle()
+
+
+def organisation(root):
+    code, name, heads = g.sql("SELECT C.CODE, C.SNAME, COUNT(*) FROM TSL154 D JOIN TSL15 C ON C.CODE = D.CUST_CODE "
+                              "WHERE (C.IPGO_COM = 'Y' OR C.SELL_COM = 'Y') AND C.TRANS_GUBUN = 'Y' "
+                              "GROUP BY C.CODE, C.SNAME ORDER BY 3 DESC, 1")[0]
+    first = g.sql("SELECT DEPT_NAME FROM TSL154 WHERE CUST_CODE = ? ORDER BY DEPT_NAME", code)[0][0].strip()
+    g.step(f"KNTQ0920: {name} ({code}): its {heads} headquarters listed, then gone with the customer")
+    g.right_of(root, "거래처명", dx=30, role="label")
+    g.key("ctrl+a")
+    g.typ(name, delay=200)
+    g.key("Return")
+    g.dismiss(root)
+    g.right_of(root, "사업본부", dx=40, role="label")
+    g.wait_until(lambda: g.find(root, name=first, timeout=0, cells=False), 10, what=f"the headquarters {first} in the list")
+    g.shot(SHOT + "-headquarters")
+    g.key("Escape")
+    g.right_of(root, "거래처명", dx=30, role="label")
+    g.key("ctrl+a")
+    g.key("BackSpace")
+    g.key("Tab")
+    g.dismiss(root)
+    g.right_of(root, "사업본부", dx=40, role="label")
+    g.settle()
+    if g.find(root, name=first, timeout=1, cells=False) is not None:
+        raise g.Failed("the headquarters list stayed with the customer emptied")
+    g.key("Escape")
+    print("ok  the lists follow the customer")
+
+
+def logs(root):
+    before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
+    g.step(f"KNTQ0920: both requirement logs of {DAY} in the viewer, the input log saved as PDF")
+    g.press(button(root, RECEIPT))
+    print("ok  the receipt log:", g.report_viewer(root, SHOT + "-KNTQ0107_9", timeout=60))
+    g.dismiss(root)
+    g.press(button(root, ISSUE))
+    print("ok  the input log:", g.viewer_pages(root, timeout=60))
+    g.shot(SHOT + "-KNTQ0107_10")
+    pdf = os.environ.get("KNT_GUI_PDF") or os.path.join(g.SHOTS, SHOT + "-KNTQ0107_10.pdf")
+    if os.path.exists(pdf):
+        os.remove(pdf)
+    g.press(g.need(root, name="PDF 저장"))
+    g.dialog(root, what="the PDF's file dialog")
+    g.key("ctrl+a")
+    g.typ(pdf, delay=20)
+    g.key("Return")
+    g.wait_until(lambda: os.path.exists(pdf), 20, what="the PDF")
+    print("ok  pdf written", pdf)
+    g.key("Escape")
+    g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
+    g.dismiss(root)
+    # the superuser's reports are fetched but not logged
+    print("ok  uses logged:", g.one("SELECT COUNT(*) FROM MK_PRT_USE") - before)
+
+
+if __name__ == "__main__":
+    g.main([panel, bad_date, sales_teams, organisation, logs])

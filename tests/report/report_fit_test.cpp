@@ -1,0 +1,182 @@
+// Texts too wide for their room: a figure never breaks (it takes a smaller font, however small,
+// and stands whole), a column caption that wraps makes the captions' row tall enough for all its
+// lines, and a text breaks between its words wherever it has any.
+#include <gtest/gtest.h>
+
+#include "report/report.h"
+#include "report/report_format.h"
+#include "report/report_layout.h"
+#include "report/report_text.h"
+#include "report_fixture.h"
+
+using namespace report;
+
+namespace {
+
+// A5 landscape with margins of 10: the columns' widths below add up to the 190 mm between the
+// margins, so each is as many millimetres wide as it says.
+QString fitReport(const QString& body)
+{
+    return "knt-report 2\npaper A5\norientation landscape\nmargins 10 10 10 10\nfont \"Noto Sans CJK KR\" 9\n"
+           "source\n  SELECT DOC_NO, CUST_CODE, CUST_NAME, QTY, QTY * 100000 AS BIG, CAST(QTY * 100000 AS VARCHAR(20)) AS BIG_TEXT"
+           " FROM SAMPLE_SHIPMENT ORDER BY DOC_NO\nend source\n" +
+           body + "\nend report\n";
+}
+
+// Whether a text, its lines put together again, reads as a number ("27,000,000.00").
+bool readsAsFigure(const PlacedItem& item)
+{
+    QString text = item.lines.join(QString());
+    text.remove(',');
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok && !text.isEmpty();
+}
+
+class ReportFit : public ::testing::Test {
+protected:
+    void SetUp() override { db_ = report_fixture::openDatabase(); }
+
+    std::shared_ptr<Report> laidOut(const QString& body)
+    {
+        auto r = std::make_shared<Report>(parseReport(fitReport(body)));
+        r->refresh(db_);
+        return r;
+    }
+
+    std::shared_ptr<db::Connection> db_;
+};
+
+TEST_F(ReportFit, FiguresStandWholeAtAnySize)
+{
+    // Each report prints the sample shipments' quantities a hundred thousand fold (up to
+    // "27,000,000.00" and their sums) in 7 mm: at 9 points they need three times that.
+    struct Case {
+        const char* name;
+        QString body;
+        int figures; // figure items on the first page, at least
+    };
+    const QList<Case> cases = {
+        {"a table column with a number format, and its totals",
+         "column DOC_NO \"번호\" width 183\ncolumn BIG \"수량\" width 7 align right format \"#,##0.00\"\n"
+         "group CUST_CODE footer \"계\"\ntotal BIG sum\ngrandtotal \"합계\"",
+         20},
+        {"a table column of numbers sent as text",
+         "column DOC_NO \"번호\" width 183\ncolumn BIG_TEXT \"수량\" width 7 align right", 20},
+        {"a section field", "section detail height 5\n  field 0 0 7 5 \"{BIG}\" format \"#,##0.00\" align right border 0.1\nend section", 20},
+        {"a section field that may shrink (to half its size for a text)",
+         "section detail height 5\n  field 0 0 7 5 \"{BIG} * 10\" format \"#,##0.00\" align right shrink\nend section", 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = laidOut(c.body);
+        int figures = 0;
+        double smallest = 100;
+        for (const PageLayout& page : r->layout().pages())
+            for (const PlacedItem& item : page.items) {
+                if (item.kind != PlacedItem::Kind::Text || !readsAsFigure(item)) continue;
+                ++figures;
+                ASSERT_EQ(item.lines.size(), 1) << item.lines.join(" / ").toStdString();
+                const TextStyle style{kDefaultFontFamily, item.fontSize, item.bold, item.italic};
+                EXPECT_LE(textWidth(style, item.lines[0]), item.rect.width() - 2 * item.padX + 1e-6) << item.lines[0].toStdString();
+                // The row keeps its height: a smaller figure needs less room, never more.
+                EXPECT_LE(item.lineHeight, lineHeight(TextStyle{kDefaultFontFamily, 9.45, true}));
+                smallest = std::min(smallest, item.fontSize);
+            }
+        EXPECT_GE(figures, c.figures);
+        EXPECT_LT(smallest, 4.5); // below half the report's 9 points
+    }
+}
+
+TEST_F(ReportFit, CaptionsThatWrapMakeTheirRowTaller)
+{
+    // A Hangul syllable is a square of the font's size: at 9 points 3.2 mm, five to the 17 mm
+    // a 20 mm column leaves between its paddings.
+    struct Case {
+        const char* name;
+        QString caption;
+        int width;
+        QStringList lines;
+    };
+    const QList<Case> cases = {
+        {"fits on one line", "투입 누계", 20, {"투입 누계"}},
+        {"two lines, broken between the words though a syllable more would fit", "금일 투입누계", 20, {"금일", "투입누계"}},
+        {"three lines", "전일 금일 투입", 10, {"전일", "금일", "투입"}},
+    };
+    double previous = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = laidOut(QStringLiteral("column DOC_NO \"번호\" width %1\ncolumn QTY \"%2\" width %3 align right format \"#,##0.0\"")
+                                   .arg(190 - c.width)
+                                   .arg(c.caption)
+                                   .arg(c.width));
+        const ReportLayout& layout = r->layout();
+        const PageFrame& frame = layout.frame();
+        const double bottom = frame.headingTop + frame.headingHeight;
+        EXPECT_GT(frame.headingHeight, previous + 1e-6) << "each line more makes the row taller";
+        previous = frame.headingHeight;
+        EXPECT_NEAR(frame.bodyTop, bottom, 1e-6);
+        int detailRows = 0;
+        for (int p = 0; p < layout.pages().size(); ++p) {
+            SCOPED_TRACE(p + 1);
+            const PageLayout& page = layout.pages()[p];
+            QList<PlacedItem> captions;
+            bool fill = false;
+            bool bottomRule = false;
+            for (const PlacedItem& item : page.items) {
+                const QRectF& rect = item.rect;
+                const bool inRow = std::abs(rect.top() - frame.headingTop) < 1e-6;
+                if (item.kind == PlacedItem::Kind::Text && inRow) captions << item;
+                if (item.kind == PlacedItem::Kind::Box && inRow) fill = std::abs(rect.height() - frame.headingHeight) < 1e-6;
+                if (item.kind == PlacedItem::Kind::Line && inRow && rect.height() > 0) {
+                    EXPECT_NEAR(rect.height(), frame.headingHeight, 1e-6) << "a column rule";
+                }
+                if (item.kind == PlacedItem::Kind::Line && rect.height() == 0 && std::abs(rect.top() - bottom) < 1e-6) bottomRule = true;
+            }
+            EXPECT_TRUE(fill);
+            EXPECT_TRUE(bottomRule);
+            ASSERT_EQ(captions.size(), 2);
+            EXPECT_EQ(captions[1].lines, c.lines);
+            for (const PlacedItem& caption : captions) {
+                EXPECT_NEAR(caption.rect.height(), frame.headingHeight, 1e-6) << "the captions stay one row";
+                EXPECT_LE(caption.lines.size() * caption.lineHeight + 2 * caption.padY, frame.headingHeight + 1e-6);
+            }
+            // The rows start under the captions and end above the page's foot.
+            ASSERT_FALSE(page.bands.isEmpty());
+            EXPECT_NEAR(page.bands.front().top, frame.bodyTop, 1e-6);
+            EXPECT_LE(page.bands.back().top + page.bands.back().height, frame.bodyBottom + 1e-6);
+            for (const Band& band : page.bands) detailRows += band.kind == Band::Kind::Detail;
+        }
+        EXPECT_EQ(detailRows, 41) << "every shipment printed once";
+    }
+}
+
+TEST_F(ReportFit, CellsOfASectionRowGrowTogether)
+{
+    // Three framed captions side by side, the middle one two lines; the rows under them move down.
+    const auto r = laidOut(
+        "section pageheader height 14\n  label 0 2 30 6 \"번호\" align center border 0.2\n"
+        "  label 30 2 14 6 \"금일 투입누계\" align center border 0.2\n  label 44 2 30 6 \"거래처\" align center border 0.2\n"
+        "  label 80 2 30 6 \"apart\" border 0.2\n  line 0 12 74 12\nend section\n"
+        "section detail height 5\n  field 0 0 30 5 \"{DOC_NO}\"\nend section");
+    const PageLayout& page = r->layout().pages().front();
+    QList<PlacedItem> row;
+    const PlacedItem* apart = nullptr;
+    const PlacedItem* rule = nullptr;
+    for (const PlacedItem& item : page.items) {
+        const bool text = item.kind == PlacedItem::Kind::Text && std::abs(item.rect.top() - 12) < 1e-6;
+        if (text && item.lines.value(0) == "apart") apart = &item;
+        else if (text) row << item;
+        if (item.kind == PlacedItem::Kind::Line && std::abs(item.rect.left() - 10) < 1e-6 && std::abs(item.rect.width() - 74) < 1e-6) rule = &item;
+    }
+    ASSERT_EQ(row.size(), 3);
+    ASSERT_TRUE(apart && rule);
+    EXPECT_EQ(row[1].lines, (QStringList{"금일", "투입누계"}));
+    const double grown = row[1].rect.height();
+    EXPECT_GT(grown, 6 + 1e-6);
+    for (const PlacedItem& cell : row) EXPECT_NEAR(cell.rect.height(), grown, 1e-6) << cell.lines.join(" ").toStdString();
+    EXPECT_NEAR(apart->rect.height(), 6, 1e-6) << "a caption apart from the row keeps its height";
+    EXPECT_NEAR(rule->rect.top(), 12 + 10 + grown - 6, 1e-6) << "the rule under the row moves down by its growth";
+}
+
+} // namespace

@@ -1,0 +1,593 @@
+// The materials report panel: its state after opening and after the reset, the rules of its
+// lists, options and check boxes, the shared checks of every report button, the positions the two
+// requirement logs send, and the customer, organisation, spinner and buyer look-ups.
+#include <QCoreApplication>
+#include <QLayout>
+#include <QResizeEvent>
+
+#include "app/screen_registry.h"
+#include "app/shell/function_keys.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "controls/twips.h"
+#include "finance/reports/panel_test.h"
+#include "platform/settings.h"
+#include "reports/common/report_checks.h"
+#include "reports/materials/KNTQ0920.h"
+
+namespace {
+
+using namespace financetest;
+
+class Kntq0920 : public PanelTest {
+public:
+    using P = KNTQ0920;
+
+    Kntq0920()
+    {
+        const char* const setup[] = {
+            "UPDATE TSL15 SET IPGO_COM = 'Y'",
+            "INSERT INTO TSL15 (CODE, SNAME, IPGO_COM, TRANS_GUBUN) VALUES ('0002', 'O''Neil Knit', 'Y', 'Y'), ('0003', 'Alpine', 'Y', 'Y')",
+            "INSERT INTO TSL15 (CODE, SNAME, PASS_COM, TRANS_GUBUN) VALUES ('0101', '대한방적', 'Y', 'Y'), ('0102', '대한방직', 'Y', 'N')",
+            "INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0001', '007', '니트본부'), ('0001', '002', '가먼트본부'), "
+            "('0003', '001', '알파인본부')",
+            "INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0001', '007', '004', '수출사업부')",
+            "INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES ('0001', '007', '004', '012', '1팀')",
+            "INSERT INTO MK_FACTORY (FT_CODE, FT_NAME) VALUES ('F1', '1공장'), ('F2', '2공장')",
+            "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('M1', 'K-02', 'F1', 'Y'), ('M2', 'K-01', 'F1', 'Y'), "
+            "('M3', 'K-09', 'F1', 'N'), ('M4', 'K-03', 'F2', 'Y')",
+            "INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사창고', 'Y'), ('02', '폐창고', 'N')",
+            "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2021', '영업1팀', '3'), ('2022', '관리팀', '2'), ('3011', '생산팀', '3')",
+            "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'NIKE'), ('B2', 'NIKE KIDS')",
+            "INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('B1', 'D1', 'RUN'), ('B2', 'D2', 'RUN KIDS')",
+        };
+        for (const char* sql : setup) EXPECT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+        gsUserName = QStringLiteral("홍길동");
+    }
+    ~Kntq0920() override { platform::Settings::clearOverrides(); }
+    P* open(const char* rights = "1111")
+    {
+        shell().grant("KNTQ0920", rights);
+        auto* s = qobject_cast<P*>(fnScreenLoad("KNTQ0920"));
+        EXPECT_NE(s, nullptr);
+        return s;
+    }
+    static void enter(cText* box, const QString& text)
+    {
+        box->setText(text);
+        int key = vbKeyReturn;
+        box->KeyDown(key, 0);
+    }
+    static QString on(const QWidget* w) { return w->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"); }
+    static QList<int> buttonsOn()
+    {
+        QList<int> out;
+        for (int i = 0; i < kToolButtonCount; ++i)
+            if (gbBtnEnabled[std::size_t(i)]) out << i;
+        return out;
+    }
+};
+
+QString pad(const char* caption) { return reports::fnPaddedCaption(QString::fromUtf8(caption)); }
+
+TEST_F(Kntq0920, OpensInItsDesignStateAndTheResetsEdgeCases)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    // the first opening: "일별" was chosen already, so optDAY2 is not; optstyle keeps cborptgu off
+    EXPECT_EQ(s->DATNOWDate->Text(), "2008/03/14");
+    EXPECT_TRUE(s->Opt_DAY->Value() && s->OPTR->Value() && s->OPT1->Value() && s->OPTALL->Value());
+    EXPECT_TRUE(s->DATNOWDate2->isHidden() && s->Lbl_Term->isHidden());
+    EXPECT_FALSE(s->optDAY2->Value());
+    EXPECT_TRUE(s->optstyle->Value() && s->optMiDal->Value() && s->OPTYMD->Value() && s->optKNTQ08C4_23[0]->Value());
+    EXPECT_FALSE(s->cborptgu->isEnabled());
+    EXPECT_EQ(s->cborptgu->Text(), "창고별");
+    EXPECT_FALSE(s->Opt_MON->isEnabled());
+    EXPECT_TRUE(s->Opt_SORT[2]->isHidden());
+    EXPECT_EQ(s->BTNKNTQ02281->Caption(), pad("S/#입고원사 중량미달건"));
+    EXPECT_EQ(s->btnKNTQ0107_9->Caption(), QString::fromUtf8("일 원사입고 소요량 통보일지") + QString(17, ' ')) << "44 columns, a syllable two";
+    EXPECT_EQ(s->btnKNTQ08C4_23->Caption(), pad("업체별 일 원사입고관리 현황"));
+    EXPECT_EQ(s->lTitle11->Caption(), "COLOR");
+    s->Form_Activate();
+    EXPECT_EQ(buttonsOn(), (QList<int>{BTN_INSERT, BTN_EXIT})) << "only the reset and the exit";
+    // the lists: the empty row first where the statement adds one; the sales teams of level 3 and 202
+    EXPECT_EQ(entries(s->CBOFT_NAME), QStringList({"=0", "1공장=0", "2공장=0"}));
+    EXPECT_EQ(entries(s->CBOCG_NAME), QStringList({"=0", "원사창고=0"})) << "warehouses in use";
+    EXPECT_EQ(entries(s->cboTEAM_NAME), QStringList({"=0", "영업1팀=0"}));
+    EXPECT_EQ(s->CBOYCODE->ListCount(), 5);
+    EXPECT_EQ(s->CBOGUBUN_LIST->Text(), "S/#세부");
+    EXPECT_EQ(s->CBOGUBUN->ListIndex(), -1);
+
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"under 기간별: the end date hidden, optDAY2 chosen", [s] { s->Opt_Term->setValue(true); },
+         [s] {
+             EXPECT_TRUE(s->Opt_DAY->Value() && s->optDAY2->Value());
+             EXPECT_TRUE(s->DATNOWDate2->isHidden() && s->Lbl_Term->isHidden());
+             EXPECT_TRUE(s->cborptgu->isEnabled()) << "optMiDal with optDAY2 chosen";
+         }},
+        {"under 대표: unticked with its rule", [s] { s->CHK_UNION->setValue(1); },
+         [s] {
+             EXPECT_EQ(s->CHK_UNION->Value(), 0);
+             EXPECT_EQ(on(s->btnKNTQ08H_8) + on(s->btnKNTQ08C4_8) + on(s->optDAY2) + on(s->optDeli), "onononon");
+         }},
+        {"the customer and its organisation lists emptied",
+         [s] {
+             s->txtCust_NAME->setText("Alpha");
+             s->sbCustomer_Enter();
+             pick(s->cboDEPT_NAME, "니트본부");
+         },
+         [s] {
+             EXPECT_EQ(s->TxtCust_CODE->Text() + s->txtCust_NAME->Text() + s->TXTDEPT_NAME->Text(), "");
+             EXPECT_EQ(s->cboDEPT_NAME->ListCount() + s->cboPART_NAME->ListCount() + s->CBOCUST_TEAM->ListCount(), 0);
+         }},
+        {"the colour label back to COLOR", [s] { pick(s->CBOYNAME, "멜란지"); }, [s] { EXPECT_EQ(s->lTitle11->Caption(), "COLOR"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        s->Data_Insert();
+        c.check();
+    }
+
+    // the superuser keeps the designed captions but the three the rules set
+    platform::Settings::setOverride(QStringLiteral("system/superuser"), gsUserCode);
+    s->Data_Exit();
+    auto* su = qobject_cast<P*>(fnScreenLoad("KNTQ0920"));
+    ASSERT_TRUE(su);
+    EXPECT_EQ(su->btnKNTQ0107_10->Caption(), "일 원사투입 소요량 통보일지 : KNTQ0107_10");
+    EXPECT_EQ(su->btnKNTQ08H_8->Caption(), "일 원사 재고 현황 : 08H_8");
+    EXPECT_EQ(su->btnKNTQ08C4_23->Caption(), pad("업체별 일 원사입고관리 현황"));
+    EXPECT_EQ(su->btnKNTQ08C4_24->Caption(), pad("업체별 일 원사투입관리 현황"));
+    EXPECT_EQ(su->BTNKNTQ02281->Caption(), pad("S/#입고원사 중량미달건"));
+}
+
+TEST_F(Kntq0920, AUserWithoutTheSaveRightCannotReset)
+{
+    P* s = open("0111");
+    ASSERT_TRUE(s);
+    s->Form_Activate();
+    EXPECT_EQ(buttonsOn(), (QList<int>{BTN_EXIT}));
+}
+
+TEST_F(Kntq0920, TheRulesOfTheListsOptionsAndCheckBoxes)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    // the machine list follows the factory at each focus, none chosen
+    s->CBOMACH_NAME->GotFocus();
+    EXPECT_EQ(s->CBOMACH_NAME->ListCount(), 0) << "no factory: no machine";
+    pick(s->CBOFT_NAME, "1공장");
+    EXPECT_EQ(s->CBOFT_CODE->Text(), "F1");
+    s->CBOMACH_CODE->GotFocus();
+    EXPECT_EQ(entries(s->CBOMACH_NAME), QStringList({"K-01=0", "K-02=0"})) << "machines in use, by name, no empty row";
+    pick(s->CBOMACH_NAME, "K-02");
+    EXPECT_EQ(s->CBOMACH_CODE->Text(), "M1");
+    s->CBOMACH_NAME->GotFocus();
+    EXPECT_EQ(s->CBOMACH_NAME->ListIndex(), -1) << "a choice dropped on the next focus";
+    EXPECT_EQ(s->CBOMACH_CODE->ListIndex(), -1);
+    pick(s->cboTEAM_NAME, "");
+    EXPECT_EQ(s->cboTEAM_CODE->ListIndex(), 0) << "the empty row selects an empty code";
+    EXPECT_EQ(s->cboTEAM_CODE->Text(), "");
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<QString()> got;
+        const char* expected;
+    };
+    const auto sebu = [s] { return on(s->chkKNTQ08C4_4_SEBU) + QString::number(s->chkKNTQ08C4_4_SEBU->Value()) + on(s->chkKNTQ08C4_23_SEBU)
+                                   + QString::number(s->chkKNTQ08C4_23_SEBU->Value()); };
+    const auto titles = [s] { return s->btnKNTQ08C4_23->Caption().trimmed() + '|' + s->btnKNTQ08C4_24->Caption().trimmed(); };
+    const Case cases[] = {
+        {"S/#세부 after the fill", [] {}, sebu, "on0on0"},
+        {"팀 on the detail boxes", [s] { pick(s->CBOGUBUN_LIST, "팀"); }, sebu, "off1off1"},
+        {"S/#세부 again", [s] { pick(s->CBOGUBUN_LIST, "S/#세부"); }, sebu, "on0on0"},
+        {"another member keeps its box",
+         [s] {
+             s->optKNTQ08C4_4[1]->setValue(true);
+             pick(s->CBOGUBUN_LIST, "팀");
+         },
+         sebu, "on0off1"},
+        {"품목별 gives the 번수별 titles", [s] { s->optKNTQ08C4_23[4]->setValue(true); }, titles, "번수별 일 원사입고관리 현황|번수별 일 원사투입관리 현황"},
+        {"사종별", [s] { s->optKNTQ08C4_23[2]->setValue(true); }, titles, "사종별 일 원사입고관리 현황|사종별 일 원사투입관리 현황"},
+        {"영업팀별", [s] { s->optKNTQ08C4_23[1]->setValue(true); }, titles, "영업팀별 일 원사입고관리 현황|영업팀별 일 원사투입관리 현황"},
+        {"멜란지 then R/W keeps MELANGE",
+         [s] {
+             pick(s->CBOYNAME, "멜란지");
+             pick(s->CBOYNAME, "R/W");
+         },
+         [s] { return s->lTitle11->Caption() + '|' + s->CBOYCODE->Text(); }, "MELANGE|1"},
+        {"선염 gives COLOR", [s] { pick(s->CBOYNAME, "선염"); }, [s] { return s->lTitle11->Caption(); }, "COLOR"},
+        {"대표 ticked",
+         [s] { s->CHK_UNION->setValue(1); },
+         [s] { return on(s->btnKNTQ08H_8) + on(s->btnKNTQ08C4_8) + on(s->BTNKNTQ02281) + on(s->optDAY2) + on(s->optDeli) + on(s->cborptgu); },
+         "offoffonoffoffoff"},
+        {"대표 unticked: cborptgu stays off, the weight button on",
+         [s] { s->CHK_UNION->setValue(0); },
+         [s] { return on(s->btnKNTQ08H_8) + on(s->btnKNTQ08C4_8) + on(s->BTNKNTQ02281) + on(s->optDAY2) + on(s->optDeli) + on(s->cborptgu); },
+         "onononononoff"},
+        {"기간별 shows the end date and chooses optDeli",
+         [s] { s->Opt_Term->setValue(true); },
+         [s] { return QString::number(s->DATNOWDate2->isVisibleTo(s)) + QString::number(s->optDeli->Value()) + on(s->cborptgu); }, "11on"},
+        {"optDAY2 brings 일별 back",
+         [s] { s->optDAY2->setValue(true); },
+         [s] { return QString::number(s->DATNOWDate2->isVisibleTo(s)) + QString::number(s->Opt_DAY->Value()) + on(s->cborptgu); }, "01on"},
+        {"optCheckList",
+         [s] {
+             s->cborptgu->setListIndex(3);
+             s->optCheckList->setValue(true);
+         },
+         [s] { return s->cborptgu->Text() + on(s->cborptgu) + on(s->optstyle) + on(s->optDAY2) + on(s->optDeli) + s->BTNKNTQ02281->Caption().trimmed(); },
+         "창고별offoffoffoffS/#입고원사 중량체크표"},
+        {"optMiDal under optDAY2",
+         [s] { s->optMiDal->setValue(true); },
+         [s] { return on(s->cborptgu) + on(s->optstyle) + on(s->optDAY2) + on(s->optDeli) + s->BTNKNTQ02281->Caption().trimmed(); },
+         "onononon" "S/#입고원사 중량미달건"},
+        {"optstyle then optMiDal",
+         [s] {
+             s->optstyle->setValue(true);
+             s->optCheckList->setValue(true);
+             s->optMiDal->setValue(true);
+         },
+         [s] { return on(s->cborptgu); }, "off"},
+        {"샘플 moves 영업팀별 to 업체별",
+         [s] {
+             s->OPTR->setValue(true);
+             s->Opt_SORT_1[2]->setValue(true);
+             s->chkKNTQ08H_8_SALE->setValue(1);
+             s->OPTS->setValue(true);
+         },
+         [s] {
+             return QString::number(s->Opt_SORT_1[0]->Value()) + on(s->Opt_SORT_1[2]) + QString::number(s->chkKNTQ08H_8_SALE->Value())
+                 + on(s->chkKNTQ08H_8_SALE) + on(s->btnKNTQ08C4_23) + on(s->btnKNTQ08C4_24);
+         },
+         "1off0offoffoff"},
+        {"본작업 enables them without choosing 영업팀별",
+         [s] { s->OPTR->setValue(true); },
+         [s] {
+             return QString::number(s->Opt_SORT_1[0]->Value()) + on(s->Opt_SORT_1[2]) + on(s->chkKNTQ08H_8_SALE) + on(s->btnKNTQ08C4_23)
+                 + on(s->btnKNTQ08C4_24);
+         },
+         "1onononon"},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        EXPECT_EQ(c.got(), QString::fromUtf8(c.expected)) << c.what;
+    }
+}
+
+TEST_F(Kntq0920, TheChecksEveryButtonSharesAndTheGroupsValues)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    struct Case {
+        const char* what;
+        const char* date;
+        bool term;         // "기간별" chosen before
+        int check;         // 1..3 the input check at that level, else the period check of that kind (10 + kind)
+        std::optional<int> answer; // the question's answer
+        bool passes;
+        const char* box;   // "title: text" of the last box, "" none
+        int flags;
+    };
+    const int warn = platform::MB_OK | platform::MB_EXCLAMATION;
+    const Case cases[] = {
+        {"empty date, input", "", false, 1, {}, false, "조회일자 누락: 조회일자를 입력하십시오.     ", platform::MB_OK},
+        {"no customer at level 2", "2008/03/14", false, 2, {}, false, "거래처 누락: 거래처를 선택하십시오.     ", platform::MB_OK},
+        {"level 3 asks for the customer first", "2008/03/14", false, 3, {}, false, "거래처 누락: 거래처를 선택하십시오.     ", platform::MB_OK},
+        {"level 1 with a date", "2008/03/14", false, 1, {}, true, "", 0},
+        {"empty date, period", "", false, 11, {}, false, "조회일자 누락: 조회일자를 입력하십시오.     ", warn},
+        {"6 characters", "2008/3", false, 11, {}, false, "조회일자 오류: 조회 일자 입력이 잘못되었습니다.     ", warn},
+        {"11 characters", "2008/03/141", false, 11, {}, false, "조회일자 오류: 조회 일자 입력이 잘못되었습니다.     ", warn},
+        {"no such day", "2024/02/30", false, 11, {}, false, "조회일자 오류: 조회 일자 입력이 잘못되었습니다.     ", warn},
+        {"a month", "2008/03", false, 11, {}, false, "조회일자 오류: 조회 일자 입력이 잘못되었습니다.     ", warn},
+        {"a leap day", "2024/02/29", false, 11, {}, true, "", 0},
+        {"kind 0", "2008/03/14", true, 10, {}, true, "", 0},
+        {"kind 4", "2008/03/14", false, 14, {}, false, "", 0},
+        {"기간별 for a daily report, Yes", "2008/03/14", true, 11, platform::ID_YES, true,
+         "조회조건 확인: 일자별 조회만 가능한 항목입니다.     \r\n일자별로 조회를 계속 하시겠습니까?     ", platform::MB_YESNO | platform::MB_QUESTION},
+        {"기간별 for a daily report, No", "2008/03/14", true, 11, platform::ID_NO, false,
+         "조회조건 확인: 일자별 조회만 가능한 항목입니다.     \r\n일자별로 조회를 계속 하시겠습니까?     ", platform::MB_YESNO | platform::MB_QUESTION},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        if (c.term) s->Opt_Term->setValue(true);
+        s->DATNOWDate->setText(QString::fromUtf8(c.date));
+        if (c.answer) dialogs.answerMessage(*c.answer);
+        const int before = boxes();
+        const bool passed = c.check < 10 ? reports::fnCheckReportInput(*s, c.check) : reports::fnCheckReportPeriod(*s, c.check - 10);
+        EXPECT_EQ(passed, c.passes);
+        if (!*c.box) {
+            EXPECT_EQ(boxes(), before);
+            continue;
+        }
+        ASSERT_EQ(boxes(), before + 1);
+        EXPECT_EQ(lastBox(), QString::fromUtf8(c.box));
+        EXPECT_EQ(dialogs.shown().back().flags, c.flags);
+        if (c.answer) {
+            EXPECT_EQ(s->Opt_DAY->Value(), *c.answer == platform::ID_YES) << "a Yes chooses 일별";
+        }
+    }
+    // the style check, its focus; a level outside 1 to 3 checks nothing
+    s->Data_Insert();
+    s->TxtCust_CODE->setText("0001");
+    EXPECT_FALSE(reports::fnCheckReportInput(*s, 3));
+    EXPECT_EQ(lastBox(), "스타일 누락: 스타일을 선택하십시오.     ");
+    s->DATNOWDate->setText({});
+    EXPECT_TRUE(reports::fnCheckReportInput(*s, 4));
+
+    // the groups' values: "" for 전체 and for none, never "3"; the scope always 전체
+    struct Param {
+        OptionButton* work;
+        OptionButton* progress;
+        const char* expected; // work|progress|scope
+    };
+    const Param params[] = {
+        {s->OPTR, s->OPT2, "1|1|3"}, {s->OPTS, s->OPT3, "2|2|3"}, {s->OPTA, s->OPT1, "||3"}, {nullptr, nullptr, "||3"},
+    };
+    for (const Param& p : params) {
+        if (p.work) p.work->setValue(true);
+        else for (OptionButton* o : {s->OPTR, s->OPTS, s->OPTA, s->OPT1, s->OPT2, s->OPT3}) o->setValue(false);
+        if (p.progress) p.progress->setValue(true);
+        EXPECT_EQ(reports::fnWorkKindParam(*s) + '|' + reports::fnProgressParam(*s) + '|' + reports::fnScopeParam(*s), p.expected);
+    }
+    EXPECT_EQ(reports::fnWorkKindParam(*s, {.allCode = QStringLiteral("3")}), "3") << "a panel may send its own code for all";
+}
+
+TEST_F(Kntq0920, TheRequirementLogsPositions)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    const auto positions = [](const std::optional<ReportRequest>& r) {
+        if (!r) return QStringLiteral("none");
+        expectDeclared("KNTQ0920", r);
+        QStringList p;
+        for (const auto& [pos, value] : r->parameters) p << value;
+        return p.join(QLatin1Char('|'));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        const char* receipt;
+        const char* issue;
+    };
+    const Case cases[] = {
+        {"the defaults", [] {}, "2008/03/14|||||||1|1|||||||", "2008/03/14||||||||1|1||||||0"},
+        {"every box",
+         [s] {
+             s->TxtCust_CODE->setText(" 0001 ");
+             pick(s->CBOYNAME, "멜란지");
+             pick(s->CBOGUBUN, "미진행");
+             s->TXTPO_NO->setText("S1");
+             s->TXTSTYLE_NO->setText(" 샘플 ");
+             s->txtYARN_GROUP_CODE->setText("C");
+             s->txtTHICK_CODE->setText("30");
+             pick(s->cboTEAM_NAME, "영업1팀");
+             s->TXTBUY_CODE->setText("B1");
+             s->TXTDIV_CODE->setText("D1");
+             s->TXTCOLOR->setText(" RED ");
+             s->TXTETC->setText("ETC");
+         },
+         "2008/03/14|0001|3|미진행|S1|C|30|1|1|2021|B1|D1|RED|||ETC", "2008/03/14|0001|3|미진행|S1|C|30||1|1|2021|B1|D1||ETC|0"},
+        {"영업팀별 and 영업팀",
+         [s] {
+             s->optKNTQ0107[1]->setValue(true);
+             s->chkEmp_GUBUN->setValue(1);
+         },
+         "2008/03/14|||||||||||||||", "2008/03/14|||||||||||||||0"},
+        {"샘플: refused before any other check",
+         [s] {
+             s->OPTS->setValue(true);
+             s->DATNOWDate->setText({});
+         },
+         "none", "none"},
+        {"본작업, empty date", [s] { s->DATNOWDate->setText({}); }, "none", "none"},
+        {"기간별 answered No", [s] { s->Opt_Term->setValue(true); }, "none", "none"},
+    };
+    for (const Case& c : cases) {
+        for (bool issue : {false, true}) {
+            s->Data_Insert();
+            s->optKNTQ0107[0]->setValue(true);
+            s->chkEmp_GUBUN->setValue(0);
+            s->CBOGUBUN->setListIndex(-1);
+            s->TXTETC->setText({});
+            c.set();
+            if (s->Opt_Term->Value()) dialogs.answerMessage(platform::ID_NO);
+            EXPECT_EQ(positions(s->fnRequirementLogRequest(issue)), QString::fromUtf8(issue ? c.issue : c.receipt)) << c.what << " issue " << issue;
+        }
+    }
+    // the refusals' boxes: 본작업 first, then the date with the focus on it
+    s->Data_Insert();
+    s->OPTA->setValue(true);
+    s->DATNOWDate->setText({});
+    ASSERT_FALSE(s->fnRequirementLogRequest(false));
+    EXPECT_EQ(lastBox(), "조건 확인: 본작업으로만 조회가 가능합니다.     ");
+    EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK | platform::MB_EXCLAMATION);
+    s->OPTR->setValue(true);
+    ASSERT_FALSE(s->fnRequirementLogRequest(true));
+    EXPECT_EQ(lastBox(), "조회일자 누락: 조회일자를 입력하십시오.     ");
+
+    // the formulas: the plain user name and the trimmed style
+    s->Data_Insert();
+    s->TXTSTYLE_NO->setText(" O'K ");
+    const auto r = s->fnRequirementLogRequest(true);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->reportId, "KNTQ0107_10");
+    QStringList formulas;
+    for (const auto& [name, text] : r->formulas) formulas << name + '=' + text;
+    EXPECT_EQ(formulas.join(' '), "USER='홍길동' STYLE='O''K'");
+}
+
+TEST_F(Kntq0920, TheLookUpsAndTheOrganisationLists)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    // exact name: no finder; the headquarters read, none chosen
+    int before = boxes();
+    enter(s->txtCust_NAME, "Alpha");
+    EXPECT_EQ(boxes(), before);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0001");
+    EXPECT_EQ(entries(s->cboDEPT_NAME), QStringList({"사업본부 전체=999", "가먼트본부=2", "니트본부=7"}));
+    EXPECT_EQ(s->cboDEPT_NAME->ListIndex(), -1);
+    EXPECT_EQ(s->TXTSTYLE_NO->MaxLength(), 10) << "the mill's own styles";
+
+    // a headquarters of number 7 written as 007 and queried so
+    pick(s->cboDEPT_NAME, "니트본부");
+    EXPECT_EQ(s->TXTDEPT_NAME->Text(), "007");
+    EXPECT_EQ(entries(s->cboPART_NAME), QStringList({"사업부 전체=999", "수출사업부=4"}));
+    pick(s->cboPART_NAME, "수출사업부");
+    EXPECT_EQ(entries(s->CBOCUST_TEAM), QStringList({"=999", "1팀=12"}));
+    pick(s->CBOCUST_TEAM, "1팀");
+
+    // leaving the unchanged box reads the headquarters again and drops its choice; the lower lists stay
+    s->txtCust_NAME->LostFocus();
+    EXPECT_EQ(s->cboDEPT_NAME->ListIndex(), -1);
+    EXPECT_EQ(s->cboDEPT_NAME->ListCount(), 3);
+    EXPECT_EQ(s->CBOCUST_TEAM->Text(), "1팀");
+    EXPECT_EQ(s->cboPART_NAME->Text(), "수출사업부");
+
+    // all headquarters: the lower lists off, the division list alone with its all entry, the code kept
+    pick(s->cboDEPT_NAME, "사업본부 전체");
+    EXPECT_EQ(entries(s->cboPART_NAME), QStringList({"사업부 전체=999"}));
+    EXPECT_FALSE(s->cboPART_NAME->isEnabled() || s->CBOCUST_TEAM->isEnabled());
+    EXPECT_EQ(s->TXTDEPT_NAME->Text(), "007");
+
+    // another customer by a prefix: the finder of the names starting with it; a headquarters without divisions
+    dialogs.answerFinderByCode(QStringLiteral("0003"));
+    enter(s->txtCust_NAME, "Alp");
+    EXPECT_EQ(dialogs.shown().back().title, "거래처 찾기 ");
+    EXPECT_EQ(dialogs.shown().back().rows.size(), 2) << "Alpha and Alpine";
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0003");
+    EXPECT_EQ(s->TXTSTYLE_NO->MaxLength(), 8);
+    EXPECT_EQ(s->cboPART_NAME->ListCount() + s->CBOCUST_TEAM->ListCount(), 0) << "another customer drops the former one's lower lists";
+    pick(s->cboDEPT_NAME, "알파인본부");
+    EXPECT_TRUE(s->cboPART_NAME->isEnabled());
+    EXPECT_EQ(entries(s->cboPART_NAME), QStringList({"사업부 전체=999"}));
+
+    // a closed finder: the name emptied and focused, the three lists emptied, the headquarters' all entry alone
+    dialogs.answerFinder(std::nullopt);
+    enter(s->txtCust_NAME, "Zeta");
+    EXPECT_EQ(s->TxtCust_CODE->Text() + s->txtCust_NAME->Text(), "");
+    EXPECT_EQ(entries(s->cboDEPT_NAME), QStringList({"사업본부 전체=999"}));
+    EXPECT_EQ(s->cboPART_NAME->ListCount() + s->CBOCUST_TEAM->ListCount(), 0);
+
+    // the finder request, closed without a choice: the lists emptied and read again
+    enter(s->txtCust_NAME, "Alpha");
+    pick(s->cboDEPT_NAME, "니트본부");
+    dialogs.answerFinder(std::nullopt);
+    s->sbCustomer_Find();
+    EXPECT_EQ(dialogs.shown().back().title, "거래처 찾기 ");
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0001");
+    EXPECT_EQ(entries(s->cboDEPT_NAME), QStringList({"사업본부 전체=999", "가먼트본부=2", "니트본부=7"}));
+    EXPECT_EQ(s->cboPART_NAME->ListCount(), 0);
+
+    // a blank name empties the code and the three lists without reading them
+    enter(s->txtCust_NAME, " ");
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "");
+    EXPECT_EQ(s->cboDEPT_NAME->ListCount(), 0);
+
+    // "0001" with blanks still the mill
+    s->TxtCust_CODE->setText(" 0001 ");
+    EXPECT_EQ(s->TXTSTYLE_NO->MaxLength(), 10);
+    s->TxtCust_CODE->setText("0002");
+    EXPECT_EQ(s->TXTSTYLE_NO->MaxLength(), 8);
+
+    // a quote searched as text, in the exact lookup and in the prefix finder
+    enter(s->txtCust_NAME, "O'Neil Knit");
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0002");
+    dialogs.answerFinder(0);
+    enter(s->txtCust_NAME, "O'N");
+    EXPECT_EQ(dialogs.shown().back().rows.size(), 1);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0002");
+
+    // the spinner: the spinning mills that trade; emptied, its code goes
+    dialogs.answerFinder(0);
+    enter(s->txtpasscom1, "대한");
+    EXPECT_EQ(dialogs.shown().back().title, "방직처 찾기");
+    EXPECT_EQ(dialogs.shown().back().rows.size(), 1);
+    EXPECT_EQ(s->txtpasscom->Text(), "0101");
+    s->txtpasscom1->setText({});
+    EXPECT_EQ(s->txtpasscom->Text(), "");
+
+    // the buyer team under its buyer: none without one
+    dialogs.answerFinder(std::nullopt);
+    enter(s->TXTDIV_NAME, "RUN");
+    EXPECT_EQ(s->TXTDIV_CODE->Text(), "");
+    EXPECT_EQ(dialogs.shown().back().rows.size(), 0);
+    enter(s->TXTBUY_NAME, "NIKE");
+    EXPECT_EQ(s->TXTBUY_CODE->Text(), "B1");
+    enter(s->TXTDIV_NAME, "RUN");
+    EXPECT_EQ(s->TXTDIV_CODE->Text(), "D1");
+
+    // every finder of the panel: its title, columns and letters
+    struct Finder {
+        cText* name;
+        const char* title;
+        const char* headers;
+    };
+    const Finder finders[] = {
+        {s->txtCust_NAME, "거래처 찾기 ", "거래처코드/9 거래처명/27"},
+        {s->txtpasscom1, "방직처 찾기 ", "방직처코드/9 방직처명/27"},
+        {s->TXTBUY_NAME, "바이어 찾기", "바이어 코드/9 바이어명/27"},
+        {s->TXTDIV_NAME, "바이어 팀 찾기", "팀 코드/9 팀 명/27"},
+    };
+    for (const Finder& f : finders) {
+        dialogs.answerFinder(std::nullopt);
+        f.name->FindRequest();
+        const auto& shown = dialogs.shown().back();
+        EXPECT_EQ(shown.title, QString::fromUtf8(f.title));
+        QStringList h;
+        for (const auto& col : shown.columns) h << col.caption + '/' + QString::number(col.width);
+        EXPECT_EQ(h.join(' '), QString::fromUtf8(f.headers)) << f.title;
+        EXPECT_TRUE(f.name->hasFocus() || !s->isVisible()) << "the focus stays";
+    }
+
+    // a list that cannot be read shows its message and the panel stays
+    enter(s->txtCust_NAME, "Alpha");
+    ASSERT_TRUE(exec("DROP TABLE TSL155"));
+    before = boxes();
+    pick(s->cboDEPT_NAME, "니트본부");
+    EXPECT_TRUE(s->isLoaded());
+    EXPECT_EQ(boxes(), before + 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Kntq0920, TheBandsFollowTheWindowInTwips)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    for (const QSize size : {QSize(1180, 760), QSize(1400, 900)}) {
+        // the screen is not shown: the resize and the bands' layout are sent as showing it would
+        QResizeEvent resized(size, s->size());
+        s->resize(size);
+        QCoreApplication::sendEvent(s, &resized);
+        s->xPanel1->layout()->setGeometry(s->xPanel1->rect());
+        using controls::pixelsToTwips, controls::twipsLeft, controls::twipsTop, controls::twipsWidth, controls::twipsHeight;
+        const int w = pixelsToTwips(s->width()), h = pixelsToTwips(s->height());
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        EXPECT_EQ(twipsLeft(s->xPanel1), 45) << at;
+        EXPECT_EQ(twipsTop(s->xPanel1), 45) << at;
+        EXPECT_EQ(twipsWidth(s->xPanel1), w - 90) << at;
+        EXPECT_EQ(twipsHeight(s->xPanel1), h - 90) << at;
+        for (QWidget* band : std::initializer_list<QWidget*>{s->SSPanel2, s->SSPanel15, s->SSPanel1, s->SSPanel7})
+            EXPECT_EQ(twipsWidth(band), twipsWidth(s->xPanel1) - 270) << at << " " << band->objectName().toStdString();
+        // the last band takes what the others leave and ends 135 twips above the bottom
+        EXPECT_EQ(twipsTop(s->SSPanel7) + twipsHeight(s->SSPanel7), twipsHeight(s->xPanel1) - 135) << at;
+        EXPECT_GE(twipsHeight(s->SSPanel2), pixelsToTwips(s->SSPanel2->minimumHeight())) << at << ": the option band whole";
+    }
+}
+
+} // namespace
