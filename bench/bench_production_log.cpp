@@ -67,51 +67,10 @@ QString exec(const QStringList& v)
     return sql;
 }
 
-// A statement with its values written in, in order.
-QString written(const QString& sql, const std::vector<db::Value>& params)
-{
-    QString out;
-    std::size_t next = 0;
-    for (const QChar ch : sql) {
-        if (ch != QLatin1Char('?') || next >= params.size()) {
-            out += ch;
-            continue;
-        }
-        const db::Value& p = params[next++];
-        if (const auto* s = std::get_if<std::string>(&p)) out += QLatin1Char('\'') + QString::fromStdString(*s).replace('\'', "''") + '\'';
-        else out += QString::fromStdString(db::valueToText(p));
-    }
-    return out;
-}
-
 // The procedure's own steps with the values written in, its rows made by the same row rule.
 SideRound byHand(db::DbSession& db, const QStringList& v)
 {
-    SideRound out;
-    const queries::RequirementLogQuery q = queries::fnProductionLogQuery(v);
-    QElapsedTimer t;
-    t.start();
-    for (const queries::RequirementLogStatement& s : q.before)
-        if (!db.ExecuteSql(written(s.sql, s.params))) out.error = db.ErrorText();
-    if (!db.OpenResult(written(q.sql, q.params))) out.error = db.ErrorText();
-    std::vector<std::string> names;
-    for (int i = 0; i < db.FieldCount(); ++i) names.push_back("F" + std::to_string(i));
-    db::ResultSet rs(names);
-    for (; !db.EOF(); db.MoveNext()) {
-        std::vector<db::Value> row;
-        for (int i = 0; i < db.FieldCount(); ++i) row.emplace_back(db.GData(i).toStdString());
-        rs.appendRow(row);
-    }
-    db.MClose();
-    const db::ResultSet rows = queries::fnProductionLogRows(rs, false);
-    for (const QString& s : q.after) db.ExecuteSql(s);
-    out.ms = double(t.nsecsElapsed()) / 1e6;
-    for (std::size_t r = 0; r < rows.rowCount(); ++r) {
-        QStringList n;
-        for (int c = 0; c < rows.columnCount(); ++c) n << fnSideCell(rows.text(r, c));
-        out.rows << n.join(QLatin1Char('|'));
-    }
-    return out;
+    return fnSideSteps(db, queries::fnProductionLogQuery(v), [](const db::ResultSet& rs) { return queries::fnProductionLogRows(rs, false); });
 }
 
 // Argument: 0 every customer, 1 the busiest one, 2 every customer on a day early in the year (the

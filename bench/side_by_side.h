@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "db/db_session.h"
+#include "db/result_set.h"
+#include "db/value.h"
 
 // One round of a way: the milliseconds of its timed part and what it gave (compared between the ways).
 struct SideRound {
@@ -63,6 +65,55 @@ inline SideRound fnSideQuery(db::DbSession& db, const QString& sql, const std::v
     db.MClose();
     out.ms = double(t.nsecsElapsed()) / 1e6;
     out.rows = fnSideRows(raw);
+    return out;
+}
+
+// A statement with its values written in, in order: texts quoted, numbers as they stand.
+inline QString fnSideWritten(const QString& sql, const std::vector<db::Value>& params)
+{
+    QString out;
+    std::size_t next = 0;
+    for (const QChar ch : sql) {
+        if (ch != QLatin1Char('?') || next >= params.size()) {
+            out += ch;
+            continue;
+        }
+        const db::Value& p = params[next++];
+        if (const auto* s = std::get_if<std::string>(&p)) out += QLatin1Char('\'') + QString::fromStdString(*s).replace('\'', "''") + '\'';
+        else out += QString::fromStdString(db::valueToText(p));
+    }
+    return out;
+}
+
+// A procedure's own steps by hand (`q`: its work tables made, its rows read, the tables dropped;
+// every value written in), its rows made by `rows` (the procedure's own row rule over a result set
+// of the fields read as texts) and timed with it.
+template <class Steps, class RowRule>
+SideRound fnSideSteps(db::DbSession& db, const Steps& q, RowRule rows)
+{
+    SideRound out;
+    QElapsedTimer t;
+    t.start();
+    for (const auto& s : q.before)
+        if (!db.ExecuteSql(fnSideWritten(s.sql, s.params))) out.error = db.ErrorText();
+    if (!db.OpenResult(fnSideWritten(q.sql, q.params))) out.error = db.ErrorText();
+    std::vector<std::string> names;
+    for (int i = 0; i < db.FieldCount(); ++i) names.push_back("F" + std::to_string(i));
+    db::ResultSet rs(names);
+    for (; !db.EOF(); db.MoveNext()) {
+        std::vector<db::Value> row;
+        for (int i = 0; i < db.FieldCount(); ++i) row.emplace_back(db.GData(i).toStdString());
+        rs.appendRow(row);
+    }
+    db.MClose();
+    const db::ResultSet made = rows(rs);
+    for (const QString& s : q.after) db.ExecuteSql(s);
+    out.ms = double(t.nsecsElapsed()) / 1e6;
+    for (std::size_t r = 0; r < made.rowCount(); ++r) {
+        QStringList n;
+        for (int c = 0; c < made.columnCount(); ++c) n << fnSideCell(made.text(r, c));
+        out.rows << n.join(QLatin1Char('|'));
+    }
     return out;
 }
 

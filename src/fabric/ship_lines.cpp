@@ -13,7 +13,8 @@ QString fnShipLinesSql(const QString& joins, const QString& narrow)
 {
     const QString knitter = fnShipLineKnitter(QStringLiteral("A.SUBCON_COM"));
     return QStringLiteral("SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.STEP, A.NAME_NO, ") + knitter
-        + QStringLiteral(" AS SUB_COM, ISNULL(RTRIM(A.OUT_COM), '') AS OUT_COM, SUM(ISNULL(A.ALLOC_KG, 0)) AS ORDER_KG FROM MK_WS_STYLE_SUB A")
+        + QStringLiteral(" AS SUB_COM, ISNULL(RTRIM(A.OUT_COM), '') AS OUT_COM, SUM(ISNULL(A.ALLOC_KG, 0)) AS ORDER_KG, "
+                          "SUM(ISNULL(A.CUT_CNT, 0)) AS CUT_CNT FROM MK_WS_STYLE_SUB A")
         + joins + QStringLiteral(" WHERE 1 = 1") + narrow + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.STEP, A.NAME_NO, ")
         + knitter + QStringLiteral(", ISNULL(RTRIM(A.OUT_COM), '')");
 }
@@ -24,12 +25,14 @@ QString fnShipLineLotsSql(const QString& lines)
     const QString line = QStringLiteral("S.PO_NO, S.COM_CODE, S.WS_SERL, S.STEP, S.NAME_NO, S.SUB_COM, S.OUT_COM");
     // The lots of a ship line summed by themselves first: a lot shipped in several lines is one row.
     const QString lots = QStringLiteral("SELECT ") + line + QStringLiteral(", S.ORDER_KG, ISNULL(L.LOT_NO, '') AS LOT_NO, SUM(CASE WHEN L.CHULHA_DATE = ? THEN ")
-        + shipped.kg + QStringLiteral(" ELSE 0 END) AS DAY_KG, SUM(") + shipped.kg + QStringLiteral(") AS TO_DATE_KG FROM ") + lines
+        + shipped.kg + QStringLiteral(" ELSE 0 END) AS DAY_KG, SUM(") + shipped.kg + QStringLiteral(") AS TO_DATE_KG, SUM(CASE WHEN L.CHULHA_DATE = ? THEN ")
+        + shipped.rolls + QStringLiteral(" ELSE 0 END) AS DAY_ROLLS, SUM(") + shipped.rolls + QStringLiteral(") AS TO_DATE_ROLLS FROM ") + lines
         + QStringLiteral(" S") + shipped.join + QStringLiteral(" AND ") + fnShipLineKnitter(QStringLiteral("L.SUB_COM"))
         + QStringLiteral(" = S.SUB_COM AND ISNULL(RTRIM(L.CHULHA_COM), '') = S.OUT_COM GROUP BY ") + line
         + QStringLiteral(", S.ORDER_KG, ISNULL(L.LOT_NO, '')");
     return QStringLiteral("SELECT G.PO_NO, G.COM_CODE, G.WS_SERL, G.STEP, G.NAME_NO, G.SUB_COM, G.OUT_COM, G.ORDER_KG, G.LOT_NO, "
                           "ISNULL(G.DAY_KG, 0) AS DAY_KG, ISNULL(G.TO_DATE_KG, 0) AS TO_DATE_KG, "
+                          "ISNULL(G.DAY_ROLLS, 0) AS DAY_ROLLS, ISNULL(G.TO_DATE_ROLLS, 0) AS TO_DATE_ROLLS, "
                           "G.ORDER_KG - ISNULL(SUM(G.TO_DATE_KG) OVER (PARTITION BY G.PO_NO, G.COM_CODE, G.WS_SERL, G.STEP, G.NAME_NO, "
                           "G.SUB_COM, G.OUT_COM), 0) AS BALANCE FROM (")
         + lots + QStringLiteral(") G");

@@ -14,15 +14,16 @@
 
 namespace fabric {
 
-// The ship lines: PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, SUB_COM, OUT_COM, ORDER_KG, one row per
-// ship line. The allocations are read as "MK_WS_STYLE_SUB A" followed by `joins` (the caller's,
+// The ship lines: PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, SUB_COM, OUT_COM, ORDER_KG, CUT_CNT (the
+// allocations' cuts summed), one row per ship line. The allocations are read as "MK_WS_STYLE_SUB A" followed by `joins` (the caller's,
 // to narrow them) and narrowed by `narrow` (" AND ..."); the values are those of the two.
 QString fnShipLinesSql(const QString& joins = {}, const QString& narrow = {});
 
 // One row per ship line and lot of the ship lines in `lines` (a table, or a derived table in
 // parentheses, of the columns above): PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, SUB_COM, OUT_COM,
-// ORDER_KG, LOT_NO, DAY_KG, TO_DATE_KG, BALANCE. Values, in order: the day (shipped on), the
-// values of `lines`, the day (shipped up to). A caller with many ship lines puts them into a keyed
+// ORDER_KG, LOT_NO, DAY_KG, TO_DATE_KG, DAY_ROLLS, TO_DATE_ROLLS (signed as the kilograms),
+// BALANCE. Values, in order: the day twice (kilograms and rolls shipped on), the values of
+// `lines`, the day (shipped up to). A caller with many ship lines puts them into a keyed
 // work table first: the lot lines are then read by their index whatever the planner estimates.
 QString fnShipLineLotsSql(const QString& lines);
 

@@ -93,7 +93,7 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
     q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_LINE ON ") + kLines + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
     q.before.push_back({QStringLiteral("SELECT * INTO ") + kRows + QStringLiteral(" FROM (") + fabric::fnShipLineLotsSql(kLines)
                             + QStringLiteral(") SL"),
-                        {day, day}});
+                        {day, day, day}});
     q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_ROW ON ") + kRows + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
     // Per combination: its status at the day (read once, not per lot row) and what it shipped that day.
     q.before.push_back({QStringLiteral("SELECT ") + kComboKey + QStringLiteral(", SUM(DAY_KG) AS DAY_KG, ISNULL(DBO.FN_STATUS_CHK1(COM_CODE, PO_NO, "
@@ -149,6 +149,29 @@ RequirementLogQuery fnStyleLogShipLines(const QStringList& inputs)
                          " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = WS.TG_CODE")
         + kListed + (inputs.value(3).trimmed() == QLatin1String("3") ? QStringLiteral(" AND CB.STATUS = 'H'") : QString())
         + QStringLiteral(" GROUP BY W.COM_CODE, W.PO_NO, W.WS_SERL, W.STEP, W.NAME_NO, W.SUB_COM, W.OUT_COM");
+    return q;
+}
+
+RequirementLogQuery fnStyleLogLineQuery(const QStringList& inputs, const QString& columns, const QString& order)
+{
+    RequirementLogQuery q = fnStyleRequirementQuery(inputs, false);
+    QStringList lineKey;
+    for (const QString& c : kLineKey.split(QStringLiteral(", "))) lineKey << QStringLiteral("RW.") + c;
+    q.sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM (SELECT ") + lineKey.join(QStringLiteral(", "))
+        + QStringLiteral(", MAX(RW.ORDER_KG) AS ORDER_KG, MAX(SL.CUT_CNT) AS CUT_CNT, SUM(RW.DAY_KG) AS DAY_KG, SUM(RW.TO_DATE_KG) AS TO_DATE_KG, "
+                         "SUM(RW.DAY_ROLLS) AS DAY_ROLLS, SUM(RW.TO_DATE_ROLLS) AS TO_DATE_ROLLS, MAX(RW.BALANCE) AS BALANCE FROM ")
+        + kRows + QStringLiteral(" RW INNER JOIN ") + kLines + QStringLiteral(" SL ON ") + on(QStringLiteral("SL"), QStringLiteral("RW"), kLineKey)
+        + QStringLiteral(" GROUP BY ") + lineKey.join(QStringLiteral(", ")) + QStringLiteral(") W INNER JOIN ") + kCombos + QStringLiteral(" CB ON ")
+        + on(QStringLiteral("CB"), QStringLiteral("W"), kComboKey)
+        + QStringLiteral(
+              " INNER JOIN MK_WS_STYLE R ON R.PO_NO = W.PO_NO AND R.COM_CODE = W.COM_CODE AND R.WS_SERL = W.WS_SERL AND R.STEP = W.STEP"
+              " INNER JOIN MK_JSTYLE J ON J.PO_NO = W.PO_NO AND J.COM_CODE = W.COM_CODE"
+              " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = W.PO_NO AND WS.COM_CODE = W.COM_CODE AND WS.WS_SERL = W.WS_SERL"
+              " LEFT JOIN MK_WS_PATTERN PT ON PT.PO_NO = W.PO_NO AND PT.COM_CODE = W.COM_CODE AND PT.WS_SERL = W.WS_SERL"
+              " AND PT.NAME_NO = W.NAME_NO LEFT JOIN TSL15 C ON C.CODE = W.COM_CODE LEFT JOIN TSL15 OC ON OC.CODE = W.OUT_COM"
+              " WHERE (CB.STATUS NOT IN ('Y', 'C') OR ROUND(W.DAY_KG, 2) <> 0)");
+    if (inputs.value(3).trimmed() == QLatin1String("3")) q.sql += QStringLiteral(" AND CB.STATUS = 'H'");
+    q.sql += QStringLiteral(" ORDER BY ") + order;
     return q;
 }
 

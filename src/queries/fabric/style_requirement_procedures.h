@@ -30,6 +30,14 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
 // OUT_COM, the balance, and the worksheet's fabric group's RPT_GROUP (0 for none) and TG_CODE1.
 RequirementLogQuery fnStyleLogShipLines(const QStringList& inputs);
 
+// The same allocations once per ship line, its lots summed: `columns` selected over W (the ship
+// line: its key, ORDER_KG, CUT_CNT, DAY_KG, TO_DATE_KG, DAY_ROLLS, TO_DATE_ROLLS, BALANCE), R (the
+// round), J (the style), WS (the worksheet), PT (the combination), C (the customer) and OC (the
+// ship-to), ordered by `order`. Listed: a ship line whose combination's status at the day is
+// neither "Y" nor "C", or that shipped on the day; progress 3 keeps the combinations held at the
+// day. The round's balance is no condition here: a line all shipped stays until it is closed.
+RequirementLogQuery fnStyleLogLineQuery(const QStringList& inputs, const QString& columns, const QString& order);
+
 void registerStyleRequirementProcedures(db::Registry& registry);
 
 } // namespace queries
