@@ -125,6 +125,22 @@ cText* NavQueryFrame::fnText(const char* name, int left, int top, int width, boo
     return t;
 }
 
+std::pair<dDate*, dDate*> NavQueryFrame::fnPeriodBoxes(const char* from, const char* to, int left, int top, int width, int gap)
+{
+    auto* first = new dDate(fmeTOP_BACK);
+    first->setObjectName(QString::fromLatin1(from));
+    controls::setTwips(first, left, top, width, 300);
+    auto* term = new Label(fmeTOP_BACK);
+    term->setObjectName(QStringLiteral("Lbl_Term"));
+    term->setText(QStringLiteral("~"));
+    const int termLeft = left + width + gap;
+    controls::setTwips(term, termLeft, top, 195, 300);
+    auto* last = new dDate(fmeTOP_BACK);
+    last->setObjectName(QString::fromLatin1(to));
+    controls::setTwips(last, termLeft + 195, top, width, 300);
+    return {first, last};
+}
+
 cText* NavQueryFrame::fnHidden(const char* name)
 {
     auto* t = new cText(fmeTOP_BACK);

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "app/screen.h"
@@ -149,6 +150,9 @@ protected:
     // Boxes of the condition frame at their twips, 300 high; the hidden ones are never shown.
     cText* fnText(const char* name, int left, int top, int width, bool finder);
     cText* fnHidden(const char* name);
+    // A period's two date boxes, 300 high, `width` each, with the "~" (Lbl_Term, 195 wide) between
+    // them: the first at `left`, the sign `gap` twips after it, the last right after the sign.
+    std::pair<dDate*, dDate*> fnPeriodBoxes(const char* from, const char* to, int left, int top, int width, int gap = 0);
     // The controls made in the condition frame since it held `firstChild` children, moved under it
     // into the panel at `top` twips, each at its place from the frame's left edge: a line of
     // conditions that stays at the left while the frame is centred.
