@@ -12,6 +12,7 @@
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
@@ -175,6 +176,14 @@ ComboBox* NavQueryFrame::fnHiddenCombo(const char* name)
     c->setObjectName(QString::fromLatin1(name));
     c->setVisible(false);
     return c;
+}
+
+cFloat* NavQueryFrame::fnFloat(const char* name, int left, int top, int width)
+{
+    auto* f = new cFloat(fmeTOP_BACK);
+    f->setObjectName(QString::fromLatin1(name));
+    controls::setTwips(f, left, top, width, 300);
+    return f;
 }
 
 int NavQueryFrame::fnPanelStep() const { return fnPanel_HeightStep(settings_.panelHeight); }

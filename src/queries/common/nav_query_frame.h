@@ -29,6 +29,7 @@ class QToolButton;
 class xPanel;
 class dDate;
 class cText;
+class cFloat;
 class ComboBox;
 namespace db {
 class DbSession;
@@ -159,6 +160,8 @@ protected:
     void sbFrameTailToPanel(int firstChild, int top);
     ComboBox* fnCombo(const char* name, int left, int top, int width);
     ComboBox* fnHiddenCombo(const char* name);
+    // A number box of the condition frame at its twips, 300 high.
+    cFloat* fnFloat(const char* name, int left, int top, int width);
     void resizeEvent(QResizeEvent* e) override;
     // Another set of columns (static storage: the frame keeps the span). `rebuild`: the grids
     // set up afresh for them with one empty row, as at load; otherwise only the headers are

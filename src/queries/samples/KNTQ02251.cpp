@@ -88,9 +88,7 @@ KNTQ02251::KNTQ02251() : NavQueryFrame(QStringLiteral("KNTQ02251"), QStringLiter
     sbCaption("lTitle3", "영업팀", kCaptionLeft[2], kRowTop[0]);
     cboTEAM_NAME = fnCombo("cboTEAM_NAME", kBoxLeft[2], kRowTop[0], kBoxWidth);
     sbCaption("lTitle4", "침  수", kCaptionLeft[3], kRowTop[0]);
-    txtCHIM_CNT = new cFloat(fmeTOP_BACK);
-    txtCHIM_CNT->setObjectName(QStringLiteral("txtCHIM_CNT"));
-    controls::setTwips(txtCHIM_CNT, kBoxLeft[3], kRowTop[0], 1000, 300);
+    txtCHIM_CNT = fnFloat("txtCHIM_CNT", kBoxLeft[3], kRowTop[0], 1000);
 
     sbCaption("lTitle5", "거래처명", kCaptionLeft[0], kRowTop[1]);
     txtCust_NAME = fnText("txtCust_NAME", kBoxLeft[0], kRowTop[1], kBoxWidth, true);

@@ -111,9 +111,7 @@ KNTQ02252::KNTQ02252() : NavQueryFrame(QStringLiteral("KNTQ02252"), QStringLiter
     TXTYARN_GUBUN = fnText("TXTYARN_GUBUN", kBoxLeft[3], kRowTop[2], kBoxWidth, false);
 
     sbCaption("lTitle10", "침  수", kCaptionLeft[0], kRowTop[3]);
-    txtCHIM_CNT = new cFloat(fmeTOP_BACK);
-    txtCHIM_CNT->setObjectName(QStringLiteral("txtCHIM_CNT"));
-    controls::setTwips(txtCHIM_CNT, kBoxLeft[0], kRowTop[3], 1000, 300);
+    txtCHIM_CNT = fnFloat("txtCHIM_CNT", kBoxLeft[0], kRowTop[3], 1000);
     sbCaption("lTitle11", "입고유무", kCaptionLeft[1], kRowTop[3]);
     auto* receipt = new QWidget(fmeTOP_BACK);
     receipt->setObjectName(QStringLiteral("SSPanel4"));
