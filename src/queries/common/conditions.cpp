@@ -168,6 +168,13 @@ void sbThickList(ComboBox* group, ComboBox* thick, ComboBox* companion, const QS
     }
 }
 
+void sbThickFollowsGroup(ComboBox* group, ComboBox* thick, ComboBox* companion)
+{
+    const auto list = [group, thick, companion] { sbThickList(group, thick, companion); };
+    group->Click = list;
+    thick->GotFocus = list;
+}
+
 void sbContactLookup(const ContactLookup& c)
 {
     const auto refused = [c] {

@@ -242,6 +242,9 @@ void sbYarnGroupList(ComboBox* group, ComboBox* companion, QWidget* screen);
 // group, "사종을 선택하여주십시오." and the focus back to the group combo, the list as it was.
 // `extra` narrows the yarn codes further (" AND ..." or empty).
 void sbThickList(ComboBox* group, ComboBox* thick, ComboBox* companion, const QString& extra = {});
+// The thickness list rebuilt (sbThickList) at each choice of the group and each focus entry of
+// the thickness combo.
+void sbThickFollowsGroup(ComboBox* group, ComboBox* thick, ComboBox* companion);
 
 // What a query takes of these conditions: the trimmed hidden codes and the trimmed shown texts of
 // the yarn lists; an unset condition as "".

@@ -12,6 +12,7 @@
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
@@ -125,6 +126,22 @@ cText* NavQueryFrame::fnText(const char* name, int left, int top, int width, boo
     return t;
 }
 
+std::pair<dDate*, dDate*> NavQueryFrame::fnPeriodBoxes(const char* from, const char* to, int left, int top, int width, int gap)
+{
+    auto* first = new dDate(fmeTOP_BACK);
+    first->setObjectName(QString::fromLatin1(from));
+    controls::setTwips(first, left, top, width, 300);
+    auto* term = new Label(fmeTOP_BACK);
+    term->setObjectName(QStringLiteral("Lbl_Term"));
+    term->setText(QStringLiteral("~"));
+    const int termLeft = left + width + gap;
+    controls::setTwips(term, termLeft, top, 195, 300);
+    auto* last = new dDate(fmeTOP_BACK);
+    last->setObjectName(QString::fromLatin1(to));
+    controls::setTwips(last, termLeft + 195, top, width, 300);
+    return {first, last};
+}
+
 cText* NavQueryFrame::fnHidden(const char* name)
 {
     auto* t = new cText(fmeTOP_BACK);
@@ -159,6 +176,14 @@ ComboBox* NavQueryFrame::fnHiddenCombo(const char* name)
     c->setObjectName(QString::fromLatin1(name));
     c->setVisible(false);
     return c;
+}
+
+cFloat* NavQueryFrame::fnFloat(const char* name, int left, int top, int width)
+{
+    auto* f = new cFloat(fmeTOP_BACK);
+    f->setObjectName(QString::fromLatin1(name));
+    controls::setTwips(f, left, top, width, 300);
+    return f;
 }
 
 int NavQueryFrame::fnPanelStep() const { return fnPanel_HeightStep(settings_.panelHeight); }

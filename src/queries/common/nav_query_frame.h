@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "app/screen.h"
@@ -28,6 +29,7 @@ class QToolButton;
 class xPanel;
 class dDate;
 class cText;
+class cFloat;
 class ComboBox;
 namespace db {
 class DbSession;
@@ -149,12 +151,17 @@ protected:
     // Boxes of the condition frame at their twips, 300 high; the hidden ones are never shown.
     cText* fnText(const char* name, int left, int top, int width, bool finder);
     cText* fnHidden(const char* name);
+    // A period's two date boxes, 300 high, `width` each, with the "~" (Lbl_Term, 195 wide) between
+    // them: the first at `left`, the sign `gap` twips after it, the last right after the sign.
+    std::pair<dDate*, dDate*> fnPeriodBoxes(const char* from, const char* to, int left, int top, int width, int gap = 0);
     // The controls made in the condition frame since it held `firstChild` children, moved under it
     // into the panel at `top` twips, each at its place from the frame's left edge: a line of
     // conditions that stays at the left while the frame is centred.
     void sbFrameTailToPanel(int firstChild, int top);
     ComboBox* fnCombo(const char* name, int left, int top, int width);
     ComboBox* fnHiddenCombo(const char* name);
+    // A number box of the condition frame at its twips, 300 high.
+    cFloat* fnFloat(const char* name, int left, int top, int width);
     void resizeEvent(QResizeEvent* e) override;
     // Another set of columns (static storage: the frame keeps the span). `rebuild`: the grids
     // set up afresh for them with one empty row, as at load; otherwise only the headers are

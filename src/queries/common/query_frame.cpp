@@ -261,6 +261,13 @@ void QueryFrame::sbFillGridFromResult()
     sbSS_MOVE_Init();
 }
 
+void QueryFrame::sbQueryOnTag(const QString& opener)
+{
+    if (Tag != opener) return;
+    Tag.clear();
+    Data_Query();
+}
+
 std::vector<QStringList> QueryFrame::fnResultRows(int fields)
 {
     std::vector<QStringList> rows;

@@ -163,6 +163,9 @@ protected:
     // the screen's own between them), the four name boxes with their find buttons; `team` names
     // the team pair's objects ("<team>_NAME", "<team>_CODE").
     void sbYarnSetBoxes(YarnSetBoxes& boxes, const char* team = "cboTEAM");
+    // The hand-over of the screen `opener`: where the Tag names it, the Tag is emptied first (so
+    // that an activation the query itself brings about does not query again), then the query runs.
+    void sbQueryOnTag(const QString& opener);
     // Tab and Enter go through the widgets in the order given.
     static void sbTabChain(std::initializer_list<QWidget*> chain);
     // Both period dates today, as a query screen opens and resets.

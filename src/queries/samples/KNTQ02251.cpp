@@ -1,6 +1,7 @@
 #include "queries/samples/KNTQ02251.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
@@ -81,24 +82,13 @@ KNTQ02251::KNTQ02251() : NavQueryFrame(QStringLiteral("KNTQ02251"), QStringLiter
 {
     // Made in the tab order, row by row.
     sbCaption("lTitle1", "일  자", kCaptionLeft[0], kRowTop[0]);
-    NOWDate = new dDate(fmeTOP_BACK);
-    NOWDate->setObjectName(QStringLiteral("NOWDate"));
-    controls::setTwips(NOWDate, kBoxLeft[0], kRowTop[0], 1140, 300);
-    auto* term = new Label(fmeTOP_BACK);
-    term->setObjectName(QStringLiteral("Lbl_Term"));
-    term->setText(QStringLiteral("~"));
-    controls::setTwips(term, kBoxLeft[0] + 1140, kRowTop[0], 195, 300);
-    NOWDate1 = new dDate(fmeTOP_BACK);
-    NOWDate1->setObjectName(QStringLiteral("NOWDate1"));
-    controls::setTwips(NOWDate1, kBoxLeft[0] + 1335, kRowTop[0], 1140, 300);
+    std::tie(NOWDate, NOWDate1) = fnPeriodBoxes("NOWDate", "NOWDate1", kBoxLeft[0], kRowTop[0], 1140);
     sbCaption("lTitle2", "원단분류", kCaptionLeft[1], kRowTop[0]);
     CBOTG_NAME = fnCombo("CBOTG_NAME", kBoxLeft[1], kRowTop[0], kBoxWidth);
     sbCaption("lTitle3", "영업팀", kCaptionLeft[2], kRowTop[0]);
     cboTEAM_NAME = fnCombo("cboTEAM_NAME", kBoxLeft[2], kRowTop[0], kBoxWidth);
     sbCaption("lTitle4", "침  수", kCaptionLeft[3], kRowTop[0]);
-    txtCHIM_CNT = new cFloat(fmeTOP_BACK);
-    txtCHIM_CNT->setObjectName(QStringLiteral("txtCHIM_CNT"));
-    controls::setTwips(txtCHIM_CNT, kBoxLeft[3], kRowTop[0], 1000, 300);
+    txtCHIM_CNT = fnFloat("txtCHIM_CNT", kBoxLeft[3], kRowTop[0], 1000);
 
     sbCaption("lTitle5", "거래처명", kCaptionLeft[0], kRowTop[1]);
     txtCust_NAME = fnText("txtCust_NAME", kBoxLeft[0], kRowTop[1], kBoxWidth, true);
@@ -161,14 +151,12 @@ void KNTQ02251::sbLookup_Bind()
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
     style.where = queries::fnSampleStyleWhere(TxtCust_CODE, CBOTG_CODE);
     queries::sbStylePair(style);
-    queries::ProductionBoxSettings settings = queries::fnProductionBoxSettings(QStringLiteral("KNTQ0305"));
-    settings.screen = Name();
-    queries::sbProductionBoxes(settings, {.groupName = CBOTG_NAME,
-                                          .groupCode = CBOTG_CODE,
-                                          .tfCode = TXTTF_CODE,
-                                          .tfName = TXTTF_NAME,
-                                          .tfsCode = TXTTFS_CODE,
-                                          .tfsName = TXTTFS_NAME});
+    queries::sbSampleStructureBoxes(Name(), {.groupName = CBOTG_NAME,
+                                             .groupCode = CBOTG_CODE,
+                                             .tfCode = TXTTF_CODE,
+                                             .tfName = TXTTF_NAME,
+                                             .tfsCode = TXTTFS_CODE,
+                                             .tfsName = TXTTFS_NAME});
 }
 
 queries::FabricSampleUseConditions KNTQ02251::fnConditions() const
@@ -187,7 +175,7 @@ queries::FabricSampleUseConditions KNTQ02251::fnConditions() const
     c.subStructure = TXTTFS_CODE->Text();
     c.yarnKind = TXTYARN_GUBUN->Text();
     c.salesTeam = cboTEAM_CODE->Text();
-    c.needles = txtCHIM_CNT->Text().trimmed().isEmpty() ? QStringLiteral("0") : txtCHIM_CNT->Text().trimmed();
+    c.needles = queries::fnSampleNeedles(txtCHIM_CNT);
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "queries/samples/KNTQ02252.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
@@ -88,16 +89,7 @@ KNTQ02252::KNTQ02252() : NavQueryFrame(QStringLiteral("KNTQ02252"), QStringLiter
 {
     // Made in the tab order, row by row.
     sbCaption("lTitle1", "일  자", kCaptionLeft[0], kRowTop[0]);
-    NOWDate = new dDate(fmeTOP_BACK);
-    NOWDate->setObjectName(QStringLiteral("NOWDate"));
-    controls::setTwips(NOWDate, kBoxLeft[0], kRowTop[0], 1500, 300);
-    auto* term = new Label(fmeTOP_BACK);
-    term->setObjectName(QStringLiteral("Lbl_Term"));
-    term->setText(QStringLiteral("~"));
-    controls::setTwips(term, 2820, kRowTop[0], 195, 300);
-    NOWDate1 = new dDate(fmeTOP_BACK);
-    NOWDate1->setObjectName(QStringLiteral("NOWDate1"));
-    controls::setTwips(NOWDate1, 3015, kRowTop[0], 1500, 300);
+    std::tie(NOWDate, NOWDate1) = fnPeriodBoxes("NOWDate", "NOWDate1", kBoxLeft[0], kRowTop[0], 1500, 60);
 
     sbCaption("lTitle2", "거래처명", kCaptionLeft[0], kRowTop[1]);
     txtCust_NAME = fnText("txtCust_NAME", kBoxLeft[0], kRowTop[1], kBoxWidth, true);
@@ -119,9 +111,7 @@ KNTQ02252::KNTQ02252() : NavQueryFrame(QStringLiteral("KNTQ02252"), QStringLiter
     TXTYARN_GUBUN = fnText("TXTYARN_GUBUN", kBoxLeft[3], kRowTop[2], kBoxWidth, false);
 
     sbCaption("lTitle10", "침  수", kCaptionLeft[0], kRowTop[3]);
-    txtCHIM_CNT = new cFloat(fmeTOP_BACK);
-    txtCHIM_CNT->setObjectName(QStringLiteral("txtCHIM_CNT"));
-    controls::setTwips(txtCHIM_CNT, kBoxLeft[0], kRowTop[3], 1000, 300);
+    txtCHIM_CNT = fnFloat("txtCHIM_CNT", kBoxLeft[0], kRowTop[3], 1000);
     sbCaption("lTitle11", "입고유무", kCaptionLeft[1], kRowTop[3]);
     auto* receipt = new QWidget(fmeTOP_BACK);
     receipt->setObjectName(QStringLiteral("SSPanel4"));
@@ -184,14 +174,12 @@ void KNTQ02252::sbLookup_Bind()
     };
     // The structure under the fabric group, the sub-structure under both; each refused before its
     // parent, re-checked when the parent changes.
-    queries::ProductionBoxSettings settings = queries::fnProductionBoxSettings(QStringLiteral("KNTQ0305"));
-    settings.screen = Name();
-    structureState_ = queries::sbProductionBoxes(settings, {.groupName = CBOTG_NAME,
-                                                            .groupCode = CBOTG_CODE,
-                                                            .tfCode = TXTTF_CODE,
-                                                            .tfName = TXTTF_NAME,
-                                                            .tfsCode = TXTTFS_CODE,
-                                                            .tfsName = TXTTFS_NAME});
+    structureState_ = queries::sbSampleStructureBoxes(Name(), {.groupName = CBOTG_NAME,
+                                                               .groupCode = CBOTG_CODE,
+                                                               .tfCode = TXTTF_CODE,
+                                                               .tfName = TXTTF_NAME,
+                                                               .tfsCode = TXTTFS_CODE,
+                                                               .tfsName = TXTTFS_NAME});
     queries::sbParentFirst({TXTTF_NAME, [this] { return !CBOTG_NAME->Text().trimmed().isEmpty(); }, CBOTG_NAME,
                             QStringLiteral("원단분류를 먼저 선택 하십시오."), QStringLiteral("원단분류 누락")});
     queries::sbParentFirst({TXTTFS_NAME, [this] { return !trimmed(TXTTF_CODE).isEmpty(); }, TXTTF_NAME,
@@ -211,7 +199,7 @@ queries::SampleShipmentConditions KNTQ02252::fnConditions() const
     c.subStructure = TXTTFS_CODE->Text();
     c.yarnKind = TXTYARN_GUBUN->Text();
     c.structure = TXTTF_CODE->Text();
-    c.needles = txtCHIM_CNT->Text().trimmed().isEmpty() ? QStringLiteral("0") : txtCHIM_CNT->Text().trimmed();
+    c.needles = queries::fnSampleNeedles(txtCHIM_CNT);
     c.received = OPTR[1]->Value() ? 1 : OPTR[2]->Value() ? 2 : 0;
     return c;
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "controls/boxes/combo_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "data/sql_text.h"
 #include "gridtools/navigator/nav_screen.h"
 #include "queries/common/conditions.h"
+#include "queries/common/production_conditions.h"
 
 namespace queries {
 
@@ -41,6 +43,19 @@ std::function<QString()> fnSampleStyleWhere(cText* customerCode, ComboBox* group
             where += QStringLiteral(" AND PO_NO IN (SELECT PO_NO FROM MK_WORKSHEET WHERE TG_CODE = ") + fnSqlStr(group) + QStringLiteral(")");
         return where;
     };
+}
+
+std::shared_ptr<ProductionBoxState> sbSampleStructureBoxes(const QString& screen, const ProductionBoxes& boxes)
+{
+    ProductionBoxSettings settings = fnProductionBoxSettings(QStringLiteral("KNTQ0305"));
+    settings.screen = screen;
+    return sbProductionBoxes(settings, boxes);
+}
+
+QString fnSampleNeedles(const cFloat* box)
+{
+    const QString needles = box->Text().trimmed();
+    return needles.isEmpty() ? QStringLiteral("0") : needles;
 }
 
 } // namespace queries

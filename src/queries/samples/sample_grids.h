@@ -5,15 +5,20 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "gridtools/subtotals.h"
 
 class ComboBox;
+class cFloat;
 class cText;
 class fpSpread;
 
 namespace queries {
+
+struct ProductionBoxes;
+struct ProductionBoxState;
 
 // The sample screens' condition grid, twips: four columns of a caption and its box.
 inline constexpr int kSampleCaptionLeft[] = {0, 3690, 7380, 11070};
@@ -32,5 +37,12 @@ void sbSampleContactLookup(cText* code, cText* name, cText* customerCode);
 // The customer's styles (none without a customer) with a worksheet of the fabric group chosen
 // (every style of the customer without a group list).
 std::function<QString()> fnSampleStyleWhere(cText* customerCode, ComboBox* groupCode);
+
+// The structure and sub-structure boxes under the fabric group with the finders and checks of
+// KNTQ0305, run under this screen's name.
+std::shared_ptr<ProductionBoxState> sbSampleStructureBoxes(const QString& screen, const ProductionBoxes& boxes);
+
+// The needle count asked for: "0" (any) when the box is empty.
+QString fnSampleNeedles(const cFloat* box);
 
 } // namespace queries

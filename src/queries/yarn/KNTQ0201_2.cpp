@@ -199,9 +199,7 @@ KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiter
     queries::sbComboPairFollows(cboTEAM_NAME, cboTEAM_CODE);
     queries::sbComboPairFollows(CBOCG_NAME, CBOCG_CODE, true);
     CBOYARN_GROUP_NAME->GotFocus = [this] { sbYarnGroupList(); };
-    const auto thick = [this] { queries::sbThickList(CBOYARN_GROUP_NAME, CBOTHICK, CBOTHICK1); };
-    CBOYARN_GROUP_NAME->Click = thick;
-    CBOTHICK->GotFocus = thick;
+    queries::sbThickFollowsGroup(CBOYARN_GROUP_NAME, CBOTHICK, CBOTHICK1);
     conditions_ = {.customer = TxtCust_CODE,
                    .buyer = TXTBUY_CODE,
                    .division = txtDIV_CODE,

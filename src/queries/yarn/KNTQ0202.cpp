@@ -184,9 +184,7 @@ KNTQ0202::KNTQ0202() : QueryFrame(QStringLiteral("KNTQ0202"), QStringLiteral("ì›
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
     queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME);
     CBOYARN_GROUP_NAME->GotFocus = [this] { queries::sbYarnGroupList(CBOYARN_GROUP_NAME, CBOYARN_GROUP_NAME1, this); };
-    const auto thick = [this] { queries::sbThickList(CBOYARN_GROUP_NAME, CBOTHICK, CBOTHICK1); };
-    CBOYARN_GROUP_NAME->Click = thick;
-    CBOTHICK->GotFocus = thick;
+    queries::sbThickFollowsGroup(CBOYARN_GROUP_NAME, CBOTHICK, CBOTHICK1);
     conditions_ = {.customer = TxtCust_CODE,
                    .buyer = TXTBUY_CODE,
                    .division = txtDIV_CODE,

@@ -296,12 +296,7 @@ void KNTQ0203::sbForm_Default()
 void KNTQ0203::Form_Activate()
 {
     if (!sbForm_Activate()) return;
-    // The Tag is emptied before the query, so that an activation the query itself brings about
-    // does not query again.
-    if (Tag == QLatin1String("KNTQ0107_1")) {
-        Tag.clear();
-        Data_Query();
-    }
+    sbQueryOnTag(QStringLiteral("KNTQ0107_1"));
 }
 
 void KNTQ0203::Data_Insert()

@@ -97,9 +97,7 @@ KNTQ0210::KNTQ0210() : QueryFrame(QStringLiteral("KNTQ0210"), QStringLiteral("í˜
     queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME, 10);
     queries::sbComboPairFollows(CBOTEAM_NAME, CBOTEAM_CODE);
     CBOYARN_GROUP_NAME->GotFocus = [this] { queries::sbYarnGroupList(CBOYARN_GROUP_NAME, CBOYARN_GROUP_NAME1, this); };
-    const auto thick = [this] { queries::sbThickList(CBOYARN_GROUP_NAME, CBOTHICK, CBOTHICK1); };
-    CBOYARN_GROUP_NAME->Click = thick;
-    CBOTHICK->GotFocus = thick;
+    queries::sbThickFollowsGroup(CBOYARN_GROUP_NAME, CBOTHICK, CBOTHICK1);
     conditions_ = {.customer = TxtCust_CODE,
                    .buyer = TXTBUY_CODE,
                    .division = txtDIV_CODE,

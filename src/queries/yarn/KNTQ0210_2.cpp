@@ -696,11 +696,7 @@ void KNTQ0210_2::Form_Load()
 void KNTQ0210_2::Form_Activate()
 {
     if (!sbForm_Activate()) return;
-    // Emptied before the query, so one hand-over queries once.
-    if (Tag == QLatin1String("KNTQ0107_3")) {
-        Tag.clear();
-        Data_Query();
-    }
+    sbQueryOnTag(QStringLiteral("KNTQ0107_3"));
 }
 
 void KNTQ0210_2::Data_Query()

@@ -190,9 +190,7 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("ì›
     queries::sbComboPairFollows(CBOCG_NAME, CBOCG_CODE, true);
     CBOLINE_NAME->Click = [this] { sbCombo_FillYarnGroup(); };
     CBOYARN_GROUP_NAME->GotFocus = [this] { sbCombo_FillYarnGroup(); };
-    const auto thick = [this] { queries::sbThickList(CBOYARN_GROUP_NAME, CBOTHICK, CBOTHICK1); };
-    CBOYARN_GROUP_NAME->Click = thick;
-    CBOTHICK->GotFocus = thick;
+    queries::sbThickFollowsGroup(CBOYARN_GROUP_NAME, CBOTHICK, CBOTHICK1);
     conditions_ = {.customer = TxtCust_CODE,
                    .buyer = TXTBUY_CODE,
                    .division = txtDIV_CODE,

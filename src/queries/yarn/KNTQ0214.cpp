@@ -1,6 +1,7 @@
 #include "queries/yarn/KNTQ0214.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
@@ -95,16 +96,7 @@ KNTQ0214::KNTQ0214() : NavQueryFrame(QStringLiteral("KNTQ0214"), QStringLiteral(
     sbCaption("lTitle7", "LOT NO", kCaptionLeft[3], kRowTop[2]);
     TXTLOT_NO = fnText("TXTLOT_NO", kBoxLeft[3], kRowTop[2], 1920, false);
     sbCaption("lTitle1", "조회일자", kCaptionLeft[0], kRowTop[0]);
-    DATNOWDate = new dDate(fmeTOP_BACK);
-    DATNOWDate->setObjectName(QStringLiteral("DATNOWDate"));
-    controls::setTwips(DATNOWDate, kBoxLeft[0], kRowTop[0], 1500, 300);
-    auto* term = new Label(fmeTOP_BACK);
-    term->setObjectName(QStringLiteral("Lbl_Term"));
-    term->setText(QStringLiteral("~"));
-    controls::setTwips(term, 2820, kRowTop[0], 195, 300);
-    DATNOWDate2 = new dDate(fmeTOP_BACK);
-    DATNOWDate2->setObjectName(QStringLiteral("DATNOWDate2"));
-    controls::setTwips(DATNOWDate2, 3015, kRowTop[0], 1500, 300);
+    std::tie(DATNOWDate, DATNOWDate2) = fnPeriodBoxes("DATNOWDate", "DATNOWDate2", kBoxLeft[0], kRowTop[0], 1500, 60);
 
     TxtCust_CODE = fnHidden("TxtCust_CODE");
     CBOYCODE = fnHiddenCombo("CBOYCODE");

@@ -15,6 +15,7 @@
 #include "gridtools/tooltip.h"
 #include "queries/samples/KNTQ02251.h"
 #include "queries/samples/fabric_sample_use_fixture.h"
+#include "queries/yarn/nav_screen_checks.h"
 
 namespace kntq02251_test {
 
@@ -30,16 +31,7 @@ protected:
         }));
     }
     KNTQ02251* openScreen() { return open<KNTQ02251>("KNTQ02251"); }
-    KNTQ02251* query(const char* from, const char* to)
-    {
-        KNTQ02251* s = openScreen();
-        if (!s) return nullptr;
-        s->NOWDate->setText(from);
-        s->NOWDate1->setText(to);
-        answerBox(dialogs, 3); // every condition left open: yes, everything
-        s->Data_Query();
-        return s;
-    }
+    KNTQ02251* query(const char* from, const char* to) { return queriestest::fnQueryPeriod(openScreen(), dialogs, from, to); }
     // "customer|style|day|rolls|kg" per grid row
     static QStringList grid(KNTQ02251& s)
     {
@@ -121,13 +113,7 @@ TEST_F(FabricUseScreen, ChecksAndTheReset)
     KNTQ02251* s = openScreen();
     ASSERT_NE(s, nullptr);
     for (const auto& [from, to] : {std::pair{"", "2031/03/31"}, {"2031/03/01", "2031-03-31"}}) {
-        s->NOWDate->setText(from);
-        s->NOWDate1->setText(to);
-        std::vector<BoxSeen> seen;
-        answerBox(dialogs, 1, &seen);
-        s->Data_Query();
-        ASSERT_EQ(seen.size(), 1u) << from << to;
-        EXPECT_EQ(seen[0].title, "조회일자 확인");
+        queriestest::expectPeriodRefused(dialogs, *s, from, to);
         EXPECT_EQ(s->SSNav.SS->MaxRows(), 1);
     }
     // a needle count is a condition: no question
@@ -182,22 +168,14 @@ TEST_F(FabricUseScreen, TheThirdRowStaysLeftAndFoldsWithThePanel)
     EXPECT_EQ(controls::twipsHeight(s->xPanel1), 1545);
 }
 
-class FabricUseFailing : public FabricUseScreen {
-protected:
-    // The error box is this test's point.
-    void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
-};
+using FabricUseFailing = queriestest::ErrorBoxExpected<FabricUseScreen>;
 
 TEST_F(FabricUseFailing, AStatementThatCannotRunShowsTheDatabasesText)
 {
     ASSERT_TRUE(exec("DROP TABLE MK_FAB_CONV"));
     KNTQ02251* s = query("2031/03/01", "2031/03/31");
     ASSERT_NE(s, nullptr);
-    ASSERT_FALSE(dialogs.shown().isEmpty());
-    const platform::ShownDialog box = dialogs.shown().back();
-    EXPECT_EQ(box.title, gsMsgTitle());
-    EXPECT_TRUE(box.text.contains("MK_FAB_CONV", Qt::CaseInsensitive)) << box.text.toStdString();
-    EXPECT_EQ(s->mode, "추가");
+    queriestest::expectStatementFailed(dialogs, *s, "MK_FAB_CONV");
 }
 
 } // namespace kntq02251_test

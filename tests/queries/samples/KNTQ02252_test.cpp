@@ -18,6 +18,7 @@
 #include "gridtools/tooltip.h"
 #include "queries/samples/KNTQ02252.h"
 #include "queries/samples/sample_shipment_fixture.h"
+#include "queries/yarn/nav_screen_checks.h"
 
 namespace kntq02252_test {
 
@@ -31,16 +32,7 @@ protected:
         ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('T2', ' 경편 '), ('T1', '환편')"));
     }
     KNTQ02252* openScreen() { return open<KNTQ02252>("KNTQ02252"); }
-    KNTQ02252* query(const char* from, const char* to)
-    {
-        KNTQ02252* s = openScreen();
-        if (!s) return nullptr;
-        s->NOWDate->setText(from);
-        s->NOWDate1->setText(to);
-        answerBox(dialogs, 3); // every condition left open: yes, everything
-        s->Data_Query();
-        return s;
-    }
+    KNTQ02252* query(const char* from, const char* to) { return queriestest::fnQueryPeriod(openScreen(), dialogs, from, to); }
     // "day|customer|sample|rolls|kg|received|yarn kg" per grid row.
     static QStringList grid(KNTQ02252& s)
     {
@@ -135,13 +127,7 @@ TEST_F(SampleShipmentScreen, ChecksQuestionsAndTheReset)
     ASSERT_NE(s, nullptr);
     // a date empty or malformed in either box: the date box, nothing asked further
     for (const auto& [from, to] : {std::pair{"", "2031/03/31"}, {"2031/03/01", "2031/3/31"}}) {
-        s->NOWDate->setText(from);
-        s->NOWDate1->setText(to);
-        std::vector<BoxSeen> seen;
-        answerBox(dialogs, 1, &seen);
-        s->Data_Query();
-        ASSERT_EQ(seen.size(), 1u) << from << to;
-        EXPECT_EQ(seen[0].title, "조회일자 확인");
+        queriestest::expectPeriodRefused(dialogs, *s, from, to);
         EXPECT_EQ(s->mode, "추가");
     }
     // the receipt option is no condition: the all-data question; No queries nothing
@@ -242,22 +228,14 @@ TEST_F(SampleShipmentScreen, UnsavedInputOfTheShipmentScreenDecides)
 
 namespace kntq02252_test {
 
-class SampleShipmentFailing : public SampleShipmentScreen {
-protected:
-    // The error box is this test's point.
-    void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
-};
+using SampleShipmentFailing = queriestest::ErrorBoxExpected<SampleShipmentScreen>;
 
 TEST_F(SampleShipmentFailing, AStatementThatCannotRunShowsTheDatabasesText)
 {
     ASSERT_TRUE(exec("DROP TABLE SMP_REQ"));
     KNTQ02252* s = query("2031/03/01", "2031/03/31");
     ASSERT_NE(s, nullptr);
-    ASSERT_FALSE(dialogs.shown().isEmpty());
-    const platform::ShownDialog box = dialogs.shown().back();
-    EXPECT_EQ(box.title, gsMsgTitle());
-    EXPECT_TRUE(box.text.contains("SMP_REQ", Qt::CaseInsensitive)) << box.text.toStdString();
-    EXPECT_EQ(s->mode, "추가");
+    queriestest::expectStatementFailed(dialogs, *s, "SMP_REQ");
 }
 
 } // namespace kntq02252_test

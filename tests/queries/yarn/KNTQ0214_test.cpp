@@ -17,6 +17,7 @@
 #include "gridtools/tooltip.h"
 #include "queries/yarn/KNTQ0214.h"
 #include "queries/yarn/yarn_progress.h"
+#include "queries/yarn/nav_screen_checks.h"
 #include "queries/yarn/yarn_progress_fixture.h"
 
 namespace kntq0214_test {
@@ -287,11 +288,7 @@ TEST_F(YarnProgressScreen, ChecksAndQuestionsBeforeTheQuery)
     EXPECT_EQ(s->SSNav.SS->MaxRows(), 8);
 }
 
-class YarnProgressFailing : public YarnProgressScreen {
-protected:
-    // The error box is this test's point.
-    void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
-};
+using YarnProgressFailing = queriestest::ErrorBoxExpected<YarnProgressScreen>;
 
 TEST_F(YarnProgressFailing, AStatementThatCannotRunShowsTheDatabasesText)
 {
@@ -300,11 +297,7 @@ TEST_F(YarnProgressFailing, AStatementThatCannotRunShowsTheDatabasesText)
     ASSERT_TRUE(exec("DROP TABLE MK_BLOCK"));
     s->TXTLOT_NO->setText("L1");
     s->Data_Query();
-    ASSERT_FALSE(dialogs.shown().isEmpty());
-    const platform::ShownDialog box = dialogs.shown().back();
-    EXPECT_EQ(box.title, gsMsgTitle());
-    EXPECT_TRUE(box.text.contains("MK_BLOCK", Qt::CaseInsensitive)) << box.text.toStdString();
-    EXPECT_EQ(s->mode, "추가");
+    queriestest::expectStatementFailed(dialogs, *s, "MK_BLOCK");
     EXPECT_EQ(s->SSNav.SS->MaxRows(), 0);
 }
 
