@@ -60,7 +60,7 @@ queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c
     q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_OD_LINE ON ") + kLines + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
     q.before.push_back({QStringLiteral("SELECT * INTO ") + kRows + QStringLiteral(" FROM (") + fabric::fnShipLineLotsSql(kLines)
                             + QStringLiteral(") SL"),
-                        {day, day}});
+                        {day, day, day}});
     // per combination of a round: ordered (each ship line's once), shipped on and up to the day,
     // and the status at the day, read once
     q.before.push_back({QStringLiteral("SELECT ") + kComboKey
