@@ -278,12 +278,14 @@ TEST_F(Kntq0920, TheChecksEveryButtonSharesAndTheGroupsValues)
         bool passes;
         const char* box;   // "title: text" of the last box, "" none
         int flags;
+        QWidget* focus = nullptr; // the box a refusal puts the focus on; none: it stays where it was
     };
     const int warn = platform::MB_OK | platform::MB_EXCLAMATION;
     const Case cases[] = {
-        {"empty date, input", "", false, 1, {}, false, "조회일자 누락: 조회일자를 입력하십시오.     ", platform::MB_OK},
-        {"no customer at level 2", "2008/03/14", false, 2, {}, false, "거래처 누락: 거래처를 선택하십시오.     ", platform::MB_OK},
-        {"level 3 asks for the customer first", "2008/03/14", false, 3, {}, false, "거래처 누락: 거래처를 선택하십시오.     ", platform::MB_OK},
+        {"empty date, input", "", false, 1, {}, false, "조회일자 누락: 조회일자를 입력하십시오.     ", platform::MB_OK, s->DATNOWDate},
+        {"no customer at level 2", "2008/03/14", false, 2, {}, false, "거래처 누락: 거래처를 선택하십시오.     ", platform::MB_OK, s->txtCust_NAME},
+        {"level 3 asks for the customer first", "2008/03/14", false, 3, {}, false, "거래처 누락: 거래처를 선택하십시오.     ", platform::MB_OK,
+         s->txtCust_NAME},
         {"level 1 with a date", "2008/03/14", false, 1, {}, true, "", 0},
         {"empty date, period", "", false, 11, {}, false, "조회일자 누락: 조회일자를 입력하십시오.     ", warn},
         {"6 characters", "2008/3", false, 11, {}, false, "조회일자 오류: 조회 일자 입력이 잘못되었습니다.     ", warn},
@@ -304,9 +306,13 @@ TEST_F(Kntq0920, TheChecksEveryButtonSharesAndTheGroupsValues)
         if (c.term) s->Opt_Term->setValue(true);
         s->DATNOWDate->setText(QString::fromUtf8(c.date));
         if (c.answer) dialogs.answerMessage(*c.answer);
+        // the focus somewhere no refusal sends it: the panel is never shown, its focus child says where it went
+        s->TXTSTYLE_NO->setFocus();
+        ASSERT_EQ(s->focusWidget(), s->TXTSTYLE_NO);
         const int before = boxes();
         const bool passed = c.check < 10 ? reports::fnCheckReportInput(*s, c.check) : reports::fnCheckReportPeriod(*s, c.check - 10);
         EXPECT_EQ(passed, c.passes);
+        EXPECT_EQ(s->focusWidget(), c.focus ? c.focus : s->TXTSTYLE_NO) << "the box the user types into next";
         if (!*c.box) {
             EXPECT_EQ(boxes(), before);
             continue;
@@ -321,8 +327,10 @@ TEST_F(Kntq0920, TheChecksEveryButtonSharesAndTheGroupsValues)
     // the style check, its focus; a level outside 1 to 3 checks nothing
     s->Data_Insert();
     s->TxtCust_CODE->setText("0001");
+    s->txtCust_NAME->setFocus();
     EXPECT_FALSE(reports::fnCheckReportInput(*s, 3));
     EXPECT_EQ(lastBox(), "스타일 누락: 스타일을 선택하십시오.     ");
+    EXPECT_EQ(s->focusWidget(), s->TXTSTYLE_NO) << "the style number, not its hidden code";
     s->DATNOWDate->setText({});
     EXPECT_TRUE(reports::fnCheckReportInput(*s, 4));
 
@@ -414,8 +422,10 @@ TEST_F(Kntq0920, TheRequirementLogsPositions)
     EXPECT_EQ(lastBox(), "조건 확인: 본작업으로만 조회가 가능합니다.     ");
     EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK | platform::MB_EXCLAMATION);
     s->OPTR->setValue(true);
+    s->TXTSTYLE_NO->setFocus();
     ASSERT_FALSE(s->fnRequirementLogRequest(true));
     EXPECT_EQ(lastBox(), "조회일자 누락: 조회일자를 입력하십시오.     ");
+    EXPECT_EQ(s->focusWidget(), s->DATNOWDate);
 
     // the formulas: the plain user name and the trimmed style
     s->Data_Insert();
