@@ -73,7 +73,11 @@ void BM_NoticeLogQueryAndFill(benchmark::State& state)
     fpSpread ss;
     reports::sbNoticeLogGrid(ss);
     int records = 0;
+    // where the time goes: the statement read, the rows made, the grid shown
+    double readMs = 0, rowsMs = 0, showMs = 0;
     for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
         if (!db.OpenResult(sql, 1, 3)) {
             state.SkipWithError(qPrintable(db.ErrorText()));
             return;
@@ -86,8 +90,18 @@ void BM_NoticeLogQueryAndFill(benchmark::State& state)
         }
         db.MClose();
         records = int(raw.size());
-        reports::sbNoticeLogShow(ss, reports::fnNoticeLogFill(raw, -1));
+        readMs += double(t.nsecsElapsed()) / 1e6;
+        t.restart();
+        const std::vector<reports::NoticeLogRow> rows = reports::fnNoticeLogFill(raw, -1);
+        rowsMs += double(t.nsecsElapsed()) / 1e6;
+        t.restart();
+        reports::sbNoticeLogShow(ss, rows);
+        showMs += double(t.nsecsElapsed()) / 1e6;
     }
+    const double rounds = double(state.iterations());
+    state.counters["read_ms"] = readMs / rounds;
+    state.counters["rows_ms"] = rowsMs / rounds;
+    state.counters["show_ms"] = showMs / rounds;
     state.counters["records"] = records;
     state.counters["grid_rows"] = ss.MaxRows();
 }

@@ -299,4 +299,29 @@ TEST_F(GridCells, OnlyEditAndStaticTextCellsBreakTheirText)
     }
 }
 
+TEST_F(GridCells, ARowHeightFollowsTheColumnsWidthAndFontEachTime)
+{
+    // The same words measured again after the width or the font changed: a height kept from the
+    // first measure would leave the row too low or too high.
+    columnType(1, [&] {
+        grid.setCellType(ss::CellTypeStaticText);
+        grid.setTypeTextWordWrap(true);
+    });
+    const QString words = QStringLiteral("1234567 7654321 원 단 명");
+    grid.SetText(1, 1, words);
+    grid.SetText(1, 2, words);
+    grid.setColWidth(1, 4);
+    const double narrow = grid.MaxTextRowHeight(1);
+    grid.setColWidth(1, 40);
+    const double wide = grid.MaxTextRowHeight(1);
+    EXPECT_LT(wide, narrow) << "one line in a wide column";
+    grid.setColWidth(1, 4);
+    EXPECT_EQ(grid.MaxTextRowHeight(2), narrow) << "another row of the same text";
+    grid.Col = 1;
+    grid.Row = 2;
+    grid.setFontSize(grid.FontSize() * 2);
+    EXPECT_GT(grid.MaxTextRowHeight(2), narrow) << "a larger font";
+    EXPECT_EQ(grid.MaxTextRowHeight(1), narrow) << "the row of the plain font";
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTimer>
@@ -629,6 +630,36 @@ double Spread::MaxTextColWidth(int col) const
     return controls::pixelsToColUnits(widest + 6);
 }
 
+namespace {
+
+// A text's height laid out in a cell: the same font, width, flags and text always give the same
+// height, and a grid of thousands of rows repeats its names and styles row after row, so each is
+// laid out once (laying out is most of a row-height fit).
+struct TextBox {
+    QFont font;
+    int width;
+    int flags;
+    QString text;
+    bool operator==(const TextBox& o) const { return width == o.width && flags == o.flags && text == o.text && font == o.font; }
+};
+size_t qHash(const TextBox& b, size_t seed = 0) { return qHashMulti(seed, b.font, b.width, b.flags, b.text); }
+
+int textHeight(const QFont& font, int width, int flags, const QString& text)
+{
+    // the screens' grids live on the one GUI thread
+    static QHash<TextBox, int> heights;
+    TextBox key{font, width, flags, text};
+    if (const auto it = heights.constFind(key); it != heights.constEnd())
+        return *it;
+    if (heights.size() >= 100000)
+        heights.clear();
+    const int h = QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), flags, text).height();
+    heights.insert(std::move(key), h);
+    return h;
+}
+
+} // namespace
+
 double Spread::MaxTextRowHeight(int row) const
 {
     if (row < 1 || row > model_->maxRows())
@@ -640,8 +671,7 @@ double Spread::MaxTextRowHeight(int row) const
             continue;
         const controls::CellLook look = controls::cellLook(*model_, c, row, view_->font());
         const int width = std::max(1, controls::colUnitsToPixels(model_->column(c).width) - 6);
-        const QRect r = QFontMetrics(look.font).boundingRect(QRect(0, 0, width, 100000), controls::textFlags(look), text);
-        highest = std::max(highest, r.height());
+        highest = std::max(highest, textHeight(look.font, width, controls::textFlags(look), text));
     }
     return controls::pixelsToRowUnits(highest + 4);
 }
