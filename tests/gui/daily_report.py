@@ -7,8 +7,9 @@ receivables of the day per customer (dong whole, the outstanding the day before'
 deposits), the knitting fees of the day, production and shipments of the day per customer and per
 fabric group (the fabric stock's identity on the total row), the customers' yarn of the day per
 customer and per fabric group (the balance identity, the same total), a kind changed (the order
-layout gone, one empty row) and the materials of the day (the remainder to issue, the stock
-identity), the reset, and Exit (the message line empty).
+layout gone, one empty row) and the materials of the day per customer and per fabric group (the
+remainder to issue, the stock identity, the same stock both ways), the reset, and Exit (the
+message line empty).
 Cells are read by their place in the grid. Screenshots of each step; run in both work languages:
 
     KNT_GUI_USER=S1001 tests/gui/run.sh build tests/gui/daily_report.py
@@ -105,7 +106,7 @@ def query(root, what, caption="전일작지량"):
 def daily(root):
     g.step("KNTQ0243: a bad date, fold and centre, the orders of the last day per fabric group and per customer, "
            "export, all receivables, knitting fees, production and shipments both ways, the customers' yarn, "
-           "the materials, reset, Exit")
+           "the materials both ways, reset, Exit")
     m = g.need(root, name=TOP)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     if e is None:
@@ -259,20 +260,36 @@ def daily(root):
     g.wait_until(lambda: column(grid(root).queryTable(), "투입지시량") is not None, 10, what="the materials layout")
     g.check("one empty row", rows(root), 1)
     g.shot(SCREEN + "-materials" + SUFFIX)
-    # Its figures of the day per customer: the total's remainder to issue and its stock identity.
+    # Its figures of the day per customer and then per fabric group: the total row last, its
+    # remainder to issue and its stock identity, the same stock both ways.
+    def materials_hold(grouping):
+        g.check(f"materials {grouping}: the last row the total", cell(root, -1, grouping), TOTAL)
+        g.check(f"materials {grouping}: 투입잔량 = 투입지시량 - 투입계", round(number(cell(root, -1, "투입잔량")), 2),
+                round(number(cell(root, -1, "투입지시량")) - number(cell(root, -1, "투  입  계")), 2))
+        t = grid(root).queryTable()
+        # the stock's 입고량 is the second column of that caption, right of 전일재고
+        stock_in = number((t.getAccessibleAt(t.nRows - 1, column(t, "전일재고") + 1).name or "").strip())
+        stock = round(number(cell(root, -1, "재  고  량")), 2)
+        g.check(f"materials {grouping}: 재고 = 전일 + 입고 - 반품 - 처리 - 사용", stock,
+                round(number(cell(root, -1, "전일재고")) + stock_in - number(cell(root, -1, "반  품  량"))
+                      - number(cell(root, -1, "처  리  량")) - number(cell(root, -1, "사  용  량")), 2))
+        return stock
+
     g.key("F2")
     g.wait_until(lambda: cell(root, -1, "재  고  량") != "" or g.boxes(root), 60, what="the day's materials")
     if g.boxes(root):
         raise g.Failed(f"the materials: a box instead of rows: {g.boxes(root)}")
-    g.check("the last row the total", cell(root, -1, "거래처별"), TOTAL)
-    g.check("투입잔량 = 투입지시량 - 투입계", round(number(cell(root, -1, "투입잔량")), 2),
-            round(number(cell(root, -1, "투입지시량")) - number(cell(root, -1, "투  입  계")), 2))
-    t = grid(root).queryTable()
-    stock_in = number((t.getAccessibleAt(t.nRows - 1, column(t, "전일재고") + 1).name or "").strip())
-    g.check("재고 = 전일 + 입고 - 반품 - 처리 - 사용", round(number(cell(root, -1, "재  고  량")), 2),
-            round(number(cell(root, -1, "전일재고")) + stock_in - number(cell(root, -1, "반  품  량"))
-                  - number(cell(root, -1, "처  리  량")) - number(cell(root, -1, "사  용  량")), 2))
+    per_customer = materials_hold("거래처별")
     print(f"ok  {day} materials per customer: {rows(root)} rows, {cell(root, -1, '작  지  량')} kg ordered")
+    option(root, "품목별")
+    g.key("F2")
+    g.wait_until(lambda: (column(grid(root).queryTable(), "품목별") is not None and cell(root, -1, "품목별") == TOTAL) or g.boxes(root),
+                 60, what="the materials per fabric group")
+    if g.boxes(root):
+        raise g.Failed(f"the materials per fabric group: a box instead of rows: {g.boxes(root)}")
+    g.shot(SCREEN + "-materials-groups" + SUFFIX)
+    g.check("the same total stock per fabric group", materials_hold("품목별"), per_customer)
+    print(f"ok  {day} materials per fabric group: {rows(root)} rows")
     g.key("F3")
     words = g.answer(root, "", expect="초기화", timeout=10)
     print("ok  the reset asked:", (words or "").strip()[:40])
