@@ -95,11 +95,13 @@ bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
     return true;
 }
 
-// A roll surely still in the mill: never inspected (the demo ships and sells inspected rolls only)
-// and not marked shipped. An inspected roll left unmarked may still have left: a hand-typed invoice
-// marks no roll and a processing slip takes kilograms of a line and lot, not rolls. Moving a roll
-// that left takes its kilograms from the line that shipped them, which then ships more than it made.
-const char* const kStillHere = " AND ISNULL(R.CHK_STATUS, 'N') = 'N' AND ISNULL(R.CHULHA_STATUS, 'N') = 'N'";
+// A roll surely still in the mill: never inspected (the demo ships and sells inspected rolls only),
+// not marked shipped and on no invoice row (only label rolls carry the flag). An inspected roll
+// left unmarked may still have left: a hand-typed invoice marks no roll and a processing slip
+// takes kilograms of a line and lot, not rolls. Moving a roll that left takes its kilograms from
+// the line that shipped them, which then ships more than it made.
+const char* const kStillHere = " AND ISNULL(R.CHK_STATUS, 'N') = 'N' AND ISNULL(R.CHULHA_STATUS, 'N') = 'N' "
+                               "AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_SUB X WHERE X.ROLL_NUM = R.ROLL_NUM)";
 
 bool fabricMonth(db::DbSession& s, const QDate& first, QString* error)
 {
