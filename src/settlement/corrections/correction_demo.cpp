@@ -1,8 +1,8 @@
 // The demo's post-shipment corrections, written through the correction writers month by month in
 // the settlement year, before the month is settled and closed: eight yarn corrections of five
 // boxes each (issued boxes still out on their issue, moved to another style of the customer two
-// days later) and eight fabric corrections of six rolls each (rolls of one order line that were not
-// merged, moved to another style's combination).
+// days later) and eight fabric corrections of up to six rolls each (rolls of one order line still
+// in the mill, moved to another style's combination).
 #include <QDate>
 
 #include "data/order_date.h"
@@ -95,6 +95,14 @@ bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
     return true;
 }
 
+// A roll surely still in the mill: never inspected (the demo ships and sells inspected rolls only),
+// not marked shipped and on no invoice row (only label rolls carry the flag). An inspected roll
+// left unmarked may still have left: a hand-typed invoice marks no roll and a processing slip
+// takes kilograms of a line and lot, not rolls. Moving a roll that left takes its kilograms from
+// the line that shipped them, which then ships more than it made.
+const char* const kStillHere = " AND ISNULL(R.CHK_STATUS, 'N') = 'N' AND ISNULL(R.CHULHA_STATUS, 'N') = 'N' "
+                               "AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_SUB X WHERE X.ROLL_NUM = R.ROLL_NUM)";
+
 bool fabricMonth(db::DbSession& s, const QDate& first, QString* error)
 {
     const QDate last = first.addMonths(1).addDays(-1);
@@ -104,10 +112,11 @@ bool fabricMonth(db::DbSession& s, const QDate& first, QString* error)
                              "FROM MK_DAYMAKE R INNER JOIN MK_DAY_ORDER O ON ")
                   + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
                   + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN AND O.ORD_SERL = R.ORD_SERL WHERE R.JOB_DATE BETWEEN ? AND ? "
-                             "AND ISNULL(O.SMP_NO, '') = '' AND ISNULL(R.CHK_STATUS, 'N') <> 'M' AND ISNULL(R.NOTE, '') = '' "
-                             "GROUP BY R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL, O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO "
-                             "HAVING COUNT(*) >= ? ORDER BY R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL"),
-              {text(first.toString(kDay)), text(last.toString(kDay)), db::Value(std::int64_t(kRolls))}, &lines, error)
+                             "AND ISNULL(O.SMP_NO, '') = '' AND ISNULL(R.NOTE, '') = ''")
+                  + QLatin1String(kStillHere)
+                  + QStringLiteral(" GROUP BY R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL, O.COM_CODE, O.PO_NO, O.WS_SERL, "
+                                   "O.NAME_NO ORDER BY R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL"),
+              {text(first.toString(kDay)), text(last.toString(kDay))}, &lines, error)
         || !read(s,
                  QStringLiteral("SELECT DISTINCT P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO FROM MK_WS_PATTERN P INNER JOIN MK_JSTYLE J "
                                 "ON J.COM_CODE = P.COM_CODE AND J.PO_NO = P.PO_NO WHERE J.STYLE_NO NOT LIKE N'%샘플%' ORDER BY P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO"),
@@ -124,10 +133,10 @@ bool fabricMonth(db::DbSession& s, const QDate& first, QString* error)
         if (!t) continue;
         Rows rolls;
         if (!read(s,
-                  QStringLiteral("SELECT TOP %1 ROLL_NUM FROM MK_DAYMAKE WHERE JOB_DATE = ? AND MACH_CODE = ? AND DAY_GUBUN = ? "
-                                 "AND ORD_SERL = ? AND ISNULL(CHK_STATUS, 'N') <> 'M' AND ISNULL(NOTE, '') = '' "
-                                 "ORDER BY ROLL_NUM")
-                      .arg(kRolls),
+                  QStringLiteral("SELECT TOP %1 R.ROLL_NUM FROM MK_DAYMAKE R WHERE R.JOB_DATE = ? AND R.MACH_CODE = ? "
+                                 "AND R.DAY_GUBUN = ? AND R.ORD_SERL = ? AND ISNULL(R.NOTE, '') = ''")
+                          .arg(kRolls)
+                      + QLatin1String(kStillHere) + QStringLiteral(" ORDER BY R.ROLL_NUM"),
                   {text(l[0]), text(l[1]), text(l[2]), db::Value(std::int64_t(l[3].toLongLong()))}, &rolls, error))
             return false;
         FabricCorrection c;

@@ -6,8 +6,10 @@
 #include "app/demo_data.h"
 #include "app/demo_image.h"
 #include "app/shell_harness.h"
+#include "data/order_date.h"
 #include "data/qstring_print.h"
 #include "db/db_session.h"
+#include "fabric/shipped_kg.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 
@@ -66,6 +68,23 @@ TEST(SettlementDemo, SettlesAndClosesTheYearWithNothingForTheChecks)
     EXPECT_LT(confirmed, runRows);
     EXPECT_GT(column(s, "SELECT COUNT(*) FROM MK_SUBCON_ASK WHERE CONFIRM_YN = 'Y' AND NOPAYMENT_KG > 0").value(0).toInt(), 0);
     EXPECT_GT(column(s, "SELECT COUNT(*) FROM MK_SUBCON_YARN WHERE DONEOFF_KG > 0").value(0).toInt(), 0);
+
+    // The fabric corrections move rolls still in the mill: no worksheet ships more than it knitted
+    // and received (a shipped roll moved to another customer's line left its invoice behind).
+    EXPECT_GT(column(s, "SELECT COUNT(*) FROM MK_SMAKE_CONV").value(0).toInt(), 5);
+    const QString made = QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, R.WEIGHT AS KG FROM MK_DAYMAKE R INNER JOIN MK_DAY_ORDER O ON ")
+                         + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
+                         + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN AND O.ORD_SERL = R.ORD_SERL "
+                                          "WHERE ISNULL(O.SMP_NO, '') = '' "
+                                          "UNION ALL SELECT COM_CODE, PO_NO, WS_SERL, TOT_KG FROM MK_PROD_IPHA WHERE ISNULL(SMP_NO, '') = ''");
+    EXPECT_EQ(column(s, QStringLiteral("SELECT S.PO_NO FROM (SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, SUM(")
+                            + fabric::fnSignedLineKg(QStringLiteral("L"))
+                            + QStringLiteral(") AS KG FROM MK_CHULHA_LOT L WHERE ISNULL(L.SMP_NO, '') = '' GROUP BY L.COM_CODE, L.PO_NO, "
+                                             "L.WS_SERL) S LEFT JOIN (SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, SUM(A.KG) AS KG FROM (")
+                            + made
+                            + QStringLiteral(") A GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL) M ON M.COM_CODE = S.COM_CODE AND M.PO_NO = S.PO_NO "
+                                             "AND M.WS_SERL = S.WS_SERL WHERE S.KG > ISNULL(M.KG, 0) + 0.005 ORDER BY 1")),
+              QStringList());
 
     std::vector<app::AreaFinding> found;
     EXPECT_EQ(app::fnRunAreaChecks(s, "settlement", &found, &error), 0) << error.toStdString();
