@@ -1,6 +1,7 @@
 // The day's production order sheet: its source (sections, work kinds, both stored date forms, the
 // shop floor's order) and the button's request (the day text and its weekday, empty conditions,
 // a date that is no date).
+#include "finance/reports/report_golden.h"
 #include "production/production_fixture.h"
 #include "reports/production/order_sheet.h"
 
@@ -96,6 +97,17 @@ TEST_F(OrderSheet, TheButtonsRequest)
     EXPECT_EQ(none->formulas.value(0).second, "''");
     EXPECT_EQ(none->formulas.value(2).second, "''");
     EXPECT_EQ(none->parameters, (QList<std::pair<int, QString>>{{1, "2024/05/16"}, {2, ""}, {3, ""}}));
+}
+
+// The sheet on the fixture: a page per section, the day line before the night line, the sample's
+// file number in its caption, rolls and kilograms per shift and section.
+TEST_F(OrderSheet, TheSheetsPages)
+{
+    const std::optional<ReportRequest> r = reports::fnOrderSheetRequest({"2026/12/14", "", "", "", ""});
+    ASSERT_TRUE(r);
+    const QString text = financetest::fnRenderGolden("KNTR0305", r->parameters, r->formulas, "tests/reports/production/golden/KNTR0305");
+    for (const char* t : {"일 생산지시서", "생산일 : 2026년 12월 14일(월)", "생산부서 : 편직2과", "(SM26.0001)", "주간 계", "야간 계", "편직1과 계 (4건)"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
 }
 
 } // namespace
