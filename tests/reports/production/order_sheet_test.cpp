@@ -3,6 +3,8 @@
 // a date that is no date).
 #include "finance/reports/report_golden.h"
 #include "production/production_fixture.h"
+#include "platform/settings.h"
+#include "reports/common/report_access.h"
 #include "reports/production/order_sheet.h"
 
 namespace productiontest {
@@ -97,6 +99,42 @@ TEST_F(OrderSheet, TheButtonsRequest)
     EXPECT_EQ(none->formulas.value(0).second, "''");
     EXPECT_EQ(none->formulas.value(2).second, "''");
     EXPECT_EQ(none->parameters, (QList<std::pair<int, QString>>{{1, "2024/05/16"}, {2, ""}, {3, ""}}));
+}
+
+// The two user lists of the report panels: the refused users exactly, the amount viewers in
+// capitals, the superuser always an amount viewer; only a refusal shows its box.
+TEST_F(OrderSheet, TheReportUserLists)
+{
+    platform::Settings::setOverride("system/superuser", "ADMIN");
+    struct Case {
+        const char* denied;
+        const char* amounts;
+        const char* user;
+        bool refused, seesAmounts;
+    };
+    const Case cases[] = {
+        {"", "", "S1001", false, false},          // both shipped empty
+        {"", "", "admin", false, true},           // the superuser in any case
+        {"S1001", "", "S1001", true, false},
+        {"S1001", "", "s1001", false, false},     // a code differing in case is not refused
+        {" K7 ,S1001", "S1001", "S1001", true, true},
+        {"", "S1001, K7", "k7", false, true},     // typed in lower case: shown
+        {"S1001", "S1001", "", false, false},
+    };
+    for (const Case& c : cases) {
+        platform::Settings::setOverride("reports/deniedUsers", c.denied);
+        platform::Settings::setOverride("reports/amountViewUsers", c.amounts);
+        const qsizetype before = dialogs.shown().size();
+        EXPECT_EQ(reports::fnReportRefused(c.user), c.refused) << c.denied << " / " << c.user;
+        EXPECT_EQ(reports::fnAmountViewUser(c.user), c.seesAmounts) << c.amounts << " / " << c.user;
+        ASSERT_EQ(dialogs.shown().size() - before, c.refused ? 1 : 0);
+        if (c.refused) {
+            EXPECT_EQ(dialogs.shown().back().text, "권한없음");
+            EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK) << "OK, no icon";
+            EXPECT_EQ(dialogs.shown().back().title, "");
+        }
+    }
+    platform::Settings::clearOverrides();
 }
 
 // The sheet on the fixture: a page per section, the day line before the night line, the sample's
