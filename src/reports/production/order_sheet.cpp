@@ -1,10 +1,12 @@
 #include "reports/production/order_sheet.h"
 
+#include "app/shell/error_box.h"
 #include "data/dates.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "production/orders/shop_floor.h"
+#include "reports/common/report_access.h"
 
 namespace reports {
 
@@ -63,6 +65,14 @@ std::optional<ReportRequest> fnOrderSheetRequest(const OrderSheetInput& in)
         .formula(QStringLiteral("TODAY"), *day)
         .formula(QStringLiteral("STYLE"), in.style.trimmed());
     r.parameter(in.date.trimmed()).parameter(in.sectionCode.trimmed()).parameter(in.workKind);
+    return r;
+}
+
+std::optional<ReportRequest> fnOrderSheetButtonRequest(const OrderSheetInput& in, const QString& userCode)
+{
+    if (fnReportRefused(userCode)) return std::nullopt;
+    std::optional<ReportRequest> r = fnOrderSheetRequest(in);
+    if (!r) sbErrorBox(QStringLiteral("생산일이 올바른 날짜가 아닙니다: '%1'").arg(in.date.trimmed()));
     return r;
 }
 

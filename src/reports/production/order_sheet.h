@@ -40,4 +40,9 @@ struct OrderSheetInput {
 // nothing. Nothing else is checked: an empty section or style gives its field the empty text.
 std::optional<ReportRequest> fnOrderSheetRequest(const OrderSheetInput& in);
 
+// What the button previews for the user `userCode`: nothing for a refused user (the "권한없음" box
+// only) and for a date that is no date (the standard error box); nothing fetched or logged then,
+// and the pointer is not touched.
+std::optional<ReportRequest> fnOrderSheetButtonRequest(const OrderSheetInput& in, const QString& userCode);
+
 } // namespace reports

@@ -137,6 +137,34 @@ TEST_F(OrderSheet, TheReportUserLists)
     platform::Settings::clearOverrides();
 }
 
+// The button's refusals: a refused user sees only "권한없음", a date that is no date the standard
+// error box; neither asks for a report, and the other users pass whatever else the boxes hold.
+TEST_F(OrderSheet, TheButtonsRefusals)
+{
+    platform::Settings::setOverride("reports/deniedUsers", "S9001");
+    struct Case {
+        const char* user;
+        const char* date;
+        const char* box; // nullptr: a request and no box
+    };
+    const Case cases[] = {
+        {"S9001", "2024/05/16", "권한없음"},
+        {"S9001", "2023/02/29", "권한없음"}, // the refusal comes first
+        {"s9001", "2024/05/16", nullptr},
+        {"S1001", "2023/02/29", "생산일이 올바른 날짜가 아닙니다: '2023/02/29'"},
+        {"S1001", "", "생산일이 올바른 날짜가 아닙니다: ''"},
+        {"S1001", "2024/05/19", nullptr},
+    };
+    for (const Case& c : cases) {
+        const qsizetype before = dialogs.shown().size();
+        const std::optional<ReportRequest> r = reports::fnOrderSheetButtonRequest({c.date, "", "", "", ""}, c.user);
+        EXPECT_EQ(r.has_value(), c.box == nullptr) << c.user << " " << c.date;
+        ASSERT_EQ(dialogs.shown().size() - before, c.box ? 1 : 0) << c.user << " " << c.date;
+        if (c.box) EXPECT_EQ(dialogs.shown().back().text, QString::fromUtf8(c.box));
+    }
+    platform::Settings::clearOverrides();
+}
+
 // The sheet on the fixture: a page per section, the day line before the night line, the sample's
 // file number in its caption, rolls and kilograms per shift and section.
 TEST_F(OrderSheet, TheSheetsPages)
