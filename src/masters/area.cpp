@@ -30,7 +30,7 @@ const app::Area& fnMastersArea()
 {
     static const app::Area area{
         .name = "masters",
-        .schemaVersion = 4,
+        .schemaVersion = 5,
         .screens =
             {
                 {"KNTI0101", [] { return new KNTI0101; }},

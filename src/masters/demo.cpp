@@ -150,19 +150,22 @@ struct Department {
     const char *code, *name, *name2, *inside;
     int machines;
     const char* groups; // the fabric groups its machines knit, one letter a machine in turn
+    const char* dept;   // the production department above it: "1" 생산1부, "2" 생산2부
 };
 const Department kDepartments[] = {
-    {"10", "편직1과", "Det 1", "Y", 36, "0047"}, {"20", "편직2과", "Det 2", "Y", 36, "1120"},
-    {"30", "편직3과", "Det 3", "Y", 30, "0078"}, {"40", "편직4과", "Det 4", "Y", 24, "4470"},
-    {"50", "샘플실", "Mau", "Y", 6, "0127"},    {"90", "외주가공", "Gia cong", "N", 0, ""},
+    {"10", "편직1과", "Det 1", "Y", 36, "0047", "1"}, {"20", "편직2과", "Det 2", "Y", 36, "1120", "1"},
+    {"30", "편직3과", "Det 3", "Y", 30, "0078", "2"}, {"40", "편직4과", "Det 4", "Y", 24, "4470", "2"},
+    {"50", "샘플실", "Mau", "Y", 6, "0127", "2"},     {"90", "외주가공", "Gia cong", "N", 0, "", ""},
 };
 
 void plant(QStringList& sql)
 {
     QStringList rows;
     for (const Department& d : kDepartments)
-        rows << row({q(d.code), q(d.name), q(d.name2), q(d.inside), q(kDemoSuperuser), QStringLiteral("GETDATE()")});
-    insertRows(sql, QStringLiteral("INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, FT_NAME2, INSIDE_BIT, INS_SCODE, INS_DATE)"),
+        rows << row({q(d.code), q(d.name), q(d.name2), q(d.inside), q(kDemoSuperuser), QStringLiteral("GETDATE()"),
+                     *d.dept ? q(d.dept) : QStringLiteral("NULL"),
+                     *d.dept ? q(QString::fromUtf8(d.dept) == QLatin1String("1") ? "생산1부" : "생산2부") : QStringLiteral("NULL")});
+    insertRows(sql, QStringLiteral("INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, FT_NAME2, INSIDE_BIT, INS_SCODE, INS_DATE, DEPT_CODE, DEPT_NAME)"),
                rows);
     // The floor staff in service, who look after the machines: two a department.
     const char* staff[][2] = {{"P0101", "박준호"},        {"P0102", "최성민"},     {"P0201", "Tran Van Hung"},

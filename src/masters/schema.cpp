@@ -49,7 +49,9 @@ std::vector<db::SchemaObject> fnMastersSchema()
             INS_SCODE  VARCHAR(8),
             INS_DATE   DATETIME,
             UP_SCODE   VARCHAR(8),
-            UP_DATE    DATETIME))"},
+            UP_DATE    DATETIME,
+            DEPT_CODE  VARCHAR(4),
+            DEPT_NAME  NVARCHAR(20)))"},
         {"MK_MACHINE", R"(CREATE TABLE MK_MACHINE (
             MACH_CODE   VARCHAR(4) NOT NULL PRIMARY KEY,
             MACH_NAME   VARCHAR(5),

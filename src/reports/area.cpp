@@ -13,6 +13,7 @@
 #include "reports/orders/sample_orders_report.h"
 #include "reports/orders/style_reports.h"
 #include "reports/orders/week_report.h"
+#include "reports/production/order_sheet.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/requirement_log/notice_log_procedures.h"
 
@@ -77,6 +78,9 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0920", "btnKNTQ0107_10", {"KNTQ0107_10"}, {"USER", "STYLE"}, 16,
          app::fnReportSample("KNTQ0107_10", {{"USER", "김민수"}, {"STYLE", ""}},
                              {kDemoDay, "", "", "", "", "", "", "", "1", "1", "", "", "", "", "", "0"})},
+        // 일 생산지시서: the day's lines of every section, main work and samples
+        {"KNTQ0930", "BTNKNTR0305", {"KNTR0305"}, {"TEAM_NAME", "TODAY", "STYLE"}, 3,
+         app::fnReportSample("KNTR0305", {{"TEAM_NAME", ""}, {"TODAY", "생산일 : 2026년 12월 18일(금)"}, {"STYLE", ""}}, {kDemoDay, "", ""})},
         // 일 오더관리 현황: by level, per fabric group or needle count (19 positions; block A or B)
         {"KNTQ0910", "BTNKNTQ08A56",
          {"KNTQ08C4_19_COM_1", "KNTQ08C4_19_COM_2", "KNTQ08C4_19_COM_3", "KNTQ08C4_19_COM_4", "KNTQ08C4_19_COM_5",
@@ -98,6 +102,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterPreOrderReport(registry);
     reports::sbRegisterNoticeLogProcedures(registry);
     reports::sbRegisterSampleOrdersReport(registry);
+    reports::sbRegisterOrderSheetReport(registry);
     reports::sbRegisterWeekReport(registry);
     reports::sbRegisterStyleReports(registry);
     reports::sbRegisterOrderDayReport(registry);

@@ -142,26 +142,43 @@ QString fnWorkOrderCaptionJoins(const QString& line, const QString& prefix)
         .arg(line, prefix);
 }
 
+QString fnShopFloorLinesSql(const QString& date, const QString& section, const QString& workKind, std::vector<db::Value>& params,
+                            const QString& extraColumns, bool everySectionWhenEmpty)
+{
+    const QString where = data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date.trimmed(), params);
+    QString sql = QStringLiteral(
+        "SELECT M.MACH_NAME, "
+        ) + fnWorkOrderCaption(QStringLiteral("O")) + QStringLiteral(", "
+        "CASE O.DAY_GUBUN WHEN 'D' THEN N'주간' WHEN 'N' THEN N'야간' ELSE O.DAY_GUBUN END, "
+        "O.CHIM_SU, O.TGT_RPM, O.RPM, O.UNITCOUNT, O.ROLL_KG, O.ROLL_CNT, O.CHG_RATE, O.WORK_TIME, O.ORDER_KG, O.LOT_NO, "
+        "O.WORK_ID, U.EMP_KNAME, O.MACH_STATUS, S.CLASS_NAME, O.NOTE, O.MACH_CODE, J.STYLE_NO, O.COM_CODE, W.WS_NAME, "
+        "O.NAME_NO, O.DAY_GUBUN, O.ORD_SERL, O.ORDER_DATE, O.THIS_COUNT, O.PO_NO, O.WS_SERL, O.SMP_NO, O.BODY_GUBUN, "
+        "ISNULL(O.UP_DATE, O.INS_DATE)");
+    if (!extraColumns.isEmpty()) sql += QStringLiteral(", ") + extraColumns;
+    sql += QStringLiteral(" FROM MK_DAY_ORDER O INNER JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE"
+                          " LEFT JOIN MK_FACTORY F ON F.FT_CODE = M.FT_CODE")
+        + fnWorkOrderCaptionJoins(QStringLiteral("O")) + QStringLiteral(
+        " LEFT JOIN TCFUSER U ON U.EMP_CODE = O.WORK_ID "
+        "LEFT JOIN TCF011 S ON S.UPMUGU_CODE = '30' AND S.BULRU_CODE = '23' AND S.CLASS_CODE = O.MACH_STATUS "
+        "WHERE ") + where;
+    if (!everySectionWhenEmpty || !section.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND M.FT_CODE = ?");
+        params.emplace_back(section.trimmed().toStdString());
+    }
+    // a sample line knits a sample's fabric (its file number), a main-work line a worksheet's
+    if (workKind.trimmed() == QLatin1String("1")) sql += QStringLiteral(" AND ISNULL(O.SMP_NO, '') = ''");
+    else if (workKind.trimmed() == QLatin1String("2")) sql += QStringLiteral(" AND ISNULL(O.SMP_NO, '') <> ''");
+    return sql + QStringLiteral(" ORDER BY M.FT_CODE, M.MACH_NAME, O.DAY_GUBUN, O.ORD_SERL");
+}
+
 void fnRegisterShopFloorProcedures(db::Registry& registry)
 {
     registry.addProcedure("KNTI0303_1", [](db::ProcedureContext& ctx) {
-        const QString date = QString::fromStdString(ctx.arg(0)).trimmed();
         std::vector<db::Value> params;
-        const QString where = data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date, params);
-        params.emplace_back(QString::fromStdString(ctx.arg(1)).trimmed().toStdString());
-        const QString sql = QStringLiteral(
-            "SELECT M.MACH_NAME, "
-            ) + fnWorkOrderCaption(QStringLiteral("O")) + QStringLiteral(", "
-            "CASE O.DAY_GUBUN WHEN 'D' THEN N'주간' WHEN 'N' THEN N'야간' ELSE O.DAY_GUBUN END, "
-            "O.CHIM_SU, O.TGT_RPM, O.RPM, O.UNITCOUNT, O.ROLL_KG, O.ROLL_CNT, O.CHG_RATE, O.WORK_TIME, O.ORDER_KG, O.LOT_NO, "
-            "O.WORK_ID, U.EMP_KNAME, O.MACH_STATUS, S.CLASS_NAME, O.NOTE, O.MACH_CODE, J.STYLE_NO, O.COM_CODE, W.WS_NAME, "
-            "O.NAME_NO, O.DAY_GUBUN, O.ORD_SERL, O.ORDER_DATE, O.THIS_COUNT, O.PO_NO, O.WS_SERL, O.SMP_NO, O.BODY_GUBUN, "
-            "ISNULL(O.UP_DATE, O.INS_DATE) "
-            "FROM MK_DAY_ORDER O INNER JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE")
-        + fnWorkOrderCaptionJoins(QStringLiteral("O")) + QStringLiteral(
-            " LEFT JOIN TCFUSER U ON U.EMP_CODE = O.WORK_ID "
-            "LEFT JOIN TCF011 S ON S.UPMUGU_CODE = '30' AND S.BULRU_CODE = '23' AND S.CLASS_CODE = O.MACH_STATUS "
-            "WHERE ") + where + QStringLiteral(" AND M.FT_CODE = ? ORDER BY M.MACH_NAME, O.DAY_GUBUN, O.ORD_SERL");
+        // the change screen always names its department: an empty one lists none
+        const QString section = QString::fromStdString(ctx.arg(1)).trimmed();
+        QString sql = fnShopFloorLinesSql(QString::fromStdString(ctx.arg(0)), section.isEmpty() ? QStringLiteral("\x01") : section,
+                                          QString(), params);
         for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) ctx.addResult(std::move(rs));
     });
 }

@@ -1,0 +1,18 @@
+#pragma once
+// Who may print what on the report panels, from two settings a mill keeps (both shipped empty):
+//   reports/deniedUsers      user codes most report buttons refuse, compared exactly (same case);
+//   reports/amountViewUsers  user codes that, with the superuser, see the amount reports,
+//                            compared with the user code in capitals.
+// Comma-separated; blanks around a code do not count.
+#include <QString>
+
+namespace reports {
+
+bool fnReportDeniedUser(const QString& userCode);
+bool fnAmountViewUser(const QString& userCode);
+
+// The refusal every listed button starts with: for a denied user the box "권한없음" (OK, no icon,
+// no title of its own) and true; nothing else is touched (no pointer, no fetch, no log).
+bool fnReportRefused(const QString& userCode);
+
+} // namespace reports
