@@ -111,12 +111,28 @@ QString fnIssueNeedByYarnSql(const QString& narrow)
         + narrow + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE");
 }
 
+namespace {
+
+// The issue lines under the combinations' headers up to the day, summed per `keys`.
+QString issuedSql(const QString& keys, const QString& narrow)
+{
+    return QStringLiteral("SELECT ") + keys
+        + QStringLiteral(", ISNULL(SUM(B.WEIGHT), 0) AS ISSUE_KG, "
+                         "ISNULL(SUM(CASE WHEN A.OUT_DATE = ? THEN B.WEIGHT ELSE 0 END), 0) AS DAY_ISSUE_KG FROM MK_INPUT_PAPER A "
+                         "INNER JOIN MK_YI_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.OUT_DATE = A.OUT_DATE WHERE A.OUT_DATE <= ?")
+        + narrow + QStringLiteral(" GROUP BY ") + keys;
+}
+
+} // namespace
+
 QString fnIssuedByComboSql(const QString& narrow)
 {
-    return QStringLiteral("SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, ISNULL(SUM(B.WEIGHT), 0) AS ISSUE_KG, "
-                          "ISNULL(SUM(CASE WHEN A.OUT_DATE = ? THEN B.WEIGHT ELSE 0 END), 0) AS DAY_ISSUE_KG FROM MK_INPUT_PAPER A "
-                          "INNER JOIN MK_YI_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.OUT_DATE = A.OUT_DATE WHERE A.OUT_DATE <= ?")
-        + narrow + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO");
+    return issuedSql(QStringLiteral("A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO"), narrow);
+}
+
+QString fnIssuedByYarnSql(const QString& narrow)
+{
+    return issuedSql(QStringLiteral("A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE"), narrow);
 }
 
 void registerIssueFunctions(db::Registry& registry)

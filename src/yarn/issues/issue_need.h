@@ -44,6 +44,9 @@ QString fnIssueNeedByYarnSql(const QString& narrow = {});
 // the day, DAY_ISSUE_KG on it; its two `?` are the day, the day. `narrow` (alias A for the issue
 // header) is added to the WHERE clause as it stands, its values bound after the days.
 QString fnIssuedByComboSql(const QString& narrow = {});
+// The same per yarn of the combination (YARN_CODE after NAME_NO), for the reports that print the
+// yarn lines under each combination.
+QString fnIssuedByYarnSql(const QString& narrow = {});
 
 // True when the database holds the table (so that a statement can leave out what is not there).
 bool fnIssueTableExists(db::DbSession& db, const QString& table);
