@@ -50,8 +50,12 @@ queries::RequirementLogQuery fnComboNeedQuery(const QStringList& inputs)
     }
     const QString listed = QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kOrderBalanceCombos
         + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE AND %1 AND K.NAME_NO = A.NAME_NO)");
+    // a round the balance lists is not cancelled on the day (its cancelled ones are left out)
+    const QString listedOpen = QStringLiteral("EXISTS (SELECT 1 FROM ") + kOrderBalanceCombos
+        + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE AND K.WS_SERL = A.WS_SERL AND K.NAME_NO = A.NAME_NO"
+                         " AND K.STEP = A.STEP)");
     q.before.push_back({QStringLiteral("SELECT Y.PO_NO, Y.COM_CODE, Y.WS_SERL, Y.NAME_NO, SUM(Y.NEED_KG) AS NEED_KG INTO ") + kYarnNeed
-                            + QStringLiteral(" FROM (") + yarn::fnIssueNeedByYarnSql(listed.arg(QStringLiteral("K.WS_SERL = A.WS_SERL")))
+                            + QStringLiteral(" FROM (") + yarn::fnIssueNeedByYarnSql(listed.arg(QStringLiteral("K.WS_SERL = A.WS_SERL")), listedOpen)
                             + QStringLiteral(") Y GROUP BY Y.PO_NO, Y.COM_CODE, Y.WS_SERL, Y.NAME_NO"),
                         {day, day}});
     // the issue header keeps the worksheet as text
@@ -89,7 +93,7 @@ queries::RequirementLogQuery fnComboNeedQuery(const QStringList& inputs)
                  + kLines + QStringLiteral(" FROM (SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, 0 AS LINE_NO, '' AS YARN_CODE, 0 AS NEED_KG, "
                                            "0 AS ISSUE_KG FROM ")
                  + kNeeds + QStringLiteral(" UNION ALL SELECT Y.PO_NO, Y.COM_CODE, Y.WS_SERL, Y.NAME_NO, 1, ISNULL(Y.YARN_CODE, ''), Y.NEED_KG, 0 FROM (")
-                 + yarn::fnIssueNeedByYarnSql(listed.arg(QStringLiteral("K.WS_SERL = A.WS_SERL")))
+                 + yarn::fnIssueNeedByYarnSql(listed.arg(QStringLiteral("K.WS_SERL = A.WS_SERL")), listedOpen)
                  + QStringLiteral(") Y UNION ALL SELECT N.PO_NO, N.COM_CODE, N.WS_SERL, N.NAME_NO, 1, ISNULL(I.YARN_CODE, ''), 0, I.ISSUE_KG FROM (")
                  + yarn::fnIssuedByYarnSql(listed.arg(QStringLiteral("CAST(K.WS_SERL AS VARCHAR(10)) = A.WS_SERL")))
                  + QStringLiteral(") I INNER JOIN ") + kNeeds
