@@ -558,6 +558,9 @@ FormulaValue Report::columnValue(const ColumnDef& column, int row) const
 
 QString Report::columnText(const ColumnDef& column, const FormulaValue& value) const
 {
+    // "format @NAME": the pattern a formula of the parameters gives, so that one report file
+    // prints quantities or amounts each in its own pattern
+    if (column.format.startsWith(QLatin1Char('@'))) return formatted(value, valueText(evaluateFormula(column.format.mid(1), PrintContext{})));
     return formatted(value, column.format);
 }
 

@@ -439,7 +439,7 @@ private:
                 else throw ReportError(QStringLiteral("align is left, center or right, not \"%1\"").arg(t[i + 1].text));
             } else if (option == QLatin1String("format")) {
                 c.format = t[i + 1].text;
-                NumberFormat::parse(c.format);
+                if (!c.format.startsWith(QLatin1Char('@'))) NumberFormat::parse(c.format);
             } else {
                 throw ReportError(QStringLiteral("unknown column option \"%1\" (%2)").arg(t[i].text, usage));
             }
@@ -533,6 +533,9 @@ private:
             const QString& field = def_.columns[i].field;
             if (field.startsWith(QLatin1Char('@')) && formulaIndex(def_.formulas, field.mid(1)) < 0)
                 fail(columnLines_[i], QStringLiteral("column %1: unknown formula").arg(field));
+            const QString& format = def_.columns[i].format;
+            if (format.startsWith(QLatin1Char('@')) && formulaIndex(def_.formulas, format.mid(1)) < 0)
+                fail(columnLines_[i], QStringLiteral("column %1: unknown format formula %2").arg(field, format));
         }
         QStringList totalled;
         for (int i = 0; i < def_.totals.size(); ++i) {

@@ -1,6 +1,8 @@
 """KNTQ0910's level buttons under a virtual screen: "일 오더관리 현황" refused at "업체" without a
-customer (nothing logged), then printed for every customer, for the demo's customer with the most
-headquarters and style by style, and "일 콤보별 필요량 현황" of that customer shown and saved as PDF. In either work language (KNT_GUI_LANG=1).
+customer (nothing logged), then printed once at each level (every customer, the demo's customer
+with the most headquarters, its first headquarters, division and team chosen through the panel's
+lists, style by style; levels 2-4 are refused unless the lists took their units), and "일 콤보별 필요량 현황" of that
+customer shown and saved as PDF. In either work language (KNT_GUI_LANG=1).
 
     tests/gui/run.sh build tests/gui/order_level_reports.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/order_level_reports.py
@@ -16,13 +18,14 @@ SHOT = "KNTQ0910-levels-vi" if VI else "KNTQ0910-levels"
 ORDER_DAY = "일 오더관리 현황"
 COMBO_NEED = "일 콤보별 필요량 현황"
 LEVELS = ("거래처", "업체", "사업본부", "사업부", "팀", "S/#세부")
-# the levels printed here: every customer, one customer, style by style (the unit levels are held to
-# their positions by the panel's tests)
-PRINTED = (0, 1, 5)
+# the organisation lists of the panel, by their captions; each takes its first unit (entry 1, after
+# the one standing for all), so that every level prints the report of its own unit
+UNITS = ("사업본부", "사업부", "업체팀")
 
 
 def box_after(root, caption, dx=30):
-    lab = g.need(root, name=caption)
+    # the caption's label, not an entry of the level list that reads the same ("사업부")
+    lab = g.need(root, name=caption, role="label")
     e = lab.queryComponent().getExtents(0)
     g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
 
@@ -73,7 +76,7 @@ def levels(root):
                        "WHERE C.SELL_COM = 'Y' AND C.TRANS_GUBUN = 'Y' AND EXISTS (SELECT 1 FROM TSL155 P "
                        "WHERE P.CUST_CODE = D.CUST_CODE AND P.DEPT_CODE = D.DEPT_CODE) "
                        "GROUP BY C.CODE, C.SNAME ORDER BY COUNT(*) DESC, 1")[0]
-    g.step(f"KNTQ0910: {ORDER_DAY} of {name} ({code}) at the levels {[LEVELS[i] for i in PRINTED]}")
+    g.step(f"KNTQ0910: {ORDER_DAY} of {name} ({code}) at every level")
     box_after(root, "거래처명")
     g.key("ctrl+a")
     g.typ(name, delay=200)
@@ -82,9 +85,10 @@ def levels(root):
     # the customer box left (its look-up done) before a list is opened
     box_after(root, "침  수")
     g.settle()
+    for caption in UNITS:
+        choose(root, lambda: box_after(root, caption), 1)
     g.shot(SHOT + "-organisation")
-    for index in PRINTED:
-        level = LEVELS[index]
+    for index, level in enumerate(LEVELS):
         choose(root, lambda: g.click(level_list(root)), index)
         g.press(g.need(root, contains=ORDER_DAY))
         pages = g.report_viewer(root, f"{SHOT}-{index}")

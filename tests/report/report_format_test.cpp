@@ -159,6 +159,7 @@ TEST(ReportFormat, FaultsNameTheirLine)
         {minimal("column B \"B\" format \"abc\""), 2, "has no digit"},
         {minimal("column B \"B\" align middle"), 2, "left, center or right"},
         {minimal("column @F \"F\""), 2, "column @F: unknown formula"},
+        {minimal("column B \"B\" format @F"), 2, "column B: unknown format formula @F"},
         {minimal("total B sum"), 2, "no column shows that field"},
         {minimal("total A sum\ntotal A count"), 3, "second total"},
         {minimal("total A median"), 2, "unknown total \"median\""},

@@ -16,6 +16,7 @@ std::string value(const QString& s) { return s.trimmed().toStdString(); }
 const QString kNeeds = QStringLiteral("#KNT_CN_NEED");
 const QString kYarnNeed = QStringLiteral("#KNT_CN_YARN");
 const QString kIssued = QStringLiteral("#KNT_CN_ISSUE");
+const QString kLines = QStringLiteral("#KNT_CN_LINES");
 
 } // namespace
 
@@ -49,8 +50,12 @@ queries::RequirementLogQuery fnComboNeedQuery(const QStringList& inputs)
     }
     const QString listed = QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kOrderBalanceCombos
         + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE AND %1 AND K.NAME_NO = A.NAME_NO)");
+    // a round the balance lists is not cancelled on the day (its cancelled ones are left out)
+    const QString listedOpen = QStringLiteral("EXISTS (SELECT 1 FROM ") + kOrderBalanceCombos
+        + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE AND K.WS_SERL = A.WS_SERL AND K.NAME_NO = A.NAME_NO"
+                         " AND K.STEP = A.STEP)");
     q.before.push_back({QStringLiteral("SELECT Y.PO_NO, Y.COM_CODE, Y.WS_SERL, Y.NAME_NO, SUM(Y.NEED_KG) AS NEED_KG INTO ") + kYarnNeed
-                            + QStringLiteral(" FROM (") + yarn::fnIssueNeedByYarnSql(listed.arg(QStringLiteral("K.WS_SERL = A.WS_SERL")))
+                            + QStringLiteral(" FROM (") + yarn::fnIssueNeedByYarnSql(listed.arg(QStringLiteral("K.WS_SERL = A.WS_SERL")), listedOpen)
                             + QStringLiteral(") Y GROUP BY Y.PO_NO, Y.COM_CODE, Y.WS_SERL, Y.NAME_NO"),
                         {day, day}});
     // the issue header keeps the worksheet as text
@@ -75,6 +80,27 @@ queries::RequirementLogQuery fnComboNeedQuery(const QStringList& inputs)
                             {}});
 
     const bool perCustomer = in(15) == "1";
+    // detail ("세부", position 8 empty): under each combination's line (LINE_NO 0, its ordered,
+    // knitted and still to knit) a line per yarn (LINE_NO 1, its need, issued and still to
+    // issue), each figure on one line only so that every sum above counts it once
+    const bool yarnLines = in(8).empty() && !perCustomer;
+    if (yarnLines) {
+        q.before.push_back({QStringLiteral("DROP TABLE IF EXISTS ") + kLines, {}});
+        q.after << QStringLiteral("DROP TABLE IF EXISTS ") + kLines;
+        q.before.push_back(
+            {QStringLiteral("SELECT L.PO_NO, L.COM_CODE, L.WS_SERL, L.NAME_NO, L.LINE_NO, L.YARN_CODE, SUM(L.NEED_KG) AS NEED_KG, "
+                            "SUM(L.ISSUE_KG) AS ISSUE_KG INTO ")
+                 + kLines + QStringLiteral(" FROM (SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, 0 AS LINE_NO, '' AS YARN_CODE, 0 AS NEED_KG, "
+                                           "0 AS ISSUE_KG FROM ")
+                 + kNeeds + QStringLiteral(" UNION ALL SELECT Y.PO_NO, Y.COM_CODE, Y.WS_SERL, Y.NAME_NO, 1, ISNULL(Y.YARN_CODE, ''), Y.NEED_KG, 0 FROM (")
+                 + yarn::fnIssueNeedByYarnSql(listed.arg(QStringLiteral("K.WS_SERL = A.WS_SERL")), listedOpen)
+                 + QStringLiteral(") Y UNION ALL SELECT N.PO_NO, N.COM_CODE, N.WS_SERL, N.NAME_NO, 1, ISNULL(I.YARN_CODE, ''), 0, I.ISSUE_KG FROM (")
+                 + yarn::fnIssuedByYarnSql(listed.arg(QStringLiteral("CAST(K.WS_SERL AS VARCHAR(10)) = A.WS_SERL")))
+                 + QStringLiteral(") I INNER JOIN ") + kNeeds
+                 + QStringLiteral(" N ON N.PO_NO = I.PO_NO AND N.COM_CODE = I.COM_CODE AND CAST(N.WS_SERL AS VARCHAR(10)) = I.WS_SERL"
+                                  " AND N.NAME_NO = I.NAME_NO) L GROUP BY L.PO_NO, L.COM_CODE, L.WS_SERL, L.NAME_NO, L.LINE_NO, L.YARN_CODE"),
+             {day, day, day, day}});
+    }
     const bool salesTeamFirst = in(10).empty();
     QStringList columns, groupBy;
     const auto column = [&](const QString& expr, const char* name, bool grouped) {
@@ -97,10 +123,26 @@ queries::RequirementLogQuery fnComboNeedQuery(const QStringList& inputs)
         const bool number = QByteArray(d.name) == "WS_SERL" || QByteArray(d.name) == "NAME_NO";
         column(perCustomer ? (number ? QStringLiteral("0") : QStringLiteral("''")) : QLatin1String(d.expr), d.name, !perCustomer);
     }
-    QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
-        + QStringLiteral(", SUM(N.ORDER_KG) AS ORDER_KG, SUM(N.NEED_KG) AS NEED_KG, SUM(N.ISSUE_KG) AS ISSUE_KG, SUM(N.MADE_KG) AS MADE_KG, "
-                         "SUM(N.ORDER_KG) - SUM(N.MADE_KG) AS TO_KNIT, SUM(N.NEED_KG) - SUM(N.ISSUE_KG) AS TO_ISSUE FROM ")
-        + kNeeds
+    if (yarnLines) {
+        column(QStringLiteral("L.LINE_NO"), "LINE_NO", true);
+        column(QStringLiteral("L.YARN_CODE"), "YARN_CODE", true);
+        column(QStringLiteral("ISNULL(YC.YARN_NAME, '')"), "YARN_NAME", true);
+    } else {
+        column(QStringLiteral("0"), "LINE_NO", false);
+        column(QStringLiteral("''"), "YARN_CODE", false);
+        column(QStringLiteral("''"), "YARN_NAME", false);
+    }
+    // on a yarn line the combination's figures are empty, on its combination line the yarn's
+    const QString combo = QStringLiteral("CASE WHEN L.LINE_NO = 0 THEN N.%1 END"), yarn = QStringLiteral("CASE WHEN L.LINE_NO = 1 THEN L.%1 END");
+    const auto figure = [&](const char* name, bool ofYarn) {
+        return QStringLiteral("SUM(") + (yarnLines ? (ofYarn ? yarn : combo).arg(QLatin1String(name)) : QStringLiteral("N.") + QLatin1String(name))
+            + QStringLiteral(")");
+    };
+    QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(", ") + figure("ORDER_KG", false)
+        + QStringLiteral(" AS ORDER_KG, ") + figure("NEED_KG", true) + QStringLiteral(" AS NEED_KG, ") + figure("ISSUE_KG", true)
+        + QStringLiteral(" AS ISSUE_KG, ") + figure("MADE_KG", false) + QStringLiteral(" AS MADE_KG, ") + figure("ORDER_KG", false)
+        + QStringLiteral(" - ") + figure("MADE_KG", false) + QStringLiteral(" AS TO_KNIT, ") + figure("NEED_KG", true) + QStringLiteral(" - ")
+        + figure("ISSUE_KG", true) + QStringLiteral(" AS TO_ISSUE FROM ") + kNeeds
         + QStringLiteral(" N INNER JOIN MK_JSTYLE J ON J.PO_NO = N.PO_NO AND J.COM_CODE = N.COM_CODE"
                          " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = N.PO_NO AND WS.COM_CODE = N.COM_CODE AND WS.WS_SERL = N.WS_SERL"
                          " LEFT JOIN MK_WS_PATTERN PT ON PT.PO_NO = N.PO_NO AND PT.COM_CODE = N.COM_CODE AND PT.WS_SERL = N.WS_SERL"
@@ -109,12 +151,17 @@ queries::RequirementLogQuery fnComboNeedQuery(const QStringList& inputs)
                          " LEFT JOIN TSL155 D2 ON D2.CUST_CODE = J.COM_CODE AND D2.DEPT_CODE = J.DEPT_CODE AND D2.PART_CODE = J.PART_CODE"
                          " LEFT JOIN TSL157 D3 ON D3.CUST_CODE = J.COM_CODE AND D3.DEPT_CODE = J.DEPT_CODE AND D3.PART_CODE = J.PART_CODE"
                          " AND D3.TEAM_CODE = J.TEAM_CODE");
+    if (yarnLines)
+        sql += QStringLiteral(" INNER JOIN ") + kLines
+            + QStringLiteral(" L ON L.PO_NO = N.PO_NO AND L.COM_CODE = N.COM_CODE AND L.WS_SERL = N.WS_SERL AND L.NAME_NO = N.NAME_NO"
+                             " LEFT JOIN MK_YARN_CODE YC ON YC.YARN_CODE = L.YARN_CODE");
     if (salesTeamFirst)
         sql += orders::fnStyleChainJoins({QStringLiteral("N.COM_CODE"), QStringLiteral("N.PO_NO"), QString()})
             + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE");
     sql += QStringLiteral(" GROUP BY ") + groupBy.join(QStringLiteral(", ")) + QStringLiteral(" ORDER BY ") + groupBy.join(QStringLiteral(", "));
     q.sql = sql;
     q.analyze << kYarnNeed << kIssued << kNeeds;
+    if (yarnLines) q.analyze << kLines;
     return q;
 }
 

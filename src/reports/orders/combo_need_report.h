@@ -11,11 +11,15 @@
 // yarn it needs as of the day (FNMNEED_QTY_TOT_ALL_COMBO), the yarn issued to it up to the day
 // (FNTUBANIP_TOT_CHK_COMBO), what the mill knitted of it up to the day, what is still to knit
 // (ordered less knitted) and still to issue (needed less issued). Detail "2" (daily) keeps only
-// the combinations knitted, issued or shipped on the day. Level 1 sums the rows per customer.
+// the combinations knitted, issued or shipped on the day; an empty detail ("세부") adds under
+// each combination's line (LINE_NO 0) a line per yarn it needs or was issued (LINE_NO 1,
+// YARN_CODE, YARN_NAME): the combination's line carries ORDER_KG, MADE_KG and TO_KNIT, a yarn
+// line NEED_KG, ISSUE_KG and TO_ISSUE, the others empty, so that every sum counts each once.
+// Level 1 sums the rows per customer (no yarn lines).
 // Columns: TEAM_NAME (the sales team when the flag is empty, else ""), COM_CODE, SNAME,
 // DEPT_CODE, DEPT_NAME, PART_CODE, PART_NAME, UNIT_TEAM, UNIT_TEAM_NAME, PO_NO, STYLE_NO,
-// WS_SERL, WS_NAME, NAME_NO, COMBO_NAME, ORDER_KG, NEED_KG, ISSUE_KG, MADE_KG, TO_KNIT,
-// TO_ISSUE; numbers never empty.
+// WS_SERL, WS_NAME, NAME_NO, COMBO_NAME, LINE_NO, YARN_CODE, YARN_NAME, ORDER_KG, NEED_KG,
+// ISSUE_KG, MADE_KG, TO_KNIT, TO_ISSUE; numbers never empty but as said of the yarn lines.
 #include <QStringList>
 
 #include "queries/yarn/requirement_procedures.h"

@@ -28,9 +28,9 @@ db::Value whole(const QString& s) { return db::Value(std::int64_t(s.toDouble()))
     "LEFT JOIN MK_WS_PATTERN_SUB B ON B.COM_CODE = A.COM_CODE AND B.PO_NO = A.PO_NO AND B.WS_SERL = A.WS_SERL AND B.NAME_NO = A.NAME_NO " \
     "LEFT JOIN MK_YARN D ON D.COM_CODE = B.COM_CODE AND D.PO_NO = B.PO_NO AND D.WS_SERL = B.WS_SERL AND D.YARN_CODE = B.YARN_CODE " \
     "INNER JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP "
-#define KNT_NEED_WHEN                                                                                                         \
-    "ISNULL(A.SUBCON_COM, '0001') = '0001' "                                                                                  \
-    "AND A.CHANGE_DATE <= ? AND ISNULL(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ?), '') <> 'C'"
+#define KNT_NEED_DATE "ISNULL(A.SUBCON_COM, '0001') = '0001' AND A.CHANGE_DATE <= ? "
+#define KNT_NEED_OPEN "ISNULL(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ?), '') <> 'C'"
+#define KNT_NEED_WHEN KNT_NEED_DATE "AND " KNT_NEED_OPEN
 
 const char* const kNeedSql = "SELECT ISNULL(SUM(" KNT_NEED_KG "), 0) " KNT_NEED_FROM
                              "WHERE A.PO_NO = ? AND A.COM_CODE = ? AND A.WS_SERL = ? AND A.NAME_NO = ? AND " KNT_NEED_WHEN;
@@ -104,19 +104,39 @@ bool sample(const IssueOrder& o) { return o.styleNo.trimmed() == QStringLiteral(
 
 } // namespace
 
-QString fnIssueNeedByYarnSql(const QString& narrow)
+QString fnIssueNeedByYarnSql(const QString& narrow, const QString& open)
 {
+    // the status function read only for the rounds `open` does not already know (a server calls
+    // it row by row)
+    const QString when = open.isEmpty() ? QStringLiteral(KNT_NEED_OPEN)
+                                        : QStringLiteral("CASE WHEN ") + open + QStringLiteral(" THEN 1 WHEN " KNT_NEED_OPEN " THEN 1 ELSE 0 END = 1");
     return QStringLiteral("SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE, SUM(" KNT_NEED_KG ") AS NEED_KG "
-                          KNT_NEED_FROM "WHERE " KNT_NEED_WHEN)
-        + narrow + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE");
+                          KNT_NEED_FROM "WHERE " KNT_NEED_DATE "AND ")
+        + when + narrow + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE");
 }
+
+namespace {
+
+// The issue lines under the combinations' headers up to the day, summed per `keys`.
+QString issuedSql(const QString& keys, const QString& narrow)
+{
+    return QStringLiteral("SELECT ") + keys
+        + QStringLiteral(", ISNULL(SUM(B.WEIGHT), 0) AS ISSUE_KG, "
+                         "ISNULL(SUM(CASE WHEN A.OUT_DATE = ? THEN B.WEIGHT ELSE 0 END), 0) AS DAY_ISSUE_KG FROM MK_INPUT_PAPER A "
+                         "INNER JOIN MK_YI_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.OUT_DATE = A.OUT_DATE WHERE A.OUT_DATE <= ?")
+        + narrow + QStringLiteral(" GROUP BY ") + keys;
+}
+
+} // namespace
 
 QString fnIssuedByComboSql(const QString& narrow)
 {
-    return QStringLiteral("SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, ISNULL(SUM(B.WEIGHT), 0) AS ISSUE_KG, "
-                          "ISNULL(SUM(CASE WHEN A.OUT_DATE = ? THEN B.WEIGHT ELSE 0 END), 0) AS DAY_ISSUE_KG FROM MK_INPUT_PAPER A "
-                          "INNER JOIN MK_YI_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.OUT_DATE = A.OUT_DATE WHERE A.OUT_DATE <= ?")
-        + narrow + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO");
+    return issuedSql(QStringLiteral("A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO"), narrow);
+}
+
+QString fnIssuedByYarnSql(const QString& narrow)
+{
+    return issuedSql(QStringLiteral("A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE"), narrow);
 }
 
 void registerIssueFunctions(db::Registry& registry)

@@ -37,13 +37,18 @@ QString fnIssueYarnSql(db::DbSession& db, const IssueOrder& order, const QString
 // WS_SERL, NAME_NO, YARN_CODE, NEED_KG; its two `?` are the date. `narrow` (alias A for the
 // allocation change) is added to the WHERE clause as it stands, its values bound after the dates,
 // so that a caller groups only the combinations it shows.
-QString fnIssueNeedByYarnSql(const QString& narrow = {});
+// `open` (alias A, no values), when given, is a condition under which the caller knows the round
+// is not cancelled on the day, so that the status is looked up only for the other rounds.
+QString fnIssueNeedByYarnSql(const QString& narrow = {}, const QString& open = {});
 
 // The yarn issued to each combination as a derived table (the rule of FNTUBANIP_TOT_CHK_COMBO, set
 // by set): PO_NO, COM_CODE, WS_SERL (as the issue header stores it, text), NAME_NO, ISSUE_KG up to
 // the day, DAY_ISSUE_KG on it; its two `?` are the day, the day. `narrow` (alias A for the issue
 // header) is added to the WHERE clause as it stands, its values bound after the days.
 QString fnIssuedByComboSql(const QString& narrow = {});
+// The same per yarn of the combination (YARN_CODE after NAME_NO), for the reports that print the
+// yarn lines under each combination.
+QString fnIssuedByYarnSql(const QString& narrow = {});
 
 // True when the database holds the table (so that a statement can leave out what is not there).
 bool fnIssueTableExists(db::DbSession& db, const QString& table);

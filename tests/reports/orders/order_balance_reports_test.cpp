@@ -20,6 +20,10 @@
 #include "reports/orders/order_day_report.h"
 #include "reports/orders/order_union_report.h"
 #include "db/registry.h"
+#include "report/report.h"
+#include "report/report_layout.h"
+#include "db/db_session.h"
+#include "settlement/runs/fabric_run.h"
 
 namespace orderbalancetest {
 
@@ -62,7 +66,7 @@ protected:
     }
 };
 
-const QStringList kNumbers = {"BALANCE", "STEP", "NAME_NO", "MEMBERS", "TO_KNIT", "TO_ISSUE", "WS_SERL"};
+const QStringList kNumbers = {"BALANCE", "STEP", "NAME_NO", "MEMBERS", "TO_KNIT", "TO_ISSUE", "WS_SERL", "LINE_NO"};
 
 // The rows of `q`, each the named columns joined by '|', numbers as numbers.
 QStringList lines(const queries::RequirementLogQuery& q, const QStringList& columns)
@@ -79,12 +83,23 @@ QStringList lines(const queries::RequirementLogQuery& q, const QStringList& colu
                 if (i < 0) continue;
                 const QString v = rs.text(r, i);
                 // figures as numbers whatever the backend's decimal text; codes as they stand
-                f << (c.endsWith(QLatin1String("_KG")) || kNumbers.contains(c) ? QString::number(v.toDouble()) : v);
+                f << ((c.endsWith(QLatin1String("_KG")) || kNumbers.contains(c)) && !v.isEmpty() ? QString::number(v.toDouble()) : v);
             }
             out << f.join('|');
         }
     });
     return out;
+}
+
+// The page description of report `id` with `values` at positions 1, 2, ...
+QString pagesOf(const QString& id, const QStringList& values)
+{
+    auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + id + QStringLiteral(".RPT"));
+    EXPECT_TRUE(r) << id.toStdString();
+    if (!r) return {};
+    for (int i = 0; i < values.size(); ++i) r->addParameterValue(i + 1, values[i]);
+    r->refresh(gobjConnHolder->Connection());
+    return report::describePages(*r, r->layout());
 }
 
 // The nineteen values of the order management source: the day, level 6 and detail per round
@@ -171,6 +186,46 @@ TEST_F(OrderBalanceReports, EveryLevelOfTheFamilyHasTheSameTotals)
               QStringList({"영업1팀|0002", "영업2팀|0005"}));
 }
 
+// A settled month ships per round what the month run bills as shipped: the order balance's
+// shipped to date at the period's last day less at the day before its first. AAA closes on the
+// 9th, so that each period cuts the fixture's shipments, the return of 03/08 inside the first.
+TEST_F(OrderBalanceReports, ASettledMonthShipsPerRoundWhatTheMonthRunShips)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, MAGAM_FD) VALUES ('0002', '2', 9)"));
+    const auto shippedTo = [](const QDate& day) {
+        std::map<QString, double> out;
+        for (const QString& line : lines(reports::fnOrderDayQuery(orderDayValues({{4, "0002"}}, day.toString("yyyy/MM/dd"))),
+                                         {"PO_NO", "WS_SERL", "STEP", "SHIP_KG"}))
+            out[line.section('|', 0, 2)] += line.section('|', 3).toDouble();
+        return out;
+    };
+    const struct {
+        const char* month;
+        QDate from, to;
+        QStringList expected; // by hand, round: shipped
+    } cases[] = {
+        {"2031/03", {2031, 2, 9}, {2031, 3, 8}, {"P1|1|1: 40", "P1|1|2: 60"}},
+        {"2031/04", {2031, 3, 9}, {2031, 4, 8}, {"P1|1|1: 60", "P2|1|1: 50"}},
+    };
+    db::DbSession s(gobjConnHolder->Connection());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        QString error;
+        const std::optional<settlement::FabricMonth> run = settlement::fnComputeFabricMonth(s, c.month, "0002", "", &error);
+        ASSERT_TRUE(run) << error.toStdString();
+        QStringList billed, balance;
+        for (const auto& [round, figures] : run->rounds)
+            if (!figures[0].isZero()) billed << round + ": " + QString::number(figures[0].text().toDouble());
+        const std::map<QString, double> before = shippedTo(c.from.addDays(-1)), after = shippedTo(c.to);
+        for (const auto& [round, kg] : after) {
+            const double month = kg - (before.count(round) ? before.at(round) : 0.0);
+            if (qAbs(month) > 0.005) balance << round + ": " + QString::number(month);
+        }
+        EXPECT_EQ(billed, c.expected) << "the month run";
+        EXPECT_EQ(balance, billed) << "the order balance";
+    }
+}
+
 TEST_F(OrderBalanceReports, TheRepresentativeSumsItsMembers)
 {
     const QStringList columns = QStringList{"GRP_KEY", "MPO_NO", "STYLE_NO", "MEMBERS"} + kFigures;
@@ -204,6 +259,53 @@ TEST_F(OrderBalanceReports, TheCombinationRequirementSource)
     EXPECT_EQ(combos({{15, "1"}}).size(), 2) << "level 1: a line per customer";
 }
 
+// "세부" (position 8 empty): the yarn lines under each combination, the combination's figures on
+// its own line and the yarn's on the yarn's, so that a sum over the lines counts each once; an
+// issued yarn the combination does not list keeps a line of its own.
+TEST_F(OrderBalanceReports, TheYarnLinesUnderEachCombination)
+{
+    ASSERT_TRUE(execEach({
+        "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', 'CTN 30S'), ('10002', 'PE 75D'), ('10003', 'SP 40D')",
+        "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES "
+        "('P1', '0002', 1, 1, '10001', 60), ('P1', '0002', 1, 1, '10002', 40)",
+        "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, WEIGHT, CG_CODE, BL_CODE) VALUES "
+        "('I2', '2031/03/10', 'P1', '0002', 'M1', '10003', 'Y3', 3, '01', 'B1')",
+    }));
+    const QStringList figures = {"ORDER_KG", "NEED_KG", "ISSUE_KG", "MADE_KG", "TO_KNIT", "TO_ISSUE"};
+    const auto combos = [&](const char* detail, const char* level, const QStringList& columns) {
+        QStringList v(18);
+        v[0] = kDay;
+        v[4] = "P1";
+        v[6] = "3";
+        v[7] = QString::fromUtf8(detail);
+        v[8] = "1";
+        v[9] = "1";
+        v[14] = QString::fromUtf8(level);
+        return lines(reports::fnComboNeedQuery(v), columns);
+    };
+    const QStringList columns = QStringList{"NAME_NO", "LINE_NO", "COMBO_NAME", "YARN_NAME"} + figures;
+    EXPECT_EQ(combos("", "6", columns), QStringList({"1|0|RED||260|||55|205|", "1|1|RED|CTN 30S||120|42|||78", "1|1|RED|PE 75D||80|0|||80",
+                                                     "1|1|RED|SP 40D||0|3|||-3", "2|0|BLUE||40|||0|40|"}));
+    const auto sums = [&](const QStringList& rows) {
+        QStringList out;
+        for (int i = 0; i < figures.size(); ++i) {
+            double sum = 0;
+            for (const QString& row : rows) sum += row.section('|', i, i).toDouble();
+            out << QString::number(sum);
+        }
+        return out.join('|');
+    };
+    EXPECT_EQ(sums(combos("", "6", figures)), sums(combos("1", "6", figures))) << "each figure counted once";
+    EXPECT_EQ(combos("", "1", QStringList{"LINE_NO", "YARN_NAME"} + figures), QStringList({"0||300|200|45|55|245|155"}))
+        << "a line per customer";
+    EXPECT_EQ(combos("2", "6", {"NAME_NO", "LINE_NO"}), QStringList({"1|0"})) << "daily: no yarn lines";
+
+    reports::sbRegisterComboNeedReport(db::Registry::instance());
+    const QString pages = pagesOf("KNTQ08C4_22_6", {kDay, "", "", "", "P1", "", "3", "", "1", "1", "", "", "", "", "6"});
+    for (const char* t : {"\"RED\"", "\"    CTN 30S\"", "\"    PE 75D\"", "\"120.0\"", "\"260.0\"", "\"155.0\""})
+        EXPECT_TRUE(pages.contains(QString::fromUtf8(t))) << t;
+}
+
 // "금액": the dong of each round's kilograms at its price (the amounts rule of the settlement
 // area), summed per row; a customer whose round has no price counts kilograms, marked.
 TEST_F(OrderBalanceReports, AmountsAreTheDongOfEachRound)
@@ -228,6 +330,12 @@ TEST_F(OrderBalanceReports, AmountsAreTheDongOfEachRound)
     ASSERT_TRUE(exec("UPDATE MK_WS_STYLE SET VND_PRICE = 60000 WHERE PO_NO = 'P2'"));
     EXPECT_EQ(amounts(), QStringList({"0002|26550000|4297000|6906250|13031250|13518750|", "0005|70|0|0|10|60|단가없음"}))
         << "a dong price before the rate; no price: kilograms";
+
+    // the report prints the dong whole and marks the line counted in kilograms
+    const QString pages = pagesOf("KNTQ08C4_19_COM_1", orderDayValues({{15, "2"}, {16, "1"}}));
+    for (const char* t : {"\"26,550,000\"", "\"O'NEIL  (단가없음)\"", "\"70\""}) EXPECT_TRUE(pages.contains(QString::fromUtf8(t))) << t;
+    EXPECT_FALSE(pages.contains("26,550,000.0"));
+    EXPECT_TRUE(pagesOf("KNTQ08C4_19_COM_1", orderDayValues({{16, "1"}})).contains("\"70.0\"")) << "kilograms as before";
 }
 
 // The pages of four reports of the families on the set of orders: style by style with the units
