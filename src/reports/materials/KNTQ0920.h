@@ -87,6 +87,10 @@ public:
     // The requirement log of `issue` (KNTQ0107_10, else KNTQ0107_9) once its checks pass; nullopt
     // when one refused (its box shown).
     std::optional<ReportRequest> fnRequirementLogRequest(bool issue);
+    // The daily yarn stock (btnKNTQ08H_8) once the date and day checks pass: the file its options
+    // choose, six formulas and twenty-three positions (21 to 23 only for the book stock); nullopt
+    // when a check refused (its box shown).
+    std::optional<ReportRequest> fnYarnStockRequest();
 
     // the customer's finder, and its Enter (leaving the box does the same)
     void sbCustomer_Find();

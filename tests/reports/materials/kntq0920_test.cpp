@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QResizeEvent>
+#include <QSet>
 
 #include "app/screen_registry.h"
 #include "app/shell/function_keys.h"
@@ -18,6 +19,7 @@
 #include "platform/settings.h"
 #include "reports/common/report_checks.h"
 #include "reports/materials/KNTQ0920.h"
+#include "reports/materials/yarn_stock_report.h"
 
 namespace {
 
@@ -591,3 +593,178 @@ TEST_F(Kntq0920, TheBandsFollowTheWindowInTwips)
 }
 
 } // namespace
+
+TEST(YarnStockReportId, EveryCombinationOfViewGroupingDetailAndYarnKind)
+{
+    using reports::YarnStockChoice;
+    struct Case {
+        YarnStockChoice c;
+        const char* id;
+    };
+    // view, grouping, team, customer, style, yarn kind
+    const Case cases[] = {
+        {{0, 0, false, false, false, false}, "KNTQ08H_8_CHK_COM"},
+        {{0, 0, false, true, false, false}, "KNTQ08H_8_CHK_COM_CUST"},
+        {{0, 0, false, true, true, false}, "KNTQ08H_8_CHK_COM_D"},
+        {{0, 0, false, false, true, false}, "KNTQ08H_8_CHK_COM"}, // a style without a customer's name: no detail
+        {{0, 0, false, false, false, true}, "KNTQ08H_8_CHK_COM_SJ"},
+        {{0, 0, false, true, false, true}, "KNTQ08H_8_CHK_COM_SJ_CUST"},
+        {{0, 0, false, true, true, true}, "KNTQ08H_8_CHK_COM_SJ_D"},
+        {{0, 1, true, false, false, false}, "KNTQ08H_8_CHK_CG"},
+        {{0, 1, false, true, false, false}, "KNTQ08H_8_CHK_CG_CUST"},
+        {{0, 1, false, true, true, false}, "KNTQ08H_8_CHK_CG_D"},
+        {{0, 1, false, false, false, true}, "KNTQ08H_8_CHK_CG_SJ"},
+        {{0, 1, false, true, false, true}, "KNTQ08H_8_CHK_CG_SJ_CUST"},
+        {{0, 1, false, true, true, true}, "KNTQ08H_8_CHK_CG_SJ_D"},
+        {{0, 2, true, true, true, false}, "KNTQ08H_8_CHK_TM"},
+        {{0, 2, true, true, true, true}, "KNTQ08H_8_CHK_TM"},
+        {{0, 2, false, true, false, false}, "KNTQ08H_8_CHK_COM_CUST"}, // no team: per customer, with its variants
+        {{0, 2, false, true, true, true}, "KNTQ08H_8_CHK_COM_SJ_D"},
+        {{1, 0, false, true, true, false}, "KNTQ08H_8_DIFF_COM"}, // the differences have no detail variants
+        {{3, 0, false, false, false, false}, "KNTQ08H_8_DIFF_COM"},
+        {{2, 0, false, false, false, true}, "KNTQ08H_8_DIFF_COM_SJ"},
+        {{1, 1, false, true, false, false}, "KNTQ08H_8_DIFF_CG"},
+        {{3, 1, false, false, false, true}, "KNTQ08H_8_DIFF_CG_SJ"},
+        {{1, 2, true, false, false, false}, "KNTQ08H_8_DIFF_TM"},
+        {{1, 2, true, false, false, true}, "KNTQ08H_8_DIFF_TM"},
+        {{3, 2, false, true, true, true}, "KNTQ08H_8_DIFF_COM_SJ"},
+    };
+    QSet<QString> ids;
+    for (const Case& c : cases) {
+        const QString id = reports::fnYarnStockReportId(c.c);
+        EXPECT_EQ(id, c.id) << c.c.view << c.c.grouping << c.c.team << c.c.customer << c.c.style << c.c.yarnKind;
+        ids << id;
+    }
+    EXPECT_EQ(ids.size(), 18) << "every file of the two families reached";
+
+    EXPECT_EQ(reports::fnYarnStockDayHeading(" 2024/03/05 "), "기준일 : 2024년 03월 05일");
+    EXPECT_EQ(QStringList({reports::fnYarnStockJobKind(0), reports::fnYarnStockJobKind(1), reports::fnYarnStockJobKind(2),
+                           reports::fnYarnStockJobKind(3)}),
+              QStringList({"2", "3", "1", "2"}));
+}
+
+TEST_F(Kntq0920, TheDailyYarnStockFileFormulasAndPositions)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    // the positions 1 to 23 with a value ("n=value"), and those not given ("n~"); an empty value is left out
+    const auto positions = [](const std::optional<ReportRequest>& r) {
+        if (!r) return QStringLiteral("none");
+        QStringList given(23), out{r->reportId};
+        QList<bool> set(23, false);
+        for (const auto& [pos, value] : r->parameters) {
+            EXPECT_TRUE(pos >= 1 && pos <= 23) << pos;
+            if (pos < 1 || pos > 23) continue;
+            given[pos - 1] = value;
+            set[pos - 1] = true;
+        }
+        for (int i = 0; i < 23; ++i)
+            if (!set[i]) out << QString::number(i + 1) + '~';
+            else if (!given[i].isEmpty()) out << QString::number(i + 1) + '=' + given[i];
+        return out.join(QLatin1Char(' '));
+    };
+    const auto organisation = [s] {
+        enter(s->txtCust_NAME, "Alpha");
+        pick(s->cboDEPT_NAME, "니트본부");
+        pick(s->cboPART_NAME, "수출사업부");
+        pick(s->CBOCUST_TEAM, "1팀");
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the defaults", [] {}, "KNTQ08H_8_CHK_COM 1=2008/03/14 2=3 3=1 8=1 17=1 21=0"},
+        {"실물재고 per customer: the differences' file, 21 to 23 not given",
+         [s] { s->Opt_SORT[3]->setValue(true); }, "KNTQ08H_8_DIFF_COM 1=2008/03/14 2=3 3=1 8=1 17=1 21~ 22~ 23~"},
+        {"a customer's name without a style; its code sent",
+         [s] { enter(s->txtCust_NAME, "Alpha"); }, "KNTQ08H_8_CHK_COM_CUST 1=2008/03/14 2=3 3=1 4=0001 8=1 17=1 21=0"},
+        {"customer and style, per warehouse",
+         [s] {
+             enter(s->txtCust_NAME, "Alpha");
+             s->TXTSTYLE_NO->setText(" S-1 ");
+             s->TXTPO_NO->setText("P1");
+             s->Opt_SORT_1[1]->setValue(true);
+         },
+         "KNTQ08H_8_CHK_CG_D 1=2008/03/14 2=3 3=1 4=0001 5=P1 8=2 17=1 21=0"},
+        {"영업팀별 without a team: per customer with its variant, 8 empty",
+         [s] {
+             enter(s->txtCust_NAME, "Alpha");
+             s->Opt_SORT_1[2]->setValue(true);
+         },
+         "KNTQ08H_8_CHK_COM_CUST 1=2008/03/14 2=3 3=1 4=0001 17=1 21=0"},
+        {"영업팀별 with a team and 사종: the team's file, 16 still 1",
+         [s] {
+             s->Opt_SORT_1[2]->setValue(true);
+             pick(s->cboTEAM_NAME, "영업1팀");
+             s->chkSAJONG->setValue(1);
+             s->chkKNTQ08H_8_SALE->setValue(1);
+         },
+         "KNTQ08H_8_CHK_TM 1=2008/03/14 2=3 3=1 16=1 18=2021 21=0"},
+        {"차이현황 with a team and 사종",
+         [s] {
+             s->Opt_SORT[1]->setValue(true);
+             s->Opt_SORT_1[2]->setValue(true);
+             pick(s->cboTEAM_NAME, "영업1팀");
+             s->chkSAJONG->setValue(1);
+         },
+         "KNTQ08H_8_DIFF_TM 1=2008/03/14 2=3 3=1 16=1 17=1 18=2021 21~ 22~ 23~"},
+        {"the third level entry, the division and team codes in three digits",
+         [s, organisation] {
+             organisation();
+             s->CBOGUBUN_LIST->setListIndex(2);
+         },
+         "KNTQ08H_8_CHK_COM_CUST 1=2008/03/14 2=3 3=1 4=0001 8=1 17=1 21=3 22=004 23=012"},
+        {"the division's all entry empties both codes",
+         [s, organisation] {
+             organisation();
+             s->cboPART_NAME->setListIndex(0);
+         },
+         "KNTQ08H_8_CHK_COM_CUST 1=2008/03/14 2=3 3=1 4=0001 8=1 17=1 21=0"},
+        {"전체 work kind and progress: 3 and 7 empty",
+         [s] {
+             s->OPTA->setValue(true);
+             s->OPT1->setValue(true);
+         },
+         "KNTQ08H_8_CHK_COM 1=2008/03/14 2=3 8=1 17=1 21=0"},
+        {"the conditions 9 to 15, 19 and 20 trimmed",
+         [s] {
+             pick(s->CBOCG_NAME, "원사창고");
+             s->TxtIPGO_COM->setText(" 0101 ");
+             s->TXTLOT_NO1->setText(" L-7 ");
+             pick(s->CBOYNAME, "선염");
+             s->txtYARN_GROUP_CODE->setText("C");
+             s->txtTHICK_CODE->setText("30");
+             s->TXTCOLOR->setText(" RED ");
+             s->TXTBUY_CODE->setText("B1");
+             s->TXTDIV_CODE->setText("D1");
+         },
+         "KNTQ08H_8_CHK_COM 1=2008/03/14 2=3 3=1 8=1 9=01 10=0101 11=L-7 12=2 13=C 14=30 15=RED 17=1 19=B1 20=D1 21=0"},
+        {"empty date: refused", [s] { s->DATNOWDate->setText({}); }, "none"},
+        {"기간별 answered No: refused", [s] { s->Opt_Term->setValue(true); }, "none"},
+    };
+    for (const Case& c : cases) {
+        s->Data_Insert();
+        s->Opt_SORT[0]->setValue(true);
+        s->Opt_SORT_1[0]->setValue(true);
+        s->chkSAJONG->setValue(0);
+        s->chkKNTQ08H_8_SALE->setValue(0);
+        s->CBOGUBUN_LIST->setListIndex(-1);
+        c.set();
+        if (s->Opt_Term->Value()) dialogs.answerMessage(platform::ID_NO);
+        EXPECT_EQ(positions(s->fnYarnStockRequest()), QString::fromUtf8(c.expected)) << c.what;
+    }
+    EXPECT_EQ(dialogs.shown().back().title, "조회조건 확인") << "the last refusal asked first";
+
+    // the six formulas: the heading of the day, the reporter, the sheet kind and three texts
+    s->Data_Insert();
+    s->Opt_SORT[2]->setValue(true);
+    s->TXTSTYLE_NO->setText(" O'K ");
+    pick(s->cboTEAM_NAME, "영업1팀");
+    const auto r = s->fnYarnStockRequest();
+    ASSERT_TRUE(r);
+    QStringList formulas;
+    for (const auto& [name, text] : r->formulas) formulas << name + '=' + text;
+    EXPECT_EQ(formulas.join(' '), "TODAY='기준일 : 2008년 03월 14일' USER='보고자 : 홍길동' JOB_GUBUN='1' STYLE='O''K' CUSTTEAM='' TEAMNAME='영업1팀'");
+}
