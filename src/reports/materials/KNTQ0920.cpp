@@ -629,6 +629,7 @@ void KNTQ0920::sbLookups_Init()
         mCustBlank = txtCust_NAME->Text().trimmed().isEmpty();
         leave();
     };
+    sbYarnKindLookups_Init();
     // an emptied spinner name empties its code at once
     txtpasscom1->Change = [this] {
         if (txtpasscom1->Text().isEmpty()) txtpasscom->setText({});

@@ -98,12 +98,21 @@ public:
 
     // the look-ups of the panel as tables: customer, spinner, buyer, buyer team
     reports::PanelLookup mCustomer, mSpinner, mBuyer, mDivision;
+    // the yarn kind, count and mix ratio: values without codes of their own, so both boxes of a
+    // pair hold the same text; the count and ratio refuse every key until a yarn kind stands
+    reports::PanelLookup mYarnGroup, mThick, mRatio;
+    // The yarn kinds' filter, read at each finder and key: the customer's and the style's yarns
+    // (each on its own), the dyeing class when one is chosen.
+    QString fnYarnGroupWhere() const;
 
 private:
     void sbForm_ComboInit();
     void sbGubunList_Click();
     void sbDetailFollows(OptionButton* first, CheckBox* detail);
     void sbLookups_Init();
+    void sbYarnKindLookups_Init();
+    // False (and the pair emptied, the focus on the yarn kind) while no yarn kind stands.
+    bool fnYarnGroupChosen(cText& code, cText& name);
     reports::OrgLists fnOrgLists();
     // the customer name was blank when Enter or leaving began (a miss empties it too)
     bool mCustBlank = false;

@@ -768,3 +768,131 @@ TEST_F(Kntq0920, TheDailyYarnStockFileFormulasAndPositions)
     for (const auto& [name, text] : r->formulas) formulas << name + '=' + text;
     EXPECT_EQ(formulas.join(' '), "TODAY='기준일 : 2008년 03월 14일' USER='보고자 : 홍길동' JOB_GUBUN='1' STYLE='O''K' CUSTTEAM='' TEAMNAME='영업1팀'");
 }
+
+TEST_F(Kntq0920, TheYarnKindCountAndMixRatioLookUps)
+{
+    const char* const yarns[] = {
+        "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK, MIX_RATIO) VALUES "
+        "('Y1', '1', 'CM 30', 'COTTON', '30', '100'), ('Y2', '2', 'CM 40 T', 'COTTON', '40', '60/40'), "
+        "('Y3', '1', 'PE 30', 'POLY', '30', '100'), ('Y4', '1', 'OK 20', 'O''K', '20', '50/50')",
+        // S1 a style of 0001, R1 the number of a representative style of 0001
+        "INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('S1', '0001', 'Y3'), ('R1', '0001', 'Y1')",
+    };
+    for (const char* sql : yarns) ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    P* s = open();
+    ASSERT_TRUE(s);
+    // the distinct values the last finder offered, in order
+    const auto offered = [this] {
+        QStringList v;
+        for (const QStringList& row : dialogs.shown().back().rows)
+            if (!v.contains(row.value(0).trimmed())) v << row.value(0).trimmed();
+        v.sort();
+        return v.join(',');
+    };
+    const auto both = [](cText* name, cText* code) { return name->Text() + '/' + code->Text(); };
+
+    // the yarn kinds' finder by customer, style and dyeing class
+    struct Finder {
+        const char* what;
+        const char* customer;
+        const char* po;
+        bool representative;
+        const char* grade;
+        const char* kinds;
+    };
+    const Finder finders[] = {
+        {"no customer, no style: every kind", "", "", false, "", "COTTON,O'K,POLY"},
+        {"no customer, no style: narrowed by the class only", "", "", false, "선염", "COTTON"},
+        {"the customer's yarns", "0001", "", false, "", "COTTON,POLY"},
+        {"the style's yarns", "", "S1", false, "", "POLY"},
+        {"the representative's own number", "0001", "R1", true, "", "COTTON"},
+        {"customer and class", "0001", "", false, "R/W", "COTTON,POLY"},
+    };
+    for (const Finder& f : finders) {
+        s->Data_Insert();
+        s->TxtCust_CODE->setText(QString::fromUtf8(f.customer));
+        s->TXTPO_NO->setText(QString::fromUtf8(f.po));
+        s->CHK_UNION->setValue(f.representative ? 1 : 0);
+        if (*f.grade) pick(s->CBOYNAME, QString::fromUtf8(f.grade));
+        dialogs.answerFinder(std::nullopt);
+        s->txtYARN_GROUP_NAME->FindRequest();
+        EXPECT_EQ(dialogs.shown().back().title, "사종 찾기") << f.what;
+        EXPECT_EQ(offered(), QString::fromUtf8(f.kinds)) << f.what;
+    }
+
+    // Enter: the whole value without a finder fills both boxes; a beginning opens the finder on it;
+    // a quote is the value's own
+    s->Data_Insert();
+    int before = boxes();
+    enter(s->txtYARN_GROUP_NAME, "POLY");
+    EXPECT_EQ(boxes(), before);
+    EXPECT_EQ(both(s->txtYARN_GROUP_NAME, s->txtYARN_GROUP_CODE), "POLY/POLY");
+    enter(s->txtYARN_GROUP_NAME, "O'K");
+    EXPECT_EQ(both(s->txtYARN_GROUP_NAME, s->txtYARN_GROUP_CODE), "O'K/O'K");
+    dialogs.answerFinderByCode(QStringLiteral("COTTON"));
+    enter(s->txtYARN_GROUP_NAME, "CO");
+    EXPECT_EQ(offered(), "COTTON");
+    EXPECT_EQ(both(s->txtYARN_GROUP_NAME, s->txtYARN_GROUP_CODE), "COTTON/COTTON");
+
+    // the count and the ratio refuse every key and the finder until a yarn kind stands
+    struct Refusal {
+        const char* what;
+        std::function<void(cText*)> act;
+        bool message;
+    };
+    const Refusal refusals[] = {
+        {"a letter", [](cText* b) { int k = 'A'; b->KeyDown(k, 0); }, true},
+        {"F9", [](cText* b) { int k = vbKeyF9; b->KeyDown(k, 0); }, true},
+        {"Enter", [](cText* b) { int k = vbKeyReturn; b->KeyDown(k, 0); }, true},
+        {"the find button", [](cText* b) { b->FindRequest(); }, true},
+        {"leaving: silent, nothing changed", [](cText* b) { b->LostFocus(); }, false},
+    };
+    for (const auto& [name, code] : {std::pair{s->txtTHICK_NAME, s->txtTHICK_CODE}, std::pair{s->txtYARN_RATIO, s->txtYARN_RATIO1}}) {
+        for (const Refusal& r : refusals) {
+            s->Data_Insert();
+            name->setText(QStringLiteral("30"));
+            code->setText(QStringLiteral("30"));
+            before = boxes();
+            r.act(name);
+            if (r.message) {
+                EXPECT_EQ(lastBox(), "사종 누락: 사종을 선택하여주십시오.     ") << r.what;
+                EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK | platform::MB_INFORMATION) << r.what;
+                EXPECT_EQ(both(name, code), "/") << r.what;
+            } else {
+                EXPECT_EQ(boxes(), before) << r.what;
+                EXPECT_EQ(both(name, code), "30/30") << r.what;
+            }
+        }
+    }
+
+    // under a kind: the count's finder ignores customer and style, follows the class
+    s->Data_Insert();
+    enter(s->txtYARN_GROUP_NAME, "COTTON");
+    s->TxtCust_CODE->setText(QStringLiteral("0003"));
+    s->TXTPO_NO->setText(QStringLiteral("S1"));
+    dialogs.answerFinder(std::nullopt);
+    s->txtTHICK_NAME->FindRequest();
+    EXPECT_EQ(dialogs.shown().back().title, "번수 찾기 ");
+    EXPECT_EQ(offered(), "30,40");
+    pick(s->CBOYNAME, "R/W");
+    dialogs.answerFinder(std::nullopt);
+    s->txtYARN_RATIO->FindRequest();
+    EXPECT_EQ(dialogs.shown().back().title, "혼합율 찾기");
+    EXPECT_EQ(offered(), "100");
+    enter(s->txtTHICK_NAME, "30");
+    EXPECT_EQ(both(s->txtTHICK_NAME, s->txtTHICK_CODE), "30/30");
+    // an emptied count left without Enter keeps its code; Enter on the empty box empties it
+    s->txtTHICK_NAME->setText({});
+    s->txtTHICK_NAME->LostFocus();
+    EXPECT_EQ(both(s->txtTHICK_NAME, s->txtTHICK_CODE), "/30");
+    enter(s->txtTHICK_NAME, "");
+    EXPECT_EQ(both(s->txtTHICK_NAME, s->txtTHICK_CODE), "/");
+    // a beginning of the ratio: the finder of the ratios that start with it, under the kind and class
+    dialogs.answerFinderByCode(QStringLiteral("100"));
+    enter(s->txtYARN_RATIO, "1");
+    EXPECT_EQ(dialogs.shown().back().title, "혼합율 찾기");
+    EXPECT_EQ(both(s->txtYARN_RATIO, s->txtYARN_RATIO1), "100/100");
+    // a changed kind leaves the chosen ratio in place
+    enter(s->txtYARN_GROUP_NAME, "POLY");
+    EXPECT_EQ(both(s->txtYARN_RATIO, s->txtYARN_RATIO1), "100/100");
+}
