@@ -101,6 +101,15 @@ public:
     // the yarn kind, count and mix ratio: values without codes of their own, so both boxes of a
     // pair hold the same text; the count and ratio refuse every key until a yarn kind stands
     reports::PanelLookup mYarnGroup, mThick, mRatio;
+    // the block of the chosen warehouse, the chosen style's yarns, the receipt sources and spinners
+    reports::PanelLookup mBlock, mYarn, mReceipt;
+    // The lots of the yarn issue lines of the day (or the period), of the customer, style and
+    // machine when chosen.
+    QString fnLotFindWhere() const;
+    // Enter and leaving of the lot box under "투입기준": the lot by its number, else the finder;
+    // without one the box emptied and focused.
+    void sbLot_Enter();
+    void sbLot_Find();
     // The yarn kinds' filter, read at each finder and key: the customer's and the style's yarns
     // (each on its own), the dyeing class when one is chosen.
     QString fnYarnGroupWhere() const;
@@ -111,6 +120,8 @@ private:
     void sbDetailFollows(OptionButton* first, CheckBox* detail);
     void sbLookups_Init();
     void sbYarnKindLookups_Init();
+    void sbStockLookups_Init();
+    reports::StyleBoxes fnStyleBoxes();
     // False (and the pair emptied, the focus on the yarn kind) while no yarn kind stands.
     bool fnYarnGroupChosen(cText& code, cText& name);
     reports::OrgLists fnOrgLists();

@@ -896,3 +896,175 @@ TEST_F(Kntq0920, TheYarnKindCountAndMixRatioLookUps)
     enter(s->txtYARN_GROUP_NAME, "POLY");
     EXPECT_EQ(both(s->txtYARN_RATIO, s->txtYARN_RATIO1), "100/100");
 }
+
+TEST_F(Kntq0920, TheBlockStyleYarnReceiptAndLotLookUps)
+{
+    const char* const setup[] = {
+        "INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('03', '부자재창고', 'Y')",
+        "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A01', 'A-1'), ('01', 'A02', 'A-2'), ('03', 'C01', 'C-1')",
+        "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0009', 'Q1', 'ALPHA-01', 'N'), ('0009', 'Q2', 'ALPHA-02', 'Y'), "
+        "('0009', 'QR', 'BETA-R', 'N'), ('0008', 'Q9', 'ALPHA-09', 'N')",
+        "INSERT INTO MK_MSTYLE (COM_CODE, MPO_NO, USE_YN) VALUES ('0009', 'QR', 'Y')",
+        "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME) VALUES ('Y1', '1', 'CM 30', 'COTTON'), "
+        "('Y3', '1', 'PE 30', 'POLY'), ('Y5', '1', 'PE_40', 'POLY')",
+        "INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('Q1', '0009', 'Y3'), ('Q1', '0009', 'Y5'), ('Q2', '0009', 'Y1')",
+        "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE) VALUES "
+        "('P1', '2008/03/14', 'Q1', '0009', 'M1', 'Y3', 'L-1', '01', 'A01'), ('P2', '2008/03/13', 'Q1', '0009', 'M1', 'Y3', 'L-2', '01', 'A01')",
+    };
+    for (const char* sql : setup) ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    P* s = open();
+    ASSERT_TRUE(s);
+    const auto both = [](cText* name, cText* code) { return name->Text() + '/' + code->Text(); };
+    // the first column of the last finder's rows, its title and its two widths
+    const auto finder = [this] {
+        const platform::ShownDialog& d = dialogs.shown().back();
+        QStringList v;
+        for (const QStringList& row : d.rows) v << row.value(0).trimmed();
+        v.sort();
+        return d.title + '|' + v.join(',') + '|' + QString::number(d.columns.value(0).width) + '/' + QString::number(d.columns.value(1).width);
+    };
+    const auto key = [](cText* box, int k) { box->KeyDown(k, 0); };
+
+    // the block: any key and the finder without a warehouse refused; leaving silent
+    for (int k : {int(vbKeyTab), int('A'), int(vbKeyF9), int(vbKeyReturn)}) {
+        s->Data_Insert();
+        s->TXTBL_NAME->setText(QStringLiteral("A-1"));
+        s->TXTBL_CODE->setText(QStringLiteral("A01"));
+        key(s->TXTBL_NAME, k);
+        EXPECT_EQ(lastBox(), "창고 누락: 창고를 선택하십시오     ") << k;
+        EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK | platform::MB_INFORMATION);
+        EXPECT_EQ(both(s->TXTBL_NAME, s->TXTBL_CODE), "/") << k;
+    }
+    s->TXTBL_NAME->setText(QStringLiteral("A-1"));
+    int before = boxes();
+    s->TXTBL_NAME->LostFocus();
+    EXPECT_EQ(boxes(), before) << "leaving without a warehouse";
+    pick(s->CBOCG_NAME, "원사창고");
+    enter(s->TXTBL_NAME, "A-2");
+    EXPECT_EQ(both(s->TXTBL_NAME, s->TXTBL_CODE), "A-2/A02");
+    dialogs.answerFinder(std::nullopt);
+    enter(s->TXTBL_NAME, "C-1");
+    EXPECT_EQ(finder(), "블럭 찾기 ||9/27") << "a block of another warehouse: none of this one's begins so";
+    EXPECT_EQ(both(s->TXTBL_NAME, s->TXTBL_CODE), "/");
+
+    // the style: the mode and "전체" read at each event; F9 9/27, Enter 10/30 on a middle part
+    struct Style {
+        const char* what;
+        const char* customer;
+        bool all, representative;
+        bool enterPath;
+        const char* typed;
+        const char* expected;
+    };
+    const Style styles[] = {
+        {"no customer: an empty finder", "", true, false, false, "", "STYLE 코드 찾기||9/27"},
+        {"open styles only", "0009", false, false, false, "", "STYLE 코드 찾기|Q1,QR|9/27"},
+        {"전체: the closed one too", "0009", true, false, false, "", "STYLE 코드 찾기|Q1,Q2,QR|9/27"},
+        {"a middle part on Enter", "0009", true, false, true, "PHA", "STYLE 코드 찾기|Q1,Q2|10/30"},
+        {"대표: the representative styles", "0009", false, true, false, "", "대표 STYLE 코드 찾기|QR|9/27"},
+        {"대표 on Enter", "0009", false, true, true, "ET", "대표 STYLE 코드 찾기|QR|10/30"},
+    };
+    for (const Style& c : styles) {
+        s->Data_Insert();
+        s->TxtCust_CODE->setText(QString::fromUtf8(c.customer));
+        s->chkSTYLE_ALL->setValue(c.all ? 1 : 0);
+        s->CHK_UNION->setValue(c.representative ? 1 : 0);
+        dialogs.answerFinder(std::nullopt);
+        if (c.enterPath) enter(s->TXTSTYLE_NO, QString::fromUtf8(c.typed));
+        else s->TXTSTYLE_NO->FindRequest();
+        EXPECT_EQ(finder(), QString::fromUtf8(c.expected)) << c.what;
+        if (c.enterPath) EXPECT_EQ(s->TXTSTYLE_NO->Text(), "") << c.what << ": nothing chosen, the box emptied";
+    }
+    // 대표 switched between two look-ups: the chosen key stays
+    s->Data_Insert();
+    s->TxtCust_CODE->setText(QStringLiteral("0009"));
+    dialogs.answerFinderByCode(QStringLiteral("Q1"));
+    s->TXTSTYLE_NO->FindRequest();
+    EXPECT_EQ(both(s->TXTSTYLE_NO, s->TXTPO_NO), "ALPHA-01/Q1");
+    s->CHK_UNION->setValue(1);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "Q1");
+    dialogs.answerFinder(std::nullopt);
+    s->TXTSTYLE_NO->FindRequest();
+    EXPECT_EQ(dialogs.shown().back().title, "대표 STYLE 코드 찾기");
+    s->CHK_UNION->setValue(0);
+
+    // the yarn name under the chosen customer and style, its pattern as typed
+    s->Data_Insert();
+    dialogs.answerFinder(std::nullopt);
+    s->txtserlna1->FindRequest();
+    EXPECT_EQ(finder(), "원사명 찾기 ||9/27") << "no style chosen";
+    s->TxtCust_CODE->setText(QStringLiteral("0009"));
+    s->TXTPO_NO->setText(QStringLiteral("Q1"));
+    dialogs.answerFinder(std::nullopt);
+    enter(s->txtserlna1, "PE%");
+    EXPECT_EQ(finder(), "원사명 찾기|Y3,Y5|9/27") << "the user's own %";
+    dialogs.answerFinder(std::nullopt);
+    enter(s->txtserlna1, "PE_4%");
+    EXPECT_EQ(finder(), "원사명 찾기|Y5|9/27") << "the user's own _";
+    dialogs.answerFinder(std::nullopt);
+    enter(s->txtserlna1, "PE");
+    EXPECT_EQ(finder(), "원사명 찾기||9/27") << "no wildcard, no exact name: an empty finder";
+    EXPECT_EQ(both(s->txtserlna1, s->txtserlna), "/");
+    enter(s->txtserlna1, "PE 30");
+    EXPECT_EQ(both(s->txtserlna1, s->txtserlna), "PE 30/Y3");
+    s->txtserlna1->setText({});
+    EXPECT_EQ(s->txtserlna->Text(), "") << "a deleted name empties the code at once";
+
+    // the receipt source among receipt sources and spinners
+    dialogs.answerFinder(std::nullopt);
+    s->txtIPGO_NAME->FindRequest();
+    EXPECT_TRUE(finder().contains(QStringLiteral("0101"))) << finder().toStdString();
+    EXPECT_FALSE(finder().contains(QStringLiteral("0102"))) << "not trading";
+    enter(s->txtIPGO_NAME, "대한방적");
+    EXPECT_EQ(both(s->txtIPGO_NAME, s->TxtIPGO_COM), "대한방적/0101");
+    dialogs.answerFinderByCode(QStringLiteral("0101"));
+    enter(s->txtIPGO_NAME, "대한");
+    EXPECT_EQ(finder(), "입고처 찾기|0101|9/27");
+    EXPECT_EQ(both(s->txtIPGO_NAME, s->TxtIPGO_COM), "대한방적/0101");
+
+    // the lot as free text: the condition lags one key until the box is left
+    s->Data_Insert();
+    EXPECT_FALSE(s->TXTLOT_NO->isdicbtn());
+    s->TXTLOT_NO->setText(QStringLiteral("L-"));
+    key(s->TXTLOT_NO, '9');
+    s->TXTLOT_NO->setText(QStringLiteral("L-9"));
+    EXPECT_EQ(s->TXTLOT_NO1->Text(), "L-");
+    s->TXTLOT_NO->LostFocus();
+    EXPECT_EQ(s->TXTLOT_NO1->Text(), "L-9");
+    // "투입기준" either way empties both and switches the finder button
+    s->chkTUIP_LOT->setValue(1);
+    EXPECT_TRUE(s->TXTLOT_NO->isdicbtn());
+    EXPECT_EQ(both(s->TXTLOT_NO, s->TXTLOT_NO1), "/");
+    // the lots issued on the day (or in the period, both ends in), of the customer and style
+    struct Lot {
+        const char* what;
+        bool term;
+        const char* from;
+        const char* customer;
+        const char* typed;
+        const char* expected;
+    };
+    const Lot lots[] = {
+        {"issued that day", false, "2008/03/14", "", "L-1", "L-1/L-1"},
+        {"issued another day: refused", false, "2008/03/14", "", "L-2", "/"},
+        {"a period from the day before", true, "2008/03/13", "", "L-2", "L-2/L-2"},
+        {"another customer's: refused", false, "2008/03/14", "0008", "L-1", "/"},
+    };
+    for (const Lot& c : lots) {
+        s->Data_Insert();
+        s->chkTUIP_LOT->setValue(1);
+        if (c.term) s->Opt_Term->setValue(true);
+        s->DATNOWDate->setText(QString::fromUtf8(c.from));
+        s->DATNOWDate2->setText(QStringLiteral("2008/03/14"));
+        s->TxtCust_CODE->setText(QString::fromUtf8(c.customer));
+        if (QString::fromUtf8(c.expected) == QLatin1String("/")) dialogs.answerFinder(std::nullopt);
+        s->TXTLOT_NO->setText(QString::fromUtf8(c.typed));
+        key(s->TXTLOT_NO, vbKeyReturn);
+        EXPECT_EQ(both(s->TXTLOT_NO, s->TXTLOT_NO1), QString::fromUtf8(c.expected)) << c.what;
+        if (QString::fromUtf8(c.expected) == QLatin1String("/")) EXPECT_EQ(dialogs.shown().back().columns.value(0).caption, "LOT ") << c.what;
+    }
+    s->chkTUIP_LOT->setValue(0);
+    EXPECT_EQ(both(s->TXTLOT_NO, s->TXTLOT_NO1), "/");
+    EXPECT_FALSE(s->TXTLOT_NO->isdicbtn());
+    s->Opt_DAY->setValue(true);
+}
