@@ -1,5 +1,7 @@
 // The book stock of a day per stock key beside the day's count: the book as the stock of that
 // date grouped, today's as the stock table, the count of the date itself only.
+#include <QMap>
+
 #include "yarn/stock/stock_as_of.h"
 #include "yarn/stock/stock_day.h"
 #include "yarn/yarn_fixture.h"
@@ -80,6 +82,49 @@ TEST_F(StockDay, BookBesideTheCountOfTheDateItself)
     EXPECT_EQ(rows("SELECT DISTINCT COM_CODE, PO_NO, YARN_CODE, LOT_NO, MAKE_COM, BRAND FROM (" + yarn::fnStockDaySql(*session, "2026/12/07")
                    + ") X"),
               QStringList({"0101|2612000001|10001|L-77|0201|효성"}));
+}
+
+// The report's source under its twenty-three values: each condition narrows exactly, the others
+// shape the report and narrow nothing.
+TEST_F(StockDay, TheDailyStockSourceUnderItsPositions)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER, PART_CODE, TEAM_CODE) VALUES "
+                     "('0101', '2612000001', 'ST-1', 'N', '004', '012')"))
+        << lastError;
+    // warehouse, block, book boxes and counted boxes, per row
+    const auto source = [this](const QMap<int, QString>& given) {
+        QStringList v;
+        for (int p = 1; p <= 23; ++p) v << "'" + given.value(p, p == 1 ? "2026/12/06" : "").replace("'", "''") + "'";
+        QStringList out;
+        EXPECT_TRUE(session->OpenResult("EXEC KNTQ0920_STOCK " + v.join(", "))) << session->ErrorText();
+        for (; !session->EOF(); session->MoveNext())
+            out << session->GData(7) + "|" + session->GData(8) + "|" + session->GData(9) + "|" + session->GData(11);
+        session->MClose();
+        return out.join(' ');
+    };
+    const QString all = "01|A-01|2|1 03|C-01|1|1";
+    const struct {
+        const char* what;
+        QMap<int, QString> given;
+        QString rows;
+    } cases[] = {
+        {"nothing narrowed", {}, all},
+        {"the report's own values narrow nothing", {{2, "3"}, {8, "1"}, {16, "1"}, {17, "1"}, {21, "3"}}, all},
+        {"work kind 본작업", {{3, "1"}}, all},
+        {"work kind 샘플: none under 샘플", {{3, "2"}}, ""},
+        {"the customer", {{4, "0101"}}, all},
+        {"another customer", {{4, "0102"}}, ""},
+        {"progress: open", {{7, "1"}}, all},
+        {"progress: closed", {{7, "2"}}, ""},
+        {"the warehouse", {{9, "03"}}, "03|C-01|1|1"},
+        {"the supplier", {{10, "0201"}}, all},
+        {"a lot exactly, not its beginning", {{11, "L-7"}}, ""},
+        {"a quote in a value", {{11, "L'7"}}, ""},
+        {"the customer's division and team", {{22, "004"}, {23, "012"}}, all},
+        {"another team", {{23, "013"}}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(source(c.given), c.rows) << c.what;
+    EXPECT_FALSE(session->OpenResult("EXEC KNTQ0920_STOCK '2026-12-06'")) << "no date: refused";
 }
 
 } // namespace
