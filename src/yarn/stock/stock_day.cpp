@@ -42,7 +42,8 @@ namespace {
 // The daily yarn stock's source: the day's book and count per key under the report's
 // twenty-three values (1 the date, 3 the work kind, 4 the customer, 5 the PO, 7 the progress, 9 to
 // 15 warehouse, receipt source, lot, dyeing class, yarn kind, count, colour, 18 to 20 sales team,
-// buyer, division, 22 and 23 the customer's division and team; the others shape the report).
+// buyer, division, 22 and 23 the customer's division and team; the others shape the report), and
+// at 24 the kind of sheet.
 void stockDay(db::ProcedureContext& ctx)
 {
     const auto a = [&](int position) { return QString::fromStdString(ctx.arg(std::size_t(position - 1))).trimmed().toStdString(); };
@@ -69,7 +70,15 @@ void stockDay(db::ProcedureContext& ctx)
     f.equal(QStringLiteral("S.DIV_CODE"), a(20));
     f.equal(QStringLiteral("S.PART_CODE"), a(22));
     f.equal(QStringLiteral("S.CUST_TEAM"), a(23));
-    const QString sql = QStringLiteral("SELECT S.*, C.SNAME AS COM_NAME, M.SNAME AS MAKE_NAME, G.CG_NAME, B.BL_NAME FROM (") + fnStockDaySql(session, date)
+    // 24, the counted reports' kind: "1" the count sheet (the count columns left to fill), "3"
+    // only the keys whose count differs from the book, else the book beside the count
+    const std::string job = a(24);
+    const QString counts = job == "1" ? QStringLiteral("CAST(NULL AS DECIMAL(7,0)) AS C_BOX, CAST(NULL AS DECIMAL(12,2)) AS C_KG, "
+                                                       "CAST(NULL AS DECIMAL(7,0)) AS D_BOX, CAST(NULL AS DECIMAL(12,2)) AS D_KG")
+                                      : QStringLiteral("S.REAL_BOX AS C_BOX, S.REAL_KG AS C_KG, COALESCE(S.REAL_BOX, 0) - S.BOX_CNT AS D_BOX, "
+                                                       "COALESCE(S.REAL_KG, 0) - S.YARN_KG AS D_KG");
+    if (job == "3") f.add(true, QStringLiteral("(COALESCE(S.REAL_BOX, 0) <> S.BOX_CNT OR COALESCE(S.REAL_KG, 0) <> S.YARN_KG)"));
+    const QString sql = QStringLiteral("SELECT S.*, ") + counts + QStringLiteral(", C.SNAME AS COM_NAME, M.SNAME AS MAKE_NAME, G.CG_NAME, B.BL_NAME FROM (") + fnStockDaySql(session, date)
         + QStringLiteral(") S LEFT JOIN TSL15 C ON C.CODE = S.COM_CODE LEFT JOIN TSL15 M ON M.CODE = S.MAKE_COM "
                          "LEFT JOIN MK_CHANGGO G ON G.CG_CODE = S.CG_CODE LEFT JOIN MK_BLOCK B ON B.CG_CODE = S.CG_CODE AND B.BL_CODE = S.BL_CODE "
                          "WHERE 1 = 1")

@@ -124,6 +124,26 @@ TEST_F(StockDay, TheDailyStockSourceUnderItsPositions)
         {"another team", {{23, "013"}}, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(source(c.given), c.rows) << c.what;
+    // the kinds of sheet: the differences only where the count differs; the count sheet's count
+    // columns empty; the difference counted less booked
+    const auto sheet = [this](const char* job) {
+        QStringList out;
+        EXPECT_TRUE(session->OpenResult(QStringLiteral("EXEC KNTQ0920_STOCK '2026/12/06', '', '', '', '', '', '', '', '', '', '', '', '', '', "
+                                                       "'', '', '', '', '', '', '', '', '', '%1'").arg(QLatin1String(job))))
+            << session->ErrorText();
+        for (; !session->EOF(); session->MoveNext()) {
+            QStringList f;
+            for (const char* c : {"BL_CODE", "BOX_CNT", "C_BOX", "D_BOX", "D_KG"})
+                for (int i = 0; i < session->FieldCount(); ++i)
+                    if (session->FieldName(i).compare(QLatin1String(c), Qt::CaseInsensitive) == 0) f << session->GData(i);
+            out << f.join('|');
+        }
+        session->MClose();
+        return out.join(' ');
+    };
+    EXPECT_EQ(sheet("2"), "A-01|2|1|-1|-22.68 C-01|1|1|0|0");
+    EXPECT_EQ(sheet("3"), "A-01|2|1|-1|-22.68");
+    EXPECT_EQ(sheet("1"), "A-01|2||| C-01|1|||");
     EXPECT_FALSE(session->OpenResult("EXEC KNTQ0920_STOCK '2026-12-06'")) << "no date: refused";
 }
 
