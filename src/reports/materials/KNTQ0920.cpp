@@ -400,6 +400,9 @@ KNTQ0920::KNTQ0920()
                           [this] { reports::sbReportStyle_Enter(fnStyleBoxes()); });
     sbLookups_Init();
 
+    btnKNTQ08H_8->Click = [this] {
+        if (const auto req = fnYarnStockRequest()) fnReport_Preview(*req);
+    };
     btnKNTQ0107_9->Click = [this] {
         if (const auto req = fnRequirementLogRequest(false)) fnReport_Preview(*req);
     };

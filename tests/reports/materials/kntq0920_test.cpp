@@ -650,6 +650,7 @@ TEST_F(Kntq0920, TheDailyYarnStockFileFormulasAndPositions)
     // the positions 1 to 23 with a value ("n=value"), and those not given ("n~"); an empty value is left out
     const auto positions = [](const std::optional<ReportRequest>& r) {
         if (!r) return QStringLiteral("none");
+        expectDeclared("KNTQ0920", r);
         QStringList given(23), out{r->reportId};
         QList<bool> set(23, false);
         for (const auto& [pos, value] : r->parameters) {
