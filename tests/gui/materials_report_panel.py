@@ -124,16 +124,8 @@ def organisation(root):
     print("ok  the lists follow the customer")
 
 
-def logs(root):
-    before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
-    g.step(f"KNTQ0920: both requirement logs of {DAY} in the viewer, the input log saved as PDF")
-    g.press(button(root, RECEIPT))
-    print("ok  the receipt log:", g.report_viewer(root, SHOT + "-KNTQ0107_9", timeout=60))
-    g.dismiss(root)
-    g.press(button(root, ISSUE))
-    print("ok  the input log:", g.viewer_pages(root, timeout=60))
-    g.shot(SHOT + "-KNTQ0107_10")
-    pdf = os.environ.get("KNT_GUI_PDF") or os.path.join(g.SHOTS, SHOT + "-KNTQ0107_10.pdf")
+def save_pdf(root, pdf):
+    """The report in the viewer saved as `pdf`, then the viewer closed."""
     if os.path.exists(pdf):
         os.remove(pdf)
     g.press(g.need(root, name="PDF 저장"))
@@ -146,6 +138,18 @@ def logs(root):
     g.key("Escape")
     g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
     g.dismiss(root)
+
+
+def logs(root):
+    before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
+    g.step(f"KNTQ0920: both requirement logs of {DAY} in the viewer, the input log saved as PDF")
+    g.press(button(root, RECEIPT))
+    print("ok  the receipt log:", g.report_viewer(root, SHOT + "-KNTQ0107_9", timeout=60))
+    g.dismiss(root)
+    g.press(button(root, ISSUE))
+    print("ok  the input log:", g.viewer_pages(root, timeout=60))
+    g.shot(SHOT + "-KNTQ0107_10")
+    save_pdf(root, os.environ.get("KNT_GUI_PDF") or os.path.join(g.SHOTS, SHOT + "-KNTQ0107_10.pdf"))
     # the superuser's reports are fetched but not logged
     print("ok  uses logged:", g.one("SELECT COUNT(*) FROM MK_PRT_USE") - before)
 
@@ -197,19 +201,7 @@ def stock(root):
     g.press(button(root, "일 원사 재고 현황"))
     print("ok  the differences:", g.viewer_pages(root, timeout=90))
     g.shot(SHOT + "-KNTQ08H_8_DIFF_COM")
-    pdf = os.path.join(g.SHOTS, SHOT + "-KNTQ08H_8_DIFF_COM.pdf")
-    if os.path.exists(pdf):
-        os.remove(pdf)
-    g.press(g.need(root, name="PDF 저장"))
-    g.dialog(root, what="the PDF's file dialog")
-    g.key("ctrl+a")
-    g.typ(pdf, delay=20)
-    g.key("Return")
-    g.wait_until(lambda: os.path.exists(pdf), 20, what="the PDF")
-    print("ok  pdf written", pdf)
-    g.key("Escape")
-    g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
-    g.dismiss(root)
+    save_pdf(root, os.path.join(g.SHOTS, SHOT + "-KNTQ08H_8_DIFF_COM.pdf"))
     option(root, "전산재고")
 
 
