@@ -35,6 +35,7 @@
 #include "yarn/stock/stock_check.h"
 #include "yarn/stock/stock_rules.h"
 #include "yarn/stock/stocktaking.h"
+#include "yarn/stock/stock_day.h"
 #include "yarn/stock/stock_queries.h"
 #include "yarn/subcontract/subcon_correction_screen.h"
 #include "yarn/subcontract/subcon_procedures.h"
@@ -93,6 +94,7 @@ const app::Area& fnYarnArea()
                 yarn::sbRegisterProcessingProcedures(registry);
                 yarn::registerIssueFunctions(registry);
                 yarn::registerStocktakingProcedures(registry);
+                yarn::registerStockDayProcedures(registry);
                 yarn::registerStockQueryProcedures(registry);
                 yarn::sbRegisterIssueProcedures(registry);
             },

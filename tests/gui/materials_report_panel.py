@@ -1,7 +1,9 @@
 """KNTQ0920 under a virtual screen: opened from the yarn menu, Tab through its conditions in their
 order, a date that is no real day refused by the receipt log's button with nothing logged, the
 sales teams listed, the organisation lists following the customer with the most headquarters, and
-both requirement logs of the demo's day shown, the input log saved as PDF. In either work
+both requirement logs of the demo's day shown, the input log saved as PDF; the yarn kind looked up
+and the count refused without one, the block refused without a warehouse, the daily yarn stock of
+each family shown and the differences saved as PDF. In either work
 language (KNT_GUI_LANG=1: Vietnamese menus and messages).
 
     tests/gui/run.sh build tests/gui/materials_report_panel.py
@@ -122,16 +124,8 @@ def organisation(root):
     print("ok  the lists follow the customer")
 
 
-def logs(root):
-    before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
-    g.step(f"KNTQ0920: both requirement logs of {DAY} in the viewer, the input log saved as PDF")
-    g.press(button(root, RECEIPT))
-    print("ok  the receipt log:", g.report_viewer(root, SHOT + "-KNTQ0107_9", timeout=60))
-    g.dismiss(root)
-    g.press(button(root, ISSUE))
-    print("ok  the input log:", g.viewer_pages(root, timeout=60))
-    g.shot(SHOT + "-KNTQ0107_10")
-    pdf = os.environ.get("KNT_GUI_PDF") or os.path.join(g.SHOTS, SHOT + "-KNTQ0107_10.pdf")
+def save_pdf(root, pdf):
+    """The report in the viewer saved as `pdf`, then the viewer closed."""
     if os.path.exists(pdf):
         os.remove(pdf)
     g.press(g.need(root, name="PDF 저장"))
@@ -144,9 +138,72 @@ def logs(root):
     g.key("Escape")
     g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
     g.dismiss(root)
+
+
+def logs(root):
+    before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
+    g.step(f"KNTQ0920: both requirement logs of {DAY} in the viewer, the input log saved as PDF")
+    g.press(button(root, RECEIPT))
+    print("ok  the receipt log:", g.report_viewer(root, SHOT + "-KNTQ0107_9", timeout=60))
+    g.dismiss(root)
+    g.press(button(root, ISSUE))
+    print("ok  the input log:", g.viewer_pages(root, timeout=60))
+    g.shot(SHOT + "-KNTQ0107_10")
+    save_pdf(root, os.environ.get("KNT_GUI_PDF") or os.path.join(g.SHOTS, SHOT + "-KNTQ0107_10.pdf"))
     # the superuser's reports are fetched but not logged
     print("ok  uses logged:", g.one("SELECT COUNT(*) FROM MK_PRT_USE") - before)
 
 
+def yarn_kind(root):
+    kind = g.sql("SELECT MIN(YARN_GROUP_NAME) FROM MK_YARN_CODE WHERE YARN_GROUP_NAME <> ''")[0][0].strip()
+    g.step(f"KNTQ0920: the block refused without a warehouse, the count without a yarn kind, then {kind} looked up")
+    g.right_of(root, "블럭", dx=30, role="label")
+    g.typ("A")
+    words = g.answer(root, "")
+    print("ok  block:", (words or "").strip()[:40])
+    g.dismiss(root)
+    g.right_of(root, "번수", dx=30, role="label")
+    g.typ("3")
+    words = g.answer(root, "")
+    print("ok  count:", (words or "").strip()[:40])
+    g.dismiss(root)
+    g.right_of(root, "사종/혼합율", dx=30, role="label")
+    g.key("ctrl+a")
+    g.typ(kind, delay=100)
+    g.key("Return")
+    g.dismiss(root)
+    g.settle()
+    g.shot(SHOT + "-yarn-kind")
+    # the reports below are of every yarn kind
+    g.right_of(root, "사종/혼합율", dx=30, role="label")
+    g.key("ctrl+a")
+    g.key("BackSpace")
+    g.key("Return")
+    g.dismiss(root)
+    print("ok  yarn kind", kind)
+
+
+def option(root, caption):
+    found = next((b for b in g.find_all(root, role="radio button") if g.is_showing(b) and (b.name or "").strip() == caption), None)
+    if found is None:
+        raise g.Failed(f"no option {caption!r}")
+    g.press(found)
+    g.settle()
+
+
+def stock(root):
+    g.step(f"KNTQ0920: the daily yarn stock of {DAY}, the book and the differences, the differences saved as PDF")
+    option(root, "전산재고")
+    g.press(button(root, "일 원사 재고 현황"))
+    print("ok  the book stock:", g.report_viewer(root, SHOT + "-KNTQ08H_8_CHK_COM", timeout=90))
+    g.dismiss(root)
+    option(root, "차이현황")
+    g.press(button(root, "일 원사 재고 현황"))
+    print("ok  the differences:", g.viewer_pages(root, timeout=90))
+    g.shot(SHOT + "-KNTQ08H_8_DIFF_COM")
+    save_pdf(root, os.path.join(g.SHOTS, SHOT + "-KNTQ08H_8_DIFF_COM.pdf"))
+    option(root, "전산재고")
+
+
 if __name__ == "__main__":
-    g.main([panel, bad_date, sales_teams, organisation, logs])
+    g.main([panel, bad_date, sales_teams, organisation, logs, yarn_kind, stock])

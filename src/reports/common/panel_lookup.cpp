@@ -63,8 +63,9 @@ bool fnPanelLookup_Enter(const PanelLookup& l)
         fnCodeToName(*p.code, *p.name, p.table, p.codeCol, p.nameCol, 2, f);
     if (p.code->Text().trimmed().isEmpty()) {
         // every other pair matches at the start of the name; the typed text is quoted as a pattern
-        const QString like = p.nameCol + QStringLiteral(" LIKE '") + (l.contains ? QStringLiteral("%") : QString()) + fnSqlLikeText(typed)
-            + QStringLiteral("%'");
+        const QString like = l.fallbackMatch ? l.fallbackMatch(p.name->Text())
+                                             : p.nameCol + QStringLiteral(" LIKE '") + (l.contains ? QStringLiteral("%") : QString())
+                                                   + fnSqlLikeText(typed) + QStringLiteral("%'");
         openFinder(l, l.fallback, f.isEmpty() ? like : f + QStringLiteral(" AND ") + like);
     }
     const bool found = !p.code->Text().trimmed().isEmpty();

@@ -35,6 +35,9 @@ struct PanelLookup {
     std::optional<FinderLook> key;  // F9, where it opens differently
     FinderLook fallback;            // after a typed name that matches nothing exactly
     bool contains = false;          // the fallback offers names holding the text, else beginning with it
+    // The fallback's condition on the typed text (as it stands), in place of the name's beginning
+    // (a pattern the user types with wildcards of its own).
+    std::function<QString(const QString& typed)> fallbackMatch;
     // Which keys of the name box empty the code: every key (an arrow, Enter and F9 too), those
     // that may change the name (all but Tab, Shift, Enter and F9, and an erased name), or none (the
     // code stays until Enter or leaving looks the name up again).

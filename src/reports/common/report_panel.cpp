@@ -375,13 +375,14 @@ void sbReportStyle_Find(const StyleBoxes& b, bool onEnter)
                                   : QStringLiteral("COM_CODE = ") + cust + QStringLiteral(" AND STYLE_NO LIKE '") + like
                                         + (b.all ? QStringLiteral("%' ") : QStringLiteral("%' AND IS_OVER = 'N'"));
     }
+    const int codeWidth = onEnter ? b.enterCodeWidth : b.findCodeWidth, nameWidth = onEnter ? b.enterNameWidth : b.findNameWidth;
     if (b.representative)
         fnCodeFind(QStringLiteral("대표 STYLE 코드 찾기"), kUnionTable, QStringLiteral("A.MPO_NO"), QStringLiteral("B.STYLE_NO"), filter,
-                   QStringLiteral("A"), &b.poNo, QStringLiteral("대표 PO NO "), 10, QStringLiteral("대표 STYLE NO"), 30, &b.styleNo, true,
+                   QStringLiteral("A"), &b.poNo, QStringLiteral("대표 PO NO "), codeWidth, QStringLiteral("대표 STYLE NO"), nameWidth, &b.styleNo, true,
                    QStringLiteral("N"), QStringLiteral("N"));
     else
         fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE A"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), filter,
-                   QStringLiteral("A"), &b.poNo, QStringLiteral("PO NO "), 10, QStringLiteral("STYLE NO"), 30, &b.styleNo, true,
+                   QStringLiteral("A"), &b.poNo, QStringLiteral("PO NO "), codeWidth, QStringLiteral("STYLE NO"), nameWidth, &b.styleNo, true,
                    QStringLiteral("N"), QStringLiteral("N"));
 }
 

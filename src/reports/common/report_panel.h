@@ -189,6 +189,8 @@ struct StyleBoxes {
     cText& styleNo;
     cText& poNo;
     bool representative, all, contains;
+    // the widths of the finder's columns, on Enter and by the find button or F9
+    int enterCodeWidth = 10, enterNameWidth = 30, findCodeWidth = 10, findNameWidth = 30;
 };
 QString fnReportStyleFilter(const StyleBoxes& b);
 void sbReportStyle_Find(const StyleBoxes& b, bool onEnter);

@@ -395,11 +395,14 @@ KNTQ0920::KNTQ0920()
     // the mill's own styles are numbered two characters longer
     TxtCust_CODE->Change = [this] { TXTSTYLE_NO->setMaxLength(TxtCust_CODE->Text().trimmed() == QStringLiteral("0001") ? 10 : 8); };
 
-    reports::sbWireLookup(TXTSTYLE_NO, TXTPO_NO,
-                          [this] { reports::sbReportStyle_Find({*TxtCust_CODE, *TXTSTYLE_NO, *TXTPO_NO, CHK_UNION->Value() == 1, chkSTYLE_ALL->Value() == 1, false}, false); },
-                          [this] { reports::sbReportStyle_Enter({*TxtCust_CODE, *TXTSTYLE_NO, *TXTPO_NO, CHK_UNION->Value() == 1, chkSTYLE_ALL->Value() == 1, false}); });
+    // the mode and "전체" read at each event
+    reports::sbWireLookup(TXTSTYLE_NO, TXTPO_NO, [this] { reports::sbReportStyle_Find(fnStyleBoxes(), false); },
+                          [this] { reports::sbReportStyle_Enter(fnStyleBoxes()); });
     sbLookups_Init();
 
+    btnKNTQ08H_8->Click = [this] {
+        if (const auto req = fnYarnStockRequest()) fnReport_Preview(*req);
+    };
     btnKNTQ0107_9->Click = [this] {
         if (const auto req = fnRequirementLogRequest(false)) fnReport_Preview(*req);
     };
@@ -629,6 +632,8 @@ void KNTQ0920::sbLookups_Init()
         mCustBlank = txtCust_NAME->Text().trimmed().isEmpty();
         leave();
     };
+    sbYarnKindLookups_Init();
+    sbStockLookups_Init();
     // an emptied spinner name empties its code at once
     txtpasscom1->Change = [this] {
         if (txtpasscom1->Text().isEmpty()) txtpasscom->setText({});

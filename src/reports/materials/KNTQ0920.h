@@ -87,6 +87,10 @@ public:
     // The requirement log of `issue` (KNTQ0107_10, else KNTQ0107_9) once its checks pass; nullopt
     // when one refused (its box shown).
     std::optional<ReportRequest> fnRequirementLogRequest(bool issue);
+    // The daily yarn stock (btnKNTQ08H_8) once the date and day checks pass: the file its options
+    // choose, six formulas and twenty-three positions (21 to 23 only for the book stock); nullopt
+    // when a check refused (its box shown).
+    std::optional<ReportRequest> fnYarnStockRequest();
 
     // the customer's finder, and its Enter (leaving the box does the same)
     void sbCustomer_Find();
@@ -94,12 +98,32 @@ public:
 
     // the look-ups of the panel as tables: customer, spinner, buyer, buyer team
     reports::PanelLookup mCustomer, mSpinner, mBuyer, mDivision;
+    // the yarn kind, count and mix ratio: values without codes of their own, so both boxes of a
+    // pair hold the same text; the count and ratio refuse every key until a yarn kind stands
+    reports::PanelLookup mYarnGroup, mThick, mRatio;
+    // the block of the chosen warehouse, the chosen style's yarns, the receipt sources and spinners
+    reports::PanelLookup mBlock, mYarn, mReceipt;
+    // The lots of the yarn issue lines of the day (or the period), of the customer, style and
+    // machine when chosen.
+    QString fnLotFindWhere() const;
+    // Enter and leaving of the lot box under "투입기준": the lot by its number, else the finder;
+    // without one the box emptied and focused.
+    void sbLot_Enter();
+    void sbLot_Find();
+    // The yarn kinds' filter, read at each finder and key: the customer's and the style's yarns
+    // (each on its own), the dyeing class when one is chosen.
+    QString fnYarnGroupWhere() const;
 
 private:
     void sbForm_ComboInit();
     void sbGubunList_Click();
     void sbDetailFollows(OptionButton* first, CheckBox* detail);
     void sbLookups_Init();
+    void sbYarnKindLookups_Init();
+    void sbStockLookups_Init();
+    reports::StyleBoxes fnStyleBoxes();
+    // False (and the pair emptied, the focus on the yarn kind) while no yarn kind stands.
+    bool fnYarnGroupChosen(cText& code, cText& name);
     reports::OrgLists fnOrgLists();
     // the customer name was blank when Enter or leaving began (a miss empties it too)
     bool mCustBlank = false;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QResizeEvent>
+#include <QSet>
 
 #include "app/screen_registry.h"
 #include "app/shell/function_keys.h"
@@ -18,6 +19,7 @@
 #include "platform/settings.h"
 #include "reports/common/report_checks.h"
 #include "reports/materials/KNTQ0920.h"
+#include "reports/materials/yarn_stock_report.h"
 
 namespace {
 
@@ -601,3 +603,479 @@ TEST_F(Kntq0920, TheBandsFollowTheWindowInTwips)
 }
 
 } // namespace
+
+TEST(YarnStockReportId, EveryCombinationOfViewGroupingDetailAndYarnKind)
+{
+    using reports::YarnStockChoice;
+    struct Case {
+        YarnStockChoice c;
+        const char* id;
+    };
+    // view, grouping, team, customer, style, yarn kind
+    const Case cases[] = {
+        {{0, 0, false, false, false, false}, "KNTQ08H_8_CHK_COM"},
+        {{0, 0, false, true, false, false}, "KNTQ08H_8_CHK_COM_CUST"},
+        {{0, 0, false, true, true, false}, "KNTQ08H_8_CHK_COM_D"},
+        {{0, 0, false, false, true, false}, "KNTQ08H_8_CHK_COM"}, // a style without a customer's name: no detail
+        {{0, 0, false, false, false, true}, "KNTQ08H_8_CHK_COM_SJ"},
+        {{0, 0, false, true, false, true}, "KNTQ08H_8_CHK_COM_SJ_CUST"},
+        {{0, 0, false, true, true, true}, "KNTQ08H_8_CHK_COM_SJ_D"},
+        {{0, 1, true, false, false, false}, "KNTQ08H_8_CHK_CG"},
+        {{0, 1, false, true, false, false}, "KNTQ08H_8_CHK_CG_CUST"},
+        {{0, 1, false, true, true, false}, "KNTQ08H_8_CHK_CG_D"},
+        {{0, 1, false, false, false, true}, "KNTQ08H_8_CHK_CG_SJ"},
+        {{0, 1, false, true, false, true}, "KNTQ08H_8_CHK_CG_SJ_CUST"},
+        {{0, 1, false, true, true, true}, "KNTQ08H_8_CHK_CG_SJ_D"},
+        {{0, 2, true, true, true, false}, "KNTQ08H_8_CHK_TM"},
+        {{0, 2, true, true, true, true}, "KNTQ08H_8_CHK_TM"},
+        {{0, 2, false, true, false, false}, "KNTQ08H_8_CHK_COM_CUST"}, // no team: per customer, with its variants
+        {{0, 2, false, true, true, true}, "KNTQ08H_8_CHK_COM_SJ_D"},
+        {{1, 0, false, true, true, false}, "KNTQ08H_8_DIFF_COM"}, // the differences have no detail variants
+        {{3, 0, false, false, false, false}, "KNTQ08H_8_DIFF_COM"},
+        {{2, 0, false, false, false, true}, "KNTQ08H_8_DIFF_COM_SJ"},
+        {{1, 1, false, true, false, false}, "KNTQ08H_8_DIFF_CG"},
+        {{3, 1, false, false, false, true}, "KNTQ08H_8_DIFF_CG_SJ"},
+        {{1, 2, true, false, false, false}, "KNTQ08H_8_DIFF_TM"},
+        {{1, 2, true, false, false, true}, "KNTQ08H_8_DIFF_TM"},
+        {{3, 2, false, true, true, true}, "KNTQ08H_8_DIFF_COM_SJ"},
+    };
+    QSet<QString> ids;
+    for (const Case& c : cases) {
+        const QString id = reports::fnYarnStockReportId(c.c);
+        EXPECT_EQ(id, c.id) << c.c.view << c.c.grouping << c.c.team << c.c.customer << c.c.style << c.c.yarnKind;
+        ids << id;
+    }
+    EXPECT_EQ(ids.size(), 18) << "every file of the two families reached";
+
+    EXPECT_EQ(reports::fnYarnStockDayHeading(" 2024/03/05 "), "기준일 : 2024년 03월 05일");
+    EXPECT_EQ(QStringList({reports::fnYarnStockJobKind(0), reports::fnYarnStockJobKind(1), reports::fnYarnStockJobKind(2),
+                           reports::fnYarnStockJobKind(3)}),
+              QStringList({"2", "3", "1", "2"}));
+}
+
+TEST_F(Kntq0920, TheDailyYarnStockFileFormulasAndPositions)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    // the positions 1 to 23 with a value ("n=value"), and those not given ("n~"); an empty value is left out
+    const auto positions = [](const std::optional<ReportRequest>& r) {
+        if (!r) return QStringLiteral("none");
+        expectDeclared("KNTQ0920", r);
+        QStringList given(23), out{r->reportId};
+        QList<bool> set(23, false);
+        for (const auto& [pos, value] : r->parameters) {
+            EXPECT_TRUE(pos >= 1 && pos <= 23) << pos;
+            if (pos < 1 || pos > 23) continue;
+            given[pos - 1] = value;
+            set[pos - 1] = true;
+        }
+        for (int i = 0; i < 23; ++i)
+            if (!set[i]) out << QString::number(i + 1) + '~';
+            else if (!given[i].isEmpty()) out << QString::number(i + 1) + '=' + given[i];
+        return out.join(QLatin1Char(' '));
+    };
+    const auto organisation = [s] {
+        enter(s->txtCust_NAME, "Alpha");
+        pick(s->cboDEPT_NAME, "니트본부");
+        pick(s->cboPART_NAME, "수출사업부");
+        pick(s->CBOCUST_TEAM, "1팀");
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the defaults", [] {}, "KNTQ08H_8_CHK_COM 1=2008/03/14 2=3 3=1 8=1 17=1 21=0"},
+        {"실물재고 per customer: the differences' file, 21 to 23 not given",
+         [s] { s->Opt_SORT[3]->setValue(true); }, "KNTQ08H_8_DIFF_COM 1=2008/03/14 2=3 3=1 8=1 17=1 21~ 22~ 23~"},
+        {"a customer's name without a style; its code sent",
+         [s] { enter(s->txtCust_NAME, "Alpha"); }, "KNTQ08H_8_CHK_COM_CUST 1=2008/03/14 2=3 3=1 4=0001 8=1 17=1 21=0"},
+        {"customer and style, per warehouse",
+         [s] {
+             enter(s->txtCust_NAME, "Alpha");
+             s->TXTSTYLE_NO->setText(" S-1 ");
+             s->TXTPO_NO->setText("P1");
+             s->Opt_SORT_1[1]->setValue(true);
+         },
+         "KNTQ08H_8_CHK_CG_D 1=2008/03/14 2=3 3=1 4=0001 5=P1 8=2 17=1 21=0"},
+        {"영업팀별 without a team: per customer with its variant, 8 empty",
+         [s] {
+             enter(s->txtCust_NAME, "Alpha");
+             s->Opt_SORT_1[2]->setValue(true);
+         },
+         "KNTQ08H_8_CHK_COM_CUST 1=2008/03/14 2=3 3=1 4=0001 17=1 21=0"},
+        {"영업팀별 with a team and 사종: the team's file, 16 still 1",
+         [s] {
+             s->Opt_SORT_1[2]->setValue(true);
+             pick(s->cboTEAM_NAME, "영업1팀");
+             s->chkSAJONG->setValue(1);
+             s->chkKNTQ08H_8_SALE->setValue(1);
+         },
+         "KNTQ08H_8_CHK_TM 1=2008/03/14 2=3 3=1 16=1 18=2021 21=0"},
+        {"차이현황 with a team and 사종",
+         [s] {
+             s->Opt_SORT[1]->setValue(true);
+             s->Opt_SORT_1[2]->setValue(true);
+             pick(s->cboTEAM_NAME, "영업1팀");
+             s->chkSAJONG->setValue(1);
+         },
+         "KNTQ08H_8_DIFF_TM 1=2008/03/14 2=3 3=1 16=1 17=1 18=2021 21~ 22~ 23~"},
+        {"the third level entry, the division and team codes in three digits",
+         [s, organisation] {
+             organisation();
+             s->CBOGUBUN_LIST->setListIndex(2);
+         },
+         "KNTQ08H_8_CHK_COM_CUST 1=2008/03/14 2=3 3=1 4=0001 8=1 17=1 21=3 22=004 23=012"},
+        {"the division's all entry empties both codes",
+         [s, organisation] {
+             organisation();
+             s->cboPART_NAME->setListIndex(0);
+         },
+         "KNTQ08H_8_CHK_COM_CUST 1=2008/03/14 2=3 3=1 4=0001 8=1 17=1 21=0"},
+        {"전체 work kind and progress: 3 and 7 empty",
+         [s] {
+             s->OPTA->setValue(true);
+             s->OPT1->setValue(true);
+         },
+         "KNTQ08H_8_CHK_COM 1=2008/03/14 2=3 8=1 17=1 21=0"},
+        {"the conditions 9 to 15, 19 and 20 trimmed",
+         [s] {
+             pick(s->CBOCG_NAME, "원사창고");
+             s->TxtIPGO_COM->setText(" 0101 ");
+             s->TXTLOT_NO1->setText(" L-7 ");
+             pick(s->CBOYNAME, "선염");
+             s->txtYARN_GROUP_CODE->setText("C");
+             s->txtTHICK_CODE->setText("30");
+             s->TXTCOLOR->setText(" RED ");
+             s->TXTBUY_CODE->setText("B1");
+             s->TXTDIV_CODE->setText("D1");
+         },
+         "KNTQ08H_8_CHK_COM 1=2008/03/14 2=3 3=1 8=1 9=01 10=0101 11=L-7 12=2 13=C 14=30 15=RED 17=1 19=B1 20=D1 21=0"},
+        {"empty date: refused", [s] { s->DATNOWDate->setText({}); }, "none"},
+        {"기간별 answered No: refused", [s] { s->Opt_Term->setValue(true); }, "none"},
+    };
+    for (const Case& c : cases) {
+        s->Data_Insert();
+        s->Opt_SORT[0]->setValue(true);
+        s->Opt_SORT_1[0]->setValue(true);
+        s->chkSAJONG->setValue(0);
+        s->chkKNTQ08H_8_SALE->setValue(0);
+        s->CBOGUBUN_LIST->setListIndex(-1);
+        c.set();
+        if (s->Opt_Term->Value()) dialogs.answerMessage(platform::ID_NO);
+        EXPECT_EQ(positions(s->fnYarnStockRequest()), QString::fromUtf8(c.expected)) << c.what;
+    }
+    EXPECT_EQ(dialogs.shown().back().title, "조회조건 확인") << "the last refusal asked first";
+
+    // the six formulas: the heading of the day, the reporter, the sheet kind and three texts
+    s->Data_Insert();
+    s->Opt_SORT[2]->setValue(true);
+    s->TXTSTYLE_NO->setText(" O'K ");
+    pick(s->cboTEAM_NAME, "영업1팀");
+    const auto r = s->fnYarnStockRequest();
+    ASSERT_TRUE(r);
+    QStringList formulas;
+    for (const auto& [name, text] : r->formulas) formulas << name + '=' + text;
+    EXPECT_EQ(formulas.join(' '), "TODAY='기준일 : 2008년 03월 14일' USER='보고자 : 홍길동' JOB_GUBUN='1' STYLE='O''K' CUSTTEAM='' TEAMNAME='영업1팀'");
+}
+
+TEST_F(Kntq0920, TheYarnKindCountAndMixRatioLookUps)
+{
+    const char* const yarns[] = {
+        "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK, MIX_RATIO) VALUES "
+        "('Y1', '1', 'CM 30', 'COTTON', '30', '100'), ('Y2', '2', 'CM 40 T', 'COTTON', '40', '60/40'), "
+        "('Y3', '1', 'PE 30', 'POLY', '30', '100'), ('Y4', '1', 'OK 20', 'O''K', '20', '50/50')",
+        // S1 a style of 0001, R1 the number of a representative style of 0001
+        "INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('S1', '0001', 'Y3'), ('R1', '0001', 'Y1')",
+    };
+    for (const char* sql : yarns) ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    P* s = open();
+    ASSERT_TRUE(s);
+    // the distinct values the last finder offered, in order
+    const auto offered = [this] {
+        QStringList v;
+        for (const QStringList& row : dialogs.shown().back().rows)
+            if (!v.contains(row.value(0).trimmed())) v << row.value(0).trimmed();
+        v.sort();
+        return v.join(',');
+    };
+    const auto both = [](cText* name, cText* code) { return name->Text() + '/' + code->Text(); };
+
+    // the yarn kinds' finder by customer, style and dyeing class
+    struct Finder {
+        const char* what;
+        const char* customer;
+        const char* po;
+        bool representative;
+        const char* grade;
+        const char* kinds;
+    };
+    const Finder finders[] = {
+        {"no customer, no style: every kind", "", "", false, "", "COTTON,O'K,POLY"},
+        {"no customer, no style: narrowed by the class only", "", "", false, "선염", "COTTON"},
+        {"the customer's yarns", "0001", "", false, "", "COTTON,POLY"},
+        {"the style's yarns", "", "S1", false, "", "POLY"},
+        {"the representative's own number", "0001", "R1", true, "", "COTTON"},
+        {"customer and class", "0001", "", false, "R/W", "COTTON,POLY"},
+    };
+    for (const Finder& f : finders) {
+        s->Data_Insert();
+        s->TxtCust_CODE->setText(QString::fromUtf8(f.customer));
+        s->TXTPO_NO->setText(QString::fromUtf8(f.po));
+        s->CHK_UNION->setValue(f.representative ? 1 : 0);
+        if (*f.grade) pick(s->CBOYNAME, QString::fromUtf8(f.grade));
+        dialogs.answerFinder(std::nullopt);
+        s->txtYARN_GROUP_NAME->FindRequest();
+        EXPECT_EQ(dialogs.shown().back().title, "사종 찾기") << f.what;
+        EXPECT_EQ(offered(), QString::fromUtf8(f.kinds)) << f.what;
+    }
+
+    // Enter: the whole value without a finder fills both boxes; a beginning opens the finder on it;
+    // a quote is the value's own
+    s->Data_Insert();
+    int before = boxes();
+    enter(s->txtYARN_GROUP_NAME, "POLY");
+    EXPECT_EQ(boxes(), before);
+    EXPECT_EQ(both(s->txtYARN_GROUP_NAME, s->txtYARN_GROUP_CODE), "POLY/POLY");
+    enter(s->txtYARN_GROUP_NAME, "O'K");
+    EXPECT_EQ(both(s->txtYARN_GROUP_NAME, s->txtYARN_GROUP_CODE), "O'K/O'K");
+    dialogs.answerFinderByCode(QStringLiteral("COTTON"));
+    enter(s->txtYARN_GROUP_NAME, "CO");
+    EXPECT_EQ(offered(), "COTTON");
+    EXPECT_EQ(both(s->txtYARN_GROUP_NAME, s->txtYARN_GROUP_CODE), "COTTON/COTTON");
+
+    // the count and the ratio refuse every key and the finder until a yarn kind stands
+    struct Refusal {
+        const char* what;
+        std::function<void(cText*)> act;
+        bool message;
+    };
+    const Refusal refusals[] = {
+        {"a letter", [](cText* b) { int k = 'A'; b->KeyDown(k, 0); }, true},
+        {"F9", [](cText* b) { int k = vbKeyF9; b->KeyDown(k, 0); }, true},
+        {"Enter", [](cText* b) { int k = vbKeyReturn; b->KeyDown(k, 0); }, true},
+        {"the find button", [](cText* b) { b->FindRequest(); }, true},
+        {"leaving: silent, nothing changed", [](cText* b) { b->LostFocus(); }, false},
+    };
+    for (const auto& [name, code] : {std::pair{s->txtTHICK_NAME, s->txtTHICK_CODE}, std::pair{s->txtYARN_RATIO, s->txtYARN_RATIO1}}) {
+        for (const Refusal& r : refusals) {
+            s->Data_Insert();
+            name->setText(QStringLiteral("30"));
+            code->setText(QStringLiteral("30"));
+            before = boxes();
+            r.act(name);
+            if (r.message) {
+                EXPECT_EQ(lastBox(), "사종 누락: 사종을 선택하여주십시오.     ") << r.what;
+                EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK | platform::MB_INFORMATION) << r.what;
+                EXPECT_EQ(both(name, code), "/") << r.what;
+            } else {
+                EXPECT_EQ(boxes(), before) << r.what;
+                EXPECT_EQ(both(name, code), "30/30") << r.what;
+            }
+        }
+    }
+
+    // under a kind: the count's finder ignores customer and style, follows the class
+    s->Data_Insert();
+    enter(s->txtYARN_GROUP_NAME, "COTTON");
+    s->TxtCust_CODE->setText(QStringLiteral("0003"));
+    s->TXTPO_NO->setText(QStringLiteral("S1"));
+    dialogs.answerFinder(std::nullopt);
+    s->txtTHICK_NAME->FindRequest();
+    EXPECT_EQ(dialogs.shown().back().title, "번수 찾기 ");
+    EXPECT_EQ(offered(), "30,40");
+    pick(s->CBOYNAME, "R/W");
+    dialogs.answerFinder(std::nullopt);
+    s->txtYARN_RATIO->FindRequest();
+    EXPECT_EQ(dialogs.shown().back().title, "혼합율 찾기");
+    EXPECT_EQ(offered(), "100");
+    enter(s->txtTHICK_NAME, "30");
+    EXPECT_EQ(both(s->txtTHICK_NAME, s->txtTHICK_CODE), "30/30");
+    // an emptied count left without Enter keeps its code; Enter on the empty box empties it
+    s->txtTHICK_NAME->setText({});
+    s->txtTHICK_NAME->LostFocus();
+    EXPECT_EQ(both(s->txtTHICK_NAME, s->txtTHICK_CODE), "/30");
+    enter(s->txtTHICK_NAME, "");
+    EXPECT_EQ(both(s->txtTHICK_NAME, s->txtTHICK_CODE), "/");
+    // a beginning of the ratio: the finder of the ratios that start with it, under the kind and class
+    dialogs.answerFinderByCode(QStringLiteral("100"));
+    enter(s->txtYARN_RATIO, "1");
+    EXPECT_EQ(dialogs.shown().back().title, "혼합율 찾기");
+    EXPECT_EQ(both(s->txtYARN_RATIO, s->txtYARN_RATIO1), "100/100");
+    // a changed kind leaves the chosen ratio in place
+    enter(s->txtYARN_GROUP_NAME, "POLY");
+    EXPECT_EQ(both(s->txtYARN_RATIO, s->txtYARN_RATIO1), "100/100");
+}
+
+TEST_F(Kntq0920, TheBlockStyleYarnReceiptAndLotLookUps)
+{
+    const char* const setup[] = {
+        "INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('03', '부자재창고', 'Y')",
+        "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A01', 'A-1'), ('01', 'A02', 'A-2'), ('03', 'C01', 'C-1')",
+        "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0009', 'Q1', 'ALPHA-01', 'N'), ('0009', 'Q2', 'ALPHA-02', 'Y'), "
+        "('0009', 'QR', 'BETA-R', 'N'), ('0008', 'Q9', 'ALPHA-09', 'N')",
+        "INSERT INTO MK_MSTYLE (COM_CODE, MPO_NO, USE_YN) VALUES ('0009', 'QR', 'Y')",
+        "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME) VALUES ('Y1', '1', 'CM 30', 'COTTON'), "
+        "('Y3', '1', 'PE 30', 'POLY'), ('Y5', '1', 'PE_40', 'POLY')",
+        "INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('Q1', '0009', 'Y3'), ('Q1', '0009', 'Y5'), ('Q2', '0009', 'Y1')",
+        "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE) VALUES "
+        "('P1', '2008/03/14', 'Q1', '0009', 'M1', 'Y3', 'L-1', '01', 'A01'), ('P2', '2008/03/13', 'Q1', '0009', 'M1', 'Y3', 'L-2', '01', 'A01')",
+    };
+    for (const char* sql : setup) ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    P* s = open();
+    ASSERT_TRUE(s);
+    const auto both = [](cText* name, cText* code) { return name->Text() + '/' + code->Text(); };
+    // the first column of the last finder's rows, its title and its two widths
+    const auto finder = [this] {
+        const platform::ShownDialog& d = dialogs.shown().back();
+        QStringList v;
+        for (const QStringList& row : d.rows) v << row.value(0).trimmed();
+        v.sort();
+        return d.title + '|' + v.join(',') + '|' + QString::number(d.columns.value(0).width) + '/' + QString::number(d.columns.value(1).width);
+    };
+    const auto key = [](cText* box, int k) { box->KeyDown(k, 0); };
+
+    // the block: any key and the finder without a warehouse refused; leaving silent
+    for (int k : {int(vbKeyTab), int('A'), int(vbKeyF9), int(vbKeyReturn)}) {
+        s->Data_Insert();
+        s->TXTBL_NAME->setText(QStringLiteral("A-1"));
+        s->TXTBL_CODE->setText(QStringLiteral("A01"));
+        key(s->TXTBL_NAME, k);
+        EXPECT_EQ(lastBox(), "창고 누락: 창고를 선택하십시오     ") << k;
+        EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK | platform::MB_INFORMATION);
+        EXPECT_EQ(both(s->TXTBL_NAME, s->TXTBL_CODE), "/") << k;
+    }
+    s->TXTBL_NAME->setText(QStringLiteral("A-1"));
+    int before = boxes();
+    s->TXTBL_NAME->LostFocus();
+    EXPECT_EQ(boxes(), before) << "leaving without a warehouse";
+    pick(s->CBOCG_NAME, "원사창고");
+    enter(s->TXTBL_NAME, "A-2");
+    EXPECT_EQ(both(s->TXTBL_NAME, s->TXTBL_CODE), "A-2/A02");
+    dialogs.answerFinder(std::nullopt);
+    enter(s->TXTBL_NAME, "C-1");
+    EXPECT_EQ(finder(), "블럭 찾기 ||9/27") << "a block of another warehouse: none of this one's begins so";
+    EXPECT_EQ(both(s->TXTBL_NAME, s->TXTBL_CODE), "/");
+
+    // the style: the mode and "전체" read at each event; F9 9/27, Enter 10/30 on a middle part
+    struct Style {
+        const char* what;
+        const char* customer;
+        bool all, representative;
+        bool enterPath;
+        const char* typed;
+        const char* expected;
+    };
+    const Style styles[] = {
+        {"no customer: an empty finder", "", true, false, false, "", "STYLE 코드 찾기||9/27"},
+        {"open styles only", "0009", false, false, false, "", "STYLE 코드 찾기|Q1,QR|9/27"},
+        {"전체: the closed one too", "0009", true, false, false, "", "STYLE 코드 찾기|Q1,Q2,QR|9/27"},
+        {"a middle part on Enter", "0009", true, false, true, "PHA", "STYLE 코드 찾기|Q1,Q2|10/30"},
+        {"대표: the representative styles", "0009", false, true, false, "", "대표 STYLE 코드 찾기|QR|9/27"},
+        {"대표 on Enter", "0009", false, true, true, "ET", "대표 STYLE 코드 찾기|QR|10/30"},
+    };
+    for (const Style& c : styles) {
+        s->Data_Insert();
+        s->TxtCust_CODE->setText(QString::fromUtf8(c.customer));
+        s->chkSTYLE_ALL->setValue(c.all ? 1 : 0);
+        s->CHK_UNION->setValue(c.representative ? 1 : 0);
+        dialogs.answerFinder(std::nullopt);
+        if (c.enterPath) enter(s->TXTSTYLE_NO, QString::fromUtf8(c.typed));
+        else s->TXTSTYLE_NO->FindRequest();
+        EXPECT_EQ(finder(), QString::fromUtf8(c.expected)) << c.what;
+        if (c.enterPath) EXPECT_EQ(s->TXTSTYLE_NO->Text(), "") << c.what << ": nothing chosen, the box emptied";
+    }
+    // 대표 switched between two look-ups: the chosen key stays
+    s->Data_Insert();
+    s->TxtCust_CODE->setText(QStringLiteral("0009"));
+    dialogs.answerFinderByCode(QStringLiteral("Q1"));
+    s->TXTSTYLE_NO->FindRequest();
+    EXPECT_EQ(both(s->TXTSTYLE_NO, s->TXTPO_NO), "ALPHA-01/Q1");
+    s->CHK_UNION->setValue(1);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "Q1");
+    dialogs.answerFinder(std::nullopt);
+    s->TXTSTYLE_NO->FindRequest();
+    EXPECT_EQ(dialogs.shown().back().title, "대표 STYLE 코드 찾기");
+    s->CHK_UNION->setValue(0);
+
+    // the yarn name under the chosen customer and style, its pattern as typed
+    s->Data_Insert();
+    dialogs.answerFinder(std::nullopt);
+    s->txtserlna1->FindRequest();
+    EXPECT_EQ(finder(), "원사명 찾기 ||9/27") << "no style chosen";
+    s->TxtCust_CODE->setText(QStringLiteral("0009"));
+    s->TXTPO_NO->setText(QStringLiteral("Q1"));
+    dialogs.answerFinder(std::nullopt);
+    enter(s->txtserlna1, "PE%");
+    EXPECT_EQ(finder(), "원사명 찾기|Y3,Y5|9/27") << "the user's own %";
+    dialogs.answerFinder(std::nullopt);
+    enter(s->txtserlna1, "PE_4%");
+    EXPECT_EQ(finder(), "원사명 찾기|Y5|9/27") << "the user's own _";
+    dialogs.answerFinder(std::nullopt);
+    enter(s->txtserlna1, "PE");
+    EXPECT_EQ(finder(), "원사명 찾기||9/27") << "no wildcard, no exact name: an empty finder";
+    EXPECT_EQ(both(s->txtserlna1, s->txtserlna), "/");
+    enter(s->txtserlna1, "PE 30");
+    EXPECT_EQ(both(s->txtserlna1, s->txtserlna), "PE 30/Y3");
+    s->txtserlna1->setText({});
+    EXPECT_EQ(s->txtserlna->Text(), "") << "a deleted name empties the code at once";
+
+    // the receipt source among receipt sources and spinners
+    dialogs.answerFinder(std::nullopt);
+    s->txtIPGO_NAME->FindRequest();
+    EXPECT_TRUE(finder().contains(QStringLiteral("0101"))) << finder().toStdString();
+    EXPECT_FALSE(finder().contains(QStringLiteral("0102"))) << "not trading";
+    enter(s->txtIPGO_NAME, "대한방적");
+    EXPECT_EQ(both(s->txtIPGO_NAME, s->TxtIPGO_COM), "대한방적/0101");
+    dialogs.answerFinderByCode(QStringLiteral("0101"));
+    enter(s->txtIPGO_NAME, "대한");
+    EXPECT_EQ(finder(), "입고처 찾기|0101|9/27");
+    EXPECT_EQ(both(s->txtIPGO_NAME, s->TxtIPGO_COM), "대한방적/0101");
+
+    // the lot as free text: the condition lags one key until the box is left
+    s->Data_Insert();
+    EXPECT_FALSE(s->TXTLOT_NO->isdicbtn());
+    s->TXTLOT_NO->setText(QStringLiteral("L-"));
+    key(s->TXTLOT_NO, '9');
+    s->TXTLOT_NO->setText(QStringLiteral("L-9"));
+    EXPECT_EQ(s->TXTLOT_NO1->Text(), "L-");
+    s->TXTLOT_NO->LostFocus();
+    EXPECT_EQ(s->TXTLOT_NO1->Text(), "L-9");
+    // "투입기준" either way empties both and switches the finder button
+    s->chkTUIP_LOT->setValue(1);
+    EXPECT_TRUE(s->TXTLOT_NO->isdicbtn());
+    EXPECT_EQ(both(s->TXTLOT_NO, s->TXTLOT_NO1), "/");
+    // the lots issued on the day (or in the period, both ends in), of the customer and style
+    struct Lot {
+        const char* what;
+        bool term;
+        const char* from;
+        const char* customer;
+        const char* typed;
+        const char* expected;
+    };
+    const Lot lots[] = {
+        {"issued that day", false, "2008/03/14", "", "L-1", "L-1/L-1"},
+        {"issued another day: refused", false, "2008/03/14", "", "L-2", "/"},
+        {"a period from the day before", true, "2008/03/13", "", "L-2", "L-2/L-2"},
+        {"another customer's: refused", false, "2008/03/14", "0008", "L-1", "/"},
+    };
+    for (const Lot& c : lots) {
+        s->Data_Insert();
+        s->chkTUIP_LOT->setValue(1);
+        if (c.term) s->Opt_Term->setValue(true);
+        s->DATNOWDate->setText(QString::fromUtf8(c.from));
+        s->DATNOWDate2->setText(QStringLiteral("2008/03/14"));
+        s->TxtCust_CODE->setText(QString::fromUtf8(c.customer));
+        if (QString::fromUtf8(c.expected) == QLatin1String("/")) dialogs.answerFinder(std::nullopt);
+        s->TXTLOT_NO->setText(QString::fromUtf8(c.typed));
+        key(s->TXTLOT_NO, vbKeyReturn);
+        EXPECT_EQ(both(s->TXTLOT_NO, s->TXTLOT_NO1), QString::fromUtf8(c.expected)) << c.what;
+        if (QString::fromUtf8(c.expected) == QLatin1String("/")) EXPECT_EQ(dialogs.shown().back().columns.value(0).caption, "LOT ") << c.what;
+    }
+    s->chkTUIP_LOT->setValue(0);
+    EXPECT_EQ(both(s->TXTLOT_NO, s->TXTLOT_NO1), "/");
+    EXPECT_FALSE(s->TXTLOT_NO->isdicbtn());
+    s->Opt_DAY->setValue(true);
+}

@@ -1,0 +1,104 @@
+// The daily yarn stock as the materials report panel prints it: KNTQ08H_8_CHK_COM for every
+// customer on the last day of yarn receipts, read, laid out and written as PDF (target 5 s); and
+// its source KNTQ0920_STOCK beside the stock of that date (fnStockAsOfSql) grouped by the same
+// nine keys (target 1.5x): the same stock, the source adding the counts, the style chain and the
+// yarn. On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin bench-volume);
+// without it on a few weeks of the same generators.
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "db/db_session.h"
+#include "report/report.h"
+#include "report/report_renderer.h"
+#include "side_by_side.h"
+#include "volume_session.h"
+#include "widgets_main.h"
+#include "yarn/stock/stock_as_of.h"
+
+namespace {
+
+db::DbSession& volume() { return fnBenchVolumeSession("bench_daily_stock", 40); }
+
+const QString& lastDay()
+{
+    static const QString day = [] {
+        db::DbSession& db = volume();
+        QString out;
+        if (db.OpenResult(QStringLiteral("SELECT MAX(IPGO_DATE) FROM MK_IPGO_LOG WHERE IPGO_DATE LIKE '____/__/__'")) && !db.EOF())
+            out = db.GData(0);
+        db.MClose();
+        return out;
+    }();
+    return day;
+}
+
+// The panel's defaults: the day, scope "3", main work, per customer, team level "1", level "0".
+QStringList values()
+{
+    QStringList v(23);
+    v[0] = lastDay();
+    v[1] = QStringLiteral("3");
+    v[2] = QStringLiteral("1");
+    v[7] = QStringLiteral("1");
+    v[16] = QStringLiteral("1");
+    v[20] = QStringLiteral("0");
+    return v;
+}
+
+void BM_DailyStockPdf(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    QTemporaryDir dir;
+    std::vector<double> ms;
+    int pages = 0;
+    std::size_t rows = 0;
+    const QStringList v = values();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTQ08H_8_CHK_COM.RPT"));
+        for (int i = 0; i < v.size(); ++i) r->addParameterValue(i + 1, v[i]);
+        r->refresh(db.connection());
+        const report::ReportRenderer renderer(*r);
+        renderer.writePdf(dir.filePath(QStringLiteral("KNTQ08H_8_CHK_COM.pdf")));
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(ms.back() / 1000);
+        pages = renderer.pageCount();
+        rows = r->data().rows.size();
+    }
+    state.counters["median_ms"] = fnSideMedian(ms);
+    state.counters["pages"] = pages;
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_DailyStockPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Argument 0 the source, 1 the stock of the date grouped by the same keys.
+void BM_DailyStockSource(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    QStringList quoted;
+    for (const QString& v : values()) quoted << QStringLiteral("'") + v + QStringLiteral("'");
+    const QString sql = state.range(0) == 0
+        ? QStringLiteral("EXEC KNTQ0920_STOCK ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(", '2'")
+        : QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, IPGO_COM, BRAND, CG_CODE, BL_CODE, COUNT(*), SUM(YARN_KG) FROM (")
+            + yarn::fnStockAsOfSql(db, lastDay())
+            + QStringLiteral(") S GROUP BY COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, IPGO_COM, BRAND, CG_CODE, BL_CODE");
+    std::vector<double> ms;
+    int rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        if (!db.OpenResult(sql)) state.SkipWithError(qPrintable(db.ErrorText()));
+        rows = db.RecordCount();
+        db.MClose();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(ms.back() / 1000);
+    }
+    state.counters["median_ms"] = fnSideMedian(ms);
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_DailyStockSource)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
