@@ -191,7 +191,8 @@ def to_requirement_log(root):
     first_sub = g.center(subs[0])[1]
     customer = subs[0].name.strip()[:-2].strip()
     lines = sorted({g.center(c)[1] for c in shown if g.center(c)[1] < first_sub})
-    if len(lines) < 2:
+    # a customer of one line is enough: the line is the last row above its subtotal
+    if not lines:
         raise g.Failed("no data line above the first subtotal")
     row = sorted((c for c in shown if g.center(c)[1] == lines[-1]), key=lambda c: g.center(c)[0])
     # a cell well inside the grid: the row's number sits left of it, hidden columns far right
