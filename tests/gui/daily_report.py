@@ -4,7 +4,8 @@ away and unfolded and the condition frame centred and put back, the orders repor
 last day for all styles per fabric group and then per customer (the total row's running sum
 against the quantity log, column 1 headed by the grouping queried), the export to a workbook, all
 receivables of the day per customer (dong whole, the outstanding the day before's less the day's
-deposits), the knitting fees of the day, production and shipments of the day per customer and per
+deposits) and the knitting fees of the day, each again per fabric group with the same total,
+production and shipments of the day per customer and per
 fabric group (the fabric stock's identity on the total row), the customers' yarn of the day per
 customer and per fabric group (the balance identity, the same total), a kind changed (the order
 layout gone, one empty row) and the materials of the day per customer and per fabric group (the
@@ -103,9 +104,25 @@ def query(root, what, caption="전일작지량"):
         raise g.Failed(f"{what}: a box instead of rows: {g.boxes(root)}")
 
 
+def same_total_per_group(root, what, caption):
+    """The kind queried again per fabric group: the last row the total, with the total of `caption`
+    the per-customer query showed (every figure falls in one group, a group of none included);
+    the grouping then back to per customer."""
+    want = number(cell(root, -1, caption))
+    option(root, "품목별")
+    g.key("F2")
+    g.wait_until(lambda: (column(grid(root).queryTable(), "품목별") is not None and cell(root, -1, "품목별") == TOTAL) or g.boxes(root),
+                 60, what=f"{what} per fabric group")
+    if g.boxes(root):
+        raise g.Failed(f"{what} per fabric group: a box instead of rows: {g.boxes(root)}")
+    g.check(f"{what}: the same {caption} per fabric group", number(cell(root, -1, caption)), want)
+    print(f"ok  {what} per fabric group: {rows(root)} rows")
+    option(root, "거래처 별")
+
+
 def daily(root):
     g.step("KNTQ0243: a bad date, fold and centre, the orders of the last day per fabric group and per customer, "
-           "export, all receivables, knitting fees, production and shipments both ways, the customers' yarn, "
+           "export, all receivables and knitting fees, production and shipments both ways, the customers' yarn, "
            "the materials both ways, reset, Exit")
     m = g.need(root, name=TOP)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
@@ -194,6 +211,7 @@ def daily(root):
     g.check("outstanding = the day before's less the day's deposits", left, before_day - paid - paid_tax)
     g.check("the dollars with cents", "." in cell(root, -1, "미수금(USD)"), True)
     print(f"ok  {day} receivables per customer: {rows(root)} rows, {shown[3]} dong outstanding")
+    same_total_per_group(root, "the receivables", "미수금(VND)")
 
     # The knitting fees of the day per customer: the shipped dong whole, the dollars with cents.
     choose(root, -1)
@@ -207,6 +225,7 @@ def daily(root):
     g.check("the dong shown whole", "." in cell(root, -1, "출고금(VND)"), False)
     g.check("the outstanding of the day before shown", cell(root, -1, "전일미수금(VND)") != "", True)
     print(f"ok  {day} knitting fees per customer: {rows(root)} rows, {cell(root, -1, '출고량누계')} kg shipped in the month")
+    same_total_per_group(root, "the knitting fees", "출고금(VND)")
 
     # Production and shipments of the day, per customer and per fabric group: the total row last,
     # column 1 headed by the grouping queried, the fabric stock's identity on the total.
