@@ -825,6 +825,22 @@ def report_viewer(root, shot_name, timeout=20):
     return pages
 
 
+def viewer_save_pdf(root, pdf, timeout=20):
+    """The report in the open viewer saved as `pdf` through its file dialog, then the viewer closed
+    with Escape. Fails when no file comes within `timeout` seconds."""
+    if os.path.exists(pdf):
+        os.remove(pdf)
+    press(need(root, name="PDF 저장", cells=False))
+    dialog(root, what="the PDF's file dialog")
+    key("ctrl+a")
+    typ(pdf, delay=20)
+    key("Return")
+    wait_until(lambda: os.path.exists(pdf), timeout, what="the PDF")
+    print("ok  pdf written", pdf)
+    key("Escape")
+    wait_until(lambda: find(root, name="PDF 저장", timeout=0, cells=False) is None, 5, what="the report viewer to close")
+
+
 def step(title):
     print(f"--- {title}", flush=True)
 

@@ -126,17 +126,7 @@ def organisation(root):
 
 def save_pdf(root, pdf):
     """The report in the viewer saved as `pdf`, then the viewer closed."""
-    if os.path.exists(pdf):
-        os.remove(pdf)
-    g.press(g.need(root, name="PDF 저장"))
-    g.dialog(root, what="the PDF's file dialog")
-    g.key("ctrl+a")
-    g.typ(pdf, delay=20)
-    g.key("Return")
-    g.wait_until(lambda: os.path.exists(pdf), 20, what="the PDF")
-    print("ok  pdf written", pdf)
-    g.key("Escape")
-    g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
+    g.viewer_save_pdf(root, pdf, timeout=20)
     g.dismiss(root)
 
 

@@ -103,17 +103,7 @@ def combination(root):
     print("ok  in the viewer:", g.viewer_pages(root, timeout=30))
     g.shot(SHOT + "-combination")
     pdf = os.environ.get("KNT_GUI_PDF") or os.path.join(g.SHOTS, SHOT + "-KNTQ08C4_22.pdf")
-    if os.path.exists(pdf):
-        os.remove(pdf)
-    g.press(g.need(root, name="PDF 저장"))
-    g.dialog(root, what="the PDF's file dialog")
-    g.key("ctrl+a")
-    g.typ(pdf, delay=20)
-    g.key("Return")
-    g.wait_until(lambda: os.path.exists(pdf), 10, what="the PDF")
-    print("ok  pdf written", pdf)
-    g.key("Escape")
-    g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
+    g.viewer_save_pdf(root, pdf, timeout=10)
     g.dismiss(root)
 
 

@@ -137,17 +137,7 @@ def preorders(root):
     zoom = g.find(root, name="100%", timeout=3)
     print("ok  at the viewer's own zoom" if zoom is not None else "the zoom box not found")
     pdf = os.environ.get("KNT_GUI_PDF") or os.path.join(g.SHOTS, SHOT + "-KNTI0206_NEW.pdf")
-    if os.path.exists(pdf):
-        os.remove(pdf)
-    g.press(g.need(root, name="PDF 저장"))
-    g.dialog(root, what="the PDF's file dialog")
-    g.key("ctrl+a")
-    g.typ(pdf, delay=20)
-    g.key("Return")
-    g.wait_until(lambda: os.path.exists(pdf), 10, what="the PDF")
-    print("ok  pdf written", pdf)
-    g.key("Escape")
-    g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
+    g.viewer_save_pdf(root, pdf, timeout=10)
     g.dismiss(root)
 
 
