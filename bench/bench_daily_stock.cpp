@@ -10,6 +10,7 @@
 #include "db/db_session.h"
 #include "report/report.h"
 #include "report/report_renderer.h"
+#include "report_to_pdf.h"
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "widgets_main.h"
@@ -45,32 +46,8 @@ QStringList values()
     return v;
 }
 
-void BM_DailyStockPdf(benchmark::State& state)
-{
-    db::DbSession& db = volume();
-    QTemporaryDir dir;
-    std::vector<double> ms;
-    int pages = 0;
-    std::size_t rows = 0;
-    const QStringList v = values();
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTQ08H_8_CHK_COM.RPT"));
-        for (int i = 0; i < v.size(); ++i) r->addParameterValue(i + 1, v[i]);
-        r->refresh(db.connection());
-        const report::ReportRenderer renderer(*r);
-        renderer.writePdf(dir.filePath(QStringLiteral("KNTQ08H_8_CHK_COM.pdf")));
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-        state.SetIterationTime(ms.back() / 1000);
-        pages = renderer.pageCount();
-        rows = r->data().rows.size();
-    }
-    state.counters["median_ms"] = fnSideMedian(ms);
-    state.counters["pages"] = pages;
-    state.counters["rows"] = double(rows);
-}
-BENCHMARK(BM_DailyStockPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_DailyStockPdf(benchmark::State& state) { fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08H_8_CHK_COM"), values()); }
+BENCHMARK(BM_DailyStockPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Argument 0 the source, 1 the stock of the date grouped by the same keys.
 void BM_DailyStockSource(benchmark::State& state)

@@ -12,6 +12,7 @@
 #include "queries/production/knitting_data.h"
 #include "report/report.h"
 #include "report/report_renderer.h"
+#include "report_to_pdf.h"
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "widgets_main.h"
@@ -93,31 +94,9 @@ BENCHMARK(BM_KnittingDataSideBySide)->Arg(7)->Arg(30)->Arg(90)->UseManualTime()-
 // The log's print of the last day, every customer: read, laid out and written as PDF.
 void BM_ProductionLogPrintPdf(benchmark::State& state)
 {
-    db::DbSession& db = volume();
-    const Subject& s = subject();
-    QTemporaryDir dir;
-    std::vector<double> ms;
-    int pages = 0;
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTQ0107_5.RPT"));
-        const QStringList values = {s.day, "", "", "", "", "0", "1", "1", "", "", ""};
-        for (int i = 0; i < values.size(); ++i) r->addParameterValue(i + 1, values[i]);
-        r->refresh(db.connection());
-        const report::ReportRenderer renderer(*r);
-        renderer.writePdf(dir.filePath(QStringLiteral("KNTQ0107_5.pdf")));
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-        state.SetIterationTime(ms.back() / 1000);
-        pages = renderer.pageCount();
-        rows = r->data().rows.size();
-    }
-    state.counters["median_ms"] = fnSideMedian(ms);
-    state.counters["pages"] = pages;
-    state.counters["rows"] = double(rows);
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ0107_5"), {subject().day, "", "", "", "", "0", "1", "1", "", "", ""});
 }
-BENCHMARK(BM_ProductionLogPrintPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ProductionLogPrintPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "db/db_session.h"
 #include "report/report.h"
 #include "report/report_renderer.h"
+#include "report_to_pdf.h"
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "widgets_main.h"
@@ -44,30 +45,9 @@ QStringList values(int caller)
 
 void BM_MaterialsIssueLogPdf(benchmark::State& state)
 {
-    db::DbSession& db = volume();
-    QTemporaryDir dir;
-    std::vector<double> ms;
-    int pages = 0;
-    std::size_t rows = 0;
-    const QStringList v = values(int(state.range(0)));
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTQ0107_10.RPT"));
-        for (int i = 0; i < v.size(); ++i) r->addParameterValue(i + 1, v[i]);
-        r->refresh(db.connection());
-        const report::ReportRenderer renderer(*r);
-        renderer.writePdf(dir.filePath(QStringLiteral("KNTQ0107_10.pdf")));
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-        state.SetIterationTime(ms.back() / 1000);
-        pages = renderer.pageCount();
-        rows = r->data().rows.size();
-    }
-    state.counters["median_ms"] = fnSideMedian(ms);
-    state.counters["pages"] = pages;
-    state.counters["rows"] = double(rows);
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ0107_10"), values(int(state.range(0))));
 }
-BENCHMARK(BM_MaterialsIssueLogPdf)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MaterialsIssueLogPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

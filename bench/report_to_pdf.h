@@ -1,5 +1,7 @@
-// A shipped report read, laid out and written as PDF once per iteration, with the steps' times and
-// the page count as counters (read_ms, layout_ms, pdf_ms, pages).
+// A shipped report read, laid out and written as PDF once per iteration, with the steps' times of
+// the last iteration, the median of the whole iterations (the report opened, read, laid out and
+// written) and the page and row counts as counters (read_ms, layout_ms, pdf_ms, median_ms, pages,
+// rows).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,6 +10,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 #include "db/db_session.h"
 #include "report/report.h"
 #include "report/report_renderer.h"
@@ -15,8 +20,11 @@
 inline void fnBenchReportToPdf(benchmark::State& state, db::DbSession& db, const QString& id, const QStringList& values)
 {
     QTemporaryDir dir;
+    std::vector<double> whole;
     for (auto _ : state) {
         try {
+            QElapsedTimer all;
+            all.start();
             auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + id + QStringLiteral(".RPT"));
             int position = 0;
             for (const QString& v : values) r->addParameterValue(++position, v);
@@ -24,13 +32,20 @@ inline void fnBenchReportToPdf(benchmark::State& state, db::DbSession& db, const
             t.start();
             r->refresh(db.connection());
             state.counters["read_ms"] = double(t.restart());
+            state.counters["rows"] = double(r->data().rows.size());
             const report::ReportRenderer renderer(*r);
             state.counters["pages"] = double(renderer.pageCount());
             state.counters["layout_ms"] = double(t.restart());
             renderer.writePdf(dir.filePath(id.toLower() + QStringLiteral(".pdf")));
             state.counters["pdf_ms"] = double(t.elapsed());
+            whole.push_back(double(all.nsecsElapsed()) / 1e6);
         } catch (const report::ReportError& e) {
             state.SkipWithError(qPrintable(e.message()));
+            return;
         }
     }
+    if (whole.empty()) return;
+    std::sort(whole.begin(), whole.end());
+    const std::size_t n = whole.size();
+    state.counters["median_ms"] = n % 2 ? whole[n / 2] : (whole[n / 2 - 1] + whole[n / 2]) / 2;
 }
