@@ -4,6 +4,7 @@
 #include "app/printing/report_call.h"
 #include "db/registry.h"
 #include "reports/materials/KNTQ0920.h"
+#include "reports/production/KNTQ0930.h"
 #include "reports/common/org_level.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/combo_need_report.h"
@@ -124,7 +125,7 @@ QStringList fnReportsDemo()
 {
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0107_0"})
+        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0107_0"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
@@ -140,6 +141,7 @@ const app::Area& fnReportsArea()
         .name = "reports",
         .screens = {{"KNTQ0910", [] { return new KNTQ0910; }},
                     {"KNTQ0920", [] { return new KNTQ0920; }},
+                    {"KNTQ0930", [] { return new KNTQ0930; }},
                     {"KNTQ0107_0", [] { return new KNTQ0107_0; }}},
         .reportCalls = fnReportsCalls,
         .procedures = sbRegisterReportsProcedures,
