@@ -326,6 +326,7 @@ KNTQ0930::KNTQ0930()
     chk_Sum = check(r, "chk_Sum", "소계만");
     chk_Sum->setVisible(false);
     r->addStretch(1);
+    SSPanel1->setMinimumHeight(column->totalMinimumSize().height());
     bands->addWidget(SSPanel1);
 
     // SSPanel7: the S/# combination report
@@ -344,6 +345,7 @@ KNTQ0930::KNTQ0930()
         CHK1 = reports::fnPanelCheck(SSPanel7, "CHK1", "전체");
         CHK1->setVisible(false);
         l->addStretch(1);
+        SSPanel7->setMinimumHeight(l->totalMinimumSize().height());
     }
     bands->addWidget(SSPanel7);
 
@@ -387,6 +389,20 @@ KNTQ0930::KNTQ0930()
     }
     SSPanel24->setVisible(false);
     bands->addStretch(1);
+
+    // the Tab order of the conditions, then the options, lists and buttons of the report bands
+    QList<QWidget*> tab = {DATNOWDate,   txtCust_NAME, TXTSTYLE_NO,   cboDEPT_NAME,  TXTDWORK_NAME, CBOGUBUN_LIST, CBOCUST_DEPT,
+                           cboPART_NAME, CBOCUST_TEAM, txtIPGO_NAME,  cboFT_NAME,    CBOMACH_NAME,  CBOMACH_NAME1, CBOIPT_NAME,
+                           cboTEAM_NAME, CBOTG_NAME,   TXTTF_NAME,    TXTTFS_NAME,   TXTYARN_GUBUN, txtCHIM_CNT,   CBOYNAME,
+                           txtYARN_GROUP_NAME, txtTHICK_NAME, TXTBUY_NAME, TXTDIV_NAME, TXTCOLOR, TXTLOT_NO, DATNOWDate2,
+                           chkSTYLE_ALL, CHK_UNION,    chkMAKE_LOT};
+    for (QWidget* w : {static_cast<QWidget*>(SSPanel2), static_cast<QWidget*>(SSPanel1), static_cast<QWidget*>(SSPanel7)})
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if ((qobject_cast<OptionButton*>(c) || qobject_cast<CheckBox*>(c) || qobject_cast<btnButton*>(c)
+                 || (qobject_cast<ComboBox*>(c) && c->isVisibleTo(this)))
+                && !tab.contains(c))
+                tab << c;
+    for (int i = 1; i < tab.size(); ++i) setTabOrder(tab[i - 1], tab[i]);
 
     // the design state
     Opt_MON->setEnabled(false);
