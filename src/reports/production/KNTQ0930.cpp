@@ -424,7 +424,10 @@ KNTQ0930::KNTQ0930()
 void KNTQ0930::Form_Load()
 {
     mDbMain = NewSession();
-    fnTrapped([&] { sbForm_ComboInit(); });
+    fnTrapped([&] {
+        sbForm_DicInit();
+        sbForm_ComboInit();
+    });
     fnTrapped([&] { sbForm_Default(); });
 }
 
@@ -468,6 +471,14 @@ void KNTQ0930::sbForm_ComboInit()
     sbCombo_FillGubun(*CBOGUBUN_LIST);
     CBOGUBUN_LIST->setListIndex(5);
     sbCompanyInfo_Load();
+}
+
+void KNTQ0930::sbForm_DicInit()
+{
+    mFindDefs.clear();
+    mFindCount = 0;
+    sbDic_AddDef(mFindDefs, QStringLiteral("YARN_GUBUN"), QStringLiteral("C"), QStringLiteral("사 종 분 류"), 40, 0, mFindCount, TXTYARN_GUBUN, 1,
+                 {}, true);
 }
 
 void KNTQ0930::sbCombo_FillMachine()

@@ -11,8 +11,10 @@
 // - The frame `SSPanel24` is made with its controls and never shown; its values are the ones its
 //   reports always read (scope "전체", "생산매출", both shifts).
 #include <optional>
+#include <vector>
 
 #include "app/printing/report_run.h"
+#include "data/binding/descriptors.h"
 #include "reports/common/report_panel.h"
 
 class CheckBox;
@@ -92,12 +94,14 @@ public:
     void Data_Insert() override;
     void sbForm_Default();
     void sbCombo_FillMachine();
+    // The find dictionary: the yarn kind's one definition, which its finder takes.
+    void sbForm_DicInit();
+    std::vector<LookupColumnDef> mFindDefs;
+    int mFindCount = 0;
 
     // The daily production order sheet of the page's date, section, style and work kind; nullopt
     // after a refusal or for a date that is no date (its box shown).
     std::optional<ReportRequest> fnOrderSheetRequest();
-    // "1" main work, "2" sample, "" all
-    QString fnWorkKindParam() const;
 
     // the reactions, also run when the program sets a control
     void CboRptGu1_Click();

@@ -5,15 +5,9 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "reports/common/report_checks.h"
 #include "reports/production/KNTQ0930.h"
 #include "reports/production/order_sheet.h"
-
-QString KNTQ0930::fnWorkKindParam() const
-{
-    if (OPTR->Value()) return QStringLiteral("1");
-    if (OPTS->Value()) return QStringLiteral("2");
-    return {};
-}
 
 std::optional<ReportRequest> KNTQ0930::fnOrderSheetRequest()
 {
@@ -22,6 +16,6 @@ std::optional<ReportRequest> KNTQ0930::fnOrderSheetRequest()
     in.sectionName = cboFT_NAME->Text().trimmed();
     in.sectionCode = cboFT_CODE->Text().trimmed();
     in.style = TXTSTYLE_NO->Text().trimmed();
-    in.workKind = fnWorkKindParam();
+    in.workKind = reports::fnWorkKindParam(*this);
     return reports::fnOrderSheetButtonRequest(in, gsUserCode);
 }

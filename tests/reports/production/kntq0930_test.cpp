@@ -12,6 +12,8 @@
 #include "controls/labels.h"
 #include "finance/reports/panel_test.h"
 #include "platform/settings.h"
+#include "platform/dialogs.h"
+#include "reports/common/report_checks.h"
 #include "reports/common/report_panel.h"
 #include "reports/production/KNTQ0930.h"
 
@@ -217,6 +219,42 @@ TEST_F(Kntq0930, ReactionsKeepThePageConsistent)
     EXPECT_EQ(items(s->CBOMACH_NAME), QStringList({""}));
     EXPECT_EQ(items(s->CBOMACH_NAME1), QStringList({""}));
     EXPECT_EQ(s->cboDEPT_NAME->Text(), u8("생산1,2부"));
+}
+
+// The shared checks on this page: the empty date's focus, the daily question's switch of option.
+TEST_F(Kntq0930, ChecksOnThePage)
+{
+    P* s = open(QStringLiteral("K7"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->mFindCount, 1);
+    struct Case {
+        const char* what;
+        const char* date;
+        bool term;
+        std::optional<int> answer;
+        bool passes, daily;
+    };
+    const Case cases[] = {
+        {"empty date", "", false, {}, false, true},
+        {"기간별, Yes: 일별 chosen, the end date hidden", "2008/03/14", true, platform::ID_YES, true, true},
+        {"기간별, No: nothing changed", "2008/03/14", true, platform::ID_NO, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        if (c.term) s->Opt_Term->setValue(true);
+        s->DATNOWDate->setText(QString::fromUtf8(c.date));
+        if (c.answer) dialogs.answerMessage(*c.answer);
+        s->TXTSTYLE_NO->setFocus();
+        const bool passed = reports::fnCheckReportInput(*s, 1) && reports::fnCheckReportPeriod(*s, 1);
+        EXPECT_EQ(passed, c.passes);
+        EXPECT_EQ(s->focusWidget(), *c.date ? s->TXTSTYLE_NO : static_cast<QWidget*>(s->DATNOWDate));
+        EXPECT_EQ(s->Opt_DAY->Value(), c.daily);
+        EXPECT_EQ(s->DATNOWDate2->isHidden(), c.daily);
+    }
+    // the work kind the sheet sends: "" for 전체
+    s->OPTA->setValue(true);
+    EXPECT_EQ(reports::fnWorkKindParam(*s), "");
 }
 
 // The order sheet button reads the page: the section's code and name, the work kind; a refused user
