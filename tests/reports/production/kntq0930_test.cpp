@@ -1,5 +1,8 @@
 // The production report panel: its defaults per user and after Insert, the reactions that keep the
 // page consistent and relabel the buttons, and the order sheet button's request from the page.
+#include <QCoreApplication>
+#include <QLayout>
+#include <QResizeEvent>
 #include <QString>
 
 #include "app/globals.h"
@@ -10,6 +13,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "finance/reports/panel_test.h"
 #include "platform/settings.h"
 #include "platform/dialogs.h"
@@ -280,6 +284,33 @@ TEST_F(Kntq0930, OrderSheetFromThePage)
     platform::Settings::setOverride(QStringLiteral("reports/deniedUsers"), QStringLiteral("K7"));
     EXPECT_FALSE(s->fnOrderSheetRequest());
     EXPECT_EQ(lastBox(), u8(": 권한없음"));
+}
+
+} // namespace
+
+namespace {
+
+// The resize rule: margins of 45 twips, the four bands 270 twips narrower, also when smaller.
+TEST_F(Kntq0930, TheBandsFollowTheWindowInTwips)
+{
+    P* s = open(QStringLiteral("K7"));
+    ASSERT_TRUE(s);
+    for (const QSize size : {QSize(1400, 900), QSize(1000, 700)}) {
+        // the screen is not shown: the resize and the bands' layout are sent as showing it would
+        QResizeEvent resized(size, s->size());
+        s->resize(size);
+        QCoreApplication::sendEvent(s, &resized);
+        s->xPanel1->layout()->setGeometry(s->xPanel1->rect());
+        using controls::pixelsToTwips, controls::twipsLeft, controls::twipsTop, controls::twipsWidth, controls::twipsHeight;
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        EXPECT_EQ(twipsLeft(s->xPanel1), 45) << at;
+        EXPECT_EQ(twipsTop(s->xPanel1), 45) << at;
+        EXPECT_EQ(twipsWidth(s->xPanel1), pixelsToTwips(s->width()) - 90) << at;
+        EXPECT_EQ(twipsHeight(s->xPanel1), pixelsToTwips(s->height()) - 90) << at;
+        for (QWidget* band : std::initializer_list<QWidget*>{s->SSPanel2, s->SSPanel13, s->SSPanel1, s->SSPanel7})
+            EXPECT_EQ(twipsWidth(band), twipsWidth(s->xPanel1) - 270) << at << " " << band->objectName().toStdString();
+        EXPECT_TRUE(s->SSPanel24->isHidden()) << at;
+    }
 }
 
 } // namespace
