@@ -503,6 +503,8 @@ void KNTQ0930::sbForm_Default()
     });
     step([&] {
         for (OptionButton* o : {OPT1, OPTALL, OPTR, Opt_DAY}) o->setValue(true);
+        // "전체" is chosen from the design on, so setting it again runs no reaction: its rule runs here
+        sbScope_SetControls();
     });
     step([&] {
         Lbl_Term->setVisible(false);

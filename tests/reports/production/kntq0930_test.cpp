@@ -80,6 +80,7 @@ TEST_F(Kntq0930, DefaultsPerUserAndAfterInsert)
         ASSERT_TRUE(s);
         EXPECT_EQ(shown(s->BTNKNTQ0304_AMT) + shown(s->pnlAMT0), c.amounts ? "shownshown" : "hiddenhidden");
         EXPECT_TRUE(s->SSPanel24->isHidden());
+        EXPECT_FALSE(s->TXTSUB_NAME->isEnabled() || s->lTitle_Sub->isEnabled()) << "the subcontractor off under 전체";
         EXPECT_FALSE(s->Opt_MON->isEnabled());
         EXPECT_EQ(s->BTNKNTQ0304NEW->Caption(), c.super ? blanks("일 생산부 주간.야간 생산순위 현황 :0304", 2) : blanks("일 생산부 주간.야간 생산순위 현황", 2));
         if (c.super) {
