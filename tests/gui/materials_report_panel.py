@@ -251,16 +251,29 @@ def lookups(root):
     g.shot(SHOT + "-lookups")
 
     # the style and its yarn: the customer of the day's first style with a yarn
-    cust, style, yarn = [v.strip() for v in g.sql(
+    cust, style, _ = [v.strip() for v in g.sql(
         "SELECT C.SNAME, S.STYLE_NO, Y.YARN_NAME FROM MK_JSTYLE S JOIN TSL15 C ON C.CODE = S.COM_CODE "
         "JOIN MK_SYARN R ON R.COM_CODE = S.COM_CODE AND R.PO_NO = S.PO_NO JOIN MK_YARN_CODE Y ON Y.YARN_CODE = R.YARN_CODE "
         "WHERE S.IS_OVER = 'N' AND C.SNAME NOT IN (SELECT SNAME FROM TSL15 GROUP BY SNAME HAVING COUNT(*) > 1) "
         "ORDER BY S.PO_NO DESC")[0]]
     band = label(root, "STYLE NO").parent
     look_up(root, band, "거래처명", cust)
-    g.check("style of " + cust, look_up(root, band, "STYLE NO", style), style)
-    g.check("a yarn of " + style, look_up(root, panel, "원사명", yarn), yarn)
-    print("ok  style", cust, style, "| yarn", yarn)
+    # a middle part of the number found through the finder, whose first row is taken
+    part = style[1:-1]
+    styles = {r[0].strip() for r in g.sql("SELECT S.STYLE_NO FROM MK_JSTYLE S JOIN TSL15 C ON C.CODE = S.COM_CODE WHERE C.SNAME = ?", cust)}
+    got = look_up(root, band, "STYLE NO", part)
+    if got not in styles or part not in got:
+        raise g.Failed(f"the style found by {part!r}: {got!r} is no style of {cust} holding it")
+    print("ok  style of", cust, "by", repr(part) + ":", got)
+    # the yarn name's pattern as typed, its "%" the user's own
+    yarns = {r[0].strip() for r in g.sql(
+        "SELECT Y.YARN_NAME FROM MK_JSTYLE S JOIN TSL15 C ON C.CODE = S.COM_CODE JOIN MK_SYARN R ON R.COM_CODE = S.COM_CODE "
+        "AND R.PO_NO = S.PO_NO JOIN MK_YARN_CODE Y ON Y.YARN_CODE = R.YARN_CODE WHERE C.SNAME = ? AND S.STYLE_NO = ?", cust, got)}
+    prefix = sorted(yarns)[0][:3]
+    written = look_up(root, panel, "원사명", prefix + "%")
+    if written not in yarns or not written.startswith(prefix):
+        raise g.Failed(f"the yarn found by {prefix + '%'!r}: {written!r} is no yarn of {got} beginning so")
+    print("ok  a yarn of", got, "by", repr(prefix + "%") + ":", written)
 
     # the reports below: every condition open again, as a new query leaves them
     g.press(g.need(root, name="Moi" if VI else "신규", role="push button", cells=False))
