@@ -2,14 +2,18 @@
 order, a date that is no real day refused by the receipt log's button with nothing logged, the
 sales teams listed, the organisation lists following the customer with the most headquarters, and
 both requirement logs of the demo's day shown, the input log saved as PDF; the yarn kind looked up
-and the count refused without one, the block refused without a warehouse, the daily yarn stock of
-each family shown and the differences saved as PDF. In either work
+and the count refused without one, the block refused without a warehouse; every look-up of the
+stock conditions used once (block, receipt source, lot free and under "투입기준", yarn kind, count,
+mix ratio, style, yarn name), each box read at its place for what the look-up wrote; the daily
+yarn stock of each family shown and the differences saved as PDF. In either work
 language (KNT_GUI_LANG=1: Vietnamese menus and messages).
 
     tests/gui/run.sh build tests/gui/materials_report_panel.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/materials_report_panel.py
 """
 import os
+
+import pyatspi
 
 import gui as g
 
@@ -173,6 +177,110 @@ def yarn_kind(root):
     print("ok  yarn kind", kind)
 
 
+def box_at(panel, caption, dx=30):
+    """The box right of the caption `caption` in `panel` and the point it was found at: the panel
+    asked for what lies at that point, down to the innermost widget (nothing else walked)."""
+    x, y, w, h = g.extents(label(panel, caption))
+    place = (x + w + dx, y + h // 2)
+    node = panel
+    for _ in range(6):
+        child = node.queryComponent().getAccessibleAtPoint(place[0], place[1], pyatspi.DESKTOP_COORDS)
+        if child is None or child == node:
+            break
+        node = child
+    return node, place
+
+
+def ratio_dx(panel):
+    """How far right of the shared caption the mix ratio's box lies: past the yarn kind's box."""
+    x, _, w, _ = g.extents(label(panel, "사종/혼합율"))
+    kx, _, kw, _ = g.extents(box_at(panel, "사종/혼합율")[0])
+    return kx + kw + 20 - (x + w)
+
+
+def look_up(root, panel, caption, text, dx=30, leave="Return"):
+    """`text` typed into the box right of `caption` and the box left by `leave`; a finder the key
+    opened takes its first row. The box's text afterwards."""
+    node, place = box_at(panel, caption, dx)
+    g.clickxy(*place)
+    g.key("ctrl+a")
+    g.key("BackSpace")
+    if text:
+        g.typ(text, delay=60)
+    g.key(leave)
+    g.settle()
+    if g.boxes(root):
+        g.dismiss(root)
+    elif leave == "Return" and g.dialog(root, timeout=1, what=None) is not None:
+        g.key("Return")
+        g.settle()
+    return g.text_of(node).strip()
+
+
+def lookups(root):
+    g.step("KNTQ0920: every look-up of the stock conditions once, each box reading what the look-up wrote")
+    panel = label(root, "블럭").parent  # the band of the stock conditions: searched alone below
+    warehouse, block = [v.strip() for v in g.sql(
+        "SELECT C.CG_NAME, MIN(B.BL_NAME) FROM MK_CHANGGO C JOIN MK_BLOCK B ON B.CG_CODE = C.CG_CODE WHERE C.USE_YN = 'Y' "
+        "GROUP BY C.CG_CODE, C.CG_NAME ORDER BY C.CG_CODE")[0]]
+    _, place = box_at(panel, "창고명", 40)
+    g.clickxy(*place)
+    g.click(g.need(root, name=warehouse, cells=False))
+    g.settle()
+    g.check("block in " + warehouse, look_up(root, panel, "블럭", block), block)
+
+    spinner = g.sql("SELECT MIN(SNAME) FROM TSL15 WHERE PASS_COM = 'Y' AND TRANS_GUBUN = 'Y' AND SNAME NOT IN "
+                    "(SELECT SNAME FROM TSL15 GROUP BY SNAME HAVING COUNT(*) > 1)")[0][0].strip()
+    g.check("a spinner as receipt source", look_up(root, panel, "입고처", spinner), spinner)
+
+    g.check("a free lot, kept on leaving", look_up(root, panel, "LOT NO", "LT26", leave="Tab"), "LT26")
+    issued = g.sql("SELECT MIN(LOT_NO) FROM MK_YI_CONTENT WHERE OUT_DATE = ?", DAY)[0][0].strip()
+    lot_box, _ = box_at(panel, "LOT NO")
+    g.click(g.need(panel, name="투입기준", cells=False))
+    g.settle()
+    g.check("투입기준 empties the lot", g.text_of(lot_box).strip(), "")
+    g.check(f"the lot {issued} issued on {DAY}", look_up(root, panel, "LOT NO", issued), issued)
+
+    kind, thick, ratio = [v.strip() for v in g.sql(
+        "SELECT YARN_GROUP_NAME, MIN(THICK), MIN(MIX_RATIO) FROM MK_YARN_CODE WHERE MIX_RATIO <> '' AND THICK <> '' "
+        "GROUP BY YARN_GROUP_NAME ORDER BY 1")[0]]
+    g.check("yarn kind", look_up(root, panel, "사종/혼합율", kind), kind)
+    g.check(f"the count of {kind}", look_up(root, panel, "번수", thick), thick)
+    g.check(f"the mix ratio of {kind}", look_up(root, panel, "사종/혼합율", ratio, dx=ratio_dx(panel)), ratio)
+    print("ok  block", block, "| receipt source", spinner, "| lot", issued, "| yarn kind", kind, thick, ratio)
+    g.shot(SHOT + "-lookups")
+
+    # the style and its yarn: the customer of the day's first style with a yarn
+    cust, style, _ = [v.strip() for v in g.sql(
+        "SELECT C.SNAME, S.STYLE_NO, Y.YARN_NAME FROM MK_JSTYLE S JOIN TSL15 C ON C.CODE = S.COM_CODE "
+        "JOIN MK_SYARN R ON R.COM_CODE = S.COM_CODE AND R.PO_NO = S.PO_NO JOIN MK_YARN_CODE Y ON Y.YARN_CODE = R.YARN_CODE "
+        "WHERE S.IS_OVER = 'N' AND C.SNAME NOT IN (SELECT SNAME FROM TSL15 GROUP BY SNAME HAVING COUNT(*) > 1) "
+        "ORDER BY S.PO_NO DESC")[0]]
+    band = label(root, "STYLE NO").parent
+    look_up(root, band, "거래처명", cust)
+    # a middle part of the number found through the finder, whose first row is taken
+    part = style[1:-1]
+    styles = {r[0].strip() for r in g.sql("SELECT S.STYLE_NO FROM MK_JSTYLE S JOIN TSL15 C ON C.CODE = S.COM_CODE WHERE C.SNAME = ?", cust)}
+    got = look_up(root, band, "STYLE NO", part)
+    if got not in styles or part not in got:
+        raise g.Failed(f"the style found by {part!r}: {got!r} is no style of {cust} holding it")
+    print("ok  style of", cust, "by", repr(part) + ":", got)
+    # the yarn name's pattern as typed, its "%" the user's own
+    yarns = {r[0].strip() for r in g.sql(
+        "SELECT Y.YARN_NAME FROM MK_JSTYLE S JOIN TSL15 C ON C.CODE = S.COM_CODE JOIN MK_SYARN R ON R.COM_CODE = S.COM_CODE "
+        "AND R.PO_NO = S.PO_NO JOIN MK_YARN_CODE Y ON Y.YARN_CODE = R.YARN_CODE WHERE C.SNAME = ? AND S.STYLE_NO = ?", cust, got)}
+    prefix = sorted(yarns)[0][:3]
+    written = look_up(root, panel, "원사명", prefix + "%")
+    if written not in yarns or not written.startswith(prefix):
+        raise g.Failed(f"the yarn found by {prefix + '%'!r}: {written!r} is no yarn of {got} beginning so")
+    print("ok  a yarn of", got, "by", repr(prefix + "%") + ":", written)
+
+    # the reports below: every condition open again, as a new query leaves them
+    g.press(g.need(root, name="Moi" if VI else "신규", role="push button", cells=False))
+    g.dismiss(root)
+    g.shot(SHOT + "-cleared")
+
+
 def option(root, caption):
     found = next((b for b in g.find_all(root, role="radio button") if g.is_showing(b) and (b.name or "").strip() == caption), None)
     if found is None:
@@ -196,4 +304,4 @@ def stock(root):
 
 
 if __name__ == "__main__":
-    g.main([panel, bad_date, sales_teams, organisation, logs, yarn_kind, stock])
+    g.main([panel, bad_date, sales_teams, organisation, logs, yarn_kind, lookups, stock])

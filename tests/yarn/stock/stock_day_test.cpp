@@ -1,6 +1,8 @@
 // The book stock of a day per stock key beside the day's count: the book as the stock of that
-// date grouped, today's as the stock table, the count of the date itself only.
+// date grouped, today's as the stock table and as the yarn stock query shows it, the count of the date itself only.
+#include <QDate>
 #include <QMap>
+#include <QPair>
 
 #include "yarn/stock/stock_as_of.h"
 #include "yarn/stock/stock_day.h"
@@ -44,6 +46,45 @@ protected:
     {
         return rows("SELECT CG_CODE, BL_CODE, COUNT(*), SUM(YARN_KG) FROM (" + boxes + ") X GROUP BY CG_CODE, BL_CODE ORDER BY CG_CODE, BL_CODE");
     }
+    // Today's book and what the yarn stock query shows now, each summed per warehouse, customer,
+    // yarn, lot, supplier, brand and block by their names; the two must agree row for row. The
+    // query is asked warehouse by warehouse, as its screen is.
+    QStringList todayBesideTheStockQuery()
+    {
+        for (const char* sql : {
+                 "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', 'AAA'), ('0201', 'SUP')",
+                 "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK, COLOR) VALUES "
+                 "('10001', '1', 'CM 30/1', 'COTTON', '30', 'WHITE')",
+                 "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', 'A01'), ('03', 'C-01', 'C01')",
+             })
+            EXPECT_TRUE(exec(sql)) << lastError;
+        const QString date = QDate::currentDate().toString("yyyy/MM/dd");
+        const QStringList book = rows(
+            "SELECT D.CG_CODE, C.SNAME, D.YARN_NAME, D.LOT_NO, S.SNAME, D.BRAND, B.BL_NAME, SUM(D.BOX_CNT), SUM(D.YARN_KG) FROM ("
+            + yarn::fnStockDaySql(*session, date)
+            + ") D LEFT JOIN TSL15 C ON C.CODE = D.COM_CODE LEFT JOIN TSL15 S ON S.CODE = D.MAKE_COM LEFT JOIN MK_BLOCK B ON "
+              "B.CG_CODE = D.CG_CODE AND B.BL_CODE = D.BL_CODE WHERE D.BOX_CNT > 0 GROUP BY D.CG_CODE, C.SNAME, D.YARN_NAME, "
+              "D.LOT_NO, S.SNAME, D.BRAND, B.BL_NAME ORDER BY D.CG_CODE, B.BL_NAME");
+        QMap<QString, QPair<int, double>> shown;
+        for (const QString& warehouse : {QStringLiteral("01"), QStringLiteral("03")}) {
+            QStringList inputs(18, QStringLiteral("''"));
+            inputs[0] = "'" + warehouse + "'";
+            EXPECT_TRUE(session->OpenResult("EXEC KNTQ0213 " + inputs.join(", "))) << session->ErrorText();
+            for (; !session->EOF(); session->MoveNext()) {
+                QStringList key{warehouse};
+                for (int c : {0, 2, 3, 4, 5, 6}) key << session->GData(c);
+                auto& sum = shown[key.join('|')];
+                sum.first += session->GData(7).toInt();
+                sum.second += session->GData(9).toDouble();
+            }
+            session->MClose();
+        }
+        QStringList query;
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+            query << it.key() + "|" + QString::number(it.value().first) + "|" + QString::number(it.value().second);
+        EXPECT_EQ(book, query) << date;
+        return book;
+    }
 };
 
 TEST_F(StockDay, BookBesideTheCountOfTheDateItself)
@@ -72,6 +113,7 @@ TEST_F(StockDay, BookBesideTheCountOfTheDateItself)
     QStringList today;
     for (const QString& r : day("2026/12/31")) today << r.section('|', 0, 3);
     EXPECT_EQ(today, grouped("SELECT CG_CODE, BL_CODE, YARN_KG FROM MK_BLOCKSTATUS"));
+    EXPECT_EQ(todayBesideTheStockQuery(), QStringList({"01|AAA|CM 30/1|L-77|SUP|효성|A01|2|45.36", "03|AAA|CM 30/1|L-77|SUP|효성|C01|1|22.68"}));
 
     // a key only counted: a book of 0 beside its count; the style chain and the yarn beside each key
     ASSERT_TRUE(exec("INSERT INTO MK_REAL_YARN (STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, CG_CODE, BL_CODE, MAKE_COM, LOT_NO, "
