@@ -83,7 +83,9 @@ void sbWirePanelLookup(const PanelLookup& l)
     cText* code = l.pair.code;
     l.pair.name->FindRequest = [l, guarded] { guarded([&] { sbPanelLookup_Find(l, false); }); };
     using Rule = PanelLookup::KeyRule;
-    if (l.keys == Rule::Typing) sbNameEmptiesCode(l.pair.name, code);
+    // whatever the keys do, a name the user erased leaves no code behind it: an empty box that still
+    // narrowed the report by a hidden code would print other rows than the panel shows
+    sbNameEmptiesCode(l.pair.name, code);
     l.pair.name->KeyDown = [l, code, guarded](int& key, int) {
         // a changed name no longer stands for the code it was looked up for
         const bool typing = key != vbKeyTab && key != vbKeyShift && key != vbKeyReturn && key != vbKeyF9;

@@ -39,8 +39,8 @@ struct PanelLookup {
     // (a pattern the user types with wildcards of its own).
     std::function<QString(const QString& typed)> fallbackMatch;
     // Which keys of the name box empty the code: every key (an arrow, Enter and F9 too), those
-    // that may change the name (all but Tab, Shift, Enter and F9, and an erased name), or none (the
-    // code stays until Enter or leaving looks the name up again).
+    // that may change the name (all but Tab, Shift, Enter and F9), or none (the code stays until
+    // Enter or leaving looks the name up again). Under every rule an erased name empties the code.
     enum class KeyRule { EveryKey, Typing, NoKey };
     KeyRule keys = KeyRule::Typing;
     // Enter in an empty name box opens the fallback finder over every entry of the filter; else it

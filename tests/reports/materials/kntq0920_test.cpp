@@ -577,6 +577,31 @@ TEST_F(Kntq0920, TheLookUpsAndTheOrganisationLists)
 
 namespace {
 
+TEST_F(Kntq0920, AnErasedNameLeavesNoCodeBehindIt)
+{
+    // The pairs whose keys leave the code alone until Enter or leaving: erased by the user, the name
+    // takes its code with it at once, so the report is never narrowed by a code the panel no longer
+    // shows; a name set by the program (the reset, a finder) does not.
+    P* s = open();
+    ASSERT_TRUE(s);
+    const std::pair<const char*, std::pair<cText*, cText*>> pairs[] = {
+        {"customer", {s->txtCust_NAME, s->TxtCust_CODE}}, {"spinner", {s->txtpasscom1, s->txtpasscom}},
+        {"buyer", {s->TXTBUY_NAME, s->TXTBUY_CODE}},       {"division", {s->TXTDIV_NAME, s->TXTDIV_CODE}},
+        {"block", {s->TXTBL_NAME, s->TXTBL_CODE}},         {"yarn", {s->txtserlna1, s->txtserlna}},
+        {"receipt source", {s->txtIPGO_NAME, s->TxtIPGO_COM}}, {"yarn kind", {s->txtYARN_GROUP_NAME, s->txtYARN_GROUP_CODE}},
+        {"count", {s->txtTHICK_NAME, s->txtTHICK_CODE}},   {"mix ratio", {s->txtYARN_RATIO, s->txtYARN_RATIO1}},
+    };
+    for (const auto& [what, boxes] : pairs) {
+        auto [name, code] = boxes;
+        code->setText(QStringLiteral("C1"));
+        name->setText(QStringLiteral("Named"));
+        EXPECT_EQ(code->Text(), QStringLiteral("C1")) << what << ": a name set by the program keeps its code";
+        name->setText({});
+        Q_EMIT name->textEdited(QString());
+        EXPECT_EQ(code->Text(), QString()) << what << ": an erased name empties its code";
+    }
+}
+
 TEST_F(Kntq0920, TheBandsFollowTheWindowInTwips)
 {
     P* s = open();
