@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QSet>
 
+#include "../panel_bands.h"
 #include "app/screen_registry.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
@@ -608,19 +609,8 @@ TEST_F(Kntq0920, TheBandsFollowTheWindowInTwips)
     ASSERT_TRUE(s);
     for (const QSize size : {QSize(1180, 760), QSize(1400, 900)}) {
         // the screen is not shown: the resize and the bands' layout are sent as showing it would
-        QResizeEvent resized(size, s->size());
-        s->resize(size);
-        QCoreApplication::sendEvent(s, &resized);
-        s->xPanel1->layout()->setGeometry(s->xPanel1->rect());
-        using controls::pixelsToTwips, controls::twipsLeft, controls::twipsTop, controls::twipsWidth, controls::twipsHeight;
-        const int w = pixelsToTwips(s->width()), h = pixelsToTwips(s->height());
-        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
-        EXPECT_EQ(twipsLeft(s->xPanel1), 45) << at;
-        EXPECT_EQ(twipsTop(s->xPanel1), 45) << at;
-        EXPECT_EQ(twipsWidth(s->xPanel1), w - 90) << at;
-        EXPECT_EQ(twipsHeight(s->xPanel1), h - 90) << at;
-        for (QWidget* band : std::initializer_list<QWidget*>{s->SSPanel2, s->SSPanel15, s->SSPanel1, s->SSPanel7})
-            EXPECT_EQ(twipsWidth(band), twipsWidth(s->xPanel1) - 270) << at << " " << band->objectName().toStdString();
+        const std::string at = fnExpectPanelBandsAt(s, s->xPanel1, {s->SSPanel2, s->SSPanel15, s->SSPanel1, s->SSPanel7}, size);
+        using controls::pixelsToTwips, controls::twipsTop, controls::twipsHeight;
         // the last band takes what the others leave and ends 135 twips above the bottom
         EXPECT_EQ(twipsTop(s->SSPanel7) + twipsHeight(s->SSPanel7), twipsHeight(s->xPanel1) - 135) << at;
         EXPECT_GE(twipsHeight(s->SSPanel2), pixelsToTwips(s->SSPanel2->minimumHeight())) << at << ": the option band whole";

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QResizeEvent>
 
+#include "../panel_bands.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -615,19 +616,8 @@ TEST_F(Kntq0910, TheBandsFollowTheWindowInTwips)
     ASSERT_TRUE(s);
     for (const QSize size : {QSize(1100, 720), QSize(900, 640), QSize(1400, 900)}) {
         // the screen is not shown: the resize and the bands' layout are sent as showing it would
-        QResizeEvent resized(size, s->size());
-        s->resize(size);
-        QCoreApplication::sendEvent(s, &resized);
-        s->xPanel1->layout()->setGeometry(s->xPanel1->rect());
-        using controls::pixelsToTwips, controls::twipsLeft, controls::twipsTop, controls::twipsWidth, controls::twipsHeight;
-        const int w = pixelsToTwips(s->width()), h = pixelsToTwips(s->height());
-        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
-        EXPECT_EQ(twipsLeft(s->xPanel1), 45) << at;
-        EXPECT_EQ(twipsTop(s->xPanel1), 45) << at;
-        EXPECT_EQ(twipsWidth(s->xPanel1), w - 90) << at;
-        EXPECT_EQ(twipsHeight(s->xPanel1), h - 90) << at;
-        for (QWidget* band : std::initializer_list<QWidget*>{s->SSPanel7, s->SSPanel10, s->SSPanel1, s->SSPanel8})
-            EXPECT_EQ(twipsWidth(band), twipsWidth(s->xPanel1) - 270) << at << " " << band->objectName().toStdString();
+        const std::string at = fnExpectPanelBandsAt(s, s->xPanel1, {s->SSPanel7, s->SSPanel10, s->SSPanel1, s->SSPanel8}, size);
+        using controls::pixelsToTwips, controls::twipsTop, controls::twipsHeight;
         // the report area takes what the bands above leave; the last band ends 135 twips above the bottom
         EXPECT_EQ(twipsTop(s->SSPanel8) + twipsHeight(s->SSPanel8), twipsHeight(s->xPanel1) - 135) << at;
         EXPECT_LE(twipsTop(s->SSPanel1) + twipsHeight(s->SSPanel1), twipsTop(s->SSPanel8)) << at;

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <QString>
 
+#include "../panel_bands.h"
 #include "app/globals.h"
 #include "app/screen_registry.h"
 #include "app/shell/function_keys.h"
@@ -298,18 +299,7 @@ TEST_F(Kntq0930, TheBandsFollowTheWindowInTwips)
     ASSERT_TRUE(s);
     for (const QSize size : {QSize(1400, 900), QSize(1000, 700)}) {
         // the screen is not shown: the resize and the bands' layout are sent as showing it would
-        QResizeEvent resized(size, s->size());
-        s->resize(size);
-        QCoreApplication::sendEvent(s, &resized);
-        s->xPanel1->layout()->setGeometry(s->xPanel1->rect());
-        using controls::pixelsToTwips, controls::twipsLeft, controls::twipsTop, controls::twipsWidth, controls::twipsHeight;
-        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
-        EXPECT_EQ(twipsLeft(s->xPanel1), 45) << at;
-        EXPECT_EQ(twipsTop(s->xPanel1), 45) << at;
-        EXPECT_EQ(twipsWidth(s->xPanel1), pixelsToTwips(s->width()) - 90) << at;
-        EXPECT_EQ(twipsHeight(s->xPanel1), pixelsToTwips(s->height()) - 90) << at;
-        for (QWidget* band : std::initializer_list<QWidget*>{s->SSPanel2, s->SSPanel13, s->SSPanel1, s->SSPanel7})
-            EXPECT_EQ(twipsWidth(band), twipsWidth(s->xPanel1) - 270) << at << " " << band->objectName().toStdString();
+        const std::string at = fnExpectPanelBandsAt(s, s->xPanel1, {s->SSPanel2, s->SSPanel13, s->SSPanel1, s->SSPanel7}, size);
         EXPECT_TRUE(s->SSPanel24->isHidden()) << at;
     }
 }
