@@ -186,6 +186,20 @@ OptionBand ConditionPanel::fnConditionBands(QVBoxLayout* bands, bool panels)
     return band;
 }
 
+OptionBand ConditionPanel::fnPeriodConditionBands(QVBoxLayout* bands, bool panels)
+{
+    const OptionBand band = fnConditionBands(bands, panels);
+    DATNOWDate->setDateSize(11);
+    const PeriodEnd end = fnPeriodEnd(xPanel1, static_cast<QHBoxLayout*>(bands->itemAt(0)->layout()));
+    Lbl_Term = end.label;
+    DATNOWDate2 = end.date;
+    // created after the row, the end would otherwise be reached last of it
+    QWidget::setTabOrder(DATNOWDate, DATNOWDate2);
+    QWidget::setTabOrder(DATNOWDate2, txtCust_NAME);
+    Opt_Term->setEnabled(true);
+    return band;
+}
+
 ConditionRow fnConditionRow(QWidget* parent, QBoxLayout* into)
 {
     ConditionRow r{};

@@ -77,11 +77,17 @@ public:
     OptionButton *OPTR = nullptr, *OPTS = nullptr, *OPTA = nullptr;
     OptionButton *OPT2 = nullptr, *OPT3 = nullptr, *OPT1 = nullptr;
     OptionButton *OPTHAE = nullptr, *OPTSUB = nullptr, *OPTALL = nullptr;
+    // the period's end, for the panels that offer "기간별"
+    lTitle* Lbl_Term = nullptr;
+    dDate* DATNOWDate2 = nullptr;
 
 protected:
     // The condition row and the option band (`panels`: each group in a 3D panel) at the top of
     // `bands`, in the order Tab goes; the band, for the panel's own controls.
     OptionBand fnConditionBands(QVBoxLayout* bands, bool panels);
+    // The same with the period's end after the date and before the customer in the Tab order, the
+    // date holding a whole day and "기간별" enabled ("월별" stays disabled: no panel enables it).
+    OptionBand fnPeriodConditionBands(QVBoxLayout* bands, bool panels);
 };
 
 // The building blocks of the panels' forms, each named for the tests and the accessibility bus.

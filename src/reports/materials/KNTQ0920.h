@@ -38,8 +38,6 @@ public:
 
     // the top row (the frame's boxes: DATNOWDate, TxtCust_CODE, txtCust_NAME as TxtCust_NAME,
     // TXTSTYLE_NO, TXTPO_NO, Check1 as chkSTYLE_ALL, CHK_UNION)
-    dDate* DATNOWDate2;
-    lTitle* Lbl_Term;
     CheckBox* chkSTYLE_ALL;
     // SSPanel2: period, factory, machine, organisation level, work kind, progress
     SSPanel* SSPanel2;

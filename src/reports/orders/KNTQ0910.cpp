@@ -58,14 +58,7 @@ KNTQ0910::KNTQ0910()
     QVBoxLayout* bands = fnPanelFrame();
 
     // (1) the top row and the option strip, in the order Tab goes
-    const reports::OptionBand band = fnConditionBands(bands, false);
-    DATNOWDate->setDateSize(11); // a day, or the first day of the period
-    const reports::PeriodEnd end = reports::fnPeriodEnd(xPanel1, static_cast<QHBoxLayout*>(bands->itemAt(0)->layout()));
-    Lbl_Term = end.label;
-    DATNOWDate2 = end.date;
-    setTabOrder(DATNOWDate, DATNOWDate2);
-    setTabOrder(DATNOWDate2, txtCust_NAME);
-    Opt_Term->setEnabled(true); // "월별" stays shown disabled
+    const reports::OptionBand band = fnPeriodConditionBands(bands, false);
     band.scope->setVisible(false);
     QWidget* jobs = reports::fnPanelGroup(new QWidget(SSPanel7), band.layout, "optJOB_GUBUN");
     band.layout->insertWidget(1, jobs);

@@ -35,8 +35,6 @@ class KNTQ0910 : public reports::ConditionPanel {
 public:
     KNTQ0910();
 
-    dDate* DATNOWDate2;
-    lTitle* Lbl_Term;
     OptionButton* optJOB_GUBUN[5] = {}; // 0 "거래처별", 1 "품목별", 2 "S/#별", 3 "침수별", 4 "영업팀별"
     CheckBox* chkSaleTeam;
     ComboBox* CBOGUBUN_LIST;

@@ -33,8 +33,6 @@ public:
     KNTQ0930();
 
     // the top row (the frame's boxes; txtCust_NAME is named TxtCust_NAME, Check1 chkSTYLE_ALL)
-    dDate* DATNOWDate2;
-    lTitle* Lbl_Term;
     CheckBox* chkSTYLE_ALL;
     // SSPanel2: period, department, worker, grouping, work kind, progress
     SSPanel* SSPanel2;
