@@ -130,8 +130,11 @@ TEST_F(Kntq0930Lookups, EachPairResolvesItsNameOrNarrowsItsFinder)
             if (*c.answer) dialogs.answerFinderByCode(QString::fromUtf8(c.answer));
             else dialogs.answerFinder(std::nullopt);
         }
+        s->DATNOWDate->setFocus();
         enter(c.name, QString::fromUtf8(c.typed));
         EXPECT_EQ(boxes() - before, c.answer ? 1 : 0);
+        // a finder closed empty leaves the name box empty with the focus in it
+        if (c.answer && !*c.answer) EXPECT_EQ(s->focusWidget(), c.name);
         if (c.answer) EXPECT_EQ(finder(), u8(c.finder));
         EXPECT_EQ(c.code->Text() + '/' + c.name->Text(), u8(c.after));
         EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
