@@ -159,7 +159,11 @@ TEST_F(Kntq0930Lookups, TheOrganisationListsBelongToTheirCustomer)
     EXPECT_EQ(entries(s->CBOCUST_DEPT), QStringList({u8("사업본부 전체=999"), u8("가먼트본부=2"), u8("니트본부=7")}));
     EXPECT_EQ(s->CBOCUST_DEPT->ListIndex(), -1);
     pick(s->CBOCUST_DEPT, u8("니트본부"));
+    pick(s->cboPART_NAME, u8("사업부 전체"));
+    EXPECT_EQ(entries(s->CBOCUST_TEAM), QStringList({"=999"}));
+    EXPECT_FALSE(s->CBOCUST_TEAM->isEnabled()) << "every division: the team off";
     pick(s->cboPART_NAME, u8("수출사업부"));
+    EXPECT_TRUE(s->CBOCUST_TEAM->isEnabled());
     EXPECT_EQ(entries(s->CBOCUST_TEAM), QStringList({"=999", u8("1팀=12")}));
     pick(s->CBOCUST_TEAM, u8("1팀"));
 
