@@ -433,6 +433,17 @@ void OrgLists::customerConfirmed(const QString& before)
     if (!now.isEmpty()) fillDepts();
 }
 
+void OrgLists::customerLookedUp(const QString& before, bool blank)
+{
+    if (blank) {
+        clear();
+        return;
+    }
+    const QString now = customer.Text().trimmed();
+    if (now.isEmpty() || now != before.trimmed()) clear();
+    fillDepts();
+}
+
 bool OrgLists::fillList(ComboBox& box, const QString& sql)
 {
     if (!db.OpenResult(sql)) {
@@ -493,6 +504,21 @@ void OrgLists::partClicked()
     fillList(team, QStringLiteral("SELECT TEAM_CODE, TEAM_NAME \r\nFROM TSL157\r\nWHERE CUST_CODE = ") + fnSqlStr(customer.Text().trimmed())
                        + QStringLiteral(" \r\nAND DEPT_CODE = ") + fnSqlStr(fnCode3(dept.ItemData(d))) + QStringLiteral(" \r\nAND PART_CODE = ")
                        + fnSqlStr(fnCode3(part.ItemData(i))) + QStringLiteral(" \r\nORDER BY TEAM_NAME ASC"));
+}
+
+void sbCustomerReadsOrgLists(PanelLookup& customer, std::function<OrgLists()> lists, const bool& blank)
+{
+    const auto own = customer.afterEnter;
+    customer.afterFind = [own, lists](const QString& before) {
+        if (own) own(before);
+        OrgLists l = lists();
+        l.clear();
+        l.fillDepts();
+    };
+    customer.afterEnter = [own, lists, &blank](const QString& before) {
+        if (own) own(before);
+        lists().customerLookedUp(before, blank);
+    };
 }
 
 QString OrgLists::deptParameter() const
