@@ -419,6 +419,17 @@ void OrgLists::customerConfirmed(const QString& before)
     if (!now.isEmpty()) fillDepts();
 }
 
+void OrgLists::customerLookedUp(const QString& before, bool blank)
+{
+    if (blank) {
+        clear();
+        return;
+    }
+    const QString now = customer.Text().trimmed();
+    if (now.isEmpty() || now != before.trimmed()) clear();
+    fillDepts();
+}
+
 bool OrgLists::fillList(ComboBox& box, const QString& sql)
 {
     if (!db.OpenResult(sql)) {

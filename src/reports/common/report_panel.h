@@ -210,6 +210,11 @@ struct OrgLists {
     void clear();
     // After a lookup of the customer box: `before` is the code the lists were read for.
     void customerConfirmed(const QString& before);
+    // After Enter or leaving the customer box where the headquarters are read again each time:
+    // a blank name (`blank`) empties the three lists; another customer, or none found, empties them
+    // and reads the headquarters ("사업본부 전체" alone without a customer); the same customer keeps
+    // its division and team lists.
+    void customerLookedUp(const QString& before, bool blank);
     // the headquarters of the customer, "사업본부 전체" first, none chosen
     void fillDepts();
     // a headquarters chosen: its divisions ("사업부 전체" first); all of them: division and team off

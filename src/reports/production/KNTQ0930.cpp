@@ -414,6 +414,7 @@ KNTQ0930::KNTQ0930()
     resize(1180, 820);
 
     sbReactions_Init();
+    sbLookups_Init();
     BTNKNTR0305->Click = [this] {
         if (const auto req = fnOrderSheetRequest()) fnReport_Preview(*req);
     };

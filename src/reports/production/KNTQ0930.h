@@ -100,6 +100,15 @@ public:
     std::vector<LookupColumnDef> mFindDefs;
     int mFindCount = 0;
 
+    // The look-ups of the name boxes and the customer's organisation lists (KNTQ0930_lookups.cpp).
+    reports::PanelLookup mStructure, mSubclass, mBuyer, mDivision, mCustomer, mWorker, mReceipt, mYarnGroup, mThick, mLot;
+    reports::OrgLists fnOrgLists();
+    reports::StyleBoxes fnStyleBoxes();
+    // The produced rolls' lots: 1 the source, 2 its condition from the page; any other kind "".
+    QString fnLotFindSource(int kind) const;
+    void sbCustHq_Fill();
+    void sbYarnGubunFind();
+
     // The daily production order sheet of the page's date, section, style and work kind; nullopt
     // after a refusal or for a date that is no date (its box shown).
     std::optional<ReportRequest> fnOrderSheetRequest();
@@ -123,4 +132,6 @@ public:
 private:
     void sbForm_ComboInit();
     void sbReactions_Init();
+    void sbLookups_Init();
+    bool mCustBlank = false;
 };
