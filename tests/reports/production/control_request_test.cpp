@@ -11,6 +11,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/keycodes.h"
 #include "finance/reports/panel_test.h"
 #include "number_refusal.h"
 #include "platform/settings.h"
@@ -31,6 +32,12 @@ public:
     {
         EXPECT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ, TG_NAME1) VALUES ('10', '인터록', 1, '환편')"));
         EXPECT_TRUE(exec("INSERT INTO TCF03 (SAUP_NO, SAUP_NAME, SNAME) VALUES ('1', '(주)해솔섬유', '해솔')"));
+        const char* const units[] = {
+            "INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0001', '007', '니트본부')",
+            "INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0001', '007', '004', '수출사업부')",
+            "INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES ('0001', '007', '004', '012', '1팀')",
+        };
+        for (const char* sql : units) EXPECT_TRUE(exec(QString::fromUtf8(sql))) << sql;
         gsUserName = QStringLiteral("홍길동");
         gsUserCode = QStringLiteral("K7");
         shell().grant("KNTQ0930", "1111");
@@ -41,39 +48,16 @@ public:
 
     P* s = nullptr;
 
-    // Alpha (0001) chosen, its lists as the customer's look-up leaves them: the headquarters
-    // "사업본부 전체" (999) and 니트본부 (7); under a headquarters its divisions "사업부 전체" and
-    // 수출사업부 (4), under all of them the division and team lists off; under a division its
-    // teams, an empty entry and 1팀 (12). "" leaves a list unchosen.
+    // Alpha (0001) typed and Entered, its headquarters, division and team then chosen by their
+    // texts ("" leaves a list unchosen): 니트본부 (7), 수출사업부 (4), 1팀 (12) after the first entries.
     void units(const char* dept, const char* part = "", const char* team = "")
     {
-        s->TxtCust_CODE->setText("0001");
         s->txtCust_NAME->setText("Alpha");
-        const auto fill = [](ComboBox* box, std::initializer_list<std::pair<const char*, long>> entries) {
-            box->Clear();
-            for (const auto& [text, code] : entries) {
-                box->AddItem(u8(text));
-                box->setItemData(box->NewIndex(), code);
-            }
-            box->setListIndex(-1);
-        };
-        fill(s->CBOCUST_DEPT, {{"사업본부 전체", reports::kAllEntry}, {"니트본부", 7}});
-        s->cboPART_NAME->Clear();
-        s->CBOCUST_TEAM->Clear();
-        if (!*dept) return;
-        pick(s->CBOCUST_DEPT, u8(dept));
-        const bool all = s->CBOCUST_DEPT->ListIndex() == 0;
-        s->cboPART_NAME->setEnabled(!all);
-        s->CBOCUST_TEAM->setEnabled(!all);
-        if (all) {
-            s->cboPART_NAME->AddItem(u8("사업부 전체"));
-            return;
-        }
-        fill(s->cboPART_NAME, {{"사업부 전체", reports::kAllEntry}, {"수출사업부", 4}});
-        if (!*part) return;
-        pick(s->cboPART_NAME, u8(part));
-        fill(s->CBOCUST_TEAM, {{"", reports::kAllEntry}, {"1팀", 12}});
-        if (*team) pick(s->CBOCUST_TEAM, team[0] == '-' ? QString() : u8(team));
+        int enter = vbKeyReturn;
+        s->txtCust_NAME->KeyDown(enter, 0);
+        if (*dept) pick(s->CBOCUST_DEPT, u8(dept));
+        if (*part) pick(s->cboPART_NAME, u8(part));
+        if (*team) pick(s->CBOCUST_TEAM, u8(team));
     }
     void level(int index) { s->CBOGUBUN_LIST->setListIndex(index); }
 
@@ -259,6 +243,7 @@ TEST_F(ControlRequest, RefusalsInTheirOrder)
          [](ControlRequest& t) {
              t.units("");
              t.s->txtCust_NAME->setText({});
+             t.s->TxtCust_CODE->setText("0001");
              t.level(1);
          },
          "거래처 누락: 거래처를 선택하십시오.     ", name},
@@ -290,9 +275,10 @@ TEST_F(ControlRequest, RefusalsInTheirOrder)
     };
     for (const Refusal& c : cases) {
         reset();
-        c.set(*this);
+        // the focus away from the customer first: leaving its box would look the name up
         s->TXTSTYLE_NO->setFocus();
         QCoreApplication::processEvents();
+        c.set(*this);
         QWidget* was = QApplication::focusWidget();
         const int before = boxes();
         EXPECT_EQ(described(s->fnControlRequest()), "none") << c.what;
