@@ -15,6 +15,7 @@
 #include "reports/orders/style_reports.h"
 #include "reports/orders/week_report.h"
 #include "reports/production/order_sheet.h"
+#include "reports/production/production_control.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/requirement_log/notice_log_procedures.h"
 
@@ -116,6 +117,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterWeekReport(registry);
     reports::sbRegisterStyleReports(registry);
     reports::sbRegisterOrderDayReport(registry);
+    reports::sbRegisterProductionControl(registry);
     reports::sbRegisterComboNeedReport(registry);
     reports::sbRegisterOrderUnionReport(registry);
 }
