@@ -277,7 +277,8 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
 
     std::vector<std::string> names;
     for (const QString& n : kKeyColumns) names.push_back(n.toStdString());
-    for (const char* n : {"ORDER_KG", "DAY_KG", "MADE_KG", "REMAIN_KG", "SHIP_KG", "RATE", "NO_PRICE"}) names.emplace_back(n);
+    for (const char* n : {"ORDER_KG", "DAY_KG", "MADE_KG", "REMAIN_KG", "SHIP_KG", "RATE", "NO_PRICE", "ORDER_QTY", "MADE_QTY"})
+        names.emplace_back(n);
     db::ResultSet rs(names);
     const int decimals = amounts ? 0 : 2;
     for (const auto& [sortKey, row] : out) {
@@ -289,6 +290,8 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
         v.emplace_back(f.orderKg.sign() > 0 ? QString::number(f.madeKg.text(2).toDouble() * 100.0 / f.orderKg.text(2).toDouble(), 'f', 1).toStdString()
                                             : std::string("0.0"));
         v.emplace_back(f.unpriced ? settlement::kNoPrice.toStdString() : std::string());
+        v.emplace_back(f.orderKg.text(2).toStdString());
+        v.emplace_back(f.madeKg.text(2).toStdString());
         rs.appendRow(v);
     }
     return rs;

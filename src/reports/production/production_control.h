@@ -25,7 +25,8 @@
 // count; an empty sales-team flag orders by the sales team (TEAM_NAME) before all. Columns:
 // TEAM_NAME, GRP_KEY, GRP_NAME, COM_CODE, SNAME, DEPT_CODE, DEPT_NAME, PART_CODE, PART_NAME,
 // UNIT_TEAM, UNIT_TEAM_NAME, PO_NO, STYLE_NO, WS_SERL, WS_NAME, NAME_NO, ORDER_KG, DAY_KG, MADE_KG,
-// REMAIN_KG, SHIP_KG, RATE, NO_PRICE; numbers never empty. Quantity or amount "2": the figures in
+// REMAIN_KG, SHIP_KG, RATE, NO_PRICE, ORDER_QTY, MADE_QTY (the allocated and knitted kilograms
+// also under "금액", so that a report forms the ratio of a group); numbers never empty. Quantity or amount "2": the figures in
 // whole dong, each round's at its prices by the amounts rule (settlement::fnOrderAmount), the
 // knitted at the combination's first listed round; a round without a price, and a sample line,
 // counts in kilograms and marks its row "단가없음"; the ratio stays the kilograms'.

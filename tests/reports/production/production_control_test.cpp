@@ -1,6 +1,7 @@
 // The source of the daily production control reports over the small set of orders of
 // production_control_fixture.h, by hand.
 #include "db/result_set.h"
+#include "finance/reports/report_golden.h"
 #include "reports/production/production_control.h"
 #include "reports/production/production_control_fixture.h"
 
@@ -108,6 +109,46 @@ TEST_F(ProductionControl, AmountsInWholeDongAtTheRoundsPrices)
         ADD_FAILURE() << "no rate, yet amounts";
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("0005"), std::string::npos) << e.what();
+    }
+}
+
+// The pages of the seven reports of the family on the set of orders, each at the level and
+// grouping its button sends it: every customer, one customer's styles, per headquarters, division
+// and team, style detail, per fabric group; and the base in dong.
+TEST_F(ProductionControl, GoldenPages)
+{
+    const struct {
+        const char* id;
+        const char* golden;
+        std::initializer_list<std::pair<int, const char*>> set;
+        const char* heading;
+        QStringList texts;
+    } cases[] = {
+        {"KNTQ08C4_21_COM_1", "KNTQ08C4_21_COM_1", {{16, "1"}}, "거래처",
+         {"AAA", "BBB", "1,300.0", "165.0", "525.0", "800.0", "330.0", "43.8", "합      계    진행률 40.4 %"}},
+        {"KNTQ08C4_21_COM_1", "KNTQ08C4_21_COM_1-amounts", {{16, "1"}, {15, "2"}, {8, "1"}}, "거래처",
+         {"AAA  (단가없음)", "12,345,875", "7,160,611"}},
+        {"KNTQ08C4_21_COM_2", "KNTQ08C4_21_COM_2", {{4, "0002"}, {16, "2"}, {9, "1"}}, "AAA", {"거래처 : AAA", "ST-7 소계", "SS-1", "AAA 계"}},
+        {"KNTQ08C4_21_COM_3", "KNTQ08C4_21_COM_3", {{4, "0002"}, {16, "3"}, {17, "007"}}, "AAA 니트본부",
+         {"사업본부 : 니트본부", "WS-7", "니트본부 계    진행률 42.0 %"}},
+        {"KNTQ08C4_21_COM_4", "KNTQ08C4_21_COM_4", {{4, "0002"}, {16, "4"}, {17, "007"}, {18, "004"}}, "AAA 니트본부 수출사업부",
+         {"사업부 : 수출사업부", "수출사업부 계"}},
+        {"KNTQ08C4_21_COM_5", "KNTQ08C4_21_COM_5", {{4, "0002"}, {16, "5"}, {17, "007"}, {18, "004"}, {19, "012"}},
+         "AAA 니트본부 수출사업부 1팀", {"팀 : 1팀", "1팀 계"}},
+        {"KNTQ08C4_21_COM_6", "KNTQ08C4_21_COM_6", {{16, "6"}, {11, ""}}, "",
+         {"영업팀 : 영업1팀", "영업팀 : 영업2팀", "WS-9", "ST-9 소계", "580.0", "(영업팀 : 영업2팀)", "ST-7 소계    진행률 42.0 %"}},
+        {"KNTQ08C4_21_NEW", "KNTQ08C4_21_NEW", {{10, "2"}, {9, "1"}}, "", {"품목 : 싱글", "품목 : 후라이스", "싱글 계", "ST-8"}},
+    };
+    for (const auto& c : cases) {
+        QList<std::pair<int, QString>> positions;
+        const QStringList v = values(c.set);
+        for (int i = 0; i < v.size(); ++i) positions << std::pair{i + 1, v[i]};
+        const QString pages = financetest::fnRenderGolden(c.id, positions,
+                                                          {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김생산'"},
+                                                           {"TT_NAME", "'" + QString::fromUtf8(c.heading) + "'"}, {"COM_NAME", "'AAA'"},
+                                                           {"T_SNAME", "'공장명 : 해솔'"}},
+                                                          QStringLiteral("tests/reports/production/golden/") + c.golden);
+        for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.golden << ": " << t.toStdString();
     }
 }
 
