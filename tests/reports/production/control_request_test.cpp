@@ -65,6 +65,7 @@ public:
     static QString described(const std::optional<ReportRequest>& r)
     {
         if (!r) return QStringLiteral("none");
+        expectDeclared("KNTQ0930", r);
         QString heading;
         for (const auto& [name, text] : r->formulas)
             if (name == QLatin1String("TT_NAME")) heading = text;
