@@ -3,9 +3,14 @@
 // refusals in their order, after which nothing is built (under "사업본부 전체" the division list is
 // off: its warning alone, the focus stays).
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include "app/globals.h"
 #include "app/messages.h"
+#include "app/printing/report_view.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -14,7 +19,11 @@
 #include "controls/keycodes.h"
 #include "finance/reports/panel_test.h"
 #include "number_refusal.h"
+#include "platform/registry.h"
+#include "platform/scoped_env.h"
 #include "platform/settings.h"
+#include "report/report.h"
+#include "report/report_viewer.h"
 #include "reports/common/report_panel.h"
 #include "reports/production/KNTQ0930.h"
 
@@ -297,6 +306,76 @@ TEST_F(ControlRequest, RefusalsInTheirOrder)
     EXPECT_FALSE(s->fnControlRequest());
     EXPECT_EQ(boxes(), before + 1);
     EXPECT_EQ(dialogs.shown().back().title, gsMsgTitle());
+}
+
+// The click: the report of the level in the viewer at 150 with print and PDF, one use logged for
+// an ordinary user; a refusal and a bad needle count fetch, log and show nothing.
+TEST_F(ControlRequest, TheClickShowsTheReportAndLogsItsUseOnce)
+{
+    ASSERT_TRUE(s);
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    ScopedEnv registry{"KNT_REGISTRY", tmp.filePath("registry.ini").toUtf8()};
+    const QString web = tmp.filePath("web/SORPT_VIET");
+    QDir().mkpath(web);
+    // the headquarters report and the family's base it stands on
+    for (const char* id : {"KNTQ08C4_21_COM_1", "KNTQ08C4_21_COM_3"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KNT_SOURCE_DIR "/reports/") + id + ".RPT", web + "/" + id + ".RPT")) << id;
+    platform::RegistryWriter writer(tmp.filePath("registry.ini"));
+    writer.setValue("REG_APPLOC", tmp.filePath("app"));
+    writer.setValue("REG_HTTPLOC", QUrl::fromLocalFile(tmp.filePath("web")).toString());
+    ASSERT_TRUE(writer.sync());
+    platform::Settings::setOverride("system/superuser", "ADMIN");
+
+    struct Click {
+        const char* what;
+        std::function<void(ControlRequest&)> set;
+        const char* shows; // the report in the viewer, "" none
+        int logged;        // rows of the use log after it
+    };
+    const Click cases[] = {
+        {"level 3 under 사업본부 전체: refused",
+         [](ControlRequest& t) {
+             t.units("사업본부 전체");
+             t.level(3);
+         },
+         "", 0},
+        {"a needle count beyond 16 bits",
+         [](ControlRequest& t) {
+             t.units("니트본부");
+             t.level(2);
+             t.s->txtCHIM_CNT->setText("40000");
+         },
+         "", 0},
+        {"level 2 with headquarters 7",
+         [](ControlRequest& t) {
+             t.units("니트본부");
+             t.level(2);
+         },
+         "KNTQ08C4_21_COM_3", 1},
+    };
+    for (const Click& c : cases) {
+        reset();
+        c.set(*this);
+        gobjReport.reset();
+        QString shown;
+        int zoom = -1;
+        bool print = false, pdf = false;
+        if (*c.shows)
+            dialogs.answerWindow([&](QDialog& view) {
+                auto* viewer = dynamic_cast<FrmRptView*>(&view);
+                ASSERT_NE(viewer, nullptr);
+                zoom = viewer->CRViewer1->zoomLevel();
+                print = viewer->CRViewer1->mayPrint();
+                pdf = viewer->CRViewer1->mayExport();
+                shown = gobjReport ? gobjReport->name() : QString();
+            });
+        s->BTNKNTQ08C4_21->Click();
+        EXPECT_EQ(shown, c.shows) << c.what;
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PRT_USE").toInt(), c.logged) << c.what;
+        if (*c.shows) EXPECT_EQ(QString("%1 %2 %3").arg(zoom).arg(print).arg(pdf), "150 1 1") << c.what;
+    }
+    EXPECT_EQ(one("SELECT PGM_ID FROM MK_PRT_USE"), "KNTQ08C4_21_COM_3");
 }
 
 } // namespace controlrequesttest
