@@ -122,6 +122,20 @@ void sbWirePanelCodeBox(const PanelLookup& l, const FinderLook& finder)
     };
 }
 
+void sbNoteBlankName(cText& name, bool& blank)
+{
+    const auto keyDown = name.KeyDown;
+    name.KeyDown = [&name, &blank, keyDown](int& key, int shift) {
+        blank = name.Text().trimmed().isEmpty();
+        if (keyDown) keyDown(key, shift);
+    };
+    const auto leave = name.LostFocus;
+    name.LostFocus = [&name, &blank, leave] {
+        blank = name.Text().trimmed().isEmpty();
+        if (leave) leave();
+    };
+}
+
 PanelLookup fnPanelLookup(cText& code, cText& name, const QString& table, const QString& codeCol, const QString& nameCol,
                           const QString& codeHeader, const QString& nameHeader, int codeWidth, std::function<QString()> filter)
 {

@@ -72,6 +72,10 @@ void sbWirePanelLookup(const PanelLookup& l);
 // targets, Enter looks the code up (the name emptied when the code is empty or unknown).
 void sbWirePanelCodeBox(const PanelLookup& l, const FinderLook& finder);
 
+// Records in `blank`, as Enter or leaving of the (wired) name box begins, whether the box was blank,
+// for an `afterEnter` that tells an emptied name from one not found.
+void sbNoteBlankName(cText& name, bool& blank);
+
 // A pair of `table` with its columns, captions, code width and filter (the finders still to be said).
 PanelLookup fnPanelLookup(cText& code, cText& name, const QString& table, const QString& codeCol, const QString& nameCol,
                           const QString& codeHeader, const QString& nameHeader, int codeWidth, std::function<QString()> filter = {});

@@ -492,6 +492,21 @@ void OrgLists::partClicked()
                        + fnSqlStr(fnCode3(part.ItemData(i))) + QStringLiteral(" \r\nORDER BY TEAM_NAME ASC"));
 }
 
+void sbCustomerReadsOrgLists(PanelLookup& customer, std::function<OrgLists()> lists, const bool& blank)
+{
+    const auto own = customer.afterEnter;
+    customer.afterFind = [own, lists](const QString& before) {
+        if (own) own(before);
+        OrgLists l = lists();
+        l.clear();
+        l.fillDepts();
+    };
+    customer.afterEnter = [own, lists, &blank](const QString& before) {
+        if (own) own(before);
+        lists().customerLookedUp(before, blank);
+    };
+}
+
 QString OrgLists::deptParameter() const
 {
     const int d = dept.ListIndex();

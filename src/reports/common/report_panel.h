@@ -226,4 +226,9 @@ struct OrgLists {
     bool fillList(ComboBox& box, const QString& sql);
 };
 
+// The customer pair of a panel whose headquarters list is read again at each lookup: after the
+// finder, chosen or not, the three lists emptied and the headquarters read; after Enter or leaving,
+// customerLookedUp with `blank` (sbNoteBlankName). The pair's own rule (its style) runs first.
+void sbCustomerReadsOrgLists(PanelLookup& customer, std::function<OrgLists()> lists, const bool& blank);
+
 } // namespace reports

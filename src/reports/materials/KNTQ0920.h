@@ -123,7 +123,6 @@ private:
     void sbStockLookups_Init();
     reports::StyleBoxes fnStyleBoxes();
     // False (and the pair emptied, the focus on the yarn kind) while no yarn kind stands.
-    bool fnYarnGroupChosen(cText& code, cText& name);
     reports::OrgLists fnOrgLists();
     // the customer name was blank when Enter or leaving began (a miss empties it too)
     bool mCustBlank = false;

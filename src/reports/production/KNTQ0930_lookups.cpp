@@ -121,16 +121,7 @@ void KNTQ0930::sbLookups_Init()
     // read again; after Enter or leaving, the parent rule of the lists
     mCustomer = reports::fnReportCustomerLookup(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
     mCustomer.find = mCustomer.fallback = fnLook("거래처 찾기 ", "E", "N");
-    const auto styleFollows = mCustomer.afterEnter;
-    mCustomer.afterFind = [this, styleFollows](const QString& before) {
-        styleFollows(before);
-        fnOrgLists().clear();
-        sbCustHq_Fill();
-    };
-    mCustomer.afterEnter = [this, styleFollows](const QString& before) {
-        styleFollows(before);
-        fnOrgLists().customerLookedUp(before, mCustBlank);
-    };
+    reports::sbCustomerReadsOrgLists(mCustomer, [this] { return fnOrgLists(); }, mCustBlank);
 
     // the workers in service of the production teams, moving on after a choice
     mWorker = reports::fnPanelLookup(*TXTDWORK_ID, *TXTDWORK_NAME, QStringLiteral("TCFUSER"), QStringLiteral("ltrim(rtrim(EMP_code))"),
@@ -182,16 +173,7 @@ void KNTQ0930::sbLookups_Init()
     };
 
     // whether the name was blank when Enter or leaving began: the lists are then emptied, not read
-    const auto custKey = txtCust_NAME->KeyDown;
-    txtCust_NAME->KeyDown = [this, custKey](int& key, int shift) {
-        mCustBlank = txtCust_NAME->Text().trimmed().isEmpty();
-        custKey(key, shift);
-    };
-    const auto custLeave = txtCust_NAME->LostFocus;
-    txtCust_NAME->LostFocus = [this, custLeave] {
-        mCustBlank = txtCust_NAME->Text().trimmed().isEmpty();
-        custLeave();
-    };
+    reports::sbNoteBlankName(*txtCust_NAME, mCustBlank);
     CBOCUST_DEPT->Click = [this] { fnTrapped([&] { fnOrgLists().deptClicked(); }); };
     cboPART_NAME->Click = [this] { fnTrapped([&] { fnOrgLists().partClicked(); }); };
 

@@ -130,8 +130,11 @@ TEST_F(Kntq0930Lookups, EachPairResolvesItsNameOrNarrowsItsFinder)
             if (*c.answer) dialogs.answerFinderByCode(QString::fromUtf8(c.answer));
             else dialogs.answerFinder(std::nullopt);
         }
+        s->DATNOWDate->setFocus();
         enter(c.name, QString::fromUtf8(c.typed));
         EXPECT_EQ(boxes() - before, c.answer ? 1 : 0);
+        // a finder closed empty leaves the name box empty with the focus in it
+        if (c.answer && !*c.answer) EXPECT_EQ(s->focusWidget(), c.name);
         if (c.answer) EXPECT_EQ(finder(), u8(c.finder));
         EXPECT_EQ(c.code->Text() + '/' + c.name->Text(), u8(c.after));
         EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
@@ -156,7 +159,11 @@ TEST_F(Kntq0930Lookups, TheOrganisationListsBelongToTheirCustomer)
     EXPECT_EQ(entries(s->CBOCUST_DEPT), QStringList({u8("사업본부 전체=999"), u8("가먼트본부=2"), u8("니트본부=7")}));
     EXPECT_EQ(s->CBOCUST_DEPT->ListIndex(), -1);
     pick(s->CBOCUST_DEPT, u8("니트본부"));
+    pick(s->cboPART_NAME, u8("사업부 전체"));
+    EXPECT_EQ(entries(s->CBOCUST_TEAM), QStringList({"=999"}));
+    EXPECT_FALSE(s->CBOCUST_TEAM->isEnabled()) << "every division: the team off";
     pick(s->cboPART_NAME, u8("수출사업부"));
+    EXPECT_TRUE(s->CBOCUST_TEAM->isEnabled());
     EXPECT_EQ(entries(s->CBOCUST_TEAM), QStringList({"=999", u8("1팀=12")}));
     pick(s->CBOCUST_TEAM, u8("1팀"));
 
