@@ -9,21 +9,15 @@ superuser, whose reports are not logged: "nothing logged" holds for anyone). In 
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/production_control_report.py
 """
 import gui as g
+# the clerk's ways with the panels' lists, as the order panel's level drive has them
+from order_level_reports import box_after, choose, level_list
 
 VI = g.VIETNAMESE
 MENU = "QL san xuat" if VI else "생산관리"
 ENTRY = "In tinh hinh thuc hien san xuat" if VI else "생산 진행현황 출력물 버튼"
 SHOT = "KNTQ0930-control-vi" if VI else "KNTQ0930-control"
 CONTROL = "생산관리 현황"
-LEVELS = ("거래처", "업체", "사업본부", "사업부", "팀", "S/#세부")
 ALL_DEPTS = "사업본부 전체"
-
-
-def box_after(root, caption, dx=30):
-    # the caption's label, not an entry of the level list that reads the same ("사업부")
-    lab = g.need(root, name=caption, role="label", cells=False)
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
 
 
 def combo_after(root, caption):
@@ -36,23 +30,6 @@ def combo_after(root, caption):
         if x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h:
             return c
     raise g.Failed(f"no list box right of {caption!r}")
-
-
-def level_list(root):
-    return g.wait_until(lambda: next((c for c in g.find_all(root, role="combo box", cells=False)
-                                      if g.is_showing(c) and (c.name or "").strip() in LEVELS), None), 10,
-                        what="the grouping level list")
-
-
-def choose(opener, index):
-    """Entry `index` of a list box, as a clerk chooses it: opened, the first entry, Down, Enter."""
-    opener()
-    g.settle()
-    g.key("Home")
-    for _ in range(index):
-        g.key("Down")
-    g.key("Return")
-    g.settle()
 
 
 def logged():
@@ -86,15 +63,15 @@ def customer(root):
     g.typ(name, delay=100)
     g.key("Return")
     g.dismiss(root)
-    choose(lambda: g.click(combo_after(root, "사업본부")), 1)
+    choose(root, lambda: g.click(combo_after(root, "사업본부")), 1)
     g.check("the first headquarters after 사업본부 전체", (combo_after(root, "사업본부").name or "").strip(), dept)
     print("ok  headquarters:", dept)
 
 
 def refused(root):
     g.step("KNTQ0930: 사업부 under 사업본부 전체 refused with the warning alone, nothing logged")
-    choose(lambda: g.click(combo_after(root, "사업본부")), 0)
-    choose(lambda: g.click(level_list(root)), 3)
+    choose(root, lambda: g.click(combo_after(root, "사업본부")), 0)
+    choose(root, lambda: g.click(level_list(root)), 3)
     before = logged()
     g.press(g.need(root, contains=CONTROL, role="push button", cells=False))
     words = g.answer(root, "", expect="사업부를 선택하십시오")
@@ -108,8 +85,8 @@ def refused(root):
 def previewed(root):
     code, name, dept = busiest()
     g.step(f"KNTQ0930: {CONTROL} of {name} {dept} at 사업본부, previewed")
-    choose(lambda: g.click(combo_after(root, "사업본부")), 1)
-    choose(lambda: g.click(level_list(root)), 2)
+    choose(root, lambda: g.click(combo_after(root, "사업본부")), 1)
+    choose(root, lambda: g.click(level_list(root)), 2)
     g.press(g.need(root, contains=CONTROL, role="push button", cells=False))
     pages = g.report_viewer(root, SHOT + "-KNTQ08C4_21_COM_3", timeout=60)
     g.dismiss(root)
