@@ -23,19 +23,7 @@ reports::ControlReportInput KNTQ0930::fnControlReportInput() const
     in.date = DATNOWDate->Text().trimmed();
     for (int i = 0; i < 4; ++i)
         if (optKNTQ08C4_21[i]->Value()) in.grouping = static_cast<reports::ControlGrouping>(i);
-    reports::OrgLevelInput& o = in.org;
-    o.level = CBOGUBUN_LIST->ListIndex();
-    o.customerCode = trimmed(TxtCust_CODE);
-    o.customerName = trimmed(txtCust_NAME);
-    const auto unit = [](const ComboBox* box, int& index, QString& text, long& code) {
-        index = box->ListIndex();
-        text = box->Text().trimmed();
-        code = index >= 0 ? box->ItemData(index) : 0;
-    };
-    unit(CBOCUST_DEPT, o.deptIndex, o.deptText, o.deptCode);
-    unit(cboPART_NAME, o.partIndex, o.partText, o.partCode);
-    unit(CBOCUST_TEAM, o.teamIndex, o.teamText, o.teamCode);
-    o.poNo = trimmed(TXTPO_NO);
+    in.org = reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *CBOCUST_DEPT, *cboPART_NAME, *CBOCUST_TEAM, *TXTPO_NO);
     in.style = trimmed(TXTSTYLE_NO);
     in.fabricGroupName = trimmed(CBOTG_NAME);
     in.fabricGroupCode = trimmed(CBOTG_CODE);
