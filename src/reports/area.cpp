@@ -15,6 +15,7 @@
 #include "reports/orders/style_reports.h"
 #include "reports/orders/week_report.h"
 #include "reports/production/order_sheet.h"
+#include "reports/production/production_control.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/requirement_log/notice_log_procedures.h"
 
@@ -104,6 +105,13 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0910", "btnKNTQ08C4_22",
          {"KNTQ08C4_22_1", "KNTQ08C4_22_2", "KNTQ08C4_22_3", "KNTQ08C4_22_4", "KNTQ08C4_22_5", "KNTQ08C4_22_6"},
          {"TODAY", "USER", "COM_NAME", "TT_NAME", "T_SNAME"}, 18, fnComboNeedSample()},
+        // 일 생산관리 현황: by level, per fabric group or needle count (22 positions)
+        {"KNTQ0930", "BTNKNTQ08C4_21",
+         {"KNTQ08C4_21_COM_1", "KNTQ08C4_21_COM_2", "KNTQ08C4_21_COM_3", "KNTQ08C4_21_COM_4", "KNTQ08C4_21_COM_5",
+          "KNTQ08C4_21_COM_6", "KNTQ08C4_21_NEW"},
+         kOrderDayFormulas, 22,
+         app::fnReportSample("KNTQ08C4_21_COM_1", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"TT_NAME", "거래처"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "", "", "", "", "0", "", "", "1", "1", "", "", "", "1", "1", "", "", "", "", "", ""})},
     };
 }
 
@@ -116,6 +124,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterWeekReport(registry);
     reports::sbRegisterStyleReports(registry);
     reports::sbRegisterOrderDayReport(registry);
+    reports::sbRegisterProductionControl(registry);
     reports::sbRegisterComboNeedReport(registry);
     reports::sbRegisterOrderUnionReport(registry);
 }

@@ -52,6 +52,9 @@ queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c
     f.equal(QStringLiteral("J.DEPT_CODE"), c.dept);
     f.equal(QStringLiteral("J.PART_CODE"), c.part);
     f.equal(QStringLiteral("J.TEAM_CODE"), c.unitTeam);
+    const QString knitter = fabric::fnShipLineKnitter(QStringLiteral("A.SUBCON_COM"));
+    f.add(c.scope == "1", knitter + QStringLiteral(" = '0001'"));
+    f.add(c.scope == "2", knitter + QStringLiteral(" <> '0001'"));
 
     // the ship lines keyed first, so that their lot lines are read by the index
     q.before.push_back({QStringLiteral("SELECT * INTO ") + kLines + QStringLiteral(" FROM (") + fabric::fnShipLinesSql(joins, f.sql)

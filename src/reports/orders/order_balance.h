@@ -15,7 +15,8 @@
 // Conditions, an empty one open: work kind "1" the main work (SMP_GUBN "J"), "2" the other
 // rounds; customer, PO, the worksheet's fabric group, a needle count other than 0, the sales team
 // by the style chain (orders/style_chain.h), the style's buyer and division, and the style's
-// customer headquarters, division and team. Every value is bound.
+// customer headquarters, division and team; the knitting scope "1" the allocations the mill knits
+// itself (no knitter or "0001"), "2" those of the subcontract knitters. Every value is bound.
 #include <string>
 
 #include "queries/yarn/requirement_procedures.h"
@@ -24,6 +25,7 @@ namespace reports {
 
 struct OrderBalanceConditions {
     std::string day, workKind, customer, poNo, fabricGroup, needles, progress, salesTeam, buyer, division, dept, part, unitTeam;
+    std::string scope;
 };
 
 inline const QString kOrderBalanceCombos = QStringLiteral("#KNT_OB_COMBO");

@@ -16,6 +16,7 @@
 #include "app/printing/report_run.h"
 #include "data/binding/descriptors.h"
 #include "reports/common/report_panel.h"
+#include "reports/production/control_request.h"
 
 class CheckBox;
 class ComboBox;
@@ -109,6 +110,10 @@ public:
     // The daily production order sheet of the page's date, section, style and work kind; nullopt
     // after a refusal or for a date that is no date (its box shown).
     std::optional<ReportRequest> fnOrderSheetRequest();
+    // "일 생산관리 현황" of the page (reports/production/control_request.h); nullopt after a
+    // refusal (the denied user, the date, the level's check, a bad needle count), nothing fetched.
+    std::optional<ReportRequest> fnControlRequest();
+    reports::ControlReportInput fnControlReportInput() const;
 
     // the reactions, also run when the program sets a control
     void CboRptGu1_Click();
