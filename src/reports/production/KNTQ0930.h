@@ -17,6 +17,7 @@
 #include "data/binding/descriptors.h"
 #include "reports/common/report_panel.h"
 #include "reports/production/control_request.h"
+#include "reports/production/schedule_request.h"
 
 class CheckBox;
 class ComboBox;
@@ -114,6 +115,11 @@ public:
     // refusal (the denied user, the date, the level's check, a bad needle count), nothing fetched.
     std::optional<ReportRequest> fnControlRequest();
     reports::ControlReportInput fnControlReportInput() const;
+    // The work schedule report of the kind chosen (reports/production/schedule_request.h); nullopt
+    // for no kind, a refused user, a failed check (its box, the pointer back) or a bad needle count.
+    // A request leaves the hourglass on: the preview ends it.
+    std::optional<ReportRequest> fnScheduleRequest();
+    reports::ScheduleInput fnScheduleInput() const;
 
     // the reactions, also run when the program sets a control
     void CboRptGu1_Click();
