@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/globals.h"
+#include "app/messages.h"
 #include "app/screen_registry.h"
 #include "app/shell/error_box.h"
 #include "platform/dialogs.h"

@@ -1,0 +1,36 @@
+#pragma once
+// The sources of the work schedule reports of the production panel, server procedures in C++
+// (both backends, every value bound), each taking its report's positions in order (a position the
+// button does not send is "") and, after them, what the report file adds of its own:
+//
+//   EXEC KNTQ0930_SCHEDULE_DAY date, work kind, section, department
+//     The date's rows of the work schedule (MK_NEW_SCHEDULE) per machine of the section, else of
+//     the department, else of every machine: work kind "1" the changeovers ("R") and stoppages
+//     ("J"), "2" the sample runs ("S"), "" all three. A row each, BLOCK 1 changeover, 2 sample
+//     run, 3 stoppage, by section, block, machine name and serial: the fabric before and after
+//     (worksheet names), lots and needles, the four sign-offs; a sample run's request, lot and
+//     kilograms; a stoppage's code name, shift, minutes and note.
+//
+//   EXEC KNTQ0930_STOP_TIME date, period, kind, section, item, by item, department
+//     The stoppages ("J") per machine and stop code over the date's day ("0"), month ("1") or
+//     year ("2"): kind "0" the maintenance (code "00"), "1" the other stops, "2" both; of the
+//     section, the item group (the machine's), the department. GRP_KEY/GRP_NAME the machine's
+//     item group under "1", else its section. SHIFT_MIN on the machine's first row only: the
+//     minutes of the shifts (day 660, night 780: production/orders/work_time.h) that hold the
+//     machine's stoppages shown, so that a sum over any group is that group's; RUN_RATE the
+//     shift minutes less the stopped over the shift minutes, in per cent to one decimal, on the
+//     same row (a report forms a group's from the sums).
+#include <QStringList>
+
+namespace db {
+class Registry;
+}
+
+namespace reports {
+
+// The first and last day ("YYYY/MM/DD") of the day, month or year ("0", "1", "2") of `date`.
+std::pair<QString, QString> fnSchedulePeriod(const QString& date, const QString& period);
+
+void sbRegisterScheduleReports(db::Registry& registry);
+
+} // namespace reports

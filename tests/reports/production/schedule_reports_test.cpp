@@ -1,0 +1,101 @@
+// The sources of the work schedule reports on a small schedule: two machines of section 01 over
+// two days, a changeover and a sample run on the first, a maintenance of 120 minutes and a stop of
+// 36 in the first machine's night, a stop of 66 in the second's day after.
+#include "production/production_fixture.h"
+#include "reports/production/schedule_reports.h"
+
+namespace productiontest {
+namespace {
+
+class ScheduleReports : public ProductionTest {
+public:
+    ScheduleReports()
+    {
+        const char* const setup[] = {
+            "UPDATE MK_FACTORY SET DEPT_CODE = '1' WHERE FT_CODE = '01'",
+            "UPDATE MK_FACTORY SET DEPT_CODE = '2' WHERE FT_CODE = '02'",
+            "INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ) VALUES ('G1', '싱글', 1)",
+            "UPDATE MK_MACHINE SET TG_CODE = 'G1' WHERE MACH_CODE = '0001'",
+            "INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '30', '00', '정비'), ('30', '30', '10', '원사대기')",
+            "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('E1', '김영업', '0'), ('E2', '박생산', '0')",
+            "INSERT INTO MK_WORKSHEET (COM_CODE, PO_NO, WS_SERL, WS_NAME) VALUES ('0101', 'P1', '1', 'CVC 30s'), ('0101', 'P2', '1', 'TC 20s')",
+            "INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, COM_CODE1, WS_SERL1, LOT_NO1, CHIM_SU1, PO_NO2, "
+            "COM_CODE2, WS_SERL2, LOT_NO2, CHIM_SU2, EMP_SALES, EMP_PROD, NOTE2) VALUES "
+            "('2026/12/14', '0001', 1, 'R', 'P1', '0101', '1', 'L1', 24, 'P2', '0101', '1', 'L2', 28, 'E1', 'E2', '교체')",
+            "INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, SMP_ORIGINAL, LOT_NO, MAKE_KG) VALUES "
+            "('2026/12/14', '0002', 1, 'S', 'SM26.0001', 'SL1', 12.5)",
+            "INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_CODE, STOP_TIME, NOTE3) VALUES "
+            "('2026/12/14', '0001', 1, 'J', 'N', '00', 120, '월정비'), ('2026/12/14', '0001', 2, 'J', 'N', '10', 36, ''), "
+            "('2026/12/15', '0002', 1, 'J', 'D', '10', 66, '원사 없음')",
+        };
+        for (const char* sql : setup) EXPECT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    }
+};
+
+TEST_F(ScheduleReports, TheDaysScheduleByWorkKindAndMachines)
+{
+    struct Case {
+        const char* args; // date, work kind, section, department
+        QStringList rows; // block|machine|before|after|lots|needles|sign-offs|sample|stop
+    };
+    const Case cases[] = {
+        {"'2026/12/14', '', '', ''",
+         {"1|K001|CVC 30s|TC 20s|L1>L2|24>28|김영업,박생산||", "2|K002|||>|0>0||SM26.0001 SL1 12.5|",
+          "3|K001|||>|0>0|||정비 N 120 월정비", "3|K001|||>|0>0|||원사대기 N 36 "}},
+        {"'2026/12/14', '1', '01', ''",
+         {"1|K001|CVC 30s|TC 20s|L1>L2|24>28|김영업,박생산||", "3|K001|||>|0>0|||정비 N 120 월정비",
+          "3|K001|||>|0>0|||원사대기 N 36 "}},
+        {"'2026/12/14', '2', '', '1'", {"2|K002|||>|0>0||SM26.0001 SL1 12.5|"}},
+        {"'2026/12/14', '', '02', ''", {}},
+        {"'2026/12/14', '', '', '2'", {}},
+        {"'2026/12/15', '1', '', ''", {"3|K002|||>|0>0|||원사대기 D 66 원사 없음"}},
+    };
+    for (const Case& c : cases) {
+        QStringList got;
+        for (const QString& row : rows(QStringLiteral("EXEC KNTQ0930_SCHEDULE_DAY ") + c.args)) {
+            const QStringList f = row.split('|');
+            // BLOCK FT_CODE FT_NAME MACH_CODE MACH_NAME SERL WS_NAME1 WS_NAME2 LOT_NO1 LOT_NO2 CHIM_SU1 CHIM_SU2 EMP_SALES EMP_PROD
+            // EMP_MASTER WORKER_PROD SMP_NO LOT_NO MAKE_KG STOP_CODE STOP_NAME SHIFT STOP_TIME NOTE
+            const QString sample = f.value(16).isEmpty() ? QString() : f.mid(16, 3).join(' ');
+            const QString stop = f.value(0) == "3" ? QStringList{f.value(20), f.value(21), f.value(22), f.value(23)}.join(' ') : QString();
+            QStringList signOffs;
+            for (int i = 12; i < 16; ++i)
+                if (!f.value(i).isEmpty()) signOffs << f.value(i);
+            got << QStringList{f.value(0), f.value(4), f.value(6), f.value(7), f.value(8) + '>' + f.value(9), f.value(10) + '>' + f.value(11),
+                               signOffs.join(','), sample, stop}
+                       .join('|');
+        }
+        EXPECT_EQ(got, c.rows) << c.args;
+    }
+}
+
+TEST_F(ScheduleReports, StopTimesAndTheOperationRatio)
+{
+    struct Case {
+        const char* args; // date, period, kind, section, item, by item, department
+        QStringList rows; // GRP_KEY|GRP_NAME|MACH_CODE|MACH_NAME|STOP_CODE|STOP_NAME|STOP_MIN|SHIFT_MIN|RUN_RATE
+    };
+    const Case cases[] = {
+        {"'2026/12/14', '0', '2', '', '', '0', ''",
+         {"01|편직1과|0001|K001|00|정비|120|780|80", "01|편직1과|0001|K001|10|원사대기|36|0|0"}},
+        {"'2026/12/20', '1', '0', '', '', '0', ''", {"01|편직1과|0001|K001|00|정비|120|780|84.6"}},
+        {"'2026/12/20', '1', '1', '01', '', '0', ''",
+         {"01|편직1과|0001|K001|10|원사대기|36|780|95.4", "01|편직1과|0002|K002|10|원사대기|66|660|90"}},
+        {"'2026/06/01', '2', '2', '', 'G1', '1', ''",
+         {"G1|싱글|0001|K001|00|정비|120|780|80", "G1|싱글|0001|K001|10|원사대기|36|0|0"}},
+        {"'2026/12/15', '0', '2', '', '', '1', '1'", {"||0002|K002|10|원사대기|66|660|90"}},
+        {"'2026/12/14', '0', '2', '', '', '0', '2'", {}},
+        {"'2026/11/14', '1', '2', '', '', '0', ''", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rows(QStringLiteral("EXEC KNTQ0930_STOP_TIME ") + c.args), c.rows) << c.args;
+}
+
+TEST_F(ScheduleReports, ThePeriodOfADay)
+{
+    EXPECT_EQ(reports::fnSchedulePeriod(" 2026/12/14 ", "0"), std::pair(QString("2026/12/14"), QString("2026/12/14")));
+    EXPECT_EQ(reports::fnSchedulePeriod("2026/12/14", "1"), std::pair(QString("2026/12/01"), QString("2026/12/31")));
+    EXPECT_EQ(reports::fnSchedulePeriod("2026/12/14", "2"), std::pair(QString("2026/01/01"), QString("2026/12/31")));
+}
+
+} // namespace
+} // namespace productiontest
