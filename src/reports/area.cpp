@@ -106,6 +106,12 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0910", "btnKNTQ08C4_22",
          {"KNTQ08C4_22_1", "KNTQ08C4_22_2", "KNTQ08C4_22_3", "KNTQ08C4_22_4", "KNTQ08C4_22_5", "KNTQ08C4_22_6"},
          {"TODAY", "USER", "COM_NAME", "TT_NAME", "T_SNAME"}, 18, fnComboNeedSample()},
+        // 일 작업 스케쥴: the day's schedule (four positions) and the stop times (seven)
+        {"KNTQ0930", "BTNKNTQ0301", {"KNTQ0301_SCHEDULE"}, {"USER", "STYLE"}, 4,
+         app::fnReportSample("KNTQ0301_SCHEDULE", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "1", "", ""})},
+        {"KNTQ0930", "BTNKNTQ0301", {"KNTQ0301_SCHEDULE_6", "KNTQ0301_SCHEDULE_7", "KNTQ0301_SCHEDULE_8", "KNTQ0301_SCHEDULE_9"},
+         {"USER", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0301_SCHEDULE_7", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "0", "1", "", "", "1", ""})},
         // 일 생산관리 현황: by level, per fabric group or needle count (22 positions)
         {"KNTQ0930", "BTNKNTQ08C4_21",
          {"KNTQ08C4_21_COM_1", "KNTQ08C4_21_COM_2", "KNTQ08C4_21_COM_3", "KNTQ08C4_21_COM_4", "KNTQ08C4_21_COM_5",

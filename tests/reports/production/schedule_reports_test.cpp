@@ -1,6 +1,7 @@
 // The sources of the work schedule reports on a small schedule: two machines of section 01 over
 // two days, a changeover and a sample run on the first, a maintenance of 120 minutes and a stop of
 // 36 in the first machine's night, a stop of 66 in the second's day after.
+#include "finance/reports/report_golden.h"
 #include "production/production_fixture.h"
 #include "reports/production/schedule_reports.h"
 
@@ -88,6 +89,27 @@ TEST_F(ScheduleReports, StopTimesAndTheOperationRatio)
         {"'2026/11/14', '1', '2', '', '', '0', ''", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(rows(QStringLiteral("EXEC KNTQ0930_STOP_TIME ") + c.args), c.rows) << c.args;
+}
+
+TEST_F(ScheduleReports, GoldenPages)
+{
+    struct Case {
+        const char* id;
+        QStringList positions;
+        const char* golden;
+        QStringList texts; // also on the pages
+    };
+    const Case cases[] = {
+        {"KNTQ0301_SCHEDULE", {"2026/12/14", "", "", ""}, "KNTQ0301_SCHEDULE", {"원단 변경", "샘플 작업", "CVC 30s → TC 20s", "120 분"}},
+        {"KNTQ0301_SCHEDULE_6", {"2026/12/14", "0", "2", "", "", "0", ""}, "KNTQ0301_SCHEDULE_6", {"가동률 80.0 %"}},
+    };
+    for (const Case& c : cases) {
+        QList<std::pair<int, QString>> values;
+        for (int i = 0; i < c.positions.size(); ++i) values.push_back({i + 1, c.positions[i]});
+        const QString pages = financetest::fnRenderGolden(c.id, values, {{"USER", "'홍길동'"}, {"STYLE", "''"}},
+                                                          QStringLiteral("tests/reports/production/golden/") + c.golden);
+        for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.golden << ": " << t.toStdString();
+    }
 }
 
 TEST_F(ScheduleReports, ThePeriodOfADay)
