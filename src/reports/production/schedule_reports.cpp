@@ -1,5 +1,6 @@
 #include "reports/production/schedule_reports.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -7,6 +8,8 @@
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "production/orders/work_time.h"
+#include "production/rolls/production_facts.h"
+#include "settlement/settlement_rules.h"
 
 namespace reports {
 
@@ -119,6 +122,207 @@ void stopTime(db::ProcedureContext& ctx)
     ctx.addResult(std::move(out));
 }
 
+double number(const db::ResultSet& rs, std::size_t r, int c) { return rs.text(r, c).trimmed().toDouble(); }
+double round(double v, int places)
+{
+    const double f = std::pow(10.0, places);
+    return std::round(v * f) / f;
+}
+double ratio(double part, double whole) { return whole > 0 ? round(part * 100 / whole, 1) : 0.0; }
+
+struct MachineFigures {
+    QString grpKey, grpName, name;
+    double cuts = 0, kg = 0, rpmSum = 0, rpmCount = 0, setRpmSum = 0, setCutSum = 0, lineCount = 0;
+    double standard = 0, amount = 0, standardAmount = 0;
+    bool knitted = false;
+};
+
+void adjustment(db::ProcedureContext& ctx)
+{
+    const QString date = arg(ctx, 0), group = arg(ctx, 1), section = arg(ctx, 2), workKind = arg(ctx, 3), customer = arg(ctx, 4),
+                  po = arg(ctx, 5);
+    const bool byItem = arg(ctx, 6) == QLatin1String("0");
+    const auto [from, to] = fnSchedulePeriod(date, arg(ctx, 7));
+    const bool everyMachine = arg(ctx, 8) == QLatin1String("0");
+    const QString measure = arg(ctx, 10).toUpper();
+    const bool standards = measure != QLatin1String("RPM");
+
+    std::map<QString, MachineFigures> machines; // by machine code
+    std::vector<QString> order;
+    // the machines in use of the section and group, an idle one printing nothing
+    {
+        std::vector<db::Value> params;
+        QString sql = QStringLiteral("SELECT M.MACH_CODE, ISNULL(M.MACH_NAME, M.MACH_CODE), ISNULL(M.FT_CODE, ''), ISNULL(F.FT_NAME, ''),"
+                                     " ISNULL(M.TG_CODE, ''), ISNULL(G.TG_NAME, '') FROM MK_MACHINE M LEFT JOIN MK_FACTORY F ON F.FT_CODE = M.FT_CODE"
+                                     " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = M.TG_CODE WHERE 1 = 1");
+        if (everyMachine) sql += QStringLiteral(" AND M.USE_YN = 'Y'");
+        sql += machineScope(section, QString(), params);
+        if (everyMachine && !group.isEmpty()) {
+            sql += QStringLiteral(" AND M.TG_CODE = ?");
+            params.emplace_back(group.toStdString());
+        }
+        const db::ResultSet rs = run(ctx, sql, params);
+        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+            MachineFigures m;
+            m.name = rs.text(r, 1).trimmed();
+            m.grpKey = (byItem ? rs.text(r, 4) : rs.text(r, 2)).trimmed();
+            m.grpName = (byItem ? rs.text(r, 5) : rs.text(r, 3)).trimmed();
+            machines[rs.text(r, 0).trimmed()] = m;
+        }
+    }
+
+    production::ProductionFactsConditions fc;
+    fc.from = from.toStdString();
+    fc.to = to.toStdString();
+    fc.section = section.toStdString();
+    fc.fabricGroup = group.toStdString();
+    fc.workKind = workKind.toStdString();
+    fc.customer = customer.toStdString();
+    fc.poNo = po.toStdString();
+    const production::ProductionFactsStatement facts = production::fnProductionFactsSql(fc);
+    // per machine, day, shift, fabric and style: the cuts and kilograms, with the line's settings
+    const db::ResultSet made = run(
+        ctx,
+        QStringLiteral("SELECT F.MACH_CODE, F.JOB_DATE, F.DAY_GUBUN, F.TG_CODE, F.TF_CODE, F.TFS_CODE, F.YARN_GUBUN, F.CHIM_CNT, F.COM_CODE,"
+                       " F.PO_NO, F.WS_SERL, SUM(F.ROLL_CNT), SUM(F.WEIGHT) FROM (")
+            + facts.sql
+            + QStringLiteral(") F GROUP BY F.MACH_CODE, F.JOB_DATE, F.DAY_GUBUN, F.TG_CODE, F.TF_CODE, F.TFS_CODE, F.YARN_GUBUN, F.CHIM_CNT,"
+                             " F.COM_CODE, F.PO_NO, F.WS_SERL ORDER BY F.MACH_CODE, F.JOB_DATE, F.DAY_GUBUN"),
+        facts.params);
+
+    std::map<QString, std::pair<double, double>> groupStandards; // STD_QTY, STD_AMT by group
+    std::map<QString, double> fabricTargets;                     // by fabric key and shift
+    std::map<QString, std::pair<data::Decimal, data::Decimal>> prices; // by style side, its first round's
+    std::map<QString, bool> dayHasTarget;                       // machine and day: a fabric target found
+    std::map<QString, QString> dayGroup;                        // machine and day: its group
+    for (std::size_t r = 0; r < made.rowCount(); ++r) {
+        const QString mach = made.text(r, 0).trimmed();
+        auto it = machines.find(mach);
+        if (it == machines.end()) {
+            if (everyMachine) continue; // not in use, or outside the section's group
+            MachineFigures m;
+            const db::ResultSet info = run(ctx,
+                                           QStringLiteral("SELECT ISNULL(M.MACH_NAME, M.MACH_CODE), ISNULL(M.FT_CODE, ''), ISNULL(F.FT_NAME, ''),"
+                                                          " ISNULL(M.TG_CODE, ''), ISNULL(G.TG_NAME, '') FROM MK_MACHINE M"
+                                                          " LEFT JOIN MK_FACTORY F ON F.FT_CODE = M.FT_CODE"
+                                                          " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = M.TG_CODE WHERE M.MACH_CODE = ?"),
+                                           {mach.toStdString()});
+            m.name = info.rowCount() ? info.text(0, 0).trimmed() : mach;
+            if (info.rowCount()) {
+                m.grpKey = (byItem ? info.text(0, 3) : info.text(0, 1)).trimmed();
+                m.grpName = (byItem ? info.text(0, 4) : info.text(0, 2)).trimmed();
+            }
+            it = machines.emplace(mach, m).first;
+        }
+        MachineFigures& m = it->second;
+        m.knitted = true;
+        const double kg = number(made, r, 12);
+        m.cuts += number(made, r, 11);
+        m.kg += kg;
+        if (!standards) continue;
+        const QString day = made.text(r, 1).trimmed(), shift = made.text(r, 2).trimmed(), tg = made.text(r, 3).trimmed();
+        const QString dayKey = mach + QLatin1Char('|') + day;
+        dayGroup.emplace(dayKey, tg);
+        // the fabric's target of the shift, once per machine, day, shift and fabric
+        const QString fabric = QStringList{tg, made.text(r, 4).trimmed(), made.text(r, 5).trimmed(), made.text(r, 6).trimmed(),
+                                           made.text(r, 7).trimmed()}
+                                   .join(QChar(0x1f));
+        const bool night = shift == QLatin1String("N") || shift == QLatin1String("2");
+        const QString shiftKey = dayKey + QLatin1Char('|') + shift + QLatin1Char('|') + fabric;
+        if (!fabricTargets.count(shiftKey)) {
+            const db::ResultSet t = run(ctx,
+                                        QStringLiteral("SELECT MAX(") + (night ? QStringLiteral("NIGHT_ORDER_KG") : QStringLiteral("DAY_ORDER_KG"))
+                                            + QStringLiteral(") FROM MK_TEXTILE_INFO WHERE TG_CODE = ? AND TF_CODE = ? AND TFS_CODE = ?"
+                                                             " AND YARN_GUBUN = ? AND CHIM_CNT = ?"),
+                                        {tg.toStdString(), made.text(r, 4).trimmed().toStdString(), made.text(r, 5).trimmed().toStdString(),
+                                         made.text(r, 6).trimmed().toStdString(), made.text(r, 7).trimmed().toDouble()});
+            const double target = t.rowCount() ? number(t, 0, 0) : 0;
+            fabricTargets[shiftKey] = target;
+            if (target > 0) {
+                m.standard += target;
+                dayHasTarget[dayKey] = true;
+            }
+        }
+        // the knitting amount at the style's first round's prices
+        const QString side = QStringList{made.text(r, 8).trimmed(), made.text(r, 9).trimmed(), made.text(r, 10).trimmed()}.join(QChar(0x1f));
+        if (!prices.count(side)) {
+            const db::ResultSet p = run(ctx,
+                                        QStringLiteral("SELECT ISNULL(UNIT_PRICE, 0), ISNULL(VND_PRICE, 0) FROM MK_WS_STYLE WHERE COM_CODE = ? AND PO_NO = ?"
+                                                       " AND WS_SERL = ? ORDER BY STEP"),
+                                        {made.text(r, 8).trimmed().toStdString(), made.text(r, 9).trimmed().toStdString(),
+                                         made.text(r, 10).trimmed().toStdString()});
+            prices[side] = p.rowCount() ? std::pair(data::Decimal::parse(p.text(0, 0).trimmed()).value_or(data::Decimal(0)),
+                                                    data::Decimal::parse(p.text(0, 1).trimmed()).value_or(data::Decimal(0)))
+                                        : std::pair(data::Decimal(0), data::Decimal(0));
+        }
+        const auto& [unit, vnd] = prices[side];
+        const settlement::OrderAmount a =
+            settlement::fnOrderAmount(data::Decimal::parse(made.text(r, 12).trimmed()).value_or(data::Decimal(0)), unit, vnd, std::nullopt);
+        if (a.priced && a.dong) m.amount += a.dong->text().toDouble();
+    }
+    // the group's standards, once per machine and day with production
+    for (const auto& [dayKey, tg] : dayGroup) {
+        if (!groupStandards.count(tg)) {
+            const db::ResultSet g = run(ctx, QStringLiteral("SELECT ISNULL(STD_QTY, 0), ISNULL(STD_AMT, 0) FROM MK_TEXTILE_GROUP WHERE TG_CODE = ?"),
+                                        {tg.toStdString()});
+            groupStandards[tg] = g.rowCount() ? std::pair(number(g, 0, 0), number(g, 0, 1)) : std::pair(0.0, 0.0);
+        }
+        MachineFigures& m = machines[dayKey.section(QLatin1Char('|'), 0, 0)];
+        if (!dayHasTarget.count(dayKey)) m.standard += groupStandards[tg].first;
+        m.standardAmount += groupStandards[tg].second;
+    }
+    // the rolls' running R.P.M and their lines' settings
+    {
+        std::vector<db::Value> params{from.toStdString(), to.toStdString()};
+        QString sql = QStringLiteral("SELECT R.MACH_CODE, SUM(ISNULL(R.RPM, 0)), SUM(CASE WHEN ISNULL(R.RPM, 0) > 0 THEN 1 ELSE 0 END),"
+                                     " SUM(ISNULL(O.TGT_RPM, 0)), SUM(ISNULL(O.ROLL_KG, 0)), COUNT(*) FROM MK_DAYMAKE R"
+                                     " JOIN MK_DAY_ORDER O ON O.ORDER_DATE = R.JOB_DATE AND O.MACH_CODE = R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN"
+                                     " AND O.ORD_SERL = R.ORD_SERL JOIN MK_MACHINE M ON M.MACH_CODE = R.MACH_CODE"
+                                     " WHERE R.JOB_DATE >= ? AND R.JOB_DATE <= ?");
+        sql += machineScope(section, QString(), params);
+        const auto equal = [&](const char* column, const QString& v) {
+            if (v.isEmpty()) return;
+            sql += QStringLiteral(" AND ") + QString::fromUtf8(column) + QStringLiteral(" = ?");
+            params.emplace_back(v.toStdString());
+        };
+        equal("O.TG_CODE", group);
+        equal("O.COM_CODE", customer);
+        equal("O.PO_NO", po);
+        if (workKind == QLatin1String("1")) sql += QStringLiteral(" AND ISNULL(O.SMP_NO, '') = ''");
+        else if (workKind == QLatin1String("2")) sql += QStringLiteral(" AND ISNULL(O.SMP_NO, '') <> ''");
+        sql += QStringLiteral(" GROUP BY R.MACH_CODE");
+        const db::ResultSet rs = run(ctx, sql, params);
+        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+            auto it = machines.find(rs.text(r, 0).trimmed());
+            if (it == machines.end()) continue;
+            it->second.rpmSum = number(rs, r, 1);
+            it->second.rpmCount = number(rs, r, 2);
+            it->second.setRpmSum = number(rs, r, 3);
+            it->second.setCutSum = number(rs, r, 4);
+            it->second.lineCount = number(rs, r, 5);
+        }
+    }
+
+    db::ResultSet out({"GRP_KEY", "GRP_NAME", "MACH_CODE", "MACH_NAME", "CUTS", "MADE_KG", "CUT_KG", "SET_CUT_KG", "RUN_RPM", "SET_RPM",
+                       "STD_KG", "GAP_KG", "QTY_RATE", "MADE_AMT", "STD_AMT", "GAP_AMT", "AMT_RATE"});
+    std::vector<std::pair<QString, QString>> keys; // (group, machine name + code) ordering
+    for (const auto& [code, m] : machines)
+        if (everyMachine || m.knitted) keys.push_back({m.grpKey + QChar(0x1f) + m.name + QChar(0x1f) + code, code});
+    std::sort(keys.begin(), keys.end());
+    for (const auto& [sortKey, code] : keys) {
+        const MachineFigures& m = machines[code];
+        const double cutKg = m.cuts > 0 ? round(m.kg / m.cuts, 2) : 0;
+        const double setCut = m.lineCount > 0 ? round(m.setCutSum / m.lineCount, 2) : 0;
+        const double runRpm = m.rpmCount > 0 ? round(m.rpmSum / m.rpmCount, 1) : 0;
+        const double setRpm = m.lineCount > 0 ? round(m.setRpmSum / m.lineCount, 1) : 0;
+        const double kg = round(m.kg, 2), amount = std::round(m.amount);
+        out.appendRow({m.grpKey.toStdString(), m.grpName.toStdString(), code.toStdString(), m.name.toStdString(), m.cuts, kg, cutKg, setCut,
+                       runRpm, setRpm, round(m.standard, 2), round(kg - m.standard, 2), ratio(kg, m.standard), amount, m.standardAmount,
+                       amount - m.standardAmount, ratio(amount, m.standardAmount)});
+    }
+    ctx.addResult(std::move(out));
+}
+
 } // namespace
 
 std::pair<QString, QString> fnSchedulePeriod(const QString& date, const QString& period)
@@ -133,6 +337,7 @@ void sbRegisterScheduleReports(db::Registry& registry)
 {
     registry.addProcedure("KNTQ0930_SCHEDULE_DAY", scheduleDay);
     registry.addProcedure("KNTQ0930_STOP_TIME", stopTime);
+    registry.addProcedure("KNTQ0930_ADJUSTMENT", adjustment);
 }
 
 } // namespace reports

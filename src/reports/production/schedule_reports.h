@@ -20,6 +20,23 @@
 //     machine's stoppages shown, so that a sum over any group is that group's; RUN_RATE the
 //     shift minutes less the stopped over the shift minutes, in per cent to one decimal, on the
 //     same row (a report forms a group's from the sums).
+//
+//   EXEC KNTQ0930_ADJUSTMENT date, group, section, work kind, customer, PO, by item ("0"),
+//        period, machines ("0" every machine in use, else those that knitted), kind, measure
+//     Per machine over the day, month or year of the date (position 10 is not read; the file
+//     gives its measure "RPM", "QTY", "PRICE" or "BOTH" as the 11th value), from the production
+//     figures (production/rolls/production_facts.h) of the group, section, work kind, customer
+//     and PO: the cuts (rolls) and knitted kilograms, the kilograms per cut (two decimals) against
+//     the lines' cut weight, the rolls' running R.P.M against the lines' target R.P.M (averages,
+//     one decimal); unless "RPM", the standard: per machine, day and shift with production the
+//     fabric's MK_TEXTILE_INFO day or night target (its group, structure, sub-structure, yarn and
+//     needles), a day without one the group's STD_QTY once; the gap (knitted less standard) and
+//     the ratio (knitted over standard, per cent, one decimal, 0 without a standard); the knitting
+//     amount, each line's kilograms at its style's first round's prices by the amounts rule
+//     (settlement::fnOrderAmount, whole dong; a price in dollars alone counts nothing), against
+//     the group's STD_AMT per machine and day with production, gap and ratio likewise.
+//     Machines "0": every machine in use of the section (and item group), an idle one with
+//     nothing. GRP_KEY/GRP_NAME the machine's item group when by item, else its section.
 #include <QStringList>
 
 namespace db {

@@ -31,6 +31,34 @@ public:
         };
         for (const char* sql : setup) EXPECT_TRUE(exec(QString::fromUtf8(sql))) << sql;
     }
+    // The knitting of the two machines: K001's night of the 14th, 24.50 kg in 3 cuts of a fabric
+    // without a target of its own (the group's 250 kg and 500,000 dong stand), at 1,000 dong a kg;
+    // K002's day of the 15th, 276 kg in 12 cuts against its fabric's day target of 300 kg, no price.
+    void knitting()
+    {
+        const char* const setup[] = {
+            "UPDATE MK_TEXTILE_GROUP SET STD_QTY = 250, STD_AMT = 500000 WHERE TG_CODE = 'G1'",
+            "UPDATE MK_WORKSHEET SET TG_CODE = 'G1', TF_CODE = '01', TFS_CODE = '011', YARN_GUBUN = 'CM', CHIM_CNT = 24 WHERE PO_NO = 'P1'",
+            "UPDATE MK_WORKSHEET SET TG_CODE = 'G1', TF_CODE = '02', TFS_CODE = '021', YARN_GUBUN = 'CM', CHIM_CNT = 28 WHERE PO_NO = 'P2'",
+            "INSERT INTO MK_TEXTILE_INFO (TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT, RPM, CNT, ROLL_KG, CHG_RATE, DAY_ORDER_KG, "
+            "NIGHT_ORDER_KG) VALUES ('G1', '02', '021', 'CM', 28, 20, 1000, 23, 90, 300, 320)",
+            "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, UNIT_PRICE, VND_PRICE) VALUES ('P1', '0101', 1, 1, 0, 1000)",
+            "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, TG_CODE, TGT_RPM, "
+            "ROLL_KG) VALUES ('2026/12/14', '0001', 'N', 1, '0101', 'P1', 1, 1, 'G1', 24, 8), "
+            "('2026/12/15', '0002', 'D', 1, '0101', 'P2', 1, 1, 'G1', 20, 23)",
+        };
+        for (const char* sql : setup) ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+        const char* const k001[][2] = {{"8.10", "22"}, {"8.20", "23"}, {"8.20", "24"}};
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, RPM, WEIGHT) "
+                                     "VALUES ('2026/12/14', '0001', 1, 'N', 'A%1', 'L1', %2, %3)")
+                                 .arg(i)
+                                 .arg(k001[i][1], k001[i][0])));
+        for (int i = 0; i < 12; ++i)
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, RPM, WEIGHT) "
+                                     "VALUES ('2026/12/15', '0002', 1, 'D', 'B%1', 'L2', 20, 23)")
+                                 .arg(i)));
+    }
 };
 
 TEST_F(ScheduleReports, TheDaysScheduleByWorkKindAndMachines)
@@ -89,6 +117,30 @@ TEST_F(ScheduleReports, StopTimesAndTheOperationRatio)
         {"'2026/11/14', '1', '2', '', '', '0', ''", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(rows(QStringLiteral("EXEC KNTQ0930_STOP_TIME ") + c.args), c.rows) << c.args;
+}
+
+TEST_F(ScheduleReports, AdjustmentsAgainstSettingsAndStandards)
+{
+    knitting();
+    struct Case {
+        const char* args; // date, group, section, work kind, customer, PO, by item, period, machines, kind, measure
+        QStringList rows; // GRP_KEY|GRP_NAME|MACH_CODE|MACH_NAME|CUTS|MADE_KG|CUT_KG|SET_CUT_KG|RUN_RPM|SET_RPM|STD_KG|GAP_KG|QTY_RATE|
+                          // MADE_AMT|STD_AMT|GAP_AMT|AMT_RATE
+    };
+    const Case cases[] = {
+        {"'2026/12/14', '', '', '1', '', '', '1', '0', '1', '', 'BOTH'",
+         {"01|편직1과|0001|K001|3|24.5|8.17|8|23|24|250|-225.5|9.8|24500|500000|-475500|4.9"}},
+        {"'2026/12/15', '', '01', '1', '', '', '1', '0', '1', '', 'QTY'",
+         {"01|편직1과|0002|K002|12|276|23|23|20|20|300|-24|92|0|500000|-500000|0"}},
+        {"'2026/12/14', '', '', '1', '', '', '1', '0', '1', '', 'RPM'", {"01|편직1과|0001|K001|3|24.5|8.17|8|23|24|0|24.5|0|0|0|0|0"}},
+        {"'2026/12/20', '', '', '1', '', '', '0', '1', '0', '', 'BOTH'",
+         {"||0002|K002|12|276|23|23|20|20|300|-24|92|0|500000|-500000|0", "||0003|K003|0|0|0|0|0|0|0|0|0|0|0|0|0",
+          "G1|싱글|0001|K001|3|24.5|8.17|8|23|24|250|-225.5|9.8|24500|500000|-475500|4.9"}},
+        {"'2026/12/20', '', '', '2', '', '', '1', '1', '1', '', 'BOTH'", {}},
+        {"'2026/06/01', '', '', '1', '', 'P2', '1', '2', '1', '', 'BOTH'",
+         {"01|편직1과|0002|K002|12|276|23|23|20|20|300|-24|92|0|500000|-500000|0"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rows(QStringLiteral("EXEC KNTQ0930_ADJUSTMENT ") + c.args), c.rows) << c.args;
 }
 
 TEST_F(ScheduleReports, GoldenPages)
