@@ -154,7 +154,12 @@ TEST_F(ScheduleReports, GoldenPages)
     const Case cases[] = {
         {"KNTQ0301_SCHEDULE", {"2026/12/14", "", "", ""}, "KNTQ0301_SCHEDULE", {"원단 변경", "샘플 작업", "CVC 30s → TC 20s", "120 분"}},
         {"KNTQ0301_SCHEDULE_6", {"2026/12/14", "0", "2", "", "", "0", ""}, "KNTQ0301_SCHEDULE_6", {"가동률 80.0 %"}},
+        {"KNTQ0301_SCHEDULE_15", {"2026/12/14", "", "", "1", "", "", "1", "0", "1"}, "KNTQ0301_SCHEDULE_15", {"8.17", "23.0"}},
+        {"KNTQ0301_SCHEDULE_23", {"2026/12/15", "", "", "1", "", "", "1", "0", "1", "15"}, "KNTQ0301_SCHEDULE_23", {"-24.00", "92.0"}},
+        {"KNTQ0301_SCHEDULE_27", {"2026/12/14", "", "", "1", "", "", "1", "0", "1", "18"}, "KNTQ0301_SCHEDULE_27", {"24,500", "4.9"}},
+        {"KNTQ0301_SCHEDULE_19", {"2026/12/15", "", "", "1", "", "", "0", "0", "0", "21"}, "KNTQ0301_SCHEDULE_19", {"K003", "싱글 계"}},
     };
+    knitting();
     for (const Case& c : cases) {
         QList<std::pair<int, QString>> values;
         for (int i = 0; i < c.positions.size(); ++i) values.push_back({i + 1, c.positions[i]});
