@@ -9,6 +9,8 @@
 #include "db/result_set.h"
 #include "production/orders/work_time.h"
 #include "production/rolls/production_facts.h"
+#include "data/order_date.h"
+#include "reports/orders/order_balance.h"
 #include "settlement/settlement_rules.h"
 
 namespace reports {
@@ -323,6 +325,134 @@ void adjustment(db::ProcedureContext& ctx)
     ctx.addResult(std::move(out));
 }
 
+struct Combination {
+    QStringList key, names; // customer, PO, worksheet, combination; customer name, style, fabric
+    double needles = 0, ordered = 0, made = 0, period = 0;
+    bool held = false, lined = false;
+    QStringList machines; // with a line on the date
+    bool inSection = false;
+};
+
+QString comboKey(const QStringList& parts) { return parts.join(QChar(0x1f)); }
+
+void orderBalance(db::ProcedureContext& ctx)
+{
+    const QString base = arg(ctx, 0), date = arg(ctx, 1), scope = arg(ctx, 2), workKind = arg(ctx, 3), group = arg(ctx, 4),
+                  section = arg(ctx, 5), customer = arg(ctx, 6), po = arg(ctx, 7), status = arg(ctx, 9), sort = arg(ctx, 10);
+    bool ok = false;
+    const double needleValue = arg(ctx, 8).toDouble(&ok);
+    const int needles = ok ? int(needleValue) : 0;
+
+    OrderBalanceConditions oc;
+    oc.day = date.toStdString();
+    oc.workKind = workKind.toStdString();
+    oc.customer = customer.toStdString();
+    oc.poNo = po.toStdString();
+    oc.fabricGroup = group.toStdString();
+    oc.needles = std::to_string(needles);
+    oc.progress = "1";
+    oc.scope = scope.toStdString();
+    queries::RequirementLogQuery q = fnOrderBalanceSteps(oc);
+    q.sql = QStringLiteral("SELECT C.COM_CODE, ISNULL(CU.SNAME, ''), C.PO_NO, ISNULL(J.STYLE_NO, ''), C.WS_SERL, ISNULL(WS.WS_NAME, ''), C.NAME_NO,"
+                           " ISNULL(WS.CHIM_CNT, 0), SUM(C.ORDER_KG), SUM(ISNULL(M.MADE_KG, 0)), MIN(CASE WHEN C.STATUS = 'H' THEN 1 ELSE 0 END)"
+                           " FROM ")
+        + kOrderBalanceCombos + QStringLiteral(" C LEFT JOIN ") + kOrderBalanceMade
+        + QStringLiteral(" M ON M.PO_NO = C.PO_NO AND M.COM_CODE = C.COM_CODE AND M.WS_SERL = C.WS_SERL AND M.NAME_NO = C.NAME_NO"
+                         " AND M.STEP = C.STEP"
+                         " LEFT JOIN MK_JSTYLE J ON J.PO_NO = C.PO_NO AND J.COM_CODE = C.COM_CODE"
+                         " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = C.PO_NO AND WS.COM_CODE = C.COM_CODE AND WS.WS_SERL = C.WS_SERL"
+                         " LEFT JOIN TSL15 CU ON CU.CODE = C.COM_CODE"
+                         " GROUP BY C.COM_CODE, CU.SNAME, C.PO_NO, J.STYLE_NO, C.WS_SERL, WS.WS_NAME, C.NAME_NO, WS.CHIM_CNT");
+    std::map<QString, Combination> combos;
+    queries::fnRunWorkSteps(ctx.connection(), q, [&](db::ResultSet& rs) {
+        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+            Combination c;
+            c.key = QStringList{rs.text(r, 0).trimmed(), rs.text(r, 2).trimmed(), rs.text(r, 4).trimmed(), rs.text(r, 6).trimmed()};
+            c.names = QStringList{rs.text(r, 1).trimmed(), rs.text(r, 3).trimmed(), rs.text(r, 5).trimmed()};
+            c.needles = number(rs, r, 7);
+            c.ordered = number(rs, r, 8);
+            c.made = number(rs, r, 9);
+            c.held = number(rs, r, 10) > 0;
+            combos[comboKey(c.key)] = c;
+        }
+    });
+    if (combos.empty()) {
+        ctx.addResult(db::ResultSet({"COM_CODE", "SNAME", "PO_NO", "STYLE_NO", "WS_SERL", "WS_NAME", "NAME_NO", "CHIM_CNT", "ORDER_KG",
+                                     "BEFORE_KG", "PERIOD_KG", "MADE_KG", "REMAIN_KG", "MACHINES", "STATE", "SORT_KEY"}));
+        return;
+    }
+    // knitted from the base date to the date, by the production figures
+    production::ProductionFactsConditions fc;
+    fc.from = base.toStdString();
+    fc.to = date.toStdString();
+    fc.workKind = "1";
+    fc.customer = customer.toStdString();
+    fc.poNo = po.toStdString();
+    const production::ProductionFactsStatement facts = production::fnProductionFactsSql(fc);
+    const db::ResultSet period = run(ctx,
+                                     QStringLiteral("SELECT F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, SUM(F.WEIGHT) FROM (") + facts.sql
+                                         + QStringLiteral(") F GROUP BY F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO"),
+                                     facts.params);
+    for (std::size_t r = 0; r < period.rowCount(); ++r) {
+        auto it = combos.find(comboKey({period.text(r, 0).trimmed(), period.text(r, 1).trimmed(), period.text(r, 2).trimmed(),
+                                        period.text(r, 3).trimmed()}));
+        if (it != combos.end()) it->second.period = number(period, r, 4);
+    }
+    // the machine lines up to the date, of main work
+    std::vector<db::Value> params{date.toStdString(), date.toStdString()};
+    QString sql = QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, O.ORDER_DATE, ISNULL(M.MACH_NAME, O.MACH_CODE), ISNULL(M.FT_CODE, '')"
+                                 " FROM MK_DAY_ORDER O LEFT JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE"
+                                 " WHERE (O.ORDER_DATE <= ? OR REPLACE(O.ORDER_DATE, '-', '/') <= ?) AND ISNULL(O.SMP_NO, '') = ''");
+    const auto equal = [&](const char* column, const QString& v) {
+        if (v.isEmpty()) return;
+        sql += QStringLiteral(" AND ") + QString::fromUtf8(column) + QStringLiteral(" = ?");
+        params.emplace_back(v.toStdString());
+    };
+    equal("O.COM_CODE", customer);
+    equal("O.PO_NO", po);
+    sql += QStringLiteral(" ORDER BY M.MACH_NAME, O.MACH_CODE");
+    const db::ResultSet lines = run(ctx, sql, params);
+    for (std::size_t r = 0; r < lines.rowCount(); ++r) {
+        auto it = combos.find(comboKey({lines.text(r, 0).trimmed(), lines.text(r, 1).trimmed(), lines.text(r, 2).trimmed(),
+                                        lines.text(r, 3).trimmed()}));
+        if (it == combos.end()) continue;
+        Combination& c = it->second;
+        c.lined = true;
+        if (!section.isEmpty() && lines.text(r, 6).trimmed() == section) c.inSection = true;
+        const QString day = lines.text(r, 4).trimmed().replace(QLatin1Char('-'), QLatin1Char('/'));
+        const QString machine = lines.text(r, 5).trimmed();
+        if (day == date && !c.machines.contains(machine)) c.machines << machine;
+    }
+
+    struct Row {
+        QString sortKey;
+        std::vector<db::Value> values;
+    };
+    std::vector<Row> out;
+    for (const auto& [key, c] : combos) {
+        if (!section.isEmpty() && !c.inSection) continue;
+        const QString state = c.held ? QStringLiteral("4") : !c.lined ? QStringLiteral("2") : c.made <= 0 ? QStringLiteral("3") : QStringLiteral("1");
+        if (!status.isEmpty() && state != status) continue;
+        const QString machines = c.machines.join(QStringLiteral(", "));
+        QString sortKey;
+        if (sort == QLatin1String("2")) sortKey = machines;
+        else if (sort == QLatin1String("3")) sortKey = QStringLiteral("%1").arg(int(c.needles), 6, 10, QLatin1Char('0'));
+        const QString order = sortKey + QChar(0x1f) + c.names[0] + QChar(0x1f) + c.key[0] + QChar(0x1f) + c.names[1] + QChar(0x1f) + c.key[1]
+            + QChar(0x1f) + c.key[2].rightJustified(6, QLatin1Char('0')) + QChar(0x1f) + c.key[3].rightJustified(6, QLatin1Char('0'));
+        const double made = round(c.made, 2), periodKg = round(c.period, 2);
+        out.push_back({order,
+                       {c.key[0].toStdString(), c.names[0].toStdString(), c.key[1].toStdString(), c.names[1].toStdString(), c.key[2].toStdString(),
+                        c.names[2].toStdString(), c.key[3].toStdString(), c.needles, round(c.ordered, 2), round(made - periodKg, 2), periodKg,
+                        made, std::max(0.0, round(c.ordered - made, 2)), machines.toStdString(), state.toStdString(),
+                        sortKey.toStdString()}});
+    }
+    std::sort(out.begin(), out.end(), [](const Row& a, const Row& b) { return a.sortKey < b.sortKey; });
+    db::ResultSet rs({"COM_CODE", "SNAME", "PO_NO", "STYLE_NO", "WS_SERL", "WS_NAME", "NAME_NO", "CHIM_CNT", "ORDER_KG", "BEFORE_KG",
+                      "PERIOD_KG", "MADE_KG", "REMAIN_KG", "MACHINES", "STATE", "SORT_KEY"});
+    for (const Row& r : out) rs.appendRow(r.values);
+    ctx.addResult(std::move(rs));
+}
+
 } // namespace
 
 std::pair<QString, QString> fnSchedulePeriod(const QString& date, const QString& period)
@@ -338,6 +468,7 @@ void sbRegisterScheduleReports(db::Registry& registry)
     registry.addProcedure("KNTQ0930_SCHEDULE_DAY", scheduleDay);
     registry.addProcedure("KNTQ0930_STOP_TIME", stopTime);
     registry.addProcedure("KNTQ0930_ADJUSTMENT", adjustment);
+    registry.addProcedure("KNTQ0930_ORDER_BALANCE", orderBalance);
 }
 
 } // namespace reports

@@ -37,6 +37,18 @@
 //     the group's STD_AMT per machine and day with production, gap and ratio likewise.
 //     Machines "0": every machine in use of the section (and item group), an idle one with
 //     nothing. GRP_KEY/GRP_NAME the machine's item group when by item, else its section.
+//
+//   EXEC KNTQ0930_ORDER_BALANCE base date, date, scope, work kind, group, section, customer, PO,
+//        needles, status, sort
+//     Over the order balance of the date (reports/orders/order_balance.h: main-work rounds open
+//     at the date, of the scope, group, customer, PO and needle count), per order combination:
+//     the allocated kilograms, knitted before the base date and from it to the date (the
+//     production figures of the period; the two make the balance's knitted), the remainder (never
+//     below 0) and the machines with a line of it on the date. STATE "4" every round on hold
+//     ("H"), "2" no line of it on a machine yet, "3" lines but nothing knitted, else "1"; a status
+//     position other than "" keeps that state only ("5", the pre-orders, keeps none). A section
+//     keeps the combinations with a line on its machines. Sorted by customer and style ("1"), the
+//     machines knitting it ("2", SORT_KEY their names), or the needle count ("3").
 #include <QStringList>
 
 namespace db {
