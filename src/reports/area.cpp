@@ -112,6 +112,9 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0930", "BTNKNTQ0301", {"KNTQ0301_SCHEDULE_6", "KNTQ0301_SCHEDULE_7", "KNTQ0301_SCHEDULE_8", "KNTQ0301_SCHEDULE_9"},
          {"USER", "STYLE"}, 7,
          app::fnReportSample("KNTQ0301_SCHEDULE_7", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "0", "1", "", "", "1", ""})},
+        // ... the balance of ordered and knitted kilograms (eleven positions)
+        {"KNTQ0930", "BTNKNTQ0301", {"KNTQ08C4_21_2", "KNTQ08C4_21_2_H", "KNTQ08C4_21_2_C"}, {"USER", "STYLE"}, 11,
+         app::fnReportSample("KNTQ08C4_21_2", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, kDemoDay, "", "1", "", "", "", "", "0", "", "1"})},
         // ... the R.P.M, production and unit-price adjustments (nine positions, ten with the kind)
         {"KNTQ0930", "BTNKNTQ0301",
          {"KNTQ0301_SCHEDULE_15", "KNTQ0301_SCHEDULE_16", "KNTQ0301_SCHEDULE_17", "KNTQ0301_SCHEDULE_18", "KNTQ0301_SCHEDULE_19", "KNTQ0301_SCHEDULE_20", "KNTQ0301_SCHEDULE_21", "KNTQ0301_SCHEDULE_22", "KNTQ0301_SCHEDULE_23", "KNTQ0301_SCHEDULE_24", "KNTQ0301_SCHEDULE_25", "KNTQ0301_SCHEDULE_26", "KNTQ0301_SCHEDULE_27", "KNTQ0301_SCHEDULE_28", "KNTQ0301_SCHEDULE_29", "KNTQ0301_SCHEDULE_30"},

@@ -4,6 +4,7 @@
 // the base date, and equal to what the daily production control counts of the same balance.
 #include "db/db_session.h"
 #include "db/result_set.h"
+#include "finance/reports/report_golden.h"
 #include "reports/production/production_control.h"
 #include "reports/production/production_control_fixture.h"
 
@@ -69,6 +70,15 @@ TEST_F(ScheduleBalance, PerCombinationByStatusAndBaseDate)
     for (std::size_t r = 0; r < rs.rowCount(); ++r) counted << rs.text(r, po) + '|' + QString::number(rs.text(r, made).toDouble());
     EXPECT_EQ(counted, QStringList{"P7|420"});
     EXPECT_EQ(rows("'2031/03/06', '2031/03/10', '1', '1', '', '', '', '', 0, '', '1'"), QStringList{"P7|1000|300|120|420|580|M1|1"});
+}
+
+TEST_F(ScheduleBalance, GoldenPage)
+{
+    const QString pages = financetest::fnRenderGolden(
+        "KNTQ08C4_21_2", {{1, "2031/03/06"}, {2, "2031/03/10"}, {3, ""}, {4, "1"}, {5, ""}, {6, ""}, {7, ""}, {8, ""}, {9, "0"}, {10, ""}, {11, "1"}},
+        {{"USER", "'홍길동'"}, {"STYLE", "''"}}, "tests/reports/production/golden/KNTQ08C4_21_2");
+    EXPECT_TRUE(pages.contains("580.0"));
+    EXPECT_TRUE(pages.contains("미진행"));
 }
 
 } // namespace
