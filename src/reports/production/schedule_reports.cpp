@@ -1,6 +1,8 @@
 #include "reports/production/schedule_reports.h"
 
+#include <QDate>
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <map>
 
@@ -453,7 +455,174 @@ void orderBalance(db::ProcedureContext& ctx)
     ctx.addResult(std::move(rs));
 }
 
+void orderProgress(db::ProcedureContext& ctx)
+{
+    const QString date = arg(ctx, 0), group = arg(ctx, 1), section = arg(ctx, 2), workKind = arg(ctx, 3), customer = arg(ctx, 4),
+                  po = arg(ctx, 5);
+    const bool byItem = arg(ctx, 6) == QLatin1String("1");
+    const QString unitKind = arg(ctx, 9).toUpper();
+    const bool withStops = arg(ctx, 10) == QLatin1String("1");
+    const auto [from, to] = fnSchedulePeriod(date, unitKind == QLatin1String("M") ? QStringLiteral("1")
+                                                   : unitKind == QLatin1String("Y") ? QStringLiteral("2")
+                                                                                     : QStringLiteral("0"));
+    const QString unitOf = unitKind == QLatin1String("Y") ? QStringLiteral("SUBSTRING(F.JOB_DATE, 1, 7)") : QStringLiteral("F.JOB_DATE");
+
+    production::ProductionFactsConditions fc;
+    fc.from = from.toStdString();
+    fc.to = to.toStdString();
+    fc.section = section.toStdString();
+    fc.fabricGroup = group.toStdString();
+    fc.workKind = workKind.toStdString();
+    fc.customer = customer.toStdString();
+    fc.poNo = po.toStdString();
+    const production::ProductionFactsStatement facts = production::fnProductionFactsSql(fc);
+    const db::ResultSet made = run(
+        ctx,
+        QStringLiteral("SELECT F.MACH_CODE, ") + unitOf
+            + QStringLiteral(" AS UNIT, F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, F.SNAME, F.STYLE_NO, ISNULL(W.WS_NAME, ''), F.TG_CODE,"
+                             " ISNULL(G.TG_NAME, ''), F.FT_CODE, ISNULL(FT.FT_NAME, ''), F.MACH_NAME, SUM(F.TGT_KG), SUM(F.WEIGHT), MAX(F.JOB_DATE) FROM (")
+            + facts.sql
+            + QStringLiteral(") F LEFT JOIN MK_WORKSHEET W ON W.PO_NO = F.PO_NO AND W.COM_CODE = F.COM_CODE AND W.WS_SERL = F.WS_SERL"
+                             " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = F.TG_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = F.FT_CODE"
+                             " GROUP BY F.MACH_CODE, ")
+            + unitOf
+            + QStringLiteral(", F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, F.SNAME, F.STYLE_NO, W.WS_NAME, F.TG_CODE, G.TG_NAME, F.FT_CODE,"
+                             " FT.FT_NAME, F.MACH_NAME"),
+        facts.params);
+
+    // the remainders of the order balance at the date, per combination
+    std::map<QString, double> remainders;
+    {
+        OrderBalanceConditions oc;
+        oc.day = date.toStdString();
+        oc.workKind = workKind.toStdString();
+        oc.customer = customer.toStdString();
+        oc.poNo = po.toStdString();
+        oc.fabricGroup = group.toStdString();
+        oc.needles = "0";
+        oc.progress = "1";
+        queries::RequirementLogQuery q = fnOrderBalanceSteps(oc);
+        q.sql = QStringLiteral("SELECT C.COM_CODE, C.PO_NO, C.WS_SERL, C.NAME_NO, SUM(C.ORDER_KG), SUM(ISNULL(M.MADE_KG, 0)) FROM ") + kOrderBalanceCombos
+            + QStringLiteral(" C LEFT JOIN ") + kOrderBalanceMade
+            + QStringLiteral(" M ON M.PO_NO = C.PO_NO AND M.COM_CODE = C.COM_CODE AND M.WS_SERL = C.WS_SERL AND M.NAME_NO = C.NAME_NO"
+                             " AND M.STEP = C.STEP GROUP BY C.COM_CODE, C.PO_NO, C.WS_SERL, C.NAME_NO");
+        queries::fnRunWorkSteps(ctx.connection(), q, [&](db::ResultSet& rs) {
+            for (std::size_t r = 0; r < rs.rowCount(); ++r)
+                remainders[comboKey({rs.text(r, 0).trimmed(), rs.text(r, 1).trimmed(), rs.text(r, 2).trimmed(), rs.text(r, 3).trimmed()})] =
+                    std::max(0.0, number(rs, r, 4) - number(rs, r, 5));
+        });
+    }
+    // the days off after the date, for the run-out days
+    std::set<QString> daysOff;
+    {
+        const db::ResultSet off = run(ctx, QStringLiteral("SELECT JAKUP_DATE FROM TPD16 WHERE JAKUP_DATE > ? AND HUIL_GU <> '0'"),
+                                      {date.toStdString()});
+        for (std::size_t r = 0; r < off.rowCount(); ++r) daysOff.insert(off.text(r, 0).trimmed());
+    }
+    const auto isOff = [&](const QString& d) { return daysOff.count(d) > 0; };
+    // the machine's daily target of a combination: its lines' targets on the last day it knitted it
+    std::map<QString, std::pair<QString, double>> daily; // machine + combination: (day, target)
+    {
+        const db::ResultSet days = run(ctx,
+                                       QStringLiteral("SELECT F.MACH_CODE, F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, F.JOB_DATE, SUM(F.TGT_KG) FROM (")
+                                           + facts.sql + QStringLiteral(") F GROUP BY F.MACH_CODE, F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, F.JOB_DATE"),
+                                       facts.params);
+        for (std::size_t r = 0; r < days.rowCount(); ++r) {
+            const QString key = days.text(r, 0).trimmed() + QChar(0x1e)
+                + comboKey({days.text(r, 1).trimmed(), days.text(r, 2).trimmed(), days.text(r, 3).trimmed(), days.text(r, 4).trimmed()});
+            const QString day = days.text(r, 5).trimmed();
+            auto& d = daily[key];
+            if (day >= d.first) d = {day, number(days, r, 6)};
+        }
+    }
+
+    struct Row {
+        QString order;
+        QString machine, unit;
+        std::vector<db::Value> values;
+    };
+    std::vector<Row> rows;
+    std::map<QString, std::pair<QStringList, QStringList>> machineInfo; // code: (grp key, grp name, name) per row kind
+    for (std::size_t r = 0; r < made.rowCount(); ++r) {
+        const QString mach = made.text(r, 0).trimmed(), unit = made.text(r, 1).trimmed();
+        const QStringList key{made.text(r, 2).trimmed(), made.text(r, 3).trimmed(), made.text(r, 4).trimmed(), made.text(r, 5).trimmed()};
+        const QString grpKey = (byItem ? made.text(r, 9) : made.text(r, 11)).trimmed();
+        const QString grpName = (byItem ? made.text(r, 10) : made.text(r, 12)).trimmed();
+        const QString machName = made.text(r, 13).trimmed();
+        const double remain = remainders.count(comboKey(key)) ? remainders[comboKey(key)] : 0;
+        const double perDay = daily[mach + QChar(0x1e) + comboKey(key)].second;
+        rows.push_back({grpKey + QChar(0x1f) + machName + QChar(0x1f) + mach + QChar(0x1f) + unit + QChar(0x1f) + made.text(r, 6) + QChar(0x1f)
+                            + made.text(r, 7) + QChar(0x1f) + key.join(QChar(0x1f)),
+                        mach, unit,
+                        {grpKey.toStdString(), grpName.toStdString(), mach.toStdString(), machName.toStdString(), unit.toStdString(),
+                         key[0].toStdString(), made.text(r, 6).trimmed().toStdString(), key[1].toStdString(), made.text(r, 7).trimmed().toStdString(),
+                         made.text(r, 8).trimmed().toStdString(), key[3].toStdString(), round(number(made, r, 14), 2), round(number(made, r, 15), 2),
+                         round(remain, 2), round(perDay, 2), fnRunOutDay(date, remain, perDay, isOff).toStdString(), 0.0, std::string()}});
+        machineInfo[mach] = {{grpKey, grpName, machName}, {}};
+    }
+    if (withStops) {
+        std::vector<db::Value> params{from.toStdString(), to.toStdString()};
+        QString sql = QStringLiteral("SELECT S.MACH_CODE, ") + (unitKind == QLatin1String("Y") ? QStringLiteral("SUBSTRING(S.SC_DATE, 1, 7)") : QStringLiteral("S.SC_DATE"))
+            + QStringLiteral(", ISNULL(S.STOP_CODE, ''), SUM(ISNULL(S.STOP_TIME, 0)), ISNULL(M.MACH_NAME, S.MACH_CODE), ISNULL(M.FT_CODE, ''),"
+                             " ISNULL(F.FT_NAME, ''), ISNULL(M.TG_CODE, ''), ISNULL(G.TG_NAME, '')"
+                             " FROM MK_NEW_SCHEDULE S JOIN MK_MACHINE M ON M.MACH_CODE = S.MACH_CODE LEFT JOIN MK_FACTORY F ON F.FT_CODE = M.FT_CODE"
+                             " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = M.TG_CODE WHERE S.JOB_GUBUN = 'J' AND S.SC_DATE >= ? AND S.SC_DATE <= ?")
+            + machineScope(section, QString(), params);
+        sql += QStringLiteral(" GROUP BY S.MACH_CODE, ") + (unitKind == QLatin1String("Y") ? QStringLiteral("SUBSTRING(S.SC_DATE, 1, 7)") : QStringLiteral("S.SC_DATE"))
+            + QStringLiteral(", S.STOP_CODE, M.MACH_NAME, M.FT_CODE, F.FT_NAME, M.TG_CODE, G.TG_NAME ORDER BY 1, 2, 3");
+        const db::ResultSet stops = run(ctx, sql, params);
+        std::map<QString, std::pair<double, QStringList>> perUnit; // machine + unit
+        for (std::size_t r = 0; r < stops.rowCount(); ++r) {
+            const QString mach = stops.text(r, 0).trimmed(), unit = stops.text(r, 1).trimmed();
+            if (!group.isEmpty() && !machineInfo.count(mach) && stops.text(r, 7).trimmed() != group) continue;
+            auto& u = perUnit[mach + QChar(0x1e) + unit];
+            u.first += number(stops, r, 3);
+            u.second << stops.text(r, 2).trimmed();
+            if (!machineInfo.count(mach))
+                machineInfo[mach] = {{(byItem ? stops.text(r, 7) : stops.text(r, 5)).trimmed(), (byItem ? stops.text(r, 8) : stops.text(r, 6)).trimmed(),
+                                      stops.text(r, 4).trimmed()},
+                                     {}};
+        }
+        std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.order < b.order; });
+        for (auto& [mu, u] : perUnit) {
+            const QString mach = mu.section(QChar(0x1e), 0, 0), unit = mu.section(QChar(0x1e), 1, 1);
+            auto it = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.machine == mach && r.unit == unit; });
+            if (it != rows.end()) {
+                it->values[16] = u.first;
+                it->values[17] = u.second.join(QStringLiteral(", ")).toStdString();
+                continue;
+            }
+            const QStringList& info = machineInfo[mach].first;
+            rows.push_back({info[0] + QChar(0x1f) + info[2] + QChar(0x1f) + mach + QChar(0x1f) + unit, mach, unit,
+                            {info[0].toStdString(), info[1].toStdString(), mach.toStdString(), info[2].toStdString(), unit.toStdString(), std::string(),
+                             std::string(), std::string(), std::string(), std::string(), std::string(), 0.0, 0.0, 0.0, 0.0, std::string(), u.first,
+                             u.second.join(QStringLiteral(", ")).toStdString()}});
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.order < b.order; });
+    db::ResultSet out({"GRP_KEY", "GRP_NAME", "MACH_CODE", "MACH_NAME", "UNIT", "COM_CODE", "SNAME", "PO_NO", "STYLE_NO", "WS_NAME", "NAME_NO",
+                       "TGT_KG", "MADE_KG", "REMAIN_KG", "DAILY_KG", "RUN_OUT", "STOP_MIN", "STOP_CODES"});
+    for (const Row& r : rows) out.appendRow(r.values);
+    ctx.addResult(std::move(out));
+}
+
 } // namespace
+
+QString fnRunOutDay(const QString& date, double remainder, double daily, const std::function<bool(const QString&)>& dayOff)
+{
+    if (remainder <= 0 || daily <= 0) return {};
+    QDate d = QDate::fromString(date.trimmed(), QStringLiteral("yyyy/MM/dd"));
+    if (!d.isValid()) return {};
+    double left = remainder;
+    for (int guard = 0; guard < 3660; ++guard) {
+        d = d.addDays(1);
+        const QString text = d.toString(QStringLiteral("yyyy/MM/dd"));
+        if (dayOff(text)) continue;
+        left -= daily;
+        if (left <= 1e-9) return text;
+    }
+    return {};
+}
 
 std::pair<QString, QString> fnSchedulePeriod(const QString& date, const QString& period)
 {
@@ -469,6 +638,7 @@ void sbRegisterScheduleReports(db::Registry& registry)
     registry.addProcedure("KNTQ0930_STOP_TIME", stopTime);
     registry.addProcedure("KNTQ0930_ADJUSTMENT", adjustment);
     registry.addProcedure("KNTQ0930_ORDER_BALANCE", orderBalance);
+    registry.addProcedure("KNTQ0930_ORDER_PROGRESS", orderProgress);
 }
 
 } // namespace reports

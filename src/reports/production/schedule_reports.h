@@ -49,7 +49,21 @@
 //     position other than "" keeps that state only ("5", the pre-orders, keeps none). A section
 //     keeps the combinations with a line on its machines. Sorted by customer and style ("1"), the
 //     machines knitting it ("2", SORT_KEY their names), or the needle count ("3").
+//
+//   EXEC KNTQ0930_ORDER_PROGRESS date, group, section, work kind, customer, PO, "1" by item,
+//        (8, 9 not read), period, stoppages
+//     Per machine of the section (and group) over the date's day ("D"), the days of its month
+//     ("M") or the months of its year ("Y"; the file gives the period as the 10th value, "1" as
+//     the 11th when the stoppages join): the lines knitted (customer, style, fabric, combination)
+//     with their target and knitted kilograms by the production figures; each combination's
+//     remainder of the order balance at the date, the machine's daily target of it (its lines'
+//     targets on the last day it knitted it) and the day the remainder runs out at that target,
+//     counted in working days after the date (the days off of TPD16 skipped; none when no
+//     target). With the stoppages, the machine's stop minutes and codes of each day or month on
+//     the unit's first row (a unit with stoppages only has a row without a line). GRP_KEY/GRP_NAME
+//     the line's fabric group by item, else the machine's section.
 #include <QStringList>
+#include <functional>
 
 namespace db {
 class Registry;
@@ -59,6 +73,10 @@ namespace reports {
 
 // The first and last day ("YYYY/MM/DD") of the day, month or year ("0", "1", "2") of `date`.
 std::pair<QString, QString> fnSchedulePeriod(const QString& date, const QString& period);
+
+// The day `remainder` runs out at `daily` a day, counted in working days after `date` (days for
+// which `dayOff` is true skipped); "" for no remainder or no daily figure.
+QString fnRunOutDay(const QString& date, double remainder, double daily, const std::function<bool(const QString&)>& dayOff);
 
 void sbRegisterScheduleReports(db::Registry& registry);
 

@@ -7,6 +7,7 @@
 #include "finance/reports/report_golden.h"
 #include "reports/production/production_control.h"
 #include "reports/production/production_control_fixture.h"
+#include "reports/production/schedule_reports.h"
 
 namespace productioncontroltest {
 namespace {
@@ -70,6 +71,69 @@ TEST_F(ScheduleBalance, PerCombinationByStatusAndBaseDate)
     for (std::size_t r = 0; r < rs.rowCount(); ++r) counted << rs.text(r, po) + '|' + QString::number(rs.text(r, made).toDouble());
     EXPECT_EQ(counted, QStringList{"P7|420"});
     EXPECT_EQ(rows("'2031/03/06', '2031/03/10', '1', '1', '', '', '', '', 0, '', '1'"), QStringList{"P7|1000|300|120|420|580|M1|1"});
+}
+
+// The order progress of machine K-1 (M1, section F1): P7's lines of 03/05 and of the day.
+TEST_F(ScheduleBalance, OrderProgressByPeriodWithRunOutAndStops)
+{
+    ASSERT_TRUE(execEach({"INSERT INTO MK_FACTORY (FT_CODE, FT_NAME) VALUES ('F1', '편직1과')",
+                          "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('M1', 'K-1', 'F1', 'Y')",
+                          "INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '30', '10', '원사대기')",
+                          "INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_CODE, STOP_TIME) VALUES "
+                          "('2031/03/10', 'M1', 1, 'J', 'N', '10', 36), ('2031/03/07', 'M1', 1, 'J', 'D', '00', 120)"}));
+    const auto progress = [&](const QString& args) {
+        db::DbSession s(gobjConnHolder->Connection());
+        EXPECT_TRUE(s.OpenResult(QStringLiteral("EXEC KNTQ0930_ORDER_PROGRESS ") + args)) << s.ErrorText().toStdString();
+        QStringList out;
+        for (; !s.EOF(); s.MoveNext()) {
+            QStringList f;
+            // group, machine, unit, PO, target, knitted, remaining, daily, run-out, stop minutes and codes
+            for (int i : {0, 3, 4, 7, 11, 12, 13, 14, 15, 16, 17}) f << s.GData(i);
+            out << f.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    struct Case {
+        const char* args; // date, group, section, work kind, customer, PO, by item, 8, 9, period, stoppages
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"'2031/03/10', '', '', '1', '', '', '2', '2', '', 'D', ''", {"F1|K-1|2031/03/10|P7|150|120|580|150|2031/03/14|0|"}},
+        {"'2031/03/10', '', 'F1', '1', '', '', '2', '1', '3', 'M', ''",
+         {"F1|K-1|2031/03/05|P7|300|300|580|150|2031/03/14|0|", "F1|K-1|2031/03/10|P7|150|120|580|150|2031/03/14|0|"}},
+        {"'2031/03/10', 'G1', '', '1', '', '', '1', '2', '4', 'Y', ''", {"G1|K-1|2031/03|P7|450|420|580|150|2031/03/14|0|"}},
+        {"'2031/03/10', '', '', '1', '', '', '2', '1', '10', 'M', '1'",
+         {"F1|K-1|2031/03/05|P7|300|300|580|150|2031/03/14|0|", "F1|K-1|2031/03/07||0|0|0|0||120|00",
+          "F1|K-1|2031/03/10|P7|150|120|580|150|2031/03/14|36|10"}},
+        {"'2031/03/10', '', '', '1', '', '', '2', '2', '11', 'Y', '1'", {"F1|K-1|2031/03|P7|450|420|580|150|2031/03/14|156|00, 10"}},
+        {"'2031/03/10', '', 'F9', '1', '', '', '2', '9', '', 'D', '1'", {}},
+        {"'2031/03/10', '', '', '2', '', '', '2', '9', '', 'D', ''", {"|M2|2031/03/10||20|15|0|20||0|"}}, // the sample line alone
+    };
+    for (const Case& c : cases) EXPECT_EQ(progress(QString::fromUtf8(c.args)), c.rows) << c.args;
+    // a day off on the way moves the run-out day on
+    ASSERT_TRUE(execEach({"INSERT INTO TPD16 (JAKUP_DATE, HUIL_GU) VALUES ('2031/03/12', '1'), ('2031/03/13', '0')"}));
+    EXPECT_EQ(progress("'2031/03/10', '', '', '1', '', '', '2', '2', '', 'D', ''"), QStringList{"F1|K-1|2031/03/10|P7|150|120|580|150|2031/03/15|0|"});
+}
+
+TEST(ScheduleRunOut, WorkingDaysAfterTheDate)
+{
+    struct Case {
+        double remainder, daily;
+        const char* off;
+        const char* day;
+    };
+    const Case cases[] = {
+        {500, 200, "2026/12/16", "2026/12/18"}, // the third working day past a day off
+        {500, 200, "", "2026/12/17"},
+        {400, 200, "", "2026/12/16"},           // exactly used up
+        {0, 200, "", ""},
+        {500, 0, "", ""},
+        {50, 200, "2026/12/15", "2026/12/16"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reports::fnRunOutDay("2026/12/14", c.remainder, c.daily, [&](const QString& d) { return d == QLatin1String(c.off); }),
+                  QString::fromUtf8(c.day))
+            << c.remainder << " at " << c.daily;
 }
 
 TEST_F(ScheduleBalance, GoldenPage)
