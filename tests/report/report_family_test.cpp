@@ -181,8 +181,8 @@ TEST(ReportFamily, ShippedVariantsResolveAndWriteAsWholeReports)
         EXPECT_EQ(parseReport(formatReport(resolved)), resolved);
         EXPECT_NE(resolved, loadReportFile(report_fixture::reportPath(base))) << "a variant gives something of its own";
     }
-    EXPECT_EQ(variants, 57 + 6 + 3 + 15 + 2) << "the receivables, payment, statement, requirement-log, notice, style-log, style-report, order-management, "
-                                   "combination-requirement, daily yarn stock, production control, stop-time, adjustment and order balance families";
+    EXPECT_EQ(variants, 57 + 6 + 3 + 15 + 2 + 9) << "the receivables, payment, statement, requirement-log, notice, style-log, style-report, order-management, "
+                                   "combination-requirement, daily yarn stock, production control, stop-time, adjustment, order balance and order progress families";
 
     // A variant of the receivables family is its base with what it gives in place.
     const ReportDefinition variant = loadReportFile(report_fixture::reportPath("KNTQ08HB_3_MISU_2"));

@@ -14,6 +14,16 @@ namespace {
 
 class ScheduleBalance : public ProductionControlData {
 protected:
+    // M1 as machine K-1 of section F1, with a stop of 36 minutes on the day and a maintenance of
+    // 120 on 03/07
+    void machine()
+    {
+        ASSERT_TRUE(execEach({"INSERT INTO MK_FACTORY (FT_CODE, FT_NAME) VALUES ('F1', '편직1과')",
+                              "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('M1', 'K-1', 'F1', 'Y')",
+                              "INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '30', '10', '원사대기')",
+                              "INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_CODE, STOP_TIME) VALUES "
+                              "('2031/03/10', 'M1', 1, 'J', 'N', '10', 36), ('2031/03/07', 'M1', 1, 'J', 'D', '00', 120)"}));
+    }
     QStringList rows(const QString& args)
     {
         db::DbSession s(gobjConnHolder->Connection());
@@ -76,11 +86,7 @@ TEST_F(ScheduleBalance, PerCombinationByStatusAndBaseDate)
 // The order progress of machine K-1 (M1, section F1): P7's lines of 03/05 and of the day.
 TEST_F(ScheduleBalance, OrderProgressByPeriodWithRunOutAndStops)
 {
-    ASSERT_TRUE(execEach({"INSERT INTO MK_FACTORY (FT_CODE, FT_NAME) VALUES ('F1', '편직1과')",
-                          "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('M1', 'K-1', 'F1', 'Y')",
-                          "INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '30', '10', '원사대기')",
-                          "INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_CODE, STOP_TIME) VALUES "
-                          "('2031/03/10', 'M1', 1, 'J', 'N', '10', 36), ('2031/03/07', 'M1', 1, 'J', 'D', '00', 120)"}));
+    machine();
     const auto progress = [&](const QString& args) {
         db::DbSession s(gobjConnHolder->Connection());
         EXPECT_TRUE(s.OpenResult(QStringLiteral("EXEC KNTQ0930_ORDER_PROGRESS ") + args)) << s.ErrorText().toStdString();
@@ -143,6 +149,24 @@ TEST_F(ScheduleBalance, GoldenPage)
         {{"USER", "'홍길동'"}, {"STYLE", "''"}}, "tests/reports/production/golden/KNTQ08C4_21_2");
     EXPECT_TRUE(pages.contains("580.0"));
     EXPECT_TRUE(pages.contains("미진행"));
+
+    machine();
+    struct Case {
+        const char* id;
+        QStringList positions;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {"KNTQ0301_SCHEDULE_3", {"2031/03/10", "", "F1", "1", "", "", "2", "2"}, {"2031/03/14", "580.0"}},
+        {"KNTQ0301_SCHEDULE_12", {"2031/03/10", "", "F1", "1", "", "", "2", "9"}, {"36", "10"}},
+    };
+    for (const Case& c : cases) {
+        QList<std::pair<int, QString>> values;
+        for (int i = 0; i < c.positions.size(); ++i) values.push_back({i + 1, c.positions[i]});
+        const QString got = financetest::fnRenderGolden(c.id, values, {{"USER", "'홍길동'"}, {"STYLE", "''"}},
+                                                        QStringLiteral("tests/reports/production/golden/") + c.id);
+        for (const QString& t : c.texts) EXPECT_TRUE(got.contains(t)) << c.id << ": " << t.toStdString();
+    }
 }
 
 } // namespace
