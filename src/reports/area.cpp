@@ -117,6 +117,9 @@ std::vector<app::ReportCall> fnReportsCalls()
          {"KNTQ0301_SCHEDULE_1", "KNTQ0301_SCHEDULE_2", "KNTQ0301_SCHEDULE_3", "KNTQ0301_SCHEDULE_4", "KNTQ0301_SCHEDULE_5", "KNTQ0301_SCHEDULE_10", "KNTQ0301_SCHEDULE_11", "KNTQ0301_SCHEDULE_12", "KNTQ0301_SCHEDULE_13", "KNTQ0301_SCHEDULE_14"},
          {"USER", "STYLE"}, 9,
          app::fnReportSample("KNTQ0301_SCHEDULE_1", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "", "", "1", "", "", "1", "2"})},
+        // ... per invoice of one section (six positions)
+        {"KNTQ0930", "BTNKNTQ0301", {"KNTQ0301_SCHEDULE_1_1"}, {"USER", "STYLE"}, 6,
+         app::fnReportSample("KNTQ0301_SCHEDULE_1_1", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "10", "", "", "", "1"})},
         // ... the balance of ordered and knitted kilograms (eleven positions)
         {"KNTQ0930", "BTNKNTQ0301", {"KNTQ08C4_21_2", "KNTQ08C4_21_2_H", "KNTQ08C4_21_2_C"}, {"USER", "STYLE"}, 11,
          app::fnReportSample("KNTQ08C4_21_2", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, kDemoDay, "", "1", "", "", "", "", "0", "", "1"})},

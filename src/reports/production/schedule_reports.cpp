@@ -12,6 +12,7 @@
 #include "production/orders/work_time.h"
 #include "production/rolls/production_facts.h"
 #include "data/order_date.h"
+#include "fabric/shipped_kg.h"
 #include "reports/orders/order_balance.h"
 #include "settlement/settlement_rules.h"
 
@@ -606,6 +607,81 @@ void orderProgress(db::ProcedureContext& ctx)
     ctx.addResult(std::move(out));
 }
 
+void invoiceProgress(db::ProcedureContext& ctx)
+{
+    const QString date = arg(ctx, 0), section = arg(ctx, 1), machine = arg(ctx, 2), customer = arg(ctx, 3), po = arg(ctx, 4),
+                  workKind = arg(ctx, 5);
+    // the lines of the date on the section's machines
+    std::vector<db::Value> params;
+    QString sql = QStringLiteral("SELECT DISTINCT O.MACH_CODE, ISNULL(M.MACH_NAME, O.MACH_CODE), O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO,"
+                                 " ISNULL(CU.SNAME, ''), ISNULL(J.STYLE_NO, ''), ISNULL(W.WS_NAME, '') FROM MK_DAY_ORDER O"
+                                 " JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE LEFT JOIN TSL15 CU ON CU.CODE = O.COM_CODE"
+                                 " LEFT JOIN MK_JSTYLE J ON J.PO_NO = O.PO_NO AND J.COM_CODE = O.COM_CODE"
+                                 " LEFT JOIN MK_WORKSHEET W ON W.PO_NO = O.PO_NO AND W.COM_CODE = O.COM_CODE AND W.WS_SERL = O.WS_SERL WHERE ");
+    // the date's values before the section's: each appended in the order of its text
+    sql += data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date, params);
+    sql += machineScope(section, QString(), params);
+    const auto equal = [&](const char* column, const QString& v) {
+        if (v.isEmpty()) return;
+        sql += QStringLiteral(" AND ") + QString::fromUtf8(column) + QStringLiteral(" = ?");
+        params.emplace_back(v.toStdString());
+    };
+    equal("O.MACH_CODE", machine);
+    equal("O.COM_CODE", customer);
+    equal("O.PO_NO", po);
+    if (workKind == QLatin1String("1")) sql += QStringLiteral(" AND ISNULL(O.SMP_NO, '') = ''");
+    else if (workKind == QLatin1String("2")) sql += QStringLiteral(" AND ISNULL(O.SMP_NO, '') <> ''");
+    const db::ResultSet lines = run(ctx, sql, params);
+
+    // the order balance at the date of the combinations: allocated and shipped
+    std::map<QString, std::pair<double, double>> balance;
+    {
+        OrderBalanceConditions oc;
+        oc.day = date.toStdString();
+        oc.customer = customer.toStdString();
+        oc.poNo = po.toStdString();
+        oc.needles = "0";
+        queries::RequirementLogQuery q = fnOrderBalanceSteps(oc);
+        q.sql = QStringLiteral("SELECT C.COM_CODE, C.PO_NO, C.WS_SERL, C.NAME_NO, SUM(C.ORDER_KG), SUM(C.SHIP_KG) FROM ") + kOrderBalanceCombos
+            + QStringLiteral(" C GROUP BY C.COM_CODE, C.PO_NO, C.WS_SERL, C.NAME_NO");
+        queries::fnRunWorkSteps(ctx.connection(), q, [&](db::ResultSet& rs) {
+            for (std::size_t r = 0; r < rs.rowCount(); ++r)
+                balance[comboKey({rs.text(r, 0).trimmed(), rs.text(r, 1).trimmed(), rs.text(r, 2).trimmed(), rs.text(r, 3).trimmed()})] = {
+                    number(rs, r, 4), number(rs, r, 5)};
+        });
+    }
+    db::ResultSet out({"MACH_CODE", "MACH_NAME", "COM_CODE", "SNAME", "PO_NO", "STYLE_NO", "WS_SERL", "WS_NAME", "NAME_NO", "CHULHA_DATE",
+                       "INVOICE_NO", "SHIP_TO", "SHIP_KG", "ORDER_KG", "REMAIN_KG"});
+    std::vector<std::pair<QString, std::vector<db::Value>>> rows;
+    for (std::size_t r = 0; r < lines.rowCount(); ++r) {
+        const QStringList key{lines.text(r, 2).trimmed(), lines.text(r, 3).trimmed(), lines.text(r, 4).trimmed(), lines.text(r, 5).trimmed()};
+        const auto [ordered, shipped] = balance.count(comboKey(key)) ? balance[comboKey(key)] : std::pair(0.0, 0.0);
+        const double remain = std::max(0.0, round(ordered - shipped, 2));
+        const QString order = lines.text(r, 1).trimmed() + QChar(0x1f) + lines.text(r, 0).trimmed() + QChar(0x1f) + key.join(QChar(0x1f));
+        const auto head = [&](const QString& day, const QString& no, const QString& to, double kg) {
+            return std::vector<db::Value>{lines.text(r, 0).trimmed().toStdString(), lines.text(r, 1).trimmed().toStdString(), key[0].toStdString(),
+                                          lines.text(r, 6).trimmed().toStdString(), key[1].toStdString(), lines.text(r, 7).trimmed().toStdString(),
+                                          key[2].toStdString(), lines.text(r, 8).trimmed().toStdString(), key[3].toStdString(), day.toStdString(),
+                                          no.toStdString(), to.toStdString(), kg, round(ordered, 2), remain};
+        };
+        const db::ResultSet lots = run(ctx,
+                                       QStringLiteral("SELECT L.CHULHA_DATE, L.BOOK_NO, L.PAPER_NO, ISNULL(T.SNAME, ISNULL(L.CHULHA_COM, '')), ")
+                                           + fabric::fnSignedLineKg(QStringLiteral("L"))
+                                           + QStringLiteral(" FROM MK_CHULHA_LOT L LEFT JOIN TSL15 T ON T.CODE = L.CHULHA_COM"
+                                                            " WHERE L.COM_CODE = ? AND L.PO_NO = ? AND L.WS_SERL = ? AND L.NAME_NO = ?"
+                                                            " AND L.CHULHA_DATE <= ? ORDER BY L.CHULHA_DATE, L.BOOK_NO, L.PAPER_NO, L.LINE_NUM"),
+                                       {key[0].toStdString(), key[1].toStdString(), key[2].toStdString(), key[3].toStdString(), date.toStdString()});
+        if (lots.rowCount() == 0) rows.push_back({order, head({}, {}, {}, 0.0)});
+        for (std::size_t k = 0; k < lots.rowCount(); ++k)
+            rows.push_back({order + QChar(0x1f) + QString::number(k).rightJustified(6, QLatin1Char('0')),
+                            head(lots.text(k, 0).trimmed(), lots.text(k, 1).trimmed() + QLatin1Char('-') + lots.text(k, 2).trimmed(),
+                                 lots.text(k, 3).trimmed(), round(number(lots, k, 4), 2))});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, values] : rows) out.appendRow(values);
+    ctx.addResult(std::move(out));
+}
+
 } // namespace
 
 QString fnRunOutDay(const QString& date, double remainder, double daily, const std::function<bool(const QString&)>& dayOff)
@@ -639,6 +715,7 @@ void sbRegisterScheduleReports(db::Registry& registry)
     registry.addProcedure("KNTQ0930_ADJUSTMENT", adjustment);
     registry.addProcedure("KNTQ0930_ORDER_BALANCE", orderBalance);
     registry.addProcedure("KNTQ0930_ORDER_PROGRESS", orderProgress);
+    registry.addProcedure("KNTQ0930_INVOICE_PROGRESS", invoiceProgress);
 }
 
 } // namespace reports

@@ -62,6 +62,13 @@
 //     target). With the stoppages, the machine's stop minutes and codes of each day or month on
 //     the unit's first row (a unit with stoppages only has a row without a line). GRP_KEY/GRP_NAME
 //     the line's fabric group by item, else the machine's section.
+//
+//   EXEC KNTQ0930_INVOICE_PROGRESS date, section, machine, customer, PO, work kind
+//     The section's machines (or the one machine) with main-work ("1"), sample ("2") or all lines
+//     on the date: per machine and line combination its lot lines shipped up to the date (date,
+//     book and paper number, ship-to, kilograms signed by the shipment rule, fabric/shipped_kg.h:
+//     a return minus), or one row without an invoice; ORDER_KG and REMAIN_KG (the order balance
+//     at the date: allocated less shipped, never below 0) on each row of the combination.
 #include <QStringList>
 #include <functional>
 

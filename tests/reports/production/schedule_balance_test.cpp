@@ -121,6 +121,36 @@ TEST_F(ScheduleBalance, OrderProgressByPeriodWithRunOutAndStops)
     EXPECT_EQ(progress("'2031/03/10', '', '', '1', '', '', '2', '2', '', 'D', ''"), QStringList{"F1|K-1|2031/03/10|P7|150|120|580|150|2031/03/15|0|"});
 }
 
+// Per invoice: K-1's line of the day, P7, with its shipment of 250 kg and the return of 20.
+TEST_F(ScheduleBalance, InvoiceProgressOfTheSectionsMachines)
+{
+    machine();
+    const auto invoices = [&](const char* args) {
+        db::DbSession s(gobjConnHolder->Connection());
+        EXPECT_TRUE(s.OpenResult(QStringLiteral("EXEC KNTQ0930_INVOICE_PROGRESS ") + args)) << s.ErrorText().toStdString();
+        QStringList out;
+        for (; !s.EOF(); s.MoveNext()) {
+            QStringList f;
+            // machine, PO, date, invoice, ship-to, kg, ordered, remaining
+            for (int i : {1, 4, 9, 10, 11, 12, 13, 14}) f << s.GData(i);
+            out << f.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    struct Case {
+        const char* args; // date, section, machine, customer, PO, work kind
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"'2031/03/10', 'F1', '', '', '', '1'", {"K-1|P7|2031/03/06|A1-000001||250|1000|770", "K-1|P7|2031/03/09|R1-000001||-20|1000|770"}},
+        {"'2031/03/08', 'F1', '', '', '', ''", {}},
+        {"'2031/03/05', 'F1', 'M1', '0002', 'P7', '1'", {"K-1|P7||||0|1000|1000"}},
+        {"'2031/03/10', 'F2', '', '', '', ''", {}},
+        {"'2031/03/10', 'F1', '', '', '', '2'", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(invoices(c.args), c.rows) << c.args;
+}
+
 TEST(ScheduleRunOut, WorkingDaysAfterTheDate)
 {
     struct Case {
@@ -159,6 +189,7 @@ TEST_F(ScheduleBalance, GoldenPage)
     const Case cases[] = {
         {"KNTQ0301_SCHEDULE_3", {"2031/03/10", "", "F1", "1", "", "", "2", "2"}, {"2031/03/14", "580.0"}},
         {"KNTQ0301_SCHEDULE_12", {"2031/03/10", "", "F1", "1", "", "", "2", "9"}, {"36", "10"}},
+        {"KNTQ0301_SCHEDULE_1_1", {"2031/03/10", "F1", "", "", "", "1"}, {"A1-000001", "-20.0", "출고잔량 770.0"}},
     };
     for (const Case& c : cases) {
         QList<std::pair<int, QString>> values;

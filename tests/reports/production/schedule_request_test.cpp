@@ -47,6 +47,7 @@ public:
     static QString described(const std::optional<ReportRequest>& r)
     {
         if (!r) return QStringLiteral("none");
+        expectDeclared("KNTQ0930", r);
         QStringList formulas, values;
         for (const auto& [name, text] : r->formulas) formulas << name + QLatin1Char('=') + text;
         for (const auto& [position, value] : r->parameters) {
