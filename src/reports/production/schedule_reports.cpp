@@ -279,11 +279,14 @@ void adjustment(db::ProcedureContext& ctx)
     // the rolls' running R.P.M and their lines' settings
     {
         std::vector<db::Value> params{from.toStdString(), to.toStdString()};
-        QString sql = QStringLiteral("SELECT R.MACH_CODE, SUM(ISNULL(R.RPM, 0)), SUM(CASE WHEN ISNULL(R.RPM, 0) > 0 THEN 1 ELSE 0 END),"
-                                     " SUM(ISNULL(O.TGT_RPM, 0)), SUM(ISNULL(O.ROLL_KG, 0)), COUNT(*) FROM MK_DAYMAKE R"
+        // the rolls summed per line first (by the rolls' line index), then their lines joined: a
+        // join roll by roll costs four times as much over a year
+        QString sql = QStringLiteral("SELECT R.MACH_CODE, SUM(R.RPM_SUM), SUM(R.RPM_N), SUM(ISNULL(O.TGT_RPM, 0) * R.N),"
+                                     " SUM(ISNULL(O.ROLL_KG, 0) * R.N), SUM(R.N) FROM (SELECT JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL,"
+                                     " SUM(ISNULL(RPM, 0)) AS RPM_SUM, SUM(CASE WHEN ISNULL(RPM, 0) > 0 THEN 1 ELSE 0 END) AS RPM_N, COUNT(*) AS N"
+                                     " FROM MK_DAYMAKE WHERE JOB_DATE >= ? AND JOB_DATE <= ? GROUP BY JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL) R"
                                      " JOIN MK_DAY_ORDER O ON O.ORDER_DATE = R.JOB_DATE AND O.MACH_CODE = R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN"
-                                     " AND O.ORD_SERL = R.ORD_SERL JOIN MK_MACHINE M ON M.MACH_CODE = R.MACH_CODE"
-                                     " WHERE R.JOB_DATE >= ? AND R.JOB_DATE <= ?");
+                                     " AND O.ORD_SERL = R.ORD_SERL JOIN MK_MACHINE M ON M.MACH_CODE = R.MACH_CODE WHERE 1 = 1");
         sql += machineScope(section, QString(), params);
         const auto equal = [&](const char* column, const QString& v) {
             if (v.isEmpty()) return;
