@@ -315,7 +315,8 @@ void adjustment(db::ProcedureContext& ctx)
                        "STD_KG", "GAP_KG", "QTY_RATE", "MADE_AMT", "STD_AMT", "GAP_AMT", "AMT_RATE"});
     std::vector<std::pair<QString, QString>> keys; // (group, machine name + code) ordering
     for (const auto& [code, m] : machines)
-        if (everyMachine || m.knitted) keys.push_back({m.grpKey + QChar(0x1f) + m.name + QChar(0x1f) + code, code});
+        // machine names of digits in their numeric order ("2" before "10"), the others as they read
+        if (everyMachine || m.knitted) keys.push_back({m.grpKey + QChar(0x1f) + m.name.rightJustified(12, QLatin1Char(' ')) + QChar(0x1f) + code, code});
     std::sort(keys.begin(), keys.end());
     for (const auto& [sortKey, code] : keys) {
         const MachineFigures& m = machines[code];
