@@ -70,10 +70,12 @@ def receivables(root):
     g.shot(SHOT + "-headquarters")
     g.key("Escape")
     print(f"ok  {heads} headquarters of {code} in the list")
+    before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
     g.press(g.need(root, contains="미수금 관리 현황"))
     pages = g.report_viewer(root, SHOT + "-receivables")
     dismiss(root)
     print("ok  the receivables in the viewer:", pages)
+    g.check("logged once", g.one("SELECT COUNT(*) FROM MK_PRT_USE"), before + 1)
 
 
 if __name__ == "__main__":

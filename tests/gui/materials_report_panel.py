@@ -144,8 +144,7 @@ def logs(root):
     print("ok  the input log:", g.viewer_pages(root, timeout=60))
     g.shot(SHOT + "-KNTQ0107_10")
     save_pdf(root, os.environ.get("KNT_GUI_PDF") or os.path.join(g.SHOTS, SHOT + "-KNTQ0107_10.pdf"))
-    # the superuser's reports are fetched but not logged
-    print("ok  uses logged:", g.one("SELECT COUNT(*) FROM MK_PRT_USE") - before)
+    g.check("each log's use logged once", g.one("SELECT COUNT(*) FROM MK_PRT_USE") - before, 2)
 
 
 def yarn_kind(root):

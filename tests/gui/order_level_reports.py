@@ -90,10 +90,12 @@ def levels(root):
     g.shot(SHOT + "-organisation")
     for index, level in enumerate(LEVELS):
         choose(root, lambda: g.click(level_list(root)), index)
+        before = logged()
         g.press(g.need(root, contains=ORDER_DAY))
         pages = g.report_viewer(root, f"{SHOT}-{index}")
         g.dismiss(root)
         print(f"ok  {level}: {pages}")
+        g.check(f"{level} logged once", logged(), before + 1)
 
 
 def combination(root):

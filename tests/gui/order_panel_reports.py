@@ -25,9 +25,11 @@ SAMPLE = "샘플 작업 지시서"
 
 def printed(root, caption, report):
     """Presses the button, waits for its report in the viewer and closes it."""
+    before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
     g.press(g.need(root, contains=caption))
     pages = g.report_viewer(root, f"{SHOT}-{report}", timeout=30)
     print(f"ok  {report}: {pages}")
+    g.check(f"{report} logged once", g.one("SELECT COUNT(*) FROM MK_PRT_USE"), before + 1)
 
 
 def opened(root):
