@@ -55,10 +55,7 @@ def logged():
 
 def opened(root):
     g.step("KNTQ0910: opened from the order menu")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0910"):
-        raise g.Failed("KNTQ0910 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0910")
 
 
 def refused(root):

@@ -34,10 +34,7 @@ def printed(root, caption, report):
 
 def opened(root):
     g.step("KNTQ0910: opened; a style report without a customer refused, nothing logged")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0910"):
-        raise g.Failed("KNTQ0910 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0910")
     before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
     g.press(g.need(root, contains=ORD))
     words = g.answer(root, "", expect="거래처를 선택하여")

@@ -52,10 +52,7 @@ def busiest():
 
 def opened(root):
     g.step("KNTQ0930: opened from the production menu")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0930"):
-        raise g.Failed("KNTQ0930 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0930")
 
 
 def customer(root):
