@@ -32,6 +32,8 @@
 // counts in kilograms and marks its row "단가없음"; the ratio stays the kilograms'.
 #include <QStringList>
 
+#include "queries/yarn/requirement_procedures.h"
+
 namespace db {
 class Registry;
 class Connection;
@@ -39,6 +41,17 @@ class ResultSet;
 }
 
 namespace reports {
+
+// The statements the rows are read from: per round of a combination (`combos`, its work-table
+// steps with it; no statement when only samples are asked for) and per sample line (`samples`
+// with `samplesParams`; empty when none are), each row the key columns TEAM_NAME .. NAME_NO as
+// above, then ORDER_KG, SHIP_KG, MADE_KG, DAY_MADE_KG, UNIT_PRICE, VND_PRICE.
+struct ProductionControlSql {
+    queries::RequirementLogQuery combos;
+    QString samples;
+    std::vector<db::Value> samplesParams;
+};
+ProductionControlSql fnProductionControlSql(const QStringList& inputs);
 
 // The rows for the 22 values as the report passes them, run on `c`.
 db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs);
