@@ -214,18 +214,7 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
     if (!sql.samples.isEmpty())
         for (db::ResultSet& rs : c.run(sql.samples.toStdString(), sql.samplesParams)) readRows(rs, true);
 
-    // the dollar rate of a customer's basis on or before the day, read once per customer
-    std::map<QString, std::optional<data::Decimal>> rates;
-    const auto rateOf = [&](const QString& customer) {
-        if (auto it = rates.find(customer); it != rates.end()) return it->second;
-        QString basis;
-        for (db::ResultSet& b : c.run("SELECT EX_RATE FROM TSL151 WHERE CUST_CODE = ?", {customer.toStdString()}))
-            if (b.rowCount() > 0) basis = b.text(0, 0).trimmed();
-        std::optional<data::Decimal> rate;
-        for (db::ResultSet& e : c.run(settlement::fnDongRateOnSql(basis).toStdString(), {day}))
-            if (e.rowCount() > 0) rate = data::Decimal::parse(e.text(0, 0));
-        return rates[customer] = rate;
-    };
+    OrderDongRates rates(c, day);
     bool unpricedRound = false;
     const auto inUnit = [&](const Round& x, const data::Decimal& kg) {
         if (!amounts) return kg;
@@ -234,7 +223,7 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
             return kg;
         }
         const std::optional<data::Decimal> rate =
-            x.price.sign() > 0 && x.vndPrice.sign() <= 0 ? rateOf(x.key[3]) : std::optional<data::Decimal>();
+            x.price.sign() > 0 && x.vndPrice.sign() <= 0 ? rates.of(x.key[3]) : std::optional<data::Decimal>();
         const settlement::OrderAmount a = settlement::fnOrderAmount(kg, x.price, x.vndPrice, rate);
         if (!a.priced) {
             unpricedRound = true;
