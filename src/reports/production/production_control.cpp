@@ -60,9 +60,10 @@ ProductionControlSql fnProductionControlSql(const QStringList& inputs)
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1), scope = in(2), workKind = in(3);
     ProductionControlSql out;
-    bool ok = false;
-    const double needleValue = QString::fromStdString(in(7)).toDouble(&ok);
-    const int needles = ok ? int(needleValue) : 0;
+    // a needle count that is no whole number would otherwise list every count
+    bool ok = true;
+    const int needles = in(7).empty() ? 0 : QString::fromStdString(in(7)).toInt(&ok);
+    if (!ok) throw db::ProcedureError("KNTQ0930_CONTROL: the needle count " + in(7) + " is no whole number");
 
     const QString grouping = QString::fromStdString(in(10));
     const auto group = [&](const QString& tg, const QString& tgName, const QString& chim) {
