@@ -97,11 +97,19 @@ def choose(root, steps):
     g.settle()
 
 
-def query(root, what, caption="전일작지량"):
+def query(root, what, caption="전일작지량", ready=None):
+    """F2, then waits for the last row's `caption` (or `ready`); a box instead of rows fails."""
     g.key("F2")
-    g.wait_until(lambda: cell(root, -1, caption) != "" or g.boxes(root), 60, what=what)
+    ready = ready or (lambda: cell(root, -1, caption) != "")
+    g.wait_until(lambda: ready() or g.boxes(root), 60, what=what)
     if g.boxes(root):
         raise g.Failed(f"{what}: a box instead of rows: {g.boxes(root)}")
+
+
+def query_per_group(root, what):
+    """The kind queried per fabric group: ready when the grouping's column holds the total row."""
+    option(root, "품목별")
+    query(root, what, ready=lambda: column(grid(root).queryTable(), "품목별") is not None and cell(root, -1, "품목별") == TOTAL)
 
 
 def same_total_per_group(root, what, caption):
@@ -109,12 +117,7 @@ def same_total_per_group(root, what, caption):
     the per-customer query showed (every figure falls in one group, a group of none included);
     the grouping then back to per customer."""
     want = number(cell(root, -1, caption))
-    option(root, "품목별")
-    g.key("F2")
-    g.wait_until(lambda: (column(grid(root).queryTable(), "품목별") is not None and cell(root, -1, "품목별") == TOTAL) or g.boxes(root),
-                 60, what=f"{what} per fabric group")
-    if g.boxes(root):
-        raise g.Failed(f"{what} per fabric group: a box instead of rows: {g.boxes(root)}")
+    query_per_group(root, f"{what} per fabric group")
     g.check(f"{what}: the same {caption} per fabric group", number(cell(root, -1, caption)), want)
     print(f"ok  {what} per fabric group: {rows(root)} rows")
     option(root, "거래처 별")
@@ -199,10 +202,7 @@ def daily(root):
     choose(root, 6)
     g.wait_until(lambda: column(grid(root).queryTable(), "미수금(VND)") is not None, 10, what="the receivables layout")
     g.check("one empty row", rows(root), 1)
-    g.key("F2")
-    g.wait_until(lambda: cell(root, -1, "미수금(VND)") != "" or g.boxes(root), 60, what="the day's receivables")
-    if g.boxes(root):
-        raise g.Failed(f"the receivables: a box instead of rows: {g.boxes(root)}")
+    query(root, "the day's receivables", "미수금(VND)")
     g.shot(SCREEN + "-receivables" + SUFFIX)
     g.check("the last row the total", cell(root, -1, "거래처별"), TOTAL)
     shown = [cell(root, -1, c) for c in ("전일미수금(VND)", "입금(VND)", "입금부가세(VND)", "미수금(VND)")]
@@ -216,10 +216,7 @@ def daily(root):
     # The knitting fees of the day per customer: the shipped dong whole, the dollars with cents.
     choose(root, -1)
     g.wait_until(lambda: column(grid(root).queryTable(), "청구량누계") is not None, 10, what="the knitting-fee layout")
-    g.key("F2")
-    g.wait_until(lambda: cell(root, -1, "출고금(VND)") != "" or g.boxes(root), 60, what="the day's knitting fees")
-    if g.boxes(root):
-        raise g.Failed(f"the knitting fees: a box instead of rows: {g.boxes(root)}")
+    query(root, "the day's knitting fees", "출고금(VND)")
     g.shot(SCREEN + "-fees" + SUFFIX)
     g.check("the last row the total", cell(root, -1, "거래처별"), TOTAL)
     g.check("the dong shown whole", "." in cell(root, -1, "출고금(VND)"), False)
@@ -252,10 +249,7 @@ def daily(root):
     # The customers' yarn of the day per customer: the last row the total, its balance identity.
     choose(root, 1)
     g.wait_until(lambda: column(grid(root).queryTable(), "잔사처리") is not None, 10, what="the yarn balance layout")
-    g.key("F2")
-    g.wait_until(lambda: cell(root, -1, "재고량") != "" or g.boxes(root), 60, what="the day's yarn balances")
-    if g.boxes(root):
-        raise g.Failed(f"the yarn balances: a box instead of rows: {g.boxes(root)}")
+    query(root, "the day's yarn balances", "재고량")
     g.shot(SCREEN + "-yarn" + SUFFIX)
     g.check("the last row the total", cell(root, -1, "거래처별"), TOTAL)
     f = {c: number(cell(root, -1, c)) for c in ("전일재고", "입고량", "출고량", "로스량", "샘플사용", "잔사처리", "사용량", "재고량")}
@@ -263,12 +257,7 @@ def daily(root):
             round(f["전일재고"] + f["입고량"] - f["출고량"] - f["로스량"] - f["샘플사용"] - f["잔사처리"] - f["사용량"], 2))
     print(f"ok  {day} yarn balances per customer: {rows(root)} rows, {cell(root, -1, '재고량')} kg in stock")
     # The same per fabric group: another split of the same total.
-    option(root, "품목별")
-    g.key("F2")
-    g.wait_until(lambda: (column(grid(root).queryTable(), "품목별") is not None and cell(root, -1, "품목별") == TOTAL) or g.boxes(root),
-                 60, what="the yarn balances per fabric group")
-    if g.boxes(root):
-        raise g.Failed(f"the yarn balances per fabric group: a box instead of rows: {g.boxes(root)}")
+    query_per_group(root, "the yarn balances per fabric group")
     g.check("the same total stock per fabric group", number(cell(root, -1, "재고량")), f["재고량"])
     print(f"ok  {day} yarn balances per fabric group: {rows(root)} rows")
     option(root, "거래처 별")
@@ -294,18 +283,10 @@ def daily(root):
                       - number(cell(root, -1, "처  리  량")) - number(cell(root, -1, "사  용  량")), 2))
         return stock
 
-    g.key("F2")
-    g.wait_until(lambda: cell(root, -1, "재  고  량") != "" or g.boxes(root), 60, what="the day's materials")
-    if g.boxes(root):
-        raise g.Failed(f"the materials: a box instead of rows: {g.boxes(root)}")
+    query(root, "the day's materials", "재  고  량")
     per_customer = materials_hold("거래처별")
     print(f"ok  {day} materials per customer: {rows(root)} rows, {cell(root, -1, '작  지  량')} kg ordered")
-    option(root, "품목별")
-    g.key("F2")
-    g.wait_until(lambda: (column(grid(root).queryTable(), "품목별") is not None and cell(root, -1, "품목별") == TOTAL) or g.boxes(root),
-                 60, what="the materials per fabric group")
-    if g.boxes(root):
-        raise g.Failed(f"the materials per fabric group: a box instead of rows: {g.boxes(root)}")
+    query_per_group(root, "the materials per fabric group")
     g.shot(SCREEN + "-materials-groups" + SUFFIX)
     g.check("the same total stock per fabric group", materials_hold("품목별"), per_customer)
     print(f"ok  {day} materials per fabric group: {rows(root)} rows")

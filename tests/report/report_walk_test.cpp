@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 #include "platform/scripted_dialogs.h"
 #include "report/report.h"
 #include "report/report_layout.h"
+#include "report/report_renderer.h"
 #include "report_fixture.h"
 #include "yarn/stock/stock_queries.h"
 
@@ -74,6 +76,9 @@ QString fnRenderFault(const QString& path, const ReportRequest& request, const s
         r->refresh(connection);
         if (r->layout().pages().isEmpty()) return QStringLiteral("no page");
         if (rows) *rows = int(r->data().rows.size());
+        // KNT_REPORT_WALK_PDF=<folder>: every sample also written as PDF there, to look at its pages
+        const QString pdfs = qEnvironmentVariable("KNT_REPORT_WALK_PDF");
+        if (!pdfs.isEmpty()) report::ReportRenderer(*r).writePdf(QDir(pdfs).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pdf")));
     } catch (const report::ReportError& e) {
         return e.message();
     }

@@ -13,7 +13,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/twips.h"
+#include "reports/common/report_panel.h"
 
 inline std::string fnExpectPanelBandsAt(QWidget* screen, QWidget* xPanel1, std::initializer_list<QWidget*> bands, QSize size)
 {
@@ -29,4 +32,17 @@ inline std::string fnExpectPanelBandsAt(QWidget* screen, QWidget* xPanel1, std::
     EXPECT_EQ(twipsHeight(xPanel1), pixelsToTwips(screen->height()) - 90) << at;
     for (QWidget* band : bands) EXPECT_EQ(twipsWidth(band), twipsWidth(xPanel1) - 270) << at << " " << band->objectName().toStdString();
     return at;
+}
+
+// The panels whose Tab order puts the period's end right after the date (a panel may name its own
+// order): created after the whole row, it would otherwise be reached after the customer.
+inline void fnExpectPeriodEndAfterDate(const reports::ConditionPanel& p)
+{
+    int end = -1, customer = -1, i = 0;
+    for (QWidget* w = p.DATNOWDate->nextInFocusChain(); w != p.DATNOWDate && i < 200; w = w->nextInFocusChain(), ++i) {
+        if (end < 0 && (w == p.DATNOWDate2 || p.DATNOWDate2->isAncestorOf(w))) end = i;
+        if (customer < 0 && (w == p.txtCust_NAME || p.txtCust_NAME->isAncestorOf(w))) customer = i;
+    }
+    ASSERT_GE(end, 0);
+    EXPECT_LT(end, customer) << p.objectName().toStdString();
 }

@@ -16,11 +16,13 @@ namespace reports {
 namespace {
 
 QString filter(const PanelLookup& l) { return l.pair.condition ? l.pair.condition().trimmed() : QString(); }
+QString table(const PanelLookup& l) { return l.source ? l.source() : l.pair.table; }
 
 void openFinder(const PanelLookup& l, const FinderLook& look, const QString& condition)
 {
     const NameLookup& p = l.pair;
-    fnCodeFind(look.title, p.table, p.codeCol, p.nameCol, condition, QStringLiteral("A"), p.code, p.codeHeader,
+    fnCodeFind(look.title, table(l), p.codeCol, p.nameCol, condition, QStringLiteral("A"), p.code,
+               look.codeHeader.isEmpty() ? p.codeHeader : look.codeHeader,
                look.codeWidth > 0 ? look.codeWidth : p.codeWidth, look.nameHeader.isEmpty() ? p.nameHeader : look.nameHeader,
                p.nameWidth, p.name, !look.tab, look.inputMode, look.searchField);
 }
@@ -59,8 +61,9 @@ bool fnPanelLookup_Enter(const PanelLookup& l)
         return false;
     }
     const QString f = filter(l);
-    if (!typed.isEmpty() && !(l.keepsChoice && fnPairStands(*p.code, *p.name, p.table, p.codeCol, p.nameCol, f)))
-        fnCodeToName(*p.code, *p.name, p.table, p.codeCol, p.nameCol, 2, f);
+    const QString from = table(l);
+    if (!typed.isEmpty() && !(l.keepsChoice && fnPairStands(*p.code, *p.name, from, p.codeCol, p.nameCol, f)))
+        fnCodeToName(*p.code, *p.name, from, p.codeCol, p.nameCol, 2, f);
     if (p.code->Text().trimmed().isEmpty()) {
         // every other pair matches at the start of the name; the typed text is quoted as a pattern
         const QString like = l.fallbackMatch ? l.fallbackMatch(p.name->Text())
@@ -112,10 +115,24 @@ void sbWirePanelCodeBox(const PanelLookup& l, const FinderLook& finder)
                 // the name shown stood for the code before it was typed over
                 const QString shown = p.name->Text();
                 if (p.code->Text().trimmed().isEmpty()) p.name->setText({});
-                else fnCodeToName(*p.code, *p.name, p.table, p.codeCol, p.nameCol, 1);
+                else fnCodeToName(*p.code, *p.name, table(l), p.codeCol, p.nameCol, 1);
                 if (l.afterEnter && p.name->Text() != shown) l.afterEnter(QStringLiteral("\n")); // no code the boxes below belong to
             });
         }
+    };
+}
+
+void sbNoteBlankName(cText& name, bool& blank)
+{
+    const auto keyDown = name.KeyDown;
+    name.KeyDown = [&name, &blank, keyDown](int& key, int shift) {
+        blank = name.Text().trimmed().isEmpty();
+        if (keyDown) keyDown(key, shift);
+    };
+    const auto leave = name.LostFocus;
+    name.LostFocus = [&name, &blank, leave] {
+        blank = name.Text().trimmed().isEmpty();
+        if (leave) leave();
     };
 }
 

@@ -15,8 +15,8 @@ class cText;
 namespace reports {
 
 // How one finder of a pair opens: its title, the name column's caption ("" = the pair's), the code
-// column's width (0 = the pair's), the input mode and search letters, and whether one Tab follows
-// a choice.
+// column's width (0 = the pair's), the input mode and search letters, whether one Tab follows
+// a choice, and the code column's caption ("" = the pair's).
 struct FinderLook {
     QString title;
     QString nameHeader;
@@ -24,6 +24,7 @@ struct FinderLook {
     QString inputMode = QStringLiteral("E");
     QString searchField = QStringLiteral("N");
     bool tab = false;
+    QString codeHeader;
 };
 
 struct PanelLookup {
@@ -31,6 +32,8 @@ struct PanelLookup {
     // condition, the column captions and widths. Its own title, input mode and stay are not read:
     // the finders below say how each opens.
     NameLookup pair;
+    // The table read at each lookup, in place of the pair's, where it follows the page.
+    std::function<QString()> source;
     FinderLook find;                // the find button (and F9 unless `key` says otherwise)
     std::optional<FinderLook> key;  // F9, where it opens differently
     FinderLook fallback;            // after a typed name that matches nothing exactly
@@ -68,6 +71,10 @@ void sbWirePanelLookup(const PanelLookup& l);
 // The code box of a pair the user may type a code into: F9 opens `finder` with both boxes as
 // targets, Enter looks the code up (the name emptied when the code is empty or unknown).
 void sbWirePanelCodeBox(const PanelLookup& l, const FinderLook& finder);
+
+// Records in `blank`, as Enter or leaving of the (wired) name box begins, whether the box was blank,
+// for an `afterEnter` that tells an emptied name from one not found.
+void sbNoteBlankName(cText& name, bool& blank);
 
 // A pair of `table` with its columns, captions, code width and filter (the finders still to be said).
 PanelLookup fnPanelLookup(cText& code, cText& name, const QString& table, const QString& codeCol, const QString& nameCol,

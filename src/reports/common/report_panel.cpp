@@ -186,6 +186,20 @@ OptionBand ConditionPanel::fnConditionBands(QVBoxLayout* bands, bool panels)
     return band;
 }
 
+OptionBand ConditionPanel::fnPeriodConditionBands(QVBoxLayout* bands, bool panels)
+{
+    const OptionBand band = fnConditionBands(bands, panels);
+    DATNOWDate->setDateSize(11);
+    const PeriodEnd end = fnPeriodEnd(xPanel1, static_cast<QHBoxLayout*>(bands->itemAt(0)->layout()));
+    Lbl_Term = end.label;
+    DATNOWDate2 = end.date;
+    // created after the row, the end would otherwise be reached last of it
+    QWidget::setTabOrder(DATNOWDate, DATNOWDate2);
+    QWidget::setTabOrder(DATNOWDate2, txtCust_NAME);
+    Opt_Term->setEnabled(true);
+    return band;
+}
+
 ConditionRow fnConditionRow(QWidget* parent, QBoxLayout* into)
 {
     ConditionRow r{};
@@ -419,6 +433,17 @@ void OrgLists::customerConfirmed(const QString& before)
     if (!now.isEmpty()) fillDepts();
 }
 
+void OrgLists::customerLookedUp(const QString& before, bool blank)
+{
+    if (blank) {
+        clear();
+        return;
+    }
+    const QString now = customer.Text().trimmed();
+    if (now.isEmpty() || now != before.trimmed()) clear();
+    fillDepts();
+}
+
 bool OrgLists::fillList(ComboBox& box, const QString& sql)
 {
     if (!db.OpenResult(sql)) {
@@ -479,6 +504,21 @@ void OrgLists::partClicked()
     fillList(team, QStringLiteral("SELECT TEAM_CODE, TEAM_NAME \r\nFROM TSL157\r\nWHERE CUST_CODE = ") + fnSqlStr(customer.Text().trimmed())
                        + QStringLiteral(" \r\nAND DEPT_CODE = ") + fnSqlStr(fnCode3(dept.ItemData(d))) + QStringLiteral(" \r\nAND PART_CODE = ")
                        + fnSqlStr(fnCode3(part.ItemData(i))) + QStringLiteral(" \r\nORDER BY TEAM_NAME ASC"));
+}
+
+void sbCustomerReadsOrgLists(PanelLookup& customer, std::function<OrgLists()> lists, const bool& blank)
+{
+    const auto own = customer.afterEnter;
+    customer.afterFind = [own, lists](const QString& before) {
+        if (own) own(before);
+        OrgLists l = lists();
+        l.clear();
+        l.fillDepts();
+    };
+    customer.afterEnter = [own, lists, &blank](const QString& before) {
+        if (own) own(before);
+        lists().customerLookedUp(before, blank);
+    };
 }
 
 QString OrgLists::deptParameter() const

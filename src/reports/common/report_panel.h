@@ -77,11 +77,17 @@ public:
     OptionButton *OPTR = nullptr, *OPTS = nullptr, *OPTA = nullptr;
     OptionButton *OPT2 = nullptr, *OPT3 = nullptr, *OPT1 = nullptr;
     OptionButton *OPTHAE = nullptr, *OPTSUB = nullptr, *OPTALL = nullptr;
+    // the period's end, for the panels that offer "기간별"
+    lTitle* Lbl_Term = nullptr;
+    dDate* DATNOWDate2 = nullptr;
 
 protected:
     // The condition row and the option band (`panels`: each group in a 3D panel) at the top of
     // `bands`, in the order Tab goes; the band, for the panel's own controls.
     OptionBand fnConditionBands(QVBoxLayout* bands, bool panels);
+    // The same with the period's end after the date and before the customer in the Tab order, the
+    // date holding a whole day and "기간별" enabled ("월별" stays disabled: no panel enables it).
+    OptionBand fnPeriodConditionBands(QVBoxLayout* bands, bool panels);
 };
 
 // The building blocks of the panels' forms, each named for the tests and the accessibility bus.
@@ -210,6 +216,11 @@ struct OrgLists {
     void clear();
     // After a lookup of the customer box: `before` is the code the lists were read for.
     void customerConfirmed(const QString& before);
+    // After Enter or leaving the customer box where the headquarters are read again each time:
+    // a blank name (`blank`) empties the three lists; another customer, or none found, empties them
+    // and reads the headquarters ("사업본부 전체" alone without a customer); the same customer keeps
+    // its division and team lists.
+    void customerLookedUp(const QString& before, bool blank);
     // the headquarters of the customer, "사업본부 전체" first, none chosen
     void fillDepts();
     // a headquarters chosen: its divisions ("사업부 전체" first); all of them: division and team off
@@ -220,5 +231,10 @@ struct OrgLists {
     QString deptParameter() const;
     bool fillList(ComboBox& box, const QString& sql);
 };
+
+// The customer pair of a panel whose headquarters list is read again at each lookup: after the
+// finder, chosen or not, the three lists emptied and the headquarters read; after Enter or leaving,
+// customerLookedUp with `blank` (sbNoteBlankName). The pair's own rule (its style) runs first.
+void sbCustomerReadsOrgLists(PanelLookup& customer, std::function<OrgLists()> lists, const bool& blank);
 
 } // namespace reports

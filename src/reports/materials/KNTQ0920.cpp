@@ -60,33 +60,16 @@ KNTQ0920::KNTQ0920()
 {
     QVBoxLayout* bands = fnPanelFrame();
 
-    // the top row: date (with the period's end while "기간별"), customer, style
-    const reports::ConditionRow row = reports::fnConditionRow(xPanel1, bands);
-    DATNOWDate = row.date;
-    DATNOWDate->setDateSize(11);
-    txtCust_NAME = row.custName;
+    // the top row (the period's end shown only while "기간별") and below it SSPanel2, the frame's
+    // option band with the factory, machine and organisation level
+    const reports::OptionBand band = fnPeriodConditionBands(bands, true);
     txtCust_NAME->setObjectName(QStringLiteral("TxtCust_NAME"));
-    TxtCust_CODE = row.custCode;
-    TXTSTYLE_NO = row.styleNo;
-    TXTPO_NO = row.poNo;
-    Check1 = chkSTYLE_ALL = row.all;
+    chkSTYLE_ALL = Check1;
     chkSTYLE_ALL->setObjectName(QStringLiteral("chkSTYLE_ALL"));
-    CHK_UNION = row.representative;
-    const reports::PeriodEnd end = reports::fnPeriodEnd(xPanel1, static_cast<QHBoxLayout*>(bands->itemAt(0)->layout()));
-    Lbl_Term = end.label;
-    DATNOWDate2 = end.date;
     Lbl_Term->setVisible(false);
     DATNOWDate2->setVisible(false);
-
-    // SSPanel2: the frame's option band with the factory, machine and organisation level
-    const reports::OptionBand band = reports::fnOptionBand(xPanel1, bands, true);
     SSPanel2 = band.band;
     SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
-    Opt_DAY = band.day, Opt_MON = band.month, Opt_Term = band.term;
-    OPTR = band.main, OPTS = band.sample, OPTA = band.allWork;
-    OPT2 = band.open, OPT3 = band.closed, OPT1 = band.allProgress;
-    OPTHAE = band.own, OPTSUB = band.sub, OPTALL = band.allScope;
-    Opt_Term->setEnabled(true); // "월별" stays disabled
     band.scope->setVisible(false); // the scope lies on the never-shown panel: always "전체"
     int at = 1;
     const auto inBand = [&](const char* caption, QWidget* box) {
@@ -580,26 +563,11 @@ void KNTQ0920::sbLookups_Init()
     mCustomer.pair.codeWidth = 9;
     mCustomer.find = mCustomer.fallback = look("거래처 찾기 ");
     mCustomer.keepsChoice = false;
-    const auto styleFollows = mCustomer.afterEnter;
-    // after the finder, chosen or not: the three lists emptied, the headquarters read again
-    mCustomer.afterFind = [this, styleFollows](const QString& before) {
-        styleFollows(before);
-        fnOrgLists().clear();
-        sbDeptCombo_Fill();
-    };
-    // after Enter or leaving: a blank name empties the three lists; a name not found empties them
-    // and leaves "사업본부 전체" alone; a customer found has its headquarters read again, and another
+    // after the finder, chosen or not: the three lists emptied, the headquarters read again; after
+    // Enter or leaving: a blank name empties the three lists; a name not found empties them and
+    // leaves "사업본부 전체" alone; a customer found has its headquarters read again, and another
     // customer than before drops the former one's division and team
-    mCustomer.afterEnter = [this, styleFollows](const QString& before) {
-        styleFollows(before);
-        if (mCustBlank) {
-            fnOrgLists().clear();
-            return;
-        }
-        const QString now = TxtCust_CODE->Text().trimmed();
-        if (now.isEmpty() || now != before.trimmed()) fnOrgLists().clear();
-        sbDeptCombo_Fill();
-    };
+    reports::sbCustomerReadsOrgLists(mCustomer, [this] { return fnOrgLists(); }, mCustBlank);
 
     mSpinner = reports::fnPanelLookup(*txtpasscom, *txtpasscom1, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
                                       QStringLiteral("방직처코드"), QStringLiteral("방직처명"), 9,
@@ -622,16 +590,7 @@ void KNTQ0920::sbLookups_Init()
         l->keys = Rule::NoKey;
         reports::sbWirePanelLookup(*l);
     }
-    const auto keyDown = txtCust_NAME->KeyDown;
-    txtCust_NAME->KeyDown = [this, keyDown](int& key, int shift) {
-        mCustBlank = txtCust_NAME->Text().trimmed().isEmpty();
-        keyDown(key, shift);
-    };
-    const auto leave = txtCust_NAME->LostFocus;
-    txtCust_NAME->LostFocus = [this, leave] {
-        mCustBlank = txtCust_NAME->Text().trimmed().isEmpty();
-        leave();
-    };
+    reports::sbNoteBlankName(*txtCust_NAME, mCustBlank);
     sbYarnKindLookups_Init();
     sbStockLookups_Init();
     // an emptied spinner name empties its code at once

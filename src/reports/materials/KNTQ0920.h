@@ -38,8 +38,6 @@ public:
 
     // the top row (the frame's boxes: DATNOWDate, TxtCust_CODE, txtCust_NAME as TxtCust_NAME,
     // TXTSTYLE_NO, TXTPO_NO, Check1 as chkSTYLE_ALL, CHK_UNION)
-    dDate* DATNOWDate2;
-    lTitle* Lbl_Term;
     CheckBox* chkSTYLE_ALL;
     // SSPanel2: period, factory, machine, organisation level, work kind, progress
     SSPanel* SSPanel2;
@@ -123,7 +121,6 @@ private:
     void sbStockLookups_Init();
     reports::StyleBoxes fnStyleBoxes();
     // False (and the pair emptied, the focus on the yarn kind) while no yarn kind stands.
-    bool fnYarnGroupChosen(cText& code, cText& name);
     reports::OrgLists fnOrgLists();
     // the customer name was blank when Enter or leaving began (a miss empties it too)
     bool mCustBlank = false;

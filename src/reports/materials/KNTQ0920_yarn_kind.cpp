@@ -4,6 +4,7 @@
 #include "controls/keycodes.h"
 #include "data/sql_text.h"
 #include "platform/dialogs.h"
+#include "reports/common/condition_lookups.h"
 #include "reports/materials/KNTQ0920.h"
 
 namespace {
@@ -20,24 +21,7 @@ reports::FinderLook fnLook(const QString& title, const char* mode, const char* f
 
 QString KNTQ0920::fnYarnGroupWhere() const
 {
-    QString w = QStringLiteral(" 1 = 1 ") + kCrLf;
-    const QString customer = TxtCust_CODE->Text().trimmed(), style = TXTPO_NO->Text().trimmed();
-    if (!customer.isEmpty()) w += QStringLiteral(" AND B.COM_CODE = ") + fnSqlStr(customer) + QStringLiteral(" ") + kCrLf;
-    // the style key alone: a representative style's own number, its members not consulted
-    if (!style.isEmpty()) w += QStringLiteral(" AND B.PO_NO = ") + fnSqlStr(style) + QStringLiteral(" ") + kCrLf;
-    if (!CBOYNAME->Text().trimmed().isEmpty()) w += QStringLiteral(" AND A.YARN_GRADE = ") + fnSqlStr(CBOYCODE->Text().trimmed()) + QStringLiteral("\n");
-    return w;
-}
-
-bool KNTQ0920::fnYarnGroupChosen(cText& code, cText& name)
-{
-    if (!txtYARN_GROUP_NAME->Text().trimmed().isEmpty() && !txtYARN_GROUP_CODE->Text().trimmed().isEmpty()) return true;
-    platform::Dialogs::current().msgBox(QStringLiteral("사종을 선택하여주십시오.     "), platform::MB_OK | platform::MB_INFORMATION,
-                                        QStringLiteral("사종 누락"));
-    code.setText({});
-    name.setText({});
-    txtYARN_GROUP_NAME->setFocus();
-    return false;
+    return reports::fnYarnGroupFilter(TxtCust_CODE->Text(), TXTPO_NO->Text(), CBOYNAME->Text(), CBOYCODE->Text());
 }
 
 void KNTQ0920::sbYarnKindLookups_Init()
@@ -73,25 +57,5 @@ void KNTQ0920::sbYarnKindLookups_Init()
         l->keys = Rule::NoKey;
         reports::sbWirePanelLookup(*l);
     }
-    for (reports::PanelLookup* l : {&mThick, &mRatio}) {
-        cText& code = *l->pair.code;
-        cText& name = *l->pair.name;
-        const auto find = name.FindRequest;
-        name.FindRequest = [this, &code, &name, find] {
-            if (fnYarnGroupChosen(code, name)) find();
-        };
-        const auto keyDown = name.KeyDown;
-        name.KeyDown = [this, &code, &name, keyDown](int& key, int shift) {
-            if (!fnYarnGroupChosen(code, name)) {
-                key = 0;
-                return;
-            }
-            keyDown(key, shift);
-        };
-        // leaving looks up only under a yarn kind and with a text, so it never shows the message
-        const auto leave = name.LostFocus;
-        name.LostFocus = [this, &name, leave] {
-            if (!txtYARN_GROUP_CODE->Text().trimmed().isEmpty() && !name.Text().trimmed().isEmpty()) leave();
-        };
-    }
+    for (const reports::PanelLookup* l : {&mThick, &mRatio}) reports::sbNeedsYarnGroup(*l, *txtYARN_GROUP_NAME, *txtYARN_GROUP_CODE);
 }

@@ -58,14 +58,7 @@ KNTQ0910::KNTQ0910()
     QVBoxLayout* bands = fnPanelFrame();
 
     // (1) the top row and the option strip, in the order Tab goes
-    const reports::OptionBand band = fnConditionBands(bands, false);
-    DATNOWDate->setDateSize(11); // a day, or the first day of the period
-    const reports::PeriodEnd end = reports::fnPeriodEnd(xPanel1, static_cast<QHBoxLayout*>(bands->itemAt(0)->layout()));
-    Lbl_Term = end.label;
-    DATNOWDate2 = end.date;
-    setTabOrder(DATNOWDate, DATNOWDate2);
-    setTabOrder(DATNOWDate2, txtCust_NAME);
-    Opt_Term->setEnabled(true); // "월별" stays shown disabled
+    const reports::OptionBand band = fnPeriodConditionBands(bands, false);
     band.scope->setVisible(false);
     QWidget* jobs = reports::fnPanelGroup(new QWidget(SSPanel7), band.layout, "optJOB_GUBUN");
     band.layout->insertWidget(1, jobs);
@@ -574,24 +567,9 @@ void KNTQ0910::sbLookups_Init()
     mCustomer.keys = mDivision.keys = reports::PanelLookup::KeyRule::NoKey;
 
     // the two structure pairs of the classification band, within the chosen fabric group
-    const auto structure = [](cText* code, cText* name, const char* table, const char* codeCol, const char* nameCol,
-                              std::function<QString()> filter, const char* what) {
-        const QString w = QString::fromUtf8(what);
-        reports::PanelLookup l = reports::fnPanelLookup(*code, *name, QLatin1String(table), QLatin1String(codeCol), QLatin1String(nameCol),
-                                                        w + QStringLiteral(" 코드"), w + QStringLiteral(" 명"), 9, std::move(filter));
-        l.find = {w + QStringLiteral(" 찾기"), {}, 0, QStringLiteral("E"), QStringLiteral("N"), false};
-        l.key = l.find;
-        l.key->title += QLatin1Char(' ');
-        l.key->tab = true;
-        l.fallback = *l.key;
-        l.keys = reports::PanelLookup::KeyRule::EveryKey;
-        l.emptyGoesOn = true;
-        l.onLeave = false;
-        return l;
-    };
     const auto group = [this] { return QStringLiteral("TG_CODE = ") + fnSqlStr(CBOTG_CODE->Text().trimmed()); };
-    mStructure = structure(TXTTF_CODE, TXTTF_NAME, "MK_FORMATION", "TF_CODE", "TF_NAME", group, "중분류");
-    mSubclass = structure(TXTTFS_CODE, TXTTFS_NAME, "MK_TEXTILE_FORMATION", "TFS_CODE", "TFS_NAME",
+    mStructure = reports::fnStructureLookup(*TXTTF_CODE, *TXTTF_NAME, "MK_FORMATION", "TF_CODE", "TF_NAME", group, "중분류");
+    mSubclass = reports::fnStructureLookup(*TXTTFS_CODE, *TXTTFS_NAME, "MK_TEXTILE_FORMATION", "TFS_CODE", "TFS_NAME",
                           [this, group] { return group() + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(TXTTF_CODE->Text().trimmed()); },
                           "소분류");
     mSubclass.key->nameHeader = QStringLiteral("소분류");
@@ -600,34 +578,14 @@ void KNTQ0910::sbLookups_Init()
     reports::sbWirePanelCodeBox(mBuyer, mBuyerCodeFinder);
 }
 
-QString KNTQ0910::fnYarnWhere() const
+reports::YarnClassBoxes KNTQ0910::fnYarnClassBoxes()
 {
-    return QStringLiteral("\r\nWHERE TG_CODE = ") + fnSqlStr(CBOTG_CODE->Text().trimmed()) + QStringLiteral("\r\nAND TF_CODE = ")
-        + fnSqlStr(TXTTF_CODE->Text().trimmed()) + QStringLiteral("\r\nAND TFS_CODE = ") + fnSqlStr(TXTTFS_CODE->Text().trimmed());
+    return {*mDbMain, mYarnDic, *TXTYARN_GUBUN, CBOTG_CODE->Text(), TXTTF_CODE->Text(), TXTTFS_CODE->Text()};
 }
 
-void KNTQ0910::sbYarnGubun_Enter()
-{
-    if (mDbMain->OpenResult(QStringLiteral("SELECT YARN_GUBUN FROM MK_TEXTILE_INFO") + fnYarnWhere() + QStringLiteral("\r\nAND YARN_GUBUN = ")
-                            + fnSqlStr(TXTYARN_GUBUN->Text().trimmed()))) {
-        const bool one = mDbMain->RecordCount() == 1;
-        if (one) TXTYARN_GUBUN->setText(mDbMain->GData(0).trimmed());
-        mDbMain->MClose();
-        if (one) return;
-    } else {
-        mDbMain->MClose();
-    }
-    sbYarnGubun_Find();
-}
+void KNTQ0910::sbYarnGubun_Enter() { reports::sbYarnClass_Enter(fnYarnClassBoxes()); }
 
-void KNTQ0910::sbYarnGubun_Find()
-{
-    if (!fnCodeFindMulti(mYarnDic, QStringLiteral("자료찾기"), QStringLiteral("MK_TEXTILE_INFO"),
-                         QStringLiteral(" FROM MK_TEXTILE_INFO") + fnYarnWhere(), QStringLiteral("A"), 0, false, QStringLiteral("E"), 0)) {
-        TXTYARN_GUBUN->setText({});
-        TXTYARN_GUBUN->setFocus();
-    }
-}
+void KNTQ0910::sbYarnGubun_Find() { reports::sbYarnClass_Find(fnYarnClassBoxes()); }
 
 // ---- the report button ----
 

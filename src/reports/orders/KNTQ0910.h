@@ -18,6 +18,7 @@
 
 #include "app/printing/report_run.h"
 #include "reports/common/org_level.h"
+#include "reports/common/condition_lookups.h"
 #include "reports/common/panel_lookup.h"
 #include "reports/common/report_panel.h"
 
@@ -35,8 +36,6 @@ class KNTQ0910 : public reports::ConditionPanel {
 public:
     KNTQ0910();
 
-    dDate* DATNOWDate2;
-    lTitle* Lbl_Term;
     OptionButton* optJOB_GUBUN[5] = {}; // 0 "거래처별", 1 "품목별", 2 "S/#별", 3 "침수별", 4 "영업팀별"
     CheckBox* chkSaleTeam;
     ComboBox* CBOGUBUN_LIST;
@@ -131,7 +130,7 @@ private:
     void sbLookups_Init();
     // The sample number as the finder shows and filters it: characters 3-4, 27 and 6-9 of SMP_NO.
     static QString fnSampleDisplayNo();
-    QString fnYarnWhere() const;
+    reports::YarnClassBoxes fnYarnClassBoxes();
     // the level buttons (orders/order_day_buttons.cpp)
     reports::OrgLevelInput fnOrgLevelInput() const;
     bool fnLevelButton_DateGiven();

@@ -51,33 +51,16 @@ KNTQ0930::KNTQ0930()
 {
     QVBoxLayout* bands = fnPanelFrame();
 
-    // the top row: date (with the period's end while "기간별"), customer, style, "전체", "대표"
-    const reports::ConditionRow row = reports::fnConditionRow(xPanel1, bands);
-    DATNOWDate = row.date;
-    DATNOWDate->setDateSize(11);
-    txtCust_NAME = row.custName;
+    // the top row (the period's end shown only while "기간별") and below it SSPanel2, the frame's
+    // option band with the department, the worker and the grouping
+    const reports::OptionBand band = fnPeriodConditionBands(bands, true);
     txtCust_NAME->setObjectName(QStringLiteral("TxtCust_NAME"));
-    TxtCust_CODE = row.custCode;
-    TXTSTYLE_NO = row.styleNo;
-    TXTPO_NO = row.poNo;
-    Check1 = chkSTYLE_ALL = row.all;
+    chkSTYLE_ALL = Check1;
     chkSTYLE_ALL->setObjectName(QStringLiteral("chkSTYLE_ALL"));
-    CHK_UNION = row.representative;
-    const reports::PeriodEnd end = reports::fnPeriodEnd(xPanel1, static_cast<QHBoxLayout*>(bands->itemAt(0)->layout()));
-    Lbl_Term = end.label;
-    DATNOWDate2 = end.date;
     Lbl_Term->setVisible(false);
     DATNOWDate2->setVisible(false);
-
-    // SSPanel2: the frame's option band with the department, the worker and the grouping
-    const reports::OptionBand band = reports::fnOptionBand(xPanel1, bands, true);
     SSPanel2 = band.band;
     SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
-    Opt_DAY = band.day, Opt_MON = band.month, Opt_Term = band.term;
-    OPTR = band.main, OPTS = band.sample, OPTA = band.allWork;
-    OPT2 = band.open, OPT3 = band.closed, OPT1 = band.allProgress;
-    OPTHAE = band.own, OPTSUB = band.sub, OPTALL = band.allScope;
-    Opt_Term->setEnabled(true); // "월별" stays disabled: nothing on the page enables it
     int at = 1;
     const auto inBand = [&](const char* caption, QWidget* box) {
         lTitle* l = reports::fnPanelLabel(SSPanel2, caption);
@@ -414,8 +397,16 @@ KNTQ0930::KNTQ0930()
     resize(1180, 820);
 
     sbReactions_Init();
+    sbLookups_Init();
     BTNKNTR0305->Click = [this] {
         if (const auto req = fnOrderSheetRequest()) fnReport_Preview(*req);
+    };
+    BTNKNTQ08C4_21->Click = [this] {
+        // both viewer switches on (print and PDF), at 150 %
+        if (auto req = fnControlRequest()) {
+            req->mayPrint = req->mayExport = true;
+            fnReport_Preview(*req, 150);
+        }
     };
 }
 

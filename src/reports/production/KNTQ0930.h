@@ -16,6 +16,7 @@
 #include "app/printing/report_run.h"
 #include "data/binding/descriptors.h"
 #include "reports/common/report_panel.h"
+#include "reports/production/control_request.h"
 
 class CheckBox;
 class ComboBox;
@@ -33,8 +34,6 @@ public:
     KNTQ0930();
 
     // the top row (the frame's boxes; txtCust_NAME is named TxtCust_NAME, Check1 chkSTYLE_ALL)
-    dDate* DATNOWDate2;
-    lTitle* Lbl_Term;
     CheckBox* chkSTYLE_ALL;
     // SSPanel2: period, department, worker, grouping, work kind, progress
     SSPanel* SSPanel2;
@@ -99,9 +98,22 @@ public:
     std::vector<LookupColumnDef> mFindDefs;
     int mFindCount = 0;
 
+    // The look-ups of the name boxes and the customer's organisation lists (KNTQ0930_lookups.cpp).
+    reports::PanelLookup mStructure, mSubclass, mBuyer, mDivision, mCustomer, mWorker, mReceipt, mYarnGroup, mThick, mLot;
+    reports::OrgLists fnOrgLists();
+    reports::StyleBoxes fnStyleBoxes();
+    // The produced rolls' lots: 1 the source, 2 its condition from the page; any other kind "".
+    QString fnLotFindSource(int kind) const;
+    void sbCustHq_Fill();
+    void sbYarnGubunFind();
+
     // The daily production order sheet of the page's date, section, style and work kind; nullopt
     // after a refusal or for a date that is no date (its box shown).
     std::optional<ReportRequest> fnOrderSheetRequest();
+    // "일 생산관리 현황" of the page (reports/production/control_request.h); nullopt after a
+    // refusal (the denied user, the date, the level's check, a bad needle count), nothing fetched.
+    std::optional<ReportRequest> fnControlRequest();
+    reports::ControlReportInput fnControlReportInput() const;
 
     // the reactions, also run when the program sets a control
     void CboRptGu1_Click();
@@ -118,4 +130,6 @@ public:
 private:
     void sbForm_ComboInit();
     void sbReactions_Init();
+    void sbLookups_Init();
+    bool mCustBlank = false;
 };

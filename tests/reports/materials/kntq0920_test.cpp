@@ -607,6 +607,7 @@ TEST_F(Kntq0920, TheBandsFollowTheWindowInTwips)
 {
     P* s = open();
     ASSERT_TRUE(s);
+    fnExpectPeriodEndAfterDate(*s);
     for (const QSize size : {QSize(1180, 760), QSize(1400, 900)}) {
         // the screen is not shown: the resize and the bands' layout are sent as showing it would
         const std::string at = fnExpectPanelBandsAt(s, s->xPanel1, {s->SSPanel2, s->SSPanel15, s->SSPanel1, s->SSPanel7}, size);

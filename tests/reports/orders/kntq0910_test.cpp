@@ -614,6 +614,7 @@ TEST_F(Kntq0910, TheBandsFollowTheWindowInTwips)
 {
     P* s = open();
     ASSERT_TRUE(s);
+    fnExpectPeriodEndAfterDate(*s);
     for (const QSize size : {QSize(1100, 720), QSize(900, 640), QSize(1400, 900)}) {
         // the screen is not shown: the resize and the bands' layout are sent as showing it would
         const std::string at = fnExpectPanelBandsAt(s, s->xPanel1, {s->SSPanel7, s->SSPanel10, s->SSPanel1, s->SSPanel8}, size);

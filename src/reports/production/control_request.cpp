@@ -1,0 +1,69 @@
+#include "reports/production/control_request.h"
+
+#include <array>
+
+#include "app/shell/error_box.h"
+#include "reports/common/report_panel.h"
+
+namespace reports {
+
+bool fnControlByLevel(ControlGrouping grouping)
+{
+    return grouping == ControlGrouping::ByCustomer || grouping == ControlGrouping::BySalesTeam;
+}
+
+ControlReportChoice fnControlReportChoice(const ControlReportInput& in)
+{
+    if (!fnControlByLevel(in.grouping)) return {QStringLiteral("KNTQ08C4_21_NEW"), QString()};
+    const int digit = fnOrgLevelDigit(in.org);
+    if (digit == 0) return {};
+    return {QStringLiteral("KNTQ08C4_21_COM_") + QString::number(digit), fnOrgLevelHeading(in.org, kProductionControlLevels)};
+}
+
+std::optional<ReportRequest> fnControlReportRequest(const ControlReportInput& in, const QString& userName, const QString& companyName)
+{
+    const ControlReportChoice choice = fnControlReportChoice(in);
+    if (choice.id.isEmpty()) {
+        // a level list left without a level names no report: nothing to fetch or to log
+        sbErrorBox(QStringLiteral("출력할 보고서가 없습니다: 구분을 선택하십시오."));
+        return std::nullopt;
+    }
+    // read before anything is fetched, so a bad count leaves no use of the report behind
+    const std::optional<int> needles = fnNeedleCount(in.needles);
+    if (!needles) return std::nullopt;
+
+    ReportRequest r{choice.id};
+    r.formula(QStringLiteral("TODAY"), fnReportDateText(in.date, QStringLiteral("일")))
+        .formula(QStringLiteral("USER"), userName)
+        .formula(QStringLiteral("COM_NAME"), in.org.customerName)
+        .formula(QStringLiteral("TG_NAME"), in.fabricGroupName)
+        .formula(QStringLiteral("STYLE"), in.style)
+        .formula(QStringLiteral("TT_NAME"), choice.heading)
+        .formula(QStringLiteral("T_SNAME"), QStringLiteral("공장명 : ") + companyName);
+
+    static const QString kGroupings[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QString()};
+    const auto flag = [](bool ticked) { return ticked ? QString() : QStringLiteral("1"); };
+    std::array<QString, 23> at; // by position, 1 to 22
+    at[1] = in.date;
+    at[2] = in.scope;
+    at[3] = in.workKind;
+    at[6] = in.fabricGroupCode;
+    at[7] = QString::number(*needles);
+    at[8] = in.progress;
+    at[9] = flag(in.detail);
+    at[10] = kGroupings[static_cast<int>(in.grouping)];
+    at[11] = flag(in.salesTeamSplit);
+    at[12] = in.salesTeam;
+    at[13] = in.buyer;
+    at[14] = in.division;
+    at[15] = in.quantity ? QStringLiteral("1") : QStringLiteral("2");
+    at[20] = in.structure;
+    at[21] = in.subStructure;
+    at[22] = in.yarnKind;
+    // the customer, the PO, the level and the unit codes: the level's, under every grouping
+    for (const auto& [position, value] : fnOrgLevelBlock(kProductionControlLevels, in.org)) at[position] = value;
+    for (int p = 1; p <= 22; ++p) r.parameter(at[p]);
+    return r;
+}
+
+} // namespace reports

@@ -1,0 +1,97 @@
+"""KNTQ0930's "일 생산관리 현황" under a virtual screen: the demo's busiest customer (the most styles
+among those with headquarters) typed and Entered fills its headquarters list; "사업부" (level 3)
+under "사업본부 전체" refused with the warning alone, nothing logged; the customer's first
+headquarters at "사업본부" (level 2) previewed and photographed (the drive's user is the
+superuser, whose reports are not logged: "nothing logged" holds for anyone). In either work language
+(KNT_GUI_LANG=1).
+
+    tests/gui/run.sh build tests/gui/production_control_report.py
+    KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/production_control_report.py
+"""
+import gui as g
+# the clerk's ways with the panels' lists, as the order panel's level drive has them
+from order_level_reports import box_after, choose, level_list
+
+VI = g.VIETNAMESE
+MENU = "QL san xuat" if VI else "생산관리"
+ENTRY = "In tinh hinh thuc hien san xuat" if VI else "생산 진행현황 출력물 버튼"
+SHOT = "KNTQ0930-control-vi" if VI else "KNTQ0930-control"
+CONTROL = "생산관리 현황"
+ALL_DEPTS = "사업본부 전체"
+
+
+def combo_after(root, caption):
+    """The list box right of the label `caption`, on its row."""
+    lx, ly, lw, lh = g.extents(g.need(root, name=caption, role="label", cells=False))
+    for c in g.find_all(root, role="combo box", cells=False):
+        if not g.is_showing(c):
+            continue
+        x, y, w, h = g.extents(c)
+        if x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h:
+            return c
+    raise g.Failed(f"no list box right of {caption!r}")
+
+
+def logged():
+    return g.one("SELECT COUNT(*) FROM MK_PRT_USE")
+
+
+def busiest():
+    """(code, name, first headquarters by name) of the selling customer with the most styles of
+    those that have headquarters."""
+    code, name = g.sql("SELECT C.CODE, C.SNAME FROM TSL15 C JOIN MK_JSTYLE S ON S.COM_CODE = C.CODE "
+                       "WHERE C.SELL_COM = 'Y' AND C.TRANS_GUBUN = 'Y' "
+                       "AND EXISTS (SELECT 1 FROM TSL154 D WHERE D.CUST_CODE = C.CODE) "
+                       "GROUP BY C.CODE, C.SNAME ORDER BY COUNT(*) DESC, 1")[0]
+    dept = g.sql("SELECT DEPT_NAME FROM TSL154 WHERE CUST_CODE = ? ORDER BY DEPT_NAME", code)[0][0]
+    return code, name.strip(), dept.strip()
+
+
+def opened(root):
+    g.step("KNTQ0930: opened from the production menu")
+    m = g.need(root, name=MENU, cells=False)
+    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
+    if not g.screen_in_front(root, "KNTQ0930"):
+        raise g.Failed("KNTQ0930 is not in front")
+
+
+def customer(root):
+    code, name, dept = busiest()
+    g.step(f"KNTQ0930: {name} ({code}) typed and Entered fills its headquarters")
+    box_after(root, "거래처명")
+    g.key("ctrl+a")
+    g.typ(name, delay=100)
+    g.key("Return")
+    g.dismiss(root)
+    choose(root, lambda: g.click(combo_after(root, "사업본부")), 1)
+    g.check("the first headquarters after 사업본부 전체", (combo_after(root, "사업본부").name or "").strip(), dept)
+    print("ok  headquarters:", dept)
+
+
+def refused(root):
+    g.step("KNTQ0930: 사업부 under 사업본부 전체 refused with the warning alone, nothing logged")
+    choose(root, lambda: g.click(combo_after(root, "사업본부")), 0)
+    choose(root, lambda: g.click(level_list(root)), 3)
+    before = logged()
+    g.press(g.need(root, contains=CONTROL, role="push button", cells=False))
+    words = g.answer(root, "", expect="사업부를 선택하십시오")
+    print("ok  refused:", (words or "").strip()[:40])
+    g.settle()
+    if g.boxes(root):
+        raise g.Failed(f"a box after the warning: {g.boxes(root)}")
+    g.check("nothing logged", logged(), before)
+
+
+def previewed(root):
+    code, name, dept = busiest()
+    g.step(f"KNTQ0930: {CONTROL} of {name} {dept} at 사업본부, previewed")
+    choose(root, lambda: g.click(combo_after(root, "사업본부")), 1)
+    choose(root, lambda: g.click(level_list(root)), 2)
+    g.press(g.need(root, contains=CONTROL, role="push button", cells=False))
+    pages = g.report_viewer(root, SHOT + "-KNTQ08C4_21_COM_3", timeout=60)
+    g.dismiss(root)
+    print("ok  in the viewer:", pages)
+
+
+if __name__ == "__main__":
+    g.main([opened, customer, refused, previewed])
