@@ -1,8 +1,11 @@
 #include "reports/orders/order_balance.h"
 
+#include "db/connection.h"
+#include "db/result_set.h"
 #include "fabric/ship_lines.h"
 #include "orders/style_chain.h"
 #include "production/rolls/line_production.h"
+#include "settlement/settlement_rules.h"
 #include "yarn/sql_filter.h"
 
 namespace reports {
@@ -97,6 +100,18 @@ queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c
                         {}});
     q.analyze = QStringList{kLines, kRows, kOrderBalanceCombos, kOrderBalanceMade};
     return q;
+}
+
+std::optional<data::Decimal> OrderDongRates::of(const QString& customer)
+{
+    if (auto it = rates_.find(customer); it != rates_.end()) return it->second;
+    QString basis;
+    for (db::ResultSet& b : c_.run("SELECT EX_RATE FROM TSL151 WHERE CUST_CODE = ?", {customer.toStdString()}))
+        if (b.rowCount() > 0) basis = b.text(0, 0).trimmed();
+    std::optional<data::Decimal> rate;
+    for (db::ResultSet& e : c_.run(settlement::fnDongRateOnSql(basis).toStdString(), {day_}))
+        if (e.rowCount() > 0) rate = data::Decimal::parse(e.text(0, 0));
+    return rates_[customer] = rate;
 }
 
 } // namespace reports
