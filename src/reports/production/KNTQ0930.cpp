@@ -417,6 +417,12 @@ KNTQ0930::KNTQ0930()
     BTNKNTR0305->Click = [this] {
         if (const auto req = fnOrderSheetRequest()) fnReport_Preview(*req);
     };
+    BTNKNTQ0305_NEW->Click = [this] {
+        if (const auto req = fnCounterRequest()) fnReport_Preview(*req);
+    };
+    BTNKNTQ0305_NEW_4->Click = [this] {
+        if (const auto req = fnStructureRequest()) fnReport_Preview(*req);
+    };
 }
 
 // ---- opening, lists, defaults ----

@@ -16,6 +16,7 @@
 #include "app/printing/report_run.h"
 #include "data/binding/descriptors.h"
 #include "reports/common/report_panel.h"
+#include "reports/production/counter_reports.h"
 
 class CheckBox;
 class ComboBox;
@@ -102,6 +103,11 @@ public:
     // The daily production order sheet of the page's date, section, style and work kind; nullopt
     // after a refusal or for a date that is no date (its box shown).
     std::optional<ReportRequest> fnOrderSheetRequest();
+    // The counter report of the grouping chosen and the structure report of the date; nullopt
+    // after a refusal (its box shown, the focus where it says).
+    std::optional<ReportRequest> fnCounterRequest();
+    std::optional<ReportRequest> fnStructureRequest();
+    reports::PanelHeader fnPanelHeader() const;
 
     // the reactions, also run when the program sets a control
     void CboRptGu1_Click();
