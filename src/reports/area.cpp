@@ -14,6 +14,7 @@
 #include "reports/orders/sample_orders_report.h"
 #include "reports/orders/style_reports.h"
 #include "reports/orders/week_report.h"
+#include "reports/production/counter_reports.h"
 #include "reports/production/order_sheet.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/requirement_log/notice_log_procedures.h"
@@ -122,6 +123,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterNoticeLogProcedures(registry);
     reports::sbRegisterSampleOrdersReport(registry);
     reports::sbRegisterOrderSheetReport(registry);
+    reports::sbRegisterCounterReports(registry);
     reports::sbRegisterWeekReport(registry);
     reports::sbRegisterStyleReports(registry);
     reports::sbRegisterOrderDayReport(registry);
