@@ -3,6 +3,7 @@
 // day's knitting.
 #include "finance/reports/report_golden.h"
 #include "production/production_fixture.h"
+#include "reports/production/counter_reports.h"
 
 namespace productiontest {
 namespace {
@@ -111,6 +112,32 @@ TEST_F(CounterSources, TheStructuresWithTheirStandardsAndTheDaysKnitting)
                                 "HTX01|01|000|40/1 CM|1980|24|1200|20|85|414|486|0|0"}));
     EXPECT_EQ(rows("EXEC KNTQ0930_STRUCTURE '2026/12/16'").value(1).split('|').mid(14), (QStringList{"0", "0"}))
         << "a day without knitting still lists the standards";
+}
+
+
+// The style detail and the structure tree on the fixture, as the buttons ask for them: headings
+// with the date, the reporter and the style, subtotals per worksheet and a total.
+TEST_F(CounterSources, TheStyleDetailAndTheStructureTreePages)
+{
+    gsUserName = QString::fromUtf8("김민수");
+    reports::CounterInput in;
+    in.header = {"2026/12/14", QString::fromUtf8("가나"), "ST-1"};
+    in.custCode = "0101";
+    in.poNo = "2612000001";
+    in.grouping = 0;
+    const reports::CounterOutcome detail = reports::fnCounterRequest(in);
+    ASSERT_TRUE(detail.request);
+    const QString pages = financetest::fnRenderGolden("KNTQ0305_NEW_1", detail.request->parameters, detail.request->formulas,
+                                                      "tests/reports/production/golden/KNTQ0305_NEW_1");
+    for (const char* t : {"일 COUNTER. 절당 중량 관리현황", "기준일 : 2026년 12월 14일", "STYLE : ST-1", "보고자 : 김민수", "CVC 30s 소계", "합      계",
+                          "8.17", "24.2"})
+        EXPECT_TRUE(pages.contains(QString::fromUtf8(t))) << t;
+    const ReportRequest tree = reports::fnStructureRequest({"2026/12/14", "", ""});
+    const QString treePages = financetest::fnRenderGolden("KNTQ0305_NEW_4", tree.parameters, tree.formulas,
+                                                          "tests/reports/production/golden/KNTQ0305_NEW_4");
+    for (const char* t : {"품목별 조직현황", "품목 : 인터록", "조직 : 01  스무스", "44.50", "인터록 계"})
+        EXPECT_TRUE(treePages.contains(QString::fromUtf8(t))) << t;
+    gsUserName.clear();
 }
 
 } // namespace
