@@ -3,6 +3,7 @@
 // day's knitting.
 #include "finance/reports/report_golden.h"
 #include "production/production_fixture.h"
+#include "production/rolls/production_facts.h"
 #include "reports/production/counter_reports.h"
 
 namespace productiontest {
@@ -114,6 +115,30 @@ TEST_F(CounterSources, TheStructuresWithTheirStandardsAndTheDaysKnitting)
         << "a day without knitting still lists the standards";
 }
 
+
+// The counter source reads the figures without the inspections: the same lines and kilograms, no
+// defects, and an inspection adds no line of its own.
+TEST_F(CounterSources, TheFiguresWithoutTheInspections)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, BF_CJ) VALUES "
+                     "('R1', '2026/12/14', '2026/12/14', '0001', 1, 'D', 'L1', 1.5)"));
+    const QStringList before = rows("EXEC KNTQ0930_COUNTER '2026/12/14', '', '', '1', '', '', '', '', '', '', '2', '1'");
+    QStringList got[2];
+    for (bool inspections : {true, false}) {
+        production::ProductionFactsConditions c;
+        c.from = c.to = "2026/12/14";
+        c.machine = "0001";
+        c.inspections = inspections;
+        const production::ProductionFactsStatement f = production::fnProductionFactsSql(c);
+        db::DbSession s(gobjConnHolder->Connection());
+        ASSERT_TRUE(s.OpenResult(f.sql, f.params)) << s.ErrorText();
+        for (; !s.EOF(); s.MoveNext()) got[inspections ? 0 : 1] << s.GData(4) + "|" + s.GData(7) + "|" + s.GData(9);
+    }
+    EXPECT_EQ(got[0], (QStringList{"L1|12|1.5", "L2|12.5|0"}));
+    EXPECT_EQ(got[1], (QStringList{"L1|12|0", "L2|12.5|0"}));
+    EXPECT_EQ(before.size(), 3);
+    EXPECT_EQ(rows("EXEC KNTQ0930_COUNTER '2026/12/14', '', '', '1', '', '', '', '', '', '', '2', '1'"), before);
+}
 
 // The style detail and the structure tree on the fixture, as the buttons ask for them: headings
 // with the date, the reporter and the style, subtotals per worksheet and a total.
