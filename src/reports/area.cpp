@@ -98,6 +98,10 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0930", "BTNKNTQ0305_NEW", {"KNTQ0305_NEW_1", "KNTQ0305_NEW_2", "KNTQ0305_NEW_3"}, kPanelHeaderFormulas, 12,
          app::fnReportSample("KNTQ0305_NEW_3", {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, "", "", "1", "싱글기", "", "", "", "", "", "3", "0"})},
+        // ... and per structure of one fabric group, so the walk renders that variant too
+        {"KNTQ0930", "BTNKNTQ0305_NEW", {"KNTQ0305_NEW_2"}, kPanelHeaderFormulas, 12,
+         app::fnReportSample("KNTQ0305_NEW_2", {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "", "1", "", "HTX00", "", "", "", "", "2", "0"})},
         // 품목별 조직현황: the structures of the date
         {"KNTQ0930", "BTNKNTQ0305_NEW_4", {"KNTQ0305_NEW_4"}, kPanelHeaderFormulas, 1,
          app::fnReportSample("KNTQ0305_NEW_4", {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}}, {kDemoDay})},
