@@ -14,6 +14,7 @@
 #include "reports/orders/sample_orders_report.h"
 #include "reports/orders/style_reports.h"
 #include "reports/orders/week_report.h"
+#include "reports/production/counter_reports.h"
 #include "reports/production/order_sheet.h"
 #include "reports/production/production_control.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+// the panels' header with the company's own lines
+const QStringList kPanelHeaderFormulas = {"TODAY", "USER", "COM_NAME", "STYLE", "T_SAUP_NO", "T_SAUP_NAME", "T_SNAME", "T_TEL_NO", "T_FAX_NO", "T_MAIL"};
 const QStringList kOrderDayFormulas = {"TODAY", "USER", "COM_NAME", "TG_NAME", "STYLE", "TT_NAME", "T_SNAME"};
 
 // The order management report of every customer on the panel's defaults at level 0 (block A).
@@ -92,6 +95,17 @@ std::vector<app::ReportCall> fnReportsCalls()
         // 일 생산지시서: the day's lines of every section, main work and samples
         {"KNTQ0930", "BTNKNTR0305", {"KNTR0305"}, {"TEAM_NAME", "TODAY", "STYLE"}, 3,
          app::fnReportSample("KNTR0305", {{"TEAM_NAME", ""}, {"TODAY", "생산일 : 2026년 12월 18일(금)"}, {"STYLE", ""}}, {kDemoDay, "", ""})},
+        // 일 COUNTER. 절당 중량 관리현황: style detail, per structure, per fabric-group class (12 positions)
+        {"KNTQ0930", "BTNKNTQ0305_NEW", {"KNTQ0305_NEW_1", "KNTQ0305_NEW_2", "KNTQ0305_NEW_3"}, kPanelHeaderFormulas, 12,
+         app::fnReportSample("KNTQ0305_NEW_3", {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "", "1", "싱글기", "", "", "", "", "", "3", "0"})},
+        // ... and per structure of one fabric group, so the walk renders that variant too
+        {"KNTQ0930", "BTNKNTQ0305_NEW", {"KNTQ0305_NEW_2"}, kPanelHeaderFormulas, 12,
+         app::fnReportSample("KNTQ0305_NEW_2", {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "", "1", "", "HTX00", "", "", "", "", "2", "0"})},
+        // 품목별 조직현황: the structures of the date
+        {"KNTQ0930", "BTNKNTQ0305_NEW_4", {"KNTQ0305_NEW_4"}, kPanelHeaderFormulas, 1,
+         app::fnReportSample("KNTQ0305_NEW_4", {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}}, {kDemoDay})},
         // 일 오더관리 현황: by level, per fabric group or needle count (19 positions; block A or B)
         {"KNTQ0910", "BTNKNTQ08A56",
          {"KNTQ08C4_19_COM_1", "KNTQ08C4_19_COM_2", "KNTQ08C4_19_COM_3", "KNTQ08C4_19_COM_4", "KNTQ08C4_19_COM_5",
@@ -121,6 +135,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterNoticeLogProcedures(registry);
     reports::sbRegisterSampleOrdersReport(registry);
     reports::sbRegisterOrderSheetReport(registry);
+    reports::sbRegisterCounterReports(registry);
     reports::sbRegisterWeekReport(registry);
     reports::sbRegisterStyleReports(registry);
     reports::sbRegisterOrderDayReport(registry);

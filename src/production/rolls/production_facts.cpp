@@ -56,7 +56,7 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
     }
     ProductionFactsStatement out;
     out.params = rolls.params;
-    out.params.insert(out.params.end(), checks.params.begin(), checks.params.end());
+    if (c.inspections) out.params.insert(out.params.end(), checks.params.begin(), checks.params.end());
 
     yarn::SqlFilter f;
     f.equal(QStringLiteral("O.COM_CODE"), c.customer);
@@ -95,7 +95,7 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
                   "FROM (SELECT ")
         + key
         + QStringLiteral(", SUM(ROLL_CNT) AS ROLL_CNT, SUM(WEIGHT) AS WEIGHT, SUM(BAD_KG) AS BAD_KG, SUM(BAD_TOT) AS BAD_TOT FROM (")
-        + made + QStringLiteral(" UNION ALL ") + inspected + QStringLiteral(") U GROUP BY ") + key
+        + made + (c.inspections ? QStringLiteral(" UNION ALL ") + inspected : QString()) + QStringLiteral(") U GROUP BY ") + key
         // the one roll-to-line rule of the production of an order line
         + QStringLiteral(") R INNER JOIN MK_DAY_ORDER O ON ") + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
         + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.ORD_SERL = R.ORD_SERL AND O.DAY_GUBUN = R.DAY_GUBUN"

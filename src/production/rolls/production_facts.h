@@ -32,6 +32,7 @@ struct ProductionFactsConditions {
     std::string dept, part, unitTeam; // the style's customer units
     std::string workKind;             // "1" main work, "2" samples, empty both
     int needles = 0;                  // 0: any
+    bool inspections = true;          // false: BAD_TOT 0, the inspections not read (a report without defects)
 };
 
 struct ProductionFactsStatement {

@@ -408,6 +408,12 @@ KNTQ0930::KNTQ0930()
             fnReport_Preview(*req, 150);
         }
     };
+    BTNKNTQ0305_NEW->Click = [this] {
+        if (const auto req = fnCounterRequest()) fnReport_Preview(*req);
+    };
+    BTNKNTQ0305_NEW_4->Click = [this] {
+        if (const auto req = fnStructureRequest()) fnReport_Preview(*req);
+    };
 }
 
 // ---- opening, lists, defaults ----

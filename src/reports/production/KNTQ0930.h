@@ -17,6 +17,7 @@
 #include "data/binding/descriptors.h"
 #include "reports/common/report_panel.h"
 #include "reports/production/control_request.h"
+#include "reports/production/counter_reports.h"
 
 class CheckBox;
 class ComboBox;
@@ -114,6 +115,11 @@ public:
     // refusal (the denied user, the date, the level's check, a bad needle count), nothing fetched.
     std::optional<ReportRequest> fnControlRequest();
     reports::ControlReportInput fnControlReportInput() const;
+    // The counter report of the grouping chosen and the structure report of the date; nullopt
+    // after a refusal (its box shown, the focus where it says).
+    std::optional<ReportRequest> fnCounterRequest();
+    std::optional<ReportRequest> fnStructureRequest();
+    reports::PanelHeader fnPanelHeader() const;
 
     // the reactions, also run when the program sets a control
     void CboRptGu1_Click();
