@@ -18,7 +18,8 @@
 #include "reports/common/report_checks.h"
 #include "reports/fabric/KNTQ0940.h"
 
-namespace {
+// a namespace of its own: the program's files are compiled in batches, each batch one unit
+namespace kntq0940_test {
 
 using namespace financetest;
 
@@ -675,4 +676,4 @@ TEST_F(Kntq0940, TheRequirementLogRequest)
     EXPECT_EQ(boxes(), before + 1);
 }
 
-} // namespace
+} // namespace kntq0940_test
