@@ -19,6 +19,7 @@
 
 #include "app/printing/report_run.h"
 #include "data/binding/descriptors.h"
+#include "reports/common/lot_lookup.h"
 #include "reports/common/panel_lookup.h"
 #include "reports/common/report_checks.h"
 #include "reports/common/report_panel.h"
@@ -108,6 +109,7 @@ public:
     QString fnStyleFindWhere();
     // The shipped lots of the day (or the period), of the customer and style when chosen.
     QString fnLotFindWhere() const;
+    reports::LotLookup fnLotLookup();
     void sbLot_Find();
     void sbLot_Enter();
     // the yarn kind: one exact row of the chosen classes, else the finder over their kinds

@@ -17,8 +17,6 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kLotTable = QStringLiteral("MK_CHULHA_LOT");
-const QString kLot = QStringLiteral("LOT_NO");
 
 // How a finder opens: the focus stays in the box after a choice unless `tab`.
 reports::FinderLook fnLook(const char* title, const char* nameHeader = "", bool tab = false)
@@ -49,43 +47,19 @@ QString KNTQ0940::fnStyleFindWhere() { return reports::fnReportStyleFilter(fnSty
 
 QString KNTQ0940::fnLotFindWhere() const
 {
-    QString w = QStringLiteral(" 1 = 1") + kCrLf;
-    const QString day = DATNOWDate->Text().trimmed();
-    if (Opt_Term->Value())
-        w += QStringLiteral(" AND CHULHA_DATE BETWEEN ") + fnSqlStr(day) + QStringLiteral(" AND ") + fnSqlStr(DATNOWDate2->Text().trimmed())
-            + QStringLiteral(" ") + kCrLf;
-    else w += QStringLiteral(" AND CHULHA_DATE = ") + fnSqlStr(day) + QStringLiteral(" ") + kCrLf;
-    const QString customer = TxtCust_CODE->Text().trimmed(), po = TXTPO_NO->Text().trimmed();
-    if (!customer.isEmpty()) w += QStringLiteral(" AND COM_CODE  = ") + fnSqlStr(customer) + QStringLiteral(" ") + kCrLf;
-    if (!po.isEmpty()) w += QStringLiteral(" AND PO_NO  = ") + fnSqlStr(po) + QStringLiteral(" ") + kCrLf;
-    return w;
+    const QString end = DATNOWDate2->Text();
+    return reports::fnLotWhere(QStringLiteral("CHULHA_DATE"), DATNOWDate->Text(), Opt_Term->Value() ? &end : nullptr, TxtCust_CODE->Text(),
+                               TXTPO_NO->Text());
 }
 
-void KNTQ0940::sbLot_Find()
+reports::LotLookup KNTQ0940::fnLotLookup()
 {
-    fnCodeFind(QStringLiteral("LOT NO 찾기"), kLotTable, kLot, kLot, fnLotFindWhere(), QStringLiteral("A"), TXTLOT_NO, QStringLiteral("LOT_NO"), 30,
-               QStringLiteral("LOT_NO"), 0, TXTLOT_NO1, true, QStringLiteral("N"), QStringLiteral("C"));
+    return {TXTLOT_NO, TXTLOT_NO1, chkCHUL_LOT, QStringLiteral("MK_CHULHA_LOT"), QStringLiteral("N"), [this] { return fnLotFindWhere(); }};
 }
 
-void KNTQ0940::sbLot_Enter()
-{
-    const QString typed = TXTLOT_NO->Text().trimmed();
-    if (typed.isEmpty()) {
-        TXTLOT_NO1->setText({});
-        return;
-    }
-    // the box typed into is the code box: a shipped lot of that number lands in both
-    const QString where = fnLotFindWhere();
-    fnCodeToName(*TXTLOT_NO, *TXTLOT_NO1, kLotTable, kLot, kLot, 1, where);
-    if (TXTLOT_NO1->Text().isEmpty())
-        fnCodeFind(QStringLiteral("LOT NO 찾기"), kLotTable, kLot, kLot,
-                   where + QStringLiteral(" AND LOT_NO LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%' ") + kCrLf, QStringLiteral("A"),
-                   TXTLOT_NO, QStringLiteral("LOT "), 30, QStringLiteral("LOT"), 0, TXTLOT_NO1, true, QStringLiteral("N"), QStringLiteral("C"));
-    if (TXTLOT_NO1->Text().trimmed().isEmpty()) {
-        TXTLOT_NO->setText({});
-        if (!gbQueryBusy) TXTLOT_NO->setFocus();
-    }
-}
+void KNTQ0940::sbLot_Find() { reports::sbLotLookup_Find(fnLotLookup()); }
+
+void KNTQ0940::sbLot_Enter() { reports::sbLotLookup_Enter(fnLotLookup()); }
 
 void KNTQ0940::sbYarnGubun_Key()
 {
@@ -208,28 +182,7 @@ void KNTQ0940::sbLookups_Init()
                           [this] { reports::sbReportStyle_Enter(fnStyleBoxes()); });
 
     // the lot: free text unless "출고기준" makes it a look-up of the shipped lots
-    TXTLOT_NO->setIsdicbtn(false);
-    chkCHUL_LOT->Click = [this] {
-        TXTLOT_NO->setIsdicbtn(chkCHUL_LOT->Value() == 1);
-        TXTLOT_NO->setText({});
-        TXTLOT_NO1->setText({});
-    };
-    TXTLOT_NO->FindRequest = [this] {
-        if (chkCHUL_LOT->Value() == 1) fnTrapped([&] { sbLot_Find(); });
-    };
-    TXTLOT_NO->KeyDown = [this](int& key, int) {
-        if (chkCHUL_LOT->Value() != 1) {
-            // the key has not yet changed the text: the copy lags one key until the box is left
-            TXTLOT_NO1->setText(TXTLOT_NO->Text());
-            return;
-        }
-        if (key == vbKeyF9) fnTrapped([&] { sbLot_Find(); });
-        else if (key == vbKeyReturn) fnTrapped([&] { sbLot_Enter(); });
-    };
-    TXTLOT_NO->LostFocus = [this] {
-        if (chkCHUL_LOT->Value() == 1) fnTrapped([&] { sbLot_Enter(); });
-        else TXTLOT_NO1->setText(TXTLOT_NO->Text());
-    };
+    reports::sbWireLotLookup(fnLotLookup());
 
     // the yarn kind: F9 and Enter take one exact kind, else the finder; the find button always the finder
     TXTYARN_GUBUN->FindRequest = [this] { fnTrapped([&] { sbYarnGubun_Find(); }); };
