@@ -12,6 +12,7 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "reports/common/org_customer.h"
 #include "reports/fabric/KNTQ0940.h"
 
 namespace {
@@ -98,26 +99,7 @@ void KNTQ0940::sbLookups_Init()
     mCustomer.pair.codeWidth = 9;
     mCustomer.find = mCustomer.fallback = fnLook("거래처 찾기 ");
     mCustomer.keepsChoice = false;
-    const auto styleFollows = mCustomer.afterEnter;
-    // after the finder, chosen or not: the three lists emptied, the headquarters read again
-    mCustomer.afterFind = [this, styleFollows](const QString& before) {
-        styleFollows(before);
-        fnOrgLists().clear();
-        sbDeptName_Fill();
-    };
-    // after Enter or leaving: a blank name empties the three lists; a name not found empties them
-    // and leaves "사업본부 전체" alone; a customer found has its headquarters read again, and another
-    // customer than before drops the former one's division and team
-    mCustomer.afterEnter = [this, styleFollows](const QString& before) {
-        styleFollows(before);
-        if (mCustBlank) {
-            fnOrgLists().clear();
-            return;
-        }
-        const QString now = TxtCust_CODE->Text().trimmed();
-        if (now.isEmpty() || now != before.trimmed()) fnOrgLists().clear();
-        sbDeptName_Fill();
-    };
+    reports::sbOrgCustomer_Follow(mCustomer, [this] { return fnOrgLists(); }, mCustBlank);
 
     mBuyer = reports::fnReportBuyerLookup(*TXTBUY_CODE, *TXTBUY_NAME, *TXTDIV_CODE, *TXTDIV_NAME);
     mBuyer.find = fnLook("바이어 찾기", "바이어명");
@@ -142,18 +124,7 @@ void KNTQ0940::sbLookups_Init()
         l->keys = Rule::NoKey;
         reports::sbWirePanelLookup(*l);
     }
-    for (auto* name : {txtCust_NAME}) {
-        const auto keyDown = name->KeyDown;
-        name->KeyDown = [this, keyDown](int& key, int shift) {
-            mCustBlank = txtCust_NAME->Text().trimmed().isEmpty();
-            keyDown(key, shift);
-        };
-        const auto leave = name->LostFocus;
-        name->LostFocus = [this, leave] {
-            mCustBlank = txtCust_NAME->Text().trimmed().isEmpty();
-            leave();
-        };
-    }
+    reports::sbOrgCustomer_WatchBlank(*txtCust_NAME, mCustBlank);
 
     // the middle and small class of the chosen item class: every key empties the code, F9 and Enter
     // move on after a choice, an empty Enter offers every class, leaving looks nothing up

@@ -17,6 +17,7 @@
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "reports/common/org_customer.h"
 
 namespace {
 
@@ -580,26 +581,7 @@ void KNTQ0920::sbLookups_Init()
     mCustomer.pair.codeWidth = 9;
     mCustomer.find = mCustomer.fallback = look("거래처 찾기 ");
     mCustomer.keepsChoice = false;
-    const auto styleFollows = mCustomer.afterEnter;
-    // after the finder, chosen or not: the three lists emptied, the headquarters read again
-    mCustomer.afterFind = [this, styleFollows](const QString& before) {
-        styleFollows(before);
-        fnOrgLists().clear();
-        sbDeptCombo_Fill();
-    };
-    // after Enter or leaving: a blank name empties the three lists; a name not found empties them
-    // and leaves "사업본부 전체" alone; a customer found has its headquarters read again, and another
-    // customer than before drops the former one's division and team
-    mCustomer.afterEnter = [this, styleFollows](const QString& before) {
-        styleFollows(before);
-        if (mCustBlank) {
-            fnOrgLists().clear();
-            return;
-        }
-        const QString now = TxtCust_CODE->Text().trimmed();
-        if (now.isEmpty() || now != before.trimmed()) fnOrgLists().clear();
-        sbDeptCombo_Fill();
-    };
+    reports::sbOrgCustomer_Follow(mCustomer, [this] { return fnOrgLists(); }, mCustBlank);
 
     mSpinner = reports::fnPanelLookup(*txtpasscom, *txtpasscom1, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
                                       QStringLiteral("방직처코드"), QStringLiteral("방직처명"), 9,
@@ -622,16 +604,7 @@ void KNTQ0920::sbLookups_Init()
         l->keys = Rule::NoKey;
         reports::sbWirePanelLookup(*l);
     }
-    const auto keyDown = txtCust_NAME->KeyDown;
-    txtCust_NAME->KeyDown = [this, keyDown](int& key, int shift) {
-        mCustBlank = txtCust_NAME->Text().trimmed().isEmpty();
-        keyDown(key, shift);
-    };
-    const auto leave = txtCust_NAME->LostFocus;
-    txtCust_NAME->LostFocus = [this, leave] {
-        mCustBlank = txtCust_NAME->Text().trimmed().isEmpty();
-        leave();
-    };
+    reports::sbOrgCustomer_WatchBlank(*txtCust_NAME, mCustBlank);
     sbYarnKindLookups_Init();
     sbStockLookups_Init();
     // an emptied spinner name empties its code at once
