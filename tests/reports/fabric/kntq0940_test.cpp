@@ -193,8 +193,8 @@ TEST_F(Kntq0940, ReactionsQueryAndTheReset)
         const char* buttons;
     };
     const Step steps[] = {
-        {"샘플", [s] { s->OPTS->setValue(true); }, "off on on on on on"},
         {"전체", [s] { s->OPTA->setValue(true); }, "off on on on on on"},
+        {"샘플", [s] { s->OPTS->setValue(true); }, "off on on on on on"},
         {"대표", [s] { s->CHK_UNION->setValue(1); }, "off off off off off on"},
         {"대표 unticked", [s] { s->CHK_UNION->setValue(0); }, "on on on on on on"},
         {"품목 ticked", [s] { s->chkTG_CODE->setValue(1); }, "off on on on on on"},
