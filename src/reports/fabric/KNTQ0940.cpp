@@ -279,7 +279,8 @@ KNTQ0940::KNTQ0940()
     }
     SSPanel24->setVisible(false);
 
-    // SSPanel17: at the window's top-left corner, outside the main panel; nothing reads it
+    // SSPanel17: at the window's top-left corner, outside the main panel, which covers it; nothing
+    // reads it, so it stays out of sight rather than showing through the main panel's margin
     SSPanel17 = new SSPanel(this);
     SSPanel17->setObjectName(QStringLiteral("SSPanel17"));
     {
@@ -292,6 +293,7 @@ KNTQ0940::KNTQ0940()
         SSPanel17->resize(l->totalMinimumSize());
         SSPanel17->lower();
     }
+    SSPanel17->setVisible(false);
 
     // the Tab order of the conditions, then the options, lists and buttons of the report bands
     QList<QWidget*> tab = {DATNOWDate,  txtCust_NAME, TXTSTYLE_NO, Check1,      CHK_UNION,     CBOGUBUN_LIST, cboDEPT_NAME, cboPART_NAME,

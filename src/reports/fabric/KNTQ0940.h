@@ -13,7 +13,8 @@
 // - A headquarters, division or team list that cannot be read shows the database's message and
 //   the panel stays open.
 // - The frame `SSPanel24` is made with its controls and never shown; its values are the ones its
-//   reports always read (scope "전체"). `SSPanel17` holds two options no report reads.
+//   reports always read (scope "전체"). `SSPanel17`, two options no report reads, lies under the
+//   main panel at the window's corner and is not shown.
 #include <optional>
 #include <vector>
 

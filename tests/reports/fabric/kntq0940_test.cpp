@@ -133,7 +133,7 @@ TEST_F(Kntq0940, CaptionsPerUserListsAndTheDesignState)
     ASSERT_TRUE(s);
     // never shown: the period's end, the subcontractor, the sales person, the hidden boxes and group
     for (QWidget* w : std::initializer_list<QWidget*>{s->DATNOWDate2, s->Lbl_Term, s->TXTSUB_NAME, s->lTitle_Sub, s->TxtSale_Name, s->chkSUB_JOB,
-                                                      s->CHK1, s->SSPanel24, s->Opt_SORT_1[2]})
+                                                      s->CHK1, s->SSPanel24, s->SSPanel17, s->Opt_SORT_1[2]})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_FALSE(s->Opt_MON->isEnabled() || s->Opt_Term->isEnabled());
     EXPECT_TRUE(s->Opt_DAY->Value() && s->OPTR->Value() && s->OPT1->Value() && s->OPTALL->Value() && s->OPTYMD->Value());
