@@ -6,6 +6,7 @@
 #include "reports/materials/KNTQ0920.h"
 #include "reports/production/KNTQ0930.h"
 #include "reports/common/org_level.h"
+#include "reports/fabric/KNTQ0940.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/combo_need_report.h"
 #include "reports/orders/order_day_report.h"
@@ -106,6 +107,10 @@ std::vector<app::ReportCall> fnReportsCalls()
         // 품목별 조직현황: the structures of the date
         {"KNTQ0930", "BTNKNTQ0305_NEW_4", {"KNTQ0305_NEW_4"}, kPanelHeaderFormulas, 1,
          app::fnReportSample("KNTQ0305_NEW_4", {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}}, {kDemoDay})},
+        // 일 출고 소요량 통보일지: the day's shipment requirement log, main work (fourteen positions)
+        {"KNTQ0940", "btnKNTR0107_1", {"KNTR0107_1"}, {"JOB_GUBUN", "USER", "STYLE"}, 14,
+         app::fnReportSample("KNTR0107_1", {{"JOB_GUBUN", "4"}, {"USER", "김민수"}, {"STYLE", ""}},
+                             {kDemoDay, "", "", "", "", "0", "1", "1", "", "", "", "", "", ""})},
         // 일 오더관리 현황: by level, per fabric group or needle count (19 positions; block A or B)
         {"KNTQ0910", "BTNKNTQ08A56",
          {"KNTQ08C4_19_COM_1", "KNTQ08C4_19_COM_2", "KNTQ08C4_19_COM_3", "KNTQ08C4_19_COM_4", "KNTQ08C4_19_COM_5",
@@ -149,7 +154,7 @@ QStringList fnReportsDemo()
 {
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0107_0"})
+        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0940", "KNTQ0107_0"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
@@ -166,6 +171,7 @@ const app::Area& fnReportsArea()
         .screens = {{"KNTQ0910", [] { return new KNTQ0910; }},
                     {"KNTQ0920", [] { return new KNTQ0920; }},
                     {"KNTQ0930", [] { return new KNTQ0930; }},
+                    {"KNTQ0940", [] { return new KNTQ0940; }},
                     {"KNTQ0107_0", [] { return new KNTQ0107_0; }}},
         .reportCalls = fnReportsCalls,
         .procedures = sbRegisterReportsProcedures,

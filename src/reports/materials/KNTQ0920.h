@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "app/printing/report_run.h"
+#include "reports/common/lot_lookup.h"
 #include "reports/common/panel_lookup.h"
 #include "reports/common/report_checks.h"
 #include "reports/common/report_panel.h"
@@ -104,6 +105,7 @@ public:
     // The lots of the yarn issue lines of the day (or the period), of the customer, style and
     // machine when chosen.
     QString fnLotFindWhere() const;
+    reports::LotLookup fnLotLookup();
     // Enter and leaving of the lot box under "투입기준": the lot by its number, else the finder;
     // without one the box emptied and focused.
     void sbLot_Enter();
