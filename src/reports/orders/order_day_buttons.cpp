@@ -7,7 +7,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "platform/dialogs.h"
-#include "reports/common/org_level.h"
+#include "reports/common/org_level_boxes.h"
 #include "reports/orders/KNTQ0910.h"
 
 namespace {
@@ -21,33 +21,12 @@ QString trimmed(const ComboBox* box) { return box->Text().trimmed(); }
 
 reports::OrgLevelInput KNTQ0910::fnOrgLevelInput() const
 {
-    reports::OrgLevelInput in;
-    in.level = CBOGUBUN_LIST->ListIndex();
-    in.customerCode = trimmed(TxtCust_CODE);
-    in.customerName = trimmed(txtCust_NAME);
-    const auto unit = [](const ComboBox* box, int& index, QString& text, long& code) {
-        index = box->ListIndex();
-        text = box->Text().trimmed();
-        code = index >= 0 ? box->ItemData(index) : 0;
-    };
-    unit(cboDEPT_NAME, in.deptIndex, in.deptText, in.deptCode);
-    unit(cboPART_NAME, in.partIndex, in.partText, in.partCode);
-    unit(CBOCUST_TEAM, in.teamIndex, in.teamText, in.teamCode);
-    in.poNo = trimmed(TXTPO_NO);
-    return in;
+    return reports::fnOrgLevelInputOf({CBOGUBUN_LIST, TxtCust_CODE, txtCust_NAME, cboDEPT_NAME, cboPART_NAME, CBOCUST_TEAM, TXTPO_NO});
 }
 
 bool KNTQ0910::fnLevelButton_Check(const reports::OrgLevelInput& in)
 {
-    const auto refusal = reports::fnOrgLevelRefusal(in);
-    if (!refusal) return true;
-    platform::Dialogs::current().msgBox(refusal->text, platform::MB_OK | platform::MB_EXCLAMATION, refusal->title);
-    switch (refusal->focus) {
-    case reports::OrgFocus::Customer: txtCust_NAME->setFocus(); break;
-    case reports::OrgFocus::Dept: cboDEPT_NAME->setFocus(); break;
-    case reports::OrgFocus::Part: cboPART_NAME->setFocus(); break;
-    }
-    return false;
+    return reports::fnOrgLevelChecked(in, txtCust_NAME, cboDEPT_NAME, cboPART_NAME);
 }
 
 bool KNTQ0910::fnLevelButton_DateGiven()
