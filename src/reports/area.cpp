@@ -16,6 +16,7 @@
 #include "reports/orders/week_report.h"
 #include "reports/production/order_sheet.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
+#include "reports/materials/yarn_moves_report.h"
 #include "reports/requirement_log/notice_log_procedures.h"
 
 namespace {
@@ -117,6 +118,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterStyleReports(registry);
     reports::sbRegisterOrderDayReport(registry);
     reports::sbRegisterComboNeedReport(registry);
+    reports::sbRegisterYarnMovesReports(registry);
     reports::sbRegisterOrderUnionReport(registry);
 }
 
