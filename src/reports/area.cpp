@@ -41,6 +41,20 @@ ReportRequest fnComboNeedSample()
     return r;
 }
 
+// The materials panel's organisation-level yarn reports on the defaults: every customer, main work.
+ReportRequest fnYarnLevelSample(const QString& id, bool warehouse)
+{
+    const QList<std::pair<QString, QString>> formulas = {
+        {"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}};
+    ReportRequest r = warehouse ? app::fnReportSample(id, formulas, {app::kDemoDay, "", "1", "", "", "", "3", "", "1", "1", "", "", "", ""})
+                                : app::fnReportSample(id, formulas, {app::kDemoDay, "", "1", "", "", "", "", "", "", "", "", "", "", "1", "1",
+                                                                     "", "", "", "", ""});
+    for (const auto& [position, value] :
+         reports::fnOrgLevelBlock(warehouse ? reports::kWarehouseStockLevels : reports::kYarnManagementLevels, {.level = 0}))
+        r.parameterAt(position, value);
+    return r;
+}
+
 // The reports the panels' buttons open, one line per button (app/printing/report_call.h).
 std::vector<app::ReportCall> fnReportsCalls()
 {
@@ -105,6 +119,18 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0910", "btnKNTQ08C4_22",
          {"KNTQ08C4_22_1", "KNTQ08C4_22_2", "KNTQ08C4_22_3", "KNTQ08C4_22_4", "KNTQ08C4_22_5", "KNTQ08C4_22_6"},
          {"TODAY", "USER", "COM_NAME", "TT_NAME", "T_SNAME"}, 18, fnComboNeedSample()},
+        // 일 업체별 원사입고관리 / 원사투입관리 현황 (24 positions) and 일 창고 원사재고량 현황 (18)
+        {"KNTQ0920", "btnKNTQ08C4_23",
+         {"KNTQ08C4_23_1", "KNTQ08C4_23_2", "KNTQ08C4_23_3", "KNTQ08C4_23_4", "KNTQ08C4_23_5", "KNTQ08C4_23_6", "KNTQ08C4_23_SJ",
+          "KNTQ08C4_23_TK"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 24, fnYarnLevelSample("KNTQ08C4_23_1", false)},
+        {"KNTQ0920", "btnKNTQ08C4_24",
+         {"KNTQ08C4_24_1", "KNTQ08C4_24_2", "KNTQ08C4_24_3", "KNTQ08C4_24_4", "KNTQ08C4_24_5", "KNTQ08C4_24_6", "KNTQ08C4_24_SJ",
+          "KNTQ08C4_24_TK"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 24, fnYarnLevelSample("KNTQ08C4_24_1", false)},
+        {"KNTQ0920", "btnKNTQ08C4_8",
+         {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
     };
 }
 

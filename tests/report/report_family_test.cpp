@@ -181,7 +181,7 @@ TEST(ReportFamily, ShippedVariantsResolveAndWriteAsWholeReports)
         EXPECT_EQ(parseReport(formatReport(resolved)), resolved);
         EXPECT_NE(resolved, loadReportFile(report_fixture::reportPath(base))) << "a variant gives something of its own";
     }
-    EXPECT_EQ(variants, 57) << "the receivables, payment, statement, requirement-log, notice, style-log, style-report, order-management, "
+    EXPECT_EQ(variants, 76) << "the receivables, payment, statement, requirement-log, notice, style-log, style-report, order-management, "
                                "combination-requirement and daily yarn stock families";
 
     // A variant of the receivables family is its base with what it gives in place.

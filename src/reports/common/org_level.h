@@ -60,6 +60,10 @@ inline constexpr OrgLevelTable kOrderDayBlockA{16, 17, 18, 19, 5, 4};
 inline constexpr OrgLevelTable kOrderDayBlockB{15, 16, 17, 18, 5, 4};
 // "일 콤보별 필요량 현황": level at 15, codes at 16-18.
 inline constexpr OrgLevelTable kComboNeedLevels{15, 16, 17, 18, 5, 4};
+// The materials panel's receipt and input management (level at 21, codes at 22-24) and its
+// warehouse stock (level at 15, codes at 16-18).
+inline constexpr OrgLevelTable kYarnManagementLevels{21, 22, 23, 24, 5, 4};
+inline constexpr OrgLevelTable kWarehouseStockLevels{15, 16, 17, 18, 5, 4};
 
 // The first check that fails at the input's level, or nullopt when all pass.
 std::optional<OrgRefusal> fnOrgLevelRefusal(const OrgLevelInput& in);

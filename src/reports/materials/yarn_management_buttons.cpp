@@ -13,10 +13,6 @@
 
 namespace {
 
-// where the management reports take the level and the unit codes, and the warehouse report
-constexpr reports::OrgLevelTable kManagementLevels{21, 22, 23, 24, 5, 4};
-constexpr reports::OrgLevelTable kWarehouseLevels{15, 16, 17, 18, 5, 4};
-
 enum Grouping { ByCustomer = 0, BySalesTeam = 1, ByYarnKind = 2, ByCount = 3, ByItem = 4 };
 
 template <class Box>
@@ -98,7 +94,7 @@ std::optional<ReportRequest> KNTQ0920::fnYarnManagementRequest(bool input)
         .parameter(trimmed(CBOTG_CODE));
     // the yarn-kind and count reports take no organisation
     if (grouping == ByCustomer || grouping == BySalesTeam || grouping == ByItem)
-        for (const auto& [position, value] : reports::fnOrgLevelBlock(kManagementLevels, in)) r->parameterAt(position, value);
+        for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kYarnManagementLevels, in)) r->parameterAt(position, value);
     return r;
 }
 
@@ -123,6 +119,6 @@ std::optional<ReportRequest> KNTQ0920::fnWarehouseStockRequest()
         .parameter(trimmed(TXTBUY_CODE))
         .parameter(trimmed(TXTDIV_CODE))
         .parameter(trimmed(CBOTG_CODE));
-    for (const auto& [position, value] : reports::fnOrgLevelBlock(kWarehouseLevels, in)) r->parameterAt(position, value);
+    for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kWarehouseStockLevels, in)) r->parameterAt(position, value);
     return r;
 }
