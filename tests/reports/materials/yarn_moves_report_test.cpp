@@ -7,6 +7,9 @@
 #include "db/connection.h"
 #include "db/result_set.h"
 #include "queries/fabric/style_requirement_fixture.h"
+#include "db/registry.h"
+#include "finance/reports/report_golden.h"
+#include "reports/common/org_level.h"
 #include "reports/materials/yarn_moves_report.h"
 #include "yarn/stock/stock_day.h"
 
@@ -56,6 +59,10 @@ protected:
             "INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, YI_PAPER_NO, OUT_DATE, YARN_CODE, LOT_NO, YARN_KG) VALUES "
             "('X-1', 'J1', '2031/03/10', 'I2', '2031/03/10', '10001', 'Y1', 5)",
             "INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사창고', 'Y'), ('02', '2창고', 'Y')",
+            // the allocation log the fixture's inserts wrote is stamped with each backend's own clock
+            "DELETE FROM MK_WS_CHANGE_SUB",
+            "INSERT INTO MK_WS_CHANGE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, DIFF_YARN, INS_DATE, CHANGE_DATE) VALUES "
+            "('P1', '0002', 1, 1, 1, '0001', 200, GETDATE(), '2031/03/01')",
         }));
         for (int n = 1; n <= 5; ++n)
             ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, YARN_CODE, "
@@ -186,21 +193,13 @@ TEST_F(YarnMovesReport, TheReceiptSourceByHand)
 }
 
 // Issued to the day: 10001 30 + 12 = 42 (12 on the day), 5 back from the floor; 10002 10 on the
-// day. The need is the issue screen's own rule per yarn, read beside it.
+// day. The need is the issue screen's own rule per yarn: the combination's 200 kg in the allocation
+// log times the yarn's share, 120 and 80; still to issue the need less issued less brought back.
 TEST_F(YarnMovesReport, TheInputSourceByHand)
 {
     const QStringList cols = QStringList{"PO_NO", "WS_SERL", "NAME_NO", "COMBO_NAME", "YARN_CODE"} + kInputFigures;
     const QStringList detail = lines(reports::YarnMovesReport::Input, values({}), cols);
-    ASSERT_FALSE(detail.isEmpty());
-    QStringList moved;
-    for (const QString& row : detail)
-        if (row.section('|', 4, 4) != "") moved << row.section('|', 0, 4) + '|' + row.section('|', 6, 8);
-    EXPECT_TRUE(moved.contains("P1|1|1|RED|10001|12|42|5")) << detail.join('\n').toStdString();
-    EXPECT_TRUE(moved.contains("P1|1|1|RED|10002|10|10|0")) << detail.join('\n').toStdString();
-    for (const QString& row : detail) {
-        const double need = row.section('|', 5, 5).toDouble(), out = row.section('|', 7, 7).toDouble(), back = row.section('|', 8, 8).toDouble();
-        EXPECT_NEAR(row.section('|', 9, 9).toDouble(), need - (out - back), 0.005) << row.toStdString();
-    }
+    EXPECT_EQ(detail, QStringList({"P1|1|1|RED|10001|120|12|42|5|83", "P1|1|1|RED|10002|80|10|10|0|70"}));
     const QString total = sums(detail, 5);
     for (const auto& set : {std::initializer_list<std::pair<int, const char*>>{{21, "1"}}, {{21, "2"}}, {{13, "1"}}, {{14, "2"}}, {{14, "3"}}})
         EXPECT_EQ(sums(lines(reports::YarnMovesReport::Input, values(set), cols), 5), total);
@@ -224,6 +223,56 @@ TEST_F(YarnMovesReport, TheWarehouseStockSource)
         {"the day before the boxes came", {{1, "2031/02/28"}}, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(stock(values(c.set, 18), cols), c.expected) << c.what;
+}
+
+// The pages of one report of each kind on the fixture: the headquarters level, the yarn kind and
+// count sums, the warehouse stock style by style.
+TEST_F(YarnMovesReport, GoldenPages)
+{
+    reports::sbRegisterYarnMovesReports(db::Registry::instance());
+    const auto positions = [](const QStringList& first, const reports::OrgLevelTable* table, const reports::OrgLevelInput& in) {
+        QList<std::pair<int, QString>> out;
+        for (const QString& v : first) out << std::pair{int(out.size()) + 1, v};
+        if (table) out += reports::fnOrgLevelBlock(*table, in);
+        return out;
+    };
+    reports::OrgLevelInput hq;
+    hq.level = 2;
+    hq.customerCode = "0002";
+    hq.customerName = "AAA";
+    hq.deptIndex = 2;
+    hq.deptCode = 7;
+    hq.deptText = "니트본부";
+    reports::OrgLevelInput styles;
+    styles.level = 5;
+    const QStringList twenty = {kDay, "", "", "", "", "", "", "", "", "", "", "", "1", "1", "1", "", "", "", "", ""};
+    QStringList hqFirst = twenty, kinds = twenty, counts = twenty;
+    hqFirst[3] = "0002";
+    hqFirst[12] = ""; // 세부: the yarn lines
+    kinds[13] = "2";
+    counts[13] = "3";
+    const struct {
+        const char* id;
+        QList<std::pair<int, QString>> values;
+        const char* heading;
+        QStringList texts;
+    } cases[] = {
+        {"KNTQ08C4_23_3", positions(hqFirst, &reports::kYarnManagementLevels, hq), "AAA 니트본부",
+         {"사업본부 : 니트본부", "CTN 30S", "CTN 40S", "126.0", "120.0", "ST-1 소계", "합      계"}},
+        {"KNTQ08C4_23_SJ", positions(kinds, nullptr, {}), "", {"사종 : COTTON", "COTTON 계", "135.0", "합      계"}},
+        {"KNTQ08C4_24_TK", positions(counts, nullptr, {}), "", {"번수 : 30", "번수 : 40", "30 계", "42.0", "5.0"}},
+        {"KNTQ08C4_8_6", positions({kDay, "", "", "", "", "", "3", "", "1", "1", "", "", "", ""}, &reports::kWarehouseStockLevels, styles),
+         " S/#.", {"STYLE : ST-1", "원사창고", "2창고", "CTN 30S 계", "100.0", "합      계"}},
+    };
+    for (const auto& c : cases) {
+        const QString heading = QString::fromUtf8(c.heading);
+        const QString pages = financetest::fnRenderGolden(
+            c.id, c.values,
+            {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"TT_NAME", "'" + heading + "'"}, {"COM_NAME", "'AAA'"},
+             {"STYLE", "''"}},
+            QStringLiteral("tests/reports/materials/golden/") + c.id);
+        for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.id << ": " << t.toStdString();
+    }
 }
 
 } // namespace yarnmovestest
