@@ -21,6 +21,7 @@ std::string value(const QString& s) { return s.trimmed().toStdString(); }
 const QString kStyles = QStringLiteral("#KNT_YM_STYLE");
 const QString kNeed = QStringLiteral("#KNT_YM_NEED");
 const QString kMoves = QStringLiteral("#KNT_YM_MOVE");
+const QString kFacts = QStringLiteral("#KNT_YM_FACT");
 
 void workTable(queries::RequirementLogQuery& q, const QString& t)
 {
@@ -171,8 +172,9 @@ queries::RequirementLogQuery fnYarnMovesReportQuery(YarnMovesReport kind, const 
     c.dept = in(22);
     c.part = in(23);
     c.unitTeam = in(24);
+    c.knitted = false;
     queries::RequirementLogQuery q = fnOrderBalanceSteps(c);
-    for (const QString& t : {kStyles, kNeed, kMoves}) workTable(q, t);
+    for (const QString& t : {kStyles, kNeed, kMoves, kFacts}) workTable(q, t);
     const std::string& day = c.day;
 
     q.before.push_back({QStringLiteral("SELECT DISTINCT PO_NO, COM_CODE INTO ") + kStyles + QStringLiteral(" FROM ") + kOrderBalanceCombos, {}});
@@ -220,16 +222,20 @@ queries::RequirementLogQuery fnYarnMovesReportQuery(YarnMovesReport kind, const 
                                 + kMoves + QStringLiteral(" FROM (") + yarn::fnYarnMovesSql(side, narrow) + QStringLiteral(") M GROUP BY ") + keys,
                             params});
     }
-    q.analyze << kNeed << kMoves;
-
-    // the fact rows F: the need and the moves side by side per key
+    // the fact rows F: the need and the moves side by side per key, kept with their statistics for
+    // the names joined to them
     const QString key = input ? QStringLiteral("PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE") : QStringLiteral("PO_NO, COM_CODE, YARN_CODE");
     const bool lotGiven = !in(12).empty();
-    const QString facts = QStringLiteral("(SELECT ") + key
-        + QStringLiteral(", SUM(NEED_KG) AS NEED_KG, SUM(DAY_KG) AS DAY_KG, SUM(GOT_KG) AS GOT_KG, SUM(BACK_KG) AS BACK_KG, SUM(MOVED) AS MOVED FROM ("
-                         "SELECT ")
-        + key + QStringLiteral(", NEED_KG, 0 AS DAY_KG, 0 AS GOT_KG, 0 AS BACK_KG, 0 AS MOVED FROM ") + kNeed + QStringLiteral(" UNION ALL SELECT ")
-        + key + QStringLiteral(", 0, DAY_KG, GOT_KG, BACK_KG, 1 FROM ") + kMoves + QStringLiteral(") U GROUP BY ") + key + QStringLiteral(") F");
+    q.before.push_back({QStringLiteral("SELECT ") + key
+                            + QStringLiteral(", SUM(NEED_KG) AS NEED_KG, SUM(DAY_KG) AS DAY_KG, SUM(GOT_KG) AS GOT_KG, SUM(BACK_KG) AS BACK_KG, "
+                                             "SUM(MOVED) AS MOVED INTO ")
+                            + kFacts + QStringLiteral(" FROM (SELECT ") + key
+                            + QStringLiteral(", NEED_KG, 0 AS DAY_KG, 0 AS GOT_KG, 0 AS BACK_KG, 0 AS MOVED FROM ") + kNeed
+                            + QStringLiteral(" UNION ALL SELECT ") + key + QStringLiteral(", 0, DAY_KG, GOT_KG, BACK_KG, 1 FROM ") + kMoves
+                            + QStringLiteral(") U GROUP BY ") + key,
+                        {}});
+    q.analyze << kFacts;
+    const QString facts = kFacts + QStringLiteral(" F");
 
     const Shape shape = fnShape(in(21), in(13), in(14), true);
     const bool teamFirst = in(15).empty();
@@ -244,7 +250,7 @@ queries::RequirementLogQuery fnYarnMovesReportQuery(YarnMovesReport kind, const 
                               " AND CAST(PT.WS_SERL AS VARCHAR(10)) = F.WS_SERL AND PT.NAME_NO = F.NAME_NO");
     yarn::SqlFilter f;
     fnYarnConditions(f, in(7), in(8), in(9), in(10), in(11), in(19));
-    f.add(lotGiven, QStringLiteral("F.MOVED = 1"));
+    f.add(lotGiven, QStringLiteral("F.MOVED > 0"));
     sql += QStringLiteral(" WHERE 1 = 1") + f.sql + QStringLiteral(" GROUP BY ") + s.groupBy + QStringLiteral(" ORDER BY ") + s.groupBy;
     q.sql = sql;
     q.params = f.params;

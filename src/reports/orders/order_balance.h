@@ -24,6 +24,8 @@ namespace reports {
 
 struct OrderBalanceConditions {
     std::string day, workKind, customer, poNo, fabricGroup, needles, progress, salesTeam, buyer, division, dept, part, unitTeam;
+    // false: kOrderBalanceMade is not made, for a report that shows nothing knitted
+    bool knitted = true;
 };
 
 inline const QString kOrderBalanceCombos = QStringLiteral("#KNT_OB_COMBO");
