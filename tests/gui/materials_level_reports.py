@@ -10,42 +10,17 @@ headquarters saved as PDF. In either work language (KNT_GUI_LANG=1).
 import os
 
 import gui as g
+import order_level_reports as ol
 
 VI = g.VIETNAMESE
 MENU = "QL soi" if VI else "원사관리"
 ENTRY = "In tinh hinh thuc hien nguyen lieu" if VI else "자재 진행현황 출력물 버튼"
 SHOT = "KNTQ0920-levels-vi" if VI else "KNTQ0920-levels"
 BUTTONS = (("receipt", "일 원사입고관리 현황"), ("input", "일 원사투입관리 현황"), ("warehouse", "일 창고 원사재고량 현황"))
-LEVELS = ("거래처", "업체", "사업본부", "사업부", "팀", "S/#세부")
 
 
-def box_after(root, caption, dx=30):
-    # the caption's label, not an entry of the level list that reads the same ("사업부")
-    lab = g.need(root, name=caption, role="label")
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
-
-
-def level_list(root):
-    """The organisation level list: the list box showing one of the levels."""
-    return g.wait_until(lambda: next((c for c in g.find_all(root, role="combo box")
-                                      if g.is_showing(c) and (c.name or "").strip() in LEVELS), None), 10,
-                        what="the organisation level list")
-
-
-def choose(root, opener, index):
-    """The entry `index` of a list box, chosen as a clerk does: opened, Home, Down to it, Enter."""
-    opener()
-    g.settle()
-    g.key("Home")
-    for _ in range(index):
-        g.key("Down")
-    g.key("Return")
-    g.settle()
-
-
-def logged():
-    return g.one("SELECT COUNT(*) FROM MK_PRT_USE")
+# the level list, the lists chosen as a clerk does and the use log: as the order panel's level drive
+box_after, level_list, choose, logged = ol.box_after, ol.level_list, ol.choose, ol.logged
 
 
 def opened(root):
