@@ -82,8 +82,9 @@ const QString kNames = QStringLiteral(
     " LEFT JOIN TSL154 D1 ON D1.CUST_CODE = J.COM_CODE AND D1.DEPT_CODE = J.DEPT_CODE"
     " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = F.YARN_CODE");
 
-// By hand, per style and yarn: the allocations of the main-work rounds ordered to the day times
-// the share and the loss, the receipt lines and returns to the day.
+// By hand, per style and yarn: the allocations of the main-work rounds ordered to the day whose
+// combination is not cancelled at the day, times the share and the loss, the receipt lines and
+// returns to the day.
 QString receiptByHand(const QString& day)
 {
     const QString d = QStringLiteral("'") + day + QStringLiteral("'");
@@ -95,7 +96,7 @@ QString receiptByHand(const QString& day)
                "AND R.COM_CODE = S.COM_CODE AND R.WS_SERL = S.WS_SERL AND R.STEP = S.STEP INNER JOIN MK_WS_PATTERN_SUB P ON P.PO_NO = S.PO_NO "
                "AND P.COM_CODE = S.COM_CODE AND P.WS_SERL = S.WS_SERL AND P.NAME_NO = S.NAME_NO LEFT JOIN MK_YARN L ON L.PO_NO = S.PO_NO "
                "AND L.COM_CODE = S.COM_CODE AND L.WS_SERL = S.WS_SERL AND L.YARN_CODE = P.YARN_CODE WHERE R.ORDER_DATE <= %1 "
-               "AND ISNULL(R.SMP_GUBN, '') = 'J' "
+               "AND ISNULL(R.SMP_GUBN, '') = 'J' AND ISNULL(DBO.FN_STATUS_CHK1(S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.STEP, %1), '') <> 'C' "
                "UNION ALL SELECT A.COM_CODE, A.PO_NO, B.YARN_CODE, 0, CASE WHEN A.IPHA_DATE = %1 THEN B.YARN_KG ELSE 0 END, B.YARN_KG, 0 "
                "FROM MK_YARN_IPHA_MAIN A INNER JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE WHERE A.IPHA_DATE <= %1 "
                "UNION ALL SELECT A.COM_CODE, A.PO_NO, B.YARN_CODE, 0, 0, 0, B.YARN_KG FROM MK_BANSONG A INNER JOIN MK_BANSONG_SUB B "
@@ -106,8 +107,9 @@ QString receiptByHand(const QString& day)
                          "ORDER BY F.COM_CODE, F.PO_NO, F.YARN_CODE");
 }
 
-// By hand, per combination and yarn: the allocation changes to the day times the share, the issue
-// lines and the floor returns to the day.
+// By hand, per combination and yarn of the styles with main-work rounds ordered to the day: the
+// allocation changes to the day of the combinations not cancelled at it times the share, the
+// issue lines and the floor returns to the day.
 QString inputByHand(const QString& day)
 {
     const QString d = QStringLiteral("'") + day + QStringLiteral("'");
@@ -118,6 +120,7 @@ QString inputByHand(const QString& day)
                "C.DIFF_YARN * P.YARN_CODE_RATE * 0.01 AS NEED_KG, 0 AS DAY_KG, 0 AS GOT_KG, 0 AS BACK_KG FROM MK_WS_CHANGE_SUB C "
                "INNER JOIN MK_WS_PATTERN_SUB P ON P.PO_NO = C.PO_NO AND P.COM_CODE = C.COM_CODE AND P.WS_SERL = C.WS_SERL "
                "AND P.NAME_NO = C.NAME_NO WHERE C.CHANGE_DATE <= %1 "
+               "AND ISNULL(DBO.FN_STATUS_CHK1(C.COM_CODE, C.PO_NO, C.WS_SERL, C.NAME_NO, C.STEP, %1), '') <> 'C' "
                "UNION ALL SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, B.YARN_CODE, 0, CASE WHEN A.OUT_DATE = %1 THEN B.WEIGHT ELSE 0 END, "
                "B.WEIGHT, 0 FROM MK_INPUT_PAPER A INNER JOIN MK_YI_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.OUT_DATE = A.OUT_DATE "
                "WHERE A.OUT_DATE <= %1 "
@@ -125,6 +128,8 @@ QString inputByHand(const QString& day)
                "INNER JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = A.IPGO_DATE WHERE A.IPGO_DATE <= %1) F")
                .arg(d)
         + kNames
+        + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM MK_WS_STYLE R WHERE R.PO_NO = F.PO_NO AND R.COM_CODE = F.COM_CODE AND R.ORDER_DATE <= %1"
+                         " AND ISNULL(R.SMP_GUBN, '') = 'J')").arg(d)
         + QStringLiteral(" GROUP BY F.COM_CODE, CU.SNAME, D1.DEPT_NAME, F.PO_NO, J.STYLE_NO, F.WS_SERL, F.NAME_NO, F.YARN_CODE, Y.YARN_NAME "
                          "ORDER BY F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, F.YARN_CODE");
 }

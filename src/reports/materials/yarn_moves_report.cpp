@@ -173,11 +173,14 @@ queries::RequirementLogQuery fnYarnMovesReportQuery(YarnMovesReport kind, const 
     c.part = in(23);
     c.unitTeam = in(24);
     c.knitted = false;
+    c.shipped = false;
     queries::RequirementLogQuery q = fnOrderBalanceSteps(c);
     for (const QString& t : {kStyles, kNeed, kMoves, kFacts}) workTable(q, t);
     const std::string& day = c.day;
 
     q.before.push_back({QStringLiteral("SELECT DISTINCT PO_NO, COM_CODE INTO ") + kStyles + QStringLiteral(" FROM ") + kOrderBalanceCombos, {}});
+    // every move line of the period asks for its style
+    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_YM_STYLE ON ") + kStyles + QStringLiteral(" (PO_NO, COM_CODE)"), {}});
     // the need as of the day: per style and yarn (receipt) or per combination and yarn (input)
     const QString listed = QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kOrderBalanceCombos
         + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE AND K.WS_SERL = A.WS_SERL AND K.NAME_NO = A.NAME_NO)");

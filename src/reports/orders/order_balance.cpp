@@ -58,9 +58,15 @@ queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c
                             + QStringLiteral(") SL"),
                         f.params});
     q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_OD_LINE ON ") + kLines + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
-    q.before.push_back({QStringLiteral("SELECT * INTO ") + kRows + QStringLiteral(" FROM (") + fabric::fnShipLineLotsSql(kLines)
-                            + QStringLiteral(") SL"),
-                        {day, day, day}});
+    // without the shipments the ship lines stand for their lots, shipping nothing
+    if (c.shipped)
+        q.before.push_back({QStringLiteral("SELECT * INTO ") + kRows + QStringLiteral(" FROM (") + fabric::fnShipLineLotsSql(kLines)
+                                + QStringLiteral(") SL"),
+                            {day, day, day}});
+    else
+        q.before.push_back({QStringLiteral("SELECT ") + kLineKey + QStringLiteral(", ORDER_KG, 0 AS DAY_KG, 0 AS TO_DATE_KG INTO ") + kRows
+                                + QStringLiteral(" FROM ") + kLines,
+                            {}});
     // per combination of a round: ordered (each ship line's once), shipped on and up to the day,
     // and the status at the day, read once
     q.before.push_back({QStringLiteral("SELECT ") + kComboKey
