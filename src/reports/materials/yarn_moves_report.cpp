@@ -122,8 +122,8 @@ Shaped fnShaped(Shape shape, bool teamFirst, const QString& parts)
 }
 
 // The joins every source's fact rows F take: the style, its customer and units, the buyer, the
-// yarn, the sales team by the style chain.
-QString fnNameJoins()
+// yarn, and with `salesTeam` the sales team by the style chain.
+QString fnNameJoins(bool salesTeam)
 {
     return QStringLiteral(
                " INNER JOIN MK_JSTYLE J ON J.PO_NO = F.PO_NO AND J.COM_CODE = F.COM_CODE"
@@ -135,10 +135,13 @@ QString fnNameJoins()
                " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = F.YARN_CODE"
                // a style's fabric group is its worksheets' (the first when they differ)
                " LEFT JOIN (SELECT PO_NO, COM_CODE, MIN(TG_CODE) AS TG_CODE FROM MK_WORKSHEET GROUP BY PO_NO, COM_CODE) TG"
-               " ON TG.PO_NO = F.PO_NO AND TG.COM_CODE = F.COM_CODE")
-        + orders::fnStyleChainJoins({QStringLiteral("F.COM_CODE"), QStringLiteral("F.PO_NO"), QString()})
-        + QStringLiteral(" LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = W.BUY_CODE LEFT JOIN MK_DIVISION DV ON DV.BUY_CODE = W.BUY_CODE"
-                         " AND DV.DIV_CODE = W.DIV_CODE LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE");
+               " ON TG.PO_NO = F.PO_NO AND TG.COM_CODE = F.COM_CODE"
+               // the style's buyer and division as the style chain reads them
+               " LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE LEFT JOIN MK_DIVISION DV ON DV.BUY_CODE = J.BUY_CODE"
+               " AND DV.DIV_CODE = J.DIV_CODE")
+        + (salesTeam ? orders::fnStyleChainJoins({QStringLiteral("F.COM_CODE"), QStringLiteral("F.PO_NO"), QString()})
+                           + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE")
+                     : QString());
 }
 
 // The yarn conditions on the yarn code Y: dyeing class, kind, mix ratio, count, colour, other name.
@@ -175,6 +178,9 @@ queries::RequirementLogQuery fnYarnMovesReportQuery(YarnMovesReport kind, const 
     c.knitted = false;
     c.shipped = false;
     queries::RequirementLogQuery q = fnOrderBalanceSteps(c);
+    // the need and the styles read the balance's combinations: on a server planned with its statistics
+    q.analyzeAfterStep.push_back({q.before.size() - 1, q.analyze});
+    q.analyze.clear();
     for (const QString& t : {kStyles, kNeed, kMoves, kFacts}) workTable(q, t);
     const std::string& day = c.day;
 
@@ -247,7 +253,7 @@ queries::RequirementLogQuery fnYarnMovesReportQuery(YarnMovesReport kind, const 
     QString figures = QStringLiteral("SUM(F.NEED_KG) AS NEED_KG, SUM(F.DAY_KG) AS ") + (input ? QStringLiteral("DAY_OUT_KG") : QStringLiteral("DAY_IN_KG"))
         + QStringLiteral(", ") + (input ? QStringLiteral("SUM(F.GOT_KG) AS OUT_KG") : net + QStringLiteral(" AS IN_KG"))
         + QStringLiteral(", SUM(F.BACK_KG) AS BACK_KG, SUM(F.NEED_KG) - ") + net + QStringLiteral(" AS REST_KG");
-    QString sql = QStringLiteral("SELECT ") + s.columns + QStringLiteral(", ") + figures + QStringLiteral(" FROM ") + facts + fnNameJoins();
+    QString sql = QStringLiteral("SELECT ") + s.columns + QStringLiteral(", ") + figures + QStringLiteral(" FROM ") + facts + fnNameJoins(teamFirst);
     if (input)
         sql += QStringLiteral(" LEFT JOIN MK_WS_PATTERN PT ON PT.PO_NO = F.PO_NO AND PT.COM_CODE = F.COM_CODE"
                               " AND CAST(PT.WS_SERL AS VARCHAR(10)) = F.WS_SERL AND PT.NAME_NO = F.NAME_NO");
@@ -286,7 +292,7 @@ QString fnWarehouseStockReportSql(const QStringList& inputs, std::vector<db::Val
     *params = f.params;
     return QStringLiteral("SELECT ") + s.columns + QStringLiteral(", SUM(F.BOX_CNT) AS BOX_CNT, SUM(F.YARN_KG) AS YARN_KG FROM (SELECT S.* FROM (")
         + stockDay + QStringLiteral(") S WHERE 1 = 1") + f.sql
-        + QStringLiteral(") F") + fnNameJoins() + QStringLiteral(" LEFT JOIN MK_CHANGGO CG ON CG.CG_CODE = F.CG_CODE GROUP BY ") + s.groupBy
+        + QStringLiteral(") F") + fnNameJoins(in(10).empty()) + QStringLiteral(" LEFT JOIN MK_CHANGGO CG ON CG.CG_CODE = F.CG_CODE GROUP BY ") + s.groupBy
         + QStringLiteral(" ORDER BY ") + s.groupBy;
 }
 
