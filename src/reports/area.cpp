@@ -19,6 +19,7 @@
 #include "reports/production/order_sheet.h"
 #include "reports/production/production_control.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
+#include "reports/materials/yarn_moves_report.h"
 #include "reports/requirement_log/notice_log_procedures.h"
 
 namespace {
@@ -42,6 +43,20 @@ ReportRequest fnComboNeedSample()
     ReportRequest r = app::fnReportSample("KNTQ08C4_22_1", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"TT_NAME", "거래처"}},
                                           {app::kDemoDay, "", "1", "", "", "", "3", "", "1", "1", "", "", "", ""});
     for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kComboNeedLevels, {.level = 0})) r.parameterAt(position, value);
+    return r;
+}
+
+// The materials panel's organisation-level yarn reports on the defaults: every customer, main work.
+ReportRequest fnYarnLevelSample(const QString& id, bool warehouse)
+{
+    const QList<std::pair<QString, QString>> formulas = {
+        {"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}};
+    ReportRequest r = warehouse ? app::fnReportSample(id, formulas, {app::kDemoDay, "", "1", "", "", "", "3", "", "1", "1", "", "", "", ""})
+                                : app::fnReportSample(id, formulas, {app::kDemoDay, "", "1", "", "", "", "", "", "", "", "", "", "", "1", "1",
+                                                                     "", "", "", "", ""});
+    for (const auto& [position, value] :
+         reports::fnOrgLevelBlock(warehouse ? reports::kWarehouseStockLevels : reports::kYarnManagementLevels, {.level = 0}))
+        r.parameterAt(position, value);
     return r;
 }
 
@@ -131,6 +146,18 @@ std::vector<app::ReportCall> fnReportsCalls()
          kOrderDayFormulas, 22,
          app::fnReportSample("KNTQ08C4_21_COM_1", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"TT_NAME", "거래처"}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, "", "", "", "", "", "0", "", "", "1", "1", "", "", "", "1", "1", "", "", "", "", "", ""})},
+        // 일 업체별 원사입고관리 / 원사투입관리 현황 (24 positions) and 일 창고 원사재고량 현황 (18)
+        {"KNTQ0920", "btnKNTQ08C4_23",
+         {"KNTQ08C4_23_1", "KNTQ08C4_23_2", "KNTQ08C4_23_3", "KNTQ08C4_23_4", "KNTQ08C4_23_5", "KNTQ08C4_23_6", "KNTQ08C4_23_SJ",
+          "KNTQ08C4_23_TK"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 24, fnYarnLevelSample("KNTQ08C4_23_1", false)},
+        {"KNTQ0920", "btnKNTQ08C4_24",
+         {"KNTQ08C4_24_1", "KNTQ08C4_24_2", "KNTQ08C4_24_3", "KNTQ08C4_24_4", "KNTQ08C4_24_5", "KNTQ08C4_24_6", "KNTQ08C4_24_SJ",
+          "KNTQ08C4_24_TK"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 24, fnYarnLevelSample("KNTQ08C4_24_1", false)},
+        {"KNTQ0920", "btnKNTQ08C4_8",
+         {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
     };
 }
 
@@ -146,6 +173,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterOrderDayReport(registry);
     reports::sbRegisterProductionControl(registry);
     reports::sbRegisterComboNeedReport(registry);
+    reports::sbRegisterYarnMovesReports(registry);
     reports::sbRegisterOrderUnionReport(registry);
 }
 

@@ -19,6 +19,7 @@
 
 #include "app/printing/report_run.h"
 #include "reports/common/lot_lookup.h"
+#include "reports/common/org_level.h"
 #include "reports/common/panel_lookup.h"
 #include "reports/common/report_checks.h"
 #include "reports/common/report_panel.h"
@@ -91,6 +92,16 @@ public:
     // when a check refused (its box shown).
     std::optional<ReportRequest> fnYarnStockRequest();
 
+    // The daily yarn receipt (`input` false, btnKNTQ08C4_23) or input (btnKNTQ08C4_24) management
+    // once the date and the level's checks pass: the file by the level or "_SJ"/"_TK" by the
+    // grouping, five formulas, twenty positions and, except per yarn kind or count, the level
+    // block at 21 to 24; nullopt when a check refused (its box shown).
+    std::optional<ReportRequest> fnYarnManagementRequest(bool input);
+    // The daily warehouse yarn stock (btnKNTQ08C4_8): the file by the level, the same formulas,
+    // fourteen positions and the level block at 15 to 18.
+    std::optional<ReportRequest> fnWarehouseStockRequest();
+    reports::OrgLevelInput fnOrgLevelInput() const;
+
     // the customer's finder, and its Enter (leaving the box does the same)
     void sbCustomer_Find();
     void sbCustomer_Enter();
@@ -115,6 +126,8 @@ public:
     QString fnYarnGroupWhere() const;
 
 private:
+    // the checks, the file and the formulas every level button starts with; `in` gets the level read
+    std::optional<ReportRequest> fnLevelReport_Start(const QString& base, bool byYarnKind, reports::OrgLevelInput& in);
     void sbForm_ComboInit();
     void sbGubunList_Click();
     void sbDetailFollows(OptionButton* first, CheckBox* detail);

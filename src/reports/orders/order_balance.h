@@ -30,6 +30,10 @@ namespace reports {
 struct OrderBalanceConditions {
     std::string day, workKind, customer, poNo, fabricGroup, needles, progress, salesTeam, buyer, division, dept, part, unitTeam;
     std::string scope;
+    // false: kOrderBalanceMade is not made, for a report that shows nothing knitted
+    bool knitted = true;
+    // false: DAY_KG and SHIP_KG are 0, the lots shipped not read, for a report that shows no shipment
+    bool shipped = true;
 };
 
 inline const QString kOrderBalanceCombos = QStringLiteral("#KNT_OB_COMBO");
