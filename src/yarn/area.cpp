@@ -37,6 +37,7 @@
 #include "yarn/stock/stocktaking.h"
 #include "yarn/stock/stock_day.h"
 #include "yarn/receipts/weight_reports.h"
+#include "yarn/style_colour_moves.h"
 #include "yarn/stock/stock_queries.h"
 #include "yarn/subcontract/subcon_correction_screen.h"
 #include "yarn/subcontract/subcon_procedures.h"
@@ -97,6 +98,7 @@ const app::Area& fnYarnArea()
                 yarn::registerStocktakingProcedures(registry);
                 yarn::registerStockDayProcedures(registry);
                 yarn::registerWeightReportProcedures(registry);
+                yarn::registerStyleColourProcedures(registry);
                 yarn::registerStockQueryProcedures(registry);
                 yarn::sbRegisterIssueProcedures(registry);
             },
