@@ -1,9 +1,6 @@
 #include "reports/materials/weight_check_report.h"
 
-#include <QRegularExpression>
-
-#include "app/globals.h"
-#include "platform/settings.h"
+#include "reports/common/report_access.h"
 
 namespace reports {
 namespace {
@@ -28,7 +25,7 @@ ButtonOutcome fnWeightStyle(const WeightCheckChoice& c)
     // the representative files read every member's source: the position keeps its default
     if (!c.representative) r.parameter(c.receiptSource.trimmed());
     // only the sheet is kept from the printer of a user off the list; saving it is the viewer's
-    if (c.checkList) r.mayPrint = fnMayPrintWeightSheet(c.userCode);
+    if (c.checkList) r.mayPrint = fnWeightCheckUser(c.userCode);
     ButtonOutcome out;
     out.request = r;
     out.zoom = 150;
@@ -69,21 +66,6 @@ QStringList fnWeightOutputForms()
 {
     return {QStringLiteral("창고별"), QStringLiteral("사종별"),  QStringLiteral("방직처별"), QStringLiteral("거래처별"), QStringLiteral("거래처 사업부별"),
             QStringLiteral("업체별"), QStringLiteral("사업부별"), QStringLiteral("팀별"),    QStringLiteral("바이어별")};
-}
-
-QStringList fnWeightCheckUsers()
-{
-    static const QRegularExpression sep(QStringLiteral("[,;\\s]+"));
-    QStringList out;
-    for (const QString& u : platform::Settings::text(QStringLiteral("reports/weightCheckUsers")).split(sep, Qt::SkipEmptyParts))
-        out << u.toUpper();
-    return out;
-}
-
-bool fnMayPrintWeightSheet(const QString& userCode)
-{
-    const QString code = userCode.trimmed().toUpper();
-    return fnIsSuperUser(userCode) || (!code.isEmpty() && fnWeightCheckUsers().contains(code));
 }
 
 QString fnWeightShortageId(int form, bool day)

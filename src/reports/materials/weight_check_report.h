@@ -24,13 +24,8 @@ struct WeightCheckChoice {
     QString date, date2, custName, custCode, styleNo, poNo, receiptSource, form;
     QString warehouse, warehouseCode, spinner, yarnCode, yarnName, dept, deptName, buyer, team;
     QString lot, brand, division, dyeCode;
-    QString userCode, userName;
+    QString userCode, userName; // the sheet prints for the superuser and reports/weightCheckUsers
 };
-
-// The setting's user codes (reports/weightCheckUsers, separated by commas or blanks) in capitals.
-QStringList fnWeightCheckUsers();
-// The superuser or a user of the list, the code compared in capitals.
-bool fnMayPrintWeightSheet(const QString& userCode);
 
 // The day or period report's id by output form (an unknown form: "").
 QString fnWeightShortageId(int form, bool day);

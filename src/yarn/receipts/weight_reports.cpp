@@ -126,6 +126,26 @@ void weight(db::ProcedureContext& ctx)
     ctx.addResult(std::move(out));
 }
 
+// The output form (position 3) orders the lines by what its report groups them by: 1 the
+// warehouse, 2 the yarn kind, 3 the spinning mill, 4 the customer, 5 the customer and its
+// headquarters, 6 the customer's styles, 7 to 9 the division, the sales team, the buyer.
+QString fnShortOrder(const std::string& form)
+{
+    static const std::map<std::string, QString> order = {
+        {"1", QStringLiteral("A.CG_CODE, ")},
+        {"2", QStringLiteral("Y.YARN_GROUP_NAME, ")},
+        {"3", QStringLiteral("A.PASS_COM, ")},
+        {"4", QStringLiteral("A1.COM_CODE, ")},
+        {"5", QStringLiteral("A1.COM_CODE, Z.DEPT_CODE, ")},
+        {"6", QStringLiteral("A1.COM_CODE, Z.STYLE_NO, ")},
+        {"7", QStringLiteral("Z.PART_CODE, ")},
+        {"8", orders::kChainTeam + QStringLiteral(", ")},
+        {"9", orders::kChainBuyer + QStringLiteral(", ")},
+    };
+    const auto found = order.find(form);
+    return found == order.end() ? QString() : found->second;
+}
+
 void shortage(db::ProcedureContext& ctx)
 {
     const QString from = date(ctx, 1, "KNTQ0920_SHORT");
@@ -173,7 +193,8 @@ void shortage(db::ProcedureContext& ctx)
                                          " AND T.YARN_CODE = A.YARN_CODE AND T.WS_SERL = A.WS_SERL AND T.LOT_NO = A.LOT_NO"
                                          " AND T.PO_NO = A1.PO_NO AND T.COM_CODE = A1.COM_CODE)")
                         + f.sql + QStringLiteral(" GROUP BY ") + kLineKey + QStringLiteral(", ") + cols
-                        + QStringLiteral(" ORDER BY A.IPHA_DATE, A.IPHA_NO, A1.COM_CODE, A1.PO_NO, A.YARN_CODE, A.WS_SERL, A.LOT_NO, A.CG_CODE");
+                        + QStringLiteral(" ORDER BY ") + fnShortOrder(arg(ctx, 3))
+                        + QStringLiteral("A.IPHA_DATE, A.IPHA_NO, A1.COM_CODE, A1.PO_NO, A.YARN_CODE, A.WS_SERL, A.LOT_NO, A.CG_CODE");
     if (!s.OpenResult(sql, f.params)) throw db::DbError(s.ErrorText().toStdString());
     struct Row {
         QString key;
@@ -198,7 +219,10 @@ void shortage(db::ProcedureContext& ctx)
     db::ResultSet out({"IPHA_DATE", "IPHA_NO", "COM_CODE", "COM_NAME", "PO_NO", "STYLE_NO", "YARN_CODE", "YARN_NAME", "YARN_GROUP_NAME",
                        "WS_SERL", "LOT_NO", "CG_CODE", "CG_NAME", "PASS_COM", "PASS_NAME", "DEPT_CODE", "DEPT_NAME", "PART_CODE",
                        "PART_NAME", "TEAM_CODE", "TEAM_NAME", "BUY_CODE", "BUY_NAME", "DIV_CODE", "DIVISION", "BOX_SUM", "YARN_KG",
-                       "AVG_SHORT", "SHORT_KG"});
+                       "AVG_SHORT", "SHORT_KG", "GRP_CODE", "GRP_NAME"});
+    // the unit of the customer's that forms 7 to 9 group by: division, sales team, buyer
+    const std::string form = arg(ctx, 3);
+    const int grp = form == "7" ? 17 : form == "8" ? 19 : form == "9" ? 21 : -1;
     for (const Row& r : rows) {
         const auto found = checks.find(r.key);
         if (found == checks.end()) continue;
@@ -211,7 +235,7 @@ void shortage(db::ProcedureContext& ctx)
         out.appendRow({v(3), v(0), v(2), v(13), v(1), v(14), v(4), v(9), v(10), db::Value(std::int64_t(r.v[5].toLongLong())), v(6), v(7),
                        v(8), v(11), v(12), v(15), v(16), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24),
                        db::Value(std::int64_t(boxes)), number(r.v[26].toDouble()), number(totals.average),
-                       number(std::round(share * 100.0) / 100.0)});
+                       number(std::round(share * 100.0) / 100.0), grp < 0 ? text(QString()) : v(grp), grp < 0 ? text(QString()) : v(grp + 1)});
     }
     ctx.addResult(std::move(out));
 }

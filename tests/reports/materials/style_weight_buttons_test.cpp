@@ -7,6 +7,7 @@
 #include "finance/reports/panel_test.h"
 #include "platform/settings.h"
 #include "reports/materials/KNTQ0920.h"
+#include "reports/common/report_access.h"
 #include "reports/materials/weight_check_report.h"
 
 namespace {
@@ -97,7 +98,7 @@ protected:
     WeightButton()
     {
         platform::Settings::setOverride(QStringLiteral("system/superuser"), QStringLiteral("ADMIN"));
-        platform::Settings::setOverride(QStringLiteral("reports/weightCheckUsers"), QStringLiteral("S1001, s1002"));
+        platform::Settings::setOverride(QStringLiteral("reports/weightCheckUsers"), QStringLiteral("S0900, S1001"));
     }
     ~WeightButton() override { platform::Settings::clearOverrides(); }
 };
@@ -151,10 +152,9 @@ TEST_F(WeightButton, TheStyleReportsChecksIdsPrintAndPositions)
         c.set(choice);
         EXPECT_EQ(described(fnWeightCheckOutcome(choice)), QString::fromUtf8(c.expected)) << c.what;
     }
-    EXPECT_EQ(fnWeightCheckUsers(), QStringList({"S1001", "S1002"}));
     platform::Settings::setOverride(QStringLiteral("reports/weightCheckUsers"), QVariant());
-    EXPECT_FALSE(fnMayPrintWeightSheet(QStringLiteral("S1001"))) << "the list is empty by default";
-    EXPECT_FALSE(fnMayPrintWeightSheet(QString())) << "no user is no one of the list";
+    EXPECT_FALSE(fnWeightCheckUser(QStringLiteral("S1001"))) << "the list is empty by default";
+    EXPECT_TRUE(fnWeightCheckUser(QStringLiteral("Admin")));
 }
 
 TEST_F(WeightButton, TheDayAndPeriodReportsRequiredChecksCountAndIds)
@@ -268,7 +268,7 @@ TEST_F(StyleWeightPanel, TheBoxesReachTheRulesAndARefusalFocusesItsBox)
     ButtonOutcome o = s->fnWeightCheckOutcome();
     ASSERT_TRUE(o.request);
     EXPECT_EQ(o.request->reportId, "KNTQ02281_1");
-    //DECLARED
+    expectDeclared("KNTQ0920", o.request);
 
     // a factory changes nothing of the style-colour reports; the period frame's options reach them
     const QString plain = described(s->fnStyleYarnOutcome(false));
@@ -280,7 +280,7 @@ TEST_F(StyleWeightPanel, TheBoxesReachTheRulesAndARefusalFocusesItsBox)
     ASSERT_TRUE(o.request);
     EXPECT_EQ(o.request->reportId, "KNTQ0215_UNION_TUIP");
     EXPECT_EQ(o.request->parameters.first().second, "2008/03/01");
-    //DECLARED
+    expectDeclared("KNTQ0920", o.request);
 
     // the day report of the panel's boxes: the list's form, the hidden headquarters code counted
     s->CHK_UNION->setValue(0);
@@ -290,7 +290,7 @@ TEST_F(StyleWeightPanel, TheBoxesReachTheRulesAndARefusalFocusesItsBox)
     o = s->fnWeightCheckOutcome();
     ASSERT_TRUE(o.request);
     EXPECT_TRUE(described(o).startsWith(QStringLiteral("KNTI02281_1_5 z0 print pdf"))) << described(o).toStdString();
-    //DECLARED
+    expectDeclared("KNTQ0920", o.request);
 
     // refusals: the box, its focus, and nothing opened
     struct Case {

@@ -1,6 +1,7 @@
-// The weight check's report sources on a small fixture: one customer, two member styles under a
-// representative, receipts on three days, a line weighed short in two warehouses, a line weighed
-// without shortfall, a line weighed short on another day and a line never weighed.
+// The weight check's report sources on the small fixture of style_weight_fixture.h: a line weighed
+// short in two warehouses, a line weighed without shortfall, a line weighed short on another day
+// and a line never weighed.
+#include "yarn/style_weight_fixture.h"
 #include "yarn/yarn_fixture.h"
 
 namespace {
@@ -12,65 +13,7 @@ protected:
     void SetUp() override
     {
         YarnDb::SetUp();
-        const auto ipha = [](const char* no, const char* date, const char* po, const char* yarn, int ws, const char* lot, const char* cg,
-                             int boxes, double kg) {
-            return QString("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, IPGO_COM, PASS_COM, "
-                           "BRAND, YARN_KG, BOX_SUM, TRANS_YN) VALUES ('%1', '%2', '%3', %4, '%5', '%6', 'B%6', '0201', '0301', N'효성', %7, %8, 'N')")
-                .arg(no, date, yarn)
-                .arg(ws)
-                .arg(lot, cg)
-                .arg(kg)
-                .arg(boxes)
-                + QString(";%1;%2").arg(po, date);
-        };
-        const QStringList lines = {
-            ipha("R1", "2008/03/10", "Q1", "Y1", 1, "L-1", "01", 6, 132), ipha("R1", "2008/03/10", "Q1", "Y1", 1, "L-1", "02", 4, 88),
-            ipha("R1", "2008/03/10", "Q1", "Y2", 1, "L-2", "01", 5, 100), ipha("R2", "2008/03/12", "Q2", "Y1", 2, "L-3", "01", 8, 160),
-            ipha("R3", "2008/03/14", "Q1", "Y1", 1, "L-4", "01", 3, 60),
-        };
-        QSet<QString> mains;
-        for (const QString& l : lines) {
-            const QStringList p = l.split(';');
-            ASSERT_TRUE(exec(p[0])) << lastError;
-            const QString no = p[0].section('\'', 1, 1);
-            if (!mains.contains(no)) {
-                mains << no;
-                ASSERT_TRUE(exec(QString("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('%1', '%2', '%3', '0001')")
-                                     .arg(no, p[2], p[1])))
-                    << lastError;
-            }
-        }
-        const auto check = [](const char* no, const char* date, const char* po, const char* yarn, int ws, const char* lot,
-                              std::initializer_list<std::pair<double, double>> boxes) {
-            QStringList out;
-            int seq = 0;
-            for (const auto& [box, real] : boxes)
-                out << QString("INSERT INTO MK_YARN_SHORT (IPHA_NO, PO_NO, COM_CODE, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, SEQ, BOX_KG, "
-                               "REAL_KG, SHORTAGE_KG) VALUES ('%1', '%2', '0001', '%3', '%4', %5, '%6', %7, %8, %9, %10)")
-                           .arg(no, po, date, yarn)
-                           .arg(ws)
-                           .arg(lot)
-                           .arg(++seq)
-                           .arg(box)
-                           .arg(real)
-                           .arg(real - box);
-            return out;
-        };
-        QStringList setup = {
-            "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0001', 'Alpha'), ('0201', '효성'), ('0301', '대한방적')",
-            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, BUY_CODE, DIV_CODE) VALUES ('0001', 'Q1', 'ALPHA-01', 'B1', 'D1'), "
-            "('0001', 'Q2', 'ALPHA-02', 'B2', 'D2'), ('0001', 'M1', 'ALPHA-M', '', '')",
-            "INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('B1', 'D1', 'RUN'), ('B2', 'D2', 'KIDS')",
-            "INSERT INTO MK_MSTYLE_SUB (COM_CODE, MPO_NO, PO_NO) VALUES ('0001', 'M1', 'Q1'), ('0001', 'M1', 'Q2')",
-            "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GROUP_NAME, COLOR) VALUES ('Y1', 'CM 30/1', 'COTTON', '2'), ('Y2', 'PE 40/1', 'POLY', '2')",
-            "INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사창고', 'Y'), ('02', '제2창고', 'Y')",
-        };
-        // short by 0.4 over four boxes: the average -0.10, the line of ten boxes -1.00
-        setup << check("R1", "2008/03/10", "Q1", "Y1", 1, "L-1", {{22, 21.8}, {22, 21.9}, {22, 22}, {22, 21.9}});
-        setup << check("R1", "2008/03/10", "Q1", "Y2", 1, "L-2", {{20, 20}, {20, 20}});
-        // short by 1.0 over four boxes: the average -0.25, the line of eight boxes -2.00
-        setup << check("R2", "2008/03/12", "Q2", "Y1", 2, "L-3", {{20, 19.5}, {20, 19.7}, {20, 20}, {20, 19.8}});
-        for (const QString& sql : setup) ASSERT_TRUE(exec(sql)) << lastError << "\n" << sql;
+        for (const QString& sql : yarntest::fnWeightChecksFixture()) ASSERT_TRUE(exec(sql)) << lastError << "\n" << sql;
     }
 
     QStringList run(const QString& procedure, const QStringList& values, const QStringList& columns)
@@ -145,12 +88,13 @@ TEST_F(WeightReports, TheShortLinesOfADayOrAPeriod)
     };
     const Case cases[] = {
         {"the day: the short line in its two warehouses", values("2008/03/10", "2008/03/31", "1"), {r1a, r1b}},
-        {"the period", values("2008/03/01", "2008/03/31", "2"), {r1a, r1b, r2}},
+        {"the period by warehouse (form 1)", values("2008/03/01", "2008/03/31", "2"), {r1a, r2, r1b}},
+        {"the period by buyer (form 9)", values("2008/03/01", "2008/03/31", "2", {{3, "9"}}), {r1a, r1b, r2}},
         {"one warehouse: the line's share of it", values("2008/03/01", "2008/03/31", "2", {{11, "01"}}), {r1a, r2}},
         {"a style", values("2008/03/01", "2008/03/31", "2", {{7, "Q2"}}), {r2}},
         {"a lot", values("2008/03/01", "2008/03/31", "2", {{8, "L-1"}}), {r1a, r1b}},
         {"sample work only", values("2008/03/01", "2008/03/31", "2", {{5, "2"}}), {}},
-        {"main work", values("2008/03/01", "2008/03/31", "2", {{5, "1"}}), {r1a, r1b, r2}},
+        {"main work", values("2008/03/01", "2008/03/31", "2", {{5, "1"}}), {r1a, r2, r1b}},
         {"a buyer", values("2008/03/01", "2008/03/31", "2", {{16, "B2"}}), {r2}},
         {"another spinning mill", values("2008/03/01", "2008/03/31", "2", {{9, "0302"}}), {}},
         {"a day without short lines", values("2008/03/14", "", "1"), {}},
