@@ -173,15 +173,26 @@ void shortage(db::ProcedureContext& ctx)
     f.equal(orders::kChainDivision, arg(ctx, 17));
     f.equal(orders::kChainTeam, arg(ctx, 18));
 
-    // only lines weighed in the period can be short: their checks first, then those lines
-    const std::map<QString, Sample> checks =
-        samples(s, QStringLiteral("T.IPHA_DATE >= ? AND T.IPHA_DATE <= ?"), {text(from), text(to)});
+    // only lines weighed short in the period: their checks summed (T), with the boxes of the
+    // whole line (the average is over all its sample boxes, its shortfall over all its boxes,
+    // whatever warehouses the conditions leave)
+    const QString checks = QStringLiteral(
+        "JOIN (SELECT T.IPHA_NO, T.IPHA_DATE, T.YARN_CODE, T.WS_SERL, T.LOT_NO, T.PO_NO, T.COM_CODE, SUM(T.BOX_KG) AS S_BOX, "
+        "SUM(T.REAL_KG) AS S_REAL, COUNT(*) AS S_CNT, (SELECT SUM(B.BOX_SUM) FROM MK_YARN_IPHA B WHERE B.IPHA_NO = T.IPHA_NO "
+        "AND B.IPHA_DATE = T.IPHA_DATE AND B.YARN_CODE = T.YARN_CODE AND B.WS_SERL = T.WS_SERL AND B.LOT_NO = T.LOT_NO "
+        "AND B.TRANS_YN = 'N') AS L_BOX FROM MK_YARN_SHORT T WHERE T.IPHA_DATE >= ? AND T.IPHA_DATE <= ? "
+        "GROUP BY T.IPHA_NO, T.IPHA_DATE, T.YARN_CODE, T.WS_SERL, T.LOT_NO, T.PO_NO, T.COM_CODE "
+        "HAVING SUM(T.REAL_KG) < SUM(T.BOX_KG)) T ON T.IPHA_NO = A.IPHA_NO AND T.IPHA_DATE = A.IPHA_DATE AND T.YARN_CODE = A.YARN_CODE "
+        "AND T.WS_SERL = A.WS_SERL AND T.LOT_NO = A.LOT_NO AND T.PO_NO = A1.PO_NO AND T.COM_CODE = A1.COM_CODE");
     const QString cols = QStringLiteral(
         "A.CG_CODE, G.CG_NAME, Y.YARN_NAME, Y.YARN_GROUP_NAME, A.PASS_COM, P.SNAME, C.SNAME, Z.STYLE_NO, Z.DEPT_CODE, D.DEPT_NAME, "
         "Z.PART_CODE, R.PART_NAME, ")
         + orders::kChainTeam + QStringLiteral(", TM.TEAM_NAME, ") + orders::kChainBuyer + QStringLiteral(", BU.BUY_NAME, ") + orders::kChainDivision
-        + QStringLiteral(", W.DIVISION");
+        + QStringLiteral(", W.DIVISION, T.S_BOX, T.S_REAL, T.S_CNT, T.L_BOX");
+    std::vector<db::Value> params = {text(from), text(to)};
+    params.insert(params.end(), f.params.begin(), f.params.end());
     const QString sql = QStringLiteral("SELECT ") + kLineKey + QStringLiteral(", ") + cols + QStringLiteral(", SUM(A.BOX_SUM), SUM(A.YARN_KG)") + kLineFrom
+                        + QStringLiteral(" ") + checks
                         + orders::fnStyleChainJoins({QStringLiteral("A1.COM_CODE"), QStringLiteral("A1.PO_NO"), QString()})
                         + QStringLiteral(" LEFT JOIN MK_CHANGGO G ON G.CG_CODE = A.CG_CODE LEFT JOIN TSL15 P ON P.CODE = A.PASS_COM"
                                          " LEFT JOIN TSL15 C ON C.CODE = A1.COM_CODE"
@@ -189,33 +200,10 @@ void shortage(db::ProcedureContext& ctx)
                                          " LEFT JOIN TSL155 R ON R.CUST_CODE = Z.COM_CODE AND R.DEPT_CODE = Z.DEPT_CODE AND R.PART_CODE = Z.PART_CODE"
                                          " LEFT JOIN THU02 TM ON TM.TEAM_CODE = ")
                         + orders::kChainTeam + QStringLiteral(" LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = ") + orders::kChainBuyer
-                        + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM MK_YARN_SHORT T WHERE T.IPHA_NO = A.IPHA_NO AND T.IPHA_DATE = A.IPHA_DATE"
-                                         " AND T.YARN_CODE = A.YARN_CODE AND T.WS_SERL = A.WS_SERL AND T.LOT_NO = A.LOT_NO"
-                                         " AND T.PO_NO = A1.PO_NO AND T.COM_CODE = A1.COM_CODE)")
-                        + f.sql + QStringLiteral(" GROUP BY ") + kLineKey + QStringLiteral(", ") + cols
+                        + QStringLiteral(" WHERE 1 = 1") + f.sql + QStringLiteral(" GROUP BY ") + kLineKey + QStringLiteral(", ") + cols
                         + QStringLiteral(" ORDER BY ") + fnShortOrder(arg(ctx, 3))
                         + QStringLiteral("A.IPHA_DATE, A.IPHA_NO, A1.COM_CODE, A1.PO_NO, A.YARN_CODE, A.WS_SERL, A.LOT_NO, A.CG_CODE");
-    if (!s.OpenResult(sql, f.params)) throw db::DbError(s.ErrorText().toStdString());
-    struct Row {
-        QString key;
-        QStringList v;
-    };
-    std::vector<Row> rows;
-    for (; !s.EOF(); s.MoveNext()) {
-        Row r{lineKey(s, 0), {}};
-        for (int i = 0; i < s.FieldCount(); ++i) r.v << s.GData(i);
-        rows.push_back(std::move(r));
-    }
-    s.MClose();
-    // a line's average over all its sample boxes, its shortfall over all its boxes, whatever
-    // warehouses the conditions leave
-    std::map<QString, long long> lineBoxes;
-    if (!s.OpenResult(QStringLiteral("SELECT ") + kLineKey + QStringLiteral(", SUM(A.BOX_SUM)") + kLineFrom
-                          + QStringLiteral(" WHERE A.IPHA_DATE >= ? AND A.IPHA_DATE <= ? AND A.TRANS_YN = 'N' GROUP BY ") + kLineKey,
-                      {text(from), text(to)}))
-        throw db::DbError(s.ErrorText().toStdString());
-    for (; !s.EOF(); s.MoveNext()) lineBoxes[lineKey(s, 0)] = s.GData(7).toLongLong();
-    s.MClose();
+    if (!s.OpenResult(sql, params)) throw db::DbError(s.ErrorText().toStdString());
     db::ResultSet out({"IPHA_DATE", "IPHA_NO", "COM_CODE", "COM_NAME", "PO_NO", "STYLE_NO", "YARN_CODE", "YARN_NAME", "YARN_GROUP_NAME",
                        "WS_SERL", "LOT_NO", "CG_CODE", "CG_NAME", "PASS_COM", "PASS_NAME", "DEPT_CODE", "DEPT_NAME", "PART_CODE",
                        "PART_NAME", "TEAM_CODE", "TEAM_NAME", "BUY_CODE", "BUY_NAME", "DIV_CODE", "DIVISION", "BOX_SUM", "YARN_KG",
@@ -223,20 +211,21 @@ void shortage(db::ProcedureContext& ctx)
     // the unit of the customer's that forms 7 to 9 group by: division, sales team, buyer
     const std::string form = arg(ctx, 3);
     const int grp = form == "7" ? 17 : form == "8" ? 19 : form == "9" ? 21 : -1;
-    for (const Row& r : rows) {
-        const auto found = checks.find(r.key);
-        if (found == checks.end()) continue;
-        const ShortTotals totals = fnShortTotals(found->second.boxes, lineBoxes[r.key]);
+    for (; !s.EOF(); s.MoveNext()) {
+        const auto g = [&s](int i) { return s.GData(i); };
+        const long long lineBoxes = g(28).toLongLong();
+        const ShortTotals totals = fnShortTotalsOf(g(25).toDouble(), g(26).toDouble(), g(27).toInt(), lineBoxes);
         if (!(totals.average < 0)) continue;
-        const long long boxes = r.v[25].toLongLong();
+        const long long boxes = g(29).toLongLong();
         // the line's shortfall shared out by the boxes each warehouse holds of it
-        const double share = lineBoxes[r.key] == 0 ? 0 : totals.lineShort * double(boxes) / double(lineBoxes[r.key]);
-        const auto v = [&r](int i) { return text(r.v[i]); };
-        out.appendRow({v(3), v(0), v(2), v(13), v(1), v(14), v(4), v(9), v(10), db::Value(std::int64_t(r.v[5].toLongLong())), v(6), v(7),
+        const double share = lineBoxes == 0 ? 0 : totals.lineShort * double(boxes) / double(lineBoxes);
+        const auto v = [&g](int i) { return text(g(i)); };
+        out.appendRow({v(3), v(0), v(2), v(13), v(1), v(14), v(4), v(9), v(10), db::Value(std::int64_t(g(5).toLongLong())), v(6), v(7),
                        v(8), v(11), v(12), v(15), v(16), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24),
-                       db::Value(std::int64_t(boxes)), number(r.v[26].toDouble()), number(totals.average),
+                       db::Value(std::int64_t(boxes)), number(g(30).toDouble()), number(totals.average),
                        number(std::round(share * 100.0) / 100.0), grp < 0 ? text(QString()) : v(grp), grp < 0 ? text(QString()) : v(grp + 1)});
     }
+    s.MClose();
     ctx.addResult(std::move(out));
 }
 
