@@ -102,6 +102,23 @@ std::vector<app::ReportCall> fnReportsCalls()
          app::fnReportSample("KNTQ08H_8_CHK_COM",
                              {{"TODAY", "기준일 : "}, {"USER", "보고자 : 김민수"}, {"JOB_GUBUN", "2"}, {"STYLE", ""}, {"CUSTTEAM", ""}, {"TEAMNAME", ""}},
                              {kDemoDay, "3", "1", "", "", "", "", "1", "", "", "", "", "", "", "", "", "1", "", "", "", "0", "", ""})},
+        // S/#칼라별 원사입고.반품 and 원사투입.반입 현황: the period by the frame, seven positions
+        {"KNTQ0920", "BTNKNTQ0215", {"KNTQ0215", "KNTQ0215_UNION"}, {"TODAY", "USER", "USER_NAME", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0215", {{"TODAY", "기준일 : "}, {"USER", " 김민수"}, {"USER_NAME", "보고자 : 김민수"}, {"STYLE", "PK26-2135"}},
+                             {"2000/01/01", kDemoDay, "0002", "2026100020", "", "", ""})},
+        {"KNTQ0920", "BTNKNTQ0215_T", {"KNTQ0215_TUIP", "KNTQ0215_UNION_TUIP"}, {"TODAY", "USER", "USER_NAME", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0215_UNION_TUIP", {{"TODAY", "기준일 : "}, {"USER", " 김민수"}, {"USER_NAME", "보고자 : 김민수"}, {"STYLE", "대표"}},
+                             {"2000/01/01", kDemoDay, "0001", "2026010001", "", "", ""})},
+        // 입고원사 중량체크표 and the short lines of a style (four positions, three under "대표") ...
+        {"KNTQ0920", "BTNKNTQ02281", {"KNTQ02281", "KNTQ02281_1", "KNTQ02281_1_UNION"}, {"USER", "STYLE"}, 4,
+         app::fnReportSample("KNTQ02281", {{"USER", "김민수"}, {"STYLE", "PK26-2135"}}, {kDemoDay, "0002", "2026100020", ""})},
+        // ... and the short lines of a day or a period by output form (eighteen positions)
+        {"KNTQ0920", "BTNKNTQ02281",
+         {"KNTI02281_1_1", "KNTI02281_1_2", "KNTI02281_1_3", "KNTI02281_1_4", "KNTI02281_1_5", "KNTI02281_1_6", "KNTI02281_1_7",
+          "KNTI02281_2_1", "KNTI02281_2_2", "KNTI02281_2_3", "KNTI02281_2_4", "KNTI02281_2_7"},
+         {"USER", "STYLE"}, 18,
+         app::fnReportSample("KNTI02281_2_1", {{"USER", "김민수"}, {"STYLE", ""}},
+                             {"2000/01/01", kDemoDay, "1", "2", "3", "", "", "", "", "", "", "", "", "", "", "", "", ""})},
         {"KNTQ0920", "btnKNTQ0107_9", {"KNTQ0107_9"}, {"USER", "STYLE"}, 16,
          app::fnReportSample("KNTQ0107_9", {{"USER", "김민수"}, {"STYLE", ""}},
                              {kDemoDay, "", "", "", "", "", "", "1", "1", "", "", "", "", "", "", ""})},

@@ -23,6 +23,7 @@
 #include "reports/common/panel_lookup.h"
 #include "reports/common/report_checks.h"
 #include "reports/common/report_panel.h"
+#include "reports/materials/style_yarn_report.h"
 
 class CheckBox;
 class ComboBox;
@@ -91,6 +92,12 @@ public:
     // choose, six formulas and twenty-three positions (21 to 23 only for the book stock); nullopt
     // when a check refused (its box shown).
     std::optional<ReportRequest> fnYarnStockRequest();
+    // The style-colour yarn movements (BTNKNTQ0215, or BTNKNTQ0215_T for `issues`) and the weight
+    // check (BTNKNTQ02281) from the boxes: the request with its zoom, or the refusal.
+    reports::ButtonOutcome fnStyleYarnOutcome(bool issues);
+    reports::ButtonOutcome fnWeightCheckOutcome();
+    // A refusal shown (the focus to its box), else the report opened at its zoom.
+    void sbButton_Run(const reports::ButtonOutcome& outcome);
 
     // The daily yarn receipt (`input` false, btnKNTQ08C4_23) or input (btnKNTQ08C4_24) management
     // once the date and the level's checks pass: the file by the level or "_SJ"/"_TK" by the
