@@ -1,7 +1,6 @@
 // The sources of the counter and structure reports (counter_reports.h), over the production
-// figures of the rolls: the kilograms and rolls of each line and lot are the figures' own; what
-// the rolls ran (their R.P.M, counter and cuts) is summed per line and lot from the rolls beside
-// them, so both read the same lines.
+// figures of the rolls: the kilograms and rolls of each line and lot, and what the rolls ran
+// (their R.P.M, counter and cuts), are the figures' own, so both read the same lines.
 #include <QHash>
 #include <cmath>
 #include <map>
@@ -60,6 +59,7 @@ void counter(db::ProcedureContext& ctx)
     c.yarnKind = ctx.arg(8);
     c.buyer = ctx.arg(9);
     c.inspections = false; // the report shows no defects
+    c.runs = true;         // but what the rolls ran
     const std::string className = ctx.arg(4);
     const std::string grouping = ctx.arg(10);
     const bool perShift = ctx.arg(11) != "0";
@@ -69,16 +69,7 @@ void counter(db::ProcedureContext& ctx)
     // the line's date bound in both stored forms, so its lines are read by their key
     params.emplace_back(date);
     params.emplace_back(QString::fromStdString(date).replace(QLatin1Char('/'), QLatin1Char('-')).toStdString());
-    // what the rolls of each line and lot ran, looked up by the rolls' line key
-    const auto rolls = [](const char* what) {
-        return QStringLiteral("(SELECT %1 FROM MK_DAYMAKE D WHERE D.JOB_DATE = F.JOB_DATE AND D.MACH_CODE = F.MACH_CODE"
-                              " AND D.ORD_SERL = F.ORD_SERL AND D.DAY_GUBUN = F.DAY_GUBUN AND ISNULL(D.LOT_NO, '') = F.LOT_NO)")
-            .arg(QLatin1String(what));
-    };
-    const QString lines = QStringLiteral("SELECT F.*, O.RPM AS SET_RPM, O.UNITCOUNT AS SET_COUNT, O.ROLL_KG AS SET_KG, ") + rolls("SUM(D.RPM)")
-        + QStringLiteral(" AS RPM_SUM, ") + rolls("COUNT(D.RPM)") + QStringLiteral(" AS RPM_N, ") + rolls("SUM(D.THIS_COUNT)")
-        + QStringLiteral(" AS CNT_SUM, ") + rolls("COUNT(D.THIS_COUNT)") + QStringLiteral(" AS CNT_N, ") + rolls("SUM(D.CUT_CNT)")
-        + QStringLiteral(" AS CUTS FROM (") + facts.sql
+    const QString lines = QStringLiteral("SELECT F.*, O.RPM AS SET_RPM, O.UNITCOUNT AS SET_COUNT, O.ROLL_KG AS SET_KG FROM (") + facts.sql
         + QStringLiteral(") F INNER JOIN MK_DAY_ORDER O ON O.ORDER_DATE IN (?, ?) AND O.ORDER_DATE = F.ORDER_DATE"
                          " AND O.MACH_CODE = F.MACH_CODE AND O.DAY_GUBUN = F.DAY_GUBUN AND O.ORD_SERL = F.ORD_SERL");
     // "0": a machine's lines of the day and the night together
@@ -88,7 +79,7 @@ void counter(db::ProcedureContext& ctx)
                          "ISNULL(G.TG_NAME, ''), ISNULL(G.TG_NAME1, ''), F.TF_CODE, ISNULL(TF.TF_NAME, ''), F.TFS_CODE, ISNULL(TS.TFS_NAME, ''), "
                          "F.YARN_GUBUN, F.CHIM_CNT, ISNULL(G.SORT_SEQ, 0), AVG(ISNULL(F.SET_RPM, 0)), AVG(ISNULL(F.SET_COUNT, 0)), "
                          "AVG(ISNULL(F.SET_KG, 0)), SUM(ISNULL(F.RPM_SUM, 0)), SUM(ISNULL(F.RPM_N, 0)), SUM(ISNULL(F.CNT_SUM, 0)), "
-                         "SUM(ISNULL(F.CNT_N, 0)), SUM(F.ROLL_CNT), SUM(ISNULL(F.CUTS, 0)), SUM(F.WEIGHT) FROM (")
+                         "SUM(ISNULL(F.CNT_N, 0)), SUM(F.ROLL_CNT), SUM(ISNULL(F.CUT_CNT, 0)), SUM(F.WEIGHT) FROM (")
         + lines
         + QStringLiteral(") F LEFT JOIN MK_WORKSHEET WS ON WS.COM_CODE = F.COM_CODE AND WS.PO_NO = F.PO_NO AND WS.WS_SERL = F.WS_SERL")
         + QLatin1String(kStructureNames) + QStringLiteral(" WHERE 1 = 1");
