@@ -36,10 +36,7 @@ def opened(root):
     day = day_of_cuts()
     DAY.append(day)
     g.step(f"KNTQ0930: opened from the production menu, the date {day}")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0930"):
-        raise g.Failed("KNTQ0930 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0930")
     g.right_of(root, "조회일자", dx=30, role="label")
     g.key("ctrl+a")
     g.key("BackSpace")

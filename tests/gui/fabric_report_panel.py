@@ -53,10 +53,7 @@ def tab_to(root, caption):
 
 def panel(root):
     g.step("KNTQ0940: opened from the fabric menu, Tab through the conditions in their order")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0940"):
-        raise g.Failed("KNTQ0940 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0940")
     g.shot(SHOT + "-open")
     g.right_of(root, "조회일자", dx=30, role="label")
     for caption in TAB_TOP:

@@ -25,10 +25,7 @@ box_after, level_list, choose, logged = ol.box_after, ol.level_list, ol.choose, 
 
 def opened(root):
     g.step("KNTQ0920: opened from the yarn menu")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0920"):
-        raise g.Failed("KNTQ0920 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0920")
 
 
 def refused(root):
@@ -47,9 +44,11 @@ def every_customer(root):
     g.step("KNTQ0920: each button at 거래처, every customer")
     choose(root, lambda: g.click(level_list(root)), 0)
     for kind, caption in BUTTONS:
+        before = logged()
         g.press(g.need(root, contains=caption, role="push button", cells=False))
         print(f"ok  {kind} per customer:", g.report_viewer(root, f"{SHOT}-{kind}-1", timeout=90))
         g.dismiss(root)
+        g.check(f"{kind} logged once", logged(), before + 1)
 
 
 def headquarters(root):
