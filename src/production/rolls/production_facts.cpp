@@ -1,0 +1,112 @@
+#include "production/rolls/production_facts.h"
+
+#include "data/order_date.h"
+#include "orders/style_chain.h"
+#include "yarn/sql_filter.h"
+
+namespace production {
+
+namespace {
+
+// The period on a roll-side column, both ends bound.
+void period(yarn::SqlFilter& f, const QString& column, const ProductionFactsConditions& c)
+{
+    f.add(!c.from.empty(), column + QStringLiteral(" >= ?"), {c.from});
+    f.add(true, column + QStringLiteral(" <= ?"), {c.to});
+}
+
+} // namespace
+
+ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c)
+{
+    // The production and the inspections are summed apart per line key (and lot or worker) and
+    // only then put side by side: an inspection is a row of its own, not one per roll.
+    yarn::SqlFilter rolls, checks;
+    QString made, inspected, key;
+    if (c.perWorker) {
+        key = QStringLiteral("JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, MANAGER");
+        period(rolls, QStringLiteral("D.JOB_DATE"), c);
+        rolls.equal(QStringLiteral("ISNULL(D.LOT_NO, '')"), c.lot);
+        rolls.equal(QStringLiteral("ISNULL(D.MANAGER, '')"), c.worker);
+        made = QStringLiteral("SELECT D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, D.ORD_SERL, ISNULL(D.LOT_NO, '') AS LOT_NO, "
+                              "ISNULL(D.MANAGER, '') AS MANAGER, COUNT(*) AS ROLL_CNT, SUM(ISNULL(D.WEIGHT, 0)) AS WEIGHT, "
+                              "SUM(ISNULL(D.BAD_KG, 0)) AS BAD_KG, 0 AS BAD_TOT FROM MK_DAYMAKE D WHERE 1 = 1")
+            + rolls.sql + QStringLiteral(" GROUP BY D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, D.ORD_SERL, ISNULL(D.LOT_NO, ''), ISNULL(D.MANAGER, '')");
+        period(checks, QStringLiteral("K.JOB_DATE"), c);
+        checks.equal(QStringLiteral("ISNULL(K.LOT_NO, '')"), c.lot);
+        checks.equal(QStringLiteral("ISNULL(D.MANAGER, '')"), c.worker);
+        inspected = QStringLiteral("SELECT K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, '') AS LOT_NO, "
+                                   "ISNULL(D.MANAGER, '') AS MANAGER, 0, 0, 0, SUM(ISNULL(K.BAD_TOT, 0)) FROM MK_CHECK K "
+                                   "INNER JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM WHERE 1 = 1")
+            + checks.sql
+            + QStringLiteral(" GROUP BY K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, ''), ISNULL(D.MANAGER, '')");
+    } else {
+        key = QStringLiteral("JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, MANAGER");
+        period(rolls, QStringLiteral("M.JOB_DATE"), c);
+        rolls.equal(QStringLiteral("M.LOT_NO"), c.lot);
+        made = QStringLiteral("SELECT M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL, M.LOT_NO, '' AS MANAGER, "
+                              "SUM(M.ROLL_CNT) AS ROLL_CNT, SUM(M.WEIGHT) AS WEIGHT, SUM(M.BAD_KG) AS BAD_KG, 0 AS BAD_TOT "
+                              "FROM MK_DAYMAKE_MAIN M WHERE 1 = 1")
+            + rolls.sql + QStringLiteral(" GROUP BY M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL, M.LOT_NO");
+        period(checks, QStringLiteral("K.JOB_DATE"), c);
+        checks.equal(QStringLiteral("ISNULL(K.LOT_NO, '')"), c.lot);
+        inspected = QStringLiteral("SELECT K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, '') AS LOT_NO, "
+                                   "'' AS MANAGER, 0, 0, 0, SUM(ISNULL(K.BAD_TOT, 0)) FROM MK_CHECK K WHERE 1 = 1")
+            + checks.sql + QStringLiteral(" GROUP BY K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, '')");
+    }
+    ProductionFactsStatement out;
+    out.params = rolls.params;
+    out.params.insert(out.params.end(), checks.params.begin(), checks.params.end());
+
+    yarn::SqlFilter f;
+    f.equal(QStringLiteral("O.COM_CODE"), c.customer);
+    f.equal(QStringLiteral("O.PO_NO"), c.poNo);
+    f.equal(QStringLiteral("R.MACH_CODE"), c.machine);
+    f.equal(QStringLiteral("MC.FT_CODE"), c.section);
+    f.equal(QStringLiteral("FT.DEPT_CODE"), c.department);
+    f.equal(QStringLiteral("R.DAY_GUBUN"), c.shift);
+    f.equal(QStringLiteral("ISNULL(WS.TG_CODE, SR.TG_CODE)"), c.fabricGroup);
+    f.equal(QStringLiteral("ISNULL(WS.TF_CODE, SR.TF_CODE)"), c.structure);
+    f.equal(QStringLiteral("ISNULL(WS.TFS_CODE, SR.TFS_CODE)"), c.subStructure);
+    f.equal(QStringLiteral("ISNULL(WS.YARN_GUBUN, SR.YARN_GUBUN)"), c.yarnKind);
+    f.add(c.needles != 0, QStringLiteral("WS.CHIM_CNT = ?"), {db::Value(c.needles)});
+    f.equal(orders::kChainBuyer, c.buyer);
+    f.equal(orders::kChainDivision, c.division);
+    f.equal(orders::kChainTeam, c.salesTeam);
+    f.equal(QStringLiteral("Z.DEPT_CODE"), c.dept);
+    f.equal(QStringLiteral("Z.PART_CODE"), c.part);
+    f.equal(QStringLiteral("Z.TEAM_CODE"), c.unitTeam);
+    f.add(c.workKind == "1", QStringLiteral("ISNULL(O.SMP_NO, '') = ''"));
+    f.add(c.workKind == "2", QStringLiteral("ISNULL(O.SMP_NO, '') <> ''"));
+    out.params.insert(out.params.end(), f.params.begin(), f.params.end());
+
+    out.sql = QStringLiteral(
+                  "SELECT R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL, R.LOT_NO, R.MANAGER, R.ROLL_CNT, R.WEIGHT, R.BAD_KG, R.BAD_TOT, "
+                  "O.ORDER_DATE, ISNULL(O.COM_CODE, '') AS COM_CODE, ISNULL(O.PO_NO, '') AS PO_NO, ISNULL(O.WS_SERL, 0) AS WS_SERL, "
+                  "ISNULL(O.NAME_NO, 0) AS NAME_NO, ISNULL(O.SMP_NO, '') AS SMP_NO, ISNULL(O.BODY_GUBUN, '') AS BODY_GUBUN, "
+                  "ISNULL(O.ORDER_KG, 0) AS TGT_KG, ISNULL(O.ROLL_CNT, 0) AS TGT_ROLLS, ISNULL(MC.MACH_NAME, R.MACH_CODE) AS MACH_NAME, "
+                  "ISNULL(MC.FT_CODE, '') AS FT_CODE, ISNULL(FT.DEPT_CODE, '') AS DEPT_CODE, ISNULL(CU.SNAME, '') AS SNAME, "
+                  "ISNULL(Z.STYLE_NO, ISNULL(H.STYLE_NO, '')) AS STYLE_NO, ISNULL(WS.TG_CODE, ISNULL(SR.TG_CODE, '')) AS TG_CODE, "
+                  "ISNULL(WS.TF_CODE, ISNULL(SR.TF_CODE, '')) AS TF_CODE, ISNULL(WS.TFS_CODE, ISNULL(SR.TFS_CODE, '')) AS TFS_CODE, "
+                  "ISNULL(WS.YARN_GUBUN, ISNULL(SR.YARN_GUBUN, '')) AS YARN_GUBUN, ISNULL(WS.CHIM_CNT, 0) AS CHIM_CNT, "
+                  "ISNULL(W.BUY_CODE, '') AS BUY_CODE, ISNULL(W.DIV_CODE, '') AS DIV_CODE, ISNULL(Z.DEPT_CODE, '') AS CUST_DEPT, "
+                  "ISNULL(Z.PART_CODE, '') AS CUST_PART, ISNULL(Z.TEAM_CODE, '') AS CUST_TEAM, ISNULL(X.TEAM_CODE, '') AS SALE_TEAM, "
+                  "CASE WHEN ISNULL(O.SMP_NO, '') = '' THEN '1' ELSE '2' END AS WORK_KIND "
+                  "FROM (SELECT ")
+        + key
+        + QStringLiteral(", SUM(ROLL_CNT) AS ROLL_CNT, SUM(WEIGHT) AS WEIGHT, SUM(BAD_KG) AS BAD_KG, SUM(BAD_TOT) AS BAD_TOT FROM (")
+        + made + QStringLiteral(" UNION ALL ") + inspected + QStringLiteral(") U GROUP BY ") + key
+        // the one roll-to-line rule of the production of an order line
+        + QStringLiteral(") R INNER JOIN MK_DAY_ORDER O ON ") + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
+        + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.ORD_SERL = R.ORD_SERL AND O.DAY_GUBUN = R.DAY_GUBUN"
+                         " LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = R.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE"
+                         " LEFT JOIN TSL15 CU ON CU.CODE = O.COM_CODE"
+                         " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = O.PO_NO AND WS.COM_CODE = O.COM_CODE AND WS.WS_SERL = O.WS_SERL"
+                         " AND ISNULL(O.SMP_NO, '') = ''"
+                         " LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN AND SR.SERL = O.WS_SERL")
+        + orders::fnStyleChainJoins({QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"), QStringLiteral("O.SMP_NO")})
+        + QStringLiteral(" WHERE 1 = 1") + f.sql;
+    return out;
+}
+
+} // namespace production

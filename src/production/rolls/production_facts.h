@@ -1,0 +1,49 @@
+#pragma once
+// What the floor knitted in a period, as every production report reads it: the rolls of each
+// day per machine-order line and lot (MK_DAYMAKE_MAIN, the rolls' totals the roll triggers keep),
+// or per line and worker (MK_DAYMAKE.MANAGER, roll by roll), each with
+//  - its line (MK_DAY_ORDER, found as the mill's production of an order line finds it,
+//    line_production.h, so that a line's kilograms summed to a day are that production): the
+//    order date, customer, PO, worksheet, combination, sample request and body, the target
+//    kilograms and rolls of the line;
+//  - its machine (MK_MACHINE), section (MK_FACTORY.FT_CODE) and department (MK_FACTORY.DEPT_CODE),
+//    the shift (DAY_GUBUN);
+//  - its defects: the roll weights' defect kilograms (BAD_KG) and, apart, the inspections' BAD_TOT
+//    of the line and lot (per worker: of the worker's rolls), inspections carrying their roll's
+//    line, so neither is read roll by roll;
+//  - the style chain: customer name, style number, the worksheet's or else the sample request's
+//    fabric group, structure, sub-structure and yarn kind, the worksheet's needle count, the
+//    buyer and division (orders/style_chain.h), the style's headquarters, division and team, the
+//    sales team, and WORK_KIND "1" main work (no sample number) or "2" sample.
+// Every condition is optional (empty: open) and bound; the period is the rolls' JOB_DATE.
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "db/value.h"
+
+namespace production {
+
+struct ProductionFactsConditions {
+    std::string from, to;     // the period, "YYYY/MM/DD"; `from` empty: from the first roll
+    bool perWorker = false;   // one row per line, lot and worker (MANAGER) instead of per line and lot
+    std::string customer, poNo, lot, machine, section, department, shift, worker;
+    std::string fabricGroup, structure, subStructure, yarnKind, buyer, division, salesTeam;
+    std::string dept, part, unitTeam; // the style's customer units
+    std::string workKind;             // "1" main work, "2" samples, empty both
+    int needles = 0;                  // 0: any
+};
+
+struct ProductionFactsStatement {
+    QString sql;
+    std::vector<db::Value> params;
+};
+
+// Columns: JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, MANAGER ('' per lot), ROLL_CNT, WEIGHT,
+// BAD_KG, BAD_TOT, ORDER_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, BODY_GUBUN, TGT_KG,
+// TGT_ROLLS, MACH_NAME, FT_CODE, DEPT_CODE, SNAME, STYLE_NO, TG_CODE, TF_CODE, TFS_CODE,
+// YARN_GUBUN, CHIM_CNT, BUY_CODE, DIV_CODE, CUST_DEPT, CUST_PART, CUST_TEAM, SALE_TEAM, WORK_KIND;
+// numbers never NULL, texts '' for none.
+ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c);
+
+} // namespace production

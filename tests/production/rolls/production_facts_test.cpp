@@ -1,0 +1,188 @@
+// The production figures of a period on a small floor: two combinations of P1 (AAA) knitted on
+// machines 0001 (section 01, department D1) and 0002, P2 (BBB) on 0003 (section 02), a sample line,
+// rolls of three workers, two inspections; the period 2026/12/10 to 2026/12/14, one roll after it.
+#include "production/production_fixture.h"
+#include "production/rolls/line_production.h"
+#include "production/rolls/production_facts.h"
+#include "db/result_set.h"
+
+namespace productiontest {
+namespace {
+
+const QStringList kNumbers = {"WEIGHT", "BAD_KG", "BAD_TOT", "ROLL_CNT", "TGT_KG", "TGT_ROLLS", "CHIM_CNT", "WS_SERL", "NAME_NO", "KG", "BAD"};
+
+class ProductionFacts : public ProductionTest {
+protected:
+    void SetUp() override
+    {
+        for (const char* sql : {
+                 "UPDATE MK_FACTORY SET DEPT_CODE = 'D1' WHERE FT_CODE = '01'",
+                 "UPDATE MK_FACTORY SET DEPT_CODE = 'D2' WHERE FT_CODE = '02'",
+                 "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0002', 'AAA'), ('0005', 'BBB')",
+                 "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, BUY_CODE, DIV_CODE, DEPT_CODE, PART_CODE, TEAM_CODE) VALUES "
+                 "('0002', 'P1', 'ST-1', 'B1', '01', '007', '004', '012'), ('0005', 'P2', 'ST-2', 'B2', '02', '', '', '')",
+                 "INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE) VALUES ('B1', '01'), ('B2', '02')",
+                 "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT) VALUES "
+                 "('P1', '0002', 1, 'G1', 'T1', 'S01', 'CM', 18), ('P2', '0005', 1, 'G2', 'T2', 'S02', 'PE', 24)",
+                 "INSERT INTO SMP_MAIN (SMP_NO, STYLE_NO) VALUES ('SM1', 'SS-1')",
+                 "INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN) VALUES "
+                 "('SM1', 'B', 1, 'G3', 'T3', 'S03', 'NY')",
+             })
+            ASSERT_TRUE(exec(sql)) << sql;
+        const QString line = "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, "
+                             "SMP_NO, BODY_GUBUN, ORDER_KG, ROLL_CNT) VALUES ('%1', '%2', '%3', 1, %4)";
+        const auto orderRow = [&](const char* day, const char* machine, const char* shift, int, const QString&, const char* rest) {
+            return exec(line.arg(day, machine, shift, QString(rest).mid(2)));
+        };
+        const QString more;
+        ASSERT_TRUE(orderRow("2026/12/10", "0001", "D", 1, more, ", '0002', 'P1', 1, 1, '', '', 100, 5"));
+        ASSERT_TRUE(orderRow("2026/12/14", "0001", "D", 1, more, ", '0002', 'P1', 1, 1, '', '', 120, 6"));
+        ASSERT_TRUE(orderRow("2026/12/14", "0002", "N", 1, more, ", '0002', 'P1', 1, 2, '', '', 60, 3"));
+        ASSERT_TRUE(orderRow("2026/12/14", "0003", "D", 1, more, ", '0005', 'P2', 1, 1, '', '', 80, 4"));
+        ASSERT_TRUE(orderRow("2026/12/12", "0002", "D", 1, more, ", '0002', NULL, 1, 1, 'SM1', 'B', 15, 1"));
+        ASSERT_TRUE(orderRow("2026/12/15", "0001", "D", 1, more, ", '0002', 'P1', 1, 1, '', '', 100, 5"));
+        const QString roll = "INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG, "
+                             "BAD_KG, MANAGER) VALUES ('%1', '%2', '%3', '%4', 1, %5, %6, %6, %7, '%8')";
+        struct Roll {
+            const char *num, *day, *machine, *shift, *lot, *kg, *bad, *worker;
+        };
+        for (const Roll& r : {Roll{"R1", "2026/12/10", "0001", "D", "'A'", "20", "0", "W1"},
+                              Roll{"R2", "2026/12/10", "0001", "D", "'A'", "22", "1", "W2"},
+                              Roll{"R3", "2026/12/14", "0001", "D", "'A'", "25", "0", "W1"},
+                              Roll{"R4", "2026/12/14", "0001", "D", "'B'", "18", "0", "W1"},
+                              Roll{"R5", "2026/12/14", "0002", "N", "'C'", "30", "0", "W2"},
+                              Roll{"R6", "2026/12/14", "0003", "D", "'D'", "40", "0", "W3"},
+                              Roll{"R7", "2026/12/12", "0002", "D", "NULL", "10", "0", "W1"},
+                              Roll{"R8", "2026/12/15", "0001", "D", "'A'", "19", "0", "W1"}})
+            ASSERT_TRUE(exec(roll.arg(r.num, r.day, r.machine, r.shift, r.lot, r.kg, r.bad, r.worker))) << r.num;
+        for (const char* sql : {"INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, BF_CJ) "
+                                "VALUES ('R2', '2026/12/11', '2026/12/10', '0001', 1, 'D', 'A', 1.5)",
+                                "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, BF_CJ) "
+                                "VALUES ('R3', '2026/12/15', '2026/12/14', '0001', 1, 'D', 'A', 0.5)"})
+            ASSERT_TRUE(exec(sql)) << sql;
+    }
+
+    // The rows of `sql` with `params`, the named columns joined by '|', sorted; numbers as numbers.
+    QStringList run(const QString& sql, const std::vector<db::Value>& params, const QStringList& columns)
+    {
+        QStringList out;
+        for (db::ResultSet& rs : gobjConnHolder->Connection()->run(sql.toStdString(), params))
+            for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+                QStringList f;
+                for (const QString& name : columns) {
+                    int i = -1;
+                    for (int k = 0; k < rs.columnCount(); ++k)
+                        if (QString::fromStdString(rs.columnName(k)).compare(name, Qt::CaseInsensitive) == 0) i = k;
+                    EXPECT_GE(i, 0) << name;
+                    const QString v = rs.text(r, i);
+                    f << (kNumbers.contains(name) && !v.isEmpty() ? QString::number(v.toDouble()) : v);
+                }
+                out << f.join('|');
+            }
+        out.sort();
+        return out;
+    }
+    QStringList facts(const production::ProductionFactsConditions& c, const QStringList& columns)
+    {
+        const production::ProductionFactsStatement s = production::fnProductionFactsSql(c);
+        return run(s.sql, s.params, columns);
+    }
+};
+
+production::ProductionFactsConditions period(const char* from = "2026/12/10", const char* to = "2026/12/14")
+{
+    production::ProductionFactsConditions c;
+    c.from = from;
+    c.to = to;
+    return c;
+}
+
+TEST_F(ProductionFacts, EachConditionNarrowsTheRollsOfThePeriod)
+{
+    using C = production::ProductionFactsConditions;
+    const QStringList key = {"JOB_DATE", "MACH_CODE", "LOT_NO", "WEIGHT"};
+    const QString r12 = "2026/12/10|0001|A|42", r3 = "2026/12/14|0001|A|25", r4 = "2026/12/14|0001|B|18", r5 = "2026/12/14|0002|C|30",
+                  r6 = "2026/12/14|0003|D|40", r7 = "2026/12/12|0002||10";
+    const struct {
+        const char* what;
+        std::function<void(C&)> set;
+        QStringList expected;
+    } cases[] = {
+        {"the period, the roll after it left out", [](C&) {}, {r12, r7, r3, r4, r5, r6}},
+        {"one day", [](C& c) { c.from = "2026/12/14"; }, {r3, r4, r5, r6}},
+        {"from the first roll", [](C& c) { c.from.clear(); c.to = "2026/12/12"; }, {r12, r7}},
+        {"a customer", [](C& c) { c.customer = "0005"; }, {r6}},
+        {"a PO", [](C& c) { c.poNo = "P1"; }, {r12, r3, r4, r5}},
+        {"a lot", [](C& c) { c.lot = "B"; }, {r4}},
+        {"a machine", [](C& c) { c.machine = "0002"; }, {r7, r5}},
+        {"a section", [](C& c) { c.section = "02"; }, {r6}},
+        {"a department", [](C& c) { c.department = "D1"; }, {r12, r7, r3, r4, r5}},
+        {"a shift", [](C& c) { c.shift = "N"; }, {r5}},
+        {"the worksheet's fabric group", [](C& c) { c.fabricGroup = "G1"; }, {r12, r3, r4, r5}},
+        {"the sample request's fabric group", [](C& c) { c.fabricGroup = "G3"; }, {r7}},
+        {"a structure, a sub-structure, a yarn kind", [](C& c) { c.structure = "T2"; c.subStructure = "S02"; c.yarnKind = "PE"; }, {r6}},
+        {"a needle count", [](C& c) { c.needles = 18; }, {r12, r3, r4, r5}},
+        {"a buyer and its division", [](C& c) { c.buyer = "B2"; c.division = "02"; }, {r6}},
+        {"the style's headquarters, division and team", [](C& c) { c.dept = "007"; c.part = "004"; c.unitTeam = "012"; }, {r12, r3, r4, r5}},
+        {"main work", [](C& c) { c.workKind = "1"; }, {r12, r3, r4, r5, r6}},
+        {"samples", [](C& c) { c.workKind = "2"; }, {r7}},
+        {"a customer with nothing in the period", [](C& c) { c.customer = "0009"; }, {}},
+    };
+    for (const auto& k : cases) {
+        C c = period();
+        k.set(c);
+        QStringList expected = k.expected;
+        expected.sort();
+        EXPECT_EQ(facts(c, key), expected) << k.what;
+    }
+}
+
+TEST_F(ProductionFacts, ARowCarriesItsLineMachineDefectsAndStyleChain)
+{
+    production::ProductionFactsConditions c = period("2026/12/10", "2026/12/10");
+    EXPECT_EQ(facts(c, {"ORDER_DATE", "COM_CODE", "PO_NO", "WS_SERL", "NAME_NO", "TGT_KG", "TGT_ROLLS", "MACH_NAME", "FT_CODE", "DEPT_CODE",
+                        "DAY_GUBUN", "ROLL_CNT", "BAD_KG", "BAD_TOT", "SNAME", "STYLE_NO", "TG_CODE", "TF_CODE", "TFS_CODE",
+                        "YARN_GUBUN", "CHIM_CNT", "BUY_CODE", "DIV_CODE", "CUST_DEPT", "CUST_PART", "CUST_TEAM", "WORK_KIND"}),
+              QStringList({"2026/12/10|0002|P1|1|1|100|5|K001|01|D1|D|2|1|1.5|AAA|ST-1|G1|T1|S01|CM|18|B1|01|007|004|012|1"}));
+    c = period("2026/12/12", "2026/12/12");
+    EXPECT_EQ(facts(c, {"SMP_NO", "BODY_GUBUN", "STYLE_NO", "TG_CODE", "TF_CODE", "CHIM_CNT", "WORK_KIND"}),
+              QStringList({"SM1|B|SS-1|G3|T3|0|2"}))
+        << "a sample line reads its request";
+
+    // per worker: the rolls of each, an inspection counted on the worker of its roll
+    c = period();
+    c.perWorker = true;
+    c.poNo = "P1";
+    EXPECT_EQ(facts(c, {"JOB_DATE", "LOT_NO", "MANAGER", "ROLL_CNT", "WEIGHT", "BAD_KG", "BAD_TOT"}),
+              QStringList({"2026/12/10|A|W1|1|20|0|0", "2026/12/10|A|W2|1|22|1|1.5", "2026/12/14|A|W1|1|25|0|0.5",
+                           "2026/12/14|B|W1|1|18|0|0", "2026/12/14|C|W2|1|30|0|0"}));
+    c.worker = "W2";
+    EXPECT_EQ(facts(c, {"MANAGER", "WEIGHT", "BAD_TOT"}), QStringList({"W2|22|1.5", "W2|30|0"}));
+}
+
+// Summed per combination up to a day, the figures are the mill's production of the order line,
+// whatever day and however they are split (per lot or per worker).
+TEST_F(ProductionFacts, ALinesKilogramsToADayAreTheProductionOfTheOrderLine)
+{
+    for (const char* day : {"2026/12/10", "2026/12/13", "2026/12/14", "2026/12/15"}) {
+        const QString d = day;
+        const QStringList made = run("SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, SUM(TO_DATE_KG) AS KG, SUM(BAD_KG) AS BAD FROM ("
+                                         + production::fnMillProductionSql() + ") P GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO",
+                                     {d.toStdString(), d.toStdString(), d.toStdString()}, {"COM_CODE", "PO_NO", "WS_SERL", "NAME_NO", "KG", "BAD"});
+        ASSERT_FALSE(made.isEmpty()) << day;
+        for (bool perWorker : {false, true}) {
+            production::ProductionFactsConditions c = period("", day);
+            c.workKind = "1";
+            c.perWorker = perWorker;
+            const production::ProductionFactsStatement s = production::fnProductionFactsSql(c);
+            EXPECT_EQ(run("SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, SUM(WEIGHT) AS KG, SUM(BAD_KG) AS BAD FROM (" + s.sql
+                              + ") F GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO",
+                          s.params, {"COM_CODE", "PO_NO", "WS_SERL", "NAME_NO", "KG", "BAD"}),
+                      made)
+                << day << (perWorker ? " per worker" : " per lot");
+        }
+    }
+}
+
+} // namespace
+} // namespace productiontest
