@@ -1,5 +1,7 @@
 #include "reports/common/org_level.h"
 
+#include <QMap>
+
 #include "reports/common/report_panel.h"
 
 namespace reports {
@@ -30,11 +32,12 @@ int fnOrgLevelDigit(const OrgLevelInput& in)
     case 2: return in.deptText.isEmpty() ? 2 : 3;
     case 3: return in.partText.isEmpty() ? 3 : 4;
     case 4: return in.teamText.isEmpty() ? 4 : 5;
-    default: return 6;
+    case 5: return 6;
+    default: return 0;
     }
 }
 
-QString fnOrgLevelHeading(const OrgLevelInput& in)
+QString fnOrgLevelHeading(const OrgLevelInput& in, const OrgLevelTable& table)
 {
     const QString& c = in.customerName;
     const QString &h = in.deptText, &p = in.partText, &t = in.teamText;
@@ -51,19 +54,22 @@ QString fnOrgLevelHeading(const OrgLevelInput& in)
         if (!p.isEmpty()) s = joined(s, p);
         return t.isEmpty() ? s + QStringLiteral(" 팀") : joined(s, t);
     }
-    default: {
+    case 5: {
         QString s = c;
         for (const QString* unit : {&h, &p, &t})
             if (!unit->isEmpty()) s = joined(s, *unit);
-        if (in.poNo.isEmpty()) s += QStringLiteral(" S/#.");
+        if (table.styleMark && in.poNo.isEmpty()) s += QStringLiteral(" S/#.");
         return s;
     }
+    default: return {};
     }
 }
 
 QList<std::pair<int, QString>> fnOrgLevelBlock(const OrgLevelTable& table, const OrgLevelInput& in)
 {
     QList<std::pair<int, QString>> block;
+    const bool last = table.form == OrgBlockForm::LastValues;
+    if (last) block << std::pair{table.customerPosition, in.customerCode} << std::pair{table.stylePosition, in.poNo};
     // the unit codes from the top down: an "all" entry empties its own and the lower ones
     QString dept, part, team;
     if (in.deptIndex != 0) {
@@ -83,7 +89,13 @@ QList<std::pair<int, QString>> fnOrgLevelBlock(const OrgLevelTable& table, const
     if (n < 5) clear(table.stylePosition);
     if (n == 0) clear(table.customerPosition);
     block << std::pair{table.levelPosition, QString::number(fnOrgLevelDigit(in))};
-    return block;
+    if (!last) return block;
+    // the value each position ends on, the positions in ascending order
+    QMap<int, QString> ends;
+    for (const auto& [position, value] : block) ends[position] = value;
+    QList<std::pair<int, QString>> once;
+    for (auto it = ends.cbegin(); it != ends.cend(); ++it) once << std::pair{it.key(), it.value()};
+    return once;
 }
 
 } // namespace reports

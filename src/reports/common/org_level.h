@@ -12,7 +12,8 @@
 //    chosen ("사업본부 누락"); at levels 3 and 4 a division entry chosen ("사업부 누락"). A customer
 //    code without its name, or a name without its code, counts as missing.
 //  - The report digit: 0 → 1, 1 → 2, 2 → 2 when the headquarters text is empty else 3, 3 → 3 or 4
-//    by the division text, 4 → 4 or 5 by the team text, 5 → 6.
+//    by the division text, 4 → 4 or 5 by the team text, 5 → 6; no level chosen (an index outside
+//    0 to 5) → 0, which names no report, with no check and an empty heading.
 //  - The heading (fnOrgLevelHeading).
 //  - The block of positions: the unit codes by the cascade rule (an "all" entry, index 0, empties
 //    its own and the lower codes and ends the rule; no entry chosen gives an empty code; else the
@@ -46,12 +47,25 @@ struct OrgRefusal {
     OrgFocus focus;
 };
 
-// A button's table: where its report takes the level and the unit codes, and where the style and
-// customer positions it clears stand.
+// How a button hands the block to its report.
+enum class OrgBlockForm {
+    // every value in turn: the codes, the level's "0", the clears and the digit (a position may
+    // get up to three values)
+    Corrections,
+    // each position once, with the value it ends on in the other form; the customer and style
+    // positions are part of the block then (the code and the PO, or their clears)
+    LastValues,
+};
+
+// A button's table: where its report takes the level and the unit codes, where the style and
+// customer positions it clears stand, whether the level-5 heading marks a missing style with
+// " S/#.", and the form of the block.
 struct OrgLevelTable {
     int levelPosition = 15;
     int deptPosition = 16, partPosition = 17, teamPosition = 18;
     int stylePosition = 5, customerPosition = 4;
+    bool styleMark = true;
+    OrgBlockForm form = OrgBlockForm::Corrections;
 };
 
 // "일 오더관리 현황" without "대표": block A ("거래처별": level at 16, codes at 17-19) or block B
@@ -60,11 +74,20 @@ inline constexpr OrgLevelTable kOrderDayBlockA{16, 17, 18, 19, 5, 4};
 inline constexpr OrgLevelTable kOrderDayBlockB{15, 16, 17, 18, 5, 4};
 // "일 콤보별 필요량 현황": level at 15, codes at 16-18.
 inline constexpr OrgLevelTable kComboNeedLevels{15, 16, 17, 18, 5, 4};
+// The production panel: "일 생산관리 현황" (level at 16, codes at 17-19) and "일 현장 원사재고량 현황"
+// (level at 15, codes at 16-18, the " S/#." mark), each position once.
+inline constexpr OrgLevelTable kProductionControlLevels{16, 17, 18, 19, 5, 4, false, OrgBlockForm::LastValues};
+inline constexpr OrgLevelTable kShopYarnStockLevels{15, 16, 17, 18, 5, 4, true, OrgBlockForm::LastValues};
+// The fabric panel: "일 검단 원단재고량 현황" (style at 5, customer at 4, the " S/#." mark) and "일
+// 침수별 출고관리 현황" (style at 6, customer at 5, no mark); level at 16, codes at 17-19, every
+// value in turn.
+inline constexpr OrgLevelTable kFabricStockLevels{16, 17, 18, 19, 5, 4, true, OrgBlockForm::Corrections};
+inline constexpr OrgLevelTable kFabricNeedleLevels{16, 17, 18, 19, 6, 5, false, OrgBlockForm::Corrections};
 
 // The first check that fails at the input's level, or nullopt when all pass.
 std::optional<OrgRefusal> fnOrgLevelRefusal(const OrgLevelInput& in);
 
-// The digit of the report the level opens (1 to 6).
+// The digit of the report the level opens (1 to 6; 0 for no level).
 int fnOrgLevelDigit(const OrgLevelInput& in);
 
 // The heading: level 0 "거래처"; 1 the customer; 2 the customer and " 사업본부" when the headquarters
@@ -72,12 +95,12 @@ int fnOrgLevelDigit(const OrgLevelInput& in);
 // headquarters text when there is one, then " 사업부" for an empty or "사업부 전체" division, else a
 // blank and the division; 4 as 3 for the headquarters and division (the division only when not
 // empty), then " 팀" for an empty team, else a blank and the team; 5 the customer and each of the
-// three texts that is not empty, then " S/#." when no style is chosen. From level 3 on, the "all"
-// entries of the lists are joined as ordinary texts.
-QString fnOrgLevelHeading(const OrgLevelInput& in);
+// three texts that is not empty, then " S/#." when no style is chosen and the table marks it; no
+// level: empty. From level 3 on, the "all" entries of the lists are joined as ordinary texts.
+QString fnOrgLevelHeading(const OrgLevelInput& in, const OrgLevelTable& table = {});
 
-// The block of positions and values, in the order they are added (several values to one position
-// follow each other), for `table`.
+// The block of positions and values for `table`: in the order they are added (several values to
+// one position follow each other), or each position once in ascending order (LastValues).
 QList<std::pair<int, QString>> fnOrgLevelBlock(const OrgLevelTable& table, const OrgLevelInput& in);
 
 } // namespace reports
