@@ -401,6 +401,7 @@ KNTQ0930::KNTQ0930()
     BTNKNTR0305->Click = [this] {
         if (const auto req = fnOrderSheetRequest()) fnReport_Preview(*req);
     };
+    sbStyleYarnButtons_Init();
 }
 
 // ---- opening, lists, defaults ----

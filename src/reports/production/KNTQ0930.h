@@ -15,6 +15,7 @@
 
 #include "app/printing/report_run.h"
 #include "data/binding/descriptors.h"
+#include "reports/common/org_level.h"
 #include "reports/common/report_panel.h"
 
 class CheckBox;
@@ -109,6 +110,16 @@ public:
     // The daily production order sheet of the page's date, section, style and work kind; nullopt
     // after a refusal or for a date that is no date (its box shown).
     std::optional<ReportRequest> fnOrderSheetRequest();
+
+    // The style and yarn stock buttons (KNTQ0930_style_yarn.cpp): the day's production requirement
+    // log, a style's production and defects, the yarn on hand in every place, the floor yarn at the
+    // organisation levels; nullopt after a refusal (its box shown).
+    std::optional<ReportRequest> fnDailyLogRequest();
+    std::optional<ReportRequest> fnStyleMakeRequest();
+    std::optional<ReportRequest> fnShopYarnRequest();
+    std::optional<ReportRequest> fnFloorYarnRequest();
+    reports::OrgLevelInput fnOrgLevelInput() const;
+    void sbStyleYarnButtons_Init();
 
     // the reactions, also run when the program sets a control
     void CboRptGu1_Click();
