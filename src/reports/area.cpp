@@ -15,6 +15,7 @@
 #include "reports/orders/style_reports.h"
 #include "reports/orders/week_report.h"
 #include "reports/production/order_sheet.h"
+#include "reports/production/style_production_report.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/requirement_log/notice_log_procedures.h"
 
@@ -113,6 +114,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterNoticeLogProcedures(registry);
     reports::sbRegisterSampleOrdersReport(registry);
     reports::sbRegisterOrderSheetReport(registry);
+    reports::sbRegisterStyleProductionReport(registry);
     reports::sbRegisterWeekReport(registry);
     reports::sbRegisterStyleReports(registry);
     reports::sbRegisterOrderDayReport(registry);
