@@ -14,6 +14,7 @@
 #include "reports/orders/sample_orders_report.h"
 #include "reports/orders/style_reports.h"
 #include "reports/orders/week_report.h"
+#include "reports/production/floor_yarn_reports.h"
 #include "reports/production/order_sheet.h"
 #include "reports/production/style_production_report.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
@@ -115,6 +116,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterSampleOrdersReport(registry);
     reports::sbRegisterOrderSheetReport(registry);
     reports::sbRegisterStyleProductionReport(registry);
+    reports::sbRegisterFloorYarnReports(registry);
     reports::sbRegisterWeekReport(registry);
     reports::sbRegisterStyleReports(registry);
     reports::sbRegisterOrderDayReport(registry);
