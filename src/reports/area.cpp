@@ -42,6 +42,15 @@ ReportRequest fnComboNeedSample()
     return r;
 }
 
+// The floor yarn of every customer at level 0.
+ReportRequest fnFloorYarnSample()
+{
+    ReportRequest r = app::fnReportSample("KNTQ08C4_9_1", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}},
+                                          {app::kDemoDay, "", "1", "", "", "", "3", "1", "1", "1", "", "", "", ""});
+    for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kShopYarnStockLevels, {.level = 0})) r.parameterAt(position, value);
+    return r;
+}
+
 // The reports the panels' buttons open, one line per button (app/printing/report_call.h).
 std::vector<app::ReportCall> fnReportsCalls()
 {
@@ -93,6 +102,25 @@ std::vector<app::ReportCall> fnReportsCalls()
         // 일 생산지시서: the day's lines of every section, main work and samples
         {"KNTQ0930", "BTNKNTR0305", {"KNTR0305"}, {"TEAM_NAME", "TODAY", "STYLE"}, 3,
          app::fnReportSample("KNTR0305", {{"TEAM_NAME", ""}, {"TODAY", "생산일 : 2026년 12월 18일(금)"}, {"STYLE", ""}}, {kDemoDay, "", ""})},
+        // 일 생산 소요량 통보일지 of the production panel: main work, per customer and every team
+        {"KNTQ0930", "btnKNTQ0107_5", {"KNTQ0107_5"}, {"USER", "STYLE"}, 11,
+         app::fnReportSample("KNTQ0107_5", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "", "", "", "", "0", "1", "1", "", "", ""})},
+        // S/#콤보별 원단생산.불량 현황: one style over the whole period (seven positions)
+        {"KNTQ0930", "BTNKNTQ0303_M", {"KNTQ0303_MAKE", "KNTQ0303_MAKE_FT", "KNTQ0303_UNION_MAKE", "KNTQ0303_UNION_MAKE_FT"},
+         {"TODAY", "USER", "USER_NAME", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0303_MAKE", {{"TODAY", "기준일 : "}, {"USER", " 김민수"}, {"USER_NAME", "보고자 : 김민수"}, {"STYLE", ""}},
+                             {"2000/01/01", kDemoDay, "0002", "2026100020", "", "", ""})},
+        // 일 원사 재고 현황 of the production panel: the ten files of the stock view and grouping
+        {"KNTQ0930", "BTNKNTQ08H_2",
+         {"KNTQ08H_2_CHK_COM", "KNTQ08H_2_CHK_FT", "KNTQ08H_2_CHK_TM", "KNTQ08H_2_CHK_COM_SJ", "KNTQ08H_2_CHK_FT_SJ", "KNTQ08H_2_DIFF_COM",
+          "KNTQ08H_2_DIFF_FT", "KNTQ08H_2_DIFF_TM", "KNTQ08H_2_DIFF_COM_SJ", "KNTQ08H_2_DIFF_FT_SJ"},
+         {"TODAY", "USER", "JOB_GUBUN", "STYLE"}, 21,
+         app::fnReportSample("KNTQ08H_2_CHK_COM", {{"TODAY", "기준일 : "}, {"USER", "보고자 : 김민수"}, {"JOB_GUBUN", "2"}, {"STYLE", ""}},
+                             {kDemoDay, "3", "1", "", "", "", "", "1", "", "", "", "", "", "", "", "", "", "1", "", "", ""})},
+        // 일 현장 원사재고량 현황: by level (eighteen positions, each its last value)
+        {"KNTQ0930", "btnKNTQ08C4_9",
+         {"KNTQ08C4_9_1", "KNTQ08C4_9_2", "KNTQ08C4_9_3", "KNTQ08C4_9_4", "KNTQ08C4_9_5", "KNTQ08C4_9_6"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnFloorYarnSample()},
         // 일 오더관리 현황: by level, per fabric group or needle count (19 positions; block A or B)
         {"KNTQ0910", "BTNKNTQ08A56",
          {"KNTQ08C4_19_COM_1", "KNTQ08C4_19_COM_2", "KNTQ08C4_19_COM_3", "KNTQ08C4_19_COM_4", "KNTQ08C4_19_COM_5",

@@ -181,8 +181,9 @@ TEST(ReportFamily, ShippedVariantsResolveAndWriteAsWholeReports)
         EXPECT_EQ(parseReport(formatReport(resolved)), resolved);
         EXPECT_NE(resolved, loadReportFile(report_fixture::reportPath(base))) << "a variant gives something of its own";
     }
-    EXPECT_EQ(variants, 57) << "the receivables, payment, statement, requirement-log, notice, style-log, style-report, order-management, "
-                               "combination-requirement and daily yarn stock families";
+    EXPECT_EQ(variants, 57 + 17) << "the receivables, payment, statement, requirement-log, notice, style-log, style-report, order-management, "
+                                    "combination-requirement and daily yarn stock families; the style production (3), floor and "
+                                    "warehouse yarn stock (9) and floor yarn level (5) families";
 
     // A variant of the receivables family is its base with what it gives in place.
     const ReportDefinition variant = loadReportFile(report_fixture::reportPath("KNTQ08HB_3_MISU_2"));

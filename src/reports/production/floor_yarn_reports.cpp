@@ -81,19 +81,34 @@ void yarnStock(db::ProcedureContext& ctx)
     // a section narrows the floors; the warehouse stays whole
     f.add(!a(9).empty(), QStringLiteral("(S.PLACE_GUBUN <> '2' OR S.PLACE_CODE = ?)"), {a(9)});
 
-    const QString counts = diff ? QStringLiteral("S.REAL_BOX, S.REAL_KG, COALESCE(S.REAL_KG, 0) - S.YARN_KG AS DIFF_KG")
-                                : QStringLiteral("CAST(NULL AS DECIMAL(7,0)) AS REAL_BOX, CAST(NULL AS DECIMAL(12,2)) AS REAL_KG, "
-                                                 "CAST(NULL AS DECIMAL(12,2)) AS DIFF_KG");
+    // 23, the counted reports' kind: "1" the count sheet (the count columns left to fill), "3" only
+    // the keys whose count differs from the book, else the book beside the count
+    const std::string job = a(23);
+    const bool sheet = !diff || job == "1";
+    const QString counts = !sheet ? QStringLiteral("S.REAL_BOX, S.REAL_KG, COALESCE(S.REAL_KG, 0) - S.YARN_KG AS DIFF_KG")
+                                  : QStringLiteral("CAST(NULL AS DECIMAL(7,0)) AS REAL_BOX, CAST(NULL AS DECIMAL(12,2)) AS REAL_KG, "
+                                                   "CAST(NULL AS DECIMAL(12,2)) AS DIFF_KG");
+    if (diff && job == "3") f.add(true, QStringLiteral("COALESCE(S.REAL_KG, 0) <> S.YARN_KG"));
+    // the order the report's groups need: per section (8 "2") or per sales team (8 "") first, the
+    // yarn kind (17 "1") inside the customer
+    QString order = QStringLiteral("S.COM_CODE, ");
+    if (a(8) == "2") order = QStringLiteral("S.PLACE_GUBUN, S.PLACE_CODE, S.COM_CODE, ");
+    else if (a(8).empty()) order = QStringLiteral("S.SALE_TEAM, S.COM_CODE, ");
+    if (a(17) == "1") order += QStringLiteral("S.YARN_GROUP_NAME, S.THICK, ");
     const QString sql =
         QStringLiteral("SELECT S.PLACE_GUBUN, S.PLACE_CODE, COALESCE(F.FT_NAME, COALESCE(G.CG_NAME, S.PLACE_CODE)) AS PLACE_NAME, S.COM_CODE, "
                        "C.SNAME AS COM_NAME, S.PO_NO, S.STYLE_NO, S.WS_SERL, S.YARN_CODE, S.YARN_NAME, S.YARN_GRADE, S.YARN_GROUP_NAME, "
                        "S.THICK, S.COLOR, S.LOT_NO, S.IPGO_COM, S.SALE_TEAM, S.BOX_CNT, S.YARN_KG, ")
-        + counts + QStringLiteral(" FROM (") + warehouse + QStringLiteral(" UNION ALL ") + floorRows(floor, date)
+        + counts
+        + QStringLiteral(", CASE WHEN S.PLACE_GUBUN = '1' THEN S.BOX_CNT ELSE 0 END AS WH_BOX, "
+                         "CASE WHEN S.PLACE_GUBUN = '1' THEN S.YARN_KG ELSE 0 END AS WH_KG, "
+                         "CASE WHEN S.PLACE_GUBUN = '2' THEN S.YARN_KG ELSE 0 END AS FLOOR_KG, "
+                         "CASE WHEN S.PLACE_GUBUN = '3' THEN S.YARN_KG ELSE 0 END AS SUB_KG FROM (") + warehouse + QStringLiteral(" UNION ALL ") + floorRows(floor, date)
         + QStringLiteral(") S LEFT JOIN TSL15 C ON C.CODE = S.COM_CODE "
                          "LEFT JOIN MK_FACTORY F ON S.PLACE_GUBUN = '2' AND F.FT_CODE = S.PLACE_CODE "
                          "LEFT JOIN MK_CHANGGO G ON S.PLACE_GUBUN = '1' AND G.CG_CODE = S.PLACE_CODE WHERE 1 = 1")
         + f.sql
-        + QStringLiteral(" ORDER BY S.COM_CODE, S.STYLE_NO, S.PO_NO, S.YARN_CODE, S.LOT_NO, S.PLACE_GUBUN, S.PLACE_CODE");
+        + QStringLiteral(" ORDER BY ") + order + QStringLiteral("S.STYLE_NO, S.PO_NO, S.YARN_CODE, S.LOT_NO, S.PLACE_GUBUN, S.PLACE_CODE");
     std::vector<db::Value> params = floor.params;
     params.insert(params.end(), f.params.begin(), f.params.end());
     std::vector<db::ResultSet> got = ctx.connection().run(sql.toStdString(), params);
@@ -121,7 +136,7 @@ void floorYarn(db::ProcedureContext& ctx)
     const QString group = a(9) == "2" ? QStringLiteral("ISNULL(S.SALE_TEAM, '')")
                           : a(9) == "3" ? QStringLiteral("ISNULL(WS.TG_CODE, '')")
                                         : QStringLiteral("S.COM_CODE");
-    const QString sql = QStringLiteral("SELECT ") + group
+    const QString detail = QStringLiteral("SELECT ") + group
                         + QStringLiteral(" AS GROUP_KEY, S.PLACE_CODE AS FT_CODE, F.FT_NAME, S.COM_CODE, C.SNAME AS COM_NAME, "
                                          "ISNULL(S.DEPT_CODE, '') AS DEPT_CODE, ISNULL(S.PART_CODE, '') AS PART_CODE, "
                                          "ISNULL(S.CUST_TEAM, '') AS CUST_TEAM, S.PO_NO, S.STYLE_NO, S.WS_SERL, S.YARN_CODE, S.YARN_NAME, "
@@ -130,7 +145,24 @@ void floorYarn(db::ProcedureContext& ctx)
                         + QStringLiteral(") S LEFT JOIN TSL15 C ON C.CODE = S.COM_CODE LEFT JOIN MK_FACTORY F ON F.FT_CODE = S.PLACE_CODE "
                                          "LEFT JOIN MK_WORKSHEET WS ON WS.COM_CODE = S.COM_CODE AND WS.PO_NO = S.PO_NO "
                                          "AND CAST(WS.WS_SERL AS VARCHAR(10)) = S.WS_SERL WHERE 1 = 1")
-                        + f.sql + QStringLiteral(" ORDER BY 1, S.COM_CODE, S.STYLE_NO, S.PO_NO, S.WS_SERL, S.YARN_CODE, S.LOT_NO, S.PLACE_CODE");
+                        + f.sql;
+    // 15, the level: 1 a line per customer, 2 to 5 a line per style (under its unit), else the
+    // detail per section, worksheet, yarn and lot
+    const std::string level = a(15);
+    QString sql;
+    if (level == "1" || level == "2" || level == "3" || level == "4" || level == "5") {
+        const QString keys = level == "1" ? QStringLiteral("D.GROUP_KEY, D.COM_CODE, D.COM_NAME")
+                                          : QStringLiteral("D.GROUP_KEY, D.COM_CODE, D.COM_NAME, D.DEPT_CODE, D.PART_CODE, D.CUST_TEAM, "
+                                                           "D.PO_NO, D.STYLE_NO");
+        const QString blanks = level == "1" ? QStringLiteral("'' AS DEPT_CODE, '' AS PART_CODE, '' AS CUST_TEAM, '' AS PO_NO, '' AS STYLE_NO, ")
+                                            : QString();
+        sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", ") + blanks
+              + QStringLiteral("SUM(D.ISSUED_KG) AS ISSUED_KG, SUM(D.BACK_KG) AS BACK_KG, SUM(D.KNIT_KG) AS KNIT_KG, "
+                               "SUM(D.STOCK_KG) AS STOCK_KG, SUM(D.COUNT_KG) AS COUNT_KG, MAX(D.COUNT_DATE) AS COUNT_DATE FROM (")
+              + detail + QStringLiteral(") D GROUP BY ") + keys + QStringLiteral(" ORDER BY ") + keys;
+    } else {
+        sql = detail + QStringLiteral(" ORDER BY 1, S.COM_CODE, S.STYLE_NO, S.PO_NO, S.WS_SERL, S.YARN_CODE, S.LOT_NO, S.PLACE_CODE");
+    }
     std::vector<db::Value> params = floor.params;
     params.insert(params.end(), f.params.begin(), f.params.end());
     std::vector<db::ResultSet> got = ctx.connection().run(sql.toStdString(), params);

@@ -2,6 +2,7 @@
 // boxes of Y1 received; one issued to machine 0001 (section 01), whose combination knitted a 10 kg
 // roll of it; another set aside only after the date; counted on the date one box short in the
 // warehouse and 12 kg on the floor.
+#include "finance/reports/report_golden.h"
 #include "production/production_fixture.h"
 
 namespace productiontest {
@@ -115,6 +116,57 @@ TEST_F(FloorYarnReports, TheFloorYarnPerLevelUnit)
             got << g.join('|');
         }
         EXPECT_EQ(got, c.rows) << c.what;
+    }
+}
+
+// The pages of the book per customer and per place by yarn kind, the differences under their three
+// kinds of sheet, and the floor yarn per customer and style by style.
+TEST_F(FloorYarnReports, PagesOfTheStockAndFloorReports)
+{
+    const QString dir = QStringLiteral("tests/reports/production/golden/");
+    const QStringList open = {"2026/12/14", "3", "1", "", "", "", "", "1", "", "", "", "", "", "", "", "", "", "1", "", "", ""};
+    QStringList perPlace = open;
+    perPlace[7] = "2";
+    perPlace[16] = "1";
+    struct Page {
+        const char *id, *golden;
+        QStringList values;
+        const char* job;
+        QStringList texts;
+    };
+    const Page pages[] = {
+        {"KNTQ08H_2_CHK_COM", "KNTQ08H_2_CHK_COM", open, "2", {"45.00", "12.50", "57.50"}},
+        {"KNTQ08H_2_CHK_FT_SJ", "KNTQ08H_2_CHK_FT_SJ", perPlace, "2", {"COTTON", "편직1과", "WH"}},
+        {"KNTQ08H_2_DIFF_COM", "KNTQ08H_2_DIFF_COM_1", open, "1", {"45.00"}},
+        {"KNTQ08H_2_DIFF_COM", "KNTQ08H_2_DIFF_COM_2", open, "2", {"-22.50", "-0.50"}},
+        {"KNTQ08H_2_DIFF_COM", "KNTQ08H_2_DIFF_COM_3", open, "3", {"-22.50"}},
+    };
+    for (const Page& p : pages) {
+        const QString text = financetest::fnRenderGolden(
+            QLatin1String(p.id), p.values,
+            {{"TODAY", "'기준일 : 2026년 12월 14일'"}, {"USER", "'보고자 : 홍길동'"}, {"JOB_GUBUN", QStringLiteral("'%1'").arg(QLatin1String(p.job))},
+             {"STYLE", "''"}},
+            dir + QLatin1String(p.golden));
+        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << p.golden << ": " << t.toStdString();
+    }
+    // the floor yarn: every customer a line, and style by style (each position by its last value)
+    struct Level {
+        const char* id;
+        QStringList values;
+        const char* title;
+        QStringList texts;
+    };
+    const Level levels[] = {
+        {"KNTQ08C4_9_1", {"2026/12/14", "", "1", "", "", "", "3", "1", "1", "1", "", "", "", "", "1", "", "", ""}, "거래처", {"AAA", "12.50"}},
+        {"KNTQ08C4_9_6", {"2026/12/14", "", "1", "0002", "P1", "", "3", "1", "1", "1", "", "", "", "", "6", "", "", ""}, "AAA", {"ST-1", "L1", "2026/12/14"}},
+    };
+    for (const Level& l : levels) {
+        const QString text = financetest::fnRenderGolden(
+            QLatin1String(l.id), l.values,
+            {{"TODAY", "'기준일 : 2026년 12월 14일'"}, {"USER", "'홍길동'"}, {"COM_NAME", "'AAA'"}, {"STYLE", "''"},
+             {"TT_NAME", QStringLiteral("'%1'").arg(QString::fromUtf8(l.title))}},
+            dir + QLatin1String(l.id));
+        for (const QString& t : l.texts) EXPECT_TRUE(text.contains(t)) << l.id << ": " << t.toStdString();
     }
 }
 

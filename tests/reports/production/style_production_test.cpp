@@ -3,6 +3,7 @@
 // its combination 2 received from the knitter 0501 (one receipt with no kilograms); P2 on 0002;
 // both members of the representative M1; a roll after the period.
 #include "db/result_set.h"
+#include "finance/reports/report_golden.h"
 #include "production/production_fixture.h"
 #include "reports/production/style_production_report.h"
 
@@ -81,6 +82,27 @@ TEST_F(StyleProduction, PerCombinationAndDayByScopeAndRepresentative)
     // through the procedure: an empty end of period reports nothing
     EXPECT_EQ(rows("EXEC KNTQ0930_STYLE_MAKE '2026/12/01', '2026/12/14', '0002', 'P1', '1', '01', '', ''").size(), 1);
     EXPECT_TRUE(rows("EXEC KNTQ0930_STYLE_MAKE '2000/01/01', '', '0002', 'P1', '', '', '', ''").isEmpty());
+}
+
+// The pages of one style and of a representative's members over the whole period.
+TEST_F(StyleProduction, PagesOfOneStyleAndOfARepresentative)
+{
+    struct Page {
+        const char *id, *po, *style;
+        QStringList texts;
+    };
+    const Page pages[] = {
+        {"KNTQ0303_MAKE", "P1", "ST-1", {"2026/12/10", "42.00", "5.95", "122.00"}},
+        {"KNTQ0303_UNION_MAKE", "M1", "REP-1", {"ST-1", "ST-2", "132.00", "대표 합계"}},
+    };
+    for (const Page& p : pages) {
+        const QString text = financetest::fnRenderGolden(
+            QLatin1String(p.id), QStringList{"2000/01/01", "2026/12/14", "0002", QLatin1String(p.po), "", "", ""},
+            {{"TODAY", "'기준일 : 2026년 12월 14일 '"}, {"USER", "' 홍길동'"}, {"USER_NAME", "'보고자 : 홍길동'"},
+             {"STYLE", QStringLiteral("'%1'").arg(QLatin1String(p.style))}},
+            QStringLiteral("tests/reports/production/golden/") + QLatin1String(p.id));
+        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << p.id << ": " << t.toStdString();
+    }
 }
 
 } // namespace

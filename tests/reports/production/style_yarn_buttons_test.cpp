@@ -86,6 +86,7 @@ TEST_F(StyleYarnButtons, TheRequirementLogOfTheDay)
         s->optKNTQ0107_5[c.team ? 1 : 0]->setValue(true);
         s->chkKNTQ0107_5_SALE->setValue(c.saleTicked ? 1 : 0);
         const auto r = s->fnDailyLogRequest();
+        expectDeclared("KNTQ0930", r);
         EXPECT_EQ(placed(r, 6, 8), u8(c.placed));
         EXPECT_EQ(placed(r, 1, 1), "KNTQ0107_5|1=2024/05/17");
         EXPECT_EQ(formula(r, "USER"), u8("'홍길동'"));
@@ -128,6 +129,7 @@ TEST_F(StyleYarnButtons, TheStyleProductionPeriodAndRefusals)
         s->CHK_UNION->setValue(c.representative ? 1 : 0);
         (s->*c.period)->setValue(true);
         const auto r = s->fnStyleMakeRequest();
+        expectDeclared("KNTQ0930", r);
         EXPECT_EQ(placed(r, 1, 7), u8(c.placed));
         EXPECT_EQ(formula(r, "TODAY"), u8("'기준일 : 2024년 05월 17일 '"));
         EXPECT_EQ(formula(r, "USER"), u8("' 홍길동'"));
@@ -187,6 +189,7 @@ TEST_F(StyleYarnButtons, TheYarnStockFileAndItsSheet)
         }
         const auto r = s->fnShopYarnRequest();
         ASSERT_TRUE(r);
+        expectDeclared("KNTQ0930", r);
         QStringList got{r->reportId};
         for (int p : {2, 3, 6, 8, 17, 18, 19}) got << placed(r, p, p).section(QLatin1Char('|'), 1);
         EXPECT_EQ(got.join(QLatin1Char('|')), u8(c.placed));
@@ -229,6 +232,7 @@ TEST_F(StyleYarnButtons, TheFloorYarnLevels)
         s->CBOGUBUN_LIST->setListIndex(c.level);
         const auto r = s->fnFloorYarnRequest();
         ASSERT_TRUE(r);
+        expectDeclared("KNTQ0930", r);
         QStringList got{r->reportId};
         for (int p : {2, 4, 5, 7, 15, 16, 17, 18}) got << placed(r, p, p).section(QLatin1Char('|'), 1);
         EXPECT_EQ(got.join(QLatin1Char('|')), u8(c.placed));
