@@ -8,13 +8,20 @@ namespace {
 
 void append(std::vector<db::Value>& to, const std::vector<db::Value>& from) { to.insert(to.end(), from.begin(), from.end()); }
 
-// The knitted part of one work kind: the rolls' kilograms times the yarn's share of the
-// combination, from `shares` joined on `on`.
-QString knitted(const ProductionFactsStatement& facts, const QString& shares, const QString& on)
+// The knitted part: the rolls' kilograms times the yarn's share of the combination, a main line's
+// in MK_WS_PATTERN_SUB, a sample line's in SMP_PATTERN_SUB; the rolls are read once for both.
+QString knitted(const ProductionFactsStatement& facts)
 {
-    return QStringLiteral("SELECT F.FT_CODE, F.COM_CODE, F.PO_NO, CAST(F.WS_SERL AS VARCHAR(10)) AS WS_SERL, S.YARN_CODE, F.LOT_NO, "
-                          "0 AS OUT_KG, 0 AS BACK_KG, F.WEIGHT * ISNULL(S.YARN_CODE_RATE, 0) / 100 AS KNIT_KG FROM (")
-           + facts.sql + QStringLiteral(") F INNER JOIN ") + shares + QStringLiteral(" S ON ") + on;
+    // a line matches in one of the two only (by its sample number), so no roll is counted twice
+    return QStringLiteral("SELECT F.FT_CODE, F.COM_CODE, F.PO_NO, CAST(F.WS_SERL AS VARCHAR(10)) AS WS_SERL, "
+                          "COALESCE(W.YARN_CODE, P.YARN_CODE) AS YARN_CODE, F.LOT_NO, 0 AS OUT_KG, 0 AS BACK_KG, "
+                          "F.WEIGHT * COALESCE(W.YARN_CODE_RATE, P.YARN_CODE_RATE, 0) / 100 AS KNIT_KG FROM (")
+           + facts.sql
+           + QStringLiteral(") F LEFT JOIN MK_WS_PATTERN_SUB W ON F.SMP_NO = '' AND W.PO_NO = F.PO_NO AND W.COM_CODE = F.COM_CODE "
+                            "AND W.WS_SERL = F.WS_SERL AND W.NAME_NO = F.NAME_NO "
+                            "LEFT JOIN SMP_PATTERN_SUB P ON F.SMP_NO <> '' AND P.SMP_NO = F.SMP_NO AND P.BODY_GUBUN = F.BODY_GUBUN "
+                            "AND P.SERL = F.WS_SERL AND P.NAME_NO = F.NAME_NO "
+                            "WHERE COALESCE(W.YARN_CODE, P.YARN_CODE) IS NOT NULL");
 }
 
 } // namespace
@@ -22,13 +29,10 @@ QString knitted(const ProductionFactsStatement& facts, const QString& shares, co
 FloorYarnStatement fnFloorYarnSql(const std::string& date, const std::string& section)
 {
     FloorYarnStatement st;
-    ProductionFactsConditions main;
-    main.to = date;
-    main.section = section;
-    main.workKind = "1";
-    ProductionFactsConditions sample = main;
-    sample.workKind = "2";
-    const ProductionFactsStatement mainFacts = fnProductionFactsSql(main), sampleFacts = fnProductionFactsSql(sample);
+    ProductionFactsConditions rolls;
+    rolls.to = date;
+    rolls.section = section;
+    const ProductionFactsStatement facts = fnProductionFactsSql(rolls);
     const QString place = section.empty() ? QString() : QStringLiteral(" AND M.FT_CODE = ?");
 
     const QString flows =
@@ -43,12 +47,7 @@ FloorYarnStatement fnFloorYarnSql(const std::string& date, const std::string& se
             "ISNULL(B.LOT_NO, ''), 0, ISNULL(B.YARN_KG, 0), 0 "
             "FROM MK_JANSA A INNER JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = A.IPGO_DATE "
             "INNER JOIN MK_MACHINE M ON M.MACH_CODE = ISNULL(NULLIF(A.MACH_CODE, ''), B.MACH_CODE) WHERE A.IPGO_DATE <= ?")
-        + place + QStringLiteral(" UNION ALL ")
-        + knitted(mainFacts, QStringLiteral("MK_WS_PATTERN_SUB"),
-                  QStringLiteral("S.COM_CODE = F.COM_CODE AND S.PO_NO = F.PO_NO AND S.WS_SERL = F.WS_SERL AND S.NAME_NO = F.NAME_NO"))
-        + QStringLiteral(" UNION ALL ")
-        + knitted(sampleFacts, QStringLiteral("SMP_PATTERN_SUB"),
-                  QStringLiteral("S.SMP_NO = F.SMP_NO AND S.BODY_GUBUN = F.BODY_GUBUN AND S.SERL = F.WS_SERL AND S.NAME_NO = F.NAME_NO"));
+        + place + QStringLiteral(" UNION ALL ") + knitted(facts);
 
     const QString counted = QStringLiteral(
         "SELECT R.FT_CODE, R.COM_CODE, R.PO_NO, R.WS_SERL, R.YARN_CODE, R.LOT_NO, R.STD_DATE, SUM(R.JUNG_KG + R.YARN_KG) AS KG "
@@ -71,8 +70,7 @@ FloorYarnStatement fnFloorYarnSql(const std::string& date, const std::string& se
     if (!section.empty()) st.params.emplace_back(section);
     st.params.push_back(day);
     if (!section.empty()) st.params.emplace_back(section);
-    append(st.params, mainFacts.params);
-    append(st.params, sampleFacts.params);
+    append(st.params, facts.params);
     st.params.push_back(day);
     return st;
 }
