@@ -2,6 +2,8 @@
 
 #include <QMap>
 
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/text_box.h"
 #include "reports/common/report_panel.h"
 
 namespace reports {
@@ -96,6 +98,25 @@ QList<std::pair<int, QString>> fnOrgLevelBlock(const OrgLevelTable& table, const
     QList<std::pair<int, QString>> once;
     for (auto it = ends.cbegin(); it != ends.cend(); ++it) once << std::pair{it.key(), it.value()};
     return once;
+}
+
+OrgLevelInput fnOrgLevelInputOf(const ComboBox& level, const cText& customerCode, const cText& customerName, const ComboBox& dept,
+                                const ComboBox& part, const ComboBox& team, const cText& poNo)
+{
+    OrgLevelInput in;
+    in.level = level.ListIndex();
+    in.customerCode = customerCode.Text().trimmed();
+    in.customerName = customerName.Text().trimmed();
+    const auto unit = [](const ComboBox& box, int& index, QString& text, long& code) {
+        index = box.ListIndex();
+        text = box.Text().trimmed();
+        code = index >= 0 ? box.ItemData(index) : 0;
+    };
+    unit(dept, in.deptIndex, in.deptText, in.deptCode);
+    unit(part, in.partIndex, in.partText, in.partCode);
+    unit(team, in.teamIndex, in.teamText, in.teamCode);
+    in.poNo = poNo.Text().trimmed();
+    return in;
 }
 
 } // namespace reports

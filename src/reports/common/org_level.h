@@ -26,6 +26,9 @@
 #include <optional>
 #include <utility>
 
+class ComboBox;
+class cText;
+
 namespace reports {
 
 // What a level button reads of the panel, texts trimmed.
@@ -102,5 +105,10 @@ QString fnOrgLevelHeading(const OrgLevelInput& in, const OrgLevelTable& table = 
 // The block of positions and values for `table`: in the order they are added (several values to
 // one position follow each other), or each position once in ascending order (LastValues).
 QList<std::pair<int, QString>> fnOrgLevelBlock(const OrgLevelTable& table, const OrgLevelInput& in);
+
+// The input as a panel's boxes hold it: the level list's index, the customer's code and name
+// boxes, the three lists (index, text, the chosen entry's number) and the style's PO box.
+OrgLevelInput fnOrgLevelInputOf(const ComboBox& level, const cText& customerCode, const cText& customerName, const ComboBox& dept,
+                                const ComboBox& part, const ComboBox& team, const cText& poNo);
 
 } // namespace reports

@@ -21,20 +21,7 @@ QString trimmed(const ComboBox* box) { return box->Text().trimmed(); }
 
 reports::OrgLevelInput KNTQ0910::fnOrgLevelInput() const
 {
-    reports::OrgLevelInput in;
-    in.level = CBOGUBUN_LIST->ListIndex();
-    in.customerCode = trimmed(TxtCust_CODE);
-    in.customerName = trimmed(txtCust_NAME);
-    const auto unit = [](const ComboBox* box, int& index, QString& text, long& code) {
-        index = box->ListIndex();
-        text = box->Text().trimmed();
-        code = index >= 0 ? box->ItemData(index) : 0;
-    };
-    unit(cboDEPT_NAME, in.deptIndex, in.deptText, in.deptCode);
-    unit(cboPART_NAME, in.partIndex, in.partText, in.partCode);
-    unit(CBOCUST_TEAM, in.teamIndex, in.teamText, in.teamCode);
-    in.poNo = trimmed(TXTPO_NO);
-    return in;
+    return reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM, *TXTPO_NO);
 }
 
 bool KNTQ0910::fnLevelButton_Check(const reports::OrgLevelInput& in)
