@@ -15,7 +15,6 @@
 
 #include "app/printing/report_run.h"
 #include "data/binding/descriptors.h"
-#include "reports/common/org_level.h"
 #include "reports/common/report_panel.h"
 
 class CheckBox;
@@ -118,7 +117,6 @@ public:
     std::optional<ReportRequest> fnStyleMakeRequest();
     std::optional<ReportRequest> fnShopYarnRequest();
     std::optional<ReportRequest> fnFloorYarnRequest();
-    reports::OrgLevelInput fnOrgLevelInput() const;
     void sbStyleYarnButtons_Init();
 
     // the reactions, also run when the program sets a control

@@ -146,30 +146,13 @@ std::optional<ReportRequest> KNTQ0930::fnShopYarnRequest()
     return r;
 }
 
-reports::OrgLevelInput KNTQ0930::fnOrgLevelInput() const
-{
-    reports::OrgLevelInput in;
-    in.level = CBOGUBUN_LIST->ListIndex();
-    in.customerCode = trimmed(TxtCust_CODE);
-    in.customerName = trimmed(txtCust_NAME);
-    const auto unit = [](const ComboBox* box, int& index, QString& text, long& code) {
-        index = box->ListIndex();
-        text = box->Text().trimmed();
-        code = index >= 0 ? box->ItemData(index) : 0;
-    };
-    unit(CBOCUST_DEPT, in.deptIndex, in.deptText, in.deptCode);
-    unit(cboPART_NAME, in.partIndex, in.partText, in.partCode);
-    unit(CBOCUST_TEAM, in.teamIndex, in.teamText, in.teamCode);
-    in.poNo = trimmed(TXTPO_NO);
-    return in;
-}
-
 std::optional<ReportRequest> KNTQ0930::fnFloorYarnRequest()
 {
     if (reports::fnReportRefused(gsUserCode)) return std::nullopt;
     if (!reports::fnCheckReportInput(*this, 1)) return std::nullopt;
     if (!reports::fnCheckReportPeriod(*this, int(reports::ReportPeriod::Day))) return std::nullopt;
-    const reports::OrgLevelInput in = fnOrgLevelInput();
+    const reports::OrgLevelInput in =
+        reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *CBOCUST_DEPT, *cboPART_NAME, *CBOCUST_TEAM, *TXTPO_NO);
     if (const auto refusal = reports::fnOrgLevelRefusal(in)) {
         say(refusal->text, refusal->title, platform::MB_EXCLAMATION);
         switch (refusal->focus) {
