@@ -18,6 +18,8 @@
 #include "reports/production/counter_reports.h"
 #include "reports/production/order_sheet.h"
 #include "reports/production/production_control.h"
+#include "reports/production/floor_yarn_reports.h"
+#include "reports/production/style_production_report.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/materials/yarn_moves_report.h"
 #include "reports/requirement_log/notice_log_procedures.h"
@@ -57,6 +59,11 @@ ReportRequest fnYarnLevelSample(const QString& id, bool warehouse)
     for (const auto& [position, value] :
          reports::fnOrgLevelBlock(warehouse ? reports::kWarehouseStockLevels : reports::kYarnManagementLevels, {.level = 0}))
         r.parameterAt(position, value);
+// The floor yarn of every customer at level 0.
+ReportRequest fnFloorYarnSample()
+    ReportRequest r = app::fnReportSample("KNTQ08C4_9_1", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}},
+                                          {app::kDemoDay, "", "1", "", "", "", "3", "1", "1", "1", "", "", "", ""});
+    for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kShopYarnStockLevels, {.level = 0})) r.parameterAt(position, value);
     return r;
 }
 
@@ -143,6 +150,25 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0940", "btnKNTR0107_1", {"KNTR0107_1"}, {"JOB_GUBUN", "USER", "STYLE"}, 14,
          app::fnReportSample("KNTR0107_1", {{"JOB_GUBUN", "4"}, {"USER", "김민수"}, {"STYLE", ""}},
                              {kDemoDay, "", "", "", "", "0", "1", "1", "", "", "", "", "", ""})},
+        // 일 생산 소요량 통보일지 of the production panel: main work, per customer and every team
+        {"KNTQ0930", "btnKNTQ0107_5", {"KNTQ0107_5"}, {"USER", "STYLE"}, 11,
+         app::fnReportSample("KNTQ0107_5", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "", "", "", "", "0", "1", "1", "", "", ""})},
+        // S/#콤보별 원단생산.불량 현황: one style over the whole period (seven positions)
+        {"KNTQ0930", "BTNKNTQ0303_M", {"KNTQ0303_MAKE", "KNTQ0303_MAKE_FT", "KNTQ0303_UNION_MAKE", "KNTQ0303_UNION_MAKE_FT"},
+         {"TODAY", "USER", "USER_NAME", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0303_MAKE", {{"TODAY", "기준일 : "}, {"USER", " 김민수"}, {"USER_NAME", "보고자 : 김민수"}, {"STYLE", ""}},
+                             {"2000/01/01", kDemoDay, "0002", "2026100020", "", "", ""})},
+        // 일 원사 재고 현황 of the production panel: the ten files of the stock view and grouping
+        {"KNTQ0930", "BTNKNTQ08H_2",
+         {"KNTQ08H_2_CHK_COM", "KNTQ08H_2_CHK_FT", "KNTQ08H_2_CHK_TM", "KNTQ08H_2_CHK_COM_SJ", "KNTQ08H_2_CHK_FT_SJ", "KNTQ08H_2_DIFF_COM",
+          "KNTQ08H_2_DIFF_FT", "KNTQ08H_2_DIFF_TM", "KNTQ08H_2_DIFF_COM_SJ", "KNTQ08H_2_DIFF_FT_SJ"},
+         {"TODAY", "USER", "JOB_GUBUN", "STYLE"}, 21,
+         app::fnReportSample("KNTQ08H_2_CHK_COM", {{"TODAY", "기준일 : "}, {"USER", "보고자 : 김민수"}, {"JOB_GUBUN", "2"}, {"STYLE", ""}},
+                             {kDemoDay, "3", "1", "", "", "", "", "1", "", "", "", "", "", "", "", "", "", "1", "", "", ""})},
+        // 일 현장 원사재고량 현황: by level (eighteen positions, each its last value)
+        {"KNTQ0930", "btnKNTQ08C4_9",
+         {"KNTQ08C4_9_1", "KNTQ08C4_9_2", "KNTQ08C4_9_3", "KNTQ08C4_9_4", "KNTQ08C4_9_5", "KNTQ08C4_9_6"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnFloorYarnSample()},
         // 일 오더관리 현황: by level, per fabric group or needle count (19 positions; block A or B)
         {"KNTQ0910", "BTNKNTQ08A56",
          {"KNTQ08C4_19_COM_1", "KNTQ08C4_19_COM_2", "KNTQ08C4_19_COM_3", "KNTQ08C4_19_COM_4", "KNTQ08C4_19_COM_5",
@@ -185,6 +211,8 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterSampleOrdersReport(registry);
     reports::sbRegisterOrderSheetReport(registry);
     reports::sbRegisterCounterReports(registry);
+    reports::sbRegisterStyleProductionReport(registry);
+    reports::sbRegisterFloorYarnReports(registry);
     reports::sbRegisterWeekReport(registry);
     reports::sbRegisterStyleReports(registry);
     reports::sbRegisterOrderDayReport(registry);

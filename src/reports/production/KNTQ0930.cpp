@@ -414,6 +414,7 @@ KNTQ0930::KNTQ0930()
     BTNKNTQ0305_NEW_4->Click = [this] {
         if (const auto req = fnStructureRequest()) fnReport_Preview(*req);
     };
+    sbStyleYarnButtons_Init();
 }
 
 // ---- opening, lists, defaults ----

@@ -121,6 +121,15 @@ public:
     std::optional<ReportRequest> fnStructureRequest();
     reports::PanelHeader fnPanelHeader() const;
 
+    // The style and yarn stock buttons (KNTQ0930_style_yarn.cpp): the day's production requirement
+    // log, a style's production and defects, the yarn on hand in every place, the floor yarn at the
+    // organisation levels; nullopt after a refusal (its box shown).
+    std::optional<ReportRequest> fnDailyLogRequest();
+    std::optional<ReportRequest> fnStyleMakeRequest();
+    std::optional<ReportRequest> fnShopYarnRequest();
+    std::optional<ReportRequest> fnFloorYarnRequest();
+    void sbStyleYarnButtons_Init();
+
     // the reactions, also run when the program sets a control
     void CboRptGu1_Click();
     void CboSort_Click();
