@@ -16,6 +16,7 @@
 #include "reports/orders/week_report.h"
 #include "reports/production/order_sheet.h"
 #include "reports/production/production_control.h"
+#include "reports/production/work_rank.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/requirement_log/notice_log_procedures.h"
 
@@ -125,6 +126,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterStyleReports(registry);
     reports::sbRegisterOrderDayReport(registry);
     reports::sbRegisterProductionControl(registry);
+    reports::sbRegisterWorkRank(registry);
     reports::sbRegisterComboNeedReport(registry);
     reports::sbRegisterOrderUnionReport(registry);
 }
