@@ -106,6 +106,9 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0910", "btnKNTQ08C4_22",
          {"KNTQ08C4_22_1", "KNTQ08C4_22_2", "KNTQ08C4_22_3", "KNTQ08C4_22_4", "KNTQ08C4_22_5", "KNTQ08C4_22_6"},
          {"TODAY", "USER", "COM_NAME", "TT_NAME", "T_SNAME"}, 18, fnComboNeedSample()},
+        // 일 순위별 생산량 현황: the stored ranking by one measure, or quantity and amount (7 positions)
+        {"KNTQ0930", "BTNKNTQ0304NEW", {"KNTQ0304_NEW_RANK", "KNTQ0304_NEW_RANK_1"}, {"USER", "CHK_LANG", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0304_NEW_RANK", {{"USER", " 김민수"}, {"CHK_LANG", "0"}, {"STYLE", ""}}, {kDemoDay, "0", "", "1", "1", "1", " 김민수"})},
         // 일 생산관리 현황: by level, per fabric group or needle count (22 positions)
         {"KNTQ0930", "BTNKNTQ08C4_21",
          {"KNTQ08C4_21_COM_1", "KNTQ08C4_21_COM_2", "KNTQ08C4_21_COM_3", "KNTQ08C4_21_COM_4", "KNTQ08C4_21_COM_5",

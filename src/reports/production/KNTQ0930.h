@@ -17,6 +17,7 @@
 #include "data/binding/descriptors.h"
 #include "reports/common/report_panel.h"
 #include "reports/production/control_request.h"
+#include "reports/production/rank_request.h"
 
 class CheckBox;
 class ComboBox;
@@ -114,6 +115,12 @@ public:
     // refusal (the denied user, the date, the level's check, a bad needle count), nothing fetched.
     std::optional<ReportRequest> fnControlRequest();
     reports::ControlReportInput fnControlReportInput() const;
+    // The ranking buttons (KNTQ0930_rank_buttons.cpp): "생성" builds the day's ranking on the panel's
+    // session ("생성완료"; a refusal in the standard error box); the print's request, nullopt for an
+    // empty date after its box, the focus to the date.
+    reports::RankReportInput fnRankReportInput() const;
+    bool fnRankBuild();
+    std::optional<ReportRequest> fnRankRequest();
 
     // the reactions, also run when the program sets a control
     void CboRptGu1_Click();

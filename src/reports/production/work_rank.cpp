@@ -165,8 +165,34 @@ int fnBuildWorkRank(db::Connection& c, const QString& day, const QString& kind, 
     return static_cast<int>(batches.size()) - 1;
 }
 
+db::ResultSet fnWorkRankRows(db::Connection& c, const std::vector<std::string>& inputs)
+{
+    const auto in = [&](std::size_t n) { return n <= inputs.size() ? QString::fromStdString(inputs[n - 1]).trimmed() : QString(); };
+    // column names from fixed lists only: the codes choose, they are never part of the text
+    static const char* const kMeasures[][2] = {{"MAKE_KG", "RANK_MAKE_QTY"}, {"SHORT_KG", "RANK_SHORT_QTY"},
+                                               {"MAKE_AMT", "RANK_MAKE_AMT"}, {"SHORT_AMT", "RANK_SHORT_AMT"},
+                                               {"BAD_RATE_QTY", "RANK_BAD_QTY"}, {"BAD_RATE_AMT", "RANK_BAD_AMT"}};
+    const int measure = std::clamp(in(4).toInt(), 1, 6) - 1;
+    const QString ranking = in(5);
+    const char* const qty = ranking == QLatin1String("2") ? "BAD_KG" : ranking == QLatin1String("3") ? "SHORT_KG" : "MAKE_KG";
+    const char* const amt = ranking == QLatin1String("2") ? "BAD_AMT" : ranking == QLatin1String("3") ? "SHORT_AMT" : "MAKE_AMT";
+    const std::string sql = std::string("SELECT R.") + kMeasures[measure][1] + " AS RANK_NO, R.EMP_CODE, ISNULL(U.EMP_KNAME, '') AS EMP_NAME, "
+        "ISNULL(R.FT_CODE, '') AS FT_CODE, ISNULL(F.FT_NAME, '') AS FT_NAME, R." + kMeasures[measure][0] + " AS VALUE, R." + qty
+        + " AS QTY, R." + amt + " AS AMT, R.BAD_RATE_QTY AS RATE_QTY, R.BAD_RATE_AMT AS RATE_AMT, ISNULL(R.NO_PRICE, '') AS NO_PRICE "
+          "FROM MK_WORK_RANK R LEFT JOIN TCFUSER U ON U.EMP_CODE = R.EMP_CODE LEFT JOIN MK_FACTORY F ON F.FT_CODE = R.FT_CODE "
+          "WHERE R.RANK_DATE = ? AND R.PERIOD_KIND = ? AND R.DAY_GUBUN = ? ORDER BY R." + kMeasures[measure][1] + ", R.EMP_CODE";
+    std::vector<db::ResultSet> out = c.run(sql, {in(1).toStdString(), in(2).toStdString(), in(3).toStdString()});
+    if (out.empty()) return db::ResultSet();
+    return std::move(out.front());
+}
+
 void sbRegisterWorkRank(db::Registry& registry)
 {
+    registry.addProcedure("KNTQ0930_RANK", [](db::ProcedureContext& ctx) {
+        std::vector<std::string> inputs;
+        for (std::size_t i = 0; i < 7; ++i) inputs.push_back(ctx.arg(i));
+        ctx.addResult(fnWorkRankRows(ctx.connection(), inputs));
+    });
     registry.addProcedure("KNTQ0304_NEW_WORK_RANK", [](db::ProcedureContext& ctx) {
         fnBuildWorkRank(ctx.connection(), QString::fromStdString(ctx.arg(0)).trimmed(), QString::fromStdString(ctx.arg(1)).trimmed(),
                         QString::fromStdString(ctx.arg(2)).trimmed());

@@ -26,11 +26,12 @@
 #include <vector>
 
 #include "data/money.h"
+#include "db/result_set.h"
 
 namespace db {
 class Registry;
 class Connection;
-}
+} // namespace db
 
 namespace reports {
 
@@ -44,6 +45,18 @@ std::vector<int> fnSharedRanks(const std::vector<data::Decimal>& values);
 // Builds the ranking of `day` and `kind` on `c`; throws db::ProcedureError for a bad day or kind.
 // The number of rows written.
 int fnBuildWorkRank(db::Connection& c, const QString& day, const QString& kind, const QString& user);
+
+// The stored ranking as the ranking reports read it (KNTQ0304_NEW_RANK, _RANK_1):
+//
+//   EXEC KNTQ0930_RANK day, period kind, shift, measure, ranking, report kind, user
+//
+// the rows of the day, kind and shift ("D", "N", "" both), ordered by the rank of the measure (1
+// knitted kg, 2 shortfall kg, 3 knitted dong, 4 shortfall dong, 5 defect rate of kg, any other
+// the defect rate of dong), then the worker. Columns RANK_NO, EMP_CODE, EMP_NAME, FT_CODE,
+// FT_NAME, VALUE (the measure's figure), QTY and AMT (the kg and dong of the ranking: "2" defects,
+// "3" shortfall, else the knitted), RATE_QTY, RATE_AMT, NO_PRICE. The report kind and the user
+// only print.
+db::ResultSet fnWorkRankRows(db::Connection& c, const std::vector<std::string>& inputs);
 
 void sbRegisterWorkRank(db::Registry& registry);
 
