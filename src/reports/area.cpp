@@ -4,6 +4,7 @@
 #include "app/printing/report_call.h"
 #include "db/registry.h"
 #include "reports/materials/KNTQ0920.h"
+#include "db/db_session.h"
 #include "reports/production/KNTQ0930.h"
 #include "reports/common/org_level.h"
 #include "reports/orders/KNTQ0910.h"
@@ -16,6 +17,7 @@
 #include "reports/orders/week_report.h"
 #include "reports/production/order_sheet.h"
 #include "reports/production/production_control.h"
+#include "reports/production/rank_request.h"
 #include "reports/production/work_rank.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/requirement_log/notice_log_procedures.h"
@@ -147,6 +149,30 @@ QStringList fnReportsDemo()
     return sql;
 }
 
+// The ranking of the demo's last production day in the three period kinds, as the office's
+// "생성" builds it, so that the ranking prints real rows at once.
+bool fnReportsDemoWriters(db::DbSession& db, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT ISNULL(MAX(JOB_DATE), '') FROM MK_DAYMAKE"))) {
+        *error = db.ErrorText();
+        return false;
+    }
+    const QString day = db.GData(0).trimmed();
+    db.MClose();
+    if (day.isEmpty()) return true;
+    reports::RankReportInput in;
+    in.date = day;
+    for (int kind = 0; kind < 3; ++kind) {
+        in.period = kind;
+        if (!db.OpenResult(reports::fnWorkRankBuildSql(in, QString::fromLatin1(kDemoUser)))) {
+            *error = db.ErrorText();
+            return false;
+        }
+        db.MClose();
+    }
+    return true;
+}
+
 } // namespace
 
 const app::Area& fnReportsArea()
@@ -160,6 +186,7 @@ const app::Area& fnReportsArea()
         .reportCalls = fnReportsCalls,
         .procedures = sbRegisterReportsProcedures,
         .demoData = fnReportsDemo,
+        .demoWriters = fnReportsDemoWriters,
     };
     return area;
 }

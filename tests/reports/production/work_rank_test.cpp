@@ -6,6 +6,7 @@
 //    on 2031/03/02 200.00 kg on M1.
 #include "db/connection.h"
 #include "db/registry.h"
+#include "finance/reports/report_golden.h"
 #include "queries/yarn/query_fixture.h"
 #include "reports/production/rank_request.h"
 #include "reports/production/work_rank.h"
@@ -130,6 +131,29 @@ TEST_F(WorkRank, ARebuildReplacesAndABadCallLeavesTheRowsAsTheyWere)
     } refused[] = {{"", "0"}, {"2031/02/30", "0"}, {"x'); DELETE FROM MK_WORK_RANK; --", "0"}, {"2031/03/10", "3"}};
     for (const auto& r : refused) EXPECT_THROW(build(r.day, r.kind), std::exception) << r.day << " " << r.kind;
     EXPECT_EQ(stored("0").size(), 4);
+}
+
+// The ranking's pages on the small floor: by knitted kg (W1 and W2 sharing the first place), and
+// quantity and amount side by side, in Korean and in Vietnamese.
+TEST_F(WorkRank, GoldenPages)
+{
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME) VALUES ('W1', '김직원'), ('W2', '이직원')"));
+    build("2031/03/10", "0");
+    const struct {
+        const char *id, *golden, *measure, *kind, *lang;
+        QStringList texts;
+    } cases[] = {
+        {"KNTQ0304_NEW_RANK", "KNTQ0304_NEW_RANK", "1", "1", "0", {"일 순위별 생산량 현황", "김직원", "이직원", "W3", "300.00", "130.50", "합계 (3명)", "730.50"}},
+        {"KNTQ0304_NEW_RANK_1", "KNTQ0304_NEW_RANK_1", "3", "3", "0", {"11,550,000", "4,639,250", "(단가없음)", "27,739,250"}},
+        {"KNTQ0304_NEW_RANK_1", "KNTQ0304_NEW_RANK_1-vi", "3", "3", "1", {"BẢNG XẾP HẠNG", "Hạng", "Công nhân", "Tổng (3 người)"}},
+    };
+    for (const auto& c : cases) {
+        const QString pages = financetest::fnRenderGolden(
+            c.id, QStringList{"2031/03/10", "0", "", c.measure, "1", c.kind, " 김생산"},
+            {{"USER", "' 김생산'"}, {"CHK_LANG", QStringLiteral("'%1'").arg(c.lang)}, {"STYLE", "''"}},
+            QStringLiteral("tests/reports/production/golden/") + c.golden);
+        for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.golden << ": " << t.toStdString();
+    }
 }
 
 } // namespace
