@@ -18,6 +18,7 @@
 #include "reports/production/order_sheet.h"
 #include "reports/production/production_control.h"
 #include "reports/production/rank_request.h"
+#include "reports/production/section_targets.h"
 #include "reports/production/work_rank.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/requirement_log/notice_log_procedures.h"
@@ -108,6 +109,10 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0910", "btnKNTQ08C4_22",
          {"KNTQ08C4_22_1", "KNTQ08C4_22_2", "KNTQ08C4_22_3", "KNTQ08C4_22_4", "KNTQ08C4_22_5", "KNTQ08C4_22_6"},
          {"TODAY", "USER", "COM_NAME", "TT_NAME", "T_SNAME"}, 18, fnComboNeedSample()},
+        // 일 과별 목표량 현황: one section's lines of the day (3 positions)
+        {"KNTQ0930", "BTNKNTQ0307", {"KNTR0307"}, {"TEAM_NAME", "TODAY", "USER", "STYLE"}, 3,
+         app::fnReportSample("KNTR0307", {{"TEAM_NAME", "편직1과"}, {"TODAY", "기준일 : 2026년 12월 18일"}, {"USER", " 김민수"}, {"STYLE", ""}},
+                             {kDemoDay, "10", "3"})},
         // 일 순위별 생산량 현황: the stored ranking by one measure, or quantity and amount (7 positions)
         {"KNTQ0930", "BTNKNTQ0304NEW", {"KNTQ0304_NEW_RANK", "KNTQ0304_NEW_RANK_1"}, {"USER", "CHK_LANG", "STYLE"}, 7,
          app::fnReportSample("KNTQ0304_NEW_RANK", {{"USER", " 김민수"}, {"CHK_LANG", "0"}, {"STYLE", ""}}, {kDemoDay, "0", "", "1", "1", "1", " 김민수"})},
@@ -132,6 +137,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterOrderDayReport(registry);
     reports::sbRegisterProductionControl(registry);
     reports::sbRegisterWorkRank(registry);
+    reports::sbRegisterSectionTargets(registry);
     reports::sbRegisterComboNeedReport(registry);
     reports::sbRegisterOrderUnionReport(registry);
 }

@@ -408,6 +408,9 @@ KNTQ0930::KNTQ0930()
             fnReport_Preview(*req, 150);
         }
     };
+    BTNKNTQ0307->Click = [this] {
+        if (const auto req = fnTargetsRequest()) fnReport_Preview(*req, 150);
+    };
     BTNCREATE->Click = [this] { fnRankBuild(); };
     BTNKNTQ0304NEW->Click = [this] {
         if (const auto req = fnRankRequest()) fnReport_Preview(*req, 150);

@@ -119,6 +119,8 @@ public:
     // session ("생성완료"; a refusal in the standard error box); the print's request, nullopt for an
     // empty date after its box, the focus to the date.
     reports::RankReportInput fnRankReportInput() const;
+    // "일 과별 목표량 현황" of the page's section (KNTQ0930_target_button.cpp); nullopt after a refusal.
+    std::optional<ReportRequest> fnTargetsRequest();
     bool fnRankBuild();
     std::optional<ReportRequest> fnRankRequest();
 

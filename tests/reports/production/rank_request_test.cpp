@@ -8,6 +8,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "finance/reports/panel_test.h"
+#include "platform/settings.h"
 #include "reports/production/KNTQ0930.h"
 
 namespace rankrequesttest {
@@ -135,6 +136,43 @@ TEST_F(RankRequest, TheBuildSendsEveryValueQuotedAndTellsItsAnswer)
     ASSERT_EQ(boxes(), before + 1);
     EXPECT_EQ(dialogs.shown().back().title, gsMsgTitle());
     EXPECT_TRUE(dialogs.shown().back().text.contains("KNTQ0304_NEW_WORK_RANK")) << dialogs.shown().back().text.toStdString();
+}
+
+// A report-refused user: the targets refuse them ("권한없음"), the ranking's build and print do not;
+// the targets' work kind from the page ("전체" is "3"), the section's name and code.
+TEST_F(RankRequest, TheRefusedUserAndTheTargetsWorkKind)
+{
+    ASSERT_TRUE(s);
+    platform::Settings::setOverride("reports/deniedUsers", "K7");
+    s->Data_Insert();
+    s->DATNOWDate->setText("2031/03/10");
+    int before = boxes();
+    EXPECT_FALSE(s->fnTargetsRequest());
+    EXPECT_EQ(boxes(), before + 1);
+    EXPECT_EQ(dialogs.shown().back().text, "권한없음");
+    EXPECT_TRUE(s->fnRankRequest());
+    EXPECT_TRUE(s->fnRankBuild());
+    platform::Settings::clearOverrides();
+
+    const struct {
+        OptionButton* KNTQ0930::*option;
+        const char* kind;
+    } kinds[] = {{&KNTQ0930::OPTA, "3"}, {&KNTQ0930::OPTR, "1"}, {&KNTQ0930::OPTS, "2"}};
+    s->cboFT_CODE->AddItem("10");
+    s->cboFT_CODE->setListIndex(s->cboFT_CODE->ListCount() - 1);
+    for (const auto& k : kinds) {
+        (s->*k.option)->setValue(true);
+        const auto r = s->fnTargetsRequest();
+        ASSERT_TRUE(r) << k.kind;
+        expectDeclared("KNTQ0930", r);
+        EXPECT_EQ(r->parameters.value(2).second, QString(k.kind));
+        EXPECT_EQ(r->parameters.value(1).second, "10");
+    }
+    // no section: its box, the focus to the section's name
+    s->cboFT_CODE->setListIndex(-1);
+    before = boxes();
+    EXPECT_FALSE(s->fnTargetsRequest());
+    EXPECT_EQ(lastBox(), "생산과누락: 생산과를 선택하십시오.");
 }
 
 } // namespace rankrequesttest
