@@ -4,6 +4,7 @@
 #include "app/printing/report_call.h"
 #include "db/registry.h"
 #include "reports/materials/KNTQ0920.h"
+#include "db/db_session.h"
 #include "reports/production/KNTQ0930.h"
 #include "reports/common/org_level.h"
 #include "reports/fabric/KNTQ0940.h"
@@ -20,6 +21,9 @@
 #include "reports/production/production_control.h"
 #include "reports/production/floor_yarn_reports.h"
 #include "reports/production/style_production_report.h"
+#include "reports/production/rank_request.h"
+#include "reports/production/section_targets.h"
+#include "reports/production/work_rank.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/materials/yarn_moves_report.h"
 #include "reports/requirement_log/notice_log_procedures.h"
@@ -182,6 +186,13 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0910", "btnKNTQ08C4_22",
          {"KNTQ08C4_22_1", "KNTQ08C4_22_2", "KNTQ08C4_22_3", "KNTQ08C4_22_4", "KNTQ08C4_22_5", "KNTQ08C4_22_6"},
          {"TODAY", "USER", "COM_NAME", "TT_NAME", "T_SNAME"}, 18, fnComboNeedSample()},
+        // 일 과별 목표량 현황: one section's lines of the day (3 positions)
+        {"KNTQ0930", "BTNKNTQ0307", {"KNTR0307"}, {"TEAM_NAME", "TODAY", "USER", "STYLE"}, 3,
+         app::fnReportSample("KNTR0307", {{"TEAM_NAME", "편직1과"}, {"TODAY", "기준일 : 2026년 12월 18일"}, {"USER", " 김민수"}, {"STYLE", ""}},
+                             {kDemoDay, "10", "3"})},
+        // 일 순위별 생산량 현황: the stored ranking by one measure, or quantity and amount (7 positions)
+        {"KNTQ0930", "BTNKNTQ0304NEW", {"KNTQ0304_NEW_RANK", "KNTQ0304_NEW_RANK_1"}, {"USER", "CHK_LANG", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0304_NEW_RANK", {{"USER", " 김민수"}, {"CHK_LANG", "0"}, {"STYLE", ""}}, {kDemoDay, "0", "", "1", "1", "1", " 김민수"})},
         // 일 생산관리 현황: by level, per fabric group or needle count (22 positions)
         {"KNTQ0930", "BTNKNTQ08C4_21",
          {"KNTQ08C4_21_COM_1", "KNTQ08C4_21_COM_2", "KNTQ08C4_21_COM_3", "KNTQ08C4_21_COM_4", "KNTQ08C4_21_COM_5",
@@ -217,6 +228,8 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterStyleReports(registry);
     reports::sbRegisterOrderDayReport(registry);
     reports::sbRegisterProductionControl(registry);
+    reports::sbRegisterWorkRank(registry);
+    reports::sbRegisterSectionTargets(registry);
     reports::sbRegisterComboNeedReport(registry);
     reports::sbRegisterYarnMovesReports(registry);
     reports::sbRegisterOrderUnionReport(registry);
@@ -235,6 +248,30 @@ QStringList fnReportsDemo()
     return sql;
 }
 
+// The ranking of the demo's last production day in the three period kinds, as the office's
+// "생성" builds it, so that the ranking prints real rows at once.
+bool fnReportsDemoWriters(db::DbSession& db, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT ISNULL(MAX(JOB_DATE), '') FROM MK_DAYMAKE"))) {
+        *error = db.ErrorText();
+        return false;
+    }
+    const QString day = db.GData(0).trimmed();
+    db.MClose();
+    if (day.isEmpty()) return true;
+    reports::RankReportInput in;
+    in.date = day;
+    for (int kind = 0; kind < 3; ++kind) {
+        in.period = kind;
+        if (!db.OpenResult(reports::fnWorkRankBuildSql(in, QString::fromLatin1(kDemoUser)))) {
+            *error = db.ErrorText();
+            return false;
+        }
+        db.MClose();
+    }
+    return true;
+}
+
 } // namespace
 
 const app::Area& fnReportsArea()
@@ -249,6 +286,7 @@ const app::Area& fnReportsArea()
         .reportCalls = fnReportsCalls,
         .procedures = sbRegisterReportsProcedures,
         .demoData = fnReportsDemo,
+        .demoWriters = fnReportsDemoWriters,
     };
     return area;
 }

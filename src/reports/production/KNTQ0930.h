@@ -18,6 +18,7 @@
 #include "reports/common/report_panel.h"
 #include "reports/production/control_request.h"
 #include "reports/production/counter_reports.h"
+#include "reports/production/rank_request.h"
 
 class CheckBox;
 class ComboBox;
@@ -129,6 +130,14 @@ public:
     std::optional<ReportRequest> fnShopYarnRequest();
     std::optional<ReportRequest> fnFloorYarnRequest();
     void sbStyleYarnButtons_Init();
+    // The ranking buttons (KNTQ0930_rank_buttons.cpp): "생성" builds the day's ranking on the panel's
+    // session ("생성완료"; a refusal in the standard error box); the print's request, nullopt for an
+    // empty date after its box, the focus to the date.
+    reports::RankReportInput fnRankReportInput() const;
+    // "일 과별 목표량 현황" of the page's section (KNTQ0930_target_button.cpp); nullopt after a refusal.
+    std::optional<ReportRequest> fnTargetsRequest();
+    bool fnRankBuild();
+    std::optional<ReportRequest> fnRankRequest();
 
     // the reactions, also run when the program sets a control
     void CboRptGu1_Click();
