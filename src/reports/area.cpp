@@ -63,8 +63,12 @@ ReportRequest fnYarnLevelSample(const QString& id, bool warehouse)
     for (const auto& [position, value] :
          reports::fnOrgLevelBlock(warehouse ? reports::kWarehouseStockLevels : reports::kYarnManagementLevels, {.level = 0}))
         r.parameterAt(position, value);
+    return r;
+}
+
 // The floor yarn of every customer at level 0.
 ReportRequest fnFloorYarnSample()
+{
     ReportRequest r = app::fnReportSample("KNTQ08C4_9_1", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}},
                                           {app::kDemoDay, "", "1", "", "", "", "3", "1", "1", "1", "", "", "", ""});
     for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kShopYarnStockLevels, {.level = 0})) r.parameterAt(position, value);
