@@ -37,7 +37,7 @@ const app::Area& fnProductionArea()
 {
     static const app::Area area{
         .name = "production",
-        .schemaVersion = 6,
+        .schemaVersion = 7,
         .screens = {{"KNTI0210", [] { return new KNTI0210; }},
                     {"KNTI0303", [] { return new KNTI0303; }},
                     {"KNTI0304", [] { return new KNTI0304; }},
@@ -54,6 +54,7 @@ const app::Area& fnProductionArea()
                 std::vector<db::SchemaObject> objects = production::fnOrderSchema();
                 for (auto& o : production::fnScheduleSchema()) objects.push_back(std::move(o));
                 for (auto& o : production::fnRollSchema()) objects.push_back(std::move(o));
+                for (auto& o : production::fnWorkRankSchema()) objects.push_back(std::move(o));
                 for (auto& o : production::fnStatusSchema()) objects.push_back(std::move(o));
                 for (auto& o : production::fnFloorStockSchema()) objects.push_back(std::move(o));
                 return objects;

@@ -16,6 +16,7 @@ namespace production {
 
 std::vector<db::SchemaObject> fnOrderSchema();    // orders/schema.cpp
 std::vector<db::SchemaObject> fnRollSchema();     // rolls/schema.cpp
+std::vector<db::SchemaObject> fnWorkRankSchema(); // rolls/work_rank_schema.cpp
 // The rewrite of stored rows that came with the slashed dates (rolls/schema.cpp).
 std::vector<db::SchemaRewrite> fnProductionRewrites();
 // The styles with production rows that are not marked made from their first production day

@@ -8,6 +8,7 @@
 #include "fabric/area.h"
 #include "production/area.h"
 #include "production/calendar/calendar_store.h"
+#include "production/floor_stock/demo_floor_stock.h"
 #include "production/orders/order_store.h"
 #include "preorders/preorder_writer.h"
 #include "production/rolls/roll_import.h"
@@ -101,12 +102,16 @@ bool preorderYear(db::DbSession& db, const VolumeSpan& span, QString* error)
     return preorders::fnPreOrderVolume(db, span.first, span.last, 28, error);
 }
 
+// Each section issued yarn and each subcontractor sent yarn counted at each month's end, through
+// the floor stock writer of KNTI0226 (the family the floor yarn's difference reports read).
+bool floorCounts(db::DbSession& db, const VolumeSpan&, QString* error) { return fnDemoFloorStock(db, kUser, error); }
+
 } // namespace
 
 std::vector<VolumeGenerator> fnVolumeGenerators()
 {
     return {{"yarn", yarnBoxes}, {"calendar", calendar}, {"orders", orders}, {"rolls", rolls}, {"fabric", fabricFlow},
-            {"settlement", settlementYear}, {"preorders", preorderYear}};
+            {"settlement", settlementYear}, {"preorders", preorderYear}, {"floor counts", floorCounts}};
 }
 
 bool fnBenchVolume(db::DbSession& db, const VolumeSpan& span, const std::function<void(const QString&)>& progress,

@@ -14,6 +14,8 @@
 //            (settlement::fnSettleYear)
 //   preorders about 28 consultations a day but Sunday, decided, open and cancelled, through the
 //            pre-order writer (preorders/preorder_writer.h)
+//   floor counts each section issued yarn and each subcontractor sent yarn counted at each month's
+//            end through the floor stock writer (floor_stock/demo_floor_stock.h)
 #include <QDate>
 #include <QString>
 #include <functional>

@@ -4,8 +4,10 @@
 #include "app/printing/report_call.h"
 #include "db/registry.h"
 #include "reports/materials/KNTQ0920.h"
+#include "db/db_session.h"
 #include "reports/production/KNTQ0930.h"
 #include "reports/common/org_level.h"
+#include "reports/fabric/KNTQ0940.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/combo_need_report.h"
 #include "reports/orders/order_day_report.h"
@@ -14,14 +16,23 @@
 #include "reports/orders/sample_orders_report.h"
 #include "reports/orders/style_reports.h"
 #include "reports/orders/week_report.h"
+#include "reports/production/counter_reports.h"
 #include "reports/production/order_sheet.h"
 #include "reports/production/production_control.h"
+#include "reports/production/floor_yarn_reports.h"
+#include "reports/production/style_production_report.h"
+#include "reports/production/rank_request.h"
+#include "reports/production/section_targets.h"
+#include "reports/production/work_rank.h"
 #include "reports/production/schedule_reports.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
+#include "reports/materials/yarn_moves_report.h"
 #include "reports/requirement_log/notice_log_procedures.h"
 
 namespace {
 
+// the panels' header with the company's own lines
+const QStringList kPanelHeaderFormulas = {"TODAY", "USER", "COM_NAME", "STYLE", "T_SAUP_NO", "T_SAUP_NAME", "T_SNAME", "T_TEL_NO", "T_FAX_NO", "T_MAIL"};
 const QStringList kOrderDayFormulas = {"TODAY", "USER", "COM_NAME", "TG_NAME", "STYLE", "TT_NAME", "T_SNAME"};
 
 // The order management report of every customer on the panel's defaults at level 0 (block A).
@@ -39,6 +50,29 @@ ReportRequest fnComboNeedSample()
     ReportRequest r = app::fnReportSample("KNTQ08C4_22_1", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"TT_NAME", "거래처"}},
                                           {app::kDemoDay, "", "1", "", "", "", "3", "", "1", "1", "", "", "", ""});
     for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kComboNeedLevels, {.level = 0})) r.parameterAt(position, value);
+    return r;
+}
+
+// The materials panel's organisation-level yarn reports on the defaults: every customer, main work.
+ReportRequest fnYarnLevelSample(const QString& id, bool warehouse)
+{
+    const QList<std::pair<QString, QString>> formulas = {
+        {"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}};
+    ReportRequest r = warehouse ? app::fnReportSample(id, formulas, {app::kDemoDay, "", "1", "", "", "", "3", "", "1", "1", "", "", "", ""})
+                                : app::fnReportSample(id, formulas, {app::kDemoDay, "", "1", "", "", "", "", "", "", "", "", "", "", "1", "1",
+                                                                     "", "", "", "", ""});
+    for (const auto& [position, value] :
+         reports::fnOrgLevelBlock(warehouse ? reports::kWarehouseStockLevels : reports::kYarnManagementLevels, {.level = 0}))
+        r.parameterAt(position, value);
+    return r;
+}
+
+// The floor yarn of every customer at level 0.
+ReportRequest fnFloorYarnSample()
+{
+    ReportRequest r = app::fnReportSample("KNTQ08C4_9_1", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}},
+                                          {app::kDemoDay, "", "1", "", "", "", "3", "1", "1", "1", "", "", "", ""});
+    for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kShopYarnStockLevels, {.level = 0})) r.parameterAt(position, value);
     return r;
 }
 
@@ -84,6 +118,23 @@ std::vector<app::ReportCall> fnReportsCalls()
          app::fnReportSample("KNTQ08H_8_CHK_COM",
                              {{"TODAY", "기준일 : "}, {"USER", "보고자 : 김민수"}, {"JOB_GUBUN", "2"}, {"STYLE", ""}, {"CUSTTEAM", ""}, {"TEAMNAME", ""}},
                              {kDemoDay, "3", "1", "", "", "", "", "1", "", "", "", "", "", "", "", "", "1", "", "", "", "0", "", ""})},
+        // S/#칼라별 원사입고.반품 and 원사투입.반입 현황: the period by the frame, seven positions
+        {"KNTQ0920", "BTNKNTQ0215", {"KNTQ0215", "KNTQ0215_UNION"}, {"TODAY", "USER", "USER_NAME", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0215", {{"TODAY", "기준일 : "}, {"USER", " 김민수"}, {"USER_NAME", "보고자 : 김민수"}, {"STYLE", "PK26-2135"}},
+                             {"2000/01/01", kDemoDay, "0002", "2026100020", "", "", ""})},
+        {"KNTQ0920", "BTNKNTQ0215_T", {"KNTQ0215_TUIP", "KNTQ0215_UNION_TUIP"}, {"TODAY", "USER", "USER_NAME", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0215_UNION_TUIP", {{"TODAY", "기준일 : "}, {"USER", " 김민수"}, {"USER_NAME", "보고자 : 김민수"}, {"STYLE", "대표"}},
+                             {"2000/01/01", kDemoDay, "0001", "2026010001", "", "", ""})},
+        // 입고원사 중량체크표 and the short lines of a style (four positions, three under "대표") ...
+        {"KNTQ0920", "BTNKNTQ02281", {"KNTQ02281", "KNTQ02281_1", "KNTQ02281_1_UNION"}, {"USER", "STYLE"}, 4,
+         app::fnReportSample("KNTQ02281", {{"USER", "김민수"}, {"STYLE", "PK26-2135"}}, {kDemoDay, "0002", "2026100020", ""})},
+        // ... and the short lines of a day or a period by output form (eighteen positions)
+        {"KNTQ0920", "BTNKNTQ02281",
+         {"KNTI02281_1_1", "KNTI02281_1_2", "KNTI02281_1_3", "KNTI02281_1_4", "KNTI02281_1_5", "KNTI02281_1_6", "KNTI02281_1_7",
+          "KNTI02281_2_1", "KNTI02281_2_2", "KNTI02281_2_3", "KNTI02281_2_4", "KNTI02281_2_7"},
+         {"USER", "STYLE"}, 18,
+         app::fnReportSample("KNTI02281_2_1", {{"USER", "김민수"}, {"STYLE", ""}},
+                             {"2000/01/01", kDemoDay, "1", "2", "3", "", "", "", "", "", "", "", "", "", "", "", "", ""})},
         {"KNTQ0920", "btnKNTQ0107_9", {"KNTQ0107_9"}, {"USER", "STYLE"}, 16,
          app::fnReportSample("KNTQ0107_9", {{"USER", "김민수"}, {"STYLE", ""}},
                              {kDemoDay, "", "", "", "", "", "", "1", "1", "", "", "", "", "", "", ""})},
@@ -93,6 +144,40 @@ std::vector<app::ReportCall> fnReportsCalls()
         // 일 생산지시서: the day's lines of every section, main work and samples
         {"KNTQ0930", "BTNKNTR0305", {"KNTR0305"}, {"TEAM_NAME", "TODAY", "STYLE"}, 3,
          app::fnReportSample("KNTR0305", {{"TEAM_NAME", ""}, {"TODAY", "생산일 : 2026년 12월 18일(금)"}, {"STYLE", ""}}, {kDemoDay, "", ""})},
+        // 일 COUNTER. 절당 중량 관리현황: style detail, per structure, per fabric-group class (12 positions)
+        {"KNTQ0930", "BTNKNTQ0305_NEW", {"KNTQ0305_NEW_1", "KNTQ0305_NEW_2", "KNTQ0305_NEW_3"}, kPanelHeaderFormulas, 12,
+         app::fnReportSample("KNTQ0305_NEW_3", {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "", "1", "싱글기", "", "", "", "", "", "3", "0"})},
+        // ... and per structure of one fabric group, so the walk renders that variant too
+        {"KNTQ0930", "BTNKNTQ0305_NEW", {"KNTQ0305_NEW_2"}, kPanelHeaderFormulas, 12,
+         app::fnReportSample("KNTQ0305_NEW_2", {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "", "1", "", "HTX00", "", "", "", "", "2", "0"})},
+        // 품목별 조직현황: the structures of the date
+        {"KNTQ0930", "BTNKNTQ0305_NEW_4", {"KNTQ0305_NEW_4"}, kPanelHeaderFormulas, 1,
+         app::fnReportSample("KNTQ0305_NEW_4", {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"T_SNAME", "공장명 : 해솔"}}, {kDemoDay})},
+        // 일 출고 소요량 통보일지: the day's shipment requirement log, main work (fourteen positions)
+        {"KNTQ0940", "btnKNTR0107_1", {"KNTR0107_1"}, {"JOB_GUBUN", "USER", "STYLE"}, 14,
+         app::fnReportSample("KNTR0107_1", {{"JOB_GUBUN", "4"}, {"USER", "김민수"}, {"STYLE", ""}},
+                             {kDemoDay, "", "", "", "", "0", "1", "1", "", "", "", "", "", ""})},
+        // 일 생산 소요량 통보일지 of the production panel: main work, per customer and every team
+        {"KNTQ0930", "btnKNTQ0107_5", {"KNTQ0107_5"}, {"USER", "STYLE"}, 11,
+         app::fnReportSample("KNTQ0107_5", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "", "", "", "", "0", "1", "1", "", "", ""})},
+        // S/#콤보별 원단생산.불량 현황: one style over the whole period (seven positions)
+        {"KNTQ0930", "BTNKNTQ0303_M", {"KNTQ0303_MAKE", "KNTQ0303_MAKE_FT", "KNTQ0303_UNION_MAKE", "KNTQ0303_UNION_MAKE_FT"},
+         {"TODAY", "USER", "USER_NAME", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0303_MAKE", {{"TODAY", "기준일 : "}, {"USER", " 김민수"}, {"USER_NAME", "보고자 : 김민수"}, {"STYLE", ""}},
+                             {"2000/01/01", kDemoDay, "0002", "2026100020", "", "", ""})},
+        // 일 원사 재고 현황 of the production panel: the ten files of the stock view and grouping
+        {"KNTQ0930", "BTNKNTQ08H_2",
+         {"KNTQ08H_2_CHK_COM", "KNTQ08H_2_CHK_FT", "KNTQ08H_2_CHK_TM", "KNTQ08H_2_CHK_COM_SJ", "KNTQ08H_2_CHK_FT_SJ", "KNTQ08H_2_DIFF_COM",
+          "KNTQ08H_2_DIFF_FT", "KNTQ08H_2_DIFF_TM", "KNTQ08H_2_DIFF_COM_SJ", "KNTQ08H_2_DIFF_FT_SJ"},
+         {"TODAY", "USER", "JOB_GUBUN", "STYLE"}, 21,
+         app::fnReportSample("KNTQ08H_2_CHK_COM", {{"TODAY", "기준일 : "}, {"USER", "보고자 : 김민수"}, {"JOB_GUBUN", "2"}, {"STYLE", ""}},
+                             {kDemoDay, "3", "1", "", "", "", "", "1", "", "", "", "", "", "", "", "", "", "1", "", "", ""})},
+        // 일 현장 원사재고량 현황: by level (eighteen positions, each its last value)
+        {"KNTQ0930", "btnKNTQ08C4_9",
+         {"KNTQ08C4_9_1", "KNTQ08C4_9_2", "KNTQ08C4_9_3", "KNTQ08C4_9_4", "KNTQ08C4_9_5", "KNTQ08C4_9_6"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnFloorYarnSample()},
         // 일 오더관리 현황: by level, per fabric group or needle count (19 positions; block A or B)
         {"KNTQ0910", "BTNKNTQ08A56",
          {"KNTQ08C4_19_COM_1", "KNTQ08C4_19_COM_2", "KNTQ08C4_19_COM_3", "KNTQ08C4_19_COM_4", "KNTQ08C4_19_COM_5",
@@ -106,6 +191,13 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0910", "btnKNTQ08C4_22",
          {"KNTQ08C4_22_1", "KNTQ08C4_22_2", "KNTQ08C4_22_3", "KNTQ08C4_22_4", "KNTQ08C4_22_5", "KNTQ08C4_22_6"},
          {"TODAY", "USER", "COM_NAME", "TT_NAME", "T_SNAME"}, 18, fnComboNeedSample()},
+        // 일 과별 목표량 현황: one section's lines of the day (3 positions)
+        {"KNTQ0930", "BTNKNTQ0307", {"KNTR0307"}, {"TEAM_NAME", "TODAY", "USER", "STYLE"}, 3,
+         app::fnReportSample("KNTR0307", {{"TEAM_NAME", "편직1과"}, {"TODAY", "기준일 : 2026년 12월 18일"}, {"USER", " 김민수"}, {"STYLE", ""}},
+                             {kDemoDay, "10", "3"})},
+        // 일 순위별 생산량 현황: the stored ranking by one measure, or quantity and amount (7 positions)
+        {"KNTQ0930", "BTNKNTQ0304NEW", {"KNTQ0304_NEW_RANK", "KNTQ0304_NEW_RANK_1"}, {"USER", "CHK_LANG", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0304_NEW_RANK", {{"USER", " 김민수"}, {"CHK_LANG", "0"}, {"STYLE", ""}}, {kDemoDay, "0", "", "1", "1", "1", " 김민수"})},
         // 일 작업 스케쥴: the day's schedule (four positions) and the stop times (seven)
         {"KNTQ0930", "BTNKNTQ0301", {"KNTQ0301_SCHEDULE"}, {"USER", "STYLE"}, 4,
          app::fnReportSample("KNTQ0301_SCHEDULE", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "1", "", ""})},
@@ -135,6 +227,18 @@ std::vector<app::ReportCall> fnReportsCalls()
          kOrderDayFormulas, 22,
          app::fnReportSample("KNTQ08C4_21_COM_1", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"TT_NAME", "거래처"}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, "", "", "", "", "", "0", "", "", "1", "1", "", "", "", "1", "1", "", "", "", "", "", ""})},
+        // 일 업체별 원사입고관리 / 원사투입관리 현황 (24 positions) and 일 창고 원사재고량 현황 (18)
+        {"KNTQ0920", "btnKNTQ08C4_23",
+         {"KNTQ08C4_23_1", "KNTQ08C4_23_2", "KNTQ08C4_23_3", "KNTQ08C4_23_4", "KNTQ08C4_23_5", "KNTQ08C4_23_6", "KNTQ08C4_23_SJ",
+          "KNTQ08C4_23_TK"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 24, fnYarnLevelSample("KNTQ08C4_23_1", false)},
+        {"KNTQ0920", "btnKNTQ08C4_24",
+         {"KNTQ08C4_24_1", "KNTQ08C4_24_2", "KNTQ08C4_24_3", "KNTQ08C4_24_4", "KNTQ08C4_24_5", "KNTQ08C4_24_6", "KNTQ08C4_24_SJ",
+          "KNTQ08C4_24_TK"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 24, fnYarnLevelSample("KNTQ08C4_24_1", false)},
+        {"KNTQ0920", "btnKNTQ08C4_8",
+         {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
     };
 }
 
@@ -144,12 +248,18 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterNoticeLogProcedures(registry);
     reports::sbRegisterSampleOrdersReport(registry);
     reports::sbRegisterOrderSheetReport(registry);
+    reports::sbRegisterCounterReports(registry);
+    reports::sbRegisterStyleProductionReport(registry);
+    reports::sbRegisterFloorYarnReports(registry);
     reports::sbRegisterWeekReport(registry);
     reports::sbRegisterStyleReports(registry);
     reports::sbRegisterOrderDayReport(registry);
     reports::sbRegisterProductionControl(registry);
+    reports::sbRegisterWorkRank(registry);
+    reports::sbRegisterSectionTargets(registry);
     reports::sbRegisterScheduleReports(registry);
     reports::sbRegisterComboNeedReport(registry);
+    reports::sbRegisterYarnMovesReports(registry);
     reports::sbRegisterOrderUnionReport(registry);
 }
 
@@ -158,12 +268,36 @@ QStringList fnReportsDemo()
 {
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0107_0"})
+        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0940", "KNTQ0107_0"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
                        .arg(QLatin1String(user), QLatin1String(screen));
     return sql;
+}
+
+// The ranking of the demo's last production day in the three period kinds, as the office's
+// "생성" builds it, so that the ranking prints real rows at once.
+bool fnReportsDemoWriters(db::DbSession& db, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT ISNULL(MAX(JOB_DATE), '') FROM MK_DAYMAKE"))) {
+        *error = db.ErrorText();
+        return false;
+    }
+    const QString day = db.GData(0).trimmed();
+    db.MClose();
+    if (day.isEmpty()) return true;
+    reports::RankReportInput in;
+    in.date = day;
+    for (int kind = 0; kind < 3; ++kind) {
+        in.period = kind;
+        if (!db.OpenResult(reports::fnWorkRankBuildSql(in, QString::fromLatin1(kDemoUser)))) {
+            *error = db.ErrorText();
+            return false;
+        }
+        db.MClose();
+    }
+    return true;
 }
 
 } // namespace
@@ -175,10 +309,12 @@ const app::Area& fnReportsArea()
         .screens = {{"KNTQ0910", [] { return new KNTQ0910; }},
                     {"KNTQ0920", [] { return new KNTQ0920; }},
                     {"KNTQ0930", [] { return new KNTQ0930; }},
+                    {"KNTQ0940", [] { return new KNTQ0940; }},
                     {"KNTQ0107_0", [] { return new KNTQ0107_0; }}},
         .reportCalls = fnReportsCalls,
         .procedures = sbRegisterReportsProcedures,
         .demoData = fnReportsDemo,
+        .demoWriters = fnReportsDemoWriters,
     };
     return area;
 }

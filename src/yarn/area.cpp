@@ -36,6 +36,8 @@
 #include "yarn/stock/stock_rules.h"
 #include "yarn/stock/stocktaking.h"
 #include "yarn/stock/stock_day.h"
+#include "yarn/receipts/weight_reports.h"
+#include "yarn/style_colour_moves.h"
 #include "yarn/stock/stock_queries.h"
 #include "yarn/subcontract/subcon_correction_screen.h"
 #include "yarn/subcontract/subcon_procedures.h"
@@ -95,6 +97,8 @@ const app::Area& fnYarnArea()
                 yarn::registerIssueFunctions(registry);
                 yarn::registerStocktakingProcedures(registry);
                 yarn::registerStockDayProcedures(registry);
+                yarn::registerWeightReportProcedures(registry);
+                yarn::registerStyleColourProcedures(registry);
                 yarn::registerStockQueryProcedures(registry);
                 yarn::sbRegisterIssueProcedures(registry);
             },

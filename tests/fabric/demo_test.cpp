@@ -8,6 +8,7 @@
 #include "app/shell_harness.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
+#include "fabric/stock/fabric_stock.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 
@@ -109,6 +110,15 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_FAB_CONV C LEFT JOIN SMP_MAIN Z ON Z.SMP_NO = C.SMP_NO "
                         "WHERE Z.COM_CODE IS NULL OR Z.COM_CODE <> C.P_COM_CODE OR C.COM_CODE <> C.P_COM_CODE"),
               0);
+
+    // A mill sells and writes off only fabric it holds: no key of the fabric stock below zero on
+    // the demo's last day (hand-typed invoices, rolls without a label and returns included).
+    ASSERT_TRUE(s.OpenResult(QStringLiteral("SELECT COUNT(*), MIN(F.STOCK_KG) FROM (") + fabric::fnFabricStockSql()
+                                 + QStringLiteral(") F WHERE F.STOCK_KG < -0.005"),
+                             fabric::fnFabricStockParams(QStringLiteral("2026/12/14"))))
+        << s.ErrorText().toStdString();
+    EXPECT_EQ(s.GData(0).toInt(), 0) << "fabric stock keys below zero, the lowest " << s.GData(1).toStdString() << " kg";
+    s.MClose();
 
     std::vector<app::AreaFinding> found;
     EXPECT_EQ(app::fnRunAreaChecks(s, "fabric", &found, &error), 0) << error.toStdString();

@@ -87,11 +87,7 @@ def ascii(s):
 
 
 def open_screen(root, screen):
-    m = g.need(root, name=MENU, cells=False)
-    e = g.find(m, name=ENTRIES[screen], timeout=5, showing=False)
-    g.press(e)
-    if not g.screen_in_front(root, screen):
-        raise g.Failed(f"{screen} is not in front")
+    g.open_from_menu(root, MENU, ENTRIES[screen], screen)
 
 
 def beside(root, label):

@@ -16,11 +16,7 @@ SUFFIX = "-vi" if VI else ""
 
 
 def open_screen(root, entry, name):
-    m = g.need(root, name=MENU, cells=False)
-    e = g.find(m, name=entry, timeout=5, showing=False)
-    g.press(e)
-    if not g.screen_in_front(root, name):
-        raise g.Failed(f"{name} is not in front")
+    g.open_from_menu(root, MENU, entry, name)
 
 
 def box_after(root, caption, dx=30):

@@ -34,10 +34,7 @@ def dismiss(root):
 
 def panel(root):
     g.step("KNTQ0976: opened, Tab through the conditions, a date that is none refused")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0976"):
-        raise g.Failed("KNTQ0976 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0976")
     g.shot(SHOT + "-open")
     box_after(root, "조회일자")
     for _ in range(8):
@@ -70,10 +67,12 @@ def receivables(root):
     g.shot(SHOT + "-headquarters")
     g.key("Escape")
     print(f"ok  {heads} headquarters of {code} in the list")
+    before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
     g.press(g.need(root, contains="미수금 관리 현황"))
     pages = g.report_viewer(root, SHOT + "-receivables")
     dismiss(root)
     print("ok  the receivables in the viewer:", pages)
+    g.check("logged once", g.one("SELECT COUNT(*) FROM MK_PRT_USE"), before + 1)
 
 
 if __name__ == "__main__":

@@ -296,6 +296,15 @@ def screen_in_front(root, screen_id, timeout=15):
     return True
 
 
+def open_from_menu(root, menu, entry, screen_id):
+    """Opens `screen_id` by its `entry` under the top menu `menu`, as a clerk does, and fails
+    unless it comes in front."""
+    m = need(root, name=menu, cells=False)
+    press(find(m, name=entry, timeout=5, showing=False))
+    if not screen_in_front(root, screen_id):
+        raise Failed(f"{screen_id} is not in front")
+
+
 def screen_gone(root, screen_id, timeout=10):
     """Waits for the screen `screen_id` closed (the status bar names it no more); True when it is."""
     settle()

@@ -46,10 +46,7 @@ def button(root, caption):
 
 def panel(root):
     g.step("KNTQ0920: opened from the yarn menu, Tab through the conditions in their order")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0920"):
-        raise g.Failed("KNTQ0920 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0920")
     g.shot(SHOT + "-open")
     g.right_of(root, "조회일자", dx=30, role="label")
     for caption in TAB_LABELS:
@@ -144,8 +141,7 @@ def logs(root):
     print("ok  the input log:", g.viewer_pages(root, timeout=60))
     g.shot(SHOT + "-KNTQ0107_10")
     save_pdf(root, os.environ.get("KNT_GUI_PDF") or os.path.join(g.SHOTS, SHOT + "-KNTQ0107_10.pdf"))
-    # the superuser's reports are fetched but not logged
-    print("ok  uses logged:", g.one("SELECT COUNT(*) FROM MK_PRT_USE") - before)
+    g.check("each log's use logged once", g.one("SELECT COUNT(*) FROM MK_PRT_USE") - before, 2)
 
 
 def yarn_kind(root):

@@ -12,11 +12,7 @@ SHOT = "KNTI0706-vi" if VI else "KNTI0706"
 
 
 def open_screen(root):
-    m = g.need(root, name=MENU, cells=False)
-    e = g.find(m, name=ENTRY, timeout=5, showing=False)
-    g.press(e)
-    if not g.screen_in_front(root, "KNTI0706"):
-        raise g.Failed("KNTI0706 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTI0706")
 
 
 def month_box(root, month):

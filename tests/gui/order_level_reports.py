@@ -55,10 +55,7 @@ def logged():
 
 def opened(root):
     g.step("KNTQ0910: opened from the order menu")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0910"):
-        raise g.Failed("KNTQ0910 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0910")
 
 
 def refused(root):
@@ -90,10 +87,12 @@ def levels(root):
     g.shot(SHOT + "-organisation")
     for index, level in enumerate(LEVELS):
         choose(root, lambda: g.click(level_list(root)), index)
+        before = logged()
         g.press(g.need(root, contains=ORDER_DAY))
         pages = g.report_viewer(root, f"{SHOT}-{index}")
         g.dismiss(root)
         print(f"ok  {level}: {pages}")
+        g.check(f"{level} logged once", logged(), before + 1)
 
 
 def combination(root):

@@ -25,17 +25,16 @@ SAMPLE = "샘플 작업 지시서"
 
 def printed(root, caption, report):
     """Presses the button, waits for its report in the viewer and closes it."""
+    before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
     g.press(g.need(root, contains=caption))
     pages = g.report_viewer(root, f"{SHOT}-{report}", timeout=30)
     print(f"ok  {report}: {pages}")
+    g.check(f"{report} logged once", g.one("SELECT COUNT(*) FROM MK_PRT_USE"), before + 1)
 
 
 def opened(root):
     g.step("KNTQ0910: opened; a style report without a customer refused, nothing logged")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0910"):
-        raise g.Failed("KNTQ0910 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0910")
     before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
     g.press(g.need(root, contains=ORD))
     words = g.answer(root, "", expect="거래처를 선택하여")

@@ -33,10 +33,7 @@ def typed(text):
 
 def panel(root):
     g.step("KNTQ0910: opened, Tab through the conditions, an empty date refused")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0910"):
-        raise g.Failed("KNTQ0910 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0910")
     g.shot(SHOT + "-open")
     box_after(root, "조회일자")
     for _ in range(12):

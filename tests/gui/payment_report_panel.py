@@ -21,10 +21,7 @@ DAY = os.environ.get("KNT_TODAY", "2026-12-18").replace("-", "/")
 
 def panel(root):
     g.step("KNTQ0980: opened, Tab through the conditions, a date that is none refused")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0980"):
-        raise g.Failed("KNTQ0980 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0980")
     g.shot(SHOT + "-open")
     box_after(root, "조회일자")
     stops = g.tab_stops(root, 6)

@@ -14,11 +14,7 @@ SHOT = "KNTI0709A-vi" if VI else "KNTI0709A"
 
 
 def open_screen(root):
-    m = g.need(root, name=MENU, cells=False)
-    e = g.find(m, name=ENTRY, timeout=5, showing=False)
-    g.press(e)
-    if not g.screen_in_front(root, "KNTI0709A"):
-        raise g.Failed("KNTI0709A is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTI0709A")
 
 
 def lines():

@@ -1,12 +1,13 @@
 """KNTQ0930's "일 생산관리 현황" under a virtual screen: the demo's busiest customer (the most styles
 among those with headquarters) typed and Entered fills its headquarters list; "사업부" (level 3)
-under "사업본부 전체" refused with the warning alone, nothing logged; the customer's first
-headquarters at "사업본부" (level 2) previewed and photographed (the drive's user is the
-superuser, whose reports are not logged: "nothing logged" holds for anyone). In either work language
+under "사업본부 전체" refused with the warning alone, nothing logged; a needle count "abc" shown in
+the error box under the language's error title; the customer's first
+headquarters at "사업본부" (level 2) previewed and photographed, logged once. The drive's user is
+an office clerk (S1001), as the superuser's reports are never logged. In either work language
 (KNT_GUI_LANG=1).
 
-    tests/gui/run.sh build tests/gui/production_control_report.py
-    KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/production_control_report.py
+    KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/production_control_report.py
+    KNT_GUI_LANG=1 KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/production_control_report.py
 """
 import gui as g
 # the clerk's ways with the panels' lists, as the order panel's level drive has them
@@ -18,6 +19,8 @@ ENTRY = "In tinh hinh thuc hien san xuat" if VI else "생산 진행현황 출력
 SHOT = "KNTQ0930-control-vi" if VI else "KNTQ0930-control"
 CONTROL = "생산관리 현황"
 ALL_DEPTS = "사업본부 전체"
+# the title of the box an unexpected error shows, in the work language
+ERROR_TITLE = "Quan ly du lieu" if VI else "자료 관리"
 
 
 def combo_after(root, caption):
@@ -49,10 +52,7 @@ def busiest():
 
 def opened(root):
     g.step("KNTQ0930: opened from the production menu")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0930"):
-        raise g.Failed("KNTQ0930 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0930")
 
 
 def customer(root):
@@ -82,16 +82,38 @@ def refused(root):
     g.check("nothing logged", logged(), before)
 
 
+def needle_not_a_number(root):
+    g.step("KNTQ0930: a needle count that is no number: the error box under its title, nothing logged")
+    choose(root, lambda: g.click(combo_after(root, "사업본부")), 1)
+    choose(root, lambda: g.click(level_list(root)), 2)
+    box_after(root, "침수")
+    g.key("ctrl+a")
+    g.typ("abc")
+    before = logged()
+    g.press(g.need(root, contains=CONTROL, role="push button", cells=False))
+    shown, ok, words = g.box(root)
+    g.check("the error box's title", (shown.name or "").strip(), ERROR_TITLE)
+    print("ok  error box:", (shown.name or "").strip(), "|", words.strip()[:40])
+    g.press(ok)
+    g.closed(shown, what="the error box")
+    g.check("nothing logged", logged(), before)
+    box_after(root, "침수")
+    g.key("ctrl+a")
+    g.key("BackSpace")
+
+
 def previewed(root):
     code, name, dept = busiest()
     g.step(f"KNTQ0930: {CONTROL} of {name} {dept} at 사업본부, previewed")
     choose(root, lambda: g.click(combo_after(root, "사업본부")), 1)
     choose(root, lambda: g.click(level_list(root)), 2)
+    before = logged()
     g.press(g.need(root, contains=CONTROL, role="push button", cells=False))
     pages = g.report_viewer(root, SHOT + "-KNTQ08C4_21_COM_3", timeout=60)
     g.dismiss(root)
     print("ok  in the viewer:", pages)
+    g.check("logged once", logged(), before + 1)
 
 
 if __name__ == "__main__":
-    g.main([opened, customer, refused, previewed])
+    g.main([opened, customer, refused, needle_not_a_number, previewed])

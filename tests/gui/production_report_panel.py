@@ -46,10 +46,7 @@ def at_label(root, caption):
 
 def panel(root):
     g.step("KNTQ0930: opened from the production menu, Tab through the conditions in their order")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0930"):
-        raise g.Failed("KNTQ0930 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0930")
     g.shot(SHOT + "-open")
     g.right_of(root, "조회일자", dx=30, role="label")
     for caption in TAB_LABELS:

@@ -14,11 +14,7 @@ SHOT = "KNTI0725-vi" if VI else "KNTI0725"
 
 
 def open_screen(root):
-    m = g.need(root, name=MENU, cells=False)
-    e = g.find(m, name=ENTRY, timeout=5, showing=False)
-    g.press(e)
-    if not g.screen_in_front(root, "KNTI0725"):
-        raise g.Failed("KNTI0725 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTI0725")
 
 
 def box_after(root, caption, dx=30):

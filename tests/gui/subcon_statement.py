@@ -12,11 +12,7 @@ TWIP = 15
 
 
 def open_screen(root):
-    m = g.need(root, name=MENU, cells=False)
-    e = g.find(m, name=ENTRY, timeout=5, showing=False)
-    g.press(e)
-    if not g.screen_in_front(root, "KNTI0707"):
-        raise g.Failed("KNTI0707 is not in front")
+    g.open_from_menu(root, MENU, ENTRY, "KNTI0707")
 
 
 def box_right_of(root, label, twips_from_label, text=None):

@@ -1,14 +1,20 @@
 // The demo's processing slips, through the writer: fabric still in stock (inspected, not shipped)
-// leaves on a few slips a week, sold to a partner or, where the rolls had defects, sold as B
-// grade; after each month's count one line is written off on a stock adjustment ("재고조정", the
-// note set by the modify/cancel save); one slip in five has a line's weight corrected and one in
-// seven a line cancelled.
+// leaves on a few slips a week, sold to a partner or, where some of the slip's rolls had defects,
+// sold as B grade; after each month's count one line is written off on a stock adjustment
+// ("재고조정", the note set by the modify/cancel save); one slip in five has a line's weight
+// corrected and one in seven a line cancelled. No slip takes more of a key than the fabric stock
+// holds of it, inspected, on the last day: the rolls alone do not tell what left, as a hand-typed
+// invoice names machine codes and a roll without a label keeps no shipped flag.
 #include <QDate>
+#include <algorithm>
+#include <cmath>
 #include <map>
 
+#include "data/order_date.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
 #include "fabric/processing/fabric_slip.h"
+#include "fabric/stock/fabric_stock.h"
 #include "platform/clock.h"
 
 namespace fabric {
@@ -36,16 +42,60 @@ QString plusDays(const QString& date, int days)
     return QDate::fromString(date, QStringLiteral("yyyy/MM/dd")).addDays(days).toString(QStringLiteral("yyyy/MM/dd"));
 }
 
-bool readStock(db::DbSession& db, std::vector<StockGroup>* groups, QString* error)
+QString stockKey(const QString& com, const QString& po, const QString& ws, const QString& name, const QString& lot)
 {
+    return QStringList{com.trimmed(), po.trimmed(), QString::number(ws.toInt()), QString::number(name.toInt()), lot.trimmed()}.join(
+        QLatin1Char('\t'));
+}
+
+// The inspected kilograms of each key in the fabric stock at the end of `day`: the stock less the
+// rolls not inspected (those stay in the mill, and the settlement's corrections may still move
+// them to another line).
+bool readStockRule(db::DbSession& db, const QString& day, std::map<QString, double>* kg, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, F.LOT_NO, F.STOCK_KG FROM (") + fnFabricStockSql()
+                           + QStringLiteral(") F"),
+                       fnFabricStockParams(day)))
+        return (*error = db.ErrorText(), false);
+    for (; !db.EOF(); db.MoveNext())
+        (*kg)[stockKey(db.GData(0), db.GData(1), db.GData(2), db.GData(3), db.GData(4))] = db.GData(5).toDouble();
+    db.MClose();
+    if (!db.OpenResult(QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(R.LOT_NO, ''), SUM(R.WEIGHT) "
+                                      "FROM MK_DAYMAKE R INNER JOIN MK_DAY_ORDER O ON ")
+                           + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
+                           + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.ORD_SERL = R.ORD_SERL AND O.DAY_GUBUN = R.DAY_GUBUN "
+                                            "WHERE R.JOB_DATE <= ? AND ISNULL(R.CHK_STATUS, 'N') <> 'Y' AND ISNULL(O.SMP_NO, '') = '' "
+                                            "AND O.PO_NO IS NOT NULL GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(R.LOT_NO, '')"),
+                       {db::Value(day.toStdString())}))
+        return (*error = db.ErrorText(), false);
+    for (; !db.EOF(); db.MoveNext())
+        (*kg)[stockKey(db.GData(0), db.GData(1), db.GData(2), db.GData(3), db.GData(4))] -= db.GData(5).toDouble();
+    db.MClose();
+    return true;
+}
+
+// The inspected rolls no invoice row holds, by place, line and lot, each group no heavier than
+// what the fabric stock of `today` still holds of its key after the groups before it.
+bool readStock(db::DbSession& db, const QString& today, std::vector<StockGroup>* groups, QString* error)
+{
+    std::map<QString, double> left;
+    if (!readStockRule(db, today, &left, error)) return false;
     if (!db.OpenResult(QStringLiteral(
-            "SELECT R.IPT_CODE, O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, R.LOT_NO, COUNT(*), SUM(R.WEIGHT), MAX(R.JOB_DATE), "
-            "SUM(CASE WHEN ISNULL(R.BAD_KG, 0) > 0 THEN 1 ELSE 0 END) FROM MK_DAYMAKE R INNER JOIN MK_DAY_ORDER O "
-            "ON O.ORDER_DATE = R.JOB_DATE AND O.MACH_CODE = R.MACH_CODE "
+            // a returned roll is in stock again from the day it came back
+            "SELECT R.IPT_CODE, O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, R.LOT_NO, COUNT(*), SUM(R.WEIGHT), "
+            "MAX(ISNULL(B.BACK_DATE, R.JOB_DATE)), SUM(CASE WHEN ISNULL(R.BAD_KG, 0) > 0 THEN 1 ELSE 0 END) "
+            "FROM MK_DAYMAKE R INNER JOIN MK_DAY_ORDER O ON O.ORDER_DATE = R.JOB_DATE AND O.MACH_CODE = R.MACH_CODE "
             "AND O.ORD_SERL = R.ORD_SERL AND O.DAY_GUBUN = R.DAY_GUBUN "
             "INNER JOIN MK_JSTYLE J ON J.COM_CODE = O.COM_CODE AND J.PO_NO = O.PO_NO "
+            "LEFT JOIN (SELECT S.ROLL_NUM, SUM(CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN 0 ELSE 1 END) AS OUT_ROWS, "
+            "SUM(CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN 1 ELSE 0 END) AS BACK_ROWS, "
+            "MAX(CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN H.CHULHA_DATE END) AS BACK_DATE FROM MK_CHULHA_SUB S "
+            "INNER JOIN MK_CHULHA_MAIN H ON H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO AND H.PAPER_NO = S.PAPER_NO "
+            "GROUP BY S.ROLL_NUM) B ON B.ROLL_NUM = R.ROLL_NUM "
             "WHERE ISNULL(R.CHULHA_STATUS, 'N') = 'N' AND R.CHK_STATUS = 'Y' AND ISNULL(R.LOT_NO, '') <> '' "
             "AND ISNULL(R.IPT_CODE, '') <> '' AND ISNULL(O.SMP_NO, '') = '' AND O.WS_SERL IS NOT NULL AND O.NAME_NO IS NOT NULL "
+            // a roll without a label that left on an invoice row of its number keeps its flag
+            "AND ISNULL(B.OUT_ROWS, 0) <= ISNULL(B.BACK_ROWS, 0) "
             "GROUP BY R.IPT_CODE, O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, R.LOT_NO ORDER BY 9, 1, 2, 3, 4, 5, 6")))
         return (*error = db.ErrorText(), false);
     for (; !db.EOF(); db.MoveNext()) {
@@ -57,6 +107,13 @@ bool readStock(db::DbSession& db, std::vector<StockGroup>* groups, QString* erro
         g.lastJob = db.GData(8).trimmed();
         g.defects = db.GData(9).toInt() > 0;
         g.hash = mix(g.key.comCode + g.key.poNo + g.key.lotNo + g.key.iptCode + g.key.nameNo);
+        double& held = left[stockKey(g.key.comCode, g.key.poNo, g.key.wsSerl, g.key.nameNo, g.key.lotNo)];
+        // in whole hundredths, so that the slip's rounded kilograms never pass what is held
+        const double kg = std::floor(std::min(g.kg, held) * 100 + 1e-6) / 100;
+        if (g.rolls <= 0 || kg < 0.01) continue;
+        if (kg < g.kg) g.rolls = std::max(1, int(g.rolls * kg / g.kg));
+        g.kg = kg;
+        held -= kg;
         groups->push_back(g);
     }
     db.MClose();
@@ -104,14 +161,15 @@ std::vector<SaleLine> storedLines(db::DbSession& db, const QString& date, const 
 
 bool fnSaleSlipDemo(db::DbSession& db, const QString& user, QString* error)
 {
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     std::vector<StockGroup> groups;
-    if (!readStock(db, &groups, error)) return false;
+    if (!readStock(db, today, &groups, error)) return false;
     const QString partner = first(db, QStringLiteral("SELECT MIN(CODE) FROM TSL15 WHERE TRANS_GUBUN = 'Y' AND CODE > '0003'"));
     const QString instructor = first(db, QStringLiteral("SELECT MIN(EMP_CODE) FROM TCFUSER WHERE USE_OX = '0'"));
     if (groups.empty() || partner.isEmpty()) return true;
-    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
 
-    // A few groups a week leave a week after their last roll was made; one month-end write-off.
+    // A few groups a week leave a week after their last roll was made (or came back); one month-end
+    // write-off, of rolls without defects (those are sold as B grade).
     std::map<QString, std::vector<const StockGroup*>> byDay;
     std::map<QString, const StockGroup*> monthEnd;
     std::map<QString, int> perWeek;
@@ -120,7 +178,7 @@ bool fnSaleSlipDemo(db::DbSession& db, const QString& user, QString* error)
         if (!made.isValid()) continue;
         const QDate end(made.year(), made.month(), made.daysInMonth());
         const QString endText = end.toString(QStringLiteral("yyyy/MM/dd"));
-        if (endText <= today && g.hash % 5 == 1 && !monthEnd.count(endText)) {
+        if (endText <= today && g.hash % 5 == 1 && !g.defects && !monthEnd.count(endText)) {
             monthEnd[endText] = &g;
             continue;
         }
@@ -145,7 +203,8 @@ bool fnSaleSlipDemo(db::DbSession& db, const QString& user, QString* error)
         s.date = date;
         s.saleCom = partner;
         s.saleMan = instructor;
-        s.saleCode = day.front()->defects ? QStringLiteral("03") : QStringLiteral("01");
+        s.saleCode = std::any_of(day.begin(), day.end(), [](const StockGroup* g) { return g->defects; }) ? QStringLiteral("03")
+                                                                                                          : QStringLiteral("01");
         double kg = 0;
         int row = 0;
         for (const StockGroup* g : day) {

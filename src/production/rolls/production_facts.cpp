@@ -8,9 +8,17 @@ namespace production {
 
 namespace {
 
-// The period on a roll-side column, both ends bound.
+// What a line's rolls ran, summed over the rolls D: the R.P.M and the counter with the number of
+// rolls carrying one (a mean is of those), and the cuts.
+const QString kRollRuns = QStringLiteral("SUM(ISNULL(D.RPM, 0)) AS RPM_SUM, COUNT(D.RPM) AS RPM_N, "
+                                         "SUM(ISNULL(D.THIS_COUNT, 0)) AS CNT_SUM, "
+                                         "COUNT(D.THIS_COUNT) AS CNT_N, SUM(ISNULL(D.CUT_CNT, 0)) AS CUT_CNT");
+
+// The period on a roll-side column, both ends bound; one day as one value, so that the server
+// knows the day is one and groups the day's rolls by the rest of their key.
 void period(yarn::SqlFilter& f, const QString& column, const ProductionFactsConditions& c)
 {
+    if (c.from == c.to) return f.add(true, column + QStringLiteral(" = ?"), {c.to});
     f.add(!c.from.empty(), column + QStringLiteral(" >= ?"), {c.from});
     f.add(true, column + QStringLiteral(" <= ?"), {c.to});
 }
@@ -21,8 +29,10 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
 {
     // The production and the inspections are summed apart per line key (and lot or worker) and
     // only then put side by side: an inspection is a row of its own, not one per roll.
-    yarn::SqlFilter rolls, checks;
-    QString made, inspected, key;
+    yarn::SqlFilter rolls, checks, runs;
+    QString made, inspected, ran, key;
+    // a branch without the rolls' run gives it as zeros
+    const QString noRuns = c.runs ? QStringLiteral(", 0 AS RPM_SUM, 0 AS RPM_N, 0 AS CNT_SUM, 0 AS CNT_N, 0 AS CUT_CNT") : QString();
     if (c.perWorker) {
         key = QStringLiteral("JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, MANAGER");
         period(rolls, QStringLiteral("D.JOB_DATE"), c);
@@ -30,14 +40,15 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
         rolls.equal(QStringLiteral("ISNULL(D.MANAGER, '')"), c.worker);
         made = QStringLiteral("SELECT D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, D.ORD_SERL, ISNULL(D.LOT_NO, '') AS LOT_NO, "
                               "ISNULL(D.MANAGER, '') AS MANAGER, COUNT(*) AS ROLL_CNT, SUM(ISNULL(D.WEIGHT, 0)) AS WEIGHT, "
-                              "SUM(ISNULL(D.BAD_KG, 0)) AS BAD_KG, 0 AS BAD_TOT FROM MK_DAYMAKE D WHERE 1 = 1")
+                              "SUM(ISNULL(D.BAD_KG, 0)) AS BAD_KG, 0 AS BAD_TOT")
+            + (c.runs ? QStringLiteral(", ") + kRollRuns : QString()) + QStringLiteral(" FROM MK_DAYMAKE D WHERE 1 = 1")
             + rolls.sql + QStringLiteral(" GROUP BY D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, D.ORD_SERL, ISNULL(D.LOT_NO, ''), ISNULL(D.MANAGER, '')");
         period(checks, QStringLiteral("K.JOB_DATE"), c);
         checks.equal(QStringLiteral("ISNULL(K.LOT_NO, '')"), c.lot);
         checks.equal(QStringLiteral("ISNULL(D.MANAGER, '')"), c.worker);
         inspected = QStringLiteral("SELECT K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, '') AS LOT_NO, "
-                                   "ISNULL(D.MANAGER, '') AS MANAGER, 0, 0, 0, SUM(ISNULL(K.BAD_TOT, 0)) FROM MK_CHECK K "
-                                   "INNER JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM WHERE 1 = 1")
+                                   "ISNULL(D.MANAGER, '') AS MANAGER, 0, 0, 0, SUM(ISNULL(K.BAD_TOT, 0))")
+            + noRuns + QStringLiteral(" FROM MK_CHECK K INNER JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM WHERE 1 = 1")
             + checks.sql
             + QStringLiteral(" GROUP BY K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, ''), ISNULL(D.MANAGER, '')");
     } else {
@@ -45,18 +56,33 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
         period(rolls, QStringLiteral("M.JOB_DATE"), c);
         rolls.equal(QStringLiteral("M.LOT_NO"), c.lot);
         made = QStringLiteral("SELECT M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL, M.LOT_NO, '' AS MANAGER, "
-                              "SUM(M.ROLL_CNT) AS ROLL_CNT, SUM(M.WEIGHT) AS WEIGHT, SUM(M.BAD_KG) AS BAD_KG, 0 AS BAD_TOT "
-                              "FROM MK_DAYMAKE_MAIN M WHERE 1 = 1")
-            + rolls.sql + QStringLiteral(" GROUP BY M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL, M.LOT_NO");
+                              "SUM(M.ROLL_CNT) AS ROLL_CNT, SUM(M.WEIGHT) AS WEIGHT, SUM(M.BAD_KG) AS BAD_KG, 0 AS BAD_TOT")
+            + noRuns + QStringLiteral(" FROM MK_DAYMAKE_MAIN M WHERE 1 = 1") + rolls.sql
+            + QStringLiteral(" GROUP BY M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL, M.LOT_NO");
+        // The totals of the line and lot are the kept ones; what its rolls ran is summed from the
+        // rolls beside them, in the same pass as the totals' own grouping. The rolls are grouped
+        // in a query of their own, which the server groups by sorting: hashing the mill's collated
+        // texts of a day's thousands of rolls costs it twice the sort.
+        if (c.runs) {
+            period(runs, QStringLiteral("D.JOB_DATE"), c);
+            runs.equal(QStringLiteral("ISNULL(D.LOT_NO, '')"), c.lot);
+            ran = QStringLiteral("SELECT RR.JOB_DATE, RR.MACH_CODE, RR.DAY_GUBUN, RR.ORD_SERL, RR.LOT_NO, '' AS MANAGER, 0, 0, 0, 0, "
+                                 "RR.RPM_SUM, RR.RPM_N, RR.CNT_SUM, RR.CNT_N, RR.CUT_CNT FROM (SELECT D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, "
+                                 "D.ORD_SERL, ISNULL(D.LOT_NO, '') AS LOT_NO, ")
+                + kRollRuns + QStringLiteral(" FROM MK_DAYMAKE D WHERE 1 = 1") + runs.sql
+                + QStringLiteral(" GROUP BY D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, D.ORD_SERL, ISNULL(D.LOT_NO, '')) RR");
+        }
         period(checks, QStringLiteral("K.JOB_DATE"), c);
         checks.equal(QStringLiteral("ISNULL(K.LOT_NO, '')"), c.lot);
         inspected = QStringLiteral("SELECT K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, '') AS LOT_NO, "
-                                   "'' AS MANAGER, 0, 0, 0, SUM(ISNULL(K.BAD_TOT, 0)) FROM MK_CHECK K WHERE 1 = 1")
+                                   "'' AS MANAGER, 0, 0, 0, SUM(ISNULL(K.BAD_TOT, 0))")
+            + noRuns + QStringLiteral(" FROM MK_CHECK K WHERE 1 = 1")
             + checks.sql + QStringLiteral(" GROUP BY K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, '')");
     }
     ProductionFactsStatement out;
     out.params = rolls.params;
-    out.params.insert(out.params.end(), checks.params.begin(), checks.params.end());
+    if (c.inspections) out.params.insert(out.params.end(), checks.params.begin(), checks.params.end());
+    out.params.insert(out.params.end(), runs.params.begin(), runs.params.end());
 
     yarn::SqlFilter f;
     f.equal(QStringLiteral("O.COM_CODE"), c.customer);
@@ -91,11 +117,14 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
                   "ISNULL(WS.YARN_GUBUN, ISNULL(SR.YARN_GUBUN, '')) AS YARN_GUBUN, ISNULL(WS.CHIM_CNT, 0) AS CHIM_CNT, "
                   "ISNULL(W.BUY_CODE, '') AS BUY_CODE, ISNULL(W.DIV_CODE, '') AS DIV_CODE, ISNULL(Z.DEPT_CODE, '') AS CUST_DEPT, "
                   "ISNULL(Z.PART_CODE, '') AS CUST_PART, ISNULL(Z.TEAM_CODE, '') AS CUST_TEAM, ISNULL(X.TEAM_CODE, '') AS SALE_TEAM, "
-                  "CASE WHEN ISNULL(O.SMP_NO, '') = '' THEN '1' ELSE '2' END AS WORK_KIND "
-                  "FROM (SELECT ")
-        + key
-        + QStringLiteral(", SUM(ROLL_CNT) AS ROLL_CNT, SUM(WEIGHT) AS WEIGHT, SUM(BAD_KG) AS BAD_KG, SUM(BAD_TOT) AS BAD_TOT FROM (")
-        + made + QStringLiteral(" UNION ALL ") + inspected + QStringLiteral(") U GROUP BY ") + key
+                  "CASE WHEN ISNULL(O.SMP_NO, '') = '' THEN '1' ELSE '2' END AS WORK_KIND")
+        + (c.runs ? QStringLiteral(", R.RPM_SUM, R.RPM_N, R.CNT_SUM, R.CNT_N, R.CUT_CNT") : QString()) + QStringLiteral(" FROM (SELECT ") + key
+        + QStringLiteral(", SUM(ROLL_CNT) AS ROLL_CNT, SUM(WEIGHT) AS WEIGHT, SUM(BAD_KG) AS BAD_KG, SUM(BAD_TOT) AS BAD_TOT")
+        + (c.runs ? QStringLiteral(", SUM(RPM_SUM) AS RPM_SUM, SUM(RPM_N) AS RPM_N, SUM(CNT_SUM) AS CNT_SUM, SUM(CNT_N) AS CNT_N, "
+                                   "SUM(CUT_CNT) AS CUT_CNT")
+                  : QString())
+        + QStringLiteral(" FROM (") + made + (c.inspections ? QStringLiteral(" UNION ALL ") + inspected : QString())
+        + (ran.isEmpty() ? QString() : QStringLiteral(" UNION ALL ") + ran) + QStringLiteral(") U GROUP BY ") + key
         // the one roll-to-line rule of the production of an order line
         + QStringLiteral(") R INNER JOIN MK_DAY_ORDER O ON ") + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
         + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.ORD_SERL = R.ORD_SERL AND O.DAY_GUBUN = R.DAY_GUBUN"

@@ -32,6 +32,8 @@ struct ProductionFactsConditions {
     std::string dept, part, unitTeam; // the style's customer units
     std::string workKind;             // "1" main work, "2" samples, empty both
     int needles = 0;                  // 0: any
+    bool inspections = true;          // false: BAD_TOT 0, the inspections not read (a report without defects)
+    bool runs = false;                // true: each row also carries what its rolls ran (the columns after WORK_KIND)
 };
 
 struct ProductionFactsStatement {
@@ -43,7 +45,9 @@ struct ProductionFactsStatement {
 // BAD_KG, BAD_TOT, ORDER_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, BODY_GUBUN, TGT_KG,
 // TGT_ROLLS, MACH_NAME, FT_CODE, DEPT_CODE, SNAME, STYLE_NO, TG_CODE, TF_CODE, TFS_CODE,
 // YARN_GUBUN, CHIM_CNT, BUY_CODE, DIV_CODE, CUST_DEPT, CUST_PART, CUST_TEAM, SALE_TEAM, WORK_KIND;
-// numbers never NULL, texts '' for none.
+// numbers never NULL, texts '' for none. With `runs` also RPM_SUM, RPM_N, CNT_SUM, CNT_N (the
+// R.P.M and the counter summed over the rolls that carry one, and how many do) and CUT_CNT (the
+// rolls' cuts), read from the rolls (MK_DAYMAKE) in the pass that sums the line's totals.
 ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c);
 
 } // namespace production

@@ -23,10 +23,17 @@ void fnRunWorkSteps(db::Connection& c, const RequirementLogQuery& q, const std::
         for (const QString& sql : q.after) c.run(sql.toStdString());
     };
     try {
-        for (const RequirementLogStatement& st : q.before) c.run(st.sql.toStdString(), st.params);
         // a server keeps no statistics of a temporary table by itself
-        if (c.isServer())
-            for (const QString& t : q.analyze) c.execNative("ANALYZE pg_temp." + db::sql::pgIdentifier(t.toStdString()));
+        const auto analyze = [&c](const QStringList& tables) {
+            if (c.isServer())
+                for (const QString& t : tables) c.execNative("ANALYZE pg_temp." + db::sql::pgIdentifier(t.toStdString()));
+        };
+        for (std::size_t i = 0; i < q.before.size(); ++i) {
+            c.run(q.before[i].sql.toStdString(), q.before[i].params);
+            for (const auto& [step, tables] : q.analyzeAfterStep)
+                if (step == i) analyze(tables);
+        }
+        analyze(q.analyze);
         for (db::ResultSet& rs : c.run(q.sql.toStdString(), q.params)) take(rs);
     } catch (...) {
         // the first failure is the one to report: on a server whose transaction it ended, the

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "db/value.h"
@@ -41,6 +42,10 @@ struct RequirementLogQuery {
     std::vector<RequirementLogStatement> before;
     QStringList after;
     QStringList analyze;
+    // On a server, the work tables named here get their statistics as soon as the `before` step
+    // of the index has run, for the steps after it that read them (a shared part's tables, read by
+    // the caller's own steps).
+    std::vector<std::pair<std::size_t, QStringList>> analyzeAfterStep;
 };
 
 // Runs the steps of `q` on `c`, hands each result of its last statement to `take`, and drops the

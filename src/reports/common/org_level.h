@@ -86,6 +86,10 @@ inline constexpr OrgLevelTable kShopYarnStockLevels{15, 16, 17, 18, 5, 4, true, 
 // value in turn.
 inline constexpr OrgLevelTable kFabricStockLevels{16, 17, 18, 19, 5, 4, true, OrgBlockForm::Corrections};
 inline constexpr OrgLevelTable kFabricNeedleLevels{16, 17, 18, 19, 6, 5, false, OrgBlockForm::Corrections};
+// The materials panel's receipt and input management (level at 21, codes at 22-24) and its
+// warehouse stock (level at 15, codes at 16-18).
+inline constexpr OrgLevelTable kYarnManagementLevels{21, 22, 23, 24, 5, 4};
+inline constexpr OrgLevelTable kWarehouseStockLevels{15, 16, 17, 18, 5, 4};
 
 // The first check that fails at the input's level, or nullopt when all pass.
 std::optional<OrgRefusal> fnOrgLevelRefusal(const OrgLevelInput& in);

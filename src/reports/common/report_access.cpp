@@ -28,6 +28,11 @@ bool fnAmountViewUser(const QString& userCode)
     return fnIsSuperUser(userCode) || listed("reports/amountViewUsers", userCode.toUpper());
 }
 
+bool fnWeightCheckUser(const QString& userCode)
+{
+    return fnIsSuperUser(userCode) || listed("reports/weightCheckUsers", userCode.trimmed().toUpper());
+}
+
 bool fnReportRefused(const QString& userCode)
 {
     if (!fnReportDeniedUser(userCode)) return false;

@@ -35,7 +35,8 @@ bool fnCheckReportInput(ConditionPanel& p, int level, const ReportCheckLook& loo
 
 bool fnCheckReportPeriod(ConditionPanel& p, int kind, const ReportCheckLook& look)
 {
-    if (!fnCheckReportDate(*p.DATNOWDate, look.monthForm)) return false;
+    const bool month = look.monthForm || (look.monthOrDay && p.DATNOWDate->Text().trimmed().size() == 7);
+    if (!fnCheckReportDate(*p.DATNOWDate, month)) return false;
     if (kind == int(ReportPeriod::Any)) return true;
     struct Period {
         OptionButton* option;

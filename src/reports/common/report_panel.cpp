@@ -509,8 +509,10 @@ void OrgLists::partClicked()
 void sbCustomerReadsOrgLists(PanelLookup& customer, std::function<OrgLists()> lists, const bool& blank)
 {
     const auto own = customer.afterEnter;
-    customer.afterFind = [own, lists](const QString& before) {
-        if (own) own(before);
+    // a rule of its own after the finder stays; else the one after Enter serves both
+    const auto ownFind = customer.afterFind ? customer.afterFind : own;
+    customer.afterFind = [ownFind, lists](const QString& before) {
+        if (ownFind) ownFind(before);
         OrgLists l = lists();
         l.clear();
         l.fillDepts();

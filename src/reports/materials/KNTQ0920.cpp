@@ -386,6 +386,18 @@ KNTQ0920::KNTQ0920()
     btnKNTQ08H_8->Click = [this] {
         if (const auto req = fnYarnStockRequest()) fnReport_Preview(*req);
     };
+    btnKNTQ08C4_23->Click = [this] {
+        if (const auto req = fnYarnManagementRequest(false)) fnReport_Preview(*req);
+    };
+    btnKNTQ08C4_24->Click = [this] {
+        if (const auto req = fnYarnManagementRequest(true)) fnReport_Preview(*req);
+    };
+    btnKNTQ08C4_8->Click = [this] {
+        if (const auto req = fnWarehouseStockRequest()) fnReport_Preview(*req);
+    };
+    BTNKNTQ0215->Click = [this] { sbButton_Run(fnStyleYarnOutcome(false)); };
+    BTNKNTQ0215_T->Click = [this] { sbButton_Run(fnStyleYarnOutcome(true)); };
+    BTNKNTQ02281->Click = [this] { sbButton_Run(fnWeightCheckOutcome()); };
     btnKNTQ0107_9->Click = [this] {
         if (const auto req = fnRequirementLogRequest(false)) fnReport_Preview(*req);
     };

@@ -18,9 +18,12 @@
 #include <optional>
 
 #include "app/printing/report_run.h"
+#include "reports/common/lot_lookup.h"
+#include "reports/common/org_level.h"
 #include "reports/common/panel_lookup.h"
 #include "reports/common/report_checks.h"
 #include "reports/common/report_panel.h"
+#include "reports/materials/style_yarn_report.h"
 
 class CheckBox;
 class ComboBox;
@@ -89,6 +92,22 @@ public:
     // choose, six formulas and twenty-three positions (21 to 23 only for the book stock); nullopt
     // when a check refused (its box shown).
     std::optional<ReportRequest> fnYarnStockRequest();
+    // The style-colour yarn movements (BTNKNTQ0215, or BTNKNTQ0215_T for `issues`) and the weight
+    // check (BTNKNTQ02281) from the boxes: the request with its zoom, or the refusal.
+    reports::ButtonOutcome fnStyleYarnOutcome(bool issues);
+    reports::ButtonOutcome fnWeightCheckOutcome();
+    // A refusal shown (the focus to its box), else the report opened at its zoom.
+    void sbButton_Run(const reports::ButtonOutcome& outcome);
+
+    // The daily yarn receipt (`input` false, btnKNTQ08C4_23) or input (btnKNTQ08C4_24) management
+    // once the date and the level's checks pass: the file by the level or "_SJ"/"_TK" by the
+    // grouping, five formulas, twenty positions and, except per yarn kind or count, the level
+    // block at 21 to 24; nullopt when a check refused (its box shown).
+    std::optional<ReportRequest> fnYarnManagementRequest(bool input);
+    // The daily warehouse yarn stock (btnKNTQ08C4_8): the file by the level, the same formulas,
+    // fourteen positions and the level block at 15 to 18.
+    std::optional<ReportRequest> fnWarehouseStockRequest();
+    reports::OrgLevelInput fnOrgLevelInput() const;
 
     // the customer's finder, and its Enter (leaving the box does the same)
     void sbCustomer_Find();
@@ -104,6 +123,7 @@ public:
     // The lots of the yarn issue lines of the day (or the period), of the customer, style and
     // machine when chosen.
     QString fnLotFindWhere() const;
+    reports::LotLookup fnLotLookup();
     // Enter and leaving of the lot box under "투입기준": the lot by its number, else the finder;
     // without one the box emptied and focused.
     void sbLot_Enter();
@@ -113,6 +133,8 @@ public:
     QString fnYarnGroupWhere() const;
 
 private:
+    // the checks, the file and the formulas every level button starts with; `in` gets the level read
+    std::optional<ReportRequest> fnLevelReport_Start(const QString& base, bool byYarnKind, reports::OrgLevelInput& in);
     void sbForm_ComboInit();
     void sbGubunList_Click();
     void sbDetailFollows(OptionButton* first, CheckBox* detail);

@@ -16,7 +16,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kLotTable = QStringLiteral("MK_YI_CONTENT");
-const QString kLot = QStringLiteral("LOT_NO");
 
 reports::FinderLook fnLook(const char* title, const char* mode, const char* field)
 {
@@ -33,44 +32,21 @@ reports::StyleBoxes KNTQ0920::fnStyleBoxes()
 
 QString KNTQ0920::fnLotFindWhere() const
 {
-    QString w = QStringLiteral(" 1 = 1") + kCrLf;
-    const QString day = DATNOWDate->Text().trimmed();
-    if (Opt_Term->Value())
-        w += QStringLiteral(" AND OUT_DATE BETWEEN ") + fnSqlStr(day) + QStringLiteral(" AND ") + fnSqlStr(DATNOWDate2->Text().trimmed())
-            + QStringLiteral(" ") + kCrLf;
-    else w += QStringLiteral(" AND OUT_DATE = ") + fnSqlStr(day) + QStringLiteral(" ") + kCrLf;
-    const QString customer = TxtCust_CODE->Text().trimmed(), po = TXTPO_NO->Text().trimmed(), machine = CBOMACH_CODE->Text().trimmed();
-    if (!customer.isEmpty()) w += QStringLiteral(" AND COM_CODE  = ") + fnSqlStr(customer) + QStringLiteral(" ") + kCrLf;
-    if (!po.isEmpty()) w += QStringLiteral(" AND PO_NO  = ") + fnSqlStr(po) + QStringLiteral(" ") + kCrLf;
+    const QString end = DATNOWDate2->Text(), machine = CBOMACH_CODE->Text().trimmed();
+    QString w = reports::fnLotWhere(QStringLiteral("OUT_DATE"), DATNOWDate->Text(), Opt_Term->Value() ? &end : nullptr, TxtCust_CODE->Text(),
+                                    TXTPO_NO->Text());
     if (!machine.isEmpty()) w += QStringLiteral(" AND MACH_CODE = ") + fnSqlStr(machine) + QStringLiteral(" ") + kCrLf;
     return w;
 }
 
-void KNTQ0920::sbLot_Find()
+reports::LotLookup KNTQ0920::fnLotLookup()
 {
-    fnCodeFind(QStringLiteral("LOT NO 찾기"), kLotTable, kLot, kLot, fnLotFindWhere(), QStringLiteral("A"), TXTLOT_NO, QStringLiteral("LOT_NO"), 30,
-               QStringLiteral("LOT_NO"), 0, TXTLOT_NO1, true, QStringLiteral("E"), QStringLiteral("C"));
+    return {TXTLOT_NO, TXTLOT_NO1, chkTUIP_LOT, kLotTable, QStringLiteral("E"), [this] { return fnLotFindWhere(); }};
 }
 
-void KNTQ0920::sbLot_Enter()
-{
-    const QString typed = TXTLOT_NO->Text().trimmed();
-    if (typed.isEmpty()) {
-        TXTLOT_NO1->setText({});
-        return;
-    }
-    // the box typed into is the code box: the same number lands in both
-    const QString where = fnLotFindWhere();
-    fnCodeToName(*TXTLOT_NO, *TXTLOT_NO1, kLotTable, kLot, kLot, 1, where);
-    if (TXTLOT_NO1->Text().isEmpty())
-        fnCodeFind(QStringLiteral("LOT NO 찾기"), kLotTable, kLot, kLot,
-                   where + QStringLiteral(" AND LOT_NO LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%' ") + kCrLf, QStringLiteral("A"),
-                   TXTLOT_NO, QStringLiteral("LOT "), 30, QStringLiteral("LOT"), 0, TXTLOT_NO1, true, QStringLiteral("E"), QStringLiteral("C"));
-    if (TXTLOT_NO1->Text().trimmed().isEmpty()) {
-        TXTLOT_NO->setText({});
-        if (!gbQueryBusy) TXTLOT_NO->setFocus();
-    }
-}
+void KNTQ0920::sbLot_Find() { reports::sbLotLookup_Find(fnLotLookup()); }
+
+void KNTQ0920::sbLot_Enter() { reports::sbLotLookup_Enter(fnLotLookup()); }
 
 void KNTQ0920::sbStockLookups_Init()
 {
@@ -131,24 +107,5 @@ void KNTQ0920::sbStockLookups_Init()
     };
 
     // the lot: free text unless "투입기준" makes it a look-up of the issued lots
-    TXTLOT_NO->setIsdicbtn(false);
-    chkTUIP_LOT->Click = [this] {
-        TXTLOT_NO->setIsdicbtn(chkTUIP_LOT->Value() == 1);
-        TXTLOT_NO->setText({});
-        TXTLOT_NO1->setText({});
-    };
-    TXTLOT_NO->FindRequest = [this] { fnTrapped([&] { sbLot_Find(); }); };
-    TXTLOT_NO->KeyDown = [this](int& key, int) {
-        if (chkTUIP_LOT->Value() != 1) {
-            // the key has not yet changed the text: the condition lags one key until the box is left
-            TXTLOT_NO1->setText(TXTLOT_NO->Text());
-            return;
-        }
-        if (key == vbKeyF9) fnTrapped([&] { sbLot_Find(); });
-        else if (key == vbKeyReturn) fnTrapped([&] { sbLot_Enter(); });
-    };
-    TXTLOT_NO->LostFocus = [this] {
-        if (chkTUIP_LOT->Value() == 1) fnTrapped([&] { sbLot_Enter(); });
-        else TXTLOT_NO1->setText(TXTLOT_NO->Text());
-    };
+    reports::sbWireLotLookup(fnLotLookup());
 }

@@ -1,8 +1,11 @@
 #include "reports/orders/order_balance.h"
 
+#include "db/connection.h"
+#include "db/result_set.h"
 #include "fabric/ship_lines.h"
 #include "orders/style_chain.h"
 #include "production/rolls/line_production.h"
+#include "settlement/settlement_rules.h"
 #include "yarn/sql_filter.h"
 
 namespace reports {
@@ -61,9 +64,15 @@ queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c
                             + QStringLiteral(") SL"),
                         f.params});
     q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_OD_LINE ON ") + kLines + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
-    q.before.push_back({QStringLiteral("SELECT * INTO ") + kRows + QStringLiteral(" FROM (") + fabric::fnShipLineLotsSql(kLines)
-                            + QStringLiteral(") SL"),
-                        {day, day, day}});
+    // without the shipments the ship lines stand for their lots, shipping nothing
+    if (c.shipped)
+        q.before.push_back({QStringLiteral("SELECT * INTO ") + kRows + QStringLiteral(" FROM (") + fabric::fnShipLineLotsSql(kLines)
+                                + QStringLiteral(") SL"),
+                            {day, day, day}});
+    else
+        q.before.push_back({QStringLiteral("SELECT ") + kLineKey + QStringLiteral(", ORDER_KG, 0 AS DAY_KG, 0 AS TO_DATE_KG INTO ") + kRows
+                                + QStringLiteral(" FROM ") + kLines,
+                            {}});
     // per combination of a round: ordered (each ship line's once), shipped on and up to the day,
     // and the status at the day, read once
     q.before.push_back({QStringLiteral("SELECT ") + kComboKey
@@ -78,6 +87,8 @@ queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c
     if (c.progress == "2") keep += QStringLiteral(" OR STATUS NOT IN ('M', 'Y')");
     q.before.push_back({QStringLiteral("DELETE FROM ") + kOrderBalanceCombos + QStringLiteral(" WHERE ") + keep, {}});
     q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_OD_COMBO ON ") + kOrderBalanceCombos + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
+    q.analyze = QStringList{kLines, kRows, kOrderBalanceCombos};
+    if (!c.knitted) return q;
     // what the mill knitted of each listed combination up to the day, on its first listed round
     q.before.push_back(
         {QStringLiteral("SELECT P.PO_NO, P.COM_CODE, P.WS_SERL, P.NAME_NO, SUM(P.TO_DATE_KG) AS MADE_KG, SUM(P.DAY_KG) AS DAY_MADE_KG, "
@@ -95,8 +106,20 @@ queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c
     q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_OB_MADE ON ") + kOrderBalanceMade
                             + QStringLiteral(" (PO_NO, COM_CODE, WS_SERL, NAME_NO)"),
                         {}});
-    q.analyze = QStringList{kLines, kRows, kOrderBalanceCombos, kOrderBalanceMade};
+    q.analyze << kOrderBalanceMade;
     return q;
+}
+
+std::optional<data::Decimal> OrderDongRates::of(const QString& customer)
+{
+    if (auto it = rates_.find(customer); it != rates_.end()) return it->second;
+    QString basis;
+    for (db::ResultSet& b : c_.run("SELECT EX_RATE FROM TSL151 WHERE CUST_CODE = ?", {customer.toStdString()}))
+        if (b.rowCount() > 0) basis = b.text(0, 0).trimmed();
+    std::optional<data::Decimal> rate;
+    for (db::ResultSet& e : c_.run(settlement::fnDongRateOnSql(basis).toStdString(), {day_}))
+        if (e.rowCount() > 0) rate = data::Decimal::parse(e.text(0, 0));
+    return rates_[customer] = rate;
 }
 
 } // namespace reports

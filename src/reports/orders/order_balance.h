@@ -17,8 +17,12 @@
 // by the style chain (orders/style_chain.h), the style's buyer and division, and the style's
 // customer headquarters, division and team; the knitting scope "1" the allocations the mill knits
 // itself (no knitter or "0001"), "2" those of the subcontract knitters. Every value is bound.
+#include <QString>
+#include <map>
+#include <optional>
 #include <string>
 
+#include "data/money.h"
 #include "queries/yarn/requirement_procedures.h"
 
 namespace reports {
@@ -26,6 +30,10 @@ namespace reports {
 struct OrderBalanceConditions {
     std::string day, workKind, customer, poNo, fabricGroup, needles, progress, salesTeam, buyer, division, dept, part, unitTeam;
     std::string scope;
+    // false: kOrderBalanceMade is not made, for a report that shows nothing knitted
+    bool knitted = true;
+    // false: DAY_KG and SHIP_KG are 0, the lots shipped not read, for a report that shows no shipment
+    bool shipped = true;
 };
 
 inline const QString kOrderBalanceCombos = QStringLiteral("#KNT_OB_COMBO");
@@ -33,5 +41,19 @@ inline const QString kOrderBalanceMade = QStringLiteral("#KNT_OB_MADE");
 
 // The steps that fill the two work tables (and drop them after); the caller adds its statement.
 queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c);
+
+// The dollar rate an order report turns a customer's dollars into dong with: that of the
+// customer's basis (TSL151.EX_RATE) on the latest rate day on or before `day`, read once per
+// customer; nullopt where there is none.
+class OrderDongRates {
+public:
+    OrderDongRates(db::Connection& c, std::string day) : c_(c), day_(std::move(day)) {}
+    std::optional<data::Decimal> of(const QString& customer);
+
+private:
+    db::Connection& c_;
+    std::string day_;
+    std::map<QString, std::optional<data::Decimal>> rates_;
+};
 
 } // namespace reports

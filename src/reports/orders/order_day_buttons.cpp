@@ -7,7 +7,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "platform/dialogs.h"
-#include "reports/common/org_level.h"
+#include "reports/common/org_level_boxes.h"
 #include "reports/orders/KNTQ0910.h"
 
 namespace {
@@ -26,15 +26,7 @@ reports::OrgLevelInput KNTQ0910::fnOrgLevelInput() const
 
 bool KNTQ0910::fnLevelButton_Check(const reports::OrgLevelInput& in)
 {
-    const auto refusal = reports::fnOrgLevelRefusal(in);
-    if (!refusal) return true;
-    platform::Dialogs::current().msgBox(refusal->text, platform::MB_OK | platform::MB_EXCLAMATION, refusal->title);
-    switch (refusal->focus) {
-    case reports::OrgFocus::Customer: txtCust_NAME->setFocus(); break;
-    case reports::OrgFocus::Dept: cboDEPT_NAME->setFocus(); break;
-    case reports::OrgFocus::Part: cboPART_NAME->setFocus(); break;
-    }
-    return false;
+    return reports::fnOrgLevelChecked(in, txtCust_NAME, cboDEPT_NAME, cboPART_NAME);
 }
 
 bool KNTQ0910::fnLevelButton_DateGiven()

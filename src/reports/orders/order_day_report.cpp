@@ -136,17 +136,7 @@ db::ResultSet inDong(db::Connection& c, const db::ResultSet& rs, const std::stri
     const int balance = column(rs, "BALANCE"), price = column(rs, "UNIT_PRICE"), vnd = column(rs, "VND_PRICE");
     int figures[4];
     for (int i = 0; i < 4; ++i) figures[i] = column(rs, kFigures[i]);
-    std::map<QString, std::optional<data::Decimal>> rates; // per customer
-    const auto rateOf = [&](const QString& customer) {
-        if (auto it = rates.find(customer); it != rates.end()) return it->second;
-        QString basis;
-        for (db::ResultSet& b : c.run("SELECT EX_RATE FROM TSL151 WHERE CUST_CODE = ?", {customer.toStdString()}))
-            if (b.rowCount() > 0) basis = b.text(0, 0).trimmed();
-        std::optional<data::Decimal> rate;
-        for (db::ResultSet& e : c.run(settlement::fnDongRateOnSql(basis).toStdString(), {day}))
-            if (e.rowCount() > 0) rate = data::Decimal::parse(e.text(0, 0));
-        return rates[customer] = rate;
-    };
+    OrderDongRates rates(c, day);
     std::vector<db::Value> row;
     data::Decimal sums[4];
     bool unpriced = false;
@@ -172,7 +162,7 @@ db::ResultSet inDong(db::Connection& c, const db::ResultSet& rs, const std::stri
         }
         const QString customer = rs.text(r, extra);
         const data::Decimal unit = decimal(rs, r, price), dongPrice = decimal(rs, r, vnd);
-        const std::optional<data::Decimal> rate = unit.sign() > 0 && dongPrice.sign() <= 0 ? rateOf(customer) : std::nullopt;
+        const std::optional<data::Decimal> rate = unit.sign() > 0 && dongPrice.sign() <= 0 ? rates.of(customer) : std::nullopt;
         for (int i = 0; i < 4; ++i) {
             const data::Decimal kg = decimal(rs, r, figures[i]);
             const settlement::OrderAmount a = settlement::fnOrderAmount(kg, unit, dongPrice, rate);

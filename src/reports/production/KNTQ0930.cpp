@@ -414,6 +414,20 @@ KNTQ0930::KNTQ0930()
             fnReport_Preview(*req, 150);
         }
     };
+    BTNKNTQ0305_NEW->Click = [this] {
+        if (const auto req = fnCounterRequest()) fnReport_Preview(*req);
+    };
+    BTNKNTQ0305_NEW_4->Click = [this] {
+        if (const auto req = fnStructureRequest()) fnReport_Preview(*req);
+    };
+    sbStyleYarnButtons_Init();
+    BTNKNTQ0307->Click = [this] {
+        if (const auto req = fnTargetsRequest()) fnReport_Preview(*req, 150);
+    };
+    BTNCREATE->Click = [this] { fnRankBuild(); };
+    BTNKNTQ0304NEW->Click = [this] {
+        if (const auto req = fnRankRequest()) fnReport_Preview(*req, 150);
+    };
 }
 
 // ---- opening, lists, defaults ----

@@ -17,6 +17,8 @@
 #include "data/binding/descriptors.h"
 #include "reports/common/report_panel.h"
 #include "reports/production/control_request.h"
+#include "reports/production/counter_reports.h"
+#include "reports/production/rank_request.h"
 #include "reports/production/schedule_request.h"
 
 class CheckBox;
@@ -115,6 +117,28 @@ public:
     // refusal (the denied user, the date, the level's check, a bad needle count), nothing fetched.
     std::optional<ReportRequest> fnControlRequest();
     reports::ControlReportInput fnControlReportInput() const;
+    // The counter report of the grouping chosen and the structure report of the date; nullopt
+    // after a refusal (its box shown, the focus where it says).
+    std::optional<ReportRequest> fnCounterRequest();
+    std::optional<ReportRequest> fnStructureRequest();
+    reports::PanelHeader fnPanelHeader() const;
+
+    // The style and yarn stock buttons (KNTQ0930_style_yarn.cpp): the day's production requirement
+    // log, a style's production and defects, the yarn on hand in every place, the floor yarn at the
+    // organisation levels; nullopt after a refusal (its box shown).
+    std::optional<ReportRequest> fnDailyLogRequest();
+    std::optional<ReportRequest> fnStyleMakeRequest();
+    std::optional<ReportRequest> fnShopYarnRequest();
+    std::optional<ReportRequest> fnFloorYarnRequest();
+    void sbStyleYarnButtons_Init();
+    // The ranking buttons (KNTQ0930_rank_buttons.cpp): "생성" builds the day's ranking on the panel's
+    // session ("생성완료"; a refusal in the standard error box); the print's request, nullopt for an
+    // empty date after its box, the focus to the date.
+    reports::RankReportInput fnRankReportInput() const;
+    // "일 과별 목표량 현황" of the page's section (KNTQ0930_target_button.cpp); nullopt after a refusal.
+    std::optional<ReportRequest> fnTargetsRequest();
+    bool fnRankBuild();
+    std::optional<ReportRequest> fnRankRequest();
     // The work schedule report of the kind chosen (reports/production/schedule_request.h); nullopt
     // for no kind, a refused user, a failed check (its box, the pointer back) or a bad needle count.
     // A request leaves the hourglass on: the preview ends it.

@@ -21,11 +21,18 @@ enum LineField {
 
 void orderSheet(db::ProcedureContext& ctx)
 {
+    ctx.addResult(fnOrderSheetRows(ctx.connection(), QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)),
+                                   QString::fromStdString(ctx.arg(2))));
+}
+
+} // namespace
+
+db::ResultSet fnOrderSheetRows(db::Connection& conn, const QString& date, const QString& section, const QString& workKind)
+{
     std::vector<db::Value> params;
-    const QString sql = production::fnShopFloorLinesSql(QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)),
-                                                        QString::fromStdString(ctx.arg(2)), params,
-                                                        QStringLiteral("M.FT_CODE, ISNULL(F.FT_NAME, M.FT_CODE)"), true);
-    const std::vector<db::ResultSet> got = ctx.connection().run(sql.toStdString(), params);
+    const QString sql =
+        production::fnShopFloorLinesSql(date, section, workKind, params, QStringLiteral("M.FT_CODE, ISNULL(F.FT_NAME, M.FT_CODE)"), true);
+    const std::vector<db::ResultSet> got = conn.run(sql.toStdString(), params);
     db::ResultSet out({"FT_CODE", "FT_NAME", "MACH_CODE", "MACH_NAME", "DAY_GUBUN", "SHIFT_NAME", "ORD_SERL", "WORK_CAPTION", "SMP_NO",
                        "LOT_NO", "WORK_ID", "WORKER_NAME", "CHIM_SU", "TGT_RPM", "RPM", "UNITCOUNT", "ROLL_KG", "WORK_TIME", "CHG_RATE",
                        "THIS_COUNT", "ROLL_CNT", "ORDER_KG", "STATE_NAME", "NOTE"});
@@ -39,10 +46,8 @@ void orderSheet(db::ProcedureContext& ctx)
             out.appendRow(row);
         }
     }
-    ctx.addResult(std::move(out));
+    return out;
 }
-
-} // namespace
 
 void sbRegisterOrderSheetReport(db::Registry& registry) { registry.addProcedure("KNTR0305", orderSheet); }
 

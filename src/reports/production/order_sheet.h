@@ -16,13 +16,19 @@
 
 #include "app/printing/report_run.h"
 
+#include "db/result_set.h"
+
 namespace db {
 class Registry;
-}
+class Connection;
+} // namespace db
 
 namespace reports {
 
 void sbRegisterOrderSheetReport(db::Registry& registry);
+
+// The sheet's rows: the lines of `date` of `section` (every section when empty) and work kind.
+db::ResultSet fnOrderSheetRows(db::Connection& c, const QString& date, const QString& section, const QString& workKind);
 
 // "생산일 : 2024년 05월 16일(목)" for "2024/05/16", the weekday's first letter; no value for a text
 // that is no date (the 29th of February of 2023, the empty text).

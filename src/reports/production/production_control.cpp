@@ -43,44 +43,33 @@ struct Round {
 const QStringList kKeyColumns = {"TEAM_NAME", "GRP_KEY", "GRP_NAME", "COM_CODE", "SNAME", "DEPT_CODE", "DEPT_NAME", "PART_CODE",
                                  "PART_NAME", "UNIT_TEAM", "UNIT_TEAM_NAME", "PO_NO", "STYLE_NO", "WS_SERL", "WS_NAME", "NAME_NO"};
 
-QString descriptive(const QString& team, const QString& grpKey, const QString& grpName)
+// The columns of a per-round row: the key columns named as the rows name them, then the figures.
+QString columns(const QStringList& key, const QStringList& figures)
 {
-    return team + QStringLiteral(" AS TEAM_NAME, ") + grpKey + QStringLiteral(" AS GRP_KEY, ") + grpName + QStringLiteral(" AS GRP_NAME, ");
+    QStringList out;
+    for (int i = 0; i < kKeyColumns.size(); ++i) out << key[i] + QStringLiteral(" AS ") + kKeyColumns[i];
+    static const QStringList names = {"ORDER_KG", "SHIP_KG", "MADE_KG", "DAY_MADE_KG", "UNIT_PRICE", "VND_PRICE"};
+    for (int i = 0; i < names.size(); ++i) out << figures[i] + QStringLiteral(" AS ") + names[i];
+    return out.join(QStringLiteral(", "));
 }
 
 } // namespace
 
-db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
+ProductionControlSql fnProductionControlSql(const QStringList& inputs)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1), scope = in(2), workKind = in(3);
-    const bool amounts = in(15) == "2";
-    bool ok = false;
-    const double needleValue = QString::fromStdString(in(7)).toDouble(&ok);
-    const int needles = ok ? int(needleValue) : 0;
+    ProductionControlSql out;
+    // a needle count that is no whole number would otherwise list every count
+    bool ok = true;
+    const int needles = in(7).empty() ? 0 : QString::fromStdString(in(7)).toInt(&ok);
+    if (!ok) throw db::ProcedureError("KNTQ0930_CONTROL: the needle count " + in(7) + " is no whole number");
 
     const QString grouping = QString::fromStdString(in(10));
     const auto group = [&](const QString& tg, const QString& tgName, const QString& chim) {
         if (grouping == QLatin1String("2")) return std::pair(tg, tgName);
         if (grouping == QLatin1String("3")) return std::pair(chim, chim);
         return std::pair(QStringLiteral("''"), QStringLiteral("''"));
-    };
-    std::vector<Round> rounds;
-    const auto readRows = [&](db::ResultSet& rs, bool sample) {
-        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
-            Round x;
-            for (int k = 0; k < kKeyColumns.size(); ++k) x.key << rs.text(r, k).trimmed();
-            const int n = kKeyColumns.size();
-            x.combo = QStringList{x.key[3], x.key[11], x.key[13], x.key[15]}.join(QChar(0x1f));
-            x.order = decimal(rs.text(r, n));
-            x.ship = decimal(rs.text(r, n + 1));
-            x.made = decimal(rs.text(r, n + 2));
-            x.dayMade = decimal(rs.text(r, n + 3));
-            x.price = decimal(rs.text(r, n + 4));
-            x.vndPrice = decimal(rs.text(r, n + 5));
-            x.sample = sample;
-            rounds.push_back(std::move(x));
-        }
     };
 
     // the order combinations, unless only the sample lines are asked for
@@ -129,12 +118,15 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
         f.equal(QStringLiteral("WS.TF_CODE"), in(20));
         f.equal(QStringLiteral("WS.TFS_CODE"), in(21));
         f.equal(QStringLiteral("WS.YARN_GUBUN"), in(22));
-        q.sql = QStringLiteral("SELECT ") + descriptive(QStringLiteral("ISNULL(TM.TEAM_NAME, '')"), grpKey, grpName)
-            + QStringLiteral("C.COM_CODE, ISNULL(CU.SNAME, ''), ISNULL(J.DEPT_CODE, ''), ISNULL(D1.DEPT_NAME, ''), ISNULL(J.PART_CODE, ''), "
-                             "ISNULL(D2.PART_NAME, ''), ISNULL(J.TEAM_CODE, ''), ISNULL(D3.TEAM_NAME, ''), C.PO_NO, ISNULL(J.STYLE_NO, ''), "
-                             "C.WS_SERL, ISNULL(WS.WS_NAME, ''), C.NAME_NO, C.ORDER_KG, C.SHIP_KG, ")
-            + made + QStringLiteral(", ") + dayMade
-            + QStringLiteral(", ISNULL(R.UNIT_PRICE, 0), ISNULL(R.VND_PRICE, 0) FROM ") + kOrderBalanceCombos
+        q.sql = QStringLiteral("SELECT ")
+            + columns({QStringLiteral("ISNULL(TM.TEAM_NAME, '')"), grpKey, grpName, QStringLiteral("C.COM_CODE"), QStringLiteral("ISNULL(CU.SNAME, '')"),
+                       QStringLiteral("ISNULL(J.DEPT_CODE, '')"), QStringLiteral("ISNULL(D1.DEPT_NAME, '')"), QStringLiteral("ISNULL(J.PART_CODE, '')"),
+                       QStringLiteral("ISNULL(D2.PART_NAME, '')"), QStringLiteral("ISNULL(J.TEAM_CODE, '')"), QStringLiteral("ISNULL(D3.TEAM_NAME, '')"),
+                       QStringLiteral("C.PO_NO"), QStringLiteral("ISNULL(J.STYLE_NO, '')"), QStringLiteral("C.WS_SERL"),
+                       QStringLiteral("ISNULL(WS.WS_NAME, '')"), QStringLiteral("C.NAME_NO")},
+                      {QStringLiteral("C.ORDER_KG"), QStringLiteral("C.SHIP_KG"), made, dayMade, QStringLiteral("ISNULL(R.UNIT_PRICE, 0)"),
+                       QStringLiteral("ISNULL(R.VND_PRICE, 0)")})
+            + QStringLiteral(" FROM ") + kOrderBalanceCombos
             + QStringLiteral(" C INNER JOIN MK_WS_STYLE R ON R.PO_NO = C.PO_NO AND R.COM_CODE = C.COM_CODE AND R.WS_SERL = C.WS_SERL"
                              " AND R.STEP = C.STEP")
             + QLatin1String(kNames) + QStringLiteral(" LEFT JOIN ") + kOrderBalanceMade
@@ -147,7 +139,7 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
             + orders::fnStyleChainJoins({QStringLiteral("C.COM_CODE"), QStringLiteral("C.PO_NO"), QString()})
             + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE WHERE 1 = 1") + f.sql;
         q.params = f.params;
-        queries::fnRunWorkSteps(c, q, [&](db::ResultSet& rs) { readRows(rs, false); });
+        out.combos = std::move(q);
     }
 
     // the sample lines' production, knitted in the mill, when samples are asked for; a sample line
@@ -173,10 +165,14 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
                                              QStringLiteral("CAST(F.CHIM_CNT AS VARCHAR(10))"));
         std::vector<db::Value> params = {day};
         params.insert(params.end(), s.params.begin(), s.params.end());
-        const QString sql = QStringLiteral("SELECT ") + descriptive(QStringLiteral("ISNULL(TM.TEAM_NAME, '')"), grpKey, grpName)
-            + QStringLiteral("F.COM_CODE, F.SNAME, F.CUST_DEPT, ISNULL(D1.DEPT_NAME, ''), F.CUST_PART, ISNULL(D2.PART_NAME, ''), F.CUST_TEAM, "
-                             "ISNULL(D3.TEAM_NAME, ''), F.SMP_NO, F.STYLE_NO, F.WS_SERL, '', 0, 0, 0, SUM(F.WEIGHT), "
-                             "SUM(CASE WHEN F.JOB_DATE = ? THEN F.WEIGHT ELSE 0 END), 0, 0 FROM (")
+        out.samples = QStringLiteral("SELECT ")
+            + columns({QStringLiteral("ISNULL(TM.TEAM_NAME, '')"), grpKey, grpName, QStringLiteral("F.COM_CODE"), QStringLiteral("F.SNAME"),
+                       QStringLiteral("F.CUST_DEPT"), QStringLiteral("ISNULL(D1.DEPT_NAME, '')"), QStringLiteral("F.CUST_PART"),
+                       QStringLiteral("ISNULL(D2.PART_NAME, '')"), QStringLiteral("F.CUST_TEAM"), QStringLiteral("ISNULL(D3.TEAM_NAME, '')"),
+                       QStringLiteral("F.SMP_NO"), QStringLiteral("F.STYLE_NO"), QStringLiteral("F.WS_SERL"), QStringLiteral("''"), QStringLiteral("0")},
+                      {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("SUM(F.WEIGHT)"),
+                       QStringLiteral("SUM(CASE WHEN F.JOB_DATE = ? THEN F.WEIGHT ELSE 0 END)"), QStringLiteral("0"), QStringLiteral("0")})
+            + QStringLiteral(" FROM (")
             + s.sql
             + QStringLiteral(") F LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = F.TG_CODE LEFT JOIN THU02 TM ON TM.TEAM_CODE = F.SALE_TEAM"
                              " LEFT JOIN TSL154 D1 ON D1.CUST_CODE = F.COM_CODE AND D1.DEPT_CODE = F.CUST_DEPT"
@@ -186,21 +182,40 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
                              " GROUP BY F.COM_CODE, F.SNAME, F.CUST_DEPT, D1.DEPT_NAME, F.CUST_PART, D2.PART_NAME, F.CUST_TEAM, D3.TEAM_NAME,"
                              " F.SMP_NO, F.STYLE_NO, F.WS_SERL, F.TG_CODE, G.TG_NAME, F.CHIM_CNT, TM.TEAM_NAME");
         // the parameter of the day's column comes first in the text
-        for (db::ResultSet& rs : c.run(sql.toStdString(), params)) readRows(rs, true);
+        out.samplesParams = std::move(params);
     }
+    return out;
+}
 
-    // the dollar rate of a customer's basis on or before the day, read once per customer
-    std::map<QString, std::optional<data::Decimal>> rates;
-    const auto rateOf = [&](const QString& customer) {
-        if (auto it = rates.find(customer); it != rates.end()) return it->second;
-        QString basis;
-        for (db::ResultSet& b : c.run("SELECT EX_RATE FROM TSL151 WHERE CUST_CODE = ?", {customer.toStdString()}))
-            if (b.rowCount() > 0) basis = b.text(0, 0).trimmed();
-        std::optional<data::Decimal> rate;
-        for (db::ResultSet& e : c.run(settlement::fnDongRateOnSql(basis).toStdString(), {day}))
-            if (e.rowCount() > 0) rate = data::Decimal::parse(e.text(0, 0));
-        return rates[customer] = rate;
+db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
+{
+    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    const std::string day = in(1);
+    const bool amounts = in(15) == "2";
+    const QString grouping = QString::fromStdString(in(10));
+    const ProductionControlSql sql = fnProductionControlSql(inputs);
+    std::vector<Round> rounds;
+    const auto readRows = [&](db::ResultSet& rs, bool sample) {
+        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+            Round x;
+            for (int k = 0; k < kKeyColumns.size(); ++k) x.key << rs.text(r, k).trimmed();
+            const int n = kKeyColumns.size();
+            x.combo = QStringList{x.key[3], x.key[11], x.key[13], x.key[15]}.join(QChar(0x1f));
+            x.order = decimal(rs.text(r, n));
+            x.ship = decimal(rs.text(r, n + 1));
+            x.made = decimal(rs.text(r, n + 2));
+            x.dayMade = decimal(rs.text(r, n + 3));
+            x.price = decimal(rs.text(r, n + 4));
+            x.vndPrice = decimal(rs.text(r, n + 5));
+            x.sample = sample;
+            rounds.push_back(std::move(x));
+        }
     };
+    if (!sql.combos.sql.isEmpty()) queries::fnRunWorkSteps(c, sql.combos, [&](db::ResultSet& rs) { readRows(rs, false); });
+    if (!sql.samples.isEmpty())
+        for (db::ResultSet& rs : c.run(sql.samples.toStdString(), sql.samplesParams)) readRows(rs, true);
+
+    OrderDongRates rates(c, day);
     bool unpricedRound = false;
     const auto inUnit = [&](const Round& x, const data::Decimal& kg) {
         if (!amounts) return kg;
@@ -209,7 +224,7 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
             return kg;
         }
         const std::optional<data::Decimal> rate =
-            x.price.sign() > 0 && x.vndPrice.sign() <= 0 ? rateOf(x.key[3]) : std::optional<data::Decimal>();
+            x.price.sign() > 0 && x.vndPrice.sign() <= 0 ? rates.of(x.key[3]) : std::optional<data::Decimal>();
         const settlement::OrderAmount a = settlement::fnOrderAmount(kg, x.price, x.vndPrice, rate);
         if (!a.priced) {
             unpricedRound = true;

@@ -17,20 +17,25 @@
 // minus); the progress ratio, knitted over allocated in per cent to one decimal (0 without an
 // allocation). Work kind "1" the main work rounds, "2" the sample lines' production instead
 // (production figures, no allocation; only without a progress condition, a sample line having
-// no round), empty both; a sample line names its sample request in PO_NO. The structure, sub-structure and yarn kind are the worksheet's (the request's).
+// no round), empty both; a sample line names its sample request in PO_NO. The structure,
+// sub-structure and yarn kind are the worksheet's (the request's). A needle count (0 or empty:
+// any) that is no whole number fails the statement.
 //
-// Rows: level "1" one per customer; otherwise detail "1" one per style, else one per combination,
-// ordered by customer, the style's headquarters, division and team codes, PO, worksheet and combination.
-// Grouping "2" keys and orders a row by fabric group first (GRP_KEY, GRP_NAME), "3" by needle
-// count; an empty sales-team flag orders by the sales team (TEAM_NAME) before all. Columns:
-// TEAM_NAME, GRP_KEY, GRP_NAME, COM_CODE, SNAME, DEPT_CODE, DEPT_NAME, PART_CODE, PART_NAME,
-// UNIT_TEAM, UNIT_TEAM_NAME, PO_NO, STYLE_NO, WS_SERL, WS_NAME, NAME_NO, ORDER_KG, DAY_KG, MADE_KG,
-// REMAIN_KG, SHIP_KG, RATE, NO_PRICE, ORDER_QTY, MADE_QTY (the allocated and knitted kilograms
-// also under "금액", so that a report forms the ratio of a group); numbers never empty. Quantity or amount "2": the figures in
-// whole dong, each round's at its prices by the amounts rule (settlement::fnOrderAmount), the
-// knitted at the combination's first listed round; a round without a price, and a sample line,
-// counts in kilograms and marks its row "단가없음"; the ratio stays the kilograms'.
+// Rows: level "1" one per customer; otherwise detail "1" one per style, else one per
+// combination, ordered by customer, the style's headquarters, division and team codes, PO,
+// worksheet and combination. Grouping "2" keys and orders a row by fabric group first (GRP_KEY,
+// GRP_NAME), "3" by needle count; an empty sales-team flag orders by the sales team (TEAM_NAME)
+// before all. Columns: TEAM_NAME, GRP_KEY, GRP_NAME, COM_CODE, SNAME, DEPT_CODE, DEPT_NAME,
+// PART_CODE, PART_NAME, UNIT_TEAM, UNIT_TEAM_NAME, PO_NO, STYLE_NO, WS_SERL, WS_NAME, NAME_NO,
+// ORDER_KG, DAY_KG, MADE_KG, REMAIN_KG, SHIP_KG, RATE, NO_PRICE, ORDER_QTY, MADE_QTY (the
+// allocated and knitted kilograms also under "금액", so that a report forms the ratio of a group);
+// numbers never empty. Quantity or amount "2": the figures in whole dong, each round's at its
+// prices by the amounts rule (settlement::fnOrderAmount), the knitted at the combination's first
+// listed round; a round without a price, and a sample line, counts in kilograms and marks its
+// row "단가없음"; the ratio stays the kilograms'.
 #include <QStringList>
+
+#include "queries/yarn/requirement_procedures.h"
 
 namespace db {
 class Registry;
@@ -39,6 +44,17 @@ class ResultSet;
 }
 
 namespace reports {
+
+// The statements the rows are read from: per round of a combination (`combos`, its work-table
+// steps with it; no statement when only samples are asked for) and per sample line (`samples`
+// with `samplesParams`; empty when none are), each row the key columns TEAM_NAME .. NAME_NO as
+// above, then ORDER_KG, SHIP_KG, MADE_KG, DAY_MADE_KG, UNIT_PRICE, VND_PRICE.
+struct ProductionControlSql {
+    queries::RequirementLogQuery combos;
+    QString samples;
+    std::vector<db::Value> samplesParams;
+};
+ProductionControlSql fnProductionControlSql(const QStringList& inputs);
 
 // The rows for the 22 values as the report passes them, run on `c`.
 db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs);

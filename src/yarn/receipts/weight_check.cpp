@@ -103,19 +103,23 @@ bool fnShortLoad(db::DbSession& db, const ShortLine& line, std::vector<ShortBox>
 
 ShortTotals fnShortTotals(const std::vector<ShortBox>& boxes, long long lineBoxes)
 {
-    ShortTotals t;
+    double boxKg = 0, realKg = 0;
     for (const ShortBox& b : boxes) {
         double box = 0, real = 0;
-        const bool hasBox = weight(b.boxKg, &box), hasReal = weight(b.realKg, &real);
-        t.boxKg += hasBox ? box : 0;
-        t.realKg += hasReal ? real : 0;
-        t.shortKg += (hasReal ? real : 0) - (hasBox ? box : 0);
+        boxKg += weight(b.boxKg, &box) ? box : 0;
+        realKg += weight(b.realKg, &real) ? real : 0;
     }
-    t.boxKg = kg2(t.boxKg);
-    t.realKg = kg2(t.realKg);
-    t.shortKg = kg2(t.shortKg);
-    if (t.shortKg != 0 && !boxes.empty()) {
-        const double average = t.shortKg / double(boxes.size());
+    return fnShortTotalsOf(boxKg, realKg, int(boxes.size()), lineBoxes);
+}
+
+ShortTotals fnShortTotalsOf(double boxKg, double realKg, int samples, long long lineBoxes)
+{
+    ShortTotals t;
+    t.boxKg = kg2(boxKg);
+    t.realKg = kg2(realKg);
+    t.shortKg = kg2(realKg - boxKg);
+    if (t.shortKg != 0 && samples > 0) {
+        const double average = t.shortKg / double(samples);
         // A little off the average before rounding (half to even), so an average of -0.125
         // shows -0.13: the shortfall charged is never below what was weighed.
         const int mode = std::fegetround();

@@ -44,6 +44,9 @@ struct ShortTotals {
 };
 // The totals of a sample; the average counts every sample row.
 ShortTotals fnShortTotals(const std::vector<ShortBox>& boxes, long long lineBoxes);
+// The same from the sample's summed labelled and real weights and its number of boxes (a report
+// summing the stored check in SQL prices the line as the screen does).
+ShortTotals fnShortTotalsOf(double boxKg, double realKg, int samples, long long lineBoxes);
 
 struct ShortOutcome {
     QString title, text;

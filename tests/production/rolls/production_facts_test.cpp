@@ -9,7 +9,8 @@
 namespace productiontest {
 namespace {
 
-const QStringList kNumbers = {"WEIGHT", "BAD_KG", "BAD_TOT", "ROLL_CNT", "TGT_KG", "TGT_ROLLS", "CHIM_CNT", "WS_SERL", "NAME_NO", "KG", "BAD"};
+const QStringList kNumbers = {"WEIGHT", "BAD_KG", "BAD_TOT", "ROLL_CNT", "TGT_KG", "TGT_ROLLS", "CHIM_CNT", "WS_SERL", "NAME_NO", "KG", "BAD",
+                               "RPM_SUM", "RPM_N", "CNT_SUM", "CNT_N", "CUT_CNT"};
 
 class ProductionFacts : public ProductionTest {
 protected:
@@ -158,6 +159,65 @@ TEST_F(ProductionFacts, ARowCarriesItsLineMachineDefectsAndStyleChain)
                            "2026/12/14|B|W1|1|18|0|0", "2026/12/14|C|W2|1|30|0|0"}));
     c.worker = "W2";
     EXPECT_EQ(facts(c, {"MANAGER", "WEIGHT", "BAD_TOT"}), QStringList({"W2|22|1.5", "W2|30|0"}));
+}
+
+// What the rolls ran, beside the kept totals: a roll without an R.P.M or a counter is not counted
+// for its mean, a line's inspections and runs fall on its one row, and the lines, kilograms and
+// inspections are those of the figures without it.
+TEST_F(ProductionFacts, WhatTheRollsRanBesideTheirTotals)
+{
+    for (const char* sql : {"UPDATE MK_DAYMAKE SET RPM = 25, THIS_COUNT = 1200, CUT_CNT = 2 WHERE ROLL_NUM = 'R1'",
+                            "UPDATE MK_DAYMAKE SET RPM = 23, THIS_COUNT = NULL, CUT_CNT = 1 WHERE ROLL_NUM = 'R2'",
+                            "UPDATE MK_DAYMAKE SET RPM = 24, THIS_COUNT = 1100, CUT_CNT = NULL WHERE ROLL_NUM = 'R3'"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    using C = production::ProductionFactsConditions;
+    const QStringList totals = {"JOB_DATE", "MACH_CODE", "LOT_NO", "MANAGER", "ROLL_CNT", "WEIGHT", "BAD_TOT"};
+    const QStringList columns = totals + QStringList{"RPM_SUM", "RPM_N", "CNT_SUM", "CNT_N", "CUT_CNT"};
+    // date|machine|lot|worker|rolls|kg|inspections|rpm sum|rpm rolls|counter sum|counter rolls|cuts
+    const QString a10 = "2026/12/10|0001|A||2|42|1.5|48|2|1200|1|3", a14 = "2026/12/14|0001|A||1|25|0.5|24|1|1100|1|0",
+                  b14 = "2026/12/14|0001|B||1|18|0|0|0|0|0|0", c14 = "2026/12/14|0002|C||1|30|0|0|0|0|0|0",
+                  d14 = "2026/12/14|0003|D||1|40|0|0|0|0|0|0", n12 = "2026/12/12|0002|||1|10|0|0|0|0|0|0";
+    const struct {
+        const char* what;
+        std::function<void(C&)> set;
+        QStringList expected;
+    } cases[] = {
+        {"the period per lot", [](C&) {}, {a10, n12, a14, b14, c14, d14}},
+        {"one day", [](C& c) { c.from = "2026/12/14"; }, {a14, b14, c14, d14}},
+        {"a lot", [](C& c) { c.lot = "A"; }, {a10, a14}},
+        {"without the inspections", [](C& c) { c.inspections = false; c.lot = "A"; },
+         {"2026/12/10|0001|A||2|42|0|48|2|1200|1|3", "2026/12/14|0001|A||1|25|0|24|1|1100|1|0"}},
+        {"per worker",
+         [](C& c) {
+             c.perWorker = true;
+             c.poNo = "P1";
+         },
+         {"2026/12/10|0001|A|W1|1|20|0|25|1|1200|1|2", "2026/12/10|0001|A|W2|1|22|1.5|23|1|0|0|1", "2026/12/14|0001|A|W1|1|25|0.5|24|1|1100|1|0",
+          "2026/12/14|0001|B|W1|1|18|0|0|0|0|0|0", "2026/12/14|0002|C|W2|1|30|0|0|0|0|0|0"}},
+    };
+    for (const auto& k : cases) {
+        C c = period();
+        k.set(c);
+        const QStringList without = facts(c, totals);
+        c.runs = true;
+        QStringList expected = k.expected;
+        expected.sort();
+        EXPECT_EQ(facts(c, columns), expected) << k.what;
+        EXPECT_EQ(facts(c, totals), without) << k.what << ": the same lines and totals";
+    }
+    // the columns of every other caller stay as they are
+    C c = period();
+    const production::ProductionFactsStatement plain = production::fnProductionFactsSql(c);
+    c.runs = true;
+    const production::ProductionFactsStatement runs = production::fnProductionFactsSql(c);
+    const auto names = [](const production::ProductionFactsStatement& s) {
+        QStringList out;
+        for (const db::ResultSet& rs : gobjConnHolder->Connection()->run(s.sql.toStdString(), s.params))
+            for (int k = 0; k < rs.columnCount(); ++k) out << QString::fromStdString(rs.columnName(k)).toUpper();
+        return out;
+    };
+    const QStringList added = {"RPM_SUM", "RPM_N", "CNT_SUM", "CNT_N", "CUT_CNT"};
+    EXPECT_EQ(names(runs), names(plain) + added);
 }
 
 // Summed per combination up to a day, the figures are the mill's production of the order line,

@@ -1,5 +1,6 @@
 // The production report panel: its defaults per user and after Insert, the reactions that keep the
 // page consistent and relabel the buttons, and the order sheet button's request from the page.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QResizeEvent>
@@ -285,6 +286,52 @@ TEST_F(Kntq0930, OrderSheetFromThePage)
     }
     platform::Settings::setOverride(QStringLiteral("reports/deniedUsers"), QStringLiteral("K7"));
     EXPECT_FALSE(s->fnOrderSheetRequest());
+    EXPECT_EQ(lastBox(), u8(": 권한없음"));
+}
+
+// The counter and structure buttons read the page: the grouping chosen, the lists' texts, the
+// work kind; a refusal shows its box and puts the focus where it says.
+TEST_F(Kntq0930, CounterAndStructureFromThePage)
+{
+    P* s = open(QStringLiteral("K7"));
+    ASSERT_TRUE(s);
+    s->DATNOWDate->setText("2024/05/16");
+    s->Op_0305[1]->setValue(true);
+    pick(s->cbo_TG_NAME1, QString());
+    pick(s->CBOTG_NAME, u8("싱글"));
+    const int before = boxes();
+    EXPECT_FALSE(s->fnCounterRequest());
+    EXPECT_EQ(lastBox(), u8("구분 선택 오류:  '품목별' 선택시에는 반드시 구분을 선택 후 조회 하시기 바랍니다. "));
+    EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK | platform::MB_INFORMATION);
+    EXPECT_EQ(s->focusWidget(), s->cbo_TG_NAME1);
+    pick(s->cbo_TG_NAME1, u8("환편"));
+    auto r = s->fnCounterRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->reportId, "KNTQ0305_NEW_3");
+    EXPECT_EQ(r->parameters.value(4).second, u8("환편"));
+    EXPECT_EQ(r->parameters.value(5).second, "HTX01");
+    expectDeclared("KNTQ0930", r);
+    s->Op_0305[2]->setValue(true);
+    pick(s->cbo_TG_NAME1, QString());
+    pick(s->CBOTG_NAME, QString());
+    EXPECT_FALSE(s->fnCounterRequest());
+    EXPECT_EQ(s->focusWidget(), s->CBOTG_NAME);
+    // samples: refused whatever the grouping, the focus left alone
+    s->OPTS->setValue(true);
+    EXPECT_FALSE(s->fnCounterRequest());
+    EXPECT_EQ(lastBox(), u8("선택 오류:  '본작업'만 선택 가능 합니다. "));
+    EXPECT_EQ(boxes() - before, 3);
+    const auto structure = s->fnStructureRequest();
+    ASSERT_TRUE(structure) << "the structure button does not look at the work kind";
+    EXPECT_EQ(structure->parameters, (QList<std::pair<int, QString>>{{1, "2024/05/16"}}));
+    expectDeclared("KNTQ0930", structure);
+    // an empty date stops both before any other check
+    s->DATNOWDate->setText("");
+    EXPECT_FALSE(s->fnStructureRequest());
+    EXPECT_EQ(lastBox(), u8("조회일자 누락: 조회일자를 입력하십시오.     "));
+    platform::Settings::setOverride(QStringLiteral("reports/deniedUsers"), QStringLiteral("K7"));
+    s->DATNOWDate->setText("2024/05/16");
+    EXPECT_FALSE(s->fnCounterRequest());
     EXPECT_EQ(lastBox(), u8(": 권한없음"));
 }
 

@@ -73,6 +73,10 @@ TEST_F(ProductionControl, EachScopeProgressAndConditionByHand)
     };
     for (const auto& c : cases) EXPECT_EQ(rows(values(c.set), kLine), c.expected) << c.what;
 
+    for (const char* needles : {"24.5", "x", "99999999999"})
+        EXPECT_THROW(rows(values({{7, needles}}), kLine), std::exception) << needles << ": no whole number, refused rather than every count";
+    EXPECT_EQ(rows(values({{7, ""}, {4, "0005"}}), kLine), QStringList({p8})) << "empty: any count";
+
     // the day before: knitted 300 by then, nothing of it that day, the return not yet made
     EXPECT_EQ(rows(values({{1, "2031/03/08"}, {4, "0002"}, {5, "P7"}}), kLine), QStringList({"0002|P7|1|1000.00|0.00|300.00|700.00|250.00|30.0"}));
 }

@@ -1,0 +1,180 @@
+#include "reports/production/floor_yarn_reports.h"
+
+#include <functional>
+
+#include "data/dates.h"
+#include "data/sql_text.h"
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "db/registry.h"
+#include "db/result_set.h"
+#include "orders/style_chain.h"
+#include "production/floor_stock/floor_yarn.h"
+#include "yarn/sql_filter.h"
+#include "yarn/stock/stock_day.h"
+
+namespace reports {
+
+namespace {
+
+using Arg = std::function<std::string(int)>;
+
+Arg positions(const db::ProcedureContext& ctx)
+{
+    return [&ctx](int position) { return QString::fromStdString(ctx.arg(std::size_t(position - 1))).trimmed().toStdString(); };
+}
+
+// The floor rows with the style chain and the yarn, under the warehouse rows' column names.
+QString floorRows(const production::FloorYarnStatement& floor, const QString& date)
+{
+    return QStringLiteral("SELECT '2' AS PLACE_GUBUN, G.FT_CODE AS PLACE_CODE, G.COM_CODE, G.PO_NO, G.WS_SERL, G.YARN_CODE, G.LOT_NO, "
+                          "'' AS IPGO_COM, 0 AS BOX_CNT, G.STOCK_KG AS YARN_KG, CAST(NULL AS DECIMAL(7,0)) AS REAL_BOX, "
+                          "CASE WHEN G.COUNT_DATE = ") + fnSqlStr(date)
+           + QStringLiteral(" THEN G.COUNT_KG END AS REAL_KG, Z.STYLE_NO, Z.IS_OVER, Z.DEPT_CODE, Z.PART_CODE, Z.TEAM_CODE AS CUST_TEAM, ")
+           + orders::kChainTeam + QStringLiteral(" AS SALE_TEAM, ") + orders::kChainBuyer + QStringLiteral(" AS BUY_CODE, ")
+           + orders::kChainDivision
+           + QStringLiteral(" AS DIV_CODE, Y.YARN_NAME, Y.YARN_GROUP_NAME, Y.THICK, Y.YARN_GRADE, Y.COLOR, G.ISSUED_KG, G.BACK_KG, "
+                            "G.KNIT_KG, G.COUNT_KG, G.COUNT_DATE FROM (")
+           + floor.sql + QStringLiteral(") G") + orders::fnStyleChainJoins({QStringLiteral("G.COM_CODE"), QStringLiteral("G.PO_NO"), QString()})
+           + QStringLiteral(" LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = G.YARN_CODE");
+}
+
+// The style conditions both sources share: work kind by the style "샘플", progress by IS_OVER.
+void styleConditions(yarn::SqlFilter& f, const std::string& workKind, const std::string& progress)
+{
+    if (workKind == "2") f.add(true, QStringLiteral("S.STYLE_NO = N'샘플'"));
+    else if (workKind == "1") f.add(true, QStringLiteral("(S.STYLE_NO IS NULL OR S.STYLE_NO <> N'샘플')"));
+    if (progress == "1") f.add(true, QStringLiteral("COALESCE(S.IS_OVER, 'N') = 'N'"));
+    else if (progress == "2") f.add(true, QStringLiteral("COALESCE(S.IS_OVER, 'N') <> 'N'"));
+}
+
+void yarnStock(db::ProcedureContext& ctx)
+{
+    const Arg a = positions(ctx);
+    const QString date = QString::fromStdString(a(1));
+    if (!data::fnIsStrictDate(date)) throw db::DbError("KNTQ0930_YARN_STOCK: the date is no date");
+    const bool diff = a(22) == "DIFF";
+    db::DbSession session(ctx.connection().shared_from_this());
+    const production::FloorYarnStatement floor = production::fnFloorYarnSql(a(1), a(9));
+    const QString warehouse =
+        QStringLiteral("SELECT '1' AS PLACE_GUBUN, W.CG_CODE AS PLACE_CODE, W.COM_CODE, W.PO_NO, CAST(W.WS_SERL AS VARCHAR(10)) AS WS_SERL, "
+                       "W.YARN_CODE, W.LOT_NO, W.MAKE_COM AS IPGO_COM, W.BOX_CNT, W.YARN_KG, W.REAL_BOX, W.REAL_KG, W.STYLE_NO, W.IS_OVER, "
+                       "W.DEPT_CODE, W.PART_CODE, W.CUST_TEAM, W.SALE_TEAM, W.BUY_CODE, W.DIV_CODE, W.YARN_NAME, W.YARN_GROUP_NAME, W.THICK, "
+                       "W.YARN_GRADE, W.COLOR, 0 AS ISSUED_KG, 0 AS BACK_KG, 0 AS KNIT_KG, 0 AS COUNT_KG, '' AS COUNT_DATE FROM (")
+        + yarn::fnStockDaySql(session, date) + QStringLiteral(") W");
+
+    yarn::SqlFilter f;
+    // no subcontractor's yarn is held here: "2" alone leaves nothing
+    f.add(a(2) == "2", QStringLiteral("1 = 0"));
+    styleConditions(f, a(3), a(6));
+    f.equal(QStringLiteral("S.COM_CODE"), a(4));
+    f.equal(QStringLiteral("S.PO_NO"), a(5));
+    f.add(!a(11).empty(), QStringLiteral("(S.PLACE_GUBUN <> '1' OR S.IPGO_COM = ?)"), {a(11)});
+    f.equal(QStringLiteral("S.LOT_NO"), a(12));
+    f.equal(QStringLiteral("S.YARN_GRADE"), a(13));
+    f.equal(QStringLiteral("S.YARN_GROUP_NAME"), a(14));
+    f.equal(QStringLiteral("S.THICK"), a(15));
+    f.equal(QStringLiteral("S.COLOR"), a(16));
+    f.equal(QStringLiteral("S.SALE_TEAM"), a(19));
+    f.equal(QStringLiteral("S.BUY_CODE"), a(20));
+    f.equal(QStringLiteral("S.DIV_CODE"), a(21));
+    // a section narrows the floors; the warehouse stays whole
+    f.add(!a(9).empty(), QStringLiteral("(S.PLACE_GUBUN <> '2' OR S.PLACE_CODE = ?)"), {a(9)});
+
+    // 23, the counted reports' kind: "1" the count sheet (the count columns left to fill), "3" only
+    // the keys whose count differs from the book, else the book beside the count
+    const std::string job = a(23);
+    const bool sheet = !diff || job == "1";
+    const QString counts = !sheet ? QStringLiteral("S.REAL_BOX, S.REAL_KG, COALESCE(S.REAL_KG, 0) - S.YARN_KG AS DIFF_KG")
+                                  : QStringLiteral("CAST(NULL AS DECIMAL(7,0)) AS REAL_BOX, CAST(NULL AS DECIMAL(12,2)) AS REAL_KG, "
+                                                   "CAST(NULL AS DECIMAL(12,2)) AS DIFF_KG");
+    if (diff && job == "3") f.add(true, QStringLiteral("COALESCE(S.REAL_KG, 0) <> S.YARN_KG"));
+    // the order the report's groups need: per section (8 "2") or per sales team (8 "") first, the
+    // yarn kind (17 "1") inside the customer
+    QString order = QStringLiteral("S.COM_CODE, ");
+    if (a(8) == "2") order = QStringLiteral("S.PLACE_GUBUN, S.PLACE_CODE, S.COM_CODE, ");
+    else if (a(8).empty()) order = QStringLiteral("S.SALE_TEAM, S.COM_CODE, ");
+    if (a(17) == "1") order += QStringLiteral("S.YARN_GROUP_NAME, S.THICK, ");
+    const QString sql =
+        QStringLiteral("SELECT S.PLACE_GUBUN, S.PLACE_CODE, COALESCE(F.FT_NAME, COALESCE(G.CG_NAME, S.PLACE_CODE)) AS PLACE_NAME, S.COM_CODE, "
+                       "C.SNAME AS COM_NAME, S.PO_NO, S.STYLE_NO, S.WS_SERL, S.YARN_CODE, S.YARN_NAME, S.YARN_GRADE, S.YARN_GROUP_NAME, "
+                       "S.THICK, S.COLOR, S.LOT_NO, S.IPGO_COM, S.SALE_TEAM, S.BOX_CNT, S.YARN_KG, ")
+        + counts
+        + QStringLiteral(", CASE WHEN S.PLACE_GUBUN = '1' THEN S.BOX_CNT ELSE 0 END AS WH_BOX, "
+                         "CASE WHEN S.PLACE_GUBUN = '1' THEN S.YARN_KG ELSE 0 END AS WH_KG, "
+                         "CASE WHEN S.PLACE_GUBUN = '2' THEN S.YARN_KG ELSE 0 END AS FLOOR_KG, "
+                         "CASE WHEN S.PLACE_GUBUN = '3' THEN S.YARN_KG ELSE 0 END AS SUB_KG FROM (") + warehouse + QStringLiteral(" UNION ALL ") + floorRows(floor, date)
+        + QStringLiteral(") S LEFT JOIN TSL15 C ON C.CODE = S.COM_CODE "
+                         "LEFT JOIN MK_FACTORY F ON S.PLACE_GUBUN = '2' AND F.FT_CODE = S.PLACE_CODE "
+                         "LEFT JOIN MK_CHANGGO G ON S.PLACE_GUBUN = '1' AND G.CG_CODE = S.PLACE_CODE WHERE 1 = 1")
+        + f.sql
+        + QStringLiteral(" ORDER BY ") + order + QStringLiteral("S.STYLE_NO, S.PO_NO, S.YARN_CODE, S.LOT_NO, S.PLACE_GUBUN, S.PLACE_CODE");
+    std::vector<db::Value> params = floor.params;
+    params.insert(params.end(), f.params.begin(), f.params.end());
+    std::vector<db::ResultSet> got = ctx.connection().run(sql.toStdString(), params);
+    if (!got.empty()) ctx.addResult(std::move(got.back()));
+}
+
+void floorYarn(db::ProcedureContext& ctx)
+{
+    const Arg a = positions(ctx);
+    const QString date = QString::fromStdString(a(1));
+    if (!data::fnIsStrictDate(date)) throw db::DbError("KNTQ0930_FLOOR_YARN: the date is no date");
+    const production::FloorYarnStatement floor = production::fnFloorYarnSql(a(1));
+    yarn::SqlFilter f;
+    f.add(a(2) == "2", QStringLiteral("1 = 0"));
+    styleConditions(f, a(3), a(7));
+    f.equal(QStringLiteral("S.COM_CODE"), a(4));
+    f.equal(QStringLiteral("S.PO_NO"), a(5));
+    f.equal(QStringLiteral("S.SALE_TEAM"), a(11));
+    f.equal(QStringLiteral("S.BUY_CODE"), a(12));
+    f.equal(QStringLiteral("S.DIV_CODE"), a(13));
+    f.equal(QStringLiteral("ISNULL(WS.TG_CODE, '')"), a(14));
+    f.equal(QStringLiteral("S.DEPT_CODE"), a(16));
+    f.equal(QStringLiteral("S.PART_CODE"), a(17));
+    f.equal(QStringLiteral("S.CUST_TEAM"), a(18));
+    const QString group = a(9) == "2" ? QStringLiteral("ISNULL(S.SALE_TEAM, '')")
+                          : a(9) == "3" ? QStringLiteral("ISNULL(WS.TG_CODE, '')")
+                                        : QStringLiteral("S.COM_CODE");
+    const QString detail = QStringLiteral("SELECT ") + group
+                        + QStringLiteral(" AS GROUP_KEY, S.PLACE_CODE AS FT_CODE, F.FT_NAME, S.COM_CODE, C.SNAME AS COM_NAME, "
+                                         "ISNULL(S.DEPT_CODE, '') AS DEPT_CODE, ISNULL(S.PART_CODE, '') AS PART_CODE, "
+                                         "ISNULL(S.CUST_TEAM, '') AS CUST_TEAM, S.PO_NO, S.STYLE_NO, S.WS_SERL, S.YARN_CODE, S.YARN_NAME, "
+                                         "S.LOT_NO, S.ISSUED_KG, S.BACK_KG, S.KNIT_KG, S.YARN_KG AS STOCK_KG, S.COUNT_KG, S.COUNT_DATE FROM (")
+                        + floorRows(floor, date)
+                        + QStringLiteral(") S LEFT JOIN TSL15 C ON C.CODE = S.COM_CODE LEFT JOIN MK_FACTORY F ON F.FT_CODE = S.PLACE_CODE "
+                                         "LEFT JOIN MK_WORKSHEET WS ON WS.COM_CODE = S.COM_CODE AND WS.PO_NO = S.PO_NO "
+                                         "AND CAST(WS.WS_SERL AS VARCHAR(10)) = S.WS_SERL WHERE 1 = 1")
+                        + f.sql;
+    // 15, the level: 1 a line per customer, 2 to 5 a line per style (under its unit), else the
+    // detail per section, worksheet, yarn and lot
+    const std::string level = a(15);
+    QString sql;
+    if (level == "1" || level == "2" || level == "3" || level == "4" || level == "5") {
+        const QString keys = level == "1" ? QStringLiteral("D.GROUP_KEY, D.COM_CODE, D.COM_NAME")
+                                          : QStringLiteral("D.GROUP_KEY, D.COM_CODE, D.COM_NAME, D.DEPT_CODE, D.PART_CODE, D.CUST_TEAM, "
+                                                           "D.PO_NO, D.STYLE_NO");
+        const QString blanks = level == "1" ? QStringLiteral("'' AS DEPT_CODE, '' AS PART_CODE, '' AS CUST_TEAM, '' AS PO_NO, '' AS STYLE_NO, ")
+                                            : QString();
+        sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", ") + blanks
+              + QStringLiteral("SUM(D.ISSUED_KG) AS ISSUED_KG, SUM(D.BACK_KG) AS BACK_KG, SUM(D.KNIT_KG) AS KNIT_KG, "
+                               "SUM(D.STOCK_KG) AS STOCK_KG, SUM(D.COUNT_KG) AS COUNT_KG, MAX(D.COUNT_DATE) AS COUNT_DATE FROM (")
+              + detail + QStringLiteral(") D GROUP BY ") + keys + QStringLiteral(" ORDER BY ") + keys;
+    } else {
+        sql = detail + QStringLiteral(" ORDER BY 1, S.COM_CODE, S.STYLE_NO, S.PO_NO, S.WS_SERL, S.YARN_CODE, S.LOT_NO, S.PLACE_CODE");
+    }
+    std::vector<db::Value> params = floor.params;
+    params.insert(params.end(), f.params.begin(), f.params.end());
+    std::vector<db::ResultSet> got = ctx.connection().run(sql.toStdString(), params);
+    if (!got.empty()) ctx.addResult(std::move(got.back()));
+}
+
+} // namespace
+
+void sbRegisterFloorYarnReports(db::Registry& registry)
+{
+    registry.addProcedure("KNTQ0930_YARN_STOCK", yarnStock);
+    registry.addProcedure("KNTQ0930_FLOOR_YARN", floorYarn);
+}
+
+} // namespace reports

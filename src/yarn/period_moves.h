@@ -1,0 +1,34 @@
+#pragma once
+// The yarn moves of a period, one line per document line: what every report of receipts, supplier
+// returns, issues to knitting and yarn back from the floor over a span of days reads. The lines are
+// those the day figures (day_figures.h) read, so summed to a day they give those figures: received
+// less returned is fnReceivedToDateSql's TO_DATE, issued less brought back fnIssuedToDateSql's.
+#include <QString>
+
+namespace yarn {
+
+// Which moves a text reads: the receipt side (receipt lines and supplier returns), the issue side
+// (issue lines and floor returns) or both.
+enum class YarnMoveSide { Receipt, Issue, Both };
+
+// The kinds of move, as the box logs name them: in-log "1" a receipt, "5" a return to the
+// supplier, "3" yarn back from the floor; out-log "0" an issue to knitting.
+inline constexpr const char* kMoveReceipt = "1";
+inline constexpr const char* kMoveSupplierReturn = "5";
+inline constexpr const char* kMoveIssue = "0";
+inline constexpr const char* kMoveFloorReturn = "3";
+
+// KIND (above), MOVE_DATE, PO_NO, COM_CODE, WS_SERL (as text, as the issue paper keeps it),
+// NAME_NO (the combination; NULL on the receipt side), YARN_CODE, LOT_NO, BRAND, CG_CODE (the
+// warehouse), BOX_CNT and YARN_KG, both as the document states them (never negative: the caller
+// subtracts returns). Each part takes two `?`, the first and the last day of the period (inclusive;
+// an empty first day reads from the beginning), and then `narrow`'s own values: `narrow` (alias A
+// for the document's header, B for its line; every header carries PO_NO and COM_CODE) is added to
+// each part as it stands. Both sides: the receipt part, the return part, the issue part, the floor
+// part, in that order.
+QString fnYarnMovesSql(YarnMoveSide side = YarnMoveSide::Both, const QString& narrow = {});
+
+// How many parts fnYarnMovesSql(side) joins, each binding the period and narrow's values once.
+int fnYarnMovesParts(YarnMoveSide side);
+
+} // namespace yarn

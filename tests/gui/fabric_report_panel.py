@@ -1,0 +1,160 @@
+"""KNTQ0940 under a virtual screen: opened from the fabric menu, Tab through its conditions in their
+order, a date that is no date (2024/13/45) going back to the last whole date, F3 putting the
+defaults back, a lot shipped on the demo's latest shipment day found under "출고기준", a customer
+typed with its headquarters listed, and the shipment requirement log of that day shown and
+photographed. In either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
+
+    tests/gui/run.sh build tests/gui/fabric_report_panel.py
+    KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/fabric_report_panel.py
+"""
+import gui as g
+
+VI = g.VIETNAMESE
+MENU = "QL vai" if VI else "원단관리"
+ENTRY = "In tinh hinh thuc hien xuat vai" if VI else "원단 진행현황 출력물 버튼"
+SHOT = "KNTQ0940-vi" if VI else "KNTQ0940"
+LOG = "일 출고 소요량 통보일지"
+# the labels of the conditions Tab reaches, in its order: the top row, then (after the two check
+# boxes and the level list) the four rows of the condition grid
+TAB_TOP = ["거래처명", "STYLE NO"]
+TAB_GRID = ["사업본부", "사업부", "업체팀", "입고처", "검단실", "영업팀", "침  수", "품목구분", "조직분류", "조직소분류", "사종 분류",
+            "바이어", "DIVISION", "출고처", "LOT NO"]
+
+
+def typed(text):
+    g.key("ctrl+a")
+    g.key("BackSpace")
+    g.typ(text.replace("/", ""))
+
+
+def label(root, caption):
+    return g.need(root, name=caption, role="label", cells=False)
+
+
+def focused_text(root):
+    return g.text_of(g.focused(root)).strip()
+
+
+def at_label(root, caption):
+    lx, ly, lw, lh = g.extents(label(root, caption))
+    n = g.focused(root)
+    if n is None:
+        raise g.Failed(f"Tab to {caption!r}: no focus")
+    x, y, w, h = g.extents(n)
+    if not (x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h):
+        raise g.Failed(f"Tab: the focus at {(x, y, w, h)} is not the box of {caption!r} at {(lx, ly, lw, lh)}")
+
+
+def tab_to(root, caption):
+    g.key("Tab")
+    g.settle()
+    at_label(root, caption)
+
+
+def panel(root):
+    g.step("KNTQ0940: opened from the fabric menu, Tab through the conditions in their order")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0940")
+    g.shot(SHOT + "-open")
+    g.right_of(root, "조회일자", dx=30, role="label")
+    for caption in TAB_TOP:
+        tab_to(root, caption)
+    # "전체", "대표" and the organisation level
+    for _ in range(3):
+        g.key("Tab")
+    for caption in TAB_GRID:
+        tab_to(root, caption)
+    print("ok  Tab through", len(TAB_TOP) + len(TAB_GRID), "conditions in order")
+    g.dismiss(root)
+
+
+def bad_date_and_reset(root):
+    g.step("KNTQ0940: 2024/13/45 goes back to the last whole date; F3 puts the defaults back")
+    g.right_of(root, "조회일자", dx=30, role="label")
+    before = focused_text(root)
+    # typed over the whole date (emptying it first would make the empty text the last whole one)
+    g.key("ctrl+a")
+    g.typ("20241345")
+    g.key("Tab")
+    shown, ok, words = g.box(root)
+    print("ok  refused:", (shown.name or "").strip(), "|", words.strip()[:50])
+    g.press(ok)
+    g.closed(shown, what="the date's message box")
+    g.right_of(root, "조회일자", dx=30, role="label")
+    g.check("the date after 2024/13/45", focused_text(root), before)
+    g.right_of(root, "STYLE NO", dx=30, role="label")
+    g.typ("ZZ-1")
+    g.key("F3")
+    g.settle()
+    g.right_of(root, "STYLE NO", dx=30, role="label")
+    g.check("the style after F3", focused_text(root), "")
+    print("ok  bad date and F3")
+
+
+def shipment_day():
+    return str(g.one("SELECT MAX(CHULHA_DATE) FROM MK_CHULHA_LOT WHERE LOT_NO <> ''")).strip()[:10]
+
+
+def shipped_lot(root):
+    day = shipment_day()
+    lot = str(g.one("SELECT MIN(LOT_NO) FROM MK_CHULHA_LOT WHERE CHULHA_DATE = ? AND LOT_NO <> ''", day)).strip()
+    g.step(f"KNTQ0940: the lot {lot} shipped on {day} found under 출고기준")
+    g.right_of(root, "조회일자", dx=30, role="label")
+    typed(day)
+    g.key("Tab")
+    g.dismiss(root)
+    g.click(g.need(root, name="출고기준", cells=False))
+    g.settle()
+    g.right_of(root, "LOT NO", dx=30, role="label")
+    g.typ(lot, delay=60)
+    g.key("Return")
+    g.settle()
+    if g.dialog(root, timeout=1, what=None) is not None:
+        raise g.Failed(f"the shipped lot {lot} opened a finder")
+    g.right_of(root, "LOT NO", dx=30, role="label")
+    g.check("the lot found", focused_text(root), lot)
+    g.shot(SHOT + "-lot")
+    # the lot box free again for the log below: the reset leaves the basis ticked, so untick it
+    g.click(g.need(root, name="출고기준", cells=False))
+    g.settle()
+
+
+def customer(root):
+    code, name, heads = g.sql("SELECT C.CODE, C.SNAME, COUNT(*) FROM TSL154 D JOIN TSL15 C ON C.CODE = D.CUST_CODE "
+                              "WHERE C.SELL_COM = 'Y' AND C.TRANS_GUBUN = 'Y' AND C.SNAME NOT IN "
+                              "(SELECT SNAME FROM TSL15 GROUP BY SNAME HAVING COUNT(*) > 1) "
+                              "GROUP BY C.CODE, C.SNAME ORDER BY 3 DESC, 1")[0]
+    first = g.sql("SELECT DEPT_NAME FROM TSL154 WHERE CUST_CODE = ? ORDER BY DEPT_NAME", code)[0][0].strip()
+    g.step(f"KNTQ0940: {name} ({code}) typed, its {heads} headquarters listed")
+    g.right_of(root, "거래처명", dx=30, role="label")
+    g.key("ctrl+a")
+    g.typ(name, delay=200)
+    g.key("Return")
+    g.dismiss(root)
+    g.right_of(root, "사업본부", dx=40, role="label")
+    g.wait_until(lambda: g.find(root, name=first, timeout=0, cells=False), 10, what=f"the headquarters {first} in the list")
+    g.shot(SHOT + "-headquarters")
+    g.key("Escape")
+    g.settle()
+    # every customer again for the log
+    g.right_of(root, "거래처명", dx=30, role="label")
+    g.key("ctrl+a")
+    g.key("BackSpace")
+    g.key("Tab")
+    g.dismiss(root)
+    print("ok  the headquarters follow the customer")
+
+
+def requirement_log(root):
+    day = shipment_day()
+    g.step(f"KNTQ0940: the shipment requirement log of {day} shown")
+    g.right_of(root, "조회일자", dx=30, role="label")
+    typed(day)
+    g.key("Tab")
+    g.dismiss(root)
+    g.press(g.need(root, contains=LOG, role="push button", cells=False))
+    print("ok  the requirement log:", g.report_viewer(root, SHOT + "-KNTR0107_1", timeout=90))
+    g.dismiss(root)
+
+
+if __name__ == "__main__":
+    g.main([panel, bad_date_and_reset, shipped_lot, customer, requirement_log])

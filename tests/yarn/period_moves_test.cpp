@@ -1,0 +1,137 @@
+// The yarn moves of a period: each kind on its day with its boxes and kilograms, the period's two
+// ends inclusive, the side and a caller's narrowing; summed to a day they give the day figures.
+#include <QMap>
+
+#include "yarn/day_figures.h"
+#include "yarn/period_moves.h"
+#include "yarn/yarn_fixture.h"
+
+namespace {
+
+using yarntest::YarnDb;
+
+// Style 2612000001 of customer 0101: yarn 10001 lot L-1 received on the 1st (3 boxes, 60 kg) and
+// the 3rd (1 box, 20 kg), one box returned to the supplier on the 4th, two boxes issued to
+// combination 2 of worksheet 1 on the 5th, one box (7.5 kg) back from the floor on the 6th; yarn
+// 10002 lot L-2 received on the 1st (2 boxes, 40 kg). Style 2612000002 gets one box of 10001 on the
+// 3rd.
+class PeriodMoves : public YarnDb {
+protected:
+    void SetUp() override
+    {
+        YarnDb::SetUp();
+        const QStringList sql = {
+            "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES "
+            "('2612000100', '2026/12/01', '2612000001', '0101'), ('2612000101', '2026/12/03', '2612000001', '0101'), "
+            "('2612000102', '2026/12/03', '2612000002', '0101')",
+            "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) VALUES "
+            "('2612000100', '2026/12/01', '10001', 1, 'L-1', 'HS', '01', 'A-01', 60, 3), "
+            "('2612000100', '2026/12/01', '10002', 1, 'L-2', 'HS', '01', 'A-01', 40, 2), "
+            "('2612000101', '2026/12/03', '10001', 1, 'L-1', 'HS', '02', 'B-01', 20, 1), "
+            "('2612000102', '2026/12/03', '10001', 1, 'L-1', 'HS', '01', 'A-02', 20, 1)",
+            "INSERT INTO MK_BANSONG (PAPER_NO, BANSONG_DATE, PO_NO, COM_CODE) VALUES ('R1', '2026/12/04', '2612000001', '0101')",
+            "INSERT INTO MK_BANSONG_SUB (PAPER_NO, BANSONG_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE, BOX_CNT, YARN_KG) "
+            "VALUES ('R1', '2026/12/04', '10001', 1, 'L-1', 'HS', '01', 'A-01', 1, 20)",
+            "INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
+            "('P1', '2026/12/05', '2612000001', '0101', '1', 2, '0007')",
+            "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, BRAND, BOX_CNT, WEIGHT, "
+            "CG_CODE, BL_CODE) VALUES ('P1', '2026/12/05', '2612000001', '0101', '0007', '10001', 'L-1', 'HS', 2, 40, '01', 'A-01')",
+            "INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
+            "('J1', '2026/12/06', '2612000001', '0101', 1, 2, '0007')",
+            "INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, YI_PAPER_NO, OUT_DATE, YARN_CODE, LOT_NO, BRAND, CG_CODE, "
+            "BL_CODE, YARN_KG) VALUES ('B-9', 'J1', '2026/12/06', 'P1', '2026/12/05', '10001', 'L-1', 'HS', '01', 'A-01', 7.5)",
+        };
+        for (const QString& s : sql) ASSERT_TRUE(exec(s)) << lastError;
+    }
+
+    // The moves of a period, a line each: kind, day, style, worksheet, combination, yarn, lot,
+    // warehouse, boxes, kilograms.
+    QStringList moves(yarn::YarnMoveSide side, const QString& from, const QString& to, const QString& narrow = {},
+                      const QString& narrowValue = {})
+    {
+        std::vector<db::Value> params;
+        for (int p = 0; p < yarn::fnYarnMovesParts(side); ++p) {
+            params.emplace_back(from.toStdString());
+            params.emplace_back(to.toStdString());
+            if (!narrow.isEmpty()) params.emplace_back(narrowValue.toStdString());
+        }
+        QStringList out;
+        EXPECT_TRUE(session->OpenResult("SELECT KIND, MOVE_DATE, PO_NO, WS_SERL, ISNULL(NAME_NO, 0), YARN_CODE, LOT_NO, CG_CODE, "
+                                        "BOX_CNT, YARN_KG FROM ("
+                                            + yarn::fnYarnMovesSql(side, narrow)
+                                            + ") M ORDER BY MOVE_DATE, KIND, PO_NO, YARN_CODE, CG_CODE",
+                                        params))
+            << session->ErrorText();
+        for (; !session->EOF(); session->MoveNext()) {
+            QStringList f;
+            for (int c = 0; c < 8; ++c) f << session->GData(c);
+            f << QString::number(session->GData(8).toDouble()) << QString::number(session->GData(9).toDouble());
+            out << f.join('|');
+        }
+        session->MClose();
+        return out;
+    }
+};
+
+TEST_F(PeriodMoves, EachKindOnItsDayWithinThePeriod)
+{
+    using yarn::YarnMoveSide;
+    const QString r1 = "1|2026/12/01|2612000001|1|0|10001|L-1|01|3|60", r2 = "1|2026/12/01|2612000001|1|0|10002|L-2|01|2|40",
+                  r3 = "1|2026/12/03|2612000001|1|0|10001|L-1|02|1|20", o3 = "1|2026/12/03|2612000002|1|0|10001|L-1|01|1|20",
+                  back = "5|2026/12/04|2612000001|1|0|10001|L-1|01|1|20", out = "0|2026/12/05|2612000001|1|2|10001|L-1|01|2|40",
+                  floor = "3|2026/12/06|2612000001|1|2|10001|L-1|01|1|7.5";
+    const struct {
+        const char* name;
+        YarnMoveSide side;
+        QString from, to, narrow, value;
+        QStringList expected;
+    } cases[] = {
+        {"all time, both sides", YarnMoveSide::Both, "", "2026/12/31", {}, {}, {r1, r2, r3, o3, back, out, floor}},
+        {"receipt side", YarnMoveSide::Receipt, "", "2026/12/31", {}, {}, {r1, r2, r3, o3, back}},
+        {"issue side", YarnMoveSide::Issue, "", "2026/12/31", {}, {}, {out, floor}},
+        {"one day", YarnMoveSide::Both, "2026/12/03", "2026/12/03", {}, {}, {r3, o3}},
+        {"both ends inclusive", YarnMoveSide::Both, "2026/12/04", "2026/12/06", {}, {}, {back, out, floor}},
+        {"a day without moves", YarnMoveSide::Both, "2026/12/02", "2026/12/02", {}, {}, {}},
+        {"before the first", YarnMoveSide::Both, "", "2026/11/30", {}, {}, {}},
+        {"one style by a bound narrowing", YarnMoveSide::Both, "", "2026/12/31", " AND A.PO_NO = ?", "2612000002", {o3}},
+        {"a line's warehouse", YarnMoveSide::Receipt, "", "2026/12/31", " AND B.CG_CODE = ?", "02", {r3}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(moves(c.side, c.from, c.to, c.narrow, c.value), c.expected) << c.name;
+}
+
+// Up to each day of the fixture, the moves' received less returned per style, yarn and lot equal
+// the received figure of the day, and issued less brought back per combination the issued figure.
+TEST_F(PeriodMoves, SummedToADayTheyEqualTheDayFigures)
+{
+    for (const QString day : {"2026/12/01", "2026/12/03", "2026/12/04", "2026/12/05", "2026/12/06"}) {
+        const std::vector<db::Value> four(4, db::Value(day.toStdString()));
+        const std::vector<db::Value> period = {std::string(), day.toStdString(), std::string(), day.toStdString()};
+        const auto both = [&](const QString& figure, const QString& fromMoves, const std::vector<db::Value>& p1,
+                              const std::vector<db::Value>& p2) {
+            QStringList a, b;
+            EXPECT_TRUE(session->OpenResult(figure, p1)) << session->ErrorText();
+            for (; !session->EOF(); session->MoveNext()) a << session->GData(0) + "|" + QString::number(session->GData(1).toDouble());
+            session->MClose();
+            EXPECT_TRUE(session->OpenResult(fromMoves, p2)) << session->ErrorText();
+            for (; !session->EOF(); session->MoveNext()) b << session->GData(0) + "|" + QString::number(session->GData(1).toDouble());
+            session->MClose();
+            EXPECT_FALSE(a.isEmpty()) << day;
+            EXPECT_EQ(a, b) << day;
+        };
+        both("SELECT PO_NO || '/' || YARN_CODE || '/' || LOT_NO, TO_DATE FROM (" + yarn::fnReceivedToDateSql()
+                 + ") F ORDER BY PO_NO, YARN_CODE, LOT_NO",
+             "SELECT PO_NO || '/' || YARN_CODE || '/' || LOT_NO, SUM(CASE WHEN KIND = '1' THEN YARN_KG ELSE 0 - YARN_KG END) FROM ("
+                 + yarn::fnYarnMovesSql(yarn::YarnMoveSide::Receipt) + ") M GROUP BY PO_NO, YARN_CODE, LOT_NO ORDER BY PO_NO, YARN_CODE, LOT_NO",
+             four, period);
+        if (day < "2026/12/05") continue;
+        both("SELECT PO_NO || '/' || WS_SERL || '/' || NAME_NO || '/' || YARN_CODE || '/' || LOT_NO, TO_DATE FROM ("
+                 + yarn::fnIssuedToDateSql() + ") F ORDER BY PO_NO, YARN_CODE, LOT_NO",
+             "SELECT PO_NO || '/' || WS_SERL || '/' || NAME_NO || '/' || YARN_CODE || '/' || LOT_NO, "
+             "SUM(CASE WHEN KIND = '0' THEN YARN_KG ELSE 0 - YARN_KG END) FROM ("
+                 + yarn::fnYarnMovesSql(yarn::YarnMoveSide::Issue) + ") M GROUP BY PO_NO, WS_SERL, NAME_NO, YARN_CODE, LOT_NO "
+                 "ORDER BY PO_NO, YARN_CODE, LOT_NO",
+             four, period);
+    }
+}
+
+} // namespace
