@@ -100,7 +100,7 @@ void stopTimes(benchmark::State& state, const QString& kind)
                        " LEFT JOIN TCF011 C ON C.UPMUGU_CODE = '30' AND C.BULRU_CODE = '30' AND C.CLASS_CODE = S.STOP_CODE"
                        " WHERE S.JOB_GUBUN = 'J' AND S.SC_DATE >= ? AND S.SC_DATE <= ?"
                        " GROUP BY M.FT_CODE, F.FT_NAME, S.MACH_CODE, M.MACH_NAME, S.STOP_CODE, C.CLASS_NAME) G) R"
-                       " JOIN (SELECT X.MACH_CODE, SUM(CASE WHEN X.SHIFT = 'D' THEN 660 ELSE 780 END) AS SHIFT_MIN FROM"
+                       " JOIN (SELECT X.MACH_CODE, SUM(CASE WHEN X.SHIFT = 'N' THEN 780 ELSE 660 END) AS SHIFT_MIN FROM"
                        " (SELECT DISTINCT S.MACH_CODE, S.SC_DATE, S.PO_NO1 AS SHIFT")
         + where
         + QStringLiteral(") X GROUP BY X.MACH_CODE) H ON H.MACH_CODE = R.MACH_CODE"

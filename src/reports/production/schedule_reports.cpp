@@ -107,12 +107,18 @@ void stopTime(db::ProcedureContext& ctx)
             + from_ + QString::fromUtf8(kStopName) + where + QStringLiteral(" GROUP BY ") + key + QStringLiteral(", ") + name
             + QStringLiteral(", S.MACH_CODE, M.MACH_NAME, S.STOP_CODE, C.CLASS_NAME ORDER BY GRP_KEY, MACH_NAME, S.MACH_CODE, STOP_CODE"),
         params);
-    // the shifts holding the machine's stoppages shown, each counted once
-    const db::ResultSet shifts = run(ctx, QStringLiteral("SELECT S.MACH_CODE, S.SC_DATE, ISNULL(S.PO_NO1, '') AS SHIFT") + shiftFrom + where
-                                              + QStringLiteral(" GROUP BY S.MACH_CODE, S.SC_DATE, S.PO_NO1"),
-                                     params);
+    // the shifts holding the machine's stoppages shown, each counted once, their minutes summed
+    // by the statement (a row per machine, not per shift)
+    const db::ResultSet shifts =
+        run(ctx,
+            QStringLiteral("SELECT X.MACH_CODE, SUM(CASE WHEN UPPER(LTRIM(RTRIM(X.SHIFT))) = 'N' THEN %1 ELSE %2 END) FROM"
+                           " (SELECT DISTINCT S.MACH_CODE, S.SC_DATE, ISNULL(S.PO_NO1, '') AS SHIFT")
+                    .arg(production::fnShiftMinutes(QStringLiteral("N")))
+                    .arg(production::fnShiftMinutes(QStringLiteral("D")))
+                + shiftFrom + where + QStringLiteral(") X GROUP BY X.MACH_CODE"),
+            params);
     std::map<QString, double> shiftMinutes, stopped;
-    for (std::size_t r = 0; r < shifts.rowCount(); ++r) shiftMinutes[shifts.text(r, 0)] += production::fnShiftMinutes(shifts.text(r, 2));
+    for (std::size_t r = 0; r < shifts.rowCount(); ++r) shiftMinutes[shifts.text(r, 0)] = shifts.text(r, 1).toDouble();
     for (std::size_t r = 0; r < rows.rowCount(); ++r) stopped[rows.text(r, 2)] += rows.text(r, 6).toDouble();
 
     db::ResultSet out({"GRP_KEY", "GRP_NAME", "MACH_CODE", "MACH_NAME", "STOP_CODE", "STOP_NAME", "STOP_MIN", "SHIFT_MIN", "RUN_RATE"});
@@ -291,8 +297,11 @@ void adjustment(db::ProcedureContext& ctx)
                                      " SUM(ISNULL(RPM, 0)) AS RPM_SUM, SUM(CASE WHEN ISNULL(RPM, 0) > 0 THEN 1 ELSE 0 END) AS RPM_N, COUNT(*) AS N"
                                      " FROM MK_DAYMAKE WHERE JOB_DATE >= ? AND JOB_DATE <= ? GROUP BY JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL) R"
                                      " JOIN MK_DAY_ORDER O ON O.ORDER_DATE = R.JOB_DATE AND O.MACH_CODE = R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN"
-                                     " AND O.ORD_SERL = R.ORD_SERL JOIN MK_MACHINE M ON M.MACH_CODE = R.MACH_CODE WHERE 1 = 1");
-        sql += machineScope(section, QString(), params);
+                                     " AND O.ORD_SERL = R.ORD_SERL");
+        // the machine's table only for a section: a machine outside the list is passed over below,
+        // and PostgreSQL's guess of the lines' rows made the join a loop over every machine
+        if (!section.isEmpty()) sql += QStringLiteral(" JOIN MK_MACHINE M ON M.MACH_CODE = R.MACH_CODE");
+        sql += QStringLiteral(" WHERE 1 = 1") + machineScope(section, QString(), params);
         const auto equal = [&](const char* column, const QString& v) {
             if (v.isEmpty()) return;
             sql += QStringLiteral(" AND ") + QString::fromUtf8(column) + QStringLiteral(" = ?");
