@@ -125,6 +125,7 @@ void rpm(benchmark::State& state, const QString& kind)
     db::DbSession& db = volume();
     const auto [from, to] = period(kind);
     production::ProductionFactsConditions fc;
+    fc.inspections = false;
     fc.from = from.toStdString();
     fc.to = to.toStdString();
     fc.workKind = "1";
@@ -198,6 +199,7 @@ void balanceBesideByHand(benchmark::State& state, int months)
     oc.progress = "1";
     queries::RequirementLogQuery q = reports::fnOrderBalanceSteps(oc);
     production::ProductionFactsConditions fc;
+    fc.inspections = false;
     fc.from = base.toStdString();
     fc.to = day.toStdString();
     fc.workKind = "1";

@@ -188,6 +188,7 @@ void adjustment(db::ProcedureContext& ctx)
     }
 
     production::ProductionFactsConditions fc;
+    fc.inspections = false; // no defect is shown
     fc.from = from.toStdString();
     fc.to = to.toStdString();
     fc.section = section.toStdString();
@@ -455,6 +456,7 @@ void orderBalance(db::ProcedureContext& ctx)
     }
     // knitted from the base date to the date, by the production figures
     production::ProductionFactsConditions fc;
+    fc.inspections = false; // no defect is shown
     fc.from = base.toStdString();
     fc.to = date.toStdString();
     fc.workKind = "1";
@@ -538,6 +540,7 @@ void orderProgress(db::ProcedureContext& ctx)
     const QString unitOf = unitKind == QLatin1String("Y") ? QStringLiteral("SUBSTRING(F.JOB_DATE, 1, 7)") : QStringLiteral("F.JOB_DATE");
 
     production::ProductionFactsConditions fc;
+    fc.inspections = false; // no defect is shown
     fc.from = from.toStdString();
     fc.to = to.toStdString();
     fc.section = section.toStdString();
