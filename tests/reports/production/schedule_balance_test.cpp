@@ -197,6 +197,14 @@ TEST_F(ScheduleBalance, GoldenPage)
         {{"USER", "'홍길동'"}, {"STYLE", "''"}}, "tests/reports/production/golden/KNTQ08C4_21_2");
     EXPECT_TRUE(pages.contains("580.0"));
     EXPECT_TRUE(pages.contains("미진행"));
+    // the open pre-orders under their own state name
+    ASSERT_TRUE(execEach({"INSERT INTO MK_PRE_ORDER (RECEIPT_NO, COM_CODE, COUNSEL_DATE, STATUS, TG_CODE, CHIM_CNT1, ORDER_QTY) "
+                          "VALUES ('Q1', '0002', '2031/03/05', '2', 'G1', 24, 800)"}));
+    const QString preOrders = financetest::fnRenderGolden(
+        "KNTQ08C4_21_2", {{1, "2031/03/06"}, {2, "2031/03/10"}, {3, ""}, {4, "1"}, {5, ""}, {6, ""}, {7, ""}, {8, ""}, {9, "0"}, {10, "5"}, {11, "1"}},
+        {{"USER", "'홍길동'"}, {"STYLE", "''"}}, "tests/reports/production/golden/KNTQ08C4_21_2_preorders");
+    EXPECT_TRUE(preOrders.contains("예비") && preOrders.contains("800.0")) << preOrders.toStdString();
+    EXPECT_FALSE(preOrders.contains("미진행"));
 
     machine();
     struct Case {
