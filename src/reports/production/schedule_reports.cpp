@@ -13,6 +13,7 @@
 #include "production/rolls/production_facts.h"
 #include "data/order_date.h"
 #include "fabric/shipped_kg.h"
+#include "preorders/preorders.h"
 #include "reports/orders/order_balance.h"
 #include "settlement/settlement_rules.h"
 
@@ -90,8 +91,12 @@ void stopTime(db::ProcedureContext& ctx)
         where += QStringLiteral(" AND M.TG_CODE = ?");
         params.emplace_back(item.toStdString());
     }
-    const QString from_ = QStringLiteral(" FROM MK_NEW_SCHEDULE S JOIN MK_MACHINE M ON M.MACH_CODE = S.MACH_CODE"
-                                         " LEFT JOIN MK_FACTORY F ON F.FT_CODE = M.FT_CODE LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = M.TG_CODE");
+    // the section's table only where a name or the department is read, the group's where its name is
+    const QString schedule = QStringLiteral(" FROM MK_NEW_SCHEDULE S JOIN MK_MACHINE M ON M.MACH_CODE = S.MACH_CODE");
+    const QString factory = QStringLiteral(" LEFT JOIN MK_FACTORY F ON F.FT_CODE = M.FT_CODE");
+    const QString from_ = schedule + (byItem && department.isEmpty() ? QString() : factory)
+        + (byItem ? QStringLiteral(" LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = M.TG_CODE") : QString());
+    const QString shiftFrom = schedule + (department.isEmpty() ? QString() : factory);
     const QString key = byItem ? QStringLiteral("ISNULL(M.TG_CODE, '')") : QStringLiteral("ISNULL(M.FT_CODE, '')");
     const QString name = byItem ? QStringLiteral("ISNULL(G.TG_NAME, '')") : QStringLiteral("ISNULL(F.FT_NAME, '')");
     const db::ResultSet rows = run(
@@ -102,12 +107,18 @@ void stopTime(db::ProcedureContext& ctx)
             + from_ + QString::fromUtf8(kStopName) + where + QStringLiteral(" GROUP BY ") + key + QStringLiteral(", ") + name
             + QStringLiteral(", S.MACH_CODE, M.MACH_NAME, S.STOP_CODE, C.CLASS_NAME ORDER BY GRP_KEY, MACH_NAME, S.MACH_CODE, STOP_CODE"),
         params);
-    // the shifts holding the machine's stoppages shown, each counted once
-    const db::ResultSet shifts = run(ctx, QStringLiteral("SELECT S.MACH_CODE, S.SC_DATE, ISNULL(S.PO_NO1, '') AS SHIFT") + from_ + where
-                                              + QStringLiteral(" GROUP BY S.MACH_CODE, S.SC_DATE, S.PO_NO1"),
-                                     params);
+    // the shifts holding the machine's stoppages shown, each counted once, their minutes summed
+    // by the statement (a row per machine, not per shift)
+    const db::ResultSet shifts =
+        run(ctx,
+            QStringLiteral("SELECT X.MACH_CODE, SUM(CASE WHEN UPPER(LTRIM(RTRIM(X.SHIFT))) = 'N' THEN %1 ELSE %2 END) FROM"
+                           " (SELECT DISTINCT S.MACH_CODE, S.SC_DATE, ISNULL(S.PO_NO1, '') AS SHIFT")
+                    .arg(production::fnShiftMinutes(QStringLiteral("N")))
+                    .arg(production::fnShiftMinutes(QStringLiteral("D")))
+                + shiftFrom + where + QStringLiteral(") X GROUP BY X.MACH_CODE"),
+            params);
     std::map<QString, double> shiftMinutes, stopped;
-    for (std::size_t r = 0; r < shifts.rowCount(); ++r) shiftMinutes[shifts.text(r, 0)] += production::fnShiftMinutes(shifts.text(r, 2));
+    for (std::size_t r = 0; r < shifts.rowCount(); ++r) shiftMinutes[shifts.text(r, 0)] = shifts.text(r, 1).toDouble();
     for (std::size_t r = 0; r < rows.rowCount(); ++r) stopped[rows.text(r, 2)] += rows.text(r, 6).toDouble();
 
     db::ResultSet out({"GRP_KEY", "GRP_NAME", "MACH_CODE", "MACH_NAME", "STOP_CODE", "STOP_NAME", "STOP_MIN", "SHIFT_MIN", "RUN_RATE"});
@@ -177,6 +188,7 @@ void adjustment(db::ProcedureContext& ctx)
     }
 
     production::ProductionFactsConditions fc;
+    fc.inspections = false; // no defect is shown
     fc.from = from.toStdString();
     fc.to = to.toStdString();
     fc.section = section.toStdString();
@@ -286,8 +298,11 @@ void adjustment(db::ProcedureContext& ctx)
                                      " SUM(ISNULL(RPM, 0)) AS RPM_SUM, SUM(CASE WHEN ISNULL(RPM, 0) > 0 THEN 1 ELSE 0 END) AS RPM_N, COUNT(*) AS N"
                                      " FROM MK_DAYMAKE WHERE JOB_DATE >= ? AND JOB_DATE <= ? GROUP BY JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL) R"
                                      " JOIN MK_DAY_ORDER O ON O.ORDER_DATE = R.JOB_DATE AND O.MACH_CODE = R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN"
-                                     " AND O.ORD_SERL = R.ORD_SERL JOIN MK_MACHINE M ON M.MACH_CODE = R.MACH_CODE WHERE 1 = 1");
-        sql += machineScope(section, QString(), params);
+                                     " AND O.ORD_SERL = R.ORD_SERL");
+        // the machine's table only for a section: a machine outside the list is passed over below,
+        // and PostgreSQL's guess of the lines' rows made the join a loop over every machine
+        if (!section.isEmpty()) sql += QStringLiteral(" JOIN MK_MACHINE M ON M.MACH_CODE = R.MACH_CODE");
+        sql += QStringLiteral(" WHERE 1 = 1") + machineScope(section, QString(), params);
         const auto equal = [&](const char* column, const QString& v) {
             if (v.isEmpty()) return;
             sql += QStringLiteral(" AND ") + QString::fromUtf8(column) + QStringLiteral(" = ?");
@@ -342,6 +357,52 @@ struct Combination {
 
 QString comboKey(const QStringList& parts) { return parts.join(QChar(0x1f)); }
 
+const std::vector<std::string> kBalanceColumns{"COM_CODE", "SNAME", "PO_NO", "STYLE_NO", "WS_SERL", "WS_NAME", "NAME_NO", "CHIM_CNT",
+                                               "ORDER_KG", "BEFORE_KG", "PERIOD_KG", "MADE_KG", "REMAIN_KG", "MACHINES", "STATE", "SORT_KEY"};
+
+// Status "5": the pre-orders still open on the date (consulted on or before it, not yet decided),
+// as the load plan counts its expected lines (production/status/load_plan.h): a row each, its
+// number in PO_NO, its style, fabric and needles, its quantity ordered and all of it remaining.
+db::ResultSet openPreOrders(db::ProcedureContext& ctx, const QString& date, const QString& group, const QString& customer, int needles,
+                            const QString& sort)
+{
+    std::vector<db::Value> params{std::string(preorders::kOpenStatus), date.toStdString()};
+    QString sql = QStringLiteral("SELECT P.COM_CODE, ISNULL(CU.SNAME, ''), P.RECEIPT_NO, ISNULL(P.PRE_STYLE, ISNULL(P.PO_NO, '')),"
+                                 " ISNULL(F.TF_NAME, ''), ISNULL(P.CHIM_CNT1, 0), ISNULL(P.ORDER_QTY, 0) FROM MK_PRE_ORDER P"
+                                 " LEFT JOIN TSL15 CU ON CU.CODE = P.COM_CODE"
+                                 " LEFT JOIN MK_FORMATION F ON F.TG_CODE = P.TG_CODE AND F.TF_CODE = P.TF_CODE"
+                                 " WHERE P.STATUS = ? AND ISNULL(P.COUNSEL_DATE, '') <= ?");
+    const auto equal = [&](const char* column, const QString& v) {
+        if (v.isEmpty()) return;
+        sql += QStringLiteral(" AND ") + QString::fromUtf8(column) + QStringLiteral(" = ?");
+        params.emplace_back(v.toStdString());
+    };
+    equal("P.TG_CODE", group);
+    equal("P.COM_CODE", customer);
+    if (needles > 0) {
+        sql += QStringLiteral(" AND P.CHIM_CNT1 = ?");
+        params.emplace_back(static_cast<std::int64_t>(needles));
+    }
+    const db::ResultSet rs = run(ctx, sql, params);
+    std::vector<std::pair<QString, std::size_t>> order;
+    for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+        const QString needleKey = sort == QLatin1String("3") ? QStringLiteral("%1").arg(int(number(rs, r, 5)), 6, 10, QLatin1Char('0')) : QString();
+        order.push_back({needleKey + QChar(0x1f) + rs.text(r, 1).trimmed() + QChar(0x1f) + rs.text(r, 0).trimmed() + QChar(0x1f)
+                             + rs.text(r, 3).trimmed() + QChar(0x1f) + rs.text(r, 2).trimmed(),
+                         r});
+    }
+    std::sort(order.begin(), order.end());
+    db::ResultSet out(kBalanceColumns);
+    for (const auto& [key, r] : order) {
+        const double kg = round(number(rs, r, 6), 2);
+        const QString sortKey = sort == QLatin1String("3") ? key.section(QChar(0x1f), 0, 0) : QString();
+        out.appendRow({rs.text(r, 0).trimmed().toStdString(), rs.text(r, 1).trimmed().toStdString(), rs.text(r, 2).trimmed().toStdString(),
+                       rs.text(r, 3).trimmed().toStdString(), std::string(), rs.text(r, 4).trimmed().toStdString(), std::string(),
+                       number(rs, r, 5), kg, 0.0, 0.0, 0.0, kg, std::string(), std::string("5"), sortKey.toStdString()});
+    }
+    return out;
+}
+
 void orderBalance(db::ProcedureContext& ctx)
 {
     const QString base = arg(ctx, 0), date = arg(ctx, 1), scope = arg(ctx, 2), workKind = arg(ctx, 3), group = arg(ctx, 4),
@@ -350,6 +411,11 @@ void orderBalance(db::ProcedureContext& ctx)
     const double needleValue = arg(ctx, 8).toDouble(&ok);
     const int needles = ok ? int(needleValue) : 0;
 
+    if (status == QLatin1String("5")) {
+        // no pre-order has a line on a section's machines yet
+        ctx.addResult(section.isEmpty() ? openPreOrders(ctx, date, group, customer, needles, sort) : db::ResultSet(kBalanceColumns));
+        return;
+    }
     OrderBalanceConditions oc;
     oc.day = date.toStdString();
     oc.workKind = workKind.toStdString();
@@ -390,6 +456,7 @@ void orderBalance(db::ProcedureContext& ctx)
     }
     // knitted from the base date to the date, by the production figures
     production::ProductionFactsConditions fc;
+    fc.inspections = false; // no defect is shown
     fc.from = base.toStdString();
     fc.to = date.toStdString();
     fc.workKind = "1";
@@ -473,6 +540,7 @@ void orderProgress(db::ProcedureContext& ctx)
     const QString unitOf = unitKind == QLatin1String("Y") ? QStringLiteral("SUBSTRING(F.JOB_DATE, 1, 7)") : QStringLiteral("F.JOB_DATE");
 
     production::ProductionFactsConditions fc;
+    fc.inspections = false; // no defect is shown
     fc.from = from.toStdString();
     fc.to = to.toStdString();
     fc.section = section.toStdString();

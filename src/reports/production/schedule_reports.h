@@ -46,7 +46,10 @@
 //     production figures of the period; the two make the balance's knitted), the remainder (never
 //     below 0) and the machines with a line of it on the date. STATE "4" every round on hold
 //     ("H"), "2" no line of it on a machine yet, "3" lines but nothing knitted, else "1"; a status
-//     position other than "" keeps that state only ("5", the pre-orders, keeps none). A section
+//     position other than "" keeps that state only. Status "5" gives instead the pre-orders open on
+//     the date (MK_PRE_ORDER of the open status consulted on or before it, of the group, customer
+//     and needle count; none for a section), a row each: its number as PO_NO, its style, fabric
+//     and needles, its quantity as ordered and remaining, STATE "5". A section
 //     keeps the combinations with a line on its machines. Sorted by customer and style ("1"), the
 //     machines knitting it ("2", SORT_KEY their names), or the needle count ("3").
 //

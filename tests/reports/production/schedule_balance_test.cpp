@@ -52,12 +52,30 @@ TEST_F(ScheduleBalance, PerCombinationByStatusAndBaseDate)
         {"'2031/03/01', '2031/03/10', '', '1', '', '', '', '', 0, '1', '2'", {"P7|1000|0|420|420|580|M1|1"}},
         {"'2031/03/01', '2031/03/10', '', '1', '', '', '', '', 0, '2', '1'", {"P9|200|0|0|0|200||2"}},
         {"'2031/03/01', '2031/03/10', '', '1', '', '', '', '', 0, '3', '1'", {}},
-        {"'2031/03/01', '2031/03/10', '', '1', '', '', '', '', 0, '5', '1'", {}},
+        {"'2031/03/01', '2031/03/10', '', '1', '', '', '', '', 0, '5', '1'", {}}, // no pre-order yet
         {"'2031/03/01', '2031/03/10', '', '1', 'G2', '', '', '', 0, '', '1'", {}},
         {"'2031/03/01', '2031/03/10', '', '1', '', 'F9', '', '', 0, '', '1'", {}},
         {"'2031/03/01', '2031/03/04', '', '1', '', '', '', '', 0, '', '1'", {"P7|1000|0|0|0|1000||2", "P9|200|0|0|0|200||2", "P8|100|0|0|0|100||2"}},
     };
     for (const Case& c : cases) EXPECT_EQ(rows(QString::fromUtf8(c.args).remove(QLatin1Char('}'))), c.rows) << c.args;
+
+    // Status "5": the pre-orders open on the date. Q1 and Q2 open, Q3 consulted after the date, Q4
+    // decided, Q5 of another group; the combinations' states leave them out.
+    ASSERT_TRUE(execEach({"INSERT INTO MK_PRE_ORDER (RECEIPT_NO, COM_CODE, COUNSEL_DATE, STATUS, TG_CODE, CHIM_CNT1, ORDER_QTY, PRE_STYLE) "
+                          "VALUES ('Q1', '0002', '2031/03/05', '2', 'G1', 24, 800, 'NEW-1'), "
+                          "('Q2', '0002', '2031/03/10', '2', 'G1', 30, 350.5, NULL), "
+                          "('Q3', '0002', '2031/03/11', '2', 'G1', 24, 100, NULL), "
+                          "('Q4', '0002', '2031/03/01', '1', 'G1', 24, 900, NULL), "
+                          "('Q5', '0002', '2031/03/01', '2', 'G2', 24, 700, NULL)"}));
+    const Case preOrders[] = {
+        {"'2031/03/01', '2031/03/10', '', '1', 'G1', '', '', '', 0, '5', '1'", {"Q2|350.5|0|0|0|350.5||5", "Q1|800|0|0|0|800||5"}},
+        {"'2031/03/01', '2031/03/10', '', '1', 'G1', '', '', '', 24, '5', '3'", {"Q1|800|0|0|0|800||5"}},
+        {"'2031/03/01', '2031/03/09', '', '1', '', '', '0002', '', 0, '5', '1'", {"Q5|700|0|0|0|700||5", "Q1|800|0|0|0|800||5"}},
+        {"'2031/03/01', '2031/03/10', '', '1', '', '', '0009', '', 0, '5', '1'", {}},
+        {"'2031/03/01', '2031/03/10', '', '1', 'G1', 'F1', '', '', 0, '5', '1'", {}}, // no line on a section yet
+        {"'2031/03/01', '2031/03/10', '', '1', '', '', '', '', 0, '2', '1'", {"P9|200|0|0|0|200||2"}},
+    };
+    for (const Case& c : preOrders) EXPECT_EQ(rows(QString::fromUtf8(c.args)), c.rows) << c.args;
 
     // the knitted of each combination is the mill's knitting the daily production control counts
     QStringList control(22);
@@ -179,6 +197,14 @@ TEST_F(ScheduleBalance, GoldenPage)
         {{"USER", "'홍길동'"}, {"STYLE", "''"}}, "tests/reports/production/golden/KNTQ08C4_21_2");
     EXPECT_TRUE(pages.contains("580.0"));
     EXPECT_TRUE(pages.contains("미진행"));
+    // the open pre-orders under their own state name
+    ASSERT_TRUE(execEach({"INSERT INTO MK_PRE_ORDER (RECEIPT_NO, COM_CODE, COUNSEL_DATE, STATUS, TG_CODE, CHIM_CNT1, ORDER_QTY) "
+                          "VALUES ('Q1', '0002', '2031/03/05', '2', 'G1', 24, 800)"}));
+    const QString preOrders = financetest::fnRenderGolden(
+        "KNTQ08C4_21_2", {{1, "2031/03/06"}, {2, "2031/03/10"}, {3, ""}, {4, "1"}, {5, ""}, {6, ""}, {7, ""}, {8, ""}, {9, "0"}, {10, "5"}, {11, "1"}},
+        {{"USER", "'홍길동'"}, {"STYLE", "''"}}, "tests/reports/production/golden/KNTQ08C4_21_2_preorders");
+    EXPECT_TRUE(preOrders.contains("예비") && preOrders.contains("800.0")) << preOrders.toStdString();
+    EXPECT_FALSE(preOrders.contains("미진행"));
 
     machine();
     struct Case {
