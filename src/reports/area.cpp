@@ -24,6 +24,7 @@
 #include "reports/production/rank_request.h"
 #include "reports/production/section_targets.h"
 #include "reports/production/work_rank.h"
+#include "reports/production/work_figures.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/materials/yarn_moves_report.h"
 #include "reports/requirement_log/notice_log_procedures.h"
@@ -194,6 +195,13 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0930", "BTNKNTQ0307", {"KNTR0307"}, {"TEAM_NAME", "TODAY", "USER", "STYLE"}, 3,
          app::fnReportSample("KNTR0307", {{"TEAM_NAME", "편직1과"}, {"TODAY", "기준일 : 2026년 12월 18일"}, {"USER", " 김민수"}, {"STYLE", ""}},
                              {kDemoDay, "10", "3"})},
+        // 일 과별 가동 생산 수량 현황: per section and machine (8 positions) or per worker (7)
+        {"KNTQ0930", "BTNKNTQ0304", {"KNTQ0304_NEW", "KNTQ0304_NEW_ALL"}, {"TEAM_NAME", "USER", "STYLE"}, 8,
+         app::fnReportSample("KNTQ0304_NEW_ALL", {{"TEAM_NAME", ""}, {"USER", " 김민수"}, {"STYLE", ""}}, {kDemoDay, "", "", "", "", "", "", ""})},
+        {"KNTQ0930", "BTNKNTQ0304",
+         {"KNTQ0304_MAN", "KNTQ0304_MAN_ALL", "KNTQ0304_MAN_1", "KNTQ0304_MAN_EMP", "KNTQ0304_MAN_EMP_1", "KNTQ0304_MAN_EMP_2"},
+         {"TEAM_NAME", "USER", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0304_MAN_ALL", {{"TEAM_NAME", ""}, {"USER", " 김민수"}, {"STYLE", ""}}, {kDemoDay, "", "", "", "", "", "1"})},
         // 일 순위별 생산량 현황: the stored ranking by one measure, or quantity and amount (7 positions)
         {"KNTQ0930", "BTNKNTQ0304NEW", {"KNTQ0304_NEW_RANK", "KNTQ0304_NEW_RANK_1"}, {"USER", "CHK_LANG", "STYLE"}, 7,
          app::fnReportSample("KNTQ0304_NEW_RANK", {{"USER", " 김민수"}, {"CHK_LANG", "0"}, {"STYLE", ""}}, {kDemoDay, "0", "", "1", "1", "1", " 김민수"})},
@@ -233,6 +241,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterOrderDayReport(registry);
     reports::sbRegisterProductionControl(registry);
     reports::sbRegisterWorkRank(registry);
+    reports::sbRegisterWorkFigures(registry);
     reports::sbRegisterSectionTargets(registry);
     reports::sbRegisterComboNeedReport(registry);
     reports::sbRegisterYarnMovesReports(registry);

@@ -136,6 +136,8 @@ public:
     reports::RankReportInput fnRankReportInput() const;
     // "일 과별 목표량 현황" of the page's section (KNTQ0930_target_button.cpp); nullopt after a refusal.
     std::optional<ReportRequest> fnTargetsRequest();
+    // "일 과별 가동 생산 수량 현황" (KNTQ0930_work_button.cpp); nullopt after a refusal.
+    std::optional<ReportRequest> fnWorkRequest();
     bool fnRankBuild();
     std::optional<ReportRequest> fnRankRequest();
 

@@ -28,13 +28,13 @@ struct WorkerFigures {
     bool unpriced = false;
 };
 
-QString rate(const data::Decimal& part, const data::Decimal& whole)
+} // namespace
+
+QString fnDefectRate(const data::Decimal& part, const data::Decimal& whole)
 {
     if (whole.sign() <= 0) return QStringLiteral("0.00");
     return QString::number(part.text(2).toDouble() * 100.0 / whole.text(2).toDouble(), 'f', 2);
 }
-
-} // namespace
 
 std::optional<QString> fnWorkRankFrom(const QString& day, const QString& kind)
 {
@@ -134,8 +134,8 @@ int fnBuildWorkRank(db::Connection& c, const QString& day, const QString& kind, 
             madeAmt.push_back(w.madeAmt);
             shortKg.push_back(w.shortKg);
             shortAmt.push_back(w.shortAmt);
-            rates.push_back(rate(w.bad, w.made));
-            ratesAmt.push_back(rate(w.badAmt, w.madeAmt));
+            rates.push_back(fnDefectRate(w.bad, w.made));
+            ratesAmt.push_back(fnDefectRate(w.badAmt, w.madeAmt));
             badRate.push_back(decimal(rates.back()));
             badRateAmt.push_back(decimal(ratesAmt.back()));
         }

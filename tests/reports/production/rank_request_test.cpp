@@ -152,6 +152,7 @@ TEST_F(RankRequest, TheRefusedUserAndTheTargetsWorkKind)
     EXPECT_EQ(dialogs.shown().back().text, "권한없음");
     EXPECT_TRUE(s->fnRankRequest());
     EXPECT_TRUE(s->fnRankBuild());
+    EXPECT_TRUE(s->fnWorkRequest());
     platform::Settings::clearOverrides();
 
     const struct {
@@ -173,6 +174,47 @@ TEST_F(RankRequest, TheRefusedUserAndTheTargetsWorkKind)
     before = boxes();
     EXPECT_FALSE(s->fnTargetsRequest());
     EXPECT_EQ(lastBox(), "생산과누락: 생산과를 선택하십시오.");
+}
+
+// "일 과별 가동 생산 수량 현황" read from the page: "전체" an empty work kind, 개인별 without a worker
+// and "년별" the box and "월별" chosen on the page, a worker and "년별" the worker's years.
+TEST_F(RankRequest, TheSectionAndWorkerPrintFromThePage)
+{
+    ASSERT_TRUE(s);
+    s->Data_Insert();
+    s->DATNOWDate->setText("2031/03/10");
+    s->OPTA->setValue(true);
+    s->OptDN->setValue(true);
+    const auto values = [](const std::optional<ReportRequest>& r) {
+        QStringList v;
+        for (const auto& [position, value] : r->parameters) v << value;
+        return r->reportId + " " + v.join('|');
+    };
+    s->Opt_HOKI->setValue(true);
+    auto r = s->fnWorkRequest();
+    ASSERT_TRUE(r);
+    expectDeclared("KNTQ0930", r);
+    EXPECT_EQ(values(r), "KNTQ0304_NEW_ALL 2031/03/10|||||||");
+
+    s->Opt_MAN->setValue(true);
+    s->cboDEPT_NAME->setListIndex(-1);
+    s->OptDay_Gubn2->setValue(true);
+    const int before = boxes();
+    r = s->fnWorkRequest();
+    ASSERT_TRUE(r);
+    expectDeclared("KNTQ0930", r);
+    EXPECT_EQ(boxes(), before + 1);
+    EXPECT_TRUE(lastBox().startsWith("조회 조건 변경: "));
+    EXPECT_TRUE(s->OptDay_Gubn1->Value()) << "the page shows the period the box names";
+    EXPECT_EQ(values(r), "KNTQ0304_MAN_ALL 2031/03/10||||||1");
+
+    s->TXTDWORK_ID->setText("W2");
+    s->OptDay_Gubn2->setValue(true);
+    r = s->fnWorkRequest();
+    ASSERT_TRUE(r);
+    expectDeclared("KNTQ0930", r);
+    EXPECT_EQ(boxes(), before + 1);
+    EXPECT_EQ(values(r), "KNTQ0304_MAN_EMP_2 2031/03/10|||||W2|");
 }
 
 } // namespace rankrequesttest

@@ -9,7 +9,9 @@
 #include "finance/reports/report_golden.h"
 #include "queries/yarn/query_fixture.h"
 #include "reports/production/rank_request.h"
+#include "reports/production/work_figures.h"
 #include "reports/production/work_rank.h"
+#include "reports/production/work_request.h"
 
 namespace workranktest {
 namespace {
@@ -153,6 +155,97 @@ TEST_F(WorkRank, GoldenPages)
             {{"USER", "' 김생산'"}, {"CHK_LANG", QStringLiteral("'%1'").arg(c.lang)}, {"STYLE", "''"}},
             QStringLiteral("tests/reports/production/golden/") + c.golden);
         for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.golden << ": " << t.toStdString();
+    }
+}
+
+// "일 과별 가동 생산 수량 현황" on the same floor, every line run 660 minutes: per machine and shift,
+// per worker over the day or the month, one worker's days, months and years.
+TEST_F(WorkRank, TheSectionAndWorkerFiguresByHand)
+{
+    ASSERT_TRUE(exec("UPDATE MK_DAY_ORDER SET WORK_TIME = 660"));
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME) VALUES ('W2', '이직원')"));
+    const auto rows = [&](const QString& call) {
+        QStringList out;
+        for (db::ResultSet& rs : gobjConnHolder->Connection()->run(call.toStdString()))
+            for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+                QStringList f;
+                for (const char* col : {"FT_CODE", "MACH_CODE", "DAY_GUBUN", "EMP_CODE", "EMP_NAME", "PERIOD", "LINE_CNT", "WORK_MIN", "TGT_KG",
+                                        "MAKE_KG", "SHORT_KG", "BAD_KG", "BAD_RATE"}) {
+                    int k = 0;
+                    while (k < rs.columnCount() && rs.columnName(k) != col) ++k;
+                    QString t = rs.text(r, k).trimmed();
+                    if (const auto d = data::Decimal::parse(t); d && QByteArray(col).endsWith("_KG")) t = d->text(2);
+                    if (const auto d = data::Decimal::parse(t); d && QByteArray(col) == "BAD_RATE") t = d->text(2);
+                    f << t;
+                }
+                out << f.join('|');
+            }
+        return out;
+    };
+    const struct {
+        const char* call;
+        QStringList rows;
+    } cases[] = {
+        // M1: 332.64 - 300.00 = 32.64 short; M2 counts the roll without a worker too: 6 / 305 = 1.97 %
+        {"EXEC KNTQ0930_WORK 'FT', '2031/03/10', '', '', '', '', '', '', '', '', 'D'",
+         {"F1|M1|D|||2031/03/10|1|660|332.64|300.00|32.64|3.00|1.00", "F1|M2|D|||2031/03/10|1|660|300.00|305.00|0.00|6.00|1.97",
+          "F1|M3|D|||2031/03/10|1|660|100.00|120.50|0.00|0.00|0.00", "F1|M3|N|||2031/03/10|1|660|0.00|10.00|0.00|0.00|0.00"}},
+        {"EXEC KNTQ0930_WORK 'FT', '2031/03/10', '', '', 'F1', '', '', 'N', '1', '', 'D'",
+         {"F1|M3|N|||2031/03/10|1|660|0.00|10.00|0.00|0.00|0.00"}},
+        {"EXEC KNTQ0930_WORK 'FT', '2031/03/10', '', '', 'F9', '', '', '', '', '', 'D'", {}},
+        {"EXEC KNTQ0930_WORK 'FT', '2031/03/10', '', '', '', '', '', '', '2', '', 'D'", {}},
+        // per worker: the roll without a worker left out, both shifts in one row
+        {"EXEC KNTQ0930_WORK 'MAN', '2031/03/10', '', '', '', '', '', '', '', '', 'D'",
+         {"F1|||W1||2031/03/10|1|660|332.64|300.00|32.64|3.00|1.00", "F1|||W2|이직원|2031/03/10|1|660|300.00|300.00|0.00|6.00|2.00",
+          "F1|||W3||2031/03/10|2|1320|100.00|130.50|0.00|0.00|0.00"}},
+        // the month up to the day: W3's 200.00 kg of 2031/03/02; W2's January stays out
+        {"EXEC KNTQ0930_WORK 'MAN', '2031/03/10', '', '', 'F1', '', '', 'D', '', '', 'M'",
+         {"F1|||W1||2031/03/10|1|660|332.64|300.00|32.64|3.00|1.00", "F1|||W2|이직원|2031/03/10|1|660|300.00|300.00|0.00|6.00|2.00",
+          "F1|||W3||2031/03/10|2|1320|300.00|320.50|0.00|0.00|0.00"}},
+        {"EXEC KNTQ0930_WORK 'MAN', '2031/03/10', '', '', '', '', '', '', '', '', 'Y'",
+         {"F1|||W1||2031/03/10|1|660|332.64|300.00|32.64|3.00|1.00", "F1|||W2|이직원|2031/03/10|2|1320|400.00|400.00|0.00|6.00|1.50",
+          "F1|||W3||2031/03/10|3|1980|300.00|330.50|0.00|0.00|0.00"}},
+        // one worker's days of the month, months of the year and years
+        {"EXEC KNTQ0930_WORK 'MAN', '2031/03/10', '', '', '', '', '', '', '', 'W3', 'D'",
+         {"F1|||W3||2031/03/02|1|660|200.00|200.00|0.00|0.00|0.00", "F1|||W3||2031/03/10|2|1320|100.00|130.50|0.00|0.00|0.00"}},
+        {"EXEC KNTQ0930_WORK 'MAN', '2031/03/10', '', '', '', '', '', '', '', 'W2', 'M'",
+         {"F1|||W2|이직원|2031/01|1|660|100.00|100.00|0.00|0.00|0.00", "F1|||W2|이직원|2031/03|1|660|300.00|300.00|0.00|6.00|2.00"}},
+        {"EXEC KNTQ0930_WORK 'MAN', '2031/03/10', '', '', '', '', '', '', '', 'W2', 'Y'",
+         {"F1|||W2|이직원|2031|2|1320|400.00|400.00|0.00|6.00|1.50"}},
+        // a value is bound, never part of the statement
+        {"EXEC KNTQ0930_WORK 'MAN', '2031/03/10', '', '', '', '', '', '', '', 'W1'' OR ''1''=''1', 'D'", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rows(c.call), c.rows) << c.call;
+    for (const char* day : {"", "2031/02/30", "2031/3/10"})
+        EXPECT_THROW(rows(QStringLiteral("EXEC KNTQ0930_WORK 'FT', '%1', '', '', '', '', '', '', '', '', 'D'").arg(day)), std::exception)
+            << day;
+}
+
+// The panel's requests on the same floor: every section's machines, and one worker's months.
+TEST_F(WorkRank, TheSectionAndWorkerGoldenPages)
+{
+    ASSERT_TRUE(exec("UPDATE MK_DAY_ORDER SET WORK_TIME = 660"));
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME) VALUES ('W2', '이직원')"));
+    reports::WorkReportInput all;
+    all.date = "2031/03/10";
+    reports::WorkReportInput months = all;
+    months.perWorker = true;
+    months.worker = "W2";
+    months.period = 1;
+    const struct {
+        reports::WorkReportInput in;
+        const char* id;
+        QStringList texts;
+    } cases[] = {
+        {all, "KNTQ0304_NEW_ALL", {"일 과별 가동 생산 수량 현황 (전체)", "1과 계", "732.64", "735.50", "32.64", "9.00", "2,640"}},
+        {months, "KNTQ0304_MAN_EMP_1", {"작업자별 가동 생산 수량 현황 (월별)", "이직원 계", "2031/01", "2031/03", "400.00", "1,320"}},
+    };
+    for (const auto& c : cases) {
+        const auto r = reports::fnWorkReportRequest(c.in, " 김생산");
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->reportId, QString(c.id));
+        const QString pages = financetest::fnRenderGolden(c.id, r->parameters, r->formulas, QStringLiteral("tests/reports/production/golden/") + c.id);
+        for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.id << ": " << t.toStdString();
     }
 }
 
