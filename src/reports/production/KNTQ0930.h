@@ -138,6 +138,8 @@ public:
     std::optional<ReportRequest> fnTargetsRequest();
     // "일 과별 가동 생산 수량 현황" (KNTQ0930_work_button.cpp); nullopt after a refusal.
     std::optional<ReportRequest> fnWorkRequest();
+    // "과별 일 가동 생산수량 생산금액 현황" (KNTQ0930_amount_button.cpp); nullopt after a refusal.
+    std::optional<ReportRequest> fnAmountRequest();
     bool fnRankBuild();
     std::optional<ReportRequest> fnRankRequest();
 

@@ -8,7 +8,7 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "production/rolls/production_facts.h"
-#include "reports/orders/order_balance.h"
+#include "reports/production/production_amounts.h"
 #include "settlement/settlement_rules.h"
 
 namespace reports {
@@ -75,13 +75,11 @@ int fnBuildWorkRank(db::Connection& c, const QString& day, const QString& kind, 
         "SELECT F.MANAGER, F.DAY_GUBUN, F.ORDER_DATE, F.MACH_CODE, F.ORD_SERL, F.FT_CODE, F.COM_CODE, F.SMP_NO, "
         "SUM(F.WEIGHT) AS MADE_KG, SUM(F.BAD_KG) AS BAD_KG, MAX(F.TGT_KG) AS TGT_KG, "
         "ISNULL(MAX(P.UNIT_PRICE), 0) AS UNIT_PRICE, ISNULL(MAX(P.VND_PRICE), 0) AS VND_PRICE FROM ("
-        + facts.sql.toStdString()
-        + ") F LEFT JOIN MK_WS_STYLE P ON P.PO_NO = F.PO_NO AND P.COM_CODE = F.COM_CODE AND P.WS_SERL = F.WS_SERL AND F.SMP_NO = '' "
-          "AND P.STEP = (SELECT MIN(T.STEP) FROM MK_WS_STYLE T WHERE T.PO_NO = F.PO_NO AND T.COM_CODE = F.COM_CODE AND T.WS_SERL = F.WS_SERL) "
-          "WHERE F.MANAGER <> '' "
+        + facts.sql.toStdString() + ") F " + fnFirstRoundPriceJoin("F")
+        + "WHERE F.MANAGER <> '' "
           "GROUP BY F.MANAGER, F.DAY_GUBUN, F.ORDER_DATE, F.MACH_CODE, F.ORD_SERL, F.FT_CODE, F.COM_CODE, F.SMP_NO";
 
-    OrderDongRates rates(c, day.toStdString());
+    ProductionDong dongs(c, day.toStdString(), "KNTQ0304_NEW_WORK_RANK");
     // shift ("D", "N", '' both) -> worker -> figures
     std::map<QString, std::map<QString, WorkerFigures>> shifts;
     for (db::ResultSet& rs : c.run(sql, facts.params)) {
@@ -92,19 +90,11 @@ int fnBuildWorkRank(db::Connection& c, const QString& day, const QString& kind, 
             const data::Decimal price = decimal(rs.text(r, 11)), vnd = decimal(rs.text(r, 12));
             data::Decimal shortKg = target - made;
             if (shortKg.sign() < 0) shortKg = data::Decimal(0);
-            const std::optional<data::Decimal> rate =
-                price.sign() > 0 && vnd.sign() <= 0 ? rates.of(customer) : std::optional<data::Decimal>();
             bool unpriced = false;
             const auto dong = [&](const data::Decimal& kg) {
-                const settlement::OrderAmount a = settlement::fnOrderAmount(kg, price, vnd, rate);
-                if (!a.priced) {
-                    unpriced = true;
-                    return data::Decimal(0);
-                }
-                if (!a.dong)
-                    throw db::ProcedureError("KNTQ0304_NEW_WORK_RANK: " + customer.toStdString() + ": no dollar rate on or before "
-                                             + day.toStdString());
-                return *a.dong;
+                const std::optional<data::Decimal> a = dongs.of(customer, kg, price, vnd);
+                unpriced = unpriced || !a;
+                return a ? *a : data::Decimal(0);
             };
             const data::Decimal madeAmt = dong(made), shortAmt = dong(shortKg), badAmt = dong(bad);
             for (const QString& s : {shift, QString()}) {
