@@ -69,6 +69,8 @@ int fnBuildWorkRank(db::Connection& c, const QString& day, const QString& kind, 
     cond.from = from->toStdString();
     cond.to = day.toStdString();
     cond.perWorker = true;
+    // the defects ranked are the rolls' own defect kilograms: the inspections are not read
+    cond.inspections = false;
     const production::ProductionFactsStatement facts = production::fnProductionFactsSql(cond);
     // per worker, shift, order line: the kilograms, the line's target once, the first round's prices
     const std::string sql =
