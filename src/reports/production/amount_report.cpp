@@ -1,6 +1,5 @@
 #include "reports/production/amount_report.h"
 
-#include <QDate>
 #include <map>
 
 #include "db/connection.h"
@@ -15,12 +14,6 @@
 namespace reports {
 
 namespace {
-
-data::Decimal decimal(const QString& text)
-{
-    const std::optional<data::Decimal> d = data::Decimal::parse(text);
-    return d ? *d : data::Decimal(0);
-}
 
 struct AmountRow {
     QString grpName, subName;
@@ -44,9 +37,7 @@ constexpr Grouping kGroupings[] = {
 db::ResultSet fnProdAmounts(db::Connection& c, const ProdAmountInput& in)
 {
     const QString day = in.date.trimmed();
-    const QDate d = QDate::fromString(day, QStringLiteral("yyyy/MM/dd"));
-    if (day.size() != 10 || !d.isValid())
-        throw db::ProcedureError("KNTQ0930_PROD_AMOUNT: 생산일이 올바른 날짜가 아닙니다: " + day.toStdString());
+    sbRequireProductionDay(day, "KNTQ0930_PROD_AMOUNT");
     const Grouping* g = &kGroupings[0];
     for (const Grouping& x : kGroupings)
         if (in.grouping.trimmed() == QLatin1String(x.key)) g = &x;
@@ -92,12 +83,12 @@ db::ResultSet fnProdAmounts(db::Connection& c, const ProdAmountInput& in)
             a.grpName = rs.text(r, 1).trimmed();
             a.subName = rs.text(r, 3).trimmed();
             const QString customer = rs.text(r, 4).trimmed();
-            const data::Decimal dayKg = decimal(rs.text(r, 9)), monthKg = decimal(rs.text(r, 11));
-            const data::Decimal price = decimal(rs.text(r, 13)), vnd = decimal(rs.text(r, 14));
+            const data::Decimal dayKg = fnProductionFigure(rs.text(r, 9)), monthKg = fnProductionFigure(rs.text(r, 11));
+            const data::Decimal price = fnProductionFigure(rs.text(r, 13)), vnd = fnProductionFigure(rs.text(r, 14));
             a.dayKg += dayKg;
-            a.dayRolls += decimal(rs.text(r, 10));
+            a.dayRolls += fnProductionFigure(rs.text(r, 10));
             a.monthKg += monthKg;
-            a.monthRolls += decimal(rs.text(r, 12));
+            a.monthRolls += fnProductionFigure(rs.text(r, 12));
             const std::optional<data::Decimal> dayAmt = dongs.of(customer, dayKg, price, vnd), monthAmt = dongs.of(customer, monthKg, price, vnd);
             if (!monthAmt) a.unpriced = true;
             if (dayAmt) a.dayAmt += *dayAmt;

@@ -1,9 +1,23 @@
 #include "reports/production/production_amounts.h"
 
+#include <QDate>
+
 #include "db/registry.h"
 #include "settlement/settlement_rules.h"
 
 namespace reports {
+
+data::Decimal fnProductionFigure(const QString& text)
+{
+    const std::optional<data::Decimal> d = data::Decimal::parse(text);
+    return d ? *d : data::Decimal(0);
+}
+
+void sbRequireProductionDay(const QString& day, const std::string& procedure)
+{
+    if (day.size() != 10 || !QDate::fromString(day, QStringLiteral("yyyy/MM/dd")).isValid())
+        throw db::ProcedureError(procedure + ": 생산일이 올바른 날짜가 아닙니다: " + day.toStdString());
+}
 
 std::string fnFirstRoundPriceJoin(const std::string& a)
 {

@@ -17,6 +17,12 @@ namespace reports {
 // P.UNIT_PRICE and P.VND_PRICE are the first round's prices (NULL for samples and no round).
 std::string fnFirstRoundPriceJoin(const std::string& alias);
 
+// A figure the database gave as text (a NULL or no number reads 0).
+data::Decimal fnProductionFigure(const QString& text);
+
+// Throws db::ProcedureError naming `procedure` unless `day` is a real date "YYYY/MM/DD".
+void sbRequireProductionDay(const QString& day, const std::string& procedure);
+
 class ProductionDong {
 public:
     // `caller` names the procedure in the message of a missing dollar rate.

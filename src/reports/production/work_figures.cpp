@@ -1,6 +1,5 @@
 #include "reports/production/work_figures.h"
 
-#include <QDate>
 #include <map>
 #include <set>
 #include <tuple>
@@ -9,17 +8,12 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "production/rolls/production_facts.h"
+#include "reports/production/production_amounts.h"
 #include "reports/production/work_rank.h"
 
 namespace reports {
 
 namespace {
-
-data::Decimal decimal(const QString& text)
-{
-    const std::optional<data::Decimal> d = data::Decimal::parse(text);
-    return d ? *d : data::Decimal(0);
-}
 
 struct RowFigures {
     QString ftCode, ftName, machCode, machName, empCode, empName;
@@ -32,8 +26,7 @@ struct RowFigures {
 db::ResultSet fnWorkFigures(db::Connection& c, const WorkFiguresInput& in)
 {
     const QString day = in.date.trimmed();
-    const QDate d = QDate::fromString(day, QStringLiteral("yyyy/MM/dd"));
-    if (day.size() != 10 || !d.isValid()) throw db::ProcedureError("KNTQ0930_WORK: 생산일이 올바른 날짜가 아닙니다: " + day.toStdString());
+    sbRequireProductionDay(day, "KNTQ0930_WORK");
     const bool perWorker = in.grouping.trimmed() == QLatin1String("MAN");
     const QString period = in.period.trimmed();
     const bool workerRows = perWorker && !in.worker.trimmed().isEmpty();
@@ -98,12 +91,12 @@ db::ResultSet fnWorkFigures(db::Connection& c, const WorkFiguresInput& in)
                 f.empName = rs.text(r, 5).trimmed();
             }
             const LineKey line{rs.text(r, 6).trimmed(), rs.text(r, 7).trimmed(), rs.text(r, 8).trimmed(), rs.text(r, 9).trimmed()};
-            const data::Decimal made = decimal(rs.text(r, 10)), target = decimal(rs.text(r, 12));
+            const data::Decimal made = fnProductionFigure(rs.text(r, 10)), target = fnProductionFigure(rs.text(r, 12));
             f.made += made;
-            f.bad += decimal(rs.text(r, 11));
+            f.bad += fnProductionFigure(rs.text(r, 11));
             if (f.lines.insert(line).second) {
                 f.target += target;
-                f.minutes += decimal(rs.text(r, 13));
+                f.minutes += fnProductionFigure(rs.text(r, 13));
             }
             auto& lm = lineMade[{key, line}];
             lm.first += made;

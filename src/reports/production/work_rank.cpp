@@ -15,12 +15,6 @@ namespace reports {
 
 namespace {
 
-data::Decimal decimal(const QString& text)
-{
-    const std::optional<data::Decimal> d = data::Decimal::parse(text);
-    return d ? *d : data::Decimal(0);
-}
-
 // Per worker and shift, what the ranking is formed from.
 struct WorkerFigures {
     data::Decimal made, madeAmt, target, shortKg, shortAmt, bad, badAmt;
@@ -88,8 +82,8 @@ int fnBuildWorkRank(db::Connection& c, const QString& day, const QString& kind, 
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             const QString worker = rs.text(r, 0).trimmed(), shift = rs.text(r, 1).trimmed(), section = rs.text(r, 5).trimmed();
             const QString customer = rs.text(r, 6).trimmed();
-            const data::Decimal made = decimal(rs.text(r, 8)), bad = decimal(rs.text(r, 9)), target = decimal(rs.text(r, 10));
-            const data::Decimal price = decimal(rs.text(r, 11)), vnd = decimal(rs.text(r, 12));
+            const data::Decimal made = fnProductionFigure(rs.text(r, 8)), bad = fnProductionFigure(rs.text(r, 9)), target = fnProductionFigure(rs.text(r, 10));
+            const data::Decimal price = fnProductionFigure(rs.text(r, 11)), vnd = fnProductionFigure(rs.text(r, 12));
             data::Decimal shortKg = target - made;
             if (shortKg.sign() < 0) shortKg = data::Decimal(0);
             bool unpriced = false;
@@ -128,8 +122,8 @@ int fnBuildWorkRank(db::Connection& c, const QString& day, const QString& kind, 
             shortAmt.push_back(w.shortAmt);
             rates.push_back(fnDefectRate(w.bad, w.made));
             ratesAmt.push_back(fnDefectRate(w.badAmt, w.madeAmt));
-            badRate.push_back(decimal(rates.back()));
-            badRateAmt.push_back(decimal(ratesAmt.back()));
+            badRate.push_back(fnProductionFigure(rates.back()));
+            badRateAmt.push_back(fnProductionFigure(ratesAmt.back()));
         }
         const std::vector<int> r1 = fnSharedRanks(made), r2 = fnSharedRanks(madeAmt), r3 = fnSharedRanks(shortKg),
                                r4 = fnSharedRanks(shortAmt), r5 = fnSharedRanks(badRate), r6 = fnSharedRanks(badRateAmt);
