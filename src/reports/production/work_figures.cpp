@@ -10,6 +10,7 @@
 #include "production/rolls/production_facts.h"
 #include "reports/production/production_amounts.h"
 #include "reports/production/work_rank.h"
+#include "yarn/sql_filter.h"
 
 namespace reports {
 
@@ -101,6 +102,47 @@ db::ResultSet fnWorkFigures(db::Connection& c, const WorkFiguresInput& in)
             auto& lm = lineMade[{key, line}];
             lm.first += made;
             lm.second = target;
+        }
+    }
+    // a machine's order lines of the period that knitted nothing: their targets all short
+    if (!perWorker) {
+        yarn::SqlFilter w;
+        w.equal(QStringLiteral("O.COM_CODE"), cond.customer);
+        w.equal(QStringLiteral("O.PO_NO"), cond.poNo);
+        w.equal(QStringLiteral("MC.FT_CODE"), cond.section);
+        w.equal(QStringLiteral("FT.DEPT_CODE"), cond.department);
+        w.equal(QStringLiteral("O.DAY_GUBUN"), cond.shift);
+        w.equal(QStringLiteral("ISNULL(WS.TG_CODE, SR.TG_CODE)"), cond.fabricGroup);
+        w.add(cond.workKind == "1", QStringLiteral("ISNULL(O.SMP_NO, '') = ''"));
+        w.add(cond.workKind == "2", QStringLiteral("ISNULL(O.SMP_NO, '') <> ''"));
+        std::vector<db::Value> params{cond.from, cond.to};
+        params.insert(params.end(), w.params.begin(), w.params.end());
+        const std::string planned =
+            "SELECT ISNULL(MC.FT_CODE, '') AS FT_CODE, ISNULL(FT.FT_NAME, '') AS FT_NAME, O.MACH_CODE, ISNULL(MC.MACH_NAME, O.MACH_CODE), "
+            "O.DAY_GUBUN, O.ORDER_DATE, O.ORD_SERL, ISNULL(O.ORDER_KG, 0), ISNULL(O.WORK_TIME, 0) FROM MK_DAY_ORDER O "
+            "LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = O.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE "
+            "LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = O.PO_NO AND WS.COM_CODE = O.COM_CODE AND WS.WS_SERL = O.WS_SERL "
+            "AND ISNULL(O.SMP_NO, '') = '' LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN "
+            "AND SR.SERL = O.WS_SERL WHERE O.ORDER_DATE >= ? AND O.ORDER_DATE <= ?"
+            + w.sql.toStdString();
+        for (db::ResultSet& rs : c.run(planned, params)) {
+            for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+                const RowKey key{rs.text(r, 0).trimmed(), rs.text(r, 2).trimmed(), rs.text(r, 4).trimmed()};
+                const LineKey line{rs.text(r, 5).trimmed(), rs.text(r, 2).trimmed(), rs.text(r, 4).trimmed(), rs.text(r, 6).trimmed()};
+                if (lineMade.count({key, line})) continue;
+                RowFigures& f = rows[key];
+                if (f.lines.empty()) {
+                    f.ftCode = rs.text(r, 0).trimmed();
+                    f.ftName = rs.text(r, 1).trimmed();
+                    f.machCode = rs.text(r, 2).trimmed();
+                    f.machName = rs.text(r, 3).trimmed();
+                }
+                if (!f.lines.insert(line).second) continue;
+                const data::Decimal target = fnProductionFigure(rs.text(r, 7));
+                f.target += target;
+                f.minutes += fnProductionFigure(rs.text(r, 8));
+                lineMade[{key, line}] = {data::Decimal(0), target};
+            }
         }
     }
     for (const auto& [k, lm] : lineMade) {

@@ -11,7 +11,9 @@
 // worker's days of the month up to the day, "M" the months of the year, "Y" every year up to the
 // day's. Per row:
 //  - LINE_CNT the order lines run, WORK_MIN their minutes (MK_DAY_ORDER.WORK_TIME, each line once);
-//  - TGT_KG the lines' targets (each line once per row), MAKE_KG knitted, BAD_KG the defect kg;
+//  - TGT_KG the lines' targets (each line once per row), MAKE_KG knitted, BAD_KG the defect kg; a
+//    machine's lines of the period (by their order date) that knitted nothing count with their
+//    target and minutes, all of it short;
 //  - SHORT_KG per line its target less what the row knitted on it, never below 0, summed;
 //  - BAD_RATE the defect kg over the knitted kg in per cent, two decimals (0 when nothing knitted).
 // Columns FT_CODE, FT_NAME, MACH_CODE, MACH_NAME, EMP_CODE, EMP_NAME, DAY_GUBUN and SHIFT_NAME (a

@@ -159,10 +159,13 @@ TEST_F(WorkRank, GoldenPages)
     }
 }
 
-// "일 과별 가동 생산 수량 현황" on the same floor, every line run 660 minutes: per machine and shift,
-// per worker over the day or the month, one worker's days, months and years.
+// "일 과별 가동 생산 수량 현황" on the same floor, every line run 660 minutes, and M2's night line of
+// 50.00 kg that knitted nothing: per machine and shift, per worker over the day or the month, one
+// worker's days, months and years.
 TEST_F(WorkRank, TheSectionAndWorkerFiguresByHand)
 {
+    ASSERT_TRUE(exec("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, "
+                     "BODY_GUBUN, ORDER_KG) VALUES ('2031/03/10', 'M2', 'N', 1, '0002', 'P7', 1, 1, '', '', 50)"));
     ASSERT_TRUE(exec("UPDATE MK_DAY_ORDER SET WORK_TIME = 660"));
     ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME) VALUES ('W2', '이직원')"));
     const auto rows = [&](const QString& call) {
@@ -190,8 +193,11 @@ TEST_F(WorkRank, TheSectionAndWorkerFiguresByHand)
         // M1: 332.64 - 300.00 = 32.64 short; M2 counts the roll without a worker too: 6 / 305 = 1.97 %
         {"EXEC KNTQ0930_WORK 'FT', '2031/03/10', '', '', '', '', '', '', '', '', 'D'",
          {"F1|M1|D|||2031/03/10|1|660|332.64|300.00|32.64|3.00|1.00", "F1|M2|D|||2031/03/10|1|660|300.00|305.00|0.00|6.00|1.97",
-          "F1|M3|D|||2031/03/10|1|660|100.00|120.50|0.00|0.00|0.00", "F1|M3|N|||2031/03/10|1|660|0.00|10.00|0.00|0.00|0.00"}},
+          "F1|M2|N|||2031/03/10|1|660|50.00|0.00|50.00|0.00|0.00", "F1|M3|D|||2031/03/10|1|660|100.00|120.50|0.00|0.00|0.00",
+          "F1|M3|N|||2031/03/10|1|660|0.00|10.00|0.00|0.00|0.00"}},
         {"EXEC KNTQ0930_WORK 'FT', '2031/03/10', '', '', 'F1', '', '', 'N', '1', '', 'D'",
+         {"F1|M2|N|||2031/03/10|1|660|50.00|0.00|50.00|0.00|0.00", "F1|M3|N|||2031/03/10|1|660|0.00|10.00|0.00|0.00|0.00"}},
+        {"EXEC KNTQ0930_WORK 'FT', '2031/03/10', '0005', '', '', '', '', '', '', '', 'D'",
          {"F1|M3|N|||2031/03/10|1|660|0.00|10.00|0.00|0.00|0.00"}},
         {"EXEC KNTQ0930_WORK 'FT', '2031/03/10', '', '', 'F9', '', '', '', '', '', 'D'", {}},
         {"EXEC KNTQ0930_WORK 'FT', '2031/03/10', '', '', '', '', '', '', '2', '', 'D'", {}},
@@ -225,6 +231,8 @@ TEST_F(WorkRank, TheSectionAndWorkerFiguresByHand)
 // The panel's requests on the same floor: every section's machines, and one worker's months.
 TEST_F(WorkRank, TheSectionAndWorkerGoldenPages)
 {
+    ASSERT_TRUE(exec("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, "
+                     "BODY_GUBUN, ORDER_KG) VALUES ('2031/03/10', 'M2', 'N', 1, '0002', 'P7', 1, 1, '', '', 50)"));
     ASSERT_TRUE(exec("UPDATE MK_DAY_ORDER SET WORK_TIME = 660"));
     ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME) VALUES ('W2', '이직원')"));
     reports::WorkReportInput all;
@@ -238,7 +246,7 @@ TEST_F(WorkRank, TheSectionAndWorkerGoldenPages)
         const char* id;
         QStringList texts;
     } cases[] = {
-        {all, "KNTQ0304_NEW_ALL", {"일 과별 가동 생산 수량 현황 (전체)", "1과 계", "732.64", "735.50", "32.64", "9.00", "2,640"}},
+        {all, "KNTQ0304_NEW_ALL", {"일 과별 가동 생산 수량 현황 (전체)", "1과 계", "782.64", "735.50", "82.64", "9.00", "3,300"}},
         {months, "KNTQ0304_MAN_EMP_1", {"작업자별 가동 생산 수량 현황 (월별)", "이직원 계", "2031/01", "2031/03", "400.00", "1,320"}},
     };
     for (const auto& c : cases) {
