@@ -25,6 +25,8 @@
 #include "reports/production/section_targets.h"
 #include "reports/production/work_rank.h"
 #include "reports/production/schedule_reports.h"
+#include "reports/production/work_figures.h"
+#include "reports/production/amount_report.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/materials/yarn_moves_report.h"
 #include "reports/requirement_log/notice_log_procedures.h"
@@ -33,6 +35,9 @@ namespace {
 
 // the panels' header with the company's own lines
 const QStringList kPanelHeaderFormulas = {"TODAY", "USER", "COM_NAME", "STYLE", "T_SAUP_NO", "T_SAUP_NAME", "T_SNAME", "T_TEL_NO", "T_FAX_NO", "T_MAIL"};
+const QStringList kAmountFormulas = {"TODAY", "USER", "T_SNAME", "TEAM_NAME", "STYLE"};
+const QList<std::pair<QString, QString>> kAmountSample = {
+    {"TODAY", "기준일 : 2026년 12월 18일"}, {"USER", " 김민수"}, {"T_SNAME", "공장명 : 베트남 (주)해솔섬유"}, {"TEAM_NAME", "0"}, {"STYLE", ""}};
 const QStringList kOrderDayFormulas = {"TODAY", "USER", "COM_NAME", "TG_NAME", "STYLE", "TT_NAME", "T_SNAME"};
 
 // The order management report of every customer on the panel's defaults at level 0 (block A).
@@ -195,6 +200,23 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0930", "BTNKNTQ0307", {"KNTR0307"}, {"TEAM_NAME", "TODAY", "USER", "STYLE"}, 3,
          app::fnReportSample("KNTR0307", {{"TEAM_NAME", "편직1과"}, {"TODAY", "기준일 : 2026년 12월 18일"}, {"USER", " 김민수"}, {"STYLE", ""}},
                              {kDemoDay, "10", "3"})},
+        // 일 과별 가동 생산 수량 현황: per section and machine (8 positions) or per worker (7)
+        {"KNTQ0930", "BTNKNTQ0304", {"KNTQ0304_NEW", "KNTQ0304_NEW_ALL"}, {"TEAM_NAME", "USER", "STYLE"}, 8,
+         app::fnReportSample("KNTQ0304_NEW_ALL", {{"TEAM_NAME", ""}, {"USER", " 김민수"}, {"STYLE", ""}}, {kDemoDay, "", "", "", "", "", "", ""})},
+        {"KNTQ0930", "BTNKNTQ0304",
+         {"KNTQ0304_MAN", "KNTQ0304_MAN_ALL", "KNTQ0304_MAN_1", "KNTQ0304_MAN_EMP", "KNTQ0304_MAN_EMP_1", "KNTQ0304_MAN_EMP_2"},
+         {"TEAM_NAME", "USER", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0304_MAN_ALL", {{"TEAM_NAME", ""}, {"USER", " 김민수"}, {"STYLE", ""}}, {kDemoDay, "", "", "", "", "", "1"})},
+        // 과별 일 가동 생산수량 생산금액 현황: per section or fabric group (6 positions), customer (5), team (12)
+        {"KNTQ0930", "BTNKNTQ0304_AMT",
+         {"KNTQ0304_AMT_FT_ALL_01", "KNTQ0304_AMT_FT_ALL_02", "KNTQ0304_AMT_FT_ALL_03", "KNTQ0304_AMT_FT_01", "KNTQ0304_AMT_FT_02",
+          "KNTQ0304_AMT_FT_03", "KNTQ0304_AMT_TG_ALL_01", "KNTQ0304_AMT_TG_ALL_02", "KNTQ0304_AMT_TG_ALL_03", "KNTQ0304_AMT_TG_01",
+          "KNTQ0304_AMT_TG_02", "KNTQ0304_AMT_TG_03"},
+         kAmountFormulas, 6, app::fnReportSample("KNTQ0304_AMT_FT_ALL_03", kAmountSample, {kDemoDay, "", "", "", "", "1"})},
+        {"KNTQ0930", "BTNKNTQ0304_AMT", {"KNTQ0304_AMT_COM_ALL", "KNTQ0304_AMT_COM"}, kAmountFormulas, 5,
+         app::fnReportSample("KNTQ0304_AMT_COM_ALL", kAmountSample, {kDemoDay, "", "", "", ""})},
+        {"KNTQ0930", "BTNKNTQ0304_AMT", {"KNTQ0304_AMT_TEAM"}, kAmountFormulas, 12,
+         app::fnReportSample("KNTQ0304_AMT_TEAM", kAmountSample, {kDemoDay, "", "", "", "", "", "", "", "", "", "", ""})},
         // 일 순위별 생산량 현황: the stored ranking by one measure, or quantity and amount (7 positions)
         {"KNTQ0930", "BTNKNTQ0304NEW", {"KNTQ0304_NEW_RANK", "KNTQ0304_NEW_RANK_1"}, {"USER", "CHK_LANG", "STYLE"}, 7,
          app::fnReportSample("KNTQ0304_NEW_RANK", {{"USER", " 김민수"}, {"CHK_LANG", "0"}, {"STYLE", ""}}, {kDemoDay, "0", "", "1", "1", "1", " 김민수"})},
@@ -256,6 +278,8 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterOrderDayReport(registry);
     reports::sbRegisterProductionControl(registry);
     reports::sbRegisterWorkRank(registry);
+    reports::sbRegisterWorkFigures(registry);
+    reports::sbRegisterProdAmounts(registry);
     reports::sbRegisterSectionTargets(registry);
     reports::sbRegisterScheduleReports(registry);
     reports::sbRegisterComboNeedReport(registry);

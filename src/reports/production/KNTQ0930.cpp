@@ -424,6 +424,12 @@ KNTQ0930::KNTQ0930()
     BTNKNTQ0307->Click = [this] {
         if (const auto req = fnTargetsRequest()) fnReport_Preview(*req, 150);
     };
+    BTNKNTQ0304->Click = [this] {
+        if (const auto req = fnWorkRequest()) fnReport_Preview(*req, 150);
+    };
+    BTNKNTQ0304_AMT->Click = [this] {
+        if (const auto req = fnAmountRequest()) fnReport_Preview(*req, 150);
+    };
     BTNCREATE->Click = [this] { fnRankBuild(); };
     BTNKNTQ0304NEW->Click = [this] {
         if (const auto req = fnRankRequest()) fnReport_Preview(*req, 150);

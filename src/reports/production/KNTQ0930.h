@@ -137,6 +137,10 @@ public:
     reports::RankReportInput fnRankReportInput() const;
     // "일 과별 목표량 현황" of the page's section (KNTQ0930_target_button.cpp); nullopt after a refusal.
     std::optional<ReportRequest> fnTargetsRequest();
+    // "일 과별 가동 생산 수량 현황" (KNTQ0930_work_button.cpp); nullopt after a refusal.
+    std::optional<ReportRequest> fnWorkRequest();
+    // "과별 일 가동 생산수량 생산금액 현황" (KNTQ0930_amount_button.cpp); nullopt after a refusal.
+    std::optional<ReportRequest> fnAmountRequest();
     bool fnRankBuild();
     std::optional<ReportRequest> fnRankRequest();
     // The work schedule report of the kind chosen (reports/production/schedule_request.h); nullopt

@@ -8,18 +8,12 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "production/rolls/production_facts.h"
-#include "reports/orders/order_balance.h"
+#include "reports/production/production_amounts.h"
 #include "settlement/settlement_rules.h"
 
 namespace reports {
 
 namespace {
-
-data::Decimal decimal(const QString& text)
-{
-    const std::optional<data::Decimal> d = data::Decimal::parse(text);
-    return d ? *d : data::Decimal(0);
-}
 
 // Per worker and shift, what the ranking is formed from.
 struct WorkerFigures {
@@ -28,13 +22,13 @@ struct WorkerFigures {
     bool unpriced = false;
 };
 
-QString rate(const data::Decimal& part, const data::Decimal& whole)
+} // namespace
+
+QString fnDefectRate(const data::Decimal& part, const data::Decimal& whole)
 {
     if (whole.sign() <= 0) return QStringLiteral("0.00");
     return QString::number(part.text(2).toDouble() * 100.0 / whole.text(2).toDouble(), 'f', 2);
 }
-
-} // namespace
 
 std::optional<QString> fnWorkRankFrom(const QString& day, const QString& kind)
 {
@@ -69,42 +63,34 @@ int fnBuildWorkRank(db::Connection& c, const QString& day, const QString& kind, 
     cond.from = from->toStdString();
     cond.to = day.toStdString();
     cond.perWorker = true;
+    // the defects ranked are the rolls' own defect kilograms: the inspections are not read
+    cond.inspections = false;
     const production::ProductionFactsStatement facts = production::fnProductionFactsSql(cond);
     // per worker, shift, order line: the kilograms, the line's target once, the first round's prices
     const std::string sql =
         "SELECT F.MANAGER, F.DAY_GUBUN, F.ORDER_DATE, F.MACH_CODE, F.ORD_SERL, F.FT_CODE, F.COM_CODE, F.SMP_NO, "
         "SUM(F.WEIGHT) AS MADE_KG, SUM(F.BAD_KG) AS BAD_KG, MAX(F.TGT_KG) AS TGT_KG, "
         "ISNULL(MAX(P.UNIT_PRICE), 0) AS UNIT_PRICE, ISNULL(MAX(P.VND_PRICE), 0) AS VND_PRICE FROM ("
-        + facts.sql.toStdString()
-        + ") F LEFT JOIN MK_WS_STYLE P ON P.PO_NO = F.PO_NO AND P.COM_CODE = F.COM_CODE AND P.WS_SERL = F.WS_SERL AND F.SMP_NO = '' "
-          "AND P.STEP = (SELECT MIN(T.STEP) FROM MK_WS_STYLE T WHERE T.PO_NO = F.PO_NO AND T.COM_CODE = F.COM_CODE AND T.WS_SERL = F.WS_SERL) "
-          "WHERE F.MANAGER <> '' "
+        + facts.sql.toStdString() + ") F " + fnFirstRoundPriceJoin("F")
+        + "WHERE F.MANAGER <> '' "
           "GROUP BY F.MANAGER, F.DAY_GUBUN, F.ORDER_DATE, F.MACH_CODE, F.ORD_SERL, F.FT_CODE, F.COM_CODE, F.SMP_NO";
 
-    OrderDongRates rates(c, day.toStdString());
+    ProductionDong dongs(c, day.toStdString(), "KNTQ0304_NEW_WORK_RANK");
     // shift ("D", "N", '' both) -> worker -> figures
     std::map<QString, std::map<QString, WorkerFigures>> shifts;
     for (db::ResultSet& rs : c.run(sql, facts.params)) {
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             const QString worker = rs.text(r, 0).trimmed(), shift = rs.text(r, 1).trimmed(), section = rs.text(r, 5).trimmed();
             const QString customer = rs.text(r, 6).trimmed();
-            const data::Decimal made = decimal(rs.text(r, 8)), bad = decimal(rs.text(r, 9)), target = decimal(rs.text(r, 10));
-            const data::Decimal price = decimal(rs.text(r, 11)), vnd = decimal(rs.text(r, 12));
+            const data::Decimal made = fnProductionFigure(rs.text(r, 8)), bad = fnProductionFigure(rs.text(r, 9)), target = fnProductionFigure(rs.text(r, 10));
+            const data::Decimal price = fnProductionFigure(rs.text(r, 11)), vnd = fnProductionFigure(rs.text(r, 12));
             data::Decimal shortKg = target - made;
             if (shortKg.sign() < 0) shortKg = data::Decimal(0);
-            const std::optional<data::Decimal> rate =
-                price.sign() > 0 && vnd.sign() <= 0 ? rates.of(customer) : std::optional<data::Decimal>();
             bool unpriced = false;
             const auto dong = [&](const data::Decimal& kg) {
-                const settlement::OrderAmount a = settlement::fnOrderAmount(kg, price, vnd, rate);
-                if (!a.priced) {
-                    unpriced = true;
-                    return data::Decimal(0);
-                }
-                if (!a.dong)
-                    throw db::ProcedureError("KNTQ0304_NEW_WORK_RANK: " + customer.toStdString() + ": no dollar rate on or before "
-                                             + day.toStdString());
-                return *a.dong;
+                const std::optional<data::Decimal> a = dongs.of(customer, kg, price, vnd);
+                unpriced = unpriced || !a;
+                return a ? *a : data::Decimal(0);
             };
             const data::Decimal madeAmt = dong(made), shortAmt = dong(shortKg), badAmt = dong(bad);
             for (const QString& s : {shift, QString()}) {
@@ -134,10 +120,10 @@ int fnBuildWorkRank(db::Connection& c, const QString& day, const QString& kind, 
             madeAmt.push_back(w.madeAmt);
             shortKg.push_back(w.shortKg);
             shortAmt.push_back(w.shortAmt);
-            rates.push_back(rate(w.bad, w.made));
-            ratesAmt.push_back(rate(w.badAmt, w.madeAmt));
-            badRate.push_back(decimal(rates.back()));
-            badRateAmt.push_back(decimal(ratesAmt.back()));
+            rates.push_back(fnDefectRate(w.bad, w.made));
+            ratesAmt.push_back(fnDefectRate(w.badAmt, w.madeAmt));
+            badRate.push_back(fnProductionFigure(rates.back()));
+            badRateAmt.push_back(fnProductionFigure(ratesAmt.back()));
         }
         const std::vector<int> r1 = fnSharedRanks(made), r2 = fnSharedRanks(madeAmt), r3 = fnSharedRanks(shortKg),
                                r4 = fnSharedRanks(shortAmt), r5 = fnSharedRanks(badRate), r6 = fnSharedRanks(badRateAmt);

@@ -39,6 +39,9 @@ namespace reports {
 // or an unknown kind.
 std::optional<QString> fnWorkRankFrom(const QString& day, const QString& kind);
 
+// `part` over `whole` in per cent, two decimals; "0.00" when `whole` is not above 0.
+QString fnDefectRate(const data::Decimal& part, const data::Decimal& whole);
+
 // Competition ranks of `values`, the highest first, equal values sharing the better rank.
 std::vector<int> fnSharedRanks(const std::vector<data::Decimal>& values);
 

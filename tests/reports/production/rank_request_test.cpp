@@ -152,6 +152,7 @@ TEST_F(RankRequest, TheRefusedUserAndTheTargetsWorkKind)
     EXPECT_EQ(dialogs.shown().back().text, "권한없음");
     EXPECT_TRUE(s->fnRankRequest());
     EXPECT_TRUE(s->fnRankBuild());
+    EXPECT_TRUE(s->fnWorkRequest());
     platform::Settings::clearOverrides();
 
     const struct {
@@ -173,6 +174,126 @@ TEST_F(RankRequest, TheRefusedUserAndTheTargetsWorkKind)
     before = boxes();
     EXPECT_FALSE(s->fnTargetsRequest());
     EXPECT_EQ(lastBox(), "생산과누락: 생산과를 선택하십시오.");
+}
+
+// "일 과별 가동 생산 수량 현황" read from the page: "전체" an empty work kind, 개인별 without a worker
+// and "년별" the box and "월별" chosen on the page, a worker and "년별" the worker's years.
+TEST_F(RankRequest, TheSectionAndWorkerPrintFromThePage)
+{
+    ASSERT_TRUE(s);
+    s->Data_Insert();
+    s->DATNOWDate->setText("2031/03/10");
+    s->OPTA->setValue(true);
+    s->OptDN->setValue(true);
+    const auto values = [](const std::optional<ReportRequest>& r) {
+        QStringList v;
+        for (const auto& [position, value] : r->parameters) v << value;
+        return r->reportId + " " + v.join('|');
+    };
+    s->Opt_HOKI->setValue(true);
+    auto r = s->fnWorkRequest();
+    ASSERT_TRUE(r);
+    expectDeclared("KNTQ0930", r);
+    EXPECT_EQ(values(r), "KNTQ0304_NEW_ALL 2031/03/10|||||||");
+
+    s->Opt_MAN->setValue(true);
+    s->cboDEPT_NAME->setListIndex(-1);
+    s->OptDay_Gubn2->setValue(true);
+    const int before = boxes();
+    r = s->fnWorkRequest();
+    ASSERT_TRUE(r);
+    expectDeclared("KNTQ0930", r);
+    EXPECT_EQ(boxes(), before + 1);
+    EXPECT_TRUE(lastBox().startsWith("조회 조건 변경: "));
+    EXPECT_TRUE(s->OptDay_Gubn1->Value()) << "the page shows the period the box names";
+    EXPECT_EQ(values(r), "KNTQ0304_MAN_ALL 2031/03/10||||||1");
+
+    s->TXTDWORK_ID->setText("W2");
+    s->OptDay_Gubn2->setValue(true);
+    r = s->fnWorkRequest();
+    ASSERT_TRUE(r);
+    expectDeclared("KNTQ0930", r);
+    EXPECT_EQ(boxes(), before + 1);
+    EXPECT_EQ(values(r), "KNTQ0304_MAN_EMP_2 2031/03/10|||||W2|");
+}
+
+// "과별 일 가동 생산수량 생산금액 현황" read from the page: the id by the grouping, its condition and
+// the two boxes; the positions of each grouping; TEAM_NAME always '0'; a user both refused and
+// entitled sees the button and is refused.
+TEST_F(RankRequest, TheAmountPrintFromThePage)
+{
+    ASSERT_TRUE(s);
+    s->Data_Insert();
+    s->DATNOWDate->setText("2031/03/10");
+    s->OPTA->setValue(true);
+    const auto choose = [](ComboBox* box, const char* text) {
+        if (!*text) return box->setListIndex(-1);
+        box->AddItem(text);
+        box->setListIndex(box->ListCount() - 1);
+    };
+    s->cboTEAM_CODE->AddItem("2021");
+    s->cboTEAM_CODE->setListIndex(s->cboTEAM_CODE->ListCount() - 1);
+    const auto described = [](const std::optional<ReportRequest>& r) {
+        if (!r) return QStringLiteral("none");
+        expectDeclared("KNTQ0930", r);
+        QStringList formulas, values;
+        for (const auto& [name, text] : r->formulas) formulas << name + "=" + text;
+        for (const auto& [position, value] : r->parameters) values << value;
+        return r->reportId + " / " + formulas.join(' ') + " / " + values.join('|');
+    };
+    const QString heading = "TODAY='기준일 : 2031년 03월 10일' USER=' 홍길동' T_SNAME='공장명 : 베트남 (주)해솔섬유' TEAM_NAME='0' STYLE=''";
+    const auto section = [&](KNTQ0930& p, bool on) {
+        choose(p.cboFT_NAME, on ? "1과" : "");
+        choose(p.cboFT_CODE, on ? "F1" : "");
+    };
+    const struct {
+        const char* what;
+        std::function<void(KNTQ0930&)> set;
+        QString expected;
+    } cases[] = {
+        {"과별, both boxes (the start)", [&](KNTQ0930& p) { section(p, false); }, "KNTQ0304_AMT_FT_ALL_03 / " + heading + " / 2031/03/10||||" "|1"},
+        {"과별 with a section", [&](KNTQ0930& p) { section(p, true); }, "KNTQ0304_AMT_FT_03 / " + heading + " / 2031/03/10||F1|||1"},
+        {"과별, 수량 only", [&](KNTQ0930& p) { section(p, false), p.chkKNTQ0304_MACH[1]->setValue(0); },
+         "KNTQ0304_AMT_FT_ALL_01 / " + heading + " / 2031/03/10|||||1"},
+        {"품목별, 금액 only, an item", [&](KNTQ0930& p) {
+             p.chkKNTQ0304_MACH[1]->setValue(1), p.chkKNTQ0304_MACH[0]->setValue(0), p.Opt_tg_amt->setValue(true);
+             choose(p.CBOTG_CODE, "HTX");
+         }, "KNTQ0304_AMT_TG_02 / " + heading + " / 2031/03/10|||HTX||2"},
+        {"업체별: five values, the scope third, the boxes ignored", [&](KNTQ0930& p) {
+             choose(p.CBOTG_CODE, ""), p.Opt_man_amt->setValue(true), p.OPTHAE->setValue(true), p.OPTR->setValue(true);
+         }, "KNTQ0304_AMT_COM_ALL / " + heading + " / 2031/03/10||1||1"},
+        {"업체별, a customer, 외주", [&](KNTQ0930& p) { p.TxtCust_CODE->setText("0002"), p.OPTSUB->setValue(true); },
+         "KNTQ0304_AMT_COM / " + heading + " / 2031/03/10|0002|2||1"},
+        {"영업팀별: twelve, 11 the department without a section name", [&](KNTQ0930& p) {
+             p.TxtCust_CODE->setText(""), p.Opt_team_amt->setValue(true), p.OPTA->setValue(true);
+             choose(p.cboDEPT_CODE, "2");
+         }, "KNTQ0304_AMT_TEAM / " + heading + " / 2031/03/10|||||||2021|||2|"},
+        {"영업팀별 with a section name: 11 empty", [&](KNTQ0930& p) { section(p, true); },
+         "KNTQ0304_AMT_TEAM / " + heading + " / 2031/03/10|||F1||||2021||||"},
+    };
+    for (const auto& c : cases) {
+        c.set(*s);
+        EXPECT_EQ(described(s->fnAmountRequest()), c.expected) << c.what;
+    }
+    // an empty date: its box, nothing asked
+    s->DATNOWDate->setText("");
+    EXPECT_FALSE(s->fnAmountRequest());
+    EXPECT_EQ(lastBox(), "생산일 누락: 생산일을 입력하십시오.");
+}
+
+// A user both refused and entitled to amounts sees the button and gets "권한없음".
+TEST_F(RankRequest, TheAmountButtonOfARefusedEntitledUser)
+{
+    platform::Settings::setOverride("reports/deniedUsers", "K7");
+    platform::Settings::setOverride("reports/amountViewUsers", "K7");
+    auto* p = qobject_cast<KNTQ0930*>(fnScreenLoad("KNTQ0930"));
+    ASSERT_TRUE(p);
+    p->Data_Insert();
+    EXPECT_FALSE(p->BTNKNTQ0304_AMT->isHidden());
+    p->DATNOWDate->setText("2031/03/10");
+    EXPECT_FALSE(p->fnAmountRequest());
+    EXPECT_EQ(dialogs.shown().back().text, "권한없음");
+    platform::Settings::clearOverrides();
 }
 
 } // namespace rankrequesttest

@@ -9,7 +9,10 @@
 #include "finance/reports/report_golden.h"
 #include "queries/yarn/query_fixture.h"
 #include "reports/production/rank_request.h"
+#include "reports/production/amount_report.h"
+#include "reports/production/work_figures.h"
 #include "reports/production/work_rank.h"
+#include "reports/production/work_request.h"
 
 namespace workranktest {
 namespace {
@@ -153,6 +156,183 @@ TEST_F(WorkRank, GoldenPages)
             {{"USER", "' 김생산'"}, {"CHK_LANG", QStringLiteral("'%1'").arg(c.lang)}, {"STYLE", "''"}},
             QStringLiteral("tests/reports/production/golden/") + c.golden);
         for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.golden << ": " << t.toStdString();
+    }
+}
+
+// "일 과별 가동 생산 수량 현황" on the same floor, every line run 660 minutes, and M2's night line of
+// 50.00 kg that knitted nothing: per machine and shift, per worker over the day or the month, one
+// worker's days, months and years.
+TEST_F(WorkRank, TheSectionAndWorkerFiguresByHand)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, "
+                     "BODY_GUBUN, ORDER_KG) VALUES ('2031/03/10', 'M2', 'N', 1, '0002', 'P7', 1, 1, '', '', 50)"));
+    ASSERT_TRUE(exec("UPDATE MK_DAY_ORDER SET WORK_TIME = 660"));
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME) VALUES ('W2', '이직원')"));
+    const auto rows = [&](const QString& call) {
+        QStringList out;
+        for (db::ResultSet& rs : gobjConnHolder->Connection()->run(call.toStdString()))
+            for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+                QStringList f;
+                for (const char* col : {"FT_CODE", "MACH_CODE", "DAY_GUBUN", "EMP_CODE", "EMP_NAME", "PERIOD", "LINE_CNT", "WORK_MIN", "TGT_KG",
+                                        "MAKE_KG", "SHORT_KG", "BAD_KG", "BAD_RATE"}) {
+                    int k = 0;
+                    while (k < rs.columnCount() && rs.columnName(k) != col) ++k;
+                    QString t = rs.text(r, k).trimmed();
+                    if (const auto d = data::Decimal::parse(t); d && QByteArray(col).endsWith("_KG")) t = d->text(2);
+                    if (const auto d = data::Decimal::parse(t); d && QByteArray(col) == "BAD_RATE") t = d->text(2);
+                    f << t;
+                }
+                out << f.join('|');
+            }
+        return out;
+    };
+    const struct {
+        const char* call;
+        QStringList rows;
+    } cases[] = {
+        // M1: 332.64 - 300.00 = 32.64 short; M2 counts the roll without a worker too: 6 / 305 = 1.97 %
+        {"EXEC KNTQ0930_WORK 'FT', '2031/03/10', '', '', '', '', '', '', '', '', 'D'",
+         {"F1|M1|D|||2031/03/10|1|660|332.64|300.00|32.64|3.00|1.00", "F1|M2|D|||2031/03/10|1|660|300.00|305.00|0.00|6.00|1.97",
+          "F1|M2|N|||2031/03/10|1|660|50.00|0.00|50.00|0.00|0.00", "F1|M3|D|||2031/03/10|1|660|100.00|120.50|0.00|0.00|0.00",
+          "F1|M3|N|||2031/03/10|1|660|0.00|10.00|0.00|0.00|0.00"}},
+        {"EXEC KNTQ0930_WORK 'FT', '2031/03/10', '', '', 'F1', '', '', 'N', '1', '', 'D'",
+         {"F1|M2|N|||2031/03/10|1|660|50.00|0.00|50.00|0.00|0.00", "F1|M3|N|||2031/03/10|1|660|0.00|10.00|0.00|0.00|0.00"}},
+        {"EXEC KNTQ0930_WORK 'FT', '2031/03/10', '0005', '', '', '', '', '', '', '', 'D'",
+         {"F1|M3|N|||2031/03/10|1|660|0.00|10.00|0.00|0.00|0.00"}},
+        {"EXEC KNTQ0930_WORK 'FT', '2031/03/10', '', '', 'F9', '', '', '', '', '', 'D'", {}},
+        {"EXEC KNTQ0930_WORK 'FT', '2031/03/10', '', '', '', '', '', '', '2', '', 'D'", {}},
+        // per worker: the roll without a worker left out, both shifts in one row
+        {"EXEC KNTQ0930_WORK 'MAN', '2031/03/10', '', '', '', '', '', '', '', '', 'D'",
+         {"F1|||W1||2031/03/10|1|660|332.64|300.00|32.64|3.00|1.00", "F1|||W2|이직원|2031/03/10|1|660|300.00|300.00|0.00|6.00|2.00",
+          "F1|||W3||2031/03/10|2|1320|100.00|130.50|0.00|0.00|0.00"}},
+        // the month up to the day: W3's 200.00 kg of 2031/03/02; W2's January stays out
+        {"EXEC KNTQ0930_WORK 'MAN', '2031/03/10', '', '', 'F1', '', '', 'D', '', '', 'M'",
+         {"F1|||W1||2031/03/10|1|660|332.64|300.00|32.64|3.00|1.00", "F1|||W2|이직원|2031/03/10|1|660|300.00|300.00|0.00|6.00|2.00",
+          "F1|||W3||2031/03/10|2|1320|300.00|320.50|0.00|0.00|0.00"}},
+        {"EXEC KNTQ0930_WORK 'MAN', '2031/03/10', '', '', '', '', '', '', '', '', 'Y'",
+         {"F1|||W1||2031/03/10|1|660|332.64|300.00|32.64|3.00|1.00", "F1|||W2|이직원|2031/03/10|2|1320|400.00|400.00|0.00|6.00|1.50",
+          "F1|||W3||2031/03/10|3|1980|300.00|330.50|0.00|0.00|0.00"}},
+        // one worker's days of the month, months of the year and years
+        {"EXEC KNTQ0930_WORK 'MAN', '2031/03/10', '', '', '', '', '', '', '', 'W3', 'D'",
+         {"F1|||W3||2031/03/02|1|660|200.00|200.00|0.00|0.00|0.00", "F1|||W3||2031/03/10|2|1320|100.00|130.50|0.00|0.00|0.00"}},
+        {"EXEC KNTQ0930_WORK 'MAN', '2031/03/10', '', '', '', '', '', '', '', 'W2', 'M'",
+         {"F1|||W2|이직원|2031/01|1|660|100.00|100.00|0.00|0.00|0.00", "F1|||W2|이직원|2031/03|1|660|300.00|300.00|0.00|6.00|2.00"}},
+        {"EXEC KNTQ0930_WORK 'MAN', '2031/03/10', '', '', '', '', '', '', '', 'W2', 'Y'",
+         {"F1|||W2|이직원|2031|2|1320|400.00|400.00|0.00|6.00|1.50"}},
+        // a value is bound, never part of the statement
+        {"EXEC KNTQ0930_WORK 'MAN', '2031/03/10', '', '', '', '', '', '', '', 'W1'' OR ''1''=''1', 'D'", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rows(c.call), c.rows) << c.call;
+    for (const char* day : {"", "2031/02/30", "2031/3/10"})
+        EXPECT_THROW(rows(QStringLiteral("EXEC KNTQ0930_WORK 'FT', '%1', '', '', '', '', '', '', '', '', 'D'").arg(day)), std::exception)
+            << day;
+}
+
+// The panel's requests on the same floor: every section's machines, and one worker's months.
+TEST_F(WorkRank, TheSectionAndWorkerGoldenPages)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, "
+                     "BODY_GUBUN, ORDER_KG) VALUES ('2031/03/10', 'M2', 'N', 1, '0002', 'P7', 1, 1, '', '', 50)"));
+    ASSERT_TRUE(exec("UPDATE MK_DAY_ORDER SET WORK_TIME = 660"));
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME) VALUES ('W2', '이직원')"));
+    reports::WorkReportInput all;
+    all.date = "2031/03/10";
+    reports::WorkReportInput months = all;
+    months.perWorker = true;
+    months.worker = "W2";
+    months.period = 1;
+    const struct {
+        reports::WorkReportInput in;
+        const char* id;
+        QStringList texts;
+    } cases[] = {
+        {all, "KNTQ0304_NEW_ALL", {"일 과별 가동 생산 수량 현황 (전체)", "1과 계", "782.64", "735.50", "82.64", "9.00", "3,300"}},
+        {months, "KNTQ0304_MAN_EMP_1", {"작업자별 가동 생산 수량 현황 (월별)", "이직원 계", "2031/01", "2031/03", "400.00", "1,320"}},
+    };
+    for (const auto& c : cases) {
+        const auto r = reports::fnWorkReportRequest(c.in, " 김생산");
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->reportId, QString(c.id));
+        const QString pages = financetest::fnRenderGolden(c.id, r->parameters, r->formulas, QStringLiteral("tests/reports/production/golden/") + c.id);
+        for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.id << ": " << t.toStdString();
+    }
+}
+
+// "과별 일 가동 생산수량 생산금액 현황" on the same floor: the day's and the month's kg, rolls and
+// dong per section and machine, fabric group and style, customer and style, team and customer;
+// P7 and P9 of the group HTX, P7 sold by T1's salesman.
+TEST_F(WorkRank, TheQuantitiesAndAmountsByHand)
+{
+    ASSERT_TRUE(execEach({
+        "INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('HTX', '싱글')",
+        "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, TG_CODE) VALUES ('P7', '0002', 1, 'HTX'), ('P9', '0002', 1, 'HTX')",
+        "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, EMP_CODE) VALUES ('P7', '0002', 'ST-7', 'E1')",
+        "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, TEAM_CODE) VALUES ('E1', '영업직원', 'T1')",
+        "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME) VALUES ('T1', '영업1팀')",
+    }));
+    const auto rows = [&](const QString& call) {
+        QStringList out;
+        for (db::ResultSet& rs : gobjConnHolder->Connection()->run(call.toStdString()))
+            for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+                QStringList f;
+                for (int k = 0; k < rs.columnCount(); ++k) {
+                    QString t = rs.text(r, k).trimmed();
+                    if (const auto d = data::Decimal::parse(t); d && k >= 4 && k <= 9) t = d->text(k == 4 || k == 7 ? 2 : 0);
+                    f << t;
+                }
+                out << f.join('|');
+            }
+        return out;
+    };
+    const QString call = "EXEC KNTQ0930_PROD_AMOUNT '%1', '2031/03/10', %2";
+    const struct {
+        const char *grouping, *rest;
+        QStringList rows;
+    } cases[] = {
+        // M1 300.00 kg x 38,500 on the day, 200.00 more on 03/02; M3 120.50 kg x 38,500 = 4,639,250 and
+        // 10.00 kg of P8 without a price, counted in kg and marked
+        {"FT", "'', '', '', '', '', '', '', '', '', ''",
+         {"F1|1과|M1|1호|300.00|2|11550000|500.00|3|19250000|", "F1|1과|M2|2호|305.00|2|11742500|305.00|2|11742500|",
+          "F1|1과|M3|3호|130.50|2|4639250|130.50|2|4639250|단가없음"}},
+        {"FT", "'', '', '', '', '1', '', '', '', '', ''",
+         {"F1|1과|M1|1호|300.00|2|11550000|500.00|3|19250000|", "F1|1과|M2|2호|305.00|2|11742500|305.00|2|11742500|",
+          "F1|1과|M3|3호|130.50|2|4639250|130.50|2|4639250|단가없음"}},
+        {"TG", "'', '', '', 'HTX', '', '', '', '', '', ''",
+         {"HTX|싱글|P7|ST-7|605.00|4|23292500|805.00|5|30992500|", "HTX|싱글|P9||120.50|1|4639250|120.50|1|4639250|"}},
+        {"COM", "'0005', '', '', '', '', '', '', '', '', ''", {"0005||P8||10.00|1|0|10.00|1|0|단가없음"}},
+        {"TEAM", "'', '', '', '', '', '', 'T1', '', '', ''", {"T1|영업1팀|0002||605.00|4|23292500|805.00|5|30992500|"}},
+        // own knitting only: the subcontractors' give no rows; another department none either
+        {"COM", "'', '', '', '', '', '2', '', '', '', ''", {}},
+        {"FT", "'', '', '', '', '', '', '', '', '', '2'", {}},
+        {"FT", "'', '', 'F1'' OR ''1''=''1', '', '', '', '', '', '', ''", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rows(call.arg(c.grouping, c.rest)), c.rows) << c.grouping << " " << c.rest;
+    EXPECT_THROW(rows(call.arg("FT", "'', '', '', '', '', '', '', '', '', ''").replace("2031/03/10", "2031/02/30")), std::exception);
+
+    // the three pages as the panel asks for them
+    reports::AmountReportInput all;
+    all.date = "2031/03/10";
+    reports::AmountReportInput group = all;
+    group.grouping = 3;
+    group.item = "HTX";
+    group.amount = false;
+    reports::AmountReportInput team = all;
+    team.grouping = 0;
+    const struct {
+        reports::AmountReportInput in;
+        const char* id;
+        QStringList texts;
+    } pages[] = {
+        {all, "KNTQ0304_AMT_FT_ALL_03", {"과별 일 가동 생산수량 생산금액 현황 (수량.금액)", "1과 계", "735.50", "27,931,750", "35,631,750", "단가없음"}},
+        {group, "KNTQ0304_AMT_TG_01", {"품목별 일 생산수량 생산금액 현황 (STYLE별, 수량)", "싱글 계", "ST-7", "725.50", "925.50"}},
+        {team, "KNTQ0304_AMT_TEAM", {"영업팀별 일 생산수량 생산금액 현황", "영업1팀 계", "23,292,500", "합계"}},
+    };
+    for (const auto& c : pages) {
+        const auto r = reports::fnAmountReportRequest(c.in, "S1001", " 김생산");
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->reportId, QString(c.id));
+        const QString text = financetest::fnRenderGolden(c.id, r->parameters, r->formulas, QStringLiteral("tests/reports/production/golden/") + c.id);
+        for (const QString& t : c.texts) EXPECT_TRUE(text.contains(t)) << c.id << ": " << t.toStdString();
     }
 }
 
