@@ -135,6 +135,16 @@ END $$)";
 
 } // namespace
 
+QString fnStatusAtSql(const QString& alias)
+{
+    const QString key = QStringLiteral("%2.PO_NO = %1.PO_NO AND %2.COM_CODE = %1.COM_CODE AND %2.WS_SERL = %1.WS_SERL AND %2.STEP = %1.STEP");
+    return QStringLiteral("ISNULL((SELECT TOP 1 ISNULL(S.STATUS, '') FROM MK_WS_STYLE_STAT S WHERE ") + key.arg(alias, QStringLiteral("S"))
+        + QStringLiteral(" AND S.NAME_NO = %1.NAME_NO AND (? = '' OR S.STAT_DATE <= ?) ORDER BY S.STAT_DATE DESC), "
+                         "ISNULL((SELECT ISNULL(W.STATUS, '') FROM MK_WS_STYLE W WHERE ")
+              .arg(alias)
+        + key.arg(alias, QStringLiteral("W")) + QStringLiteral("), ''))");
+}
+
 void fnRegisterStatusFunctions(db::Registry& registry)
 {
     registry.addScalar(

@@ -9,6 +9,7 @@
 #include "fabric/ship_lines.h"
 #include "orders/day_figures.h"
 #include "orders/style_chain.h"
+#include "orders/worksheets/status_history.h"
 #include "yarn/sql_filter.h"
 
 namespace queries {
@@ -95,11 +96,13 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
                             + QStringLiteral(") SL"),
                         {day, day, day}});
     q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_ROW ON ") + kRows + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
-    // Per combination: its status at the day (read once, not per lot row) and what it shipped that day.
-    q.before.push_back({QStringLiteral("SELECT ") + kComboKey + QStringLiteral(", SUM(DAY_KG) AS DAY_KG, ISNULL(DBO.FN_STATUS_CHK1(COM_CODE, PO_NO, "
-                                                                               "WS_SERL, NAME_NO, STEP, ?), '') AS STATUS INTO ")
-                            + kCombos + QStringLiteral(" FROM ") + kRows + QStringLiteral(" GROUP BY ") + kComboKey,
-                        {day}});
+    // Per combination: what it shipped that day and its status at the day, read by the history's
+    // key once per combination (the status function called per row was a fifth of the log's time
+    // on a server).
+    q.before.push_back({QStringLiteral("SELECT K.PO_NO, K.COM_CODE, K.WS_SERL, K.STEP, K.NAME_NO, K.DAY_KG, ") + orders::fnStatusAtSql(QStringLiteral("K"))
+                            + QStringLiteral(" AS STATUS INTO ") + kCombos + QStringLiteral(" FROM (SELECT ") + kComboKey
+                            + QStringLiteral(", SUM(DAY_KG) AS DAY_KG FROM ") + kRows + QStringLiteral(" GROUP BY ") + kComboKey + QStringLiteral(") K"),
+                        {day, day}});
     q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_COMBO ON ") + kCombos + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
     // Per round: its balance, each ship line's once, and what it shipped that day.
     q.before.push_back({QStringLiteral("SELECT ") + kRoundKey + QStringLiteral(", SUM(DAY_KG) AS DAY_KG, SUM(BALANCE) AS BALANCE INTO ") + kRounds
