@@ -38,4 +38,22 @@ QString fnShipLineLotsSql(const QString& lines)
         + lots + QStringLiteral(") G");
 }
 
+QString fnShipLineLotsByNumberSql(const QString& lines, const QString& number, const QStringList& carried)
+{
+    const ShippedToDate shipped = fnShippedToDate(QStringLiteral("S"), QStringLiteral("L"));
+    const QString lots = QStringLiteral("SELECT S.") + number + QStringLiteral(" AS LINE_NUMBER, ISNULL(L.LOT_NO, '') AS LOT_NO, SUM(CASE WHEN L.CHULHA_DATE = ? THEN ")
+        + shipped.kg + QStringLiteral(" ELSE 0 END) AS DAY_KG, SUM(") + shipped.kg + QStringLiteral(") AS TO_DATE_KG, SUM(CASE WHEN L.CHULHA_DATE = ? THEN ")
+        + shipped.rolls + QStringLiteral(" ELSE 0 END) AS DAY_ROLLS, SUM(") + shipped.rolls + QStringLiteral(") AS TO_DATE_ROLLS FROM ") + lines
+        + QStringLiteral(" S") + shipped.join + QStringLiteral(" AND ") + fnShipLineKnitter(QStringLiteral("L.SUB_COM"))
+        + QStringLiteral(" = S.SUB_COM AND ISNULL(RTRIM(L.CHULHA_COM), '') = S.OUT_COM GROUP BY S.") + number + QStringLiteral(", ISNULL(L.LOT_NO, '')");
+    QString more;
+    for (const QString& c : carried) more += QStringLiteral(", S.") + c;
+    return QStringLiteral("SELECT S.PO_NO, S.COM_CODE, S.WS_SERL, S.STEP, S.NAME_NO, S.SUB_COM, S.OUT_COM, S.ORDER_KG, G.LOT_NO, "
+                          "ISNULL(G.DAY_KG, 0) AS DAY_KG, ISNULL(G.TO_DATE_KG, 0) AS TO_DATE_KG, "
+                          "ISNULL(G.DAY_ROLLS, 0) AS DAY_ROLLS, ISNULL(G.TO_DATE_ROLLS, 0) AS TO_DATE_ROLLS, "
+                          "S.ORDER_KG - ISNULL(SUM(G.TO_DATE_KG) OVER (PARTITION BY G.LINE_NUMBER), 0) AS BALANCE")
+        + more + QStringLiteral(" FROM (") + lots + QStringLiteral(") G INNER JOIN ") + lines + QStringLiteral(" S ON S.") + number
+        + QStringLiteral(" = G.LINE_NUMBER");
+}
+
 } // namespace fabric

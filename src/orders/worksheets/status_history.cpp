@@ -138,11 +138,11 @@ END $$)";
 QString fnStatusAtSql(const QString& alias)
 {
     const QString key = QStringLiteral("%2.PO_NO = %1.PO_NO AND %2.COM_CODE = %1.COM_CODE AND %2.WS_SERL = %1.WS_SERL AND %2.STEP = %1.STEP");
-    return QStringLiteral("ISNULL((SELECT TOP 1 ISNULL(S.STATUS, '') FROM MK_WS_STYLE_STAT S WHERE ") + key.arg(alias, QStringLiteral("S"))
-        + QStringLiteral(" AND S.NAME_NO = %1.NAME_NO AND (? = '' OR S.STAT_DATE <= ?) ORDER BY S.STAT_DATE DESC), "
-                         "ISNULL((SELECT ISNULL(W.STATUS, '') FROM MK_WS_STYLE W WHERE ")
+    return QStringLiteral("ISNULL((SELECT TOP 1 ISNULL(SH.STATUS, '') FROM MK_WS_STYLE_STAT SH WHERE ") + key.arg(alias, QStringLiteral("SH"))
+        + QStringLiteral(" AND SH.NAME_NO = %1.NAME_NO AND (? = '' OR SH.STAT_DATE <= ?) ORDER BY SH.STAT_DATE DESC), "
+                         "ISNULL((SELECT ISNULL(SR.STATUS, '') FROM MK_WS_STYLE SR WHERE ")
               .arg(alias)
-        + key.arg(alias, QStringLiteral("W")) + QStringLiteral("), ''))");
+        + key.arg(alias, QStringLiteral("SR")) + QStringLiteral("), ''))");
 }
 
 void fnRegisterStatusFunctions(db::Registry& registry)
