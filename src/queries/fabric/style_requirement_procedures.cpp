@@ -22,6 +22,7 @@ const QString kRows = QStringLiteral("#KNT_SR_ROW");
 const QString kCombos = QStringLiteral("#KNT_SR_COMBO");
 const QString kRounds = QStringLiteral("#KNT_SR_ROUND");
 const QString kListedRows = QStringLiteral("#KNT_SR_LISTED");
+const QString kNamedRounds = QStringLiteral("#KNT_SR_NAMED");
 
 const QString kLineKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, SUB_COM, OUT_COM");
 
@@ -37,7 +38,7 @@ RequirementLogQuery workSteps(const QStringList& inputs)
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1);
     RequirementLogQuery q;
-    for (const QString& t : {kLines, kRows, kCombos, kRounds, kListedRows}) {
+    for (const QString& t : {kLines, kRows, kCombos, kRounds, kListedRows, kNamedRounds}) {
         q.before.push_back({QStringLiteral("DROP TABLE IF EXISTS ") + t, {}});
         q.after << QStringLiteral("DROP TABLE IF EXISTS ") + t;
     }
@@ -126,29 +127,42 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
                             + QStringLiteral(" RD ON RD.ROUND_ID = RW.ROUND_ID INNER JOIN ") + kCombos + QStringLiteral(" CB ON CB.COMBO_ID = RW.COMBO_ID")
                             + kListed + (value(inputs.value(3)) == "3" ? QStringLiteral(" AND CB.STATUS = 'H'") : QString()),
                         {}});
-    q.analyze = QStringList{kListedRows};
+    // The names of the listed rounds (their style, worksheet, customer, buyer and team) read
+    // once per round, not once per lot row.
+    const bool withTeam = team != StyleLogTeam::None;
+    QString named = QStringLiteral(
+        "SELECT K.ROUND_ID, ISNULL(C.SNAME, '') AS SNAME, ISNULL(BU.BUY_NAME, '') AS BUY_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO, "
+        "ISNULL(WS.WS_NAME, '') AS WS_NAME, ISNULL(R.DELI_DATE, '') AS DELI_DATE, ISNULL(R.SOYO_MEMO, '') AS SOYO_MEMO, "
+        "ISNULL(WS.CHIM_CNT, 0) AS CHIM_CNT");
+    if (amounts) named += QStringLiteral(", ISNULL(R.UNIT_PRICE, 0) AS UNIT_PRICE");
+    if (withTeam) named += QStringLiteral(", ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME");
+    named += QStringLiteral(" INTO ") + kNamedRounds
+        + QStringLiteral(" FROM (SELECT ROUND_ID, MAX(PO_NO) AS PO_NO, MAX(COM_CODE) AS COM_CODE, MAX(WS_SERL) AS WS_SERL, MAX(STEP) AS STEP FROM ")
+        + kListedRows
+        + QStringLiteral(
+              " GROUP BY ROUND_ID) K INNER JOIN MK_WS_STYLE R ON R.PO_NO = K.PO_NO AND R.COM_CODE = K.COM_CODE AND R.WS_SERL = K.WS_SERL"
+              " AND R.STEP = K.STEP INNER JOIN MK_JSTYLE J ON J.PO_NO = K.PO_NO AND J.COM_CODE = K.COM_CODE"
+              " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = K.PO_NO AND WS.COM_CODE = K.COM_CODE AND WS.WS_SERL = K.WS_SERL"
+              " LEFT JOIN TSL15 C ON C.CODE = K.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE");
+    if (withTeam)
+        named += orders::fnStyleChainJoins({QStringLiteral("K.COM_CODE"), QStringLiteral("K.PO_NO"), QString()})
+            + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE");
+    q.before.push_back({named, {}});
+    q.analyze = QStringList{kListedRows, kNamedRounds};
 
     QString sql = QStringLiteral(
-        "SELECT RW.COM_CODE, ISNULL(C.SNAME, '') AS SNAME, ISNULL(BU.BUY_NAME, '') AS BUY_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO, "
-        "ISNULL(WS.WS_NAME, '') AS WS_NAME, RW.STEP, ISNULL(R.DELI_DATE, '') AS DELI_DATE, RW.NAME_NO, ISNULL(PT.GUBUN_NAME, '') AS GUBUN_NAME, "
-        "RW.ORDER_KG, RW.LOT_NO, RW.DAY_KG, RW.TO_DATE_KG, RW.BALANCE, ISNULL(OC.SNAME, '') AS OUT_NAME, ISNULL(R.SOYO_MEMO, '') AS SOYO_MEMO, "
-        "RW.SUB_COM, RW.OUT_COM, ISNULL(WS.CHIM_CNT, 0) AS CHIM_CNT, RW.PO_NO, RW.WS_SERL");
-    if (amounts) sql += QStringLiteral(", ISNULL(R.UNIT_PRICE, 0) AS UNIT_PRICE");
-    const bool withTeam = team != StyleLogTeam::None;
-    if (withTeam) sql += QStringLiteral(", ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME");
-    sql += QStringLiteral(" FROM ") + kListedRows
+        "SELECT RW.COM_CODE, N.SNAME, N.BUY_NAME, N.STYLE_NO, N.WS_NAME, RW.STEP, N.DELI_DATE, RW.NAME_NO, ISNULL(PT.GUBUN_NAME, '') AS GUBUN_NAME, "
+        "RW.ORDER_KG, RW.LOT_NO, RW.DAY_KG, RW.TO_DATE_KG, RW.BALANCE, ISNULL(OC.SNAME, '') AS OUT_NAME, N.SOYO_MEMO, "
+        "RW.SUB_COM, RW.OUT_COM, N.CHIM_CNT, RW.PO_NO, RW.WS_SERL");
+    if (amounts) sql += QStringLiteral(", N.UNIT_PRICE");
+    if (withTeam) sql += QStringLiteral(", N.TEAM_NAME");
+    sql += QStringLiteral(" FROM ") + kListedRows + QStringLiteral(" RW INNER JOIN ") + kNamedRounds
         + QStringLiteral(
-              " RW INNER JOIN MK_WS_STYLE R ON R.PO_NO = RW.PO_NO AND R.COM_CODE = RW.COM_CODE AND R.WS_SERL = RW.WS_SERL AND R.STEP = RW.STEP"
-              " INNER JOIN MK_JSTYLE J ON J.PO_NO = RW.PO_NO AND J.COM_CODE = RW.COM_CODE"
-              " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = RW.PO_NO AND WS.COM_CODE = RW.COM_CODE AND WS.WS_SERL = RW.WS_SERL"
+              " N ON N.ROUND_ID = RW.ROUND_ID"
               " LEFT JOIN MK_WS_PATTERN PT ON PT.PO_NO = RW.PO_NO AND PT.COM_CODE = RW.COM_CODE AND PT.WS_SERL = RW.WS_SERL"
-              " AND PT.NAME_NO = RW.NAME_NO LEFT JOIN TSL15 C ON C.CODE = RW.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE"
-              " LEFT JOIN TSL15 OC ON OC.CODE = RW.OUT_COM");
-    if (withTeam)
-        sql += orders::fnStyleChainJoins({QStringLiteral("RW.COM_CODE"), QStringLiteral("RW.PO_NO"), QString()})
-            + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE");
-    sql += QStringLiteral(" ORDER BY ") + (team == StyleLogTeam::First ? QStringLiteral("ISNULL(TM.TEAM_NAME, ''), ") : QString())
-        + QStringLiteral("RW.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), RW.PO_NO, ISNULL(WS.WS_NAME, ''), RW.WS_SERL, RW.STEP, "
+              " AND PT.NAME_NO = RW.NAME_NO LEFT JOIN TSL15 OC ON OC.CODE = RW.OUT_COM");
+    sql += QStringLiteral(" ORDER BY ") + (team == StyleLogTeam::First ? QStringLiteral("N.TEAM_NAME, ") : QString())
+        + QStringLiteral("RW.COM_CODE, N.BUY_NAME, N.STYLE_NO, RW.PO_NO, N.WS_NAME, RW.WS_SERL, RW.STEP, "
                           "RW.NAME_NO, RW.SUB_COM, RW.OUT_COM, RW.LOT_NO");
     q.sql = sql;
     return q;
