@@ -128,7 +128,9 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
                             + kListed + (value(inputs.value(3)) == "3" ? QStringLiteral(" AND CB.STATUS = 'H'") : QString()),
                         {}});
     // The names of the listed rounds (their style, worksheet, customer, buyer and team) read
-    // once per round, not once per lot row.
+    // once per round, not once per lot row. Joined to the listed rows by the round's number, the
+    // last statement plans as well without the listed rows' statistics, which took a third of
+    // its time on the last day of the volume database.
     const bool withTeam = team != StyleLogTeam::None;
     QString named = QStringLiteral(
         "SELECT K.ROUND_ID, ISNULL(C.SNAME, '') AS SNAME, ISNULL(BU.BUY_NAME, '') AS BUY_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO, "
@@ -148,7 +150,7 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
         named += orders::fnStyleChainJoins({QStringLiteral("K.COM_CODE"), QStringLiteral("K.PO_NO"), QString()})
             + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE");
     q.before.push_back({named, {}});
-    q.analyze = QStringList{kListedRows, kNamedRounds};
+    q.analyze = QStringList{kNamedRounds};
 
     QString sql = QStringLiteral(
         "SELECT RW.COM_CODE, N.SNAME, N.BUY_NAME, N.STYLE_NO, N.WS_NAME, RW.STEP, N.DELI_DATE, RW.NAME_NO, ISNULL(PT.GUBUN_NAME, '') AS GUBUN_NAME, "
