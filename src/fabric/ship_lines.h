@@ -11,6 +11,7 @@
 //  - shipped on the day and up to it are summed per lot; the balance is the order quantity less
 //    the ship line's shipped to date, repeated on each of its lot rows.
 #include <QString>
+#include <QStringList>
 
 namespace fabric {
 
@@ -26,6 +27,12 @@ QString fnShipLinesSql(const QString& joins = {}, const QString& narrow = {});
 // `lines`, the day (shipped up to). A caller with many ship lines puts them into a keyed
 // work table first: the lot lines are then read by their index whatever the planner estimates.
 QString fnShipLineLotsSql(const QString& lines);
+// The same rows over a work table of ship lines numbered one by one in the whole-number column
+// `number`, with the columns `carried` (of that table) after BALANCE: the lots grouped and the
+// balance summed by the number, not by the seven key columns (on a server whose text compares
+// through the case-blind collation, half the time of the grouping). Values: the day twice, the
+// day.
+QString fnShipLineLotsByNumberSql(const QString& lines, const QString& number, const QStringList& carried);
 
 // The knitter of an allocation or lot line's column as a ship line names it.
 QString fnShipLineKnitter(const QString& column);

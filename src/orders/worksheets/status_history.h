@@ -42,4 +42,11 @@ bool fnWriteRoundStatus(db::DbSession& db, const RoundCell& cell, const QString&
 // in C++ for SQLite and in plpgsql for a server.
 void fnRegisterStatusFunctions(db::Registry& registry);
 
+// FN_STATUS_CHK1's letter ("" for none) as an expression over the combination whose key columns
+// (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO) `alias` names (neither SH nor SR, the expression's
+// own), taking the date twice as its values:
+// a statement over many combinations reads the history by its key instead of calling the
+// function once per row.
+QString fnStatusAtSql(const QString& alias);
+
 } // namespace orders

@@ -9,6 +9,7 @@
 #include "fabric/ship_lines.h"
 #include "orders/day_figures.h"
 #include "orders/style_chain.h"
+#include "orders/worksheets/status_history.h"
 #include "yarn/sql_filter.h"
 
 namespace queries {
@@ -20,9 +21,9 @@ const QString kLines = QStringLiteral("#KNT_SR_LINE");
 const QString kRows = QStringLiteral("#KNT_SR_ROW");
 const QString kCombos = QStringLiteral("#KNT_SR_COMBO");
 const QString kRounds = QStringLiteral("#KNT_SR_ROUND");
+const QString kListedRows = QStringLiteral("#KNT_SR_LISTED");
+const QString kNamedRounds = QStringLiteral("#KNT_SR_NAMED");
 
-const QString kRoundKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP");
-const QString kComboKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO");
 const QString kLineKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, SUB_COM, OUT_COM");
 
 // The rows the log lists, by their round RD and combination CB. Kilograms summed
@@ -30,22 +31,14 @@ const QString kLineKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO
 const QString kListed = QStringLiteral(" WHERE (ROUND(RD.BALANCE, 2) <> 0 OR ROUND(RD.DAY_KG, 2) <> 0)"
                                        " AND (CB.STATUS NOT IN ('Y', 'C') OR ROUND(CB.DAY_KG, 2) <> 0)");
 
-// "X.A = Y.A AND ..." over the columns of `key`.
-QString on(const QString& x, const QString& y, const QString& key)
-{
-    QStringList parts;
-    for (const QString& c : key.split(QStringLiteral(", "))) parts << QStringLiteral("%1.%3 = %2.%3").arg(x, y, c);
-    return parts.join(QStringLiteral(" AND "));
-}
-
-} // namespace
-
-RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amounts, StyleLogTeam team)
+// The ship lines, their lot rows, combinations and rounds of the conditions, each a work table
+// with its statistics gathered before the caller's statement.
+RequirementLogQuery workSteps(const QStringList& inputs)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1);
     RequirementLogQuery q;
-    for (const QString& t : {kLines, kRows, kCombos, kRounds}) {
+    for (const QString& t : {kLines, kRows, kCombos, kRounds, kListedRows, kNamedRounds}) {
         q.before.push_back({QStringLiteral("DROP TABLE IF EXISTS ") + t, {}});
         q.after << QStringLiteral("DROP TABLE IF EXISTS ") + t;
     }
@@ -86,65 +79,104 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
     f.equal(QStringLiteral("ISNULL(RTRIM(A.OUT_COM), '')"), in(15));
 
     // The ship lines keyed first: joined as a grouped derived table, the lot lines were read
-    // without their index (15 s on a year of the volume database).
-    q.before.push_back({QStringLiteral("SELECT * INTO ") + kLines + QStringLiteral(" FROM (") + fabric::fnShipLinesSql(joins, f.sql)
-                            + QStringLiteral(") SL"),
+    // without their index (15 s on a year of the volume database). Each ship line, combination
+    // and round is numbered there, and the later steps group and join by those numbers: on a
+    // server the key columns compare through the case-blind collation, and the log of the year's
+    // last day spent most of its time comparing them.
+    const QString line = QStringLiteral("SL.PO_NO, SL.COM_CODE, SL.WS_SERL, SL.STEP, SL.NAME_NO");
+    q.before.push_back({QStringLiteral("SELECT SL.*, ROW_NUMBER() OVER (ORDER BY ") + line + QStringLiteral(", SL.SUB_COM, SL.OUT_COM) AS LINE_ID, "
+                                                                                      "DENSE_RANK() OVER (ORDER BY ")
+                            + line + QStringLiteral(") AS COMBO_ID, DENSE_RANK() OVER (ORDER BY SL.PO_NO, SL.COM_CODE, SL.WS_SERL, SL.STEP) AS ROUND_ID INTO ")
+                            + kLines + QStringLiteral(" FROM (") + fabric::fnShipLinesSql(joins, f.sql) + QStringLiteral(") SL"),
                         f.params});
-    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_LINE ON ") + kLines + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
-    q.before.push_back({QStringLiteral("SELECT * INTO ") + kRows + QStringLiteral(" FROM (") + fabric::fnShipLineLotsSql(kLines)
+    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_LINE ON ") + kLines + QStringLiteral(" (LINE_ID)"), {}});
+    q.before.push_back({QStringLiteral("SELECT * INTO ") + kRows + QStringLiteral(" FROM (")
+                            + fabric::fnShipLineLotsByNumberSql(kLines, QStringLiteral("LINE_ID"), {QStringLiteral("LINE_ID"), QStringLiteral("COMBO_ID"), QStringLiteral("ROUND_ID")})
                             + QStringLiteral(") SL"),
                         {day, day, day}});
-    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_ROW ON ") + kRows + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
-    // Per combination: its status at the day (read once, not per lot row) and what it shipped that day.
-    q.before.push_back({QStringLiteral("SELECT ") + kComboKey + QStringLiteral(", SUM(DAY_KG) AS DAY_KG, ISNULL(DBO.FN_STATUS_CHK1(COM_CODE, PO_NO, "
-                                                                               "WS_SERL, NAME_NO, STEP, ?), '') AS STATUS INTO ")
-                            + kCombos + QStringLiteral(" FROM ") + kRows + QStringLiteral(" GROUP BY ") + kComboKey,
-                        {day}});
-    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_COMBO ON ") + kCombos + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
+    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_ROW ON ") + kRows + QStringLiteral(" (COMBO_ID)"), {}});
+    // Per combination: what it shipped that day and its status at the day, read by the history's
+    // key once per combination (the status function called per row was a fifth of the log's time
+    // on a server).
+    q.before.push_back({QStringLiteral("SELECT S.PO_NO, S.COM_CODE, S.WS_SERL, S.STEP, S.NAME_NO, K.DAY_KG, ") + orders::fnStatusAtSql(QStringLiteral("S"))
+                            + QStringLiteral(" AS STATUS, K.COMBO_ID INTO ") + kCombos
+                            + QStringLiteral(" FROM (SELECT COMBO_ID, MIN(LINE_ID) AS LINE_ID, SUM(DAY_KG) AS DAY_KG FROM ") + kRows
+                            + QStringLiteral(" GROUP BY COMBO_ID) K INNER JOIN ") + kLines + QStringLiteral(" S ON S.LINE_ID = K.LINE_ID"),
+                        {day, day}});
+    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_COMBO ON ") + kCombos + QStringLiteral(" (COMBO_ID)"), {}});
     // Per round: its balance, each ship line's once, and what it shipped that day.
-    q.before.push_back({QStringLiteral("SELECT ") + kRoundKey + QStringLiteral(", SUM(DAY_KG) AS DAY_KG, SUM(BALANCE) AS BALANCE INTO ") + kRounds
-                            + QStringLiteral(" FROM (SELECT ") + kLineKey + QStringLiteral(", SUM(DAY_KG) AS DAY_KG, MAX(BALANCE) AS BALANCE FROM ")
-                            + kRows + QStringLiteral(" GROUP BY ") + kLineKey + QStringLiteral(") D GROUP BY ") + kRoundKey,
+    q.before.push_back({QStringLiteral("SELECT ROUND_ID, SUM(DAY_KG) AS DAY_KG, SUM(BALANCE) AS BALANCE INTO ") + kRounds
+                            + QStringLiteral(" FROM (SELECT LINE_ID, MAX(ROUND_ID) AS ROUND_ID, SUM(DAY_KG) AS DAY_KG, MAX(BALANCE) AS BALANCE FROM ")
+                            + kRows + QStringLiteral(" GROUP BY LINE_ID) D GROUP BY ROUND_ID"),
                         {}});
-    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_ROUND ON ") + kRounds + QStringLiteral(" (") + kRoundKey + QStringLiteral(")"), {}});
+    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_ROUND ON ") + kRounds + QStringLiteral(" (ROUND_ID)"), {}});
+    q.analyze = QStringList{kLines, kRows, kCombos, kRounds};
+    return q;
+}
+
+} // namespace
+
+RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amounts, StyleLogTeam team)
+{
+    RequirementLogQuery q = workSteps(inputs);
+    // The rows listed kept apart before the joins that name them: planned over the whole lot rows,
+    // the server joined every row to the style and the round before leaving out the closed
+    // combinations, and gathering the lot rows' statistics took as long again.
+    q.analyzeAfterStep.push_back({q.before.size() - 1, QStringList{kCombos, kRounds}});
+    q.before.push_back({QStringLiteral("SELECT RW.* INTO ") + kListedRows + QStringLiteral(" FROM ") + kRows + QStringLiteral(" RW INNER JOIN ") + kRounds
+                            + QStringLiteral(" RD ON RD.ROUND_ID = RW.ROUND_ID INNER JOIN ") + kCombos + QStringLiteral(" CB ON CB.COMBO_ID = RW.COMBO_ID")
+                            + kListed + (value(inputs.value(3)) == "3" ? QStringLiteral(" AND CB.STATUS = 'H'") : QString()),
+                        {}});
+    // The names of the listed rounds (their style, worksheet, customer, buyer and team) read
+    // once per round, not once per lot row. Joined to the listed rows by the round's number, the
+    // last statement plans as well without the listed rows' statistics, which took a third of
+    // its time on the last day of the volume database.
+    const bool withTeam = team != StyleLogTeam::None;
+    QString named = QStringLiteral(
+        "SELECT K.ROUND_ID, ISNULL(C.SNAME, '') AS SNAME, ISNULL(BU.BUY_NAME, '') AS BUY_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO, "
+        "ISNULL(WS.WS_NAME, '') AS WS_NAME, ISNULL(R.DELI_DATE, '') AS DELI_DATE, ISNULL(R.SOYO_MEMO, '') AS SOYO_MEMO, "
+        "ISNULL(WS.CHIM_CNT, 0) AS CHIM_CNT");
+    if (amounts) named += QStringLiteral(", ISNULL(R.UNIT_PRICE, 0) AS UNIT_PRICE");
+    if (withTeam) named += QStringLiteral(", ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME");
+    named += QStringLiteral(" INTO ") + kNamedRounds
+        + QStringLiteral(" FROM (SELECT ROUND_ID, MAX(PO_NO) AS PO_NO, MAX(COM_CODE) AS COM_CODE, MAX(WS_SERL) AS WS_SERL, MAX(STEP) AS STEP FROM ")
+        + kListedRows
+        + QStringLiteral(
+              " GROUP BY ROUND_ID) K INNER JOIN MK_WS_STYLE R ON R.PO_NO = K.PO_NO AND R.COM_CODE = K.COM_CODE AND R.WS_SERL = K.WS_SERL"
+              " AND R.STEP = K.STEP INNER JOIN MK_JSTYLE J ON J.PO_NO = K.PO_NO AND J.COM_CODE = K.COM_CODE"
+              " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = K.PO_NO AND WS.COM_CODE = K.COM_CODE AND WS.WS_SERL = K.WS_SERL"
+              " LEFT JOIN TSL15 C ON C.CODE = K.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE");
+    if (withTeam)
+        named += orders::fnStyleChainJoins({QStringLiteral("K.COM_CODE"), QStringLiteral("K.PO_NO"), QString()})
+            + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE");
+    q.before.push_back({named, {}});
+    q.analyze = QStringList{kNamedRounds};
 
     QString sql = QStringLiteral(
-        "SELECT RW.COM_CODE, ISNULL(C.SNAME, '') AS SNAME, ISNULL(BU.BUY_NAME, '') AS BUY_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO, "
-        "ISNULL(WS.WS_NAME, '') AS WS_NAME, RW.STEP, ISNULL(R.DELI_DATE, '') AS DELI_DATE, RW.NAME_NO, ISNULL(PT.GUBUN_NAME, '') AS GUBUN_NAME, "
-        "RW.ORDER_KG, RW.LOT_NO, RW.DAY_KG, RW.TO_DATE_KG, RW.BALANCE, ISNULL(OC.SNAME, '') AS OUT_NAME, ISNULL(R.SOYO_MEMO, '') AS SOYO_MEMO, "
-        "RW.SUB_COM, RW.OUT_COM, ISNULL(WS.CHIM_CNT, 0) AS CHIM_CNT, RW.PO_NO, RW.WS_SERL");
-    if (amounts) sql += QStringLiteral(", ISNULL(R.UNIT_PRICE, 0) AS UNIT_PRICE");
-    const bool withTeam = team != StyleLogTeam::None;
-    if (withTeam) sql += QStringLiteral(", ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME");
-    sql += QStringLiteral(" FROM ") + kRows + QStringLiteral(" RW INNER JOIN ") + kRounds + QStringLiteral(" RD ON ") + on(QStringLiteral("RD"), QStringLiteral("RW"), kRoundKey)
-        + QStringLiteral(" INNER JOIN ") + kCombos + QStringLiteral(" CB ON ") + on(QStringLiteral("CB"), QStringLiteral("RW"), kComboKey)
+        "SELECT RW.COM_CODE, N.SNAME, N.BUY_NAME, N.STYLE_NO, N.WS_NAME, RW.STEP, N.DELI_DATE, RW.NAME_NO, ISNULL(PT.GUBUN_NAME, '') AS GUBUN_NAME, "
+        "RW.ORDER_KG, RW.LOT_NO, RW.DAY_KG, RW.TO_DATE_KG, RW.BALANCE, ISNULL(OC.SNAME, '') AS OUT_NAME, N.SOYO_MEMO, "
+        "RW.SUB_COM, RW.OUT_COM, N.CHIM_CNT, RW.PO_NO, RW.WS_SERL");
+    if (amounts) sql += QStringLiteral(", N.UNIT_PRICE");
+    if (withTeam) sql += QStringLiteral(", N.TEAM_NAME");
+    sql += QStringLiteral(" FROM ") + kListedRows + QStringLiteral(" RW INNER JOIN ") + kNamedRounds
         + QStringLiteral(
-              " INNER JOIN MK_WS_STYLE R ON R.PO_NO = RW.PO_NO AND R.COM_CODE = RW.COM_CODE AND R.WS_SERL = RW.WS_SERL AND R.STEP = RW.STEP"
-              " INNER JOIN MK_JSTYLE J ON J.PO_NO = RW.PO_NO AND J.COM_CODE = RW.COM_CODE"
-              " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = RW.PO_NO AND WS.COM_CODE = RW.COM_CODE AND WS.WS_SERL = RW.WS_SERL"
+              " N ON N.ROUND_ID = RW.ROUND_ID"
               " LEFT JOIN MK_WS_PATTERN PT ON PT.PO_NO = RW.PO_NO AND PT.COM_CODE = RW.COM_CODE AND PT.WS_SERL = RW.WS_SERL"
-              " AND PT.NAME_NO = RW.NAME_NO LEFT JOIN TSL15 C ON C.CODE = RW.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE"
-              " LEFT JOIN TSL15 OC ON OC.CODE = RW.OUT_COM");
-    if (withTeam)
-        sql += orders::fnStyleChainJoins({QStringLiteral("RW.COM_CODE"), QStringLiteral("RW.PO_NO"), QString()})
-            + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE");
-    sql += kListed;
-    if (in(4) == "3") sql += QStringLiteral(" AND CB.STATUS = 'H'");
-    sql += QStringLiteral(" ORDER BY ") + (team == StyleLogTeam::First ? QStringLiteral("ISNULL(TM.TEAM_NAME, ''), ") : QString())
-        + QStringLiteral("RW.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), RW.PO_NO, ISNULL(WS.WS_NAME, ''), RW.WS_SERL, RW.STEP, "
+              " AND PT.NAME_NO = RW.NAME_NO LEFT JOIN TSL15 OC ON OC.CODE = RW.OUT_COM");
+    sql += QStringLiteral(" ORDER BY ") + (team == StyleLogTeam::First ? QStringLiteral("N.TEAM_NAME, ") : QString())
+        + QStringLiteral("RW.COM_CODE, N.BUY_NAME, N.STYLE_NO, RW.PO_NO, N.WS_NAME, RW.WS_SERL, RW.STEP, "
                           "RW.NAME_NO, RW.SUB_COM, RW.OUT_COM, RW.LOT_NO");
     q.sql = sql;
-    q.analyze = QStringList{kLines, kRows, kCombos, kRounds};
     return q;
 }
 
 RequirementLogQuery fnStyleLogShipLines(const QStringList& inputs)
 {
-    RequirementLogQuery q = fnStyleRequirementQuery(inputs, false);
+    RequirementLogQuery q = workSteps(inputs);
     q.sql = QStringLiteral("SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, W.STEP, W.NAME_NO, W.SUB_COM, W.OUT_COM, MAX(W.BALANCE) AS BALANCE, "
                            "ISNULL(MAX(G.RPT_GROUP), 0) AS RPT_GROUP, ISNULL(MAX(G.TG_CODE1), '') AS TG_CODE1 FROM ")
-        + kRows + QStringLiteral(" W INNER JOIN ") + kRounds + QStringLiteral(" RD ON ") + on(QStringLiteral("RD"), QStringLiteral("W"), kRoundKey)
-        + QStringLiteral(" INNER JOIN ") + kCombos + QStringLiteral(" CB ON ") + on(QStringLiteral("CB"), QStringLiteral("W"), kComboKey)
+        + kRows + QStringLiteral(" W INNER JOIN ") + kRounds + QStringLiteral(" RD ON RD.ROUND_ID = W.ROUND_ID INNER JOIN ") + kCombos
+        + QStringLiteral(" CB ON CB.COMBO_ID = W.COMBO_ID")
         + QStringLiteral(" LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = W.PO_NO AND WS.COM_CODE = W.COM_CODE AND WS.WS_SERL = W.WS_SERL"
                          " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = WS.TG_CODE")
         + kListed + (inputs.value(3).trimmed() == QLatin1String("3") ? QStringLiteral(" AND CB.STATUS = 'H'") : QString())
@@ -154,15 +186,15 @@ RequirementLogQuery fnStyleLogShipLines(const QStringList& inputs)
 
 RequirementLogQuery fnStyleLogLineQuery(const QStringList& inputs, const QString& columns, const QString& order)
 {
-    RequirementLogQuery q = fnStyleRequirementQuery(inputs, false);
+    RequirementLogQuery q = workSteps(inputs);
     QStringList lineKey;
     for (const QString& c : kLineKey.split(QStringLiteral(", "))) lineKey << QStringLiteral("RW.") + c;
     q.sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM (SELECT ") + lineKey.join(QStringLiteral(", "))
         + QStringLiteral(", MAX(RW.ORDER_KG) AS ORDER_KG, MAX(SL.CUT_CNT) AS CUT_CNT, SUM(RW.DAY_KG) AS DAY_KG, SUM(RW.TO_DATE_KG) AS TO_DATE_KG, "
-                         "SUM(RW.DAY_ROLLS) AS DAY_ROLLS, SUM(RW.TO_DATE_ROLLS) AS TO_DATE_ROLLS, MAX(RW.BALANCE) AS BALANCE FROM ")
-        + kRows + QStringLiteral(" RW INNER JOIN ") + kLines + QStringLiteral(" SL ON ") + on(QStringLiteral("SL"), QStringLiteral("RW"), kLineKey)
-        + QStringLiteral(" GROUP BY ") + lineKey.join(QStringLiteral(", ")) + QStringLiteral(") W INNER JOIN ") + kCombos + QStringLiteral(" CB ON ")
-        + on(QStringLiteral("CB"), QStringLiteral("W"), kComboKey)
+                         "SUM(RW.DAY_ROLLS) AS DAY_ROLLS, SUM(RW.TO_DATE_ROLLS) AS TO_DATE_ROLLS, MAX(RW.BALANCE) AS BALANCE, MAX(RW.COMBO_ID) AS COMBO_ID FROM ")
+        + kRows + QStringLiteral(" RW INNER JOIN ") + kLines + QStringLiteral(" SL ON SL.LINE_ID = RW.LINE_ID")
+        + QStringLiteral(" GROUP BY ") + lineKey.join(QStringLiteral(", ")) + QStringLiteral(") W INNER JOIN ") + kCombos
+        + QStringLiteral(" CB ON CB.COMBO_ID = W.COMBO_ID")
         + QStringLiteral(
               " INNER JOIN MK_WS_STYLE R ON R.PO_NO = W.PO_NO AND R.COM_CODE = W.COM_CODE AND R.WS_SERL = W.WS_SERL AND R.STEP = W.STEP"
               " INNER JOIN MK_JSTYLE J ON J.PO_NO = W.PO_NO AND J.COM_CODE = W.COM_CODE"

@@ -253,8 +253,22 @@ TEST_F(RoundStore, StatusHistoryDecisionsAndTheStatusFunctions)
         {2, 1, "", "N|2031/02/20"},           // no history: the round's own status
         {1, 2, "", "NULL|NULL"},              // no round
     };
-    for (const auto& r : reads)
+    // the same letter as an expression over a row of keys, "" where the function gives NULL
+    auto statusAt = [&](int nameNo, int step, const QString& date) {
+        db::DbSession& s = db();
+        const QString sql = "SELECT " + fnStatusAtSql("K") + " FROM (SELECT '2031030001' AS PO_NO, '0001' AS COM_CODE, 1 AS WS_SERL, "
+            + QString::number(step) + " AS STEP, " + QString::number(nameNo) + " AS NAME_NO) K";
+        QString out = "failed";
+        if (s.OpenResult(sql, {db::Value(date.toStdString()), db::Value(date.toStdString())}) && !s.EOF()) out = s.GData(0);
+        s.MClose();
+        return out;
+    };
+    for (const auto& r : reads) {
         EXPECT_EQ(status(r.nameNo, r.step, r.date), r.expected) << r.nameNo << "/" << r.step << " " << r.date.toStdString();
+        const QString letter = r.expected.section('|', 0, 0);
+        EXPECT_EQ(statusAt(r.nameNo, r.step, r.date), letter == "NULL" ? QString() : letter)
+            << r.nameNo << "/" << r.step << " " << r.date.toStdString();
+    }
     QString letter;
     ASSERT_TRUE(fnCurrentStatus(db(), cell(), letter));
     EXPECT_EQ(letter, "C");
