@@ -183,7 +183,7 @@ void floorYarn(db::ProcedureContext& ctx)
                         + QStringLiteral(" AS GROUP_KEY, S.PLACE_CODE AS FT_CODE, COALESCE(F.FT_NAME, K.SNAME) AS FT_NAME, S.COM_CODE, C.SNAME AS COM_NAME, "
                                          "ISNULL(S.DEPT_CODE, '') AS DEPT_CODE, ISNULL(S.PART_CODE, '') AS PART_CODE, "
                                          "ISNULL(S.CUST_TEAM, '') AS CUST_TEAM, S.PO_NO, S.STYLE_NO, S.WS_SERL, S.YARN_CODE, S.YARN_NAME, "
-                                         "S.LOT_NO, S.ISSUED_KG, S.BACK_KG, S.KNIT_KG, S.YARN_KG AS STOCK_KG, S.COUNT_KG, S.COUNT_DATE FROM (")
+                                         "S.LOT_NO, S.ISSUED_KG, S.BACK_KG, S.KNIT_KG, S.YARN_KG AS STOCK_KG, S.COUNT_KG, S.COUNT_DATE, 1 AS LINE_NO FROM (")
                         + floorRows(floor, date) + subcons
                         + QStringLiteral(") S LEFT JOIN TSL15 C ON C.CODE = S.COM_CODE "
                                          "LEFT JOIN MK_FACTORY F ON S.PLACE_GUBUN = '2' AND F.FT_CODE = S.PLACE_CODE "
@@ -192,21 +192,29 @@ void floorYarn(db::ProcedureContext& ctx)
                                          "AND CAST(WS.WS_SERL AS VARCHAR(10)) = S.WS_SERL WHERE 1 = 1")
                         + f.sql;
     // 15, the level: 1 a line per customer, 2 to 5 a line per style (under its unit), else the
-    // detail per section, worksheet, yarn and lot
+    // detail per section, worksheet, yarn and lot. With "세부" (8 empty) a unit's line gives way
+    // to its detail lines (LINE_NO 1) in the unit's order, the report's unit footer summing them.
     const std::string level = a(15);
+    const bool unitLevel = level == "1" || level == "2" || level == "3" || level == "4" || level == "5";
     QString sql;
-    if (level == "1" || level == "2" || level == "3" || level == "4" || level == "5") {
+    if (unitLevel && !a(8).empty()) {
         const QString keys = level == "1" ? QStringLiteral("D.GROUP_KEY, D.COM_CODE, D.COM_NAME")
                                           : QStringLiteral("D.GROUP_KEY, D.COM_CODE, D.COM_NAME, D.DEPT_CODE, D.PART_CODE, D.CUST_TEAM, "
                                                            "D.PO_NO, D.STYLE_NO");
         const QString blanks = level == "1" ? QStringLiteral("'' AS DEPT_CODE, '' AS PART_CODE, '' AS CUST_TEAM, '' AS PO_NO, '' AS STYLE_NO, ")
                                             : QString();
         sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", ") + blanks
-              + QStringLiteral("SUM(D.ISSUED_KG) AS ISSUED_KG, SUM(D.BACK_KG) AS BACK_KG, SUM(D.KNIT_KG) AS KNIT_KG, "
-                               "SUM(D.STOCK_KG) AS STOCK_KG, SUM(D.COUNT_KG) AS COUNT_KG, MAX(D.COUNT_DATE) AS COUNT_DATE FROM (")
+              + QStringLiteral("'' AS FT_CODE, '' AS FT_NAME, '' AS WS_SERL, '' AS YARN_CODE, '' AS YARN_NAME, '' AS LOT_NO, "
+                               "SUM(D.ISSUED_KG) AS ISSUED_KG, SUM(D.BACK_KG) AS BACK_KG, SUM(D.KNIT_KG) AS KNIT_KG, "
+                               "SUM(D.STOCK_KG) AS STOCK_KG, SUM(D.COUNT_KG) AS COUNT_KG, MAX(D.COUNT_DATE) AS COUNT_DATE, 0 AS LINE_NO FROM (")
               + detail + QStringLiteral(") D GROUP BY ") + keys + QStringLiteral(" ORDER BY ") + keys;
     } else {
-        sql = detail + QStringLiteral(" ORDER BY 1, S.COM_CODE, S.STYLE_NO, S.PO_NO, S.WS_SERL, S.YARN_CODE, S.LOT_NO, S.PLACE_CODE");
+        const QString unitOrder = !unitLevel ? QString()
+                                  : level == "1" ? QStringLiteral("S.COM_CODE, C.SNAME, ")
+                                                 : QStringLiteral("S.COM_CODE, C.SNAME, ISNULL(S.DEPT_CODE, ''), ISNULL(S.PART_CODE, ''), "
+                                                                  "ISNULL(S.CUST_TEAM, ''), S.PO_NO, S.STYLE_NO, ");
+        sql = detail + QStringLiteral(" ORDER BY 1, ") + unitOrder
+              + QStringLiteral("S.COM_CODE, S.STYLE_NO, S.PO_NO, S.WS_SERL, S.YARN_CODE, S.LOT_NO, S.PLACE_CODE");
     }
     params.insert(params.end(), f.params.begin(), f.params.end());
     std::vector<db::ResultSet> got = ctx.connection().run(sql.toStdString(), params);

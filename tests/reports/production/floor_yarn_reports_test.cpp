@@ -111,17 +111,25 @@ TEST_F(FloorYarnReports, TheFloorYarnPerLevelUnit)
     struct Case {
         const char* what;
         const char* args;
-        QStringList rows; // group|section|customer|style|issued|back|knitted|stock|count|count date
+        QStringList rows; // group|section|customer|style|issued|back|knitted|stock|count|count date|line kind
     };
     const Case cases[] = {
         // the knitter's yarn has no lot and no worksheet: its line comes first
         {"every customer, floors and knitters", "'2026/12/14', '', '1', '', '', '', '3', '', '1'",
-         {"0002|0201|0002|ST-1|22.5|0.0|10.0|12.5|0.0|", "0002|01|0002|ST-1|22.5|0.0|10.0|12.5|12.0|2026/12/14"}},
-        {"every customer, the floors", "'2026/12/14', '1', '1', '', '', '', '3', '', '1'", {"0002|01|0002|ST-1|22.5|0.0|10.0|12.5|12.0|2026/12/14"}},
-        {"per item group", "'2026/12/14', '1', '', '0002', '', '', '3', '', '3'", {"G1|01|0002|ST-1|22.5|0.0|10.0|12.5|12.0|2026/12/14"}},
-        {"before the roll", "'2026/12/10', '', '', '', '', '', '3', '', '1'", {"0002|01|0002|ST-1|22.5|0.0|0.0|22.5|0.0|"}},
+         {"0002|0201|0002|ST-1|22.5|0.0|10.0|12.5|0.0||1", "0002|01|0002|ST-1|22.5|0.0|10.0|12.5|12.0|2026/12/14|1"}},
+        {"every customer, the floors", "'2026/12/14', '1', '1', '', '', '', '3', '', '1'", {"0002|01|0002|ST-1|22.5|0.0|10.0|12.5|12.0|2026/12/14|1"}},
+        {"per item group", "'2026/12/14', '1', '', '0002', '', '', '3', '', '3'", {"G1|01|0002|ST-1|22.5|0.0|10.0|12.5|12.0|2026/12/14|1"}},
+        {"before the roll", "'2026/12/10', '', '', '', '', '', '3', '', '1'", {"0002|01|0002|ST-1|22.5|0.0|0.0|22.5|0.0||1"}},
+        // a line per customer (a unit line, its keys in the unit's columns), or with "세부" (8 empty)
+        // its detail lines
+        {"a line per customer", "'2026/12/14', '', '1', '', '', '', '3', '1', '1', '', '', '', '', '', '1'",
+         {"0002|0002|||45.0|0.0|20.0|25.0|12.0|2026/12/14|0"}},
+        {"a line per customer, 세부", "'2026/12/14', '', '1', '', '', '', '3', '', '1', '', '', '', '', '', '1'",
+         {"0002|0201|0002|ST-1|22.5|0.0|10.0|12.5|0.0||1", "0002|01|0002|ST-1|22.5|0.0|10.0|12.5|12.0|2026/12/14|1"}},
+        {"a line per style of the floors", "'2026/12/14', '1', '1', '', '', '', '3', '1', '1', '', '', '', '', '', '2'",
+         {"0002|0002|||22.5|0.0|10.0|12.5|12.0|2026/12/14|0"}},
         {"another customer", "'2026/12/14', '', '', '0009', '', '', '3', '', '1'", {}},
-        {"the subcontractors' yarn", "'2026/12/14', '2', '', '', '', '', '3', '', '1'", {"0002|0201|0002|ST-1|22.5|0.0|10.0|12.5|0.0|"}},
+        {"the subcontractors' yarn", "'2026/12/14', '2', '', '', '', '', '3', '', '1'", {"0002|0201|0002|ST-1|22.5|0.0|10.0|12.5|0.0||1"}},
     };
     for (const Case& c : cases) {
         QStringList got;
@@ -129,7 +137,7 @@ TEST_F(FloorYarnReports, TheFloorYarnPerLevelUnit)
             const QStringList f = row.split('|');
             QStringList g{f.value(0), f.value(1), f.value(3), f.value(9)};
             for (int i = 14; i <= 18; ++i) g << QString::number(f.value(i).toDouble(), 'f', 1);
-            g << f.value(19);
+            g << f.value(19) << f.value(20);
             got << g.join('|');
         }
         EXPECT_EQ(got, c.rows) << c.what;
@@ -176,13 +184,15 @@ TEST_F(FloorYarnReports, PagesOfTheStockAndFloorReports)
     const Level levels[] = {
         {"KNTQ08C4_9_1", {"2026/12/14", "", "1", "", "", "", "3", "1", "1", "1", "", "", "", "", "1", "", "", ""}, "거래처", {"AAA", "25.00"}},
         {"KNTQ08C4_9_6", {"2026/12/14", "", "1", "0002", "P1", "", "3", "1", "1", "1", "", "", "", "", "6", "", "", ""}, "AAA", {"ST-1", "L1", "2026/12/14", "KNIT"}},
+        // "세부": the places' lines under the customer, its line their footer
+        {"KNTQ08C4_9_1", {"2026/12/14", "", "1", "", "", "", "3", "", "1", "1", "", "", "", "", "1", "", "", ""}, "거래처", {"편직1과", "KNIT", "AAA 계", "25.00"}},
     };
     for (const Level& l : levels) {
         const QString text = financetest::fnRenderGolden(
             QLatin1String(l.id), l.values,
             {{"TODAY", "'기준일 : 2026년 12월 14일'"}, {"USER", "'홍길동'"}, {"COM_NAME", "'AAA'"}, {"STYLE", "''"},
              {"TT_NAME", QStringLiteral("'%1'").arg(QString::fromUtf8(l.title))}},
-            dir + QLatin1String(l.id));
+            dir + QLatin1String(l.id) + QLatin1String(l.values.value(7).isEmpty() ? "-detail" : ""));
         for (const QString& t : l.texts) EXPECT_TRUE(text.contains(t)) << l.id << ": " << t.toStdString();
     }
 }
