@@ -23,6 +23,21 @@ void period(yarn::SqlFilter& f, const QString& column, const ProductionFactsCond
     f.add(true, column + QStringLiteral(" <= ?"), {c.to});
 }
 
+// A customer or style asked narrows each roll-side branch to the rolls of its lines before they
+// are summed: the lines (MK_DAY_ORDER LO, one per key) joined to the rolls of alias `a` by the
+// rolls' line key, so that the server starts from the few lines of the style (by their customer
+// and PO index) and reads only their rolls, instead of summing every roll of the period and
+// dropping the others at the lines. The same rolls reach the lines' join as before: a roll of
+// another customer or style, or of no line, was left there anyway. Empty without a narrowing.
+QString narrowedToLines(const ProductionFactsConditions& c, const QString& a, yarn::SqlFilter& f)
+{
+    if (c.customer.empty() && c.poNo.empty()) return {};
+    f.equal(QStringLiteral("LO.COM_CODE"), c.customer);
+    f.equal(QStringLiteral("LO.PO_NO"), c.poNo);
+    return QStringLiteral(" INNER JOIN MK_DAY_ORDER LO ON ") + data::fnOrderDateJoin(QStringLiteral("LO.ORDER_DATE"), a + QStringLiteral(".JOB_DATE"))
+           + QStringLiteral(" AND LO.MACH_CODE = %1.MACH_CODE AND LO.DAY_GUBUN = %1.DAY_GUBUN AND LO.ORD_SERL = %1.ORD_SERL").arg(a);
+}
+
 } // namespace
 
 ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c)
@@ -35,49 +50,53 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
     const QString noRuns = c.runs ? QStringLiteral(", 0 AS RPM_SUM, 0 AS RPM_N, 0 AS CNT_SUM, 0 AS CNT_N, 0 AS CUT_CNT") : QString();
     if (c.perWorker) {
         key = QStringLiteral("JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, MANAGER");
+        const QString rollLines = narrowedToLines(c, QStringLiteral("D"), rolls);
         period(rolls, QStringLiteral("D.JOB_DATE"), c);
         rolls.equal(QStringLiteral("ISNULL(D.LOT_NO, '')"), c.lot);
         rolls.equal(QStringLiteral("ISNULL(D.MANAGER, '')"), c.worker);
         made = QStringLiteral("SELECT D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, D.ORD_SERL, ISNULL(D.LOT_NO, '') AS LOT_NO, "
                               "ISNULL(D.MANAGER, '') AS MANAGER, COUNT(*) AS ROLL_CNT, SUM(ISNULL(D.WEIGHT, 0)) AS WEIGHT, "
                               "SUM(ISNULL(D.BAD_KG, 0)) AS BAD_KG, 0 AS BAD_TOT")
-            + (c.runs ? QStringLiteral(", ") + kRollRuns : QString()) + QStringLiteral(" FROM MK_DAYMAKE D WHERE 1 = 1")
-            + rolls.sql + QStringLiteral(" GROUP BY D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, D.ORD_SERL, ISNULL(D.LOT_NO, ''), ISNULL(D.MANAGER, '')");
+            + (c.runs ? QStringLiteral(", ") + kRollRuns : QString()) + QStringLiteral(" FROM MK_DAYMAKE D") + rollLines
+            + QStringLiteral(" WHERE 1 = 1") + rolls.sql + QStringLiteral(" GROUP BY D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, D.ORD_SERL, ISNULL(D.LOT_NO, ''), ISNULL(D.MANAGER, '')");
+        const QString checkLines = narrowedToLines(c, QStringLiteral("K"), checks);
         period(checks, QStringLiteral("K.JOB_DATE"), c);
         checks.equal(QStringLiteral("ISNULL(K.LOT_NO, '')"), c.lot);
         checks.equal(QStringLiteral("ISNULL(D.MANAGER, '')"), c.worker);
         inspected = QStringLiteral("SELECT K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, '') AS LOT_NO, "
                                    "ISNULL(D.MANAGER, '') AS MANAGER, 0, 0, 0, SUM(ISNULL(K.BAD_TOT, 0))")
-            + noRuns + QStringLiteral(" FROM MK_CHECK K INNER JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM WHERE 1 = 1")
-            + checks.sql
+            + noRuns + QStringLiteral(" FROM MK_CHECK K INNER JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM") + checkLines
+            + QStringLiteral(" WHERE 1 = 1") + checks.sql
             + QStringLiteral(" GROUP BY K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, ''), ISNULL(D.MANAGER, '')");
     } else {
         key = QStringLiteral("JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, MANAGER");
+        const QString rollLines = narrowedToLines(c, QStringLiteral("M"), rolls);
         period(rolls, QStringLiteral("M.JOB_DATE"), c);
         rolls.equal(QStringLiteral("M.LOT_NO"), c.lot);
         made = QStringLiteral("SELECT M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL, M.LOT_NO, '' AS MANAGER, "
                               "SUM(M.ROLL_CNT) AS ROLL_CNT, SUM(M.WEIGHT) AS WEIGHT, SUM(M.BAD_KG) AS BAD_KG, 0 AS BAD_TOT")
-            + noRuns + QStringLiteral(" FROM MK_DAYMAKE_MAIN M WHERE 1 = 1") + rolls.sql
+            + noRuns + QStringLiteral(" FROM MK_DAYMAKE_MAIN M") + rollLines + QStringLiteral(" WHERE 1 = 1") + rolls.sql
             + QStringLiteral(" GROUP BY M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL, M.LOT_NO");
         // The totals of the line and lot are the kept ones; what its rolls ran is summed from the
         // rolls beside them, in the same pass as the totals' own grouping. The rolls are grouped
         // in a query of their own, which the server groups by sorting: hashing the mill's collated
         // texts of a day's thousands of rolls costs it twice the sort.
         if (c.runs) {
+            const QString runLines = narrowedToLines(c, QStringLiteral("D"), runs);
             period(runs, QStringLiteral("D.JOB_DATE"), c);
             runs.equal(QStringLiteral("ISNULL(D.LOT_NO, '')"), c.lot);
             ran = QStringLiteral("SELECT RR.JOB_DATE, RR.MACH_CODE, RR.DAY_GUBUN, RR.ORD_SERL, RR.LOT_NO, '' AS MANAGER, 0, 0, 0, 0, "
                                  "RR.RPM_SUM, RR.RPM_N, RR.CNT_SUM, RR.CNT_N, RR.CUT_CNT FROM (SELECT D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, "
                                  "D.ORD_SERL, ISNULL(D.LOT_NO, '') AS LOT_NO, ")
-                + kRollRuns + QStringLiteral(" FROM MK_DAYMAKE D WHERE 1 = 1") + runs.sql
+                + kRollRuns + QStringLiteral(" FROM MK_DAYMAKE D") + runLines + QStringLiteral(" WHERE 1 = 1") + runs.sql
                 + QStringLiteral(" GROUP BY D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, D.ORD_SERL, ISNULL(D.LOT_NO, '')) RR");
         }
+        const QString checkLines = narrowedToLines(c, QStringLiteral("K"), checks);
         period(checks, QStringLiteral("K.JOB_DATE"), c);
         checks.equal(QStringLiteral("ISNULL(K.LOT_NO, '')"), c.lot);
         inspected = QStringLiteral("SELECT K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, '') AS LOT_NO, "
                                    "'' AS MANAGER, 0, 0, 0, SUM(ISNULL(K.BAD_TOT, 0))")
-            + noRuns + QStringLiteral(" FROM MK_CHECK K WHERE 1 = 1")
-            + checks.sql + QStringLiteral(" GROUP BY K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, '')");
+            + noRuns + QStringLiteral(" FROM MK_CHECK K") + checkLines + QStringLiteral(" WHERE 1 = 1") + checks.sql + QStringLiteral(" GROUP BY K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, '')");
     }
     ProductionFactsStatement out;
     out.params = rolls.params;

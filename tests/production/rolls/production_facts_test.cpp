@@ -185,6 +185,9 @@ TEST_F(ProductionFacts, WhatTheRollsRanBesideTheirTotals)
         {"the period per lot", [](C&) {}, {a10, n12, a14, b14, c14, d14}},
         {"one day", [](C& c) { c.from = "2026/12/14"; }, {a14, b14, c14, d14}},
         {"a lot", [](C& c) { c.lot = "A"; }, {a10, a14}},
+        // a style's rolls, inspections and runs narrowed to its lines alike
+        {"a PO", [](C& c) { c.poNo = "P1"; }, {a10, a14, b14, c14}},
+        {"a customer", [](C& c) { c.customer = "0005"; }, {d14}},
         {"without the inspections", [](C& c) { c.inspections = false; c.lot = "A"; },
          {"2026/12/10|0001|A||2|42|0|48|2|1200|1|3", "2026/12/14|0001|A||1|25|0|24|1|1100|1|0"}},
         {"per worker",
