@@ -25,7 +25,9 @@
 // (9: "1" customer, "2" sales team, "3" item group) as GROUP_KEY. Values: 1 the date, 2 scope ("",
 // "1" the floors, "2" the subcontractors' yarn), 3 work kind, 4 customer, 5 PO, 7 progress ("3"
 // all), 11 sales team, 12 buyer, 13 division, 14 item group, 15 the level (1 a line per customer,
-// 2 to 5 a line per style with its units, else the detail), 16-18 the customer's units.
+// 2 to 5 a line per style with its units, else the detail; with 8 "" ("세부") levels 1 to 5 give
+// the detail lines in the unit's order instead, LINE_NO 1 against a unit line's 0), 16-18 the
+// customer's units.
 //
 // Both hold the subcontractors' yarn as place kind "3" (the settlement's subcontract yarn rule at
 // the date, settlement/runs/subcon_run.h): the knitter as the place, no lot or worksheet, no count.
