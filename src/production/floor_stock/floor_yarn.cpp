@@ -32,6 +32,8 @@ FloorYarnStatement fnFloorYarnSql(const std::string& date, const std::string& se
     ProductionFactsConditions rolls;
     rolls.to = date;
     rolls.section = section;
+    // the knitted part reads the rolls' weight only: the inspections' defects are not read
+    rolls.inspections = false;
     const ProductionFactsStatement facts = fnProductionFactsSql(rolls);
     const QString place = section.empty() ? QString() : QStringLiteral(" AND M.FT_CODE = ?");
 
