@@ -103,6 +103,10 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
     if (c.inspections) out.params.insert(out.params.end(), checks.params.begin(), checks.params.end());
     out.params.insert(out.params.end(), runs.params.begin(), runs.params.end());
 
+    // the style chain's joins, unless the caller reads none of it and no condition of it is asked
+    const bool chain = c.styleChain || !c.fabricGroup.empty() || !c.structure.empty() || !c.subStructure.empty() || !c.yarnKind.empty()
+                       || c.needles != 0 || !c.buyer.empty() || !c.division.empty() || !c.salesTeam.empty() || !c.dept.empty()
+                       || !c.part.empty() || !c.unitTeam.empty();
     yarn::SqlFilter f;
     f.equal(QStringLiteral("O.COM_CODE"), c.customer);
     f.equal(QStringLiteral("O.PO_NO"), c.poNo);
@@ -130,13 +134,17 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
                   "O.ORDER_DATE, ISNULL(O.COM_CODE, '') AS COM_CODE, ISNULL(O.PO_NO, '') AS PO_NO, ISNULL(O.WS_SERL, 0) AS WS_SERL, "
                   "ISNULL(O.NAME_NO, 0) AS NAME_NO, ISNULL(O.SMP_NO, '') AS SMP_NO, ISNULL(O.BODY_GUBUN, '') AS BODY_GUBUN, "
                   "ISNULL(O.ORDER_KG, 0) AS TGT_KG, ISNULL(O.ROLL_CNT, 0) AS TGT_ROLLS, ISNULL(MC.MACH_NAME, R.MACH_CODE) AS MACH_NAME, "
-                  "ISNULL(MC.FT_CODE, '') AS FT_CODE, ISNULL(FT.DEPT_CODE, '') AS DEPT_CODE, ISNULL(CU.SNAME, '') AS SNAME, "
+                  "ISNULL(MC.FT_CODE, '') AS FT_CODE, ISNULL(FT.DEPT_CODE, '') AS DEPT_CODE, ")
+        + (chain ? QStringLiteral(
+                  "ISNULL(CU.SNAME, '') AS SNAME, "
                   "ISNULL(Z.STYLE_NO, ISNULL(H.STYLE_NO, '')) AS STYLE_NO, ISNULL(WS.TG_CODE, ISNULL(SR.TG_CODE, '')) AS TG_CODE, "
                   "ISNULL(WS.TF_CODE, ISNULL(SR.TF_CODE, '')) AS TF_CODE, ISNULL(WS.TFS_CODE, ISNULL(SR.TFS_CODE, '')) AS TFS_CODE, "
                   "ISNULL(WS.YARN_GUBUN, ISNULL(SR.YARN_GUBUN, '')) AS YARN_GUBUN, ISNULL(WS.CHIM_CNT, 0) AS CHIM_CNT, "
                   "ISNULL(W.BUY_CODE, '') AS BUY_CODE, ISNULL(W.DIV_CODE, '') AS DIV_CODE, ISNULL(Z.DEPT_CODE, '') AS CUST_DEPT, "
-                  "ISNULL(Z.PART_CODE, '') AS CUST_PART, ISNULL(Z.TEAM_CODE, '') AS CUST_TEAM, ISNULL(X.TEAM_CODE, '') AS SALE_TEAM, "
-                  "CASE WHEN ISNULL(O.SMP_NO, '') = '' THEN '1' ELSE '2' END AS WORK_KIND")
+                  "ISNULL(Z.PART_CODE, '') AS CUST_PART, ISNULL(Z.TEAM_CODE, '') AS CUST_TEAM, ISNULL(X.TEAM_CODE, '') AS SALE_TEAM, ")
+                 : QStringLiteral("'' AS SNAME, '' AS STYLE_NO, '' AS TG_CODE, '' AS TF_CODE, '' AS TFS_CODE, '' AS YARN_GUBUN, 0 AS CHIM_CNT, "
+                                  "'' AS BUY_CODE, '' AS DIV_CODE, '' AS CUST_DEPT, '' AS CUST_PART, '' AS CUST_TEAM, '' AS SALE_TEAM, "))
+        + QStringLiteral("CASE WHEN ISNULL(O.SMP_NO, '') = '' THEN '1' ELSE '2' END AS WORK_KIND")
         + (c.runs ? QStringLiteral(", R.RPM_SUM, R.RPM_N, R.CNT_SUM, R.CNT_N, R.CUT_CNT") : QString()) + QStringLiteral(" FROM (SELECT ") + key
         + QStringLiteral(", SUM(ROLL_CNT) AS ROLL_CNT, SUM(WEIGHT) AS WEIGHT, SUM(BAD_KG) AS BAD_KG, SUM(BAD_TOT) AS BAD_TOT")
         + (c.runs ? QStringLiteral(", SUM(RPM_SUM) AS RPM_SUM, SUM(RPM_N) AS RPM_N, SUM(CNT_SUM) AS CNT_SUM, SUM(CNT_N) AS CNT_N, "
@@ -147,12 +155,13 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
         // the one roll-to-line rule of the production of an order line
         + QStringLiteral(") R INNER JOIN MK_DAY_ORDER O ON ") + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
         + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.ORD_SERL = R.ORD_SERL AND O.DAY_GUBUN = R.DAY_GUBUN"
-                         " LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = R.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE"
-                         " LEFT JOIN TSL15 CU ON CU.CODE = O.COM_CODE"
-                         " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = O.PO_NO AND WS.COM_CODE = O.COM_CODE AND WS.WS_SERL = O.WS_SERL"
-                         " AND ISNULL(O.SMP_NO, '') = ''"
-                         " LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN AND SR.SERL = O.WS_SERL")
-        + orders::fnStyleChainJoins({QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"), QStringLiteral("O.SMP_NO")})
+                         " LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = R.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE")
+        + (chain ? QStringLiteral(" LEFT JOIN TSL15 CU ON CU.CODE = O.COM_CODE"
+                                  " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = O.PO_NO AND WS.COM_CODE = O.COM_CODE AND WS.WS_SERL = O.WS_SERL"
+                                  " AND ISNULL(O.SMP_NO, '') = ''"
+                                  " LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN AND SR.SERL = O.WS_SERL")
+                       + orders::fnStyleChainJoins({QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"), QStringLiteral("O.SMP_NO")})
+                 : QString())
         + QStringLiteral(" WHERE 1 = 1") + f.sql;
     return out;
 }
