@@ -107,19 +107,29 @@ QString receiptByHand(const QString& day)
                          "ORDER BY F.COM_CODE, F.PO_NO, F.YARN_CODE");
 }
 
-// By hand, per combination and yarn of the styles with main-work rounds ordered to the day: the
-// allocation changes to the day of the combinations not cancelled at it times the share, the
-// issue lines and the floor returns to the day.
+// By hand, per combination and yarn, over the combinations the order balance lists (an allocation
+// of a main-work round ordered to the day, not cancelled at it in that round; each round's status
+// read once) and the styles they belong to: the allocation changes to the day knitted in the mill
+// of rounds not cancelled at the day times the share and the loss, the issue lines and the floor
+// returns to the day of those styles. The same combinations as the source, so the same rows.
 QString inputByHand(const QString& day)
 {
     const QString d = QStringLiteral("'") + day + QStringLiteral("'");
     return QStringLiteral(
+               "WITH L AS (SELECT DISTINCT S.PO_NO, S.COM_CODE, S.WS_SERL, S.NAME_NO FROM MK_WS_STYLE_SUB S INNER JOIN MK_WS_STYLE R "
+               "ON R.PO_NO = S.PO_NO AND R.COM_CODE = S.COM_CODE AND R.WS_SERL = S.WS_SERL AND R.STEP = S.STEP "
+               "WHERE R.ORDER_DATE <= %1 AND R.SMP_GUBN = 'J' "
+               "AND ISNULL(DBO.FN_STATUS_CHK1(S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.STEP, %1), '') <> 'C') "
                "SELECT F.COM_CODE, CU.SNAME, D1.DEPT_NAME, F.PO_NO, J.STYLE_NO, F.WS_SERL, F.NAME_NO, F.YARN_CODE, Y.YARN_NAME, "
                "SUM(F.NEED_KG), SUM(F.DAY_KG), SUM(F.GOT_KG), SUM(F.BACK_KG) FROM ("
                "SELECT C.COM_CODE, C.PO_NO, CAST(C.WS_SERL AS VARCHAR(10)) AS WS_SERL, C.NAME_NO, P.YARN_CODE, "
-               "C.DIFF_YARN * P.YARN_CODE_RATE * 0.01 AS NEED_KG, 0 AS DAY_KG, 0 AS GOT_KG, 0 AS BACK_KG FROM MK_WS_CHANGE_SUB C "
-               "INNER JOIN MK_WS_PATTERN_SUB P ON P.PO_NO = C.PO_NO AND P.COM_CODE = C.COM_CODE AND P.WS_SERL = C.WS_SERL "
-               "AND P.NAME_NO = C.NAME_NO WHERE C.CHANGE_DATE <= %1 "
+               "C.DIFF_YARN * ISNULL(P.YARN_CODE_RATE, 100) * 0.01 * (ISNULL(M.LOSS_MAKE, 0) * 0.01 + 1) AS NEED_KG, 0 AS DAY_KG, "
+               "0 AS GOT_KG, 0 AS BACK_KG FROM MK_WS_CHANGE_SUB C INNER JOIN L ON L.PO_NO = C.PO_NO AND L.COM_CODE = C.COM_CODE "
+               "AND L.WS_SERL = C.WS_SERL AND L.NAME_NO = C.NAME_NO INNER JOIN MK_WS_STYLE R ON R.PO_NO = C.PO_NO AND R.COM_CODE = C.COM_CODE "
+               "AND R.WS_SERL = C.WS_SERL AND R.STEP = C.STEP LEFT JOIN MK_WS_PATTERN_SUB P ON P.PO_NO = C.PO_NO "
+               "AND P.COM_CODE = C.COM_CODE AND P.WS_SERL = C.WS_SERL AND P.NAME_NO = C.NAME_NO LEFT JOIN MK_YARN M ON M.PO_NO = P.PO_NO "
+               "AND M.COM_CODE = P.COM_CODE AND M.WS_SERL = P.WS_SERL AND M.YARN_CODE = P.YARN_CODE "
+               "WHERE C.CHANGE_DATE <= %1 AND (C.SUBCON_COM IS NULL OR C.SUBCON_COM = '0001') "
                "AND ISNULL(DBO.FN_STATUS_CHK1(C.COM_CODE, C.PO_NO, C.WS_SERL, C.NAME_NO, C.STEP, %1), '') <> 'C' "
                "UNION ALL SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, B.YARN_CODE, 0, CASE WHEN A.OUT_DATE = %1 THEN B.WEIGHT ELSE 0 END, "
                "B.WEIGHT, 0 FROM MK_INPUT_PAPER A INNER JOIN MK_YI_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.OUT_DATE = A.OUT_DATE "
@@ -128,9 +138,8 @@ QString inputByHand(const QString& day)
                "INNER JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = A.IPGO_DATE WHERE A.IPGO_DATE <= %1) F")
                .arg(d)
         + kNames
-        + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM MK_WS_STYLE R WHERE R.PO_NO = F.PO_NO AND R.COM_CODE = F.COM_CODE AND R.ORDER_DATE <= %1"
-                         " AND ISNULL(R.SMP_GUBN, '') = 'J')").arg(d)
-        + QStringLiteral(" GROUP BY F.COM_CODE, CU.SNAME, D1.DEPT_NAME, F.PO_NO, J.STYLE_NO, F.WS_SERL, F.NAME_NO, F.YARN_CODE, Y.YARN_NAME "
+        + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM L WHERE L.PO_NO = F.PO_NO AND L.COM_CODE = F.COM_CODE)"
+                         " GROUP BY F.COM_CODE, CU.SNAME, D1.DEPT_NAME, F.PO_NO, J.STYLE_NO, F.WS_SERL, F.NAME_NO, F.YARN_CODE, Y.YARN_NAME "
                          "ORDER BY F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, F.YARN_CODE");
 }
 

@@ -12,6 +12,7 @@
 #include "production/orders/order_store.h"
 #include "preorders/preorder_writer.h"
 #include "production/rolls/roll_import.h"
+#include "production/schedule/schedule_volume.h"
 #include "settlement/area.h"
 #include "yarn/demo.h"
 #include "yarn/yarn.h"
@@ -106,12 +107,15 @@ bool preorderYear(db::DbSession& db, const VolumeSpan& span, QString* error)
 // the floor stock writer of KNTI0226 (the family the floor yarn's difference reports read).
 bool floorCounts(db::DbSession& db, const VolumeSpan&, QString* error) { return fnDemoFloorStock(db, kUser, error); }
 
+// The year's work schedule and machine states over its order lines (schedule/schedule_volume.h).
+bool scheduleYear(db::DbSession& db, const VolumeSpan& span, QString* error) { return fnScheduleVolume(db, span.first, span.last, error); }
+
 } // namespace
 
 std::vector<VolumeGenerator> fnVolumeGenerators()
 {
     return {{"yarn", yarnBoxes}, {"calendar", calendar}, {"orders", orders}, {"rolls", rolls}, {"fabric", fabricFlow},
-            {"settlement", settlementYear}, {"preorders", preorderYear}, {"floor counts", floorCounts}};
+            {"settlement", settlementYear}, {"preorders", preorderYear}, {"floor counts", floorCounts}, {"schedule", scheduleYear}};
 }
 
 bool fnBenchVolume(db::DbSession& db, const VolumeSpan& span, const std::function<void(const QString&)>& progress,

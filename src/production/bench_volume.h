@@ -16,6 +16,9 @@
 //            pre-order writer (preorders/preorder_writer.h)
 //   floor counts each section issued yarn and each subcontractor sent yarn counted at each month's
 //            end through the floor stock writer (floor_stock/demo_floor_stock.h)
+//   schedule changeovers where a machine's orders move, weekly sample runs, monthly maintenance
+//            and weekly stoppages through the schedule writer, and machine states on every 25th
+//            order line through the shop-floor save (schedule/schedule_volume.h)
 #include <QDate>
 #include <QString>
 #include <functional>

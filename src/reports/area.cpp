@@ -24,6 +24,7 @@
 #include "reports/production/rank_request.h"
 #include "reports/production/section_targets.h"
 #include "reports/production/work_rank.h"
+#include "reports/production/schedule_reports.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/materials/yarn_moves_report.h"
 #include "reports/requirement_log/notice_log_procedures.h"
@@ -197,6 +198,28 @@ std::vector<app::ReportCall> fnReportsCalls()
         // 일 순위별 생산량 현황: the stored ranking by one measure, or quantity and amount (7 positions)
         {"KNTQ0930", "BTNKNTQ0304NEW", {"KNTQ0304_NEW_RANK", "KNTQ0304_NEW_RANK_1"}, {"USER", "CHK_LANG", "STYLE"}, 7,
          app::fnReportSample("KNTQ0304_NEW_RANK", {{"USER", " 김민수"}, {"CHK_LANG", "0"}, {"STYLE", ""}}, {kDemoDay, "0", "", "1", "1", "1", " 김민수"})},
+        // 일 작업 스케쥴: the day's schedule (four positions) and the stop times (seven)
+        {"KNTQ0930", "BTNKNTQ0301", {"KNTQ0301_SCHEDULE"}, {"USER", "STYLE"}, 4,
+         app::fnReportSample("KNTQ0301_SCHEDULE", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "1", "", ""})},
+        {"KNTQ0930", "BTNKNTQ0301", {"KNTQ0301_SCHEDULE_6", "KNTQ0301_SCHEDULE_7", "KNTQ0301_SCHEDULE_8", "KNTQ0301_SCHEDULE_9"},
+         {"USER", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0301_SCHEDULE_7", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "0", "1", "", "", "1", ""})},
+        // ... the order progress, with the maintenance or not (eight positions daily, nine else)
+        {"KNTQ0930", "BTNKNTQ0301",
+         {"KNTQ0301_SCHEDULE_1", "KNTQ0301_SCHEDULE_2", "KNTQ0301_SCHEDULE_3", "KNTQ0301_SCHEDULE_4", "KNTQ0301_SCHEDULE_5", "KNTQ0301_SCHEDULE_10", "KNTQ0301_SCHEDULE_11", "KNTQ0301_SCHEDULE_12", "KNTQ0301_SCHEDULE_13", "KNTQ0301_SCHEDULE_14"},
+         {"USER", "STYLE"}, 9,
+         app::fnReportSample("KNTQ0301_SCHEDULE_1", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "", "", "1", "", "", "1", "2"})},
+        // ... per invoice of one section (six positions)
+        {"KNTQ0930", "BTNKNTQ0301", {"KNTQ0301_SCHEDULE_1_1"}, {"USER", "STYLE"}, 6,
+         app::fnReportSample("KNTQ0301_SCHEDULE_1_1", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "10", "", "", "", "1"})},
+        // ... the balance of ordered and knitted kilograms (eleven positions)
+        {"KNTQ0930", "BTNKNTQ0301", {"KNTQ08C4_21_2", "KNTQ08C4_21_2_H", "KNTQ08C4_21_2_C"}, {"USER", "STYLE"}, 11,
+         app::fnReportSample("KNTQ08C4_21_2", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, kDemoDay, "", "1", "", "", "", "", "0", "", "1"})},
+        // ... the R.P.M, production and unit-price adjustments (nine positions, ten with the kind)
+        {"KNTQ0930", "BTNKNTQ0301",
+         {"KNTQ0301_SCHEDULE_15", "KNTQ0301_SCHEDULE_16", "KNTQ0301_SCHEDULE_17", "KNTQ0301_SCHEDULE_18", "KNTQ0301_SCHEDULE_19", "KNTQ0301_SCHEDULE_20", "KNTQ0301_SCHEDULE_21", "KNTQ0301_SCHEDULE_22", "KNTQ0301_SCHEDULE_23", "KNTQ0301_SCHEDULE_24", "KNTQ0301_SCHEDULE_25", "KNTQ0301_SCHEDULE_26", "KNTQ0301_SCHEDULE_27", "KNTQ0301_SCHEDULE_28", "KNTQ0301_SCHEDULE_29", "KNTQ0301_SCHEDULE_30"},
+         {"USER", "STYLE"}, 10,
+         app::fnReportSample("KNTQ0301_SCHEDULE_23", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "", "", "1", "", "", "0", "0", "1", "15"})},
         // 일 생산관리 현황: by level, per fabric group or needle count (22 positions)
         {"KNTQ0930", "BTNKNTQ08C4_21",
          {"KNTQ08C4_21_COM_1", "KNTQ08C4_21_COM_2", "KNTQ08C4_21_COM_3", "KNTQ08C4_21_COM_4", "KNTQ08C4_21_COM_5",
@@ -234,6 +257,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterProductionControl(registry);
     reports::sbRegisterWorkRank(registry);
     reports::sbRegisterSectionTargets(registry);
+    reports::sbRegisterScheduleReports(registry);
     reports::sbRegisterComboNeedReport(registry);
     reports::sbRegisterYarnMovesReports(registry);
     reports::sbRegisterOrderUnionReport(registry);

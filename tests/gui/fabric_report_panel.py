@@ -27,28 +27,14 @@ def typed(text):
     g.typ(text.replace("/", ""))
 
 
-def label(root, caption):
-    return g.need(root, name=caption, role="label", cells=False)
-
-
 def focused_text(root):
     return g.text_of(g.focused(root)).strip()
-
-
-def at_label(root, caption):
-    lx, ly, lw, lh = g.extents(label(root, caption))
-    n = g.focused(root)
-    if n is None:
-        raise g.Failed(f"Tab to {caption!r}: no focus")
-    x, y, w, h = g.extents(n)
-    if not (x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h):
-        raise g.Failed(f"Tab: the focus at {(x, y, w, h)} is not the box of {caption!r} at {(lx, ly, lw, lh)}")
 
 
 def tab_to(root, caption):
     g.key("Tab")
     g.settle()
-    at_label(root, caption)
+    g.focus_right_of(root, caption)
 
 
 def panel(root):

@@ -265,6 +265,18 @@ def right_of(root, caption, dx=40, role=None):
     clickxy(e.x + e.width + dx, e.y + e.height // 2)
 
 
+def focus_right_of(root, caption):
+    """Fails unless the keyboard focus is in the box right of the label `caption`, on its row: where
+    Tab must have gone."""
+    lx, ly, lw, lh = extents(need(root, name=caption, role="label", cells=False))
+    n = focused(root)
+    if n is None:
+        raise Failed(f"Tab to {caption!r}: no focus")
+    x, y, w, h = extents(n)
+    if not (x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h):
+        raise Failed(f"Tab: the focus at {(x, y, w, h)} is not the box of {caption!r} at {(lx, ly, lw, lh)}")
+
+
 def toolbar_button(root, words, timeout=10):
     """The showing button whose name or tooltip holds `words` (a ribbon is a check box on the bus)."""
     def look():

@@ -26,22 +26,8 @@ def typed(text):
     g.typ(text.replace("/", ""))
 
 
-def label(root, caption):
-    return g.need(root, name=caption, role="label", cells=False)
-
-
 def date_text(root):
     return g.text_of(g.focused(root)).strip()
-
-
-def at_label(root, caption):
-    lx, ly, lw, lh = g.extents(label(root, caption))
-    n = g.focused(root)
-    if n is None:
-        raise g.Failed(f"Tab to {caption!r}: no focus")
-    x, y, w, h = g.extents(n)
-    if not (x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h):
-        raise g.Failed(f"Tab: the focus at {(x, y, w, h)} is not the box of {caption!r} at {(lx, ly, lw, lh)}")
 
 
 def panel(root):
@@ -52,13 +38,13 @@ def panel(root):
     for caption in TAB_LABELS:
         g.key("Tab")
         g.settle()
-        at_label(root, caption)
+        g.focus_right_of(root, caption)
     # the grouping list, then the organisation band
     g.key("Tab")
     for caption in TAB_LATER:
         g.key("Tab")
         g.settle()
-        at_label(root, caption)
+        g.focus_right_of(root, caption)
     print("ok  Tab through", len(TAB_LABELS) + len(TAB_LATER), "conditions in order")
     g.dismiss(root)
 

@@ -181,11 +181,10 @@ TEST(ReportFamily, ShippedVariantsResolveAndWriteAsWholeReports)
         EXPECT_EQ(parseReport(formatReport(resolved)), resolved);
         EXPECT_NE(resolved, loadReportFile(report_fixture::reportPath(base))) << "a variant gives something of its own";
     }
-    EXPECT_EQ(variants, 57 + 6 + 3 + 19 + 15 + 17 + 1) << "the receivables, payment, statement, requirement-log, notice, style-log, "
-                                                          "style-report, order-management, combination-requirement, daily yarn stock, "
-                                                          "production control, counter, yarn receipt, input and warehouse stock, "
-                                                          "style-colour yarn, weight check, style production, yarn stock and ranking "
-                                                          "families";
+    EXPECT_EQ(variants, 57 + 6 + 3 + 19 + 15 + 17 + 1 + 29)
+        << "the receivables, payment, statement, requirement-log, notice, style-log, style-report, order-management, "
+           "combination-requirement, daily yarn stock, production control, counter, yarn receipt, input and warehouse "
+           "stock, style-colour yarn, weight check, style production, yarn stock, ranking and work schedule families";
 
     // A variant of the receivables family is its base with what it gives in place.
     const ReportDefinition variant = loadReportFile(report_fixture::reportPath("KNTQ08HB_3_MISU_2"));

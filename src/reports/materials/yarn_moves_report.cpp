@@ -188,16 +188,18 @@ queries::RequirementLogQuery fnYarnMovesReportQuery(YarnMovesReport kind, const 
     // every move line of the period asks for its style
     q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_YM_STYLE ON ") + kStyles + QStringLiteral(" (PO_NO, COM_CODE)"), {}});
     // the need as of the day: per style and yarn (receipt) or per combination and yarn (input)
-    const QString listed = QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kOrderBalanceCombos
+    const QString listedCombo = QStringLiteral("EXISTS (SELECT 1 FROM ") + kOrderBalanceCombos
         + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE AND K.WS_SERL = A.WS_SERL AND K.NAME_NO = A.NAME_NO)");
     const QString listedOpen = QStringLiteral("EXISTS (SELECT 1 FROM ") + kOrderBalanceCombos
         + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE AND K.WS_SERL = A.WS_SERL AND K.NAME_NO = A.NAME_NO"
                          " AND K.STEP = A.STEP)");
     if (input)
+        // one row per combination and yarn already: the worksheet only keyed as the moves key it;
+        // the listed combinations tested on each allocation change, before its yarns are joined
         q.before.push_back({QStringLiteral("SELECT N.PO_NO, N.COM_CODE, CAST(N.WS_SERL AS VARCHAR(10)) AS WS_SERL, N.NAME_NO, N.YARN_CODE, "
-                                           "SUM(N.NEED_KG) AS NEED_KG INTO ")
-                                + kNeed + QStringLiteral(" FROM (") + yarn::fnIssueNeedByYarnSql(listed, listedOpen)
-                                + QStringLiteral(") N GROUP BY N.PO_NO, N.COM_CODE, N.WS_SERL, N.NAME_NO, N.YARN_CODE"),
+                                           "N.NEED_KG INTO ")
+                                + kNeed + QStringLiteral(" FROM (") + yarn::fnIssueNeedByYarnSql({}, listedOpen, listedCombo)
+                                + QStringLiteral(") N"),
                             {day, day}});
     else
         q.before.push_back({QStringLiteral("SELECT NK.PO_NO, NK.COM_CODE, NB.YARN_CODE, SUM(")

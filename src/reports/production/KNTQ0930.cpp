@@ -401,6 +401,12 @@ KNTQ0930::KNTQ0930()
     BTNKNTR0305->Click = [this] {
         if (const auto req = fnOrderSheetRequest()) fnReport_Preview(*req);
     };
+    BTNKNTQ0301->Click = [this] {
+        if (const auto req = fnScheduleRequest()) {
+            fnReport_Preview(*req, 150);
+            sbMousePointer_Default();
+        }
+    };
     BTNKNTQ08C4_21->Click = [this] {
         // both viewer switches on (print and PDF), at 150 %
         if (auto req = fnControlRequest()) {

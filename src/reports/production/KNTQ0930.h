@@ -19,6 +19,7 @@
 #include "reports/production/control_request.h"
 #include "reports/production/counter_reports.h"
 #include "reports/production/rank_request.h"
+#include "reports/production/schedule_request.h"
 
 class CheckBox;
 class ComboBox;
@@ -138,6 +139,11 @@ public:
     std::optional<ReportRequest> fnTargetsRequest();
     bool fnRankBuild();
     std::optional<ReportRequest> fnRankRequest();
+    // The work schedule report of the kind chosen (reports/production/schedule_request.h); nullopt
+    // for no kind, a refused user, a failed check (its box, the pointer back) or a bad needle count.
+    // A request leaves the hourglass on: the preview ends it.
+    std::optional<ReportRequest> fnScheduleRequest();
+    reports::ScheduleInput fnScheduleInput() const;
 
     // the reactions, also run when the program sets a control
     void CboRptGu1_Click();

@@ -104,12 +104,15 @@ bool sample(const IssueOrder& o) { return o.styleNo.trimmed() == QStringLiteral(
 
 } // namespace
 
-QString fnIssueNeedByYarnSql(const QString& narrow, const QString& open)
+QString fnIssueNeedByYarnSql(const QString& narrow, const QString& open, const QString& shown)
 {
     // the status function read only for the rounds `open` does not already know (a server calls
-    // it row by row)
-    const QString when = open.isEmpty() ? QStringLiteral(KNT_NEED_OPEN)
-                                        : QStringLiteral("CASE WHEN ") + open + QStringLiteral(" THEN 1 WHEN " KNT_NEED_OPEN " THEN 1 ELSE 0 END = 1");
+    // it row by row), and with `shown` only for the rows the caller keeps
+    const QString drop = shown.isEmpty() ? QString() : QStringLiteral(" WHEN NOT (") + shown + QStringLiteral(") THEN 0");
+    const QString known = open.isEmpty() ? QString() : QStringLiteral(" WHEN ") + open + QStringLiteral(" THEN 1");
+    const QString when = drop.isEmpty() && known.isEmpty()
+        ? QStringLiteral(KNT_NEED_OPEN)
+        : QStringLiteral("CASE") + known + drop + QStringLiteral(" WHEN " KNT_NEED_OPEN " THEN 1 ELSE 0 END = 1");
     return QStringLiteral("SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE, SUM(" KNT_NEED_KG ") AS NEED_KG "
                           KNT_NEED_FROM "WHERE " KNT_NEED_DATE "AND ")
         + when + narrow + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE");

@@ -39,7 +39,10 @@ QString fnIssueYarnSql(db::DbSession& db, const IssueOrder& order, const QString
 // so that a caller groups only the combinations it shows.
 // `open` (alias A, no values), when given, is a condition under which the caller knows the round
 // is not cancelled on the day, so that the status is looked up only for the other rounds.
-QString fnIssueNeedByYarnSql(const QString& narrow = {}, const QString& open = {});
+// `shown` (alias A, no values), when given, is a condition that a row `open` does not hold for must
+// meet to count, tested on the allocation change itself before the status: a server then neither
+// looks up the status of a row the caller drops nor joins it to its yarns first.
+QString fnIssueNeedByYarnSql(const QString& narrow = {}, const QString& open = {}, const QString& shown = {});
 
 // The yarn issued to each combination as a derived table (the rule of FNTUBANIP_TOT_CHK_COMBO, set
 // by set): PO_NO, COM_CODE, WS_SERL (as the issue header stores it, text), NAME_NO, ISSUE_KG up to

@@ -40,7 +40,7 @@ StyleYarnChoice styleChoice()
     return c;
 }
 
-TEST(StyleYarnButtons, ChecksPeriodsIdsFormulasAndPositions)
+TEST(StyleColourYarnButtons, ChecksPeriodsIdsFormulasAndPositions)
 {
     struct Case {
         const char* what;

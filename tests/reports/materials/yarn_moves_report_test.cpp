@@ -205,6 +205,20 @@ TEST_F(YarnMovesReport, TheInputSourceByHand)
         EXPECT_EQ(sums(lines(reports::YarnMovesReport::Input, values(set), cols), 5), total);
 }
 
+// Allocation changes of a combination the balance does not list (combination 3 of P1 has no
+// allocation) count nowhere, whatever their round's status: the same two lines.
+TEST_F(YarnMovesReport, TheInputNeedOfListedCombinationsOnly)
+{
+    ASSERT_TRUE(execEach({
+        "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES ('P1', '0002', 1, 3, '10001', 100)",
+        "INSERT INTO MK_WS_CHANGE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, DIFF_YARN, INS_DATE, CHANGE_DATE) VALUES "
+        "('P1', '0002', 1, 3, 1, '0001', 50, GETDATE(), '2031/03/01')",
+    }));
+    const QStringList cols = QStringList{"PO_NO", "WS_SERL", "NAME_NO", "YARN_CODE"} + kInputFigures;
+    EXPECT_EQ(lines(reports::YarnMovesReport::Input, values({}), cols),
+              QStringList({"P1|1|1|10001|120|12|42|5|83", "P1|1|1|10002|80|10|10|0|70"}));
+}
+
 // The book stock of the day per warehouse: P1's 10001 three boxes (60 kg) in 01 and two (40 kg) in
 // 02; per customer the same lines under it, per style without the yarn.
 TEST_F(YarnMovesReport, TheWarehouseStockSource)
