@@ -141,7 +141,8 @@ void BM_FloorYarnSource(benchmark::State& state)
 }
 BENCHMARK(BM_FloorYarnSource)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Argument 0 the procedure over the whole period, 1 the rolls joined to their lines by hand; the
+// Argument 0 the procedure over the whole period, 1 by hand the rolls and their inspections joined to
+// their lines beside the knitters' receipts of the style; the
 // days of the year (argument 2: the last 90 days only) tell whether it grows with the period.
 void BM_StyleMakeSource(benchmark::State& state)
 {
@@ -150,11 +151,27 @@ void BM_StyleMakeSource(benchmark::State& state)
     QStringList v = styleValues();
     v[0] = from;
     if (state.range(0) == 0) return timed(state, {{exec("KNTQ0930_STYLE_MAKE", v, QStringLiteral(", ''")), {}}});
-    timed(state, {{QStringLiteral("SELECT O.PO_NO, O.WS_SERL, O.NAME_NO, M.JOB_DATE, SUM(M.ROLL_CNT), SUM(M.WEIGHT), SUM(M.BAD_KG) "
-                                  "FROM MK_DAYMAKE_MAIN M JOIN MK_DAY_ORDER O ON O.ORDER_DATE = M.JOB_DATE AND O.MACH_CODE = M.MACH_CODE "
-                                  "AND O.ORD_SERL = M.ORD_SERL AND O.DAY_GUBUN = M.DAY_GUBUN WHERE O.COM_CODE = ? AND O.PO_NO = ? "
-                                  "AND M.JOB_DATE >= ? AND M.JOB_DATE <= ? GROUP BY O.PO_NO, O.WS_SERL, O.NAME_NO, M.JOB_DATE"),
-                   {busiest().value(0).toStdString(), busiest().value(1).toStdString(), from.toStdString(), lastDay().toStdString()}}});
+    // like with like: the mill's rolls and their inspections by their lines, the knitters' receipts
+    const QString line = QStringLiteral(" JOIN MK_DAY_ORDER O ON O.ORDER_DATE = %1.JOB_DATE AND O.MACH_CODE = %1.MACH_CODE "
+                                        "AND O.ORD_SERL = %1.ORD_SERL AND O.DAY_GUBUN = %1.DAY_GUBUN WHERE O.COM_CODE = ? AND O.PO_NO = ? "
+                                        "AND %1.JOB_DATE >= ? AND %1.JOB_DATE <= ?");
+    const std::vector<db::Value> style{busiest().value(0).toStdString(), busiest().value(1).toStdString(), from.toStdString(),
+                                       lastDay().toStdString()};
+    std::vector<db::Value> params;
+    for (int i = 0; i < 3; ++i) params.insert(params.end(), style.begin(), style.end());
+    timed(state, {{QStringLiteral("SELECT U.PO_NO, J.STYLE_NO, U.WS_SERL, U.NAME_NO, U.JOB_DATE, SUM(U.ROLLS), SUM(U.KG), SUM(U.BAD), "
+                                  "CASE WHEN SUM(U.KG) = 0 THEN NULL ELSE SUM(U.BAD) * 100 / SUM(U.KG) END FROM ("
+                                  "SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, M.JOB_DATE, M.ROLL_CNT AS ROLLS, M.WEIGHT AS KG, "
+                                  "M.BAD_KG AS BAD FROM MK_DAYMAKE_MAIN M")
+                       + line.arg(QStringLiteral("M"))
+                       + QStringLiteral(" UNION ALL SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, K.JOB_DATE, 0, 0, ISNULL(K.BAD_TOT, 0) "
+                                        "FROM MK_CHECK K")
+                       + line.arg(QStringLiteral("K"))
+                       + QStringLiteral(" UNION ALL SELECT P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO, P.IPHA_DATE, P.TOT_ROLLS, P.TOT_KG, 0 "
+                                        "FROM MK_PROD_IPHA P WHERE P.COM_CODE = ? AND P.PO_NO = ? AND P.IPHA_DATE >= ? AND P.IPHA_DATE <= ?) U "
+                                        "LEFT JOIN MK_JSTYLE J ON J.COM_CODE = U.COM_CODE AND J.PO_NO = U.PO_NO "
+                                        "GROUP BY U.PO_NO, J.STYLE_NO, U.WS_SERL, U.NAME_NO, U.JOB_DATE ORDER BY U.PO_NO, U.WS_SERL, U.NAME_NO, U.JOB_DATE"),
+                   params}});
 }
 BENCHMARK(BM_StyleMakeSource)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

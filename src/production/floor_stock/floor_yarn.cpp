@@ -32,6 +32,10 @@ FloorYarnStatement fnFloorYarnSql(const std::string& date, const std::string& se
     ProductionFactsConditions rolls;
     rolls.to = date;
     rolls.section = section;
+    // the knitted part reads the rolls' weight only: the inspections' defects are not read
+    rolls.inspections = false;
+    // nor the style chain: the line's keys are all it takes
+    rolls.styleChain = false;
     const ProductionFactsStatement facts = fnProductionFactsSql(rolls);
     const QString place = section.empty() ? QString() : QStringLiteral(" AND M.FT_CODE = ?");
 

@@ -23,6 +23,21 @@ void period(yarn::SqlFilter& f, const QString& column, const ProductionFactsCond
     f.add(true, column + QStringLiteral(" <= ?"), {c.to});
 }
 
+// A customer or style asked narrows each roll-side branch to the rolls of its lines before they
+// are summed: the lines (MK_DAY_ORDER LO, one per key) joined to the rolls of alias `a` by the
+// rolls' line key, so that the server starts from the few lines of the style (by their customer
+// and PO index) and reads only their rolls, instead of summing every roll of the period and
+// dropping the others at the lines. The same rolls reach the lines' join as before: a roll of
+// another customer or style, or of no line, was left there anyway. Empty without a narrowing.
+QString narrowedToLines(const ProductionFactsConditions& c, const QString& a, yarn::SqlFilter& f)
+{
+    if (c.customer.empty() && c.poNo.empty()) return {};
+    f.equal(QStringLiteral("LO.COM_CODE"), c.customer);
+    f.equal(QStringLiteral("LO.PO_NO"), c.poNo);
+    return QStringLiteral(" INNER JOIN MK_DAY_ORDER LO ON ") + data::fnOrderDateJoin(QStringLiteral("LO.ORDER_DATE"), a + QStringLiteral(".JOB_DATE"))
+           + QStringLiteral(" AND LO.MACH_CODE = %1.MACH_CODE AND LO.DAY_GUBUN = %1.DAY_GUBUN AND LO.ORD_SERL = %1.ORD_SERL").arg(a);
+}
+
 } // namespace
 
 ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c)
@@ -35,55 +50,63 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
     const QString noRuns = c.runs ? QStringLiteral(", 0 AS RPM_SUM, 0 AS RPM_N, 0 AS CNT_SUM, 0 AS CNT_N, 0 AS CUT_CNT") : QString();
     if (c.perWorker) {
         key = QStringLiteral("JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, MANAGER");
+        const QString rollLines = narrowedToLines(c, QStringLiteral("D"), rolls);
         period(rolls, QStringLiteral("D.JOB_DATE"), c);
         rolls.equal(QStringLiteral("ISNULL(D.LOT_NO, '')"), c.lot);
         rolls.equal(QStringLiteral("ISNULL(D.MANAGER, '')"), c.worker);
         made = QStringLiteral("SELECT D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, D.ORD_SERL, ISNULL(D.LOT_NO, '') AS LOT_NO, "
                               "ISNULL(D.MANAGER, '') AS MANAGER, COUNT(*) AS ROLL_CNT, SUM(ISNULL(D.WEIGHT, 0)) AS WEIGHT, "
                               "SUM(ISNULL(D.BAD_KG, 0)) AS BAD_KG, 0 AS BAD_TOT")
-            + (c.runs ? QStringLiteral(", ") + kRollRuns : QString()) + QStringLiteral(" FROM MK_DAYMAKE D WHERE 1 = 1")
-            + rolls.sql + QStringLiteral(" GROUP BY D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, D.ORD_SERL, ISNULL(D.LOT_NO, ''), ISNULL(D.MANAGER, '')");
+            + (c.runs ? QStringLiteral(", ") + kRollRuns : QString()) + QStringLiteral(" FROM MK_DAYMAKE D") + rollLines
+            + QStringLiteral(" WHERE 1 = 1") + rolls.sql + QStringLiteral(" GROUP BY D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, D.ORD_SERL, ISNULL(D.LOT_NO, ''), ISNULL(D.MANAGER, '')");
+        const QString checkLines = narrowedToLines(c, QStringLiteral("K"), checks);
         period(checks, QStringLiteral("K.JOB_DATE"), c);
         checks.equal(QStringLiteral("ISNULL(K.LOT_NO, '')"), c.lot);
         checks.equal(QStringLiteral("ISNULL(D.MANAGER, '')"), c.worker);
         inspected = QStringLiteral("SELECT K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, '') AS LOT_NO, "
                                    "ISNULL(D.MANAGER, '') AS MANAGER, 0, 0, 0, SUM(ISNULL(K.BAD_TOT, 0))")
-            + noRuns + QStringLiteral(" FROM MK_CHECK K INNER JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM WHERE 1 = 1")
-            + checks.sql
+            + noRuns + QStringLiteral(" FROM MK_CHECK K INNER JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM") + checkLines
+            + QStringLiteral(" WHERE 1 = 1") + checks.sql
             + QStringLiteral(" GROUP BY K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, ''), ISNULL(D.MANAGER, '')");
     } else {
         key = QStringLiteral("JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, MANAGER");
+        const QString rollLines = narrowedToLines(c, QStringLiteral("M"), rolls);
         period(rolls, QStringLiteral("M.JOB_DATE"), c);
         rolls.equal(QStringLiteral("M.LOT_NO"), c.lot);
         made = QStringLiteral("SELECT M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL, M.LOT_NO, '' AS MANAGER, "
                               "SUM(M.ROLL_CNT) AS ROLL_CNT, SUM(M.WEIGHT) AS WEIGHT, SUM(M.BAD_KG) AS BAD_KG, 0 AS BAD_TOT")
-            + noRuns + QStringLiteral(" FROM MK_DAYMAKE_MAIN M WHERE 1 = 1") + rolls.sql
+            + noRuns + QStringLiteral(" FROM MK_DAYMAKE_MAIN M") + rollLines + QStringLiteral(" WHERE 1 = 1") + rolls.sql
             + QStringLiteral(" GROUP BY M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL, M.LOT_NO");
         // The totals of the line and lot are the kept ones; what its rolls ran is summed from the
         // rolls beside them, in the same pass as the totals' own grouping. The rolls are grouped
         // in a query of their own, which the server groups by sorting: hashing the mill's collated
         // texts of a day's thousands of rolls costs it twice the sort.
         if (c.runs) {
+            const QString runLines = narrowedToLines(c, QStringLiteral("D"), runs);
             period(runs, QStringLiteral("D.JOB_DATE"), c);
             runs.equal(QStringLiteral("ISNULL(D.LOT_NO, '')"), c.lot);
             ran = QStringLiteral("SELECT RR.JOB_DATE, RR.MACH_CODE, RR.DAY_GUBUN, RR.ORD_SERL, RR.LOT_NO, '' AS MANAGER, 0, 0, 0, 0, "
                                  "RR.RPM_SUM, RR.RPM_N, RR.CNT_SUM, RR.CNT_N, RR.CUT_CNT FROM (SELECT D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, "
                                  "D.ORD_SERL, ISNULL(D.LOT_NO, '') AS LOT_NO, ")
-                + kRollRuns + QStringLiteral(" FROM MK_DAYMAKE D WHERE 1 = 1") + runs.sql
+                + kRollRuns + QStringLiteral(" FROM MK_DAYMAKE D") + runLines + QStringLiteral(" WHERE 1 = 1") + runs.sql
                 + QStringLiteral(" GROUP BY D.JOB_DATE, D.MACH_CODE, D.DAY_GUBUN, D.ORD_SERL, ISNULL(D.LOT_NO, '')) RR");
         }
+        const QString checkLines = narrowedToLines(c, QStringLiteral("K"), checks);
         period(checks, QStringLiteral("K.JOB_DATE"), c);
         checks.equal(QStringLiteral("ISNULL(K.LOT_NO, '')"), c.lot);
         inspected = QStringLiteral("SELECT K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, '') AS LOT_NO, "
                                    "'' AS MANAGER, 0, 0, 0, SUM(ISNULL(K.BAD_TOT, 0))")
-            + noRuns + QStringLiteral(" FROM MK_CHECK K WHERE 1 = 1")
-            + checks.sql + QStringLiteral(" GROUP BY K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, '')");
+            + noRuns + QStringLiteral(" FROM MK_CHECK K") + checkLines + QStringLiteral(" WHERE 1 = 1") + checks.sql + QStringLiteral(" GROUP BY K.JOB_DATE, K.MACH_CODE, K.DAY_GUBUN, K.ORD_SERL, ISNULL(K.LOT_NO, '')");
     }
     ProductionFactsStatement out;
     out.params = rolls.params;
     if (c.inspections) out.params.insert(out.params.end(), checks.params.begin(), checks.params.end());
     out.params.insert(out.params.end(), runs.params.begin(), runs.params.end());
 
+    // the style chain's joins, unless the caller reads none of it and no condition of it is asked
+    const bool chain = c.styleChain || !c.fabricGroup.empty() || !c.structure.empty() || !c.subStructure.empty() || !c.yarnKind.empty()
+                       || c.needles != 0 || !c.buyer.empty() || !c.division.empty() || !c.salesTeam.empty() || !c.dept.empty()
+                       || !c.part.empty() || !c.unitTeam.empty();
     yarn::SqlFilter f;
     f.equal(QStringLiteral("O.COM_CODE"), c.customer);
     f.equal(QStringLiteral("O.PO_NO"), c.poNo);
@@ -111,13 +134,17 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
                   "O.ORDER_DATE, ISNULL(O.COM_CODE, '') AS COM_CODE, ISNULL(O.PO_NO, '') AS PO_NO, ISNULL(O.WS_SERL, 0) AS WS_SERL, "
                   "ISNULL(O.NAME_NO, 0) AS NAME_NO, ISNULL(O.SMP_NO, '') AS SMP_NO, ISNULL(O.BODY_GUBUN, '') AS BODY_GUBUN, "
                   "ISNULL(O.ORDER_KG, 0) AS TGT_KG, ISNULL(O.ROLL_CNT, 0) AS TGT_ROLLS, ISNULL(MC.MACH_NAME, R.MACH_CODE) AS MACH_NAME, "
-                  "ISNULL(MC.FT_CODE, '') AS FT_CODE, ISNULL(FT.DEPT_CODE, '') AS DEPT_CODE, ISNULL(CU.SNAME, '') AS SNAME, "
+                  "ISNULL(MC.FT_CODE, '') AS FT_CODE, ISNULL(FT.DEPT_CODE, '') AS DEPT_CODE, ")
+        + (chain ? QStringLiteral(
+                  "ISNULL(CU.SNAME, '') AS SNAME, "
                   "ISNULL(Z.STYLE_NO, ISNULL(H.STYLE_NO, '')) AS STYLE_NO, ISNULL(WS.TG_CODE, ISNULL(SR.TG_CODE, '')) AS TG_CODE, "
                   "ISNULL(WS.TF_CODE, ISNULL(SR.TF_CODE, '')) AS TF_CODE, ISNULL(WS.TFS_CODE, ISNULL(SR.TFS_CODE, '')) AS TFS_CODE, "
                   "ISNULL(WS.YARN_GUBUN, ISNULL(SR.YARN_GUBUN, '')) AS YARN_GUBUN, ISNULL(WS.CHIM_CNT, 0) AS CHIM_CNT, "
                   "ISNULL(W.BUY_CODE, '') AS BUY_CODE, ISNULL(W.DIV_CODE, '') AS DIV_CODE, ISNULL(Z.DEPT_CODE, '') AS CUST_DEPT, "
-                  "ISNULL(Z.PART_CODE, '') AS CUST_PART, ISNULL(Z.TEAM_CODE, '') AS CUST_TEAM, ISNULL(X.TEAM_CODE, '') AS SALE_TEAM, "
-                  "CASE WHEN ISNULL(O.SMP_NO, '') = '' THEN '1' ELSE '2' END AS WORK_KIND")
+                  "ISNULL(Z.PART_CODE, '') AS CUST_PART, ISNULL(Z.TEAM_CODE, '') AS CUST_TEAM, ISNULL(X.TEAM_CODE, '') AS SALE_TEAM, ")
+                 : QStringLiteral("'' AS SNAME, '' AS STYLE_NO, '' AS TG_CODE, '' AS TF_CODE, '' AS TFS_CODE, '' AS YARN_GUBUN, 0 AS CHIM_CNT, "
+                                  "'' AS BUY_CODE, '' AS DIV_CODE, '' AS CUST_DEPT, '' AS CUST_PART, '' AS CUST_TEAM, '' AS SALE_TEAM, "))
+        + QStringLiteral("CASE WHEN ISNULL(O.SMP_NO, '') = '' THEN '1' ELSE '2' END AS WORK_KIND")
         + (c.runs ? QStringLiteral(", R.RPM_SUM, R.RPM_N, R.CNT_SUM, R.CNT_N, R.CUT_CNT") : QString()) + QStringLiteral(" FROM (SELECT ") + key
         + QStringLiteral(", SUM(ROLL_CNT) AS ROLL_CNT, SUM(WEIGHT) AS WEIGHT, SUM(BAD_KG) AS BAD_KG, SUM(BAD_TOT) AS BAD_TOT")
         + (c.runs ? QStringLiteral(", SUM(RPM_SUM) AS RPM_SUM, SUM(RPM_N) AS RPM_N, SUM(CNT_SUM) AS CNT_SUM, SUM(CNT_N) AS CNT_N, "
@@ -128,12 +155,13 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
         // the one roll-to-line rule of the production of an order line
         + QStringLiteral(") R INNER JOIN MK_DAY_ORDER O ON ") + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
         + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.ORD_SERL = R.ORD_SERL AND O.DAY_GUBUN = R.DAY_GUBUN"
-                         " LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = R.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE"
-                         " LEFT JOIN TSL15 CU ON CU.CODE = O.COM_CODE"
-                         " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = O.PO_NO AND WS.COM_CODE = O.COM_CODE AND WS.WS_SERL = O.WS_SERL"
-                         " AND ISNULL(O.SMP_NO, '') = ''"
-                         " LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN AND SR.SERL = O.WS_SERL")
-        + orders::fnStyleChainJoins({QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"), QStringLiteral("O.SMP_NO")})
+                         " LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = R.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE")
+        + (chain ? QStringLiteral(" LEFT JOIN TSL15 CU ON CU.CODE = O.COM_CODE"
+                                  " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = O.PO_NO AND WS.COM_CODE = O.COM_CODE AND WS.WS_SERL = O.WS_SERL"
+                                  " AND ISNULL(O.SMP_NO, '') = ''"
+                                  " LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN AND SR.SERL = O.WS_SERL")
+                       + orders::fnStyleChainJoins({QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"), QStringLiteral("O.SMP_NO")})
+                 : QString())
         + QStringLiteral(" WHERE 1 = 1") + f.sql;
     return out;
 }

@@ -34,6 +34,8 @@ struct ProductionFactsConditions {
     int needles = 0;                  // 0: any
     bool inspections = true;          // false: BAD_TOT 0, the inspections not read (a report without defects)
     bool runs = false;                // true: each row also carries what its rolls ran (the columns after WORK_KIND)
+    bool styleChain = true;           // false: SNAME to SALE_TEAM '' (CHIM_CNT 0), the chain not joined, unless a
+                                      // condition of it is asked (a reader of the lines' keys and weights only)
 };
 
 struct ProductionFactsStatement {

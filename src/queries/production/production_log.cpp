@@ -41,6 +41,9 @@ RequirementLogQuery fnProductionLogQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1);
+    // a print's 15th value, its grouping: "" the sales team first (TEAM_GROUP the style's team),
+    // anything else per customer (TEAM_GROUP ''); the team's name for its heading either way
+    const bool teams = inputs.size() > 14, perTeam = teams && inputs.value(14).trimmed().isEmpty();
     RequirementLogQuery q;
     for (const QString& t : {kCombos, kProduced}) {
         q.before.push_back({QStringLiteral("DROP TABLE IF EXISTS ") + t, {}});
@@ -119,8 +122,11 @@ RequirementLogQuery fnProductionLogQuery(const QStringList& inputs)
                 "ISNULL(P.TO_DATE_KG, 0) AS TO_DATE_KG, ISNULL(P.BAD_KG, 0) AS BAD_KG, 0 AS REMAIN_KG, ISNULL(PT.LL_STD, '') AS LL_STD, "
                 "PT.LL_F, PT.LL_T, PT.LL_D, PT.LL_C, PT.LL_B, PT.LL_SP, PT.T_F, PT.T_T, PT.T_D, PT.T_C, PT.T_B, PT.T_SP, "
                 "WS.CHIM_CNT, WS.M2_WEIGHT, ISNULL(LR.SOYO_MEMO, '') AS SOYO_MEMO, K.SUB_COM, K.PO_NO, K.WS_SERL, "
-                "ISNULL(WS.WASHING, '') AS WASHING, LR.UNIT_PRICE FROM ")
-        + kCombos
+                "ISNULL(WS.WASHING, '') AS WASHING, LR.UNIT_PRICE")
+        + (teams ? (perTeam ? QStringLiteral(", ISNULL(X.TEAM_CODE, '')") : QStringLiteral(", ''"))
+                       + QStringLiteral(" AS TEAM_GROUP, ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME")
+                 : QString())
+        + QStringLiteral(" FROM ") + kCombos
         + QStringLiteral(" K INNER JOIN MK_JSTYLE J ON J.PO_NO = K.PO_NO AND J.COM_CODE = K.COM_CODE"
                          " INNER JOIN MK_WORKSHEET WS ON WS.PO_NO = K.PO_NO AND WS.COM_CODE = K.COM_CODE AND WS.WS_SERL = K.WS_SERL"
                          " LEFT JOIN MK_WS_PATTERN PT ON PT.PO_NO = K.PO_NO AND PT.COM_CODE = K.COM_CODE AND PT.WS_SERL = K.WS_SERL"
@@ -130,8 +136,12 @@ RequirementLogQuery fnProductionLogQuery(const QStringList& inputs)
                          " AND P.SUB_COM = K.SUB_COM"
                          " LEFT JOIN MK_WS_STYLE LR ON LR.PO_NO = K.PO_NO AND LR.COM_CODE = K.COM_CODE AND LR.WS_SERL = K.WS_SERL"
                          " AND LR.STEP = K.LAST_STEP"
-                         " LEFT JOIN TSL15 C ON C.CODE = K.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE"
-                         " ORDER BY K.COM_CODE, ISNULL(BU.BUY_NAME, ''), K.PO_NO, K.WS_SERL, K.NAME_NO, K.SUB_COM, ISNULL(P.LOT_NO, '')");
+                         " LEFT JOIN TSL15 C ON C.CODE = K.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE")
+        + (teams ? orders::fnStyleChainJoins({QStringLiteral("K.COM_CODE"), QStringLiteral("K.PO_NO"), QString()})
+                       + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE")
+                 : QString())
+        + QStringLiteral(" ORDER BY ") + (perTeam ? QStringLiteral("ISNULL(X.TEAM_CODE, ''), ") : QString())
+        + QStringLiteral("K.COM_CODE, ISNULL(BU.BUY_NAME, ''), K.PO_NO, K.WS_SERL, K.NAME_NO, K.SUB_COM, ISNULL(P.LOT_NO, '')");
     return q;
 }
 
@@ -158,7 +168,11 @@ QString plain(const db::ResultSet& rs, std::size_t r, int c)
 
 db::ResultSet fnProductionLogRows(const db::ResultSet& rows, bool amounts)
 {
-    db::ResultSet out(kFieldNames);
+    // a print's call (a 15th value) also gets the sales team columns
+    const bool teams = rows.columnCount() > 36;
+    std::vector<std::string> names = kFieldNames;
+    if (teams) names.insert(names.end(), {"TEAM_GROUP", "TEAM_NAME"});
+    db::ResultSet out(names);
     const std::size_t n = rows.rowCount();
     // The remaining of a combination's knitter: its order less what all its lots produced to D.
     auto sameGroup = [&](std::size_t a, std::size_t b) {
@@ -186,6 +200,7 @@ db::ResultSet fnProductionLogRows(const db::ResultSet& rows, bool amounts)
             const QString washing = rows.text(r, 33).trimmed();
             if (!washing.isEmpty()) weight += (weight.isEmpty() ? QString() : QStringLiteral(" ")) + washing;
             row[28] = weight.toStdString();
+            if (teams) row.insert(row.end(), {rows.value(r, 35), rows.value(r, 36)});
             out.appendRow(row);
         }
         first = end;
@@ -198,7 +213,8 @@ void registerProductionLogProcedures(db::Registry& registry)
     for (const bool amounts : {false, true})
         registry.addProcedure(amounts ? "KNTQ0107_6_AMT" : "KNTQ0107_6", [amounts](db::ProcedureContext& ctx) {
             QStringList inputs;
-            for (std::size_t i = 0; i < 14; ++i) inputs << QString::fromStdString(ctx.arg(i));
+            for (std::size_t i = 0; i < std::max<std::size_t>(14, std::min<std::size_t>(15, ctx.args().size())); ++i)
+                inputs << QString::fromStdString(ctx.arg(i));
             fnRunWorkSteps(ctx.connection(), fnProductionLogQuery(inputs),
                           [&](db::ResultSet& rs) { ctx.addResult(fnProductionLogRows(rs, amounts)); });
         });

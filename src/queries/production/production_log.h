@@ -34,7 +34,9 @@ class Registry;
 namespace queries {
 
 // The values in the order the screen sends them: day, customer, fabric group, progress, PO, buyer,
-// division, needle count, sales team, structure, sub-structure, yarn kind, combination, inch.
+// division, needle count, sales team, structure, sub-structure, yarn kind, combination, inch; a
+// print adds a 15th, its grouping ("" per sales team: the rows ordered by the style's team first),
+// and gets two more fields, TEAM_GROUP (the team when grouped, else '') and TEAM_NAME.
 // The statement gives 35 columns: the 33 fields (the remaining still 0), the washing class and
 // the unit price.
 RequirementLogQuery fnProductionLogQuery(const QStringList& inputs);

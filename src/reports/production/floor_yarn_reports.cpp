@@ -1,6 +1,8 @@
 #include "reports/production/floor_yarn_reports.h"
 
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "data/dates.h"
 #include "data/sql_text.h"
@@ -10,6 +12,7 @@
 #include "db/result_set.h"
 #include "orders/style_chain.h"
 #include "production/floor_stock/floor_yarn.h"
+#include "settlement/runs/subcon_run.h"
 #include "yarn/sql_filter.h"
 #include "yarn/stock/stock_day.h"
 
@@ -24,10 +27,11 @@ Arg positions(const db::ProcedureContext& ctx)
     return [&ctx](int position) { return QString::fromStdString(ctx.arg(std::size_t(position - 1))).trimmed().toStdString(); };
 }
 
-// The floor rows with the style chain and the yarn, under the warehouse rows' column names.
-QString floorRows(const production::FloorYarnStatement& floor, const QString& date)
+// The held rows of a place kind (FT_CODE the place, then the floor rule's columns) with the style
+// chain and the yarn, under the warehouse rows' column names.
+QString heldRows(const char* placeKind, const QString& held, const QString& date)
 {
-    return QStringLiteral("SELECT '2' AS PLACE_GUBUN, G.FT_CODE AS PLACE_CODE, G.COM_CODE, G.PO_NO, G.WS_SERL, G.YARN_CODE, G.LOT_NO, "
+    return QStringLiteral("SELECT '") + QLatin1String(placeKind) + QStringLiteral("' AS PLACE_GUBUN, G.FT_CODE AS PLACE_CODE, G.COM_CODE, G.PO_NO, G.WS_SERL, G.YARN_CODE, G.LOT_NO, "
                           "'' AS IPGO_COM, 0 AS BOX_CNT, G.STOCK_KG AS YARN_KG, CAST(NULL AS DECIMAL(7,0)) AS REAL_BOX, "
                           "CASE WHEN G.COUNT_DATE = ") + fnSqlStr(date)
            + QStringLiteral(" THEN G.COUNT_KG END AS REAL_KG, Z.STYLE_NO, Z.IS_OVER, Z.DEPT_CODE, Z.PART_CODE, Z.TEAM_CODE AS CUST_TEAM, ")
@@ -35,8 +39,39 @@ QString floorRows(const production::FloorYarnStatement& floor, const QString& da
            + orders::kChainDivision
            + QStringLiteral(" AS DIV_CODE, Y.YARN_NAME, Y.YARN_GROUP_NAME, Y.THICK, Y.YARN_GRADE, Y.COLOR, G.ISSUED_KG, G.BACK_KG, "
                             "G.KNIT_KG, G.COUNT_KG, G.COUNT_DATE FROM (")
-           + floor.sql + QStringLiteral(") G") + orders::fnStyleChainJoins({QStringLiteral("G.COM_CODE"), QStringLiteral("G.PO_NO"), QString()})
+           + held + QStringLiteral(") G") + orders::fnStyleChainJoins({QStringLiteral("G.COM_CODE"), QStringLiteral("G.PO_NO"), QString()})
            + QStringLiteral(" LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = G.YARN_CODE");
+}
+
+QString floorRows(const production::FloorYarnStatement& floor, const QString& date) { return heldRows("2", floor.sql, date); }
+
+// The yarn each knitter holds at the date (the settlement's subcontract yarn rule, no lot), as rows
+// of place kind "3" under the floor rule's columns: issued the yarn shipped, knitted what was used,
+// lost or written off there, no count. Every value bound.
+QString subconRows(db::DbSession& session, const QString& date, std::vector<db::Value>& params)
+{
+    QString error;
+    const std::optional<std::vector<settlement::SubconYarnStock>> held = settlement::fnSubconYarnOn(session, date, QString(), &error);
+    if (!held) throw db::DbError(("the subcontractors' yarn: " + error).toStdString());
+    QStringList selects;
+    const auto text = [&](const QString& v) { params.emplace_back(v.toStdString()); };
+    for (const settlement::SubconYarnStock& r : *held) {
+        selects << QStringLiteral("SELECT CAST(? AS VARCHAR(20)), CAST(? AS VARCHAR(20)), CAST(? AS VARCHAR(30)), '', CAST(? AS VARCHAR(20)), '', "
+                                  "CAST(? AS DECIMAL(14,2)), 0, CAST(? AS DECIMAL(14,2)), CAST(? AS DECIMAL(14,2)), 0, ''");
+        text(r.subcon), text(r.customer), text(r.po), text(r.yarn);
+        text(r.shipped.text(2)), text((r.used + r.loss + r.writtenOff).text(2)), text(r.left.text(2));
+    }
+    const QString none = QStringLiteral("SELECT '' AS FT_CODE, '' AS COM_CODE, '' AS PO_NO, '' AS WS_SERL, '' AS YARN_CODE, '' AS LOT_NO, "
+                                        "CAST(0 AS DECIMAL(14,2)) AS ISSUED_KG, 0 AS BACK_KG, CAST(0 AS DECIMAL(14,2)) AS KNIT_KG, "
+                                        "CAST(0 AS DECIMAL(14,2)) AS STOCK_KG, 0 AS COUNT_KG, '' AS COUNT_DATE WHERE 1 = 0");
+    return heldRows("3", (QStringList{none} + selects).join(QStringLiteral(" UNION ALL ")), date);
+}
+
+// Scope "1" the mill's own places, "2" the subcontractors, anything else all.
+void scopeCondition(yarn::SqlFilter& f, const std::string& scope)
+{
+    f.add(scope == "1", QStringLiteral("S.PLACE_GUBUN <> '3'"));
+    f.add(scope == "2", QStringLiteral("S.PLACE_GUBUN = '3'"));
 }
 
 // The style conditions both sources share: work kind by the style "샘플", progress by IS_OVER.
@@ -63,9 +98,10 @@ void yarnStock(db::ProcedureContext& ctx)
                        "W.YARN_GRADE, W.COLOR, 0 AS ISSUED_KG, 0 AS BACK_KG, 0 AS KNIT_KG, 0 AS COUNT_KG, '' AS COUNT_DATE FROM (")
         + yarn::fnStockDaySql(session, date) + QStringLiteral(") W");
 
+    std::vector<db::Value> params = floor.params;
+    const QString subcons = a(2) == "1" ? QString() : QStringLiteral(" UNION ALL ") + subconRows(session, date, params);
     yarn::SqlFilter f;
-    // no subcontractor's yarn is held here: "2" alone leaves nothing
-    f.add(a(2) == "2", QStringLiteral("1 = 0"));
+    scopeCondition(f, a(2));
     styleConditions(f, a(3), a(6));
     f.equal(QStringLiteral("S.COM_CODE"), a(4));
     f.equal(QStringLiteral("S.PO_NO"), a(5));
@@ -96,7 +132,7 @@ void yarnStock(db::ProcedureContext& ctx)
     else if (a(8).empty()) order = QStringLiteral("S.SALE_TEAM, S.COM_CODE, ");
     if (a(17) == "1") order += QStringLiteral("S.YARN_GROUP_NAME, S.THICK, ");
     const QString sql =
-        QStringLiteral("SELECT S.PLACE_GUBUN, S.PLACE_CODE, COALESCE(F.FT_NAME, COALESCE(G.CG_NAME, S.PLACE_CODE)) AS PLACE_NAME, S.COM_CODE, "
+        QStringLiteral("SELECT S.PLACE_GUBUN, S.PLACE_CODE, COALESCE(F.FT_NAME, G.CG_NAME, K.SNAME, S.PLACE_CODE) AS PLACE_NAME, S.COM_CODE, "
                        "C.SNAME AS COM_NAME, S.PO_NO, S.STYLE_NO, S.WS_SERL, S.YARN_CODE, S.YARN_NAME, S.YARN_GRADE, S.YARN_GROUP_NAME, "
                        "S.THICK, S.COLOR, S.LOT_NO, S.IPGO_COM, S.SALE_TEAM, S.BOX_CNT, S.YARN_KG, ")
         + counts
@@ -104,12 +140,13 @@ void yarnStock(db::ProcedureContext& ctx)
                          "CASE WHEN S.PLACE_GUBUN = '1' THEN S.YARN_KG ELSE 0 END AS WH_KG, "
                          "CASE WHEN S.PLACE_GUBUN = '2' THEN S.YARN_KG ELSE 0 END AS FLOOR_KG, "
                          "CASE WHEN S.PLACE_GUBUN = '3' THEN S.YARN_KG ELSE 0 END AS SUB_KG FROM (") + warehouse + QStringLiteral(" UNION ALL ") + floorRows(floor, date)
+        + subcons
         + QStringLiteral(") S LEFT JOIN TSL15 C ON C.CODE = S.COM_CODE "
                          "LEFT JOIN MK_FACTORY F ON S.PLACE_GUBUN = '2' AND F.FT_CODE = S.PLACE_CODE "
+                         "LEFT JOIN TSL15 K ON S.PLACE_GUBUN = '3' AND K.CODE = S.PLACE_CODE "
                          "LEFT JOIN MK_CHANGGO G ON S.PLACE_GUBUN = '1' AND G.CG_CODE = S.PLACE_CODE WHERE 1 = 1")
         + f.sql
         + QStringLiteral(" ORDER BY ") + order + QStringLiteral("S.STYLE_NO, S.PO_NO, S.YARN_CODE, S.LOT_NO, S.PLACE_GUBUN, S.PLACE_CODE");
-    std::vector<db::Value> params = floor.params;
     params.insert(params.end(), f.params.begin(), f.params.end());
     std::vector<db::ResultSet> got = ctx.connection().run(sql.toStdString(), params);
     if (!got.empty()) ctx.addResult(std::move(got.back()));
@@ -121,8 +158,14 @@ void floorYarn(db::ProcedureContext& ctx)
     const QString date = QString::fromStdString(a(1));
     if (!data::fnIsStrictDate(date)) throw db::DbError("KNTQ0930_FLOOR_YARN: the date is no date");
     const production::FloorYarnStatement floor = production::fnFloorYarnSql(a(1));
+    std::vector<db::Value> params = floor.params;
+    QString subcons;
+    if (a(2) != "1") {
+        db::DbSession session(ctx.connection().shared_from_this());
+        subcons = QStringLiteral(" UNION ALL ") + subconRows(session, date, params);
+    }
     yarn::SqlFilter f;
-    f.add(a(2) == "2", QStringLiteral("1 = 0"));
+    scopeCondition(f, a(2));
     styleConditions(f, a(3), a(7));
     f.equal(QStringLiteral("S.COM_CODE"), a(4));
     f.equal(QStringLiteral("S.PO_NO"), a(5));
@@ -137,33 +180,42 @@ void floorYarn(db::ProcedureContext& ctx)
                           : a(9) == "3" ? QStringLiteral("ISNULL(WS.TG_CODE, '')")
                                         : QStringLiteral("S.COM_CODE");
     const QString detail = QStringLiteral("SELECT ") + group
-                        + QStringLiteral(" AS GROUP_KEY, S.PLACE_CODE AS FT_CODE, F.FT_NAME, S.COM_CODE, C.SNAME AS COM_NAME, "
+                        + QStringLiteral(" AS GROUP_KEY, S.PLACE_CODE AS FT_CODE, COALESCE(F.FT_NAME, K.SNAME) AS FT_NAME, S.COM_CODE, C.SNAME AS COM_NAME, "
                                          "ISNULL(S.DEPT_CODE, '') AS DEPT_CODE, ISNULL(S.PART_CODE, '') AS PART_CODE, "
                                          "ISNULL(S.CUST_TEAM, '') AS CUST_TEAM, S.PO_NO, S.STYLE_NO, S.WS_SERL, S.YARN_CODE, S.YARN_NAME, "
-                                         "S.LOT_NO, S.ISSUED_KG, S.BACK_KG, S.KNIT_KG, S.YARN_KG AS STOCK_KG, S.COUNT_KG, S.COUNT_DATE FROM (")
-                        + floorRows(floor, date)
-                        + QStringLiteral(") S LEFT JOIN TSL15 C ON C.CODE = S.COM_CODE LEFT JOIN MK_FACTORY F ON F.FT_CODE = S.PLACE_CODE "
+                                         "S.LOT_NO, S.ISSUED_KG, S.BACK_KG, S.KNIT_KG, S.YARN_KG AS STOCK_KG, S.COUNT_KG, S.COUNT_DATE, 1 AS LINE_NO FROM (")
+                        + floorRows(floor, date) + subcons
+                        + QStringLiteral(") S LEFT JOIN TSL15 C ON C.CODE = S.COM_CODE "
+                                         "LEFT JOIN MK_FACTORY F ON S.PLACE_GUBUN = '2' AND F.FT_CODE = S.PLACE_CODE "
+                                         "LEFT JOIN TSL15 K ON S.PLACE_GUBUN = '3' AND K.CODE = S.PLACE_CODE "
                                          "LEFT JOIN MK_WORKSHEET WS ON WS.COM_CODE = S.COM_CODE AND WS.PO_NO = S.PO_NO "
                                          "AND CAST(WS.WS_SERL AS VARCHAR(10)) = S.WS_SERL WHERE 1 = 1")
                         + f.sql;
     // 15, the level: 1 a line per customer, 2 to 5 a line per style (under its unit), else the
-    // detail per section, worksheet, yarn and lot
+    // detail per section, worksheet, yarn and lot. With "세부" (8 empty) a unit's line gives way
+    // to its detail lines (LINE_NO 1) in the unit's order, the report's unit footer summing them.
     const std::string level = a(15);
+    const bool unitLevel = level == "1" || level == "2" || level == "3" || level == "4" || level == "5";
     QString sql;
-    if (level == "1" || level == "2" || level == "3" || level == "4" || level == "5") {
+    if (unitLevel && !a(8).empty()) {
         const QString keys = level == "1" ? QStringLiteral("D.GROUP_KEY, D.COM_CODE, D.COM_NAME")
                                           : QStringLiteral("D.GROUP_KEY, D.COM_CODE, D.COM_NAME, D.DEPT_CODE, D.PART_CODE, D.CUST_TEAM, "
                                                            "D.PO_NO, D.STYLE_NO");
         const QString blanks = level == "1" ? QStringLiteral("'' AS DEPT_CODE, '' AS PART_CODE, '' AS CUST_TEAM, '' AS PO_NO, '' AS STYLE_NO, ")
                                             : QString();
         sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", ") + blanks
-              + QStringLiteral("SUM(D.ISSUED_KG) AS ISSUED_KG, SUM(D.BACK_KG) AS BACK_KG, SUM(D.KNIT_KG) AS KNIT_KG, "
-                               "SUM(D.STOCK_KG) AS STOCK_KG, SUM(D.COUNT_KG) AS COUNT_KG, MAX(D.COUNT_DATE) AS COUNT_DATE FROM (")
+              + QStringLiteral("'' AS FT_CODE, '' AS FT_NAME, '' AS WS_SERL, '' AS YARN_CODE, '' AS YARN_NAME, '' AS LOT_NO, "
+                               "SUM(D.ISSUED_KG) AS ISSUED_KG, SUM(D.BACK_KG) AS BACK_KG, SUM(D.KNIT_KG) AS KNIT_KG, "
+                               "SUM(D.STOCK_KG) AS STOCK_KG, SUM(D.COUNT_KG) AS COUNT_KG, MAX(D.COUNT_DATE) AS COUNT_DATE, 0 AS LINE_NO FROM (")
               + detail + QStringLiteral(") D GROUP BY ") + keys + QStringLiteral(" ORDER BY ") + keys;
     } else {
-        sql = detail + QStringLiteral(" ORDER BY 1, S.COM_CODE, S.STYLE_NO, S.PO_NO, S.WS_SERL, S.YARN_CODE, S.LOT_NO, S.PLACE_CODE");
+        const QString unitOrder = !unitLevel ? QString()
+                                  : level == "1" ? QStringLiteral("S.COM_CODE, C.SNAME, ")
+                                                 : QStringLiteral("S.COM_CODE, C.SNAME, ISNULL(S.DEPT_CODE, ''), ISNULL(S.PART_CODE, ''), "
+                                                                  "ISNULL(S.CUST_TEAM, ''), S.PO_NO, S.STYLE_NO, ");
+        sql = detail + QStringLiteral(" ORDER BY 1, ") + unitOrder
+              + QStringLiteral("S.COM_CODE, S.STYLE_NO, S.PO_NO, S.WS_SERL, S.YARN_CODE, S.LOT_NO, S.PLACE_CODE");
     }
-    std::vector<db::Value> params = floor.params;
     params.insert(params.end(), f.params.begin(), f.params.end());
     std::vector<db::ResultSet> got = ctx.connection().run(sql.toStdString(), params);
     if (!got.empty()) ctx.addResult(std::move(got.back()));

@@ -5,7 +5,7 @@
 //   EXEC KNTQ0930_YARN_STOCK  the 21 values of the daily yarn stock button, then "CHK" or "DIFF"
 //
 // the yarn of the date per place (PLACE_GUBUN "1" the warehouse with its receipt place, "2" a
-// section's floor) and customer, style, yarn (grade, group, count, colour) and lot with boxes and
+// section's floor, "3" a subcontractor) and customer, style, yarn (grade, group, count, colour) and lot with boxes and
 // kilograms: the warehouse's book stock of the day (yarn/stock/stock_day.h) and the floor yarn of
 // the date (production/floor_stock/floor_yarn.h). Values: 1 the date, 2 scope ("1" the warehouse
 // and floors, "2" the subcontractors, "3" all), 3 work kind (by the style "샘플"), 4 customer, 5 PO,
@@ -25,9 +25,12 @@
 // (9: "1" customer, "2" sales team, "3" item group) as GROUP_KEY. Values: 1 the date, 2 scope ("",
 // "1" the floors, "2" the subcontractors' yarn), 3 work kind, 4 customer, 5 PO, 7 progress ("3"
 // all), 11 sales team, 12 buyer, 13 division, 14 item group, 15 the level (1 a line per customer,
-// 2 to 5 a line per style with its units, else the detail), 16-18 the customer's units.
+// 2 to 5 a line per style with its units, else the detail; with 8 "" ("세부") levels 1 to 5 give
+// the detail lines in the unit's order instead, LINE_NO 1 against a unit line's 0), 16-18 the
+// customer's units.
 //
-// The subcontractors' yarn is not held here yet: scope "2" gives no rows.
+// Both hold the subcontractors' yarn as place kind "3" (the settlement's subcontract yarn rule at
+// the date, settlement/runs/subcon_run.h): the knitter as the place, no lot or worksheet, no count.
 namespace db {
 class Registry;
 }

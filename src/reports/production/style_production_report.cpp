@@ -22,6 +22,8 @@ StyleProductionStatement fnStyleProductionSql(const StyleProductionInput& in)
         c.from = in.from;
         c.to = in.to;
         c.customer = in.customer;
+        // one style narrows the rolls to its lines (a representative's members by their customer)
+        if (!in.representative) c.poNo = in.poNo;
         if (in.scope == "1") c.section = in.section;
         const production::ProductionFactsStatement facts = production::fnProductionFactsSql(c);
         parts << QStringLiteral("SELECT F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, F.JOB_DATE, F.ROLL_CNT, F.WEIGHT, "
@@ -34,6 +36,14 @@ StyleProductionStatement fnStyleProductionSql(const StyleProductionInput& in)
                                    "0 AS BAD_KG "
                                    "FROM MK_PROD_IPHA P WHERE P.COM_CODE = ? AND P.IPHA_DATE >= ? AND P.IPHA_DATE <= ?");
         partParams.insert(partParams.end(), {in.customer, in.from, in.to});
+        // the style's receipts only (a representative's: its members')
+        if (in.representative) {
+            p += QStringLiteral(" AND P.PO_NO IN (SELECT PO_NO FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ?)");
+            partParams.insert(partParams.end(), {in.customer, in.poNo});
+        } else {
+            p += QStringLiteral(" AND P.PO_NO = ?");
+            partParams.emplace_back(in.poNo);
+        }
         if (in.scope == "2" && !in.knitter.empty()) {
             p += QStringLiteral(" AND P.SUB_COM = ?");
             partParams.emplace_back(in.knitter);

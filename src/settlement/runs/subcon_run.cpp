@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QStringList>
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "data/settlement_period.h"
@@ -68,6 +70,89 @@ bool eachRow(db::DbSession& db, const QString& sql, const std::vector<db::Value>
     return true;
 }
 
+using Wanted = std::function<bool(const QString& customer, const QString& po)>;
+using Figures = std::map<QString, Decimal>;
+bool notNumber(QString* error, const QString& what) { return (*error = what + QStringLiteral(": 숫자가 아닙니다."), false); }
+
+// The fabric received from knitter `sub` from `from` to `to`: per PO|COM|WS and per PO|COM -> WS|NAME.
+bool readReceived(db::DbSession& db, const QString& sub, const QString& from, const QString& to, const Wanted& wanted,
+                  Figures& received, std::map<QString, Figures>& byCombination, QString* error)
+{
+    return eachRow(db, QStringLiteral("SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, TOT_KG FROM MK_PROD_IPHA WHERE SUB_COM = ? "
+                                      "AND IPHA_DATE BETWEEN ? AND ?"),
+                   {bound(sub), bound(from), bound(to)}, error, [&](const QStringList& r) {
+                       if (!wanted(r[1], r[0])) return true;
+                       const std::optional<Decimal> kg = number(r[4]);
+                       if (!kg) return notNumber(error, r[0].trimmed());
+                       received[keyOf({r[0].trimmed(), r[1].trimmed(), whole(r[2])})] += *kg;
+                       byCombination[keyOf({r[0].trimmed(), r[1].trimmed()})][keyOf({whole(r[2]), whole(r[3])})] += *kg;
+                       return true;
+                   });
+}
+
+// The yarn moved at knitter `sub` from `from` to `to`, per PO|COM|YARN: shipped to it (MK_F2MOVE_SUB,
+// "O" plus, "I" minus, exact), used (the received fabric x the yarn's share, to the hundredth per
+// worksheet) and its loss (used x the knitter's loss ratio, to the hundredth per worksheet).
+bool readYarnFlows(db::DbSession& db, const QString& sub, const QString& from, const QString& to, const Wanted& wanted,
+                   const std::map<QString, Figures>& byCombination, Figures& shipped, Figures& used, Figures& loss, QString* error)
+{
+    if (!eachRow(db,
+                 QStringLiteral("SELECT H.PO_NO, H.COM_CODE, D.YARN_CODE, D.YARN_KG, D.GUBUN FROM MK_F2MOVE_SUB D INNER JOIN MK_F2MOVE H "
+                                "ON H.PAPER_NO = D.PAPER_NO AND H.MOVE_DATE = D.MOVE_DATE WHERE H.SUB_COM = ? "
+                                "AND H.MOVE_DATE BETWEEN ? AND ?"),
+                 {bound(sub), bound(from), bound(to)}, error, [&](const QStringList& r) {
+                     if (!wanted(r[1], r[0])) return true;
+                     std::optional<Decimal> kg = number(r[3]);
+                     if (!kg) return notNumber(error, r[0].trimmed());
+                     // a line back from the knitter ("I") counts minus, whatever its stored sign
+                     const bool back = r[4].trimmed() == QLatin1String("I");
+                     if (back == (kg->sign() > 0)) kg = -*kg;
+                     shipped[keyOf({r[0].trimmed(), r[1].trimmed(), r[2].trimmed()})] += *kg;
+                     return true;
+                 }))
+        return false;
+    for (const auto& [style, lines] : byCombination) {
+        const QStringList k = style.split(QLatin1Char('|'));
+        Figures share, ratio; // WS|NAME|YARN, WS|YARN
+        if (!eachRow(db, QStringLiteral("SELECT WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE FROM MK_WS_PATTERN_SUB WHERE PO_NO = ? AND COM_CODE = ?"),
+                     {bound(k[0]), bound(k[1])}, error, [&](const QStringList& r) {
+                         const std::optional<Decimal> d = number(r[3]);
+                         return d ? (share[keyOf({whole(r[0]), whole(r[1]), r[2].trimmed()})] += *d, true) : notNumber(error, k[0]);
+                     })
+            || !eachRow(db, QStringLiteral("SELECT WS_SERL, YARN_CODE, LOSS_SUBCON FROM MK_YARN_SUB WHERE PO_NO = ? AND COM_CODE = ? AND SUB_COM = ?"),
+                        {bound(k[0]), bound(k[1]), bound(sub)}, error, [&](const QStringList& r) {
+                            const std::optional<Decimal> d = number(r[2]);
+                            return d ? (ratio[keyOf({whole(r[0]), r[1].trimmed()})] = *d, true) : notNumber(error, k[0]);
+                        }))
+            return false;
+        Figures perWorksheet; // WS|YARN, exact
+        for (const auto& [line, kg] : lines) {
+            const QString prefix = line + QLatin1Char('|');
+            for (auto it = share.lower_bound(prefix); it != share.end() && it->first.startsWith(prefix); ++it)
+                perWorksheet[keyOf({line.section(QLatin1Char('|'), 0, 0), it->first.section(QLatin1Char('|'), 2)})] += kg * it->second * kPercent;
+        }
+        for (const auto& [wsYarn, exact] : perWorksheet) {
+            const QString yarn = wsYarn.section(QLatin1Char('|'), 1);
+            const Decimal use = exact.rounded(2);
+            used[keyOf({k[0], k[1], yarn})] += use;
+            loss[keyOf({k[0], k[1], yarn})] += (use * ratio[wsYarn] * kPercent).rounded(2);
+        }
+    }
+    return true;
+}
+
+// The write-offs typed on month `month`'s rows of knitter `sub`, per PO|COM|YARN.
+bool readWriteOffs(db::DbSession& db, const QString& month, const QString& sub, Figures& doneoff, QString* error)
+{
+    return eachRow(db, QStringLiteral("SELECT PO_NO, COM_CODE, YARN_CODE, DONEOFF_KG FROM MK_SUBCON_YARN WHERE YYYYMM = ? AND SUB_COM = ?"),
+                   {bound(month), bound(sub)}, error, [&](const QStringList& r) {
+                       const std::optional<Decimal> kg = number(r[3]);
+                       if (!kg) return notNumber(error, r[0].trimmed());
+                       doneoff[keyOf({r[0].trimmed(), r[1].trimmed(), r[2].trimmed()})] += *kg;
+                       return true;
+                   });
+}
+
 } // namespace
 
 std::optional<SubconMonth> fnComputeSubconMonth(db::DbSession& db, const QString& month, const QString& customer,
@@ -89,17 +174,7 @@ std::optional<SubconMonth> fnComputeSubconMonth(db::DbSession& db, const QString
     // the fabric received from the knitter, per worksheet and combination
     std::map<QString, Decimal> received;                 // PO|COM|WS
     std::map<QString, std::map<QString, Decimal>> byCombination; // PO|COM -> WS|NAME
-    if (!eachRow(db, QStringLiteral("SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, TOT_KG FROM MK_PROD_IPHA WHERE SUB_COM = ? "
-                                    "AND IPHA_DATE BETWEEN ? AND ?"),
-                 {bound(sub), bound(from), bound(to)}, error, [&](const QStringList& r) {
-                     if (!wanted(r[1], r[0])) return true;
-                     const std::optional<Decimal> kg = number(r[4]);
-                     if (!kg) return bad(r[0].trimmed());
-                     received[keyOf({r[0].trimmed(), r[1].trimmed(), whole(r[2])})] += *kg;
-                     byCombination[keyOf({r[0].trimmed(), r[1].trimmed()})][keyOf({whole(r[2]), whole(r[3])})] += *kg;
-                     return true;
-                 }))
-        return std::nullopt;
+    if (!readReceived(db, sub, from, to, wanted, received, byCombination, error)) return std::nullopt;
     const std::optional<Decimal> vat = fnVatRateOf(db, m, false, error);
     if (!vat) return std::nullopt;
 
@@ -128,57 +203,12 @@ std::optional<SubconMonth> fnComputeSubconMonth(db::DbSession& db, const QString
                      if (!kg) return bad(r[0].trimmed());
                      carried[keyOf({r[0].trimmed(), r[1].trimmed(), r[2].trimmed()})] += *kg;
                      return true;
-                 })
-        || !eachRow(db,
-                    QStringLiteral("SELECT H.PO_NO, H.COM_CODE, D.YARN_CODE, D.YARN_KG, D.GUBUN FROM MK_F2MOVE_SUB D INNER JOIN MK_F2MOVE H "
-                                   "ON H.PAPER_NO = D.PAPER_NO AND H.MOVE_DATE = D.MOVE_DATE WHERE H.SUB_COM = ? "
-                                   "AND H.MOVE_DATE BETWEEN ? AND ?"),
-                    {bound(sub), bound(from), bound(to)}, error, [&](const QStringList& r) {
-                        if (!wanted(r[1], r[0])) return true;
-                        std::optional<Decimal> kg = number(r[3]);
-                        if (!kg) return bad(r[0].trimmed());
-                        // a line back from the knitter ("I") counts minus, whatever its stored sign
-                        const bool back = r[4].trimmed() == QLatin1String("I");
-                        if (back == (kg->sign() > 0)) kg = -*kg;
-                        shipped[keyOf({r[0].trimmed(), r[1].trimmed(), r[2].trimmed()})] += *kg;
-                        return true;
-                    }))
-        return std::nullopt;
-    for (const auto& [style, lines] : byCombination) {
-        const QStringList k = style.split(QLatin1Char('|'));
-        std::map<QString, Decimal> share, ratio; // WS|NAME|YARN, WS|YARN
-        if (!eachRow(db, QStringLiteral("SELECT WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE FROM MK_WS_PATTERN_SUB WHERE PO_NO = ? AND COM_CODE = ?"),
-                     {bound(k[0]), bound(k[1])}, error, [&](const QStringList& r) {
-                         const std::optional<Decimal> d = number(r[3]);
-                         return d ? (share[keyOf({whole(r[0]), whole(r[1]), r[2].trimmed()})] += *d, true) : bad(k[0]);
-                     })
-            || !eachRow(db, QStringLiteral("SELECT WS_SERL, YARN_CODE, LOSS_SUBCON FROM MK_YARN_SUB WHERE PO_NO = ? AND COM_CODE = ? AND SUB_COM = ?"),
-                        {bound(k[0]), bound(k[1]), bound(sub)}, error, [&](const QStringList& r) {
-                            const std::optional<Decimal> d = number(r[2]);
-                            return d ? (ratio[keyOf({whole(r[0]), r[1].trimmed()})] = *d, true) : bad(k[0]);
-                        }))
-            return std::nullopt;
-        std::map<QString, Decimal> perWorksheet; // WS|YARN, exact
-        for (const auto& [line, kg] : lines) {
-            const QString prefix = line + QLatin1Char('|');
-            for (auto it = share.lower_bound(prefix); it != share.end() && it->first.startsWith(prefix); ++it)
-                perWorksheet[keyOf({line.section(QLatin1Char('|'), 0, 0), it->first.section(QLatin1Char('|'), 2)})] += kg * it->second * kPercent;
-        }
-        for (const auto& [wsYarn, exact] : perWorksheet) {
-            const QString yarn = wsYarn.section(QLatin1Char('|'), 1);
-            const Decimal use = exact.rounded(2);
-            used[keyOf({k[0], k[1], yarn})] += use;
-            loss[keyOf({k[0], k[1], yarn})] += (use * ratio[wsYarn] * kPercent).rounded(2);
-        }
-    }
-    // the write-offs typed on the month's rows stay and count
-    std::map<QString, Decimal> doneoff;
-    if (!eachRow(db, QStringLiteral("SELECT PO_NO, COM_CODE, YARN_CODE, DONEOFF_KG FROM MK_SUBCON_YARN WHERE YYYYMM = ? AND SUB_COM = ?"),
-                 {bound(m), bound(sub)}, error, [&](const QStringList& r) {
-                     const std::optional<Decimal> kg = number(r[3]);
-                     return kg ? (doneoff[keyOf({r[0].trimmed(), r[1].trimmed(), r[2].trimmed()})] = *kg, true) : bad(r[0].trimmed());
                  }))
         return std::nullopt;
+    if (!readYarnFlows(db, sub, from, to, wanted, byCombination, shipped, used, loss, error)) return std::nullopt;
+    // the write-offs typed on the month's rows stay and count
+    std::map<QString, Decimal> doneoff;
+    if (!readWriteOffs(db, m, sub, doneoff, error)) return std::nullopt;
     std::set<QString> keys;
     for (const auto* figures : {&carried, &shipped, &used, &loss})
         for (const auto& f : *figures) keys.insert(f.first);
@@ -187,6 +217,68 @@ std::optional<SubconMonth> fnComputeSubconMonth(db::DbSession& db, const QString
         const Decimal left = in + got - use - lost - doneoff[key];
         if (in.isZero() && got.isZero() && use.isZero() && lost.isZero() && left.isZero()) continue;
         out.yarn[key] = {in, got, use, lost, left};
+    }
+    return out;
+}
+
+std::optional<std::vector<SubconYarnStock>> fnSubconYarnOn(db::DbSession& db, const QString& day, const QString& subcon,
+                                                           QString* error)
+{
+    const QString d = day.trimmed();
+    const QDate last = QDate::fromString(d, QStringLiteral("yyyy/MM/dd"));
+    if (!last.isValid()) return (*error = QStringLiteral("기준일자를 확인하십시오."), std::nullopt);
+    // each knitter beside the day of its first move or receipt
+    std::map<QString, QString> firsts;
+    const QString knitters =
+        QStringLiteral("SELECT K.SUB_COM, MIN(K.FIRST_DATE) FROM (SELECT SUB_COM, MIN(MOVE_DATE) AS FIRST_DATE FROM MK_F2MOVE "
+                       "WHERE MOVE_DATE <= ? GROUP BY SUB_COM UNION ALL SELECT SUB_COM, MIN(IPHA_DATE) FROM MK_PROD_IPHA "
+                       "WHERE IPHA_DATE <= ? AND ISNULL(SUB_COM, '') <> '' GROUP BY SUB_COM) K ")
+        + (subcon.trimmed().isEmpty() ? QString() : QStringLiteral("WHERE K.SUB_COM = ? ")) + QStringLiteral("GROUP BY K.SUB_COM");
+    std::vector<db::Value> values{bound(d), bound(d)};
+    if (!subcon.trimmed().isEmpty()) values.push_back(bound(subcon));
+    if (!eachRow(db, knitters, values, error, [&](const QStringList& r) {
+            if (!r[0].trimmed().isEmpty()) firsts[r[0].trimmed()] = r[1].trimmed();
+            return true;
+        }))
+        return std::nullopt;
+    const Wanted every = [](const QString&, const QString&) { return true; };
+    std::vector<SubconYarnStock> out;
+    for (const auto& [sub, firstDay] : firsts) {
+        data::ClosingTerms terms;
+        if (!data::fnReadClosingTerms(db, sub, terms))
+            return (*error = QStringLiteral("외주처 마감조건을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
+        Figures shipped, used, loss, doneoff;
+        // from the month before the first day's (a period may start in the month before its own)
+        QDate month = QDate::fromString(firstDay, QStringLiteral("yyyy/MM/dd"));
+        if (!month.isValid()) continue;
+        month = QDate(month.year(), month.month(), 1).addMonths(-1);
+        for (;; month = month.addMonths(1)) {
+            const data::SettlementPeriod period = data::fnSettlementPeriod(month.year(), month.month(), terms);
+            if (period.from > last) break;
+            const QString from = period.from.toString(QStringLiteral("yyyy/MM/dd"));
+            const QString to = std::min(period.to, last).toString(QStringLiteral("yyyy/MM/dd"));
+            Figures received, monthShipped;
+            std::map<QString, Figures> byCombination;
+            if (!readReceived(db, sub, from, to, every, received, byCombination, error)
+                || !readYarnFlows(db, sub, from, to, every, byCombination, monthShipped, used, loss, error))
+                return std::nullopt;
+            // the month's shipments are settled to the hundredth
+            for (const auto& [key, kg] : monthShipped) shipped[key] += kg.rounded(2);
+            if (period.to <= last && !readWriteOffs(db, month.toString(QStringLiteral("yyyy/MM")), sub, doneoff, error))
+                return std::nullopt;
+        }
+        std::set<QString> keys;
+        for (const auto* figures : {&shipped, &used, &loss, &doneoff})
+            for (const auto& f : *figures) keys.insert(f.first);
+        for (const QString& key : keys) {
+            SubconYarnStock row;
+            const QStringList k = key.split(QLatin1Char('|'));
+            row.subcon = sub, row.po = k.value(0), row.customer = k.value(1), row.yarn = k.value(2);
+            row.shipped = shipped[key], row.used = used[key], row.loss = loss[key], row.writtenOff = doneoff[key];
+            row.left = row.shipped - row.used - row.loss - row.writtenOff;
+            if (row.shipped.isZero() && row.used.isZero() && row.loss.isZero() && row.writtenOff.isZero()) continue;
+            out.push_back(row);
+        }
     }
     return out;
 }

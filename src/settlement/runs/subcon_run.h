@@ -3,6 +3,7 @@
 // (MAGAM_SUB_MAIN_1), built in the caller's transaction in the knitter's settlement period.
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "settlement/runs/fabric_run.h"
 
@@ -33,6 +34,19 @@ std::optional<SubconMonth> fnComputeSubconMonth(db::DbSession& db, const QString
 // confirmed billing row, the notes and the typed write-offs stay.
 bool fnRunSubconMonth(db::DbSession& db, const QString& month, const QString& customer, const QString& po,
                       const QString& subcon, const QString& userName, bool withBilling, QString* error);
+
+// The yarn each knitter holds at the end of `day` ("YYYY/MM/DD"), by the month rule above applied
+// to every settlement period from the knitter's first move up to the day (the day's period cut at
+// the day): shipped - used - loss - the write-offs of the months whose period has ended by then.
+// A settled month's last day so gives its MK_SUBCON_YARN.JAEGO_KG. `subcon` empty: every knitter
+// with a move or a receipt by the day. Rows with every figure zero are left out; sorted by
+// knitter, PO, customer and yarn.
+struct SubconYarnStock {
+    QString subcon, po, customer, yarn;
+    data::Decimal shipped, used, loss, writtenOff, left;
+};
+std::optional<std::vector<SubconYarnStock>> fnSubconYarnOn(db::DbSession& db, const QString& day, const QString& subcon,
+                                                           QString* error);
 
 void sbRegisterSubconRuns(db::Registry& registry);
 

@@ -128,6 +128,9 @@ TEST_F(ProductionFacts, EachConditionNarrowsTheRollsOfThePeriod)
         {"main work", [](C& c) { c.workKind = "1"; }, {r12, r3, r4, r5, r6}},
         {"samples", [](C& c) { c.workKind = "2"; }, {r7}},
         {"a customer with nothing in the period", [](C& c) { c.customer = "0009"; }, {}},
+        // a reader of the keys only: the same rolls without the chain, its conditions still joining it
+        {"without the style chain", [](C& c) { c.styleChain = false; }, {r12, r7, r3, r4, r5, r6}},
+        {"without the style chain, a buyer asked", [](C& c) { c.styleChain = false; c.buyer = "B2"; c.division = "02"; }, {r6}},
     };
     for (const auto& k : cases) {
         C c = period();
@@ -145,6 +148,10 @@ TEST_F(ProductionFacts, ARowCarriesItsLineMachineDefectsAndStyleChain)
                         "DAY_GUBUN", "ROLL_CNT", "BAD_KG", "BAD_TOT", "SNAME", "STYLE_NO", "TG_CODE", "TF_CODE", "TFS_CODE",
                         "YARN_GUBUN", "CHIM_CNT", "BUY_CODE", "DIV_CODE", "CUST_DEPT", "CUST_PART", "CUST_TEAM", "WORK_KIND"}),
               QStringList({"2026/12/10|0002|P1|1|1|100|5|K001|01|D1|D|2|1|1.5|AAA|ST-1|G1|T1|S01|CM|18|B1|01|007|004|012|1"}));
+    c.styleChain = false;
+    EXPECT_EQ(facts(c, {"COM_CODE", "PO_NO", "FT_CODE", "ROLL_CNT", "SNAME", "STYLE_NO", "TG_CODE", "CHIM_CNT", "SALE_TEAM", "WORK_KIND"}),
+              QStringList({"0002|P1|01|2||||0||1"}))
+        << "without the chain its columns are empty";
     c = period("2026/12/12", "2026/12/12");
     EXPECT_EQ(facts(c, {"SMP_NO", "BODY_GUBUN", "STYLE_NO", "TG_CODE", "TF_CODE", "CHIM_CNT", "WORK_KIND"}),
               QStringList({"SM1|B|SS-1|G3|T3|0|2"}))
@@ -185,6 +192,9 @@ TEST_F(ProductionFacts, WhatTheRollsRanBesideTheirTotals)
         {"the period per lot", [](C&) {}, {a10, n12, a14, b14, c14, d14}},
         {"one day", [](C& c) { c.from = "2026/12/14"; }, {a14, b14, c14, d14}},
         {"a lot", [](C& c) { c.lot = "A"; }, {a10, a14}},
+        // a style's rolls, inspections and runs narrowed to its lines alike
+        {"a PO", [](C& c) { c.poNo = "P1"; }, {a10, a14, b14, c14}},
+        {"a customer", [](C& c) { c.customer = "0005"; }, {d14}},
         {"without the inspections", [](C& c) { c.inspections = false; c.lot = "A"; },
          {"2026/12/10|0001|A||2|42|0|48|2|1200|1|3", "2026/12/14|0001|A||1|25|0|24|1|1100|1|0"}},
         {"per worker",

@@ -247,6 +247,14 @@ TEST_F(ProductionLogPrints, TheLogsPagesAndItsTotalIsTheScreens)
     for (const auto& [name, value] : QList<std::pair<QString, QString>>{{"USER", "김 대리"}, {"JOB_GUBUN", "4"}, {"STYLE", ""}})
         texts.append({name, report::textConstant(value)});
     financetest::fnRenderGolden("KNTQ0107_5", values, texts, QStringLiteral("tests/queries/production/golden/KNTQ0107_5"));
+    // the production report panel's call: per sales team (7 ""), the team in the style's heading (8 "")
+    ASSERT_TRUE(exec("INSERT INTO THU02 (TEAM_CODE, TEAM_NAME) VALUES ('2021', '영업1팀'), ('2022', '영업2팀')"));
+    QStringList panel = values;
+    panel[6] = panel[7] = "";
+    const QString teamPage =
+        financetest::fnRenderGolden("KNTQ0107_5", panel, texts, QStringLiteral("tests/queries/production/golden/KNTQ0107_5-team"));
+    for (const char* t : {"영업팀 : 영업1팀", "영업팀 : 영업2팀", "영업팀계", "STYLE NO : ST-A    영업팀 : 영업1팀"})
+        EXPECT_TRUE(teamPage.contains(QString::fromUtf8(t))) << t;
 
     auto* s = queried();
     ASSERT_NE(s, nullptr);

@@ -114,4 +114,30 @@ TEST_F(ProductionLogDay, AmountsAtTheLatestOpenRoundsPrice)
                            "PUMA|ST-B|FLEECE|2031/04/20|1|MAIN|12.56||0|0|0|12.56|0001"}));
 }
 
+// A print's 15th value: "" the sales team first, so that AAA's two styles come under their two
+// teams; anything else per customer with no team to group by; the team's name beside either.
+TEST_F(ProductionLogDay, APrintsGroupingPutsTheSalesTeamFirst)
+{
+    ASSERT_TRUE(exec("INSERT INTO THU02 (TEAM_CODE, TEAM_NAME) VALUES ('2021', '영업1팀'), ('2022', '영업2팀')"));
+    struct Case {
+        const char* grouping;
+        QStringList rows; // team group|team name|customer|style, once per style
+    };
+    const Case cases[] = {
+        {"", {"2021|영업1팀|0002|ST-A", "2022|영업2팀|0002|ST-B"}},
+        {"1", {"|영업1팀|0002|ST-A", "|영업2팀|0002|ST-B"}},
+    };
+    for (const Case& c : cases) {
+        const QString sql = call("KNTQ0107_6", {D}) + ", " + queriestest::quoted({c.grouping}).first();
+        QStringList got;
+        for (const QString& r : queriestest::procedureRows(sql, 35, {})) {
+            const QStringList f = r.split('|');
+            const QString line = QStringList{f[33], f[34], f[0], f[3]}.join('|');
+            if (!got.contains(line)) got << line;
+        }
+        EXPECT_EQ(got, c.rows) << "grouping '" << c.grouping << "'";
+    }
+    EXPECT_EQ(logRows({D}).size(), 7) << "the screen's call keeps its fields";
+}
+
 } // namespace production_log_test

@@ -1,6 +1,7 @@
 // The yarn stock of a date in each place, and the floor yarn per level unit, on a small stock: three
 // boxes of Y1 received; one issued to machine 0001 (section 01), whose combination knitted a 10 kg
-// roll of it; another set aside only after the date; counted on the date one box short in the
+// roll of it; another set aside only after the date; a fourth shipped to knitter 0201, which has
+// delivered 10 kg of fabric of the combination so far; counted on the date one box short in the
 // warehouse and 12 kg on the floor.
 #include "finance/reports/report_golden.h"
 #include "production/production_fixture.h"
@@ -22,16 +23,23 @@ protected:
             "CHULGO_DATE, CG_CODE, BL_CODE, WS_SERL) VALUES ('%1', '1', '%2', 'P1', '0002', 'Y1', 'L1', 'H', '0101', 22.5, '%3', '01', "
             "'A01', 1)");
         const QStringList setup = {
-            "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0002', 'AAA'), ('0101', 'SPIN')",
+            "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0002', 'AAA'), ('0101', 'SPIN'), ('0201', 'KNIT')",
             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0002', 'P1', 'ST-1', 'N')",
             "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, TG_CODE) VALUES ('P1', '0002', 1, 'G1')",
             "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK, MIX_RATIO) VALUES "
             "('Y1', '1', 'CM 30/1', 'COTTON', '30', '100')",
             "INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', 'WH', 'Y')",
             "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A01', 'A-1')",
-            receipt.arg("B1"), receipt.arg("B2"), receipt.arg("B3"),
+            receipt.arg("B1"), receipt.arg("B2"), receipt.arg("B3"), receipt.arg("B4"),
             out.arg("O1", "B3", "2026/12/10"),
             out.arg("O2", "B2", "2026/12/20"),
+            out.arg("M1", "B4", "2026/12/12"),
+            "INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, SUB_COM, TRUCK_FEE) "
+            "VALUES ('M1', '2026/12/12', 'P1', '0002', 1, '0201', 0)",
+            "INSERT INTO MK_F2MOVE_SUB (PAPER_NO, MOVE_DATE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, BOX_CNT, YARN_KG, GUBUN) "
+            "VALUES ('M1', '2026/12/12', 'Y1', 'L1', '01', 'A01', 1, 22.5, 'O')",
+            "INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, LOT_NO, TOT_KG) "
+            "VALUES ('2026/12/13', '0002', 'P1', 1, 1, '0201', 'D1', 'LOT1', 10)",
             "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES ('P1', '0002', 1, 1, 'Y1', 100)",
             "INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
             "('O1', '2026/12/10', 'P1', '0002', '1', 1, '0001')",
@@ -71,7 +79,8 @@ protected:
 TEST_F(FloorYarnReports, TheYarnOfTheDateInEachPlace)
 {
     const QStringList open = {"2026/12/14", "3", "1", "", "", "", "", "1"};
-    const QString wh = "1|01|WH|0002|ST-1|Y1|L1|2|45.0", floor = "2|01|편직1과|0002|ST-1|Y1|L1|0|12.5";
+    const QString wh = "1|01|WH|0002|ST-1|Y1|L1|2|45.0", floor = "2|01|편직1과|0002|ST-1|Y1|L1|0|12.5",
+                  knitter = "3|0201|KNIT|0002|ST-1|Y1||0|12.5";
     struct Case {
         const char* what;
         QStringList values;
@@ -79,12 +88,17 @@ TEST_F(FloorYarnReports, TheYarnOfTheDateInEachPlace)
         QStringList rows;
     };
     const Case cases[] = {
-        // the issued box on the floor less the roll; the box set aside after the date still in stock
-        {"the book", open, "CHK", {wh + "|-|-|-", floor + "|-|-|-"}},
-        {"the counts of the date: one box short, the floor 0.5 kg short", open, "DIFF", {wh + "|1|22.5|-22.5", floor + "|-|12.0|-0.5"}},
-        {"one section", open + QStringList{"01"}, "CHK", {wh + "|-|-|-", floor + "|-|-|-"}},
-        {"another section leaves the warehouse", open + QStringList{"02"}, "CHK", {wh + "|-|-|-"}},
-        {"the subcontractors only", {"2026/12/14", "2"}, "CHK", {}},
+        // the issued box on the floor less the roll; the shipped box at the knitter less its fabric
+        // (the knitter's yarn has no lot: its line first); the box set aside after the date still in stock
+        {"the book", open, "CHK", {knitter + "|-|-|-", wh + "|-|-|-", floor + "|-|-|-"}},
+        {"the counts of the date: one box short, the floor 0.5 kg short, the knitter uncounted", open, "DIFF",
+         {knitter + "|-|-|-12.5", wh + "|1|22.5|-22.5", floor + "|-|12.0|-0.5"}},
+        {"one section", open + QStringList{"01"}, "CHK", {knitter + "|-|-|-", wh + "|-|-|-", floor + "|-|-|-"}},
+        {"another section leaves the warehouse and the knitter", open + QStringList{"02"}, "CHK", {knitter + "|-|-|-", wh + "|-|-|-"}},
+        {"the warehouse and floors", {"2026/12/14", "1"}, "CHK", {wh + "|-|-|-", floor + "|-|-|-"}},
+        {"the subcontractors only", {"2026/12/14", "2"}, "CHK", {knitter + "|-|-|-"}},
+        {"before the shipment", {"2026/12/11", "2"}, "CHK", {}},
+        {"shipped, nothing delivered yet", {"2026/12/12", "2"}, "CHK", {"3|0201|KNIT|0002|ST-1|Y1||0|22.5|-|-|-"}},
         {"samples only", {"2026/12/14", "3", "2"}, "CHK", {}},
         {"closed styles only", {"2026/12/14", "3", "", "", "", "2"}, "CHK", {}},
         {"another yarn group", {"2026/12/14", "3", "", "", "", "", "", "", "", "", "", "", "", "WOOL"}, "CHK", {}},
@@ -97,14 +111,25 @@ TEST_F(FloorYarnReports, TheFloorYarnPerLevelUnit)
     struct Case {
         const char* what;
         const char* args;
-        QStringList rows; // group|section|customer|style|issued|back|knitted|stock|count|count date
+        QStringList rows; // group|section|customer|style|issued|back|knitted|stock|count|count date|line kind
     };
     const Case cases[] = {
-        {"every customer", "'2026/12/14', '', '1', '', '', '', '3', '', '1'", {"0002|01|0002|ST-1|22.5|0.0|10.0|12.5|12.0|2026/12/14"}},
-        {"per item group", "'2026/12/14', '1', '', '0002', '', '', '3', '', '3'", {"G1|01|0002|ST-1|22.5|0.0|10.0|12.5|12.0|2026/12/14"}},
-        {"before the roll", "'2026/12/10', '', '', '', '', '', '3', '', '1'", {"0002|01|0002|ST-1|22.5|0.0|0.0|22.5|0.0|"}},
+        // the knitter's yarn has no lot and no worksheet: its line comes first
+        {"every customer, floors and knitters", "'2026/12/14', '', '1', '', '', '', '3', '', '1'",
+         {"0002|0201|0002|ST-1|22.5|0.0|10.0|12.5|0.0||1", "0002|01|0002|ST-1|22.5|0.0|10.0|12.5|12.0|2026/12/14|1"}},
+        {"every customer, the floors", "'2026/12/14', '1', '1', '', '', '', '3', '', '1'", {"0002|01|0002|ST-1|22.5|0.0|10.0|12.5|12.0|2026/12/14|1"}},
+        {"per item group", "'2026/12/14', '1', '', '0002', '', '', '3', '', '3'", {"G1|01|0002|ST-1|22.5|0.0|10.0|12.5|12.0|2026/12/14|1"}},
+        {"before the roll", "'2026/12/10', '', '', '', '', '', '3', '', '1'", {"0002|01|0002|ST-1|22.5|0.0|0.0|22.5|0.0||1"}},
+        // a line per customer (a unit line, its keys in the unit's columns), or with "세부" (8 empty)
+        // its detail lines
+        {"a line per customer", "'2026/12/14', '', '1', '', '', '', '3', '1', '1', '', '', '', '', '', '1'",
+         {"0002|0002|||45.0|0.0|20.0|25.0|12.0|2026/12/14|0"}},
+        {"a line per customer, 세부", "'2026/12/14', '', '1', '', '', '', '3', '', '1', '', '', '', '', '', '1'",
+         {"0002|0201|0002|ST-1|22.5|0.0|10.0|12.5|0.0||1", "0002|01|0002|ST-1|22.5|0.0|10.0|12.5|12.0|2026/12/14|1"}},
+        {"a line per style of the floors", "'2026/12/14', '1', '1', '', '', '', '3', '1', '1', '', '', '', '', '', '2'",
+         {"0002|0002|||22.5|0.0|10.0|12.5|12.0|2026/12/14|0"}},
         {"another customer", "'2026/12/14', '', '', '0009', '', '', '3', '', '1'", {}},
-        {"the subcontractors' yarn", "'2026/12/14', '2', '', '', '', '', '3', '', '1'", {}},
+        {"the subcontractors' yarn", "'2026/12/14', '2', '', '', '', '', '3', '', '1'", {"0002|0201|0002|ST-1|22.5|0.0|10.0|12.5|0.0||1"}},
     };
     for (const Case& c : cases) {
         QStringList got;
@@ -112,7 +137,7 @@ TEST_F(FloorYarnReports, TheFloorYarnPerLevelUnit)
             const QStringList f = row.split('|');
             QStringList g{f.value(0), f.value(1), f.value(3), f.value(9)};
             for (int i = 14; i <= 18; ++i) g << QString::number(f.value(i).toDouble(), 'f', 1);
-            g << f.value(19);
+            g << f.value(19) << f.value(20);
             got << g.join('|');
         }
         EXPECT_EQ(got, c.rows) << c.what;
@@ -135,8 +160,8 @@ TEST_F(FloorYarnReports, PagesOfTheStockAndFloorReports)
         QStringList texts;
     };
     const Page pages[] = {
-        {"KNTQ08H_2_CHK_COM", "KNTQ08H_2_CHK_COM", open, "2", {"45.00", "12.50", "57.50"}},
-        {"KNTQ08H_2_CHK_FT_SJ", "KNTQ08H_2_CHK_FT_SJ", perPlace, "2", {"COTTON", "편직1과", "WH"}},
+        {"KNTQ08H_2_CHK_COM", "KNTQ08H_2_CHK_COM", open, "2", {"45.00", "12.50", "70.00"}},
+        {"KNTQ08H_2_CHK_FT_SJ", "KNTQ08H_2_CHK_FT_SJ", perPlace, "2", {"COTTON", "편직1과", "WH", "KNIT"}},
         {"KNTQ08H_2_DIFF_COM", "KNTQ08H_2_DIFF_COM_1", open, "1", {"45.00"}},
         {"KNTQ08H_2_DIFF_COM", "KNTQ08H_2_DIFF_COM_2", open, "2", {"-22.50", "-0.50"}},
         {"KNTQ08H_2_DIFF_COM", "KNTQ08H_2_DIFF_COM_3", open, "3", {"-22.50"}},
@@ -157,15 +182,17 @@ TEST_F(FloorYarnReports, PagesOfTheStockAndFloorReports)
         QStringList texts;
     };
     const Level levels[] = {
-        {"KNTQ08C4_9_1", {"2026/12/14", "", "1", "", "", "", "3", "1", "1", "1", "", "", "", "", "1", "", "", ""}, "거래처", {"AAA", "12.50"}},
-        {"KNTQ08C4_9_6", {"2026/12/14", "", "1", "0002", "P1", "", "3", "1", "1", "1", "", "", "", "", "6", "", "", ""}, "AAA", {"ST-1", "L1", "2026/12/14"}},
+        {"KNTQ08C4_9_1", {"2026/12/14", "", "1", "", "", "", "3", "1", "1", "1", "", "", "", "", "1", "", "", ""}, "거래처", {"AAA", "25.00"}},
+        {"KNTQ08C4_9_6", {"2026/12/14", "", "1", "0002", "P1", "", "3", "1", "1", "1", "", "", "", "", "6", "", "", ""}, "AAA", {"ST-1", "L1", "2026/12/14", "KNIT"}},
+        // "세부": the places' lines under the customer, its line their footer
+        {"KNTQ08C4_9_1", {"2026/12/14", "", "1", "", "", "", "3", "", "1", "1", "", "", "", "", "1", "", "", ""}, "거래처", {"편직1과", "KNIT", "AAA 계", "25.00"}},
     };
     for (const Level& l : levels) {
         const QString text = financetest::fnRenderGolden(
             QLatin1String(l.id), l.values,
             {{"TODAY", "'기준일 : 2026년 12월 14일'"}, {"USER", "'홍길동'"}, {"COM_NAME", "'AAA'"}, {"STYLE", "''"},
              {"TT_NAME", QStringLiteral("'%1'").arg(QString::fromUtf8(l.title))}},
-            dir + QLatin1String(l.id));
+            dir + QLatin1String(l.id) + QLatin1String(l.values.value(7).isEmpty() ? "-detail" : ""));
         for (const QString& t : l.texts) EXPECT_TRUE(text.contains(t)) << l.id << ": " << t.toStdString();
     }
 }

@@ -1,6 +1,7 @@
 // The subcontract settlement of a knitter's month: the fabric it delivered billed at the
 // worksheet's price, the yarn it holds carried from month to month, and what a rerun keeps.
 #include "settlement/settlement_fixture.h"
+#include "settlement/runs/subcon_run.h"
 
 namespace {
 
@@ -113,6 +114,52 @@ TEST_F(SubconRun, TheYarnListingShowsWhatTheRunStored)
         want.sort();
         EXPECT_EQ(got, want) << c.customer;
     }
+}
+
+// The yarn a knitter holds on any day: the month rule up to the day, so that a settled month's
+// last day gives the stock the run stored, and a day inside a month its flows so far.
+TEST_F(SubconRun, TheYarnAtTheKnitterOnADayFollowsTheMonthRule)
+{
+    ASSERT_TRUE(run("MAGAM_SUB_MAIN_1"));
+    ASSERT_TRUE(exec("UPDATE MK_SUBCON_YARN SET DONEOFF_KG = 7 WHERE YARN_CODE = 'Y1'"));
+    ASSERT_TRUE(run("MAGAM_SUB_MAIN_1"));
+    ASSERT_TRUE(run("MAGAM_SUB_MAIN_1", "2024/04"));
+    const auto held = [](const char* day, const char* subcon) {
+        db::DbSession s(gobjConnHolder->Connection());
+        QString error;
+        const auto got = settlement::fnSubconYarnOn(s, QString::fromLatin1(day), QString::fromLatin1(subcon), &error);
+        EXPECT_TRUE(got) << error.toStdString();
+        QStringList out;
+        for (const settlement::SubconYarnStock& r : got.value_or(std::vector<settlement::SubconYarnStock>{}))
+            out << QStringList{r.subcon, r.po, r.customer, r.yarn, r.shipped.text(), r.used.text(), r.loss.text(),
+                               r.writtenOff.text(), r.left.text()}
+                       .join('|');
+        return out;
+    };
+    struct Case {
+        const char *day, *subcon;
+        QStringList rows; // knitter|PO|customer|yarn|shipped|used|loss|written off|left
+    };
+    const Case cases[] = {
+        {"2024/03/03", "", {}},
+        // 300 sent; 200.50 kg of fabric: Y1 120.30 used, 2.41 lost; Y2 80.20 used; no write-off yet
+        {"2024/03/15", "0101", {"0101|P1|0001|Y1|300|120.3|2.41|0|177.29", "0101|P1|0001|Y2|0|80.2|0|0|-80.2"}},
+        // the month's end: the stock the run stored, with its write-off
+        {"2024/03/31", "", {"0101|P1|0001|Y1|280|150|3|7|120", "0101|P1|0001|Y2|0|100|0|0|-100"}},
+        {"2024/04/30", "0101", {"0101|P1|0001|Y1|280|150|3|7|120", "0101|P1|0001|Y2|0|100|0|0|-100"}},
+        {"2024/03/31", "0999", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(held(c.day, c.subcon), c.rows) << c.day << " " << c.subcon;
+    // a settled month's end equals what the run stored
+    for (const char* yarn : {"Y1", "Y2"})
+        for (const char* month : {"2024/03", "2024/04"}) {
+            const QString stored = one(QStringLiteral("SELECT JAEGO_KG FROM MK_SUBCON_YARN WHERE YYYYMM = '%1' AND YARN_CODE = '%2'").arg(month, yarn));
+            const QStringList day = held(month == QLatin1String("2024/03") ? "2024/03/31" : "2024/04/30", "0101");
+            bool found = false;
+            for (const QString& r : day)
+                if (r.section('|', 3, 3) == QLatin1String(yarn)) found = (r.section('|', 8, 8).toDouble() == stored.toDouble());
+            EXPECT_TRUE(found) << month << " " << yarn << " stored " << stored.toStdString();
+        }
 }
 
 } // namespace
