@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -96,6 +97,36 @@ OptionButton* fnPanelOption(QWidget* group, const QString& name, const char* cap
     // a 3D panel is a captioned label and sizes by its caption: its buttons set its size
     group->setMinimumSize(group->layout()->totalMinimumSize());
     return o;
+}
+
+void sbPanelOptions(QWidget* group, OptionButton** into, const char* name, std::initializer_list<const char*> captions,
+                    std::initializer_list<int> order)
+{
+    const std::vector<const char*> texts(captions);
+    std::vector<int> at(order);
+    if (at.empty())
+        for (int i = 0; i < int(texts.size()); ++i) at.push_back(i);
+    for (int i : at) into[i] = fnPanelOption(group, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i), texts[std::size_t(i)]);
+}
+
+QWidget* fnPanelRowGroup(QWidget* panel, QBoxLayout* row, const char* name) { return fnPanelGroup(new QWidget(panel), row, name); }
+
+btnButton* fnPanelButton(QWidget* panel, const char* name, const char* caption)
+{
+    auto* b = new btnButton(panel);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setCaption(QString::fromUtf8(caption));
+    b->setFixedWidth(controls::twipsToPixels(4800));
+    return b;
+}
+
+QHBoxLayout* fnPanelButtonRow(QWidget* panel, QVBoxLayout* column, btnButton*& button, const char* name, const char* caption)
+{
+    auto* row = new QHBoxLayout;
+    button = fnPanelButton(panel, name, caption);
+    row->addWidget(button);
+    column->addLayout(row);
+    return row;
 }
 
 ReportPanel::ReportPanel(const QString& name, const QString& caption, const QList<int>& toolbar) : Screen(name)

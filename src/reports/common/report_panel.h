@@ -6,6 +6,7 @@
 // the shared layers (app, controls, data, db, platform), so any area's panel may stand on it.
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "app/screen.h"
@@ -14,6 +15,7 @@
 #include "reports/common/panel_lookup.h"
 
 class CheckBox;
+class btnButton;
 class ComboBox;
 class OptionButton;
 class QBoxLayout;
@@ -98,6 +100,17 @@ CheckBox* fnPanelCheck(QWidget* parent, const char* name, const char* caption);
 // An option group: the buttons of `group` (a plain or a 3D panel), laid out in a row.
 QWidget* fnPanelGroup(QWidget* group, QBoxLayout* into, const char* name);
 OptionButton* fnPanelOption(QWidget* group, const QString& name, const char* caption);
+// The members `name`_0, _1, ... of an option group, into `into[i]`, created in the order of
+// `order` (the form's Tab order; none: 0, 1, ...).
+void sbPanelOptions(QWidget* group, OptionButton** into, const char* name, std::initializer_list<const char*> captions,
+                    std::initializer_list<int> order = {});
+// A group of the buttons' rows: a plain widget laid out in `row`.
+QWidget* fnPanelRowGroup(QWidget* panel, QBoxLayout* row, const char* name);
+// A report button of the panels' button bands, 4800 twips wide.
+btnButton* fnPanelButton(QWidget* panel, const char* name, const char* caption);
+// Such a button starting a new row of `column` inside `panel`; the row, for the button's options
+// on its right.
+QHBoxLayout* fnPanelButtonRow(QWidget* panel, QVBoxLayout* column, btnButton*& button, const char* name, const char* caption);
 
 // The row both panels open with: the date, the customer, the style with "전체" and "대표".
 struct ConditionRow {

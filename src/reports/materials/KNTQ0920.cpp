@@ -172,17 +172,8 @@ KNTQ0920::KNTQ0920()
     auto* column1 = new QVBoxLayout(SSPanel1);
     auto* column7 = new QVBoxLayout(SSPanel7);
     for (QVBoxLayout* c : {column1, column7}) c->setContentsMargins(4, 4, 4, 4);
-    const auto buttonRow = [&](QWidget* panel, QVBoxLayout* column, btnButton*& b, const char* name, const char* caption) {
-        auto* r = new QHBoxLayout;
-        b = new btnButton(panel);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setCaption(tr8(caption));
-        b->setFixedWidth(controls::twipsToPixels(4800));
-        r->addWidget(b);
-        column->addLayout(r);
-        return r;
-    };
-    const auto group = [](QWidget* panel, QHBoxLayout* r, const char* name) { return reports::fnPanelGroup(new QWidget(panel), r, name); };
+    const auto buttonRow = reports::fnPanelButtonRow;
+    const auto group = reports::fnPanelRowGroup;
     const auto options = [](QWidget* g, OptionButton** into, const char* name, std::initializer_list<int> order, const char* const* captions) {
         for (int i : order) into[i] = reports::fnPanelOption(g, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i), captions[i]);
     };

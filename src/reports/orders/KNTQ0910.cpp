@@ -136,14 +136,9 @@ KNTQ0910::KNTQ0910()
     auto* column1 = new QVBoxLayout(SSPanel1);
     auto* column8 = new QVBoxLayout(SSPanel8);
     for (QVBoxLayout* c : {column1, column8}) c->setContentsMargins(4, 4, 4, 4);
-    const auto buttonRow = [&](QWidget* panel, QVBoxLayout* column, const char* name, const char* caption) {
-        auto* row = new QHBoxLayout;
-        auto* b = new btnButton(panel);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setCaption(tr8(caption));
-        b->setFixedWidth(controls::twipsToPixels(4800));
-        row->addWidget(b);
-        column->addLayout(row);
+    const auto buttonRow = [](QWidget* panel, QVBoxLayout* column, const char* name, const char* caption) {
+        btnButton* b = nullptr;
+        QHBoxLayout* row = reports::fnPanelButtonRow(panel, column, b, name, caption);
         return std::pair{b, row};
     };
     const auto option = [&](QHBoxLayout* row, const char* group, const char* name, const char* caption) {

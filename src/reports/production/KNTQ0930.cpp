@@ -155,27 +155,13 @@ KNTQ0930::KNTQ0930()
     auto* column = new QVBoxLayout(SSPanel1);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(2);
-    const auto button = [](QWidget* panel, const char* name, const char* caption) {
-        auto* b = new btnButton(panel);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setCaption(tr8(caption));
-        b->setFixedWidth(controls::twipsToPixels(4800));
-        return b;
-    };
+    const auto button = reports::fnPanelButton;
     const auto buttonRow = [&](btnButton*& b, const char* name, const char* caption) {
-        auto* r = new QHBoxLayout;
-        b = button(SSPanel1, name, caption);
-        r->addWidget(b);
-        column->addLayout(r);
-        return r;
+        return reports::fnPanelButtonRow(SSPanel1, column, b, name, caption);
     };
-    const auto group = [](QWidget* panel, QHBoxLayout* r, const char* name) { return reports::fnPanelGroup(new QWidget(panel), r, name); };
+    const auto group = reports::fnPanelRowGroup;
     const auto options = [](QWidget* g, OptionButton** into, const char* name, std::initializer_list<const char*> captions) {
-        int i = 0;
-        for (const char* c : captions) {
-            into[i] = reports::fnPanelOption(g, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i), c);
-            ++i;
-        }
+        reports::sbPanelOptions(g, into, name, captions);
     };
     const auto option = [](QWidget* g, const char* name, const char* caption) { return reports::fnPanelOption(g, QLatin1String(name), caption); };
     const auto check = [&](QHBoxLayout* r, const char* name, const char* caption) {
