@@ -1,6 +1,7 @@
 #include "production/rolls/production_facts.h"
 
 #include "data/order_date.h"
+#include "data/sql_text.h"
 #include "orders/style_chain.h"
 #include "yarn/sql_filter.h"
 
@@ -14,10 +15,17 @@ const QString kRollRuns = QStringLiteral("SUM(ISNULL(D.RPM, 0)) AS RPM_SUM, COUN
                                          "SUM(ISNULL(D.THIS_COUNT, 0)) AS CNT_SUM, "
                                          "COUNT(D.THIS_COUNT) AS CNT_N, SUM(ISNULL(D.CUT_CNT, 0)) AS CUT_CNT");
 
-// The period on a roll-side column, both ends bound; one day as one value, so that the server
-// knows the day is one and groups the day's rolls by the rest of their key.
+// The period on a roll-side column, both ends bound (or, with `periodInText`, quoted into the
+// text); one day as one value, so that the server knows the day is one and groups the day's
+// rolls by the rest of their key.
 void period(yarn::SqlFilter& f, const QString& column, const ProductionFactsConditions& c)
 {
+    if (c.periodInText) {
+        const QString to = fnSqlStr(QString::fromStdString(c.to));
+        if (c.from == c.to) return f.add(true, column + QStringLiteral(" = ") + to);
+        f.add(!c.from.empty(), column + QStringLiteral(" >= ") + fnSqlStr(QString::fromStdString(c.from)));
+        return f.add(true, column + QStringLiteral(" <= ") + to);
+    }
     if (c.from == c.to) return f.add(true, column + QStringLiteral(" = ?"), {c.to});
     f.add(!c.from.empty(), column + QStringLiteral(" >= ?"), {c.from});
     f.add(true, column + QStringLiteral(" <= ?"), {c.to});

@@ -65,6 +65,8 @@ int fnBuildWorkRank(db::Connection& c, const QString& day, const QString& kind, 
     cond.perWorker = true;
     // the defects ranked are the rolls' own defect kilograms: the inspections are not read
     cond.inspections = false;
+    // a year of rolls planned for its own period at each build (the statement then has no values)
+    cond.periodInText = true;
     const production::ProductionFactsStatement facts = production::fnProductionFactsSql(cond);
     // per worker, shift, order line: the kilograms, the line's target once, the first round's prices
     const std::string sql =

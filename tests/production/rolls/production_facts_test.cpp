@@ -131,6 +131,12 @@ TEST_F(ProductionFacts, EachConditionNarrowsTheRollsOfThePeriod)
         // a reader of the keys only: the same rolls without the chain, its conditions still joining it
         {"without the style chain", [](C& c) { c.styleChain = false; }, {r12, r7, r3, r4, r5, r6}},
         {"without the style chain, a buyer asked", [](C& c) { c.styleChain = false; c.buyer = "B2"; c.division = "02"; }, {r6}},
+        // the period written into the text: the same rolls as bound
+        {"the period in the text", [](C& c) { c.periodInText = true; }, {r12, r7, r3, r4, r5, r6}},
+        {"one day in the text", [](C& c) { c.periodInText = true; c.from = "2026/12/14"; }, {r3, r4, r5, r6}},
+        {"from the first roll, in the text", [](C& c) { c.periodInText = true; c.from.clear(); c.to = "2026/12/12"; }, {r12, r7}},
+        {"in the text, a quote in the end stays inside it", [](C& c) { c.periodInText = true; c.to = "2026/12/14' OR '1' = '1"; }, {r12, r7, r3, r4, r5, r6}},
+        {"in the text, one such day finds none", [](C& c) { c.periodInText = true; c.from = c.to = "2026/12/14' OR '1' = '1"; }, {}},
     };
     for (const auto& k : cases) {
         C c = period();
@@ -138,6 +144,7 @@ TEST_F(ProductionFacts, EachConditionNarrowsTheRollsOfThePeriod)
         QStringList expected = k.expected;
         expected.sort();
         EXPECT_EQ(facts(c, key), expected) << k.what;
+        if (c.periodInText) EXPECT_TRUE(production::fnProductionFactsSql(c).params.empty()) << k.what << ": nothing bound";
     }
 }
 
