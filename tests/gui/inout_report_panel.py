@@ -16,9 +16,10 @@ MENU = "QL thu chi" if VI else "수불관리"
 ENTRY = "In tinh hinh quyet toan thu chi" if VI else "수불 진행현황 출력물 버튼"
 SHOT = "KNTQ0950-vi" if VI else "KNTQ0950"
 # the labelled boxes Tab reaches after the date, in their order (the options and check boxes
-# between them are passed over); the sample boxes are the demo user's (reports/defaultConditionUsers)
+# between them are passed over), then the sample boxes where reports/defaultConditionUsers shows them
 TAB = ["거래처명", "STYLE NO", "사업본부", "사업부", "업체팀", "영업팀", "담당자", "바이어", "DIVISION", "품목구분", "선염구분", "사종/혼합율",
-       "번수", "COLOR", "접수번호", "샘플스타일"]
+       "번수", "COLOR"]
+SAMPLE = ["접수번호", "샘플스타일"]
 STATEMENT = "원사 입출고 및 재고 내역서"
 
 
@@ -49,9 +50,11 @@ def panel(root):
     g.open_from_menu(root, MENU, ENTRY, "KNTQ0950")
     g.shot(SHOT + "-open")
     g.check("the date box in the month form", date_text(root), g.today().strftime("%Y/%m"))
-    for caption in TAB:
+    sample = g.find(root, name=SAMPLE[0], role="label", timeout=1, cells=False) is not None
+    walk = TAB + (SAMPLE if sample else [])
+    for caption in walk:
         tab_until(root, caption)
-    print("ok  Tab through", len(TAB), "conditions in order")
+    print("ok  Tab through", len(walk), "conditions in order", "(with the sample boxes)" if sample else "(no sample boxes for this user)")
     g.dismiss(root)
 
 
