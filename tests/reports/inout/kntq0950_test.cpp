@@ -171,6 +171,19 @@ TEST_F(Kntq0950, OpenedInTheMonthFormWithItsPeriodAndPerUserControls)
     EXPECT_EQ(s->DATNOWDate->DateKind(), "m");
 }
 
+// A list of the panel that cannot be read is left empty; the panel stays with the other lists and
+// its defaults.
+TEST_F(Kntq0950, AListThatCannotBeReadLeavesThePanelOpen)
+{
+    ASSERT_TRUE(exec("DROP TABLE THU02"));
+    P* s = open();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->isLoaded());
+    EXPECT_EQ(s->cboTEAM_NAME->ListCount(), 0);
+    EXPECT_EQ(entries(s->CBOTG_NAME), QStringList({"=0", "싱글=0", "양면=0"}));
+    EXPECT_EQ(period(s), "2008/03/01 2008/03/31 31");
+}
+
 TEST_F(Kntq0950, RightsToolbarQueryAndTheReset)
 {
     P* refused = open(QStringLiteral("K8"), false);
