@@ -47,6 +47,8 @@ KNTQ0950::KNTQ0950()
     const reports::OptionBand band = fnConditionBands(bands, true);
     Opt_MON->setEnabled(true);
     band.scope->setVisible(false);
+    for (auto [caption, name] : {std::pair{"조회일자", "lTitle2"}, std::pair{"거래처명", "lTitle13"}, std::pair{"STYLE NO", "lTitle3"}})
+        if (auto* l = xPanel1->findChild<lTitle*>(QString::fromUtf8(caption), Qt::FindDirectChildrenOnly)) l->setObjectName(QLatin1String(name));
     FROMDATE = reports::fnPanelText(SSPanel7, "FROMDATE", false);
     TODATE = reports::fnPanelText(SSPanel7, "TODATE", false);
     DATE_CNT = reports::fnPanelText(SSPanel7, "DATE_CNT", false);

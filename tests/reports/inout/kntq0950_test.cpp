@@ -135,6 +135,9 @@ TEST_F(Kntq0950, OpenedInTheMonthFormWithItsPeriodAndPerUserControls)
                                                       s->Frame12, s->chkSAJONG, s->CBOSJ_LIST, s->SSPanel37, s->TXTSMP_NO, s->CHK1})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_TRUE(s->btnKNTQ08C4_11->isEnabled() && s->btnKNTQ08C4_1415->isEnabled()) << "pressable from code";
+    for (const char* name : {"lTitle2", "lTitle13", "lTitle3", "lTitle6", "lTitle7", "lTitle12", "lTitle1", "SSPanel26", "lblBUYER", "lblDIV",
+                             "lTitle5", "lTitle8", "lTitle9", "lTitle10", "lTitle11", "SSPanel6", "SSPanel4", "SSPanel3", "SSPanel5", "Frame11"})
+        EXPECT_NE(s->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
 
     // "일별": the month's last day, the period kept; an empty box takes today
     s->Opt_DAY->setValue(true);
