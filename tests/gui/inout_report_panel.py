@@ -49,6 +49,7 @@ def panel(root):
     g.step("KNTQ0950: opened from the receipts-and-disbursements menu, Tab through the conditions")
     g.open_from_menu(root, MENU, ENTRY, "KNTQ0950")
     g.shot(SHOT + "-open")
+    g.check("the status line names the panel in the work language", ENTRY in g.status_line(root), True)
     g.check("the date box in the month form", date_text(root), g.today().strftime("%Y/%m"))
     sample = g.find(root, name=SAMPLE[0], role="label", timeout=1, cells=False) is not None
     walk = TAB + (SAMPLE if sample else [])
