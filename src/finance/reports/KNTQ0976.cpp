@@ -23,6 +23,7 @@
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "reports/common/report_checks.h"
 
 namespace {
 
@@ -377,10 +378,7 @@ std::optional<ReportRequest> KNTQ0976::fnStatementRequest()
         if (optBILL[1]->Value()) id = QStringLiteral("KNTQ08HJ1_1_COM");
         else if (optBILL[2]->Value()) id = QStringLiteral("KNTQ08HJ1_1_DEPT");
     }
-    if (id.isEmpty()) {
-        warn(QStringLiteral("해당 조건의 레포트 파일을 찾을 수 없습니다.     "), QStringLiteral("조건 오류"));
-        return std::nullopt;
-    }
+    if (!reports::fnReportIdFound(id)) return std::nullopt;
     ReportRequest r{id};
     r.formula(QStringLiteral("TODAY"), fnDateText(QStringLiteral("일")))
         .formula(QStringLiteral("USER"), QStringLiteral(" ") + gsUserName)

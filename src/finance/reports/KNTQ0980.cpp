@@ -21,6 +21,7 @@
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "reports/common/report_checks.h"
 
 namespace {
 
@@ -285,10 +286,7 @@ std::optional<ReportRequest> KNTQ0980::fnPayStatementRequest()
         if (everyOne) id = QStringLiteral("KNTQ08HK_1_CUST");
         else if (optBILL[1]->Value()) id = QStringLiteral("KNTQ08HK_1_COM");
         else if (optBILL[2]->Value()) id = QStringLiteral("KNTQ08HK_1_DEPT");
-        if (id.isEmpty()) {
-            warn(QStringLiteral("해당 조건의 레포트 파일을 찾을 수 없습니다.     "), QStringLiteral("조건 오류"));
-            return std::nullopt;
-        }
+        if (!reports::fnReportIdFound(id)) return std::nullopt;
     }
     const QString date = DATNOWDate->Text().trimmed();
     ReportRequest r{id};

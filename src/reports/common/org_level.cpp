@@ -67,21 +67,31 @@ QString fnOrgLevelHeading(const OrgLevelInput& in, const OrgLevelTable& table)
     }
 }
 
+OrgCodes fnOrgCodes(const OrgLevelInput& in, OrgAllForm form)
+{
+    OrgCodes c;
+    if (form == OrgAllForm::Sent999) {
+        const auto code = [](int index, long number) { return index < 0 ? QString() : fnCode3(number); };
+        return {code(in.deptIndex, in.deptCode), code(in.partIndex, in.partCode), code(in.teamIndex, in.teamCode)};
+    }
+    // from the top down: an "all" entry empties its own and the lower ones
+    if (in.deptIndex != 0) {
+        if (in.deptIndex > 0) c.dept = fnCode3(in.deptCode);
+        if (in.partIndex != 0) {
+            if (in.partIndex > 0) c.part = fnCode3(in.partCode);
+            if (in.teamIndex > 0) c.team = fnCode3(in.teamCode);
+        }
+    }
+    return c;
+}
+
 QList<std::pair<int, QString>> fnOrgLevelBlock(const OrgLevelTable& table, const OrgLevelInput& in)
 {
     QList<std::pair<int, QString>> block;
     const bool last = table.form == OrgBlockForm::LastValues;
     if (last) block << std::pair{table.customerPosition, in.customerCode} << std::pair{table.stylePosition, in.poNo};
-    // the unit codes from the top down: an "all" entry empties its own and the lower ones
-    QString dept, part, team;
-    if (in.deptIndex != 0) {
-        if (in.deptIndex > 0) dept = fnCode3(in.deptCode);
-        if (in.partIndex != 0) {
-            if (in.partIndex > 0) part = fnCode3(in.partCode);
-            if (in.teamIndex > 0) team = fnCode3(in.teamCode);
-        }
-    }
-    block << std::pair{table.deptPosition, dept} << std::pair{table.partPosition, part} << std::pair{table.teamPosition, team};
+    const OrgCodes codes = fnOrgCodes(in);
+    block << std::pair{table.deptPosition, codes.dept} << std::pair{table.partPosition, codes.part} << std::pair{table.teamPosition, codes.team};
     block << std::pair{table.levelPosition, QStringLiteral("0")};
     const auto clear = [&block](int position) { block << std::pair{position, QStringLiteral("0")} << std::pair{position, QString()}; };
     const int n = in.level;

@@ -91,6 +91,15 @@ inline constexpr OrgLevelTable kFabricNeedleLevels{16, 17, 18, 19, 6, 5, false, 
 inline constexpr OrgLevelTable kYarnManagementLevels{21, 22, 23, 24, 5, 4};
 inline constexpr OrgLevelTable kWarehouseStockLevels{15, 16, 17, 18, 5, 4};
 
+// The unit codes a button sends, each three digits ("000"), under one of two forms of the "all"
+// entries (index 0 of a list): an "all" entry empties its own code and those below it, or it is
+// sent as its number "999" like any entry. A list without a choice sends an empty code.
+enum class OrgAllForm { EmptiesBelow, Sent999 };
+struct OrgCodes {
+    QString dept, part, team;
+};
+OrgCodes fnOrgCodes(const OrgLevelInput& in, OrgAllForm form = OrgAllForm::EmptiesBelow);
+
 // The first check that fails at the input's level, or nullopt when all pass.
 std::optional<OrgRefusal> fnOrgLevelRefusal(const OrgLevelInput& in);
 

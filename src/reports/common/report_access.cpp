@@ -33,6 +33,11 @@ bool fnWeightCheckUser(const QString& userCode)
     return fnIsSuperUser(userCode) || listed("reports/weightCheckUsers", userCode.trimmed().toUpper());
 }
 
+bool fnDefaultConditionUser(const QString& userCode)
+{
+    return fnIsSuperUser(userCode) || listed("reports/defaultConditionUsers", userCode.trimmed().toUpper());
+}
+
 bool fnReportRefused(const QString& userCode)
 {
     if (!fnReportDeniedUser(userCode)) return false;

@@ -4,7 +4,10 @@
 //   reports/amountViewUsers  user codes that, with the superuser, see the amount reports,
 //                            compared with the user code in capitals;
 //   reports/weightCheckUsers user codes that, with the superuser, may print the weight check
-//                            sheet, compared likewise.
+//                            sheet, compared likewise;
+//   reports/defaultConditionUsers user codes that, with the superuser, see the overall work
+//                            order and its sample boxes on the receipts-and-disbursements
+//                            panel, compared likewise.
 // Comma-separated; blanks around a code do not count.
 #include <QString>
 
@@ -13,6 +16,7 @@ namespace reports {
 bool fnReportDeniedUser(const QString& userCode);
 bool fnAmountViewUser(const QString& userCode);
 bool fnWeightCheckUser(const QString& userCode);
+bool fnDefaultConditionUser(const QString& userCode);
 
 // The refusal every listed button starts with: for a denied user the box "권한없음" (OK, no icon,
 // no title of its own) and true; nothing else is touched (no pointer, no fetch, no log).

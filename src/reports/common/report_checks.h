@@ -4,6 +4,7 @@
 // progress groups send. What differs between panels is a setting (ReportCheckLook), so a later
 // panel adds a setting rather than a copy.
 #include <QString>
+#include <optional>
 
 namespace reports {
 
@@ -21,6 +22,8 @@ struct ReportCheckLook {
     bool monthOrDay = false;
     // What "전체", or no option of the group chosen, sends for the work kind and the progress.
     QString allCode;
+    // ... for the progress alone, where a panel sends another code for it than for the work kind
+    std::optional<QString> progressAllCode;
 };
 
 // Level 1 needs the date, 2 also the customer, 3 also the style (their code boxes, trimmed). A
@@ -42,5 +45,10 @@ QString fnScopeParam(const ConditionPanel& p);
 QString fnWorkKindParam(const ConditionPanel& p, const ReportCheckLook& look = {});
 // "1" for "진행", "2" for "완료", else the setting's code for all.
 QString fnProgressParam(const ConditionPanel& p, const ReportCheckLook& look = {});
+
+// The report id a button's options chose: an empty one (no report for the options) shows
+// "해당 조건의 레포트 파일을 찾을 수 없습니다.     " under "조건 오류" and gives false, so nothing is
+// fetched or logged.
+bool fnReportIdFound(const QString& id);
 
 } // namespace reports

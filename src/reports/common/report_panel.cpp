@@ -332,7 +332,7 @@ OrgBand fnOrgBand(QWidget* parent, QBoxLayout* into, const char* dept, const cha
 
 QString fnCode3(long number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
 
-void sbReportDayMode(dDate& date)
+void sbReportDayMode(dDate& date, bool unrealMonth)
 {
     date.setDateSize(11);
     const QString t = date.Text().trimmed();
@@ -346,6 +346,7 @@ void sbReportDayMode(dDate& date)
     }
     const QString end = fnMonthEndDate(t);
     if (!end.isEmpty()) date.setText(end);
+    else if (unrealMonth) warn(kDateWrong, QStringLiteral("조회일자 오류"));
 }
 
 bool fnCheckReportDate(dDate& date, bool month)

@@ -173,8 +173,9 @@ QString fnPanelCaption(const QString& designed, const QString& caption, int colu
 std::optional<int> fnNeedleCount(const QString& text, bool nonNumberZero = false);
 
 // The date box of the day type: empty gets today, a text of 7 to 10 characters the last day of its
-// month; any other length shows the date message and stays.
-void sbReportDayMode(dDate& date);
+// month; any other length shows the date message and stays. With `unrealMonth` a text whose first
+// seven characters name no real month ("2024/13") shows the message too.
+void sbReportDayMode(dDate& date, bool unrealMonth = false);
 
 // The report date of a button: a real calendar day "YYYY/MM/DD". A month, 2024/13/45 or nothing
 // is refused with the date message (shown; the caller returns without a report). With `month` the

@@ -15,6 +15,7 @@
 #include "controls/twips.h"
 #include "data/binding/fills.h"
 #include "platform/clock.h"
+#include "reports/common/panel_lists.h"
 
 namespace {
 
@@ -37,15 +38,9 @@ const PlainCaption kPlainCaptions[] = {
     {&KNTQ0940::btnJAEGO_FAB, "검단 원단 재고금 현황"},
 };
 
-// the lists of the page, code into the first list and name into the second (lines joined CR LF)
-const char* const kTeamSql = "SELECT '' AS TEAM_CODE, '' AS TEAM_NAME\r\nUNION\r\nSELECT TEAM_CODE AS TEAM_CODE, TEAM_NAME AS TEAM_NAME\r\n"
-                             "FROM THU02\r\nWHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%'\r\nORDER BY TEAM_NAME";
+// the inspection rooms, code into the first list and name into the second (lines joined CR LF)
 const char* const kRoomSql = "SELECT '' AS IPT_CODE, '' AS IPT_NAME\r\nUNION\r\nSELECT RTRIM(IPT_code) AS IPT_CODE, RTRIM(IPT_name) AS IPT_NAME\r\n"
                              "FROM mk_INSPECT\r\nWHERE USE_YN = 'Y'\r\nORDER BY IPT_code";
-// the blank row's sort key is a text on both backends and sorts before the groups' numbers
-const char* const kGroupSql = "SELECT '' AS TG_CODE, '' AS TG_NAME, '' AS SORT_SEQ\r\nUNION\r\n"
-                              "SELECT RTRIM(tg_code) AS TG_CODE, RTRIM(tg_name) AS TG_NAME, SORT_SEQ\r\nFROM mk_textile_group\r\nORDER BY SORT_SEQ";
-
 } // namespace
 
 const reports::ReportCheckLook KNTQ0940::kChecks{.monthOrDay = true};
@@ -339,9 +334,9 @@ void KNTQ0940::sbForm_DicInit()
 
 void KNTQ0940::sbForm_ComboInit()
 {
-    sbCombo_FillPair(*cboTEAM_CODE, *cboTEAM_NAME, QString::fromUtf8(kTeamSql));
+    sbCombo_FillPair(*cboTEAM_CODE, *cboTEAM_NAME, reports::fnSalesTeamListSql());
     sbCombo_FillPair(*CBOIPT_CODE, *CBOIPT_NAME, QString::fromUtf8(kRoomSql));
-    sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME, QString::fromUtf8(kGroupSql));
+    sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME, reports::fnProductGroupListSql());
     CBOGUBUN->Clear();
     for (const char* item : {"", "진행", "미진행"}) CBOGUBUN->AddItem(tr8(item));
     CBOGUBUN->setListIndex(-1);

@@ -16,6 +16,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
+#include "reports/common/panel_lists.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -427,22 +428,8 @@ void KNTQ0920::sbForm_ComboInit()
                                     "SELECT RTRIM(tg_code) AS TG_CODE, RTRIM(tg_name) AS TG_NAME , SORT_SEQ  \r\n"
                                     "FROM mk_textile_group                                                   \r\n"
                                     "ORDER BY SORT_SEQ                                                    "));
-    sbCombo_FillPair(*cboTEAM_CODE, *cboTEAM_NAME,
-                     QStringLiteral("SELECT '' AS TEAM_CODE, '' AS TEAM_NAME                \r\n"
-                                    "UNION                                                  \r\n"
-                                    "SELECT TEAM_CODE AS TEAM_CODE, TEAM_NAME AS TEAM_NAME  \r\n"
-                                    "FROM THU02                                             \r\n"
-                                    "WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%'      \r\n"
-                                    "ORDER BY TEAM_NAME                                     "));
-    CBOYNAME->Clear();
-    CBOYCODE->Clear();
-    const char* const dyes[][2] = {{"", ""}, {"R/W", "1"}, {"선염", "2"}, {"멜란지", "3"}, {"SP", "4"}};
-    for (const auto& d : dyes) {
-        CBOYNAME->AddItem(tr8(d[0]));
-        CBOYCODE->AddItem(tr8(d[1]));
-    }
-    CBOYNAME->setListIndex(-1);
-    CBOYCODE->setListIndex(-1);
+    sbCombo_FillPair(*cboTEAM_CODE, *cboTEAM_NAME, reports::fnSalesTeamListSql());
+    reports::sbYarnGradeLists(*CBOYNAME, *CBOYCODE);
     CBOGUBUN->Clear();
     for (const char* item : {"", "진행", "미진행"}) CBOGUBUN->AddItem(tr8(item));
     CBOGUBUN->setListIndex(-1);
