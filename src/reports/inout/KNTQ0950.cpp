@@ -364,9 +364,6 @@ void KNTQ0950::Data_Insert()
     fnForm_CheckAuth();
 }
 
-// The sample-number finder's columns are defined with its look-up.
-void KNTQ0950::sbForm_DicInit() {}
-
 void KNTQ0950::sbForm_ComboInit()
 {
     sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME, reports::fnProductGroupListSql());

@@ -6,11 +6,15 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/globals.h"
+#include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/keycodes.h"
 #include "finance/reports/panel_test.h"
+#include "reports/inout/KNTQ0950.h"
 #include "reports/inout/inout_lookups.h"
 
 namespace inout_lookups {
@@ -424,6 +428,44 @@ TEST_F(InoutLookupsTest, YarnKindCountAndMixRatio)
     enter(p.yarnGroupName, QStringLiteral("WOOL"));
     EXPECT_EQ(finder(), u8("사종 찾기|"));
     EXPECT_EQ(p.yarnGroupName->Text(), QString());
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The look-ups on the panel itself: the customer fills its headquarters, the style finder narrows
+// to the moved styles in the monthly view only, the work kind reaches the sample boxes and the
+// work order button.
+TEST_F(InoutLookupsTest, OnThePanel)
+{
+    gsUserCode = QStringLiteral("K7");
+    shell().grant("KNTQ0950", "1111");
+    auto* s = qobject_cast<KNTQ0950*>(fnScreenLoad("KNTQ0950"));
+    ASSERT_NE(s, nullptr);
+    enter(s->txtCust_NAME, QStringLiteral("Alpha"));
+    EXPECT_EQ(s->TxtCust_CODE->Text(), QStringLiteral("0001"));
+    EXPECT_EQ(entries(s->cboDEPT_NAME).join(','), u8("사업본부 전체=999,가먼트본부=2,니트본부=7"));
+    for (const bool monthly : {true, false}) {
+        SCOPED_TRACE(monthly ? "monthly" : "daily");
+        (monthly ? s->Opt_MON : s->Opt_DAY)->setValue(true);
+        dialogs.answerFinder(std::nullopt);
+        key(s->TXTSTYLE_NO, vbKeyF9);
+        QStringList offered = finder().section('|', 1).split(',');
+        offered.sort(); // two customers' styles share a number
+        EXPECT_EQ(offered.join(','), monthly ? u8("P1,P3") : u8("P1,P2,P3,P4,P5,P6,S1"));
+    }
+    struct Kind {
+        OptionButton* option;
+        bool sample, workOrder;
+    };
+    for (const Kind& k : {Kind{s->OPTS, true, true}, Kind{s->OPTA, false, false}, Kind{s->OPTR, false, true}}) {
+        k.option->setValue(true);
+        EXPECT_EQ(s->TXTSMP_NO1->isEnabled(), k.sample);
+        EXPECT_EQ(s->TxtSmp_Style->isEnabled(), k.sample);
+        EXPECT_EQ(s->lTitle_Smp->isEnabled(), k.sample);
+        EXPECT_EQ(s->BTNKNTQ0111->isEnabled(), k.workOrder);
+    }
+    dialogs.answerFinder(0);
+    key(s->TXTSMP_NO1, vbKeyF9);
+    EXPECT_EQ(s->TXTSMP_NO->Text(), kSample);
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
