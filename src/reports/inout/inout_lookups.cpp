@@ -1,5 +1,6 @@
 #include "reports/inout/inout_lookups.h"
 
+#include <QDate>
 #include <QPalette>
 
 #include "app/globals.h"
@@ -56,6 +57,15 @@ QString fnInoutStyleWhere(const StyleFindInput& in)
     // the month before, formed on dates; a query date that is no month compares with nothing
     const QString previous = fnSqlStr(settlement::fnPreviousMonth(month));
     const QString period = QStringLiteral(" BETWEEN ") + from + QStringLiteral(" AND ") + to + QStringLiteral(" ");
+    // A worksheet change's day as a range of its time: the day of each line formed as a text made
+    // the server convert every change of the year before it looked at the customer (3 s on the
+    // volume year against 10 ms). A period that is no pair of days compares the texts as they stand.
+    const QString dayFormat = QStringLiteral("yyyy/MM/dd");
+    const QDate first = QDate::fromString(in.from.trimmed(), dayFormat), last = QDate::fromString(in.to.trimmed(), dayFormat);
+    const QString changedIn = first.isValid() && last.isValid()
+                                  ? QStringLiteral("   WHERE INS_DATE >= CONVERT(DATETIME, ") + from + QStringLiteral(") AND INS_DATE < CONVERT(DATETIME, ")
+                                        + fnSqlStr(last.addDays(1).toString(dayFormat)) + QStringLiteral(") ")
+                                  : QStringLiteral("   WHERE CONVERT(VARCHAR(10), INS_DATE, 111)") + period;
     const QString lines[] = {
         QStringLiteral("   SELECT PO_NO FROM MK_YARN_IPHA_MAIN "),
         QStringLiteral("   WHERE COM_CODE = ") + c + QStringLiteral(" "),
@@ -83,7 +93,7 @@ QString fnInoutStyleWhere(const StyleFindInput& in)
         QStringLiteral("     AND WOLMAL_KG <> 0 "),
         QStringLiteral("   UNION "),
         QStringLiteral("   SELECT PO_NO FROM MK_WS_CHANGE_SUB "),
-        QStringLiteral("   WHERE CONVERT(VARCHAR(10), INS_DATE, 111)") + period,
+        changedIn,
         QStringLiteral("     AND COM_CODE = ") + c + QStringLiteral(" "),
         QStringLiteral("   UNION "),
         QStringLiteral("   SELECT PO_NO FROM MK_MONTH_SAMPLE "),

@@ -67,7 +67,12 @@ public:
             // Alpha's styles: P1 received in March, P2 received in February and idle since, P3 billed
             // in February below its order, P4 billed at its order, P5 holding yarn at the end of 2007
             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', 'P1', 'ST-100', 'N'), ('0001', 'P2', 'ST-200', 'N'), "
-            "('0001', 'P3', 'ST-300', 'N'), ('0001', 'P4', 'ST-400', 'Y'), ('0001', 'P5', 'ST-500', 'N'), ('0002', 'P6', 'ST-100', 'N')",
+            "('0001', 'P3', 'ST-300', 'N'), ('0001', 'P4', 'ST-400', 'Y'), ('0001', 'P5', 'ST-500', 'N'), ('0002', 'P6', 'ST-100', 'N'), "
+            "('0001', 'P7', 'ST-700', 'N'), ('0001', 'P8', 'ST-800', 'N')",
+            // P7's worksheet changed late on the last day of March, P8's as April began (times as the
+            // program writes them)
+            "INSERT INTO MK_WS_CHANGE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, INS_DATE) VALUES "
+            "('P7', '0001', 1, 1, 1, '2008-03-31 23:59:59.997'), ('P8', '0001', 1, 1, 1, '2008-04-01 00:00:00.000')",
             "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, COM_CODE, PO_NO) VALUES ('I1', '2008/03/05', '0001', 'P1'), "
             "('I2', '2008/02/10', '0001', 'P2'), ('I3', '2008/03/06', '0002', 'P6')",
             "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_QTY) VALUES ('P3', '0001', 1, 1, 100), ('P4', '0001', 1, 1, 100)",
@@ -137,11 +142,11 @@ TEST_F(InoutLookupsTest, StyleConditionOffersTheStylesThatMoved)
     };
     const Case cases[] = {
         {"no customer: nothing", {"", false, false, march[0], march[1], march[2]}, ""},
-        {"전체: every style of the customer", {"0001", false, true, march[0], march[1], march[2]}, "P1,P2,P3,P4,P5,S1"},
-        {"March: the receipt in the period and last month's billing below the order; not the February receipt, nor P4 billed at its "
-         "order",
+        {"전체: every style of the customer", {"0001", false, true, march[0], march[1], march[2]}, "P1,P2,P3,P4,P5,P7,P8,S1"},
+        {"March: the receipt in the period, last month's billing below the order, the worksheet changed on the last day; not the "
+         "February receipt, P4 billed at its order, nor P8 changed in April",
          {"0001", false, false, march[0], march[1], march[2]},
-         "P1,P3"},
+         "P1,P3,P7"},
         {"January: the month before is December 2007", {"0001", false, false, "2008/01/01", "2008/01/31", "2008/01/20"}, "P5"},
         {"the other customer's receipt", {"0002", false, false, march[0], march[1], march[2]}, "P6"},
         {"representative styles in use", {"0001", true, false, march[0], march[1], march[2]}, "P1"},
@@ -184,7 +189,7 @@ TEST_F(InoutLookupsTest, StyleConditionTextForOneCustomerAndMonth)
         "     AND WOLMAL_KG <> 0 \r\n"
         "   UNION \r\n"
         "   SELECT PO_NO FROM MK_WS_CHANGE_SUB \r\n"
-        "   WHERE CONVERT(VARCHAR(10), INS_DATE, 111) BETWEEN '2008/03/01' AND '2008/03/31' \r\n"
+        "   WHERE INS_DATE >= CONVERT(DATETIME, '2008/03/01') AND INS_DATE < CONVERT(DATETIME, '2008/04/01') \r\n"
         "     AND COM_CODE = '0001' \r\n"
         "   UNION \r\n"
         "   SELECT PO_NO FROM MK_MONTH_SAMPLE \r\n"
@@ -450,7 +455,7 @@ TEST_F(InoutLookupsTest, OnThePanel)
         key(s->TXTSTYLE_NO, vbKeyF9);
         QStringList offered = finder().section('|', 1).split(',');
         offered.sort(); // two customers' styles share a number
-        EXPECT_EQ(offered.join(','), monthly ? u8("P1,P3") : u8("P1,P2,P3,P4,P5,P6,S1"));
+        EXPECT_EQ(offered.join(','), monthly ? u8("P1,P3,P7") : u8("P1,P2,P3,P4,P5,P6,P7,P8,S1"));
     }
     struct Kind {
         OptionButton* option;
