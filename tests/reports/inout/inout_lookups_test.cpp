@@ -270,6 +270,18 @@ TEST_F(InoutLookupsTest, CustomerAndItsOrganisationLists)
     EXPECT_EQ(entries(p.dept).join(','), u8("사업본부 전체=999"));
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 
+    // the style belongs to its customer: kept while the same one is confirmed, emptied by another
+    const auto leaveWith = [this](const char* name) {
+        p.custName->setText(QString::fromLatin1(name));
+        p.custName->LostFocus();
+        return p.styleNo->Text() + '/' + p.poNo->Text();
+    };
+    leaveWith("Alpha");
+    p.styleNo->setText(QStringLiteral("ST-100"));
+    p.poNo->setText(QStringLiteral("P1"));
+    EXPECT_EQ(leaveWith("Alpha"), QStringLiteral("ST-100/P1"));
+    EXPECT_EQ(leaveWith("Beta"), QStringLiteral("/"));
+
     // the monthly period follows every change of the code, the daily one none
     for (const bool monthly : {false, true}) {
         p.monthly = monthly;
