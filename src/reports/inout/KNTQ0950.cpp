@@ -386,6 +386,10 @@ void KNTQ0950::sbForm_Default()
     const QString month = platform::Clock::today().toString(QStringLiteral("yyyy/MM"));
     step([&] { DATNOWDate->setText(month); });
     step([&] { fnForm_CondText2(this, {QStringLiteral("DATNOWDate")}); });
+    // the organisation lists belong to the customer just emptied
+    step([&] {
+        if (mLookups) mLookups->fnOrgLists().clear();
+    });
     step([&] { Check1->setValue(0); });
     step([&] { choose(OPT1); });
     step([&] { choose(OPTR); });

@@ -483,6 +483,11 @@ TEST_F(InoutLookupsTest, OnThePanel)
     dialogs.answerFinder(0);
     key(s->TXTSMP_NO1, vbKeyF9);
     EXPECT_EQ(s->TXTSMP_NO->Text(), kSample);
+    // New: the customer emptied, and its lists with it
+    s->cboDEPT_NAME->setListIndex(2);
+    s->Data_Insert();
+    EXPECT_EQ(s->TxtCust_CODE->Text(), QString());
+    EXPECT_EQ(s->cboDEPT_NAME->ListCount() + s->cboPART_NAME->ListCount() + s->CBOCUST_TEAM->ListCount(), 0);
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
