@@ -3,6 +3,7 @@
 // order, January's month before), the customer with its organisation lists under another
 // customer and the same one, the buyer and its team, the sales person, the sample receipt finder
 // and the yarn kind with its count and mix ratio.
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
@@ -479,6 +480,9 @@ TEST_F(InoutLookupsTest, OnThePanel)
         EXPECT_EQ(s->TxtSmp_Style->isEnabled(), k.sample);
         EXPECT_EQ(s->lTitle_Smp->isEnabled(), k.sample);
         EXPECT_EQ(s->BTNKNTQ0111->isEnabled(), k.workOrder);
+        // white when open, light grey when closed; the label black or grey
+        EXPECT_TRUE(s->TXTSMP_NO1->styleSheet().contains(k.sample ? "#FFFFFF" : "#E0E0E0"));
+        EXPECT_EQ(s->lTitle_Ord->palette().color(QPalette::WindowText), k.sample ? QColor(0, 0, 0) : QColor(0x80, 0x80, 0x80));
     }
     dialogs.answerFinder(0);
     key(s->TXTSMP_NO1, vbKeyF9);
