@@ -239,10 +239,12 @@ TEST_F(InoutLookupsTest, CustomerAndItsOrganisationLists)
          "사업본부 전체=999,가먼트본부=2,니트본부=7/2 | 사업부 전체=999,수출사업부=4/1 | =999,1팀=12/-1", 0},
         {"사업본부 전체: the two lower lists off, the team keeps its items", choose(p.dept, 0), "0001",
          "사업본부 전체=999,가먼트본부=2,니트본부=7/0 | 사업부 전체=999/-1off | =999,1팀=12/-1off", 0},
-        {"another customer: division and team emptied", leave("Beta"), "0002", "사업본부 전체=999/-1 | /-1off | /-1off", 0},
-        {"several exact names: the first, no finder", leave("Twin"), "0005", "사업본부 전체=999/-1 | /-1off | /-1off", 0},
+        {"no entry chosen (a reset): the divisions offered again, nothing read, both lists on", choose(p.dept, -1), "0001",
+         "사업본부 전체=999,가먼트본부=2,니트본부=7/-1 | 사업부 전체=999/-1 | =999,1팀=12/-1", 0},
+        {"another customer: division and team emptied", leave("Beta"), "0002", "사업본부 전체=999/-1 | /-1 | /-1", 0},
+        {"several exact names: the first, no finder", leave("Twin"), "0005", "사업본부 전체=999/-1 | /-1 | /-1", 0},
         {"a quote in the name finds its customer", leave("O'Neil"), "0007", "", 0},
-        {"an empty name: code, headquarters box and all three lists emptied", leave(""), "", "/-1 | /-1off | /-1off", 0},
+        {"an empty name: code, headquarters box and all three lists emptied", leave(""), "", "/-1 | /-1 | /-1", 0},
     };
     p.deptCode->setText(QStringLiteral("X"));
     for (const Step& s : steps) {
@@ -262,7 +264,7 @@ TEST_F(InoutLookupsTest, CustomerAndItsOrganisationLists)
     dialogs.answerFinder(std::nullopt);
     key(p.custName, vbKeyF9);
     EXPECT_EQ(finder().section('|', 0, 0), u8("거래처 찾기 "));
-    EXPECT_EQ(lists(), u8("사업본부 전체=999,가먼트본부=2,니트본부=7/-1 | /-1off | /-1off"));
+    EXPECT_EQ(lists(), u8("사업본부 전체=999,가먼트본부=2,니트본부=7/-1 | /-1 | /-1"));
     // a name none has: the finder of the beginnings, closed empty; the name emptied, "사업본부 전체" alone
     dialogs.answerFinder(std::nullopt);
     enter(p.custName, QStringLiteral("Zeta"));
