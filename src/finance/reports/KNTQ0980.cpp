@@ -21,7 +21,7 @@
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "reports/common/report_checks.h"
+#include "reports/common/report_panel.h"
 
 namespace {
 

@@ -73,7 +73,7 @@ bool fnPanelLookup_Enter(const PanelLookup& l)
     }
     const bool found = !p.code->Text().trimmed().isEmpty();
     if (!found) {
-        p.name->setText({});
+        if (l.missEmptiesName) p.name->setText({});
         if (l.keepFocus && !gbQueryBusy) p.name->setFocus();
     }
     if (l.afterEnter) l.afterEnter(before);

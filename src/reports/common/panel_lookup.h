@@ -54,6 +54,8 @@ struct PanelLookup {
     // A pair left as chosen (the code's own name still shown) is not looked up again by its name,
     // so a finder's choice among equal names stands.
     bool keepsChoice = false;
+    // After a miss the name box is emptied (else the typed name stays, with no code).
+    bool missEmptiesName = true;
     // After a miss the focus goes back to the name box (not while a query runs).
     bool keepFocus = true;
     // After the finder (chosen or not) and after Enter or leaving: `before` is the code the pair

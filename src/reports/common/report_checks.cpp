@@ -79,12 +79,4 @@ QString fnProgressParam(const ConditionPanel& p, const ReportCheckLook& look)
     return look.progressAllCode.value_or(look.allCode);
 }
 
-bool fnReportIdFound(const QString& id)
-{
-    if (!id.trimmed().isEmpty()) return true;
-    platform::Dialogs::current().msgBox(QStringLiteral("해당 조건의 레포트 파일을 찾을 수 없습니다.     "), platform::MB_OK | platform::MB_EXCLAMATION,
-                                        QStringLiteral("조건 오류"));
-    return false;
-}
-
 } // namespace reports

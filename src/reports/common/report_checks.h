@@ -46,9 +46,4 @@ QString fnWorkKindParam(const ConditionPanel& p, const ReportCheckLook& look = {
 // "1" for "진행", "2" for "완료", else the setting's code for all.
 QString fnProgressParam(const ConditionPanel& p, const ReportCheckLook& look = {});
 
-// The report id a button's options chose: an empty one (no report for the options) shows
-// "해당 조건의 레포트 파일을 찾을 수 없습니다.     " under "조건 오류" and gives false, so nothing is
-// fetched or logged.
-bool fnReportIdFound(const QString& id);
-
 } // namespace reports

@@ -251,4 +251,9 @@ struct OrgLists {
 // customerLookedUp with `blank` (sbNoteBlankName). The pair's own rule (its style) runs first.
 void sbCustomerReadsOrgLists(PanelLookup& customer, std::function<OrgLists()> lists, const bool& blank);
 
+// Every panel's, and the billing and invoice panels' too: the report id a button's options chose: an empty one (no report for the options) shows
+// "해당 조건의 레포트 파일을 찾을 수 없습니다.     " under "조건 오류" and gives false, so nothing is
+// fetched or logged.
+bool fnReportIdFound(const QString& id);
+
 } // namespace reports

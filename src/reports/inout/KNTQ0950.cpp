@@ -379,9 +379,6 @@ void KNTQ0950::Data_Insert()
     fnForm_CheckAuth();
 }
 
-// The sample-number finder's columns are defined with its look-up.
-void KNTQ0950::sbForm_DicInit() {}
-
 void KNTQ0950::sbForm_ComboInit()
 {
     sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME, reports::fnProductGroupListSql());
@@ -404,6 +401,10 @@ void KNTQ0950::sbForm_Default()
     const QString month = platform::Clock::today().toString(QStringLiteral("yyyy/MM"));
     step([&] { DATNOWDate->setText(month); });
     step([&] { fnForm_CondText2(this, {QStringLiteral("DATNOWDate")}); });
+    // the organisation lists belong to the customer just emptied
+    step([&] {
+        if (mLookups) mLookups->fnOrgLists().clear();
+    });
     step([&] { Check1->setValue(0); });
     step([&] { choose(OPT1); });
     step([&] { choose(OPTR); });

@@ -15,11 +15,13 @@
 // - `SSFrame1` is made with its two buttons and never shown; its options and captions are kept
 //   current and the buttons can be pressed from code.
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/printing/report_run.h"
 #include "reports/common/report_checks.h"
 #include "reports/common/report_panel.h"
+#include "reports/inout/inout_lookups.h"
 
 class CheckBox;
 class ComboBox;
@@ -105,7 +107,9 @@ public:
     void Form_Load() override;
     void Data_Insert() override;
     void sbForm_Default();
+    // the condition look-ups on the panel's boxes, the sample finder's columns with them
     void sbForm_DicInit();
+    std::unique_ptr<reports::InoutLookups> mLookups;
 
     // the period: calendar month of the date box (the fill of every trigger) and the two forms
     void sbQueryPeriod_Fill();

@@ -144,10 +144,6 @@ void KNTQ0950::sbReactions_Init()
         };
 }
 
-// The style and work-kind conditions' share of the work kind: nothing beyond the statement
-// buttons yet.
-void KNTQ0950::sbSetWorkKindControls() {}
-
 void KNTQ0950::sbSetStatementButtons()
 {
     const bool main = OPTR->Value();
