@@ -8,6 +8,7 @@ photographed. In either work language (KNT_GUI_LANG=1: Vietnamese menus and mess
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/fabric_report_panel.py
 """
 import gui as g
+import panel_steps as steps
 
 VI = g.VIETNAMESE
 MENU = "QL vai" if VI else "원단관리"
@@ -21,59 +22,17 @@ TAB_GRID = ["사업본부", "사업부", "업체팀", "입고처", "검단실", 
             "바이어", "DIVISION", "출고처", "LOT NO"]
 
 
-def typed(text):
-    g.key("ctrl+a")
-    g.key("BackSpace")
-    g.typ(text.replace("/", ""))
-
-
-def focused_text(root):
-    return g.text_of(g.focused(root)).strip()
-
-
-def tab_to(root, caption):
-    g.key("Tab")
-    g.settle()
-    g.focus_right_of(root, caption)
-
-
 def panel(root):
     g.step("KNTQ0940: opened from the fabric menu, Tab through the conditions in their order")
     g.open_from_menu(root, MENU, ENTRY, "KNTQ0940")
     g.shot(SHOT + "-open")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    for caption in TAB_TOP:
-        tab_to(root, caption)
-    # "전체", "대표" and the organisation level
-    for _ in range(3):
-        g.key("Tab")
-    for caption in TAB_GRID:
-        tab_to(root, caption)
-    print("ok  Tab through", len(TAB_TOP) + len(TAB_GRID), "conditions in order")
+    # "전체", "대표" and the organisation level between the two runs
+    print("ok  Tab through", steps.tab_walk(root, TAB_TOP, 3, TAB_GRID), "conditions in order")
     g.dismiss(root)
 
 
 def bad_date_and_reset(root):
-    g.step("KNTQ0940: 2024/13/45 goes back to the last whole date; F3 puts the defaults back")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    before = focused_text(root)
-    # typed over the whole date (emptying it first would make the empty text the last whole one)
-    g.key("ctrl+a")
-    g.typ("20241345")
-    g.key("Tab")
-    shown, ok, words = g.box(root)
-    print("ok  refused:", (shown.name or "").strip(), "|", words.strip()[:50])
-    g.press(ok)
-    g.closed(shown, what="the date's message box")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    g.check("the date after 2024/13/45", focused_text(root), before)
-    g.right_of(root, "STYLE NO", dx=30, role="label")
-    g.typ("ZZ-1")
-    g.key("F3")
-    g.settle()
-    g.right_of(root, "STYLE NO", dx=30, role="label")
-    g.check("the style after F3", focused_text(root), "")
-    print("ok  bad date and F3")
+    steps.bad_date_and_reset(root, "KNTQ0940")
 
 
 def shipment_day():
@@ -85,7 +44,7 @@ def shipped_lot(root):
     lot = str(g.one("SELECT MIN(LOT_NO) FROM MK_CHULHA_LOT WHERE CHULHA_DATE = ? AND LOT_NO <> ''", day)).strip()
     g.step(f"KNTQ0940: the lot {lot} shipped on {day} found under 출고기준")
     g.right_of(root, "조회일자", dx=30, role="label")
-    typed(day)
+    steps.typed(day)
     g.key("Tab")
     g.dismiss(root)
     g.click(g.need(root, name="출고기준", cells=False))
@@ -97,7 +56,7 @@ def shipped_lot(root):
     if g.dialog(root, timeout=1, what=None) is not None:
         raise g.Failed(f"the shipped lot {lot} opened a finder")
     g.right_of(root, "LOT NO", dx=30, role="label")
-    g.check("the lot found", focused_text(root), lot)
+    g.check("the lot found", steps.focused_text(root), lot)
     g.shot(SHOT + "-lot")
     # the lot box free again for the log below: the reset leaves the basis ticked, so untick it
     g.click(g.need(root, name="출고기준", cells=False))
@@ -109,24 +68,8 @@ def customer(root):
                               "WHERE C.SELL_COM = 'Y' AND C.TRANS_GUBUN = 'Y' AND C.SNAME NOT IN "
                               "(SELECT SNAME FROM TSL15 GROUP BY SNAME HAVING COUNT(*) > 1) "
                               "GROUP BY C.CODE, C.SNAME ORDER BY 3 DESC, 1")[0]
-    first = g.sql("SELECT DEPT_NAME FROM TSL154 WHERE CUST_CODE = ? ORDER BY DEPT_NAME", code)[0][0].strip()
-    g.step(f"KNTQ0940: {name} ({code}) typed, its {heads} headquarters listed")
-    g.right_of(root, "거래처명", dx=30, role="label")
-    g.key("ctrl+a")
-    g.typ(name, delay=200)
-    g.key("Return")
-    g.dismiss(root)
-    g.right_of(root, "사업본부", dx=40, role="label")
-    g.wait_until(lambda: g.find(root, name=first, timeout=0, cells=False), 10, what=f"the headquarters {first} in the list")
-    g.shot(SHOT + "-headquarters")
-    g.key("Escape")
-    g.settle()
-    # every customer again for the log
-    g.right_of(root, "거래처명", dx=30, role="label")
-    g.key("ctrl+a")
-    g.key("BackSpace")
-    g.key("Tab")
-    g.dismiss(root)
+    # the customer emptied after, for the log of every customer
+    steps.customer_headquarters(root, "KNTQ0940", SHOT, (code, name, heads))
     print("ok  the headquarters follow the customer")
 
 
@@ -134,7 +77,7 @@ def requirement_log(root):
     day = shipment_day()
     g.step(f"KNTQ0940: the shipment requirement log of {day} shown")
     g.right_of(root, "조회일자", dx=30, role="label")
-    typed(day)
+    steps.typed(day)
     g.key("Tab")
     g.dismiss(root)
     g.press(g.need(root, contains=LOG, role="push button", cells=False))

@@ -16,6 +16,7 @@ import os
 import pyatspi
 
 import gui as g
+import panel_steps as steps
 
 VI = g.VIETNAMESE
 MENU = "QL soi" if VI else "원사관리"
@@ -30,12 +31,6 @@ TAB_LABELS = ["거래처명", "STYLE NO", "생산과", "호기명", "창고명",
               "사종/혼합율", "사종/혼합율", "번수", "바이어", "DIVISION", "COLOR", "기타명칭", "방직처", "브랜드", "LOT NO"]
 
 
-def typed(text):
-    g.key("ctrl+a")
-    g.key("BackSpace")
-    g.typ(text.replace("/", ""))
-
-
 def label(root, caption):
     return g.need(root, name=caption, role="label", cells=False)
 
@@ -48,18 +43,7 @@ def panel(root):
     g.step("KNTQ0920: opened from the yarn menu, Tab through the conditions in their order")
     g.open_from_menu(root, MENU, ENTRY, "KNTQ0920")
     g.shot(SHOT + "-open")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    for caption in TAB_LABELS:
-        g.key("Tab")
-        g.settle()
-        lx, ly, lw, lh = g.extents(label(root, caption))
-        n = g.focused(root)
-        if n is None:
-            raise g.Failed(f"Tab after {caption!r}: no focus")
-        x, y, w, h = g.extents(n)
-        if not (x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h):
-            raise g.Failed(f"Tab: the focus at {(x, y, w, h)} is not the box of {caption!r} at {(lx, ly, lw, lh)}")
-    print("ok  Tab through", len(TAB_LABELS), "conditions in order")
+    print("ok  Tab through", steps.tab_walk(root, TAB_LABELS), "conditions in order")
     g.shot(SHOT + "-tabbed")
     g.dismiss(root)
 
@@ -68,7 +52,7 @@ def bad_date(root):
     g.step("KNTQ0920: 2024/02/30 refused by the receipt log, nothing logged")
     before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
     g.right_of(root, "조회일자", dx=30, role="label")
-    typed("2024/02/30")
+    steps.typed("2024/02/30")
     g.key("Tab")
     g.dismiss(root)
     g.press(button(root, RECEIPT))
@@ -79,7 +63,7 @@ def bad_date(root):
         raise g.Failed("a report opened on a date that is no day")
     g.check("nothing logged", g.one("SELECT COUNT(*) FROM MK_PRT_USE"), before)
     g.right_of(root, "조회일자", dx=30, role="label")
-    typed(DAY)
+    steps.typed(DAY)
     g.key("Tab")
     g.dismiss(root)
 
@@ -101,22 +85,7 @@ def organisation(root):
     code, name, heads = g.sql("SELECT C.CODE, C.SNAME, COUNT(*) FROM TSL154 D JOIN TSL15 C ON C.CODE = D.CUST_CODE "
                               "WHERE (C.IPGO_COM = 'Y' OR C.SELL_COM = 'Y') AND C.TRANS_GUBUN = 'Y' "
                               "GROUP BY C.CODE, C.SNAME ORDER BY 3 DESC, 1")[0]
-    first = g.sql("SELECT DEPT_NAME FROM TSL154 WHERE CUST_CODE = ? ORDER BY DEPT_NAME", code)[0][0].strip()
-    g.step(f"KNTQ0920: {name} ({code}): its {heads} headquarters listed, then gone with the customer")
-    g.right_of(root, "거래처명", dx=30, role="label")
-    g.key("ctrl+a")
-    g.typ(name, delay=200)
-    g.key("Return")
-    g.dismiss(root)
-    g.right_of(root, "사업본부", dx=40, role="label")
-    g.wait_until(lambda: g.find(root, name=first, timeout=0, cells=False), 10, what=f"the headquarters {first} in the list")
-    g.shot(SHOT + "-headquarters")
-    g.key("Escape")
-    g.right_of(root, "거래처명", dx=30, role="label")
-    g.key("ctrl+a")
-    g.key("BackSpace")
-    g.key("Tab")
-    g.dismiss(root)
+    first = steps.customer_headquarters(root, "KNTQ0920", SHOT, (code, name, heads))
     g.right_of(root, "사업본부", dx=40, role="label")
     g.settle()
     if g.find(root, name=first, timeout=1, cells=False) is not None:

@@ -12,6 +12,7 @@ import os
 
 import gui as g
 import materials_report_panel as m
+import panel_steps as steps
 
 SHOT = "KNTQ0920-style-weight" + ("-vi" if g.VIETNAMESE else "")
 RECEIPTS = "S/#칼라별 원사입고.반품 현황"
@@ -37,7 +38,7 @@ def opened(root):
         "ORDER BY S.IPHA_DATE DESC, J.STYLE_NO")[0]]
     STATE.update(cust=cust, style=style, day=day)
     g.right_of(root, "조회일자", dx=30, role="label")
-    m.typed(day)
+    steps.typed(day)
     g.key("Tab")
     g.dismiss(root)
     band = m.label(root, "STYLE NO").parent

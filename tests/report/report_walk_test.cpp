@@ -85,6 +85,28 @@ QString fnRenderFault(const QString& path, const ReportRequest& request, const s
     return {};
 }
 
+// The number patterns of a definition whose text for zero is itself a pattern ("#,##0.0;-#,##0.0;",
+// written as if the negative numbers had a section of their own): zero then prints that text.
+QStringList fnPatternZeroFaults(const report::ReportDefinition& d)
+{
+    QStringList out;
+    const auto look = [&out](const QString& pattern) {
+        const qsizetype at = pattern.indexOf(QLatin1Char(';'));
+        if (at < 0) return;
+        const QString zero = pattern.mid(at + 1);
+        if (zero.contains(QLatin1Char('#')) || zero.contains(QLatin1Char('0')) || zero.contains(QLatin1Char(';')))
+            out << QStringLiteral("format \"%1\" prints \"%2\" for zero").arg(pattern, zero);
+    };
+    const auto items = [&look](const QList<report::SectionDef>& sections) {
+        for (const report::SectionDef& section : sections)
+            for (const report::ItemDef& item : section.items) look(item.format);
+    };
+    for (const report::ColumnDef& c : d.columns) look(c.format);
+    items(d.sections);
+    for (const report::SubreportDef& sub : d.subreports) items(sub.sections);
+    return out;
+}
+
 // Every fault of the folder against the calls, "FILE: what" (or "SCREEN BUTTON: what" for an id
 // without a file), in the order found.
 QStringList fnReportWalk(const WalkInput& in)
@@ -103,6 +125,7 @@ QStringList fnReportWalk(const WalkInput& in)
         try {
             files[id] = report::Report::open(dir.filePath(name));
             bases[id] = fnBaseOf(dir.filePath(name));
+            for (const QString& fault : fnPatternZeroFaults(files[id]->definition())) out << name + QStringLiteral(": ") + fault;
         } catch (const report::ReportError& e) {
             out << name + QStringLiteral(": does not read: ") + e.message();
             files[id] = nullptr;
@@ -306,6 +329,9 @@ TEST_F(ReportWalk, EachPlantedFaultIsNamed)
         {"a render that fails", "T1.RPT", failing, fnPlantedCall("T1", {}, 1), "T1.RPT: the sample of KNTQTEST btnPrint does not render"},
         {"a lower-case name", "t1.rpt", good, fnPlantedCall("T1", {}, 1), "t1.rpt: not named its id in capitals"},
         {"a lower-case extension", "T1.rpt", good, fnPlantedCall("T1", {}, 1), "T1.rpt: not named its id in capitals"},
+        {"a text for zero that is a pattern", "T1.RPT",
+         QString(good).replace(QStringLiteral("column SNAME \"거래처명\""), QStringLiteral("column SNAME \"거래처명\" format \"#,##0.0;-#,##0.0;\"")),
+         fnPlantedCall("T1", {}, 1), "T1.RPT: format \"#,##0.0;-#,##0.0;\" prints \"-#,##0.0;\" for zero"},
         {"a file that does not read", "T1.RPT", good.chopped(QStringLiteral("end report\n").size()), fnPlantedCall("T1", {}, 1),
          "T1.RPT: does not read"},
     };

@@ -146,6 +146,11 @@ QString fnPanelCaption(const QString& designed, const QString& caption, int colu
     return fnIsSuperUser() ? designed : fnPaddedCaption(caption, columns);
 }
 
+void sbShortCaption(btnButton& button, const char* caption, int columns)
+{
+    if (!fnIsSuperUser()) button.setCaption(fnPaddedCaption(tr8(caption), columns));
+}
+
 std::optional<int> fnNeedleCount(const QString& text, bool nonNumberZero)
 {
     const QString t = text.trimmed();

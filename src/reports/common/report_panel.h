@@ -5,6 +5,7 @@
 // panel keeps its own controls; these routines take the boxes they work on. The frame uses only
 // the shared layers (app, controls, data, db, platform), so any area's panel may stand on it.
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -165,6 +166,28 @@ QString fnPaddedCaption(const QString& caption, int columns = 44);
 // The caption a button shows: the superuser keeps the designed one (which names the report),
 // everyone else the padded caption.
 QString fnPanelCaption(const QString& designed, const QString& caption, int columns = 44);
+
+// A text of the panels' tables, kept in the source as UTF-8.
+inline QString tr8(const char* s) { return QString::fromUtf8(s); }
+
+// A row of a panel's table of button captions: the button, the short caption every user but the
+// superuser sees, and (where the form builds the button from the table) the designed one, which
+// names the report.
+template <class Panel>
+struct ShortCaption {
+    btnButton* Panel::*button;
+    const char* caption;
+    const char* designed = nullptr;
+};
+// The short caption of `button`, padded to `columns`, for every user but the superuser, who keeps
+// the caption the button has.
+void sbShortCaption(btnButton& button, const char* caption, int columns);
+// The same for every row of a panel's table.
+template <class Panel, std::size_t N>
+void sbShortCaptions(Panel& panel, const ShortCaption<Panel> (&table)[N], int columns = 44)
+{
+    for (const ShortCaption<Panel>& c : table) sbShortCaption(*(panel.*c.button), c.caption, columns);
+}
 
 // The needle count a report takes from its box, as a 16-bit whole number: blank is 0, a decimal is
 // rounded to the nearest (a half to the even neighbour). A text that is not a number

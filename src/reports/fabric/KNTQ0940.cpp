@@ -19,14 +19,10 @@
 
 namespace {
 
-QString tr8(const char* s) { return QString::fromUtf8(s); }
+using reports::tr8;
 
 // The buttons the defaults give plain captions for every user but the superuser.
-struct PlainCaption {
-    btnButton* KNTQ0940::*button;
-    const char* caption;
-};
-const PlainCaption kPlainCaptions[] = {
+const reports::ShortCaption<KNTQ0940> kPlainCaptions[] = {
     {&KNTQ0940::BTNKNTQ08A2, "일 원단 출고.반입 현황"},
     {&KNTQ0940::BTNKNTQ08H_9, "일 원단 재고 현황"},
     {&KNTQ0940::btnKNTQ08C4_7, "일 원단 출고잔량 현황"},
@@ -378,6 +374,6 @@ void KNTQ0940::sbForm_Default()
     });
     if (fnIsSuperUser()) return;
     step([&] {
-        for (const PlainCaption& c : kPlainCaptions) (this->*c.button)->setCaption(reports::fnPaddedCaption(tr8(c.caption), 47));
+        reports::sbShortCaptions(*this, kPlainCaptions, 47);
     });
 }

@@ -21,26 +21,21 @@
 
 namespace {
 
-QString tr8(const char* s) { return QString::fromUtf8(s); }
+using reports::tr8;
 
 const QString kDetail = QStringLiteral("S/#세부");
 
-// The buttons whose captions the reset sets: the designed caption (the superuser's, naming the
-// report) and the title every other user sees, padded to 44 columns.
-struct ButtonCaption {
-    btnButton* KNTQ0920::*button;
-    const char* designed;
-    const char* plain;
-};
-const ButtonCaption kCaptions[] = {
-    {&KNTQ0920::btnKNTQ08H_8, "일 원사 재고 현황 : 08H_8", "일 원사 재고 현황"},
-    {&KNTQ0920::btnKNTQ08C4_8, "일 창고 원사재고량 현황:  08C4_8", "일 창고 원사재고량 현황"},
-    {&KNTQ0920::btnKNTQ08C4_23, "일 업체별 원사입고관리 현황 : 08C4_23", "업체별 일 원사입고관리 현황"},
-    {&KNTQ0920::btnKNTQ08C4_24, "일 업체별 원사투입관리 현황 : 08C4_24", "업체별 일 원사투입관리 현황"},
-    {&KNTQ0920::btnKNTQ0107_9, "일 원사입고 소요량 통보일지 : KNTQ0107_9", "일 원사입고 소요량 통보일지"},
-    {&KNTQ0920::btnKNTQ0107_10, "일 원사투입 소요량 통보일지 : KNTQ0107_10", "일 원사투입 소요량 통보일지"},
-    {&KNTQ0920::BTNKNTQ0215, "S/#칼라별 원사입고.반품 현황:0215", "S/#칼라별 원사입고.반품 현황"},
-    {&KNTQ0920::BTNKNTQ0215_T, "S/#칼라별 원사투입.반입 현황:0215_T", "S/#칼라별 원사투입.반입 현황"},
+// The buttons whose captions the reset sets: the title every user but the superuser sees, padded
+// to 44 columns, and the designed caption (the superuser's, naming the report).
+const reports::ShortCaption<KNTQ0920> kCaptions[] = {
+    {&KNTQ0920::btnKNTQ08H_8, "일 원사 재고 현황", "일 원사 재고 현황 : 08H_8"},
+    {&KNTQ0920::btnKNTQ08C4_8, "일 창고 원사재고량 현황", "일 창고 원사재고량 현황:  08C4_8"},
+    {&KNTQ0920::btnKNTQ08C4_23, "업체별 일 원사입고관리 현황", "일 업체별 원사입고관리 현황 : 08C4_23"},
+    {&KNTQ0920::btnKNTQ08C4_24, "업체별 일 원사투입관리 현황", "일 업체별 원사투입관리 현황 : 08C4_24"},
+    {&KNTQ0920::btnKNTQ0107_9, "일 원사입고 소요량 통보일지", "일 원사입고 소요량 통보일지 : KNTQ0107_9"},
+    {&KNTQ0920::btnKNTQ0107_10, "일 원사투입 소요량 통보일지", "일 원사투입 소요량 통보일지 : KNTQ0107_10"},
+    {&KNTQ0920::BTNKNTQ0215, "S/#칼라별 원사입고.반품 현황", "S/#칼라별 원사입고.반품 현황:0215"},
+    {&KNTQ0920::BTNKNTQ0215_T, "S/#칼라별 원사투입.반입 현황", "S/#칼라별 원사투입.반입 현황:0215_T"},
 };
 
 // The titles of the receipt and input management buttons by member of optKNTQ08C4_23.
@@ -462,7 +457,7 @@ void KNTQ0920::sbForm_Default()
     optKNTQ08C4_23[0]->setValue(true);
     optMiDal->setValue(true);
     if (!fnIsSuperUser()) {
-        for (const ButtonCaption& c : kCaptions) (this->*c.button)->setCaption(reports::fnPaddedCaption(tr8(c.plain)));
+        reports::sbShortCaptions(*this, kCaptions);
         BTNKNTQ02281->setCaption(reports::fnPaddedCaption(optCheckList->Value() ? QStringLiteral("S/#입고원사 중량체크표")
                                                                                 : QStringLiteral("S/#입고원사 중량미달건")));
     }

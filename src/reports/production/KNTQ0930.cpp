@@ -20,14 +20,10 @@
 
 namespace {
 
-QString tr8(const char* s) { return QString::fromUtf8(s); }
+using reports::tr8;
 
 // The buttons the defaults give short captions for every user but the superuser.
-struct ShortCaption {
-    btnButton* KNTQ0930::*button;
-    const char* caption;
-};
-const ShortCaption kShortCaptions[] = {
+const reports::ShortCaption<KNTQ0930> kShortCaptions[] = {
     {&KNTQ0930::BTNKNTQ0301, "일 작업 스케쥴"},
     {&KNTQ0930::BTNKNTR0305, "일 생산지시서"},
     {&KNTQ0930::BTNKNTR0304, "일 생산량 체크표"},
@@ -546,6 +542,6 @@ void KNTQ0930::sbForm_Default()
     });
     if (fnIsSuperUser()) return;
     step([&] {
-        for (const ShortCaption& c : kShortCaptions) (this->*c.button)->setCaption(reports::fnPaddedCaption(tr8(c.caption)));
+        reports::sbShortCaptions(*this, kShortCaptions);
     });
 }

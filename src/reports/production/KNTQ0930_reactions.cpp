@@ -11,7 +11,7 @@
 
 namespace {
 
-QString tr8(const char* s) { return QString::fromUtf8(s); }
+using reports::tr8;
 QString blanks(const QString& text, int count) { return text + QString(count, QLatin1Char(' ')); }
 
 const QString kDetailLevel = QStringLiteral("S/#세부");
