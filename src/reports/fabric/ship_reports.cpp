@@ -8,6 +8,7 @@
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "fabric/ship_period_lines.h"
+#include "fabric/stock/fabric_stock.h"
 #include "reports/orders/order_balance.h"
 #include "reports/production/production_control.h"
 #include "settlement/settlement_rules.h"
@@ -132,15 +133,31 @@ db::ResultSet fnShipControl(db::Connection& c, const QStringList& inputs)
     control[3] = inputs.value(4);
     control[4] = inputs.value(5);
     control[5] = inputs.value(3);
-    const db::ResultSet rows = fnProductionControl(c, control, true);
+    // the stock as the rooms hold it, per combination, of the knitting the scope names
+    const QString day = inputs.value(0).trimmed(), scope = inputs.value(1).trimmed(), customer = inputs.value(4).trimmed();
+    QString stockSql = QStringLiteral("SELECT R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO, SUM(R.STOCK_KG) FROM (") + fabric::fnFabricRoomStockSql()
+                       + QStringLiteral(") R WHERE 1 = 1");
+    std::vector<db::Value> stockParams = fabric::fnFabricRoomStockParams(day);
+    if (scope == QLatin1String("1")) stockSql += QStringLiteral(" AND R.SUB_COM = '0001'");
+    if (scope == QLatin1String("2")) stockSql += QStringLiteral(" AND R.SUB_COM <> '0001'");
+    if (!customer.isEmpty()) {
+        stockSql += QStringLiteral(" AND R.COM_CODE = ?");
+        stockParams.emplace_back(customer.toStdString());
+    }
+    stockSql += QStringLiteral(" GROUP BY R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO");
+    ComboFigures stock;
+    const db::ResultSet held = only(c.run(stockSql.toStdString(), stockParams));
+    for (std::size_t r = 0; r < held.rowCount(); ++r)
+        stock[fnControlComboKey(held.text(r, 0), held.text(r, 1), held.text(r, 2), held.text(r, 3))] = decimal(held.text(r, 4));
+    const db::ResultSet rows = fnProductionControl(c, control, true, &stock);
 
     // the worksheets' needle counts, read once
     std::map<std::tuple<QString, QString, long long>, long long> needles;
     QString sql = QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, ISNULL(CHIM_CNT, 0) FROM MK_WORKSHEET");
     std::vector<db::Value> params;
-    if (!inputs.value(4).trimmed().isEmpty()) {
+    if (!customer.isEmpty()) {
         sql += QStringLiteral(" WHERE COM_CODE = ?");
-        params.emplace_back(inputs.value(4).trimmed().toStdString());
+        params.emplace_back(customer.toStdString());
     }
     const db::ResultSet ws = only(c.run(sql.toStdString(), params));
     for (std::size_t r = 0; r < ws.rowCount(); ++r)
@@ -148,16 +165,12 @@ db::ResultSet fnShipControl(db::Connection& c, const QStringList& inputs)
 
     std::vector<std::string> names;
     for (int k = 0; k < rows.columnCount(); ++k) names.push_back(rows.columnName(k));
-    names.emplace_back("STOCK_KG");
     names.emplace_back("CHIM_CNT");
     db::ResultSet out(names);
-    const int com = column(rows, "COM_CODE"), po = column(rows, "PO_NO"), serl = column(rows, "WS_SERL"), made = column(rows, "MADE_KG"),
-              ship = column(rows, "SHIP_KG");
-    const int decimals = value(inputs, 15) == "2" ? 0 : 2;
+    const int com = column(rows, "COM_CODE"), po = column(rows, "PO_NO"), serl = column(rows, "WS_SERL");
     for (std::size_t r = 0; r < rows.rowCount(); ++r) {
         std::vector<db::Value> v;
         for (int k = 0; k < rows.columnCount(); ++k) v.push_back(rows.value(r, k));
-        v.emplace_back((decimal(rows.text(r, made)) - decimal(rows.text(r, ship))).text(decimals).toStdString());
         const auto it = needles.find({rows.text(r, com).trimmed(), rows.text(r, po).trimmed(), rows.text(r, serl).toLongLong()});
         v.emplace_back(it == needles.end() ? 0LL : it->second);
         out.appendRow(v);

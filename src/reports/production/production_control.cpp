@@ -188,7 +188,12 @@ ProductionControlSql fnProductionControlSql(const QStringList& inputs, bool orde
     return out;
 }
 
-db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs, bool ordersOnly)
+QString fnControlComboKey(const QString& com, const QString& po, const QString& ws, const QString& nameNo)
+{
+    return QStringList{com.trimmed(), po.trimmed(), QString::number(ws.toLongLong()), QString::number(nameNo.toLongLong())}.join(QChar(0x1f));
+}
+
+db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs, bool ordersOnly, const ComboFigures* stock)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1);
@@ -201,7 +206,7 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs, 
             Round x;
             for (int k = 0; k < kKeyColumns.size(); ++k) x.key << rs.text(r, k).trimmed();
             const int n = kKeyColumns.size();
-            x.combo = QStringList{x.key[3], x.key[11], x.key[13], x.key[15]}.join(QChar(0x1f));
+            x.combo = fnControlComboKey(x.key[3], x.key[11], x.key[13], x.key[15]);
             x.order = decimal(rs.text(r, n));
             x.ship = decimal(rs.text(r, n + 1));
             x.made = decimal(rs.text(r, n + 2));
@@ -238,7 +243,7 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs, 
 
     // per combination first (its remaining never below 0), then summed to the rows' key
     struct Figures {
-        data::Decimal order, day, made, remain, ship, orderKg, madeKg, dayShip, shipRemain;
+        data::Decimal order, day, made, remain, ship, orderKg, madeKg, dayShip, shipRemain, stock;
         bool unpriced = false;
     };
     std::map<QString, std::pair<QStringList, Figures>> combos;
@@ -246,11 +251,14 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs, 
     for (const Round& x : rounds) {
         unpricedRound = false;
         auto [it, fresh] = combos.try_emplace(x.combo);
+        Figures& f = it->second.second;
         if (fresh) {
             it->second.first = x.key;
             comboOrder.push_back(x.combo);
+            // a combination's stock once, at its first listed round's prices
+            if (stock)
+                if (const auto s = stock->find(x.combo); s != stock->end()) f.stock = inUnit(x, s->second);
         }
-        Figures& f = it->second.second;
         f.order += inUnit(x, x.order);
         f.ship += inUnit(x, x.ship);
         f.dayShip += inUnit(x, x.dayShip);
@@ -292,6 +300,7 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs, 
         s.ship += f.ship;
         s.dayShip += f.dayShip;
         s.shipRemain += f.shipRemain;
+        s.stock += f.stock;
         s.orderKg += f.orderKg;
         s.madeKg += f.madeKg;
         s.unpriced = s.unpriced || f.unpriced;
@@ -302,6 +311,7 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs, 
     for (const char* n : {"ORDER_KG", "DAY_KG", "MADE_KG", "REMAIN_KG", "SHIP_KG", "RATE", "NO_PRICE", "ORDER_QTY", "MADE_QTY", "DAY_SHIP_KG",
                           "SHIP_REMAIN_KG"})
         names.emplace_back(n);
+    if (stock) names.emplace_back("STOCK_KG");
     db::ResultSet rs(names);
     const int decimals = amounts ? 0 : 2;
     for (const auto& [sortKey, row] : out) {
@@ -316,6 +326,7 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs, 
         v.emplace_back(f.orderKg.text(2).toStdString());
         v.emplace_back(f.madeKg.text(2).toStdString());
         for (const data::Decimal& d : {f.dayShip, f.shipRemain}) v.emplace_back(d.text(decimals).toStdString());
+        if (stock) v.emplace_back(f.stock.text(decimals).toStdString());
         rs.appendRow(v);
     }
     return rs;

@@ -36,6 +36,9 @@
 // SHIP_REMAIN_KG, the allocated less the shipped up to the day, never below 0 per combination: the
 // shipment management of the fabric panel reads the same rows (reports/fabric/ship_reports.h).
 #include <QStringList>
+#include <map>
+
+#include "data/money.h"
 
 #include "queries/yarn/requirement_procedures.h"
 
@@ -61,7 +64,12 @@ struct ProductionControlSql {
 ProductionControlSql fnProductionControlSql(const QStringList& inputs, bool ordersOnly = false);
 
 // The rows for the 22 values as the report passes them, run on `c`.
-db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs, bool ordersOnly = false);
+// Figures per order combination, keyed by fnControlComboKey.
+using ComboFigures = std::map<QString, data::Decimal>;
+QString fnControlComboKey(const QString& com, const QString& po, const QString& ws, const QString& nameNo);
+// With `stock` the rows end in STOCK_KG: each listed combination's figure (in dong at its first
+// listed round's prices under "금액"), summed like the others.
+db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs, bool ordersOnly = false, const ComboFigures* stock = nullptr);
 
 void sbRegisterProductionControl(db::Registry& registry);
 

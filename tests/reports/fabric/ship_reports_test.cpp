@@ -1,7 +1,8 @@
 // The sources of the fabric panel's shipment reports on the daily production control's orders
 // (reports/production/production_control_fixture.h), taken to the day 2031/03/12:
 //  - P7's 1,000 kg: 300 shipped before the day (250, a return of 20, 70 on 03/11), 120 on the day
-//    from room 01 and a return of 20 stored positive; knitted 300 + 120 + 100 on 03/11;
+//    from room 01 and a return of 20 stored positive; knitted as 13 rolls of 40 kg, so that 120
+//    kg lie in the rooms;
 //  - P10 (AAA, round at 38,500 dong, 100 kg allocated to the mill) ships 100 kg on the day;
 //  - P9 (the knitter's, a round without a price) ships 10 kg on the day;
 //  - the representative M1 of P7 and P10.
@@ -41,11 +42,13 @@ protected:
             "('2031/03', 'R1', '000002', 1, 'P7', '0002', 1, 1, 1, '', '', '01', '2031/03/12', 'F2', 1, 20), "
             "('2031/03', 'A1', '000005', 1, 'P10', '0002', 1, 1, 1, '', '', '02', '2031/03/12', 'T1', 4, 100), "
             "('2031/03', 'A1', '000005', 2, 'P9', '0002', 1, 1, 1, '0301', '', '02', '2031/03/12', 'K1', 1, 10)",
-            "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, BODY_GUBUN, "
-            "ORDER_KG) VALUES ('2031/03/11', 'M1', '1', 1, '0002', 'P7', 1, 1, '', '', 100)",
-            "INSERT INTO MK_DAYMAKE_MAIN (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, ROLL_CNT, WEIGHT, BAD_KG) VALUES "
-            "('2031/03/11', 'M1', 1, '1', 'L1', 4, 100, 0)",
+            // P7 knitted as rolls alone, so that the rooms hold what was knitted and not shipped
+            "DELETE FROM MK_DAYMAKE_MAIN WHERE MACH_CODE = 'M1'",
         }));
+        for (int i = 1; i <= 13; ++i)
+            ASSERT_TRUE(exec(QStringLiteral("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, "
+                                            "CHK_STATUS, CHULHA_STATUS) VALUES ('2031/03/05', 'M1', 1, '1', 'R%1', 'F1', 40, 'N', 'N')")
+                                 .arg(i)));
     }
 
     // `numbers` are compared as numbers (a server gives 250.00 where SQLite gives 250)
