@@ -133,11 +133,14 @@ db::ResultSet fnShipControl(db::Connection& c, const QStringList& inputs)
     control[3] = inputs.value(4);
     control[4] = inputs.value(5);
     control[5] = inputs.value(3);
-    // the stock as the rooms hold it, per combination, of the knitting the scope names
+    // The stock per combination by the fabric stock rule; a scope of one knitting reads it as the
+    // rooms hold it, split by knitter (the same kilograms in all, at twelve times the cost over a
+    // year, so the whole stock does not pay for the split).
     const QString day = inputs.value(0).trimmed(), scope = inputs.value(1).trimmed(), customer = inputs.value(4).trimmed();
-    QString stockSql = QStringLiteral("SELECT R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO, SUM(R.STOCK_KG) FROM (") + fabric::fnFabricRoomStockSql()
-                       + QStringLiteral(") R WHERE 1 = 1");
-    std::vector<db::Value> stockParams = fabric::fnFabricRoomStockParams(day);
+    const bool split = scope == QLatin1String("1") || scope == QLatin1String("2");
+    QString stockSql = QStringLiteral("SELECT R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO, SUM(R.STOCK_KG) FROM (")
+                       + (split ? fabric::fnFabricRoomStockSql() : fabric::fnFabricStockSql()) + QStringLiteral(") R WHERE 1 = 1");
+    std::vector<db::Value> stockParams = split ? fabric::fnFabricRoomStockParams(day) : fabric::fnFabricStockParams(day);
     if (scope == QLatin1String("1")) stockSql += QStringLiteral(" AND R.SUB_COM = '0001'");
     if (scope == QLatin1String("2")) stockSql += QStringLiteral(" AND R.SUB_COM <> '0001'");
     if (!customer.isEmpty()) {

@@ -21,8 +21,9 @@
 //     the daily production control's rows (reports/production/production_control.h) of the
 //     order combinations only: ORDER_KG allocated, MADE_KG knitted up to the day, DAY_SHIP_KG
 //     shipped on the day, SHIP_KG up to it, SHIP_REMAIN_KG (allocated − shipped, never below 0 per
-//     combination), STOCK_KG (the fabric stock of the day as the rooms hold it,
-//     fabric/stock/fabric_stock.h, of the knitting the scope names) and CHIM_CNT the worksheet's
+//     combination), STOCK_KG (the combination's fabric stock at the end of the day,
+//     fabric/stock/fabric_stock.h; with scope "1" or "2" as the rooms hold it, of the mill's or
+//     the knitters' knitting) and CHIM_CNT the worksheet's
 //     needle count (0 on a row of several worksheets); in kilograms or, with 15 "2", in dong.
 //
 //   EXEC KNTQ0940_STYLE_SHIP from, to, customer, PO, scope, room, knitter, representative
