@@ -91,6 +91,45 @@ BENCHMARK(BM_StyleWholePeriodBesideByHand)->Unit(benchmark::kMillisecond)->Itera
 void BM_StyleHalfYearBesideByHand(benchmark::State& state) { styleSideBySide(state, halfYearBefore()); }
 BENCHMARK(BM_StyleHalfYearBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
+// The same rows as KNTQ0940_SHIP_SALES of a day (every condition open), written out over the lot
+// lines: each line's dong at its round's dong price, rounded once (the volume's rounds are priced
+// in dong), a line without a price counting its kilograms.
+QString salesByHand(const QString& day)
+{
+    const QString kg = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(ISNULL(L.TOT_KG, 0)) ELSE ISNULL(L.TOT_KG, 0) END");
+    const QString rolls = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(ISNULL(L.TOT_ROLLS, 0)) ELSE ISNULL(L.TOT_ROLLS, 0) END");
+    const QString tg = QStringLiteral("COALESCE(NULLIF(RTRIM(L.TG_CODE), ''), WS.TG_CODE, '')");
+    const QStringList keys = {"L.COM_CODE", "ISNULL(CU.SNAME, '')", "L.PO_NO", "ISNULL(Z.STYLE_NO, '')", "ISNULL(RTRIM(L.IPT_CODE), '')",
+                              "ISNULL(I.IPT_NAME, '')", tg, "ISNULL(G.TG_NAME, '')", "ISNULL(X.TEAM_CODE, '')", "ISNULL(TM.TEAM_NAME, '')"};
+    QStringList named, outer;
+    for (int i = 0; i < keys.size(); ++i) {
+        named << keys[i] + QStringLiteral(" AS K%1").arg(i + 1);
+        outer << QStringLiteral("K%1").arg(i + 1);
+    }
+    // one inner row per invoice of a row's key, so that the outer count is the invoices
+    return QStringLiteral("SELECT ") + outer.join(QStringLiteral(", "))
+        + QStringLiteral(", COUNT(*), SUM(R), SUM(KG), SUM(AMT), MAX(NP) FROM (SELECT ") + named.join(QStringLiteral(", ")) + QStringLiteral(", SUM(")
+        + rolls + QStringLiteral(") AS R, SUM(") + kg + QStringLiteral(") AS KG, SUM(CASE WHEN ISNULL(R.VND_PRICE, 0) > 0 THEN ROUND((") + kg
+        + QStringLiteral(") * R.VND_PRICE, 0) ELSE ") + kg
+        + QStringLiteral(" END) AS AMT, MAX(CASE WHEN ISNULL(R.VND_PRICE, 0) > 0 THEN '' ELSE '단가없음' END) AS NP "
+                         "FROM MK_CHULHA_LOT L LEFT JOIN MK_WS_STYLE R ON R.PO_NO = L.PO_NO AND R.COM_CODE = L.COM_CODE AND R.WS_SERL = L.WS_SERL "
+                         "AND R.STEP = L.STEP LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = L.PO_NO AND WS.COM_CODE = L.COM_CODE AND WS.WS_SERL = L.WS_SERL "
+                         "LEFT JOIN MK_JSTYLE Z ON Z.PO_NO = L.PO_NO AND Z.COM_CODE = L.COM_CODE "
+                         "LEFT JOIN MK_DIVISION W ON W.BUY_CODE = Z.BUY_CODE AND W.DIV_CODE = Z.DIV_CODE "
+                         "LEFT JOIN TCFUSER X ON X.EMP_CODE = COALESCE(Z.EMP_CODE, W.EMP_CODE) LEFT JOIN TSL15 CU ON CU.CODE = L.COM_CODE "
+                         "LEFT JOIN MK_INSPECT I ON I.IPT_CODE = ISNULL(RTRIM(L.IPT_CODE), '') LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = ")
+        + tg + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE WHERE L.CHULHA_DATE = '") + day + QStringLiteral("' GROUP BY ")
+        + keys.join(QStringLiteral(", ")) + QStringLiteral(", L.CHUL_YYMM, L.BOOK_NO, L.PAPER_NO) D GROUP BY ") + outer.join(QStringLiteral(", "))
+        + QStringLiteral(" ORDER BY K1, K3, K5, K7, K9");
+}
+
+void BM_SalesOfTheBusiestDayBesideByHand(benchmark::State& state)
+{
+    const QString program = QStringLiteral("EXEC KNTQ0940_SHIP_SALES ") + quotedList({busiestDay(), "", "", "", "", "", "", "", "3", "1", "", "", ""});
+    fnSideBySide(state, [&] { return fnSideQuery(volume(), program); }, [&] { return fnSideQuery(volume(), salesByHand(busiestDay())); });
+}
+BENCHMARK(BM_SalesOfTheBusiestDayBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
 void BM_SalesOfTheBusiestDayToPdf(benchmark::State& state)
 {
     fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ0404_AMT_COM"), {busiestDay(), "", "", "", "", "", "", "", "3", "1", "", "", ""});
