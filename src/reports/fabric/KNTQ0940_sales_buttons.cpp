@@ -8,6 +8,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "platform/dialogs.h"
+#include "reports/common/org_level_boxes.h"
 #include "reports/fabric/KNTQ0940.h"
 #include "reports/fabric/ship_sales_requests.h"
 
@@ -67,17 +68,9 @@ std::optional<ReportRequest> KNTQ0940::fnShipControlRequest()
     for (int i = 0; i < 4; ++i)
         if (optKNTQ08C4_20[i]->Value()) in.grouping = i;
     in.org = reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM, *TXTPO_NO);
-    if (reports::fnShipControlByLevel(in.grouping)) {
-        if (const auto refusal = reports::fnOrgLevelRefusal(in.org)) {
-            platform::Dialogs::current().msgBox(refusal->text, platform::MB_OK | platform::MB_EXCLAMATION, refusal->title);
-            QWidget* to = refusal->focus == reports::OrgFocus::Customer ? static_cast<QWidget*>(txtCust_NAME)
-                          : refusal->focus == reports::OrgFocus::Dept   ? static_cast<QWidget*>(cboDEPT_NAME)
-                                                                        : static_cast<QWidget*>(cboPART_NAME);
-            // the division list is off under "사업본부 전체": the warning alone, the focus stays
-            if (to->isEnabled()) to->setFocus();
-            return std::nullopt;
-        }
-    }
+    // the warning and the focus on the box; a list switched off keeps the focus where it was
+    if (reports::fnShipControlByLevel(in.grouping) && !reports::fnOrgLevelChecked(in.org, txtCust_NAME, cboDEPT_NAME, cboPART_NAME))
+        return std::nullopt;
     in.style = trimmed(TXTSTYLE_NO);
     in.itemGroupCode = trimmed(CBOTG_CODE);
     in.itemGroupName = trimmed(CBOTG_NAME);

@@ -51,17 +51,15 @@ bool fnShipControlByLevel(int grouping)
     return grouping == 0 || grouping == 3;
 }
 
-ShipControlChoice fnShipControlChoice(const ShipControlInput& in)
+LevelReportChoice fnShipControlChoice(const ShipControlInput& in)
 {
-    if (!fnShipControlByLevel(in.grouping)) return {QStringLiteral("KNTQ08C4_20_NEW"), QString()};
-    const int digit = fnOrgLevelDigit(in.org);
-    if (digit == 0) return {};
-    return {QStringLiteral("KNTQ08C4_20_COM_") + QString::number(digit), fnOrgLevelHeading(in.org, kFabricNeedleLevels)};
+    return fnLevelReportChoice(fnShipControlByLevel(in.grouping), QStringLiteral("KNTQ08C4_20_COM_"), QStringLiteral("KNTQ08C4_20_NEW"), in.org,
+                               kFabricNeedleLevels);
 }
 
 std::optional<ReportRequest> fnShipControlRequest(const ShipControlInput& in, const QString& userName, const QString& companyName)
 {
-    const ShipControlChoice choice = fnShipControlChoice(in);
+    const LevelReportChoice choice = fnShipControlChoice(in);
     if (choice.id.isEmpty()) {
         // a level list left without a level names no report: nothing to fetch or to log
         sbErrorBox(QStringLiteral("출력할 보고서가 없습니다: 구분을 선택하십시오."));
@@ -77,7 +75,7 @@ std::optional<ReportRequest> fnShipControlRequest(const ShipControlInput& in, co
         .formula(QStringLiteral("COM_NAME"), in.org.customerName)
         .formula(QStringLiteral("TG_NAME"), in.itemGroupName)
         .formula(QStringLiteral("STYLE"), in.style)
-        .formula(QStringLiteral("TT_NAME"), choice.title)
+        .formula(QStringLiteral("TT_NAME"), choice.heading)
         .formula(QStringLiteral("T_SNAME"), QStringLiteral("공장명 : ") + companyName);
     static const QString kGroupings[] = {kOne, kTwo, QStringLiteral("3"), QString()};
     const int grouping = in.grouping >= 0 && in.grouping <= 3 ? in.grouping : 3;

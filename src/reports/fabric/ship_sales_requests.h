@@ -47,11 +47,8 @@ struct ShipControlInput {
 // True where the organisation level chooses the report and runs its checks (업체별, 영업팀별).
 bool fnShipControlByLevel(int grouping);
 
-struct ShipControlChoice {
-    QString id, title;
-};
 // The id and the title text: the level's (reports/common/org_level.h) or "_NEW" with no title.
-ShipControlChoice fnShipControlChoice(const ShipControlInput& in);
+LevelReportChoice fnShipControlChoice(const ShipControlInput& in);
 
 // The request once the level checks passed; nullopt (the error box shown) for a needle count that
 // is no whole number of 16 bits. `userName` prints alone, `companyName` after "공장명 : ".

@@ -14,10 +14,9 @@ bool fnControlByLevel(ControlGrouping grouping)
 
 ControlReportChoice fnControlReportChoice(const ControlReportInput& in)
 {
-    if (!fnControlByLevel(in.grouping)) return {QStringLiteral("KNTQ08C4_21_NEW"), QString()};
-    const int digit = fnOrgLevelDigit(in.org);
-    if (digit == 0) return {};
-    return {QStringLiteral("KNTQ08C4_21_COM_") + QString::number(digit), fnOrgLevelHeading(in.org, kProductionControlLevels)};
+    const LevelReportChoice c = fnLevelReportChoice(fnControlByLevel(in.grouping), QStringLiteral("KNTQ08C4_21_COM_"),
+                                                     QStringLiteral("KNTQ08C4_21_NEW"), in.org, kProductionControlLevels);
+    return {c.id, c.heading};
 }
 
 std::optional<ReportRequest> fnControlReportRequest(const ControlReportInput& in, const QString& userName, const QString& companyName)
