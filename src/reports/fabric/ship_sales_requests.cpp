@@ -1,6 +1,6 @@
 #include "reports/fabric/ship_sales_requests.h"
 
-#include "app/shell/error_box.h"
+#include "reports/common/org_level_boxes.h"
 #include "reports/common/report_panel.h"
 #include "reports/production/style_yarn_reports.h"
 
@@ -59,36 +59,22 @@ LevelReportChoice fnShipControlChoice(const ShipControlInput& in)
 
 std::optional<ReportRequest> fnShipControlRequest(const ShipControlInput& in, const QString& userName, const QString& companyName)
 {
-    const LevelReportChoice choice = fnShipControlChoice(in);
-    if (choice.id.isEmpty()) {
-        // a level list left without a level names no report: nothing to fetch or to log
-        sbErrorBox(QStringLiteral("출력할 보고서가 없습니다: 구분을 선택하십시오."));
-        return std::nullopt;
-    }
-    // read before anything is fetched, so a bad count leaves no use of the report behind
-    const std::optional<int> needles = fnNeedleCount(in.needles);
-    if (!needles) return std::nullopt;
-
-    ReportRequest r{choice.id};
-    r.formula(QStringLiteral("TODAY"), fnReportDateText(in.date, QStringLiteral("일")))
-        .formula(QStringLiteral("USER"), userName)
-        .formula(QStringLiteral("COM_NAME"), in.org.customerName)
-        .formula(QStringLiteral("TG_NAME"), in.itemGroupName)
-        .formula(QStringLiteral("STYLE"), in.style)
-        .formula(QStringLiteral("TT_NAME"), choice.heading)
-        .formula(QStringLiteral("T_SNAME"), QStringLiteral("공장명 : ") + companyName);
+    auto start = fnLevelReportStart(fnShipControlChoice(in),
+                                    {in.date, userName, in.org.customerName, in.itemGroupName, in.style, companyName}, in.needles);
+    if (!start) return std::nullopt;
+    ReportRequest& r = start->request;
     static const QString kGroupings[] = {kOne, kTwo, QStringLiteral("3"), QString()};
     const int grouping = in.grouping >= 0 && in.grouping <= 3 ? in.grouping : 3;
     // positions 1 to 15 with their first values, in order
     for (const QString& v : {in.date, in.all ? QString() : in.own ? kOne : kTwo, pick(in.main, in.sample), in.itemGroupCode,
-                             in.org.customerCode, in.org.poNo, QString::number(*needles), in.progressAll ? QString() : in.running ? kOne : kTwo,
+                             in.org.customerCode, in.org.poNo, QString::number(start->needles), in.progressAll ? QString() : in.running ? kOne : kTwo,
                              in.detail ? QString() : kOne, kGroupings[grouping], in.salesTeamSplit ? QString() : kOne, in.salesTeam,
                              in.buyer, in.division, in.quantity ? kOne : kTwo})
         r.parameter(v);
     // the cascade of 17 to 19, 16 "0", the corrections and the level: under every grouping
     for (const auto& [position, value] : fnOrgLevelBlock(kFabricNeedleLevels, in.org)) r.parameterAt(position, value);
     r.parameterAt(20, in.structure).parameterAt(21, in.subStructure).parameterAt(22, in.yarnKind);
-    return r;
+    return std::move(r);
 }
 
 std::optional<Refusal> fnStyleShipRefusal(const StyleShipInput& in)
