@@ -2,7 +2,8 @@
 // shipment day (target 3 s), KNTQ08C4_20_COM_1 of the last shipment day (target 5 s) and KNTQ0303
 // of the busiest shipped style over the whole period (target 2 s), each to PDF; the style's source
 // (KNTQ0940_STYLE_SHIP) over the whole period and over its last half year, each beside the same rows
-// by hand (side_by_side.h, target 1.5). KNT_BENCH_VOLUME_DB names the database, else a few days of
+// by hand (side_by_side.h, target 1.5), the day's sales beside the same rows by hand, and the
+// management's source of the last day and half a year before. KNT_BENCH_VOLUME_DB names the database, else a few days of
 // the generators in a temporary file.
 #include <benchmark/benchmark.h>
 
@@ -129,6 +130,28 @@ void BM_SalesOfTheBusiestDayBesideByHand(benchmark::State& state)
     fnSideBySide(state, [&] { return fnSideQuery(volume(), program); }, [&] { return fnSideQuery(volume(), salesByHand(busiestDay())); });
 }
 BENCHMARK(BM_SalesOfTheBusiestDayBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The management's source alone, of the last day and half a year before (the year's growth).
+void controlAlone(benchmark::State& state, const QString& day)
+{
+    const QString call = QStringLiteral("EXEC KNTQ0940_SHIP_CONTROL ")
+                         + quotedList({day, "", "", "", "", "", "0", "", "1", "1", "1", "", "", "", "1", "1", "", "", "", "", "", ""});
+    for (auto _ : state) {
+        const SideRound r = fnSideQuery(volume(), call);
+        if (!r.error.isEmpty()) {
+            state.SkipWithError(qPrintable(r.error));
+            return;
+        }
+        state.SetIterationTime(r.ms / 1000.0);
+        state.counters["rows"] = r.rows.size();
+    }
+}
+
+void BM_ControlSourceOfTheLastDay(benchmark::State& state) { controlAlone(state, lastDay()); }
+BENCHMARK(BM_ControlSourceOfTheLastDay)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+void BM_ControlSourceHalfAYearBefore(benchmark::State& state) { controlAlone(state, halfYearBefore()); }
+BENCHMARK(BM_ControlSourceHalfAYearBefore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 void BM_SalesOfTheBusiestDayToPdf(benchmark::State& state)
 {
