@@ -20,6 +20,7 @@
 #include "reports/production/counter_reports.h"
 #include "reports/production/order_sheet.h"
 #include "reports/production/production_control.h"
+#include "reports/fabric/ship_reports.h"
 #include "reports/production/floor_yarn_reports.h"
 #include "reports/production/style_production_report.h"
 #include "reports/production/rank_request.h"
@@ -165,6 +166,23 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0940", "btnKNTR0107_1", {"KNTR0107_1"}, {"JOB_GUBUN", "USER", "STYLE"}, 14,
          app::fnReportSample("KNTR0107_1", {{"JOB_GUBUN", "4"}, {"USER", "김민수"}, {"STYLE", ""}},
                              {kDemoDay, "", "", "", "", "0", "1", "1", "", "", "", "", "", ""})},
+        // 일 출고 매출 현황: per customer, room, item class or sales team (thirteen positions)
+        {"KNTQ0940", "btnKNTQ0404_AMT", {"KNTQ0404_AMT_COM", "KNTQ0404_AMT_IPT", "KNTQ0404_AMT_TG", "KNTQ0404_AMT_TEAM"},
+         {"TODAY", "USER", "COM_NAME", "IPT_NAME", "SUB_NAME", "STYLE"}, 13,
+         app::fnReportSample("KNTQ0404_AMT_COM", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"IPT_NAME", ""}, {"SUB_NAME", ""},
+                                                  {"STYLE", ""}},
+                             {kDemoDay, "", "", "", "", "", "", "", "3", "1", "", "", ""})},
+        // 일 침수별 출고관리 현황: by level, per item group or needle count (22 positions)
+        {"KNTQ0940", "BTNKNTQ08C4_20",
+         {"KNTQ08C4_20_COM_1", "KNTQ08C4_20_COM_2", "KNTQ08C4_20_COM_3", "KNTQ08C4_20_COM_4", "KNTQ08C4_20_COM_5",
+          "KNTQ08C4_20_COM_6", "KNTQ08C4_20_NEW"},
+         kOrderDayFormulas, 22,
+         app::fnReportSample("KNTQ08C4_20_COM_1", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"TT_NAME", "거래처"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "", "", "", "", "0", "", "1", "1", "1", "", "", "", "1", "1", "", "", "", "", "", ""})},
+        // S/# 콤보별 원단출고.반입: one style over the whole period (seven positions)
+        {"KNTQ0940", "BTNKNTQ0303", {"KNTQ0303", "KNTQ0303_FT", "KNTQ0303_UNION", "KNTQ0303_UNION_FT"}, {"TODAY", "USER", "USER_NAME", "STYLE"}, 7,
+         app::fnReportSample("KNTQ0303", {{"TODAY", "기준일 : "}, {"USER", " 김민수"}, {"USER_NAME", "보고자 : 김민수"}, {"STYLE", ""}},
+                             {"2000/01/01", kDemoDay, "0002", "2026100020", "", "", ""})},
         // 일 생산 소요량 통보일지 of the production panel: main work, per customer and every team
         {"KNTQ0930", "btnKNTQ0107_5", {"KNTQ0107_5"}, {"USER", "STYLE"}, 11,
          app::fnReportSample("KNTQ0107_5", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "", "", "", "", "0", "1", "1", "", "", ""})},
@@ -286,6 +304,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterComboNeedReport(registry);
     reports::sbRegisterYarnMovesReports(registry);
     reports::sbRegisterOrderUnionReport(registry);
+    reports::sbRegisterShipReports(registry);
 }
 
 // the demo users' rights on the panels

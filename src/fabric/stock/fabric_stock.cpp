@@ -2,6 +2,7 @@
 
 #include "fabric/name_pairs.h"
 #include "fabric/receipts/received_production.h"
+#include "data/order_date.h"
 #include "production/rolls/line_production.h"
 
 namespace fabric {
@@ -38,6 +39,69 @@ std::vector<db::Value> fnFabricStockParams(const QString& day)
     const db::Value d(day.toStdString());
     // the mill's three, the receipts' two, the lot lines' three, the slips' two
     return std::vector<db::Value>(10, d);
+}
+
+QString fnFabricRoomStockSql()
+{
+    // The knitter a move row names; a row without one is the mill's.
+    const QString knitter = QStringLiteral("CASE WHEN ISNULL(%1.SUB_COM, '') = '' THEN '%2' ELSE %1.SUB_COM END");
+    const QString mill = knitter.arg(QStringLiteral("L"), kMillCode);
+    const QString slip = knitter.arg(QStringLiteral("S"), kMillCode);
+    // Per source: the key, room and knitter, then floor, inspected and received rolls and kg.
+    const QString rolls =
+        QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(R.LOT_NO, '') AS LOT_NO, "
+                       "CASE WHEN C.ROLL_NUM IS NULL THEN '' ELSE ISNULL(K.IPT_CODE, '') END AS IPT_CODE, '%1' AS SUB_COM, "
+                       "SUM(CASE WHEN C.ROLL_NUM IS NULL AND ISNULL(R.CHK_STATUS, 'N') <> 'M' THEN 1 ELSE 0 END) AS FLOOR_R, "
+                       "SUM(CASE WHEN C.ROLL_NUM IS NULL THEN ISNULL(R.WEIGHT, 0) ELSE 0 END) AS FLOOR_K, "
+                       "SUM(CASE WHEN C.ROLL_NUM IS NOT NULL AND ISNULL(R.CHK_STATUS, 'N') <> 'M' THEN 1 ELSE 0 END) AS CHECK_R, "
+                       "SUM(CASE WHEN C.ROLL_NUM IS NULL THEN 0 ELSE ISNULL(R.WEIGHT, 0) END) AS CHECK_K, 0 AS RECV_R, 0 AS RECV_K "
+                       "FROM MK_DAYMAKE R INNER JOIN MK_DAY_ORDER O ON ")
+            .arg(kMillCode)
+        + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
+        + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.ORD_SERL = R.ORD_SERL AND O.DAY_GUBUN = R.DAY_GUBUN "
+                         // a merged roll goes with the roll that names it
+                         "LEFT JOIN MK_DAYMAKE H ON R.CHK_STATUS = 'M' AND H.NOTE = R.ROLL_NUM "
+                         "LEFT JOIN (SELECT ROLL_NUM, MAX(CHECK_DATE) AS CHECK_DATE FROM MK_CHECK WHERE CHECK_DATE <= ? GROUP BY ROLL_NUM) C "
+                         "ON C.ROLL_NUM = ISNULL(H.ROLL_NUM, R.ROLL_NUM) "
+                         "LEFT JOIN MK_CHECK K ON K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE = C.CHECK_DATE "
+                         "WHERE R.JOB_DATE <= ? AND ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL "
+                         "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(R.LOT_NO, ''), "
+                         "CASE WHEN C.ROLL_NUM IS NULL THEN '' ELSE ISNULL(K.IPT_CODE, '') END");
+    const QString received = QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, '', A.SUB_COM, 0, 0, 0, 0, "
+                                            "SUM(A.TOT_ROLLS), SUM(A.TOT_KG) FROM MK_PROD_IPHA A "
+                                            "WHERE A.IPHA_DATE <= ? AND A.SMP_NO = '' AND A.SUB_COM <> '%1' "
+                                            "GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, A.SUB_COM")
+                                 .arg(kMillCode);
+    // A shipment takes off, a return ("R1", whatever the sign it was stored with) brings back; the
+    // mill's moves count against its inspected rolls, a knitter's against its deliveries.
+    const QString shipRolls = QStringLiteral("SUM(CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(L.TOT_ROLLS) ELSE -L.TOT_ROLLS END)");
+    const QString shipKg = QStringLiteral("SUM(CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(ISNULL(L.TOT_KG, 0)) ELSE -ISNULL(L.TOT_KG, 0) END)");
+    const QString shipped =
+        QStringLiteral("SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, ''), ISNULL(L.IPT_CODE, ''), %1, 0, 0, "
+                       "CASE WHEN %1 = '%2' THEN %3 ELSE 0 END, CASE WHEN %1 = '%2' THEN %4 ELSE 0 END, "
+                       "CASE WHEN %1 = '%2' THEN 0 ELSE %3 END, CASE WHEN %1 = '%2' THEN 0 ELSE %4 END "
+                       "FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE <= ? AND ISNULL(L.SMP_NO, '') = '' "
+                       "GROUP BY L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, ''), ISNULL(L.IPT_CODE, ''), %1")
+            .arg(mill, kMillCode, shipRolls, shipKg);
+    const QString processed =
+        QStringLiteral("SELECT S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.LOT_NO, ISNULL(S.IPT_CODE, ''), %1, 0, 0, "
+                       "CASE WHEN %1 = '%2' THEN -SUM(S.ROLL_CNT) ELSE 0 END, CASE WHEN %1 = '%2' THEN -SUM(S.TOT_KG) ELSE 0 END, "
+                       "CASE WHEN %1 = '%2' THEN 0 ELSE -SUM(S.ROLL_CNT) END, CASE WHEN %1 = '%2' THEN 0 ELSE -SUM(S.TOT_KG) END "
+                       "FROM MK_FAB_SALE_DET S WHERE S.SALE_DATE <= ? "
+                       "GROUP BY S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.LOT_NO, ISNULL(S.IPT_CODE, ''), %1")
+            .arg(slip, kMillCode);
+    return QStringLiteral("SELECT M.COM_CODE, M.PO_NO, M.WS_SERL, M.NAME_NO, M.LOT_NO, M.IPT_CODE, M.SUB_COM, "
+                          "SUM(M.FLOOR_R) AS FLOOR_ROLLS, SUM(M.FLOOR_K) AS FLOOR_KG, SUM(M.CHECK_R) AS CHECK_ROLLS, SUM(M.CHECK_K) AS CHECK_KG, "
+                          "SUM(M.RECV_R) AS RECEIVED_ROLLS, SUM(M.RECV_K) AS RECEIVED_KG, "
+                          "SUM(M.FLOOR_R + M.CHECK_R + M.RECV_R) AS STOCK_ROLLS, SUM(M.FLOOR_K + M.CHECK_K + M.RECV_K) AS STOCK_KG FROM (")
+        + rolls + QStringLiteral(" UNION ALL ") + received + QStringLiteral(" UNION ALL ") + shipped + QStringLiteral(" UNION ALL ") + processed
+        + QStringLiteral(") M GROUP BY M.COM_CODE, M.PO_NO, M.WS_SERL, M.NAME_NO, M.LOT_NO, M.IPT_CODE, M.SUB_COM");
+}
+
+std::vector<db::Value> fnFabricRoomStockParams(const QString& day)
+{
+    // the rolls' two, the receipts', the lot lines', the slips'
+    return std::vector<db::Value>(5, db::Value(day.toStdString()));
 }
 
 } // namespace fabric

@@ -85,6 +85,15 @@ OrgCodes fnOrgCodes(const OrgLevelInput& in, OrgAllForm form)
     return c;
 }
 
+LevelReportChoice fnLevelReportChoice(bool byLevel, const QString& prefix, const QString& other, const OrgLevelInput& in,
+                                      const OrgLevelTable& table)
+{
+    if (!byLevel) return {other, QString()};
+    const int digit = fnOrgLevelDigit(in);
+    if (digit == 0) return {};
+    return {prefix + QString::number(digit), fnOrgLevelHeading(in, table)};
+}
+
 QList<std::pair<int, QString>> fnOrgLevelBlock(const OrgLevelTable& table, const OrgLevelInput& in)
 {
     QList<std::pair<int, QString>> block;

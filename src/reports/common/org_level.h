@@ -115,6 +115,15 @@ int fnOrgLevelDigit(const OrgLevelInput& in);
 // level: empty. From level 3 on, the "all" entries of the lists are joined as ordinary texts.
 QString fnOrgLevelHeading(const OrgLevelInput& in, const OrgLevelTable& table = {});
 
+// The report of a level family and its heading: `prefix` followed by the level's digit and the
+// level's heading where the grouping goes by the level (`byLevel`), else `other` and no heading;
+// no id for no level chosen.
+struct LevelReportChoice {
+    QString id, heading;
+};
+LevelReportChoice fnLevelReportChoice(bool byLevel, const QString& prefix, const QString& other, const OrgLevelInput& in,
+                                      const OrgLevelTable& table);
+
 // The block of positions and values for `table`: in the order they are added (several values to
 // one position follow each other), or each position once in ascending order (LastValues).
 QList<std::pair<int, QString>> fnOrgLevelBlock(const OrgLevelTable& table, const OrgLevelInput& in);

@@ -2,7 +2,9 @@
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
+#include "app/shell/error_box.h"
 #include "platform/dialogs.h"
+#include "reports/common/report_panel.h"
 
 namespace reports {
 
@@ -17,6 +19,26 @@ bool fnOrgLevelChecked(const OrgLevelInput& in, cText* customerName, ComboBox* d
     case OrgFocus::Part: part->setFocus(); break;
     }
     return false;
+}
+
+std::optional<LevelReportStart> fnLevelReportStart(const LevelReportChoice& choice, const LevelReportTexts& texts, const QString& needles)
+{
+    if (choice.id.isEmpty()) {
+        // a level list left without a level names no report: nothing to fetch or to log
+        sbErrorBox(QStringLiteral("출력할 보고서가 없습니다: 구분을 선택하십시오."));
+        return std::nullopt;
+    }
+    const std::optional<int> count = fnNeedleCount(needles);
+    if (!count) return std::nullopt;
+    LevelReportStart start{ReportRequest{choice.id}, *count};
+    start.request.formula(QStringLiteral("TODAY"), fnReportDateText(texts.date, QStringLiteral("일")))
+        .formula(QStringLiteral("USER"), texts.user)
+        .formula(QStringLiteral("COM_NAME"), texts.customer)
+        .formula(QStringLiteral("TG_NAME"), texts.group)
+        .formula(QStringLiteral("STYLE"), texts.style)
+        .formula(QStringLiteral("TT_NAME"), choice.heading)
+        .formula(QStringLiteral("T_SNAME"), QStringLiteral("공장명 : ") + texts.company);
+    return start;
 }
 
 } // namespace reports

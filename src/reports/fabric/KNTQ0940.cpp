@@ -298,6 +298,7 @@ KNTQ0940::KNTQ0940()
     btnKNTR0107_1->Click = [this] {
         if (const auto req = fnRequirementLogRequest()) fnReport_Preview(*req);
     };
+    sbSalesButtons_Init();
 }
 
 // ---- opening, lists, defaults ----

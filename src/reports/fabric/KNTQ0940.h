@@ -94,6 +94,12 @@ public:
 
     // The daily shipment requirement log of the page; nullopt after a refusal (its box shown).
     std::optional<ReportRequest> fnRequirementLogRequest();
+    // The shipment sales, the shipment management and the style's shipments and returns
+    // (KNTQ0940_sales_buttons.cpp); nullopt after a refusal (its box shown).
+    std::optional<ReportRequest> fnShipSalesRequest();
+    std::optional<ReportRequest> fnShipControlRequest();
+    std::optional<ReportRequest> fnStyleShipRequest();
+    void sbSalesButtons_Init();
 
     // the reactions, also run when the program sets a control
     void sbStockButton_Enable();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/shell/error_box.h"
+#include "reports/common/org_level_boxes.h"
 #include "reports/common/report_panel.h"
 
 namespace reports {
@@ -14,32 +14,18 @@ bool fnControlByLevel(ControlGrouping grouping)
 
 ControlReportChoice fnControlReportChoice(const ControlReportInput& in)
 {
-    if (!fnControlByLevel(in.grouping)) return {QStringLiteral("KNTQ08C4_21_NEW"), QString()};
-    const int digit = fnOrgLevelDigit(in.org);
-    if (digit == 0) return {};
-    return {QStringLiteral("KNTQ08C4_21_COM_") + QString::number(digit), fnOrgLevelHeading(in.org, kProductionControlLevels)};
+    const LevelReportChoice c = fnLevelReportChoice(fnControlByLevel(in.grouping), QStringLiteral("KNTQ08C4_21_COM_"),
+                                                     QStringLiteral("KNTQ08C4_21_NEW"), in.org, kProductionControlLevels);
+    return {c.id, c.heading};
 }
 
 std::optional<ReportRequest> fnControlReportRequest(const ControlReportInput& in, const QString& userName, const QString& companyName)
 {
     const ControlReportChoice choice = fnControlReportChoice(in);
-    if (choice.id.isEmpty()) {
-        // a level list left without a level names no report: nothing to fetch or to log
-        sbErrorBox(QStringLiteral("출력할 보고서가 없습니다: 구분을 선택하십시오."));
-        return std::nullopt;
-    }
-    // read before anything is fetched, so a bad count leaves no use of the report behind
-    const std::optional<int> needles = fnNeedleCount(in.needles);
-    if (!needles) return std::nullopt;
-
-    ReportRequest r{choice.id};
-    r.formula(QStringLiteral("TODAY"), fnReportDateText(in.date, QStringLiteral("일")))
-        .formula(QStringLiteral("USER"), userName)
-        .formula(QStringLiteral("COM_NAME"), in.org.customerName)
-        .formula(QStringLiteral("TG_NAME"), in.fabricGroupName)
-        .formula(QStringLiteral("STYLE"), in.style)
-        .formula(QStringLiteral("TT_NAME"), choice.heading)
-        .formula(QStringLiteral("T_SNAME"), QStringLiteral("공장명 : ") + companyName);
+    auto start = fnLevelReportStart({choice.id, choice.heading},
+                                    {in.date, userName, in.org.customerName, in.fabricGroupName, in.style, companyName}, in.needles);
+    if (!start) return std::nullopt;
+    ReportRequest& r = start->request;
 
     static const QString kGroupings[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QString()};
     const auto flag = [](bool ticked) { return ticked ? QString() : QStringLiteral("1"); };
@@ -48,7 +34,7 @@ std::optional<ReportRequest> fnControlReportRequest(const ControlReportInput& in
     at[2] = in.scope;
     at[3] = in.workKind;
     at[6] = in.fabricGroupCode;
-    at[7] = QString::number(*needles);
+    at[7] = QString::number(start->needles);
     at[8] = in.progress;
     at[9] = flag(in.detail);
     at[10] = kGroupings[static_cast<int>(in.grouping)];
@@ -63,7 +49,7 @@ std::optional<ReportRequest> fnControlReportRequest(const ControlReportInput& in
     // the customer, the PO, the level and the unit codes: the level's, under every grouping
     for (const auto& [position, value] : fnOrgLevelBlock(kProductionControlLevels, in.org)) at[position] = value;
     for (int p = 1; p <= 22; ++p) r.parameter(at[p]);
-    return r;
+    return std::move(r);
 }
 
 } // namespace reports

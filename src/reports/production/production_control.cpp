@@ -36,7 +36,7 @@ const char* const kNames = " LEFT JOIN MK_JSTYLE J ON J.PO_NO = C.PO_NO AND J.CO
 struct Round {
     QStringList key; // the descriptive columns, TEAM_NAME .. NAME_NO
     QString combo;   // customer, PO, worksheet, combination
-    data::Decimal order, ship, made, dayMade, price, vndPrice;
+    data::Decimal order, ship, made, dayMade, price, vndPrice, dayShip;
     bool sample = false;
 };
 
@@ -48,14 +48,14 @@ QString columns(const QStringList& key, const QStringList& figures)
 {
     QStringList out;
     for (int i = 0; i < kKeyColumns.size(); ++i) out << key[i] + QStringLiteral(" AS ") + kKeyColumns[i];
-    static const QStringList names = {"ORDER_KG", "SHIP_KG", "MADE_KG", "DAY_MADE_KG", "UNIT_PRICE", "VND_PRICE"};
+    static const QStringList names = {"ORDER_KG", "SHIP_KG", "MADE_KG", "DAY_MADE_KG", "UNIT_PRICE", "VND_PRICE", "DAY_SHIP_KG"};
     for (int i = 0; i < names.size(); ++i) out << figures[i] + QStringLiteral(" AS ") + names[i];
     return out.join(QStringLiteral(", "));
 }
 
 } // namespace
 
-ProductionControlSql fnProductionControlSql(const QStringList& inputs)
+ProductionControlSql fnProductionControlSql(const QStringList& inputs, bool ordersOnly)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1), scope = in(2), workKind = in(3);
@@ -73,7 +73,7 @@ ProductionControlSql fnProductionControlSql(const QStringList& inputs)
     };
 
     // the order combinations, unless only the sample lines are asked for
-    if (workKind != "2") {
+    if (workKind != "2" || ordersOnly) {
         OrderBalanceConditions oc;
         oc.day = day;
         oc.workKind = workKind;
@@ -125,7 +125,7 @@ ProductionControlSql fnProductionControlSql(const QStringList& inputs)
                        QStringLiteral("C.PO_NO"), QStringLiteral("ISNULL(J.STYLE_NO, '')"), QStringLiteral("C.WS_SERL"),
                        QStringLiteral("ISNULL(WS.WS_NAME, '')"), QStringLiteral("C.NAME_NO")},
                       {QStringLiteral("C.ORDER_KG"), QStringLiteral("C.SHIP_KG"), made, dayMade, QStringLiteral("ISNULL(R.UNIT_PRICE, 0)"),
-                       QStringLiteral("ISNULL(R.VND_PRICE, 0)")})
+                       QStringLiteral("ISNULL(R.VND_PRICE, 0)"), QStringLiteral("C.DAY_KG")})
             + QStringLiteral(" FROM ") + kOrderBalanceCombos
             + QStringLiteral(" C INNER JOIN MK_WS_STYLE R ON R.PO_NO = C.PO_NO AND R.COM_CODE = C.COM_CODE AND R.WS_SERL = C.WS_SERL"
                              " AND R.STEP = C.STEP")
@@ -144,7 +144,7 @@ ProductionControlSql fnProductionControlSql(const QStringList& inputs)
 
     // the sample lines' production, knitted in the mill, when samples are asked for; a sample line
     // has no round, so no status to be in progress or done by
-    if (workKind != "1" && scope != "2" && in(5).empty() && in(8).empty()) {
+    if (!ordersOnly && workKind != "1" && scope != "2" && in(5).empty() && in(8).empty()) {
         production::ProductionFactsConditions pc;
         pc.to = day;
         pc.workKind = "2";
@@ -171,7 +171,8 @@ ProductionControlSql fnProductionControlSql(const QStringList& inputs)
                        QStringLiteral("ISNULL(D2.PART_NAME, '')"), QStringLiteral("F.CUST_TEAM"), QStringLiteral("ISNULL(D3.TEAM_NAME, '')"),
                        QStringLiteral("F.SMP_NO"), QStringLiteral("F.STYLE_NO"), QStringLiteral("F.WS_SERL"), QStringLiteral("''"), QStringLiteral("0")},
                       {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("SUM(F.WEIGHT)"),
-                       QStringLiteral("SUM(CASE WHEN F.JOB_DATE = ? THEN F.WEIGHT ELSE 0 END)"), QStringLiteral("0"), QStringLiteral("0")})
+                       QStringLiteral("SUM(CASE WHEN F.JOB_DATE = ? THEN F.WEIGHT ELSE 0 END)"), QStringLiteral("0"), QStringLiteral("0"),
+                       QStringLiteral("0")})
             + QStringLiteral(" FROM (")
             + s.sql
             + QStringLiteral(") F LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = F.TG_CODE LEFT JOIN THU02 TM ON TM.TEAM_CODE = F.SALE_TEAM"
@@ -187,26 +188,32 @@ ProductionControlSql fnProductionControlSql(const QStringList& inputs)
     return out;
 }
 
-db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
+QString fnControlComboKey(const QString& com, const QString& po, const QString& ws, const QString& nameNo)
+{
+    return QStringList{com.trimmed(), po.trimmed(), QString::number(ws.toLongLong()), QString::number(nameNo.toLongLong())}.join(QChar(0x1f));
+}
+
+db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs, bool ordersOnly, const ComboFigures* stock)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1);
     const bool amounts = in(15) == "2";
     const QString grouping = QString::fromStdString(in(10));
-    const ProductionControlSql sql = fnProductionControlSql(inputs);
+    const ProductionControlSql sql = fnProductionControlSql(inputs, ordersOnly);
     std::vector<Round> rounds;
     const auto readRows = [&](db::ResultSet& rs, bool sample) {
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             Round x;
             for (int k = 0; k < kKeyColumns.size(); ++k) x.key << rs.text(r, k).trimmed();
             const int n = kKeyColumns.size();
-            x.combo = QStringList{x.key[3], x.key[11], x.key[13], x.key[15]}.join(QChar(0x1f));
+            x.combo = fnControlComboKey(x.key[3], x.key[11], x.key[13], x.key[15]);
             x.order = decimal(rs.text(r, n));
             x.ship = decimal(rs.text(r, n + 1));
             x.made = decimal(rs.text(r, n + 2));
             x.dayMade = decimal(rs.text(r, n + 3));
             x.price = decimal(rs.text(r, n + 4));
             x.vndPrice = decimal(rs.text(r, n + 5));
+            x.dayShip = decimal(rs.text(r, n + 6));
             x.sample = sample;
             rounds.push_back(std::move(x));
         }
@@ -236,7 +243,7 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
 
     // per combination first (its remaining never below 0), then summed to the rows' key
     struct Figures {
-        data::Decimal order, day, made, remain, ship, orderKg, madeKg;
+        data::Decimal order, day, made, remain, ship, orderKg, madeKg, dayShip, shipRemain, stock;
         bool unpriced = false;
     };
     std::map<QString, std::pair<QStringList, Figures>> combos;
@@ -244,13 +251,17 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
     for (const Round& x : rounds) {
         unpricedRound = false;
         auto [it, fresh] = combos.try_emplace(x.combo);
+        Figures& f = it->second.second;
         if (fresh) {
             it->second.first = x.key;
             comboOrder.push_back(x.combo);
+            // a combination's stock once, at its first listed round's prices
+            if (stock)
+                if (const auto s = stock->find(x.combo); s != stock->end()) f.stock = inUnit(x, s->second);
         }
-        Figures& f = it->second.second;
         f.order += inUnit(x, x.order);
         f.ship += inUnit(x, x.ship);
+        f.dayShip += inUnit(x, x.dayShip);
         f.made += inUnit(x, x.made);
         f.day += inUnit(x, x.dayMade);
         f.orderKg += x.order;
@@ -267,6 +278,8 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
         auto& [key, f] = combos[k];
         f.remain = f.order - f.made;
         if (f.remain.sign() < 0) f.remain = data::Decimal(0);
+        f.shipRemain = f.order - f.ship;
+        if (f.shipRemain.sign() < 0) f.shipRemain = data::Decimal(0);
         QStringList shown = key;
         if (!teamFirst) shown[0].clear();
         if (perCustomer) {
@@ -285,6 +298,9 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
         s.made += f.made;
         s.remain += f.remain;
         s.ship += f.ship;
+        s.dayShip += f.dayShip;
+        s.shipRemain += f.shipRemain;
+        s.stock += f.stock;
         s.orderKg += f.orderKg;
         s.madeKg += f.madeKg;
         s.unpriced = s.unpriced || f.unpriced;
@@ -292,8 +308,10 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
 
     std::vector<std::string> names;
     for (const QString& n : kKeyColumns) names.push_back(n.toStdString());
-    for (const char* n : {"ORDER_KG", "DAY_KG", "MADE_KG", "REMAIN_KG", "SHIP_KG", "RATE", "NO_PRICE", "ORDER_QTY", "MADE_QTY"})
+    for (const char* n : {"ORDER_KG", "DAY_KG", "MADE_KG", "REMAIN_KG", "SHIP_KG", "RATE", "NO_PRICE", "ORDER_QTY", "MADE_QTY", "DAY_SHIP_KG",
+                          "SHIP_REMAIN_KG"})
         names.emplace_back(n);
+    if (stock) names.emplace_back("STOCK_KG");
     db::ResultSet rs(names);
     const int decimals = amounts ? 0 : 2;
     for (const auto& [sortKey, row] : out) {
@@ -307,6 +325,8 @@ db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs)
         v.emplace_back(f.unpriced ? settlement::kNoPrice.toStdString() : std::string());
         v.emplace_back(f.orderKg.text(2).toStdString());
         v.emplace_back(f.madeKg.text(2).toStdString());
+        for (const data::Decimal& d : {f.dayShip, f.shipRemain}) v.emplace_back(d.text(decimals).toStdString());
+        if (stock) v.emplace_back(f.stock.text(decimals).toStdString());
         rs.appendRow(v);
     }
     return rs;

@@ -32,8 +32,13 @@
 // numbers never empty. Quantity or amount "2": the figures in whole dong, each round's at its
 // prices by the amounts rule (settlement::fnOrderAmount), the knitted at the combination's first
 // listed round; a round without a price, and a sample line, counts in kilograms and marks its
-// row "단가없음"; the ratio stays the kilograms'.
+// row "단가없음"; the ratio stays the kilograms'. Last DAY_SHIP_KG, shipped on the day, and
+// SHIP_REMAIN_KG, the allocated less the shipped up to the day, never below 0 per combination: the
+// shipment management of the fabric panel reads the same rows (reports/fabric/ship_reports.h).
 #include <QStringList>
+#include <map>
+
+#include "data/money.h"
 
 #include "queries/yarn/requirement_procedures.h"
 
@@ -48,16 +53,23 @@ namespace reports {
 // The statements the rows are read from: per round of a combination (`combos`, its work-table
 // steps with it; no statement when only samples are asked for) and per sample line (`samples`
 // with `samplesParams`; empty when none are), each row the key columns TEAM_NAME .. NAME_NO as
-// above, then ORDER_KG, SHIP_KG, MADE_KG, DAY_MADE_KG, UNIT_PRICE, VND_PRICE.
+// above, then ORDER_KG, SHIP_KG, MADE_KG, DAY_MADE_KG, UNIT_PRICE, VND_PRICE, DAY_SHIP_KG.
 struct ProductionControlSql {
     queries::RequirementLogQuery combos;
     QString samples;
     std::vector<db::Value> samplesParams;
 };
-ProductionControlSql fnProductionControlSql(const QStringList& inputs);
+// `ordersOnly`: the order combinations alone, work kind "2" the rounds other than the main work (as
+// the order balance reads it), no sample line.
+ProductionControlSql fnProductionControlSql(const QStringList& inputs, bool ordersOnly = false);
 
 // The rows for the 22 values as the report passes them, run on `c`.
-db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs);
+// Figures per order combination, keyed by fnControlComboKey.
+using ComboFigures = std::map<QString, data::Decimal>;
+QString fnControlComboKey(const QString& com, const QString& po, const QString& ws, const QString& nameNo);
+// With `stock` the rows end in STOCK_KG: each listed combination's figure (in dong at its first
+// listed round's prices under "금액"), summed like the others.
+db::ResultSet fnProductionControl(db::Connection& c, const QStringList& inputs, bool ordersOnly = false, const ComboFigures* stock = nullptr);
 
 void sbRegisterProductionControl(db::Registry& registry);
 

@@ -90,3 +90,98 @@ TEST_F(FabricStock, ASampleUseSlipMovesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The stock as the rooms hold it: ten rolls of 24 kg knitted, six inspected, four shipped and one
+// of them back, one processed, one shipped a day later; a roll merged into an inspected one of
+// another lot; a knitter's delivery of 50 kg.
+class FabricRoomStock : public fabrictest::FabricDb {
+protected:
+    void SetUp() override
+    {
+        FabricDb::SetUp();
+        if (HasFatalFailure()) return;
+        QStringList setup{
+            "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO) VALUES "
+            "('2026/06/01', '0001', 'D', 1, '0101', 'P000000001', 1, 1, '')",
+            // M1 went into M2
+            "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, CHULHA_STATUS, NOTE) VALUES "
+            "('2026/06/01', '0001', 1, 'D', 'M1', 'L2', 10, 'M', 'N', NULL), ('2026/06/01', '0001', 1, 'D', 'M2', 'L2', 15, 'N', 'N', 'M1')",
+            "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('M2', '2026/06/02', '02')",
+            "INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, LOT_NO, TOT_ROLLS, TOT_KG, SMP_NO) "
+            "VALUES ('2026/06/02', '0101', 'P000000001', 1, 1, '0301', 'K1', 'L1', 2, 50, '')",
+            "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUB_COM, IPT_CODE, "
+            "CHULHA_DATE, LOT_NO, TOT_ROLLS, TOT_KG) VALUES "
+            "('2026/06', 'S1', '000001', 0, 'P000000001', '0101', 1, 1, 1, '0001', '01', '2026/06/03', 'L1', 4, 96), "
+            "('2026/06', 'R1', '000001', 0, 'P000000001', '0101', 1, 1, 1, '0001', '01', '2026/06/04', 'L1', -1, -24), "
+            "('2026/06', 'S1', '000002', 0, 'P000000001', '0101', 1, 1, 1, '0001', '01', '2026/06/05', 'L1', 1, 24)",
+            "INSERT INTO MK_FAB_SALE_DET (SALE_DATE, PAPER_NO, IPT_CODE, SUB_COM, COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO, ROLL_CNT, TOT_KG) "
+            "VALUES ('2026/06/04', '2026060401', '01', '0001', '0101', 'P000000001', 1, 1, 'L1', 1, 24)",
+        };
+        for (int i = 1; i <= 10; ++i) {
+            const QString number = QString("R%1").arg(i, 2, 10, QChar('0'));
+            setup << QString("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, "
+                             "CHULHA_STATUS) VALUES ('2026/06/01', '0001', 1, 'D', '%1', 'L1', 24, 'N', 'N')")
+                         .arg(number);
+            // six inspected, one of them again later in another room
+            if (i <= 6) setup << QString("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('%1', '2026/06/02', '01')").arg(number);
+        }
+        setup << "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('R06', '2026/06/09', '03')";
+        for (const QString& sql : setup) ASSERT_TRUE(exec(sql)) << sql << "\n" << lastError;
+    }
+
+    // lot|room|knitter|floor rolls/kg|inspected|received|stock, rows of any stock; the kilograms
+    // checked against the plain stock of the same day
+    QStringList stock(const QString& day)
+    {
+        QStringList out;
+        const auto rs = connection->run((QStringLiteral("SELECT * FROM (") + fabric::fnFabricRoomStockSql()
+                                         + QStringLiteral(") S WHERE S.STOCK_ROLLS <> 0 OR S.STOCK_KG <> 0"))
+                                            .toStdString(),
+                                        fabric::fnFabricRoomStockParams(day));
+        const db::ResultSet& r = rs.back();
+        data::Decimal total(0);
+        for (std::size_t i = 0; i < r.rowCount(); ++i) {
+            QStringList f{r.text(i, 4).trimmed(), r.text(i, 5).trimmed(), r.text(i, 6).trimmed()};
+            for (int c = 7; c < 15; c += 2)
+                f << r.text(i, c).trimmed() + "/" + data::Decimal::parse(r.text(i, c + 1)).value_or(data::Decimal(-999)).text(0);
+            total = total + data::Decimal::parse(r.text(i, 14)).value_or(data::Decimal(-999));
+            out << f.join('|');
+        }
+        const auto plain = connection->run(("SELECT SUM(S.STOCK_KG) FROM (" + fabric::fnFabricStockSql() + ") S").toStdString(),
+                                           fabric::fnFabricStockParams(day));
+        EXPECT_EQ(data::Decimal::parse(plain.back().text(0, 0)).value_or(data::Decimal(0)).text(0), total.text(0)) << "the kg total of " << day;
+        out.sort();
+        return out;
+    }
+};
+
+TEST_F(FabricRoomStock, RollsAndKilogramsByRoomAndKnitter)
+{
+    const struct {
+        const char* what;
+        QString day;
+        QStringList rows;
+    } cases[] = {
+        {"before any roll", "2026/05/31", {}},
+        {"all on the floor, the merged roll in the one it went into", "2026/06/01", {"L1||0001|10/240|0/0|0/0|10/240", "L2||0001|1/25|0/0|0/0|1/25"}},
+        {"six inspected into room 01, a knitter's delivery", "2026/06/02",
+         {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|2/50|2/50", "L1|01|0001|0/0|6/144|0/0|6/144", "L2|02|0001|0/0|1/25|0/0|1/25"}},
+        {"four shipped from the room", "2026/06/03",
+         {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|2/50|2/50", "L1|01|0001|0/0|2/48|0/0|2/48", "L2|02|0001|0/0|1/25|0/0|1/25"}},
+        {"one back whatever its sign, one processed: 6 rolls and 144 kg of the mill's", "2026/06/04",
+         {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|2/50|2/50", "L1|01|0001|0/0|2/48|0/0|2/48", "L2|02|0001|0/0|1/25|0/0|1/25"}},
+        {"the roll shipped the day after", "2026/06/05",
+         {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|2/50|2/50", "L1|01|0001|0/0|1/24|0/0|1/24", "L2|02|0001|0/0|1/25|0/0|1/25"}},
+        {"a roll inspected again in another room lies there", "2026/06/09",
+         {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|2/50|2/50", "L1|03|0001|0/0|1/24|0/0|1/24", "L2|02|0001|0/0|1/25|0/0|1/25"}},
+    };
+    for (const auto& c : cases) {
+        QStringList want = c.rows;
+        want.sort();
+        EXPECT_EQ(stock(c.day), want) << c.what;
+    }
+}
+
+} // namespace

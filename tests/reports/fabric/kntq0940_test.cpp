@@ -676,4 +676,109 @@ TEST_F(Kntq0940, TheRequirementLogRequest)
     EXPECT_EQ(boxes(), before + 1);
 }
 
+// The three shipment buttons through the page: the refusals in their order, the box kind and the
+// focus, then the requests the page's boxes build (each within the panel's declared calls).
+TEST_F(Kntq0940, TheShipmentButtonsRequests)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    struct Refusal {
+        const char* what;
+        std::function<void()> set;
+        std::function<std::optional<ReportRequest>()> press;
+        const char* box;
+        int flags;
+        QWidget* focus;
+    };
+    const int plain = platform::MB_OK, warning = platform::MB_OK | platform::MB_EXCLAMATION;
+    const auto sales = [s] { return s->fnShipSalesRequest(); };
+    const auto control = [s] { return s->fnShipControlRequest(); };
+    const auto style = [s] { return s->fnStyleShipRequest(); };
+    const Refusal refusals[] = {
+        {"매출: an empty date, no period check", [&] { s->DATNOWDate->setText(""); }, sales, "조회일자 누락: 조회일자를 입력하십시오.", plain, s->TXTSTYLE_NO},
+        {"출고관리: the date before the level's checks",
+         [&] {
+             s->DATNOWDate->setText("");
+             PanelTest::pick(s->CBOGUBUN_LIST, u8("업체"));
+         },
+         control, "조회일자 누락: 조회일자를 입력하십시오.", plain, s->TXTSTYLE_NO},
+        {"출고관리: 업체 with a name and no code",
+         [&] {
+             PanelTest::pick(s->CBOGUBUN_LIST, u8("업체"));
+             s->txtCust_NAME->setText("Alpha");
+             s->TxtCust_CODE->setText("");
+         },
+         control, "거래처 누락: 거래처를 선택하십시오.     ", warning, s->txtCust_NAME},
+        {"출고관리: 사업부 under 사업본부 전체, the division list off",
+         [&] {
+             enter(s->txtCust_NAME, "Alpha");
+             PanelTest::pick(s->cboDEPT_NAME, u8("사업본부 전체"));
+             PanelTest::pick(s->CBOGUBUN_LIST, u8("사업부"));
+         },
+         control, "사업부 누락: 사업부를 선택하십시오.     ", warning, s->TXTSTYLE_NO},
+        {"출고관리: 품목별 runs no level check",
+         [&] {
+             PanelTest::pick(s->CBOGUBUN_LIST, u8("업체"));
+             s->optKNTQ08C4_20[1]->setValue(true);
+             s->txtCHIM_CNT->setText("1.5x");
+         },
+         control, nullptr, warning, s->TXTSTYLE_NO},
+        {"콤보별: a customer without a style", [&] { s->TxtCust_CODE->setText("0001"); }, style, "스타일누락: 스타일을 선택하여 주십시오.", plain,
+         s->TXTSTYLE_NO},
+        {"콤보별: the date after the customer and the style",
+         [&] {
+             s->TxtCust_CODE->setText("0001");
+             s->TXTPO_NO->setText("S2");
+             s->DATNOWDate->setText("");
+         },
+         style, "조회일자 누락: 조회일자를 입력하십시오.     ", plain, s->TXTSTYLE_NO},
+    };
+    for (const Refusal& c : refusals) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        c.set();
+        c.focus->setFocus();
+        s->TXTSTYLE_NO->setFocus();
+        const int before = boxes();
+        EXPECT_FALSE(c.press());
+        ASSERT_EQ(boxes(), before + 1) << "one box only";
+        if (c.box) EXPECT_EQ(lastBox(), u8(c.box));
+        EXPECT_EQ(dialogs.shown().back().flags, c.flags);
+        EXPECT_EQ(s->focusWidget(), c.focus);
+    }
+
+    // the requests of the page's values
+    s->Data_Insert();
+    s->DATNOWDate->setText("2008/03/14");
+    enter(s->txtCust_NAME, "Alpha");
+    PanelTest::pick(s->cboDEPT_NAME, u8("니트본부"));
+    PanelTest::pick(s->CBOIPT_NAME, u8("2검단실"));
+    s->optKNTQ0404_AMT[2]->setValue(true);
+    auto r = s->fnShipSalesRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->reportId, "KNTQ0404_AMT_TG");
+    EXPECT_EQ(r->parameters[5].second + '|' + r->parameters[8].second + '|' + r->parameters[9].second, "02|3|3");
+    expectDeclared("KNTQ0940", r);
+
+    PanelTest::pick(s->CBOGUBUN_LIST, u8("사업본부"));
+    s->txtCHIM_CNT->setText("12");
+    r = s->fnShipControlRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->reportId, "KNTQ08C4_20_COM_3");
+    QStringList levelValues;
+    for (const auto& [p, v] : r->parameters)
+        if (p == 7 || p == 16 || p == 17) levelValues << QString::number(p) + '=' + v;
+    EXPECT_EQ(levelValues.join(' '), "7=12 17=007 16=0 16=3");
+    expectDeclared("KNTQ0940", r);
+
+    s->TXTPO_NO->setText("S2");
+    s->CHK_UNION->setValue(1);
+    s->OPTMON->setValue(true);
+    r = s->fnStyleShipRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->reportId, "KNTQ0303_UNION");
+    EXPECT_EQ(r->parameters[0].second + '|' + r->parameters[1].second, "2008/03/01|2008/03/14");
+    expectDeclared("KNTQ0940", r);
+}
+
 } // namespace kntq0940_test

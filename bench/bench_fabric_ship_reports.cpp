@@ -1,0 +1,178 @@
+// The fabric panel's shipment reports on the bench-volume year: KNTQ0404_AMT_COM of the busiest
+// shipment day (target 3 s), KNTQ08C4_20_COM_1 of the last shipment day (target 5 s) and KNTQ0303
+// of the busiest shipped style over the whole period (target 2 s), each to PDF; the style's source
+// (KNTQ0940_STYLE_SHIP) over the whole period and over its last half year, each beside the same rows
+// by hand (side_by_side.h, target 1.5), the day's sales beside the same rows by hand, and the
+// management's source of the last day and half a year before. KNT_BENCH_VOLUME_DB names the database, else a few days of
+// the generators in a temporary file.
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+
+#include "db/db_session.h"
+#include "report_to_pdf.h"
+#include "side_by_side.h"
+#include "volume_session.h"
+#include "widgets_main.h"
+
+namespace {
+
+db::DbSession& volume() { return fnBenchVolumeSession("bench_fabric_ship_reports", 3); }
+
+QStringList first(const QString& sql)
+{
+    db::DbSession& db = volume();
+    QStringList out;
+    if (db.OpenResult(sql) && !db.EOF())
+        for (int i = 0; i < 2; ++i) out << db.GData(i).trimmed();
+    db.MClose();
+    return out;
+}
+
+QString busiestDay()
+{
+    static const QString d = first(QStringLiteral("SELECT CHULHA_DATE, COUNT(*) FROM MK_CHULHA_LOT GROUP BY CHULHA_DATE ORDER BY 2 DESC, 1 DESC")).value(0);
+    return d;
+}
+
+QString lastDay()
+{
+    static const QString d = first(QStringLiteral("SELECT MAX(CHULHA_DATE), 0 FROM MK_CHULHA_LOT")).value(0);
+    return d;
+}
+
+// (customer, PO) of the style with the most lot lines
+QStringList busiestStyle()
+{
+    static const QStringList s = first(QStringLiteral("SELECT COM_CODE, PO_NO FROM MK_CHULHA_LOT GROUP BY COM_CODE, PO_NO ORDER BY COUNT(*) DESC, 1, 2"));
+    return s;
+}
+
+QString halfYearBefore()
+{
+    return QDate::fromString(lastDay(), QStringLiteral("yyyy/MM/dd")).addMonths(-6).toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+QString quotedList(const QStringList& values)
+{
+    QStringList quoted;
+    for (const QString& v : values) quoted << QLatin1Char('\'') + v + QLatin1Char('\'');
+    return quoted.join(QStringLiteral(", "));
+}
+
+// The same rows as KNTQ0940_STYLE_SHIP of one style, written out over the lot lines.
+QString styleByHand(const QString& from, const QString& to, const QString& com, const QString& po)
+{
+    const QString r1 = QStringLiteral("RTRIM(L.BOOK_NO) = 'R1'");
+    return QStringLiteral("SELECT L.PO_NO AS MPO_NO, L.COM_CODE, L.PO_NO, ISNULL(Z.STYLE_NO, '') AS STYLE_NO, ISNULL(L.WS_SERL, 0) AS WS_SERL, "
+                          "ISNULL(L.NAME_NO, 0) AS NAME_NO, L.CHULHA_DATE, L.BOOK_NO, L.PAPER_NO, ISNULL(RTRIM(L.CHULHA_COM), '') AS CHULHA_COM, "
+                          "ISNULL(T.SNAME, '') AS SHIP_NAME, ISNULL(RTRIM(L.IPT_CODE), '') AS IPT_CODE, ISNULL(I.IPT_NAME, '') AS IPT_NAME, "
+                          "SUM(CASE WHEN %1 THEN 0 ELSE L.TOT_ROLLS END), SUM(CASE WHEN %1 THEN 0 ELSE L.TOT_KG END), "
+                          "SUM(CASE WHEN %1 THEN ABS(L.TOT_ROLLS) ELSE 0 END), SUM(CASE WHEN %1 THEN ABS(L.TOT_KG) ELSE 0 END), "
+                          "SUM(CASE WHEN %1 THEN -ABS(L.TOT_KG) ELSE L.TOT_KG END) "
+                          "FROM MK_CHULHA_LOT L LEFT JOIN MK_JSTYLE Z ON Z.PO_NO = L.PO_NO AND Z.COM_CODE = L.COM_CODE "
+                          "LEFT JOIN TSL15 T ON T.CODE = ISNULL(RTRIM(L.CHULHA_COM), '') LEFT JOIN MK_INSPECT I ON I.IPT_CODE = ISNULL(RTRIM(L.IPT_CODE), '') "
+                          "WHERE L.CHULHA_DATE >= '%2' AND L.CHULHA_DATE <= '%3' AND L.COM_CODE = '%4' AND L.PO_NO = '%5' "
+                          "GROUP BY L.PO_NO, L.COM_CODE, Z.STYLE_NO, L.WS_SERL, L.NAME_NO, L.CHULHA_DATE, L.CHUL_YYMM, L.BOOK_NO, L.PAPER_NO, "
+                          "ISNULL(RTRIM(L.CHULHA_COM), ''), T.SNAME, ISNULL(RTRIM(L.IPT_CODE), ''), I.IPT_NAME "
+                          "ORDER BY L.PO_NO, 5, 6, L.CHULHA_DATE, L.BOOK_NO, L.PAPER_NO, 10, 12")
+        .arg(r1, from, to, com, po);
+}
+
+void styleSideBySide(benchmark::State& state, const QString& from)
+{
+    const QStringList s = busiestStyle();
+    const QString program = QStringLiteral("EXEC KNTQ0940_STYLE_SHIP ") + quotedList({from, lastDay(), s.value(0), s.value(1), "", "", "", ""});
+    fnSideBySide(state, [&] { return fnSideQuery(volume(), program); }, [&] { return fnSideQuery(volume(), styleByHand(from, lastDay(), s.value(0), s.value(1))); });
+}
+
+void BM_StyleWholePeriodBesideByHand(benchmark::State& state) { styleSideBySide(state, QStringLiteral("2000/01/01")); }
+BENCHMARK(BM_StyleWholePeriodBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_StyleHalfYearBesideByHand(benchmark::State& state) { styleSideBySide(state, halfYearBefore()); }
+BENCHMARK(BM_StyleHalfYearBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The same rows as KNTQ0940_SHIP_SALES of a day (every condition open), written out over the lot
+// lines: each line's dong at its round's dong price, rounded once (the volume's rounds are priced
+// in dong), a line without a price counting its kilograms.
+QString salesByHand(const QString& day)
+{
+    const QString kg = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(ISNULL(L.TOT_KG, 0)) ELSE ISNULL(L.TOT_KG, 0) END");
+    const QString rolls = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(ISNULL(L.TOT_ROLLS, 0)) ELSE ISNULL(L.TOT_ROLLS, 0) END");
+    const QString tg = QStringLiteral("COALESCE(NULLIF(RTRIM(L.TG_CODE), ''), WS.TG_CODE, '')");
+    const QStringList keys = {"L.COM_CODE", "ISNULL(CU.SNAME, '')", "L.PO_NO", "ISNULL(Z.STYLE_NO, '')", "ISNULL(RTRIM(L.IPT_CODE), '')",
+                              "ISNULL(I.IPT_NAME, '')", tg, "ISNULL(G.TG_NAME, '')", "ISNULL(X.TEAM_CODE, '')", "ISNULL(TM.TEAM_NAME, '')"};
+    QStringList named, outer;
+    for (int i = 0; i < keys.size(); ++i) {
+        named << keys[i] + QStringLiteral(" AS K%1").arg(i + 1);
+        outer << QStringLiteral("K%1").arg(i + 1);
+    }
+    // one inner row per invoice of a row's key, so that the outer count is the invoices
+    return QStringLiteral("SELECT ") + outer.join(QStringLiteral(", "))
+        + QStringLiteral(", COUNT(*), SUM(R), SUM(KG), SUM(AMT), MAX(NP) FROM (SELECT ") + named.join(QStringLiteral(", ")) + QStringLiteral(", SUM(")
+        + rolls + QStringLiteral(") AS R, SUM(") + kg + QStringLiteral(") AS KG, SUM(CASE WHEN ISNULL(R.VND_PRICE, 0) > 0 THEN ROUND((") + kg
+        + QStringLiteral(") * R.VND_PRICE, 0) ELSE ") + kg
+        + QStringLiteral(" END) AS AMT, MAX(CASE WHEN ISNULL(R.VND_PRICE, 0) > 0 THEN '' ELSE '단가없음' END) AS NP "
+                         "FROM MK_CHULHA_LOT L LEFT JOIN MK_WS_STYLE R ON R.PO_NO = L.PO_NO AND R.COM_CODE = L.COM_CODE AND R.WS_SERL = L.WS_SERL "
+                         "AND R.STEP = L.STEP LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = L.PO_NO AND WS.COM_CODE = L.COM_CODE AND WS.WS_SERL = L.WS_SERL "
+                         "LEFT JOIN MK_JSTYLE Z ON Z.PO_NO = L.PO_NO AND Z.COM_CODE = L.COM_CODE "
+                         "LEFT JOIN MK_DIVISION W ON W.BUY_CODE = Z.BUY_CODE AND W.DIV_CODE = Z.DIV_CODE "
+                         "LEFT JOIN TCFUSER X ON X.EMP_CODE = COALESCE(Z.EMP_CODE, W.EMP_CODE) LEFT JOIN TSL15 CU ON CU.CODE = L.COM_CODE "
+                         "LEFT JOIN MK_INSPECT I ON I.IPT_CODE = ISNULL(RTRIM(L.IPT_CODE), '') LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = ")
+        + tg + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE WHERE L.CHULHA_DATE = '") + day + QStringLiteral("' GROUP BY ")
+        + keys.join(QStringLiteral(", ")) + QStringLiteral(", L.CHUL_YYMM, L.BOOK_NO, L.PAPER_NO) D GROUP BY ") + outer.join(QStringLiteral(", "))
+        + QStringLiteral(" ORDER BY K1, K3, K5, K7, K9");
+}
+
+void BM_SalesOfTheBusiestDayBesideByHand(benchmark::State& state)
+{
+    const QString program = QStringLiteral("EXEC KNTQ0940_SHIP_SALES ") + quotedList({busiestDay(), "", "", "", "", "", "", "", "3", "1", "", "", ""});
+    fnSideBySide(state, [&] { return fnSideQuery(volume(), program); }, [&] { return fnSideQuery(volume(), salesByHand(busiestDay())); });
+}
+BENCHMARK(BM_SalesOfTheBusiestDayBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The management's source alone, of the last day and half a year before (the year's growth).
+void controlAlone(benchmark::State& state, const QString& day)
+{
+    const QString call = QStringLiteral("EXEC KNTQ0940_SHIP_CONTROL ")
+                         + quotedList({day, "", "", "", "", "", "0", "", "1", "1", "1", "", "", "", "1", "1", "", "", "", "", "", ""});
+    for (auto _ : state) {
+        const SideRound r = fnSideQuery(volume(), call);
+        if (!r.error.isEmpty()) {
+            state.SkipWithError(qPrintable(r.error));
+            return;
+        }
+        state.SetIterationTime(r.ms / 1000.0);
+        state.counters["rows"] = r.rows.size();
+    }
+}
+
+void BM_ControlSourceOfTheLastDay(benchmark::State& state) { controlAlone(state, lastDay()); }
+BENCHMARK(BM_ControlSourceOfTheLastDay)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+void BM_ControlSourceHalfAYearBefore(benchmark::State& state) { controlAlone(state, halfYearBefore()); }
+BENCHMARK(BM_ControlSourceHalfAYearBefore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+void BM_SalesOfTheBusiestDayToPdf(benchmark::State& state)
+{
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ0404_AMT_COM"), {busiestDay(), "", "", "", "", "", "", "", "3", "1", "", "", ""});
+}
+BENCHMARK(BM_SalesOfTheBusiestDayToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_ControlOfTheLastDayToPdf(benchmark::State& state)
+{
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08C4_20_COM_1"),
+                       {lastDay(), "", "", "", "", "", "0", "", "1", "1", "1", "", "", "", "1", "1", "", "", "", "", "", ""});
+}
+BENCHMARK(BM_ControlOfTheLastDayToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_BusiestStyleWholePeriodToPdf(benchmark::State& state)
+{
+    const QStringList s = busiestStyle();
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ0303"), {"2000/01/01", lastDay(), s.value(0), s.value(1), "", "", ""});
+}
+BENCHMARK(BM_BusiestStyleWholePeriodToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
