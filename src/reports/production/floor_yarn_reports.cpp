@@ -109,6 +109,33 @@ private:
     db::Connection& connection_;
 };
 
+// On the server these reads of a year of every machine's rolls are planned without two of its
+// devices, for the read only: a memoized probe of the lines' index per roll (the cache keyed by the
+// mill's collated texts, every roll a miss) takes twice the hashing of all the lines once, and the
+// statement is costed above the compiling threshold, whose compiling (a third of a second) the
+// read never wins back. Both settings return when the read is done; inside a transaction that
+// failed they go back with it.
+class ServerReadSettings {
+public:
+    explicit ServerReadSettings(db::Connection& connection) : connection_(connection)
+    {
+        if (connection_.isServer()) connection_.execNative("SET enable_memoize = off; SET jit = off");
+    }
+    ~ServerReadSettings()
+    {
+        try {
+            if (connection_.isServer()) connection_.execNative("RESET enable_memoize; RESET jit");
+        } catch (const db::DbError&) {
+            // a failed transaction undoes them as it rolls back
+        }
+    }
+    ServerReadSettings(const ServerReadSettings&) = delete;
+    ServerReadSettings& operator=(const ServerReadSettings&) = delete;
+
+private:
+    db::Connection& connection_;
+};
+
 // Scope "1" the mill's own places, "2" the subcontractors, anything else all.
 void scopeCondition(yarn::SqlFilter& f, const std::string& scope)
 {
@@ -192,6 +219,7 @@ void yarnStock(db::ProcedureContext& ctx)
         + f.sql
         + QStringLiteral(" ORDER BY ") + order + QStringLiteral("S.STYLE_NO, S.PO_NO, S.YARN_CODE, S.LOT_NO, S.PLACE_GUBUN, S.PLACE_CODE");
     params.insert(params.end(), f.params.begin(), f.params.end());
+    const ServerReadSettings settings(ctx.connection());
     std::vector<db::ResultSet> got = ctx.connection().run(sql.toStdString(), params);
     if (!got.empty()) ctx.addResult(std::move(got.back()));
 }
@@ -259,6 +287,7 @@ void floorYarn(db::ProcedureContext& ctx)
               + QStringLiteral("S.COM_CODE, S.STYLE_NO, S.PO_NO, S.WS_SERL, S.YARN_CODE, S.LOT_NO, S.PLACE_CODE");
     }
     params.insert(params.end(), f.params.begin(), f.params.end());
+    const ServerReadSettings settings(ctx.connection());
     std::vector<db::ResultSet> got = ctx.connection().run(sql.toStdString(), params);
     if (!got.empty()) ctx.addResult(std::move(got.back()));
 }
