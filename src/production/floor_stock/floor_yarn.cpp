@@ -13,6 +13,8 @@ void append(std::vector<db::Value>& to, const std::vector<db::Value>& from) { to
 // rolls are summed per section, combination and lot first, and only those sums are matched with
 // the combinations' yarns and summed per yarn: fewer than half the rows reach the patterns, and the
 // worksheet number is made text (for the union with the issue lines) per yarn and lot, not per roll.
+// Both sums group by the lot and the PO first: the server sorts the rows by the collated texts, and
+// a leading key that tells most rows apart by its first characters settles most comparisons there.
 QString knitted(const ProductionFactsStatement& facts)
 {
     // a line matches in one of the two only (by its sample number), so no roll is counted twice
@@ -23,13 +25,13 @@ QString knitted(const ProductionFactsStatement& facts)
                           "SELECT L.FT_CODE, L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, L.SMP_NO, L.BODY_GUBUN, L.LOT_NO, "
                           "SUM(L.WEIGHT) AS WEIGHT FROM (")
            + facts.sql
-           + QStringLiteral(") L GROUP BY L.FT_CODE, L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, L.SMP_NO, L.BODY_GUBUN, L.LOT_NO) F "
+           + QStringLiteral(") L GROUP BY L.LOT_NO, L.PO_NO, L.WS_SERL, L.NAME_NO, L.COM_CODE, L.SMP_NO, L.BODY_GUBUN, L.FT_CODE) F "
                             "LEFT JOIN MK_WS_PATTERN_SUB W ON F.SMP_NO = '' AND W.PO_NO = F.PO_NO AND W.COM_CODE = F.COM_CODE "
                             "AND W.WS_SERL = F.WS_SERL AND W.NAME_NO = F.NAME_NO "
                             "LEFT JOIN SMP_PATTERN_SUB P ON F.SMP_NO <> '' AND P.SMP_NO = F.SMP_NO AND P.BODY_GUBUN = F.BODY_GUBUN "
                             "AND P.SERL = F.WS_SERL AND P.NAME_NO = F.NAME_NO "
                             "WHERE COALESCE(W.YARN_CODE, P.YARN_CODE) IS NOT NULL "
-                            "GROUP BY F.FT_CODE, F.COM_CODE, F.PO_NO, F.WS_SERL, COALESCE(W.YARN_CODE, P.YARN_CODE), F.LOT_NO) K");
+                            "GROUP BY F.LOT_NO, F.PO_NO, F.WS_SERL, COALESCE(W.YARN_CODE, P.YARN_CODE), F.COM_CODE, F.FT_CODE) K");
 }
 
 } // namespace
