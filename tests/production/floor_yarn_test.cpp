@@ -88,5 +88,26 @@ TEST_F(FloorYarn, IssuedLessReturnedLessKnittedBesideTheLastCount)
     for (const Case& c : cases) EXPECT_EQ(floor(c.date, c.section), c.rows) << c.date << " section " << c.section;
 }
 
+// The same combination knitted again the next day and the machine's other combination (Y1 at 100 %)
+// on the night shift: each combination's rolls of both days at its own shares.
+TEST_F(FloorYarn, KnittedOverDaysAtEachCombinationsShares)
+{
+    for (const char* sql : {
+             "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, "
+             "BODY_GUBUN, ORDER_KG, ROLL_CNT) VALUES ('2026/12/12', '0001', 'D', 1, '0002', 'P1', 1, 1, '', '', 100, 5), "
+             "('2026/12/12', '0001', 'N', 1, '0002', 'P1', 1, 2, '', '', 100, 5)",
+             "INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG, BAD_KG, MANAGER) "
+             "VALUES ('R3', '2026/12/12', '0001', 'D', 1, 'L1', 10, 10, 0, 'W1'), ('R4', '2026/12/12', '0001', 'N', 1, 'L1', 12, 12, 0, 'W1'), "
+             "('R5', '2026/12/12', '0001', 'N', 1, 'L1', 8, 8, 0, 'W1')",
+         })
+        ASSERT_TRUE(exec(sql)) << sql;
+    // Y1: (40 + 10) x 60 % + 20 x 100 %; Y2: (40 + 10) x 40 %
+    EXPECT_EQ(floor("2026/12/14", "01"), (QStringList{"01|Y3|L5|0.0|0.0|5.0|-5.0|0.0|", "01|Y1|L1|100.0|8.0|50.0|42.0|67.0|2026/12/13",
+                                                      "01|Y2|L1|0.0|0.0|20.0|-20.0|0.0|"}));
+    // the day before the second day's rolls: the first day's only
+    EXPECT_EQ(floor("2026/12/11", "01"), (QStringList{"01|Y3|L5|0.0|0.0|5.0|-5.0|0.0|", "01|Y1|L1|100.0|0.0|24.0|76.0|90.0|2026/12/01",
+                                                      "01|Y2|L1|0.0|0.0|16.0|-16.0|0.0|"}));
+}
+
 } // namespace
 } // namespace productiontest

@@ -9,19 +9,29 @@ namespace {
 void append(std::vector<db::Value>& to, const std::vector<db::Value>& from) { to.insert(to.end(), from.begin(), from.end()); }
 
 // The knitted part: the rolls' kilograms times the yarn's share of the combination, a main line's
-// in MK_WS_PATTERN_SUB, a sample line's in SMP_PATTERN_SUB; the rolls are read once for both.
+// in MK_WS_PATTERN_SUB, a sample's in SMP_PATTERN_SUB; the rolls are read once for both. A year's
+// rolls are summed per section, combination and lot first, and only those sums are matched with
+// the combinations' yarns and summed per yarn: fewer than half the rows reach the patterns, and the
+// worksheet number is made text (for the union with the issue lines) per yarn and lot, not per roll.
+// Both sums group by the lot and the PO first: the server sorts the rows by the collated texts, and
+// a leading key that tells most rows apart by its first characters settles most comparisons there.
 QString knitted(const ProductionFactsStatement& facts)
 {
     // a line matches in one of the two only (by its sample number), so no roll is counted twice
-    return QStringLiteral("SELECT F.FT_CODE, F.COM_CODE, F.PO_NO, CAST(F.WS_SERL AS VARCHAR(10)) AS WS_SERL, "
-                          "COALESCE(W.YARN_CODE, P.YARN_CODE) AS YARN_CODE, F.LOT_NO, 0 AS OUT_KG, 0 AS BACK_KG, "
-                          "F.WEIGHT * COALESCE(W.YARN_CODE_RATE, P.YARN_CODE_RATE, 0) / 100 AS KNIT_KG FROM (")
+    return QStringLiteral("SELECT K.FT_CODE, K.COM_CODE, K.PO_NO, CAST(K.WS_SERL AS VARCHAR(10)) AS WS_SERL, K.YARN_CODE, K.LOT_NO, "
+                          "0 AS OUT_KG, 0 AS BACK_KG, K.KNIT_KG FROM (SELECT F.FT_CODE, F.COM_CODE, F.PO_NO, F.WS_SERL, "
+                          "COALESCE(W.YARN_CODE, P.YARN_CODE) AS YARN_CODE, F.LOT_NO, "
+                          "SUM(F.WEIGHT * COALESCE(W.YARN_CODE_RATE, P.YARN_CODE_RATE, 0) / 100) AS KNIT_KG FROM ("
+                          "SELECT L.FT_CODE, L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, L.SMP_NO, L.BODY_GUBUN, L.LOT_NO, "
+                          "SUM(L.WEIGHT) AS WEIGHT FROM (")
            + facts.sql
-           + QStringLiteral(") F LEFT JOIN MK_WS_PATTERN_SUB W ON F.SMP_NO = '' AND W.PO_NO = F.PO_NO AND W.COM_CODE = F.COM_CODE "
+           + QStringLiteral(") L GROUP BY L.LOT_NO, L.PO_NO, L.WS_SERL, L.NAME_NO, L.COM_CODE, L.SMP_NO, L.BODY_GUBUN, L.FT_CODE) F "
+                            "LEFT JOIN MK_WS_PATTERN_SUB W ON F.SMP_NO = '' AND W.PO_NO = F.PO_NO AND W.COM_CODE = F.COM_CODE "
                             "AND W.WS_SERL = F.WS_SERL AND W.NAME_NO = F.NAME_NO "
                             "LEFT JOIN SMP_PATTERN_SUB P ON F.SMP_NO <> '' AND P.SMP_NO = F.SMP_NO AND P.BODY_GUBUN = F.BODY_GUBUN "
                             "AND P.SERL = F.WS_SERL AND P.NAME_NO = F.NAME_NO "
-                            "WHERE COALESCE(W.YARN_CODE, P.YARN_CODE) IS NOT NULL");
+                            "WHERE COALESCE(W.YARN_CODE, P.YARN_CODE) IS NOT NULL "
+                            "GROUP BY F.LOT_NO, F.PO_NO, F.WS_SERL, COALESCE(W.YARN_CODE, P.YARN_CODE), F.COM_CODE, F.FT_CODE) K");
 }
 
 } // namespace
@@ -36,6 +46,8 @@ FloorYarnStatement fnFloorYarnSql(const std::string& date, const std::string& se
     rolls.inspections = false;
     // nor the style chain: the line's keys are all it takes
     rolls.styleChain = false;
+    // and the kept totals of each line and lot as they stand
+    rolls.keptTotals = true;
     const ProductionFactsStatement facts = fnProductionFactsSql(rolls);
     const QString place = section.empty() ? QString() : QStringLiteral(" AND M.FT_CODE = ?");
 

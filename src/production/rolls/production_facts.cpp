@@ -53,6 +53,7 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
     // The production and the inspections are summed apart per line key (and lot or worker) and
     // only then put side by side: an inspection is a row of its own, not one per roll.
     yarn::SqlFilter rolls, checks, runs;
+    const bool keptAsTheyStand = c.keptTotals && !c.perWorker && !c.inspections && !c.runs;
     QString made, inspected, ran, key;
     // a branch without the rolls' run gives it as zeros
     const QString noRuns = c.runs ? QStringLiteral(", 0 AS RPM_SUM, 0 AS RPM_N, 0 AS CNT_SUM, 0 AS CNT_N, 0 AS CUT_CNT") : QString();
@@ -81,10 +82,15 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
         const QString rollLines = narrowedToLines(c, QStringLiteral("M"), rolls);
         period(rolls, QStringLiteral("M.JOB_DATE"), c);
         rolls.equal(QStringLiteral("M.LOT_NO"), c.lot);
-        made = QStringLiteral("SELECT M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL, M.LOT_NO, '' AS MANAGER, "
-                              "SUM(M.ROLL_CNT) AS ROLL_CNT, SUM(M.WEIGHT) AS WEIGHT, SUM(M.BAD_KG) AS BAD_KG, 0 AS BAD_TOT")
-            + noRuns + QStringLiteral(" FROM MK_DAYMAKE_MAIN M") + rollLines + QStringLiteral(" WHERE 1 = 1") + rolls.sql
-            + QStringLiteral(" GROUP BY M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL, M.LOT_NO");
+        // the table holds one row per key (its primary key), and a line of the narrowing joins it once
+        made = keptAsTheyStand
+                   ? QStringLiteral("SELECT M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL, M.LOT_NO, '' AS MANAGER, M.ROLL_CNT, "
+                                    "M.WEIGHT, M.BAD_KG, 0 AS BAD_TOT FROM MK_DAYMAKE_MAIN M")
+                         + rollLines + QStringLiteral(" WHERE 1 = 1") + rolls.sql
+                   : QStringLiteral("SELECT M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL, M.LOT_NO, '' AS MANAGER, "
+                                    "SUM(M.ROLL_CNT) AS ROLL_CNT, SUM(M.WEIGHT) AS WEIGHT, SUM(M.BAD_KG) AS BAD_KG, 0 AS BAD_TOT")
+                         + noRuns + QStringLiteral(" FROM MK_DAYMAKE_MAIN M") + rollLines + QStringLiteral(" WHERE 1 = 1") + rolls.sql
+                         + QStringLiteral(" GROUP BY M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL, M.LOT_NO");
         // The totals of the line and lot are the kept ones; what its rolls ran is summed from the
         // rolls beside them, in the same pass as the totals' own grouping. The rolls are grouped
         // in a query of their own, which the server groups by sorting: hashing the mill's collated
@@ -153,13 +159,16 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
                  : QStringLiteral("'' AS SNAME, '' AS STYLE_NO, '' AS TG_CODE, '' AS TF_CODE, '' AS TFS_CODE, '' AS YARN_GUBUN, 0 AS CHIM_CNT, "
                                   "'' AS BUY_CODE, '' AS DIV_CODE, '' AS CUST_DEPT, '' AS CUST_PART, '' AS CUST_TEAM, '' AS SALE_TEAM, "))
         + QStringLiteral("CASE WHEN ISNULL(O.SMP_NO, '') = '' THEN '1' ELSE '2' END AS WORK_KIND")
-        + (c.runs ? QStringLiteral(", R.RPM_SUM, R.RPM_N, R.CNT_SUM, R.CNT_N, R.CUT_CNT") : QString()) + QStringLiteral(" FROM (SELECT ") + key
-        + QStringLiteral(", SUM(ROLL_CNT) AS ROLL_CNT, SUM(WEIGHT) AS WEIGHT, SUM(BAD_KG) AS BAD_KG, SUM(BAD_TOT) AS BAD_TOT")
-        + (c.runs ? QStringLiteral(", SUM(RPM_SUM) AS RPM_SUM, SUM(RPM_N) AS RPM_N, SUM(CNT_SUM) AS CNT_SUM, SUM(CNT_N) AS CNT_N, "
-                                   "SUM(CUT_CNT) AS CUT_CNT")
-                  : QString())
-        + QStringLiteral(" FROM (") + made + (c.inspections ? QStringLiteral(" UNION ALL ") + inspected : QString())
-        + (ran.isEmpty() ? QString() : QStringLiteral(" UNION ALL ") + ran) + QStringLiteral(") U GROUP BY ") + key
+        + (c.runs ? QStringLiteral(", R.RPM_SUM, R.RPM_N, R.CNT_SUM, R.CNT_N, R.CUT_CNT") : QString()) + QStringLiteral(" FROM (")
+        + (keptAsTheyStand
+               ? made
+               : QStringLiteral("SELECT ") + key
+                     + QStringLiteral(", SUM(ROLL_CNT) AS ROLL_CNT, SUM(WEIGHT) AS WEIGHT, SUM(BAD_KG) AS BAD_KG, SUM(BAD_TOT) AS BAD_TOT")
+                     + (c.runs ? QStringLiteral(", SUM(RPM_SUM) AS RPM_SUM, SUM(RPM_N) AS RPM_N, SUM(CNT_SUM) AS CNT_SUM, SUM(CNT_N) AS CNT_N, "
+                                                "SUM(CUT_CNT) AS CUT_CNT")
+                               : QString())
+                     + QStringLiteral(" FROM (") + made + (c.inspections ? QStringLiteral(" UNION ALL ") + inspected : QString())
+                     + (ran.isEmpty() ? QString() : QStringLiteral(" UNION ALL ") + ran) + QStringLiteral(") U GROUP BY ") + key)
         // the one roll-to-line rule of the production of an order line
         + QStringLiteral(") R INNER JOIN MK_DAY_ORDER O ON ") + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
         + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.ORD_SERL = R.ORD_SERL AND O.DAY_GUBUN = R.DAY_GUBUN"

@@ -36,6 +36,10 @@ struct ProductionFactsConditions {
     bool runs = false;                // true: each row also carries what its rolls ran (the columns after WORK_KIND)
     bool styleChain = true;           // false: SNAME to SALE_TEAM '' (CHIM_CNT 0), the chain not joined, unless a
                                       // condition of it is asked (a reader of the lines' keys and weights only)
+    bool keptTotals = false;          // true (per lot, without the inspections and the runs): each line and lot's kept
+                                      // totals read as they stand, one row of MK_DAYMAKE_MAIN per key, not summed
+                                      // again (ROLL_CNT then of the column's own type). A reader of a year of every
+                                      // machine's weights (the floor yarn) is spared two passes over all its rows.
     bool periodInText = false;        // true: the period's ends quoted into the text instead of bound. A statement
                                       // with values is prepared once and run again; after a few runs PostgreSQL
                                       // plans it for any period, guessing a few rolls, and a year's rolls then

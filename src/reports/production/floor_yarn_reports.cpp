@@ -1,6 +1,7 @@
 #include "reports/production/floor_yarn_reports.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -47,25 +48,93 @@ QString floorRows(const production::FloorYarnStatement& floor, const QString& da
 
 // The yarn each knitter holds at the date (the settlement's subcontract yarn rule, no lot), as rows
 // of place kind "3" under the floor rule's columns: issued the yarn shipped, knitted what was used,
-// lost or written off there, no count. Every value bound.
-QString subconRows(db::DbSession& session, const QString& date, std::vector<db::Value>& params)
-{
-    QString error;
-    const std::optional<std::vector<settlement::SubconYarnStock>> held = settlement::fnSubconYarnOn(session, date, QString(), &error);
-    if (!held) throw db::DbError(("the subcontractors' yarn: " + error).toStdString());
-    QStringList selects;
-    const auto text = [&](const QString& v) { params.emplace_back(v.toStdString()); };
-    for (const settlement::SubconYarnStock& r : *held) {
-        selects << QStringLiteral("SELECT CAST(? AS VARCHAR(20)), CAST(? AS VARCHAR(20)), CAST(? AS VARCHAR(30)), '', CAST(? AS VARCHAR(20)), '', "
-                                  "CAST(? AS DECIMAL(14,2)), 0, CAST(? AS DECIMAL(14,2)), CAST(? AS DECIMAL(14,2)), 0, ''");
-        text(r.subcon), text(r.customer), text(r.po), text(r.yarn);
-        text(r.shipped.text(2)), text((r.used + r.loss + r.writtenOff).text(2)), text(r.left.text(2));
+// lost or written off there, no count. The rule's rows reach the server as the rows of a table of
+// the session's own (#KNT_SUBCON_HELD), filled by a few inserts of bound values, and the statement
+// reads that table: given as a union of one SELECT per row, a year's few hundred knitter lines made
+// the server plan as many branches on every read, longer than reading them. The table is dropped
+// when the read is done, whatever became of it, and one left by a read cut short is dropped first.
+class SubconHeld {
+public:
+    SubconHeld(db::Connection& connection, const QString& date) : connection_(connection)
+    {
+        db::DbSession session(connection.shared_from_this());
+        QString error;
+        const std::optional<std::vector<settlement::SubconYarnStock>> held = settlement::fnSubconYarnOn(session, date, QString(), &error);
+        if (!held) throw db::DbError(("the subcontractors' yarn: " + error).toStdString());
+        connection_.run(kDrop);
+        connection_.run("CREATE TABLE #KNT_SUBCON_HELD (SUB_COM VARCHAR(20), COM_CODE VARCHAR(20), PO_NO VARCHAR(30), "
+                        "YARN_CODE VARCHAR(20), SHIPPED_KG DECIMAL(14,2), GONE_KG DECIMAL(14,2), LEFT_KG DECIMAL(14,2))");
+        // a few hundred rows an insert, well within either backend's count of bound values
+        constexpr std::size_t perInsert = 200;
+        for (std::size_t from = 0; from < held->size(); from += perInsert) {
+            QStringList rows;
+            std::vector<db::Value> params;
+            const auto text = [&](const QString& v) { params.emplace_back(v.toStdString()); };
+            for (std::size_t i = from; i < std::min(held->size(), from + perInsert); ++i) {
+                const settlement::SubconYarnStock& r = (*held)[i];
+                rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?)");
+                text(r.subcon), text(r.customer), text(r.po), text(r.yarn);
+                text(r.shipped.text(2)), text((r.used + r.loss + r.writtenOff).text(2)), text(r.left.text(2));
+            }
+            connection_.run((QStringLiteral("INSERT INTO #KNT_SUBCON_HELD (SUB_COM, COM_CODE, PO_NO, YARN_CODE, SHIPPED_KG, GONE_KG, "
+                                            "LEFT_KG) VALUES ")
+                             + rows.join(QStringLiteral(", ")))
+                                .toStdString(),
+                            params);
+        }
     }
-    const QString none = QStringLiteral("SELECT '' AS FT_CODE, '' AS COM_CODE, '' AS PO_NO, '' AS WS_SERL, '' AS YARN_CODE, '' AS LOT_NO, "
-                                        "CAST(0 AS DECIMAL(14,2)) AS ISSUED_KG, 0 AS BACK_KG, CAST(0 AS DECIMAL(14,2)) AS KNIT_KG, "
-                                        "CAST(0 AS DECIMAL(14,2)) AS STOCK_KG, 0 AS COUNT_KG, '' AS COUNT_DATE WHERE 1 = 0");
-    return heldRows("3", (QStringList{none} + selects).join(QStringLiteral(" UNION ALL ")), date);
-}
+    ~SubconHeld()
+    {
+        try {
+            connection_.run(kDrop);
+        } catch (const db::DbError&) {
+            // the session's own table goes with the session at the latest
+        }
+    }
+    SubconHeld(const SubconHeld&) = delete;
+    SubconHeld& operator=(const SubconHeld&) = delete;
+
+    // The held rows under the floor rule's columns.
+    static QString rows(const QString& date)
+    {
+        return heldRows("3",
+                        QStringLiteral("SELECT SUB_COM AS FT_CODE, COM_CODE, PO_NO, '' AS WS_SERL, YARN_CODE, '' AS LOT_NO, SHIPPED_KG AS ISSUED_KG, "
+                                       "0 AS BACK_KG, GONE_KG AS KNIT_KG, LEFT_KG AS STOCK_KG, 0 AS COUNT_KG, '' AS COUNT_DATE "
+                                       "FROM #KNT_SUBCON_HELD"),
+                        date);
+    }
+
+private:
+    static constexpr const char* kDrop = "DROP TABLE IF EXISTS #KNT_SUBCON_HELD";
+    db::Connection& connection_;
+};
+
+// On the server these reads of a year of every machine's rolls are planned without two of its
+// devices, for the read only: a memoized probe of the lines' index per roll (the cache keyed by the
+// mill's collated texts, every roll a miss) takes twice the hashing of all the lines once, and the
+// statement is costed above the compiling threshold, whose compiling (a third of a second) the
+// read never wins back. Both settings return when the read is done; inside a transaction that
+// failed they go back with it.
+class ServerReadSettings {
+public:
+    explicit ServerReadSettings(db::Connection& connection) : connection_(connection)
+    {
+        if (connection_.isServer()) connection_.execNative("SET enable_memoize = off; SET jit = off");
+    }
+    ~ServerReadSettings()
+    {
+        try {
+            if (connection_.isServer()) connection_.execNative("RESET enable_memoize; RESET jit");
+        } catch (const db::DbError&) {
+            // a failed transaction undoes them as it rolls back
+        }
+    }
+    ServerReadSettings(const ServerReadSettings&) = delete;
+    ServerReadSettings& operator=(const ServerReadSettings&) = delete;
+
+private:
+    db::Connection& connection_;
+};
 
 // Scope "1" the mill's own places, "2" the subcontractors, anything else all.
 void scopeCondition(yarn::SqlFilter& f, const std::string& scope)
@@ -99,7 +168,9 @@ void yarnStock(db::ProcedureContext& ctx)
         + yarn::fnStockDaySql(session, date) + QStringLiteral(") W");
 
     std::vector<db::Value> params = floor.params;
-    const QString subcons = a(2) == "1" ? QString() : QStringLiteral(" UNION ALL ") + subconRows(session, date, params);
+    std::optional<SubconHeld> held;
+    if (a(2) != "1") held.emplace(ctx.connection(), date);
+    const QString subcons = held ? QStringLiteral(" UNION ALL ") + SubconHeld::rows(date) : QString();
     yarn::SqlFilter f;
     scopeCondition(f, a(2));
     styleConditions(f, a(3), a(6));
@@ -148,6 +219,7 @@ void yarnStock(db::ProcedureContext& ctx)
         + f.sql
         + QStringLiteral(" ORDER BY ") + order + QStringLiteral("S.STYLE_NO, S.PO_NO, S.YARN_CODE, S.LOT_NO, S.PLACE_GUBUN, S.PLACE_CODE");
     params.insert(params.end(), f.params.begin(), f.params.end());
+    const ServerReadSettings settings(ctx.connection());
     std::vector<db::ResultSet> got = ctx.connection().run(sql.toStdString(), params);
     if (!got.empty()) ctx.addResult(std::move(got.back()));
 }
@@ -159,11 +231,9 @@ void floorYarn(db::ProcedureContext& ctx)
     if (!data::fnIsStrictDate(date)) throw db::DbError("KNTQ0930_FLOOR_YARN: the date is no date");
     const production::FloorYarnStatement floor = production::fnFloorYarnSql(a(1));
     std::vector<db::Value> params = floor.params;
-    QString subcons;
-    if (a(2) != "1") {
-        db::DbSession session(ctx.connection().shared_from_this());
-        subcons = QStringLiteral(" UNION ALL ") + subconRows(session, date, params);
-    }
+    std::optional<SubconHeld> held;
+    if (a(2) != "1") held.emplace(ctx.connection(), date);
+    const QString subcons = held ? QStringLiteral(" UNION ALL ") + SubconHeld::rows(date) : QString();
     yarn::SqlFilter f;
     scopeCondition(f, a(2));
     styleConditions(f, a(3), a(7));
@@ -217,6 +287,7 @@ void floorYarn(db::ProcedureContext& ctx)
               + QStringLiteral("S.COM_CODE, S.STYLE_NO, S.PO_NO, S.WS_SERL, S.YARN_CODE, S.LOT_NO, S.PLACE_CODE");
     }
     params.insert(params.end(), f.params.begin(), f.params.end());
+    const ServerReadSettings settings(ctx.connection());
     std::vector<db::ResultSet> got = ctx.connection().run(sql.toStdString(), params);
     if (!got.empty()) ctx.addResult(std::move(got.back()));
 }

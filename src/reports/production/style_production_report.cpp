@@ -10,10 +10,18 @@ namespace reports {
 StyleProductionStatement fnStyleProductionSql(const StyleProductionInput& in)
 {
     StyleProductionStatement st;
-    // the styles: the one asked, or the representative's members
+    // The styles: the one asked, or the representative's members. Every row of both parts is of
+    // the customer asked, so the members are matched by their PO alone, and the one style is only
+    // required to exist: an equality of the parts' PO (or customer) with a value would be carried
+    // by the server onto the lines' own columns a second time, and its guess of the style's lines
+    // (then one) made it compare every line with every summed roll of the style.
     const QString styles = in.representative
-                               ? QStringLiteral("SELECT COM_CODE, PO_NO, MPO_NO FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ?")
-                               : QStringLiteral("SELECT COM_CODE, PO_NO, PO_NO AS MPO_NO FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?");
+                               ? QStringLiteral(" INNER JOIN (SELECT PO_NO, MPO_NO FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ?) S "
+                                                "ON S.PO_NO = U.PO_NO")
+                               : QString();
+    const QString styleExists = in.representative
+                                    ? QString()
+                                    : QStringLiteral(" WHERE EXISTS (SELECT 1 FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?)");
     const bool mill = in.scope != "2", knitters = in.scope != "1";
     QStringList parts;
     std::vector<db::Value> partParams;
@@ -50,15 +58,16 @@ StyleProductionStatement fnStyleProductionSql(const StyleProductionInput& in)
         }
         parts << p;
     }
-    st.sql = QStringLiteral("SELECT S.MPO_NO, U.COM_CODE, U.PO_NO, ISNULL(J.STYLE_NO, '') AS STYLE_NO, U.WS_SERL, U.NAME_NO, "
-                            "U.JOB_DATE, SUM(U.ROLL_CNT) AS ROLL_CNT, SUM(U.WEIGHT) AS WEIGHT, SUM(U.BAD_KG) AS BAD_KG, "
-                            "CASE WHEN SUM(U.WEIGHT) = 0 THEN NULL ELSE SUM(U.BAD_KG) * 100 / SUM(U.WEIGHT) END AS BAD_RATE "
-                            "FROM (")
-             + parts.join(QStringLiteral(" UNION ALL "))
-             + QStringLiteral(") U INNER JOIN (") + styles
-             + QStringLiteral(") S ON S.COM_CODE = U.COM_CODE AND S.PO_NO = U.PO_NO "
-                              "LEFT JOIN MK_JSTYLE J ON J.COM_CODE = U.COM_CODE AND J.PO_NO = U.PO_NO "
-                              "GROUP BY S.MPO_NO, U.COM_CODE, U.PO_NO, J.STYLE_NO, U.WS_SERL, U.NAME_NO, U.JOB_DATE "
+    const QString mpo = in.representative ? QStringLiteral("S.MPO_NO") : QStringLiteral("U.PO_NO");
+    st.sql = QStringLiteral("SELECT ") + mpo
+             + QStringLiteral(" AS MPO_NO, U.COM_CODE, U.PO_NO, ISNULL(J.STYLE_NO, '') AS STYLE_NO, U.WS_SERL, U.NAME_NO, "
+                              "U.JOB_DATE, SUM(U.ROLL_CNT) AS ROLL_CNT, SUM(U.WEIGHT) AS WEIGHT, SUM(U.BAD_KG) AS BAD_KG, "
+                              "CASE WHEN SUM(U.WEIGHT) = 0 THEN NULL ELSE SUM(U.BAD_KG) * 100 / SUM(U.WEIGHT) END AS BAD_RATE "
+                              "FROM (")
+             + parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") U") + styles
+             + QStringLiteral(" LEFT JOIN MK_JSTYLE J ON J.COM_CODE = U.COM_CODE AND J.PO_NO = U.PO_NO") + styleExists
+             + QStringLiteral(" GROUP BY ") + mpo
+             + QStringLiteral(", U.COM_CODE, U.PO_NO, J.STYLE_NO, U.WS_SERL, U.NAME_NO, U.JOB_DATE "
                               "ORDER BY U.PO_NO, U.WS_SERL, U.NAME_NO, U.JOB_DATE");
     st.params = partParams;
     st.params.insert(st.params.end(), {in.customer, in.poNo});

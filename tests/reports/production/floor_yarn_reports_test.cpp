@@ -104,6 +104,11 @@ TEST_F(FloorYarnReports, TheYarnOfTheDateInEachPlace)
         {"another yarn group", {"2026/12/14", "3", "", "", "", "", "", "", "", "", "", "", "", "WOOL"}, "CHK", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(stock(c.values, c.kind), c.rows) << c.what;
+    // the session's table of the knitters' yarn: one of another shape left by a read cut short
+    // gives way, and none is left after a read
+    ASSERT_TRUE(exec("CREATE TABLE #KNT_SUBCON_HELD (X INT)"));
+    EXPECT_EQ(stock({"2026/12/14", "2"}, "CHK"), QStringList{knitter + "|-|-|-"}) << "over a table left behind";
+    EXPECT_TRUE(exec("CREATE TABLE #KNT_SUBCON_HELD (X INT)")) << "dropped after the read";
 }
 
 TEST_F(FloorYarnReports, TheFloorYarnPerLevelUnit)

@@ -1,7 +1,7 @@
 // A style's production per combination and day on a small floor: P1's combination 1 knitted on
 // 0001 (section 01) with a defect roll and an inspection, and on 0003 (section 02) the next day;
 // its combination 2 received from the knitter 0501 (one receipt with no kilograms); P2 on 0002;
-// both members of the representative M1; a roll after the period.
+// both members of the representative M1; a roll after the period; P9 knitted, of no style.
 #include "db/result_set.h"
 #include "finance/reports/report_golden.h"
 #include "production/production_fixture.h"
@@ -23,13 +23,15 @@ protected:
                  "BODY_GUBUN, ORDER_KG, ROLL_CNT) VALUES ('2026/12/10', '0001', 'D', 1, '0002', 'P1', 1, 1, '', '', 100, 5), "
                  "('2026/12/11', '0003', 'D', 1, '0002', 'P1', 1, 1, '', '', 100, 5), "
                  "('2026/12/11', '0002', 'D', 1, '0002', 'P2', 1, 1, '', '', 100, 5), "
-                 "('2026/12/15', '0001', 'D', 1, '0002', 'P1', 1, 1, '', '', 100, 5)",
+                 "('2026/12/15', '0001', 'D', 1, '0002', 'P1', 1, 1, '', '', 100, 5), "
+                 "('2026/12/10', '0002', 'D', 1, '0002', 'P9', 1, 1, '', '', 100, 5)",
                  "INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG, BAD_KG, MANAGER) "
                  "VALUES ('R1', '2026/12/10', '0001', 'D', 1, 'L1', 20, 20, 0, 'W1'), "
                  "('R2', '2026/12/10', '0001', 'D', 1, 'L1', 22, 22, 1, 'W1'), "
                  "('R3', '2026/12/11', '0003', 'D', 1, 'L1', 30, 30, 0, 'W1'), "
                  "('R4', '2026/12/11', '0002', 'D', 1, 'L2', 10, 10, 0, 'W1'), "
-                 "('R5', '2026/12/15', '0001', 'D', 1, 'L1', 19, 19, 0, 'W1')",
+                 "('R5', '2026/12/15', '0001', 'D', 1, 'L1', 19, 19, 0, 'W1'), "
+                 "('R6', '2026/12/10', '0002', 'D', 1, 'L1', 15, 15, 0, 'W1')",
                  "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, BF_CJ) "
                  "VALUES ('R2', '2026/12/11', '2026/12/10', '0001', 1, 'D', 'L1', 1.5)",
                  "INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, LOT_NO, TOT_ROLLS, TOT_KG) "
@@ -76,6 +78,7 @@ TEST_F(StyleProduction, PerCombinationAndDayByScopeAndRepresentative)
         {"the representative's members", "1", "", "", "M1", true,
          {"M1|P1|ST-1|1|1|2026/12/10|2|42.0|2.5|5.95", "M1|P1|ST-1|1|1|2026/12/11|1|30.0|0.0|0.00", "M1|P2|ST-2|1|1|2026/12/11|1|10.0|0.0|0.00"}},
         {"a style that is a representative, asked alone", "", "", "", "M1", false, {}},
+        {"a PO knitted but of no style", "", "", "", "P9", false, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(lines(c.scope, c.section, c.knitter, c.po, c.representative), c.rows) << c.what;
     EXPECT_EQ(lines("1", "", "", "P1", false, "2026/12/11", "2026/12/11"), QStringList{d11}) << "one day";
