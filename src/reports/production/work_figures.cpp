@@ -45,6 +45,9 @@ db::ResultSet fnWorkFigures(db::Connection& c, const WorkFiguresInput& in)
                                       .item = in.item, .workKind = in.workKind, .shift = in.shift, .department = in.department,
                                       .worker = in.worker});
     cond.perWorker = perWorker;
+    // the period's checked days in the text: with them bound, PostgreSQL settles after a few prints
+    // of a month on a plan for any period, and a year per worker then takes two thirds longer
+    cond.periodInText = true;
     const production::ProductionFactsStatement facts = production::fnProductionFactsSql(cond);
     // per roll day, machine or worker and line: the kilograms, the line's target and minutes once
     const std::string unit = perWorker ? "F.MANAGER" : "F.MACH_CODE";
