@@ -4,22 +4,18 @@ namespace reports {
 
 production::ProductionFactsConditions fnProductionReportConditions(const ProductionReportValues& v)
 {
-    const auto text = [](const QString& s) { return s.trimmed().toStdString(); };
-    production::ProductionFactsConditions c;
+    using V = ProductionReportValues;
+    using C = production::ProductionFactsConditions;
+    // each request value and the condition it fills
+    static const std::pair<QString V::*, std::string C::*> kFields[] = {
+        {&V::from, &C::from},         {&V::to, &C::to},         {&V::customer, &C::customer},     {&V::poNo, &C::poNo},
+        {&V::section, &C::section},   {&V::item, &C::fabricGroup}, {&V::workKind, &C::workKind}, {&V::shift, &C::shift},
+        {&V::department, &C::department}, {&V::worker, &C::worker}, {&V::team, &C::salesTeam},   {&V::buyer, &C::buyer},
+        {&V::division, &C::division},
+    };
+    C c;
     c.inspections = false;
-    c.from = text(v.from);
-    c.to = text(v.to);
-    c.customer = text(v.customer);
-    c.poNo = text(v.poNo);
-    c.section = text(v.section);
-    c.fabricGroup = text(v.item);
-    c.workKind = text(v.workKind);
-    c.shift = text(v.shift);
-    c.department = text(v.department);
-    c.worker = text(v.worker);
-    c.salesTeam = text(v.team);
-    c.buyer = text(v.buyer);
-    c.division = text(v.division);
+    for (const auto& [value, condition] : kFields) c.*condition = (v.*value).trimmed().toStdString();
     return c;
 }
 
