@@ -4,7 +4,6 @@
 // nine keys (target 1.5x): the same stock, the source adding the counts, the style chain and the
 // yarn. On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin bench-volume);
 // without it on a few weeks of the same generators.
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "db/db_session.h"
@@ -13,6 +12,7 @@
 #include "report_to_pdf.h"
 #include "side_by_side.h"
 #include "volume_session.h"
+#include "volume_statement.h"
 #include "widgets_main.h"
 #include "yarn/stock/stock_as_of.h"
 
@@ -22,14 +22,8 @@ db::DbSession& volume() { return fnBenchVolumeSession("bench_daily_stock", 40); 
 
 const QString& lastDay()
 {
-    static const QString day = [] {
-        db::DbSession& db = volume();
-        QString out;
-        if (db.OpenResult(QStringLiteral("SELECT MAX(IPGO_DATE) FROM MK_IPGO_LOG WHERE IPGO_DATE LIKE '____/__/__'")) && !db.EOF())
-            out = db.GData(0);
-        db.MClose();
-        return out;
-    }();
+    static const QString day =
+        fnBenchLastDay(volume(), QStringLiteral("SELECT MAX(IPGO_DATE) FROM MK_IPGO_LOG WHERE IPGO_DATE LIKE '____/__/__'"));
     return day;
 }
 
@@ -53,26 +47,12 @@ BENCHMARK(BM_DailyStockPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_DailyStockSource(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    QStringList quoted;
-    for (const QString& v : values()) quoted << QStringLiteral("'") + v + QStringLiteral("'");
     const QString sql = state.range(0) == 0
-        ? QStringLiteral("EXEC KNTQ0920_STOCK ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(", '2'")
+        ? fnBenchExec(QStringLiteral("KNTQ0920_STOCK"), values() << QStringLiteral("2"))
         : QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, IPGO_COM, BRAND, CG_CODE, BL_CODE, COUNT(*), SUM(YARN_KG) FROM (")
             + yarn::fnStockAsOfSql(db, lastDay())
             + QStringLiteral(") S GROUP BY COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, IPGO_COM, BRAND, CG_CODE, BL_CODE");
-    std::vector<double> ms;
-    int rows = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        if (!db.OpenResult(sql)) state.SkipWithError(qPrintable(db.ErrorText()));
-        rows = db.RecordCount();
-        db.MClose();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-        state.SetIterationTime(ms.back() / 1000);
-    }
-    state.counters["median_ms"] = fnSideMedian(ms);
-    state.counters["rows"] = rows;
+    fnBenchStatement(state, db, sql);
 }
 BENCHMARK(BM_DailyStockSource)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

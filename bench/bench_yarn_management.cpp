@@ -5,12 +5,11 @@
 // allocations, the moves to the day and the stock of the day, grouped by the same keys with the
 // same names. On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin bench-volume);
 // without it on a few weeks of the same generators.
-#include <QElapsedTimer>
-
 #include "db/db_session.h"
 #include "report_to_pdf.h"
 #include "side_by_side.h"
 #include "volume_session.h"
+#include "volume_statement.h"
 #include "widgets_main.h"
 #include "yarn/stock/stock_as_of.h"
 
@@ -20,14 +19,8 @@ db::DbSession& volume() { return fnBenchVolumeSession("bench_yarn_management", 4
 
 const QString& lastDay()
 {
-    static const QString day = [] {
-        db::DbSession& db = volume();
-        QString out;
-        if (db.OpenResult(QStringLiteral("SELECT MAX(IPHA_DATE) FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE LIKE '____/__/__'")) && !db.EOF())
-            out = db.GData(0);
-        db.MClose();
-        return out;
-    }();
+    static const QString day =
+        fnBenchLastDay(volume(), QStringLiteral("SELECT MAX(IPHA_DATE) FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE LIKE '____/__/__'"));
     return day;
 }
 
@@ -68,13 +61,6 @@ void BM_WarehouseStockPdf(benchmark::State& state)
     fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08C4_8_6"), warehouseValues());
 }
 BENCHMARK(BM_WarehouseStockPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-QString quoted(const QStringList& values)
-{
-    QStringList q;
-    for (const QString& v : values) q << QStringLiteral("'") + v + QStringLiteral("'");
-    return q.join(QStringLiteral(", "));
-}
 
 // The names every row carries, over the fact rows F.
 const QString kNames = QStringLiteral(
@@ -160,26 +146,14 @@ void BM_Source(benchmark::State& state)
     const QString day = lastDay();
     QString sql;
     switch (state.range(0)) {
-    case 0: sql = QStringLiteral("EXEC KNTQ0920_RECEIPT ") + quoted(managementValues()); break;
+    case 0: sql = fnBenchExec(QStringLiteral("KNTQ0920_RECEIPT"), managementValues()); break;
     case 1: sql = receiptByHand(day); break;
-    case 2: sql = QStringLiteral("EXEC KNTQ0920_INPUT ") + quoted(managementValues()); break;
+    case 2: sql = fnBenchExec(QStringLiteral("KNTQ0920_INPUT"), managementValues()); break;
     case 3: sql = inputByHand(day); break;
-    case 4: sql = QStringLiteral("EXEC KNTQ0920_CG_STOCK ") + quoted(warehouseValues()); break;
+    case 4: sql = fnBenchExec(QStringLiteral("KNTQ0920_CG_STOCK"), warehouseValues()); break;
     default: sql = stockByHand(db, day); break;
     }
-    std::vector<double> ms;
-    int rows = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        if (!db.OpenResult(sql)) state.SkipWithError(qPrintable(db.ErrorText()));
-        rows = db.RecordCount();
-        db.MClose();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-        state.SetIterationTime(ms.back() / 1000);
-    }
-    state.counters["median_ms"] = fnSideMedian(ms);
-    state.counters["rows"] = rows;
+    fnBenchStatement(state, db, sql);
 }
 BENCHMARK(BM_Source)->DenseRange(0, 5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -4,6 +4,7 @@
 
 #include "yarn/day_figures.h"
 #include "yarn/period_moves.h"
+#include "yarn/style_weight_fixture.h"
 #include "yarn/yarn_fixture.h"
 
 namespace {
@@ -20,28 +21,7 @@ protected:
     void SetUp() override
     {
         YarnDb::SetUp();
-        const QStringList sql = {
-            "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES "
-            "('2612000100', '2026/12/01', '2612000001', '0101'), ('2612000101', '2026/12/03', '2612000001', '0101'), "
-            "('2612000102', '2026/12/03', '2612000002', '0101')",
-            "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) VALUES "
-            "('2612000100', '2026/12/01', '10001', 1, 'L-1', 'HS', '01', 'A-01', 60, 3), "
-            "('2612000100', '2026/12/01', '10002', 1, 'L-2', 'HS', '01', 'A-01', 40, 2), "
-            "('2612000101', '2026/12/03', '10001', 1, 'L-1', 'HS', '02', 'B-01', 20, 1), "
-            "('2612000102', '2026/12/03', '10001', 1, 'L-1', 'HS', '01', 'A-02', 20, 1)",
-            "INSERT INTO MK_BANSONG (PAPER_NO, BANSONG_DATE, PO_NO, COM_CODE) VALUES ('R1', '2026/12/04', '2612000001', '0101')",
-            "INSERT INTO MK_BANSONG_SUB (PAPER_NO, BANSONG_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE, BOX_CNT, YARN_KG) "
-            "VALUES ('R1', '2026/12/04', '10001', 1, 'L-1', 'HS', '01', 'A-01', 1, 20)",
-            "INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
-            "('P1', '2026/12/05', '2612000001', '0101', '1', 2, '0007')",
-            "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, BRAND, BOX_CNT, WEIGHT, "
-            "CG_CODE, BL_CODE) VALUES ('P1', '2026/12/05', '2612000001', '0101', '0007', '10001', 'L-1', 'HS', 2, 40, '01', 'A-01')",
-            "INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
-            "('J1', '2026/12/06', '2612000001', '0101', 1, 2, '0007')",
-            "INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, YI_PAPER_NO, OUT_DATE, YARN_CODE, LOT_NO, BRAND, CG_CODE, "
-            "BL_CODE, YARN_KG) VALUES ('B-9', 'J1', '2026/12/06', 'P1', '2026/12/05', '10001', 'L-1', 'HS', '01', 'A-01', 7.5)",
-        };
-        for (const QString& s : sql) ASSERT_TRUE(exec(s)) << lastError;
+        for (const QString& s : yarntest::fnTwoStylesMoves(false)) ASSERT_TRUE(exec(s)) << lastError;
     }
 
     // The moves of a period, a line each: kind, day, style, worksheet, combination, yarn, lot,

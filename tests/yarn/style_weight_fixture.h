@@ -16,21 +16,24 @@
 
 namespace yarntest {
 
-inline QStringList fnColourMovesFixture()
+// The moves of the two styles of customer 0101: yarn 10001 lot L-1 received on the 1st (3 boxes,
+// 60 kg) and the 3rd (a box, 20 kg; `thirdInTwoBlocks`: a second box of that line in block A-01),
+// yarn 10002 lot L-2 on the 1st (2 boxes, 40 kg), a box of 10001 back to the supplier on the 4th,
+// two boxes issued to combination 2 of worksheet 1 on the 5th and one (7.5 kg) back from the floor
+// on the 6th; style 2612000002 a box of 10001 on the 3rd.
+inline QStringList fnTwoStylesMoves(bool thirdInTwoBlocks)
 {
-    return {
-        "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, COLOR) VALUES ('10001', 'CM 30/1 NAVY', 'NAVY'), ('10002', 'CM 30/1 RED', 'RED')",
-        "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', '2612000001', 'ALPHA-01'), ('0101', '2612000002', 'ALPHA-02')",
-        "INSERT INTO MK_MSTYLE_SUB (COM_CODE, MPO_NO, PO_NO) VALUES ('0101', '2612009999', '2612000001'), ('0101', '2612009999', '2612000002')",
+    const QString secondBlock = thirdInTwoBlocks ? QStringLiteral("('2612000101', '2026/12/03', '10001', 1, 'L-1', 'HS', '01', 'A-01', 20, 1), ")
+                                                 : QString();
+    return QStringList{
         "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES "
         "('2612000100', '2026/12/01', '2612000001', '0101'), ('2612000101', '2026/12/03', '2612000001', '0101'), "
         "('2612000102', '2026/12/03', '2612000002', '0101')",
-        "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) VALUES "
-        "('2612000100', '2026/12/01', '10001', 1, 'L-1', 'HS', '01', 'A-01', 60, 3), "
-        "('2612000100', '2026/12/01', '10002', 1, 'L-2', 'HS', '01', 'A-01', 40, 2), "
-        "('2612000101', '2026/12/03', '10001', 1, 'L-1', 'HS', '02', 'B-01', 20, 1), "
-        "('2612000101', '2026/12/03', '10001', 1, 'L-1', 'HS', '01', 'A-01', 20, 1), "
-        "('2612000102', '2026/12/03', '10001', 1, 'L-1', 'HS', '01', 'A-02', 20, 1)",
+        QStringLiteral("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE, YARN_KG, "
+                       "BOX_SUM) VALUES ('2612000100', '2026/12/01', '10001', 1, 'L-1', 'HS', '01', 'A-01', 60, 3), "
+                       "('2612000100', '2026/12/01', '10002', 1, 'L-2', 'HS', '01', 'A-01', 40, 2), "
+                       "('2612000101', '2026/12/03', '10001', 1, 'L-1', 'HS', '02', 'B-01', 20, 1), ")
+            + secondBlock + QStringLiteral("('2612000102', '2026/12/03', '10001', 1, 'L-1', 'HS', '01', 'A-02', 20, 1)"),
         "INSERT INTO MK_BANSONG (PAPER_NO, BANSONG_DATE, PO_NO, COM_CODE) VALUES ('R1', '2026/12/04', '2612000001', '0101')",
         "INSERT INTO MK_BANSONG_SUB (PAPER_NO, BANSONG_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE, BOX_CNT, YARN_KG) "
         "VALUES ('R1', '2026/12/04', '10001', 1, 'L-1', 'HS', '01', 'A-01', 1, 20)",
@@ -43,6 +46,15 @@ inline QStringList fnColourMovesFixture()
         "INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, YI_PAPER_NO, OUT_DATE, YARN_CODE, LOT_NO, BRAND, CG_CODE, "
         "BL_CODE, YARN_KG) VALUES ('B-9', 'J1', '2026/12/06', 'P1', '2026/12/05', '10001', 'L-1', 'HS', '01', 'A-01', 7.5)",
     };
+}
+
+inline QStringList fnColourMovesFixture()
+{
+    return QStringList{
+        "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, COLOR) VALUES ('10001', 'CM 30/1 NAVY', 'NAVY'), ('10002', 'CM 30/1 RED', 'RED')",
+        "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', '2612000001', 'ALPHA-01'), ('0101', '2612000002', 'ALPHA-02')",
+        "INSERT INTO MK_MSTYLE_SUB (COM_CODE, MPO_NO, PO_NO) VALUES ('0101', '2612009999', '2612000001'), ('0101', '2612009999', '2612000002')",
+    } + fnTwoStylesMoves(true);
 }
 
 // `customer`: customer 0001 "Alpha" is added (a database that has it already leaves it out).

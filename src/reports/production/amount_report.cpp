@@ -9,6 +9,7 @@
 #include "reports/common/report_access.h"
 #include "reports/common/report_panel.h"
 #include "reports/production/production_amounts.h"
+#include "reports/production/production_conditions.h"
 #include "settlement/settlement_rules.h"
 
 namespace reports {
@@ -47,19 +48,10 @@ db::ResultSet fnProdAmounts(db::Connection& c, const ProdAmountInput& in)
     // the subcontract knitters' rolls are not on the floor
     if (in.scope.trimmed() == QLatin1String("2")) return out;
 
-    production::ProductionFactsConditions cond;
-    cond.from = day.left(8).toStdString() + "01";
-    cond.to = day.toStdString();
-    cond.inspections = false;
-    cond.customer = in.customer.trimmed().toStdString();
-    cond.poNo = in.poNo.trimmed().toStdString();
-    cond.section = in.section.trimmed().toStdString();
-    cond.fabricGroup = in.item.trimmed().toStdString();
-    cond.workKind = in.workKind.trimmed().toStdString();
-    cond.salesTeam = in.team.trimmed().toStdString();
-    cond.buyer = in.buyer.trimmed().toStdString();
-    cond.division = in.division.trimmed().toStdString();
-    cond.department = in.department.trimmed().toStdString();
+    const production::ProductionFactsConditions cond =
+        fnProductionReportConditions({.from = day.left(8) + QStringLiteral("01"), .to = day, .customer = in.customer, .poNo = in.poNo,
+                                      .section = in.section, .item = in.item, .workKind = in.workKind, .department = in.department,
+                                      .team = in.team, .buyer = in.buyer, .division = in.division});
     const production::ProductionFactsStatement facts = production::fnProductionFactsSql(cond);
     // per group, sub and order line: the day's and the month's kilograms and rolls, the prices
     const std::string groupCols = std::string(g->grpCode) + ", " + g->grpName + ", " + g->subCode + ", " + g->subName;

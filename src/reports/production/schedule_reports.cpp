@@ -15,7 +15,9 @@
 #include "fabric/shipped_kg.h"
 #include "preorders/preorders.h"
 #include "reports/orders/order_balance.h"
+#include "reports/production/production_conditions.h"
 #include "settlement/settlement_rules.h"
+#include "yarn/sql_filter.h"
 
 namespace reports {
 
@@ -30,6 +32,17 @@ db::ResultSet run(db::ProcedureContext& ctx, const QString& sql, const std::vect
     return std::move(got.back());
 }
 
+// The production figures of `facts` (as F, with `joins` after them) summed by `keys`: "SELECT
+// keys, sums FROM (facts) F joins GROUP BY keys", then `order`.
+db::ResultSet factsBy(db::ProcedureContext& ctx, const production::ProductionFactsStatement& facts, const QString& keys, const QString& sums,
+                      const QString& joins = {}, const QString& order = {})
+{
+    return run(ctx,
+               QStringLiteral("SELECT ") + keys + QStringLiteral(", ") + sums + QStringLiteral(" FROM (") + facts.sql + QStringLiteral(") F")
+                   + joins + QStringLiteral(" GROUP BY ") + keys + order,
+               facts.params);
+}
+
 // the machines of a section, else of a department: the condition on M (MK_MACHINE) and F (MK_FACTORY)
 QString machineScope(const QString& section, const QString& department, std::vector<db::Value>& params)
 {
@@ -42,6 +55,20 @@ QString machineScope(const QString& section, const QString& department, std::vec
         return QStringLiteral(" AND F.DEPT_CODE = ?");
     }
     return {};
+}
+
+// The values given, each bound as its column's (an empty one leaves its column open), and the work
+// kind of the order line O ("1" main work, without a sample number; "2" samples), appended to the
+// statement in the order of its text.
+void narrowed(QString& sql, std::vector<db::Value>& params, std::initializer_list<std::pair<const char*, QString>> values,
+              const QString& workKind = {})
+{
+    yarn::SqlFilter f;
+    for (const auto& [column, value] : values) f.equal(QString::fromUtf8(column), value.toStdString());
+    f.add(workKind == QLatin1String("1"), QStringLiteral("ISNULL(O.SMP_NO, '') = ''"));
+    f.add(workKind == QLatin1String("2"), QStringLiteral("ISNULL(O.SMP_NO, '') <> ''"));
+    sql += f.sql;
+    params.insert(params.end(), f.params.begin(), f.params.end());
 }
 
 const char* const kStopName = " LEFT JOIN TCF011 C ON C.UPMUGU_CODE = '30' AND C.BULRU_CODE = '30' AND C.CLASS_CODE = S.STOP_CODE";
@@ -153,6 +180,22 @@ struct MachineFigures {
     bool knitted = false;
 };
 
+// A machine with its names and those of its section and fabric group, read by machineOf.
+const QString kMachines = QStringLiteral(
+    "SELECT M.MACH_CODE, ISNULL(M.MACH_NAME, M.MACH_CODE), ISNULL(M.FT_CODE, ''), ISNULL(F.FT_NAME, ''), ISNULL(M.TG_CODE, ''),"
+    " ISNULL(G.TG_NAME, '') FROM MK_MACHINE M LEFT JOIN MK_FACTORY F ON F.FT_CODE = M.FT_CODE"
+    " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = M.TG_CODE");
+
+// The machine of row r of kMachines, grouped by its fabric group (`byItem`) or its section.
+MachineFigures machineOf(const db::ResultSet& rs, std::size_t r, bool byItem)
+{
+    MachineFigures m;
+    m.name = rs.text(r, 1).trimmed();
+    m.grpKey = (byItem ? rs.text(r, 4) : rs.text(r, 2)).trimmed();
+    m.grpName = (byItem ? rs.text(r, 5) : rs.text(r, 3)).trimmed();
+    return m;
+}
+
 void adjustment(db::ProcedureContext& ctx)
 {
     const QString date = arg(ctx, 0), group = arg(ctx, 1), section = arg(ctx, 2), workKind = arg(ctx, 3), customer = arg(ctx, 4),
@@ -168,9 +211,7 @@ void adjustment(db::ProcedureContext& ctx)
     // the machines in use of the section and group, an idle one printing nothing
     {
         std::vector<db::Value> params;
-        QString sql = QStringLiteral("SELECT M.MACH_CODE, ISNULL(M.MACH_NAME, M.MACH_CODE), ISNULL(M.FT_CODE, ''), ISNULL(F.FT_NAME, ''),"
-                                     " ISNULL(M.TG_CODE, ''), ISNULL(G.TG_NAME, '') FROM MK_MACHINE M LEFT JOIN MK_FACTORY F ON F.FT_CODE = M.FT_CODE"
-                                     " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = M.TG_CODE WHERE 1 = 1");
+        QString sql = kMachines + QStringLiteral(" WHERE 1 = 1");
         if (everyMachine) sql += QStringLiteral(" AND M.USE_YN = 'Y'");
         sql += machineScope(section, QString(), params);
         if (everyMachine && !group.isEmpty()) {
@@ -178,34 +219,17 @@ void adjustment(db::ProcedureContext& ctx)
             params.emplace_back(group.toStdString());
         }
         const db::ResultSet rs = run(ctx, sql, params);
-        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
-            MachineFigures m;
-            m.name = rs.text(r, 1).trimmed();
-            m.grpKey = (byItem ? rs.text(r, 4) : rs.text(r, 2)).trimmed();
-            m.grpName = (byItem ? rs.text(r, 5) : rs.text(r, 3)).trimmed();
-            machines[rs.text(r, 0).trimmed()] = m;
-        }
+        for (std::size_t r = 0; r < rs.rowCount(); ++r) machines[rs.text(r, 0).trimmed()] = machineOf(rs, r, byItem);
     }
 
-    production::ProductionFactsConditions fc;
-    fc.inspections = false; // no defect is shown
-    fc.from = from.toStdString();
-    fc.to = to.toStdString();
-    fc.section = section.toStdString();
-    fc.fabricGroup = group.toStdString();
-    fc.workKind = workKind.toStdString();
-    fc.customer = customer.toStdString();
-    fc.poNo = po.toStdString();
-    const production::ProductionFactsStatement facts = production::fnProductionFactsSql(fc);
+    const production::ProductionFactsStatement facts = production::fnProductionFactsSql(fnProductionReportConditions(
+        {.from = from, .to = to, .customer = customer, .poNo = po, .section = section, .item = group, .workKind = workKind}));
     // per machine, day, shift, fabric and style: the cuts and kilograms, with the line's settings
-    const db::ResultSet made = run(
-        ctx,
-        QStringLiteral("SELECT F.MACH_CODE, F.JOB_DATE, F.DAY_GUBUN, F.TG_CODE, F.TF_CODE, F.TFS_CODE, F.YARN_GUBUN, F.CHIM_CNT, F.COM_CODE,"
-                       " F.PO_NO, F.WS_SERL, SUM(F.ROLL_CNT), SUM(F.WEIGHT) FROM (")
-            + facts.sql
-            + QStringLiteral(") F GROUP BY F.MACH_CODE, F.JOB_DATE, F.DAY_GUBUN, F.TG_CODE, F.TF_CODE, F.TFS_CODE, F.YARN_GUBUN, F.CHIM_CNT,"
-                             " F.COM_CODE, F.PO_NO, F.WS_SERL ORDER BY F.MACH_CODE, F.JOB_DATE, F.DAY_GUBUN"),
-        facts.params);
+    const db::ResultSet made = factsBy(ctx, facts,
+                                       QStringLiteral("F.MACH_CODE, F.JOB_DATE, F.DAY_GUBUN, F.TG_CODE, F.TF_CODE, F.TFS_CODE, F.YARN_GUBUN,"
+                                                      " F.CHIM_CNT, F.COM_CODE, F.PO_NO, F.WS_SERL"),
+                                       QStringLiteral("SUM(F.ROLL_CNT), SUM(F.WEIGHT)"), {},
+                                       QStringLiteral(" ORDER BY F.MACH_CODE, F.JOB_DATE, F.DAY_GUBUN"));
 
     std::map<QString, std::pair<double, double>> groupStandards; // STD_QTY, STD_AMT by group
     std::map<QString, double> fabricTargets;                     // by fabric key and shift
@@ -217,18 +241,11 @@ void adjustment(db::ProcedureContext& ctx)
         auto it = machines.find(mach);
         if (it == machines.end()) {
             if (everyMachine) continue; // not in use, or outside the section's group
+            // a machine no longer listed: its own names, else its code
+            const db::ResultSet info = run(ctx, kMachines + QStringLiteral(" WHERE M.MACH_CODE = ?"), {mach.toStdString()});
             MachineFigures m;
-            const db::ResultSet info = run(ctx,
-                                           QStringLiteral("SELECT ISNULL(M.MACH_NAME, M.MACH_CODE), ISNULL(M.FT_CODE, ''), ISNULL(F.FT_NAME, ''),"
-                                                          " ISNULL(M.TG_CODE, ''), ISNULL(G.TG_NAME, '') FROM MK_MACHINE M"
-                                                          " LEFT JOIN MK_FACTORY F ON F.FT_CODE = M.FT_CODE"
-                                                          " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = M.TG_CODE WHERE M.MACH_CODE = ?"),
-                                           {mach.toStdString()});
-            m.name = info.rowCount() ? info.text(0, 0).trimmed() : mach;
-            if (info.rowCount()) {
-                m.grpKey = (byItem ? info.text(0, 3) : info.text(0, 1)).trimmed();
-                m.grpName = (byItem ? info.text(0, 4) : info.text(0, 2)).trimmed();
-            }
+            if (info.rowCount()) m = machineOf(info, 0, byItem);
+            else m.name = mach;
             it = machines.emplace(mach, m).first;
         }
         MachineFigures& m = it->second;
@@ -303,16 +320,7 @@ void adjustment(db::ProcedureContext& ctx)
         // and PostgreSQL's guess of the lines' rows made the join a loop over every machine
         if (!section.isEmpty()) sql += QStringLiteral(" JOIN MK_MACHINE M ON M.MACH_CODE = R.MACH_CODE");
         sql += QStringLiteral(" WHERE 1 = 1") + machineScope(section, QString(), params);
-        const auto equal = [&](const char* column, const QString& v) {
-            if (v.isEmpty()) return;
-            sql += QStringLiteral(" AND ") + QString::fromUtf8(column) + QStringLiteral(" = ?");
-            params.emplace_back(v.toStdString());
-        };
-        equal("O.TG_CODE", group);
-        equal("O.COM_CODE", customer);
-        equal("O.PO_NO", po);
-        if (workKind == QLatin1String("1")) sql += QStringLiteral(" AND ISNULL(O.SMP_NO, '') = ''");
-        else if (workKind == QLatin1String("2")) sql += QStringLiteral(" AND ISNULL(O.SMP_NO, '') <> ''");
+        narrowed(sql, params, {{"O.TG_CODE", group}, {"O.COM_CODE", customer}, {"O.PO_NO", po}}, workKind);
         sql += QStringLiteral(" GROUP BY R.MACH_CODE");
         const db::ResultSet rs = run(ctx, sql, params);
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
@@ -360,6 +368,22 @@ QString comboKey(const QStringList& parts) { return parts.join(QChar(0x1f)); }
 const std::vector<std::string> kBalanceColumns{"COM_CODE", "SNAME", "PO_NO", "STYLE_NO", "WS_SERL", "WS_NAME", "NAME_NO", "CHIM_CNT",
                                                "ORDER_KG", "BEFORE_KG", "PERIOD_KG", "MADE_KG", "REMAIN_KG", "MACHINES", "STATE", "SORT_KEY"};
 
+// The order balance at `date` of the combinations in progress, narrowed as the panel asks
+// (needles 0: any).
+OrderBalanceConditions balanceOf(const QString& date, const QString& customer, const QString& po, const QString& workKind,
+                                 const QString& group, int needles = 0)
+{
+    OrderBalanceConditions oc;
+    oc.day = date.toStdString();
+    oc.workKind = workKind.toStdString();
+    oc.customer = customer.toStdString();
+    oc.poNo = po.toStdString();
+    oc.fabricGroup = group.toStdString();
+    oc.needles = std::to_string(needles);
+    oc.progress = "1";
+    return oc;
+}
+
 // Status "5": the pre-orders still open on the date (consulted on or before it, not yet decided),
 // as the load plan counts its expected lines (production/status/load_plan.h): a row each, its
 // number in PO_NO, its style, fabric and needles, its quantity ordered and all of it remaining.
@@ -372,13 +396,7 @@ db::ResultSet openPreOrders(db::ProcedureContext& ctx, const QString& date, cons
                                  " LEFT JOIN TSL15 CU ON CU.CODE = P.COM_CODE"
                                  " LEFT JOIN MK_FORMATION F ON F.TG_CODE = P.TG_CODE AND F.TF_CODE = P.TF_CODE"
                                  " WHERE P.STATUS = ? AND ISNULL(P.COUNSEL_DATE, '') <= ?");
-    const auto equal = [&](const char* column, const QString& v) {
-        if (v.isEmpty()) return;
-        sql += QStringLiteral(" AND ") + QString::fromUtf8(column) + QStringLiteral(" = ?");
-        params.emplace_back(v.toStdString());
-    };
-    equal("P.TG_CODE", group);
-    equal("P.COM_CODE", customer);
+    narrowed(sql, params, {{"P.TG_CODE", group}, {"P.COM_CODE", customer}});
     if (needles > 0) {
         sql += QStringLiteral(" AND P.CHIM_CNT1 = ?");
         params.emplace_back(static_cast<std::int64_t>(needles));
@@ -416,14 +434,7 @@ void orderBalance(db::ProcedureContext& ctx)
         ctx.addResult(section.isEmpty() ? openPreOrders(ctx, date, group, customer, needles, sort) : db::ResultSet(kBalanceColumns));
         return;
     }
-    OrderBalanceConditions oc;
-    oc.day = date.toStdString();
-    oc.workKind = workKind.toStdString();
-    oc.customer = customer.toStdString();
-    oc.poNo = po.toStdString();
-    oc.fabricGroup = group.toStdString();
-    oc.needles = std::to_string(needles);
-    oc.progress = "1";
+    OrderBalanceConditions oc = balanceOf(date, customer, po, workKind, group, needles);
     oc.scope = scope.toStdString();
     queries::RequirementLogQuery q = fnOrderBalanceSteps(oc);
     q.sql = QStringLiteral("SELECT C.COM_CODE, ISNULL(CU.SNAME, ''), C.PO_NO, ISNULL(J.STYLE_NO, ''), C.WS_SERL, ISNULL(WS.WS_NAME, ''), C.NAME_NO,"
@@ -455,18 +466,10 @@ void orderBalance(db::ProcedureContext& ctx)
         return;
     }
     // knitted from the base date to the date, by the production figures
-    production::ProductionFactsConditions fc;
-    fc.inspections = false; // no defect is shown
-    fc.from = base.toStdString();
-    fc.to = date.toStdString();
-    fc.workKind = "1";
-    fc.customer = customer.toStdString();
-    fc.poNo = po.toStdString();
-    const production::ProductionFactsStatement facts = production::fnProductionFactsSql(fc);
-    const db::ResultSet period = run(ctx,
-                                     QStringLiteral("SELECT F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, SUM(F.WEIGHT) FROM (") + facts.sql
-                                         + QStringLiteral(") F GROUP BY F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO"),
-                                     facts.params);
+    const production::ProductionFactsStatement facts = production::fnProductionFactsSql(
+        fnProductionReportConditions({.from = base, .to = date, .customer = customer, .poNo = po, .workKind = QStringLiteral("1")}));
+    const db::ResultSet period =
+        factsBy(ctx, facts, QStringLiteral("F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO"), QStringLiteral("SUM(F.WEIGHT)"));
     for (std::size_t r = 0; r < period.rowCount(); ++r) {
         auto it = combos.find(comboKey({period.text(r, 0).trimmed(), period.text(r, 1).trimmed(), period.text(r, 2).trimmed(),
                                         period.text(r, 3).trimmed()}));
@@ -477,13 +480,7 @@ void orderBalance(db::ProcedureContext& ctx)
     QString sql = QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, O.ORDER_DATE, ISNULL(M.MACH_NAME, O.MACH_CODE), ISNULL(M.FT_CODE, '')"
                                  " FROM MK_DAY_ORDER O LEFT JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE"
                                  " WHERE (O.ORDER_DATE <= ? OR REPLACE(O.ORDER_DATE, '-', '/') <= ?) AND ISNULL(O.SMP_NO, '') = ''");
-    const auto equal = [&](const char* column, const QString& v) {
-        if (v.isEmpty()) return;
-        sql += QStringLiteral(" AND ") + QString::fromUtf8(column) + QStringLiteral(" = ?");
-        params.emplace_back(v.toStdString());
-    };
-    equal("O.COM_CODE", customer);
-    equal("O.PO_NO", po);
+    narrowed(sql, params, {{"O.COM_CODE", customer}, {"O.PO_NO", po}});
     sql += QStringLiteral(" ORDER BY M.MACH_NAME, O.MACH_CODE");
     const db::ResultSet lines = run(ctx, sql, params);
     for (std::size_t r = 0; r < lines.rowCount(); ++r) {
@@ -539,42 +536,21 @@ void orderProgress(db::ProcedureContext& ctx)
                                                                                      : QStringLiteral("0"));
     const QString unitOf = unitKind == QLatin1String("Y") ? QStringLiteral("SUBSTRING(F.JOB_DATE, 1, 7)") : QStringLiteral("F.JOB_DATE");
 
-    production::ProductionFactsConditions fc;
-    fc.inspections = false; // no defect is shown
-    fc.from = from.toStdString();
-    fc.to = to.toStdString();
-    fc.section = section.toStdString();
-    fc.fabricGroup = group.toStdString();
-    fc.workKind = workKind.toStdString();
-    fc.customer = customer.toStdString();
-    fc.poNo = po.toStdString();
-    const production::ProductionFactsStatement facts = production::fnProductionFactsSql(fc);
-    const db::ResultSet made = run(
-        ctx,
-        QStringLiteral("SELECT F.MACH_CODE, ") + unitOf
-            + QStringLiteral(" AS UNIT, F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, F.SNAME, F.STYLE_NO, ISNULL(W.WS_NAME, ''), F.TG_CODE,"
-                             " ISNULL(G.TG_NAME, ''), F.FT_CODE, ISNULL(FT.FT_NAME, ''), F.MACH_NAME, SUM(F.TGT_KG), SUM(F.WEIGHT), MAX(F.JOB_DATE) FROM (")
-            + facts.sql
-            + QStringLiteral(") F LEFT JOIN MK_WORKSHEET W ON W.PO_NO = F.PO_NO AND W.COM_CODE = F.COM_CODE AND W.WS_SERL = F.WS_SERL"
-                             " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = F.TG_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = F.FT_CODE"
-                             " GROUP BY F.MACH_CODE, ")
-            + unitOf
-            + QStringLiteral(", F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, F.SNAME, F.STYLE_NO, W.WS_NAME, F.TG_CODE, G.TG_NAME, F.FT_CODE,"
-                             " FT.FT_NAME, F.MACH_NAME"),
-        facts.params);
+    const production::ProductionFactsStatement facts = production::fnProductionFactsSql(fnProductionReportConditions(
+        {.from = from, .to = to, .customer = customer, .poNo = po, .section = section, .item = group, .workKind = workKind}));
+    const db::ResultSet made = factsBy(
+        ctx, facts,
+        QStringLiteral("F.MACH_CODE, ") + unitOf
+            + QStringLiteral(", F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, F.SNAME, F.STYLE_NO, ISNULL(W.WS_NAME, ''), F.TG_CODE,"
+                             " ISNULL(G.TG_NAME, ''), F.FT_CODE, ISNULL(FT.FT_NAME, ''), F.MACH_NAME"),
+        QStringLiteral("SUM(F.TGT_KG), SUM(F.WEIGHT), MAX(F.JOB_DATE)"),
+        QStringLiteral(" LEFT JOIN MK_WORKSHEET W ON W.PO_NO = F.PO_NO AND W.COM_CODE = F.COM_CODE AND W.WS_SERL = F.WS_SERL"
+                       " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = F.TG_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = F.FT_CODE"));
 
     // the remainders of the order balance at the date, per combination
     std::map<QString, double> remainders;
     {
-        OrderBalanceConditions oc;
-        oc.day = date.toStdString();
-        oc.workKind = workKind.toStdString();
-        oc.customer = customer.toStdString();
-        oc.poNo = po.toStdString();
-        oc.fabricGroup = group.toStdString();
-        oc.needles = "0";
-        oc.progress = "1";
-        queries::RequirementLogQuery q = fnOrderBalanceSteps(oc);
+        queries::RequirementLogQuery q = fnOrderBalanceSteps(balanceOf(date, customer, po, workKind, group));
         q.sql = QStringLiteral("SELECT C.COM_CODE, C.PO_NO, C.WS_SERL, C.NAME_NO, SUM(C.ORDER_KG), SUM(ISNULL(M.MADE_KG, 0)) FROM ") + kOrderBalanceCombos
             + QStringLiteral(" C LEFT JOIN ") + kOrderBalanceMade
             + QStringLiteral(" M ON M.PO_NO = C.PO_NO AND M.COM_CODE = C.COM_CODE AND M.WS_SERL = C.WS_SERL AND M.NAME_NO = C.NAME_NO"
@@ -596,10 +572,8 @@ void orderProgress(db::ProcedureContext& ctx)
     // the machine's daily target of a combination: its lines' targets on the last day it knitted it
     std::map<QString, std::pair<QString, double>> daily; // machine + combination: (day, target)
     {
-        const db::ResultSet days = run(ctx,
-                                       QStringLiteral("SELECT F.MACH_CODE, F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, F.JOB_DATE, SUM(F.TGT_KG) FROM (")
-                                           + facts.sql + QStringLiteral(") F GROUP BY F.MACH_CODE, F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, F.JOB_DATE"),
-                                       facts.params);
+        const db::ResultSet days =
+            factsBy(ctx, facts, QStringLiteral("F.MACH_CODE, F.COM_CODE, F.PO_NO, F.WS_SERL, F.NAME_NO, F.JOB_DATE"), QStringLiteral("SUM(F.TGT_KG)"));
         for (std::size_t r = 0; r < days.rowCount(); ++r) {
             const QString key = days.text(r, 0).trimmed() + QChar(0x1e)
                 + comboKey({days.text(r, 1).trimmed(), days.text(r, 2).trimmed(), days.text(r, 3).trimmed(), days.text(r, 4).trimmed()});
@@ -693,16 +667,7 @@ void invoiceProgress(db::ProcedureContext& ctx)
     // the date's values before the section's: each appended in the order of its text
     sql += data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date, params);
     sql += machineScope(section, QString(), params);
-    const auto equal = [&](const char* column, const QString& v) {
-        if (v.isEmpty()) return;
-        sql += QStringLiteral(" AND ") + QString::fromUtf8(column) + QStringLiteral(" = ?");
-        params.emplace_back(v.toStdString());
-    };
-    equal("O.MACH_CODE", machine);
-    equal("O.COM_CODE", customer);
-    equal("O.PO_NO", po);
-    if (workKind == QLatin1String("1")) sql += QStringLiteral(" AND ISNULL(O.SMP_NO, '') = ''");
-    else if (workKind == QLatin1String("2")) sql += QStringLiteral(" AND ISNULL(O.SMP_NO, '') <> ''");
+    narrowed(sql, params, {{"O.MACH_CODE", machine}, {"O.COM_CODE", customer}, {"O.PO_NO", po}}, workKind);
     const db::ResultSet lines = run(ctx, sql, params);
 
     // the order balance at the date of the combinations: allocated and shipped

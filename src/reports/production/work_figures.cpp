@@ -9,6 +9,7 @@
 #include "db/registry.h"
 #include "production/rolls/production_facts.h"
 #include "reports/production/production_amounts.h"
+#include "reports/production/production_conditions.h"
 #include "reports/production/work_rank.h"
 #include "yarn/sql_filter.h"
 
@@ -39,19 +40,14 @@ db::ResultSet fnWorkFigures(db::Connection& c, const WorkFiguresInput& in)
     // how much of the roll's day names a worker's row
     const int keyLength = !workerRows ? 0 : period == QLatin1String("M") ? 7 : period == QLatin1String("Y") ? 4 : 10;
 
-    production::ProductionFactsConditions cond;
-    cond.from = from.toStdString();
-    cond.to = day.toStdString();
+    production::ProductionFactsConditions cond =
+        fnProductionReportConditions({.from = from, .to = day, .customer = in.customer, .poNo = in.poNo, .section = in.section,
+                                      .item = in.item, .workKind = in.workKind, .shift = in.shift, .department = in.department,
+                                      .worker = in.worker});
     cond.perWorker = perWorker;
-    cond.inspections = false;
-    cond.customer = in.customer.trimmed().toStdString();
-    cond.poNo = in.poNo.trimmed().toStdString();
-    cond.section = in.section.trimmed().toStdString();
-    cond.fabricGroup = in.item.trimmed().toStdString();
-    cond.workKind = in.workKind.trimmed().toStdString();
-    cond.shift = in.shift.trimmed().toStdString();
-    cond.department = in.department.trimmed().toStdString();
-    cond.worker = in.worker.trimmed().toStdString();
+    // the period's checked days in the text: with them bound, PostgreSQL settles after a few prints
+    // of a month on a plan for any period, and a year per worker then takes two thirds longer
+    cond.periodInText = true;
     const production::ProductionFactsStatement facts = production::fnProductionFactsSql(cond);
     // per roll day, machine or worker and line: the kilograms, the line's target and minutes once
     const std::string unit = perWorker ? "F.MANAGER" : "F.MACH_CODE";
