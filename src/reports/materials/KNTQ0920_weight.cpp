@@ -19,7 +19,7 @@ reports::ButtonOutcome KNTQ0920::fnStyleYarnOutcome(bool issues)
     c.period = OPTDAY->Value() ? reports::StylePeriod::Day
                : OPTMON->Value() ? reports::StylePeriod::Month
                : OPTYEAR->Value() ? reports::StylePeriod::Year
-                                  : reports::StylePeriod::All;
+                                  : reports::StylePeriod::Whole;
     c.date = DATNOWDate->Text();
     c.custCode = TxtCust_CODE->Text();
     c.poNo = TXTPO_NO->Text();

@@ -7,18 +7,6 @@ QString fnStyleYarnReportId(bool issues, bool representative)
     return QStringLiteral("KNTQ0215") + (representative ? QStringLiteral("_UNION") : QString()) + (issues ? QStringLiteral("_TUIP") : QString());
 }
 
-QString fnStyleYarnPeriodStart(const QString& date, StylePeriod period)
-{
-    const QString d = date.trimmed();
-    switch (period) {
-    case StylePeriod::Day: return d;
-    case StylePeriod::Month: return d.left(8) + QStringLiteral("01");
-    case StylePeriod::Year: return d.left(5) + QStringLiteral("01/01");
-    case StylePeriod::All: break;
-    }
-    return QStringLiteral("2000/01/01");
-}
-
 QString fnStyleYarnDayHeading(const QString& date)
 {
     const QString d = date.trimmed();
@@ -48,7 +36,7 @@ ButtonOutcome fnStyleYarnOutcome(const StyleYarnChoice& c)
         .formula(QStringLiteral("USER"), QStringLiteral(" ") + c.userName)
         .formula(QStringLiteral("USER_NAME"), QStringLiteral("보고자 : ") + c.statusUser)
         .formula(QStringLiteral("STYLE"), c.styleNo.trimmed());
-    r.parameter(fnStyleYarnPeriodStart(date, c.period))
+    r.parameter(fnStylePeriodStart(c.period, date))
         .parameter(date)
         .parameter(c.custCode.trimmed())
         .parameter(c.poNo.trimmed())

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "app/printing/report_run.h"
+#include "reports/common/style_period.h"
 
 namespace reports {
 
@@ -23,13 +24,11 @@ struct ButtonOutcome {
     int zoom = 150;
 };
 
-// The period frame of the two buttons: "일자별", "월별", "연도별", else "전기간".
-enum class StylePeriod { Day, Month, Year, All };
 
 struct StyleYarnChoice {
     bool issues = false;          // BTNKNTQ0215_T
     bool representative = false;  // "대표" ticked
-    StylePeriod period = StylePeriod::All;
+    StylePeriod period = StylePeriod::Whole;
     QString date, custCode, poNo, styleNo;
     QString userName;   // the logged-in user's name
     QString statusUser; // the name the status bar shows
@@ -37,9 +36,6 @@ struct StyleYarnChoice {
 
 // "KNTQ0215", "KNTQ0215_UNION", "KNTQ0215_TUIP", "KNTQ0215_UNION_TUIP".
 QString fnStyleYarnReportId(bool issues, bool representative);
-// The period's first day from the base date as typed: the date itself, its month's or year's
-// first day, or "2000/01/01" for all time.
-QString fnStyleYarnPeriodStart(const QString& date, StylePeriod period);
 // "기준일 : 2008년 03월 15일 " (the blank after the day is the report's).
 QString fnStyleYarnDayHeading(const QString& date);
 // The checks in order (the date, the customer code, the style key), then the report: four

@@ -5,15 +5,9 @@
 // boxes into these; the rules read no widget, so every combination is a row of a table.
 #include <QString>
 
+#include "reports/common/style_period.h"
+
 namespace reports {
-
-// The period options of the style production button: 0 "일자별", 1 "월별", 2 "연도별", any other
-// "전기간".
-enum class StylePeriod { Day = 0, Month = 1, Year = 2, Whole = 3 };
-
-// The period's first day for the base date "YYYY/MM/DD" (trimmed): the day itself, the first of its
-// month, the first of its year, or "2000/01/01" for the whole period.
-QString fnStylePeriodStart(StylePeriod period, const QString& date);
 
 // "2024년 05월 17일 " from "2024/05/17" (the characters at their places, a blank at the end).
 QString fnStyleDayText(const QString& date);
