@@ -43,10 +43,14 @@ std::vector<db::Value> fnFabricStockParams(const QString& day)
 
 QString fnFabricRoomStockSql()
 {
-    // The knitter a move row names; a row without one is the mill's.
-    const QString knitter = QStringLiteral("CASE WHEN ISNULL(%1.SUB_COM, '') = '' THEN '%2' ELSE %1.SUB_COM END");
-    const QString mill = knitter.arg(QStringLiteral("L"), kMillCode);
-    const QString slip = knitter.arg(QStringLiteral("S"), kMillCode);
+    // A processing slip counts against the deliveries of the knitter it names when that knitter
+    // delivered the lot of the combination, else against the mill's rolls.
+    const QString delivered = QStringLiteral(
+        "LEFT JOIN (SELECT DISTINCT COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO, SUB_COM FROM MK_PROD_IPHA WHERE SMP_NO = '' AND SUB_COM <> '%1') P "
+        "ON P.COM_CODE = S.COM_CODE AND P.PO_NO = S.PO_NO AND P.WS_SERL = S.WS_SERL AND P.NAME_NO = S.NAME_NO "
+        "AND P.LOT_NO = S.LOT_NO AND P.SUB_COM = S.SUB_COM ")
+                                  .arg(kMillCode);
+    const QString slip = QStringLiteral("ISNULL(P.SUB_COM, '%1')").arg(kMillCode);
     // Per source: the key, room and knitter, then floor, inspected and received rolls and kg.
     const QString rolls =
         QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(R.LOT_NO, '') AS LOT_NO, "
@@ -67,33 +71,40 @@ QString fnFabricRoomStockSql()
                          "WHERE R.JOB_DATE <= ? AND ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL "
                          "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(R.LOT_NO, ''), "
                          "CASE WHEN C.ROLL_NUM IS NULL THEN '' ELSE ISNULL(K.IPT_CODE, '') END");
-    const QString received = QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, '', A.SUB_COM, 0, 0, 0, 0, "
+    // (a bare '' unioned would read as NULL and group apart from the rooms' '')
+    const QString received = QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, CAST('' AS VARCHAR(2)), A.SUB_COM, 0, 0, 0, 0, "
                                             "SUM(A.TOT_ROLLS), SUM(A.TOT_KG) FROM MK_PROD_IPHA A "
                                             "WHERE A.IPHA_DATE <= ? AND A.SMP_NO = '' AND A.SUB_COM <> '%1' "
                                             "GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, A.SUB_COM")
                                  .arg(kMillCode);
-    // A shipment takes off, a return ("R1", whatever the sign it was stored with) brings back; the
-    // mill's moves count against its inspected rolls, a knitter's against its deliveries.
-    const QString shipRolls = QStringLiteral("SUM(CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(L.TOT_ROLLS) ELSE -L.TOT_ROLLS END)");
-    const QString shipKg = QStringLiteral("SUM(CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(ISNULL(L.TOT_KG, 0)) ELSE -ISNULL(L.TOT_KG, 0) END)");
+    // A shipment takes off, a return ("R1", whatever the sign it was stored with) brings back. A
+    // lot line that carried any of the mill's rolls counts against the mill's inspected rolls
+    // (a line may name the allocation's knitter while the mill's rolls went out on it); one
+    // without counts against the deliveries of the knitter it names.
+    const QString lineRolls = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(L.TOT_ROLLS) ELSE -L.TOT_ROLLS END");
+    const QString lineKg = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(ISNULL(L.TOT_KG, 0)) ELSE -ISNULL(L.TOT_KG, 0) END");
+    const QString lineKnitter = QStringLiteral("CASE WHEN L.MILL_ROLLS = 1 OR ISNULL(L.SUB_COM, '') = '' THEN '%1' ELSE L.SUB_COM END").arg(kMillCode);
     const QString shipped =
         QStringLiteral("SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, ''), ISNULL(L.IPT_CODE, ''), %1, 0, 0, "
-                       "CASE WHEN %1 = '%2' THEN %3 ELSE 0 END, CASE WHEN %1 = '%2' THEN %4 ELSE 0 END, "
-                       "CASE WHEN %1 = '%2' THEN 0 ELSE %3 END, CASE WHEN %1 = '%2' THEN 0 ELSE %4 END "
-                       "FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE <= ? AND ISNULL(L.SMP_NO, '') = '' "
+                       "SUM(CASE WHEN L.MILL_ROLLS = 1 THEN %2 ELSE 0 END), SUM(CASE WHEN L.MILL_ROLLS = 1 THEN %3 ELSE 0 END), "
+                       "SUM(CASE WHEN L.MILL_ROLLS = 1 THEN 0 ELSE %2 END), SUM(CASE WHEN L.MILL_ROLLS = 1 THEN 0 ELSE %3 END) "
+                       "FROM (SELECT L.*, CASE WHEN EXISTS (SELECT 1 FROM MK_CHULHA_SUB U INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = U.ROLL_NUM "
+                       "WHERE U.CHUL_YYMM = L.CHUL_YYMM AND U.BOOK_NO = L.BOOK_NO AND U.PAPER_NO = L.PAPER_NO AND U.LINE_NUM = L.LINE_NUM) "
+                       "THEN 1 ELSE 0 END AS MILL_ROLLS FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE <= ? AND ISNULL(L.SMP_NO, '') = '') L "
                        "GROUP BY L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, ''), ISNULL(L.IPT_CODE, ''), %1")
-            .arg(mill, kMillCode, shipRolls, shipKg);
+            .arg(lineKnitter, lineRolls, lineKg);
     const QString processed =
         QStringLiteral("SELECT S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.LOT_NO, ISNULL(S.IPT_CODE, ''), %1, 0, 0, "
                        "CASE WHEN %1 = '%2' THEN -SUM(S.ROLL_CNT) ELSE 0 END, CASE WHEN %1 = '%2' THEN -SUM(S.TOT_KG) ELSE 0 END, "
                        "CASE WHEN %1 = '%2' THEN 0 ELSE -SUM(S.ROLL_CNT) END, CASE WHEN %1 = '%2' THEN 0 ELSE -SUM(S.TOT_KG) END "
-                       "FROM MK_FAB_SALE_DET S WHERE S.SALE_DATE <= ? "
+                       "FROM MK_FAB_SALE_DET S %3WHERE S.SALE_DATE <= ? "
                        "GROUP BY S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.LOT_NO, ISNULL(S.IPT_CODE, ''), %1")
-            .arg(slip, kMillCode);
+            .arg(slip, kMillCode, delivered);
+    // kilograms to the hundredth, so that a stock gone to nothing reads 0 on either backend
     return QStringLiteral("SELECT M.COM_CODE, M.PO_NO, M.WS_SERL, M.NAME_NO, M.LOT_NO, M.IPT_CODE, M.SUB_COM, "
-                          "SUM(M.FLOOR_R) AS FLOOR_ROLLS, SUM(M.FLOOR_K) AS FLOOR_KG, SUM(M.CHECK_R) AS CHECK_ROLLS, SUM(M.CHECK_K) AS CHECK_KG, "
-                          "SUM(M.RECV_R) AS RECEIVED_ROLLS, SUM(M.RECV_K) AS RECEIVED_KG, "
-                          "SUM(M.FLOOR_R + M.CHECK_R + M.RECV_R) AS STOCK_ROLLS, SUM(M.FLOOR_K + M.CHECK_K + M.RECV_K) AS STOCK_KG FROM (")
+                          "SUM(M.FLOOR_R) AS FLOOR_ROLLS, ROUND(SUM(M.FLOOR_K), 2) AS FLOOR_KG, SUM(M.CHECK_R) AS CHECK_ROLLS, "
+                          "ROUND(SUM(M.CHECK_K), 2) AS CHECK_KG, SUM(M.RECV_R) AS RECEIVED_ROLLS, ROUND(SUM(M.RECV_K), 2) AS RECEIVED_KG, "
+                          "SUM(M.FLOOR_R + M.CHECK_R + M.RECV_R) AS STOCK_ROLLS, ROUND(SUM(M.FLOOR_K + M.CHECK_K + M.RECV_K), 2) AS STOCK_KG FROM (")
         + rolls + QStringLiteral(" UNION ALL ") + received + QStringLiteral(" UNION ALL ") + shipped + QStringLiteral(" UNION ALL ") + processed
         + QStringLiteral(") M GROUP BY M.COM_CODE, M.PO_NO, M.WS_SERL, M.NAME_NO, M.LOT_NO, M.IPT_CODE, M.SUB_COM");
 }

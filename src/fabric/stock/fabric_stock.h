@@ -26,7 +26,9 @@ std::vector<db::Value> fnFabricStockParams(const QString& day);
 // the end of the day: FLOOR_ROLLS/FLOOR_KG the mill's rolls not inspected by then (room ""),
 // CHECK_ROLLS/CHECK_KG the mill's inspected rolls in the room of their last inspection up to the
 // day, RECEIVED_ROLLS/RECEIVED_KG the knitters' deliveries, each of the last two less what was
-// shipped, plus what came back, less what was processed from that room and knitter; STOCK_ROLLS/
+// shipped, plus what came back, less what was processed from that room (a lot line carrying any
+// of the mill's rolls against the mill's, any other against the knitter it names; a slip against
+// the knitter it names when that knitter delivered the lot, else against the mill's); STOCK_ROLLS/
 // STOCK_KG their sum. A merged roll is no roll of its own: its kilograms lie in the roll it went
 // into, inspected or not with it. Its kilogram total of a day is that of fnFabricStockSql; its
 // values are `fnFabricRoomStockParams`.

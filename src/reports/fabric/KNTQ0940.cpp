@@ -307,6 +307,12 @@ KNTQ0940::KNTQ0940()
     btnKNTR0107_1->Click = [this] {
         if (const auto req = fnRequirementLogRequest()) fnReport_Preview(*req);
     };
+    BTNKNTQ08H_9->Click = [this] {
+        if (const auto req = fnFabricStockRequest()) fnReport_Preview(*req);
+    };
+    btnKNTQ08C4_10->Click = [this] {
+        if (const auto req = fnRoomStockRequest()) fnReport_Preview(*req);
+    };
 }
 
 // ---- opening, lists, defaults ----

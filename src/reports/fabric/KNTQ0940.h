@@ -94,6 +94,10 @@ public:
 
     // The daily shipment requirement log of the page; nullopt after a refusal (its box shown).
     std::optional<ReportRequest> fnRequirementLogRequest();
+    // The daily fabric stock and the daily inspection-room stock (KNTQ0940_stock_buttons.cpp);
+    // nullopt after a refusal.
+    std::optional<ReportRequest> fnFabricStockRequest();
+    std::optional<ReportRequest> fnRoomStockRequest();
 
     // the reactions, also run when the program sets a control
     void sbStockButton_Enable();
