@@ -2,6 +2,7 @@
 // period, shift, report kind, ranking, measure and language chosen; the empty date refused; the
 // build's statement, its answer "생성완료" and a refusal of the server in the standard error box.
 #include "app/globals.h"
+#include "app/messages.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
