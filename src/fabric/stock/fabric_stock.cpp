@@ -52,25 +52,39 @@ QString fnFabricRoomStockSql()
                                   .arg(kMillCode);
     const QString slip = QStringLiteral("ISNULL(P.SUB_COM, '%1')").arg(kMillCode);
     // Per source: the key, room and knitter, then floor, inspected and received rolls and kg.
+    // The mill's rolls in one pass over the rolls, grouped per line, lot, room and state before
+    // their lines are joined: a roll is inspected by the day when it is inspected now (its flag,
+    // which the inspections' triggers keep) and not only after the day (the few inspected later,
+    // read from the inspections after the day); it lies in the room it names. A merged roll is no
+    // roll of its own: its kilograms go with the roll that absorbed it (whose NOTE names it).
+    const QString later = QStringLiteral(
+        "SELECT DISTINCT C.ROLL_NUM FROM MK_CHECK C WHERE C.CHECK_DATE > ? "
+        "AND NOT EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE <= ?)");
+    const QString groups =
+        QStringLiteral("SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, '') AS LOT_NO, ISNULL(R.IPT_CODE, '') AS ROOM, "
+                       "CASE WHEN R.CHK_STATUS = 'Y' AND E.ROLL_NUM IS NULL THEN 1 ELSE 0 END AS INSPECTED, COUNT(*) AS N, "
+                       "SUM(ISNULL(R.WEIGHT, 0)) AS KG FROM MK_DAYMAKE R LEFT JOIN (")
+        + later
+        + QStringLiteral(") E ON E.ROLL_NUM = R.ROLL_NUM WHERE R.JOB_DATE <= ? AND ISNULL(R.CHK_STATUS, 'N') <> 'M' "
+                         "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), ISNULL(R.IPT_CODE, ''), "
+                         "CASE WHEN R.CHK_STATUS = 'Y' AND E.ROLL_NUM IS NULL THEN 1 ELSE 0 END "
+                         "UNION ALL SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), ISNULL(H.IPT_CODE, ''), "
+                         "CASE WHEN H.CHK_STATUS = 'Y' AND NOT EXISTS (")
+        + later.left(later.indexOf(QStringLiteral(" AND NOT EXISTS"))) + QStringLiteral(" AND C.ROLL_NUM = H.ROLL_NUM")
+        + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE <= ?)) THEN 1 ELSE 0 END, 0, "
+                         "SUM(ISNULL(R.WEIGHT, 0)) FROM MK_DAYMAKE H INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = H.NOTE AND R.CHK_STATUS = 'M' "
+                         "WHERE H.NOTE IS NOT NULL AND H.NOTE <> '' AND R.JOB_DATE <= ? "
+                         "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), ISNULL(H.IPT_CODE, ''), H.ROLL_NUM, H.CHK_STATUS");
     const QString rolls =
-        QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(R.LOT_NO, '') AS LOT_NO, "
-                       "CASE WHEN C.ROLL_NUM IS NULL THEN '' ELSE ISNULL(K.IPT_CODE, '') END AS IPT_CODE, '%1' AS SUB_COM, "
-                       "SUM(CASE WHEN C.ROLL_NUM IS NULL AND ISNULL(R.CHK_STATUS, 'N') <> 'M' THEN 1 ELSE 0 END) AS FLOOR_R, "
-                       "SUM(CASE WHEN C.ROLL_NUM IS NULL THEN ISNULL(R.WEIGHT, 0) ELSE 0 END) AS FLOOR_K, "
-                       "SUM(CASE WHEN C.ROLL_NUM IS NOT NULL AND ISNULL(R.CHK_STATUS, 'N') <> 'M' THEN 1 ELSE 0 END) AS CHECK_R, "
-                       "SUM(CASE WHEN C.ROLL_NUM IS NULL THEN 0 ELSE ISNULL(R.WEIGHT, 0) END) AS CHECK_K, 0 AS RECV_R, 0 AS RECV_K "
-                       "FROM MK_DAYMAKE R INNER JOIN MK_DAY_ORDER O ON ")
+        QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO AS LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END AS IPT_CODE, "
+                       "'%1' AS SUB_COM, SUM(CASE WHEN G.INSPECTED = 1 THEN 0 ELSE G.N END) AS FLOOR_R, "
+                       "SUM(CASE WHEN G.INSPECTED = 1 THEN 0 ELSE G.KG END) AS FLOOR_K, SUM(CASE WHEN G.INSPECTED = 1 THEN G.N ELSE 0 END) AS CHECK_R, "
+                       "SUM(CASE WHEN G.INSPECTED = 1 THEN G.KG ELSE 0 END) AS CHECK_K, 0 AS RECV_R, 0 AS RECV_K FROM (")
             .arg(kMillCode)
-        + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
-        + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.ORD_SERL = R.ORD_SERL AND O.DAY_GUBUN = R.DAY_GUBUN "
-                         // a merged roll goes with the roll that names it
-                         "LEFT JOIN MK_DAYMAKE H ON R.CHK_STATUS = 'M' AND H.NOTE = R.ROLL_NUM "
-                         "LEFT JOIN (SELECT ROLL_NUM, MAX(CHECK_DATE) AS CHECK_DATE FROM MK_CHECK WHERE CHECK_DATE <= ? GROUP BY ROLL_NUM) C "
-                         "ON C.ROLL_NUM = ISNULL(H.ROLL_NUM, R.ROLL_NUM) "
-                         "LEFT JOIN MK_CHECK K ON K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE = C.CHECK_DATE "
-                         "WHERE R.JOB_DATE <= ? AND ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL "
-                         "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(R.LOT_NO, ''), "
-                         "CASE WHEN C.ROLL_NUM IS NULL THEN '' ELSE ISNULL(K.IPT_CODE, '') END");
+        + groups + QStringLiteral(") G INNER JOIN MK_DAY_ORDER O ON ") + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("G.JOB_DATE"))
+        + QStringLiteral(" AND O.MACH_CODE = G.MACH_CODE AND O.ORD_SERL = G.ORD_SERL AND O.DAY_GUBUN = G.DAY_GUBUN "
+                         "WHERE ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL "
+                         "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END");
     // (a bare '' unioned would read as NULL and group apart from the rooms' '')
     const QString received = QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, CAST('' AS VARCHAR(2)), A.SUB_COM, 0, 0, 0, 0, "
                                             "SUM(A.TOT_ROLLS), SUM(A.TOT_KG) FROM MK_PROD_IPHA A "
@@ -111,8 +125,9 @@ QString fnFabricRoomStockSql()
 
 std::vector<db::Value> fnFabricRoomStockParams(const QString& day)
 {
-    // the rolls' two, the receipts', the lot lines', the slips'
-    return std::vector<db::Value>(5, db::Value(day.toStdString()));
+    // every value the day: as many as the statement asks
+    static const long long count = fnFabricRoomStockSql().count(QLatin1Char('?'));
+    return std::vector<db::Value>(std::size_t(count), db::Value(day.toStdString()));
 }
 
 } // namespace fabric

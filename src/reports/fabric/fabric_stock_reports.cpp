@@ -160,7 +160,10 @@ void roomStock(db::ProcedureContext& ctx)
     c.customer = at(ctx, 4);
     c.poNo = at(ctx, 5);
     c.progress = at(ctx, 7);
-    const bool detail = at(ctx, 8).empty();
+    // level "1" (every customer) a line per group; the others per style, with "세부" per
+    // combination, lot and room
+    const bool perGroup = at(ctx, 16) == "1";
+    const bool detail = !perGroup && at(ctx, 8).empty();
     const std::string grouping = at(ctx, 9);
     c.salesTeam = at(ctx, 11);
     c.buyer = at(ctx, 12);
@@ -197,14 +200,12 @@ void roomStock(db::ProcedureContext& ctx)
     for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) {
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             const auto t = [&](int col) { return rs.text(r, col).trimmed(); };
-            Key k{t(0), t(2), t(4), t(6), t(7), t(10), t(9), detail ? t(11).toInt() : 0, detail ? t(12).toInt() : 0,
-                  detail ? t(13) : QString(), detail ? t(14) : QString()};
+            Key k = perGroup ? Key{t(0), {}, {}, {}, {}, {}, {}, 0, 0, {}, {}}
+                             : Key{t(0), t(2), t(4), t(6), t(7), t(10), t(9), detail ? t(11).toInt() : 0, detail ? t(12).toInt() : 0,
+                                   detail ? t(13) : QString(), detail ? t(14) : QString()};
             RoomRow& a = out[k];
             a.grpName = t(1);
-            a.deptName = t(3);
-            a.partName = t(5);
-            a.comName = t(8);
-            a.styleNo = t(10);
+            if (!perGroup) a.deptName = t(3), a.partName = t(5), a.comName = t(8), a.styleNo = t(10);
             if (detail) a.roomName = t(15);
             const data::Decimal kg = fnProductionFigure(t(17));
             a.rolls += fnProductionFigure(t(16));

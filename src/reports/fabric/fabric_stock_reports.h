@@ -20,7 +20,7 @@
 //
 // KNTQ0940_ROOM_STOCK (the daily inspection-room stock: the nineteen report values, each its last
 // value): 1 the date, 2 the scope, 3 the work kind, 4 the customer, 5 the PO, 7 the progress ("3"
-// all), 8 "" the combination lines, else per style, 9 the grouping ("1" customer, "2" sales team,
+// all), 8 "" the combination lines, else per style (16 the level "1": a line per group), 9 the grouping ("1" customer, "2" sales team,
 // "3" fabric group: GRP_CODE/GRP_NAME), 11 the sales team, 12 the buyer, 13 the division, 14 the
 // fabric group, 15 "2" the amount in dong (the production reports' amount rule,
 // reports/production/production_amounts.h), else the quantity; 17 to 19 the customer's

@@ -108,8 +108,8 @@ protected:
             "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO) VALUES "
             "('2026/06/01', '0001', 'D', 1, '0101', 'P000000001', 1, 1, '')",
             // M1 went into M2
-            "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, CHULHA_STATUS, NOTE) VALUES "
-            "('2026/06/01', '0001', 1, 'D', 'M1', 'L2', 10, 'M', 'N', NULL), ('2026/06/01', '0001', 1, 'D', 'M2', 'L2', 15, 'N', 'N', 'M1')",
+            "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, CHULHA_STATUS, NOTE, IPT_CODE) VALUES "
+            "('2026/06/01', '0001', 1, 'D', 'M1', 'L2', 10, 'M', 'N', NULL, '02'), ('2026/06/01', '0001', 1, 'D', 'M2', 'L2', 15, 'N', 'N', 'M1', '02')",
             "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('M2', '2026/06/02', '02')",
             "INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, LOT_NO, TOT_ROLLS, TOT_KG, SMP_NO) "
             "VALUES ('2026/06/02', '0101', 'P000000001', 1, 1, '0301', 'K1', 'L1', 2, 50, '')",
@@ -130,7 +130,7 @@ protected:
         for (int i = 1; i <= 10; ++i) {
             const QString number = QString("R%1").arg(i, 2, 10, QChar('0'));
             setup << QString("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, "
-                             "CHULHA_STATUS) VALUES ('2026/06/01', '0001', 1, 'D', '%1', 'L1', 24, 'N', 'N')")
+                             "CHULHA_STATUS, IPT_CODE) VALUES ('2026/06/01', '0001', 1, 'D', '%1', 'L1', 24, 'N', 'N', '01')")
                          .arg(number);
             // six inspected, one of them again later in another room
             if (i <= 6) setup << QString("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('%1', '2026/06/02', '01')").arg(number);
@@ -182,8 +182,8 @@ TEST_F(FabricRoomStock, RollsAndKilogramsByRoomAndKnitter)
          {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|2/50|2/50", "L1|01|0001|0/0|2/48|0/0|2/48", "L2|02|0001|0/0|1/25|0/0|1/25"}},
         {"the roll shipped the day after, one of the knitter's", "2026/06/05",
          {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|1/25|1/25", "L1|01|0001|0/0|1/24|0/0|1/24", "L2|02|0001|0/0|1/25|0/0|1/25"}},
-        {"a roll inspected again in another room lies there", "2026/06/09",
-         {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|1/25|1/25", "L1|03|0001|0/0|1/24|0/0|1/24", "L2|02|0001|0/0|1/25|0/0|1/25"}},
+        {"a roll inspected again in another room lies in the room it names", "2026/06/09",
+         {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|1/25|1/25", "L1|01|0001|0/0|1/24|0/0|1/24", "L2|02|0001|0/0|1/25|0/0|1/25"}},
     };
     for (const auto& c : cases) {
         QStringList want = c.rows;

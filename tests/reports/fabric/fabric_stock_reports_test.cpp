@@ -28,8 +28,8 @@ public:
             "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO) VALUES "
             "('2008/03/01', '0001', 'D', 1, '0001', 'P1', 1, 1, '')",
             // M1 went into M2
-            "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, CHULHA_STATUS, NOTE) VALUES "
-            "('2008/03/01', '0001', 1, 'D', 'M1', 'L2', 10, 'M', 'N', NULL), ('2008/03/01', '0001', 1, 'D', 'M2', 'L2', 15, 'N', 'N', 'M1')",
+            "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, CHULHA_STATUS, NOTE, IPT_CODE) VALUES "
+            "('2008/03/01', '0001', 1, 'D', 'M1', 'L2', 10, 'M', 'N', NULL, '02'), ('2008/03/01', '0001', 1, 'D', 'M2', 'L2', 15, 'N', 'N', 'M1', '02')",
             "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('M2', '2008/03/02', '02')",
             "INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, LOT_NO, TOT_ROLLS, TOT_KG, SMP_NO) "
             "VALUES ('2008/03/02', '0001', 'P1', 1, 1, '0301', 'K1', 'L1', 2, 50, '')",
@@ -48,7 +48,7 @@ public:
         for (int i = 1; i <= 10; ++i) {
             const QString roll = QStringLiteral("R%1").arg(i, 2, 10, QLatin1Char('0'));
             setup << QStringLiteral("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, "
-                                    "CHULHA_STATUS) VALUES ('2008/03/01', '0001', 1, 'D', '%1', 'L1', 24, 'N', 'N')")
+                                    "CHULHA_STATUS, IPT_CODE) VALUES ('2008/03/01', '0001', 1, 'D', '%1', 'L1', 24, 'N', 'N', '01')")
                          .arg(roll);
             if (i <= 6) setup << QStringLiteral("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('%1', '2008/03/02', '01')").arg(roll);
         }
@@ -153,7 +153,8 @@ TEST_F(FabricStockReports, TheRoomsStockPerGroupInKilogramsOrDong)
     const Case cases[] = {
         {"every customer, in kilograms", roomValues("1", "1"), {"0001|Alpha|||5|123|0"}},
         {"in dong at the first round's price", roomValues("1", "2"), {"0001|Alpha|||5|123|123000"}},
-        {"the combination lines", roomValues("", "1"), {"0001|Alpha|L1||2|50|0", "0001|Alpha|L1|01|2|48|0", "0001|Alpha|L2|02|1|25|0"}},
+        {"level 1 a line per customer, whatever 세부", roomValues("", "1"), {"0001|Alpha|||5|123|0"}},
+        {"the combination lines of the style detail", roomValues("", "1", "", "6"), {"0001|Alpha|L1||2|50|0", "0001|Alpha|L1|01|2|48|0", "0001|Alpha|L2|02|1|25|0"}},
         {"per fabric group", [] { auto v = roomValues("1", "1"); v[8] = "3"; return v; }(), {"HTX01|싱글|||5|123|0"}},
         {"the knitters' scope", [] { auto v = roomValues("1", "1"); v[1] = "2"; return v; }(), {"0001|Alpha|||2|50|0"}},
         {"the headquarters", [] { auto v = roomValues("1", "1"); v[16] = "007"; return v; }(), {"0001|Alpha|||5|123|0"}},
