@@ -32,6 +32,7 @@
 #include "reports/requirement_log/KNTQ0107_0.h"
 #include "reports/materials/yarn_moves_report.h"
 #include "reports/requirement_log/notice_log_procedures.h"
+#include "reports/fabric/fabric_stock_reports.h"
 
 namespace {
 
@@ -183,6 +184,22 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0940", "BTNKNTQ0303", {"KNTQ0303", "KNTQ0303_FT", "KNTQ0303_UNION", "KNTQ0303_UNION_FT"}, {"TODAY", "USER", "USER_NAME", "STYLE"}, 7,
          app::fnReportSample("KNTQ0303", {{"TODAY", "기준일 : "}, {"USER", " 김민수"}, {"USER_NAME", "보고자 : 김민수"}, {"STYLE", ""}},
                              {"2000/01/01", kDemoDay, "0002", "2026100020", "", "", ""})},
+        // 일 원단 재고 현황: the book stock of every customer on the panel's defaults (eighteen positions)
+        {"KNTQ0940", "BTNKNTQ08H_9",
+         {"KNTQ08H_9_CHK_COM", "KNTQ08H_9_CHK_COM_TG", "KNTQ08H_9_CHK_IPT", "KNTQ08H_9_CHK_IPT_TG", "KNTQ08H_9_CHK_TM", "KNTQ08H_9_DIFF_COM",
+          "KNTQ08H_9_DIFF_COM_TG", "KNTQ08H_9_DIFF_IPT", "KNTQ08H_9_DIFF_IPT_TG", "KNTQ08H_9_DIFF_TM"},
+         {"TODAY", "USER", "JOB_GUBUN", "STYLE"}, 18,
+         app::fnReportSample("KNTQ08H_9_CHK_COM", {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"JOB_GUBUN", "2"}, {"STYLE", ""}},
+                             {kDemoDay, "3", "1", "", "", "", "", "1", "", "", "", "", "", "", "1", "", "", ""})},
+        // 일 검단 원단재고량 현황: every customer at level 0 (positions 1-15, then the level block)
+        {"KNTQ0940", "btnKNTQ08C4_10",
+         {"KNTQ08C4_10_1", "KNTQ08C4_10_2", "KNTQ08C4_10_3", "KNTQ08C4_10_4", "KNTQ08C4_10_5", "KNTQ08C4_10_6"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 19, [] {
+             ReportRequest r = app::fnReportSample("KNTQ08C4_10_1", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"TT_NAME", "거래처"}},
+                                                   {kDemoDay, "", "1", "", "", "", "3", "1", "1", "1", "", "", "", "", "1"});
+             for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kFabricStockLevels, {.level = 0})) r.parameterAt(position, value);
+             return r;
+         }()},
         // 일 생산 소요량 통보일지 of the production panel: main work, per customer and every team
         {"KNTQ0930", "btnKNTQ0107_5", {"KNTQ0107_5"}, {"USER", "STYLE"}, 11,
          app::fnReportSample("KNTQ0107_5", {{"USER", "김민수"}, {"STYLE", ""}}, {kDemoDay, "", "", "", "", "0", "1", "1", "", "", ""})},
@@ -305,6 +322,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterYarnMovesReports(registry);
     reports::sbRegisterOrderUnionReport(registry);
     reports::sbRegisterShipReports(registry);
+    reports::sbRegisterFabricStockReports(registry);
 }
 
 // the demo users' rights on the panels

@@ -1,5 +1,7 @@
 // The fabric demo over the production demo's rolls: what it made, and the area's checks find
 // nothing on it.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "app/area_checks.h"
@@ -119,6 +121,26 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
         << s.ErrorText().toStdString();
     EXPECT_EQ(s.GData(0).toInt(), 0) << "fabric stock keys below zero, the lowest " << s.GData(1).toStdString() << " kg";
     s.MClose();
+
+    // The last month-end count stands against the rooms' book: only the rows counted a roll off
+    // differ, by that roll alone.
+    const QString counted = text(s, "SELECT MAX(STD_DATE) FROM MK_REAL_FAB");
+    ASSERT_TRUE(s.OpenResult(QStringLiteral("EXEC KNTQ0940_FABRIC_STOCK '%1', '3', '', '', '', '', '', '1', '', '', '', '', '', '', '1', '', '', '', "
+                                            "'DIFF', '3'")
+                                 .arg(counted)))
+        << s.ErrorText().toStdString();
+    const auto field = [&](const char* name) {
+        for (int k = 0; k < s.FieldCount(); ++k)
+            if (s.FieldName(k).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return k;
+        ADD_FAILURE() << "no column " << name;
+        return 0;
+    };
+    int off = 0;
+    for (; !s.EOF(); s.MoveNext(), ++off)
+        EXPECT_TRUE(std::abs(s.GData(field("D_ROLLS")).toDouble()) == 1 && s.GData(field("D_KG")).toDouble() == 0)
+            << s.GData(field("PO_NO")).toStdString() << " " << s.GData(field("LOT_NO")).toStdString();
+    s.MClose();
+    EXPECT_GT(off, 0) << "the count of " << counted.toStdString() << " has rows a roll off";
 
     std::vector<app::AreaFinding> found;
     EXPECT_EQ(app::fnRunAreaChecks(s, "fabric", &found, &error), 0) << error.toStdString();

@@ -43,65 +43,91 @@ std::vector<db::Value> fnFabricStockParams(const QString& day)
 
 QString fnFabricRoomStockSql()
 {
-    // The knitter a move row names; a row without one is the mill's.
-    const QString knitter = QStringLiteral("CASE WHEN ISNULL(%1.SUB_COM, '') = '' THEN '%2' ELSE %1.SUB_COM END");
-    const QString mill = knitter.arg(QStringLiteral("L"), kMillCode);
-    const QString slip = knitter.arg(QStringLiteral("S"), kMillCode);
+    // A processing slip counts against the deliveries of the knitter it names when that knitter
+    // delivered the lot of the combination, else against the mill's rolls.
+    const QString delivered = QStringLiteral(
+        "LEFT JOIN (SELECT DISTINCT COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO, SUB_COM FROM MK_PROD_IPHA WHERE SMP_NO = '' AND SUB_COM <> '%1') P "
+        "ON P.COM_CODE = S.COM_CODE AND P.PO_NO = S.PO_NO AND P.WS_SERL = S.WS_SERL AND P.NAME_NO = S.NAME_NO "
+        "AND P.LOT_NO = S.LOT_NO AND P.SUB_COM = S.SUB_COM ")
+                                  .arg(kMillCode);
+    const QString slip = QStringLiteral("ISNULL(P.SUB_COM, '%1')").arg(kMillCode);
     // Per source: the key, room and knitter, then floor, inspected and received rolls and kg.
+    // The mill's rolls in one pass over the rolls, grouped per line, lot, room and state before
+    // their lines are joined: a roll is inspected by the day when it is inspected now (its flag,
+    // which the inspections' triggers keep) and not only after the day (the few inspected later,
+    // read from the inspections after the day); it lies in the room it names. A merged roll is no
+    // roll of its own: its kilograms go with the roll that absorbed it (whose NOTE names it).
+    const QString later = QStringLiteral(
+        "SELECT DISTINCT C.ROLL_NUM FROM MK_CHECK C WHERE C.CHECK_DATE > ? "
+        "AND NOT EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE <= ?)");
+    const QString groups =
+        QStringLiteral("SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, '') AS LOT_NO, ISNULL(R.IPT_CODE, '') AS ROOM, "
+                       "CASE WHEN R.CHK_STATUS = 'Y' AND E.ROLL_NUM IS NULL THEN 1 ELSE 0 END AS INSPECTED, COUNT(*) AS N, "
+                       "SUM(ISNULL(R.WEIGHT, 0)) AS KG FROM MK_DAYMAKE R LEFT JOIN (")
+        + later
+        + QStringLiteral(") E ON E.ROLL_NUM = R.ROLL_NUM WHERE R.JOB_DATE <= ? AND ISNULL(R.CHK_STATUS, 'N') <> 'M' "
+                         "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), ISNULL(R.IPT_CODE, ''), "
+                         "CASE WHEN R.CHK_STATUS = 'Y' AND E.ROLL_NUM IS NULL THEN 1 ELSE 0 END "
+                         "UNION ALL SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), ISNULL(H.IPT_CODE, ''), "
+                         "CASE WHEN H.CHK_STATUS = 'Y' AND NOT EXISTS (")
+        + later.left(later.indexOf(QStringLiteral(" AND NOT EXISTS"))) + QStringLiteral(" AND C.ROLL_NUM = H.ROLL_NUM")
+        + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE <= ?)) THEN 1 ELSE 0 END, 0, "
+                         "SUM(ISNULL(R.WEIGHT, 0)) FROM MK_DAYMAKE H INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = H.NOTE AND R.CHK_STATUS = 'M' "
+                         "WHERE H.NOTE IS NOT NULL AND H.NOTE <> '' AND R.JOB_DATE <= ? "
+                         "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), ISNULL(H.IPT_CODE, ''), H.ROLL_NUM, H.CHK_STATUS");
     const QString rolls =
-        QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(R.LOT_NO, '') AS LOT_NO, "
-                       "CASE WHEN C.ROLL_NUM IS NULL THEN '' ELSE ISNULL(K.IPT_CODE, '') END AS IPT_CODE, '%1' AS SUB_COM, "
-                       "SUM(CASE WHEN C.ROLL_NUM IS NULL AND ISNULL(R.CHK_STATUS, 'N') <> 'M' THEN 1 ELSE 0 END) AS FLOOR_R, "
-                       "SUM(CASE WHEN C.ROLL_NUM IS NULL THEN ISNULL(R.WEIGHT, 0) ELSE 0 END) AS FLOOR_K, "
-                       "SUM(CASE WHEN C.ROLL_NUM IS NOT NULL AND ISNULL(R.CHK_STATUS, 'N') <> 'M' THEN 1 ELSE 0 END) AS CHECK_R, "
-                       "SUM(CASE WHEN C.ROLL_NUM IS NULL THEN 0 ELSE ISNULL(R.WEIGHT, 0) END) AS CHECK_K, 0 AS RECV_R, 0 AS RECV_K "
-                       "FROM MK_DAYMAKE R INNER JOIN MK_DAY_ORDER O ON ")
+        QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO AS LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END AS IPT_CODE, "
+                       "'%1' AS SUB_COM, SUM(CASE WHEN G.INSPECTED = 1 THEN 0 ELSE G.N END) AS FLOOR_R, "
+                       "SUM(CASE WHEN G.INSPECTED = 1 THEN 0 ELSE G.KG END) AS FLOOR_K, SUM(CASE WHEN G.INSPECTED = 1 THEN G.N ELSE 0 END) AS CHECK_R, "
+                       "SUM(CASE WHEN G.INSPECTED = 1 THEN G.KG ELSE 0 END) AS CHECK_K, 0 AS RECV_R, 0 AS RECV_K FROM (")
             .arg(kMillCode)
-        + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
-        + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.ORD_SERL = R.ORD_SERL AND O.DAY_GUBUN = R.DAY_GUBUN "
-                         // a merged roll goes with the roll that names it
-                         "LEFT JOIN MK_DAYMAKE H ON R.CHK_STATUS = 'M' AND H.NOTE = R.ROLL_NUM "
-                         "LEFT JOIN (SELECT ROLL_NUM, MAX(CHECK_DATE) AS CHECK_DATE FROM MK_CHECK WHERE CHECK_DATE <= ? GROUP BY ROLL_NUM) C "
-                         "ON C.ROLL_NUM = ISNULL(H.ROLL_NUM, R.ROLL_NUM) "
-                         "LEFT JOIN MK_CHECK K ON K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE = C.CHECK_DATE "
-                         "WHERE R.JOB_DATE <= ? AND ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL "
-                         "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(R.LOT_NO, ''), "
-                         "CASE WHEN C.ROLL_NUM IS NULL THEN '' ELSE ISNULL(K.IPT_CODE, '') END");
-    const QString received = QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, '', A.SUB_COM, 0, 0, 0, 0, "
+        + groups + QStringLiteral(") G INNER JOIN MK_DAY_ORDER O ON ") + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("G.JOB_DATE"))
+        + QStringLiteral(" AND O.MACH_CODE = G.MACH_CODE AND O.ORD_SERL = G.ORD_SERL AND O.DAY_GUBUN = G.DAY_GUBUN "
+                         "WHERE ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL "
+                         "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END");
+    // (a bare '' unioned would read as NULL and group apart from the rooms' '')
+    const QString received = QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, CAST('' AS VARCHAR(2)), A.SUB_COM, 0, 0, 0, 0, "
                                             "SUM(A.TOT_ROLLS), SUM(A.TOT_KG) FROM MK_PROD_IPHA A "
                                             "WHERE A.IPHA_DATE <= ? AND A.SMP_NO = '' AND A.SUB_COM <> '%1' "
                                             "GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, A.SUB_COM")
                                  .arg(kMillCode);
-    // A shipment takes off, a return ("R1", whatever the sign it was stored with) brings back; the
-    // mill's moves count against its inspected rolls, a knitter's against its deliveries.
-    const QString shipRolls = QStringLiteral("SUM(CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(L.TOT_ROLLS) ELSE -L.TOT_ROLLS END)");
-    const QString shipKg = QStringLiteral("SUM(CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(ISNULL(L.TOT_KG, 0)) ELSE -ISNULL(L.TOT_KG, 0) END)");
+    // A shipment takes off, a return ("R1", whatever the sign it was stored with) brings back. A
+    // lot line that carried any of the mill's rolls counts against the mill's inspected rolls
+    // (a line may name the allocation's knitter while the mill's rolls went out on it); one
+    // without counts against the deliveries of the knitter it names.
+    const QString lineRolls = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(L.TOT_ROLLS) ELSE -L.TOT_ROLLS END");
+    const QString lineKg = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(ISNULL(L.TOT_KG, 0)) ELSE -ISNULL(L.TOT_KG, 0) END");
+    const QString lineKnitter = QStringLiteral("CASE WHEN L.MILL_ROLLS = 1 OR ISNULL(L.SUB_COM, '') = '' THEN '%1' ELSE L.SUB_COM END").arg(kMillCode);
     const QString shipped =
         QStringLiteral("SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, ''), ISNULL(L.IPT_CODE, ''), %1, 0, 0, "
-                       "CASE WHEN %1 = '%2' THEN %3 ELSE 0 END, CASE WHEN %1 = '%2' THEN %4 ELSE 0 END, "
-                       "CASE WHEN %1 = '%2' THEN 0 ELSE %3 END, CASE WHEN %1 = '%2' THEN 0 ELSE %4 END "
-                       "FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE <= ? AND ISNULL(L.SMP_NO, '') = '' "
+                       "SUM(CASE WHEN L.MILL_ROLLS = 1 THEN %2 ELSE 0 END), SUM(CASE WHEN L.MILL_ROLLS = 1 THEN %3 ELSE 0 END), "
+                       "SUM(CASE WHEN L.MILL_ROLLS = 1 THEN 0 ELSE %2 END), SUM(CASE WHEN L.MILL_ROLLS = 1 THEN 0 ELSE %3 END) "
+                       "FROM (SELECT L.*, CASE WHEN EXISTS (SELECT 1 FROM MK_CHULHA_SUB U INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = U.ROLL_NUM "
+                       "WHERE U.CHUL_YYMM = L.CHUL_YYMM AND U.BOOK_NO = L.BOOK_NO AND U.PAPER_NO = L.PAPER_NO AND U.LINE_NUM = L.LINE_NUM) "
+                       "THEN 1 ELSE 0 END AS MILL_ROLLS FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE <= ? AND ISNULL(L.SMP_NO, '') = '') L "
                        "GROUP BY L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, ''), ISNULL(L.IPT_CODE, ''), %1")
-            .arg(mill, kMillCode, shipRolls, shipKg);
+            .arg(lineKnitter, lineRolls, lineKg);
     const QString processed =
         QStringLiteral("SELECT S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.LOT_NO, ISNULL(S.IPT_CODE, ''), %1, 0, 0, "
                        "CASE WHEN %1 = '%2' THEN -SUM(S.ROLL_CNT) ELSE 0 END, CASE WHEN %1 = '%2' THEN -SUM(S.TOT_KG) ELSE 0 END, "
                        "CASE WHEN %1 = '%2' THEN 0 ELSE -SUM(S.ROLL_CNT) END, CASE WHEN %1 = '%2' THEN 0 ELSE -SUM(S.TOT_KG) END "
-                       "FROM MK_FAB_SALE_DET S WHERE S.SALE_DATE <= ? "
+                       "FROM MK_FAB_SALE_DET S %3WHERE S.SALE_DATE <= ? "
                        "GROUP BY S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.LOT_NO, ISNULL(S.IPT_CODE, ''), %1")
-            .arg(slip, kMillCode);
+            .arg(slip, kMillCode, delivered);
+    // kilograms to the hundredth, so that a stock gone to nothing reads 0 on either backend
     return QStringLiteral("SELECT M.COM_CODE, M.PO_NO, M.WS_SERL, M.NAME_NO, M.LOT_NO, M.IPT_CODE, M.SUB_COM, "
-                          "SUM(M.FLOOR_R) AS FLOOR_ROLLS, SUM(M.FLOOR_K) AS FLOOR_KG, SUM(M.CHECK_R) AS CHECK_ROLLS, SUM(M.CHECK_K) AS CHECK_KG, "
-                          "SUM(M.RECV_R) AS RECEIVED_ROLLS, SUM(M.RECV_K) AS RECEIVED_KG, "
-                          "SUM(M.FLOOR_R + M.CHECK_R + M.RECV_R) AS STOCK_ROLLS, SUM(M.FLOOR_K + M.CHECK_K + M.RECV_K) AS STOCK_KG FROM (")
+                          "SUM(M.FLOOR_R) AS FLOOR_ROLLS, ROUND(SUM(M.FLOOR_K), 2) AS FLOOR_KG, SUM(M.CHECK_R) AS CHECK_ROLLS, "
+                          "ROUND(SUM(M.CHECK_K), 2) AS CHECK_KG, SUM(M.RECV_R) AS RECEIVED_ROLLS, ROUND(SUM(M.RECV_K), 2) AS RECEIVED_KG, "
+                          "SUM(M.FLOOR_R + M.CHECK_R + M.RECV_R) AS STOCK_ROLLS, ROUND(SUM(M.FLOOR_K + M.CHECK_K + M.RECV_K), 2) AS STOCK_KG FROM (")
         + rolls + QStringLiteral(" UNION ALL ") + received + QStringLiteral(" UNION ALL ") + shipped + QStringLiteral(" UNION ALL ") + processed
         + QStringLiteral(") M GROUP BY M.COM_CODE, M.PO_NO, M.WS_SERL, M.NAME_NO, M.LOT_NO, M.IPT_CODE, M.SUB_COM");
 }
 
 std::vector<db::Value> fnFabricRoomStockParams(const QString& day)
 {
-    // the rolls' two, the receipts', the lot lines', the slips'
-    return std::vector<db::Value>(5, db::Value(day.toStdString()));
+    // every value the day: as many as the statement asks
+    static const long long count = fnFabricRoomStockSql().count(QLatin1Char('?'));
+    return std::vector<db::Value>(std::size_t(count), db::Value(day.toStdString()));
 }
 
 } // namespace fabric

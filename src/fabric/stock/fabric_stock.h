@@ -24,12 +24,14 @@ std::vector<db::Value> fnFabricStockParams(const QString& day);
 // The same stock as the rooms hold it, one row per COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO,
 // IPT_CODE (the inspection room) and SUB_COM (the knitter, the mill "0001"), in rolls and kg at
 // the end of the day: FLOOR_ROLLS/FLOOR_KG the mill's rolls not inspected by then (room ""),
-// CHECK_ROLLS/CHECK_KG the mill's inspected rolls in the room of their last inspection up to the
-// day, RECEIVED_ROLLS/RECEIVED_KG the knitters' deliveries, each of the last two less what was
-// shipped, plus what came back, less what was processed from that room and knitter; STOCK_ROLLS/
-// STOCK_KG their sum. A merged roll is no roll of its own: its kilograms lie in the roll it went
-// into, inspected or not with it. Its kilogram total of a day is that of fnFabricStockSql; its
-// values are `fnFabricRoomStockParams`.
+// CHECK_ROLLS/CHECK_KG the mill's rolls inspected by then (flagged inspected and not only after
+// the day) in the room the roll names, RECEIVED_ROLLS/RECEIVED_KG the knitters' deliveries, each
+// of the last two less what was shipped, plus what came back, less what was processed from that
+// room (a lot line carrying any of the mill's rolls against the mill's, any other against the
+// knitter it names; a slip against the knitter it names when that knitter delivered the lot,
+// else against the mill's); STOCK_ROLLS/STOCK_KG their sum. A merged roll is no roll of its own:
+// its kilograms lie in the roll it went into, inspected or not with it. Its kilogram total of a
+// day is that of fnFabricStockSql; its values are `fnFabricRoomStockParams`.
 QString fnFabricRoomStockSql();
 std::vector<db::Value> fnFabricRoomStockParams(const QString& day);
 

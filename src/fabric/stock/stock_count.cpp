@@ -7,6 +7,8 @@
 
 #include "data/dates.h"
 #include "db/db_session.h"
+#include "fabric/name_pairs.h"
+#include "fabric/stock/fabric_stock.h"
 
 namespace fabric {
 
@@ -71,41 +73,43 @@ bool fnStockCountFlow(db::DbSession& db, const QString& from, const QString& to,
                                       "JOIN MK_BRAND B ON B.BRAND = L.BRAND JOIN TSL15 T ON T.CODE = L.IPGO_COM "
                                       "GROUP BY L.COM_CODE, L.PO_NO, L.IPGO_COM, L.BRAND ORDER BY N")))
         return (*error = db.ErrorText(), false);
-    for (; !db.EOF(); db.MoveNext()) yarn[db.GData(0).trimmed() + QLatin1Char('\t') + db.GData(1).trimmed()] = {db.GData(2).trimmed(), db.GData(3).trimmed()};
+    // a style whose yarn came in no receipt gets the mill's most frequent maker and brand: the
+    // counters count every roll the rooms hold
+    std::map<std::pair<QString, QString>, long long> overall;
+    for (; !db.EOF(); db.MoveNext()) {
+        yarn[db.GData(0).trimmed() + QLatin1Char('\t') + db.GData(1).trimmed()] = {db.GData(2).trimmed(), db.GData(3).trimmed()};
+        overall[{db.GData(2).trimmed(), db.GData(3).trimmed()}] += db.GData(4).toLongLong();
+    }
     db.MClose();
+    std::pair<QString, QString> common;
+    long long most = 0;
+    for (const auto& [pair, n] : overall)
+        if (n > most) most = n, common = pair;
 
     const QDate first = data::fnReadDate(from), last = data::fnReadDate(to);
     if (!first.isValid() || !last.isValid()) return true;
     for (QDate end = QDate(first.year(), first.month(), 1).addMonths(1).addDays(-1); end <= last; end = end.addDays(1).addMonths(1).addDays(-1)) {
         const QString date = data::fnDateText(end);
-        // The rolls of the three months before, inspected by then and not out on a shipment then
-        // (as many returns as shipments). Their inspections and invoices fall after the window's
-        // start, so both are read by date range and grouped once, not roll by roll.
-        const std::string d = date.toStdString(), start = data::fnDateText(end.addMonths(-3)).toStdString();
-        if (!db.OpenResult(
-                QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(R.LOT_NO, ''), C.IPT_CODE, COUNT(*), SUM(R.WEIGHT) "
-                               "FROM MK_DAYMAKE R "
-                               "JOIN (SELECT ROLL_NUM, MIN(IPT_CODE) AS IPT_CODE FROM MK_CHECK WHERE CHECK_DATE <= ? AND CHECK_DATE > ? "
-                               "GROUP BY ROLL_NUM) C ON C.ROLL_NUM = R.ROLL_NUM "
-                               "LEFT JOIN (SELECT S.ROLL_NUM, SUM(CASE WHEN L.BOOK_NO = 'R1' THEN -1 ELSE 1 END) AS OUTS "
-                               "FROM MK_CHULHA_SUB S JOIN MK_CHULHA_LOT L ON L.CHUL_YYMM = S.CHUL_YYMM AND L.BOOK_NO = S.BOOK_NO "
-                               "AND L.PAPER_NO = S.PAPER_NO AND L.LINE_NUM = S.LINE_NUM WHERE L.CHULHA_DATE <= ? AND L.CHULHA_DATE > ? "
-                               "GROUP BY S.ROLL_NUM) X ON X.ROLL_NUM = R.ROLL_NUM "
-                               "JOIN MK_DAY_ORDER O ON O.ORDER_DATE = R.JOB_DATE AND O.MACH_CODE = R.MACH_CODE "
-                               "AND O.DAY_GUBUN = R.DAY_GUBUN AND O.ORD_SERL = R.ORD_SERL "
-                               "JOIN MK_WORKSHEET W ON W.COM_CODE = O.COM_CODE AND W.PO_NO = O.PO_NO AND W.WS_SERL = O.WS_SERL "
-                               "WHERE R.JOB_DATE <= ? AND R.JOB_DATE > ? AND ISNULL(C.IPT_CODE, '') <> '' AND ISNULL(X.OUTS, 0) <= 0 "
-                               "AND O.NAME_NO IS NOT NULL "
-                               "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(R.LOT_NO, ''), C.IPT_CODE"),
-                {d, start, d, start, d, start}))
+        // What the rooms hold of the mill's inspected rolls by the stock rule, so that the book
+        // and the count of the date differ only where the counters were off.
+        if (!db.OpenResult(QStringLiteral("SELECT S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.LOT_NO, S.IPT_CODE, S.CHECK_ROLLS, S.CHECK_KG FROM (")
+                               + fnFabricRoomStockSql()
+                               + QStringLiteral(") S JOIN MK_WORKSHEET W ON W.COM_CODE = S.COM_CODE AND W.PO_NO = S.PO_NO AND W.WS_SERL = S.WS_SERL "
+                                                "WHERE S.SUB_COM = ? AND S.IPT_CODE <> '' AND S.CHECK_ROLLS > 0 AND S.CHECK_KG > 0"),
+                           [&] {
+                               auto p = fnFabricRoomStockParams(date);
+                               p.emplace_back(kMillCode.toStdString());
+                               return p;
+                           }()))
             return (*error = db.ErrorText(), false);
         std::vector<StockCountRow> rows;
         for (; !db.EOF(); db.MoveNext()) {
             const auto y = yarn.find(db.GData(0).trimmed() + QLatin1Char('\t') + db.GData(1).trimmed());
+            const std::pair<QString, QString>& maker = y == yarn.end() ? common : y->second;
             const QString lot = db.GData(4).trimmed();
-            if (y == yarn.end() || lot.isEmpty()) continue;
+            if (maker.first.isEmpty() || lot.isEmpty()) continue;
             StockCountRow r{date, db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).trimmed(), lot,
-                            db.GData(5).trimmed(), QStringLiteral("0001"), y->second.first, y->second.second,
+                            db.GData(5).trimmed(), QStringLiteral("0001"), maker.first, maker.second,
                             db.GData(6).toLongLong(), db.GData(7).toDouble()};
             // A few rows counted a roll off.
             const unsigned h = qHash(r.poNo + r.lotNo + date);

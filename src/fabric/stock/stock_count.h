@@ -20,8 +20,8 @@ struct StockCountRow {
 // False with `error` (nothing written) when a row is incomplete or a statement fails.
 bool fnSaveStockCount(db::DbSession& db, const std::vector<StockCountRow>& rows, const QString& user, QString* error);
 
-// The demo's counts: at each month's end from `from` to `to` ("YYYY/MM/DD"), the rolls inspected
-// by then and not shipped, grouped as the screen keys them (the yarn's maker and brand of the
+// The demo's counts: at each month's end from `from` to `to` ("YYYY/MM/DD"), the mill's inspected
+// rolls the rooms hold by the stock rule (fnFabricRoomStockSql), grouped as the screen keys them (the yarn's maker and brand of the
 // style), a few rows off by a roll as counts are.
 bool fnStockCountFlow(db::DbSession& db, const QString& from, const QString& to, const QString& user, QString* error);
 

@@ -299,6 +299,12 @@ KNTQ0940::KNTQ0940()
         if (const auto req = fnRequirementLogRequest()) fnReport_Preview(*req);
     };
     sbSalesButtons_Init();
+    BTNKNTQ08H_9->Click = [this] {
+        if (const auto req = fnFabricStockRequest()) fnReport_Preview(*req);
+    };
+    btnKNTQ08C4_10->Click = [this] {
+        if (const auto req = fnRoomStockRequest()) fnReport_Preview(*req);
+    };
 }
 
 // ---- opening, lists, defaults ----

@@ -100,6 +100,10 @@ public:
     std::optional<ReportRequest> fnShipControlRequest();
     std::optional<ReportRequest> fnStyleShipRequest();
     void sbSalesButtons_Init();
+    // The daily fabric stock and the daily inspection-room stock (KNTQ0940_stock_buttons.cpp);
+    // nullopt after a refusal.
+    std::optional<ReportRequest> fnFabricStockRequest();
+    std::optional<ReportRequest> fnRoomStockRequest();
 
     // the reactions, also run when the program sets a control
     void sbStockButton_Enable();

@@ -1,6 +1,8 @@
 // The fabric stock of a date over one combination and lot: the mill's rolls and a knitter's
 // delivery in, a shipment out and back (one return stored positive by hand, one negative as a
 // scan stores it), a processing slip out; sample fabric and a sample-use slip move nothing.
+#include <tuple>
+
 #include "data/money.h"
 #include "fabric/fabric_fixture.h"
 #include "fabric/stock/fabric_stock.h"
@@ -95,7 +97,7 @@ namespace {
 
 // The stock as the rooms hold it: ten rolls of 24 kg knitted, six inspected, four shipped and one
 // of them back, one processed, one shipped a day later; a roll merged into an inspected one of
-// another lot; a knitter's delivery of 50 kg.
+// another lot; a knitter's delivery of 50 kg, half of it shipped.
 class FabricRoomStock : public fabrictest::FabricDb {
 protected:
     void SetUp() override
@@ -106,23 +108,29 @@ protected:
             "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO) VALUES "
             "('2026/06/01', '0001', 'D', 1, '0101', 'P000000001', 1, 1, '')",
             // M1 went into M2
-            "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, CHULHA_STATUS, NOTE) VALUES "
-            "('2026/06/01', '0001', 1, 'D', 'M1', 'L2', 10, 'M', 'N', NULL), ('2026/06/01', '0001', 1, 'D', 'M2', 'L2', 15, 'N', 'N', 'M1')",
+            "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, CHULHA_STATUS, NOTE, IPT_CODE) VALUES "
+            "('2026/06/01', '0001', 1, 'D', 'M1', 'L2', 10, 'M', 'N', NULL, '02'), ('2026/06/01', '0001', 1, 'D', 'M2', 'L2', 15, 'N', 'N', 'M1', '02')",
             "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('M2', '2026/06/02', '02')",
             "INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, LOT_NO, TOT_ROLLS, TOT_KG, SMP_NO) "
             "VALUES ('2026/06/02', '0101', 'P000000001', 1, 1, '0301', 'K1', 'L1', 2, 50, '')",
             "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUB_COM, IPT_CODE, "
             "CHULHA_DATE, LOT_NO, TOT_ROLLS, TOT_KG) VALUES "
-            "('2026/06', 'S1', '000001', 0, 'P000000001', '0101', 1, 1, 1, '0001', '01', '2026/06/03', 'L1', 4, 96), "
+            // the first line names a knitter that delivered nothing of the lot: the mill's rolls went
+            "('2026/06', 'S1', '000001', 0, 'P000000001', '0101', 1, 1, 1, '0302', '01', '2026/06/03', 'L1', 4, 96), "
             "('2026/06', 'R1', '000001', 0, 'P000000001', '0101', 1, 1, 1, '0001', '01', '2026/06/04', 'L1', -1, -24), "
-            "('2026/06', 'S1', '000002', 0, 'P000000001', '0101', 1, 1, 1, '0001', '01', '2026/06/05', 'L1', 1, 24)",
+            "('2026/06', 'S1', '000002', 0, 'P000000001', '0101', 1, 1, 1, '0001', '01', '2026/06/05', 'L1', 1, 24), "
+            "('2026/06', 'S1', '000003', 0, 'P000000001', '0101', 1, 1, 1, '0301', '', '2026/06/05', 'L1', 1, 25)",
             "INSERT INTO MK_FAB_SALE_DET (SALE_DATE, PAPER_NO, IPT_CODE, SUB_COM, COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO, ROLL_CNT, TOT_KG) "
             "VALUES ('2026/06/04', '2026060401', '01', '0001', '0101', 'P000000001', 1, 1, 'L1', 1, 24)",
         };
+        // the mill's rolls on the mill's lines; the knitter's line carries none of them
+        for (const auto& [book, paper, line, roll] : {std::tuple{"S1", "000001", 1, "R01"}, {"S1", "000001", 2, "R02"}, {"S1", "000001", 3, "R03"},
+                                                     {"S1", "000001", 4, "R04"}, {"R1", "000001", 1, "R01"}, {"S1", "000002", 1, "R05"}})
+            setup << rollRow("2026/06", book, paper, line, roll, "24");
         for (int i = 1; i <= 10; ++i) {
             const QString number = QString("R%1").arg(i, 2, 10, QChar('0'));
             setup << QString("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, "
-                             "CHULHA_STATUS) VALUES ('2026/06/01', '0001', 1, 'D', '%1', 'L1', 24, 'N', 'N')")
+                             "CHULHA_STATUS, IPT_CODE) VALUES ('2026/06/01', '0001', 1, 'D', '%1', 'L1', 24, 'N', 'N', '01')")
                          .arg(number);
             // six inspected, one of them again later in another room
             if (i <= 6) setup << QString("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('%1', '2026/06/02', '01')").arg(number);
@@ -172,10 +180,10 @@ TEST_F(FabricRoomStock, RollsAndKilogramsByRoomAndKnitter)
          {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|2/50|2/50", "L1|01|0001|0/0|2/48|0/0|2/48", "L2|02|0001|0/0|1/25|0/0|1/25"}},
         {"one back whatever its sign, one processed: 6 rolls and 144 kg of the mill's", "2026/06/04",
          {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|2/50|2/50", "L1|01|0001|0/0|2/48|0/0|2/48", "L2|02|0001|0/0|1/25|0/0|1/25"}},
-        {"the roll shipped the day after", "2026/06/05",
-         {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|2/50|2/50", "L1|01|0001|0/0|1/24|0/0|1/24", "L2|02|0001|0/0|1/25|0/0|1/25"}},
-        {"a roll inspected again in another room lies there", "2026/06/09",
-         {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|2/50|2/50", "L1|03|0001|0/0|1/24|0/0|1/24", "L2|02|0001|0/0|1/25|0/0|1/25"}},
+        {"the roll shipped the day after, one of the knitter's", "2026/06/05",
+         {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|1/25|1/25", "L1|01|0001|0/0|1/24|0/0|1/24", "L2|02|0001|0/0|1/25|0/0|1/25"}},
+        {"a roll inspected again in another room lies in the room it names", "2026/06/09",
+         {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|1/25|1/25", "L1|01|0001|0/0|1/24|0/0|1/24", "L2|02|0001|0/0|1/25|0/0|1/25"}},
     };
     for (const auto& c : cases) {
         QStringList want = c.rows;

@@ -732,6 +732,139 @@ TEST_F(Kntq0940, TheShipmentButtonsRequests)
              s->DATNOWDate->setText("");
          },
          style, "조회일자 누락: 조회일자를 입력하십시오.     ", plain, s->TXTSTYLE_NO},
+// The values of a request in the order added, "position=value", and a position's values in turn.
+QStringList sent(const ReportRequest& r)
+{
+    QStringList out;
+    for (const auto& [position, value] : r.parameters) out << QString::number(position) + '=' + value;
+    return out;
+}
+QStringList at(const ReportRequest& r, int position)
+{
+    QStringList out;
+    for (const auto& [p, value] : r.parameters)
+        if (p == position) out << value;
+    return out;
+}
+QString formulas(const ReportRequest& r)
+{
+    QStringList out;
+    for (const auto& [name, text] : r.formulas) out << name + '=' + text;
+    return out.join(' ');
+}
+
+TEST_F(Kntq0940, TheFabricStockRequest)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    // an empty date stops at the first check: one box, no request
+    s->DATNOWDate->setText("");
+    int before = boxes();
+    EXPECT_FALSE(s->fnFabricStockRequest());
+    EXPECT_EQ(boxes(), before + 1);
+
+    const QStringList defaults{"2008/03/14", "3", "1", "", "", "", "", "1", "", "", "", "", "", "", "1", "", "", ""};
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        const char* id;
+        const char* job;
+        QList<std::pair<int, QString>> changed; // positions that differ from the defaults
+    };
+    const Case cases[] = {
+        {"전산재고 per customer", [] {}, "KNTQ08H_9_CHK_COM", "'2'", {}},
+        {"with 품목", [&] { s->chkTG_CODE->setValue(1); }, "KNTQ08H_9_CHK_COM_TG", "'2'", {{14, "1"}}},
+        {"차이현황", [&] { s->Opt_SORT_1[1]->setValue(true); }, "KNTQ08H_9_DIFF_COM", "'3'", {}},
+        {"실물재고", [&] { s->Opt_SORT_1[3]->setValue(true); }, "KNTQ08H_9_DIFF_COM", "'2'", {}},
+        {"재고조사, out of the user's reach", [&] { s->Opt_SORT_1[2]->setValue(true); }, "KNTQ08H_9_DIFF_COM", "'1'", {}},
+        {"per room with 품목", [&] { s->Opt_SORT_2[1]->setValue(true); s->chkTG_CODE->setValue(1); }, "KNTQ08H_9_CHK_IPT_TG", "'2'",
+         {{8, "2"}, {14, "1"}}},
+        {"영업팀별 without a team", [&] { s->Opt_SORT_2[2]->setValue(true); }, "KNTQ08H_9_CHK_COM", "'2'", {{8, ""}}},
+        {"영업팀별 without a team, 품목", [&] { s->Opt_SORT_2[2]->setValue(true); s->chkTG_CODE->setValue(1); }, "KNTQ08H_9_CHK_COM_TG", "'2'",
+         {{8, ""}, {14, "1"}}},
+        {"영업팀별 with a team, 품목: no item-class twin",
+         [&] {
+             s->Opt_SORT_2[2]->setValue(true);
+             s->chkTG_CODE->setValue(1);
+             PanelTest::pick(s->cboTEAM_NAME, u8("영업1팀"));
+         },
+         "KNTQ08H_9_CHK_TM", "'2'", {{8, ""}, {14, "1"}, {16, "2021"}}},
+        {"차이현황 per team", [&] { s->Opt_SORT_1[1]->setValue(true); s->Opt_SORT_2[2]->setValue(true); PanelTest::pick(s->cboTEAM_NAME, u8("영업1팀")); },
+         "KNTQ08H_9_DIFF_TM", "'3'", {{8, ""}, {16, "2021"}}},
+        {"the 영업팀 box ticked", [&] { s->chkKNTQ08H_9_SALE->setValue(1); }, "KNTQ08H_9_CHK_COM", "'2'", {{15, ""}}},
+        {"the page's boxes, trimmed",
+         [&] {
+             s->TxtCust_CODE->setText(" 0001 ");
+             s->TXTPO_NO->setText(" S2 ");
+             PanelTest::pick(s->CBOIPT_NAME, u8("1검단실"));
+             s->TXTSUB_CODE->setText(" 0301 ");
+             s->TxtIPGO_COM->setText(" 0202 ");
+             s->TXTLOT_NO1->setText(" L0314A ");
+             PanelTest::pick(s->CBOTG_NAME, u8("싱글"));
+             s->TXTBUY_CODE->setText(" B1 ");
+             s->TXTDIV_CODE->setText(" D1 ");
+             s->OPT2->setValue(true);
+             s->OPTS->setValue(true);
+         },
+         "KNTQ08H_9_CHK_COM", "'2'",
+         {{3, "2"}, {4, "0001"}, {5, "S2"}, {7, "1"}, {9, "01"}, {10, "0301"}, {11, "0202"}, {12, "L0314A"}, {13, "HTX01"}, {17, "B1"}, {18, "D1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // the reset leaves the report rows' own options as they were
+        s->Data_Insert();
+        s->Opt_SORT_1[0]->setValue(true);
+        s->Opt_SORT_2[0]->setValue(true);
+        s->chkTG_CODE->setValue(0);
+        s->chkKNTQ08H_9_SALE->setValue(0);
+        c.set();
+        const auto r = s->fnFabricStockRequest();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->reportId, u8(c.id));
+        QStringList want;
+        for (int i = 0; i < defaults.size(); ++i) want << QString::number(i + 1) + '=' + defaults[i];
+        for (const auto& [position, value] : c.changed) want[position - 1] = QString::number(position) + '=' + value;
+        EXPECT_EQ(sent(*r), want);
+        EXPECT_TRUE(formulas(*r).contains(QStringLiteral("JOB_GUBUN=") + c.job)) << formulas(*r).toStdString();
+        expectDeclared("KNTQ0940", r);
+    }
+    // the heading, the reporter and the style number without its blanks
+    s->Data_Insert();
+    s->TXTSTYLE_NO->setText(" HD26-2322 ");
+    s->TXTPO_NO->setText("S2");
+    const auto r = s->fnFabricStockRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(formulas(*r), "TODAY='기준일 : 2008년 03월 14일' USER='보고자 : 홍길동' JOB_GUBUN='2' STYLE='HD26-2322'");
+    EXPECT_EQ(at(*r, 5), QStringList{"S2"});
+}
+
+TEST_F(Kntq0940, TheRoomStockRequestOfEachLevel)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    const auto level = [&](const char* name) { PanelTest::pick(s->CBOGUBUN_LIST, u8(name)); };
+    // the refusals in their order, warnings, the focus to the box named unless it is disabled
+    struct Refusal {
+        const char* what;
+        std::function<void()> set;
+        const char* box;
+        QWidget* focus;
+    };
+    const Refusal refusals[] = {
+        {"업체 without a customer", [&] { level("업체"); }, "거래처 누락: 거래처를 선택하십시오.     ", s->txtCust_NAME},
+        {"사업본부 without a customer", [&] { level("사업본부"); }, "업체 누락: 업체를 선택하십시오.     ", s->txtCust_NAME},
+        {"팀 without a customer", [&] { level("팀"); }, "업체 누락: 업체를 선택하십시오.     ", s->txtCust_NAME},
+        {"사업본부 with no headquarters chosen", [&] { level("사업본부"); enter(s->txtCust_NAME, "Alpha"); }, "사업본부 누락: 사업본부를 선택하십시오.     ",
+         s->cboDEPT_NAME},
+        {"사업부 under 사업본부 전체: the division list is off, the focus stays",
+         [&] {
+             level("사업부");
+             enter(s->txtCust_NAME, "Alpha");
+             PanelTest::pick(s->cboDEPT_NAME, u8("사업본부 전체"));
+             s->cboPART_NAME->setListIndex(-1);
+             s->TXTSTYLE_NO->setFocus();
+         },
+         "사업부 누락: 사업부를 선택하십시오.     ", s->TXTSTYLE_NO},
     };
     for (const Refusal& c : refusals) {
         SCOPED_TRACE(c.what);
@@ -779,6 +912,88 @@ TEST_F(Kntq0940, TheShipmentButtonsRequests)
     EXPECT_EQ(r->reportId, "KNTQ0303_UNION");
     EXPECT_EQ(r->parameters[0].second + '|' + r->parameters[1].second, "2008/03/01|2008/03/14");
     expectDeclared("KNTQ0940", r);
+        enter(s->txtCust_NAME, " ");
+        c.set();
+        const int before = boxes();
+        EXPECT_FALSE(s->fnRoomStockRequest());
+        ASSERT_EQ(boxes(), before + 1);
+        EXPECT_EQ(lastBox(), u8(c.box));
+        EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK | platform::MB_EXCLAMATION);
+        EXPECT_EQ(s->focusWidget(), c.focus);
+    }
+
+    // level 0: every value of every position in order
+    s->Data_Insert();
+    enter(s->txtCust_NAME, "Alpha");
+    s->TXTPO_NO->setText("S2");
+    level("거래처");
+    s->chkKNTQ08C4_7_SEBU->setValue(0);
+    auto r = s->fnRoomStockRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->reportId, "KNTQ08C4_10_1");
+    EXPECT_EQ(sent(*r), QStringList({"1=2008/03/14", "2=", "3=1", "4=0001", "5=S2", "6=", "7=3", "8=1", "9=1", "10=1", "11=", "12=", "13=", "14=",
+                                     "15=1", "17=", "18=", "19=", "16=0", "17=0", "17=", "18=0", "18=", "19=0", "19=", "5=0", "5=", "4=0", "4=",
+                                     "16=1"}));
+    EXPECT_EQ(formulas(*r), "TODAY='기준일 : 2008년 03월 14일' USER='홍길동' COM_NAME='Alpha' STYLE='' TT_NAME='거래처'");
+    expectDeclared("KNTQ0940", r);
+
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        const char* id;
+        const char* title;
+        QList<std::pair<int, QStringList>> positions;
+    };
+    const Case cases[] = {
+        {"사업본부 on 사업본부 전체", [&] { level("사업본부"); PanelTest::pick(s->cboDEPT_NAME, u8("사업본부 전체")); }, "KNTQ08C4_10_3", "Alpha 사업본부",
+         {{16, {"0", "3"}}, {17, {""}}, {18, {"", "0", ""}}, {19, {"", "0", ""}}, {5, {"S2", "0", ""}}, {4, {"0001"}}}},
+        {"사업본부 with its headquarters", [&] { level("사업본부"); PanelTest::pick(s->cboDEPT_NAME, u8("니트본부")); }, "KNTQ08C4_10_3", "Alpha 니트본부",
+         {{16, {"0", "3"}}, {17, {"007"}}, {18, {"", "0", ""}}}},
+        {"팀 with the blank team",
+         [&] {
+             level("팀");
+             PanelTest::pick(s->cboDEPT_NAME, u8("니트본부"));
+             PanelTest::pick(s->cboPART_NAME, u8("수출사업부"));
+         },
+         "KNTQ08C4_10_4", "Alpha 니트본부 수출사업부 팀", {{16, {"0", "4"}}, {17, {"007"}}, {18, {"004"}}, {19, {""}}, {5, {"S2", "0", ""}}}},
+        {"팀 with a team",
+         [&] {
+             level("팀");
+             PanelTest::pick(s->cboDEPT_NAME, u8("니트본부"));
+             PanelTest::pick(s->cboPART_NAME, u8("수출사업부"));
+             PanelTest::pick(s->CBOCUST_TEAM, u8("1팀"));
+         },
+         "KNTQ08C4_10_5", "Alpha 니트본부 수출사업부 1팀", {{16, {"0", "5"}}, {19, {"012"}}}},
+        {"S/#세부 without a style", [&] { level("S/#세부"); s->TXTPO_NO->setText(""); }, "KNTQ08C4_10_6", "Alpha S/#.", {{16, {"0", "6"}}, {5, {""}}}},
+        {"S/#세부 with a style: its PO alone", [&] { level("S/#세부"); }, "KNTQ08C4_10_6", "Alpha", {{5, {"S2"}}}},
+        {"업체, the boxes ticked, 품목별 and 금액",
+         [&] {
+             level("업체");
+             s->optKNTQ08C4_7[2]->setValue(true);
+             s->chkKNTQ08C4_7_SEBU->setValue(1);
+             s->chkKNTQ08C4_7_SALE->setValue(1);
+             s->optAmt_Gu[1]->setValue(true);
+             s->OPT3->setValue(true);
+         },
+         "KNTQ08C4_10_2", "Alpha", {{7, {"2"}}, {8, {""}}, {9, {"3"}}, {10, {""}}, {15, {"2"}}, {16, {"0", "2"}}, {17, {"", "0", ""}}}},
+        {"업체 by sales team", [&] { level("업체"); s->optKNTQ08C4_7[1]->setValue(true); }, "KNTQ08C4_10_2", "Alpha", {{9, {"2"}}, {10, {"1"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        s->optKNTQ08C4_7[0]->setValue(true);
+        s->optAmt_Gu[0]->setValue(true);
+        s->chkKNTQ08C4_7_SALE->setValue(0);
+        enter(s->txtCust_NAME, "Alpha");
+        s->TXTPO_NO->setText("S2");
+        c.set();
+        r = s->fnRoomStockRequest();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->reportId, u8(c.id));
+        EXPECT_TRUE(formulas(*r).endsWith(QStringLiteral("TT_NAME='") + u8(c.title) + '\'')) << formulas(*r).toStdString();
+        for (const auto& [position, values] : c.positions) EXPECT_EQ(at(*r, position), values) << position;
+        expectDeclared("KNTQ0940", r);
+    }
 }
 
 } // namespace kntq0940_test

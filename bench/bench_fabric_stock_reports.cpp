@@ -1,0 +1,124 @@
+// The fabric panel's two stock reports at the mill's volume: KNTQ08H_9_CHK_COM (the book fabric
+// stock of every customer) and KNTQ08C4_10_1 (the rooms' stock of every customer) of the last day
+// read, laid out and written as PDF on the buttons' defaults (target 5 s each); and each source,
+// KNTQ0940_FABRIC_STOCK and KNTQ0940_ROOM_STOCK, beside plain SQL of the same rows over the fabric
+// area's stock of the date (side_by_side.h; target 1.5x), at the middle of the year and on its
+// last day (linear in the year). On the bench-volume database named by KNT_BENCH_VOLUME_DB.
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QElapsedTimer>
+
+#include "db/db_session.h"
+#include "fabric/stock/fabric_stock.h"
+#include "report_to_pdf.h"
+#include "side_by_side.h"
+#include "volume_session.h"
+#include "widgets_main.h"
+
+namespace {
+
+db::DbSession& volume() { return fnBenchVolumeSession("bench_fabric_stock_reports", 40); }
+
+const QString& lastDay()
+{
+    static const QString day = [] {
+        db::DbSession& db = volume();
+        QString out;
+        if (db.OpenResult(QStringLiteral("SELECT MAX(JOB_DATE) FROM MK_DAYMAKE")) && !db.EOF()) out = db.GData(0).trimmed();
+        db.MClose();
+        return out;
+    }();
+    return day;
+}
+
+// The last day, or the same day `months` months before.
+QString dayOf(int months)
+{
+    const QDate d = QDate::fromString(lastDay(), QStringLiteral("yyyy/MM/dd")).addMonths(-months);
+    return d.toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+// The named columns of a statement's rows, timed from the send to the last row.
+SideRound picked(const QString& sql, const QStringList& columns, const std::vector<db::Value>& params = {})
+{
+    db::DbSession& db = volume();
+    SideRound out;
+    QElapsedTimer t;
+    t.start();
+    if (!db.OpenResult(sql, params)) {
+        out.error = db.ErrorText();
+        return out;
+    }
+    QList<int> at;
+    for (const QString& c : columns)
+        for (int k = 0; k < db.FieldCount(); ++k)
+            if (db.FieldName(k).compare(c, Qt::CaseInsensitive) == 0) at << k;
+    std::vector<QStringList> raw;
+    for (; !db.EOF(); db.MoveNext()) {
+        QStringList row;
+        for (int k : at) row << db.GData(k);
+        raw.push_back(row);
+    }
+    out.ms = double(t.nsecsElapsed()) / 1e6;
+    db.MClose();
+    out.rows = fnSideRows(raw);
+    return out;
+}
+
+QString stockCall(const QString& day)
+{
+    return QStringLiteral("EXEC KNTQ0940_FABRIC_STOCK '%1', '3', '1', '', '', '', '', '1', '', '', '', '', '', '', '1', '', '', '', 'CHK', '2'").arg(day);
+}
+
+void BM_FabricStockSource(benchmark::State& state)
+{
+    const QString day = dayOf(int(state.range(0)));
+    state.SetLabel(day.toStdString());
+    const QStringList cols = {"COM_CODE", "PO_NO", "WS_SERL", "NAME_NO", "LOT_NO", "IPT_CODE", "SUB_COM", "FLOOR_ROLLS", "FLOOR_KG", "STOCK_ROLLS", "STOCK_KG"};
+    // the same rows by hand: the stock of the date with any stock, main work (the style not "샘플")
+    const QString byHand = QStringLiteral("SELECT R.* FROM (") + fabric::fnFabricRoomStockSql()
+        + QStringLiteral(") R LEFT JOIN MK_JSTYLE Z ON Z.COM_CODE = R.COM_CODE AND Z.PO_NO = R.PO_NO "
+                         "WHERE (R.STOCK_ROLLS <> 0 OR R.STOCK_KG <> 0) AND (Z.STYLE_NO IS NULL OR Z.STYLE_NO <> N'샘플')");
+    fnSideBySide(state, [&] { return picked(stockCall(day), cols); },
+                 [&] { return picked(byHand, cols, fabric::fnFabricRoomStockParams(day)); }, false);
+}
+BENCHMARK(BM_FabricStockSource)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_RoomStockSource(benchmark::State& state)
+{
+    const QString day = dayOf(int(state.range(0)));
+    state.SetLabel(day.toStdString());
+    const QString call =
+        QStringLiteral("EXEC KNTQ0940_ROOM_STOCK '%1', '', '', '', '', '', '3', '1', '1', '1', '', '', '', '', '1', '1', '', '', ''").arg(day);
+    // the same sums by hand: what lies in the rooms per customer
+    const QString byHand = QStringLiteral("SELECT R.COM_CODE AS GRP_CODE, SUM(R.CHECK_ROLLS + R.RECEIVED_ROLLS) AS ROLLS, "
+                                          "ROUND(SUM(R.CHECK_KG + R.RECEIVED_KG), 2) AS KG FROM (")
+        + fabric::fnFabricRoomStockSql()
+        + QStringLiteral(") R WHERE R.CHECK_ROLLS + R.RECEIVED_ROLLS <> 0 OR ROUND(R.CHECK_KG + R.RECEIVED_KG, 2) <> 0 GROUP BY R.COM_CODE");
+    const QStringList cols = {"GRP_CODE", "ROLLS", "KG"};
+    fnSideBySide(state, [&] { return picked(call, cols); }, [&] { return picked(byHand, cols, fabric::fnFabricRoomStockParams(day)); }, false);
+}
+BENCHMARK(BM_RoomStockSource)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The buttons' defaults: every customer, all scopes, main work, per customer, the "영업팀" box off.
+void BM_FabricStockPdf(benchmark::State& state)
+{
+    state.SetLabel(lastDay().toStdString());
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08H_9_CHK_COM"),
+                       {lastDay(), "3", "1", "", "", "", "", "1", "", "", "", "", "", "", "1", "", "", ""});
+}
+BENCHMARK(BM_FabricStockPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Level 0: each position at the last value the level block leaves it.
+void BM_RoomStockPdf(benchmark::State& state)
+{
+    state.SetLabel(lastDay().toStdString());
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08C4_10_1"),
+                       {lastDay(), "", "1", "", "", "", "3", "1", "1", "1", "", "", "", "", "1", "1", "", "", ""});
+}
+BENCHMARK(BM_RoomStockPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

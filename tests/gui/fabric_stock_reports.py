@@ -1,0 +1,79 @@
+"""KNTQ0940's two stock buttons under a virtual screen: the daily fabric stock of the demo's last
+month-end count date as the differences and as the book stock, the daily inspection-room stock
+refused at "사업부" without a customer (nothing logged), then printed at two levels ("거래처", every
+customer, and "S/#세부", style by style). Each report shown and photographed. In either work
+language (KNT_GUI_LANG=1).
+
+    tests/gui/run.sh build tests/gui/fabric_stock_reports.py
+    KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/fabric_stock_reports.py
+"""
+import gui as g
+import order_level_reports as ol
+
+VI = g.VIETNAMESE
+MENU = "QL vai" if VI else "원단관리"
+ENTRY = "In tinh hinh thuc hien xuat vai" if VI else "원단 진행현황 출력물 버튼"
+SHOT = "KNTQ0940-stock-vi" if VI else "KNTQ0940-stock"
+STOCK = "일 원단 재고 현황"
+ROOMS = "일 검단 원단재고량 현황"
+
+level_list, choose, logged = ol.level_list, ol.choose, ol.logged
+
+
+def typed(text):
+    g.key("ctrl+a")
+    g.key("BackSpace")
+    g.typ(text.replace("/", ""))
+
+
+def opened(root):
+    g.step("KNTQ0940: opened from the fabric menu")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0940")
+
+
+def count_day():
+    return str(g.one("SELECT MAX(STD_DATE) FROM MK_REAL_FAB")).strip()[:10]
+
+
+def fabric_stock(root):
+    day = count_day()
+    g.step(f"KNTQ0940: the fabric stock of {day}, the differences and the book")
+    g.right_of(root, "조회일자", dx=30, role="label")
+    typed(day)
+    g.key("Tab")
+    g.dismiss(root)
+    for view, name in (("차이현황", "diff"), ("전산재고", "book")):
+        g.click(g.need(root, name=view, role="radio button", cells=False))
+        g.settle()
+        before = logged()
+        g.press(g.need(root, contains=STOCK, role="push button", cells=False))
+        print(f"ok  the fabric stock, {name}:", g.report_viewer(root, f"{SHOT}-{name}", timeout=90))
+        g.dismiss(root)
+        g.check(f"the {name} logged once", logged(), before + 1)
+
+
+def refused(root):
+    g.step("KNTQ0940: the inspection-room stock at 사업부 without a customer refused, nothing logged")
+    choose(root, lambda: g.click(level_list(root)), 3)
+    before = logged()
+    g.press(g.need(root, contains=ROOMS, role="push button", cells=False))
+    words = g.answer(root, "", expect="업체를 선택하십시오")
+    print("ok  refused:", (words or "").strip()[:40])
+    if g.find(root, name="PDF 저장", timeout=1, cells=False) is not None:
+        raise g.Failed("a report opened after the refusal")
+    g.check("nothing logged", logged(), before)
+
+
+def rooms(root):
+    g.step("KNTQ0940: the inspection-room stock at 거래처 and at S/#세부")
+    for index, name in ((0, "customers"), (5, "styles")):
+        choose(root, lambda: g.click(level_list(root)), index)
+        before = logged()
+        g.press(g.need(root, contains=ROOMS, role="push button", cells=False))
+        print(f"ok  the rooms' stock, {name}:", g.report_viewer(root, f"{SHOT}-rooms-{name}", timeout=90))
+        g.dismiss(root)
+        g.check(f"the rooms' {name} logged once", logged(), before + 1)
+
+
+if __name__ == "__main__":
+    g.main([opened, fabric_stock, refused, rooms])
