@@ -732,6 +732,55 @@ TEST_F(Kntq0940, TheShipmentButtonsRequests)
              s->DATNOWDate->setText("");
          },
          style, "조회일자 누락: 조회일자를 입력하십시오.     ", plain, s->TXTSTYLE_NO},
+    };
+    for (const Refusal& c : refusals) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        c.set();
+        c.focus->setFocus();
+        s->TXTSTYLE_NO->setFocus();
+        const int before = boxes();
+        EXPECT_FALSE(c.press());
+        ASSERT_EQ(boxes(), before + 1) << "one box only";
+        if (c.box) EXPECT_EQ(lastBox(), u8(c.box));
+        EXPECT_EQ(dialogs.shown().back().flags, c.flags);
+        EXPECT_EQ(s->focusWidget(), c.focus);
+    }
+
+    // the requests of the page's values
+    s->Data_Insert();
+    s->DATNOWDate->setText("2008/03/14");
+    enter(s->txtCust_NAME, "Alpha");
+    PanelTest::pick(s->cboDEPT_NAME, u8("니트본부"));
+    PanelTest::pick(s->CBOIPT_NAME, u8("2검단실"));
+    s->optKNTQ0404_AMT[2]->setValue(true);
+    auto r = s->fnShipSalesRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->reportId, "KNTQ0404_AMT_TG");
+    EXPECT_EQ(r->parameters[5].second + '|' + r->parameters[8].second + '|' + r->parameters[9].second, "02|3|3");
+    expectDeclared("KNTQ0940", r);
+
+    PanelTest::pick(s->CBOGUBUN_LIST, u8("사업본부"));
+    s->txtCHIM_CNT->setText("12");
+    r = s->fnShipControlRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->reportId, "KNTQ08C4_20_COM_3");
+    QStringList levelValues;
+    for (const auto& [p, v] : r->parameters)
+        if (p == 7 || p == 16 || p == 17) levelValues << QString::number(p) + '=' + v;
+    EXPECT_EQ(levelValues.join(' '), "7=12 17=007 16=0 16=3");
+    expectDeclared("KNTQ0940", r);
+
+    s->TXTPO_NO->setText("S2");
+    s->CHK_UNION->setValue(1);
+    s->OPTMON->setValue(true);
+    r = s->fnStyleShipRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->reportId, "KNTQ0303_UNION");
+    EXPECT_EQ(r->parameters[0].second + '|' + r->parameters[1].second, "2008/03/01|2008/03/14");
+    expectDeclared("KNTQ0940", r);
+}
+
 // The values of a request in the order added, "position=value", and a position's values in turn.
 QStringList sent(const ReportRequest& r)
 {
@@ -869,49 +918,6 @@ TEST_F(Kntq0940, TheRoomStockRequestOfEachLevel)
     for (const Refusal& c : refusals) {
         SCOPED_TRACE(c.what);
         s->Data_Insert();
-        c.set();
-        c.focus->setFocus();
-        s->TXTSTYLE_NO->setFocus();
-        const int before = boxes();
-        EXPECT_FALSE(c.press());
-        ASSERT_EQ(boxes(), before + 1) << "one box only";
-        if (c.box) EXPECT_EQ(lastBox(), u8(c.box));
-        EXPECT_EQ(dialogs.shown().back().flags, c.flags);
-        EXPECT_EQ(s->focusWidget(), c.focus);
-    }
-
-    // the requests of the page's values
-    s->Data_Insert();
-    s->DATNOWDate->setText("2008/03/14");
-    enter(s->txtCust_NAME, "Alpha");
-    PanelTest::pick(s->cboDEPT_NAME, u8("니트본부"));
-    PanelTest::pick(s->CBOIPT_NAME, u8("2검단실"));
-    s->optKNTQ0404_AMT[2]->setValue(true);
-    auto r = s->fnShipSalesRequest();
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->reportId, "KNTQ0404_AMT_TG");
-    EXPECT_EQ(r->parameters[5].second + '|' + r->parameters[8].second + '|' + r->parameters[9].second, "02|3|3");
-    expectDeclared("KNTQ0940", r);
-
-    PanelTest::pick(s->CBOGUBUN_LIST, u8("사업본부"));
-    s->txtCHIM_CNT->setText("12");
-    r = s->fnShipControlRequest();
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->reportId, "KNTQ08C4_20_COM_3");
-    QStringList levelValues;
-    for (const auto& [p, v] : r->parameters)
-        if (p == 7 || p == 16 || p == 17) levelValues << QString::number(p) + '=' + v;
-    EXPECT_EQ(levelValues.join(' '), "7=12 17=007 16=0 16=3");
-    expectDeclared("KNTQ0940", r);
-
-    s->TXTPO_NO->setText("S2");
-    s->CHK_UNION->setValue(1);
-    s->OPTMON->setValue(true);
-    r = s->fnStyleShipRequest();
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->reportId, "KNTQ0303_UNION");
-    EXPECT_EQ(r->parameters[0].second + '|' + r->parameters[1].second, "2008/03/01|2008/03/14");
-    expectDeclared("KNTQ0940", r);
         enter(s->txtCust_NAME, " ");
         c.set();
         const int before = boxes();

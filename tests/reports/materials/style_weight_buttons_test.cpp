@@ -4,6 +4,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "app/screen_registry.h"
 #include "finance/reports/panel_test.h"
 #include "platform/settings.h"
 #include "reports/materials/KNTQ0920.h"
