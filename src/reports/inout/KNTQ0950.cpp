@@ -47,6 +47,8 @@ KNTQ0950::KNTQ0950()
     const reports::OptionBand band = fnConditionBands(bands, true);
     Opt_MON->setEnabled(true);
     band.scope->setVisible(false);
+    for (auto [caption, name] : {std::pair{"조회일자", "lTitle2"}, std::pair{"거래처명", "lTitle13"}, std::pair{"STYLE NO", "lTitle3"}})
+        if (auto* l = xPanel1->findChild<lTitle*>(QString::fromUtf8(caption), Qt::FindDirectChildrenOnly)) l->setObjectName(QLatin1String(name));
     FROMDATE = reports::fnPanelText(SSPanel7, "FROMDATE", false);
     TODATE = reports::fnPanelText(SSPanel7, "TODATE", false);
     DATE_CNT = reports::fnPanelText(SSPanel7, "DATE_CNT", false);
@@ -332,6 +334,19 @@ KNTQ0950::KNTQ0950()
         chkKNTQ08C4_1415_SEBU = check(SSFrame1, l, "chkKNTQ08C4_1415_SEBU", "세부");
     }
     SSFrame1->setVisible(false);
+
+    // the Tab order: the conditions as they read (the right-hand column before the report rows),
+    // then the rows with their options
+    QList<QWidget*> tab = {DATNOWDate,   txtCust_NAME, TXTSTYLE_NO, Check1,      CHK_UNION,  Opt_DAY,      Opt_MON,        Opt_Term,
+                           CBOGUBUN_LIST, OPTR,        OPTS,        OPTA,        OPT2,       OPT3,         OPT1,           cboDEPT_NAME,
+                           cboPART_NAME, CBOCUST_TEAM, cboTEAM_NAME, TxtSale_Name, TXTBUY_NAME, TXTDIV_NAME, CBOTG_NAME,     CBOYNAME,
+                           txtYARN_GROUP_NAME, txtYARN_RATIO, txtTHICK_NAME, TXTCOLOR, TXTSMP_NO1, TxtSmp_Style};
+    for (QWidget* c : SSPanel1->findChildren<QWidget*>())
+        if ((qobject_cast<OptionButton*>(c) || qobject_cast<CheckBox*>(c) || qobject_cast<btnButton*>(c) || qobject_cast<ComboBox*>(c))
+            && !tab.contains(c))
+            tab << c;
+    tab << BTNKNTQ0111;
+    for (int i = 1; i < tab.size(); ++i) setTabOrder(tab[i - 1], tab[i]);
 
     // the design state: member 0 of every group ("품목별" of the sales button)
     for (OptionButton* o : {optYARN_CONV1[0], optYARN_CONV[0], optCONV_LOG[0], optCONV_LOG_JOB[0], optKNTQ08H_8_JOB[0], opt_Sort01[0], opt_Sort02[0],

@@ -8,7 +8,8 @@
 // Its own decisions:
 // - The monthly period is always the calendar month of the date box: the closing-day box `Check2`
 //   and the scope options stay hidden at their defaults, so no closing terms are read for it.
-// - A query of the panel that cannot be opened shows the database's message and the panel stays.
+// - A query of the panel that cannot be opened never closes it: a list that cannot be read stays
+//   empty, the rest of the panel as it opens.
 // - A button whose options name no report says so under "조건 오류" before anything is fetched or
 //   logged (fnReportIdFound).
 // - `SSFrame1` is made with its two buttons and never shown; its options and captions are kept

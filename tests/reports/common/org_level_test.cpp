@@ -133,3 +133,32 @@ TEST(OrgLevelTables, TheChecksInTheirOrder)
 }
 
 } // namespace
+
+namespace {
+
+// The unit codes under the two forms of the "all" entries: emptying their level and those below,
+// or sent as "999"; a list without a choice sends an empty code either way.
+TEST(OrgLevelTables, TheUnitCodesUnderBothFormsOfAll)
+{
+    struct Case {
+        int dept, part, team;
+        const char* emptied; // dept|part|team
+        const char* sent;
+    };
+    const Case cases[] = {
+        {1, 1, 1, "007|004|012", "007|004|012"},
+        {0, 1, 1, "||", "999|004|012"},
+        {1, 0, 1, "007||", "007|999|012"},
+        {1, 1, 0, "007|004|", "007|004|999"},
+        {-1, -1, -1, "||", "||"},
+        {1, -1, -1, "007||", "007||"},
+    };
+    for (const Case& c : cases) {
+        const reports::OrgLevelInput in = org(5, c.dept, c.part, c.team);
+        const auto text = [](const reports::OrgCodes& o) { return o.dept + '|' + o.part + '|' + o.team; };
+        EXPECT_EQ(text(reports::fnOrgCodes(in)), c.emptied) << c.dept << c.part << c.team;
+        EXPECT_EQ(text(reports::fnOrgCodes(in, reports::OrgAllForm::Sent999)), c.sent) << c.dept << c.part << c.team;
+    }
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+"""KNTQ0950 under a virtual screen: opened from the receipts-and-disbursements menu in the month
+form, Tab through its conditions in their order, a day that is no day (2024/13/45) refused under
+"일별", the period kinds switched, the work kind switched with the statement buttons following it,
+F3 putting the defaults back, and the sales-team list showing the demo's teams, photographed. In
+either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
+
+    tests/gui/run.sh build tests/gui/inout_report_panel.py
+    KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/inout_report_panel.py
+"""
+import pyatspi
+
+import gui as g
+
+VI = g.VIETNAMESE
+MENU = "QL thu chi" if VI else "수불관리"
+ENTRY = "In tinh hinh quyet toan thu chi" if VI else "수불 진행현황 출력물 버튼"
+SHOT = "KNTQ0950-vi" if VI else "KNTQ0950"
+# the labelled boxes Tab reaches after the date, in their order (the options and check boxes
+# between them are passed over), then the sample boxes where reports/defaultConditionUsers shows them
+TAB = ["거래처명", "STYLE NO", "사업본부", "사업부", "업체팀", "영업팀", "담당자", "바이어", "DIVISION", "품목구분", "선염구분", "사종/혼합율",
+       "번수", "COLOR"]
+SAMPLE = ["접수번호", "샘플스타일"]
+STATEMENT = "원사 입출고 및 재고 내역서"
+
+
+def date_text(root):
+    g.right_of(root, "조회일자", dx=30, role="label")
+    return g.text_of(g.focused(root)).strip()
+
+
+def tab_until(root, caption, most=12):
+    """Tab until the focus is in the box right of `caption`, passing the options between."""
+    for _ in range(most):
+        g.key("Tab")
+        g.settle()
+        try:
+            g.focus_right_of(root, caption)
+            return
+        except g.Failed:
+            continue
+    raise g.Failed(f"Tab never reached the box of {caption!r}")
+
+
+def enabled(node):
+    return node.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def panel(root):
+    g.step("KNTQ0950: opened from the receipts-and-disbursements menu, Tab through the conditions")
+    g.open_from_menu(root, MENU, ENTRY, "KNTQ0950")
+    g.shot(SHOT + "-open")
+    g.check("the status line names the panel in the work language", ENTRY in g.status_line(root), True)
+    g.check("the date box in the month form", date_text(root), g.today().strftime("%Y/%m"))
+    sample = g.find(root, name=SAMPLE[0], role="label", timeout=1, cells=False) is not None
+    walk = TAB + (SAMPLE if sample else [])
+    for caption in walk:
+        tab_until(root, caption)
+    print("ok  Tab through", len(walk), "conditions in order", "(with the sample boxes)" if sample else "(no sample boxes for this user)")
+    g.dismiss(root)
+
+
+def kinds_and_bad_date(root):
+    g.step("KNTQ0950: 일별 takes the month's last day, 2024/13/45 is refused, 월별 the month again")
+    month = date_text(root)
+    g.click(g.need(root, name="일별", role="radio button", cells=False))
+    g.settle()
+    day = date_text(root)
+    g.check("일별: a day of the month", day[:7] == month and len(day) == 10, True)
+    g.right_of(root, "조회일자", dx=30, role="label")
+    g.key("ctrl+a")
+    g.typ("20241345")
+    g.key("Tab")
+    shown, ok, words = g.box(root)
+    print("ok  refused:", (shown.name or "").strip(), "|", words.strip()[:50])
+    g.press(ok)
+    g.closed(shown, what="the date's message box")
+    g.check("the day after 2024/13/45", date_text(root), day)
+    g.click(g.need(root, name="월별", role="radio button", cells=False))
+    g.settle()
+    g.check("월별: the month", date_text(root), month)
+    print("ok  the period kinds")
+
+
+def work_kind_and_reset(root):
+    g.step("KNTQ0950: 샘플 turns the statement buttons off, F3 puts the defaults back")
+    button = g.need(root, contains=STATEMENT, role="push button", cells=False)
+    g.check("the statement under 본작업", enabled(button), True)
+    g.click(g.need(root, name="샘플", role="radio button", cells=False))
+    g.settle()
+    g.check("the statement under 샘플", enabled(button), False)
+    g.right_of(root, "STYLE NO", dx=30, role="label")
+    g.typ("ZZ-1")
+    g.key("F3")
+    g.settle()
+    g.right_of(root, "STYLE NO", dx=30, role="label")
+    g.check("the style after F3", g.text_of(g.focused(root)).strip(), "")
+    g.check("the statement after F3 (본작업 again)", enabled(button), True)
+    g.check("the date after F3", date_text(root), g.today().strftime("%Y/%m"))
+    print("ok  the work kind and F3")
+
+
+def sales_teams(root):
+    teams = [r[0].strip() for r in g.sql("SELECT TEAM_NAME FROM THU02 WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%' ORDER BY TEAM_NAME")]
+    if not teams:
+        raise g.Failed("the demo has no sales team")
+    g.step(f"KNTQ0950: the sales-team list shows the demo's {len(teams)} teams")
+    g.right_of(root, "영업팀", dx=40, role="label")
+    for t in (teams[0], teams[-1]):
+        g.wait_until(lambda: g.find(root, name=t, timeout=0, cells=False), 10, what=f"the team {t} in the list")
+    g.shot(SHOT + "-teams")
+    g.key("Escape")
+    g.settle()
+    g.dismiss(root)
+    print("ok  the sales teams:", ", ".join(teams))
+
+
+if __name__ == "__main__":
+    g.main([panel, kinds_and_bad_date, work_kind_and_reset, sales_teams])
