@@ -1,7 +1,7 @@
 #pragma once
 // What the report panels' tests share: choosing a list entry by its text, a list's entries with
-// their numbers, a key pressed in a box and a text entered, the last finder's rows, the message
-// boxes shown, and that a button builds only what its area declares.
+// their numbers, a key pressed in a box and a text entered, a finder's answer and the last
+// finder's rows, the message boxes shown, and that a button builds only what its area declares.
 #include <optional>
 
 #include "app/printing/report_call.h"
@@ -36,6 +36,14 @@ public:
     {
         box->setText(text);
         key(box, vbKeyReturn);
+    }
+    // The next finder's answer: nullptr none (no finder expected), "" closed empty, else the row of
+    // that code chosen.
+    void answerFinder(const char* answer)
+    {
+        if (!answer) return;
+        if (*answer) dialogs.answerFinderByCode(QString::fromUtf8(answer));
+        else dialogs.answerFinder(std::nullopt);
     }
     // "title|first column of each row" of the last finder
     QString finder() const

@@ -306,10 +306,7 @@ TEST_F(InoutLookupsTest, BuyerTeamAndSalesPerson)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int before = boxes();
-        if (c.answer) {
-            if (*c.answer) dialogs.answerFinderByCode(QString::fromUtf8(c.answer));
-            else dialogs.answerFinder(std::nullopt);
-        }
+        answerFinder(c.answer);
         c.name->setText(u8(c.typed));
         if (c.how == Leave) c.name->LostFocus();
         else key(c.name, c.how == F9 ? vbKeyF9 : vbKeyReturn);

@@ -108,10 +108,7 @@ TEST_F(Kntq0930Lookups, EachPairResolvesItsNameOrNarrowsItsFinder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int before = boxes();
-        if (c.answer) {
-            if (*c.answer) dialogs.answerFinderByCode(QString::fromUtf8(c.answer));
-            else dialogs.answerFinder(std::nullopt);
-        }
+        answerFinder(c.answer);
         s->DATNOWDate->setFocus();
         enter(c.name, QString::fromUtf8(c.typed));
         EXPECT_EQ(boxes() - before, c.answer ? 1 : 0);
