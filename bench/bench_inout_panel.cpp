@@ -1,17 +1,28 @@
-// The receipts-and-disbursements report panel KNTQ0950 at the mill's volume: the panel opened (made
-// and loaded: its lists, defaults and period) as the user waits for it (target 500 ms), beside the
-// same two lists read by plain SELECTs written by hand (side_by_side.h), and beside the fabric
-// panel KNTQ0940 opened the same way. On the bench-volume database named by KNT_BENCH_VOLUME_DB
-// (knt-admin bench-volume).
+// The receipts-and-disbursements panel KNTQ0950 at the mill's volume, each as the user waits for it
+// on the panel beside the same rows by a plain SELECT written by hand (side_by_side.h): the panel
+// opened (made and loaded: its lists, defaults and period; target 500 ms), beside the fabric panel
+// KNTQ0940 opened the same way; the monthly
+// style finder of the customer with the most moved styles in the last month (target 300 ms, within
+// 1.5x of a hand-written union of the same PO_NOs), the headquarters and division lists of the
+// customer with the most headquarters, and the yarn kind and count finders of the busiest customer
+// (target 100 ms each). On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin
+// bench-volume).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <functional>
 
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/keycodes.h"
 #include "db/db_session.h"
+#include "platform/dialogs.h"
+#include "platform/scripted_dialogs.h"
 #include "reports/fabric/KNTQ0940.h"
 #include "reports/inout/KNTQ0950.h"
 #include "side_by_side.h"
@@ -21,6 +32,37 @@
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_inout_panel", 40); }
+
+QString first(const QString& sql, const std::vector<db::Value>& values = {})
+{
+    db::DbSession& db = volume();
+    QString out;
+    if (db.OpenResult(sql, values) && !db.EOF()) out = db.GData(0).trimmed();
+    db.MClose();
+    return out;
+}
+
+// the last month with yarn receipts, "YYYY/MM"
+const QString& lastMonth()
+{
+    static const QString month = first(QStringLiteral("SELECT MAX(IPHA_DATE) FROM MK_YARN_IPHA_MAIN")).left(7);
+    return month;
+}
+
+// the customer with the most styles received in that month
+const QString& busiestCustomer()
+{
+    static const QString code = first(QStringLiteral("SELECT TOP 1 COM_CODE FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE LIKE ? GROUP BY COM_CODE "
+                                                     "ORDER BY COUNT(DISTINCT PO_NO) DESC, COM_CODE"),
+                                      {db::Value((lastMonth() + QStringLiteral("%")).toStdString())});
+    return code;
+}
+
+const QString& largestOrganisation()
+{
+    static const QString code = first(QStringLiteral("SELECT TOP 1 CUST_CODE FROM TSL155 GROUP BY CUST_CODE ORDER BY COUNT(*) DESC, CUST_CODE"));
+    return code;
+}
 
 bool connected()
 {
@@ -38,6 +80,159 @@ bool connected()
     }();
     return ok;
 }
+
+KNTQ0950* panel()
+{
+    static KNTQ0950* p = []() -> KNTQ0950* {
+        if (!connected()) return nullptr;
+        auto* s = new KNTQ0950;
+        s->Form_Load();
+        return s;
+    }();
+    return p;
+}
+
+// The finder's rows, their first `columns` cells, in a fixed order (equal names come in either order).
+QStringList finderRows(const platform::ScriptedDialogs& dialogs, int columns)
+{
+    QStringList out;
+    if (dialogs.shown().isEmpty()) return out;
+    for (const QStringList& r : dialogs.shown().back().rows) {
+        QStringList n;
+        for (int i = 0; i < columns && i < r.size(); ++i) n << fnSideCell(r[i]);
+        out << n.join(QLatin1Char('|'));
+    }
+    out.sort();
+    return out;
+}
+
+SideRound sorted(SideRound r)
+{
+    r.rows.sort();
+    return r;
+}
+
+// F9 in `box` with the finder closed at once, timed.
+SideRound finder(platform::ScopedScriptedDialogs& dialogs, cText* box, int columns)
+{
+    SideRound r;
+    dialogs.answerFinder(std::nullopt);
+    QElapsedTimer t;
+    t.start();
+    int key = vbKeyF9;
+    box->KeyDown(key, 0);
+    r.ms = double(t.nsecsElapsed()) / 1e6;
+    if (dialogs.shown().isEmpty()) r.error = QStringLiteral("no finder shown");
+    else r.rows = finderRows(dialogs, columns);
+    return r;
+}
+
+void BM_MonthlyStyleFinderOfTheBusiestCustomer(benchmark::State& state)
+{
+    KNTQ0950* s = panel();
+    if (!s) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
+    platform::ScopedScriptedDialogs dialogs;
+    const QString code = busiestCustomer();
+    state.SetLabel((code + QLatin1Char(' ') + lastMonth()).toStdString());
+    s->Opt_MON->setValue(true);
+    s->DATNOWDate->setText(lastMonth());
+    s->sbQueryPeriod_Fill();
+    s->TxtCust_CODE->setText(code);
+    s->CHK_UNION->setValue(0);
+    s->Check1->setValue(0);
+    const QString from = s->FROMDATE->Text(), to = s->TODATE->Text();
+    const QString dayAfter = QDate::fromString(to, QStringLiteral("yyyy/MM/dd")).addDays(1).toString(QStringLiteral("yyyy/MM/dd"));
+    const QString previous = QDate::fromString(lastMonth() + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd")).addMonths(-1).toString(QStringLiteral("yyyy/MM"));
+    // the same styles: the customer's PO_NOs of each source, one union
+    const QString byHand = QStringLiteral(
+        "SELECT PO_NO, STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO IN ("
+        "SELECT PO_NO FROM MK_YARN_IPHA_MAIN WHERE COM_CODE = ? AND IPHA_DATE BETWEEN ? AND ? "
+        "UNION SELECT C_PO_NO FROM MK_SYARN_CONV WHERE C_COM_CODE = ? AND CHANGE_DATE BETWEEN ? AND ? "
+        "UNION SELECT P_PO_NO FROM MK_SYARN_CONV WHERE P_COM_CODE = ? AND CHANGE_DATE BETWEEN ? AND ? "
+        "UNION SELECT PO_NO FROM MK_CHULHA_LOT WHERE COM_CODE = ? AND CHULHA_DATE BETWEEN ? AND ? "
+        "UNION SELECT PO_NO FROM MK_BANSONG WHERE COM_CODE = ? AND BANSONG_DATE BETWEEN ? AND ? "
+        "UNION SELECT PO_NO FROM MK_MONTH_YARN WHERE YYYYMM = ? AND COM_CODE = ? AND WOLMAL_KG <> 0 "
+        "UNION SELECT PO_NO FROM MK_WS_CHANGE_SUB WHERE COM_CODE = ? AND INS_DATE >= CONVERT(DATETIME, ?) AND INS_DATE < CONVERT(DATETIME, ?) "
+        "UNION SELECT PO_NO FROM MK_MONTH_SAMPLE WHERE YYYYMM = ? AND COM_CODE = ? AND SAMPLE_KG <> 0 "
+        "UNION SELECT A.PO_NO FROM MK_MONTH_ASK A INNER JOIN MK_WS_STYLE B ON A.PO_NO = B.PO_NO AND A.COM_CODE = B.COM_CODE "
+        "AND A.WS_SERL = B.WS_SERL AND A.STEP = B.STEP WHERE A.COM_CODE = ? AND A.YYYYMM = ? GROUP BY A.PO_NO "
+        "HAVING SUM(ISNULL(A.ASK_KG, 0)) < SUM(ISNULL(B.ORDER_QTY, 0)))");
+    const auto v = [](const QString& t) { return db::Value(t.toStdString()); };
+    const std::vector<db::Value> values = {v(code), v(code), v(from), v(to), v(code), v(from), v(to), v(code), v(from), v(to),
+                                           v(code), v(from), v(to), v(code), v(from), v(to), v(previous), v(code), v(code), v(from), v(dayAfter),
+                                           v(lastMonth()), v(code), v(code), v(previous)};
+    fnSideBySide(state, [&] { return finder(dialogs, s->TXTSTYLE_NO, 2); }, [&] { return sorted(fnSideQuery(volume(), byHand, values)); });
+}
+BENCHMARK(BM_MonthlyStyleFinderOfTheBusiestCustomer)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_OrganisationListsOfTheLargestCustomer(benchmark::State& state)
+{
+    KNTQ0950* s = panel();
+    if (!s) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
+    const QString code = largestOrganisation();
+    state.SetLabel(code.toStdString());
+    s->TxtCust_CODE->setText(code);
+    const auto program = [&] {
+        SideRound r;
+        QElapsedTimer t;
+        t.start();
+        reports::OrgLists l = s->mLookups->fnOrgLists();
+        l.clear();
+        l.fillDepts();
+        // each headquarters chosen in turn: its divisions
+        for (int i = 1; i < s->cboDEPT_NAME->ListCount(); ++i) {
+            s->cboDEPT_NAME->setListIndex(i);
+            for (int k = 1; k < s->cboPART_NAME->ListCount(); ++k) r.rows << fnSideCell(s->cboPART_NAME->List(k));
+        }
+        r.ms = double(t.nsecsElapsed()) / 1e6;
+        r.rows.sort();
+        return r;
+    };
+    const QString byHand = QStringLiteral("SELECT RTRIM(B.PART_NAME) FROM TSL154 A INNER JOIN TSL155 B ON B.CUST_CODE = A.CUST_CODE "
+                                          "AND B.DEPT_CODE = A.DEPT_CODE WHERE A.CUST_CODE = ?");
+    fnSideBySide(state, program, [&] { return sorted(fnSideQuery(volume(), byHand, {db::Value(code.toStdString())})); });
+}
+BENCHMARK(BM_OrganisationListsOfTheLargestCustomer)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_YarnKindFinderOfTheBusiestCustomer(benchmark::State& state)
+{
+    KNTQ0950* s = panel();
+    if (!s) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
+    platform::ScopedScriptedDialogs dialogs;
+    const QString code = busiestCustomer();
+    state.SetLabel(code.toStdString());
+    s->TxtCust_CODE->setText(code);
+    s->TXTPO_NO->setText({});
+    s->CBOYNAME->setListIndex(0);
+    const QString byHand = QStringLiteral("SELECT DISTINCT A.YARN_GROUP_NAME FROM MK_YARN_CODE A INNER JOIN MK_SYARN B ON A.YARN_CODE = B.YARN_CODE "
+                                          "WHERE B.COM_CODE = ?");
+    fnSideBySide(state, [&] { return finder(dialogs, s->txtYARN_GROUP_NAME, 1); },
+                 [&] { return sorted(fnSideQuery(volume(), byHand, {db::Value(code.toStdString())})); });
+}
+BENCHMARK(BM_YarnKindFinderOfTheBusiestCustomer)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_CountFinderOfTheBusiestCustomer(benchmark::State& state)
+{
+    KNTQ0950* s = panel();
+    if (!s) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
+    platform::ScopedScriptedDialogs dialogs;
+    const QString code = busiestCustomer();
+    // its most used yarn kind
+    const QString kind = first(QStringLiteral("SELECT TOP 1 A.YARN_GROUP_NAME FROM MK_YARN_CODE A INNER JOIN MK_SYARN B ON A.YARN_CODE = B.YARN_CODE "
+                                              "WHERE B.COM_CODE = ? GROUP BY A.YARN_GROUP_NAME ORDER BY COUNT(*) DESC, A.YARN_GROUP_NAME"),
+                               {db::Value(code.toStdString())});
+    state.SetLabel((code + QLatin1Char(' ') + kind).toStdString());
+    s->TxtCust_CODE->setText(code);
+    s->TXTPO_NO->setText({});
+    s->CBOYNAME->setListIndex(0);
+    s->txtYARN_GROUP_NAME->setText(kind);
+    s->txtYARN_GROUP_CODE->setText(kind);
+    const QString byHand = QStringLiteral("SELECT DISTINCT A.THICK FROM MK_YARN_CODE A INNER JOIN MK_SYARN B ON A.YARN_CODE = B.YARN_CODE "
+                                          "WHERE B.COM_CODE = ? AND A.YARN_GROUP_NAME = ?");
+    fnSideBySide(state, [&] { return finder(dialogs, s->txtTHICK_NAME, 1); },
+                 [&] { return sorted(fnSideQuery(volume(), byHand, {db::Value(code.toStdString()), db::Value(kind.toStdString())})); });
+}
+BENCHMARK(BM_CountFinderOfTheBusiestCustomer)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // the names of a list after its empty first entry, the groups' sorted (equal sort keys may
 // come in either order)

@@ -277,6 +277,68 @@ def focus_right_of(root, caption):
         raise Failed(f"Tab: the focus at {(x, y, w, h)} is not the box of {caption!r} at {(lx, ly, lw, lh)}")
 
 
+def box_right_of(root, caption, dx=40):
+    """Clicks the box right of the label `caption` and clears it, as a person types a condition
+    anew."""
+    right_of(root, caption, dx=dx, role="label")
+    key("ctrl+a")
+    key("BackSpace")
+
+
+def finder_by(root, title, keys):
+    """Presses `keys` and waits for the finder whose title holds `title`."""
+    for k in keys:
+        key(k)
+    found = dialog(root, what=f"the finder {title!r}")
+    check(f"the finder titled {title!r}", title in (found.name or ""), True)
+    return found
+
+
+def cancel_finder(found):
+    """The finder closed with Escape, nothing chosen."""
+    key("Escape")
+    closed(found, what="the finder")
+
+
+def choose_in_finder(found):
+    """The finder's first row taken with Return."""
+    key("Return")
+    closed(found, what="the finder")
+
+
+def no_finder(root):
+    """Fails if a finder is open: a name taken as typed opens none."""
+    settle()
+    check("no finder opened", [w for w in windows(root) if "찾기" in (w.name or "")], [])
+
+
+def ascii_one(query, *args):
+    """The first value of `query` a keyboard types without an input method (plain letters, no
+    quote), trimmed; None where there is none."""
+    for row in sql(query, *args):
+        v = (row[0] or "").strip()
+        if v and all(32 <= ord(c) < 127 for c in v) and "'" not in v:
+            return v
+    return None
+
+
+def set_setting(section, name, value):
+    """`name=value` in [section] of the program's settings file (KNT_SETTINGS), as a mill's
+    administrator writes it there; the program reads the file at each look."""
+    path = os.environ["KNT_SETTINGS"]
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    head = f"[{section}]"
+    if head not in lines:
+        lines += [head]
+    at = lines.index(head) + 1
+    end = next((i for i in range(at, len(lines)) if lines[i].startswith("[")), len(lines))
+    lines = [l for i, l in enumerate(lines) if not (at <= i < end and l.startswith(name + "="))]
+    lines.insert(at, f"{name}={value}")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def toolbar_button(root, words, timeout=10):
     """The showing button whose name or tooltip holds `words` (a ribbon is a check box on the bus)."""
     def look():

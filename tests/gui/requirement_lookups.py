@@ -21,131 +21,89 @@ LOGS = [
 ]
 
 
-def box_right_of(root, caption, dx=40):
-    """Clicks the box right of the caption and clears it; the box with the focus."""
-    lab = g.need(root, name=caption, role="label")
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
-    g.key("ctrl+a")
-    g.key("BackSpace")
-    return g._focus_node(root) or g.focused(root)
-
-
-def finder_by(root, what, keys):
-    """Presses `keys` and waits for the finder titled `what`."""
-    for k in keys:
-        g.key(k)
-    found = g.dialog(root, what=f"the finder {what!r}")
-    g.check(f"the finder titled {what!r}", what in (found.name or ""), True)
-    return found
-
-
-def cancel(root, found):
-    g.key("Escape")
-    g.closed(found, what="the finder")
-
-
-def choose(root, found):
-    g.key("Return")
-    g.closed(found, what="the finder")
-
-
-def no_finder(root):
-    g.settle()
-    g.check("no finder opened", [w for w in g.windows(root) if "찾기" in (w.name or "")], [])
-
-
-def ascii_one(query, *args):
-    """The first value of `query` made of letters a keyboard types without an input method."""
-    for (v,) in g.sql(query, *args):
-        if v and all(32 <= ord(c) < 127 for c in v) and "'" not in v:
-            return v
-    return None
-
-
 def lookups(root, screen):
     g.step(f"{screen}: customer, buyer, team and style by F9, Enter and leaving")
-    customer = ascii_one("SELECT RTRIM(SNAME) FROM TSL15 WHERE SELL_COM = 'Y' AND TRANS_GUBUN = 'Y' ORDER BY CODE")
-    buyer = ascii_one("SELECT RTRIM(BUY_NAME) FROM MK_BUYER ORDER BY BUY_CODE")
+    customer = g.ascii_one("SELECT RTRIM(SNAME) FROM TSL15 WHERE SELL_COM = 'Y' AND TRANS_GUBUN = 'Y' ORDER BY CODE")
+    buyer = g.ascii_one("SELECT RTRIM(BUY_NAME) FROM MK_BUYER ORDER BY BUY_CODE")
     # The customer: F9 lists, a choice stays in the box; a beginning narrows on Enter; a whole name
     # is taken on leaving.
-    box_right_of(root, "거래처명")
-    choose(root, finder_by(root, "거래처 찾기", ["F9"]))
+    g.box_right_of(root, "거래처명")
+    g.choose_in_finder(g.finder_by(root, "거래처 찾기", ["F9"]))
     g.shot(screen + "-customer-f9" + SUFFIX)
     if customer:
-        box_right_of(root, "거래처명")
+        g.box_right_of(root, "거래처명")
         g.typ(customer[:1])
-        found = finder_by(root, "거래처 찾기", ["Return"])
+        found = g.finder_by(root, "거래처 찾기", ["Return"])
         g.shot(screen + "-customer-enter" + SUFFIX)
-        cancel(root, found)
-        box_right_of(root, "거래처명")
+        g.cancel_finder(found)
+        g.box_right_of(root, "거래처명")
         g.typ(customer)
         g.key("Tab")
-        no_finder(root)
+        g.no_finder(root)
         print("ok  customer", customer)
     if buyer:
-        box_right_of(root, "바이어")
-        choose(root, finder_by(root, "바이어 찾기", ["F9"]))
-        box_right_of(root, "바이어")
+        g.box_right_of(root, "바이어")
+        g.choose_in_finder(g.finder_by(root, "바이어 찾기", ["F9"]))
+        g.box_right_of(root, "바이어")
         g.typ(buyer[:1])
-        cancel(root, finder_by(root, "바이어 찾기", ["Return"]))
-        box_right_of(root, "바이어")
+        g.cancel_finder(g.finder_by(root, "바이어 찾기", ["Return"]))
+        g.box_right_of(root, "바이어")
         g.typ(buyer)
         g.key("Tab")
-        no_finder(root)
-        box_right_of(root, "DIVISION")
-        found = finder_by(root, "바이어 팀 찾기", ["F9"])
+        g.no_finder(root)
+        g.box_right_of(root, "DIVISION")
+        found = g.finder_by(root, "바이어 팀 찾기", ["F9"])
         g.shot(screen + "-division-f9" + SUFFIX)
-        choose(root, found)
+        g.choose_in_finder(found)
         print("ok  buyer", buyer, "and its team")
     # The style: F9 lists the customer's styles, Enter a beginning over them.
-    box_right_of(root, "STYLE NO")
-    found = finder_by(root, "STYLE 코드 찾기", ["F9"])
+    g.box_right_of(root, "STYLE NO")
+    found = g.finder_by(root, "STYLE 코드 찾기", ["F9"])
     g.shot(screen + "-style-f9" + SUFFIX)
-    choose(root, found)
-    box_right_of(root, "STYLE NO")
+    g.choose_in_finder(found)
+    g.box_right_of(root, "STYLE NO")
     g.typ("0")
-    cancel(root, finder_by(root, "STYLE 코드 찾기", ["Return"]))
+    g.cancel_finder(g.finder_by(root, "STYLE 코드 찾기", ["Return"]))
     print("ok  the style's finders")
     # With no customer the style's finder is refused.
-    box_right_of(root, "거래처명")
+    g.box_right_of(root, "거래처명")
     g.key("Tab")
-    box_right_of(root, "STYLE NO")
+    g.box_right_of(root, "STYLE NO")
     g.key("F9")
     words = g.answer(root, "", expect="STYLE NO")
     print("ok  refused:", words.strip()[:50])
 
     g.step(f"{screen}: yarn group, thickness, colour, melange, other name and the {'worksheet' if screen.endswith('3') else 'contact'}")
-    group = ascii_one("SELECT DISTINCT RTRIM(YARN_GROUP_NAME) FROM MK_YARN_CODE WHERE YARN_GRADE IS NOT NULL ORDER BY 1")
+    group = g.ascii_one("SELECT DISTINCT RTRIM(YARN_GROUP_NAME) FROM MK_YARN_CODE WHERE YARN_GRADE IS NOT NULL ORDER BY 1")
     # A thickness before its group: the group asked for.
-    box_right_of(root, "사종/번수", dx=190)
+    g.box_right_of(root, "사종/번수", dx=190)
     g.typ("3")
     words = g.answer(root, "", expect="사종")
     print("ok  the thickness wants its group:", words.strip()[:30])
-    box_right_of(root, "사종/번수")
-    found = finder_by(root, "사종 찾기", ["F9"])
+    g.box_right_of(root, "사종/번수")
+    found = g.finder_by(root, "사종 찾기", ["F9"])
     g.shot(screen + "-group-f9" + SUFFIX)
-    cancel(root, found)
+    g.cancel_finder(found)
     if group:
-        box_right_of(root, "사종/번수")
+        g.box_right_of(root, "사종/번수")
         g.typ(group[:1])
-        choose(root, finder_by(root, "사종 찾기", ["Return"]))
-        box_right_of(root, "사종/번수")
+        g.choose_in_finder(g.finder_by(root, "사종 찾기", ["Return"]))
+        g.box_right_of(root, "사종/번수")
         g.typ(group)
         g.key("Tab")  # leaving with a whole group: taken, the focus on to the thickness
-        no_finder(root)
-        found = finder_by(root, "번수 찾기", ["F9"])
+        g.no_finder(root)
+        found = g.finder_by(root, "번수 찾기", ["F9"])
         g.shot(screen + "-thick-f9" + SUFFIX)
-        choose(root, found)
+        g.choose_in_finder(found)
         print("ok  group", group, "and a thickness")
     for caption in ("COLOR", "MELANGE", "기타명칭"):
-        box_right_of(root, caption)
-        found = finder_by(root, "자료찾기", ["F9"])
-        cancel(root, found)
-        box_right_of(root, caption)
-        cancel(root, finder_by(root, "자료찾기", ["Return"]))
+        g.box_right_of(root, caption)
+        found = g.finder_by(root, "자료찾기", ["F9"])
+        g.cancel_finder(found)
+        g.box_right_of(root, caption)
+        g.cancel_finder(g.finder_by(root, "자료찾기", ["Return"]))
         g.key("Tab")
-        no_finder(root)  # leaving looks nothing up
+        g.no_finder(root)  # leaving looks nothing up
     g.shot(screen + "-attributes" + SUFFIX)
     print("ok  colour, melange and other name")
     if screen.endswith("3"):
@@ -157,7 +115,7 @@ def lookups(root, screen):
         words = g.answer(root, "", expect="먼저 입력하세요")
         print("ok  the worksheet refused:", words.strip()[:30])
     else:
-        box_right_of(root, "거래처담당자")
+        g.box_right_of(root, "거래처담당자")
         g.typ("K")
         g.key("Return")
         words = g.answer(root, "", expect="담당자 조회시")

@@ -71,16 +71,6 @@ public:
         EXPECT_NE(s, nullptr);
         return s;
     }
-    static void key(cText* box, int code)
-    {
-        int k = code;
-        box->KeyDown(k, 0);
-    }
-    static void enter(cText* box, const QString& text)
-    {
-        box->setText(text);
-        key(box, vbKeyReturn);
-    }
     static QString on(const QWidget* w) { return w->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"); }
     static QList<int> buttonsOn()
     {

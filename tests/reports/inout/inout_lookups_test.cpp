@@ -94,24 +94,6 @@ public:
         for (const char* g : {"", "1", "2", "3", "4"}) p.gradeCode->AddItem(u8(g));
         l = std::make_unique<reports::InoutLookups>(p.conditions(session()));
     }
-    static void key(cText* box, int code)
-    {
-        int k = code;
-        box->KeyDown(k, 0);
-    }
-    static void enter(cText* box, const QString& text)
-    {
-        box->setText(text);
-        key(box, vbKeyReturn);
-    }
-    // "title|first column of each row" of the last finder
-    QString finder() const
-    {
-        const auto& f = dialogs.shown().back();
-        QStringList first;
-        for (const QStringList& r : f.rows) first << (r.isEmpty() ? QString() : r.first().trimmed());
-        return f.title + QLatin1Char('|') + first.join(QLatin1Char(','));
-    }
     // the three lists: "entries / chosen index, enabled" each
     QString lists() const
     {
@@ -324,10 +306,7 @@ TEST_F(InoutLookupsTest, BuyerTeamAndSalesPerson)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int before = boxes();
-        if (c.answer) {
-            if (*c.answer) dialogs.answerFinderByCode(QString::fromUtf8(c.answer));
-            else dialogs.answerFinder(std::nullopt);
-        }
+        answerFinder(c.answer);
         c.name->setText(u8(c.typed));
         if (c.how == Leave) c.name->LostFocus();
         else key(c.name, c.how == F9 ? vbKeyF9 : vbKeyReturn);

@@ -59,12 +59,6 @@ public:
         EXPECT_NE(s, nullptr);
         return s;
     }
-    static void enter(cText* box, const QString& text)
-    {
-        box->setText(text);
-        int key = vbKeyReturn;
-        box->KeyDown(key, 0);
-    }
     static QString on(const QWidget* w) { return w->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"); }
     static QList<int> buttonsOn()
     {

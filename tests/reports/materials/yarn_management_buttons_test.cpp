@@ -30,12 +30,6 @@ public:
         shell().grant("KNTQ0920", "1111");
         s = qobject_cast<KNTQ0920*>(fnScreenLoad("KNTQ0920"));
     }
-    static void enter(cText* box, const QString& text)
-    {
-        box->setText(text);
-        int key = vbKeyReturn;
-        box->KeyDown(key, 0);
-    }
     // "id | TT_NAME COM_NAME TODAY | positions": each position given, in its order, with every value
     // it was given, one after the other ("4=/0/" the empty text, "0", the empty text)
     static QString shown(const std::optional<ReportRequest>& r)

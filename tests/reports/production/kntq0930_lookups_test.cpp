@@ -70,24 +70,6 @@ public:
         EXPECT_NE(s, nullptr);
         return s;
     }
-    static void key(cText* box, int code)
-    {
-        int k = code;
-        box->KeyDown(k, 0);
-    }
-    static void enter(cText* box, const QString& text)
-    {
-        box->setText(text);
-        key(box, vbKeyReturn);
-    }
-    // "title|first column of each row" of the last finder
-    QString finder() const
-    {
-        const auto& f = dialogs.shown().back();
-        QStringList first;
-        for (const QStringList& r : f.rows) first << (r.isEmpty() ? QString() : r.first().trimmed());
-        return f.title + QLatin1Char('|') + first.join(QLatin1Char(','));
-    }
 };
 
 // Each pair: a typed name, the finder it opens (if any) and its answer, the code it leaves.
@@ -126,10 +108,7 @@ TEST_F(Kntq0930Lookups, EachPairResolvesItsNameOrNarrowsItsFinder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int before = boxes();
-        if (c.answer) {
-            if (*c.answer) dialogs.answerFinderByCode(QString::fromUtf8(c.answer));
-            else dialogs.answerFinder(std::nullopt);
-        }
+        answerFinder(c.answer);
         s->DATNOWDate->setFocus();
         enter(c.name, QString::fromUtf8(c.typed));
         EXPECT_EQ(boxes() - before, c.answer ? 1 : 0);
