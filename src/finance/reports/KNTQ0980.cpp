@@ -26,7 +26,7 @@ namespace {
 
 const QString kSubconFilter = QStringLiteral("SUB_COM = 'Y' ");
 
-void warn(const QString& text, const QString& title)
+void warnQ0980(const QString& text, const QString& title)
 {
     platform::Dialogs::current().msgBox(text, platform::MB_OK | platform::MB_EXCLAMATION, title);
 }
@@ -272,21 +272,21 @@ std::optional<ReportRequest> KNTQ0980::fnPayStatementRequest()
             id = QStringLiteral("KNTQ08HK_1_CUST_SUB");
         } else {
             if (TXTSUB_CODE->Text().trimmed().isEmpty() || TXTSUB_NAME->Text().trimmed().isEmpty()) {
-                warn(QStringLiteral("외주처를 선택하십시오.     "), QStringLiteral("거래처 누락"));
+                warnQ0980(QStringLiteral("외주처를 선택하십시오.     "), QStringLiteral("거래처 누락"));
                 return std::nullopt;
             }
             id = QStringLiteral("KNTQ08HK_1_COM_SUB");
         }
     } else {
         if (!everyOne && (code.isEmpty() || name.isEmpty())) {
-            warn(QStringLiteral("거래처를 선택하십시오.     "), QStringLiteral("거래처 누락"));
+            warnQ0980(QStringLiteral("거래처를 선택하십시오.     "), QStringLiteral("거래처 누락"));
             return std::nullopt;
         }
         if (everyOne) id = QStringLiteral("KNTQ08HK_1_CUST");
         else if (optBILL[1]->Value()) id = QStringLiteral("KNTQ08HK_1_COM");
         else if (optBILL[2]->Value()) id = QStringLiteral("KNTQ08HK_1_DEPT");
         if (id.isEmpty()) {
-            warn(QStringLiteral("해당 조건의 레포트 파일을 찾을 수 없습니다.     "), QStringLiteral("조건 오류"));
+            warnQ0980(QStringLiteral("해당 조건의 레포트 파일을 찾을 수 없습니다.     "), QStringLiteral("조건 오류"));
             return std::nullopt;
         }
     }

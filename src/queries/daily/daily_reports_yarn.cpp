@@ -133,7 +133,7 @@ std::vector<Decimal> materialColumns(const std::vector<Decimal>& b)
             b[6], b[7], b[8], b[6] + b[7] - b[8] - b[9] - b[10], b[9], b[10]};
 }
 
-std::vector<Decimal> asTheyAre(const std::vector<Decimal>& s) { return s; }
+std::vector<Decimal> asTheyAreDailyReportsYarn(const std::vector<Decimal>& s) { return s; }
 
 } // namespace
 

@@ -23,7 +23,7 @@ constexpr int S = kNavKindStatic;
 
 // caption, width, kind, alignment (0 left, 1 right, 2 centre), merge (1 always, 2 restricted),
 // hidden, locked, wrap
-constexpr NavColumn kColumns[] = {
+constexpr NavColumn kColumnsQ0214[] = {
     {"NO", 4, S, 2, 0, false, true, false},
     {"COM_CODE", 4, S, 2, 2, true, true, false},
     {"거래처", 4, S, 2, 2, false, true, true},
@@ -41,14 +41,14 @@ constexpr NavColumn kColumns[] = {
     {"출고진행", 5, S, 2, 0, false, true, true},
     {"수불진행", 5, S, 2, 0, false, true, true},
 };
-static_assert(std::size(kColumns) == KNTQ0214::kCols + 1);
+static_assert(std::size(kColumnsQ0214) == KNTQ0214::kCols + 1);
 
 queries::NavQuerySettings progressSettings()
 {
     queries::NavQuerySettings s;
     s.panelHeight = 1590;
     s.frameHeight = 1215;
-    s.columns = kColumns;
+    s.columns = kColumnsQ0214;
     s.fillColumn = 5;
     s.graphX1 = 2;
     s.graphX2 = 5;

@@ -13,7 +13,7 @@ constexpr int kInputs = 18;
 
 std::string value(const QString& s) { return s.trimmed().toStdString(); }
 
-void procedure(db::ProcedureContext& ctx)
+void procedureIssueList(db::ProcedureContext& ctx)
 {
     QStringList inputs;
     for (std::size_t i = 0; i < kInputs; ++i) inputs << QString::fromStdString(ctx.arg(i));

@@ -18,7 +18,7 @@
 
 namespace {
 
-QString tr8(const char* s) { return QString::fromUtf8(s); }
+QString tr8Q0940(const char* s) { return QString::fromUtf8(s); }
 
 // The buttons the defaults give plain captions for every user but the superuser.
 struct PlainCaption {
@@ -343,7 +343,7 @@ void KNTQ0940::sbForm_ComboInit()
     sbCombo_FillPair(*CBOIPT_CODE, *CBOIPT_NAME, QString::fromUtf8(kRoomSql));
     sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME, QString::fromUtf8(kGroupSql));
     CBOGUBUN->Clear();
-    for (const char* item : {"", "진행", "미진행"}) CBOGUBUN->AddItem(tr8(item));
+    for (const char* item : {"", "진행", "미진행"}) CBOGUBUN->AddItem(tr8Q0940(item));
     CBOGUBUN->setListIndex(-1);
     sbCombo_FillGubun(*CBOGUBUN_LIST);
     sbCompanyInfo_Load();
@@ -383,6 +383,6 @@ void KNTQ0940::sbForm_Default()
     });
     if (fnIsSuperUser()) return;
     step([&] {
-        for (const PlainCaption& c : kPlainCaptions) (this->*c.button)->setCaption(reports::fnPaddedCaption(tr8(c.caption), 47));
+        for (const PlainCaption& c : kPlainCaptions) (this->*c.button)->setCaption(reports::fnPaddedCaption(tr8Q0940(c.caption), 47));
     });
 }

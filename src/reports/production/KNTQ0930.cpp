@@ -20,7 +20,7 @@
 
 namespace {
 
-QString tr8(const char* s) { return QString::fromUtf8(s); }
+QString tr8Q0930(const char* s) { return QString::fromUtf8(s); }
 
 // The buttons the defaults give short captions for every user but the superuser.
 struct ShortCaption {
@@ -448,13 +448,13 @@ void KNTQ0930::sbForm_ComboInit()
         if (code && name) sbCombo_FillPair(*code, *name, p.sql);
     }
     const auto fixed = [](ComboBox* box, std::initializer_list<const char*> items, int selected) {
-        for (const char* i : items) box->AddItem(tr8(i));
+        for (const char* i : items) box->AddItem(tr8Q0930(i));
         box->setListIndex(selected);
     };
     const char* const dyes[][2] = {{"", ""}, {"R/W", "1"}, {"선염", "2"}, {"멜란지", "3"}, {"SP", "4"}};
     for (const auto& d : dyes) {
-        CBOYNAME->AddItem(tr8(d[0]));
-        CBOYCODE->AddItem(tr8(d[1]));
+        CBOYNAME->AddItem(tr8Q0930(d[0]));
+        CBOYCODE->AddItem(tr8Q0930(d[1]));
     }
     fixed(CboDayGu, {"주간", "야간", "주간.야간"}, 2);
     fixed(CboMonthGu, {"일별", "월별", "년별"}, 0);
@@ -546,6 +546,6 @@ void KNTQ0930::sbForm_Default()
     });
     if (fnIsSuperUser()) return;
     step([&] {
-        for (const ShortCaption& c : kShortCaptions) (this->*c.button)->setCaption(reports::fnPaddedCaption(tr8(c.caption)));
+        for (const ShortCaption& c : kShortCaptions) (this->*c.button)->setCaption(reports::fnPaddedCaption(tr8Q0930(c.caption)));
     });
 }
