@@ -150,7 +150,7 @@ void sbAddYarnReportKinds(std::vector<DailyReportKind>& kinds)
                      .decimals = std::vector<int>(8, 2),
                      .figures = nullptr,
                      .rows = yarnBalances,
-                     .derive = asTheyAre});
+                     .derive = asTheyAreDailyReportsYarn});
 }
 
 } // namespace queries

@@ -81,6 +81,6 @@ IssueListQuery fnIssueListQuery(const QStringList& inputs)
     return q;
 }
 
-void registerIssueListProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0211", procedure); }
+void registerIssueListProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0211", procedureIssueList); }
 
 } // namespace queries

@@ -90,6 +90,6 @@ IssueReturnQuery fnIssueReturnQuery(const QStringList& inputs)
     return q;
 }
 
-void registerIssueReturnProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0210_2", procedure); }
+void registerIssueReturnProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0210_2", procedureIssueReturnHistory); }
 
 } // namespace queries

@@ -104,6 +104,6 @@ ReceiptListQuery fnReceiptListQuery(const QStringList& inputs)
     return q;
 }
 
-void registerReceiptListProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0201_2", procedure); }
+void registerReceiptListProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0201_2", procedureReceiptList); }
 
 } // namespace queries

@@ -73,7 +73,7 @@ ReceiptReturnQuery fnReceiptReturnQuery(const QStringList& inputs)
     return q;
 }
 
-void registerReceiptReturnProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0203", procedure); }
+void registerReceiptReturnProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0203", procedureReceiptReturnHistory); }
 
 std::vector<db::SchemaObject> fnReceiptReturnSchema()
 {
