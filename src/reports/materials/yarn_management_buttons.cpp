@@ -13,7 +13,7 @@
 
 namespace {
 
-enum Grouping { ByCustomerYarnManagementButtons = 0, BySalesTeam = 1, ByYarnKind = 2, ByCount = 3, ByItem = 4 };
+enum Grouping { ByCustomer = 0, BySalesTeam = 1, ByYarnKind = 2, ByCount = 3, ByItem = 4 };
 
 template <class Box>
 QString trimmed(const Box* box)
@@ -66,7 +66,7 @@ std::optional<ReportRequest> KNTQ0920::fnYarnManagementRequest(bool input)
     auto r = fnLevelReport_Start(input ? QStringLiteral("KNTQ08C4_24") : QStringLiteral("KNTQ08C4_23"), true, in);
     if (!r) return std::nullopt;
     const int grouping = chosen(optKNTQ08C4_23, 5);
-    const QString groupingValue = grouping == ByCustomerYarnManagementButtons ? QStringLiteral("1")
+    const QString groupingValue = grouping == ByCustomer ? QStringLiteral("1")
         : grouping == ByYarnKind                         ? QStringLiteral("2")
         : grouping == ByCount                            ? QStringLiteral("3")
         : grouping == ByItem                             ? QStringLiteral("4")
@@ -93,7 +93,7 @@ std::optional<ReportRequest> KNTQ0920::fnYarnManagementRequest(bool input)
         .parameter(trimmed(TXTETC))
         .parameter(trimmed(CBOTG_CODE));
     // the yarn-kind and count reports take no organisation
-    if (grouping == ByCustomerYarnManagementButtons || grouping == BySalesTeam || grouping == ByItem)
+    if (grouping == ByCustomer || grouping == BySalesTeam || grouping == ByItem)
         for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kYarnManagementLevels, in)) r->parameterAt(position, value);
     return r;
 }
