@@ -11,12 +11,12 @@
 
 namespace {
 
-QString quoted(const QString& text) { return QLatin1Char('\'') + fnReplaceAll(text, "'", "''") + QLatin1Char('\''); }
+QString sqlQuoted(const QString& text) { return QLatin1Char('\'') + fnReplaceAll(text, "'", "''") + QLatin1Char('\''); }
 
 QString rightsQuery(const QString& columns, const QString& screenName)
 {
     return QStringLiteral("SELECT %1 FROM TCFPMS WHERE EMP_CODE = %2 AND PRG_CODE = %3")
-        .arg(columns, quoted(gsUserCode), quoted(screenName.trimmed().toUpper()));
+        .arg(columns, sqlQuoted(gsUserCode), sqlQuoted(screenName.trimmed().toUpper()));
 }
 
 // Opens the rights row; a failure is shown like any unexpected error before the refusal.

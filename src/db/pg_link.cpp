@@ -8,29 +8,28 @@
 
 #include "db/ascii_case.h"
 #include "db/connection.h"
+#include "db/pg_types.h"
 #include "db/pq_library.h"
 
 namespace db {
 
 namespace {
 
-// Type numbers of the server's catalogue that read as numbers here.
-enum : Oid { kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701, kNumeric = 1700 };
+// How a column's text becomes a cell of the rows.
+enum class ColumnKind { Integer, Real, Real4, Boolean, Text };
 
-enum class Kind { Integer, Real, Real4, Boolean, Text };
-
-Kind kindOf(Oid type)
+ColumnKind kindOf(Oid type)
 {
     switch (type) {
-    case kInt8:
-    case kInt2:
-    case kInt4:
-    case kOid: return Kind::Integer;
-    case kFloat4: return Kind::Real4;
-    case kFloat8:
-    case kNumeric: return Kind::Real;
-    case kBool: return Kind::Boolean;
-    default: return Kind::Text;
+    case pgtype::kInt8:
+    case pgtype::kInt2:
+    case pgtype::kInt4:
+    case pgtype::kOid: return ColumnKind::Integer;
+    case pgtype::kFloat4: return ColumnKind::Real4;
+    case pgtype::kFloat8:
+    case pgtype::kNumeric: return ColumnKind::Real;
+    case pgtype::kBool: return ColumnKind::Boolean;
+    default: return ColumnKind::Text;
     }
 }
 
@@ -120,7 +119,7 @@ private:
     std::vector<ResultSet>* results_;
     const std::vector<std::string>* names_;
     bool open_ = false;
-    std::vector<Kind> kinds_;
+    std::vector<ColumnKind> kinds_;
     ResultSet rows_;
 };
 
@@ -155,17 +154,17 @@ void RowsReading::add(const PGresult* r, bool last)
             const char* v = lib.PQgetvalue(r, row, c);
             const int length = lib.PQgetlength(r, row, c);
             switch (kinds_[c]) {
-            case Kind::Integer: rows_.appendIntegerText(v, static_cast<std::size_t>(length)); break;
-            case Kind::Real: rows_.appendRealText(v, static_cast<std::size_t>(length)); break;
-            case Kind::Real4: {
+            case ColumnKind::Integer: rows_.appendIntegerText(v, static_cast<std::size_t>(length)); break;
+            case ColumnKind::Real: rows_.appendRealText(v, static_cast<std::size_t>(length)); break;
+            case ColumnKind::Real4: {
                 // A single's shortest digits are not the double's: read as the number.
                 double d = 0;
                 if (std::from_chars(v, v + length, d).ec != std::errc()) d = std::strtod(v, nullptr); // NaN, Infinity
                 rows_.appendRealCell(d);
                 break;
             }
-            case Kind::Boolean: rows_.appendIntegerCell(v[0] == 't' ? 1 : 0); break;
-            case Kind::Text: rows_.appendTextCell(v, static_cast<std::size_t>(length)); break;
+            case ColumnKind::Boolean: rows_.appendIntegerCell(v[0] == 't' ? 1 : 0); break;
+            case ColumnKind::Text: rows_.appendTextCell(v, static_cast<std::size_t>(length)); break;
             }
         }
     }

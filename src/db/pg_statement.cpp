@@ -5,13 +5,12 @@
 #include <limits>
 #include <string_view>
 
+#include "db/pg_types.h"
 #include "db/sql/identifiers.h"
 
 namespace db {
 
 namespace {
-
-enum : unsigned { kUntyped = 0, kInt4 = 23, kInt8 = 20, kNumeric = 1700 };
 
 constexpr std::string_view kRowCount = "knt_rowcount()", kClock = "knt_getdate()";
 
@@ -39,18 +38,18 @@ public:
     void add(const Value& v, bool compared)
     {
         std::string text;
-        unsigned type = kUntyped;
+        unsigned type = pgtype::kUntyped;
         bool null = false;
         if (isNull(v)) {
             null = true;
         } else if (const auto* i = std::get_if<std::int64_t>(&v)) {
             text = std::to_string(*i);
             type = *i >= std::numeric_limits<std::int32_t>::min() && *i <= std::numeric_limits<std::int32_t>::max()
-                ? kInt4
-                : kInt8;
+                ? pgtype::kInt4
+                : pgtype::kInt8;
         } else if (const auto* d = std::get_if<double>(&v); d && std::isfinite(*d)) {
             text = realToText(*d);
-            type = kNumeric;
+            type = pgtype::kNumeric;
         } else {
             text = valueToText(v);
             if (compared) text.erase(text.find_last_not_of(' ') + 1);
@@ -70,7 +69,7 @@ public:
     {
         if (null) {
             out += "NULL";
-        } else if (type == kUntyped) {
+        } else if (type == pgtype::kUntyped) {
             sql::appendStringLiteral(out, text);
         } else if (!text.empty() && text[0] == '-') {
             out += '(' + text + ')';

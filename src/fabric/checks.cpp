@@ -18,7 +18,7 @@ QString sameInvoice(const char* a, const char* b)
 }
 
 // Per label roll named by an invoice: its rows and its returns (the other rows are shipments).
-const QString kRollRows = QStringLiteral(
+const QString kRollRowsQuery = QStringLiteral(
     "(SELECT ROLL_NUM, COUNT(*) AS ROWS_, SUM(CASE WHEN RTRIM(BOOK_NO) = 'R1' THEN 1 ELSE 0 END) AS RETURNS "
     "FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) = 13 GROUP BY ROLL_NUM)");
 
@@ -58,7 +58,7 @@ std::vector<app::FindingQuery> shippedFlags(bool server)
                   rollRows(QStringLiteral("SUM(CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN -1 ELSE 1 END)")))},
         // shipments - returns = rows - 2 x returns
         {QStringLiteral("roll on two open shipments, or returned more often than shipped"),
-         QStringLiteral("SELECT S.ROLL_NUM, S.ROWS_ - S.RETURNS AS SHIPMENTS, S.RETURNS AS RETURNS FROM ") + kRollRows
+         QStringLiteral("SELECT S.ROLL_NUM, S.ROWS_ - S.RETURNS AS SHIPMENTS, S.RETURNS AS RETURNS FROM ") + kRollRowsQuery
              + QStringLiteral(" S WHERE S.ROWS_ - 2 * S.RETURNS > 1 OR S.ROWS_ < 2 * S.RETURNS")},
         {QStringLiteral("invoice row names no roll"),
          QStringLiteral("SELECT S.ROLL_NUM, ") + key("S")
@@ -83,7 +83,7 @@ bool shippedFlagsMerged(db::DbSession& db, std::vector<app::CheckFinding>* findi
                        "ISNULL(S.RETURNS, 0), CASE WHEN R.ROLL_NUM IS NULL THEN 0 WHEN %1 THEN 1 ELSE 0 END, "
                        "CASE WHEN %2 THEN 1 ELSE 0 END FROM MK_DAYMAKE R FULL OUTER JOIN ")
             .arg(flagDiffers, twiceOrBack)
-        + kRollRows + QStringLiteral(" S ON S.ROLL_NUM = R.ROLL_NUM WHERE R.ROLL_NUM IS NULL OR %1 OR %2").arg(twiceOrBack, flagDiffers);
+        + kRollRowsQuery + QStringLiteral(" S ON S.ROLL_NUM = R.ROLL_NUM WHERE R.ROLL_NUM IS NULL OR %1 OR %2").arg(twiceOrBack, flagDiffers);
     std::vector<app::CheckFinding> flags, twice;
     QStringList strays;
     const bool ran = app::fnWithoutHashing(db, [&] {

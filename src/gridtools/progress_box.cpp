@@ -43,7 +43,7 @@ void unloadBox()
 
 QStringList linesOf(const QString& text) { return text.split(QStringLiteral("\r\n")); }
 
-void waitProcessing(int ms)
+void waitShowing(int ms)
 {
     QElapsedTimer t;
     t.start();
@@ -158,10 +158,10 @@ void sbForm_PlaceOver(QWidget* form, QWidget* control)
     const QPoint start = QCursor::pos();
     const QPointF step = QPointF(target - start) / 8.0;
     for (int i = 1; i < 8; ++i) {
-        waitProcessing(10);
+        waitShowing(10);
         QCursor::setPos(start + (step * i).toPoint());
     }
-    waitProcessing(10);
+    waitShowing(10);
     QCursor::setPos(target);
 }
 

@@ -26,7 +26,7 @@ struct Group {
 };
 
 // The code groups the program reads, with the values screens test by value where there are any.
-const Group kGroups[] = {
+const Group kGroupsDemo[] = {
     {"30", "04", "결재방법", {{"001", "현금", "Tien mat"}, {"002", "어음", "Hoi phieu"}, {"003", "계좌이체", "Chuyen khoan"},
                              {"004", "L/C", "L/C"}, {"005", "T/T 선불", "T/T tra truoc"}}},
     {"30", "10", "샘플종류", {{"01", "개발샘플", "Mau phat trien"}, {"02", "확인샘플", "Mau xac nhan"}, {"03", "생산샘플", "Mau san xuat"}}},
@@ -78,7 +78,7 @@ const Right kRights[] = {
 
 void codes(QStringList& sql)
 {
-    for (const Group& g : kGroups) {
+    for (const Group& g : kGroupsDemo) {
         sql << QStringLiteral("INSERT INTO TCF01 (UPMUGU_CODE, BULRU_CODE, BULRU_NAME) VALUES (%1)")
                    .arg(values({q(g.area), q(g.group), q(g.name)}));
         for (const Code& c : g.codes)
@@ -93,7 +93,7 @@ struct Structure {
     const char *group, *code, *name;
     std::vector<std::pair<const char*, const char*>> subs;
 };
-const Structure kStructures[] = {
+const Structure kStructuresDemo[] = {
     {"HTX00", "01", "평직", {{"000", "기본"}, {"001", "슬럽"}, {"002", "멜란지"}}},
     {"HTX00", "02", "피케", {{"000", "기본"}, {"001", "더블 피케"}}},
     {"HTX00", "03", "허니콤", {{"000", "기본"}}},
@@ -111,7 +111,7 @@ const Structure kStructures[] = {
 std::vector<std::tuple<QString, QString, QString>> subStructures()
 {
     std::vector<std::tuple<QString, QString, QString>> out;
-    for (const Structure& s : kStructures)
+    for (const Structure& s : kStructuresDemo)
         for (const auto& sub : s.subs)
             out.emplace_back(QLatin1String(s.group), QLatin1String(s.code), QLatin1String(sub.first));
     return out;
@@ -135,7 +135,7 @@ void fabricClasses(QStringList& sql)
                               "TG_NAME1, SORT_SEQ1, RPT_GROUP, INS_SCODE, INS_DATE) VALUES (%1, GETDATE())")
                    .arg(values({q(g.code), q(g.name), g.amount, g.qty, g.seq, q(g.type), q(g.typeName), g.typeSeq,
                                 g.reportGroup, q(kDemoSuperuser)}));
-    for (const auto& s : kStructures) {
+    for (const auto& s : kStructuresDemo) {
         sql << QStringLiteral("INSERT INTO MK_FORMATION (TG_CODE, TF_CODE, TF_NAME, INS_SCODE, INS_DATE) VALUES (%1, GETDATE())")
                    .arg(values({q(s.group), q(s.code), q(s.name), q(kDemoSuperuser)}));
         for (const auto& [code, name] : s.subs)

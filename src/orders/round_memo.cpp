@@ -11,7 +11,7 @@
 namespace orders {
 namespace {
 
-db::Value text(const QString& s) { return db::Value(s.toStdString()); }
+db::Value textRoundMemo(const QString& s) { return db::Value(s.toStdString()); }
 
 // The stored memo as the logs compare it: NULL as "", without the blanks around it.
 const char* const kStoredMemo = "LTRIM(RTRIM(COALESCE(%1SOYO_MEMO, '')))";
@@ -49,7 +49,7 @@ RoundMemoWrite fnWriteRoundMemo(db::DbSession& db, const RoundMemo& m)
         r.outcome = RoundMemoWrite::Saved;
         return r;
     }
-    std::vector<db::Value> key = {text(m.po), text(m.customer), db::Value(std::int64_t(m.wsSerl))};
+    std::vector<db::Value> key = {textRoundMemo(m.po), textRoundMemo(m.customer), db::Value(std::int64_t(m.wsSerl))};
     QString keySql = QStringLiteral("PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?");
     if (m.step) {
         keySql += QStringLiteral(" AND STEP = ?");
@@ -57,7 +57,7 @@ RoundMemoWrite fnWriteRoundMemo(db::DbSession& db, const RoundMemo& m)
     }
     // Written only over the memo the log read: another workstation's stands. Every round of a
     // worksheet is written while one of them still holds what the log showed.
-    std::vector<db::Value> params = {text(m.memo.trimmed())};
+    std::vector<db::Value> params = {textRoundMemo(m.memo.trimmed())};
     params.insert(params.end(), key.begin(), key.end());
     QString sql = QStringLiteral("UPDATE MK_WS_STYLE SET SOYO_MEMO = ? WHERE ") + keySql;
     if (m.step) {
@@ -67,7 +67,7 @@ RoundMemoWrite fnWriteRoundMemo(db::DbSession& db, const RoundMemo& m)
             + stored(QStringLiteral("O.")) + QStringLiteral(" = ?)");
         params.insert(params.end(), key.begin(), key.end());
     }
-    params.push_back(text(m.memoRead.trimmed()));
+    params.push_back(textRoundMemo(m.memoRead.trimmed()));
     r.outcome = fnGuardedUpdate(db, sql, params, QStringLiteral("MK_WS_STYLE"), keySql, key, &r.error);
     r.saved = r.outcome == RoundMemoWrite::Saved ? 1 : 0;
     return r;

@@ -34,7 +34,7 @@ const QColor kSubtotalBack(210, 210, 235);
 const QColor kTotalBack(235, 210, 235);
 constexpr int kReceiptCol = 30;
 
-std::vector<preorders::NavColumn> listColumns()
+std::vector<preorders::NavColumn> listColumnsQ0108()
 {
     const int text = 5, whole = 13, money = 132;
     return {
@@ -62,7 +62,7 @@ void paintRow(Spread& ss, int row, const QColor& back)
     ss.BlockMode = false;
 }
 
-QString number(double v) { return QString::number(v, 'f', 0); }
+QString numberQ0108(double v) { return QString::number(v, 'f', 0); }
 
 } // namespace
 
@@ -143,7 +143,7 @@ void KNTQ0108::Form_Load()
 {
     mDb = NewSession();
     Grid->sbBind([this] { return queried_; }, [this] { return Caption(); });
-    Grid->sbColumns(listColumns());
+    Grid->sbColumns(listColumnsQ0108());
     Grid->SS().DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
     sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
                      QStringLiteral("select rtrim(tg_code), rtrim(tg_name) from mk_textile_group order by tg_code"));
@@ -230,7 +230,7 @@ bool KNTQ0108::fnDataSSQuery()
         } else {
             fields[0] = line.kind == preorders::ListLine::Total ? QStringLiteral("합계") : QStringLiteral("소계");
             for (int q = 0; q < 3; ++q)
-                fields[std::size_t(preorders::kFirstQuantityField + q)] = number(line.sums[std::size_t(q)]);
+                fields[std::size_t(preorders::kFirstQuantityField + q)] = numberQ0108(line.sums[std::size_t(q)]);
         }
         return true;
     });

@@ -83,7 +83,7 @@ Reference readReference(const QString& text, qsizetype& pos)
     return parseReference(text.mid(start + 1, close - start - 1), start);
 }
 
-struct Token {
+struct FormulaToken {
     enum class Kind { End, Number, Text, Ref, Word, Symbol };
     Kind kind = Kind::End;
     qsizetype at = 0;
@@ -96,12 +96,12 @@ class Lexer {
 public:
     explicit Lexer(const QString& text) : text_(text) {}
 
-    QList<Token> run()
+    QList<FormulaToken> run()
     {
-        QList<Token> out;
+        QList<FormulaToken> out;
         for (;;) {
             while (pos_ < text_.size() && text_[pos_].isSpace()) ++pos_;
-            Token t;
+            FormulaToken t;
             t.at = pos_;
             if (pos_ >= text_.size()) {
                 out << t;
@@ -109,21 +109,21 @@ public:
             }
             const QChar c = text_[pos_];
             if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-                t.kind = Token::Kind::Text;
+                t.kind = FormulaToken::Kind::Text;
                 t.text = quoted(c);
             } else if (c.isDigit() || (c == QLatin1Char('.') && pos_ + 1 < text_.size() && text_[pos_ + 1].isDigit())) {
-                t.kind = Token::Kind::Number;
+                t.kind = FormulaToken::Kind::Number;
                 t.number = number();
             } else if (c == QLatin1Char('{')) {
-                t.kind = Token::Kind::Ref;
+                t.kind = FormulaToken::Kind::Ref;
                 t.ref = readReference(text_, pos_);
             } else if (c.isLetter() || c == QLatin1Char('_')) {
-                t.kind = Token::Kind::Word;
+                t.kind = FormulaToken::Kind::Word;
                 const qsizetype start = pos_;
                 while (pos_ < text_.size() && (text_[pos_].isLetterOrNumber() || text_[pos_] == QLatin1Char('_'))) ++pos_;
                 t.text = text_.mid(start, pos_ - start).toLower();
             } else {
-                t.kind = Token::Kind::Symbol;
+                t.kind = FormulaToken::Kind::Symbol;
                 static const QStringList twoChar = {QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">=")};
                 const QString two = text_.mid(pos_, 2);
                 if (twoChar.contains(two)) {
@@ -183,20 +183,20 @@ public:
     NodePtr parseAll()
     {
         NodePtr node = expression();
-        if (peek().kind != Token::Kind::End) unexpected(peek());
+        if (peek().kind != FormulaToken::Kind::End) unexpected(peek());
         return node;
     }
 
 private:
-    const Token& peek() const { return tokens_[pos_]; }
-    Token take() { return tokens_[pos_ < tokens_.size() - 1 ? pos_++ : pos_]; }
-    bool isSymbol(const QString& s) const { return peek().kind == Token::Kind::Symbol && peek().text == s; }
-    bool isWord(const QString& w) const { return peek().kind == Token::Kind::Word && peek().text == w; }
+    const FormulaToken& peek() const { return tokens_[pos_]; }
+    FormulaToken take() { return tokens_[pos_ < tokens_.size() - 1 ? pos_++ : pos_]; }
+    bool isSymbol(const QString& s) const { return peek().kind == FormulaToken::Kind::Symbol && peek().text == s; }
+    bool isWord(const QString& w) const { return peek().kind == FormulaToken::Kind::Word && peek().text == w; }
 
-    [[noreturn]] void unexpected(const Token& t) const
+    [[noreturn]] void unexpected(const FormulaToken& t) const
     {
-        if (t.kind == Token::Kind::End) fail(QStringLiteral("a value is missing"), t.at);
-        if (t.kind == Token::Kind::Word) fail(QStringLiteral("unexpected \"%1\"").arg(text_.mid(t.at, t.text.size())), t.at);
+        if (t.kind == FormulaToken::Kind::End) fail(QStringLiteral("a value is missing"), t.at);
+        if (t.kind == FormulaToken::Kind::Word) fail(QStringLiteral("unexpected \"%1\"").arg(text_.mid(t.at, t.text.size())), t.at);
         fail(QStringLiteral("unexpected \"%1\"").arg(text_[t.at]), t.at);
     }
 
@@ -262,8 +262,8 @@ private:
         NodePtr node = concatenation();
         static const QStringList ops = {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("<"),
                                         QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">=")};
-        if (peek().kind == Token::Kind::Symbol && ops.contains(peek().text)) {
-            const Token op = take();
+        if (peek().kind == FormulaToken::Kind::Symbol && ops.contains(peek().text)) {
+            const FormulaToken op = take();
             node = binary(op.text, op.at, node, concatenation());
         }
         return node;
@@ -283,7 +283,7 @@ private:
     {
         NodePtr node = multiplicative();
         while (isSymbol(QStringLiteral("+")) || isSymbol(QStringLiteral("-"))) {
-            const Token op = take();
+            const FormulaToken op = take();
             node = binary(op.text, op.at, node, multiplicative());
         }
         return node;
@@ -293,7 +293,7 @@ private:
     {
         NodePtr node = unary();
         while (isSymbol(QStringLiteral("*")) || isSymbol(QStringLiteral("/"))) {
-            const Token op = take();
+            const FormulaToken op = take();
             node = binary(op.text, op.at, node, unary());
         }
         return node;
@@ -311,18 +311,18 @@ private:
 
     NodePtr primary()
     {
-        const Token t = take();
+        const FormulaToken t = take();
         auto n = std::make_shared<Node>();
         n->at = t.at;
         switch (t.kind) {
-        case Token::Kind::Number: n->constant = t.number; return n;
-        case Token::Kind::Text: n->constant = t.text; return n;
-        case Token::Kind::Ref:
+        case FormulaToken::Kind::Number: n->constant = t.number; return n;
+        case FormulaToken::Kind::Text: n->constant = t.text; return n;
+        case FormulaToken::Kind::Ref:
             n->kind = Node::Kind::Reference;
             references_ << t.ref;
             n->reference = static_cast<int>(references_.size() - 1);
             return n;
-        case Token::Kind::Symbol:
+        case FormulaToken::Kind::Symbol:
             if (t.text == QLatin1String("(")) {
                 NodePtr inner = expression();
                 if (!isSymbol(QStringLiteral(")"))) fail(QStringLiteral("unclosed parenthesis"), t.at);
@@ -330,7 +330,7 @@ private:
                 return inner;
             }
             break;
-        case Token::Kind::Word:
+        case FormulaToken::Kind::Word:
             if (t.text == QLatin1String("if")) {
                 --pos_;
                 return expression();
@@ -341,12 +341,12 @@ private:
             }
             if (isSymbol(QStringLiteral("("))) return call(t);
             fail(QStringLiteral("unexpected \"%1\" (not a function, a keyword or a reference)").arg(text_.mid(t.at, t.text.size())), t.at);
-        case Token::Kind::End: break;
+        case FormulaToken::Kind::End: break;
         }
         unexpected(t);
     }
 
-    NodePtr call(const Token& name)
+    NodePtr call(const FormulaToken& name)
     {
         const functions::Signature* signature = functions::find(name.text);
         if (!signature) fail(QStringLiteral("unknown function \"%1\"").arg(text_.mid(name.at, name.text.size())), name.at);
@@ -388,10 +388,10 @@ private:
     // The group of an aggregate: a level number or a group field in braces.
     void group(Node& n)
     {
-        const Token t = take();
-        if (t.kind == Token::Kind::Number && t.number == std::floor(t.number)) {
+        const FormulaToken t = take();
+        if (t.kind == FormulaToken::Kind::Number && t.number == std::floor(t.number)) {
             n.level = static_cast<int>(t.number);
-        } else if (t.kind == Token::Kind::Ref && t.ref.kind == Reference::Kind::Field && t.ref.qualifier.isEmpty()) {
+        } else if (t.kind == FormulaToken::Kind::Ref && t.ref.kind == Reference::Kind::Field && t.ref.qualifier.isEmpty()) {
             n.groupField = t.ref.name;
             groupFields_ << t.ref.name;
         } else {
@@ -400,7 +400,7 @@ private:
     }
 
     const QString& text_;
-    QList<Token> tokens_;
+    QList<FormulaToken> tokens_;
     qsizetype pos_ = 0;
     QList<Reference>& references_;
     QStringList& groupFields_;

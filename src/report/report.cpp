@@ -21,12 +21,6 @@ FormulaValue fromDb(const db::Value& value)
     return db::valueToQString(value);
 }
 
-// An error that already names its line keeps it.
-bool located(const QString& message)
-{
-    return message.startsWith(QLatin1String("line "));
-}
-
 } // namespace
 
 // Per aggregate call (and main rows only): the value of every row and running sums, so that a
@@ -188,7 +182,7 @@ private:
             return v;
         } catch (const ReportError& e) {
             --depth_;
-            if (located(e.message())) throw;
+            if (namesLine(e.message())) throw;
             const FormulaDef& def = report_.definition_.formulas[index];
             throw ReportError(QStringLiteral("%1: formula %2: %3").arg(linePlace(def.line), def.name, e.message()));
         }

@@ -8,6 +8,11 @@ QString linePlace(const FileLine& line)
     return QStringLiteral("line %1 of its base %2").arg(line.number).arg(line.file);
 }
 
+bool namesLine(const QString& message)
+{
+    return message.startsWith(QLatin1String("line "));
+}
+
 const QStringList& paperNames()
 {
     static const QStringList names = {QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("A5"),

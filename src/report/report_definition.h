@@ -32,6 +32,9 @@ struct FileLine {
 
 // "line N" or, for a part of a base, "line N of its base FILE".
 QString linePlace(const FileLine& line);
+// Whether an error's message already names its line (begins as linePlace's text does): such an
+// error is passed on as it stands.
+bool namesLine(const QString& message);
 enum class Orientation { Portrait, Landscape };
 enum class Aggregate { Sum, Count, Average, Minimum, Maximum };
 

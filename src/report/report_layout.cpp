@@ -13,14 +13,9 @@ namespace {
 
 constexpr double kEpsilon = 1e-6;
 
-bool located(const QString& message)
-{
-    return message.startsWith(QLatin1String("line "));
-}
-
 [[noreturn]] void rethrowAt(const FileLine& line, const QString& what, const ReportError& e)
 {
-    if (located(e.message())) throw e;
+    if (namesLine(e.message())) throw e;
     throw ReportError(QStringLiteral("%1: %2: %3").arg(linePlace(line), what, e.message()));
 }
 

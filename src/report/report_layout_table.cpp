@@ -131,7 +131,7 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
         try {
             return text();
         } catch (const ReportError& e) {
-            if (e.message().startsWith(QLatin1String("line "))) throw;
+            if (namesLine(e.message())) throw;
             throw ReportError(QStringLiteral("%1: %2").arg(linePlace(line), e.message()));
         }
     };

@@ -7,7 +7,7 @@ namespace settlement {
 
 namespace {
 
-db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+db::Value boundSettlementRules(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
 } // namespace
 
@@ -15,7 +15,7 @@ std::optional<bool> fnIsMonthClosedFor(db::DbSession& db, const QString& month, 
                                        QString* error)
 {
     if (!db.OpenResult(QStringLiteral("SELECT GUBN FROM MK_MAGAM_JUNG WHERE YYYYMM = ? AND COM_CODE = ?"),
-                       {bound(month), bound(customer)})) {
+                       {boundSettlementRules(month), boundSettlementRules(customer)})) {
         *error = QStringLiteral("마감 여부를 확인하지 못하였습니다: ") + db.ErrorText();
         return std::nullopt;
     }
@@ -28,7 +28,7 @@ std::optional<data::Decimal> fnVatRateOf(db::DbSession& db, const QString& month
 {
     const QString sql = QStringLiteral("SELECT VAT_RATE FROM VAT_RATE WHERE YYYYMM ")
         + (beforeMonth ? QStringLiteral("<") : QStringLiteral("<=")) + QStringLiteral(" ? ORDER BY YYYYMM DESC");
-    if (!db.OpenResult(sql, {bound(month)})) {
+    if (!db.OpenResult(sql, {boundSettlementRules(month)})) {
         *error = QStringLiteral("부가세율을 읽지 못하였습니다: ") + db.ErrorText();
         return std::nullopt;
     }
@@ -49,7 +49,7 @@ QString fnBasisRateColumn(const QString& basis)
 
 std::optional<QString> fnCustomerRateBasis(db::DbSession& db, const QString& customer, QString* error)
 {
-    if (!db.OpenResult(QStringLiteral("SELECT EX_RATE FROM TSL151 WHERE CUST_CODE = ?"), {bound(customer)})) {
+    if (!db.OpenResult(QStringLiteral("SELECT EX_RATE FROM TSL151 WHERE CUST_CODE = ?"), {boundSettlementRules(customer)})) {
         *error = QStringLiteral("거래처 환율기준을 읽지 못하였습니다: ") + db.ErrorText();
         return std::nullopt;
     }
@@ -66,7 +66,7 @@ std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& mont
         return std::nullopt;
     }
     const QString column = fnBasisRateColumn(basis); // one of six fixed names, never the caller's text
-    if (!db.OpenResult(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM EX_RATE WHERE STD_DATE = ?"), {bound(day)})) {
+    if (!db.OpenResult(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM EX_RATE WHERE STD_DATE = ?"), {boundSettlementRules(day)})) {
         *error = QStringLiteral("환율을 읽지 못하였습니다: ") + db.ErrorText();
         return std::nullopt;
     }
@@ -83,7 +83,7 @@ std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& mont
 std::optional<data::Decimal> fnDongRateOn(db::DbSession& db, const QString& day, const QString& basis, QString* error)
 {
     const QString column = fnBasisRateColumn(basis);
-    if (!db.OpenResult(fnDongRateOnSql(basis), {bound(day)})) {
+    if (!db.OpenResult(fnDongRateOnSql(basis), {boundSettlementRules(day)})) {
         *error = QStringLiteral("환율을 읽지 못하였습니다: ") + db.ErrorText();
         return std::nullopt;
     }

@@ -14,7 +14,7 @@ using SK = ast::Statement::Kind;
 namespace {
 
 
-bool isTemp(const ast::Name& n) { return n.parts.size() == 1 && !n.parts[0].empty() && n.parts[0][0] == '#'; }
+bool isBareTempName(const ast::Name& n) { return n.parts.size() == 1 && !n.parts[0].empty() && n.parts[0][0] == '#'; }
 
 bool isDecimalType(std::string_view n)
 {
@@ -105,7 +105,7 @@ void Generator::statement(const ast::Statement& st, std::vector<std::string>& ou
         const ast::SelectCore& first = st.select->cores[0];
         if (!first.into.empty()) {
             intoCore_ = &first;
-            if (isTemp(first.into)) {
+            if (isBareTempName(first.into)) {
                 s += "CREATE TEMP TABLE ";
                 ident(s, first.into.last());
             } else {
@@ -279,7 +279,7 @@ std::string Generator::deleteStatement(const ast::Statement& st)
 std::string Generator::createTable(const ast::Statement& st)
 {
     std::string s;
-    if (isTemp(st.target)) {
+    if (isBareTempName(st.target)) {
         s += st.ifExists ? "CREATE TEMP TABLE IF NOT EXISTS " : "CREATE TEMP TABLE ";
         ident(s, st.target.last());
     } else {
@@ -370,7 +370,7 @@ std::string Generator::createIndex(const ast::Statement& st)
     if (st.ifExists) s += "IF NOT EXISTS ";
     // SQLite puts the schema on the index name; the table is named bare.
     const std::vector<std::string>& p = st.target.parts;
-    if (isTemp(st.target)) {
+    if (isBareTempName(st.target)) {
         if (!pg_) s += "temp.";
     } else if (pg_ && p.size() >= 2) {
         // The server names an index within the table's schema.

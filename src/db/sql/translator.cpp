@@ -15,7 +15,7 @@ namespace {
 
 using SK = ast::Statement::Kind;
 
-bool isTemp(const ast::Name& n) { return !n.empty() && !n.last().empty() && n.last().front() == '#'; }
+bool namesTempTable(const ast::Name& n) { return !n.empty() && !n.last().empty() && n.last().front() == '#'; }
 
 // Whether running `st` writes to the database itself; #temp tables live apart and take no lock
 // of it. Procedures are left out: their own statements say so when they run.
@@ -23,16 +23,16 @@ bool writesDatabase(const ast::Statement& st)
 {
     switch (st.kind) {
     case SK::Select: return st.select && !st.select->cores.empty() && !st.select->cores.front().into.empty() &&
-                            !isTemp(st.select->cores.front().into);
+                            !namesTempTable(st.select->cores.front().into);
     case SK::Insert:
     case SK::Update:
     case SK::Delete:
     case SK::Truncate:
     case SK::CreateTable:
     case SK::AlterAdd:
-    case SK::CreateIndex: return !isTemp(st.target);
+    case SK::CreateIndex: return !namesTempTable(st.target);
     case SK::Drop:
-        return std::any_of(st.dropNames.begin(), st.dropNames.end(), [](const ast::Name& n) { return !isTemp(n); });
+        return std::any_of(st.dropNames.begin(), st.dropNames.end(), [](const ast::Name& n) { return !namesTempTable(n); });
     case SK::CreateView:
     case SK::Raw: return true;
     case SK::If:

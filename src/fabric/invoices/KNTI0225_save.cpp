@@ -41,7 +41,7 @@ using namespace fabric;
 
 namespace {
 
-QString trimmed(const controls::LineBox* box) { return box->Text().trimmed(); }
+QString trimmedI0225Save(const controls::LineBox* box) { return box->Text().trimmed(); }
 
 bool yes(const QString& text, const QString& title)
 {
@@ -87,37 +87,37 @@ InvoiceInput KNTI0225::fnInvoiceInput() const
 {
     InvoiceInput in;
     InvoiceHeader& h = in.header;
-    h.chulYymm = trimmed(TXTCHUL_YYMM);
-    h.bookNo = trimmed(TXTBOOK_NO);
-    h.paperNo = trimmed(TXTPAPER_NO);
+    h.chulYymm = trimmedI0225Save(TXTCHUL_YYMM);
+    h.bookNo = trimmedI0225Save(TXTBOOK_NO);
+    h.paperNo = trimmedI0225Save(TXTPAPER_NO);
     h.chulhaDate = DATCHULHA_DATE->Text().trimmed();
-    h.inputId = trimmed(TXTINPUT_ID);
-    h.gotName = trimmed(TXTGOT_NAME);
+    h.inputId = trimmedI0225Save(TXTINPUT_ID);
+    h.gotName = trimmedI0225Save(TXTGOT_NAME);
     h.note = TXTNOTE->Text().trimmed();
-    h.rackNo = trimmed(TxtRack_No);
+    h.rackNo = trimmedI0225Save(TxtRack_No);
     h.truckFee = TXTTRUCK_FEE->Text().trimmed();
     h.rcpCnt = TXTRCP_CNT->Text().trimmed();
     h.smpNo = fnFlagValue(TXTSMP_NO->Text());
     h.feeGubun = fnFlagValue(TXTFEE_GUBUN->Text());
     h.taxGubun = fnFlagValue(TXTTAX_GUBUN->Text());
     InvoiceOrderLine& l = in.line;
-    l.comCode = trimmed(TxtCust_CODE);
-    l.poNo = trimmed(TXTPO_NO);
-    l.styleNo = trimmed(TXTSTYLE_NO);
-    l.wsSerl = trimmed(TXTWS_SERL);
-    l.nameNo = trimmed(TXTNAME_NO);
-    l.step = trimmed(TXTSTEP);
+    l.comCode = trimmedI0225Save(TxtCust_CODE);
+    l.poNo = trimmedI0225Save(TXTPO_NO);
+    l.styleNo = trimmedI0225Save(TXTSTYLE_NO);
+    l.wsSerl = trimmedI0225Save(TXTWS_SERL);
+    l.nameNo = trimmedI0225Save(TXTNAME_NO);
+    l.step = trimmedI0225Save(TXTSTEP);
     l.tgCode = cboTG_Gubun->Text().trimmed();
-    l.subCom = trimmed(TXTSUB_COM);
+    l.subCom = trimmedI0225Save(TXTSUB_COM);
     l.iptCode = CBOIPT_CODE->Text().trimmed();
-    l.chulhaCom = trimmed(TXTCHULHA_COM);
-    l.lotNo = trimmed(TXTLOT_NO).isEmpty() ? cboLOT_NO->currentText().trimmed() : trimmed(TXTLOT_NO);
+    l.chulhaCom = trimmedI0225Save(TXTCHULHA_COM);
+    l.lotNo = trimmedI0225Save(TXTLOT_NO).isEmpty() ? cboLOT_NO->currentText().trimmed() : trimmedI0225Save(TXTLOT_NO);
     l.llF = FltLoop_F->Text().trimmed();
     l.llB = FltLoop_B->Text().trimmed();
     l.llT = FltLoop_T->Text().trimmed();
     l.llSp = FltLoop_SP->Text().trimmed();
-    l.smpNo = trimmed(TXTSMP_NO1);
-    l.bodyGubun = trimmed(TXTBODY_GUBUN);
+    l.smpNo = trimmedI0225Save(TXTSMP_NO1);
+    l.bodyGubun = trimmedI0225Save(TXTBODY_GUBUN);
     for (int c = 3; c <= SS->MaxCols(); c += kColsPerLine) {
         const int line = fnLineOfColumn(c);
         for (int r = 1; r <= kRollRows; ++r)
@@ -152,9 +152,9 @@ bool KNTI0225::fnSaveQuestions()
     long long cents = 0;
     for (const InvoiceRoll& r : fnInvoiceInput().rolls)
         if (const std::optional<long long> c = fnWeightCents(r.kg)) cents += *c;
-    const RuleOutcome rule = fnBusinessRule(*mDb, {trimmed(TxtCust_CODE), date, trimmed(TXTSTYLE_NO), trimmed(TXTPO_NO), trimmed(TXTWS_SERL),
-                                                   trimmed(TXTNAME_NO), trimmed(TXTSTEP), trimmed(TXTCHULHA_COM), trimmed(TXTCHUL_YYMM),
-                                                   trimmed(TXTBOOK_NO), trimmed(TXTPAPER_NO), double(cents) / 100.0, OPTBANIP->Value()});
+    const RuleOutcome rule = fnBusinessRule(*mDb, {trimmedI0225Save(TxtCust_CODE), date, trimmedI0225Save(TXTSTYLE_NO), trimmedI0225Save(TXTPO_NO), trimmedI0225Save(TXTWS_SERL),
+                                                   trimmedI0225Save(TXTNAME_NO), trimmedI0225Save(TXTSTEP), trimmedI0225Save(TXTCHULHA_COM), trimmedI0225Save(TXTCHUL_YYMM),
+                                                   trimmedI0225Save(TXTBOOK_NO), trimmedI0225Save(TXTPAPER_NO), double(cents) / 100.0, OPTBANIP->Value()});
     if (!rule.ok()) {
         sbPlainBox(rule.text, rule.title);
         sbSaveStopped(true);
@@ -162,8 +162,8 @@ bool KNTI0225::fnSaveQuestions()
     }
     if (!fnCheckDateWindow(date, 0, 0, gsMsgSaveWord())) return false;
     // A stored invoice keeps its month (its key): a date moved out of it is refused before anything is asked.
-    if (mode == gsModeQuery && date.left(7) != trimmed(TXTCHUL_YYMM)) {
-        sbPlainBox(QStringLiteral("출고일자(%1)가 송장의 월(%2)에 있지 않습니다.").arg(date, trimmed(TXTCHUL_YYMM)), QStringLiteral("자료에러"));
+    if (mode == gsModeQuery && date.left(7) != trimmedI0225Save(TXTCHUL_YYMM)) {
+        sbPlainBox(QStringLiteral("출고일자(%1)가 송장의 월(%2)에 있지 않습니다.").arg(date, trimmedI0225Save(TXTCHUL_YYMM)), QStringLiteral("자료에러"));
         return false;
     }
 
@@ -171,11 +171,11 @@ bool KNTI0225::fnSaveQuestions()
     if (TXTPAPER_NO->Text().size() > 6) {
         if (!yes(QStringLiteral("입력하신 송장번호가 6자리를 넘습니다. ") + gsMsgSaveAsk(), QStringLiteral("송장번호 자리수 초과")))
             return sbSaveStopped(true), false;
-    } else if (!trimmed(TXTPAPER_NO).isEmpty()) {
-        TXTPAPER_NO->setText(QStringLiteral("000000").append(trimmed(TXTPAPER_NO)).right(6));
+    } else if (!trimmedI0225Save(TXTPAPER_NO).isEmpty()) {
+        TXTPAPER_NO->setText(QStringLiteral("000000").append(trimmedI0225Save(TXTPAPER_NO)).right(6));
     }
-    if (mode != gsModeQuery && !trimmed(TXTPAPER_NO).isEmpty()) {
-        if (mDb->OpenResult(QStringLiteral("SELECT 1 FROM MK_CHULHA_MAIN") + keyWhere(trimmed(TXTCHUL_YYMM), trimmed(TXTBOOK_NO), trimmed(TXTPAPER_NO)))) {
+    if (mode != gsModeQuery && !trimmedI0225Save(TXTPAPER_NO).isEmpty()) {
+        if (mDb->OpenResult(QStringLiteral("SELECT 1 FROM MK_CHULHA_MAIN") + keyWhere(trimmedI0225Save(TXTCHUL_YYMM), trimmedI0225Save(TXTBOOK_NO), trimmedI0225Save(TXTPAPER_NO)))) {
             const bool stored = !mDb->EOF();
             mDb->MClose();
             if (stored) {
@@ -206,7 +206,7 @@ bool KNTI0225::fnSaveQuestions()
         data::sbStatusLine(insert ? gsMsg(9) : gsMsg(17));
         return false;
     }
-    if (fnIsSampleStyle(trimmed(TXTSTYLE_NO)) && fnFlagValue(TXTSMP_NO->Text()) == QLatin1String("N") && SS2->MaxRows() == 1
+    if (fnIsSampleStyle(trimmedI0225Save(TXTSTYLE_NO)) && fnFlagValue(TXTSMP_NO->Text()) == QLatin1String("N") && SS2->MaxRows() == 1
         && SS2->GetText(1, 1).trimmed().isEmpty()) {
         // By hand the clerk may go on without the yarn; a scanned sample invoice needs it.
         if (!mHandEntry) {
@@ -260,10 +260,10 @@ bool KNTI0225::sbInvoiceFind(int startOption)
                          QStringLiteral("A"), fnInvoiceFindNarrowed(conditions) ? startOption : 0, false, QStringLiteral("E"), 0))
         return false;
     // A sample line's worksheet serial is its request's: it has no needle count.
-    const QString needles = fnIsSampleStyle(trimmed(TXTSTYLE_NO)) ? QString()
-                                                                  : fnGetChimCnt(trimmed(TxtCust_CODE), trimmed(TXTPO_NO), trimmed(TXTWS_SERL));
+    const QString needles = fnIsSampleStyle(trimmedI0225Save(TXTSTYLE_NO)) ? QString()
+                                                                  : fnGetChimCnt(trimmedI0225Save(TxtCust_CODE), trimmedI0225Save(TXTPO_NO), trimmedI0225Save(TXTWS_SERL));
     TxtChim_Cnt->setText(needles.isEmpty() ? QStringLiteral("0") : needles);
-    if (!trimmed(txtCust_NAME).isEmpty() && !trimmed(TXTPO_NO).isEmpty() && (!trimmed(TXTWS_SERL).isEmpty() || !trimmed(TXTWS_STYLE).isEmpty()))
+    if (!trimmedI0225Save(txtCust_NAME).isEmpty() && !trimmedI0225Save(TXTPO_NO).isEmpty() && (!trimmedI0225Save(TXTWS_SERL).isEmpty() || !trimmedI0225Save(TXTWS_STYLE).isEmpty()))
         sbLotList_Fill();
     else if (cboLOT_NO->ListCount() > 0)
         cboLOT_NO->Clear();
@@ -274,7 +274,7 @@ bool KNTI0225::sbInvoiceFind(int startOption)
 void KNTI0225::Data_Query()
 {
     if (!mHandEntry) return;
-    if (trimmed(TXTBOOK_NO).isEmpty() || trimmed(TXTPAPER_NO).isEmpty()) return;
+    if (trimmedI0225Save(TXTBOOK_NO).isEmpty() || trimmedI0225Save(TXTPAPER_NO).isEmpty()) return;
     if (!fnConfirmUnsaved()) return;
     sbInvoice_Read();
 }
@@ -283,14 +283,14 @@ void KNTI0225::sbInvoice_Read()
 {
     fnDataQuery(QStringLiteral("Y"));
     fnDataSSQuery();
-    mReadStamp = fnInvoiceStamp(*mDb, trimmed(TXTCHUL_YYMM), trimmed(TXTBOOK_NO), trimmed(TXTPAPER_NO));
+    mReadStamp = fnInvoiceStamp(*mDb, trimmedI0225Save(TXTCHUL_YYMM), trimmedI0225Save(TXTBOOK_NO), trimmedI0225Save(TXTPAPER_NO));
     sbMarkSaved();
 }
 
 bool KNTI0225::fnDataQuery(const QString&)
 {
     sbRollGrid_Reset();
-    const QString yymm = trimmed(TXTCHUL_YYMM), book = trimmed(TXTBOOK_NO), paper = trimmed(TXTPAPER_NO);
+    const QString yymm = trimmedI0225Save(TXTCHUL_YYMM), book = trimmedI0225Save(TXTBOOK_NO), paper = trimmedI0225Save(TXTPAPER_NO);
     if (!mDb->OpenResult(QStringLiteral("SELECT CHUL_YYMM, BOOK_NO, PAPER_NO, CHULHA_DATE, INPUT_ID, A.EMP_KNAME, TRUCK_FEE, NOTE, "
                                         "GOT_NAME, SMP_NO, FEE_GUBUN, RCP_CNT, TAX_GUBUN, Rack_No\n"
                                         "  FROM MK_CHULHA_MAIN LEFT OUTER JOIN TCFUSER A ON MK_CHULHA_MAIN.INPUT_ID = A.EMP_CODE\n")
@@ -300,7 +300,7 @@ bool KNTI0225::fnDataQuery(const QString&)
     }
     sbForm_FillFromResult(*mDb, mHeader);
     mDb->MClose();
-    if (fnIsSampleStyle(trimmed(TXTSTYLE_NO))) {
+    if (fnIsSampleStyle(trimmedI0225Save(TXTSTYLE_NO))) {
         SSPanel13->setVisible(true);
         CHKSMP_NO->setValue(fnFlagValue(TXTSMP_NO->Text()) == QLatin1String("Y") ? 1 : 0);
         SSPanel14->setVisible(CHKSMP_NO->Value() != 1);
@@ -311,7 +311,7 @@ bool KNTI0225::fnDataQuery(const QString&)
                                                "  FROM MK_SMP_JUNG A INNER JOIN MK_JSTYLE Z ON A.PO_NO = Z.PO_NO AND A.COM_CODE = Z.COM_CODE\n"
                                                "  LEFT OUTER JOIN MK_YARN_CODE B ON A.YARN_CODE = B.YARN_CODE\n")
                 + keyWhere(DATCHULHA_DATE->Text().trimmed().left(7), book, paper, QStringLiteral("A."))
-                + QStringLiteral("\n   AND A.COM_CODE = %1\n ORDER BY Z.STYLE_NO, A.YARN_CODE").arg(fnSqlStr(trimmed(TxtCust_CODE)));
+                + QStringLiteral("\n   AND A.COM_CODE = %1\n ORDER BY Z.STYLE_NO, A.YARN_CODE").arg(fnSqlStr(trimmedI0225Save(TxtCust_CODE)));
             if (mDb->OpenResult(sql)) {
                 if (!mDb->EOF()) SS2->setMaxRows(mDb->RecordCount());
                 for (int r = 1; !mDb->EOF(); mDb->MoveNext(), ++r) {
@@ -330,7 +330,7 @@ bool KNTI0225::fnDataQuery(const QString&)
 
 void KNTI0225::fnDataSSQuery()
 {
-    const QString where = keyWhere(trimmed(TXTCHUL_YYMM), trimmed(TXTBOOK_NO), trimmed(TXTPAPER_NO));
+    const QString where = keyWhere(trimmedI0225Save(TXTCHUL_YYMM), trimmedI0225Save(TXTBOOK_NO), trimmedI0225Save(TXTPAPER_NO));
     if (!mDb->OpenResult(QStringLiteral("SELECT MAX(LINE_NUM), MAX(ISNULL(BODY_GUBUN, '')) FROM MK_CHULHA_LOT\n") + where)) {
         sbErrorBox(mDb->ErrorText());
         return;
@@ -362,7 +362,7 @@ void KNTI0225::fnDataSSQuery()
     mDb->MClose();
     if (!mDb->OpenResult(QStringLiteral("SELECT A.LINE_NUM, A.Y_NO, A.CHULHA_KG, A.ROLL_NUM, B.MACH_NAME, A.REMARK, A.CUT_LEFT, A.CUT_RIGHT\n"
                                         "  FROM MK_CHULHA_SUB A LEFT OUTER JOIN MK_MACHINE B ON A.ROLL_NUM = B.MACH_CODE\n")
-                         + keyWhere(trimmed(TXTCHUL_YYMM), trimmed(TXTBOOK_NO), trimmed(TXTPAPER_NO), QStringLiteral("A.")))) {
+                         + keyWhere(trimmedI0225Save(TXTCHUL_YYMM), trimmedI0225Save(TXTBOOK_NO), trimmedI0225Save(TXTPAPER_NO), QStringLiteral("A.")))) {
         sbErrorBox(mDb->ErrorText());
         return;
     }
@@ -396,7 +396,7 @@ void KNTI0225::sbDelete()
         sbPlainBox(QStringLiteral("필수 입력항목중 ") + missing + QStringLiteral(" 항목이 누락되었습니다. "), QStringLiteral("필수항목누락"));
         return;
     }
-    const QString yymm = trimmed(TXTCHUL_YYMM), book = trimmed(TXTBOOK_NO), paper = trimmed(TXTPAPER_NO);
+    const QString yymm = trimmedI0225Save(TXTCHUL_YYMM), book = trimmedI0225Save(TXTBOOK_NO), paper = trimmedI0225Save(TXTPAPER_NO);
     // Only an invoice read from the database can go: a new one, or a key nothing is stored under,
     // is said so instead of a deletion reported that never happened.
     if (mode != gsModeQuery || fnInvoiceStamp(*mDb, yymm, book, paper).isEmpty()) {
@@ -428,13 +428,13 @@ void KNTI0225::Data_Print()
 ReportRequest KNTI0225::fnReportRequest(const QString& report) const
 {
     ReportRequest request{report};
-    request.parameter(DATCHULHA_DATE->Text().trimmed()).parameter(trimmed(TXTBOOK_NO)).parameter(trimmed(TXTPAPER_NO)).parameter(QStringLiteral("3"));
+    request.parameter(DATCHULHA_DATE->Text().trimmed()).parameter(trimmedI0225Save(TXTBOOK_NO)).parameter(trimmedI0225Save(TXTPAPER_NO)).parameter(QStringLiteral("3"));
     return request;
 }
 
 void KNTI0225::sbPrint(const QString& report)
 {
-    const QString date = DATCHULHA_DATE->Text().trimmed(), book = trimmed(TXTBOOK_NO), paper = trimmed(TXTPAPER_NO);
+    const QString date = DATCHULHA_DATE->Text().trimmed(), book = trimmedI0225Save(TXTBOOK_NO), paper = trimmedI0225Save(TXTPAPER_NO);
     if (mode != gsModeQuery) {
         fnProgressBox(0, 1, 1, QStringLiteral("조회를 확인하십시오."),
                       QStringLiteral("원단출고 정보가 조회되지 않았습니다.\r\n출력을 하시려면 먼저 원단출고 정보를 조회하십시오."));

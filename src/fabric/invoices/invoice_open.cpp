@@ -8,7 +8,7 @@
 
 namespace fabric {
 
-bool fnInvoiceOpen(const QString& opener, const InvoiceKey& key)
+bool fnInvoiceOpen(const QString& opener, const InvoiceOpenKey& key)
 {
     auto* s = qobject_cast<KNTI0225*>(fnScreenLoad(QStringLiteral("KNTI0225")));
     if (!s) return false;

@@ -7,12 +7,12 @@
 
 namespace fabric {
 
-struct InvoiceKey {
+struct InvoiceOpenKey {
     QString month, book, paper, day;
 };
 
 // `opener` goes into the screen's Tag. A day that is no date (a subtotal row's label) leaves the
 // date the reset put. False when the screen could not be opened.
-bool fnInvoiceOpen(const QString& opener, const InvoiceKey& key);
+bool fnInvoiceOpen(const QString& opener, const InvoiceOpenKey& key);
 
 } // namespace fabric

@@ -26,6 +26,7 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "fabric/name_pairs.h"
 #include "fabric/processing/fabric_slip.h"
 #include "fabric/processing/slip_queries.h"
 #include "gridtools/number_text.h"
@@ -43,9 +44,7 @@ const yarn::GridHead kColumns[] = {
     {"총중량(KG)", 10}, {"PO_NO", 0},  {"WS_SERL", 0},  {"불량", 3.5},
 };
 
-// The mill itself, the knitter of every room but the subcontractors'.
-const QString kMill = QStringLiteral("0001");
-const QString kMillName = QStringLiteral("H.S.Tx.");
+// The mill itself (fabric::kMillCode, fabric::kMillName) knits in every room but the subcontractors'.
 const QString kSubcontractRoom = QStringLiteral("외주");
 
 QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
@@ -292,12 +291,12 @@ void KNTI0231::sbRow_FindInspect(int row)
                     QStringLiteral("검단실")))
         return;
     if (SS->GetText(kIptName, row).trimmed() != kSubcontractRoom) {
-        SS->SetText(kSubCom, row, kMill);
-        SS->SetText(kSubName, row, kMillName);
+        SS->SetText(kSubCom, row, fabric::kMillCode);
+        SS->SetText(kSubName, row, fabric::kMillName);
         return;
     }
     // A subcontractor's fabric: the mill is no knitter of it.
-    if (SS->GetText(kSubCom, row).trimmed() == kMill) {
+    if (SS->GetText(kSubCom, row).trimmed() == fabric::kMillCode) {
         SS->SetText(kSubCom, row, {});
         SS->SetText(kSubName, row, {});
     }

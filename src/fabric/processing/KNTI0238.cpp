@@ -42,7 +42,7 @@ void info(const QString& text, const QString& title)
     platform::Dialogs::current().msgBox(text, platform::MB_INFORMATION, title);
 }
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsI0238[] = {
     {"SUB_COM", 0},  {"편직처", 8},        {"IPT_CODE", 0}, {"검단실", 8},    {"COM_CODE", 0},  {"거래처", 8},
     {"STYLE NO", 18}, {"사종 및 조직", 29.62}, {"NAME_NO", 0},  {"콤보명", 18},   {"LOT NO", 9},    {"절수", 5.5},
     {"중량(㎏)", 9},  {"불량", 2.87},      {"OLD_절수", 0}, {"OLD_중량", 0},  {"OLD_불량", 0},  {"PO_NO", 0},
@@ -182,8 +182,8 @@ KNTI0238::KNTI0238() : Screen(QStringLiteral("KNTI0238"))
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
 
-    static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    static_assert(std::size(kColumnsI0238) == kCols);
+    yarn::sbGridHeads(*SS, kColumnsI0238);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, kRolls, {}, 8, 0);
     sbSSCellFloatType(*SS, kKg, {}, 8, 2);

@@ -34,7 +34,7 @@
 
 namespace {
 
-QString trimmed(const controls::LineBox* box) { return box->Text().trimmed(); }
+QString trimmedI02251(const controls::LineBox* box) { return box->Text().trimmed(); }
 
 // A rule of the fabric's name pairs bound to two boxes; `parent` gives the parent's code.
 yarn::NameLookup fnBind(const fabric::NamePairRule& rule, cText* code, cText* name, cText* parent = nullptr)
@@ -480,7 +480,7 @@ void KNTI02251::sbMainLine_Find()
 
 void KNTI02251::sbSampleLine_Find(bool typed)
 {
-    const QString prefix = typed ? trimmed(TXTWS_STYLES) : QString();
+    const QString prefix = typed ? trimmedI02251(TXTWS_STYLES) : QString();
     fnCodeFindMulti(mDicSample, QStringLiteral("자료찾기"), QStringLiteral("SMP_MAIN"),
                     fabric::fnSampleLineFrom(TxtCust_CODES->Text(), DATCHANGE_DATE->Text(), prefix.isEmpty(), prefix),
                     QStringLiteral("A"), 0, false, QStringLiteral("E"), 0);

@@ -15,12 +15,12 @@ namespace fabric {
 namespace {
 
 const QString kTable = QStringLiteral("MK_FAB_CONV");
-const QString kInputTitle = QStringLiteral("자료에러");
+const QString kInputTitleSampleUseSave = QStringLiteral("자료에러");
 
-SampleUseOutcome refuse(const QString& title, const QString& text) { return {title, text, {}}; }
+SampleUseOutcome refuseSampleUseSave(const QString& title, const QString& text) { return {title, text, {}}; }
 
-db::Value text(const QString& s) { return s.trimmed().toStdString(); }
-db::Value optionalText(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
+db::Value textSampleUseSave(const QString& s) { return s.trimmed().toStdString(); }
+db::Value optionalText(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : textSampleUseSave(s); }
 
 // A whole number from 0 to `max` read strictly; an empty text is `empty`.
 bool wholeIn(const QString& s, long long max, std::optional<long long>* v, bool emptyAllowed)
@@ -41,18 +41,18 @@ db::Value whole(const std::optional<long long>& v)
     return v ? db::Value(static_cast<std::int64_t>(*v)) : db::Value();
 }
 
-struct Checked {
+struct CheckedSampleUseSave {
     std::optional<long long> wsSerl, nameNo, step, serl, rolls;
     double kg = 0;
 };
 
-struct Width {
+struct WidthSampleUseSave {
     QString SampleUseSlip::*field;
     int size;
     const char* caption;
 };
 
-const Width kWidths[] = {
+const WidthSampleUseSave kWidths[] = {
     {&SampleUseSlip::paperNo, 10, "송장번호"},      {&SampleUseSlip::pComCode, 4, "본작업 거래처"},
     {&SampleUseSlip::pPoNo, 10, "본작업 STYLE NO"}, {&SampleUseSlip::pLotNo, 30, "본작업 LOT NO"},
     {&SampleUseSlip::comCode, 4, "샘플 거래처"},    {&SampleUseSlip::poNo, 10, "샘플 STYLE NO"},
@@ -61,9 +61,9 @@ const Width kWidths[] = {
 };
 
 // The checks before the transaction; "" when the slip may be written.
-QString checkInput(const SampleUseSlip& s, bool isNew, Checked* c, QString* title)
+QString checkInput(const SampleUseSlip& s, bool isNew, CheckedSampleUseSave* c, QString* title)
 {
-    *title = kInputTitle;
+    *title = kInputTitleSampleUseSave;
     if (const int missing = fnSampleUseMissing(s, !isNew); missing > 0) {
         const SampleUseRequired& r = fnSampleUseRequired()[std::size_t(missing - 1)];
         *title = r.title;
@@ -73,7 +73,7 @@ QString checkInput(const SampleUseSlip& s, bool isNew, Checked* c, QString* titl
         *title = QStringLiteral("날자 오류");
         return QStringLiteral("날자 입력이 잘못되었습니다.     ");
     }
-    for (const Width& w : kWidths)
+    for (const WidthSampleUseSave& w : kWidths)
         if ((s.*w.field).trimmed().size() > w.size)
             return QStringLiteral("%1은(는) %2자까지입니다.").arg(QString::fromUtf8(w.caption)).arg(w.size);
     if (!wholeIn(s.pWsSerl, 32767, &c->wsSerl, false) || !wholeIn(s.pNameNo, 2147483647, &c->nameNo, false)
@@ -93,11 +93,11 @@ QString checkInput(const SampleUseSlip& s, bool isNew, Checked* c, QString* titl
 }
 
 // The written columns after the key, in the order of the slip.
-std::vector<db::Value> values(const SampleUseSlip& s, const Checked& c)
+std::vector<db::Value> values(const SampleUseSlip& s, const CheckedSampleUseSave& c)
 {
-    return {text(s.pPoNo),      text(s.pComCode), whole(c.wsSerl),  whole(c.nameNo),       whole(c.step),
-            optionalText(s.pLotNo), text(s.poNo), text(s.comCode),  text(s.smpNo),         whole(c.serl),
-            text(s.bodyGubun),  text(s.iptCode),  text(s.subCom),   whole(c.rolls),        db::Value(c.kg)};
+    return {textSampleUseSave(s.pPoNo),      textSampleUseSave(s.pComCode), whole(c.wsSerl),  whole(c.nameNo),       whole(c.step),
+            optionalText(s.pLotNo), textSampleUseSave(s.poNo), textSampleUseSave(s.comCode),  textSampleUseSave(s.smpNo),         whole(c.serl),
+            textSampleUseSave(s.bodyGubun),  textSampleUseSave(s.iptCode),  textSampleUseSave(s.subCom),   whole(c.rolls),        db::Value(c.kg)};
 }
 
 const QString kColumns = QStringLiteral("P_PO_NO, P_COM_CODE, P_WS_SERL, P_NAME_NO, P_STEP, P_LOT_NO, PO_NO, COM_CODE, SMP_NO, "
@@ -158,9 +158,9 @@ int fnSampleUseMissing(const SampleUseSlip& s, bool stored)
 
 SampleUseOutcome fnSampleUseCheck(const SampleUseSlip& slip, bool isNew)
 {
-    Checked c;
+    CheckedSampleUseSave c;
     QString title;
-    if (const QString why = checkInput(slip, isNew, &c, &title); !why.isEmpty()) return refuse(title, why);
+    if (const QString why = checkInput(slip, isNew, &c, &title); !why.isEmpty()) return refuseSampleUseSave(title, why);
     return {};
 }
 
@@ -168,23 +168,23 @@ data::ImageQuery fnSampleUseImageQuery(const QString& changeDate, const QString&
 {
     return {QStringLiteral("SELECT CHANGE_DATE, PAPER_NO, ") + kColumns
                 + QStringLiteral(" FROM MK_FAB_CONV WHERE CHANGE_DATE = ? AND PAPER_NO = ?"),
-            {text(changeDate), text(paperNo)}};
+            {textSampleUseSave(changeDate), textSampleUseSave(paperNo)}};
 }
 
 SampleUseOutcome fnSaveSampleUse(db::DbSession& db, const SampleUseSlip& slip, bool isNew, const data::KeptImage& kept,
                                  const QString& user, const SampleUseOptions& options)
 {
-    Checked c;
+    CheckedSampleUseSave c;
     QString title;
-    if (const QString why = checkInput(slip, isNew, &c, &title); !why.isEmpty()) return refuse(title, why);
+    if (const QString why = checkInput(slip, isNew, &c, &title); !why.isEmpty()) return refuseSampleUseSave(title, why);
     const QString date = slip.changeDate.trimmed();
     if (options.dateWindow && !fnCheckDateWindow(date, 0, 0, gsMsgSaveWord(), 1))
-        return refuse(QStringLiteral("날자 오류"), QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."));
+        return refuseSampleUseSave(QStringLiteral("날자 오류"), QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."));
 
-    if (!db.BeginTrans()) return refuse(gsMsgSaveFailTitle(), db.ErrorText());
+    if (!db.BeginTrans()) return refuseSampleUseSave(gsMsgSaveFailTitle(), db.ErrorText());
     const auto stop = [&](const QString& t, const QString& why) {
         db.RollbackTrans();
-        return refuse(t, why.trimmed().isEmpty() ? gsMsgNotSaved() : why);
+        return refuseSampleUseSave(t, why.trimmed().isEmpty() ? gsMsgNotSaved() : why);
     };
     QString paper = slip.paperNo.trimmed();
     if (isNew) {
@@ -197,9 +197,9 @@ SampleUseOutcome fnSaveSampleUse(db::DbSession& db, const SampleUseSlip& slip, b
     if (const QString closed = yarn::fnMonthsClosedRefusal(db, date, {slip.pComCode, slip.comCode}); !closed.isEmpty())
         return stop(QStringLiteral("에러"), closed);
     std::vector<db::Value> v = values(slip, c);
-    v.push_back(text(user));
-    v.push_back(text(date));
-    v.push_back(text(paper));
+    v.push_back(textSampleUseSave(user));
+    v.push_back(textSampleUseSave(date));
+    v.push_back(textSampleUseSave(paper));
     const QString sql = isNew
         ? QStringLiteral("INSERT INTO MK_FAB_CONV (") + kColumns
               + QStringLiteral(", INS_SCODE, INS_DATE, CHANGE_DATE, PAPER_NO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
@@ -217,23 +217,23 @@ SampleUseOutcome fnDeleteSampleUse(db::DbSession& db, const QString& changeDate,
 {
     const QString title = QStringLiteral("삭제오류");
     const QString date = changeDate.trimmed(), paper = paperNo.trimmed();
-    if (date.isEmpty() || paper.isEmpty() || !kept.taken) return refuse(QStringLiteral("자료삭제"), QStringLiteral("삭제할 자료가 없습니다."));
+    if (date.isEmpty() || paper.isEmpty() || !kept.taken) return refuseSampleUseSave(QStringLiteral("자료삭제"), QStringLiteral("삭제할 자료가 없습니다."));
     if (options.dateWindow && !fnCheckDateWindow(date, 0, 0, QStringLiteral("삭제"), 1))
-        return refuse(QStringLiteral("날자 오류"), QStringLiteral("과거/미래 데이터는 삭제할 수 없습니다."));
-    if (!db.BeginTrans()) return refuse(title, db.ErrorText());
+        return refuseSampleUseSave(QStringLiteral("날자 오류"), QStringLiteral("과거/미래 데이터는 삭제할 수 없습니다."));
+    if (!db.BeginTrans()) return refuseSampleUseSave(title, db.ErrorText());
     const auto stop = [&](const QString& why) {
         db.RollbackTrans();
-        return refuse(title, why.trimmed().isEmpty() ? gsMsg(3) : why);
+        return refuseSampleUseSave(title, why.trimmed().isEmpty() ? gsMsg(3) : why);
     };
     if (const QString why = storedAsRead(db, date, paper, kept); !why.isEmpty()) return stop(why);
     QStringList customers;
     if (!db.OpenResult(QStringLiteral("SELECT P_COM_CODE, COM_CODE FROM MK_FAB_CONV WHERE CHANGE_DATE = ? AND PAPER_NO = ?"),
-                       {text(date), text(paper)}))
+                       {textSampleUseSave(date), textSampleUseSave(paper)}))
         return stop(db.ErrorText());
     if (!db.EOF()) customers << db.GData(0) << db.GData(1);
     db.MClose();
     if (const QString closed = yarn::fnMonthsClosedRefusal(db, date, customers); !closed.isEmpty()) return stop(closed);
-    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_FAB_CONV WHERE CHANGE_DATE = ? AND PAPER_NO = ?"), {text(date), text(paper)}))
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_FAB_CONV WHERE CHANGE_DATE = ? AND PAPER_NO = ?"), {textSampleUseSave(date), textSampleUseSave(paper)}))
         return stop(db.ErrorText());
     if (!db.CommitTrans()) return stop(db.ErrorText());
     return {{}, {}, paper};

@@ -16,11 +16,11 @@ using Outcome = DeductionOutcome;
 
 const QString kNotSaved = QStringLiteral("자료가 저장되지 않았습니다.");
 const QString kSaveFailTitle = QStringLiteral("저장실패");
-const QString kSaveFailed = QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. ");
+const QString kSaveFailedDeductionSave = QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. ");
 const QString kChanged = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 
-db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-db::Value whole(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
+db::Value textDeductionSave(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+db::Value wholeDeductionSave(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 
 Outcome rule(int n, const QString& textShown, const QString& title, DeductionFocus focus)
 {
@@ -56,7 +56,7 @@ struct Parsed {
 
 std::vector<db::Value> identity(const DeductionEntry& e, const Parsed& p)
 {
-    return {text(e.month), text(e.askMonth), text(e.comCode), text(e.poNo), whole(p.wsSerl), whole(p.step)};
+    return {textDeductionSave(e.month), textDeductionSave(e.askMonth), textDeductionSave(e.comCode), textDeductionSave(e.poNo), wholeDeductionSave(p.wsSerl), wholeDeductionSave(p.step)};
 }
 const char* const kIdentityWhere = "YYYYMM = ? AND ASK_YYMM = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?";
 
@@ -95,7 +95,7 @@ Outcome checkInput(const DeductionEntry& e, Parsed* p)
 // The VAT rate of the deduction: the deduction month's when the style carries VAT, else 0.
 std::optional<Decimal> vatRate(db::DbSession& db, const DeductionEntry& e, QString* why)
 {
-    if (!db.OpenResult(QStringLiteral("SELECT VAT_YN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {text(e.comCode), text(e.poNo)}))
+    if (!db.OpenResult(QStringLiteral("SELECT VAT_YN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {textDeductionSave(e.comCode), textDeductionSave(e.poNo)}))
         return (*why = QStringLiteral("스타일을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
     const bool vat = !db.EOF() && db.GData(0).trimmed().toUpper() == QLatin1String("Y");
     db.MClose();
@@ -111,7 +111,7 @@ Outcome checkStored(db::DbSession& db, const DeductionEntry& e, const Parsed& p)
     if (!closed) return failed(why);
     if (*closed) return rule(9, QStringLiteral("정산 마감된 자료 입니다. "), QStringLiteral("에러"), DeductionFocus::None);
     const QString monthEnd = fnBillingSlipDate(e.month);
-    if (!db.OpenResult(QStringLiteral("SELECT COUNT(VND) FROM EX_RATE WHERE STD_DATE = ?"), {text(monthEnd)}))
+    if (!db.OpenResult(QStringLiteral("SELECT COUNT(VND) FROM EX_RATE WHERE STD_DATE = ?"), {textDeductionSave(monthEnd)}))
         return failed(QStringLiteral("환율을 읽지 못하였습니다: ") + db.ErrorText());
     const long long rates = db.EOF() ? 0 : db.GData(0).toLongLong();
     db.MClose();
@@ -168,7 +168,7 @@ Outcome finish(db::DbSession& db, bool ok, bool changed, bool recomputeFailed, c
     const QString reason = ok ? db.ErrorText() : why;
     db.RollbackTrans();
     if (changed) return {Outcome::Refused, kChanged, kSaveFailTitle};
-    if (recomputeFailed) return {Outcome::Failed, kSaveFailed + QStringLiteral("\n") + reason, kSaveFailTitle};
+    if (recomputeFailed) return {Outcome::Failed, kSaveFailedDeductionSave + QStringLiteral("\n") + reason, kSaveFailTitle};
     return failed(reason);
 }
 
@@ -232,8 +232,8 @@ DeductionOutcome fnDeductionSave(db::DbSession& db, const DeductionEntry& entry,
     bool ok = sameAsRead(db, entry, p, asRead, &why);
     const bool changed = !ok && why == kChanged;
     if (ok) {
-        std::vector<db::Value> figures = {text(f.askKg.text(2)), text(f.unitPrice.text(2)), text(f.amount.text()), text(f.tax.text()),
-                                          db::Value(entry.note.toStdString()), text(user)};
+        std::vector<db::Value> figures = {textDeductionSave(f.askKg.text(2)), textDeductionSave(f.unitPrice.text(2)), textDeductionSave(f.amount.text()), textDeductionSave(f.tax.text()),
+                                          db::Value(entry.note.toStdString()), textDeductionSave(user)};
         std::vector<db::Value> key = identity(entry, p);
         if (asRead) {
             figures.insert(figures.end(), key.begin(), key.end());

@@ -15,13 +15,13 @@ namespace {
 
 using data::Decimal;
 using data::Money;
-using Outcome = SampleBillingOutcome;
+using OutcomeSampleBillingSave = SampleBillingOutcome;
 
 const QString kSaveFailed = QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. ");
-const QString kSaveFailTitle = QStringLiteral("저장실패");
+const QString kSaveFailTitleSampleBillingSave = QStringLiteral("저장실패");
 const QString kBadInput = QStringLiteral("잘못 입력된 데이타가 있습니다.     ");
 const QString kClosed = QStringLiteral("정산 확정 처리가 된 청구년월을 입력하였습니다.     ");
-const QString kChanged = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
+const QString kChangedSampleBillingSave = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 
 db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
@@ -30,7 +30,7 @@ db::Value whole(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 enum class State { None, New, Changed, Removed };
 
 // A line's figures, read once and checked before anything is written.
-struct Parsed {
+struct ParsedSampleBillingSave {
     State state = State::None;
     Decimal chulgoKg, unitPrice, askKg, askKg1, askVat1;
     Money money{0, data::Currency::USD}, tax{0, data::Currency::USD};
@@ -55,9 +55,9 @@ std::optional<long long> wholeCell(const QString& text)
     return d->units(0);
 }
 
-std::optional<Parsed> parse(const SampleBillingLine& l, const QString& billingMonth)
+std::optional<ParsedSampleBillingSave> parse(const SampleBillingLine& l, const QString& billingMonth)
 {
-    Parsed p;
+    ParsedSampleBillingSave p;
     const auto c = cell(l.chulgoKg), u = cell(l.unitPrice), k = cell(l.askKg), k1 = cell(l.askKg1), v1 = cell(l.askVat1);
     const auto m = cell(l.askMoney), t = cell(l.askTax);
     const auto ws = wholeCell(l.wsSerl), st = wholeCell(l.step);
@@ -108,7 +108,7 @@ public:
         return true;
     }
 
-    bool newBilling(const SampleBillingLine& l, const Parsed& p)
+    bool newBilling(const SampleBillingLine& l, const ParsedSampleBillingSave& p)
     {
         // the invoice still unbilled, as it was listed
         if (!db_.OpenResult(QStringLiteral("SELECT SMP_ASK FROM MK_CHULHA_MAIN WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?"),
@@ -140,7 +140,7 @@ public:
     }
 
     // The line as its slip holds it now: refused unless it is what was listed.
-    bool storedAsListed(const SampleBillingLine& l, const Parsed& p)
+    bool storedAsListed(const SampleBillingLine& l, const ParsedSampleBillingSave& p)
     {
         if (!db_.OpenResult(QStringLiteral("SELECT ASK_KG, ASK_TAX FROM MK_TRAN_ASK_AFT WHERE %1").arg(lineWhere()), lineKey(l, p)))
             return fail(QStringLiteral("청구 내역을 읽지 못하였습니다: ") + db_.ErrorText());
@@ -151,7 +151,7 @@ public:
         return true;
     }
 
-    bool changedBilling(const SampleBillingLine& l, const Parsed& p)
+    bool changedBilling(const SampleBillingLine& l, const ParsedSampleBillingSave& p)
     {
         if (!storedAsListed(l, p)) return false;
         std::vector<db::Value> values = {text(p.chulgoKg.text(2)), text(p.askKg.text(2)), text(p.money.text()), text(p.tax.text()),
@@ -165,7 +165,7 @@ public:
         return markInvoice(l, l.askPaperNo.trimmed(), p.month) && ledger(l, p) && endMarker(l, p);
     }
 
-    bool removedBilling(const SampleBillingLine& l, const Parsed& p)
+    bool removedBilling(const SampleBillingLine& l, const ParsedSampleBillingSave& p)
     {
         if (!storedAsListed(l, p)) return false;
         if (!exec(QStringLiteral("DELETE FROM MK_TRAN_ASK_AFT WHERE %1").arg(lineWhere()), lineKey(l, p))) return false;
@@ -207,7 +207,7 @@ private:
     bool refuse()
     {
         refused_ = true;
-        return fail(kChanged);
+        return fail(kChangedSampleBillingSave);
     }
     bool exec(const QString& sql, const std::vector<db::Value>& values)
     {
@@ -215,7 +215,7 @@ private:
         return true;
     }
     static QString lineWhere() { return QStringLiteral("TRAN_DATE = ? AND PAPER_NO = ? AND YYYYMM = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND STEP = ?"); }
-    static std::vector<db::Value> lineKey(const SampleBillingLine& l, const Parsed& p)
+    static std::vector<db::Value> lineKey(const SampleBillingLine& l, const ParsedSampleBillingSave& p)
     {
         return {text(fnBillingSlipDate(p.month)), text(l.askPaperNo), text(p.month), text(l.poNo), text(l.comCode), whole(p.wsSerl),
                 whole(p.step)};
@@ -234,7 +234,7 @@ private:
             return false;
         return db_.RowsAffected() == 1 || refuse();
     }
-    bool ledger(const SampleBillingLine& l, const Parsed& p)
+    bool ledger(const SampleBillingLine& l, const ParsedSampleBillingSave& p)
     {
         const LedgerKey key{p.month, l.poNo.trimmed(), l.comCode.trimmed(), p.wsSerl, p.step};
         QString why;
@@ -243,7 +243,7 @@ private:
         return true;
     }
     // A billing with an amount keeps its round's billing open: a marker with no end date.
-    bool endMarker(const SampleBillingLine& l, const Parsed& p)
+    bool endMarker(const SampleBillingLine& l, const ParsedSampleBillingSave& p)
     {
         if (p.money.value().isZero() && p.tax.value().isZero()) return true;
         const std::vector<db::Value> key = {text(l.comCode), text(l.poNo), whole(p.wsSerl), whole(p.step)};
@@ -277,24 +277,24 @@ private:
 SampleBillingOutcome fnSampleBillingSave(db::DbSession& db, const QString& billingMonth, const std::vector<SampleBillingLine>& lines,
                                          const QString& slipNote, const QString& userCode)
 {
-    std::vector<Parsed> parsed;
+    std::vector<ParsedSampleBillingSave> parsed;
     std::set<std::pair<QString, QString>> months;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::optional<Parsed> p = parse(lines[i], billingMonth);
-        if (!p) return {Outcome::BadInput, kBadInput, kSaveFailTitle, int(i)};
+        const std::optional<ParsedSampleBillingSave> p = parse(lines[i], billingMonth);
+        if (!p) return {OutcomeSampleBillingSave::BadInput, kBadInput, kSaveFailTitleSampleBillingSave, int(i)};
         if (p->state != State::None) {
-            if (fnBillingSlipDate(p->month).isEmpty()) return {Outcome::BadInput, kBadInput, kSaveFailTitle, int(i)};
+            if (fnBillingSlipDate(p->month).isEmpty()) return {OutcomeSampleBillingSave::BadInput, kBadInput, kSaveFailTitleSampleBillingSave, int(i)};
             months.insert({p->month, lines[i].comCode.trimmed()});
         }
         parsed.push_back(*p);
     }
-    if (months.empty()) return {Outcome::Nothing, QStringLiteral("저장할 데이타가 없습니다.     "), QStringLiteral("저장 완료")};
+    if (months.empty()) return {OutcomeSampleBillingSave::Nothing, QStringLiteral("저장할 데이타가 없습니다.     "), QStringLiteral("저장 완료")};
     const QString note = slipNote.trimmed();
-    if (note.size() > 100) return {Outcome::BadInput, kBadInput, kSaveFailTitle};
+    if (note.size() > 100) return {OutcomeSampleBillingSave::BadInput, kBadInput, kSaveFailTitleSampleBillingSave};
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (parsed[i].state != State::None && lines[i].note.trimmed().size() > 100) return {Outcome::BadInput, kBadInput, kSaveFailTitle, int(i)};
+        if (parsed[i].state != State::None && lines[i].note.trimmed().size() > 100) return {OutcomeSampleBillingSave::BadInput, kBadInput, kSaveFailTitleSampleBillingSave, int(i)};
 
-    if (!db.BeginTrans()) return {Outcome::Failed, kSaveFailed + QStringLiteral("\n") + db.ErrorText(), kSaveFailTitle};
+    if (!db.BeginTrans()) return {OutcomeSampleBillingSave::Failed, kSaveFailed + QStringLiteral("\n") + db.ErrorText(), kSaveFailTitleSampleBillingSave};
     Writer w(db, userCode, note);
     bool closed = false;
     int written = 0, at = -1;
@@ -311,13 +311,13 @@ SampleBillingOutcome fnSampleBillingSave(db::DbSession& db, const QString& billi
     }
     if (closed) {
         db.RollbackTrans();
-        return {Outcome::ClosedMonth, kClosed, QStringLiteral("저장 오류")};
+        return {OutcomeSampleBillingSave::ClosedMonth, kClosed, QStringLiteral("저장 오류")};
     }
-    if (ok && db.CommitTrans()) return {Outcome::Saved, QStringLiteral("저장하였습니다.     "), QStringLiteral("저장 완료"), -1, written};
+    if (ok && db.CommitTrans()) return {OutcomeSampleBillingSave::Saved, QStringLiteral("저장하였습니다.     "), QStringLiteral("저장 완료"), -1, written};
     const QString why = ok ? db.ErrorText() : w.error();
     db.RollbackTrans();
-    if (w.refused()) return {Outcome::Refused, why, kSaveFailTitle, at};
-    return {Outcome::Failed, kSaveFailed + QStringLiteral("\n") + why, kSaveFailTitle, at};
+    if (w.refused()) return {OutcomeSampleBillingSave::Refused, why, kSaveFailTitleSampleBillingSave, at};
+    return {OutcomeSampleBillingSave::Failed, kSaveFailed + QStringLiteral("\n") + why, kSaveFailTitleSampleBillingSave, at};
 }
 
 } // namespace finance

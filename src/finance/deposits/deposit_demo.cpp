@@ -24,7 +24,7 @@ using data::Decimal;
 
 const QString kUser = QStringLiteral("ADMIN");
 
-struct Payment {
+struct PaymentDepositDemo {
     QString poNo, wsSerl, step;
     long long money = 0, tax = 0;
 };
@@ -39,7 +39,7 @@ bool fail(QString* error, const QString& what, const DepositOutcome& o)
     return false;
 }
 
-bool payRounds(db::DbSession& db, const std::map<Batch, std::vector<Payment>>& plan, QString* error)
+bool payRounds(db::DbSession& db, const std::map<Batch, std::vector<PaymentDepositDemo>>& plan, QString* error)
 {
     for (const auto& [batch, payments] : plan) {
         const auto& [date, customer, month, kind] = batch;
@@ -48,7 +48,7 @@ bool payRounds(db::DbSession& db, const std::map<Batch, std::vector<Payment>>& p
         if (!listing) return false;
         std::vector<KnitDepositRow> rows;
         for (KnitDepositRow& r : fnKnitRowsOf(c, *listing))
-            for (const Payment& p : payments)
+            for (const PaymentDepositDemo& p : payments)
                 if (r.poNo == p.poNo && r.wsSerl == p.wsSerl && r.step == p.step) {
                     r.money = QString::number(p.money);
                     r.tax = QString::number(p.tax);
@@ -86,7 +86,7 @@ bool fnDepositDemo(db::DbSession& db, const QDate& today, QString* error)
     }
     db.MClose();
 
-    std::map<Batch, std::vector<Payment>> plan;
+    std::map<Batch, std::vector<PaymentDepositDemo>> plan;
     std::vector<QStringList> stock;
     for (std::size_t i = 0; i < bills.size(); ++i) {
         const QStringList& b = bills[i];
@@ -97,7 +97,7 @@ bool fnDepositDemo(db::DbSession& db, const QDate& today, QString* error)
         for (int j = 0; j < parts; ++j) {
             const QString date = dayAfter(b[0], 20 + j * (70 / parts) + int(i % 5));
             if (date > todayText) break;
-            Payment p{b[2], b[3], b[4], money / parts, tax / parts};
+            PaymentDepositDemo p{b[2], b[3], b[4], money / parts, tax / parts};
             if (j == parts - 1) {
                 p.money = money - (money / parts) * (parts - 1);
                 p.tax = tax - (tax / parts) * (parts - 1);

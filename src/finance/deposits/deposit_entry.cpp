@@ -64,7 +64,7 @@ const ColumnDef kKnit[] = {
     {"대체여부", 8, 5, R, N, false, false}, {"해지내역", 8, 5, L, N, false, false},    {"MAKE_GUBN", 4, 5, L, N, false, false},
     {"WS_SERL", 4, 5, L, N, false, false},
 };
-const ColumnDef kTruck[] = {
+const ColumnDef kTruckDepositEntry[] = {
     {"STYLE NO", 20, 5, C, M, true, false},   {"입/출고구분", 14, 5, L, N, true, false}, {"송장번호", 12, 5, L, N, true, false},
     {"입.출고/반입일", 12, 5, L, N, true, false}, {"청구운반비", 20, 13, R, N, true, false}, {"청구부가세", 8, 13, R, N, true, false},
     {"입금운반비", 8, 13, R, N, true, true}, {"입금부가세", 8, 13, R, N, true, true},      {"입금일", 8, 5, L, N, true, false},
@@ -92,7 +92,7 @@ struct Layout {
 const Layout& layoutOf(DepositKind k)
 {
     static const Layout knit{kKnit, int(std::size(kKnit)), 8, 8, 24, {9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, {17}};
-    static const Layout truck{kTruck, int(std::size(kTruck)), 2, 0, 14, {5, 6, 7, 8, 10}, {10}};
+    static const Layout truck{kTruckDepositEntry, int(std::size(kTruckDepositEntry)), 2, 0, 14, {5, 6, 7, 8, 10}, {10}};
     static const Layout stock{kStock, int(std::size(kStock)), 7, 6, 16, {7, 9, 10, 11, 12, 13, 14}, {14}};
     return k == DepositKind::TransportFee ? truck : k == DepositKind::StockMoney ? stock : knit;
 }

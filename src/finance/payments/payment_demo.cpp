@@ -23,14 +23,14 @@ namespace {
 
 using data::Decimal;
 
-const QString kUser = QStringLiteral("ADMIN");
+const QString kUserPaymentDemo = QStringLiteral("ADMIN");
 
 struct Payment {
     QString poNo, comCode, wsSerl, paperNo;
     Decimal money, tax, claimMoney, truck;
 };
 // pay date, month, subcontractor
-using Batch = std::tuple<QString, QString, QString>;
+using BatchPaymentDemo = std::tuple<QString, QString, QString>;
 
 Decimal number(const QString& s) { return Decimal::fromValue(QVariant(s)).value_or(Decimal()); }
 
@@ -54,7 +54,7 @@ bool fnPaymentDemo(db::DbSession& db, const QDate& today, QString* error)
                                       "WHERE YYYYMM >= ? AND YYYYMM <= ? ORDER BY YYYYMM, SUB_COM, PO_NO, COM_CODE, WS_SERL, PAPER_NO"),
                        {db::Value(first.toStdString()), db::Value(last.toStdString())}))
         return (*error = db.ErrorText(), false);
-    std::map<Batch, std::vector<Payment>> plan;
+    std::map<BatchPaymentDemo, std::vector<Payment>> plan;
     int n = 0;
     for (; !db.EOF(); db.MoveNext()) {
         const QString month = db.GData(0).trimmed(), sub = db.GData(1).trimmed();
@@ -100,7 +100,7 @@ bool fnPaymentDemo(db::DbSession& db, const QDate& today, QString* error)
                     rows.push_back(r);
                 }
         if (rows.empty()) continue;
-        const PaymentOutcome o = fnPaymentSave(db, c, c, rows, kUser);
+        const PaymentOutcome o = fnPaymentSave(db, c, c, rows, kUserPaymentDemo);
         if (o.kind != PaymentOutcome::Done) {
             *error = QStringLiteral("payment demo %1 %2 %3: %4").arg(month, sub, date, o.text);
             return false;

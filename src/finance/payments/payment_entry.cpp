@@ -35,13 +35,13 @@ const QColor kLocked(255, 255, 200), kTotalsRow(255, 255, 192);
 
 // One grid column as KNTI0709A numbers it: the result's ordinal (-1 computed or kept by the
 // screen), field, header, type, width, length, decimals, flags, hidden, locked.
-struct ColumnDef {
+struct ColumnDefPaymentEntry {
     int ord;
     const char *field, *header, *type;
     int width, len, dec, flags;
     bool hidden, locked;
 };
-const ColumnDef kColumns[] = {
+const ColumnDefPaymentEntry kColumns[] = {
     {0, "COM_CODE", "COM_CODE", "C", 5, 5, 0, 1, true, true},      {1, "COM_NAME", "거래처", "C", 6, 20, 0, 4, false, true},
     {2, "STYLE_NO", "STYLE NO", "C", 11, 50, 0, 4, false, true},   {26, "PO_NO", "PO_NO", "C", 5, 10, 0, 1, true, true},
     {3, "TG_CODE", "TG_CODE", "C", 6, 7, 0, 4, true, true},        {4, "TG_NAME", "원단종류", "C", 7, 20, 0, 4, false, true},
@@ -201,14 +201,14 @@ void PaymentEntry::sbSS_ColumnInit()
     mColumns.clear();
     int n = 0;
     if (mAllMonths) sbSS_AddColumn(mColumns, *SS, QStringLiteral("YYYYMM"), QStringLiteral("청구년월"), QStringLiteral("C"), {}, 7, 7, 0, FLD_KEY, n);
-    for (const ColumnDef& d : kColumns)
+    for (const ColumnDefPaymentEntry& d : kColumns)
         sbSS_AddColumn(mColumns, *SS, QLatin1String(d.field), QString::fromUtf8(d.header), QLatin1String(d.type), {}, d.width, d.len, d.dec,
                        d.flags, n);
     SS->setColsFrozen(1);
     SS->setMaxCols(n);
     SS->setMaxRows(1);
     for (int c = 1; c <= kCols; ++c) {
-        const ColumnDef& d = kColumns[c - 1];
+        const ColumnDefPaymentEntry& d = kColumns[c - 1];
         // KNTI0710A shows each line's subcontractor
         const bool hidden = d.hidden && !(mAllMonths && c == kSubName);
         if (hidden) sbSSColHidden(*SS, col(c));

@@ -124,7 +124,7 @@ void payableLines(db::ProcedureContext& ctx, bool allMonths)
     ctx.addResult(std::move(out));
 }
 
-QString q(const QString& s) { return fnSqlStr(s.trimmed()); }
+QString qPaymentQueries(const QString& s) { return fnSqlStr(s.trimmed()); }
 
 } // namespace
 
@@ -137,9 +137,9 @@ void sbRegisterPaymentProcedures(db::Registry& registry)
 QString fnPaymentCall(const PaymentConditions& c)
 {
     const QString crlf = QStringLiteral("\r\n");
-    if (c.allMonths) return QStringLiteral(" KNTI0710  ") + q(c.subcon) + QStringLiteral(", ") + crlf + QStringLiteral(" ") + q(c.date) + QStringLiteral(" ");
-    return QStringLiteral(" KNTI0709 ") + q(c.month) + QStringLiteral(", ") + crlf + QStringLiteral(" ") + q(c.subcon) + QStringLiteral(", ") + crlf
-        + QStringLiteral(" ") + q(c.date) + QStringLiteral(" ");
+    if (c.allMonths) return QStringLiteral(" KNTI0710  ") + qPaymentQueries(c.subcon) + QStringLiteral(", ") + crlf + QStringLiteral(" ") + qPaymentQueries(c.date) + QStringLiteral(" ");
+    return QStringLiteral(" KNTI0709 ") + qPaymentQueries(c.month) + QStringLiteral(", ") + crlf + QStringLiteral(" ") + qPaymentQueries(c.subcon) + QStringLiteral(", ") + crlf
+        + QStringLiteral(" ") + qPaymentQueries(c.date) + QStringLiteral(" ");
 }
 
 std::optional<std::vector<QStringList>> fnPaymentListing(db::DbSession& s, const PaymentConditions& c, QString* error)

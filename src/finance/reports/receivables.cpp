@@ -21,7 +21,7 @@ namespace {
 using data::Decimal;
 using namespace finance::procedure;
 
-struct Style {
+struct StyleFacts {
     QString styleNo, dept, part, team, buyer, division, isOver, note;
 };
 
@@ -32,12 +32,12 @@ struct Item {
     Decimal billedTax, depositedTax, claimedTax; // VAT "2": the VAT apart
 };
 
-struct Figures {
+struct FiguresReceivables {
     Decimal billed, deposited, claimed, outstanding, byClass[4]; // 당월, 정상, 장기, 악성
     Decimal billedTax, depositedTax, claimedTax, outstandingTax;
 };
 
-const char* const kColumns[] = {"COM_CODE", "SNAME",    "DEPT_CODE", "DEPT_NAME", "PART_CODE", "PART_NAME", "TEAM_CODE",
+const char* const kColumnsReceivables[] = {"COM_CODE", "SNAME",    "DEPT_CODE", "DEPT_NAME", "PART_CODE", "PART_NAME", "TEAM_CODE",
                                 "TEAM_NAME", "PO_NO",   "STYLE_NO",  "TG_CODE",   "TG_NAME",   "YYYYMM",    "ITEM_KIND",
                                 "ITEM_NAME", "DUE_DATE", "OVER_DAYS", "CLASS",    "CLASS_NAME", "BILLED",   "DEPOSITED",
                                 "CLAIMED",   "OUTSTANDING", "CUR_MONTH", "NORMAL", "LONG_TERM", "BAD"};
@@ -74,7 +74,7 @@ void receivables(db::ProcedureContext& ctx)
         return v;
     };
 
-    std::map<std::pair<QString, QString>, Style> styles;
+    std::map<std::pair<QString, QString>, StyleFacts> styles;
     readRows(s,
              QStringLiteral("SELECT COM_CODE, PO_NO, STYLE_NO, DEPT_CODE, PART_CODE, TEAM_CODE, BUY_CODE, DIV_CODE, IS_OVER, NOTE FROM MK_JSTYLE "
                             "WHERE 1 = 1")
@@ -85,7 +85,7 @@ void receivables(db::ProcedureContext& ctx)
              });
     const auto style = [&](const QString& c, const QString& p) {
         const auto it = styles.find({c, p});
-        return it == styles.end() ? Style{} : it->second;
+        return it == styles.end() ? StyleFacts{} : it->second;
     };
 
     std::vector<Item> items;
@@ -181,10 +181,10 @@ void receivables(db::ProcedureContext& ctx)
     };
 
     // one output row per key of the level
-    std::map<QStringList, Figures> sums;
+    std::map<QStringList, FiguresReceivables> sums;
     std::map<QStringList, QStringList> heads;
     for (const Item& i : items) {
-        const Style st = style(i.customer, i.poNo);
+        const StyleFacts st = style(i.customer, i.poNo);
         const QString tgCode = i.kind == QLatin1String("3") ? QString() : name(fabricGroups, std::tuple{i.customer, i.poNo, i.wsSerl});
         if (!poNo.isEmpty() && i.poNo != poNo) continue;
         if (!buyer.isEmpty() && st.buyer != buyer) continue;
@@ -236,7 +236,7 @@ void receivables(db::ProcedureContext& ctx)
                            head[0], head[2], head[4], head[6], head[8], head[12], head[13],
                            level == 6 ? QStringLiteral("%1").arg(i.wsSerl, 6, 10, QLatin1Char('0')) : QString()};
         key << head;
-        Figures& f = sums[key];
+        FiguresReceivables& f = sums[key];
         heads[key] = head;
         f.billed += i.billed;
         f.deposited += i.deposited;
@@ -245,7 +245,7 @@ void receivables(db::ProcedureContext& ctx)
         f.byClass[classColumn(itemClass)] += outstanding;
         f.billedTax += i.billedTax, f.depositedTax += i.depositedTax, f.claimedTax += i.claimedTax, f.outstandingTax += outstandingTax;
     }
-    std::vector<std::string> names(std::begin(kColumns), std::end(kColumns));
+    std::vector<std::string> names(std::begin(kColumnsReceivables), std::end(kColumnsReceivables));
     if (apart) names.insert(names.end(), std::begin(kTaxColumns), std::end(kTaxColumns));
     db::ResultSet out(names);
     for (const auto& [key, f] : sums) {

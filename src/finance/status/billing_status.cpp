@@ -6,9 +6,9 @@ namespace {
 
 using data::Decimal;
 
-db::Value text(const QString& s) { return db::Value(s.toStdString()); }
+db::Value textBillingStatus(const QString& s) { return db::Value(s.toStdString()); }
 
-struct Sums {
+struct SumsBillingStatus {
     Decimal kg, amount, tax, total;
     void add(const QStringList& f)
     {
@@ -35,19 +35,19 @@ BillingStatusStatement fnBillingStatusStatement(const BillingStatusConditions& c
                 .arg(buyer, c.usd ? QStringLiteral("MK_MONTH_ASK_US") : QStringLiteral("MK_MONTH_ASK"));
     if (!c.comCode.trimmed().isEmpty()) {
         s.sql += QStringLiteral(" AND A.COM_CODE = ?");
-        s.values.push_back(text(c.comCode.trimmed()));
+        s.values.push_back(textBillingStatus(c.comCode.trimmed()));
     }
     if (!c.poNo.trimmed().isEmpty()) {
         s.sql += QStringLiteral(" AND A.PO_NO = ?");
-        s.values.push_back(text(c.poNo.trimmed()));
+        s.values.push_back(textBillingStatus(c.poNo.trimmed()));
     }
     if (!c.toMonth.trimmed().isEmpty()) {
         s.sql += QStringLiteral(" AND A.YYYYMM BETWEEN ? AND ?");
-        s.values.push_back(text(c.fromMonth.trimmed()));
-        s.values.push_back(text(c.toMonth.trimmed()));
+        s.values.push_back(textBillingStatus(c.fromMonth.trimmed()));
+        s.values.push_back(textBillingStatus(c.toMonth.trimmed()));
     } else if (!c.fromMonth.trimmed().isEmpty()) {
         s.sql += QStringLiteral(" AND A.YYYYMM = ?");
-        s.values.push_back(text(c.fromMonth.trimmed()));
+        s.values.push_back(textBillingStatus(c.fromMonth.trimmed()));
     }
     if (c.charge == 1) s.sql += QStringLiteral(" AND ISNULL(Z.NOTE, '') <> '대납'");
     if (c.charge == 2) s.sql += QStringLiteral(" AND ISNULL(Z.NOTE, '') = '대납'");
@@ -60,11 +60,11 @@ BillingStatusStatement fnBillingStatusStatement(const BillingStatusConditions& c
 BillingStatusResult fnBillingStatusRows(const std::vector<QStringList>& records, int decimals)
 {
     BillingStatusResult out;
-    Sums customer, month, grand;
+    SumsBillingStatus customer, month, grand;
     QString prevCode, prevName, prevMonth;
     // One subtotal row: the columns before its level copied from the row above, its own column
     // the key and the caption, the sums in the four summed fields.
-    const auto subtotal = [&](int level, const QString& key, const QString& caption, const Sums& s) {
+    const auto subtotal = [&](int level, const QString& key, const QString& caption, const SumsBillingStatus& s) {
         BillingStatusRow r;
         r.level = level;
         const QStringList above = out.rows.empty() ? QStringList() : out.rows.back().fields;

@@ -12,7 +12,7 @@ namespace finance {
 namespace {
 
 using data::Decimal;
-using Outcome = SubconInvoiceOutcome;
+using OutcomeSubconInvoiceSave = SubconInvoiceOutcome;
 
 const QString kSaveFailed = QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. ");
 const QString kFailTitle = QStringLiteral("저장실패");
@@ -22,7 +22,7 @@ db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Valu
 
 std::optional<Decimal> strict(const QString& typed, int scale, long long limitUnits) { return fnTypedDecimal(typed, scale, limitUnits); }
 
-struct Parsed {
+struct ParsedSubconInvoiceSave {
     Decimal kg, amount, tax;
     bool styled = false;
 };
@@ -49,15 +49,15 @@ QString fnSubconUnitPrice(const QString& amount, const QString& kg)
 SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice& inv, const QString& userCode)
 {
     const QString date = inv.date.trimmed(), customer = inv.customer.trimmed(), subcon = inv.subcon.trimmed(), user = userCode.trimmed();
-    if (customer.isEmpty()) return {Outcome::Check, QStringLiteral("거래처를 선택하십시오. 저장되지 않았습니다. "), QStringLiteral("거래처누락")};
-    if (subcon.isEmpty()) return {Outcome::Check, QStringLiteral("외주처를 선택하십시오. 저장되지 않았습니다. "), QStringLiteral("외주처누락")};
-    if (date.isEmpty()) return {Outcome::Check, QStringLiteral("청구일자를 선택하십시오. 저장되지 않았습니다. "), QStringLiteral("청구일자누락")};
+    if (customer.isEmpty()) return {OutcomeSubconInvoiceSave::Check, QStringLiteral("거래처를 선택하십시오. 저장되지 않았습니다. "), QStringLiteral("거래처누락")};
+    if (subcon.isEmpty()) return {OutcomeSubconInvoiceSave::Check, QStringLiteral("외주처를 선택하십시오. 저장되지 않았습니다. "), QStringLiteral("외주처누락")};
+    if (date.isEmpty()) return {OutcomeSubconInvoiceSave::Check, QStringLiteral("청구일자를 선택하십시오. 저장되지 않았습니다. "), QStringLiteral("청구일자누락")};
     if (!data::fnIsStrictDate(date))
-        return {Outcome::Check, QStringLiteral("청구일자를 확인하십시오. 저장되지 않았습니다. "), QStringLiteral("청구일자누락")};
+        return {OutcomeSubconInvoiceSave::Check, QStringLiteral("청구일자를 확인하십시오. 저장되지 않았습니다. "), QStringLiteral("청구일자누락")};
     if (inv.note.trimmed().size() > 100)
-        return {Outcome::BadInput, QStringLiteral("비고는 100자까지 입력하십시오. 저장되지 않았습니다. "), kFailTitle};
+        return {OutcomeSubconInvoiceSave::BadInput, QStringLiteral("비고는 100자까지 입력하십시오. 저장되지 않았습니다. "), kFailTitle};
 
-    std::vector<Parsed> parsed(inv.lines.size());
+    std::vector<ParsedSubconInvoiceSave> parsed(inv.lines.size());
     Decimal total;
     for (std::size_t i = 0; i < inv.lines.size(); ++i) {
         const SubconInvoiceLine& l = inv.lines[i];
@@ -70,25 +70,25 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
         const auto kg = strict(l.kg, 2, 9999999999LL), amount = dong(l.amount), tax = dong(l.tax);
         const QString at = QStringLiteral("%1번째 줄: ").arg(i + 1);
         if (!kg || !amount || !tax)
-            return {Outcome::BadInput,
+            return {OutcomeSubconInvoiceSave::BadInput,
                     at + QStringLiteral("청구수량은 소수 둘째 자리까지, 청구금액과 부가세는 ±99,999,999 이내의 정수로 입력하십시오. 저장되지 않았습니다. "),
                     kFailTitle, int(i)};
         if (l.wsName.trimmed().size() > 100 || l.note.trimmed().size() > 100)
-            return {Outcome::BadInput, at + QStringLiteral("원단명과 비고는 100자까지 입력하십시오. 저장되지 않았습니다. "), kFailTitle, int(i)};
+            return {OutcomeSubconInvoiceSave::BadInput, at + QStringLiteral("원단명과 비고는 100자까지 입력하십시오. 저장되지 않았습니다. "), kFailTitle, int(i)};
         parsed[i] = {*kg, *amount, *tax, !l.poNo.trimmed().isEmpty()};
         total += *amount + *tax;
     }
     if (total.isZero())
-        return {Outcome::Check, QStringLiteral("청구금액이 등록되지 않았습니다. 저장되지 않았습니다. "), QStringLiteral("청구금액 미등록")};
+        return {OutcomeSubconInvoiceSave::Check, QStringLiteral("청구금액이 등록되지 않았습니다. 저장되지 않았습니다. "), QStringLiteral("청구금액 미등록")};
     for (std::size_t i = 0; i < parsed.size(); ++i)
         if (!parsed[i].styled && (!parsed[i].kg.isZero() || !parsed[i].amount.isZero() || !parsed[i].tax.isZero()))
-            return {Outcome::BadInput,
+            return {OutcomeSubconInvoiceSave::BadInput,
                     QStringLiteral("%1번째 줄: 스타일을 선택하십시오. 저장되지 않았습니다. ").arg(i + 1), QStringLiteral("스타일누락"), int(i)};
 
-    if (!db.BeginTrans()) return {Outcome::Failed, kSaveFailed + QLatin1Char('\n') + db.ErrorText(), kFailTitle};
-    const auto fail = [&](const QString& why, int at) -> Outcome {
+    if (!db.BeginTrans()) return {OutcomeSubconInvoiceSave::Failed, kSaveFailed + QLatin1Char('\n') + db.ErrorText(), kFailTitle};
+    const auto fail = [&](const QString& why, int at) -> OutcomeSubconInvoiceSave {
         db.RollbackTrans();
-        return {Outcome::Failed, kSaveFailed + QLatin1Char('\n') + why, kFailTitle, at};
+        return {OutcomeSubconInvoiceSave::Failed, kSaveFailed + QLatin1Char('\n') + why, kFailTitle, at};
     };
     // the number, read inside the transaction so that no other workstation takes it meanwhile
     if (!db.OpenResult(QStringLiteral("SELECT MAX(PAPER_NO) FROM MK_TRAN_MST_SUBCON WHERE TRAN_DATE = ? AND COM_CODE = ?"),
@@ -99,7 +99,7 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
     const int serial = highest.isEmpty() ? 0 : highest.right(4).toInt();
     if (serial >= 9999) {
         db.RollbackTrans();
-        return {Outcome::Check, QStringLiteral("%1 송장번호를 모두 사용하였습니다. 저장되지 않았습니다. ").arg(date), kFailTitle};
+        return {OutcomeSubconInvoiceSave::Check, QStringLiteral("%1 송장번호를 모두 사용하였습니다. 저장되지 않았습니다. ").arg(date), kFailTitle};
     }
     const QString paper = QString(date).remove(QLatin1Char('/')) + QStringLiteral("%1").arg(serial + 1, 4, 10, QLatin1Char('0'));
     const QString month = date.left(7);
@@ -111,7 +111,7 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
     for (std::size_t i = 0; i < inv.lines.size(); ++i) {
         if (!parsed[i].styled) continue;
         const SubconInvoiceLine& l = inv.lines[i];
-        const Parsed& p = parsed[i];
+        const ParsedSubconInvoiceSave& p = parsed[i];
         const auto position = static_cast<std::int64_t>(i + 1);
         const QString price = fnSubconUnitPrice(p.amount.text(0), p.kg.text(2));
         const int at = int(i);
@@ -157,7 +157,7 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
         ++lines;
     }
     if (!db.CommitTrans()) return fail(db.ErrorText(), -1);
-    return {Outcome::Saved, QStringLiteral("저장하였습니다. "), QString(), -1, paper, lines};
+    return {OutcomeSubconInvoiceSave::Saved, QStringLiteral("저장하였습니다. "), QString(), -1, paper, lines};
 }
 
 } // namespace finance

@@ -19,7 +19,7 @@ constexpr int kSlideSteps = 5;
 constexpr int kSlideStep = 282;
 constexpr int kSlideDelayMs = 10;
 
-void waitProcessing(int ms)
+void waitSliding(int ms)
 {
     QElapsedTimer t;
     t.start();
@@ -49,7 +49,7 @@ void sbSSNav_GoBoxShow(GridNavInfo& nav)
     go->show();
     go->raise();
     for (int i = 1; i <= kSlideSteps; ++i) {
-        waitProcessing(kSlideDelayMs);
+        waitSliding(kSlideDelayMs);
         setTwips(go, left - kSlideStep * i, top, kSlideStep * i, twipsHeight(go));
     }
     setTwips(go, left - 1395, top, 1410, twipsHeight(go));

@@ -20,6 +20,8 @@ class PictureBox;
 // The standard data-row and single header-row heights, in the grid's row units.
 inline constexpr double kNavRowHeight = 10.22;
 inline constexpr double kNavHeaderHeight = 21.077;
+// The width of a column unit relative to a pixel of grid line.
+inline constexpr double kNavUnitsPerPixel = 0.124999;
 
 struct GridNavInfo {
     fpSpread* SS = nullptr;

@@ -12,9 +12,6 @@ using namespace controls;
 
 namespace {
 
-// The width of a column unit relative to a pixel of grid line.
-constexpr double kUnitsPerPixel = 0.124999;
-
 // Whether the shown columns fit in the grid's width without a horizontal scroll bar.
 bool columnsFit(const GridNavInfo& nav)
 {
@@ -29,7 +26,7 @@ bool columnsFit(const GridNavInfo& nav)
         ++shown;
     }
     const double rowHeader = ss.DisplayRowHeaders() ? ss.ColWidth(0) : 0;
-    return sum + (shown + 1) * kUnitsPerPixel <= ss.Width() / 15.0 * kUnitsPerPixel - rowHeader;
+    return sum + (shown + 1) * kNavUnitsPerPixel <= ss.Width() / 15.0 * kNavUnitsPerPixel - rowHeader;
 }
 
 void layoutTotals(GridNavInfo& nav, bool fit)

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kRepeatFirst = 450;
+constexpr int kMoveRepeatFirst = 450;
 
 // The main window's repeat timer; none outside the program's main window.
 QTimer* repeatTimer() { return gfrmMain ? gfrmMain->timSS_MOVE : nullptr; }
@@ -108,7 +108,7 @@ void sbSSNav_Move(GridNavInfo& nav, const QString& tag)
     showTopRow(nav, n);
     QTimer* timer = repeatTimer();
     if (!atEnd && isRepeating(step) && timer && !timer->isActive()) {
-        timer->setInterval(kRepeatFirst);
+        timer->setInterval(kMoveRepeatFirst);
         timer->start();
         controls::setTag(nav.sclSS_MOVE, tag);
     }
@@ -120,7 +120,7 @@ void sbSSNav_AutoStop(GridNavInfo& nav)
 {
     if (QTimer* t = repeatTimer()) {
         t->stop();
-        t->setInterval(kRepeatFirst);
+        t->setInterval(kMoveRepeatFirst);
     }
     if (isRepeating(controls::Tag(nav.sclSS_MOVE).trimmed()))
         controls::setTag(nav.sclSS_MOVE, QString());

@@ -18,8 +18,6 @@ using controls::Tag;
 
 namespace {
 
-constexpr double kUnitsPerPixel = 0.124999;
-
 const char* const kWidthItems[] = {"시트 크기에 맞게 정렬", "글자 크기에 맞게 정렬", "기준 크기로 정렬", "정렬 안함"};
 
 double rowHeaderWidth(const Spread& grid) { return grid.DisplayRowHeaders() ? grid.ColWidth(0) : 0; }
@@ -37,7 +35,7 @@ void fitToSheet(GridNavInfo& nav, int stretchCol)
         }
     if (standard <= 0)
         return;
-    const double room = (ss.Width() - (shown + 3) * 15) / 15.0 * kUnitsPerPixel - rowHeaderWidth(ss);
+    const double room = (ss.Width() - (shown + 3) * 15) / 15.0 * kNavUnitsPerPixel - rowHeaderWidth(ss);
     double given = 0;
     for (int c = 1; c <= nav.ColCount; ++c) {
         if (nav.DefHidden[std::size_t(c)] || c == stretchCol)

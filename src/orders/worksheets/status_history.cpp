@@ -38,11 +38,11 @@ bool fnStatusIsFinal(const QString& letter) { return letter == QLatin1String("Y"
 
 namespace {
 
-db::Value text(const QString& s) { return db::Value(s.toStdString()); }
+db::Value textStatusHistory(const QString& s) { return db::Value(s.toStdString()); }
 
 std::vector<db::Value> keyParams(const RoundCell& c)
 {
-    return {text(c.po), text(c.com), db::Value(std::int64_t(c.serial)), db::Value(std::int64_t(c.step)),
+    return {textStatusHistory(c.po), textStatusHistory(c.com), db::Value(std::int64_t(c.serial)), db::Value(std::int64_t(c.step)),
             db::Value(std::int64_t(c.nameNo))};
 }
 
@@ -54,7 +54,7 @@ bool fnWriteRoundStatus(db::DbSession& db, const RoundCell& cell, const QString&
                         const QString& user)
 {
     std::vector<db::Value> params = keyParams(cell);
-    params.push_back(text(statDate));
+    params.push_back(textStatusHistory(statDate));
     if (!db.OpenResult(QStringLiteral("SELECT ISNULL(STATUS, '') FROM MK_WS_STYLE_STAT") + kKeyWhere
                            + QStringLiteral(" AND STAT_DATE = ?"),
                        params))
@@ -67,7 +67,7 @@ bool fnWriteRoundStatus(db::DbSession& db, const RoundCell& cell, const QString&
         return db.ExecuteSql(QStringLiteral("UPDATE MK_WS_STYLE_STAT SET STATUS = ?, UP_DATE = GETDATE(), UP_SCODE = ?")
                                  + kKeyWhere + QStringLiteral(" AND STAT_DATE = ?"),
                              [&] {
-                                 std::vector<db::Value> p{text(letter), text(user)};
+                                 std::vector<db::Value> p{textStatusHistory(letter), textStatusHistory(user)};
                                  p.insert(p.end(), params.begin(), params.end());
                                  return p;
                              }());
@@ -75,8 +75,8 @@ bool fnWriteRoundStatus(db::DbSession& db, const RoundCell& cell, const QString&
                                         "STAT_DATE, STATUS, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                          [&] {
                              std::vector<db::Value> p = params;
-                             p.push_back(text(letter));
-                             p.push_back(text(user));
+                             p.push_back(textStatusHistory(letter));
+                             p.push_back(textStatusHistory(user));
                              return p;
                          }());
 }
@@ -89,14 +89,14 @@ db::Value statusAt(db::Connection& connection, const std::vector<db::Value>& arg
     auto arg = [&](std::size_t i) { return QString::fromStdString(db::valueToText(args[i])).trimmed(); };
     auto whole = [&](std::size_t i) { return db::Value(std::int64_t(arg(i).toDouble())); };
     const QString date = arg(5);
-    std::vector<db::Value> params{text(arg(0)), text(arg(1)), whole(2), whole(4), whole(3)};
+    std::vector<db::Value> params{textStatusHistory(arg(0)), textStatusHistory(arg(1)), whole(2), whole(4), whole(3)};
     db::DbSession s(connection.shared_from_this());
     const QString where = QStringLiteral(" WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?");
     QString sql = QStringLiteral("SELECT TOP 1 ISNULL(STATUS, ''), STAT_DATE FROM MK_WS_STYLE_STAT") + where
         + QStringLiteral(" AND NAME_NO = ?");
     if (!date.isEmpty()) {
         sql += QStringLiteral(" AND STAT_DATE <= ?");
-        params.push_back(text(date));
+        params.push_back(textStatusHistory(date));
     }
     if (!s.OpenResult(sql + QStringLiteral(" ORDER BY STAT_DATE DESC"), params))
         throw db::ProcedureError(s.ErrorText().toStdString());

@@ -38,7 +38,7 @@ namespace {
 const QColor kLocked(252, 255, 196);
 const QString kStateCondition = QStringLiteral("UPMUGU_CODE = '30' AND BULRU_CODE = '23'");
 
-int box(const QString& text, int flags, const QString& title) { return platform::Dialogs::current().msgBox(text, flags, title); }
+int boxI0303(const QString& text, int flags, const QString& title) { return platform::Dialogs::current().msgBox(text, flags, title); }
 
 struct Head {
     const char *top, *second;
@@ -262,7 +262,7 @@ void KNTI0303::fnDataSSQuery()
     if (!opened) {
         QApplication::restoreOverrideCursor();
         xPanel3->hide();
-        box(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
+        boxI0303(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         Unload();
         return;
     }
@@ -437,7 +437,7 @@ void KNTI0303::Data_Save()
         lines.push_back(l);
     }
     if (lotless
-        && box(QStringLiteral("LOT NO가 입력되지 않은 데이타가 있습니다.     \n") + gsMsgSaveAsk(),
+        && boxI0303(QStringLiteral("LOT NO가 입력되지 않은 데이타가 있습니다.     \n") + gsMsgSaveAsk(),
                platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("LOT NO 확인"))
             != platform::ID_YES)
         return;
@@ -446,10 +446,10 @@ void KNTI0303::Data_Save()
     const bool saved = production::fnSaveShopFloorLines(*mDb, lines, &message);
     QApplication::restoreOverrideCursor();
     if (!saved) {
-        box(message.text, platform::MB_EXCLAMATION, message.title);
+        boxI0303(message.text, platform::MB_EXCLAMATION, message.title);
         return;
     }
-    box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    boxI0303(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     sbMarkSaved();
     fnDataSSQuery();
 }

@@ -28,7 +28,7 @@ bool save(db::DbSession& db, const QString& date, const QString& kind, std::vect
     return false;
 }
 
-QStringList column(db::DbSession& db, const QString& sql, const std::vector<db::Value>& params = {})
+QStringList columnScheduleVolume(db::DbSession& db, const QString& sql, const std::vector<db::Value>& params = {})
 {
     QStringList out;
     if (db.OpenResult(sql, params))
@@ -90,7 +90,7 @@ bool changeovers(db::DbSession& db, const QString& from, const QString& to, QStr
 
 bool sampleRuns(db::DbSession& db, const QDate& first, const QDate& last, QString* error)
 {
-    const QStringList machines = column(db, QStringLiteral("SELECT MACH_CODE FROM MK_MACHINE WHERE FT_CODE = '50' AND USE_YN = 'Y' ORDER BY MACH_CODE"));
+    const QStringList machines = columnScheduleVolume(db, QStringLiteral("SELECT MACH_CODE FROM MK_MACHINE WHERE FT_CODE = '50' AND USE_YN = 'Y' ORDER BY MACH_CODE"));
     std::vector<QStringList> requests;
     if (db.OpenResult(QStringLiteral("SELECT M.SMP_NO, M.COM_CODE, R.BODY_GUBUN, R.SERL, Z.PO_NO FROM SMP_MAIN M "
                                      "INNER JOIN SMP_REQ R ON R.SMP_NO = M.SMP_NO INNER JOIN MK_JSTYLE Z ON Z.COM_CODE = M.COM_CODE "
@@ -121,7 +121,7 @@ bool sampleRuns(db::DbSession& db, const QDate& first, const QDate& last, QStrin
 
 bool stoppages(db::DbSession& db, const QDate& first, const QDate& last, QString* error)
 {
-    const QStringList machines = column(db, QStringLiteral("SELECT MACH_CODE FROM MK_MACHINE WHERE USE_YN = 'Y' ORDER BY MACH_CODE"));
+    const QStringList machines = columnScheduleVolume(db, QStringLiteral("SELECT MACH_CODE FROM MK_MACHINE WHERE USE_YN = 'Y' ORDER BY MACH_CODE"));
     if (machines.isEmpty()) return true;
     for (QDate month(first.year(), first.month(), 1); month <= last; month = month.addMonths(1)) {
         QDate day = std::max(month, first);

@@ -21,7 +21,7 @@ namespace {
 
 // Grid columns the prints read.
 constexpr int kCom = 1, kCustomer = 2, kStyle = 4, kFabric = 5, kStep = 6, kCombo = 8, kSubCom = 17, kOutCom = 18, kPo = 20,
-              kSerial = 21;
+              kSerialQ0107Prints = 21;
 // Double-click: the work order up to here, the notice from kStep to kNoticeLast.
 constexpr int kWorkOrderLast = 4, kNoticeLast = 15;
 
@@ -86,7 +86,7 @@ ReportRequest KNTQ0107::fnRoundReportRequest() const
     r.parameter(cell(kPo))
         .parameter(cell(kCom))
         .parameter(wholeNumber(QStringLiteral("NAME_NO"), cell(kCombo)))
-        .parameter(wholeNumber(QStringLiteral("WS_SERL"), cell(kSerial)))
+        .parameter(wholeNumber(QStringLiteral("WS_SERL"), cell(kSerialQ0107Prints)))
         .parameter(wholeNumber(QStringLiteral("STEP"), cell(kStep)))
         .parameter(cell(kSubCom))
         .parameter(cell(kOutCom))

@@ -14,9 +14,9 @@
 namespace {
 
 // Grid columns of the run key and the update key.
-constexpr int kCom = 1, kStyle = 4, kStep = 6, kMemo = 16, kPo = 20, kSerial = 21, kMemoRead = 22;
+constexpr int kComQ0107Save = 1, kStyleQ0107Save = 4, kStepQ0107Save = 6, kMemo = 16, kPoQ0107Save = 20, kSerial = 21, kMemoRead = 22;
 
-int wholeNumber(const QString& caption, const QString& text)
+int wholeNumberQ0107Save(const QString& caption, const QString& text)
 {
     bool ok = false;
     const int n = text.toInt(&ok);
@@ -33,19 +33,19 @@ std::vector<KNTQ0107::NoteRun> KNTQ0107::fnNoteRuns() const
     std::vector<NoteRun> runs;
     QStringList key(4);
     for (int r = 1; r <= ss.MaxRows(); ++r) {
-        const QStringList rowKey = {cell(kCom, r), cell(kStyle, r), cell(kSerial, r), cell(kStep, r)};
+        const QStringList rowKey = {cell(kComQ0107Save, r), cell(kStyleQ0107Save, r), cell(kSerial, r), cell(kStepQ0107Save, r)};
         if (rowKey == key) {
             if (!runs.empty() && runs.back().last == r - 1) runs.back().last = r;
             continue;
         }
         key = rowKey;
         // a subtotal row names no round: it is never written, whatever its cells hold
-        if (cell(kPo, r).isEmpty() || rowKey[2].isEmpty() || rowKey[3].isEmpty()) continue;
+        if (cell(kPoQ0107Save, r).isEmpty() || rowKey[2].isEmpty() || rowKey[3].isEmpty()) continue;
         orders::RoundMemo m;
         m.customer = rowKey[0];
-        m.po = cell(kPo, r);
-        m.wsSerl = wholeNumber(QStringLiteral("WS_SERL"), rowKey[2]);
-        m.step = wholeNumber(QStringLiteral("STEP"), rowKey[3]);
+        m.po = cell(kPoQ0107Save, r);
+        m.wsSerl = wholeNumberQ0107Save(QStringLiteral("WS_SERL"), rowKey[2]);
+        m.step = wholeNumberQ0107Save(QStringLiteral("STEP"), rowKey[3]);
         m.style = rowKey[1];
         m.memo = ss.GetText(kMemo, r);
         m.memoRead = ss.GetText(kMemoRead, r);
@@ -60,7 +60,7 @@ void KNTQ0107::Data_Save()
     const auto cell = [&ss](int col, int row) { return ss.GetText(col, row).trimmed(); };
     // Nothing queried, nothing to save, and nothing said.
     if (ss.MaxRows() < 1) return;
-    for (int col : {kCom, kPo, kSerial, kStep})
+    for (int col : {kComQ0107Save, kPoQ0107Save, kSerial, kStepQ0107Save})
         if (cell(col, 1).isEmpty()) return;
 
     const std::vector<NoteRun> runs = fnNoteRuns();

@@ -24,7 +24,7 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsQ03051[] = {
     {"호기", 5.25},      {"작      지      명", 50.5}, {"단번", 13},      {"LOT NO", 22.5}, {"생산량(Kg)", 9},
     {"불량(Kg)", 9},     {"출고량(Kg)", 9},          {"구분", 8.08},    {"송장번호", 11.25}, {"출고일", 10.25},
 };
@@ -132,7 +132,7 @@ KNTQ03051::KNTQ03051() : QueryFrame(QStringLiteral("KNTQ03051"), QStringLiteral(
                               CBOsTEAM_NAME, TXTBUY_NAME, TXTDIV_NAME,  TXTTF_NAME,  TXTTFS_NAME, TXTYARN_GUBUN};
     for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
-    yarn::sbGridHeads(*SS, kColumns);
+    yarn::sbGridHeads(*SS, kColumnsQ03051);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
     // The machine merges its runs, the worksheet within them.

@@ -12,16 +12,16 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsQ0308[] = {
     {"", 15.5}, {"", 15.5}, {"", 15.5}, {"", 15.5}, {"", 15.5}, {"절  수", 8}, {"출 고 량", 10}, {"컷 트 수", 10},
 };
 
-queries::QueryFrameSpec frameSpec() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308")); }
+queries::QueryFrameSpec frameSpecQ0308() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308")); }
 
 } // namespace
 
 KNTQ0308::KNTQ0308()
-    : GroupedScreen(QStringLiteral("KNTQ0308"), QStringLiteral("거래처 원단 출고 조회"), frameSpec(), kCols,
+    : GroupedScreen(QStringLiteral("KNTQ0308"), QStringLiteral("거래처 원단 출고 조회"), frameSpecQ0308(), kCols,
                     queries::kShipmentLevelCount)
 {
     txtCust_NAME = conditionText("txtCust_NAME");
@@ -29,8 +29,8 @@ KNTQ0308::KNTQ0308()
     txtCust_NAME->setIsdicbtn(true);
     sbConditionRow(QStringLiteral("출 고 일"), {{QStringLiteral("거래처명"), txtCust_NAME}});
 
-    static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    static_assert(std::size(kColumnsQ0308) == kCols);
+    yarn::sbGridHeads(*SS, kColumnsQ0308);
     sbSSCellFloatType(*SS, 6, {}, 12, 0);
     sbSSCellFloatType(*SS, 7, {}, 12, 1);
     sbSSCellEditType(*SS, 8, 0);

@@ -13,7 +13,7 @@
 namespace queries {
 namespace {
 
-std::string value(const QString& s) { return s.trimmed().toStdString(); }
+std::string valueMachineRolls(const QString& s) { return s.trimmed().toStdString(); }
 
 // The statuses as roll_rules.h reads them.
 const QString kMerged = QStringLiteral("(A.CHK_STATUS = 'M' OR (A.CHK_STATUS = 'Y' AND RTRIM(ISNULL(A.NOTE, '')) <> ''))");
@@ -27,7 +27,7 @@ QString decimalText(const QString& t) { return data::Decimal::parse(t).value_or(
 
 MachineRollQuery fnMachineRollQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    auto in = [&](int n) { return valueMachineRolls(inputs.value(n - 1)); };
     yarn::SqlFilter f;
     f.equal(QStringLiteral("O.COM_CODE"), in(3));
     f.equal(QStringLiteral("A.MACH_CODE"), in(4));

@@ -15,7 +15,7 @@
 namespace queries {
 namespace {
 
-std::string value(const QString& s) { return s.trimmed().toStdString(); }
+std::string valueStyleRequirementProcedures(const QString& s) { return s.trimmed().toStdString(); }
 
 const QString kLines = QStringLiteral("#KNT_SR_LINE");
 const QString kRows = QStringLiteral("#KNT_SR_ROW");
@@ -24,7 +24,7 @@ const QString kRounds = QStringLiteral("#KNT_SR_ROUND");
 const QString kListedRows = QStringLiteral("#KNT_SR_LISTED");
 const QString kNamedRounds = QStringLiteral("#KNT_SR_NAMED");
 
-const QString kLineKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, SUB_COM, OUT_COM");
+const QString kLineKeyStyleRequirementProcedures = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, SUB_COM, OUT_COM");
 
 // The rows the log lists, by their round RD and combination CB. Kilograms summed
 // as doubles on one backend: a balance of 1e-13 is none.
@@ -35,7 +35,7 @@ const QString kListed = QStringLiteral(" WHERE (ROUND(RD.BALANCE, 2) <> 0 OR ROU
 // with its statistics gathered before the caller's statement.
 RequirementLogQuery workSteps(const QStringList& inputs)
 {
-    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    auto in = [&](int n) { return valueStyleRequirementProcedures(inputs.value(n - 1)); };
     const std::string day = in(1);
     RequirementLogQuery q;
     for (const QString& t : {kLines, kRows, kCombos, kRounds, kListedRows, kNamedRounds}) {
@@ -125,7 +125,7 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
     q.analyzeAfterStep.push_back({q.before.size() - 1, QStringList{kCombos, kRounds}});
     q.before.push_back({QStringLiteral("SELECT RW.* INTO ") + kListedRows + QStringLiteral(" FROM ") + kRows + QStringLiteral(" RW INNER JOIN ") + kRounds
                             + QStringLiteral(" RD ON RD.ROUND_ID = RW.ROUND_ID INNER JOIN ") + kCombos + QStringLiteral(" CB ON CB.COMBO_ID = RW.COMBO_ID")
-                            + kListed + (value(inputs.value(3)) == "3" ? QStringLiteral(" AND CB.STATUS = 'H'") : QString()),
+                            + kListed + (valueStyleRequirementProcedures(inputs.value(3)) == "3" ? QStringLiteral(" AND CB.STATUS = 'H'") : QString()),
                         {}});
     // The names of the listed rounds (their style, worksheet, customer, buyer and team) read
     // once per round, not once per lot row. Joined to the listed rows by the round's number, the
@@ -188,7 +188,7 @@ RequirementLogQuery fnStyleLogLineQuery(const QStringList& inputs, const QString
 {
     RequirementLogQuery q = workSteps(inputs);
     QStringList lineKey;
-    for (const QString& c : kLineKey.split(QStringLiteral(", "))) lineKey << QStringLiteral("RW.") + c;
+    for (const QString& c : kLineKeyStyleRequirementProcedures.split(QStringLiteral(", "))) lineKey << QStringLiteral("RW.") + c;
     q.sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM (SELECT ") + lineKey.join(QStringLiteral(", "))
         + QStringLiteral(", MAX(RW.ORDER_KG) AS ORDER_KG, MAX(SL.CUT_CNT) AS CUT_CNT, SUM(RW.DAY_KG) AS DAY_KG, SUM(RW.TO_DATE_KG) AS TO_DATE_KG, "
                          "SUM(RW.DAY_ROLLS) AS DAY_ROLLS, SUM(RW.TO_DATE_ROLLS) AS TO_DATE_ROLLS, MAX(RW.BALANCE) AS BALANCE, MAX(RW.COMBO_ID) AS COMBO_ID FROM ")

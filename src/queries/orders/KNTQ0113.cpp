@@ -27,7 +27,7 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsQ0113[] = {
     {"오더일자", 8.5},     {"품목명", 10},    {"업체명", 10},  {"STYLE NO", 12}, {"구분", 6},           {"사종 및 조직", 16}, {"사용폭", 7},
     {"콤보", 9},           {"수량", 9},       {"콤보%", 6},    {"사종 및 칼라", 16}, {"혼합률%", 6},      {"수량", 9},          {"LOSS%", 6},
     {"LOSS량", 8},         {"필요량", 9},     {"LOSS%", 6},    {"편직로스량", 8},    {"생산지시량", 9},
@@ -35,7 +35,7 @@ const yarn::GridHead kColumns[] = {
 
 constexpr int kQtyField = 12;
 
-queries::QueryFrameSpec frameSpec()
+queries::QueryFrameSpec frameSpecQ0113()
 {
     queries::QueryFrameSpec s = queries::fnQueryFrameSettings(QStringLiteral("KNTQ0113"));
     s.exportName = QStringLiteral(" 원사반품내역");
@@ -46,7 +46,7 @@ QString backColour(const QColor& c) { return QStringLiteral("background-color: %
 
 } // namespace
 
-KNTQ0113::KNTQ0113() : QueryFrame(QStringLiteral("KNTQ0113"), QStringLiteral("품목별 오더 필요량 현황 조회"), frameSpec())
+KNTQ0113::KNTQ0113() : QueryFrame(QStringLiteral("KNTQ0113"), QStringLiteral("품목별 오더 필요량 현황 조회"), frameSpecQ0113())
 {
     QWidget* top = xPanel1;
     cFromDate = conditionDate("cFromDate");
@@ -99,8 +99,8 @@ KNTQ0113::KNTQ0113() : QueryFrame(QStringLiteral("KNTQ0113"), QStringLiteral("�
     controls::resizeTwips(xPanel3, 4200, 1500);
     xPanel3->hide();
 
-    static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    static_assert(std::size(kColumnsQ0113) == kCols);
+    yarn::sbGridHeads(*SS, kColumnsQ0113);
     SS->setColHeaderRows(1);
     for (int c : {9, 10, 13, 14, 15, 16, 17, 18, 19}) sbSSCellFloatType(*SS, c, {}, 12, 2);
     // The mixing ratio shows its two places without separators.

@@ -11,7 +11,7 @@ namespace {
 
 
 
-std::string value(const QString& s) { return s.trimmed().toStdString(); }
+std::string valueOrderRequirement(const QString& s) { return s.trimmed().toStdString(); }
 
 DecimalSum number(const QString& text)
 {
@@ -65,7 +65,7 @@ void procedure(db::ProcedureContext& ctx)
 
 OrderRequirementQuery fnOrderRequirementQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    auto in = [&](int n) { return valueOrderRequirement(inputs.value(n - 1)); };
     const std::string from = in(1), to = in(2);
     // The allocations of each combination in each round ordered in the period, the cancelled
     // ones left out, summed before anything is joined to them.

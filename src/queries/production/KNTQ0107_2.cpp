@@ -77,10 +77,10 @@ constexpr NavColumn kColumns[] = {
 static_assert(std::size(kColumns) == queries::kLogCols + 1);
 
 // Captions and boxes of the five condition columns, the three rows.
-constexpr int kCaptionLeft[] = {0, 2985, 5970, 8955, 11940};
-constexpr int kBoxLeft[] = {1005, 3990, 6975, 9960, 12945};
-constexpr int kBoxWidth = 1935;
-constexpr int kRowTop[] = {0, 390, 780};
+constexpr int kCaptionLeftQ01072[] = {0, 2985, 5970, 8955, 11940};
+constexpr int kBoxLeftQ01072[] = {1005, 3990, 6975, 9960, 12945};
+constexpr int kBoxWidthQ01072 = 1935;
+constexpr int kRowTopQ01072[] = {0, 390, 780};
 
 queries::NavQuerySettings logSettings()
 {
@@ -112,23 +112,23 @@ KNTQ0107_2::KNTQ0107_2()
     : NavQueryFrame(QStringLiteral("KNTQ0107_2"), QStringLiteral("일 (S/#) 생산소요량 통보일지 조회"), logSettings())
 {
     const auto caption = [&](const char* name, const char* text, int col, int row) {
-        sbCaption(name, text, kCaptionLeft[col], kRowTop[row], 960);
+        sbCaption(name, text, kCaptionLeftQ01072[col], kRowTopQ01072[row], 960);
     };
     const auto box = [&](const char* name, int col, int row, bool finder) {
-        return fnText(name, kBoxLeft[col], kRowTop[row], kBoxWidth, finder);
+        return fnText(name, kBoxLeftQ01072[col], kRowTopQ01072[row], kBoxWidthQ01072, finder);
     };
     const auto numberBox = [&](const char* name, int col, int row) {
         auto* f = new cFloat(fmeTOP_BACK);
         f->setObjectName(QString::fromLatin1(name));
         f->setMaskDecimalPlaces(0);
         f->setMaxDigits(5);
-        controls::setTwips(f, kBoxLeft[col], kRowTop[row], kBoxWidth, 300);
+        controls::setTwips(f, kBoxLeftQ01072[col], kRowTopQ01072[row], kBoxWidthQ01072, 300);
         return f;
     };
     caption("lTitle1", "일  자", 0, 0);
     NOWDate = new dDate(fmeTOP_BACK);
     NOWDate->setObjectName(QStringLiteral("NOWDate"));
-    controls::setTwips(NOWDate, kBoxLeft[0], kRowTop[0], 1560, 300);
+    controls::setTwips(NOWDate, kBoxLeftQ01072[0], kRowTopQ01072[0], 1560, 300);
     caption("lTitle2", "거래처명", 1, 0);
     txtCust_NAME = box("txtCust_NAME", 1, 0, true);
     TxtCust_CODE = fnHidden("TxtCust_CODE");
@@ -139,17 +139,17 @@ KNTQ0107_2::KNTQ0107_2()
     txtDIV_NAME = box("txtDIV_NAME", 3, 0, true);
     txtDIV_CODE = fnHidden("txtDIV_CODE");
     caption("lTitle5", "영업팀", 4, 0);
-    cboTEAM_NAME = fnCombo("cboTEAM_NAME", kBoxLeft[4], kRowTop[0], kBoxWidth);
+    cboTEAM_NAME = fnCombo("cboTEAM_NAME", kBoxLeftQ01072[4], kRowTopQ01072[0], kBoxWidthQ01072);
     cboTEAM_CODE = fnHiddenCombo("cboTEAM_CODE");
 
     caption("lTitle6", "STYLE NO", 0, 1);
     TXTSTYLE_NO = box("TXTSTYLE_NO", 0, 1, true);
     TXTPO_NO = fnHidden("TXTPO_NO");
     caption("lTitle7", "원단분류", 1, 1);
-    CBOTG_NAME = fnCombo("CBOTG_NAME", kBoxLeft[1], kRowTop[1], kBoxWidth);
+    CBOTG_NAME = fnCombo("CBOTG_NAME", kBoxLeftQ01072[1], kRowTopQ01072[1], kBoxWidthQ01072);
     CBOTG_CODE = fnHiddenCombo("CBOTG_CODE");
     caption("lTitle8", "진행구분", 2, 1);
-    CBOGUBUN = fnCombo("CBOGUBUN", kBoxLeft[2], kRowTop[1], kBoxWidth);
+    CBOGUBUN = fnCombo("CBOGUBUN", kBoxLeftQ01072[2], kRowTopQ01072[1], kBoxWidthQ01072);
     caption("lTitle9", "침  수", 3, 1);
     txtCHIM_CNT = numberBox("txtCHIM_CNT", 3, 1);
     caption("lTitle10", "가마인치", 4, 1);
@@ -167,7 +167,7 @@ KNTQ0107_2::KNTQ0107_2()
     TxtCombo = box("TxtCombo", 3, 2, false);
     auto* kind = new QWidget(fmeTOP_BACK);
     kind->setObjectName(QStringLiteral("fmeOPT"));
-    controls::setTwips(kind, kBoxLeft[4] - 1005, kRowTop[2] - 60, kBoxWidth + 1005, 420);
+    controls::setTwips(kind, kBoxLeftQ01072[4] - 1005, kRowTopQ01072[2] - 60, kBoxWidthQ01072 + 1005, 420);
     OPTK = new OptionButton(kind);
     OPTK->setObjectName(QStringLiteral("OPTK"));
     OPTK->setCaption(QStringLiteral("수량(Kg)"));

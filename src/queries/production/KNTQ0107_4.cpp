@@ -25,22 +25,22 @@
 namespace {
 
 using queries::NavColumn;
-constexpr int S = kNavKindStatic;
-constexpr int E = kNavKindEdit;
+constexpr int SQ01074 = kNavKindStatic;
+constexpr int EQ01074 = kNavKindEdit;
 constexpr int N0 = kNavKindNumber;
 
 // caption, width, kind, alignment (0 left, 1 right, 2 centre), merge, hidden, locked, wrap
-constexpr NavColumn kColumns[] = {
-    {"NO", 4, S, 2, 0, false, true, false},
-    {"원단분류", 9, S, 0, 2, false, true, true},
-    {"조직분류", 9, S, 0, 2, false, true, true},
-    {"조직소분류", 9, S, 0, 2, false, true, true},
-    {"사종", 15, S, 0, 2, false, true, true},
-    {"콤보명", 10, S, 0, 2, false, true, true},
-    {"중량", 5, S, 2, 2, false, true, false},
-    {"가공폭", 4, S, 2, 2, false, true, true},
+constexpr NavColumn kColumnsQ01074[] = {
+    {"NO", 4, SQ01074, 2, 0, false, true, false},
+    {"원단분류", 9, SQ01074, 0, 2, false, true, true},
+    {"조직분류", 9, SQ01074, 0, 2, false, true, true},
+    {"조직소분류", 9, SQ01074, 0, 2, false, true, true},
+    {"사종", 15, SQ01074, 0, 2, false, true, true},
+    {"콤보명", 10, SQ01074, 0, 2, false, true, true},
+    {"중량", 5, SQ01074, 2, 2, false, true, false},
+    {"가공폭", 4, SQ01074, 2, 2, false, true, true},
     {"침수", 4, N0, 1, 2, false, true, true},
-    {"루프장기준", 4, E, 1, 0, false, true, true},
+    {"루프장기준", 4, EQ01074, 1, 0, false, true, true},
     {"루프장F", 3, 131, 1, 0, false, true, true},
     {"루프장T", 3, 131, 1, 0, false, true, true},
     {"루프장D", 3, 131, 1, 0, false, true, true},
@@ -56,13 +56,13 @@ constexpr NavColumn kColumns[] = {
     {"절중량", 4, 131, 1, 0, false, true, true},
     {"RPM", 4, 131, 1, 0, false, true, true},
     {"COUNT", 4, N0, 1, 0, false, true, true},
-    {"거래처", 5, S, 2, 2, false, true, true},
-    {"바이어", 8, S, 2, 2, false, true, true},
-    {"스타일", 8, S, 2, 2, false, true, true},
-    {"접수일", 6, S, 2, 0, false, true, true},
+    {"거래처", 5, SQ01074, 2, 2, false, true, true},
+    {"바이어", 8, SQ01074, 2, 2, false, true, true},
+    {"스타일", 8, SQ01074, 2, 2, false, true, true},
+    {"접수일", 6, SQ01074, 2, 0, false, true, true},
     {"단가", 3, 132, 1, 0, false, true, true},
 };
-static_assert(std::size(kColumns) == queries::kKnittingDataCells + 1);
+static_assert(std::size(kColumnsQ01074) == queries::kKnittingDataCells + 1);
 constexpr int kFirstSales = 25;
 
 // Lines 1 and 2 in the frame that centres; line 3 below it in the panel, always at the left.
@@ -79,7 +79,7 @@ queries::NavQuerySettings knittingSettings()
     queries::NavQuerySettings s;
     s.panelHeight = kPanelHeight;
     s.frameHeight = kFrameHeight;
-    s.columns = kColumns;
+    s.columns = kColumnsQ01074;
     s.fillColumn = 5;
     s.graphX1 = 1;
     s.graphX2 = 5;

@@ -24,7 +24,7 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsQ0304[] = {
     {"호기코드", 0},   {"호기", 4.25},  {"거래처", 7.25}, {"STYLE NO", 13.75}, {"원단명 및 사종", 27.12},
     {"콤보명", 9.33},  {"침수", 8.08},  {"주/야", 4.5},   {"절수", 4.0},       {"R.P.M", 5.75},
     {"COUNT", 5.87},   {"목표량", 7.62}, {"생산량", 7.25}, {"미달량", 7.25},     {"불량", 7.12},
@@ -34,7 +34,7 @@ const yarn::GridHead kShiftColumns[] = {
     {"목표량", 8}, {"절수", 8}, {"생산량", 8}, {"미달량", 8}, {"불량", 8},
 };
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+QString todayQ0304() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
 } // namespace
 
@@ -98,7 +98,7 @@ KNTQ0304::KNTQ0304() : QueryFrame(QStringLiteral("KNTQ0304"), QStringLiteral("�
                                                        TXTDIV_CODE, TXTPO_NO, TXTTF_CODE, TXTTFS_CODE})
         form->addWidget(w, 3, 0);
 
-    yarn::sbGridHeads(*SS, kColumns);
+    yarn::sbGridHeads(*SS, kColumnsQ0304);
     SS->setColHeaderRows(1);
     SS->setDisplayRowHeaders(false);
     for (int c = 2; c <= 7; ++c) {
@@ -154,7 +154,7 @@ void KNTQ0304::sbCombo_Init()
 
 void KNTQ0304::sbForm_Default()
 {
-    NOWDate->setText(today());
+    NOWDate->setText(todayQ0304());
     for (cText* b : {TxtCust_CODE, txtCust_NAME}) b->setText({});
     for (ComboBox* c : {CBOTEAM_CODE, CBOTEAM_NAME}) c->setListIndex(-1);
     OPTALL->setValue(true);

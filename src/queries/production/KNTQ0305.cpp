@@ -24,7 +24,7 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsQ0305[] = {
     {"호기", 5.25},      {"작      지      명", 50.5}, {"생산일", 0},      {"단번", 13},       {"LOT NO", 10.08},
     {"R.P.M", 5.75},     {"COUNT", 5.37},             {"절수", 3.75},     {"중량(Kg)", 7.37}, {"불량(Kg)", 7.0},
     {"작 업 자", 11.25}, {"입력시간", 17.12},         {"수정자", 11.34},  {"수정시간", 13.75},
@@ -110,7 +110,7 @@ KNTQ0305::KNTQ0305() : QueryFrame(QStringLiteral("KNTQ0305"), QStringLiteral("�
                               TXTYARN_GUBUN};
     for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
-    yarn::sbGridHeads(*SS, kColumns);
+    yarn::sbGridHeads(*SS, kColumnsQ0305);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
     // Machine, work order and day merge their runs, each within the run of the column before.

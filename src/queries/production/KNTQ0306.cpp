@@ -21,12 +21,12 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsQ0306[] = {
     {" ", 0},          {"거래처", 8},   {"STYLE NO", 12}, {"원단명 및 사종", 22}, {"콤 보 명", 9}, {"원단분류", 8}, {"가동호기", 12},
     {"절수", 5},       {"생산량", 9},   {"합계", 9},      {"월계", 10},          {"COM_CODE", 0}, {"PO_NO", 0},
 };
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+QString todayQ0306() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
 cFloat* numberBox(QWidget* parent, const char* name)
 {
@@ -92,7 +92,7 @@ KNTQ0306::KNTQ0306() : QueryFrame(QStringLiteral("KNTQ0306"), QStringLiteral("�
                                                        TXTTF_CODE, TXTTFS_CODE})
         form->addWidget(w, 3, 0);
 
-    yarn::sbGridHeads(*SS, kColumns);
+    yarn::sbGridHeads(*SS, kColumnsQ0306);
     SS->setColHeaderRows(1);
     const struct {
         int col, merge, align;
@@ -138,7 +138,7 @@ void KNTQ0306::sbCombo_Init()
 
 void KNTQ0306::sbForm_Default()
 {
-    NOWDate->setText(today());
+    NOWDate->setText(todayQ0306());
     OPTALL->setValue(true);
     for (ComboBox* c : {CBOTG_CODE, CBOTG_NAME}) c->setListIndex(-1);
     TXTBUY_CODE->setText({});

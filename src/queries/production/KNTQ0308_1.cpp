@@ -12,24 +12,24 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsQ03081[] = {
     {"", 14}, {"", 14}, {"", 14}, {"", 14}, {"", 12}, {"", 12},
     {"목표량(kg)", 10}, {"생산절수", 7.5}, {"생 산 량(kg)", 10}, {"불량(kg)", 8}, {"불량율(%)", 8},
 };
 
-queries::QueryFrameSpec frameSpec() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308_1")); }
+queries::QueryFrameSpec frameSpecQ03081() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308_1")); }
 
 } // namespace
 
-KNTQ0308_1::KNTQ0308_1() : GroupedScreen(QStringLiteral("KNTQ0308_1"), QStringLiteral("거래처 원단 생산 조회"), frameSpec(), kCols)
+KNTQ0308_1::KNTQ0308_1() : GroupedScreen(QStringLiteral("KNTQ0308_1"), QStringLiteral("거래처 원단 생산 조회"), frameSpecQ03081(), kCols)
 {
     txtCust_NAME = conditionText("txtCust_NAME");
     TxtCust_CODE = conditionText("TxtCust_CODE", true);
     txtCust_NAME->setIsdicbtn(true);
     sbConditionRow(QStringLiteral("생 산 일"), {{QStringLiteral("거래처명"), txtCust_NAME}});
 
-    static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    static_assert(std::size(kColumnsQ03081) == kCols);
+    yarn::sbGridHeads(*SS, kColumnsQ03081);
     sbSSCellFloatType(*SS, 7, {}, 12, 2);
     sbSSCellFloatType(*SS, 8, {}, 12, 0);
     sbSSCellFloatType(*SS, 9, {}, 12, 1);

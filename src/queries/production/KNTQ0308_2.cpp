@@ -7,19 +7,19 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsQ03082[] = {
     {"", 19.25}, {"", 19.25}, {"", 19.25}, {"", 19.25}, {"", 19.12}, {"", 19.25}, {"생산절수", 7.37}, {"생 산 량(kg)", 11},
 };
 
-queries::QueryFrameSpec frameSpec() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308_2")); }
+queries::QueryFrameSpec frameSpecQ03082() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308_2")); }
 
 } // namespace
 
-KNTQ0308_2::KNTQ0308_2() : GroupedScreen(QStringLiteral("KNTQ0308_2"), QStringLiteral("외주 원단 입고 조회"), frameSpec(), kCols)
+KNTQ0308_2::KNTQ0308_2() : GroupedScreen(QStringLiteral("KNTQ0308_2"), QStringLiteral("외주 원단 입고 조회"), frameSpecQ03082(), kCols)
 {
     sbConditionRow(QStringLiteral("입 고 일"), {});
-    static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    static_assert(std::size(kColumnsQ03082) == kCols);
+    yarn::sbGridHeads(*SS, kColumnsQ03082);
     sbSSCellFloatType(*SS, 7, {}, 12, 0);
     sbSSCellFloatType(*SS, 8, {}, 12, 1);
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);

@@ -16,22 +16,22 @@ QString first(db::DbSession& db, const QString& sql, const std::vector<db::Value
     return out;
 }
 
-std::string text(const QString& s) { return s.trimmed().toStdString(); }
+std::string textLogNames(const QString& s) { return s.trimmed().toStdString(); }
 
 } // namespace
 
 LogCodes fnLogCodesOfNames(db::DbSession& db, const LogNames& n)
 {
     LogCodes c;
-    c.customer = first(db, QStringLiteral("SELECT CODE FROM TSL15 WHERE SNAME = ? ORDER BY CODE"), {text(n.customer)});
+    c.customer = first(db, QStringLiteral("SELECT CODE FROM TSL15 WHERE SNAME = ? ORDER BY CODE"), {textLogNames(n.customer)});
     c.po = first(db, QStringLiteral("SELECT PO_NO FROM MK_JSTYLE WHERE COM_CODE = ? AND STYLE_NO = ? ORDER BY PO_NO"),
-                 {text(c.customer), text(n.style)});
+                 {textLogNames(c.customer), textLogNames(n.style)});
     c.structure = first(db, QStringLiteral("SELECT TF_CODE FROM MK_FORMATION WHERE TG_CODE = ? AND TF_NAME = ? ORDER BY TF_CODE"),
-                        {text(n.groupCode), text(n.structure)});
+                        {textLogNames(n.groupCode), textLogNames(n.structure)});
     c.subStructure = first(db,
                            QStringLiteral("SELECT TFS_CODE FROM MK_TEXTILE_FORMATION WHERE TG_CODE = ? AND TF_CODE = ? AND TFS_NAME = ? "
                                           "ORDER BY TFS_CODE"),
-                           {text(n.groupCode), text(c.structure), text(n.subStructure)});
+                           {textLogNames(n.groupCode), textLogNames(c.structure), textLogNames(n.subStructure)});
     return c;
 }
 

@@ -12,7 +12,7 @@
 namespace queries {
 namespace {
 
-std::string value(const QString& s) { return s.trimmed().toStdString(); }
+std::string valueProductionDetail(const QString& s) { return s.trimmed().toStdString(); }
 
 constexpr int kFields = 14;
 
@@ -50,7 +50,7 @@ QString fnStampMinutes(const QString& stamp)
 
 ProductionDetailQuery fnProductionDetailQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    auto in = [&](int n) { return valueProductionDetail(inputs.value(n - 1)); };
     yarn::SqlFilter f;
     f.equal(QStringLiteral("O.COM_CODE"), in(3));
     f.equal(QStringLiteral("A.MACH_CODE"), in(4));

@@ -13,7 +13,7 @@
 namespace queries {
 namespace {
 
-std::string value(const QString& s) { return s.trimmed().toStdString(); }
+std::string valueProductionLog(const QString& s) { return s.trimmed().toStdString(); }
 
 // A whole number of a condition box, 0 when it is none.
 long long whole(const QString& s)
@@ -39,7 +39,7 @@ QString shown(const QString& a, const QString& knitter)
 
 RequirementLogQuery fnProductionLogQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    auto in = [&](int n) { return valueProductionLog(inputs.value(n - 1)); };
     const std::string day = in(1);
     // a print's 15th value, its grouping: "" the sales team first (TEAM_GROUP the style's team),
     // anything else per customer (TEAM_GROUP ''); the team's name for its heading either way

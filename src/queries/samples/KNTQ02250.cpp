@@ -49,7 +49,7 @@ struct Column {
     double width;
     int align;
 };
-constexpr Column kColumns[KNTQ02250::kCols] = {
+constexpr Column kColumnsQ02250[KNTQ02250::kCols] = {
     {"CHUL_YYMM", 0, ss::HAlignLeft},   {"BOOK_NO", 0, ss::HAlignLeft},        {"PAPER_NO", 0, ss::HAlignLeft},
     {"일자", 9.75, ss::HAlignCenter},   {"거래처", 14.83, ss::HAlignCenter},   {"BUYER", 11.83, ss::HAlignCenter},
     {"STYLE NO", 13.83, ss::HAlignCenter}, {"샘플 접수번호", 14, ss::HAlignCenter}, {"담당자", 8.5, ss::HAlignCenter},
@@ -128,7 +128,7 @@ KNTQ02250::KNTQ02250() : QueryFrame(QStringLiteral("KNTQ02250"), QStringLiteral(
 
     SS->setMaxCols(kCols);
     for (int c = 1; c <= kCols; ++c) {
-        const Column& k = kColumns[c - 1];
+        const Column& k = kColumnsQ02250[c - 1];
         SS->SetText(c, 0, QString::fromUtf8(k.header));
         if (k.width > 0) SS->setColWidth(c, k.width);
         sbSSColHidden(*SS, c, k.width <= 0);

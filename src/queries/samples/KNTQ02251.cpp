@@ -24,21 +24,21 @@
 namespace {
 
 using queries::NavColumn;
-constexpr int S = kNavKindStatic;
+constexpr int SQ02251 = kNavKindStatic;
 
 // caption, width, kind, alignment (0 left, 1 right, 2 centre), merge, hidden, locked, wrap
 constexpr NavColumn kColumns[] = {
-    {"NO", 4, S, 0, 0, false, true, false},
-    {"송장번호", 9.75, S, 2, 1, true, true, true},
-    {"거래처", 7, S, 2, 1, false, true, true},
-    {"STYLE NO", 19.5, S, 0, 2, false, true, true},
-    {"일자", 9, S, 2, 2, false, true, true},
-    {"원단명", 22.12, S, 0, 2, false, true, true},
-    {"콤보명", 8, S, 2, 2, false, true, true},
-    {"LOT NO", 8, S, 0, 2, false, true, true},
-    {"검단실", 8, S, 2, 2, false, true, true},
-    {"샘플접수번호", 12.5, S, 2, 2, false, true, true},
-    {"편직처", 7, S, 2, 2, true, true, true},
+    {"NO", 4, SQ02251, 0, 0, false, true, false},
+    {"송장번호", 9.75, SQ02251, 2, 1, true, true, true},
+    {"거래처", 7, SQ02251, 2, 1, false, true, true},
+    {"STYLE NO", 19.5, SQ02251, 0, 2, false, true, true},
+    {"일자", 9, SQ02251, 2, 2, false, true, true},
+    {"원단명", 22.12, SQ02251, 0, 2, false, true, true},
+    {"콤보명", 8, SQ02251, 2, 2, false, true, true},
+    {"LOT NO", 8, SQ02251, 0, 2, false, true, true},
+    {"검단실", 8, SQ02251, 2, 2, false, true, true},
+    {"샘플접수번호", 12.5, SQ02251, 2, 2, false, true, true},
+    {"편직처", 7, SQ02251, 2, 2, true, true, true},
     {"절수", 4.37, kNavKindNumber, 1, 2, false, true, false},
     {"중량", 7.37, 132, 1, 2, false, true, false},
 };
@@ -71,33 +71,33 @@ queries::NavQuerySettings fabricUseSettings()
 
 constexpr const int (&kCaptionLeft)[4] = queries::kSampleCaptionLeft;
 constexpr const int (&kBoxLeft)[4] = queries::kSampleBoxLeft;
-constexpr int kRowTop[] = {45, 450};
+constexpr int kRowTopQ02251[] = {45, 450};
 constexpr int kBoxWidth = queries::kSampleBoxWidth;
 
-QString trimmed(const controls::LineBox* b) { return b->Text().trimmed(); }
+QString trimmedQ02251(const controls::LineBox* b) { return b->Text().trimmed(); }
 
 } // namespace
 
 KNTQ02251::KNTQ02251() : NavQueryFrame(QStringLiteral("KNTQ02251"), QStringLiteral("본작업 원단 샘플 사용 내역 조회"), fabricUseSettings())
 {
     // Made in the tab order, row by row.
-    sbCaption("lTitle1", "일  자", kCaptionLeft[0], kRowTop[0]);
-    std::tie(NOWDate, NOWDate1) = fnPeriodBoxes("NOWDate", "NOWDate1", kBoxLeft[0], kRowTop[0], 1140);
-    sbCaption("lTitle2", "원단분류", kCaptionLeft[1], kRowTop[0]);
-    CBOTG_NAME = fnCombo("CBOTG_NAME", kBoxLeft[1], kRowTop[0], kBoxWidth);
-    sbCaption("lTitle3", "영업팀", kCaptionLeft[2], kRowTop[0]);
-    cboTEAM_NAME = fnCombo("cboTEAM_NAME", kBoxLeft[2], kRowTop[0], kBoxWidth);
-    sbCaption("lTitle4", "침  수", kCaptionLeft[3], kRowTop[0]);
-    txtCHIM_CNT = fnFloat("txtCHIM_CNT", kBoxLeft[3], kRowTop[0], 1000);
+    sbCaption("lTitle1", "일  자", kCaptionLeft[0], kRowTopQ02251[0]);
+    std::tie(NOWDate, NOWDate1) = fnPeriodBoxes("NOWDate", "NOWDate1", kBoxLeft[0], kRowTopQ02251[0], 1140);
+    sbCaption("lTitle2", "원단분류", kCaptionLeft[1], kRowTopQ02251[0]);
+    CBOTG_NAME = fnCombo("CBOTG_NAME", kBoxLeft[1], kRowTopQ02251[0], kBoxWidth);
+    sbCaption("lTitle3", "영업팀", kCaptionLeft[2], kRowTopQ02251[0]);
+    cboTEAM_NAME = fnCombo("cboTEAM_NAME", kBoxLeft[2], kRowTopQ02251[0], kBoxWidth);
+    sbCaption("lTitle4", "침  수", kCaptionLeft[3], kRowTopQ02251[0]);
+    txtCHIM_CNT = fnFloat("txtCHIM_CNT", kBoxLeft[3], kRowTopQ02251[0], 1000);
 
-    sbCaption("lTitle5", "거래처명", kCaptionLeft[0], kRowTop[1]);
-    txtCust_NAME = fnText("txtCust_NAME", kBoxLeft[0], kRowTop[1], kBoxWidth, true);
-    sbCaption("lTitle6", "바이어", kCaptionLeft[1], kRowTop[1]);
-    TXTBUY_NAME = fnText("TXTBUY_NAME", kBoxLeft[1], kRowTop[1], kBoxWidth, true);
-    sbCaption("lTitle7", "DIVISION", kCaptionLeft[2], kRowTop[1]);
-    txtDIV_NAME = fnText("txtDIV_NAME", kBoxLeft[2], kRowTop[1], kBoxWidth, true);
-    sbCaption("lTitle8", "STYLE NO", kCaptionLeft[3], kRowTop[1]);
-    TXTSTYLE_NO = fnText("TXTSTYLE_NO", kBoxLeft[3], kRowTop[1], kBoxWidth, true);
+    sbCaption("lTitle5", "거래처명", kCaptionLeft[0], kRowTopQ02251[1]);
+    txtCust_NAME = fnText("txtCust_NAME", kBoxLeft[0], kRowTopQ02251[1], kBoxWidth, true);
+    sbCaption("lTitle6", "바이어", kCaptionLeft[1], kRowTopQ02251[1]);
+    TXTBUY_NAME = fnText("TXTBUY_NAME", kBoxLeft[1], kRowTopQ02251[1], kBoxWidth, true);
+    sbCaption("lTitle7", "DIVISION", kCaptionLeft[2], kRowTopQ02251[1]);
+    txtDIV_NAME = fnText("txtDIV_NAME", kBoxLeft[2], kRowTopQ02251[1], kBoxWidth, true);
+    sbCaption("lTitle8", "STYLE NO", kCaptionLeft[3], kRowTopQ02251[1]);
+    TXTSTYLE_NO = fnText("TXTSTYLE_NO", kBoxLeft[3], kRowTopQ02251[1], kBoxWidth, true);
 
     // Row 3: made in the frame like the others, then moved under it into the panel.
     const int row3 = int(fmeTOP_BACK->children().size());
@@ -145,7 +145,7 @@ void KNTQ02251::sbLookup_Bind()
 {
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
     queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME);
-    queries::sbParentFirst({txtDIV_NAME, [this] { return !trimmed(TXTBUY_CODE).isEmpty(); }, TXTBUY_NAME,
+    queries::sbParentFirst({txtDIV_NAME, [this] { return !trimmedQ02251(TXTBUY_CODE).isEmpty(); }, TXTBUY_NAME,
                             QStringLiteral("BUYER를 먼저 선택 하십시오."), QStringLiteral("BUYER 누락")});
     // The customer's styles with a worksheet of the fabric group chosen; refused before a customer.
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};

@@ -30,7 +30,7 @@ using queries::NavColumn;
 constexpr int S = kNavKindStatic;
 
 // caption, width, kind, alignment (0 left, 1 right, 2 centre), merge, hidden, locked, wrap
-constexpr NavColumn kColumns[] = {
+constexpr NavColumn kColumnsQ02252[] = {
     {"NO", 4, S, 0, 0, false, true, false},
     {"CHUL_YYMM", 8.75, S, 0, 0, true, true, true},
     {"BOOK_NO", 8, S, 0, 0, true, true, true},
@@ -53,14 +53,14 @@ constexpr NavColumn kColumns[] = {
     {"원사명", 15, S, 0, 0, false, true, true},
     {"사용량(Kg)", 6, 132, 1, 0, false, true, false},
 };
-static_assert(std::size(kColumns) == KNTQ02252::kCols + 1);
+static_assert(std::size(kColumnsQ02252) == KNTQ02252::kCols + 1);
 
 queries::NavQuerySettings shipmentSettings()
 {
     queries::NavQuerySettings s;
     s.panelHeight = 1935;
     s.frameHeight = 1620;
-    s.columns = kColumns;
+    s.columns = kColumnsQ02252;
     s.pageRows = 20;
     s.fillColumn = 4;
     // "일자" and "거래처명" against "중량(Kg)", "폭" and "가공중량"; first the hidden book number
@@ -76,10 +76,10 @@ queries::NavQuerySettings shipmentSettings()
 }
 
 // The shared four condition columns; this screen's rows.
-constexpr const int (&kCaptionLeft)[4] = queries::kSampleCaptionLeft;
-constexpr const int (&kBoxLeft)[4] = queries::kSampleBoxLeft;
+constexpr const int (&kCaptionLeftQ02252)[4] = queries::kSampleCaptionLeft;
+constexpr const int (&kBoxLeftQ02252)[4] = queries::kSampleBoxLeft;
 constexpr int kRowTop[] = {45, 450, 855, 1260};
-constexpr int kBoxWidth = queries::kSampleBoxWidth;
+constexpr int kBoxWidthQ02252 = queries::kSampleBoxWidth;
 
 QString trimmed(const controls::LineBox* b) { return b->Text().trimmed(); }
 
@@ -88,34 +88,34 @@ QString trimmed(const controls::LineBox* b) { return b->Text().trimmed(); }
 KNTQ02252::KNTQ02252() : NavQueryFrame(QStringLiteral("KNTQ02252"), QStringLiteral("샘플 원단 출고 내역 조회"), shipmentSettings())
 {
     // Made in the tab order, row by row.
-    sbCaption("lTitle1", "일  자", kCaptionLeft[0], kRowTop[0]);
-    std::tie(NOWDate, NOWDate1) = fnPeriodBoxes("NOWDate", "NOWDate1", kBoxLeft[0], kRowTop[0], 1500, 60);
+    sbCaption("lTitle1", "일  자", kCaptionLeftQ02252[0], kRowTop[0]);
+    std::tie(NOWDate, NOWDate1) = fnPeriodBoxes("NOWDate", "NOWDate1", kBoxLeftQ02252[0], kRowTop[0], 1500, 60);
 
-    sbCaption("lTitle2", "거래처명", kCaptionLeft[0], kRowTop[1]);
-    txtCust_NAME = fnText("txtCust_NAME", kBoxLeft[0], kRowTop[1], kBoxWidth, true);
-    sbCaption("lTitle3", "STYLE NO", kCaptionLeft[1], kRowTop[1]);
-    TXTSTYLE_NO = fnText("TXTSTYLE_NO", kBoxLeft[1], kRowTop[1], kBoxWidth, true);
-    sbCaption("lTitle4", "바이어", kCaptionLeft[2], kRowTop[1]);
-    TXTBUY_NAME = fnText("TXTBUY_NAME", kBoxLeft[2], kRowTop[1], kBoxWidth, true);
-    sbCaption("lTitle5", "담당자", kCaptionLeft[3], kRowTop[1]);
-    txtDIV_NAME = fnText("txtDIV_NAME", kBoxLeft[3], kRowTop[1], kBoxWidth, true);
+    sbCaption("lTitle2", "거래처명", kCaptionLeftQ02252[0], kRowTop[1]);
+    txtCust_NAME = fnText("txtCust_NAME", kBoxLeftQ02252[0], kRowTop[1], kBoxWidthQ02252, true);
+    sbCaption("lTitle3", "STYLE NO", kCaptionLeftQ02252[1], kRowTop[1]);
+    TXTSTYLE_NO = fnText("TXTSTYLE_NO", kBoxLeftQ02252[1], kRowTop[1], kBoxWidthQ02252, true);
+    sbCaption("lTitle4", "바이어", kCaptionLeftQ02252[2], kRowTop[1]);
+    TXTBUY_NAME = fnText("TXTBUY_NAME", kBoxLeftQ02252[2], kRowTop[1], kBoxWidthQ02252, true);
+    sbCaption("lTitle5", "담당자", kCaptionLeftQ02252[3], kRowTop[1]);
+    txtDIV_NAME = fnText("txtDIV_NAME", kBoxLeftQ02252[3], kRowTop[1], kBoxWidthQ02252, true);
 
-    sbCaption("lTitle6", "원단분류", kCaptionLeft[0], kRowTop[2]);
-    CBOTG_NAME = fnCombo("CBOTG_NAME", kBoxLeft[0], kRowTop[2], 1575);
-    CBOTG_CODE = fnCombo("CBOTG_CODE", kBoxLeft[0] + 1605, kRowTop[2], 690);
-    sbCaption("lTitle7", "조직분류", kCaptionLeft[1], kRowTop[2]);
-    TXTTF_NAME = fnText("TXTTF_NAME", kBoxLeft[1], kRowTop[2], kBoxWidth, true);
-    sbCaption("lTitle8", "조직소분류", kCaptionLeft[2], kRowTop[2]);
-    TXTTFS_NAME = fnText("TXTTFS_NAME", kBoxLeft[2], kRowTop[2], kBoxWidth, true);
-    sbCaption("lTitle9", "사종 분류", kCaptionLeft[3], kRowTop[2]);
-    TXTYARN_GUBUN = fnText("TXTYARN_GUBUN", kBoxLeft[3], kRowTop[2], kBoxWidth, false);
+    sbCaption("lTitle6", "원단분류", kCaptionLeftQ02252[0], kRowTop[2]);
+    CBOTG_NAME = fnCombo("CBOTG_NAME", kBoxLeftQ02252[0], kRowTop[2], 1575);
+    CBOTG_CODE = fnCombo("CBOTG_CODE", kBoxLeftQ02252[0] + 1605, kRowTop[2], 690);
+    sbCaption("lTitle7", "조직분류", kCaptionLeftQ02252[1], kRowTop[2]);
+    TXTTF_NAME = fnText("TXTTF_NAME", kBoxLeftQ02252[1], kRowTop[2], kBoxWidthQ02252, true);
+    sbCaption("lTitle8", "조직소분류", kCaptionLeftQ02252[2], kRowTop[2]);
+    TXTTFS_NAME = fnText("TXTTFS_NAME", kBoxLeftQ02252[2], kRowTop[2], kBoxWidthQ02252, true);
+    sbCaption("lTitle9", "사종 분류", kCaptionLeftQ02252[3], kRowTop[2]);
+    TXTYARN_GUBUN = fnText("TXTYARN_GUBUN", kBoxLeftQ02252[3], kRowTop[2], kBoxWidthQ02252, false);
 
-    sbCaption("lTitle10", "침  수", kCaptionLeft[0], kRowTop[3]);
-    txtCHIM_CNT = fnFloat("txtCHIM_CNT", kBoxLeft[0], kRowTop[3], 1000);
-    sbCaption("lTitle11", "입고유무", kCaptionLeft[1], kRowTop[3]);
+    sbCaption("lTitle10", "침  수", kCaptionLeftQ02252[0], kRowTop[3]);
+    txtCHIM_CNT = fnFloat("txtCHIM_CNT", kBoxLeftQ02252[0], kRowTop[3], 1000);
+    sbCaption("lTitle11", "입고유무", kCaptionLeftQ02252[1], kRowTop[3]);
     auto* receipt = new QWidget(fmeTOP_BACK);
     receipt->setObjectName(QStringLiteral("SSPanel4"));
-    controls::setTwips(receipt, kBoxLeft[1], kRowTop[3], 3000, 300);
+    controls::setTwips(receipt, kBoxLeftQ02252[1], kRowTop[3], 3000, 300);
     const char* const options[] = {"전체", "입고", "미입고"};
     for (int i = 0; i < 3; ++i) {
         OPTR[i] = new OptionButton(receipt);

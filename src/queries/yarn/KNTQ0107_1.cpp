@@ -12,39 +12,39 @@
 namespace {
 
 using queries::NavColumn;
-constexpr int S = kNavKindStatic;
+constexpr int SQ01071 = kNavKindStatic;
 
 // caption, width, kind, alignment (0 left, 1 right, 2 centre), merge, hidden, locked, wrap
-constexpr NavColumn kColumns[] = {
-    {"NO", 4, S, 2, 0, false, true, false},
-    {"COM_CODE", 3, S, 2, 2, true, true, false},
-    {"거래처", 6, S, 2, 2, false, true, true},
-    {"바이어", 8, S, 0, 2, false, true, true},
-    {"STYLE NO", 8, S, 0, 2, false, true, true},
-    {"납기일", 6, S, 2, 2, false, true, true},
+constexpr NavColumn kColumnsQ01071[] = {
+    {"NO", 4, SQ01071, 2, 0, false, true, false},
+    {"COM_CODE", 3, SQ01071, 2, 2, true, true, false},
+    {"거래처", 6, SQ01071, 2, 2, false, true, true},
+    {"바이어", 8, SQ01071, 0, 2, false, true, true},
+    {"STYLE NO", 8, SQ01071, 0, 2, false, true, true},
+    {"납기일", 6, SQ01071, 2, 2, false, true, true},
     {"오더량", 6, 132, 1, 2, false, true, false},
-    {"구분", 4, S, 2, 2, false, true, true},
-    {"원사코드", 4, S, 2, 2, true, true, false},
-    {"원사명", 11, S, 0, 2, false, true, true},
-    {"(로스율%)", 6, S, 2, 2, false, true, true},
+    {"구분", 4, SQ01071, 2, 2, false, true, true},
+    {"원사코드", 4, SQ01071, 2, 2, true, true, false},
+    {"원사명", 11, SQ01071, 0, 2, false, true, true},
+    {"(로스율%)", 6, SQ01071, 2, 2, false, true, true},
     {"필요량", 6, 132, 1, 2, false, true, false},
-    {"LOT NO", 5, S, 0, 2, false, true, true},
-    {"BRAND", 5, S, 0, 2, false, true, true},
+    {"LOT NO", 5, SQ01071, 0, 2, false, true, true},
+    {"BRAND", 5, SQ01071, 0, 2, false, true, true},
     {"금일입고", 6, 132, 1, 0, false, true, false},
     {"금일반품", 6, 132, 1, 0, false, true, false},
     {"입고누계", 6, 132, 1, 0, false, true, false},
     {"입고잔량", 6, 132, 1, 0, false, true, false},
     {"전달사항", 15, kNavKindEdit, 0, 0, false, false, false},
-    {"PO NO", 8, S, 0, 2, true, true, true},
-    {"OLD_전달사항", 15, S, 0, 0, true, false, true},
+    {"PO NO", 8, SQ01071, 0, 2, true, true, true},
+    {"OLD_전달사항", 15, SQ01071, 0, 0, true, false, true},
 };
-static_assert(std::size(kColumns) == KNTQ0107_1::kCols + 1);
+static_assert(std::size(kColumnsQ01071) == KNTQ0107_1::kCols + 1);
 
 queries::NavQuerySettings receiptSettings()
 {
     queries::NavQuerySettings s;
     s.panelHeight = 1995;
-    s.columns = kColumns;
+    s.columns = kColumnsQ01071;
     s.fillColumn = 4;
     s.graphX1 = 2;
     s.graphX2 = 4;

@@ -11,44 +11,44 @@
 namespace {
 
 using queries::NavColumn;
-constexpr int S = kNavKindStatic;
+constexpr int SQ01073 = kNavKindStatic;
 
 // caption, width, kind, alignment (0 left, 1 right, 2 centre), merge, hidden, locked, wrap
-constexpr NavColumn kColumns[] = {
-    {"NO", 4, S, 2, 0, false, true, false},
-    {"COM_CODE", 3, S, 2, 2, true, true, false},
-    {"거래처", 4, S, 2, 2, false, true, true},
-    {"바이어", 6, S, 0, 2, false, true, true},
-    {"STYLE NO", 6, S, 0, 2, false, true, true},
-    {"원단명", 15, S, 0, 2, false, true, true},
-    {"납기일", 3.5, S, 2, 2, false, true, true},
-    {"NAME_NO", 3, S, 2, 2, true, true, false},
-    {"콤보명", 7, S, 0, 2, false, true, true},
+constexpr NavColumn kColumnsQ01073[] = {
+    {"NO", 4, SQ01073, 2, 0, false, true, false},
+    {"COM_CODE", 3, SQ01073, 2, 2, true, true, false},
+    {"거래처", 4, SQ01073, 2, 2, false, true, true},
+    {"바이어", 6, SQ01073, 0, 2, false, true, true},
+    {"STYLE NO", 6, SQ01073, 0, 2, false, true, true},
+    {"원단명", 15, SQ01073, 0, 2, false, true, true},
+    {"납기일", 3.5, SQ01073, 2, 2, false, true, true},
+    {"NAME_NO", 3, SQ01073, 2, 2, true, true, false},
+    {"콤보명", 7, SQ01073, 0, 2, false, true, true},
     {"오더량", 6, 132, 1, 2, false, true, false},
-    {"SERL", 3, S, 2, 2, true, true, false},
-    {"원사명", 9, S, 0, 2, false, true, true},
+    {"SERL", 3, SQ01073, 2, 2, true, true, false},
+    {"원사명", 9, SQ01073, 0, 2, false, true, true},
     {"비율", 3.5, 131, 1, 2, false, true, false},
     {"필요량", 6, 132, 1, 2, false, true, false},
-    {"LOT NO", 5, S, 0, 2, false, true, true},
-    {"BRAND", 5, S, 0, 2, false, true, true},
+    {"LOT NO", 5, SQ01073, 0, 2, false, true, true},
+    {"BRAND", 5, SQ01073, 0, 2, false, true, true},
     {"금일투입", 6, 132, 1, 0, false, true, false},
     {"금일반입", 6, 132, 1, 0, false, true, false},
     {"투입누계", 6, 132, 1, 0, false, true, false},
     {"투입잔량", 6, 132, 1, 0, false, true, false},
     {"전달사항", 15, kNavKindEdit, 0, 0, false, false, false},
-    {"TEAM_NAME", 6, S, 0, 0, true, false, true},
-    {"PRT_DATE", 6, S, 0, 0, true, false, true},
-    {"PO_NO", 6, S, 0, 0, true, false, true},
-    {"WS_SERL", 6, S, 0, 0, true, false, true},
-    {"OLD_전달사항", 15, S, 0, 0, true, false, true},
+    {"TEAM_NAME", 6, SQ01073, 0, 0, true, false, true},
+    {"PRT_DATE", 6, SQ01073, 0, 0, true, false, true},
+    {"PO_NO", 6, SQ01073, 0, 0, true, false, true},
+    {"WS_SERL", 6, SQ01073, 0, 0, true, false, true},
+    {"OLD_전달사항", 15, SQ01073, 0, 0, true, false, true},
 };
-static_assert(std::size(kColumns) == KNTQ0107_3::kCols + 1);
+static_assert(std::size(kColumnsQ01073) == KNTQ0107_3::kCols + 1);
 
 queries::NavQuerySettings issueSettings()
 {
     queries::NavQuerySettings s;
     s.panelHeight = 2025;
-    s.columns = kColumns;
+    s.columns = kColumnsQ01073;
     s.fillColumn = 5;
     s.graphX1 = 2;
     s.graphX2 = 5;

@@ -29,12 +29,12 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsQ0201[] = {
     {"입고일자", 10}, {"거래처", 10}, {"STYLE_NO", 19.62}, {"원사명", 25.37}, {"LOT_NO", 12.83},
     {"입고처", 11.58}, {"BRAND", 9.08}, {"BOX 수", 7.37},  {"중량(Kg)", 9.33},
 };
 
-queries::QueryFrameSpec frameSpec()
+queries::QueryFrameSpec frameSpecQ0201()
 {
     queries::QueryFrameSpec s;
     s.panelHeight = 690;
@@ -44,7 +44,7 @@ queries::QueryFrameSpec frameSpec()
 
 } // namespace
 
-KNTQ0201::KNTQ0201() : QueryFrame(QStringLiteral("KNTQ0201"), QStringLiteral("원사입고 조회"), frameSpec())
+KNTQ0201::KNTQ0201() : QueryFrame(QStringLiteral("KNTQ0201"), QStringLiteral("원사입고 조회"), frameSpecQ0201())
 {
     // Print is this screen's own: offered as the rights allow it.
     setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_PRINT, BTN_EXIT});
@@ -72,8 +72,8 @@ KNTQ0201::KNTQ0201() : QueryFrame(QStringLiteral("KNTQ0201"), QStringLiteral("�
     form->addWidget(kinds, 0, 6);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, TXTSTYLE_NO1}) form->addWidget(w, 1, 0);
 
-    static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    static_assert(std::size(kColumnsQ0201) == kCols);
+    yarn::sbGridHeads(*SS, kColumnsQ0201);
     SS->setColHeaderRows(1);
     SS->Row = -1;
     for (int c = 1; c <= kCols; ++c) {

@@ -34,7 +34,7 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsQ02012[] = {
     {"입고일자", 9}, {"창고", 10},  {"거래처", 10}, {"STYLE NO", 14}, {"원사명", 19.12}, {"LOT NO", 9},
     {"입고처", 9},   {"방직처", 9}, {"BRAND", 9},   {"BOX수", 6},     {"BOX중량", 7},    {"입고량(kg)", 9},
 };
@@ -43,7 +43,7 @@ const yarn::GridHead kTotalColumns[] = {
     {"입고처", 9},   {"방직처", 9}, {"BRAND", 9},   {"BOX 수", 6},    {"BOX (kg)", 7},   {"중량 (kg)", 9},
 };
 
-queries::QueryFrameSpec frameSpec()
+queries::QueryFrameSpec frameSpecQ02012()
 {
     queries::QueryFrameSpec s;
     s.panelHeight = 2100;
@@ -60,7 +60,7 @@ QString average(double kgPerBox) { return QStringLiteral("(") + fnFormatPattern(
 
 } // namespace
 
-KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiteral("원사 입고 내역 조회"), frameSpec())
+KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiteral("원사 입고 내역 조회"), frameSpecQ02012())
 {
     QWidget* top = xPanel1;
     cFromDate = conditionDate("cFromDate");
@@ -143,9 +143,9 @@ KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiter
         form->addWidget(w, 5, 0);
 
     // The result grid and the totals under it.
-    static_assert(std::size(kColumns) == kCols);
+    static_assert(std::size(kColumnsQ02012) == kCols);
     for (fpSpread* g : {SS, SS_SUM}) {
-        yarn::sbGridHeads(*g, g == SS ? std::span<const yarn::GridHead>(kColumns) : std::span<const yarn::GridHead>(kTotalColumns));
+        yarn::sbGridHeads(*g, g == SS ? std::span<const yarn::GridHead>(kColumnsQ02012) : std::span<const yarn::GridHead>(kTotalColumns));
         g->setColHeaderRows(1);
         sbSSCellFloatType(*g, 10, {}, 8, 0);
         sbSSCellFloatType(*g, 12, {}, 8, 2);

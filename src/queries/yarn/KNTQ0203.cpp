@@ -41,7 +41,7 @@ const QString kCustomerTotal = QStringLiteral("누    계");
 const QString kGrandTotal = QStringLiteral("총    계");
 const QString kSample = QStringLiteral("샘플");
 
-queries::QueryFrameSpec frameSpec()
+queries::QueryFrameSpec frameSpecQ0203()
 {
     queries::QueryFrameSpec s;
     s.panelHeight = 2130;
@@ -54,11 +54,11 @@ queries::QueryFrameSpec frameSpec()
 }
 
 QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
-QString trimmed(const cText* b) { return b->Text().trimmed(); }
+QString trimmedQ0203(const cText* b) { return b->Text().trimmed(); }
 
 } // namespace
 
-KNTQ0203::KNTQ0203() : QueryFrame(QStringLiteral("KNTQ0203"), QStringLiteral("원사 입고.반품 내역 조회"), frameSpec())
+KNTQ0203::KNTQ0203() : QueryFrame(QStringLiteral("KNTQ0203"), QStringLiteral("원사 입고.반품 내역 조회"), frameSpecQ0203())
 {
     QWidget* top = xPanel1;
     cFromDate = conditionDate("cFromDate");
@@ -381,7 +381,7 @@ QString KNTQ0203::fnYarnFindWhere(YarnAttr asked) const
 QString KNTQ0203::fnStyleFindWhere() const
 {
     QString where = QStringLiteral(" WHERE 1 = 1");
-    const QString customer = trimmed(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed(), style = trimmed(TXTSTYLE_NO);
+    const QString customer = trimmedQ0203(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed(), style = trimmedQ0203(TXTSTYLE_NO);
     if (!customer.isEmpty()) where += QStringLiteral(" AND J.COM_CODE = ") + fnSqlStr(customer);
     if (style != kSample && !group.isEmpty()) where += QStringLiteral(" AND B.TG_CODE = ") + fnSqlStr(group);
     if (!style.isEmpty()) where += QStringLiteral(" AND J.STYLE_NO LIKE '%") + fnSqlLikeText(style) + QStringLiteral("%'");
@@ -397,7 +397,7 @@ QString KNTQ0203::fnStyleFindWhere() const
 
 void KNTQ0203::Data_Find()
 {
-    const QString customer = trimmed(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed(), style = trimmed(TXTSTYLE_NO);
+    const QString customer = trimmedQ0203(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed(), style = trimmedQ0203(TXTSTYLE_NO);
     const int narrowing = (customer.isEmpty() ? 0 : 1) + (style != kSample && !group.isEmpty() ? 1 : 0);
     // With a customer chosen only its styles are looked up: a style number of another customer
     // would join the one customer with the other's style.
@@ -405,7 +405,7 @@ void KNTQ0203::Data_Find()
                  customer.isEmpty() ? QString() : QStringLiteral("COM_CODE = ") + fnSqlStr(customer), true);
     fnCodeFindMulti(mDicStyle, QStringLiteral("자료찾기"), QStringLiteral("MK_JSTYLE"), fnStyleFindWhere(), QStringLiteral("A"), 0, true,
                     QStringLiteral("E"), narrowing > 0 ? 1 : 0);
-    const bool sample = trimmed(TXTSTYLE_NO) == kSample;
+    const bool sample = trimmedQ0203(TXTSTYLE_NO) == kSample;
     lTitle28->setVisible(sample);
     if (!sample) TxtSmp_Style->setText({});
     TxtSmp_Style->setVisible(sample);
@@ -424,7 +424,7 @@ void KNTQ0203::sbStyle_KeyDown(int& key)
 QString KNTQ0203::fnSampleFindWhere() const
 {
     QString where = QStringLiteral(" WHERE 1 = 1");
-    const QString customer = trimmed(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed(), style = trimmed(TxtSmp_Style);
+    const QString customer = trimmedQ0203(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed(), style = trimmedQ0203(TxtSmp_Style);
     if (!customer.isEmpty()) where += QStringLiteral(" AND S.COM_CODE = ") + fnSqlStr(customer);
     if (!group.isEmpty()) where += QStringLiteral(" AND A.TG_CODE = ") + fnSqlStr(group);
     if (!style.isEmpty()) where += QStringLiteral(" AND S.STYLE_NO LIKE '%") + fnSqlLikeText(style) + QStringLiteral("%'");
@@ -438,7 +438,7 @@ QString KNTQ0203::fnSampleFindWhere() const
 
 void KNTQ0203::Data_Find_SMP()
 {
-    const QString customer = trimmed(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed();
+    const QString customer = trimmedQ0203(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed();
     const int narrowing = (customer.isEmpty() ? 0 : 1) + (group.isEmpty() ? 0 : 1);
     fnCodeFindMulti(mDicSmp, QStringLiteral("자료찾기"), QStringLiteral("SMP_MAIN"), fnSampleFindWhere(), QStringLiteral("A"), 1, true,
                     QStringLiteral("E"), narrowing > 0 ? 1 : 0);
@@ -446,7 +446,7 @@ void KNTQ0203::Data_Find_SMP()
 
 QString KNTQ0203::fnContactCondition() const
 {
-    return QStringLiteral("COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE))
+    return QStringLiteral("COM_CODE = ") + fnSqlStr(trimmedQ0203(TxtCust_CODE))
         + QStringLiteral(" AND PO_NO IN (SELECT PO_NO FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE BETWEEN ") + fnSqlStr(cFromDate->Text())
         + QStringLiteral(" AND ") + fnSqlStr(cToDate->Text()) + QStringLiteral(")");
 }

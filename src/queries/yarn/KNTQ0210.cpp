@@ -21,12 +21,12 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsQ0210[] = {
     {"송장번호", 10.83}, {"거래처", 11.5}, {"STYLE NO", 11.58}, {"원사명", 25.12}, {"LOT NO", 10.25}, {"입고처", 9.83},
     {"BOX", 4.62},       {"중량(Kg)", 8.08}, {"호기", 4.25},    {"일자", 9},       {"구분", 4.0},     {"BLOCK", 6.75},
 };
 
-queries::QueryFrameSpec frameSpec()
+queries::QueryFrameSpec frameSpecQ0210()
 {
     queries::QueryFrameSpec s;
     s.panelHeight = 1530;
@@ -38,7 +38,7 @@ queries::QueryFrameSpec frameSpec()
 
 } // namespace
 
-KNTQ0210::KNTQ0210() : QueryFrame(QStringLiteral("KNTQ0210"), QStringLiteral("현장 반입 목록 조회"), frameSpec())
+KNTQ0210::KNTQ0210() : QueryFrame(QStringLiteral("KNTQ0210"), QStringLiteral("현장 반입 목록 조회"), frameSpecQ0210())
 {
     QWidget* top = xPanel1;
     cFromDate = conditionDate("cFromDate");
@@ -77,8 +77,8 @@ KNTQ0210::KNTQ0210() : QueryFrame(QStringLiteral("KNTQ0210"), QStringLiteral("�
                                                       TXTBRAND1, CBOTEAM_CODE, TXTBUY_CODE, txtDIV_CODE})
         form->addWidget(w, 3, 0);
 
-    static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    static_assert(std::size(kColumnsQ0210) == kCols);
+    yarn::sbGridHeads(*SS, kColumnsQ0210);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, 7, {}, 8, 0);
     sbSSCellFloatType(*SS, 8, {}, 8, 2);

@@ -29,9 +29,9 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kSample = QStringLiteral("샘플");
+const QString kSampleQ02102 = QStringLiteral("샘플");
 
-queries::QueryFrameSpec frameSpec()
+queries::QueryFrameSpec frameSpecQ02102()
 {
     queries::QueryFrameSpec s;
     s.panelHeight = 1530;
@@ -40,7 +40,7 @@ queries::QueryFrameSpec frameSpec()
     return s;
 }
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+QString todayQ02102() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 QString trimmed(const cText* b) { return b->Text().trimmed(); }
 // A panel value as the content of an SQL string literal.
 QString q(const QString& v) { return fnSqlQuote(v); }
@@ -59,7 +59,7 @@ void sbTab(QWidget* from)
 
 } // namespace
 
-KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiteral("원사 투입.반입 내역 조회"), frameSpec())
+KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiteral("원사 투입.반입 내역 조회"), frameSpecQ02102())
 {
     QWidget* top = xPanel1;
     cFromDate = conditionDate("cFromDate");
@@ -192,7 +192,7 @@ KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiter
                  .searchField = QStringLiteral("N"),
                  .narrowing = [](const QString& t) { return QStringLiteral(" AND A.STYLE_NO LIKE '%") + q(t) + QStringLiteral("%' "); },
                  .lostFocusRule = exactlyOne(TXTSTYLE_NO, TXTPO_NO),
-                 .after = [this] { sbSampleStyle_Enable(trimmed(TXTSTYLE_NO).contains(kSample)); }};
+                 .after = [this] { sbSampleStyle_Enable(trimmed(TXTSTYLE_NO).contains(kSampleQ02102)); }};
     Lookup wsName{.visible = TXTWS_NAME, .companion = TXTWS_SERL, .active = always, .guard = [this] { return fnWsName_Check(); },
                   .guardEveryKey = true, .title = QStringLiteral("원단명 찾기"),
                   .parts =

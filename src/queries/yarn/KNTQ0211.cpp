@@ -29,7 +29,7 @@
 namespace {
 
 // Widths in the grid's units; "콤보명" has the grid's default width.
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsQ0211[] = {
     {"투입일자", 8.83}, {"거래처", 7.62}, {"STYLE NO", 17.5}, {"호기", 4.87}, {"콤보명", 9},   {"원사명", 19.5}, {"LOT NO", 6.75},
     {"입고처", 7.12},   {"BRAND", 7.37},  {"BOX수", 5.62},    {"BOX중량", 8.33}, {"BLOCK", 6.12}, {"등록자", 8.08},
 };
@@ -38,7 +38,7 @@ const yarn::GridHead kTotals[] = {{"", 88.62}, {"BOX수", 5.62}, {"BOX중량", 8
 
 constexpr int kBoxField = 9, kKgField = 10;
 
-queries::QueryFrameSpec frameSpec()
+queries::QueryFrameSpec frameSpecQ0211()
 {
     queries::QueryFrameSpec s;
     s.panelHeight = 2130;
@@ -53,7 +53,7 @@ QDate dateOf(const QString& text) { return QDate::fromString(text.trimmed(), QSt
 
 } // namespace
 
-KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("원사 투입 내역 조회"), frameSpec())
+KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("원사 투입 내역 조회"), frameSpecQ0211())
 {
     QWidget* top = xPanel1;
     // The visible boxes in their tab order, then the hidden partners.
@@ -142,8 +142,8 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("�
                                                   CBOTHICK,   TXTCOLOR, TXTBRAND,     TXTSTYLE_NO,        TXTBUY_NAME,  txtDIV_NAME};
     for (auto it = tabs.begin(); it + 1 != tabs.end(); ++it) QWidget::setTabOrder(*it, *(it + 1));
 
-    static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    static_assert(std::size(kColumnsQ0211) == kCols);
+    yarn::sbGridHeads(*SS, kColumnsQ0211);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, kBoxField + 1, {}, 8, 0);
     sbSSCellFloatType(*SS, kKgField + 1, {}, 8, 2);

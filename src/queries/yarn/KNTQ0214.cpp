@@ -23,7 +23,7 @@ constexpr int S = kNavKindStatic;
 
 // caption, width, kind, alignment (0 left, 1 right, 2 centre), merge (1 always, 2 restricted),
 // hidden, locked, wrap
-constexpr NavColumn kColumns[] = {
+constexpr NavColumn kColumnsQ0214[] = {
     {"NO", 4, S, 2, 0, false, true, false},
     {"COM_CODE", 4, S, 2, 2, true, true, false},
     {"거래처", 4, S, 2, 2, false, true, true},
@@ -41,14 +41,14 @@ constexpr NavColumn kColumns[] = {
     {"출고진행", 5, S, 2, 0, false, true, true},
     {"수불진행", 5, S, 2, 0, false, true, true},
 };
-static_assert(std::size(kColumns) == KNTQ0214::kCols + 1);
+static_assert(std::size(kColumnsQ0214) == KNTQ0214::kCols + 1);
 
 queries::NavQuerySettings progressSettings()
 {
     queries::NavQuerySettings s;
     s.panelHeight = 1590;
     s.frameHeight = 1215;
-    s.columns = kColumns;
+    s.columns = kColumnsQ0214;
     s.fillColumn = 5;
     s.graphX1 = 2;
     s.graphX2 = 5;
@@ -71,7 +71,7 @@ constexpr int kRowTop[] = {45, 450, 855};
 
 const char* const kGradeNames[] = {"R/W", "선염", "멜란지", "SP"};
 
-QString trimmed(const controls::LineBox* b) { return b->Text().trimmed(); }
+QString trimmedQ0214(const controls::LineBox* b) { return b->Text().trimmed(); }
 
 } // namespace
 
@@ -144,7 +144,7 @@ queries::YarnGroupPair KNTQ0214::fnYarnPair() const
 
 void KNTQ0214::CBOTHICK_GotFocus()
 {
-    const QString group = trimmed(txtYARN_GROUP_NAME);
+    const QString group = trimmedQ0214(txtYARN_GROUP_NAME);
     if (group.isEmpty()) {
         platform::Dialogs::current().msgBox(QStringLiteral("사종을 선택하여주십시오."), platform::MB_OK, QStringLiteral("사종누락"));
         txtYARN_GROUP_NAME->setFocus();
@@ -173,14 +173,14 @@ queries::YarnProgressConditions KNTQ0214::fnConditions() const
     c.from = DATNOWDate->Text().trimmed();
     c.to = DATNOWDate2->Text();
     c.lot = TXTLOT_NO->Text();
-    c.customer = trimmed(TxtCust_CODE);
+    c.customer = trimmedQ0214(TxtCust_CODE);
     c.grade = CBOYCODE->Text().trimmed();
-    c.group = trimmed(txtYARN_GROUP_NAME);
-    c.ratio = trimmed(txtYARN_RATIO);
+    c.group = trimmedQ0214(txtYARN_GROUP_NAME);
+    c.ratio = trimmedQ0214(txtYARN_RATIO);
     c.thick = CBOTHICK->Text().trimmed();
-    c.buyer = trimmed(TXTBUY_CODE);
-    c.division = trimmed(txtDIV_CODE);
-    c.colour = trimmed(TXTCOLOR);
+    c.buyer = trimmedQ0214(TXTBUY_CODE);
+    c.division = trimmedQ0214(txtDIV_CODE);
+    c.colour = trimmedQ0214(TXTCOLOR);
     return c;
 }
 

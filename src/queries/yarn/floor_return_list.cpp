@@ -8,7 +8,7 @@
 namespace queries {
 namespace {
 
-std::string value(const QString& s) { return s.trimmed().toStdString(); }
+std::string valueFloorReturnList(const QString& s) { return s.trimmed().toStdString(); }
 
 void procedure(db::ProcedureContext& ctx)
 {
@@ -22,7 +22,7 @@ void procedure(db::ProcedureContext& ctx)
 
 FloorReturnQuery fnFloorReturnQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    auto in = [&](int n) { return valueFloorReturnList(inputs.value(n - 1)); };
     yarn::SqlFilter f;
     f.equal(QStringLiteral("A.COM_CODE"), in(3));
     f.equal(QStringLiteral("A.PO_NO"), in(4));

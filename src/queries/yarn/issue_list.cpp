@@ -13,7 +13,7 @@ constexpr int kInputs = 18;
 
 std::string value(const QString& s) { return s.trimmed().toStdString(); }
 
-void procedure(db::ProcedureContext& ctx)
+void procedureIssueList(db::ProcedureContext& ctx)
 {
     QStringList inputs;
     for (std::size_t i = 0; i < kInputs; ++i) inputs << QString::fromStdString(ctx.arg(i));
@@ -81,6 +81,6 @@ IssueListQuery fnIssueListQuery(const QStringList& inputs)
     return q;
 }
 
-void registerIssueListProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0211", procedure); }
+void registerIssueListProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0211", procedureIssueList); }
 
 } // namespace queries

@@ -8,9 +8,9 @@
 namespace queries {
 namespace {
 
-std::string value(const QString& s) { return s.trimmed().toStdString(); }
+std::string valueReceiptList(const QString& s) { return s.trimmed().toStdString(); }
 
-void procedure(db::ProcedureContext& ctx)
+void procedureReceiptList(db::ProcedureContext& ctx)
 {
     QStringList inputs;
     for (std::size_t i = 0; i < 15; ++i) inputs << QString::fromStdString(ctx.arg(i));
@@ -22,7 +22,7 @@ void procedure(db::ProcedureContext& ctx)
 
 ReceiptListQuery fnReceiptListQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    auto in = [&](int n) { return valueReceiptList(inputs.value(n - 1)); };
     yarn::SqlFilter f;
     f.equal(QStringLiteral("A.COM_CODE"), in(3));
     f.equal(QStringLiteral("A.PO_NO"), in(4));
@@ -104,6 +104,6 @@ ReceiptListQuery fnReceiptListQuery(const QStringList& inputs)
     return q;
 }
 
-void registerReceiptListProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0201_2", procedure); }
+void registerReceiptListProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0201_2", procedureReceiptList); }
 
 } // namespace queries

@@ -11,7 +11,7 @@ namespace reports {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kCrLfConditionLookups = QStringLiteral("\r\n");
 
 QString fnStructureWhere(const YarnClassBoxes& b)
 {
@@ -40,10 +40,10 @@ PanelLookup fnStructureLookup(cText& code, cText& name, const char* table, const
 
 QString fnYarnGroupFilter(const QString& customer, const QString& style, const QString& gradeName, const QString& gradeCode)
 {
-    QString w = QStringLiteral(" 1 = 1 ") + kCrLf;
-    if (!customer.trimmed().isEmpty()) w += QStringLiteral(" AND B.COM_CODE = ") + fnSqlStr(customer.trimmed()) + QStringLiteral(" ") + kCrLf;
+    QString w = QStringLiteral(" 1 = 1 ") + kCrLfConditionLookups;
+    if (!customer.trimmed().isEmpty()) w += QStringLiteral(" AND B.COM_CODE = ") + fnSqlStr(customer.trimmed()) + QStringLiteral(" ") + kCrLfConditionLookups;
     // the style key alone: a representative style's own number, its members not consulted
-    if (!style.trimmed().isEmpty()) w += QStringLiteral(" AND B.PO_NO = ") + fnSqlStr(style.trimmed()) + QStringLiteral(" ") + kCrLf;
+    if (!style.trimmed().isEmpty()) w += QStringLiteral(" AND B.PO_NO = ") + fnSqlStr(style.trimmed()) + QStringLiteral(" ") + kCrLfConditionLookups;
     if (!gradeName.trimmed().isEmpty()) w += QStringLiteral(" AND A.YARN_GRADE = ") + fnSqlStr(gradeCode.trimmed()) + QStringLiteral("\n");
     return w;
 }

@@ -31,8 +31,6 @@ using reports::fnPaddedCaption;
 
 QString tr8(const char* s) { return QString::fromUtf8(s); }
 
-enum Job { ByCustomer = 0, ByItem = 1, ByStyle = 2, ByNeedles = 3, BySalesTeam = 4 };
-
 // The buttons whose captions the defaults set: designed caption (the superuser's, naming the
 // report) and the caption every other user sees, padded.
 struct ButtonCaption {

@@ -125,6 +125,8 @@ private:
     void sbWeek_Click(int index);
     reports::OrgLists fnOrgLists();
     reports::StyleBoxes fnStyleBoxes() const;
+    // The option chosen among optJOB_GUBUN, by its index.
+    enum Job { ByCustomer = 0, ByItem = 1, ByStyle = 2, ByNeedles = 3, BySalesTeam = 4 };
     int fnJobGubun() const;
     void sbForm_DicInit();
     void sbLookups_Init();

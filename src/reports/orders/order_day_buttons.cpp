@@ -12,8 +12,6 @@
 
 namespace {
 
-enum Job { ByCustomer = 0, ByItem = 1, ByStyle = 2, ByNeedles = 3, BySalesTeam = 4 };
-
 QString trimmed(const cText* box) { return box->Text().trimmed(); }
 QString trimmed(const ComboBox* box) { return box->Text().trimmed(); }
 

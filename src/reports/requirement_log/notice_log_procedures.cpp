@@ -9,12 +9,12 @@ namespace reports {
 namespace {
 
 // The columns read, the round's price last: the cuts follow from the three figures before it.
-const char* const kColumns =
+const char* const kLineColumns =
     "W.COM_CODE, ISNULL(C.SNAME, '') AS SNAME, W.PO_NO, ISNULL(J.STYLE_NO, '') AS STYLE_NO, W.WS_SERL, ISNULL(WS.WS_NAME, '') AS WS_NAME, "
     "W.STEP, ISNULL(R.DELI_DATE, '') AS DELI_DATE, W.NAME_NO, ISNULL(PT.GUBUN_NAME, '') AS GUBUN_NAME, W.ORDER_KG, W.DAY_KG, W.TO_DATE_KG, "
     "W.BALANCE, ISNULL(OC.SNAME, '') AS OUT_NAME, ISNULL(R.SOYO_MEMO, '') AS SOYO_MEMO, W.SUB_COM, W.OUT_COM, W.CUT_CNT, W.DAY_ROLLS, "
     "W.TO_DATE_ROLLS, ISNULL(R.UNIT_PRICE, 0) AS UNIT_PRICE";
-const char* const kOrder = "W.COM_CODE, ISNULL(J.STYLE_NO, ''), W.PO_NO, W.WS_SERL, W.STEP, W.NAME_NO, W.OUT_COM, W.SUB_COM";
+const char* const kLineOrder = "W.COM_CODE, ISNULL(J.STYLE_NO, ''), W.PO_NO, W.WS_SERL, W.STEP, W.NAME_NO, W.OUT_COM, W.SUB_COM";
 
 } // namespace
 
@@ -25,7 +25,7 @@ queries::RequirementLogQuery fnNoticeLogQuery(const QStringList& inputs)
     QStringList values = inputs.mid(0, 8);
     while (values.size() < 14) values << QString();
     values << inputs.value(8);
-    queries::RequirementLogQuery q = queries::fnStyleLogLineQuery(values, QString::fromLatin1(kColumns), QString::fromLatin1(kOrder));
+    queries::RequirementLogQuery q = queries::fnStyleLogLineQuery(values, QString::fromLatin1(kLineColumns), QString::fromLatin1(kLineOrder));
     // Planned on the work tables' statistics, the ship lines summed over their lots took 2.7 s on
     // a server for the year's last day (1.5 s on the default estimates, as the same statements
     // written out by hand): none is gathered for this one.

@@ -9,6 +9,7 @@
 #include "db/db_session.h"
 #include "orders/worksheet_rules.h"
 #include "platform/dialogs.h"
+#include "samples/receipts/bound_values.h"
 
 namespace samples {
 
@@ -17,26 +18,20 @@ static_assert(kComboFirstCol == orders::kFirstComboCol && kComboYarnFirstRow == 
 
 namespace {
 
-db::Value v(const QString& s) { return db::Value(s.toStdString()); }
+db::Value vComboGrid(const QString& s) { return db::Value(s.toStdString()); }
 
 QString text(Spread& ss, int col, int row) { return fnSSGetText(ss, col, row).trimmed(); }
 int totalsRow(Spread& ss) { return ss.MaxRows(); }
 QString shown(double d) { return d == 0 ? QString() : QString::fromStdString(db::realToText(d)); }
 
-void say(const QString& text, const QString& title)
+void sayComboGrid(const QString& text, const QString& title)
 {
     platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, title);
 }
 
 std::vector<db::Value> keyValues(const FabricKey& k)
 {
-    return {v(k.smpNo.trimmed()), v(k.body.trimmed()), db::Value(std::int64_t(k.serial.trimmed().toInt()))};
-}
-
-std::vector<db::Value> operator+(std::vector<db::Value> a, const std::vector<db::Value>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
+    return {vComboGrid(k.smpNo.trimmed()), vComboGrid(k.body.trimmed()), db::Value(std::int64_t(k.serial.trimmed().toInt()))};
 }
 
 const QString kWhere = QStringLiteral(" WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?");
@@ -153,7 +148,7 @@ bool fnComboGrid_Load(db::DbSession& db, const FabricKey& key, Spread& ss)
     };
     std::vector<Share> shares;
     const auto fail = [&] {
-        say(QStringLiteral("콤보 정보를 읽지 못했습니다.\r\n") + db.ErrorText(), QStringLiteral("조회실패"));
+        sayComboGrid(QStringLiteral("콤보 정보를 읽지 못했습니다.\r\n") + db.ErrorText(), QStringLiteral("조회실패"));
         sbComboGrid_Reset(ss);
         return false;
     };
@@ -210,7 +205,7 @@ bool fnComboGrid_Check(Spread& ss)
         for (int r = kComboYarnFirstRow; r < last; ++r) shares = shares || !text(ss, c, r).isEmpty();
         if (no.isEmpty()) {
             if (shares) {
-                say(where + QStringLiteral("에 콤보순번을 입력하십시오."), QStringLiteral("콤보 오류"));
+                sayComboGrid(where + QStringLiteral("에 콤보순번을 입력하십시오."), QStringLiteral("콤보 오류"));
                 return false;
             }
             continue;
@@ -218,12 +213,12 @@ bool fnComboGrid_Check(Spread& ss)
         bool ok = false;
         const int nameNo = no.toInt(&ok);
         if (!ok || nameNo < 1 || nameNo > 9999 || !numbers.insert(nameNo).second) {
-            say(where + QStringLiteral("의 콤보순번(") + no + QStringLiteral(")이 잘못 입력되었습니다."),
+            sayComboGrid(where + QStringLiteral("의 콤보순번(") + no + QStringLiteral(")이 잘못 입력되었습니다."),
                 QStringLiteral("콤보 오류"));
             return false;
         }
         if (text(ss, c, 2).isEmpty()) {
-            say(where + QStringLiteral("의 콤보명을 입력하십시오."), QStringLiteral("콤보 오류"));
+            sayComboGrid(where + QStringLiteral("의 콤보명을 입력하십시오."), QStringLiteral("콤보 오류"));
             return false;
         }
     }
@@ -234,7 +229,7 @@ bool fnComboGrid_Check(Spread& ss)
             if (t.isEmpty()) continue;
             const std::optional<double> d = fnTypedNumber(t, c <= kComboLossMakeCol ? kLossScale : kRateScale);
             if (!yarn || !d || *d < 0 || *d > 100) {
-                say(QStringLiteral("%1행 %2열의 값(%3)이 잘못 입력되었습니다.").arg(r).arg(c).arg(t),
+                sayComboGrid(QStringLiteral("%1행 %2열의 값(%3)이 잘못 입력되었습니다.").arg(r).arg(c).arg(t),
                     QStringLiteral("입력오류"));
                 return false;
             }
@@ -247,7 +242,7 @@ bool fnComboGrid_Check(Spread& ss)
 bool fnComboGrid_Write(db::DbSession& db, const FabricKey& key, Spread& ss)
 {
     const std::vector<db::Value> k = keyValues(key);
-    const std::vector<db::Value> user{v(gsUserCode)};
+    const std::vector<db::Value> user{vComboGrid(gsUserCode)};
     const int last = totalsRow(ss);
     for (int c = kComboFirstCol; c <= ss.MaxCols(); ++c) {
         const QString no = text(ss, c, 1);
@@ -256,7 +251,7 @@ bool fnComboGrid_Write(db::DbSession& db, const FabricKey& key, Spread& ss)
         const QString where = kWhere + QStringLiteral(" AND NAME_NO = ?");
         bool have = false;
         if (!found(db, QStringLiteral("SELECT NAME_NO FROM SMP_PATTERN") + where, ck, have)) return false;
-        const std::vector<db::Value> name{v(text(ss, c, 2))};
+        const std::vector<db::Value> name{vComboGrid(text(ss, c, 2))};
         const bool ok = have
             ? db.ExecuteSql(QStringLiteral("UPDATE SMP_PATTERN SET GUBUN_NAME = ?, UP_SCODE = ?, UP_DATE = GETDATE()") + where,
                             name + user + ck)
@@ -268,7 +263,7 @@ bool fnComboGrid_Write(db::DbSession& db, const FabricKey& key, Spread& ss)
     for (int r = kComboYarnFirstRow; r < last; ++r) {
         const QString yarn = text(ss, kComboYarnCodeCol, r);
         if (yarn.isEmpty()) continue;
-        const std::vector<db::Value> yk = k + std::vector<db::Value>{v(yarn)};
+        const std::vector<db::Value> yk = k + std::vector<db::Value>{vComboGrid(yarn)};
         const QString where = kWhere + QStringLiteral(" AND YARN_CODE = ?");
         const std::vector<db::Value> losses{db::Value(fnTypedNumber(text(ss, kComboLossCol, r), kLossScale).value_or(0)),
                                             db::Value(fnTypedNumber(text(ss, kComboLossMakeCol, r), kLossScale).value_or(0))};
@@ -285,7 +280,7 @@ bool fnComboGrid_Write(db::DbSession& db, const FabricKey& key, Spread& ss)
         for (int c = kComboFirstCol; c <= ss.MaxCols(); ++c) {
             const QString no = text(ss, c, 1);
             if (no.isEmpty()) continue;
-            const std::vector<db::Value> sk = k + std::vector<db::Value>{db::Value(std::int64_t(no.toInt())), v(yarn)};
+            const std::vector<db::Value> sk = k + std::vector<db::Value>{db::Value(std::int64_t(no.toInt())), vComboGrid(yarn)};
             const QString shareWhere = kWhere + QStringLiteral(" AND NAME_NO = ? AND YARN_CODE = ?");
             const std::optional<double> rate = fnTypedNumber(text(ss, c, r), kRateScale);
             bool stored = false;
@@ -314,13 +309,13 @@ const QString kDeleteFailed =
 bool deleteInTrans(db::DbSession& db, const std::function<bool()>& work)
 {
     if (!db.BeginTrans()) {
-        say(kDeleteFailed + QStringLiteral("\r\n") + db.ErrorText(), QStringLiteral("자료 삭제 실패"));
+        sayComboGrid(kDeleteFailed + QStringLiteral("\r\n") + db.ErrorText(), QStringLiteral("자료 삭제 실패"));
         return false;
     }
     if (!work() || !db.CommitTrans()) {
         const QString error = db.ErrorText();
         db.RollbackTrans();
-        say(kDeleteFailed + QStringLiteral("\r\n") + error, QStringLiteral("자료 삭제 실패"));
+        sayComboGrid(kDeleteFailed + QStringLiteral("\r\n") + error, QStringLiteral("자료 삭제 실패"));
         return false;
     }
     return true;
@@ -340,7 +335,7 @@ bool fnComboGrid_DeleteCombo(db::DbSession& db, const FabricKey& key, int nameNo
 
 bool fnComboGrid_DeleteYarn(db::DbSession& db, const FabricKey& key, const QString& yarnCode)
 {
-    const std::vector<db::Value> yk = keyValues(key) + std::vector<db::Value>{v(yarnCode.trimmed())};
+    const std::vector<db::Value> yk = keyValues(key) + std::vector<db::Value>{vComboGrid(yarnCode.trimmed())};
     const QString where = kWhere + QStringLiteral(" AND YARN_CODE = ?");
     return deleteInTrans(db, [&] {
         return db.ExecuteSql(QStringLiteral("DELETE FROM SMP_PATTERN_SUB") + where, yk)

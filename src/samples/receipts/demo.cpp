@@ -36,7 +36,7 @@ struct Fabric {
     int chim;
     double width, gyd;
 };
-const Fabric kFabrics[] = {
+const Fabric kFabricsDemo[] = {
     {"HTX00", "01", "평직", "000", "기본", "CM30", 2640, 64, 180},
     {"HTX00", "01", "평직", "001", "슬럽", "CM30 SLUB", 2640, 62, 170},
     {"HTX00", "02", "피케", "000", "기본", "CM20", 2280, 70, 240},
@@ -83,7 +83,7 @@ QStringList fnDemoSampleVolumeStatements(int volume)
             const QDate day(month.year(), month.month(), 1 + (i * days) / perMonth);
             const QString date = day.toString(QStringLiteral("yyyy/MM/dd"));
             const QString cust = customers[(seq * 7) % 24];
-            const Fabric& first = kFabrics[seq % std::size(kFabrics)];
+            const Fabric& first = kFabricsDemo[seq % std::size(kFabricsDemo)];
             const QString y = date.left(4), ym = date.left(7);
             const samples::SampleSerials s{
                 QStringLiteral("%1").arg((yearSerial[y]++) % 9999 + 1, 4, 10, QLatin1Char('0')),
@@ -109,7 +109,7 @@ QStringList fnDemoSampleVolumeStatements(int volume)
 
             const int fabrics = 1 + (seq % 4 == 0 ? 2 : seq % 2);
             for (int f = 0; f < fabrics; ++f) {
-                const Fabric& fab = f == 0 ? first : kFabrics[4 + (seq + f) % 2];
+                const Fabric& fab = f == 0 ? first : kFabricsDemo[4 + (seq + f) % 2];
                 const QString body = QLatin1String(kBodies[f]);
                 const int serl = f + 1;
                 const double kg = 10 + (seq * 7 + f * 3) % 40;

@@ -12,18 +12,13 @@
 #include "db/db_session.h"
 #include "orders/worksheet_rules.h"
 #include "platform/dialogs.h"
+#include "samples/receipts/bound_values.h"
 
 namespace samples {
 
 namespace {
 
 db::Value v(const QString& s) { return db::Value(s.toStdString()); }
-
-std::vector<db::Value> operator+(std::vector<db::Value> a, const std::vector<db::Value>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // The columns a save may write, text or number; nothing else names a column.
 const std::set<QString> kHeaderTexts = {"SMP_GUBN",   "RECEIPT_DATE", "COM_CODE",       "BUY_CODE",  "DIV_CODE",
@@ -47,16 +42,16 @@ void say(const QString& text, const QString& title)
 
 QString notSaved(const char* text) { return QString::fromUtf8(text) + gsMsgNotSaved(); }
 
-struct Written {
+struct WrittenSampleStore {
     QStringList cols;
     std::vector<db::Value> vals;
 };
 
 // The columns given, by the whitelists; a number that does not parse is refused by name.
-std::optional<Written> written(const Columns& given, const std::set<QString>& texts, const std::map<QString, int>& numbers,
+std::optional<WrittenSampleStore> written(const Columns& given, const std::set<QString>& texts, const std::map<QString, int>& numbers,
                                QString& refused)
 {
-    Written w;
+    WrittenSampleStore w;
     for (auto it = given.cbegin(); it != given.cend(); ++it) {
         const QString value = it.value().trimmed();
         if (texts.count(it.key())) {
@@ -86,7 +81,7 @@ QString marks(int n)
 }
 
 bool insertRow(db::DbSession& db, const QString& table, const QStringList& keyCols, const std::vector<db::Value>& keys,
-               const Written& w)
+               const WrittenSampleStore& w)
 {
     const QStringList cols = keyCols + w.cols + QStringList{QStringLiteral("INS_SCODE")};
     return db.ExecuteSql(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + cols.join(QStringLiteral(", "))
@@ -96,7 +91,7 @@ bool insertRow(db::DbSession& db, const QString& table, const QStringList& keyCo
 }
 
 bool updateRow(db::DbSession& db, const QString& table, const QString& where, const std::vector<db::Value>& keys,
-               const Written& w)
+               const WrittenSampleStore& w)
 {
     QString set;
     for (const QString& c : w.cols) set += c + QStringLiteral(" = ?, ");
@@ -158,8 +153,8 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
         return std::nullopt;
     }
     QString refused;
-    const std::optional<Written> header = written(save.header, kHeaderTexts, kHeaderNumbers, refused);
-    const std::optional<Written> fabric = header ? written(save.fabric, kFabricTexts, kFabricNumbers, refused) : std::nullopt;
+    const std::optional<WrittenSampleStore> header = written(save.header, kHeaderTexts, kHeaderNumbers, refused);
+    const std::optional<WrittenSampleStore> fabric = header ? written(save.fabric, kFabricTexts, kFabricNumbers, refused) : std::nullopt;
     if (!header || !fabric) {
         say(refused + QStringLiteral("\r\n") + gsMsgNotSaved(), QStringLiteral("입력오류"));
         return std::nullopt;
@@ -187,9 +182,9 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
         }
         out.serials = *s;
         out.smpNo = fnSmpNoCompose(date, cust, save.fabric.value(QStringLiteral("TG_CODE")), *s);
-        const Written serials{{"TOT_SERL", "M_SERL", "CUST_SERL", "M_CUST_SERL"},
+        const WrittenSampleStore serials{{"TOT_SERL", "M_SERL", "CUST_SERL", "M_CUST_SERL"},
                               {v(s->year), v(s->month), v(s->cust), v(s->monthCust)}};
-        Written all = *header;
+        WrittenSampleStore all = *header;
         all.cols += serials.cols;
         all.vals = all.vals + serials.vals;
         if (!insertRow(db, QStringLiteral("SMP_MAIN"), {QStringLiteral("SMP_NO")}, {v(out.smpNo)}, all)) return fail();
@@ -336,7 +331,7 @@ std::optional<RepeatedSample> fnRepeatSample(db::DbSession& db, const QString& o
         return std::nullopt;
     }
     out.smpNo = fnSmpNoCompose(date, cust, fabricGroup, *s);
-    Written all = *written(header, kHeaderTexts, kHeaderNumbers, refused);
+    WrittenSampleStore all = *written(header, kHeaderTexts, kHeaderNumbers, refused);
     all.cols += QStringList{"TOT_SERL", "M_SERL", "CUST_SERL", "M_CUST_SERL"};
     all.vals = all.vals + std::vector<db::Value>{v(s->year), v(s->month), v(s->cust), v(s->monthCust)};
     if (!insertRow(db, QStringLiteral("SMP_MAIN"), {QStringLiteral("SMP_NO")}, {v(out.smpNo)}, all)) return fail();

@@ -36,12 +36,12 @@ const QString kCustomerCondition = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBU
 constexpr int kCondHeight = 780;
 constexpr int kResultTop = 840;
 
-struct Column {
+struct ColumnQ09021 {
     const char* header;
     double width; // 0: hidden
     bool weight;
 };
-const std::vector<Column> kColumns[scm::kReconTabs] = {
+const std::vector<ColumnQ09021> kColumns[scm::kReconTabs] = {
     {{"COM_CODE", 0, false}, {"거래처", 10, false}, {"STYLE NO", 15, false}, {"SERL", 0, false}, {"원사명", 30, false},
      {"LOT", 12, false}, {"BRAND", 10, false}, {"전송중량 (㎏)", 10, true}, {"실중량 (㎏)", 10, true}, {"차이중량 (㎏)", 10, true}},
     {{"COM_CODE", 0, false}, {"거래처", 10, false}, {"STYLE NO", 15, false}, {"원단명", 30.4, false}, {"콤보명", 15, false},
@@ -52,9 +52,9 @@ const std::vector<Column> kColumns[scm::kReconTabs] = {
 };
 
 // The hourglass for the query's length, whichever way it ends.
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+struct HourglassQ09021 {
+    HourglassQ09021() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~HourglassQ09021() { QApplication::restoreOverrideCursor(); }
 };
 
 // The busy mark of a query, cleared however it ends.
@@ -185,10 +185,10 @@ void KNTQ0902_1::sbSS_ColumnInit()
 {
     for (int t = 0; t < scm::kReconTabs; ++t) {
         fpSpread& ss = *grid(t);
-        const std::vector<Column>& columns = kColumns[t];
+        const std::vector<ColumnQ09021>& columns = kColumns[t];
         ss.setMaxCols(int(columns.size()));
         for (int c = 1; c <= int(columns.size()); ++c) {
-            const Column& col = columns[c - 1];
+            const ColumnQ09021& col = columns[c - 1];
             ss.SetText(c, 0, QString::fromUtf8(col.header));
             if (col.weight) sbSSCellFloatType(ss, c, {}, 11, 2);
             if (col.width == 0) sbSSColHidden(ss, c);
@@ -267,7 +267,7 @@ void KNTQ0902_1::fnDataSSQuery()
         return;
     }
     QueryBusy busy;
-    std::optional<Hourglass> wait(std::in_place);
+    std::optional<HourglassQ09021> wait(std::in_place);
     // A subsidiary reached apart from the mill's database: its own connection first, for this
     // query only, so that one it cannot reach leaves the grids as they were.
     std::shared_ptr<db::Connection> direct;

@@ -27,14 +27,14 @@
 
 namespace {
 
-const QString kNoData = QStringLiteral("금일 등록된 자료가 없습니다.");
+const QString kNoDataI09011 = QStringLiteral("금일 등록된 자료가 없습니다.");
 const QString kNoDataTitle = QStringLiteral("금일 자료 없음");
 const QString kDone = QStringLiteral("자료 변환 완료");
 
 // The hourglass from the answer Yes until the run's end, whichever way it ends.
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+struct HourglassI09011 {
+    HourglassI09011() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~HourglassI09011() { QApplication::restoreOverrideCursor(); }
 };
 
 // The mill's checks: whether the day has anything of the kind for the customer (no samples).
@@ -253,7 +253,7 @@ void KNTI0901_1::BTNYARN_Click()
     if (box(QStringLiteral("원사입고 자료를 전송하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("자료전송"))
         != platform::ID_YES)
         return;
-    std::optional<Hourglass> wait(std::in_place);
+    std::optional<HourglassI09011> wait(std::in_place);
     if (fnStopsAtApprovalCount(QStringLiteral("PDIN"))) return;
     const QString date = DATNOWDate->Text().trimmed(), code = TxtCust_CODE->Text().trimmed();
     struct Part {
@@ -281,7 +281,7 @@ void KNTI0901_1::BTNYARN_Click()
     }
     if (parts[1].rows) box(QStringLiteral("입고자료 변환을 완료 하였습니다."), platform::MB_OK, kDone);
     else if (parts[0].rows) box(QStringLiteral("입고자료 전송을 완료 하였습니다."), platform::MB_OK, kDone);
-    else box(kNoData, platform::MB_OK, kNoDataTitle);
+    else box(kNoDataI09011, platform::MB_OK, kNoDataTitle);
 }
 
 void KNTI0901_1::BTNMAKE_Click() { sbRunOne(Kind::Make); }
@@ -295,7 +295,7 @@ void KNTI0901_1::sbRunOne(Kind kind)
             platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("자료변환"))
         != platform::ID_YES)
         return;
-    std::optional<Hourglass> wait(std::in_place);
+    std::optional<HourglassI09011> wait(std::in_place);
     if (fnStopsAtApprovalCount(make ? QStringLiteral("PDPROD") : QStringLiteral("PDOUT"))) return;
     const QString date = DATNOWDate->Text().trimmed(), code = TxtCust_CODE->Text().trimmed();
     const std::optional<bool> rows = fnDayHasWork(make ? productionCheck(date, code) : shipmentsCheck(date, code),
@@ -303,7 +303,7 @@ void KNTI0901_1::sbRunOne(Kind kind)
     if (!rows) return;
     if (!*rows) {
         wait.reset();
-        box(kNoData, platform::MB_OK, kNoDataTitle);
+        box(kNoDataI09011, platform::MB_OK, kNoDataTitle);
         return;
     }
     const QString error = fnSend(make ? QStringLiteral("SCM_PROD") : QStringLiteral("SCM_CHUL"));

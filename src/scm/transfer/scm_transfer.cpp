@@ -16,7 +16,7 @@ namespace scm {
 
 namespace {
 
-db::Value v(const QString& text) { return text.toStdString(); }
+db::Value vScmTransfer(const QString& text) { return text.toStdString(); }
 
 // One line of a mill document as the day's statement of its kind gives it: the document's key
 // parts, the style, its order number at the subsidiary, the mapping values the link is found by,
@@ -160,7 +160,7 @@ struct Document {
     double kg = 0;
 };
 
-QString jdateOf(const QString& date) { return date.left(4) + '-' + date.mid(5, 2) + '-' + date.mid(8, 2); }
+QString jdateOfScmTransfer(const QString& date) { return date.left(4) + '-' + date.mid(5, 2) + '-' + date.mid(8, 2); }
 
 QString unmappedText(const std::set<QString>& styles)
 {
@@ -191,7 +191,7 @@ bool invoiceExists(db::DbSession& db, const QString& number, bool* exists)
     // "9316O" + the month without its slash + book + paper: an invoice of that key.
     if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE ? = '9316O' + REPLACE(CHUL_YYMM, '/', '') + RTRIM(BOOK_NO) "
                                       "+ RTRIM(PAPER_NO)"),
-                       {v(number)}))
+                       {vScmTransfer(number)}))
         return false;
     *exists = db.GData(0).toInt() > 0;
     db.MClose();
@@ -228,24 +228,24 @@ QString fnScmQueueDay(db::DbSession& db, const QString& kindName, const QString&
     if (!kind || !day) return QStringLiteral("no such transfer: ") + kindName;
     if (!data::fnIsStrictDate(date.trimmed())) return QStringLiteral("조회일자 입력이 잘못되었습니다.");
     if (customer.trimmed().isEmpty()) return QStringLiteral("거래처를 선택하십시오.");
-    const QString d = date.trimmed(), com = customer.trimmed(), jdate = jdateOf(d);
-    const std::vector<db::Value> runKey{v(kindName), v(d), v(com)};
+    const QString d = date.trimmed(), com = customer.trimmed(), jdate = jdateOfScmTransfer(d);
+    const std::vector<db::Value> runKey{vScmTransfer(kindName), vScmTransfer(d), vScmTransfer(com)};
     QString error;
     const auto fail = [&](const QString& why) { return why.isEmpty() ? db.ErrorText() : why; };
 
     // The log row first: a second run of the same day waits here for this one.
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_SCM_TRANSFER SET RUN_TIME = GETDATE(), RUN_SCODE = ? "
                                       "WHERE SCM_KIND = ? AND JOB_DATE = ? AND COM_CODE = ?"),
-                       {v(user), runKey[0], runKey[1], runKey[2]}))
+                       {vScmTransfer(user), runKey[0], runKey[1], runKey[2]}))
         return fail({});
     if (db.RowsAffected() == 0
         && !db.ExecuteSql(QStringLiteral("INSERT INTO MK_SCM_TRANSFER (SCM_KIND, JOB_DATE, COM_CODE, RUN_TIME, RUN_SCODE, DOC_CNT, TOT_KG, RESULT) "
                                          "VALUES (?, ?, ?, GETDATE(), ?, 0, 0, 'Q')"),
-                          {runKey[0], runKey[1], runKey[2], v(user)}))
+                          {runKey[0], runKey[1], runKey[2], vScmTransfer(user)}))
         return fail({});
 
     std::vector<MillLine> lines;
-    if (!readLines(db, *day, QString::fromUtf8(day->sql), {v(d), v(com)}, &lines)) return fail({});
+    if (!readLines(db, *day, QString::fromUtf8(day->sql), {vScmTransfer(d), vScmTransfer(com)}, &lines)) return fail({});
     std::vector<Document> documents;
     std::set<QString> unmapped;
     if (!documentsOf(db, *kind, lines, jdate, &documents, &unmapped, &error)) return fail(error);
@@ -266,11 +266,11 @@ QString fnScmQueueDay(db::DbSession& db, const QString& kindName, const QString&
     for (const Document& doc : documents) {
         if (approved.contains(doc.number)) continue;
         if (!data::fnOutboxQueue(db, {QLatin1String(kScmTarget), kindName, doc.number, doc.rows}, user, &error)) return fail(error);
-        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SCM_TRANSFER_DOC WHERE SCM_KIND = ? AND XFER_KEY = ?"), {runKey[0], v(doc.number)}))
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SCM_TRANSFER_DOC WHERE SCM_KIND = ? AND XFER_KEY = ?"), {runKey[0], vScmTransfer(doc.number)}))
             return fail({});
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_SCM_TRANSFER_DOC (SCM_KIND, XFER_KEY, JOB_DATE, COM_CODE, ROW_CNT, DOC_KG) "
                                           "VALUES (?, ?, ?, ?, ?, ?)"),
-                           {runKey[0], v(doc.number), runKey[1], runKey[2], db::Value(static_cast<std::int64_t>(doc.rows.size())),
+                           {runKey[0], vScmTransfer(doc.number), runKey[1], runKey[2], db::Value(static_cast<std::int64_t>(doc.rows.size())),
                             db::Value(doc.kg)}))
             return fail({});
     }
@@ -280,7 +280,7 @@ QString fnScmQueueDay(db::DbSession& db, const QString& kindName, const QString&
         // An invoice's own copy stays at the subsidiary while the invoice exists.
         if (kindName == QLatin1String("CHULHA") && !invoiceExists(db, number, &invoice)) return fail({});
         if (!invoice && !data::fnOutboxQueue(db, {QLatin1String(kScmTarget), kindName, number, {}}, user, &error)) return fail(error);
-        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SCM_TRANSFER_DOC WHERE SCM_KIND = ? AND XFER_KEY = ?"), {runKey[0], v(number)}))
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SCM_TRANSFER_DOC WHERE SCM_KIND = ? AND XFER_KEY = ?"), {runKey[0], vScmTransfer(number)}))
             return fail({});
         ++r.withdrawn;
     }
@@ -302,7 +302,7 @@ QString fnScmQueueDay(db::DbSession& db, const QString& kindName, const QString&
 bool fnScmDayLogged(db::DbSession& db, const QString& kind, const QString& date, const QString& customer, bool* logged, QString* error)
 {
     if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_SCM_TRANSFER_DOC WHERE SCM_KIND = ? AND JOB_DATE = ? AND COM_CODE = ?"),
-                       {v(kind), v(date.trimmed()), v(customer.trimmed())})) {
+                       {vScmTransfer(kind), vScmTransfer(date.trimmed()), vScmTransfer(customer.trimmed())})) {
         if (error) *error = db.ErrorText();
         return false;
     }
@@ -339,7 +339,7 @@ QString fnScmDeliverDay(db::DbSession& db, const QString& kind, const QString& d
     if (result) result->delivered = delivery.delivered;
     const bool sent = delivery.failed == 0 && delivery.unreachable == 0;
     db.ExecuteSql(QStringLiteral("UPDATE MK_SCM_TRANSFER SET RESULT = ? WHERE SCM_KIND = ? AND JOB_DATE = ? AND COM_CODE = ?"),
-                  {v(sent ? QStringLiteral("S") : QStringLiteral("P")), v(kind), v(date.trimmed()), v(customer.trimmed())});
+                  {vScmTransfer(sent ? QStringLiteral("S") : QStringLiteral("P")), vScmTransfer(kind), vScmTransfer(date.trimmed()), vScmTransfer(customer.trimmed())});
     if (delivery.failed > 0)
         return QStringLiteral("해솔비나에 전달하지 못했습니다 (다음 전송 때 다시 보냅니다): ") + delivery.error;
     if (delivery.unreachable > 0) return QStringLiteral("해솔비나 SCM 데이터베이스에 연결할 수 없습니다. 자료는 전송 대기 중입니다.");
@@ -390,8 +390,8 @@ bool fnScmShipmentCopyOfInvoice(db::DbSession& db, data::OutboxCopy* copy, QStri
                                           "AND P.NAME_NO = ? LEFT OUTER JOIN TSL15 T ON T.CODE = ? WHERE Z.PO_NO = ? AND Z.COM_CODE = ?"),
                            {db::Value(static_cast<std::int64_t>(value["WS_SERL"].toLongLong())),
                             db::Value(static_cast<std::int64_t>(value["WS_SERL"].toLongLong())),
-                            db::Value(static_cast<std::int64_t>(value["NAME_NO"].toLongLong())), v(value["CHULHA_COM"]), v(value["PO_NO"]),
-                            v(value["COM_CODE"])})) {
+                            db::Value(static_cast<std::int64_t>(value["NAME_NO"].toLongLong())), vScmTransfer(value["CHULHA_COM"]), vScmTransfer(value["PO_NO"]),
+                            vScmTransfer(value["COM_CODE"])})) {
             if (error) *error = db.ErrorText();
             return false;
         }
@@ -419,7 +419,7 @@ bool fnScmShipmentCopyOfInvoice(db::DbSession& db, data::OutboxCopy* copy, QStri
         QString link;
         if (!linker.link(kind, line, &link, error)) return false;
         if (link.isEmpty()) unmapped.insert(line.style.isEmpty() ? QStringLiteral("?") : line.style);
-        rows.push_back(fnScmRow(kind, copy->key, int(rows.size()) + 1, jdateOf(line.date), link, line.lot, line.count, line.kg));
+        rows.push_back(fnScmRow(kind, copy->key, int(rows.size()) + 1, jdateOfScmTransfer(line.date), link, line.lot, line.count, line.kg));
     }
     if (!unmapped.empty()) {
         if (error) *error = unmappedText(unmapped) + QStringLiteral(" (") + copy->key + ')';

@@ -31,7 +31,7 @@
 namespace {
 
 const QString kConfirmTitle = QStringLiteral("수정.삭제 확인");
-const QColor kFirstGroup(255, 255, 128), kSecondGroup(255, 255, 192), kDisplay(255, 255, 191), kWhite(255, 255, 255);
+const QColor kFirstGroupI0726(255, 255, 128), kSecondGroupI0726(255, 255, 192), kDisplayI0726(255, 255, 191), kWhite(255, 255, 255);
 
 void info(const QString& text, const QString& title)
 {
@@ -192,7 +192,7 @@ KNTI0726::KNTI0726() : Screen(QStringLiteral("KNTI0726"))
             const bool display = offset ? (c == kOSname || c == kPStyleNo || c == kPWsName || c == kPYarnName || c == kCStyleNo
                                            || c == kCWsName || c == kCYarnName)
                                         : (c == kRSname || c == kBuyer || c == kStyleNo || c == kYarnName || c == kDoneoffKg);
-            sbSSColLock(*g, c, display ? kDisplay : kWhite);
+            sbSSColLock(*g, c, display ? kDisplayI0726 : kWhite);
         }
         (void)cancel;
         sbSSFitColWidthOnResize(*g);
@@ -375,7 +375,7 @@ void KNTI0726::fnDataSSQuery()
     int r = 0, groupStart = 1, group = 0;
     QString groupStyle;
     const auto shade = [&](int last) {
-        if (last >= groupStart) sbSS_BlockBackColor(g, firstShaded, lastShaded, groupStart, last, group % 2 == 0 ? kFirstGroup : kSecondGroup);
+        if (last >= groupStart) sbSS_BlockBackColor(g, firstShaded, lastShaded, groupStart, last, group % 2 == 0 ? kFirstGroupI0726 : kSecondGroupI0726);
     };
     for (; !s.EOF(); s.MoveNext()) {
         ++r;

@@ -63,7 +63,7 @@ const LedgerShape& fnSampleLedger()
 
 namespace {
 
-db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+db::Value boundFabricRun(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
 bool isWhole(const char* column) { return QLatin1String(column) == QLatin1String("WS_SERL") || QLatin1String(column) == QLatin1String("STEP"); }
 
@@ -266,13 +266,13 @@ MonthReads customerReads(db::DbSession& db, const QString& month, const QString&
         return fnMonthStyleSet(db, month, customer, period.from, period.to, kRunSources, error);
     };
     const auto statement = [customer, texts](const InputStatement& s, const QStringList& part, std::vector<db::Value>& values) {
-        values.push_back(bound(customer));
+        values.push_back(boundFabricRun(customer));
         QString condition = s.condition;
         if (isStyleInput(s.input)) {
             condition += placeholders(part.size());
-            for (const QString& po : part) values.push_back(bound(po));
+            for (const QString& po : part) values.push_back(boundFabricRun(po));
         }
-        for (Bound b : s.values) values.push_back(bound(texts[b]));
+        for (Bound b : s.values) values.push_back(boundFabricRun(texts[b]));
         return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4")
             .arg(columnsOf(s), QLatin1String(s.from), QLatin1String(s.customer), condition);
     };
@@ -572,13 +572,13 @@ public:
                     const QStringList part = perStyle ? styles.mid(st, 200) : QStringList();
                     std::vector<db::Value> values;
                     if (named)
-                        for (const QString& c : who) values.push_back(bound(c));
+                        for (const QString& c : who) values.push_back(boundFabricRun(c));
                     QString condition = s.condition;
                     if (perStyle) {
                         condition += placeholders(part.size());
-                        for (const QString& po : part) values.push_back(bound(po));
+                        for (const QString& po : part) values.push_back(boundFabricRun(po));
                     }
-                    for (Bound b : s.values) values.push_back(bound(texts[b]));
+                    for (Bound b : s.values) values.push_back(boundFabricRun(texts[b]));
                     const QString among = named ? QLatin1String(s.customer) + placeholders(who.size()) + QStringLiteral(" AND ") : QString();
                     std::vector<QStringList> rows;
                     if (!readRows(db,
@@ -736,12 +736,12 @@ QString ledgerColumns(const LedgerShape& shape)
 std::optional<LedgerRows> fnReadLedger(db::DbSession& db, const LedgerShape& shape, const QString& month,
                                        const QString& customer, const QString& po, QString* error)
 {
-    std::vector<db::Value> values{bound(month), bound(customer)};
+    std::vector<db::Value> values{boundFabricRun(month), boundFabricRun(customer)};
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE YYYYMM = ? AND %4 = ? AND %3")
                       .arg(ledgerColumns(shape), QLatin1String(shape.table), QLatin1String(shape.own), QLatin1String(shape.owner));
     if (!po.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND PO_NO = ?");
-        values.push_back(bound(po));
+        values.push_back(boundFabricRun(po));
     }
     std::vector<QStringList> rows;
     if (!readRows(db, sql, values, rows, error)) return std::nullopt;
@@ -757,7 +757,7 @@ std::optional<std::map<QString, LedgerRows>> fnReadMonthLedgers(db::DbSession& d
     const QString sql = QStringLiteral("SELECT %4, %1 FROM %2 WHERE YYYYMM = ? AND %3")
                             .arg(ledgerColumns(shape), QLatin1String(shape.table), QLatin1String(shape.own), QLatin1String(shape.owner));
     std::vector<QStringList> rows;
-    if (!readRows(db, sql, {bound(month)}, rows, error)) return std::nullopt;
+    if (!readRows(db, sql, {boundFabricRun(month)}, rows, error)) return std::nullopt;
     std::map<QString, LedgerRows> out;
     for (const QStringList& r : rows)
         if (!addLedgerRow(shape, r, 1, out[r[0].trimmed().toUpper()], error)) return std::nullopt;
@@ -773,11 +773,11 @@ using Statements = std::vector<std::pair<QString, std::vector<db::Value>>>;
 bool ledgerWrites(db::DbSession& db, const LedgerShape& shape, const QString& month, const QString& owner, const QString& po,
                   const LedgerRows& rows, const QString& userCode, Statements& out, QString* error)
 {
-    std::vector<db::Value> where{bound(month), bound(owner)};
+    std::vector<db::Value> where{boundFabricRun(month), boundFabricRun(owner)};
     QString condition = QStringLiteral(" WHERE YYYYMM = ? AND %1 = ? AND %2").arg(QLatin1String(shape.owner), QLatin1String(shape.own));
     if (!po.trimmed().isEmpty()) {
         condition += QStringLiteral(" AND PO_NO = ?");
-        where.push_back(bound(po));
+        where.push_back(boundFabricRun(po));
     }
     QStringList keyColumns;
     for (const char* k : shape.keys) keyColumns << QLatin1String(k);
@@ -822,18 +822,18 @@ bool ledgerWrites(db::DbSession& db, const LedgerShape& shape, const QString& mo
         v.clear();
     };
     for (const auto& [key, figures] : rows) {
-        v.push_back(bound(month));
-        v.push_back(bound(owner));
+        v.push_back(boundFabricRun(month));
+        v.push_back(boundFabricRun(owner));
         const QStringList k = key.split(QLatin1Char('|'));
         for (std::size_t i = 0; i < shape.keys.size(); ++i)
-            v.push_back(isWhole(shape.keys[i]) ? db::Value(std::int64_t(k[int(i)].toLongLong())) : bound(k[int(i)]));
-        for (const Decimal& d : figures) v.push_back(bound(d.text(2)));
+            v.push_back(isWhole(shape.keys[i]) ? db::Value(std::int64_t(k[int(i)].toLongLong())) : boundFabricRun(k[int(i)]));
+        for (const Decimal& d : figures) v.push_back(boundFabricRun(d.text(2)));
         const auto typed = kept.find(key);
         for (std::size_t i = 0; i < shape.kept.size(); ++i) {
             const QString text = typed == kept.end() ? QString() : typed->second.value(int(i));
             v.push_back(text.isEmpty() ? db::Value() : db::Value(text.toStdString()));
         }
-        v.push_back(bound(userCode.left(8)));
+        v.push_back(boundFabricRun(userCode.left(8)));
         tuples << one;
         if (tuples.size() == 40) flush();
     }

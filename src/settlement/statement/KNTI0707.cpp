@@ -36,16 +36,16 @@ using data::Decimal;
 using settlement::StatementGridShape;
 using settlement::TotalKind;
 
-const QColor kLockedSs(255, 255, 217), kLockedSs1(255, 255, 215), kHeader(234, 221, 255);
+const QColor kLockedSs(255, 255, 217), kLockedSs1(255, 255, 215), kHeaderI0707(234, 221, 255);
 const QString kSubTable = QStringLiteral("MK_WS_STYLE_SUB A INNER JOIN TSL15 B ON A.SUBCON_COM = B.CODE ");
 
-QString trimmed(const controls::LineBox* box) { return box->Text().trimmed(); }
+QString trimmedI0707(const controls::LineBox* box) { return box->Text().trimmed(); }
 
-platform::Dialogs& dialogs() { return platform::Dialogs::current(); }
+platform::Dialogs& dialogsI0707() { return platform::Dialogs::current(); }
 
-void box(const QString& text, const QString& title, int icon = platform::MB_OK) { dialogs().msgBox(text, icon, title); }
+void boxI0707(const QString& text, const QString& title, int icon = platform::MB_OK) { dialogsI0707().msgBox(text, icon, title); }
 
-const StatementGridShape& billingShape()
+const StatementGridShape& billingShapeI0707()
 {
     using T = TotalKind;
     static const StatementGridShape s{{{0, {}, T::Label}, {1}, {2}, {3}, {4, {}, T::Sum}, {5}, {6, {}, T::Sum}, {7, {}, T::Sum},
@@ -70,7 +70,7 @@ const StatementGridShape& yarnShape()
     return s;
 }
 
-const StatementGridShape& historyShape()
+const StatementGridShape& historyShapeI0707()
 {
     using T = TotalKind;
     static const StatementGridShape s = [] {
@@ -219,7 +219,7 @@ KNTI0707::KNTI0707() : Screen(QStringLiteral("KNTI0707"))
     TXTSTYLE_NO->LostFocus = [this] {
         if (mbStyleBusy) return;
         // a style the PO box already stands for is not looked up again
-        if (!trimmed(TXTSTYLE_NO).isEmpty()
+        if (!trimmedI0707(TXTSTYLE_NO).isEmpty()
             && fnPairStands(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO")))
             return;
         fnTrapped([&] { sbStyleEnter(); });
@@ -283,7 +283,7 @@ void KNTI0707::sbGridsInit()
         for (int c = 1; c <= g->MaxCols(); ++c) {
             g->Col = c;
             g->Row = 0;
-            g->setBackColor(kHeader);
+            g->setBackColor(kHeaderI0707);
         }
         g->setMaxRows(0);
         g->setMaxRows(1);
@@ -352,14 +352,14 @@ void KNTI0707::Data_Insert()
 bool KNTI0707::sbCloseOnFailure(const QString& error)
 {
     // a statement of the screen that cannot be opened ends the screen; no transaction is open then
-    box(error, gsMsgTitle(), platform::MB_EXCLAMATION);
+    boxI0707(error, gsMsgTitle(), platform::MB_EXCLAMATION);
     Unload();
     return false;
 }
 
 void KNTI0707::fnSettlePeriod()
 {
-    const QString sub = trimmed(TxtSub_Com), m = trimmed(DATMONTH).left(7);
+    const QString sub = trimmedI0707(TxtSub_Com), m = trimmedI0707(DATMONTH).left(7);
     if (sub.isEmpty() || m.isEmpty() || !mobjDbPeriod) return;
     const QDate first = QDate::fromString(m + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
     if (m.size() != 7 || !first.isValid()) return;
@@ -379,11 +379,11 @@ void KNTI0707::fnSettlePeriod()
 
 QString KNTI0707::fnStyleSetList()
 {
-    const QDate from = QDate::fromString(trimmed(FROMDATE), QStringLiteral("yyyy/MM/dd")),
-                to = QDate::fromString(trimmed(TODATE), QStringLiteral("yyyy/MM/dd"));
+    const QDate from = QDate::fromString(trimmedI0707(FROMDATE), QStringLiteral("yyyy/MM/dd")),
+                to = QDate::fromString(trimmedI0707(TODATE), QStringLiteral("yyyy/MM/dd"));
     QString error;
     db::DbSession& s = *mobjDb;
-    const std::optional<QStringList> set = settlement::fnSubconStyleSet(s, trimmed(DATMONTH).left(7), trimmed(TxtSub_Com), from, to, &error);
+    const std::optional<QStringList> set = settlement::fnSubconStyleSet(s, trimmedI0707(DATMONTH).left(7), trimmedI0707(TxtSub_Com), from, to, &error);
     if (!set) {
         sbCloseOnFailure(error);
         return QStringLiteral("''");
@@ -407,16 +407,16 @@ void KNTI0707::sbSubFind(const QString& condition)
 void KNTI0707::sbSubNameEnter()
 {
     if (mbSubBusy) return;
-    const QString name = trimmed(TxtSub_Name);
+    const QString name = trimmedI0707(TxtSub_Name);
     if (name.isEmpty()) {
         TxtSub_Com->setText(QString());
         return;
     }
     if (fnPairStands(*TxtSub_Com, *TxtSub_Name, kSubTable, QStringLiteral("A.SUBCON_COM"), QStringLiteral("B.SNAME"))) return;
     fnCodeToName(*TxtSub_Com, *TxtSub_Name, kSubTable, QStringLiteral("A.SUBCON_COM"), QStringLiteral("B.sname"), 2, {}, true);
-    if (trimmed(TxtSub_Com).isEmpty())
+    if (trimmedI0707(TxtSub_Com).isEmpty())
         sbSubFind(QStringLiteral(" B.SNAME LIKE '") + fnSqlLikeText(name) + QStringLiteral("%'"));
-    if (trimmed(TxtSub_Com).isEmpty()) {
+    if (trimmedI0707(TxtSub_Com).isEmpty()) {
         TxtSub_Name->setText(QString());
         if (!gbQueryBusy) TxtSub_Name->setFocus();
     }
@@ -435,7 +435,7 @@ void KNTI0707::sbStyleFind()
 
 void KNTI0707::sbStyleEnter()
 {
-    const QString style = trimmed(TXTSTYLE_NO);
+    const QString style = trimmedI0707(TXTSTYLE_NO);
     if (style.isEmpty()) {
         TXTPO_NO->setText(QString());
         return;
@@ -444,10 +444,10 @@ void KNTI0707::sbStyleEnter()
     TxtCust_CODE->setText(QString());
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
                  QStringLiteral(" PO_NO IN (") + fnStyleSetList() + QStringLiteral(")"), true);
-    if (!trimmed(TXTPO_NO).isEmpty()) {
+    if (!trimmedI0707(TXTPO_NO).isEmpty()) {
         db::DbSession& s = *mobjDb;
         if (!s.OpenResult(QStringLiteral("SELECT COM_CODE FROM MK_JSTYLE WHERE PO_NO = ? AND STYLE_NO = ?"),
-                          {db::Value(trimmed(TXTPO_NO).toStdString()), db::Value(trimmed(TXTSTYLE_NO).toStdString())})) {
+                          {db::Value(trimmedI0707(TXTPO_NO).toStdString()), db::Value(trimmedI0707(TXTSTYLE_NO).toStdString())})) {
             mbStyleBusy = false;
             sbCloseOnFailure(s.ErrorText());
             return;
@@ -459,7 +459,7 @@ void KNTI0707::sbStyleEnter()
         sbStyleFind();
         mbStyleBusy = true;
     }
-    if (trimmed(TXTPO_NO).isEmpty()) {
+    if (trimmedI0707(TXTPO_NO).isEmpty()) {
         TXTSTYLE_NO->setText(QString());
         if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
     }
@@ -469,34 +469,34 @@ void KNTI0707::sbStyleEnter()
 void KNTI0707::sbPoChanged()
 {
     TXTSTYLE_NO->setText(QString());
-    if (trimmed(TXTPO_NO).isEmpty()) {
+    if (trimmedI0707(TXTPO_NO).isEmpty()) {
         TxtCust_CODE->setText(QString());
         txtCust_NAME->setText(QString());
         return;
     }
     fnCodeToName(*TXTPO_NO, *TxtCust_CODE, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("COM_CODE"), 1, {}, true);
-    if (trimmed(TxtCust_CODE).isEmpty()) {
+    if (trimmedI0707(TxtCust_CODE).isEmpty()) {
         txtCust_NAME->setText(QString());
         return;
     }
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 1, {}, true);
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 1,
-                 QStringLiteral("COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE)), true);
+                 QStringLiteral("COM_CODE = ") + fnSqlStr(trimmedI0707(TxtCust_CODE)), true);
 }
 
 void KNTI0707::fnDataQuery(const QString& kind)
 {
-    const QString m = trimmed(DATMONTH).left(7), sub = trimmed(TxtSub_Com), current = trimmed(TXTPO_NO);
-    if (m.isEmpty()) return box(QStringLiteral("정산년월을 선택하여 주십시오."), QStringLiteral("정산년월 누락"));
+    const QString m = trimmedI0707(DATMONTH).left(7), sub = trimmedI0707(TxtSub_Com), current = trimmedI0707(TXTPO_NO);
+    if (m.isEmpty()) return boxI0707(QStringLiteral("정산년월을 선택하여 주십시오."), QStringLiteral("정산년월 누락"));
     if (sub.isEmpty()) {
-        box(QStringLiteral("외주처를 선택하여 주십시오."), QStringLiteral("외주처 누락"));
+        boxI0707(QStringLiteral("외주처를 선택하여 주십시오."), QStringLiteral("외주처 누락"));
         if (!gbQueryBusy) TxtSub_Name->setFocus();
         return;
     }
     // the grids are read again: typed values are asked about first
     if (!fnConfirmUnsaved()) return;
-    const QDate from = QDate::fromString(trimmed(FROMDATE), QStringLiteral("yyyy/MM/dd")),
-                to = QDate::fromString(trimmed(TODATE), QStringLiteral("yyyy/MM/dd"));
+    const QDate from = QDate::fromString(trimmedI0707(FROMDATE), QStringLiteral("yyyy/MM/dd")),
+                to = QDate::fromString(trimmedI0707(TODATE), QStringLiteral("yyyy/MM/dd"));
     QString error;
     db::DbSession& s = *mobjDb;
     const std::optional<QStringList> set = settlement::fnSubconStyleSet(s, m, sub, from, to, &error);
@@ -520,14 +520,14 @@ void KNTI0707::fnDataQuery(const QString& kind)
     }
     if (found != current) TXTPO_NO->setText(found);
     else if (found.isEmpty()) sbPoChanged();
-    if (!trimmed(TXTPO_NO).isEmpty()) fnDataSSQuery();
+    if (!trimmedI0707(TXTPO_NO).isEmpty()) fnDataSSQuery();
 }
 
 bool KNTI0707::fnDataSSQuery()
 {
-    const QString m = trimmed(DATMONTH).left(7), sub = trimmed(TxtSub_Com), c = trimmed(TxtCust_CODE), po = trimmed(TXTPO_NO);
+    const QString m = trimmedI0707(DATMONTH).left(7), sub = trimmedI0707(TxtSub_Com), c = trimmedI0707(TxtCust_CODE), po = trimmedI0707(TXTPO_NO);
     const auto refuse = [&](const QString& text, const QString& title, QWidget* focus) {
-        box(text, title);
+        boxI0707(text, title);
         if (!gbQueryBusy) focus->setFocus();
         return false;
     };
@@ -543,9 +543,9 @@ bool KNTI0707::fnDataSSQuery()
     const QString values = QStringLiteral("%1, \r\n %2, %3, \r\n %4").arg(fnSqlStr(m), fnSqlStr(sub), fnSqlStr(c), fnSqlStr(po));
     const Fill fills[] = {
         {SS, QStringLiteral(" EXEC MAGAM_SUB ") + values + QStringLiteral(", ") + fnSqlStr(gsUserCode) + QStringLiteral(" \r\n"),
-         billingShape(), &mListedBilling},
+         billingShapeI0707(), &mListedBilling},
         {SS1, QStringLiteral("EXEC KNTQ0713_2 ") + values + QStringLiteral(" \r\n"), yarnShape(), &mListedYarn},
-        {SS2, QStringLiteral("EXEC KNTQ0713_3 ") + values + QStringLiteral(" \r\n"), historyShape(), nullptr},
+        {SS2, QStringLiteral("EXEC KNTQ0713_3 ") + values + QStringLiteral(" \r\n"), historyShapeI0707(), nullptr},
     };
     QString error;
     db::DbSession& s = *mobjDb;
@@ -573,30 +573,30 @@ bool KNTI0707::fnDataSSQuery()
 
 void KNTI0707::sbRun(bool withBilling)
 {
-    const QString m = trimmed(DATMONTH).left(7), sub = trimmed(TxtSub_Com);
-    if (m.isEmpty()) return box(QStringLiteral("정산년월을 선택하십시오."), QStringLiteral("정산년월 누락"));
-    if (sub.isEmpty()) return box(QStringLiteral("외주처를 선택하십시오."), QStringLiteral("외주처 누락"));
-    if (dialogs().msgBox(withBilling ? QStringLiteral("정산을 실행하시겠습니까?") : QStringLiteral("원사수불처리를 실행하시겠습니까?"),
+    const QString m = trimmedI0707(DATMONTH).left(7), sub = trimmedI0707(TxtSub_Com);
+    if (m.isEmpty()) return boxI0707(QStringLiteral("정산년월을 선택하십시오."), QStringLiteral("정산년월 누락"));
+    if (sub.isEmpty()) return boxI0707(QStringLiteral("외주처를 선택하십시오."), QStringLiteral("외주처 누락"));
+    if (dialogsI0707().msgBox(withBilling ? QStringLiteral("정산을 실행하시겠습니까?") : QStringLiteral("원사수불처리를 실행하시겠습니까?"),
                          platform::MB_YESNO, withBilling ? QStringLiteral("정산실행") : QStringLiteral("원사수불"))
         != platform::ID_YES)
         return;
     // the grids are read again after the run
-    if (!trimmed(TXTPO_NO).isEmpty() && !fnConfirmUnsaved()) return;
+    if (!trimmedI0707(TXTPO_NO).isEmpty() && !fnConfirmUnsaved()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
     bool done = false;
     {
         db::DbSession& s = *mobjDb;
-        done = settlement::fnRunSubconStatement(s, withBilling, m, trimmed(TxtCust_CODE), trimmed(TXTPO_NO), sub, gsUserName, &error);
+        done = settlement::fnRunSubconStatement(s, withBilling, m, trimmedI0707(TxtCust_CODE), trimmedI0707(TXTPO_NO), sub, gsUserName, &error);
     }
     QApplication::restoreOverrideCursor();
     if (!done) {
-        box(withBilling ? QStringLiteral("정산이 실행되지 않았습니다. ") : QStringLiteral("원사수불처리가 실행되지 않았습니다. "),
+        boxI0707(withBilling ? QStringLiteral("정산이 실행되지 않았습니다. ") : QStringLiteral("원사수불처리가 실행되지 않았습니다. "),
             QStringLiteral("실행 실패"));
         return;
     }
-    box(QStringLiteral("실행이 완료되었습니다. "), QStringLiteral("실행완료"));
-    if (!trimmed(TXTPO_NO).isEmpty()) {
+    boxI0707(QStringLiteral("실행이 완료되었습니다. "), QStringLiteral("실행완료"));
+    if (!trimmedI0707(TXTPO_NO).isEmpty()) {
         sbMarkSaved();
         fnDataSSQuery();
     }
@@ -671,9 +671,9 @@ bool KNTI0707::fnConfirmBillingRow(int row, bool quiet)
         done = settlement::fnConfirmSubconBilling(s, key, typed, {l.value(8), l.value(10), l.value(16), l.value(12)}, gsUserCode, &error);
     }
     if (!done) {
-        if (error == settlement::fnSubconNoRunRowMessage()) box(error, gsMsgSaveFailTitle());
+        if (error == settlement::fnSubconNoRunRowMessage()) boxI0707(error, gsMsgSaveFailTitle());
         else
-            box(QStringLiteral("저장중 오류가발생하였습니다. 저장되지 않았습니다. ") + (quiet ? QString() : QStringLiteral("\n") + error),
+            boxI0707(QStringLiteral("저장중 오류가발생하였습니다. 저장되지 않았습니다. ") + (quiet ? QString() : QStringLiteral("\n") + error),
                 gsMsgSaveFailTitle());
         return false;
     }
@@ -701,9 +701,9 @@ bool KNTI0707::fnConfirmYarnRow(int row, bool quiet)
                                                gsUserCode, &error);
     }
     if (!done) {
-        if (error == settlement::fnSubconNoRunRowMessage()) box(error, gsMsgSaveFailTitle());
+        if (error == settlement::fnSubconNoRunRowMessage()) boxI0707(error, gsMsgSaveFailTitle());
         else
-            box(QStringLiteral("저장중 에러가 발생하였습니다. 저장되지 않았습니다. ") + (quiet ? QString() : QStringLiteral("\n") + error),
+            boxI0707(QStringLiteral("저장중 에러가 발생하였습니다. 저장되지 않았습니다. ") + (quiet ? QString() : QStringLiteral("\n") + error),
                 gsMsgSaveFailTitle());
         return false;
     }
@@ -720,7 +720,7 @@ void KNTI0707::sbBillingConfirm(int row)
     if (!fnForm_AuthInit(*this, 2)) return;
     SS->commitEditors();
     if (!fnConfirmBillingRow(row, false)) return;
-    box(QStringLiteral("저장하였습니다. "), gsMsgSavedTitle());
+    boxI0707(QStringLiteral("저장하였습니다. "), gsMsgSavedTitle());
     Data_Query();
 }
 
@@ -730,7 +730,7 @@ void KNTI0707::sbYarnConfirm(int row)
     if (!fnForm_AuthInit(*this, 2)) return;
     SS1->commitEditors();
     if (!fnConfirmYarnRow(row, false)) return;
-    box(QStringLiteral("저장을 완료 하였습니다. "), gsMsgSavedTitle());
+    boxI0707(QStringLiteral("저장을 완료 하였습니다. "), gsMsgSavedTitle());
     Data_Query();
 }
 

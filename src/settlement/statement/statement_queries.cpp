@@ -16,9 +16,9 @@ namespace {
 
 using data::Decimal;
 
-db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+db::Value boundStatementQueries(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
-bool readRows(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, StatementRows& rows,
+bool readRowsStatementQueries(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, StatementRows& rows,
               QString* error)
 {
     if (!db.OpenResult(sql, values)) return (*error = db.ErrorText(), false);
@@ -52,10 +52,10 @@ bool readUnbilled(db::DbSession& db, const QString& customer, const QString& po,
                   const QString& month, std::map<QString, std::map<QString, Decimal>>& out, QString* error)
 {
     StatementRows rows;
-    if (!readRows(db,
+    if (!readRowsStatementQueries(db,
                   QStringLiteral("SELECT YYYYMM, STD_DATE, WS_SERL, STEP, NOASK_KG, ASK_GUBN FROM MK_NO_ASK "
                                  "WHERE COM_CODE = ? AND PO_NO = ? AND YYYYMM BETWEEN ? AND ?"),
-                  {bound(customer), bound(po), bound(firstMonth), bound(month)}, rows, error))
+                  {boundStatementQueries(customer), boundStatementQueries(po), boundStatementQueries(firstMonth), boundStatementQueries(month)}, rows, error))
         return false;
     std::map<QString, QString> latest;
     for (const QStringList& r : rows) latest[r[0].trimmed()] = std::max(latest[r[0].trimmed()], r[1].trimmed());
@@ -77,7 +77,7 @@ std::optional<StatementRows> fnStatementBilling(db::DbSession& db, const QString
 {
     const QString m = monthOf(to), p = fnPreviousMonth(m);
     StatementRows ask;
-    if (!readRows(db,
+    if (!readRowsStatementQueries(db,
                   QStringLiteral("SELECT A.COM_CODE, J.STYLE_NO, A.PO_NO, D.CLASS_NAME, W.WS_NAME, A.STEP, R.ORDER_QTY, A.UNIT_PRICE, "
                                  "A.CHULGO_KG, A.ASK_KG, A.ASK_MONEY, A.NOTE, A.GUBUN, A.ASK_TAX, A.WS_SERL "
                                  "FROM MK_MONTH_ASK A "
@@ -87,14 +87,14 @@ std::optional<StatementRows> fnStatementBilling(db::DbSession& db, const QString
                                  "LEFT OUTER JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE "
                                  "AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP "
                                  "WHERE A.YYYYMM = ? AND A.COM_CODE = ? AND A.PO_NO = ? ORDER BY A.WS_SERL, A.STEP"),
-                  {bound(m), bound(customer), bound(po)}, ask, error))
+                  {boundStatementQueries(m), boundStatementQueries(customer), boundStatementQueries(po)}, ask, error))
         return std::nullopt;
     // what the rounds shipped and billed in the months before
     StatementRows before;
-    if (!readRows(db,
+    if (!readRowsStatementQueries(db,
                   QStringLiteral("SELECT WS_SERL, STEP, SUM(CHULGO_KG), SUM(ASK_KG) FROM MK_MONTH_ASK "
                                  "WHERE COM_CODE = ? AND PO_NO = ? AND YYYYMM < ? GROUP BY WS_SERL, STEP"),
-                  {bound(customer), bound(po), bound(m)}, before, error))
+                  {boundStatementQueries(customer), boundStatementQueries(po), boundStatementQueries(m)}, before, error))
         return std::nullopt;
     bool ok = true;
     std::map<QString, std::pair<Decimal, Decimal>> earlier;
@@ -121,12 +121,12 @@ std::optional<StatementRows> fnStatementYarn(db::DbSession& db, const QString&, 
                                              const QString& po, QString* error)
 {
     StatementRows rows;
-    if (!readRows(db,
+    if (!readRowsStatementQueries(db,
                   QStringLiteral("SELECT A.COM_CODE, A.PO_NO, B.YARN_NAME, A.JUNWOL_KG, A.IPGO_KG, A.BANSONG_KG, A.CHULGO_KG, "
                                  "A.LOSS_KG, A.SAMPLE_KG, A.NOTE, A.DONEOFF_KG, A.MIDAL_KG, A.WOLMAL_KG, A.YARN_CODE "
                                  "FROM MK_MONTH_YARN A LEFT OUTER JOIN MK_YARN_CODE B ON B.YARN_CODE = A.YARN_CODE "
                                  "WHERE A.YYYYMM = ? AND A.COM_CODE = ? AND A.PO_NO = ? ORDER BY B.YARN_NAME, A.YARN_CODE"),
-                  {bound(monthOf(to)), bound(customer), bound(po)}, rows, error))
+                  {boundStatementQueries(monthOf(to)), boundStatementQueries(customer), boundStatementQueries(po)}, rows, error))
         return std::nullopt;
     bool ok = true;
     StatementRows out;
@@ -151,18 +151,18 @@ std::optional<StatementRows> fnStatementHistory(db::DbSession& db, const QString
 {
     const QString m = monthOf(to);
     StatementRows yarn, ask, style;
-    if (!readRows(db,
+    if (!readRowsStatementQueries(db,
                   QStringLiteral("SELECT YYYYMM, SUM(IPGO_KG), SUM(BANSONG_KG), SUM(CHULGO_KG), SUM(LOSS_KG), SUM(SAMPLE_KG), "
                                  "SUM(WOLMAL_KG) FROM MK_MONTH_YARN WHERE COM_CODE = ? AND PO_NO = ? AND YYYYMM <= ? GROUP BY YYYYMM"),
-                  {bound(customer), bound(po), bound(m)}, yarn, error)
-        || !readRows(db,
+                  {boundStatementQueries(customer), boundStatementQueries(po), boundStatementQueries(m)}, yarn, error)
+        || !readRowsStatementQueries(db,
                      QStringLiteral("SELECT A.YYYYMM, A.WS_SERL, A.STEP, W.WS_PART, A.CHULGO_KG, A.ASK_KG, A.ASK_MONEY "
                                     "FROM MK_MONTH_ASK A LEFT OUTER JOIN MK_WORKSHEET W ON W.PO_NO = A.PO_NO "
                                     "AND W.COM_CODE = A.COM_CODE AND W.WS_SERL = A.WS_SERL "
                                     "WHERE A.COM_CODE = ? AND A.PO_NO = ? AND A.YYYYMM <= ?"),
-                     {bound(customer), bound(po), bound(m)}, ask, error)
-        || !readRows(db, QStringLiteral("SELECT STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"),
-                     {bound(customer), bound(po)}, style, error))
+                     {boundStatementQueries(customer), boundStatementQueries(po), boundStatementQueries(m)}, ask, error)
+        || !readRowsStatementQueries(db, QStringLiteral("SELECT STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"),
+                     {boundStatementQueries(customer), boundStatementQueries(po)}, style, error))
         return std::nullopt;
     // the part of each worksheet: body "01", sleeve "02", trims everything else
     auto group = [](const QString& part) {
@@ -171,8 +171,8 @@ std::optional<StatementRows> fnStatementHistory(db::DbSession& db, const QString
     };
     std::map<QString, int> partOf; // WS_SERL -> group
     StatementRows parts;
-    if (!readRows(db, QStringLiteral("SELECT WS_SERL, WS_PART FROM MK_WORKSHEET WHERE COM_CODE = ? AND PO_NO = ?"),
-                  {bound(customer), bound(po)}, parts, error))
+    if (!readRowsStatementQueries(db, QStringLiteral("SELECT WS_SERL, WS_PART FROM MK_WORKSHEET WHERE COM_CODE = ? AND PO_NO = ?"),
+                  {boundStatementQueries(customer), boundStatementQueries(po)}, parts, error))
         return std::nullopt;
     for (const QStringList& r : parts) partOf[QString::number(r[0].toInt())] = group(r[1]);
     std::map<QString, std::map<QString, Decimal>> unbilled;

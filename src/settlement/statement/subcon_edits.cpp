@@ -16,10 +16,10 @@ using data::Currency;
 using data::Decimal;
 using data::Money;
 
-db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-db::Value boundOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : bound(s); }
+db::Value boundSubconEdits(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+db::Value boundOrNullSubconEdits(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : boundSubconEdits(s); }
 
-constexpr int kNoteSize = 100;
+constexpr int kNoteSizeSubconEdits = 100;
 // The grids' number cells hold at most this much; the kg columns keep 2 decimals.
 const Decimal kCellLimit = Decimal::fromUnits(9999999999LL, 2);
 // The amount columns keep 16 digits.
@@ -45,16 +45,16 @@ bool sameNumber(const QString& a, const QString& b)
     return x && y && *x == *y;
 }
 
-bool noteFits(const QString& note, QString* error)
+bool noteFitsSubconEdits(const QString& note, QString* error)
 {
-    if (note.trimmed().size() > kNoteSize)
-        return (*error = QStringLiteral("비고는 %1자까지 입력할 수 있습니다.").arg(kNoteSize), false);
+    if (note.trimmed().size() > kNoteSizeSubconEdits)
+        return (*error = QStringLiteral("비고는 %1자까지 입력할 수 있습니다.").arg(kNoteSizeSubconEdits), false);
     for (const QChar c : note)
         if (c.category() == QChar::Other_Control) return (*error = QStringLiteral("비고에 입력할 수 없는 문자가 있습니다."), false);
     return true;
 }
 
-bool failed(db::DbSession& db, QString* error, const QString& why)
+bool failedSubconEdits(db::DbSession& db, QString* error, const QString& why)
 {
     db.RollbackTrans();
     *error = why;
@@ -116,8 +116,8 @@ bool fnRunSubconStatement(db::DbSession& db, bool withBilling, const QString& mo
                                  fnSqlStr(month.trimmed()), fnSqlStr(customer.trimmed()), fnSqlStr(po.trimmed()),
                                  fnSqlStr(subcon.trimmed()), fnSqlStr(userName.trimmed()));
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
-    if (!db.ExecuteSql(sql)) return failed(db, error, db.ErrorText());
-    if (!db.CommitTrans()) return failed(db, error, db.ErrorText());
+    if (!db.ExecuteSql(sql)) return failedSubconEdits(db, error, db.ErrorText());
+    if (!db.CommitTrans()) return failedSubconEdits(db, error, db.ErrorText());
     return true;
 }
 
@@ -131,39 +131,39 @@ bool fnConfirmSubconBilling(db::DbSession& db, const SubconBillingKey& key, cons
     if (!offset || !withinCell(*offset)) return (*error = QStringLiteral("상계처리 수량을 확인하십시오."), false);
     const std::optional<Money> tax = taxTyped ? Money::of(*taxTyped, Currency::VND) : std::nullopt;
     if (!tax || kMoneyLimit < tax->value() || tax->value() < -kMoneyLimit) return (*error = QStringLiteral("부가세를 확인하십시오."), false);
-    if (!noteFits(typed.note, error)) return false;
+    if (!noteFitsSubconEdits(typed.note, error)) return false;
 
     // the run's row only: a sample billing row shares the other keys under its own paper number
     const QString where = QStringLiteral(" WHERE YYYYMM = ? AND SUB_COM = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND PAPER_NO = ''");
-    const std::vector<db::Value> keys{bound(key.month), bound(key.subcon), bound(key.po), bound(key.customer),
+    const std::vector<db::Value> keys{boundSubconEdits(key.month), boundSubconEdits(key.subcon), boundSubconEdits(key.po), boundSubconEdits(key.customer),
                                       db::Value(std::int64_t(key.wsSerl))};
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     if (!db.OpenResult(QStringLiteral("SELECT UNIT_PRICE, ASK_KG, ASK_TAX, NOPAYMENT_KG, NOTE FROM MK_SUBCON_ASK") + where, keys))
-        return failed(db, error, db.ErrorText());
+        return failedSubconEdits(db, error, db.ErrorText());
     const bool exists = !db.EOF();
     const QString price = exists ? db.GData(0) : QString(), storedKg = exists ? db.GData(1) : QString(),
                   storedTax = exists ? db.GData(2) : QString(), storedOffset = exists ? db.GData(3) : QString(),
                   storedNote = exists ? db.GData(4) : QString();
     db.MClose();
-    if (!exists) return failed(db, error, fnSubconNoRunRowMessage());
+    if (!exists) return failedSubconEdits(db, error, fnSubconNoRunRowMessage());
     if (!sameNumber(storedKg, listed.askKg) || !sameNumber(storedTax, listed.askTax) || !sameNumber(storedOffset, listed.offsetKg)
         || storedNote.trimmed() != listed.note.trimmed())
-        return failed(db, error, kChanged);
+        return failedSubconEdits(db, error, kChanged);
     const std::optional<Decimal> unitPrice = stored(price);
     const std::optional<Money> amount = unitPrice ? Money::of(*unitPrice * *kg, Currency::VND) : std::nullopt;
     if (!amount || kMoneyLimit < amount->value() || amount->value() < -kMoneyLimit)
-        return failed(db, error, QStringLiteral("청구금액을 확인하십시오."));
+        return failedSubconEdits(db, error, QStringLiteral("청구금액을 확인하십시오."));
 
-    std::vector<db::Value> values{bound(kg->text(2)), bound(amount->text()), bound(tax->text()), bound(offset->text(2)),
-                                  boundOrNull(typed.note), bound(userCode)};
+    std::vector<db::Value> values{boundSubconEdits(kg->text(2)), boundSubconEdits(amount->text()), boundSubconEdits(tax->text()), boundSubconEdits(offset->text(2)),
+                                  boundOrNullSubconEdits(typed.note), boundSubconEdits(userCode)};
     values.insert(values.end(), keys.begin(), keys.end());
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_SUBCON_ASK SET ASK_KG = ?, ASK_MONEY = ?, ASK_TAX = ?, NOPAYMENT_KG = ?, NOTE = ?, "
                                       "CONFIRM_YN = 'Y', UP_DATE = GETDATE(), UP_SCODE = ?")
                            + where,
                        values))
-        return failed(db, error, db.ErrorText());
-    if (db.RowsAffected() != 1) return failed(db, error, fnSubconNoRunRowMessage());
-    if (!db.CommitTrans()) return failed(db, error, db.ErrorText());
+        return failedSubconEdits(db, error, db.ErrorText());
+    if (db.RowsAffected() != 1) return failedSubconEdits(db, error, fnSubconNoRunRowMessage());
+    if (!db.CommitTrans()) return failedSubconEdits(db, error, db.ErrorText());
     return true;
 }
 
@@ -175,21 +175,21 @@ bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const Subc
     const std::optional<Decimal> doneoff = cell(typed.doneoffKg, 2), stock = cell(typed.stockKg, 2);
     if (!doneoff || !withinCell(*doneoff)) return (*error = QStringLiteral("재고조정 수량을 확인하십시오."), false);
     if (!stock || !withinCell(*stock)) return (*error = QStringLiteral("당월재고를 확인하십시오."), false);
-    if (!noteFits(typed.note, error)) return false;
+    if (!noteFitsSubconEdits(typed.note, error)) return false;
 
     const QString where = QStringLiteral(" WHERE YYYYMM = ? AND SUB_COM = ? AND PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?");
-    const std::vector<db::Value> keys{bound(key.month), bound(key.subcon), bound(key.po), bound(key.customer), bound(key.yarnCode)};
+    const std::vector<db::Value> keys{boundSubconEdits(key.month), boundSubconEdits(key.subcon), boundSubconEdits(key.po), boundSubconEdits(key.customer), boundSubconEdits(key.yarnCode)};
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     if (!db.OpenResult(QStringLiteral("SELECT DONEOFF_KG, JAEGO_KG, NOTE, JUNWOL_KG, IPGO_KG, USE_KG, LOSS_KG FROM MK_SUBCON_YARN") + where,
                        keys))
-        return failed(db, error, db.ErrorText());
+        return failedSubconEdits(db, error, db.ErrorText());
     const bool exists = !db.EOF();
     QStringList row;
     for (int k = 0; exists && k < 7; ++k) row << db.GData(k);
     db.MClose();
-    if (!exists) return failed(db, error, fnSubconNoRunRowMessage());
+    if (!exists) return failedSubconEdits(db, error, fnSubconNoRunRowMessage());
     if (!sameNumber(row[0], listed.doneoffKg) || !sameNumber(row[1], listed.stockKg) || row[2].trimmed() != listed.note.trimmed())
-        return failed(db, error, kChanged);
+        return failedSubconEdits(db, error, kChanged);
     // the stock is the run's movements less the adjustment: a figure the grid formed otherwise is not
     // the row's and would unbalance the ledger
     bool ok = true;
@@ -199,17 +199,17 @@ bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const Subc
         return d.value_or(Decimal());
     };
     const Decimal movements = value(row[3]) + value(row[4]) - value(row[5]) - value(row[6]);
-    if (!ok || movements - *doneoff != *stock) return failed(db, error, QStringLiteral("당월재고를 확인하십시오."));
+    if (!ok || movements - *doneoff != *stock) return failedSubconEdits(db, error, QStringLiteral("당월재고를 확인하십시오."));
 
-    std::vector<db::Value> values{bound(doneoff->text(2)), bound(stock->text(2)), boundOrNull(typed.note), bound(userCode)};
+    std::vector<db::Value> values{boundSubconEdits(doneoff->text(2)), boundSubconEdits(stock->text(2)), boundOrNullSubconEdits(typed.note), boundSubconEdits(userCode)};
     values.insert(values.end(), keys.begin(), keys.end());
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_SUBCON_YARN SET DONEOFF_KG = ?, JAEGO_KG = ?, NOTE = ?, UP_DATE = GETDATE(), "
                                       "UP_SCODE = ?")
                            + where,
                        values))
-        return failed(db, error, db.ErrorText());
-    if (db.RowsAffected() != 1) return failed(db, error, fnSubconNoRunRowMessage());
-    if (!db.CommitTrans()) return failed(db, error, db.ErrorText());
+        return failedSubconEdits(db, error, db.ErrorText());
+    if (db.RowsAffected() != 1) return failedSubconEdits(db, error, fnSubconNoRunRowMessage());
+    if (!db.CommitTrans()) return failedSubconEdits(db, error, db.ErrorText());
     return true;
 }
 

@@ -99,7 +99,7 @@ struct LineKey {
         return {txt(iphaNo), txt(date), txt(yarnCode), num(wsSerl), txt(lotNo), txt(cgCode), txt(blCode)};
     }
 };
-const char* kLineWhere =
+const char* kLineWhereConversionStore =
     " WHERE IPHA_NO = ? AND IPHA_DATE = ? AND YARN_CODE = ? AND WS_SERL = ? AND LOT_NO = ? AND CG_CODE = ? AND BL_CODE = ?";
 
 // Adds `boxes` and `kg` to the line of `key`; false when no line has the key (or on failure,
@@ -109,7 +109,7 @@ bool addToLine(db::DbSession& db, const LineKey& key, int boxes, double kg, bool
     std::vector<db::Value> p = {static_cast<std::int64_t>(boxes), real(kg)};
     for (const db::Value& v : key.values()) p.push_back(v);
     *failed = !db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA SET BOX_SUM = BOX_SUM + ?, YARN_KG = YARN_KG + ?")
-                                 + QLatin1String(kLineWhere),
+                                 + QLatin1String(kLineWhereConversionStore),
                              p);
     return !*failed && db.RowsAffected() > 0;
 }

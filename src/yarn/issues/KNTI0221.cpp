@@ -30,7 +30,7 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsI0221[] = {
     {"지시번호", 9},  {"COM_CODE", 0}, {"거래처", 5},  {"STYLE NO", 9}, {"MACH_CODE", 0}, {"호기", 3.62}, {"원사명", 10},
     {"SERL", 0},     {"원단명", 14.08}, {"콤보명", 10.58}, {"입고처", 6}, {"LOT NO", 6},    {"BRAND", 6},   {"BOX", 4},
     {"중량(kg)", 7},  {"CG_CODE", 0},  {"BL_CODE", 0}, {"BLOCK", 6},   {"투입일자", 9},  {"등록자", 6},   {"BOX_CNT", 0},
@@ -112,8 +112,8 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
 
-    static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    static_assert(std::size(kColumnsI0221) == kCols);
+    yarn::sbGridHeads(*SS, kColumnsI0221);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBox) sbSSCellFloatType(*SS, c, {}, 8, 0);

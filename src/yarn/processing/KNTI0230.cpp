@@ -35,7 +35,7 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsI0230[] = {
     {"YARN_CODE", 0}, {"WS_SERL", 0}, {"원단명", 22}, {"원사명", 20.4}, {"IPGO_COM", 0}, {"입고처", 8},
     {"BRAND", 10},    {"LOT NO", 10}, {"CG_CODE", 0}, {"BL_CODE", 0},   {"BLOCK", 8},    {"  BOX중량 (kg)", 8},
     {"재고 BOX", 8},  {"출고 BOX", 8}, {"  총중량  (kg)", 12}, {"COLOR", 0}, {"PASS_COM", 0},
@@ -121,8 +121,8 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
 
-    static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    static_assert(std::size(kColumnsI0230) == kCols);
+    yarn::sbGridHeads(*SS, kColumnsI0230);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);

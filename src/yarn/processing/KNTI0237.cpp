@@ -36,12 +36,12 @@ namespace {
 
 const QString kConfirmTitle = QStringLiteral("수정.삭제 확인");
 
-void info(const QString& text, const QString& title)
+void infoI0237(const QString& text, const QString& title)
 {
     platform::Dialogs::current().msgBox(text, platform::MB_INFORMATION, title);
 }
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsI0237[] = {
     {"처리일자", 9},   {"COM_CODE", 0}, {"업체명", 6},     {"STYLE NO", 10}, {"WS_SERL", 0},     {"원단명", 15.33},
     {"YARN_CODE", 0}, {"원사명", 15},   {"IPGO_COM", 0},  {"입고처", 8},     {"PASS_COM", 0},    {"방직처", 8},
     {"BRAND", 8},     {"LOT NO", 8},   {"CG_CODE", 0},   {"BL_CODE", 0},    {"BLOCK", 6},       {"SALE_COM", 0},
@@ -169,8 +169,8 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
 
-    static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    static_assert(std::size(kColumnsI0237) == kCols);
+    yarn::sbGridHeads(*SS, kColumnsI0237);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
@@ -361,7 +361,7 @@ void KNTI0237::fnDataSSQuery()
             != platform::ID_YES)
         return;
     if (cFromDate->Text().trimmed().isEmpty() || cToDate->Text().trimmed().isEmpty()) {
-        info(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
+        infoI0237(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
         return;
     }
     msMode = gsModeInsert;
@@ -454,7 +454,7 @@ void KNTI0237::Data_Save()
 {
     auto& dialogs = platform::Dialogs::current();
     if (msMode != gsModeQuery) {
-        info(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), kConfirmTitle);
+        infoI0237(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), kConfirmTitle);
         return;
     }
     if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, kConfirmTitle)
@@ -471,7 +471,7 @@ void KNTI0237::Data_Save()
                            int(fnSSGetValue(*SS, kOldCount, r)), t(kCount), cancel});
     }
     if (changes.empty()) {
-        info(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
+        infoI0237(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
         return;
     }
     db::DbSession s(gobjConnHolder->Connection());
@@ -485,10 +485,10 @@ void KNTI0237::Data_Save()
     }
     const QString summary = yarn::fnLineChangeSummary(counts);
     if (summary.isEmpty()) {
-        info(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
+        infoI0237(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
         return;
     }
-    info(summary, QStringLiteral("저장완료"));
+    infoI0237(summary, QStringLiteral("저장완료"));
     msMode = gsModeInsert;
     fnDataSSQuery();
 }

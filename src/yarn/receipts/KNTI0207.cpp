@@ -45,7 +45,7 @@ namespace {
 const QString kSample = QStringLiteral("샘플");
 
 platform::Dialogs& dialogs() { return platform::Dialogs::current(); }
-void info(const QString& text, const QString& title) { dialogs().msgBox(text, platform::MB_OK | platform::MB_INFORMATION, title); }
+void infoI0207(const QString& text, const QString& title) { dialogs().msgBox(text, platform::MB_OK | platform::MB_INFORMATION, title); }
 
 bool isSample(const QString& styleNo) { return styleNo.trimmed().contains(kSample); }
 
@@ -1046,12 +1046,12 @@ void KNTI0207::BTNRWSAVE_Click()
     if (newNumber) in.header.iphaNo = TXTIPHA_NO1->Text();
     const yarn::ReceiptOutcome out = yarn::fnIphaSave(*mDb, in);
     if (!out.ok()) {
-        info(out.text, out.title);
+        infoI0207(out.text, out.title);
         return;
     }
     TXTIPHA_NO0->setText(out.iphaNo.left(8));
     TXTIPHA_NO->setText(out.iphaNo);
-    info(QStringLiteral("자료가 저장 되었습니다."), QStringLiteral("자료저장완료"));
+    infoI0207(QStringLiteral("자료가 저장 되었습니다."), QStringLiteral("자료저장완료"));
     msMode = gsModeQuery;
     sbMarkSaved();
     BTNTRUCK_SAVE->setEnabled(mCanSave);
@@ -1085,7 +1085,7 @@ void KNTI0207::BTNTRUCK_SAVE_Click()
         return;
     }
     if (!found) {
-        info(QStringLiteral("저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. "), QStringLiteral("저장오류"));
+        infoI0207(QStringLiteral("저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. "), QStringLiteral("저장오류"));
         return;
     }
     if (dialogs().msgBox(gsMsgSaveAsk(), platform::MB_YESNO | platform::MB_QUESTION, gsMsgSaveWord()) != platform::ID_YES) return;

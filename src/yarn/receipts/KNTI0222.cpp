@@ -29,14 +29,14 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsI0222[] = {
     {"COM_CODE", 0},  {"거래처", 6},     {"PO NO", 0},    {"STYLE NO", 13},   {"사종", 16},        {"YARN CODE", 0},
     {"WS_SERL", 0},   {"원단", 16},      {"LOT NO", 7},   {"BRAND", 7},       {"CG_CODE", 0},      {"BL_CODE", 0},
     {"BLOCK", 6},     {"IPGO_COM", 0},   {"입고처", 7},   {"입고번호", 7},    {"입고일자", 7},     {"SUNYUM", 0},
     {"OLD_CNT", 0},   {" BOX 수", 4},    {"OLD_KG", 0},   {"BOX중량(kg)", 6}, {"총중량(Kg)", 7},  {"삭제", 2.62},
     {"PASS_COM", 0},  {"", 0},
 };
-constexpr int kCols = int(std::size(kColumns));
+constexpr int kCols = int(std::size(kColumnsI0222));
 constexpr int kNewCnt = 20, kNewKg = 22, kSumKg = 23, kCancel = 24;
 
 cText* box(QWidget* parent, const char* name)
@@ -174,7 +174,7 @@ void KNTI0222::sbStyleLookup()
 void KNTI0222::Form_Load()
 {
     mDb = NewSession();
-    yarn::sbGridHeads(*SS, kColumns);
+    yarn::sbGridHeads(*SS, kColumnsI0222);
     sbSSCellFloatType(*SS, kNewCnt, {}, 8, 0);
     sbSSCellFloatType(*SS, kNewKg, {}, 8, 2);
     sbSSCellFloatType(*SS, kSumKg, {}, 8, 2);

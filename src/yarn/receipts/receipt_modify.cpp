@@ -15,7 +15,7 @@ namespace yarn {
 namespace {
 
 db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-db::Value opt(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
+db::Value optReceiptModify(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
 
 // Counts and weights through the one strict reader: "20,5" is no weight (not 205 kg).
 bool wholeNumber(const QString& typed, long long* n)
@@ -109,8 +109,8 @@ public:
                                            "INS_DATE, INS_SCODE, BODY_GUBUN) VALUES (?, '1', 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                            "?, ?, GETDATE(), ?, ?)"),
                             {text(barcode), text(r.cgCode), text(r.blCode), text(r.iphaNo), text(r.poNo), text(r.comCode),
-                             db::Value(std::int64_t(w.wsSerl)), text(r.yarnCode), opt(r.sunyum), text(r.ipgoCom), text(r.passCom),
-                             text(r.lotNo), opt(r.brand), db::Value(w.oldKg), text(r.ipgoDate), text(user_), text(user_),
+                             db::Value(std::int64_t(w.wsSerl)), text(r.yarnCode), optReceiptModify(r.sunyum), text(r.ipgoCom), text(r.passCom),
+                             text(r.lotNo), optReceiptModify(r.brand), db::Value(w.oldKg), text(r.ipgoDate), text(user_), text(user_),
                              text(r.bodyGubun)}))
             return fail(QStringLiteral("박스 %1을(를) 더하지 못하였습니다").arg(barcode));
         w.boxes.prepend(barcode);

@@ -9,9 +9,9 @@
 namespace yarn {
 namespace {
 
-db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+db::Value textWeightCheck(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
-bool weight(const QString& typed, double* kg)
+bool weightWeightCheck(const QString& typed, double* kg)
 {
     static const QRegularExpression form(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
     const QString t = QString(typed).remove(QLatin1Char(',')).trimmed();
@@ -27,8 +27,8 @@ const QString kCheckKey = QStringLiteral("IPHA_NO = ? AND PO_NO = ? AND COM_CODE
                                          "AND WS_SERL = ? AND LOT_NO = ?");
 std::vector<db::Value> checkKey(const ShortLine& l)
 {
-    return {text(l.iphaNo), text(l.poNo), text(l.comCode), text(l.iphaDate), text(l.yarnCode),
-            db::Value(std::int64_t(l.wsSerl.trimmed().toLongLong())), text(l.lotNo)};
+    return {textWeightCheck(l.iphaNo), textWeightCheck(l.poNo), textWeightCheck(l.comCode), textWeightCheck(l.iphaDate), textWeightCheck(l.yarnCode),
+            db::Value(std::int64_t(l.wsSerl.trimmed().toLongLong())), textWeightCheck(l.lotNo)};
 }
 
 } // namespace
@@ -48,7 +48,7 @@ bool fnShortLines(db::DbSession& db, const QString& customer, const QString& dat
         "GROUP BY A.IPHA_NO, A2.STYLE_NO, A.YARN_CODE, A3.YARN_NAME, A4.WS_NAME, A.IPGO_COM, B.SNAME, A.PASS_COM, C.SNAME, A.LOT_NO, "
         "A3.COLOR, A1.PO_NO, A.WS_SERL, A1.COM_CODE "
         "ORDER BY A1.COM_CODE, A.IPHA_NO, A2.STYLE_NO, A.LOT_NO, B.SNAME, C.SNAME");
-    if (!db.OpenResult(sql, {text(date), text(customer)})) return false;
+    if (!db.OpenResult(sql, {textWeightCheck(date), textWeightCheck(customer)})) return false;
     lines->clear();
     for (; !db.EOF(); db.MoveNext()) {
         const auto f = [&db](int i) { return db.GData(i); };
@@ -85,9 +85,9 @@ bool fnShortLoad(db::DbSession& db, const ShortLine& line, std::vector<ShortBox>
         return true;
     }
     // The line's receipt rows, each box once however many blocks the lot lies in.
-    std::vector<db::Value> params = {text(line.iphaNo), text(line.poNo), text(line.comCode), text(line.iphaDate),
-                                     text(line.yarnCode), db::Value(std::int64_t(line.wsSerl.trimmed().toLongLong())),
-                                     text(line.lotNo), text(line.ipgoCom), text(line.passCom)};
+    std::vector<db::Value> params = {textWeightCheck(line.iphaNo), textWeightCheck(line.poNo), textWeightCheck(line.comCode), textWeightCheck(line.iphaDate),
+                                     textWeightCheck(line.yarnCode), db::Value(std::int64_t(line.wsSerl.trimmed().toLongLong())),
+                                     textWeightCheck(line.lotNo), textWeightCheck(line.ipgoCom), textWeightCheck(line.passCom)};
     const int size = line.color.trimmed() == QLatin1String("1") ? 4 : 8;
     if (!db.OpenResult(QStringLiteral("SELECT TOP %1 BOX_KG FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 AND IPHA_NO = ? "
                                       "AND PO_NO = ? AND COM_CODE = ? AND IPGO_DATE = ? AND YARN_CODE = ? AND WS_SERL = ? "
@@ -106,8 +106,8 @@ ShortTotals fnShortTotals(const std::vector<ShortBox>& boxes, long long lineBoxe
     double boxKg = 0, realKg = 0;
     for (const ShortBox& b : boxes) {
         double box = 0, real = 0;
-        boxKg += weight(b.boxKg, &box) ? box : 0;
-        realKg += weight(b.realKg, &real) ? real : 0;
+        boxKg += weightWeightCheck(b.boxKg, &box) ? box : 0;
+        realKg += weightWeightCheck(b.realKg, &real) ? real : 0;
     }
     return fnShortTotalsOf(boxKg, realKg, int(boxes.size()), lineBoxes);
 }
@@ -138,7 +138,7 @@ ShortOutcome fnShortSave(db::DbSession& db, const ShortLine& line, const std::ve
     std::vector<std::pair<double, double>> weights;
     for (size_t i = 0; i < boxes.size(); ++i) {
         double box = 0, real = 0;
-        if (!weight(boxes[i].boxKg, &box) || !weight(boxes[i].realKg, &real) || box < 0 || real < 0)
+        if (!weightWeightCheck(boxes[i].boxKg, &box) || !weightWeightCheck(boxes[i].realKg, &real) || box < 0 || real < 0)
             return {QStringLiteral("에러"), QStringLiteral("중량을 숫자로 입력하십시오. (%1번째 행)").arg(i + 1)};
         if (kg2(real - box) > 0) return {QStringLiteral("에러"), QStringLiteral("미달량은 0보다 작아야 합니다. ")};
         weights.emplace_back(kg2(box), kg2(real));
@@ -146,7 +146,7 @@ ShortOutcome fnShortSave(db::DbSession& db, const ShortLine& line, const std::ve
     if (!db.BeginTrans()) return {QStringLiteral("저장실패"), db.ErrorText()};
     for (size_t i = 0; i < boxes.size(); ++i) {
         const auto [box, real] = weights[i];
-        std::vector<db::Value> params = {db::Value(box), db::Value(real), db::Value(kg2(real - box)), text(user)};
+        std::vector<db::Value> params = {db::Value(box), db::Value(real), db::Value(kg2(real - box)), textWeightCheck(user)};
         bool ran = false;
         if (stored) {
             const std::vector<db::Value> key = checkKey(line);

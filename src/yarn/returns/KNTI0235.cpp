@@ -30,7 +30,7 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsI0235[] = {
     {"COM_CODE", 0},     {"거래처", 6},      {"STYLE NO", 12},  {"사종", 15},       {"YARN_CODE", 0},
     {"원단", 17},        {"LOT NO", 6},      {"BRAND", 8},      {"CG_CODE", 0},     {"BL_CODE", 0},
     {"BLOCK", 5},        {"IPGO_COM", 0},    {"BANSONG_COM", 0}, {"반품처", 6},      {"송장번호", 7},
@@ -38,8 +38,8 @@ const yarn::GridHead kColumns[] = {
     {"총중량(kg)", 9},   {"삭제", 2.62},     {"IPGO_COM", 0},   {"PO NO", 0},       {"SERL", 0},
 };
 
-const QString kModeInsert = QStringLiteral("추가");
-const QString kModeQuery = QStringLiteral("조회");
+const QString kModeInsertI0235 = QStringLiteral("추가");
+const QString kModeQueryI0235 = QStringLiteral("조회");
 
 QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
@@ -101,8 +101,8 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
 
-    static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    static_assert(std::size(kColumnsI0235) == kCols);
+    yarn::sbGridHeads(*SS, kColumnsI0235);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBoxKg || c == kOutKg || c == kNewKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
@@ -220,7 +220,7 @@ void KNTI0235::fnDataSSQuery()
         cents += qRound64(s.GData(kNewKg - 1).toDouble() * 100);
     }
     s.MClose();
-    if (n > 0) msMode = kModeQuery;
+    if (n > 0) msMode = kModeQueryI0235;
     TXTY_BOX->setValue(double(boxes));
     TXTY_KG->setValue(double(cents) / 100);
     sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
@@ -256,14 +256,14 @@ void KNTI0235::sbSS_SumNew()
 
 void KNTI0235::Data_Insert()
 {
-    if (msMode == kModeQuery) {
+    if (msMode == kModeQueryI0235) {
         const QString text = QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
                                             "초기화를 원하시면 예 버튼을 누르십시오.");
         if (fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."), text, 0, 1, 0) == 4) return;
     }
     sbForm_Default();
     fnForm_CheckAuth();
-    msMode = kModeInsert;
+    msMode = kModeInsertI0235;
 }
 
 void KNTI0235::Data_Save()

@@ -35,7 +35,7 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsQ0204[] = {
     {"사종", 20},     {"GRADE", 7.5}, {"입고일", 14.75}, {"원산지", 15},   {"BRAND", 8.58},
     {"LOT", 11},      {"입고량", 9.75}, {"지정량", 9.75},  {"재고량", 10.25}, {"비고", 18.62},
 };
@@ -148,9 +148,9 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
     xPanel3->adjustSize();
     xPanel3->hide();
 
-    static_assert(std::size(kColumns) == kCols);
+    static_assert(std::size(kColumnsQ0204) == kCols);
     for (fpSpread* g : {SS, SS_SUM}) {
-        yarn::sbGridHeads(*g, kColumns);
+        yarn::sbGridHeads(*g, kColumnsQ0204);
         for (int c : {7, 8, 9}) sbSSCellFloatType(*g, c, {}, 8, 2);
         for (int c = 1; c <= kCols; ++c) sbSSColLock(*g, c, std::nullopt);
     }

@@ -30,7 +30,7 @@
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const yarn::GridHead kColumnsQ0213[] = {
     {"거래처", 8.75}, {"STYLE NO", 14.83}, {"원 사 명", 14.83}, {"LOT NO", 8.75}, {"입고처", 7.75}, {"BRAND", 10.33},
     {"BLOCK", 8},     {"BOX수", 6.87},     {"중량(Kg)", 8.83},  {"총중량(Kg)", 12.75}, {"구분", 3.5}, {"입고일", 9.75},
 };
@@ -115,8 +115,8 @@ KNTQ0213::KNTQ0213() : Screen(QStringLiteral("KNTQ0213"))
     outer->addWidget(bottom, 1);
     resize(1150, 620);
 
-    static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    static_assert(std::size(kColumnsQ0213) == kCols);
+    yarn::sbGridHeads(*SS, kColumnsQ0213);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, 8, {}, 8, 0);
     sbSSCellFloatType(*SS, 9, {}, 8, 2);

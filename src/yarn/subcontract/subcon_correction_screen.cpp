@@ -28,12 +28,12 @@ namespace {
 
 const QColor kLocked(252, 255, 196);
 
-struct ColDef {
+struct ColDefSubconCorrectionScreen {
     const char* header;
     double width; // 0: hidden
 };
 
-const ColDef kColumns[SubconCorrectionScreen::kCols] = {
+const ColDefSubconCorrectionScreen kColumns[SubconCorrectionScreen::kCols] = {
     {"COM_CODE", 0},  {"거래처", 10},     {"STYLE NO", 14}, {"YARN_CODE", 0}, {"사종", 18},          {"LOT NO", 8.75},
     {"BRAND", 9},     {"CG_CODE", 0},     {"BL_CODE", 0},   {"BLOCK", 7},     {"IPGO_COM", 0},       {"입고처", 9},
     {"송장번호", 8.5}, {"일자", 9},        {"BOX중량 (kg)", 6}, {"SUNYUM", 0}, {"OLD_CNT", 0},         {"OUT_CNT", 0},
@@ -124,7 +124,7 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
 
     SS->setMaxCols(kCols);
     for (int c = 1; c <= kCols; ++c) {
-        const ColDef& d = kColumns[c - 1];
+        const ColDefSubconCorrectionScreen& d = kColumns[c - 1];
         SS->SetText(c, ss::SpreadHeader, c == kNewCnt ? kind.countHeader : QString::fromUtf8(d.header));
         SS->setColWidth(c, d.width);
         SS->Col = c;

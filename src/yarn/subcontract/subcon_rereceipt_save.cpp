@@ -12,14 +12,14 @@ namespace {
 
 const char* kWriteFailed = "저장중 에러가 발생하여 저장하지 못했습니다. ";
 
-struct Row {
+struct RowSubconRereceiptSave {
     const RereceiptRow* cells;
     long long boxes, oldBoxes;
     double kg, oldKg;
     bool loaded; // a line of a saved re-receipt
 };
 
-SubconOutcome writeFailed(db::DbSession& s)
+SubconOutcome writeFailedSubconRereceiptSave(db::DbSession& s)
 {
     return SubconOutcome::refuse(QStringLiteral("저장에러"), QString::fromUtf8(kWriteFailed) + QStringLiteral("\r\n") + s.ErrorText());
 }
@@ -62,7 +62,7 @@ SubconOutcome bringBack(db::DbSession& s, const RereceiptInput& in, long long ws
                        "C.LONG_YN, C.WS_SERL, C.IPGO_WS_SERL, C.SMP_NO, C.BODY_GUBUN, GETDATE(), ? FROM MK_CHULGO_LOG C WHERE ")
             .arg(count)
         + QString::fromUtf8(kShipped) + QString::fromUtf8(kAway) + QStringLiteral(" ORDER BY C.BARCODE DESC");
-    if (!s.ExecuteSql(sql, p) || s.RowsAffected() != count) return writeFailed(s);
+    if (!s.ExecuteSql(sql, p) || s.RowsAffected() != count) return writeFailedSubconRereceiptSave(s);
     return SubconOutcome::done();
 }
 
@@ -76,7 +76,7 @@ std::vector<db::Value> backParams(const RereceiptInput& in, long long ws, const 
     return p;
 }
 
-SubconOutcome writeRow(db::DbSession& s, const RereceiptInput& in, long long ws, const Row& r)
+SubconOutcome writeRow(db::DbSession& s, const RereceiptInput& in, long long ws, const RowSubconRereceiptSave& r)
 {
     const RereceiptRow& c = *r.cells;
     const RereceiptSource& src = in.source;
@@ -84,7 +84,7 @@ SubconOutcome writeRow(db::DbSession& s, const RereceiptInput& in, long long ws,
                                      fnBindText(src.lotNo),   fnBindText(c.cgCode),     fnBindText(c.blCode)};
     const QString where =
         QStringLiteral(" WHERE PAPER_NO = ? AND YARN_CODE = ? AND MOVE_DATE = ? AND LOT_NO = ? AND CG_CODE = ? AND BL_CODE = ?");
-    if (!s.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_F2MOVE_SUB") + where, key)) return writeFailed(s);
+    if (!s.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_F2MOVE_SUB") + where, key)) return writeFailedSubconRereceiptSave(s);
     const bool exists = s.GData(0).toLongLong() > 0;
     s.MClose();
 
@@ -114,7 +114,7 @@ SubconOutcome writeRow(db::DbSession& s, const RereceiptInput& in, long long ws,
                                            "(SELECT TOP %1 C.BARCODE FROM MK_CHULGO_LOG C WHERE ")
                                 .arg(-d)
             + backRows() + QString::fromUtf8(kShipped) + QStringLiteral(" ORDER BY C.BARCODE DESC)");
-        if (!s.ExecuteSql(sql, p)) return writeFailed(s);
+        if (!s.ExecuteSql(sql, p)) return writeFailedSubconRereceiptSave(s);
         if (s.RowsAffected() != -d)
             return SubconOutcome::refuse(QStringLiteral("에러발생"), QStringLiteral("저장중 에러가발생하여 저장되지 않았습니다. "));
     }
@@ -126,7 +126,7 @@ SubconOutcome writeRow(db::DbSession& s, const RereceiptInput& in, long long ws,
                                            "(SELECT TOP %1 C.BARCODE FROM MK_CHULGO_LOG C WHERE ")
                                 .arg(kept)
             + backRows() + QString::fromUtf8(kShipped) + QStringLiteral(" ORDER BY C.BARCODE DESC)");
-        if (!s.ExecuteSql(sql, p)) return writeFailed(s);
+        if (!s.ExecuteSql(sql, p)) return writeFailedSubconRereceiptSave(s);
         if (s.RowsAffected() != kept)
             return SubconOutcome::refuse(QStringLiteral("에러발생"), QStringLiteral("저장중 에러가발생하여 저장되지 않았습니다. "));
     }
@@ -135,7 +135,7 @@ SubconOutcome writeRow(db::DbSession& s, const RereceiptInput& in, long long ws,
     std::vector<db::Value> up{r.boxes - r.oldBoxes, fnKg(double(r.boxes) * r.kg - double(r.oldBoxes) * r.oldKg)};
     up.insert(up.end(), key.begin(), key.end());
     if (!s.ExecuteSql(QStringLiteral("UPDATE MK_F2MOVE_SUB SET BOX_CNT = BOX_CNT - ?, YARN_KG = YARN_KG - ?") + where, up))
-        return writeFailed(s);
+        return writeFailedSubconRereceiptSave(s);
     return SubconOutcome::done();
 }
 
@@ -204,7 +204,7 @@ SubconOutcome fnRereceiptSave(db::DbSession& s, RereceiptInput& in)
     if (!wsOk) return SubconOutcome::refuse(QStringLiteral("원사 정보 누락"), QStringLiteral("원사를 선택하지 않아 저장되지 않습니다. "));
     const auto fee = fnTypedAmount(in.truckFee, 0);
     if (!fee) return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("운송료는 숫자로 입력하십시오: ") + in.truckFee);
-    std::vector<Row> rows;
+    std::vector<RowSubconRereceiptSave> rows;
     for (const RereceiptRow& c : in.rows) {
         if (c.state.trimmed() == QLatin1String("D")) continue;
         if (c.cgCode.trimmed().isEmpty() || c.blCode.trimmed().isEmpty())
