@@ -23,7 +23,7 @@
 
 namespace {
 
-QString tr8(const char* s) { return QString::fromUtf8(s); }
+using reports::tr8;
 
 // the report buttons: 6630 by 405 twips, about 390 apart
 void sbInoutButtonSize(btnButton* b)

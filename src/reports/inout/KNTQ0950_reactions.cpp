@@ -16,7 +16,7 @@ namespace {
 
 using reports::inout::fnInoutCaption;
 
-QString tr8(const char* s) { return QString::fromUtf8(s); }
+using reports::tr8;
 
 // the first chosen member of a group, 0 when none is
 template <std::size_t N>

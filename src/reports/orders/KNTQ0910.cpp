@@ -29,7 +29,7 @@ namespace {
 using reports::fnPanelCaption;
 using reports::fnPaddedCaption;
 
-QString tr8(const char* s) { return QString::fromUtf8(s); }
+using reports::tr8;
 
 // The buttons whose captions the defaults set: designed caption (the superuser's, naming the
 // report) and the caption every other user sees, padded.
