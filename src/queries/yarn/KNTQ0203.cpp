@@ -53,7 +53,6 @@ queries::QueryFrameSpec frameSpecQ0203()
     return s;
 }
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 QString trimmedQ0203(const cText* b) { return b->Text().trimmed(); }
 
 } // namespace

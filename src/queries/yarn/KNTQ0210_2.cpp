@@ -40,7 +40,6 @@ queries::QueryFrameSpec frameSpecQ02102()
     return s;
 }
 
-QString todayQ02102() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 QString trimmed(const cText* b) { return b->Text().trimmed(); }
 // A panel value as the content of an SQL string literal.
 QString q(const QString& v) { return fnSqlQuote(v); }
