@@ -2,8 +2,8 @@
 // shipment day (target 3 s), KNTQ08C4_20_COM_1 of the last shipment day (target 5 s) and KNTQ0303
 // of the busiest shipped style over the whole period (target 2 s), each to PDF; the style's source
 // (KNTQ0940_STYLE_SHIP) over the whole period and over its last half year, each beside the same rows
-// by hand (side_by_side.h, target 1.5), the day's sales beside the same rows by hand, and the
-// management's source of the last day and half a year before. KNT_BENCH_VOLUME_DB names the database, else a few days of
+// by hand (side_by_side.h, target 1.5), the day's sales and the management's source of the last
+// day and half a year before, each beside the same rows by hand. KNT_BENCH_VOLUME_DB names the database, else a few days of
 // the generators in a temporary file.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,8 @@
 
 #include "db/db_session.h"
 #include "report_to_pdf.h"
+#include "reports/fabric/ship_reports.h"
+#include "reports/production/production_control.h"
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "widgets_main.h"
@@ -131,27 +133,61 @@ void BM_SalesOfTheBusiestDayBesideByHand(benchmark::State& state)
 }
 BENCHMARK(BM_SalesOfTheBusiestDayBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-// The management's source alone, of the last day and half a year before (the year's growth).
-void controlAlone(benchmark::State& state, const QString& day)
+QStringList controlPositions(const QString& day)
 {
-    const QString call = QStringLiteral("EXEC KNTQ0940_SHIP_CONTROL ")
-                         + quotedList({day, "", "", "", "", "", "0", "", "1", "1", "1", "", "", "", "1", "1", "", "", "", "", "", ""});
-    for (auto _ : state) {
-        const SideRound r = fnSideQuery(volume(), call);
-        if (!r.error.isEmpty()) {
-            state.SkipWithError(qPrintable(r.error));
-            return;
-        }
-        state.SetIterationTime(r.ms / 1000.0);
-        state.counters["rows"] = r.rows.size();
-    }
+    return {day, "", "", "", "", "", "0", "", "1", "1", "1", "", "", "", "1", "1", "", "", "", "", "", ""};
 }
 
-void BM_ControlSourceOfTheLastDay(benchmark::State& state) { controlAlone(state, lastDay()); }
-BENCHMARK(BM_ControlSourceOfTheLastDay)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+// The same rows as KNTQ0940_SHIP_CONTROL of every customer (level "1", kilograms): the order
+// balance's work tables and the knitters' deliveries as the procedure makes them, then one SELECT
+// in place of its C++ summing: per combination its allocated, knitted, shipped on the day and to
+// date and its stock (the same stock statement), the remainders never below 0, then per customer;
+// a customer's row names no worksheet, so its needle count is 0. The customer, PO and item group
+// are empty, so the production control's positions are the management's as they stand.
+queries::RequirementLogQuery controlByHand(const QStringList& values)
+{
+    const reports::ProductionControlSql sql = reports::fnProductionControlSql(values, true);
+    const reports::ShipControlStock stock = reports::fnShipControlStockSql(values);
+    queries::RequirementLogQuery q = sql.combos;
+    q.params.insert(q.params.end(), stock.params.begin(), stock.params.end());
+    q.sql = QStringLiteral(
+                "SELECT '' AS TEAM_NAME, '' AS GRP_KEY, '' AS GRP_NAME, C.COM_CODE, MAX(C.SNAME) AS SNAME, '' AS DEPT_CODE, '' AS DEPT_NAME, "
+                "'' AS PART_CODE, '' AS PART_NAME, '' AS UNIT_TEAM, '' AS UNIT_TEAM_NAME, '' AS PO_NO, '' AS STYLE_NO, 0 AS WS_SERL, '' AS WS_NAME, "
+                "0 AS NAME_NO, SUM(C.O) AS ORDER_KG, SUM(C.D) AS DAY_KG, SUM(C.M) AS MADE_KG, SUM(CASE WHEN C.O > C.M THEN C.O - C.M ELSE 0 END) "
+                "AS REMAIN_KG, SUM(C.S) AS SHIP_KG, CASE WHEN SUM(C.O) > 0 THEN ROUND(SUM(C.M) * 100.0 / SUM(C.O), 1) ELSE 0 END AS RATE, "
+                "'' AS NO_PRICE, SUM(C.O) AS ORDER_QTY, SUM(C.M) AS MADE_QTY, SUM(C.DS) AS DAY_SHIP_KG, "
+                "SUM(CASE WHEN C.O > C.S THEN C.O - C.S ELSE 0 END) AS SHIP_REMAIN_KG, SUM(ISNULL(K.STOCK_KG, 0)) AS STOCK_KG, 0 AS CHIM_CNT "
+                "FROM (SELECT COM_CODE, MAX(SNAME) AS SNAME, PO_NO, WS_SERL, NAME_NO, SUM(ORDER_KG) AS O, SUM(SHIP_KG) AS S, SUM(MADE_KG) AS M, "
+                "SUM(DAY_MADE_KG) AS D, SUM(DAY_SHIP_KG) AS DS FROM (")
+        + sql.combos.sql + QStringLiteral(") R GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO) C LEFT JOIN (") + stock.sql
+        + QStringLiteral(") K ON K.COM_CODE = C.COM_CODE AND K.PO_NO = C.PO_NO AND K.WS_SERL = C.WS_SERL AND K.NAME_NO = C.NAME_NO "
+                         "GROUP BY C.COM_CODE ORDER BY C.COM_CODE");
+    return q;
+}
 
-void BM_ControlSourceHalfAYearBefore(benchmark::State& state) { controlAlone(state, halfYearBefore()); }
-BENCHMARK(BM_ControlSourceHalfAYearBefore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+void controlSideBySide(benchmark::State& state, const QString& day)
+{
+    const QStringList values = controlPositions(day);
+    const queries::RequirementLogQuery q = controlByHand(values);
+    const QString program = QStringLiteral("EXEC KNTQ0940_SHIP_CONTROL ") + quotedList(values);
+    // the rows as the statement gives them
+    const auto same = [](const db::ResultSet& rs) {
+        db::ResultSet out(rs.columnNames());
+        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+            std::vector<db::Value> row;
+            for (int c = 0; c < rs.columnCount(); ++c) row.push_back(rs.value(r, c));
+            out.appendRow(row);
+        }
+        return out;
+    };
+    fnSideBySide(state, [&] { return fnSideQuery(volume(), program); }, [&] { return fnSideSteps(volume(), q, same); });
+}
+
+void BM_ControlOfTheLastDayBesideByHand(benchmark::State& state) { controlSideBySide(state, lastDay()); }
+BENCHMARK(BM_ControlOfTheLastDayBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_ControlHalfAYearBeforeBesideByHand(benchmark::State& state) { controlSideBySide(state, halfYearBefore()); }
+BENCHMARK(BM_ControlHalfAYearBeforeBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 void BM_SalesOfTheBusiestDayToPdf(benchmark::State& state)
 {
@@ -162,7 +198,7 @@ BENCHMARK(BM_SalesOfTheBusiestDayToPdf)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_ControlOfTheLastDayToPdf(benchmark::State& state)
 {
     fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08C4_20_COM_1"),
-                       {lastDay(), "", "", "", "", "", "0", "", "1", "1", "1", "", "", "", "1", "1", "", "", "", "", "", ""});
+                       controlPositions(lastDay()));
 }
 BENCHMARK(BM_ControlOfTheLastDayToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
