@@ -3,8 +3,8 @@
 // of the busiest shipped style over the whole period (target 2 s), each to PDF; the style's source
 // (KNTQ0940_STYLE_SHIP) over the whole period and over its last half year, each beside the same rows
 // by hand (side_by_side.h, target 1.5), the day's sales and the management's source of the last
-// day and half a year before, each beside the same rows by hand. KNT_BENCH_VOLUME_DB names the database, else a few days of
-// the generators in a temporary file.
+// day and half a year before, each beside the same rows by hand. KNT_BENCH_VOLUME_DB names the
+// database, else a few days of the generators in a temporary file.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -170,17 +170,7 @@ void controlSideBySide(benchmark::State& state, const QString& day)
     const QStringList values = controlPositions(day);
     const queries::RequirementLogQuery q = controlByHand(values);
     const QString program = QStringLiteral("EXEC KNTQ0940_SHIP_CONTROL ") + quotedList(values);
-    // the rows as the statement gives them
-    const auto same = [](const db::ResultSet& rs) {
-        db::ResultSet out(rs.columnNames());
-        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
-            std::vector<db::Value> row;
-            for (int c = 0; c < rs.columnCount(); ++c) row.push_back(rs.value(r, c));
-            out.appendRow(row);
-        }
-        return out;
-    };
-    fnSideBySide(state, [&] { return fnSideQuery(volume(), program); }, [&] { return fnSideSteps(volume(), q, same); });
+    fnSideBySide(state, [&] { return fnSideQuery(volume(), program); }, [&] { return fnSideSteps(volume(), q, fnSideAsRead); });
 }
 
 void BM_ControlOfTheLastDayBesideByHand(benchmark::State& state) { controlSideBySide(state, lastDay()); }
