@@ -133,44 +133,77 @@ void BM_SalesOfTheBusiestDayBesideByHand(benchmark::State& state)
 }
 BENCHMARK(BM_SalesOfTheBusiestDayBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-QStringList controlPositions(const QString& day)
+// Every customer (level "1") or, with `perCombination`, every combination (level "5", no detail:
+// a row per combination with its worksheet's needle count), in kilograms.
+QStringList controlPositions(const QString& day, bool perCombination = false)
 {
-    return {day, "", "", "", "", "", "0", "", "1", "1", "1", "", "", "", "1", "1", "", "", "", "", "", ""};
+    return {day, "", "", "", "", "", "0", "", perCombination ? "" : "1", "1", "1", "", "", "", "1", perCombination ? "5" : "1",
+            "", "", "", "", "", ""};
 }
 
-// The same rows as KNTQ0940_SHIP_CONTROL of every customer (level "1", kilograms): the order
-// balance's work tables and the knitters' deliveries as the procedure makes them, then one SELECT
-// in place of its C++ summing: per combination its allocated, knitted, shipped on the day and to
-// date and its stock (the same stock statement), the remainders never below 0, then per customer;
-// a customer's row names no worksheet, so its needle count is 0. The customer, PO and item group
-// are empty, so the production control's positions are the management's as they stand.
-queries::RequirementLogQuery controlByHand(const QStringList& values)
+// The same rows as KNTQ0940_SHIP_CONTROL by hand: the order balance's work tables and the
+// knitters' deliveries as the procedure makes them, then one SELECT in place of its C++ summing:
+// per combination its allocated, knitted, shipped on the day and to date and its stock (the same
+// stock statement), the remainders never below 0 (the ratio by the rows' rule below), then per
+// customer (whose row names no worksheet, so its needle count is 0) or per combination with its
+// worksheet's needle count. The customer, PO and item group are empty, so the production
+// control's positions are the management's as they stand.
+queries::RequirementLogQuery controlByHand(const QStringList& values, bool perCombination)
 {
     const reports::ProductionControlSql sql = reports::fnProductionControlSql(values, true);
     const reports::ShipControlStock stock = reports::fnShipControlStockSql(values);
     queries::RequirementLogQuery q = sql.combos;
     q.params.insert(q.params.end(), stock.params.begin(), stock.params.end());
-    q.sql = QStringLiteral(
-                "SELECT '' AS TEAM_NAME, '' AS GRP_KEY, '' AS GRP_NAME, C.COM_CODE, MAX(C.SNAME) AS SNAME, '' AS DEPT_CODE, '' AS DEPT_NAME, "
-                "'' AS PART_CODE, '' AS PART_NAME, '' AS UNIT_TEAM, '' AS UNIT_TEAM_NAME, '' AS PO_NO, '' AS STYLE_NO, 0 AS WS_SERL, '' AS WS_NAME, "
-                "0 AS NAME_NO, SUM(C.O) AS ORDER_KG, SUM(C.D) AS DAY_KG, SUM(C.M) AS MADE_KG, SUM(CASE WHEN C.O > C.M THEN C.O - C.M ELSE 0 END) "
-                "AS REMAIN_KG, SUM(C.S) AS SHIP_KG, CASE WHEN SUM(C.O) > 0 THEN ROUND(SUM(C.M) * 100.0 / SUM(C.O), 1) ELSE 0 END AS RATE, "
-                "'' AS NO_PRICE, SUM(C.O) AS ORDER_QTY, SUM(C.M) AS MADE_QTY, SUM(C.DS) AS DAY_SHIP_KG, "
-                "SUM(CASE WHEN C.O > C.S THEN C.O - C.S ELSE 0 END) AS SHIP_REMAIN_KG, SUM(ISNULL(K.STOCK_KG, 0)) AS STOCK_KG, 0 AS CHIM_CNT "
-                "FROM (SELECT COM_CODE, MAX(SNAME) AS SNAME, PO_NO, WS_SERL, NAME_NO, SUM(ORDER_KG) AS O, SUM(SHIP_KG) AS S, SUM(MADE_KG) AS M, "
-                "SUM(DAY_MADE_KG) AS D, SUM(DAY_SHIP_KG) AS DS FROM (")
+    const QString combos = QStringLiteral(
+                               "SELECT COM_CODE, MAX(SNAME) AS SNAME, MAX(DEPT_CODE) AS DEPT_CODE, MAX(DEPT_NAME) AS DEPT_NAME, "
+                               "MAX(PART_CODE) AS PART_CODE, MAX(PART_NAME) AS PART_NAME, MAX(UNIT_TEAM) AS UNIT_TEAM, "
+                               "MAX(UNIT_TEAM_NAME) AS UNIT_TEAM_NAME, PO_NO, MAX(STYLE_NO) AS STYLE_NO, WS_SERL, MAX(WS_NAME) AS WS_NAME, NAME_NO, "
+                               "SUM(ORDER_KG) AS O, SUM(SHIP_KG) AS S, SUM(MADE_KG) AS M, SUM(DAY_MADE_KG) AS D, SUM(DAY_SHIP_KG) AS DS FROM (")
         + sql.combos.sql + QStringLiteral(") R GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO) C LEFT JOIN (") + stock.sql
-        + QStringLiteral(") K ON K.COM_CODE = C.COM_CODE AND K.PO_NO = C.PO_NO AND K.WS_SERL = C.WS_SERL AND K.NAME_NO = C.NAME_NO "
-                         "GROUP BY C.COM_CODE ORDER BY C.COM_CODE");
+        + QStringLiteral(") K ON K.COM_CODE = C.COM_CODE AND K.PO_NO = C.PO_NO AND K.WS_SERL = C.WS_SERL AND K.NAME_NO = C.NAME_NO");
+    const QString remains = QStringLiteral("CASE WHEN C.O > C.M THEN C.O - C.M ELSE 0 END");
+    const QString toShip = QStringLiteral("CASE WHEN C.O > C.S THEN C.O - C.S ELSE 0 END");
+    if (perCombination)
+        q.sql = QStringLiteral("SELECT '' AS TEAM_NAME, '' AS GRP_KEY, '' AS GRP_NAME, C.COM_CODE, C.SNAME, C.DEPT_CODE, C.DEPT_NAME, C.PART_CODE, "
+                               "C.PART_NAME, C.UNIT_TEAM, C.UNIT_TEAM_NAME, C.PO_NO, C.STYLE_NO, C.WS_SERL, C.WS_NAME, C.NAME_NO, C.O, C.D, C.M, ")
+            + remains
+            + QStringLiteral(", C.S, 0, '', C.O, C.M, C.DS, ") + toShip
+            + QStringLiteral(", ISNULL(K.STOCK_KG, 0), ISNULL(W.CHIM_CNT, 0) FROM (") + combos
+            + QStringLiteral(" LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = C.COM_CODE AND W.PO_NO = C.PO_NO AND W.WS_SERL = C.WS_SERL "
+                             "ORDER BY C.COM_CODE, C.DEPT_CODE, C.PART_CODE, C.UNIT_TEAM, C.PO_NO, C.WS_SERL, C.NAME_NO");
+    else
+        q.sql = QStringLiteral("SELECT '' AS TEAM_NAME, '' AS GRP_KEY, '' AS GRP_NAME, C.COM_CODE, MAX(C.SNAME), '', '', '', '', '', '', '', '', 0, '', 0, "
+                               "SUM(C.O), SUM(C.D), SUM(C.M), SUM(")
+            + remains + QStringLiteral("), SUM(C.S), 0, '', SUM(C.O), SUM(C.M), SUM(C.DS), SUM(")
+            + toShip + QStringLiteral("), SUM(ISNULL(K.STOCK_KG, 0)), 0 FROM (") + combos
+            + QStringLiteral(" GROUP BY C.COM_CODE ORDER BY C.COM_CODE");
     return q;
 }
 
-void controlSideBySide(benchmark::State& state, const QString& day)
+// The rows as read, the ratio written as the program writes it: knitted over allocated, each to
+// two decimals, in a double to one decimal (a half such as 6279.65 may fall either way of the
+// server's ROUND).
+db::ResultSet controlRows(const db::ResultSet& rs)
 {
-    const QStringList values = controlPositions(day);
-    const queries::RequirementLogQuery q = controlByHand(values);
+    db::ResultSet out(rs.columnNames());
+    const auto kg = [](const QString& v) { return QString::number(v.toDouble(), 'f', 2).toDouble(); };
+    for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+        std::vector<db::Value> row;
+        for (int c = 0; c < rs.columnCount(); ++c) row.push_back(rs.value(r, c));
+        const double order = kg(rs.text(r, 16)), made = kg(rs.text(r, 18));
+        row[21] = (order > 0 ? QString::number(made * 100.0 / order, 'f', 1) : QStringLiteral("0.0")).toStdString();
+        out.appendRow(row);
+    }
+    return out;
+}
+
+void controlSideBySide(benchmark::State& state, const QString& day, bool perCombination = false)
+{
+    const QStringList values = controlPositions(day, perCombination);
+    const queries::RequirementLogQuery q = controlByHand(values, perCombination);
     const QString program = QStringLiteral("EXEC KNTQ0940_SHIP_CONTROL ") + quotedList(values);
-    fnSideBySide(state, [&] { return fnSideQuery(volume(), program); }, [&] { return fnSideSteps(volume(), q, fnSideAsRead); });
+    // compared as sets: the codes' order is the server's collation by hand
+    fnSideBySide(state, [&] { return fnSideQuery(volume(), program); }, [&] { return fnSideSteps(volume(), q, controlRows); }, false);
 }
 
 void BM_ControlOfTheLastDayBesideByHand(benchmark::State& state) { controlSideBySide(state, lastDay()); }
@@ -178,6 +211,9 @@ BENCHMARK(BM_ControlOfTheLastDayBesideByHand)->Unit(benchmark::kMillisecond)->It
 
 void BM_ControlHalfAYearBeforeBesideByHand(benchmark::State& state) { controlSideBySide(state, halfYearBefore()); }
 BENCHMARK(BM_ControlHalfAYearBeforeBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_ControlPerCombinationOfTheLastDayBesideByHand(benchmark::State& state) { controlSideBySide(state, lastDay(), true); }
+BENCHMARK(BM_ControlPerCombinationOfTheLastDayBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 void BM_SalesOfTheBusiestDayToPdf(benchmark::State& state)
 {
