@@ -3,8 +3,9 @@
 // of the busiest shipped style over the whole period (target 2 s), each to PDF; the style's source
 // (KNTQ0940_STYLE_SHIP) over the whole period and over its last half year, each beside the same rows
 // by hand (side_by_side.h, target 1.5), the day's sales and the management's source of the last
-// day and half a year before, each beside the same rows by hand. KNT_BENCH_VOLUME_DB names the
-// database, else a few days of the generators in a temporary file.
+// day (per customer and per combination) and half a year before, each beside the same rows by
+// hand. KNT_BENCH_VOLUME_DB names the database, else a few days of the generators in a temporary
+// file.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
