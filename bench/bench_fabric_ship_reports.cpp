@@ -2,15 +2,18 @@
 // shipment day (target 3 s), KNTQ08C4_20_COM_1 of the last shipment day (target 5 s) and KNTQ0303
 // of the busiest shipped style over the whole period (target 2 s), each to PDF; the style's source
 // (KNTQ0940_STYLE_SHIP) over the whole period and over its last half year, each beside the same rows
-// by hand (side_by_side.h, target 1.5), the day's sales beside the same rows by hand, and the
-// management's source of the last day and half a year before. KNT_BENCH_VOLUME_DB names the database, else a few days of
-// the generators in a temporary file.
+// by hand (side_by_side.h, target 1.5), the day's sales and the management's source of the last
+// day (per customer and per combination) and half a year before, each beside the same rows by
+// hand. KNT_BENCH_VOLUME_DB names the database, else a few days of the generators in a temporary
+// file.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 
 #include "db/db_session.h"
 #include "report_to_pdf.h"
+#include "reports/fabric/ship_reports.h"
+#include "reports/production/production_control.h"
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "widgets_main.h"
@@ -131,27 +134,87 @@ void BM_SalesOfTheBusiestDayBesideByHand(benchmark::State& state)
 }
 BENCHMARK(BM_SalesOfTheBusiestDayBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-// The management's source alone, of the last day and half a year before (the year's growth).
-void controlAlone(benchmark::State& state, const QString& day)
+// Every customer (level "1") or, with `perCombination`, every combination (level "5", no detail:
+// a row per combination with its worksheet's needle count), in kilograms.
+QStringList controlPositions(const QString& day, bool perCombination = false)
 {
-    const QString call = QStringLiteral("EXEC KNTQ0940_SHIP_CONTROL ")
-                         + quotedList({day, "", "", "", "", "", "0", "", "1", "1", "1", "", "", "", "1", "1", "", "", "", "", "", ""});
-    for (auto _ : state) {
-        const SideRound r = fnSideQuery(volume(), call);
-        if (!r.error.isEmpty()) {
-            state.SkipWithError(qPrintable(r.error));
-            return;
-        }
-        state.SetIterationTime(r.ms / 1000.0);
-        state.counters["rows"] = r.rows.size();
-    }
+    return {day, "", "", "", "", "", "0", "", perCombination ? "" : "1", "1", "1", "", "", "", "1", perCombination ? "5" : "1",
+            "", "", "", "", "", ""};
 }
 
-void BM_ControlSourceOfTheLastDay(benchmark::State& state) { controlAlone(state, lastDay()); }
-BENCHMARK(BM_ControlSourceOfTheLastDay)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+// The same rows as KNTQ0940_SHIP_CONTROL by hand: the order balance's work tables and the
+// knitters' deliveries as the procedure makes them, then one SELECT in place of its C++ summing:
+// per combination its allocated, knitted, shipped on the day and to date and its stock (the same
+// stock statement), the remainders never below 0 (the ratio by the rows' rule below), then per
+// customer (whose row names no worksheet, so its needle count is 0) or per combination with its
+// worksheet's needle count. The customer, PO and item group are empty, so the production
+// control's positions are the management's as they stand.
+queries::RequirementLogQuery controlByHand(const QStringList& values, bool perCombination)
+{
+    const reports::ProductionControlSql sql = reports::fnProductionControlSql(values, true);
+    const reports::ShipControlStock stock = reports::fnShipControlStockSql(values);
+    queries::RequirementLogQuery q = sql.combos;
+    q.params.insert(q.params.end(), stock.params.begin(), stock.params.end());
+    const QString combos = QStringLiteral(
+                               "SELECT COM_CODE, MAX(SNAME) AS SNAME, MAX(DEPT_CODE) AS DEPT_CODE, MAX(DEPT_NAME) AS DEPT_NAME, "
+                               "MAX(PART_CODE) AS PART_CODE, MAX(PART_NAME) AS PART_NAME, MAX(UNIT_TEAM) AS UNIT_TEAM, "
+                               "MAX(UNIT_TEAM_NAME) AS UNIT_TEAM_NAME, PO_NO, MAX(STYLE_NO) AS STYLE_NO, WS_SERL, MAX(WS_NAME) AS WS_NAME, NAME_NO, "
+                               "SUM(ORDER_KG) AS O, SUM(SHIP_KG) AS S, SUM(MADE_KG) AS M, SUM(DAY_MADE_KG) AS D, SUM(DAY_SHIP_KG) AS DS FROM (")
+        + sql.combos.sql + QStringLiteral(") R GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO) C LEFT JOIN (") + stock.sql
+        + QStringLiteral(") K ON K.COM_CODE = C.COM_CODE AND K.PO_NO = C.PO_NO AND K.WS_SERL = C.WS_SERL AND K.NAME_NO = C.NAME_NO");
+    const QString remains = QStringLiteral("CASE WHEN C.O > C.M THEN C.O - C.M ELSE 0 END");
+    const QString toShip = QStringLiteral("CASE WHEN C.O > C.S THEN C.O - C.S ELSE 0 END");
+    if (perCombination)
+        q.sql = QStringLiteral("SELECT '' AS TEAM_NAME, '' AS GRP_KEY, '' AS GRP_NAME, C.COM_CODE, C.SNAME, C.DEPT_CODE, C.DEPT_NAME, C.PART_CODE, "
+                               "C.PART_NAME, C.UNIT_TEAM, C.UNIT_TEAM_NAME, C.PO_NO, C.STYLE_NO, C.WS_SERL, C.WS_NAME, C.NAME_NO, C.O, C.D, C.M, ")
+            + remains
+            + QStringLiteral(", C.S, 0, '', C.O, C.M, C.DS, ") + toShip
+            + QStringLiteral(", ISNULL(K.STOCK_KG, 0), ISNULL(W.CHIM_CNT, 0) FROM (") + combos
+            + QStringLiteral(" LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = C.COM_CODE AND W.PO_NO = C.PO_NO AND W.WS_SERL = C.WS_SERL "
+                             "ORDER BY C.COM_CODE, C.DEPT_CODE, C.PART_CODE, C.UNIT_TEAM, C.PO_NO, C.WS_SERL, C.NAME_NO");
+    else
+        q.sql = QStringLiteral("SELECT '' AS TEAM_NAME, '' AS GRP_KEY, '' AS GRP_NAME, C.COM_CODE, MAX(C.SNAME), '', '', '', '', '', '', '', '', 0, '', 0, "
+                               "SUM(C.O), SUM(C.D), SUM(C.M), SUM(")
+            + remains + QStringLiteral("), SUM(C.S), 0, '', SUM(C.O), SUM(C.M), SUM(C.DS), SUM(")
+            + toShip + QStringLiteral("), SUM(ISNULL(K.STOCK_KG, 0)), 0 FROM (") + combos
+            + QStringLiteral(" GROUP BY C.COM_CODE ORDER BY C.COM_CODE");
+    return q;
+}
 
-void BM_ControlSourceHalfAYearBefore(benchmark::State& state) { controlAlone(state, halfYearBefore()); }
-BENCHMARK(BM_ControlSourceHalfAYearBefore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+// The rows as read, the ratio written as the program writes it: knitted over allocated, each to
+// two decimals, in a double to one decimal (a half such as 6279.65 may fall either way of the
+// server's ROUND).
+db::ResultSet controlRows(const db::ResultSet& rs)
+{
+    db::ResultSet out(rs.columnNames());
+    const auto kg = [](const QString& v) { return QString::number(v.toDouble(), 'f', 2).toDouble(); };
+    for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+        std::vector<db::Value> row;
+        for (int c = 0; c < rs.columnCount(); ++c) row.push_back(rs.value(r, c));
+        const double order = kg(rs.text(r, 16)), made = kg(rs.text(r, 18));
+        row[21] = (order > 0 ? QString::number(made * 100.0 / order, 'f', 1) : QStringLiteral("0.0")).toStdString();
+        out.appendRow(row);
+    }
+    return out;
+}
+
+void controlSideBySide(benchmark::State& state, const QString& day, bool perCombination = false)
+{
+    const QStringList values = controlPositions(day, perCombination);
+    const queries::RequirementLogQuery q = controlByHand(values, perCombination);
+    const QString program = QStringLiteral("EXEC KNTQ0940_SHIP_CONTROL ") + quotedList(values);
+    // compared as sets: the codes' order is the server's collation by hand
+    fnSideBySide(state, [&] { return fnSideQuery(volume(), program); }, [&] { return fnSideSteps(volume(), q, controlRows); }, false);
+}
+
+void BM_ControlOfTheLastDayBesideByHand(benchmark::State& state) { controlSideBySide(state, lastDay()); }
+BENCHMARK(BM_ControlOfTheLastDayBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_ControlHalfAYearBeforeBesideByHand(benchmark::State& state) { controlSideBySide(state, halfYearBefore()); }
+BENCHMARK(BM_ControlHalfAYearBeforeBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_ControlPerCombinationOfTheLastDayBesideByHand(benchmark::State& state) { controlSideBySide(state, lastDay(), true); }
+BENCHMARK(BM_ControlPerCombinationOfTheLastDayBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 void BM_SalesOfTheBusiestDayToPdf(benchmark::State& state)
 {
@@ -162,7 +225,7 @@ BENCHMARK(BM_SalesOfTheBusiestDayToPdf)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_ControlOfTheLastDayToPdf(benchmark::State& state)
 {
     fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08C4_20_COM_1"),
-                       {lastDay(), "", "", "", "", "", "0", "", "1", "1", "1", "", "", "", "1", "1", "", "", "", "", "", ""});
+                       controlPositions(lastDay()));
 }
 BENCHMARK(BM_ControlOfTheLastDayToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -2,9 +2,9 @@
 // customer, every scope, work kind and progress) on the bench-volume year's last production day
 // and half a year before, each beside the same rows by hand (side_by_side.h, target 1.5: the
 // order balance's work tables and the sample lines' production written out, summed per
-// combination, its remaining never below 0, then per customer), and the report KNTQ08C4_21_COM_1
-// of the last day to PDF (target 5 s). KNT_BENCH_VOLUME_DB names the database, else a few days of
-// the generators in a temporary file.
+// combination, its remaining and what is left to ship never below 0, then per customer), and
+// the report KNTQ08C4_21_COM_1 of the last day to PDF (target 5 s). KNT_BENCH_VOLUME_DB names the
+// database, else a few days of the generators in a temporary file.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -55,8 +55,9 @@ queries::RequirementLogQuery byHand(const QStringList& values)
                 "'' AS PART_NAME, '' AS UNIT_TEAM, '' AS UNIT_TEAM_NAME, '' AS PO_NO, '' AS STYLE_NO, 0 AS WS_SERL, '' AS WS_NAME, 0 AS NAME_NO, "
                 "SUM(O) AS ORDER_KG, SUM(D) AS DAY_KG, SUM(M) AS MADE_KG, SUM(CASE WHEN O > M THEN O - M ELSE 0 END) AS REMAIN_KG, "
                 "SUM(S) AS SHIP_KG, CASE WHEN SUM(O) > 0 THEN ROUND(SUM(M) * 100.0 / SUM(O), 1) ELSE 0 END AS RATE, '' AS NO_PRICE, "
-                "SUM(O) AS ORDER_QTY, SUM(M) AS MADE_QTY FROM (SELECT COM_CODE, SNAME, PO_NO, WS_SERL, NAME_NO, SUM(ORDER_KG) AS O, "
-                "SUM(SHIP_KG) AS S, SUM(MADE_KG) AS M, SUM(DAY_MADE_KG) AS D FROM (")
+                "SUM(O) AS ORDER_QTY, SUM(M) AS MADE_QTY, SUM(DS) AS DAY_SHIP_KG, SUM(CASE WHEN O > S THEN O - S ELSE 0 END) AS SHIP_REMAIN_KG "
+                "FROM (SELECT COM_CODE, SNAME, PO_NO, WS_SERL, NAME_NO, SUM(ORDER_KG) AS O, SUM(SHIP_KG) AS S, SUM(MADE_KG) AS M, "
+                "SUM(DAY_MADE_KG) AS D, SUM(DAY_SHIP_KG) AS DS FROM (")
         + sql.combos.sql + QStringLiteral(" UNION ALL ") + sql.samples
         + QStringLiteral(") R GROUP BY COM_CODE, SNAME, PO_NO, WS_SERL, NAME_NO) C GROUP BY COM_CODE, SNAME ORDER BY COM_CODE");
     return q;
@@ -66,17 +67,7 @@ void sideBySide(benchmark::State& state, const QString& day)
 {
     db::DbSession& db = volume();
     const queries::RequirementLogQuery q = byHand(positions(day));
-    // the rows as the statement gives them
-    const auto same = [](const db::ResultSet& rs) {
-        db::ResultSet out(rs.columnNames());
-        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
-            std::vector<db::Value> row;
-            for (int c = 0; c < rs.columnCount(); ++c) row.push_back(rs.value(r, c));
-            out.appendRow(row);
-        }
-        return out;
-    };
-    fnSideBySide(state, [&] { return fnSideQuery(db, call(positions(day))); }, [&] { return fnSideSteps(db, q, same); });
+    fnSideBySide(state, [&] { return fnSideQuery(db, call(positions(day))); }, [&] { return fnSideSteps(db, q, fnSideAsRead); });
 }
 
 void BM_ControlOfTheLastDayBesideByHand(benchmark::State& state) { sideBySide(state, periods().yearTo); }

@@ -85,6 +85,18 @@ inline QString fnSideWritten(const QString& sql, const std::vector<db::Value>& p
     return out;
 }
 
+// The row rule of a statement whose rows are the procedure's as they stand: the rows as read.
+inline db::ResultSet fnSideAsRead(const db::ResultSet& rs)
+{
+    db::ResultSet out(rs.columnNames());
+    for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+        std::vector<db::Value> row;
+        for (int c = 0; c < rs.columnCount(); ++c) row.push_back(rs.value(r, c));
+        out.appendRow(row);
+    }
+    return out;
+}
+
 // A procedure's own steps by hand (`q`: its work tables made, its rows read, the tables dropped;
 // every value written in), its rows made by `rows` (the procedure's own row rule over a result set
 // of the fields read as texts) and timed with it.

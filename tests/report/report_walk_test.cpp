@@ -21,12 +21,16 @@
 #include "app/shell_harness.h"
 #include "db/db_session.h"
 #include "db/connection.h"
+#include "db/result_set.h"
+#include "fabric/invoices/invoice_find.h"
+#include "fabric/shipped_kg.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 #include "report/report.h"
 #include "report/report_layout.h"
 #include "report/report_renderer.h"
 #include "report_fixture.h"
+#include "reports/fabric/ship_reports.h"
 #include "yarn/stock/stock_queries.h"
 
 namespace {
@@ -370,6 +374,44 @@ TEST_F(ReportWalk, AnIdACallOpensWithoutAFileAndAVariantsBaseAreSeen)
     EXPECT_EQ(fnBaseOf(report_fixture::reportPath(QStringLiteral("SAMPLE01"))), QString());
     plant(QStringLiteral("T3.RPT"), QStringLiteral("knt-report 2\nbase T1\nend report\n"));
     EXPECT_EQ(fnBaseOf(dir.filePath(QStringLiteral("T3.RPT"))), QStringLiteral("T1"));
+}
+
+// The day's shipment sales on the demo (KNTQ0404_AMT_COM's source) against the invoices the
+// shipment screen's finder lists for the day (KNTI0225): per customer the same kilograms, a return
+// invoice counting minus; a plain day and one with returns.
+TEST_F(ReportWalk, TheDaysShipmentSalesWeighWhatTheShipmentScreenListsForTheDay)
+{
+    std::vector<db::ResultSet> returns =
+        demo_->run("SELECT CHULHA_DATE, COUNT(*) FROM MK_CHULHA_LOT WHERE BOOK_NO = 'R1' GROUP BY CHULHA_DATE ORDER BY 2 DESC, 1 DESC");
+    ASSERT_FALSE(returns.empty());
+    ASSERT_GT(returns.back().rowCount(), 0u) << "the demo has returns";
+    const QString returnDay = returns.back().text(0, 0).trimmed();
+    for (const QString& day : {QStringLiteral("2026/11/28"), returnDay}) {
+        SCOPED_TRACE(day.toStdString());
+        const QStringList positions = {day, "", "", "", "", "", "", "", "3", "1", "", "", ""};
+        const db::ResultSet sales = reports::fnShipSales(*demo_, positions);
+        std::map<QString, double> reported;
+        for (std::size_t r = 0; r < sales.rowCount(); ++r) reported[sales.text(r, 0).trimmed()] += sales.text(r, 12).toDouble();
+
+        fabric::InvoiceFindConditions find;
+        find.date = day;
+        const std::string listed = ("SELECT G.COM_CODE, SUM(" + fabric::fnSignedLineKg(QStringLiteral("G")) + "), SUM(CASE WHEN J.BOOK_NO = 'R1' "
+                                    "THEN 1 ELSE 0 END) " + fabric::fnInvoiceFindFrom(find) + " GROUP BY G.COM_CODE")
+                                       .toStdString();
+        std::vector<db::ResultSet> got = demo_->run(listed);
+        ASSERT_FALSE(got.empty());
+        const db::ResultSet& invoices = got.back();
+        std::map<QString, double> onTheList;
+        int returnLines = 0;
+        for (std::size_t r = 0; r < invoices.rowCount(); ++r) {
+            onTheList[invoices.text(r, 0).trimmed()] = invoices.text(r, 1).toDouble();
+            returnLines += invoices.text(r, 2).toInt();
+        }
+        ASSERT_FALSE(onTheList.empty());
+        if (day == returnDay) EXPECT_GT(returnLines, 0) << "the finder lists the day's returns";
+        ASSERT_EQ(reported.size(), onTheList.size());
+        for (const auto& [customer, kg] : onTheList) EXPECT_NEAR(reported[customer], kg, 0.005) << customer.toStdString();
+    }
 }
 
 } // namespace

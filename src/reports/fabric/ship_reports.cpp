@@ -125,6 +125,27 @@ db::ResultSet fnShipSales(db::Connection& c, const QStringList& inputs)
     return out;
 }
 
+ShipControlStock fnShipControlStockSql(const QStringList& inputs)
+{
+    // The stock per combination by the fabric stock rule; a scope of one knitting reads it as the
+    // rooms hold it, split by knitter (the same kilograms in all, at twelve times the cost over a
+    // year, so the whole stock does not pay for the split).
+    const QString day = inputs.value(0).trimmed(), scope = inputs.value(1).trimmed(), customer = inputs.value(4).trimmed();
+    const bool split = scope == QLatin1String("1") || scope == QLatin1String("2");
+    ShipControlStock out;
+    out.sql = QStringLiteral("SELECT R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO, SUM(R.STOCK_KG) AS STOCK_KG FROM (")
+              + (split ? fabric::fnFabricRoomStockSql() : fabric::fnFabricStockSql()) + QStringLiteral(") R WHERE 1 = 1");
+    out.params = split ? fabric::fnFabricRoomStockParams(day) : fabric::fnFabricStockParams(day);
+    if (scope == QLatin1String("1")) out.sql += QStringLiteral(" AND R.SUB_COM = '0001'");
+    if (scope == QLatin1String("2")) out.sql += QStringLiteral(" AND R.SUB_COM <> '0001'");
+    if (!customer.isEmpty()) {
+        out.sql += QStringLiteral(" AND R.COM_CODE = ?");
+        out.params.emplace_back(customer.toStdString());
+    }
+    out.sql += QStringLiteral(" GROUP BY R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO");
+    return out;
+}
+
 db::ResultSet fnShipControl(db::Connection& c, const QStringList& inputs)
 {
     // the production control's positions: 4 the customer, 5 the PO, 6 the item group
@@ -133,23 +154,10 @@ db::ResultSet fnShipControl(db::Connection& c, const QStringList& inputs)
     control[3] = inputs.value(4);
     control[4] = inputs.value(5);
     control[5] = inputs.value(3);
-    // The stock per combination by the fabric stock rule; a scope of one knitting reads it as the
-    // rooms hold it, split by knitter (the same kilograms in all, at twelve times the cost over a
-    // year, so the whole stock does not pay for the split).
-    const QString day = inputs.value(0).trimmed(), scope = inputs.value(1).trimmed(), customer = inputs.value(4).trimmed();
-    const bool split = scope == QLatin1String("1") || scope == QLatin1String("2");
-    QString stockSql = QStringLiteral("SELECT R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO, SUM(R.STOCK_KG) FROM (")
-                       + (split ? fabric::fnFabricRoomStockSql() : fabric::fnFabricStockSql()) + QStringLiteral(") R WHERE 1 = 1");
-    std::vector<db::Value> stockParams = split ? fabric::fnFabricRoomStockParams(day) : fabric::fnFabricStockParams(day);
-    if (scope == QLatin1String("1")) stockSql += QStringLiteral(" AND R.SUB_COM = '0001'");
-    if (scope == QLatin1String("2")) stockSql += QStringLiteral(" AND R.SUB_COM <> '0001'");
-    if (!customer.isEmpty()) {
-        stockSql += QStringLiteral(" AND R.COM_CODE = ?");
-        stockParams.emplace_back(customer.toStdString());
-    }
-    stockSql += QStringLiteral(" GROUP BY R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO");
+    const QString customer = inputs.value(4).trimmed();
+    const ShipControlStock stockSql = fnShipControlStockSql(inputs);
     ComboFigures stock;
-    const db::ResultSet held = only(c.run(stockSql.toStdString(), stockParams));
+    const db::ResultSet held = only(c.run(stockSql.sql.toStdString(), stockSql.params));
     for (std::size_t r = 0; r < held.rowCount(); ++r)
         stock[fnControlComboKey(held.text(r, 0), held.text(r, 1), held.text(r, 2), held.text(r, 3))] = decimal(held.text(r, 4));
     const db::ResultSet rows = fnProductionControl(c, control, true, &stock);

@@ -34,6 +34,9 @@
 //     of one room when given, "2" one knitter's when given. No end of period, customer or style:
 //     no rows.
 #include <QStringList>
+#include <vector>
+
+#include "db/value.h"
 
 namespace db {
 class Registry;
@@ -45,6 +48,13 @@ namespace reports {
 
 db::ResultSet fnShipSales(db::Connection& c, const QStringList& inputs);
 db::ResultSet fnShipControl(db::Connection& c, const QStringList& inputs);
+// The management's stock statement for its 22 values: COM_CODE, PO_NO, WS_SERL, NAME_NO, STOCK_KG
+// per combination of the day's end, in kilograms.
+struct ShipControlStock {
+    QString sql;
+    std::vector<db::Value> params;
+};
+ShipControlStock fnShipControlStockSql(const QStringList& inputs);
 db::ResultSet fnStyleShip(db::Connection& c, const QStringList& inputs);
 
 void sbRegisterShipReports(db::Registry& registry);
