@@ -85,8 +85,9 @@ QString fnFabricRoomStockSql()
         + QStringLiteral(" AND O.MACH_CODE = G.MACH_CODE AND O.ORD_SERL = G.ORD_SERL AND O.DAY_GUBUN = G.DAY_GUBUN "
                          "WHERE ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL "
                          "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END");
-    // (a bare '' unioned would read as NULL and group apart from the rooms' '')
-    const QString received = QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, CAST('' AS VARCHAR(2)), A.SUB_COM, 0, 0, 0, 0, "
+    // (a bare '' unioned would read as NULL and group apart from the rooms' ''; RTRIM('') is the
+    // text '' through a helper the server may run in its parallel workers, where a CAST's may not)
+    const QString received = QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, RTRIM(''), A.SUB_COM, 0, 0, 0, 0, "
                                             "SUM(A.TOT_ROLLS), SUM(A.TOT_KG) FROM MK_PROD_IPHA A "
                                             "WHERE A.IPHA_DATE <= ? AND A.SMP_NO = '' AND A.SUB_COM <> '%1' "
                                             "GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, A.SUB_COM")
