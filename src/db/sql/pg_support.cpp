@@ -8,7 +8,7 @@ namespace db::sql {
 namespace {
 
 // Raise when the text changes: databases made earlier then get the new definitions.
-constexpr int kSupportVersion = 6;
+constexpr int kSupportVersion = 7;
 constexpr std::int64_t kInstallLock = 0x4b4e5402;
 
 const char* const kSupport = R"SQL(
@@ -114,8 +114,8 @@ AS $$ SELECT knt_substring($1::text, $2, $3) $$;
 CREATE OR REPLACE FUNCTION knt_ltrim(text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT ltrim($1, ' ') $$;
 CREATE OR REPLACE FUNCTION knt_ltrim(bpchar) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT ltrim(knt_raw($1), ' ') $$;
 CREATE OR REPLACE FUNCTION knt_ltrim(anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT ltrim($1::text, ' ') $$;
-CREATE OR REPLACE FUNCTION knt_rtrim(text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT rtrim($1, ' ') $$;
-CREATE OR REPLACE FUNCTION knt_rtrim(anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT rtrim($1::text, ' ') $$;
+CREATE OR REPLACE FUNCTION knt_rtrim(text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT rtrim($1, ' ') $$;
+CREATE OR REPLACE FUNCTION knt_rtrim(anyelement) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT rtrim($1::text, ' ') $$;
 -- Searches run on copies under the binary collation: the server searches no text of the
 -- case-blind one.
 CREATE OR REPLACE FUNCTION knt_charindex(f text, s text, start double precision DEFAULT 1) RETURNS integer
@@ -138,9 +138,12 @@ AS $$ SELECT CASE WHEN $2 < 0 THEN NULL ELSE repeat($1, trunc($2)::integer) END 
 CREATE OR REPLACE FUNCTION knt_space(double precision) RETURNS text LANGUAGE sql IMMUTABLE
 AS $$ SELECT CASE WHEN $1 < 0 THEN NULL ELSE repeat(' ', trunc($1)::integer) END $$;
 
+-- A helper marked PARALLEL SAFE lets the server spread a read that calls it over its workers (an
+-- unmarked one keeps every statement that names it on one process); only helpers over built-in
+-- functions alone, with no error trap (a trap opens a subtransaction, which a worker may not), are.
 -- Numbers: rounding half away from zero (a third argument other than 0 truncates).
 CREATE OR REPLACE FUNCTION knt_round(double precision, double precision, double precision DEFAULT 0) RETURNS double precision
-LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN coalesce($3, 0) <> 0 THEN trunc($1::numeric, trunc($2)::integer)
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN coalesce($3, 0) <> 0 THEN trunc($1::numeric, trunc($2)::integer)
   ELSE round($1::numeric, trunc($2)::integer) END::double precision $$;
 CREATE OR REPLACE FUNCTION knt_str(double precision, double precision DEFAULT 10, double precision DEFAULT 0) RETURNS text
 LANGUAGE plpgsql IMMUTABLE AS $$

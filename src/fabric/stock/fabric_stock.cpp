@@ -85,8 +85,9 @@ QString fnFabricRoomStockSql()
         + QStringLiteral(" AND O.MACH_CODE = G.MACH_CODE AND O.ORD_SERL = G.ORD_SERL AND O.DAY_GUBUN = G.DAY_GUBUN "
                          "WHERE ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL "
                          "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END");
-    // (a bare '' unioned would read as NULL and group apart from the rooms' '')
-    const QString received = QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, CAST('' AS VARCHAR(2)), A.SUB_COM, 0, 0, 0, 0, "
+    // (a bare '' unioned would read as NULL and group apart from the rooms' ''; RTRIM('') is the
+    // text '' through a helper the server may run in its parallel workers, where a CAST's may not)
+    const QString received = QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, RTRIM(''), A.SUB_COM, 0, 0, 0, 0, "
                                             "SUM(A.TOT_ROLLS), SUM(A.TOT_KG) FROM MK_PROD_IPHA A "
                                             "WHERE A.IPHA_DATE <= ? AND A.SMP_NO = '' AND A.SUB_COM <> '%1' "
                                             "GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, A.SUB_COM")
@@ -97,16 +98,23 @@ QString fnFabricRoomStockSql()
     // without counts against the deliveries of the knitter it names.
     const QString lineRolls = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(L.TOT_ROLLS) ELSE -L.TOT_ROLLS END");
     const QString lineKg = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(ISNULL(L.TOT_KG, 0)) ELSE -ISNULL(L.TOT_KG, 0) END");
-    const QString lineKnitter = QStringLiteral("CASE WHEN L.MILL_ROLLS = 1 OR ISNULL(L.SUB_COM, '') = '' THEN '%1' ELSE L.SUB_COM END").arg(kMillCode);
+    // Whether a line carried the mill's rolls is asked once per line, as a key of the lines summed
+    // per lot and knitter: as a column of a plain row it was asked again at each sum and key that
+    // read it (on the server a probe of the line's rolls six times a line).
+    const QString millRolls = QStringLiteral(
+        "CASE WHEN EXISTS (SELECT 1 FROM MK_CHULHA_SUB U INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = U.ROLL_NUM "
+        "WHERE U.CHUL_YYMM = L.CHUL_YYMM AND U.BOOK_NO = L.BOOK_NO AND U.PAPER_NO = L.PAPER_NO AND U.LINE_NUM = L.LINE_NUM) THEN 1 ELSE 0 END");
+    const QString lineKey = QStringLiteral("L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, ''), ISNULL(L.IPT_CODE, ''), ISNULL(L.SUB_COM, '')");
+    const QString lineKnitter = QStringLiteral("CASE WHEN L.MILL_ROLLS = 1 OR L.SUB_COM = '' THEN '%1' ELSE L.SUB_COM END").arg(kMillCode);
     const QString shipped =
-        QStringLiteral("SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, ''), ISNULL(L.IPT_CODE, ''), %1, 0, 0, "
-                       "SUM(CASE WHEN L.MILL_ROLLS = 1 THEN %2 ELSE 0 END), SUM(CASE WHEN L.MILL_ROLLS = 1 THEN %3 ELSE 0 END), "
-                       "SUM(CASE WHEN L.MILL_ROLLS = 1 THEN 0 ELSE %2 END), SUM(CASE WHEN L.MILL_ROLLS = 1 THEN 0 ELSE %3 END) "
-                       "FROM (SELECT L.*, CASE WHEN EXISTS (SELECT 1 FROM MK_CHULHA_SUB U INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = U.ROLL_NUM "
-                       "WHERE U.CHUL_YYMM = L.CHUL_YYMM AND U.BOOK_NO = L.BOOK_NO AND U.PAPER_NO = L.PAPER_NO AND U.LINE_NUM = L.LINE_NUM) "
-                       "THEN 1 ELSE 0 END AS MILL_ROLLS FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE <= ? AND ISNULL(L.SMP_NO, '') = '') L "
-                       "GROUP BY L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, ''), ISNULL(L.IPT_CODE, ''), %1")
-            .arg(lineKnitter, lineRolls, lineKg);
+        QStringLiteral("SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, L.LOT_NO, L.IPT_CODE, %1, 0, 0, "
+                       "SUM(CASE WHEN L.MILL_ROLLS = 1 THEN L.ROLLS ELSE 0 END), SUM(CASE WHEN L.MILL_ROLLS = 1 THEN L.KG ELSE 0 END), "
+                       "SUM(CASE WHEN L.MILL_ROLLS = 1 THEN 0 ELSE L.ROLLS END), SUM(CASE WHEN L.MILL_ROLLS = 1 THEN 0 ELSE L.KG END) "
+                       "FROM (SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, '') AS LOT_NO, ISNULL(L.IPT_CODE, '') AS IPT_CODE, "
+                       "ISNULL(L.SUB_COM, '') AS SUB_COM, %2 AS MILL_ROLLS, SUM(%3) AS ROLLS, SUM(%4) AS KG "
+                       "FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE <= ? AND ISNULL(L.SMP_NO, '') = '' GROUP BY %5, %2) L "
+                       "GROUP BY L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, L.LOT_NO, L.IPT_CODE, %1")
+            .arg(lineKnitter, millRolls, lineRolls, lineKg, lineKey);
     const QString processed =
         QStringLiteral("SELECT S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.LOT_NO, ISNULL(S.IPT_CODE, ''), %1, 0, 0, "
                        "CASE WHEN %1 = '%2' THEN -SUM(S.ROLL_CNT) ELSE 0 END, CASE WHEN %1 = '%2' THEN -SUM(S.TOT_KG) ELSE 0 END, "

@@ -102,8 +102,11 @@ void fabricStock(db::ProcedureContext& ctx)
     const QString key = QStringLiteral("K.COM_CODE, K.PO_NO, K.WS_SERL, K.NAME_NO, K.LOT_NO, K.IPT_CODE, K.SUB_COM");
     QString rows = QStringLiteral("SELECT R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO, R.LOT_NO, R.IPT_CODE, R.SUB_COM, R.FLOOR_ROLLS, R.FLOOR_KG, "
                                   "R.CHECK_ROLLS + R.RECEIVED_ROLLS AS ROOM_ROLLS, ROUND(R.CHECK_KG + R.RECEIVED_KG, 2) AS ROOM_KG, R.STOCK_ROLLS, "
-                                  "R.STOCK_KG, R.CHECK_ROLLS, R.CHECK_KG, CAST(NULL AS INT) AS C_ROLLS, CAST(NULL AS DECIMAL(12,2)) AS C_KG FROM (")
-        + fabric::fnFabricRoomStockSql() + QStringLiteral(") R");
+                                  "R.STOCK_KG, R.CHECK_ROLLS, R.CHECK_KG, ")
+        + (diff ? QStringLiteral("CAST(NULL AS INT) AS C_ROLLS, CAST(NULL AS DECIMAL(12,2)) AS C_KG")
+                // the book alone reads no count: no cast, whose helper keeps the server's read on one process
+                : QStringLiteral("0 AS C_ROLLS, 0 AS C_KG"))
+        + QStringLiteral(" FROM (") + fabric::fnFabricRoomStockSql() + QStringLiteral(") R");
     std::vector<db::Value> params = fabric::fnFabricRoomStockParams(QString::fromStdString(c.day));
     if (diff) {
         // the count of the date beside the book, summed over the maker and brand
