@@ -55,8 +55,8 @@ QString fnFabricRoomStockSql()
     // The mill's rolls in one pass over the rolls, grouped per line, lot, room and state before
     // their lines are joined: a roll is inspected by the day when it is inspected now (its flag,
     // which the inspections' triggers keep) and not only after the day (the few inspected later,
-    // read from the inspections after the day); it lies in the room it names. A merged roll is no
-    // roll of its own: its kilograms go with the roll that absorbed it (whose NOTE names it).
+    // read from the inspections after the day). A merged roll is no roll of its own: its kilograms
+    // go with the roll that absorbed it (whose NOTE names it).
     const QString later = QStringLiteral(
         "SELECT DISTINCT C.ROLL_NUM FROM MK_CHECK C WHERE C.CHECK_DATE > ? "
         "AND NOT EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE <= ?)");
@@ -75,13 +75,31 @@ QString fnFabricRoomStockSql()
                          "SUM(ISNULL(R.WEIGHT, 0)) FROM MK_DAYMAKE H INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = H.NOTE AND R.CHK_STATUS = 'M' "
                          "WHERE H.NOTE IS NOT NULL AND H.NOTE <> '' AND R.JOB_DATE <= ? "
                          "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), ISNULL(H.IPT_CODE, ''), H.ROLL_NUM, H.CHK_STATUS");
+    // An inspected roll lies in the room of its last inspection up to the day. The inspection
+    // writer records that room on the inspection alone, so the pass above puts every roll in the
+    // room it was entered with, and the few rolls whose last inspection names another room are
+    // moved from that room to the inspection's, with the kilograms of a roll merged into them.
+    const QString moved = QStringLiteral(
+        "SELECT H.ROLL_NUM, H.NOTE, ISNULL(H.IPT_CODE, '') AS FROM_ROOM, ISNULL(C.IPT_CODE, '') AS TO_ROOM "
+        "FROM MK_CHECK C INNER JOIN MK_DAYMAKE H ON H.ROLL_NUM = C.ROLL_NUM AND H.CHK_STATUS = 'Y' "
+        "WHERE C.CHECK_DATE <= ? AND ISNULL(C.IPT_CODE, '') <> ISNULL(H.IPT_CODE, '') "
+        "AND NOT EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE > C.CHECK_DATE AND K.CHECK_DATE <= ?)");
+    const QString corrections =
+        QStringLiteral(" UNION ALL SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), "
+                       "CASE WHEN X.S = 1 THEN T.TO_ROOM ELSE T.FROM_ROOM END, 1, "
+                       "SUM(CASE WHEN R.CHK_STATUS = 'M' THEN 0 ELSE X.S END), SUM(X.S * ISNULL(R.WEIGHT, 0)) FROM (")
+        + moved
+        + QStringLiteral(") T INNER JOIN MK_DAYMAKE R ON (R.ROLL_NUM = T.ROLL_NUM AND R.CHK_STATUS = 'Y') OR (R.ROLL_NUM = T.NOTE AND R.CHK_STATUS = 'M') "
+                         "CROSS JOIN (SELECT 1 AS S UNION ALL SELECT -1) X WHERE R.JOB_DATE <= ? "
+                         "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), "
+                         "CASE WHEN X.S = 1 THEN T.TO_ROOM ELSE T.FROM_ROOM END");
     const QString rolls =
         QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO AS LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END AS IPT_CODE, "
                        "'%1' AS SUB_COM, SUM(CASE WHEN G.INSPECTED = 1 THEN 0 ELSE G.N END) AS FLOOR_R, "
                        "SUM(CASE WHEN G.INSPECTED = 1 THEN 0 ELSE G.KG END) AS FLOOR_K, SUM(CASE WHEN G.INSPECTED = 1 THEN G.N ELSE 0 END) AS CHECK_R, "
                        "SUM(CASE WHEN G.INSPECTED = 1 THEN G.KG ELSE 0 END) AS CHECK_K, 0 AS RECV_R, 0 AS RECV_K FROM (")
             .arg(kMillCode)
-        + groups + QStringLiteral(") G INNER JOIN MK_DAY_ORDER O ON ") + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("G.JOB_DATE"))
+        + groups + corrections + QStringLiteral(") G INNER JOIN MK_DAY_ORDER O ON ") + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("G.JOB_DATE"))
         + QStringLiteral(" AND O.MACH_CODE = G.MACH_CODE AND O.ORD_SERL = G.ORD_SERL AND O.DAY_GUBUN = G.DAY_GUBUN "
                          "WHERE ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL "
                          "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END");

@@ -182,8 +182,37 @@ TEST_F(FabricRoomStock, RollsAndKilogramsByRoomAndKnitter)
          {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|2/50|2/50", "L1|01|0001|0/0|2/48|0/0|2/48", "L2|02|0001|0/0|1/25|0/0|1/25"}},
         {"the roll shipped the day after, one of the knitter's", "2026/06/05",
          {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|1/25|1/25", "L1|01|0001|0/0|1/24|0/0|1/24", "L2|02|0001|0/0|1/25|0/0|1/25"}},
-        {"a roll inspected again in another room lies in the room it names", "2026/06/09",
-         {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|1/25|1/25", "L1|01|0001|0/0|1/24|0/0|1/24", "L2|02|0001|0/0|1/25|0/0|1/25"}},
+        {"a roll inspected again in another room lies in that room, the rest of room 01 gone", "2026/06/09",
+         {"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|1/25|1/25", "L1|03|0001|0/0|1/24|0/0|1/24", "L2|02|0001|0/0|1/25|0/0|1/25"}},
+    };
+    for (const auto& c : cases) {
+        QStringList want = c.rows;
+        want.sort();
+        EXPECT_EQ(stock(c.day), want) << c.what;
+    }
+}
+
+// A roll entered for room 01 but inspected in 02, and inspected again in 03 after the day; the
+// roll M2 (holding merged M1) inspected again in 04.
+TEST_F(FabricRoomStock, AnInspectedRollLiesInTheRoomOfItsLastInspection)
+{
+    for (const QString& sql : {QString("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, "
+                                       "CHULHA_STATUS, IPT_CODE) VALUES ('2026/06/01', '0001', 1, 'D', 'X01', 'L3', 30, 'N', 'N', '01')"),
+                               QString("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('X01', '2026/06/02', '02')"),
+                               QString("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('X01', '2026/06/06', '03')"),
+                               QString("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('M2', '2026/06/07', '04')")})
+        ASSERT_TRUE(exec(sql)) << sql << "\n" << lastError;
+    const QStringList rest{"L1||0001|4/96|0/0|0/0|4/96", "L1||0301|0/0|0/0|1/25|1/25", "L1|01|0001|0/0|1/24|0/0|1/24"};
+    const struct {
+        const char* what;
+        QString day;
+        QStringList rows;
+    } cases[] = {
+        {"on the floor before its inspection", "2026/06/01",
+         {"L1||0001|10/240|0/0|0/0|10/240", "L2||0001|1/25|0/0|0/0|1/25", "L3||0001|1/30|0/0|0/0|1/30"}},
+        {"in the inspection's room, not the one it names", "2026/06/05", rest + QStringList{"L2|02|0001|0/0|1/25|0/0|1/25", "L3|02|0001|0/0|1/30|0/0|1/30"}},
+        {"inspected again: in the new room from that day", "2026/06/06", rest + QStringList{"L2|02|0001|0/0|1/25|0/0|1/25", "L3|03|0001|0/0|1/30|0/0|1/30"}},
+        {"a roll with a merged one moves with its kilograms", "2026/06/07", rest + QStringList{"L2|04|0001|0/0|1/25|0/0|1/25", "L3|03|0001|0/0|1/30|0/0|1/30"}},
     };
     for (const auto& c : cases) {
         QStringList want = c.rows;
