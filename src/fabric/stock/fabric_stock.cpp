@@ -60,46 +60,43 @@ QString fnFabricRoomStockSql()
     const QString later = QStringLiteral(
         "SELECT DISTINCT C.ROLL_NUM FROM MK_CHECK C WHERE C.CHECK_DATE > ? "
         "AND NOT EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE <= ?)");
+    // An inspected roll lies in the room of its last inspection up to the day: the inspection
+    // writer records the room on the inspection alone, and the room the roll was entered with
+    // stands only where no inspection up to the day names one.
+    const auto lastCheck = [](const QString& roll) {
+        return QStringLiteral("LEFT JOIN MK_CHECK LC ON LC.ROLL_NUM = %1.ROLL_NUM AND LC.CHECK_DATE <= ? "
+                              "AND NOT EXISTS (SELECT 1 FROM MK_CHECK LK WHERE LK.ROLL_NUM = LC.ROLL_NUM AND LK.CHECK_DATE > LC.CHECK_DATE AND LK.CHECK_DATE <= ?) ")
+            .arg(roll);
+    };
+    const QString rollRoom = QStringLiteral("ISNULL(LC.IPT_CODE, ISNULL(R.IPT_CODE, ''))");
+    const QString hostRoom = QStringLiteral("ISNULL(LC.IPT_CODE, ISNULL(H.IPT_CODE, ''))");
     const QString groups =
-        QStringLiteral("SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, '') AS LOT_NO, ISNULL(R.IPT_CODE, '') AS ROOM, "
+        QStringLiteral("SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, '') AS LOT_NO, %1 AS ROOM, "
                        "CASE WHEN R.CHK_STATUS = 'Y' AND E.ROLL_NUM IS NULL THEN 1 ELSE 0 END AS INSPECTED, COUNT(*) AS N, "
                        "SUM(ISNULL(R.WEIGHT, 0)) AS KG FROM MK_DAYMAKE R LEFT JOIN (")
+              .arg(rollRoom)
         + later
-        + QStringLiteral(") E ON E.ROLL_NUM = R.ROLL_NUM WHERE R.JOB_DATE <= ? AND ISNULL(R.CHK_STATUS, 'N') <> 'M' "
-                         "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), ISNULL(R.IPT_CODE, ''), "
+        + QStringLiteral(") E ON E.ROLL_NUM = R.ROLL_NUM ") + lastCheck(QStringLiteral("R"))
+        + QStringLiteral("WHERE R.JOB_DATE <= ? AND ISNULL(R.CHK_STATUS, 'N') <> 'M' "
+                         "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), %1, "
                          "CASE WHEN R.CHK_STATUS = 'Y' AND E.ROLL_NUM IS NULL THEN 1 ELSE 0 END "
-                         "UNION ALL SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), ISNULL(H.IPT_CODE, ''), "
+                         "UNION ALL SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), %2, "
                          "CASE WHEN H.CHK_STATUS = 'Y' AND NOT EXISTS (")
+              .arg(rollRoom, hostRoom)
         + later.left(later.indexOf(QStringLiteral(" AND NOT EXISTS"))) + QStringLiteral(" AND C.ROLL_NUM = H.ROLL_NUM")
         + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE <= ?)) THEN 1 ELSE 0 END, 0, "
-                         "SUM(ISNULL(R.WEIGHT, 0)) FROM MK_DAYMAKE H INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = H.NOTE AND R.CHK_STATUS = 'M' "
-                         "WHERE H.NOTE IS NOT NULL AND H.NOTE <> '' AND R.JOB_DATE <= ? "
-                         "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), ISNULL(H.IPT_CODE, ''), H.ROLL_NUM, H.CHK_STATUS");
-    // An inspected roll lies in the room of its last inspection up to the day. The inspection
-    // writer records that room on the inspection alone, so the pass above puts every roll in the
-    // room it was entered with, and the few rolls whose last inspection names another room are
-    // moved from that room to the inspection's, with the kilograms of a roll merged into them.
-    const QString moved = QStringLiteral(
-        "SELECT H.ROLL_NUM, H.NOTE, ISNULL(H.IPT_CODE, '') AS FROM_ROOM, ISNULL(C.IPT_CODE, '') AS TO_ROOM "
-        "FROM MK_CHECK C INNER JOIN MK_DAYMAKE H ON H.ROLL_NUM = C.ROLL_NUM AND H.CHK_STATUS = 'Y' "
-        "WHERE C.CHECK_DATE <= ? AND ISNULL(C.IPT_CODE, '') <> ISNULL(H.IPT_CODE, '') "
-        "AND NOT EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE > C.CHECK_DATE AND K.CHECK_DATE <= ?)");
-    const QString corrections =
-        QStringLiteral(" UNION ALL SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), "
-                       "CASE WHEN X.S = 1 THEN T.TO_ROOM ELSE T.FROM_ROOM END, 1, "
-                       "SUM(CASE WHEN R.CHK_STATUS = 'M' THEN 0 ELSE X.S END), SUM(X.S * ISNULL(R.WEIGHT, 0)) FROM (")
-        + moved
-        + QStringLiteral(") T INNER JOIN MK_DAYMAKE R ON (R.ROLL_NUM = T.ROLL_NUM AND R.CHK_STATUS = 'Y') OR (R.ROLL_NUM = T.NOTE AND R.CHK_STATUS = 'M') "
-                         "CROSS JOIN (SELECT 1 AS S UNION ALL SELECT -1) X WHERE R.JOB_DATE <= ? "
-                         "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), "
-                         "CASE WHEN X.S = 1 THEN T.TO_ROOM ELSE T.FROM_ROOM END");
+                         "SUM(ISNULL(R.WEIGHT, 0)) FROM MK_DAYMAKE H INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = H.NOTE AND R.CHK_STATUS = 'M' ")
+        + lastCheck(QStringLiteral("H"))
+        + QStringLiteral("WHERE H.NOTE IS NOT NULL AND H.NOTE <> '' AND R.JOB_DATE <= ? "
+                         "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), %1, H.ROLL_NUM, H.CHK_STATUS")
+              .arg(hostRoom);
     const QString rolls =
         QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO AS LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END AS IPT_CODE, "
                        "'%1' AS SUB_COM, SUM(CASE WHEN G.INSPECTED = 1 THEN 0 ELSE G.N END) AS FLOOR_R, "
                        "SUM(CASE WHEN G.INSPECTED = 1 THEN 0 ELSE G.KG END) AS FLOOR_K, SUM(CASE WHEN G.INSPECTED = 1 THEN G.N ELSE 0 END) AS CHECK_R, "
                        "SUM(CASE WHEN G.INSPECTED = 1 THEN G.KG ELSE 0 END) AS CHECK_K, 0 AS RECV_R, 0 AS RECV_K FROM (")
             .arg(kMillCode)
-        + groups + corrections + QStringLiteral(") G INNER JOIN MK_DAY_ORDER O ON ") + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("G.JOB_DATE"))
+        + groups + QStringLiteral(") G INNER JOIN MK_DAY_ORDER O ON ") + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("G.JOB_DATE"))
         + QStringLiteral(" AND O.MACH_CODE = G.MACH_CODE AND O.ORD_SERL = G.ORD_SERL AND O.DAY_GUBUN = G.DAY_GUBUN "
                          "WHERE ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL "
                          "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END");
