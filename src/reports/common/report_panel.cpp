@@ -109,7 +109,7 @@ void sbPanelOptions(QWidget* group, OptionButton** into, const char* name, std::
     for (int i : at) into[i] = fnPanelOption(group, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i), texts[std::size_t(i)]);
 }
 
-int fnChosenOption(OptionButton* const* group, int size)
+int reading::chosen(OptionButton* const* group, int size)
 {
     for (int i = 0; i < size; ++i)
         if (group[i] && group[i]->Value()) return i;

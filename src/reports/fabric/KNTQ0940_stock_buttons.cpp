@@ -23,8 +23,12 @@ QString fnFabricStockReportId(const FabricStockChoice& c)
 
 } // namespace reports
 
-using reports::fnChosenOption;
-using reports::fnTrimmedText;
+namespace {
+
+using reports::reading::chosen;
+using reports::reading::trimmed;
+
+} // namespace
 
 std::optional<ReportRequest> KNTQ0940::fnFabricStockRequest()
 {
@@ -32,35 +36,35 @@ std::optional<ReportRequest> KNTQ0940::fnFabricStockRequest()
     if (!reports::fnCheckReportPeriod(*this, int(reports::ReportPeriod::Day), kChecks)) return std::nullopt;
 
     reports::FabricStockChoice c;
-    c.view = fnChosenOption(Opt_SORT_1, 4);
-    c.grouping = fnChosenOption(Opt_SORT_2, 3);
-    c.team = !fnTrimmedText(cboTEAM_CODE).isEmpty();
+    c.view = chosen(Opt_SORT_1, 4);
+    c.grouping = chosen(Opt_SORT_2, 3);
+    c.team = !trimmed(cboTEAM_CODE).isEmpty();
     c.itemClass = chkTG_CODE->Value() == 1;
     ReportRequest r{reports::fnFabricStockReportId(c)};
     // the counted families' kind of sheet, given quoted
-    r.formula(QStringLiteral("TODAY"), reports::fnYarnStockDayHeading(fnTrimmedText(DATNOWDate)))
+    r.formula(QStringLiteral("TODAY"), reports::fnYarnStockDayHeading(trimmed(DATNOWDate)))
         .formula(QStringLiteral("USER"), QStringLiteral("보고자 : ") + gsUserName)
         .formulaText(QStringLiteral("JOB_GUBUN"), QLatin1Char('\'') + reports::fnYarnStockJobKind(c.view) + QLatin1Char('\''))
-        .formula(QStringLiteral("STYLE"), fnTrimmedText(TXTSTYLE_NO));
+        .formula(QStringLiteral("STYLE"), trimmed(TXTSTYLE_NO));
     const QString one = QStringLiteral("1");
-    r.parameter(fnTrimmedText(DATNOWDate))
+    r.parameter(trimmed(DATNOWDate))
         .parameter(reports::fnScopeParam(*this))
         .parameter(reports::fnWorkKindParam(*this, kChecks))
-        .parameter(fnTrimmedText(TxtCust_CODE))
-        .parameter(fnTrimmedText(TXTPO_NO))
+        .parameter(trimmed(TxtCust_CODE))
+        .parameter(trimmed(TXTPO_NO))
         .parameter(QString())
         .parameter(reports::fnProgressParam(*this, kChecks))
         .parameter(c.grouping == 0 ? one : c.grouping == 1 ? QStringLiteral("2") : QString())
-        .parameter(fnTrimmedText(CBOIPT_CODE))
-        .parameter(fnTrimmedText(TXTSUB_CODE))
-        .parameter(fnTrimmedText(TxtIPGO_COM))
-        .parameter(fnTrimmedText(TXTLOT_NO1))
-        .parameter(fnTrimmedText(CBOTG_CODE))
+        .parameter(trimmed(CBOIPT_CODE))
+        .parameter(trimmed(TXTSUB_CODE))
+        .parameter(trimmed(TxtIPGO_COM))
+        .parameter(trimmed(TXTLOT_NO1))
+        .parameter(trimmed(CBOTG_CODE))
         .parameter(c.itemClass ? one : QString())
         .parameter(chkKNTQ08H_9_SALE->Value() == 1 ? QString() : one)
-        .parameter(fnTrimmedText(cboTEAM_CODE))
-        .parameter(fnTrimmedText(TXTBUY_CODE))
-        .parameter(fnTrimmedText(TXTDIV_CODE));
+        .parameter(trimmed(cboTEAM_CODE))
+        .parameter(trimmed(TXTBUY_CODE))
+        .parameter(trimmed(TXTDIV_CODE));
     return r;
 }
 
@@ -73,28 +77,28 @@ std::optional<ReportRequest> KNTQ0940::fnRoomStockRequest()
     if (!reports::fnOrgLevelChecked(in, txtCust_NAME, cboDEPT_NAME, cboPART_NAME)) return std::nullopt;
 
     ReportRequest r{QStringLiteral("KNTQ08C4_10_") + QString::number(reports::fnOrgLevelDigit(in))};
-    r.formula(QStringLiteral("TODAY"), reports::fnYarnStockDayHeading(fnTrimmedText(DATNOWDate)))
+    r.formula(QStringLiteral("TODAY"), reports::fnYarnStockDayHeading(trimmed(DATNOWDate)))
         .formula(QStringLiteral("USER"), gsUserName)
         .formula(QStringLiteral("COM_NAME"), in.customerName)
-        .formula(QStringLiteral("STYLE"), fnTrimmedText(TXTSTYLE_NO))
+        .formula(QStringLiteral("STYLE"), trimmed(TXTSTYLE_NO))
         .formula(QStringLiteral("TT_NAME"), reports::fnOrgLevelHeading(in, reports::kFabricStockLevels));
     // the scope, work kind and progress worked out here: "전체" sends "", "" and "3"
     const QString one = QStringLiteral("1"), two = QStringLiteral("2");
-    const int grouping = fnChosenOption(optKNTQ08C4_7, 3);
-    r.parameter(fnTrimmedText(DATNOWDate))
+    const int grouping = chosen(optKNTQ08C4_7, 3);
+    r.parameter(trimmed(DATNOWDate))
         .parameter(OPTHAE->Value() ? one : OPTSUB->Value() ? two : QString())
         .parameter(OPTR->Value() ? one : OPTS->Value() ? two : QString())
-        .parameter(fnTrimmedText(TxtCust_CODE))
-        .parameter(fnTrimmedText(TXTPO_NO))
+        .parameter(trimmed(TxtCust_CODE))
+        .parameter(trimmed(TXTPO_NO))
         .parameter(QString())
         .parameter(OPT2->Value() ? one : OPT3->Value() ? two : QStringLiteral("3"))
         .parameter(chkKNTQ08C4_7_SEBU->Value() == 1 ? QString() : one)
         .parameter(grouping == 0 ? one : grouping == 2 ? QStringLiteral("3") : two)
         .parameter(chkKNTQ08C4_7_SALE->Value() == 1 ? QString() : one)
-        .parameter(fnTrimmedText(cboTEAM_CODE))
-        .parameter(fnTrimmedText(TXTBUY_CODE))
-        .parameter(fnTrimmedText(TXTDIV_CODE))
-        .parameter(fnTrimmedText(CBOTG_CODE))
+        .parameter(trimmed(cboTEAM_CODE))
+        .parameter(trimmed(TXTBUY_CODE))
+        .parameter(trimmed(TXTDIV_CODE))
+        .parameter(trimmed(CBOTG_CODE))
         .parameter(optAmt_Gu[0]->Value() ? one : two);
     for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kFabricStockLevels, in)) r.parameterAt(position, value);
     return r;

@@ -10,8 +10,18 @@
 
 namespace {
 
-using reports::fnChosenOption;
-using reports::fnTrimmedText;
+template <class Box>
+QString fnTrimmed(const Box* box)
+{
+    return box->Text().trimmed();
+}
+
+int fnChosen(OptionButton* const* group, int size)
+{
+    for (int i = 0; i < size; ++i)
+        if (group[i] && group[i]->Value()) return i;
+    return -1;
+}
 
 // "" for the list's "all" entry (index 0) or none, else the entry's code in three digits.
 QString fnUnitCode(const ComboBox* list)
@@ -27,45 +37,45 @@ std::optional<ReportRequest> KNTQ0920::fnYarnStockRequest()
     if (!reports::fnCheckReportInput(*this, 1)) return std::nullopt;
     if (!reports::fnCheckReportPeriod(*this, int(reports::ReportPeriod::Day))) return std::nullopt;
 
-    const int view = fnChosenOption(Opt_SORT, 4);
-    const int grouping = fnChosenOption(Opt_SORT_1, 3);
+    const int view = fnChosen(Opt_SORT, 4);
+    const int grouping = fnChosen(Opt_SORT_1, 3);
     reports::YarnStockChoice choice;
     choice.view = view;
     choice.grouping = grouping;
-    choice.team = !fnTrimmedText(cboTEAM_CODE).isEmpty();
-    choice.customer = !fnTrimmedText(txtCust_NAME).isEmpty();
-    choice.style = !fnTrimmedText(TXTSTYLE_NO).isEmpty();
+    choice.team = !fnTrimmed(cboTEAM_CODE).isEmpty();
+    choice.customer = !fnTrimmed(txtCust_NAME).isEmpty();
+    choice.style = !fnTrimmed(TXTSTYLE_NO).isEmpty();
     choice.yarnKind = chkSAJONG->Value() == 1;
 
     ReportRequest r{reports::fnYarnStockReportId(choice)};
-    r.formula(QStringLiteral("TODAY"), reports::fnYarnStockDayHeading(fnTrimmedText(DATNOWDate)))
+    r.formula(QStringLiteral("TODAY"), reports::fnYarnStockDayHeading(fnTrimmed(DATNOWDate)))
         .formula(QStringLiteral("USER"), QStringLiteral("보고자 : ") + gsUserName)
         .formula(QStringLiteral("JOB_GUBUN"), reports::fnYarnStockJobKind(view))
-        .formula(QStringLiteral("STYLE"), fnTrimmedText(TXTSTYLE_NO))
-        .formula(QStringLiteral("CUSTTEAM"), fnTrimmedText(CBOCUST_TEAM))
-        .formula(QStringLiteral("TEAMNAME"), fnTrimmedText(cboTEAM_NAME));
+        .formula(QStringLiteral("STYLE"), fnTrimmed(TXTSTYLE_NO))
+        .formula(QStringLiteral("CUSTTEAM"), fnTrimmed(CBOCUST_TEAM))
+        .formula(QStringLiteral("TEAMNAME"), fnTrimmed(cboTEAM_NAME));
 
-    r.parameter(fnTrimmedText(DATNOWDate))
+    r.parameter(fnTrimmed(DATNOWDate))
         .parameter(reports::fnScopeParam(*this))
         .parameter(reports::fnWorkKindParam(*this))
-        .parameter(fnTrimmedText(TxtCust_CODE))
-        .parameter(fnTrimmedText(TXTPO_NO))
+        .parameter(fnTrimmed(TxtCust_CODE))
+        .parameter(fnTrimmed(TXTPO_NO))
         .parameter(QString())
         .parameter(reports::fnProgressParam(*this));
     // a grouping none of whose options is chosen leaves its position to the report's default
     if (grouping >= 0) r.parameterAt(8, grouping == 0 ? QStringLiteral("1") : grouping == 1 ? QStringLiteral("2") : QString());
-    r.parameterAt(9, fnTrimmedText(CBOCG_CODE))
-        .parameter(fnTrimmedText(TxtIPGO_COM))
-        .parameter(fnTrimmedText(TXTLOT_NO1))
-        .parameter(fnTrimmedText(CBOYCODE))
-        .parameter(fnTrimmedText(txtYARN_GROUP_CODE))
-        .parameter(fnTrimmedText(txtTHICK_CODE))
-        .parameter(fnTrimmedText(TXTCOLOR))
+    r.parameterAt(9, fnTrimmed(CBOCG_CODE))
+        .parameter(fnTrimmed(TxtIPGO_COM))
+        .parameter(fnTrimmed(TXTLOT_NO1))
+        .parameter(fnTrimmed(CBOYCODE))
+        .parameter(fnTrimmed(txtYARN_GROUP_CODE))
+        .parameter(fnTrimmed(txtTHICK_CODE))
+        .parameter(fnTrimmed(TXTCOLOR))
         .parameter(choice.yarnKind ? QStringLiteral("1") : QString())
         .parameter(chkKNTQ08H_8_SALE->Value() == 1 ? QString() : QStringLiteral("1"))
-        .parameter(fnTrimmedText(cboTEAM_CODE))
-        .parameter(fnTrimmedText(TXTBUY_CODE))
-        .parameter(fnTrimmedText(TXTDIV_CODE));
+        .parameter(fnTrimmed(cboTEAM_CODE))
+        .parameter(fnTrimmed(TXTBUY_CODE))
+        .parameter(fnTrimmed(TXTDIV_CODE));
     if (view == 0) {
         // the organisation level and the customer's division and team, read by the book stock only
         r.parameter(QString::number(CBOGUBUN_LIST->ListIndex() + 1));

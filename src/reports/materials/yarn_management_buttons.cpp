@@ -15,8 +15,8 @@ namespace {
 
 enum Grouping { ByCustomer = 0, BySalesTeam = 1, ByYarnKind = 2, ByCount = 3, ByItem = 4 };
 
-using reports::fnChosenOption;
-using reports::fnTrimmedText;
+using reports::reading::chosen;
+using reports::reading::trimmed;
 
 } // namespace
 
@@ -30,7 +30,7 @@ std::optional<ReportRequest> KNTQ0920::fnLevelReport_Start(const QString& base, 
     if (!reports::fnCheckReportInput(*this, 1)) return std::nullopt;
     if (!reports::fnCheckReportPeriod(*this, int(reports::ReportPeriod::Day))) return std::nullopt;
     in = fnOrgLevelInput();
-    const int grouping = fnChosenOption(optKNTQ08C4_23, 5);
+    const int grouping = chosen(optKNTQ08C4_23, 5);
     QString id, heading;
     if (byYarnKind && grouping == ByYarnKind) {
         id = base + QStringLiteral("_SJ");
@@ -45,7 +45,7 @@ std::optional<ReportRequest> KNTQ0920::fnLevelReport_Start(const QString& base, 
     r.formula(QStringLiteral("TODAY"), reports::fnReportDateText(DATNOWDate->Text(), QStringLiteral("일")))
         .formula(QStringLiteral("USER"), gsUserName)
         .formula(QStringLiteral("COM_NAME"), in.customerName)
-        .formula(QStringLiteral("STYLE"), fnTrimmedText(TXTSTYLE_NO))
+        .formula(QStringLiteral("STYLE"), trimmed(TXTSTYLE_NO))
         .formula(QStringLiteral("TT_NAME"), heading);
     return r;
 }
@@ -55,33 +55,33 @@ std::optional<ReportRequest> KNTQ0920::fnYarnManagementRequest(bool input)
     reports::OrgLevelInput in;
     auto r = fnLevelReport_Start(input ? QStringLiteral("KNTQ08C4_24") : QStringLiteral("KNTQ08C4_23"), true, in);
     if (!r) return std::nullopt;
-    const int grouping = fnChosenOption(optKNTQ08C4_23, 5);
+    const int grouping = chosen(optKNTQ08C4_23, 5);
     const QString groupingValue = grouping == ByCustomer ? QStringLiteral("1")
         : grouping == ByYarnKind                         ? QStringLiteral("2")
         : grouping == ByCount                            ? QStringLiteral("3")
         : grouping == ByItem                             ? QStringLiteral("4")
                                                          : QString();
     // the work kind and the progress worked out here: "전체" sends the empty text for both
-    r->parameter(fnTrimmedText(DATNOWDate))
+    r->parameter(trimmed(DATNOWDate))
         .parameter(QString())
         .parameter(OPTR->Value() ? QStringLiteral("1") : OPTS->Value() ? QStringLiteral("2") : QString())
         .parameter(in.customerCode)
         .parameter(in.poNo)
         .parameter(OPT1->Value() ? QString() : OPT2->Value() ? QStringLiteral("1") : QStringLiteral("2"))
-        .parameter(fnTrimmedText(CBOYCODE))
-        .parameter(fnTrimmedText(txtYARN_GROUP_CODE))
-        .parameter(fnTrimmedText(txtYARN_RATIO1))
-        .parameter(fnTrimmedText(txtTHICK_CODE))
-        .parameter(fnTrimmedText(TXTCOLOR))
-        .parameter(fnTrimmedText(TXTLOT_NO1))
+        .parameter(trimmed(CBOYCODE))
+        .parameter(trimmed(txtYARN_GROUP_CODE))
+        .parameter(trimmed(txtYARN_RATIO1))
+        .parameter(trimmed(txtTHICK_CODE))
+        .parameter(trimmed(TXTCOLOR))
+        .parameter(trimmed(TXTLOT_NO1))
         .parameter(chkKNTQ08C4_23_SEBU->Value() == 0 ? QStringLiteral("1") : QString())
         .parameter(groupingValue)
         .parameter(chkKNTQ08C4_23_TEAM->Value() == 1 ? QString() : QStringLiteral("1"))
-        .parameter(fnTrimmedText(cboTEAM_CODE))
-        .parameter(fnTrimmedText(TXTBUY_CODE))
-        .parameter(fnTrimmedText(TXTDIV_CODE))
-        .parameter(fnTrimmedText(TXTETC))
-        .parameter(fnTrimmedText(CBOTG_CODE));
+        .parameter(trimmed(cboTEAM_CODE))
+        .parameter(trimmed(TXTBUY_CODE))
+        .parameter(trimmed(TXTDIV_CODE))
+        .parameter(trimmed(TXTETC))
+        .parameter(trimmed(CBOTG_CODE));
     // the yarn-kind and count reports take no organisation
     if (grouping == ByCustomer || grouping == BySalesTeam || grouping == ByItem)
         for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kYarnManagementLevels, in)) r->parameterAt(position, value);
@@ -93,9 +93,9 @@ std::optional<ReportRequest> KNTQ0920::fnWarehouseStockRequest()
     reports::OrgLevelInput in;
     auto r = fnLevelReport_Start(QStringLiteral("KNTQ08C4_8"), false, in);
     if (!r) return std::nullopt;
-    const int grouping = fnChosenOption(optKNTQ08C4_4, 3);
+    const int grouping = chosen(optKNTQ08C4_4, 3);
     // the scope and progress worked out here: "전체" sends the empty text and "3"
-    r->parameter(fnTrimmedText(DATNOWDate))
+    r->parameter(trimmed(DATNOWDate))
         .parameter(OPTHAE->Value() ? QStringLiteral("1") : OPTSUB->Value() ? QStringLiteral("2") : QString())
         .parameter(OPTR->Value() ? QStringLiteral("1") : OPTS->Value() ? QStringLiteral("2") : QString())
         .parameter(in.customerCode)
@@ -105,10 +105,10 @@ std::optional<ReportRequest> KNTQ0920::fnWarehouseStockRequest()
         .parameter(chkKNTQ08C4_4_SEBU->Value() == 1 ? QString() : QStringLiteral("1"))
         .parameter(grouping == 0 ? QStringLiteral("1") : grouping == 1 ? QStringLiteral("2") : QStringLiteral("3"))
         .parameter(chkKNTQ08C4_4_TEAM->Value() == 1 ? QString() : QStringLiteral("1"))
-        .parameter(fnTrimmedText(cboTEAM_CODE))
-        .parameter(fnTrimmedText(TXTBUY_CODE))
-        .parameter(fnTrimmedText(TXTDIV_CODE))
-        .parameter(fnTrimmedText(CBOTG_CODE));
+        .parameter(trimmed(cboTEAM_CODE))
+        .parameter(trimmed(TXTBUY_CODE))
+        .parameter(trimmed(TXTDIV_CODE))
+        .parameter(trimmed(CBOTG_CODE));
     for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kWarehouseStockLevels, in)) r->parameterAt(position, value);
     return r;
 }
