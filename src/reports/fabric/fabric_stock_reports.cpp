@@ -32,13 +32,10 @@ struct StockConditions {
 // customer, PO_NO and progress.
 StockConditions fnLeadingConditions(const db::ProcedureContext& ctx)
 {
-    StockConditions c;
-    c.day = at(ctx, 1);
-    c.scope = at(ctx, 2);
-    c.workKind = at(ctx, 3);
-    c.customer = at(ctx, 4);
-    c.poNo = at(ctx, 5);
-    c.progress = at(ctx, 7);
+    using S = StockConditions;
+    const std::pair<std::string S::*, int> leading[] = {{&S::day, 1}, {&S::scope, 2}, {&S::workKind, 3}, {&S::customer, 4}, {&S::poNo, 5}, {&S::progress, 7}};
+    S c;
+    for (const auto& [field, position] : leading) c.*field = at(ctx, position);
     return c;
 }
 
