@@ -72,8 +72,7 @@ inline QString fnRenderGolden(const QString& id, const QStringList& values, cons
 // A page of a stock report family: the report, its reference (in the test's folder), its values
 // at positions 1, 2, ..., its job kind (the formula JOB_GUBUN) and texts its pages hold.
 struct GoldenPage {
-    const char* id;
-    const char* golden;
+    const char *id, *golden;
     QStringList values;
     const char* job;
     QStringList texts;
