@@ -14,9 +14,10 @@
 #include "side_by_side.h"
 
 // The shared holder on the database named by KNT_BENCH_VOLUME_DB, connected once for the
-// program; `made` first makes the database and brings it up to date where it is not yet. False
-// without the variable (nothing made) or where the connection fails.
-inline bool fnBenchScreenConnection(const std::function<void()>& made)
+// program; `made` first makes the database and brings it up to date where it is not yet, `opened`
+// (where given) works on the connection before the screens are given it. False without the
+// variable (nothing made) or where the connection fails.
+inline bool fnBenchScreenConnection(const std::function<void()>& made, const std::function<void(db::ConnectionHolder&)>& opened = {})
 {
     static const bool ok = [&] {
         const QString path = qEnvironmentVariable("KNT_BENCH_VOLUME_DB");
@@ -25,6 +26,7 @@ inline bool fnBenchScreenConnection(const std::function<void()>& made)
         auto* holder = new db::ConnectionHolder();
         holder->Database = path;
         if (!holder->Connect()) return false;
+        if (opened) opened(*holder);
         gobjConnHolder = holder;
         gsUserCode = QStringLiteral("BENCH");
         sbMessages_Init({});
