@@ -11,8 +11,6 @@ import gui as g
 import panel_steps as steps
 
 VI = g.VIETNAMESE
-MENU = "QL vai" if VI else "원단관리"
-ENTRY = "In tinh hinh thuc hien xuat vai" if VI else "원단 진행현황 출력물 버튼"
 SHOT = "KNTQ0940-vi" if VI else "KNTQ0940"
 LOG = "일 출고 소요량 통보일지"
 # the labels of the conditions Tab reaches, in its order: the top row, then (after the two check
@@ -24,7 +22,7 @@ TAB_GRID = ["사업본부", "사업부", "업체팀", "입고처", "검단실", 
 
 def panel(root):
     g.step("KNTQ0940: opened from the fabric menu, Tab through the conditions in their order")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0940")
+    steps.open_panel(root, "KNTQ0940")
     g.shot(SHOT + "-open")
     # "전체", "대표" and the organisation level between the two runs
     print("ok  Tab through", steps.tab_walk(root, TAB_TOP, 3, TAB_GRID), "conditions in order")

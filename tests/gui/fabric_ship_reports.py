@@ -9,12 +9,10 @@ work language (KNT_GUI_LANG=1).
     KNT_GUI_LANG=1 KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/fabric_ship_reports.py
 """
 import gui as g
+import panel_steps as steps
 from order_level_reports import choose, level_list
 
-VI = g.VIETNAMESE
-MENU = "QL vai" if VI else "원단관리"
-ENTRY = "In tinh hinh thuc hien xuat vai" if VI else "원단 진행현황 출력물 버튼"
-SHOT = "KNTQ0940-ship-vi" if VI else "KNTQ0940-ship"
+SHOT = "KNTQ0940-ship-vi" if g.VIETNAMESE else "KNTQ0940-ship"
 SALES = "일 출고 매출 현황"
 CONTROL = "일 출고관리 현황"
 STYLE = "콤보별 원단출고"
@@ -36,7 +34,7 @@ def busiest_day():
 
 def opened(root):
     g.step("KNTQ0940: opened from the fabric menu")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0940")
+    steps.open_panel(root, "KNTQ0940")
     day = busiest_day()
     g.right_of(root, "조회일자", dx=30, role="label")
     typed(day.replace("/", ""))

@@ -9,11 +9,9 @@ language (KNT_GUI_LANG=1).
 """
 import gui as g
 import order_level_reports as ol
+import panel_steps as steps
 
-VI = g.VIETNAMESE
-MENU = "QL vai" if VI else "원단관리"
-ENTRY = "In tinh hinh thuc hien xuat vai" if VI else "원단 진행현황 출력물 버튼"
-SHOT = "KNTQ0940-stock-vi" if VI else "KNTQ0940-stock"
+SHOT = "KNTQ0940-stock-vi" if g.VIETNAMESE else "KNTQ0940-stock"
 STOCK = "일 원단 재고 현황"
 ROOMS = "일 검단 원단재고량 현황"
 
@@ -28,7 +26,7 @@ def typed(text):
 
 def opened(root):
     g.step("KNTQ0940: opened from the fabric menu")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0940")
+    steps.open_panel(root, "KNTQ0940")
 
 
 def count_day():

@@ -10,11 +10,10 @@ either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
 import pyatspi
 
 import gui as g
+import panel_steps as steps
+from panel_steps import date_text
 
-VI = g.VIETNAMESE
-MENU = "QL thu chi" if VI else "수불관리"
-ENTRY = "In tinh hinh quyet toan thu chi" if VI else "수불 진행현황 출력물 버튼"
-SHOT = "KNTQ0950-vi" if VI else "KNTQ0950"
+SHOT = "KNTQ0950-vi" if g.VIETNAMESE else "KNTQ0950"
 # the labelled boxes Tab reaches after the date, in their order (the options and check boxes
 # between them are passed over), then the sample boxes where reports/defaultConditionUsers shows them
 TAB = ["거래처명", "STYLE NO", "사업본부", "사업부", "업체팀", "영업팀", "담당자", "바이어", "DIVISION", "품목구분", "선염구분", "사종/혼합율",
@@ -47,9 +46,9 @@ def enabled(node):
 
 def panel(root):
     g.step("KNTQ0950: opened from the receipts-and-disbursements menu, Tab through the conditions")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0950")
+    steps.open_panel(root, "KNTQ0950")
     g.shot(SHOT + "-open")
-    g.check("the status line names the panel in the work language", ENTRY in g.status_line(root), True)
+    g.check("the status line names the panel in the work language", steps.entry("KNTQ0950") in g.status_line(root), True)
     g.check("the date box in the month form", date_text(root), g.today().strftime("%Y/%m"))
     sample = g.find(root, name=SAMPLE[0], role="label", timeout=1, cells=False) is not None
     walk = TAB + (SAMPLE if sample else [])

@@ -11,11 +11,9 @@ import os
 
 import gui as g
 import order_level_reports as ol
+import panel_steps as steps
 
-VI = g.VIETNAMESE
-MENU = "QL soi" if VI else "원사관리"
-ENTRY = "In tinh hinh thuc hien nguyen lieu" if VI else "자재 진행현황 출력물 버튼"
-SHOT = "KNTQ0920-levels-vi" if VI else "KNTQ0920-levels"
+SHOT = "KNTQ0920-levels-vi" if g.VIETNAMESE else "KNTQ0920-levels"
 BUTTONS = (("receipt", "일 원사입고관리 현황"), ("input", "일 원사투입관리 현황"), ("warehouse", "일 창고 원사재고량 현황"))
 
 
@@ -25,7 +23,7 @@ box_after, level_list, choose, logged = ol.box_after, ol.level_list, ol.choose, 
 
 def opened(root):
     g.step("KNTQ0920: opened from the yarn menu")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0920")
+    steps.open_panel(root, "KNTQ0920")
 
 
 def refused(root):

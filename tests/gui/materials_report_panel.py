@@ -19,8 +19,6 @@ import gui as g
 import panel_steps as steps
 
 VI = g.VIETNAMESE
-MENU = "QL soi" if VI else "원사관리"
-ENTRY = "In tinh hinh thuc hien nguyen lieu" if VI else "자재 진행현황 출력물 버튼"
 SHOT = "KNTQ0920-vi" if VI else "KNTQ0920"
 DAY = os.environ.get("KNT_TODAY", "2026-12-18").replace("-", "/")
 RECEIPT = "일 원사입고 소요량 통보일지"
@@ -41,7 +39,7 @@ def button(root, caption):
 
 def panel(root):
     g.step("KNTQ0920: opened from the yarn menu, Tab through the conditions in their order")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0920")
+    steps.open_panel(root, "KNTQ0920")
     g.shot(SHOT + "-open")
     print("ok  Tab through", steps.tab_walk(root, TAB_LABELS), "conditions in order")
     g.shot(SHOT + "-tabbed")

@@ -10,12 +10,11 @@ an office clerk (S1001), as the superuser's reports are never logged. In either 
     KNT_GUI_LANG=1 KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/production_control_report.py
 """
 import gui as g
+import panel_steps as steps
 # the clerk's ways with the panels' lists, as the order panel's level drive has them
 from order_level_reports import box_after, choose, level_list
 
 VI = g.VIETNAMESE
-MENU = "QL san xuat" if VI else "생산관리"
-ENTRY = "In tinh hinh thuc hien san xuat" if VI else "생산 진행현황 출력물 버튼"
 SHOT = "KNTQ0930-control-vi" if VI else "KNTQ0930-control"
 CONTROL = "생산관리 현황"
 ALL_DEPTS = "사업본부 전체"
@@ -52,7 +51,7 @@ def busiest():
 
 def opened(root):
     g.step("KNTQ0930: opened from the production menu")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0930")
+    steps.open_panel(root, "KNTQ0930")
 
 
 def customer(root):

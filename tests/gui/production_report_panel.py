@@ -12,8 +12,6 @@ import gui as g
 import panel_steps as steps
 
 VI = g.VIETNAMESE
-MENU = "QL san xuat" if VI else "생산관리"
-ENTRY = "In tinh hinh thuc hien san xuat" if VI else "생산 진행현황 출력물 버튼"
 SHOT = "KNTQ0930-vi" if VI else "KNTQ0930"
 SHEET = "일 생산지시서"
 # the labels of the conditions Tab reaches after the date, in its order
@@ -23,7 +21,7 @@ TAB_LATER = ["사업본부", "사업부", "업체팀", "입고처", "생산과",
 
 def panel(root):
     g.step("KNTQ0930: opened from the production menu, Tab through the conditions in their order")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0930")
+    steps.open_panel(root, "KNTQ0930")
     g.shot(SHOT + "-open")
     # the grouping list between the two runs, then the organisation band
     print("ok  Tab through", steps.tab_walk(root, TAB_LABELS, 1, TAB_LATER), "conditions in order")

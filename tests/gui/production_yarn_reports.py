@@ -8,11 +8,9 @@ boxes, previewed and photographed. In either work language (KNT_GUI_LANG=1).
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/production_yarn_reports.py
 """
 import gui as g
+import panel_steps as steps
 
-VI = g.VIETNAMESE
-MENU = "QL san xuat" if VI else "생산관리"
-ENTRY = "In tinh hinh thuc hien san xuat" if VI else "생산 진행현황 출력물 버튼"
-SHOT = "KNTQ0930-yarn-vi" if VI else "KNTQ0930-yarn"
+SHOT = "KNTQ0930-yarn-vi" if g.VIETNAMESE else "KNTQ0930-yarn"
 BUTTONS = (("KNTQ0107_5", "일 생산 소요량 통보일지"), ("KNTQ08H_2", "일 원사 재고 현황"), ("KNTQ08C4_9", "일 현장 원사재고량 현황"))
 STYLE_MAKE = "S/#콤보별 원단생산.불량 현황"
 
@@ -25,10 +23,7 @@ def typed(text):
 
 def opened(root):
     g.step("KNTQ0930: opened from the production menu")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0930"):
-        raise g.Failed("KNTQ0930 is not in front")
+    steps.open_panel(root, "KNTQ0930")
 
 
 def day():

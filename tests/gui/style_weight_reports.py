@@ -24,10 +24,7 @@ STATE = {}
 
 def opened(root):
     g.step("KNTQ0920: opened from the yarn menu")
-    menu = g.need(root, name=m.MENU, cells=False)
-    g.press(g.find(menu, name=m.ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0920"):
-        raise g.Failed("KNTQ0920 is not in front")
+    steps.open_panel(root, "KNTQ0920")
     g.dismiss(root)
     # the customer, style and day of a short weight check (a customer whose name is its own)
     cust, style, day = [v.strip() for v in g.sql(
