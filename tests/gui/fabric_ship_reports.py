@@ -36,10 +36,7 @@ def opened(root):
     g.step("KNTQ0940: opened from the fabric menu")
     steps.open_panel(root, "KNTQ0940")
     day = busiest_day()
-    g.right_of(root, "조회일자", dx=30, role="label")
-    typed(day.replace("/", ""))
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, day)
     print("ok  the day:", day)
 
 

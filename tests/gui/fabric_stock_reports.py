@@ -36,10 +36,7 @@ def count_day():
 def fabric_stock(root):
     day = count_day()
     g.step(f"KNTQ0940: the fabric stock of {day}, the differences and the book")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    typed(day)
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, day)
     for view, name in (("차이현황", "diff"), ("전산재고", "book")):
         g.click(g.need(root, name=view, role="radio button", cells=False))
         g.settle()

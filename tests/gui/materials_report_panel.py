@@ -49,10 +49,7 @@ def panel(root):
 def bad_date(root):
     g.step("KNTQ0920: 2024/02/30 refused by the receipt log, nothing logged")
     before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    steps.typed("2024/02/30")
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, "2024/02/30")
     g.press(button(root, RECEIPT))
     words = g.answer(root, "")
     print("ok  refused:", (words or "").strip()[:50])
@@ -60,10 +57,7 @@ def bad_date(root):
     if g.find(root, name="PDF 저장", timeout=1, cells=False) is not None:
         raise g.Failed("a report opened on a date that is no day")
     g.check("nothing logged", g.one("SELECT COUNT(*) FROM MK_PRT_USE"), before)
-    g.right_of(root, "조회일자", dx=30, role="label")
-    steps.typed(DAY)
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, DAY)
 
 
 def sales_teams(root):

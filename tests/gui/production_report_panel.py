@@ -36,10 +36,7 @@ def sheet(root):
     day = g.one("SELECT MAX(REPLACE(ORDER_DATE, '-', '/')) FROM MK_DAY_ORDER")
     day = str(day).strip().replace("-", "/")[:10]
     g.step(f"KNTQ0930: the order sheet of {day} shown and saved as PDF")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    steps.typed(day)
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, day)
     g.press(g.need(root, contains=SHEET, role="push button", cells=False))
     print("ok  the order sheet:", g.viewer_pages(root, timeout=90))
     g.shot(SHOT + "-KNTR0305")

@@ -33,10 +33,7 @@ def day():
 def buttons(root):
     d = day()
     g.step(f"KNTQ0930: the requirement log, the yarn stock and the floor yarn of {d}")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    typed(d.replace("/", ""))
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, d)
     for report, caption in BUTTONS:
         g.press(g.need(root, contains=caption, role="push button", cells=False))
         print(f"ok  {report}: {g.report_viewer(root, f'{SHOT}-{report}', timeout=90)}")

@@ -34,10 +34,7 @@ def opened(root):
         "AND J.STYLE_NO NOT IN (SELECT STYLE_NO FROM MK_JSTYLE GROUP BY STYLE_NO HAVING COUNT(*) > 1) "
         "ORDER BY S.IPHA_DATE DESC, J.STYLE_NO")[0]]
     STATE.update(cust=cust, style=style, day=day)
-    g.right_of(root, "조회일자", dx=30, role="label")
-    steps.typed(day)
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, day)
     band = m.label(root, "STYLE NO").parent
     g.check("the customer", m.look_up(root, band, "거래처명", cust), cust)
     g.check("the style", m.look_up(root, band, "STYLE NO", style), style)
