@@ -22,11 +22,6 @@ SAMPLE = ["접수번호", "샘플스타일"]
 STATEMENT = "원사 입출고 및 재고 내역서"
 
 
-def date_text(root):
-    g.right_of(root, "조회일자", dx=30, role="label")
-    return g.text_of(g.focused(root)).strip()
-
-
 def tab_until(root, caption, most=12):
     """Tab until the focus is in the box right of `caption`, passing the options between."""
     for _ in range(most):
@@ -65,15 +60,7 @@ def kinds_and_bad_date(root):
     g.settle()
     day = date_text(root)
     g.check("일별: a day of the month", day[:7] == month and len(day) == 10, True)
-    g.right_of(root, "조회일자", dx=30, role="label")
-    g.key("ctrl+a")
-    g.typ("20241345")
-    g.key("Tab")
-    shown, ok, words = g.box(root)
-    print("ok  refused:", (shown.name or "").strip(), "|", words.strip()[:50])
-    g.press(ok)
-    g.closed(shown, what="the date's message box")
-    g.check("the day after 2024/13/45", date_text(root), day)
+    steps.bad_date(root, "day", day)
     g.click(g.need(root, name="월별", role="radio button", cells=False))
     g.settle()
     g.check("월별: the month", date_text(root), month)
@@ -87,12 +74,7 @@ def work_kind_and_reset(root):
     g.click(g.need(root, name="샘플", role="radio button", cells=False))
     g.settle()
     g.check("the statement under 샘플", enabled(button), False)
-    g.right_of(root, "STYLE NO", dx=30, role="label")
-    g.typ("ZZ-1")
-    g.key("F3")
-    g.settle()
-    g.right_of(root, "STYLE NO", dx=30, role="label")
-    g.check("the style after F3", g.text_of(g.focused(root)).strip(), "")
+    steps.style_reset(root)
     g.check("the statement after F3 (본작업 again)", enabled(button), True)
     g.check("the date after F3", date_text(root), g.today().strftime("%Y/%m"))
     print("ok  the work kind and F3")
