@@ -42,29 +42,15 @@ def opened(root):
 
 def sales(root):
     g.step(f"KNTQ0940: {SALES} per customer, previewed")
-    before = logged()
-    g.press(g.need(root, contains=SALES, role="push button", cells=False))
-    print("ok  in the viewer:", g.report_viewer(root, SHOT + "-KNTQ0404_AMT_COM", timeout=60))
-    g.dismiss(root)
-    g.check("logged once", logged(), before + 1)
+    print("ok  in the viewer:", steps.previewed(root, SALES, SHOT + "-KNTQ0404_AMT_COM", timeout=60))
 
 
 def control(root):
     g.step(f"KNTQ0940: {CONTROL} at 업체 without a customer refused, nothing logged; at 거래처 previewed")
     choose(root, lambda: g.click(level_list(root)), 1)
-    before = logged()
-    g.press(g.need(root, contains=CONTROL, role="push button", cells=False))
-    words = g.answer(root, "", expect="거래처를 선택하십시오")
-    print("ok  refused:", (words or "").strip()[:40])
-    g.settle()
-    if g.boxes(root):
-        raise g.Failed(f"a box after the warning: {g.boxes(root)}")
-    g.check("nothing logged", logged(), before)
+    steps.refused(root, CONTROL, "거래처를 선택하십시오", alone=True)
     choose(root, lambda: g.click(level_list(root)), 0)
-    g.press(g.need(root, contains=CONTROL, role="push button", cells=False))
-    print("ok  in the viewer:", g.report_viewer(root, SHOT + "-KNTQ08C4_20_COM_1", timeout=90))
-    g.dismiss(root)
-    g.check("logged once", logged(), before + 1)
+    print("ok  in the viewer:", steps.previewed(root, CONTROL, SHOT + "-KNTQ08C4_20_COM_1"))
 
 
 def style(root):

@@ -35,7 +35,7 @@ def buttons(root):
     g.step(f"KNTQ0930: the requirement log, the yarn stock and the floor yarn of {d}")
     steps.report_date(root, d)
     for report, caption in BUTTONS:
-        g.press(g.need(root, contains=caption, role="push button", cells=False))
+        g.press(steps.button(root, caption))
         print(f"ok  {report}: {g.report_viewer(root, f'{SHOT}-{report}', timeout=90)}")
         g.dismiss(root)
 
