@@ -18,16 +18,6 @@ CONTROL = "일 출고관리 현황"
 STYLE = "콤보별 원단출고"
 
 
-def typed(text):
-    g.key("ctrl+a")
-    g.key("BackSpace")
-    g.typ(text)
-
-
-def logged():
-    return g.one("SELECT COUNT(*) FROM MK_PRT_USE")
-
-
 def busiest_day():
     return str(g.sql("SELECT CHULHA_DATE FROM MK_CHULHA_LOT GROUP BY CHULHA_DATE ORDER BY COUNT(*) DESC, 1 DESC LIMIT 1")[0][0]).strip()
 
@@ -61,22 +51,8 @@ def style(root):
         "(SELECT SNAME FROM TSL15 GROUP BY SNAME HAVING COUNT(*) > 1) "
         "GROUP BY C.SNAME, J.STYLE_NO ORDER BY COUNT(*) DESC, 2 LIMIT 1")[0]
     g.step(f"KNTQ0940: the shipments and returns of {style_no} ({name}) over the whole period")
-    g.press(g.need(root, contains=STYLE, role="push button", cells=False))
-    words = g.answer(root, "", expect="거래처를 선택하여주십시오")
-    print("ok  without a customer:", (words or "").strip()[:30])
-    g.right_of(root, "거래처명", dx=30, role="label")
-    typed(name.strip())
-    g.key("Return")
-    g.dismiss(root, "")
-    g.right_of(root, "STYLE NO", dx=30, role="label")
-    typed(style_no.strip())
-    g.key("Return")
-    g.dismiss(root, "")
-    before = logged()
-    g.press(g.need(root, contains=STYLE, role="push button", cells=False))
-    print("ok  in the viewer:", g.report_viewer(root, SHOT + "-KNTQ0303", timeout=90))
-    g.dismiss(root)
-    g.check("logged once", logged(), before + 1)
+    steps.customer_and_style(root, STYLE, name.strip(), style_no.strip())
+    print("ok  in the viewer:", steps.previewed(root, STYLE, SHOT + "-KNTQ0303"))
 
 
 if __name__ == "__main__":

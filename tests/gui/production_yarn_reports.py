@@ -15,12 +15,6 @@ BUTTONS = (("KNTQ0107_5", "일 생산 소요량 통보일지"), ("KNTQ08H_2", "�
 STYLE_MAKE = "S/#콤보별 원단생산.불량 현황"
 
 
-def typed(text):
-    g.key("ctrl+a")
-    g.key("BackSpace")
-    g.typ(text)
-
-
 def opened(root):
     g.step("KNTQ0930: opened from the production menu")
     steps.open_panel(root, "KNTQ0930")
@@ -61,18 +55,8 @@ def style_make(root):
         "WHERE C.SELL_COM = 'Y' AND C.TRANS_GUBUN = 'Y' AND J.IS_OVER = 'N' "
         "GROUP BY O.COM_CODE, C.SNAME, J.STYLE_NO ORDER BY SUM(M.WEIGHT) DESC LIMIT 1")[0]
     g.step(f"KNTQ0930: {STYLE_MAKE} of {style} ({name}) over the whole period")
-    g.press(g.need(root, contains=STYLE_MAKE, role="push button", cells=False))
-    words = g.answer(root, "", expect="거래처를 선택하여주십시오")
-    print("ok  without a customer:", (words or "").strip()[:30])
-    g.right_of(root, "거래처명", dx=30, role="label")
-    typed(name)
-    g.key("Return")
-    g.dismiss(root, "")
-    g.right_of(root, "STYLE NO", dx=30, role="label")
-    typed(style)
-    g.key("Return")
-    g.dismiss(root, "")
-    g.press(g.need(root, contains=STYLE_MAKE, role="push button", cells=False))
+    steps.customer_and_style(root, STYLE_MAKE, name, style)
+    g.press(steps.button(root, STYLE_MAKE))
     print(f"ok  KNTQ0303: {g.report_viewer(root, SHOT + '-KNTQ0303', timeout=90)}")
     g.dismiss(root)
 
