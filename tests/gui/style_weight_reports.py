@@ -73,8 +73,7 @@ def check_sheet(root):
     g.step("KNTQ0920: the check sheet without print off the weight-check list, with it on the list")
     m.option(root, "중량체크표")
     print("ok  the sheet, S1001 off the list:", sheet(root, False))
-    with open(os.environ["KNT_SETTINGS"], "a", encoding="utf-8") as f:
-        f.write("[reports]\nweightCheckUsers=S1001\n")
+    g.set_setting("reports", "weightCheckUsers", "S1001")
     print("ok  the sheet, S1001 on the list:", sheet(root, True))
 
 
