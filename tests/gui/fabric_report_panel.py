@@ -14,7 +14,8 @@ VI = g.VIETNAMESE
 SHOT = "KNTQ0940-vi" if VI else "KNTQ0940"
 LOG = "일 출고 소요량 통보일지"
 # the labels of the conditions Tab reaches, in its order: the top row, then (after the two check
-# boxes and the level list) the four rows of the condition grid
+# boxes and the second row: the period, the level list, the work kind and the progress) the four
+# rows of the condition grid
 TAB_TOP = ["거래처명", "STYLE NO"]
 TAB_GRID = ["사업본부", "사업부", "업체팀", "입고처", "검단실", "영업팀", "침  수", "품목구분", "조직분류", "조직소분류", "사종 분류",
             "바이어", "DIVISION", "출고처", "LOT NO"]
@@ -24,8 +25,9 @@ def panel(root):
     g.step("KNTQ0940: opened from the fabric menu, Tab through the conditions in their order")
     steps.open_panel(root, "KNTQ0940")
     g.shot(SHOT + "-open")
-    # "전체", "대표" and the organisation level between the two runs
-    print("ok  Tab through", steps.tab_walk(root, TAB_TOP, 3, TAB_GRID), "conditions in order")
+    # "전체", "대표", then the second row as it reads (period, level list, work kind, progress)
+    # between the two runs
+    print("ok  Tab through", steps.tab_walk(root, TAB_TOP, 6, TAB_GRID), "conditions in order")
     g.dismiss(root)
 
 
