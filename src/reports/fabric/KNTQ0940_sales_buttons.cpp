@@ -97,7 +97,10 @@ std::optional<ReportRequest> KNTQ0940::fnStyleShipRequest()
 {
     reports::StyleShipInput in;
     in.date = trimmed(DATNOWDate);
-    in.period = OPTDAY->Value() ? 0 : OPTMON->Value() ? 1 : OPTYEAR->Value() ? 2 : 3;
+    in.period = OPTDAY->Value()    ? reports::StylePeriod::Day
+                : OPTMON->Value()  ? reports::StylePeriod::Month
+                : OPTYEAR->Value() ? reports::StylePeriod::Year
+                                   : reports::StylePeriod::Whole;
     in.customerCode = trimmed(TxtCust_CODE);
     in.poNo = trimmed(TXTPO_NO);
     in.style = trimmed(TXTSTYLE_NO);
