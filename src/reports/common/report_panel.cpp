@@ -146,6 +146,13 @@ QString fnPanelCaption(const QString& designed, const QString& caption, int colu
     return fnIsSuperUser() ? designed : fnPaddedCaption(caption, columns);
 }
 
+int fnChosenOption(OptionButton* const* group, int size)
+{
+    for (int i = 0; i < size; ++i)
+        if (group[i] && group[i]->Value()) return i;
+    return -1;
+}
+
 void sbShortCaption(btnButton& button, const char* caption, int columns)
 {
     if (!fnIsSuperUser()) button.setCaption(fnPaddedCaption(tr8(caption), columns));

@@ -167,6 +167,10 @@ QString fnPaddedCaption(const QString& caption, int columns = 44);
 // everyone else the padded caption.
 QString fnPanelCaption(const QString& designed, const QString& caption, int columns = 44);
 
+// The index of the first chosen option among the first `size` of `group` (a member not made is
+// passed over), -1 when none is.
+int fnChosenOption(OptionButton* const* group, int size);
+
 // A text of the panels' tables, kept in the source as UTF-8.
 inline QString tr8(const char* s) { return QString::fromUtf8(s); }
 
