@@ -11,6 +11,7 @@
 #include "db/db_session.h"
 #include "db/registry.h"
 #include "db/result_set.h"
+#include "db/server_settings.h"
 #include "orders/style_chain.h"
 #include "production/floor_stock/floor_yarn.h"
 #include "settlement/runs/subcon_run.h"
@@ -129,27 +130,10 @@ private:
 // devices, for the read only: a memoized probe of the lines' index per roll (the cache keyed by the
 // mill's collated texts, every roll a miss) takes twice the hashing of all the lines once, and the
 // statement is costed above the compiling threshold, whose compiling (a third of a second) the
-// read never wins back. Both settings return when the read is done; inside a transaction that
-// failed they go back with it.
-class ServerReadSettings {
+// read never wins back. Both settings return when the read is done (db/server_settings.h).
+class ServerReadSettings : public db::ServerSettingsOff {
 public:
-    explicit ServerReadSettings(db::Connection& connection) : connection_(connection)
-    {
-        if (connection_.isServer()) connection_.execNative("SET enable_memoize = off; SET jit = off");
-    }
-    ~ServerReadSettings()
-    {
-        try {
-            if (connection_.isServer()) connection_.execNative("RESET enable_memoize; RESET jit");
-        } catch (const db::DbError&) {
-            // a failed transaction undoes them as it rolls back
-        }
-    }
-    ServerReadSettings(const ServerReadSettings&) = delete;
-    ServerReadSettings& operator=(const ServerReadSettings&) = delete;
-
-private:
-    db::Connection& connection_;
+    explicit ServerReadSettings(db::Connection& connection) : db::ServerSettingsOff(connection, {"enable_memoize", "jit"}) {}
 };
 
 // Scope "1" the mill's own places, "2" the subcontractors, anything else all.
