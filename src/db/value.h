@@ -20,4 +20,7 @@ std::string realToText(double d);
 std::string valueToText(const Value& v);
 inline QString valueToQString(const Value& v) { return QString::fromStdString(valueToText(v)); }
 
+// Typed text as a bound value, without the blanks around it (how the screens store what was typed).
+inline Value trimmedValue(const QString& s) { return s.trimmed().toStdString(); }
+
 } // namespace db
