@@ -25,4 +25,7 @@ inline QString valueToQString(const Value& v) { return QString::fromStdString(va
 inline std::string trimmedUtf8(const QString& s) { return s.trimmed().toStdString(); }
 inline Value trimmedValue(const QString& s) { return trimmedUtf8(s); }
 
+// Text as it stands (blanks kept) as a bound value.
+inline Value textValue(const QString& s) { return s.toStdString(); }
+
 } // namespace db
