@@ -4,6 +4,10 @@
 // KNTQ0940_FABRIC_STOCK and KNTQ0940_ROOM_STOCK, beside plain SQL of the same rows over the fabric
 // area's stock of the date (side_by_side.h; target 1.5x), at the middle of the year and on its
 // last day (linear in the year). On the bench-volume database named by KNT_BENCH_VOLUME_DB.
+// Last figures (docs/areas/reports.md has them all), cores 13-14 on loaded hours: with the
+// inspections' index of roll, date and room the two reports to PDF went on SQLite 8.97 -> 8.79 s
+// (0.98) and 6.18 -> 5.83 s (0.94), on PostgreSQL 10.83 -> 9.75 s (0.90) and 7.80 -> 6.89 s
+// (0.88); both still over their 5 s on both backends. The sources stay 1.02-1.17 of by hand.
 #include <benchmark/benchmark.h>
 
 #include <QDate>

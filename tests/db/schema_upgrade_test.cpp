@@ -236,7 +236,7 @@ TEST_F(SchemaUpgradeTest, AStartUpComparesAgainWhenADeclaredTextChanged)
 }
 
 // The program's own schema: a database from before the versions were recorded, lacking a column
-// and an index added since (and on a server a function the statements call), is upgraded with its
+// and indexes added since (and on a server a function the statements call), is upgraded with its
 // rows.
 TEST_F(SchemaUpgradeTest, TheProgramsSchemaUpgradesADatabaseFromBeforeTheVersions)
 {
@@ -248,6 +248,7 @@ TEST_F(SchemaUpgradeTest, TheProgramsSchemaUpgradesADatabaseFromBeforeTheVersion
                              "VALUES ('30', '17', '1', N'주간', 'Ca ngay')"));
     c->execNative("DROP TABLE KNT_SCHEMA_VERSION");
     c->execNative("DROP INDEX IX_TPD16_HUIL");
+    c->execNative("DROP INDEX IX_MK_CHECK_ROOM");
     c->execNative("ALTER TABLE TCF011 DROP COLUMN UP_DATE");
     if (c->isServer()) c->execNative("DROP FUNCTION magam_date");
     EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Older);
@@ -255,6 +256,7 @@ TEST_F(SchemaUpgradeTest, TheProgramsSchemaUpgradesADatabaseFromBeforeTheVersion
     EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
     EXPECT_EQ(rows(c, "SELECT CLASS_NAME, CLASS_NAME1, ISNULL(UP_DATE, '-') FROM TCF011"), QStringList({"주간|Ca ngay|-"}));
     EXPECT_TRUE(objectNames(c).contains("IX_TPD16_HUIL"));
+    EXPECT_TRUE(objectNames(c).contains("IX_MK_CHECK_ROOM"));
     EXPECT_EQ(rows(c, "SELECT MAGAM_DATE('2024/02/10', 'C001')"), QStringList({"2024/02/29"}));
     EXPECT_EQ(rows(c, "SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'TCF011' "
                       "AND COLUMN_NAME = 'UP_DATE'"),
