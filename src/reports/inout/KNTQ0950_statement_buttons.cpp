@@ -8,6 +8,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "platform/dialogs.h"
+#include "reports/common/org_level.h"
 #include "reports/inout/KNTQ0950.h"
 #include "reports/inout/statement_buttons.h"
 
@@ -93,15 +94,6 @@ QStringList fnStatementParameters(const StatementChoice& c, const StatementValue
     return head + QStringList{progress, level} + tail;
 }
 
-QString fnStatementDivision(int partIndex, long partCode) { return partIndex <= 0 ? QString() : reports::fnCode3(partCode); }
-
-QString fnStatementTeam(int partIndex, int teamIndex, long teamCode)
-{
-    return partIndex <= 0 || teamIndex <= 0 ? QString() : reports::fnCode3(teamCode);
-}
-
-QString fnStyleStatementUnit(int index, long code) { return index < 0 ? QString() : reports::fnCode3(code); }
-
 StockStatementDispatch fnStockStatementDispatch(bool excel, bool real, bool daily)
 {
     const QString crlf = QStringLiteral("\r\n");
@@ -181,13 +173,17 @@ KNTQ0950::ReportButton KNTQ0950::fnStatementButton(StatementButton which)
     if (which != StatementButton::Moves) b.common << QStringLiteral("KIKAN") << QStringLiteral("DAY_CNT");
     b.fill = [this, c](ReportRequest& r) {
         const QString customer = TxtCust_CODE->Text().trimmed(), style = TXTPO_NO->Text().trimmed();
+        const reports::OrgLevelInput org =
+            reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM, *TXTPO_NO);
         if (fnStatementOfStyle(c)) {
-            for (const QString& v : {FROMDATE->Text().trimmed(), TODATE->Text().trimmed(), customer, style, TxtDept_code->Text().trimmed(),
-                                     fnStyleStatementUnit(cboPART_NAME->ListIndex(), cboPART_NAME->ItemData(cboPART_NAME->ListIndex())),
-                                     fnStyleStatementUnit(CBOCUST_TEAM->ListIndex(), CBOCUST_TEAM->ItemData(CBOCUST_TEAM->ListIndex()))})
+            // the "all" entries go as their 999, only a list without a choice as ""
+            const reports::OrgCodes units = reports::fnOrgCodes(org, reports::OrgAllForm::Sent999);
+            for (const QString& v : {FROMDATE->Text().trimmed(), TODATE->Text().trimmed(), customer, style, TxtDept_code->Text().trimmed(), units.part,
+                                     units.team})
                 r.parameter(v);
             return;
         }
+        const reports::OrgCodes units = reports::fnOrgCodes(org);
         StatementValues v;
         v.date = DATNOWDate->Text().trimmed();
         v.customer = customer;
@@ -195,9 +191,8 @@ KNTQ0950::ReportButton KNTQ0950::fnStatementButton(StatementButton which)
         v.salesTeam = cboTEAM_CODE->Text().trimmed();
         v.buyer = TXTBUY_CODE->Text().trimmed();
         v.buyerDivision = TXTDIV_CODE->Text().trimmed();
-        const int part = cboPART_NAME->ListIndex(), team = CBOCUST_TEAM->ListIndex();
-        v.division = fnStatementDivision(part, part < 0 ? 0 : cboPART_NAME->ItemData(part));
-        v.team = fnStatementTeam(part, team, team < 0 ? 0 : CBOCUST_TEAM->ItemData(team));
+        v.division = units.part;
+        v.team = units.team;
         v.scope = OPTALL->Value() ? 0 : OPTHAE->Value() ? 1 : 2;
         v.workKind = OPTA->Value() ? 0 : OPTR->Value() ? 1 : 2;
         v.progress = OPT2->Value() ? 1 : OPT3->Value() ? 2 : 0;

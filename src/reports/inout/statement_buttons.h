@@ -44,7 +44,9 @@ inline bool fnStatementOfStyle(const StatementChoice& c)
 
 // The conditions the statements pass, texts as the boxes hold them trimmed.
 struct StatementValues {
-    QString date, customer, style, salesTeam, buyer, buyerDivision, division, team;
+    QString date, customer, style, salesTeam, buyer, buyerDivision;
+    // the division and team codes (fnOrgCodes: the headquarters is not sent)
+    QString division, team;
     // the chosen member of each group: scope 0 전체 / 1 자체 / 2 외주, work kind 0 전체 / 1 본작업 /
     // 2 샘플, progress 0 전체 / 1 진행 / 2 완료
     int scope = 0, workKind = 0, progress = 0;
@@ -53,14 +55,6 @@ struct StatementValues {
 // The values position by position from 1: fifteen for the receipt and shipment statements, fourteen
 // for the in/out/stock statements; the grouping codes placed where each report reads them.
 QStringList fnStatementParameters(const StatementChoice& c, const StatementValues& v);
-
-// A division or team of the customer's organisation as the statements pass it: the entry's code in
-// three digits, "" for the list's first entry ("all") or none chosen; a team only under a chosen
-// division.
-QString fnStatementDivision(int partIndex, long partCode);
-QString fnStatementTeam(int partIndex, int teamIndex, long teamCode);
-// The style statement's: "" only for no entry chosen; the "all" entries give their code, 999.
-QString fnStyleStatementUnit(int index, long code);
 
 // The three forms of the combined in/out/stock statement.
 enum class StockStatementForm { Workbook, RealStock, Printed };

@@ -282,6 +282,14 @@ TEST_F(StatementButtons, TheFabricStockStatement)
              noCustomer(s);
          },
          "", "KNTR0702T", "2009/03/01|2009/03/31||P0001||012|999", ""},
+        {"by style, no division nor team chosen",
+         [](P* s) {
+             s->optBILL[4]->setValue(true);
+             s->Opt_MON->setValue(true);
+             s->cboPART_NAME->setListIndex(-1);
+             s->CBOCUST_TEAM->setListIndex(-1);
+         },
+         "", "KNTR0702T", "2009/03/01|2009/03/31|0002|P0001|||", ""},
         {"by yarn kind with a customer", [](P* s) { s->optBILL[5]->setValue(true); }, "", "", "", kNoReport},
         {"by yarn kind without one", [](P* s) { s->optBILL[5]->setValue(true); noCustomer(s); }, "", "", "", kNoCustomer},
     };
