@@ -110,15 +110,20 @@ def receipts(root):
     g.check("the day the question chose", day[:7] == month and len(day) == 10, True)
 
 
-def yarn(root):
-    row = button(root, YARN)
-    g.step(f"KNTQ0950: {YARN} refused 업체별 without a customer, then 거래처 shown and saved")
-    choose(root, row, "업체별")
+def refused(root, row, grouping, expect):
+    """`row`'s button pressed by `grouping`: refused with `expect`, then back to "거래처"."""
+    choose(root, row, grouping)
     g.press(row)
-    words = g.answer(root, "", expect="거래처를 선택하십시오")
+    words = g.answer(root, "", expect=expect)
     print("ok  refused:", words.strip()[:40])
     g.dismiss(root)
     choose(root, row, "거래처")
+
+
+def yarn(root):
+    row = button(root, YARN)
+    g.step(f"KNTQ0950: {YARN} refused 업체별 without a customer, then 거래처 shown and saved")
+    refused(root, row, "업체별", "거래처를 선택하십시오")
     g.press(row)
     shown(root, "KNTQ08H1_CUST_NEW", pdf=True)
 
@@ -135,12 +140,7 @@ def fabric(root):
 def by_style(root):
     row = button(root, YARN)
     g.step(f"KNTQ0950: {YARN} by S/# 별 refused in the month form")
-    choose(root, row, "S/# 별")
-    g.press(row)
-    words = g.answer(root, "", expect="'S/#별'과 '사종별'은 선택 하실수 없습니다")
-    print("ok  refused:", words.strip()[:40])
-    g.dismiss(root)
-    choose(root, row, "거래처")
+    refused(root, row, "S/# 별", "'S/#별'과 '사종별'은 선택 하실수 없습니다")
 
 
 def stock_forms(root):
