@@ -45,6 +45,55 @@ DayMoveLines dayMovesFabric(const std::string& from, const std::string& to)
     return out;
 }
 
+// The lines T summed to a report's rows: "C" per customer, "D" per group and style (the grouping
+// "4" per sales team and customer, else per headquarters and division; "2" the styles by buyer),
+// "S" per customer, style and yarn, "L" per customer, style, yarn, document and lot. Every shape
+// gives the same columns: the group GRP_CODE/GRP_NAME and its subgroup SUB_CODE/SUB_NAME, the kept
+// descriptive columns (the others empty) and the sums.
+QString dayMovesShaped(const QString& lineSql, const std::string& shape, const std::string& grouping)
+{
+    if (shape != "C" && shape != "D" && shape != "S" && shape != "L")
+        throw db::ProcedureError("KNTQ0950_DAY_MOVES: the shape is \"C\", \"D\", \"S\" or \"L\"");
+    const bool byTeam = shape == "D" && grouping == "4";
+    const bool byUnit = shape == "D" && !byTeam;
+    struct Kept {
+        const char* name;
+        QString expr;
+    };
+    const QString none = QStringLiteral("''");
+    const QList<Kept> kept = {
+        {"GRP_CODE", byTeam ? QStringLiteral("T.SALE_TEAM") : byUnit ? QStringLiteral("T.DEPT_CODE") : QStringLiteral("T.COM_CODE")},
+        {"GRP_NAME", byTeam ? QStringLiteral("T.SALE_TEAM_NAME") : byUnit ? QStringLiteral("T.DEPT_NAME") : QStringLiteral("T.COM_NAME")},
+        {"SUB_CODE", byTeam ? QStringLiteral("T.COM_CODE") : byUnit ? QStringLiteral("T.PART_CODE") : shape == "C" ? none : QStringLiteral("T.PO_NO")},
+        {"SUB_NAME", byTeam ? QStringLiteral("T.COM_NAME") : byUnit ? QStringLiteral("T.PART_NAME") : shape == "C" ? none : QStringLiteral("T.STYLE_NO")},
+        {"COM_CODE", QStringLiteral("T.COM_CODE")},
+        {"COM_NAME", QStringLiteral("T.COM_NAME")},
+        {"BUY_NAME", shape == "C" ? none : QStringLiteral("T.BUY_NAME")},
+        {"PO_NO", shape == "C" ? none : QStringLiteral("T.PO_NO")},
+        {"STYLE_NO", shape == "C" ? none : QStringLiteral("T.STYLE_NO")},
+        {"YARN_CODE", shape == "S" || shape == "L" ? QStringLiteral("T.YARN_CODE") : none},
+        {"YARN_NAME", shape == "S" || shape == "L" ? QStringLiteral("T.YARN_NAME") : none},
+        {"MOVE_DATE", shape == "L" ? QStringLiteral("T.MOVE_DATE") : none},
+        {"DOC_NO", shape == "L" ? QStringLiteral("T.DOC_NO") : none},
+        {"LOT_NO", shape == "L" ? QStringLiteral("T.LOT_NO") : none},
+    };
+    QStringList columns, groupBy;
+    for (const Kept& k : kept) {
+        columns << k.expr + QStringLiteral(" AS ") + QLatin1String(k.name);
+        if (k.expr != none && !groupBy.contains(k.expr)) groupBy << k.expr;
+    }
+    // the order: the group, the subgroup, with "2" the buyer, then the rest as listed
+    QStringList order = {kept[0].expr, kept[2].expr};
+    if (byUnit && grouping == "2") order << QStringLiteral("T.BUY_NAME");
+    for (const QString& e : {QStringLiteral("T.COM_CODE"), QStringLiteral("T.STYLE_NO"), QStringLiteral("T.PO_NO"), kept[9].expr, kept[11].expr,
+                             kept[12].expr, kept[13].expr})
+        if (groupBy.contains(e) && !order.contains(e)) order << e;
+    order.removeAll(none);
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
+        + QStringLiteral(", SUM(T.QTY) AS QTY, ROUND(SUM(T.KG), 2) AS KG, SUM(T.DAY_QTY) AS DAY_QTY, ROUND(SUM(T.DAY_KG), 2) AS DAY_KG FROM (")
+        + lineSql + QStringLiteral(") T GROUP BY ") + groupBy.join(QStringLiteral(", ")) + QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+}
+
 void dayMoves(db::ProcedureContext& ctx)
 {
     const std::string day = QString::fromStdString(ctx.arg(0)).trimmed().toStdString();
@@ -63,7 +112,7 @@ void dayMoves(db::ProcedureContext& ctx)
     const QString yarnColumns = yarnSide ? QStringLiteral("D.YARN_CODE, ISNULL(SY.YARN_NAME, '') AS YARN_NAME, ISNULL(SY.YARN_GROUP_NAME, '') "
                                                           "AS YARN_GROUP_NAME, ISNULL(SY.THICK, '') AS THICK")
                                          : QStringLiteral("'' AS YARN_CODE, '' AS YARN_NAME, '' AS YARN_GROUP_NAME, '' AS THICK");
-    const QString sql =
+    const QString lineSql =
         QStringLiteral("SELECT D.KIND, D.MOVE_DATE, D.RETURNED, D.COM_CODE, ISNULL(CU.SNAME, '') AS COM_NAME, ISNULL(Z.DEPT_CODE, '') AS DEPT_CODE, "
                        "ISNULL(D1.DEPT_NAME, '') AS DEPT_NAME, ISNULL(Z.PART_CODE, '') AS PART_CODE, ISNULL(D2.PART_NAME, '') AS PART_NAME, "
                        "ISNULL(Z.TEAM_CODE, '') AS UNIT_TEAM, ISNULL(D3.TEAM_NAME, '') AS UNIT_TEAM_NAME, ISNULL(X.TEAM_CODE, '') AS SALE_TEAM, "
@@ -81,8 +130,13 @@ void dayMoves(db::ProcedureContext& ctx)
                          " AND D3.TEAM_CODE = Z.TEAM_CODE"
                          " LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = W.BUY_CODE"
                          " WHERE 1 = 1")
-        + f.sql + QStringLiteral(" ORDER BY D.COM_CODE, ISNULL(Z.STYLE_NO, ''), D.PO_NO, ")
-        + (yarnSide ? QStringLiteral("D.YARN_CODE, ") : QString()) + QStringLiteral("D.MOVE_DATE, D.DOC_NO, ISNULL(D.LOT_NO, '')");
+        + f.sql;
+    const std::string shape = QString::fromStdString(ctx.arg(2 + kStatementConditionCount)).trimmed().toStdString();
+    const std::string grouping = QString::fromStdString(ctx.arg(3 + kStatementConditionCount)).trimmed().toStdString();
+    const QString sql = shape.empty()
+        ? lineSql + QStringLiteral(" ORDER BY D.COM_CODE, ISNULL(Z.STYLE_NO, ''), D.PO_NO, ")
+              + (yarnSide ? QStringLiteral("D.YARN_CODE, ") : QString()) + QStringLiteral("D.MOVE_DATE, D.DOC_NO, ISNULL(D.LOT_NO, '')")
+        : dayMovesShaped(lineSql, shape, grouping);
     std::vector<db::Value> params = {day, day, day};
     params.insert(params.end(), lines.params.begin(), lines.params.end());
     params.insert(params.end(), f.params.begin(), f.params.end());

@@ -12,6 +12,14 @@
 // or return paper; the invoice's number), LOT_NO, QTY (boxes or rolls) and KG, both signed, ON_DAY
 // (1 a line of the day) and the day's DAY_QTY and DAY_KG (the line's on the day, else 0). Ordered by
 // customer, style, yarn, date, document and lot. A day that is no date or another kind is refused.
+//
+// The statements' reports take two values more, after the sixteen: the shape of their rows, summed
+// ("C" a line per customer; "D" per group and style, the grouping "4" by sales team and customer,
+// else by headquarters and division, "2" the styles by buyer; "S" per customer, style and yarn;
+// "L" per customer, style, yarn, document and lot) and the grouping. Every shape gives GRP_CODE,
+// GRP_NAME, SUB_CODE, SUB_NAME (its group and subgroup), COM_CODE, COM_NAME, BUY_NAME, PO_NO,
+// STYLE_NO, YARN_CODE, YARN_NAME, MOVE_DATE, DOC_NO, LOT_NO (those it does not keep empty) and the
+// sums QTY, KG, DAY_QTY, DAY_KG.
 namespace db {
 class Registry;
 }

@@ -76,11 +76,60 @@ TEST_F(StatementDayMoves, TheMonthUpToTheDay)
     }
 }
 
-TEST_F(StatementDayMoves, RefusesADayThatIsNoDateAndAnotherKind)
+TEST_F(StatementDayMoves, TheReportsRowsSummed)
+{
+    struct Case {
+        const char* what;
+        const char* kind;
+        const char* shape;
+        const char* grouping;
+        std::map<int, QString> given;
+        QStringList rows; // GRP_CODE|SUB_CODE|COM_CODE|PO_NO|YARN_CODE|DOC_NO|QTY|KG|DAY_QTY|DAY_KG
+    };
+    const Case cases[] = {
+        {"per customer", "1", "C", "", {}, {"0002||0002||||6|170.5|3|80.5", "0005||0005||||2|40.25|2|40.25"}},
+        {"per headquarters and division",
+         "1",
+         "D",
+         "5",
+         {},
+         {"||0005|P3|||2|40.25|2|40.25", "007|004|0002|P1|||3|90|0|0", "007|005|0002|P2|||3|80.5|3|80.5"}},
+        {"per sales team and customer",
+         "1",
+         "D",
+         "4",
+         {},
+         {"2021|0002|0002|P1|||3|90|0|0", "2022|0002|0002|P2|||3|80.5|3|80.5", "2022|0005|0005|P3|||2|40.25|2|40.25"}},
+        {"one customer per style and yarn", "1", "S", "", {{3, "0002"}}, {"0002|P1|0002|P1|Y1||3|90|0|0", "0002|P2|0002|P2|Y1||3|80.5|3|80.5"}},
+        {"fabric per invoice and lot",
+         "2",
+         "L",
+         "",
+         {{3, "0002"}},
+         {"0002|P1|0002|P1||F0301|4|100|0|0", "0002|P1|0002|P1||F0303|-1|-5|0|0", "0002|P2|0002|P2||F0304|2|45.1|2|45.1"}},
+        {"fabric per customer", "2", "C", "", {}, {"0002||0002||||5|140.1|2|45.1", "0005||0005||||3|60.4|3|60.4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList values = {QStringLiteral("2031/03/14"), QString::fromUtf8(c.kind)};
+        for (int i = 1; i <= 16; ++i) values << (c.given.count(i) ? c.given.at(i) : QString());
+        values << QString::fromUtf8(c.shape) << QString::fromUtf8(c.grouping);
+        QStringList got;
+        for (const QString& row : queriestest::procedureRows(QStringLiteral("EXEC KNTQ0950_DAY_MOVES ") + queriestest::quoted(values).join(", "),
+                                                             18, {14, 15, 16, 17})) {
+            const QStringList f = row.split('|');
+            got << QStringList{f[0], f[2], f[4], f[7], f[9], f[12], f[14], f[15], f[16], f[17]}.join('|');
+        }
+        EXPECT_EQ(got, c.rows);
+    }
+}
+
+TEST_F(StatementDayMoves, RefusesADayThatIsNoDateAnotherKindAndShape)
 {
     db::DbSession s(gobjConnHolder->Connection());
     for (const char* call : {"EXEC KNTQ0950_DAY_MOVES '2031/02/30', '1'", "EXEC KNTQ0950_DAY_MOVES '2031/03', '1'",
-                             "EXEC KNTQ0950_DAY_MOVES '2031/03/14', '3'"}) {
+                             "EXEC KNTQ0950_DAY_MOVES '2031/03/14', '3'",
+                             "EXEC KNTQ0950_DAY_MOVES '2031/03/14', '1', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', 'X'"}) {
         EXPECT_FALSE(s.OpenResult(QString::fromUtf8(call))) << call;
         EXPECT_TRUE(s.ErrorText().contains("KNTQ0950_DAY_MOVES")) << s.ErrorText().toStdString();
     }
