@@ -33,6 +33,7 @@
 #include "reports/materials/yarn_moves_report.h"
 #include "reports/requirement_log/notice_log_procedures.h"
 #include "reports/fabric/fabric_stock_reports.h"
+#include "reports/inout/statement_day_moves.h"
 
 namespace {
 
@@ -297,6 +298,14 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0920", "btnKNTQ08C4_8",
          {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
+        // 원사 입고 / 원단 출고 내역서: every customer on the demo's day ("거래처", position 9 "1")
+        {"KNTQ0950", "btnKNTQ08HV_23",
+         {"KNTQ08HV_2_CUST_YARN_NEW", "KNTQ08HV_2_DEPT_YARN_NEW", "KNTQ08HV_2_COM_YARN_NEW", "KNTQ08HV_2_COM_YARN_DET_NEW", "KNTQ08HV_3_CUST_NEW",
+          "KNTQ08HV_3_DEPT_NEW", "KNTQ08HV_3_COM_NEW", "KNTQ08HV_3_COM_DET_NEW"},
+         {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME"}, 15,
+         app::fnReportSample("KNTQ08HV_2_CUST_YARN_NEW",
+                             {{"TODAY", "기준일"}, {"USER", "김민수"}, {"NUMBER", "1"}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "", "", "", "", "", "", "1", "", "", "", "0", "", ""})},
     };
 }
 
@@ -323,6 +332,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterOrderUnionReport(registry);
     reports::sbRegisterShipReports(registry);
     reports::sbRegisterFabricStockReports(registry);
+    reports::sbRegisterStatementDayMoves(registry);
 }
 
 // the demo users' rights on the panels
