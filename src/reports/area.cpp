@@ -298,6 +298,15 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0920", "btnKNTQ08C4_8",
          {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
+        // 원사 입출고 및 재고 내역서 / 현황 of the receipts-and-disbursements panel (fourteen positions)
+        {"KNTQ0950", "btnKNTQ08H1",
+         {"KNTQ08H1_CUST_NEW", "KNTQ08H1_DEPT_NEW", "KNTQ08H1_COM_NEW", "KNTQ08HV_CUST_YARN_NEW", "KNTQ08HV_DEPT_YARN_NEW",
+          "KNTQ08HV_COM_YARN_NEW"},
+         {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME", "KIKAN", "DAY_CNT"}, 14,
+         app::fnReportSample("KNTQ08H1_CUST_NEW",
+                             {{"TODAY", "기준일 : 2026년 12월 14일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"NUMBER", "1"}, {"STYLE", ""},
+                              {"T_SNAME", "공장명 : 해솔"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}, {"DAY_CNT", "31일"}},
+                             {kDemoDay, "", "", "", "", "", "", "", "", "", "", "0", "", ""})},
     };
 }
 

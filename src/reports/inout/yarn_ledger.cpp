@@ -195,7 +195,7 @@ void yarnLedger(db::ProcedureContext& ctx)
         const LedgerYarn y = wholeGroup ? LedgerYarn{} : yarns.at(std::get<2>(k));
         const Sum& g = groupSums[code];
         const Decimal use = l.used + l.loss + l.samples + l.processed;
-        result.appendRow({str(code), str(name), ratio(ledgerLossRatio(g.loss, g.used)), ratio(ledgerLossRatio(total.loss, total.used)),
+        result.appendRow({str(code), str(name), str(ledgerLossRatio(g.loss, g.used)), str(ledgerLossRatio(total.loss, total.used)),
                           str(std::get<0>(k)), str(st.comName), str(st.dept), str(st.deptName), str(st.part), str(st.partName), str(st.team),
                           str(st.teamName), str(st.saleTeam), str(st.saleTeamName), str(st.buyer), str(st.buyerName), str(st.division),
                           str(st.divisionName), str(st.tg), str(st.tgName), str(wholeGroup ? QString() : std::get<1>(k)),
