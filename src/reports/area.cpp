@@ -34,6 +34,7 @@
 #include "reports/requirement_log/notice_log_procedures.h"
 #include "reports/fabric/fabric_stock_reports.h"
 #include "reports/inout/statement_day_moves.h"
+#include "reports/inout/yarn_ledger.h"
 
 namespace {
 
@@ -306,6 +307,15 @@ std::vector<app::ReportCall> fnReportsCalls()
          app::fnReportSample("KNTQ08HV_2_CUST_YARN_NEW",
                              {{"TODAY", "기준일"}, {"USER", "김민수"}, {"NUMBER", "1"}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, "", "", "", "", "", "", "", "1", "", "", "", "0", "", ""})},
+        // 원사 입출고 및 재고 내역서 / 현황 of the receipts-and-disbursements panel (fourteen positions)
+        {"KNTQ0950", "btnKNTQ08H1",
+         {"KNTQ08H1_CUST_NEW", "KNTQ08H1_DEPT_NEW", "KNTQ08H1_COM_NEW", "KNTQ08HV_CUST_YARN_NEW", "KNTQ08HV_DEPT_YARN_NEW",
+          "KNTQ08HV_COM_YARN_NEW"},
+         {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME", "KIKAN", "DAY_CNT"}, 14,
+         app::fnReportSample("KNTQ08H1_CUST_NEW",
+                             {{"TODAY", "기준일 : 2026년 12월 14일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"NUMBER", "1"}, {"STYLE", ""},
+                              {"T_SNAME", "공장명 : 해솔"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}, {"DAY_CNT", "31일"}},
+                             {kDemoDay, "", "", "", "", "", "", "", "", "", "", "0", "", ""})},
     };
 }
 
@@ -333,6 +343,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterShipReports(registry);
     reports::sbRegisterFabricStockReports(registry);
     reports::sbRegisterStatementDayMoves(registry);
+    reports::sbRegisterYarnLedger(registry);
 }
 
 // the demo users' rights on the panels

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "data/settlement_period.h"
 #include "db/db_session.h"
@@ -31,21 +32,11 @@ void cutsOf(const FabricMonth& m, std::map<QString, Cut>& out)
         out[key.section(QLatin1Char('|'), 0, 0) + QLatin1Char('|') + key.section(QLatin1Char('|'), 3)].useLoss += values[4];
 }
 
-} // namespace
 
-std::optional<std::vector<YarnDays>> fnYarnLedgerOfDays(db::DbSession& db, const QDate& from, const QDate& to,
-                                                        const QStringList& customers, QString* error)
+// The ledger of days inside one settlement month of each of `who` (their terms in `terms`).
+std::optional<std::vector<YarnDays>> ledgerInOneMonth(db::DbSession& db, const QDate& from, const QDate& to, const QStringList& who,
+                                                      std::map<QString, data::ClosingTerms>& terms, QString* error)
 {
-    if (!from.isValid() || !to.isValid() || from > to) return (*error = QStringLiteral("기간을 확인하십시오."), std::nullopt);
-    QStringList who = customers;
-    if (who.isEmpty()) {
-        if (!db.OpenResult(QStringLiteral("SELECT DISTINCT COM_CODE FROM MK_JSTYLE ORDER BY COM_CODE")))
-            return (*error = db.ErrorText(), std::nullopt);
-        for (; !db.EOF(); db.MoveNext()) who << db.GData(0).trimmed();
-        db.MClose();
-    }
-    std::map<QString, data::ClosingTerms> terms;
-    if (!data::fnReadClosingTermsOf(db, who, terms)) return (*error = db.ErrorText(), std::nullopt);
     // The months each customer has a stored yarn ledger of, among the few before the last day's.
     const QString last = to.toString(QStringLiteral("yyyy/MM"));
     std::set<QString> stored; // customer key|month
@@ -116,6 +107,72 @@ std::optional<std::vector<YarnDays>> fnYarnLedgerOfDays(db::DbSession& db, const
             }
         }
     }
+    return out;
+}
+
+} // namespace
+
+std::optional<std::vector<YarnDays>> fnYarnLedgerOfDays(db::DbSession& db, const QDate& from, const QDate& to,
+                                                        const QStringList& customers, QString* error)
+{
+    if (!from.isValid() || !to.isValid() || from > to) return (*error = QStringLiteral("기간을 확인하십시오."), std::nullopt);
+    QStringList who = customers;
+    if (who.isEmpty()) {
+        if (!db.OpenResult(QStringLiteral("SELECT DISTINCT COM_CODE FROM MK_JSTYLE ORDER BY COM_CODE")))
+            return (*error = db.ErrorText(), std::nullopt);
+        for (; !db.EOF(); db.MoveNext()) who << db.GData(0).trimmed();
+        db.MClose();
+    }
+    std::map<QString, data::ClosingTerms> terms;
+    if (!data::fnReadClosingTermsOf(db, who, terms)) return (*error = db.ErrorText(), std::nullopt);
+    // The days cut at each customer's settlement months: the customers that share a piece are
+    // formed together, the pieces of a customer then chained (the first piece's carried balance,
+    // the moves summed, the last piece's balance).
+    std::map<std::pair<QDate, QDate>, QStringList> pieces;
+    for (const QString& c : who) {
+        const data::ClosingTerms& t = terms[c.trimmed().toUpper()];
+        for (QDate day = from; day <= to;) {
+            const QDate closing = data::fnSettlementClosingDate(day, t);
+            const QDate last = std::min(to, data::fnSettlementPeriod(closing.year(), closing.month(), t).to);
+            if (!last.isValid() || last < day) return (*error = c.trimmed() + QStringLiteral(": 정산기간을 확인하십시오."), std::nullopt);
+            pieces[{day, last}] << c.trimmed();
+            day = last.addDays(1);
+        }
+    }
+    if (pieces.size() == 1) return ledgerInOneMonth(db, from, to, pieces.begin()->second, terms, error);
+    std::map<std::tuple<QString, QString, QString>, YarnDays> joined; // customer, style, yarn
+    for (const auto& [days, members] : pieces) { // in the order of the days
+        std::optional<std::vector<YarnDays>> part = ledgerInOneMonth(db, days.first, days.second, members, terms, error);
+        if (!part) return std::nullopt;
+        for (const YarnDays& d : *part) {
+            const auto [it, fresh] = joined.try_emplace({d.customer, d.po, d.yarn}, d);
+            YarnDays& j = it->second;
+            // a row first seen after the first piece had nothing before it; one not seen in the
+            // last piece had nothing left
+            if (fresh) {
+                if (days.first != from) j.carried = Decimal(0);
+                continue;
+            }
+            j.received += d.received;
+            j.returned += d.returned;
+            j.shortfall += d.shortfall;
+            j.used += d.used;
+            j.useLoss += d.useLoss;
+            j.writtenOff += d.writtenOff;
+            j.samples += d.samples;
+            j.processed += d.processed;
+            j.balance = d.balance;
+        }
+        // a row missing from this piece ended the piece before with nothing
+        std::set<std::tuple<QString, QString, QString>> seen;
+        for (const YarnDays& d : *part) seen.insert({d.customer, d.po, d.yarn});
+        for (const QString& m : members)
+            for (auto it = joined.lower_bound({m, QString(), QString()}); it != joined.end() && std::get<0>(it->first) == m; ++it)
+                if (!seen.count(it->first)) it->second.balance = Decimal(0);
+    }
+    std::vector<YarnDays> out;
+    out.reserve(joined.size());
+    for (auto& [key, d] : joined) out.push_back(std::move(d));
     return out;
 }
 

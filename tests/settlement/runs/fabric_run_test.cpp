@@ -328,6 +328,16 @@ TEST_F(FabricRun, TheYarnLedgerOfAnyDaysOfTheMonth)
          "2024/05/01",
          {"P1 Y1|148.20|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|148.20",
           "P1 Y2|-200.10|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|-200.10"}},
+        {"days across the month's end: the rest of March with its write-off, then April's first day",
+         "2024/03/10",
+         "2024/04/01",
+         {"P1 Y1|341.78|0.00|20.00|0.00|89.94|2.69|4.15|5.00|10.00|210.00",
+          "P1 Y2|-100.14|0.00|0.00|0.00|59.96|0.00|0.00|0.00|0.00|-160.10"}},
+        {"more than a month: March from the 10th, April not settled yet with its 100 kg, May's first day",
+         "2024/03/10",
+         "2024/05/01",
+         {"P1 Y1|341.78|0.00|20.00|0.00|149.94|4.49|4.15|5.00|10.00|148.20",
+          "P1 Y2|-100.14|0.00|0.00|0.00|99.96|0.00|0.00|0.00|0.00|-200.10"}},
     };
     for (const auto& c : cases) {
         QString error;
@@ -359,11 +369,11 @@ TEST_F(FabricRun, TheYarnLedgerOfAnyDaysOfTheMonth)
         EXPECT_EQ(formed, stored);
     }
 
-    // days across two settlement months, or backwards, are refused
-    for (const auto& [from, to] : {std::pair{"2024/03/25", "2024/04/02"}, std::pair{"2024/03/10", "2024/03/09"}}) {
+    // days backwards are refused
+    {
         QString error;
-        EXPECT_EQ(ledger(from, to, &error), QStringList()) << from;
-        EXPECT_FALSE(error.isEmpty()) << from;
+        EXPECT_EQ(ledger("2024/03/10", "2024/03/09", &error), QStringList());
+        EXPECT_FALSE(error.isEmpty());
     }
 }
 
