@@ -33,6 +33,7 @@
 #include "reports/materials/yarn_moves_report.h"
 #include "reports/requirement_log/notice_log_procedures.h"
 #include "reports/fabric/fabric_stock_reports.h"
+#include "reports/inout/fabric_ledger.h"
 
 namespace {
 
@@ -323,6 +324,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterOrderUnionReport(registry);
     reports::sbRegisterShipReports(registry);
     reports::sbRegisterFabricStockReports(registry);
+    reports::sbRegisterFabricLedgerReports(registry);
 }
 
 // the demo users' rights on the panels
