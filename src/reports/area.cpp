@@ -298,6 +298,16 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0920", "btnKNTQ08C4_8",
          {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
+        // 원단 입출고 및 재고 내역서: every customer over the demo's month (fourteen positions)
+        {"KNTQ0950", "btnKNTQ08HV_2",
+         {"KNTQ08HV_2_CUST_FAB_NEW", "KNTQ08HV_2_DEPT_FAB_NEW", "KNTQ08HV_2_COM_FAB_NEW", "KNTQ08HV_CUST_FAB_NEW", "KNTQ08HV_DEPT_FAB_NEW",
+          "KNTQ08HV_COM_FAB_NEW"},
+         {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME", "KIKAN", "DAY_CNT"}, 14,
+         app::fnReportSample("KNTQ08HV_2_CUST_FAB_NEW", {{"TODAY", "기준일"}, {"USER", " 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {app::kDemoMonth, "", "", "", "", "", "", "", "", "", "", "0", "", ""})},
+        // ... and the S/# 별 statement of one style (seven positions)
+        {"KNTQ0950", "btnKNTQ08HV_2", {"KNTR0702T"}, {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME", "KIKAN", "DAY_CNT"}, 7,
+         app::fnReportSample("KNTR0702T", {{"USER", " 김민수"}, {"STYLE", "2026100041"}}, {app::kDemoMonth, kDemoDay, "0002", "2026100041", "", "999", "999"})},
     };
 }
 
