@@ -8,6 +8,7 @@
 
 #include "data/money.h"
 #include "fabric/stock/fabric_stock.h"
+#include "finance/reports/report_golden.h"
 #include "reports/inout/fabric_ledger.h"
 
 namespace {
@@ -199,6 +200,35 @@ TEST_F(FabricLedger, OneStyleDayByDay)
           "P2|1-1|0.00|9.90|2031/03/14|0|0.00|45.10|0.00"}},
     };
     for (const auto& c : cases) EXPECT_EQ(call(QStringLiteral("KNTR0702T_STYLE_DAYS"), c.values, columns), c.rows) << c.what;
+}
+
+TEST_F(FabricLedger, PagesOfTheFamilyAndOfOneStyle)
+{
+    const QList<std::pair<QString, QString>> formulas = {
+        {"TODAY", "'기준일 : 2031년 03월 일'"},   {"USER", "' 홍길동'"},          {"T_SNAME", "'공장명 : 해솔'"},
+        {"KIKAN", "'2031년 03월 01일 ~ 2031년 03월 31일'"}, {"DAY_CNT", "'(31일간)'"}, {"COM_NAME", "''"}, {"STYLE", "''"}};
+    // the fourteen positions of the panel: the month, then customer (4) and grouping code (8) by the case
+    const auto values = [](const QString& customer, const QString& grouping) {
+        return QStringList{"2031/03", "", "", customer, "", "", "", grouping, "", "", "", "0", "", ""};
+    };
+    const struct {
+        const char* id;
+        QStringList values;
+        QStringList texts;
+    } pages[] = {
+        {"KNTQ08HV_2_CUST_FAB_NEW", values("", ""), {"거래처 : AAA", "ST-1 소계", "AAA 계", "BBB 계", "125.00", "95.00", "20.00", "80.00"}},
+        {"KNTQ08HV_2_DEPT_FAB_NEW", values("0002", "1"), {"니트본부", "수출사업부 계", "내수사업부", "9.90"}},
+        {"KNTQ08HV_2_COM_FAB_NEW", values("0002", ""), {"STYLE : ST-1", "ST-2 소계", "89.90"}},
+        {"KNTQ08HV_CUST_FAB_NEW", values("", ""), {"AAA", "BBB", "185.00", "140.10", "109.50"}},
+        {"KNTQ08HV_DEPT_FAB_NEW", values("", "1"), {"니트본부 계", "수출사업부", "내수사업부", "109.50"}},
+        {"KNTQ08HV_COM_FAB_NEW", values("0002", ""), {"ST-1", "ST-2", "AAA 계", "89.90"}},
+        {"KNTR0702T", {"2031/03/01", "2031/03/31", "0002", "P1", "", "999", "999"}, {"2031/03/03", "2031/03/12", "1-1 계", "50.00", "80.00"}},
+    };
+    for (const auto& p : pages) {
+        const QString text = financetest::fnRenderGolden(QLatin1String(p.id), p.values, formulas,
+                                                         QStringLiteral("tests/reports/inout/golden/") + QLatin1String(p.id));
+        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << p.id << ": " << t.toStdString();
+    }
 }
 
 } // namespace
