@@ -41,15 +41,15 @@ std::optional<LedgerPeriod> fnLedgerPeriod(const QString& from, const QString& t
 namespace {
 
 // The seven sides of a row in rolls and kilograms, in the moves' order.
-constexpr int kLedgerSides = 7;
-using LedgerFigures = std::array<data::Decimal, 2 * kLedgerSides>;
+constexpr int kFabricLedgerSides = 7;
+using FabricLedgerFigures = std::array<data::Decimal, 2 * kFabricLedgerSides>;
 
-data::Decimal fnLedgerFigure(const QString& text)
+data::Decimal fnFabricLedgerFigure(const QString& text)
 {
     return data::Decimal::parse(text.trimmed()).value_or(data::Decimal(0));
 }
 
-const QString kLedgerSideNames[kLedgerSides] = {QStringLiteral("CARRIED"), QStringLiteral("MADE"),   QStringLiteral("RECEIVED"),
+const QString kFabricLedgerSideNames[kFabricLedgerSides] = {QStringLiteral("CARRIED"), QStringLiteral("MADE"),   QStringLiteral("RECEIVED"),
                                                 QStringLiteral("SHIPPED"), QStringLiteral("PROCESSED"), QStringLiteral("SAMPLE"),
                                                 QStringLiteral("STOCK")};
 
@@ -57,10 +57,10 @@ const QString kLedgerSideNames[kLedgerSides] = {QStringLiteral("CARRIED"), QStri
 // key and the lot, or with `perDay` the day (0-4), the fourteen figures (5-18), then style, headquarters, division, team, sales
 // team, buyer, buyer division, fabric group, customer name, headquarters name, division name,
 // sales team name, fabric group name (19-31).
-QString fnLedgerRowsSql(const QString& movesSql, const QString& joins, const QString& filter, bool perDay = false)
+QString fnFabricLedgerRowsSql(const QString& movesSql, const QString& joins, const QString& filter, bool perDay = false)
 {
     QStringList figures;
-    for (const QString& side : kLedgerSideNames)
+    for (const QString& side : kFabricLedgerSideNames)
         figures << QStringLiteral("D.%1_ROLLS").arg(side) << QStringLiteral("D.%1_KG").arg(side);
     return QStringLiteral("SELECT D.COM_CODE, D.PO_NO, D.WS_SERL, D.NAME_NO, %1, ").arg(perDay ? QStringLiteral("D.MOVE_DATE") : QStringLiteral("D.LOT_NO")) + figures.join(QStringLiteral(", "))
         + QStringLiteral(", ISNULL(Z.STYLE_NO, ''), ISNULL(Z.DEPT_CODE, ''), ISNULL(Z.PART_CODE, ''), ISNULL(Z.TEAM_CODE, ''), "
@@ -76,20 +76,20 @@ QString fnLedgerRowsSql(const QString& movesSql, const QString& joins, const QSt
         + filter;
 }
 
-const StatementRowKeys kLedgerKeys{QStringLiteral("D.COM_CODE"), QStringLiteral("D.PO_NO"), QStringLiteral("D.WS_SERL"),
+const StatementRowKeys kFabricLedgerKeys{QStringLiteral("D.COM_CODE"), QStringLiteral("D.PO_NO"), QStringLiteral("D.WS_SERL"),
                                    QStringLiteral("D.NAME_NO"), QString(), QString()};
 
-struct LedgerLine {
+struct FabricLedgerLine {
     QString g1Name, g2Name, comName, deptCode, deptName, partCode, partName, custTeam, saleTeam, teamName, buyer, division, tgCode, tgName,
         styleNo;
-    LedgerFigures figures{};
+    FabricLedgerFigures figures{};
 };
 
 // grouping level 1, level 2, the buyer inside (grouping "2"), customer, style, PO, worksheet, combination
-using LedgerKey = std::tuple<QString, QString, QString, QString, QString, QString, int, int>;
+using FabricLedgerKey = std::tuple<QString, QString, QString, QString, QString, QString, int, int>;
 
 // KNTQ0950_FABRIC_LEDGER
-void fabricLedger(db::ProcedureContext& ctx)
+void fabricLedgerQ0950(db::ProcedureContext& ctx)
 {
     const std::optional<LedgerPeriod> period = fnLedgerPeriod(QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)));
     if (!period) throw db::ProcedureError("KNTQ0950_FABRIC_LEDGER: the period is no period");
@@ -97,16 +97,16 @@ void fabricLedger(db::ProcedureContext& ctx)
     const QString grouping = QString::fromStdString(ctx.arg(2 + kStatementConditionCount)).trimmed();
     const QString lines = QString::fromStdString(ctx.arg(3 + kStatementConditionCount)).trimmed().toUpper();
 
-    const yarn::SqlFilter f = fnStatementFilter(c, kLedgerKeys, period->to.toStdString());
+    const yarn::SqlFilter f = fnStatementFilter(c, kFabricLedgerKeys, period->to.toStdString());
     std::vector<db::Value> params = fabric::fnFabricMovesParams(period->from, period->to);
     params.insert(params.end(), f.params.begin(), f.params.end());
-    const QString sql = fnLedgerRowsSql(fabric::fnFabricMovesSql(), fnStatementJoins(kLedgerKeys), f.sql);
+    const QString sql = fnFabricLedgerRowsSql(fabric::fnFabricMovesSql(), fnStatementJoins(kFabricLedgerKeys), f.sql);
 
-    std::map<LedgerKey, LedgerLine> out;
+    std::map<FabricLedgerKey, FabricLedgerLine> out;
     for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) {
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             const auto t = [&](int col) { return rs.text(r, col).trimmed(); };
-            LedgerLine a;
+            FabricLedgerLine a;
             a.styleNo = t(19), a.deptCode = t(20), a.partCode = t(21), a.custTeam = t(22), a.saleTeam = t(23), a.buyer = t(24);
             a.division = t(25), a.tgCode = t(26), a.comName = t(27), a.deptName = t(28), a.partName = t(29), a.teamName = t(30);
             a.tgName = t(31);
@@ -119,20 +119,20 @@ void fabricLedger(db::ProcedureContext& ctx)
             const bool perGroup = lines == QLatin1String("G");
             const bool perStyle = lines == QLatin1String("S");
             const bool perCombination = !perCustomer && !perGroup && !perStyle;
-            const LedgerKey key{g1, g2, buyer, perGroup ? QString() : t(0), perGroup || perCustomer ? QString() : a.styleNo,
+            const FabricLedgerKey key{g1, g2, buyer, perGroup ? QString() : t(0), perGroup || perCustomer ? QString() : a.styleNo,
                                 perGroup || perCustomer ? QString() : t(1), perCombination ? t(2).toInt() : 0,
                                 perCombination ? t(3).toInt() : 0};
             // a line of a whole group names no customer
             if (perGroup) a.comName.clear();
-            LedgerLine& line = out.try_emplace(key, a).first->second;
-            for (int i = 0; i < 2 * kLedgerSides; ++i) line.figures[std::size_t(i)] += fnLedgerFigure(t(5 + i));
+            FabricLedgerLine& line = out.try_emplace(key, a).first->second;
+            for (int i = 0; i < 2 * kFabricLedgerSides; ++i) line.figures[std::size_t(i)] += fnFabricLedgerFigure(t(5 + i));
         }
     }
 
     std::vector<std::string> names{"G1_CODE",  "G1_NAME",   "G2_CODE",   "G2_NAME",  "COM_CODE", "COM_NAME", "DEPT_CODE",
                                    "DEPT_NAME", "PART_CODE", "PART_NAME", "CUST_TEAM", "SALE_TEAM", "TEAM_NAME", "BUY_CODE",
                                    "DIV_CODE",  "TG_CODE",   "TG_NAME",   "PO_NO",     "STYLE_NO", "WS_SERL",  "NAME_NO"};
-    for (const QString& side : kLedgerSideNames) {
+    for (const QString& side : kFabricLedgerSideNames) {
         names.push_back((side + QStringLiteral("_ROLLS")).toStdString());
         names.push_back((side + QStringLiteral("_KG")).toStdString());
     }
@@ -142,7 +142,7 @@ void fabricLedger(db::ProcedureContext& ctx)
     }
     db::ResultSet result(names);
     for (const auto& [k, a] : out) {
-        const LedgerFigures& v = a.figures;
+        const FabricLedgerFigures& v = a.figures;
         bool moved = false;
         for (const data::Decimal& d : v) moved = moved || !d.isZero();
         if (!moved) continue;
@@ -157,7 +157,7 @@ void fabricLedger(db::ProcedureContext& ctx)
                                    s(std::get<4>(k)),
                                    perCombination ? db::Value(std::int64_t(std::get<6>(k))) : db::Value(),
                                    perCombination ? db::Value(std::int64_t(std::get<7>(k))) : db::Value()};
-        for (int i = 0; i < 2 * kLedgerSides; ++i) row.push_back(num(v[std::size_t(i)], i % 2 == 0 ? 0 : 2));
+        for (int i = 0; i < 2 * kFabricLedgerSides; ++i) row.push_back(num(v[std::size_t(i)], i % 2 == 0 ? 0 : 2));
         // in: made and received; out: shipped and processed
         row.push_back(num(v[2] + v[4], 0));
         row.push_back(num(v[3] + v[5], 2));
@@ -169,44 +169,44 @@ void fabricLedger(db::ProcedureContext& ctx)
 }
 
 // "999", a list's "all" entry, and an empty value both mean all.
-std::string fnStyleDaysUnit(const db::ProcedureContext& ctx, std::size_t i)
+std::string fnStyleDaysUnitR0702T(const db::ProcedureContext& ctx, std::size_t i)
 {
     const std::string v = QString::fromStdString(ctx.arg(i)).trimmed().toStdString();
     return v == "999" ? std::string() : v;
 }
 
 // KNTR0702T_STYLE_DAYS
-void styleDays(db::ProcedureContext& ctx)
+void styleDaysR0702T(db::ProcedureContext& ctx)
 {
     const std::optional<LedgerPeriod> period = fnLedgerPeriod(QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)));
     if (!period) throw db::ProcedureError("KNTR0702T_STYLE_DAYS: the period is no period");
     StatementConditions c;
-    c.customer = fnStyleDaysUnit(ctx, 2);
-    c.poNo = fnStyleDaysUnit(ctx, 3);
-    c.dept = fnStyleDaysUnit(ctx, 4);
-    c.part = fnStyleDaysUnit(ctx, 5);
-    c.team = fnStyleDaysUnit(ctx, 6);
-    const yarn::SqlFilter f = fnStatementFilter(c, kLedgerKeys, period->to.toStdString());
-    const QString joins = fnStatementJoins(kLedgerKeys);
+    c.customer = fnStyleDaysUnitR0702T(ctx, 2);
+    c.poNo = fnStyleDaysUnitR0702T(ctx, 3);
+    c.dept = fnStyleDaysUnitR0702T(ctx, 4);
+    c.part = fnStyleDaysUnitR0702T(ctx, 5);
+    c.team = fnStyleDaysUnitR0702T(ctx, 6);
+    const yarn::SqlFilter f = fnStatementFilter(c, kFabricLedgerKeys, period->to.toStdString());
+    const QString joins = fnStatementJoins(kFabricLedgerKeys);
 
     // the combination's carried and last stock, then its days
-    using Combination = std::tuple<QString, QString, int, int>; // customer, PO, worksheet, combination
-    struct StyleLine {
+    using StyleDaysCombination = std::tuple<QString, QString, int, int>; // customer, PO, worksheet, combination
+    struct StyleDaysLine {
         QString comName, styleNo;
-        LedgerFigures sides{};
-        std::map<QString, LedgerFigures> days;
+        FabricLedgerFigures sides{};
+        std::map<QString, FabricLedgerFigures> days;
     };
-    std::map<Combination, StyleLine> out;
+    std::map<StyleDaysCombination, StyleDaysLine> out;
     const auto read = [&](const QString& moves, std::vector<db::Value> params, bool perDay) {
         params.insert(params.end(), f.params.begin(), f.params.end());
-        const QString sql = fnLedgerRowsSql(moves, joins, f.sql, perDay);
+        const QString sql = fnFabricLedgerRowsSql(moves, joins, f.sql, perDay);
         for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) {
             for (std::size_t r = 0; r < rs.rowCount(); ++r) {
                 const auto t = [&](int col) { return rs.text(r, col).trimmed(); };
-                StyleLine& line = out[Combination{t(0), t(1), t(2).toInt(), t(3).toInt()}];
+                StyleDaysLine& line = out[StyleDaysCombination{t(0), t(1), t(2).toInt(), t(3).toInt()}];
                 line.comName = t(27), line.styleNo = t(19);
-                LedgerFigures& into = perDay ? line.days[t(4)] : line.sides;
-                for (int i = 0; i < 2 * kLedgerSides; ++i) into[std::size_t(i)] += fnLedgerFigure(t(5 + i));
+                FabricLedgerFigures& into = perDay ? line.days[t(4)] : line.sides;
+                for (int i = 0; i < 2 * kFabricLedgerSides; ++i) into[std::size_t(i)] += fnFabricLedgerFigure(t(5 + i));
             }
         }
     };
@@ -221,7 +221,7 @@ void styleDays(db::ProcedureContext& ctx)
     for (const auto& [k, line] : out) {
         // a day shows what was knitted, delivered, shipped or processed on it (a sample-use slip
         // moves no stock and makes no day of its own)
-        std::map<QString, LedgerFigures> days;
+        std::map<QString, FabricLedgerFigures> days;
         for (const auto& [day, v] : line.days) {
             bool moved = false;
             for (int i = 2; i < 10; ++i) moved = moved || !v[std::size_t(i)].isZero();
@@ -253,8 +253,8 @@ void styleDays(db::ProcedureContext& ctx)
 
 void sbRegisterFabricLedgerReports(db::Registry& registry)
 {
-    registry.addProcedure("KNTQ0950_FABRIC_LEDGER", fabricLedger);
-    registry.addProcedure("KNTR0702T_STYLE_DAYS", styleDays);
+    registry.addProcedure("KNTQ0950_FABRIC_LEDGER", fabricLedgerQ0950);
+    registry.addProcedure("KNTR0702T_STYLE_DAYS", styleDaysR0702T);
 }
 
 } // namespace reports
