@@ -35,6 +35,7 @@
 #include "reports/fabric/fabric_stock_reports.h"
 #include "reports/inout/statement_day_moves.h"
 #include "reports/inout/yarn_ledger.h"
+#include "reports/inout/fabric_ledger.h"
 
 namespace {
 
@@ -316,6 +317,16 @@ std::vector<app::ReportCall> fnReportsCalls()
                              {{"TODAY", "기준일 : 2026년 12월 14일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"NUMBER", "1"}, {"STYLE", ""},
                               {"T_SNAME", "공장명 : 해솔"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}, {"DAY_CNT", "31일"}},
                              {kDemoDay, "", "", "", "", "", "", "", "", "", "", "0", "", ""})},
+        // 원단 입출고 및 재고 내역서: every customer over the demo's month (fourteen positions)
+        {"KNTQ0950", "btnKNTQ08HV_2",
+         {"KNTQ08HV_2_CUST_FAB_NEW", "KNTQ08HV_2_DEPT_FAB_NEW", "KNTQ08HV_2_COM_FAB_NEW", "KNTQ08HV_CUST_FAB_NEW", "KNTQ08HV_DEPT_FAB_NEW",
+          "KNTQ08HV_COM_FAB_NEW"},
+         {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME", "KIKAN", "DAY_CNT"}, 14,
+         app::fnReportSample("KNTQ08HV_2_CUST_FAB_NEW", {{"TODAY", "기준일"}, {"USER", " 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {app::kDemoMonth, "", "", "", "", "", "", "", "", "", "", "0", "", ""})},
+        // ... and the S/# 별 statement of one style (seven positions)
+        {"KNTQ0950", "btnKNTQ08HV_2", {"KNTR0702T"}, {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME", "KIKAN", "DAY_CNT"}, 7,
+         app::fnReportSample("KNTR0702T", {{"USER", " 김민수"}, {"STYLE", "2026100041"}}, {app::kDemoMonth, kDemoDay, "0002", "2026100041", "", "999", "999"})},
     };
 }
 
@@ -344,6 +355,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterFabricStockReports(registry);
     reports::sbRegisterStatementDayMoves(registry);
     reports::sbRegisterYarnLedger(registry);
+    reports::sbRegisterFabricLedgerReports(registry);
 }
 
 // the demo users' rights on the panels
