@@ -119,15 +119,8 @@ StockStatementDispatch fnStockStatementDispatch(bool excel, bool real, bool dail
 namespace {
 
 using reports::inout::StatementButton;
-
-// the index of the chosen member of a group, -1 none
-template <std::size_t N>
-int fnStatementChosen(OptionButton* const (&group)[N])
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (group[i] && group[i]->Value()) return int(i);
-    return -1;
-}
+using reports::reading::chosen;
+using reports::reading::trimmed;
 
 void sbStatementWarning(const char* text, const char* title)
 {
@@ -140,7 +133,7 @@ reports::inout::StatementChoice KNTQ0950::fnStatementChoice(StatementButton whic
 {
     reports::inout::StatementChoice c;
     c.button = which;
-    c.grouping = fnStatementChosen(optBILL);
+    c.grouping = chosen(optBILL, 6);
     c.fabric = optKNTQ08HV_23[1]->Value();
     c.detail = chkBILL_2->Value() == 1;
     c.summary = chkBILL_1->Value() == 1;
@@ -160,7 +153,7 @@ KNTQ0950::ReportButton KNTQ0950::fnStatementButton(StatementButton which)
             return false;
         }
         // a code without its name counts as no customer
-        if (fnStatementNeedsCustomer(c) && (TxtCust_CODE->Text().trimmed().isEmpty() || txtCust_NAME->Text().trimmed().isEmpty())) {
+        if (fnStatementNeedsCustomer(c) && (trimmed(TxtCust_CODE).isEmpty() || trimmed(txtCust_NAME).isEmpty())) {
             sbStatementWarning("거래처를 선택하십시오.     ", "거래처 누락");
             txtCust_NAME->setFocus();
             return false;
@@ -172,25 +165,25 @@ KNTQ0950::ReportButton KNTQ0950::fnStatementButton(StatementButton which)
                 QStringLiteral("T_SNAME")};
     if (which != StatementButton::Moves) b.common << QStringLiteral("KIKAN") << QStringLiteral("DAY_CNT");
     b.fill = [this, c](ReportRequest& r) {
-        const QString customer = TxtCust_CODE->Text().trimmed(), style = TXTPO_NO->Text().trimmed();
+        const QString customer = trimmed(TxtCust_CODE), style = trimmed(TXTPO_NO);
         const reports::OrgLevelInput org =
             reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM, *TXTPO_NO);
         if (fnStatementOfStyle(c)) {
             // the "all" entries go as their 999, only a list without a choice as ""
             const reports::OrgCodes units = reports::fnOrgCodes(org, reports::OrgAllForm::Sent999);
-            for (const QString& v : {FROMDATE->Text().trimmed(), TODATE->Text().trimmed(), customer, style, TxtDept_code->Text().trimmed(), units.part,
+            for (const QString& v : {trimmed(FROMDATE), trimmed(TODATE), customer, style, trimmed(TxtDept_code), units.part,
                                      units.team})
                 r.parameter(v);
             return;
         }
         const reports::OrgCodes units = reports::fnOrgCodes(org);
         StatementValues v;
-        v.date = DATNOWDate->Text().trimmed();
+        v.date = trimmed(DATNOWDate);
         v.customer = customer;
         v.style = style;
-        v.salesTeam = cboTEAM_CODE->Text().trimmed();
-        v.buyer = TXTBUY_CODE->Text().trimmed();
-        v.buyerDivision = TXTDIV_CODE->Text().trimmed();
+        v.salesTeam = trimmed(cboTEAM_CODE);
+        v.buyer = trimmed(TXTBUY_CODE);
+        v.buyerDivision = trimmed(TXTDIV_CODE);
         v.division = units.part;
         v.team = units.team;
         v.scope = OPTALL->Value() ? 0 : OPTHAE->Value() ? 1 : 2;

@@ -11,7 +11,7 @@
 #include "controls/buttons.h"
 #include "finance/reports/panel_test.h"
 #include "platform/settings.h"
-#include "report/report_text.h"
+#include "report/formula.h"
 #include "reports/inout/KNTQ0950.h"
 
 // a namespace of its own: the program's files are compiled in batches, each batch one unit
@@ -128,6 +128,7 @@ public:
             if (*c.id) {
                 EXPECT_EQ(built(r), u8(c.id) + ' ' + numbered(c.values));
                 EXPECT_EQ(formulas(r), heading(s));
+                expectDeclared("KNTQ0950", r);
                 EXPECT_EQ(boxes(), before + (*c.question ? 1 : 0)) << lastBox().toStdString();
             } else {
                 EXPECT_EQ(built(r), "-");
