@@ -4,7 +4,7 @@ turned into its last day); the yarn in/out/stock statement refused "업체별" w
 shown "거래처" and saved as PDF; the fabric in/out/stock statement pressed while daily (the monthly
 question answered Yes), shown and saved as PDF; "S/# 별" refused; the in/out/stock button's two
 forced changes met and answered ("Excel" with "실물": 실물 unticked; "실물" in the month form: "일별"
-chosen). Each report fetched is logged once. In either work language (KNT_GUI_LANG=1: Vietnamese
+chosen). Each report shown is logged once. In either work language (KNT_GUI_LANG=1: Vietnamese
 menus):
 
     tests/gui/run.sh build tests/gui/inout_statements.py
@@ -24,9 +24,8 @@ RECEIPTS = "원사 입고 내역서"
 YARN = "원사 입출고 및 재고 내역서"
 FABRIC = "원단 입출고 및 재고 내역서"
 STOCK = "원사원단 입출고 및 재고 내역서"
-REPORTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "reports")
 
-# the reports fetched and the use log's rows before them
+# the reports shown and the use log's rows before them
 SHOWN = []
 LOG = {}
 
@@ -72,15 +71,8 @@ def choose(root, row_button, name, role="radio button"):
 
 
 def shown(root, report, pdf=False):
-    """The viewer of `report` waited for, photographed, saved as PDF (`pdf`) and closed; where the
-    report's file is not in reports/ yet, the fetch's message answered instead (its use is logged all
-    the same)."""
+    """The viewer of `report` waited for, photographed, saved as PDF (`pdf`) and closed."""
     SHOWN.append(report)
-    if not os.path.exists(os.path.join(REPORTS, report + ".RPT")):
-        words = g.answer(root, "", timeout=20)
-        print(f"ok  {report}: no file in reports/ yet:", (words or "").strip()[:60])
-        g.dismiss(root)
-        return
     print(f"ok  {report}:", g.viewer_pages(root, timeout=90))
     g.shot(f"{SHOT}-{report}")
     if pdf:
@@ -179,8 +171,8 @@ def stock_forms(root):
 
 
 def logged(root):
-    g.check("each report fetched logged once", g.one("SELECT COUNT(*) FROM MK_PRT_USE") - LOG["before"], len(SHOWN))
-    print("ok  fetched:", ", ".join(SHOWN))
+    g.check("each report shown logged once", g.one("SELECT COUNT(*) FROM MK_PRT_USE") - LOG["before"], len(SHOWN))
+    print("ok  shown:", ", ".join(SHOWN))
 
 
 if __name__ == "__main__":
