@@ -96,9 +96,14 @@ QString dayMovesShaped(const QString& lineSql, const std::string& shape, const s
 
 void dayMoves(db::ProcedureContext& ctx)
 {
-    const std::string day = db::trimmedUtf8(QString::fromStdString(ctx.arg(0)));
+    std::string day = db::trimmedUtf8(QString::fromStdString(ctx.arg(0)));
+    if (day.size() == 7) {
+        // a month is the whole month, its last day the day
+        const QString end = fnMonthEndDate(QString::fromStdString(day));
+        if (data::fnIsStrictDate(end) && end.left(7) == QString::fromStdString(day)) day = end.toStdString();
+    }
     const std::string kind = db::trimmedUtf8(QString::fromStdString(ctx.arg(1)));
-    if (!data::fnIsStrictDate(QString::fromStdString(day))) throw db::ProcedureError("KNTQ0950_DAY_MOVES: the day is no date");
+    if (!data::fnIsStrictDate(QString::fromStdString(day))) throw db::ProcedureError("KNTQ0950_DAY_MOVES: the day is no date nor month");
     if (kind != "1" && kind != "2") throw db::ProcedureError("KNTQ0950_DAY_MOVES: the kind is \"1\" or \"2\"");
     const bool yarnSide = kind == "1";
     const std::string from = day.substr(0, 8) + "01";

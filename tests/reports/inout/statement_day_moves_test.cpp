@@ -63,6 +63,13 @@ TEST_F(StatementDayMoves, TheMonthUpToTheDay)
          {},
          {"1|2031/02/03|0002|P1|Y1|R0201|L1|12|300|0|0", "1|2031/02/03|0002|P1|Y2|R0201|L2|8|200|0|0",
           "1|2031/02/05|0005|P3|Y2|R0202|L3|6|150|0|0"}},
+        {"a month: the whole month",
+         "2031/02",
+         "1",
+         {},
+         {"1|2031/02/03|0002|P1|Y1|R0201|L1|12|300|0|0", "1|2031/02/03|0002|P1|Y2|R0201|L2|8|200|0|0",
+          "1|2031/02/05|0005|P3|Y2|R0202|L3|6|150|0|0"}},
+        {"a month: its last day is the day", "2031/03", "2", {{1, "2"}}, {"2|2031/03/14|0005|P3||F0302|K3|3|60.4|0|0"}},
         {"yarn received of one yarn kind", "2031/03/14", "1", {{13, "PE"}}, {"1|2031/03/14|0005|P3|Y2|R0303|L6|2|40.25|1|40.25"}},
         {"yarn received of a division", "2031/03/14", "1", {{10, "005"}}, {"1|2031/03/14|0002|P2|Y1|R0302|L5|3|80.5|1|80.5"}},
         {"fabric shipped: a return minus",
@@ -131,10 +138,10 @@ TEST_F(StatementDayMoves, TheReportsRowsSummed)
     }
 }
 
-TEST_F(StatementDayMoves, RefusesADayThatIsNoDateAnotherKindAndShape)
+TEST_F(StatementDayMoves, RefusesADayThatIsNoDateNorMonthAnotherKindAndShape)
 {
     db::DbSession s(gobjConnHolder->Connection());
-    for (const char* call : {"EXEC KNTQ0950_DAY_MOVES '2031/02/30', '1'", "EXEC KNTQ0950_DAY_MOVES '2031/03', '1'",
+    for (const char* call : {"EXEC KNTQ0950_DAY_MOVES '2031/02/30', '1'", "EXEC KNTQ0950_DAY_MOVES '2031/13', '1'",
                              "EXEC KNTQ0950_DAY_MOVES '2031/03/14', '3'",
                              "EXEC KNTQ0950_DAY_MOVES '2031/03/14', '1', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', 'X'"}) {
         EXPECT_FALSE(s.OpenResult(QString::fromUtf8(call))) << call;
