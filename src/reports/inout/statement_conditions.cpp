@@ -1,6 +1,7 @@
 #include "reports/inout/statement_conditions.h"
 
 #include "db/registry.h"
+#include "db/value.h"
 #include "fabric/name_pairs.h"
 #include "orders/style_chain.h"
 
@@ -8,7 +9,7 @@ namespace reports {
 
 namespace {
 
-std::string stmtTrimmed(const std::string& s) { return QString::fromStdString(s).trimmed().toStdString(); }
+std::string stmtTrimmed(const std::string& s) { return db::trimmedUtf8(QString::fromStdString(s)); }
 
 // A unit's code as a condition: "999" is the "all" entry's code.
 std::string stmtUnit(const std::string& code) { return code == "999" ? std::string() : code; }

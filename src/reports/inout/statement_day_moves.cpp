@@ -96,9 +96,14 @@ QString dayMovesShaped(const QString& lineSql, const std::string& shape, const s
 
 void dayMoves(db::ProcedureContext& ctx)
 {
-    const std::string day = QString::fromStdString(ctx.arg(0)).trimmed().toStdString();
-    const std::string kind = QString::fromStdString(ctx.arg(1)).trimmed().toStdString();
-    if (!data::fnIsStrictDate(QString::fromStdString(day))) throw db::ProcedureError("KNTQ0950_DAY_MOVES: the day is no date");
+    std::string day = db::trimmedUtf8(QString::fromStdString(ctx.arg(0)));
+    if (day.size() == 7) {
+        // a month is the whole month, its last day the day
+        const QString end = fnMonthEndDate(QString::fromStdString(day));
+        if (data::fnIsStrictDate(end) && end.left(7) == QString::fromStdString(day)) day = end.toStdString();
+    }
+    const std::string kind = db::trimmedUtf8(QString::fromStdString(ctx.arg(1)));
+    if (!data::fnIsStrictDate(QString::fromStdString(day))) throw db::ProcedureError("KNTQ0950_DAY_MOVES: the day is no date nor month");
     if (kind != "1" && kind != "2") throw db::ProcedureError("KNTQ0950_DAY_MOVES: the kind is \"1\" or \"2\"");
     const bool yarnSide = kind == "1";
     const std::string from = day.substr(0, 8) + "01";
@@ -131,8 +136,8 @@ void dayMoves(db::ProcedureContext& ctx)
                          " LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = W.BUY_CODE"
                          " WHERE 1 = 1")
         + f.sql;
-    const std::string shape = QString::fromStdString(ctx.arg(2 + kStatementConditionCount)).trimmed().toStdString();
-    const std::string grouping = QString::fromStdString(ctx.arg(3 + kStatementConditionCount)).trimmed().toStdString();
+    const std::string shape = db::trimmedUtf8(QString::fromStdString(ctx.arg(2 + kStatementConditionCount)));
+    const std::string grouping = db::trimmedUtf8(QString::fromStdString(ctx.arg(3 + kStatementConditionCount)));
     const QString sql = shape.empty()
         ? lineSql + QStringLiteral(" ORDER BY D.COM_CODE, ISNULL(Z.STYLE_NO, ''), D.PO_NO, ")
               + (yarnSide ? QStringLiteral("D.YARN_CODE, ") : QString()) + QStringLiteral("D.MOVE_DATE, D.DOC_NO, ISNULL(D.LOT_NO, '')")

@@ -1,5 +1,5 @@
 #pragma once
-// KNTQ0950_DAY_MOVES (the day "YYYY/MM/DD", the kind, then the sixteen statement conditions,
+// KNTQ0950_DAY_MOVES (the day "YYYY/MM/DD" or a month, the kind, then the sixteen statement conditions,
 // statement_conditions.h): every line of the day's month from its first up to the day, of the yarn
 // received (kind "1": the receipt lines and, minus, the returns to the supplier, as the yarn moves
 // of a period read them, yarn/period_moves.h) or of the fabric shipped (kind "2": the shipment
@@ -11,7 +11,8 @@
 // (YARN_CODE, YARN_NAME, YARN_GROUP_NAME, THICK; empty for fabric), the document DOC_NO (receipt
 // or return paper; the invoice's number), LOT_NO, QTY (boxes or rolls) and KG, both signed, ON_DAY
 // (1 a line of the day) and the day's DAY_QTY and DAY_KG (the line's on the day, else 0). Ordered by
-// customer, style, yarn, date, document and lot. A day that is no date or another kind is refused.
+// customer, style, yarn, date, document and lot. A month "YYYY/MM" is the whole month, its last day
+// the day. A day that is no date nor month, or another kind, is refused.
 //
 // The statements' reports take two values more, after the sixteen: the shape of their rows, summed
 // ("C" a line per customer; "D" per group and style, the grouping "4" by sales team and customer,

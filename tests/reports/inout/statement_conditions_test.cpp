@@ -97,3 +97,21 @@ TEST_F(StatementConditionsFilter, EachConditionNarrowsAsTheStatementsRead)
 }
 
 } // namespace
+
+namespace {
+
+// The statements send no headquarters code: a division code matches under every headquarters of
+// the customer that has one of that code.
+TEST_F(StatementConditionsFilter, ADivisionMatchesUnderEveryHeadquarters)
+{
+    ASSERT_TRUE(execEach({
+        "INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0002', '008', '우븐본부')",
+        "INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0002', '008', '004', '수출사업부')",
+        "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, DEPT_CODE, PART_CODE, TEAM_CODE) VALUES ('0002', 'P4', 'ST-4', '008', '004', '')",
+        "INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('P4', '0002', 'Y2')",
+    }));
+    EXPECT_EQ(yarnRows({{10, "004"}}), QStringList({"P1|Y1", "P1|Y2", "P4|Y2"}));
+    EXPECT_EQ(yarnRows({{9, "008"}, {10, "004"}}), QStringList({"P4|Y2"})) << "with its headquarters, one";
+}
+
+} // namespace

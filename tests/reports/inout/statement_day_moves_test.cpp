@@ -4,26 +4,40 @@
 
 #include <map>
 
+#include "db/connection.h"
+#include "reports/source_rows.h"
+
 namespace {
 
 using namespace statementtest;
 
 class StatementDayMoves : public StatementData {
 protected:
-    // KIND|MOVE_DATE|COM_CODE|PO_NO|YARN_CODE|DOC_NO|LOT_NO|QTY|KG|ON_DAY|DAY_KG
+    // The named columns of each row of the call, the figures as numbers.
+    static QStringList rowsOf(const QStringList& values, const QStringList& columns)
+    {
+        const QString sql = QStringLiteral("EXEC KNTQ0950_DAY_MOVES ") + queriestest::quoted(values).join(", ");
+        std::vector<db::ResultSet> sets = gobjConnHolder->Connection()->run(sql.toStdString());
+        EXPECT_EQ(sets.size(), 1u);
+        if (sets.empty()) return {};
+        return reportstest::fnSourceRows(sets[0], columns, Qt::CaseInsensitive, [](const QString& c, const QString& v) {
+            const bool figure = c == QLatin1String("QTY") || c.endsWith(QLatin1String("KG")) || c == QLatin1String("DAY_QTY");
+            return figure ? QString::number(v.toDouble()) : v;
+        });
+    }
+    static QStringList values(const char* day, const char* kind, const std::map<int, QString>& given, const char* shape = nullptr,
+                              const char* grouping = "")
+    {
+        QStringList v = {QString::fromUtf8(day), QString::fromUtf8(kind)};
+        for (int i = 1; i <= 16; ++i) v << (given.count(i) ? given.at(i) : QString());
+        if (shape) v << QString::fromUtf8(shape) << QString::fromUtf8(grouping);
+        return v;
+    }
     QStringList moves(const char* day, const char* kind, const std::map<int, QString>& given = {})
     {
-        QStringList values = {QString::fromUtf8(day), QString::fromUtf8(kind)};
-        for (int i = 1; i <= 16; ++i) values << (given.count(i) ? given.at(i) : QString());
-        QStringList out;
-        for (const QString& row : queriestest::procedureRows(QStringLiteral("EXEC KNTQ0950_DAY_MOVES ") + queriestest::quoted(values).join(", "),
-                                                             kFields, {25, 26, 27, 28, 29})) {
-            const QStringList f = row.split('|');
-            out << QStringList{f[0], f[1], f[3], f[17], f[19], f[23], f[24], f[25], f[26], f[27], f[29]}.join('|');
-        }
-        return out;
+        return rowsOf(values(day, kind, given),
+                      {"KIND", "MOVE_DATE", "COM_CODE", "PO_NO", "YARN_CODE", "DOC_NO", "LOT_NO", "QTY", "KG", "ON_DAY", "DAY_KG"});
     }
-    static constexpr int kFields = 30;
 };
 
 TEST_F(StatementDayMoves, TheMonthUpToTheDay)
@@ -49,6 +63,13 @@ TEST_F(StatementDayMoves, TheMonthUpToTheDay)
          {},
          {"1|2031/02/03|0002|P1|Y1|R0201|L1|12|300|0|0", "1|2031/02/03|0002|P1|Y2|R0201|L2|8|200|0|0",
           "1|2031/02/05|0005|P3|Y2|R0202|L3|6|150|0|0"}},
+        {"a month: the whole month",
+         "2031/02",
+         "1",
+         {},
+         {"1|2031/02/03|0002|P1|Y1|R0201|L1|12|300|0|0", "1|2031/02/03|0002|P1|Y2|R0201|L2|8|200|0|0",
+          "1|2031/02/05|0005|P3|Y2|R0202|L3|6|150|0|0"}},
+        {"a month: its last day is the day", "2031/03", "2", {{1, "2"}}, {"2|2031/03/14|0005|P3||F0302|K3|3|60.4|0|0"}},
         {"yarn received of one yarn kind", "2031/03/14", "1", {{13, "PE"}}, {"1|2031/03/14|0005|P3|Y2|R0303|L6|2|40.25|1|40.25"}},
         {"yarn received of a division", "2031/03/14", "1", {{10, "005"}}, {"1|2031/03/14|0002|P2|Y1|R0302|L5|3|80.5|1|80.5"}},
         {"fabric shipped: a return minus",
@@ -111,23 +132,16 @@ TEST_F(StatementDayMoves, TheReportsRowsSummed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QStringList values = {QStringLiteral("2031/03/14"), QString::fromUtf8(c.kind)};
-        for (int i = 1; i <= 16; ++i) values << (c.given.count(i) ? c.given.at(i) : QString());
-        values << QString::fromUtf8(c.shape) << QString::fromUtf8(c.grouping);
-        QStringList got;
-        for (const QString& row : queriestest::procedureRows(QStringLiteral("EXEC KNTQ0950_DAY_MOVES ") + queriestest::quoted(values).join(", "),
-                                                             18, {14, 15, 16, 17})) {
-            const QStringList f = row.split('|');
-            got << QStringList{f[0], f[2], f[4], f[7], f[9], f[12], f[14], f[15], f[16], f[17]}.join('|');
-        }
+        const QStringList got = rowsOf(values("2031/03/14", c.kind, c.given, c.shape, c.grouping),
+                                       {"GRP_CODE", "SUB_CODE", "COM_CODE", "PO_NO", "YARN_CODE", "DOC_NO", "QTY", "KG", "DAY_QTY", "DAY_KG"});
         EXPECT_EQ(got, c.rows);
     }
 }
 
-TEST_F(StatementDayMoves, RefusesADayThatIsNoDateAnotherKindAndShape)
+TEST_F(StatementDayMoves, RefusesADayThatIsNoDateNorMonthAnotherKindAndShape)
 {
     db::DbSession s(gobjConnHolder->Connection());
-    for (const char* call : {"EXEC KNTQ0950_DAY_MOVES '2031/02/30', '1'", "EXEC KNTQ0950_DAY_MOVES '2031/03', '1'",
+    for (const char* call : {"EXEC KNTQ0950_DAY_MOVES '2031/02/30', '1'", "EXEC KNTQ0950_DAY_MOVES '2031/13', '1'",
                              "EXEC KNTQ0950_DAY_MOVES '2031/03/14', '3'",
                              "EXEC KNTQ0950_DAY_MOVES '2031/03/14', '1', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', 'X'"}) {
         EXPECT_FALSE(s.OpenResult(QString::fromUtf8(call))) << call;
