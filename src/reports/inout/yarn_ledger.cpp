@@ -179,7 +179,7 @@ void yarnLedger(db::ProcedureContext& ctx)
         groupSums[code].used += it->second.used;
         total.loss += it->second.loss;
         total.used += it->second.used;
-        ordered[{code, std::get<0>(it->first), st.styleNo, std::get<1>(it->first), perGroup ? QString() : std::get<2>(it->first)}] = {name, it};
+        ordered[{code, std::get<0>(it->first), st.styleNo, std::get<1>(it->first), std::get<2>(it->first)}] = {name, it};
     }
 
     db::ResultSet result({"GRP_CODE",  "GRP_NAME",  "GRP_LOSS_RATIO", "TOT_LOSS_RATIO", "COM_CODE",   "COM_NAME",   "DEPT_CODE", "DEPT_NAME",
