@@ -43,6 +43,25 @@ TEST(StatementYarnLedgerPeriod, TheTwoValuesNameThePeriod)
 
 class StatementYarnLedger : public StatementData {
 protected:
+    // Beside the mill's moves, the yarn issued to knitting P1 in February (I0201: Y1 40.00) and in
+    // March (I0301, 03/04: Y1 50.00, Y2 30.00) and brought back from the floor (J0301, 03/09: Y1
+    // 5.50): the period's 투입.
+    void SetUp() override
+    {
+        StatementData::SetUp();
+        ASSERT_TRUE(execEach({
+            "INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
+            "('I0201', '2031/02/10', 'P1', '0002', '1', 1, 'M1'), ('I0301', '2031/03/04', 'P1', '0002', '1', 1, 'M1')",
+            "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, BOX_CNT, WEIGHT, CG_CODE, BL_CODE) VALUES "
+            "('I0201', '2031/02/10', 'P1', '0002', 'M1', 'Y1', 'L1', 2, 40.00, '01', 'B1'), "
+            "('I0301', '2031/03/04', 'P1', '0002', 'M1', 'Y1', 'L4', 2, 50.00, '01', 'B1'), "
+            "('I0301', '2031/03/04', 'P1', '0002', 'M1', 'Y2', 'L2', 1, 30.00, '01', 'B1')",
+            "INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
+            "('J0301', '2031/03/09', 'P1', '0002', 1, 1, 'M1')",
+            "INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, YARN_KG) VALUES "
+            "('JB0001', 'J0301', '2031/03/09', 'Y1', 'L4', '01', 'B1', 5.50)",
+        }));
+    }
     // The ledger's rows: the conditions at their positions (1 to 16), the grouping and the level;
     // the columns named, joined by tabs.
     QStringList ledger(const QString& from, const QString& to, const std::map<int, QString>& given, const QString& grouping,
@@ -76,17 +95,17 @@ protected:
 TEST_F(StatementYarnLedger, TheConditionsKeepTheirRows)
 {
     const QStringList figures = {"PO_NO", "YARN_CODE", "JUNWOL_KG", "IPGO_KG", "CHULGO_KG", "LOSS_KG", "LOSS_RATIO", "SAMPLE_KG",
-                                 "DONEOFF_KG", "USE_KG", "JAEGO_KG"};
+                                 "DONEOFF_KG", "USE_KG", "JAEGO_KG", "TUIP_KG"};
     const QStringList all = ledger({}, "2031/03/14", {}, {}, {}, figures);
     // P1: 100 received less the 10 returned; 100 - 5 kg of fabric shipped, 60 % Y1 / 40 % Y2, lost at
     // 3 % / 2 %; 2 kg of Y1 shipped as samples. P2: 80.50 received, 45.10 shipped, 3 processed.
     // P3: 40.25 received, 60.40 shipped by the knitter.
     // February's month-end: P1 300 / 200 received, 200 kg of fabric shipped (120 / 80 used, 3.60 /
-    // 1.60 lost), P3 150 received
-    EXPECT_EQ(all, QStringList({"P1\tY1\t176.40\t90.00\t57.00\t1.71\t3\t2.00\t0.00\t60.71\t205.69",
-                                "P1\tY2\t118.40\t0.00\t38.00\t0.76\t2\t0.00\t0.00\t38.76\t79.64",
-                                "P2\tY1\t0.00\t80.50\t45.10\t1.35\t2.99\t0.00\t3.00\t49.45\t31.05",
-                                "P3\tY2\t150.00\t40.25\t60.40\t1.21\t2\t0.00\t0.00\t61.61\t128.64"}));
+    // 1.60 lost), P3 150 received; March's issues less the floor's return (February's not)
+    EXPECT_EQ(all, QStringList({"P1\tY1\t176.40\t90.00\t57.00\t1.71\t3\t2.00\t0.00\t60.71\t205.69\t44.50",
+                                "P1\tY2\t118.40\t0.00\t38.00\t0.76\t2\t0.00\t0.00\t38.76\t79.64\t30.00",
+                                "P2\tY1\t0.00\t80.50\t45.10\t1.35\t2.99\t0.00\t3.00\t49.45\t31.05\t0.00",
+                                "P3\tY2\t150.00\t40.25\t60.40\t1.21\t2\t0.00\t0.00\t61.61\t128.64\t0.00"}));
     for (const QString& row : all) {
         const QStringList f = row.split('\t');
         ASSERT_EQ(f.size(), figures.size());
