@@ -1,6 +1,7 @@
 // The receipts-and-disbursements statements' yarn ledger (KNTQ0950_YARN_LEDGER) on the demo year:
 // over a settled calendar month it is the stored month of the settlement's yarn ledger, and a
-// period ending inside a month carries its balance into the next period exactly.
+// period ending inside a month carries its balance into the next period exactly, and the last
+// whole month fills every column group.
 #include <map>
 #include <set>
 #include <tuple>
@@ -160,6 +161,21 @@ TEST(StatementYarnLedgerDemo, SettledMonthsAreTheStoredLedgerAndPeriodsCarryExac
             if (!dec(t[2]).isZero() && head.count(key) && !dec(head.at(key)[2]).isZero()) ++moved;
         EXPECT_GT(moved, 0) << "some yarn was used on either side of the cut";
         EXPECT_EQ(sumOf(head, tail), whole);
+    }
+    // the demo's last whole month has rows in every column group of the statement
+    {
+        QStringList values{fnSqlStr(QString()), fnSqlStr(months.last())};
+        for (int i = 0; i < 18; ++i) values << fnSqlStr(QString());
+        ASSERT_TRUE(s.OpenResult(QStringLiteral("EXEC KNTQ0950_YARN_LEDGER ") + values.join(QStringLiteral(", ")))) << s.ErrorText().toStdString();
+        const QStringList groups = {"JUNWOL_KG", "IPGO_KG", "CHULGO_KG", "LOSS_KG", "SAMPLE_KG", "DONEOFF_KG", "JAEGO_KG", "TUIP_KG"};
+        std::set<QString> filled;
+        std::map<QString, int> at;
+        for (int i = 0; i < s.FieldCount(); ++i) at[s.FieldName(i)] = i;
+        for (; !s.EOF(); s.MoveNext())
+            for (const QString& g : groups)
+                if (!dec(s.GData(at.count(g) ? at[g] : -1)).isZero()) filled.insert(g);
+        s.MClose();
+        for (const QString& g : groups) EXPECT_TRUE(filled.count(g)) << g.toStdString() << " has no row in " << months.last().toStdString();
     }
 }
 
