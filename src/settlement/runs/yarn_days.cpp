@@ -33,6 +33,13 @@ void cutsOf(const FabricMonth& m, std::map<QString, Cut>& out)
 }
 
 
+// Whether a row has any figure (a row of nothing is left out).
+bool yarnDaysHaveFigures(const YarnDays& d)
+{
+    const Decimal figures[] = {d.carried, d.received, d.returned, d.shortfall, d.used, d.useLoss, d.writtenOff, d.samples, d.processed, d.balance};
+    return std::any_of(std::begin(figures), std::end(figures), [](const Decimal& v) { return !v.isZero(); });
+}
+
 // The ledger of days inside one settlement month of each of `who` (their terms in `terms`).
 std::optional<std::vector<YarnDays>> ledgerInOneMonth(db::DbSession& db, const QDate& from, const QDate& to, const QStringList& who,
                                                       std::map<QString, data::ClosingTerms>& terms, QString* error)
@@ -102,8 +109,7 @@ std::optional<std::vector<YarnDays>> ledgerInOneMonth(db::DbSession& db, const Q
                 d.samples = moved(7);
                 d.processed = moved(8);
                 d.balance = late.yarn[9];
-                const Decimal figures[] = {d.carried, d.received, d.returned, d.shortfall, d.used, d.useLoss, d.writtenOff, d.samples, d.processed, d.balance};
-                if (std::any_of(std::begin(figures), std::end(figures), [](const Decimal& v) { return !v.isZero(); })) out.push_back(d);
+                if (yarnDaysHaveFigures(d)) out.push_back(d);
             }
         }
     }
@@ -164,8 +170,7 @@ std::optional<std::vector<YarnDays>> storedMonth(db::DbSession& db, const QStrin
         d.samples = dec(9);
         d.processed = dec(10);
         d.balance = dec(11);
-        const Decimal figures[] = {d.carried, d.received, d.returned, d.shortfall, d.used, d.useLoss, d.writtenOff, d.samples, d.processed, d.balance};
-        if (std::any_of(std::begin(figures), std::end(figures), [](const Decimal& v) { return !v.isZero(); })) out.push_back(d);
+        if (yarnDaysHaveFigures(d)) out.push_back(d);
     }
     db.MClose();
     for (const auto& [key, given] : wanted)
@@ -258,8 +263,7 @@ std::optional<std::vector<YarnDays>> fnYarnLedgerOfDays(db::DbSession& db, const
     out.reserve(joined.size());
     for (auto& [key, d] : joined) {
         // a row of a middle piece alone (a balance come and gone) has nothing over the whole days
-        const Decimal figures[] = {d.carried, d.received, d.returned, d.shortfall, d.used, d.useLoss, d.writtenOff, d.samples, d.processed, d.balance};
-        if (std::any_of(std::begin(figures), std::end(figures), [](const Decimal& v) { return !v.isZero(); })) out.push_back(std::move(d));
+        if (yarnDaysHaveFigures(d)) out.push_back(std::move(d));
     }
     return out;
 }
