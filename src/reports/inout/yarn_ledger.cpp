@@ -172,6 +172,16 @@ void yarnLedger(db::ProcedureContext& ctx)
     Sum total;
     using Ordered = std::tuple<QString, QString, QString, QString, QString>; // group, customer, style no, PO, yarn
     std::map<Ordered, std::pair<QString, std::map<Key, LedgerLine>::const_iterator>> ordered;
+    for (auto it = lines.cbegin(); it != lines.cend();) {
+        const LedgerLine& l = it->second;
+        // issues netted out by the floor's returns on a style and yarn the ledger has nothing of
+        if (l.carried.isZero() && l.received.isZero() && l.used.isZero() && l.loss.isZero() && l.samples.isZero() && l.processed.isZero()
+            && l.balance.isZero() && l.issued.isZero()) {
+            it = lines.erase(it);
+            continue;
+        }
+        ++it;
+    }
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         const LedgerStyle& st = styles.at({std::get<0>(it->first), std::get<1>(it->first)});
         const auto [code, name] = groupOf(st, it->first);
@@ -179,7 +189,7 @@ void yarnLedger(db::ProcedureContext& ctx)
         groupSums[code].used += it->second.used;
         total.loss += it->second.loss;
         total.used += it->second.used;
-        ordered[{code, std::get<0>(it->first), st.styleNo, std::get<1>(it->first), perGroup ? QString() : std::get<2>(it->first)}] = {name, it};
+        ordered[{code, std::get<0>(it->first), st.styleNo, std::get<1>(it->first), std::get<2>(it->first)}] = {name, it};
     }
 
     db::ResultSet result({"GRP_CODE",  "GRP_NAME",  "GRP_LOSS_RATIO", "TOT_LOSS_RATIO", "COM_CODE",   "COM_NAME",   "DEPT_CODE", "DEPT_NAME",

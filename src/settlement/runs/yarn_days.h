@@ -35,7 +35,9 @@ struct YarnDays {
 // The ledger of `customers` (every customer with a style when empty) over `from`..`to`; rows with
 // a figure, by customer, style and yarn. Days inside one settlement month of a customer (by its
 // closing terms) are formed at once; longer days per month piece, the first piece's carried
-// balance, the pieces' moves summed and the last piece's balance. While the months before are not settled yet (a few at
+// balance, the pieces' moves summed and the last piece's balance. A piece that is a customer's
+// whole settlement period of a month it holds stored rows of is that stored month (MK_MONTH_YARN,
+// the loss split by the run's own consumption rows), as the run left it. While the months before are not settled yet (a few at
 // most), the month after the latest settled one is formed on to `to`, its write-offs on its last
 // day, so that no balance waits for a run. nullopt with the reason: a ledger that cannot be
 // formed, or days backwards.

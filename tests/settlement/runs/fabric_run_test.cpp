@@ -377,6 +377,42 @@ TEST_F(FabricRun, TheYarnLedgerOfAnyDaysOfTheMonth)
     }
 }
 
+// A settled month asked whole is the month as its run stored it: a receipt entered after the run
+// shows in its days (formed) but not in the month until the month is run again.
+TEST_F(FabricRun, ASettledMonthWholeIsItsStoredLedger)
+{
+    yarnMoves();
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, CONSUME_KG, LOSS_KG) "
+                     "VALUES ('2024/03', 'P1', '0001', 0, 0, 'Y1', 0, 4.15)"));
+    ASSERT_TRUE(yarnRun("2024/03"));
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG) "
+                     "VALUES ('R1', '2024/03/02', 'Y1', 1, 'L9', '01', 'B1', 7.00)"));
+    const auto day = [](const char* text) { return QDate::fromString(QLatin1String(text), QStringLiteral("yyyy/MM/dd")); };
+    // Y1: received, the use's loss, the write-off, the balance
+    const auto y1 = [&](const char* from, const char* to) {
+        db::DbSession s(gobjConnHolder->Connection());
+        QString error;
+        const auto rows = settlement::fnYarnLedgerOfDays(s, day(from), day(to), {QStringLiteral("0001")}, &error);
+        EXPECT_TRUE(rows) << error.toStdString();
+        for (const settlement::YarnDays& d : rows ? *rows : std::vector<settlement::YarnDays>())
+            if (d.yarn == QLatin1String("Y1")) return QStringList{d.received.text(2), d.useLoss.text(2), d.writtenOff.text(2), d.balance.text(2)}.join('|');
+        return QString();
+    };
+    const struct {
+        const char* what;
+        const char* from;
+        const char* to;
+        const char* y1;
+    } cases[] = {
+        {"the whole month: as stored, the loss split by the run's own consumption rows", "2024/03/01", "2024/03/31", "500.00|7.20|4.15|210.00"},
+        {"its days: formed, with the late receipt", "2024/03/01", "2024/03/30", "507.00|7.20|0.00|221.15"},
+        {"the month and a day after: the stored month, then April's day", "2024/03/01", "2024/04/01", "500.00|7.20|4.15|210.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(y1(c.from, c.to), QLatin1String(c.y1)) << c.what;
+    ASSERT_TRUE(yarnRun("2024/03"));
+    EXPECT_EQ(y1("2024/03/01", "2024/03/31"), QLatin1String("507.00|7.20|4.15|217.00")) << "run again, the month has it";
+}
+
 TEST_F(FabricRun, AWriteOffFarAboveTheMonthsUseStillRuns)
 {
     // residual yarn written off on a style that used little that month: the loss is many times the use

@@ -1,6 +1,7 @@
 // The receipts-and-disbursements statements' yarn ledger (KNTQ0950_YARN_LEDGER) on the demo year:
 // over a settled calendar month it is the stored month of the settlement's yarn ledger, and a
-// period ending inside a month carries its balance into the next period exactly.
+// period ending inside a month carries its balance into the next period exactly, and the last
+// whole month fills every column group.
 #include <map>
 #include <set>
 #include <tuple>
@@ -115,12 +116,32 @@ TEST(StatementYarnLedgerDemo, SettledMonthsAreTheStoredLedgerAndPeriodsCarryExac
         return l;
     };
 
-    // every settled month
+    // every settled month: whole, and cut on its 15th, the head and the tail formed, the tail
+    // carrying the head's balance exactly and the two adding up to the month
+    const auto sumOf = [](const Ledger& head, const Ledger& tail) {
+        Ledger out;
+        const Figures zero(7, QStringLiteral("0.00"));
+        std::set<QString> keys;
+        for (const auto& [k, f] : head) keys.insert(k);
+        for (const auto& [k, f] : tail) keys.insert(k);
+        for (const QString& k : keys) {
+            const Figures h = head.count(k) ? head.at(k) : zero, t = tail.count(k) ? tail.at(k) : zero;
+            EXPECT_EQ(t[0], h[6]) << k.toStdString() << ": the tail carries the head's balance";
+            Figures f{h[0]};
+            for (int i = 1; i < 6; ++i) f << (dec(h[i]) + dec(t[i])).text(2);
+            f << t[6];
+            if (!allZero(f)) out[k] = f;
+        }
+        return out;
+    };
     for (const QString& m : months) {
         Ledger want;
         stored(m, m, want);
         ASSERT_FALSE(want.empty()) << m.toStdString();
         EXPECT_EQ(calendarOnly(statementLedger(s, QString(), m)), want) << m.toStdString();
+        const Ledger head = statementLedger(s, QString(), m + QStringLiteral("/15"));
+        const Ledger tail = statementLedger(s, m + QStringLiteral("/16"), m);
+        EXPECT_EQ(calendarOnly(sumOf(head, tail)), want) << m.toStdString() << " cut on the 15th";
     }
     // a period of months chains them: the first carried, the moves summed, the last month-end
     {
@@ -129,25 +150,32 @@ TEST(StatementYarnLedgerDemo, SettledMonthsAreTheStoredLedgerAndPeriodsCarryExac
         stored(first, last, want);
         EXPECT_EQ(calendarOnly(statementLedger(s, first, last)), want) << first.toStdString() << " " << last.toStdString();
     }
-    // a period ending inside a month carries into the next one exactly, in the last settled month
-    // and in the running one (to the day)
-    for (const auto& [month, mid, end] : {std::tuple{months.last(), QStringLiteral("/15"), QDate()}, std::tuple{QStringLiteral("2026/12"), QStringLiteral("/07"), QDate(2026, 12, 14)}}) {
-        const QString last = end.isValid() ? end.toString(QStringLiteral("yyyy/MM/dd")) : month;
-        const Ledger head = statementLedger(s, QString(), month + mid);
-        const Ledger tail = statementLedger(s, QDate::fromString(month + mid, QStringLiteral("yyyy/MM/dd")).addDays(1).toString(QStringLiteral("yyyy/MM/dd")), last);
-        const Ledger whole = statementLedger(s, QString(), end.isValid() ? last : month);
-        EXPECT_FALSE(tail.empty()) << month.toStdString();
+    // the running month, cut on its 7th: the tail carries the head's balance, the two add up to the
+    // month to the day
+    {
+        const Ledger head = statementLedger(s, QString(), QStringLiteral("2026/12/07"));
+        const Ledger tail = statementLedger(s, QStringLiteral("2026/12/08"), QStringLiteral("2026/12/14"));
+        const Ledger whole = statementLedger(s, QString(), QStringLiteral("2026/12/14"));
         int moved = 0;
-        for (const auto& [key, w] : whole) {
-            const Figures zero(7, QStringLiteral("0.00"));
-            const Figures h = head.count(key) ? head.at(key) : zero, t = tail.count(key) ? tail.at(key) : zero;
-            EXPECT_EQ(t[0], h[6]) << month.toStdString() << " " << key.toStdString() << ": the tail carries the head's balance";
-            EXPECT_EQ(h[0], w[0]) << key.toStdString();
-            EXPECT_EQ(t[6], w[6]) << key.toStdString();
-            for (int i = 1; i < 6; ++i) EXPECT_EQ((dec(h[i]) + dec(t[i])).text(2), w[i]) << key.toStdString() << " " << i;
-            if (!dec(h[2]).isZero() && !dec(t[2]).isZero()) ++moved;
-        }
-        EXPECT_GT(moved, 0) << month.toStdString() << ": some yarn was used on either side of the cut";
+        for (const auto& [key, t] : tail)
+            if (!dec(t[2]).isZero() && head.count(key) && !dec(head.at(key)[2]).isZero()) ++moved;
+        EXPECT_GT(moved, 0) << "some yarn was used on either side of the cut";
+        EXPECT_EQ(sumOf(head, tail), whole);
+    }
+    // the demo's last whole month has rows in every column group of the statement
+    {
+        QStringList values{fnSqlStr(QString()), fnSqlStr(months.last())};
+        for (int i = 0; i < 18; ++i) values << fnSqlStr(QString());
+        ASSERT_TRUE(s.OpenResult(QStringLiteral("EXEC KNTQ0950_YARN_LEDGER ") + values.join(QStringLiteral(", ")))) << s.ErrorText().toStdString();
+        const QStringList groups = {"JUNWOL_KG", "IPGO_KG", "CHULGO_KG", "LOSS_KG", "SAMPLE_KG", "DONEOFF_KG", "JAEGO_KG", "TUIP_KG"};
+        std::set<QString> filled;
+        std::map<QString, int> at;
+        for (int i = 0; i < s.FieldCount(); ++i) at[s.FieldName(i)] = i;
+        for (; !s.EOF(); s.MoveNext())
+            for (const QString& g : groups)
+                if (!dec(s.GData(at.count(g) ? at[g] : -1)).isZero()) filled.insert(g);
+        s.MClose();
+        for (const QString& g : groups) EXPECT_TRUE(filled.count(g)) << g.toStdString() << " has no row in " << months.last().toStdString();
     }
 }
 
