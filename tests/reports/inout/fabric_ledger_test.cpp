@@ -82,16 +82,23 @@ protected:
         return v << grouping << lines;
     }
 
-    // The stock of a date at the day's end per customer, "customer|kg".
-    QStringList stockOf(const QString& day)
+    // The stock of a date at the day's end (`column` STOCK_KG) or at the end of the day before
+    // (BEFORE_KG) per customer, "customer|kg".
+    QStringList stockOf(const QString& day, const QString& column = QStringLiteral("STOCK_KG"))
     {
         QStringList out;
-        for (const QString& row : boundRows(QStringLiteral("SELECT S.COM_CODE, ROUND(SUM(S.STOCK_KG), 2) FROM (") + fabric::fnFabricStockSql()
-                                                + QStringLiteral(") S GROUP BY S.COM_CODE HAVING SUM(S.STOCK_KG) <> 0 ORDER BY S.COM_CODE"),
+        for (const QString& row : boundRows(QStringLiteral("SELECT S.COM_CODE, ROUND(SUM(S.%1), 2) FROM (").arg(column) + fabric::fnFabricStockSql()
+                                                + QStringLiteral(") S GROUP BY S.COM_CODE HAVING SUM(S.%1) <> 0 ORDER BY S.COM_CODE").arg(column),
                                             fabric::fnFabricStockParams(day)))
             out << row.section(QLatin1Char('|'), 0, 0) + QLatin1Char('|')
                     + data::Decimal::parse(row.section(QLatin1Char('|'), 1)).value_or(data::Decimal(-999)).text(2);
         return out;
+    }
+
+    static QString fnLedgerPeriodFirst(const QString& from, const QString& to)
+    {
+        const std::optional<reports::LedgerPeriod> p = reports::fnLedgerPeriod(from, to);
+        return p ? p->from : QString();
     }
 
     const QStringList figures{"CARRIED_ROLLS", "CARRIED_KG", "IN_ROLLS", "IN_KG", "OUT_ROLLS", "OUT_KG", "STOCK_ROLLS", "STOCK_KG"};
@@ -122,18 +129,24 @@ TEST_F(FabricLedger, RowsOfThePeriodAddUpToTheStockOfItsEnd)
         const QStringList rows = call(QStringLiteral("KNTQ0950_FABRIC_LEDGER"), ledgerValues(c.from, c.to), sides);
         EXPECT_EQ(rows, c.rows) << c.what;
         // carried + in - out = stock, and per customer the stock of a date of the period's end
-        std::map<QString, data::Decimal> perCustomer;
+        std::map<QString, data::Decimal> perCustomer, carriedPerCustomer;
         for (const QString& row : call(QStringLiteral("KNTQ0950_FABRIC_LEDGER"), ledgerValues(c.from, c.to), QStringList{"COM_CODE"} + figures)) {
             const QStringList f = row.split(QLatin1Char('|'));
             const auto d = [&](int i) { return data::Decimal::parse(f[i]).value_or(data::Decimal(-999)); };
             EXPECT_EQ((d(1) + d(3) - d(5)).text(0), d(7).text(0)) << c.what << ": rolls of " << row.toStdString();
             EXPECT_EQ((d(2) + d(4) - d(6)).text(2), d(8).text(2)) << c.what << ": kg of " << row.toStdString();
             perCustomer[f[0]] += d(8);
+            carriedPerCustomer[f[0]] += d(2);
         }
-        QStringList ledgerStock;
-        for (const auto& [customer, kg] : perCustomer)
-            if (!kg.isZero()) ledgerStock << customer + QLatin1Char('|') + kg.text(2);
-        EXPECT_EQ(ledgerStock, stockOf(c.end)) << c.what;
+        const auto listed = [](const std::map<QString, data::Decimal>& kgs) {
+            QStringList out;
+            for (const auto& [customer, kg] : kgs)
+                if (!kg.isZero()) out << customer + QLatin1Char('|') + kg.text(2);
+            return out;
+        };
+        EXPECT_EQ(listed(perCustomer), stockOf(c.end)) << c.what;
+        const QString first = fnLedgerPeriodFirst(c.from, c.to);
+        EXPECT_EQ(listed(carriedPerCustomer), stockOf(first, QStringLiteral("BEFORE_KG"))) << c.what;
     }
 }
 
