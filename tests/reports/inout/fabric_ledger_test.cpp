@@ -173,7 +173,7 @@ TEST_F(FabricLedger, ConditionsGroupingsAndLines)
          {"영업1팀|P1|ST-1||80.00", "영업2팀|P2|ST-2||9.90", "영업2팀|P3|ST-3||19.60"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(call(QStringLiteral("KNTQ0950_FABRIC_LEDGER"), ledgerValues("2031/03", "", c.given, c.grouping, c.lines), c.columns), c.rows)
+        EXPECT_EQ(call(QStringLiteral("KNTQ0950_FABRIC_LEDGER"), ledgerValues("", "2031/03", c.given, c.grouping, c.lines), c.columns), c.rows)
             << c.what;
 }
 
@@ -183,6 +183,7 @@ TEST_F(FabricLedger, PeriodsOfTheTwoValues)
         QString from, to, period;
     } cases[] = {
         {"2031/03", "", "2031/03/01-2031/03/31"},       {"2031/02/14", "", "2031/02/01-2031/02/14"},
+        {"", "2031/03", "2031/03/01-2031/03/31"},       {"", "2031/02/14", "2031/02/01-2031/02/14"},
         {"2031/03/13", "2031/03/31", "2031/03/13-2031/03/31"}, {"2031/01", "2031/03", "2031/01/01-2031/03/31"},
         {"2031/13", "", ""},                             {"2031/03/32", "", ""},
         {"2031/03/14", "2031/03/01", ""},                {"", "", ""},
