@@ -18,6 +18,7 @@
 #include "platform/scripted_dialogs.h"
 #include "queries/fabric/KNTQ0308.h"
 #include "queries/fabric/customer_shipments.h"
+#include "screen_bench.h"
 #include "side_by_side.h"
 #include "volume_periods.h"
 #include "volume_session.h"
@@ -80,22 +81,7 @@ void BM_CustomerShipmentsSideBySide(benchmark::State& state)
 BENCHMARK(BM_CustomerShipmentsSideBySide)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The screen over the same database: the count, the value lists, the rows and the total row.
-bool screenReady()
-{
-    static bool ready = [] {
-        volume();  // the database made and brought up to date first
-        const QString path = qEnvironmentVariable("KNT_BENCH_VOLUME_DB");
-        if (path.isEmpty()) return false;
-        auto* holder = new db::ConnectionHolder();
-        holder->Database = path;
-        if (!holder->Connect()) return false;
-        gobjConnHolder = holder;
-        gsUserCode = QStringLiteral("BENCH");
-        sbMessages_Init({});
-        return true;
-    }();
-    return ready;
-}
+bool screenReady() { return fnBenchScreenConnection([] { volume(); }); }
 
 void BM_CustomerShipmentsScreenQuery(benchmark::State& state)
 {

@@ -18,26 +18,15 @@
 #include "finance/deposit_queries/KNTQ0708_1.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
+#include "screen_bench.h"
 #include "widgets_main.h"
 
 namespace {
 
+// the areas installed and the database brought up to date before the screens reach it
 bool setUp()
 {
-    static bool ready = [] {
-        const QString path = qEnvironmentVariable("KNT_BENCH_VOLUME_DB");
-        if (path.isEmpty()) return false;
-        installAreas();
-        auto* holder = new db::ConnectionHolder();
-        holder->Database = path;
-        if (!holder->Connect()) return false;
-        db::applySchema(*holder->Connection());
-        gobjConnHolder = holder;
-        gsUserCode = QStringLiteral("BENCH");
-        sbMessages_Init({});
-        return true;
-    }();
-    return ready;
+    return fnBenchScreenConnection([] { installAreas(); }, [](db::ConnectionHolder& h) { db::applySchema(*h.Connection()); });
 }
 
 void BM_DepositStatusScreenOfTheYear(benchmark::State& state)

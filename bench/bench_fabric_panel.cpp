@@ -21,6 +21,7 @@
 #include "platform/scripted_dialogs.h"
 #include "reports/fabric/KNTQ0940.h"
 #include "report_to_pdf.h"
+#include "screen_bench.h"
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "widgets_main.h"
@@ -60,31 +61,12 @@ const QString& largestCustomer()
 KNTQ0940* panel()
 {
     static KNTQ0940* p = []() -> KNTQ0940* {
-        const QString path = qEnvironmentVariable("KNT_BENCH_VOLUME_DB");
-        if (path.isEmpty()) return nullptr;
-        volume(); // made first where it is not yet
-        auto* holder = new db::ConnectionHolder();
-        holder->Database = path;
-        if (!holder->Connect()) return nullptr;
-        gobjConnHolder = holder;
-        gsUserCode = QStringLiteral("BENCH");
-        sbMessages_Init({});
+        if (!fnBenchScreenConnection([] { volume(); })) return nullptr;
         auto* s = new KNTQ0940;
         s->Form_Load();
         return s;
     }();
     return p;
-}
-
-QStringList cells(const QList<QStringList>& rows)
-{
-    QStringList out;
-    for (const QStringList& r : rows) {
-        QStringList n;
-        for (const QString& c : r) n << fnSideCell(c);
-        out << n.join(QLatin1Char('|'));
-    }
-    return out;
 }
 
 void BM_LotFinderOfTheBusiestShipmentDay(benchmark::State& state)
@@ -96,17 +78,7 @@ void BM_LotFinderOfTheBusiestShipmentDay(benchmark::State& state)
     state.SetLabel(day.toStdString());
     s->DATNOWDate->setText(day);
     s->chkCHUL_LOT->setValue(1);
-    const auto program = [&] {
-        SideRound r;
-        dialogs.answerFinder(std::nullopt);
-        QElapsedTimer t;
-        t.start();
-        s->sbLot_Find();
-        r.ms = double(t.nsecsElapsed()) / 1e6;
-        if (dialogs.shown().isEmpty()) r.error = QStringLiteral("no finder shown");
-        else r.rows = cells(dialogs.shown().back().rows);
-        return r;
-    };
+    const auto program = [&] { return fnSideFinder(dialogs, [s] { s->sbLot_Find(); }); };
     // the finder's first page: the day's distinct lots by number
     const QString byHand = QStringLiteral("SELECT TOP %1 LOT_NO FROM (SELECT DISTINCT LOT_NO FROM MK_CHULHA_LOT WHERE CHULHA_DATE = ?) F ORDER BY LOT_NO")
                                .arg(platform::kFinderPageRows);

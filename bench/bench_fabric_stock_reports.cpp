@@ -42,28 +42,7 @@ QString dayOf(int months)
 // The named columns of a statement's rows, timed from the send to the last row.
 SideRound picked(const QString& sql, const QStringList& columns, const std::vector<db::Value>& params = {})
 {
-    db::DbSession& db = volume();
-    SideRound out;
-    QElapsedTimer t;
-    t.start();
-    if (!db.OpenResult(sql, params)) {
-        out.error = db.ErrorText();
-        return out;
-    }
-    QList<int> at;
-    for (const QString& c : columns)
-        for (int k = 0; k < db.FieldCount(); ++k)
-            if (db.FieldName(k).compare(c, Qt::CaseInsensitive) == 0) at << k;
-    std::vector<QStringList> raw;
-    for (; !db.EOF(); db.MoveNext()) {
-        QStringList row;
-        for (int k : at) row << db.GData(k);
-        raw.push_back(row);
-    }
-    out.ms = double(t.nsecsElapsed()) / 1e6;
-    db.MClose();
-    out.rows = fnSideRows(raw);
-    return out;
+    return fnSideQuery(volume(), sql, params, columns);
 }
 
 QString stockCall(const QString& day)

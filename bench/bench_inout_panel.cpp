@@ -25,6 +25,7 @@
 #include "platform/scripted_dialogs.h"
 #include "reports/fabric/KNTQ0940.h"
 #include "reports/inout/KNTQ0950.h"
+#include "screen_bench.h"
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "widgets_main.h"
@@ -64,22 +65,7 @@ const QString& largestOrganisation()
     return code;
 }
 
-bool connected()
-{
-    static const bool ok = [] {
-        const QString path = qEnvironmentVariable("KNT_BENCH_VOLUME_DB");
-        if (path.isEmpty()) return false;
-        volume(); // made first where it is not yet
-        auto* holder = new db::ConnectionHolder();
-        holder->Database = path;
-        if (!holder->Connect()) return false;
-        gobjConnHolder = holder;
-        gsUserCode = QStringLiteral("BENCH");
-        sbMessages_Init({});
-        return true;
-    }();
-    return ok;
-}
+bool connected() { return fnBenchScreenConnection([] { volume(); }); }
 
 KNTQ0950* panel()
 {
@@ -92,39 +78,20 @@ KNTQ0950* panel()
     return p;
 }
 
-// The finder's rows, their first `columns` cells, in a fixed order (equal names come in either order).
-QStringList finderRows(const platform::ScriptedDialogs& dialogs, int columns)
-{
-    QStringList out;
-    if (dialogs.shown().isEmpty()) return out;
-    for (const QStringList& r : dialogs.shown().back().rows) {
-        QStringList n;
-        for (int i = 0; i < columns && i < r.size(); ++i) n << fnSideCell(r[i]);
-        out << n.join(QLatin1Char('|'));
-    }
-    out.sort();
-    return out;
-}
-
 SideRound sorted(SideRound r)
 {
     r.rows.sort();
     return r;
 }
 
-// F9 in `box` with the finder closed at once, timed.
+// F9 in `box` with the finder closed at once, timed; its rows in a fixed order (equal names come
+// in either order).
 SideRound finder(platform::ScopedScriptedDialogs& dialogs, cText* box, int columns)
 {
-    SideRound r;
-    dialogs.answerFinder(std::nullopt);
-    QElapsedTimer t;
-    t.start();
-    int key = vbKeyF9;
-    box->KeyDown(key, 0);
-    r.ms = double(t.nsecsElapsed()) / 1e6;
-    if (dialogs.shown().isEmpty()) r.error = QStringLiteral("no finder shown");
-    else r.rows = finderRows(dialogs, columns);
-    return r;
+    return sorted(fnSideFinder(dialogs, [box] {
+        int key = vbKeyF9;
+        box->KeyDown(key, 0);
+    }, columns));
 }
 
 void BM_MonthlyStyleFinderOfTheBusiestCustomer(benchmark::State& state)

@@ -46,8 +46,10 @@ inline QStringList fnSideRows(const std::vector<QStringList>& rows)
     return out;
 }
 
-// A statement's rows, read to the end, timed from the send to the last row.
-inline SideRound fnSideQuery(db::DbSession& db, const QString& sql, const std::vector<db::Value>& params = {})
+// A statement's rows, read to the end, timed from the send to the last row: every field, or the
+// fields named in `columns` in that order (a procedure's rows hold more than the ways compare).
+inline SideRound fnSideQuery(db::DbSession& db, const QString& sql, const std::vector<db::Value>& params = {},
+                             const QStringList& columns = {})
 {
     SideRound out;
     QElapsedTimer t;
@@ -56,10 +58,16 @@ inline SideRound fnSideQuery(db::DbSession& db, const QString& sql, const std::v
         out.error = db.ErrorText();
         return out;
     }
+    QList<int> at;
+    for (const QString& c : columns)
+        for (int k = 0; k < db.FieldCount(); ++k)
+            if (db.FieldName(k).compare(c, Qt::CaseInsensitive) == 0) at << k;
+    if (columns.isEmpty())
+        for (int k = 0; k < db.FieldCount(); ++k) at << k;
     std::vector<QStringList> raw;
     for (; !db.EOF(); db.MoveNext()) {
         QStringList f;
-        for (int i = 0; i < db.FieldCount(); ++i) f << db.GData(i);
+        for (int k : at) f << db.GData(k);
         raw.push_back(std::move(f));
     }
     db.MClose();

@@ -6,6 +6,7 @@
 
 #include "db/connection.h"
 #include "db/db_session.h"
+#include "db/server_settings.h"
 
 namespace app {
 
@@ -36,20 +37,7 @@ bool fnCollectFindings(db::DbSession& db, const QString& kind, const QString& sq
 
 bool fnWithoutHashing(db::DbSession& db, const std::function<bool()>& read)
 {
-    db::Connection& c = *db.connection();
-    if (!c.isServer()) return read();
-    c.execNative("SET enable_hashjoin = off; SET enable_hashagg = off");
-    struct Reset {
-        db::Connection& c;
-        ~Reset()
-        {
-            try {
-                c.execNative("RESET enable_hashjoin; RESET enable_hashagg");
-            } catch (const std::exception&) {
-                // a connection that cannot take a RESET cannot run anything more either
-            }
-        }
-    } reset{c};
+    const db::ServerSettingsOff merged(*db.connection(), {"enable_hashjoin", "enable_hashagg"});
     return read();
 }
 

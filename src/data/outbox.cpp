@@ -7,12 +7,11 @@
 #include <set>
 
 #include "db/db_session.h"
+#include "db/value.h"
 
 namespace data {
 
 namespace {
-
-db::Value v(const QString& text) { return text.toStdString(); }
 
 std::map<std::pair<QString, QString>, OutboxReceiver>& receivers()
 {
@@ -41,7 +40,7 @@ OutboxRow rowOf(const QString& table, const QString& text)
 
 const std::vector<db::Value> keyOf(const QString& target, const QString& kind, const QString& key)
 {
-    return {v(target), v(kind), v(key)};
+    return {db::textValue(target), db::textValue(kind), db::textValue(key)};
 }
 
 bool readRows(db::DbSession& db, const QString& target, const QString& kind, const QString& key, std::vector<OutboxRow>* rows)
@@ -72,13 +71,13 @@ bool fnOutboxQueue(db::DbSession& db, const OutboxCopy& copy, const QString& use
         {QStringLiteral("DELETE FROM MK_OUTBOX_ROW WHERE TARGET = ? AND KIND = ? AND XFER_KEY = ?"), key},
         {QStringLiteral("DELETE FROM MK_OUTBOX WHERE TARGET = ? AND KIND = ? AND XFER_KEY = ?"), key},
         {QStringLiteral("INSERT INTO MK_OUTBOX (TARGET, KIND, XFER_KEY, STATE, INS_DATE, INS_SCODE) VALUES (?, ?, ?, 'P', GETDATE(), ?)"),
-         {key[0], key[1], key[2], v(user)}},
+         {key[0], key[1], key[2], db::textValue(user)}},
     };
     for (std::size_t i = 0; i < copy.rows.size(); ++i)
         statements.push_back({QStringLiteral("INSERT INTO MK_OUTBOX_ROW (TARGET, KIND, XFER_KEY, ROW_NO, TABLE_NAME, ROW_DATA) "
                                              "VALUES (?, ?, ?, ?, ?, ?)"),
-                              {key[0], key[1], key[2], db::Value(static_cast<std::int64_t>(i + 1)), v(copy.rows[i].table),
-                               v(rowText(copy.rows[i]))}});
+                              {key[0], key[1], key[2], db::Value(static_cast<std::int64_t>(i + 1)), db::textValue(copy.rows[i].table),
+                               db::textValue(rowText(copy.rows[i]))}});
     return db.ExecuteEach(statements) < 0 || fail();
 }
 
@@ -97,7 +96,7 @@ bool fnOutboxDeliverKind(db::DbSession& db, const QString& target, const QString
     std::vector<Pending> pending;
     if (!db.OpenResult(QStringLiteral("SELECT TARGET, KIND, XFER_KEY FROM MK_OUTBOX WHERE STATE = 'P' AND (? = '' OR TARGET = ?) "
                                       "AND (? = '' OR KIND = ?) ORDER BY TARGET, KIND, INS_DATE, XFER_KEY"),
-                       {v(target), v(target), v(kind), v(kind)}))
+                       {db::textValue(target), db::textValue(target), db::textValue(kind), db::textValue(kind)}))
         return (error && (*error = db.ErrorText(), true), false);
     for (; !db.EOF(); db.MoveNext()) pending.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed()});
     db.MClose();
@@ -123,7 +122,7 @@ bool fnOutboxDeliverKind(db::DbSession& db, const QString& target, const QString
             for (std::size_t i = first; i < end; ++i)
                 db.ExecuteSql(QStringLiteral("UPDATE MK_OUTBOX SET ERROR_TEXT = ? WHERE TARGET = ? AND KIND = ? AND XFER_KEY = ? "
                                              "AND STATE = 'P'"),
-                              {v(reason.left(200)), v(pending[i].target), v(pending[i].kind), v(pending[i].key)});
+                              {db::textValue(reason.left(200)), db::textValue(pending[i].target), db::textValue(pending[i].kind), db::textValue(pending[i].key)});
             delivery->error = reason;
         };
         QString why;
@@ -194,7 +193,7 @@ bool fnCheckOutbox(db::DbSession& db, std::vector<app::CheckFinding>* findings, 
         if (!receiver.reachable(db)) continue;
         const auto& [target, kind] = targetKind;
         std::map<QString, QString> copies; // key -> state
-        if (!db.OpenResult(QStringLiteral("SELECT XFER_KEY, STATE FROM MK_OUTBOX WHERE TARGET = ? AND KIND = ?"), {v(target), v(kind)}))
+        if (!db.OpenResult(QStringLiteral("SELECT XFER_KEY, STATE FROM MK_OUTBOX WHERE TARGET = ? AND KIND = ?"), {db::textValue(target), db::textValue(kind)}))
             return fail();
         for (; !db.EOF(); db.MoveNext()) copies[db.GData(0).trimmed()] = db.GData(1).trimmed();
         db.MClose();

@@ -20,4 +20,12 @@ std::string realToText(double d);
 std::string valueToText(const Value& v);
 inline QString valueToQString(const Value& v) { return QString::fromStdString(valueToText(v)); }
 
+// Typed text without the blanks around it, as UTF-8 and as a bound value (how the screens store
+// and look up what was typed).
+inline std::string trimmedUtf8(const QString& s) { return s.trimmed().toStdString(); }
+inline Value trimmedValue(const QString& s) { return trimmedUtf8(s); }
+
+// Text as it stands (blanks kept) as a bound value.
+inline Value textValue(const QString& s) { return s.toStdString(); }
+
 } // namespace db

@@ -3,6 +3,7 @@
 #include "data/dates.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/value.h"
 
 namespace finance {
 
@@ -12,12 +13,11 @@ using data::Money;
 
 namespace {
 
-db::Value textBillingRules(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 db::Value number(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 
 std::vector<db::Value> keyValues(const LedgerKey& key)
 {
-    return {textBillingRules(key.month), textBillingRules(key.poNo), textBillingRules(key.comCode), number(key.wsSerl), number(key.step)};
+    return {db::trimmedValue(key.month), db::trimmedValue(key.poNo), db::trimmedValue(key.comCode), number(key.wsSerl), number(key.step)};
 }
 
 const char* const kKeyWhere = "YYYYMM = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND STEP = ?";
@@ -56,10 +56,10 @@ bool fnPutLedgerRow(db::DbSession& db, const LedgerKey& key, const QString& kind
 {
     if (!fnDeleteLedgerRow(db, key, kind, error)) return false;
     std::vector<db::Value> values = keyValues(key);
-    values.push_back(textBillingRules(kind));
+    values.push_back(db::trimmedValue(kind));
     values.push_back(f.chulgoKg ? db::Value(f.chulgoKg->text(2).toStdString()) : db::Value());
-    for (const QString& v : {f.askKg.text(2), f.unitPrice.text(2), f.amount.text(), f.tax.text()}) values.push_back(textBillingRules(v));
-    values.push_back(textBillingRules(userCode));
+    for (const QString& v : {f.askKg.text(2), f.unitPrice.text(2), f.amount.text(), f.tax.text()}) values.push_back(db::trimmedValue(v));
+    values.push_back(db::trimmedValue(userCode));
     if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_MONTH_ASK_US (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, CHULGO_KG, ASK_KG, "
                                       "ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX, INS_DATE, INS_SCODE) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
@@ -71,7 +71,7 @@ bool fnPutLedgerRow(db::DbSession& db, const LedgerKey& key, const QString& kind
 bool fnDeleteLedgerRow(db::DbSession& db, const LedgerKey& key, const QString& kind, QString* error)
 {
     std::vector<db::Value> values = keyValues(key);
-    values.push_back(textBillingRules(kind));
+    values.push_back(db::trimmedValue(kind));
     if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_MONTH_ASK_US WHERE %1 AND MAKE_GUBN = ?").arg(QLatin1String(kKeyWhere)), values))
         return (*error = QStringLiteral("청구원장을 지우지 못하였습니다: ") + db.ErrorText(), false);
     return true;

@@ -4,11 +4,10 @@
 
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/value.h"
 
 namespace orders {
 namespace {
-
-db::Value textComboSettings(const QString& s) { return db::Value(s.toStdString()); }
 
 // DECIMAL(8,2): two decimals, below a million.
 constexpr double kSettingLimit = 1000000.0;
@@ -19,7 +18,7 @@ const QString kKey = QStringLiteral("PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? 
 
 std::vector<db::Value> key(const ComboSettingsRun& r)
 {
-    return {textComboSettings(r.po), textComboSettings(r.customer), db::Value(std::int64_t(r.wsSerl)), db::Value(std::int64_t(r.nameNo))};
+    return {db::textValue(r.po), db::textValue(r.customer), db::Value(std::int64_t(r.wsSerl)), db::Value(std::int64_t(r.nameNo))};
 }
 
 } // namespace
@@ -59,11 +58,11 @@ ComboSettingsWrite fnWriteComboSettings(db::DbSession& db, const ComboSettingsRu
         same += QStringLiteral(" AND COALESCE(%1, 0) = ?").arg(col);
         guard.push_back(db::Value(cents(r.read.numbers[i])));
     }
-    params.push_back(textComboSettings(r.edited.llStd));
+    params.push_back(db::textValue(r.edited.llStd));
     const std::vector<db::Value> k = key(r);
     params.insert(params.end(), k.begin(), k.end());
     params.insert(params.end(), guard.begin(), guard.end());
-    params.push_back(textComboSettings(r.read.llStd));
+    params.push_back(db::textValue(r.read.llStd));
     // Written only over the settings the log read: another workstation's stand.
     w.outcome = fnGuardedUpdate(db,
                                 QStringLiteral("UPDATE MK_WS_PATTERN SET ") + set + QStringLiteral("LL_STD = ? WHERE ") + kKey + same

@@ -4,13 +4,12 @@
 #include "app/messages.h"
 #include "data/row_image.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "platform/dialogs.h"
 
 namespace orders {
 
 namespace {
-
-db::Value v(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
 bool refuse(const QString& text, const QString& title)
 {
@@ -41,7 +40,7 @@ bool storeHead(db::DbSession& db, const QString& com, const QString& mpo, const 
                const std::optional<QString>& read = std::nullopt, bool* changed = nullptr)
 {
     const QString use = useYn.trimmed() == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y");
-    if (!db.OpenResult(QStringLiteral("SELECT USE_YN FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {v(com), v(mpo)}))
+    if (!db.OpenResult(QStringLiteral("SELECT USE_YN FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {db::trimmedValue(com), db::trimmedValue(mpo)}))
         return false;
     const bool found = !db.EOF();
     const QString stored = found ? db.GData(0).trimmed() : QString();
@@ -52,10 +51,10 @@ bool storeHead(db::DbSession& db, const QString& com, const QString& mpo, const 
     }
     if (found)
         return db.ExecuteSql(QStringLiteral("UPDATE MK_MSTYLE SET USE_YN = ? WHERE COM_CODE = ? AND MPO_NO = ?"),
-                             {v(use), v(com), v(mpo)});
+                             {db::trimmedValue(use), db::trimmedValue(com), db::trimmedValue(mpo)});
     return db.ExecuteSql(QStringLiteral("INSERT INTO MK_MSTYLE (COM_CODE, MPO_NO, USE_YN, INS_SCODE, INS_DATE) "
                                         "VALUES (?, ?, ?, ?, GETDATE())"),
-                         {v(com), v(mpo), v(use), v(gsUserCode)});
+                         {db::trimmedValue(com), db::trimmedValue(mpo), db::trimmedValue(use), db::trimmedValue(gsUserCode)});
 }
 
 } // namespace
@@ -67,7 +66,7 @@ bool fnRepresentativeAdd(db::DbSession& db, const QString& com, const QString& m
     if (memberPo.trimmed().isEmpty())
         return refuse(QStringLiteral("스타일을 잘못 입력하였습니다."), QStringLiteral("스타일 오류"));
     if (!db.BeginTrans() || !storeHead(db, com, mpo, useYn)) return fail(db);
-    const std::vector<db::Value> key{v(com), v(mpo), v(memberPo)};
+    const std::vector<db::Value> key{db::trimmedValue(com), db::trimmedValue(mpo), db::trimmedValue(memberPo)};
     if (!db.OpenResult(QStringLiteral("SELECT PO_NO FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ? AND PO_NO = ?"), key))
         return fail(db);
     const bool present = !db.EOF();
@@ -78,7 +77,7 @@ bool fnRepresentativeAdd(db::DbSession& db, const QString& com, const QString& m
     }
     if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_MSTYLE_SUB (COM_CODE, MPO_NO, PO_NO, INS_SCODE, INS_DATE) "
                                       "VALUES (?, ?, ?, ?, GETDATE())"),
-                       {v(com), v(mpo), v(memberPo), v(gsUserCode)})
+                       {db::trimmedValue(com), db::trimmedValue(mpo), db::trimmedValue(memberPo), db::trimmedValue(gsUserCode)})
         || !db.CommitTrans())
         return fail(db);
     return true;
@@ -96,7 +95,7 @@ bool fnRepresentativeSave(db::DbSession& db, const QString& com, const QString& 
     }
     for (const QString& po : deletedMembers)
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ? AND PO_NO = ?"),
-                           {v(com), v(mpo), v(po)}))
+                           {db::trimmedValue(com), db::trimmedValue(mpo), db::trimmedValue(po)}))
             return fail(db);
     if (!db.CommitTrans()) return fail(db);
     return true;
@@ -106,8 +105,8 @@ bool fnRepresentativeDelete(db::DbSession& db, const QString& com, const QString
 {
     if (!checked(com, mpo)) return false;
     if (!db.BeginTrans()
-        || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ?"), {v(com), v(mpo)})
-        || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {v(com), v(mpo)}))
+        || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ?"), {db::trimmedValue(com), db::trimmedValue(mpo)})
+        || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {db::trimmedValue(com), db::trimmedValue(mpo)}))
         return fail(db);
     if (db.RowsAffected() != 1) {
         db.RollbackTrans();

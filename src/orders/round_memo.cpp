@@ -6,12 +6,11 @@
 #include "data/row_image.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "orders/day_figures.h"
 
 namespace orders {
 namespace {
-
-db::Value textRoundMemo(const QString& s) { return db::Value(s.toStdString()); }
 
 // The stored memo as the logs compare it: NULL as "", without the blanks around it.
 const char* const kStoredMemo = "LTRIM(RTRIM(COALESCE(%1SOYO_MEMO, '')))";
@@ -49,7 +48,7 @@ RoundMemoWrite fnWriteRoundMemo(db::DbSession& db, const RoundMemo& m)
         r.outcome = RoundMemoWrite::Saved;
         return r;
     }
-    std::vector<db::Value> key = {textRoundMemo(m.po), textRoundMemo(m.customer), db::Value(std::int64_t(m.wsSerl))};
+    std::vector<db::Value> key = {db::textValue(m.po), db::textValue(m.customer), db::Value(std::int64_t(m.wsSerl))};
     QString keySql = QStringLiteral("PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?");
     if (m.step) {
         keySql += QStringLiteral(" AND STEP = ?");
@@ -57,7 +56,7 @@ RoundMemoWrite fnWriteRoundMemo(db::DbSession& db, const RoundMemo& m)
     }
     // Written only over the memo the log read: another workstation's stands. Every round of a
     // worksheet is written while one of them still holds what the log showed.
-    std::vector<db::Value> params = {textRoundMemo(m.memo.trimmed())};
+    std::vector<db::Value> params = {db::textValue(m.memo.trimmed())};
     params.insert(params.end(), key.begin(), key.end());
     QString sql = QStringLiteral("UPDATE MK_WS_STYLE SET SOYO_MEMO = ? WHERE ") + keySql;
     if (m.step) {
@@ -67,7 +66,7 @@ RoundMemoWrite fnWriteRoundMemo(db::DbSession& db, const RoundMemo& m)
             + stored(QStringLiteral("O.")) + QStringLiteral(" = ?)");
         params.insert(params.end(), key.begin(), key.end());
     }
-    params.push_back(textRoundMemo(m.memoRead.trimmed()));
+    params.push_back(db::textValue(m.memoRead.trimmed()));
     r.outcome = fnGuardedUpdate(db, sql, params, QStringLiteral("MK_WS_STYLE"), keySql, key, &r.error);
     r.saved = r.outcome == RoundMemoWrite::Saved ? 1 : 0;
     return r;

@@ -3,14 +3,9 @@
 #include "app/demo_data.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/value.h"
 
 namespace orders {
-namespace {
-
-db::Value text(const QString& s) { return db::Value(s.toStdString()); }
-
-} // namespace
-
 QString fnStyleMemoSizeRefusal(db::DbSession& db, const std::vector<StyleMemo>& memos)
 {
     const data::ColumnLimits limits(QStringLiteral("MK_JSTYLE"), db.connection());
@@ -44,12 +39,12 @@ StyleMemoSave fnSaveStyleMemos(db::DbSession& db, const std::vector<StyleMemo>& 
         // Written only over the memo the screen read: another workstation's stands.
         if (!db.ExecuteSql(QStringLiteral("UPDATE MK_JSTYLE SET YARN_MEMO = ?, UP_SCODE = ?, UP_DATE = GETDATE() "
                                           "WHERE PO_NO = ? AND COM_CODE = ? AND LTRIM(RTRIM(COALESCE(YARN_MEMO, ''))) = ?"),
-                           {text(memo), text(user), text(m.po), text(m.customer),
-                            text(m.memoRead.trimmed())}))
+                           {db::textValue(memo), db::textValue(user), db::textValue(m.po), db::textValue(m.customer),
+                            db::textValue(m.memoRead.trimmed())}))
             return fail(StyleMemoSave::Failed, m.style);
         if (db.RowsAffected() == 0) {
             if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_JSTYLE WHERE PO_NO = ? AND COM_CODE = ?"),
-                               {text(m.po), text(m.customer)}))
+                               {db::textValue(m.po), db::textValue(m.customer)}))
                 return fail(StyleMemoSave::Failed, m.style);
             const bool stored = db.GData(0).toInt() > 0;
             db.MClose();

@@ -8,6 +8,7 @@
 #include "data/code_references.h"
 #include "data/feedback.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "gridtools/number_text.h"
 #include "platform/dialogs.h"
 
@@ -59,8 +60,6 @@ bool fnCheckComboRatio(Spread& ss, double adjust)
 }
 
 namespace {
-
-db::Value text(const QString& s) { return db::Value(s.toStdString()); }
 
 bool chosen(const QString& listText) { return !listText.isEmpty() && listText != QStringLiteral("선택"); }
 
@@ -135,7 +134,7 @@ QString fnGetChimCnt(const QString& customer, const QString& poNo, const QString
     db::DbSession s(data::fnSharedConnection());
     if (!s.OpenResult(QStringLiteral("SELECT ISNULL(CHIM_CNT, 0) FROM MK_WORKSHEET "
                                      "WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ?"),
-                      {text(customer), text(poNo), db::Value(std::int64_t(serl))}))
+                      {db::textValue(customer), db::textValue(poNo), db::Value(std::int64_t(serl))}))
         return {};
     const QString chim = s.EOF() ? QString() : s.GData(0);
     s.MClose();

@@ -6,6 +6,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/sql/identifiers.h"
+#include "db/value.h"
 #include "platform/settings.h"
 #include "scm/transfer/scm_transfer.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 // The subsidiary's tables as the mill's statements reach them.
 QString linked(const char* table) { return QStringLiteral("HSVINA.LINKSCM.dbo.") + QLatin1String(table); }
-
-db::Value vScmGateway(const QString& text) { return text.toStdString(); }
 
 int gFailAfter = -1;
 int gWritten = 0;
@@ -48,7 +47,7 @@ bool isApproved(db::DbSession& db, const ScmKind& kind, const QString& number, b
 {
     if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND ISNULL(pdchk, '') <> ''")
                            .arg(linked(kind.table), QLatin1String(kind.number)),
-                       {vScmGateway(number)}))
+                       {db::textValue(number)}))
         return failWith(db, error);
     *approved = db.GData(0).toInt() > 0;
     db.MClose();
@@ -79,7 +78,7 @@ struct Receiver {
             return false;
         }
         std::vector<std::pair<QString, std::vector<db::Value>>> statements{
-            {QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(linked(k.table), QLatin1String(k.number)), {vScmGateway(copy.key)}}};
+            {QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(linked(k.table), QLatin1String(k.number)), {db::textValue(copy.key)}}};
         const QStringList columns = columnsOf(k);
         QStringList marks;
         for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
@@ -96,7 +95,7 @@ struct Receiver {
                     if (error) *error = QStringLiteral("the copy %1 holds a row that is no %2 row").arg(copy.key, QLatin1String(k.table));
                     return false;
                 }
-                values.push_back(row.values[i].second ? vScmGateway(*row.values[i].second) : db::Value());
+                values.push_back(row.values[i].second ? db::textValue(*row.values[i].second) : db::Value());
             }
             statements.push_back({insert, values});
         }
@@ -114,7 +113,7 @@ struct Receiver {
         const ScmKind& k = kind();
         const QStringList columns = columnsOf(k);
         if (!db.OpenResult(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY SERL").arg(columns.join(", "), linked(k.table), QLatin1String(k.number)),
-                           {vScmGateway(key)}))
+                           {db::textValue(key)}))
             return failWith(db, error);
         for (; !db.EOF(); db.MoveNext()) {
             data::OutboxRow row{QLatin1String(k.table), {}};
@@ -133,7 +132,7 @@ struct Receiver {
     {
         const ScmKind& k = kind();
         if (!db.OpenResult(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 LIKE ? ORDER BY %1").arg(QLatin1String(k.number), linked(k.table)),
-                           {vScmGateway(QLatin1String(kScmPrefix) + QLatin1String(k.letter) + QLatin1Char('%'))}))
+                           {db::textValue(QLatin1String(kScmPrefix) + QLatin1String(k.letter) + QLatin1Char('%'))}))
             return failWith(db, error);
         for (; !db.EOF(); db.MoveNext()) *keys << db.GData(0).trimmed();
         db.MClose();
@@ -216,7 +215,7 @@ bool fnScmApprovedKeys(db::DbSession& db, const ScmKind& kind, const QStringList
         std::vector<db::Value> values;
         for (const QString& key : part) {
             marks << QStringLiteral("?");
-            values.push_back(vScmGateway(key));
+            values.push_back(db::textValue(key));
         }
         if (!db.OpenResult(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IN (%3) AND ISNULL(pdchk, '') <> ''")
                                .arg(QLatin1String(kind.number), linked(kind.table), marks.join(QStringLiteral(", "))),
@@ -233,7 +232,7 @@ bool fnScmReadOrder(db::DbSession& db, const QString& pono, ScmOrder* order, boo
     *found = false;
     *order = {};
     if (pono.trimmed().isEmpty()) return true;
-    if (!db.OpenResult(QStringLiteral("SELECT JAKNO FROM %1 WHERE PONO = ? ORDER BY JAKNO").arg(linked("PDORDER")), {vScmGateway(pono.trimmed())}))
+    if (!db.OpenResult(QStringLiteral("SELECT JAKNO FROM %1 WHERE PONO = ? ORDER BY JAKNO").arg(linked("PDORDER")), {db::textValue(pono.trimmed())}))
         return failWith(db, error);
     if (!db.EOF()) {
         *found = true;
@@ -244,12 +243,12 @@ bool fnScmReadOrder(db::DbSession& db, const QString& pono, ScmOrder* order, boo
     if (!db.OpenResult(QStringLiteral("SELECT B.PDINNO, D.YCODE, B.COLOR FROM %1 B INNER JOIN %2 D ON B.FABRIC = D.YARN "
                                       "WHERE B.JAKNO = ? ORDER BY B.PDINNO")
                            .arg(linked("PDORDERIN"), linked("BSYARN")),
-                       {vScmGateway(order->jakno)}))
+                       {db::textValue(order->jakno)}))
         return failWith(db, error);
     for (; !db.EOF(); db.MoveNext()) order->in.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed()});
     db.MClose();
     if (!db.OpenResult(QStringLiteral("SELECT PDOUTNO, FABNO, COLOR, OGCODE FROM %1 WHERE JAKNO = ? ORDER BY PDOUTNO").arg(linked("PDORDEROUT")),
-                       {vScmGateway(order->jakno)}))
+                       {db::textValue(order->jakno)}))
         return failWith(db, error);
     for (; !db.EOF(); db.MoveNext())
         order->out.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).trimmed()});
@@ -265,7 +264,7 @@ bool fnScmDirectOrderNumber(db::DbSession& scm, const QString& styleNo, QString*
     *found = false;
     pono->clear();
     if (!scm.OpenResult(QStringLiteral("SELECT TOP 1 PONO FROM PDORDER WHERE STYLENO = ? AND GJNM = ? AND SITE = ? ORDER BY PONO DESC"),
-                        {vScmGateway(styleNo), vScmGateway(fnScmDirectProcess()), vScmGateway(fnScmDirectSite())}))
+                        {db::textValue(styleNo), db::textValue(fnScmDirectProcess()), db::textValue(fnScmDirectSite())}))
         return failWith(scm, error);
     if (!scm.EOF()) {
         *found = true;
@@ -286,7 +285,7 @@ bool fnScmDirectCandidates(db::DbSession& scm, int tab, const QString& styleNo, 
     };
     rows->clear();
     if (tab < 0 || tab > 3) return true;
-    if (!scm.OpenResult(QString::fromUtf8(queries[tab]), {vScmGateway(styleNo), vScmGateway(pono)})) return failWith(scm, error);
+    if (!scm.OpenResult(QString::fromUtf8(queries[tab]), {db::textValue(styleNo), db::textValue(pono)})) return failWith(scm, error);
     for (; !scm.EOF(); scm.MoveNext()) {
         QStringList row;
         for (int i = 0; i < scm.FieldCount(); ++i) row << scm.GData(i);
@@ -301,7 +300,7 @@ bool fnScmDocuments(db::DbSession& db, const ScmKind& kind, std::vector<ScmDocum
     if (!db.OpenResult(QStringLiteral("SELECT %1, MAX(JDATE), COUNT(*), SUM(WGT), SUM(CASE WHEN ISNULL(pdchk, '') <> '' THEN 1 ELSE 0 END), "
                                       "COUNT(DISTINCT SERL) FROM %2 WHERE %1 LIKE ? GROUP BY %1 ORDER BY %1")
                            .arg(QLatin1String(kind.number), linked(kind.table)),
-                       {vScmGateway(QLatin1String(kScmPrefix) + QLatin1String(kind.letter) + QLatin1Char('%'))}))
+                       {db::textValue(QLatin1String(kScmPrefix) + QLatin1String(kind.letter) + QLatin1Char('%'))}))
         return failWith(db, error);
     for (; !db.EOF(); db.MoveNext())
         documents->push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).toInt(), db.GData(5).toInt(), db.GData(3).toDouble(),
@@ -356,7 +355,7 @@ bool fnScmHasFourPartNames()
 bool fnScmDirectDaySide(db::DbSession& scm, ScmDaySide side, const QString& jdate, std::vector<std::vector<db::Value>>* rows, QString* error)
 {
     rows->clear();
-    if (!scm.OpenResult(daySideSql(side, own), {vScmGateway(jdate)})) return failWith(scm, error);
+    if (!scm.OpenResult(daySideSql(side, own), {db::textValue(jdate)})) return failWith(scm, error);
     for (; !scm.EOF(); scm.MoveNext()) {
         std::vector<db::Value> row;
         for (int i = 0; i < scm.FieldCount(); ++i) row.push_back(scm.Fields(i));
@@ -469,11 +468,11 @@ bool fnScmStandInOrdersOfUnmapped(db::DbSession& db, const QString& customer, QS
         {QStringLiteral("INSERT INTO %1 (JAKNO, PONO, STYLENO, GCODE, GJNM, SITE) SELECT %2, 'HV' + Z.COM_CODE + Z.PO_NO, Z.STYLE_NO, "
                         "'G' + Z.COM_CODE, ?, ? FROM MK_JSTYLE Z WHERE %3 AND NOT EXISTS (SELECT 1 FROM %1 O WHERE O.JAKNO = %2)")
              .arg(linked("PDORDER"), jakno, unmapped),
-         {vScmGateway(fnScmDirectProcess()), vScmGateway(fnScmDirectSite()), vScmGateway(customer)}},
+         {db::textValue(fnScmDirectProcess()), db::textValue(fnScmDirectSite()), db::textValue(customer)}},
         {QStringLiteral("INSERT INTO %1 (GCODE, SITE) SELECT 'G' + T.CODE, T.SNAME FROM TSL15 T WHERE T.CODE = ? "
                         "AND NOT EXISTS (SELECT 1 FROM %1 S WHERE S.GCODE = 'G' + T.CODE)")
              .arg(linked("BSSITE")),
-         {vScmGateway(customer)}},
+         {db::textValue(customer)}},
         {QStringLiteral("INSERT INTO %1 (PDOUTNO, JAKNO, FABNO, FABRIC, COLOR, OGCODE) "
                         "SELECT %2 + '-' + CONVERT(VARCHAR(4), P.WS_SERL) + '-' + CONVERT(VARCHAR(4), P.NAME_NO), %2, "
                         "'F' + Z.PO_NO + '-' + CONVERT(VARCHAR(4), W.WS_SERL), W.WS_NAME, 'K' + CONVERT(VARCHAR(4), P.NAME_NO), 'G' + Z.COM_CODE "
@@ -482,18 +481,18 @@ bool fnScmStandInOrdersOfUnmapped(db::DbSession& db, const QString& customer, QS
                         "WHERE %3 AND NOT EXISTS (SELECT 1 FROM %1 O WHERE O.PDOUTNO = "
                         "%2 + '-' + CONVERT(VARCHAR(4), P.WS_SERL) + '-' + CONVERT(VARCHAR(4), P.NAME_NO))")
              .arg(linked("PDORDEROUT"), jakno, unmapped),
-         {vScmGateway(customer)}},
+         {db::textValue(customer)}},
         {QStringLiteral("INSERT INTO %1 (YARN, YCODE, YNAME) SELECT DISTINCT 'BY' + B.YARN_CODE, 'Y' + B.YARN_CODE, Y.YARN_NAME "
                         "FROM MK_JSTYLE Z INNER JOIN MK_SYARN B ON B.PO_NO = Z.PO_NO AND B.COM_CODE = Z.COM_CODE "
                         "LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
                         "WHERE %2 AND NOT EXISTS (SELECT 1 FROM %1 D WHERE D.YARN = 'BY' + B.YARN_CODE)")
              .arg(linked("BSYARN"), unmapped),
-         {vScmGateway(customer)}},
+         {db::textValue(customer)}},
         {QStringLiteral("INSERT INTO %1 (PDINNO, JAKNO, FABRIC, COLOR) SELECT DISTINCT %2 + '-' + B.YARN_CODE, %2, 'BY' + B.YARN_CODE, 'NATURAL' "
                         "FROM MK_JSTYLE Z INNER JOIN MK_SYARN B ON B.PO_NO = Z.PO_NO AND B.COM_CODE = Z.COM_CODE "
                         "WHERE %3 AND NOT EXISTS (SELECT 1 FROM %1 I WHERE I.PDINNO = %2 + '-' + B.YARN_CODE)")
              .arg(linked("PDORDERIN"), jakno, unmapped),
-         {vScmGateway(customer)}},
+         {db::textValue(customer)}},
     };
     for (const auto& [sql, values] : statements)
         if (!db.ExecuteSql(sql, values)) return failWith(db, error);
@@ -503,7 +502,7 @@ bool fnScmStandInOrdersOfUnmapped(db::DbSession& db, const QString& customer, QS
 bool fnScmStandInApprove(db::DbSession& db, const ScmKind& kind, const QString& jdate, QString* error)
 {
     if (!db.ExecuteSql(QStringLiteral("UPDATE %1 SET pdchk = 'Y' WHERE %2 LIKE ? AND JDATE = ?").arg(linked(kind.table), QLatin1String(kind.number)),
-                       {vScmGateway(QLatin1String(kScmPrefix) + QLatin1String(kind.letter) + QLatin1Char('%')), vScmGateway(jdate)}))
+                       {db::textValue(QLatin1String(kScmPrefix) + QLatin1String(kind.letter) + QLatin1Char('%')), db::textValue(jdate)}))
         return failWith(db, error);
     return true;
 }

@@ -2,20 +2,15 @@
 
 #include "data/dates.h"
 #include "db/db_session.h"
+#include "db/value.h"
 
 namespace settlement {
-
-namespace {
-
-db::Value boundSettlementRules(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-
-} // namespace
 
 std::optional<bool> fnIsMonthClosedFor(db::DbSession& db, const QString& month, const QString& customer,
                                        QString* error)
 {
     if (!db.OpenResult(QStringLiteral("SELECT GUBN FROM MK_MAGAM_JUNG WHERE YYYYMM = ? AND COM_CODE = ?"),
-                       {boundSettlementRules(month), boundSettlementRules(customer)})) {
+                       {db::trimmedValue(month), db::trimmedValue(customer)})) {
         *error = QStringLiteral("마감 여부를 확인하지 못하였습니다: ") + db.ErrorText();
         return std::nullopt;
     }
@@ -28,7 +23,7 @@ std::optional<data::Decimal> fnVatRateOf(db::DbSession& db, const QString& month
 {
     const QString sql = QStringLiteral("SELECT VAT_RATE FROM VAT_RATE WHERE YYYYMM ")
         + (beforeMonth ? QStringLiteral("<") : QStringLiteral("<=")) + QStringLiteral(" ? ORDER BY YYYYMM DESC");
-    if (!db.OpenResult(sql, {boundSettlementRules(month)})) {
+    if (!db.OpenResult(sql, {db::trimmedValue(month)})) {
         *error = QStringLiteral("부가세율을 읽지 못하였습니다: ") + db.ErrorText();
         return std::nullopt;
     }
@@ -49,7 +44,7 @@ QString fnBasisRateColumn(const QString& basis)
 
 std::optional<QString> fnCustomerRateBasis(db::DbSession& db, const QString& customer, QString* error)
 {
-    if (!db.OpenResult(QStringLiteral("SELECT EX_RATE FROM TSL151 WHERE CUST_CODE = ?"), {boundSettlementRules(customer)})) {
+    if (!db.OpenResult(QStringLiteral("SELECT EX_RATE FROM TSL151 WHERE CUST_CODE = ?"), {db::trimmedValue(customer)})) {
         *error = QStringLiteral("거래처 환율기준을 읽지 못하였습니다: ") + db.ErrorText();
         return std::nullopt;
     }
@@ -66,7 +61,7 @@ std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& mont
         return std::nullopt;
     }
     const QString column = fnBasisRateColumn(basis); // one of six fixed names, never the caller's text
-    if (!db.OpenResult(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM EX_RATE WHERE STD_DATE = ?"), {boundSettlementRules(day)})) {
+    if (!db.OpenResult(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM EX_RATE WHERE STD_DATE = ?"), {db::trimmedValue(day)})) {
         *error = QStringLiteral("환율을 읽지 못하였습니다: ") + db.ErrorText();
         return std::nullopt;
     }
@@ -83,7 +78,7 @@ std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& mont
 std::optional<data::Decimal> fnDongRateOn(db::DbSession& db, const QString& day, const QString& basis, QString* error)
 {
     const QString column = fnBasisRateColumn(basis);
-    if (!db.OpenResult(fnDongRateOnSql(basis), {boundSettlementRules(day)})) {
+    if (!db.OpenResult(fnDongRateOnSql(basis), {db::trimmedValue(day)})) {
         *error = QStringLiteral("환율을 읽지 못하였습니다: ") + db.ErrorText();
         return std::nullopt;
     }

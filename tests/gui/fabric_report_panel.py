@@ -11,12 +11,11 @@ import gui as g
 import panel_steps as steps
 
 VI = g.VIETNAMESE
-MENU = "QL vai" if VI else "원단관리"
-ENTRY = "In tinh hinh thuc hien xuat vai" if VI else "원단 진행현황 출력물 버튼"
 SHOT = "KNTQ0940-vi" if VI else "KNTQ0940"
 LOG = "일 출고 소요량 통보일지"
 # the labels of the conditions Tab reaches, in its order: the top row, then (after the two check
-# boxes and the level list) the four rows of the condition grid
+# boxes and the second row: the period, the level list, the work kind and the progress) the four
+# rows of the condition grid
 TAB_TOP = ["거래처명", "STYLE NO"]
 TAB_GRID = ["사업본부", "사업부", "업체팀", "입고처", "검단실", "영업팀", "침  수", "품목구분", "조직분류", "조직소분류", "사종 분류",
             "바이어", "DIVISION", "출고처", "LOT NO"]
@@ -24,10 +23,11 @@ TAB_GRID = ["사업본부", "사업부", "업체팀", "입고처", "검단실", 
 
 def panel(root):
     g.step("KNTQ0940: opened from the fabric menu, Tab through the conditions in their order")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0940")
+    steps.open_panel(root, "KNTQ0940")
     g.shot(SHOT + "-open")
-    # "전체", "대표" and the organisation level between the two runs
-    print("ok  Tab through", steps.tab_walk(root, TAB_TOP, 3, TAB_GRID), "conditions in order")
+    # "전체", "대표", then the second row as it reads (period, level list, work kind, progress)
+    # between the two runs
+    print("ok  Tab through", steps.tab_walk(root, TAB_TOP, 6, TAB_GRID), "conditions in order")
     g.dismiss(root)
 
 
@@ -43,10 +43,7 @@ def shipped_lot(root):
     day = shipment_day()
     lot = str(g.one("SELECT MIN(LOT_NO) FROM MK_CHULHA_LOT WHERE CHULHA_DATE = ? AND LOT_NO <> ''", day)).strip()
     g.step(f"KNTQ0940: the lot {lot} shipped on {day} found under 출고기준")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    steps.typed(day)
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, day)
     g.click(g.need(root, name="출고기준", cells=False))
     g.settle()
     g.right_of(root, "LOT NO", dx=30, role="label")
@@ -76,10 +73,7 @@ def customer(root):
 def requirement_log(root):
     day = shipment_day()
     g.step(f"KNTQ0940: the shipment requirement log of {day} shown")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    steps.typed(day)
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, day)
     g.press(g.need(root, contains=LOG, role="push button", cells=False))
     print("ok  the requirement log:", g.report_viewer(root, SHOT + "-KNTR0107_1", timeout=90))
     g.dismiss(root)

@@ -9,25 +9,13 @@ work language (KNT_GUI_LANG=1).
     KNT_GUI_LANG=1 KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/fabric_ship_reports.py
 """
 import gui as g
+import panel_steps as steps
 from order_level_reports import choose, level_list
 
-VI = g.VIETNAMESE
-MENU = "QL vai" if VI else "원단관리"
-ENTRY = "In tinh hinh thuc hien xuat vai" if VI else "원단 진행현황 출력물 버튼"
-SHOT = "KNTQ0940-ship-vi" if VI else "KNTQ0940-ship"
+SHOT = "KNTQ0940-ship-vi" if g.VIETNAMESE else "KNTQ0940-ship"
 SALES = "일 출고 매출 현황"
 CONTROL = "일 출고관리 현황"
 STYLE = "콤보별 원단출고"
-
-
-def typed(text):
-    g.key("ctrl+a")
-    g.key("BackSpace")
-    g.typ(text)
-
-
-def logged():
-    return g.one("SELECT COUNT(*) FROM MK_PRT_USE")
 
 
 def busiest_day():
@@ -36,40 +24,23 @@ def busiest_day():
 
 def opened(root):
     g.step("KNTQ0940: opened from the fabric menu")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0940")
+    steps.open_panel(root, "KNTQ0940")
     day = busiest_day()
-    g.right_of(root, "조회일자", dx=30, role="label")
-    typed(day.replace("/", ""))
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, day)
     print("ok  the day:", day)
 
 
 def sales(root):
     g.step(f"KNTQ0940: {SALES} per customer, previewed")
-    before = logged()
-    g.press(g.need(root, contains=SALES, role="push button", cells=False))
-    print("ok  in the viewer:", g.report_viewer(root, SHOT + "-KNTQ0404_AMT_COM", timeout=60))
-    g.dismiss(root)
-    g.check("logged once", logged(), before + 1)
+    print("ok  in the viewer:", steps.previewed(root, SALES, SHOT + "-KNTQ0404_AMT_COM", timeout=60))
 
 
 def control(root):
     g.step(f"KNTQ0940: {CONTROL} at 업체 without a customer refused, nothing logged; at 거래처 previewed")
     choose(root, lambda: g.click(level_list(root)), 1)
-    before = logged()
-    g.press(g.need(root, contains=CONTROL, role="push button", cells=False))
-    words = g.answer(root, "", expect="거래처를 선택하십시오")
-    print("ok  refused:", (words or "").strip()[:40])
-    g.settle()
-    if g.boxes(root):
-        raise g.Failed(f"a box after the warning: {g.boxes(root)}")
-    g.check("nothing logged", logged(), before)
+    steps.refused(root, CONTROL, "거래처를 선택하십시오", alone=True)
     choose(root, lambda: g.click(level_list(root)), 0)
-    g.press(g.need(root, contains=CONTROL, role="push button", cells=False))
-    print("ok  in the viewer:", g.report_viewer(root, SHOT + "-KNTQ08C4_20_COM_1", timeout=90))
-    g.dismiss(root)
-    g.check("logged once", logged(), before + 1)
+    print("ok  in the viewer:", steps.previewed(root, CONTROL, SHOT + "-KNTQ08C4_20_COM_1"))
 
 
 def style(root):
@@ -80,22 +51,8 @@ def style(root):
         "(SELECT SNAME FROM TSL15 GROUP BY SNAME HAVING COUNT(*) > 1) "
         "GROUP BY C.SNAME, J.STYLE_NO ORDER BY COUNT(*) DESC, 2 LIMIT 1")[0]
     g.step(f"KNTQ0940: the shipments and returns of {style_no} ({name}) over the whole period")
-    g.press(g.need(root, contains=STYLE, role="push button", cells=False))
-    words = g.answer(root, "", expect="거래처를 선택하여주십시오")
-    print("ok  without a customer:", (words or "").strip()[:30])
-    g.right_of(root, "거래처명", dx=30, role="label")
-    typed(name.strip())
-    g.key("Return")
-    g.dismiss(root, "")
-    g.right_of(root, "STYLE NO", dx=30, role="label")
-    typed(style_no.strip())
-    g.key("Return")
-    g.dismiss(root, "")
-    before = logged()
-    g.press(g.need(root, contains=STYLE, role="push button", cells=False))
-    print("ok  in the viewer:", g.report_viewer(root, SHOT + "-KNTQ0303", timeout=90))
-    g.dismiss(root)
-    g.check("logged once", logged(), before + 1)
+    steps.customer_and_style(root, STYLE, name.strip(), style_no.strip())
+    print("ok  in the viewer:", steps.previewed(root, STYLE, SHOT + "-KNTQ0303"))
 
 
 if __name__ == "__main__":

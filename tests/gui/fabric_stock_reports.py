@@ -9,26 +9,18 @@ language (KNT_GUI_LANG=1).
 """
 import gui as g
 import order_level_reports as ol
+import panel_steps as steps
 
-VI = g.VIETNAMESE
-MENU = "QL vai" if VI else "원단관리"
-ENTRY = "In tinh hinh thuc hien xuat vai" if VI else "원단 진행현황 출력물 버튼"
-SHOT = "KNTQ0940-stock-vi" if VI else "KNTQ0940-stock"
+SHOT = "KNTQ0940-stock-vi" if g.VIETNAMESE else "KNTQ0940-stock"
 STOCK = "일 원단 재고 현황"
 ROOMS = "일 검단 원단재고량 현황"
 
-level_list, choose, logged = ol.level_list, ol.choose, ol.logged
-
-
-def typed(text):
-    g.key("ctrl+a")
-    g.key("BackSpace")
-    g.typ(text.replace("/", ""))
+level_list, choose = ol.level_list, ol.choose
 
 
 def opened(root):
     g.step("KNTQ0940: opened from the fabric menu")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0940")
+    steps.open_panel(root, "KNTQ0940")
 
 
 def count_day():
@@ -38,41 +30,24 @@ def count_day():
 def fabric_stock(root):
     day = count_day()
     g.step(f"KNTQ0940: the fabric stock of {day}, the differences and the book")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    typed(day)
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, day)
     for view, name in (("차이현황", "diff"), ("전산재고", "book")):
         g.click(g.need(root, name=view, role="radio button", cells=False))
         g.settle()
-        before = logged()
-        g.press(g.need(root, contains=STOCK, role="push button", cells=False))
-        print(f"ok  the fabric stock, {name}:", g.report_viewer(root, f"{SHOT}-{name}", timeout=90))
-        g.dismiss(root)
-        g.check(f"the {name} logged once", logged(), before + 1)
+        print(f"ok  the fabric stock, {name}:", steps.previewed(root, STOCK, f"{SHOT}-{name}", f"the {name}"))
 
 
 def refused(root):
     g.step("KNTQ0940: the inspection-room stock at 사업부 without a customer refused, nothing logged")
     choose(root, lambda: g.click(level_list(root)), 3)
-    before = logged()
-    g.press(g.need(root, contains=ROOMS, role="push button", cells=False))
-    words = g.answer(root, "", expect="업체를 선택하십시오")
-    print("ok  refused:", (words or "").strip()[:40])
-    if g.find(root, name="PDF 저장", timeout=1, cells=False) is not None:
-        raise g.Failed("a report opened after the refusal")
-    g.check("nothing logged", logged(), before)
+    steps.refused(root, ROOMS, "업체를 선택하십시오")
 
 
 def rooms(root):
     g.step("KNTQ0940: the inspection-room stock at 거래처 and at S/#세부")
     for index, name in ((0, "customers"), (5, "styles")):
         choose(root, lambda: g.click(level_list(root)), index)
-        before = logged()
-        g.press(g.need(root, contains=ROOMS, role="push button", cells=False))
-        print(f"ok  the rooms' stock, {name}:", g.report_viewer(root, f"{SHOT}-rooms-{name}", timeout=90))
-        g.dismiss(root)
-        g.check(f"the rooms' {name} logged once", logged(), before + 1)
+        print(f"ok  the rooms' stock, {name}:", steps.previewed(root, ROOMS, f"{SHOT}-rooms-{name}", f"the rooms' {name}"))
 
 
 if __name__ == "__main__":

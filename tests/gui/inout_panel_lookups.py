@@ -15,11 +15,9 @@ Vietnamese menus):
 import os
 
 import gui as g
+import panel_steps as steps
 
-VI = g.VIETNAMESE
-MENU = "QL thu chi" if VI else "수불관리"
-ENTRY = "In tinh hinh quyet toan thu chi" if VI else "수불 진행현황 출력물 버튼"
-SHOT = "KNTQ0950-vi" if VI else "KNTQ0950"
+SHOT = "KNTQ0950-vi" if g.VIETNAMESE else "KNTQ0950"
 
 
 # what one step finds for the next: the customer taken
@@ -54,7 +52,7 @@ def opened(root):
     user = os.environ.get("KNT_GUI_USER", "ADMIN")
     g.step(f"KNTQ0950: {user} among the default-conditions users; the panel opened from the 수불관리 menu")
     g.set_setting("reports", "defaultConditionUsers", user)
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0950")
+    steps.open_panel(root, "KNTQ0950")
     g.shot(SHOT + "-open")
 
 

@@ -10,22 +10,16 @@ either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
 import pyatspi
 
 import gui as g
+import panel_steps as steps
+from panel_steps import date_text
 
-VI = g.VIETNAMESE
-MENU = "QL thu chi" if VI else "수불관리"
-ENTRY = "In tinh hinh quyet toan thu chi" if VI else "수불 진행현황 출력물 버튼"
-SHOT = "KNTQ0950-vi" if VI else "KNTQ0950"
+SHOT = "KNTQ0950-vi" if g.VIETNAMESE else "KNTQ0950"
 # the labelled boxes Tab reaches after the date, in their order (the options and check boxes
 # between them are passed over), then the sample boxes where reports/defaultConditionUsers shows them
 TAB = ["거래처명", "STYLE NO", "사업본부", "사업부", "업체팀", "영업팀", "담당자", "바이어", "DIVISION", "품목구분", "선염구분", "사종/혼합율",
        "번수", "COLOR"]
 SAMPLE = ["접수번호", "샘플스타일"]
 STATEMENT = "원사 입출고 및 재고 내역서"
-
-
-def date_text(root):
-    g.right_of(root, "조회일자", dx=30, role="label")
-    return g.text_of(g.focused(root)).strip()
 
 
 def tab_until(root, caption, most=12):
@@ -47,9 +41,9 @@ def enabled(node):
 
 def panel(root):
     g.step("KNTQ0950: opened from the receipts-and-disbursements menu, Tab through the conditions")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0950")
+    steps.open_panel(root, "KNTQ0950")
     g.shot(SHOT + "-open")
-    g.check("the status line names the panel in the work language", ENTRY in g.status_line(root), True)
+    g.check("the status line names the panel in the work language", steps.entry("KNTQ0950") in g.status_line(root), True)
     g.check("the date box in the month form", date_text(root), g.today().strftime("%Y/%m"))
     sample = g.find(root, name=SAMPLE[0], role="label", timeout=1, cells=False) is not None
     walk = TAB + (SAMPLE if sample else [])
@@ -66,15 +60,7 @@ def kinds_and_bad_date(root):
     g.settle()
     day = date_text(root)
     g.check("일별: a day of the month", day[:7] == month and len(day) == 10, True)
-    g.right_of(root, "조회일자", dx=30, role="label")
-    g.key("ctrl+a")
-    g.typ("20241345")
-    g.key("Tab")
-    shown, ok, words = g.box(root)
-    print("ok  refused:", (shown.name or "").strip(), "|", words.strip()[:50])
-    g.press(ok)
-    g.closed(shown, what="the date's message box")
-    g.check("the day after 2024/13/45", date_text(root), day)
+    steps.bad_date(root, "day", day)
     g.click(g.need(root, name="월별", role="radio button", cells=False))
     g.settle()
     g.check("월별: the month", date_text(root), month)
@@ -88,12 +74,7 @@ def work_kind_and_reset(root):
     g.click(g.need(root, name="샘플", role="radio button", cells=False))
     g.settle()
     g.check("the statement under 샘플", enabled(button), False)
-    g.right_of(root, "STYLE NO", dx=30, role="label")
-    g.typ("ZZ-1")
-    g.key("F3")
-    g.settle()
-    g.right_of(root, "STYLE NO", dx=30, role="label")
-    g.check("the style after F3", g.text_of(g.focused(root)).strip(), "")
+    steps.style_reset(root)
     g.check("the statement after F3 (본작업 again)", enabled(button), True)
     g.check("the date after F3", date_text(root), g.today().strftime("%Y/%m"))
     print("ok  the work kind and F3")

@@ -11,44 +11,32 @@ import os
 
 import gui as g
 import order_level_reports as ol
+import panel_steps as steps
 
-VI = g.VIETNAMESE
-MENU = "QL soi" if VI else "원사관리"
-ENTRY = "In tinh hinh thuc hien nguyen lieu" if VI else "자재 진행현황 출력물 버튼"
-SHOT = "KNTQ0920-levels-vi" if VI else "KNTQ0920-levels"
+SHOT = "KNTQ0920-levels-vi" if g.VIETNAMESE else "KNTQ0920-levels"
 BUTTONS = (("receipt", "일 원사입고관리 현황"), ("input", "일 원사투입관리 현황"), ("warehouse", "일 창고 원사재고량 현황"))
 
 
-# the level list, the lists chosen as a clerk does and the use log: as the order panel's level drive
-box_after, level_list, choose, logged = ol.box_after, ol.level_list, ol.choose, ol.logged
+# the level list and the lists chosen as a clerk does: as the order panel's level drive
+box_after, level_list, choose = ol.box_after, ol.level_list, ol.choose
 
 
 def opened(root):
     g.step("KNTQ0920: opened from the yarn menu")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0920")
+    steps.open_panel(root, "KNTQ0920")
 
 
 def refused(root):
     g.step("KNTQ0920: the receipt management at 업체 without a customer refused, nothing logged")
     choose(root, lambda: g.click(level_list(root)), 1)
-    before = logged()
-    g.press(g.need(root, contains=BUTTONS[0][1], role="push button", cells=False))
-    words = g.answer(root, "", expect="거래처를 선택하십시오")
-    print("ok  refused:", (words or "").strip()[:40])
-    if g.find(root, name="PDF 저장", timeout=1, cells=False) is not None:
-        raise g.Failed("a report opened after the refusal")
-    g.check("nothing logged", logged(), before)
+    steps.refused(root, BUTTONS[0][1], "거래처를 선택하십시오")
 
 
 def every_customer(root):
     g.step("KNTQ0920: each button at 거래처, every customer")
     choose(root, lambda: g.click(level_list(root)), 0)
     for kind, caption in BUTTONS:
-        before = logged()
-        g.press(g.need(root, contains=caption, role="push button", cells=False))
-        print(f"ok  {kind} per customer:", g.report_viewer(root, f"{SHOT}-{kind}-1", timeout=90))
-        g.dismiss(root)
-        g.check(f"{kind} logged once", logged(), before + 1)
+        print(f"ok  {kind} per customer:", steps.previewed(root, caption, f"{SHOT}-{kind}-1", kind))
 
 
 def headquarters(root):
@@ -65,7 +53,7 @@ def headquarters(root):
     choose(root, lambda: g.click(level_list(root)), 2)
     g.shot(SHOT + "-headquarters")
     for kind, caption in BUTTONS:
-        g.press(g.need(root, contains=caption, role="push button", cells=False))
+        g.press(steps.button(root, caption))
         if kind == "input":
             print(f"ok  {kind} of the headquarters:", g.viewer_pages(root, timeout=90))
             g.shot(f"{SHOT}-{kind}-3")

@@ -19,8 +19,6 @@ import gui as g
 import panel_steps as steps
 
 VI = g.VIETNAMESE
-MENU = "QL soi" if VI else "원사관리"
-ENTRY = "In tinh hinh thuc hien nguyen lieu" if VI else "자재 진행현황 출력물 버튼"
 SHOT = "KNTQ0920-vi" if VI else "KNTQ0920"
 DAY = os.environ.get("KNT_TODAY", "2026-12-18").replace("-", "/")
 RECEIPT = "일 원사입고 소요량 통보일지"
@@ -41,7 +39,7 @@ def button(root, caption):
 
 def panel(root):
     g.step("KNTQ0920: opened from the yarn menu, Tab through the conditions in their order")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0920")
+    steps.open_panel(root, "KNTQ0920")
     g.shot(SHOT + "-open")
     print("ok  Tab through", steps.tab_walk(root, TAB_LABELS), "conditions in order")
     g.shot(SHOT + "-tabbed")
@@ -51,10 +49,7 @@ def panel(root):
 def bad_date(root):
     g.step("KNTQ0920: 2024/02/30 refused by the receipt log, nothing logged")
     before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    steps.typed("2024/02/30")
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, "2024/02/30")
     g.press(button(root, RECEIPT))
     words = g.answer(root, "")
     print("ok  refused:", (words or "").strip()[:50])
@@ -62,10 +57,7 @@ def bad_date(root):
     if g.find(root, name="PDF 저장", timeout=1, cells=False) is not None:
         raise g.Failed("a report opened on a date that is no day")
     g.check("nothing logged", g.one("SELECT COUNT(*) FROM MK_PRT_USE"), before)
-    g.right_of(root, "조회일자", dx=30, role="label")
-    steps.typed(DAY)
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, DAY)
 
 
 def sales_teams(root):

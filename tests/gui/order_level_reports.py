@@ -10,6 +10,7 @@ customer shown and saved as PDF. In either work language (KNT_GUI_LANG=1).
 import os
 
 import gui as g
+from panel_steps import logged  # the use log, as every report panel's drive reads it
 
 VI = g.VIETNAMESE
 MENU = "QL don hang" if VI else "오더관리"
@@ -47,10 +48,6 @@ def choose(root, opener, index):
         g.key("Down")
     g.key("Return")
     g.settle()
-
-
-def logged():
-    return g.one("SELECT COUNT(*) FROM MK_PRT_USE")
 
 
 def opened(root):

@@ -1,8 +1,33 @@
-"""The steps the report panel drives share: the Tab walk through a panel's conditions, a date that is
-no date going back to the last whole date with F3 putting the defaults back, and a customer typed
-with its headquarters listed, then emptied again. Each step names the panel it walks (`screen`) in
-what it prints."""
+"""The steps the report panel drives share: a panel opened from its menu, the report date typed, the
+Tab walk through a panel's conditions, a date that is no date going back to the last whole date with
+F3 putting the defaults back, a customer typed with its headquarters listed, then emptied again, a
+report refused (nothing logged) or asking for a customer and style first, and a report previewed and
+logged once. Each step names the panel it walks (`screen`) in what it prints."""
 import gui as g
+
+# Each report panel's top menu and menu entry: (Korean, Vietnamese).
+PANELS = {
+    "KNTQ0910": (("오더관리", "QL don hang"), ("오더 진행현황 출력물 버튼", "In tinh hinh thuc hien don hang")),
+    "KNTQ0920": (("원사관리", "QL soi"), ("자재 진행현황 출력물 버튼", "In tinh hinh thuc hien nguyen lieu")),
+    "KNTQ0930": (("생산관리", "QL san xuat"), ("생산 진행현황 출력물 버튼", "In tinh hinh thuc hien san xuat")),
+    "KNTQ0940": (("원단관리", "QL vai"), ("원단 진행현황 출력물 버튼", "In tinh hinh thuc hien xuat vai")),
+    "KNTQ0950": (("수불관리", "QL thu chi"), ("수불 진행현황 출력물 버튼", "In tinh hinh quyet toan thu chi")),
+}
+
+
+def entry(screen):
+    """The menu entry of the report panel `screen` in the work language."""
+    return PANELS[screen][1][g.VIETNAMESE]
+
+
+def open_panel(root, screen):
+    """The report panel `screen` opened from its menu, as a clerk does; fails unless it comes in front."""
+    g.open_from_menu(root, PANELS[screen][0][g.VIETNAMESE], entry(screen), screen)
+
+
+def logged():
+    """How many reports the use log holds."""
+    return g.one("SELECT COUNT(*) FROM MK_PRT_USE")
 
 
 def typed(text):
@@ -35,12 +60,25 @@ def tab_walk(root, *runs):
     return checked
 
 
-def bad_date_and_reset(root, screen):
-    """2024/13/45 typed over the report date: refused with the date message and the last whole date
-    back; a style typed, then F3 empties it with the other defaults."""
-    g.step(f"{screen}: 2024/13/45 goes back to the last whole date; F3 puts the defaults back")
+def report_date(root, day):
+    """`day` typed over the report date, the box left with Tab and a box that raised answered."""
     g.right_of(root, "조회일자", dx=30, role="label")
-    before = focused_text(root)
+    typed(day)
+    g.key("Tab")
+    g.dismiss(root)
+
+
+def date_text(root):
+    """The report date as its box shows it."""
+    g.right_of(root, "조회일자", dx=30, role="label")
+    return focused_text(root)
+
+
+def bad_date(root, what="date", before=None):
+    """2024/13/45 typed over the report date: refused with the date message and the last whole date
+    (the `what` before it, `before` where the caller read it) back."""
+    before = date_text(root) if before is None else before
+    g.right_of(root, "조회일자", dx=30, role="label")
     # typed over the whole date (emptying it first would make the empty text the last whole one)
     g.key("ctrl+a")
     g.typ("20241345")
@@ -49,14 +87,25 @@ def bad_date_and_reset(root, screen):
     print("ok  refused:", (shown.name or "").strip(), "|", words.strip()[:50])
     g.press(ok)
     g.closed(shown, what="the date's message box")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    g.check("the date after 2024/13/45", focused_text(root), before)
+    g.check(f"the {what} after 2024/13/45", date_text(root), before)
+
+
+def style_reset(root):
+    """A style typed, then F3 empties it with the other defaults."""
     g.right_of(root, "STYLE NO", dx=30, role="label")
     g.typ("ZZ-1")
     g.key("F3")
     g.settle()
     g.right_of(root, "STYLE NO", dx=30, role="label")
     g.check("the style after F3", focused_text(root), "")
+
+
+def bad_date_and_reset(root, screen):
+    """2024/13/45 typed over the report date: refused with the date message and the last whole date
+    back; a style typed, then F3 empties it with the other defaults."""
+    g.step(f"{screen}: 2024/13/45 goes back to the last whole date; F3 puts the defaults back")
+    bad_date(root)
+    style_reset(root)
     print("ok  bad date and F3")
 
 
@@ -83,3 +132,48 @@ def customer_headquarters(root, screen, shot, customer):
     g.key("Tab")
     g.dismiss(root)
     return first
+
+
+def button(root, caption):
+    """The showing push button whose caption holds `caption`."""
+    return g.need(root, contains=caption, role="push button", cells=False)
+
+
+def refused(root, caption, expect, alone=False):
+    """The report button `caption` refused with the warning holding `expect`, nothing logged; with
+    `alone` no other box after the warning, else no report opened after it."""
+    before = logged()
+    g.press(button(root, caption))
+    words = g.answer(root, "", expect=expect)
+    print("ok  refused:", (words or "").strip()[:40])
+    if alone:
+        g.settle()
+        if g.boxes(root):
+            raise g.Failed(f"a box after the warning: {g.boxes(root)}")
+    elif g.find(root, name="PDF 저장", timeout=1, cells=False) is not None:
+        raise g.Failed("a report opened after the refusal")
+    g.check("nothing logged", logged(), before)
+
+
+def previewed(root, caption, shot, what="", timeout=90):
+    """The report button `caption` pressed: its report in the viewer, photographed as `shot` and
+    closed, and logged once (the check named by `what`). The viewer's page count."""
+    before = logged()
+    g.press(button(root, caption))
+    pages = g.report_viewer(root, shot, timeout=timeout)
+    g.dismiss(root)
+    g.check(f"{what} logged once".strip(), logged(), before + 1)
+    return pages
+
+
+def customer_and_style(root, caption, name, style):
+    """The report button `caption` pressed without a customer: refused asking for one; then the
+    customer `name` and the style `style` typed into their boxes, each looked up with Return."""
+    g.press(button(root, caption))
+    words = g.answer(root, "", expect="거래처를 선택하여주십시오")
+    print("ok  without a customer:", (words or "").strip()[:30])
+    for box, text in (("거래처명", name), ("STYLE NO", style)):
+        g.box_right_of(root, box, dx=30)
+        g.typ(text)
+        g.key("Return")
+        g.dismiss(root, "")

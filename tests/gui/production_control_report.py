@@ -10,12 +10,12 @@ an office clerk (S1001), as the superuser's reports are never logged. In either 
     KNT_GUI_LANG=1 KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/production_control_report.py
 """
 import gui as g
+import panel_steps as steps
 # the clerk's ways with the panels' lists, as the order panel's level drive has them
 from order_level_reports import box_after, choose, level_list
+from panel_steps import logged
 
 VI = g.VIETNAMESE
-MENU = "QL san xuat" if VI else "생산관리"
-ENTRY = "In tinh hinh thuc hien san xuat" if VI else "생산 진행현황 출력물 버튼"
 SHOT = "KNTQ0930-control-vi" if VI else "KNTQ0930-control"
 CONTROL = "생산관리 현황"
 ALL_DEPTS = "사업본부 전체"
@@ -35,10 +35,6 @@ def combo_after(root, caption):
     raise g.Failed(f"no list box right of {caption!r}")
 
 
-def logged():
-    return g.one("SELECT COUNT(*) FROM MK_PRT_USE")
-
-
 def busiest():
     """(code, name, first headquarters by name) of the selling customer with the most styles of
     those that have headquarters."""
@@ -52,7 +48,7 @@ def busiest():
 
 def opened(root):
     g.step("KNTQ0930: opened from the production menu")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0930")
+    steps.open_panel(root, "KNTQ0930")
 
 
 def customer(root):
@@ -72,14 +68,7 @@ def refused(root):
     g.step("KNTQ0930: 사업부 under 사업본부 전체 refused with the warning alone, nothing logged")
     choose(root, lambda: g.click(combo_after(root, "사업본부")), 0)
     choose(root, lambda: g.click(level_list(root)), 3)
-    before = logged()
-    g.press(g.need(root, contains=CONTROL, role="push button", cells=False))
-    words = g.answer(root, "", expect="사업부를 선택하십시오")
-    print("ok  refused:", (words or "").strip()[:40])
-    g.settle()
-    if g.boxes(root):
-        raise g.Failed(f"a box after the warning: {g.boxes(root)}")
-    g.check("nothing logged", logged(), before)
+    steps.refused(root, CONTROL, "사업부를 선택하십시오", alone=True)
 
 
 def needle_not_a_number(root):
@@ -90,7 +79,7 @@ def needle_not_a_number(root):
     g.key("ctrl+a")
     g.typ("abc")
     before = logged()
-    g.press(g.need(root, contains=CONTROL, role="push button", cells=False))
+    g.press(steps.button(root, CONTROL))
     shown, ok, words = g.box(root)
     g.check("the error box's title", (shown.name or "").strip(), ERROR_TITLE)
     print("ok  error box:", (shown.name or "").strip(), "|", words.strip()[:40])
@@ -107,12 +96,7 @@ def previewed(root):
     g.step(f"KNTQ0930: {CONTROL} of {name} {dept} at 사업본부, previewed")
     choose(root, lambda: g.click(combo_after(root, "사업본부")), 1)
     choose(root, lambda: g.click(level_list(root)), 2)
-    before = logged()
-    g.press(g.need(root, contains=CONTROL, role="push button", cells=False))
-    pages = g.report_viewer(root, SHOT + "-KNTQ08C4_21_COM_3", timeout=60)
-    g.dismiss(root)
-    print("ok  in the viewer:", pages)
-    g.check("logged once", logged(), before + 1)
+    print("ok  in the viewer:", steps.previewed(root, CONTROL, SHOT + "-KNTQ08C4_21_COM_3", timeout=60))
 
 
 if __name__ == "__main__":

@@ -8,8 +8,6 @@ previewed and photographed; the amount button hidden while the amount users are 
     KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/production_ranking_report.py
     KNT_GUI_LANG=1 KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/production_ranking_report.py
 """
-import os
-
 import gui as g
 from clerk_day import close_screen
 from order_level_reports import choose
@@ -24,14 +22,7 @@ AMOUNTS = "생산 매출 현황"
 
 def amount_users(code):
     """The amount users of the settings: `code` alone."""
-    path = os.environ["KNT_SETTINGS"]
-    with open(path, encoding="utf-8") as f:
-        lines = [l for l in f.read().splitlines() if not l.startswith("amountViewUsers=")]
-    if "[reports]" not in lines:
-        lines.append("[reports]")
-    lines.insert(lines.index("[reports]") + 1, f"amountViewUsers={code}")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+    g.set_setting("reports", "amountViewUsers", code)
 
 
 def another_amount_user(root):

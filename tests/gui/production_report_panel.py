@@ -12,8 +12,6 @@ import gui as g
 import panel_steps as steps
 
 VI = g.VIETNAMESE
-MENU = "QL san xuat" if VI else "생산관리"
-ENTRY = "In tinh hinh thuc hien san xuat" if VI else "생산 진행현황 출력물 버튼"
 SHOT = "KNTQ0930-vi" if VI else "KNTQ0930"
 SHEET = "일 생산지시서"
 # the labels of the conditions Tab reaches after the date, in its order
@@ -23,7 +21,7 @@ TAB_LATER = ["사업본부", "사업부", "업체팀", "입고처", "생산과",
 
 def panel(root):
     g.step("KNTQ0930: opened from the production menu, Tab through the conditions in their order")
-    g.open_from_menu(root, MENU, ENTRY, "KNTQ0930")
+    steps.open_panel(root, "KNTQ0930")
     g.shot(SHOT + "-open")
     # the grouping list between the two runs, then the organisation band
     print("ok  Tab through", steps.tab_walk(root, TAB_LABELS, 1, TAB_LATER), "conditions in order")
@@ -38,10 +36,7 @@ def sheet(root):
     day = g.one("SELECT MAX(REPLACE(ORDER_DATE, '-', '/')) FROM MK_DAY_ORDER")
     day = str(day).strip().replace("-", "/")[:10]
     g.step(f"KNTQ0930: the order sheet of {day} shown and saved as PDF")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    steps.typed(day)
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, day)
     g.press(g.need(root, contains=SHEET, role="push button", cells=False))
     print("ok  the order sheet:", g.viewer_pages(root, timeout=90))
     g.shot(SHOT + "-KNTR0305")

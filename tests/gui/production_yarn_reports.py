@@ -8,27 +8,16 @@ boxes, previewed and photographed. In either work language (KNT_GUI_LANG=1).
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/production_yarn_reports.py
 """
 import gui as g
+import panel_steps as steps
 
-VI = g.VIETNAMESE
-MENU = "QL san xuat" if VI else "생산관리"
-ENTRY = "In tinh hinh thuc hien san xuat" if VI else "생산 진행현황 출력물 버튼"
-SHOT = "KNTQ0930-yarn-vi" if VI else "KNTQ0930-yarn"
+SHOT = "KNTQ0930-yarn-vi" if g.VIETNAMESE else "KNTQ0930-yarn"
 BUTTONS = (("KNTQ0107_5", "일 생산 소요량 통보일지"), ("KNTQ08H_2", "일 원사 재고 현황"), ("KNTQ08C4_9", "일 현장 원사재고량 현황"))
 STYLE_MAKE = "S/#콤보별 원단생산.불량 현황"
 
 
-def typed(text):
-    g.key("ctrl+a")
-    g.key("BackSpace")
-    g.typ(text)
-
-
 def opened(root):
     g.step("KNTQ0930: opened from the production menu")
-    m = g.need(root, name=MENU, cells=False)
-    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0930"):
-        raise g.Failed("KNTQ0930 is not in front")
+    steps.open_panel(root, "KNTQ0930")
 
 
 def day():
@@ -38,12 +27,9 @@ def day():
 def buttons(root):
     d = day()
     g.step(f"KNTQ0930: the requirement log, the yarn stock and the floor yarn of {d}")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    typed(d.replace("/", ""))
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, d)
     for report, caption in BUTTONS:
-        g.press(g.need(root, contains=caption, role="push button", cells=False))
+        g.press(steps.button(root, caption))
         print(f"ok  {report}: {g.report_viewer(root, f'{SHOT}-{report}', timeout=90)}")
         g.dismiss(root)
 
@@ -69,18 +55,8 @@ def style_make(root):
         "WHERE C.SELL_COM = 'Y' AND C.TRANS_GUBUN = 'Y' AND J.IS_OVER = 'N' "
         "GROUP BY O.COM_CODE, C.SNAME, J.STYLE_NO ORDER BY SUM(M.WEIGHT) DESC LIMIT 1")[0]
     g.step(f"KNTQ0930: {STYLE_MAKE} of {style} ({name}) over the whole period")
-    g.press(g.need(root, contains=STYLE_MAKE, role="push button", cells=False))
-    words = g.answer(root, "", expect="거래처를 선택하여주십시오")
-    print("ok  without a customer:", (words or "").strip()[:30])
-    g.right_of(root, "거래처명", dx=30, role="label")
-    typed(name)
-    g.key("Return")
-    g.dismiss(root, "")
-    g.right_of(root, "STYLE NO", dx=30, role="label")
-    typed(style)
-    g.key("Return")
-    g.dismiss(root, "")
-    g.press(g.need(root, contains=STYLE_MAKE, role="push button", cells=False))
+    steps.customer_and_style(root, STYLE_MAKE, name, style)
+    g.press(steps.button(root, STYLE_MAKE))
     print(f"ok  KNTQ0303: {g.report_viewer(root, SHOT + '-KNTQ0303', timeout=90)}")
     g.dismiss(root)
 

@@ -24,10 +24,7 @@ STATE = {}
 
 def opened(root):
     g.step("KNTQ0920: opened from the yarn menu")
-    menu = g.need(root, name=m.MENU, cells=False)
-    g.press(g.find(menu, name=m.ENTRY, timeout=5, showing=False))
-    if not g.screen_in_front(root, "KNTQ0920"):
-        raise g.Failed("KNTQ0920 is not in front")
+    steps.open_panel(root, "KNTQ0920")
     g.dismiss(root)
     # the customer, style and day of a short weight check (a customer whose name is its own)
     cust, style, day = [v.strip() for v in g.sql(
@@ -37,10 +34,7 @@ def opened(root):
         "AND J.STYLE_NO NOT IN (SELECT STYLE_NO FROM MK_JSTYLE GROUP BY STYLE_NO HAVING COUNT(*) > 1) "
         "ORDER BY S.IPHA_DATE DESC, J.STYLE_NO")[0]]
     STATE.update(cust=cust, style=style, day=day)
-    g.right_of(root, "조회일자", dx=30, role="label")
-    steps.typed(day)
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, day)
     band = m.label(root, "STYLE NO").parent
     g.check("the customer", m.look_up(root, band, "거래처명", cust), cust)
     g.check("the style", m.look_up(root, band, "STYLE NO", style), style)
@@ -79,8 +73,7 @@ def check_sheet(root):
     g.step("KNTQ0920: the check sheet without print off the weight-check list, with it on the list")
     m.option(root, "중량체크표")
     print("ok  the sheet, S1001 off the list:", sheet(root, False))
-    with open(os.environ["KNT_SETTINGS"], "a", encoding="utf-8") as f:
-        f.write("[reports]\nweightCheckUsers=S1001\n")
+    g.set_setting("reports", "weightCheckUsers", "S1001")
     print("ok  the sheet, S1001 on the list:", sheet(root, True))
 
 

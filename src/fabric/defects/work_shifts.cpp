@@ -6,14 +6,9 @@
 #include "data/dates.h"
 #include "db/connection.h"
 #include "db/db_session.h"
+#include "db/value.h"
 
 namespace fabric {
-
-namespace {
-
-db::Value v(const QString& text) { return text.toStdString(); }
-
-} // namespace
 
 std::vector<db::SchemaObject> fnWorkShiftSchema()
 {
@@ -54,7 +49,7 @@ bool fnImportShifts(db::DbSession& db, const QString& text, int* stored, QString
         }
         Row r{parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed().toUpper()};
         bool known = false;
-        if (!r.emp.isEmpty() && r.emp.size() <= 8 && db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM TCFUSER WHERE EMP_CODE = ?"), {v(r.emp)})) {
+        if (!r.emp.isEmpty() && r.emp.size() <= 8 && db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM TCFUSER WHERE EMP_CODE = ?"), {db::textValue(r.emp)})) {
             known = db.GData(0).toInt() > 0;
             db.MClose();
         }
@@ -71,9 +66,9 @@ bool fnImportShifts(db::DbSession& db, const QString& text, int* stored, QString
     const bool own = !db.connection()->inTransaction();
     if (own && !db.BeginTrans()) return (*problems << db.ErrorText(), false);
     for (const Row& r : rows) {
-        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_WORK_HIST WHERE EMP_CODE = ? AND STD_DATE = ?"), {v(r.emp), v(r.date)})
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_WORK_HIST WHERE EMP_CODE = ? AND STD_DATE = ?"), {db::textValue(r.emp), db::textValue(r.date)})
             || !db.ExecuteSql(QStringLiteral("INSERT INTO MK_WORK_HIST (EMP_CODE, STD_DATE, DAY_GUBUN) VALUES (?, ?, ?)"),
-                              {v(r.emp), v(r.date), v(r.shift)})) {
+                              {db::textValue(r.emp), db::textValue(r.date), db::textValue(r.shift)})) {
             *problems << db.ErrorText();
             if (own) db.RollbackTrans();
             return false;

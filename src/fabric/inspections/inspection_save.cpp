@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "data/date_window.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "fabric/area.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
@@ -18,8 +19,6 @@ const QString kRollTitle = QStringLiteral("단번오류");
 const QString kSaveTitle = QStringLiteral("저장오류");
 const QString kSaveError = QStringLiteral("저장중 에러가 발생하여저장하지 못했습니다. 다시 저장하여 주십시오.     ");
 const QString kDeleteError = QStringLiteral("저장중 에러가 발생하여저장하지 못했습니다. 다시 저장하여 주십시오.");
-
-db::Value text(const QString& s) { return s.trimmed().toStdString(); }
 
 // A refusal always says something: an empty text would read as a save that went through.
 InspectionOutcome refuse(const QString& title, const QString& text)
@@ -48,7 +47,7 @@ QString rowValues(const InspectionRow& r, std::vector<db::Value>* values)
         values->emplace_back(static_cast<std::int64_t>(std::llround(*v)));
     }
     if (r.note.trimmed().size() > 100) return roll + QStringLiteral(": 비고는 100자까지입니다.");
-    values->push_back(r.note.trimmed().isEmpty() ? db::Value() : text(r.note));
+    values->push_back(r.note.trimmed().isEmpty() ? db::Value() : db::trimmedValue(r.note));
     return {};
 }
 
@@ -187,25 +186,25 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
             return stop(kRollTitle, roll + QStringLiteral(" 는 생산되지 않은 단번입니다."));
         if (state->second.second.startsWith(QLatin1String("Y|"))) return stop(kRollTitle, roll + QStringLiteral(" 는 이미 출고된 단번 입니다."));
         if (state->second.second.endsWith(QLatin1String("|M"))) return stop(kRollTitle, roll + QStringLiteral(" 는 이미 병합된 단번 입니다."));
-        std::vector<db::Value> key{text(roll), text(r.checkDate)};
+        std::vector<db::Value> key{db::trimmedValue(roll), db::trimmedValue(r.checkDate)};
         const QString stamp = r.readStamp.trimmed();
         const QString asRead = stamp.isEmpty() ? QString() : QStringLiteral(" AND ISNULL(UP_DATE, INS_DATE) = ?");
         if (!stamp.isEmpty()) key.push_back(stamp.toStdString());
         if (w.state == QLatin1String("I")) {
-            std::vector<db::Value> p{text(r.jobDate),  text(r.machCode), r.ordSerl.trimmed().isEmpty() ? db::Value() : db::Value(static_cast<std::int64_t>(r.ordSerl.trimmed().toLongLong())),
-                                     text(r.dayGubun), text(roll),       text(checkDate),
-                                     text(r.lotNo),    text(in.checker), text(in.iptCode)};
+            std::vector<db::Value> p{db::trimmedValue(r.jobDate),  db::trimmedValue(r.machCode), r.ordSerl.trimmed().isEmpty() ? db::Value() : db::Value(static_cast<std::int64_t>(r.ordSerl.trimmed().toLongLong())),
+                                     db::trimmedValue(r.dayGubun), db::trimmedValue(roll),       db::trimmedValue(checkDate),
+                                     db::trimmedValue(r.lotNo),    db::trimmedValue(in.checker), db::trimmedValue(in.iptCode)};
             p.insert(p.end(), w.values.begin(), w.values.end());
-            p.push_back(text(in.user));
+            p.push_back(db::trimmedValue(in.user));
             statements.push_back({QStringLiteral("INSERT INTO MK_CHECK (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, CHECK_DATE, LOT_NO, "
                                                  "CHECKER, IPT_CODE, %1, ROLL_NOTE, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, %2, ?, "
                                                  "GETDATE(), ?)")
                                       .arg(columns, marks),
                                   p});
         } else if (w.state == QLatin1String("U")) {
-            std::vector<db::Value> p{text(in.checker)};
+            std::vector<db::Value> p{db::trimmedValue(in.checker)};
             p.insert(p.end(), w.values.begin(), w.values.end());
-            p.push_back(text(in.user));
+            p.push_back(db::trimmedValue(in.user));
             p.insert(p.end(), key.begin(), key.end());
             statements.push_back({QStringLiteral("UPDATE MK_CHECK SET CHECKER = ?, %1, ROLL_NOTE = ?, UP_DATE = GETDATE(), UP_SCODE = ? "
                                                  "WHERE ROLL_NUM = ? AND CHECK_DATE = ?")
@@ -244,9 +243,9 @@ InspectionOutcome fnDeleteInspection(db::DbSession& db, const QString& checkDate
         return refuse(title, text);
     };
     bool failed = false;
-    const QString refusal = rollRefusal(db, QStringLiteral("ROLL_NUM = ?"), {text(roll)}, roll, &failed);
+    const QString refusal = rollRefusal(db, QStringLiteral("ROLL_NUM = ?"), {db::trimmedValue(roll)}, roll, &failed);
     if (!refusal.isEmpty()) return stop(failed ? kSaveTitle : kRollTitle, refusal);
-    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_CHECK WHERE CHECK_DATE = ? AND ROLL_NUM = ?"), {text(date), text(roll)}))
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_CHECK WHERE CHECK_DATE = ? AND ROLL_NUM = ?"), {db::trimmedValue(date), db::trimmedValue(roll)}))
         return stop(kSaveTitle, kDeleteError + QStringLiteral("\n") + db.ErrorText());
     const int deleted = int(db.RowsAffected());
     if (!db.CommitTrans()) return stop(kSaveTitle, kDeleteError + QStringLiteral("\n") + db.ErrorText());

@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "data/date_window.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "fabric/invoices/invoice_numbers.h"
 #include "fabric/invoices/roll_scan.h"
 #include "fabric/invoices/shipment_transfers.h"
@@ -29,10 +30,9 @@ InvoiceOutcome refuse(const QString& title, const QString& text)
     return {title, text.trimmed().isEmpty() ? QStringLiteral("자료가 저장되지 않았습니다.") : text, {}, {}};
 }
 
-db::Value text(const QString& s) { return s.trimmed().toStdString(); }
 db::Value number(double v) { return v; }
 db::Value whole(long long v) { return static_cast<std::int64_t>(v); }
-db::Value optionalText(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
+db::Value optionalText(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 // A whole number from 0 to `max`, read strictly.
 bool wholeIn(const QString& s, long long max, long long* v)
@@ -269,10 +269,10 @@ void Writer::writeHeader(Statements* out)
     const InvoiceHeader& h = in_.header;
     const db::Value fee = c_.hasFee ? number(c_.truckFee) : db::Value();
     const db::Value count = c_.hasCount ? whole(c_.rcpCnt) : db::Value();
-    std::vector<db::Value> values{text(c_.date),    text(h.inputId),       fee,
-                                  optionalText(h.note), optionalText(h.gotName), text(h.smpNo),
-                                  text(h.feeGubun), count,                 text(h.taxGubun),
-                                  optionalText(h.rackNo), text(in_.user)};
+    std::vector<db::Value> values{db::trimmedValue(c_.date),    db::trimmedValue(h.inputId),       fee,
+                                  optionalText(h.note), optionalText(h.gotName), db::trimmedValue(h.smpNo),
+                                  db::trimmedValue(h.feeGubun), count,                 db::trimmedValue(h.taxGubun),
+                                  optionalText(h.rackNo), db::trimmedValue(in_.user)};
     if (in_.isNew) {
         out->push_back({QStringLiteral("INSERT INTO MK_CHULHA_MAIN (CHULHA_DATE, INPUT_ID, TRUCK_FEE, NOTE, GOT_NAME, SMP_NO, "
                                        "FEE_GUBUN, RCP_CNT, TAX_GUBUN, Rack_No, INS_SCODE, INS_DATE, CHUL_YYMM, BOOK_NO, PAPER_NO) "
@@ -327,14 +327,14 @@ QString Writer::writeRolls(Statements* out)
             if (it->second.cents != cents(kg) || it->second.remark != r.remark.trimmed())
                 writes.push_back({QStringLiteral("UPDATE MK_CHULHA_SUB SET CHULHA_KG = ?, REMARK = ?, UP_SCODE = ?, UP_DATE = GETDATE() "
                                                  "WHERE LINE_NUM = ? AND Y_NO = ? AND CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?"),
-                                  with({number(kg), text(r.remark), text(in_.user), whole(r.lineNum), whole(r.yNo)})});
+                                  with({number(kg), db::trimmedValue(r.remark), db::trimmedValue(in_.user), whole(r.lineNum), whole(r.yNo)})});
             continue;
         }
         // The number as scanned or typed: a machine code keeps its blanks as the grid held them.
         writes.push_back({QStringLiteral("INSERT INTO MK_CHULHA_SUB (LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG, CHIMJUL, REMARK, INS_SCODE, "
                                          "INS_DATE, CHUL_YYMM, BOOK_NO, PAPER_NO) VALUES (?, ?, ?, ?, 0, ?, ?, GETDATE(), ?, ?, ?)"),
-                          with({whole(r.lineNum), whole(r.yNo), r.rollNum.toStdString(), number(kg), text(r.remark),
-                                text(in_.user)})});
+                          with({whole(r.lineNum), whole(r.yNo), r.rollNum.toStdString(), number(kg), db::trimmedValue(r.remark),
+                                db::trimmedValue(in_.user)})});
     }
     out->insert(out->end(), deletes.begin(), deletes.end());
     out->insert(out->end(), writes.begin(), writes.end());
@@ -361,11 +361,11 @@ QString Writer::writeLines(Statements* out)
         const auto memo = in_.memos.find(lineNum);
         const db::Value memoValue = memo == in_.memos.end() ? db::Value() : optionalText(memo->second);
         const long long rolls = in_.isReturn ? -line.rolls : line.rolls;
-        std::vector<db::Value> values{text(l.poNo),      text(l.comCode),    whole(c_.wsSerl),      whole(c_.nameNo),
-                                      whole(c_.step),    text(l.tgCode),     text(l.subCom),        text(l.iptCode),
-                                      text(l.chulhaCom), text(c_.date),      optionalText(l.lotNo), whole(rolls),
+        std::vector<db::Value> values{db::trimmedValue(l.poNo),      db::trimmedValue(l.comCode),    whole(c_.wsSerl),      whole(c_.nameNo),
+                                      whole(c_.step),    db::trimmedValue(l.tgCode),     db::trimmedValue(l.subCom),        db::trimmedValue(l.iptCode),
+                                      db::trimmedValue(l.chulhaCom), db::trimmedValue(c_.date),      optionalText(l.lotNo), whole(rolls),
                                       number(double(line.cents) / 100.0), memoValue, number(c_.loops[0]), number(c_.loops[1]),
-                                      number(c_.loops[2]), text(l.smpNo), text(l.bodyGubun), text(in_.user)};
+                                      number(c_.loops[2]), db::trimmedValue(l.smpNo), db::trimmedValue(l.bodyGubun), db::trimmedValue(in_.user)};
         // The barcode screen keeps no SP loop length: it leaves the stored one alone.
         const QString sp = in_.scanned ? QString() : QStringLiteral(", LL_SP = ?");
         if (!in_.scanned) values.push_back(number(c_.loops[3]));
@@ -404,8 +404,8 @@ void Writer::writeSampleYarn(Statements* out)
             // The yarn code is text: "01234" keeps its zero.
             statements.push_back({QStringLiteral("INSERT INTO MK_SMP_JUNG (PO_NO, COM_CODE, YARN_CODE, YARN_KG, BOX_SUM, INS_DATE, "
                                                  "INS_SCODE, CHUL_YYMM, BOOK_NO, PAPER_NO) VALUES (?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, ?)"),
-                                  with({text(y.poNo), text(in_.line.comCode), text(y.yarnCode), number(c_.yarn[i].first),
-                                        whole(c_.yarn[i].second), text(in_.user)})});
+                                  with({db::trimmedValue(y.poNo), db::trimmedValue(in_.line.comCode), db::trimmedValue(y.yarnCode), number(c_.yarn[i].first),
+                                        whole(c_.yarn[i].second), db::trimmedValue(in_.user)})});
         }
     out->insert(out->end(), statements.begin(), statements.end());
 }
@@ -495,7 +495,7 @@ InvoiceOutcome fnSaveInvoice(db::DbSession& db, const InvoiceInput& in, const In
         QString paper = in.header.paperNo.trimmed();
         if (paper.size() <= 6) paper = paper.rightJustified(6, QLatin1Char('0'));
         if (db.OpenResult(QStringLiteral("SELECT CHULHA_DATE FROM MK_CHULHA_MAIN WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?"),
-                          {text(c.yymm), text(in.isReturn ? kReturnBook : in.header.bookNo), text(paper)})) {
+                          {db::trimmedValue(c.yymm), db::trimmedValue(in.isReturn ? kReturnBook : in.header.bookNo), db::trimmedValue(paper)})) {
             const QString stored = db.EOF() ? c.date : db.GData(0).trimmed();
             db.MClose();
             if (stored != c.date && !fnCheckDateWindow(stored, 0, 0, gsMsgSaveWord(), 1))
@@ -509,7 +509,7 @@ QString fnInvoiceStamp(db::DbSession& db, const QString& yymm, const QString& bo
 {
     if (!db.OpenResult(QStringLiteral("SELECT ISNULL(UP_DATE, INS_DATE) FROM MK_CHULHA_MAIN WHERE CHUL_YYMM = ? AND BOOK_NO = ? "
                                       "AND PAPER_NO = ?"),
-                       {text(yymm), text(book), text(paper)}))
+                       {db::trimmedValue(yymm), db::trimmedValue(book), db::trimmedValue(paper)}))
         return {};
     const QString stamp = db.EOF() ? QString() : db.GData(0).trimmed();
     db.MClose();
@@ -519,7 +519,7 @@ QString fnInvoiceStamp(db::DbSession& db, const QString& yymm, const QString& bo
 InvoiceOutcome fnDeleteInvoice(db::DbSession& db, const QString& yymm, const QString& book, const QString& paper,
                                const QString& readStamp, const InvoiceOptions& options)
 {
-    const std::vector<db::Value> key{text(yymm), text(book), text(paper)};
+    const std::vector<db::Value> key{db::trimmedValue(yymm), db::trimmedValue(book), db::trimmedValue(paper)};
     const QString title = QStringLiteral("삭제오류");
     auto read = [&](QString* stamp, QString* date) {
         if (!db.OpenResult(QStringLiteral("SELECT ISNULL(UP_DATE, INS_DATE), CHULHA_DATE FROM MK_CHULHA_MAIN "

@@ -7,14 +7,13 @@
 #include "data/dates.h"
 #include "db/connection.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "fabric/invoices/invoice_numbers.h"
 #include "platform/settings.h"
 
 namespace fabric {
 
 namespace {
-
-db::Value v(const QString& text) { return text.toStdString(); }
 
 QString padded(const char* text, int width) { return QString::fromUtf8(text).leftJustified(width, QLatin1Char(' ')); }
 
@@ -38,7 +37,7 @@ bool inTransaction(db::DbSession& db, const std::function<bool()>& step, QString
 
 bool reserved(db::DbSession& db, const QString& roll, bool* held)
 {
-    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_CHULHA_CHKNUM WHERE ROLL_NUM = ?"), {v(roll)})) return false;
+    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_CHULHA_CHKNUM WHERE ROLL_NUM = ?"), {db::textValue(roll)})) return false;
     *held = db.GData(0).toInt() > 0;
     db.MClose();
     return true;
@@ -101,7 +100,7 @@ Claim fnClaimRoll(db::DbSession& db, const InvoiceKey& invoice, const QString& r
         [&] {
             return db.ExecuteSql(QStringLiteral("INSERT INTO MK_CHULHA_CHKNUM (ROLL_NUM, CHUL_YYMM, BOOK_NO, PAPER_NO, INS_SCODE, "
                                                 "INS_DATE) VALUES (?, ?, ?, ?, ?, GETDATE())"),
-                                 {v(roll), v(invoice.yymm.trimmed()), v(invoice.book.trimmed()), v(invoice.paper.trimmed()), v(user)});
+                                 {db::textValue(roll), db::textValue(invoice.yymm.trimmed()), db::textValue(invoice.book.trimmed()), db::textValue(invoice.paper.trimmed()), db::textValue(user)});
         },
         &why);
     if (ok) return Claim::Claimed;
@@ -128,7 +127,7 @@ Claim fnClaimRolls(db::DbSession& db, const InvoiceKey& invoice, const QStringLi
         for (qsizetype i = from; i < std::min(rolls.size(), from + kBatch); ++i) {
             if (rolls[i].trimmed().isEmpty()) return fail(QStringLiteral("단번 또는 송장번호가 없습니다."));
             marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
-            params.push_back(v(rolls[i].trimmed()));
+            params.push_back(db::textValue(rolls[i].trimmed()));
         }
         if (!db.OpenResult(QStringLiteral("SELECT ROLL_NUM, CHUL_YYMM, BOOK_NO, PAPER_NO FROM MK_CHULHA_CHKNUM WHERE ROLL_NUM IN (")
                                + marks + QLatin1Char(')'),
@@ -155,7 +154,7 @@ Claim fnClaimRolls(db::DbSession& db, const InvoiceKey& invoice, const QStringLi
     for (const QString& roll : free)
         claims.push_back({QStringLiteral("INSERT INTO MK_CHULHA_CHKNUM (ROLL_NUM, CHUL_YYMM, BOOK_NO, PAPER_NO, INS_SCODE, INS_DATE) "
                                          "VALUES (?, ?, ?, ?, ?, GETDATE())"),
-                          {v(roll), v(invoice.yymm.trimmed()), v(invoice.book.trimmed()), v(invoice.paper.trimmed()), v(user)}});
+                          {db::textValue(roll), db::textValue(invoice.yymm.trimmed()), db::textValue(invoice.book.trimmed()), db::textValue(invoice.paper.trimmed()), db::textValue(user)}});
     if (!claims.empty() && db.ExecuteEach(claims) >= 0) return fail(db.ErrorText());
     return Claim::Claimed;
 }
@@ -164,7 +163,7 @@ bool fnReleaseRoll(db::DbSession& db, const InvoiceKey& invoice, const QString& 
 {
     return db.ExecuteSql(QStringLiteral("DELETE FROM MK_CHULHA_CHKNUM WHERE ROLL_NUM = ? AND CHUL_YYMM = ? AND BOOK_NO = ? "
                                         "AND PAPER_NO = ?"),
-                         {v(roll), v(invoice.yymm.trimmed()), v(invoice.book.trimmed()), v(invoice.paper.trimmed())});
+                         {db::textValue(roll), db::textValue(invoice.yymm.trimmed()), db::textValue(invoice.book.trimmed()), db::textValue(invoice.paper.trimmed())});
 }
 
 bool fnReleaseInvoice(db::DbSession& db, const InvoiceKey& invoice, const QStringList& panelRolls, const QString& truckDate,
@@ -174,14 +173,14 @@ bool fnReleaseInvoice(db::DbSession& db, const InvoiceKey& invoice, const QStrin
         db,
         [&] {
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_CHULHA_CHKNUM WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?"),
-                               {v(invoice.yymm.trimmed()), v(invoice.book.trimmed()), v(invoice.paper.trimmed())}))
+                               {db::textValue(invoice.yymm.trimmed()), db::textValue(invoice.book.trimmed()), db::textValue(invoice.paper.trimmed())}))
                 return false;
             if (truckNo.trimmed().isEmpty()) return true;
             for (const QString& roll : panelRolls) {
                 if (roll.trimmed().isEmpty()) continue;
                 if (!db.ExecuteSql(QStringLiteral("UPDATE MK_CHK_ROLLNUM SET CHULHA_CHK = 'N', UP_DATE = GETDATE(), UP_SCODE = ? "
                                                   "WHERE CHK_DATE = ? AND TRUCK_NO = ? AND ROLL_NUM = ?"),
-                                   {v(user), v(truckDate.trimmed()), v(truckNo.trimmed()), v(roll.trimmed())}))
+                                   {db::textValue(user), db::textValue(truckDate.trimmed()), db::textValue(truckNo.trimmed()), db::textValue(roll.trimmed())}))
                     return false;
             }
             return true;
@@ -218,7 +217,7 @@ bool fnScanRollQuery(db::DbSession& db, const QString& roll, std::optional<ScanR
         + kRollJoins
         + QStringLiteral(" LEFT JOIN SMP_REQ D1 ON B.SMP_NO = D1.SMP_NO AND B.BODY_GUBUN = D1.BODY_GUBUN AND B.WS_SERL = D1.SERL"
                          " LEFT JOIN MK_CHULHA_CHKNUM J ON A.ROLL_NUM = J.ROLL_NUM WHERE A.ROLL_NUM = ?");
-    if (!db.OpenResult(sql, {v(roll)})) {
+    if (!db.OpenResult(sql, {db::textValue(roll)})) {
         if (error) *error = db.ErrorText();
         return false;
     }
@@ -327,7 +326,7 @@ bool fnTruckListQuery(db::DbSession& db, const QString& checkDate, const QString
                          "FROM MK_CHK_ROLLNUM AA JOIN MK_DAYMAKE A ON AA.ROLL_NUM = A.ROLL_NUM")
         + kRollJoins
         + QStringLiteral(" WHERE AA.CHK_DATE = ? AND AA.TRUCK_NO = ? AND AA.CHULHA_CHK = 'N' ORDER BY AA.ROLL_NUM");
-    if (!db.OpenResult(sql, {v(checkDate.trimmed()), v(truckNo.trimmed())})) {
+    if (!db.OpenResult(sql, {db::textValue(checkDate.trimmed()), db::textValue(truckNo.trimmed())})) {
         if (error) *error = db.ErrorText();
         return false;
     }
@@ -349,7 +348,7 @@ TruckMark fnTruckMark(db::DbSession& db, const QString& checkDate, const QString
                                               "WHERE CHK_DATE = ? AND TRUCK_NO = ? AND ROLL_NUM = ? AND CHULHA_CHK = 'N'")
                              : QStringLiteral("UPDATE MK_CHK_ROLLNUM SET CHULHA_CHK = 'N', UP_DATE = GETDATE(), UP_SCODE = ? "
                                               "WHERE CHK_DATE = ? AND TRUCK_NO = ? AND ROLL_NUM = ?");
-    if (!db.ExecuteSql(sql, {v(user), v(checkDate.trimmed()), v(truckNo.trimmed()), v(roll.trimmed())})) return TruckMark::Failed;
+    if (!db.ExecuteSql(sql, {db::textValue(user), db::textValue(checkDate.trimmed()), db::textValue(truckNo.trimmed()), db::textValue(roll.trimmed())})) return TruckMark::Failed;
     return take && db.RowsAffected() == 0 ? TruckMark::Taken : TruckMark::Done;
 }
 
@@ -376,7 +375,7 @@ bool fnImportTruckLists(db::DbSession& db, const QString& text, int* stored, QSt
         else if (r.truck.isEmpty() || r.truck.size() > 20) *problems << where + QStringLiteral(" (no truck number of up to 20 characters)");
         else {
             bool produced = false;
-            if (r.roll.size() == 13 && db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_DAYMAKE WHERE ROLL_NUM = ?"), {v(r.roll)})) {
+            if (r.roll.size() == 13 && db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_DAYMAKE WHERE ROLL_NUM = ?"), {db::textValue(r.roll)})) {
                 produced = db.GData(0).toInt() > 0;
                 db.MClose();
             }
@@ -392,7 +391,7 @@ bool fnImportTruckLists(db::DbSession& db, const QString& text, int* stored, QSt
             for (const Row& r : rows)
                 if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_CHK_ROLLNUM (CHK_DATE, TRUCK_NO, ROLL_NUM, CHULHA_CHK) "
                                                   "VALUES (?, ?, ?, 'N')"),
-                                   {v(r.date), v(r.truck), v(r.roll)}))
+                                   {db::textValue(r.date), db::textValue(r.truck), db::textValue(r.roll)}))
                     return false;
             return true;
         },

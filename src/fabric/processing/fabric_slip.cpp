@@ -9,6 +9,7 @@
 #include "data/numbering.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "gridtools/number_text.h"
 #include "yarn/receipts/receipt_save.h"
 
@@ -18,8 +19,7 @@ namespace {
 
 using Params = std::vector<db::Value>;
 
-db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
+db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 db::Value whole(const QString& s) { return db::Value(std::int64_t(s.trimmed().toLongLong())); }
 
 const QString kSaveFailed = QStringLiteral("저장중 에러가발생하여 저장되지 않았습니다. ");
@@ -37,8 +37,8 @@ const QString kLineKeyWhere = QStringLiteral(
 
 Params lineKey(const QString& date, const QString& paperNo, const SaleLineKey& k)
 {
-    return {text(date), text(paperNo), text(k.iptCode), text(k.subCom), text(k.comCode), text(k.poNo), whole(k.wsSerl),
-            whole(k.nameNo), text(k.lotNo)};
+    return {db::trimmedValue(date), db::trimmedValue(paperNo), db::trimmedValue(k.iptCode), db::trimmedValue(k.subCom), db::trimmedValue(k.comCode), db::trimmedValue(k.poNo), whole(k.wsSerl),
+            whole(k.nameNo), db::trimmedValue(k.lotNo)};
 }
 
 // A line's values read strictly: rolls whole, kilograms in hundredths.
@@ -229,7 +229,7 @@ std::vector<app::AreaCheck> fnSaleChecks() { return {app::fnQueryCheck("processi
 
 std::vector<data::ImageQuery> fnSaleImageQueries(const QString& date, const QString& paperNo)
 {
-    const Params key{text(date), text(paperNo)};
+    const Params key{db::trimmedValue(date), db::trimmedValue(paperNo)};
     return {{QStringLiteral("SELECT SALE_DATE, PAPER_NO, SALE_CODE, SALE_COM, SALE_AMT, SALE_MAN, NOTE, "
                             "ISNULL(UP_DATE, INS_DATE) FROM MK_FAB_SALE WHERE SALE_DATE = ? AND PAPER_NO = ?"),
              key},
@@ -345,7 +345,7 @@ SlipSaveResult fnSaveSaleSlip(db::DbSession& db, const SaleSlip& slip, const QSt
         // The partner is the stored one (the screens lock it on a stored slip).
         if (!db.OpenResult(QStringLiteral("SELECT SALE_COM, ISNULL(SALE_MAN, ''), ISNULL(SALE_AMT, 0), ISNULL(NOTE, '') "
                                           "FROM MK_FAB_SALE WHERE SALE_DATE = ? AND PAPER_NO = ?"),
-                           {text(date), text(paperNo)}))
+                           {db::trimmedValue(date), db::trimmedValue(paperNo)}))
             return fail(notSaved);
         const bool found = !db.EOF();
         const QString storedCom = found ? db.GData(0).trimmed() : QString();
@@ -366,7 +366,7 @@ SlipSaveResult fnSaveSaleSlip(db::DbSession& db, const SaleSlip& slip, const QSt
             }
             if (!db.ExecuteSql(QStringLiteral("UPDATE MK_FAB_SALE SET SALE_AMT = ?, SALE_MAN = ?, UP_DATE = GETDATE(), UP_SCODE = ? "
                                               "WHERE SALE_DATE = ? AND PAPER_NO = ?"),
-                               {db::Value(std::int64_t(amount)), textOrNull(slip.saleMan), text(user), text(date), text(paperNo)})
+                               {db::Value(std::int64_t(amount)), textOrNull(slip.saleMan), db::trimmedValue(user), db::trimmedValue(date), db::trimmedValue(paperNo)})
                 || db.RowsAffected() != 1)
                 return fail(notSaved);
             out.headerUpdated = true;
@@ -379,8 +379,8 @@ SlipSaveResult fnSaveSaleSlip(db::DbSession& db, const SaleSlip& slip, const QSt
             if (storedMan != slip.saleMan.trimmed() || storedAmt != amount || storedNote != slip.note.trimmed()) {
                 if (!db.ExecuteSql(QStringLiteral("UPDATE MK_FAB_SALE SET SALE_MAN = ?, SALE_AMT = ?, NOTE = ?, UP_DATE = GETDATE(), "
                                                   "UP_SCODE = ? WHERE SALE_DATE = ? AND PAPER_NO = ?"),
-                                   {textOrNull(slip.saleMan), db::Value(std::int64_t(amount)), text(slip.note), text(user),
-                                    text(date), text(paperNo)})
+                                   {textOrNull(slip.saleMan), db::Value(std::int64_t(amount)), db::trimmedValue(slip.note), db::trimmedValue(user),
+                                    db::trimmedValue(date), db::trimmedValue(paperNo)})
                     || db.RowsAffected() != 1)
                     return fail(notSaved);
                 out.headerUpdated = true;
@@ -397,8 +397,8 @@ SlipSaveResult fnSaveSaleSlip(db::DbSession& db, const SaleSlip& slip, const QSt
         // An insert, never an update: a number another workstation took fails on its key.
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_FAB_SALE (SALE_DATE, PAPER_NO, SALE_CODE, SALE_COM, SALE_AMT, SALE_MAN, "
                                           "INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
-                           {text(date), text(paperNo), text(slip.saleCode), text(slip.saleCom), db::Value(std::int64_t(amount)),
-                            textOrNull(slip.saleMan), text(user)}))
+                           {db::trimmedValue(date), db::trimmedValue(paperNo), db::trimmedValue(slip.saleCode), db::trimmedValue(slip.saleCom), db::Value(std::int64_t(amount)),
+                            textOrNull(slip.saleMan), db::trimmedValue(user)}))
             return fail(notSaved);
     }
 
@@ -411,14 +411,14 @@ SlipSaveResult fnSaveSaleSlip(db::DbSession& db, const SaleSlip& slip, const QSt
             return db.ExecuteSql(sqlHead + kLineKeyWhere + where, p) ? db.RowsAffected() : -1;
         };
         const Params values{db::Value(std::int64_t(now.rolls)), db::Value(double(now.cents) / 100.0),
-                            text(now.bad ? QStringLiteral("1") : QStringLiteral("0")), text(user)};
+                            db::trimmedValue(now.bad ? QStringLiteral("1") : QStringLiteral("0")), db::trimmedValue(user)};
         const QString update = QStringLiteral("UPDATE MK_FAB_SALE_DET SET ROLL_CNT = ?, TOT_KG = ?, BAD_CHECK = ?, "
                                               "UP_DATE = GETDATE(), UP_SCODE = ? WHERE ");
         if (!entry) {
             // The line as it was loaded: another workstation's change is never written over.
             const Quantities read = l->read ? quantities(*l->read).value_or(Quantities{-1, -1, false}) : Quantities{-1, -1, false};
             const Params guard{db::Value(std::int64_t(read.rolls)), db::Value(double(read.cents) / 100.0),
-                               text(read.bad ? QStringLiteral("1") : QStringLiteral("0"))};
+                               db::trimmedValue(read.bad ? QStringLiteral("1") : QStringLiteral("0"))};
             const QString guarded = QStringLiteral(" AND ROLL_CNT = ? AND ABS(TOT_KG - ?) < 0.005 AND BAD_CHECK = ?");
             const long long n = l->cancel ? write(QStringLiteral("DELETE FROM MK_FAB_SALE_DET WHERE "), {}, guarded, guard)
                                           : write(update, values, guarded, guard);
@@ -450,7 +450,7 @@ SlipSaveResult fnSaveSaleSlip(db::DbSession& db, const SaleSlip& slip, const QSt
         if (now.rolls == 0) return fail(QStringLiteral("절수가 입력되지 않았습니다. "), QStringLiteral("입력 누락"));
         Params p = key;
         p.insert(p.end(), values.begin(), values.end() - 1);
-        p.push_back(text(user));
+        p.push_back(db::trimmedValue(user));
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_FAB_SALE_DET (SALE_DATE, PAPER_NO, IPT_CODE, SUB_COM, COM_CODE, PO_NO, "
                                           "WS_SERL, NAME_NO, LOT_NO, ROLL_CNT, TOT_KG, BAD_CHECK, INS_DATE, INS_SCODE) "
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),

@@ -1,6 +1,7 @@
 #include "fabric/processing/slip_queries.h"
 
 #include "data/sql_text.h"
+#include "db/value.h"
 #include "fabric/processing/fabric_slip.h"
 
 namespace fabric {
@@ -17,8 +18,6 @@ QString notAdjustment(const QString& alias)
 {
     return QStringLiteral(" AND ISNULL(") + alias + QStringLiteral("NOTE, '') <> ") + fnSqlStr(fnStockAdjustmentNote());
 }
-
-db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
 } // namespace
 
@@ -55,14 +54,14 @@ SaleQuery fnCorrectionLinesQuery(const SaleLinesFilter& f)
         "LEFT OUTER JOIN MK_JSTYLE Z ON B.COM_CODE = Z.COM_CODE AND B.PO_NO = Z.PO_NO "
         "LEFT OUTER JOIN MK_WORKSHEET Y ON B.COM_CODE = Y.COM_CODE AND B.PO_NO = Y.PO_NO AND B.WS_SERL = Y.WS_SERL "
         "WHERE A.SALE_DATE = ? AND A.PAPER_NO = ?");
-    q.params = {bound(f.date), bound(f.paperNo)};
+    q.params = {db::trimmedValue(f.date), db::trimmedValue(f.paperNo)};
     const std::pair<const char*, const QString*> optional[] = {
         {"A.SALE_COM", &f.saleCom}, {"B.IPT_CODE", &f.iptCode}, {"B.COM_CODE", &f.comCode}, {"B.PO_NO", &f.poNo},
         {"B.SUB_COM", &f.subCom},   {"B.LOT_NO", &f.lotNo}};
     for (const auto& [column, value] : optional) {
         if (value->trimmed().isEmpty()) continue;
         q.sql += QStringLiteral(" AND ") + QLatin1String(column) + QStringLiteral(" = ?");
-        q.params.push_back(bound(*value));
+        q.params.push_back(db::trimmedValue(*value));
     }
     q.sql += QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 8, 9, 10");
     return q;

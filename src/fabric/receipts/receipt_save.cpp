@@ -7,6 +7,7 @@
 #include "data/date_window.h"
 #include "data/dates.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "gridtools/number_text.h"
 #include "yarn/receipts/receipt_save.h"
 
@@ -17,8 +18,6 @@ namespace {
 constexpr int kPaperNoMax = 12;
 const QString kPaperTitle = QStringLiteral("송장번호 오류");
 const QString kInputTitle = QStringLiteral("자료에러");
-
-db::Value textReceiptSave(const QString& s) { return s.trimmed().toStdString(); }
 
 ReceiptOutcome refuse(const QString& title, const QString& text, ReceiptField field = ReceiptField::None)
 {
@@ -174,8 +173,8 @@ ReceiptOutcome checkInput(const ReceiptInput& in, Checked* c)
 
 std::vector<db::Value> keyValues(const Checked& c, const ReceiptKey& k, const QString& paperNo)
 {
-    return {c.date.toStdString(), textReceiptSave(k.comCode),  textReceiptSave(k.poNo), static_cast<std::int64_t>(c.wsSerl),
-            static_cast<std::int64_t>(c.nameNo), textReceiptSave(k.subCom), paperNo.toStdString()};
+    return {c.date.toStdString(), db::trimmedValue(k.comCode),  db::trimmedValue(k.poNo), static_cast<std::int64_t>(c.wsSerl),
+            static_cast<std::int64_t>(c.nameNo), db::trimmedValue(k.subCom), paperNo.toStdString()};
 }
 
 const QString kKeyWhere = QStringLiteral("IPHA_DATE = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND NAME_NO = ? AND SUB_COM = ? "
@@ -192,7 +191,7 @@ QString paperNoRefusal(db::DbSession& db, const Checked& c, const ReceiptKey& k)
     const QString month = c.date.left(7);
     if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_PROD_IPHA WHERE SUB_COM = ? AND PROD_PAPER_NO = ? AND IPHA_DATE >= ? "
                                       "AND IPHA_DATE <= ?"),
-                       {textReceiptSave(k.subCom), c.paperNo.toStdString(), (month + QStringLiteral("/01")).toStdString(),
+                       {db::trimmedValue(k.subCom), c.paperNo.toStdString(), (month + QStringLiteral("/01")).toStdString(),
                         (month + QStringLiteral("/99")).toStdString()}))
         return QStringLiteral("송장번호를 확인하지 못하였습니다: ") + db.ErrorText();
     const bool used = db.GData(0).toLongLong() > 0;
@@ -206,8 +205,8 @@ bool fnIsSampleReceiptStyle(const QString& styleNo) { return styleNo.trimmed().s
 
 data::ImageQuery fnReceiptImageQuery(const ReceiptKey& key)
 {
-    std::vector<db::Value> params{textReceiptSave(key.ipthaDate), textReceiptSave(key.comCode), textReceiptSave(key.poNo), textReceiptSave(key.wsSerl),
-                                  textReceiptSave(key.nameNo),    textReceiptSave(key.subCom),  textReceiptSave(key.paperNo)};
+    std::vector<db::Value> params{db::trimmedValue(key.ipthaDate), db::trimmedValue(key.comCode), db::trimmedValue(key.poNo), db::trimmedValue(key.wsSerl),
+                                  db::trimmedValue(key.nameNo),    db::trimmedValue(key.subCom),  db::trimmedValue(key.paperNo)};
     return {QStringLiteral("SELECT LOT_NO, TOT_ROLLS, TOT_KG, SUB_PROD_NO, FEE_GUBUN, TRUCK_FEE, SMP_NO, BODY_GUBUN FROM MK_PROD_IPHA "
                            "WHERE IPHA_DATE = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = CAST(? AS INT) AND NAME_NO = CAST(? AS INT) "
                            "AND SUB_COM = ? AND PROD_PAPER_NO = ? ORDER BY LOT_NO"),
@@ -307,14 +306,14 @@ ReceiptOutcome fnSaveFabricReceipt(db::DbSession& db, const ReceiptInput& in)
         if (!lot.isNull()) v.push_back(lot.toStdString());
         return v;
     };
-    const db::Value subProdNo = in.subProdNo.trimmed().isEmpty() ? db::Value() : textReceiptSave(in.subProdNo);
+    const db::Value subProdNo = in.subProdNo.trimmed().isEmpty() ? db::Value() : db::trimmedValue(in.subProdNo);
     const db::Value fee = c.hasFee ? db::Value(c.truckFee) : db::Value();
-    const std::vector<db::Value> receiptColumns{subProdNo, textReceiptSave(in.feeGubun), fee, textReceiptSave(in.smpNo), textReceiptSave(in.bodyGubun)};
+    const std::vector<db::Value> receiptColumns{subProdNo, db::trimmedValue(in.feeGubun), fee, db::trimmedValue(in.smpNo), db::trimmedValue(in.bodyGubun)};
     const QString lotWhere = QStringLiteral(" WHERE ") + kKeyWhere + QStringLiteral(" AND LOT_NO = ?");
     // Every lot of the receipt carries the receipt's invoice, fee and sample columns, also the
     // lots this save does not touch; the lots it writes get them with their quantities.
     std::vector<db::Value> same = receiptColumns;
-    same.push_back(textReceiptSave(in.user));
+    same.push_back(db::trimmedValue(in.user));
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_PROD_IPHA SET SUB_PROD_NO = ?, FEE_GUBUN = ?, TRUCK_FEE = ?, SMP_NO = ?, BODY_GUBUN = ?, "
                                       "UP_SCODE = ?, UP_DATE = GETDATE() WHERE ")
                            + kKeyWhere,
@@ -332,7 +331,7 @@ ReceiptOutcome fnSaveFabricReceipt(db::DbSession& db, const ReceiptInput& in)
         if (l.state == QLatin1String("D")) continue;
         std::vector<db::Value> values{static_cast<std::int64_t>(l.rolls), l.kg};
         values.insert(values.end(), receiptColumns.begin(), receiptColumns.end());
-        values.push_back(textReceiptSave(in.user));
+        values.push_back(db::trimmedValue(in.user));
         if (!db.ExecuteSql(QStringLiteral("UPDATE MK_PROD_IPHA SET TOT_ROLLS = ?, TOT_KG = ?, SUB_PROD_NO = ?, FEE_GUBUN = ?, TRUCK_FEE = ?, "
                                           "SMP_NO = ?, BODY_GUBUN = ?, UP_SCODE = ?, UP_DATE = GETDATE()")
                                + lotWhere,
@@ -343,7 +342,7 @@ ReceiptOutcome fnSaveFabricReceipt(db::DbSession& db, const ReceiptInput& in)
             row.push_back(static_cast<std::int64_t>(l.rolls));
             row.push_back(l.kg);
             row.insert(row.end(), receiptColumns.begin(), receiptColumns.end());
-            row.push_back(textReceiptSave(in.user));
+            row.push_back(db::trimmedValue(in.user));
             if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, "
                                               "LOT_NO, TOT_ROLLS, TOT_KG, SUB_PROD_NO, FEE_GUBUN, TRUCK_FEE, SMP_NO, BODY_GUBUN, INS_SCODE, "
                                               "INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),

@@ -7,6 +7,7 @@
 #include "data/dates.h"
 #include "data/numbering.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "gridtools/number_text.h"
 #include "yarn/receipts/receipt_save.h"
 
@@ -19,8 +20,7 @@ const QString kInputTitleSampleUseSave = QStringLiteral("자료에러");
 
 SampleUseOutcome refuseSampleUseSave(const QString& title, const QString& text) { return {title, text, {}}; }
 
-db::Value textSampleUseSave(const QString& s) { return s.trimmed().toStdString(); }
-db::Value optionalText(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : textSampleUseSave(s); }
+db::Value optionalText(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 // A whole number from 0 to `max` read strictly; an empty text is `empty`.
 bool wholeIn(const QString& s, long long max, std::optional<long long>* v, bool emptyAllowed)
@@ -95,9 +95,9 @@ QString checkInput(const SampleUseSlip& s, bool isNew, CheckedSampleUseSave* c, 
 // The written columns after the key, in the order of the slip.
 std::vector<db::Value> values(const SampleUseSlip& s, const CheckedSampleUseSave& c)
 {
-    return {textSampleUseSave(s.pPoNo),      textSampleUseSave(s.pComCode), whole(c.wsSerl),  whole(c.nameNo),       whole(c.step),
-            optionalText(s.pLotNo), textSampleUseSave(s.poNo), textSampleUseSave(s.comCode),  textSampleUseSave(s.smpNo),         whole(c.serl),
-            textSampleUseSave(s.bodyGubun),  textSampleUseSave(s.iptCode),  textSampleUseSave(s.subCom),   whole(c.rolls),        db::Value(c.kg)};
+    return {db::trimmedValue(s.pPoNo),      db::trimmedValue(s.pComCode), whole(c.wsSerl),  whole(c.nameNo),       whole(c.step),
+            optionalText(s.pLotNo), db::trimmedValue(s.poNo), db::trimmedValue(s.comCode),  db::trimmedValue(s.smpNo),         whole(c.serl),
+            db::trimmedValue(s.bodyGubun),  db::trimmedValue(s.iptCode),  db::trimmedValue(s.subCom),   whole(c.rolls),        db::Value(c.kg)};
 }
 
 const QString kColumns = QStringLiteral("P_PO_NO, P_COM_CODE, P_WS_SERL, P_NAME_NO, P_STEP, P_LOT_NO, PO_NO, COM_CODE, SMP_NO, "
@@ -168,7 +168,7 @@ data::ImageQuery fnSampleUseImageQuery(const QString& changeDate, const QString&
 {
     return {QStringLiteral("SELECT CHANGE_DATE, PAPER_NO, ") + kColumns
                 + QStringLiteral(" FROM MK_FAB_CONV WHERE CHANGE_DATE = ? AND PAPER_NO = ?"),
-            {textSampleUseSave(changeDate), textSampleUseSave(paperNo)}};
+            {db::trimmedValue(changeDate), db::trimmedValue(paperNo)}};
 }
 
 SampleUseOutcome fnSaveSampleUse(db::DbSession& db, const SampleUseSlip& slip, bool isNew, const data::KeptImage& kept,
@@ -197,9 +197,9 @@ SampleUseOutcome fnSaveSampleUse(db::DbSession& db, const SampleUseSlip& slip, b
     if (const QString closed = yarn::fnMonthsClosedRefusal(db, date, {slip.pComCode, slip.comCode}); !closed.isEmpty())
         return stop(QStringLiteral("에러"), closed);
     std::vector<db::Value> v = values(slip, c);
-    v.push_back(textSampleUseSave(user));
-    v.push_back(textSampleUseSave(date));
-    v.push_back(textSampleUseSave(paper));
+    v.push_back(db::trimmedValue(user));
+    v.push_back(db::trimmedValue(date));
+    v.push_back(db::trimmedValue(paper));
     const QString sql = isNew
         ? QStringLiteral("INSERT INTO MK_FAB_CONV (") + kColumns
               + QStringLiteral(", INS_SCODE, INS_DATE, CHANGE_DATE, PAPER_NO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
@@ -228,12 +228,12 @@ SampleUseOutcome fnDeleteSampleUse(db::DbSession& db, const QString& changeDate,
     if (const QString why = storedAsRead(db, date, paper, kept); !why.isEmpty()) return stop(why);
     QStringList customers;
     if (!db.OpenResult(QStringLiteral("SELECT P_COM_CODE, COM_CODE FROM MK_FAB_CONV WHERE CHANGE_DATE = ? AND PAPER_NO = ?"),
-                       {textSampleUseSave(date), textSampleUseSave(paper)}))
+                       {db::trimmedValue(date), db::trimmedValue(paper)}))
         return stop(db.ErrorText());
     if (!db.EOF()) customers << db.GData(0) << db.GData(1);
     db.MClose();
     if (const QString closed = yarn::fnMonthsClosedRefusal(db, date, customers); !closed.isEmpty()) return stop(closed);
-    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_FAB_CONV WHERE CHANGE_DATE = ? AND PAPER_NO = ?"), {textSampleUseSave(date), textSampleUseSave(paper)}))
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_FAB_CONV WHERE CHANGE_DATE = ? AND PAPER_NO = ?"), {db::trimmedValue(date), db::trimmedValue(paper)}))
         return stop(db.ErrorText());
     if (!db.CommitTrans()) return stop(db.ErrorText());
     return {{}, {}, paper};

@@ -7,16 +7,11 @@
 
 #include "data/dates.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "fabric/name_pairs.h"
 #include "fabric/stock/fabric_stock.h"
 
 namespace fabric {
-
-namespace {
-
-db::Value text(const QString& s) { return s.trimmed().toStdString(); }
-
-} // namespace
 
 bool fnSaveStockCount(db::DbSession& db, const std::vector<StockCountRow>& rows, const QString& user, QString* error)
 {
@@ -33,10 +28,10 @@ bool fnSaveStockCount(db::DbSession& db, const std::vector<StockCountRow>& rows,
     const QString where = QStringLiteral(" WHERE STD_DATE = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND NAME_NO = ? AND LOT_NO = ? "
                                          "AND IPT_CODE = ? AND SUB_COM = ? AND MAKE_COM = ? AND BRAND = ?");
     for (const StockCountRow& r : rows) {
-        const std::vector<db::Value> key{text(r.stdDate), text(r.comCode), text(r.poNo), static_cast<std::int64_t>(r.wsSerl.toLongLong()),
-                                         static_cast<std::int64_t>(r.nameNo.toLongLong()), text(r.lotNo), text(r.iptCode),
-                                         text(r.subCom), text(r.makeCom), text(r.brand)};
-        std::vector<db::Value> update{static_cast<std::int64_t>(r.rolls), std::round(r.kg * 100.0) / 100.0, text(user)};
+        const std::vector<db::Value> key{db::trimmedValue(r.stdDate), db::trimmedValue(r.comCode), db::trimmedValue(r.poNo), static_cast<std::int64_t>(r.wsSerl.toLongLong()),
+                                         static_cast<std::int64_t>(r.nameNo.toLongLong()), db::trimmedValue(r.lotNo), db::trimmedValue(r.iptCode),
+                                         db::trimmedValue(r.subCom), db::trimmedValue(r.makeCom), db::trimmedValue(r.brand)};
+        std::vector<db::Value> update{static_cast<std::int64_t>(r.rolls), std::round(r.kg * 100.0) / 100.0, db::trimmedValue(user)};
         update.insert(update.end(), key.begin(), key.end());
         bool ok = db.ExecuteSql(QStringLiteral("UPDATE MK_REAL_FAB SET IPGO_ROLLS = ?, IPGO_KG = ?, UP_SCODE = ?, UP_DATE = GETDATE()") + where,
                                 update);
@@ -44,7 +39,7 @@ bool fnSaveStockCount(db::DbSession& db, const std::vector<StockCountRow>& rows,
             std::vector<db::Value> insert = key;
             insert.push_back(static_cast<std::int64_t>(r.rolls));
             insert.push_back(std::round(r.kg * 100.0) / 100.0);
-            insert.push_back(text(user));
+            insert.push_back(db::trimmedValue(user));
             ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_REAL_FAB (STD_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO, IPT_CODE, SUB_COM, "
                                               "MAKE_COM, BRAND, IPGO_ROLLS, IPGO_KG, INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                               "?, ?, ?, GETDATE())"),

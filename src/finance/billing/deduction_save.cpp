@@ -1,6 +1,7 @@
 #include "finance/billing/deduction_save.h"
 
 #include "db/db_session.h"
+#include "db/value.h"
 #include "finance/billing_rules.h"
 #include "settlement/settlement_rules.h"
 
@@ -19,7 +20,6 @@ const QString kSaveFailTitle = QStringLiteral("저장실패");
 const QString kSaveFailedDeductionSave = QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. ");
 const QString kChanged = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 
-db::Value textDeductionSave(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 db::Value wholeDeductionSave(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 
 Outcome rule(int n, const QString& textShown, const QString& title, DeductionFocus focus)
@@ -56,7 +56,7 @@ struct Parsed {
 
 std::vector<db::Value> identity(const DeductionEntry& e, const Parsed& p)
 {
-    return {textDeductionSave(e.month), textDeductionSave(e.askMonth), textDeductionSave(e.comCode), textDeductionSave(e.poNo), wholeDeductionSave(p.wsSerl), wholeDeductionSave(p.step)};
+    return {db::trimmedValue(e.month), db::trimmedValue(e.askMonth), db::trimmedValue(e.comCode), db::trimmedValue(e.poNo), wholeDeductionSave(p.wsSerl), wholeDeductionSave(p.step)};
 }
 const char* const kIdentityWhere = "YYYYMM = ? AND ASK_YYMM = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?";
 
@@ -95,7 +95,7 @@ Outcome checkInput(const DeductionEntry& e, Parsed* p)
 // The VAT rate of the deduction: the deduction month's when the style carries VAT, else 0.
 std::optional<Decimal> vatRate(db::DbSession& db, const DeductionEntry& e, QString* why)
 {
-    if (!db.OpenResult(QStringLiteral("SELECT VAT_YN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {textDeductionSave(e.comCode), textDeductionSave(e.poNo)}))
+    if (!db.OpenResult(QStringLiteral("SELECT VAT_YN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {db::trimmedValue(e.comCode), db::trimmedValue(e.poNo)}))
         return (*why = QStringLiteral("스타일을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
     const bool vat = !db.EOF() && db.GData(0).trimmed().toUpper() == QLatin1String("Y");
     db.MClose();
@@ -111,7 +111,7 @@ Outcome checkStored(db::DbSession& db, const DeductionEntry& e, const Parsed& p)
     if (!closed) return failed(why);
     if (*closed) return rule(9, QStringLiteral("정산 마감된 자료 입니다. "), QStringLiteral("에러"), DeductionFocus::None);
     const QString monthEnd = fnBillingSlipDate(e.month);
-    if (!db.OpenResult(QStringLiteral("SELECT COUNT(VND) FROM EX_RATE WHERE STD_DATE = ?"), {textDeductionSave(monthEnd)}))
+    if (!db.OpenResult(QStringLiteral("SELECT COUNT(VND) FROM EX_RATE WHERE STD_DATE = ?"), {db::trimmedValue(monthEnd)}))
         return failed(QStringLiteral("환율을 읽지 못하였습니다: ") + db.ErrorText());
     const long long rates = db.EOF() ? 0 : db.GData(0).toLongLong();
     db.MClose();
@@ -232,8 +232,8 @@ DeductionOutcome fnDeductionSave(db::DbSession& db, const DeductionEntry& entry,
     bool ok = sameAsRead(db, entry, p, asRead, &why);
     const bool changed = !ok && why == kChanged;
     if (ok) {
-        std::vector<db::Value> figures = {textDeductionSave(f.askKg.text(2)), textDeductionSave(f.unitPrice.text(2)), textDeductionSave(f.amount.text()), textDeductionSave(f.tax.text()),
-                                          db::Value(entry.note.toStdString()), textDeductionSave(user)};
+        std::vector<db::Value> figures = {db::trimmedValue(f.askKg.text(2)), db::trimmedValue(f.unitPrice.text(2)), db::trimmedValue(f.amount.text()), db::trimmedValue(f.tax.text()),
+                                          db::Value(entry.note.toStdString()), db::trimmedValue(user)};
         std::vector<db::Value> key = identity(entry, p);
         if (asRead) {
             figures.insert(figures.end(), key.begin(), key.end());

@@ -6,6 +6,7 @@
 #include "data/money.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "finance/billing_rules.h"
 #include "settlement/settlement_rules.h"
 
@@ -23,8 +24,7 @@ const QString kBadInput = QStringLiteral("잘못 입력된 데이타가 있습�
 const QString kClosed = QStringLiteral("정산 확정 처리가 된 청구년월을 입력하였습니다.     ");
 const QString kChangedSampleBillingSave = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 
-db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
+db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 db::Value whole(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 
 enum class State { None, New, Changed, Removed };
@@ -92,7 +92,7 @@ public:
     {
         if (!db_.OpenResult(QStringLiteral("SELECT PAPER_NO FROM MK_TRAN_MST WHERE TRAN_DATE = ? AND COM_CODE = ? AND PAPER_NO >= ? "
                                            "AND PAPER_NO < ?"),
-                            {text(date), text(customer), text(prefix), text(fnPrefixUpperBound(prefix))}))
+                            {db::trimmedValue(date), db::trimmedValue(customer), db::trimmedValue(prefix), db::trimmedValue(fnPrefixUpperBound(prefix))}))
             return fail(QStringLiteral("청구 전표번호를 읽지 못하였습니다: ") + db_.ErrorText());
         int highest = 0;
         for (; !db_.EOF(); db_.MoveNext()) {
@@ -124,17 +124,17 @@ public:
         if (!slipNumber(date, l.comCode, prefix, &paper)) return false;
         if (!exec(QStringLiteral("INSERT INTO MK_TRAN_MST (TRAN_DATE, COM_CODE, PAPER_NO, NOTE, INS_DATE, INS_SCODE) "
                                  "VALUES (?, ?, ?, ?, GETDATE(), ?)"),
-                  {text(date), text(l.comCode), text(paper), text(note_), text(user_)}))
+                  {db::trimmedValue(date), db::trimmedValue(l.comCode), db::trimmedValue(paper), db::trimmedValue(note_), db::trimmedValue(user_)}))
             return false;
         if (!exec(QStringLiteral("INSERT INTO MK_TRAN_ASK_AFT (TRAN_DATE, COM_CODE, PAPER_NO, YYYYMM, PO_NO, WS_NAME, STEP, CHULGO_KG, ASK_KG, "
                                  "ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX, BUY_CODE, DIV_CODE, TG_CODE, TF_CODE, TFS_CODE, NOTE, WS_SERL, "
                                  "DEPT_CODE, PART_CODE, TEAM_CODE, INS_DATE, INS_SCODE, SMP_NO, BODY_GUBUN, SERL) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, ?)"),
-                  {text(date), text(l.comCode), text(paper), text(p.month), text(l.poNo), text(l.wsName), whole(p.step),
-                   text(p.chulgoKg.text(2)), text(p.askKg.text(2)), text(p.unitPrice.text(2)), text(p.money.text()), text(p.tax.text()),
+                  {db::trimmedValue(date), db::trimmedValue(l.comCode), db::trimmedValue(paper), db::trimmedValue(p.month), db::trimmedValue(l.poNo), db::trimmedValue(l.wsName), whole(p.step),
+                   db::trimmedValue(p.chulgoKg.text(2)), db::trimmedValue(p.askKg.text(2)), db::trimmedValue(p.unitPrice.text(2)), db::trimmedValue(p.money.text()), db::trimmedValue(p.tax.text()),
                    textOrNull(l.buyCode), textOrNull(l.divCode), textOrNull(l.tgCode), textOrNull(l.tfCode), textOrNull(l.tfsCode),
                    textOrNull(l.note), whole(p.wsSerl), textOrNull(l.deptCode), textOrNull(l.partCode), textOrNull(l.teamCode),
-                   text(user_), text(l.smpNo), text(l.bodyGubun), whole(p.wsSerl)}))
+                   db::trimmedValue(user_), db::trimmedValue(l.smpNo), db::trimmedValue(l.bodyGubun), whole(p.wsSerl)}))
             return false;
         return markInvoice(l, paper, p.month) && ledger(l, p) && endMarker(l, p);
     }
@@ -154,7 +154,7 @@ public:
     bool changedBilling(const SampleBillingLine& l, const ParsedSampleBillingSave& p)
     {
         if (!storedAsListed(l, p)) return false;
-        std::vector<db::Value> values = {text(p.chulgoKg.text(2)), text(p.askKg.text(2)), text(p.money.text()), text(p.tax.text()),
+        std::vector<db::Value> values = {db::trimmedValue(p.chulgoKg.text(2)), db::trimmedValue(p.askKg.text(2)), db::trimmedValue(p.money.text()), db::trimmedValue(p.tax.text()),
                                          textOrNull(l.note)};
         for (db::Value& v : lineKey(l, p)) values.push_back(std::move(v));
         if (!exec(QStringLiteral("UPDATE MK_TRAN_ASK_AFT SET CHULGO_KG = ?, ASK_KG = ?, ASK_MONEY = ?, ASK_TAX = ?, NOTE = ? WHERE %1")
@@ -173,10 +173,10 @@ public:
         if (!exec(QStringLiteral("DELETE FROM MK_TRAN_MST WHERE TRAN_DATE = ? AND COM_CODE = ? AND PAPER_NO = ? AND NOT EXISTS "
                                  "(SELECT 1 FROM MK_TRAN_ASK_AFT A WHERE A.TRAN_DATE = MK_TRAN_MST.TRAN_DATE AND "
                                  "A.COM_CODE = MK_TRAN_MST.COM_CODE AND A.PAPER_NO = MK_TRAN_MST.PAPER_NO)"),
-                  {text(fnBillingSlipDate(p.month)), text(l.comCode), text(l.askPaperNo)}))
+                  {db::trimmedValue(fnBillingSlipDate(p.month)), db::trimmedValue(l.comCode), db::trimmedValue(l.askPaperNo)}))
             return false;
         std::vector<db::Value> key = invoiceKey(l);
-        key.insert(key.begin(), text(l.askPaperNo));
+        key.insert(key.begin(), db::trimmedValue(l.askPaperNo));
         if (!exec(QStringLiteral("UPDATE MK_CHULHA_MAIN SET SMP_ASK = NULL, ASK_PAPER_NO = NULL WHERE ASK_PAPER_NO = ? AND "
                                  "CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?"),
                   key))
@@ -217,16 +217,16 @@ private:
     static QString lineWhere() { return QStringLiteral("TRAN_DATE = ? AND PAPER_NO = ? AND YYYYMM = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND STEP = ?"); }
     static std::vector<db::Value> lineKey(const SampleBillingLine& l, const ParsedSampleBillingSave& p)
     {
-        return {text(fnBillingSlipDate(p.month)), text(l.askPaperNo), text(p.month), text(l.poNo), text(l.comCode), whole(p.wsSerl),
+        return {db::trimmedValue(fnBillingSlipDate(p.month)), db::trimmedValue(l.askPaperNo), db::trimmedValue(p.month), db::trimmedValue(l.poNo), db::trimmedValue(l.comCode), whole(p.wsSerl),
                 whole(p.step)};
     }
     static std::vector<db::Value> invoiceKey(const SampleBillingLine& l)
     {
-        return {text(l.chulYymm), text(l.chulBookNo), text(l.chulPaperNo)};
+        return {db::trimmedValue(l.chulYymm), db::trimmedValue(l.chulBookNo), db::trimmedValue(l.chulPaperNo)};
     }
     bool markInvoice(const SampleBillingLine& l, const QString& paper, const QString& month)
     {
-        std::vector<db::Value> values = {text(paper), text(month)};
+        std::vector<db::Value> values = {db::trimmedValue(paper), db::trimmedValue(month)};
         for (db::Value& v : invoiceKey(l)) values.push_back(std::move(v));
         if (!exec(QStringLiteral("UPDATE MK_CHULHA_MAIN SET SMP_ASK = 'Y', ASK_PAPER_NO = ?, NOTE = ? WHERE CHUL_YYMM = ? AND BOOK_NO = ? "
                                  "AND PAPER_NO = ?"),
@@ -246,7 +246,7 @@ private:
     bool endMarker(const SampleBillingLine& l, const ParsedSampleBillingSave& p)
     {
         if (p.money.value().isZero() && p.tax.value().isZero()) return true;
-        const std::vector<db::Value> key = {text(l.comCode), text(l.poNo), whole(p.wsSerl), whole(p.step)};
+        const std::vector<db::Value> key = {db::trimmedValue(l.comCode), db::trimmedValue(l.poNo), whole(p.wsSerl), whole(p.step)};
         if (!db_.OpenResult(QStringLiteral("SELECT END_DATE FROM MK_ASK_STYLE WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?"),
                             key))
             return fail(QStringLiteral("청구 종료 표시를 읽지 못하였습니다: ") + db_.ErrorText());
@@ -255,7 +255,7 @@ private:
         db_.MClose();
         if (!found) {
             std::vector<db::Value> values = key;
-            values.push_back(text(user_));
+            values.push_back(db::trimmedValue(user_));
             return exec(QStringLiteral("INSERT INTO MK_ASK_STYLE (COM_CODE, PO_NO, WS_SERL, STEP, END_DATE, INS_DATE, INS_SCODE) "
                                        "VALUES (?, ?, ?, ?, NULL, GETDATE(), ?)"),
                         values);

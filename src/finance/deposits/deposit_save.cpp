@@ -6,6 +6,7 @@
 #include "data/dates.h"
 #include "data/money.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "finance/billing_rules.h"
 
 namespace finance {
@@ -19,7 +20,6 @@ const QString kSaveFailTitle = QStringLiteral("저장실패");
 const QString kChanged = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 const QString kBadInput = QStringLiteral("잘못 입력된 데이타가 있습니다.");
 
-db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 db::Value whole(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 
 // An amount as typed or listed: empty is 0; whole dong (or `decimals` places) within the column.
@@ -153,8 +153,8 @@ DepositOutcome fnKnitDepositSave(db::DbSession& db, const DepositConditions& que
     return inTransaction(db, rows.size(), kFailDeposit, [&](std::size_t i, Outcome* o) {
         const KnitDepositRow& r = rows[i];
         const KnitParsed& p = parsed[i];
-        const std::vector<db::Value> key = {text(p.month), text(r.poNo), text(r.comCode), whole(p.wsSerl), whole(p.step), text(r.makeGubn),
-                                            text(date)};
+        const std::vector<db::Value> key = {db::trimmedValue(p.month), db::trimmedValue(r.poNo), db::trimmedValue(r.comCode), whole(p.wsSerl), whole(p.step), db::trimmedValue(r.makeGubn),
+                                            db::trimmedValue(date)};
         const QString where = QStringLiteral(" WHERE YYYYMM = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND STEP = ? AND MAKE_GUBN = ? "
                                              "AND INCOME_DATE = ?");
         // the item's deposits of the date and before, as the query listed them
@@ -192,13 +192,13 @@ DepositOutcome fnKnitDepositSave(db::DbSession& db, const DepositConditions& que
                                              {key[0], key[2], key[1], key[3], key[4]});
         if (!billed) return failWith(o, db.ErrorText());
         if (!*billed) return changedElsewhere(o);
-        const std::vector<db::Value> figures = {whole(*p.money.units(0)), whole(*p.tax.units(0)), text(p.claimKg.text(2)),
+        const std::vector<db::Value> figures = {whole(*p.money.units(0)), whole(*p.tax.units(0)), db::trimmedValue(p.claimKg.text(2)),
                                                 whole(*p.claimMoney.units(0)), whole(*p.claimTax.units(0))};
         if (stored) {
             std::vector<db::Value> v = figures;
             v.push_back(db::Value(r.claimNote.trimmed().toStdString()));
             v.push_back(db::Value(r.note.trimmed().toStdString()));
-            v.push_back(text(user));
+            v.push_back(db::trimmedValue(user));
             v.insert(v.end(), key.begin(), key.end());
             return writeOne(db,
                             QStringLiteral("UPDATE MK_INCOME_WS SET INCOME_MONEY = ?, INCOME_TAX = ?, CLAIM_KG = ?, CLAIM_MONEY = ?, CLAIM_TAX = ?, "
@@ -206,13 +206,13 @@ DepositOutcome fnKnitDepositSave(db::DbSession& db, const DepositConditions& que
                                 + where,
                             v, o);
         }
-        std::vector<db::Value> v = {text(p.month), text(r.poNo), text(r.comCode), whole(p.wsSerl), whole(p.step), text(date)};
+        std::vector<db::Value> v = {db::trimmedValue(p.month), db::trimmedValue(r.poNo), db::trimmedValue(r.comCode), whole(p.wsSerl), whole(p.step), db::trimmedValue(date)};
         v.insert(v.end(), figures.begin(), figures.end());
         v.push_back(db::Value(r.claimNote.trimmed().toStdString()));
-        v.push_back(text(r.tranYn.trimmed().isEmpty() ? QStringLiteral("N") : r.tranYn));
-        v.push_back(text(user));
+        v.push_back(db::trimmedValue(r.tranYn.trimmed().isEmpty() ? QStringLiteral("N") : r.tranYn));
+        v.push_back(db::trimmedValue(user));
         v.push_back(db::Value(r.note.trimmed().toStdString()));
-        v.push_back(text(r.makeGubn));
+        v.push_back(db::trimmedValue(r.makeGubn));
         return writeOne(db,
                         QStringLiteral("INSERT INTO MK_INCOME_WS (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, INCOME_DATE, INCOME_MONEY, INCOME_TAX, "
                                        "CLAIM_KG, CLAIM_MONEY, CLAIM_TAX, CLAIM_NOTE, TRAN_YN, INS_DATE, INS_SCODE, NOTE, MAKE_GUBN) "
@@ -237,7 +237,7 @@ DepositOutcome fnTruckDepositSave(db::DbSession& db, const DepositConditions& qu
     return inTransaction(db, rows.size(), kFailTruck, [&](std::size_t i, Outcome* o) {
         const TruckDepositRow& r = rows[i];
         const auto& p = parsed[i];
-        const std::vector<db::Value> key = {text(r.feeGubun), text(r.paperNo), text(r.bookNo), text(r.stdDate)};
+        const std::vector<db::Value> key = {db::trimmedValue(r.feeGubun), db::trimmedValue(r.paperNo), db::trimmedValue(r.bookNo), db::trimmedValue(r.stdDate)};
         const QString where = QStringLiteral(" WHERE FEE_GUBUN = ? AND PAPER_NO = ? AND BOOK_NO = ? AND STD_DATE = ?");
         if (!db.OpenResult(QStringLiteral("SELECT PAY_AMT, PAY_VAT, PAY_DATE FROM MK_TRUCK_ASK") + where, key)) return failWith(o, db.ErrorText());
         const bool found = !db.EOF();
@@ -248,7 +248,7 @@ DepositOutcome fnTruckDepositSave(db::DbSession& db, const DepositConditions& qu
         // a fee gone since the query, or paid meanwhile by another workstation
         if (!found || !amt || !vat || *amt != p[2] || *vat != p[3] || paidOn != r.listedDate.trimmed()) return changedElsewhere(o);
         const bool paid = !p[0].isZero() || !p[1].isZero();
-        std::vector<db::Value> v = {whole(*p[0].units(0)), whole(*p[1].units(0)), paid ? text(date) : db::Value(), text(user)};
+        std::vector<db::Value> v = {whole(*p[0].units(0)), whole(*p[1].units(0)), paid ? db::trimmedValue(date) : db::Value(), db::trimmedValue(user)};
         v.insert(v.end(), key.begin(), key.end());
         return writeOne(db, QStringLiteral("UPDATE MK_TRUCK_ASK SET PAY_AMT = ?, PAY_VAT = ?, PAY_DATE = ?, UP_DATE = GETDATE(), UP_SCODE = ?") + where,
                         v, o);
@@ -281,7 +281,7 @@ DepositOutcome fnStockDepositSave(db::DbSession& db, const DepositConditions& qu
     return inTransaction(db, rows.size(), kFailDeposit, [&](std::size_t i, Outcome* o) {
         const StockDepositRow& r = rows[i];
         const Parsed& p = parsed[i];
-        const std::vector<db::Value> key = {text(p.month), text(r.poNo), text(r.comCode), whole(p.wsSerl), text(date)};
+        const std::vector<db::Value> key = {db::trimmedValue(p.month), db::trimmedValue(r.poNo), db::trimmedValue(r.comCode), whole(p.wsSerl), db::trimmedValue(date)};
         const QString where = QStringLiteral(" WHERE YYYYMM = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND INCOME_DATE = ?");
         if (!db.OpenResult(QStringLiteral("SELECT INCOME_DATE, INCOME_MONEY, INCOME_TAX FROM MK_INCOME_JAEGO WHERE YYYYMM = ? AND PO_NO = ? "
                                           "AND COM_CODE = ? AND WS_SERL = ? AND INCOME_DATE <= ?"),
@@ -312,7 +312,7 @@ DepositOutcome fnStockDepositSave(db::DbSession& db, const DepositConditions& qu
         if (!billed) return failWith(o, db.ErrorText());
         if (!*billed) return changedElsewhere(o);
         if (stored) {
-            std::vector<db::Value> v = {whole(*p.money.units(0)), whole(*p.tax.units(0)), text(user)};
+            std::vector<db::Value> v = {whole(*p.money.units(0)), whole(*p.tax.units(0)), db::trimmedValue(user)};
             v.insert(v.end(), key.begin(), key.end());
             return writeOne(db, QStringLiteral("UPDATE MK_INCOME_JAEGO SET INCOME_MONEY = ?, INCOME_TAX = ?, UP_DATE = GETDATE(), UP_SCODE = ?") + where,
                             v, o);
@@ -320,7 +320,7 @@ DepositOutcome fnStockDepositSave(db::DbSession& db, const DepositConditions& qu
         std::vector<db::Value> v = key;
         v.push_back(whole(*p.money.units(0)));
         v.push_back(whole(*p.tax.units(0)));
-        v.push_back(text(user));
+        v.push_back(db::trimmedValue(user));
         return writeOne(db,
                         QStringLiteral("INSERT INTO MK_INCOME_JAEGO (YYYYMM, PO_NO, COM_CODE, WS_SERL, INCOME_DATE, INCOME_MONEY, INCOME_TAX, "
                                        "INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),

@@ -7,6 +7,7 @@
 #include "data/dates.h"
 #include "data/money.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "finance/billing_rules.h"
 
 namespace finance {
@@ -22,7 +23,6 @@ const QString kBadInput = QStringLiteral("잘못 입력된 데이타가 있습�
 constexpr int kCellDigits = 10; // the grid's number cells: 10 integer digits
 constexpr int kNoteLength = 10;
 
-db::Value textPaymentSave(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 db::Value whole(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 
 // A figure as typed or listed: empty is 0; at most `decimals` places and `digits` integer digits.
@@ -125,10 +125,10 @@ PaymentOutcome fnPaymentSave(db::DbSession& db, const PaymentConditions& queried
     const std::function<bool(std::size_t, Outcome*)> write = [&](std::size_t i, Outcome* o) {
         const PaymentRow& r = rows[i];
         const Parsed& p = parsed[i];
-        const std::vector<db::Value> line = {textPaymentSave(p.month), textPaymentSave(r.poNo), textPaymentSave(r.comCode), whole(p.wsSerl), textPaymentSave(r.subCom), textPaymentSave(r.paperNo)};
+        const std::vector<db::Value> line = {db::trimmedValue(p.month), db::trimmedValue(r.poNo), db::trimmedValue(r.comCode), whole(p.wsSerl), db::trimmedValue(r.subCom), db::trimmedValue(r.paperNo)};
         const QString lineWhere = QStringLiteral(" WHERE YYYYMM = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND SUB_COM = ? AND PAPER_NO = ?");
         std::vector<db::Value> upTo = line;
-        upTo.push_back(textPaymentSave(date));
+        upTo.push_back(db::trimmedValue(date));
         // the line's payments of the date and before, as the query listed them
         if (!db.OpenResult(QStringLiteral("SELECT PAY_DATE, PAY_MONEY, PAY_TAX, CLAIM_KG, CLAIM_MONEY, CLAIM_TAX, TRUCK_FEE, CLAIM_NOTE FROM MK_PAY_WS")
                                + lineWhere + QStringLiteral(" AND PAY_DATE <= ?"),
@@ -174,11 +174,11 @@ PaymentOutcome fnPaymentSave(db::DbSession& db, const PaymentConditions& queried
             *o = {Outcome::Refused, kChanged + QStringLiteral("\n") + lineName(r, p.month), kSaveFailTitle, o->row};
             return false;
         }
-        std::vector<db::Value> figures = {whole(*p.now[Money].units(0)), whole(*p.now[Tax].units(0)), textPaymentSave(p.now[ClaimKg].text(2)),
+        std::vector<db::Value> figures = {whole(*p.now[Money].units(0)), whole(*p.now[Tax].units(0)), db::trimmedValue(p.now[ClaimKg].text(2)),
                                           whole(*p.now[ClaimMoney].units(0)), whole(*p.now[ClaimTax].units(0)),
                                           db::Value(r.claimNote.trimmed().toStdString()), whole(*p.now[Truck].units(0))};
         if (stored) {
-            figures.push_back(textPaymentSave(user));
+            figures.push_back(db::trimmedValue(user));
             figures.insert(figures.end(), upTo.begin(), upTo.end());
             return writeOne(db,
                             QStringLiteral("UPDATE MK_PAY_WS SET PAY_MONEY = ?, PAY_TAX = ?, CLAIM_KG = ?, CLAIM_MONEY = ?, CLAIM_TAX = ?, "
@@ -188,7 +188,7 @@ PaymentOutcome fnPaymentSave(db::DbSession& db, const PaymentConditions& queried
         }
         std::vector<db::Value> v = upTo;
         v.insert(v.end(), figures.begin(), figures.end());
-        v.push_back(textPaymentSave(user));
+        v.push_back(db::trimmedValue(user));
         return writeOne(db,
                         QStringLiteral("INSERT INTO MK_PAY_WS (YYYYMM, PO_NO, COM_CODE, WS_SERL, SUB_COM, PAPER_NO, PAY_DATE, PAY_MONEY, PAY_TAX, "
                                        "CLAIM_KG, CLAIM_MONEY, CLAIM_TAX, CLAIM_NOTE, TRUCK_FEE, INS_DATE, INS_SCODE) "

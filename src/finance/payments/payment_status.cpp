@@ -1,12 +1,12 @@
 #include "finance/payments/payment_status.h"
 
+#include "db/value.h"
+
 namespace finance {
 
 namespace {
 
 using data::Decimal;
-
-db::Value textPaymentStatus(const QString& s) { return db::Value(s.toStdString()); }
 
 struct Sums {
     Decimal money, tax, total;
@@ -36,7 +36,7 @@ PaymentStatusStatement fnPaymentStatusStatement(const PaymentStatusConditions& c
                 .arg(amounts, buyer);
     const auto bind = [&](const char* sql, const QString& v) {
         s.sql += QLatin1String(sql);
-        s.values.push_back(textPaymentStatus(v.trimmed()));
+        s.values.push_back(db::textValue(v.trimmed()));
     };
     if (!c.month.trimmed().isEmpty()) bind(" AND A.YYYYMM = ?", c.month);
     if (!c.subcon.trimmed().isEmpty()) bind(" AND A.SUB_COM = ?", c.subcon);

@@ -1,12 +1,12 @@
 #include "finance/status/billing_status.h"
 
+#include "db/value.h"
+
 namespace finance {
 
 namespace {
 
 using data::Decimal;
-
-db::Value textBillingStatus(const QString& s) { return db::Value(s.toStdString()); }
 
 struct SumsBillingStatus {
     Decimal kg, amount, tax, total;
@@ -35,19 +35,19 @@ BillingStatusStatement fnBillingStatusStatement(const BillingStatusConditions& c
                 .arg(buyer, c.usd ? QStringLiteral("MK_MONTH_ASK_US") : QStringLiteral("MK_MONTH_ASK"));
     if (!c.comCode.trimmed().isEmpty()) {
         s.sql += QStringLiteral(" AND A.COM_CODE = ?");
-        s.values.push_back(textBillingStatus(c.comCode.trimmed()));
+        s.values.push_back(db::textValue(c.comCode.trimmed()));
     }
     if (!c.poNo.trimmed().isEmpty()) {
         s.sql += QStringLiteral(" AND A.PO_NO = ?");
-        s.values.push_back(textBillingStatus(c.poNo.trimmed()));
+        s.values.push_back(db::textValue(c.poNo.trimmed()));
     }
     if (!c.toMonth.trimmed().isEmpty()) {
         s.sql += QStringLiteral(" AND A.YYYYMM BETWEEN ? AND ?");
-        s.values.push_back(textBillingStatus(c.fromMonth.trimmed()));
-        s.values.push_back(textBillingStatus(c.toMonth.trimmed()));
+        s.values.push_back(db::textValue(c.fromMonth.trimmed()));
+        s.values.push_back(db::textValue(c.toMonth.trimmed()));
     } else if (!c.fromMonth.trimmed().isEmpty()) {
         s.sql += QStringLiteral(" AND A.YYYYMM = ?");
-        s.values.push_back(textBillingStatus(c.fromMonth.trimmed()));
+        s.values.push_back(db::textValue(c.fromMonth.trimmed()));
     }
     if (c.charge == 1) s.sql += QStringLiteral(" AND ISNULL(Z.NOTE, '') <> '대납'");
     if (c.charge == 2) s.sql += QStringLiteral(" AND ISNULL(Z.NOTE, '') = '대납'");

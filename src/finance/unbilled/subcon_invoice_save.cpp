@@ -5,6 +5,7 @@
 #include "data/dates.h"
 #include "data/money.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "finance/unbilled/typed_number.h"
 
 namespace finance {
@@ -17,8 +18,7 @@ using OutcomeSubconInvoiceSave = SubconInvoiceOutcome;
 const QString kSaveFailed = QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. ");
 const QString kFailTitle = QStringLiteral("저장실패");
 
-db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
+db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 std::optional<Decimal> strict(const QString& typed, int scale, long long limitUnits) { return fnTypedDecimal(typed, scale, limitUnits); }
 
@@ -92,7 +92,7 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
     };
     // the number, read inside the transaction so that no other workstation takes it meanwhile
     if (!db.OpenResult(QStringLiteral("SELECT MAX(PAPER_NO) FROM MK_TRAN_MST_SUBCON WHERE TRAN_DATE = ? AND COM_CODE = ?"),
-                       {text(date), text(customer)}))
+                       {db::trimmedValue(date), db::trimmedValue(customer)}))
         return fail(QStringLiteral("송장번호를 읽지 못하였습니다: ") + db.ErrorText(), -1);
     const QString highest = db.EOF() ? QString() : db.GData(0).trimmed();
     db.MClose();
@@ -105,7 +105,7 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
     const QString month = date.left(7);
     if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_TRAN_MST_SUBCON (TRAN_DATE, COM_CODE, PAPER_NO, SUB_COM, NOTE, INS_DATE, INS_SCODE) "
                                       "VALUES (?, ?, ?, ?, ?, GETDATE(), ?)"),
-                       {text(date), text(customer), text(paper), text(subcon), text(inv.note), text(user)}))
+                       {db::trimmedValue(date), db::trimmedValue(customer), db::trimmedValue(paper), db::trimmedValue(subcon), db::trimmedValue(inv.note), db::trimmedValue(user)}))
         return fail(db.ErrorText(), -1);
     int lines = 0;
     for (std::size_t i = 0; i < inv.lines.size(); ++i) {
@@ -119,19 +119,19 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
                                           "WS_NAME, ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX, BUY_CODE, DIV_CODE, TG_CODE, TF_CODE, "
                                           "TFS_CODE, NOTE, INS_DATE, INS_SCODE) "
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
-                           {text(date), text(customer), text(paper), db::Value(position), text(subcon), text(month), text(l.poNo), text(l.wsName),
-                            text(p.kg.text(2)), text(price), text(p.amount.text(0)), text(p.tax.text(0)), textOrNull(l.buyCode),
+                           {db::trimmedValue(date), db::trimmedValue(customer), db::trimmedValue(paper), db::Value(position), db::trimmedValue(subcon), db::trimmedValue(month), db::trimmedValue(l.poNo), db::trimmedValue(l.wsName),
+                            db::trimmedValue(p.kg.text(2)), db::trimmedValue(price), db::trimmedValue(p.amount.text(0)), db::trimmedValue(p.tax.text(0)), textOrNull(l.buyCode),
                             textOrNull(l.divCode), textOrNull(l.tgCode), textOrNull(l.tfCode), textOrNull(l.tfsCode), textOrNull(l.note),
-                            text(user)}))
+                            db::trimmedValue(user)}))
             return fail(QStringLiteral("%1번째 줄: ").arg(i + 1) + db.ErrorText(), at);
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_SUBCON_ASK (YYYYMM, SUB_COM, PO_NO, COM_CODE, WS_SERL, PAPER_NO, ASK_KG, UNIT_PRICE, "
                                           "ASK_MONEY, ASK_TAX, INS_DATE, INS_SCODE, MAKE_GUBN) "
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, 'N')"),
-                           {text(month), text(subcon), text(l.poNo), text(customer), db::Value(position), text(paper), text(p.kg.text(2)),
-                            text(price), text(p.amount.text(0)), text(p.tax.text(0)), text(user)}))
+                           {db::trimmedValue(month), db::trimmedValue(subcon), db::trimmedValue(l.poNo), db::trimmedValue(customer), db::Value(position), db::trimmedValue(paper), db::trimmedValue(p.kg.text(2)),
+                            db::trimmedValue(price), db::trimmedValue(p.amount.text(0)), db::trimmedValue(p.tax.text(0)), db::trimmedValue(user)}))
             return fail(QStringLiteral("%1번째 줄: ").arg(i + 1) + db.ErrorText(), at);
         // the line's payment marker: made, or reopened when it was closed
-        const std::vector<db::Value> marker = {text(customer), text(subcon), text(l.poNo), db::Value(position)};
+        const std::vector<db::Value> marker = {db::trimmedValue(customer), db::trimmedValue(subcon), db::trimmedValue(l.poNo), db::Value(position)};
         if (!db.OpenResult(QStringLiteral("SELECT ISNULL(END_DATE, '') FROM MK_PAY_STYLE WHERE COM_CODE = ? AND SUB_COM = ? AND PO_NO = ? "
                                           "AND WS_SERL = ?"),
                            marker))
@@ -142,12 +142,12 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
         bool ok = true;
         if (!found) {
             std::vector<db::Value> v = marker;
-            v.push_back(text(user));
+            v.push_back(db::trimmedValue(user));
             ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_PAY_STYLE (COM_CODE, SUB_COM, PO_NO, WS_SERL, SMP_NO, END_DATE, INS_DATE, INS_SCODE) "
                                               "VALUES (?, ?, ?, ?, '', NULL, GETDATE(), ?)"),
                                v);
         } else if (closed) {
-            std::vector<db::Value> v = {text(user)};
+            std::vector<db::Value> v = {db::trimmedValue(user)};
             for (const db::Value& k : marker) v.push_back(k);
             ok = db.ExecuteSql(QStringLiteral("UPDATE MK_PAY_STYLE SET END_DATE = NULL, UP_DATE = GETDATE(), UP_SCODE = ? WHERE COM_CODE = ? "
                                               "AND SUB_COM = ? AND PO_NO = ? AND WS_SERL = ?"),

@@ -4,6 +4,7 @@
 #include "data/dates.h"
 #include "data/money.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "finance/billing_rules.h"
 #include "finance/unbilled/typed_number.h"
 #include "settlement/settlement_rules.h"
@@ -20,7 +21,6 @@ const QString kNotSaved = QStringLiteral("저장중 오류가발생하였습니�
 const QString kFailTitle = QStringLiteral("저장실패");
 const QString kChanged = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 
-db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 db::Value whole(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 
 std::optional<Decimal> strict(const QString& typed, int scale, long long limitUnits) { return fnTypedDecimal(typed, scale, limitUnits); }
@@ -110,7 +110,7 @@ UnbilledOutcome fnUnbilledSave(db::DbSession& db, const QString& cutOff, const Q
         const Parsed& p = parsed[i];
         const int at = int(i);
         const QString name = rowName(r, at);
-        const std::vector<db::Value> key = {text(date), text(month), text(c), text(r.poNo), whole(p.wsSerl), whole(p.step)};
+        const std::vector<db::Value> key = {db::trimmedValue(date), db::trimmedValue(month), db::trimmedValue(c), db::trimmedValue(r.poNo), whole(p.wsSerl), whole(p.step)};
         const QString where = QStringLiteral(" WHERE STD_DATE = ? AND YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?");
         if (!db.OpenResult(QStringLiteral("SELECT NOASK_KG, ASK_UNIT_PRICE, NO_ASK_MONEY, NO_ASK_TAX, NOTE, ASK_GUBN FROM MK_NO_ASK") + where, key))
             return fail(Outcome::Failed, kNotSaved + QLatin1Char('\n') + name + db.ErrorText(), kFailTitle, at);
@@ -133,7 +133,7 @@ UnbilledOutcome fnUnbilledSave(db::DbSession& db, const QString& cutOff, const Q
             continue;
         }
         // the VAT follows the amount
-        if (!db.OpenResult(QStringLiteral("SELECT VAT_YN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {text(c), text(r.poNo)}))
+        if (!db.OpenResult(QStringLiteral("SELECT VAT_YN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {db::trimmedValue(c), db::trimmedValue(r.poNo)}))
             return fail(Outcome::Failed, kNotSaved + QLatin1Char('\n') + name + db.ErrorText(), kFailTitle, at);
         const QString vatYn = db.EOF() ? QString() : db.GData(0);
         db.MClose();
@@ -147,10 +147,10 @@ UnbilledOutcome fnUnbilledSave(db::DbSession& db, const QString& cutOff, const Q
             if (now == mine && stored[4].trimmed() == p.note && markOf(stored[5]) == p.mark) continue; // as stored
         }
         std::vector<db::Value> v;
-        for (const QString& x : values) v.push_back(text(x));
-        v.push_back(p.note.isEmpty() ? db::Value() : text(p.note));
-        v.push_back(text(p.mark));
-        v.push_back(text(user));
+        for (const QString& x : values) v.push_back(db::trimmedValue(x));
+        v.push_back(p.note.isEmpty() ? db::Value() : db::trimmedValue(p.note));
+        v.push_back(db::trimmedValue(p.mark));
+        v.push_back(db::trimmedValue(user));
         bool ok;
         if (found) {
             for (const db::Value& k : key) v.push_back(k);

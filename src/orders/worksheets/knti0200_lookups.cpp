@@ -13,6 +13,7 @@
 #include "data/numbering.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "orders/worksheets/knti0200_pages.h"
 
 namespace orders {
@@ -24,7 +25,6 @@ const QString kMiddleTable = QStringLiteral("MK_FORMATION");
 const QString kSmallTable = QStringLiteral("MK_TEXTILE_FORMATION");
 const QString kFindTitle = QStringLiteral("자료찾기");
 
-db::Value vI0200Lookups(const QString& s) { return db::Value(s.toStdString()); }
 QString trimmed(const cText* box) { return box->Text().trimmed(); }
 bool isFindKey(int key) { return key == vbKeyF9 || key == vbKeyReturn; }
 
@@ -307,8 +307,8 @@ void sbTextileInfo_Lookup(WorksheetPage& p)
     db::DbSession& db = p.session();
     const bool read = db.OpenResult(QStringLiteral("SELECT YARN_GUBUN, CHIM_CNT, RPM, CNT, ROLL_KG, CHG_RATE FROM MK_TEXTILE_INFO "
                                                    "WHERE TG_CODE = ? AND TF_CODE = ? AND TFS_CODE = ? AND YARN_GUBUN = ?"),
-                                    {vI0200Lookups(p.cboTG_Gubun->Text().trimmed()), vI0200Lookups(trimmed(p.TXTTF_CODE)),
-                                     vI0200Lookups(trimmed(p.TXTTFS_CODE)), vI0200Lookups(trimmed(p.TXTYARN_GUBUN))});
+                                    {db::textValue(p.cboTG_Gubun->Text().trimmed()), db::textValue(trimmed(p.TXTTF_CODE)),
+                                     db::textValue(trimmed(p.TXTTFS_CODE)), db::textValue(trimmed(p.TXTYARN_GUBUN))});
     if (read && db.RecordCount() == 1) {
         cText* boxes[] = {p.TXTYARN_GUBUN, p.TxtChim_Cnt, p.txtRPM, p.txtCNT, p.txtROLL_KG};
         for (int i = 0; i < 5; ++i) boxes[i]->setText(db.GData(i).trimmed());

@@ -1,5 +1,6 @@
 #include "orders/worksheets/knti0200_pages.h"
 
+#include "db/value.h"
 #include "orders/worksheets/knti0200_grid_buttons.h"
 #include "orders/worksheets/knti0200_lookups.h"
 #include "orders/representative_store.h"
@@ -36,8 +37,6 @@
 namespace orders {
 
 namespace {
-
-db::Value v(const QString& s) { return db::Value(s.toStdString()); }
 
 int box(const QString& text, int flags, const QString& title)
 {
@@ -321,8 +320,8 @@ void StylePage::Data_Query2()
                          " AND F.PART_CODE = A.PART_CODE AND F.TEAM_CODE = A.TEAM_CODE"
                          " WHERE A.COM_CODE = ? AND A.STYLE_NO LIKE ") + like
         + QStringLiteral(" AND A.IS_OVER = ? ORDER BY A.STYLE_NO");
-    if (!db.OpenResult(sql, {v(TxtCust_CODE10->Text().trimmed()),
-                             v(OPTIS_OVER1->Value() ? QStringLiteral("Y") : QStringLiteral("N"))})) {
+    if (!db.OpenResult(sql, {db::textValue(TxtCust_CODE10->Text().trimmed()),
+                             db::textValue(OPTIS_OVER1->Value() ? QStringLiteral("Y") : QStringLiteral("N"))})) {
         notSaved(db);
         return;
     }
@@ -346,7 +345,7 @@ void StylePage::fnDataSS1Query(int row)
         "FROM MK_SYARN S LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = S.YARN_CODE "
         "LEFT JOIN TCF011 G ON G.UPMUGU_CODE = '30' AND G.BULRU_CODE = '32' AND G.CLASS_CODE = C.YARN_GRADE "
         "WHERE S.PO_NO = ? AND S.COM_CODE = ? ORDER BY 6");
-    if (!db.OpenResult(sql, {v(SS12->GetText(kSPoNo, row).trimmed()), v(SS12->GetText(kSComCode, row).trimmed())})) {
+    if (!db.OpenResult(sql, {db::textValue(SS12->GetText(kSPoNo, row).trimmed()), db::textValue(SS12->GetText(kSComCode, row).trimmed())})) {
         notSaved(db);
         return;
     }
@@ -419,7 +418,7 @@ bool StylePage::fnSaveStyleYarns(Refusal* why)
             const QString rowPo = ss10->GetText(1, r).trimmed();
             if (rowPo.isEmpty()) continue;
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SYARN WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
-                               {v(rowPo), v(ss10->GetText(2, r).trimmed()), v(yarn)})) {
+                               {db::textValue(rowPo), db::textValue(ss10->GetText(2, r).trimmed()), db::textValue(yarn)})) {
                 *why = notSavedWhy(db);
                 return false;
             }
@@ -432,7 +431,7 @@ bool StylePage::fnSaveStyleYarns(Refusal* why)
         ss10->SetText(1, r, po);
         ss10->SetText(2, r, com);
         if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_SYARN WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
-                           {v(po), v(com), v(yarn)})) {
+                           {db::textValue(po), db::textValue(com), db::textValue(yarn)})) {
             *why = notSavedWhy(db);
             return false;
         }
@@ -441,10 +440,10 @@ bool StylePage::fnSaveStyleYarns(Refusal* why)
         const bool ok = stored
             ? db.ExecuteSql(QStringLiteral("UPDATE MK_SYARN SET UP_SCODE = ?, UP_DATE = GETDATE() "
                                            "WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
-                            {v(gsUserCode), v(po), v(com), v(yarn)})
+                            {db::textValue(gsUserCode), db::textValue(po), db::textValue(com), db::textValue(yarn)})
             : db.ExecuteSql(QStringLiteral("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE, INS_SCODE, INS_DATE) "
                                            "VALUES (?, ?, ?, ?, GETDATE())"),
-                            {v(po), v(com), v(yarn), v(gsUserCode)});
+                            {db::textValue(po), db::textValue(com), db::textValue(yarn), db::textValue(gsUserCode)});
         if (!ok) {
             *why = notSavedWhy(db);
             return false;
@@ -489,7 +488,7 @@ bool StylePage::Data_Save2(Refusal* why)
                 return false;
             }
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JSTYLE WHERE PO_NO = ? AND COM_CODE = ?"),
-                               {v(poNo), v(com)}) || db.RowsAffected() != 1) {
+                               {db::textValue(poNo), db::textValue(com)}) || db.RowsAffected() != 1) {
                 *why = notSavedWhy(db);
                 return false;
             }
@@ -509,7 +508,7 @@ bool StylePage::Data_Save2(Refusal* why)
         }
         // A customer's style numbers stay unique, whether a style is added or renumbered.
         if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_JSTYLE WHERE COM_CODE = ? AND STYLE_NO = ? AND PO_NO <> ?"),
-                           {v(com), v(styleNo), v(letter == QLatin1String("U") ? poNo : QString())})) {
+                           {db::textValue(com), db::textValue(styleNo), db::textValue(letter == QLatin1String("U") ? poNo : QString())})) {
             *why = notSavedWhy(db);
             return false;
         }
@@ -528,10 +527,10 @@ bool StylePage::Data_Save2(Refusal* why)
                                               "DEPT_CODE, PART_CODE, TEAM_CODE, CUST_EMP, EMP_CODE, IS_OVER, VAT_YN, "
                                               "OVER_DATE, IS_MAKE, INS_SCODE, INS_DATE) "
                                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?, GETDATE())"),
-                               {v(newPo), v(styleNo), v(com), v(cell(kSBuyCode)), v(cell(kSDivCode)),
-                                v(cell(kSDeptCode)), v(cell(kSPartCode)), v(cell(kSTeamCode)), v(cell(kSCustEmp)),
-                                v(cell(kSEmpCode)), v(cell(kSIsOver)), v(cell(kSVatYn)), v(cell(kSOverDate)),
-                                v(gsUserCode)});
+                               {db::textValue(newPo), db::textValue(styleNo), db::textValue(com), db::textValue(cell(kSBuyCode)), db::textValue(cell(kSDivCode)),
+                                db::textValue(cell(kSDeptCode)), db::textValue(cell(kSPartCode)), db::textValue(cell(kSTeamCode)), db::textValue(cell(kSCustEmp)),
+                                db::textValue(cell(kSEmpCode)), db::textValue(cell(kSIsOver)), db::textValue(cell(kSVatYn)), db::textValue(cell(kSOverDate)),
+                                db::textValue(gsUserCode)});
         } else {
             // An emptied code keeps the stored one; the check box "관리" decides IS_OVER.
             ok = db.ExecuteSql(
@@ -544,13 +543,13 @@ bool StylePage::Data_Save2(Refusal* why)
                                     "EMP_CODE = CASE WHEN ? = '' THEN EMP_CODE ELSE ? END, "
                                     "CUST_EMP = ?, IS_OVER = ?, VAT_YN = ?, OVER_DATE = ? "
                                     "WHERE PO_NO = ? AND COM_CODE = ?"),
-                     {v(styleNo.trimmed()), v(styleNo), v(cell(kSBuyCode).trimmed()), v(cell(kSBuyCode)),
-                      v(cell(kSDivCode).trimmed()), v(cell(kSDivCode)), v(cell(kSDeptCode).trimmed()),
-                      v(cell(kSDeptCode)), v(cell(kSPartCode).trimmed()), v(cell(kSPartCode)),
-                      v(cell(kSTeamCode).trimmed()), v(cell(kSTeamCode)), v(cell(kSEmpCode).trimmed()),
-                      v(cell(kSEmpCode)), v(cell(kSCustEmp)),
-                      v(cell(kSManaged) == QLatin1String("0") ? QStringLiteral("Y") : QStringLiteral("N")),
-                      v(cell(kSVatYn)), v(cell(kSOverDate)), v(poNo), v(com)})
+                     {db::textValue(styleNo.trimmed()), db::textValue(styleNo), db::textValue(cell(kSBuyCode).trimmed()), db::textValue(cell(kSBuyCode)),
+                      db::textValue(cell(kSDivCode).trimmed()), db::textValue(cell(kSDivCode)), db::textValue(cell(kSDeptCode).trimmed()),
+                      db::textValue(cell(kSDeptCode)), db::textValue(cell(kSPartCode).trimmed()), db::textValue(cell(kSPartCode)),
+                      db::textValue(cell(kSTeamCode).trimmed()), db::textValue(cell(kSTeamCode)), db::textValue(cell(kSEmpCode).trimmed()),
+                      db::textValue(cell(kSEmpCode)), db::textValue(cell(kSCustEmp)),
+                      db::textValue(cell(kSManaged) == QLatin1String("0") ? QStringLiteral("Y") : QStringLiteral("N")),
+                      db::textValue(cell(kSVatYn)), db::textValue(cell(kSOverDate)), db::textValue(poNo), db::textValue(com)})
                 && db.RowsAffected() == 1;
         }
         if (!ok) {
@@ -774,7 +773,7 @@ bool WorksheetPage::fnDataQuery()
         "LEFT JOIN MK_TEXTILE_FORMATION F ON F.TG_CODE = M.TG_CODE AND F.TF_CODE = M.TF_CODE AND F.TFS_CODE = M.TFS_CODE "
         "LEFT JOIN MK_JSTYLE N ON N.COM_CODE = M.COM_CODE AND N.PO_NO = M.PO_NO "
         "WHERE M.COM_CODE = ? AND M.PO_NO = ? AND (? = 0 OR M.WS_SERL = ?) ORDER BY M.WS_SERL");
-    if (!db.OpenResult(sql, {v(com), v(po), db::Value(std::int64_t(isNumber ? 1 : 0)),
+    if (!db.OpenResult(sql, {db::textValue(com), db::textValue(po), db::Value(std::int64_t(isNumber ? 1 : 0)),
                              db::Value(std::int64_t(isNumber ? serl : 0))})) {
         notSaved(db);
         return false;
@@ -1033,7 +1032,7 @@ bool RepresentativePage::fnDataQuery()
     const QString mpo = TXTMSTYLE_NO901->Text().trimmed();
     if (com.isEmpty() || mpo.isEmpty()) return false;
     db::DbSession& db = *ctx_.db1;
-    if (!db.OpenResult(QStringLiteral("SELECT USE_YN FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {v(com), v(mpo)})) {
+    if (!db.OpenResult(QStringLiteral("SELECT USE_YN FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {db::textValue(com), db::textValue(mpo)})) {
         notSaved(db);
         return false;
     }
@@ -1057,7 +1056,7 @@ void RepresentativePage::fnDataSSQuery()
                                       "LEFT JOIN MK_JSTYLE M ON M.COM_CODE = S.COM_CODE AND M.PO_NO = S.PO_NO "
                                       "LEFT JOIN TCFUSER U ON U.EMP_CODE = S.INS_SCODE "
                                       "WHERE S.COM_CODE = ? AND S.MPO_NO = ? ORDER BY R.STYLE_NO, M.STYLE_NO"),
-                       {v(TxtCUST_Code90->Text().trimmed()), v(TXTMSTYLE_NO901->Text().trimmed())})) {
+                       {db::textValue(TxtCUST_Code90->Text().trimmed()), db::textValue(TXTMSTYLE_NO901->Text().trimmed())})) {
         notSaved(db);
         return;
     }

@@ -11,15 +11,15 @@
 #include "data/numbering.h"
 #include "data/row_image.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "orders/worksheet_rules.h"
 
 namespace orders {
 
 namespace {
 
-db::Value text(const QString& s) { return db::Value(s.toStdString()); }
 db::Value whole(long long n) { return db::Value(std::int64_t(n)); }
-db::Value textOrNull(const QString& s) { return s.isEmpty() ? db::Value() : text(s); }
+db::Value textOrNull(const QString& s) { return s.isEmpty() ? db::Value() : db::textValue(s); }
 
 bool isDate(const QString& s)
 {
@@ -61,7 +61,7 @@ QString knitterOf(const AllocationLine& line)
 
 std::vector<db::Value> roundParams(const RoundCell& c)
 {
-    return {text(c.po), text(c.com), whole(c.serial), whole(c.step)};
+    return {db::textValue(c.po), db::textValue(c.com), whole(c.serial), whole(c.step)};
 }
 const QString kRoundWhere = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND STEP = ?");
 
@@ -82,12 +82,12 @@ bool setRoundSums(db::DbSession& db, const RoundCell& c, const QString& user)
                                         "S.WS_SERL = MK_WS_STYLE.WS_SERL AND S.STEP = MK_WS_STYLE.STEP), "
                                         "UP_DATE = GETDATE(), UP_SCODE = ?")
                              + kRoundWhere,
-                         std::vector<db::Value>{text(user)} + roundParams(c));
+                         std::vector<db::Value>{db::textValue(user)} + roundParams(c));
 }
 
 std::vector<data::ImageQuery> imageQueries(const RoundCell& c)
 {
-    const std::vector<db::Value> chk{text(c.com), text(c.po), whole(c.serial), whole(c.nameNo), whole(c.step)};
+    const std::vector<db::Value> chk{db::textValue(c.com), db::textValue(c.po), whole(c.serial), whole(c.nameNo), whole(c.step)};
     return {{QStringLiteral("SELECT ORDER_DATE, DELI_DATE, UNIT_PRICE, VND_PRICE FROM MK_WS_STYLE") + kRoundWhere,
              roundParams(c)},
             {QStringLiteral("SELECT SUBCON_COM, ISNULL(OUT_COM, ''), ALLOC_KG, CUT_CNT FROM MK_WS_STYLE_SUB") + kRoundWhere
@@ -191,13 +191,13 @@ bool fnReceiptSerials(db::DbSession& db, const QString& com, const QString& orde
                   {"M_CUST_SERL", 3, 7, true, &out.customerMonth}};
     for (const auto& s : scopes) {
         const QString column = QString::fromLatin1(s.column);
-        std::vector<db::Value> params{text(orderDate.left(s.prefix))};
+        std::vector<db::Value> params{db::textValue(orderDate.left(s.prefix))};
         QString sql = QStringLiteral("SELECT MAX(%1) FROM MK_WS_STYLE WHERE SUBSTRING(ORDER_DATE, 1, %2) = ?")
                           .arg(column)
                           .arg(s.prefix);
         if (s.customer) {
             sql += QStringLiteral(" AND COM_CODE = ?");
-            params.push_back(text(com));
+            params.push_back(db::textValue(com));
         }
         if (!db.OpenResult(sql, params)) {
             error = db.ErrorText();
@@ -238,7 +238,7 @@ int fnNextStep(db::DbSession& db, const QString& com, const QString& po, int ser
 bool fnCurrentStatus(db::DbSession& db, const RoundCell& c, QString& letter)
 {
     if (!db.OpenResult(QStringLiteral("SELECT DBO.FN_STATUS_CHK1(?, ?, ?, ?, ?, '')"),
-                       {text(c.com), text(c.po), whole(c.serial), whole(c.nameNo), whole(c.step)}))
+                       {db::textValue(c.com), db::textValue(c.po), whole(c.serial), whole(c.nameNo), whole(c.step)}))
         return false;
     letter = db.GData(0).trimmed();
     db.MClose();
@@ -267,10 +267,10 @@ bool fnSaveRound(db::DbSession& db, const RoundEntry& e, const QString& user, QS
                                               "?, ?, ?, ?, ?, ?, 'J', ?, ?, ?, ?, GETDATE(), ?, ?)"),
                                round
                                    + std::vector<db::Value>{textOrNull(e.orderDate), textOrNull(e.deliDate),
-                                                            price(e.unitPrice, kUnitPriceScale), price(e.vndPrice, kVndPriceScale), text(e.status),
-                                                            text(serials.total), text(serials.month),
-                                                            text(serials.customer), text(serials.customerMonth),
-                                                            text(user), textOrNull(e.statDate)}))
+                                                            price(e.unitPrice, kUnitPriceScale), price(e.vndPrice, kVndPriceScale), db::textValue(e.status),
+                                                            db::textValue(serials.total), db::textValue(serials.month),
+                                                            db::textValue(serials.customer), db::textValue(serials.customerMonth),
+                                                            db::textValue(user), textOrNull(e.statDate)}))
                 return false;
         }
         const std::vector<db::Value> combo = round + std::vector<db::Value>{whole(c.nameNo)};
@@ -278,7 +278,7 @@ bool fnSaveRound(db::DbSession& db, const RoundEntry& e, const QString& user, QS
             if (line.blank()) continue;
             const QString knitter = knitterOf(line), shipTo = line.shipTo.trimmed();
             const long long kg = wholeAmount(line.kg, kKgScale).value_or(0), cuts = wholeAmount(line.cuts, 0).value_or(0);
-            const std::vector<db::Value> key = combo + std::vector<db::Value>{text(knitter), text(shipTo)};
+            const std::vector<db::Value> key = combo + std::vector<db::Value>{db::textValue(knitter), db::textValue(shipTo)};
             const QString where = kRoundWhere + QStringLiteral(" AND NAME_NO = ? AND SUBCON_COM = ? AND ISNULL(OUT_COM, '') = ?");
             if (!db.OpenResult(QStringLiteral("SELECT ALLOC_KG, CUT_CNT FROM MK_WS_STYLE_SUB") + where, key)) return false;
             const bool found = !db.EOF();
@@ -288,15 +288,15 @@ bool fnSaveRound(db::DbSession& db, const RoundEntry& e, const QString& user, QS
                 if (!db.ExecuteSql(QStringLiteral("UPDATE MK_WS_STYLE_SUB SET ALLOC_KG = ?, CUT_CNT = ?, UP_DATE = "
                                                   "GETDATE(), UP_SCODE = ?")
                                        + where,
-                                   std::vector<db::Value>{whole(kg), whole(cuts), text(user)} + key))
+                                   std::vector<db::Value>{whole(kg), whole(cuts), db::textValue(user)} + key))
                     return false;
             } else if (!found && kg > 0) {
                 if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, "
                                                   "ALLOC_KG, CUT_CNT, OUT_COM, SUBCON_COM, INS_DATE, INS_SCODE) VALUES "
                                                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                                    combo
-                                       + std::vector<db::Value>{whole(kg), whole(cuts), textOrNull(shipTo), text(knitter),
-                                                                text(user)}))
+                                       + std::vector<db::Value>{whole(kg), whole(cuts), textOrNull(shipTo), db::textValue(knitter),
+                                                                db::textValue(user)}))
                     return false;
             }
         }
@@ -305,7 +305,7 @@ bool fnSaveRound(db::DbSession& db, const RoundEntry& e, const QString& user, QS
                                           "VND_PRICE = ?, STAT_DATE = ?, STATUS = ?, UP_DATE = GETDATE(), UP_SCODE = ?")
                                + kRoundWhere,
                            std::vector<db::Value>{textOrNull(e.orderDate), textOrNull(e.deliDate), price(e.unitPrice, kUnitPriceScale),
-                                                  price(e.vndPrice, kVndPriceScale), textOrNull(e.statDate), text(e.status), text(user)}
+                                                  price(e.vndPrice, kVndPriceScale), textOrNull(e.statDate), db::textValue(e.status), db::textValue(user)}
                                + round))
             return false;
         return fnWriteRoundStatus(db, c, e.statDate, e.status, user);
@@ -321,8 +321,8 @@ int zero(db::DbSession& db, const RoundCell& c, const std::optional<std::pair<QS
     std::vector<db::Value> key = roundParams(c) + std::vector<db::Value>{whole(c.nameNo)};
     if (one) {
         where += QStringLiteral(" AND SUBCON_COM = ? AND ISNULL(OUT_COM, '') = ?");
-        key.push_back(text(one->first));
-        key.push_back(text(one->second));
+        key.push_back(db::textValue(one->first));
+        key.push_back(db::textValue(one->second));
     }
     int outcome = -1;
     const bool ok = inTransaction(db, error, [&] {
@@ -337,7 +337,7 @@ int zero(db::DbSession& db, const RoundCell& c, const std::optional<std::pair<QS
         if (!db.ExecuteSql(QStringLiteral("UPDATE MK_WS_STYLE_SUB SET ALLOC_KG = 0, CUT_CNT = 0, UP_DATE = GETDATE(), "
                                           "UP_SCODE = ?")
                                + where,
-                           std::vector<db::Value>{text(user)} + key)
+                           std::vector<db::Value>{db::textValue(user)} + key)
             || !setRoundSums(db, c, user))
             return false;
         outcome = 1;
@@ -376,7 +376,7 @@ bool fnLoadRoundDetail(db::DbSession& db, const RoundCell& c, RoundDetail& out)
     // Taken before the reads: a change made meanwhile refuses the save rather than being lost.
     if (!fnReadRoundImage(db, c, out.read)) return false;
     const QString chk = QStringLiteral("(?, ?, ?, ?, ?, '')");
-    const std::vector<db::Value> fnArgs{text(c.com), text(c.po), whole(c.serial), whole(c.nameNo), whole(c.step)};
+    const std::vector<db::Value> fnArgs{db::textValue(c.com), db::textValue(c.po), whole(c.serial), whole(c.nameNo), whole(c.step)};
     const QString sql =
         QStringLiteral("SELECT A.STEP, B.ORDER_DATE, B.DELI_DATE, SUM(A.ALLOC_KG) AS ALLOC_KG, SUM(A.CUT_CNT) AS CUT_CNT, "
                        "B.UNIT_PRICE, B.VND_PRICE, DBO.FN_STATUS_CHK1")

@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/value.h"
 
 namespace orders {
 
@@ -38,11 +39,9 @@ bool fnStatusIsFinal(const QString& letter) { return letter == QLatin1String("Y"
 
 namespace {
 
-db::Value textStatusHistory(const QString& s) { return db::Value(s.toStdString()); }
-
 std::vector<db::Value> keyParams(const RoundCell& c)
 {
-    return {textStatusHistory(c.po), textStatusHistory(c.com), db::Value(std::int64_t(c.serial)), db::Value(std::int64_t(c.step)),
+    return {db::textValue(c.po), db::textValue(c.com), db::Value(std::int64_t(c.serial)), db::Value(std::int64_t(c.step)),
             db::Value(std::int64_t(c.nameNo))};
 }
 
@@ -54,7 +53,7 @@ bool fnWriteRoundStatus(db::DbSession& db, const RoundCell& cell, const QString&
                         const QString& user)
 {
     std::vector<db::Value> params = keyParams(cell);
-    params.push_back(textStatusHistory(statDate));
+    params.push_back(db::textValue(statDate));
     if (!db.OpenResult(QStringLiteral("SELECT ISNULL(STATUS, '') FROM MK_WS_STYLE_STAT") + kKeyWhere
                            + QStringLiteral(" AND STAT_DATE = ?"),
                        params))
@@ -67,7 +66,7 @@ bool fnWriteRoundStatus(db::DbSession& db, const RoundCell& cell, const QString&
         return db.ExecuteSql(QStringLiteral("UPDATE MK_WS_STYLE_STAT SET STATUS = ?, UP_DATE = GETDATE(), UP_SCODE = ?")
                                  + kKeyWhere + QStringLiteral(" AND STAT_DATE = ?"),
                              [&] {
-                                 std::vector<db::Value> p{textStatusHistory(letter), textStatusHistory(user)};
+                                 std::vector<db::Value> p{db::textValue(letter), db::textValue(user)};
                                  p.insert(p.end(), params.begin(), params.end());
                                  return p;
                              }());
@@ -75,8 +74,8 @@ bool fnWriteRoundStatus(db::DbSession& db, const RoundCell& cell, const QString&
                                         "STAT_DATE, STATUS, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                          [&] {
                              std::vector<db::Value> p = params;
-                             p.push_back(textStatusHistory(letter));
-                             p.push_back(textStatusHistory(user));
+                             p.push_back(db::textValue(letter));
+                             p.push_back(db::textValue(user));
                              return p;
                          }());
 }
@@ -89,14 +88,14 @@ db::Value statusAt(db::Connection& connection, const std::vector<db::Value>& arg
     auto arg = [&](std::size_t i) { return QString::fromStdString(db::valueToText(args[i])).trimmed(); };
     auto whole = [&](std::size_t i) { return db::Value(std::int64_t(arg(i).toDouble())); };
     const QString date = arg(5);
-    std::vector<db::Value> params{textStatusHistory(arg(0)), textStatusHistory(arg(1)), whole(2), whole(4), whole(3)};
+    std::vector<db::Value> params{db::textValue(arg(0)), db::textValue(arg(1)), whole(2), whole(4), whole(3)};
     db::DbSession s(connection.shared_from_this());
     const QString where = QStringLiteral(" WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?");
     QString sql = QStringLiteral("SELECT TOP 1 ISNULL(STATUS, ''), STAT_DATE FROM MK_WS_STYLE_STAT") + where
         + QStringLiteral(" AND NAME_NO = ?");
     if (!date.isEmpty()) {
         sql += QStringLiteral(" AND STAT_DATE <= ?");
-        params.push_back(textStatusHistory(date));
+        params.push_back(db::textValue(date));
     }
     if (!s.OpenResult(sql + QStringLiteral(" ORDER BY STAT_DATE DESC"), params))
         throw db::ProcedureError(s.ErrorText().toStdString());

@@ -19,7 +19,6 @@ namespace orders {
 
 namespace {
 
-db::Value vWorksheetStore(const QString& s) { return db::Value(s.toStdString()); }
 db::Value n(std::optional<double> d) { return d ? db::Value(*d) : db::Value(); }
 
 void say(const QString& text, const QString& title)
@@ -122,7 +121,7 @@ void sbWsGrid_Totals(Spread& ss)
 
 bool fnLoadWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
 {
-    const std::vector<db::Value> k{vWorksheetStore(key.po), vWorksheetStore(key.com), vWorksheetStore(key.serial)};
+    const std::vector<db::Value> k{db::textValue(key.po), db::textValue(key.com), db::textValue(key.serial)};
     struct Yarn {
         QString code, name, loss, make;
     };
@@ -304,13 +303,13 @@ bool writeHeader(db::DbSession& db, const std::vector<db::Value>& k, bool found,
     std::vector<db::Value> vals;
     for (auto it = header.texts.cbegin(); it != header.texts.cend(); ++it) {
         cols << it.key();
-        vals.push_back(it.value().trimmed().isEmpty() ? db::Value() : vWorksheetStore(it.value().trimmed()));
+        vals.push_back(it.value().trimmed().isEmpty() ? db::Value() : db::textValue(it.value().trimmed()));
     }
     for (auto it = header.numbers.cbegin(); it != header.numbers.cend(); ++it) {
         cols << it.key();
         vals.push_back(n(fnTypedNumber(it.value(), kHeaderScales.value(it.key()))));
     }
-    const std::vector<db::Value> user{vWorksheetStore(gsUserCode)};
+    const std::vector<db::Value> user{db::textValue(gsUserCode)};
     bool ok;
     if (found) {
         ok = db.ExecuteSql(QStringLiteral("UPDATE MK_WORKSHEET SET ") + cols.join(QStringLiteral(" = ?, "))
@@ -340,7 +339,7 @@ bool writeGrid(db::DbSession& db, const std::vector<db::Value>& k, Spread& ss, i
     for (int r = kFirstYarnRow; r <= last; ++r) {
         const QString yarn = text(ss, kWsYarnCodeCol, r);
         if (yarn.isEmpty() || r == skipRow) continue;
-        const std::vector<db::Value> yk = join(k, {vWorksheetStore(yarn)});
+        const std::vector<db::Value> yk = join(k, {db::textValue(yarn)});
         const db::Value loss(fnTypedNumber(text(ss, kWsLossRatioCol, r), kLossScale).value_or(0));
         const db::Value make(fnTypedNumber(text(ss, kWsLossMakeCol, r), kLossScale).value_or(0));
         bool have = false;
@@ -349,10 +348,10 @@ bool writeGrid(db::DbSession& db, const std::vector<db::Value>& k, Spread& ss, i
             return false;
         ok = have ? db.ExecuteSql(QStringLiteral("UPDATE MK_YARN SET LOSS_RATIO = ?, LOSS_MAKE = ?, UP_SCODE = ?, UP_DATE = GETDATE() "
                                                  "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ?"),
-                                  join({loss, make, vWorksheetStore(gsUserCode)}, yk))
+                                  join({loss, make, db::textValue(gsUserCode)}, yk))
                   : db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOSS_RATIO, LOSS_MAKE, "
                                                  "INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE())"),
-                                  join(yk, {loss, make, vWorksheetStore(gsUserCode)}));
+                                  join(yk, {loss, make, db::textValue(gsUserCode)}));
         if (!ok) return false;
     }
     for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
@@ -365,15 +364,15 @@ bool writeGrid(db::DbSession& db, const std::vector<db::Value>& k, Spread& ss, i
             return false;
         ok = have ? db.ExecuteSql(QStringLiteral("UPDATE MK_WS_PATTERN SET GUBUN_NAME = ?, UP_SCODE = ?, UP_DATE = GETDATE() "
                                                  "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ?"),
-                                  join({vWorksheetStore(text(ss, c, 2)), vWorksheetStore(gsUserCode)}, ck))
+                                  join({db::textValue(text(ss, c, 2)), db::textValue(gsUserCode)}, ck))
                   : db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME, "
                                                  "INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, GETDATE())"),
-                                  join(ck, {vWorksheetStore(text(ss, c, 2)), vWorksheetStore(gsUserCode)}));
+                                  join(ck, {db::textValue(text(ss, c, 2)), db::textValue(gsUserCode)}));
         if (!ok) return false;
         for (int r = kFirstYarnRow; r <= last; ++r) {
             const QString yarn = text(ss, kWsYarnCodeCol, r);
             if (yarn.isEmpty() || r == skipRow) continue;
-            const std::vector<db::Value> sk = join(ck, {vWorksheetStore(yarn)});
+            const std::vector<db::Value> sk = join(ck, {db::textValue(yarn)});
             const std::optional<double> rate = fnTypedNumber(text(ss, c, r), kRateScale);
             bool stored = false;
             if (!keyFound(db, QStringLiteral("SELECT YARN_CODE FROM MK_WS_PATTERN_SUB WHERE PO_NO = ? AND COM_CODE = ? "
@@ -385,11 +384,11 @@ bool writeGrid(db::DbSession& db, const std::vector<db::Value>& k, Spread& ss, i
                 ok = !stored || db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN_SUB") + where, sk);
             else if (stored)
                 ok = db.ExecuteSql(QStringLiteral("UPDATE MK_WS_PATTERN_SUB SET YARN_CODE_RATE = ?, UP_SCODE = ?, UP_DATE = GETDATE()") + where,
-                                   join({db::Value(*rate), vWorksheetStore(gsUserCode)}, sk));
+                                   join({db::Value(*rate), db::textValue(gsUserCode)}, sk));
             else
                 ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, "
                                                   "YARN_CODE_RATE, INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE())"),
-                                   join(sk, {db::Value(*rate), vWorksheetStore(gsUserCode)}));
+                                   join(sk, {db::Value(*rate), db::textValue(gsUserCode)}));
             if (!ok) return false;
         }
     }
@@ -461,7 +460,7 @@ bool fnReadWorksheetImage(db::DbSession& db, const WorksheetKey& key)
     const int serial = key.serial.trimmed().toInt(&number);
     if (!number || key.com.trimmed().isEmpty() || key.po.trimmed().isEmpty()) return true;
     const std::optional<QString> image =
-        data::fnReadImage(db, imageQueries({vWorksheetStore(key.po.trimmed()), vWorksheetStore(key.com.trimmed()), db::Value(std::int64_t(serial))}));
+        data::fnReadImage(db, imageQueries({db::textValue(key.po.trimmed()), db::textValue(key.com.trimmed()), db::Value(std::int64_t(serial))}));
     if (!image) return false;
     key.read->take(*image);
     return true;
@@ -476,7 +475,7 @@ bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader
         bool stored = false;
         if (!shown.isEmpty() && key.loadedCom == key.com && key.loadedPo == key.po
             && !keyFound(db, QStringLiteral("SELECT WS_SERL FROM MK_WORKSHEET WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
-                         {vWorksheetStore(key.po), vWorksheetStore(key.com), db::Value(std::int64_t(shown.toInt()))}, stored)) {
+                         {db::textValue(key.po), db::textValue(key.com), db::Value(std::int64_t(shown.toInt()))}, stored)) {
             failed(db);
             return false;
         }
@@ -494,7 +493,7 @@ bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader
     if (!serial.isEmpty() && (key.loadedCom != key.com || key.loadedPo != key.po)) serial.clear();
     bool found = false;
     if (!serial.isEmpty() && !keyFound(db, QStringLiteral("SELECT WS_SERL FROM MK_WORKSHEET WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
-                                       {vWorksheetStore(key.po), vWorksheetStore(key.com), db::Value(std::int64_t(serial.toInt()))}, found))
+                                       {db::textValue(key.po), db::textValue(key.com), db::Value(std::int64_t(serial.toInt()))}, found))
         return fail();
     if (!found) {
         const WsNameResult next = sbWsName_Make(db, QStringLiteral("I"), key.com, key.po, {}, {}, {}, {}, {}, {});
@@ -504,7 +503,7 @@ bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader
         }
         serial = next.serial;
     }
-    const std::vector<db::Value> k{vWorksheetStore(key.po), vWorksheetStore(key.com), db::Value(std::int64_t(serial.toInt()))};
+    const std::vector<db::Value> k{db::textValue(key.po), db::textValue(key.com), db::Value(std::int64_t(serial.toInt()))};
     if (found && !storedAsRead(db, key, k)) return false;
     if (!writeHeader(db, k, found, header) || !writeGrid(db, k, ss)) return fail();
     if (!commitKeeping(db, key, k)) return false;
@@ -537,16 +536,16 @@ bool fnCopyWorksheet(db::DbSession& db, const WorksheetKey& source, WorksheetKey
         db.RollbackTrans();
         return false;
     }
-    const std::vector<db::Value> src{vWorksheetStore(source.po), vWorksheetStore(source.com), db::Value(std::int64_t(sourceSerial))};
-    const std::vector<db::Value> k{vWorksheetStore(target.po), vWorksheetStore(target.com), db::Value(std::int64_t(next.serial.toInt()))};
+    const std::vector<db::Value> src{db::textValue(source.po), db::textValue(source.com), db::Value(std::int64_t(sourceSerial))};
+    const std::vector<db::Value> k{db::textValue(target.po), db::textValue(target.com), db::Value(std::int64_t(next.serial.toInt()))};
     // The style's yarns the target style does not have yet (a copy to another style takes them along).
     if (target.po != source.po || target.com != source.com) {
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE, INS_SCODE, INS_DATE) "
                                           "SELECT ?, ?, S.YARN_CODE, ?, GETDATE() FROM MK_SYARN S "
                                           "WHERE S.PO_NO = ? AND S.COM_CODE = ? AND NOT EXISTS (SELECT * FROM MK_SYARN T "
                                           "WHERE T.PO_NO = ? AND T.COM_CODE = ? AND T.YARN_CODE = S.YARN_CODE)"),
-                           {vWorksheetStore(target.po), vWorksheetStore(target.com), vWorksheetStore(gsUserCode), vWorksheetStore(source.po), vWorksheetStore(source.com), vWorksheetStore(target.po),
-                            vWorksheetStore(target.com)}))
+                           {db::textValue(target.po), db::textValue(target.com), db::textValue(gsUserCode), db::textValue(source.po), db::textValue(source.com), db::textValue(target.po),
+                            db::textValue(target.com)}))
             return fail();
     }
     if (!writeHeader(db, k, false, header) || !writeGrid(db, k, ss)) return fail();
@@ -563,7 +562,7 @@ bool fnCopyWorksheet(db::DbSession& db, const WorksheetKey& source, WorksheetKey
                                       "WHERE S.PO_NO = ? AND S.COM_CODE = ? AND S.WS_SERL = ? AND NOT EXISTS (SELECT * "
                                       "FROM MK_YARN T WHERE T.PO_NO = ? AND T.COM_CODE = ? AND T.WS_SERL = ? "
                                       "AND T.YARN_CODE = S.YARN_CODE)"),
-                       {k[0], k[1], k[2], vWorksheetStore(gsUserCode), src[0], src[1], src[2], k[0], k[1], k[2]}))
+                       {k[0], k[1], k[2], db::textValue(gsUserCode), src[0], src[1], src[2], k[0], k[1], k[2]}))
         return fail();
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YARN SET LOSS_SUBCON = S.LOSS_SUBCON, ACTIVE = S.ACTIVE, IS_OVER = S.IS_OVER, "
                                       "IPGO_AMT = S.IPGO_AMT, CONSUME_AMT = S.CONSUME_AMT FROM MK_YARN S "
@@ -604,7 +603,7 @@ bool fnDeleteWorksheet(db::DbSession& db, const WorksheetKey& key)
             platform::MB_EXCLAMATION, QStringLiteral("자료 삭제 실패"));
         return false;
     };
-    const std::vector<db::Value> k{vWorksheetStore(key.po.trimmed()), vWorksheetStore(key.com.trimmed()), db::Value(std::int64_t(serial))};
+    const std::vector<db::Value> k{db::textValue(key.po.trimmed()), db::textValue(key.com.trimmed()), db::Value(std::int64_t(serial))};
     if (!db.BeginTrans()) return fail({});
     if (!storedAsRead(db, key, k, deleteFailed)) return false;
     // Boxes, rounds and slips that name the worksheet keep it: they would point at nothing, and
@@ -648,7 +647,7 @@ std::optional<std::vector<db::Value>> shownKey(const WorksheetKey& key)
     if (!number || key.com.trimmed().isEmpty() || key.po.trimmed().isEmpty() || key.loadedCom != key.com
         || key.loadedPo != key.po)
         return std::nullopt;
-    return std::vector<db::Value>{vWorksheetStore(key.po.trimmed()), vWorksheetStore(key.com.trimmed()), db::Value(std::int64_t(serial))};
+    return std::vector<db::Value>{db::textValue(key.po.trimmed()), db::textValue(key.com.trimmed()), db::Value(std::int64_t(serial))};
 }
 
 bool stored(db::DbSession& db, const std::vector<db::Value>& k, bool& found)
@@ -756,7 +755,7 @@ bool fnDeleteYarn(db::DbSession& db, const WorksheetKey& key, Spread& ss, int ro
             return false;
         }
         bool found = false;
-        const std::vector<db::Value> yk = join(*k, {vWorksheetStore(yarn)});
+        const std::vector<db::Value> yk = join(*k, {db::textValue(yarn)});
         const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ?");
         if (!storedAsRead(db, key, *k, deleteFailed)) return false;
         if (!stored(db, *k, found) || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN_SUB") + where, yk)

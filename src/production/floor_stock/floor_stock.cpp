@@ -8,14 +8,13 @@
 #include "data/dates.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
 
 namespace production {
 
 namespace {
-
-db::Value text(const QString& s) { return s.trimmed().toStdString(); }
 
 const char* const kKeyWhere = "STD_DATE = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND YARN_CODE = ? AND SUB_COM = ? "
                               "AND FT_CODE = ? AND MAKE_COM = ? AND LOT_NO = ? AND BRAND = ?";
@@ -108,8 +107,8 @@ bool fnSaveFloorStock(db::DbSession& db, const FloorStockPlace& place, const std
         if (sub.isEmpty()) sub = place.subcontractor ? place.subCode.trimmed() : QStringLiteral("0001");
         if (ft.isEmpty()) ft = place.subcontractor ? QStringLiteral("99") : place.ftCode.trimmed();
         if (ft.isEmpty()) return refuse(QStringLiteral("%1행: 생산과를 알 수 없습니다.").arg(r.row));
-        w.key = {text(r.stdDate), text(r.comCode), text(r.poNo), text(r.wsSerl), text(r.yarnCode),
-                 text(sub),       text(ft),        text(r.makeCom), text(r.lotNo), text(r.brand)};
+        w.key = {db::trimmedValue(r.stdDate), db::trimmedValue(r.comCode), db::trimmedValue(r.poNo), db::trimmedValue(r.wsSerl), db::trimmedValue(r.yarnCode),
+                 db::trimmedValue(sub),       db::trimmedValue(ft),        db::trimmedValue(r.makeCom), db::trimmedValue(r.lotNo), db::trimmedValue(r.brand)};
         work.push_back(std::move(w));
     }
 
@@ -140,7 +139,7 @@ bool fnSaveFloorStock(db::DbSession& db, const FloorStockPlace& place, const std
             if (w.now.zero()) continue;
             std::vector<db::Value> v = w.key;
             for (int i : {1, 0, 3, 2}) v.emplace_back(w.now.v[i]);
-            v.emplace_back(text(user));
+            v.emplace_back(db::trimmedValue(user));
             if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_REAL_FAC (STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, SUB_COM, "
                                               "FT_CODE, MAKE_COM, LOT_NO, BRAND, JUNG_KG, JUNG_BOX, YARN_KG, YARN_BOX, INS_DATE, "
                                               "INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
@@ -161,7 +160,7 @@ bool fnSaveFloorStock(db::DbSession& db, const FloorStockPlace& place, const std
                     v.emplace_back(w.now.v[i]);
                 }
             if (set.isEmpty()) continue;
-            v.emplace_back(text(user));
+            v.emplace_back(db::trimmedValue(user));
             v.insert(v.end(), w.key.begin(), w.key.end());
             if (!db.ExecuteSql(QStringLiteral("UPDATE MK_REAL_FAC SET ") + set + QStringLiteral("UP_DATE = GETDATE(), UP_SCODE = ? WHERE ")
                                    + QLatin1String(kKeyWhere),

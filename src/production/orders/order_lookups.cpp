@@ -3,13 +3,12 @@
 #include "data/lookups/find_lot.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "platform/settings.h"
 
 namespace production {
 
 namespace {
-
-std::string textOrderLookups(const QString& s) { return s.trimmed().toStdString(); }
 
 // A number column's value: the number, or -1 (no row has it) when the text is none.
 db::Value whole(const QString& s)
@@ -31,13 +30,13 @@ int fnLotStockCount(db::DbSession& db, const LotScope& scope, const QString& lot
                              "INNER JOIN MK_BLOCKSTATUS A ON C.COM_CODE = A.COM_CODE AND C.PO_NO = A.PO_NO "
                              "AND D.YARN_CODE = A.YARN_CODE "
                              "WHERE C.COM_CODE = ? AND C.PO_NO = ? AND C.TRUCK_NO = ? AND A.LOT_NO = ?");
-        params = {textOrderLookups(scope.comCode), textOrderLookups(scope.poNo), textOrderLookups(scope.sampleFileNo), textOrderLookups(lot)};
+        params = {db::trimmedUtf8(scope.comCode), db::trimmedUtf8(scope.poNo), db::trimmedUtf8(scope.sampleFileNo), db::trimmedUtf8(lot)};
     } else {
         sql = QStringLiteral("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB C "
                              "INNER JOIN MK_BLOCKSTATUS A ON C.COM_CODE = A.COM_CODE AND C.PO_NO = A.PO_NO "
                              "AND C.YARN_CODE = A.YARN_CODE "
                              "WHERE C.COM_CODE = ? AND C.PO_NO = ? AND C.WS_SERL = ? AND C.NAME_NO = ? AND A.LOT_NO = ?");
-        params = {textOrderLookups(scope.comCode), textOrderLookups(scope.poNo), whole(scope.wsSerl), whole(scope.nameNo), textOrderLookups(lot)};
+        params = {db::trimmedUtf8(scope.comCode), db::trimmedUtf8(scope.poNo), whole(scope.wsSerl), whole(scope.nameNo), db::trimmedUtf8(lot)};
     }
     if (!db.OpenResult(sql, params)) {
         if (error) *error = db.ErrorText();
@@ -107,7 +106,7 @@ std::optional<std::pair<QString, QString>> fnWorkerByName(db::DbSession& db, con
     // the caller offers the finder instead of taking the first one unseen.
     const QString sql = QStringLiteral("SELECT LTRIM(RTRIM(EMP_CODE)), LTRIM(RTRIM(EMP_KNAME)) FROM TCFUSER WHERE ")
         + fnWorkerCondition() + QStringLiteral(" AND LTRIM(RTRIM(EMP_KNAME)) = ?") + QStringLiteral(" ORDER BY EMP_CODE");
-    if (!db.OpenResult(sql, {textOrderLookups(typed)}) || db.EOF()) return std::nullopt;
+    if (!db.OpenResult(sql, {db::trimmedUtf8(typed)}) || db.EOF()) return std::nullopt;
     std::pair<QString, QString> found{db.GData(0), db.GData(1)};
     db.MClose();
     return found;
@@ -118,7 +117,7 @@ bool fnIsOrderWorker(db::DbSession& db, const QString& code)
     if (code.trimmed().isEmpty()) return false;
     if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM TCFUSER WHERE ") + fnWorkerCondition()
                            + QStringLiteral(" AND EMP_CODE = ?"),
-                       {textOrderLookups(code)}))
+                       {db::trimmedUtf8(code)}))
         return false;
     const bool found = db.GData(0).toInt() > 0;
     db.MClose();

@@ -5,6 +5,7 @@
 #include "data/date_window.h"
 #include "data/order_date.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
 #include "platform/settings.h"
@@ -19,8 +20,7 @@ constexpr double kMaxWeight = 9999.99;
 constexpr double kMaxRpm = 99999.9; // DECIMAL(6,1)
 constexpr int kLotSize = 30, kWorkerSize = 8, kRoomSize = 4;
 
-db::Value text(const QString& s) { return s.trimmed().toStdString(); }
-db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value{} : text(s); }
+db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value{} : db::trimmedValue(s); }
 
 // The values of one written row, read and checked before the transaction.
 struct Parsed {
@@ -89,7 +89,7 @@ bool lineExists(db::DbSession& db, const QString& date, const QString& machine, 
 {
     std::vector<db::Value> params;
     const QString where = data::fnOrderDateBound(QStringLiteral("ORDER_DATE"), date, params);
-    params.insert(params.end(), {text(machine), text(shift), static_cast<std::int64_t>(serial)});
+    params.insert(params.end(), {db::trimmedValue(machine), db::trimmedValue(shift), static_cast<std::int64_t>(serial)});
     if (!db.OpenResult(QStringLiteral("SELECT 1 FROM MK_DAY_ORDER WHERE ") + where
                            + QStringLiteral(" AND MACH_CODE = ? AND DAY_GUBUN = ? AND ORD_SERL = ?"),
                        params))
@@ -230,9 +230,9 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
             if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_DAYMAKE (ROLL_NUM, DAY_GUBUN, MACH_CODE, ORD_SERL, LOT_NO, RPM, "
                                               "THIS_COUNT, WEIGHT, REAL_KG, JOB_DATE, MANAGER, INS_DATE, INS_SCODE, IPT_CODE) "
                                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?)"),
-                               {text(r.rollNum), text(r.dayGubun), text(machine), static_cast<std::int64_t>(serialOf(r.ordSerl)),
-                                text(r.lotNo), p.rpm, p.hasCount ? db::Value(static_cast<std::int64_t>(p.count)) : db::Value{},
-                                p.weight, p.weight, text(date), textOrNull(r.workId), text(input.user), text(r.iptCode)})
+                               {db::trimmedValue(r.rollNum), db::trimmedValue(r.dayGubun), db::trimmedValue(machine), static_cast<std::int64_t>(serialOf(r.ordSerl)),
+                                db::trimmedValue(r.lotNo), p.rpm, p.hasCount ? db::Value(static_cast<std::int64_t>(p.count)) : db::Value{},
+                                p.weight, p.weight, db::trimmedValue(date), textOrNull(r.workId), db::trimmedValue(input.user), db::trimmedValue(r.iptCode)})
                 || db.RowsAffected() != 1)
                 return failed(name + QStringLiteral(": ") + db.ErrorText());
             ++counts.inserted;
@@ -240,8 +240,8 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
         }
 
         // A stored roll: read again by the key it was loaded with.
-        const std::vector<db::Value> key{text(r.storedRollNum), text(date), text(machine),
-                                         static_cast<std::int64_t>(serialOf(r.ordSerl)), text(r.storedDayGubun)};
+        const std::vector<db::Value> key{db::trimmedValue(r.storedRollNum), db::trimmedValue(date), db::trimmedValue(machine),
+                                         static_cast<std::int64_t>(serialOf(r.ordSerl)), db::trimmedValue(r.storedDayGubun)};
         if (!db.OpenResult(QStringLiteral("SELECT WEIGHT, LOT_NO, RPM, THIS_COUNT, MANAGER, IPT_CODE, CHK_STATUS, NOTE, "
                                           "CHULHA_STATUS, BAD_KG, ISNULL(UP_DATE, INS_DATE) FROM MK_DAYMAKE")
                                + QLatin1String(kKey),
@@ -282,7 +282,7 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
                                    + QLatin1String(kCopiedColumns) + QStringLiteral(", ?, INS_DATE, INS_SCODE, GETDATE(), ? FROM MK_DAYMAKE")
                                    + QLatin1String(kKey),
                                [&] {
-                                   std::vector<db::Value> v{text(input.ip), text(input.user)};
+                                   std::vector<db::Value> v{db::trimmedValue(input.ip), db::trimmedValue(input.user)};
                                    v.insert(v.end(), key.begin(), key.end());
                                    return v;
                                }())
@@ -304,7 +304,7 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
                                                                                                  : QStringLiteral("야간"))
                                          .arg(serial));
         }
-        std::vector<db::Value> v{static_cast<std::int64_t>(serial), text(r.dayGubun), p.weight};
+        std::vector<db::Value> v{static_cast<std::int64_t>(serial), db::trimmedValue(r.dayGubun), p.weight};
         QString sql = QStringLiteral("UPDATE MK_DAYMAKE SET ORD_SERL = ?, DAY_GUBUN = ?, WEIGHT = ?, ");
         if (!same(p.weight, storedWeight)) {
             sql += QStringLiteral("REAL_KG = ?, ");
@@ -312,8 +312,8 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
         }
         sql += QStringLiteral("LOT_NO = ?, RPM = ?, THIS_COUNT = ?, MANAGER = ?, UP_DATE = GETDATE(), UP_SCODE = ?, IPT_CODE = ?")
             + QLatin1String(kKey);
-        v.insert(v.end(), {text(r.lotNo), p.rpm, static_cast<std::int64_t>(p.hasCount ? p.count : 0), textOrNull(r.workId),
-                           text(input.user), text(r.iptCode)});
+        v.insert(v.end(), {db::trimmedValue(r.lotNo), p.rpm, static_cast<std::int64_t>(p.hasCount ? p.count : 0), textOrNull(r.workId),
+                           db::trimmedValue(input.user), db::trimmedValue(r.iptCode)});
         v.insert(v.end(), key.begin(), key.end());
         if (!db.ExecuteSql(sql, v) || db.RowsAffected() != 1)
             return failed(name + QStringLiteral(": 수정하지 못하였습니다. ") + db.ErrorText());

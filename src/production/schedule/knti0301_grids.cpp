@@ -15,6 +15,7 @@
 #include "data/lookups/finders.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "gridtools/number_text.h"
 #include "platform/dialogs.h"
 #include "production/orders/order_lookups.h"
@@ -35,8 +36,6 @@ bool fnOneRow(db::DbSession& db, Spread& grid, int row, const QString& sql, cons
     db.MClose();
     return one;
 }
-
-std::string v(const QString& text) { return text.trimmed().toStdString(); }
 
 // The text of a cell being typed into: what the editor holds, else the cell's text.
 QString typedText(Spread& grid, int col, int row)
@@ -284,12 +283,12 @@ void KNTI0301::fnFindMachine(fpSpread& g, int row, bool whole, int codeWidth)
     const QString department = fnDepartment();
     bool found = false;
     if (!key.isEmpty()) {
-        std::vector<db::Value> p{whole ? v(key) : "%" + v(key) + "%"};
+        std::vector<db::Value> p{whole ? db::trimmedUtf8(key) : "%" + db::trimmedUtf8(key) + "%"};
         QString sql = QStringLiteral("SELECT MACH_CODE, LTRIM(RTRIM(MACH_NAME)) FROM MK_MACHINE WHERE LTRIM(RTRIM(MACH_NAME)) ")
             + (whole ? QStringLiteral("= ?") : QStringLiteral("LIKE ?")) + QStringLiteral(" AND USE_YN = 'Y'");
         if (!department.isEmpty()) {
             sql += QStringLiteral(" AND FT_CODE = ?");
-            p.push_back(v(department));
+            p.push_back(db::trimmedUtf8(department));
         }
         found = fnOneRow(*mDb, g, row, sql, p, {2, 3});
     }
@@ -350,7 +349,7 @@ bool KNTI0301::fnFindCustomer(fpSpread& g, int row, const QString& typed, int co
         const QString code = g.GetText(codeCol, row), name = g.GetText(codeCol + 1, row);
         if (fnOneRow(*mDb, g, row,
                      QStringLiteral("SELECT CODE, SNAME FROM TSL15 WHERE TRANS_GUBUN = 'Y' AND SELL_COM = 'Y' AND SNAME LIKE ?"),
-                     {"%" + v(key) + "%"}, {codeCol, codeCol + 1}))
+                     {"%" + db::trimmedUtf8(key) + "%"}, {codeCol, codeCol + 1}))
             return !g.GetText(codeCol, row).trimmed().isEmpty();
         g.SetText(codeCol, row, code);
         g.SetText(codeCol + 1, row, name);
@@ -398,7 +397,7 @@ void KNTI0301::sbSS_FindStyle(int row)
                          " LEFT OUTER JOIN MK_TEXTILE_FORMATION H ON C.TG_CODE = H.TG_CODE AND C.TF_CODE = H.TF_CODE"
                          " AND C.TFS_CODE = H.TFS_CODE"
                          " WHERE I.COM_CODE = ? AND I.STYLE_NO LIKE ? AND (I.IS_OVER = 'N' OR I.OVER_DATE >= ?) ORDER BY I.STYLE_NO");
-    if (fnOneRow(*mDb, *SS, row, sql, {v(date), v(customer), "%" + v(style) + "%", v(date)},
+    if (fnOneRow(*mDb, *SS, row, sql, {db::trimmedUtf8(date), db::trimmedUtf8(customer), "%" + db::trimmedUtf8(style) + "%", db::trimmedUtf8(date)},
                  {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 34, 35})) {
         touch(*SS, row);
         sbFitRow(*SS, row);
@@ -496,7 +495,7 @@ void KNTI0301::sbSS1_FindSample(int row)
                        " ELSE (CASE WHEN B.B_WEIGHT > 0 THEN 'B/W ' + REPLACE(LTRIM(RTRIM(CONVERT(CHAR(10), B.B_WEIGHT))), '.00', '')"
                        " ELSE '' END) END AS WEIGHT, B.SERL, B.BODY_GUBUN, Z.PO_NO, A.STYLE_NO")
         + joins + QStringLiteral(" WHERE A.RECEIPT_DATE <= ? AND (A.SMP_STATUS = '01' OR A.SMP_STATUS = '02') AND A.COM_CODE = ?");
-    if (!fnOneRow(*mDb, *SS1, row, sql, {v(date), v(customer)}, {38, 15, 16, 17, 18, 19, 20, 31, 32, 37, 14})) {
+    if (!fnOneRow(*mDb, *SS1, row, sql, {db::trimmedUtf8(date), db::trimmedUtf8(customer)}, {38, 15, 16, 17, 18, 19, 20, 31, 32, 37, 14})) {
         const QString from = joins + QStringLiteral(" WHERE A.RECEIPT_DATE <= ") + fnSqlStr(date)
             + QStringLiteral(" AND (A.SMP_STATUS = '01' OR A.SMP_STATUS = '02') AND A.COM_CODE = ") + fnSqlStr(customer);
         fnCodeFindMulti_Dic(mDicSample, *SS1, kFind, QStringLiteral("SMP_MAIN"), from, QStringLiteral("A"), row, 0, true,
@@ -522,7 +521,7 @@ void KNTI0301::sbSS2_FindWorker(int row)
         found = fnOneRow(*mDb, *SS2, row,
                          QStringLiteral("SELECT EMP_CODE, EMP_KNAME FROM TCFUSER WHERE USE_OX = '0' AND EMP_KNAME LIKE ?"
                                         " AND TEAM_CODE BETWEEN '3010' AND '3031'"),
-                         {"%" + v(key) + "%"}, {9, 10});
+                         {"%" + db::trimmedUtf8(key) + "%"}, {9, 10});
     if (!found) {
         QString condition = QStringLiteral(" USE_OX = '0' ");
         if (!key.isEmpty()) condition += QStringLiteral(" AND EMP_KNAME LIKE '%") + fnSqlLikeText(key) + QStringLiteral("%' ");
@@ -587,7 +586,7 @@ void KNTI0301::sbSignOff(fpSpread& g, int col, int row, const QString& kind, boo
         return;
     }
     // The row as read now carries the new sign-off and its stamp; the row's other edits stay unsaved.
-    std::vector<db::Value> p{v(date), v(so.machCode), static_cast<std::int64_t>(serial), v(so.kind)};
+    std::vector<db::Value> p{db::trimmedUtf8(date), db::trimmedUtf8(so.machCode), static_cast<std::int64_t>(serial), db::trimmedUtf8(so.kind)};
     if (!mDb->OpenResult(QStringLiteral("SELECT ISNULL(UP_DATE, INS_DATE) FROM MK_NEW_SCHEDULE WHERE SC_DATE = ? AND MACH_CODE = ?"
                                         " AND SERL = ? AND JOB_GUBUN = ?"),
                          p))

@@ -13,6 +13,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "gridtools/number_text.h"
 #include "platform/clock.h"
 #include "production/orders/order_store.h"
@@ -30,8 +31,6 @@ bool refuse(ScheduleMessage* message, const QString& title, const QString& text)
     if (message) *message = {title, text};
     return false;
 }
-
-std::string s(const QString& text) { return text.trimmed().toStdString(); }
 
 // The values one row writes, checked against the column's kind and size before anything is written.
 class RowValues {
@@ -161,7 +160,7 @@ QString rowName(const QString& date, const ScheduleRow& r)
 QString stampTerm(const QString& stamp, std::vector<db::Value>& params)
 {
     if (stamp.trimmed().isEmpty()) return QStringLiteral(" AND UP_DATE IS NULL AND INS_DATE IS NULL");
-    params.emplace_back(s(stamp));
+    params.emplace_back(db::trimmedUtf8(stamp));
     return QStringLiteral(" AND ISNULL(UP_DATE, INS_DATE) = ?");
 }
 
@@ -169,7 +168,7 @@ const QString kKey = QStringLiteral(" WHERE SC_DATE = ? AND MACH_CODE = ? AND SE
 
 std::vector<db::Value> keyValues(const QString& date, const QString& kind, const ScheduleRow& r)
 {
-    return {date.toStdString(), s(r.machCode), static_cast<std::int64_t>(r.serial), kind.toStdString()};
+    return {date.toStdString(), db::trimmedUtf8(r.machCode), static_cast<std::int64_t>(r.serial), kind.toStdString()};
 }
 
 } // namespace
@@ -303,8 +302,8 @@ bool fnSaveSchedule(db::DbSession& db, const QString& rawDate, const QString& ki
                                                            "ON A.PAPER_NO = B.PAPER_NO AND A.OUT_DATE = B.OUT_DATE WHERE ")
                             + data::fnOrderDateBound(QStringLiteral("A.OUT_DATE"), date, y)
                             + QStringLiteral(" AND A.COM_CODE = ? AND A.PO_NO = ? AND B.WS_SERL = ? AND B.NAME_NO = ? AND A.MACH_CODE = ?");
-                        y.insert(y.end(), {s(com), s(po), s(ws), okName ? db::Value(static_cast<std::int64_t>(combo)) : kNull,
-                                           s(r.machCode)});
+                        y.insert(y.end(), {db::trimmedUtf8(com), db::trimmedUtf8(po), db::trimmedUtf8(ws), okName ? db::Value(static_cast<std::int64_t>(combo)) : kNull,
+                                           db::trimmedUtf8(r.machCode)});
                         if (!db.OpenResult(sql, y)) {
                             failure = db.ErrorText();
                             return false;
@@ -350,7 +349,7 @@ bool fnSaveSchedule(db::DbSession& db, const QString& rawDate, const QString& ki
                 }
                 serials[p.index] = serial;
                 QString columns = QStringLiteral("SC_DATE, MACH_CODE, SERL, JOB_GUBUN"), marks = QStringLiteral("?, ?, ?, ?");
-                std::vector<db::Value> params{date.toStdString(), s(r.machCode), static_cast<std::int64_t>(serial), kindText};
+                std::vector<db::Value> params{date.toStdString(), db::trimmedUtf8(r.machCode), static_cast<std::int64_t>(serial), kindText};
                 for (const auto& [column, value] : p.values) {
                     columns += QStringLiteral(", ") + column;
                     marks += QStringLiteral(", ?");
@@ -465,7 +464,7 @@ bool fnSaveSignOff(db::DbSession& db, const SignOff& so, const QString& user, Sc
     }
     sql += QStringLiteral("UP_DATE = GETDATE(), UP_SCODE = ?") + kKey;
     params.emplace_back(me.left(8).toStdString());
-    params.insert(params.end(), {so.date.trimmed().toStdString(), s(so.machCode), static_cast<std::int64_t>(so.serial),
+    params.insert(params.end(), {so.date.trimmed().toStdString(), db::trimmedUtf8(so.machCode), static_cast<std::int64_t>(so.serial),
                                  so.kind.trimmed().toStdString()});
     // The stored sign-off must still be the one the screen showed: a removal never takes away a
     // sign-off another user made meanwhile.
@@ -637,7 +636,7 @@ bool fnApplySchedule(db::DbSession& db, const QString& rawDate, const QString& u
             || db.GData(6).trimmed().isEmpty() || db::isNull(whole(db.GData(7))) || db::isNull(whole(db.GData(8))))
             continue;
         c.beforeWhere = QStringLiteral(" AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND NAME_NO = ? AND ISNULL(SMP_NO, '') = ''");
-        c.beforeParams = {s(db.GData(1)), s(db.GData(2)), whole(db.GData(3)), whole(db.GData(4))};
+        c.beforeParams = {db::trimmedUtf8(db.GData(1)), db::trimmedUtf8(db.GData(2)), whole(db.GData(3)), whole(db.GData(4))};
         c.com = db.GData(5).trimmed();
         c.po = db.GData(6).trimmed();
         c.ws = db.GData(7).trimmed();
@@ -669,11 +668,11 @@ bool fnApplySchedule(db::DbSession& db, const QString& rawDate, const QString& u
             continue;
         if (!db.GData(5).trimmed().isEmpty()) {
             c.beforeWhere = QStringLiteral(" AND SMP_NO = ? AND BODY_GUBUN = ? AND WS_SERL = ?");
-            c.beforeParams = {s(db.GData(5)), s(db.GData(6)), whole(db.GData(3))};
+            c.beforeParams = {db::trimmedUtf8(db.GData(5)), db::trimmedUtf8(db.GData(6)), whole(db.GData(3))};
         } else {
             if (db.GData(1).trimmed().isEmpty() || db.GData(2).trimmed().isEmpty()) continue;
             c.beforeWhere = QStringLiteral(" AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND NAME_NO = ? AND ISNULL(SMP_NO, '') = ''");
-            c.beforeParams = {s(db.GData(1)), s(db.GData(2)), whole(db.GData(3)), whole(db.GData(4))};
+            c.beforeParams = {db::trimmedUtf8(db.GData(1)), db::trimmedUtf8(db.GData(2)), whole(db.GData(3)), whole(db.GData(4))};
         }
         c.com = db.GData(7).trimmed();
         c.po = db.GData(8).trimmed();

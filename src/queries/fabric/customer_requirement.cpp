@@ -8,6 +8,7 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
+#include "db/value.h"
 #include "fabric/report_groups.h"
 #include "fabric/shipped_kg.h"
 #include "orders/style_chain.h"
@@ -19,8 +20,6 @@ namespace {
 
 using data::Decimal;
 
-std::string valueCustomerRequirement(const QString& s) { return s.trimmed().toStdString(); }
-
 Decimal number(const db::ResultSet& rs, std::size_t r, int c) { return Decimal::parse(rs.text(r, c)).value_or(Decimal(0)); }
 
 struct CustomerFigures {
@@ -31,7 +30,7 @@ struct CustomerFigures {
 // What the day's month shipped, per customer and fabric group, up to the day.
 void addShipments(db::Connection& c, const std::string& day, const QStringList& inputs, std::map<QString, CustomerFigures>& out)
 {
-    auto in = [&](int n) { return valueCustomerRequirement(inputs.value(n - 1)); };
+    auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     yarn::SqlFilter f;
     f.equal(QStringLiteral("L.COM_CODE"), in(2));
     f.equal(orders::kChainTeam, in(3));
@@ -90,7 +89,7 @@ void addBalances(db::Connection& c, const QStringList& inputs, std::map<QString,
 
 db::ResultSet fnCustomerRequirementRows(db::Connection& c, const QStringList& inputs)
 {
-    const std::string day = valueCustomerRequirement(inputs.value(0));
+    const std::string day = db::trimmedUtf8(inputs.value(0));
     std::map<QString, CustomerFigures> figures;
     addShipments(c, day, inputs, figures);
     addBalances(c, inputs, figures);

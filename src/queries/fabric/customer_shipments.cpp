@@ -1,5 +1,6 @@
 #include "queries/fabric/customer_shipments.h"
 
+#include "db/value.h"
 #include "fabric/shipped_kg.h"
 
 #include "db/db_session.h"
@@ -87,17 +88,15 @@ std::vector<GroupedDimension> catalogue()
     };
 }
 
-db::Value text(const QString& v) { return db::Value(v.trimmed().toStdString()); }
-
 // The period and the customer, bound into `st`.
 void period(const ShipmentConditions& c, GroupedStatement& st, const char* alias)
 {
     st.sql += QStringLiteral(" WHERE %1CHULHA_DATE BETWEEN ? AND ? \n").arg(QLatin1String(alias));
-    st.params.push_back(text(c.from));
-    st.params.push_back(text(c.to));
+    st.params.push_back(db::trimmedValue(c.from));
+    st.params.push_back(db::trimmedValue(c.to));
     if (!c.customer.trimmed().isEmpty()) {
         st.sql += QStringLiteral(" AND %1COM_CODE = ? \n").arg(QLatin1String(alias));
-        st.params.push_back(text(c.customer));
+        st.params.push_back(db::trimmedValue(c.customer));
     }
 }
 
@@ -180,7 +179,7 @@ db::Value roundPrice(db::Connection& connection, const std::vector<db::Value>& a
     auto arg = [&](std::size_t i) { return QString::fromStdString(db::valueToText(a[i])).trimmed(); };
     std::vector<db::ResultSet> rs = connection.run(
         "SELECT UNIT_PRICE FROM MK_WS_STYLE WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?",
-        {text(arg(0)), text(arg(1)), db::Value(std::int64_t(arg(2).toDouble())), db::Value(std::int64_t(arg(3).toDouble()))});
+        {db::trimmedValue(arg(0)), db::trimmedValue(arg(1)), db::Value(std::int64_t(arg(2).toDouble())), db::Value(std::int64_t(arg(3).toDouble()))});
     if (rs.empty() || rs.front().rowCount() == 0 || db::valueToText(rs.front().value(0, 0)).empty())
         return db::Value(std::int64_t(0));
     return rs.front().value(0, 0);

@@ -6,14 +6,13 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
+#include "db/value.h"
 #include "orders/style_chain.h"
 #include "production/rolls/roll_rules.h"
 #include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
-
-std::string valueMachineRolls(const QString& s) { return s.trimmed().toStdString(); }
 
 // The statuses as roll_rules.h reads them.
 const QString kMerged = QStringLiteral("(A.CHK_STATUS = 'M' OR (A.CHK_STATUS = 'Y' AND RTRIM(ISNULL(A.NOTE, '')) <> ''))");
@@ -27,7 +26,7 @@ QString decimalText(const QString& t) { return data::Decimal::parse(t).value_or(
 
 MachineRollQuery fnMachineRollQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return valueMachineRolls(inputs.value(n - 1)); };
+    auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     yarn::SqlFilter f;
     f.equal(QStringLiteral("O.COM_CODE"), in(3));
     f.equal(QStringLiteral("A.MACH_CODE"), in(4));

@@ -1,5 +1,6 @@
 #include "queries/fabric/style_requirement_procedures.h"
 
+#include "db/value.h"
 #include "queries/fabric/style_log_print_procedures.h"
 
 #include "data/money.h"
@@ -14,8 +15,6 @@
 
 namespace queries {
 namespace {
-
-std::string valueStyleRequirementProcedures(const QString& s) { return s.trimmed().toStdString(); }
 
 const QString kLines = QStringLiteral("#KNT_SR_LINE");
 const QString kRows = QStringLiteral("#KNT_SR_ROW");
@@ -35,7 +34,7 @@ const QString kListed = QStringLiteral(" WHERE (ROUND(RD.BALANCE, 2) <> 0 OR ROU
 // with its statistics gathered before the caller's statement.
 RequirementLogQuery workSteps(const QStringList& inputs)
 {
-    auto in = [&](int n) { return valueStyleRequirementProcedures(inputs.value(n - 1)); };
+    auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     const std::string day = in(1);
     RequirementLogQuery q;
     for (const QString& t : {kLines, kRows, kCombos, kRounds, kListedRows, kNamedRounds}) {
@@ -125,7 +124,7 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
     q.analyzeAfterStep.push_back({q.before.size() - 1, QStringList{kCombos, kRounds}});
     q.before.push_back({QStringLiteral("SELECT RW.* INTO ") + kListedRows + QStringLiteral(" FROM ") + kRows + QStringLiteral(" RW INNER JOIN ") + kRounds
                             + QStringLiteral(" RD ON RD.ROUND_ID = RW.ROUND_ID INNER JOIN ") + kCombos + QStringLiteral(" CB ON CB.COMBO_ID = RW.COMBO_ID")
-                            + kListed + (valueStyleRequirementProcedures(inputs.value(3)) == "3" ? QStringLiteral(" AND CB.STATUS = 'H'") : QString()),
+                            + kListed + (db::trimmedUtf8(inputs.value(3)) == "3" ? QStringLiteral(" AND CB.STATUS = 'H'") : QString()),
                         {}});
     // The names of the listed rounds (their style, worksheet, customer, buyer and team) read
     // once per round, not once per lot row. Joined to the listed rows by the round's number, the

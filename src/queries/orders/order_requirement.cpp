@@ -3,15 +3,12 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
+#include "db/value.h"
 #include "gridtools/number_text.h"
 #include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
-
-
-
-std::string valueOrderRequirement(const QString& s) { return s.trimmed().toStdString(); }
 
 DecimalSum number(const QString& text)
 {
@@ -65,7 +62,7 @@ void procedure(db::ProcedureContext& ctx)
 
 OrderRequirementQuery fnOrderRequirementQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return valueOrderRequirement(inputs.value(n - 1)); };
+    auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     const std::string from = in(1), to = in(2);
     // The allocations of each combination in each round ordered in the period, the cancelled
     // ones left out, summed before anything is joined to them.

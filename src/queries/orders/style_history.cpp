@@ -5,14 +5,13 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
+#include "db/value.h"
 #include "fabric/shipped_kg.h"
 #include "orders/style_chain.h"
 #include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
-
-std::string value(const QString& s) { return s.trimmed().toStdString(); }
 
 // An empty or unreadable figure counts 0.
 double numberStyleHistory(const QString& text)
@@ -106,7 +105,7 @@ QString allocationsWithShipments(const StyleHistoryKeys& keys, std::vector<db::V
         + shipped.kg + QStringLiteral(") AS KG FROM ");
     sql += selection(keys, p);
     sql += QStringLiteral(" Q") + shipped.join;
-    p.emplace_back(value(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
+    p.emplace_back(db::trimmedUtf8(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
     sql += QStringLiteral(" GROUP BY ") + qLevel
         + QStringLiteral(") SH ON SH.COM_CODE = Q.COM_CODE AND SH.PO_NO = Q.PO_NO AND SH.WS_SERL = Q.WS_SERL");
     if (perCombination) sql += QStringLiteral(" AND SH.NAME_NO = Q.NAME_NO");
@@ -134,8 +133,8 @@ QString yarnFigures(const StyleHistoryKeys& keys, std::vector<db::Value>& p)
                          " LEFT JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE AND B.WS_SERL = SO.WS_SERL"
                          " AND B.YARN_CODE = SO.YARN_CODE"
                          " GROUP BY SO.COM_CODE, SO.PO_NO, SO.WS_SERL, SO.YARN_CODE, SO.QTY, SO.LOSS, SO.REQ)");
-    p.emplace_back(value(keys.from));
-    p.emplace_back(value(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
+    p.emplace_back(db::trimmedUtf8(keys.from));
+    p.emplace_back(db::trimmedUtf8(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
     return sql;
 }
 
@@ -213,10 +212,10 @@ void receiptList(db::ProcedureContext& ctx)
     sql += QStringLiteral(" K") + kReceiptJoins
         + QStringLiteral(" LEFT JOIN MK_YARN_CODE YC ON YC.YARN_CODE = B.YARN_CODE WHERE B.YARN_CODE = ? AND A.IPHA_DATE BETWEEN ? AND ?"
                          " ORDER BY A.IPHA_DATE, B.LOT_NO, A.IPHA_NO, B.WS_SERL, B.CG_CODE, B.BL_CODE");
-    p.emplace_back(value(QString::fromStdString(ctx.arg(10))));
-    p.emplace_back(value(QString::fromStdString(ctx.arg(11))));
+    p.emplace_back(db::trimmedUtf8(QString::fromStdString(ctx.arg(10))));
+    p.emplace_back(db::trimmedUtf8(QString::fromStdString(ctx.arg(11))));
     const QString last = QString::fromStdString(ctx.arg(12)).trimmed();
-    p.emplace_back(value(last.isEmpty() ? QStringLiteral("9999/12/31") : last));
+    p.emplace_back(db::trimmedUtf8(last.isEmpty() ? QStringLiteral("9999/12/31") : last));
     std::vector<QStringList> rows = rowsOf(ctx, sql, p);
     for (QStringList& r : rows) r[4] = kg(numberStyleHistory(r[4]));
     addRows(ctx, 5, rows);
@@ -260,11 +259,11 @@ void lotList(db::ProcedureContext& ctx)
         " LEFT JOIN TSL15 C ON C.CODE = L.CHULHA_COM"
         " WHERE W.WS_NAME = ? AND P.GUBUN_NAME = ? AND L.CHULHA_DATE BETWEEN ? AND ?"
         " ORDER BY L.CHULHA_DATE, L.CHUL_YYMM, L.BOOK_NO, L.PAPER_NO, L.LINE_NUM");
-    p.emplace_back(value(QString::fromStdString(ctx.arg(10))));
-    p.emplace_back(value(QString::fromStdString(ctx.arg(11))));
-    p.emplace_back(value(QString::fromStdString(ctx.arg(12))));
+    p.emplace_back(db::trimmedUtf8(QString::fromStdString(ctx.arg(10))));
+    p.emplace_back(db::trimmedUtf8(QString::fromStdString(ctx.arg(11))));
+    p.emplace_back(db::trimmedUtf8(QString::fromStdString(ctx.arg(12))));
     const QString last = QString::fromStdString(ctx.arg(13)).trimmed();
-    p.emplace_back(value(last.isEmpty() ? QStringLiteral("9999/12/31") : last));
+    p.emplace_back(db::trimmedUtf8(last.isEmpty() ? QStringLiteral("9999/12/31") : last));
     std::vector<QStringList> rows = rowsOf(ctx, sql, p);
     for (QStringList& r : rows)
         r = QStringList{r[0], r[1], r[2], r[3].trimmed() + QStringLiteral("-") + r[4].trimmed(), rolls(numberStyleHistory(r[5])), kg(numberStyleHistory(r[6])), r[7]};
@@ -275,23 +274,23 @@ void lotList(db::ProcedureContext& ctx)
 
 StyleHistoryQuery fnStyleHistorySelection(const StyleHistoryKeys& keys)
 {
-    const std::string from = value(keys.from), to = value(keys.to);
+    const std::string from = db::trimmedUtf8(keys.from), to = db::trimmedUtf8(keys.to);
     const std::string last = to.empty() ? std::string("9999/12/31") : to;
     yarn::SqlFilter f;
-    f.equal(QStringLiteral("A.COM_CODE"), value(keys.comCode));
-    f.equal(QStringLiteral("A.PO_NO"), value(keys.poNo));
-    f.equal(QStringLiteral("A.WS_SERL"), value(keys.wsSerl));
-    f.equal(QStringLiteral("WK.TG_CODE"), value(keys.tgCode));
-    const std::string style = value(keys.style);
-    if (value(keys.flag) == "1")
+    f.equal(QStringLiteral("A.COM_CODE"), db::trimmedUtf8(keys.comCode));
+    f.equal(QStringLiteral("A.PO_NO"), db::trimmedUtf8(keys.poNo));
+    f.equal(QStringLiteral("A.WS_SERL"), db::trimmedUtf8(keys.wsSerl));
+    f.equal(QStringLiteral("WK.TG_CODE"), db::trimmedUtf8(keys.tgCode));
+    const std::string style = db::trimmedUtf8(keys.style);
+    if (db::trimmedUtf8(keys.flag) == "1")
         f.add(!style.empty(),
               QStringLiteral("(A.PO_NO = ? OR A.PO_NO IN (SELECT MS.PO_NO FROM MK_MSTYLE_SUB MS WHERE MS.COM_CODE = A.COM_CODE AND MS.MPO_NO = ?))"),
               {style, style});
     else
         f.prefix(QStringLiteral("Z.STYLE_NO"), style);
-    f.equal(orders::kChainTeam, value(keys.team));
-    f.equal(orders::kChainBuyer, value(keys.buyCode));
-    f.equal(QStringLiteral("Z.CUST_EMP"), value(keys.contact));
+    f.equal(orders::kChainTeam, db::trimmedUtf8(keys.team));
+    f.equal(orders::kChainBuyer, db::trimmedUtf8(keys.buyCode));
+    f.equal(QStringLiteral("Z.CUST_EMP"), db::trimmedUtf8(keys.contact));
     StyleHistoryQuery q;
     q.sql = QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, SUM(ISNULL(A.ALLOC_KG, 0)) AS KG"
                            " FROM MK_WS_STYLE_SUB A INNER JOIN MK_WS_STYLE R0 ON R0.PO_NO = A.PO_NO AND R0.COM_CODE = A.COM_CODE"

@@ -1,5 +1,6 @@
 #include "queries/production/customer_production.h"
 
+#include "db/value.h"
 #include "queries/production/line_dimensions.h"
 
 #include "db/db_session.h"
@@ -81,8 +82,6 @@ std::vector<GroupedDimension> catalogue()
     };
 }
 
-db::Value text(const QString& v) { return db::Value(v.trimmed().toStdString()); }
-
 } // namespace
 
 const std::vector<GroupedDimension>& fnCustomerProductionCatalogue()
@@ -93,14 +92,14 @@ const std::vector<GroupedDimension>& fnCustomerProductionCatalogue()
 
 GroupedStatement fnRollCountStatement(const QString& from, const QString& to)
 {
-    return {QStringLiteral(" select count(*) from mk_DAYMAKE where JOB_DATE BETWEEN ? AND ?\n"), {text(from), text(to)}};
+    return {QStringLiteral(" select count(*) from mk_DAYMAKE where JOB_DATE BETWEEN ? AND ?\n"), {db::trimmedValue(from), db::trimmedValue(to)}};
 }
 
 GroupedStatement fnCustomerProductionStatement(const CustomerProductionConditions& c, const GroupedPieces& pieces,
                                                const std::vector<GroupedFilter>& filters)
 {
     GroupedStatement st;
-    if (pieces.salesLevel >= 0) st.params.push_back(text(c.to));
+    if (pieces.salesLevel >= 0) st.params.push_back(db::trimmedValue(c.to));
     st.sql = QStringLiteral(" SELECT ") + pieces.select + "\n"
         // The rate of a group whose production weighs nothing is 0, not a division by zero.
         + QStringLiteral(" ISNULL(sum(Y.ORDER_KG), 0), ISNULL(SUM(A.ROLL_CNT), 0), ISNULL(SUM(A.WEIGHT), 0), "
@@ -119,12 +118,12 @@ GroupedStatement fnCustomerProductionStatement(const CustomerProductionCondition
     st.sql += fnGroupedJoins(pieces);
     st.sql += QStringLiteral("WHERE ( A.JOB_DATE BETWEEN ? AND ? OR Y.ORDER_DATE BETWEEN ? AND ? )\n");
     for (int i = 0; i < 3; ++i) {
-        st.params.push_back(text(c.from));
-        st.params.push_back(text(c.to));
+        st.params.push_back(db::trimmedValue(c.from));
+        st.params.push_back(db::trimmedValue(c.to));
     }
     if (!c.customer.trimmed().isEmpty()) {
         st.sql += QStringLiteral(" AND Y.COM_CODE = ? \r\n");
-        st.params.push_back(text(c.customer));
+        st.params.push_back(db::trimmedValue(c.customer));
     }
     st.sql += fnGroupedScope(c.scope);
     fnGroupedFinish(pieces, filters, st);
@@ -141,10 +140,10 @@ GroupedStatement fnCustomerProductionList(const CustomerProductionConditions& c,
         + QStringLiteral(" FROM MK_DAYMAKE A  LEFT OUTER JOIN MK_DAY_ORDER Y ON A.JOB_DATE = Y.ORDER_DATE "
                          "AND A.MACH_CODE = Y.MACH_CODE \n AND A.DAY_GUBUN = Y.DAY_GUBUN AND A.ORD_SERL = Y.ORD_SERL ")
         + fnGroupedText(d.join, level) + QStringLiteral(" WHERE a.JOB_date between ? and ?\n");
-    st.params = {text(c.from), text(c.to)};
+    st.params = {db::trimmedValue(c.from), db::trimmedValue(c.to)};
     if (!c.customer.trimmed().isEmpty()) {
         st.sql += QStringLiteral(" AND Y.COM_CODE = ? \r\n");
-        st.params.push_back(text(c.customer));
+        st.params.push_back(db::trimmedValue(c.customer));
     }
     st.sql += QStringLiteral(" ORDER BY ") + fnGroupedText(d.order, level);
     return st;
@@ -224,11 +223,11 @@ db::Value lookUpPrice(db::Connection& connection, const std::vector<db::Value>& 
     };
     if (!arg(3).isEmpty())
         return first("SELECT UNIT_PRICE FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?",
-                     {text(arg(3)), text(arg(4)), whole(2)})
+                     {db::trimmedValue(arg(3)), db::trimmedValue(arg(4)), whole(2)})
             .value_or(db::Value{});
-    const std::vector<db::Value> key{text(arg(0)), text(arg(1)), whole(2)};
+    const std::vector<db::Value> key{db::trimmedValue(arg(0)), db::trimmedValue(arg(1)), whole(2)};
     std::vector<db::Value> dated = key;
-    dated.push_back(text(arg(5)));
+    dated.push_back(db::trimmedValue(arg(5)));
     if (auto v = first("SELECT TOP 1 UNIT_PRICE FROM MK_WS_STYLE WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? "
                        "AND ORDER_DATE <= ? ORDER BY ORDER_DATE DESC, STEP DESC",
                        dated))

@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
+#include "db/value.h"
 #include "gridtools/number_text.h"
 #include "orders/style_chain.h"
 #include "production/orders/shop_floor.h"
@@ -15,13 +16,11 @@
 namespace queries {
 namespace {
 
-std::string value(const QString& s) { return s.trimmed().toStdString(); }
-
 // The conditions both statements of the department's day share, over the line O, its machine M,
 // the caption joins Q* and the chain. `chain` tells whether the chain is joined.
 yarn::SqlFilter lineConditions(const QStringList& inputs, bool& chain)
 {
-    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     yarn::SqlFilter f;
     f.equal(QStringLiteral("O.COM_CODE"), in(2));
     f.equal(QStringLiteral("M.FT_CODE"), in(3));
@@ -53,7 +52,7 @@ DailyProductionQuery dayLines(const QStringList& inputs, const QString& select, 
 {
     bool chain = false;
     const yarn::SqlFilter f = lineConditions(inputs, chain);
-    const std::string date = value(inputs.value(0));
+    const std::string date = db::trimmedUtf8(inputs.value(0));
     DailyProductionQuery q;
     q.params.emplace_back(date);
     const QString when = data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), QString::fromStdString(date), q.params);
@@ -170,7 +169,7 @@ DailyProductionQuery fnDailyShiftsQuery(const QStringList& inputs)
 
 DailyProductionQuery fnProductionLogQuery(const QStringList& inputs, bool month)
 {
-    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     yarn::SqlFilter f;
     f.add(in(2) == "1", QStringLiteral("ISNULL(QJ.STYLE_NO, '') <> N'샘플'"));
     f.add(in(2) == "2", QStringLiteral("QJ.STYLE_NO = N'샘플'"));

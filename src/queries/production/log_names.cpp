@@ -1,6 +1,7 @@
 #include "queries/production/log_names.h"
 
 #include "db/db_session.h"
+#include "db/value.h"
 
 namespace queries {
 namespace {
@@ -16,22 +17,20 @@ QString first(db::DbSession& db, const QString& sql, const std::vector<db::Value
     return out;
 }
 
-std::string textLogNames(const QString& s) { return s.trimmed().toStdString(); }
-
 } // namespace
 
 LogCodes fnLogCodesOfNames(db::DbSession& db, const LogNames& n)
 {
     LogCodes c;
-    c.customer = first(db, QStringLiteral("SELECT CODE FROM TSL15 WHERE SNAME = ? ORDER BY CODE"), {textLogNames(n.customer)});
+    c.customer = first(db, QStringLiteral("SELECT CODE FROM TSL15 WHERE SNAME = ? ORDER BY CODE"), {db::trimmedUtf8(n.customer)});
     c.po = first(db, QStringLiteral("SELECT PO_NO FROM MK_JSTYLE WHERE COM_CODE = ? AND STYLE_NO = ? ORDER BY PO_NO"),
-                 {textLogNames(c.customer), textLogNames(n.style)});
+                 {db::trimmedUtf8(c.customer), db::trimmedUtf8(n.style)});
     c.structure = first(db, QStringLiteral("SELECT TF_CODE FROM MK_FORMATION WHERE TG_CODE = ? AND TF_NAME = ? ORDER BY TF_CODE"),
-                        {textLogNames(n.groupCode), textLogNames(n.structure)});
+                        {db::trimmedUtf8(n.groupCode), db::trimmedUtf8(n.structure)});
     c.subStructure = first(db,
                            QStringLiteral("SELECT TFS_CODE FROM MK_TEXTILE_FORMATION WHERE TG_CODE = ? AND TF_CODE = ? AND TFS_NAME = ? "
                                           "ORDER BY TFS_CODE"),
-                           {textLogNames(n.groupCode), textLogNames(c.structure), textLogNames(n.subStructure)});
+                           {db::trimmedUtf8(n.groupCode), db::trimmedUtf8(c.structure), db::trimmedUtf8(n.subStructure)});
     return c;
 }
 

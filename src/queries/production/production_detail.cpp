@@ -5,14 +5,13 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
+#include "db/value.h"
 #include "orders/style_chain.h"
 #include "production/orders/shop_floor.h"
 #include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
-
-std::string valueProductionDetail(const QString& s) { return s.trimmed().toStdString(); }
 
 constexpr int kFields = 14;
 
@@ -50,7 +49,7 @@ QString fnStampMinutes(const QString& stamp)
 
 ProductionDetailQuery fnProductionDetailQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return valueProductionDetail(inputs.value(n - 1)); };
+    auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     yarn::SqlFilter f;
     f.equal(QStringLiteral("O.COM_CODE"), in(3));
     f.equal(QStringLiteral("A.MACH_CODE"), in(4));

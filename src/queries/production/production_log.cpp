@@ -3,6 +3,7 @@
 #include "data/money.h"
 #include "db/connection.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "fabric/receipts/received_production.h"
 #include "orders/day_figures.h"
 #include "orders/style_chain.h"
@@ -12,8 +13,6 @@
 
 namespace queries {
 namespace {
-
-std::string valueProductionLog(const QString& s) { return s.trimmed().toStdString(); }
 
 // A whole number of a condition box, 0 when it is none.
 long long whole(const QString& s)
@@ -39,7 +38,7 @@ QString shown(const QString& a, const QString& knitter)
 
 RequirementLogQuery fnProductionLogQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return valueProductionLog(inputs.value(n - 1)); };
+    auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     const std::string day = in(1);
     // a print's 15th value, its grouping: "" the sales team first (TEAM_GROUP the style's team),
     // anything else per customer (TEAM_GROUP ''); the team's name for its heading either way

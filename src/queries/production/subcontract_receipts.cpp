@@ -1,5 +1,6 @@
 #include "queries/production/subcontract_receipts.h"
 
+#include "db/value.h"
 #include "queries/production/line_dimensions.h"
 
 namespace queries {
@@ -7,8 +8,6 @@ namespace queries {
 namespace {
 
 using namespace lines;
-
-db::Value text(const QString& v) { return db::Value(v.trimmed().toStdString()); }
 
 std::vector<GroupedDimension> catalogue()
 {
@@ -50,7 +49,7 @@ const std::vector<GroupedDimension>& fnSubcontractReceiptCatalogue()
 
 GroupedStatement fnReceiptCountStatement(const QString& from, const QString& to)
 {
-    return {QStringLiteral(" select count(*) from MK_PROD_IPHA where IPHA_DATE BETWEEN ? AND ?\n"), {text(from), text(to)}};
+    return {QStringLiteral(" select count(*) from MK_PROD_IPHA where IPHA_DATE BETWEEN ? AND ?\n"), {db::trimmedValue(from), db::trimmedValue(to)}};
 }
 
 GroupedStatement fnSubcontractReceiptStatement(const SubcontractReceiptConditions& c, const GroupedPieces& pieces,
@@ -62,7 +61,7 @@ GroupedStatement fnSubcontractReceiptStatement(const SubcontractReceiptCondition
         + QStringLiteral(" LEFT OUTER JOIN MK_JSTYLE Z ON A.COM_CODE = Z.COM_CODE AND A.PO_NO = Z.PO_NO ");
     st.sql += fnGroupedJoins(pieces);
     st.sql += QStringLiteral("WHERE A.IPHA_DATE BETWEEN ? AND ?\n");
-    st.params = {text(c.from), text(c.to)};
+    st.params = {db::trimmedValue(c.from), db::trimmedValue(c.to)};
     st.sql += fnGroupedScope(c.scope);
     fnGroupedFinish(pieces, filters, st);
     return st;
@@ -76,7 +75,7 @@ GroupedStatement fnSubcontractReceiptList(const SubcontractReceiptConditions& c,
     return {QStringLiteral(" SELECT DISTINCT ") + fnGroupedText(d.list, level) + QStringLiteral(" FROM MK_PROD_IPHA A ")
                 + fnGroupedText(d.join, level) + QStringLiteral(" WHERE a.IPHA_DATE between ? and ?\n ORDER BY ")
                 + fnGroupedText(d.order, level),
-            {text(c.from), text(c.to)}};
+            {db::trimmedValue(c.from), db::trimmedValue(c.to)}};
 }
 
 bool fnSubcontractReceiptRows(db::DbSession& db, const GroupedStatement& st, std::vector<QStringList>& rows)

@@ -2,13 +2,12 @@
 
 #include "db/connection.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "orders/style_chain.h"
 #include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
-
-std::string valueFloorReturnList(const QString& s) { return s.trimmed().toStdString(); }
 
 void procedure(db::ProcedureContext& ctx)
 {
@@ -22,7 +21,7 @@ void procedure(db::ProcedureContext& ctx)
 
 FloorReturnQuery fnFloorReturnQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return valueFloorReturnList(inputs.value(n - 1)); };
+    auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     yarn::SqlFilter f;
     f.equal(QStringLiteral("A.COM_CODE"), in(3));
     f.equal(QStringLiteral("A.PO_NO"), in(4));

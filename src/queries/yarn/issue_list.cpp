@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "orders/style_chain.h"
 #include "yarn/sql_filter.h"
 #include "yarn/stock/stock_queries.h"
@@ -10,8 +11,6 @@ namespace queries {
 namespace {
 
 constexpr int kInputs = 18;
-
-std::string value(const QString& s) { return s.trimmed().toStdString(); }
 
 void procedureIssueList(db::ProcedureContext& ctx)
 {
@@ -25,7 +24,7 @@ void procedureIssueList(db::ProcedureContext& ctx)
 
 IssueListQuery fnIssueListQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     yarn::SqlFilter f;
     f.equal(QStringLiteral("L.COM_CODE"), in(3));
     f.equal(QStringLiteral("M.FT_CODE"), in(4));
@@ -34,7 +33,7 @@ IssueListQuery fnIssueListQuery(const QStringList& inputs)
     f.equal(QStringLiteral("L.PO_NO"), in(7));
     f.equal(QStringLiteral("L.PAPER_NO"), in(8));
     f.equal(QStringLiteral("L.LOT_NO"), in(9));
-    f.equal(QStringLiteral("Y.YARN_GRADE"), value(yarn::fnYarnGradeOf(inputs.value(9))));
+    f.equal(QStringLiteral("Y.YARN_GRADE"), db::trimmedUtf8(yarn::fnYarnGradeOf(inputs.value(9))));
     f.equal(QStringLiteral("Y.YARN_GROUP_NAME"), in(11));
     f.equal(QStringLiteral("Y.THICK"), in(12));
     f.prefix(QStringLiteral("Y.COLOR"), in(13));

@@ -1,5 +1,6 @@
 #include "queries/yarn/requirement_procedures.h"
 
+#include "db/value.h"
 #include "queries/yarn/knitter_notice.h"
 
 #include <array>
@@ -48,8 +49,6 @@ void fnRunWorkSteps(db::Connection& c, const RequirementLogQuery& q, const std::
 }
 
 namespace {
-
-std::string value(const QString& s) { return s.trimmed().toStdString(); }
 
 // The statement's text and its values, written in the order the text takes them.
 struct Builder {
@@ -169,7 +168,7 @@ QString fnLogTeamFirst(bool byCustomer, bool teamLevel) { return !byCustomer || 
 
 RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     const std::string day = in(1);
     RequirementLogQuery q;
     workTables(q, {kCombos, kNeeds, kLots});
@@ -256,7 +255,7 @@ RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
 
 RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs, bool withTeam, bool byCustomer, bool teamLevel)
 {
-    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     const std::string day = in(1);
     RequirementLogQuery q;
     workTables(q, {kCombos, kStyles, kYarns, kNeeds, kLots});
@@ -405,14 +404,14 @@ void registerRequirementLogProcedures(db::Registry& registry)
         }
         const QStringList inputs = {a(6), a(2), {}, {}, a(1), {}, {}, {}, QStringLiteral("1"), QStringLiteral("1"), {}, {}, {}, {}, {}, a(3)};
         // a worksheet of 0 (none) would give every worksheet's line of that number
-        std::vector<std::pair<int, std::string>> want = {{7 - 1, value(a(4))}, {24 - 1, value(a(3))}};
-        if (!value(a(5)).empty()) want.push_back({10 - 1, value(a(5))});
+        std::vector<std::pair<int, std::string>> want = {{7 - 1, db::trimmedUtf8(a(4))}, {24 - 1, db::trimmedUtf8(a(3))}};
+        if (!db::trimmedUtf8(a(5)).empty()) want.push_back({10 - 1, db::trimmedUtf8(a(5))});
         runKept(ctx, fnIssueLogQuery(inputs), want, kIssueOnce);
     });
     registry.addProcedure("KNTQ0107_8", [](db::ProcedureContext& ctx) {
         const auto a = [&](int n) { return QString::fromStdString(ctx.arg(std::size_t(n - 1))); };
         const QStringList inputs = {a(4), a(2), {}, a(1), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
-        runKept(ctx, fnReceiptLogQuery(inputs), {{7, value(a(3))}}, kReceiptOnce);
+        runKept(ctx, fnReceiptLogQuery(inputs), {{7, db::trimmedUtf8(a(3))}}, kReceiptOnce);
     });
 }
 

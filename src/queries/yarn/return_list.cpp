@@ -2,13 +2,12 @@
 
 #include "db/connection.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "orders/style_chain.h"
 #include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
-
-std::string valueReturnList(const QString& s) { return s.trimmed().toStdString(); }
 
 // An open date is no bound: the period takes every day on that side.
 std::vector<db::Value> period(const std::string& from, const std::string& to)
@@ -29,7 +28,7 @@ void procedure(db::ProcedureContext& ctx)
 
 ListQuery fnReturnListQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return valueReturnList(inputs.value(n - 1)); };
+    auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     yarn::SqlFilter f;
     f.equal(QStringLiteral("A.COM_CODE"), in(3));
     f.equal(QStringLiteral("A.PO_NO"), in(4));
@@ -65,7 +64,7 @@ ListQuery fnReturnListQuery(const QStringList& inputs)
 
 ListQuery fnReceiptDayListQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return valueReturnList(inputs.value(n - 1)); };
+    auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     yarn::SqlFilter f;
     f.equal(QStringLiteral("A.COM_CODE"), in(3));
     f.equal(QStringLiteral("S.STYLE_NO"), in(4));

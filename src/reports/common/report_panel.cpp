@@ -109,6 +109,13 @@ void sbPanelOptions(QWidget* group, OptionButton** into, const char* name, std::
     for (int i : at) into[i] = fnPanelOption(group, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i), texts[std::size_t(i)]);
 }
 
+int reading::chosen(OptionButton* const* group, int size)
+{
+    for (int i = 0; i < size; ++i)
+        if (group[i] && group[i]->Value()) return i;
+    return -1;
+}
+
 QWidget* fnPanelRowGroup(QWidget* panel, QBoxLayout* row, const char* name) { return fnPanelGroup(new QWidget(panel), row, name); }
 
 btnButton* fnPanelButton(QWidget* panel, const char* name, const char* caption)

@@ -105,6 +105,17 @@ OptionButton* fnPanelOption(QWidget* group, const QString& name, const char* cap
 // `order` (the form's Tab order; none: 0, 1, ...).
 void sbPanelOptions(QWidget* group, OptionButton** into, const char* name, std::initializer_list<const char*> captions,
                     std::initializer_list<int> order = {});
+// What a report button reads off its panel, under the short names its request code calls them by
+// (brought in by a using-declaration): the index of the first chosen member of an option group of
+// `size` (a member the form lacks skipped), -1 when none is; a box's text, trimmed.
+namespace reading {
+int chosen(OptionButton* const* group, int size);
+template <class Box>
+QString trimmed(const Box* box)
+{
+    return box->Text().trimmed();
+}
+} // namespace reading
 // A group of the buttons' rows: a plain widget laid out in `row`.
 QWidget* fnPanelRowGroup(QWidget* panel, QBoxLayout* row, const char* name);
 // A report button of the panels' button bands, 4800 twips wide.

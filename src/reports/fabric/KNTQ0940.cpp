@@ -275,10 +275,13 @@ KNTQ0940::KNTQ0940()
     }
     SSPanel17->setVisible(false);
 
-    // the Tab order of the conditions, then the options, lists and buttons of the report bands
-    QList<QWidget*> tab = {DATNOWDate,  txtCust_NAME, TXTSTYLE_NO, Check1,      CHK_UNION,     CBOGUBUN_LIST, cboDEPT_NAME, cboPART_NAME,
-                           CBOCUST_TEAM, txtIPGO_NAME, CBOIPT_NAME, cboTEAM_NAME, txtCHIM_CNT, CBOTG_NAME,  TXTTF_NAME,   TXTTFS_NAME,
-                           TXTYARN_GUBUN, TXTBUY_NAME, TXTDIV_NAME, TXTCHULHA_NAME, TXTLOT_NO, chkCHUL_LOT};
+    // the Tab order of the conditions as they read (the period, the level list, the work kind and
+    // the progress of the second row before the grid), then the options, lists and buttons of the
+    // report bands
+    QList<QWidget*> tab = {DATNOWDate,     txtCust_NAME,  TXTSTYLE_NO,  Check1,       CHK_UNION,      Opt_DAY,     Opt_MON,    Opt_Term,
+                           CBOGUBUN_LIST,  OPTR,          OPTS,         OPTA,         OPT2,           OPT3,        OPT1,       cboDEPT_NAME,
+                           cboPART_NAME,   CBOCUST_TEAM,  txtIPGO_NAME, CBOIPT_NAME,  cboTEAM_NAME,   txtCHIM_CNT, CBOTG_NAME, TXTTF_NAME,
+                           TXTTFS_NAME,    TXTYARN_GUBUN, TXTBUY_NAME,  TXTDIV_NAME,  TXTCHULHA_NAME, TXTLOT_NO,   chkCHUL_LOT};
     for (QWidget* w : {static_cast<QWidget*>(SSPanel2), static_cast<QWidget*>(SSPanel1), static_cast<QWidget*>(SSPanel7)})
         for (QWidget* c : w->findChildren<QWidget*>())
             if ((qobject_cast<OptionButton*>(c) || qobject_cast<CheckBox*>(c) || qobject_cast<btnButton*>(c)

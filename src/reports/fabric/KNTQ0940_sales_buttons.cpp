@@ -23,17 +23,21 @@ void plain(const QString& text, const QString& title)
     platform::Dialogs::current().msgBox(text, platform::MB_OK, title);
 }
 
+// An empty date refused with the plain box, the focus where it was; no period check.
+bool dated(const QString& date)
+{
+    if (!date.isEmpty()) return true;
+    plain(QStringLiteral("조회일자를 입력하십시오."), QStringLiteral("조회일자 누락"));
+    return false;
+}
+
 } // namespace
 
 std::optional<ReportRequest> KNTQ0940::fnShipSalesRequest()
 {
     reports::ShipSalesInput in;
     in.date = trimmed(DATNOWDate);
-    // the plain box, the focus where it was; no period check
-    if (in.date.isEmpty()) {
-        plain(QStringLiteral("조회일자를 입력하십시오."), QStringLiteral("조회일자 누락"));
-        return std::nullopt;
-    }
+    if (!dated(in.date)) return std::nullopt;
     in.grouping = -1;
     for (int i = 0; i < 4; ++i)
         if (optKNTQ0404_AMT[i]->Value()) in.grouping = i;
@@ -61,10 +65,7 @@ std::optional<ReportRequest> KNTQ0940::fnShipControlRequest()
 {
     reports::ShipControlInput in;
     in.date = trimmed(DATNOWDate);
-    if (in.date.isEmpty()) {
-        plain(QStringLiteral("조회일자를 입력하십시오."), QStringLiteral("조회일자 누락"));
-        return std::nullopt;
-    }
+    if (!dated(in.date)) return std::nullopt;
     for (int i = 0; i < 4; ++i)
         if (optKNTQ08C4_20[i]->Value()) in.grouping = i;
     in.org = reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM, *TXTPO_NO);
@@ -97,7 +98,10 @@ std::optional<ReportRequest> KNTQ0940::fnStyleShipRequest()
 {
     reports::StyleShipInput in;
     in.date = trimmed(DATNOWDate);
-    in.period = OPTDAY->Value() ? 0 : OPTMON->Value() ? 1 : OPTYEAR->Value() ? 2 : 3;
+    in.period = OPTDAY->Value()    ? reports::StylePeriod::Day
+                : OPTMON->Value()  ? reports::StylePeriod::Month
+                : OPTYEAR->Value() ? reports::StylePeriod::Year
+                                   : reports::StylePeriod::Whole;
     in.customerCode = trimmed(TxtCust_CODE);
     in.poNo = trimmed(TXTPO_NO);
     in.style = trimmed(TXTSTYLE_NO);

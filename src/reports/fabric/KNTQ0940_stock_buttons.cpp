@@ -25,18 +25,8 @@ QString fnFabricStockReportId(const FabricStockChoice& c)
 
 namespace {
 
-template <class Box>
-QString trimmed(const Box* box)
-{
-    return box->Text().trimmed();
-}
-
-int chosen(OptionButton* const* group, int size)
-{
-    for (int i = 0; i < size; ++i)
-        if (group[i] && group[i]->Value()) return i;
-    return -1;
-}
+using reports::reading::chosen;
+using reports::reading::trimmed;
 
 } // namespace
 
@@ -46,8 +36,8 @@ std::optional<ReportRequest> KNTQ0940::fnFabricStockRequest()
     if (!reports::fnCheckReportPeriod(*this, int(reports::ReportPeriod::Day), kChecks)) return std::nullopt;
 
     reports::FabricStockChoice c;
-    c.view = chosen(Opt_SORT_1, 4);
-    c.grouping = chosen(Opt_SORT_2, 3);
+    c.view = reports::reading::chosen(Opt_SORT_1, 4);
+    c.grouping = reports::reading::chosen(Opt_SORT_2, 3);
     c.team = !trimmed(cboTEAM_CODE).isEmpty();
     c.itemClass = chkTG_CODE->Value() == 1;
     ReportRequest r{reports::fnFabricStockReportId(c)};
@@ -94,7 +84,7 @@ std::optional<ReportRequest> KNTQ0940::fnRoomStockRequest()
         .formula(QStringLiteral("TT_NAME"), reports::fnOrgLevelHeading(in, reports::kFabricStockLevels));
     // the scope, work kind and progress worked out here: "전체" sends "", "" and "3"
     const QString one = QStringLiteral("1"), two = QStringLiteral("2");
-    const int grouping = chosen(optKNTQ08C4_7, 3);
+    const int grouping = reports::reading::chosen(optKNTQ08C4_7, 3);
     r.parameter(trimmed(DATNOWDate))
         .parameter(OPTHAE->Value() ? one : OPTSUB->Value() ? two : QString())
         .parameter(OPTR->Value() ? one : OPTS->Value() ? two : QString())

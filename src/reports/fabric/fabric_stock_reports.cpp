@@ -28,6 +28,17 @@ struct StockConditions {
     std::string dept, part, unitTeam;
 };
 
+// The conditions both stock sources take in the same positions: the date, scope, work kind,
+// customer, PO_NO and progress.
+StockConditions fnLeadingConditions(const db::ProcedureContext& ctx)
+{
+    using S = StockConditions;
+    const std::pair<std::string S::*, int> leading[] = {{&S::day, 1}, {&S::scope, 2}, {&S::workKind, 3}, {&S::customer, 4}, {&S::poNo, 5}, {&S::progress, 7}};
+    S c;
+    for (const auto& [field, position] : leading) c.*field = at(ctx, position);
+    return c;
+}
+
 // The chain's columns beside a stock row D, and the conditions on them and on the row.
 const QString kChainColumns = QStringLiteral(
     "Z.STYLE_NO, Z.DEPT_CODE, Z.PART_CODE, Z.TEAM_CODE AS CUST_TEAM, X.TEAM_CODE AS SALE_TEAM, W.BUY_CODE, W.DIV_CODE, WS.TG_CODE");
@@ -80,14 +91,8 @@ const QString kNames = QStringLiteral(
 // KNTQ0940_FABRIC_STOCK
 void fabricStock(db::ProcedureContext& ctx)
 {
-    StockConditions c;
-    c.day = at(ctx, 1);
+    StockConditions c = fnLeadingConditions(ctx);
     if (!data::fnIsStrictDate(QString::fromStdString(c.day))) throw db::ProcedureError("KNTQ0940_FABRIC_STOCK: the date is no date");
-    c.scope = at(ctx, 2);
-    c.workKind = at(ctx, 3);
-    c.customer = at(ctx, 4);
-    c.poNo = at(ctx, 5);
-    c.progress = at(ctx, 7);
     c.room = at(ctx, 9);
     c.knitter = at(ctx, 10);
     c.receiptPlace = at(ctx, 11);
@@ -155,14 +160,8 @@ struct RoomRow {
 // KNTQ0940_ROOM_STOCK
 void roomStock(db::ProcedureContext& ctx)
 {
-    StockConditions c;
-    c.day = at(ctx, 1);
+    StockConditions c = fnLeadingConditions(ctx);
     sbRequireProductionDay(QString::fromStdString(c.day), "KNTQ0940_ROOM_STOCK");
-    c.scope = at(ctx, 2);
-    c.workKind = at(ctx, 3);
-    c.customer = at(ctx, 4);
-    c.poNo = at(ctx, 5);
-    c.progress = at(ctx, 7);
     // level "1" (every customer) a line per group; the others per style, with "세부" per
     // combination, lot and room
     const bool perGroup = at(ctx, 16) == "1";

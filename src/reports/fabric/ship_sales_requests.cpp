@@ -99,7 +99,7 @@ ReportRequest fnStyleShipRequest(const StyleShipInput& in, const QString& userNa
         .formula(QStringLiteral("USER_NAME"), QStringLiteral("보고자 : ") + statusUser)
         .formula(QStringLiteral("STYLE"), in.style);
     const bool own = !in.all && in.own, sub = !in.all && !in.own;
-    r.parameter(fnStylePeriodStart(in.period >= 0 && in.period <= 2 ? StylePeriod(in.period) : StylePeriod::Whole, in.date))
+    r.parameter(fnStylePeriodStart(in.period, in.date))
         .parameter(in.date)
         .parameter(in.customerCode)
         .parameter(in.poNo)

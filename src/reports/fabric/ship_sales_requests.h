@@ -9,6 +9,7 @@
 
 #include "app/printing/report_run.h"
 #include "reports/common/org_level.h"
+#include "reports/common/style_period.h"
 
 namespace reports {
 
@@ -58,9 +59,8 @@ std::optional<ReportRequest> fnShipControlRequest(const ShipControlInput& in, co
 
 struct StyleShipInput {
     QString date;
-    // the period options: 0 "일자별", 1 "월별", 2 "연도별", any other "전기간" (the style
-    // production's period start, reports/production/style_yarn_reports.h)
-    int period = 3;
+    // the period option (the style reports' period, reports/common/style_period.h)
+    StylePeriod period = StylePeriod::Whole;
     QString customerCode, poNo, style;
     bool representative = false;
     bool all = true, own = false; // scope: "전체", "자체", else "외주"

@@ -66,26 +66,20 @@ QString fnInoutStyleWhere(const StyleFindInput& in)
                                   ? QStringLiteral("   WHERE INS_DATE >= CONVERT(DATETIME, ") + from + QStringLiteral(") AND INS_DATE < CONVERT(DATETIME, ")
                                         + fnSqlStr(last.addDays(1).toString(dayFormat)) + QStringLiteral(") ")
                                   : QStringLiteral("   WHERE CONVERT(VARCHAR(10), INS_DATE, 111)") + period;
-    const QString lines[] = {
-        QStringLiteral("   SELECT PO_NO FROM MK_YARN_IPHA_MAIN "),
-        QStringLiteral("   WHERE COM_CODE = ") + c + QStringLiteral(" "),
-        QStringLiteral("     AND IPHA_DATE") + period,
-        QStringLiteral("   UNION "),
-        QStringLiteral("   SELECT C_PO_NO AS PO_NO FROM MK_SYARN_CONV "),
-        QStringLiteral("   WHERE C_COM_CODE = ") + c + QStringLiteral(" "),
-        QStringLiteral("     AND CHANGE_DATE") + period,
-        QStringLiteral("   UNION "),
-        QStringLiteral("   SELECT P_PO_NO AS PO_NO FROM MK_SYARN_CONV "),
-        QStringLiteral("   WHERE P_COM_CODE = ") + c + QStringLiteral(" "),
-        QStringLiteral("     AND CHANGE_DATE") + period,
-        QStringLiteral("   UNION "),
-        QStringLiteral("   SELECT PO_NO FROM MK_CHULHA_LOT  "),
-        QStringLiteral("   WHERE COM_CODE = ") + c + QStringLiteral(" "),
-        QStringLiteral("     AND CHULHA_DATE") + period,
-        QStringLiteral("   UNION "),
-        QStringLiteral("   SELECT PO_NO FROM MK_BANSONG  "),
-        QStringLiteral("   WHERE COM_CODE = ") + c + QStringLiteral(" "),
-        QStringLiteral("     AND BANSONG_DATE") + period,
+    // the sources dated within the period: each its PO_NOs of the customer
+    QStringList lines;
+    const auto dated = [&](const char* select, const char* customer, const char* day) {
+        if (!lines.isEmpty()) lines << QStringLiteral("   UNION ");
+        lines << QStringLiteral("   ") + QLatin1String(select)
+              << QStringLiteral("   WHERE ") + QLatin1String(customer) + QStringLiteral(" = ") + c + QStringLiteral(" ")
+              << QStringLiteral("     AND ") + QLatin1String(day) + period;
+    };
+    dated("SELECT PO_NO FROM MK_YARN_IPHA_MAIN ", "COM_CODE", "IPHA_DATE");
+    dated("SELECT C_PO_NO AS PO_NO FROM MK_SYARN_CONV ", "C_COM_CODE", "CHANGE_DATE");
+    dated("SELECT P_PO_NO AS PO_NO FROM MK_SYARN_CONV ", "P_COM_CODE", "CHANGE_DATE");
+    dated("SELECT PO_NO FROM MK_CHULHA_LOT  ", "COM_CODE", "CHULHA_DATE");
+    dated("SELECT PO_NO FROM MK_BANSONG  ", "COM_CODE", "BANSONG_DATE");
+    lines << QStringList{
         QStringLiteral("   UNION "),
         QStringLiteral("   SELECT PO_NO FROM MK_MONTH_YARN "),
         QStringLiteral("   WHERE YYYYMM = ") + previous + QStringLiteral(" "),

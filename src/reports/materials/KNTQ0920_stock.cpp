@@ -16,13 +16,6 @@ QString fnTrimmed(const Box* box)
     return box->Text().trimmed();
 }
 
-int fnChosen(OptionButton* const* group, int size)
-{
-    for (int i = 0; i < size; ++i)
-        if (group[i] && group[i]->Value()) return i;
-    return -1;
-}
-
 // "" for the list's "all" entry (index 0) or none, else the entry's code in three digits.
 QString fnUnitCode(const ComboBox* list)
 {
@@ -37,8 +30,8 @@ std::optional<ReportRequest> KNTQ0920::fnYarnStockRequest()
     if (!reports::fnCheckReportInput(*this, 1)) return std::nullopt;
     if (!reports::fnCheckReportPeriod(*this, int(reports::ReportPeriod::Day))) return std::nullopt;
 
-    const int view = fnChosen(Opt_SORT, 4);
-    const int grouping = fnChosen(Opt_SORT_1, 3);
+    const int view = reports::reading::chosen(Opt_SORT, 4);
+    const int grouping = reports::reading::chosen(Opt_SORT_1, 3);
     reports::YarnStockChoice choice;
     choice.view = view;
     choice.grouping = grouping;

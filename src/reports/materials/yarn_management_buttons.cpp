@@ -15,18 +15,8 @@ namespace {
 
 enum Grouping { ByCustomer = 0, BySalesTeam = 1, ByYarnKind = 2, ByCount = 3, ByItem = 4 };
 
-template <class Box>
-QString trimmed(const Box* box)
-{
-    return box->Text().trimmed();
-}
-
-int chosen(OptionButton* const* group, int size)
-{
-    for (int i = 0; i < size; ++i)
-        if (group[i] && group[i]->Value()) return i;
-    return -1;
-}
+using reports::reading::chosen;
+using reports::reading::trimmed;
 
 } // namespace
 
@@ -40,7 +30,7 @@ std::optional<ReportRequest> KNTQ0920::fnLevelReport_Start(const QString& base, 
     if (!reports::fnCheckReportInput(*this, 1)) return std::nullopt;
     if (!reports::fnCheckReportPeriod(*this, int(reports::ReportPeriod::Day))) return std::nullopt;
     in = fnOrgLevelInput();
-    const int grouping = chosen(optKNTQ08C4_23, 5);
+    const int grouping = reports::reading::chosen(optKNTQ08C4_23, 5);
     QString id, heading;
     if (byYarnKind && grouping == ByYarnKind) {
         id = base + QStringLiteral("_SJ");
@@ -65,7 +55,7 @@ std::optional<ReportRequest> KNTQ0920::fnYarnManagementRequest(bool input)
     reports::OrgLevelInput in;
     auto r = fnLevelReport_Start(input ? QStringLiteral("KNTQ08C4_24") : QStringLiteral("KNTQ08C4_23"), true, in);
     if (!r) return std::nullopt;
-    const int grouping = chosen(optKNTQ08C4_23, 5);
+    const int grouping = reports::reading::chosen(optKNTQ08C4_23, 5);
     const QString groupingValue = grouping == ByCustomer ? QStringLiteral("1")
         : grouping == ByYarnKind                         ? QStringLiteral("2")
         : grouping == ByCount                            ? QStringLiteral("3")
@@ -103,7 +93,7 @@ std::optional<ReportRequest> KNTQ0920::fnWarehouseStockRequest()
     reports::OrgLevelInput in;
     auto r = fnLevelReport_Start(QStringLiteral("KNTQ08C4_8"), false, in);
     if (!r) return std::nullopt;
-    const int grouping = chosen(optKNTQ08C4_4, 3);
+    const int grouping = reports::reading::chosen(optKNTQ08C4_4, 3);
     // the scope and progress worked out here: "전체" sends the empty text and "3"
     r->parameter(trimmed(DATNOWDate))
         .parameter(OPTHAE->Value() ? QStringLiteral("1") : OPTSUB->Value() ? QStringLiteral("2") : QString())

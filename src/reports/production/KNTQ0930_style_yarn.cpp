@@ -23,13 +23,6 @@ QString trimmed(const cText* box) { return box->Text().trimmed(); }
 QString trimmed(const ComboBox* box) { return box->Text().trimmed(); }
 QString trimmed(const dDate* box) { return box->Text().trimmed(); }
 
-int chosen(OptionButton* const* group, int size)
-{
-    for (int i = 0; i < size; ++i)
-        if (group[i] && group[i]->Value()) return i;
-    return -1;
-}
-
 void say(const QString& text, const QString& title, int icon = 0)
 {
     platform::Dialogs::current().msgBox(text, platform::MB_OK | icon, title);
@@ -112,8 +105,8 @@ std::optional<ReportRequest> KNTQ0930::fnShopYarnRequest()
     if (!reports::fnCheckReportPeriod(*this, int(reports::ReportPeriod::Day))) return std::nullopt;
     const QString date = trimmed(DATNOWDate);
     reports::ShopYarnChoice c;
-    c.view = chosen(Opt_SORT_1, 4);
-    c.grouping = chosen(Opt_SORT_2, 3);
+    c.view = reports::reading::chosen(Opt_SORT_1, 4);
+    c.grouping = reports::reading::chosen(Opt_SORT_2, 3);
     c.team = !trimmed(cboTEAM_CODE).isEmpty();
     c.yarnKind = chkSAJONG->Value() != 0;
 
@@ -180,7 +173,7 @@ std::optional<ReportRequest> KNTQ0930::fnFloorYarnRequest()
         .parameter(QString())
         .parameter(reports::fnFloorYarnProgressCode(OPT2->Value(), OPT3->Value()))
         .parameter(chkKNTQ08C4_6_SEBU->Value() != 0 ? QString() : QStringLiteral("1"))
-        .parameter(reports::fnFloorYarnGroupingCode(chosen(optKNTQ08C4_6, 3)))
+        .parameter(reports::fnFloorYarnGroupingCode(reports::reading::chosen(optKNTQ08C4_6, 3)))
         .parameter(chkKNTQ08C4_6_SALE->Value() != 0 ? QString() : QStringLiteral("1"))
         .parameter(trimmed(cboTEAM_CODE))
         .parameter(trimmed(TXTBUY_CODE))

@@ -12,17 +12,15 @@ bool fnControlByLevel(ControlGrouping grouping)
     return grouping == ControlGrouping::ByCustomer || grouping == ControlGrouping::BySalesTeam;
 }
 
-ControlReportChoice fnControlReportChoice(const ControlReportInput& in)
+LevelReportChoice fnControlReportChoice(const ControlReportInput& in)
 {
-    const LevelReportChoice c = fnLevelReportChoice(fnControlByLevel(in.grouping), QStringLiteral("KNTQ08C4_21_COM_"),
-                                                     QStringLiteral("KNTQ08C4_21_NEW"), in.org, kProductionControlLevels);
-    return {c.id, c.heading};
+    return fnLevelReportChoice(fnControlByLevel(in.grouping), QStringLiteral("KNTQ08C4_21_COM_"), QStringLiteral("KNTQ08C4_21_NEW"), in.org,
+                               kProductionControlLevels);
 }
 
 std::optional<ReportRequest> fnControlReportRequest(const ControlReportInput& in, const QString& userName, const QString& companyName)
 {
-    const ControlReportChoice choice = fnControlReportChoice(in);
-    auto start = fnLevelReportStart({choice.id, choice.heading},
+    auto start = fnLevelReportStart(fnControlReportChoice(in),
                                     {in.date, userName, in.org.customerName, in.fabricGroupName, in.style, companyName}, in.needles);
     if (!start) return std::nullopt;
     ReportRequest& r = start->request;

@@ -37,10 +37,7 @@ struct ControlReportInput {
 bool fnControlByLevel(ControlGrouping grouping);
 
 // The report id and the heading: "" for the id when no level is chosen.
-struct ControlReportChoice {
-    QString id, heading;
-};
-ControlReportChoice fnControlReportChoice(const ControlReportInput& in);
+LevelReportChoice fnControlReportChoice(const ControlReportInput& in);
 
 // The request for a passed level check: nullopt for no level chosen (the standard error box: no
 // report to open) and for a needle count that is no whole number of 16 bits (its error box);

@@ -11,6 +11,7 @@
 #include "db/db_session.h"
 #include "db/registry.h"
 #include "db/result_set.h"
+#include "db/server_settings.h"
 #include "orders/style_chain.h"
 #include "production/floor_stock/floor_yarn.h"
 #include "settlement/runs/subcon_run.h"
@@ -64,33 +65,16 @@ public:
         connection_.run(kDrop);
         connection_.run("CREATE TABLE #KNT_SUBCON_HELD (SUB_COM VARCHAR(20), COM_CODE VARCHAR(20), PO_NO VARCHAR(30), "
                         "YARN_CODE VARCHAR(20), SHIPPED_KG DECIMAL(14,2), GONE_KG DECIMAL(14,2), LEFT_KG DECIMAL(14,2))");
-        // a few hundred rows an insert, well within either backend's count of bound values
-        constexpr std::size_t perInsert = 200;
-        for (std::size_t from = 0; from < held->size(); from += perInsert) {
-            QStringList rows;
-            std::vector<db::Value> params;
-            const auto text = [&](const QString& v) { params.emplace_back(v.toStdString()); };
-            for (std::size_t i = from; i < std::min(held->size(), from + perInsert); ++i) {
-                const settlement::SubconYarnStock& r = (*held)[i];
-                rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?)");
-                text(r.subcon), text(r.customer), text(r.po), text(r.yarn);
-                text(r.shipped.text(2)), text((r.used + r.loss + r.writtenOff).text(2)), text(r.left.text(2));
-            }
-            connection_.run((QStringLiteral("INSERT INTO #KNT_SUBCON_HELD (SUB_COM, COM_CODE, PO_NO, YARN_CODE, SHIPPED_KG, GONE_KG, "
-                                            "LEFT_KG) VALUES ")
-                             + rows.join(QStringLiteral(", ")))
-                                .toStdString(),
-                            params);
-        }
-    }
-    ~SubconHeld()
-    {
+        // an insert that fails leaves no half-filled table behind: the destructor of an object
+        // whose constructor throws does not run
         try {
-            connection_.run(kDrop);
-        } catch (const db::DbError&) {
-            // the session's own table goes with the session at the latest
+            fill(*held);
+        } catch (...) {
+            dropQuietly();
+            throw;
         }
     }
+    ~SubconHeld() { dropQuietly(); }
     SubconHeld(const SubconHeld&) = delete;
     SubconHeld& operator=(const SubconHeld&) = delete;
 
@@ -106,6 +90,39 @@ public:
 
 private:
     static constexpr const char* kDrop = "DROP TABLE IF EXISTS #KNT_SUBCON_HELD";
+
+    void fill(const std::vector<settlement::SubconYarnStock>& held)
+    {
+        // a few hundred rows an insert, well within either backend's count of bound values
+        constexpr std::size_t perInsert = 200;
+        for (std::size_t from = 0; from < held.size(); from += perInsert) {
+            QStringList rows;
+            std::vector<db::Value> params;
+            const auto text = [&](const QString& v) { params.emplace_back(v.toStdString()); };
+            for (std::size_t i = from; i < std::min(held.size(), from + perInsert); ++i) {
+                const settlement::SubconYarnStock& r = held[i];
+                rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?)");
+                text(r.subcon), text(r.customer), text(r.po), text(r.yarn);
+                text(r.shipped.text(2)), text((r.used + r.loss + r.writtenOff).text(2)), text(r.left.text(2));
+            }
+            connection_.run((QStringLiteral("INSERT INTO #KNT_SUBCON_HELD (SUB_COM, COM_CODE, PO_NO, YARN_CODE, SHIPPED_KG, GONE_KG, "
+                                            "LEFT_KG) VALUES ")
+                             + rows.join(QStringLiteral(", ")))
+                                .toStdString(),
+                            params);
+        }
+    }
+
+    void dropQuietly() noexcept
+    {
+        try {
+            connection_.run(kDrop);
+        } catch (const db::DbError&) {
+            // the session's own table goes with the session at the latest (inside a transaction
+            // that failed, with its rollback)
+        }
+    }
+
     db::Connection& connection_;
 };
 
@@ -113,27 +130,10 @@ private:
 // devices, for the read only: a memoized probe of the lines' index per roll (the cache keyed by the
 // mill's collated texts, every roll a miss) takes twice the hashing of all the lines once, and the
 // statement is costed above the compiling threshold, whose compiling (a third of a second) the
-// read never wins back. Both settings return when the read is done; inside a transaction that
-// failed they go back with it.
-class ServerReadSettings {
+// read never wins back. Both settings return when the read is done (db/server_settings.h).
+class ServerReadSettings : public db::ServerSettingsOff {
 public:
-    explicit ServerReadSettings(db::Connection& connection) : connection_(connection)
-    {
-        if (connection_.isServer()) connection_.execNative("SET enable_memoize = off; SET jit = off");
-    }
-    ~ServerReadSettings()
-    {
-        try {
-            if (connection_.isServer()) connection_.execNative("RESET enable_memoize; RESET jit");
-        } catch (const db::DbError&) {
-            // a failed transaction undoes them as it rolls back
-        }
-    }
-    ServerReadSettings(const ServerReadSettings&) = delete;
-    ServerReadSettings& operator=(const ServerReadSettings&) = delete;
-
-private:
-    db::Connection& connection_;
+    explicit ServerReadSettings(db::Connection& connection) : db::ServerSettingsOff(connection, {"enable_memoize", "jit"}) {}
 };
 
 // Scope "1" the mill's own places, "2" the subcontractors, anything else all.

@@ -7,6 +7,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "orders/worksheet_rules.h"
 #include "platform/dialogs.h"
 #include "samples/receipts/bound_values.h"
@@ -17,8 +18,6 @@ static_assert(kComboFirstCol == orders::kFirstComboCol && kComboYarnFirstRow == 
               "the share check reads the worksheet grid's layout");
 
 namespace {
-
-db::Value vComboGrid(const QString& s) { return db::Value(s.toStdString()); }
 
 QString text(Spread& ss, int col, int row) { return fnSSGetText(ss, col, row).trimmed(); }
 int totalsRow(Spread& ss) { return ss.MaxRows(); }
@@ -31,7 +30,7 @@ void sayComboGrid(const QString& text, const QString& title)
 
 std::vector<db::Value> keyValues(const FabricKey& k)
 {
-    return {vComboGrid(k.smpNo.trimmed()), vComboGrid(k.body.trimmed()), db::Value(std::int64_t(k.serial.trimmed().toInt()))};
+    return {db::textValue(k.smpNo.trimmed()), db::textValue(k.body.trimmed()), db::Value(std::int64_t(k.serial.trimmed().toInt()))};
 }
 
 const QString kWhere = QStringLiteral(" WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?");
@@ -242,7 +241,7 @@ bool fnComboGrid_Check(Spread& ss)
 bool fnComboGrid_Write(db::DbSession& db, const FabricKey& key, Spread& ss)
 {
     const std::vector<db::Value> k = keyValues(key);
-    const std::vector<db::Value> user{vComboGrid(gsUserCode)};
+    const std::vector<db::Value> user{db::textValue(gsUserCode)};
     const int last = totalsRow(ss);
     for (int c = kComboFirstCol; c <= ss.MaxCols(); ++c) {
         const QString no = text(ss, c, 1);
@@ -251,7 +250,7 @@ bool fnComboGrid_Write(db::DbSession& db, const FabricKey& key, Spread& ss)
         const QString where = kWhere + QStringLiteral(" AND NAME_NO = ?");
         bool have = false;
         if (!found(db, QStringLiteral("SELECT NAME_NO FROM SMP_PATTERN") + where, ck, have)) return false;
-        const std::vector<db::Value> name{vComboGrid(text(ss, c, 2))};
+        const std::vector<db::Value> name{db::textValue(text(ss, c, 2))};
         const bool ok = have
             ? db.ExecuteSql(QStringLiteral("UPDATE SMP_PATTERN SET GUBUN_NAME = ?, UP_SCODE = ?, UP_DATE = GETDATE()") + where,
                             name + user + ck)
@@ -263,7 +262,7 @@ bool fnComboGrid_Write(db::DbSession& db, const FabricKey& key, Spread& ss)
     for (int r = kComboYarnFirstRow; r < last; ++r) {
         const QString yarn = text(ss, kComboYarnCodeCol, r);
         if (yarn.isEmpty()) continue;
-        const std::vector<db::Value> yk = k + std::vector<db::Value>{vComboGrid(yarn)};
+        const std::vector<db::Value> yk = k + std::vector<db::Value>{db::textValue(yarn)};
         const QString where = kWhere + QStringLiteral(" AND YARN_CODE = ?");
         const std::vector<db::Value> losses{db::Value(fnTypedNumber(text(ss, kComboLossCol, r), kLossScale).value_or(0)),
                                             db::Value(fnTypedNumber(text(ss, kComboLossMakeCol, r), kLossScale).value_or(0))};
@@ -280,7 +279,7 @@ bool fnComboGrid_Write(db::DbSession& db, const FabricKey& key, Spread& ss)
         for (int c = kComboFirstCol; c <= ss.MaxCols(); ++c) {
             const QString no = text(ss, c, 1);
             if (no.isEmpty()) continue;
-            const std::vector<db::Value> sk = k + std::vector<db::Value>{db::Value(std::int64_t(no.toInt())), vComboGrid(yarn)};
+            const std::vector<db::Value> sk = k + std::vector<db::Value>{db::Value(std::int64_t(no.toInt())), db::textValue(yarn)};
             const QString shareWhere = kWhere + QStringLiteral(" AND NAME_NO = ? AND YARN_CODE = ?");
             const std::optional<double> rate = fnTypedNumber(text(ss, c, r), kRateScale);
             bool stored = false;
@@ -335,7 +334,7 @@ bool fnComboGrid_DeleteCombo(db::DbSession& db, const FabricKey& key, int nameNo
 
 bool fnComboGrid_DeleteYarn(db::DbSession& db, const FabricKey& key, const QString& yarnCode)
 {
-    const std::vector<db::Value> yk = keyValues(key) + std::vector<db::Value>{vComboGrid(yarnCode.trimmed())};
+    const std::vector<db::Value> yk = keyValues(key) + std::vector<db::Value>{db::textValue(yarnCode.trimmed())};
     const QString where = kWhere + QStringLiteral(" AND YARN_CODE = ?");
     return deleteInTrans(db, [&] {
         return db.ExecuteSql(QStringLiteral("DELETE FROM SMP_PATTERN_SUB") + where, yk)

@@ -1,13 +1,12 @@
 #include "samples/receipts/sample_no.h"
 
 #include "db/db_session.h"
+#include "db/value.h"
 #include "platform/dialogs.h"
 
 namespace samples {
 
 namespace {
-
-db::Value vSampleNo(const QString& s) { return db::Value(s.toStdString()); }
 
 // The highest stored serial plus one, `width` digits; "" when the range is used up, nullopt when
 // the read failed.
@@ -43,10 +42,10 @@ std::optional<SampleSerials> fnNextSampleSerials(db::DbSession& db, const QStrin
     const QString byYear = QStringLiteral(" FROM SMP_MAIN WHERE SUBSTRING(RECEIPT_DATE, 1, 4) = ?");
     const QString byMonth = QStringLiteral(" FROM SMP_MAIN WHERE SUBSTRING(RECEIPT_DATE, 1, 7) = ?");
     const QString andCust = QStringLiteral(" AND COM_CODE = ?");
-    const auto y = next(db, QStringLiteral("SELECT MAX(TOT_SERL)") + byYear, {vSampleNo(year)}, 4);
-    const auto m = next(db, QStringLiteral("SELECT MAX(M_SERL)") + byMonth, {vSampleNo(month)}, 3);
-    const auto c = next(db, QStringLiteral("SELECT MAX(CUST_SERL)") + byYear + andCust, {vSampleNo(year), vSampleNo(cust)}, 3);
-    const auto mc = next(db, QStringLiteral("SELECT MAX(M_CUST_SERL)") + byMonth + andCust, {vSampleNo(month), vSampleNo(cust)}, 3);
+    const auto y = next(db, QStringLiteral("SELECT MAX(TOT_SERL)") + byYear, {db::textValue(year)}, 4);
+    const auto m = next(db, QStringLiteral("SELECT MAX(M_SERL)") + byMonth, {db::textValue(month)}, 3);
+    const auto c = next(db, QStringLiteral("SELECT MAX(CUST_SERL)") + byYear + andCust, {db::textValue(year), db::textValue(cust)}, 3);
+    const auto mc = next(db, QStringLiteral("SELECT MAX(M_CUST_SERL)") + byMonth + andCust, {db::textValue(month), db::textValue(cust)}, 3);
     if (!y || !m || !c || !mc) {
         platform::Dialogs::current().msgBox(QStringLiteral("접수번호를 만들지 못했습니다.\r\n") + db.ErrorText(),
                                             platform::MB_EXCLAMATION, QStringLiteral("저장실패"));

@@ -10,6 +10,7 @@
 #include "app/messages.h"
 #include "data/code_references.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "orders/worksheet_rules.h"
 #include "platform/dialogs.h"
 #include "samples/receipts/bound_values.h"
@@ -17,8 +18,6 @@
 namespace samples {
 
 namespace {
-
-db::Value v(const QString& s) { return db::Value(s.toStdString()); }
 
 // The columns a save may write, text or number; nothing else names a column.
 const std::set<QString> kHeaderTexts = {"SMP_GUBN",   "RECEIPT_DATE", "COM_CODE",       "BUY_CODE",  "DIV_CODE",
@@ -56,7 +55,7 @@ std::optional<WrittenSampleStore> written(const Columns& given, const std::set<Q
         const QString value = it.value().trimmed();
         if (texts.count(it.key())) {
             w.cols << it.key();
-            w.vals.push_back(value.isEmpty() ? db::Value() : v(value));
+            w.vals.push_back(value.isEmpty() ? db::Value() : db::textValue(value));
         } else if (numbers.count(it.key())) {
             const std::optional<double> d = fnTypedNumber(value, numbers.at(it.key()));
             if (!value.isEmpty() && !d) {
@@ -87,7 +86,7 @@ bool insertRow(db::DbSession& db, const QString& table, const QStringList& keyCo
     return db.ExecuteSql(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + cols.join(QStringLiteral(", "))
                              + QStringLiteral(", INS_DATE) VALUES (") + marks(int(cols.size()))
                              + QStringLiteral(", GETDATE())"),
-                         keys + w.vals + std::vector<db::Value>{v(gsUserCode)});
+                         keys + w.vals + std::vector<db::Value>{db::textValue(gsUserCode)});
 }
 
 bool updateRow(db::DbSession& db, const QString& table, const QString& where, const std::vector<db::Value>& keys,
@@ -97,7 +96,7 @@ bool updateRow(db::DbSession& db, const QString& table, const QString& where, co
     for (const QString& c : w.cols) set += c + QStringLiteral(" = ?, ");
     return db.ExecuteSql(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set
                              + QStringLiteral("UP_SCODE = ?, UP_DATE = GETDATE()") + where,
-                         w.vals + std::vector<db::Value>{v(gsUserCode)} + keys)
+                         w.vals + std::vector<db::Value>{db::textValue(gsUserCode)} + keys)
         && db.RowsAffected() == 1;
 }
 
@@ -183,23 +182,23 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
         out.serials = *s;
         out.smpNo = fnSmpNoCompose(date, cust, save.fabric.value(QStringLiteral("TG_CODE")), *s);
         const WrittenSampleStore serials{{"TOT_SERL", "M_SERL", "CUST_SERL", "M_CUST_SERL"},
-                              {v(s->year), v(s->month), v(s->cust), v(s->monthCust)}};
+                              {db::textValue(s->year), db::textValue(s->month), db::textValue(s->cust), db::textValue(s->monthCust)}};
         WrittenSampleStore all = *header;
         all.cols += serials.cols;
         all.vals = all.vals + serials.vals;
-        if (!insertRow(db, QStringLiteral("SMP_MAIN"), {QStringLiteral("SMP_NO")}, {v(out.smpNo)}, all)) return fail();
+        if (!insertRow(db, QStringLiteral("SMP_MAIN"), {QStringLiteral("SMP_NO")}, {db::textValue(out.smpNo)}, all)) return fail();
     } else {
         out.smpNo = save.smpNo.trimmed();
         if (save.headerRead && !fnFormStoredAsRead(db, QStringLiteral("SMP_MAIN"), *save.headerRead)) {
             db.RollbackTrans();
             return std::nullopt;
         }
-        if (!updateRow(db, QStringLiteral("SMP_MAIN"), QStringLiteral(" WHERE SMP_NO = ?"), {v(out.smpNo)}, *header))
+        if (!updateRow(db, QStringLiteral("SMP_MAIN"), QStringLiteral(" WHERE SMP_NO = ?"), {db::textValue(out.smpNo)}, *header))
             return fail();
         if (save.statusChanged
             && !(db.ExecuteSql(QStringLiteral("UPDATE SMP_MAIN SET STAT_DATE = CONVERT(CHAR(10), GETDATE(), 111), "
                                               "UP_DATE = GETDATE(), UP_SCODE = ? WHERE SMP_NO = ?"),
-                               {v(gsUserCode), v(out.smpNo)})
+                               {db::textValue(gsUserCode), db::textValue(out.smpNo)})
                  && db.RowsAffected() == 1))
             return fail();
     }
@@ -210,12 +209,12 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
     bool stored = false;
     if (serial > 0) {
         if (!db.OpenResult(QStringLiteral("SELECT SERL FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"),
-                           {v(out.smpNo), v(body), db::Value(std::int64_t(serial))}))
+                           {db::textValue(out.smpNo), db::textValue(body), db::Value(std::int64_t(serial))}))
             return fail();
         stored = !db.EOF();
         db.MClose();
     } else {
-        if (!db.OpenResult(QStringLiteral("SELECT MAX(SERL) FROM SMP_REQ WHERE SMP_NO = ?"), {v(out.smpNo)}))
+        if (!db.OpenResult(QStringLiteral("SELECT MAX(SERL) FROM SMP_REQ WHERE SMP_NO = ?"), {db::textValue(out.smpNo)}))
             return fail();
         serial = (db.EOF() ? 0 : db.GData(0).toInt()) + 1;
         db.MClose();
@@ -225,7 +224,7 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
         db.RollbackTrans();
         return std::nullopt;
     }
-    const std::vector<db::Value> fk{v(out.smpNo), v(body), db::Value(std::int64_t(serial))};
+    const std::vector<db::Value> fk{db::textValue(out.smpNo), db::textValue(body), db::Value(std::int64_t(serial))};
     const bool fabricOk = stored
         ? updateRow(db, QStringLiteral("SMP_REQ"), QStringLiteral(" WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"), fk,
                     *fabric)
@@ -265,11 +264,11 @@ FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool 
     const QString no = key.smpNo.trimmed();
     if (!fnComboGrid_DeleteAll(db, key)
         || !db.ExecuteSql(QStringLiteral("DELETE FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"),
-                          {v(no), v(key.body.trimmed()), db::Value(std::int64_t(key.serial.trimmed().toInt()))}))
+                          {db::textValue(no), db::textValue(key.body.trimmed()), db::Value(std::int64_t(key.serial.trimmed().toInt()))}))
         return fail();
     FabricDelete outcome = FabricDelete::Deleted;
     if (receiptToo) {
-        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = ?"), {v(no)})) return fail();
+        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = ?"), {db::textValue(no)})) return fail();
         const int left = db.EOF() ? 0 : db.GData(0).toInt();
         db.MClose();
         if (left == 0) {
@@ -281,7 +280,7 @@ FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool 
                 say(held, QStringLiteral("삭제실패"));
                 return FabricDelete::Failed;
             }
-            if (!db.ExecuteSql(QStringLiteral("DELETE FROM SMP_MAIN WHERE SMP_NO = ?"), {v(no)})) return fail();
+            if (!db.ExecuteSql(QStringLiteral("DELETE FROM SMP_MAIN WHERE SMP_NO = ?"), {db::textValue(no)})) return fail();
             outcome = FabricDelete::DeletedWithReceipt;
         }
     }
@@ -318,7 +317,7 @@ std::optional<RepeatedSample> fnRepeatSample(db::DbSession& db, const QString& o
     };
     RepeatedSample out;
     if (!db.OpenResult(QStringLiteral("SELECT MAX(SMP_FREQUENCY) FROM SMP_MAIN WHERE REF_SMP_NO = ? OR SMP_NO = ?"),
-                       {v(ref), v(ref)}))
+                       {db::textValue(ref), db::textValue(ref)}))
         return fail();
     out.frequency = (db.EOF() ? 0 : db.GData(0).toInt()) + 1;
     db.MClose();
@@ -333,8 +332,8 @@ std::optional<RepeatedSample> fnRepeatSample(db::DbSession& db, const QString& o
     out.smpNo = fnSmpNoCompose(date, cust, fabricGroup, *s);
     WrittenSampleStore all = *written(header, kHeaderTexts, kHeaderNumbers, refused);
     all.cols += QStringList{"TOT_SERL", "M_SERL", "CUST_SERL", "M_CUST_SERL"};
-    all.vals = all.vals + std::vector<db::Value>{v(s->year), v(s->month), v(s->cust), v(s->monthCust)};
-    if (!insertRow(db, QStringLiteral("SMP_MAIN"), {QStringLiteral("SMP_NO")}, {v(out.smpNo)}, all)) return fail();
+    all.vals = all.vals + std::vector<db::Value>{db::textValue(s->year), db::textValue(s->month), db::textValue(s->cust), db::textValue(s->monthCust)};
+    if (!insertRow(db, QStringLiteral("SMP_MAIN"), {QStringLiteral("SMP_NO")}, {db::textValue(out.smpNo)}, all)) return fail();
     if (!db.ExecuteSql(QStringLiteral(
                            "INSERT INTO SMP_REQ (SMP_NO, SERL, BODY_GUBUN, TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN,\n"
                            " WIDTH, WIDTH_ETC, GYD, B_WEIGHT, A_WEIGHT, ETC_WEIGHT, COMBO_CNT, ORDER_KG, CHULHA_COM, REQUEST_DATE,\n"
@@ -343,7 +342,7 @@ std::optional<RepeatedSample> fnRepeatSample(db::DbSession& db, const QString& o
                            " B_WEIGHT, A_WEIGHT, ETC_WEIGHT, COMBO_CNT, ORDER_KG, CHULHA_COM, REQUEST_DATE, P_CHIMSU, PLAN_DATE,\n"
                            " YARN_INCOME, REQUEST_NOTE, ORIGIN, UNIT_PRICE, GETDATE(), ?\n"
                            " FROM SMP_REQ WHERE SMP_NO = ?"),
-                       {v(out.smpNo), v(gsUserCode), v(old)}))
+                       {db::textValue(out.smpNo), db::textValue(gsUserCode), db::textValue(old)}))
         return fail();
     if (!db.CommitTrans()) return fail();
     return out;

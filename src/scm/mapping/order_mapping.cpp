@@ -1,12 +1,11 @@
 #include "scm/mapping/order_mapping.h"
 
 #include "db/db_session.h"
+#include "db/value.h"
 
 namespace scm {
 
 namespace {
-
-db::Value v(const QString& text) { return text.toStdString(); }
 
 QString field(const QStringList& row, int i) { return i < row.size() ? row.at(i) : QString(); }
 
@@ -40,7 +39,7 @@ bool otherHolder(db::DbSession& mill, const QString& code, const QString& vinaCo
 {
     holder->clear();
     if (vinaCode.isEmpty()) return true;
-    if (!mill.OpenResult(QStringLiteral("SELECT CODE, SNAME FROM TSL15 WHERE VINA_CODE = ? AND CODE <> ? ORDER BY CODE"), {v(vinaCode), v(code)}))
+    if (!mill.OpenResult(QStringLiteral("SELECT CODE, SNAME FROM TSL15 WHERE VINA_CODE = ? AND CODE <> ? ORDER BY CODE"), {db::textValue(vinaCode), db::textValue(code)}))
         return failWithOrderMapping(mill, error);
     if (!mill.EOF()) *holder = mill.GData(0).trimmed() + QLatin1Char(' ') + mill.GData(1).trimmed();
     mill.MClose();
@@ -56,7 +55,7 @@ bool writeOrderRow(db::DbSession& mill, const QStringList& chosen, const QString
         const QString pono = field(chosen, 1).trimmed();
         if (!update(mill,
                     QStringLiteral("UPDATE MK_JSTYLE SET PONO = ? WHERE COM_CODE = ? AND PO_NO = ? AND ISNULL(PONO, '') IN (?, ?)"),
-                    {v(pono), v(com), v(po), v(field(m, 3).trimmed()), v(pono)}, QStringLiteral("STYLE %1").arg(style), error))
+                    {db::textValue(pono), db::textValue(com), db::textValue(po), db::textValue(field(m, 3).trimmed()), db::textValue(pono)}, QStringLiteral("STYLE %1").arg(style), error))
             return false;
     }
     const QString vina = field(chosen, 3).trimmed();
@@ -67,7 +66,7 @@ bool writeOrderRow(db::DbSession& mill, const QStringList& chosen, const QString
         return false;
     }
     return update(mill, QStringLiteral("UPDATE TSL15 SET VINA_CODE = ? WHERE CODE = ? AND ISNULL(VINA_CODE, '') IN (?, ?)"),
-                  {v(vina), v(cust), v(field(m, 6).trimmed()), v(vina)}, QStringLiteral("거래처 %1").arg(cust), error);
+                  {db::textValue(vina), db::textValue(cust), db::textValue(field(m, 6).trimmed()), db::textValue(vina)}, QStringLiteral("거래처 %1").arg(cust), error);
 }
 
 bool writeWorksheetRow(db::DbSession& mill, const QStringList& chosen, const QStringList& m, QString* error)
@@ -82,7 +81,7 @@ bool writeWorksheetRow(db::DbSession& mill, const QStringList& chosen, const QSt
     return update(mill,
                   QStringLiteral("UPDATE MK_WORKSHEET SET FABNO = ? WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? "
                                  "AND ISNULL(FABNO, '') IN (?, ?)"),
-                  {v(fabno), v(field(m, 0).trimmed()), v(field(m, 5).trimmed()), serl, v(field(m, 4).trimmed()), v(fabno)}, what, error);
+                  {db::textValue(fabno), db::textValue(field(m, 0).trimmed()), db::textValue(field(m, 5).trimmed()), serl, db::textValue(field(m, 4).trimmed()), db::textValue(fabno)}, what, error);
 }
 
 bool writeCombinationRow(db::DbSession& mill, const QStringList& chosen, const QStringList& m, QString* error)
@@ -98,7 +97,7 @@ bool writeCombinationRow(db::DbSession& mill, const QStringList& chosen, const Q
     return update(mill,
                   QStringLiteral("UPDATE MK_WS_PATTERN SET VINA_COLOR = ? WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? "
                                  "AND NAME_NO = ? AND ISNULL(VINA_COLOR, '') IN (?, ?)"),
-                  {v(color), v(field(m, 0).trimmed()), v(field(m, 8).trimmed()), serl, nameNo, v(field(m, 7).trimmed()), v(color)}, what,
+                  {db::textValue(color), db::textValue(field(m, 0).trimmed()), db::textValue(field(m, 8).trimmed()), serl, nameNo, db::textValue(field(m, 7).trimmed()), db::textValue(color)}, what,
                   error);
 }
 
@@ -109,8 +108,8 @@ bool writeYarnRow(db::DbSession& mill, const QStringList& chosen, const QStringL
                   QStringLiteral("UPDATE MK_SYARN SET VINA_CODE = ?, VINA_COLOR = ? WHERE COM_CODE = ? AND PO_NO = ? AND YARN_CODE = ? "
                                  "AND ((ISNULL(VINA_CODE, '') = ? AND ISNULL(VINA_COLOR, '') = ?) "
                                  "OR (ISNULL(VINA_CODE, '') = ? AND ISNULL(VINA_COLOR, '') = ?))"),
-                  {v(code), v(color), v(field(m, 0).trimmed()), v(field(m, 7).trimmed()), v(field(m, 2).trimmed()), v(field(m, 5).trimmed()),
-                   v(field(m, 6).trimmed()), v(code), v(color)},
+                  {db::textValue(code), db::textValue(color), db::textValue(field(m, 0).trimmed()), db::textValue(field(m, 7).trimmed()), db::textValue(field(m, 2).trimmed()), db::textValue(field(m, 5).trimmed()),
+                   db::textValue(field(m, 6).trimmed()), db::textValue(code), db::textValue(color)},
                   QStringLiteral("원사 %1 %2").arg(field(m, 1).trimmed(), field(m, 2).trimmed()), error);
 }
 
@@ -119,7 +118,7 @@ bool writeYarnRow(db::DbSession& mill, const QStringList& chosen, const QStringL
 bool fnMapStyleNo(db::DbSession& mill, const QString& comCode, const QString& poNo, QString* styleNo, QString* error)
 {
     styleNo->clear();
-    if (!mill.OpenResult(QStringLiteral("SELECT STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {v(comCode), v(poNo)}))
+    if (!mill.OpenResult(QStringLiteral("SELECT STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {db::textValue(comCode), db::textValue(poNo)}))
         return failWithOrderMapping(mill, error);
     if (!mill.EOF()) *styleNo = mill.GData(0).trimmed();
     mill.MClose();
@@ -148,7 +147,7 @@ bool fnMapMillRows(db::DbSession& mill, int tab, const QString& comCode, const Q
     };
     rows->clear();
     if (tab < 0 || tab >= kMappingTabs) return true;
-    if (!mill.OpenResult(QString::fromUtf8(queries[tab]), {v(comCode), v(poNo)})) return failWithOrderMapping(mill, error);
+    if (!mill.OpenResult(QString::fromUtf8(queries[tab]), {db::textValue(comCode), db::textValue(poNo)})) return failWithOrderMapping(mill, error);
     for (; !mill.EOF(); mill.MoveNext()) {
         QStringList row;
         for (int i = 0; i < mill.FieldCount(); ++i) row << mill.GData(i);

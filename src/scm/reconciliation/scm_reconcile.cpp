@@ -15,8 +15,6 @@ namespace scm {
 
 namespace {
 
-db::Value vScmReconcile(const QString& text) { return text.trimmed().toStdString(); }
-
 QString jdateOf(const QString& date) { return date.mid(0, 4) + '-' + date.mid(5, 2) + '-' + date.mid(8, 2); }
 
 // A weight the database summed: its text, or where a binary floating-point sum left noise beyond
@@ -38,10 +36,10 @@ QString stylesOfOrdersSql(const ReconConditions& c, std::vector<db::Value>* valu
 {
     QString sql = QStringLiteral("SELECT COM_CODE, PONO, MIN(PO_NO) AS PO_NO, MIN(STYLE_NO) AS STYLE_NO FROM MK_JSTYLE\r\n"
                                  "  WHERE COM_CODE = ? AND STYLE_NO NOT LIKE '샘플%' AND ISNULL(PONO, '') <> ''\r\n");
-    values->push_back(vScmReconcile(c.customer));
+    values->push_back(db::trimmedValue(c.customer));
     if (!c.po.trimmed().isEmpty()) {
         sql += QStringLiteral("  AND PO_NO = ?\r\n");
-        values->push_back(vScmReconcile(c.po));
+        values->push_back(db::trimmedValue(c.po));
     }
     return sql + QStringLiteral("  GROUP BY COM_CODE, PONO");
 }
@@ -54,7 +52,7 @@ QString stylesOfOrders(const ReconConditions& c, std::vector<db::Value>* values)
 QString onePo(const ReconConditions& c, std::vector<db::Value>* values)
 {
     if (c.po.trimmed().isEmpty()) return {};
-    values->push_back(vScmReconcile(c.po));
+    values->push_back(db::trimmedValue(c.po));
     return QStringLiteral("   AND A.PO_NO = ?\r\n");
 }
 
@@ -63,7 +61,7 @@ QString onePo(const ReconConditions& c, std::vector<db::Value>* values)
 QString yarnMillSql(const ReconConditions& c, std::vector<db::Value>* values)
 {
     const QString date = c.date.trimmed();
-    *values = {vScmReconcile(date), vScmReconcile(c.customer), vScmReconcile(date), vScmReconcile(c.customer)};
+    *values = {db::trimmedValue(date), db::trimmedValue(c.customer), db::trimmedValue(date), db::trimmedValue(c.customer)};
     // A mill yarn without the subsidiary's code keeps its own row; mapped ones meet per key.
     QString sql = QStringLiteral(
         "  SELECT A.COM_CODE, A.PO_NO, Z.PONO, C.VINA_CODE, C.VINA_COLOR, A.LOT_NO, A.BRAND\r\n"
@@ -115,7 +113,7 @@ ReconStatement yarnStatement(const ReconConditions& c)
         "      WHERE C.PO_NO = Z.PO_NO AND C.COM_CODE = Z.COM_CODE AND C.VINA_CODE = B.YCODE AND C.VINA_COLOR = B.COLOR) AS YARN_NAME\r\n"
         "  FROM (\r\n");
     sql += fnScmDaySideSql(ScmDaySide::Yarn);
-    s.values.push_back(vScmReconcile(jdateOf(date)));
+    s.values.push_back(db::trimmedValue(jdateOf(date)));
     sql += QStringLiteral("\r\n  ) B\r\n  INNER JOIN");
     sql += stylesOfOrders(c, &s.values);
     sql += QStringLiteral(
@@ -135,7 +133,7 @@ ReconStatement yarnStatement(const ReconConditions& c)
 QString fabricMillSql(const ReconConditions& c, bool shipment, std::vector<db::Value>* values)
 {
     const QString date = c.date.trimmed();
-    *values = {vScmReconcile(date), vScmReconcile(c.customer)};
+    *values = {db::trimmedValue(date), db::trimmedValue(c.customer)};
     const QString mapped = QStringLiteral("ISNULL(Z.PONO, '') <> '' AND ISNULL(Y.FABNO, '') <> '' AND ISNULL(X.VINA_COLOR, '') <> ''");
     QString sql;
     if (shipment)
@@ -211,7 +209,7 @@ ReconStatement fabricStatement(const ReconConditions& c, bool shipment)
             "   , (SELECT MIN(E.CODE) FROM TSL15 E WHERE E.VINA_CODE = B.OGCODE) AS CODE\r\n");
     sql += QStringLiteral("  FROM (\r\n");
     sql += fnScmDaySideSql(shipment ? ScmDaySide::Shipment : ScmDaySide::Production);
-    s.values.push_back(vScmReconcile(jdateOf(date)));
+    s.values.push_back(db::trimmedValue(jdateOf(date)));
     sql += QStringLiteral("\r\n  ) B\r\n  INNER JOIN");
     sql += stylesOfOrders(c, &s.values);
     sql += QStringLiteral("  ON Z.PONO = B.PONO\r\n ) B\r\n ON A.PONO = B.PONO AND A.FABNO = B.FABNO AND A.VINA_COLOR = B.COLOR AND A.LOT_NO = B.LOTNO");
@@ -410,7 +408,7 @@ public:
         auto it = styles_.find(key);
         if (it != styles_.end()) return &it->second;
         Style s;
-        const std::vector<db::Value> values{vScmReconcile(po.value_or(QString())), vScmReconcile(com.value_or(QString()))};
+        const std::vector<db::Value> values{db::trimmedValue(po.value_or(QString())), db::trimmedValue(com.value_or(QString()))};
         if (!readRows(mill_,
                       QStringLiteral("SELECT C.VINA_CODE, C.VINA_COLOR, C.YARN_CODE, F.YARN_NAME FROM MK_SYARN C "
                                      "LEFT OUTER JOIN MK_YARN_CODE F ON F.YARN_CODE = C.YARN_CODE WHERE C.PO_NO = ? AND C.COM_CODE = ?"),
@@ -439,7 +437,7 @@ private:
             return true;
         }
         std::vector<Row> rows;
-        if (!readRows(mill_, sql, {vScmReconcile(*key)}, &rows, error_)) return false;
+        if (!readRows(mill_, sql, {db::trimmedValue(*key)}, &rows, error_)) return false;
         if (!rows.empty() && !rows[0].empty()) *out = rows[0][0];
         cache->emplace(k, *out);
         return true;

@@ -9,14 +9,13 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/sql/pg_support.h"
+#include "db/value.h"
 #include "fabric/invoices/shipment_transfers.h"
 #include "scm/scm_gateway.h"
 
 namespace scm {
 
 namespace {
-
-db::Value vScmTransfer(const QString& text) { return text.toStdString(); }
 
 // One line of a mill document as the day's statement of its kind gives it: the document's key
 // parts, the style, its order number at the subsidiary, the mapping values the link is found by,
@@ -191,7 +190,7 @@ bool invoiceExists(db::DbSession& db, const QString& number, bool* exists)
     // "9316O" + the month without its slash + book + paper: an invoice of that key.
     if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE ? = '9316O' + REPLACE(CHUL_YYMM, '/', '') + RTRIM(BOOK_NO) "
                                       "+ RTRIM(PAPER_NO)"),
-                       {vScmTransfer(number)}))
+                       {db::textValue(number)}))
         return false;
     *exists = db.GData(0).toInt() > 0;
     db.MClose();
@@ -229,23 +228,23 @@ QString fnScmQueueDay(db::DbSession& db, const QString& kindName, const QString&
     if (!data::fnIsStrictDate(date.trimmed())) return QStringLiteral("조회일자 입력이 잘못되었습니다.");
     if (customer.trimmed().isEmpty()) return QStringLiteral("거래처를 선택하십시오.");
     const QString d = date.trimmed(), com = customer.trimmed(), jdate = jdateOfScmTransfer(d);
-    const std::vector<db::Value> runKey{vScmTransfer(kindName), vScmTransfer(d), vScmTransfer(com)};
+    const std::vector<db::Value> runKey{db::textValue(kindName), db::textValue(d), db::textValue(com)};
     QString error;
     const auto fail = [&](const QString& why) { return why.isEmpty() ? db.ErrorText() : why; };
 
     // The log row first: a second run of the same day waits here for this one.
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_SCM_TRANSFER SET RUN_TIME = GETDATE(), RUN_SCODE = ? "
                                       "WHERE SCM_KIND = ? AND JOB_DATE = ? AND COM_CODE = ?"),
-                       {vScmTransfer(user), runKey[0], runKey[1], runKey[2]}))
+                       {db::textValue(user), runKey[0], runKey[1], runKey[2]}))
         return fail({});
     if (db.RowsAffected() == 0
         && !db.ExecuteSql(QStringLiteral("INSERT INTO MK_SCM_TRANSFER (SCM_KIND, JOB_DATE, COM_CODE, RUN_TIME, RUN_SCODE, DOC_CNT, TOT_KG, RESULT) "
                                          "VALUES (?, ?, ?, GETDATE(), ?, 0, 0, 'Q')"),
-                          {runKey[0], runKey[1], runKey[2], vScmTransfer(user)}))
+                          {runKey[0], runKey[1], runKey[2], db::textValue(user)}))
         return fail({});
 
     std::vector<MillLine> lines;
-    if (!readLines(db, *day, QString::fromUtf8(day->sql), {vScmTransfer(d), vScmTransfer(com)}, &lines)) return fail({});
+    if (!readLines(db, *day, QString::fromUtf8(day->sql), {db::textValue(d), db::textValue(com)}, &lines)) return fail({});
     std::vector<Document> documents;
     std::set<QString> unmapped;
     if (!documentsOf(db, *kind, lines, jdate, &documents, &unmapped, &error)) return fail(error);
@@ -266,11 +265,11 @@ QString fnScmQueueDay(db::DbSession& db, const QString& kindName, const QString&
     for (const Document& doc : documents) {
         if (approved.contains(doc.number)) continue;
         if (!data::fnOutboxQueue(db, {QLatin1String(kScmTarget), kindName, doc.number, doc.rows}, user, &error)) return fail(error);
-        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SCM_TRANSFER_DOC WHERE SCM_KIND = ? AND XFER_KEY = ?"), {runKey[0], vScmTransfer(doc.number)}))
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SCM_TRANSFER_DOC WHERE SCM_KIND = ? AND XFER_KEY = ?"), {runKey[0], db::textValue(doc.number)}))
             return fail({});
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_SCM_TRANSFER_DOC (SCM_KIND, XFER_KEY, JOB_DATE, COM_CODE, ROW_CNT, DOC_KG) "
                                           "VALUES (?, ?, ?, ?, ?, ?)"),
-                           {runKey[0], vScmTransfer(doc.number), runKey[1], runKey[2], db::Value(static_cast<std::int64_t>(doc.rows.size())),
+                           {runKey[0], db::textValue(doc.number), runKey[1], runKey[2], db::Value(static_cast<std::int64_t>(doc.rows.size())),
                             db::Value(doc.kg)}))
             return fail({});
     }
@@ -280,7 +279,7 @@ QString fnScmQueueDay(db::DbSession& db, const QString& kindName, const QString&
         // An invoice's own copy stays at the subsidiary while the invoice exists.
         if (kindName == QLatin1String("CHULHA") && !invoiceExists(db, number, &invoice)) return fail({});
         if (!invoice && !data::fnOutboxQueue(db, {QLatin1String(kScmTarget), kindName, number, {}}, user, &error)) return fail(error);
-        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SCM_TRANSFER_DOC WHERE SCM_KIND = ? AND XFER_KEY = ?"), {runKey[0], vScmTransfer(number)}))
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SCM_TRANSFER_DOC WHERE SCM_KIND = ? AND XFER_KEY = ?"), {runKey[0], db::textValue(number)}))
             return fail({});
         ++r.withdrawn;
     }
@@ -302,7 +301,7 @@ QString fnScmQueueDay(db::DbSession& db, const QString& kindName, const QString&
 bool fnScmDayLogged(db::DbSession& db, const QString& kind, const QString& date, const QString& customer, bool* logged, QString* error)
 {
     if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_SCM_TRANSFER_DOC WHERE SCM_KIND = ? AND JOB_DATE = ? AND COM_CODE = ?"),
-                       {vScmTransfer(kind), vScmTransfer(date.trimmed()), vScmTransfer(customer.trimmed())})) {
+                       {db::textValue(kind), db::textValue(date.trimmed()), db::textValue(customer.trimmed())})) {
         if (error) *error = db.ErrorText();
         return false;
     }
@@ -339,7 +338,7 @@ QString fnScmDeliverDay(db::DbSession& db, const QString& kind, const QString& d
     if (result) result->delivered = delivery.delivered;
     const bool sent = delivery.failed == 0 && delivery.unreachable == 0;
     db.ExecuteSql(QStringLiteral("UPDATE MK_SCM_TRANSFER SET RESULT = ? WHERE SCM_KIND = ? AND JOB_DATE = ? AND COM_CODE = ?"),
-                  {vScmTransfer(sent ? QStringLiteral("S") : QStringLiteral("P")), vScmTransfer(kind), vScmTransfer(date.trimmed()), vScmTransfer(customer.trimmed())});
+                  {db::textValue(sent ? QStringLiteral("S") : QStringLiteral("P")), db::textValue(kind), db::textValue(date.trimmed()), db::textValue(customer.trimmed())});
     if (delivery.failed > 0)
         return QStringLiteral("해솔비나에 전달하지 못했습니다 (다음 전송 때 다시 보냅니다): ") + delivery.error;
     if (delivery.unreachable > 0) return QStringLiteral("해솔비나 SCM 데이터베이스에 연결할 수 없습니다. 자료는 전송 대기 중입니다.");
@@ -390,8 +389,8 @@ bool fnScmShipmentCopyOfInvoice(db::DbSession& db, data::OutboxCopy* copy, QStri
                                           "AND P.NAME_NO = ? LEFT OUTER JOIN TSL15 T ON T.CODE = ? WHERE Z.PO_NO = ? AND Z.COM_CODE = ?"),
                            {db::Value(static_cast<std::int64_t>(value["WS_SERL"].toLongLong())),
                             db::Value(static_cast<std::int64_t>(value["WS_SERL"].toLongLong())),
-                            db::Value(static_cast<std::int64_t>(value["NAME_NO"].toLongLong())), vScmTransfer(value["CHULHA_COM"]), vScmTransfer(value["PO_NO"]),
-                            vScmTransfer(value["COM_CODE"])})) {
+                            db::Value(static_cast<std::int64_t>(value["NAME_NO"].toLongLong())), db::textValue(value["CHULHA_COM"]), db::textValue(value["PO_NO"]),
+                            db::textValue(value["COM_CODE"])})) {
             if (error) *error = db.ErrorText();
             return false;
         }

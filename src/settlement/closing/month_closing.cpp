@@ -3,13 +3,12 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "settlement/closing/close_digest.h"
 
 namespace settlement {
 
 namespace {
-
-db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
 void closingList(db::ProcedureContext& ctx)
 {
@@ -20,7 +19,7 @@ void closingList(db::ProcedureContext& ctx)
         " LEFT OUTER JOIN MK_MAGAM_JUNG J ON J.YYYYMM = ? AND J.COM_CODE = A.CODE"
         " WHERE (A.SELL_COM = 'Y' AND A.TRANS_GUBUN = 'Y') OR J.COM_CODE IS NOT NULL"
         " ORDER BY A.CODE");
-    if (!s.OpenResult(sql, {bound(QString::fromStdString(ctx.arg(0)))}))
+    if (!s.OpenResult(sql, {db::trimmedValue(QString::fromStdString(ctx.arg(0)))}))
         throw db::ProcedureError(s.ErrorText().toStdString());
     db::ResultSet out({"COM_CODE", "SNAME", "GUBN"});
     for (; !s.EOF(); s.MoveNext()) {
@@ -47,7 +46,7 @@ bool fnSaveMonthClosings(db::DbSession& db, const QString& month, const std::vec
         if (!row.changed()) continue;
         const QString code = row.comCode.trimmed();
         if (!db.OpenResult(QStringLiteral("SELECT GUBN FROM MK_MAGAM_JUNG WHERE YYYYMM = ? AND COM_CODE = ?"),
-                           {bound(month), bound(code)}))
+                           {db::trimmedValue(month), db::trimmedValue(code)}))
             return fail(db.ErrorText());
         const bool exists = !db.EOF();
         QString stored = exists ? db.GData(0) : QString();
@@ -68,15 +67,15 @@ bool fnSaveMonthClosings(db::DbSession& db, const QString& month, const std::vec
         }
         const bool written = exists
             ? db.ExecuteSql(QStringLiteral("UPDATE MK_MAGAM_JUNG SET GUBN = ? WHERE YYYYMM = ? AND COM_CODE = ?"),
-                            {bound(flag), bound(month), bound(code)})
+                            {db::trimmedValue(flag), db::trimmedValue(month), db::trimmedValue(code)})
             : db.ExecuteSql(QStringLiteral("INSERT INTO MK_MAGAM_JUNG(YYYYMM, COM_CODE, GUBN, INS_DATE, INS_SCODE)"
                                            " VALUES(?, ?, ?, GETDATE(), ?)"),
-                            {bound(month), bound(code), bound(flag), bound(userCode)});
+                            {db::trimmedValue(month), db::trimmedValue(code), db::trimmedValue(flag), db::trimmedValue(userCode)});
         if (!written
             || !db.ExecuteSql(QStringLiteral("INSERT INTO MK_MAGAM_HIS(YYYYMM, COM_CODE, GUBN, INS_DATE, INS_SCODE, LEDGER_DIGEST)"
                                              " VALUES(?, ?, ?, GETDATE(), ?, ?)"),
-                              {bound(month), bound(code), bound(flag), bound(userCode),
-                               digest.isEmpty() ? db::Value() : bound(digest)}))
+                              {db::trimmedValue(month), db::trimmedValue(code), db::trimmedValue(flag), db::trimmedValue(userCode),
+                               digest.isEmpty() ? db::Value() : db::trimmedValue(digest)}))
             return fail(db.ErrorText());
     }
     if (!db.CommitTrans()) return fail(db.ErrorText());

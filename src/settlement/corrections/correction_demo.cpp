@@ -7,6 +7,7 @@
 
 #include "data/order_date.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "settlement/corrections/corrections.h"
 
 namespace settlement {
@@ -34,8 +35,6 @@ bool read(db::DbSession& s, const QString& sql, const std::vector<db::Value>& pa
     return true;
 }
 
-db::Value text(const QString& v) { return v.toStdString(); }
-
 // A box still out on its issue alone: no other move of it since it came in.
 const char* const kUntouched =
     " AND NOT EXISTS (SELECT 1 FROM MK_CHULGO_LOG X WHERE X.BARCODE = L.BARCODE AND NOT (X.PAPER_NO = L.PAPER_NO AND "
@@ -53,7 +52,7 @@ bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
                   + QLatin1String(kUntouched)
                   + QStringLiteral(" GROUP BY H.PAPER_NO, H.OUT_DATE, H.COM_CODE, H.PO_NO, H.WS_SERL, H.NAME_NO, H.MACH_CODE, "
                                    "L.YARN_CODE HAVING COUNT(*) >= ? ORDER BY H.OUT_DATE, H.PAPER_NO, L.YARN_CODE"),
-              {text(first.toString(kDay)), text(last.toString(kDay)), db::Value(std::int64_t(kBoxes))}, &issues, error))
+              {db::textValue(first.toString(kDay)), db::textValue(last.toString(kDay)), db::Value(std::int64_t(kBoxes))}, &issues, error))
         return false;
     int done = 0;
     for (std::size_t i = 0; i < issues.size() && done < kPerMonth; ++i) {
@@ -66,19 +65,19 @@ bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
                                  "P.COM_CODE = W.COM_CODE AND P.PO_NO = W.PO_NO AND P.WS_SERL = W.WS_SERL INNER JOIN MK_JSTYLE J ON "
                                  "J.COM_CODE = W.COM_CODE AND J.PO_NO = W.PO_NO WHERE W.COM_CODE = ? AND W.PO_NO <> ? AND "
                                  "J.STYLE_NO NOT LIKE N'%샘플%' ORDER BY W.PO_NO, W.WS_SERL, P.NAME_NO"),
-                  {text(h[2]), text(h[3])}, &targets, error))
+                  {db::textValue(h[2]), db::textValue(h[3])}, &targets, error))
             return false;
         if (targets.empty()) continue;
         const QStringList& t = targets[i % targets.size()];
         if (!read(s, QStringLiteral("SELECT YARN_CODE FROM MK_SYARN WHERE COM_CODE = ? AND PO_NO = ? ORDER BY YARN_CODE"),
-                  {text(h[2]), text(t[0])}, &yarns, error)
+                  {db::textValue(h[2]), db::textValue(t[0])}, &yarns, error)
             || !read(s,
                      QStringLiteral("SELECT TOP %1 L.BARCODE FROM MK_CHULGO_LOG L INNER JOIN MK_BLOCKSTATUS_OUT O ON O.BARCODE = "
                                     "L.BARCODE WHERE L.OUT_GUBUN = '0' AND L.PAPER_NO = ? AND L.CHULGO_DATE = ? AND L.YARN_CODE = ? "
                                     "AND L.PO_NO = ? AND ISNULL(L.IPGO_DATE, '') <> ?")
                              .arg(kBoxes)
                          + QLatin1String(kUntouched) + QStringLiteral(" ORDER BY L.BARCODE"),
-                     {text(h[0]), text(h[1]), text(h[7]), text(h[3]), text(newDate)}, &boxes, error))
+                     {db::textValue(h[0]), db::textValue(h[1]), db::textValue(h[7]), db::textValue(h[3]), db::textValue(newDate)}, &boxes, error))
             return false;
         if (int(boxes.size()) < kBoxes) continue;
         YarnCorrection c;
@@ -116,7 +115,7 @@ bool fabricMonth(db::DbSession& s, const QDate& first, QString* error)
                   + QLatin1String(kStillHere)
                   + QStringLiteral(" GROUP BY R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL, O.COM_CODE, O.PO_NO, O.WS_SERL, "
                                    "O.NAME_NO ORDER BY R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL"),
-              {text(first.toString(kDay)), text(last.toString(kDay))}, &lines, error)
+              {db::textValue(first.toString(kDay)), db::textValue(last.toString(kDay))}, &lines, error)
         || !read(s,
                  QStringLiteral("SELECT DISTINCT P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO FROM MK_WS_PATTERN P INNER JOIN MK_JSTYLE J "
                                 "ON J.COM_CODE = P.COM_CODE AND J.PO_NO = P.PO_NO WHERE J.STYLE_NO NOT LIKE N'%샘플%' ORDER BY P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO"),
@@ -137,7 +136,7 @@ bool fabricMonth(db::DbSession& s, const QDate& first, QString* error)
                                  "AND R.DAY_GUBUN = ? AND R.ORD_SERL = ? AND ISNULL(R.NOTE, '') = ''")
                           .arg(kRolls)
                       + QLatin1String(kStillHere) + QStringLiteral(" ORDER BY R.ROLL_NUM"),
-                  {text(l[0]), text(l[1]), text(l[2]), db::Value(std::int64_t(l[3].toLongLong()))}, &rolls, error))
+                  {db::textValue(l[0]), db::textValue(l[1]), db::textValue(l[2]), db::Value(std::int64_t(l[3].toLongLong()))}, &rolls, error))
             return false;
         FabricCorrection c;
         c.periodFrom = first.toString(kDay);

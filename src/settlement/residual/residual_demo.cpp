@@ -6,6 +6,7 @@
 
 #include "data/money.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "settlement/residual/residual_edits.h"
 #include "settlement/residual/residual_stock.h"
 #include "settlement/residual/residual_writes.h"
@@ -34,21 +35,19 @@ bool read(db::DbSession& s, const QString& sql, const std::vector<db::Value>& pa
     return true;
 }
 
-db::Value text(const QString& v) { return v.toStdString(); }
-
 bool writeOffs(db::DbSession& s, const QString& month, QString* error)
 {
     Rows ended;
     if (!read(s, QStringLiteral("SELECT DISTINCT COM_CODE, PO_NO FROM MK_JSTYLE WHERE M_GUBUN = 'Y' AND M_YYMM = ? ORDER BY 1, 2"),
-              {text(fnPreviousMonth(month))}, &ended, error))
+              {db::textValue(fnPreviousMonth(month))}, &ended, error))
         return false;
     // a style still shipping around the month keeps its yarn in use: the ledger's loss ratio of a
     // write-off beside a little use would not fit its column (loss / used), so those wait
     Rows shipping;
     const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
     if (!read(s, QStringLiteral("SELECT DISTINCT COM_CODE, PO_NO FROM MK_CHULHA_LOT WHERE CHULHA_DATE BETWEEN ? AND ?"),
-              {text(first.addMonths(-1).toString(QStringLiteral("yyyy/MM/dd"))),
-               text(first.addMonths(2).addDays(-1).toString(QStringLiteral("yyyy/MM/dd")))},
+              {db::textValue(first.addMonths(-1).toString(QStringLiteral("yyyy/MM/dd"))),
+               db::textValue(first.addMonths(2).addDays(-1).toString(QStringLiteral("yyyy/MM/dd")))},
               &shipping, error))
         return false;
     std::set<QString> busy;
@@ -87,7 +86,7 @@ bool offsets(db::DbSession& s, const QString& month, QString* error)
                              "Y.COM_CODE AND W.PO_NO = Y.PO_NO AND W.YARN_CODE = Y.YARN_CODE), 0), Y.WOLMAL_KG, ISNULL(J.STYLE_NO, '') "
                              "FROM MK_MONTH_YARN Y INNER JOIN MK_JSTYLE J ON J.COM_CODE = Y.COM_CODE AND J.PO_NO = Y.PO_NO "
                              "WHERE Y.YYYYMM = ? AND Y.WOLMAL_KG > 20 AND ISNULL(J.M_GUBUN, '') <> 'Y' ORDER BY 1, 3, 2"),
-              {text(fnPreviousMonth(month))}, &lines, error))
+              {db::textValue(fnPreviousMonth(month))}, &lines, error))
         return false;
     const QString date = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd")).addDays(21)
                              .toString(QStringLiteral("yyyy/MM/dd"));

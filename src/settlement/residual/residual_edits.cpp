@@ -3,6 +3,7 @@
 #include "data/money.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "settlement/runs/fabric_run.h"
 #include "settlement/settlement_rules.h"
 
@@ -11,8 +12,6 @@ namespace settlement {
 namespace {
 
 using data::Decimal;
-
-db::Value boundResidualEdits(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
 constexpr int kNoteSize = 100;
 const Decimal kKgLimitResidualEdits = Decimal(100000000LL); // the grid's range: below 100,000,000 either way
@@ -67,7 +66,7 @@ bool fnSaveResidualEdits(db::DbSession& db, const std::vector<ResidualEdit>& row
     }
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     for (const ResidualEdit& r : rows) {
-        const std::vector<db::Value> key{boundResidualEdits(r.month), boundResidualEdits(r.customer), boundResidualEdits(r.po), boundResidualEdits(r.yarnCode)};
+        const std::vector<db::Value> key{db::trimmedValue(r.month), db::trimmedValue(r.customer), db::trimmedValue(r.po), db::trimmedValue(r.yarnCode)};
         const QString where = QStringLiteral(" WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? AND YARN_CODE = ?");
         if (!db.OpenResult(QStringLiteral("SELECT DONEOFF_KG FROM MK_JANSA_OFF") + where, key)) return failed(db, error, db.ErrorText());
         const bool stored = !db.EOF();
@@ -89,10 +88,10 @@ bool fnSaveResidualEdits(db::DbSession& db, const std::vector<ResidualEdit>& row
             continue;
         }
         // another workstation's note since the listing is not overwritten
-        std::vector<db::Value> values{r.note.trimmed().isEmpty() ? db::Value() : boundResidualEdits(r.note)};
+        std::vector<db::Value> values{r.note.trimmed().isEmpty() ? db::Value() : db::trimmedValue(r.note)};
         values.insert(values.end(), key.begin(), key.end());
         const bool listedEmpty = r.listedNote.trimmed().isEmpty();
-        if (!listedEmpty) values.push_back(boundResidualEdits(r.listedNote));
+        if (!listedEmpty) values.push_back(db::trimmedValue(r.listedNote));
         if (!db.ExecuteSql(QStringLiteral("UPDATE MK_JANSA_OFF SET NOTE = ?") + where
                                + (listedEmpty ? QStringLiteral(" AND RTRIM(ISNULL(NOTE, '')) = ''")
                                               : QStringLiteral(" AND RTRIM(ISNULL(NOTE, '')) = ?")),
@@ -110,7 +109,7 @@ bool fnRerunOffsetLedgers(db::DbSession& db, const QString& month, const QString
                           QString* error)
 {
     if (!db.OpenResult(QStringLiteral("SELECT DISTINCT YYYYMM FROM MK_MONTH_YARN WHERE COM_CODE = ? AND YYYYMM >= ? ORDER BY YYYYMM"),
-                       {boundResidualEdits(customer), boundResidualEdits(month.trimmed().left(7))}))
+                       {db::trimmedValue(customer), db::trimmedValue(month.trimmed().left(7))}))
         return (*error = db.ErrorText(), false);
     QStringList months;
     for (; !db.EOF(); db.MoveNext()) months << db.GData(0).trimmed();
@@ -144,14 +143,14 @@ bool fnSaveOffsetEdits(db::DbSession& db, const std::vector<OffsetEdit>& rows, c
         if (!closed) return failed(db, error, *error);
         if (*closed) return refused(db, outcome, error, kClosed, QStringLiteral("에러"));
         const Decimal listed = *weightOf(r.listedKg);
-        const std::vector<db::Value> key{boundResidualEdits(r.date),
-                                         boundResidualEdits(r.customer),
-                                         boundResidualEdits(r.from.po),
+        const std::vector<db::Value> key{db::trimmedValue(r.date),
+                                         db::trimmedValue(r.customer),
+                                         db::trimmedValue(r.from.po),
                                          db::Value(std::int64_t(*serialOf(r.from.wsSerl))),
-                                         boundResidualEdits(r.from.yarnCode),
-                                         boundResidualEdits(r.to.po),
+                                         db::trimmedValue(r.from.yarnCode),
+                                         db::trimmedValue(r.to.po),
                                          db::Value(std::int64_t(*serialOf(r.to.wsSerl))),
-                                         boundResidualEdits(r.to.yarnCode)};
+                                         db::trimmedValue(r.to.yarnCode)};
         const QString keyWhere = QStringLiteral(" WHERE CHANGE_DATE = ? AND COM_CODE = ? AND P_PO_NO = ? AND P_WS_SERL = ? "
                                                 "AND P_YARN_CODE = ? AND C_PO_NO = ? AND C_WS_SERL = ? AND C_YARN_CODE = ?");
         const QString named = QStringLiteral("%1 %2 -> %3: ").arg(r.date.trimmed(), r.from.styleNo.trimmed(), r.to.styleNo.trimmed());
@@ -171,10 +170,10 @@ bool fnSaveOffsetEdits(db::DbSession& db, const std::vector<OffsetEdit>& rows, c
                                                  "AND RTRIM(REPLACE(L.NOTE, ?, '')) = ? AND ISNULL(L.TRANS_YN, '') = 'S' "
                                                  "AND L.YARN_KG = CAST(? AS DECIMAL(12,2))");
         for (Side& s : sides) {
-            const std::vector<db::Value> line{db::Value(std::int64_t(*serialOf(s.side.wsSerl))), boundResidualEdits(s.side.yarnCode),
+            const std::vector<db::Value> line{db::Value(std::int64_t(*serialOf(s.side.wsSerl))), db::trimmedValue(s.side.yarnCode),
                                               db::Value(kOffsetMark.toStdString()), db::Value(kOffsetMark.toStdString()),
-                                              boundResidualEdits(s.other.styleNo), kgValue(s.sign < 0 ? -listed : listed)};
-            std::vector<db::Value> values{boundResidualEdits(r.customer), boundResidualEdits(s.side.po), boundResidualEdits(r.date)};
+                                              db::trimmedValue(s.other.styleNo), kgValue(s.sign < 0 ? -listed : listed)};
+            std::vector<db::Value> values{db::trimmedValue(r.customer), db::trimmedValue(s.side.po), db::trimmedValue(r.date)};
             values.insert(values.end(), line.begin(), line.end());
             if (!db.OpenResult(QStringLiteral("SELECT M.IPHA_NO FROM MK_YARN_IPHA_MAIN M INNER JOIN MK_YARN_IPHA L "
                                               "ON L.IPHA_NO = M.IPHA_NO AND L.IPHA_DATE = M.IPHA_DATE "
@@ -192,9 +191,9 @@ bool fnSaveOffsetEdits(db::DbSession& db, const std::vector<OffsetEdit>& rows, c
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SETOFF") + keyWhere, key)) return failed(db, error, db.ErrorText());
             for (const Side& s : sides)
                 if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_IPHA WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
-                                   {boundResidualEdits(s.iphaNo), boundResidualEdits(r.date)})
+                                   {db::trimmedValue(s.iphaNo), db::trimmedValue(r.date)})
                     || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
-                                      {boundResidualEdits(s.iphaNo), boundResidualEdits(r.date)}))
+                                      {db::trimmedValue(s.iphaNo), db::trimmedValue(r.date)}))
                     return failed(db, error, db.ErrorText());
             ++outcome->cancelled;
         } else {
@@ -207,10 +206,10 @@ bool fnSaveOffsetEdits(db::DbSession& db, const std::vector<OffsetEdit>& rows, c
             const long long cents = *kg.units(2);
             for (const Side& s : sides) {
                 std::vector<db::Value> set{kgValue(s.sign < 0 ? -kg : kg), db::Value(std::int64_t(fnOffsetBoxes(s.sign * cents))),
-                                           boundResidualEdits(userCode), boundResidualEdits(s.iphaNo), boundResidualEdits(r.date),
-                                           db::Value(std::int64_t(*serialOf(s.side.wsSerl))), boundResidualEdits(s.side.yarnCode),
+                                           db::trimmedValue(userCode), db::trimmedValue(s.iphaNo), db::trimmedValue(r.date),
+                                           db::Value(std::int64_t(*serialOf(s.side.wsSerl))), db::trimmedValue(s.side.yarnCode),
                                            db::Value(kOffsetMark.toStdString()), db::Value(kOffsetMark.toStdString()),
-                                           boundResidualEdits(s.other.styleNo), kgValue(s.sign < 0 ? -listed : listed)};
+                                           db::trimmedValue(s.other.styleNo), kgValue(s.sign < 0 ? -listed : listed)};
                 QString w = lineWhere;
                 w.replace(QStringLiteral("L."), QString());
                 if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA SET YARN_KG = CAST(? AS DECIMAL(12,2)), BOX_SUM = ?, "

@@ -8,6 +8,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "settlement/residual/residual_edits.h"
 #include "settlement/runs/fabric_run.h"
 #include "settlement/runs/procedure_call.h"
@@ -17,8 +18,6 @@ namespace settlement {
 namespace {
 
 using data::Decimal;
-
-db::Value boundResidualStock(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
 struct Style {
     QString styleNo, buyer, buyCode, divCode, contact;
@@ -38,7 +37,7 @@ std::optional<std::vector<QStringList>> fnResidualStock(db::DbSession& db, const
     std::set<QString> writtenOff;
     if (!db.OpenResult(QStringLiteral("SELECT PO_NO, YARN_CODE, LOSS_KG FROM MK_MONTH_CONSUME WHERE YYYYMM = ? AND COM_CODE = ? "
                                       "AND WS_SERL = 0 AND STEP = 0"),
-                       {boundResidualStock(month), boundResidualStock(customer)}))
+                       {db::trimmedValue(month), db::trimmedValue(customer)}))
         return (*error = db.ErrorText(), std::nullopt);
     for (; !db.EOF(); db.MoveNext()) {
         const std::optional<Decimal> kg = Decimal::fromValue(QVariant(db.GData(2)));
@@ -46,7 +45,7 @@ std::optional<std::vector<QStringList>> fnResidualStock(db::DbSession& db, const
     }
     db.MClose();
     if (!db.OpenResult(QStringLiteral("SELECT PO_NO, YARN_CODE FROM MK_JANSA_OFF WHERE YYYYMM = ? AND COM_CODE = ?"),
-                       {boundResidualStock(month), boundResidualStock(customer)}))
+                       {db::trimmedValue(month), db::trimmedValue(customer)}))
         return (*error = db.ErrorText(), std::nullopt);
     for (; !db.EOF(); db.MoveNext()) writtenOff.insert(db.GData(0).trimmed() + QLatin1Char('|') + db.GData(1).trimmed());
     db.MClose();
@@ -55,7 +54,7 @@ std::optional<std::vector<QStringList>> fnResidualStock(db::DbSession& db, const
     if (!db.OpenResult(QStringLiteral("SELECT J.PO_NO, J.STYLE_NO, ISNULL(B.BUY_NAME, ''), ISNULL(J.BUY_CODE, ''), "
                                       "ISNULL(J.DIV_CODE, ''), ISNULL(J.CUST_EMP, ''), ISNULL(J.M_GUBUN, '') "
                                       "FROM MK_JSTYLE J LEFT JOIN MK_BUYER B ON B.BUY_CODE = J.BUY_CODE WHERE J.COM_CODE = ?"),
-                       {boundResidualStock(customer)}))
+                       {db::trimmedValue(customer)}))
         return (*error = db.ErrorText(), std::nullopt);
     for (; !db.EOF(); db.MoveNext())
         styles[db.GData(0).trimmed()] = {db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).trimmed(), db.GData(4).trimmed(),

@@ -5,6 +5,7 @@
 
 #include "data/money.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "settlement/settlement_rules.h"
 #include "yarn/box_numbers.h"
 
@@ -14,8 +15,7 @@ namespace {
 
 using data::Decimal;
 
-db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-db::Value boundOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : bound(s); }
+db::Value boundOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 constexpr int kNoteSizeResidualWrites = 100;
 // DECIMAL(12,2): ten whole digits
@@ -65,7 +65,7 @@ bool fnSaveWriteOffs(db::DbSession& db, const QString& date, const std::vector<W
         // were written: refused up front, naming it
         if (!db.OpenResult(QStringLiteral("SELECT STD_DATE FROM MK_JANSA_OFF WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? "
                                           "AND YARN_CODE = ? AND STD_DATE <> ?"),
-                           {bound(month), bound(r.customer), bound(r.po), bound(r.yarnCode), bound(day)}))
+                           {db::trimmedValue(month), db::trimmedValue(r.customer), db::trimmedValue(r.po), db::trimmedValue(r.yarnCode), db::trimmedValue(day)}))
             return (*error = db.ErrorText(), false);
         const bool other = !db.EOF();
         const QString otherDate = other ? db.GData(0).trimmed() : QString();
@@ -85,24 +85,24 @@ bool fnSaveWriteOffs(db::DbSession& db, const QString& date, const std::vector<W
         if (*closed) return failedResidualWrites(db, error, QStringLiteral("정산 마감된 자료 입니다. "));
     }
     for (const WriteOffRow& r : rows) {
-        const std::vector<db::Value> key{bound(month), bound(r.customer), bound(r.po), bound(r.yarnCode)};
+        const std::vector<db::Value> key{db::trimmedValue(month), db::trimmedValue(r.customer), db::trimmedValue(r.po), db::trimmedValue(r.yarnCode)};
         const Decimal kg = *Decimal::parse(r.kg);
         std::vector<db::Value> sameDay = key;
-        sameDay.push_back(bound(day));
+        sameDay.push_back(db::trimmedValue(day));
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA_OFF WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? "
                                           "AND YARN_CODE = ? AND STD_DATE = ?"),
                            sameDay))
             return failedResidualWrites(db, error, db.ErrorText());
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_JANSA_OFF (YYYYMM, STD_DATE, PO_NO, COM_CODE, YARN_CODE, DONEOFF_KG, "
                                           "NOTE, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
-                           {bound(month), bound(day), bound(r.po), bound(r.customer), bound(r.yarnCode),
-                            db::Value(kg.text(2).toStdString()), boundOrNull(r.note), bound(userCode)}))
+                           {db::trimmedValue(month), db::trimmedValue(day), db::trimmedValue(r.po), db::trimmedValue(r.customer), db::trimmedValue(r.yarnCode),
+                            db::Value(kg.text(2).toStdString()), boundOrNull(r.note), db::trimmedValue(userCode)}))
             return failedResidualWrites(db, error, db.ErrorText());
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_MONTH_CONSUME WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? "
                                           "AND YARN_CODE = ? AND WS_SERL = 0 AND STEP = 0"),
                            key))
             return failedResidualWrites(db, error, db.ErrorText());
-        std::vector<db::Value> copy{bound(userCode)};
+        std::vector<db::Value> copy{db::trimmedValue(userCode)};
         copy.insert(copy.end(), key.begin(), key.end());
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, "
                                           "ORDER_AMT, ORDER_LOSS, IPGO_AMT, CONSUME_KG, LOSS_KG, LOSS_RATIO, INS_DATE, INS_SCODE) "
@@ -159,7 +159,7 @@ std::optional<bool> fnOffsetMonthsClosed(db::DbSession& db, const QString& date,
 {
     if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_MAGAM_JUNG WHERE COM_CODE = ? AND YYYYMM >= DBO.MAGAM_YYYYMM(?, ?) "
                                       "AND UPPER(RTRIM(ISNULL(GUBN, ''))) = 'Y'"),
-                       {bound(customer), bound(date), bound(customer)}))
+                       {db::trimmedValue(customer), db::trimmedValue(date), db::trimmedValue(customer)}))
         return (*error = db.ErrorText(), std::nullopt);
     const bool closed = !db.EOF() && db.GData(0).trimmed() != QLatin1String("0");
     db.MClose();
@@ -189,17 +189,17 @@ bool fnPostOffsetReceipts(db::DbSession& db, const QString& date, const QString&
         const QString iphaNo = serial.value + QStringLiteral("00");
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, INS_SCODE, INS_DATE) "
                                           "VALUES (?, ?, ?, ?, ?, GETDATE())"),
-                           {bound(iphaNo), bound(date), bound(s.side.po), bound(customer), bound(userCode)}))
+                           {db::trimmedValue(iphaNo), db::trimmedValue(date), db::trimmedValue(s.side.po), db::trimmedValue(customer), db::trimmedValue(userCode)}))
             return (*error = db.ErrorText(), false);
         const long long signedCents = s.sign * *cents;
         const QString note = (s.other.styleNo.trimmed() + QLatin1Char(' ') + kOffsetMarkResidualWrites).left(100);
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, "
                                           "YARN_KG, BOX_SUM, TRANS_YN, NOTE, INS_SCODE, INS_DATE) "
                                           "VALUES (?, ?, ?, ?, ?, '', '', ?, ?, 'S', ?, ?, GETDATE())"),
-                           {bound(iphaNo), bound(date), bound(s.side.yarnCode), db::Value(std::int64_t(*serialOfResidualWrites(s.side.wsSerl))),
+                           {db::trimmedValue(iphaNo), db::trimmedValue(date), db::trimmedValue(s.side.yarnCode), db::Value(std::int64_t(*serialOfResidualWrites(s.side.wsSerl))),
                             db::Value(kOffsetMarkResidualWrites.toStdString()),
                             db::Value(Decimal::fromUnits(signedCents, 2).text(2).toStdString()),
-                            db::Value(std::int64_t(fnOffsetBoxes(signedCents))), db::Value(note.toStdString()), bound(userCode)}))
+                            db::Value(std::int64_t(fnOffsetBoxes(signedCents))), db::Value(note.toStdString()), db::trimmedValue(userCode)}))
             return (*error = db.ErrorText(), false);
     }
     return true;
@@ -241,7 +241,7 @@ bool fnSaveOffset(db::DbSession& db, const QString& date, const QString& custome
     if (exists) return failedResidualWrites(db, error, QStringLiteral("이미 존재하는 자료 입니다. 전산실로 연락바랍니다."));
     std::vector<db::Value> values = key;
     values.push_back(db::Value(weight->text(2).toStdString()));
-    values.push_back(bound(userCode));
+    values.push_back(db::trimmedValue(userCode));
     if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_SETOFF (CHANGE_DATE, COM_CODE, P_PO_NO, P_WS_SERL, P_YARN_CODE, C_PO_NO, C_WS_SERL, "
                                       "C_YARN_CODE, YARN_KG, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                        values))

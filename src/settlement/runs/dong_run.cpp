@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "settlement/runs/procedure_call.h"
 #include "settlement/settlement_rules.h"
 
@@ -17,8 +18,6 @@ namespace {
 using data::Currency;
 using data::Decimal;
 using data::Money;
-
-db::Value boundDongRun(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
 // A stored number as the database hands it over; a blank is 0.
 std::optional<Decimal> numberDongRun(const QString& text)
@@ -58,7 +57,7 @@ std::optional<std::map<DongKey, DongRow>> fnComputeDongBilling(db::DbSession& db
                                       "A.ASK_TAX, B.VND_PRICE, B.UNIT_PRICE FROM MK_MONTH_ASK_US A LEFT OUTER JOIN MK_WS_STYLE B "
                                       "ON B.PO_NO = A.PO_NO AND B.COM_CODE = A.COM_CODE AND B.WS_SERL = A.WS_SERL AND B.STEP = A.STEP "
                                       "WHERE A.YYYYMM = ? AND A.COM_CODE = ? ORDER BY A.PO_NO, A.WS_SERL, A.STEP, A.MAKE_GUBN"),
-                       {boundDongRun(month), boundDongRun(customer)}))
+                       {db::trimmedValue(month), db::trimmedValue(customer)}))
         return (*error = db.ErrorText(), std::nullopt);
     std::map<RoundKey, Round> rounds;
     bool needRate = false;
@@ -127,7 +126,7 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
     std::map<RoundKey, Kept> kept;
     if (!db.OpenResult(QStringLiteral("SELECT PO_NO, WS_SERL, STEP, NOTE, HAND_TAX, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK "
                                       "WHERE YYYYMM = ? AND COM_CODE = ?"),
-                       {boundDongRun(month), boundDongRun(customer)}))
+                       {db::trimmedValue(month), db::trimmedValue(customer)}))
         return (*error = db.ErrorText(), false);
     for (; !db.EOF(); db.MoveNext())
         kept[{db.GData(0).trimmed(), db.GData(1).toInt(), db.GData(2).toInt()}] = {db.GData(3), db.GData(4).trimmed(), db.GData(5),
@@ -137,7 +136,7 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
     // reads below take other months and tables)
     std::vector<std::pair<QString, std::vector<db::Value>>> writes;
     writes.emplace_back(QStringLiteral("DELETE FROM MK_MONTH_ASK WHERE YYYYMM = ? AND COM_CODE = ?"),
-                        std::vector<db::Value>{boundDongRun(month), boundDongRun(customer)});
+                        std::vector<db::Value>{db::trimmedValue(month), db::trimmedValue(customer)});
 
     // a round billed past its order, or billed without a price, is flagged (GUBUN 0) for the statement
     std::map<RoundKey, Decimal> ordered, billedBefore;
@@ -146,8 +145,8 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
                                                     "WHERE COM_CODE = ? AND YYYYMM < ? GROUP BY PO_NO, WS_SERL, STEP")
                                    : QStringLiteral("SELECT PO_NO, WS_SERL, STEP, ORDER_QTY FROM MK_WS_STYLE WHERE COM_CODE = ? "
                                                     "AND PO_NO IN (SELECT PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ? AND COM_CODE = ?)");
-        const std::vector<db::Value> values = before ? std::vector<db::Value>{boundDongRun(customer), boundDongRun(month)}
-                                                     : std::vector<db::Value>{boundDongRun(customer), boundDongRun(month), boundDongRun(customer)};
+        const std::vector<db::Value> values = before ? std::vector<db::Value>{db::trimmedValue(customer), db::trimmedValue(month)}
+                                                     : std::vector<db::Value>{db::trimmedValue(customer), db::trimmedValue(month), db::trimmedValue(customer)};
         if (!db.OpenResult(sql, values)) return (*error = db.ErrorText(), false);
         for (; !db.EOF(); db.MoveNext())
             if (const std::optional<Decimal> kg = numberDongRun(db.GData(3)))
@@ -181,10 +180,10 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
             }
         }
         const int gubun = ordered[key] < billedBefore[key] + r.askKg || r.unitPrice.rounded(0).isZero() ? 0 : 1;
-        for (db::Value v : {boundDongRun(month), boundDongRun(customer), boundDongRun(std::get<0>(key)), db::Value(std::int64_t(std::get<1>(key))),
-                            db::Value(std::int64_t(std::get<2>(key))), boundDongRun(r.chulgoKg.text(2)), boundDongRun(r.askKg.text(2)),
-                            boundDongRun(r.unitPrice.text(0)), boundDongRun(amount.text()), boundDongRun(tax.text()), boundDongRun(r.rate.text(0)), boundDongRun(hand),
-                            db::Value(std::int64_t(gubun)), note.isEmpty() ? db::Value() : db::Value(note.toStdString()), boundDongRun(userCode)})
+        for (db::Value v : {db::trimmedValue(month), db::trimmedValue(customer), db::trimmedValue(std::get<0>(key)), db::Value(std::int64_t(std::get<1>(key))),
+                            db::Value(std::int64_t(std::get<2>(key))), db::trimmedValue(r.chulgoKg.text(2)), db::trimmedValue(r.askKg.text(2)),
+                            db::trimmedValue(r.unitPrice.text(0)), db::trimmedValue(amount.text()), db::trimmedValue(tax.text()), db::trimmedValue(r.rate.text(0)), db::trimmedValue(hand),
+                            db::Value(std::int64_t(gubun)), note.isEmpty() ? db::Value() : db::Value(note.toStdString()), db::trimmedValue(userCode)})
             values.push_back(std::move(v));
         tuples << tuple;
         if (tuples.size() == 40) flush();

@@ -11,6 +11,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "fabric/shipped_kg.h"
 #include "settlement/runs/procedure_call.h"
 #include "settlement/runs/style_set.h"
@@ -62,8 +63,6 @@ const LedgerShape& fnSampleLedger()
 }
 
 namespace {
-
-db::Value boundFabricRun(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
 bool isWhole(const char* column) { return QLatin1String(column) == QLatin1String("WS_SERL") || QLatin1String(column) == QLatin1String("STEP"); }
 
@@ -266,13 +265,13 @@ MonthReads customerReads(db::DbSession& db, const QString& month, const QString&
         return fnMonthStyleSet(db, month, customer, period.from, period.to, kRunSources, error);
     };
     const auto statement = [customer, texts](const InputStatement& s, const QStringList& part, std::vector<db::Value>& values) {
-        values.push_back(boundFabricRun(customer));
+        values.push_back(db::trimmedValue(customer));
         QString condition = s.condition;
         if (isStyleInput(s.input)) {
             condition += placeholders(part.size());
-            for (const QString& po : part) values.push_back(boundFabricRun(po));
+            for (const QString& po : part) values.push_back(db::trimmedValue(po));
         }
-        for (Bound b : s.values) values.push_back(boundFabricRun(texts[b]));
+        for (Bound b : s.values) values.push_back(db::trimmedValue(texts[b]));
         return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4")
             .arg(columnsOf(s), QLatin1String(s.from), QLatin1String(s.customer), condition);
     };
@@ -572,13 +571,13 @@ public:
                     const QStringList part = perStyle ? styles.mid(st, 200) : QStringList();
                     std::vector<db::Value> values;
                     if (named)
-                        for (const QString& c : who) values.push_back(boundFabricRun(c));
+                        for (const QString& c : who) values.push_back(db::trimmedValue(c));
                     QString condition = s.condition;
                     if (perStyle) {
                         condition += placeholders(part.size());
-                        for (const QString& po : part) values.push_back(boundFabricRun(po));
+                        for (const QString& po : part) values.push_back(db::trimmedValue(po));
                     }
-                    for (Bound b : s.values) values.push_back(boundFabricRun(texts[b]));
+                    for (Bound b : s.values) values.push_back(db::trimmedValue(texts[b]));
                     const QString among = named ? QLatin1String(s.customer) + placeholders(who.size()) + QStringLiteral(" AND ") : QString();
                     std::vector<QStringList> rows;
                     if (!readRows(db,
@@ -736,12 +735,12 @@ QString ledgerColumns(const LedgerShape& shape)
 std::optional<LedgerRows> fnReadLedger(db::DbSession& db, const LedgerShape& shape, const QString& month,
                                        const QString& customer, const QString& po, QString* error)
 {
-    std::vector<db::Value> values{boundFabricRun(month), boundFabricRun(customer)};
+    std::vector<db::Value> values{db::trimmedValue(month), db::trimmedValue(customer)};
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE YYYYMM = ? AND %4 = ? AND %3")
                       .arg(ledgerColumns(shape), QLatin1String(shape.table), QLatin1String(shape.own), QLatin1String(shape.owner));
     if (!po.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND PO_NO = ?");
-        values.push_back(boundFabricRun(po));
+        values.push_back(db::trimmedValue(po));
     }
     std::vector<QStringList> rows;
     if (!readRows(db, sql, values, rows, error)) return std::nullopt;
@@ -757,7 +756,7 @@ std::optional<std::map<QString, LedgerRows>> fnReadMonthLedgers(db::DbSession& d
     const QString sql = QStringLiteral("SELECT %4, %1 FROM %2 WHERE YYYYMM = ? AND %3")
                             .arg(ledgerColumns(shape), QLatin1String(shape.table), QLatin1String(shape.own), QLatin1String(shape.owner));
     std::vector<QStringList> rows;
-    if (!readRows(db, sql, {boundFabricRun(month)}, rows, error)) return std::nullopt;
+    if (!readRows(db, sql, {db::trimmedValue(month)}, rows, error)) return std::nullopt;
     std::map<QString, LedgerRows> out;
     for (const QStringList& r : rows)
         if (!addLedgerRow(shape, r, 1, out[r[0].trimmed().toUpper()], error)) return std::nullopt;
@@ -773,11 +772,11 @@ using Statements = std::vector<std::pair<QString, std::vector<db::Value>>>;
 bool ledgerWrites(db::DbSession& db, const LedgerShape& shape, const QString& month, const QString& owner, const QString& po,
                   const LedgerRows& rows, const QString& userCode, Statements& out, QString* error)
 {
-    std::vector<db::Value> where{boundFabricRun(month), boundFabricRun(owner)};
+    std::vector<db::Value> where{db::trimmedValue(month), db::trimmedValue(owner)};
     QString condition = QStringLiteral(" WHERE YYYYMM = ? AND %1 = ? AND %2").arg(QLatin1String(shape.owner), QLatin1String(shape.own));
     if (!po.trimmed().isEmpty()) {
         condition += QStringLiteral(" AND PO_NO = ?");
-        where.push_back(boundFabricRun(po));
+        where.push_back(db::trimmedValue(po));
     }
     QStringList keyColumns;
     for (const char* k : shape.keys) keyColumns << QLatin1String(k);
@@ -822,18 +821,18 @@ bool ledgerWrites(db::DbSession& db, const LedgerShape& shape, const QString& mo
         v.clear();
     };
     for (const auto& [key, figures] : rows) {
-        v.push_back(boundFabricRun(month));
-        v.push_back(boundFabricRun(owner));
+        v.push_back(db::trimmedValue(month));
+        v.push_back(db::trimmedValue(owner));
         const QStringList k = key.split(QLatin1Char('|'));
         for (std::size_t i = 0; i < shape.keys.size(); ++i)
-            v.push_back(isWhole(shape.keys[i]) ? db::Value(std::int64_t(k[int(i)].toLongLong())) : boundFabricRun(k[int(i)]));
-        for (const Decimal& d : figures) v.push_back(boundFabricRun(d.text(2)));
+            v.push_back(isWhole(shape.keys[i]) ? db::Value(std::int64_t(k[int(i)].toLongLong())) : db::trimmedValue(k[int(i)]));
+        for (const Decimal& d : figures) v.push_back(db::trimmedValue(d.text(2)));
         const auto typed = kept.find(key);
         for (std::size_t i = 0; i < shape.kept.size(); ++i) {
             const QString text = typed == kept.end() ? QString() : typed->second.value(int(i));
             v.push_back(text.isEmpty() ? db::Value() : db::Value(text.toStdString()));
         }
-        v.push_back(boundFabricRun(userCode.left(8)));
+        v.push_back(db::trimmedValue(userCode.left(8)));
         tuples << one;
         if (tuples.size() == 40) flush();
     }

@@ -11,6 +11,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "settlement/runs/procedure_call.h"
 #include "settlement/runs/style_set.h"
 #include "settlement/settlement_rules.h"
@@ -47,7 +48,6 @@ const LedgerShape& fnSubconYarnLedger()
 
 namespace {
 
-db::Value boundSubconRun(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 std::optional<Decimal> number(const QString& text) { return Decimal::fromValue(QVariant(text)); }
 QString whole(const QString& text) { return QString::number(qRound64(text.trimmed().toDouble())); }
 QString keyOf(const QStringList& parts) { return parts.join(QLatin1Char('|')); }
@@ -80,7 +80,7 @@ bool readReceived(db::DbSession& db, const QString& sub, const QString& from, co
 {
     return eachRow(db, QStringLiteral("SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, TOT_KG FROM MK_PROD_IPHA WHERE SUB_COM = ? "
                                       "AND IPHA_DATE BETWEEN ? AND ?"),
-                   {boundSubconRun(sub), boundSubconRun(from), boundSubconRun(to)}, error, [&](const QStringList& r) {
+                   {db::trimmedValue(sub), db::trimmedValue(from), db::trimmedValue(to)}, error, [&](const QStringList& r) {
                        if (!wanted(r[1], r[0])) return true;
                        const std::optional<Decimal> kg = number(r[4]);
                        if (!kg) return notNumber(error, r[0].trimmed());
@@ -100,7 +100,7 @@ bool readYarnFlows(db::DbSession& db, const QString& sub, const QString& from, c
                  QStringLiteral("SELECT H.PO_NO, H.COM_CODE, D.YARN_CODE, D.YARN_KG, D.GUBUN FROM MK_F2MOVE_SUB D INNER JOIN MK_F2MOVE H "
                                 "ON H.PAPER_NO = D.PAPER_NO AND H.MOVE_DATE = D.MOVE_DATE WHERE H.SUB_COM = ? "
                                 "AND H.MOVE_DATE BETWEEN ? AND ?"),
-                 {boundSubconRun(sub), boundSubconRun(from), boundSubconRun(to)}, error, [&](const QStringList& r) {
+                 {db::trimmedValue(sub), db::trimmedValue(from), db::trimmedValue(to)}, error, [&](const QStringList& r) {
                      if (!wanted(r[1], r[0])) return true;
                      std::optional<Decimal> kg = number(r[3]);
                      if (!kg) return notNumber(error, r[0].trimmed());
@@ -115,12 +115,12 @@ bool readYarnFlows(db::DbSession& db, const QString& sub, const QString& from, c
         const QStringList k = style.split(QLatin1Char('|'));
         Figures share, ratio; // WS|NAME|YARN, WS|YARN
         if (!eachRow(db, QStringLiteral("SELECT WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE FROM MK_WS_PATTERN_SUB WHERE PO_NO = ? AND COM_CODE = ?"),
-                     {boundSubconRun(k[0]), boundSubconRun(k[1])}, error, [&](const QStringList& r) {
+                     {db::trimmedValue(k[0]), db::trimmedValue(k[1])}, error, [&](const QStringList& r) {
                          const std::optional<Decimal> d = number(r[3]);
                          return d ? (share[keyOf({whole(r[0]), whole(r[1]), r[2].trimmed()})] += *d, true) : notNumber(error, k[0]);
                      })
             || !eachRow(db, QStringLiteral("SELECT WS_SERL, YARN_CODE, LOSS_SUBCON FROM MK_YARN_SUB WHERE PO_NO = ? AND COM_CODE = ? AND SUB_COM = ?"),
-                        {boundSubconRun(k[0]), boundSubconRun(k[1]), boundSubconRun(sub)}, error, [&](const QStringList& r) {
+                        {db::trimmedValue(k[0]), db::trimmedValue(k[1]), db::trimmedValue(sub)}, error, [&](const QStringList& r) {
                             const std::optional<Decimal> d = number(r[2]);
                             return d ? (ratio[keyOf({whole(r[0]), r[1].trimmed()})] = *d, true) : notNumber(error, k[0]);
                         }))
@@ -145,7 +145,7 @@ bool readYarnFlows(db::DbSession& db, const QString& sub, const QString& from, c
 bool readWriteOffs(db::DbSession& db, const QString& month, const QString& sub, Figures& doneoff, QString* error)
 {
     return eachRow(db, QStringLiteral("SELECT PO_NO, COM_CODE, YARN_CODE, DONEOFF_KG FROM MK_SUBCON_YARN WHERE YYYYMM = ? AND SUB_COM = ?"),
-                   {boundSubconRun(month), boundSubconRun(sub)}, error, [&](const QStringList& r) {
+                   {db::trimmedValue(month), db::trimmedValue(sub)}, error, [&](const QStringList& r) {
                        const std::optional<Decimal> kg = number(r[3]);
                        if (!kg) return notNumber(error, r[0].trimmed());
                        doneoff[keyOf({r[0].trimmed(), r[1].trimmed(), r[2].trimmed()})] += *kg;
@@ -183,7 +183,7 @@ std::optional<SubconMonth> fnComputeSubconMonth(db::DbSession& db, const QString
         const QStringList k = key.split(QLatin1Char('|'));
         Decimal price;
         if (!eachRow(db, QStringLiteral("SELECT UNIT_PRICE FROM MK_SUBCON_SHEET WHERE PO_NO = ? AND SUB_COM = ? AND COM_CODE = ? AND WS_SERL = ?"),
-                     {boundSubconRun(k[0]), boundSubconRun(sub), boundSubconRun(k[1]), db::Value(std::int64_t(k[2].toLongLong()))}, error, [&](const QStringList& r) {
+                     {db::trimmedValue(k[0]), db::trimmedValue(sub), db::trimmedValue(k[1]), db::Value(std::int64_t(k[2].toLongLong()))}, error, [&](const QStringList& r) {
                          const std::optional<Decimal> d = number(r[0]);
                          return d ? (price = *d, true) : bad(k[0]);
                      }))
@@ -197,7 +197,7 @@ std::optional<SubconMonth> fnComputeSubconMonth(db::DbSession& db, const QString
     // the yarn at the knitter
     std::map<QString, Decimal> carried, shipped, used, loss; // PO|COM|YARN
     if (!eachRow(db, QStringLiteral("SELECT PO_NO, COM_CODE, YARN_CODE, JAEGO_KG FROM MK_SUBCON_YARN WHERE YYYYMM = ? AND SUB_COM = ?"),
-                 {boundSubconRun(fnPreviousMonth(m)), boundSubconRun(sub)}, error, [&](const QStringList& r) {
+                 {db::trimmedValue(fnPreviousMonth(m)), db::trimmedValue(sub)}, error, [&](const QStringList& r) {
                      if (!wanted(r[1], r[0])) return true;
                      const std::optional<Decimal> kg = number(r[3]);
                      if (!kg) return bad(r[0].trimmed());
@@ -234,8 +234,8 @@ std::optional<std::vector<SubconYarnStock>> fnSubconYarnOn(db::DbSession& db, co
                        "WHERE MOVE_DATE <= ? GROUP BY SUB_COM UNION ALL SELECT SUB_COM, MIN(IPHA_DATE) FROM MK_PROD_IPHA "
                        "WHERE IPHA_DATE <= ? AND ISNULL(SUB_COM, '') <> '' GROUP BY SUB_COM) K ")
         + (subcon.trimmed().isEmpty() ? QString() : QStringLiteral("WHERE K.SUB_COM = ? ")) + QStringLiteral("GROUP BY K.SUB_COM");
-    std::vector<db::Value> values{boundSubconRun(d), boundSubconRun(d)};
-    if (!subcon.trimmed().isEmpty()) values.push_back(boundSubconRun(subcon));
+    std::vector<db::Value> values{db::trimmedValue(d), db::trimmedValue(d)};
+    if (!subcon.trimmed().isEmpty()) values.push_back(db::trimmedValue(subcon));
     if (!eachRow(db, knitters, values, error, [&](const QStringList& r) {
             if (!r[0].trimmed().isEmpty()) firsts[r[0].trimmed()] = r[1].trimmed();
             return true;
@@ -291,7 +291,7 @@ bool fnRunSubconMonth(db::DbSession& db, const QString& month, const QString& cu
     // a confirmed billing row is the office's figure: the run leaves it and writes none beside it
     if (!eachRow(db, QStringLiteral("SELECT PO_NO, COM_CODE, WS_SERL FROM MK_SUBCON_ASK WHERE YYYYMM = ? AND SUB_COM = ? AND PAPER_NO = '' "
                                     "AND CONFIRM_YN = 'Y'"),
-                 {boundSubconRun(month), boundSubconRun(subcon)}, error, [&](const QStringList& r) {
+                 {db::trimmedValue(month), db::trimmedValue(subcon)}, error, [&](const QStringList& r) {
                      figures->ask.erase(keyOf({r[0].trimmed(), r[1].trimmed(), whole(r[2])}));
                      return true;
                  }))

@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "settlement/runs/procedure_call.h"
 #include "settlement/runs/style_set.h"
 
@@ -15,8 +16,6 @@ namespace settlement {
 namespace {
 
 using data::Decimal;
-
-db::Value boundStatementQueries(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
 bool readRowsStatementQueries(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, StatementRows& rows,
               QString* error)
@@ -55,7 +54,7 @@ bool readUnbilled(db::DbSession& db, const QString& customer, const QString& po,
     if (!readRowsStatementQueries(db,
                   QStringLiteral("SELECT YYYYMM, STD_DATE, WS_SERL, STEP, NOASK_KG, ASK_GUBN FROM MK_NO_ASK "
                                  "WHERE COM_CODE = ? AND PO_NO = ? AND YYYYMM BETWEEN ? AND ?"),
-                  {boundStatementQueries(customer), boundStatementQueries(po), boundStatementQueries(firstMonth), boundStatementQueries(month)}, rows, error))
+                  {db::trimmedValue(customer), db::trimmedValue(po), db::trimmedValue(firstMonth), db::trimmedValue(month)}, rows, error))
         return false;
     std::map<QString, QString> latest;
     for (const QStringList& r : rows) latest[r[0].trimmed()] = std::max(latest[r[0].trimmed()], r[1].trimmed());
@@ -87,14 +86,14 @@ std::optional<StatementRows> fnStatementBilling(db::DbSession& db, const QString
                                  "LEFT OUTER JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE "
                                  "AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP "
                                  "WHERE A.YYYYMM = ? AND A.COM_CODE = ? AND A.PO_NO = ? ORDER BY A.WS_SERL, A.STEP"),
-                  {boundStatementQueries(m), boundStatementQueries(customer), boundStatementQueries(po)}, ask, error))
+                  {db::trimmedValue(m), db::trimmedValue(customer), db::trimmedValue(po)}, ask, error))
         return std::nullopt;
     // what the rounds shipped and billed in the months before
     StatementRows before;
     if (!readRowsStatementQueries(db,
                   QStringLiteral("SELECT WS_SERL, STEP, SUM(CHULGO_KG), SUM(ASK_KG) FROM MK_MONTH_ASK "
                                  "WHERE COM_CODE = ? AND PO_NO = ? AND YYYYMM < ? GROUP BY WS_SERL, STEP"),
-                  {boundStatementQueries(customer), boundStatementQueries(po), boundStatementQueries(m)}, before, error))
+                  {db::trimmedValue(customer), db::trimmedValue(po), db::trimmedValue(m)}, before, error))
         return std::nullopt;
     bool ok = true;
     std::map<QString, std::pair<Decimal, Decimal>> earlier;
@@ -126,7 +125,7 @@ std::optional<StatementRows> fnStatementYarn(db::DbSession& db, const QString&, 
                                  "A.LOSS_KG, A.SAMPLE_KG, A.NOTE, A.DONEOFF_KG, A.MIDAL_KG, A.WOLMAL_KG, A.YARN_CODE "
                                  "FROM MK_MONTH_YARN A LEFT OUTER JOIN MK_YARN_CODE B ON B.YARN_CODE = A.YARN_CODE "
                                  "WHERE A.YYYYMM = ? AND A.COM_CODE = ? AND A.PO_NO = ? ORDER BY B.YARN_NAME, A.YARN_CODE"),
-                  {boundStatementQueries(monthOf(to)), boundStatementQueries(customer), boundStatementQueries(po)}, rows, error))
+                  {db::trimmedValue(monthOf(to)), db::trimmedValue(customer), db::trimmedValue(po)}, rows, error))
         return std::nullopt;
     bool ok = true;
     StatementRows out;
@@ -154,15 +153,15 @@ std::optional<StatementRows> fnStatementHistory(db::DbSession& db, const QString
     if (!readRowsStatementQueries(db,
                   QStringLiteral("SELECT YYYYMM, SUM(IPGO_KG), SUM(BANSONG_KG), SUM(CHULGO_KG), SUM(LOSS_KG), SUM(SAMPLE_KG), "
                                  "SUM(WOLMAL_KG) FROM MK_MONTH_YARN WHERE COM_CODE = ? AND PO_NO = ? AND YYYYMM <= ? GROUP BY YYYYMM"),
-                  {boundStatementQueries(customer), boundStatementQueries(po), boundStatementQueries(m)}, yarn, error)
+                  {db::trimmedValue(customer), db::trimmedValue(po), db::trimmedValue(m)}, yarn, error)
         || !readRowsStatementQueries(db,
                      QStringLiteral("SELECT A.YYYYMM, A.WS_SERL, A.STEP, W.WS_PART, A.CHULGO_KG, A.ASK_KG, A.ASK_MONEY "
                                     "FROM MK_MONTH_ASK A LEFT OUTER JOIN MK_WORKSHEET W ON W.PO_NO = A.PO_NO "
                                     "AND W.COM_CODE = A.COM_CODE AND W.WS_SERL = A.WS_SERL "
                                     "WHERE A.COM_CODE = ? AND A.PO_NO = ? AND A.YYYYMM <= ?"),
-                     {boundStatementQueries(customer), boundStatementQueries(po), boundStatementQueries(m)}, ask, error)
+                     {db::trimmedValue(customer), db::trimmedValue(po), db::trimmedValue(m)}, ask, error)
         || !readRowsStatementQueries(db, QStringLiteral("SELECT STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"),
-                     {boundStatementQueries(customer), boundStatementQueries(po)}, style, error))
+                     {db::trimmedValue(customer), db::trimmedValue(po)}, style, error))
         return std::nullopt;
     // the part of each worksheet: body "01", sleeve "02", trims everything else
     auto group = [](const QString& part) {
@@ -172,7 +171,7 @@ std::optional<StatementRows> fnStatementHistory(db::DbSession& db, const QString
     std::map<QString, int> partOf; // WS_SERL -> group
     StatementRows parts;
     if (!readRowsStatementQueries(db, QStringLiteral("SELECT WS_SERL, WS_PART FROM MK_WORKSHEET WHERE COM_CODE = ? AND PO_NO = ?"),
-                  {boundStatementQueries(customer), boundStatementQueries(po)}, parts, error))
+                  {db::trimmedValue(customer), db::trimmedValue(po)}, parts, error))
         return std::nullopt;
     for (const QStringList& r : parts) partOf[QString::number(r[0].toInt())] = group(r[1]);
     std::map<QString, std::map<QString, Decimal>> unbilled;

@@ -5,6 +5,7 @@
 #include "data/money.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "gridtools/number_text.h"
 #include "settlement/settlement_rules.h"
 
@@ -14,8 +15,7 @@ namespace {
 
 using data::Decimal;
 
-db::Value boundStatementWrites(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-db::Value boundOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : boundStatementWrites(s); }
+db::Value boundOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 constexpr int kNoteSize = 100;
 // The decimals of a yarn share (MK_WS_PATTERN_SUB.YARN_CODE_RATE). A combination's shares are
@@ -71,10 +71,10 @@ bool fnSettlementRunCheck(db::DbSession& db, const QString& month, const QString
         "SELECT A.PO_NO, A.WS_SERL, A.NAME_NO, SUM(A.YARN_CODE_RATE) AS YARN_CODE_RATE, MAX(Z.STYLE_NO) AS STYLE_NO "
         "FROM MK_WS_PATTERN_SUB A LEFT OUTER JOIN MK_JSTYLE Z ON A.COM_CODE = Z.COM_CODE AND A.PO_NO = Z.PO_NO "
         "WHERE A.PO_NO IN (SELECT PO_NO FROM MK_WS_STYLE WHERE COM_CODE = ? AND ORDER_DATE > '2006') AND A.COM_CODE = ?");
-    std::vector<db::Value> values{boundStatementWrites(c), boundStatementWrites(c)};
+    std::vector<db::Value> values{db::trimmedValue(c), db::trimmedValue(c)};
     if (!p.isEmpty()) {
         sql += QStringLiteral(" AND A.PO_NO = ?");
-        values.push_back(boundStatementWrites(p));
+        values.push_back(db::trimmedValue(p));
     }
     sql += QStringLiteral(" GROUP BY A.PO_NO, A.WS_SERL, A.NAME_NO HAVING ROUND(SUM(A.YARN_CODE_RATE), %1) <> 100 ORDER BY A.PO_NO")
                .arg(kShareScale);
@@ -108,7 +108,7 @@ bool fnRunStatement(db::DbSession& db, StatementRun run, const QString& month, c
 
 std::optional<bool> fnStyleEnded(db::DbSession& db, const QString& customer, const QString& po, QString* error)
 {
-    if (!db.OpenResult(QStringLiteral("SELECT M_GUBUN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {boundStatementWrites(customer), boundStatementWrites(po)}))
+    if (!db.OpenResult(QStringLiteral("SELECT M_GUBUN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {db::trimmedValue(customer), db::trimmedValue(po)}))
         return (*error = db.ErrorText(), std::nullopt);
     const bool ended = !db.EOF() && db.GData(0) == QLatin1String("Y");
     db.MClose();
@@ -124,8 +124,8 @@ bool fnSaveStyleEnd(db::DbSession& db, const QString& customer, const QString& p
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_JSTYLE SET M_GUBUN = ?, M_YYMM = ?, UP_DATE = GETDATE(), UP_SCODE = ? "
                                       "WHERE COM_CODE = ? AND PO_NO = ?"),
-                       {boundStatementWrites(ended ? QStringLiteral("Y") : QStringLiteral("N")), ended ? boundStatementWrites(m) : db::Value(), boundStatementWrites(userCode),
-                        boundStatementWrites(customer), boundStatementWrites(po)}))
+                       {db::trimmedValue(ended ? QStringLiteral("Y") : QStringLiteral("N")), ended ? db::trimmedValue(m) : db::Value(), db::trimmedValue(userCode),
+                        db::trimmedValue(customer), db::trimmedValue(po)}))
         return failed(db, error, db.ErrorText());
     if (db.RowsAffected() != 1) return failed(db, error, QStringLiteral("스타일 정보가 없습니다."));
     if (!db.CommitTrans()) return failed(db, error, db.ErrorText());
@@ -142,7 +142,7 @@ bool fnSaveBillingRow(db::DbSession& db, const BillingRowKey& key, const QString
     if (!tax) return (*error = QStringLiteral("부가세를 확인하십시오."), false);
     if (!noteFits(note, error)) return false;
 
-    const std::vector<db::Value> where{boundStatementWrites(key.month), boundStatementWrites(key.customer), boundStatementWrites(key.po), db::Value(std::int64_t(key.wsSerl)),
+    const std::vector<db::Value> where{db::trimmedValue(key.month), db::trimmedValue(key.customer), db::trimmedValue(key.po), db::Value(std::int64_t(key.wsSerl)),
                                        db::Value(std::int64_t(key.step))};
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     const std::optional<bool> closed = fnIsMonthClosedFor(db, key.month, key.customer, error);
@@ -161,7 +161,7 @@ bool fnSaveBillingRow(db::DbSession& db, const BillingRowKey& key, const QString
     if (!stored || !listed || *stored != *listed || storedNote.trimmed() != listedNote.trimmed())
         return failed(db, error, QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오."));
     const QString hand = tax->value() != *stored ? QStringLiteral("Y") : (storedHand.isEmpty() ? QStringLiteral("N") : storedHand);
-    std::vector<db::Value> values{boundStatementWrites(tax->text()), boundOrNull(note), boundStatementWrites(hand), boundStatementWrites(userCode)};
+    std::vector<db::Value> values{db::trimmedValue(tax->text()), boundOrNull(note), db::trimmedValue(hand), db::trimmedValue(userCode)};
     values.insert(values.end(), where.begin(), where.end());
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_MONTH_ASK SET ASK_TAX = ?, NOTE = ?, HAND_TAX = ?, UP_DATE = GETDATE(), UP_SCODE = ? "
                                       "WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?"),
@@ -177,7 +177,7 @@ bool fnSaveYarnNote(db::DbSession& db, const QString& month, const QString& cust
                     QString* error)
 {
     if (!noteFits(note, error)) return false;
-    const std::vector<db::Value> where{boundStatementWrites(month), boundStatementWrites(customer), boundStatementWrites(po), boundStatementWrites(yarnCode)};
+    const std::vector<db::Value> where{db::trimmedValue(month), db::trimmedValue(customer), db::trimmedValue(po), db::trimmedValue(yarnCode)};
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     const std::optional<bool> closed = fnIsMonthClosedFor(db, month, customer, error);
     if (!closed) return failed(db, error, *error);
@@ -191,7 +191,7 @@ bool fnSaveYarnNote(db::DbSession& db, const QString& month, const QString& cust
     if (!exists) return failed(db, error, QStringLiteral("원사 수불 자료가 없습니다."));
     if (stored.trimmed() != listedNote.trimmed())
         return failed(db, error, QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오."));
-    std::vector<db::Value> values{boundOrNull(note), boundStatementWrites(userCode)};
+    std::vector<db::Value> values{boundOrNull(note), db::trimmedValue(userCode)};
     values.insert(values.end(), where.begin(), where.end());
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_MONTH_YARN SET NOTE = ?, UP_DATE = GETDATE(), UP_SCODE = ? "
                                       "WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? AND YARN_CODE = ?"),

@@ -6,6 +6,7 @@
 
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "gridtools/number_text.h"
 
 namespace settlement {
@@ -16,8 +17,7 @@ using data::Currency;
 using data::Decimal;
 using data::Money;
 
-db::Value boundSubconEdits(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-db::Value boundOrNullSubconEdits(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : boundSubconEdits(s); }
+db::Value boundOrNullSubconEdits(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 constexpr int kNoteSizeSubconEdits = 100;
 // The grids' number cells hold at most this much; the kg columns keep 2 decimals.
@@ -135,7 +135,7 @@ bool fnConfirmSubconBilling(db::DbSession& db, const SubconBillingKey& key, cons
 
     // the run's row only: a sample billing row shares the other keys under its own paper number
     const QString where = QStringLiteral(" WHERE YYYYMM = ? AND SUB_COM = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND PAPER_NO = ''");
-    const std::vector<db::Value> keys{boundSubconEdits(key.month), boundSubconEdits(key.subcon), boundSubconEdits(key.po), boundSubconEdits(key.customer),
+    const std::vector<db::Value> keys{db::trimmedValue(key.month), db::trimmedValue(key.subcon), db::trimmedValue(key.po), db::trimmedValue(key.customer),
                                       db::Value(std::int64_t(key.wsSerl))};
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     if (!db.OpenResult(QStringLiteral("SELECT UNIT_PRICE, ASK_KG, ASK_TAX, NOPAYMENT_KG, NOTE FROM MK_SUBCON_ASK") + where, keys))
@@ -154,8 +154,8 @@ bool fnConfirmSubconBilling(db::DbSession& db, const SubconBillingKey& key, cons
     if (!amount || kMoneyLimit < amount->value() || amount->value() < -kMoneyLimit)
         return failedSubconEdits(db, error, QStringLiteral("청구금액을 확인하십시오."));
 
-    std::vector<db::Value> values{boundSubconEdits(kg->text(2)), boundSubconEdits(amount->text()), boundSubconEdits(tax->text()), boundSubconEdits(offset->text(2)),
-                                  boundOrNullSubconEdits(typed.note), boundSubconEdits(userCode)};
+    std::vector<db::Value> values{db::trimmedValue(kg->text(2)), db::trimmedValue(amount->text()), db::trimmedValue(tax->text()), db::trimmedValue(offset->text(2)),
+                                  boundOrNullSubconEdits(typed.note), db::trimmedValue(userCode)};
     values.insert(values.end(), keys.begin(), keys.end());
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_SUBCON_ASK SET ASK_KG = ?, ASK_MONEY = ?, ASK_TAX = ?, NOPAYMENT_KG = ?, NOTE = ?, "
                                       "CONFIRM_YN = 'Y', UP_DATE = GETDATE(), UP_SCODE = ?")
@@ -178,7 +178,7 @@ bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const Subc
     if (!noteFitsSubconEdits(typed.note, error)) return false;
 
     const QString where = QStringLiteral(" WHERE YYYYMM = ? AND SUB_COM = ? AND PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?");
-    const std::vector<db::Value> keys{boundSubconEdits(key.month), boundSubconEdits(key.subcon), boundSubconEdits(key.po), boundSubconEdits(key.customer), boundSubconEdits(key.yarnCode)};
+    const std::vector<db::Value> keys{db::trimmedValue(key.month), db::trimmedValue(key.subcon), db::trimmedValue(key.po), db::trimmedValue(key.customer), db::trimmedValue(key.yarnCode)};
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     if (!db.OpenResult(QStringLiteral("SELECT DONEOFF_KG, JAEGO_KG, NOTE, JUNWOL_KG, IPGO_KG, USE_KG, LOSS_KG FROM MK_SUBCON_YARN") + where,
                        keys))
@@ -201,7 +201,7 @@ bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const Subc
     const Decimal movements = value(row[3]) + value(row[4]) - value(row[5]) - value(row[6]);
     if (!ok || movements - *doneoff != *stock) return failedSubconEdits(db, error, QStringLiteral("당월재고를 확인하십시오."));
 
-    std::vector<db::Value> values{boundSubconEdits(doneoff->text(2)), boundSubconEdits(stock->text(2)), boundOrNullSubconEdits(typed.note), boundSubconEdits(userCode)};
+    std::vector<db::Value> values{db::trimmedValue(doneoff->text(2)), db::trimmedValue(stock->text(2)), boundOrNullSubconEdits(typed.note), db::trimmedValue(userCode)};
     values.insert(values.end(), keys.begin(), keys.end());
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_SUBCON_YARN SET DONEOFF_KG = ?, JAEGO_KG = ?, NOTE = ?, UP_DATE = GETDATE(), "
                                       "UP_SCODE = ?")

@@ -8,6 +8,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "settlement/runs/procedure_call.h"
 #include "settlement/runs/style_set.h"
 
@@ -16,8 +17,6 @@ namespace settlement {
 namespace {
 
 using data::Decimal;
-
-db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
 bool readRows(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, SubconRows& rows, QString* error)
 {
@@ -96,18 +95,18 @@ std::optional<SubconRows> fnSubconBillingListing(db::DbSession& db, const QStrin
                                  "LEFT OUTER JOIN MK_WORKSHEET W ON W.PO_NO = A.PO_NO AND W.COM_CODE = A.COM_CODE AND W.WS_SERL = A.WS_SERL "
                                  "WHERE A.YYYYMM = ? AND A.SUB_COM = ? AND A.PO_NO = ? AND A.PAPER_NO = '' "
                                  "AND ISNULL(A.MAKE_GUBN, '') <> 'N' ORDER BY A.WS_SERL, A.COM_CODE"),
-                  {bound(m), bound(sub), bound(p)}, ask, error)
+                  {db::trimmedValue(m), db::trimmedValue(sub), db::trimmedValue(p)}, ask, error)
         || !readRows(db,
                      QStringLiteral("SELECT COM_CODE, WS_SERL, YYYYMM, ASK_KG, NOASK_KG, PAPER_NO, MAKE_GUBN FROM MK_SUBCON_ASK "
                                     "WHERE SUB_COM = ? AND PO_NO = ? AND YYYYMM <= ?"),
-                     {bound(sub), bound(p), bound(m)}, ledger, error)
+                     {db::trimmedValue(sub), db::trimmedValue(p), db::trimmedValue(m)}, ledger, error)
         || !readRows(db,
                      QStringLiteral("SELECT COM_CODE, WS_SERL, IPHA_DATE, TOT_KG FROM MK_PROD_IPHA WHERE SUB_COM = ? AND PO_NO = ? "
                                     "AND IPHA_DATE <= ?"),
-                     {bound(sub), bound(p), bound(to)}, delivered, error)
+                     {db::trimmedValue(sub), db::trimmedValue(p), db::trimmedValue(to)}, delivered, error)
         || !readRows(db,
                      QStringLiteral("SELECT COM_CODE, WS_SERL, ALLOC_KG FROM MK_WS_STYLE_SUB WHERE PO_NO = ? AND SUBCON_COM = ?"),
-                     {bound(p), bound(sub)}, allocated, error))
+                     {db::trimmedValue(p), db::trimmedValue(sub)}, allocated, error))
         return std::nullopt;
     bool ok = true;
     std::map<QString, Decimal> carried, claimedBefore, claimedNow, inPeriod, deliveredBefore, allocation;
@@ -151,22 +150,22 @@ std::optional<SubconRows> fnSubconHistory(db::DbSession& db, const QString& mont
     if (!readRows(db,
                   QStringLiteral("SELECT YYYYMM, COM_CODE, IPGO_KG, USE_KG, LOSS_KG, JAEGO_KG FROM MK_SUBCON_YARN "
                                  "WHERE SUB_COM = ? AND PO_NO = ? AND YYYYMM <= ?"),
-                  {bound(sub), bound(p), bound(m)}, yarn, error)
+                  {db::trimmedValue(sub), db::trimmedValue(p), db::trimmedValue(m)}, yarn, error)
         || !readRows(db,
                      QStringLiteral("SELECT YYYYMM, COM_CODE, WS_SERL, ASK_KG, ASK_MONEY, NOASK_KG FROM MK_SUBCON_ASK "
                                     "WHERE SUB_COM = ? AND PO_NO = ? AND YYYYMM <= ?"),
-                     {bound(sub), bound(p), bound(m)}, ask, error)
+                     {db::trimmedValue(sub), db::trimmedValue(p), db::trimmedValue(m)}, ask, error)
         || !readRows(db,
                      QStringLiteral("SELECT IPHA_DATE, COM_CODE, WS_SERL, TOT_KG FROM MK_PROD_IPHA WHERE SUB_COM = ? AND PO_NO = ? "
                                     "AND IPHA_DATE <= ?"),
-                     {bound(sub), bound(p), bound(to)}, delivered, error)
+                     {db::trimmedValue(sub), db::trimmedValue(p), db::trimmedValue(to)}, delivered, error)
         || !readRows(db,
                      QStringLiteral("SELECT H.MOVE_DATE, H.COM_CODE, D.YARN_KG FROM MK_F2MOVE_SUB D INNER JOIN MK_F2MOVE H "
                                     "ON H.PAPER_NO = D.PAPER_NO AND H.MOVE_DATE = D.MOVE_DATE WHERE H.SUB_COM = ? AND H.PO_NO = ? "
                                     "AND H.MOVE_DATE <= ? AND D.GUBUN = 'I'"),
-                     {bound(sub), bound(p), bound(to)}, back, error)
-        || !readRows(db, QStringLiteral("SELECT COM_CODE, WS_SERL, WS_PART FROM MK_WORKSHEET WHERE PO_NO = ?"), {bound(p)}, parts, error)
-        || !readRows(db, QStringLiteral("SELECT COM_CODE, STYLE_NO FROM MK_JSTYLE WHERE PO_NO = ? ORDER BY COM_CODE"), {bound(p)}, style,
+                     {db::trimmedValue(sub), db::trimmedValue(p), db::trimmedValue(to)}, back, error)
+        || !readRows(db, QStringLiteral("SELECT COM_CODE, WS_SERL, WS_PART FROM MK_WORKSHEET WHERE PO_NO = ?"), {db::trimmedValue(p)}, parts, error)
+        || !readRows(db, QStringLiteral("SELECT COM_CODE, STYLE_NO FROM MK_JSTYLE WHERE PO_NO = ? ORDER BY COM_CODE"), {db::trimmedValue(p)}, style,
                      error))
         return std::nullopt;
     const auto wanted = [&](const QString& rowCustomer) { return c.isEmpty() || rowCustomer.trimmed() == c; };
@@ -240,7 +239,7 @@ std::optional<QStringList> fnSubconStyleSet(db::DbSession& db, const QString& mo
 {
     const QString m = month.trimmed(), sub = subcon.trimmed(), previous = fnPreviousMonth(m);
     if (sub.isEmpty() || previous.isEmpty() || !from.isValid() || !to.isValid()) return QStringList();
-    const db::Value s = bound(sub), f = bound(day(from)), t = bound(day(to));
+    const db::Value s = db::trimmedValue(sub), f = db::trimmedValue(day(from)), t = db::trimmedValue(day(to));
     if (!db.OpenResult(QStringLiteral("SELECT DISTINCT X FROM ("
                                       "SELECT PO_NO AS X FROM MK_SUBCON_YARN WHERE YYYYMM = ? AND JAEGO_KG <> 0 AND SUB_COM = ? "
                                       "UNION SELECT PO_NO AS X FROM MK_SUBCON_ASK WHERE YYYYMM = ? AND NOASK_KG <> 0 AND SUB_COM = ? "
@@ -248,7 +247,7 @@ std::optional<QStringList> fnSubconStyleSet(db::DbSession& db, const QString& mo
                                       "UNION SELECT PO_NO AS X FROM MK_F2MOVE WHERE MOVE_DATE BETWEEN ? AND ? AND SUB_COM = ? "
                                       "UNION SELECT PO_NO AS X FROM MK_PROD_IPHA WHERE IPHA_DATE BETWEEN ? AND ? AND SUB_COM = ?"
                                       ") A WHERE X IS NOT NULL ORDER BY X"),
-                       {bound(previous), s, bound(previous), s, bound(m), s, f, t, s, f, t, s}))
+                       {db::trimmedValue(previous), s, db::trimmedValue(previous), s, db::trimmedValue(m), s, f, t, s, f, t, s}))
         return (*error = QStringLiteral("정산 대상을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
     QStringList out;
     for (; !db.EOF(); db.MoveNext())
@@ -274,13 +273,13 @@ std::optional<SubconRows> fnSubconYarnListing(db::DbSession& db, const QString& 
                                  "A.NOTE, A.DONEOFF_KG FROM MK_SUBCON_YARN A LEFT OUTER JOIN MK_YARN_CODE B ON B.YARN_CODE = A.YARN_CODE "
                                  "WHERE A.YYYYMM = ? AND A.SUB_COM = ? AND A.PO_NO = ? "
                                  "ORDER BY B.YARN_NAME, A.YARN_CODE, A.COM_CODE"),
-                  {bound(m), bound(sub), bound(p)}, rows, error)
+                  {db::trimmedValue(m), db::trimmedValue(sub), db::trimmedValue(p)}, rows, error)
         || !readRows(db,
                      QStringLiteral("SELECT H.COM_CODE, D.YARN_CODE, D.YARN_KG FROM MK_F2MOVE_SUB D INNER JOIN MK_F2MOVE H "
                                     "ON H.PAPER_NO = D.PAPER_NO AND H.MOVE_DATE = D.MOVE_DATE WHERE H.SUB_COM = ? AND H.PO_NO = ? "
                                     "AND H.MOVE_DATE BETWEEN ? AND ? AND D.GUBUN = 'I'"),
-                     {bound(sub), bound(p), bound(period.from.toString(QStringLiteral("yyyy/MM/dd"))),
-                      bound(period.to.toString(QStringLiteral("yyyy/MM/dd")))},
+                     {db::trimmedValue(sub), db::trimmedValue(p), db::trimmedValue(period.from.toString(QStringLiteral("yyyy/MM/dd"))),
+                      db::trimmedValue(period.to.toString(QStringLiteral("yyyy/MM/dd")))},
                      back, error))
         return std::nullopt;
     bool ok = true;

@@ -6,6 +6,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "data/sql_text.h"
+#include "db/value.h"
 #include "samples/receipts/sample_no.h"
 
 namespace yarn {
@@ -14,13 +15,12 @@ namespace {
 const QString kSample = QStringLiteral("샘플");
 
 QString q(const QString& value) { return fnSqlStr(value.trimmed()); }
-db::Value bound(const QString& value) { return value.trimmed().toStdString(); }
 
 void addCondition(BoundSql& s, const char* column, const QString& value)
 {
     if (value.trimmed().isEmpty()) return;
     s.sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(column));
-    s.params.push_back(bound(value));
+    s.params.push_back(db::trimmedValue(value));
 }
 
 // The receipt header a box's receipt number names: the latest of that number on or before the
@@ -112,7 +112,7 @@ BoundSql fnBlockBoxListSql(const BoxListConditions& c, bool wide)
                            "LEFT OUTER JOIN SMP_REQ H ON H.SMP_NO = F.SMP_NO AND H.SERL = A.WS_SERL AND H.BODY_GUBUN = A.BODY_GUBUN "
                            "LEFT OUTER JOIN MK_WORKSHEET J ON J.COM_CODE = A.COM_CODE AND J.PO_NO = A.PO_NO AND J.WS_SERL = A.WS_SERL "
                            "WHERE A.CG_CODE = ? AND A.BL_CODE = ?");
-    s.params = {bound(c.cgCode), bound(c.blCode)};
+    s.params = {db::trimmedValue(c.cgCode), db::trimmedValue(c.blCode)};
     addCondition(s, "A.COM_CODE", c.comCode);
     addCondition(s, "A.PO_NO", c.poNo);
     addCondition(s, "A.LOT_NO", c.lotNo);
@@ -187,7 +187,7 @@ BoundSql fnCustomerConvListSql(const CustomerConvConditions& c)
         "LEFT JOIN SMP_REQ h ON h.SMP_NO = c.SMP_NO AND h.BODY_GUBUN = b.BODY_GUBUN AND h.SERL = a.C_WS_SERL "
         "LEFT JOIN MK_YARN_CODE y ON y.YARN_CODE = a.C_YARN_CODE "
         "WHERE a.CHANGE_DATE >= ? AND a.CHANGE_DATE <= ? AND a.P_COM_CODE = ?");
-    s.params = {bound(c.fromDate), bound(c.toDate), bound(c.comCode)};
+    s.params = {db::trimmedValue(c.fromDate), db::trimmedValue(c.toDate), db::trimmedValue(c.comCode)};
     addCondition(s, "a.P_PO_NO", c.poNo);
     if (!c.targetPoNo.trimmed().isEmpty()) {
         addCondition(s, "a.C_PO_NO", c.targetPoNo);

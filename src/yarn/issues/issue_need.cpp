@@ -7,12 +7,12 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/value.h"
 
 namespace yarn {
 
 namespace {
 
-db::Value text(const QString& s) { return db::Value(s.toStdString()); }
 QString arg(const std::vector<db::Value>& a, std::size_t i)
 {
     return i < a.size() ? QString::fromStdString(db::valueToText(a[i])).trimmed() : QString();
@@ -80,7 +80,7 @@ db::Value scalar(db::Connection& c, const char* sql, const std::vector<db::Value
 
 db::ResultSet statusRows(db::Connection& c, const std::vector<db::Value>& a)
 {
-    std::vector<db::Value> params{whole(arg(a, 3)), text(arg(a, 5)), text(arg(a, 0)), text(arg(a, 1)), whole(arg(a, 2))};
+    std::vector<db::Value> params{whole(arg(a, 3)), db::textValue(arg(a, 5)), db::textValue(arg(a, 0)), db::textValue(arg(a, 1)), whole(arg(a, 2))};
     QString sql = QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, ? AS NAME_NO, STEP, "
                                  "ISNULL(DBO.FN_STATUS_CHK1(COM_CODE, PO_NO, WS_SERL, ?, STEP, ?), '') AS STATUS "
                                  "FROM MK_WS_STYLE WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ?");
@@ -148,14 +148,14 @@ void registerIssueFunctions(db::Registry& registry)
         "FNMNEED_QTY_TOT_ALL_COMBO", 8,
         [](db::Connection& c, const std::vector<db::Value>& a) {
             const QString date = arg(a, 5);
-            return scalar(c, kNeedSql, {text(arg(a, 0)), text(arg(a, 1)), whole(arg(a, 2)), whole(arg(a, 4)), text(date), text(date)});
+            return scalar(c, kNeedSql, {db::textValue(arg(a, 0)), db::textValue(arg(a, 1)), whole(arg(a, 2)), whole(arg(a, 4)), db::textValue(date), db::textValue(date)});
         },
         kPgNeed);
     registry.addScalar(
         "FNTUBANIP_TOT_CHK_COMBO", 9,
         [](db::Connection& c, const std::vector<db::Value>& a) {
-            return scalar(c, kIssuedSql, {text(arg(a, 0)), text(arg(a, 1)), text(arg(a, 2)), whole(arg(a, 3)), text(arg(a, 4)),
-                                          text(arg(a, 5))});
+            return scalar(c, kIssuedSql, {db::textValue(arg(a, 0)), db::textValue(arg(a, 1)), db::textValue(arg(a, 2)), whole(arg(a, 3)), db::textValue(arg(a, 4)),
+                                          db::textValue(arg(a, 5))});
         },
         kPgIssued);
     registry.addTable("FN_STATUS_CHK", statusRows);
@@ -163,7 +163,7 @@ void registerIssueFunctions(db::Registry& registry)
 
 bool fnIssueTableExists(db::DbSession& db, const QString& table)
 {
-    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ?"), {text(table)}))
+    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ?"), {db::textValue(table)}))
         return false;
     const bool found = !db.EOF() && db.GData(0).toLongLong() > 0;
     db.MClose();

@@ -1,5 +1,6 @@
 #include "yarn/processing/processing.h"
 #include "data/code_references.h"
+#include "db/value.h"
 #include "gridtools/number_text.h"
 
 #include <cmath>
@@ -14,8 +15,7 @@ namespace {
 
 using Params = std::vector<db::Value>;
 
-db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
+db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 const QString kNothingToSave = QStringLiteral("저장할 내용이 없습니다.     ");
 const QString kSaveFailed = QStringLiteral("저장중 에러가발생하여 저장되지 않았습니다. ");
@@ -34,7 +34,7 @@ QString groupWhere(const QString& alias, const QString& kgColumn)
 }
 void addGroup(Params& p, const BoxGroup& g)
 {
-    for (const QString* v : {&g.comCode, &g.poNo, &g.wsSerl, &g.yarnCode, &g.lotNo, &g.cgCode, &g.blCode}) p.push_back(text(*v));
+    for (const QString* v : {&g.comCode, &g.poNo, &g.wsSerl, &g.yarnCode, &g.lotNo, &g.cgCode, &g.blCode}) p.push_back(db::trimmedValue(*v));
     p.emplace_back(fromCents(cents(g.boxKg.toDouble())));
 }
 
@@ -44,7 +44,7 @@ const QString kLineLogWhere =
     QStringLiteral("PAPER_NO = ? AND OUT_GUBUN = '4' AND CHULGO_DATE = ? AND ") + groupWhere({}, QStringLiteral("BOX_KG"));
 Params lineParams(const QString& paperNo, const QString& date, const BoxGroup& g)
 {
-    Params p{text(paperNo), text(date)};
+    Params p{db::trimmedValue(paperNo), db::trimmedValue(date)};
     addGroup(p, g);
     return p;
 }
@@ -67,7 +67,7 @@ long long takeBoxes(db::DbSession& db, const QString& paperNo, const QString& da
                             "AND B.IPHA_DATE = A.IPGO_DATE WHERE ")
                                                    .arg(n)
         + groupWhere(QStringLiteral("A"), QStringLiteral("YARN_KG")) + QStringLiteral(" ORDER BY A.BARCODE");
-    Params p{text(paperNo), text(date), text(user)};
+    Params p{db::trimmedValue(paperNo), db::trimmedValue(date), db::trimmedValue(user)};
     addGroup(p, g);
     return db.ExecuteSql(sql, p) ? db.RowsAffected() : -1;
 }
@@ -156,7 +156,7 @@ bool fnIsSaleKind(db::DbSession& db, const QString& group, const QString& code)
 {
     return count(db,
                  QStringLiteral("SELECT COUNT(*) FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = ? AND CLASS_CODE = ?"),
-                 {text(group), text(code)})
+                 {db::trimmedValue(group), db::trimmedValue(code)})
         > 0;
 }
 
@@ -177,7 +177,7 @@ SaveOutcome fnSaveProcessingSlip(db::DbSession& db, const Slip& slip, const QStr
         // An opened slip keeps its number and date; only its sale kind and amounts change.
         if (!db.ExecuteSql(QStringLiteral("UPDATE MK_HS_YARN SET SALE_CODE = ?, SALE_AMT = ?, SALE_VAT = ? "
                                           "WHERE PAPER_NO = ? AND STD_DATE = ?"),
-                           {text(slip.saleCode), amt, vat, text(slip.paperNo), text(slip.date)})
+                           {db::trimmedValue(slip.saleCode), amt, vat, db::trimmedValue(slip.paperNo), db::trimmedValue(slip.date)})
             || db.RowsAffected() != 1)
             return rollBack(db, kSaveFailed);
         return db.CommitTrans() ? SaveOutcome{true, {}, slip.paperNo.trimmed()} : rollBack(db, kSaveFailed);
@@ -189,8 +189,8 @@ SaveOutcome fnSaveProcessingSlip(db::DbSession& db, const Slip& slip, const QStr
     // An insert, never an update: a number taken meanwhile fails on its unique key.
     if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_HS_YARN (PAPER_NO, STD_DATE, SALE_CODE, SALE_COM, SALE_AMT, SALE_VAT, "
                                       "SALE_MAN, BIGO, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
-                       {text(paperNo), text(slip.date), text(slip.saleCode), text(slip.saleCom), amt, vat,
-                        textOrNull(slip.saleMan), textOrNull(slip.bigo), text(user)}))
+                       {db::trimmedValue(paperNo), db::trimmedValue(slip.date), db::trimmedValue(slip.saleCode), db::trimmedValue(slip.saleCom), amt, vat,
+                        textOrNull(slip.saleMan), textOrNull(slip.bigo), db::trimmedValue(user)}))
         return rollBack(db, kSaveFailed);
     for (const SlipLine& line : lines) {
         const BoxGroup& g = line.first.group;
@@ -200,7 +200,7 @@ SaveOutcome fnSaveProcessingSlip(db::DbSession& db, const Slip& slip, const QStr
         p.push_back(textOrNull(line.first.brand));
         p.emplace_back(qint64(line.count));
         p.emplace_back(fromCents(cents(g.boxKg.toDouble()) * line.count));
-        p.push_back(text(user));
+        p.push_back(db::trimmedValue(user));
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_HS_YARN_SUB (PAPER_NO, STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, "
                                           "LOT_NO, CG_CODE, BL_CODE, BOX_KG, IPGO_COM, PASS_COM, BRAND, BOX_CNT, YARN_KG, "
                                           "INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
@@ -306,7 +306,7 @@ double fnBoxPrice(db::DbSession& db, const QString& date, const QString& saleCod
     if (date.trimmed().isEmpty() || saleCode.trimmed().isEmpty()) return 0;
     if (!db.OpenResult(QStringLiteral("SELECT TOP 1 STD_PRICE FROM MK_BOX_PRICE WHERE SALE_CODE = ? AND STD_DATE <= ? "
                                       "ORDER BY STD_DATE DESC"),
-                       {text(saleCode), text(date)}))
+                       {db::trimmedValue(saleCode), db::trimmedValue(date)}))
         return 0;
     const double price = db.EOF() ? 0 : db.GData(0).toDouble();
     db.MClose();
@@ -325,7 +325,7 @@ SaveOutcome fnSaveBoxSaleChanges(db::DbSession& db, const std::vector<BoxSaleCha
     if (changes.empty()) return refused(kNothingToSave);
     if (!db.BeginTrans()) return refused(kNotSaved);
     for (const BoxSaleChange& c : changes) {
-        const Params key{text(c.paperNo), text(c.date)};
+        const Params key{db::trimmedValue(c.paperNo), db::trimmedValue(c.date)};
         if (!db.OpenResult(QStringLiteral("SELECT SALE_COM FROM MK_BOX_SALE WHERE PAPER_NO = ? AND STD_DATE = ?"), key))
             return rollBack(db, kNotSaved);
         const bool found = !db.EOF();

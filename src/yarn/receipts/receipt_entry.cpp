@@ -2,6 +2,7 @@
 
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "gridtools/number_text.h"
 #include "samples/receipts/sample_no.h"
 
@@ -16,8 +17,6 @@ bool isNumber(const QString& typed, double* value)
 }
 
 QString plain(double d) { return QString::number(d, 'f', 2); }
-
-db::Value textReceiptEntry(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
 } // namespace
 
@@ -158,7 +157,7 @@ bool fnStoredReceipt(db::DbSession& db, const QString& iphaNo, const QString& ip
                            "LEFT OUTER JOIN TCF011 C ON C.UPMUGU_CODE = '30' AND C.BULRU_CODE = '25' AND M.TRUCK = C.CLASS_CODE "
                            "LEFT JOIN MK_JSTYLE D ON D.PO_NO = M.PO_NO AND D.COM_CODE = M.COM_CODE "
                            "WHERE M.IPHA_NO = ? AND M.IPHA_DATE = ?"),
-            {textReceiptEntry(iphaNo), textReceiptEntry(iphaDate)}))
+            {db::trimmedValue(iphaNo), db::trimmedValue(iphaDate)}))
         return false;
     if (db.EOF()) return true;
     *found = true;
@@ -179,7 +178,7 @@ bool fnStoredReceipt(db::DbSession& db, const QString& iphaNo, const QString& ip
                                       "LEFT JOIN TSL15 C ON L.PASS_COM = C.CODE "
                                       "LEFT JOIN TCF011 D ON D.UPMUGU_CODE = '30' AND D.BULRU_CODE = '15' AND L.ORDER_GUBUN = D.CLASS_CODE "
                                       "WHERE L.IPHA_NO = ? AND L.IPHA_DATE = ? ORDER BY L.INS_DATE, L.YARN_CODE, L.LOT_NO"),
-                       {textReceiptEntry(iphaNo), textReceiptEntry(iphaDate)}))
+                       {db::trimmedValue(iphaNo), db::trimmedValue(iphaDate)}))
         return false;
     if (!db.EOF()) {
         h.ipgoCom = f(0).trimmed();

@@ -1,11 +1,11 @@
 #include "yarn/receipts/receipt_grids.h"
 
 #include "db/db_session.h"
+#include "db/value.h"
 
 namespace yarn {
 namespace {
 
-db::Value textReceiptGrids(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 db::Value serial(const QString& s) { return db::Value(std::int64_t(s.trimmed().toLongLong())); }
 
 } // namespace
@@ -17,7 +17,7 @@ bool fnReceiptLots(db::DbSession& db, const QString& iphaNo, const QString& poNo
                                       "JOIN MK_YARN_IPHA_MAIN B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
                                       "WHERE A.IPHA_NO = ? AND B.PO_NO = ? AND B.COM_CODE = ? AND A.YARN_CODE = ? AND A.WS_SERL = ? "
                                       "GROUP BY A.BRAND, A.LOT_NO, A.BODY_GUBUN ORDER BY A.LOT_NO, A.BRAND"),
-                       {textReceiptGrids(iphaNo), textReceiptGrids(poNo), textReceiptGrids(comCode), textReceiptGrids(yarnCode), serial(wsSerl)}))
+                       {db::trimmedValue(iphaNo), db::trimmedValue(poNo), db::trimmedValue(comCode), db::trimmedValue(yarnCode), serial(wsSerl)}))
         return false;
     lots->clear();
     for (; !db.EOF(); db.MoveNext()) lots->push_back({db.GData(0), db.GData(1), db.GData(2), db.GData(3)});
@@ -27,12 +27,12 @@ bool fnReceiptLots(db::DbSession& db, const QString& iphaNo, const QString& poNo
 
 bool fnReceiptBlocks(db::DbSession& db, const ReceiptLotKey& k, std::vector<ReceiptBlock>* blocks)
 {
-    std::vector<db::Value> params = {textReceiptGrids(k.iphaNo),  textReceiptGrids(k.poNo),  textReceiptGrids(k.comCode), textReceiptGrids(k.yarnCode), serial(k.wsSerl),
-                                     textReceiptGrids(k.ipgoCom), textReceiptGrids(k.lotNo), textReceiptGrids(k.iphaDate)};
+    std::vector<db::Value> params = {db::trimmedValue(k.iphaNo),  db::trimmedValue(k.poNo),  db::trimmedValue(k.comCode), db::trimmedValue(k.yarnCode), serial(k.wsSerl),
+                                     db::trimmedValue(k.ipgoCom), db::trimmedValue(k.lotNo), db::trimmedValue(k.iphaDate)};
     QString brand;
     if (!k.brand.trimmed().isEmpty()) {
         brand = QStringLiteral(" AND A.BRAND = ?");
-        params.push_back(textReceiptGrids(k.brand));
+        params.push_back(db::trimmedValue(k.brand));
     }
     if (!db.OpenResult(QStringLiteral("SELECT A.CG_CODE, A.BL_CODE, RTRIM(B.BL_NAME) AS BL_NAME, COUNT(*) AS BOX_CNT, A.YARN_KG, "
                                       "COUNT(*) * A.YARN_KG AS SUM_KG FROM MK_BLOCKSTATUS A LEFT JOIN MK_BLOCK B "

@@ -7,6 +7,7 @@
 #include "data/row_image.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/value.h"
 #include "yarn/receipts/receipt_save.h"
 #include "gridtools/number_text.h"
 #include "yarn/box_numbers.h"
@@ -14,8 +15,7 @@
 namespace yarn {
 namespace {
 
-db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-db::Value optReceiptModify(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
+db::Value optReceiptModify(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 // Counts and weights through the one strict reader: "20,5" is no weight (not 205 kg).
 bool wholeNumber(const QString& typed, long long* n)
@@ -53,9 +53,9 @@ struct Work {
 std::vector<db::Value> boxKeys(const Work& w)
 {
     const ReceiptModifyRow& r = *w.row;
-    return {text(r.cgCode), text(r.blCode), text(r.iphaNo), text(r.poNo), text(r.comCode), db::Value(std::int64_t(w.wsSerl)),
-            text(r.yarnCode), text(r.ipgoCom), text(r.lotNo), text(r.brand), text(r.ipgoDate), text(r.sunyum),
-            text(r.passCom), text(r.bodyGubun), db::Value(w.oldKg)};
+    return {db::trimmedValue(r.cgCode), db::trimmedValue(r.blCode), db::trimmedValue(r.iphaNo), db::trimmedValue(r.poNo), db::trimmedValue(r.comCode), db::Value(std::int64_t(w.wsSerl)),
+            db::trimmedValue(r.yarnCode), db::trimmedValue(r.ipgoCom), db::trimmedValue(r.lotNo), db::trimmedValue(r.brand), db::trimmedValue(r.ipgoDate), db::trimmedValue(r.sunyum),
+            db::trimmedValue(r.passCom), db::trimmedValue(r.bodyGubun), db::Value(w.oldKg)};
 }
 
 class Saver {
@@ -79,7 +79,7 @@ public:
     bool removeBox(const Work& w, const QString& barcode)
     {
         if (!db_.ExecuteSql(QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE BARCODE = ? AND GUBUN = '1' AND LOG_CNT = 1 AND IPHA_NO = ?"),
-                            {text(barcode), text(w.row->iphaNo)}))
+                            {db::trimmedValue(barcode), db::trimmedValue(w.row->iphaNo)}))
             return fail(QStringLiteral("박스 %1을(를) 지우지 못하였습니다").arg(barcode));
         return true;
     }
@@ -90,8 +90,8 @@ public:
         QString barcode;
         if (!db_.OpenResult(QStringLiteral("SELECT MAX(BARCODE) FROM MK_IPGO_LOG WHERE IPHA_NO = ? AND PO_NO = ? AND COM_CODE = ? "
                                            "AND WS_SERL = ? AND YARN_CODE = ? AND IPGO_COM = ? AND LOT_NO = ? AND IPGO_DATE = ?"),
-                            {text(r.iphaNo), text(r.poNo), text(r.comCode), db::Value(std::int64_t(w.wsSerl)), text(r.yarnCode),
-                             text(r.ipgoCom), text(r.lotNo), text(r.ipgoDate)}))
+                            {db::trimmedValue(r.iphaNo), db::trimmedValue(r.poNo), db::trimmedValue(r.comCode), db::Value(std::int64_t(w.wsSerl)), db::trimmedValue(r.yarnCode),
+                             db::trimmedValue(r.ipgoCom), db::trimmedValue(r.lotNo), db::trimmedValue(r.ipgoDate)}))
             return fail(QStringLiteral("박스 번호를 읽지 못하였습니다"));
         const QString top = db_.EOF() ? QString() : db_.GData(0).trimmed();
         db_.MClose();
@@ -108,10 +108,10 @@ public:
                                            "WS_SERL, YARN_CODE, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, WORK_ID, "
                                            "INS_DATE, INS_SCODE, BODY_GUBUN) VALUES (?, '1', 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                            "?, ?, GETDATE(), ?, ?)"),
-                            {text(barcode), text(r.cgCode), text(r.blCode), text(r.iphaNo), text(r.poNo), text(r.comCode),
-                             db::Value(std::int64_t(w.wsSerl)), text(r.yarnCode), optReceiptModify(r.sunyum), text(r.ipgoCom), text(r.passCom),
-                             text(r.lotNo), optReceiptModify(r.brand), db::Value(w.oldKg), text(r.ipgoDate), text(user_), text(user_),
-                             text(r.bodyGubun)}))
+                            {db::trimmedValue(barcode), db::trimmedValue(r.cgCode), db::trimmedValue(r.blCode), db::trimmedValue(r.iphaNo), db::trimmedValue(r.poNo), db::trimmedValue(r.comCode),
+                             db::Value(std::int64_t(w.wsSerl)), db::trimmedValue(r.yarnCode), optReceiptModify(r.sunyum), db::trimmedValue(r.ipgoCom), db::trimmedValue(r.passCom),
+                             db::trimmedValue(r.lotNo), optReceiptModify(r.brand), db::Value(w.oldKg), db::trimmedValue(r.ipgoDate), db::trimmedValue(user_), db::trimmedValue(user_),
+                             db::trimmedValue(r.bodyGubun)}))
             return fail(QStringLiteral("박스 %1을(를) 더하지 못하였습니다").arg(barcode));
         w.boxes.prepend(barcode);
         return true;
@@ -120,7 +120,7 @@ public:
     bool reweigh(const Work& w, const QString& barcode)
     {
         if (!db_.ExecuteSql(QStringLiteral("UPDATE MK_IPGO_LOG SET BOX_KG = ? WHERE BARCODE = ? AND GUBUN = '1' AND LOG_CNT = 1"),
-                            {db::Value(w.newKg), text(barcode)}))
+                            {db::Value(w.newKg), db::trimmedValue(barcode)}))
             return fail(QStringLiteral("박스 %1의 중량을 고치지 못하였습니다").arg(barcode));
         return true;
     }
@@ -133,14 +133,14 @@ public:
         if (!db_.OpenResult(QStringLiteral(" SELECT COUNT(BARCODE), SUM(BOX_KG) FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 "
                                            "AND IPHA_NO = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ? "
                                            "AND LOT_NO = ? AND IPGO_DATE = ? AND CG_CODE = ? AND BL_CODE = ?"),
-                            {text(r.iphaNo), text(r.poNo), text(r.comCode), db::Value(std::int64_t(w.wsSerl)), text(r.yarnCode),
-                             text(r.lotNo), text(r.ipgoDate), text(r.cgCode), text(r.blCode)}))
+                            {db::trimmedValue(r.iphaNo), db::trimmedValue(r.poNo), db::trimmedValue(r.comCode), db::Value(std::int64_t(w.wsSerl)), db::trimmedValue(r.yarnCode),
+                             db::trimmedValue(r.lotNo), db::trimmedValue(r.ipgoDate), db::trimmedValue(r.cgCode), db::trimmedValue(r.blCode)}))
             return fail(QStringLiteral("입고 내역을 다시 세지 못하였습니다"));
         const long long count = db_.EOF() ? 0 : db_.GData(0).toLongLong();
         const double kg = db_.EOF() ? 0 : db_.GData(1).toDouble();
         db_.MClose();
-        const std::vector<db::Value> line = {text(r.iphaNo), db::Value(std::int64_t(w.wsSerl)), text(r.yarnCode), text(r.lotNo),
-                                             text(r.ipgoDate), text(r.cgCode), text(r.blCode)};
+        const std::vector<db::Value> line = {db::trimmedValue(r.iphaNo), db::Value(std::int64_t(w.wsSerl)), db::trimmedValue(r.yarnCode), db::trimmedValue(r.lotNo),
+                                             db::trimmedValue(r.ipgoDate), db::trimmedValue(r.cgCode), db::trimmedValue(r.blCode)};
         const QString where = QStringLiteral(" WHERE IPHA_NO = ? AND WS_SERL = ? AND YARN_CODE = ? AND LOT_NO = ? AND IPHA_DATE = ? "
                                              "AND CG_CODE = ? AND BL_CODE = ?");
         if (count > 0 || !dropEmpty) {
@@ -227,7 +227,7 @@ bool fnReceiptModifyList(db::DbSession& db, const QString& from, const QString& 
         "ORDER BY F.COM_CODE, C.SNAME, H.STYLE_NO, G.WS_NAME, F.YARN_CODE, F.LOT_NO, ISNULL(F.BRAND, ''), F.IPHA_NO, F.CG_CODE, "
         "F.BL_CODE, F.BOX_KG")
                             .arg(fnSqlLikeText(customer.trimmed()), fnSqlLikeText(style.trimmed()), fnSqlLikeText(lot.trimmed()));
-    if (!db.OpenResult(sql, {text(from), text(to)})) return false;
+    if (!db.OpenResult(sql, {db::trimmedValue(from), db::trimmedValue(to)})) return false;
     lines->clear();
     for (; !db.EOF(); db.MoveNext()) {
         const auto f = [&db](int i) { return db.GData(i); };

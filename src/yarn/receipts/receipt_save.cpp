@@ -1,4 +1,5 @@
 #include "yarn/receipts/receipt_save.h"
+#include "db/value.h"
 #include "gridtools/number_text.h"
 
 #include <cmath>
@@ -13,9 +14,8 @@ namespace {
 
 const QString kSaveError = QStringLiteral("저장오류");
 
-db::Value textReceiptSave(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 // An optional value: NULL when blank.
-db::Value opt(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : textReceiptSave(s); }
+db::Value opt(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 db::Value numberReceiptSave(double d) { return db::Value(d); }
 db::Value whole(long long n) { return db::Value(std::int64_t(n)); }
 
@@ -101,7 +101,7 @@ ReceiptOutcome fnReceiptRowsRefusal(const std::vector<ReceiptBlockRow>& rows)
 QString fnMonthClosedRefusal(db::DbSession& db, const QString& date, const QString& customer)
 {
     if (!db.OpenResult(QStringLiteral(" SELECT GUBN FROM MK_MAGAM_JUNG  WHERE COM_CODE = ? AND YYYYMM = DBO.MAGAM_YYYYMM(?, ?)"),
-                       {textReceiptSave(customer), textReceiptSave(date), textReceiptSave(customer)}))
+                       {db::trimmedValue(customer), db::trimmedValue(date), db::trimmedValue(customer)}))
         return QStringLiteral("마감 여부를 확인하지 못하였습니다: ") + db.ErrorText();
     // The flag compares as the server compares text: blind to case and trailing blanks.
     const bool closed = !db.EOF() && db.GData(0).trimmed().toUpper() == QLatin1String("Y");
@@ -129,7 +129,7 @@ bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
     decimalNumber(h.truckFee, true, &fee);
     decimalNumber(h.rcpCnt, true, &count);
     if (!db.OpenResult(QStringLiteral("SELECT PO_NO, COM_CODE FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
-                       {textReceiptSave(h.iphaNo), textReceiptSave(h.iphaDate)}))
+                       {db::trimmedValue(h.iphaNo), db::trimmedValue(h.iphaDate)}))
         return failed(db, QStringLiteral("입고 헤더를 읽지 못하였습니다"), error);
     const bool found = !db.EOF();
     const QString po = found ? db.GData(0).trimmed() : QString();
@@ -143,8 +143,8 @@ bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
     if (found) {
         if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA_MAIN SET TRUCK_FEE = ?, RCP_CNT = ?, FEE_GUBUN = ?, TAX_GUBUN = ?, "
                                           "SMP_NO = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
-                           {numberReceiptSave(fee), numberReceiptSave(count), opt(h.feeGubun), opt(h.taxGubun), opt(h.smpNo), textReceiptSave(in.user),
-                            textReceiptSave(h.iphaNo), textReceiptSave(h.iphaDate)}))
+                           {numberReceiptSave(fee), numberReceiptSave(count), opt(h.feeGubun), opt(h.taxGubun), opt(h.smpNo), db::trimmedValue(in.user),
+                            db::trimmedValue(h.iphaNo), db::trimmedValue(h.iphaDate)}))
             return failed(db, QStringLiteral("입고 헤더를 고치지 못하였습니다"), error);
         return true;
     }
@@ -152,9 +152,9 @@ bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
                                       "LEAVING_TIME, WORK_ID, START_TIME, END_TIME, TRUCK, TRUCK_NO, INS_DATE, INS_SCODE, "
                                       "CUST_PAPER_NO, TRUCK_FEE, FEE_GUBUN, RCP_CNT, TAX_GUBUN, SMP_NO) VALUES (?, ?, ?, ?, ?, ?, "
                                       "?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, ?, ?, ?, ?)"),
-                       {textReceiptSave(h.iphaNo), textReceiptSave(h.poNo), textReceiptSave(h.comCode), textReceiptSave(h.iphaDate), opt(h.arrivalTime),
+                       {db::trimmedValue(h.iphaNo), db::trimmedValue(h.poNo), db::trimmedValue(h.comCode), db::trimmedValue(h.iphaDate), opt(h.arrivalTime),
                         opt(h.leavingTime), opt(h.workId), opt(h.startTime), opt(h.endTime), opt(h.truck), opt(h.truckNo),
-                        textReceiptSave(in.user), opt(h.custPaperNo), numberReceiptSave(fee), opt(h.feeGubun), numberReceiptSave(count), opt(h.taxGubun),
+                        db::trimmedValue(in.user), opt(h.custPaperNo), numberReceiptSave(fee), opt(h.feeGubun), numberReceiptSave(count), opt(h.taxGubun),
                         opt(h.smpNo)}))
         return failed(db, QStringLiteral("입고 헤더를 저장하지 못하였습니다"), error);
     return true;
@@ -169,15 +169,15 @@ bool fnIphaLines_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
     const QString key = QStringLiteral("IPHA_NO = ? AND YARN_CODE = ? AND WS_SERL = ? AND LOT_NO = ? AND IPHA_DATE = ? "
                                        "AND CG_CODE = ? AND BL_CODE = ?");
     for (const Row& r : parsedRows(in.rows)) {
-        const std::vector<db::Value> keys = {textReceiptSave(h.iphaNo), textReceiptSave(y.yarnCode), whole(serl), textReceiptSave(y.lotNo),
-                                             textReceiptSave(h.iphaDate), textReceiptSave(r.cg),      textReceiptSave(r.bl)};
+        const std::vector<db::Value> keys = {db::trimmedValue(h.iphaNo), db::trimmedValue(y.yarnCode), whole(serl), db::trimmedValue(y.lotNo),
+                                             db::trimmedValue(h.iphaDate), db::trimmedValue(r.cg),      db::trimmedValue(r.bl)};
         const double rowKg = kg2ReceiptSave(double(r.boxes) * r.boxKg);
         if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_YARN_IPHA WHERE ") + key, keys))
             return failed(db, QStringLiteral("입고 내역을 읽지 못하였습니다"), error);
         const bool found = db.GData(0).toInt() > 0;
         db.MClose();
         if (found) {
-            std::vector<db::Value> params = {numberReceiptSave(rowKg), whole(r.boxes), textReceiptSave(in.user)};
+            std::vector<db::Value> params = {numberReceiptSave(rowKg), whole(r.boxes), db::trimmedValue(in.user)};
             params.insert(params.end(), keys.begin(), keys.end());
             if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA SET YARN_KG = YARN_KG + ?, BOX_SUM = BOX_SUM + ?, "
                                               "UP_DATE = GETDATE(), UP_SCODE = ? WHERE ")
@@ -189,9 +189,9 @@ bool fnIphaLines_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN_IPHA (IPHA_NO, YARN_CODE, WS_SERL, LOT_NO, IPGO_COM, PASS_COM, "
                                           "ORDER_GUBUN, YARN_KG, BOX_SUM, BRAND, IPHA_DATE, SUNYUM, INS_DATE, INS_SCODE, CG_CODE, "
                                           "BL_CODE, BODY_GUBUN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, ?)"),
-                           {textReceiptSave(h.iphaNo), textReceiptSave(y.yarnCode), whole(serl), textReceiptSave(y.lotNo), opt(h.ipgoCom), opt(h.passCom),
-                            opt(h.orderGubun), numberReceiptSave(rowKg), whole(r.boxes), textReceiptSave(y.brand), textReceiptSave(h.iphaDate), textReceiptSave(sunyum),
-                            textReceiptSave(in.user), textReceiptSave(r.cg), textReceiptSave(r.bl), textReceiptSave(y.bodyGubun)}))
+                           {db::trimmedValue(h.iphaNo), db::trimmedValue(y.yarnCode), whole(serl), db::trimmedValue(y.lotNo), opt(h.ipgoCom), opt(h.passCom),
+                            opt(h.orderGubun), numberReceiptSave(rowKg), whole(r.boxes), db::trimmedValue(y.brand), db::trimmedValue(h.iphaDate), db::trimmedValue(sunyum),
+                            db::trimmedValue(in.user), db::trimmedValue(r.cg), db::trimmedValue(r.bl), db::trimmedValue(y.bodyGubun)}))
             return failed(db, QStringLiteral("입고 내역(%1-%2)을 저장하지 못하였습니다").arg(r.cg, r.bl), error);
     }
     return true;
@@ -222,10 +222,10 @@ bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error)
     for (const Row& r : parsedRows(in.rows)) {
         for (long long b = 0; b < r.boxes; ++b)
             boxes.push_back({fnBoxBarcode(prefix.value, ++counter),
-                             {textReceiptSave(fnBoxBarcode(prefix.value, counter)), textReceiptSave(r.cg), textReceiptSave(r.bl), textReceiptSave(h.iphaNo), textReceiptSave(h.poNo),
-                              textReceiptSave(h.comCode), textReceiptSave(y.yarnCode), whole(wholeNumber(y.wsSerl)), textReceiptSave(sunyum), opt(h.ipgoCom),
-                              opt(h.passCom), opt(y.lotNo), opt(y.brand), numberReceiptSave(r.boxKg), opt(h.iphaDate), textReceiptSave(smpYn),
-                              opt(h.workId), textReceiptSave(in.user), textReceiptSave(y.bodyGubun)}});
+                             {db::trimmedValue(fnBoxBarcode(prefix.value, counter)), db::trimmedValue(r.cg), db::trimmedValue(r.bl), db::trimmedValue(h.iphaNo), db::trimmedValue(h.poNo),
+                              db::trimmedValue(h.comCode), db::trimmedValue(y.yarnCode), whole(wholeNumber(y.wsSerl)), db::trimmedValue(sunyum), opt(h.ipgoCom),
+                              opt(h.passCom), opt(y.lotNo), opt(y.brand), numberReceiptSave(r.boxKg), opt(h.iphaDate), db::trimmedValue(smpYn),
+                              opt(h.workId), db::trimmedValue(in.user), db::trimmedValue(y.bodyGubun)}});
     }
     for (std::size_t first = 0, size = 64; first < boxes.size(); first += size) {
         while (size > 1 && first + size > boxes.size()) size /= 4;
@@ -310,8 +310,8 @@ ReceiptOutcome fnTruckFeeSave(db::DbSession& db, const ReceiptHeader& h, const Q
     if (!db.BeginTrans()) return refuse(kSaveError, QStringLiteral("저장을 시작하지 못하였습니다: ") + db.ErrorText());
     const bool ran = db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA_MAIN SET TRUCK_FEE = ?, RCP_CNT = ?, FEE_GUBUN = ?, "
                                                   "TAX_GUBUN = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
-                                   {numberReceiptSave(fee), numberReceiptSave(count), opt(h.feeGubun), opt(h.taxGubun), textReceiptSave(user), textReceiptSave(h.iphaNo),
-                                    textReceiptSave(h.iphaDate)});
+                                   {numberReceiptSave(fee), numberReceiptSave(count), opt(h.feeGubun), opt(h.taxGubun), db::trimmedValue(user), db::trimmedValue(h.iphaNo),
+                                    db::trimmedValue(h.iphaDate)});
     const long long touched = ran ? db.RowsAffected() : 0;
     if (!ran || touched != 1) {
         const QString why = ran ? QStringLiteral("저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. ") : db.ErrorText();

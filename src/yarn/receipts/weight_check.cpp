@@ -5,11 +5,10 @@
 #include <QRegularExpression>
 
 #include "db/db_session.h"
+#include "db/value.h"
 
 namespace yarn {
 namespace {
-
-db::Value textWeightCheck(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
 bool weightWeightCheck(const QString& typed, double* kg)
 {
@@ -27,8 +26,8 @@ const QString kCheckKey = QStringLiteral("IPHA_NO = ? AND PO_NO = ? AND COM_CODE
                                          "AND WS_SERL = ? AND LOT_NO = ?");
 std::vector<db::Value> checkKey(const ShortLine& l)
 {
-    return {textWeightCheck(l.iphaNo), textWeightCheck(l.poNo), textWeightCheck(l.comCode), textWeightCheck(l.iphaDate), textWeightCheck(l.yarnCode),
-            db::Value(std::int64_t(l.wsSerl.trimmed().toLongLong())), textWeightCheck(l.lotNo)};
+    return {db::trimmedValue(l.iphaNo), db::trimmedValue(l.poNo), db::trimmedValue(l.comCode), db::trimmedValue(l.iphaDate), db::trimmedValue(l.yarnCode),
+            db::Value(std::int64_t(l.wsSerl.trimmed().toLongLong())), db::trimmedValue(l.lotNo)};
 }
 
 } // namespace
@@ -48,7 +47,7 @@ bool fnShortLines(db::DbSession& db, const QString& customer, const QString& dat
         "GROUP BY A.IPHA_NO, A2.STYLE_NO, A.YARN_CODE, A3.YARN_NAME, A4.WS_NAME, A.IPGO_COM, B.SNAME, A.PASS_COM, C.SNAME, A.LOT_NO, "
         "A3.COLOR, A1.PO_NO, A.WS_SERL, A1.COM_CODE "
         "ORDER BY A1.COM_CODE, A.IPHA_NO, A2.STYLE_NO, A.LOT_NO, B.SNAME, C.SNAME");
-    if (!db.OpenResult(sql, {textWeightCheck(date), textWeightCheck(customer)})) return false;
+    if (!db.OpenResult(sql, {db::trimmedValue(date), db::trimmedValue(customer)})) return false;
     lines->clear();
     for (; !db.EOF(); db.MoveNext()) {
         const auto f = [&db](int i) { return db.GData(i); };
@@ -85,9 +84,9 @@ bool fnShortLoad(db::DbSession& db, const ShortLine& line, std::vector<ShortBox>
         return true;
     }
     // The line's receipt rows, each box once however many blocks the lot lies in.
-    std::vector<db::Value> params = {textWeightCheck(line.iphaNo), textWeightCheck(line.poNo), textWeightCheck(line.comCode), textWeightCheck(line.iphaDate),
-                                     textWeightCheck(line.yarnCode), db::Value(std::int64_t(line.wsSerl.trimmed().toLongLong())),
-                                     textWeightCheck(line.lotNo), textWeightCheck(line.ipgoCom), textWeightCheck(line.passCom)};
+    std::vector<db::Value> params = {db::trimmedValue(line.iphaNo), db::trimmedValue(line.poNo), db::trimmedValue(line.comCode), db::trimmedValue(line.iphaDate),
+                                     db::trimmedValue(line.yarnCode), db::Value(std::int64_t(line.wsSerl.trimmed().toLongLong())),
+                                     db::trimmedValue(line.lotNo), db::trimmedValue(line.ipgoCom), db::trimmedValue(line.passCom)};
     const int size = line.color.trimmed() == QLatin1String("1") ? 4 : 8;
     if (!db.OpenResult(QStringLiteral("SELECT TOP %1 BOX_KG FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 AND IPHA_NO = ? "
                                       "AND PO_NO = ? AND COM_CODE = ? AND IPGO_DATE = ? AND YARN_CODE = ? AND WS_SERL = ? "
@@ -146,7 +145,7 @@ ShortOutcome fnShortSave(db::DbSession& db, const ShortLine& line, const std::ve
     if (!db.BeginTrans()) return {QStringLiteral("저장실패"), db.ErrorText()};
     for (size_t i = 0; i < boxes.size(); ++i) {
         const auto [box, real] = weights[i];
-        std::vector<db::Value> params = {db::Value(box), db::Value(real), db::Value(kg2(real - box)), textWeightCheck(user)};
+        std::vector<db::Value> params = {db::Value(box), db::Value(real), db::Value(kg2(real - box)), db::trimmedValue(user)};
         bool ran = false;
         if (stored) {
             const std::vector<db::Value> key = checkKey(line);

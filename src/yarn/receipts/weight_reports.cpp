@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "orders/style_chain.h"
 #include "yarn/receipts/weight_check.h"
 #include "yarn/sql_filter.h"
@@ -40,7 +41,6 @@ std::map<QString, Sample> samples(db::DbSession& s, const QString& where, const 
 }
 
 db::Value number(double v) { return db::Value(v); }
-db::Value textWeightReports(const QString& v) { return db::Value(v.toStdString()); }
 
 std::string arg(const db::ProcedureContext& ctx, int position) { return QString::fromStdString(ctx.arg(std::size_t(position - 1))).trimmed().toStdString(); }
 
@@ -66,7 +66,7 @@ void weightReport(db::ProcedureContext& ctx)
     db::DbSession s(ctx.connection().shared_from_this());
 
     SqlFilter f;
-    f.add(true, QStringLiteral("A.IPHA_DATE <= ?"), {textWeightReports(to)});
+    f.add(true, QStringLiteral("A.IPHA_DATE <= ?"), {db::textValue(to)});
     f.add(true, QStringLiteral("A.TRANS_YN = 'N'"));
     f.equal(QStringLiteral("A1.COM_CODE"), cust);
     if (kind == "U") f.add(true, QStringLiteral("A1.PO_NO IN (SELECT M.PO_NO FROM MK_MSTYLE_SUB M WHERE M.COM_CODE = A1.COM_CODE AND M.MPO_NO = ?)"),
@@ -75,7 +75,7 @@ void weightReport(db::ProcedureContext& ctx)
     f.equal(QStringLiteral("A.IPGO_COM"), source);
     // the checks of the same lines: the same customer, style and date bounds over the check's key
     SqlFilter t;
-    t.add(true, QStringLiteral("T.IPHA_DATE <= ?"), {textWeightReports(to)});
+    t.add(true, QStringLiteral("T.IPHA_DATE <= ?"), {db::textValue(to)});
     t.equal(QStringLiteral("T.COM_CODE"), cust);
     if (kind == "U") t.add(true, QStringLiteral("T.PO_NO IN (SELECT M.PO_NO FROM MK_MSTYLE_SUB M WHERE M.COM_CODE = T.COM_CODE AND M.MPO_NO = ?)"),
                            {db::Value(po)});
@@ -105,9 +105,9 @@ void weightReport(db::ProcedureContext& ctx)
         const long long lineBoxes = g(15).toLongLong();
         const ShortTotals totals = fnShortTotals(boxes, lineBoxes);
         if (!sheet && !(totals.average < 0)) continue;
-        const std::vector<db::Value> line = {textWeightReports(g(2)), textWeightReports(g(14)), textWeightReports(mpo), textWeightReports(g(1)), textWeightReports(g(7)), textWeightReports(g(0)), textWeightReports(g(3)), textWeightReports(g(4)),
-                                             textWeightReports(g(8)), db::Value(std::int64_t(g(5).toLongLong())), textWeightReports(g(6)), textWeightReports(g(10)), textWeightReports(g(11)),
-                                             textWeightReports(g(12)), textWeightReports(g(13)), db::Value(std::int64_t(lineBoxes)), number(g(16).toDouble())};
+        const std::vector<db::Value> line = {db::textValue(g(2)), db::textValue(g(14)), db::textValue(mpo), db::textValue(g(1)), db::textValue(g(7)), db::textValue(g(0)), db::textValue(g(3)), db::textValue(g(4)),
+                                             db::textValue(g(8)), db::Value(std::int64_t(g(5).toLongLong())), db::textValue(g(6)), db::textValue(g(10)), db::textValue(g(11)),
+                                             db::textValue(g(12)), db::textValue(g(13)), db::Value(std::int64_t(lineBoxes)), number(g(16).toDouble())};
         const auto row = [&](const db::Value& seq, const db::Value& box, const db::Value& real, const db::Value& shortKg) {
             std::vector<db::Value> r = line;
             r.insert(r.end(), {seq, box, real, shortKg, db::Value(std::int64_t(boxes.size())), number(totals.average), number(totals.lineShort)});
@@ -154,7 +154,7 @@ void shortage(db::ProcedureContext& ctx)
     db::DbSession s(ctx.connection().shared_from_this());
 
     SqlFilter f;
-    f.add(true, QStringLiteral("A.IPHA_DATE >= ? AND A.IPHA_DATE <= ?"), {textWeightReports(from), textWeightReports(to)});
+    f.add(true, QStringLiteral("A.IPHA_DATE >= ? AND A.IPHA_DATE <= ?"), {db::textValue(from), db::textValue(to)});
     f.add(true, QStringLiteral("A.TRANS_YN = 'N'"));
     const std::string work = arg(ctx, 5);
     // sample work lies under the customer's styles numbered "샘플…"
@@ -189,7 +189,7 @@ void shortage(db::ProcedureContext& ctx)
         "Z.PART_CODE, R.PART_NAME, ")
         + orders::kChainTeam + QStringLiteral(", TM.TEAM_NAME, ") + orders::kChainBuyer + QStringLiteral(", BU.BUY_NAME, ") + orders::kChainDivision
         + QStringLiteral(", W.DIVISION, T.S_BOX, T.S_REAL, T.S_CNT, T.L_BOX");
-    std::vector<db::Value> params = {textWeightReports(from), textWeightReports(to)};
+    std::vector<db::Value> params = {db::textValue(from), db::textValue(to)};
     params.insert(params.end(), f.params.begin(), f.params.end());
     const QString sql = QStringLiteral("SELECT ") + kLineKey + QStringLiteral(", ") + cols + QStringLiteral(", SUM(A.BOX_SUM), SUM(A.YARN_KG)") + kLineFrom
                         + QStringLiteral(" ") + checks
@@ -219,11 +219,11 @@ void shortage(db::ProcedureContext& ctx)
         const long long boxes = g(29).toLongLong();
         // the line's shortfall shared out by the boxes each warehouse holds of it
         const double share = lineBoxes == 0 ? 0 : totals.lineShort * double(boxes) / double(lineBoxes);
-        const auto v = [&g](int i) { return textWeightReports(g(i)); };
+        const auto v = [&g](int i) { return db::textValue(g(i)); };
         out.appendRow({v(3), v(0), v(2), v(13), v(1), v(14), v(4), v(9), v(10), db::Value(std::int64_t(g(5).toLongLong())), v(6), v(7),
                        v(8), v(11), v(12), v(15), v(16), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24),
                        db::Value(std::int64_t(boxes)), number(g(30).toDouble()), number(totals.average),
-                       number(std::round(share * 100.0) / 100.0), grp < 0 ? textWeightReports(QString()) : v(grp), grp < 0 ? textWeightReports(QString()) : v(grp + 1)});
+                       number(std::round(share * 100.0) / 100.0), grp < 0 ? db::textValue(QString()) : v(grp), grp < 0 ? db::textValue(QString()) : v(grp + 1)});
     }
     s.MClose();
     ctx.addResult(std::move(out));

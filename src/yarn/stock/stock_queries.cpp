@@ -6,14 +6,13 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/sql/identifiers.h"
+#include "db/value.h"
 #include "orders/style_chain.h"
 #include "yarn/sql_filter.h"
 #include "yarn/stock/stock_settings.h"
 
 namespace yarn {
 namespace {
-
-std::string value(const QString& s) { return s.trimmed().toStdString(); }
 
 // What a box (alias A) belongs to: its receipt G, which names the sample behind it, and the style
 // chain of orders/style_chain.h over the box's customer, PO and that sample. The receipt is
@@ -24,16 +23,16 @@ const QString kStyleChain = QStringLiteral(
 
 void chainConditions(SqlFilter& f, const QString& team, const QString& buyer, const QString& division)
 {
-    f.equal(orders::kChainTeam, value(team));
-    f.equal(orders::kChainBuyer, value(buyer));
-    f.equal(orders::kChainDivision, value(division));
+    f.equal(orders::kChainTeam, db::trimmedUtf8(team));
+    f.equal(orders::kChainBuyer, db::trimmedUtf8(buyer));
+    f.equal(orders::kChainDivision, db::trimmedUtf8(division));
 }
 
 SqlFilter boxConditions(const BlockConditions& c)
 {
     SqlFilter f;
-    f.equal(QStringLiteral("A.COM_CODE"), value(c.customer));
-    f.equal(QStringLiteral("A.PO_NO"), value(c.poNo));
+    f.equal(QStringLiteral("A.COM_CODE"), db::trimmedUtf8(c.customer));
+    f.equal(QStringLiteral("A.PO_NO"), db::trimmedUtf8(c.poNo));
     chainConditions(f, c.team, c.buyer, c.division);
     return f;
 }
@@ -43,10 +42,9 @@ SqlFilter boxConditions(const BlockConditions& c)
 // of the stock only to count them cost ten times the count.
 QString chainWhenAsked(const BlockConditions& c)
 {
-    const bool asked = !value(c.team).empty() || !value(c.buyer).empty() || !value(c.division).empty();
+    const bool asked = !db::trimmedUtf8(c.team).empty() || !db::trimmedUtf8(c.buyer).empty() || !db::trimmedUtf8(c.division).empty();
     return asked ? kStyleChain : QString();
 }
-
 
 void stockProcedure(db::ProcedureContext& ctx)
 {
@@ -73,18 +71,18 @@ StockQuery fnStockQuery(const QStringList& inputs)
     auto in = [&](int n) { return inputs.value(n - 1).trimmed(); };
     const bool byDate = in(12) == QLatin1String("1");
     SqlFilter f;
-    f.equal(QStringLiteral("A.CG_CODE"), value(in(1)));
-    f.equal(QStringLiteral("A.COM_CODE"), value(in(2)));
-    f.equal(QStringLiteral("T.TG_CODE"), value(in(3)));
-    f.equal(QStringLiteral("A.PO_NO"), value(in(4)));
-    f.prefix(QStringLiteral("A.LOT_NO"), value(in(5)));
-    f.equal(QStringLiteral("Y.YARN_GRADE"), value(fnYarnGradeOf(in(6))));
-    f.equal(QStringLiteral("Y.YARN_GROUP_NAME"), value(in(7)));
-    f.equal(QStringLiteral("Y.THICK"), value(in(8)));
-    f.prefix(QStringLiteral("Y.COLOR"), value(in(9)));
+    f.equal(QStringLiteral("A.CG_CODE"), db::trimmedUtf8(in(1)));
+    f.equal(QStringLiteral("A.COM_CODE"), db::trimmedUtf8(in(2)));
+    f.equal(QStringLiteral("T.TG_CODE"), db::trimmedUtf8(in(3)));
+    f.equal(QStringLiteral("A.PO_NO"), db::trimmedUtf8(in(4)));
+    f.prefix(QStringLiteral("A.LOT_NO"), db::trimmedUtf8(in(5)));
+    f.equal(QStringLiteral("Y.YARN_GRADE"), db::trimmedUtf8(fnYarnGradeOf(in(6))));
+    f.equal(QStringLiteral("Y.YARN_GROUP_NAME"), db::trimmedUtf8(in(7)));
+    f.equal(QStringLiteral("Y.THICK"), db::trimmedUtf8(in(8)));
+    f.prefix(QStringLiteral("Y.COLOR"), db::trimmedUtf8(in(9)));
     chainConditions(f, in(14), in(15), in(16));
-    f.equal(QStringLiteral("H.STYLE_NO"), value(in(17)));
-    f.equal(QStringLiteral("Y.ETC"), value(in(18)));
+    f.equal(QStringLiteral("H.STYLE_NO"), db::trimmedUtf8(in(17)));
+    f.equal(QStringLiteral("Y.ETC"), db::trimmedUtf8(in(18)));
     const QString from = in(10).isEmpty() ? fnReceiptDateFloor() : in(10);
     const QString to = in(11).isEmpty() ? fnReceiptDateCeiling() : in(11);
     const QString group = QStringLiteral("A.COM_CODE, C.SNAME, A.PO_NO, Z.STYLE_NO, A.YARN_CODE, Y.YARN_NAME, A.LOT_NO, A.IPGO_COM, "
@@ -104,7 +102,7 @@ StockQuery fnStockQuery(const QStringList& inputs)
         + QStringLiteral(" ORDER BY COALESCE(C.SNAME, ''), A.COM_CODE, A.LOT_NO, COALESCE(Z.STYLE_NO, ''), A.PO_NO, Y.YARN_NAME, A.YARN_CODE, A.IPGO_COM, "
                          "A.BRAND, A.CG_CODE, A.BL_CODE, A.JANSA_YN")
         + (byDate ? QStringLiteral(", A.IPGO_DATE") : QString());
-    q.params = {value(from), value(to)};
+    q.params = {db::trimmedUtf8(from), db::trimmedUtf8(to)};
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
     return q;
 }
@@ -115,7 +113,7 @@ StockQuery fnBlockListQuery(const BlockConditions& c)
 {
     const SqlFilter f = boxConditions(c);
     SqlFilter w;
-    w.equal(QStringLiteral("A.CG_CODE"), value(c.warehouse));
+    w.equal(QStringLiteral("A.CG_CODE"), db::trimmedUtf8(c.warehouse));
     StockQuery q;
     // The boxes are counted per block first and the blocks joined to the counts, rather than
     // every box joined to its block and the blocks grouped.
@@ -141,7 +139,7 @@ StockQuery fnBlockDetailQuery(const BlockConditions& c, const QString& cg, const
                            "LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = A.YARN_CODE LEFT JOIN TSL15 D ON D.CODE = A.IPGO_COM")
         + kStyleChain + QStringLiteral(" WHERE A.CG_CODE = ? AND A.BL_CODE = ?") + f.sql
         + QStringLiteral(" ORDER BY COALESCE(Z.STYLE_NO, ''), A.COM_CODE, A.PO_NO, A.LOT_NO, A.BARCODE");
-    q.params = {value(cg), value(bl)};
+    q.params = {db::trimmedUtf8(cg), db::trimmedUtf8(bl)};
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
     return q;
 }
@@ -158,7 +156,7 @@ StockQuery fnBlockKindQuery(const BlockConditions& c, const QString& cg, const Q
     q.sql = QStringLiteral("SELECT ") + pair("'1', '4'") + QStringLiteral(", ") + pair("'3'") + QStringLiteral(", ") + pair("'2'")
         + QStringLiteral(" FROM MK_BLOCKSTATUS A LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = A.YARN_CODE") + chainWhenAsked(c)
         + QStringLiteral(" WHERE A.CG_CODE = ? AND A.BL_CODE = ?") + f.sql;
-    q.params = {value(cg), value(bl)};
+    q.params = {db::trimmedUtf8(cg), db::trimmedUtf8(bl)};
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
     return q;
 }
@@ -173,12 +171,12 @@ StockQuery fnSnapshotQuery(const QString& step, const QString& key, const QStrin
     else if (step == QLatin1String("N")) pick = QStringLiteral("SELECT MIN(TRANS_TIME) FROM %1 WHERE TRANS_TIME > ?").arg(table);
     else if (step == QLatin1String("P")) pick = QStringLiteral("SELECT MAX(TRANS_TIME) FROM %1 WHERE TRANS_TIME < ?").arg(table);
     else pick = QStringLiteral("SELECT MAX(TRANS_TIME) FROM %1 WHERE SUBSTRING(TRANS_TIME, 1, LEN(?)) = ?").arg(table);
-    if (step == QLatin1String("N") || step == QLatin1String("P")) q.params.emplace_back(value(key));
-    else if (step != QLatin1String("F") && step != QLatin1String("L")) q.params.insert(q.params.end(), {value(key), value(key)});
+    if (step == QLatin1String("N") || step == QLatin1String("P")) q.params.emplace_back(db::trimmedUtf8(key));
+    else if (step != QLatin1String("F") && step != QLatin1String("L")) q.params.insert(q.params.end(), {db::trimmedUtf8(key), db::trimmedUtf8(key)});
     SqlFilter f;
-    f.add(!kind.trimmed().isEmpty(), QStringLiteral("YARN_NAME = ?"), {value(kind)});
-    f.add(!brand.trimmed().isEmpty(), QStringLiteral("YARN_BRAND = ?"), {value(brand)});
-    f.add(!lot.trimmed().isEmpty(), QStringLiteral("YARN_LOT = ?"), {value(lot)});
+    f.add(!kind.trimmed().isEmpty(), QStringLiteral("YARN_NAME = ?"), {db::trimmedUtf8(kind)});
+    f.add(!brand.trimmed().isEmpty(), QStringLiteral("YARN_BRAND = ?"), {db::trimmedUtf8(brand)});
+    f.add(!lot.trimmed().isEmpty(), QStringLiteral("YARN_LOT = ?"), {db::trimmedUtf8(lot)});
     q.sql = QStringLiteral("SELECT YARN_NAME, YARN_COLOR, INPUT_DATE, INPUT_NATION, YARN_BRAND, YARN_LOT, QTY_INPUT, QTY_BOOKING, "
                            "QTY_INVENTORY, TRANS_USER, TRANS_TIME, YARN_CODE, REMARKS FROM %1 WHERE TRANS_TIME = (%2)")
                 .arg(table, pick)

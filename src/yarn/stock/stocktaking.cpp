@@ -9,6 +9,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/value.h"
 #include "gridtools/number_text.h"
 #include "yarn/receipts/receipt_save.h"
 #include "yarn/sql_filter.h"
@@ -102,8 +103,6 @@ void countRows(db::ProcedureContext& ctx)
     for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) ctx.addResult(std::move(rs));
 }
 
-db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-
 const QString kFailTitle = QStringLiteral("저장실패");
 const QString kSaveError = QStringLiteral("저장중 에러가발생하였습니다.     ");
 
@@ -113,8 +112,8 @@ const QString kStoredWhere = QStringLiteral(
     "AND MAKE_COM = ? AND LOT_NO = ? AND BRAND = ?");
 std::vector<db::Value> storedKey(const QString& date, const CountRow& r)
 {
-    return {text(date),      text(r.comCode),  text(r.poNo),   text(r.wsSerl),  text(r.yarnCode),
-            text(r.loadedCg), text(r.loadedBl), text(r.makeCom), text(r.lotNo), text(r.loadedBrand)};
+    return {db::trimmedValue(date),      db::trimmedValue(r.comCode),  db::trimmedValue(r.poNo),   db::trimmedValue(r.wsSerl),  db::trimmedValue(r.yarnCode),
+            db::trimmedValue(r.loadedCg), db::trimmedValue(r.loadedBl), db::trimmedValue(r.makeCom), db::trimmedValue(r.lotNo), db::trimmedValue(r.loadedBrand)};
 }
 
 double kg(double v) { return std::round(v * 100.0) / 100.0; }
@@ -235,8 +234,8 @@ CountSaveResult fnSaveCounts(db::DbSession& db, const QString& date, const std::
             ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_REAL_YARN (STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, CG_CODE, "
                                               "BL_CODE, MAKE_COM, LOT_NO, BRAND, YARN_KG, BOX_CNT, INS_DATE, INS_SCODE) "
                                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
-                               {text(d), text(row.comCode), text(row.poNo), text(row.wsSerl), text(row.yarnCode), text(row.cgCode),
-                                text(row.blCode), text(row.makeCom), text(row.lotNo), text(row.brand), weight, box, text(user)});
+                               {db::trimmedValue(d), db::trimmedValue(row.comCode), db::trimmedValue(row.poNo), db::trimmedValue(row.wsSerl), db::trimmedValue(row.yarnCode), db::trimmedValue(row.cgCode),
+                                db::trimmedValue(row.blCode), db::trimmedValue(row.makeCom), db::trimmedValue(row.lotNo), db::trimmedValue(row.brand), weight, box, db::trimmedValue(user)});
             if (ok) ++r.inserted;
         } else if (box == 0 && weight == 0) {
             ok = db.ExecuteSql(QStringLiteral("DELETE FROM MK_REAL_YARN") + kStoredWhere, storedKey(d, row));
@@ -247,7 +246,7 @@ CountSaveResult fnSaveCounts(db::DbSession& db, const QString& date, const std::
             auto change = [&](const char* column, const QString& now, const QString& loaded) {
                 if (now.trimmed() == loaded.trimmed()) return;
                 set += QLatin1String(column) + QStringLiteral(" = ?, ");
-                params.push_back(text(now));
+                params.push_back(db::trimmedValue(now));
             };
             change("CG_CODE", row.cgCode, row.loadedCg);
             change("BL_CODE", row.blCode, row.loadedBl);

@@ -1,10 +1,17 @@
 #pragma once
-// What the report panels' tests share: choosing a list entry by its text, a list's entries with
-// their numbers, a key pressed in a box and a text entered, a finder's answer and the last
-// finder's rows, the message boxes shown, and that a button builds only what its area declares.
+// What the report panels' tests share: the fixture's rows, the panel opened with its rights,
+// whether a control is enabled and which toolbar buttons are, choosing a list entry by its text, a
+// list's entries with their numbers, a key pressed in a box and a text entered, a finder's answer
+// and the last finder's rows, the message boxes shown, and that a button builds only what its
+// area declares.
+#include <initializer_list>
 #include <optional>
 
+#include <QWidget>
+
 #include "app/printing/report_call.h"
+#include "app/screen_registry.h"
+#include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
@@ -14,6 +21,29 @@ namespace financetest {
 
 class PanelTest : public FinanceTest {
 public:
+    // Each statement run, a failing one named.
+    void execAll(std::initializer_list<const char*> statements)
+    {
+        for (const char* sql : statements) EXPECT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    }
+    // The panel `screen` opened as the shell opens it, with `rights` granted first (nullptr: none).
+    template <class P>
+    P* opened(const char* screen, const char* rights = "1111")
+    {
+        if (rights) shell().grant(screen, rights);
+        auto* s = qobject_cast<P*>(fnScreenLoad(QLatin1String(screen)));
+        EXPECT_NE(s, nullptr);
+        return s;
+    }
+    static QString on(const QWidget* w) { return w->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"); }
+    // the toolbar buttons enabled, by number
+    static QList<int> buttonsOn()
+    {
+        QList<int> out;
+        for (int i = 0; i < kToolButtonCount; ++i)
+            if (gbBtnEnabled[std::size_t(i)]) out << i;
+        return out;
+    }
     static void pick(ComboBox* box, const QString& text)
     {
         for (int i = 0; i < box->ListCount(); ++i)

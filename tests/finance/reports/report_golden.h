@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <utility>
 
 #include "app/globals.h"
@@ -66,6 +67,27 @@ inline QString fnRenderGolden(const QString& id, const QStringList& values, cons
     QList<std::pair<int, QString>> positioned;
     for (const QString& v : values) positioned << std::pair{int(positioned.size()) + 1, v};
     return fnRenderGolden(id, positioned, formulas, golden);
+}
+
+// A page of a stock report family: the report, its reference (in the test's folder), its values
+// at positions 1, 2, ..., its job kind (the formula JOB_GUBUN) and texts its pages hold.
+struct GoldenPage {
+    const char *id, *golden;
+    QStringList values;
+    const char* job;
+    QStringList texts;
+};
+
+// Each page rendered with `formulas` and its job kind, compared with `dir` + its reference, and
+// holding each of its texts.
+inline void fnExpectGoldenPages(const QString& dir, const QList<std::pair<QString, QString>>& formulas, std::initializer_list<GoldenPage> pages)
+{
+    for (const GoldenPage& p : pages) {
+        auto all = formulas;
+        all.append({QStringLiteral("JOB_GUBUN"), QStringLiteral("'%1'").arg(QLatin1String(p.job))});
+        const QString text = fnRenderGolden(QLatin1String(p.id), p.values, all, dir + QLatin1String(p.golden));
+        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << p.golden << ": " << t.toStdString();
+    }
 }
 
 } // namespace financetest

@@ -170,28 +170,13 @@ TEST_F(FabricStockReports, PagesOfTheStockAndTheRooms)
 {
     const QString dir = QStringLiteral("tests/reports/fabric/golden/");
     const QList<std::pair<QString, QString>> stockFormulas = {{"TODAY", "'기준일 : 2008년 03월 04일'"}, {"USER", "'보고자 : 홍길동'"}, {"STYLE", "''"}};
-    struct Page {
-        const char* id;
-        const char* golden;
-        QStringList values;
-        const char* job;
-        QStringList texts;
-    };
-    const Page pages[] = {
+    fnExpectGoldenPages(dir, stockFormulas, {
         {"KNTQ08H_9_CHK_COM", "KNTQ08H_9_CHK_COM", stockValues("2008/03/04", "3", "", "").mid(0, 18), "2", {"HD26-1", "금강니트", "96.00", "219.00"}},
         {"KNTQ08H_9_CHK_IPT_TG", "KNTQ08H_9_CHK_IPT_TG", stockValues("2008/03/04", "3", "", "").mid(0, 18), "2", {"1검단실", "2검단실", "싱글"}},
         {"KNTQ08H_9_DIFF_COM", "KNTQ08H_9_DIFF_COM_1", stockValues("2008/03/04", "3", "", "").mid(0, 18), "1", {"48.00"}},
         {"KNTQ08H_9_DIFF_COM", "KNTQ08H_9_DIFF_COM_2", stockValues("2008/03/04", "3", "", "").mid(0, 18), "2", {"-24.00", "25.00"}},
         {"KNTQ08H_9_DIFF_COM", "KNTQ08H_9_DIFF_COM_3", stockValues("2008/03/04", "3", "", "").mid(0, 18), "3", {"-24.00"}},
-    };
-    for (const Page& p : pages) {
-        QList<std::pair<int, QString>> values;
-        for (int i = 0; i < p.values.size(); ++i) values.append({i + 1, p.values[i]});
-        auto formulas = stockFormulas;
-        formulas.append({"JOB_GUBUN", QStringLiteral("'%1'").arg(QLatin1String(p.job))});
-        const QString text = fnRenderGolden(QLatin1String(p.id), values, formulas, dir + QLatin1String(p.golden));
-        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << p.golden << ": " << t.toStdString();
-    }
+    });
 
     // the room stock with the level block as the button sends it
     struct Level {

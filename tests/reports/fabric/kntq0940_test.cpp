@@ -31,7 +31,7 @@ public:
     using P = KNTQ0940;
     Kntq0940()
     {
-        const char* const setup[] = {
+        execAll({
             "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', 'O''Neil Knit', 'Y', 'Y'), ('0003', 'Alpine', 'Y', 'Y'), "
             "('0004', 'Alpha Old', 'Y', 'N')",
             "INSERT INTO TSL15 (CODE, SNAME, OUTGO_COM, IPGO_COM, TRANS_GUBUN) VALUES ('0201', '하노이물류', 'Y', 'N', 'Y'), ('0202', '호치민염색', 'N', 'Y', 'Y')",
@@ -57,8 +57,7 @@ public:
             "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, CHULHA_DATE, LOT_NO, TOT_ROLLS, TOT_KG) VALUES "
             "('2008/03', '0', '1', 0, 'S2', '0001', '2008/03/14', 'L0314A', 1, 10), ('2008/03', '0', '1', 1, 'S2', '0001', '2008/03/14', 'L0314B', 1, 10), "
             "('2008/03', '0', '2', 0, 'S2', '0001', '2008/03/13', 'L0313A', 1, 10)",
-        };
-        for (const char* sql : setup) EXPECT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+        });
         platform::Settings::setOverride(QStringLiteral("system/superuser"), QStringLiteral("ADMIN"));
         gsUserName = QStringLiteral("홍길동");
     }
@@ -66,18 +65,7 @@ public:
     P* open(const QString& user = QStringLiteral("K7"))
     {
         gsUserCode = user;
-        shell().grant("KNTQ0940", "1111");
-        auto* s = qobject_cast<P*>(fnScreenLoad("KNTQ0940"));
-        EXPECT_NE(s, nullptr);
-        return s;
-    }
-    static QString on(const QWidget* w) { return w->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"); }
-    static QList<int> buttonsOn()
-    {
-        QList<int> out;
-        for (int i = 0; i < kToolButtonCount; ++i)
-            if (gbBtnEnabled[std::size_t(i)]) out << i;
-        return out;
+        return opened<P>("KNTQ0940");
     }
     // the rows and the filter of the last finder shown
     int finderRows() const { return int(dialogs.shown().back().rows.size()); }

@@ -13,6 +13,7 @@
 #include "finance/reports/report_golden.h"
 #include "reports/fabric/ship_reports.h"
 #include "reports/production/production_control_fixture.h"
+#include "reports/source_rows.h"
 
 namespace shipreportstest {
 
@@ -54,19 +55,9 @@ protected:
     // `numbers` are compared as numbers (a server gives 250.00 where SQLite gives 250)
     static QStringList rows(const db::ResultSet& rs, const QStringList& columns, const QStringList& numbers = {})
     {
-        QStringList out;
-        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
-            QStringList f;
-            for (const QString& c : columns) {
-                int i = -1;
-                for (int k = 0; k < rs.columnCount(); ++k)
-                    if (QString::fromStdString(rs.columnName(k)) == c) i = k;
-                EXPECT_GE(i, 0) << c.toStdString();
-                if (i >= 0) f << (numbers.contains(c) ? QString::number(rs.text(r, i).toDouble()) : rs.text(r, i).trimmed());
-            }
-            out << f.join('|');
-        }
-        return out;
+        return reportstest::fnSourceRows(rs, columns, Qt::CaseSensitive, [&numbers](const QString& c, const QString& v) {
+            return numbers.contains(c) ? QString::number(v.toDouble()) : v.trimmed();
+        });
     }
     static QStringList inputs(int count, std::initializer_list<std::pair<int, const char*>> set)
     {

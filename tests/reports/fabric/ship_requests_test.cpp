@@ -165,9 +165,9 @@ TEST(ShipRequests, StyleChecksPeriodsAndIds)
         const char *id, *positions;
     };
     const Case cases[] = {
-        {"일자별", [](auto& in) { in.period = 0; }, "KNTQ0303", "2024/03/15|2024/03/15|0001|S2|||"},
-        {"월별", [](auto& in) { in.period = 1; }, "KNTQ0303", "2024/03/01|2024/03/15|0001|S2|||"},
-        {"연도별", [](auto& in) { in.period = 2; }, "KNTQ0303", "2024/01/01|2024/03/15|0001|S2|||"},
+        {"일자별", [](auto& in) { in.period = reports::StylePeriod::Day; }, "KNTQ0303", "2024/03/15|2024/03/15|0001|S2|||"},
+        {"월별", [](auto& in) { in.period = reports::StylePeriod::Month; }, "KNTQ0303", "2024/03/01|2024/03/15|0001|S2|||"},
+        {"연도별", [](auto& in) { in.period = reports::StylePeriod::Year; }, "KNTQ0303", "2024/01/01|2024/03/15|0001|S2|||"},
         {"전기간", [](auto&) {}, "KNTQ0303", "2000/01/01|2024/03/15|0001|S2|||"},
         {"대표", [](auto& in) { in.representative = true; }, "KNTQ0303_UNION", "2000/01/01|2024/03/15|0001|S2|||"},
         {"자체 with the blank room", [](auto& in) { in.all = false, in.own = true, in.subCode = "0301"; }, "KNTQ0303",

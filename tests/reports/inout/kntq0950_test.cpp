@@ -35,12 +35,11 @@ public:
     using P = KNTQ0950;
     Kntq0950()
     {
-        const char* const setup[] = {
+        execAll({
             "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', 'O''Neil Knit', 'Y', 'Y')",
             "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2021', '영업1팀', '3'), ('2022', '관리팀', '2'), ('3011', '생산팀', '3')",
             "INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ) VALUES ('HTX02', '양면', 2), ('HTX01', '싱글', 1)",
-        };
-        for (const char* sql : setup) EXPECT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+        });
         platform::Settings::setOverride(QStringLiteral("system/superuser"), QStringLiteral("ADMIN"));
         platform::Settings::setOverride(QStringLiteral("reports/defaultConditionUsers"), QStringLiteral("S1001, K9"));
         gsUserName = QStringLiteral("홍길동");
@@ -49,18 +48,7 @@ public:
     P* open(const QString& user = QStringLiteral("K7"), bool granted = true)
     {
         gsUserCode = user;
-        if (granted) shell().grant("KNTQ0950", "1111");
-        auto* s = qobject_cast<P*>(fnScreenLoad("KNTQ0950"));
-        EXPECT_NE(s, nullptr);
-        return s;
-    }
-    static QString on(const QWidget* w) { return w->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"); }
-    static QList<int> buttonsOn()
-    {
-        QList<int> out;
-        for (int i = 0; i < kToolButtonCount; ++i)
-            if (gbBtnEnabled[std::size_t(i)]) out << i;
-        return out;
+        return opened<P>("KNTQ0950", granted ? "1111" : nullptr);
     }
     static QString period(const P* s) { return s->FROMDATE->Text() + ' ' + s->TODATE->Text() + ' ' + s->DATE_CNT->Text(); }
 };

@@ -32,7 +32,7 @@ public:
 
     Kntq0920()
     {
-        const char* const setup[] = {
+        execAll({
             "UPDATE TSL15 SET IPGO_COM = 'Y'",
             "INSERT INTO TSL15 (CODE, SNAME, IPGO_COM, TRANS_GUBUN) VALUES ('0002', 'O''Neil Knit', 'Y', 'Y'), ('0003', 'Alpine', 'Y', 'Y')",
             "INSERT INTO TSL15 (CODE, SNAME, PASS_COM, TRANS_GUBUN) VALUES ('0101', '대한방적', 'Y', 'Y'), ('0102', '대한방직', 'Y', 'N')",
@@ -47,26 +47,11 @@ public:
             "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2021', '영업1팀', '3'), ('2022', '관리팀', '2'), ('3011', '생산팀', '3')",
             "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'NIKE'), ('B2', 'NIKE KIDS')",
             "INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('B1', 'D1', 'RUN'), ('B2', 'D2', 'RUN KIDS')",
-        };
-        for (const char* sql : setup) EXPECT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+        });
         gsUserName = QStringLiteral("홍길동");
     }
     ~Kntq0920() override { platform::Settings::clearOverrides(); }
-    P* open(const char* rights = "1111")
-    {
-        shell().grant("KNTQ0920", rights);
-        auto* s = qobject_cast<P*>(fnScreenLoad("KNTQ0920"));
-        EXPECT_NE(s, nullptr);
-        return s;
-    }
-    static QString on(const QWidget* w) { return w->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"); }
-    static QList<int> buttonsOn()
-    {
-        QList<int> out;
-        for (int i = 0; i < kToolButtonCount; ++i)
-            if (gbBtnEnabled[std::size_t(i)]) out << i;
-        return out;
-    }
+    P* open(const char* rights = "1111") { return opened<P>("KNTQ0920", rights); }
 };
 
 QString pad(const char* caption) { return reports::fnPaddedCaption(QString::fromUtf8(caption)); }

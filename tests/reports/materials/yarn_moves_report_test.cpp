@@ -11,6 +11,7 @@
 #include "finance/reports/report_golden.h"
 #include "reports/common/org_level.h"
 #include "reports/materials/yarn_moves_report.h"
+#include "reports/source_rows.h"
 #include "yarn/stock/stock_day.h"
 
 namespace yarnmovestest {
@@ -94,21 +95,10 @@ protected:
     // the named columns of each row, '|' between them, figures as numbers rounded to 0.01
     static QStringList rowsOf(db::ResultSet& rs, const QStringList& columns)
     {
-        QStringList out;
-        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
-            QStringList f;
-            for (const QString& c : columns) {
-                int i = -1;
-                for (int k = 0; k < rs.columnCount(); ++k)
-                    if (QString::fromStdString(rs.columnName(k)).compare(c, Qt::CaseInsensitive) == 0) i = k;
-                EXPECT_GE(i, 0) << c.toStdString();
-                const QString v = i < 0 ? QString() : rs.text(r, i);
-                const bool figure = c.endsWith(QLatin1String("_KG")) || c == QLatin1String("BOX_CNT");
-                f << (figure ? QString::number(std::round(v.toDouble() * 100) / 100) : v);
-            }
-            out << f.join('|');
-        }
-        return out;
+        return reportstest::fnSourceRows(rs, columns, Qt::CaseInsensitive, [](const QString& c, const QString& v) {
+            const bool figure = c.endsWith(QLatin1String("_KG")) || c == QLatin1String("BOX_CNT");
+            return figure ? QString::number(std::round(v.toDouble() * 100) / 100) : v;
+        });
     }
     QStringList lines(reports::YarnMovesReport kind, const QStringList& v, const QStringList& columns)
     {

@@ -44,30 +44,14 @@ TEST_F(YarnStockReports, PagesOfTheBookPerStyleWarehouseAndTeamAndOfTheDifferenc
 {
     const QString dir = QStringLiteral("tests/reports/materials/golden/");
     const QStringList open = {"2008/03/14", "3", "1", "", "", "", "", "1"};
-    struct Page {
-        const char* id;
-        const char* golden;
-        QStringList values;
-        const char* job;
-        QStringList texts;
-    };
-    const Page pages[] = {
+    fnExpectGoldenPages(dir, {{"TODAY", "'기준일 : 2008년 03월 14일'"}, {"USER", "'보고자 : 홍길동'"}, {"STYLE", "''"}, {"CUSTTEAM", "''"}, {"TEAMNAME", "''"}}, {
         {"KNTQ08H_8_CHK_COM_D", "KNTQ08H_8_CHK_COM_D", {"2008/03/14", "3", "1", "0001", "Q1", "", "", "1"}, "2", {"L-1", "L-2", "45.00", "65.00"}},
         {"KNTQ08H_8_CHK_CG_SJ", "KNTQ08H_8_CHK_CG_SJ", open + QStringList{"", "", "", "", "", "", "", "1"}, "2", {"원사창고", "부자재창고", "COTTON"}},
         {"KNTQ08H_8_CHK_TM", "KNTQ08H_8_CHK_TM", open, "2", {"영업팀"}},
         {"KNTQ08H_8_DIFF_COM", "KNTQ08H_8_DIFF_COM_2", open, "2", {"-22.50"}},
         {"KNTQ08H_8_DIFF_COM", "KNTQ08H_8_DIFF_COM_1", open, "1", {"45.00"}},
         {"KNTQ08H_8_DIFF_COM", "KNTQ08H_8_DIFF_COM_3", open, "3", {"L-1", "-22.50"}},
-    };
-    for (const Page& p : pages) {
-        QList<std::pair<int, QString>> values;
-        for (int i = 0; i < p.values.size(); ++i) values.append({i + 1, p.values[i]});
-        const QString text = fnRenderGolden(QLatin1String(p.id), values,
-                                            {{"TODAY", "'기준일 : 2008년 03월 14일'"}, {"USER", "'보고자 : 홍길동'"}, {"JOB_GUBUN", QStringLiteral("'%1'").arg(QLatin1String(p.job))},
-                                             {"STYLE", "''"}, {"CUSTTEAM", "''"}, {"TEAMNAME", "''"}},
-                                            dir + QLatin1String(p.golden));
-        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << p.golden << ": " << t.toStdString();
-    }
+    });
 }
 
 } // namespace

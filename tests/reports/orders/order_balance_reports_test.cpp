@@ -19,6 +19,7 @@
 #include "reports/orders/combo_need_report.h"
 #include "reports/orders/order_day_report.h"
 #include "reports/orders/order_union_report.h"
+#include "reports/source_rows.h"
 #include "db/registry.h"
 #include "report/report.h"
 #include "report/report_layout.h"
@@ -73,20 +74,10 @@ QStringList lines(const queries::RequirementLogQuery& q, const QStringList& colu
 {
     QStringList out;
     queries::fnRunWorkSteps(*gobjConnHolder->Connection(), q, [&](db::ResultSet& rs) {
-        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
-            QStringList f;
-            for (const QString& c : columns) {
-                int i = -1;
-                for (int k = 0; k < rs.columnCount(); ++k)
-                    if (QString::fromStdString(rs.columnName(k)).compare(c, Qt::CaseInsensitive) == 0) i = k;
-                EXPECT_GE(i, 0) << c.toStdString();
-                if (i < 0) continue;
-                const QString v = rs.text(r, i);
-                // figures as numbers whatever the backend's decimal text; codes as they stand
-                f << ((c.endsWith(QLatin1String("_KG")) || kNumbers.contains(c)) && !v.isEmpty() ? QString::number(v.toDouble()) : v);
-            }
-            out << f.join('|');
-        }
+        out << reportstest::fnSourceRows(rs, columns, Qt::CaseInsensitive, [](const QString& c, const QString& v) {
+            // figures as numbers whatever the backend's decimal text; codes as they stand
+            return (c.endsWith(QLatin1String("_KG")) || kNumbers.contains(c)) && !v.isEmpty() ? QString::number(v.toDouble()) : v;
+        });
     });
     return out;
 }

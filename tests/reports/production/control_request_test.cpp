@@ -41,17 +41,14 @@ public:
     {
         EXPECT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ, TG_NAME1) VALUES ('10', '인터록', 1, '환편')"));
         EXPECT_TRUE(exec("INSERT INTO TCF03 (SAUP_NO, SAUP_NAME, SNAME) VALUES ('1', '(주)해솔섬유', '해솔')"));
-        const char* const units[] = {
+        execAll({
             "INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0001', '007', '니트본부')",
             "INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0001', '007', '004', '수출사업부')",
             "INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES ('0001', '007', '004', '012', '1팀')",
-        };
-        for (const char* sql : units) EXPECT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+        });
         gsUserName = QStringLiteral("홍길동");
         gsUserCode = QStringLiteral("K7");
-        shell().grant("KNTQ0930", "1111");
-        s = qobject_cast<P*>(fnScreenLoad("KNTQ0930"));
-        EXPECT_NE(s, nullptr);
+        s = opened<P>("KNTQ0930");
     }
     ~ControlRequest() override { platform::Settings::clearOverrides(); }
 

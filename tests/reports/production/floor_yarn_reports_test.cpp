@@ -158,27 +158,13 @@ TEST_F(FloorYarnReports, PagesOfTheStockAndFloorReports)
     QStringList perPlace = open;
     perPlace[7] = "2";
     perPlace[16] = "1";
-    struct Page {
-        const char *id, *golden;
-        QStringList values;
-        const char* job;
-        QStringList texts;
-    };
-    const Page pages[] = {
+    financetest::fnExpectGoldenPages(dir, {{"TODAY", "'기준일 : 2026년 12월 14일'"}, {"USER", "'보고자 : 홍길동'"}, {"STYLE", "''"}}, {
         {"KNTQ08H_2_CHK_COM", "KNTQ08H_2_CHK_COM", open, "2", {"45.00", "12.50", "70.00"}},
         {"KNTQ08H_2_CHK_FT_SJ", "KNTQ08H_2_CHK_FT_SJ", perPlace, "2", {"COTTON", "편직1과", "WH", "KNIT"}},
         {"KNTQ08H_2_DIFF_COM", "KNTQ08H_2_DIFF_COM_1", open, "1", {"45.00"}},
         {"KNTQ08H_2_DIFF_COM", "KNTQ08H_2_DIFF_COM_2", open, "2", {"-22.50", "-0.50"}},
         {"KNTQ08H_2_DIFF_COM", "KNTQ08H_2_DIFF_COM_3", open, "3", {"-22.50"}},
-    };
-    for (const Page& p : pages) {
-        const QString text = financetest::fnRenderGolden(
-            QLatin1String(p.id), p.values,
-            {{"TODAY", "'기준일 : 2026년 12월 14일'"}, {"USER", "'보고자 : 홍길동'"}, {"JOB_GUBUN", QStringLiteral("'%1'").arg(QLatin1String(p.job))},
-             {"STYLE", "''"}},
-            dir + QLatin1String(p.golden));
-        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << p.golden << ": " << t.toStdString();
-    }
+    });
     // the floor yarn: every customer a line, and style by style (each position by its last value)
     struct Level {
         const char* id;

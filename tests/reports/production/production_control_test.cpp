@@ -4,6 +4,7 @@
 #include "finance/reports/report_golden.h"
 #include "reports/production/production_control.h"
 #include "reports/production/production_control_fixture.h"
+#include "reports/source_rows.h"
 
 namespace productioncontroltest {
 namespace {
@@ -28,19 +29,7 @@ protected:
     QStringList rows(const QStringList& inputs, const QStringList& columns)
     {
         const db::ResultSet rs = reports::fnProductionControl(*gobjConnHolder->Connection(), inputs);
-        QStringList out;
-        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
-            QStringList f;
-            for (const QString& c : columns) {
-                int i = -1;
-                for (int k = 0; k < rs.columnCount(); ++k)
-                    if (QString::fromStdString(rs.columnName(k)) == c) i = k;
-                EXPECT_GE(i, 0) << c.toStdString();
-                if (i >= 0) f << rs.text(r, i);
-            }
-            out << f.join('|');
-        }
-        return out;
+        return reportstest::fnSourceRows(rs, columns);
     }
 };
 
