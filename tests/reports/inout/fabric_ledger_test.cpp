@@ -9,6 +9,7 @@
 #include "data/money.h"
 #include "fabric/stock/fabric_stock.h"
 #include "finance/reports/report_golden.h"
+#include "reports/source_rows.h"
 #include "reports/inout/fabric_ledger.h"
 
 namespace {
@@ -52,24 +53,12 @@ protected:
     {
         QStringList quoted;
         for (const QString& v : values) quoted << QLatin1Char('\'') + v + QLatin1Char('\'');
-        db::DbSession s(gobjConnHolder->Connection());
-        EXPECT_TRUE(s.OpenResult(QStringLiteral("EXEC ") + procedure + QLatin1Char(' ') + quoted.join(QStringLiteral(", "))))
-            << s.ErrorText().toStdString();
-        QList<int> at;
-        for (const QString& c : columns)
-            for (int k = 0; k < s.FieldCount(); ++k)
-                if (s.FieldName(k).compare(c, Qt::CaseInsensitive) == 0) at << k;
-        EXPECT_EQ(at.size(), columns.size());
         QStringList out;
-        for (; !s.EOF(); s.MoveNext()) {
-            QStringList row;
-            for (int k : at) {
-                const QString v = s.GData(k).trimmed();
-                const bool kg = s.FieldName(k).endsWith(QLatin1String("_KG"), Qt::CaseInsensitive);
-                row << (kg ? data::Decimal::parse(v).value_or(data::Decimal(-999)).text(2) : v);
-            }
-            out << row.join(QLatin1Char('|'));
-        }
+        for (const db::ResultSet& rs :
+             gobjConnHolder->Connection()->run((QStringLiteral("EXEC ") + procedure + QLatin1Char(' ') + quoted.join(QStringLiteral(", "))).toStdString(), {}))
+            out << reportstest::fnSourceRows(rs, columns, Qt::CaseInsensitive, [](const QString& c, const QString& v) {
+                return c.endsWith(QLatin1String("_KG")) ? data::Decimal::parse(v.trimmed()).value_or(data::Decimal(-999)).text(2) : v.trimmed();
+            });
         return out;
     }
 
