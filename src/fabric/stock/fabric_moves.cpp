@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "data/dates.h"
 #include "data/order_date.h"
 #include "fabric/name_pairs.h"
 #include "fabric/shipped_kg.h"
@@ -99,21 +98,28 @@ void sbMovesPeriodParams(std::vector<db::Value>& params, const QString& from, co
 
 QString fnFabricMovesSql()
 {
-    // the stock of the day before and of the last day, summed over rooms and knitters
-    const auto stock = [](const char* side) {
-        return QStringLiteral("SELECT R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO, R.LOT_NO, ")
-            + fnMovesColumns(side, QStringLiteral("R.STOCK_ROLLS"), QStringLiteral("R.STOCK_KG")) + QStringLiteral(" FROM (")
-            + fnFabricRoomStockSql() + QStringLiteral(") R");
-    };
-    return fnMovesSums(QStringLiteral("M.COM_CODE, M.PO_NO, M.WS_SERL, M.NAME_NO, M.LOT_NO"),
-                       stock("CARRIED") + QStringLiteral(" UNION ALL ") + stock("STOCK") + QStringLiteral(" UNION ALL ") + fnMovesOfPeriod(false));
+    // the stock of the last day, summed over rooms and knitters; what lay there the day before the
+    // period is that stock less the period's moves, read from the same sources as the stock (one
+    // reading of the stock rather than two: the stock of a day is its longest part)
+    const QString stock = QStringLiteral("SELECT R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO, R.LOT_NO, ")
+        + fnMovesColumns("STOCK", QStringLiteral("R.STOCK_ROLLS"), QStringLiteral("R.STOCK_KG")) + QStringLiteral(" FROM (")
+        + fnFabricRoomStockSql() + QStringLiteral(") R");
+    const QString sums = fnMovesSums(QStringLiteral("M.COM_CODE, M.PO_NO, M.WS_SERL, M.NAME_NO, M.LOT_NO"),
+                                     stock + QStringLiteral(" UNION ALL ") + fnMovesOfPeriod(false));
+    QStringList columns{QStringLiteral("S.COM_CODE"), QStringLiteral("S.PO_NO"), QStringLiteral("S.WS_SERL"), QStringLiteral("S.NAME_NO"),
+                        QStringLiteral("S.LOT_NO")};
+    const QString carried = QStringLiteral("S.STOCK_%1 - S.MADE_%1 - S.RECEIVED_%1 + S.SHIPPED_%1 + S.PROCESSED_%1");
+    columns << carried.arg(QStringLiteral("ROLLS")) + QStringLiteral(" AS CARRIED_ROLLS")
+            << QStringLiteral("ROUND(") + carried.arg(QStringLiteral("KG")) + QStringLiteral(", 2) AS CARRIED_KG");
+    for (const char* side : kMoveSides)
+        if (QLatin1String(side) != QLatin1String("CARRIED"))
+            columns << QStringLiteral("S.%1_ROLLS").arg(QLatin1String(side)) << QStringLiteral("S.%1_KG").arg(QLatin1String(side));
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + sums + QStringLiteral(") S");
 }
 
 std::vector<db::Value> fnFabricMovesParams(const QString& from, const QString& to)
 {
-    std::vector<db::Value> params = fnFabricRoomStockParams(data::fnDateText(data::fnReadDate(from).addDays(-1)));
-    const std::vector<db::Value> last = fnFabricRoomStockParams(to);
-    params.insert(params.end(), last.begin(), last.end());
+    std::vector<db::Value> params = fnFabricRoomStockParams(to);
     sbMovesPeriodParams(params, from, to);
     return params;
 }

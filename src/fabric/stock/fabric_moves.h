@@ -8,9 +8,10 @@
 // for samples (SAMPLE), and the stock at the end of the last day (STOCK). Sample work stays out
 // everywhere, as the stock leaves it.
 //
-// CARRIED and STOCK are the stock rule's own (fnFabricRoomStockSql of the two days, summed over
-// rooms and knitters), the moves are read from the same sources over the period, so that
-// CARRIED + MADE + RECEIVED - SHIPPED - PROCESSED = STOCK, rolls and kilograms. A sample-use slip
+// STOCK is the stock rule's own (fnFabricRoomStockSql of the last day, summed over rooms and
+// knitters) and the moves are read from the same sources over the period, so CARRIED, that stock
+// less the period's moves, is the rule's stock of the day before: CARRIED + MADE + RECEIVED -
+// SHIPPED - PROCESSED = STOCK, rolls and kilograms. A sample-use slip
 // is a record only and moves no stock: SAMPLE shows what the slips of the period took, inside the
 // stock, and enters no sum. Every statement of the fabric that came in, went out and is left over
 // days reads it here.

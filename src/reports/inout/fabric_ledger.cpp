@@ -16,23 +16,28 @@ namespace reports {
 
 std::optional<LedgerPeriod> fnLedgerPeriod(const QString& from, const QString& to)
 {
-    const QString f = from.trimmed();
-    const QString t = to.trimmed();
-    const std::optional<inout::MonthPeriod> month = inout::fnMonthPeriod(f);
-    if (!month || (f.size() != 7 && !data::fnIsStrictDate(f))) return std::nullopt;
-    LedgerPeriod p{month->from, f.size() == 7 ? month->to : f};
-    if (!t.isEmpty()) {
-        // with an end of its own a day begins the period itself
-        if (f.size() != 7) p.from = f;
-        if (t.size() == 7) {
-            const std::optional<inout::MonthPeriod> last = inout::fnMonthPeriod(t);
-            if (!last) return std::nullopt;
-            p.to = last->to;
-        } else if (data::fnIsStrictDate(t)) {
-            p.to = t;
-        } else {
-            return std::nullopt;
+    QString f = from.trimmed();
+    QString t = to.trimmed();
+    // one value, in either place: a month, or the first of its month to the day
+    if (f.isEmpty()) std::swap(f, t);
+    const auto days = [](const QString& text) -> std::optional<LedgerPeriod> {
+        if (text.size() == 7) {
+            const std::optional<inout::MonthPeriod> month = inout::fnMonthPeriod(text);
+            if (!month) return std::nullopt;
+            return LedgerPeriod{month->from, month->to};
         }
+        if (!data::fnIsStrictDate(text)) return std::nullopt;
+        return LedgerPeriod{text, text};
+    };
+    const std::optional<LedgerPeriod> first = days(f);
+    if (!first) return std::nullopt;
+    LedgerPeriod p = *first;
+    if (t.isEmpty()) {
+        p.from = p.from.left(8) + QStringLiteral("01");
+    } else {
+        const std::optional<LedgerPeriod> last = days(t);
+        if (!last) return std::nullopt;
+        p.to = last->to;
     }
     if (p.to < p.from) return std::nullopt;
     return p;

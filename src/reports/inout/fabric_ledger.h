@@ -12,10 +12,10 @@
 // (the two), SAMPLE (what sample-use slips took: a record inside the stock, as the stock counts
 // them) and STOCK (the stock at the end of the last day), CARRIED + IN - OUT = STOCK. Beside them
 // the customer's headquarters, division and team on the style, the style chain's sales team,
-// buyer and division, the worksheet's fabric group and their names. The period: `from` a date
-// "YYYY/MM/DD" runs from the first of its month to that day, a month "YYYY/MM" is the whole month;
-// with a `to` the period runs from `from` (a month from its first day) to `to` (a month to its
-// last day). Value 19, the grouping:
+// buyer and division, the worksheet's fabric group and their names. The period: one value, in
+// either place (the reports send it as `to`, as the yarn ledger's do), a date "YYYY/MM/DD" from the
+// first of its month to that day, a month "YYYY/MM" the whole month; with both the period runs from
+// `from` (a month from its first day) to `to` (a month to its last day). Value 19, the grouping:
 // "" by customer, "1" by headquarters and division, "2" the same with the buyer's order inside,
 // "3" by sales team: G1_CODE/G1_NAME and G2_CODE/G2_NAME name the grouping's two levels (empty
 // where it has one) and the rows come in its order. Value 20, the lines: "" one per combination,

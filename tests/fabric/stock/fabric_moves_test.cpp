@@ -69,13 +69,14 @@ protected:
         return out;
     }
 
-    // The stock of the day by the stock of a date's own figure.
-    QString stockKg(const QString& day)
+    // The stock at the end of the day (or, `before`, of the day before) by the stock of a date's own figure.
+    QString stockKg(const QString& day, bool before = false)
     {
-        const auto rs = connection->run(
-            (QStringLiteral("SELECT SUM(S.STOCK_KG) FROM (") + fabric::fnFabricStockSql() + QStringLiteral(") S")).toStdString(),
-            fabric::fnFabricStockParams(day));
-        return data::Decimal::parse(rs.back().text(0, 0)).value_or(data::Decimal(-999)).text(2);
+        const auto rs = connection->run((QStringLiteral("SELECT SUM(S.%1) FROM (").arg(before ? "BEFORE_KG" : "STOCK_KG") + fabric::fnFabricStockSql()
+                                         + QStringLiteral(") S"))
+                                            .toStdString(),
+                                        fabric::fnFabricStockParams(day));
+        return data::Decimal::parse(rs.back().text(0, 0)).value_or(data::Decimal(0)).text(2);
     }
 };
 
@@ -98,8 +99,9 @@ TEST_F(FabricMoves, EachSideOfThePeriodAndTheStockItLeaves)
     for (const auto& c : cases) {
         const QStringList rows = moves(c.from, c.to);
         EXPECT_EQ(rows, c.row.isEmpty() ? QStringList{} : QStringList{c.row}) << c.what;
-        // the last side is the stock of a date of the period's end
+        // the first side is the stock of a date of the day before, the last that of the period's end
         if (!rows.isEmpty()) {
+            EXPECT_EQ(rows.first().section('|', 5, 5).section('/', 1), stockKg(c.from, true)) << c.what;
             EXPECT_EQ(rows.first().section('/', -1), stockKg(c.to)) << c.what;
         }
     }

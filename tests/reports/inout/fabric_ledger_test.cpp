@@ -9,6 +9,7 @@
 #include "data/money.h"
 #include "fabric/stock/fabric_stock.h"
 #include "finance/reports/report_golden.h"
+#include "reports/source_rows.h"
 #include "reports/inout/fabric_ledger.h"
 
 namespace {
@@ -52,24 +53,12 @@ protected:
     {
         QStringList quoted;
         for (const QString& v : values) quoted << QLatin1Char('\'') + v + QLatin1Char('\'');
-        db::DbSession s(gobjConnHolder->Connection());
-        EXPECT_TRUE(s.OpenResult(QStringLiteral("EXEC ") + procedure + QLatin1Char(' ') + quoted.join(QStringLiteral(", "))))
-            << s.ErrorText().toStdString();
-        QList<int> at;
-        for (const QString& c : columns)
-            for (int k = 0; k < s.FieldCount(); ++k)
-                if (s.FieldName(k).compare(c, Qt::CaseInsensitive) == 0) at << k;
-        EXPECT_EQ(at.size(), columns.size());
         QStringList out;
-        for (; !s.EOF(); s.MoveNext()) {
-            QStringList row;
-            for (int k : at) {
-                const QString v = s.GData(k).trimmed();
-                const bool kg = s.FieldName(k).endsWith(QLatin1String("_KG"), Qt::CaseInsensitive);
-                row << (kg ? data::Decimal::parse(v).value_or(data::Decimal(-999)).text(2) : v);
-            }
-            out << row.join(QLatin1Char('|'));
-        }
+        for (const db::ResultSet& rs :
+             gobjConnHolder->Connection()->run((QStringLiteral("EXEC ") + procedure + QLatin1Char(' ') + quoted.join(QStringLiteral(", "))).toStdString(), {}))
+            out << reportstest::fnSourceRows(rs, columns, Qt::CaseInsensitive, [](const QString& c, const QString& v) {
+                return c.endsWith(QLatin1String("_KG")) ? data::Decimal::parse(v.trimmed()).value_or(data::Decimal(-999)).text(2) : v.trimmed();
+            });
         return out;
     }
 
@@ -82,16 +71,23 @@ protected:
         return v << grouping << lines;
     }
 
-    // The stock of a date at the day's end per customer, "customer|kg".
-    QStringList stockOf(const QString& day)
+    // The stock of a date at the day's end (`column` STOCK_KG) or at the end of the day before
+    // (BEFORE_KG) per customer, "customer|kg".
+    QStringList stockOf(const QString& day, const QString& column = QStringLiteral("STOCK_KG"))
     {
         QStringList out;
-        for (const QString& row : boundRows(QStringLiteral("SELECT S.COM_CODE, ROUND(SUM(S.STOCK_KG), 2) FROM (") + fabric::fnFabricStockSql()
-                                                + QStringLiteral(") S GROUP BY S.COM_CODE HAVING SUM(S.STOCK_KG) <> 0 ORDER BY S.COM_CODE"),
+        for (const QString& row : boundRows(QStringLiteral("SELECT S.COM_CODE, ROUND(SUM(S.%1), 2) FROM (").arg(column) + fabric::fnFabricStockSql()
+                                                + QStringLiteral(") S GROUP BY S.COM_CODE HAVING SUM(S.%1) <> 0 ORDER BY S.COM_CODE").arg(column),
                                             fabric::fnFabricStockParams(day)))
             out << row.section(QLatin1Char('|'), 0, 0) + QLatin1Char('|')
                     + data::Decimal::parse(row.section(QLatin1Char('|'), 1)).value_or(data::Decimal(-999)).text(2);
         return out;
+    }
+
+    static QString fnLedgerPeriodFirst(const QString& from, const QString& to)
+    {
+        const std::optional<reports::LedgerPeriod> p = reports::fnLedgerPeriod(from, to);
+        return p ? p->from : QString();
     }
 
     const QStringList figures{"CARRIED_ROLLS", "CARRIED_KG", "IN_ROLLS", "IN_KG", "OUT_ROLLS", "OUT_KG", "STOCK_ROLLS", "STOCK_KG"};
@@ -122,18 +118,24 @@ TEST_F(FabricLedger, RowsOfThePeriodAddUpToTheStockOfItsEnd)
         const QStringList rows = call(QStringLiteral("KNTQ0950_FABRIC_LEDGER"), ledgerValues(c.from, c.to), sides);
         EXPECT_EQ(rows, c.rows) << c.what;
         // carried + in - out = stock, and per customer the stock of a date of the period's end
-        std::map<QString, data::Decimal> perCustomer;
+        std::map<QString, data::Decimal> perCustomer, carriedPerCustomer;
         for (const QString& row : call(QStringLiteral("KNTQ0950_FABRIC_LEDGER"), ledgerValues(c.from, c.to), QStringList{"COM_CODE"} + figures)) {
             const QStringList f = row.split(QLatin1Char('|'));
             const auto d = [&](int i) { return data::Decimal::parse(f[i]).value_or(data::Decimal(-999)); };
             EXPECT_EQ((d(1) + d(3) - d(5)).text(0), d(7).text(0)) << c.what << ": rolls of " << row.toStdString();
             EXPECT_EQ((d(2) + d(4) - d(6)).text(2), d(8).text(2)) << c.what << ": kg of " << row.toStdString();
             perCustomer[f[0]] += d(8);
+            carriedPerCustomer[f[0]] += d(2);
         }
-        QStringList ledgerStock;
-        for (const auto& [customer, kg] : perCustomer)
-            if (!kg.isZero()) ledgerStock << customer + QLatin1Char('|') + kg.text(2);
-        EXPECT_EQ(ledgerStock, stockOf(c.end)) << c.what;
+        const auto listed = [](const std::map<QString, data::Decimal>& kgs) {
+            QStringList out;
+            for (const auto& [customer, kg] : kgs)
+                if (!kg.isZero()) out << customer + QLatin1Char('|') + kg.text(2);
+            return out;
+        };
+        EXPECT_EQ(listed(perCustomer), stockOf(c.end)) << c.what;
+        const QString first = fnLedgerPeriodFirst(c.from, c.to);
+        EXPECT_EQ(listed(carriedPerCustomer), stockOf(first, QStringLiteral("BEFORE_KG"))) << c.what;
     }
 }
 
@@ -160,7 +162,7 @@ TEST_F(FabricLedger, ConditionsGroupingsAndLines)
          {"영업1팀|P1|ST-1||80.00", "영업2팀|P2|ST-2||9.90", "영업2팀|P3|ST-3||19.60"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(call(QStringLiteral("KNTQ0950_FABRIC_LEDGER"), ledgerValues("2031/03", "", c.given, c.grouping, c.lines), c.columns), c.rows)
+        EXPECT_EQ(call(QStringLiteral("KNTQ0950_FABRIC_LEDGER"), ledgerValues("", "2031/03", c.given, c.grouping, c.lines), c.columns), c.rows)
             << c.what;
 }
 
@@ -170,6 +172,7 @@ TEST_F(FabricLedger, PeriodsOfTheTwoValues)
         QString from, to, period;
     } cases[] = {
         {"2031/03", "", "2031/03/01-2031/03/31"},       {"2031/02/14", "", "2031/02/01-2031/02/14"},
+        {"", "2031/03", "2031/03/01-2031/03/31"},       {"", "2031/02/14", "2031/02/01-2031/02/14"},
         {"2031/03/13", "2031/03/31", "2031/03/13-2031/03/31"}, {"2031/01", "2031/03", "2031/01/01-2031/03/31"},
         {"2031/13", "", ""},                             {"2031/03/32", "", ""},
         {"2031/03/14", "2031/03/01", ""},                {"", "", ""},
