@@ -33,7 +33,8 @@ bool fnStatementNeedsCustomer(const StatementChoice& c)
 
 QString fnStatementReportId(const StatementChoice& c)
 {
-    // the family's stem and, per grouping, its member
+    // a family's member by the grouping: every customer, by division or sales team, one customer;
+    // "S/# 별" and "사종별" none
     const auto member = [&](const char* customers, const char* teams, const char* company) -> QString {
         switch (c.grouping) {
         case kByCustomers: return QString::fromLatin1(customers);
@@ -44,13 +45,10 @@ QString fnStatementReportId(const StatementChoice& c)
         }
     };
     switch (c.button) {
-    case StatementButton::Moves: {
-        if (c.grouping == kByStyle || c.grouping == kByYarnKind) return {};
-        const QString m = c.fabric ? member("KNTQ08HV_3_CUST_NEW", "KNTQ08HV_3_DEPT_NEW", "KNTQ08HV_3_COM_NEW")
-                                   : member("KNTQ08HV_2_CUST_YARN_NEW", "KNTQ08HV_2_DEPT_YARN_NEW", "KNTQ08HV_2_COM_YARN_NEW");
+    case StatementButton::Moves:
         if (c.grouping == kByCompany && c.detail) return c.fabric ? QStringLiteral("KNTQ08HV_3_COM_DET_NEW") : QStringLiteral("KNTQ08HV_2_COM_YARN_DET_NEW");
-        return m;
-    }
+        return c.fabric ? member("KNTQ08HV_3_CUST_NEW", "KNTQ08HV_3_DEPT_NEW", "KNTQ08HV_3_COM_NEW")
+                        : member("KNTQ08HV_2_CUST_YARN_NEW", "KNTQ08HV_2_DEPT_YARN_NEW", "KNTQ08HV_2_COM_YARN_NEW");
     case StatementButton::YarnStock:
         return c.summary ? member("KNTQ08HV_CUST_YARN_NEW", "KNTQ08HV_DEPT_YARN_NEW", "KNTQ08HV_COM_YARN_NEW")
                          : member("KNTQ08H1_CUST_NEW", "KNTQ08H1_DEPT_NEW", "KNTQ08H1_COM_NEW");
