@@ -159,8 +159,7 @@ void yarnLedger(db::ProcedureContext& ctx)
 
     // the group of a line, and the lines in the order of their group
     const auto groupOf = [&](const LedgerStyle& st, const Key& k) -> std::pair<QString, QString> {
-        if (grouping == "1") return {st.dept + QLatin1Char('|') + st.part, (st.deptName + QLatin1Char(' ') + st.partName).trimmed()};
-        if (grouping == "2") return {st.buyerName + QLatin1Char('|') + st.buyer, st.buyerName};
+        if (grouping == "1" || grouping == "2") return {st.dept + QLatin1Char('|') + st.part, (st.deptName + QLatin1Char(' ') + st.partName).trimmed()};
         if (grouping == "3") return {st.saleTeam, st.saleTeamName};
         if (grouping == "S") return {std::get<0>(k) + QLatin1Char('|') + st.styleNo + QLatin1Char('|') + std::get<1>(k), st.styleNo};
         return {std::get<0>(k), st.comName};
@@ -170,7 +169,8 @@ void yarnLedger(db::ProcedureContext& ctx)
     };
     std::map<QString, Sum> groupSums;
     Sum total;
-    using Ordered = std::tuple<QString, QString, QString, QString, QString>; // group, customer, style no, PO, yarn
+    // group, the buyer (grouping "2": a division's styles by buyer), customer, style no, PO, yarn
+    using Ordered = std::tuple<QString, QString, QString, QString, QString, QString>;
     std::map<Ordered, std::pair<QString, std::map<Key, LedgerLine>::const_iterator>> ordered;
     for (auto it = lines.cbegin(); it != lines.cend();) {
         const LedgerLine& l = it->second;
@@ -189,7 +189,8 @@ void yarnLedger(db::ProcedureContext& ctx)
         groupSums[code].used += it->second.used;
         total.loss += it->second.loss;
         total.used += it->second.used;
-        ordered[{code, std::get<0>(it->first), st.styleNo, std::get<1>(it->first), std::get<2>(it->first)}] = {name, it};
+        ordered[{code, grouping == "2" ? st.buyerName : QString(), std::get<0>(it->first), st.styleNo, std::get<1>(it->first), std::get<2>(it->first)}] =
+            {name, it};
     }
 
     db::ResultSet result({"GRP_CODE",  "GRP_NAME",  "GRP_LOSS_RATIO", "TOT_LOSS_RATIO", "COM_CODE",   "COM_NAME",   "DEPT_CODE", "DEPT_NAME",
@@ -238,6 +239,8 @@ void yarnLedger(db::ProcedureContext& ctx)
 
 StatementPeriod fnStatementPeriod(const QString& from, const QString& to)
 {
+    // one date alone, in either place, is the period's end
+    if (to.trimmed().isEmpty() && !from.trimmed().isEmpty()) return fnStatementPeriod(QString(), from);
     const auto [toFirst, toLast] = ledgerDaysOf(to);
     if (!toLast.isValid()) return {};
     if (from.trimmed().isEmpty()) return {QDate(toLast.year(), toLast.month(), 1), toLast};
