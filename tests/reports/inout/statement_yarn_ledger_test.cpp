@@ -158,7 +158,7 @@ TEST_F(StatementYarnLedger, GroupsAndTheirLossRatio)
         int rows;
     } cases[] = {
         {"per customer", "", "G", 2},
-        {"per headquarters and division (BBB has none)", "1", "G", 3},
+        {"per headquarters and division (BBB, without units, under its name)", "1", "G", 3},
         {"per headquarters and division, by buyer", "2", "G", 3},
         {"per sales team", "3", "G", 2},
         {"per style", "S", "G", 3},
@@ -207,6 +207,7 @@ TEST_F(StatementYarnLedger, PagesOfTheYarnInOutStockFamily)
         {"KNTQ08HV_CUST_YARN_NEW", "KNTQ08HV_CUST_YARN_NEW", "", "", {"AAA", "BBB"}},
         {"KNTQ08H1_DEPT_NEW", "KNTQ08H1_DEPT_NEW_BUYER", "0002", "2", {"NORTH", "SOUTH", "니트본부 수출사업부"}},
         {"KNTQ08HV_DEPT_YARN_NEW", "KNTQ08HV_DEPT_YARN_NEW", "", "3", {"영업1팀", "영업2팀"}},
+        {"KNTQ08HV_DEPT_YARN_NEW", "KNTQ08HV_DEPT_YARN_NEW_UNITS", "", "1", {"니트본부 수출사업부", "니트본부 내수사업부", "BBB"}},
         {"KNTQ08HV_COM_YARN_NEW", "KNTQ08HV_COM_YARN_NEW", "0002", "", {"ST-1", "ST-2"}},
     };
     for (const auto& p : pages) {
