@@ -1,6 +1,7 @@
 #include "reports/inout/yarn_ledger.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -31,15 +32,22 @@ std::pair<QDate, QDate> ledgerDaysOf(const QString& text)
     return {day, day};
 }
 
-// The loss's percent of the use, two decimals rounded half away from zero; empty without use.
-QString ledgerLossRatio(const Decimal& loss, const Decimal& used)
+// The loss's percent of the use, two decimals rounded half away from zero; nullopt without use.
+std::optional<Decimal> ledgerLossRatio(const Decimal& loss, const Decimal& used)
 {
     const std::optional<long long> l = loss.units(2), u = used.units(2);
-    if (!l || !u || *u == 0) return {};
+    if (!l || !u || *u == 0) return std::nullopt;
     Decimal::Int128 num = Decimal::Int128(*l) * 10000, den = *u;
     if (den < 0) num = -num, den = -den;
     const Decimal::Int128 q = (num >= 0 ? num + den / 2 : num - den / 2) / den;
-    return Decimal::fromUnits(static_cast<long long>(q), 2).text(2);
+    return Decimal::fromUnits(static_cast<long long>(q), 2);
+}
+
+// A figure of two places as the report's number (the nearest double, as its text would read).
+db::Value ledgerNumber(const std::optional<Decimal>& v)
+{
+    const std::optional<long long> u = v ? v->units(2) : std::nullopt;
+    return u ? db::Value(double(*u) / 100) : db::Value();
 }
 
 struct LedgerStyle {
@@ -159,19 +167,28 @@ void yarnLedger(db::ProcedureContext& ctx)
 
     // the group of a line, and the lines in the order of their group
     const auto groupOf = [&](const LedgerStyle& st, const Key& k) -> std::pair<QString, QString> {
-        if (grouping == "1") return {st.dept + QLatin1Char('|') + st.part, (st.deptName + QLatin1Char(' ') + st.partName).trimmed()};
-        if (grouping == "2") return {st.buyerName + QLatin1Char('|') + st.buyer, st.buyerName};
+        // a style without the customer's units stands under the customer
+        if ((grouping == "1" || grouping == "2") && st.dept.isEmpty() && st.part.isEmpty())
+            return {std::get<0>(k) + QStringLiteral("||"), st.comName};
+        if (grouping == "1" || grouping == "2") return {st.dept + QLatin1Char('|') + st.part, (st.deptName + QLatin1Char(' ') + st.partName).trimmed()};
         if (grouping == "3") return {st.saleTeam, st.saleTeamName};
         if (grouping == "S") return {std::get<0>(k) + QLatin1Char('|') + st.styleNo + QLatin1Char('|') + std::get<1>(k), st.styleNo};
         return {std::get<0>(k), st.comName};
     };
     struct Sum {
         Decimal loss, used;
+        std::string ratio; // the group's, two places
     };
     std::map<QString, Sum> groupSums;
     Sum total;
-    using Ordered = std::tuple<QString, QString, QString, QString, QString>; // group, customer, style no, PO, yarn
-    std::map<Ordered, std::pair<QString, std::map<Key, LedgerLine>::const_iterator>> ordered;
+    // group, the buyer (grouping "2": a division's styles by buyer), customer, style no, PO, yarn
+    using Ordered = std::tuple<QString, QString, QString, QString, QString, QString>;
+    struct Entry {
+        QString name;
+        const LedgerStyle* style;
+        std::map<Key, LedgerLine>::const_iterator line;
+    };
+    std::map<Ordered, Entry> ordered;
     for (auto it = lines.cbegin(); it != lines.cend();) {
         const LedgerLine& l = it->second;
         // issues netted out by the floor's returns on a style and yarn the ledger has nothing of
@@ -189,8 +206,15 @@ void yarnLedger(db::ProcedureContext& ctx)
         groupSums[code].used += it->second.used;
         total.loss += it->second.loss;
         total.used += it->second.used;
-        ordered[{code, std::get<0>(it->first), st.styleNo, std::get<1>(it->first), std::get<2>(it->first)}] = {name, it};
+        ordered[{code, grouping == "2" ? st.buyerName : QString(), std::get<0>(it->first), st.styleNo, std::get<1>(it->first), std::get<2>(it->first)}] =
+            {name, &st, it};
     }
+    const auto ratioText = [](const Sum& g) {
+        const std::optional<Decimal> r = ledgerLossRatio(g.loss, g.used);
+        return r ? r->text(2).toStdString() : std::string();
+    };
+    for (auto& [code, g] : groupSums) g.ratio = ratioText(g);
+    total.ratio = ratioText(total);
 
     db::ResultSet result({"GRP_CODE",  "GRP_NAME",  "GRP_LOSS_RATIO", "TOT_LOSS_RATIO", "COM_CODE",   "COM_NAME",   "DEPT_CODE", "DEPT_NAME",
                           "PART_CODE", "PART_NAME", "CUST_TEAM",      "CUST_TEAM_NAME", "SALE_TEAM",  "SALE_TEAM_NAME", "BUY_CODE", "BUY_NAME",
@@ -198,38 +222,35 @@ void yarnLedger(db::ProcedureContext& ctx)
                           "YARN_GRADE", "YARN_KIND", "YARN_COUNT",    "YARN_GUBUN",     "MIX_RATIO",  "COLOR",      "JUNWOL_KG", "IPGO_KG",
                           "CHULGO_KG", "LOSS_KG",   "LOSS_RATIO",     "SAMPLE_KG",      "DONEOFF_KG", "USE_KG",     "JAEGO_KG",  "TUIP_KG"});
     const auto str = [](const QString& v) { return db::Value(v.toStdString()); };
-    const auto kg = [](const Decimal& v) { return db::Value(v.text(2).toDouble()); };
-    const auto ratio = [](const QString& v) { return v.isEmpty() ? db::Value() : db::Value(v.toDouble()); };
-    const auto emitLine = [&](const QString& code, const QString& name, const Key& k, const LedgerLine& l, bool wholeGroup) {
-        const LedgerStyle& st = styles.at({std::get<0>(k), std::get<1>(k)});
-        const LedgerYarn y = wholeGroup ? LedgerYarn{} : yarns.at(std::get<2>(k));
+    const auto kg = [](const Decimal& v) { return ledgerNumber(v); };
+    const LedgerYarn none;
+    const auto emitLine = [&](const QString& code, const QString& name, const LedgerStyle& st, const Key& k, const LedgerLine& l, bool wholeGroup) {
+        const LedgerYarn& y = wholeGroup ? none : yarns.at(std::get<2>(k));
         const Sum& g = groupSums[code];
         const Decimal use = l.used + l.loss + l.samples + l.processed;
-        result.appendRow({str(code), str(name), str(ledgerLossRatio(g.loss, g.used)), str(ledgerLossRatio(total.loss, total.used)),
-                          str(std::get<0>(k)), str(st.comName), str(st.dept), str(st.deptName), str(st.part), str(st.partName), str(st.team),
-                          str(st.teamName), str(st.saleTeam), str(st.saleTeamName), str(st.buyer), str(st.buyerName), str(st.division),
-                          str(st.divisionName), str(st.tg), str(st.tgName), str(wholeGroup ? QString() : std::get<1>(k)),
-                          str(wholeGroup ? QString() : st.styleNo), str(wholeGroup ? QString() : std::get<2>(k)), str(y.name), str(y.grade),
-                          str(y.kind), str(y.count), str(y.gubun), str(y.mix), str(y.colour), kg(l.carried), kg(l.received), kg(l.used),
-                          kg(l.loss), ratio(ledgerLossRatio(l.loss, l.used)), kg(l.samples), kg(l.processed), kg(use),
-                          kg(l.carried + l.received - use), kg(l.issued)});
+        result.appendRow({str(code), str(name), db::Value(g.ratio), db::Value(total.ratio), str(std::get<0>(k)), str(st.comName), str(st.dept),
+                          str(st.deptName), str(st.part), str(st.partName), str(st.team), str(st.teamName), str(st.saleTeam), str(st.saleTeamName),
+                          str(st.buyer), str(st.buyerName), str(st.division), str(st.divisionName), str(st.tg), str(st.tgName),
+                          str(wholeGroup ? QString() : std::get<1>(k)), str(wholeGroup ? QString() : st.styleNo),
+                          str(wholeGroup ? QString() : std::get<2>(k)), str(y.name), str(y.grade), str(y.kind), str(y.count), str(y.gubun), str(y.mix),
+                          str(y.colour), kg(l.carried), kg(l.received), kg(l.used), kg(l.loss), ledgerNumber(ledgerLossRatio(l.loss, l.used)),
+                          kg(l.samples), kg(l.processed), kg(use), kg(l.carried + l.received - use), kg(l.issued)});
     };
     if (!perGroup) {
-        for (const auto& [o, entry] : ordered) emitLine(std::get<0>(o), entry.first, entry.second->first, entry.second->second, false);
+        for (const auto& [o, e] : ordered) emitLine(std::get<0>(o), e.name, *e.style, e.line->first, e.line->second, false);
     } else {
         // one line per group: its sums, the organisation of its first line
-        QString code, name;
-        Key first;
+        QString code;
+        const Entry* first = nullptr;
         LedgerLine sum;
-        bool open = false;
-        for (const auto& [o, entry] : ordered) {
-            if (open && std::get<0>(o) != code) emitLine(code, name, first, sum, true), open = false;
-            if (!open) code = std::get<0>(o), name = entry.first, first = entry.second->first, sum = {}, open = true;
-            const LedgerLine& l = entry.second->second;
+        for (const auto& [o, e] : ordered) {
+            if (first && std::get<0>(o) != code) emitLine(code, first->name, *first->style, first->line->first, sum, true), first = nullptr;
+            if (!first) code = std::get<0>(o), first = &e, sum = {};
+            const LedgerLine& l = e.line->second;
             sum.carried += l.carried, sum.received += l.received, sum.used += l.used, sum.loss += l.loss, sum.samples += l.samples,
                 sum.processed += l.processed, sum.balance += l.balance, sum.issued += l.issued;
         }
-        if (open) emitLine(code, name, first, sum, true);
+        if (first) emitLine(code, first->name, *first->style, first->line->first, sum, true);
     }
     ctx.addResult(std::move(result));
 }
@@ -238,6 +259,8 @@ void yarnLedger(db::ProcedureContext& ctx)
 
 StatementPeriod fnStatementPeriod(const QString& from, const QString& to)
 {
+    // one date alone, in either place, is the period's end
+    if (to.trimmed().isEmpty() && !from.trimmed().isEmpty()) return fnStatementPeriod(QString(), from);
     const auto [toFirst, toLast] = ledgerDaysOf(to);
     if (!toLast.isValid()) return {};
     if (from.trimmed().isEmpty()) return {QDate(toLast.year(), toLast.month(), 1), toLast};

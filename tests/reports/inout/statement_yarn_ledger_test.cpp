@@ -29,6 +29,8 @@ TEST(StatementYarnLedgerPeriod, TheTwoValuesNameThePeriod)
         {"2031/01", "2031/03", "2031/01/01", "2031/03/31"},       // months: the first's first to the last's last
         {"2031/02/10", "2031/03/14", "2031/02/10", "2031/03/14"}, // days as they stand
         {" ", " 2031/03/14 ", "2031/03/01", "2031/03/14"},
+        {"2031/03/14", "", "2031/03/01", "2031/03/14"},           // one date alone in either place
+        {"2031/03", "", "2031/03/01", "2031/03/31"},
         {"", "2031/13", "", ""},
         {"", "2031/02/30", "", ""},
         {"", "", "", ""},
@@ -156,8 +158,8 @@ TEST_F(StatementYarnLedger, GroupsAndTheirLossRatio)
         int rows;
     } cases[] = {
         {"per customer", "", "G", 2},
-        {"per headquarters and division (BBB has none)", "1", "G", 3},
-        {"per buyer", "2", "G", 2},
+        {"per headquarters and division (BBB, without units, under its name)", "1", "G", 3},
+        {"per headquarters and division, by buyer", "2", "G", 3},
         {"per sales team", "3", "G", 2},
         {"per style", "S", "G", 3},
         {"the lines of each style and yarn", "", "", 4},
@@ -203,7 +205,9 @@ TEST_F(StatementYarnLedger, PagesOfTheYarnInOutStockFamily)
         {"KNTQ08H1_DEPT_NEW", "KNTQ08H1_DEPT_NEW_TEAM", "", "3", {"영업1팀", "영업2팀"}},
         {"KNTQ08H1_COM_NEW", "KNTQ08H1_COM_NEW", "0002", "", {"STYLE : ST-1", "STYLE : ST-2"}},
         {"KNTQ08HV_CUST_YARN_NEW", "KNTQ08HV_CUST_YARN_NEW", "", "", {"AAA", "BBB"}},
-        {"KNTQ08HV_DEPT_YARN_NEW", "KNTQ08HV_DEPT_YARN_NEW", "", "2", {"NORTH", "SOUTH"}},
+        {"KNTQ08H1_DEPT_NEW", "KNTQ08H1_DEPT_NEW_BUYER", "0002", "2", {"NORTH", "SOUTH", "니트본부 수출사업부"}},
+        {"KNTQ08HV_DEPT_YARN_NEW", "KNTQ08HV_DEPT_YARN_NEW", "", "3", {"영업1팀", "영업2팀"}},
+        {"KNTQ08HV_DEPT_YARN_NEW", "KNTQ08HV_DEPT_YARN_NEW_UNITS", "", "1", {"니트본부 수출사업부", "니트본부 내수사업부", "BBB"}},
         {"KNTQ08HV_COM_YARN_NEW", "KNTQ08HV_COM_YARN_NEW", "0002", "", {"ST-1", "ST-2"}},
     };
     for (const auto& p : pages) {
