@@ -218,18 +218,20 @@ TEST_F(FabricLedger, PagesOfTheFamilyAndOfOneStyle)
         const char* id;
         QStringList values;
         QStringList texts;
+        const char* golden = nullptr; // the id's unless given
     } pages[] = {
         {"KNTQ08HV_2_CUST_FAB_NEW", values("", ""), {"거래처 : AAA", "ST-1 소계", "AAA 계", "BBB 계", "125.00", "95.00", "20.00", "80.00"}},
         {"KNTQ08HV_2_DEPT_FAB_NEW", values("0002", "1"), {"니트본부", "수출사업부 계", "내수사업부", "9.90"}},
         {"KNTQ08HV_2_COM_FAB_NEW", values("0002", ""), {"STYLE : ST-1", "ST-2 소계", "89.90"}},
         {"KNTQ08HV_CUST_FAB_NEW", values("", ""), {"AAA", "BBB", "185.00", "140.10", "109.50"}},
         {"KNTQ08HV_DEPT_FAB_NEW", values("", "1"), {"니트본부 계", "수출사업부", "내수사업부", "109.50"}},
+        {"KNTQ08HV_DEPT_FAB_NEW", values("", "3"), {"영업1팀", "영업2팀", "29.50", "109.50"}, "KNTQ08HV_DEPT_FAB_NEW_TEAM"},
         {"KNTQ08HV_COM_FAB_NEW", values("0002", ""), {"ST-1", "ST-2", "AAA 계", "89.90"}},
         {"KNTR0702T", {"2031/03/01", "2031/03/31", "0002", "P1", "", "999", "999"}, {"2031/03/03", "2031/03/12", "1-1 계", "50.00", "80.00"}},
     };
     for (const auto& p : pages) {
         const QString text = financetest::fnRenderGolden(QLatin1String(p.id), p.values, formulas,
-                                                         QStringLiteral("tests/reports/inout/golden/") + QLatin1String(p.id));
+                                                         QStringLiteral("tests/reports/inout/golden/") + QLatin1String(p.golden ? p.golden : p.id));
         for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << p.id << ": " << t.toStdString();
     }
 }
