@@ -42,7 +42,7 @@ ShipPeriodStatement fnShipPeriodLinesSql(const ShipPeriodConditions& c)
         + signedAs.rolls + QStringLiteral(" AS ROLLS, ") + signedAs.kg
         + QStringLiteral(" AS KG, ISNULL(Z.STYLE_NO, '') AS STYLE_NO, ISNULL(") + orders::kChainTeam + QStringLiteral(", '') AS TEAM_CODE, ISNULL(")
         + orders::kChainBuyer + QStringLiteral(", '') AS BUY_CODE, ISNULL(") + orders::kChainDivision
-        + QStringLiteral(", '') AS DIV_CODE FROM MK_CHULHA_LOT L") + styles
+        + QStringLiteral(", '') AS DIV_CODE, ISNULL(L.LOT_NO, '') AS LOT_NO FROM MK_CHULHA_LOT L") + styles
         + QStringLiteral(" LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = L.PO_NO AND WS.COM_CODE = L.COM_CODE AND WS.WS_SERL = L.WS_SERL")
         + orders::fnStyleChainJoins({QStringLiteral("L.COM_CODE"), QStringLiteral("L.PO_NO"), QString()}) + QStringLiteral(" WHERE 1 = 1")
         + f.sql;

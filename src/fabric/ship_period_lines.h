@@ -9,7 +9,7 @@
 // line names it), the ship-to CHULHA_COM ('' none), the inspection room IPT_CODE ('' none), the
 // item class TG_CODE (the line's, else its worksheet's), RETURNED 1 for a line of book "R1", the
 // rolls ROLLS and kilograms KG signed as fnSignedLineKg signs them (a return minus), and the style
-// chain's (orders/style_chain.h) STYLE_NO, TEAM_CODE, BUY_CODE and DIV_CODE. MPO_NO is the
+// chain's (orders/style_chain.h) STYLE_NO, TEAM_CODE, BUY_CODE and DIV_CODE, and the LOT_NO. MPO_NO is the
 // representative asked for (`members`) or the line's own PO. Summed over 2000/01/01 to a day per
 // order line the kilograms and rolls are fnShippedToDate's: one count.
 #include <QString>

@@ -33,6 +33,9 @@
 #include "reports/materials/yarn_moves_report.h"
 #include "reports/requirement_log/notice_log_procedures.h"
 #include "reports/fabric/fabric_stock_reports.h"
+#include "reports/inout/statement_day_moves.h"
+#include "reports/inout/yarn_ledger.h"
+#include "reports/inout/fabric_ledger.h"
 
 namespace {
 
@@ -297,6 +300,33 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0920", "btnKNTQ08C4_8",
          {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
+        // 원사 입고 / 원단 출고 내역서: every customer on the demo's day ("거래처", position 9 "1")
+        {"KNTQ0950", "btnKNTQ08HV_23",
+         {"KNTQ08HV_2_CUST_YARN_NEW", "KNTQ08HV_2_DEPT_YARN_NEW", "KNTQ08HV_2_COM_YARN_NEW", "KNTQ08HV_2_COM_YARN_DET_NEW", "KNTQ08HV_3_CUST_NEW",
+          "KNTQ08HV_3_DEPT_NEW", "KNTQ08HV_3_COM_NEW", "KNTQ08HV_3_COM_DET_NEW"},
+         {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME"}, 15,
+         app::fnReportSample("KNTQ08HV_2_CUST_YARN_NEW",
+                             {{"TODAY", "기준일"}, {"USER", "김민수"}, {"NUMBER", "1"}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "", "", "", "", "", "", "1", "", "", "", "0", "", ""})},
+        // 원사 입출고 및 재고 내역서 / 현황 of the receipts-and-disbursements panel (fourteen positions)
+        {"KNTQ0950", "btnKNTQ08H1",
+         {"KNTQ08H1_CUST_NEW", "KNTQ08H1_DEPT_NEW", "KNTQ08H1_COM_NEW", "KNTQ08HV_CUST_YARN_NEW", "KNTQ08HV_DEPT_YARN_NEW",
+          "KNTQ08HV_COM_YARN_NEW"},
+         {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME", "KIKAN", "DAY_CNT"}, 14,
+         app::fnReportSample("KNTQ08H1_CUST_NEW",
+                             {{"TODAY", "기준일 : 2026년 12월 14일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"NUMBER", "1"}, {"STYLE", ""},
+                              {"T_SNAME", "공장명 : 해솔"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}, {"DAY_CNT", "31일"}},
+                             {kDemoDay, "", "", "", "", "", "", "", "", "", "", "0", "", ""})},
+        // 원단 입출고 및 재고 내역서: every customer over the demo's month (fourteen positions)
+        {"KNTQ0950", "btnKNTQ08HV_2",
+         {"KNTQ08HV_2_CUST_FAB_NEW", "KNTQ08HV_2_DEPT_FAB_NEW", "KNTQ08HV_2_COM_FAB_NEW", "KNTQ08HV_CUST_FAB_NEW", "KNTQ08HV_DEPT_FAB_NEW",
+          "KNTQ08HV_COM_FAB_NEW"},
+         {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME", "KIKAN", "DAY_CNT"}, 14,
+         app::fnReportSample("KNTQ08HV_2_CUST_FAB_NEW", {{"TODAY", "기준일"}, {"USER", " 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {app::kDemoMonth, "", "", "", "", "", "", "", "", "", "", "0", "", ""})},
+        // ... and the S/# 별 statement of one style (seven positions)
+        {"KNTQ0950", "btnKNTQ08HV_2", {"KNTR0702T"}, {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME", "KIKAN", "DAY_CNT"}, 7,
+         app::fnReportSample("KNTR0702T", {{"USER", " 김민수"}, {"STYLE", "2026100041"}}, {app::kDemoMonth, kDemoDay, "0002", "2026100041", "", "999", "999"})},
     };
 }
 
@@ -323,6 +353,9 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterOrderUnionReport(registry);
     reports::sbRegisterShipReports(registry);
     reports::sbRegisterFabricStockReports(registry);
+    reports::sbRegisterStatementDayMoves(registry);
+    reports::sbRegisterYarnLedger(registry);
+    reports::sbRegisterFabricLedgerReports(registry);
 }
 
 // the demo users' rights on the panels

@@ -1,6 +1,7 @@
 // The fabric demo over the production demo's rolls: what it made, and the area's checks find
 // nothing on it.
 #include <cmath>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "app/shell_harness.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
+#include "fabric/stock/fabric_moves.h"
 #include "fabric/stock/fabric_stock.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
@@ -141,6 +143,23 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
             << s.GData(field("PO_NO")).toStdString() << " " << s.GData(field("LOT_NO")).toStdString();
     s.MClose();
     EXPECT_GT(off, 0) << "the count of " << counted.toStdString() << " has rows a roll off";
+
+    // The moves of the demo's last month to the day feed every side of the fabric in/out/stock
+    // statements, and each row adds up from the stock before it to the stock after.
+    ASSERT_TRUE(s.OpenResult(QStringLiteral("SELECT * FROM (") + fabric::fnFabricMovesSql() + QStringLiteral(") M"),
+                             fabric::fnFabricMovesParams(QStringLiteral("2026/12/01"), QStringLiteral("2026/12/14"))))
+        << s.ErrorText().toStdString();
+    std::map<QString, double> sides;
+    int unbalanced = 0;
+    for (; !s.EOF(); s.MoveNext()) {
+        const auto kg = [&](const char* side) { return s.GData(field((std::string(side) + "_KG").c_str())).toDouble(); };
+        for (const char* side : {"CARRIED", "MADE", "RECEIVED", "SHIPPED", "PROCESSED", "SAMPLE", "STOCK"}) sides[side] += std::abs(kg(side));
+        if (std::abs(kg("CARRIED") + kg("MADE") + kg("RECEIVED") - kg("SHIPPED") - kg("PROCESSED") - kg("STOCK")) > 0.005) ++unbalanced;
+    }
+    s.MClose();
+    for (const auto& [side, kg] : sides) EXPECT_GT(kg, 0) << "no " << side.toStdString() << " in the demo's last month";
+    EXPECT_EQ(sides.size(), 7u);
+    EXPECT_EQ(unbalanced, 0);
 
     std::vector<app::AreaFinding> found;
     EXPECT_EQ(app::fnRunAreaChecks(s, "fabric", &found, &error), 0) << error.toStdString();

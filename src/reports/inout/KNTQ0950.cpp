@@ -359,6 +359,7 @@ KNTQ0950::KNTQ0950()
     resize(1260, 820);
 
     sbReactions_Init();
+    sbStatementButtons_Init();
 }
 
 // ---- opening, lists, defaults ----

@@ -22,6 +22,7 @@
 #include "reports/common/report_checks.h"
 #include "reports/common/report_panel.h"
 #include "reports/inout/inout_lookups.h"
+#include "reports/inout/statement_buttons.h"
 
 class CheckBox;
 class ComboBox;
@@ -163,9 +164,23 @@ public:
     // whether the overall-work-order controls are shown to the user now signed on
     void sbDefaultConditionControls();
 
+    // The statement buttons btnKNTQ08HV_23, btnKNTQ08H1 and btnKNTQ08HV_2 on the frame: their
+    // options as chosen now, and their part of the frame (checks, id, formulas, values).
+    reports::inout::StatementChoice fnStatementChoice(reports::inout::StatementButton which) const;
+    ReportButton fnStatementButton(reports::inout::StatementButton which);
+    // KNTQ08HV_1: the box and the change its ticks call for, then the one form they choose; the
+    // form that ran.
+    reports::inout::StockStatementForm fnStockStatement_Click();
+    // the forms of the combined in/out/stock statement: the workbook, the physical-stock statement
+    // (a day only) and the printed statement
+    void sbExportStockExcel();
+    void sbPrintRealStockStatement();
+    void sbPrintStockStatement();
+
 private:
     void sbForm_ComboInit();
     void sbReactions_Init();
+    void sbStatementButtons_Init();
     bool mQtyAmtGuard = false;
     bool mPeriodBusy = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// The customers' yarn ledger over any days of a settlement month: the month run's own rule
-// (fnComputeFabricMonthsUpTo) taken up to the period's last day less up to the day before its
-// first, so that the days of a month add up to the month and the last day's balance is the
-// stored month-end.
+// The customers' yarn ledger over any days: the month run's own rule (fnComputeFabricMonthsUpTo)
+// taken up to the period's last day less up to the day before its first, so that the days of a
+// month add up to the month and the last day's balance is the stored month-end; days over more
+// than one settlement month are cut at each customer's months and chained.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -32,12 +32,15 @@ struct YarnDays {
     data::Decimal balance;    // at the end of the last day (WOLMAL_KG of a whole period)
 };
 
-// The ledger of `customers` (every customer with a style when empty) over `from`..`to`, both in
-// the settlement period of the month `to` falls in by each customer's closing terms; rows with a
-// figure, by customer, style and yarn. While the months before are not settled yet (a few at
+// The ledger of `customers` (every customer with a style when empty) over `from`..`to`; rows with
+// a figure, by customer, style and yarn. Days inside one settlement month of a customer (by its
+// closing terms) are formed at once; longer days per month piece, the first piece's carried
+// balance, the pieces' moves summed and the last piece's balance. A piece that is a customer's
+// whole settlement period of a month it holds stored rows of is that stored month (MK_MONTH_YARN,
+// the loss split by the run's own consumption rows), as the run left it. While the months before are not settled yet (a few at
 // most), the month after the latest settled one is formed on to `to`, its write-offs on its last
 // day, so that no balance waits for a run. nullopt with the reason: a ledger that cannot be
-// formed, or days that cross a customer's settlement month.
+// formed, or days backwards.
 std::optional<std::vector<YarnDays>> fnYarnLedgerOfDays(db::DbSession& db, const QDate& from, const QDate& to,
                                                         const QStringList& customers, QString* error);
 

@@ -328,6 +328,16 @@ TEST_F(FabricRun, TheYarnLedgerOfAnyDaysOfTheMonth)
          "2024/05/01",
          {"P1 Y1|148.20|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|148.20",
           "P1 Y2|-200.10|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|-200.10"}},
+        {"days across the month's end: the rest of March with its write-off, then April's first day",
+         "2024/03/10",
+         "2024/04/01",
+         {"P1 Y1|341.78|0.00|20.00|0.00|89.94|2.69|4.15|5.00|10.00|210.00",
+          "P1 Y2|-100.14|0.00|0.00|0.00|59.96|0.00|0.00|0.00|0.00|-160.10"}},
+        {"more than a month: March from the 10th, April not settled yet with its 100 kg, May's first day",
+         "2024/03/10",
+         "2024/05/01",
+         {"P1 Y1|341.78|0.00|20.00|0.00|149.94|4.49|4.15|5.00|10.00|148.20",
+          "P1 Y2|-100.14|0.00|0.00|0.00|99.96|0.00|0.00|0.00|0.00|-200.10"}},
     };
     for (const auto& c : cases) {
         QString error;
@@ -359,12 +369,48 @@ TEST_F(FabricRun, TheYarnLedgerOfAnyDaysOfTheMonth)
         EXPECT_EQ(formed, stored);
     }
 
-    // days across two settlement months, or backwards, are refused
-    for (const auto& [from, to] : {std::pair{"2024/03/25", "2024/04/02"}, std::pair{"2024/03/10", "2024/03/09"}}) {
+    // days backwards are refused
+    {
         QString error;
-        EXPECT_EQ(ledger(from, to, &error), QStringList()) << from;
-        EXPECT_FALSE(error.isEmpty()) << from;
+        EXPECT_EQ(ledger("2024/03/10", "2024/03/09", &error), QStringList());
+        EXPECT_FALSE(error.isEmpty());
     }
+}
+
+// A settled month asked whole is the month as its run stored it: a receipt entered after the run
+// shows in its days (formed) but not in the month until the month is run again.
+TEST_F(FabricRun, ASettledMonthWholeIsItsStoredLedger)
+{
+    yarnMoves();
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, CONSUME_KG, LOSS_KG) "
+                     "VALUES ('2024/03', 'P1', '0001', 0, 0, 'Y1', 0, 4.15)"));
+    ASSERT_TRUE(yarnRun("2024/03"));
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG) "
+                     "VALUES ('R1', '2024/03/02', 'Y1', 1, 'L9', '01', 'B1', 7.00)"));
+    const auto day = [](const char* text) { return QDate::fromString(QLatin1String(text), QStringLiteral("yyyy/MM/dd")); };
+    // Y1: received, the use's loss, the write-off, the balance
+    const auto y1 = [&](const char* from, const char* to) {
+        db::DbSession s(gobjConnHolder->Connection());
+        QString error;
+        const auto rows = settlement::fnYarnLedgerOfDays(s, day(from), day(to), {QStringLiteral("0001")}, &error);
+        EXPECT_TRUE(rows) << error.toStdString();
+        for (const settlement::YarnDays& d : rows ? *rows : std::vector<settlement::YarnDays>())
+            if (d.yarn == QLatin1String("Y1")) return QStringList{d.received.text(2), d.useLoss.text(2), d.writtenOff.text(2), d.balance.text(2)}.join('|');
+        return QString();
+    };
+    const struct {
+        const char* what;
+        const char* from;
+        const char* to;
+        const char* y1;
+    } cases[] = {
+        {"the whole month: as stored, the loss split by the run's own consumption rows", "2024/03/01", "2024/03/31", "500.00|7.20|4.15|210.00"},
+        {"its days: formed, with the late receipt", "2024/03/01", "2024/03/30", "507.00|7.20|0.00|221.15"},
+        {"the month and a day after: the stored month, then April's day", "2024/03/01", "2024/04/01", "500.00|7.20|4.15|210.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(y1(c.from, c.to), QLatin1String(c.y1)) << c.what;
+    ASSERT_TRUE(yarnRun("2024/03"));
+    EXPECT_EQ(y1("2024/03/01", "2024/03/31"), QLatin1String("507.00|7.20|4.15|217.00")) << "run again, the month has it";
 }
 
 TEST_F(FabricRun, AWriteOffFarAboveTheMonthsUseStillRuns)

@@ -1,0 +1,277 @@
+#include "reports/inout/yarn_ledger.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+
+#include "data/dates.h"
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "db/registry.h"
+#include "reports/inout/statement_conditions.h"
+#include "settlement/runs/yarn_days.h"
+#include "yarn/period_moves.h"
+
+namespace reports {
+
+using data::Decimal;
+
+namespace {
+
+// A month "YYYY/MM" or a day "YYYY/MM/DD": its first (or that) day and its last (or that) day.
+std::pair<QDate, QDate> ledgerDaysOf(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() == 7 && data::fnIsStrictDate(t + QStringLiteral("/01"))) {
+        const QDate first = data::fnReadDate(t + QStringLiteral("/01"));
+        return {first, first.addMonths(1).addDays(-1)};
+    }
+    if (!data::fnIsStrictDate(t)) return {};
+    const QDate day = data::fnReadDate(t);
+    return {day, day};
+}
+
+// The loss's percent of the use, two decimals rounded half away from zero; nullopt without use.
+std::optional<Decimal> ledgerLossRatio(const Decimal& loss, const Decimal& used)
+{
+    const std::optional<long long> l = loss.units(2), u = used.units(2);
+    if (!l || !u || *u == 0) return std::nullopt;
+    Decimal::Int128 num = Decimal::Int128(*l) * 10000, den = *u;
+    if (den < 0) num = -num, den = -den;
+    const Decimal::Int128 q = (num >= 0 ? num + den / 2 : num - den / 2) / den;
+    return Decimal::fromUnits(static_cast<long long>(q), 2);
+}
+
+// A figure of two places as the report's number (the nearest double, as its text would read).
+db::Value ledgerNumber(const std::optional<Decimal>& v)
+{
+    const std::optional<long long> u = v ? v->units(2) : std::nullopt;
+    return u ? db::Value(double(*u) / 100) : db::Value();
+}
+
+struct LedgerStyle {
+    QString comName, styleNo, dept, deptName, part, partName, team, teamName, saleTeam, saleTeamName, buyer, buyerName, division,
+        divisionName, tg, tgName;
+};
+struct LedgerYarn {
+    QString name, grade, kind, count, gubun, mix, colour;
+};
+struct LedgerLine {
+    Decimal carried, received, used, loss, samples, processed, balance, issued;
+};
+
+// KNTQ0950_YARN_LEDGER
+void yarnLedger(db::ProcedureContext& ctx)
+{
+    const StatementPeriod period = fnStatementPeriod(QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)));
+    if (!period.from.isValid() || !period.to.isValid() || period.from > period.to)
+        throw db::ProcedureError("KNTQ0950_YARN_LEDGER: the period is no period");
+    const StatementConditions c = fnStatementConditions(ctx, 2);
+    const std::string grouping = QString::fromStdString(ctx.arg(18)).trimmed().toStdString();
+    const bool perGroup = QString::fromStdString(ctx.arg(19)).trimmed() == QLatin1String("G");
+    const std::string lastDay = period.to.toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+    db::DbSession s(ctx.connection().shared_from_this());
+    const auto text = [&](int col) { return s.GData(col).trimmed(); };
+
+    // the styles the conditions keep (the yarn's own conditions apart, below)
+    StatementConditions styleOnly = c;
+    styleOnly.yarnGrade = styleOnly.yarnKind = styleOnly.mixRatio = styleOnly.count = styleOnly.colour = {};
+    const yarn::SqlFilter sf = fnStatementFilter(styleOnly, {QStringLiteral("D.COM_CODE"), QStringLiteral("D.PO_NO"), {}, {}, {}, {}}, lastDay);
+    const QString styleSql =
+        QStringLiteral("SELECT D.COM_CODE, D.PO_NO, C.SNAME, Z.STYLE_NO, Z.DEPT_CODE, DP.DEPT_NAME, Z.PART_CODE, PT.PART_NAME, Z.TEAM_CODE, "
+                       "CT.TEAM_NAME, X.TEAM_CODE, T.TEAM_NAME, W.BUY_CODE, B.BUY_NAME, W.DIV_CODE, W.DIVISION, "
+                       "(SELECT MIN(WS.TG_CODE) FROM MK_WORKSHEET WS WHERE WS.COM_CODE = D.COM_CODE AND WS.PO_NO = D.PO_NO) AS TG_CODE "
+                       "FROM MK_JSTYLE D")
+        + fnStatementJoins({QStringLiteral("D.COM_CODE"), QStringLiteral("D.PO_NO"), {}, {}, {}, {}})
+        + QStringLiteral(" LEFT JOIN TSL15 C ON C.CODE = D.COM_CODE LEFT JOIN TSL154 DP ON DP.CUST_CODE = D.COM_CODE AND DP.DEPT_CODE = Z.DEPT_CODE "
+                         "LEFT JOIN TSL155 PT ON PT.CUST_CODE = D.COM_CODE AND PT.DEPT_CODE = Z.DEPT_CODE AND PT.PART_CODE = Z.PART_CODE "
+                         "LEFT JOIN TSL157 CT ON CT.CUST_CODE = D.COM_CODE AND CT.DEPT_CODE = Z.DEPT_CODE AND CT.PART_CODE = Z.PART_CODE "
+                         "AND CT.TEAM_CODE = Z.TEAM_CODE LEFT JOIN THU02 T ON T.TEAM_CODE = X.TEAM_CODE "
+                         "LEFT JOIN MK_BUYER B ON B.BUY_CODE = W.BUY_CODE WHERE 1 = 1")
+        + sf.sql;
+    if (!s.OpenResult(styleSql, sf.params)) throw db::ProcedureError(s.ErrorText().toStdString());
+    std::map<std::pair<QString, QString>, LedgerStyle> styles; // customer in capitals, PO
+    QStringList customers;
+    std::set<QString> seenCustomers;
+    for (; !s.EOF(); s.MoveNext()) {
+        LedgerStyle& st = styles[{text(0).toUpper(), text(1)}];
+        st = {text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9), text(10), text(11), text(12), text(13), text(14), text(15),
+              text(16), {}};
+        if (seenCustomers.insert(text(0).toUpper()).second) customers << text(0);
+    }
+    s.MClose();
+    if (!s.OpenResult(QStringLiteral("SELECT TG_CODE, TG_NAME FROM MK_TEXTILE_GROUP"))) throw db::ProcedureError(s.ErrorText().toStdString());
+    std::map<QString, QString> groupNames;
+    for (; !s.EOF(); s.MoveNext()) groupNames[text(0)] = text(1);
+    s.MClose();
+    for (auto& [key, st] : styles) st.tgName = groupNames[st.tg];
+
+    // the yarns the yarn conditions keep
+    StatementConditions yarnOnly;
+    yarnOnly.yarnGrade = c.yarnGrade, yarnOnly.yarnKind = c.yarnKind, yarnOnly.mixRatio = c.mixRatio, yarnOnly.count = c.count,
+    yarnOnly.colour = c.colour;
+    const yarn::SqlFilter yf = fnStatementFilter(yarnOnly, {{}, {}, {}, {}, QStringLiteral("SY.YARN_CODE"), {}}, lastDay);
+    if (!s.OpenResult(QStringLiteral("SELECT SY.YARN_CODE, SY.YARN_NAME, SY.YARN_GRADE, SY.YARN_GROUP_NAME, SY.THICK, SY.MILANGE, SY.MIX_RATIO, "
+                                     "SY.COLOR FROM MK_YARN_CODE SY WHERE 1 = 1")
+                          + yf.sql,
+                      yf.params))
+        throw db::ProcedureError(s.ErrorText().toStdString());
+    std::map<QString, LedgerYarn> yarns;
+    for (; !s.EOF(); s.MoveNext()) yarns[text(0)] = {text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
+    s.MClose();
+
+    // the settlement's ledger of the period and the yarn issued in it, per customer, style and yarn
+    using Key = std::tuple<QString, QString, QString>;
+    std::map<Key, LedgerLine> lines;
+    const auto kept = [&](const QString& customer, const QString& po, const QString& yarnCode) {
+        return styles.count({customer.toUpper(), po}) && yarns.count(yarnCode);
+    };
+    if (!customers.isEmpty()) {
+        QString error;
+        const std::optional<std::vector<settlement::YarnDays>> ledger = settlement::fnYarnLedgerOfDays(s, period.from, period.to, customers, &error);
+        if (!ledger) throw db::ProcedureError(error.toStdString());
+        for (const settlement::YarnDays& d : *ledger) {
+            if (!kept(d.customer, d.po, d.yarn)) continue;
+            LedgerLine& l = lines[{d.customer.toUpper(), d.po, d.yarn}];
+            l.carried = d.carried;
+            l.received = d.received - d.returned - d.shortfall;
+            l.used = d.used;
+            l.loss = d.useLoss + d.writtenOff;
+            l.samples = d.samples;
+            l.processed = d.processed;
+            l.balance = d.balance;
+        }
+        yarn::SqlFilter narrow;
+        narrow.equal(QStringLiteral("A.COM_CODE"), c.customer);
+        narrow.equal(QStringLiteral("A.PO_NO"), c.poNo);
+        std::vector<db::Value> params;
+        for (int part = 0; part < yarn::fnYarnMovesParts(yarn::YarnMoveSide::Issue); ++part) {
+            params.emplace_back(period.from.toString(QStringLiteral("yyyy/MM/dd")).toStdString());
+            params.emplace_back(lastDay);
+            params.insert(params.end(), narrow.params.begin(), narrow.params.end());
+        }
+        if (!s.OpenResult(QStringLiteral("SELECT M.KIND, M.COM_CODE, M.PO_NO, M.YARN_CODE, SUM(M.YARN_KG) FROM (")
+                              + yarn::fnYarnMovesSql(yarn::YarnMoveSide::Issue, narrow.sql)
+                              + QStringLiteral(") M GROUP BY M.KIND, M.COM_CODE, M.PO_NO, M.YARN_CODE"),
+                          params))
+            throw db::ProcedureError(s.ErrorText().toStdString());
+        for (; !s.EOF(); s.MoveNext()) {
+            if (!kept(text(1), text(2), text(3))) continue;
+            const Decimal kg = Decimal::parse(text(4)).value_or(Decimal(0));
+            LedgerLine& l = lines[{text(1).toUpper(), text(2), text(3)}];
+            l.issued += text(0) == QLatin1String(yarn::kMoveFloorReturn) ? -kg : kg;
+        }
+        s.MClose();
+    }
+
+    // the group of a line, and the lines in the order of their group
+    const auto groupOf = [&](const LedgerStyle& st, const Key& k) -> std::pair<QString, QString> {
+        // a style without the customer's units stands under the customer
+        if ((grouping == "1" || grouping == "2") && st.dept.isEmpty() && st.part.isEmpty())
+            return {std::get<0>(k) + QStringLiteral("||"), st.comName};
+        if (grouping == "1" || grouping == "2") return {st.dept + QLatin1Char('|') + st.part, (st.deptName + QLatin1Char(' ') + st.partName).trimmed()};
+        if (grouping == "3") return {st.saleTeam, st.saleTeamName};
+        if (grouping == "S") return {std::get<0>(k) + QLatin1Char('|') + st.styleNo + QLatin1Char('|') + std::get<1>(k), st.styleNo};
+        return {std::get<0>(k), st.comName};
+    };
+    struct Sum {
+        Decimal loss, used;
+        std::string ratio; // the group's, two places
+    };
+    std::map<QString, Sum> groupSums;
+    Sum total;
+    // group, the buyer (grouping "2": a division's styles by buyer), customer, style no, PO, yarn
+    using Ordered = std::tuple<QString, QString, QString, QString, QString, QString>;
+    struct Entry {
+        QString name;
+        const LedgerStyle* style;
+        std::map<Key, LedgerLine>::const_iterator line;
+    };
+    std::map<Ordered, Entry> ordered;
+    for (auto it = lines.cbegin(); it != lines.cend();) {
+        const LedgerLine& l = it->second;
+        // issues netted out by the floor's returns on a style and yarn the ledger has nothing of
+        if (l.carried.isZero() && l.received.isZero() && l.used.isZero() && l.loss.isZero() && l.samples.isZero() && l.processed.isZero()
+            && l.balance.isZero() && l.issued.isZero()) {
+            it = lines.erase(it);
+            continue;
+        }
+        ++it;
+    }
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        const LedgerStyle& st = styles.at({std::get<0>(it->first), std::get<1>(it->first)});
+        const auto [code, name] = groupOf(st, it->first);
+        groupSums[code].loss += it->second.loss;
+        groupSums[code].used += it->second.used;
+        total.loss += it->second.loss;
+        total.used += it->second.used;
+        ordered[{code, grouping == "2" ? st.buyerName : QString(), std::get<0>(it->first), st.styleNo, std::get<1>(it->first), std::get<2>(it->first)}] =
+            {name, &st, it};
+    }
+    const auto ratioText = [](const Sum& g) {
+        const std::optional<Decimal> r = ledgerLossRatio(g.loss, g.used);
+        return r ? r->text(2).toStdString() : std::string();
+    };
+    for (auto& [code, g] : groupSums) g.ratio = ratioText(g);
+    total.ratio = ratioText(total);
+
+    db::ResultSet result({"GRP_CODE",  "GRP_NAME",  "GRP_LOSS_RATIO", "TOT_LOSS_RATIO", "COM_CODE",   "COM_NAME",   "DEPT_CODE", "DEPT_NAME",
+                          "PART_CODE", "PART_NAME", "CUST_TEAM",      "CUST_TEAM_NAME", "SALE_TEAM",  "SALE_TEAM_NAME", "BUY_CODE", "BUY_NAME",
+                          "DIV_CODE",  "DIV_NAME",  "TG_CODE",        "TG_NAME",        "PO_NO",      "STYLE_NO",   "YARN_CODE", "YARN_NAME",
+                          "YARN_GRADE", "YARN_KIND", "YARN_COUNT",    "YARN_GUBUN",     "MIX_RATIO",  "COLOR",      "JUNWOL_KG", "IPGO_KG",
+                          "CHULGO_KG", "LOSS_KG",   "LOSS_RATIO",     "SAMPLE_KG",      "DONEOFF_KG", "USE_KG",     "JAEGO_KG",  "TUIP_KG"});
+    const auto str = [](const QString& v) { return db::Value(v.toStdString()); };
+    const auto kg = [](const Decimal& v) { return ledgerNumber(v); };
+    const LedgerYarn none;
+    const auto emitLine = [&](const QString& code, const QString& name, const LedgerStyle& st, const Key& k, const LedgerLine& l, bool wholeGroup) {
+        const LedgerYarn& y = wholeGroup ? none : yarns.at(std::get<2>(k));
+        const Sum& g = groupSums[code];
+        const Decimal use = l.used + l.loss + l.samples + l.processed;
+        result.appendRow({str(code), str(name), db::Value(g.ratio), db::Value(total.ratio), str(std::get<0>(k)), str(st.comName), str(st.dept),
+                          str(st.deptName), str(st.part), str(st.partName), str(st.team), str(st.teamName), str(st.saleTeam), str(st.saleTeamName),
+                          str(st.buyer), str(st.buyerName), str(st.division), str(st.divisionName), str(st.tg), str(st.tgName),
+                          str(wholeGroup ? QString() : std::get<1>(k)), str(wholeGroup ? QString() : st.styleNo),
+                          str(wholeGroup ? QString() : std::get<2>(k)), str(y.name), str(y.grade), str(y.kind), str(y.count), str(y.gubun), str(y.mix),
+                          str(y.colour), kg(l.carried), kg(l.received), kg(l.used), kg(l.loss), ledgerNumber(ledgerLossRatio(l.loss, l.used)),
+                          kg(l.samples), kg(l.processed), kg(use), kg(l.carried + l.received - use), kg(l.issued)});
+    };
+    if (!perGroup) {
+        for (const auto& [o, e] : ordered) emitLine(std::get<0>(o), e.name, *e.style, e.line->first, e.line->second, false);
+    } else {
+        // one line per group: its sums, the organisation of its first line
+        QString code;
+        const Entry* first = nullptr;
+        LedgerLine sum;
+        for (const auto& [o, e] : ordered) {
+            if (first && std::get<0>(o) != code) emitLine(code, first->name, *first->style, first->line->first, sum, true), first = nullptr;
+            if (!first) code = std::get<0>(o), first = &e, sum = {};
+            const LedgerLine& l = e.line->second;
+            sum.carried += l.carried, sum.received += l.received, sum.used += l.used, sum.loss += l.loss, sum.samples += l.samples,
+                sum.processed += l.processed, sum.balance += l.balance, sum.issued += l.issued;
+        }
+        if (first) emitLine(code, first->name, *first->style, first->line->first, sum, true);
+    }
+    ctx.addResult(std::move(result));
+}
+
+} // namespace
+
+StatementPeriod fnStatementPeriod(const QString& from, const QString& to)
+{
+    // one date alone, in either place, is the period's end
+    if (to.trimmed().isEmpty() && !from.trimmed().isEmpty()) return fnStatementPeriod(QString(), from);
+    const auto [toFirst, toLast] = ledgerDaysOf(to);
+    if (!toLast.isValid()) return {};
+    if (from.trimmed().isEmpty()) return {QDate(toLast.year(), toLast.month(), 1), toLast};
+    const QDate first = ledgerDaysOf(from).first;
+    if (!first.isValid()) return {};
+    return {first, toLast};
+}
+
+void sbRegisterYarnLedger(db::Registry& registry)
+{
+    registry.addProcedure("KNTQ0950_YARN_LEDGER", yarnLedger);
+}
+
+} // namespace reports

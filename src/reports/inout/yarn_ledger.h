@@ -1,0 +1,47 @@
+#pragma once
+// The yarn ledger of the receipts-and-disbursements panel's statements, KNTQ0950_YARN_LEDGER: the
+// settlement's yarn ledger of any period (settlement/runs/yarn_days.h, not a second rule), per
+// customer, style and yarn, with the style's organisation and the yarn's attributes.
+//
+// Values: 1 from, 2 to, then the sixteen statement conditions (statement_conditions.h), then two
+// of the reports' own: 19 the grouping ("" the customer, "1" the customer's headquarters and
+// division, a style without them under its customer; "2" the same with a division's styles by
+// buyer; "3" the sales team; "S" the style) and
+// 20 the level ("G" one line per
+// group, else the lines of each style and yarn). The period: a day "YYYY/MM/DD" as `to` with an
+// empty `from` (or as `from` with an empty `to`) is the first of its month to that day; a month
+// "YYYY/MM" the whole month; a month as `from` starts on its first day.
+//
+// Columns: GRP_CODE, GRP_NAME, the group's GRP_LOSS_RATIO and the whole's TOT_LOSS_RATIO; the
+// customer (COM_CODE, COM_NAME), its headquarters, division and team on the style (DEPT_CODE,
+// DEPT_NAME, PART_CODE, PART_NAME, CUST_TEAM, CUST_TEAM_NAME), the style chain's sales team, buyer and
+// division (SALE_TEAM, SALE_TEAM_NAME, BUY_CODE, BUY_NAME, DIV_CODE, DIV_NAME), the style's fabric
+// group (TG_CODE, TG_NAME: its first worksheet's), PO_NO, STYLE_NO, the yarn (YARN_CODE, YARN_NAME,
+// YARN_GRADE, YARN_KIND, YARN_COUNT, YARN_GUBUN, MIX_RATIO, COLOR); and the kilograms, two decimals:
+//   JUNWOL_KG 전월재고 the balance at the end of the day before the period,
+//   IPGO_KG   원사입고 received less returned to the supplier and short in weight,
+//   CHULGO_KG 원사출고 the shipped fabric's yarn,
+//   LOSS_KG   LOSS량 the use's loss and the write-off loss lines, LOSS_RATIO its percent of 출고,
+//   SAMPLE_KG 샘플 sample yarn shipped, DONEOFF_KG 처리 processing slips,
+//   USE_KG    사용량 출고 + loss + samples + processed,
+//   JAEGO_KG  원사원단재고 carried + received - used (the ledger's balance at the period's end),
+//   TUIP_KG   투입 issued to knitting less yarn back from the floor in the period (yarn/period_moves.h).
+// A group's loss ratio is its loss sum over its 출고 sum (empty without 출고).
+#include <QDate>
+#include <QString>
+
+namespace db {
+class Registry;
+}
+
+namespace reports {
+
+struct StatementPeriod {
+    QDate from, to;
+};
+// The period of the statements' two values, invalid dates when either is no date or a month.
+StatementPeriod fnStatementPeriod(const QString& from, const QString& to);
+
+void sbRegisterYarnLedger(db::Registry& registry);
+
+} // namespace reports

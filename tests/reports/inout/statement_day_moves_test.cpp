@@ -1,0 +1,152 @@
+// The day's moves of the statements: the lines of the day's month up to the day, yarn received
+// (returns to the supplier minus) or fabric shipped (returns minus), narrowed by the sixteen.
+#include "reports/inout/statement_fixture.h"
+
+#include <map>
+
+#include "db/connection.h"
+#include "reports/source_rows.h"
+
+namespace {
+
+using namespace statementtest;
+
+class StatementDayMoves : public StatementData {
+protected:
+    // The named columns of each row of the call, the figures as numbers.
+    static QStringList rowsOf(const QStringList& values, const QStringList& columns)
+    {
+        const QString sql = QStringLiteral("EXEC KNTQ0950_DAY_MOVES ") + queriestest::quoted(values).join(", ");
+        std::vector<db::ResultSet> sets = gobjConnHolder->Connection()->run(sql.toStdString());
+        EXPECT_EQ(sets.size(), 1u);
+        if (sets.empty()) return {};
+        return reportstest::fnSourceRows(sets[0], columns, Qt::CaseInsensitive, [](const QString& c, const QString& v) {
+            const bool figure = c == QLatin1String("QTY") || c.endsWith(QLatin1String("KG")) || c == QLatin1String("DAY_QTY");
+            return figure ? QString::number(v.toDouble()) : v;
+        });
+    }
+    static QStringList values(const char* day, const char* kind, const std::map<int, QString>& given, const char* shape = nullptr,
+                              const char* grouping = "")
+    {
+        QStringList v = {QString::fromUtf8(day), QString::fromUtf8(kind)};
+        for (int i = 1; i <= 16; ++i) v << (given.count(i) ? given.at(i) : QString());
+        if (shape) v << QString::fromUtf8(shape) << QString::fromUtf8(grouping);
+        return v;
+    }
+    QStringList moves(const char* day, const char* kind, const std::map<int, QString>& given = {})
+    {
+        return rowsOf(values(day, kind, given),
+                      {"KIND", "MOVE_DATE", "COM_CODE", "PO_NO", "YARN_CODE", "DOC_NO", "LOT_NO", "QTY", "KG", "ON_DAY", "DAY_KG"});
+    }
+};
+
+TEST_F(StatementDayMoves, TheMonthUpToTheDay)
+{
+    struct Case {
+        const char* what;
+        const char* day;
+        const char* kind;
+        std::map<int, QString> given;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"yarn received: the month to the day, a return to the supplier minus",
+         "2031/03/14",
+         "1",
+         {},
+         {"1|2031/03/02|0002|P1|Y1|R0301|L4|4|100|0|0", "5|2031/03/10|0002|P1|Y1|B0301|L1|-1|-10|0|0",
+          "1|2031/03/14|0002|P2|Y1|R0302|L5|3|80.5|1|80.5", "1|2031/03/14|0005|P3|Y2|R0303|L6|2|40.25|1|40.25"}},
+        {"a day early in the month", "2031/03/09", "1", {}, {"1|2031/03/02|0002|P1|Y1|R0301|L4|4|100|0|0"}},
+        {"the settled month's last day",
+         "2031/02/28",
+         "1",
+         {},
+         {"1|2031/02/03|0002|P1|Y1|R0201|L1|12|300|0|0", "1|2031/02/03|0002|P1|Y2|R0201|L2|8|200|0|0",
+          "1|2031/02/05|0005|P3|Y2|R0202|L3|6|150|0|0"}},
+        {"a month: the whole month",
+         "2031/02",
+         "1",
+         {},
+         {"1|2031/02/03|0002|P1|Y1|R0201|L1|12|300|0|0", "1|2031/02/03|0002|P1|Y2|R0201|L2|8|200|0|0",
+          "1|2031/02/05|0005|P3|Y2|R0202|L3|6|150|0|0"}},
+        {"a month: its last day is the day", "2031/03", "2", {{1, "2"}}, {"2|2031/03/14|0005|P3||F0302|K3|3|60.4|0|0"}},
+        {"yarn received of one yarn kind", "2031/03/14", "1", {{13, "PE"}}, {"1|2031/03/14|0005|P3|Y2|R0303|L6|2|40.25|1|40.25"}},
+        {"yarn received of a division", "2031/03/14", "1", {{10, "005"}}, {"1|2031/03/14|0002|P2|Y1|R0302|L5|3|80.5|1|80.5"}},
+        {"fabric shipped: a return minus",
+         "2031/03/14",
+         "2",
+         {},
+         {"2|2031/03/05|0002|P1||F0301|K2|4|100|0|0", "2|2031/03/12|0002|P1||F0303|K2|-1|-5|0|0", "2|2031/03/14|0002|P2||F0304|K4|2|45.1|1|45.1",
+          "2|2031/03/14|0005|P3||F0302|K3|3|60.4|1|60.4"}},
+        {"fabric of the knitters", "2031/03/14", "2", {{1, "2"}}, {"2|2031/03/14|0005|P3||F0302|K3|3|60.4|1|60.4"}},
+        {"fabric of the styles with a yarn kind",
+         "2031/03/14",
+         "2",
+         {{13, "PE"}},
+         {"2|2031/03/05|0002|P1||F0301|K2|4|100|0|0", "2|2031/03/12|0002|P1||F0303|K2|-1|-5|0|0", "2|2031/03/14|0005|P3||F0302|K3|3|60.4|1|60.4"}},
+        {"the return's day, one customer",
+         "2031/03/12",
+         "2",
+         {{3, "0002"}},
+         {"2|2031/03/05|0002|P1||F0301|K2|4|100|0|0", "2|2031/03/12|0002|P1||F0303|K2|-1|-5|1|-5"}},
+        {"a sales team", "2031/03/14", "2", {{6, "2021"}}, {"2|2031/03/05|0002|P1||F0301|K2|4|100|0|0", "2|2031/03/12|0002|P1||F0303|K2|-1|-5|0|0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(moves(c.day, c.kind, c.given), c.rows);
+    }
+}
+
+TEST_F(StatementDayMoves, TheReportsRowsSummed)
+{
+    struct Case {
+        const char* what;
+        const char* kind;
+        const char* shape;
+        const char* grouping;
+        std::map<int, QString> given;
+        QStringList rows; // GRP_CODE|SUB_CODE|COM_CODE|PO_NO|YARN_CODE|DOC_NO|QTY|KG|DAY_QTY|DAY_KG
+    };
+    const Case cases[] = {
+        {"per customer", "1", "C", "", {}, {"0002||0002||||6|170.5|3|80.5", "0005||0005||||2|40.25|2|40.25"}},
+        {"per headquarters and division",
+         "1",
+         "D",
+         "5",
+         {},
+         {"||0005|P3|||2|40.25|2|40.25", "007|004|0002|P1|||3|90|0|0", "007|005|0002|P2|||3|80.5|3|80.5"}},
+        {"per sales team and customer",
+         "1",
+         "D",
+         "4",
+         {},
+         {"2021|0002|0002|P1|||3|90|0|0", "2022|0002|0002|P2|||3|80.5|3|80.5", "2022|0005|0005|P3|||2|40.25|2|40.25"}},
+        {"one customer per style and yarn", "1", "S", "", {{3, "0002"}}, {"0002|P1|0002|P1|Y1||3|90|0|0", "0002|P2|0002|P2|Y1||3|80.5|3|80.5"}},
+        {"fabric per invoice and lot",
+         "2",
+         "L",
+         "",
+         {{3, "0002"}},
+         {"0002|P1|0002|P1||F0301|4|100|0|0", "0002|P1|0002|P1||F0303|-1|-5|0|0", "0002|P2|0002|P2||F0304|2|45.1|2|45.1"}},
+        {"fabric per customer", "2", "C", "", {}, {"0002||0002||||5|140.1|2|45.1", "0005||0005||||3|60.4|3|60.4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList got = rowsOf(values("2031/03/14", c.kind, c.given, c.shape, c.grouping),
+                                       {"GRP_CODE", "SUB_CODE", "COM_CODE", "PO_NO", "YARN_CODE", "DOC_NO", "QTY", "KG", "DAY_QTY", "DAY_KG"});
+        EXPECT_EQ(got, c.rows);
+    }
+}
+
+TEST_F(StatementDayMoves, RefusesADayThatIsNoDateNorMonthAnotherKindAndShape)
+{
+    db::DbSession s(gobjConnHolder->Connection());
+    for (const char* call : {"EXEC KNTQ0950_DAY_MOVES '2031/02/30', '1'", "EXEC KNTQ0950_DAY_MOVES '2031/13', '1'",
+                             "EXEC KNTQ0950_DAY_MOVES '2031/03/14', '3'",
+                             "EXEC KNTQ0950_DAY_MOVES '2031/03/14', '1', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', 'X'"}) {
+        EXPECT_FALSE(s.OpenResult(QString::fromUtf8(call))) << call;
+        EXPECT_TRUE(s.ErrorText().contains("KNTQ0950_DAY_MOVES")) << s.ErrorText().toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,220 @@
+// The statements' yarn ledger (KNTQ0950_YARN_LEDGER) on the small mill of the statements: the
+// period its two values name, the rows the conditions keep, the groups with their loss ratio, and
+// the pages of the yarn in/out/stock family.
+#include "reports/inout/statement_fixture.h"
+
+#include <map>
+
+#include "data/money.h"
+#include "data/qstring_print.h"
+#include "data/sql_text.h"
+#include "finance/reports/report_golden.h"
+#include "reports/inout/yarn_ledger.h"
+
+namespace {
+
+using namespace statementtest;
+
+TEST(StatementYarnLedgerPeriod, TheTwoValuesNameThePeriod)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {"", "2031/03/14", "2031/03/01", "2031/03/14"},           // a day: the first of its month to that day
+        {"", "2031/03", "2031/03/01", "2031/03/31"},              // a month: the whole month
+        {"", "2031/02", "2031/02/01", "2031/02/28"},
+        {"2031/01", "2031/03", "2031/01/01", "2031/03/31"},       // months: the first's first to the last's last
+        {"2031/02/10", "2031/03/14", "2031/02/10", "2031/03/14"}, // days as they stand
+        {" ", " 2031/03/14 ", "2031/03/01", "2031/03/14"},
+        {"2031/03/14", "", "2031/03/01", "2031/03/14"},           // one date alone in either place
+        {"2031/03", "", "2031/03/01", "2031/03/31"},
+        {"", "2031/13", "", ""},
+        {"", "2031/02/30", "", ""},
+        {"", "", "", ""},
+        {"2031-01", "2031/03", "", ""},
+    };
+    for (const auto& c : cases) {
+        const reports::StatementPeriod p = reports::fnStatementPeriod(QLatin1String(c.from), QLatin1String(c.to));
+        EXPECT_EQ(p.from.toString(QStringLiteral("yyyy/MM/dd")), QLatin1String(c.first)) << c.from << " " << c.to;
+        EXPECT_EQ(p.to.toString(QStringLiteral("yyyy/MM/dd")), QLatin1String(c.last)) << c.from << " " << c.to;
+    }
+}
+
+class StatementYarnLedger : public StatementData {
+protected:
+    // Beside the mill's moves, the yarn issued to knitting P1 in February (I0201: Y1 40.00) and in
+    // March (I0301, 03/04: Y1 50.00, Y2 30.00) and brought back from the floor (J0301, 03/09: Y1
+    // 5.50): the period's 투입.
+    void SetUp() override
+    {
+        StatementData::SetUp();
+        ASSERT_TRUE(execEach({
+            "INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
+            "('I0201', '2031/02/10', 'P1', '0002', '1', 1, 'M1'), ('I0301', '2031/03/04', 'P1', '0002', '1', 1, 'M1')",
+            "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, BOX_CNT, WEIGHT, CG_CODE, BL_CODE) VALUES "
+            "('I0201', '2031/02/10', 'P1', '0002', 'M1', 'Y1', 'L1', 2, 40.00, '01', 'B1'), "
+            "('I0301', '2031/03/04', 'P1', '0002', 'M1', 'Y1', 'L4', 2, 50.00, '01', 'B1'), "
+            "('I0301', '2031/03/04', 'P1', '0002', 'M1', 'Y2', 'L2', 1, 30.00, '01', 'B1')",
+            "INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
+            "('J0301', '2031/03/09', 'P1', '0002', 1, 1, 'M1')",
+            "INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, YARN_KG) VALUES "
+            "('JB0001', 'J0301', '2031/03/09', 'Y1', 'L4', '01', 'B1', 5.50)",
+        }));
+    }
+    // The ledger's rows: the conditions at their positions (1 to 16), the grouping and the level;
+    // the columns named, joined by tabs.
+    QStringList ledger(const QString& from, const QString& to, const std::map<int, QString>& given, const QString& grouping,
+                       const QString& level, const QStringList& columns)
+    {
+        QStringList values{fnSqlStr(from), fnSqlStr(to)};
+        for (int i = 1; i <= 16; ++i) values << fnSqlStr(given.count(i) ? given.at(i) : QString());
+        values << fnSqlStr(grouping) << fnSqlStr(level);
+        db::DbSession s(gobjConnHolder->Connection());
+        EXPECT_TRUE(s.OpenResult(QStringLiteral("EXEC KNTQ0950_YARN_LEDGER ") + values.join(QStringLiteral(", ")))) << s.ErrorText().toStdString();
+        std::map<QString, int> at;
+        for (int i = 0; i < s.FieldCount(); ++i) at[s.FieldName(i)] = i;
+        QStringList out;
+        for (; !s.EOF(); s.MoveNext()) {
+            QStringList row;
+            for (const QString& c : columns) {
+                EXPECT_TRUE(at.count(c)) << c.toStdString();
+                const QString v = s.GData(at.count(c) ? at[c] : -1).trimmed();
+                // kilograms with two places whatever the backend's number text
+                const std::optional<data::Decimal> d = c.endsWith(QLatin1String("_KG")) ? data::Decimal::parse(v) : std::nullopt;
+                row << (d ? d->text(2) : v);
+            }
+            out << row.join('\t');
+        }
+        return out;
+    }
+};
+
+// March to the day: carried from February's month-end, received net, shipped, loss, samples,
+// processed, used, stock and issued, per customer, style and yarn; each condition keeps its rows.
+TEST_F(StatementYarnLedger, TheConditionsKeepTheirRows)
+{
+    const QStringList figures = {"PO_NO", "YARN_CODE", "JUNWOL_KG", "IPGO_KG", "CHULGO_KG", "LOSS_KG", "LOSS_RATIO", "SAMPLE_KG",
+                                 "DONEOFF_KG", "USE_KG", "JAEGO_KG", "TUIP_KG"};
+    const QStringList all = ledger({}, "2031/03/14", {}, {}, {}, figures);
+    // P1: 100 received less the 10 returned; 100 - 5 kg of fabric shipped, 60 % Y1 / 40 % Y2, lost at
+    // 3 % / 2 %; 2 kg of Y1 shipped as samples. P2: 80.50 received, 45.10 shipped, 3 processed.
+    // P3: 40.25 received, 60.40 shipped by the knitter.
+    // February's month-end: P1 300 / 200 received, 200 kg of fabric shipped (120 / 80 used, 3.60 /
+    // 1.60 lost), P3 150 received; March's issues less the floor's return (February's not)
+    EXPECT_EQ(all, QStringList({"P1\tY1\t176.40\t90.00\t57.00\t1.71\t3\t2.00\t0.00\t60.71\t205.69\t44.50",
+                                "P1\tY2\t118.40\t0.00\t38.00\t0.76\t2\t0.00\t0.00\t38.76\t79.64\t30.00",
+                                "P2\tY1\t0.00\t80.50\t45.10\t1.35\t2.99\t0.00\t3.00\t49.45\t31.05\t0.00",
+                                "P3\tY2\t150.00\t40.25\t60.40\t1.21\t2\t0.00\t0.00\t61.61\t128.64\t0.00"}));
+    for (const QString& row : all) {
+        const QStringList f = row.split('\t');
+        ASSERT_EQ(f.size(), figures.size());
+        EXPECT_EQ((data::Decimal::parse(f[4]).value() + data::Decimal::parse(f[5]).value() + data::Decimal::parse(f[7]).value()
+                   + data::Decimal::parse(f[8]).value())
+                      .text(2),
+                  f[9])
+            << row.toStdString();
+    }
+    const auto pos = [](const QStringList& rows) {
+        QStringList out;
+        for (const QString& r : rows) out << r.section('\t', 0, 1).replace('\t', '|');
+        return out;
+    };
+    EXPECT_EQ(pos(all), QStringList({"P1|Y1", "P1|Y2", "P2|Y1", "P3|Y2"}));
+    const struct {
+        const char* what;
+        std::map<int, QString> given;
+        QStringList rows;
+    } cases[] = {
+        {"the customer", {{3, "0005"}}, {"P3|Y2"}},
+        {"the style", {{4, "P2"}}, {"P2|Y1"}},
+        {"the knitters' work", {{1, "2"}}, {"P3|Y2"}},
+        {"the mill's own", {{1, "1"}}, {"P1|Y1", "P1|Y2", "P2|Y1"}},
+        {"the sales team", {{6, "2022"}}, {"P2|Y1", "P3|Y2"}},
+        {"the buyer", {{7, "B1"}}, {"P1|Y1", "P1|Y2", "P3|Y2"}},
+        {"the buyer division", {{7, "B2"}, {8, "002"}}, {"P2|Y1"}},
+        {"a division among all headquarters", {{10, "005"}}, {"P2|Y1"}},
+        {"a team", {{11, "012"}}, {"P1|Y1", "P1|Y2"}},
+        {"\"999\" is all", {{10, "999"}, {11, "999"}}, {"P1|Y1", "P1|Y2", "P2|Y1", "P3|Y2"}},
+        {"the yarn kind", {{13, "PE"}}, {"P1|Y2", "P3|Y2"}},
+        {"the yarn grade and colour", {{12, "1"}, {16, "WHITE"}}, {"P1|Y1", "P2|Y1"}},
+        {"the progress: a round open on the day", {{5, "1"}}, {"P1|Y1", "P1|Y2", "P3|Y2"}},
+        {"the progress: none open", {{5, "2"}}, {"P2|Y1"}},
+        {"nothing passes", {{3, "0005"}, {13, "CM"}}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pos(ledger({}, "2031/03/14", c.given, {}, {}, figures)), c.rows) << c.what;
+}
+
+// A group's line and its ratio: its loss sum over its 출고 sum, not the mean of its lines' ratios.
+TEST_F(StatementYarnLedger, GroupsAndTheirLossRatio)
+{
+    const QStringList columns = {"GRP_CODE", "GRP_NAME", "CHULGO_KG", "LOSS_KG", "LOSS_RATIO", "GRP_LOSS_RATIO"};
+    const struct {
+        const char* what;
+        const char* grouping;
+        const char* level;
+        int rows;
+    } cases[] = {
+        {"per customer", "", "G", 2},
+        {"per headquarters and division (BBB, without units, under its name)", "1", "G", 3},
+        {"per headquarters and division, by buyer", "2", "G", 3},
+        {"per sales team", "3", "G", 2},
+        {"per style", "S", "G", 3},
+        {"the lines of each style and yarn", "", "", 4},
+    };
+    for (const auto& c : cases) {
+        const QStringList rows = ledger({}, "2031/03/14", {}, QLatin1String(c.grouping), QLatin1String(c.level), columns);
+        EXPECT_EQ(rows.size(), c.rows) << c.what << "\n" << rows.join('\n').toStdString();
+        std::map<QString, std::pair<data::Decimal, data::Decimal>> sums;
+        for (const QString& r : rows) {
+            const QStringList f = r.split('\t');
+            sums[f[0]].first += data::Decimal::parse(f[3]).value();
+            sums[f[0]].second += data::Decimal::parse(f[2]).value();
+        }
+        for (const QString& r : rows) {
+            const QStringList f = r.split('\t');
+            const auto& [loss, used] = sums[f[0]];
+            // the ratio to two places, from the exact sums
+            const double want = used.isZero() ? 0 : loss.text(2).toDouble() / used.text(2).toDouble() * 100;
+            EXPECT_NEAR(f[5].toDouble(), want, 0.005) << c.what << " " << r.toStdString();
+            EXPECT_EQ(f[5].isEmpty(), used.isZero()) << c.what << " " << r.toStdString();
+            // a group's own line carries the group's ratio
+            if (QLatin1String(c.level) == QLatin1String("G")) EXPECT_NEAR(f[4].toDouble(), f[5].toDouble(), 1e-9) << r.toStdString();
+        }
+    }
+}
+
+// The pages of the family on the small mill: each form once, its values as the panel sends them.
+TEST_F(StatementYarnLedger, PagesOfTheYarnInOutStockFamily)
+{
+    const QString dir = QStringLiteral("tests/reports/inout/golden/");
+    const QList<std::pair<QString, QString>> formulas = {
+        {"TODAY", "'기준일 : 2031년 03월 14일'"}, {"USER", "' 홍길동'"}, {"COM_NAME", "''"}, {"NUMBER", "'2'"}, {"STYLE", "''"},
+        {"T_SNAME", "'공장명 : 해솔'"}, {"KIKAN", "'기간 : 2031/03/01 ~ 2031/03/31'"}, {"DAY_CNT", "'31 일'"}};
+    const struct {
+        const char* id;
+        const char* golden;
+        const char* customer;
+        const char* grouping;
+        QStringList texts;
+    } pages[] = {
+        {"KNTQ08H1_CUST_NEW", "KNTQ08H1_CUST_NEW", "", "", {"AAA", "BBB", "ST-1", "CM 30 100 WHITE"}},
+        {"KNTQ08H1_DEPT_NEW", "KNTQ08H1_DEPT_NEW", "0002", "1", {"니트본부 수출사업부", "니트본부 내수사업부"}},
+        {"KNTQ08H1_DEPT_NEW", "KNTQ08H1_DEPT_NEW_TEAM", "", "3", {"영업1팀", "영업2팀"}},
+        {"KNTQ08H1_COM_NEW", "KNTQ08H1_COM_NEW", "0002", "", {"STYLE : ST-1", "STYLE : ST-2"}},
+        {"KNTQ08HV_CUST_YARN_NEW", "KNTQ08HV_CUST_YARN_NEW", "", "", {"AAA", "BBB"}},
+        {"KNTQ08H1_DEPT_NEW", "KNTQ08H1_DEPT_NEW_BUYER", "0002", "2", {"NORTH", "SOUTH", "니트본부 수출사업부"}},
+        {"KNTQ08HV_DEPT_YARN_NEW", "KNTQ08HV_DEPT_YARN_NEW", "", "3", {"영업1팀", "영업2팀"}},
+        {"KNTQ08HV_DEPT_YARN_NEW", "KNTQ08HV_DEPT_YARN_NEW_UNITS", "", "1", {"니트본부 수출사업부", "니트본부 내수사업부", "BBB"}},
+        {"KNTQ08HV_COM_YARN_NEW", "KNTQ08HV_COM_YARN_NEW", "0002", "", {"ST-1", "ST-2"}},
+    };
+    for (const auto& p : pages) {
+        const QStringList values = {"2031/03/14", "", "", QLatin1String(p.customer), "", "", "", QLatin1String(p.grouping), "", "", "", "0", "", ""};
+        const QString text = financetest::fnRenderGolden(QLatin1String(p.id), values, formulas, dir + QLatin1String(p.golden));
+        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << p.golden << ": " << t.toStdString();
+    }
+}
+
+} // namespace
