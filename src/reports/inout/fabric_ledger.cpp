@@ -14,35 +14,6 @@
 
 namespace reports {
 
-std::optional<LedgerPeriod> fnLedgerPeriod(const QString& from, const QString& to)
-{
-    QString f = from.trimmed();
-    QString t = to.trimmed();
-    // one value, in either place: a month, or the first of its month to the day
-    if (f.isEmpty()) std::swap(f, t);
-    const auto days = [](const QString& text) -> std::optional<LedgerPeriod> {
-        if (text.size() == 7) {
-            const std::optional<inout::MonthPeriod> month = inout::fnMonthPeriod(text);
-            if (!month) return std::nullopt;
-            return LedgerPeriod{month->from, month->to};
-        }
-        if (!data::fnIsStrictDate(text)) return std::nullopt;
-        return LedgerPeriod{text, text};
-    };
-    const std::optional<LedgerPeriod> first = days(f);
-    if (!first) return std::nullopt;
-    LedgerPeriod p = *first;
-    if (t.isEmpty()) {
-        p.from = p.from.left(8) + QStringLiteral("01");
-    } else {
-        const std::optional<LedgerPeriod> last = days(t);
-        if (!last) return std::nullopt;
-        p.to = last->to;
-    }
-    if (p.to < p.from) return std::nullopt;
-    return p;
-}
-
 namespace {
 
 // The seven sides of a row in rolls and kilograms, in the moves' order.
@@ -96,14 +67,14 @@ using FabricLedgerKey = std::tuple<QString, QString, QString, QString, QString, 
 // KNTQ0950_FABRIC_LEDGER
 void fabricLedgerQ0950(db::ProcedureContext& ctx)
 {
-    const std::optional<LedgerPeriod> period = fnLedgerPeriod(QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)));
-    if (!period) throw db::ProcedureError("KNTQ0950_FABRIC_LEDGER: the period is no period");
+    const StatementPeriod period = fnStatementPeriod(QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)));
+    if (!period.valid()) throw db::ProcedureError("KNTQ0950_FABRIC_LEDGER: the period is no period");
     const StatementConditions c = fnStatementConditions(ctx, 2);
     const QString grouping = QString::fromStdString(ctx.arg(2 + kStatementConditionCount)).trimmed();
     const QString lines = QString::fromStdString(ctx.arg(3 + kStatementConditionCount)).trimmed().toUpper();
 
-    const yarn::SqlFilter f = fnStatementFilter(c, kFabricLedgerKeys, period->to.toStdString());
-    std::vector<db::Value> params = fabric::fnFabricMovesParams(period->from, period->to);
+    const yarn::SqlFilter f = fnStatementFilter(c, kFabricLedgerKeys, period.toText().toStdString());
+    std::vector<db::Value> params = fabric::fnFabricMovesParams(period.fromText(), period.toText());
     params.insert(params.end(), f.params.begin(), f.params.end());
     const QString sql = fnFabricLedgerRowsSql(fabric::fnFabricMovesSql(), fnStatementJoins(kFabricLedgerKeys), f.sql);
 
@@ -183,15 +154,15 @@ std::string fnStyleDaysUnitR0702T(const db::ProcedureContext& ctx, std::size_t i
 // KNTR0702T_STYLE_DAYS
 void styleDaysR0702T(db::ProcedureContext& ctx)
 {
-    const std::optional<LedgerPeriod> period = fnLedgerPeriod(QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)));
-    if (!period) throw db::ProcedureError("KNTR0702T_STYLE_DAYS: the period is no period");
+    const StatementPeriod period = fnStatementPeriod(QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)));
+    if (!period.valid()) throw db::ProcedureError("KNTR0702T_STYLE_DAYS: the period is no period");
     StatementConditions c;
     c.customer = fnStyleDaysUnitR0702T(ctx, 2);
     c.poNo = fnStyleDaysUnitR0702T(ctx, 3);
     c.dept = fnStyleDaysUnitR0702T(ctx, 4);
     c.part = fnStyleDaysUnitR0702T(ctx, 5);
     c.team = fnStyleDaysUnitR0702T(ctx, 6);
-    const yarn::SqlFilter f = fnStatementFilter(c, kFabricLedgerKeys, period->to.toStdString());
+    const yarn::SqlFilter f = fnStatementFilter(c, kFabricLedgerKeys, period.toText().toStdString());
     const QString joins = fnStatementJoins(kFabricLedgerKeys);
 
     // the combination's carried and last stock, then its days
@@ -215,8 +186,8 @@ void styleDaysR0702T(db::ProcedureContext& ctx)
             }
         }
     };
-    read(fabric::fnFabricMovesSql(), fabric::fnFabricMovesParams(period->from, period->to), false);
-    read(fabric::fnFabricDayMovesSql(), fabric::fnFabricDayMovesParams(period->from, period->to), true);
+    read(fabric::fnFabricMovesSql(), fabric::fnFabricMovesParams(period.fromText(), period.toText()), false);
+    read(fabric::fnFabricDayMovesSql(), fabric::fnFabricDayMovesParams(period.fromText(), period.toText()), true);
 
     db::ResultSet result({"COM_CODE", "COM_NAME", "PO_NO", "STYLE_NO", "WS_SERL", "NAME_NO", "COMBI", "CARRIED_ROLLS", "CARRIED_KG",
                           "STOCK_ROLLS", "STOCK_KG", "MOVE_DATE", "MADE_ROLLS", "MADE_KG", "RECEIVED_ROLLS", "RECEIVED_KG", "SHIPPED_ROLLS",

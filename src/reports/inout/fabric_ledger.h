@@ -35,13 +35,6 @@ class Registry;
 
 namespace reports {
 
-struct LedgerPeriod {
-    QString from, to;
-};
-// The period of a statement's two values as above; nullopt when they name no real days or `to`
-// comes before `from`.
-std::optional<LedgerPeriod> fnLedgerPeriod(const QString& from, const QString& to);
-
 void sbRegisterFabricLedgerReports(db::Registry& registry);
 
 } // namespace reports

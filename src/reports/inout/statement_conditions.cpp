@@ -1,11 +1,42 @@
 #include "reports/inout/statement_conditions.h"
 
+#include "data/dates.h"
 #include "db/registry.h"
 #include "db/value.h"
 #include "fabric/name_pairs.h"
 #include "orders/style_chain.h"
 
 namespace reports {
+
+namespace {
+
+std::pair<QDate, QDate> statementDaysOf(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() == 7 && data::fnIsStrictDate(t + QStringLiteral("/01"))) {
+        const QDate first = data::fnReadDate(t + QStringLiteral("/01"));
+        return {first, first.addMonths(1).addDays(-1)};
+    }
+    if (!data::fnIsStrictDate(t)) return {};
+    const QDate day = data::fnReadDate(t);
+    return {day, day};
+}
+
+} // namespace
+
+StatementPeriod fnStatementPeriod(const QString& from, const QString& to)
+{
+    // one date alone, in either place, is the period's end
+    if (to.trimmed().isEmpty() && !from.trimmed().isEmpty()) return fnStatementPeriod(QString(), from);
+    const auto [toFirst, toLast] = statementDaysOf(to);
+    if (!toLast.isValid()) return {};
+    if (from.trimmed().isEmpty()) return {QDate(toLast.year(), toLast.month(), 1), toLast};
+    const QDate first = statementDaysOf(from).first;
+    if (!first.isValid()) return {};
+    if (toLast < first) return {};
+    return {first, toLast};
+}
+
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include <QDate>
 #include <QString>
 
 #include "yarn/sql_filter.h"
@@ -35,6 +36,18 @@ struct StatementConditions {
 };
 
 inline constexpr int kStatementConditionCount = 16;
+
+// The period of a statement's two leading values: "YYYY/MM" a whole month, "YYYY/MM/DD" the day;
+// one value alone, in either place, is the period's end, from the first of its month; two, from
+// the first's first day to the second's last. Invalid dates when either names no real day or
+// month, or the end comes before the start.
+struct StatementPeriod {
+    QDate from, to;
+    bool valid() const { return from.isValid() && to.isValid(); }
+    QString fromText() const { return from.toString(QStringLiteral("yyyy/MM/dd")); }
+    QString toText() const { return to.toString(QStringLiteral("yyyy/MM/dd")); }
+};
+StatementPeriod fnStatementPeriod(const QString& from, const QString& to);
 
 // The conditions from the values after the first `leading` ones, each trimmed; a missing value is
 // empty.

@@ -96,17 +96,13 @@ QString dayMovesShaped(const QString& lineSql, const std::string& shape, const s
 
 void dayMoves(db::ProcedureContext& ctx)
 {
-    std::string day = db::trimmedUtf8(QString::fromStdString(ctx.arg(0)));
-    if (day.size() == 7) {
-        // a month is the whole month, its last day the day
-        const QString end = fnMonthEndDate(QString::fromStdString(day));
-        if (data::fnIsStrictDate(end) && end.left(7) == QString::fromStdString(day)) day = end.toStdString();
-    }
+    // a day is its month to the day, a month the whole month
+    const StatementPeriod period = fnStatementPeriod(QString::fromStdString(ctx.arg(0)), QString());
     const std::string kind = db::trimmedUtf8(QString::fromStdString(ctx.arg(1)));
-    if (!data::fnIsStrictDate(QString::fromStdString(day))) throw db::ProcedureError("KNTQ0950_DAY_MOVES: the day is no date nor month");
+    if (!period.valid()) throw db::ProcedureError("KNTQ0950_DAY_MOVES: the day is no date nor month");
     if (kind != "1" && kind != "2") throw db::ProcedureError("KNTQ0950_DAY_MOVES: the kind is \"1\" or \"2\"");
     const bool yarnSide = kind == "1";
-    const std::string from = day.substr(0, 8) + "01";
+    const std::string from = period.fromText().toStdString(), day = period.toText().toStdString();
     const StatementConditions c = fnStatementConditions(ctx, 2);
     const DayMoveLines lines = yarnSide ? dayMovesYarn(from, day) : dayMovesFabric(from, day);
     const StatementRowKeys keys = yarnSide ? StatementRowKeys{QStringLiteral("D.COM_CODE"), QStringLiteral("D.PO_NO"), {}, {},

@@ -20,18 +20,6 @@ using data::Decimal;
 namespace {
 
 // A month "YYYY/MM" or a day "YYYY/MM/DD": its first (or that) day and its last (or that) day.
-std::pair<QDate, QDate> ledgerDaysOf(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.size() == 7 && data::fnIsStrictDate(t + QStringLiteral("/01"))) {
-        const QDate first = data::fnReadDate(t + QStringLiteral("/01"));
-        return {first, first.addMonths(1).addDays(-1)};
-    }
-    if (!data::fnIsStrictDate(t)) return {};
-    const QDate day = data::fnReadDate(t);
-    return {day, day};
-}
-
 // The loss's percent of the use, two decimals rounded half away from zero; nullopt without use.
 std::optional<Decimal> ledgerLossRatio(const Decimal& loss, const Decimal& used)
 {
@@ -65,7 +53,7 @@ struct LedgerLine {
 void yarnLedger(db::ProcedureContext& ctx)
 {
     const StatementPeriod period = fnStatementPeriod(QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)));
-    if (!period.from.isValid() || !period.to.isValid() || period.from > period.to)
+    if (!period.valid())
         throw db::ProcedureError("KNTQ0950_YARN_LEDGER: the period is no period");
     const StatementConditions c = fnStatementConditions(ctx, 2);
     const std::string grouping = QString::fromStdString(ctx.arg(18)).trimmed().toStdString();
@@ -256,18 +244,6 @@ void yarnLedger(db::ProcedureContext& ctx)
 }
 
 } // namespace
-
-StatementPeriod fnStatementPeriod(const QString& from, const QString& to)
-{
-    // one date alone, in either place, is the period's end
-    if (to.trimmed().isEmpty() && !from.trimmed().isEmpty()) return fnStatementPeriod(QString(), from);
-    const auto [toFirst, toLast] = ledgerDaysOf(to);
-    if (!toLast.isValid()) return {};
-    if (from.trimmed().isEmpty()) return {QDate(toLast.year(), toLast.month(), 1), toLast};
-    const QDate first = ledgerDaysOf(from).first;
-    if (!first.isValid()) return {};
-    return {first, toLast};
-}
 
 void sbRegisterYarnLedger(db::Registry& registry)
 {

@@ -36,12 +36,6 @@ class Registry;
 
 namespace reports {
 
-struct StatementPeriod {
-    QDate from, to;
-};
-// The period of the statements' two values, invalid dates when either is no date or a month.
-StatementPeriod fnStatementPeriod(const QString& from, const QString& to);
-
 void sbRegisterYarnLedger(db::Registry& registry);
 
 } // namespace reports

@@ -84,11 +84,7 @@ protected:
         return out;
     }
 
-    static QString fnLedgerPeriodFirst(const QString& from, const QString& to)
-    {
-        const std::optional<reports::LedgerPeriod> p = reports::fnLedgerPeriod(from, to);
-        return p ? p->from : QString();
-    }
+    static QString fnLedgerPeriodFirst(const QString& from, const QString& to) { return reports::fnStatementPeriod(from, to).fromText(); }
 
     const QStringList figures{"CARRIED_ROLLS", "CARRIED_KG", "IN_ROLLS", "IN_KG", "OUT_ROLLS", "OUT_KG", "STOCK_ROLLS", "STOCK_KG"};
 };
@@ -166,21 +162,8 @@ TEST_F(FabricLedger, ConditionsGroupingsAndLines)
             << c.what;
 }
 
-TEST_F(FabricLedger, PeriodsOfTheTwoValues)
+TEST_F(FabricLedger, NoPeriodRefused)
 {
-    const struct {
-        QString from, to, period;
-    } cases[] = {
-        {"2031/03", "", "2031/03/01-2031/03/31"},       {"2031/02/14", "", "2031/02/01-2031/02/14"},
-        {"", "2031/03", "2031/03/01-2031/03/31"},       {"", "2031/02/14", "2031/02/01-2031/02/14"},
-        {"2031/03/13", "2031/03/31", "2031/03/13-2031/03/31"}, {"2031/01", "2031/03", "2031/01/01-2031/03/31"},
-        {"2031/13", "", ""},                             {"2031/03/32", "", ""},
-        {"2031/03/14", "2031/03/01", ""},                {"", "", ""},
-    };
-    for (const auto& c : cases) {
-        const std::optional<reports::LedgerPeriod> p = reports::fnLedgerPeriod(c.from, c.to);
-        EXPECT_EQ(p ? p->from + QLatin1Char('-') + p->to : QString(), c.period) << c.from.toStdString() << " " << c.to.toStdString();
-    }
     db::DbSession s(gobjConnHolder->Connection());
     EXPECT_FALSE(s.OpenResult(QStringLiteral("EXEC KNTQ0950_FABRIC_LEDGER '2031/13', ''"))) << "no period: refused";
 }

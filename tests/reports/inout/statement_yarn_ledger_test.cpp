@@ -15,7 +15,8 @@ namespace {
 
 using namespace statementtest;
 
-TEST(StatementYarnLedgerPeriod, TheTwoValuesNameThePeriod)
+// the period every statement procedure reads its two leading values as
+TEST(StatementPeriod, TheTwoValuesNameThePeriod)
 {
     const struct {
         const char* from;
@@ -31,6 +32,10 @@ TEST(StatementYarnLedgerPeriod, TheTwoValuesNameThePeriod)
         {" ", " 2031/03/14 ", "2031/03/01", "2031/03/14"},
         {"2031/03/14", "", "2031/03/01", "2031/03/14"},           // one date alone in either place
         {"2031/03", "", "2031/03/01", "2031/03/31"},
+        {"2031/02/14", "", "2031/02/01", "2031/02/14"},
+        {"2031/03/13", "2031/03/31", "2031/03/13", "2031/03/31"},
+        {"2031/03/14", "2031/03/01", "", ""},                     // the end before the start
+        {"2031/03/32", "", "", ""},
         {"", "2031/13", "", ""},
         {"", "2031/02/30", "", ""},
         {"", "", "", ""},
