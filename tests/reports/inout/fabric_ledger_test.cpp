@@ -11,6 +11,7 @@
 #include "finance/reports/report_golden.h"
 #include "reports/source_rows.h"
 #include "reports/inout/fabric_ledger.h"
+#include "reports/inout/statement_conditions.h"
 
 namespace {
 
