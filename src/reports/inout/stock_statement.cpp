@@ -61,14 +61,18 @@ void apply(StockStatementInput& in, StockChange change)
     }
 }
 
+// A box shown and its change made, on the panel as the plan leaves it.
+void told(StockStatementPlan& p, const StockStatementBox& b)
+{
+    apply(p.after, b.change);
+    p.boxes << b;
+}
+
 void byCustomer(StockStatementPlan& p)
 {
     StockStatementInput& in = p.after;
     const reports::OrgLevelInput& o = in.org;
-    const auto shown = [&](StockStatementBox b) {
-        apply(in, b.change);
-        p.boxes << b;
-    };
+    const auto shown = [&p](const StockStatementBox& b) { told(p, b); };
     const auto refused = [&](StockStatementBox b) {
         p.boxes << b;
         p.ends = true;
@@ -104,10 +108,7 @@ void byCustomer(StockStatementPlan& p)
 void bySalesTeam(StockStatementPlan& p)
 {
     StockStatementInput& in = p.after;
-    const auto shown = [&](StockStatementBox b) {
-        apply(in, b.change);
-        p.boxes << b;
-    };
+    const auto shown = [&p](const StockStatementBox& b) { told(p, b); };
     const QString plainForm = QStringLiteral("기본으로 출력 합니다.") + blanks(28);
     if (in.org.level != kStockStyleEntry)
         shown(notice(QStringLiteral("'영업팀별' 선택시 기본 조건은 'S/#세부' 입니다. "), 56, QStringLiteral("'S/#세부'로 출력 합니다.") + blanks(32),
@@ -122,10 +123,7 @@ void byYarnKind(StockStatementPlan& p)
 {
     StockStatementInput& in = p.after;
     const reports::OrgLevelInput& o = in.org;
-    const auto shown = [&](StockStatementBox b) {
-        apply(in, b.change);
-        p.boxes << b;
-    };
+    const auto shown = [&p](const StockStatementBox& b) { told(p, b); };
     if (in.grouping == kStockByYarnKind && in.yarnLevel == 0) {
         StockStatementBox b = notice(QStringLiteral("'사종별'의 선택 구분자는 '세부' 선택 옆의 구분자를 이용 하시기 바랍니다. "), 72, QString(),
                                      StockChange::ListToStyle);
