@@ -161,6 +161,12 @@ void yarnLedger(db::ProcedureContext& ctx)
         if (grouping == "1" || grouping == "2") return {st.dept + QLatin1Char('|') + st.part, (st.deptName + QLatin1Char(' ') + st.partName).trimmed()};
         if (grouping == "3") return {st.saleTeam, st.saleTeamName};
         if (grouping == "S") return {std::get<0>(k) + QLatin1Char('|') + st.styleNo + QLatin1Char('|') + std::get<1>(k), st.styleNo};
+        // the yarn's own attributes: its kind, count, 구분 or colour
+        if (grouping == "K" || grouping == "T" || grouping == "U" || grouping == "C") {
+            const LedgerYarn& y = yarns.at(std::get<2>(k));
+            const QString& v = grouping == "K" ? y.kind : grouping == "T" ? y.count : grouping == "U" ? y.gubun : y.colour;
+            return {v, v};
+        }
         return {std::get<0>(k), st.comName};
     };
     struct Sum {

@@ -167,6 +167,11 @@ TEST_F(StatementYarnLedger, GroupsAndTheirLossRatio)
         {"per headquarters and division, by buyer", "2", "G", 3},
         {"per sales team", "3", "G", 2},
         {"per style", "S", "G", 3},
+        {"per yarn kind", "K", "G", 2},
+        {"per yarn count", "T", "G", 2},
+        {"per yarn 구분 (the fixture's yarns have none: one group)", "U", "G", 1},
+        {"per yarn colour", "C", "G", 2},
+        {"the lines of each yarn kind", "K", "", 4},
         {"the lines of each style and yarn", "", "", 4},
     };
     for (const auto& c : cases) {
@@ -189,6 +194,26 @@ TEST_F(StatementYarnLedger, GroupsAndTheirLossRatio)
             if (QLatin1String(c.level) == QLatin1String("G")) EXPECT_NEAR(f[4].toDouble(), f[5].toDouble(), 1e-9) << r.toStdString();
         }
     }
+}
+
+// Grouped by an attribute of the yarn: a yarn's lines stand under its own group, whatever the
+// style's customer, and within the group by customer, style and yarn.
+TEST_F(StatementYarnLedger, TheYarnsAttributesGroupTheirLines)
+{
+    const QStringList columns = {"GRP_CODE", "PO_NO", "YARN_CODE"};
+    const struct {
+        const char* grouping;
+        QStringList rows;
+    } cases[] = {
+        {"K", {"CM\tP1\tY1", "CM\tP2\tY1", "PE\tP1\tY2", "PE\tP3\tY2"}},
+        {"T", {"30\tP1\tY1", "30\tP2\tY1", "50\tP1\tY2", "50\tP3\tY2"}},
+        {"U", {"\tP1\tY1", "\tP1\tY2", "\tP2\tY1", "\tP3\tY2"}},
+        {"C", {"BLACK\tP1\tY2", "BLACK\tP3\tY2", "WHITE\tP1\tY1", "WHITE\tP2\tY1"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ledger({}, "2031/03/14", {}, QLatin1String(c.grouping), {}, columns), c.rows) << c.grouping;
+    // one line per group: the group's sums, its own yarn fields left empty
+    EXPECT_EQ(ledger({}, "2031/03/14", {}, "K", "G", {"GRP_CODE", "YARN_CODE", "CHULGO_KG", "JAEGO_KG"}),
+              QStringList({"CM\t\t102.10\t236.74", "PE\t\t98.40\t208.28"}));
 }
 
 // The pages of the family on the small mill: each form once, its values as the panel sends them.
@@ -219,6 +244,52 @@ TEST_F(StatementYarnLedger, PagesOfTheYarnInOutStockFamily)
         const QStringList values = {"2031/03/14", "", "", QLatin1String(p.customer), "", "", "", QLatin1String(p.grouping), "", "", "", "0", "", ""};
         const QString text = financetest::fnRenderGolden(QLatin1String(p.id), values, formulas, dir + QLatin1String(p.golden));
         for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << p.golden << ": " << t.toStdString();
+    }
+}
+
+// The yarn-kind family's pages, its values added as the button adds them: positions 1-5 and 8, 7, 9
+// and 10, 11-13, the organisation codes, "0" to 16, the level's extra "0"s and then ""s, the
+// level value last; where a position holds several values the last counts (a customer given at
+// the level "거래처" is then all customers).
+TEST_F(StatementYarnLedger, PagesOfTheYarnKindFamily)
+{
+    const QString dir = QStringLiteral("tests/reports/inout/golden/");
+    const struct {
+        const char* id;
+        const char* golden;
+        const char* customer;
+        const char* sub; // TT_SUB
+        const char* level;
+        std::vector<int> extras; // the positions given "0" and then ""
+        QStringList texts;
+        QStringList absent;
+    } pages[] = {
+        {"KNTQ08HV_4_COM_DET_NEW_SJ_DET_01", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_01", "0002", "", "1", {4, 6, 14, 15},
+         {"(거래처별)", "AAA 계", "BBB 계", "ST-3", "합      계    LOSS 2.51%"}, {}},
+        {"KNTQ08HV_4_COM_DET_NEW_SJ_DET_02", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_02", "0002", "0", "2", {6, 14, 15},
+         {"AAA 계", "ST-1", "ST-2", "합      계    LOSS 2.73%"}, {"BBB", "ST-3"}},
+        {"KNTQ08HV_4_COM_DET_NEW_SJ_DET_02", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_02_SJ", "", "1", "2", {}, {"CM 계", "PE 계", "BBB"}, {"AAA 계"}},
+        {"KNTQ08HV_4_COM_DET_NEW_SJ_DET_03", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_03", "0002", "", "3", {}, {"번수 : 30", "번수 : 50"}, {"ST-3"}},
+        {"KNTQ08HV_4_COM_DET_NEW_SJ_DET_04", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_04", "", "", "4", {}, {"구분 :", "ST-3"}, {}},
+        {"KNTQ08HV_4_COM_DET_NEW_SJ_DET_05", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_05", "0002", "", "5", {}, {"COLOR : WHITE", "COLOR : BLACK"}, {}},
+        {"KNTQ08HV_4_COM_DET_NEW_SJ_DET_06", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_06", "0002", "", "6", {},
+         {"S/# : ST-1", "S/# : ST-2", "PE 50 BLACK"}, {"ST-3"}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.golden);
+        const QString customer = QLatin1String(p.customer);
+        QList<std::pair<int, QString>> values = {{1, "2031/03/14"}, {2, ""}, {3, ""}, {4, customer}, {5, ""}, {8, ""}, {7, "6"}, {9, "1"},
+                                                 {10, ""}, {11, ""}, {12, ""}, {13, ""}, {6, ""}, {14, ""}, {15, ""}, {16, "0"}};
+        for (int at : p.extras) values << std::pair{at, QStringLiteral("0")};
+        for (int at : p.extras) values << std::pair{at, QString()};
+        values << std::pair{16, QLatin1String(p.level)};
+        const QList<std::pair<QString, QString>> formulas = {
+            {"TODAY", "'기준일 : 2031년 03월 14일'"}, {"USER", "' 홍길동'"}, {"COM_NAME", customer.isEmpty() ? "''" : "'AAA'"},
+            {"NUMBER", "'2'"}, {"STYLE", "''"}, {"TT_NAME", customer.isEmpty() || QLatin1String(p.level) == QLatin1String("1") ? "'거래처'" : "'AAA'"},
+            {"TT_SUB", QStringLiteral("'%1'").arg(QLatin1String(p.sub))}, {"T_SNAME", "'공장명 : 해솔'"}};
+        const QString text = financetest::fnRenderGolden(QLatin1String(p.id), values, formulas, dir + QLatin1String(p.golden));
+        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString();
+        for (const QString& t : p.absent) EXPECT_FALSE(text.contains(t)) << t.toStdString();
     }
 }
 
