@@ -4,6 +4,7 @@
 // added; then the boxes the panel shows afterwards and the monthly period's texts.
 #include <functional>
 
+#include "app/printing/report_call.h"
 #include "report/formula.h"
 #include "reports/inout/statement_panel.h"
 
@@ -181,6 +182,9 @@ TEST_F(StockStatement, TheChoiceOfReportTitlesAndValues)
                 for (const char* n : {"KIKAN", "DAY_CNT"})
                     heading << QString::fromLatin1(n) + '=' + report::textConstant(s->fnCommonFormula(QString::fromLatin1(n)));
             EXPECT_EQ(formulas(r), heading.join(' '));
+            // a request keeps to the report's call entry, where its family has one
+            const QString undeclared = app::fnReportRequestUndeclared(QStringLiteral("KNTQ0950"), *r);
+            if (!undeclared.endsWith(QStringLiteral("no entry opens ") + u8(c.id))) { EXPECT_EQ(undeclared.toStdString(), ""); }
         } else {
             EXPECT_EQ(built(r), "-");
         }
