@@ -324,6 +324,9 @@ std::vector<app::ReportCall> fnReportsCalls()
          {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME", "KIKAN", "DAY_CNT"}, 14,
          app::fnReportSample("KNTQ08HV_2_CUST_FAB_NEW", {{"TODAY", "기준일"}, {"USER", " 김민수"}, {"T_SNAME", "공장명 : 해솔"}},
                              {app::kDemoMonth, "", "", "", "", "", "", "", "", "", "", "0", "", ""})},
+        // ... and the S/# 별 statement of one style (seven positions)
+        {"KNTQ0950", "btnKNTQ08HV_2", {"KNTR0702T"}, {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME", "KIKAN", "DAY_CNT"}, 7,
+         app::fnReportSample("KNTR0702T", {{"USER", " 김민수"}, {"STYLE", "2026100041"}}, {app::kDemoMonth, kDemoDay, "0002", "2026100041", "", "999", "999"})},
         // 원사원단 입출고 및 재고 내역서 사종별: the level "사종" (TT_SUB "1", level value "2") over the
         // demo's month (sixteen positions)
         {"KNTQ0950", "KNTQ08HV_1",
@@ -334,8 +337,15 @@ std::vector<app::ReportCall> fnReportsCalls()
                              {{"TODAY", "기준일 : 2026년 12월 일"}, {"USER", " 김민수"}, {"NUMBER", "2"}, {"TT_NAME", "거래처"}, {"TT_SUB", "1"},
                               {"T_SNAME", "공장명 : 해솔"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}, {"DAY_CNT", "31일"}},
                              {app::kDemoMonth, "", "", "", "", "", "6", "", "1", "", "", "", "", "", "", "2"})},
-        {"KNTQ0950", "btnKNTQ08HV_2", {"KNTR0702T"}, {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME", "KIKAN", "DAY_CNT"}, 7,
-         app::fnReportSample("KNTR0702T", {{"USER", " 김민수"}, {"STYLE", "2026100041"}}, {app::kDemoMonth, kDemoDay, "0002", "2026100041", "", "999", "999"})},
+        // ... its status by the customer grouping ("현황"): every customer, the level "1" (sixteen positions)
+        {"KNTQ0950", "KNTQ08HV_1",
+         {"KNTQ08HV_4_NEW_01", "KNTQ08HV_4_NEW_02", "KNTQ08HV_4_NEW_03", "KNTQ08HV_4_NEW_04", "KNTQ08HV_4_NEW_05", "KNTQ08HV_4_NEW_03_DET",
+          "KNTQ08HV_4_NEW_04_DET", "KNTQ08HV_4_NEW_05_DET"},
+         {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "TT_NAME", "TT_SUB", "T_SNAME", "KIKAN", "DAY_CNT"}, 16,
+         app::fnReportSample("KNTQ08HV_4_NEW_01",
+                             {{"TODAY", "기준일 : 2026년 12월 일"}, {"USER", " 김민수"}, {"NUMBER", "2"}, {"TT_NAME", "거래처"}, {"TT_SUB", ""},
+                              {"T_SNAME", "공장명 : 해솔"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}, {"DAY_CNT", "31일"}},
+                             {app::kDemoMonth, "", "", "", "", "", "", "", "", "", "", "", "", "", "", "1"})},
     };
 }
 

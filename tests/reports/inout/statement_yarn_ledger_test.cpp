@@ -172,6 +172,10 @@ TEST_F(StatementYarnLedger, GroupsAndTheirLossRatio)
         {"per yarn 구분 (the fixture's yarns have none: one group)", "U", "G", 1},
         {"per yarn colour", "C", "G", 2},
         {"the lines of each yarn kind", "K", "", 4},
+        {"per headquarters (BBB, without units, under its name)", "H", "G", 2},
+        {"per team", "M", "G", 3},
+        {"per team and style", "M", "P", 3},
+        {"per headquarters and style", "H", "P", 3},
         {"the lines of each style and yarn", "", "", 4},
     };
     for (const auto& c : cases) {
@@ -214,6 +218,24 @@ TEST_F(StatementYarnLedger, TheYarnsAttributesGroupTheirLines)
     // one line per group: the group's sums, its own yarn fields left empty
     EXPECT_EQ(ledger({}, "2031/03/14", {}, "K", "G", {"GRP_CODE", "YARN_CODE", "CHULGO_KG", "JAEGO_KG"}),
               QStringList({"CM\t\t102.10\t236.74", "PE\t\t98.40\t208.28"}));
+}
+
+// The organisation's groups: a customer's headquarters (or down to its team) across its styles,
+// a style without units under its customer; one line per group and style with its yarns summed.
+TEST_F(StatementYarnLedger, TheOrganisationGroupsAndTheirStyleLines)
+{
+    const QStringList columns = {"GRP_NAME", "STYLE_NO", "YARN_CODE", "CHULGO_KG", "JAEGO_KG"};
+    const struct {
+        const char* grouping;
+        const char* level;
+        QStringList rows;
+    } cases[] = {
+        {"H", "G", {"니트본부\t\t\t140.10\t316.38", "BBB\t\t\t60.40\t128.64"}},
+        {"M", "G", {"니트본부 수출사업부 1팀\t\t\t95.00\t285.33", "니트본부 내수사업부 2팀\t\t\t45.10\t31.05", "BBB\t\t\t60.40\t128.64"}},
+        {"H", "P", {"니트본부\tST-1\t\t95.00\t285.33", "니트본부\tST-2\t\t45.10\t31.05", "BBB\tST-3\t\t60.40\t128.64"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ledger({}, "2031/03/14", {}, QLatin1String(c.grouping), QLatin1String(c.level), columns), c.rows) << c.grouping << c.level;
 }
 
 // The pages of the family on the small mill: each form once, its values as the panel sends them.
@@ -288,6 +310,48 @@ TEST_F(StatementYarnLedger, PagesOfTheYarnKindFamily)
             {"NUMBER", "'2'"}, {"STYLE", "''"}, {"TT_NAME", customer.isEmpty() || QLatin1String(p.level) == QLatin1String("1") ? "'거래처'" : "'AAA'"},
             {"TT_SUB", QStringLiteral("'%1'").arg(QLatin1String(p.sub))}, {"T_SNAME", "'공장명 : 해솔'"}};
         const QString text = financetest::fnRenderGolden(QLatin1String(p.id), values, formulas, dir + QLatin1String(p.golden));
+        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString();
+        for (const QString& t : p.absent) EXPECT_FALSE(text.contains(t)) << t.toStdString();
+    }
+}
+
+// The status family's pages, its values added as the button adds them (customer grouping with
+// "현황"): grouping codes A (7) and B (9), the level's extra "0"s and then ""s, the level last.
+TEST_F(StatementYarnLedger, PagesOfTheStatusFamily)
+{
+    const QString dir = QStringLiteral("tests/reports/inout/golden/");
+    const struct {
+        const char* id;
+        const char* customer;
+        const char* a;
+        const char* b;
+        const char* level;
+        std::vector<int> extras;
+        QStringList texts;
+        QStringList absent;
+    } pages[] = {
+        {"KNTQ08HV_4_NEW_01", "0002", "", "", "1", {4, 6, 14, 15}, {"AAA", "BBB", "(거래처별)", "합      계    LOSS 2.51%"}, {}},
+        {"KNTQ08HV_4_NEW_02", "0002", "1", "1", "2", {6, 14, 15}, {"ST-1", "ST-2"}, {"ST-3"}},
+        {"KNTQ08HV_4_NEW_03", "", "1", "1", "3", {14, 15}, {"니트본부", "BBB"}, {"수출사업부"}},
+        {"KNTQ08HV_4_NEW_04", "0002", "2", "1", "4", {15}, {"니트본부 수출사업부", "니트본부 내수사업부"}, {"BBB"}},
+        {"KNTQ08HV_4_NEW_05", "", "3", "1", "5", {}, {"니트본부 수출사업부 1팀", "BBB"}, {}},
+        {"KNTQ08HV_4_NEW_03_DET", "", "1", "2", "3", {14, 15}, {"니트본부 계", "ST-1", "ST-3", "BBB 계"}, {}},
+        {"KNTQ08HV_4_NEW_04_DET", "0002", "2", "2", "4", {15}, {"니트본부 수출사업부 계", "ST-2"}, {"ST-3"}},
+        {"KNTQ08HV_4_NEW_05_DET", "", "3", "2", "5", {}, {"니트본부 내수사업부 2팀 계", "ST-2"}, {}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.id);
+        const QString customer = QLatin1String(p.customer);
+        QList<std::pair<int, QString>> values = {{1, "2031/03/14"}, {2, ""}, {3, ""}, {4, customer}, {5, ""}, {8, ""}, {7, QLatin1String(p.a)},
+                                                 {9, QLatin1String(p.b)}, {10, ""}, {11, ""}, {12, ""}, {13, ""}, {6, ""}, {14, ""}, {15, ""}};
+        for (int at : p.extras) values << std::pair{at, QStringLiteral("0")};
+        for (int at : p.extras) values << std::pair{at, QString()};
+        values << std::pair{16, QLatin1String(p.level)};
+        const QList<std::pair<QString, QString>> formulas = {
+            {"TODAY", "'기준일 : 2031년 03월 14일'"}, {"USER", "' 홍길동'"}, {"COM_NAME", customer.isEmpty() ? "''" : "'AAA'"},
+            {"NUMBER", "'2'"}, {"STYLE", "''"}, {"TT_NAME", customer.isEmpty() ? "'거래처'" : "'AAA'"}, {"TT_SUB", "''"},
+            {"T_SNAME", "'공장명 : 해솔'"}};
+        const QString text = financetest::fnRenderGolden(QLatin1String(p.id), values, formulas, dir + QLatin1String(p.id));
         for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString();
         for (const QString& t : p.absent) EXPECT_FALSE(text.contains(t)) << t.toStdString();
     }
