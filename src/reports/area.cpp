@@ -346,6 +346,14 @@ std::vector<app::ReportCall> fnReportsCalls()
                              {{"TODAY", "기준일 : 2026년 12월 일"}, {"USER", " 김민수"}, {"NUMBER", "2"}, {"TT_NAME", "거래처"}, {"TT_SUB", ""},
                               {"T_SNAME", "공장명 : 해솔"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}, {"DAY_CNT", "31일"}},
                              {app::kDemoMonth, "", "", "", "", "", "", "", "", "", "", "", "", "", "", "1"})},
+        // ... without "현황": every customer, the level "1" at 14; and by sales team (sixteen positions)
+        {"KNTQ0950", "KNTQ08HV_1",
+         {"KNTQ08HV_5_NEW_01", "KNTQ08HV_5_NEW_02", "KNTQ08HV_5_NEW_03", "KNTQ08HV_5_NEW_04", "KNTQ08HV_5_NEW_05", "KNTQ08HV_5_DEPT_NEW"},
+         {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "TT_NAME", "TT_SUB", "T_SNAME", "KIKAN", "DAY_CNT"}, 16,
+         app::fnReportSample("KNTQ08HV_5_NEW_01",
+                             {{"TODAY", "기준일 : 2026년 12월 일"}, {"USER", " 김민수"}, {"NUMBER", "2"}, {"TT_NAME", "거래처"}, {"TT_SUB", ""},
+                              {"T_SNAME", "공장명 : 해솔"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}, {"DAY_CNT", "31일"}},
+                             {app::kDemoMonth, "", "", "", "", "", "", "", "", "", "", "", "", "1", "", ""})},
     };
 }
 

@@ -357,4 +357,46 @@ TEST_F(StatementYarnLedger, PagesOfTheStatusFamily)
     }
 }
 
+// The statement's pages without "현황" and by sales team, their values added as the button adds
+// them: without "현황" 7 and 9 empty, the organisation codes to 6, 15 and 16, the level's extras,
+// the level to 14 last; by sales team 7 and 9 "4", 14 "6" and no level value.
+TEST_F(StatementYarnLedger, PagesOfTheCustomerAndSalesTeamStatements)
+{
+    const QString dir = QStringLiteral("tests/reports/inout/golden/");
+    const struct {
+        const char* id;
+        const char* customer;
+        bool salesTeam;
+        const char* level;
+        std::vector<int> extras;
+        QStringList texts;
+        QStringList absent;
+    } pages[] = {
+        {"KNTQ08HV_5_NEW_01", "0002", false, "1", {4, 6, 15, 16}, {"AAA 계", "BBB 계", "ST-3", "합      계    LOSS 2.51%"}, {}},
+        {"KNTQ08HV_5_NEW_02", "0002", false, "2", {6, 15, 16}, {"STYLE : ST-1", "STYLE : ST-2", "PE 50 BLACK"}, {"ST-3"}},
+        {"KNTQ08HV_5_NEW_03", "", false, "3", {15, 16}, {"니트본부 계", "BBB 계"}, {}},
+        {"KNTQ08HV_5_NEW_04", "0002", false, "4", {16}, {"니트본부 수출사업부 계", "니트본부 내수사업부 계"}, {"BBB"}},
+        {"KNTQ08HV_5_NEW_05", "", false, "5", {}, {"니트본부 수출사업부 1팀 계", "BBB 계"}, {}},
+        {"KNTQ08HV_5_DEPT_NEW", "", true, "", {}, {"영업1팀 계", "영업2팀 계", "ST-3"}, {"CM 30 100 WHITE"}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.id);
+        const QString customer = QLatin1String(p.customer), grouping = p.salesTeam ? QStringLiteral("4") : QString();
+        QList<std::pair<int, QString>> values = {{1, "2031/03/14"}, {2, ""}, {3, ""}, {4, customer}, {5, ""}, {8, ""}, {7, grouping},
+                                                 {9, grouping}, {10, ""}, {11, ""}, {12, ""}, {13, ""}};
+        if (p.salesTeam) values << std::pair{14, QStringLiteral("6")};
+        values << std::pair{6, QString()} << std::pair{15, QString()} << std::pair{16, QString()};
+        for (int at : p.extras) values << std::pair{at, QStringLiteral("0")};
+        for (int at : p.extras) values << std::pair{at, QString()};
+        if (!p.salesTeam) values << std::pair{14, QLatin1String(p.level)};
+        const QList<std::pair<QString, QString>> formulas = {
+            {"TODAY", "'기준일 : 2031년 03월 14일'"}, {"USER", "' 홍길동'"}, {"COM_NAME", customer.isEmpty() ? "''" : "'AAA'"},
+            {"NUMBER", "'2'"}, {"STYLE", "''"}, {"TT_NAME", customer.isEmpty() ? "'거래처'" : "'AAA'"}, {"TT_SUB", "''"},
+            {"T_SNAME", "'공장명 : 해솔'"}};
+        const QString text = financetest::fnRenderGolden(QLatin1String(p.id), values, formulas, dir + QLatin1String(p.id));
+        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString();
+        for (const QString& t : p.absent) EXPECT_FALSE(text.contains(t)) << t.toStdString();
+    }
+}
+
 } // namespace
