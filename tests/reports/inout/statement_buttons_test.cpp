@@ -267,6 +267,8 @@ TEST_F(StatementButtons, TheStockStatementsForm)
         s->ChkWExcel->setValue(c.excel);
         s->ChkREAL->setValue(c.real);
         s->optKNTQ08HV_1[0]->setValue(true);
+        // the printed form (one style, "S/#세부") stops at its check of the style: no report is read here
+        s->TXTPO_NO->setText({});
         const int before = boxes();
         EXPECT_EQ(s->fnStockStatement_Click(), c.form);
         // the dispatch's own box, whatever the form then shows
