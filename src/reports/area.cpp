@@ -9,6 +9,7 @@
 #include "reports/common/org_level.h"
 #include "reports/fabric/KNTQ0940.h"
 #include "reports/inout/KNTQ0950.h"
+#include "reports/inout/style_yarn_days.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/combo_need_report.h"
 #include "reports/orders/order_day_report.h"
@@ -354,6 +355,11 @@ std::vector<app::ReportCall> fnReportsCalls()
                              {{"TODAY", "기준일 : 2026년 12월 일"}, {"USER", " 김민수"}, {"NUMBER", "2"}, {"TT_NAME", "거래처"}, {"TT_SUB", ""},
                               {"T_SNAME", "공장명 : 해솔"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}, {"DAY_CNT", "31일"}},
                              {app::kDemoMonth, "", "", "", "", "", "", "", "", "", "", "", "", "1", "", ""})},
+        // ... and "S/#세부": one style over the demo's month (four positions)
+        {"KNTQ0950", "KNTQ08HV_1", {"KNTR0705_NEW"}, {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "TT_NAME", "TT_SUB", "T_SNAME", "KIKAN", "DAY_CNT"},
+         4,
+         app::fnReportSample("KNTR0705_NEW", {{"USER", " 김민수"}, {"STYLE", "2026080110"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}},
+                             {app::kDemoMonth, app::kDemoMonth, "0003", "2026080110"})},
     };
 }
 
@@ -382,6 +388,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterFabricStockReports(registry);
     reports::sbRegisterStatementDayMoves(registry);
     reports::sbRegisterYarnLedger(registry);
+    reports::sbRegisterStyleYarnDays(registry);
     reports::sbRegisterFabricLedgerReports(registry);
 }
 

@@ -399,4 +399,66 @@ TEST_F(StatementYarnLedger, PagesOfTheCustomerAndSalesTeamStatements)
     }
 }
 
+// One style's yarns over the month: the balances before and after from the ledger, the days with
+// receipts less supplier returns and issues less the floor's returns; a refused period.
+TEST_F(StatementYarnLedger, OneStylesYarnsByDay)
+{
+    const auto call = [](const char* from, const char* to, const char* customer, const char* po) {
+        return QStringLiteral("EXEC KNTR0705_STYLE_YARN_DAYS %1, %2, %3, %4")
+            .arg(fnSqlStr(QLatin1String(from)), fnSqlStr(QLatin1String(to)), fnSqlStr(QLatin1String(customer)), fnSqlStr(QLatin1String(po)));
+    };
+    const auto rows = [&](const char* from, const char* to, const char* customer, const char* po) {
+        QStringList out;
+        for (const QString& r : boundRows(call(from, to, customer, po), {})) {
+            QStringList f = r.split('|');
+            for (int i : {6, 7, 10, 12})
+                if (i < f.size()) f[i] = data::Decimal::parse(f[i]).value_or(data::Decimal(0)).text(2);
+            // the customer's code and name apart
+            out << f.mid(2).join('|');
+        }
+        return out;
+    };
+    const struct {
+        const char* what;
+        const char* from;
+        const char* to;
+        const char* customer;
+        const char* po;
+        QStringList rows;
+    } cases[] = {
+        {"P1 over March: received, issued, back from the floor (a box), returned to the supplier",
+         "2031/03",
+         "2031/03",
+         "0002",
+         "P1",
+         {"P1|ST-1|Y1|CM 30 100 WHITE|176.40|205.69|2031/03/02|4|100.00|0|0.00",
+          "P1|ST-1|Y1|CM 30 100 WHITE|176.40|205.69|2031/03/04|0|0.00|2|50.00",
+          "P1|ST-1|Y1|CM 30 100 WHITE|176.40|205.69|2031/03/09|0|0.00|-1|-5.50",
+          "P1|ST-1|Y1|CM 30 100 WHITE|176.40|205.69|2031/03/10|-1|-10.00|0|0.00",
+          "P1|ST-1|Y2|PE 50 BLACK|118.40|79.64|2031/03/04|0|0.00|1|30.00"}},
+        {"P3 of another customer, by its PO alone", "2031/03", "2031/03", "", "P3",
+         {"P3|ST-3|Y2|PE 50 BLACK|150.00|128.64|2031/03/14|2|40.25|0|0.00"}},
+        {"P1 in February: no carried balance, the month's receipts", "2031/02", "2031/02", "0002", "P1",
+         {"P1|ST-1|Y1|CM 30 100 WHITE|0.00|176.40|2031/02/03|12|300.00|0|0.00",
+          "P1|ST-1|Y1|CM 30 100 WHITE|0.00|176.40|2031/02/10|0|0.00|2|40.00",
+          "P1|ST-1|Y2|PE 50 BLACK|0.00|118.40|2031/02/03|8|200.00|0|0.00"}},
+        {"before anything", "2030/12", "2030/12", "0002", "P1", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rows(c.from, c.to, c.customer, c.po), c.rows) << c.what;
+    db::DbSession s(gobjConnHolder->Connection());
+    EXPECT_FALSE(s.OpenResult(call("2031/13", "", "0002", "P1")));
+}
+
+// Its page: the style's yarns with their days, as the button sends its four values.
+TEST_F(StatementYarnLedger, PageOfOneStylesYarns)
+{
+    const QString text = financetest::fnRenderGolden(
+        QStringLiteral("KNTR0705_NEW"), QStringList{"2031/03", "2031/03", "0002", "P1"},
+        {{"USER", "' 홍길동'"}, {"COM_NAME", "'AAA'"}, {"STYLE", "'ST-1'"}, {"T_SNAME", "'공장명 : 해솔'"},
+         {"KIKAN", "'기간 : 2031/03/01 ~ 2031/03/31'"}, {"DAY_CNT", "'31 일'"}},
+        QStringLiteral("tests/reports/inout/golden/KNTR0705_NEW"));
+    for (const char* t : {"STYLE : ST-1", "전기재고 : 176.40 KG", "재고 : 205.69 KG", "2031/03/09", "-10.00", "PE 50 BLACK 계"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+}
+
 } // namespace
