@@ -1,6 +1,7 @@
 // The receipts-and-disbursements panel's yarn in/out/stock statement at the mill's volume:
 // KNTQ08H1_CUST_NEW of every customer for the year's last month read, laid out and written as PDF
-// (target 5 s); and its source KNTQ0950_YARN_LEDGER for the customer with the most yarn rows
+// (target 5 s), and so KNTQ08HV_4_COM_DET_NEW_SJ_DET_06 (the statement by yarn kind, per style);
+// and its source KNTQ0950_YARN_LEDGER for the customer with the most yarn rows
 // among those settled by the calendar month, over the last 3, 6 and 12 settled months, beside
 // plain SQL of the same rows (side_by_side.h; target 1.5x, linear in the months): the stored
 // months chained (the first month's carried, the moves summed, the last month-end) with the
@@ -130,6 +131,16 @@ void BM_YarnInOutStockPdf(benchmark::State& state)
     fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08H1_CUST_NEW"), {lastMonth(), "", "", "", "", "", "", "", "", "", "", "0", "", ""});
 }
 BENCHMARK(BM_YarnInOutStockPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The statement by yarn kind at the level "S/#" (a group per style, its yarns): every customer,
+// the year's last month, as the button sends it (7 "6", 9 "1", the level "6" last).
+void BM_YarnKindStatementPdf(benchmark::State& state)
+{
+    state.SetLabel(lastMonth().toStdString());
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08HV_4_COM_DET_NEW_SJ_DET_06"),
+                       {lastMonth(), "", "", "", "", "", "6", "", "1", "", "", "", "", "", "", "6"});
+}
+BENCHMARK(BM_YarnKindStatementPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

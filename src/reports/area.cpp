@@ -9,6 +9,7 @@
 #include "reports/common/org_level.h"
 #include "reports/fabric/KNTQ0940.h"
 #include "reports/inout/KNTQ0950.h"
+#include "reports/inout/style_yarn_days.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/combo_need_report.h"
 #include "reports/orders/order_day_report.h"
@@ -327,6 +328,38 @@ std::vector<app::ReportCall> fnReportsCalls()
         // ... and the S/# 별 statement of one style (seven positions)
         {"KNTQ0950", "btnKNTQ08HV_2", {"KNTR0702T"}, {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME", "KIKAN", "DAY_CNT"}, 7,
          app::fnReportSample("KNTR0702T", {{"USER", " 김민수"}, {"STYLE", "2026100041"}}, {app::kDemoMonth, kDemoDay, "0002", "2026100041", "", "999", "999"})},
+        // 원사원단 입출고 및 재고 내역서 사종별: the level "사종" (TT_SUB "1", level value "2") over the
+        // demo's month (sixteen positions)
+        {"KNTQ0950", "KNTQ08HV_1",
+         {"KNTQ08HV_4_COM_DET_NEW_SJ_DET_01", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_02", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_03",
+          "KNTQ08HV_4_COM_DET_NEW_SJ_DET_04", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_05", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_06"},
+         {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "TT_NAME", "TT_SUB", "T_SNAME", "KIKAN", "DAY_CNT"}, 16,
+         app::fnReportSample("KNTQ08HV_4_COM_DET_NEW_SJ_DET_02",
+                             {{"TODAY", "기준일 : 2026년 12월 일"}, {"USER", " 김민수"}, {"NUMBER", "2"}, {"TT_NAME", "거래처"}, {"TT_SUB", "1"},
+                              {"T_SNAME", "공장명 : 해솔"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}, {"DAY_CNT", "31일"}},
+                             {app::kDemoMonth, "", "", "", "", "", "6", "", "1", "", "", "", "", "", "", "2"})},
+        // ... its status by the customer grouping ("현황"): every customer, the level "1" (sixteen positions)
+        {"KNTQ0950", "KNTQ08HV_1",
+         {"KNTQ08HV_4_NEW_01", "KNTQ08HV_4_NEW_02", "KNTQ08HV_4_NEW_03", "KNTQ08HV_4_NEW_04", "KNTQ08HV_4_NEW_05", "KNTQ08HV_4_NEW_03_DET",
+          "KNTQ08HV_4_NEW_04_DET", "KNTQ08HV_4_NEW_05_DET"},
+         {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "TT_NAME", "TT_SUB", "T_SNAME", "KIKAN", "DAY_CNT"}, 16,
+         app::fnReportSample("KNTQ08HV_4_NEW_01",
+                             {{"TODAY", "기준일 : 2026년 12월 일"}, {"USER", " 김민수"}, {"NUMBER", "2"}, {"TT_NAME", "거래처"}, {"TT_SUB", ""},
+                              {"T_SNAME", "공장명 : 해솔"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}, {"DAY_CNT", "31일"}},
+                             {app::kDemoMonth, "", "", "", "", "", "", "", "", "", "", "", "", "", "", "1"})},
+        // ... without "현황": every customer, the level "1" at 14; and by sales team (sixteen positions)
+        {"KNTQ0950", "KNTQ08HV_1",
+         {"KNTQ08HV_5_NEW_01", "KNTQ08HV_5_NEW_02", "KNTQ08HV_5_NEW_03", "KNTQ08HV_5_NEW_04", "KNTQ08HV_5_NEW_05", "KNTQ08HV_5_DEPT_NEW"},
+         {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "TT_NAME", "TT_SUB", "T_SNAME", "KIKAN", "DAY_CNT"}, 16,
+         app::fnReportSample("KNTQ08HV_5_NEW_01",
+                             {{"TODAY", "기준일 : 2026년 12월 일"}, {"USER", " 김민수"}, {"NUMBER", "2"}, {"TT_NAME", "거래처"}, {"TT_SUB", ""},
+                              {"T_SNAME", "공장명 : 해솔"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}, {"DAY_CNT", "31일"}},
+                             {app::kDemoMonth, "", "", "", "", "", "", "", "", "", "", "", "", "1", "", ""})},
+        // ... and "S/#세부": one style over the demo's month (four positions)
+        {"KNTQ0950", "KNTQ08HV_1", {"KNTR0705_NEW"}, {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "TT_NAME", "TT_SUB", "T_SNAME", "KIKAN", "DAY_CNT"},
+         4,
+         app::fnReportSample("KNTR0705_NEW", {{"USER", " 김민수"}, {"STYLE", "2026080110"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}},
+                             {app::kDemoMonth, app::kDemoMonth, "0003", "2026080110"})},
     };
 }
 
@@ -355,6 +388,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterFabricStockReports(registry);
     reports::sbRegisterStatementDayMoves(registry);
     reports::sbRegisterYarnLedger(registry);
+    reports::sbRegisterStyleYarnDays(registry);
     reports::sbRegisterFabricLedgerReports(registry);
 }
 

@@ -23,6 +23,7 @@
 #include "reports/common/report_panel.h"
 #include "reports/inout/inout_lookups.h"
 #include "reports/inout/statement_buttons.h"
+#include "reports/inout/stock_statement.h"
 
 class CheckBox;
 class ComboBox;
@@ -176,6 +177,10 @@ public:
     void sbExportStockExcel();
     void sbPrintRealStockStatement();
     void sbPrintStockStatement();
+    // The printed statement's part of the frame: the boxes and changes its options call for, the
+    // report, its titles and its values; and what the boxes hold for it now.
+    ReportButton fnStockStatementButton();
+    reports::inout::StockStatementInput fnStockStatementInput() const;
 
 private:
     void sbForm_ComboInit();

@@ -57,7 +57,9 @@ void yarnLedger(db::ProcedureContext& ctx)
         throw db::ProcedureError("KNTQ0950_YARN_LEDGER: the period is no period");
     const StatementConditions c = fnStatementConditions(ctx, 2);
     const std::string grouping = QString::fromStdString(ctx.arg(18)).trimmed().toStdString();
-    const bool perGroup = QString::fromStdString(ctx.arg(19)).trimmed() == QLatin1String("G");
+    const QString level = QString::fromStdString(ctx.arg(19)).trimmed();
+    const bool perGroup = level == QLatin1String("G") || level == QLatin1String("P");
+    const bool perStyle = level == QLatin1String("P");
     const std::string lastDay = period.to.toString(QStringLiteral("yyyy/MM/dd")).toStdString();
     db::DbSession s(ctx.connection().shared_from_this());
     const auto text = [&](int col) { return s.GData(col).trimmed(); };
@@ -160,7 +162,22 @@ void yarnLedger(db::ProcedureContext& ctx)
             return {std::get<0>(k) + QStringLiteral("||"), st.comName};
         if (grouping == "1" || grouping == "2") return {st.dept + QLatin1Char('|') + st.part, (st.deptName + QLatin1Char(' ') + st.partName).trimmed()};
         if (grouping == "3") return {st.saleTeam, st.saleTeamName};
+        // the customer's headquarters alone, or down to its team; a style without them under its customer
+        if (grouping == "H" || grouping == "M") {
+            const bool team = grouping == "M";
+            if (st.dept.isEmpty() && (!team || (st.part.isEmpty() && st.team.isEmpty())))
+                return {std::get<0>(k) + QStringLiteral("|||"), st.comName};
+            if (!team) return {std::get<0>(k) + QLatin1Char('|') + st.dept, st.deptName};
+            return {std::get<0>(k) + QLatin1Char('|') + st.dept + QLatin1Char('|') + st.part + QLatin1Char('|') + st.team,
+                    (st.deptName + QLatin1Char(' ') + st.partName + QLatin1Char(' ') + st.teamName).simplified()};
+        }
         if (grouping == "S") return {std::get<0>(k) + QLatin1Char('|') + st.styleNo + QLatin1Char('|') + std::get<1>(k), st.styleNo};
+        // the yarn's own attributes: its kind, count, 구분 or colour
+        if (grouping == "K" || grouping == "T" || grouping == "U" || grouping == "C") {
+            const LedgerYarn& y = yarns.at(std::get<2>(k));
+            const QString& v = grouping == "K" ? y.kind : grouping == "T" ? y.count : grouping == "U" ? y.gubun : y.colour;
+            return {v, v};
+        }
         return {std::get<0>(k), st.comName};
     };
     struct Sum {
@@ -212,14 +229,16 @@ void yarnLedger(db::ProcedureContext& ctx)
     const auto str = [](const QString& v) { return db::Value(v.toStdString()); };
     const auto kg = [](const Decimal& v) { return ledgerNumber(v); };
     const LedgerYarn none;
+    // wholeGroup: a line of sums, its yarn empty, and its style too unless it is the style's
     const auto emitLine = [&](const QString& code, const QString& name, const LedgerStyle& st, const Key& k, const LedgerLine& l, bool wholeGroup) {
         const LedgerYarn& y = wholeGroup ? none : yarns.at(std::get<2>(k));
+        const bool style = !wholeGroup || perStyle;
         const Sum& g = groupSums[code];
         const Decimal use = l.used + l.loss + l.samples + l.processed;
         result.appendRow({str(code), str(name), db::Value(g.ratio), db::Value(total.ratio), str(std::get<0>(k)), str(st.comName), str(st.dept),
                           str(st.deptName), str(st.part), str(st.partName), str(st.team), str(st.teamName), str(st.saleTeam), str(st.saleTeamName),
                           str(st.buyer), str(st.buyerName), str(st.division), str(st.divisionName), str(st.tg), str(st.tgName),
-                          str(wholeGroup ? QString() : std::get<1>(k)), str(wholeGroup ? QString() : st.styleNo),
+                          str(style ? std::get<1>(k) : QString()), str(style ? st.styleNo : QString()),
                           str(wholeGroup ? QString() : std::get<2>(k)), str(y.name), str(y.grade), str(y.kind), str(y.count), str(y.gubun), str(y.mix),
                           str(y.colour), kg(l.carried), kg(l.received), kg(l.used), kg(l.loss), ledgerNumber(ledgerLossRatio(l.loss, l.used)),
                           kg(l.samples), kg(l.processed), kg(use), kg(l.carried + l.received - use), kg(l.issued)});
@@ -227,13 +246,16 @@ void yarnLedger(db::ProcedureContext& ctx)
     if (!perGroup) {
         for (const auto& [o, e] : ordered) emitLine(std::get<0>(o), e.name, *e.style, e.line->first, e.line->second, false);
     } else {
-        // one line per group: its sums, the organisation of its first line
+        // one line per group (or per group and style): its sums, the organisation of its first line
         QString code;
+        std::pair<QString, QString> styleKey;
         const Entry* first = nullptr;
         LedgerLine sum;
         for (const auto& [o, e] : ordered) {
-            if (first && std::get<0>(o) != code) emitLine(code, first->name, *first->style, first->line->first, sum, true), first = nullptr;
-            if (!first) code = std::get<0>(o), first = &e, sum = {};
+            const std::pair<QString, QString> sk = perStyle ? std::pair{std::get<0>(e.line->first), std::get<1>(e.line->first)} : std::pair<QString, QString>{};
+            if (first && (std::get<0>(o) != code || sk != styleKey))
+                emitLine(code, first->name, *first->style, first->line->first, sum, true), first = nullptr;
+            if (!first) code = std::get<0>(o), styleKey = sk, first = &e, sum = {};
             const LedgerLine& l = e.line->second;
             sum.carried += l.carried, sum.received += l.received, sum.used += l.used, sum.loss += l.loss, sum.samples += l.samples,
                 sum.processed += l.processed, sum.balance += l.balance, sum.issued += l.issued;

@@ -6,11 +6,13 @@
 // Values: 1 from, 2 to, then the sixteen statement conditions (statement_conditions.h), then two
 // of the reports' own: 19 the grouping ("" the customer, "1" the customer's headquarters and
 // division, a style without them under its customer; "2" the same with a division's styles by
-// buyer; "3" the sales team; "S" the style) and
-// 20 the level ("G" one line per
-// group, else the lines of each style and yarn). The period: a day "YYYY/MM/DD" as `to` with an
-// empty `from` (or as `from` with an empty `to`) is the first of its month to that day; a month
-// "YYYY/MM" the whole month; a month as `from` starts on its first day.
+// buyer; "3" the sales team; "S" the style; "K", "T", "U", "C" the yarn's kind, count, 구분 or
+// colour, each group's lines by customer, style and yarn; "H" the customer's headquarters, "M" its
+// headquarters, division and team, a style without them under its customer) and 20 the level
+// ("G" one line per group, "P" one per group and style, else the lines of each style and yarn).
+// The period: a day "YYYY/MM/DD" as `to` with an empty `from` (or as `from` with an empty `to`)
+// is the first of its month to that day; a month "YYYY/MM" the whole month; a month as `from`
+// starts on its first day.
 //
 // Columns: GRP_CODE, GRP_NAME, the group's GRP_LOSS_RATIO and the whole's TOT_LOSS_RATIO; the
 // customer (COM_CODE, COM_NAME), its headquarters, division and team on the style (DEPT_CODE,

@@ -38,7 +38,7 @@ struct ButtonCaption {
     const char* designed;
     const char* plain;
 };
-const ButtonCaption kCaptions[] = {
+const ButtonCaption kOrderPanelCaptions[] = {
     {&KNTQ0910::btnKNTQ08C4_22, "일 콤보별 필요량 현황", "일 콤보별 필요량 현황"},
     {&KNTQ0910::BTNKNTQ08A56, "일일 오더관리 현황 : 08A56", "일 오더관리 현황"},
     {&KNTQ0910::btnKNTR0107_1, "일 오더 소요량 통보일지 : KNTR0107_1", "일 오더 소요량 통보일지"},
@@ -380,7 +380,7 @@ void KNTQ0910::sbForm_Default()
     for (cText* box : {TXTBUY_CODE, TXTBUY_NAME, TXTDIV_CODE, TXTDIV_NAME, txtCHIM_CNT, TXTTF_CODE, TXTTF_NAME, TXTTFS_CODE, TXTTFS_NAME,
                        TXTYARN_GUBUN})
         box->setText({});
-    for (const ButtonCaption& c : kCaptions) {
+    for (const ButtonCaption& c : kOrderPanelCaptions) {
         btnButton* b = this->*c.button;
         if (!fnIsSuperUser()) b->setCaption(fnPaddedCaption(tr8(c.plain)));
         else b->setCaption(tr8(c.designed));

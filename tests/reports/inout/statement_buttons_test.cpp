@@ -2,6 +2,7 @@
 // table of option choices with the report it asks for (or the box that stops it), its formula
 // texts and every position's values in the order added; then the combined in/out/stock button's
 // choice of form with the boxes and changes it makes first.
+#include <algorithm>
 #include <functional>
 
 #include "app/screen_registry.h"
@@ -10,6 +11,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "finance/reports/panel_test.h"
+#include "reports/inout/statement_panel.h"
 #include "platform/settings.h"
 #include "report/formula.h"
 #include "reports/inout/KNTQ0950.h"
@@ -23,84 +25,8 @@ using reports::inout::StockStatementForm;
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
-class StatementButtons : public PanelTest {
+class StatementButtons : public statement_panel::StatementPanel {
 public:
-    using P = KNTQ0950;
-    StatementButtons()
-    {
-        const char* const setup[] = {
-            "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', 'O''Neil Knit', 'Y', 'Y')",
-            "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2021', '영업1팀', '3')",
-            "INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0002', '010', '의류본부')",
-            "INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0002', '010', '012', '니트사업부')",
-            "INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES ('0002', '010', '012', '007', '1팀')",
-        };
-        for (const char* sql : setup) EXPECT_TRUE(exec(QString::fromUtf8(sql))) << sql;
-        platform::Settings::setOverride(QStringLiteral("system/superuser"), QStringLiteral("ADMIN"));
-        gsUserName = QStringLiteral("홍길동");
-        gsUserCode = QStringLiteral("K7");
-        shell().grant("KNTQ0950", "1111");
-    }
-    ~StatementButtons() override { platform::Settings::clearOverrides(); }
-
-    // The panel on 2009/03 with every condition the statements pass: the customer with its
-    // headquarters, division and team, a style, the sales team, buyer and buyer division; then
-    // the daily period on the fifth.
-    P* opened()
-    {
-        auto* s = qobject_cast<P*>(fnScreenLoad("KNTQ0950"));
-        EXPECT_NE(s, nullptr);
-        if (!s) return nullptr;
-        // the company header the panel read at its opening
-        gsSName = QStringLiteral("베트남 (주)해솔섬유");
-        s->DATNOWDate->setText("2009/03");
-        s->txtCust_NAME->setText("O'Neil Knit");
-        s->TxtCust_CODE->setText("0002");
-        s->TXTSTYLE_NO->setText("ST-1");
-        s->TXTPO_NO->setText("P0001");
-        s->mLookups->fnOrgLists().fillDepts();
-        pick(s->cboDEPT_NAME, u8("의류본부"));
-        pick(s->cboPART_NAME, u8("니트사업부"));
-        pick(s->CBOCUST_TEAM, u8("1팀"));
-        pick(s->cboTEAM_NAME, u8("영업1팀"));
-        s->TXTBUY_CODE->setText("B01");
-        s->TXTDIV_CODE->setText("D1");
-        daily(s);
-        return s;
-    }
-    static void daily(P* s)
-    {
-        s->Opt_DAY->setValue(true);
-        s->DATNOWDate->setText("2009/03/05");
-    }
-    static void noCustomer(P* s)
-    {
-        s->txtCust_NAME->setText({});
-        s->TxtCust_CODE->setText({});
-    }
-    // "ID" and the values "1=..|2=..", or "-" when no request was made
-    static QString built(const std::optional<ReportRequest>& r)
-    {
-        if (!r) return QStringLiteral("-");
-        QStringList values;
-        for (const auto& [position, value] : r->parameters) values << QString::number(position) + '=' + value;
-        return r->reportId + ' ' + values.join('|');
-    }
-    static QString formulas(const std::optional<ReportRequest>& r)
-    {
-        QStringList out;
-        if (r)
-            for (const auto& [name, text] : r->formulas) out << name + '=' + text;
-        return out.join(' ');
-    }
-    // the values 1, 2, ... as the table writes them, "a|b|c"
-    static QString numbered(const char* values)
-    {
-        QStringList out;
-        const QStringList v = u8(values).split('|');
-        for (int i = 0; i < v.size(); ++i) out << QString::number(i + 1) + '=' + v[i];
-        return out.join('|');
-    }
     std::optional<ReportRequest> pressed(P* s, StatementButton which) { return s->fnRdReportRequest(s->fnStatementButton(which)); }
 
     // One choice of options and the answer it gets.
@@ -341,12 +267,17 @@ TEST_F(StatementButtons, TheStockStatementsForm)
         s->ChkWExcel->setValue(c.excel);
         s->ChkREAL->setValue(c.real);
         s->optKNTQ08HV_1[0]->setValue(true);
+        // the printed form (one style, "S/#세부") stops at its check of the style: no report is read here
+        s->TXTPO_NO->setText({});
         const int before = boxes();
         EXPECT_EQ(s->fnStockStatement_Click(), c.form);
-        EXPECT_EQ(boxes(), before + (c.box ? 1 : 0));
+        // the dispatch's own box, whatever the form then shows
+        const auto& shown = dialogs.shown();
+        const auto own = std::count_if(shown.begin() + before, shown.end(), [](const auto& b) { return b.title == reports::inout::kStockConditionChanged; });
+        EXPECT_EQ(own, c.box ? 1 : 0);
         if (c.box) {
-            EXPECT_EQ(lastBox(), c.box == 1 ? excelBox : dayBox);
-            EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK | platform::MB_INFORMATION);
+            EXPECT_EQ(shown[before].title + ": " + shown[before].text, c.box == 1 ? excelBox : dayBox);
+            EXPECT_EQ(shown[before].flags, platform::MB_OK | platform::MB_INFORMATION);
         }
         EXPECT_EQ(QString("%1 %2 %3").arg(s->ChkREAL->Value()).arg(int(s->Opt_DAY->Value())).arg(s->DATNOWDate->Text()), c.after);
         EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();

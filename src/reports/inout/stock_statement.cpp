@@ -1,0 +1,255 @@
+// The printed combined in/out/stock statement: its checks, forced changes, report choice, titles
+// and parameter lists.
+#include "reports/inout/stock_statement.h"
+
+#include <QStringList>
+
+namespace reports::inout {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+// An information box of three lines: the first, a line of blanks, the last.
+StockStatementBox notice(const QString& first, int blankLine, const QString& last, StockChange change)
+{
+    StockStatementBox b;
+    b.text = first + kCrLf + blanks(blankLine) + (last.isNull() ? QString() : kCrLf + last);
+    b.title = QStringLiteral("조건 변경");
+    b.change = change;
+    return b;
+}
+
+StockStatementBox warning(const QString& text, const QString& title, StockFocus focus)
+{
+    StockStatementBox b;
+    b.text = text;
+    b.title = title;
+    b.warning = true;
+    b.focus = focus;
+    return b;
+}
+
+StockFocus focusOf(reports::OrgFocus f)
+{
+    switch (f) {
+    case reports::OrgFocus::Customer: return StockFocus::Customer;
+    case reports::OrgFocus::Dept: return StockFocus::Dept;
+    case reports::OrgFocus::Part: return StockFocus::Part;
+    }
+    return StockFocus::None;
+}
+
+// one blank and the text, or nothing for an empty text
+QString starred(const QString& text) { return text.isEmpty() ? QString() : QLatin1Char(' ') + text; }
+
+QString organisation(const reports::OrgLevelInput& o) { return o.customerName + starred(o.deptText) + starred(o.partText) + starred(o.teamText); }
+
+bool customerChosen(const reports::OrgLevelInput& o) { return !o.customerCode.isEmpty() && !o.customerName.isEmpty(); }
+
+void apply(StockStatementInput& in, StockChange change)
+{
+    switch (change) {
+    case StockChange::UntickDetail: in.detail = false; break;
+    case StockChange::UntickSummary: in.summary = false; break;
+    case StockChange::TickSummary: in.summary = true; break;
+    case StockChange::TickDetail: in.detail = true; break;
+    case StockChange::ListToStyle: in.org.level = kStockStyleEntry; break;
+    case StockChange::None: break;
+    }
+}
+
+// A box shown and its change made, on the panel as the plan leaves it.
+void told(StockStatementPlan& p, const StockStatementBox& b)
+{
+    apply(p.after, b.change);
+    p.boxes << b;
+}
+
+void byCustomer(StockStatementPlan& p)
+{
+    StockStatementInput& in = p.after;
+    const reports::OrgLevelInput& o = in.org;
+    const auto shown = [&p](const StockStatementBox& b) { told(p, b); };
+    const auto refused = [&](StockStatementBox b) {
+        p.boxes << b;
+        p.ends = true;
+    };
+    if (o.level == kStockStyleEntry) {
+        if (o.poNo.isEmpty() || in.styleNo.isEmpty())
+            return refused(warning(QStringLiteral("STYLE NO를 선택하십시오.     "), QStringLiteral("STYLE NO 누락"), StockFocus::Style));
+        p.title = organisation(o) + QStringLiteral(" S/#.") + in.styleNo;
+        p.reportId = QStringLiteral("KNTR0705_NEW");
+        p.family = StockFamily::Style;
+        return;
+    }
+    if (o.level < 0 || o.level > 4) return;
+    p.title = reports::fnOrgLevelHeading(o);
+    if (o.level == 0 && in.detail)
+        shown(notice(QStringLiteral("'거래처' 선택시 '세부'는 기본 조건이 아닙니다. "), 47,
+                     QStringLiteral("'세부'는 조건에서 제외되어 출력 합니다.") + blanks(8), StockChange::UntickDetail));
+    if (o.level == 1 && in.detail)
+        shown(notice(QStringLiteral("'업체' 선택시 '세부'는 기본 조건이 아닙니다. "), 45,
+                     QStringLiteral("'세부'는 조건에서 제외되어 출력 합니다.") + blanks(6), StockChange::UntickDetail));
+    if (const auto r = reports::fnOrgLevelRefusal(o)) return refused(warning(r->text, r->title, focusOf(r->focus)));
+    p.level = reports::fnOrgLevelDigit(o);
+    const QString n = QStringLiteral("0") + QString::number(p.level);
+    if (!in.summary) {
+        p.reportId = QStringLiteral("KNTQ08HV_5_NEW_") + n;
+        p.family = StockFamily::Plain;
+        return;
+    }
+    p.reportId = QStringLiteral("KNTQ08HV_4_NEW_") + n + (in.detail && p.level >= 3 ? QStringLiteral("_DET") : QString());
+    p.family = StockFamily::Summary;
+}
+
+void bySalesTeam(StockStatementPlan& p)
+{
+    StockStatementInput& in = p.after;
+    const auto shown = [&p](const StockStatementBox& b) { told(p, b); };
+    const QString plainForm = QStringLiteral("기본으로 출력 합니다.") + blanks(28);
+    if (in.org.level != kStockStyleEntry)
+        shown(notice(QStringLiteral("'영업팀별' 선택시 기본 조건은 'S/#세부' 입니다. "), 56, QStringLiteral("'S/#세부'로 출력 합니다.") + blanks(32),
+                     StockChange::ListToStyle));
+    if (in.summary) shown(notice(QStringLiteral("'영업팀별' 선택시 '현황'은 기본 조건이 아닙니다. "), 49, plainForm, StockChange::UntickSummary));
+    if (in.detail) shown(notice(QStringLiteral("'영업팀별' 선택시 '세부'는 기본 조건이 아닙니다. "), 49, plainForm, StockChange::UntickDetail));
+    p.reportId = QStringLiteral("KNTQ08HV_5_DEPT_NEW");
+    p.family = StockFamily::SalesTeam;
+}
+
+void byYarnKind(StockStatementPlan& p)
+{
+    StockStatementInput& in = p.after;
+    const reports::OrgLevelInput& o = in.org;
+    const auto shown = [&p](const StockStatementBox& b) { told(p, b); };
+    if (in.grouping == kStockByYarnKind && in.yarnLevel == 0) {
+        StockStatementBox b = notice(QStringLiteral("'사종별'의 선택 구분자는 '세부' 선택 옆의 구분자를 이용 하시기 바랍니다. "), 72, QString(),
+                                     StockChange::ListToStyle);
+        b.focus = StockFocus::YarnLevel;
+        shown(b);
+        p.ends = true;
+        return;
+    }
+    const QString standard = QStringLiteral("기본으로 출력 합니다.") + blanks(22);
+    if (!in.summary) shown(notice(QStringLiteral("'사종별' 선택시 '현황'은 기본 조건 입니다. "), 43, standard, StockChange::TickSummary));
+    if (!in.detail) shown(notice(QStringLiteral("'사종별' 선택시 '세부'는 기본 조건 입니다. "), 43, standard, StockChange::TickDetail));
+    // the level's title: the organisation (or "거래처" without a customer), and the style
+    const QString withStyle = o.poNo.isEmpty() ? QString() : QStringLiteral(" S/#.") + in.styleNo;
+    const QString org = customerChosen(o) ? organisation(o) + withStyle : QStringLiteral("거래처");
+    const QString style = organisation(o) + QStringLiteral(" S/#.") + (o.poNo.isEmpty() ? QString() : in.styleNo);
+    switch (in.yarnLevel) {
+    case 1: p.title = QStringLiteral("거래처"); p.level = 1; break;
+    case 2:
+        if (!customerChosen(o)) {
+            p.boxes << warning(QStringLiteral("거래처를 선택하십시오.     "), QStringLiteral("거래처 누락"), StockFocus::Customer);
+            p.ends = true;
+            return;
+        }
+        p.title = o.customerName;
+        p.subLevel = QStringLiteral("0");
+        p.level = 2;
+        break;
+    case 3: p.title = org; p.subLevel = QStringLiteral("1"); p.level = 2; break;
+    case 4: p.title = org; p.level = 3; break;
+    case 5: p.title = org; p.level = 4; break;
+    case 6: p.title = org; p.level = 5; break;
+    case 7: p.title = style; p.level = 6; break;
+    default: return;
+    }
+    p.reportId = QStringLiteral("KNTQ08HV_4_COM_DET_NEW_SJ_DET_0") + QString::number(p.level);
+    p.family = StockFamily::YarnKind;
+}
+
+} // namespace
+
+int fnStockStatementPeriodKind(const StockStatementInput& in)
+{
+    return in.grouping == kStockByCustomer && in.org.level == kStockStyleEntry ? 2 : 1;
+}
+
+StockStatementPlan fnStockStatementPlan(const StockStatementInput& in)
+{
+    StockStatementPlan p;
+    p.after = in;
+    switch (in.grouping) {
+    case kStockByCustomer: byCustomer(p); break;
+    case kStockBySalesTeam: bySalesTeam(p); break;
+    default: byYarnKind(p); break;
+    }
+    // the sales team heads every title, also the sales-team grouping's empty one
+    if (!in.salesTeamName.isEmpty()) p.title = in.salesTeamName + QLatin1Char(' ') + p.title;
+    return p;
+}
+
+QList<std::pair<int, QString>> fnStockStatementParameters(const StockStatementPlan& p, const StockStatementValues& v)
+{
+    QList<std::pair<int, QString>> out;
+    const auto add = [&out](int position, const QString& value) { out << std::pair{position, value}; };
+    if (p.family == StockFamily::None) return out;
+    if (p.family == StockFamily::Style) {
+        add(1, v.from);
+        add(2, v.to);
+        add(3, v.customer);
+        add(4, v.style);
+        return out;
+    }
+    const StockStatementInput& in = p.after;
+    const int entry = in.org.level;
+    // the grouping codes at 7 and 9
+    QString codeA, codeB;
+    switch (p.family) {
+    case StockFamily::Summary:
+        if (entry >= 1 && entry <= 4) {
+            codeA = entry == 3 ? QStringLiteral("2") : entry == 4 ? QStringLiteral("3") : QStringLiteral("1");
+            codeB = entry >= 2 && in.detail ? QStringLiteral("2") : QStringLiteral("1");
+        }
+        break;
+    case StockFamily::SalesTeam: codeA = codeB = QStringLiteral("4"); break;
+    case StockFamily::YarnKind:
+        codeA = QStringLiteral("6");
+        codeB = QStringLiteral("1");
+        break;
+    default: break;
+    }
+    add(1, v.date);
+    add(2, v.scope);
+    add(3, v.workKind);
+    add(4, v.customer);
+    add(5, v.style);
+    add(8, v.progress);
+    add(7, codeA);
+    add(9, codeB);
+    add(10, QString());
+    add(11, v.salesTeam);
+    add(12, v.buyer);
+    add(13, v.buyerDivision);
+    if (p.family == StockFamily::SalesTeam) add(14, QString::number(v.groupingList < 0 ? 0 : v.groupingList + 1));
+    // the division and team codes stand one position further on where 14 holds the level
+    const bool levelAt14 = p.family == StockFamily::Plain || p.family == StockFamily::SalesTeam;
+    const int partAt = levelAt14 ? 15 : 14, teamAt = partAt + 1;
+    const reports::OrgCodes codes = reports::fnOrgCodes(in.org);
+    add(6, codes.dept);
+    add(partAt, codes.part);
+    add(teamAt, codes.team);
+    if (p.family == StockFamily::YarnKind) add(16, QStringLiteral("0"));
+    // the positions a level clears: each its "0", then each its empty text
+    QList<int> cleared;
+    if (p.family == StockFamily::Summary || p.family == StockFamily::Plain) {
+        if (entry == 0) cleared << 4;
+        if (entry <= 1) cleared << 6;
+        if (entry <= 2) cleared << partAt;
+        if (entry <= 3) cleared << teamAt;
+    } else if (p.family == StockFamily::YarnKind && (in.yarnLevel == 1 || in.yarnLevel == 2)) {
+        if (in.yarnLevel == 1) cleared << 4;
+        cleared << 6 << 14 << 15;
+    }
+    for (int position : cleared) add(position, QStringLiteral("0"));
+    for (int position : cleared) add(position, QString());
+    if (p.family == StockFamily::Summary || p.family == StockFamily::YarnKind) add(16, QString::number(p.level));
+    if (p.family == StockFamily::Plain) add(14, QString::number(p.level));
+    return out;
+}
+
+} // namespace reports::inout
