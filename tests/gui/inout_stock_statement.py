@@ -16,6 +16,7 @@ import os
 import pyatspi
 
 import gui as g
+import panel_steps as steps
 
 VI = g.VIETNAMESE
 MENU = "QL thu chi" if VI else "수불관리"
@@ -128,14 +129,8 @@ def told(root, expect):
 def shown(root, report, pdf=True):
     """The viewer of `report` waited for, photographed, saved as PDF (`pdf`) and closed."""
     SHOWN.append(report)
-    print(f"ok  {report}:", g.viewer_pages(root, timeout=90))
-    g.shot(f"{SHOT}-{report}")
-    if pdf:
-        g.viewer_save_pdf(root, os.path.join(g.SHOTS, f"{SHOT}-{report}.pdf"), timeout=60)
-    else:
-        g.key("Escape")
-        g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0, cells=False) is None, 5, what="the report viewer to close")
-    g.dismiss(root)
+    pdf_file = os.path.join(g.SHOTS, f"{SHOT}-{report}.pdf") if pdf else None
+    print(f"ok  {report}:", steps.viewer_shown(root, f"{SHOT}-{report}", pdf_file))
 
 
 def opened(root):

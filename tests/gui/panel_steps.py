@@ -177,3 +177,17 @@ def customer_and_style(root, caption, name, style):
         g.typ(text)
         g.key("Return")
         g.dismiss(root, "")
+
+
+def viewer_shown(root, shot, pdf=None):
+    """A report's viewer waited for, photographed as `shot`, saved as the PDF file `pdf` or else
+    closed with Escape. Its page count."""
+    pages = g.viewer_pages(root, timeout=90)
+    g.shot(shot)
+    if pdf:
+        g.viewer_save_pdf(root, pdf, timeout=60)
+    else:
+        g.key("Escape")
+        g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0, cells=False) is None, 5, what="the report viewer to close")
+    g.dismiss(root)
+    return pages
