@@ -25,6 +25,13 @@ inline QString valueToQString(const Value& v) { return QString::fromStdString(va
 inline std::string trimmedUtf8(const QString& s) { return s.trimmed().toStdString(); }
 inline Value trimmedValue(const QString& s) { return trimmedUtf8(s); }
 
+// Typed text without its blanks, or NULL where nothing but blanks was typed (an optional column).
+inline Value trimmedOrNull(const QString& s) { return s.trimmed().isEmpty() ? Value() : trimmedValue(s); }
+
+// A whole number typed or held as text (a serial, a count), 0 where it is none: the key columns it
+// fills were checked as numbers before.
+inline Value wholeValue(const QString& s) { return static_cast<std::int64_t>(s.trimmed().toLongLong()); }
+
 // Text as it stands (blanks kept) as a bound value.
 inline Value textValue(const QString& s) { return s.toStdString(); }
 

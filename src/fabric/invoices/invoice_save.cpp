@@ -32,7 +32,6 @@ InvoiceOutcome refuse(const QString& title, const QString& text)
 
 db::Value number(double v) { return v; }
 db::Value whole(long long v) { return static_cast<std::int64_t>(v); }
-db::Value optionalText(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 // A whole number from 0 to `max`, read strictly.
 bool wholeIn(const QString& s, long long max, long long* v)
@@ -270,9 +269,9 @@ void Writer::writeHeader(Statements* out)
     const db::Value fee = c_.hasFee ? number(c_.truckFee) : db::Value();
     const db::Value count = c_.hasCount ? whole(c_.rcpCnt) : db::Value();
     std::vector<db::Value> values{db::trimmedValue(c_.date),    db::trimmedValue(h.inputId),       fee,
-                                  optionalText(h.note), optionalText(h.gotName), db::trimmedValue(h.smpNo),
+                                  db::trimmedOrNull(h.note), db::trimmedOrNull(h.gotName), db::trimmedValue(h.smpNo),
                                   db::trimmedValue(h.feeGubun), count,                 db::trimmedValue(h.taxGubun),
-                                  optionalText(h.rackNo), db::trimmedValue(in_.user)};
+                                  db::trimmedOrNull(h.rackNo), db::trimmedValue(in_.user)};
     if (in_.isNew) {
         out->push_back({QStringLiteral("INSERT INTO MK_CHULHA_MAIN (CHULHA_DATE, INPUT_ID, TRUCK_FEE, NOTE, GOT_NAME, SMP_NO, "
                                        "FEE_GUBUN, RCP_CNT, TAX_GUBUN, Rack_No, INS_SCODE, INS_DATE, CHUL_YYMM, BOOK_NO, PAPER_NO) "
@@ -359,11 +358,11 @@ QString Writer::writeLines(Statements* out)
                                   with({whole(lineNum)})});
     for (const auto& [lineNum, line] : c_.lines) {
         const auto memo = in_.memos.find(lineNum);
-        const db::Value memoValue = memo == in_.memos.end() ? db::Value() : optionalText(memo->second);
+        const db::Value memoValue = memo == in_.memos.end() ? db::Value() : db::trimmedOrNull(memo->second);
         const long long rolls = in_.isReturn ? -line.rolls : line.rolls;
         std::vector<db::Value> values{db::trimmedValue(l.poNo),      db::trimmedValue(l.comCode),    whole(c_.wsSerl),      whole(c_.nameNo),
                                       whole(c_.step),    db::trimmedValue(l.tgCode),     db::trimmedValue(l.subCom),        db::trimmedValue(l.iptCode),
-                                      db::trimmedValue(l.chulhaCom), db::trimmedValue(c_.date),      optionalText(l.lotNo), whole(rolls),
+                                      db::trimmedValue(l.chulhaCom), db::trimmedValue(c_.date),      db::trimmedOrNull(l.lotNo), whole(rolls),
                                       number(double(line.cents) / 100.0), memoValue, number(c_.loops[0]), number(c_.loops[1]),
                                       number(c_.loops[2]), db::trimmedValue(l.smpNo), db::trimmedValue(l.bodyGubun), db::trimmedValue(in_.user)};
         // The barcode screen keeps no SP loop length: it leaves the stored one alone.

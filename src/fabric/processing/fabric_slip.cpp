@@ -19,8 +19,6 @@ namespace {
 
 using Params = std::vector<db::Value>;
 
-db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
-db::Value whole(const QString& s) { return db::Value(std::int64_t(s.trimmed().toLongLong())); }
 
 const QString kSaveFailed = QStringLiteral("저장중 에러가발생하여 저장되지 않았습니다. ");
 const QString kFailTitle = QStringLiteral("저장실패");
@@ -37,8 +35,8 @@ const QString kLineKeyWhere = QStringLiteral(
 
 Params lineKey(const QString& date, const QString& paperNo, const SaleLineKey& k)
 {
-    return {db::trimmedValue(date), db::trimmedValue(paperNo), db::trimmedValue(k.iptCode), db::trimmedValue(k.subCom), db::trimmedValue(k.comCode), db::trimmedValue(k.poNo), whole(k.wsSerl),
-            whole(k.nameNo), db::trimmedValue(k.lotNo)};
+    return {db::trimmedValue(date), db::trimmedValue(paperNo), db::trimmedValue(k.iptCode), db::trimmedValue(k.subCom), db::trimmedValue(k.comCode), db::trimmedValue(k.poNo), db::wholeValue(k.wsSerl),
+            db::wholeValue(k.nameNo), db::trimmedValue(k.lotNo)};
 }
 
 // A line's values read strictly: rolls whole, kilograms in hundredths.
@@ -366,7 +364,7 @@ SlipSaveResult fnSaveSaleSlip(db::DbSession& db, const SaleSlip& slip, const QSt
             }
             if (!db.ExecuteSql(QStringLiteral("UPDATE MK_FAB_SALE SET SALE_AMT = ?, SALE_MAN = ?, UP_DATE = GETDATE(), UP_SCODE = ? "
                                               "WHERE SALE_DATE = ? AND PAPER_NO = ?"),
-                               {db::Value(std::int64_t(amount)), textOrNull(slip.saleMan), db::trimmedValue(user), db::trimmedValue(date), db::trimmedValue(paperNo)})
+                               {db::Value(std::int64_t(amount)), db::trimmedOrNull(slip.saleMan), db::trimmedValue(user), db::trimmedValue(date), db::trimmedValue(paperNo)})
                 || db.RowsAffected() != 1)
                 return fail(notSaved);
             out.headerUpdated = true;
@@ -379,7 +377,7 @@ SlipSaveResult fnSaveSaleSlip(db::DbSession& db, const SaleSlip& slip, const QSt
             if (storedMan != slip.saleMan.trimmed() || storedAmt != amount || storedNote != slip.note.trimmed()) {
                 if (!db.ExecuteSql(QStringLiteral("UPDATE MK_FAB_SALE SET SALE_MAN = ?, SALE_AMT = ?, NOTE = ?, UP_DATE = GETDATE(), "
                                                   "UP_SCODE = ? WHERE SALE_DATE = ? AND PAPER_NO = ?"),
-                                   {textOrNull(slip.saleMan), db::Value(std::int64_t(amount)), db::trimmedValue(slip.note), db::trimmedValue(user),
+                                   {db::trimmedOrNull(slip.saleMan), db::Value(std::int64_t(amount)), db::trimmedValue(slip.note), db::trimmedValue(user),
                                     db::trimmedValue(date), db::trimmedValue(paperNo)})
                     || db.RowsAffected() != 1)
                     return fail(notSaved);
@@ -398,7 +396,7 @@ SlipSaveResult fnSaveSaleSlip(db::DbSession& db, const SaleSlip& slip, const QSt
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_FAB_SALE (SALE_DATE, PAPER_NO, SALE_CODE, SALE_COM, SALE_AMT, SALE_MAN, "
                                           "INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                            {db::trimmedValue(date), db::trimmedValue(paperNo), db::trimmedValue(slip.saleCode), db::trimmedValue(slip.saleCom), db::Value(std::int64_t(amount)),
-                            textOrNull(slip.saleMan), db::trimmedValue(user)}))
+                            db::trimmedOrNull(slip.saleMan), db::trimmedValue(user)}))
             return fail(notSaved);
     }
 

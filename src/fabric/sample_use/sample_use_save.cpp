@@ -20,7 +20,6 @@ const QString kInputTitleSampleUseSave = QStringLiteral("자료에러");
 
 SampleUseOutcome refuseSampleUseSave(const QString& title, const QString& text) { return {title, text, {}}; }
 
-db::Value optionalText(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 // A whole number from 0 to `max` read strictly; an empty text is `empty`.
 bool wholeIn(const QString& s, long long max, std::optional<long long>* v, bool emptyAllowed)
@@ -96,7 +95,7 @@ QString checkInput(const SampleUseSlip& s, bool isNew, CheckedSampleUseSave* c, 
 std::vector<db::Value> values(const SampleUseSlip& s, const CheckedSampleUseSave& c)
 {
     return {db::trimmedValue(s.pPoNo),      db::trimmedValue(s.pComCode), whole(c.wsSerl),  whole(c.nameNo),       whole(c.step),
-            optionalText(s.pLotNo), db::trimmedValue(s.poNo), db::trimmedValue(s.comCode),  db::trimmedValue(s.smpNo),         whole(c.serl),
+            db::trimmedOrNull(s.pLotNo), db::trimmedValue(s.poNo), db::trimmedValue(s.comCode),  db::trimmedValue(s.smpNo),         whole(c.serl),
             db::trimmedValue(s.bodyGubun),  db::trimmedValue(s.iptCode),  db::trimmedValue(s.subCom),   whole(c.rolls),        db::Value(c.kg)};
 }
 

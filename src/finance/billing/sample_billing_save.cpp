@@ -24,7 +24,6 @@ const QString kBadInput = QStringLiteral("잘못 입력된 데이타가 있습�
 const QString kClosed = QStringLiteral("정산 확정 처리가 된 청구년월을 입력하였습니다.     ");
 const QString kChangedSampleBillingSave = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 
-db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 db::Value whole(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 
 enum class State { None, New, Changed, Removed };
@@ -132,8 +131,8 @@ public:
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, ?)"),
                   {db::trimmedValue(date), db::trimmedValue(l.comCode), db::trimmedValue(paper), db::trimmedValue(p.month), db::trimmedValue(l.poNo), db::trimmedValue(l.wsName), whole(p.step),
                    db::trimmedValue(p.chulgoKg.text(2)), db::trimmedValue(p.askKg.text(2)), db::trimmedValue(p.unitPrice.text(2)), db::trimmedValue(p.money.text()), db::trimmedValue(p.tax.text()),
-                   textOrNull(l.buyCode), textOrNull(l.divCode), textOrNull(l.tgCode), textOrNull(l.tfCode), textOrNull(l.tfsCode),
-                   textOrNull(l.note), whole(p.wsSerl), textOrNull(l.deptCode), textOrNull(l.partCode), textOrNull(l.teamCode),
+                   db::trimmedOrNull(l.buyCode), db::trimmedOrNull(l.divCode), db::trimmedOrNull(l.tgCode), db::trimmedOrNull(l.tfCode), db::trimmedOrNull(l.tfsCode),
+                   db::trimmedOrNull(l.note), whole(p.wsSerl), db::trimmedOrNull(l.deptCode), db::trimmedOrNull(l.partCode), db::trimmedOrNull(l.teamCode),
                    db::trimmedValue(user_), db::trimmedValue(l.smpNo), db::trimmedValue(l.bodyGubun), whole(p.wsSerl)}))
             return false;
         return markInvoice(l, paper, p.month) && ledger(l, p) && endMarker(l, p);
@@ -155,7 +154,7 @@ public:
     {
         if (!storedAsListed(l, p)) return false;
         std::vector<db::Value> values = {db::trimmedValue(p.chulgoKg.text(2)), db::trimmedValue(p.askKg.text(2)), db::trimmedValue(p.money.text()), db::trimmedValue(p.tax.text()),
-                                         textOrNull(l.note)};
+                                         db::trimmedOrNull(l.note)};
         for (db::Value& v : lineKey(l, p)) values.push_back(std::move(v));
         if (!exec(QStringLiteral("UPDATE MK_TRAN_ASK_AFT SET CHULGO_KG = ?, ASK_KG = ?, ASK_MONEY = ?, ASK_TAX = ?, NOTE = ? WHERE %1")
                       .arg(lineWhere()),

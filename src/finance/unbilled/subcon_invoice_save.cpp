@@ -18,7 +18,6 @@ using OutcomeSubconInvoiceSave = SubconInvoiceOutcome;
 const QString kSaveFailed = QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. ");
 const QString kFailTitle = QStringLiteral("저장실패");
 
-db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 std::optional<Decimal> strict(const QString& typed, int scale, long long limitUnits) { return fnTypedDecimal(typed, scale, limitUnits); }
 
@@ -120,8 +119,8 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
                                           "TFS_CODE, NOTE, INS_DATE, INS_SCODE) "
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                            {db::trimmedValue(date), db::trimmedValue(customer), db::trimmedValue(paper), db::Value(position), db::trimmedValue(subcon), db::trimmedValue(month), db::trimmedValue(l.poNo), db::trimmedValue(l.wsName),
-                            db::trimmedValue(p.kg.text(2)), db::trimmedValue(price), db::trimmedValue(p.amount.text(0)), db::trimmedValue(p.tax.text(0)), textOrNull(l.buyCode),
-                            textOrNull(l.divCode), textOrNull(l.tgCode), textOrNull(l.tfCode), textOrNull(l.tfsCode), textOrNull(l.note),
+                            db::trimmedValue(p.kg.text(2)), db::trimmedValue(price), db::trimmedValue(p.amount.text(0)), db::trimmedValue(p.tax.text(0)), db::trimmedOrNull(l.buyCode),
+                            db::trimmedOrNull(l.divCode), db::trimmedOrNull(l.tgCode), db::trimmedOrNull(l.tfCode), db::trimmedOrNull(l.tfsCode), db::trimmedOrNull(l.note),
                             db::trimmedValue(user)}))
             return fail(QStringLiteral("%1번째 줄: ").arg(i + 1) + db.ErrorText(), at);
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_SUBCON_ASK (YYYYMM, SUB_COM, PO_NO, COM_CODE, WS_SERL, PAPER_NO, ASK_KG, UNIT_PRICE, "

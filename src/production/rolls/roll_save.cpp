@@ -20,7 +20,6 @@ constexpr double kMaxWeight = 9999.99;
 constexpr double kMaxRpm = 99999.9; // DECIMAL(6,1)
 constexpr int kLotSize = 30, kWorkerSize = 8, kRoomSize = 4;
 
-db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value{} : db::trimmedValue(s); }
 
 // The values of one written row, read and checked before the transaction.
 struct Parsed {
@@ -232,7 +231,7 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
                                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?)"),
                                {db::trimmedValue(r.rollNum), db::trimmedValue(r.dayGubun), db::trimmedValue(machine), static_cast<std::int64_t>(serialOf(r.ordSerl)),
                                 db::trimmedValue(r.lotNo), p.rpm, p.hasCount ? db::Value(static_cast<std::int64_t>(p.count)) : db::Value{},
-                                p.weight, p.weight, db::trimmedValue(date), textOrNull(r.workId), db::trimmedValue(input.user), db::trimmedValue(r.iptCode)})
+                                p.weight, p.weight, db::trimmedValue(date), db::trimmedOrNull(r.workId), db::trimmedValue(input.user), db::trimmedValue(r.iptCode)})
                 || db.RowsAffected() != 1)
                 return failed(name + QStringLiteral(": ") + db.ErrorText());
             ++counts.inserted;
@@ -312,7 +311,7 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
         }
         sql += QStringLiteral("LOT_NO = ?, RPM = ?, THIS_COUNT = ?, MANAGER = ?, UP_DATE = GETDATE(), UP_SCODE = ?, IPT_CODE = ?")
             + QLatin1String(kKey);
-        v.insert(v.end(), {db::trimmedValue(r.lotNo), p.rpm, static_cast<std::int64_t>(p.hasCount ? p.count : 0), textOrNull(r.workId),
+        v.insert(v.end(), {db::trimmedValue(r.lotNo), p.rpm, static_cast<std::int64_t>(p.hasCount ? p.count : 0), db::trimmedOrNull(r.workId),
                            db::trimmedValue(input.user), db::trimmedValue(r.iptCode)});
         v.insert(v.end(), key.begin(), key.end());
         if (!db.ExecuteSql(sql, v) || db.RowsAffected() != 1)

@@ -20,7 +20,6 @@ using yarn::steps::txt;
 
 namespace {
 
-db::Value whole(const QString& s) { return static_cast<std::int64_t>(s.trimmed().toLongLong()); }
 bool isWhole(const QString& s)
 {
     bool ok = false;
@@ -59,7 +58,7 @@ BoundQuery fnFabricCorrectionList(const QStringList& values)
                          "WHERE R.JOB_DATE >= ? AND R.JOB_DATE <= ? AND O.COM_CODE = ? AND O.PO_NO = ? AND O.WS_SERL = ? "
                          "AND O.NAME_NO = ? AND ")
         + QLatin1String(kNotMerged) + QStringLiteral(" ORDER BY R.JOB_DATE, M.MACH_NAME, R.ROLL_NUM");
-    q.params = {txt(in(0)), txt(in(1)), txt(in(2)), txt(in(3)), whole(in(4)), whole(in(5))};
+    q.params = {txt(in(0)), txt(in(1)), txt(in(2)), txt(in(3)), db::wholeValue(in(4)), db::wholeValue(in(5))};
     return q;
 }
 
@@ -74,7 +73,7 @@ Outcome fnFabricCorrectionDaymake(db::DbSession& db, const FabricCorrection& c, 
                                                    "R.ORD_SERL WHERE R.ROLL_NUM = ? AND O.COM_CODE = ? AND O.PO_NO = ? AND "
                                                    "O.WS_SERL = ? AND O.NAME_NO = ? AND ")
                                   + QLatin1String(kNotMerged),
-                              {txt(roll), txt(c.from.comCode), txt(c.from.poNo), whole(c.from.wsSerl), whole(c.from.nameNo)}, &r))
+                              {txt(roll), txt(c.from.comCode), txt(c.from.poNo), db::wholeValue(c.from.wsSerl), db::wholeValue(c.from.nameNo)}, &r))
         return fnStatementFailed(db);
     if (r.isEmpty()) return moved(roll);
     auto v = [&](const char* k) { return r.value(QLatin1String(k)).trimmed(); };
@@ -82,8 +81,8 @@ Outcome fnFabricCorrectionDaymake(db::DbSession& db, const FabricCorrection& c, 
 
     std::vector<db::Value> p;
     const QString sameDate = data::fnOrderDateBound(QStringLiteral("ORDER_DATE"), v("JOB_DATE"), p);
-    for (const db::Value& x : {txt(v("MACH_CODE")), txt(v("DAY_GUBUN")), txt(c.to.comCode), txt(c.to.poNo), whole(c.to.wsSerl),
-                               whole(c.to.nameNo)})
+    for (const db::Value& x : {txt(v("MACH_CODE")), txt(v("DAY_GUBUN")), txt(c.to.comCode), txt(c.to.poNo), db::wholeValue(c.to.wsSerl),
+                               db::wholeValue(c.to.nameNo)})
         p.push_back(x);
     Row line;
     if (!yarn::steps::readRow(db,
@@ -104,15 +103,15 @@ Outcome fnFabricCorrectionDaymake(db::DbSession& db, const FabricCorrection& c, 
                                           "TG_CODE, CHIM_SU, LOT_NO, WORK_ID, RPM, TGT_RPM, UNITCOUNT, ROLL_KG, 0, CHG_RATE, 0, 0, "
                                           "0, MACH_STATUS, ?, GETDATE() FROM MK_DAY_ORDER WHERE ORDER_DATE = ? AND MACH_CODE = ? "
                                           "AND DAY_GUBUN = ? AND ORD_SERL = ?"),
-                           {txt(v("JOB_DATE")), db::Value(serial), txt(c.to.comCode), txt(c.to.poNo), whole(c.to.wsSerl),
-                            whole(c.to.nameNo), txt(c.user), txt(v("ORDER_DATE")), txt(v("MACH_CODE")), txt(v("DAY_GUBUN")),
-                            whole(v("ORD_SERL"))})
+                           {txt(v("JOB_DATE")), db::Value(serial), txt(c.to.comCode), txt(c.to.poNo), db::wholeValue(c.to.wsSerl),
+                            db::wholeValue(c.to.nameNo), txt(c.user), txt(v("ORDER_DATE")), txt(v("MACH_CODE")), txt(v("DAY_GUBUN")),
+                            db::wholeValue(v("ORD_SERL"))})
             || db.RowsAffected() != 1)
             return fnStatementFailed(db);
     }
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_DAYMAKE SET ORD_SERL = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE ROLL_NUM = ? "
                                       "AND ORD_SERL = ? AND MACH_CODE = ? AND DAY_GUBUN = ?"),
-                       {db::Value(serial), txt(c.user), txt(roll), whole(v("ORD_SERL")), txt(v("MACH_CODE")), txt(v("DAY_GUBUN"))}))
+                       {db::Value(serial), txt(c.user), txt(roll), db::wholeValue(v("ORD_SERL")), txt(v("MACH_CODE")), txt(v("DAY_GUBUN"))}))
         return fnStatementFailed(db);
     if (db.RowsAffected() != 1) return moved(roll);
     return {true, {}, {}};
@@ -160,9 +159,9 @@ Outcome fnFabricCorrectionSave(db::DbSession& db, FabricCorrection& c)
             marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
             rolls.push_back(txt(roll));
         }
-        std::vector<db::Value> p{txt(doc.paperNo), txt(doc.date), txt(c.from.comCode), txt(c.from.poNo), whole(c.from.wsSerl),
-                                 whole(c.from.nameNo), txt(c.to.comCode), txt(c.to.poNo), whole(c.to.wsSerl),
-                                 whole(c.to.nameNo), txt(c.user)};
+        std::vector<db::Value> p{txt(doc.paperNo), txt(doc.date), txt(c.from.comCode), txt(c.from.poNo), db::wholeValue(c.from.wsSerl),
+                                 db::wholeValue(c.from.nameNo), txt(c.to.comCode), txt(c.to.poNo), db::wholeValue(c.to.wsSerl),
+                                 db::wholeValue(c.to.nameNo), txt(c.user)};
         p.insert(p.end(), rolls.begin(), rolls.end());
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_SMAKE_CONV (PAPER_NO, CHANGE_DATE, P_COM_CODE, P_PO_NO, P_WS_SERL, P_NAME_NO, "
                                           "C_COM_CODE, C_PO_NO, C_WS_SERL, C_NAME_NO, TOT_ROLLS, TOT_KG, INS_DATE, INS_SCODE) "

@@ -23,7 +23,6 @@ using yarn::steps::txt;
 
 namespace {
 
-db::Value whole(const QString& s) { return static_cast<std::int64_t>(s.trimmed().toLongLong()); }
 
 Outcome moved(const QString& barcode)
 {
@@ -41,8 +40,8 @@ Outcome fnYarnCorrectionTuip(db::DbSession& db, const YarnCorrection& c, const L
                                              "L.PAPER_NO AND H.OUT_DATE = L.CHULGO_DATE WHERE L.OUT_GUBUN = '0' AND L.PAPER_NO = ? "
                                              "AND L.BARCODE = ? AND H.COM_CODE = ? AND H.PO_NO = ? AND H.WS_SERL = ? AND H.NAME_NO = ? "
                                              "AND H.MACH_CODE = ? AND L.YARN_CODE = ?"),
-                              {txt(box.paperNo), txt(box.barcode), txt(c.from.comCode), txt(c.from.poNo), whole(c.from.wsSerl),
-                               whole(c.from.nameNo), txt(c.machCode), txt(c.from.yarnCode)},
+                              {txt(box.paperNo), txt(box.barcode), txt(c.from.comCode), txt(c.from.poNo), db::wholeValue(c.from.wsSerl),
+                               db::wholeValue(c.from.nameNo), txt(c.machCode), txt(c.from.yarnCode)},
                               &row))
         return fnStatementFailed(db);
     if (row.isEmpty()) return moved(box.barcode);
@@ -90,8 +89,8 @@ Outcome fnYarnCorrectionIpgo(db::DbSession& db, const YarnCorrection& c)
                                       "TOT_BOX, TOT_KG, INS_DATE, INS_SCODE) SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, COUNT(*), "
                                       "ROUND(ISNULL(SUM(YARN_KG), 0), 2), GETDATE(), ? FROM MK_SYARN_CONV WHERE C_PAPER_NO = ? AND CHANGE_DATE = ?"),
                        {txt(c.newDate), txt(c.doc.paperNo), txt(c.doc.date), txt(c.from.comCode), txt(c.from.poNo),
-                        whole(c.from.wsSerl), whole(c.from.nameNo), txt(c.from.yarnCode), txt(c.machCode), txt(c.to.comCode),
-                        txt(c.to.poNo), whole(c.to.wsSerl), whole(c.to.nameNo), txt(c.to.yarnCode), txt(c.user),
+                        db::wholeValue(c.from.wsSerl), db::wholeValue(c.from.nameNo), txt(c.from.yarnCode), txt(c.machCode), txt(c.to.comCode),
+                        txt(c.to.poNo), db::wholeValue(c.to.wsSerl), db::wholeValue(c.to.nameNo), txt(c.to.yarnCode), txt(c.user),
                         txt(c.doc.paperNo), txt(c.newDate)}))
         return fnStatementFailed(db);
     return {true, {}, {}};
@@ -113,7 +112,7 @@ BoundQuery fnYarnCorrectionList(const QStringList& values)
         "LEFT JOIN TSL15 C ON C.CODE = L.IPGO_COM "
         "WHERE L.OUT_GUBUN = '0' AND L.CHULGO_DATE >= ? AND L.CHULGO_DATE <= ? AND H.COM_CODE = ? AND H.PO_NO = ? "
         "AND H.WS_SERL = ? AND H.NAME_NO = ? AND L.YARN_CODE = ? AND H.MACH_CODE = ?");
-    q.params = {txt(in(0)), txt(in(1)), txt(in(2)), txt(in(3)), whole(in(4)), whole(in(5)), txt(in(6)), txt(in(7))};
+    q.params = {txt(in(0)), txt(in(1)), txt(in(2)), txt(in(3)), db::wholeValue(in(4)), db::wholeValue(in(5)), txt(in(6)), txt(in(7))};
     if (!in(8).isEmpty()) {
         q.sql += QStringLiteral(" AND L.PAPER_NO = ?");
         q.params.push_back(txt(in(8)));

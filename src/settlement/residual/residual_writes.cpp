@@ -15,7 +15,6 @@ namespace {
 
 using data::Decimal;
 
-db::Value boundOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 constexpr int kNoteSizeResidualWrites = 100;
 // DECIMAL(12,2): ten whole digits
@@ -96,7 +95,7 @@ bool fnSaveWriteOffs(db::DbSession& db, const QString& date, const std::vector<W
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_JANSA_OFF (YYYYMM, STD_DATE, PO_NO, COM_CODE, YARN_CODE, DONEOFF_KG, "
                                           "NOTE, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                            {db::trimmedValue(month), db::trimmedValue(day), db::trimmedValue(r.po), db::trimmedValue(r.customer), db::trimmedValue(r.yarnCode),
-                            db::Value(kg.text(2).toStdString()), boundOrNull(r.note), db::trimmedValue(userCode)}))
+                            db::Value(kg.text(2).toStdString()), db::trimmedOrNull(r.note), db::trimmedValue(userCode)}))
             return failedResidualWrites(db, error, db.ErrorText());
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_MONTH_CONSUME WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? "
                                           "AND YARN_CODE = ? AND WS_SERL = 0 AND STEP = 0"),

@@ -15,7 +15,6 @@ namespace {
 
 using data::Decimal;
 
-db::Value boundOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 constexpr int kNoteSize = 100;
 // The decimals of a yarn share (MK_WS_PATTERN_SUB.YARN_CODE_RATE). A combination's shares are
@@ -161,7 +160,7 @@ bool fnSaveBillingRow(db::DbSession& db, const BillingRowKey& key, const QString
     if (!stored || !listed || *stored != *listed || storedNote.trimmed() != listedNote.trimmed())
         return failed(db, error, QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오."));
     const QString hand = tax->value() != *stored ? QStringLiteral("Y") : (storedHand.isEmpty() ? QStringLiteral("N") : storedHand);
-    std::vector<db::Value> values{db::trimmedValue(tax->text()), boundOrNull(note), db::trimmedValue(hand), db::trimmedValue(userCode)};
+    std::vector<db::Value> values{db::trimmedValue(tax->text()), db::trimmedOrNull(note), db::trimmedValue(hand), db::trimmedValue(userCode)};
     values.insert(values.end(), where.begin(), where.end());
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_MONTH_ASK SET ASK_TAX = ?, NOTE = ?, HAND_TAX = ?, UP_DATE = GETDATE(), UP_SCODE = ? "
                                       "WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?"),
@@ -191,7 +190,7 @@ bool fnSaveYarnNote(db::DbSession& db, const QString& month, const QString& cust
     if (!exists) return failed(db, error, QStringLiteral("원사 수불 자료가 없습니다."));
     if (stored.trimmed() != listedNote.trimmed())
         return failed(db, error, QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오."));
-    std::vector<db::Value> values{boundOrNull(note), db::trimmedValue(userCode)};
+    std::vector<db::Value> values{db::trimmedOrNull(note), db::trimmedValue(userCode)};
     values.insert(values.end(), where.begin(), where.end());
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_MONTH_YARN SET NOTE = ?, UP_DATE = GETDATE(), UP_SCODE = ? "
                                       "WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? AND YARN_CODE = ?"),

@@ -17,7 +17,6 @@ using data::Currency;
 using data::Decimal;
 using data::Money;
 
-db::Value boundOrNullSubconEdits(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 constexpr int kNoteSizeSubconEdits = 100;
 // The grids' number cells hold at most this much; the kg columns keep 2 decimals.
@@ -155,7 +154,7 @@ bool fnConfirmSubconBilling(db::DbSession& db, const SubconBillingKey& key, cons
         return failedSubconEdits(db, error, QStringLiteral("청구금액을 확인하십시오."));
 
     std::vector<db::Value> values{db::trimmedValue(kg->text(2)), db::trimmedValue(amount->text()), db::trimmedValue(tax->text()), db::trimmedValue(offset->text(2)),
-                                  boundOrNullSubconEdits(typed.note), db::trimmedValue(userCode)};
+                                  db::trimmedOrNull(typed.note), db::trimmedValue(userCode)};
     values.insert(values.end(), keys.begin(), keys.end());
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_SUBCON_ASK SET ASK_KG = ?, ASK_MONEY = ?, ASK_TAX = ?, NOPAYMENT_KG = ?, NOTE = ?, "
                                       "CONFIRM_YN = 'Y', UP_DATE = GETDATE(), UP_SCODE = ?")
@@ -201,7 +200,7 @@ bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const Subc
     const Decimal movements = value(row[3]) + value(row[4]) - value(row[5]) - value(row[6]);
     if (!ok || movements - *doneoff != *stock) return failedSubconEdits(db, error, QStringLiteral("당월재고를 확인하십시오."));
 
-    std::vector<db::Value> values{db::trimmedValue(doneoff->text(2)), db::trimmedValue(stock->text(2)), boundOrNullSubconEdits(typed.note), db::trimmedValue(userCode)};
+    std::vector<db::Value> values{db::trimmedValue(doneoff->text(2)), db::trimmedValue(stock->text(2)), db::trimmedOrNull(typed.note), db::trimmedValue(userCode)};
     values.insert(values.end(), keys.begin(), keys.end());
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_SUBCON_YARN SET DONEOFF_KG = ?, JAEGO_KG = ?, NOTE = ?, UP_DATE = GETDATE(), "
                                       "UP_SCODE = ?")

@@ -44,7 +44,6 @@ Outcome laterConversion(const ListedConv& c)
 }
 
 using steps::txt;
-db::Value num(const QString& s) { return static_cast<std::int64_t>(s.trimmed().toLongLong()); }
 db::Value real(double v) { return v; }
 
 // A prefix is read as a key range, whatever the collation does with other characters.
@@ -96,7 +95,7 @@ struct LineKey {
     QString iphaNo, date, yarnCode, wsSerl, lotNo, cgCode, blCode;
     std::vector<db::Value> values() const
     {
-        return {txt(iphaNo), txt(date), txt(yarnCode), num(wsSerl), txt(lotNo), txt(cgCode), txt(blCode)};
+        return {txt(iphaNo), txt(date), txt(yarnCode), db::wholeValue(wsSerl), txt(lotNo), txt(cgCode), txt(blCode)};
     }
 };
 const char* kLineWhereConversionStore =
@@ -127,7 +126,7 @@ bool bookLine(db::DbSession& db, const Stamp& stamp, const LineKey& key, int sig
                        "YARN_KG, BOX_SUM, IPHA_DATE, INS_DATE, INS_SCODE, TRANS_YN, BODY_GUBUN, CG_CODE, BL_CODE) "
                        "SELECT ?, ?, ?, BRAND, ?, IPGO_COM, PASS_COM, SMP_YN, ?, ?, ?, GETDATE(), ?, 'Y', ?, ?, ? "
                        "FROM MK_BLOCKSTATUS WHERE BARCODE = ?"),
-        {txt(key.iphaNo), txt(key.yarnCode), num(key.wsSerl), txt(key.lotNo), real(sign * kg),
+        {txt(key.iphaNo), txt(key.yarnCode), db::wholeValue(key.wsSerl), txt(key.lotNo), real(sign * kg),
          static_cast<std::int64_t>(sign), txt(key.date), txt(stamp.user), txt(body), txt(key.cgCode), txt(key.blCode),
          txt(barcode)})
         && db.RowsAffected() == 1;
@@ -163,7 +162,7 @@ bool stockUnder(db::DbSession& db, const QString& barcode, const BoxOrder& order
         return true;
     }
     QString sql = QStringLiteral("SELECT * FROM MK_BLOCKSTATUS WHERE BARCODE = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?");
-    std::vector<db::Value> p = {txt(barcode), txt(order.poNo), txt(order.comCode), num(order.wsSerl)};
+    std::vector<db::Value> p = {txt(barcode), txt(order.poNo), txt(order.comCode), db::wholeValue(order.wsSerl)};
     if (!order.yarnCode.isNull()) {
         sql += QStringLiteral(" AND YARN_CODE = ?");
         p.push_back(txt(order.yarnCode));
@@ -191,7 +190,7 @@ bool conversionPair(db::DbSession& db, const ListedConv& c, Row* into, Row* outO
     }
     Row later;
     if (!steps::readRow(db, QStringLiteral("SELECT LOG_CNT FROM MK_IPGO_LOG WHERE BARCODE = ? AND GUBUN = '4' AND LOG_CNT > ?"),
-                        {txt(c.barcode), num(into->value(QStringLiteral("LOG_CNT")))}, &later)) {
+                        {txt(c.barcode), db::wholeValue(into->value(QStringLiteral("LOG_CNT")))}, &later)) {
         *failure = dataMissing(true);
         return false;
     }
@@ -292,7 +291,7 @@ Outcome fnCustomerConvBoxes(db::DbSession& db, const Stamp& stamp, const ConvTar
                                    "BRAND, IPGO_DATE, YARN_KG, P_IPHA_NO, C_PAPER_NO, INS_DATE, INS_SCODE) SELECT BARCODE, ?, PO_NO, COM_CODE, "
                                    "YARN_CODE, WS_SERL, ?, ?, ?, ?, CG_CODE, BL_CODE, IPGO_COM, PASS_COM, LOT_NO, BRAND, IPGO_DATE, "
                                    "YARN_KG, IPHA_NO, ?, GETDATE(), ? FROM MK_BLOCKSTATUS WHERE BARCODE = ?"),
-                    {txt(stamp.date), txt(to.poNo), txt(to.comCode), txt(to.yarnCode), num(to.wsSerl),
+                    {txt(stamp.date), txt(to.poNo), txt(to.comCode), txt(to.yarnCode), db::wholeValue(to.wsSerl),
                      paperNo.trimmed().isEmpty() ? db::Value() : txt(paperNo), txt(stamp.user), txt(box.barcode)}))
                 return failedStatement(db);
             Row origin;
@@ -332,7 +331,7 @@ Outcome fnCustomerConvBoxes(db::DbSession& db, const Stamp& stamp, const ConvTar
                                                        "IPGO_COM, PASS_COM, LOT_NO, BRAND, YARN_KG, ?, HS_YN, SMP_YN, GETDATE(), "
                                                        "?, ? FROM MK_BLOCKSTATUS WHERE BARCODE = ?"),
                                   {static_cast<std::int64_t>(n + 1), txt(into), txt(to.poNo), txt(to.comCode),
-                                   txt(to.yarnCode), num(to.wsSerl), txt(stamp.date), txt(stamp.user), txt(to.bodyGubun),
+                                   txt(to.yarnCode), db::wholeValue(to.wsSerl), txt(stamp.date), txt(stamp.user), txt(to.bodyGubun),
                                    txt(box.barcode)}))
                 return failedStatement(db);
         }
@@ -375,13 +374,13 @@ Outcome fnCustomerConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
                           to.bodyGubun, c.barcode)
                 || !db.ExecuteSql(QStringLiteral("UPDATE MK_IPGO_LOG SET IPHA_NO = ?, PO_NO = ?, COM_CODE = ?, YARN_CODE = ?, "
                                                  "WS_SERL = ?, BODY_GUBUN = ? WHERE BARCODE = ? AND GUBUN = '4' AND LOG_CNT = ?"),
-                                  {txt(receipt), txt(to.poNo), txt(to.comCode), txt(to.yarnCode), num(to.wsSerl),
-                                   txt(to.bodyGubun), txt(c.barcode), num(into.value(QStringLiteral("LOG_CNT")))})
+                                  {txt(receipt), txt(to.poNo), txt(to.comCode), txt(to.yarnCode), db::wholeValue(to.wsSerl),
+                                   txt(to.bodyGubun), txt(c.barcode), db::wholeValue(into.value(QStringLiteral("LOG_CNT")))})
                 || db.RowsAffected() != 1
                 || !db.ExecuteSql(QStringLiteral("UPDATE MK_SYARN_CONV SET C_PO_NO = ?, C_COM_CODE = ?, C_YARN_CODE = ?, "
                                                  "C_WS_SERL = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE BARCODE = ? AND "
                                                  "CHANGE_DATE = ?"),
-                                  {txt(to.poNo), txt(to.comCode), txt(to.yarnCode), num(to.wsSerl), txt(stamp.user),
+                                  {txt(to.poNo), txt(to.comCode), txt(to.yarnCode), db::wholeValue(to.wsSerl), txt(stamp.user),
                                    txt(c.barcode), txt(c.changeDate)}))
                 return failedStatement(db);
         }
@@ -418,8 +417,8 @@ Outcome fnCustomerConvCancel(db::DbSession& db, const QList<ListedConv>& convs)
             touched.insert({target.iphaNo, target.date});
             touched.insert({source.iphaNo, source.date});
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE BARCODE = ? AND GUBUN = '4' AND LOG_CNT IN (?, ?)"),
-                               {txt(c.barcode), num(outOf.value(QStringLiteral("LOG_CNT"))),
-                                num(into.value(QStringLiteral("LOG_CNT")))})
+                               {txt(c.barcode), db::wholeValue(outOf.value(QStringLiteral("LOG_CNT"))),
+                                db::wholeValue(into.value(QStringLiteral("LOG_CNT")))})
                 || db.RowsAffected() != 2
                 || !db.ExecuteSql(QStringLiteral("UPDATE MK_BLOCKSTATUS SET IPGO_DATE = ?, IPHA_NO = ?, BODY_GUBUN = ? WHERE BARCODE = ?"),
                                   {txt(conv.value(QStringLiteral("IPGO_DATE"))), txt(conv.value(QStringLiteral("P_IPHA_NO"))),
@@ -460,11 +459,11 @@ Outcome fnInternalConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarg
                                    "SELECT BARCODE, ?, PO_NO, COM_CODE, YARN_CODE, WS_SERL, ?, ?, ?, ?, CG_CODE, BL_CODE, IPGO_COM, "
                                    "PASS_COM, LOT_NO, BRAND, IPGO_DATE, YARN_KG, JANSA_YN, SMP_YN, BODY_GUBUN, GETDATE(), ? "
                                    "FROM MK_BLOCKSTATUS WHERE BARCODE = ?"),
-                    {txt(stamp.date), txt(to.poNo), txt(to.comCode), txt(to.yarnCode), num(to.wsSerl), txt(stamp.user),
+                    {txt(stamp.date), txt(to.poNo), txt(to.comCode), txt(to.yarnCode), db::wholeValue(to.wsSerl), txt(stamp.user),
                      txt(box.barcode)})
                 || !db.ExecuteSql(QStringLiteral("UPDATE MK_BLOCKSTATUS SET PO_NO = ?, COM_CODE = ?, YARN_CODE = ?, WS_SERL = ?, "
                                                  "BODY_GUBUN = ? WHERE BARCODE = ?"),
-                                  {txt(to.poNo), txt(to.comCode), txt(to.yarnCode), num(to.wsSerl),
+                                  {txt(to.poNo), txt(to.comCode), txt(to.yarnCode), db::wholeValue(to.wsSerl),
                                    db::Value(to.bodyGubun.trimmed().toStdString()), txt(box.barcode)})
                 || db.RowsAffected() != 1)
                 return failedStatement(db);
@@ -524,11 +523,11 @@ Outcome fnInternalConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
                 return {false, kSaveFail, QStringLiteral(" 같은 스타일로는 전환할 수 없습니다.  ")};
             if (!db.ExecuteSql(QStringLiteral("UPDATE MK_SCONVERSION_LOG SET CHANGE_DATE = ?, C_PO_NO = ?, C_COM_CODE = ?, "
                                               "C_YARN_CODE = ?, C_WS_SERL = ? WHERE BARCODE = ? AND CHANGE_DATE = ?"),
-                               {txt(stamp.date), txt(to.poNo), txt(to.comCode), txt(to.yarnCode), num(to.wsSerl),
+                               {txt(stamp.date), txt(to.poNo), txt(to.comCode), txt(to.yarnCode), db::wholeValue(to.wsSerl),
                                 txt(c.barcode), txt(c.changeDate)})
                 || !db.ExecuteSql(QStringLiteral("UPDATE MK_BLOCKSTATUS SET PO_NO = ?, COM_CODE = ?, YARN_CODE = ?, WS_SERL = ?, "
                                                  "BODY_GUBUN = ? WHERE BARCODE = ?"),
-                                  {txt(to.poNo), txt(to.comCode), txt(to.yarnCode), num(to.wsSerl),
+                                  {txt(to.poNo), txt(to.comCode), txt(to.yarnCode), db::wholeValue(to.wsSerl),
                                    db::Value(to.bodyGubun.trimmed().toStdString()), txt(c.barcode)})
                 || db.RowsAffected() != 1)
                 return failedStatement(db);
@@ -555,7 +554,7 @@ Outcome fnInternalConvCancel(db::DbSession& db, const QList<ListedConv>& convs)
                 || !db.ExecuteSql(QStringLiteral("UPDATE MK_BLOCKSTATUS SET IPGO_DATE = ?, PO_NO = ?, COM_CODE = ?, YARN_CODE = ?, "
                                                  "WS_SERL = ?, BODY_GUBUN = ? WHERE BARCODE = ?"),
                                   {v("IPGO_DATE"), v("P_PO_NO"), v("P_COM_CODE"), v("P_YARN_CODE"),
-                                   num(conv.value(QStringLiteral("P_WS_SERL"))), v("P_BODY_GUBUN"), txt(c.barcode)})
+                                   db::wholeValue(conv.value(QStringLiteral("P_WS_SERL"))), v("P_BODY_GUBUN"), txt(c.barcode)})
                 || db.RowsAffected() != 1)
                 return failedStatement(db);
         }

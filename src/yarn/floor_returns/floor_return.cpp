@@ -27,8 +27,6 @@ Outcome notSaved(db::DbSession& db)
     return {false, QStringLiteral("저장 오류"), gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
 }
 
-db::Value number(const QString& s) { return db::Value(qint64(s.trimmed().toLongLong())); }
-db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : txt(s); }
 // A weight or count the refusal has passed, read by the one strict reader.
 double kgOf(const QString& s) { return fnStrictNumber(s, 2).value_or(0); }
 long long boxesOf(const QString& s) { return qint64(fnStrictNumber(s, 0).value_or(0)); }
@@ -70,7 +68,7 @@ bool receiptOf(db::DbSession& db, const FloorReturnHeader& h, const ReturnLine& 
         "SELECT MAX(L.IPHA_NO) FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H ON H.IPHA_NO = L.IPHA_NO AND H.IPHA_DATE = L.IPHA_DATE "
         "WHERE H.PO_NO = ? AND H.COM_CODE = ? AND ISNULL(H.SMP_NO, '') = ? AND ISNULL(L.BODY_GUBUN, '') = ? AND L.YARN_CODE = ? "
         "AND L.LOT_NO = ? AND L.IPGO_COM = ? AND L.WS_SERL = ?");
-    Params p{txt(h.poNo), txt(h.comCode), txt(h.smpNo), txt(h.bodyGubun), txt(l.yarnCode), txt(l.lotNo), txt(l.ipgoCom), number(h.wsSerl)};
+    Params p{txt(h.poNo), txt(h.comCode), txt(h.smpNo), txt(h.bodyGubun), txt(l.yarnCode), txt(l.lotNo), txt(l.ipgoCom), db::wholeValue(h.wsSerl)};
     if (!l.brand.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND L.BRAND = ?");
         p.push_back(txt(l.brand));
@@ -103,7 +101,7 @@ Numbered baseBarcode(db::DbSession& db, const LineWrite& w)
         "AND PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ? AND IPGO_COM = ? AND LOT_NO = ? AND IPGO_DATE = ? AND WS_SERL = ?");
     Params p{txt(l.cgCode), txt(l.blCode), txt(w.iphaNo), txt(l.poNo.trimmed().isEmpty() ? h.poNo : l.poNo),
              txt(l.comCode.trimmed().isEmpty() ? h.comCode : l.comCode), txt(l.yarnCode), txt(l.ipgoCom), txt(l.lotNo), txt(h.date),
-             number(h.wsSerl)};
+             db::wholeValue(h.wsSerl)};
     if (!l.brand.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND BRAND = ?");
         p.push_back(txt(l.brand));
@@ -145,7 +143,7 @@ QString addBoxes(db::DbSession& db, const LineWrite& w, bool residual, double kg
                            {txt(barcode), txt(l.cgCode), txt(l.blCode), txt(w.iphaNo),
                             txt(l.poNo.trimmed().isEmpty() ? h.poNo : l.poNo), txt(l.comCode.trimmed().isEmpty() ? h.comCode : l.comCode),
                             txt(l.yarnCode), txt(flag), txt(w.sunyum), txt(l.ipgoCom), txt(l.passCom), txt(l.lotNo), txt(l.brand),
-                            db::Value(kg), txt(h.date), db::Value(h.bodyGubun.toStdString()), number(h.wsSerl), txt(w.user)}))
+                            db::Value(kg), txt(h.date), db::Value(h.bodyGubun.toStdString()), db::wholeValue(h.wsSerl), txt(w.user)}))
             return db.ErrorText();
     }
     return {};
@@ -309,16 +307,16 @@ Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, co
             if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE, "
                                               "REQ_MAN, GOT_MAN, NOTE, INS_DATE, INS_SCODE, SMP_NO, BODY_GUBUN) VALUES (?, ?, ?, ?, ?, ?, "
                                               "?, ?, ?, ?, GETDATE(), ?, ?, ?)"),
-                               {txt(numbered), txt(h.date), txt(h.poNo), txt(h.comCode), number(h.wsSerl), number(h.nameNo),
-                                txt(h.machCode), textOrNull(h.reqMan), textOrNull(h.gotMan), textOrNull(h.note), txt(user),
+                               {txt(numbered), txt(h.date), txt(h.poNo), txt(h.comCode), db::wholeValue(h.wsSerl), db::wholeValue(h.nameNo),
+                                txt(h.machCode), db::trimmedOrNull(h.reqMan), db::trimmedOrNull(h.gotMan), db::trimmedOrNull(h.note), txt(user),
                                 txt(h.smpNo), txt(h.bodyGubun)}))
                 return notSaved(db);
         } else {
             if (!db.ExecuteSql(QStringLiteral("UPDATE MK_JANSA SET PO_NO = ?, COM_CODE = ?, WS_SERL = ?, NAME_NO = ?, MACH_CODE = ?, "
                                               "SMP_NO = ?, BODY_GUBUN = ?, REQ_MAN = ?, GOT_MAN = ?, NOTE = ?, UP_DATE = GETDATE(), "
                                               "UP_SCODE = ? WHERE PAPER_NO = ? AND IPGO_DATE = ?"),
-                               {txt(h.poNo), txt(h.comCode), number(h.wsSerl), number(h.nameNo), txt(h.machCode), txt(h.smpNo),
-                                txt(h.bodyGubun), textOrNull(h.reqMan), textOrNull(h.gotMan), textOrNull(h.note), txt(user),
+                               {txt(h.poNo), txt(h.comCode), db::wholeValue(h.wsSerl), db::wholeValue(h.nameNo), txt(h.machCode), txt(h.smpNo),
+                                txt(h.bodyGubun), db::trimmedOrNull(h.reqMan), db::trimmedOrNull(h.gotMan), db::trimmedOrNull(h.note), txt(user),
                                 txt(numbered), txt(h.date)}))
                 return notSaved(db);
             if (db.RowsAffected() != 1)

@@ -15,7 +15,6 @@ namespace {
 
 using Params = std::vector<db::Value>;
 
-db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 const QString kNothingToSave = QStringLiteral("저장할 내용이 없습니다.     ");
 const QString kSaveFailed = QStringLiteral("저장중 에러가발생하여 저장되지 않았습니다. ");
@@ -190,14 +189,14 @@ SaveOutcome fnSaveProcessingSlip(db::DbSession& db, const Slip& slip, const QStr
     if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_HS_YARN (PAPER_NO, STD_DATE, SALE_CODE, SALE_COM, SALE_AMT, SALE_VAT, "
                                       "SALE_MAN, BIGO, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                        {db::trimmedValue(paperNo), db::trimmedValue(slip.date), db::trimmedValue(slip.saleCode), db::trimmedValue(slip.saleCom), amt, vat,
-                        textOrNull(slip.saleMan), textOrNull(slip.bigo), db::trimmedValue(user)}))
+                        db::trimmedOrNull(slip.saleMan), db::trimmedOrNull(slip.bigo), db::trimmedValue(user)}))
         return rollBack(db, kSaveFailed);
     for (const SlipLine& line : lines) {
         const BoxGroup& g = line.first.group;
         Params p = lineParams(paperNo, slip.date, g);
-        p.push_back(textOrNull(line.first.ipgoCom));
-        p.push_back(textOrNull(line.first.passCom));
-        p.push_back(textOrNull(line.first.brand));
+        p.push_back(db::trimmedOrNull(line.first.ipgoCom));
+        p.push_back(db::trimmedOrNull(line.first.passCom));
+        p.push_back(db::trimmedOrNull(line.first.brand));
         p.emplace_back(qint64(line.count));
         p.emplace_back(fromCents(cents(g.boxKg.toDouble()) * line.count));
         p.push_back(db::trimmedValue(user));

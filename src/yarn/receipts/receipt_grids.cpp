@@ -6,7 +6,6 @@
 namespace yarn {
 namespace {
 
-db::Value serial(const QString& s) { return db::Value(std::int64_t(s.trimmed().toLongLong())); }
 
 } // namespace
 
@@ -17,7 +16,7 @@ bool fnReceiptLots(db::DbSession& db, const QString& iphaNo, const QString& poNo
                                       "JOIN MK_YARN_IPHA_MAIN B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
                                       "WHERE A.IPHA_NO = ? AND B.PO_NO = ? AND B.COM_CODE = ? AND A.YARN_CODE = ? AND A.WS_SERL = ? "
                                       "GROUP BY A.BRAND, A.LOT_NO, A.BODY_GUBUN ORDER BY A.LOT_NO, A.BRAND"),
-                       {db::trimmedValue(iphaNo), db::trimmedValue(poNo), db::trimmedValue(comCode), db::trimmedValue(yarnCode), serial(wsSerl)}))
+                       {db::trimmedValue(iphaNo), db::trimmedValue(poNo), db::trimmedValue(comCode), db::trimmedValue(yarnCode), db::wholeValue(wsSerl)}))
         return false;
     lots->clear();
     for (; !db.EOF(); db.MoveNext()) lots->push_back({db.GData(0), db.GData(1), db.GData(2), db.GData(3)});
@@ -27,7 +26,7 @@ bool fnReceiptLots(db::DbSession& db, const QString& iphaNo, const QString& poNo
 
 bool fnReceiptBlocks(db::DbSession& db, const ReceiptLotKey& k, std::vector<ReceiptBlock>* blocks)
 {
-    std::vector<db::Value> params = {db::trimmedValue(k.iphaNo),  db::trimmedValue(k.poNo),  db::trimmedValue(k.comCode), db::trimmedValue(k.yarnCode), serial(k.wsSerl),
+    std::vector<db::Value> params = {db::trimmedValue(k.iphaNo),  db::trimmedValue(k.poNo),  db::trimmedValue(k.comCode), db::trimmedValue(k.yarnCode), db::wholeValue(k.wsSerl),
                                      db::trimmedValue(k.ipgoCom), db::trimmedValue(k.lotNo), db::trimmedValue(k.iphaDate)};
     QString brand;
     if (!k.brand.trimmed().isEmpty()) {

@@ -15,7 +15,6 @@
 namespace yarn {
 namespace {
 
-db::Value optReceiptModify(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 
 // Counts and weights through the one strict reader: "20,5" is no weight (not 205 kg).
 bool wholeNumber(const QString& typed, long long* n)
@@ -109,8 +108,8 @@ public:
                                            "INS_DATE, INS_SCODE, BODY_GUBUN) VALUES (?, '1', 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                            "?, ?, GETDATE(), ?, ?)"),
                             {db::trimmedValue(barcode), db::trimmedValue(r.cgCode), db::trimmedValue(r.blCode), db::trimmedValue(r.iphaNo), db::trimmedValue(r.poNo), db::trimmedValue(r.comCode),
-                             db::Value(std::int64_t(w.wsSerl)), db::trimmedValue(r.yarnCode), optReceiptModify(r.sunyum), db::trimmedValue(r.ipgoCom), db::trimmedValue(r.passCom),
-                             db::trimmedValue(r.lotNo), optReceiptModify(r.brand), db::Value(w.oldKg), db::trimmedValue(r.ipgoDate), db::trimmedValue(user_), db::trimmedValue(user_),
+                             db::Value(std::int64_t(w.wsSerl)), db::trimmedValue(r.yarnCode), db::trimmedOrNull(r.sunyum), db::trimmedValue(r.ipgoCom), db::trimmedValue(r.passCom),
+                             db::trimmedValue(r.lotNo), db::trimmedOrNull(r.brand), db::Value(w.oldKg), db::trimmedValue(r.ipgoDate), db::trimmedValue(user_), db::trimmedValue(user_),
                              db::trimmedValue(r.bodyGubun)}))
             return fail(QStringLiteral("박스 %1을(를) 더하지 못하였습니다").arg(barcode));
         w.boxes.prepend(barcode);

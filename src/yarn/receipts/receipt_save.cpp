@@ -15,7 +15,6 @@ namespace {
 const QString kSaveError = QStringLiteral("저장오류");
 
 // An optional value: NULL when blank.
-db::Value opt(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : db::trimmedValue(s); }
 db::Value numberReceiptSave(double d) { return db::Value(d); }
 db::Value whole(long long n) { return db::Value(std::int64_t(n)); }
 
@@ -143,7 +142,7 @@ bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
     if (found) {
         if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA_MAIN SET TRUCK_FEE = ?, RCP_CNT = ?, FEE_GUBUN = ?, TAX_GUBUN = ?, "
                                           "SMP_NO = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
-                           {numberReceiptSave(fee), numberReceiptSave(count), opt(h.feeGubun), opt(h.taxGubun), opt(h.smpNo), db::trimmedValue(in.user),
+                           {numberReceiptSave(fee), numberReceiptSave(count), db::trimmedOrNull(h.feeGubun), db::trimmedOrNull(h.taxGubun), db::trimmedOrNull(h.smpNo), db::trimmedValue(in.user),
                             db::trimmedValue(h.iphaNo), db::trimmedValue(h.iphaDate)}))
             return failed(db, QStringLiteral("입고 헤더를 고치지 못하였습니다"), error);
         return true;
@@ -152,10 +151,10 @@ bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
                                       "LEAVING_TIME, WORK_ID, START_TIME, END_TIME, TRUCK, TRUCK_NO, INS_DATE, INS_SCODE, "
                                       "CUST_PAPER_NO, TRUCK_FEE, FEE_GUBUN, RCP_CNT, TAX_GUBUN, SMP_NO) VALUES (?, ?, ?, ?, ?, ?, "
                                       "?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, ?, ?, ?, ?)"),
-                       {db::trimmedValue(h.iphaNo), db::trimmedValue(h.poNo), db::trimmedValue(h.comCode), db::trimmedValue(h.iphaDate), opt(h.arrivalTime),
-                        opt(h.leavingTime), opt(h.workId), opt(h.startTime), opt(h.endTime), opt(h.truck), opt(h.truckNo),
-                        db::trimmedValue(in.user), opt(h.custPaperNo), numberReceiptSave(fee), opt(h.feeGubun), numberReceiptSave(count), opt(h.taxGubun),
-                        opt(h.smpNo)}))
+                       {db::trimmedValue(h.iphaNo), db::trimmedValue(h.poNo), db::trimmedValue(h.comCode), db::trimmedValue(h.iphaDate), db::trimmedOrNull(h.arrivalTime),
+                        db::trimmedOrNull(h.leavingTime), db::trimmedOrNull(h.workId), db::trimmedOrNull(h.startTime), db::trimmedOrNull(h.endTime), db::trimmedOrNull(h.truck), db::trimmedOrNull(h.truckNo),
+                        db::trimmedValue(in.user), db::trimmedOrNull(h.custPaperNo), numberReceiptSave(fee), db::trimmedOrNull(h.feeGubun), numberReceiptSave(count), db::trimmedOrNull(h.taxGubun),
+                        db::trimmedOrNull(h.smpNo)}))
         return failed(db, QStringLiteral("입고 헤더를 저장하지 못하였습니다"), error);
     return true;
 }
@@ -189,8 +188,8 @@ bool fnIphaLines_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN_IPHA (IPHA_NO, YARN_CODE, WS_SERL, LOT_NO, IPGO_COM, PASS_COM, "
                                           "ORDER_GUBUN, YARN_KG, BOX_SUM, BRAND, IPHA_DATE, SUNYUM, INS_DATE, INS_SCODE, CG_CODE, "
                                           "BL_CODE, BODY_GUBUN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, ?)"),
-                           {db::trimmedValue(h.iphaNo), db::trimmedValue(y.yarnCode), whole(serl), db::trimmedValue(y.lotNo), opt(h.ipgoCom), opt(h.passCom),
-                            opt(h.orderGubun), numberReceiptSave(rowKg), whole(r.boxes), db::trimmedValue(y.brand), db::trimmedValue(h.iphaDate), db::trimmedValue(sunyum),
+                           {db::trimmedValue(h.iphaNo), db::trimmedValue(y.yarnCode), whole(serl), db::trimmedValue(y.lotNo), db::trimmedOrNull(h.ipgoCom), db::trimmedOrNull(h.passCom),
+                            db::trimmedOrNull(h.orderGubun), numberReceiptSave(rowKg), whole(r.boxes), db::trimmedValue(y.brand), db::trimmedValue(h.iphaDate), db::trimmedValue(sunyum),
                             db::trimmedValue(in.user), db::trimmedValue(r.cg), db::trimmedValue(r.bl), db::trimmedValue(y.bodyGubun)}))
             return failed(db, QStringLiteral("입고 내역(%1-%2)을 저장하지 못하였습니다").arg(r.cg, r.bl), error);
     }
@@ -223,9 +222,9 @@ bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error)
         for (long long b = 0; b < r.boxes; ++b)
             boxes.push_back({fnBoxBarcode(prefix.value, ++counter),
                              {db::trimmedValue(fnBoxBarcode(prefix.value, counter)), db::trimmedValue(r.cg), db::trimmedValue(r.bl), db::trimmedValue(h.iphaNo), db::trimmedValue(h.poNo),
-                              db::trimmedValue(h.comCode), db::trimmedValue(y.yarnCode), whole(wholeNumber(y.wsSerl)), db::trimmedValue(sunyum), opt(h.ipgoCom),
-                              opt(h.passCom), opt(y.lotNo), opt(y.brand), numberReceiptSave(r.boxKg), opt(h.iphaDate), db::trimmedValue(smpYn),
-                              opt(h.workId), db::trimmedValue(in.user), db::trimmedValue(y.bodyGubun)}});
+                              db::trimmedValue(h.comCode), db::trimmedValue(y.yarnCode), whole(wholeNumber(y.wsSerl)), db::trimmedValue(sunyum), db::trimmedOrNull(h.ipgoCom),
+                              db::trimmedOrNull(h.passCom), db::trimmedOrNull(y.lotNo), db::trimmedOrNull(y.brand), numberReceiptSave(r.boxKg), db::trimmedOrNull(h.iphaDate), db::trimmedValue(smpYn),
+                              db::trimmedOrNull(h.workId), db::trimmedValue(in.user), db::trimmedValue(y.bodyGubun)}});
     }
     for (std::size_t first = 0, size = 64; first < boxes.size(); first += size) {
         while (size > 1 && first + size > boxes.size()) size /= 4;
@@ -310,7 +309,7 @@ ReceiptOutcome fnTruckFeeSave(db::DbSession& db, const ReceiptHeader& h, const Q
     if (!db.BeginTrans()) return refuse(kSaveError, QStringLiteral("저장을 시작하지 못하였습니다: ") + db.ErrorText());
     const bool ran = db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA_MAIN SET TRUCK_FEE = ?, RCP_CNT = ?, FEE_GUBUN = ?, "
                                                   "TAX_GUBUN = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
-                                   {numberReceiptSave(fee), numberReceiptSave(count), opt(h.feeGubun), opt(h.taxGubun), db::trimmedValue(user), db::trimmedValue(h.iphaNo),
+                                   {numberReceiptSave(fee), numberReceiptSave(count), db::trimmedOrNull(h.feeGubun), db::trimmedOrNull(h.taxGubun), db::trimmedValue(user), db::trimmedValue(h.iphaNo),
                                     db::trimmedValue(h.iphaDate)});
     const long long touched = ran ? db.RowsAffected() : 0;
     if (!ran || touched != 1) {
