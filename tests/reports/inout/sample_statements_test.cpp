@@ -31,48 +31,14 @@ public:
         // the fixture's user sees the sample boxes the work order's refusal focuses
         platform::Settings::setOverride(QStringLiteral("reports/defaultConditionUsers"), QStringLiteral("K7"));
     }
-    struct Case {
-        const char* what;
-        std::function<void(P*)> set;
-        const char* question; // the period question answered Yes ("" none; "n" prefix: answered No)
-        const char* id;       // "" no request
-        const char* values;   // positions 1, 2, ... in order
-        const char* box;      // "title: text" of the box that stopped it ("" none)
-    };
-    void run(Build build, const Case* cases, std::size_t count, const std::function<QString(P*)>& formulas_)
+    void run(Build build, const Case* cases, std::size_t count, const std::function<QString(P*)>& heading)
     {
-        for (std::size_t i = 0; i < count; ++i) {
-            const Case& c = cases[i];
-            SCOPED_TRACE(c.what);
-            P* s = opened();
-            ASSERT_TRUE(s);
-            c.set(s);
-            s->DATNOWDate->setFocus();
-            const bool no = *c.question == 'n';
-            if (*c.question) dialogs.answerMessage(no ? platform::ID_NO : platform::ID_YES, u8(c.question + (no ? 1 : 0)));
-            const int before = boxes();
-            const std::optional<ReportRequest> r = s->fnRdReportRequest((s->*build)());
-            if (*c.id) {
-                EXPECT_EQ(built(r), u8(c.id) + ' ' + numbered(c.values));
-                EXPECT_EQ(formulas(r), formulas_(s));
-                expectDeclared("KNTQ0950", r);
-                EXPECT_EQ(boxes(), before + (*c.question ? 1 : 0)) << lastBox().toStdString();
-            } else {
-                EXPECT_EQ(built(r), "-");
-                if (*c.box) {
-                    EXPECT_EQ(lastBox(), u8(c.box));
-                    EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK) << "no icon";
-                    if (lastBox().startsWith(u8("접수번호")))
-                        EXPECT_EQ(s->focusWidget(), s->TXTSMP_NO1);
-                    else
-                        EXPECT_EQ(s->focusWidget(), s->DATNOWDate) << "the focus stays";
-                } else {
-                    EXPECT_EQ(boxes(), before + 1) << "only the question";
-                }
-            }
-            EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
-            s->Data_Exit();
-        }
+        runCases(cases, count, [build](P* s) { return s->fnRdReportRequest((s->*build)()); }, heading, [this](P* s) {
+            if (dialogs.shown().isEmpty() || lastBox().contains(u8("조회만 가능한"))) return;
+            EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK) << "no icon";
+            if (lastBox().startsWith(u8("접수번호"))) EXPECT_EQ(s->focusWidget(), s->TXTSMP_NO1);
+            else EXPECT_EQ(s->focusWidget(), s->DATNOWDate) << "the focus stays";
+        });
     }
     static QString statusUser() { return gfrmMain ? gfrmMain->StsBar->PanelText(3) : QString(); }
     static void monthly(P* s)
