@@ -110,7 +110,9 @@ void residualStatement(db::ProcedureContext& ctx)
             const auto it = of.find({r[5], r[8]});
             stockKg = it == of.end() ? db::Value(0.0) : number(it->second);
         }
-        result.appendRow({str(r[0]), str(r[1].isEmpty() ? r[0] : r[1]), str(r[2]), str(r[3]), str(r[4]), str(r[5]), str(r[6]), str(r[7]),
+        // a style without a sales team or customer team still heads a group of its own
+        const QString groupName = !r[1].isEmpty() ? r[1] : !r[0].isEmpty() ? r[0] : QStringLiteral("(미지정)");
+        result.appendRow({str(r[0]), str(groupName), str(r[2]), str(r[3]), str(r[4]), str(r[5]), str(r[6]), str(r[7]),
                           str(r[8]), str(r[9]), str(r[10]), str(r[11]), str(r[12]), str(r[13]), stockKg, number(r[14]), str(r[15])});
     }
     ctx.addResult(std::move(result));

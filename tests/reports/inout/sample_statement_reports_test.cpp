@@ -107,8 +107,8 @@ TEST_F(SampleStatementReports, PagesOfTheResidualAndOffsetStatements)
         // the month-end stock before the write-off beside it
         {"KNTI0206_1_COM_NEW", "KNTI0206_1_COM_NEW", values("0002", "", "1"), {"월말재고", "12.50", "CM40/1 BLACK", "13.75"}, {"HS-1"}},
         {"KNTI0206_1_COM_HS_NEW", "KNTI0206_1_COM_HS_NEW", values("0003", "", "3"), {"1팀", "HS-1", "2.00"}, {"ST-1"}},
-        // by the styles' sales team: P2's write-off under 영업1팀
-        {"KNTI0206_1_CUST_NEW", "KNTI0206_1_CUST_NEW_TEAM", values("0002", "1", "2"), {"영업1팀", "ST-2", "1.25"}, {"HS-1"}},
+        // by the styles' sales team: P2's write-off under 영업1팀, P1's (no staff) under a group of its own
+        {"KNTI0206_1_CUST_NEW", "KNTI0206_1_CUST_NEW_TEAM", values("0002", "1", "2"), {"영업1팀", "ST-2", "1.25", "(미지정)"}, {"HS-1"}},
         {"KNTI0206_2_CUST_NEW", "KNTI0206_2_CUST_NEW", values("", "1", "1"), {"2031/03/20", "ST-1", "ST-2", "4.00", "1.50", "5.50"}, {"9.00"}},
         {"KNTI0206_2_COM_NEW", "KNTI0206_2_COM_NEW", values("0002", "", "1"), {"상계처리 내역서 (업체별)", "4.00"}, {"HS-1"}},
         {"KNTI0206_2_COM_HS_NEW", "KNTI0206_2_COM_HS_NEW", values("0003", "", "3"), {"1팀", "CM40/1 BLACK", "1.50"}, {"ST-1"}},
