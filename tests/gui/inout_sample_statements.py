@@ -33,16 +33,7 @@ LOG = {}
 TAKEN = {}
 
 
-def button(root, caption):
-    for n in g.find_all(root, role="push button", cells=False):
-        if (n.name or "").strip() == caption and g.is_showing(n):
-            return n
-    raise g.Failed(f"no button {caption!r}")
-
-
-def date_text(root):
-    g.right_of(root, "조회일자", dx=30, role="label")
-    return g.text_of(g.focused(root)).strip()
+button = steps.button
 
 
 def shown(root, report, pdf=False):
@@ -86,10 +77,7 @@ def opened(root):
 
 def settlement(root):
     g.step(f"KNTQ0950: {SETTLEMENT} without a customer refused")
-    g.press(button(root, SETTLEMENT))
-    words = g.answer(root, "", expect="거래처를 선택하십시오.")
-    print("ok  refused:", words.strip()[:30])
-    g.dismiss(root)
+    steps.refused(root, SETTLEMENT, "거래처를 선택하십시오.", alone=True)
     # the customer of the most sample slips whose name a keyboard types, its last billed month
     rows = g.sql("SELECT RTRIM(C.SNAME), A.COM_CODE, SUBSTR(MAX(A.TRAN_DATE), 1, 7) FROM MK_TRAN_ASK_AFT A "
                  "JOIN TSL15 C ON C.CODE = A.COM_CODE WHERE COALESCE(A.SMP_NO, '') <> '' AND C.SNAME NOT IN "
@@ -109,7 +97,7 @@ def settlement(root):
     g.key("Tab")
     g.settle()
     g.dismiss(root)
-    g.check("the month typed", date_text(root), month)
+    g.check("the month typed", steps.date_text(root), month)
     g.press(button(root, SETTLEMENT))
     shown(root, "KNTQ0230_NEW", pdf=True)
 
@@ -164,10 +152,7 @@ def sample(root):
     g.click(kind)
     g.settle()
     g.check("샘플 chosen", kind.getState().contains(pyatspi.STATE_CHECKED), True)
-    g.press(button(root, WORK_ORDER))
-    words = g.answer(root, "", expect="접수번호나 샘플스타일을 입력하여 주십시오.")
-    print("ok  refused:", words.strip()[:30])
-    g.dismiss(root)
+    steps.refused(root, WORK_ORDER, "접수번호나 샘플스타일을 입력하여 주십시오.", alone=True)
     g.box_right_of(root, "접수번호")
     g.choose_in_finder(g.finder_by(root, "자료찾기", ["F9"]))
     g.settle()
