@@ -9,6 +9,7 @@
 #include "reports/common/org_level.h"
 #include "reports/fabric/KNTQ0940.h"
 #include "reports/inout/KNTQ0950.h"
+#include "reports/inout/residual_statement.h"
 #include "reports/inout/style_yarn_days.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/combo_need_report.h"
@@ -360,6 +361,27 @@ std::vector<app::ReportCall> fnReportsCalls()
          4,
          app::fnReportSample("KNTR0705_NEW", {{"USER", " 김민수"}, {"STYLE", "2026080110"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}},
                              {app::kDemoMonth, app::kDemoMonth, "0003", "2026080110"})},
+        // SAMPLE 정산내역서: the demo's busiest sample customer over its last billed month
+        {"KNTQ0950", "BTNKNTQ0230", {"KNTQ0230_NEW"}, {"USER_NAME", "TODAY", "COM_NAME", "STYLE", "T_SNAME"}, 11,
+         app::fnReportSample("KNTQ0230_NEW",
+                             {{"USER_NAME", "보고자 : 김민수"}, {"TODAY", "조회기간 : 2026/11"}, {"COM_NAME", "해솔섬유"}, {"STYLE", ""},
+                              {"T_SNAME", "공장명 : 해솔"}},
+                             {"0001", "2026/11", "1", "1", "", "", "", "6", "", "", ""})},
+        // 잔사처리 / 상계처리 내역서 (twelve positions)
+        {"KNTQ0950", "BTNKNTI0206",
+         {"KNTI0206_1_CUST_NEW", "KNTI0206_1_COM_NEW", "KNTI0206_1_COM_HS_NEW", "KNTI0206_2_CUST_NEW", "KNTI0206_2_COM_NEW",
+          "KNTI0206_2_COM_HS_NEW"},
+         {"USER", "STYLE", "T_SNAME"}, 12,
+         app::fnReportSample("KNTI0206_1_CUST_NEW", {{"USER", "보고자 : 김민수"}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {"2026/10", "", "", "1", "1", "", "", "", "", "", "", "6"})},
+        // S/# 종합작업지시서: a sample receipt's (two positions) or a style's, over its representative
+        // style with "대표" (seven)
+        {"KNTQ0950", "BTNKNTQ0111", {"KNTR0205"}, {"USER_NAME", "STYLE", "T_SNAME"}, 2,
+         app::fnReportSample("KNTR0205", {{"USER_NAME", "보 고 자 : 김민수"}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {"SM26.1193.12.089-0053.050.1.004", kDemoDay})},
+        {"KNTQ0950", "BTNKNTQ0111", {"KNTQ0111", "KNTQ0111_UNION"}, {"GUSER_NAME", "STYLE", "T_SNAME"}, 7,
+         app::fnReportSample("KNTQ0111_UNION", {{"GUSER_NAME", "김민수"}, {"STYLE", "TS26-2160"}, {"T_SNAME", "공장명 : 해솔"}},
+                             {"0072", "2026100045", kDemoDay, "", "", "", ""})},
     };
 }
 
@@ -388,6 +410,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterFabricStockReports(registry);
     reports::sbRegisterStatementDayMoves(registry);
     reports::sbRegisterYarnLedger(registry);
+    reports::sbRegisterResidualStatement(registry);
     reports::sbRegisterStyleYarnDays(registry);
     reports::sbRegisterFabricLedgerReports(registry);
 }

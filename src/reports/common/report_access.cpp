@@ -38,6 +38,11 @@ bool fnDefaultConditionUser(const QString& userCode)
     return fnIsSuperUser(userCode) || listed("reports/defaultConditionUsers", userCode.trimmed().toUpper());
 }
 
+bool fnWorkOrderUser(const QString& userCode)
+{
+    return fnIsSuperUser(userCode) || listed("reports/workOrderUsers", userCode.trimmed().toUpper());
+}
+
 bool fnReportRefused(const QString& userCode)
 {
     if (!fnReportDeniedUser(userCode)) return false;

@@ -360,6 +360,7 @@ KNTQ0950::KNTQ0950()
 
     sbReactions_Init();
     sbStatementButtons_Init();
+    sbSampleStatementButtons_Init();
 }
 
 // ---- opening, lists, defaults ----

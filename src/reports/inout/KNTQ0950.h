@@ -182,10 +182,18 @@ public:
     ReportButton fnStockStatementButton();
     reports::inout::StockStatementInput fnStockStatementInput() const;
 
+    // BTNKNTQ0230, BTNKNTI0206 and BTNKNTQ0111 on the frame: the sample settlement of a customer's
+    // month, the residual-yarn or offset statement of the month, and the overall work order of a
+    // style, its representative style or a sample receipt (its viewer options by the rights list).
+    ReportButton fnSampleSettlementButton();
+    ReportButton fnResidualStatementButton();
+    ReportButton fnWorkOrderButton();
+
 private:
     void sbForm_ComboInit();
     void sbReactions_Init();
     void sbStatementButtons_Init();
+    void sbSampleStatementButtons_Init();
     bool mQtyAmtGuard = false;
     bool mPeriodBusy = false;
 };

@@ -29,42 +29,11 @@ class StatementButtons : public statement_panel::StatementPanel {
 public:
     std::optional<ReportRequest> pressed(P* s, StatementButton which) { return s->fnRdReportRequest(s->fnStatementButton(which)); }
 
-    // One choice of options and the answer it gets.
-    struct Case {
-        const char* what;
-        std::function<void(P*)> set;
-        const char* question; // the period question answered ("" none; "n" prefix: answered No)
-        const char* id;       // "" no request
-        const char* values;   // positions 1, 2, ... in order
-        const char* box;      // "title: text" of the box that stopped it ("" none)
-    };
     void run(StatementButton which, const Case* cases, std::size_t count, const std::function<QString(P*)>& heading)
     {
-        for (std::size_t i = 0; i < count; ++i) {
-            const Case& c = cases[i];
-            SCOPED_TRACE(c.what);
-            P* s = opened();
-            ASSERT_TRUE(s);
-            c.set(s);
-            s->DATNOWDate->setFocus();
-            const bool no = *c.question == 'n';
-            if (*c.question) dialogs.answerMessage(no ? platform::ID_NO : platform::ID_YES, u8(c.question + (no ? 1 : 0)));
-            const int before = boxes();
-            const std::optional<ReportRequest> r = pressed(s, which);
-            if (*c.id) {
-                EXPECT_EQ(built(r), u8(c.id) + ' ' + numbered(c.values));
-                EXPECT_EQ(formulas(r), heading(s));
-                expectDeclared("KNTQ0950", r);
-                EXPECT_EQ(boxes(), before + (*c.question ? 1 : 0)) << lastBox().toStdString();
-            } else {
-                EXPECT_EQ(built(r), "-");
-                if (*c.box) EXPECT_EQ(lastBox(), u8(c.box));
-                else EXPECT_EQ(boxes(), before + 1) << "only the question";
-                if (lastBox().startsWith(u8("거래처 누락"))) EXPECT_EQ(s->focusWidget(), s->txtCust_NAME) << "the name the user types";
-            }
-            EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
-            s->Data_Exit();
-        }
+        runCases(cases, count, [this, which](P* s) { return pressed(s, which); }, heading, [this](P* s) {
+            if (lastBox().startsWith(u8("거래처 누락"))) EXPECT_EQ(s->focusWidget(), s->txtCust_NAME) << "the name the user types";
+        });
     }
     // the formula texts of a request as the frame builds them from the boxes now
     static QString heading(P* s, bool period)

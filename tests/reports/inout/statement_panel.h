@@ -2,6 +2,7 @@
 // The receipts-and-disbursements panel as the statement buttons' tests open it: a customer with
 // its headquarters, division and team, a style, a sales team, a buyer and its division, on
 // 2009/03/05; and the request a button builds, written out for a table.
+#include <functional>
 #include <optional>
 
 #include "app/globals.h"
@@ -86,6 +87,49 @@ public:
         if (r)
             for (const auto& [name, text] : r->formulas) out << name + '=' + text;
         return out.join(' ');
+    }
+    // One choice of a button's options and the answer it gets.
+    struct Case {
+        const char* what;
+        std::function<void(P*)> set;
+        const char* question; // the period question answered Yes ("" none; "n" prefix: answered No)
+        const char* id;       // "" no request
+        const char* values;   // positions 1, 2, ... in order
+        const char* box;      // "title: text" of the box that stopped it ("" none)
+    };
+    // Each case on a freshly opened panel, the focus on the date box: the request `press` builds
+    // (its id and values, its formula texts `heading` gives, what the area declares, the question
+    // as the only box) or the refusal (the box, or only the question), then what `refused` checks
+    // of a refused panel.
+    void runCases(const Case* cases, std::size_t count, const std::function<std::optional<ReportRequest>(P*)>& press,
+                  const std::function<QString(P*)>& heading, const std::function<void(P*)>& refused = {})
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.what);
+            P* s = opened();
+            ASSERT_TRUE(s);
+            c.set(s);
+            s->DATNOWDate->setFocus();
+            const bool no = *c.question == 'n';
+            if (*c.question)
+                dialogs.answerMessage(no ? platform::ID_NO : platform::ID_YES, QString::fromUtf8(c.question + (no ? 1 : 0)));
+            const int before = boxes();
+            const std::optional<ReportRequest> r = press(s);
+            if (*c.id) {
+                EXPECT_EQ(built(r), QString::fromUtf8(c.id) + ' ' + numbered(c.values));
+                EXPECT_EQ(formulas(r), heading(s));
+                expectDeclared("KNTQ0950", r);
+                EXPECT_EQ(boxes(), before + (*c.question ? 1 : 0)) << lastBox().toStdString();
+            } else {
+                EXPECT_EQ(built(r), "-");
+                if (*c.box) EXPECT_EQ(lastBox(), QString::fromUtf8(c.box));
+                else EXPECT_EQ(boxes(), before + 1) << "only the question";
+                if (refused) refused(s);
+            }
+            EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+            s->Data_Exit();
+        }
     }
     // the values 1, 2, ... as the table writes them, "a|b|c"
     static QString numbered(const char* values)

@@ -9,6 +9,7 @@
 #include "data/qstring_print.h"
 #include "data/sql_text.h"
 #include "finance/reports/report_golden.h"
+#include "reports/inout/statement_conditions.h"
 #include "reports/inout/yarn_ledger.h"
 
 namespace {
