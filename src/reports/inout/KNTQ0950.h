@@ -181,6 +181,11 @@ public:
     // report, its titles and its values; and what the boxes hold for it now.
     ReportButton fnStockStatementButton();
     reports::inout::StockStatementInput fnStockStatementInput() const;
+    // The boxes of a statement's plan, each with its change and focus after it.
+    void sbStockStatementBoxes(const reports::inout::StockStatementPlan& plan);
+    // The physical-stock statement's part of the frame.
+    ReportButton fnRealStockButton();
+    reports::inout::StockStatementValues fnStockStatementValues() const;
 
 private:
     void sbForm_ComboInit();

@@ -164,6 +164,66 @@ void byYarnKind(StockStatementPlan& p)
 
 } // namespace
 
+StockStatementPlan fnRealStockPlan(const StockStatementInput& in, bool dateEmpty)
+{
+    StockStatementPlan p;
+    p.after = in;
+    const reports::OrgLevelInput& o = in.org;
+    const auto refused = [&p](StockStatementBox b) {
+        p.boxes << b;
+        p.ends = true;
+        return p;
+    };
+    // a day's statement of no day would print an empty heading over an empty parameter
+    if (dateEmpty) return refused(warning(QStringLiteral("조회일자를 입력하십시오.     "), QStringLiteral("조회일자 누락"), StockFocus::Date));
+    if (in.grouping == kStockByYarnKind && in.yarnLevel == 0) {
+        StockStatementBox b = notice(QStringLiteral("'사종별'의 선택 구분자는 '세부' 선택 옆의 구분자를 이용 하시기 바랍니다. "), 72, QString(),
+                                     StockChange::ListToStyle);
+        b.focus = StockFocus::YarnLevel;
+        told(p, b);
+        p.ends = true;
+        return p;
+    }
+    if (!in.detail)
+        told(p, notice(QStringLiteral("'사종별-실물' 선택시 '세부'는 기본 조건 입니다. "), 43, QStringLiteral("기본으로 출력 합니다.") + blanks(22),
+                       StockChange::TickDetail));
+    if (in.yarnLevel <= 0 || in.yarnLevel > 7) {
+        StockStatementBox b;
+        b.text = QStringLiteral("구분자가 선택 되지 않았습니다.") + blanks(12) + kCrLf + blanks(42) + kCrLf
+                 + QStringLiteral("구분자 선택 후 다시 조회 하시기 바랍니다. ");
+        b.title = QStringLiteral("조건 오류");
+        b.focus = StockFocus::YarnLevel;
+        return refused(b);
+    }
+    if (in.yarnLevel == 2 && !customerChosen(o))
+        return refused(warning(QStringLiteral("거래처를 선택하십시오.     "), QStringLiteral("거래처 누락"), StockFocus::Customer));
+    const QString withStyle = customerChosen(o) ? organisation(o) + (o.poNo.isEmpty() ? QString() : QStringLiteral(" S/#.") + in.styleNo)
+                                                : QStringLiteral("거래처");
+    static const char* const files[] = {"01", "02", "02", "03", "04", "05", "06"};
+    switch (in.yarnLevel) {
+    case 1: p.title = QStringLiteral("거래처"); break;
+    case 2: p.title = o.customerName, p.subLevel = QStringLiteral("0"); break;
+    case 3: p.title = withStyle, p.subLevel = QStringLiteral("1"); break;
+    case 7: p.title = organisation(o); break;
+    default: p.title = withStyle; break;
+    }
+    p.level = QString::fromLatin1(files[in.yarnLevel - 1]).toInt();
+    p.reportId = QStringLiteral("KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_") + QLatin1String(files[in.yarnLevel - 1]);
+    p.family = StockFamily::YarnKind;
+    return p;
+}
+
+QList<std::pair<int, QString>> fnRealStockParameters(const StockStatementPlan& p, const StockStatementValues& v)
+{
+    QList<std::pair<int, QString>> out;
+    if (p.reportId.isEmpty()) return out;
+    out << std::pair{1, v.date} << std::pair{2, v.workKind} << std::pair{3, v.customer} << std::pair{4, v.style};
+    if (p.after.yarnLevel == 1)
+        out << std::pair{3, QStringLiteral("0")} << std::pair{4, QStringLiteral("0")} << std::pair{3, QString()} << std::pair{4, QString()};
+    out << std::pair{5, QString::number(p.level)};
+    return out;
+}
+
 int fnStockStatementPeriodKind(const StockStatementInput& in)
 {
     return in.grouping == kStockByCustomer && in.org.level == kStockStyleEntry ? 2 : 1;
