@@ -37,6 +37,7 @@
 #include "reports/inout/statement_day_moves.h"
 #include "reports/inout/yarn_ledger.h"
 #include "reports/inout/real_stock.h"
+#include "reports/inout/stock_excel.h"
 #include "reports/inout/fabric_ledger.h"
 
 namespace {
@@ -400,6 +401,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterStatementDayMoves(registry);
     reports::sbRegisterYarnLedger(registry);
     reports::sbRegisterRealStock(registry);
+    reports::sbRegisterStockExcel(registry);
     reports::sbRegisterStyleYarnDays(registry);
     reports::sbRegisterFabricLedgerReports(registry);
 }

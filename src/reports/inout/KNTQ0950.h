@@ -186,6 +186,9 @@ public:
     // The physical-stock statement's part of the frame.
     ReportButton fnRealStockButton();
     reports::inout::StockStatementValues fnStockStatementValues() const;
+    // The workbook form: the path of the workbook written and opened, "" when a box ended it or it
+    // failed (its box shown).
+    QString fnExportStockExcel();
 
 private:
     void sbForm_ComboInit();

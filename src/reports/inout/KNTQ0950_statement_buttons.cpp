@@ -211,8 +211,6 @@ reports::inout::StockStatementForm KNTQ0950::fnStockStatement_Click()
 }
 
 void KNTQ0950::sbPrintRealStockStatement() { fnRdReportRun(fnRealStockButton()); }
-// The workbook form comes with its own checks and workbook; until it is written it does nothing.
-void KNTQ0950::sbExportStockExcel() {}
 
 void KNTQ0950::sbStatementButtons_Init()
 {

@@ -66,6 +66,7 @@ void KNTQ0950::sbStockStatementBoxes(const reports::inout::StockStatementPlan& p
         case StockChange::TickSummary: chkBILL_3->setValue(1); break;
         case StockChange::TickDetail: chkBILL_4->setValue(1); break;
         case StockChange::ListToStyle: CBOGUBUN_LIST->setListIndex(kStockStyleEntry); break;
+        case StockChange::ChooseYarnKind: optKNTQ08HV_1[kStockByYarnKind]->setValue(true); break;
         case StockChange::None: break;
         }
         switch (box.focus) {

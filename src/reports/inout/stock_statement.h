@@ -34,7 +34,7 @@ inline constexpr int kStockStyleEntry = 5;
 int fnStockStatementPeriodKind(const StockStatementInput& in);
 
 // What the panel does after a box: the change, or where the focus goes when the run ends.
-enum class StockChange { None, UntickDetail, UntickSummary, TickSummary, TickDetail, ListToStyle };
+enum class StockChange { None, UntickDetail, UntickSummary, TickSummary, TickDetail, ListToStyle, ChooseYarnKind };
 enum class StockFocus { None, Customer, Dept, Part, Style, YarnLevel, Date };
 
 // One box: a warning that ends the run (a failed check), or an information box ("조건 변경",
