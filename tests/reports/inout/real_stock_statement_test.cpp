@@ -28,18 +28,14 @@ QString box(const QString& name)
 class RealStockStatement : public statement_panel::StatementPanel {
 public:
     std::optional<ReportRequest> pressed(P* s) { return s->fnRdReportRequest(s->fnRealStockButton()); }
+    // the boxes by the short names the table uses
     QString shownSince(int from) const
     {
-        QStringList out;
-        const auto& shown = dialogs.shown();
-        for (int i = from; i < shown.size(); ++i) {
-            const QString full = shown[i].title + QStringLiteral(": ") + shown[i].text;
-            QString name = full;
+        return shownAs(from, [](const QString& full) {
             for (const char* n : {"M6", "D", "E", "C1", "N"})
-                if (box(QString::fromLatin1(n)) == full) name = QString::fromLatin1(n);
-            out << name;
-        }
-        return out.join(' ');
+                if (box(QString::fromLatin1(n)) == full) return QString::fromLatin1(n);
+            return full;
+        });
     }
 };
 
@@ -85,11 +81,8 @@ TEST_F(RealStockStatement, TheChoiceOfReportTitlesAndValues)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        P* s = opened();
+        P* s = openedAt(c.grouping, c.yarnLevel);
         ASSERT_TRUE(s);
-        s->optKNTQ08HV_1[c.grouping]->setValue(true);
-        s->CBOGUBUN_LIST->setListIndex(0);
-        s->CBOSJ_LIST->setListIndex(c.yarnLevel);
         s->chkBILL_4->setValue(c.detail);
         c.set(s);
         s->TXTPO_NO->setFocus();

@@ -2,6 +2,7 @@
 // The receipts-and-disbursements panel as the statement buttons' tests open it: a customer with
 // its headquarters, division and team, a style, a sales team, a buyer and its division, on
 // 2009/03/05; and the request a button builds, written out for a table.
+#include <functional>
 #include <optional>
 
 #include "app/globals.h"
@@ -61,6 +62,25 @@ public:
         s->TXTDIV_CODE->setText("D1");
         daily(s);
         return s;
+    }
+    // The panel with the statement button's grouping (optKNTQ08HV_1) and yarn-kind level chosen,
+    // the grouping list on "거래처".
+    P* openedAt(int grouping, int yarnLevel)
+    {
+        P* s = opened();
+        if (!s) return nullptr;
+        s->optKNTQ08HV_1[grouping]->setValue(true);
+        s->CBOGUBUN_LIST->setListIndex(0);
+        s->CBOSJ_LIST->setListIndex(yarnLevel);
+        return s;
+    }
+    // The boxes shown since `from`, each "title: text" as `named` names it, joined by blanks.
+    QString shownAs(int from, const std::function<QString(const QString&)>& named) const
+    {
+        QStringList out;
+        const auto& shown = dialogs.shown();
+        for (int i = from; i < shown.size(); ++i) out << named(shown[i].title + QStringLiteral(": ") + shown[i].text);
+        return out.join(' ');
     }
     static void daily(P* s)
     {

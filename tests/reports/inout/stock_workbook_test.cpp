@@ -306,11 +306,8 @@ TEST_F(StockWorkbookPanel, TheChecksAndTheShownWorkbook)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        P* s = opened();
+        P* s = openedAt(c.grouping, c.level);
         ASSERT_TRUE(s);
-        s->optKNTQ08HV_1[c.grouping]->setValue(true);
-        s->CBOGUBUN_LIST->setListIndex(0);
-        s->CBOSJ_LIST->setListIndex(c.level);
         const int before = boxes();
         const QString path = s->fnExportStockExcel();
         QStringList titles;
