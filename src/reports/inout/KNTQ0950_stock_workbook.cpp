@@ -12,6 +12,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "db/db_session.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "reports/inout/KNTQ0950.h"
 #include "reports/inout/stock_workbook.h"
@@ -63,7 +64,7 @@ QString KNTQ0950::fnExportStockExcel()
     const StockSheet sheet = fnStockSheet(plan.level, v.dateText, v.workKind, rows);
     if (!sheet.error.isEmpty()) return warn(sheet.error, gsMsgTitle());
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    const QString path = QDir(dir).filePath(fnStockWorkbookFileName(QDateTime::currentDateTime()));
+    const QString path = QDir(dir).filePath(fnStockWorkbookFileName(platform::Clock::now()));
     QString error;
     if (!fnWriteStockWorkbook(sheet, path, &error)) return warn(error, gsMsgTitle());
     sbMousePointer_Default();
