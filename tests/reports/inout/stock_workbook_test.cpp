@@ -329,6 +329,14 @@ TEST_F(StockWorkbookPanel, TheChecksAndTheShownWorkbook)
     EXPECT_TRUE(s->fnExportStockExcel().isEmpty());
     EXPECT_EQ(lastBox(), u8("EXCEL!!: EXCEL로 표시할 자료가 없습니다."));
     EXPECT_TRUE(dialogs.openedDocuments().isEmpty());
+    // a statement that cannot be read: its message, no file, the panel stays
+    s->DATNOWDate->setText("2009/13");
+    const int shownBefore = boxes();
+    EXPECT_TRUE(s->fnExportStockExcel().isEmpty());
+    ASSERT_EQ(boxes(), shownBefore + 1);
+    EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("KNTQ08HV_4_NEW_SJ_EXCEL"))) << lastBox().toStdString();
+    EXPECT_EQ(fnScreenInstance(QStringLiteral("KNTQ0950")), s) << "the panel stays open";
+    EXPECT_TRUE(dialogs.openedDocuments().isEmpty());
     // an empty date is refused
     s->DATNOWDate->setText({});
     EXPECT_TRUE(s->fnExportStockExcel().isEmpty());
