@@ -290,7 +290,6 @@ class StockWorkbookPanel : public statement_panel::StatementPanel {};
 
 TEST_F(StockWorkbookPanel, TheChecksAndTheShownWorkbook)
 {
-    const QString changed = u8("조건 변경"), refused = u8("조건 오류");
     struct Case {
         const char* what;
         int grouping, level;
@@ -318,7 +317,6 @@ TEST_F(StockWorkbookPanel, TheChecksAndTheShownWorkbook)
         if (c.level == 0 && c.grouping == 2) { EXPECT_EQ(s->CBOGUBUN_LIST->ListIndex(), 5); }
         if (c.exported) { EXPECT_TRUE(s->optKNTQ08HV_1[2]->Value()); }
         EXPECT_TRUE(path.isEmpty());
-        (void)changed, (void)refused;
         s->Data_Exit();
     }
     // no rows: the box, no file
