@@ -131,6 +131,10 @@ public:
     // Shows one of the program's own pop-up windows modally; returns its result code.
     int exec(QDialog& dialog) { return showWindow(dialog); }
 
+    // Opens a file the program wrote (a workbook) with the desktop's program for its kind, and
+    // does not wait for it; false when none could be started.
+    bool openDocument(const QString& path) { return showDocument(path); }
+
 protected:
     // A question asked while a transaction was open (tests fail on it).
     virtual void askedInTransaction(const QString& text, const QString& title);
@@ -149,6 +153,7 @@ protected:
     virtual std::optional<QColor> showColor(const QString& title, const QColor& initial) = 0;
     virtual std::optional<QString> showPrinter(const QString& title, QPrinter& printer) = 0;
     virtual int showWindow(QDialog& dialog) = 0;
+    virtual bool showDocument(const QString& path) = 0;
 };
 
 } // namespace platform

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDesktopServices>
+#include <QFile>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -137,5 +140,23 @@ std::optional<QString> QtDialogs::showPrinter(const QString& title, QPrinter& pr
 }
 
 int QtDialogs::showWindow(QDialog& dialog) { return runModal(dialog); }
+
+} // namespace platform
+
+namespace platform {
+
+// A drive of the program on a virtual screen names a file in KNT_OPENED_DOCUMENTS: the paths are
+// written there, one a line, and no program is started.
+bool QtDialogs::showDocument(const QString& path)
+{
+    const QString log = qEnvironmentVariable("KNT_OPENED_DOCUMENTS");
+    if (!log.isEmpty()) {
+        QFile f(log);
+        if (!f.open(QIODevice::Append | QIODevice::Text)) return false;
+        f.write(path.toUtf8() + '\n');
+        return true;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
 
 } // namespace platform

@@ -18,6 +18,7 @@ protected:
     std::optional<QColor> showColor(const QString& title, const QColor& initial) override;
     std::optional<QString> showPrinter(const QString& title, QPrinter& printer) override;
     int showWindow(QDialog& dialog) override;
+    bool showDocument(const QString& path) override;
 };
 
 } // namespace platform

@@ -267,3 +267,13 @@ int ScriptedDialogs::showWindow(QDialog& dialog)
 }
 
 } // namespace platform
+
+namespace platform {
+
+bool ScriptedDialogs::showDocument(const QString& path)
+{
+    opened_ << path;
+    return true;
+}
+
+} // namespace platform

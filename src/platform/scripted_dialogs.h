@@ -69,6 +69,8 @@ public:
     static QuestionSink setQuestionInTransactionSink(QuestionSink sink);
 
     const QList<ShownDialog>& shown() const { return shown_; }
+    // The files handed to the desktop's programs, in order (none is started).
+    const QStringList& openedDocuments() const { return opened_; }
     const QStringList& failures() const { return failures_; }
     // Scripted answers that no pop-up has taken yet.
     QStringList unusedAnswers() const;
@@ -90,6 +92,7 @@ protected:
     std::optional<QColor> showColor(const QString& title, const QColor& initial) override;
     std::optional<QString> showPrinter(const QString& title, QPrinter& printer) override;
     int showWindow(QDialog& dialog) override;
+    bool showDocument(const QString& path) override;
 
 private:
     QStringList questionsInTransaction_;
@@ -115,6 +118,7 @@ private:
     std::deque<Answer> answers_;
     QList<ShownDialog> shown_;
     QStringList failures_;
+    QStringList opened_;
     bool answerOkBoxes_ = false;
 };
 

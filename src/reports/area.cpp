@@ -37,6 +37,8 @@
 #include "reports/fabric/fabric_stock_reports.h"
 #include "reports/inout/statement_day_moves.h"
 #include "reports/inout/yarn_ledger.h"
+#include "reports/inout/real_stock.h"
+#include "reports/inout/stock_excel.h"
 #include "reports/inout/fabric_ledger.h"
 
 namespace {
@@ -339,6 +341,16 @@ std::vector<app::ReportCall> fnReportsCalls()
                              {{"TODAY", "기준일 : 2026년 12월 일"}, {"USER", " 김민수"}, {"NUMBER", "2"}, {"TT_NAME", "거래처"}, {"TT_SUB", "1"},
                               {"T_SNAME", "공장명 : 해솔"}, {"KIKAN", "기간 : 2026/12/01 ~ 2026/12/31"}, {"DAY_CNT", "31일"}},
                              {app::kDemoMonth, "", "", "", "", "", "6", "", "1", "", "", "", "", "", "", "2"})},
+        // ... beside the physical stock of a day ("실물"): the level "S/#" of every customer on the
+        // demo's latest day (five positions)
+        {"KNTQ0950", "KNTQ08HV_1",
+         {"KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_01", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_02", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_03",
+          "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_04", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_05", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_06"},
+         {"TODAY", "COM_NAME", "NUMBER", "STYLE", "TT_NAME", "TT_SUB", "T_SNAME", "KIKAN", "DAY_CNT"}, 5,
+         app::fnReportSample("KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_06",
+                             {{"TODAY", ""}, {"NUMBER", "2"}, {"TT_NAME", "거래처"}, {"T_SNAME", "공장명 : 해솔"}, {"KIKAN", "기준일 : 2026년 12월 일"},
+                              {"DAY_CNT", "(31일간)"}},
+                             {kDemoDay, "", "", "", "6"})},
         // ... its status by the customer grouping ("현황"): every customer, the level "1" (sixteen positions)
         {"KNTQ0950", "KNTQ08HV_1",
          {"KNTQ08HV_4_NEW_01", "KNTQ08HV_4_NEW_02", "KNTQ08HV_4_NEW_03", "KNTQ08HV_4_NEW_04", "KNTQ08HV_4_NEW_05", "KNTQ08HV_4_NEW_03_DET",
@@ -411,6 +423,8 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterStatementDayMoves(registry);
     reports::sbRegisterYarnLedger(registry);
     reports::sbRegisterResidualStatement(registry);
+    reports::sbRegisterRealStock(registry);
+    reports::sbRegisterStockExcel(registry);
     reports::sbRegisterStyleYarnDays(registry);
     reports::sbRegisterFabricLedgerReports(registry);
 }

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <tuple>
+#include <vector>
 
 class XlsxReader {
 public:
@@ -16,6 +18,8 @@ public:
         QColor font; // invalid: the default
         QString hAlign;
         QString numberFormat; // "General" unless the cell has a format of its own
+        bool border = false;  // any border line
+        QString vAlign;
     };
 
     explicit XlsxReader(const QString& path)
@@ -32,6 +36,13 @@ public:
     Style style(const QString& ref) const { return styles_.value(cells_.value(ref).style); }
     const QStringList& merges() const { return merges_; }
     int lastRow() const { return lastRow_; }
+    // The width set for column `col` (1 = A), 0 when none is set.
+    double width(int col) const
+    {
+        for (const auto& [first, last, w] : widths_)
+            if (col >= first && col <= last) return w;
+        return 0;
+    }
 
     static QString ref(int col, int row)
     {
@@ -110,9 +121,11 @@ private:
                 s.font = fonts.value(x.attributes().value(QLatin1String("fontId")).toInt());
                 s.fill = fills.value(x.attributes().value(QLatin1String("fillId")).toInt());
                 s.numberFormat = numberFormats.value(x.attributes().value(QLatin1String("numFmtId")).toInt());
+                s.border = x.attributes().value(QLatin1String("borderId")).toInt() != 0;
                 styles_.insert(int(styles_.size()), s);
             } else if (name == QLatin1String("alignment") && section == QLatin1String("cellXfs") && !styles_.isEmpty()) {
                 styles_[int(styles_.size()) - 1].hAlign = x.attributes().value(QLatin1String("horizontal")).toString();
+                styles_[int(styles_.size()) - 1].vAlign = x.attributes().value(QLatin1String("vertical")).toString();
             }
         }
     }
@@ -143,6 +156,9 @@ private:
                 }
             } else if (x.isEndElement() && x.name() == QLatin1String("c")) {
                 cells_.insert(ref, cell);
+            } else if (x.isStartElement() && x.name() == QLatin1String("col")) {
+                widths_.push_back({x.attributes().value(QLatin1String("min")).toInt(), x.attributes().value(QLatin1String("max")).toInt(),
+                                   x.attributes().value(QLatin1String("width")).toDouble()});
             } else if (x.isStartElement() && x.name() == QLatin1String("mergeCell")) {
                 merges_ << x.attributes().value(QLatin1String("ref")).toString();
             }
@@ -154,5 +170,6 @@ private:
     QHash<int, Style> styles_;
     QHash<QString, Cell> cells_;
     QStringList merges_;
+    std::vector<std::tuple<int, int, double>> widths_;
     int lastRow_ = 0;
 };

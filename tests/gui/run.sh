@@ -38,6 +38,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$work/system" "$work/app" "$work/web" "$build/gui-shots"
 bin="$build/tools"
+# a workbook the program opens for the user is named in this file instead of starting a program
+export KNT_OPENED_DOCUMENTS="$work/opened-documents.txt"
 export KNT_SETTINGS="$work/knt.ini" KNT_REGISTRY="$work/HSCONF_VIET.ini" KNT_DATA_DIR="$work/data" \
        KNT_SYSTEM_DIR="$work/system"
 cat > "$KNT_SETTINGS" <<INI

@@ -8,54 +8,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include <xlsxwriter.h>
-
 #include "controls/grid/grid_format.h"
 #include "controls/grid/spread.h"
-#include "platform/shared_library.h"
+#include "controls/grid/xlsx_library.h"
 
 using controls::Attr;
 using controls::GridModel;
+using controls::XlsxLibrary;
+using controls::xlsxLibrary;
 
 namespace {
-
-// The workbook writer, opened the first time a grid is exported rather than with the program (it
-// brings a zip and a crypto library that no start needs); the build needs its headers only.
-struct XlsxLibrary {
-#define KNT_XLSX_FUNCTIONS(X)                                                                                     \
-    X(format_set_align) X(format_set_bg_color) X(format_set_bold) X(format_set_border)                           \
-    X(format_set_border_color) X(format_set_font_color) X(format_set_font_strikeout) X(format_set_italic)       \
-    X(format_set_num_format) X(format_set_text_wrap) X(workbook_add_format) X(workbook_add_worksheet)           \
-    X(workbook_close) X(workbook_new) X(worksheet_merge_range) X(worksheet_set_column_opt)                      \
-    X(worksheet_set_row_opt) X(worksheet_write_blank) X(worksheet_write_number) X(worksheet_write_string)
-#define KNT_XLSX_MEMBER(name) decltype(&::name) name = nullptr;
-    KNT_XLSX_FUNCTIONS(KNT_XLSX_MEMBER)
-#undef KNT_XLSX_MEMBER
-};
-
-// The table, or null when the library or one of its functions cannot be had (said once, with why).
-const XlsxLibrary* xlsxLibrary()
-{
-    static const XlsxLibrary* table = []() -> const XlsxLibrary* {
-        const char* soname = "libxlsxwriter.so." LXW_SOVERSION;
-        platform::SharedLibrary library(soname);
-        if (!library.ok()) {
-            qWarning().noquote() << "cannot load the workbook library" << soname << ":" << library.error().c_str();
-            return nullptr;
-        }
-        static XlsxLibrary loaded;
-#define KNT_XLSX_RESOLVE(name) library.resolve(loaded.name, #name);
-        KNT_XLSX_FUNCTIONS(KNT_XLSX_RESOLVE)
-#undef KNT_XLSX_RESOLVE
-        if (!library.missing().empty()) {
-            qWarning().noquote() << "the workbook library" << soname << "lacks" << library.missing().c_str();
-            library.close();
-            return nullptr;
-        }
-        return &loaded;
-    }();
-    return table;
-}
 
 const QRgb kWhite = QColor(Qt::white).rgb();
 const QRgb kBlack = QColor(Qt::black).rgb();

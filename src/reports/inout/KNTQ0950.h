@@ -181,6 +181,14 @@ public:
     // report, its titles and its values; and what the boxes hold for it now.
     ReportButton fnStockStatementButton();
     reports::inout::StockStatementInput fnStockStatementInput() const;
+    // The boxes of a statement's plan, each with its change and focus after it.
+    void sbStockStatementBoxes(const reports::inout::StockStatementPlan& plan);
+    // The physical-stock statement's part of the frame.
+    ReportButton fnRealStockButton();
+    reports::inout::StockStatementValues fnStockStatementValues() const;
+    // The workbook form: the path of the workbook written and opened, "" when a box ended it or it
+    // failed (its box shown).
+    QString fnExportStockExcel();
 
     // BTNKNTQ0230, BTNKNTI0206 and BTNKNTQ0111 on the frame: the sample settlement of a customer's
     // month, the residual-yarn or offset statement of the month, and the overall work order of a

@@ -210,10 +210,7 @@ reports::inout::StockStatementForm KNTQ0950::fnStockStatement_Click()
     return d.form;
 }
 
-// The workbook and the physical-stock forms come with their own checks and reports; until they
-// are written they do nothing.
-void KNTQ0950::sbExportStockExcel() {}
-void KNTQ0950::sbPrintRealStockStatement() {}
+void KNTQ0950::sbPrintRealStockStatement() { fnRdReportRun(fnRealStockButton()); }
 
 void KNTQ0950::sbStatementButtons_Init()
 {

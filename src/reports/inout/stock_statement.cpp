@@ -57,6 +57,7 @@ void apply(StockStatementInput& in, StockChange change)
     case StockChange::TickSummary: in.summary = true; break;
     case StockChange::TickDetail: in.detail = true; break;
     case StockChange::ListToStyle: in.org.level = kStockStyleEntry; break;
+    case StockChange::ChooseYarnKind: in.grouping = kStockByYarnKind; break;
     case StockChange::None: break;
     }
 }
@@ -66,6 +67,34 @@ void told(StockStatementPlan& p, const StockStatementBox& b)
 {
     apply(p.after, b.change);
     p.boxes << b;
+}
+
+// "사종별" on the blank level: the list to "S/#세부", the focus to the level list, the end.
+void blankYarnLevel(StockStatementPlan& p)
+{
+    StockStatementBox b =
+        notice(QStringLiteral("'사종별'의 선택 구분자는 '세부' 선택 옆의 구분자를 이용 하시기 바랍니다. "), 72, QString(), StockChange::ListToStyle);
+    b.focus = StockFocus::YarnLevel;
+    told(p, b);
+    p.ends = true;
+}
+
+// No level chosen: "조건 오류", the focus to the level list, the end.
+void noYarnLevel(StockStatementPlan& p)
+{
+    StockStatementBox b;
+    b.text = QStringLiteral("구분자가 선택 되지 않았습니다.") + blanks(12) + kCrLf + blanks(42) + kCrLf + QStringLiteral("구분자 선택 후 다시 조회 하시기 바랍니다. ");
+    b.title = QStringLiteral("조건 오류");
+    b.focus = StockFocus::YarnLevel;
+    p.boxes << b;
+    p.ends = true;
+}
+
+// A day's statement of no day would print an empty heading over an empty parameter.
+void noDate(StockStatementPlan& p)
+{
+    p.boxes << warning(QStringLiteral("조회일자를 입력하십시오.     "), QStringLiteral("조회일자 누락"), StockFocus::Date);
+    p.ends = true;
 }
 
 void byCustomer(StockStatementPlan& p)
@@ -124,14 +153,7 @@ void byYarnKind(StockStatementPlan& p)
     StockStatementInput& in = p.after;
     const reports::OrgLevelInput& o = in.org;
     const auto shown = [&p](const StockStatementBox& b) { told(p, b); };
-    if (in.grouping == kStockByYarnKind && in.yarnLevel == 0) {
-        StockStatementBox b = notice(QStringLiteral("'사종별'의 선택 구분자는 '세부' 선택 옆의 구분자를 이용 하시기 바랍니다. "), 72, QString(),
-                                     StockChange::ListToStyle);
-        b.focus = StockFocus::YarnLevel;
-        shown(b);
-        p.ends = true;
-        return;
-    }
+    if (in.grouping == kStockByYarnKind && in.yarnLevel == 0) return blankYarnLevel(p);
     const QString standard = QStringLiteral("기본으로 출력 합니다.") + blanks(22);
     if (!in.summary) shown(notice(QStringLiteral("'사종별' 선택시 '현황'은 기본 조건 입니다. "), 43, standard, StockChange::TickSummary));
     if (!in.detail) shown(notice(QStringLiteral("'사종별' 선택시 '세부'는 기본 조건 입니다. "), 43, standard, StockChange::TickDetail));
@@ -163,6 +185,64 @@ void byYarnKind(StockStatementPlan& p)
 }
 
 } // namespace
+
+StockStatementPlan fnRealStockPlan(const StockStatementInput& in, bool dateEmpty)
+{
+    StockStatementPlan p;
+    p.after = in;
+    const reports::OrgLevelInput& o = in.org;
+    if (dateEmpty) return noDate(p), p;
+    if (in.grouping == kStockByYarnKind && in.yarnLevel == 0) return blankYarnLevel(p), p;
+    if (!in.detail)
+        told(p, notice(QStringLiteral("'사종별-실물' 선택시 '세부'는 기본 조건 입니다. "), 43, QStringLiteral("기본으로 출력 합니다.") + blanks(22),
+                       StockChange::TickDetail));
+    if (in.yarnLevel <= 0 || in.yarnLevel > 7) return noYarnLevel(p), p;
+    if (in.yarnLevel == 2 && !customerChosen(o)) {
+        p.boxes << warning(QStringLiteral("거래처를 선택하십시오.     "), QStringLiteral("거래처 누락"), StockFocus::Customer);
+        p.ends = true;
+        return p;
+    }
+    const QString withStyle = customerChosen(o) ? organisation(o) + (o.poNo.isEmpty() ? QString() : QStringLiteral(" S/#.") + in.styleNo)
+                                                : QStringLiteral("거래처");
+    static const char* const files[] = {"01", "02", "02", "03", "04", "05", "06"};
+    switch (in.yarnLevel) {
+    case 1: p.title = QStringLiteral("거래처"); break;
+    case 2: p.title = o.customerName, p.subLevel = QStringLiteral("0"); break;
+    case 3: p.title = withStyle, p.subLevel = QStringLiteral("1"); break;
+    case 7: p.title = organisation(o); break;
+    default: p.title = withStyle; break;
+    }
+    p.level = QString::fromLatin1(files[in.yarnLevel - 1]).toInt();
+    p.reportId = QStringLiteral("KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_") + QLatin1String(files[in.yarnLevel - 1]);
+    p.family = StockFamily::YarnKind;
+    return p;
+}
+
+StockStatementPlan fnStockWorkbookPlan(int grouping, int yarnLevel, bool dateEmpty)
+{
+    StockStatementPlan p;
+    p.after.grouping = grouping;
+    p.after.yarnLevel = yarnLevel;
+    if (dateEmpty) return noDate(p), p;
+    if (grouping == kStockByYarnKind && yarnLevel == 0) return blankYarnLevel(p), p;
+    if (grouping != kStockByYarnKind)
+        told(p, notice(QStringLiteral("'사종별' 선택시 '세부'는 기본 조건 입니다. "), 43, QStringLiteral("기본으로 출력 합니다.") + blanks(22),
+                       StockChange::ChooseYarnKind));
+    if (yarnLevel < 1 || yarnLevel > 7) return noYarnLevel(p), p;
+    p.level = yarnLevel;
+    return p;
+}
+
+QList<std::pair<int, QString>> fnRealStockParameters(const StockStatementPlan& p, const StockStatementValues& v)
+{
+    QList<std::pair<int, QString>> out;
+    if (p.reportId.isEmpty()) return out;
+    out << std::pair{1, v.date} << std::pair{2, v.workKind} << std::pair{3, v.customer} << std::pair{4, v.style};
+    if (p.after.yarnLevel == 1)
+        out << std::pair{3, QStringLiteral("0")} << std::pair{4, QStringLiteral("0")} << std::pair{3, QString()} << std::pair{4, QString()};
+    out << std::pair{5, QString::number(p.level)};
+    return out;
+}
 
 int fnStockStatementPeriodKind(const StockStatementInput& in)
 {

@@ -34,8 +34,8 @@ inline constexpr int kStockStyleEntry = 5;
 int fnStockStatementPeriodKind(const StockStatementInput& in);
 
 // What the panel does after a box: the change, or where the focus goes when the run ends.
-enum class StockChange { None, UntickDetail, UntickSummary, TickSummary, TickDetail, ListToStyle };
-enum class StockFocus { None, Customer, Dept, Part, Style, YarnLevel };
+enum class StockChange { None, UntickDetail, UntickSummary, TickSummary, TickDetail, ListToStyle, ChooseYarnKind };
+enum class StockFocus { None, Customer, Dept, Part, Style, YarnLevel, Date };
 
 // One box: a warning that ends the run (a failed check), or an information box ("조건 변경",
 // OK only) with the change made after it.
@@ -74,5 +74,15 @@ struct StockStatementValues {
 // The values in the order added, several to one position following each other (a report reads
 // a position's last); the organisation codes by the cascade of the plan's input.
 QList<std::pair<int, QString>> fnStockStatementParameters(const StockStatementPlan& plan, const StockStatementValues& v);
+
+// The statement by yarn kind with the physical stock of one day (KNTQ08HV_1 with "실물"): its
+// boxes in the order met (the blank level list while "사종별" is chosen, "세부" ticked, a level
+// chosen, the customer of "업체"), the report of the level with its title (TT_NAME) and sub-level
+// marker (TT_SUB), and in `level` its grouping code, 1 to 6. The date is refused empty.
+StockStatementPlan fnRealStockPlan(const StockStatementInput& in, bool dateEmpty);
+
+// Its values in the order added: 1 the date, 2 the work kind, 3 the customer, 4 the style's PO, at
+// the level "거래처" 3 and 4 each given "0" and then "" (all customers), 5 the grouping code.
+QList<std::pair<int, QString>> fnRealStockParameters(const StockStatementPlan& plan, const StockStatementValues& v);
 
 } // namespace reports::inout

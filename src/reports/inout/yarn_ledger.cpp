@@ -9,6 +9,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "fabric/stock/physical_stock.h"
 #include "reports/inout/statement_conditions.h"
 #include "settlement/runs/yarn_days.h"
 #include "yarn/period_moves.h"
@@ -47,17 +48,22 @@ struct LedgerYarn {
 };
 struct LedgerLine {
     Decimal carried, received, used, loss, samples, processed, balance, issued;
+    // the counts of the day beside the books (the statement with physical stock only); nullopt
+    // where that kind of place was not counted
+    std::optional<Decimal> warehouse, floor, rooms;
 };
 
-// KNTQ0950_YARN_LEDGER
-void yarnLedger(db::ProcedureContext& ctx)
+std::optional<Decimal> plus(const std::optional<Decimal>& a, const std::optional<Decimal>& b)
 {
-    const StatementPeriod period = fnStatementPeriod(QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)));
-    if (!period.valid())
-        throw db::ProcedureError("KNTQ0950_YARN_LEDGER: the period is no period");
-    const StatementConditions c = fnStatementConditions(ctx, 2);
-    const std::string grouping = QString::fromStdString(ctx.arg(18)).trimmed().toStdString();
-    const QString level = QString::fromStdString(ctx.arg(19)).trimmed();
+    if (!a) return b;
+    return b ? *a + *b : a;
+}
+
+// The ledger's lines under the conditions, grouped and ordered; with `countDay` each line beside
+// the physical stock of that day and its difference, and the lines only counted added.
+void yarnLedgerOf(db::ProcedureContext& ctx, const StatementPeriod& period, const StatementConditions& c, const std::string& grouping,
+                  const QString& level, const QString& countDay)
+{
     const bool perGroup = level == QLatin1String("G") || level == QLatin1String("P");
     const bool perStyle = level == QLatin1String("P");
     const std::string lastDay = period.to.toString(QStringLiteral("yyyy/MM/dd")).toStdString();
@@ -155,6 +161,18 @@ void yarnLedger(db::ProcedureContext& ctx)
         s.MClose();
     }
 
+    const bool counted = !countDay.isEmpty();
+    if (counted) {
+        QString error;
+        const std::optional<std::vector<fabric::PhysicalStock>> counts = fabric::fnPhysicalStockOfDay(s, countDay, &error);
+        if (!counts) throw db::ProcedureError(error.toStdString());
+        for (const fabric::PhysicalStock& p : *counts) {
+            if (!kept(p.customer, p.po, p.yarn)) continue;
+            LedgerLine& l = lines[{p.customer.toUpper(), p.po, p.yarn}];
+            l.warehouse = p.warehouse, l.floor = p.floor, l.rooms = p.rooms;
+        }
+    }
+
     // the group of a line, and the lines in the order of their group
     const auto groupOf = [&](const LedgerStyle& st, const Key& k) -> std::pair<QString, QString> {
         // a style without the customer's units stands under the customer
@@ -198,7 +216,7 @@ void yarnLedger(db::ProcedureContext& ctx)
         const LedgerLine& l = it->second;
         // issues netted out by the floor's returns on a style and yarn the ledger has nothing of
         if (l.carried.isZero() && l.received.isZero() && l.used.isZero() && l.loss.isZero() && l.samples.isZero() && l.processed.isZero()
-            && l.balance.isZero() && l.issued.isZero()) {
+            && l.balance.isZero() && l.issued.isZero() && !l.warehouse && !l.floor && !l.rooms) {
             it = lines.erase(it);
             continue;
         }
@@ -221,11 +239,14 @@ void yarnLedger(db::ProcedureContext& ctx)
     for (auto& [code, g] : groupSums) g.ratio = ratioText(g);
     total.ratio = ratioText(total);
 
-    db::ResultSet result({"GRP_CODE",  "GRP_NAME",  "GRP_LOSS_RATIO", "TOT_LOSS_RATIO", "COM_CODE",   "COM_NAME",   "DEPT_CODE", "DEPT_NAME",
+    std::vector<std::string> columns = {"GRP_CODE",  "GRP_NAME",  "GRP_LOSS_RATIO", "TOT_LOSS_RATIO", "COM_CODE",   "COM_NAME",   "DEPT_CODE", "DEPT_NAME",
                           "PART_CODE", "PART_NAME", "CUST_TEAM",      "CUST_TEAM_NAME", "SALE_TEAM",  "SALE_TEAM_NAME", "BUY_CODE", "BUY_NAME",
                           "DIV_CODE",  "DIV_NAME",  "TG_CODE",        "TG_NAME",        "PO_NO",      "STYLE_NO",   "YARN_CODE", "YARN_NAME",
                           "YARN_GRADE", "YARN_KIND", "YARN_COUNT",    "YARN_GUBUN",     "MIX_RATIO",  "COLOR",      "JUNWOL_KG", "IPGO_KG",
-                          "CHULGO_KG", "LOSS_KG",   "LOSS_RATIO",     "SAMPLE_KG",      "DONEOFF_KG", "USE_KG",     "JAEGO_KG",  "TUIP_KG"});
+                          "CHULGO_KG", "LOSS_KG",   "LOSS_RATIO",     "SAMPLE_KG",      "DONEOFF_KG", "USE_KG",     "JAEGO_KG",  "TUIP_KG"};
+    if (counted)
+        for (const char* name : {"REAL_YARN_KG", "REAL_FAC_KG", "REAL_FAB_KG", "REAL_KG", "DIFF_KG"}) columns.emplace_back(name);
+    db::ResultSet result(columns);
     const auto str = [](const QString& v) { return db::Value(v.toStdString()); };
     const auto kg = [](const Decimal& v) { return ledgerNumber(v); };
     const LedgerYarn none;
@@ -235,13 +256,21 @@ void yarnLedger(db::ProcedureContext& ctx)
         const bool style = !wholeGroup || perStyle;
         const Sum& g = groupSums[code];
         const Decimal use = l.used + l.loss + l.samples + l.processed;
-        result.appendRow({str(code), str(name), db::Value(g.ratio), db::Value(total.ratio), str(std::get<0>(k)), str(st.comName), str(st.dept),
+        std::vector<db::Value> row = {str(code), str(name), db::Value(g.ratio), db::Value(total.ratio), str(std::get<0>(k)), str(st.comName), str(st.dept),
                           str(st.deptName), str(st.part), str(st.partName), str(st.team), str(st.teamName), str(st.saleTeam), str(st.saleTeamName),
                           str(st.buyer), str(st.buyerName), str(st.division), str(st.divisionName), str(st.tg), str(st.tgName),
                           str(style ? std::get<1>(k) : QString()), str(style ? st.styleNo : QString()),
                           str(wholeGroup ? QString() : std::get<2>(k)), str(y.name), str(y.grade), str(y.kind), str(y.count), str(y.gubun), str(y.mix),
                           str(y.colour), kg(l.carried), kg(l.received), kg(l.used), kg(l.loss), ledgerNumber(ledgerLossRatio(l.loss, l.used)),
-                          kg(l.samples), kg(l.processed), kg(use), kg(l.carried + l.received - use), kg(l.issued)});
+                          kg(l.samples), kg(l.processed), kg(use), kg(l.carried + l.received - use), kg(l.issued)};
+        if (counted) {
+            // the physical stock: empty where nothing was counted, its difference from the books then too
+            const bool any = l.warehouse || l.floor || l.rooms;
+            const Decimal physical = plus(plus(l.warehouse, l.floor), l.rooms).value_or(Decimal(0));
+            row.insert(row.end(), {ledgerNumber(l.warehouse), ledgerNumber(l.floor), ledgerNumber(l.rooms),
+                                   any ? kg(physical) : db::Value(), any ? kg(physical - (l.carried + l.received - use)) : db::Value()});
+        }
+        result.appendRow(std::move(row));
     };
     if (!perGroup) {
         for (const auto& [o, e] : ordered) emitLine(std::get<0>(o), e.name, *e.style, e.line->first, e.line->second, false);
@@ -259,10 +288,31 @@ void yarnLedger(db::ProcedureContext& ctx)
             const LedgerLine& l = e.line->second;
             sum.carried += l.carried, sum.received += l.received, sum.used += l.used, sum.loss += l.loss, sum.samples += l.samples,
                 sum.processed += l.processed, sum.balance += l.balance, sum.issued += l.issued;
+            sum.warehouse = plus(sum.warehouse, l.warehouse), sum.floor = plus(sum.floor, l.floor), sum.rooms = plus(sum.rooms, l.rooms);
         }
         if (first) emitLine(code, first->name, *first->style, first->line->first, sum, true);
     }
     ctx.addResult(std::move(result));
+}
+
+// KNTQ0950_YARN_LEDGER
+void yarnLedger(db::ProcedureContext& ctx)
+{
+    const StatementPeriod period = fnStatementPeriod(QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)));
+    if (!period.valid())
+        throw db::ProcedureError("KNTQ0950_YARN_LEDGER: the period is no period");
+    yarnLedgerOf(ctx, period, fnStatementConditions(ctx, 2), QString::fromStdString(ctx.arg(18)).trimmed().toStdString(),
+                 QString::fromStdString(ctx.arg(19)).trimmed(), {});
+}
+
+// KNTQ0950_REAL_LEDGER: the day, the sixteen conditions, the grouping
+void realLedger(db::ProcedureContext& ctx)
+{
+    const QString day = QString::fromStdString(ctx.arg(0)).trimmed();
+    const StatementPeriod period = fnStatementPeriod({}, day);
+    if (!data::fnIsStrictDate(day) || !period.valid())
+        throw db::ProcedureError("KNTQ0950_REAL_LEDGER: the date is no date");
+    yarnLedgerOf(ctx, period, fnStatementConditions(ctx, 1), QString::fromStdString(ctx.arg(17)).trimmed().toStdString(), {}, day);
 }
 
 } // namespace
@@ -270,6 +320,7 @@ void yarnLedger(db::ProcedureContext& ctx)
 void sbRegisterYarnLedger(db::Registry& registry)
 {
     registry.addProcedure("KNTQ0950_YARN_LEDGER", yarnLedger);
+    registry.addProcedure("KNTQ0950_REAL_LEDGER", realLedger);
 }
 
 } // namespace reports

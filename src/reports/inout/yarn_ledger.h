@@ -29,6 +29,12 @@
 //   JAEGO_KG  원사원단재고 carried + received - used (the ledger's balance at the period's end),
 //   TUIP_KG   투입 issued to knitting less yarn back from the floor in the period (yarn/period_moves.h).
 // A group's loss ratio is its loss sum over its 출고 sum (empty without 출고).
+//
+// KNTQ0950_REAL_LEDGER (the day "YYYY/MM/DD", the sixteen conditions, the grouping as above): the
+// ledger's lines from the first of the day's month to the day, each beside the physical stock of
+// the day (fabric/stock/physical_stock.h) and with the lines only counted: the same columns, then
+// REAL_YARN_KG, REAL_FAC_KG, REAL_FAB_KG (each empty where that kind of place was not counted that
+// day), their sum REAL_KG and DIFF_KG, REAL_KG less JAEGO_KG (both empty on a line not counted).
 #include <QDate>
 #include <QString>
 

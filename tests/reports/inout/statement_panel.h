@@ -63,6 +63,25 @@ public:
         daily(s);
         return s;
     }
+    // The panel with the statement button's grouping (optKNTQ08HV_1) and yarn-kind level chosen,
+    // the grouping list on "거래처".
+    P* openedAt(int grouping, int yarnLevel)
+    {
+        P* s = opened();
+        if (!s) return nullptr;
+        s->optKNTQ08HV_1[grouping]->setValue(true);
+        s->CBOGUBUN_LIST->setListIndex(0);
+        s->CBOSJ_LIST->setListIndex(yarnLevel);
+        return s;
+    }
+    // The boxes shown since `from`, each "title: text" as `named` names it, joined by blanks.
+    QString shownAs(int from, const std::function<QString(const QString&)>& named) const
+    {
+        QStringList out;
+        const auto& shown = dialogs.shown();
+        for (int i = from; i < shown.size(); ++i) out << named(shown[i].title + QStringLiteral(": ") + shown[i].text);
+        return out.join(' ');
+    }
     static void daily(P* s)
     {
         s->Opt_DAY->setValue(true);
