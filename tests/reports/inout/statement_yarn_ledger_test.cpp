@@ -443,6 +443,7 @@ TEST_F(StatementYarnLedger, OneStylesYarnsByDay)
           "P1|ST-1|Y1|CM 30 100 WHITE|0.00|176.40|2031/02/10|0|0.00|2|40.00",
           "P1|ST-1|Y2|PE 50 BLACK|0.00|118.40|2031/02/03|8|200.00|0|0.00"}},
         {"before anything", "2030/12", "2030/12", "0002", "P1", {}},
+        {"P1 in April: balances carried, no move, so no line", "2031/04", "2031/04", "0002", "P1", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(rows(c.from, c.to, c.customer, c.po), c.rows) << c.what;
     db::DbSession s(gobjConnHolder->Connection());
