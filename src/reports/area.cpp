@@ -330,7 +330,7 @@ std::vector<app::ReportCall> fnReportsCalls()
                              {app::kDemoMonth, "", "", "", "", "", "", "", "", "", "", "0", "", ""})},
         // ... and the S/# 별 statement of one style (seven positions)
         {"KNTQ0950", "btnKNTQ08HV_2", {"KNTR0702T"}, {"TODAY", "USER", "COM_NAME", "NUMBER", "STYLE", "T_SNAME", "KIKAN", "DAY_CNT"}, 7,
-         app::fnReportSample("KNTR0702T", {{"USER", " 김민수"}, {"STYLE", "2026100041"}}, {app::kDemoMonth, kDemoDay, "0002", "2026100041", "", "999", "999"})},
+         app::fnReportSample("KNTR0702T", {{"USER", " 김민수"}, {"STYLE", "2026080110"}}, {app::kDemoMonth, kDemoDay, "0003", "2026080110", "", "999", "999"})},
         // 원사원단 입출고 및 재고 내역서 사종별: the level "사종" (TT_SUB "1", level value "2") over the
         // demo's month (sixteen positions)
         {"KNTQ0950", "KNTQ08HV_1",

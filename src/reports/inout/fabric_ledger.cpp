@@ -88,8 +88,11 @@ void fabricLedgerQ0950(db::ProcedureContext& ctx)
             a.tgName = t(31);
             QString g1, g2;
             if (grouping == QLatin1String("3")) g1 = a.saleTeam, a.g1Name = a.teamName;
-            else if (grouping == QLatin1String("1") || grouping == QLatin1String("2"))
-                g1 = a.deptCode, a.g1Name = a.deptName, g2 = a.partCode, a.g2Name = a.partName;
+            else if (grouping == QLatin1String("1") || grouping == QLatin1String("2")) {
+                if (const std::optional<StatementGroup> own = fnUnitlessGroup(t(0), a.comName, a.deptCode, a.partCode))
+                    g1 = own->code, a.g1Name = own->name;
+                else g1 = a.deptCode, a.g1Name = a.deptName, g2 = a.partCode, a.g2Name = a.partName;
+            }
             const QString buyer = grouping == QLatin1String("2") ? a.buyer : QString();
             const bool perCustomer = lines == QLatin1String("C");
             const bool perGroup = lines == QLatin1String("G");

@@ -16,7 +16,8 @@
 // either place (the reports send it as `to`, as the yarn ledger's do), a date "YYYY/MM/DD" from the
 // first of its month to that day, a month "YYYY/MM" the whole month; with both the period runs from
 // `from` (a month from its first day) to `to` (a month to its last day). Value 19, the grouping:
-// "" by customer, "1" by headquarters and division, "2" the same with the buyer's order inside,
+// "" by customer, "1" by headquarters and division (a style on none of its customer's units in the
+// customer's own group, statement_conditions.h), "2" the same with the buyer's order inside,
 // "3" by sales team: G1_CODE/G1_NAME and G2_CODE/G2_NAME name the grouping's two levels (empty
 // where it has one) and the rows come in its order. Value 20, the lines: "" one per combination,
 // "C" one per customer, "G" one per group of the grouping, "S" one per style.

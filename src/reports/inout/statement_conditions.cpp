@@ -139,4 +139,10 @@ yarn::SqlFilter fnStatementFilter(const StatementConditions& c, const StatementR
     return f;
 }
 
+std::optional<StatementGroup> fnUnitlessGroup(const QString& customer, const QString& customerName, const QString& dept, const QString& part)
+{
+    if (!dept.isEmpty() || !part.isEmpty()) return std::nullopt;
+    return StatementGroup{customer + QStringLiteral("||"), customerName};
+}
+
 } // namespace reports

@@ -15,6 +15,7 @@
 // joined by fnStatementJoins), the units on the style (Z.DEPT_CODE, Z.PART_CODE, Z.TEAM_CODE), the
 // yarn's attributes on the yarn master (alias SY) when the row names its yarn, else on the yarns of
 // the row's style (a fabric row belongs to a yarn kind through its style's yarns).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,5 +74,13 @@ QString fnStatementJoins(const StatementRowKeys& keys);
 // The conditions, each " AND ..." with its values bound; `day` ("YYYY/MM/DD") is the day the
 // progress is judged on.
 yarn::SqlFilter fnStatementFilter(const StatementConditions& c, const StatementRowKeys& keys, const std::string& day);
+
+// The statements' group of a style by its customer's headquarters and division: a style on
+// neither stands in a group of its own under its customer's name, its code the customer's with
+// "||" (no unit's code reads so); nullopt for a style with a unit, grouped by it.
+struct StatementGroup {
+    QString code, name;
+};
+std::optional<StatementGroup> fnUnitlessGroup(const QString& customer, const QString& customerName, const QString& dept, const QString& part);
 
 } // namespace reports

@@ -1,5 +1,8 @@
 #include "reports/inout/statement_day_moves.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "data/dates.h"
 #include "db/connection.h"
 #include "db/registry.h"
@@ -94,6 +97,30 @@ QString dayMovesShaped(const QString& lineSql, const std::string& shape, const s
         + lineSql + QStringLiteral(") T GROUP BY ") + groupBy.join(QStringLiteral(", ")) + QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
 }
 
+// The rows "D" by headquarters and division, a style on none of its customer's units moved to
+// its customer's own group. The order put those rows first (their empty unit); they are kept
+// together per customer, in their order otherwise.
+db::ResultSet dayMovesUnitless(const db::ResultSet& rows)
+{
+    // the columns as dayMovesShaped gives them
+    constexpr int grpCode = 0, grpName = 1, subCode = 2, comCode = 4, comName = 5;
+    std::vector<std::vector<db::Value>> values(rows.rowCount());
+    std::vector<std::pair<QString, std::size_t>> order; // the customer's group ("" a unit's), the row
+    for (std::size_t r = 0; r < rows.rowCount(); ++r) {
+        for (int c = 0; c < rows.columnCount(); ++c) values[r].push_back(rows.value(r, c));
+        const std::optional<StatementGroup> own =
+            fnUnitlessGroup(rows.text(r, comCode), rows.text(r, comName), rows.text(r, grpCode), rows.text(r, subCode));
+        if (own) values[r][grpCode] = db::Value(own->code.toStdString()), values[r][grpName] = db::Value(own->name.toStdString());
+        order.emplace_back(own ? own->code : QString(), r);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return !a.first.isEmpty() && (b.first.isEmpty() || a.first < b.first);
+    });
+    db::ResultSet out(rows.columnNames());
+    for (const auto& [group, r] : order) out.appendRow(values[r]);
+    return out;
+}
+
 void dayMoves(db::ProcedureContext& ctx)
 {
     // a day is its month to the day, a month the whole month
@@ -141,7 +168,8 @@ void dayMoves(db::ProcedureContext& ctx)
     std::vector<db::Value> params = {day, day, day};
     params.insert(params.end(), lines.params.begin(), lines.params.end());
     params.insert(params.end(), f.params.begin(), f.params.end());
-    for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) ctx.addResult(std::move(rs));
+    const bool byUnit = shape == "D" && grouping != "4";
+    for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) ctx.addResult(byUnit ? dayMovesUnitless(rs) : std::move(rs));
 }
 
 } // namespace

@@ -16,7 +16,8 @@
 //
 // The statements' reports take two values more, after the sixteen: the shape of their rows, summed
 // ("C" a line per customer; "D" per group and style, the grouping "4" by sales team and customer,
-// else by headquarters and division, "2" the styles by buyer; "S" per customer, style and yarn;
+// else by headquarters and division (a style on none of its customer's units in the customer's own
+// group, statement_conditions.h, first), "2" the styles by buyer; "S" per customer, style and yarn;
 // "L" per customer, style, yarn, document and lot) and the grouping. Every shape gives GRP_CODE,
 // GRP_NAME, SUB_CODE, SUB_NAME (its group and subgroup), COM_CODE, COM_NAME, BUY_NAME, PO_NO,
 // STYLE_NO, YARN_CODE, YARN_NAME, MOVE_DATE, DOC_NO, LOT_NO (those it does not keep empty) and the

@@ -102,13 +102,13 @@ void styleYarnDays(db::ProcedureContext& ctx)
         std::map<QString, StyleYarnDay> days;
         for (const auto& [day, d] : l.days)
             if (!d.inQty.isZero() || !d.inKg.isZero() || !d.outQty.isZero() || !d.outKg.isZero()) days.emplace(day, d);
-        if (days.empty() && l.carried.isZero() && l.stock.isZero()) continue;
+        // a yarn without a move in the period has nothing to list: its balance alone is no line
+        if (days.empty()) continue;
         const auto row = [&](const QString& day, const StyleYarnDay& d) {
             result.appendRow({str(std::get<0>(k)), str(st->second.first), str(std::get<1>(k)), str(st->second.second), str(std::get<2>(k)),
                               str(yarnNames[std::get<2>(k)]), kg(l.carried), kg(l.stock), str(day), qty(d.inQty), kg(d.inKg), qty(d.outQty),
                               kg(d.outKg)});
         };
-        if (days.empty()) row({}, {});
         for (const auto& [day, d] : days) row(day, d);
     }
     ctx.addResult(std::move(result));

@@ -175,9 +175,8 @@ void yarnLedgerOf(db::ProcedureContext& ctx, const StatementPeriod& period, cons
 
     // the group of a line, and the lines in the order of their group
     const auto groupOf = [&](const LedgerStyle& st, const Key& k) -> std::pair<QString, QString> {
-        // a style without the customer's units stands under the customer
-        if ((grouping == "1" || grouping == "2") && st.dept.isEmpty() && st.part.isEmpty())
-            return {std::get<0>(k) + QStringLiteral("||"), st.comName};
+        if (grouping == "1" || grouping == "2")
+            if (const std::optional<StatementGroup> own = fnUnitlessGroup(std::get<0>(k), st.comName, st.dept, st.part)) return {own->code, own->name};
         if (grouping == "1" || grouping == "2") return {st.dept + QLatin1Char('|') + st.part, (st.deptName + QLatin1Char(' ') + st.partName).trimmed()};
         if (grouping == "3") return {st.saleTeam, st.saleTeamName};
         // the customer's headquarters alone, or down to its team; a style without them under its customer

@@ -153,8 +153,8 @@ TEST_F(FabricLedger, ConditionsGroupingsAndLines)
         {"a yarn kind through the style's yarns", {{13, "PE"}}, "", "", {"PO_NO"}, {"P1", "P3"}},
         {"one line per customer", {}, "", "C", {"COM_CODE", "COM_NAME", "PO_NO", "IN_KG", "OUT_KG", "SAMPLE_KG", "STOCK_KG"},
          {"0002|AAA||185.00|145.10|20.00|89.90", "0005|BBB||80.00|60.40|0.00|19.60"}},
-        {"per headquarters and division, a line per group", {}, "1", "G", {"G1_NAME", "G2_NAME", "COM_CODE", "STOCK_KG"},
-         {"|||19.60", "니트본부|수출사업부||80.00", "니트본부|내수사업부||9.90"}},
+        {"per headquarters and division, a line per group (BBB, without units, under its name)", {}, "1", "G", {"G1_NAME", "G2_NAME", "COM_CODE", "STOCK_KG"},
+         {"BBB|||19.60", "니트본부|수출사업부||80.00", "니트본부|내수사업부||9.90"}},
         {"per sales team, a line per style", {}, "3", "S", {"G1_NAME", "PO_NO", "STYLE_NO", "WS_SERL", "STOCK_KG"},
          {"영업1팀|P1|ST-1||80.00", "영업2팀|P2|ST-2||9.90", "영업2팀|P3|ST-3||19.60"}},
     };
@@ -206,9 +206,12 @@ TEST_F(FabricLedger, PagesOfTheFamilyAndOfOneStyle)
     } pages[] = {
         {"KNTQ08HV_2_CUST_FAB_NEW", values("", ""), {"거래처 : AAA", "ST-1 소계", "AAA 계", "BBB 계", "125.00", "95.00", "20.00", "80.00"}},
         {"KNTQ08HV_2_DEPT_FAB_NEW", values("0002", "1"), {"니트본부", "수출사업부 계", "내수사업부", "9.90"}},
+        // every customer: BBB, without units, a group of its own; no nameless subtotal, nor by sales team
+        {"KNTQ08HV_2_DEPT_FAB_NEW", values("", "1"), {"\"BBB\"", "\"BBB 계\"", "수출사업부 계"}, "KNTQ08HV_2_DEPT_FAB_NEW_UNITS"},
+        {"KNTQ08HV_2_DEPT_FAB_NEW", values("", "3"), {"\"영업1팀 계\"", "\"영업2팀 계\""}, "KNTQ08HV_2_DEPT_FAB_NEW_TEAM"},
         {"KNTQ08HV_2_COM_FAB_NEW", values("0002", ""), {"STYLE : ST-1", "ST-2 소계", "89.90"}},
         {"KNTQ08HV_CUST_FAB_NEW", values("", ""), {"AAA", "BBB", "185.00", "140.10", "109.50"}},
-        {"KNTQ08HV_DEPT_FAB_NEW", values("", "1"), {"니트본부 계", "수출사업부", "내수사업부", "109.50"}},
+        {"KNTQ08HV_DEPT_FAB_NEW", values("", "1"), {"니트본부 계", "수출사업부", "내수사업부", "109.50", "\"BBB\""}},
         {"KNTQ08HV_DEPT_FAB_NEW", values("", "3"), {"영업1팀", "영업2팀", "29.50", "109.50"}, "KNTQ08HV_DEPT_FAB_NEW_TEAM"},
         {"KNTQ08HV_COM_FAB_NEW", values("0002", ""), {"ST-1", "ST-2", "AAA 계", "89.90"}},
         {"KNTR0702T", {"2031/03/01", "2031/03/31", "0002", "P1", "", "999", "999"}, {"2031/03/03", "2031/03/12", "1-1 계", "50.00", "80.00"}},
@@ -217,6 +220,7 @@ TEST_F(FabricLedger, PagesOfTheFamilyAndOfOneStyle)
         const QString text = financetest::fnRenderGolden(QLatin1String(p.id), p.values, formulas,
                                                          QStringLiteral("tests/reports/inout/golden/") + QLatin1String(p.golden ? p.golden : p.id));
         for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << p.id << ": " << t.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("\" 계\""))) << p.id << ": a nameless subtotal";
     }
 }
 

@@ -23,15 +23,19 @@ TEST_F(StatementReports, PagesOfTheReceiptAndShipmentStatements)
         const char* codeA; // position 7
         const char* codeB; // position 9
         QStringList texts;
+        QStringList absent = {};
     };
     const Page pages[] = {
         {"KNTQ08HV_2_CUST_YARN_NEW", "KNTQ08HV_2_CUST_YARN_NEW", "", "", "1", {"AAA", "BBB", "170.50", "210.75", "120.75"}},
         {"KNTQ08HV_2_DEPT_YARN_NEW", "KNTQ08HV_2_DEPT_YARN_NEW", "0002", "5", "3", {"니트본부", "수출사업부", "내수사업부", "ST-1", "90.00"}},
+        // every customer: BBB, without units, its own group under its name, no nameless subtotal
+        {"KNTQ08HV_2_DEPT_YARN_NEW", "KNTQ08HV_2_DEPT_YARN_NEW_UNITS", "", "1", "3", {"\"BBB\"", "BBB 계", "수출사업부 소계"}, {"\" 소계\"", "\" 계\""}},
         {"KNTQ08HV_2_DEPT_YARN_NEW", "KNTQ08HV_2_DEPT_YARN_NEW_TEAM", "", "4", "4", {"영업팀별", "영업1팀", "영업2팀", "BBB"}},
         {"KNTQ08HV_2_COM_YARN_NEW", "KNTQ08HV_2_COM_YARN_NEW", "0002", "1", "2", {"업체별 : AAA", "CM 30 100 WHITE", "170.50"}},
         {"KNTQ08HV_2_COM_YARN_DET_NEW", "KNTQ08HV_2_COM_YARN_DET_NEW", "0002", "1", "3", {"R0301", "B0301", "-10.00", "L5"}},
         {"KNTQ08HV_3_CUST_NEW", "KNTQ08HV_3_CUST_NEW", "", "", "1", {"원단 출고", "140.10", "200.50", "105.50"}},
         {"KNTQ08HV_3_DEPT_NEW", "KNTQ08HV_3_DEPT_NEW", "0002", "2", "3", {"NORTH", "SOUTH", "95.00"}},
+        {"KNTQ08HV_3_DEPT_NEW", "KNTQ08HV_3_DEPT_NEW_UNITS", "", "1", "3", {"\"BBB\"", "BBB 계", "수출사업부 소계"}, {"\" 소계\"", "\" 계\""}},
         {"KNTQ08HV_3_DEPT_NEW", "KNTQ08HV_3_DEPT_NEW_TEAM", "", "4", "4", {"영업2팀", "60.40"}},
         {"KNTQ08HV_3_COM_NEW", "KNTQ08HV_3_COM_NEW", "0002", "1", "2", {"ST-1", "ST-2", "140.10"}},
         {"KNTQ08HV_3_COM_DET_NEW", "KNTQ08HV_3_COM_DET_NEW", "0002", "1", "3", {"F0303", "K2", "-5.00", "45.10"}},
@@ -42,6 +46,7 @@ TEST_F(StatementReports, PagesOfTheReceiptAndShipmentStatements)
                                     QString::fromUtf8(p.codeB), "", "", "", "0", "", ""};
         const QString text = financetest::fnRenderGolden(QLatin1String(p.id), values, formulas, dir + QLatin1String(p.golden));
         for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << p.golden << ": " << t.toStdString();
+        for (const QString& t : p.absent) EXPECT_FALSE(text.contains(t)) << p.golden << ": " << t.toStdString();
     }
 }
 

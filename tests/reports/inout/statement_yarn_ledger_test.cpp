@@ -270,6 +270,30 @@ TEST_F(StatementYarnLedger, PagesOfTheYarnInOutStockFamily)
     }
 }
 
+// A group whose yarns were not used in the period (BBB in February) has no loss ratio: its
+// subtotal, and a grand total without use, print no "LOSS %" beside them.
+TEST_F(StatementYarnLedger, NoLossRatioWhereNothingWasUsed)
+{
+    const QString dir = QStringLiteral("tests/reports/inout/golden/");
+    const struct {
+        const char* id;
+        const char* golden;
+        QList<std::pair<int, QString>> values;
+        QStringList texts;
+    } pages[] = {
+        {"KNTQ08H1_CUST_NEW", "KNTQ08H1_CUST_NEW_UNUSED", {{1, "2031/02/28"}, {12, "0"}}, {"\"BBB 계\"", "LOSS "}},
+        {"KNTQ08HV_4_COM_DET_NEW_SJ_DET_01", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_01_UNUSED", {{1, "2031/02"}, {7, "6"}, {9, "1"}, {16, "1"}},
+         {"\"BBB 계\"", "LOSS "}},
+        {"KNTQ08H1_CUST_NEW", "KNTQ08H1_CUST_NEW_UNUSED_BBB", {{1, "2031/02/28"}, {4, "0005"}, {12, "0"}}, {"\"BBB 계\"", "\"합      계\""}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.golden);
+        const QString text = financetest::fnRenderGolden(QLatin1String(p.id), p.values, {{"USER", "' 홍길동'"}}, dir + QLatin1String(p.golden));
+        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("LOSS %"))) << text.toStdString();
+    }
+}
+
 // The yarn-kind family's pages, its values added as the button adds them: positions 1-5 and 8, 7, 9
 // and 10, 11-13, the organisation codes, "0" to 16, the level's extra "0"s and then ""s, the
 // level value last; where a position holds several values the last counts (a customer given at
@@ -444,6 +468,7 @@ TEST_F(StatementYarnLedger, OneStylesYarnsByDay)
           "P1|ST-1|Y1|CM 30 100 WHITE|0.00|176.40|2031/02/10|0|0.00|2|40.00",
           "P1|ST-1|Y2|PE 50 BLACK|0.00|118.40|2031/02/03|8|200.00|0|0.00"}},
         {"before anything", "2030/12", "2030/12", "0002", "P1", {}},
+        {"P1 in April: balances carried, no move, so no line", "2031/04", "2031/04", "0002", "P1", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(rows(c.from, c.to, c.customer, c.po), c.rows) << c.what;
     db::DbSession s(gobjConnHolder->Connection());
