@@ -26,6 +26,7 @@ QHBoxLayout* fnRowLayout(QWidget* w, int left, int top, int width, int height)
 {
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(2, 0, 2, 0);
+    l->setSpacing(4);
     place(w, left, top, width, height);
     return l;
 }
@@ -47,6 +48,7 @@ QWidget* fnRowGroup(QWidget* parent, QHBoxLayout* row, const char* name)
     g->setObjectName(QLatin1String(name));
     auto* l = new QHBoxLayout(g);
     l->setContentsMargins(2, 0, 2, 0);
+    l->setSpacing(4);
     row->addWidget(g);
     return g;
 }
@@ -106,7 +108,7 @@ OptionButton* fnOption(QWidget* group, const char* name, const char* caption)
 }
 
 // the options' controls of a row: right of its button, as wide as the panel leaves
-constexpr int kRowLeft = 6900, kRowWidth = 8000;
+constexpr int kRowLeft = 6885, kRowWidth = 8055;
 
 } // namespace
 
@@ -154,7 +156,7 @@ KNTQ0960::KNTQ0960() : reports::ConditionPanel(QStringLiteral("KNTQ0960"), QStri
     Opt_MON = fnOption(SSPanel6, "Opt_MON", "월별");
     Opt_Term = fnOption(SSPanel6, "Opt_Term", "기간별");
     CBOGUBUN_LIST = fnList(SSPanel13, "CBOGUBUN_LIST", 7920, 90, 1800);
-    SSPanel4 = fnGroup<SSPanel>(SSPanel13, "SSPanel4", 9810, 60, 2400, 405);
+    SSPanel4 = fnGroup<SSPanel>(SSPanel13, "SSPanel4", 9810, 60, 2490, 405);
     OPTR = fnOption(SSPanel4, "OPTR", "본작업");
     OPTS = fnOption(SSPanel4, "OPTS", "샘플");
     OPTA = fnOption(SSPanel4, "OPTA", "전체");
@@ -224,7 +226,11 @@ KNTQ0960::KNTQ0960() : reports::ConditionPanel(QStringLiteral("KNTQ0960"), QStri
     SSPanel7 = new SSPanel(SSPanel1);
     SSPanel7->setObjectName(QStringLiteral("SSPanel7"));
     new QHBoxLayout(SSPanel7);
-    SSPanel7->layout()->setContentsMargins(2, 0, 2, 0);
+    // the row's eight options and its check box share the width right of the button
+    SSPanel7->layout()->setContentsMargins(1, 0, 1, 0);
+    SSPanel7->layout()->setSpacing(0);
+    r->setSpacing(0);
+    payAsk->layout()->setSpacing(0);
     r->addWidget(SSPanel7);
     OptWCode = fnOption(SSPanel7, "OptWCode", "거래처");
     OptWCust = fnOption(SSPanel7, "OptWCust", "업체별");
@@ -232,6 +238,8 @@ KNTQ0960::KNTQ0960() : reports::ConditionPanel(QStringLiteral("KNTQ0960"), QStri
     OptWDivi = fnOption(SSPanel7, "OptWDivi", "사업부별");
     OptWTeam = fnOption(SSPanel7, "OptWTeam", "팀별");
     OptWStyle = fnOption(SSPanel7, "OptWStyle", "S/#별");
+    // a 3D panel sizes by its caption: its buttons' whole captions set its width
+    SSPanel7->setMinimumSize(SSPanel7->layout()->totalSizeHint());
     ChkDetail01 = fnRowCheck(SSPanel1, r, "ChkDetail01", "세부");
     r->addStretch(1);
 
