@@ -12,6 +12,7 @@ PANELS = {
     "KNTQ0930": (("생산관리", "QL san xuat"), ("생산 진행현황 출력물 버튼", "In tinh hinh thuc hien san xuat")),
     "KNTQ0940": (("원단관리", "QL vai"), ("원단 진행현황 출력물 버튼", "In tinh hinh thuc hien xuat vai")),
     "KNTQ0950": (("수불관리", "QL thu chi"), ("수불 진행현황 출력물 버튼", "In tinh hinh quyet toan thu chi")),
+    "KNTQ0960": (("청구관리", "QL yeu cau"), ("청구 진행현황 출력물 버튼", "In tinh hinh thuc hien yeu cau")),
 }
 
 
