@@ -2,12 +2,7 @@
 // period kinds, pay or bill and grouping options, the shared checks with its date box, its own
 // parameter values, the report requests on a stub report, and its look-ups on a small fixture.
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QUrl>
 
-#include "app/printing/report_view.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -17,8 +12,6 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "finance/reports/panel_test.h"
-#include "platform/registry.h"
-#include "platform/scoped_env.h"
 #include "platform/settings.h"
 #include "report/report.h"
 #include "reports/billing/KNTQ0960.h"
@@ -405,26 +398,15 @@ TEST_F(Kntq0960, ReportRequests)
 {
     P* s = open();
     ASSERT_TRUE(s);
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    ScopedEnv registry{"KNT_REGISTRY", tmp.filePath("registry.ini").toUtf8()};
-    const QString web = tmp.filePath("web/SORPT_VIET");
-    QDir().mkpath(web);
+    const StubReportSite site;
     const auto stub = [&](const char* id, const char* formulas) {
-        QFile f(web + '/' + id + ".RPT");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("knt-report 2\ntitle \"T\"\n"));
-        for (int i = 1; i <= 9; ++i) f.write(QStringLiteral("parameter %1 P%1 \"P%1\" default \"\"\n").arg(i).toUtf8());
-        f.write(formulas);
-        f.write("source\n  SELECT 1 AS N\nend source\ncolumn N \"N\" width 10\nend report\n");
+        QByteArray text("knt-report 2\ntitle \"T\"\n");
+        for (int i = 1; i <= 9; ++i) text += QStringLiteral("parameter %1 P%1 \"P%1\" default \"\"\n").arg(i).toUtf8();
+        site.add(QLatin1String(id), text + formulas + "source\n  SELECT 1 AS N\nend source\ncolumn N \"N\" width 10\nend report\n");
     };
     stub("STUB0960", "formula today \"''\"\nformula USER \"''\"\nformula COM_NAME \"''\"\nformula SUB_NAME \"''\"\nformula NUMBER \"''\"\n"
                      "formula STYLE \"''\"\nformula T_SNAME \"''\"\nformula T_CHK \"''\"\nformula KEEP \"'as stored'\"\n");
     stub("NONUM0960", "formula TODAY \"''\"\nformula KEEP \"'as stored'\"\n");
-    platform::RegistryWriter writer(tmp.filePath("registry.ini"));
-    writer.setValue("REG_APPLOC", tmp.filePath("app"));
-    writer.setValue("REG_HTTPLOC", QUrl::fromLocalFile(tmp.filePath("web")).toString());
-    ASSERT_TRUE(writer.sync());
     const auto logged = [&] { return one("SELECT COUNT(*) FROM MK_PRT_USE").toInt(); };
 
     s->DATNOWDate1->setText("2014/10/15");
@@ -457,16 +439,8 @@ TEST_F(Kntq0960, ReportRequests)
         SCOPED_TRACE(r.what);
         gobjReport.reset();
         s->chkKNTQ08HI5_1[r.amount ? 1 : 0]->setValue(true);
-        int zoom = -1;
-        bool print = false, pdf = false;
-        if (r.shown)
-            dialogs.answerWindow([&](QDialog& view) {
-                auto* viewer = dynamic_cast<FrmRptView*>(&view);
-                ASSERT_NE(viewer, nullptr);
-                zoom = viewer->CRViewer1->zoomLevel();
-                print = viewer->CRViewer1->mayPrint();
-                pdf = viewer->CRViewer1->mayExport();
-            });
+        ViewerSeen seen;
+        if (r.shown) answerViewer(seen);
         const int before = boxes();
         const bool opened = s->fnReport_Open(u8(r.id), " 6 ");
         if (opened) s->sbReport_SetParams(r.kind);
@@ -477,7 +451,7 @@ TEST_F(Kntq0960, ReportRequests)
             EXPECT_TRUE(lastBox().contains(u8(r.box)) || dialogs.shown().value(before).text.contains(u8(r.box))) << lastBox().toStdString();
         }
         if (!r.shown) continue;
-        EXPECT_EQ(QString("%1 %2 %3").arg(zoom).arg(print).arg(pdf), QString("150 %1 %1").arg(int(r.flags)));
+        EXPECT_EQ(QString("%1 %2 %3").arg(seen.zoom).arg(seen.print).arg(seen.pdf), QString("150 %1 %1").arg(int(r.flags)));
         ASSERT_TRUE(gobjReport);
         const report::PrintContext here;
         const auto formula = [&](const char* name) { return report::valueText(gobjReport->evaluateFormula(QLatin1String(name), here)); };
