@@ -12,30 +12,13 @@ import pyatspi
 
 import gui as g
 import panel_steps as steps
-from panel_steps import date_text
+from panel_steps import date_text, enabled, tab_until
 
 SHOT = "KNTQ0960-vi" if g.VIETNAMESE else "KNTQ0960"
 # the labelled boxes Tab reaches after the date, in their order (the options between passed over)
 TAB = ["거래처명", "STYLE NO", "품목구분", "영업팀", "바이어", "DIVISION", "사업본부", "사업부", "업체팀"]
 PAY = "운송료 지급 청구 내역서"
 BILL = "운송료 청구서"
-
-
-def tab_until(root, caption, most=16):
-    """Tab until the focus is in the box right of `caption`, passing the options between."""
-    for _ in range(most):
-        g.key("Tab")
-        g.settle()
-        try:
-            g.focus_right_of(root, caption)
-            return
-        except g.Failed:
-            continue
-    raise g.Failed(f"Tab never reached the box of {caption!r}")
-
-
-def enabled(node):
-    return node.getState().contains(pyatspi.STATE_ENABLED)
 
 
 def chosen(node):
