@@ -408,11 +408,7 @@ void KNTQ0960::Data_Insert()
 void KNTQ0960::sbForm_Default()
 {
     const auto step = [](auto&& f) { fnTrapped(f); };
-    // an option already chosen is chosen again with its reaction, as the defaults rely on it
-    const auto choose = [](OptionButton* o) {
-        if (o->Value() && o->Click) o->Click();
-        else o->setValue(true);
-    };
+    const auto choose = [](OptionButton* o) { reports::sbChooseAgain(*o); };
     const QDate today = platform::Clock::today();
     step([&] { DATNOWDate->setText(today.toString(QStringLiteral("yyyy/MM"))); });
     step([&] {
