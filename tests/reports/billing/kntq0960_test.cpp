@@ -533,6 +533,16 @@ TEST_F(Kntq0960, ConditionLookups)
         }
     }
 
+    // the browse finder cancelled over Alpha with a division chosen: every list read again for the
+    // code left, none chosen
+    enter(s->txtCust_NAME, QStringLiteral("Alpha"));
+    chooseDept(2);
+    s->cboPART_NAME->setListIndex(1);
+    answerFinder("");
+    key(s->txtCust_NAME, vbKeyF9);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0001");
+    EXPECT_EQ(lists(s), u8("사업본부 전체=999,가먼트본부=2,니트본부=7/-1 | /-1 | /-1"));
+
     // the buyer's division under another buyer: kept where it is that buyer's too, else emptied
     struct Buyer {
         const char* buyer;
