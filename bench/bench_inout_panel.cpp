@@ -5,8 +5,9 @@
 // style finder of the customer with the most moved styles in the last month (target 300 ms, within
 // 1.5x of a hand-written union of the same PO_NOs), the headquarters and division lists of the
 // customer with the most headquarters, and the yarn kind and count finders of the busiest customer
-// (target 100 ms each). On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin
-// bench-volume).
+// (target 100 ms each). The billing panel KNTQ0960, whose style finder follows the same rule on its
+// own boxes, opened and its monthly style finder of the same customer and month, with the same
+// targets. On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin bench-volume).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
+#include "reports/billing/KNTQ0960.h"
 #include "reports/fabric/KNTQ0940.h"
 #include "reports/inout/KNTQ0950.h"
 #include "screen_bench.h"
@@ -94,23 +96,12 @@ SideRound finder(platform::ScopedScriptedDialogs& dialogs, cText* box, int colum
     }, columns));
 }
 
-void BM_MonthlyStyleFinderOfTheBusiestCustomer(benchmark::State& state)
+// The moved styles of `code` from `from` to `to` ("YYYY/MM/DD") with `month`'s month before, by
+// hand: the customer's PO_NOs of each source, one union.
+SideRound fnMovedStylesByHand(const QString& code, const QString& from, const QString& to, const QString& month)
 {
-    KNTQ0950* s = panel();
-    if (!s) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
-    platform::ScopedScriptedDialogs dialogs;
-    const QString code = busiestCustomer();
-    state.SetLabel((code + QLatin1Char(' ') + lastMonth()).toStdString());
-    s->Opt_MON->setValue(true);
-    s->DATNOWDate->setText(lastMonth());
-    s->sbQueryPeriod_Fill();
-    s->TxtCust_CODE->setText(code);
-    s->CHK_UNION->setValue(0);
-    s->Check1->setValue(0);
-    const QString from = s->FROMDATE->Text(), to = s->TODATE->Text();
     const QString dayAfter = QDate::fromString(to, QStringLiteral("yyyy/MM/dd")).addDays(1).toString(QStringLiteral("yyyy/MM/dd"));
-    const QString previous = QDate::fromString(lastMonth() + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd")).addMonths(-1).toString(QStringLiteral("yyyy/MM"));
-    // the same styles: the customer's PO_NOs of each source, one union
+    const QString previous = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd")).addMonths(-1).toString(QStringLiteral("yyyy/MM"));
     const QString byHand = QStringLiteral(
         "SELECT PO_NO, STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO IN ("
         "SELECT PO_NO FROM MK_YARN_IPHA_MAIN WHERE COM_CODE = ? AND IPHA_DATE BETWEEN ? AND ? "
@@ -127,8 +118,25 @@ void BM_MonthlyStyleFinderOfTheBusiestCustomer(benchmark::State& state)
     const auto v = [](const QString& t) { return db::Value(t.toStdString()); };
     const std::vector<db::Value> values = {v(code), v(code), v(from), v(to), v(code), v(from), v(to), v(code), v(from), v(to),
                                            v(code), v(from), v(to), v(code), v(from), v(to), v(previous), v(code), v(code), v(from), v(dayAfter),
-                                           v(lastMonth()), v(code), v(code), v(previous)};
-    fnSideBySide(state, [&] { return finder(dialogs, s->TXTSTYLE_NO, 2); }, [&] { return sorted(fnSideQuery(volume(), byHand, values)); });
+                                           v(month), v(code), v(code), v(previous)};
+    return sorted(fnSideQuery(volume(), byHand, values));
+}
+
+void BM_MonthlyStyleFinderOfTheBusiestCustomer(benchmark::State& state)
+{
+    KNTQ0950* s = panel();
+    if (!s) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
+    platform::ScopedScriptedDialogs dialogs;
+    const QString code = busiestCustomer();
+    state.SetLabel((code + QLatin1Char(' ') + lastMonth()).toStdString());
+    s->Opt_MON->setValue(true);
+    s->DATNOWDate->setText(lastMonth());
+    s->sbQueryPeriod_Fill();
+    s->TxtCust_CODE->setText(code);
+    s->CHK_UNION->setValue(0);
+    s->Check1->setValue(0);
+    const QString from = s->FROMDATE->Text(), to = s->TODATE->Text();
+    fnSideBySide(state, [&] { return finder(dialogs, s->TXTSTYLE_NO, 2); }, [&] { return fnMovedStylesByHand(code, from, to, lastMonth()); });
 }
 BENCHMARK(BM_MonthlyStyleFinderOfTheBusiestCustomer)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
@@ -225,26 +233,32 @@ SideRound fnOpened(std::function<QStringList(Panel&)> rows)
     return r;
 }
 
+// the sales teams and the item groups of a panel just opened, and the same by hand
+template <class Panel>
+SideRound fnPanelLists()
+{
+    return fnOpened<Panel>([](Panel& s) {
+        QStringList groups = names(*s.CBOTG_NAME);
+        std::sort(groups.begin(), groups.end());
+        return names(*s.cboTEAM_NAME) + groups;
+    });
+}
+
+SideRound fnPanelListsByHand()
+{
+    SideRound teams = fnSideQuery(volume(), QStringLiteral("SELECT TEAM_NAME FROM THU02 WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%' ORDER BY TEAM_NAME"));
+    SideRound groups = fnSideQuery(volume(), QStringLiteral("SELECT RTRIM(TG_NAME) FROM MK_TEXTILE_GROUP"));
+    std::sort(groups.rows.begin(), groups.rows.end());
+    teams.ms += groups.ms;
+    teams.rows += groups.rows;
+    if (teams.error.isEmpty()) teams.error = groups.error;
+    return teams;
+}
+
 void BM_InoutPanelOpens(benchmark::State& state)
 {
     if (!connected()) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
-    const auto program = [] {
-        return fnOpened<KNTQ0950>([](KNTQ0950& s) {
-            QStringList groups = names(*s.CBOTG_NAME);
-            std::sort(groups.begin(), groups.end());
-            return names(*s.cboTEAM_NAME) + groups;
-        });
-    };
-    const auto byHand = [] {
-        SideRound teams = fnSideQuery(volume(), QStringLiteral("SELECT TEAM_NAME FROM THU02 WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%' ORDER BY TEAM_NAME"));
-        SideRound groups = fnSideQuery(volume(), QStringLiteral("SELECT RTRIM(TG_NAME) FROM MK_TEXTILE_GROUP"));
-        std::sort(groups.rows.begin(), groups.rows.end());
-        teams.ms += groups.ms;
-        teams.rows += groups.rows;
-        if (teams.error.isEmpty()) teams.error = groups.error;
-        return teams;
-    };
-    fnSideBySide(state, program, byHand);
+    fnSideBySide(state, fnPanelLists<KNTQ0950>, fnPanelListsByHand);
 }
 BENCHMARK(BM_InoutPanelOpens)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
@@ -258,6 +272,35 @@ void BM_FabricPanelOpens(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FabricPanelOpens)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
+
+void BM_BillingPanelOpens(benchmark::State& state)
+{
+    if (!connected()) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
+    fnSideBySide(state, fnPanelLists<KNTQ0960>, fnPanelListsByHand);
+}
+BENCHMARK(BM_BillingPanelOpens)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// the billing panel in 월별 on the same customer and month: its own period boxes, the same rule
+void BM_BillingStyleFinderOfTheBusiestCustomer(benchmark::State& state)
+{
+    if (!connected()) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
+    static KNTQ0960* s = [] {
+        auto* p = new KNTQ0960;
+        p->Form_Load();
+        return p;
+    }();
+    platform::ScopedScriptedDialogs dialogs;
+    const QString code = busiestCustomer();
+    state.SetLabel((code + QLatin1Char(' ') + lastMonth()).toStdString());
+    s->DATNOWDate1->setText(lastMonth() + QStringLiteral("/01"));
+    s->Opt_MON->setValue(true);
+    s->TxtCust_CODE->setText(code);
+    s->CHK_UNION->setValue(0);
+    s->Check1->setValue(0);
+    const QString from = s->FROMDATE->Text(), to = s->TODATE->Text();
+    fnSideBySide(state, [&] { return finder(dialogs, s->TXTSTYLE_NO, 2); }, [&] { return fnMovedStylesByHand(code, from, to, lastMonth()); });
+}
+BENCHMARK(BM_BillingStyleFinderOfTheBusiestCustomer)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "reports/production/KNTQ0930.h"
 #include "reports/common/org_level.h"
 #include "reports/fabric/KNTQ0940.h"
+#include "reports/billing/KNTQ0960.h"
 #include "reports/inout/KNTQ0950.h"
 #include "reports/inout/residual_statement.h"
 #include "reports/inout/style_yarn_days.h"
@@ -434,7 +435,7 @@ QStringList fnReportsDemo()
 {
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0940", "KNTQ0950", "KNTQ0107_0"})
+        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0940", "KNTQ0950", "KNTQ0960", "KNTQ0107_0"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
@@ -477,6 +478,7 @@ const app::Area& fnReportsArea()
                     {"KNTQ0930", [] { return new KNTQ0930; }},
                     {"KNTQ0940", [] { return new KNTQ0940; }},
                     {"KNTQ0950", [] { return new KNTQ0950; }},
+                    {"KNTQ0960", [] { return new KNTQ0960; }},
                     {"KNTQ0107_0", [] { return new KNTQ0107_0; }}},
         .reportCalls = fnReportsCalls,
         .procedures = sbRegisterReportsProcedures,

@@ -7,11 +7,10 @@ either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
     tests/gui/run.sh build tests/gui/inout_report_panel.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/inout_report_panel.py
 """
-import pyatspi
 
 import gui as g
 import panel_steps as steps
-from panel_steps import date_text
+from panel_steps import date_text, enabled, tab_until
 
 SHOT = "KNTQ0950-vi" if g.VIETNAMESE else "KNTQ0950"
 # the labelled boxes Tab reaches after the date, in their order (the options and check boxes
@@ -20,23 +19,6 @@ TAB = ["거래처명", "STYLE NO", "사업본부", "사업부", "업체팀", "�
        "번수", "COLOR"]
 SAMPLE = ["접수번호", "샘플스타일"]
 STATEMENT = "원사 입출고 및 재고 내역서"
-
-
-def tab_until(root, caption, most=12):
-    """Tab until the focus is in the box right of `caption`, passing the options between."""
-    for _ in range(most):
-        g.key("Tab")
-        g.settle()
-        try:
-            g.focus_right_of(root, caption)
-            return
-        except g.Failed:
-            continue
-    raise g.Failed(f"Tab never reached the box of {caption!r}")
-
-
-def enabled(node):
-    return node.getState().contains(pyatspi.STATE_ENABLED)
 
 
 def panel(root):

@@ -3,6 +3,8 @@ Tab walk through a panel's conditions, a date that is no date going back to the 
 F3 putting the defaults back, a customer typed with its headquarters listed, then emptied again, a
 report refused (nothing logged) or asking for a customer and style first, and a report previewed and
 logged once. Each step names the panel it walks (`screen`) in what it prints."""
+import pyatspi
+
 import gui as g
 
 # Each report panel's top menu and menu entry: (Korean, Vietnamese).
@@ -12,6 +14,7 @@ PANELS = {
     "KNTQ0930": (("생산관리", "QL san xuat"), ("생산 진행현황 출력물 버튼", "In tinh hinh thuc hien san xuat")),
     "KNTQ0940": (("원단관리", "QL vai"), ("원단 진행현황 출력물 버튼", "In tinh hinh thuc hien xuat vai")),
     "KNTQ0950": (("수불관리", "QL thu chi"), ("수불 진행현황 출력물 버튼", "In tinh hinh quyet toan thu chi")),
+    "KNTQ0960": (("청구관리", "QL yeu cau"), ("청구 진행현황 출력물 버튼", "In tinh hinh thuc hien yeu cau")),
 }
 
 
@@ -58,6 +61,23 @@ def tab_walk(root, *runs):
             g.focus_right_of(root, caption)
             checked += 1
     return checked
+
+
+def tab_until(root, caption, most=16):
+    """Tab until the focus is in the box right of `caption`, passing the options between."""
+    for _ in range(most):
+        g.key("Tab")
+        g.settle()
+        try:
+            g.focus_right_of(root, caption)
+            return
+        except g.Failed:
+            continue
+    raise g.Failed(f"Tab never reached the box of {caption!r}")
+
+
+def enabled(node):
+    return node.getState().contains(pyatspi.STATE_ENABLED)
 
 
 def report_date(root, day):

@@ -11,6 +11,7 @@ namespace reports {
 bool fnCheckReportInput(ConditionPanel& p, int level, const ReportCheckLook& look)
 {
     if (level < 1 || level > 3) return true;
+    dDate* date = look.dateBox ? look.dateBox(p) : p.DATNOWDate;
     struct Need {
         int from;
         const QString text;
@@ -20,7 +21,7 @@ bool fnCheckReportInput(ConditionPanel& p, int level, const ReportCheckLook& loo
         const char* title;
     };
     const Need needs[] = {
-        {1, p.DATNOWDate->Text(), p.DATNOWDate, p.DATNOWDate, "조회일자를 입력하십시오.     ", "조회일자 누락"},
+        {1, date->Text(), date, date, "조회일자를 입력하십시오.     ", "조회일자 누락"},
         {2, p.TxtCust_CODE->Text(), p.TxtCust_CODE, p.txtCust_NAME, "거래처를 선택하십시오.     ", "거래처 누락"},
         {3, p.TXTPO_NO->Text(), p.TXTPO_NO, p.TXTSTYLE_NO, "스타일을 선택하십시오.     ", "스타일 누락"},
     };
@@ -35,8 +36,9 @@ bool fnCheckReportInput(ConditionPanel& p, int level, const ReportCheckLook& loo
 
 bool fnCheckReportPeriod(ConditionPanel& p, int kind, const ReportCheckLook& look)
 {
-    const bool month = look.monthForm || (look.monthOrDay && p.DATNOWDate->Text().trimmed().size() == 7);
-    if (!fnCheckReportDate(*p.DATNOWDate, month)) return false;
+    dDate* date = look.dateBox ? look.dateBox(p) : p.DATNOWDate;
+    const bool month = look.monthForm || (look.monthOrDay && date->Text().trimmed().size() == 7);
+    if (!fnCheckReportDate(*date, month)) return false;
     if (kind == int(ReportPeriod::Any)) return true;
     struct Period {
         OptionButton* option;

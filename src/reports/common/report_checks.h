@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class dDate;
+
 namespace reports {
 
 class ConditionPanel;
@@ -24,6 +26,9 @@ struct ReportCheckLook {
     QString allCode;
     // ... for the progress alone, where a panel sends another code for it than for the work kind
     std::optional<QString> progressAllCode;
+    // The date box both checks read and focus, where a panel shows another than `DATNOWDate` for
+    // some period kinds (none: `DATNOWDate`).
+    dDate* (*dateBox)(ConditionPanel&) = nullptr;
 };
 
 // Level 1 needs the date, 2 also the customer, 3 also the style (their code boxes, trimmed). A

@@ -116,6 +116,12 @@ int reading::chosen(OptionButton* const* group, int size)
     return -1;
 }
 
+void sbChooseAgain(OptionButton& option)
+{
+    if (option.Value() && option.Click) option.Click();
+    else option.setValue(true);
+}
+
 QWidget* fnPanelRowGroup(QWidget* panel, QBoxLayout* row, const char* name) { return fnPanelGroup(new QWidget(panel), row, name); }
 
 btnButton* fnPanelButton(QWidget* panel, const char* name, const char* caption)

@@ -116,6 +116,8 @@ QString trimmed(const Box* box)
     return box->Text().trimmed();
 }
 } // namespace reading
+// Chooses `option`; one chosen already runs its reaction again, as a panel's defaults rely on it.
+void sbChooseAgain(OptionButton& option);
 // A group of the buttons' rows: a plain widget laid out in `row`.
 QWidget* fnPanelRowGroup(QWidget* panel, QBoxLayout* row, const char* name);
 // A report button of the panels' button bands, 4800 twips wide.

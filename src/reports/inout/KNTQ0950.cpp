@@ -395,11 +395,7 @@ void KNTQ0950::sbForm_ComboInit()
 void KNTQ0950::sbForm_Default()
 {
     const auto step = [](auto&& f) { fnTrapped(f); };
-    // an option already chosen is chosen again with its reaction, as the defaults rely on it
-    const auto choose = [](OptionButton* o) {
-        if (o->Value() && o->Click) o->Click();
-        else o->setValue(true);
-    };
+    const auto choose = [](OptionButton* o) { reports::sbChooseAgain(*o); };
     const QString month = platform::Clock::today().toString(QStringLiteral("yyyy/MM"));
     step([&] { DATNOWDate->setText(month); });
     step([&] { fnForm_CondText2(this, {QStringLiteral("DATNOWDate")}); });

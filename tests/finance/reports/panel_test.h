@@ -7,17 +7,56 @@
 #include <initializer_list>
 #include <optional>
 
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QWidget>
 
 #include "app/printing/report_call.h"
+#include "app/printing/report_view.h"
 #include "app/screen_registry.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
 #include "finance/finance_fixture.h"
+#include "platform/registry.h"
+#include "platform/scoped_env.h"
 
 namespace financetest {
+
+// A report web location in a temporary folder, named with the application folder by a registry
+// of its own while the object lives; `add` puts a report file there.
+class StubReportSite {
+public:
+    StubReportSite() : registry_("KNT_REGISTRY", tmp_.filePath("registry.ini").toUtf8())
+    {
+        QDir().mkpath(web());
+        platform::RegistryWriter writer(tmp_.filePath("registry.ini"));
+        writer.setValue("REG_APPLOC", tmp_.filePath("app"));
+        writer.setValue("REG_HTTPLOC", QUrl::fromLocalFile(tmp_.filePath("web")).toString());
+        EXPECT_TRUE(writer.sync());
+    }
+    QString web() const { return tmp_.filePath("web/SORPT_VIET"); }
+    void add(const QString& id, const QByteArray& text) const
+    {
+        QFile f(web() + QLatin1Char('/') + id + QStringLiteral(".RPT"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+private:
+    QTemporaryDir tmp_;
+    ScopedEnv registry_;
+};
+
+// What the next viewer window showed: its zoom and whether it offered printing and PDF.
+struct ViewerSeen {
+    int zoom = -1;
+    bool print = false, pdf = false;
+};
 
 class PanelTest : public FinanceTest {
 public:
@@ -90,6 +129,15 @@ public:
         return shown.isEmpty() ? QString() : shown.back().title + QStringLiteral(": ") + shown.back().text;
     }
     int boxes() const { return int(dialogs.shown().size()); }
+    // The next window answered as the report viewer it must be, what it showed kept in `seen`.
+    void answerViewer(ViewerSeen& seen)
+    {
+        dialogs.answerWindow([&seen](QDialog& view) {
+            auto* viewer = dynamic_cast<FrmRptView*>(&view);
+            ASSERT_NE(viewer, nullptr);
+            seen = {viewer->CRViewer1->zoomLevel(), viewer->CRViewer1->mayPrint(), viewer->CRViewer1->mayExport()};
+        });
+    }
     // A request a button built keeps to one of the screen's report calls (app/printing/report_call.h).
     static void expectDeclared(const char* screen, const std::optional<ReportRequest>& r)
     {

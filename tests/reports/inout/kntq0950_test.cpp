@@ -479,31 +479,20 @@ TEST_F(Kntq0950, TheFrameEveryButtonRuns)
 {
     P* s = open();
     ASSERT_TRUE(s);
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    ScopedEnv registry{"KNT_REGISTRY", tmp.filePath("registry.ini").toUtf8()};
-    const QString web = tmp.filePath("web/SORPT_VIET");
-    QDir().mkpath(web);
-    QFile stub(web + "/STUB0950.RPT");
-    ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
-    stub.write("knt-report 2\n"
-               "title \"{@today}\"\n"
-               "parameter 1 A \"A\" default \"\"\n"
-               "parameter 2 B \"B\" default \"\"\n"
-               "formula today \"''\"\n"
-               "formula COM_NAME \"''\"\n"
-               "formula KIKAN \"''\"\n"
-               "formula DAY_CNT \"''\"\n"
-               "formula USER \"''\"\n"
-               "formula KEEP \"'as stored'\"\n"
-               "source\n  SELECT 1 AS N\nend source\n"
-               "column N \"N\" width 10\n"
-               "end report\n");
-    stub.close();
-    platform::RegistryWriter writer(tmp.filePath("registry.ini"));
-    writer.setValue("REG_APPLOC", tmp.filePath("app"));
-    writer.setValue("REG_HTTPLOC", QUrl::fromLocalFile(tmp.filePath("web")).toString());
-    ASSERT_TRUE(writer.sync());
+    const StubReportSite site;
+    site.add(QStringLiteral("STUB0950"), "knt-report 2\n"
+                                          "title \"{@today}\"\n"
+                                          "parameter 1 A \"A\" default \"\"\n"
+                                          "parameter 2 B \"B\" default \"\"\n"
+                                          "formula today \"''\"\n"
+                                          "formula COM_NAME \"''\"\n"
+                                          "formula KIKAN \"''\"\n"
+                                          "formula DAY_CNT \"''\"\n"
+                                          "formula USER \"''\"\n"
+                                          "formula KEEP \"'as stored'\"\n"
+                                          "source\n  SELECT 1 AS N\nend source\n"
+                                          "column N \"N\" width 10\n"
+                                          "end report\n");
 
     s->DATNOWDate->setText("2009/03");
     s->txtCust_NAME->setText("O'Neil Knit");
@@ -542,23 +531,15 @@ TEST_F(Kntq0950, TheFrameEveryButtonRuns)
         id = u8(c.id);
         b.viewerOptions = viewerOptions = c.viewerOptions;
         gobjReport.reset();
-        int zoom = -1;
-        bool print = false, pdf = false;
-        if (c.shown)
-            dialogs.answerWindow([&](QDialog& view) {
-                auto* viewer = dynamic_cast<FrmRptView*>(&view);
-                ASSERT_NE(viewer, nullptr);
-                zoom = viewer->CRViewer1->zoomLevel();
-                print = viewer->CRViewer1->mayPrint();
-                pdf = viewer->CRViewer1->mayExport();
-            });
+        ViewerSeen seen;
+        if (c.shown) answerViewer(seen);
         const int before = boxes();
         EXPECT_EQ(s->fnRdReportRun(b), c.shown) << c.what;
         EXPECT_EQ(logged(), c.logged) << c.what;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what << ": the pointer restored";
         if (*c.box) EXPECT_TRUE(lastBox().contains(u8(c.box)) || dialogs.shown().value(before).text.contains(u8(c.box))) << c.what;
         if (!c.shown) continue;
-        EXPECT_EQ(QString("%1 %2 %3").arg(zoom).arg(print).arg(pdf), QString("150 %1 %1").arg(int(c.viewerOptions))) << c.what;
+        EXPECT_EQ(QString("%1 %2 %3").arg(seen.zoom).arg(seen.print).arg(seen.pdf), QString("150 %1 %1").arg(int(c.viewerOptions))) << c.what;
         ASSERT_TRUE(gobjReport);
         const report::PrintContext here;
         EXPECT_EQ(report::valueText(gobjReport->evaluateFormula("today", here)), u8("기준일 : 2009년 03월 일")) << "a lower-case name matched";

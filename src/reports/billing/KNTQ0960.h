@@ -1,0 +1,158 @@
+#pragma once
+// 청구 진행현황 출력물 버튼: the billing report panel of the billing office. No grid and no query of
+// its own: a reference day, month or period with its billing period, a customer with its
+// headquarters, division and team, a style or representative style, work kind, progress, item
+// group, sales team, buyer and buyer division over a column of report buttons, each with the
+// options of its row. The controls stand where the form places them, in twips. Setting an option,
+// a check box or a list in code runs its reaction as a click does; the defaults rely on it.
+//
+// Its own decisions:
+// - The billing period is computed whether a customer is chosen or not: it never depends on the
+//   customer, and a period left from another customer would print another month.
+// - Both checks read the date box the period kind shows (the month box in "월별", the day box
+//   otherwise), so a daily report never runs on a day box left empty.
+// - The reset keeps the grouping options and takes `miGroupKind` from the one chosen, so the
+//   truck fee reports always group as the panel shows.
+// - A new customer empties the style and the division and team lists of the customer before; a
+//   new buyer empties a buyer division that is not its own.
+// - A list of the customer's organisation that cannot be read shows its message; the panel stays.
+#include <QString>
+#include <memory>
+
+#include "app/printing/report_run.h"
+#include "reports/common/report_checks.h"
+#include "reports/common/report_panel.h"
+#include "reports/billing/billing_period.h"
+
+class CheckBox;
+class ComboBox;
+class Label;
+class OptionButton;
+class btnButton;
+class cText;
+class dDate;
+class lTitle;
+class SSPanel;
+class QWidget;
+
+class KNTQ0960 : public reports::ConditionPanel {
+    Q_OBJECT
+public:
+    KNTQ0960();
+
+    // the header row: the month box and the day boxes in one place, the period's end beside them
+    lTitle *lTitle2, *lTitle13, *lTitle3;
+    dDate* DATNOWDate1;
+    Label* Label1;
+    // SSPanel13: period kind, grouping list, work kind, progress; the billing period and the
+    // hidden team and organisation codes
+    SSPanel *SSPanel13, *SSPanel6, *SSPanel4, *SSPanel3;
+    ComboBox* CBOGUBUN_LIST;
+    CheckBox* Check2;
+    cText *FROMDATE, *TODATE, *DATE_CNT;
+    lTitle* lTitle4;
+    cText *TXTCust_TeamN, *TXTCust_TeamC, *TxtPart_Code, *TxtDept_code;
+    // SSPanel14: the customer's organisation, item group, sales team, buyer and buyer division
+    SSPanel* SSPanel14;
+    lTitle *lTitle6, *lTitle7, *lTitle12, *lTitle5, *lTitle1, *lblBUYER, *lblDIV;
+    ComboBox *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM, *CBOTG_NAME, *CBOTG_CODE, *cboTEAM_NAME, *cboTEAM_CODE;
+    cText *TXTBUY_NAME, *TXTBUY_CODE, *TXTDIV_NAME, *TXTDIV_CODE;
+    // SSPanel1: the report rows
+    SSPanel* SSPanel1;
+    btnButton *btnKNTQ0721_1, *btnButton01, *btnKNTQ08C4_1, *btnKNTQ08C4_3, *btnKNTQ0405_AMT, *btnKNTQ08HI5_1, *btnDebit, *btnKNTQ08C4_28;
+    btnButton* btnKNTQ08C4_26[2] = {}; // member 0 kept on the hidden panel
+    OptionButton *optKNTQ0721_1_GUBUN[2] = {}, *optKNTQ0721_1[2] = {};
+    CheckBox* chkKNTQ0721_1_SALE;
+    OptionButton *OptPay, *OptAsk;
+    OptionButton *OptWCode, *OptWCust, *OptWBuyer, *OptWDivi, *OptWTeam, *OptWStyle;
+    CheckBox* ChkDetail01;
+    OptionButton* optKNTQ08C4_1[2] = {};
+    CheckBox *chkKNTQ08C4_1_SALE, *chkKNTQ08C4_1_SEBU;
+    OptionButton *optKNTQ08C4_3[5] = {}, *optKNTQ08C4_3_SALE[2] = {};
+    CheckBox *chkKNTQ08C4_3_SALE, *chkKNTQ08C4_3_SEBU;
+    OptionButton* optKNTQ0404_AMT[4] = {};
+    OptionButton *optKNTQ08HI5_1_STEP[3] = {}, *optKNTQ08HI5_1[5] = {};
+    CheckBox *chkSORT, *Chk_Team1;
+    QWidget* Frame12;
+    OptionButton* chkKNTQ08HI5_1[2] = {}; // 0 "수량", 1 "금액"
+    Label* Label2;
+    cText* TxtInvoice;
+    CheckBox* Chk_Team;
+    OptionButton* chkKNTQ08C4_26[2] = {}; // 0 "수량", 1 "금액"
+    OptionButton *optKNTQ08C4_26[3] = {}, *Opt_Gubn[1] = {};
+    CheckBox *chkKNTQ08C4_26_SALE, *chkKNTQ08C4_26_SEBU, *CHKVND;
+    CheckBox* chkKNTQ08C4_28[2] = {}; // 0 "수량", 1 "금액"
+    OptionButton* optKNTQ08C4_28[3] = {};
+    CheckBox *chkKNTQ08C4_28_SALE, *chkKNTQ08C4_28_SEBU;
+    // SSPanel8: the style status buttons and their start options
+    SSPanel *SSPanel8, *SSPanel11;
+    btnButton* btnKNTQ0303_1_ASK[2] = {};
+    OptionButton *OPTDAY, *OPTMON, *OPTYEAR, *OPTYMD;
+    CheckBox* CHK1;
+    // SSPanel27, never shown: holders the panel keeps
+    SSPanel *SSPanel27, *SSPanel5, *SSPanel26;
+    btnButton *btnKNTQ08H8_2, *btnKNTQ08HI1_MI;
+    OptionButton* optKNTQ08H8_2[2] = {};
+    CheckBox *chkKNTQ08H8_2_SALE, *chkSUB_JOB, *Check3;
+    lTitle* lTitle_Sub;
+    cText *TXTSUB_Name, *TXTSUB_CODE, *TxtSale_Name, *TxtSale_SCode;
+
+    // the truck fee grouping: 1 거래처, 2 업체별, 3 바이어별, 4 사업부별, 5 팀별, 6 S/#별
+    int miGroupKind = 1;
+
+    void Form_Load() override;
+    void Data_Insert() override;
+    void sbForm_Default();
+    void sbForm_DicInit();
+
+    // the shown kind, and the billing period of it into FROMDATE, TODATE and DATE_CNT
+    reports::billing::PeriodKind fnPeriodKind() const;
+    void sbAskPeriod_Show();
+    // the date box the period kind shows: the month box in "월별", the day box otherwise
+    dDate* fnShownDate() const;
+
+    // this panel's settings of the shared checks: plain input boxes with their focus, "" for all
+    // work kinds and progress, the date box the kind shows (a month or a day)
+    static const reports::ReportCheckLook kChecks;
+    bool fnCheckReportInput(int level) { return reports::fnCheckReportInput(*this, level, kChecks); }
+    bool fnCheckReportPeriod(int kind) { return reports::fnCheckReportPeriod(*this, kind, kChecks); }
+    QString fnScopeParam() const { return reports::fnScopeParam(*this); }
+    QString fnWorkKindParam() const { return reports::fnWorkKindParam(*this, kChecks); }
+    QString fnProgressParam() const { return reports::fnProgressParam(*this, kChecks); }
+    // the billing item of the statements: 편직 "1", 대체 "3", 기타 "4", 운송 "2", 전체 ""
+    QString fnAskItemParam() const;
+    // 거래처 팀별 "4", else BUYER정렬 "2", else "1"
+    QString fnSortParam() const;
+
+    // The common report sequence of a button whose checks have passed: a request without an id
+    // is refused under "조건 오류" before anything is fetched; otherwise fetched, logged, opened,
+    // filled and shown at 150 in the modal viewer, with the viewer options the request gives.
+    bool sbReport_Run(const ReportRequest& request);
+    // The billing statements' road through it in three steps on one request: the id and the
+    // formula fields every such report shares (`number` for NUMBER), its parameters by kind (30:
+    // positions 1 to 6; 31: also 7 to 9), and the viewer with both options set by `showFlags`.
+    bool fnReport_Open(const QString& id, const QString& number);
+    void sbReport_SetParams(int kind);
+    bool sbReport_Preview(bool showFlags);
+    // the request the three steps build, until the next fnReport_Open
+    ReportRequest mReport;
+
+    // the style condition of the finder and of Enter: the customer's styles that moved in the
+    // period or around it, its representative styles in use, or (with "전체") all of them
+    QString fnStyleFindFilter() const;
+    void sbStyle_Find();
+    void sbStyle_Enter();
+    reports::OrgLists fnOrgLists() const;
+    reports::PanelLookup mCustomer, mBuyer, mDivision;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void sbReactions_Init();
+    void sbPeriodKind_Click();
+    void sbPayAsk_Click();
+    void sbScope_Click();
+    void sbGrouping_Click();
+    bool mCustBlank = false;
+};
