@@ -9,6 +9,7 @@
 #include "reports/common/org_level.h"
 #include "reports/fabric/KNTQ0940.h"
 #include "reports/inout/KNTQ0950.h"
+#include "reports/summary/KNTQ08248.h"
 #include "reports/inout/style_yarn_days.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/combo_need_report.h"
@@ -397,7 +398,7 @@ QStringList fnReportsDemo()
 {
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0940", "KNTQ0950", "KNTQ0107_0"})
+        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0940", "KNTQ0950", "KNTQ08248", "KNTQ0107_0"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
@@ -440,6 +441,7 @@ const app::Area& fnReportsArea()
                     {"KNTQ0930", [] { return new KNTQ0930; }},
                     {"KNTQ0940", [] { return new KNTQ0940; }},
                     {"KNTQ0950", [] { return new KNTQ0950; }},
+                    {"KNTQ08248", [] { return new KNTQ08248; }},
                     {"KNTQ0107_0", [] { return new KNTQ0107_0; }}},
         .reportCalls = fnReportsCalls,
         .procedures = sbRegisterReportsProcedures,
