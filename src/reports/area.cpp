@@ -7,9 +7,11 @@
 #include "db/db_session.h"
 #include "reports/production/KNTQ0930.h"
 #include "reports/common/org_level.h"
+#include "reports/common/scope_run.h"
 #include "reports/fabric/KNTQ0940.h"
 #include "reports/inout/KNTQ0950.h"
 #include "reports/summary/KNTQ08248.h"
+#include "reports/summary/yarn_day_report.h"
 #include "reports/inout/style_yarn_days.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/combo_need_report.h"
@@ -77,6 +79,15 @@ ReportRequest fnYarnLevelSample(const QString& id, bool warehouse)
     for (const auto& [position, value] :
          reports::fnOrgLevelBlock(warehouse ? reports::kWarehouseStockLevels : reports::kYarnManagementLevels, {.level = 0}))
         r.parameterAt(position, value);
+    return r;
+}
+
+// The summary panel's daily yarn receipts or inputs of every customer on the panel's defaults.
+ReportRequest fnYarnDaySample(const QString& id)
+{
+    ReportRequest r = app::fnReportSample(id, {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}},
+                                          {app::kDemoDay, "3", "1", "", "", "", "", "1", "1", "1", "", "", "", ""});
+    for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kScopeForms[0].levels, {.level = 0})) r.parameterAt(position, value);
     return r;
 }
 
@@ -299,6 +310,12 @@ std::vector<app::ReportCall> fnReportsCalls()
          {"KNTQ08C4_24_1", "KNTQ08C4_24_2", "KNTQ08C4_24_3", "KNTQ08C4_24_4", "KNTQ08C4_24_5", "KNTQ08C4_24_6", "KNTQ08C4_24_SJ",
           "KNTQ08C4_24_TK"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 24, fnYarnLevelSample("KNTQ08C4_24_1", false)},
+        {"KNTQ08248", "btnKNTQ08C4_4",
+         {"KNTQ08C4_4_1", "KNTQ08C4_4_2", "KNTQ08C4_4_3", "KNTQ08C4_4_4", "KNTQ08C4_4_5", "KNTQ08C4_4_6"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnDaySample("KNTQ08C4_4_1")},
+        {"KNTQ08248", "btnKNTQ08C4_5",
+         {"KNTQ08C4_5_1", "KNTQ08C4_5_2", "KNTQ08C4_5_3", "KNTQ08C4_5_4", "KNTQ08C4_5_5", "KNTQ08C4_5_6"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnDaySample("KNTQ08C4_5_1")},
         {"KNTQ0920", "btnKNTQ08C4_8",
          {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
@@ -391,6 +408,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterYarnLedger(registry);
     reports::sbRegisterStyleYarnDays(registry);
     reports::sbRegisterFabricLedgerReports(registry);
+    reports::sbRegisterYarnDayReport(registry);
 }
 
 // the demo users' rights on the panels

@@ -107,19 +107,18 @@ void SummaryPanel::sbSummaryBands(QVBoxLayout* bands)
     sbSummaryLookups_Init();
 }
 
+SSPanel* SummaryPanel::fnSeparatorLine(QWidget* parent, const char* name)
+{
+    auto* l = new SSPanel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setFixedHeight(controls::twipsToPixels(30));
+    return l;
+}
+
 void SummaryPanel::sbSummaryReportArea(QVBoxLayout* bands)
 {
-    const auto line = [&](const char* name) {
-        auto* l = new SSPanel(xPanel1);
-        l->setObjectName(QLatin1String(name));
-        l->setFixedHeight(controls::twipsToPixels(30));
-        return l;
-    };
-    SSPanel21 = line("SSPanel21");
-    SSPanel23 = line("SSPanel23");
-    bands->insertWidget(bands->indexOf(SSPanel1), SSPanel21);
-    bands->addWidget(SSPanel23);
-    bands->addStretch(1);
+    // the report area takes the height the bands leave
+    bands->addWidget(SSPanel1, 1);
 
     // Tab: the top row, the option band, the organisation band, then the report area as built
     QList<QWidget*> tab = {DATNOWDate,   DATNOWDate2,    txtCust_NAME,   TXTSTYLE_NO,    Check1,      CHK_UNION,   Opt_DAY,

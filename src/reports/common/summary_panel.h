@@ -4,8 +4,8 @@
 // and progress (the own/subcontract group made and never shown, so it stays on "전체"), and the
 // organisation band of three rows: sales team, buyer, buyer team; headquarters, division, customer
 // team; item class, yarn-dyed kind, production department. Each code list is never shown and
-// follows its name list by index. The panels add their report area below (`SSPanel1`, between the
-// separator lines `SSPanel21` and `SSPanel23`).
+// follows its name list by index. The panels add their report area below (`SSPanel1`, with the
+// separator lines `SSPanel21` and `SSPanel23` among its rows).
 //
 // The look-ups: the customer among those that sell and trade (its organisation lists by the parent
 // rule of OrgLists: a changed customer empties the division and team lists and reads the
@@ -61,7 +61,9 @@ public:
 protected:
     // The condition bands on top of `bands`; the panel's report area follows.
     void sbSummaryBands(QVBoxLayout* bands);
-    // The report area and its lines after the bands; the Tab order over every band.
+    // A separator line of the report area.
+    static SSPanel* fnSeparatorLine(QWidget* parent, const char* name);
+    // The report area after the bands, taking the height they leave; the Tab order over every band.
     void sbSummaryReportArea(QVBoxLayout* bands);
     // What a panel does when the level list is chosen (its detail boxes).
     virtual void sbGroupingLevel_Click() {}

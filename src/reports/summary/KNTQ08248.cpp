@@ -72,19 +72,19 @@ KNTQ08248::KNTQ08248() : reports::SummaryPanel(QStringLiteral("KNTQ08248"), QStr
     chkKNTQ08C4_5_SEBU = check(r, "chkKNTQ08C4_5_SEBU", "세부");
     r->addStretch(1);
 
-    r = row(btnKNTQ08C4_6, "btnKNTQ08C4_6", "일 원단 생산 현황");
-    group(r, optKNTQ08C4_6, "optKNTQ08C4_6", byCompany);
-    group(r, btnKNTQ08C4_6_optAmt_Gu, "btnKNTQ08C4_6_optAmt_Gu", qtyAmount);
-    chkKNTQ08C4_6_SALE = check(r, "chkKNTQ08C4_6_SALE", "영업팀");
-    chkKNTQ08C4_6_SEBU = check(r, "chkKNTQ08C4_6_SEBU", "세부");
-    r->addStretch(1);
-
-    r = row(btnKNTQ08C4_7, "btnKNTQ08C4_7", "일 원단 출고 현황");
-    group(r, optKNTQ08C4_7, "optKNTQ08C4_7", byCompany);
-    group(r, btnKNTQ08C4_7_optAmt_Gu, "btnKNTQ08C4_7_optAmt_Gu", qtyAmount);
-    chkKNTQ08C4_7_SALE = check(r, "chkKNTQ08C4_7_SALE", "영업팀");
-    chkKNTQ08C4_7_SEBU = check(r, "chkKNTQ08C4_7_SEBU", "세부");
-    r->addStretch(1);
+    // the fabric rows: grouping, quantity or amount, sales team, detail
+    const auto fabricRow = [&](btnButton*& b, const char* id, const char* caption, OptionButton** by, OptionButton** measure, CheckBox*& sale,
+                               CheckBox*& detail) {
+        const QByteArray n(id);
+        QHBoxLayout* fr = row(b, ("btn" + n).constData(), caption);
+        group(fr, by, ("opt" + n).constData(), byCompany);
+        group(fr, measure, ("btn" + n + "_optAmt_Gu").constData(), qtyAmount);
+        sale = check(fr, ("chk" + n + "_SALE").constData(), "영업팀");
+        detail = check(fr, ("chk" + n + "_SEBU").constData(), "세부");
+        fr->addStretch(1);
+    };
+    fabricRow(btnKNTQ08C4_6, "KNTQ08C4_6", "일 원단 생산 현황", optKNTQ08C4_6, btnKNTQ08C4_6_optAmt_Gu, chkKNTQ08C4_6_SALE, chkKNTQ08C4_6_SEBU);
+    fabricRow(btnKNTQ08C4_7, "KNTQ08C4_7", "일 원단 출고 현황", optKNTQ08C4_7, btnKNTQ08C4_7_optAmt_Gu, chkKNTQ08C4_7_SALE, chkKNTQ08C4_7_SEBU);
 
     r = row(btnKNTQ08C4_26, "btnKNTQ08C4_26", "일 입금 청구 현황 ");
     group(r, optKNTQ08C4_26, "optKNTQ08C4_26", {"품목별", "업체별", "영업팀별"});
@@ -103,6 +103,9 @@ KNTQ08248::KNTQ08248() : reports::SummaryPanel(QStringLiteral("KNTQ08248"), QStr
     ChkVAT = check(r, "ChkVAT", "부가세 포함");
     r->addStretch(1);
 
+    // the upper line stands above the order-balance button, the lower one below the last button
+    SSPanel21 = fnSeparatorLine(SSPanel1, "SSPanel21");
+    column->addWidget(SSPanel21);
     r = row(btnKNTI0115_3, "btnKNTI0115_3", "품목별 침수별 오더잔량 현황");
     group(r, btnKNTI0115_3_Opt_Gubn, "btnKNTI0115_3_Opt_Gubn", {"침수별", "조직별", "업체별 스타일"});
     r->addStretch(1);
@@ -128,8 +131,9 @@ KNTQ08248::KNTQ08248() : reports::SummaryPanel(QStringLiteral("KNTQ08248"), QStr
     r = row(BTNKNTQ0304_CHUL, "BTNKNTQ0304_CHUL", "품목별 일 출고수량 출고금액 현황");
     checks(r, chkKNTQ0304_CHUL, "chkKNTQ0304_CHUL");
     r->addStretch(1);
-    bands->addWidget(SSPanel1);
-    // the upper line stands above the order-balance button
+    SSPanel23 = fnSeparatorLine(SSPanel1, "SSPanel23");
+    column->addWidget(SSPanel23);
+    column->addStretch(1);
     sbSummaryReportArea(bands);
 
     // the design state

@@ -16,6 +16,7 @@
 #include "controls/buttons.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "../panel_bands.h"
 #include "finance/reports/panel_test.h"
 #include "platform/registry.h"
 #include "platform/scoped_env.h"
@@ -61,18 +62,7 @@ public:
     }
     QString finderTitle() const { return dialogs.shown().back().title; }
     int finderRows() const { return int(dialogs.shown().back().rows.size()); }
-    // "id | TT_NAME COM_NAME | positions", each position with its values in the order given
-    static QString shown(const std::optional<ReportRequest>& r)
-    {
-        if (!r) return QStringLiteral("none");
-        QMap<int, QStringList> values;
-        for (const auto& [pos, value] : r->parameters) values[pos] << value;
-        QStringList positions;
-        for (auto it = values.cbegin(); it != values.cend(); ++it) positions << QString::number(it.key()) + '=' + it.value().join('/');
-        QMap<QString, QString> f;
-        for (const auto& [name, text] : r->formulas) f[name] = text;
-        return r->reportId + " | " + f["TT_NAME"] + ' ' + f["COM_NAME"] + " | " + positions.join(' ');
-    }
+    static QString shown(const std::optional<ReportRequest>& r) { return requestShown(r, {"TT_NAME", "COM_NAME"}); }
 };
 
 TEST_F(Kntq08248, ListsDefaultsAndTheReset)
@@ -117,6 +107,12 @@ TEST_F(Kntq08248, ListsDefaultsAndTheReset)
     EXPECT_TRUE(s->chkKNTQ08C4_1[0]->Value() && s->chkKNTQ08C4_1[1]->Value() && s->chkKNTQ0304_CHUL[1]->Value());
     EXPECT_TRUE(s->chkKNTQ08C4_1_SEBU->isEnabled()) << "the level's rule at load: 업체별 at S/#세부";
     EXPECT_EQ(s->btnKNTQ08C4_26->Caption(), u8("일 입금 청구 현황 "));
+    // resized: the bands 270 twips narrower than the main panel, the report area down to 135 above its bottom
+    for (QSize size : {QSize(1300, 900), QSize(1600, 1000)}) {
+        const std::string at = fnExpectPanelBandsAt(s, s->xPanel1, {s->SSPanel2, s->SSPanel10, s->SSPanel1}, size);
+        using controls::twipsHeight, controls::twipsTop;
+        EXPECT_NEAR(twipsHeight(s->SSPanel1), twipsHeight(s->xPanel1) - twipsTop(s->SSPanel1) - 135, 15) << at;
+    }
 
     // "기간별" shows the end; F3 while it is chosen: back to the day, the conditions emptied, the
     // level, item class, department, CHK_UNION and the report options kept
