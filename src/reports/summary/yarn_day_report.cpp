@@ -3,7 +3,7 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
-#include "reports/common/summary_sources.h"
+#include "reports/summary/summary_sources.h"
 #include "yarn/period_moves.h"
 #include "yarn/sql_filter.h"
 

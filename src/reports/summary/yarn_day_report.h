@@ -6,7 +6,7 @@
 //     The yarn moves of the period (yarn/period_moves.h) of one kind: "R" the receipts (in-log
 //     kind "1"), "I" the issues to the machines (out-log kind "0"); a row per style, worksheet,
 //     yarn, lot and day (and supplier, warehouse and machine): KIND, MOVE_DATE, the scope columns
-//     (reports/common/summary_sources.h), WS_SERL, YARN_CODE, YARN_NAME, LOT_NO, IPGO_COM,
+//     (reports/summary/summary_sources.h), WS_SERL, YARN_CODE, YARN_NAME, LOT_NO, IPGO_COM,
 //     IPGO_NAME, CG_CODE, PLACE, PLACE_NAME (the machine and its department), BOX_CNT, YARN_KG.
 //     Scope "2" (subcontract) holds none of these moves: the box logs are the mill's own.
 //

@@ -1,7 +1,8 @@
 #pragma once
 // What the summary panels' sources (server procedures in C++, both backends, every value bound)
-// share: their first twelve conditions and the scope columns of a row, over fact rows F that
-// carry COM_CODE, PO_NO and WS_SERL (as text).
+// share, the receipts-and-disbursements and the invoice panels' alike (both in this folder): their
+// first twelve conditions and the scope columns of a row, over fact rows F that carry COM_CODE,
+// PO_NO and WS_SERL (as text).
 //
 // The conditions, in this order, each empty for all: scope ("3" all, "1" the mill's own work, "2"
 // subcontract), work kind ("1" styles, "2" samples), customer, PO_NO, progress ("1" open styles,

@@ -1,4 +1,4 @@
-#include "reports/common/summary_sources.h"
+#include "reports/summary/summary_sources.h"
 
 #include "orders/style_chain.h"
 #include "yarn/sql_filter.h"
