@@ -420,6 +420,23 @@ TEST_F(Kntq08248, TheScopeRun)
          },
          "KNTQ08C4_4_3 | 'Alpha 사업본부' 'Alpha' | 1=2008/03/14 2=3 3=1 4=0001 5=/0/ 6= 7= 8= 9=1 10=1 11= 12= 13= 14= 15=0/3 16= 17=/0/ 18=/0/",
          ""},
+        {"사업부 under both all entries: _4, both texts in the title, the units empty", false,
+         [&] {
+             alpha();
+             level(3);
+             pick(s->cboDEPT01_NAME, u8("사업본부 전체"));
+             s->cboPART01_NAME->setListIndex(0);
+         },
+         "KNTQ08C4_4_4 | 'Alpha 사업본부 전체 사업부' 'Alpha' | 1=2008/03/14 2=3 3=1 4=0001 5=/0/ 6= 7= 8= 9=1 10=1 11= 12= 13= 14= 15=0/4 16= 17= "
+         "18=/0/",
+         ""},
+        {"사업부 with no division chosen: message D", false,
+         [&] {
+             alpha();
+             level(3);
+             pick(s->cboDEPT01_NAME, u8("니트본부"));
+         },
+         "none", "사업부 누락: 사업부를 선택하십시오.     "},
         {"사업본부 with none chosen: message C", false,
          [&] {
              alpha();
