@@ -7,10 +7,13 @@
 #include "db/db_session.h"
 #include "reports/production/KNTQ0930.h"
 #include "reports/common/org_level.h"
+#include "reports/common/scope_run.h"
 #include "reports/fabric/KNTQ0940.h"
 #include "reports/billing/KNTQ0960.h"
 #include "reports/inout/KNTQ0950.h"
 #include "reports/inout/residual_statement.h"
+#include "reports/summary/KNTQ08248.h"
+#include "reports/summary/yarn_day_report.h"
 #include "reports/inout/style_yarn_days.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/combo_need_report.h"
@@ -80,6 +83,15 @@ ReportRequest fnYarnLevelSample(const QString& id, bool warehouse)
     for (const auto& [position, value] :
          reports::fnOrgLevelBlock(warehouse ? reports::kWarehouseStockLevels : reports::kYarnManagementLevels, {.level = 0}))
         r.parameterAt(position, value);
+    return r;
+}
+
+// The summary panel's daily yarn receipts or inputs of every customer on the panel's defaults.
+ReportRequest fnYarnDaySample(const QString& id)
+{
+    ReportRequest r = app::fnReportSample(id, {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}},
+                                          {app::kDemoDay, "3", "1", "", "", "", "", "1", "1", "1", "", "", "", ""});
+    for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kScopeForms[0].levels, {.level = 0})) r.parameterAt(position, value);
     return r;
 }
 
@@ -302,6 +314,12 @@ std::vector<app::ReportCall> fnReportsCalls()
          {"KNTQ08C4_24_1", "KNTQ08C4_24_2", "KNTQ08C4_24_3", "KNTQ08C4_24_4", "KNTQ08C4_24_5", "KNTQ08C4_24_6", "KNTQ08C4_24_SJ",
           "KNTQ08C4_24_TK"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 24, fnYarnLevelSample("KNTQ08C4_24_1", false)},
+        {"KNTQ08248", "btnKNTQ08C4_4",
+         {"KNTQ08C4_4_1", "KNTQ08C4_4_2", "KNTQ08C4_4_3", "KNTQ08C4_4_4", "KNTQ08C4_4_5", "KNTQ08C4_4_6"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnDaySample("KNTQ08C4_4_1")},
+        {"KNTQ08248", "btnKNTQ08C4_5",
+         {"KNTQ08C4_5_1", "KNTQ08C4_5_2", "KNTQ08C4_5_3", "KNTQ08C4_5_4", "KNTQ08C4_5_5", "KNTQ08C4_5_6"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnDaySample("KNTQ08C4_5_1")},
         {"KNTQ0920", "btnKNTQ08C4_8",
          {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
@@ -428,6 +446,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterStockExcel(registry);
     reports::sbRegisterStyleYarnDays(registry);
     reports::sbRegisterFabricLedgerReports(registry);
+    reports::sbRegisterYarnDayReport(registry);
 }
 
 // the demo users' rights on the panels
@@ -435,7 +454,7 @@ QStringList fnReportsDemo()
 {
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0940", "KNTQ0950", "KNTQ0960", "KNTQ0107_0"})
+        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0940", "KNTQ0950", "KNTQ0960", "KNTQ08248", "KNTQ0107_0"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
@@ -479,6 +498,7 @@ const app::Area& fnReportsArea()
                     {"KNTQ0940", [] { return new KNTQ0940; }},
                     {"KNTQ0950", [] { return new KNTQ0950; }},
                     {"KNTQ0960", [] { return new KNTQ0960; }},
+                    {"KNTQ08248", [] { return new KNTQ08248; }},
                     {"KNTQ0107_0", [] { return new KNTQ0107_0; }}},
         .reportCalls = fnReportsCalls,
         .procedures = sbRegisterReportsProcedures,

@@ -11,7 +11,7 @@ QString receiptPart(const QString& narrow)
     return QStringLiteral(
                "SELECT '1' AS KIND, A.IPHA_DATE AS MOVE_DATE, A.PO_NO, A.COM_CODE, CAST(B.WS_SERL AS VARCHAR(10)) AS WS_SERL, "
                "CAST(NULL AS INT) AS NAME_NO, B.YARN_CODE, B.LOT_NO, B.BRAND, B.CG_CODE, ISNULL(B.BOX_SUM, 0) AS BOX_CNT, "
-               "ISNULL(B.YARN_KG, 0) AS YARN_KG, A.IPHA_NO AS DOC_NO "
+               "ISNULL(B.YARN_KG, 0) AS YARN_KG, A.IPHA_NO AS DOC_NO, B.IPGO_COM, CAST(NULL AS VARCHAR(10)) AS MACH_CODE, A.SMP_NO "
                "FROM MK_YARN_IPHA_MAIN A INNER JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
                "WHERE A.IPHA_DATE >= ? AND A.IPHA_DATE <= ?")
         + narrow;
@@ -22,7 +22,7 @@ QString returnPart(const QString& narrow)
     return QStringLiteral(
                "SELECT '5' AS KIND, A.BANSONG_DATE AS MOVE_DATE, A.PO_NO, A.COM_CODE, CAST(B.WS_SERL AS VARCHAR(10)) AS WS_SERL, "
                "CAST(NULL AS INT) AS NAME_NO, B.YARN_CODE, B.LOT_NO, B.BRAND, B.CG_CODE, ISNULL(B.BOX_CNT, 0) AS BOX_CNT, "
-               "ISNULL(B.YARN_KG, 0) AS YARN_KG, A.PAPER_NO AS DOC_NO "
+               "ISNULL(B.YARN_KG, 0) AS YARN_KG, A.PAPER_NO AS DOC_NO, B.IPGO_COM, CAST(NULL AS VARCHAR(10)) AS MACH_CODE, A.SMP_NO "
                "FROM MK_BANSONG A INNER JOIN MK_BANSONG_SUB B ON B.PAPER_NO = A.PAPER_NO AND B.BANSONG_DATE = A.BANSONG_DATE "
                "WHERE A.BANSONG_DATE >= ? AND A.BANSONG_DATE <= ?")
         + narrow;
@@ -32,7 +32,8 @@ QString issuePart(const QString& narrow)
 {
     return QStringLiteral(
                "SELECT '0' AS KIND, A.OUT_DATE AS MOVE_DATE, A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE, B.LOT_NO, "
-               "B.BRAND, B.CG_CODE, ISNULL(B.BOX_CNT, 0) AS BOX_CNT, ISNULL(B.WEIGHT, 0) AS YARN_KG, A.PAPER_NO AS DOC_NO "
+               "B.BRAND, B.CG_CODE, ISNULL(B.BOX_CNT, 0) AS BOX_CNT, ISNULL(B.WEIGHT, 0) AS YARN_KG, A.PAPER_NO AS DOC_NO, B.IPGO_COM, "
+               "B.MACH_CODE, A.SMP_NO "
                "FROM MK_INPUT_PAPER A INNER JOIN MK_YI_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.OUT_DATE = A.OUT_DATE "
                "WHERE A.OUT_DATE >= ? AND A.OUT_DATE <= ?")
         + narrow;
@@ -43,7 +44,8 @@ QString floorPart(const QString& narrow)
 {
     return QStringLiteral(
                "SELECT '3' AS KIND, A.IPGO_DATE AS MOVE_DATE, A.PO_NO, A.COM_CODE, CAST(A.WS_SERL AS VARCHAR(10)) AS WS_SERL, "
-               "A.NAME_NO, B.YARN_CODE, B.LOT_NO, B.BRAND, B.CG_CODE, 1 AS BOX_CNT, ISNULL(B.YARN_KG, 0) AS YARN_KG, A.PAPER_NO AS DOC_NO "
+               "A.NAME_NO, B.YARN_CODE, B.LOT_NO, B.BRAND, B.CG_CODE, 1 AS BOX_CNT, ISNULL(B.YARN_KG, 0) AS YARN_KG, A.PAPER_NO AS DOC_NO, "
+               "B.IPGO_COM, B.MACH_CODE, A.SMP_NO "
                "FROM MK_JANSA A INNER JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = A.IPGO_DATE "
                "WHERE A.IPGO_DATE >= ? AND A.IPGO_DATE <= ?")
         + narrow;

@@ -21,7 +21,9 @@ inline constexpr const char* kMoveFloorReturn = "3";
 // KIND (above), MOVE_DATE, PO_NO, COM_CODE, WS_SERL (as text, as the issue paper keeps it),
 // NAME_NO (the combination; NULL on the receipt side), YARN_CODE, LOT_NO, BRAND, CG_CODE (the
 // warehouse), BOX_CNT and YARN_KG, both as the document states them (never negative: the caller
-// subtracts returns), and DOC_NO, the document's number (receipt, return or issue paper). Each part takes two `?`, the first and the last day of the period (inclusive;
+// subtracts returns), DOC_NO, the document's number (receipt, return or issue paper), IPGO_COM (the
+// line's supplier), MACH_CODE (the machine the yarn went to or came back from; NULL on the receipt
+// side) and SMP_NO (the header's sample, NULL or empty for a style's work). Each part takes two `?`, the first and the last day of the period (inclusive;
 // an empty first day reads from the beginning), and then `narrow`'s own values: `narrow` (alias A
 // for the document's header, B for its line; every header carries PO_NO and COM_CODE) is added to
 // each part as it stands. Both sides: the receipt part, the return part, the issue part, the floor

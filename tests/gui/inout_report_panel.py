@@ -63,18 +63,7 @@ def work_kind_and_reset(root):
 
 
 def sales_teams(root):
-    teams = [r[0].strip() for r in g.sql("SELECT TEAM_NAME FROM THU02 WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%' ORDER BY TEAM_NAME")]
-    if not teams:
-        raise g.Failed("the demo has no sales team")
-    g.step(f"KNTQ0950: the sales-team list shows the demo's {len(teams)} teams")
-    g.right_of(root, "영업팀", dx=40, role="label")
-    for t in (teams[0], teams[-1]):
-        g.wait_until(lambda: g.find(root, name=t, timeout=0, cells=False), 10, what=f"the team {t} in the list")
-    g.shot(SHOT + "-teams")
-    g.key("Escape")
-    g.settle()
-    g.dismiss(root)
-    print("ok  the sales teams:", ", ".join(teams))
+    steps.sales_teams(root, "KNTQ0950", SHOT)
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@ PANELS = {
     "KNTQ0940": (("원단관리", "QL vai"), ("원단 진행현황 출력물 버튼", "In tinh hinh thuc hien xuat vai")),
     "KNTQ0950": (("수불관리", "QL thu chi"), ("수불 진행현황 출력물 버튼", "In tinh hinh quyet toan thu chi")),
     "KNTQ0960": (("청구관리", "QL yeu cau"), ("청구 진행현황 출력물 버튼", "In tinh hinh thuc hien yeu cau")),
+    "KNTQ08248": (("종합정보", "Thong tin tong hop"), ("종합 현황 - 수불관리", "Thong tin tong hop - quan ly thu chi")),
 }
 
 
@@ -211,3 +212,22 @@ def viewer_shown(root, shot, pdf=None):
         g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0, cells=False) is None, 5, what="the report viewer to close")
     g.dismiss(root)
     return pages
+
+
+def sales_teams(root, screen, shot):
+    """The sales-team list opened: every team of the demo (level 3 under "202") in it, photographed
+    as `shot`-teams. The teams."""
+    teams = [r[0].strip() for r in g.sql("SELECT TEAM_NAME FROM THU02 WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%' ORDER BY TEAM_NAME")]
+    if not teams:
+        raise g.Failed("the demo has no sales team")
+    g.step(f"{screen}: the sales-team list shows the demo's {len(teams)} teams")
+    g.right_of(root, "영업팀", dx=40, role="label")
+    for t in teams:
+        g.wait_until(lambda: g.find(root, name=t, timeout=0, cells=False), 10, what=f"the team {t} in the list")
+    g.shot(shot + "-teams")
+    g.key("Escape")
+    g.settle()
+    g.dismiss(root)
+    print("ok  the sales teams:", ", ".join(teams))
+    return teams
+

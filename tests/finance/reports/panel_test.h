@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
@@ -137,6 +138,22 @@ public:
             ASSERT_NE(viewer, nullptr);
             seen = {viewer->CRViewer1->zoomLevel(), viewer->CRViewer1->mayPrint(), viewer->CRViewer1->mayExport()};
         });
+    }
+    // "id | the formulas `names` by name, a blank between | positions" of a request ("none" for no
+    // request): each position given, in its order, with every value it was given in turn
+    // ("4=/0/" the empty text, "0", the empty text).
+    static QString requestShown(const std::optional<ReportRequest>& r, std::initializer_list<const char*> names)
+    {
+        if (!r) return QStringLiteral("none");
+        QMap<int, QStringList> values;
+        for (const auto& [pos, value] : r->parameters) values[pos] << value;
+        QStringList positions;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) positions << QString::number(it.key()) + '=' + it.value().join('/');
+        QMap<QString, QString> f;
+        for (const auto& [name, text] : r->formulas) f[name] = text;
+        QStringList shown;
+        for (const char* n : names) shown << f[QLatin1String(n)];
+        return r->reportId + " | " + shown.join(' ') + " | " + positions.join(' ');
     }
     // A request a button built keeps to one of the screen's report calls (app/printing/report_call.h).
     static void expectDeclared(const char* screen, const std::optional<ReportRequest>& r)

@@ -30,19 +30,7 @@ public:
         shell().grant("KNTQ0920", "1111");
         s = qobject_cast<KNTQ0920*>(fnScreenLoad("KNTQ0920"));
     }
-    // "id | TT_NAME COM_NAME TODAY | positions": each position given, in its order, with every value
-    // it was given, one after the other ("4=/0/" the empty text, "0", the empty text)
-    static QString shown(const std::optional<ReportRequest>& r)
-    {
-        if (!r) return QStringLiteral("none");
-        QMap<int, QStringList> values;
-        for (const auto& [pos, value] : r->parameters) values[pos] << value;
-        QStringList positions;
-        for (auto it = values.cbegin(); it != values.cend(); ++it) positions << QString::number(it.key()) + '=' + it.value().join('/');
-        QMap<QString, QString> f;
-        for (const auto& [name, text] : r->formulas) f[name] = text;
-        return r->reportId + " | " + f["TT_NAME"] + ' ' + f["COM_NAME"] + ' ' + f["TODAY"] + " | " + positions.join(' ');
-    }
+    static QString shown(const std::optional<ReportRequest>& r) { return requestShown(r, {"TT_NAME", "COM_NAME", "TODAY"}); }
     void customer()
     {
         enter(s->txtCust_NAME, "Alpha");

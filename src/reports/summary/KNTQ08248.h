@@ -1,0 +1,57 @@
+#pragma once
+// 종합 현황 - 수불관리: the summary panel of receipts and disbursements. No grid and no query of its
+// own: the summary conditions (reports/common/summary_panel.h) over fourteen report buttons, each
+// with the options of its row. Built so far: the daily yarn receipts (btnKNTQ08C4_4) and the daily
+// yarn issued to the machines (btnKNTQ08C4_5), both on the scope report run
+// (reports/common/scope_run.h); the other buttons stand with their options and do nothing yet.
+//
+// Its own decisions:
+// - The date must be a real day (the period check's "조회 일자 입력이 잘못되었습니다.     "), not
+//   merely 7 to 10 characters long.
+// - A list that cannot be read shows its message and the panel stays.
+// - The fetch failing stops the button (the shell's rule); the use-log row is written before the open.
+#include <optional>
+
+#include "app/printing/report_run.h"
+#include "reports/common/scope_run.h"
+#include "reports/common/summary_panel.h"
+
+class CheckBox;
+class OptionButton;
+class btnButton;
+
+class KNTQ08248 : public reports::SummaryPanel {
+    Q_OBJECT
+public:
+    KNTQ08248();
+
+    btnButton *btnKNTQ08C4_1, *btnKNTQ08C4_4, *btnKNTQ08C4_5, *btnKNTQ08C4_6, *btnKNTQ08C4_7, *btnKNTQ08C4_26, *BTNKNTQ08H8_3,
+        *btnKNTI0115_3, *btnKNTI0115_4, *btnKNTI0115_4_1, *btnKNTQ08C4_8_1, *btnKNTI0115_MACH, *BTNKNTQ0304_AMT, *BTNKNTQ0304_CHUL;
+    // order intake: 0 "업체별", 1 "품목별", 4 "영업팀별" (2 and 3 not on the form)
+    OptionButton* optJOB_GUBUN[5] = {};
+    OptionButton* optKNTQ08C4_1[5] = {};
+    CheckBox* chkKNTQ08C4_1[2] = {};
+    CheckBox *chkSaleTeam, *chkKNTQ08C4_1_SEBU;
+    OptionButton *optKNTQ08C4_4[3] = {}, *optKNTQ08C4_5[3] = {};
+    CheckBox *chkKNTQ08C4_4_TEAM, *chkKNTQ08C4_4_SEBU, *chkKNTQ08C4_5_TEAM, *chkKNTQ08C4_5_SEBU;
+    OptionButton *optKNTQ08C4_6[3] = {}, *btnKNTQ08C4_6_optAmt_Gu[2] = {};
+    CheckBox *chkKNTQ08C4_6_SALE, *chkKNTQ08C4_6_SEBU;
+    OptionButton *optKNTQ08C4_7[3] = {}, *btnKNTQ08C4_7_optAmt_Gu[2] = {};
+    CheckBox *chkKNTQ08C4_7_SALE, *chkKNTQ08C4_7_SEBU;
+    OptionButton *optKNTQ08C4_26[3] = {}, *btnKNTQ08C4_26_optAmt_Gu[2] = {};
+    CheckBox *chkKNTQ08C4_26_SALE, *chkKNTQ08C4_26_SEBU, *CHKVND;
+    // deposits: 0 "편직", 2 "기타", 3 "운송", 4 "전체" (1 not on the form)
+    OptionButton *optKNTQ08HB_3[3] = {}, *optKNTQ08B_3[5] = {};
+    CheckBox *chkKNTQ08HB_3_SALE, *chkKNTQ08B_3_SEBU, *chkKNTQ08B_3_CHKVND, *ChkVAT;
+    OptionButton *btnKNTI0115_3_Opt_Gubn[3] = {}, *btnKNTI0115_4_Opt_Gubn[2] = {}, *btnKNTI0115_4_Opt_Gubn1[3] = {},
+                 *btnKNTI0115_4_1_Opt_Gubn[2] = {};
+    OptionButton *Opt_hoki_amt, *Opt_tg_amt;
+    CheckBox *chkKNTQ0304_MACH[2] = {}, *chkKNTQ0304_CHUL[2] = {};
+
+    // The request of the yarn receipt (false) or yarn input (true) button after its checks; nullopt
+    // when a check or a requirement refused (its box shown, nothing fetched or logged).
+    std::optional<ReportRequest> fnYarnDayRequest(bool input);
+
+protected:
+    void sbGroupingLevel_Click() override;
+};

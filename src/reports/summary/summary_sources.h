@@ -1,0 +1,46 @@
+#pragma once
+// What the summary panels' sources (server procedures in C++, both backends, every value bound)
+// share, the receipts-and-disbursements and the invoice panels' alike (both in this folder): their
+// first twelve conditions and the scope columns of a row, over fact rows F that carry COM_CODE,
+// PO_NO and WS_SERL (as text).
+//
+// The conditions, in this order, each empty for all: scope ("3" all, "1" the mill's own work, "2"
+// subcontract), work kind ("1" styles, "2" samples), customer, PO_NO, progress ("1" open styles,
+// "2" closed, by the style's IS_OVER), sales team (by the style chain), buyer, buyer team, item
+// class (the worksheet's), headquarters, division and team (the style's).
+//
+// The scope columns: COM_CODE, SNAME, DEPT_CODE, DEPT_NAME, PART_CODE, PART_NAME, TEAM_CODE,
+// TEAM_NAME (the style's organisation), SALE_TEAM, SALE_TEAM_NAME (the style chain's team),
+// TG_CODE, TG_NAME (the worksheet's item class), PO_NO, STYLE_NO.
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace yarn {
+struct SqlFilter;
+}
+
+namespace reports {
+
+struct SummaryConditions {
+    std::string scope, workKind, customer, poNo, progress, salesTeam, buyer, division, itemClass, dept, part, team;
+};
+
+// The twelve conditions from `values`, starting at index `first`, trimmed.
+SummaryConditions fnSummaryConditions(const QStringList& values, int first);
+
+// The scope columns' select list, and the joins they and the conditions need (aliases J, CU, D1,
+// D2, D3, WS, TG, TM and the style chain's Z, W, X).
+QString fnSummaryScopeColumns();
+QString fnSummaryScopeJoins();
+// The scope column expressions, in the select list's order, for a GROUP BY.
+QString fnSummaryScopeGroupBy();
+
+// The conditions from customer on, on the joins above (the work kind and scope are the source's:
+// they lie on its documents).
+void sbSummaryScopeFilter(yarn::SqlFilter& f, const SummaryConditions& c);
+
+// The work kind on a document's sample number column: "1" none, "2" one, else all ("" the empty text).
+QString fnSummaryWorkKindSql(const std::string& workKind, const QString& sampleColumn);
+
+} // namespace reports
