@@ -53,43 +53,35 @@ QString fnFabricRoomStockSql()
     const QString slip = QStringLiteral("ISNULL(P.SUB_COM, '%1')").arg(kMillCode);
     // Per source: the key, room and knitter, then floor, inspected and received rolls and kg.
     // The mill's rolls in one pass over the rolls, grouped per line, lot, room and state before
-    // their lines are joined: a roll is inspected by the day when it is inspected now (its flag,
-    // which the inspections' triggers keep) and not only after the day (the few inspected later,
-    // read from the inspections after the day). A merged roll is no roll of its own: its kilograms
-    // go with the roll that absorbed it (whose NOTE names it).
-    const QString later = QStringLiteral(
-        "SELECT DISTINCT C.ROLL_NUM FROM MK_CHECK C WHERE C.CHECK_DATE > ? "
-        "AND NOT EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE <= ?)");
-    // An inspected roll lies in the room of its last inspection up to the day: the inspection
-    // writer records the room on the inspection alone, and the room the roll was entered with
-    // stands only where no inspection up to the day names one.
-    const auto lastCheck = [](const QString& roll) {
-        return QStringLiteral("LEFT JOIN MK_CHECK LC ON LC.ROLL_NUM = %1.ROLL_NUM AND LC.CHECK_DATE <= ? "
-                              "AND NOT EXISTS (SELECT 1 FROM MK_CHECK LK WHERE LK.ROLL_NUM = LC.ROLL_NUM AND LK.CHECK_DATE > LC.CHECK_DATE AND LK.CHECK_DATE <= ?) ")
+    // their lines are joined. A roll keeps the date and room of its last inspection (the
+    // inspections' triggers keep them, fabric/flag_triggers.cpp): a roll last inspected by the day
+    // is inspected by then when its flag says so (a flag with no inspection counts), and lies in
+    // the room of that inspection. Only the few rolls inspected again after the day look at their
+    // inspections: inspected by the day when one lies on or before it, in the room of the last of
+    // those. The room the roll was entered with stands where no inspection names one (the
+    // inspection writer records the room on the inspection alone). A merged roll is no roll of its
+    // own: its kilograms go with the roll that absorbed it (whose NOTE names it), in its state.
+    const auto inspected = [](const QString& roll) {
+        return QStringLiteral("CASE WHEN %1.CHK_STATUS = 'Y' AND (%1.LAST_CHK_DATE IS NULL OR %1.LAST_CHK_DATE <= ? "
+                              "OR EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = %1.ROLL_NUM AND K.CHECK_DATE <= ?)) THEN 1 ELSE 0 END")
             .arg(roll);
     };
-    const QString rollRoom = QStringLiteral("ISNULL(LC.IPT_CODE, ISNULL(R.IPT_CODE, ''))");
-    const QString hostRoom = QStringLiteral("ISNULL(LC.IPT_CODE, ISNULL(H.IPT_CODE, ''))");
+    const auto room = [](const QString& roll) {
+        return QStringLiteral("CASE WHEN %1.LAST_CHK_DATE > ? THEN ISNULL((SELECT C.IPT_CODE FROM MK_CHECK C WHERE C.ROLL_NUM = %1.ROLL_NUM "
+                              "AND C.CHECK_DATE = (SELECT MAX(K.CHECK_DATE) FROM MK_CHECK K WHERE K.ROLL_NUM = %1.ROLL_NUM AND K.CHECK_DATE <= ?)), "
+                              "ISNULL(%1.IPT_CODE, '')) ELSE ISNULL(%1.LAST_CHK_IPT, ISNULL(%1.IPT_CODE, '')) END")
+            .arg(roll);
+    };
+    const QString line = QStringLiteral("R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, '') AS LOT_NO");
     const QString groups =
-        QStringLiteral("SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, '') AS LOT_NO, %1 AS ROOM, "
-                       "CASE WHEN R.CHK_STATUS = 'Y' AND E.ROLL_NUM IS NULL THEN 1 ELSE 0 END AS INSPECTED, COUNT(*) AS N, "
-                       "SUM(ISNULL(R.WEIGHT, 0)) AS KG FROM MK_DAYMAKE R LEFT JOIN (")
-              .arg(rollRoom)
-        + later
-        + QStringLiteral(") E ON E.ROLL_NUM = R.ROLL_NUM ") + lastCheck(QStringLiteral("R"))
-        + QStringLiteral("WHERE R.JOB_DATE <= ? AND ISNULL(R.CHK_STATUS, 'N') <> 'M' "
-                         "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), %1, "
-                         "CASE WHEN R.CHK_STATUS = 'Y' AND E.ROLL_NUM IS NULL THEN 1 ELSE 0 END "
-                         "UNION ALL SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), %2, "
-                         "CASE WHEN H.CHK_STATUS = 'Y' AND NOT EXISTS (")
-              .arg(rollRoom, hostRoom)
-        + later.left(later.indexOf(QStringLiteral(" AND NOT EXISTS"))) + QStringLiteral(" AND C.ROLL_NUM = H.ROLL_NUM")
-        + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE <= ?)) THEN 1 ELSE 0 END, 0, "
-                         "SUM(ISNULL(R.WEIGHT, 0)) FROM MK_DAYMAKE H INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = H.NOTE AND R.CHK_STATUS = 'M' ")
-        + lastCheck(QStringLiteral("H"))
-        + QStringLiteral("WHERE H.NOTE IS NOT NULL AND H.NOTE <> '' AND R.JOB_DATE <= ? "
-                         "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), %1, H.ROLL_NUM, H.CHK_STATUS")
-              .arg(hostRoom);
+        QStringLiteral("SELECT G.JOB_DATE, G.MACH_CODE, G.ORD_SERL, G.DAY_GUBUN, G.LOT_NO, G.ROOM, G.INSPECTED, SUM(G.N) AS N, SUM(G.KG) AS KG "
+                       "FROM (SELECT %1, %2 AS ROOM, %3 AS INSPECTED, 1 AS N, ISNULL(R.WEIGHT, 0) AS KG FROM MK_DAYMAKE R "
+                       "WHERE R.JOB_DATE <= ? AND ISNULL(R.CHK_STATUS, 'N') <> 'M' "
+                       "UNION ALL SELECT %1, %4, %5, 0, ISNULL(R.WEIGHT, 0) FROM MK_DAYMAKE H "
+                       "INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = H.NOTE AND R.CHK_STATUS = 'M' "
+                       "WHERE H.NOTE IS NOT NULL AND H.NOTE <> '' AND R.JOB_DATE <= ?) G "
+                       "GROUP BY G.JOB_DATE, G.MACH_CODE, G.ORD_SERL, G.DAY_GUBUN, G.LOT_NO, G.ROOM, G.INSPECTED")
+            .arg(line, room(QStringLiteral("R")), inspected(QStringLiteral("R")), room(QStringLiteral("H")), inspected(QStringLiteral("H")));
     const QString rolls =
         QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO AS LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END AS IPT_CODE, "
                        "'%1' AS SUB_COM, SUM(CASE WHEN G.INSPECTED = 1 THEN 0 ELSE G.N END) AS FLOOR_R, "
