@@ -61,27 +61,31 @@ QString fnFabricRoomStockSql()
     // those. The room the roll was entered with stands where no inspection names one (the
     // inspection writer records the room on the inspection alone). A merged roll is no roll of its
     // own: its kilograms go with the roll that absorbed it (whose NOTE names it), in its state.
-    const auto inspected = [](const QString& roll) {
-        return QStringLiteral("CASE WHEN %1.CHK_STATUS = 'Y' AND (%1.LAST_CHK_DATE IS NULL OR %1.LAST_CHK_DATE <= ? "
-                              "OR EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = %1.ROLL_NUM AND K.CHECK_DATE <= ?)) THEN 1 ELSE 0 END")
-            .arg(roll);
+    // (Two branches, the rolls last inspected by the day and the others, so that the many read
+    // plain columns, which the server may read in its parallel workers, where a correlated
+    // subquery would keep the pass on one process.)
+    const auto states = [](const QString& roll, const QString& from, const QString& where) {
+        const QString line = QStringLiteral("SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, '') AS LOT_NO, ");
+        const QString kg = QStringLiteral(" AS N, ISNULL(R.WEIGHT, 0) AS KG ") + from + QStringLiteral(" WHERE ") + where;
+        const QString n = roll == QLatin1String("R") ? QStringLiteral("1") : QStringLiteral("0");
+        return line
+            + QStringLiteral("ISNULL(%1.LAST_CHK_IPT, ISNULL(%1.IPT_CODE, '')) AS ROOM, CASE WHEN %1.CHK_STATUS = 'Y' THEN 1 ELSE 0 END AS INSPECTED, ")
+                  .arg(roll)
+            + n + kg + QStringLiteral(" AND ISNULL(%1.LAST_CHK_DATE, '') <= ? UNION ALL ").arg(roll) + line
+            + QStringLiteral("ISNULL((SELECT C.IPT_CODE FROM MK_CHECK C WHERE C.ROLL_NUM = %1.ROLL_NUM AND C.CHECK_DATE = "
+                             "(SELECT MAX(K.CHECK_DATE) FROM MK_CHECK K WHERE K.ROLL_NUM = %1.ROLL_NUM AND K.CHECK_DATE <= ?)), ISNULL(%1.IPT_CODE, '')), "
+                             "CASE WHEN %1.CHK_STATUS = 'Y' AND EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = %1.ROLL_NUM AND K.CHECK_DATE <= ?) "
+                             "THEN 1 ELSE 0 END, ")
+                  .arg(roll)
+            + n + kg + QStringLiteral(" AND %1.LAST_CHK_DATE > ?").arg(roll);
     };
-    const auto room = [](const QString& roll) {
-        return QStringLiteral("CASE WHEN %1.LAST_CHK_DATE > ? THEN ISNULL((SELECT C.IPT_CODE FROM MK_CHECK C WHERE C.ROLL_NUM = %1.ROLL_NUM "
-                              "AND C.CHECK_DATE = (SELECT MAX(K.CHECK_DATE) FROM MK_CHECK K WHERE K.ROLL_NUM = %1.ROLL_NUM AND K.CHECK_DATE <= ?)), "
-                              "ISNULL(%1.IPT_CODE, '')) ELSE ISNULL(%1.LAST_CHK_IPT, ISNULL(%1.IPT_CODE, '')) END")
-            .arg(roll);
-    };
-    const QString line = QStringLiteral("R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, '') AS LOT_NO");
     const QString groups =
-        QStringLiteral("SELECT G.JOB_DATE, G.MACH_CODE, G.ORD_SERL, G.DAY_GUBUN, G.LOT_NO, G.ROOM, G.INSPECTED, SUM(G.N) AS N, SUM(G.KG) AS KG "
-                       "FROM (SELECT %1, %2 AS ROOM, %3 AS INSPECTED, 1 AS N, ISNULL(R.WEIGHT, 0) AS KG FROM MK_DAYMAKE R "
-                       "WHERE R.JOB_DATE <= ? AND ISNULL(R.CHK_STATUS, 'N') <> 'M' "
-                       "UNION ALL SELECT %1, %4, %5, 0, ISNULL(R.WEIGHT, 0) FROM MK_DAYMAKE H "
-                       "INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = H.NOTE AND R.CHK_STATUS = 'M' "
-                       "WHERE H.NOTE IS NOT NULL AND H.NOTE <> '' AND R.JOB_DATE <= ?) G "
-                       "GROUP BY G.JOB_DATE, G.MACH_CODE, G.ORD_SERL, G.DAY_GUBUN, G.LOT_NO, G.ROOM, G.INSPECTED")
-            .arg(line, room(QStringLiteral("R")), inspected(QStringLiteral("R")), room(QStringLiteral("H")), inspected(QStringLiteral("H")));
+        QStringLiteral("SELECT G.JOB_DATE, G.MACH_CODE, G.ORD_SERL, G.DAY_GUBUN, G.LOT_NO, G.ROOM, G.INSPECTED, SUM(G.N) AS N, SUM(G.KG) AS KG FROM (")
+        + states(QStringLiteral("R"), QStringLiteral("FROM MK_DAYMAKE R"), QStringLiteral("R.JOB_DATE <= ? AND ISNULL(R.CHK_STATUS, 'N') <> 'M'"))
+        + QStringLiteral(" UNION ALL ")
+        + states(QStringLiteral("H"), QStringLiteral("FROM MK_DAYMAKE H INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = H.NOTE AND R.CHK_STATUS = 'M'"),
+                 QStringLiteral("H.NOTE IS NOT NULL AND H.NOTE <> '' AND R.JOB_DATE <= ?"))
+        + QStringLiteral(") G GROUP BY G.JOB_DATE, G.MACH_CODE, G.ORD_SERL, G.DAY_GUBUN, G.LOT_NO, G.ROOM, G.INSPECTED");
     const QString rolls =
         QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO AS LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END AS IPT_CODE, "
                        "'%1' AS SUB_COM, SUM(CASE WHEN G.INSPECTED = 1 THEN 0 ELSE G.N END) AS FLOOR_R, "
