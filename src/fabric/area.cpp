@@ -40,7 +40,7 @@ const app::Area& fnFabricArea()
 {
     static const app::Area area{
         .name = "fabric",
-        .schemaVersion = 4,
+        .schemaVersion = 5,
         .screens = {{"KNTI0225", [] { return new KNTI0225; }},
                     {"KNTI0250", [] { return new KNTI0250; }},
                     {"KNTI0510", [] { return new KNTI0510; }},
@@ -53,6 +53,7 @@ const app::Area& fnFabricArea()
                     {"KNTQ0502", [] { return new KNTQ0502; }}},
         .reportCalls = fnFabricReportCalls,
         .schema = fabric::fnFabricSchema,
+        .schemaRewrites = fabric::fnFabricRewrites,
         .procedures =
             [](db::Registry& registry) {
                 fabric::registerShippedKg(registry);

@@ -19,6 +19,14 @@ namespace fabric {
 // The tables (schema.cpp) and the flag triggers (flag_triggers.cpp).
 std::vector<db::SchemaObject> fnFabricSchema();
 std::vector<db::SchemaObject> fnFlagTriggers();
+// The date and the room of the last inspection of the roll `roll` (a column or a trigger's row
+// column), subqueries of MK_CHECK in the text both backends read alike; the assignments of both to
+// MK_DAYMAKE's LAST_CHK_DATE and LAST_CHK_IPT, which the inspections' triggers keep; and the
+// rewrite that fills them in a database made before them (flag_triggers.cpp).
+QString fnLastInspectionDateSql(const QString& roll);
+QString fnLastInspectionRoomSql(const QString& roll);
+QString fnLastInspectionAssignments(const QString& roll);
+std::vector<db::SchemaRewrite> fnFabricRewrites();
 // MK_REAL_FAB, MK_PROD_IPHA and the style views of the receipt's lookups (schema.cpp).
 std::vector<db::SchemaObject> fnStockAndReceiptSchema();
 // MK_CHECK's sixteen defect kilogram columns in grid order, the eight older ones the queries add

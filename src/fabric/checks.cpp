@@ -141,6 +141,24 @@ std::vector<app::FindingQuery> inspectedFlags(bool server)
     };
 }
 
+std::vector<app::FindingQuery> lastInspections()
+{
+    // The date and room a roll keeps are those of its last inspection: a roll keeping a date has
+    // an inspection of that date and room and none later; a roll keeping none has no inspection.
+    // Each roll probes the inspections' key with the room (IX_MK_CHECK_ROOM) and reads no row of
+    // them; the inspections' own date and room are read for a finding only.
+    const QString room = QStringLiteral("ISNULL(R.LAST_CHK_IPT, '')");
+    return {{QStringLiteral("roll's last inspection differs from its inspections"),
+             QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.LAST_CHK_DATE, '') AS LAST_CHK_DATE, %1 AS LAST_CHK_IPT, ISNULL(%2, '') AS CHECK_DATE, "
+                            "ISNULL(%3, '') AS IPT_CODE FROM MK_DAYMAKE R WHERE CASE WHEN R.LAST_CHK_DATE IS NULL THEN "
+                            "CASE WHEN EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM) THEN 1 ELSE 0 END "
+                            "WHEN NOT EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE = R.LAST_CHK_DATE "
+                            "AND ISNULL(C.IPT_CODE, '') = %1) THEN 1 "
+                            "WHEN EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE > R.LAST_CHK_DATE) THEN 1 "
+                            "ELSE 0 END = 1")
+                 .arg(room, fnLastInspectionDateSql(QStringLiteral("R.ROLL_NUM")), fnLastInspectionRoomSql(QStringLiteral("R.ROLL_NUM")))}};
+}
+
 std::vector<app::FindingQuery> badTotals()
 {
     QStringList terms;
@@ -336,6 +354,7 @@ std::vector<app::AreaCheck> fnFabricChecks()
         shippedFlagsCheck(),
         // the two roll lists merged by their keys on a server: 1.1 and 1.0 s hashed, 0.7 and 0.5 merged
         byBackend("inspected-flags", inspectedFlags, true),
+        app::fnQueryCheck("last-inspections", lastInspections()),
         app::fnQueryCheck("defect-totals", badTotals()),
         {"invoice-lines", linesAndRolls},
         app::fnQueryCheck("invoice-headers", headersAndLines()),

@@ -9,8 +9,11 @@
 //     removed must be the roll's last (its kind the one the flag shows); the flag is then what the
 //     roll's other rows give. Its number and invoice key are never changed in place.
 //   - an inspection (MK_CHECK) inserted sets CHK_STATUS 'Y'; deleting the roll's last inspection
-//     sets 'N'; both refused for a roll that does not exist, is shipped or was merged. BAD_TOT is
-//     the sum of the 24 defect columns, kept on insert and on every change of them.
+//     sets 'N'; both refused for a roll that does not exist, is shipped or was merged. The roll's
+//     LAST_CHK_DATE and LAST_CHK_IPT are the date and room of its last inspection (NULL without
+//     one): an insert dated on or after the roll's last takes its place, a delete or a change of
+//     date or room sets them again from the roll's inspections.
+//     BAD_TOT is the sum of the 24 defect columns, kept on insert and on every change of them.
 #include "db/row_trigger.h"
 #include "fabric/area.h"
 
@@ -145,10 +148,31 @@ std::vector<db::TriggerStep> inspectionRules(const char* row)
     };
 }
 
+// An inspection added is the roll's last when none of its own lies later. Asked of the roll's
+// row as it stands when its lock is had (the server asks the condition again of a row another
+// session changed meanwhile), so that two sessions inspecting one roll at once leave the later.
+db::TriggerStep keepAddedInspection()
+{
+    return fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET LAST_CHK_DATE = NEW.CHECK_DATE, LAST_CHK_IPT = NEW.IPT_CODE "
+                                             "WHERE ROLL_NUM = NEW.ROLL_NUM AND (LAST_CHK_DATE IS NULL OR LAST_CHK_DATE <= NEW.CHECK_DATE)"));
+}
+
+// The roll of `row` takes the date and room of its last inspection (NULL without one), read once
+// the roll's row is locked: a statement of the server reads what was committed when it began, and
+// the inspection another session added meanwhile is committed by the time the lock is had.
+std::vector<db::TriggerStep> keepLastInspection(const char* row)
+{
+    const QString r = QLatin1String(row);
+    return {fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET LAST_CHK_DATE = LAST_CHK_DATE WHERE ROLL_NUM = %1.ROLL_NUM").arg(r)),
+            fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET %1 WHERE ROLL_NUM = %2.ROLL_NUM")
+                                   .arg(fnLastInspectionAssignments(r + QStringLiteral(".ROLL_NUM")), r))};
+}
+
 std::vector<db::TriggerStep> inspectionInserted()
 {
     std::vector<db::TriggerStep> steps = inspectionRules("NEW");
     steps.push_back(fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHK_STATUS = 'Y' WHERE ROLL_NUM = NEW.ROLL_NUM")));
+    steps.push_back(keepAddedInspection());
     steps.push_back(keepBadTotal());
     return steps;
 }
@@ -158,12 +182,19 @@ std::vector<db::TriggerStep> inspectionDeleted()
     std::vector<db::TriggerStep> steps = inspectionRules("OLD");
     steps.push_back(fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHK_STATUS = 'N' WHERE ROLL_NUM = OLD.ROLL_NUM "
                                                       "AND NOT EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = OLD.ROLL_NUM)")));
+    for (auto& step : keepLastInspection("OLD")) steps.push_back(std::move(step));
     return steps;
 }
 
 std::vector<db::TriggerStep> inspectionChanged()
 {
     return {fnTriggerRefusal(QStringLiteral("RTRIM(OLD.ROLL_NUM) <> RTRIM(NEW.ROLL_NUM)"), says("OLD", kInspectionFixed)), keepBadTotal()};
+}
+
+// A changed date or room changes which inspection is the roll's last, or its room.
+std::vector<db::TriggerStep> inspectionMoved()
+{
+    return keepLastInspection("NEW");
 }
 
 std::string defectEvent()
@@ -176,6 +207,30 @@ std::string defectEvent()
 
 } // namespace
 
+QString fnLastInspectionDateSql(const QString& roll)
+{
+    return QStringLiteral("(SELECT MAX(K.CHECK_DATE) FROM MK_CHECK K WHERE K.ROLL_NUM = %1)").arg(roll);
+}
+
+QString fnLastInspectionRoomSql(const QString& roll)
+{
+    return QStringLiteral("(SELECT C.IPT_CODE FROM MK_CHECK C WHERE C.ROLL_NUM = %1 AND C.CHECK_DATE = %2)").arg(roll, fnLastInspectionDateSql(roll));
+}
+
+QString fnLastInspectionAssignments(const QString& roll)
+{
+    return QStringLiteral("LAST_CHK_DATE = %1, LAST_CHK_IPT = %2").arg(fnLastInspectionDateSql(roll), fnLastInspectionRoomSql(roll));
+}
+
+std::vector<db::SchemaRewrite> fnFabricRewrites()
+{
+    // The rolls of a database made before the rolls kept their last inspection take it.
+    return {{5,
+             {(QStringLiteral("UPDATE MK_DAYMAKE SET %1 WHERE EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = MK_DAYMAKE.ROLL_NUM)")
+                   .arg(fnLastInspectionAssignments(QStringLiteral("MK_DAYMAKE.ROLL_NUM"))))
+                  .toStdString()}}};
+}
+
 std::vector<db::SchemaObject> fnFlagTriggers()
 {
     static const std::string checkEvent = defectEvent();
@@ -186,6 +241,7 @@ std::vector<db::SchemaObject> fnFlagTriggers()
         db::fnRowTrigger("TR_MK_CHECK_INS", "INSERT", "MK_CHECK", inspectionInserted()),
         db::fnRowTrigger("TR_MK_CHECK_DEL", "DELETE", "MK_CHECK", inspectionDeleted()),
         db::fnRowTrigger("TR_MK_CHECK_UPD", checkEvent.c_str(), "MK_CHECK", inspectionChanged()),
+        db::fnRowTrigger("TR_MK_CHECK_MOVE", "UPDATE OF CHECK_DATE, IPT_CODE", "MK_CHECK", inspectionMoved()),
     };
 }
 

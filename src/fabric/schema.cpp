@@ -171,9 +171,10 @@ std::vector<db::SchemaObject> fnFabricSchema()
             ROLL_NOTE    NVARCHAR(100),)" + kStamps + R"(,
             CONSTRAINT PK_MK_CHECK PRIMARY KEY (ROLL_NUM, CHECK_DATE)))"},
         {"IX_MK_CHECK_DATE", "CREATE INDEX IX_MK_CHECK_DATE ON MK_CHECK (CHECK_DATE, ROLL_NUM)"},
-        // The room of each roll's last inspection up to a day (the fabric stock of a date,
-        // stock/fabric_stock.cpp): the key with the room, so that the look-up per roll of the
-        // year reads this index alone and not the inspection's row beside it.
+        // A roll's last inspection up to a day and its room (the fabric stock of a date for the
+        // rolls inspected again after the day, stock/fabric_stock.cpp, and the check of the
+        // rolls' last inspection): the key with the room, so that the look-up reads this index
+        // alone and not the inspection's row beside it.
         {"IX_MK_CHECK_ROOM", "CREATE INDEX IX_MK_CHECK_ROOM ON MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE)"},
         // The defects of what was knitted on a day (KNTQ0502), by the roll's order line.
         {"IX_MK_CHECK_JOB", "CREATE INDEX IX_MK_CHECK_JOB ON MK_CHECK (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN)"},

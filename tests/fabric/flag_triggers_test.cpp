@@ -2,6 +2,7 @@
 // statements run in order, each with what it must leave (the flags of its roll) or why it is
 // refused (nothing of it stays).
 #include "fabric/fabric_fixture.h"
+#include "race_support.h"
 
 namespace {
 
@@ -113,6 +114,66 @@ TEST_F(FlagTriggers, InspectionsMarkTheRollWhileOneIsLeft)
          "0001260601D01", "Y|Y"},
         {"a shipped roll inspected", inspection(kD01, "2026/06/11"), "이미 출고된", "0001260601D01", "Y|Y"},
     });
+}
+
+QString inspectionIn(const QString& rollNum, const QString& date, const QString& room)
+{
+    return QString("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, IPT_CODE) "
+                   "VALUES ('%1', '%2', '2026/06/01', '0001', 1, 'D', 'L1', %3)")
+        .arg(rollNum, date, room.isEmpty() ? QStringLiteral("NULL") : "'" + room + "'");
+}
+
+// The roll keeps the date and room of its last inspection, whichever statement writes them.
+TEST_F(FlagTriggers, TheRollKeepsItsLastInspection)
+{
+    const QString d4 = "0001260601D04";
+    const QString of = " WHERE ROLL_NUM = '" + d4 + "' AND CHECK_DATE = ";
+    const struct {
+        const char* what;
+        QString sql;
+        const char* kept; // LAST_CHK_DATE|LAST_CHK_IPT afterwards
+    } steps[] = {
+        {"first inspection", inspectionIn(d4, "2026/06/05", "01"), "2026/06/05|01"},
+        {"a later one in another room", inspectionIn(d4, "2026/06/07", "02"), "2026/06/07|02"},
+        {"an earlier one written after it", inspectionIn(d4, "2026/06/03", "03"), "2026/06/07|02"},
+        {"the earlier one's room changed", "UPDATE MK_CHECK SET IPT_CODE = '04'" + of + "'2026/06/03'", "2026/06/07|02"},
+        {"the last one's room changed", "UPDATE MK_CHECK SET IPT_CODE = '05'" + of + "'2026/06/07'", "2026/06/07|05"},
+        {"the earliest moved past the last", "UPDATE MK_CHECK SET CHECK_DATE = '2026/06/09'" + of + "'2026/06/03'", "2026/06/09|04"},
+        {"its defects changed", "UPDATE MK_CHECK SET BF_OTHER = 1" + of + "'2026/06/09'", "2026/06/09|04"},
+        {"the last deleted", "DELETE FROM MK_CHECK" + of + "'2026/06/09'", "2026/06/07|05"},
+        {"an earlier one deleted", "DELETE FROM MK_CHECK" + of + "'2026/06/05'", "2026/06/07|05"},
+        {"a later one without a room", inspectionIn(d4, "2026/06/10", ""), "2026/06/10|"},
+        {"every one deleted", "DELETE FROM MK_CHECK WHERE ROLL_NUM = '" + d4 + "'", "|"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        ASSERT_TRUE(exec(s.sql)) << lastError;
+        EXPECT_EQ(one("SELECT ISNULL(LAST_CHK_DATE, ''), ISNULL(LAST_CHK_IPT, '') FROM MK_DAYMAKE WHERE ROLL_NUM = '" + d4 + "'"),
+                  QString(s.kept));
+    }
+    // refused inspections leave nothing kept
+    EXPECT_FALSE(exec(inspectionIn("0001260601D02", "2026/06/02", "01")));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAYMAKE WHERE LAST_CHK_DATE IS NOT NULL OR LAST_CHK_IPT IS NOT NULL"), "0");
+}
+
+// Two workstations inspecting the same rolls at once, each on its own connection: one adds later
+// inspections in room 02, the other adds earlier ones in room 01 and deletes each again. Each roll
+// keeps the last of what is left, whichever session's statement waited for the other's.
+TEST_F(FlagTriggers, ConcurrentInspectionsLeaveTheLastKept)
+{
+    constexpr int kWriters = 2, kSaves = 12;
+    const QStringList rolls = {"0001260601D01", "0001260601D03", "0001260601D04"};
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return openWorkstation(); });
+    const QStringList failures = racetest::fnRace(connections, kSaves, [&](db::DbSession& s, int w, int k) {
+        const QString r = rolls[k % rolls.size()];
+        const QString date = QStringLiteral("2026/06/%1").arg(w == 1 ? 14 + k : 2 + k / 3, 2, 10, QLatin1Char('0'));
+        if (!s.ExecuteSql(inspectionIn(r, date, w == 1 ? "02" : "01"))) return s.ErrorText();
+        if (w == 0 && !s.ExecuteSql("DELETE FROM MK_CHECK WHERE ROLL_NUM = '" + r + "' AND CHECK_DATE = '" + date + "'")) return s.ErrorText();
+        return QString();
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+    EXPECT_EQ(rows("SELECT ROLL_NUM, LAST_CHK_DATE, LAST_CHK_IPT FROM MK_DAYMAKE WHERE LAST_CHK_DATE IS NOT NULL ORDER BY ROLL_NUM"),
+              QStringList({"0001260601D01|2026/06/23|02", "0001260601D03|2026/06/24|02", "0001260601D04|2026/06/25|02"}));
 }
 
 TEST_F(FlagTriggers, TheDefectTotalIsTheSumOfTheDefects)

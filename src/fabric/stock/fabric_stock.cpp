@@ -52,44 +52,41 @@ QString fnFabricRoomStockSql()
                                   .arg(kMillCode);
     const QString slip = QStringLiteral("ISNULL(P.SUB_COM, '%1')").arg(kMillCode);
     // Per source: the key, room and knitter, then floor, inspected and received rolls and kg.
-    // The mill's rolls in one pass over the rolls, grouped per line, lot, room and state before
-    // their lines are joined: a roll is inspected by the day when it is inspected now (its flag,
-    // which the inspections' triggers keep) and not only after the day (the few inspected later,
-    // read from the inspections after the day). A merged roll is no roll of its own: its kilograms
-    // go with the roll that absorbed it (whose NOTE names it).
-    const QString later = QStringLiteral(
-        "SELECT DISTINCT C.ROLL_NUM FROM MK_CHECK C WHERE C.CHECK_DATE > ? "
-        "AND NOT EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE <= ?)");
-    // An inspected roll lies in the room of its last inspection up to the day: the inspection
-    // writer records the room on the inspection alone, and the room the roll was entered with
-    // stands only where no inspection up to the day names one.
-    const auto lastCheck = [](const QString& roll) {
-        return QStringLiteral("LEFT JOIN MK_CHECK LC ON LC.ROLL_NUM = %1.ROLL_NUM AND LC.CHECK_DATE <= ? "
-                              "AND NOT EXISTS (SELECT 1 FROM MK_CHECK LK WHERE LK.ROLL_NUM = LC.ROLL_NUM AND LK.CHECK_DATE > LC.CHECK_DATE AND LK.CHECK_DATE <= ?) ")
+    // The mill's rolls are summed per line, lot, room and state before their lines are joined. A
+    // roll keeps the date and room of its last inspection (the inspections' triggers keep them,
+    // fabric/flag_triggers.cpp): a roll last inspected by the day is inspected by then when its
+    // flag says so (a flag with no inspection counts), and lies in the room of that inspection.
+    // Only the few rolls inspected again after the day look at their inspections: inspected by
+    // the day when one lies on or before it, in the room of the last of those. The room the roll
+    // was entered with stands where no inspection names one (the inspection writer records the
+    // room on the inspection alone). A merged roll is no roll of its own: its kilograms go with
+    // the roll that absorbed it (whose NOTE names it), in that roll's state and room.
+    // The rolls last inspected by the day are grouped by the plain columns, in the order of the
+    // rolls' index by line and lot that holds them (IX_MK_DAYMAKE_LINE: no sort of the year's
+    // rolls), which the server may also read in its parallel workers; the others, and the merged
+    // rolls, in branches of their own (a correlated subquery would keep the server's pass on one
+    // process). The branches meet where the lines are joined.
+    const QString line = QStringLiteral("SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, '') AS LOT_NO, ");
+    const auto lastByTheDay = [](const QString& roll) {
+        return QStringLiteral("ISNULL(%1.LAST_CHK_IPT, ISNULL(%1.IPT_CODE, '')) AS ROOM, CASE WHEN %1.CHK_STATUS = 'Y' THEN 1 ELSE 0 END AS INSPECTED, ")
             .arg(roll);
     };
-    const QString rollRoom = QStringLiteral("ISNULL(LC.IPT_CODE, ISNULL(R.IPT_CODE, ''))");
-    const QString hostRoom = QStringLiteral("ISNULL(LC.IPT_CODE, ISNULL(H.IPT_CODE, ''))");
-    const QString groups =
-        QStringLiteral("SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, '') AS LOT_NO, %1 AS ROOM, "
-                       "CASE WHEN R.CHK_STATUS = 'Y' AND E.ROLL_NUM IS NULL THEN 1 ELSE 0 END AS INSPECTED, COUNT(*) AS N, "
-                       "SUM(ISNULL(R.WEIGHT, 0)) AS KG FROM MK_DAYMAKE R LEFT JOIN (")
-              .arg(rollRoom)
-        + later
-        + QStringLiteral(") E ON E.ROLL_NUM = R.ROLL_NUM ") + lastCheck(QStringLiteral("R"))
-        + QStringLiteral("WHERE R.JOB_DATE <= ? AND ISNULL(R.CHK_STATUS, 'N') <> 'M' "
-                         "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), %1, "
-                         "CASE WHEN R.CHK_STATUS = 'Y' AND E.ROLL_NUM IS NULL THEN 1 ELSE 0 END "
-                         "UNION ALL SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), %2, "
-                         "CASE WHEN H.CHK_STATUS = 'Y' AND NOT EXISTS (")
-              .arg(rollRoom, hostRoom)
-        + later.left(later.indexOf(QStringLiteral(" AND NOT EXISTS"))) + QStringLiteral(" AND C.ROLL_NUM = H.ROLL_NUM")
-        + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = C.ROLL_NUM AND K.CHECK_DATE <= ?)) THEN 1 ELSE 0 END, 0, "
-                         "SUM(ISNULL(R.WEIGHT, 0)) FROM MK_DAYMAKE H INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = H.NOTE AND R.CHK_STATUS = 'M' ")
-        + lastCheck(QStringLiteral("H"))
-        + QStringLiteral("WHERE H.NOTE IS NOT NULL AND H.NOTE <> '' AND R.JOB_DATE <= ? "
-                         "GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), %1, H.ROLL_NUM, H.CHK_STATUS")
-              .arg(hostRoom);
+    const auto inspectedAgain = [](const QString& roll) {
+        return QStringLiteral("ISNULL((SELECT C.IPT_CODE FROM MK_CHECK C WHERE C.ROLL_NUM = %1.ROLL_NUM AND C.CHECK_DATE = "
+                              "(SELECT MAX(K.CHECK_DATE) FROM MK_CHECK K WHERE K.ROLL_NUM = %1.ROLL_NUM AND K.CHECK_DATE <= ?)), ISNULL(%1.IPT_CODE, '')), "
+                              "CASE WHEN %1.CHK_STATUS = 'Y' AND EXISTS (SELECT 1 FROM MK_CHECK K WHERE K.ROLL_NUM = %1.ROLL_NUM AND K.CHECK_DATE <= ?) "
+                              "THEN 1 ELSE 0 END, ")
+            .arg(roll);
+    };
+    const QString own = QStringLiteral("FROM MK_DAYMAKE R WHERE R.JOB_DATE <= ? AND ISNULL(R.CHK_STATUS, 'N') <> 'M' AND ");
+    const QString merged = QStringLiteral("0, ISNULL(R.WEIGHT, 0) FROM MK_DAYMAKE H INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = H.NOTE AND R.CHK_STATUS = 'M' "
+                                          "WHERE H.NOTE IS NOT NULL AND H.NOTE <> '' AND R.JOB_DATE <= ? AND ");
+    const QString groups = line + lastByTheDay(QStringLiteral("R")) + QStringLiteral("COUNT(*) AS N, SUM(ISNULL(R.WEIGHT, 0)) AS KG ") + own
+        + QStringLiteral("ISNULL(R.LAST_CHK_DATE, '') <= ? GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, R.LOT_NO, R.LAST_CHK_IPT, "
+                         "R.IPT_CODE, R.CHK_STATUS UNION ALL ")
+        + line + inspectedAgain(QStringLiteral("R")) + QStringLiteral("1, ISNULL(R.WEIGHT, 0) ") + own + QStringLiteral("R.LAST_CHK_DATE > ? UNION ALL ")
+        + line + lastByTheDay(QStringLiteral("H")) + merged + QStringLiteral("ISNULL(H.LAST_CHK_DATE, '') <= ? UNION ALL ")
+        + line + inspectedAgain(QStringLiteral("H")) + merged + QStringLiteral("H.LAST_CHK_DATE > ?");
     const QString rolls =
         QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO AS LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END AS IPT_CODE, "
                        "'%1' AS SUB_COM, SUM(CASE WHEN G.INSPECTED = 1 THEN 0 ELSE G.N END) AS FLOOR_R, "

@@ -191,10 +191,18 @@ std::vector<db::SchemaObject> fnRollSchema()
     std::string pgMoving;
     for (char ch : moving) pgMoving += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return {
+        // LAST_CHK_DATE and LAST_CHK_IPT: the date and room of the roll's last inspection (NULL
+        // without one), kept by the inspections' triggers (fabric/flag_triggers.cpp) for the fabric
+        // stock of a date, which reads the room of every roll of the year.
         {"MK_DAYMAKE", "CREATE TABLE MK_DAYMAKE (" + std::string(kRollColumns) + stamps
-                           + ",\n            CONSTRAINT PK_MK_DAYMAKE PRIMARY KEY (ROLL_NUM))"},
+                           + ",\n            LAST_CHK_DATE  VARCHAR(10),\n            LAST_CHK_IPT   VARCHAR(2)"
+                             ",\n            CONSTRAINT PK_MK_DAYMAKE PRIMARY KEY (ROLL_NUM))"},
+        // By order line and lot, then what the fabric stock of a date groups the rolls of the year
+        // by (the room and state of the roll's last inspection, fabric/stock/fabric_stock.cpp) and
+        // sums, so that its pass over the rolls reads this index in its order, without a sort.
         {"IX_MK_DAYMAKE_LINE",
-         "CREATE INDEX IX_MK_DAYMAKE_LINE ON MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO)"},
+         "CREATE INDEX IX_MK_DAYMAKE_LINE ON MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, LAST_CHK_IPT, IPT_CODE, "
+         "CHK_STATUS, LAST_CHK_DATE, WEIGHT)"},
         {"IX_MK_DAYMAKE_NOTE", "CREATE INDEX IX_MK_DAYMAKE_NOTE ON MK_DAYMAKE (NOTE)"},
         // The worker check reads a period's shifts and their workers from the index alone.
         {"IX_MK_DAYMAKE_WORKER", "CREATE INDEX IX_MK_DAYMAKE_WORKER ON MK_DAYMAKE (JOB_DATE, MACH_CODE, DAY_GUBUN, MANAGER)"},

@@ -6,6 +6,7 @@
 #include "data/dates.h"
 #include "db/connection.h"
 #include "db/registry.h"
+#include "db/server_settings.h"
 #include "fabric/name_pairs.h"
 #include "fabric/stock/fabric_stock.h"
 #include "orders/style_chain.h"
@@ -88,6 +89,14 @@ const QString kNames = QStringLiteral(
     " LEFT JOIN TSL15 C ON C.CODE = S.COM_CODE LEFT JOIN TSL15 K ON K.CODE = S.SUB_COM LEFT JOIN MK_INSPECT I ON I.IPT_CODE = S.IPT_CODE "
     "LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = S.TG_CODE LEFT JOIN THU02 T ON T.TEAM_CODE = S.SALE_TEAM");
 
+// On the server the stock of a date is costed above the compiling threshold, and its compiling
+// (0.3-0.4 s at the volume year) is never won back by a read of this size: off for the read
+// only (db/server_settings.h).
+class StockReadSettings : public db::ServerSettingsOff {
+public:
+    explicit StockReadSettings(db::Connection& connection) : db::ServerSettingsOff(connection, {"jit"}) {}
+};
+
 // KNTQ0940_FABRIC_STOCK
 void fabricStock(db::ProcedureContext& ctx)
 {
@@ -148,6 +157,7 @@ void fabricStock(db::ProcedureContext& ctx)
         + QStringLiteral(") S") + kNames
         + QStringLiteral(" ORDER BY S.COM_CODE, S.STYLE_NO, S.PO_NO, S.WS_SERL, S.NAME_NO, S.LOT_NO, S.IPT_CODE, S.SUB_COM");
     params.insert(params.end(), f.params.begin(), f.params.end());
+    const StockReadSettings settings(ctx.connection());
     for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) ctx.addResult(std::move(rs));
 }
 
@@ -199,7 +209,12 @@ void roomStock(db::ProcedureContext& ctx)
     using Key = std::tuple<QString, QString, QString, QString, QString, QString, QString, int, int, QString, QString>;
     std::map<Key, RoomRow> out;
     ProductionDong dongs(ctx.connection(), c.day, "KNTQ0940_ROOM_STOCK");
-    for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) {
+    std::vector<db::ResultSet> read;
+    {
+        const StockReadSettings settings(ctx.connection());
+        read = ctx.connection().run(sql.toStdString(), params);
+    }
+    for (db::ResultSet& rs : read) {
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             const auto t = [&](int col) { return rs.text(r, col).trimmed(); };
             Key k = perGroup ? Key{t(0), {}, {}, {}, {}, {}, {}, 0, 0, {}, {}}
