@@ -121,6 +121,23 @@ TEST_F(DateBoxOnForm, AClearedBoxStaysEmpty)
     EXPECT_EQ(events.dates, std::vector<QString>{""});
 }
 
+TEST_F(DateBoxOnForm, ADayTypedAfterARefusalStands)
+{
+    box->setText("2024/01/31");
+    box->selectAll();
+    QTest::keyClicks(box, "20240230");
+    next->setFocus();
+    ASSERT_EQ(box->Text(), "2024/01/31");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "20240228");
+    next->setFocus();
+    EXPECT_EQ(box->Text(), "2024/02/28");
+    box->setFocus();
+    next->setFocus(); // passing through the box again leaves the day
+    EXPECT_EQ(box->Text(), "2024/02/28");
+}
+
 TEST_F(DateBoxOnForm, CalendarPicksADayOrAMonth)
 {
     platform::Clock::set(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
