@@ -361,6 +361,7 @@ KNTQ0950::KNTQ0950()
     sbReactions_Init();
     sbStatementButtons_Init();
     sbSampleStatementButtons_Init();
+    sbCorrectionLogButton_Init();
 }
 
 // ---- opening, lists, defaults ----

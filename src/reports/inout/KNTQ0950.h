@@ -196,12 +196,15 @@ public:
     ReportButton fnSampleSettlementButton();
     ReportButton fnResidualStatementButton();
     ReportButton fnWorkOrderButton();
+    // btnCONV_LOG on the frame: the yarn or fabric corrections after shipment of the month to the day.
+    ReportButton fnCorrectionLogButton();
 
 private:
     void sbForm_ComboInit();
     void sbReactions_Init();
     void sbStatementButtons_Init();
     void sbSampleStatementButtons_Init();
+    void sbCorrectionLogButton_Init();
     bool mQtyAmtGuard = false;
     bool mPeriodBusy = false;
 };
