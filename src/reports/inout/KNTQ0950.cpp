@@ -362,6 +362,7 @@ KNTQ0950::KNTQ0950()
     sbStatementButtons_Init();
     sbSampleStatementButtons_Init();
     sbCorrectionLogButton_Init();
+    sbStyleConversionButton_Init();
 }
 
 // ---- opening, lists, defaults ----

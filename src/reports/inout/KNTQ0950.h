@@ -198,6 +198,9 @@ public:
     ReportButton fnWorkOrderButton();
     // btnCONV_LOG on the frame: the yarn or fabric corrections after shipment of the month to the day.
     ReportButton fnCorrectionLogButton();
+    // btnYARN_CONV on the frame: the level its grouping prints at (its notice), the customer the
+    // company and division forms need, the statistics or the internal log.
+    ReportButton fnStyleConversionButton();
 
 private:
     void sbForm_ComboInit();
@@ -205,6 +208,7 @@ private:
     void sbStatementButtons_Init();
     void sbSampleStatementButtons_Init();
     void sbCorrectionLogButton_Init();
+    void sbStyleConversionButton_Init();
     bool mQtyAmtGuard = false;
     bool mPeriodBusy = false;
 };

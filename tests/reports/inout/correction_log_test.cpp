@@ -9,7 +9,7 @@
 //   fabric corrections: 2031/03/11 P0001 P1 "싱글 평직"/RED to P2 "인터록 리브"/NAVY, 3 rolls 60.50 kg;
 //     2031/03/21 P0002 P3 to P3, 1 roll 18.00 kg; one of February (88.00 kg).
 #include "finance/reports/panel_test.h"
-#include "finance/reports/report_golden.h"
+#include "reports/inout/report_pages.h"
 #include "reports/inout/statement_panel.h"
 
 namespace correction_log_test {
@@ -107,19 +107,10 @@ public:
 
 TEST_F(CorrectionLogPages, BothLogsByCompanyAndBySalesTeam)
 {
-    const QString dir = QStringLiteral("tests/reports/inout/golden/");
-    const QList<std::pair<QString, QString>> formulas = {{"TODAY", "'기준일 : 2031년 03월 22일'"},
-                                                         {"USER", "' 홍길동'"},
-                                                         {"COM_NAME", "''"},
-                                                         {"STYLE", "''"},
-                                                         {"T_SNAME", "'공장명 : 베트남'"}};
     const auto values = [](const char* customer, const char* listing, const char* team) {
         return QStringList{"2031/03/22", customer, "", listing, team, "", ""};
     };
-    struct Page {
-        const char *id, *golden;
-        QStringList values, texts, absent;
-    } pages[] = {
+    report_pages::fnExpectPages({
         // a line per lot: L1's two boxes together; 0002 3 boxes 65.00, in all 4 boxes 95.00
         {"TUIP_CONV_LOG", "TUIP_CONV_LOG", values("", "1", ""),
          {"O'Neil Knit 계", "해솔 계", "ST-1", "ST-2", "CM40/1 BLACK", "40.00", "65.00", "95.00", "보고자 : 홍길동"},
@@ -130,13 +121,7 @@ TEST_F(CorrectionLogPages, BothLogsByCompanyAndBySalesTeam)
         {"MAKE_CONV_LOG", "MAKE_CONV_LOG", values("", "1", ""),
          {"출고후 스타일 원단 생산 수정 내역서", "싱글 평직", "RED", "인터록 리브", "NAVY", "60.50", "78.50"}, {"88.00"}},
         {"MAKE_CONV_LOG", "MAKE_CONV_LOG_TEAM", values("", "", "2022"), {"영업2팀 계", "골지", "18.00"}, {"ST-1", "영업1팀"}},
-    };
-    for (const Page& p : pages) {
-        SCOPED_TRACE(p.golden);
-        const QString text = financetest::fnRenderGolden(QLatin1String(p.id), p.values, formulas, dir + QLatin1String(p.golden));
-        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString();
-        for (const QString& t : p.absent) EXPECT_FALSE(text.contains(t)) << t.toStdString();
-    }
+    });
 }
 
 } // namespace correction_log_test
