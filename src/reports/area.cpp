@@ -11,9 +11,11 @@
 #include "reports/fabric/KNTQ0940.h"
 #include "reports/billing/KNTQ0960.h"
 #include "reports/inout/KNTQ0950.h"
+#include "reports/inout/correction_log.h"
 #include "reports/inout/residual_statement.h"
 #include "reports/summary/KNTQ08248.h"
 #include "reports/summary/yarn_day_report.h"
+#include "reports/inout/style_conversions.h"
 #include "reports/inout/style_yarn_days.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/combo_need_report.h"
@@ -405,6 +407,23 @@ std::vector<app::ReportCall> fnReportsCalls()
          {"USER", "STYLE", "T_SNAME"}, 12,
          app::fnReportSample("KNTI0206_1_CUST_NEW", {{"USER", "보고자 : 김민수"}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
                              {"2026/10", "", "", "1", "1", "", "", "", "", "", "", "6"})},
+        // 스타일 전환 내역서: the requested conversions to the demo's latest day (thirteen positions)
+        // and the mill's internal ones (six)
+        {"KNTQ0950", "btnYARN_CONV", {"YARN_CONV_STAT_CUST", "YARN_CONV_STAT_COM", "YARN_CONV_STAT_DEPT"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 13,
+         app::fnReportSample("YARN_CONV_STAT_CUST",
+                             {{"TODAY", "기준일"}, {"USER", " 김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "", "", "3", "", "1", "", "", "", "1", "", ""})},
+        {"KNTQ0950", "btnYARN_CONV", {"YARN_CONV_LOG"}, {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 6,
+         app::fnReportSample("YARN_CONV_LOG",
+                             {{"TODAY", "기준일"}, {"USER", " 김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "", "3", "", "1"})},
+        // 출고후 스타일 수정 내역서: the yarn receipt and input corrections of the demo's last settled
+        // month (the demo corrects yarn before it closes a month; seven positions)
+        {"KNTQ0950", "btnCONV_LOG", {"TUIP_CONV_LOG", "MAKE_CONV_LOG"}, {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 7,
+         app::fnReportSample("TUIP_CONV_LOG",
+                             {{"TODAY", "기준일 : 2026년 11월 30일"}, {"USER", " 김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {"2026/11/30", "", "", "1", "", "", ""})},
         // S/# 종합작업지시서: a sample receipt's (two positions) or a style's, over its representative
         // style with "대표" (seven)
         {"KNTQ0950", "BTNKNTQ0111", {"KNTR0205"}, {"USER_NAME", "STYLE", "T_SNAME"}, 2,
@@ -442,6 +461,8 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterStatementDayMoves(registry);
     reports::sbRegisterYarnLedger(registry);
     reports::sbRegisterResidualStatement(registry);
+    reports::sbRegisterCorrectionLog(registry);
+    reports::sbRegisterStyleConversions(registry);
     reports::sbRegisterRealStock(registry);
     reports::sbRegisterStockExcel(registry);
     reports::sbRegisterStyleYarnDays(registry);

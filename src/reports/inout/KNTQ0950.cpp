@@ -361,6 +361,8 @@ KNTQ0950::KNTQ0950()
     sbReactions_Init();
     sbStatementButtons_Init();
     sbSampleStatementButtons_Init();
+    sbCorrectionLogButton_Init();
+    sbStyleConversionButton_Init();
 }
 
 // ---- opening, lists, defaults ----

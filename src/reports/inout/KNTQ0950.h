@@ -196,12 +196,19 @@ public:
     ReportButton fnSampleSettlementButton();
     ReportButton fnResidualStatementButton();
     ReportButton fnWorkOrderButton();
+    // btnCONV_LOG on the frame: the yarn or fabric corrections after shipment of the month to the day.
+    ReportButton fnCorrectionLogButton();
+    // btnYARN_CONV on the frame: the level its grouping prints at (its notice), the customer the
+    // company and division forms need, the statistics or the internal log.
+    ReportButton fnStyleConversionButton();
 
 private:
     void sbForm_ComboInit();
     void sbReactions_Init();
     void sbStatementButtons_Init();
     void sbSampleStatementButtons_Init();
+    void sbCorrectionLogButton_Init();
+    void sbStyleConversionButton_Init();
     bool mQtyAmtGuard = false;
     bool mPeriodBusy = false;
 };
