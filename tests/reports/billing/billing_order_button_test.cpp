@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <functional>
 
+#include "app/printing/report_call.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -143,6 +144,7 @@ TEST_F(BillingOrderButton, TheReportHeadingAndPositionsOfEachChoice)
             continue;
         }
         ASSERT_TRUE(r);
+        EXPECT_EQ(app::fnReportRequestUndeclared("KNTQ0960", *r), "");
         EXPECT_EQ(r->reportId, c.id);
         EXPECT_EQ(formula(*r, "TT_NAME"), u8(c.title));
         EXPECT_EQ(params(*r, {8, 9, 14, 15, 16, 17}), u8(c.positions));
