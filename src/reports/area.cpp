@@ -16,6 +16,7 @@
 #include "reports/summary/KNTQ08248.h"
 #include "reports/summary/yarn_day_report.h"
 #include "reports/inout/style_conversions.h"
+#include "reports/billing/billing_day.h"
 #include "reports/inout/style_yarn_days.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/combo_need_report.h"
@@ -322,6 +323,13 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ08248", "btnKNTQ08C4_5",
          {"KNTQ08C4_5_1", "KNTQ08C4_5_2", "KNTQ08C4_5_3", "KNTQ08C4_5_4", "KNTQ08C4_5_5", "KNTQ08C4_5_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnDaySample("KNTQ08C4_5_1")},
+        // 일 청구지시량 현황 of the billing panel: as opened, style by style of every customer (17 positions)
+        {"KNTQ0960", "btnKNTQ08C4_1",
+         {"KNTQ08C4_2_1_NEW", "KNTQ08C4_2_2_NEW", "KNTQ08C4_2_3_NEW", "KNTQ08C4_2_4_NEW", "KNTQ08C4_2_5_NEW", "KNTQ08C4_2_6_NEW",
+          "KNTQ08C4_2_ASK_NEW"},
+         {"TODAY", "USER", "COM_NAME", "RPT_GUBUN", "STYLE", "TT_NAME", "RPT_GUBUN01"}, 17,
+         app::fnReportSample("KNTQ08C4_2_6_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"RPT_GUBUN", "1"}, {"TT_NAME", " S/#."}, {"RPT_GUBUN01", "1"}},
+                             {app::kDemoDay, "3", "", "", "", "", "", "1", "1", "1", "", "", "", "6", "", "", ""})},
         {"KNTQ0920", "btnKNTQ08C4_8",
          {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
@@ -468,6 +476,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterStyleYarnDays(registry);
     reports::sbRegisterFabricLedgerReports(registry);
     reports::sbRegisterYarnDayReport(registry);
+    reports::sbRegisterBillingDay(registry);
 }
 
 // the demo users' rights on the panels

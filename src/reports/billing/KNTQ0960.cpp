@@ -549,6 +549,7 @@ void KNTQ0960::sbReactions_Init()
         chkKNTQ08C4_1_SEBU->setEnabled(detail);
         chkKNTQ08C4_1_SEBU->setValue(detail ? 0 : 1);
     };
+    btnKNTQ08C4_1->Click = [this] { btnKNTQ08C4_1_Click(); };
     // a code list follows its name list
     for (auto [name, code] : {std::pair{cboTEAM_NAME, cboTEAM_CODE}, std::pair{CBOTG_NAME, CBOTG_CODE}})
         name->Click = [name, code] {

@@ -18,8 +18,10 @@
 // - A list of the customer's organisation that cannot be read shows its message; the panel stays.
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "app/printing/report_run.h"
+#include "reports/common/org_level.h"
 #include "reports/common/report_checks.h"
 #include "reports/common/report_panel.h"
 #include "reports/billing/billing_period.h"
@@ -136,6 +138,14 @@ public:
     bool sbReport_Preview(bool showFlags);
     // the request the three steps build, until the next fnReport_Open
     ReportRequest mReport;
+
+    // "일 청구지시량 현황": its request after the period and level checks (nullopt when one refuses),
+    // and its click, which runs it
+    std::optional<ReportRequest> fnBillingOrderRequest();
+    void btnKNTQ08C4_1_Click();
+    // the heading of its level: the customer's units named down to the level, an "all" entry
+    // naming none; the style detail ends in " S/#." and the style number
+    static QString fnBillingOrderTitle(const reports::OrgLevelInput& in, const QString& styleNo);
 
     // the style condition of the finder and of Enter: the customer's styles that moved in the
     // period or around it, its representative styles in use, or (with "전체") all of them

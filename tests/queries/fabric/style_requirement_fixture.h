@@ -55,6 +55,17 @@ protected:
             "('2031/03', 'A1', '000006', 1, 'P3', '0005', 1, 1, 1, '', '0009', '2031/03/12', 'K2', 1, 5)",
         }));
     }
+    // AAA's organisation: P1 under 니트본부 (007) / 수출사업부 (004) / 1팀 (012), P2 under 가먼트본부 (002)
+    bool customerUnits()
+    {
+        return execEach({
+            "INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0002', '007', '니트본부'), ('0002', '002', '가먼트본부')",
+            "INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0002', '007', '004', '수출사업부')",
+            "INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES ('0002', '007', '004', '012', '1팀')",
+            "UPDATE MK_JSTYLE SET DEPT_CODE = '007', PART_CODE = '004', TEAM_CODE = '012' WHERE PO_NO = 'P1'",
+            "UPDATE MK_JSTYLE SET DEPT_CODE = '002' WHERE PO_NO = 'P2'",
+        });
+    }
 };
 
 } // namespace fabrictest

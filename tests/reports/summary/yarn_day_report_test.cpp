@@ -28,12 +28,8 @@ protected:
     void SetUp() override
     {
         StyleRequirementData::SetUp();
+        ASSERT_TRUE(customerUnits());
         ASSERT_TRUE(execEach({
-            "INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0002', '007', '니트본부'), ('0002', '002', '가먼트본부')",
-            "INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0002', '007', '004', '수출사업부')",
-            "INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES ('0002', '007', '004', '012', '1팀')",
-            "UPDATE MK_JSTYLE SET DEPT_CODE = '007', PART_CODE = '004', TEAM_CODE = '012' WHERE PO_NO = 'P1'",
-            "UPDATE MK_JSTYLE SET DEPT_CODE = '002' WHERE PO_NO = 'P2'",
             "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2021', '영업1팀', '3')",
             "INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ) VALUES ('G1', '싱글', 1), ('G2', '양면', 2)",
             "INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, INSIDE_BIT) VALUES ('F1', '편직1과', 'Y'), ('F2', '편직2과', 'Y')",

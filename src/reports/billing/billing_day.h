@@ -1,0 +1,49 @@
+#pragma once
+// The billing office's figures of a day, server procedures in C++ (both backends, every value
+// bound):
+//
+//   EXEC KNTQ0960_BILLING_DAY date, scope, work kind, customer, PO_NO, item class, progress,
+//        sales team, buyer, buyer division, headquarters, division, team, item kind
+//     One row per customer, style, worksheet and round (the scope columns of the summary
+//     sources, reports/summary/summary_sources.h, then WS_SERL and STEP) of what is to be billed
+//     and what has been billed at the day, in the day's month M:
+//      - ORDER_KG: the order balance of the day (reports/orders/order_balance.h);
+//      - SHIP_MONTH_KG, SHIP_KG: the shipment lines (fabric/ship_period_lines.h, a return minus)
+//        from M's first day and in all, to the day;
+//      - CARRIED_KG: the unbilled items (MK_NO_ASK) of the customer's latest cut-off before M,
+//        those written off as free (ASK_GUBN "1") not carried;
+//      - TO_BILL_KG = CARRIED_KG + SHIP_MONTH_KG;
+//      - the knitting billed (item "1", the dong ledger MK_MONTH_ASK and the dollar ledger
+//        MK_MONTH_ASK_US of every kind) of M and of the year up to M: ASK_KG, ASK_MONEY, ASK_TAX
+//        (whole dong, as the ledger holds them), ASK_US (cents), and the same with _YEAR.
+//     Work kind "1" the main work (the round's SMP_GUBN "J"), "2" the other rounds; scope "1"
+//     the mill's knitting, "2" the subcontractors' (on the orders and shipments, which name the
+//     knitter). Item kind "" or "1" reads the knitting; "3" (대체) has no billing of its own in
+//     the system: its rows carry no billed figures.
+//
+//   EXEC KNTQ08C4_2_BILLING figures, <the seventeen positions of btnKNTQ08C4_1>
+//     Those rows shaped into the billing instruction's lines (figures "1"): the level (14: 1
+//     customers, 2 the customer's headquarters, 3 divisions, 4 teams, 5 and 6 styles), with 9 ""
+//     a line per sales team and style, with 10 "" the sales team above, with 8 "" a line per
+//     round under each style. Columns SALE_GROUP, GROUP_CODE, GROUP_NAME, LINE_CODE, LINE_NAME,
+//     WS_SERL, STEP, ORDER_KG, SHIP_MONTH_KG, SHIP_KG, CARRIED_KG, TO_BILL_KG, ASK_KG.
+#include <QStringList>
+
+#include "queries/yarn/requirement_procedures.h"
+
+namespace db {
+class Registry;
+}
+
+namespace reports {
+
+// The steps of the day's rows for the 14 values; their statement unordered, to be read as a
+// derived table.
+queries::RequirementLogQuery fnBillingDayQuery(const QStringList& values);
+// The instruction lines' steps for the figures and the 17 positions; nullopt-like empty sql for
+// figures it does not know.
+queries::RequirementLogQuery fnBillingOrderReportQuery(const QString& figures, const QStringList& positions);
+
+void sbRegisterBillingDay(db::Registry& registry);
+
+} // namespace reports

@@ -1,0 +1,55 @@
+"""KNTQ0960's "일 청구지시량 현황" under a virtual screen, on the demo: refused at "업체" without a
+customer (nothing logged), printed by sales team ("영업팀별") and, as the panel opens,
+style by style of every customer ("S/#세부"), shown and saved as PDF from the viewer. In either work
+language (KNT_GUI_LANG=1).
+
+    tests/gui/run.sh build tests/gui/billing_order_report.py
+    KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/billing_order_report.py
+"""
+import os
+
+import gui as g
+import panel_steps as steps
+from billing_report_panel import radio
+from order_level_reports import choose, level_list
+
+SHOT = "KNTQ0960-order-vi" if g.VIETNAMESE else "KNTQ0960-order"
+BUTTON = "일 청구지시량 현황"
+
+
+def opened(root):
+    g.step("KNTQ0960: opened from the billing menu")
+    steps.open_panel(root, "KNTQ0960")
+
+
+def refused(root):
+    g.step(f"KNTQ0960: {BUTTON} at 업체 without a customer refused, nothing logged")
+    choose(root, lambda: g.click(level_list(root)), 1)
+    steps.refused(root, BUTTON, "거래처를 선택하십시오")
+
+
+def by_sales_team(root):
+    g.step(f"KNTQ0960: {BUTTON} by sales team needs no customer")
+    g.click(radio(root, "영업팀별", near=steps.button(root, BUTTON)))
+    g.settle()
+    pages = steps.previewed(root, BUTTON, SHOT + "-team", "by sales team")
+    print("ok  영업팀별:", pages)
+    g.click(radio(root, "업체별", near=steps.button(root, BUTTON)))
+    g.settle()
+
+
+def style_detail(root):
+    g.step(f"KNTQ0960: {BUTTON} style by style of every customer, saved as PDF")
+    choose(root, lambda: g.click(level_list(root)), 5)
+    g.check("the grouping list back at S/#세부", (level_list(root).name or "").strip(), "S/#세부")
+    before = steps.logged()
+    g.press(steps.button(root, BUTTON))
+    pdf = os.environ.get("KNT_GUI_PDF") or os.path.join(g.SHOTS, SHOT + "-KNTQ08C4_2_6_NEW.pdf")
+    pages = steps.viewer_shown(root, SHOT + "-styles", pdf)
+    print("ok  S/#세부:", pages, "saved", pdf)
+    g.check("logged once", steps.logged(), before + 1)
+    g.check("the PDF written", os.path.getsize(pdf) > 1000, True)
+
+
+if __name__ == "__main__":
+    g.main([opened, refused, by_sales_team, style_detail])

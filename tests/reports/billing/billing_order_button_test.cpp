@@ -1,0 +1,228 @@
+// "일 청구지시량 현황" of the billing panel: the report, heading and positions each grouping and
+// option chooses, and the checks that refuse before anything is fetched or logged.
+#include <QApplication>
+#include <functional>
+
+#include "app/printing/report_call.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "finance/reports/panel_test.h"
+#include "number_refusal.h"
+#include "platform/settings.h"
+#include "reports/billing/KNTQ0960.h"
+
+namespace billing_order_button_test {
+
+using namespace financetest;
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+class BillingOrderButton : public PanelTest {
+public:
+    using P = KNTQ0960;
+    P* s = nullptr;
+    BillingOrderButton()
+    {
+        execAll({
+            "INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0001', '007', '서울'), ('0001', '002', '부산')",
+            "INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0001', '007', '004', '수출사업부')",
+            "INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES ('0001', '007', '004', '012', '1팀')",
+        });
+        platform::Settings::setOverride(QStringLiteral("system/superuser"), QStringLiteral("ADMIN"));
+        gsUserName = QStringLiteral("홍길동");
+        gsUserCode = QStringLiteral("K7");
+        s = opened<P>("KNTQ0960");
+        if (s) s->DATNOWDate1->setText("2014/10/07");
+    }
+    ~BillingOrderButton() override { platform::Settings::clearOverrides(); }
+    void customer()
+    {
+        s->txtCust_NAME->setText("Alpha");
+        s->txtCust_NAME->LostFocus();
+    }
+    // the customer and its units by name, "" leaving a list as it is
+    void units(const char* dept, const char* part = "", const char* team = nullptr)
+    {
+        customer();
+        if (*dept) pick(s->cboDEPT_NAME, u8(dept));
+        if (*part) pick(s->cboPART_NAME, u8(part));
+        if (team) pick(s->CBOCUST_TEAM, u8(team));
+    }
+    void grouping(int row) { s->CBOGUBUN_LIST->setListIndex(row); }
+    static QString formula(const ReportRequest& r, const char* name)
+    {
+        QString v = QStringLiteral("<none>");
+        for (const auto& [n, value] : r.formulas)
+            if (n == QLatin1String(name)) v = value;
+        // stored as a text constant of the report's language
+        if (v.size() >= 2 && v.startsWith('\'') && v.endsWith('\'')) v = v.mid(1, v.size() - 2).replace("''", "'");
+        return v;
+    }
+    // the value each position ends on, "1=...,2=..." for `positions`
+    static QString params(const ReportRequest& r, std::initializer_list<int> positions)
+    {
+        QStringList out;
+        for (int p : positions) {
+            QString v;
+            for (const auto& [n, value] : r.parameters)
+                if (n == p) v = value;
+            out << QString::number(p) + '=' + v;
+        }
+        return out.join(',');
+    }
+    const int logged() { return one("SELECT COUNT(*) FROM MK_PRT_USE").toInt(); }
+};
+
+TEST_F(BillingOrderButton, TheReportHeadingAndPositionsOfEachChoice)
+{
+    ASSERT_TRUE(s);
+    struct Case {
+        const char* what;
+        std::function<void(BillingOrderButton&)> set;
+        const char* id;
+        const char* title;
+        const char* positions; // 8, 9, 14 to 17
+    };
+    const Case cases[] = {
+        {"as opened", [](BillingOrderButton&) {}, "KNTQ08C4_2_6_NEW", " S/#.", "8=1,9=1,14=6,15=,16=,17="},
+        {"another grouping row ticks the detail box", [](BillingOrderButton& t) { t.grouping(0); }, "KNTQ08C4_2_1_NEW", "거래처",
+         "8=,9=1,14=1,15=,16=,17="},
+        {"영업팀별 needs no customer",
+         [](BillingOrderButton& t) {
+             t.grouping(1);
+             t.s->optKNTQ08C4_1[1]->setValue(true);
+         },
+         "KNTQ08C4_2_ASK_NEW", "", "8=,9=,14=2,15=,16=,17="},
+        {"업체", [](BillingOrderButton& t) { t.customer(), t.grouping(1); }, "KNTQ08C4_2_2_NEW", "Alpha", "8=,9=1,14=2,15=,16=,17="},
+        {"사업본부 without a headquarters chosen",
+         [](BillingOrderButton& t) {
+             t.customer();
+             t.s->cboDEPT_NAME->setListIndex(-1);
+             t.grouping(2);
+         },
+         nullptr, nullptr, nullptr},
+        {"사업본부 전체", [](BillingOrderButton& t) { t.units("사업본부 전체"), t.grouping(2); }, "KNTQ08C4_2_3_NEW", "Alpha 사업본부",
+         "8=,9=1,14=3,15=,16=,17="},
+        {"사업본부 서울", [](BillingOrderButton& t) { t.units("서울"), t.grouping(2); }, "KNTQ08C4_2_3_NEW", "Alpha 서울", "8=,9=1,14=3,15=007,16=,17="},
+        {"사업부 전체", [](BillingOrderButton& t) { t.units("서울", "사업부 전체"), t.grouping(3); }, "KNTQ08C4_2_4_NEW", "Alpha 서울 사업부",
+         "8=,9=1,14=4,15=007,16=,17="},
+        {"a division", [](BillingOrderButton& t) { t.units("서울", "수출사업부"), t.grouping(3); }, "KNTQ08C4_2_4_NEW", "Alpha 서울 수출사업부",
+         "8=,9=1,14=4,15=007,16=004,17="},
+        {"팀, the first (all) team row", [](BillingOrderButton& t) { t.units("서울", "수출사업부", ""), t.grouping(4); }, "KNTQ08C4_2_4_NEW",
+         "Alpha 서울 수출사업부 팀", "8=,9=1,14=5,15=007,16=004,17="},
+        {"팀 under 사업부 전체 names no division", [](BillingOrderButton& t) { t.units("서울", "사업부 전체"), t.grouping(4); }, "KNTQ08C4_2_4_NEW",
+         "Alpha 서울 팀", "8=,9=1,14=5,15=007,16=,17="},
+        {"a team", [](BillingOrderButton& t) { t.units("서울", "수출사업부", "1팀"), t.grouping(4); }, "KNTQ08C4_2_5_NEW", "Alpha 서울 수출사업부 1팀",
+         "8=,9=1,14=5,15=007,16=004,17=012"},
+        {"S/#세부 with every unit and a style",
+         [](BillingOrderButton& t) {
+             t.units("서울", "수출사업부", "1팀");
+             t.grouping(5);
+             t.s->TXTSTYLE_NO->setText(" AB12 ");
+             t.s->TXTPO_NO->setText("P9");
+         },
+         "KNTQ08C4_2_6_NEW", "Alpha 서울 수출사업부 1팀 S/#.AB12", "8=1,9=1,14=6,15=007,16=004,17=012"},
+        {"S/#세부 with the all entries, named as they stand",
+         [](BillingOrderButton& t) {
+             t.units("서울", "사업부 전체");
+             t.grouping(5);
+         },
+         "KNTQ08C4_2_6_NEW", "Alpha 서울 사업부 전체 S/#.", "8=1,9=1,14=6,15=007,16=,17="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        s->DATNOWDate1->setText("2014/10/07");
+        s->optKNTQ08C4_1[0]->setValue(true);
+        c.set(*this);
+        const auto r = s->fnBillingOrderRequest();
+        if (!c.id) {
+            EXPECT_FALSE(r);
+            EXPECT_EQ(lastBox(), u8("사업본부 누락: 사업본부를 선택하십시오.     "));
+            continue;
+        }
+        ASSERT_TRUE(r);
+        EXPECT_EQ(app::fnReportRequestUndeclared("KNTQ0960", *r), "");
+        EXPECT_EQ(r->reportId, c.id);
+        EXPECT_EQ(formula(*r, "TT_NAME"), u8(c.title));
+        EXPECT_EQ(params(*r, {8, 9, 14, 15, 16, 17}), u8(c.positions));
+    }
+    // every other formula and position, on one full request
+    s->Data_Insert();
+    s->DATNOWDate1->setText("2014/10/07");
+    units("서울", "수출사업부", "1팀");
+    grouping(5);
+    s->TXTSTYLE_NO->setText("AB12");
+    s->TXTPO_NO->setText("P9");
+    pick(s->CBOTG_NAME, s->CBOTG_NAME->List(s->CBOTG_NAME->ListCount() - 1));
+    s->TXTBUY_CODE->setText("B1");
+    s->TXTDIV_CODE->setText("D1");
+    s->chkKNTQ08C4_1_SALE->setValue(1);
+    const auto r = s->fnBillingOrderRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(formula(*r, "TODAY"), u8("기준일 : 2014년 10월 07일"));
+    EXPECT_EQ(formula(*r, "USER"), u8("홍길동"));
+    EXPECT_EQ(formula(*r, "COM_NAME"), "Alpha");
+    EXPECT_EQ(formula(*r, "STYLE"), "AB12");
+    EXPECT_EQ(formula(*r, "RPT_GUBUN") + formula(*r, "RPT_GUBUN01"), "11");
+    EXPECT_EQ(params(*r, {1, 4, 5, 6, 10, 12, 13}), "1=2014/10/07,4=0001,5=P9,6=" + s->CBOTG_CODE->Text().trimmed() + ",10=,12=B1,13=D1");
+    EXPECT_EQ(params(*r, {2, 3, 7}), "2=" + s->fnScopeParam() + ",3=" + s->fnWorkKindParam() + ",7=" + s->fnProgressParam());
+    EXPECT_TRUE(r->mayPrint && r->mayExport) << "the viewer's options left as they are";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+TEST_F(BillingOrderButton, TheChecksRefuseInTheirOrderAndLogNothing)
+{
+    ASSERT_TRUE(s);
+    const bool active = numbertest::fnMainWindowActive();
+    struct Refusal {
+        const char* what;
+        std::function<void(BillingOrderButton&)> set;
+        const char* box; // "title: text"
+        QWidget* (*focus)(P*); // nullptr: the period check's own
+    };
+    const auto name = [](P* p) -> QWidget* { return p->txtCust_NAME; };
+    const Refusal cases[] = {
+        {"an empty day before anything else",
+         [](BillingOrderButton& t) {
+             t.s->DATNOWDate1->setText({});
+             t.grouping(2);
+         },
+         "조회일자 누락: 조회일자를 입력하십시오.     ", nullptr},
+        {"업체 without a customer", [](BillingOrderButton& t) { t.grouping(1); }, "거래처 누락: 거래처를 선택하십시오.     ", name},
+        {"업체, a name without its code",
+         [](BillingOrderButton& t) {
+             t.s->txtCust_NAME->setText("Alpha");
+             t.s->TxtCust_CODE->setText({});
+             t.grouping(1);
+         },
+         "거래처 누락: 거래처를 선택하십시오.     ", name},
+        {"사업본부 without a customer", [](BillingOrderButton& t) { t.grouping(2); }, "업체 누락: 업체를 선택하십시오.     ", name},
+        {"사업부 under 사업본부 전체", [](BillingOrderButton& t) { t.units("사업본부 전체"), t.grouping(3); }, "사업부 누락: 사업부를 선택하십시오.     ",
+         [](P* p) -> QWidget* { return p->cboPART_NAME; }},
+        {"팀 under 사업본부 전체", [](BillingOrderButton& t) { t.units("사업본부 전체"), t.grouping(4); }, "사업부 누락: 사업부를 선택하십시오.     ",
+         [](P* p) -> QWidget* { return p->cboPART_NAME; }},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        s->DATNOWDate1->setText("2014/10/07");
+        s->optKNTQ08C4_1[0]->setValue(true);
+        c.set(*this);
+        const int before = boxes(), rows = logged();
+        s->btnKNTQ08C4_1->Click();
+        ASSERT_EQ(boxes(), before + 1);
+        EXPECT_TRUE(lastBox().startsWith(u8(c.box))) << lastBox().toStdString();
+        EXPECT_EQ(logged(), rows) << "nothing fetched or logged";
+        EXPECT_EQ(gobjReport, nullptr);
+        // a disabled list keeps the focus where it was
+        if (active && c.focus && c.focus(s)->isEnabled()) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), c.focus(s));
+        }
+    }
+}
+
+} // namespace billing_order_button_test
