@@ -148,13 +148,17 @@ std::vector<db::TriggerStep> inspectionRules(const char* row)
     };
 }
 
-// An inspection added is the roll's last when none of its own lies later. Asked of the roll's
-// row as it stands when its lock is had (the server asks the condition again of a row another
-// session changed meanwhile), so that two sessions inspecting one roll at once leave the later.
-db::TriggerStep keepAddedInspection()
+// An inspection added marks its roll inspected, and is the roll's last when none of its own lies
+// later: one change of the roll's row for both. Asked of the row as it stands when its lock is had
+// (the server asks the condition again of a row another session changed meanwhile), so that two
+// sessions inspecting one roll at once leave the later.
+db::TriggerStep markAddedInspection()
 {
-    return fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET LAST_CHK_DATE = NEW.CHECK_DATE, LAST_CHK_IPT = NEW.IPT_CODE "
-                                             "WHERE ROLL_NUM = NEW.ROLL_NUM AND (LAST_CHK_DATE IS NULL OR LAST_CHK_DATE <= NEW.CHECK_DATE)"));
+    const QString later = QStringLiteral("LAST_CHK_DATE IS NULL OR LAST_CHK_DATE <= NEW.CHECK_DATE");
+    return fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHK_STATUS = 'Y', "
+                                             "LAST_CHK_DATE = CASE WHEN %1 THEN NEW.CHECK_DATE ELSE LAST_CHK_DATE END, "
+                                             "LAST_CHK_IPT = CASE WHEN %1 THEN NEW.IPT_CODE ELSE LAST_CHK_IPT END "
+                                             "WHERE ROLL_NUM = NEW.ROLL_NUM").arg(later));
 }
 
 // The roll of `row` takes the date and room of its last inspection (NULL without one), read once
@@ -171,8 +175,7 @@ std::vector<db::TriggerStep> keepLastInspection(const char* row)
 std::vector<db::TriggerStep> inspectionInserted()
 {
     std::vector<db::TriggerStep> steps = inspectionRules("NEW");
-    steps.push_back(fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHK_STATUS = 'Y' WHERE ROLL_NUM = NEW.ROLL_NUM")));
-    steps.push_back(keepAddedInspection());
+    steps.push_back(markAddedInspection());
     steps.push_back(keepBadTotal());
     return steps;
 }
