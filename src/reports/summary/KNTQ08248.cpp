@@ -152,6 +152,12 @@ KNTQ08248::KNTQ08248() : reports::SummaryPanel(QStringLiteral("KNTQ08248"), QStr
     btnKNTQ08C4_5->Click = [this] {
         if (const auto req = fnYarnDayRequest(true)) fnReport_Preview(*req);
     };
+    btnKNTQ08C4_6->Click = [this] {
+        if (const auto req = fnFabricDayRequest(false)) fnReport_Preview(*req);
+    };
+    btnKNTQ08C4_7->Click = [this] {
+        if (const auto req = fnFabricDayRequest(true)) fnReport_Preview(*req);
+    };
 }
 
 void KNTQ08248::sbGroupingLevel_Click()

@@ -1,11 +1,10 @@
 #pragma once
 // 종합 현황 - 수불관리: the summary panel of receipts and disbursements. No grid and no query of its
 // own: the summary conditions (reports/common/summary_panel.h) over fourteen report buttons, each
-// with the options of its row. Built so far: the daily yarn receipts (btnKNTQ08C4_4) and the daily
-// yarn issued to the machines (btnKNTQ08C4_5), on the scope report run (reports/common/scope_run.h);
-// the daily fabric knitted (btnKNTQ08C4_6) and shipped (btnKNTQ08C4_7) have their requests on the
-// same run, their clicks waiting for their report files; the other buttons stand with their
-// options and do nothing yet.
+// with the options of its row. Built so far: the daily yarn receipts (btnKNTQ08C4_4), the daily
+// yarn issued to the machines (btnKNTQ08C4_5), the daily fabric knitted (btnKNTQ08C4_6) and
+// shipped (btnKNTQ08C4_7), all on the scope report run (reports/common/scope_run.h); the other
+// buttons stand with their options and do nothing yet.
 //
 // Its own decisions:
 // - The date must be a real day (the period check's "조회 일자 입력이 잘못되었습니다.     "), not

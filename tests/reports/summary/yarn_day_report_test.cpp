@@ -11,6 +11,7 @@
 #include "reports/common/scope_run.h"
 #include "reports/source_rows.h"
 #include "reports/summary/yarn_day_report.h"
+#include "reports/summary/summary_test_values.h"
 
 namespace yarndaytest {
 
@@ -63,19 +64,9 @@ protected:
     // the 17 values: kind, the day as the period, then `set` by index from 3 (0-based)
     static QStringList values(const char* kind, std::initializer_list<std::pair<int, const char*>> set = {})
     {
-        QStringList v(17);
-        v[0] = QString::fromLatin1(kind);
-        v[1] = v[2] = kDay;
-        for (const auto& [i, value] : set) v[i] = QString::fromUtf8(value);
-        return v;
+        return summarytest::fnSourceValues(17, kind, kDay, set);
     }
-    // the call with every value quoted (none holds a quote)
-    static QString exec(const QStringList& v)
-    {
-        QStringList quoted;
-        for (const QString& s : v) quoted << QLatin1Char('\'') + s + QLatin1Char('\'');
-        return QStringLiteral("EXEC KNTQ08_YARN_DAY ") + quoted.join(QStringLiteral(", "));
-    }
+    static QString exec(const QStringList& v) { return summarytest::fnSourceCall("EXEC KNTQ08_YARN_DAY", v); }
     static QStringList rowsOf(db::ResultSet& rs, const QStringList& columns)
     {
         return reportstest::fnSourceRows(rs, columns, Qt::CaseInsensitive, [](const QString& c, const QString& v) {
@@ -132,12 +123,8 @@ TEST_F(YarnDay, TheRowsOfTheDay)
 TEST_F(YarnDay, TheReportLinesAndTheTwelvePages)
 {
     const auto positions = [](reports::OrgLevelInput in, std::initializer_list<std::pair<int, const char*>> set) {
-        QList<std::pair<int, QString>> v;
-        QStringList base = {kDay, "3", "1", in.customerCode, in.poNo, "", "", "1", "1", "1", "", "", "", ""};
-        for (const auto& [p, value] : set) base[p - 1] = QString::fromUtf8(value);
-        for (int i = 0; i < base.size(); ++i) v << std::pair{i + 1, base[i]};
-        v << reports::fnOrgLevelBlock(reports::kScopeForms[0].levels, in);
-        return v;
+        return summarytest::fnScopePositions({kDay, "3", "1", in.customerCode, in.poNo, "", "", "1", "1", "1", "", "", "", ""}, set,
+                                             reports::kScopeForms[0].levels, in);
     };
     reports::OrgLevelInput all{.level = 0}, one{.level = 1, .customerCode = "0002", .customerName = "AAA"};
     reports::OrgLevelInput hq = one, part = one, team = one, styles{.level = 5};
