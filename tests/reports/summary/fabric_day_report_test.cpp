@@ -92,16 +92,9 @@ TEST_F(FabricDay, TheReportLinesAndTheTwelvePages)
         return summarytest::fnScopePositions({kDay, "3", "1", in.customerCode, in.poNo, "", "", "1", "1", "1", "", "", "", "", "1"}, set,
                                              reports::fnScopeForm("KNTQ08C4_6")->levels, in);
     };
-    reports::OrgLevelInput all{.level = 0}, one{.level = 1, .customerCode = "0002", .customerName = "AAA"};
-    reports::OrgLevelInput hq = one, part = one, team = one, styles{.level = 5};
-    hq.level = 2, hq.deptIndex = 1, hq.deptText = "니트본부", hq.deptCode = 7;
-    part = hq, part.level = 3, part.partIndex = 1, part.partText = "수출사업부", part.partCode = 4;
-    team = part, team.level = 4, team.teamIndex = 1, team.teamText = "1팀", team.teamCode = 12;
-    const struct {
-        const char* id;
-        QList<std::pair<int, QString>> values;
-        QStringList texts;
-    } cases[] = {
+    const summarytest::ScopeLevels l;
+    const auto &all = l.all, &one = l.one, &hq = l.hq, &part = l.part, &team = l.team, &styles = l.styles;
+    summarytest::sbCheckGoldenPages({
         {"KNTQ08C4_6_1", positions(all, {}), {"일 원단 생산 현황", "AAA", "120.00", "합      계"}},
         {"KNTQ08C4_6_2", positions(one, {{15, "2"}}), {"AAA 계", "니트본부", "1,481,481"}},
         {"KNTQ08C4_6_3", positions(hq, {{8, ""}}), {"수출사업부", "ST-7 / 1 / 1", "수출사업부 소계", "120.00"}},
@@ -114,14 +107,7 @@ TEST_F(FabricDay, TheReportLinesAndTheTwelvePages)
         {"KNTQ08C4_7_4", positions(part, {}), {"1팀", "25.00"}},
         {"KNTQ08C4_7_5", positions(team, {{8, ""}}), {"ST-7 / 1 / 1", "25.00"}},
         {"KNTQ08C4_7_6", positions(styles, {{9, "2"}}), {"영업1팀", "ST-7", "25.00"}},
-    };
-    for (const auto& c : cases) {
-        const QString pages = financetest::fnRenderGolden(
-            c.id, c.values,
-            {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"TT_NAME", "'AAA'"}, {"COM_NAME", "'AAA'"}, {"STYLE", "''"}},
-            QStringLiteral("tests/reports/summary/golden/") + c.id);
-        for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.id << ": " << t.toStdString();
-    }
+        }, "'기준일 : 2031년 03월 10일'");
 }
 
 } // namespace fabricdaytest

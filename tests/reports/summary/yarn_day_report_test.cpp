@@ -126,16 +126,9 @@ TEST_F(YarnDay, TheReportLinesAndTheTwelvePages)
         return summarytest::fnScopePositions({kDay, "3", "1", in.customerCode, in.poNo, "", "", "1", "1", "1", "", "", "", ""}, set,
                                              reports::kScopeForms[0].levels, in);
     };
-    reports::OrgLevelInput all{.level = 0}, one{.level = 1, .customerCode = "0002", .customerName = "AAA"};
-    reports::OrgLevelInput hq = one, part = one, team = one, styles{.level = 5};
-    hq.level = 2, hq.deptIndex = 2, hq.deptText = "니트본부", hq.deptCode = 7;
-    part = hq, part.level = 3, part.partIndex = 1, part.partText = "수출사업부", part.partCode = 4;
-    team = part, team.level = 4, team.teamIndex = 1, team.teamText = "1팀", team.teamCode = 12;
-    const struct {
-        const char* id;
-        QList<std::pair<int, QString>> values;
-        QStringList texts;
-    } cases[] = {
+    const summarytest::ScopeLevels l;
+    const auto &all = l.all, &one = l.one, &hq = l.hq, &part = l.part, &team = l.team, &styles = l.styles;
+    summarytest::sbCheckGoldenPages({
         {"KNTQ08C4_4_1", positions(all, {}), {"AAA", "85.0", "합      계"}},
         {"KNTQ08C4_4_2", positions(one, {}), {"AAA 계", "니트본부", "70.0", "가먼트본부", "15.0", "85.0"}},
         {"KNTQ08C4_4_3", positions(hq, {{8, ""}}), {"AAA 계", "수출사업부", "CTN 30S", "SHIPA", "수출사업부 소계", "70.0"}},
@@ -148,14 +141,7 @@ TEST_F(YarnDay, TheReportLinesAndTheTwelvePages)
         {"KNTQ08C4_5_4", positions(part, {}), {"1팀", "22.0"}},
         {"KNTQ08C4_5_5", positions(team, {}), {"ST-1", "22.0"}},
         {"KNTQ08C4_5_6", positions(styles, {{8, ""}, {9, "2"}}), {"영업1팀", "1-01 편직1과", "2-01 편직2과", "12.0", "10.0", "22.0"}},
-    };
-    for (const auto& c : cases) {
-        const QString pages = financetest::fnRenderGolden(
-            c.id, c.values,
-            {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"TT_NAME", "'AAA'"}, {"COM_NAME", "'AAA'"}, {"STYLE", "''"}},
-            QStringLiteral("tests/reports/summary/golden/") + c.id);
-        for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.id << ": " << t.toStdString();
-    }
+        }, "'기준일 : 2031년 03월 10일'");
 }
 
 } // namespace yarndaytest
