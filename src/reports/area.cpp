@@ -14,6 +14,7 @@
 #include "reports/inout/correction_log.h"
 #include "reports/inout/residual_statement.h"
 #include "reports/summary/KNTQ08248.h"
+#include "reports/summary/fabric_day_report.h"
 #include "reports/summary/yarn_day_report.h"
 #include "reports/inout/style_conversions.h"
 #include "reports/billing/billing_day.h"
@@ -95,6 +96,15 @@ ReportRequest fnYarnDaySample(const QString& id)
     ReportRequest r = app::fnReportSample(id, {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}},
                                           {app::kDemoDay, "3", "1", "", "", "", "", "1", "1", "1", "", "", "", ""});
     for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::kScopeForms[0].levels, {.level = 0})) r.parameterAt(position, value);
+    return r;
+}
+
+// The fabric knitted or shipped of every customer on the demo's day, in quantities.
+ReportRequest fnFabricDaySample(const QString& id)
+{
+    ReportRequest r = app::fnReportSample(id, {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}},
+                                          {app::kDemoDay, "3", "", "", "", "", "", "1", "1", "1", "", "", "", "", "1"});
+    for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::fnScopeForm("KNTQ08C4_6")->levels, {.level = 0})) r.parameterAt(position, value);
     return r;
 }
 
@@ -330,6 +340,12 @@ std::vector<app::ReportCall> fnReportsCalls()
          {"TODAY", "USER", "COM_NAME", "RPT_GUBUN", "STYLE", "TT_NAME", "RPT_GUBUN01"}, 17,
          app::fnReportSample("KNTQ08C4_2_6_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"RPT_GUBUN", "1"}, {"TT_NAME", " S/#."}, {"RPT_GUBUN01", "1"}},
                              {app::kDemoDay, "3", "", "", "", "", "", "1", "1", "1", "", "", "", "6", "", "", ""})},
+        {"KNTQ08248", "btnKNTQ08C4_6",
+         {"KNTQ08C4_6_1", "KNTQ08C4_6_2", "KNTQ08C4_6_3", "KNTQ08C4_6_4", "KNTQ08C4_6_5", "KNTQ08C4_6_6"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 19, fnFabricDaySample("KNTQ08C4_6_1")},
+        {"KNTQ08248", "btnKNTQ08C4_7",
+         {"KNTQ08C4_7_1", "KNTQ08C4_7_2", "KNTQ08C4_7_3", "KNTQ08C4_7_4", "KNTQ08C4_7_5", "KNTQ08C4_7_6"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 19, fnFabricDaySample("KNTQ08C4_7_1")},
         {"KNTQ0920", "btnKNTQ08C4_8",
          {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
@@ -477,6 +493,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterFabricLedgerReports(registry);
     reports::sbRegisterYarnDayReport(registry);
     reports::sbRegisterBillingDay(registry);
+    reports::sbRegisterFabricDayReport(registry);
 }
 
 // the demo users' rights on the panels

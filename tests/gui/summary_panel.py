@@ -2,7 +2,8 @@
 the sales-team list showing the demo's teams, a day that is no day (2024/02/30) refused with
 nothing logged, a customer and its first headquarters chosen, "기간별"
 answered No (the period's end stays) and then Yes, the day's yarn receipts of that headquarters
-shown and photographed. In either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
+shown and photographed; back under "일별" the day's fabric knitted of that headquarters shown. In
+either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
 
     tests/gui/run.sh build tests/gui/summary_panel.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/summary_panel.py
@@ -17,6 +18,7 @@ SHOT = "KNTQ08248-vi" if g.VIETNAMESE else "KNTQ08248"
 # the labelled boxes Tab reaches after the date, in their order (the options between passed over)
 TAB = ["거래처명", "STYLE NO", "영업팀", "바이어", "DIVISION", "사업본부", "사업부", "업체팀", "품목구분", "선염구분", "생산과"]
 RECEIPTS = "일 원사 입고 현황"
+FABRIC = "일 원단 생산 현황"
 
 
 def panel(root):
@@ -82,5 +84,17 @@ def period_question(root):
     print("ok  the receipts shown:", pages)
 
 
+def fabric(root):
+    g.step("KNTQ08248: 일별, the day's fabric knitted of the headquarters shown")
+    g.click(g.need(root, name="일별", role="radio button", cells=False))
+    g.settle()
+    before = steps.logged()
+    g.press(steps.button(root, FABRIC))
+    pages = g.report_viewer(root, SHOT + "-fabric", timeout=90)
+    g.dismiss(root)
+    g.check("logged once", steps.logged(), before + 1)
+    print("ok  the fabric knitted shown:", pages)
+
+
 if __name__ == "__main__":
-    g.main([panel, sales_teams, bad_date, customer, period_question])
+    g.main([panel, sales_teams, bad_date, customer, period_question, fabric])

@@ -45,6 +45,7 @@ ScopeRun fnScopeRun(const ScopeForm& form, ScopeRunInput in)
                               in.itemClass};
     int position = 0;
     for (const QString& v : values) run.parameters << std::pair{++position, v};
+    if (form.measure) run.parameters << std::pair{15, in.amount ? QStringLiteral("2") : QStringLiteral("1")};
     run.parameters << fnOrgLevelBlock(form.levels, in.org);
     return run;
 }

@@ -14,15 +14,20 @@
 namespace reports {
 
 // A button's form of the run: the report id before its suffix, and where the level, the unit
-// codes, the style and the customer stand among its positions.
+// codes, the style and the customer stand among its positions; a button with a quantity/amount
+// choice sends it at 15 and its level and codes one position on.
 struct ScopeForm {
     const char* base;
     OrgLevelTable levels;
+    bool measure = false;
 };
-// The yarn receipt and yarn input buttons of the receipts-and-disbursements panel.
+// The receipts-and-disbursements panel's yarn receipt and yarn input buttons, and its fabric
+// production and fabric shipment buttons.
 inline constexpr ScopeForm kScopeForms[] = {
     {"KNTQ08C4_4", {15, 16, 17, 18, 5, 4, true, OrgBlockForm::Corrections}},
     {"KNTQ08C4_5", {15, 16, 17, 18, 5, 4, true, OrgBlockForm::Corrections}},
+    {"KNTQ08C4_6", {16, 17, 18, 19, 5, 4, true, OrgBlockForm::Corrections}, true},
+    {"KNTQ08C4_7", {16, 17, 18, 19, 5, 4, true, OrgBlockForm::Corrections}, true},
 };
 const ScopeForm* fnScopeForm(const QString& base);
 
@@ -32,6 +37,7 @@ struct ScopeRunInput {
     int grouping = 0;    // the button's grouping option: 0 "업체별", 1 "영업팀별", 2 "품목별", -1 none
     bool detail = false; // the button's "세부" ticked
     bool team = false;   // the button's "영업팀" ticked
+    bool amount = false; // the button's quantity/amount choice is "금액" (read by a form with `measure`)
     QString date, scope, workKind, progress, salesTeam, buyer, division, itemClass;
 };
 

@@ -152,6 +152,12 @@ KNTQ08248::KNTQ08248() : reports::SummaryPanel(QStringLiteral("KNTQ08248"), QStr
     btnKNTQ08C4_5->Click = [this] {
         if (const auto req = fnYarnDayRequest(true)) fnReport_Preview(*req);
     };
+    btnKNTQ08C4_6->Click = [this] {
+        if (const auto req = fnFabricDayRequest(false)) fnReport_Preview(*req);
+    };
+    btnKNTQ08C4_7->Click = [this] {
+        if (const auto req = fnFabricDayRequest(true)) fnReport_Preview(*req);
+    };
 }
 
 void KNTQ08248::sbGroupingLevel_Click()
@@ -175,14 +181,27 @@ void KNTQ08248::sbGroupingLevel_Click()
 
 std::optional<ReportRequest> KNTQ08248::fnYarnDayRequest(bool input)
 {
+    return input ? fnScopeDayRequest("KNTQ08C4_5", optKNTQ08C4_5, chkKNTQ08C4_5_SEBU, chkKNTQ08C4_5_TEAM, nullptr)
+                 : fnScopeDayRequest("KNTQ08C4_4", optKNTQ08C4_4, chkKNTQ08C4_4_SEBU, chkKNTQ08C4_4_TEAM, nullptr);
+}
+
+std::optional<ReportRequest> KNTQ08248::fnFabricDayRequest(bool shipped)
+{
+    return shipped ? fnScopeDayRequest("KNTQ08C4_7", optKNTQ08C4_7, chkKNTQ08C4_7_SEBU, chkKNTQ08C4_7_SALE, btnKNTQ08C4_7_optAmt_Gu)
+                   : fnScopeDayRequest("KNTQ08C4_6", optKNTQ08C4_6, chkKNTQ08C4_6_SEBU, chkKNTQ08C4_6_SALE, btnKNTQ08C4_6_optAmt_Gu);
+}
+
+std::optional<ReportRequest> KNTQ08248::fnScopeDayRequest(const char* base, OptionButton* const* grouping, CheckBox* detail, CheckBox* team,
+                                                          OptionButton* const* measure)
+{
     if (!fnCheckReportInput(1)) return std::nullopt;
     if (!fnCheckReportPeriod(int(reports::ReportPeriod::Day))) return std::nullopt;
-    OptionButton* const* grouping = input ? optKNTQ08C4_5 : optKNTQ08C4_4;
     reports::ScopeRunInput in;
     in.org = reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT01_NAME, *cboPART01_NAME, *cboCUST01_NAME, *TXTPO_NO);
     in.grouping = chosen(grouping, 3);
-    in.detail = (input ? chkKNTQ08C4_5_SEBU : chkKNTQ08C4_4_SEBU)->Value() == 1;
-    in.team = (input ? chkKNTQ08C4_5_TEAM : chkKNTQ08C4_4_TEAM)->Value() == 1;
+    in.detail = detail->Value() == 1;
+    in.team = team->Value() == 1;
+    in.amount = measure && !measure[0]->Value();
     in.date = trimmed(DATNOWDate);
     in.scope = fnScopeParam();
     in.workKind = fnWorkKindParam();
@@ -191,7 +210,7 @@ std::optional<ReportRequest> KNTQ08248::fnYarnDayRequest(bool input)
     in.buyer = trimmed(TXTBUY_CODE);
     in.division = trimmed(TXTDIV_CODE);
     in.itemClass = trimmed(CBOTG_CODE);
-    const reports::ScopeForm& form = *reports::fnScopeForm(input ? QStringLiteral("KNTQ08C4_5") : QStringLiteral("KNTQ08C4_4"));
+    const reports::ScopeForm& form = *reports::fnScopeForm(QLatin1String(base));
     const reports::ScopeRun run = reports::fnScopeRun(form, in);
     if (run.levelReset) {
         platform::Dialogs::current().msgBox(reports::fnScopeLevelResetText(), platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("조회 조건 변경"));

@@ -1,9 +1,10 @@
 #pragma once
 // 종합 현황 - 수불관리: the summary panel of receipts and disbursements. No grid and no query of its
 // own: the summary conditions (reports/common/summary_panel.h) over fourteen report buttons, each
-// with the options of its row. Built so far: the daily yarn receipts (btnKNTQ08C4_4) and the daily
-// yarn issued to the machines (btnKNTQ08C4_5), both on the scope report run
-// (reports/common/scope_run.h); the other buttons stand with their options and do nothing yet.
+// with the options of its row. Built so far: the daily yarn receipts (btnKNTQ08C4_4), the daily
+// yarn issued to the machines (btnKNTQ08C4_5), the daily fabric knitted (btnKNTQ08C4_6) and
+// shipped (btnKNTQ08C4_7), all on the scope report run (reports/common/scope_run.h); the other
+// buttons stand with their options and do nothing yet.
 //
 // Its own decisions:
 // - The date must be a real day (the period check's "조회 일자 입력이 잘못되었습니다.     "), not
@@ -51,7 +52,15 @@ public:
     // The request of the yarn receipt (false) or yarn input (true) button after its checks; nullopt
     // when a check or a requirement refused (its box shown, nothing fetched or logged).
     std::optional<ReportRequest> fnYarnDayRequest(bool input);
+    // The same for the fabric production (false) or fabric shipment (true) button.
+    std::optional<ReportRequest> fnFabricDayRequest(bool shipped);
 
 protected:
     void sbGroupingLevel_Click() override;
+
+private:
+    // The scope run of one button: its row of the scope forms, its grouping, detail and team
+    // boxes and, for a form with a measure, its quantity/amount options.
+    std::optional<ReportRequest> fnScopeDayRequest(const char* base, OptionButton* const* grouping, CheckBox* detail, CheckBox* team,
+                                                   OptionButton* const* measure);
 };

@@ -530,6 +530,102 @@ TEST_F(Kntq08248, TheScopeRun)
     EXPECT_EQ(s->CBOGUBUN_LIST->Text(), u8("S/#세부"));
 }
 
+// The fabric buttons' run: the yarn buttons' positions with the quantity or amount at 15, the
+// level digit and the unit codes one position on.
+TEST_F(Kntq08248, TheFabricScopeRun)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    const auto level = [&](int n) { s->CBOGUBUN_LIST->setListIndex(n); };
+    const auto alpha = [&] { enter(s->txtCust_NAME, "Alpha"); };
+    struct Case {
+        const char* what;
+        bool shipped;
+        std::function<void()> set;
+        const char* expected;
+        bool levelBox;
+    };
+    const Case cases[] = {
+        {"거래처, 수량: 15 \"1\", the level's 0 and digit at 16", false, [&] { level(0); },
+         "KNTQ08C4_6_1 | '거래처' '' | 1=2008/03/14 2=3 3=1 4=/0/ 5=/0/ 6= 7= 8= 9=1 10=1 11= 12= 13= 14= 15=1 16=0/1 17=/0/ 18=/0/ 19=/0/",
+         false},
+        {"금액: 15 \"2\", nothing else moves", false,
+         [&] {
+             level(0);
+             s->btnKNTQ08C4_6_optAmt_Gu[1]->setValue(true);
+         },
+         "KNTQ08C4_6_1 | '거래처' '' | 1=2008/03/14 2=3 3=1 4=/0/ 5=/0/ 6= 7= 8= 9=1 10=1 11= 12= 13= 14= 15=2 16=0/1 17=/0/ 18=/0/ 19=/0/",
+         false},
+        {"품목별 at 사업본부: the box, the style detail, 9 \"3\"", false,
+         [&] {
+             level(2);
+             s->optKNTQ08C4_6[2]->setValue(true);
+         },
+         "KNTQ08C4_6_6 | ' S/#.' '' | 1=2008/03/14 2=3 3=1 4= 5= 6= 7= 8= 9=3 10=1 11= 12= 13= 14= 15=1 16=0/6 17= 18= 19=", true},
+        {"shipped, 영업팀별 with the team box, 금액", true,
+         [&] {
+             level(5);
+             s->optKNTQ08C4_7[1]->setValue(true);
+             s->chkKNTQ08C4_7_SALE->setValue(1);
+             s->btnKNTQ08C4_7_optAmt_Gu[1]->setValue(true);
+         },
+         "KNTQ08C4_7_6 | ' S/#.' '' | 1=2008/03/14 2=3 3=1 4= 5= 6= 7= 8=1 9=2 10= 11= 12= 13= 14= 15=2 16=0/6 17= 18= 19=", false},
+        {"사업본부 전체: _3, 17-19 empty, pairs at 18, 19 and 5", true,
+         [&] {
+             alpha();
+             level(2);
+             pick(s->cboDEPT01_NAME, u8("사업본부 전체"));
+         },
+         "KNTQ08C4_7_3 | 'Alpha 사업본부' 'Alpha' | 1=2008/03/14 2=3 3=1 4=0001 5=/0/ 6= 7= 8= 9=1 10=1 11= 12= 13= 14= 15=1 16=0/3 17= 18=/0/ "
+         "19=/0/",
+         false},
+        {"가먼트본부 (code 5): 005 at 17", false,
+         [&] {
+             alpha();
+             level(2);
+             pick(s->cboDEPT01_NAME, u8("가먼트본부"));
+         },
+         "KNTQ08C4_6_3 | 'Alpha 가먼트본부' 'Alpha' | 1=2008/03/14 2=3 3=1 4=0001 5=/0/ 6= 7= 8= 9=1 10=1 11= 12= 13= 14= 15=1 16=0/3 17=005 "
+         "18=/0/ 19=/0/",
+         false},
+        {"팀 with a team: the three codes at 17-19", true,
+         [&] {
+             alpha();
+             level(4);
+             pick(s->cboDEPT01_NAME, u8("니트본부"));
+             pick(s->cboPART01_NAME, u8("수출사업부"));
+             pick(s->cboCUST01_NAME, u8("1팀"));
+         },
+         "KNTQ08C4_7_5 | 'Alpha 니트본부 수출사업부 1팀' 'Alpha' | 1=2008/03/14 2=3 3=1 4=0001 5=/0/ 6= 7= 8= 9=1 10=1 11= 12= 13= 14= 15=1 "
+         "16=0/5 17=007 18=004 19=012",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        level(5); // each case's level then runs the level's rule of the detail boxes
+        for (OptionButton* o : {s->optKNTQ08C4_6[0], s->optKNTQ08C4_7[0], s->btnKNTQ08C4_6_optAmt_Gu[0], s->btnKNTQ08C4_7_optAmt_Gu[0]})
+            o->setValue(true);
+        for (CheckBox* b : {s->chkKNTQ08C4_6_SEBU, s->chkKNTQ08C4_6_SALE, s->chkKNTQ08C4_7_SEBU, s->chkKNTQ08C4_7_SALE}) b->setValue(0);
+        c.set();
+        const int before = boxes();
+        const auto r = s->fnFabricDayRequest(c.shipped);
+        EXPECT_EQ(shown(r), u8(c.expected));
+        EXPECT_EQ(boxes(), before + (c.levelBox ? 1 : 0));
+        if (c.levelBox) {
+            EXPECT_EQ(dialogs.shown().back().title, u8("조회 조건 변경"));
+        }
+        if (r) {
+            EXPECT_EQ(r->parameters.back(), (std::pair{16, r->reportId.right(1)})) << "16 ends on the suffix";
+        }
+    }
+    // a requirement refused: message A, nothing to print
+    s->Data_Insert();
+    level(1);
+    EXPECT_FALSE(s->fnFabricDayRequest(true));
+    EXPECT_EQ(lastBox(), u8("거래처 누락: 거래처를 선택하십시오.     "));
+}
+
 // A refusal fetches and logs nothing; a report file missing from the web location shows the
 // fetch's error after the use-log row, and no viewer opens.
 TEST_F(Kntq08248, ARefusalLogsNothingAMissingFileIsReported)

@@ -11,6 +11,7 @@
 #include "reports/common/scope_run.h"
 #include "reports/source_rows.h"
 #include "reports/summary/yarn_day_report.h"
+#include "reports/summary/summary_test_values.h"
 
 namespace yarndaytest {
 
@@ -59,19 +60,9 @@ protected:
     // the 17 values: kind, the day as the period, then `set` by index from 3 (0-based)
     static QStringList values(const char* kind, std::initializer_list<std::pair<int, const char*>> set = {})
     {
-        QStringList v(17);
-        v[0] = QString::fromLatin1(kind);
-        v[1] = v[2] = kDay;
-        for (const auto& [i, value] : set) v[i] = QString::fromUtf8(value);
-        return v;
+        return summarytest::fnSourceValues(17, kind, kDay, set);
     }
-    // the call with every value quoted (none holds a quote)
-    static QString exec(const QStringList& v)
-    {
-        QStringList quoted;
-        for (const QString& s : v) quoted << QLatin1Char('\'') + s + QLatin1Char('\'');
-        return QStringLiteral("EXEC KNTQ08_YARN_DAY ") + quoted.join(QStringLiteral(", "));
-    }
+    static QString exec(const QStringList& v) { return summarytest::fnSourceCall("EXEC KNTQ08_YARN_DAY", v); }
     static QStringList rowsOf(db::ResultSet& rs, const QStringList& columns)
     {
         return reportstest::fnSourceRows(rs, columns, Qt::CaseInsensitive, [](const QString& c, const QString& v) {
@@ -128,23 +119,12 @@ TEST_F(YarnDay, TheRowsOfTheDay)
 TEST_F(YarnDay, TheReportLinesAndTheTwelvePages)
 {
     const auto positions = [](reports::OrgLevelInput in, std::initializer_list<std::pair<int, const char*>> set) {
-        QList<std::pair<int, QString>> v;
-        QStringList base = {kDay, "3", "1", in.customerCode, in.poNo, "", "", "1", "1", "1", "", "", "", ""};
-        for (const auto& [p, value] : set) base[p - 1] = QString::fromUtf8(value);
-        for (int i = 0; i < base.size(); ++i) v << std::pair{i + 1, base[i]};
-        v << reports::fnOrgLevelBlock(reports::kScopeForms[0].levels, in);
-        return v;
+        return summarytest::fnScopePositions({kDay, "3", "1", in.customerCode, in.poNo, "", "", "1", "1", "1", "", "", "", ""}, set,
+                                             reports::kScopeForms[0].levels, in);
     };
-    reports::OrgLevelInput all{.level = 0}, one{.level = 1, .customerCode = "0002", .customerName = "AAA"};
-    reports::OrgLevelInput hq = one, part = one, team = one, styles{.level = 5};
-    hq.level = 2, hq.deptIndex = 2, hq.deptText = "니트본부", hq.deptCode = 7;
-    part = hq, part.level = 3, part.partIndex = 1, part.partText = "수출사업부", part.partCode = 4;
-    team = part, team.level = 4, team.teamIndex = 1, team.teamText = "1팀", team.teamCode = 12;
-    const struct {
-        const char* id;
-        QList<std::pair<int, QString>> values;
-        QStringList texts;
-    } cases[] = {
+    const summarytest::ScopeLevels l;
+    const auto &all = l.all, &one = l.one, &hq = l.hq, &part = l.part, &team = l.team, &styles = l.styles;
+    summarytest::sbCheckGoldenPages({
         {"KNTQ08C4_4_1", positions(all, {}), {"AAA", "85.0", "합      계"}},
         {"KNTQ08C4_4_2", positions(one, {}), {"AAA 계", "니트본부", "70.0", "가먼트본부", "15.0", "85.0"}},
         {"KNTQ08C4_4_3", positions(hq, {{8, ""}}), {"AAA 계", "수출사업부", "CTN 30S", "SHIPA", "수출사업부 소계", "70.0"}},
@@ -157,14 +137,7 @@ TEST_F(YarnDay, TheReportLinesAndTheTwelvePages)
         {"KNTQ08C4_5_4", positions(part, {}), {"1팀", "22.0"}},
         {"KNTQ08C4_5_5", positions(team, {}), {"ST-1", "22.0"}},
         {"KNTQ08C4_5_6", positions(styles, {{8, ""}, {9, "2"}}), {"영업1팀", "1-01 편직1과", "2-01 편직2과", "12.0", "10.0", "22.0"}},
-    };
-    for (const auto& c : cases) {
-        const QString pages = financetest::fnRenderGolden(
-            c.id, c.values,
-            {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"TT_NAME", "'AAA'"}, {"COM_NAME", "'AAA'"}, {"STYLE", "''"}},
-            QStringLiteral("tests/reports/summary/golden/") + c.id);
-        for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.id << ": " << t.toStdString();
-    }
+        }, "'기준일 : 2031년 03월 10일'");
 }
 
 } // namespace yarndaytest

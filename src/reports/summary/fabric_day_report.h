@@ -1,0 +1,46 @@
+#pragma once
+// The sources of the summary panel's daily fabric reports, server procedures in C++ (both
+// backends, every value bound):
+//
+//   EXEC KNTQ08_FABRIC_DAY kind, from, to, <the twelve summary conditions>, section, inspection
+//        room, production department, shift, ship-to
+//     Kind "P" the fabric the mill knitted in the period (the production figures of
+//     production/rolls/production_facts.h, the rolls' day; the knitter "0001"), "S" the shipment
+//     lines of the period (fabric/ship_period_lines.h, a return minus). A row per day, order line
+//     (worksheet and round) and machine or invoice side (knitter, inspection room, ship-to): KIND,
+//     MOVE_DATE, the scope columns (reports/summary/summary_sources.h), WS_SERL, STEP, MACH_CODE,
+//     SUB_COM, IPT_CODE, CHULHA_COM, ROLL_CNT, FAB_KG, BAD_KG, USD_AMT, VND_AMT. The amounts are the
+//     settlement area's amounts rule (settlement::fnOrderAmount) formed once per row at the
+//     round's prices (the knitted: the worksheet's first round), the dollar rate the customer's
+//     basis on or before the period's end; a row without a price has 0 for both. The scope reads
+//     the knitter ("1" the mill's own, "2" a subcontract knitter's), the work kind the sample mark
+//     (a shipment line is of a round: main work). The section, department and shift narrow the
+//     knitted rows, the room and ship-to the shipped ones.
+//
+//   EXEC KNTQ08C4_FABRIC_DAY kind, <the nineteen positions of btnKNTQ08C4_6 / btnKNTQ08C4_7>
+//     Those rows of the base date shaped into the report's lines: the level (16: 1 customers,
+//     2 the customer's headquarters, 3 divisions, 4 teams, 5 and 6 styles), the group (the
+//     customer; at 6 by 9: "2" the sales team, "3" the item class), with 10 "" the sales team
+//     above, with 8 "" a line per order line (style, worksheet, round) under each unit; 15 "1"
+//     quantities (rolls, kilograms, defect kilograms), "2" amounts (kilograms, dollars, dong).
+//     Columns SALE_GROUP, GROUP_CODE, GROUP_NAME, LINE_CODE, LINE_NAME, ORDER_LINE, FIG_1, FIG_2,
+//     FIG_3; each line's figures the exact sums of its rows.
+#include <QStringList>
+
+#include "db/result_set.h"
+
+namespace db {
+class Connection;
+class Registry;
+}
+
+namespace reports {
+
+// The rows for the 20 values; throws db::DbError for a kind it lacks.
+db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values);
+// The report lines for the kind and the 19 positions.
+db::ResultSet fnFabricDayLines(db::Connection& c, const QString& kind, const QStringList& positions);
+
+void sbRegisterFabricDayReport(db::Registry& registry);
+
+} // namespace reports
