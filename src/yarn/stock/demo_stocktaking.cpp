@@ -3,6 +3,8 @@
 // Each month the warehouse counts its yarn the day before the month's stock adjustment (the last
 // Saturday, demo.cpp) and finds one box missing: the count is the book stock of that day less the
 // box the adjustment "재고조정" then writes off, so the book and the count agree again after it.
+// At each month-end it counts again, as the floor and the fabric rooms do, and finds the book:
+// that day is counted in every place.
 #include <QDate>
 #include <random>
 
@@ -14,21 +16,27 @@ namespace yarn {
 
 QStringList fnDemoStocktakingStatements(const QDate& first, const QDate& last)
 {
+    const QString key = QStringLiteral("COALESCE(S.COM_CODE, ''), COALESCE(S.PO_NO, ''), S.WS_SERL, COALESCE(S.YARN_CODE, ''), "
+                                       "COALESCE(S.CG_CODE, ''), COALESCE(S.BL_CODE, ''), COALESCE(S.IPGO_COM, ''), "
+                                       "COALESCE(S.LOT_NO, ''), COALESCE(S.BRAND, '')");
+    // The count of a day: its book stock, less the boxes the condition names.
+    auto count = [&](const QDate& day, const QString& missing) {
+        const QString date = day.toString(QStringLiteral("yyyy/MM/dd"));
+        return QStringLiteral("INSERT INTO MK_REAL_YARN (STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, CG_CODE, BL_CODE, MAKE_COM, "
+                              "LOT_NO, BRAND, YARN_KG, BOX_CNT, INS_DATE, INS_SCODE) SELECT '%1', %2, SUM(S.YARN_KG), COUNT(*), "
+                              "GETDATE(), 'ADMIN' FROM (%3) S%4 GROUP BY %2")
+            .arg(date, key, fnStockAsOfSql(date, StockDriver::Balances), missing);
+    };
     QStringList out;
     for (QDate d = first; d <= last; d = d.addDays(1)) {
+        if (d.addDays(1).day() == 1) out << count(d, QString());
         if (d.dayOfWeek() != Qt::Saturday || d.addDays(7).month() == d.month()) continue;
         const QDate counted = d.addDays(-1);
         if (counted < first) continue;
-        const QString date = counted.toString(QStringLiteral("yyyy/MM/dd"));
         const QString adjustment = d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01");
-        const QString key = QStringLiteral("COALESCE(S.COM_CODE, ''), COALESCE(S.PO_NO, ''), S.WS_SERL, COALESCE(S.YARN_CODE, ''), "
-                                           "COALESCE(S.CG_CODE, ''), COALESCE(S.BL_CODE, ''), COALESCE(S.IPGO_COM, ''), "
-                                           "COALESCE(S.LOT_NO, ''), COALESCE(S.BRAND, '')");
-        out << QStringLiteral("INSERT INTO MK_REAL_YARN (STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, CG_CODE, BL_CODE, MAKE_COM, "
-                              "LOT_NO, BRAND, YARN_KG, BOX_CNT, INS_DATE, INS_SCODE) SELECT '%1', %2, SUM(S.YARN_KG), COUNT(*), "
-                              "GETDATE(), 'ADMIN' FROM (%3) S WHERE S.BARCODE NOT IN (SELECT BARCODE FROM MK_CHULGO_LOG "
-                              "WHERE PAPER_NO = '%4' AND OUT_GUBUN = '4') GROUP BY %2")
-                   .arg(date, key, fnStockAsOfSql(date, StockDriver::Balances), adjustment);
+        out << count(counted, QStringLiteral(" WHERE S.BARCODE NOT IN (SELECT BARCODE FROM MK_CHULGO_LOG WHERE PAPER_NO = '%1' "
+                                             "AND OUT_GUBUN = '4')")
+                                  .arg(adjustment));
     }
     return out;
 }
