@@ -152,6 +152,7 @@ KNTQ08248::KNTQ08248() : reports::SummaryPanel(QStringLiteral("KNTQ08248"), QStr
     btnKNTQ08C4_5->Click = [this] {
         if (const auto req = fnYarnDayRequest(true)) fnReport_Preview(*req);
     };
+    sbWireFixedScopeButtons();
 }
 
 void KNTQ08248::sbGroupingLevel_Click()

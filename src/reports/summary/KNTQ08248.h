@@ -10,6 +10,7 @@
 //   merely 7 to 10 characters long.
 // - A list that cannot be read shows its message and the panel stays.
 // - The fetch failing stops the button (the shell's rule); the use-log row is written before the open.
+#include <functional>
 #include <optional>
 
 #include "app/printing/report_run.h"
@@ -52,6 +53,29 @@ public:
     // when a check or a requirement refused (its box shown, nothing fetched or logged).
     std::optional<ReportRequest> fnYarnDayRequest(bool input);
 
+    // The fixed-scope buttons (order balance, machines, yarn stock): their reports take one scope
+    // only, which the run sets on the screen, telling the user of each change (KNTQ08248_fixed_scope.cpp).
+    struct FixedScopeSettings {
+        bool mainWorkOnly = false; // the 본작업 check (the order balance and the yarn stock)
+        QString idWithout, idWith; // the report with no item class chosen / with one
+        // the positions from 1, after the scope's changes
+        std::function<QStringList(const QString& date)> positions;
+    };
+    // The request after the input and period checks and the scope's changes; nullopt when a check
+    // refused (nothing on the screen changed).
+    std::optional<ReportRequest> fnFixedScopeRequest(const FixedScopeSettings& settings);
+    std::optional<ReportRequest> fnOrderBalanceRequest();
+    // the running (false) or stoppage (true) button's
+    std::optional<ReportRequest> fnMachineRequest(bool stoppage);
+    std::optional<ReportRequest> fnYarnStockRequest();
+    // The captions of the option groups' buttons.
+    void sbOrderBalanceCaption();
+    void sbMachineRunCaption();
+    void sbMachineStopCaption(int runStopIndex);
+
 protected:
     void sbGroupingLevel_Click() override;
+
+private:
+    void sbWireFixedScopeButtons();
 };
