@@ -3,7 +3,9 @@
 // own: the summary conditions (reports/common/summary_panel.h) over fourteen report buttons, each
 // with the options of its row. Built so far: the daily yarn receipts (btnKNTQ08C4_4) and the daily
 // yarn issued to the machines (btnKNTQ08C4_5), both on the scope report run
-// (reports/common/scope_run.h); the other buttons stand with their options and do nothing yet.
+// (reports/common/scope_run.h); the order balance, machines and yarn stock buttons on the
+// fixed-scope run (KNTQ08248_fixed_scope.cpp); the other buttons stand with their options and do
+// nothing yet.
 //
 // Its own decisions:
 // - The date must be a real day (the period check's "조회 일자 입력이 잘못되었습니다.     "), not
