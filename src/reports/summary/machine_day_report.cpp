@@ -17,7 +17,7 @@ namespace reports {
 namespace {
 
 struct MachineDay {
-    QString name, tg, tgName, tf, tfName, reason;
+    QString name, tg, tgName, tf, tfName, reason, stopReason;
     double needle = 0, inch = 0;
     bool line = false, running = false, stopped = false;
 };
@@ -80,7 +80,8 @@ void machineDay(db::ProcedureContext& ctx)
                 m.running = m.running || runs;
             }
     }
-    // the work schedule's stoppages of the day
+    // the work schedule's stoppages of the day: the reason of a machine its lines leave stopped (a
+    // stoppage of some minutes beside a running line leaves the machine running that day)
     {
         const std::vector<db::Value> p{d};
         const std::string sql = "SELECT S.MACH_CODE, ISNULL(R.CLASS_NAME, ''), ISNULL(S.NOTE3, '') FROM MK_NEW_SCHEDULE S"
@@ -93,8 +94,8 @@ void machineDay(db::ProcedureContext& ctx)
                 MachineDay& m = it->second;
                 m.stopped = true;
                 const QString name = rs.text(r, 1).trimmed(), note = rs.text(r, 2).trimmed();
-                m.reason = name.isEmpty() ? note : note.isEmpty() ? name : name + QStringLiteral(" ") + note;
-                if (m.reason.isEmpty()) m.reason = QStringLiteral("정지");
+                m.stopReason = name.isEmpty() ? note : note.isEmpty() ? name : name + QStringLiteral(" ") + note;
+                if (m.stopReason.isEmpty()) m.stopReason = QStringLiteral("정지");
             }
     }
 
@@ -104,14 +105,14 @@ void machineDay(db::ProcedureContext& ctx)
     // by item class, the line, then the machine
     std::map<std::tuple<QString, double, QString, QString>, std::pair<QString, const MachineDay*>> ordered;
     for (const auto& [code, m] : machines) {
-        const bool runs = m.running && !m.stopped;
+        const bool runs = m.running;
         if ((state == "1" && !runs) || (state == "2" && runs)) continue;
         ordered[{m.tg, grouping == "1" ? m.needle : 0.0, grouping == "2" ? m.tf : QString(), code}] = {code, &m};
     }
     for (const auto& [key, entry] : ordered) {
         const MachineDay& m = *entry.second;
-        const bool runs = m.running && !m.stopped;
-        const QString reason = runs ? QString() : !m.reason.isEmpty() ? m.reason : QStringLiteral("작업없음");
+        const bool runs = m.running;
+        const QString reason = runs ? QString() : !m.stopReason.isEmpty() ? m.stopReason : !m.reason.isEmpty() ? m.reason : QStringLiteral("작업없음");
         const QString lineCode = grouping == "1" ? QString::number(m.needle) : m.tf;
         const QString lineName = grouping == "1" ? QString::number(m.needle) : m.tfName.isEmpty() ? m.tf : m.tfName;
         out.appendRow({text(entry.first), text(m.name), text(m.tg), text(m.tgName.isEmpty() ? m.tg : m.tgName), db::Value(m.needle),

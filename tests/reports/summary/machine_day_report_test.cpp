@@ -7,18 +7,18 @@ namespace machine_day_test {
 
 using productiontest::ProductionTest;
 
-// Machines 0001-0003 of the fixture and 0004, 0005 (not in use): 0001 knits a style, 0002's line
-// is stopped by its state, 0003 knits a sample but the schedule stops it that day, 0004 has no
-// line; 0005 knits but is not in use.
+// Machines 0001-0003 of the fixture and 0004-0006: 0001 knits a style, 0002's line is stopped by
+// its state, 0003 knits a sample, 0004 has no line and a stoppage of the schedule, 0006 has
+// neither; 0005 knits but is not in use.
 class MachineDay : public ProductionTest {
 public:
     static constexpr const char* kDate = "2026/12/14";
     MachineDay()
     {
-        exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('0004', 'K004', '02', 'Y'), ('0005', 'K005', '02', 'N')");
+        exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('0004', 'K004', '02', 'Y'), ('0005', 'K005', '02', 'N'), ('0006', 'K006', '02', 'Y')");
         exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('T1', '싱글저지'), ('T2', '인터록')");
         exec("UPDATE MK_MACHINE SET TG_CODE = 'T1', CHIM_SU = 28, INCH = 30");
-        exec("UPDATE MK_MACHINE SET TG_CODE = 'T2', CHIM_SU = 24 WHERE MACH_CODE = '0004'");
+        exec("UPDATE MK_MACHINE SET TG_CODE = 'T2', CHIM_SU = 24 WHERE MACH_CODE IN ('0004', '0006')");
         exec("INSERT INTO MK_FORMATION (TG_CODE, TF_CODE, TF_NAME) VALUES ('T1', '01', '싱글저지 30수'), ('T1', '02', '피케')");
         exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, TG_CODE, TF_CODE, CHIM_CNT, MACH_INCH) VALUES ('P1', '0002', 1, 'T1', '01', 28, 30),"
              " ('P2', '0002', 1, 'T1', '02', 28, 30)");
@@ -34,10 +34,10 @@ public:
         line("0003", "P1", "SMP-1", "01");
         line("0005", "P1", nullptr, nullptr);
         exec("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_TIME, STOP_CODE, NOTE3)"
-             " VALUES ('2026/12/14', '0003', 1, 'J', 'D', 120, '05', '오전')");
-        // a stoppage of another day and a sample run the same day stop nothing
+             " VALUES ('2026/12/14', '0004', 1, 'J', 'D', 120, '05', '오전')");
+        // a stoppage beside a running line, one of another day and a sample run stop nothing
         exec("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_TIME, STOP_CODE) VALUES ('2026/12/13', '0001', 1, 'J', 'D', 60, '05'),"
-             " ('2026/12/14', '0001', 1, 'S', NULL, NULL, NULL)");
+             " ('2026/12/14', '0001', 1, 'S', NULL, NULL, NULL), ('2026/12/14', '0003', 1, 'J', 'D', 30, '05')");
     }
     // machine, item class, line, running, reason
     QStringList machines(const char* itemClass, const char* workKind, const char* grouping, const char* state, const char* date = kDate)
@@ -53,21 +53,22 @@ public:
 
 TEST_F(MachineDay, RunningAndStopped)
 {
-    const QString run1 = "0001|T1|28|Y|", stop2 = "0002|T1|28|N|정지", stop3 = "0003|T1|28|N|니들교체 오전", idle4 = "0004|T2|24|N|작업없음";
+    const QString run1 = "0001|T1|28|Y|", stop2 = "0002|T1|28|N|정지", run3 = "0003|T1|28|Y|", stop4 = "0004|T2|24|N|니들교체 오전",
+                  idle6 = "0006|T2|24|N|작업없음";
     const struct {
         const char* what;
         const char *itemClass, *workKind, *grouping, *state;
         QStringList expected;
     } cases[] = {
-        {"both states: each machine in use once", "", "", "1", "", {run1, stop2, stop3, idle4}},
-        {"running only", "", "", "1", "1", {run1}},
-        {"stopped only", "", "", "1", "2", {stop2, stop3, idle4}},
-        {"one item class", "T2", "", "1", "", {idle4}},
-        {"the styles' work: the sample line not read, 0003 stopped all the same", "", "1", "1", "", {run1, stop2, stop3, idle4}},
-        {"the samples' work: 0001 without a sample line", "", "2", "1", "", {"0001|T1|28|N|작업없음", "0002|T1|28|N|작업없음", stop3, idle4}},
-        {"by structure: the structure knitted that day", "T1", "", "2", "1", {"0001|T1|싱글저지 30수|Y|"}},
+        {"both states: each machine in use once", "", "", "1", "", {run1, stop2, run3, stop4, idle6}},
+        {"running only", "", "", "1", "1", {run1, run3}},
+        {"stopped only", "", "", "1", "2", {stop2, stop4, idle6}},
+        {"one item class", "T2", "", "1", "", {stop4, idle6}},
+        {"the styles' work: the sample line not read, its stoppage the reason", "", "1", "1", "", {run1, stop2, "0003|T1|28|N|니들교체", stop4, idle6}},
+        {"the samples' work", "", "2", "1", "", {"0001|T1|28|N|작업없음", "0002|T1|28|N|작업없음", run3, stop4, idle6}},
+        {"by structure: the structure knitted that day", "T1", "", "2", "1", {"0001|T1|싱글저지 30수|Y|", "0003|T1|싱글저지 30수|Y|"}},
         {"another day: no line, no stoppage", "", "", "1", "2",
-         {"0001|T1|28|N|작업없음", "0002|T1|28|N|작업없음", "0003|T1|28|N|작업없음", idle4}},
+         {"0001|T1|28|N|작업없음", "0002|T1|28|N|작업없음", "0003|T1|28|N|작업없음", "0004|T2|24|N|작업없음", idle6}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,7 +94,7 @@ TEST_F(MachineDay, TheEightPages)
         {"KNTI0115_4_1", "T2", "2", {"품목별 침수별 기계정지 현황", "침수 : 28", "니들교체 오전", "작업없음", "인터록 소계"}, {"K001"}},
         {"KNTI0115_4_2", "T2", "", {"품목별 침수별 기계정지.기계가동 현황", "K004"}, {"K001"}},
         {"KNTI0115_4_3", "", "1", {"품목별 조직별 기계가동 현황", "조직 : 싱글저지 30수", "K001", "100.0"}, {"K002"}},
-        {"KNTI0115_4_4", "T1", "", {"조직 : 피케", "K002", "K003", "싱글저지 소계", "33.3"}, {"K004"}},
+        {"KNTI0115_4_4", "T1", "", {"조직 : 피케", "K002", "K003", "싱글저지 소계", "66.7"}, {"K004"}},
         {"KNTI0115_4_1_1", "T2", "", {"품목별 침수별 기계가동 현황", "K001"}, {"K002"}},
         {"KNTI0115_4_2_1", "T1", "", {"K001"}, {"K002"}},
         {"KNTI0115_4_3_1", "", "", {"품목별 조직별 기계가동 현황", "싱글저지 30수"}, {"K004"}},
