@@ -15,6 +15,9 @@
 #include "reports/inout/residual_statement.h"
 #include "reports/summary/KNTQ08248.h"
 #include "reports/summary/fabric_day_report.h"
+#include "reports/summary/machine_day_report.h"
+#include "reports/summary/order_balance_report.h"
+#include "reports/summary/yarn_stock_report.h"
 #include "reports/summary/yarn_day_report.h"
 #include "reports/inout/style_conversions.h"
 #include "reports/billing/billing_day.h"
@@ -346,6 +349,27 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ08248", "btnKNTQ08C4_7",
          {"KNTQ08C4_7_1", "KNTQ08C4_7_2", "KNTQ08C4_7_3", "KNTQ08C4_7_4", "KNTQ08C4_7_5", "KNTQ08C4_7_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 19, fnFabricDaySample("KNTQ08C4_7_1")},
+        // 품목별 침수별 오더잔량 현황: every item class of the demo's day (7 positions)
+        {"KNTQ08248", "btnKNTI0115_3",
+         {"KNTI0115_3_1", "KNTI0115_3_2", "KNTI0115_3_3", "KNTI0115_3_4", "KNTI0115_3_5", "KNTI0115_3_6"},
+         {"TODAY", "USER", "COM_NAME", "TT_NAME"}, 7,
+         app::fnReportSample("KNTI0115_3_1", {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"TT_NAME", ""}},
+                             {kDemoDay, "", "", "", "0", "0", "1"})},
+        // 품목별 침수별 기계정지 / 기계가동 현황: every item class's machines of the demo's day
+        {"KNTQ08248", "btnKNTI0115_4",
+         {"KNTI0115_4_1", "KNTI0115_4_2", "KNTI0115_4_3", "KNTI0115_4_4"},
+         {"TODAY", "USER", "COM_NAME", "TT_NAME"}, 7,
+         app::fnReportSample("KNTI0115_4_1", {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"TT_NAME", ""}},
+                             {kDemoDay, "", "0", "0", "1", "", ""})},
+        {"KNTQ08248", "btnKNTI0115_4_1",
+         {"KNTI0115_4_1_1", "KNTI0115_4_2_1", "KNTI0115_4_3_1", "KNTI0115_4_4_1"},
+         {"TODAY", "USER", "COM_NAME", "TT_NAME"}, 7,
+         app::fnReportSample("KNTI0115_4_1_1", {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"TT_NAME", ""}},
+                             {kDemoDay, "", "0", "0", "1", "1", "1"})},
+        // 사종별 원사재고 현황: every dyeing class of the demo's day (13 positions)
+        {"KNTQ08248", "btnKNTQ08C4_8_1", {"KNTQ08C4_8_1_3", "KNTQ08C4_8_1_4"}, {"TODAY", "USER", "COM_NAME", "TT_NAME"}, 13,
+         app::fnReportSample("KNTQ08C4_8_1_3", {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"TT_NAME", ""}},
+                             {kDemoDay, "3", "1", "", "", "", "", "", "", "", "", "", ""})},
         {"KNTQ0920", "btnKNTQ08C4_8",
          {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
@@ -494,6 +518,9 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterYarnDayReport(registry);
     reports::sbRegisterBillingDay(registry);
     reports::sbRegisterFabricDayReport(registry);
+    reports::sbRegisterOrderBalanceReport(registry);
+    reports::sbRegisterMachineDayReport(registry);
+    reports::sbRegisterYarnStockReport(registry);
 }
 
 // the demo users' rights on the panels

@@ -19,9 +19,6 @@
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 
-// Messages of failed expectations name the texts.
-inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
-
 namespace productiontest {
 
 class ProductionTest : public ::testing::Test {

@@ -15,9 +15,6 @@
 #include "db/test_database.h"
 #include "yarn/stock/box_columns.h"
 
-// Messages of failed expectations name the texts.
-inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
-
 namespace yarntest {
 
 // The label of box `n` of receipt 20261201001, the receipt the tests' boxes come in on.

@@ -184,7 +184,9 @@ void SummaryPanel::Form_Load()
     fnTrapped([&] {
         CBOYNAME->Clear();
         CBOYCODE->Clear();
-        for (const auto& [name, code] : {std::pair{"", ""}, std::pair{"RW", "1"}, std::pair{"선염", "2"}, std::pair{"MG", "3"}, std::pair{"SP", "4"}}) {
+        CBOYNAME->AddItem(QString());
+        CBOYCODE->AddItem(QString());
+        for (const auto& [code, name] : kYarnDyedKinds) {
             CBOYNAME->AddItem(QString::fromUtf8(name));
             CBOYCODE->AddItem(QString::fromUtf8(code));
         }

@@ -13,6 +13,8 @@
 // too), the style (`CHK_UNION` read at the moment of the look-up), the buyer (every key empties
 // its code; its code box takes F9 and Enter by code; a changed buyer empties its team) and the
 // buyer team. A pair left as chosen in the finder is not looked up again by its name.
+#include <utility>
+
 #include "reports/common/report_checks.h"
 #include "reports/common/report_panel.h"
 
@@ -21,6 +23,10 @@ class SSPanel;
 class lTitle;
 
 namespace reports {
+
+// The yarn-dyed kinds (dyeing classes, MK_YARN_CODE.YARN_GRADE) the panel lists after its empty
+// entry, code and name, and the yarn stock report names its lines by.
+inline constexpr std::pair<const char*, const char*> kYarnDyedKinds[] = {{"1", "RW"}, {"2", "선염"}, {"3", "MG"}, {"4", "SP"}};
 
 class SummaryPanel : public ConditionPanel {
     Q_OBJECT

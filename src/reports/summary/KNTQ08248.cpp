@@ -158,6 +158,7 @@ KNTQ08248::KNTQ08248() : reports::SummaryPanel(QStringLiteral("KNTQ08248"), QStr
     btnKNTQ08C4_7->Click = [this] {
         if (const auto req = fnFabricDayRequest(true)) fnReport_Preview(*req);
     };
+    sbWireFixedScopeButtons();
 }
 
 void KNTQ08248::sbGroupingLevel_Click()

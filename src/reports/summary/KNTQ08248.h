@@ -3,14 +3,16 @@
 // own: the summary conditions (reports/common/summary_panel.h) over fourteen report buttons, each
 // with the options of its row. Built so far: the daily yarn receipts (btnKNTQ08C4_4), the daily
 // yarn issued to the machines (btnKNTQ08C4_5), the daily fabric knitted (btnKNTQ08C4_6) and
-// shipped (btnKNTQ08C4_7), all on the scope report run (reports/common/scope_run.h); the other
-// buttons stand with their options and do nothing yet.
+// shipped (btnKNTQ08C4_7), all on the scope report run (reports/common/scope_run.h); the order
+// balance, machines and yarn stock buttons on the fixed-scope run (KNTQ08248_fixed_scope.cpp); the
+// other buttons stand with their options and do nothing yet.
 //
 // Its own decisions:
 // - The date must be a real day (the period check's "조회 일자 입력이 잘못되었습니다.     "), not
 //   merely 7 to 10 characters long.
 // - A list that cannot be read shows its message and the panel stays.
 // - The fetch failing stops the button (the shell's rule); the use-log row is written before the open.
+#include <functional>
 #include <optional>
 
 #include "app/printing/report_run.h"
@@ -55,6 +57,26 @@ public:
     // The same for the fabric production (false) or fabric shipment (true) button.
     std::optional<ReportRequest> fnFabricDayRequest(bool shipped);
 
+    // The fixed-scope buttons (order balance, machines, yarn stock): their reports take one scope
+    // only, which the run sets on the screen, telling the user of each change (KNTQ08248_fixed_scope.cpp).
+    struct FixedScopeSettings {
+        bool mainWorkOnly = false; // the 본작업 check (the order balance and the yarn stock)
+        QString idWithout, idWith; // the report with no item class chosen / with one
+        // the positions from 1, after the scope's changes
+        std::function<QStringList(const QString& date)> positions;
+    };
+    // The request after the input and period checks and the scope's changes; nullopt when a check
+    // refused (nothing on the screen changed).
+    std::optional<ReportRequest> fnFixedScopeRequest(const FixedScopeSettings& settings);
+    std::optional<ReportRequest> fnOrderBalanceRequest();
+    // the running (false) or stoppage (true) button's
+    std::optional<ReportRequest> fnMachineRequest(bool stoppage);
+    std::optional<ReportRequest> fnYarnStockRequest();
+    // The captions of the option groups' buttons.
+    void sbOrderBalanceCaption();
+    void sbMachineRunCaption();
+    void sbMachineStopCaption(int runStopIndex);
+
 protected:
     void sbGroupingLevel_Click() override;
 
@@ -63,4 +85,5 @@ private:
     // boxes and, for a form with a measure, its quantity/amount options.
     std::optional<ReportRequest> fnScopeDayRequest(const char* base, OptionButton* const* grouping, CheckBox* detail, CheckBox* team,
                                                    OptionButton* const* measure);
+    void sbWireFixedScopeButtons();
 };

@@ -1,5 +1,6 @@
 #include "reports/summary/summary_sources.h"
 
+#include "db/connection.h"
 #include "orders/style_chain.h"
 #include "yarn/sql_filter.h"
 
@@ -86,6 +87,24 @@ QString fnSummaryWorkKindSql(const std::string& workKind, const QString& sampleC
     if (workKind == "1") return QStringLiteral(" AND ISNULL(%1, '') = ''").arg(sampleColumn);
     if (workKind == "2") return QStringLiteral(" AND ISNULL(%1, '') <> ''").arg(sampleColumn);
     return {};
+}
+
+db::ResultSet fnProcedureResult(db::ProcedureContext& ctx, const char* caller, const char* name, const std::vector<db::Value>& args)
+{
+    const db::Procedure* procedure = db::Registry::instance().procedure(name);
+    if (!procedure) throw db::DbError(std::string(caller) + ": " + name + " is not registered");
+    db::ProcedureContext inner(ctx.connection(), args);
+    (*procedure)(inner);
+    if (inner.results().empty()) throw db::DbError(std::string(caller) + ": " + name + " gave no result");
+    return std::move(inner.results().front());
+}
+
+int fnResultColumn(const db::ResultSet& rs, const char* caller, const char* name)
+{
+    const QString wanted = QString::fromLatin1(name);
+    for (int c = 0; c < rs.columnCount(); ++c)
+        if (QString::fromStdString(rs.columnName(c)).compare(wanted, Qt::CaseInsensitive) == 0) return c;
+    throw db::DbError(std::string(caller) + ": no column " + name);
 }
 
 } // namespace reports

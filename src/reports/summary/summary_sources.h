@@ -15,6 +15,10 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
+
+#include "db/registry.h"
+#include "db/result_set.h"
 
 namespace yarn {
 struct SqlFilter;
@@ -42,5 +46,11 @@ void sbSummaryScopeFilter(yarn::SqlFilter& f, const SummaryConditions& c);
 
 // The work kind on a document's sample number column: "1" none, "2" one, else all ("" the empty text).
 QString fnSummaryWorkKindSql(const std::string& workKind, const QString& sampleColumn);
+
+// A source reading another area's procedure as it stands: `name` run on the caller's connection
+// with `args`, its first result; `caller` names the refusal when it is not registered or gives none.
+db::ResultSet fnProcedureResult(db::ProcedureContext& ctx, const char* caller, const char* name, const std::vector<db::Value>& args);
+// The column of `rs` called `name` (any case, as a server names them); refused, naming `caller`, when it has none.
+int fnResultColumn(const db::ResultSet& rs, const char* caller, const char* name);
 
 } // namespace reports

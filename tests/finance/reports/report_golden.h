@@ -22,10 +22,12 @@ namespace financetest {
 // The report `id` with `values` at positions 1, 2, ... and the formula texts given by name; its
 // page description (empty when it could not be opened, a failure added). `golden` names the
 // reference in the repository, without ".txt", when it is not tests/finance/reports/golden/<id>
-// (another area's, or one report rendered on several conditions).
+// (another area's, or one report rendered on several conditions). `on`: a connection of the
+// test's own in place of the shell's.
 // The same with the values as a panel adds them: by position, several to one position in turn.
 inline QString fnRenderGolden(const QString& id, const QList<std::pair<int, QString>>& values,
-                              const QList<std::pair<QString, QString>>& formulas, const QString& golden = {})
+                              const QList<std::pair<QString, QString>>& formulas, const QString& golden = {},
+                              std::shared_ptr<db::Connection> on = {})
 {
     auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + id + QStringLiteral(".RPT"));
     EXPECT_TRUE(r);
@@ -34,7 +36,7 @@ inline QString fnRenderGolden(const QString& id, const QList<std::pair<int, QStr
     for (int i = 0; i < r->formulaFieldCount(); ++i)
         for (const auto& [name, text] : formulas)
             if (r->formulaFieldName(i).toUpper() == name) r->setFormulaText(i, text);
-    r->refresh(gobjConnHolder->Connection());
+    r->refresh(on ? on : gobjConnHolder->Connection());
     const QString preview = qEnvironmentVariable("KNT_REPORT_PREVIEW_DIR");
     if (!preview.isEmpty()) {
         const report::ReportRenderer renderer(*r);
@@ -62,11 +64,11 @@ inline QString fnRenderGolden(const QString& id, const QList<std::pair<int, QStr
 }
 
 inline QString fnRenderGolden(const QString& id, const QStringList& values, const QList<std::pair<QString, QString>>& formulas,
-                              const QString& golden = {})
+                              const QString& golden = {}, std::shared_ptr<db::Connection> on = {})
 {
     QList<std::pair<int, QString>> positioned;
     for (const QString& v : values) positioned << std::pair{int(positioned.size()) + 1, v};
-    return fnRenderGolden(id, positioned, formulas, golden);
+    return fnRenderGolden(id, positioned, formulas, golden, on);
 }
 
 // A page of a stock report family: the report, its reference (in the test's folder), its values
