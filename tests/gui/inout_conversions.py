@@ -10,7 +10,6 @@ menus):
     tests/gui/run.sh build tests/gui/inout_conversions.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/inout_conversions.py
 """
-import os
 
 import pyatspi
 
@@ -30,9 +29,7 @@ button = steps.button
 
 
 def shown(root, report, pdf=False):
-    SHOWN.append(report)
-    pdf_file = os.path.join(g.SHOTS, f"{SHOT}-{report}.pdf") if pdf else None
-    print(f"ok  {report}:", steps.viewer_shown(root, f"{SHOT}-{report}", pdf_file))
+    steps.report_shown(root, SHOT, report, SHOWN, pdf)
 
 
 def option_beside(root, row, caption):

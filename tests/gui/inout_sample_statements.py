@@ -37,9 +37,7 @@ button = steps.button
 
 
 def shown(root, report, pdf=False):
-    SHOWN.append(report)
-    pdf_file = os.path.join(g.SHOTS, f"{SHOT}-{report}.pdf") if pdf else None
-    print(f"ok  {report}:", steps.viewer_shown(root, f"{SHOT}-{report}", pdf_file))
+    steps.report_shown(root, SHOT, report, SHOWN, pdf)
 
 
 def offered(root, report, want, pdf=False):

@@ -10,7 +10,6 @@ menus):
     tests/gui/run.sh build tests/gui/inout_statements.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/inout_statements.py
 """
-import os
 
 import pyatspi
 
@@ -73,9 +72,7 @@ def choose(root, row_button, name, role="radio button"):
 
 def shown(root, report, pdf=False):
     """The viewer of `report` waited for, photographed, saved as PDF (`pdf`) and closed."""
-    SHOWN.append(report)
-    pdf_file = os.path.join(g.SHOTS, f"{SHOT}-{report}.pdf") if pdf else None
-    print(f"ok  {report}:", steps.viewer_shown(root, f"{SHOT}-{report}", pdf_file))
+    steps.report_shown(root, SHOT, report, SHOWN, pdf)
 
 
 def opened(root):

@@ -11,7 +11,6 @@ language (KNT_GUI_LANG=1: Vietnamese menus):
     tests/gui/run.sh build tests/gui/inout_stock_statement.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/inout_stock_statement.py
 """
-import os
 
 import pyatspi
 
@@ -128,9 +127,7 @@ def told(root, expect):
 
 def shown(root, report, pdf=True):
     """The viewer of `report` waited for, photographed, saved as PDF (`pdf`) and closed."""
-    SHOWN.append(report)
-    pdf_file = os.path.join(g.SHOTS, f"{SHOT}-{report}.pdf") if pdf else None
-    print(f"ok  {report}:", steps.viewer_shown(root, f"{SHOT}-{report}", pdf_file))
+    steps.report_shown(root, SHOT, report, SHOWN, pdf)
 
 
 def opened(root):

@@ -3,6 +3,7 @@ Tab walk through a panel's conditions, a date that is no date going back to the 
 F3 putting the defaults back, a customer typed with its headquarters listed, then emptied again, a
 report refused (nothing logged) or asking for a customer and style first, and a report previewed and
 logged once. Each step names the panel it walks (`screen`) in what it prints."""
+import os
 import pyatspi
 
 import gui as g
@@ -212,6 +213,14 @@ def viewer_shown(root, shot, pdf=None):
         g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0, cells=False) is None, 5, what="the report viewer to close")
     g.dismiss(root)
     return pages
+
+
+def report_shown(root, shot, report, seen, pdf=False):
+    """`report`'s viewer photographed as `shot`-`report`, saved as PDF (`pdf`) or closed; `report`
+    added to the list `seen`."""
+    seen.append(report)
+    pdf_file = os.path.join(g.SHOTS, f"{shot}-{report}.pdf") if pdf else None
+    print(f"ok  {report}:", viewer_shown(root, f"{shot}-{report}", pdf_file))
 
 
 def sales_teams(root, screen, shot):
