@@ -14,9 +14,11 @@
 #include "reports/inout/correction_log.h"
 #include "reports/inout/residual_statement.h"
 #include "reports/summary/KNTQ08248.h"
+#include "reports/summary/KNTQ08249.h"
 #include "reports/summary/fabric_day_report.h"
 #include "reports/summary/machine_day_report.h"
 #include "reports/summary/order_balance_report.h"
+#include "reports/summary/subcon_month.h"
 #include "reports/summary/yarn_stock_report.h"
 #include "reports/summary/yarn_day_report.h"
 #include "reports/inout/style_conversions.h"
@@ -121,6 +123,17 @@ ReportRequest fnFloorYarnSample()
 }
 
 // The reports the panels' buttons open, one line per button (app/printing/report_call.h).
+// the subcontract summary panel's formula fields: its own header with the company's lines
+const QStringList kSubconFormulas = {"TODAY", "USER", "COM_NAME", "TT_NAME", "T_SAUP_NO", "T_SAUP_NAME", "T_SNAME",
+                                     "T_TEL_NO", "T_FAX_NO", "T_MAIL", "T_VAT_CHK"};
+// a button as the panel opens: every subcontractor of the demo's month, to its latest day
+ReportRequest fnSubconSample(const char* id, const char* kind)
+{
+    return app::fnReportSample(id, {{"TODAY", "기준월"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"TT_NAME", "외주처"}, {"T_SNAME", "공장명 : 해솔"},
+                                    {"T_VAT_CHK", "1"}},
+                               {app::kDemoDay, "1", "", "", "", "", kind});
+}
+
 std::vector<app::ReportCall> fnReportsCalls()
 {
     using app::kDemoDay;
@@ -370,6 +383,15 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ08248", "btnKNTQ08C4_8_1", {"KNTQ08C4_8_1_3", "KNTQ08C4_8_1_4"}, {"TODAY", "USER", "COM_NAME", "TT_NAME"}, 13,
          app::fnReportSample("KNTQ08C4_8_1_3", {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"TT_NAME", ""}},
                              {kDemoDay, "3", "1", "", "", "", "", "", "", "", "", "", ""})},
+        // 종합 현황 - 외주관리: the four monthly subcontractor buttons over every subcontractor or one (seven positions)
+        {"KNTQ08249", "btnKNTQ08HB_3_SUB_ORD", {"KNTQ08HB_3_SUB_CUST_ORD", "KNTQ08HB_3_SUB_COM_ORD"}, kSubconFormulas, 7,
+         fnSubconSample("KNTQ08HB_3_SUB_CUST_ORD", "1")},
+        {"KNTQ08249", "btnKNTQ08HB_3_SUB_JIGUB", {"KNTQ08HB_3_SUB_CUST_JIGUB", "KNTQ08HB_3_SUB_COM_JIGUB"}, kSubconFormulas, 7,
+         fnSubconSample("KNTQ08HB_3_SUB_CUST_JIGUB", "3")},
+        {"KNTQ08249", "btnKNTQ08HB_3_SUB_GJ", {"KNTQ08HB_3_SUB_CUST_GJ", "KNTQ08HB_3_SUB_COM_GJ"}, kSubconFormulas, 7,
+         fnSubconSample("KNTQ08HB_3_SUB_CUST_GJ", "5")},
+        {"KNTQ08249", "btnKNTQ08HB_3_SUB_GJC", {"KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_COM_GJC"}, kSubconFormulas, 7,
+         fnSubconSample("KNTQ08HB_3_SUB_CUST_GJC", "6")},
         {"KNTQ0920", "btnKNTQ08C4_8",
          {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
@@ -521,6 +543,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterOrderBalanceReport(registry);
     reports::sbRegisterMachineDayReport(registry);
     reports::sbRegisterYarnStockReport(registry);
+    reports::sbRegisterSubconMonth(registry);
 }
 
 // the demo users' rights on the panels
@@ -528,7 +551,7 @@ QStringList fnReportsDemo()
 {
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0940", "KNTQ0950", "KNTQ0960", "KNTQ08248", "KNTQ0107_0"})
+        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0940", "KNTQ0950", "KNTQ0960", "KNTQ08248", "KNTQ08249", "KNTQ0107_0"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
@@ -573,6 +596,7 @@ const app::Area& fnReportsArea()
                     {"KNTQ0950", [] { return new KNTQ0950; }},
                     {"KNTQ0960", [] { return new KNTQ0960; }},
                     {"KNTQ08248", [] { return new KNTQ08248; }},
+                    {"KNTQ08249", [] { return new KNTQ08249; }},
                     {"KNTQ0107_0", [] { return new KNTQ0107_0; }}},
         .reportCalls = fnReportsCalls,
         .procedures = sbRegisterReportsProcedures,
