@@ -393,4 +393,26 @@ TEST_F(Kntq08249, ARefusedRunFetchesAndLogsNothing)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A run that goes through: the file and its base fetched, the use logged, the report read on the
+// panel's conditions and shown at the viewer's own zoom, the pointer restored.
+TEST_F(Kntq08249, ARunShowsTheReportAtTheViewersOwnZoom)
+{
+    StubReportSite site;
+    for (const char* id : {"KNTQ08HB_3_SUB_CUST_ORD", "KNTQ08HB_3_SUB_CUST_GJC"}) {
+        QFile f(QStringLiteral(KNT_SOURCE_DIR "/reports/") + QLatin1String(id) + QStringLiteral(".RPT"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        site.add(QLatin1String(id), f.readAll());
+    }
+    P* s = open();
+    ASSERT_TRUE(s);
+    s->DATNOWDate->setText("2008/02");
+    ViewerSeen seen;
+    answerViewer(seen);
+    s->btnKNTQ08HB_3_SUB_GJC->Click();
+    EXPECT_EQ(QString("%1 %2 %3").arg(seen.zoom).arg(seen.print).arg(seen.pdf), "100 1 1") << "the viewer's own zoom, printing and PDF offered";
+    EXPECT_EQ(one("SELECT PGM_ID FROM MK_PRT_USE"), "KNTQ08HB_3_SUB_CUST_GJC");
+    ASSERT_TRUE(gobjReport);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 } // namespace kntq08249_test
