@@ -434,10 +434,11 @@ void sbReportStyle_Find(const StyleBoxes& b, bool onEnter)
     const QString like = (b.contains ? QStringLiteral("%") : QString()) + fnSqlLikeText(b.styleNo.Text().trimmed());
     QString filter = fnReportStyleFilter(b);
     if (onEnter) {
-        filter = b.representative ? QStringLiteral("A.COM_CODE = ") + cust + (b.all ? QString() : QStringLiteral(" AND A.USE_YN = 'Y'"))
+        const bool all = b.all && !b.enterOpenOnly;
+        filter = b.representative ? QStringLiteral("A.COM_CODE = ") + cust + (all ? QString() : QStringLiteral(" AND A.USE_YN = 'Y'"))
                                         + QStringLiteral(" AND B.STYLE_NO LIKE '") + like + QStringLiteral("%' ")
                                   : QStringLiteral("COM_CODE = ") + cust + QStringLiteral(" AND STYLE_NO LIKE '") + like
-                                        + (b.all ? QStringLiteral("%' ") : QStringLiteral("%' AND IS_OVER = 'N'"));
+                                        + (all ? QStringLiteral("%' ") : QStringLiteral("%' AND IS_OVER = 'N'"));
     }
     const int codeWidth = onEnter ? b.enterCodeWidth : b.findCodeWidth, nameWidth = onEnter ? b.enterNameWidth : b.findNameWidth;
     if (b.representative)

@@ -247,6 +247,8 @@ struct StyleBoxes {
     bool representative, all, contains;
     // the widths of the finder's columns, on Enter and by the find button or F9
     int enterCodeWidth = 10, enterNameWidth = 30, findCodeWidth = 10, findNameWidth = 30;
+    // Enter's finder keeps to the open styles (or the representatives in use) whatever `all` says
+    bool enterOpenOnly = false;
 };
 QString fnReportStyleFilter(const StyleBoxes& b);
 void sbReportStyle_Find(const StyleBoxes& b, bool onEnter);

@@ -14,8 +14,6 @@
 #include "controls/buttons.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
-#include "data/lookups/finders.h"
-#include "data/lookups/lookups.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 
@@ -160,7 +158,7 @@ KNTQ08249::KNTQ08249() : reports::ConditionPanel(QStringLiteral("KNTQ08249"), QS
     mSubcon.find = mSubcon.fallback = FinderLook{QStringLiteral("외주처 찾기 ")};
     mSubcon.keepsChoice = true;
     for (reports::PanelLookup* l : {&mCustomer, &mSubcon}) reports::sbWirePanelLookup(*l);
-    reports::sbWireLookup(TXTSTYLE_NO, TXTPO_NO, [this] { reports::sbReportStyle_Find(fnStyleBoxes(), false); }, [this] { sbStyle_Enter(); });
+    reports::sbWireLookup(TXTSTYLE_NO, TXTPO_NO, [this] { reports::sbReportStyle_Find(fnStyleBoxes(), false); }, [this] { reports::sbReportStyle_Enter(fnStyleBoxes()); });
 
     for (Member m : {Order, Billed, Settled, Difference})
         (this->*kMembers[m].button)->Click = [this, m] {
@@ -234,30 +232,8 @@ QString KNTQ08249::fnStyleFindWhere() const { return reports::fnReportStyleFilte
 
 reports::StyleBoxes KNTQ08249::fnStyleBoxes() const
 {
-    return {*TxtCust_CODE, *TXTSTYLE_NO, *TXTPO_NO, CHK_UNION->Value() == 1, chkSTYLE_ALL->Value() == 1, false, 10, 30, 10, 30};
-}
-
-void KNTQ08249::sbStyle_Enter()
-{
-    const reports::StyleBoxes b = fnStyleBoxes();
-    if (trimmed(TXTSTYLE_NO).isEmpty()) {
-        TXTPO_NO->setText({});
-        return;
-    }
-    fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, b.representative ? QStringLiteral("MK_MSTYLE A INNER JOIN MK_JSTYLE B ON A.COM_CODE = B.COM_CODE AND A.MPO_NO = B.PO_NO ")
-                                                           : QStringLiteral("MK_JSTYLE A"),
-                 b.representative ? QStringLiteral("A.MPO_NO") : QStringLiteral("PO_NO"),
-                 b.representative ? QStringLiteral("B.STYLE_NO") : QStringLiteral("STYLE_NO"), 2, reports::fnReportStyleFilter(b), true);
-    // the narrowed finder of Enter keeps to the open styles whatever "전체" says
-    if (trimmed(TXTPO_NO).isEmpty()) {
-        reports::StyleBoxes open = b;
-        open.all = false;
-        reports::sbReportStyle_Find(open, true);
-    }
-    if (trimmed(TXTPO_NO).isEmpty()) {
-        TXTSTYLE_NO->setText({});
-        if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
-    }
+    // Enter's finder matches the beginning and keeps to the open styles whatever "전체" says
+    return {*TxtCust_CODE, *TXTSTYLE_NO, *TXTPO_NO, CHK_UNION->Value() == 1, chkSTYLE_ALL->Value() == 1, false, 10, 30, 10, 30, true};
 }
 
 void KNTQ08249::sbAmountCaption(Member member)

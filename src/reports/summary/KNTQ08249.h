@@ -56,7 +56,6 @@ public:
 
 private:
     reports::StyleBoxes fnStyleBoxes() const;
-    void sbStyle_Enter();
     void sbAmountCaption(Member member);
     bool mDefaulting = false;
 };
