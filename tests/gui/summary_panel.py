@@ -2,8 +2,9 @@
 the sales-team list showing the demo's teams, a day that is no day (2024/02/30) refused with
 nothing logged, a customer and its first headquarters chosen, "기간별"
 answered No (the period's end stays) and then Yes, the day's yarn receipts of that headquarters
-shown and photographed; back under "일별" the day's fabric knitted of that headquarters shown. In
-either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
+shown and photographed; back under "일별" the day's fabric knitted of that headquarters shown; the
+order intake's kinds clicked through (the button's caption following), its measure boxes cleared in
+turn (the other ticking itself), and a report of each of its families shown. In either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
 
     tests/gui/run.sh build tests/gui/summary_panel.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/summary_panel.py
@@ -96,5 +97,42 @@ def fabric(root):
     print("ok  the fabric knitted shown:", pages)
 
 
+def intake_caption(root, caption):
+    return g.find(root, name=caption, role="push button", timeout=5, cells=False) is not None
+
+
+def intake(root):
+    g.step("KNTQ08248: the order kinds and measures re-caption the intake button; a report of each family")
+    option = lambda name: g.need(root, name=name, role="radio button", cells=False)
+    # the intake's row comes first: its boxes are the first "수량" and "금액"
+    box = lambda name: g.need(root, name=name, role="check box", cells=False)
+    for kind, caption in (("작지", "일 작지량.작지금 현황"), ("추가", "일 추가량.추가금 현황"), ("캔슬", "일 캔슬량.캔슬금 현황"),
+                          ("오더수주", "일 오더 수주 현황.오더 수주금 현황"), ("수주", "일 수주량.수주금 현황")):
+        g.click(option(kind))
+        g.settle()
+        g.check(f"{kind}: the caption", intake_caption(root, caption), True)
+    g.click(box("수량"))
+    g.settle()
+    g.check("수량 cleared: amounts", intake_caption(root, "일 수주금 현황"), True)
+    g.click(box("금액"))
+    g.settle()
+    g.check("금액 cleared too: 수량 ticks itself", intake_caption(root, "일 수주량 현황"), True)
+    # one measure of 작지: the twelve-position family
+    g.click(option("작지"))
+    g.settle()
+    print("ok  KNTQ08C4_1_DET:", steps.previewed(root, "일 작지량 현황", SHOT + "-intake-det", "the worksheets notified"))
+    # one measure by order at the style detail: the single-measure level family
+    g.click(option("오더수주"))
+    g.settle()
+    print("ok  KNTQ08C4_2_6_NEW:", steps.previewed(root, "일 오더 수주 현황", SHOT + "-intake-new", "the intake in kilograms"))
+    # both measures by order, then of 수주: the combined family and the fixed reports
+    g.click(box("금액"))
+    g.settle()
+    print("ok  KNTQ08C4_2_ALL_6:", steps.previewed(root, "일 오더 수주 현황.오더 수주금 현황", SHOT + "-intake-all", "the intake by order"))
+    g.click(option("수주"))
+    g.settle()
+    print("ok  KNTQ08C4_2_ALL_DET_NEW:", steps.previewed(root, "일 수주량.수주금 현황", SHOT + "-intake-received", "the rounds received"))
+
+
 if __name__ == "__main__":
-    g.main([panel, sales_teams, bad_date, customer, period_question, fabric])
+    g.main([panel, sales_teams, bad_date, customer, period_question, fabric, intake])

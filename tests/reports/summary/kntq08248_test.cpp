@@ -840,7 +840,7 @@ TEST_F(Kntq08248, TheOrderIntakeCaptionsAndBoxes)
     ASSERT_TRUE(s);
     const auto caption = [&] { return s->btnKNTQ08C4_1->Caption(); };
     EXPECT_EQ(caption(), u8("일 오더 수주 현황"));
-    EXPECT_FALSE(s->chkKNTQ08C4_1_SEBU->isEnabled());
+    EXPECT_TRUE(s->chkKNTQ08C4_1_SEBU->isEnabled()) << "the load's level rule (S/#세부 by company) enables it";
     // a measure box before any kind: the captions of 수주, the detail box off
     s->chkKNTQ08C4_1[1]->setValue(0);
     EXPECT_EQ(caption(), u8("일 수주량 현황"));
