@@ -101,6 +101,14 @@ def intake_caption(root, caption):
     return g.find(root, name=caption, role="push button", timeout=5, cells=False) is not None
 
 
+def intake_shown(root, caption, shot, report):
+    """The intake button, captioned `caption`, shows `report`: its viewer photographed, its use logged."""
+    count = lambda: g.sql("SELECT COUNT(*) FROM MK_PRT_USE WHERE PGM_ID = ?", report)[0][0]
+    before = count()
+    print(f"ok  {report}:", steps.previewed(root, caption, SHOT + "-" + shot, report))
+    g.check(f"{report} logged", count(), before + 1)
+
+
 def intake(root):
     g.step("KNTQ08248: the order kinds and measures re-caption the intake button; a report of each family")
     option = lambda name: g.need(root, name=name, role="radio button", cells=False)
@@ -120,18 +128,18 @@ def intake(root):
     # one measure of 작지: the twelve-position family
     g.click(option("작지"))
     g.settle()
-    print("ok  KNTQ08C4_1_DET:", steps.previewed(root, "일 작지량 현황", SHOT + "-intake-det", "the worksheets notified"))
+    intake_shown(root, "일 작지량 현황", "intake-det", "KNTQ08C4_1_DET")
     # one measure by order at the style detail: the single-measure level family
     g.click(option("오더수주"))
     g.settle()
-    print("ok  KNTQ08C4_2_6_NEW:", steps.previewed(root, "일 오더 수주 현황", SHOT + "-intake-new", "the intake in kilograms"))
+    intake_shown(root, "일 오더 수주 현황", "intake-new", "KNTQ08C4_2_6_NEW")
     # both measures by order, then of 수주: the combined family and the fixed reports
     g.click(box("금액"))
     g.settle()
-    print("ok  KNTQ08C4_2_ALL_6:", steps.previewed(root, "일 오더 수주 현황.오더 수주금 현황", SHOT + "-intake-all", "the intake by order"))
+    intake_shown(root, "일 오더 수주 현황.오더 수주금 현황", "intake-all", "KNTQ08C4_2_ALL_6")
     g.click(option("수주"))
     g.settle()
-    print("ok  KNTQ08C4_2_ALL_DET_NEW:", steps.previewed(root, "일 수주량.수주금 현황", SHOT + "-intake-received", "the rounds received"))
+    intake_shown(root, "일 수주량.수주금 현황", "intake-received", "KNTQ08C4_2_ALL_DET_NEW")
 
 
 if __name__ == "__main__":
