@@ -125,21 +125,19 @@ def intake(root):
     g.click(box("금액"))
     g.settle()
     g.check("금액 cleared too: 수량 ticks itself", intake_caption(root, "일 수주량 현황"), True)
-    # one measure of 작지: the twelve-position family
-    g.click(option("작지"))
-    g.settle()
-    intake_shown(root, "일 작지량 현황", "intake-det", "KNTQ08C4_1_DET")
-    # one measure by order at the style detail: the single-measure level family
-    g.click(option("오더수주"))
-    g.settle()
-    intake_shown(root, "일 오더 수주 현황", "intake-new", "KNTQ08C4_2_6_NEW")
-    # both measures by order, then of 수주: the combined family and the fixed reports
-    g.click(box("금액"))
-    g.settle()
-    intake_shown(root, "일 오더 수주 현황.오더 수주금 현황", "intake-all", "KNTQ08C4_2_ALL_6")
-    g.click(option("수주"))
-    g.settle()
-    intake_shown(root, "일 수주량.수주금 현황", "intake-received", "KNTQ08C4_2_ALL_DET_NEW")
+    # one measure of 작지 (the twelve-position family); by order at the style detail in one
+    # measure (the single-measure level family), then in both (the combined family); both of 수주
+    # (a fixed report)
+    for kind, tick_amount, caption, shot, report in (
+            ("작지", False, "일 작지량 현황", "intake-det", "KNTQ08C4_1_DET"),
+            ("오더수주", False, "일 오더 수주 현황", "intake-new", "KNTQ08C4_2_6_NEW"),
+            ("오더수주", True, "일 오더 수주 현황.오더 수주금 현황", "intake-all", "KNTQ08C4_2_ALL_6"),
+            ("수주", False, "일 수주량.수주금 현황", "intake-received", "KNTQ08C4_2_ALL_DET_NEW")):
+        if tick_amount:
+            g.click(box("금액"))
+        g.click(option(kind))
+        g.settle()
+        intake_shown(root, caption, shot, report)
 
 
 if __name__ == "__main__":

@@ -120,11 +120,8 @@ db::ResultSet fnFabricDayLines(db::Connection& c, const QString& kind, const QSt
     };
     const std::string level = at(16);
     const bool styleByStyle = level != "1" && level != "2" && level != "3" && level != "4" && level != "5";
-    const char *lineCode = "PO_NO", *lineName = "STYLE_NO";
-    if (level == "1") lineCode = "COM_CODE", lineName = "SNAME";
-    else if (level == "2") lineCode = "DEPT_CODE", lineName = "DEPT_NAME";
-    else if (level == "3") lineCode = "PART_CODE", lineName = "PART_NAME";
-    else if (level == "4") lineCode = "TEAM_CODE", lineName = "TEAM_NAME";
+    const SummaryLineUnit unit = fnSummaryLineUnit(level);
+    const char *lineCode = unit.code, *lineName = unit.name;
     const char *groupCode = "COM_CODE", *groupName = "SNAME";
     if (styleByStyle && at(9) == "2") groupCode = "SALE_TEAM", groupName = "SALE_TEAM_NAME";
     else if (styleByStyle && at(9) == "3") groupCode = "TG_CODE", groupName = "TG_NAME";
@@ -160,14 +157,10 @@ db::ResultSet fnFabricDayLines(db::Connection& c, const QString& kind, const QSt
 void sbRegisterFabricDayReport(db::Registry& registry)
 {
     registry.addProcedure("KNTQ08_FABRIC_DAY", [](db::ProcedureContext& ctx) {
-        QStringList values;
-        for (std::size_t i = 0; i < 20; ++i) values << QString::fromStdString(ctx.arg(i));
-        ctx.addResult(fnFabricDayRows(ctx.connection(), values));
+        ctx.addResult(fnFabricDayRows(ctx.connection(), fnProcedureTexts(ctx, 0, 20)));
     });
     registry.addProcedure("KNTQ08C4_FABRIC_DAY", [](db::ProcedureContext& ctx) {
-        QStringList positions;
-        for (std::size_t i = 1; i <= 19; ++i) positions << QString::fromStdString(ctx.arg(i));
-        ctx.addResult(fnFabricDayLines(ctx.connection(), QString::fromStdString(ctx.arg(0)).trimmed(), positions));
+        ctx.addResult(fnFabricDayLines(ctx.connection(), QString::fromStdString(ctx.arg(0)).trimmed(), fnProcedureTexts(ctx, 1, 20)));
     });
 }
 

@@ -119,12 +119,9 @@ db::ResultSet fnOrderDayLines(db::Connection& c, const QString& form, const QStr
     const std::string level = twelve ? std::string("6") : at(14);
     const std::string grouping = twelve ? at(8) : at(9);
     const bool sale = (twelve ? at(9) : at(10)).empty(), detail = twelve || at(8).empty();
-    const bool styles = level != "1" && level != "2" && level != "3" && level != "4";
-    const char *lineCode = "PO_NO", *lineName = "STYLE_NO";
-    if (level == "1") lineCode = "COM_CODE", lineName = "SNAME";
-    else if (level == "2") lineCode = "DEPT_CODE", lineName = "DEPT_NAME";
-    else if (level == "3") lineCode = "PART_CODE", lineName = "PART_NAME";
-    else if (level == "4") lineCode = "TEAM_CODE", lineName = "TEAM_NAME";
+    const SummaryLineUnit unit = fnSummaryLineUnit(level);
+    const bool styles = unit.styles;
+    const char *lineCode = unit.code, *lineName = unit.name;
     const char *groupCode = "COM_CODE", *groupName = "SNAME";
     if (styles && grouping == "2") groupCode = "TG_CODE", groupName = "TG_NAME";
     else if (styles && grouping.empty()) groupCode = "SALE_TEAM", groupName = "SALE_TEAM_NAME";
@@ -175,15 +172,11 @@ db::ResultSet fnOrderDayLines(db::Connection& c, const QString& form, const QStr
 void sbRegisterOrderIntakeReport(db::Registry& registry)
 {
     registry.addProcedure("KNTQ08_ORDER_DAY", [](db::ProcedureContext& ctx) {
-        QStringList values;
-        for (std::size_t i = 0; i < 14; ++i) values << QString::fromStdString(ctx.arg(i));
-        ctx.addResult(fnOrderDayRows(ctx.connection(), values));
+        ctx.addResult(fnOrderDayRows(ctx.connection(), fnProcedureTexts(ctx, 0, 14)));
     });
     registry.addProcedure("KNTQ08C4_ORDER_DAY", [](db::ProcedureContext& ctx) {
-        QStringList positions;
-        for (std::size_t i = 2; i < 19; ++i) positions << QString::fromStdString(ctx.arg(i));
         ctx.addResult(fnOrderDayLines(ctx.connection(), QString::fromStdString(ctx.arg(0)).trimmed(), QString::fromStdString(ctx.arg(1)),
-                                      positions));
+                                      fnProcedureTexts(ctx, 2, 19)));
     });
     registry.addProcedure("KNTQ08C4_2_DAY", [](db::ProcedureContext& ctx) {
         if (QString::fromStdString(ctx.arg(0)).trimmed() != QLatin1String("0")) {
@@ -193,8 +186,7 @@ void sbRegisterOrderIntakeReport(db::Registry& registry)
             ctx.addResult(fnProcedureResult(ctx, "KNTQ08C4_2_DAY", "KNTQ08C4_2_BILLING", args));
             return;
         }
-        QStringList positions;
-        for (std::size_t i = 2; i < 19; ++i) positions << QString::fromStdString(ctx.arg(i));
+        const QStringList positions = fnProcedureTexts(ctx, 2, 19);
         const db::ResultSet lines = fnOrderDayLines(ctx.connection(), QStringLiteral("M"), QString::fromStdString(ctx.arg(1)), positions);
         // the intake in the columns the file shows both panels' figures in: received, notified,
         // added, cancelled, the net intake; the billed column stays empty

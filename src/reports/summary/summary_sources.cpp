@@ -89,6 +89,22 @@ QString fnSummaryWorkKindSql(const std::string& workKind, const QString& sampleC
     return {};
 }
 
+QStringList fnProcedureTexts(db::ProcedureContext& ctx, std::size_t first, std::size_t end)
+{
+    QStringList out;
+    for (std::size_t i = first; i < end; ++i) out << QString::fromStdString(ctx.arg(i));
+    return out;
+}
+
+SummaryLineUnit fnSummaryLineUnit(const std::string& level)
+{
+    if (level == "1") return {"COM_CODE", "SNAME", false};
+    if (level == "2") return {"DEPT_CODE", "DEPT_NAME", false};
+    if (level == "3") return {"PART_CODE", "PART_NAME", false};
+    if (level == "4") return {"TEAM_CODE", "TEAM_NAME", false};
+    return {"PO_NO", "STYLE_NO", true};
+}
+
 db::ResultSet fnProcedureResult(db::ProcedureContext& ctx, const char* caller, const char* name, const std::vector<db::Value>& args)
 {
     const db::Procedure* procedure = db::Registry::instance().procedure(name);

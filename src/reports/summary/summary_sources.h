@@ -47,6 +47,17 @@ void sbSummaryScopeFilter(yarn::SqlFilter& f, const SummaryConditions& c);
 // The work kind on a document's sample number column: "1" none, "2" one, else all ("" the empty text).
 QString fnSummaryWorkKindSql(const std::string& workKind, const QString& sampleColumn);
 
+// The arguments `first` to `end` - 1 of a procedure call as texts.
+QStringList fnProcedureTexts(db::ProcedureContext& ctx, std::size_t first, std::size_t end);
+
+// The unit a daily report's line stands for at a level ("1" customers, "2" headquarters, "3"
+// divisions, "4" teams, any other the styles): its code and name among the scope columns.
+struct SummaryLineUnit {
+    const char *code, *name;
+    bool styles;
+};
+SummaryLineUnit fnSummaryLineUnit(const std::string& level);
+
 // A source reading another area's procedure as it stands: `name` run on the caller's connection
 // with `args`, its first result; `caller` names the refusal when it is not registered or gives none.
 db::ResultSet fnProcedureResult(db::ProcedureContext& ctx, const char* caller, const char* name, const std::vector<db::Value>& args);

@@ -652,6 +652,15 @@ TEST_F(Kntq08248, TheOrderIntakeRun)
         const char* expected;
         const char* box; // the first line of the consistency box shown, "" none
     };
+    // 팀 by order with the "all" entries of headquarters and division and the team list's blank
+    const auto teamUnderAll = [&] {
+        alpha();
+        level(4);
+        pick(s->cboDEPT01_NAME, u8("사업본부 전체"));
+        s->cboPART01_NAME->setListIndex(0);
+        s->cboCUST01_NAME->setListIndex(0);
+        kind(4);
+    };
     const char* const byCompany = " '업체별' 선택 시에만 구분자 선택 하실 수 있습니다.  ";
     const char* const byOrder = " '오더수주' 선택 시에만 구분자 선택 하실 수 있습니다.  ";
     const Case cases[] = {
@@ -726,27 +735,14 @@ TEST_F(Kntq08248, TheOrderIntakeRun)
          "KNTQ08C4_2_ALL_3 | 'Alpha 사업본부' | 1=2008/03/14 2=3 3=1 4=0001 5= 6= 7= 8= 9=1 10=1 11= 12= 13= 14=0/3 15= 16=/0/ 17=/0/ | "
          "RPT_GUBUN=kept RPT_GUBUN01='0'",
          ""},
-        {"팀 under both all entries, both: _ALL_4 names them",
-         [&] {
-             alpha();
-             level(4);
-             pick(s->cboDEPT01_NAME, u8("사업본부 전체"));
-             s->cboPART01_NAME->setListIndex(0);
-             s->cboCUST01_NAME->setListIndex(0);
-             kind(4);
-         },
+        {"팀 under both all entries, both: _ALL_4 names them", teamUnderAll,
          "KNTQ08C4_2_ALL_4 | 'Alpha 사업본부 전체 사업부 전체 팀' | 1=2008/03/14 2=3 3=1 4=0001 5= 6= 7= 8= 9=1 10=1 11= 12= 13= 14=0/4 15= 16= 17= | "
          "RPT_GUBUN=kept RPT_GUBUN01='0'",
          ""},
         {"the same in one measure: _4_NEW leaves them out",
          [&] {
-             alpha();
-             level(4);
-             pick(s->cboDEPT01_NAME, u8("사업본부 전체"));
-             s->cboPART01_NAME->setListIndex(0);
-             s->cboCUST01_NAME->setListIndex(0);
              measures(1, 0);
-             kind(4);
+             teamUnderAll();
          },
          "KNTQ08C4_2_4_NEW | 'Alpha 팀' | 1=2008/03/14 2=3 3=1 4=0001 5= 6= 7= 8= 9=1 10=1 11= 12= 13= 14=0/4 15= 16= 17= | RPT_GUBUN='1' "
          "RPT_GUBUN01='0'",
