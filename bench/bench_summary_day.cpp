@@ -1,5 +1,6 @@
-// The summary panel's daily order intake on the volume: KNTQ08_ORDER_DAY of the busiest receiving
-// day beside a plain SELECT of the same rows written by hand (side_by_side.h, target 1.5), and
+// The summary panel's daily order intake and fabric shipped on the volume: KNTQ08_ORDER_DAY of the
+// busiest receiving day and KNTQ08_FABRIC_DAY "S" of the busiest shipping day, each beside a plain
+// SELECT of the same rows written by hand (side_by_side.h, target 1.5), and
 // KNTQ08C4_2_ALL_6 (the intake by order, every customer style by style) of that day and
 // KNTQ08C4_7_6 (the fabric shipped, every customer style by style) of the busiest shipping day
 // read, laid out and written as PDF (target 3 s each). KNT_BENCH_VOLUME_DB names the database,
@@ -70,6 +71,31 @@ void BM_OrderDaySourceBesideByHand(benchmark::State& state)
                  [&] { return fnSideQuery(db, byHand, {day, day, day, day, day}, compared); });
 }
 BENCHMARK(BM_OrderDaySourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_FabricShippedSourceBesideByHand(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const std::string day = shippingDay().toStdString();
+    const QString signedRolls = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(ISNULL(L.TOT_ROLLS, 0)) ELSE ISNULL(L.TOT_ROLLS, 0) END");
+    const QString signedKg = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(ISNULL(L.TOT_KG, 0)) ELSE ISNULL(L.TOT_KG, 0) END");
+    const QString knitter = QStringLiteral("ISNULL(NULLIF(RTRIM(L.SUB_COM), ''), '0001')");
+    const QString byHand =
+        QStringLiteral("SELECT L.CHULHA_DATE AS MOVE_DATE, L.COM_CODE, ISNULL(CU.SNAME, ''), L.PO_NO, ISNULL(J.STYLE_NO, ''), ISNULL(L.WS_SERL, 0) AS WS_SERL,"
+                       " ISNULL(L.STEP, 0) AS STEP, ")
+        + knitter + QStringLiteral(" AS SUB_COM, ISNULL(RTRIM(L.IPT_CODE), '') AS IPT_CODE, ISNULL(RTRIM(L.CHULHA_COM), '') AS CHULHA_COM, SUM(")
+        + signedRolls + QStringLiteral(") AS ROLL_CNT, SUM(") + signedKg
+        + QStringLiteral(") AS FAB_KG, ISNULL(MAX(P.UNIT_PRICE), 0), ISNULL(MAX(P.VND_PRICE), 0) FROM MK_CHULHA_LOT L"
+                         " LEFT JOIN TSL15 CU ON CU.CODE = L.COM_CODE LEFT JOIN MK_JSTYLE J ON J.COM_CODE = L.COM_CODE AND J.PO_NO = L.PO_NO"
+                         " LEFT JOIN MK_WS_STYLE P ON P.PO_NO = L.PO_NO AND P.COM_CODE = L.COM_CODE AND P.WS_SERL = L.WS_SERL AND P.STEP = L.STEP"
+                         " WHERE L.CHULHA_DATE = ? GROUP BY L.CHULHA_DATE, L.COM_CODE, CU.SNAME, L.PO_NO, J.STYLE_NO, ISNULL(L.WS_SERL, 0),"
+                         " ISNULL(L.STEP, 0), ")
+        + knitter + QStringLiteral(", ISNULL(RTRIM(L.IPT_CODE), ''), ISNULL(RTRIM(L.CHULHA_COM), '')");
+    const QStringList compared = {"MOVE_DATE", "COM_CODE", "PO_NO", "WS_SERL", "STEP", "SUB_COM", "IPT_CODE", "CHULHA_COM", "ROLL_CNT", "FAB_KG"};
+    const QString exec = QStringLiteral("EXEC KNTQ08_FABRIC_DAY 'S', %1, %1, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ''")
+                             .arg(fnSqlStr(shippingDay()));
+    fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); }, [&] { return fnSideQuery(db, byHand, {day}, compared); }, false);
+}
+BENCHMARK(BM_FabricShippedSourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // Every customer style by style: the seventeen positions of the panel at "S/#세부" by company.
 void BM_OrderIntakeByOrderToPdf(benchmark::State& state)
