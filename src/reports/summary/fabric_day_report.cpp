@@ -46,7 +46,7 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         const production::ProductionFactsStatement facts = production::fnProductionFactsSql(pc);
         params = facts.params;
         // the rolls are the mill's own knitting
-        lines = QStringLiteral("SELECT R.JOB_DATE AS MOVE_DATE, R.COM_CODE, R.PO_NO, CAST(R.WS_SERL AS VARCHAR(10)) AS WS_SERL, "
+        lines = QStringLiteral("SELECT R.JOB_DATE AS MOVE_DATE, R.COM_CODE, R.PO_NO, R.WS_SERL AS WS_NO, CAST(R.WS_SERL AS VARCHAR(10)) AS WS_SERL, "
                                "ISNULL(MAX(P.STEP), 0) AS STEP, R.MACH_CODE, '0001' AS SUB_COM, '' AS IPT_CODE, '' AS CHULHA_COM, "
                                "SUM(R.ROLL_CNT) AS ROLL_CNT, SUM(R.WEIGHT) AS FAB_KG, SUM(R.BAD_KG) AS BAD_KG, "
                                "ISNULL(MAX(P.UNIT_PRICE), 0) AS UNIT_PRICE, ISNULL(MAX(P.VND_PRICE), 0) AS VND_PRICE FROM (")
@@ -64,7 +64,7 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         // a shipment line is of an order round: no sample work
         own.add(cond.workKind == "2", QStringLiteral("1 = 0"));
         params.insert(params.end(), own.params.begin(), own.params.end());
-        lines = QStringLiteral("SELECT L.CHULHA_DATE AS MOVE_DATE, L.COM_CODE, L.PO_NO, CAST(L.WS_SERL AS VARCHAR(10)) AS WS_SERL, L.STEP, "
+        lines = QStringLiteral("SELECT L.CHULHA_DATE AS MOVE_DATE, L.COM_CODE, L.PO_NO, L.WS_SERL AS WS_NO, CAST(L.WS_SERL AS VARCHAR(10)) AS WS_SERL, L.STEP, "
                                "'' AS MACH_CODE, L.SUB_COM, L.IPT_CODE, L.CHULHA_COM, SUM(L.ROLLS) AS ROLL_CNT, SUM(L.KG) AS FAB_KG, "
                                "0 AS BAD_KG, ISNULL(MAX(P.UNIT_PRICE), 0) AS UNIT_PRICE, ISNULL(MAX(P.VND_PRICE), 0) AS VND_PRICE FROM (")
             + ship.sql
@@ -80,7 +80,7 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
     const QString sql = QStringLiteral("SELECT F.MOVE_DATE, ") + fnSummaryScopeColumns()
         + QStringLiteral(", F.WS_SERL, F.STEP, F.MACH_CODE, F.SUB_COM, F.IPT_CODE, F.CHULHA_COM, F.ROLL_CNT, F.FAB_KG, F.BAD_KG, "
                          "F.UNIT_PRICE, F.VND_PRICE FROM (")
-        + lines + QStringLiteral(") F") + fnSummaryScopeJoins() + QStringLiteral(" WHERE 1 = 1") + f.sql
+        + lines + QStringLiteral(") F") + fnSummaryScopeJoins(QStringLiteral("F.WS_NO")) + QStringLiteral(" WHERE 1 = 1") + f.sql
         + QStringLiteral(" ORDER BY F.MOVE_DATE, F.COM_CODE, F.PO_NO, F.WS_SERL, F.STEP, F.MACH_CODE, F.SUB_COM, F.IPT_CODE, F.CHULHA_COM");
 
     db::ResultSet out(kRowColumns);

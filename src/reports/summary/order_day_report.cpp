@@ -55,7 +55,7 @@ db::ResultSet fnOrderDayRows(db::Connection& c, const QStringList& values)
                          "ISNULL(R.VND_PRICE, 0) AS VND_PRICE, ISNULL(R.DELI_DATE, '') AS DELI_DATE FROM (SELECT I.KIND, I.MOVE_DATE, "
                          "I.PO_NO, I.COM_CODE, I.WS_SERL AS WS_NO, CAST(I.WS_SERL AS VARCHAR(10)) AS WS_SERL, I.STEP, I.NAME_NO, "
                          "I.ORDER_KG FROM (")
-        + orders::fnOrderIntakeSql() + QStringLiteral(") I) F") + fnSummaryScopeJoins()
+        + orders::fnOrderIntakeSql() + QStringLiteral(") I) F") + fnSummaryScopeJoins(QStringLiteral("F.WS_NO"))
         + QStringLiteral(" LEFT JOIN MK_WS_STYLE R ON R.PO_NO = F.PO_NO AND R.COM_CODE = F.COM_CODE AND R.WS_SERL = F.WS_NO AND R.STEP = F.STEP"
                          " WHERE 1 = 1")
         + f.sql + QStringLiteral(" GROUP BY F.KIND, F.MOVE_DATE, ") + fnSummaryScopeGroupBy()

@@ -52,8 +52,9 @@ QString fnSummaryScopeGroupBy()
     return out.join(QStringLiteral(", "));
 }
 
-QString fnSummaryScopeJoins()
+QString fnSummaryScopeJoins(const QString& serial)
 {
+    const QString worksheet = serial.isEmpty() ? QStringLiteral("CAST(WS.WS_SERL AS VARCHAR(10)) = F.WS_SERL") : QStringLiteral("WS.WS_SERL = ") + serial;
     return QStringLiteral(
                " LEFT JOIN MK_JSTYLE J ON J.PO_NO = F.PO_NO AND J.COM_CODE = F.COM_CODE"
                " LEFT JOIN TSL15 CU ON CU.CODE = F.COM_CODE"
@@ -61,8 +62,8 @@ QString fnSummaryScopeJoins()
                " LEFT JOIN TSL155 D2 ON D2.CUST_CODE = J.COM_CODE AND D2.DEPT_CODE = J.DEPT_CODE AND D2.PART_CODE = J.PART_CODE"
                " LEFT JOIN TSL157 D3 ON D3.CUST_CODE = J.COM_CODE AND D3.DEPT_CODE = J.DEPT_CODE AND D3.PART_CODE = J.PART_CODE"
                " AND D3.TEAM_CODE = J.TEAM_CODE"
-               " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = F.PO_NO AND WS.COM_CODE = F.COM_CODE AND CAST(WS.WS_SERL AS VARCHAR(10)) = F.WS_SERL"
-               " LEFT JOIN MK_TEXTILE_GROUP TG ON TG.TG_CODE = WS.TG_CODE")
+               " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = F.PO_NO AND WS.COM_CODE = F.COM_CODE AND ")
+        + worksheet + QStringLiteral(" LEFT JOIN MK_TEXTILE_GROUP TG ON TG.TG_CODE = WS.TG_CODE")
         + orders::fnStyleChainJoins({QStringLiteral("F.COM_CODE"), QStringLiteral("F.PO_NO"), QString()})
         + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE");
 }

@@ -34,9 +34,10 @@ struct SummaryConditions {
 SummaryConditions fnSummaryConditions(const QStringList& values, int first);
 
 // The scope columns' select list, and the joins they and the conditions need (aliases J, CU, D1,
-// D2, D3, WS, TG, TM and the style chain's Z, W, X).
+// D2, D3, WS, TG, TM and the style chain's Z, W, X). `serial` the worksheet's number among F's
+// columns as a number (the worksheet read by its key), else F.WS_SERL as text.
 QString fnSummaryScopeColumns();
-QString fnSummaryScopeJoins();
+QString fnSummaryScopeJoins(const QString& serial = {});
 // The scope column expressions, in the select list's order, for a GROUP BY.
 QString fnSummaryScopeGroupBy();
 
