@@ -37,6 +37,27 @@ const QString& shippingDay()
     return day;
 }
 
+// The organisation, sales team and item class of rows X (COM_CODE, PO_NO, WS_SERL a number), as a
+// plain statement joins them, and their columns.
+const QString kByHandScopeJoins = QStringLiteral(
+    " LEFT JOIN TSL15 CU ON CU.CODE = X.COM_CODE LEFT JOIN MK_JSTYLE J ON J.COM_CODE = X.COM_CODE AND J.PO_NO = X.PO_NO"
+    " LEFT JOIN TSL154 D1 ON D1.CUST_CODE = J.COM_CODE AND D1.DEPT_CODE = J.DEPT_CODE"
+    " LEFT JOIN TSL155 D2 ON D2.CUST_CODE = J.COM_CODE AND D2.DEPT_CODE = J.DEPT_CODE AND D2.PART_CODE = J.PART_CODE"
+    " LEFT JOIN TSL157 D3 ON D3.CUST_CODE = J.COM_CODE AND D3.DEPT_CODE = J.DEPT_CODE AND D3.PART_CODE = J.PART_CODE AND D3.TEAM_CODE = J.TEAM_CODE"
+    " LEFT JOIN MK_DIVISION W ON W.BUY_CODE = J.BUY_CODE AND W.DIV_CODE = J.DIV_CODE"
+    " LEFT JOIN TCFUSER U ON U.EMP_CODE = COALESCE(J.EMP_CODE, W.EMP_CODE) LEFT JOIN THU02 TM ON TM.TEAM_CODE = U.TEAM_CODE"
+    " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = X.PO_NO AND WS.COM_CODE = X.COM_CODE AND WS.WS_SERL = X.WS_SERL"
+    " LEFT JOIN MK_TEXTILE_GROUP TG ON TG.TG_CODE = WS.TG_CODE");
+const QString kByHandScopeColumns = QStringLiteral(
+    "ISNULL(CU.SNAME, '') AS SNAME, ISNULL(J.DEPT_CODE, '') AS DEPT_CODE, ISNULL(D1.DEPT_NAME, '') AS DEPT_NAME, ISNULL(J.PART_CODE, '') AS PART_CODE,"
+    " ISNULL(D2.PART_NAME, '') AS PART_NAME, ISNULL(J.TEAM_CODE, '') AS TEAM_CODE, ISNULL(D3.TEAM_NAME, '') AS TEAM_NAME,"
+    " ISNULL(U.TEAM_CODE, '') AS SALE_TEAM, ISNULL(TM.TEAM_NAME, '') AS SALE_TEAM_NAME, ISNULL(WS.TG_CODE, '') AS TG_CODE,"
+    " ISNULL(TG.TG_NAME, '') AS TG_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO");
+const QString kByHandScopeGroup = QStringLiteral(
+    "CU.SNAME, J.DEPT_CODE, D1.DEPT_NAME, J.PART_CODE, D2.PART_NAME, J.TEAM_CODE, D3.TEAM_NAME, U.TEAM_CODE, TM.TEAM_NAME, WS.TG_CODE, TG.TG_NAME,"
+    " J.STYLE_NO");
+const QStringList kScopeCompared = {"SNAME", "DEPT_NAME", "PART_NAME", "TEAM_NAME", "SALE_TEAM_NAME", "TG_NAME", "STYLE_NO"};
+
 void BM_OrderDaySourceBesideByHand(benchmark::State& state)
 {
     db::DbSession& db = volume();
@@ -46,8 +67,8 @@ void BM_OrderDaySourceBesideByHand(benchmark::State& state)
     const QString log = QStringLiteral(" FROM MK_WS_CHANGE C JOIN MK_WS_STYLE R ON R.PO_NO = C.PO_NO AND R.COM_CODE = C.COM_CODE"
                                        " AND R.WS_SERL = C.WS_SERL AND R.STEP = C.STEP WHERE C.CHANGE_DATE = ?");
     const QString byHand =
-        QStringLiteral("SELECT X.KIND, X.MOVE_DATE, X.COM_CODE, ISNULL(CU.SNAME, ''), X.PO_NO, ISNULL(J.STYLE_NO, ''), X.WS_SERL, X.NAME_NO,"
-                       " X.STEP, SUM(X.KG) AS ORDER_KG, ISNULL(P.UNIT_PRICE, 0), ISNULL(P.VND_PRICE, 0) FROM ("
+        QStringLiteral("SELECT X.KIND, X.MOVE_DATE, X.COM_CODE, X.PO_NO, X.WS_SERL, X.NAME_NO, X.STEP, SUM(X.KG) AS ORDER_KG, ")
+        + kByHandScopeColumns + QStringLiteral(", ISNULL(P.UNIT_PRICE, 0), ISNULL(P.VND_PRICE, 0), ISNULL(P.DELI_DATE, '') FROM ("
                        "SELECT '1' AS KIND, R.ORDER_DATE AS MOVE_DATE, A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ISNULL(A.ALLOC_KG, 0) AS KG"
                        " FROM MK_WS_STYLE R JOIN MK_WS_STYLE_SUB A ON A.PO_NO = R.PO_NO AND A.COM_CODE = R.COM_CODE AND A.WS_SERL = R.WS_SERL"
                        " AND A.STEP = R.STEP WHERE R.ORDER_DATE = ?"
@@ -60,12 +81,12 @@ void BM_OrderDaySourceBesideByHand(benchmark::State& state)
                          " FROM MK_WS_STYLE_STAT S")
         + combos + QStringLiteral(" WHERE S.STATUS = 'C' AND S.STAT_DATE = ?")
         + QStringLiteral(" UNION ALL SELECT '4', C.CHANGE_DATE, C.COM_CODE, C.PO_NO, C.WS_SERL, 0, C.STEP, -C.DIFF_YARN") + log
-        + QStringLiteral(" AND C.DIFF_YARN < 0) X LEFT JOIN TSL15 CU ON CU.CODE = X.COM_CODE"
-                         " LEFT JOIN MK_JSTYLE J ON J.COM_CODE = X.COM_CODE AND J.PO_NO = X.PO_NO"
-                         " LEFT JOIN MK_WS_STYLE P ON P.PO_NO = X.PO_NO AND P.COM_CODE = X.COM_CODE AND P.WS_SERL = X.WS_SERL AND P.STEP = X.STEP"
-                         " GROUP BY X.KIND, X.MOVE_DATE, X.COM_CODE, CU.SNAME, X.PO_NO, J.STYLE_NO, X.WS_SERL, X.NAME_NO, X.STEP, P.UNIT_PRICE,"
-                         " P.VND_PRICE ORDER BY X.MOVE_DATE, X.KIND, X.COM_CODE, X.PO_NO, X.WS_SERL, X.STEP, X.NAME_NO");
-    const QStringList compared = {"KIND", "MOVE_DATE", "COM_CODE", "PO_NO", "WS_SERL", "NAME_NO", "STEP", "ORDER_KG"};
+        + QStringLiteral(" AND C.DIFF_YARN < 0) X") + kByHandScopeJoins
+        + QStringLiteral(" LEFT JOIN MK_WS_STYLE P ON P.PO_NO = X.PO_NO AND P.COM_CODE = X.COM_CODE AND P.WS_SERL = X.WS_SERL AND P.STEP = X.STEP"
+                         " GROUP BY X.KIND, X.MOVE_DATE, X.COM_CODE, X.PO_NO, X.WS_SERL, X.NAME_NO, X.STEP, ")
+        + kByHandScopeGroup
+        + QStringLiteral(", P.UNIT_PRICE, P.VND_PRICE, P.DELI_DATE ORDER BY X.MOVE_DATE, X.KIND, X.COM_CODE, X.PO_NO, X.WS_SERL, X.STEP, X.NAME_NO");
+    const QStringList compared = QStringList{"KIND", "MOVE_DATE", "COM_CODE", "PO_NO", "WS_SERL", "NAME_NO", "STEP", "ORDER_KG"} + kScopeCompared;
     const QString exec = QStringLiteral("EXEC KNTQ08_ORDER_DAY %1, %1, '', '', '', '', '', '', '', '', '', '', '', ''").arg(fnSqlStr(receivingDay()));
     fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); },
                  [&] { return fnSideQuery(db, byHand, {day, day, day, day, day}, compared); });
@@ -80,17 +101,18 @@ void BM_FabricShippedSourceBesideByHand(benchmark::State& state)
     const QString signedKg = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(ISNULL(L.TOT_KG, 0)) ELSE ISNULL(L.TOT_KG, 0) END");
     const QString knitter = QStringLiteral("ISNULL(NULLIF(RTRIM(L.SUB_COM), ''), '0001')");
     const QString byHand =
-        QStringLiteral("SELECT L.CHULHA_DATE AS MOVE_DATE, L.COM_CODE, ISNULL(CU.SNAME, ''), L.PO_NO, ISNULL(J.STYLE_NO, ''), ISNULL(L.WS_SERL, 0) AS WS_SERL,"
-                       " ISNULL(L.STEP, 0) AS STEP, ")
+        QStringLiteral("SELECT X.MOVE_DATE, X.COM_CODE, X.PO_NO, X.WS_SERL, X.STEP, X.SUB_COM, X.IPT_CODE, X.CHULHA_COM, X.ROLL_CNT, X.FAB_KG, ")
+        + kByHandScopeColumns
+        + QStringLiteral(", ISNULL(P.UNIT_PRICE, 0), ISNULL(P.VND_PRICE, 0) FROM (SELECT L.CHULHA_DATE AS MOVE_DATE, L.COM_CODE, L.PO_NO,"
+                         " ISNULL(L.WS_SERL, 0) AS WS_SERL, ISNULL(L.STEP, 0) AS STEP, ")
         + knitter + QStringLiteral(" AS SUB_COM, ISNULL(RTRIM(L.IPT_CODE), '') AS IPT_CODE, ISNULL(RTRIM(L.CHULHA_COM), '') AS CHULHA_COM, SUM(")
         + signedRolls + QStringLiteral(") AS ROLL_CNT, SUM(") + signedKg
-        + QStringLiteral(") AS FAB_KG, ISNULL(MAX(P.UNIT_PRICE), 0), ISNULL(MAX(P.VND_PRICE), 0) FROM MK_CHULHA_LOT L"
-                         " LEFT JOIN TSL15 CU ON CU.CODE = L.COM_CODE LEFT JOIN MK_JSTYLE J ON J.COM_CODE = L.COM_CODE AND J.PO_NO = L.PO_NO"
-                         " LEFT JOIN MK_WS_STYLE P ON P.PO_NO = L.PO_NO AND P.COM_CODE = L.COM_CODE AND P.WS_SERL = L.WS_SERL AND P.STEP = L.STEP"
-                         " WHERE L.CHULHA_DATE = ? GROUP BY L.CHULHA_DATE, L.COM_CODE, CU.SNAME, L.PO_NO, J.STYLE_NO, ISNULL(L.WS_SERL, 0),"
+        + QStringLiteral(") AS FAB_KG FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE = ? GROUP BY L.CHULHA_DATE, L.COM_CODE, L.PO_NO, ISNULL(L.WS_SERL, 0),"
                          " ISNULL(L.STEP, 0), ")
-        + knitter + QStringLiteral(", ISNULL(RTRIM(L.IPT_CODE), ''), ISNULL(RTRIM(L.CHULHA_COM), '')");
-    const QStringList compared = {"MOVE_DATE", "COM_CODE", "PO_NO", "WS_SERL", "STEP", "SUB_COM", "IPT_CODE", "CHULHA_COM", "ROLL_CNT", "FAB_KG"};
+        + knitter + QStringLiteral(", ISNULL(RTRIM(L.IPT_CODE), ''), ISNULL(RTRIM(L.CHULHA_COM), '')) X") + kByHandScopeJoins
+        + QStringLiteral(" LEFT JOIN MK_WS_STYLE P ON P.PO_NO = X.PO_NO AND P.COM_CODE = X.COM_CODE AND P.WS_SERL = X.WS_SERL AND P.STEP = X.STEP");
+    const QStringList compared =
+        QStringList{"MOVE_DATE", "COM_CODE", "PO_NO", "WS_SERL", "STEP", "SUB_COM", "IPT_CODE", "CHULHA_COM", "ROLL_CNT", "FAB_KG"} + kScopeCompared;
     const QString exec = QStringLiteral("EXEC KNTQ08_FABRIC_DAY 'S', %1, %1, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ''")
                              .arg(fnSqlStr(shippingDay()));
     fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); }, [&] { return fnSideQuery(db, byHand, {day}, compared); }, false);

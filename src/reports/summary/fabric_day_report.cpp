@@ -57,6 +57,8 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         fabric::ShipPeriodConditions sc;
         sc.from = from, sc.to = to, sc.customer = cond.customer, sc.poNo = cond.poNo, sc.room = room;
         sc.scope = cond.scope == "3" ? std::string() : cond.scope;
+        // the scope columns read the style's chain
+        sc.styleChain = false;
         const fabric::ShipPeriodStatement ship = fabric::fnShipPeriodLinesSql(sc);
         params = ship.params;
         yarn::SqlFilter own;

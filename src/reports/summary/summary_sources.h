@@ -33,8 +33,8 @@ struct SummaryConditions {
 // The twelve conditions from `values`, starting at index `first`, trimmed.
 SummaryConditions fnSummaryConditions(const QStringList& values, int first);
 
-// The scope columns' select list, and the joins they and the conditions need (aliases J, CU, D1,
-// D2, D3, WS, TG, TM and the style chain's Z, W, X). `serial` the worksheet's number among F's
+// The scope columns' select list, and the joins they and the conditions need (aliases CU, D1, D2,
+// D3, WS, TG, TM and the style chain's Z, the style, W and X). `serial` the worksheet's number among F's
 // columns as a number (the worksheet read by its key), else F.WS_SERL as text.
 QString fnSummaryScopeColumns();
 QString fnSummaryScopeJoins(const QString& serial = {});
