@@ -32,6 +32,8 @@ ShipPeriodStatement fnShipPeriodLinesSql(const ShipPeriodConditions& c)
     f.equal(orders::kChainBuyer, c.buyer);
     f.equal(orders::kChainDivision, c.division);
 
+    const bool chain = c.styleChain || !c.salesTeam.empty() || !c.buyer.empty() || !c.division.empty();
+    const auto chained = [&](const QString& column) { return chain ? QStringLiteral("ISNULL(") + column + QStringLiteral(", '')") : QStringLiteral("''"); };
     ShipPeriodStatement st;
     st.sql = QStringLiteral("SELECT L.CHUL_YYMM, L.BOOK_NO, L.PAPER_NO, L.LINE_NUM, L.CHULHA_DATE, L.COM_CODE, L.PO_NO, ")
         + (c.members && !c.poNo.empty() ? QStringLiteral("MS.MPO_NO") : QStringLiteral("L.PO_NO"))
@@ -40,12 +42,12 @@ ShipPeriodStatement fnShipPeriodLinesSql(const ShipPeriodConditions& c)
                          "COALESCE(NULLIF(RTRIM(L.TG_CODE), ''), WS.TG_CODE, '') AS TG_CODE, "
                          "CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN 1 ELSE 0 END AS RETURNED, ")
         + signedAs.rolls + QStringLiteral(" AS ROLLS, ") + signedAs.kg
-        + QStringLiteral(" AS KG, ISNULL(Z.STYLE_NO, '') AS STYLE_NO, ISNULL(") + orders::kChainTeam + QStringLiteral(", '') AS TEAM_CODE, ISNULL(")
-        + orders::kChainBuyer + QStringLiteral(", '') AS BUY_CODE, ISNULL(") + orders::kChainDivision
-        + QStringLiteral(", '') AS DIV_CODE, ISNULL(L.LOT_NO, '') AS LOT_NO FROM MK_CHULHA_LOT L") + styles
+        + QStringLiteral(" AS KG, ") + chained(QStringLiteral("Z.STYLE_NO")) + QStringLiteral(" AS STYLE_NO, ") + chained(orders::kChainTeam)
+        + QStringLiteral(" AS TEAM_CODE, ") + chained(orders::kChainBuyer) + QStringLiteral(" AS BUY_CODE, ") + chained(orders::kChainDivision)
+        + QStringLiteral(" AS DIV_CODE, ISNULL(L.LOT_NO, '') AS LOT_NO FROM MK_CHULHA_LOT L") + styles
         + QStringLiteral(" LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = L.PO_NO AND WS.COM_CODE = L.COM_CODE AND WS.WS_SERL = L.WS_SERL")
-        + orders::fnStyleChainJoins({QStringLiteral("L.COM_CODE"), QStringLiteral("L.PO_NO"), QString()}) + QStringLiteral(" WHERE 1 = 1")
-        + f.sql;
+        + (chain ? orders::fnStyleChainJoins({QStringLiteral("L.COM_CODE"), QStringLiteral("L.PO_NO"), QString()}) : QString())
+        + QStringLiteral(" WHERE 1 = 1") + f.sql;
     st.params = styleParams;
     st.params.insert(st.params.end(), f.params.begin(), f.params.end());
     return st;

@@ -29,6 +29,9 @@ struct ShipPeriodConditions {
     std::string scope;
     std::string knitter, room, itemClass;
     std::string salesTeam, buyer, division;
+    // false: STYLE_NO, TEAM_CODE, BUY_CODE and DIV_CODE '', the style chain not joined, unless a
+    // sales team, buyer or division is asked for (a caller that reads the style's chain itself)
+    bool styleChain = true;
 };
 
 struct ShipPeriodStatement {

@@ -2,6 +2,8 @@
 
 #include "data/sql_text.h"
 
+#include <QStringList>
+
 namespace orders {
 
 QString fnOrderedKgSql(const QString& narrow)
@@ -12,6 +14,37 @@ QString fnOrderedKgSql(const QString& narrow)
                           "WHERE R.ORDER_DATE <= ? "
                           "AND ISNULL(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ?), '') <> 'C'")
         + narrow + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO");
+}
+
+QString fnOrderIntakeSql()
+{
+    // a combination's kilograms in a round: its allocations to every knitter and ship-to, summed
+    // after the period has chosen the rounds
+    const QString keys = QStringLiteral("A.PO_NO, A.COM_CODE, A.WS_SERL, A.STEP, A.NAME_NO");
+    const auto status = [&](const char* kind, const char* letter) {
+        return QStringLiteral("SELECT '%1' AS KIND, S.STAT_DATE AS MOVE_DATE, %2, SUM(ISNULL(A.ALLOC_KG, 0)) AS ORDER_KG "
+                              "FROM MK_WS_STYLE_STAT S INNER JOIN MK_WS_STYLE_SUB A ON A.PO_NO = S.PO_NO AND A.COM_CODE = S.COM_CODE "
+                              "AND A.WS_SERL = S.WS_SERL AND A.STEP = S.STEP AND A.NAME_NO = S.NAME_NO "
+                              "WHERE S.STATUS = '%3' AND S.STAT_DATE >= ? AND S.STAT_DATE <= ? GROUP BY S.STAT_DATE, %2")
+            .arg(QLatin1String(kind), keys, QLatin1String(letter));
+    };
+    const QString log = QStringLiteral(
+        " AS ORDER_KG FROM MK_WS_CHANGE C INNER JOIN MK_WS_STYLE R ON R.PO_NO = C.PO_NO AND R.COM_CODE = C.COM_CODE "
+        "AND R.WS_SERL = C.WS_SERL AND R.STEP = C.STEP WHERE C.CHANGE_DATE >= ? AND C.CHANGE_DATE <= ?");
+    const QStringList parts = {
+        QStringLiteral("SELECT '1' AS KIND, R.ORDER_DATE AS MOVE_DATE, %1, SUM(ISNULL(A.ALLOC_KG, 0)) AS ORDER_KG FROM MK_WS_STYLE R "
+                       "INNER JOIN MK_WS_STYLE_SUB A ON A.PO_NO = R.PO_NO AND A.COM_CODE = R.COM_CODE AND A.WS_SERL = R.WS_SERL "
+                       "AND A.STEP = R.STEP WHERE R.ORDER_DATE >= ? AND R.ORDER_DATE <= ? GROUP BY R.ORDER_DATE, %1")
+            .arg(keys),
+        status("2", "N"),
+        // the log's first row of a round is its receipt, not an addition
+        QStringLiteral("SELECT '3' AS KIND, C.CHANGE_DATE AS MOVE_DATE, C.PO_NO, C.COM_CODE, C.WS_SERL, C.STEP, 0 AS NAME_NO, C.DIFF_YARN")
+            + log + QStringLiteral(" AND C.DIFF_YARN > 0 AND R.ORDER_DATE < C.CHANGE_DATE"),
+        status("4", "C"),
+        QStringLiteral("SELECT '4' AS KIND, C.CHANGE_DATE AS MOVE_DATE, C.PO_NO, C.COM_CODE, C.WS_SERL, C.STEP, 0 AS NAME_NO, -C.DIFF_YARN")
+            + log + QStringLiteral(" AND C.DIFF_YARN < 0"),
+    };
+    return parts.join(QStringLiteral(" UNION ALL "));
 }
 
 QString fnAllocationsOnSql(const QString& narrow)

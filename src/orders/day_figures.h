@@ -29,6 +29,18 @@ QString fnAllocationsOnSql(const QString& narrow = {});
 // Whether a STATUS of fnAllocationsOnSql leaves the round open on the day.
 QString fnAllocationOpen(const QString& statusColumn);
 
+// The order intake of a period as the order office counts it, one row per kind, day, round and
+// combination: KIND, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, ORDER_KG (never negative):
+//  - "1" received: the combination's allocations in the rounds whose ORDER_DATE falls in the period;
+//  - "2" notified: the combination's allocations in a round where its status history
+//    (MK_WS_STYLE_STAT) has an "N" dated in the period;
+//  - "3" added: the round's quantity log (MK_WS_CHANGE) dated in the period with a positive
+//    difference, on a round received before that day (NAME_NO 0: the log keeps the round only);
+//  - "4" cancelled: the combination's allocations in a round where the history has a "C" dated
+//    in the period, and the log's negative differences of the period (their size; NAME_NO 0).
+// Ten `?`: the period's first and last day, for each of the five parts in turn.
+QString fnOrderIntakeSql();
+
 // The style under `alias` open on the day; one `?`, the day.
 QString fnStyleOpenOn(const QString& alias);
 

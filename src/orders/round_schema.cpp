@@ -128,6 +128,9 @@ std::vector<db::SchemaObject> fnRoundSchema()
             UP_SCODE      VARCHAR(8),
             UP_DATE       DATETIME))"},
         {"IX_MK_WS_CHANGE_ROUND", "CREATE INDEX IX_MK_WS_CHANGE_ROUND ON MK_WS_CHANGE (PO_NO, COM_CODE, WS_SERL, STEP)"},
+        // the order intake of a day reads the statuses and the quantity log by their day
+        {"IX_MK_WS_STYLE_STAT_DATE", "CREATE INDEX IX_MK_WS_STYLE_STAT_DATE ON MK_WS_STYLE_STAT (STAT_DATE, STATUS)"},
+        {"IX_MK_WS_CHANGE_DATE", "CREATE INDEX IX_MK_WS_CHANGE_DATE ON MK_WS_CHANGE (CHANGE_DATE)"},
     };
     db::SchemaObject update{"TR_MK_WS_STYLE_QTY_UPD",
                             sqliteLogTrigger("TR_MK_WS_STYLE_QTY_UPD", "UPDATE OF ORDER_QTY",

@@ -16,6 +16,7 @@
 #include "reports/summary/KNTQ08248.h"
 #include "reports/summary/KNTQ08249.h"
 #include "reports/summary/fabric_day_report.h"
+#include "reports/summary/order_day_report.h"
 #include "reports/summary/machine_day_report.h"
 #include "reports/summary/order_balance_report.h"
 #include "reports/summary/subcon_month.h"
@@ -110,6 +111,17 @@ ReportRequest fnFabricDaySample(const QString& id)
     ReportRequest r = app::fnReportSample(id, {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}},
                                           {app::kDemoDay, "3", "", "", "", "", "", "1", "1", "1", "", "", "", "", "1"});
     for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::fnScopeForm("KNTQ08C4_6")->levels, {.level = 0})) r.parameterAt(position, value);
+    return r;
+}
+
+// The order intake as the summary panel opens: both measures, no order kind, every customer's styles.
+const QStringList kOrderIntakeFormulas = {"TODAY", "USER", "COM_NAME", "TT_NAME", "RPT_GUBUN", "RPT_GUBUN01"};
+ReportRequest fnOrderIntakeSample(const QString& id)
+{
+    ReportRequest r = app::fnReportSample(id, {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"TT_NAME", ""}, {"RPT_GUBUN01", "0"}},
+                                          {app::kDemoDay, "3", "", "", "", "", "", "1", "1", "1", "", "", ""});
+    for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::OrgLevelTable{14, 15, 16, 17, 0, 4}, {.level = 5}))
+        if (position > 0) r.parameterAt(position, value);
     return r;
 }
 
@@ -356,6 +368,16 @@ std::vector<app::ReportCall> fnReportsCalls()
          {"TODAY", "USER", "COM_NAME", "RPT_GUBUN", "STYLE", "TT_NAME", "RPT_GUBUN01"}, 17,
          app::fnReportSample("KNTQ08C4_2_6_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"RPT_GUBUN", "1"}, {"TT_NAME", " S/#."}, {"RPT_GUBUN01", "1"}},
                              {app::kDemoDay, "3", "", "", "", "", "", "1", "1", "1", "", "", "", "6", "", "", ""})},
+        // 일 오더 수주 현황: as the panel opens (both measures, no order kind: the style detail of
+        // every customer, 17 positions), and the rounds received in kilograms (12)
+        {"KNTQ08248", "btnKNTQ08C4_1",
+         {"KNTQ08C4_2_ALL_1", "KNTQ08C4_2_ALL_2", "KNTQ08C4_2_ALL_3", "KNTQ08C4_2_ALL_4", "KNTQ08C4_2_ALL_5", "KNTQ08C4_2_ALL_6",
+          "KNTQ08C4_2_1_NEW", "KNTQ08C4_2_2_NEW", "KNTQ08C4_2_3_NEW", "KNTQ08C4_2_4_NEW", "KNTQ08C4_2_5_NEW", "KNTQ08C4_2_6_NEW",
+          "KNTQ08C4_2_ALL_DET_NEW", "KNTQ08C4_2_ALL_TG_NEW", "KNTQ08C4_2_ALL_DET_TG_NEW", "KNTQ08C4_2_NEW", "KNTQ08C4_2_TG_NEW"},
+         kOrderIntakeFormulas, 17, fnOrderIntakeSample("KNTQ08C4_2_ALL_DET_NEW")},
+        {"KNTQ08248", "btnKNTQ08C4_1", {"KNTQ08C4_1", "KNTQ08C4_1_TG", "KNTQ08C4_1_DET", "KNTQ08C4_1_DET_TG"}, kOrderIntakeFormulas, 12,
+         app::fnReportSample("KNTQ08C4_1", {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"RPT_GUBUN", "1"}, {"RPT_GUBUN01", "0"}},
+                             {app::kDemoDay, "3", "", "", "", "", "", "1", "1", "", "", ""})},
         {"KNTQ08248", "btnKNTQ08C4_6",
          {"KNTQ08C4_6_1", "KNTQ08C4_6_2", "KNTQ08C4_6_3", "KNTQ08C4_6_4", "KNTQ08C4_6_5", "KNTQ08C4_6_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 19, fnFabricDaySample("KNTQ08C4_6_1")},
@@ -540,6 +562,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterYarnDayReport(registry);
     reports::sbRegisterBillingDay(registry);
     reports::sbRegisterFabricDayReport(registry);
+    reports::sbRegisterOrderIntakeReport(registry);
     reports::sbRegisterOrderBalanceReport(registry);
     reports::sbRegisterMachineDayReport(registry);
     reports::sbRegisterYarnStockReport(registry);

@@ -2,8 +2,9 @@
 the sales-team list showing the demo's teams, a day that is no day (2024/02/30) refused with
 nothing logged, a customer and its first headquarters chosen, "기간별"
 answered No (the period's end stays) and then Yes, the day's yarn receipts of that headquarters
-shown and photographed; back under "일별" the day's fabric knitted of that headquarters shown. In
-either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
+shown and photographed; back under "일별" the day's fabric knitted of that headquarters shown; the
+order intake's kinds clicked through (the button's caption following), its measure boxes cleared in
+turn (the other ticking itself), and a report of each of its families shown. In either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
 
     tests/gui/run.sh build tests/gui/summary_panel.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/summary_panel.py
@@ -96,5 +97,48 @@ def fabric(root):
     print("ok  the fabric knitted shown:", pages)
 
 
+def intake_caption(root, caption):
+    return g.find(root, name=caption, role="push button", timeout=5, cells=False) is not None
+
+
+def intake_shown(root, caption, shot, report):
+    """The intake button, captioned `caption`, shows `report`: its viewer photographed, its use logged."""
+    count = lambda: g.sql("SELECT COUNT(*) FROM MK_PRT_USE WHERE PGM_ID = ?", report)[0][0]
+    before = count()
+    print(f"ok  {report}:", steps.previewed(root, caption, SHOT + "-" + shot, report))
+    g.check(f"{report} logged", count(), before + 1)
+
+
+def intake(root):
+    g.step("KNTQ08248: the order kinds and measures re-caption the intake button; a report of each family")
+    option = lambda name: g.need(root, name=name, role="radio button", cells=False)
+    # the intake's row comes first: its boxes are the first "수량" and "금액"
+    box = lambda name: g.need(root, name=name, role="check box", cells=False)
+    for kind, caption in (("작지", "일 작지량.작지금 현황"), ("추가", "일 추가량.추가금 현황"), ("캔슬", "일 캔슬량.캔슬금 현황"),
+                          ("오더수주", "일 오더 수주 현황.오더 수주금 현황"), ("수주", "일 수주량.수주금 현황")):
+        g.click(option(kind))
+        g.settle()
+        g.check(f"{kind}: the caption", intake_caption(root, caption), True)
+    g.click(box("수량"))
+    g.settle()
+    g.check("수량 cleared: amounts", intake_caption(root, "일 수주금 현황"), True)
+    g.click(box("금액"))
+    g.settle()
+    g.check("금액 cleared too: 수량 ticks itself", intake_caption(root, "일 수주량 현황"), True)
+    # one measure of 작지 (the twelve-position family); by order at the style detail in one
+    # measure (the single-measure level family), then in both (the combined family); both of 수주
+    # (a fixed report)
+    for kind, tick_amount, caption, shot, report in (
+            ("작지", False, "일 작지량 현황", "intake-det", "KNTQ08C4_1_DET"),
+            ("오더수주", False, "일 오더 수주 현황", "intake-new", "KNTQ08C4_2_6_NEW"),
+            ("오더수주", True, "일 오더 수주 현황.오더 수주금 현황", "intake-all", "KNTQ08C4_2_ALL_6"),
+            ("수주", False, "일 수주량.수주금 현황", "intake-received", "KNTQ08C4_2_ALL_DET_NEW")):
+        if tick_amount:
+            g.click(box("금액"))
+        g.click(option(kind))
+        g.settle()
+        intake_shown(root, caption, shot, report)
+
+
 if __name__ == "__main__":
-    g.main([panel, sales_teams, bad_date, customer, period_question, fabric])
+    g.main([panel, sales_teams, bad_date, customer, period_question, fabric, intake])

@@ -52,8 +52,8 @@ KNTQ08248::KNTQ08248() : reports::SummaryPanel(QStringLiteral("KNTQ08248"), QStr
     const std::initializer_list<const char*> qtyAmount = {"수량", "금액"};
 
     QHBoxLayout* r = row(btnKNTQ08C4_1, "btnKNTQ08C4_1", "일 오더 수주 현황");
-    group(r, optJOB_GUBUN, "optJOB_GUBUN", {"업체별", "품목별", "", "", "영업팀별"}, {0, 1, 4});
-    group(r, optKNTQ08C4_1, "optKNTQ08C4_1", {"수주", "작지", "추가", "캔슬", "오더수주"});
+    group(r, optJOB_GUBUN, "optJOB_GUBUN", {"업체별", "품목별", "", "", "영업팀별"}, {0, 4, 1});
+    group(r, optKNTQ08C4_1, "optKNTQ08C4_1", {"수주", "작지", "추가", "캔슬", "오더수주"}, {1, 2, 3, 0, 4});
     checks(r, chkKNTQ08C4_1, "chkKNTQ08C4_1");
     chkSaleTeam = check(r, "chkSaleTeam", "영업팀");
     chkKNTQ08C4_1_SEBU = check(r, "chkKNTQ08C4_1_SEBU", "세부");
@@ -159,6 +159,7 @@ KNTQ08248::KNTQ08248() : reports::SummaryPanel(QStringLiteral("KNTQ08248"), QStr
         if (const auto req = fnFabricDayRequest(true)) fnReport_Preview(*req);
     };
     sbWireFixedScopeButtons();
+    sbWireOrderIntake();
 }
 
 void KNTQ08248::sbGroupingLevel_Click()

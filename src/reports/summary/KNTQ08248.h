@@ -1,7 +1,8 @@
 #pragma once
 // 종합 현황 - 수불관리: the summary panel of receipts and disbursements. No grid and no query of its
 // own: the summary conditions (reports/common/summary_panel.h) over fourteen report buttons, each
-// with the options of its row. Built so far: the daily yarn receipts (btnKNTQ08C4_4), the daily
+// with the options of its row. Built so far: the daily order intake (btnKNTQ08C4_1,
+// KNTQ08248_order_intake.cpp), the daily yarn receipts (btnKNTQ08C4_4), the daily
 // yarn issued to the machines (btnKNTQ08C4_5), the daily fabric knitted (btnKNTQ08C4_6) and
 // shipped (btnKNTQ08C4_7), all on the scope report run (reports/common/scope_run.h); the order
 // balance, machines and yarn stock buttons on the fixed-scope run (KNTQ08248_fixed_scope.cpp); the
@@ -56,6 +57,12 @@ public:
     std::optional<ReportRequest> fnYarnDayRequest(bool input);
     // The same for the fabric production (false) or fabric shipment (true) button.
     std::optional<ReportRequest> fnFabricDayRequest(bool shipped);
+    // The order intake button's request: nullopt when the date is blank or a level requirement refused.
+    std::optional<ReportRequest> fnOrderIntakeRequest();
+    // An order kind chosen (0 "수주" ... 4 "오더수주"): the button's caption and the detail box.
+    void optKNTQ08C4_1_Click(int index);
+    // A measure box clicked (0 "수량", 1 "금액"): one of the two stays ticked.
+    void chkKNTQ08C4_1_Click(int index);
 
     // The fixed-scope buttons (order balance, machines, yarn stock): their reports take one scope
     // only, which the run sets on the screen, telling the user of each change (KNTQ08248_fixed_scope.cpp).
@@ -86,4 +93,7 @@ private:
     std::optional<ReportRequest> fnScopeDayRequest(const char* base, OptionButton* const* grouping, CheckBox* detail, CheckBox* team,
                                                    OptionButton* const* measure);
     void sbWireFixedScopeButtons();
+    void sbWireOrderIntake();
+    // set while the measure boxes' handling ticks a box itself, so that its click is turned away
+    bool mMeasureTicking = false;
 };

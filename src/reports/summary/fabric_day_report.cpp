@@ -46,7 +46,7 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         const production::ProductionFactsStatement facts = production::fnProductionFactsSql(pc);
         params = facts.params;
         // the rolls are the mill's own knitting
-        lines = QStringLiteral("SELECT R.JOB_DATE AS MOVE_DATE, R.COM_CODE, R.PO_NO, CAST(R.WS_SERL AS VARCHAR(10)) AS WS_SERL, "
+        lines = QStringLiteral("SELECT R.JOB_DATE AS MOVE_DATE, R.COM_CODE, R.PO_NO, R.WS_SERL AS WS_NO, CAST(R.WS_SERL AS VARCHAR(10)) AS WS_SERL, "
                                "ISNULL(MAX(P.STEP), 0) AS STEP, R.MACH_CODE, '0001' AS SUB_COM, '' AS IPT_CODE, '' AS CHULHA_COM, "
                                "SUM(R.ROLL_CNT) AS ROLL_CNT, SUM(R.WEIGHT) AS FAB_KG, SUM(R.BAD_KG) AS BAD_KG, "
                                "ISNULL(MAX(P.UNIT_PRICE), 0) AS UNIT_PRICE, ISNULL(MAX(P.VND_PRICE), 0) AS VND_PRICE FROM (")
@@ -57,6 +57,8 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         fabric::ShipPeriodConditions sc;
         sc.from = from, sc.to = to, sc.customer = cond.customer, sc.poNo = cond.poNo, sc.room = room;
         sc.scope = cond.scope == "3" ? std::string() : cond.scope;
+        // the scope columns read the style's chain
+        sc.styleChain = false;
         const fabric::ShipPeriodStatement ship = fabric::fnShipPeriodLinesSql(sc);
         params = ship.params;
         yarn::SqlFilter own;
@@ -64,7 +66,7 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         // a shipment line is of an order round: no sample work
         own.add(cond.workKind == "2", QStringLiteral("1 = 0"));
         params.insert(params.end(), own.params.begin(), own.params.end());
-        lines = QStringLiteral("SELECT L.CHULHA_DATE AS MOVE_DATE, L.COM_CODE, L.PO_NO, CAST(L.WS_SERL AS VARCHAR(10)) AS WS_SERL, L.STEP, "
+        lines = QStringLiteral("SELECT L.CHULHA_DATE AS MOVE_DATE, L.COM_CODE, L.PO_NO, L.WS_SERL AS WS_NO, CAST(L.WS_SERL AS VARCHAR(10)) AS WS_SERL, L.STEP, "
                                "'' AS MACH_CODE, L.SUB_COM, L.IPT_CODE, L.CHULHA_COM, SUM(L.ROLLS) AS ROLL_CNT, SUM(L.KG) AS FAB_KG, "
                                "0 AS BAD_KG, ISNULL(MAX(P.UNIT_PRICE), 0) AS UNIT_PRICE, ISNULL(MAX(P.VND_PRICE), 0) AS VND_PRICE FROM (")
             + ship.sql
@@ -80,7 +82,7 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
     const QString sql = QStringLiteral("SELECT F.MOVE_DATE, ") + fnSummaryScopeColumns()
         + QStringLiteral(", F.WS_SERL, F.STEP, F.MACH_CODE, F.SUB_COM, F.IPT_CODE, F.CHULHA_COM, F.ROLL_CNT, F.FAB_KG, F.BAD_KG, "
                          "F.UNIT_PRICE, F.VND_PRICE FROM (")
-        + lines + QStringLiteral(") F") + fnSummaryScopeJoins() + QStringLiteral(" WHERE 1 = 1") + f.sql
+        + lines + QStringLiteral(") F") + fnSummaryScopeJoins(QStringLiteral("F.WS_NO")) + QStringLiteral(" WHERE 1 = 1") + f.sql
         + QStringLiteral(" ORDER BY F.MOVE_DATE, F.COM_CODE, F.PO_NO, F.WS_SERL, F.STEP, F.MACH_CODE, F.SUB_COM, F.IPT_CODE, F.CHULHA_COM");
 
     db::ResultSet out(kRowColumns);
@@ -120,11 +122,8 @@ db::ResultSet fnFabricDayLines(db::Connection& c, const QString& kind, const QSt
     };
     const std::string level = at(16);
     const bool styleByStyle = level != "1" && level != "2" && level != "3" && level != "4" && level != "5";
-    const char *lineCode = "PO_NO", *lineName = "STYLE_NO";
-    if (level == "1") lineCode = "COM_CODE", lineName = "SNAME";
-    else if (level == "2") lineCode = "DEPT_CODE", lineName = "DEPT_NAME";
-    else if (level == "3") lineCode = "PART_CODE", lineName = "PART_NAME";
-    else if (level == "4") lineCode = "TEAM_CODE", lineName = "TEAM_NAME";
+    const SummaryLineUnit unit = fnSummaryLineUnit(level);
+    const char *lineCode = unit.code, *lineName = unit.name;
     const char *groupCode = "COM_CODE", *groupName = "SNAME";
     if (styleByStyle && at(9) == "2") groupCode = "SALE_TEAM", groupName = "SALE_TEAM_NAME";
     else if (styleByStyle && at(9) == "3") groupCode = "TG_CODE", groupName = "TG_NAME";
@@ -160,14 +159,10 @@ db::ResultSet fnFabricDayLines(db::Connection& c, const QString& kind, const QSt
 void sbRegisterFabricDayReport(db::Registry& registry)
 {
     registry.addProcedure("KNTQ08_FABRIC_DAY", [](db::ProcedureContext& ctx) {
-        QStringList values;
-        for (std::size_t i = 0; i < 20; ++i) values << QString::fromStdString(ctx.arg(i));
-        ctx.addResult(fnFabricDayRows(ctx.connection(), values));
+        ctx.addResult(fnFabricDayRows(ctx.connection(), fnProcedureTexts(ctx, 0, 20)));
     });
     registry.addProcedure("KNTQ08C4_FABRIC_DAY", [](db::ProcedureContext& ctx) {
-        QStringList positions;
-        for (std::size_t i = 1; i <= 19; ++i) positions << QString::fromStdString(ctx.arg(i));
-        ctx.addResult(fnFabricDayLines(ctx.connection(), QString::fromStdString(ctx.arg(0)).trimmed(), positions));
+        ctx.addResult(fnFabricDayLines(ctx.connection(), QString::fromStdString(ctx.arg(0)).trimmed(), fnProcedureTexts(ctx, 1, 20)));
     });
 }
 

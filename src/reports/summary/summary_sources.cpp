@@ -16,18 +16,18 @@ struct ScopeColumn {
 const ScopeColumn kScopeColumns[] = {
     {"F.COM_CODE", "COM_CODE"},
     {"ISNULL(CU.SNAME, '')", "SNAME"},
-    {"ISNULL(J.DEPT_CODE, '')", "DEPT_CODE"},
+    {"ISNULL(Z.DEPT_CODE, '')", "DEPT_CODE"},
     {"ISNULL(D1.DEPT_NAME, '')", "DEPT_NAME"},
-    {"ISNULL(J.PART_CODE, '')", "PART_CODE"},
+    {"ISNULL(Z.PART_CODE, '')", "PART_CODE"},
     {"ISNULL(D2.PART_NAME, '')", "PART_NAME"},
-    {"ISNULL(J.TEAM_CODE, '')", "TEAM_CODE"},
+    {"ISNULL(Z.TEAM_CODE, '')", "TEAM_CODE"},
     {"ISNULL(D3.TEAM_NAME, '')", "TEAM_NAME"},
     {"ISNULL(X.TEAM_CODE, '')", "SALE_TEAM"},
     {"ISNULL(TM.TEAM_NAME, '')", "SALE_TEAM_NAME"},
     {"ISNULL(WS.TG_CODE, '')", "TG_CODE"},
     {"ISNULL(TG.TG_NAME, '')", "TG_NAME"},
     {"F.PO_NO", "PO_NO"},
-    {"ISNULL(J.STYLE_NO, '')", "STYLE_NO"},
+    {"ISNULL(Z.STYLE_NO, '')", "STYLE_NO"},
 };
 
 } // namespace
@@ -52,34 +52,34 @@ QString fnSummaryScopeGroupBy()
     return out.join(QStringLiteral(", "));
 }
 
-QString fnSummaryScopeJoins()
+QString fnSummaryScopeJoins(const QString& serial)
 {
-    return QStringLiteral(
-               " LEFT JOIN MK_JSTYLE J ON J.PO_NO = F.PO_NO AND J.COM_CODE = F.COM_CODE"
+    const QString worksheet = serial.isEmpty() ? QStringLiteral("CAST(WS.WS_SERL AS VARCHAR(10)) = F.WS_SERL") : QStringLiteral("WS.WS_SERL = ") + serial;
+    // the style chain's style (Z) is the style the organisation columns read
+    return orders::fnStyleChainJoins({QStringLiteral("F.COM_CODE"), QStringLiteral("F.PO_NO"), QString()})
+        + QStringLiteral(
                " LEFT JOIN TSL15 CU ON CU.CODE = F.COM_CODE"
-               " LEFT JOIN TSL154 D1 ON D1.CUST_CODE = J.COM_CODE AND D1.DEPT_CODE = J.DEPT_CODE"
-               " LEFT JOIN TSL155 D2 ON D2.CUST_CODE = J.COM_CODE AND D2.DEPT_CODE = J.DEPT_CODE AND D2.PART_CODE = J.PART_CODE"
-               " LEFT JOIN TSL157 D3 ON D3.CUST_CODE = J.COM_CODE AND D3.DEPT_CODE = J.DEPT_CODE AND D3.PART_CODE = J.PART_CODE"
-               " AND D3.TEAM_CODE = J.TEAM_CODE"
-               " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = F.PO_NO AND WS.COM_CODE = F.COM_CODE AND CAST(WS.WS_SERL AS VARCHAR(10)) = F.WS_SERL"
-               " LEFT JOIN MK_TEXTILE_GROUP TG ON TG.TG_CODE = WS.TG_CODE")
-        + orders::fnStyleChainJoins({QStringLiteral("F.COM_CODE"), QStringLiteral("F.PO_NO"), QString()})
-        + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE");
+               " LEFT JOIN TSL154 D1 ON D1.CUST_CODE = Z.COM_CODE AND D1.DEPT_CODE = Z.DEPT_CODE"
+               " LEFT JOIN TSL155 D2 ON D2.CUST_CODE = Z.COM_CODE AND D2.DEPT_CODE = Z.DEPT_CODE AND D2.PART_CODE = Z.PART_CODE"
+               " LEFT JOIN TSL157 D3 ON D3.CUST_CODE = Z.COM_CODE AND D3.DEPT_CODE = Z.DEPT_CODE AND D3.PART_CODE = Z.PART_CODE"
+               " AND D3.TEAM_CODE = Z.TEAM_CODE"
+               " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = F.PO_NO AND WS.COM_CODE = F.COM_CODE AND ")
+        + worksheet + QStringLiteral(" LEFT JOIN MK_TEXTILE_GROUP TG ON TG.TG_CODE = WS.TG_CODE LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE");
 }
 
 void sbSummaryScopeFilter(yarn::SqlFilter& f, const SummaryConditions& c)
 {
     f.equal(QStringLiteral("F.COM_CODE"), c.customer);
     f.equal(QStringLiteral("F.PO_NO"), c.poNo);
-    f.add(c.progress == "1", QStringLiteral("ISNULL(J.IS_OVER, 'N') = 'N'"));
-    f.add(c.progress == "2", QStringLiteral("ISNULL(J.IS_OVER, 'N') <> 'N'"));
+    f.add(c.progress == "1", QStringLiteral("ISNULL(Z.IS_OVER, 'N') = 'N'"));
+    f.add(c.progress == "2", QStringLiteral("ISNULL(Z.IS_OVER, 'N') <> 'N'"));
     f.equal(orders::kChainTeam, c.salesTeam);
     f.equal(orders::kChainBuyer, c.buyer);
     f.equal(orders::kChainDivision, c.division);
     f.equal(QStringLiteral("WS.TG_CODE"), c.itemClass);
-    f.equal(QStringLiteral("J.DEPT_CODE"), c.dept);
-    f.equal(QStringLiteral("J.PART_CODE"), c.part);
-    f.equal(QStringLiteral("J.TEAM_CODE"), c.team);
+    f.equal(QStringLiteral("Z.DEPT_CODE"), c.dept);
+    f.equal(QStringLiteral("Z.PART_CODE"), c.part);
+    f.equal(QStringLiteral("Z.TEAM_CODE"), c.team);
 }
 
 QString fnSummaryWorkKindSql(const std::string& workKind, const QString& sampleColumn)
@@ -87,6 +87,22 @@ QString fnSummaryWorkKindSql(const std::string& workKind, const QString& sampleC
     if (workKind == "1") return QStringLiteral(" AND ISNULL(%1, '') = ''").arg(sampleColumn);
     if (workKind == "2") return QStringLiteral(" AND ISNULL(%1, '') <> ''").arg(sampleColumn);
     return {};
+}
+
+QStringList fnProcedureTexts(db::ProcedureContext& ctx, std::size_t first, std::size_t end)
+{
+    QStringList out;
+    for (std::size_t i = first; i < end; ++i) out << QString::fromStdString(ctx.arg(i));
+    return out;
+}
+
+SummaryLineUnit fnSummaryLineUnit(const std::string& level)
+{
+    if (level == "1") return {"COM_CODE", "SNAME", false};
+    if (level == "2") return {"DEPT_CODE", "DEPT_NAME", false};
+    if (level == "3") return {"PART_CODE", "PART_NAME", false};
+    if (level == "4") return {"TEAM_CODE", "TEAM_NAME", false};
+    return {"PO_NO", "STYLE_NO", true};
 }
 
 db::ResultSet fnProcedureResult(db::ProcedureContext& ctx, const char* caller, const char* name, const std::vector<db::Value>& args)

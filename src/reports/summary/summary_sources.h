@@ -33,10 +33,11 @@ struct SummaryConditions {
 // The twelve conditions from `values`, starting at index `first`, trimmed.
 SummaryConditions fnSummaryConditions(const QStringList& values, int first);
 
-// The scope columns' select list, and the joins they and the conditions need (aliases J, CU, D1,
-// D2, D3, WS, TG, TM and the style chain's Z, W, X).
+// The scope columns' select list, and the joins they and the conditions need (aliases CU, D1, D2,
+// D3, WS, TG, TM and the style chain's Z, the style, W and X). `serial` the worksheet's number among F's
+// columns as a number (the worksheet read by its key), else F.WS_SERL as text.
 QString fnSummaryScopeColumns();
-QString fnSummaryScopeJoins();
+QString fnSummaryScopeJoins(const QString& serial = {});
 // The scope column expressions, in the select list's order, for a GROUP BY.
 QString fnSummaryScopeGroupBy();
 
@@ -46,6 +47,17 @@ void sbSummaryScopeFilter(yarn::SqlFilter& f, const SummaryConditions& c);
 
 // The work kind on a document's sample number column: "1" none, "2" one, else all ("" the empty text).
 QString fnSummaryWorkKindSql(const std::string& workKind, const QString& sampleColumn);
+
+// The arguments `first` to `end` - 1 of a procedure call as texts.
+QStringList fnProcedureTexts(db::ProcedureContext& ctx, std::size_t first, std::size_t end);
+
+// The unit a daily report's line stands for at a level ("1" customers, "2" headquarters, "3"
+// divisions, "4" teams, any other the styles): its code and name among the scope columns.
+struct SummaryLineUnit {
+    const char *code, *name;
+    bool styles;
+};
+SummaryLineUnit fnSummaryLineUnit(const std::string& level);
 
 // A source reading another area's procedure as it stands: `name` run on the caller's connection
 // with `args`, its first result; `caller` names the refusal when it is not registered or gives none.

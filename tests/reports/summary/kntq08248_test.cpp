@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -624,6 +625,265 @@ TEST_F(Kntq08248, TheFabricScopeRun)
     level(1);
     EXPECT_FALSE(s->fnFabricDayRequest(true));
     EXPECT_EQ(lastBox(), u8("거래처 누락: 거래처를 선택하십시오.     "));
+}
+
+// The order intake button: the report chosen by the grouping, the measures and the order kind,
+// the two consistency boxes, the figures' formula and the twelve or seventeen positions.
+TEST_F(Kntq08248, TheOrderIntakeRun)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    const auto level = [&](int n) { s->CBOGUBUN_LIST->setListIndex(n); };
+    const auto alpha = [&] { enter(s->txtCust_NAME, "Alpha"); };
+    const auto kind = [&](int k) { s->optKNTQ08C4_1[k]->setValue(true); };
+    const auto measures = [&](int q, int a) {
+        s->chkKNTQ08C4_1[0]->setValue(q);
+        s->chkKNTQ08C4_1[1]->setValue(a);
+    };
+    const auto shownOf = [](const std::optional<ReportRequest>& r) {
+        if (!r) return QStringLiteral("none");
+        QMap<QString, QString> f;
+        for (const auto& [name, text] : r->formulas) f[name] = text;
+        return requestShown(r, {"TT_NAME"}) + " | RPT_GUBUN=" + f.value("RPT_GUBUN", "kept") + " RPT_GUBUN01=" + f.value("RPT_GUBUN01");
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        const char* expected;
+        const char* box; // the first line of the consistency box shown, "" none
+    };
+    // 팀 by order with the "all" entries of headquarters and division and the team list's blank
+    const auto teamUnderAll = [&] {
+        alpha();
+        level(4);
+        pick(s->cboDEPT01_NAME, u8("사업본부 전체"));
+        s->cboPART01_NAME->setListIndex(0);
+        s->cboCUST01_NAME->setListIndex(0);
+        kind(4);
+    };
+    const char* const byCompany = " '업체별' 선택 시에만 구분자 선택 하실 수 있습니다.  ";
+    const char* const byOrder = " '오더수주' 선택 시에만 구분자 선택 하실 수 있습니다.  ";
+    const Case cases[] = {
+        {"as it opens at 사업본부: the kind's box, _ALL_DET_NEW, the figures kept, 8 \"1\", 14 ends 6", [&] { level(2); },
+         "KNTQ08C4_2_ALL_DET_NEW | '' | 1=2008/03/14 2=3 3=1 4= 5= 6= 7= 8=1 9=1 10=1 11= 12= 13= 14=0/6 15= 16= 17= | RPT_GUBUN=kept "
+         "RPT_GUBUN01='0'",
+         byOrder},
+        {"영업팀별, both, 오더수주 at 사업본부: the grouping's box only, _ALL_6, \" S/#.\", 9 \"\"",
+         [&] {
+             level(2);
+             s->optJOB_GUBUN[4]->setValue(true);
+             kind(4);
+         },
+         "KNTQ08C4_2_ALL_6 | ' S/#.' | 1=2008/03/14 2=3 3=1 4= 5= 6= 7= 8=1 9= 10=1 11= 12= 13= 14=0/6 15= 16= 17= | RPT_GUBUN=kept "
+         "RPT_GUBUN01='0'",
+         byCompany},
+        {"영업팀별, 수량, 오더수주: _NEW, no title, 17 positions",
+         [&] {
+             s->optJOB_GUBUN[4]->setValue(true);
+             measures(1, 0);
+             kind(4);
+         },
+         "KNTQ08C4_2_NEW | '' | 1=2008/03/14 2=3 3=1 4= 5= 6= 7= 8=1 9= 10=1 11= 12= 13= 14=0/6 15= 16= 17= | RPT_GUBUN='1' RPT_GUBUN01='0'", ""},
+        {"품목별, both, 수주: _ALL_DET_TG_NEW, '4', 9 \"2\"",
+         [&] {
+             s->optJOB_GUBUN[1]->setValue(true);
+             kind(0);
+         },
+         "KNTQ08C4_2_ALL_DET_TG_NEW | '' | 1=2008/03/14 2=3 3=1 4= 5= 6= 7= 8=1 9=2 10=1 11= 12= 13= 14=0/6 15= 16= 17= | RPT_GUBUN='4' "
+         "RPT_GUBUN01='0'",
+         ""},
+        {"업체별, 수량, 작지 at 거래처: the kind's box, _DET, '1', twelve positions",
+         [&] {
+             level(0);
+             measures(1, 0);
+             kind(1);
+         },
+         "KNTQ08C4_1_DET | '' | 1=2008/03/14 2=3 3=1 4= 5= 6= 7= 8=1 9=1 10= 11= 12= | RPT_GUBUN='1' RPT_GUBUN01='0'", byOrder},
+        {"품목별, 금액, 캔슬 with the team box: _DET_TG, '6', 8 \"2\", 9 \"\"",
+         [&] {
+             s->optJOB_GUBUN[1]->setValue(true);
+             measures(0, 1);
+             kind(3);
+             s->chkSaleTeam->setValue(1);
+         },
+         "KNTQ08C4_1_DET_TG | '' | 1=2008/03/14 2=3 3=1 4= 5= 6= 7= 8=2 9= 10= 11= 12= | RPT_GUBUN='6' RPT_GUBUN01='0'", ""},
+        {"영업팀별, 금액, 수주: KNTQ08C4_1, '2', 8 \"\"",
+         [&] {
+             s->optJOB_GUBUN[4]->setValue(true);
+             measures(0, 1);
+             kind(0);
+         },
+         "KNTQ08C4_1 | '' | 1=2008/03/14 2=3 3=1 4= 5= 6= 7= 8= 9=1 10= 11= 12= | RPT_GUBUN='2' RPT_GUBUN01='0'", ""},
+        {"금액, 오더수주, 사업본부 전체: _3_NEW, \" 사업본부\", '2', 15-17 empty, 8 \"\" (the box stands ticked)",
+         [&] {
+             alpha();
+             level(2);
+             pick(s->cboDEPT01_NAME, u8("사업본부 전체"));
+             measures(0, 1);
+             kind(4);
+         },
+         "KNTQ08C4_2_3_NEW | 'Alpha 사업본부' | 1=2008/03/14 2=3 3=1 4=0001 5= 6= 7= 8= 9=1 10=1 11= 12= 13= 14=0/3 15= 16=/0/ 17=/0/ | "
+         "RPT_GUBUN='2' RPT_GUBUN01='0'",
+         ""},
+        {"both, 오더수주, 사업본부 전체: _ALL_3",
+         [&] {
+             alpha();
+             level(2);
+             pick(s->cboDEPT01_NAME, u8("사업본부 전체"));
+             kind(4);
+         },
+         "KNTQ08C4_2_ALL_3 | 'Alpha 사업본부' | 1=2008/03/14 2=3 3=1 4=0001 5= 6= 7= 8= 9=1 10=1 11= 12= 13= 14=0/3 15= 16=/0/ 17=/0/ | "
+         "RPT_GUBUN=kept RPT_GUBUN01='0'",
+         ""},
+        {"팀 under both all entries, both: _ALL_4 names them", teamUnderAll,
+         "KNTQ08C4_2_ALL_4 | 'Alpha 사업본부 전체 사업부 전체 팀' | 1=2008/03/14 2=3 3=1 4=0001 5= 6= 7= 8= 9=1 10=1 11= 12= 13= 14=0/4 15= 16= 17= | "
+         "RPT_GUBUN=kept RPT_GUBUN01='0'",
+         ""},
+        {"the same in one measure: _4_NEW leaves them out",
+         [&] {
+             measures(1, 0);
+             teamUnderAll();
+         },
+         "KNTQ08C4_2_4_NEW | 'Alpha 팀' | 1=2008/03/14 2=3 3=1 4=0001 5= 6= 7= 8= 9=1 10=1 11= 12= 13= 14=0/4 15= 16= 17= | RPT_GUBUN='1' "
+         "RPT_GUBUN01='0'",
+         ""},
+        {"S/#세부 with a style, one measure: the style after the mark; the detail box ticked",
+         [&] {
+             alpha();
+             enter(s->TXTSTYLE_NO, "HD26-2322");
+             measures(1, 0);
+             kind(4);
+             s->chkKNTQ08C4_1_SEBU->setValue(1);
+         },
+         "KNTQ08C4_2_6_NEW | 'Alpha S/#.HD26-2322' | 1=2008/03/14 2=3 3=1 4=0001 5=S2 6= 7= 8= 9=1 10=1 11= 12= 13= 14=0/6 15= 16= 17= | "
+         "RPT_GUBUN='1' RPT_GUBUN01='0'",
+         ""},
+        {"S/#세부 with a style, both: the combined family never names it",
+         [&] {
+             alpha();
+             enter(s->TXTSTYLE_NO, "HD26-2322");
+             kind(4);
+         },
+         "KNTQ08C4_2_ALL_6 | 'Alpha S/#.' | 1=2008/03/14 2=3 3=1 4=0001 5=S2 6= 7= 8=1 9=1 10=1 11= 12= 13= 14=0/6 15= 16= 17= | "
+         "RPT_GUBUN=kept RPT_GUBUN01='0'",
+         ""},
+        {"거래처: 4 the code then cleared, 14 ends 1",
+         [&] {
+             alpha();
+             level(0);
+             kind(4);
+         },
+         "KNTQ08C4_2_ALL_1 | '거래처' | 1=2008/03/14 2=3 3=1 4=0001/0/ 5= 6= 7= 8= 9=1 10=1 11= 12= 13= 14=0/1 15=/0/ 16=/0/ 17=/0/ | "
+         "RPT_GUBUN=kept RPT_GUBUN01='0'",
+         ""},
+        {"업체 without a customer: message A", [&] {
+             level(1);
+             kind(4);
+         },
+         "none", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        level(5);
+        s->optJOB_GUBUN[0]->setValue(true);
+        for (OptionButton* o : s->optKNTQ08C4_1) o->setValue(false);
+        measures(1, 1);
+        s->chkSaleTeam->setValue(0);
+        s->chkKNTQ08C4_1_SEBU->setValue(0);
+        c.set();
+        const int before = boxes();
+        const auto r = s->fnOrderIntakeRequest();
+        EXPECT_EQ(shownOf(r), u8(c.expected));
+        if (*c.box) {
+            ASSERT_EQ(boxes(), before + 1);
+            EXPECT_EQ(dialogs.shown().back().title, u8("조회 조건 변경"));
+            EXPECT_TRUE(dialogs.shown().back().text.startsWith(u8(c.box) + "\r\n")) << dialogs.shown().back().text.toStdString();
+            EXPECT_EQ(s->CBOGUBUN_LIST->ListIndex(), 5);
+        } else if (r) {
+            EXPECT_EQ(boxes(), before);
+        }
+        if (r) {
+            // 14 ends on the family's digit, 6 for a fixed report (the level is the style detail then)
+            QString last14;
+            for (const auto& [position, value] : r->parameters)
+                if (position == 14) last14 = value;
+            const auto digit = QRegularExpression("^KNTQ08C4_2_(?:ALL_)?(\\d)(?:_NEW)?$").match(r->reportId);
+            if (!r->reportId.startsWith("KNTQ08C4_1")) {
+                EXPECT_EQ(last14, digit.hasMatch() ? digit.captured(1) : QStringLiteral("6"));
+            }
+            expectDeclared("KNTQ08248", r);
+        }
+    }
+    EXPECT_EQ(lastBox(), u8("거래처 누락: 거래처를 선택하십시오.     "));
+    // a blank date: its box, nothing else read
+    s->Data_Insert();
+    level(2);
+    s->DATNOWDate->setText({});
+    const int before = boxes();
+    EXPECT_FALSE(s->fnOrderIntakeRequest());
+    EXPECT_EQ(boxes(), before + 1);
+    EXPECT_EQ(lastBox(), u8("조회일자 누락: 조회일자를 입력하십시오.     "));
+    EXPECT_EQ(dialogs.shown().back().flags & platform::MB_ICON_MASK, platform::MB_EXCLAMATION);
+    EXPECT_EQ(s->CBOGUBUN_LIST->ListIndex(), 2) << "no consistency check after it";
+}
+
+// The order kinds and the measure boxes: the caption of the 3 x 5 table, the detail box, and the
+// box that keeps one measure ticked.
+TEST_F(Kntq08248, TheOrderIntakeCaptionsAndBoxes)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    const auto caption = [&] { return s->btnKNTQ08C4_1->Caption(); };
+    EXPECT_EQ(caption(), u8("일 오더 수주 현황"));
+    EXPECT_TRUE(s->chkKNTQ08C4_1_SEBU->isEnabled()) << "the load's level rule (S/#세부 by company) enables it";
+    // a measure box before any kind: the captions of 수주, the detail box off
+    s->chkKNTQ08C4_1[1]->setValue(0);
+    EXPECT_EQ(caption(), u8("일 수주량 현황"));
+    EXPECT_FALSE(s->chkKNTQ08C4_1_SEBU->isEnabled());
+    EXPECT_EQ(s->chkKNTQ08C4_1_SEBU->Value(), 0);
+    // unticking the last ticked box ticks the other and recaptions
+    s->chkKNTQ08C4_1[0]->setValue(0);
+    EXPECT_EQ(s->chkKNTQ08C4_1[1]->Value(), 1);
+    EXPECT_EQ(caption(), u8("일 수주금 현황"));
+    s->chkKNTQ08C4_1[1]->setValue(0);
+    EXPECT_EQ(s->chkKNTQ08C4_1[0]->Value(), 1);
+    EXPECT_EQ(caption(), u8("일 수주량 현황"));
+    struct Case {
+        int q, a, kind;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {1, 0, 1, "일 작지량 현황"}, {1, 0, 2, "일 추가량 현황"}, {1, 0, 3, "일 캔슬량 현황"}, {1, 0, 4, "일 오더 수주 현황"},
+        {0, 1, 0, "일 수주금 현황"}, {0, 1, 1, "일 작지금 현황"}, {0, 1, 2, "일 추가금 현황"}, {0, 1, 3, "일 캔슬금 현황"},
+        {0, 1, 4, "일 오더 수주금 현황"}, {1, 1, 0, "일 수주량.수주금 현황"}, {1, 1, 1, "일 작지량.작지금 현황"},
+        {1, 1, 2, "일 추가량.추가금 현황"}, {1, 1, 3, "일 캔슬량.캔슬금 현황"}, {1, 1, 4, "일 오더 수주 현황.오더 수주금 현황"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        s->chkKNTQ08C4_1[0]->setValue(1);
+        s->chkKNTQ08C4_1[1]->setValue(c.a);
+        s->chkKNTQ08C4_1[0]->setValue(c.q);
+        s->optKNTQ08C4_1[c.kind]->setValue(true);
+        EXPECT_EQ(caption(), u8(c.caption));
+        // at S/#세부 by company the box is the user's for 오더수주 only
+        EXPECT_EQ(s->chkKNTQ08C4_1_SEBU->isEnabled(), c.kind == 4);
+        EXPECT_EQ(s->chkKNTQ08C4_1_SEBU->Value(), 0);
+    }
+    // a measure box recaptions with the first chosen kind
+    s->chkKNTQ08C4_1[1]->setValue(0);
+    EXPECT_EQ(caption(), u8("일 오더 수주 현황"));
+    // 오더수주 at another level by company: off and ticked; 영업팀별 leaves the level's part alone
+    s->CBOGUBUN_LIST->setListIndex(3);
+    s->optKNTQ08C4_1[4]->setValue(true);
+    EXPECT_FALSE(s->chkKNTQ08C4_1_SEBU->isEnabled());
+    EXPECT_EQ(s->chkKNTQ08C4_1_SEBU->Value(), 1);
+    s->optJOB_GUBUN[4]->setValue(true);
+    s->optKNTQ08C4_1[2]->setValue(true);
+    EXPECT_FALSE(s->chkKNTQ08C4_1_SEBU->isEnabled());
+    EXPECT_EQ(s->chkKNTQ08C4_1_SEBU->Value(), 0);
+    s->optKNTQ08C4_1[4]->setValue(true);
+    EXPECT_TRUE(s->chkKNTQ08C4_1_SEBU->isEnabled());
 }
 
 // A refusal fetches and logs nothing; a report file missing from the web location shows the

@@ -1,0 +1,139 @@
+// The summary panel's daily order intake and fabric shipped on the volume: KNTQ08_ORDER_DAY of the
+// busiest receiving day and KNTQ08_FABRIC_DAY "S" of the busiest shipping day, each beside a plain
+// SELECT of the same rows written by hand (side_by_side.h, target 1.5), and
+// KNTQ08C4_2_ALL_6 (the intake by order, every customer style by style) of that day and
+// KNTQ08C4_7_6 (the fabric shipped, every customer style by style) of the busiest shipping day
+// read, laid out and written as PDF (target 3 s each). KNT_BENCH_VOLUME_DB names the database,
+// else a few days of the generators in a temporary file.
+#include <benchmark/benchmark.h>
+
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "report_to_pdf.h"
+#include "side_by_side.h"
+#include "volume_session.h"
+#include "widgets_main.h"
+
+namespace {
+
+db::DbSession& volume() { return fnBenchVolumeSession("bench_summary_day", 3); }
+
+QString busiest(const char* sql)
+{
+    db::DbSession& db = volume();
+    QString out;
+    if (db.OpenResult(QLatin1String(sql)) && !db.EOF()) out = db.GData(0);
+    db.MClose();
+    return out;
+}
+const QString& receivingDay()
+{
+    static const QString day = busiest("SELECT TOP 1 ORDER_DATE FROM MK_WS_STYLE GROUP BY ORDER_DATE ORDER BY COUNT(*) DESC, ORDER_DATE");
+    return day;
+}
+const QString& shippingDay()
+{
+    static const QString day = busiest("SELECT TOP 1 CHULHA_DATE FROM MK_CHULHA_LOT GROUP BY CHULHA_DATE ORDER BY COUNT(*) DESC, CHULHA_DATE");
+    return day;
+}
+
+// The organisation, sales team and item class of rows X (COM_CODE, PO_NO, WS_SERL a number), as a
+// plain statement joins them, and their columns.
+const QString kByHandScopeJoins = QStringLiteral(
+    " LEFT JOIN TSL15 CU ON CU.CODE = X.COM_CODE LEFT JOIN MK_JSTYLE J ON J.COM_CODE = X.COM_CODE AND J.PO_NO = X.PO_NO"
+    " LEFT JOIN TSL154 D1 ON D1.CUST_CODE = J.COM_CODE AND D1.DEPT_CODE = J.DEPT_CODE"
+    " LEFT JOIN TSL155 D2 ON D2.CUST_CODE = J.COM_CODE AND D2.DEPT_CODE = J.DEPT_CODE AND D2.PART_CODE = J.PART_CODE"
+    " LEFT JOIN TSL157 D3 ON D3.CUST_CODE = J.COM_CODE AND D3.DEPT_CODE = J.DEPT_CODE AND D3.PART_CODE = J.PART_CODE AND D3.TEAM_CODE = J.TEAM_CODE"
+    " LEFT JOIN MK_DIVISION W ON W.BUY_CODE = J.BUY_CODE AND W.DIV_CODE = J.DIV_CODE"
+    " LEFT JOIN TCFUSER U ON U.EMP_CODE = COALESCE(J.EMP_CODE, W.EMP_CODE) LEFT JOIN THU02 TM ON TM.TEAM_CODE = U.TEAM_CODE"
+    " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = X.PO_NO AND WS.COM_CODE = X.COM_CODE AND WS.WS_SERL = X.WS_SERL"
+    " LEFT JOIN MK_TEXTILE_GROUP TG ON TG.TG_CODE = WS.TG_CODE");
+const QString kByHandScopeColumns = QStringLiteral(
+    "ISNULL(CU.SNAME, '') AS SNAME, ISNULL(J.DEPT_CODE, '') AS DEPT_CODE, ISNULL(D1.DEPT_NAME, '') AS DEPT_NAME, ISNULL(J.PART_CODE, '') AS PART_CODE,"
+    " ISNULL(D2.PART_NAME, '') AS PART_NAME, ISNULL(J.TEAM_CODE, '') AS TEAM_CODE, ISNULL(D3.TEAM_NAME, '') AS TEAM_NAME,"
+    " ISNULL(U.TEAM_CODE, '') AS SALE_TEAM, ISNULL(TM.TEAM_NAME, '') AS SALE_TEAM_NAME, ISNULL(WS.TG_CODE, '') AS TG_CODE,"
+    " ISNULL(TG.TG_NAME, '') AS TG_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO");
+const QString kByHandScopeGroup = QStringLiteral(
+    "CU.SNAME, J.DEPT_CODE, D1.DEPT_NAME, J.PART_CODE, D2.PART_NAME, J.TEAM_CODE, D3.TEAM_NAME, U.TEAM_CODE, TM.TEAM_NAME, WS.TG_CODE, TG.TG_NAME,"
+    " J.STYLE_NO");
+const QStringList kScopeCompared = {"SNAME", "DEPT_NAME", "PART_NAME", "TEAM_NAME", "SALE_TEAM_NAME", "TG_NAME", "STYLE_NO"};
+
+void BM_OrderDaySourceBesideByHand(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const std::string day = receivingDay().toStdString();
+    const QString combos = QStringLiteral(" JOIN MK_WS_STYLE_SUB A ON A.PO_NO = S.PO_NO AND A.COM_CODE = S.COM_CODE AND A.WS_SERL = S.WS_SERL"
+                                          " AND A.STEP = S.STEP AND A.NAME_NO = S.NAME_NO");
+    const QString log = QStringLiteral(" FROM MK_WS_CHANGE C JOIN MK_WS_STYLE R ON R.PO_NO = C.PO_NO AND R.COM_CODE = C.COM_CODE"
+                                       " AND R.WS_SERL = C.WS_SERL AND R.STEP = C.STEP WHERE C.CHANGE_DATE = ?");
+    const QString byHand =
+        QStringLiteral("SELECT X.KIND, X.MOVE_DATE, X.COM_CODE, X.PO_NO, X.WS_SERL, X.NAME_NO, X.STEP, SUM(X.KG) AS ORDER_KG, ")
+        + kByHandScopeColumns + QStringLiteral(", ISNULL(P.UNIT_PRICE, 0), ISNULL(P.VND_PRICE, 0), ISNULL(P.DELI_DATE, '') FROM ("
+                       "SELECT '1' AS KIND, R.ORDER_DATE AS MOVE_DATE, A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ISNULL(A.ALLOC_KG, 0) AS KG"
+                       " FROM MK_WS_STYLE R JOIN MK_WS_STYLE_SUB A ON A.PO_NO = R.PO_NO AND A.COM_CODE = R.COM_CODE AND A.WS_SERL = R.WS_SERL"
+                       " AND A.STEP = R.STEP WHERE R.ORDER_DATE = ?"
+                       " UNION ALL SELECT '2', S.STAT_DATE, A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ISNULL(A.ALLOC_KG, 0)"
+                       " FROM MK_WS_STYLE_STAT S")
+        + combos + QStringLiteral(" WHERE S.STATUS = 'N' AND S.STAT_DATE = ?")
+        + QStringLiteral(" UNION ALL SELECT '3', C.CHANGE_DATE, C.COM_CODE, C.PO_NO, C.WS_SERL, 0, C.STEP, C.DIFF_YARN") + log
+        + QStringLiteral(" AND C.DIFF_YARN > 0 AND R.ORDER_DATE < C.CHANGE_DATE"
+                         " UNION ALL SELECT '4', S.STAT_DATE, A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ISNULL(A.ALLOC_KG, 0)"
+                         " FROM MK_WS_STYLE_STAT S")
+        + combos + QStringLiteral(" WHERE S.STATUS = 'C' AND S.STAT_DATE = ?")
+        + QStringLiteral(" UNION ALL SELECT '4', C.CHANGE_DATE, C.COM_CODE, C.PO_NO, C.WS_SERL, 0, C.STEP, -C.DIFF_YARN") + log
+        + QStringLiteral(" AND C.DIFF_YARN < 0) X") + kByHandScopeJoins
+        + QStringLiteral(" LEFT JOIN MK_WS_STYLE P ON P.PO_NO = X.PO_NO AND P.COM_CODE = X.COM_CODE AND P.WS_SERL = X.WS_SERL AND P.STEP = X.STEP"
+                         " GROUP BY X.KIND, X.MOVE_DATE, X.COM_CODE, X.PO_NO, X.WS_SERL, X.NAME_NO, X.STEP, ")
+        + kByHandScopeGroup
+        + QStringLiteral(", P.UNIT_PRICE, P.VND_PRICE, P.DELI_DATE ORDER BY X.MOVE_DATE, X.KIND, X.COM_CODE, X.PO_NO, X.WS_SERL, X.STEP, X.NAME_NO");
+    const QStringList compared = QStringList{"KIND", "MOVE_DATE", "COM_CODE", "PO_NO", "WS_SERL", "NAME_NO", "STEP", "ORDER_KG"} + kScopeCompared;
+    const QString exec = QStringLiteral("EXEC KNTQ08_ORDER_DAY %1, %1, '', '', '', '', '', '', '', '', '', '', '', ''").arg(fnSqlStr(receivingDay()));
+    fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); },
+                 [&] { return fnSideQuery(db, byHand, {day, day, day, day, day}, compared); });
+}
+BENCHMARK(BM_OrderDaySourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_FabricShippedSourceBesideByHand(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const std::string day = shippingDay().toStdString();
+    const QString signedRolls = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(ISNULL(L.TOT_ROLLS, 0)) ELSE ISNULL(L.TOT_ROLLS, 0) END");
+    const QString signedKg = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(ISNULL(L.TOT_KG, 0)) ELSE ISNULL(L.TOT_KG, 0) END");
+    const QString knitter = QStringLiteral("ISNULL(NULLIF(RTRIM(L.SUB_COM), ''), '0001')");
+    const QString byHand =
+        QStringLiteral("SELECT X.MOVE_DATE, X.COM_CODE, X.PO_NO, X.WS_SERL, X.STEP, X.SUB_COM, X.IPT_CODE, X.CHULHA_COM, X.ROLL_CNT, X.FAB_KG, ")
+        + kByHandScopeColumns
+        + QStringLiteral(", ISNULL(P.UNIT_PRICE, 0), ISNULL(P.VND_PRICE, 0) FROM (SELECT L.CHULHA_DATE AS MOVE_DATE, L.COM_CODE, L.PO_NO,"
+                         " ISNULL(L.WS_SERL, 0) AS WS_SERL, ISNULL(L.STEP, 0) AS STEP, ")
+        + knitter + QStringLiteral(" AS SUB_COM, ISNULL(RTRIM(L.IPT_CODE), '') AS IPT_CODE, ISNULL(RTRIM(L.CHULHA_COM), '') AS CHULHA_COM, SUM(")
+        + signedRolls + QStringLiteral(") AS ROLL_CNT, SUM(") + signedKg
+        + QStringLiteral(") AS FAB_KG FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE = ? GROUP BY L.CHULHA_DATE, L.COM_CODE, L.PO_NO, ISNULL(L.WS_SERL, 0),"
+                         " ISNULL(L.STEP, 0), ")
+        + knitter + QStringLiteral(", ISNULL(RTRIM(L.IPT_CODE), ''), ISNULL(RTRIM(L.CHULHA_COM), '')) X") + kByHandScopeJoins
+        + QStringLiteral(" LEFT JOIN MK_WS_STYLE P ON P.PO_NO = X.PO_NO AND P.COM_CODE = X.COM_CODE AND P.WS_SERL = X.WS_SERL AND P.STEP = X.STEP");
+    const QStringList compared =
+        QStringList{"MOVE_DATE", "COM_CODE", "PO_NO", "WS_SERL", "STEP", "SUB_COM", "IPT_CODE", "CHULHA_COM", "ROLL_CNT", "FAB_KG"} + kScopeCompared;
+    const QString exec = QStringLiteral("EXEC KNTQ08_FABRIC_DAY 'S', %1, %1, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ''")
+                             .arg(fnSqlStr(shippingDay()));
+    fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); }, [&] { return fnSideQuery(db, byHand, {day}, compared); }, false);
+}
+BENCHMARK(BM_FabricShippedSourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// Every customer style by style: the seventeen positions of the panel at "S/#세부" by company.
+void BM_OrderIntakeByOrderToPdf(benchmark::State& state)
+{
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08C4_2_ALL_6"),
+                       {receivingDay(), "3", "", "", "", "", "", "", "1", "1", "", "", "", "6", "", "", ""});
+}
+BENCHMARK(BM_OrderIntakeByOrderToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FabricShippedToPdf(benchmark::State& state)
+{
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08C4_7_6"),
+                       {shippingDay(), "3", "", "", "", "", "", "", "1", "1", "", "", "", "", "1", "6", "", "", ""});
+}
+BENCHMARK(BM_FabricShippedToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
