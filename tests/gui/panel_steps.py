@@ -98,10 +98,16 @@ def enabled(node):
     return node.getState().contains(pyatspi.STATE_ENABLED)
 
 
-def report_date(root, day):
-    """`day` typed over the report date, the box left with Tab and a box that raised answered."""
+def report_date(root, day, over=False):
+    """`day` typed over the report date, the box left with Tab and a box that raised answered. With
+    `over` typed over the selected date without emptying the box first (to a panel whose box holds a
+    month, an emptied box is a wrong date at once)."""
     g.right_of(root, "조회일자", dx=30, role="label")
-    typed(day)
+    if over:
+        g.key("ctrl+a")
+        g.typ(day.replace("/", ""))
+    else:
+        typed(day)
     g.key("Tab")
     g.dismiss(root)
 

@@ -49,10 +49,7 @@ def customer(root):
 def bad_date(root):
     g.step("KNTQ08248: 2024/02/30 is no day: the receipt button refuses it, nothing logged")
     day = date_text(root)
-    g.right_of(root, "조회일자", dx=30, role="label")
-    steps.typed("2024/02/30")
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, "2024/02/30")
     # the date box lets no day that is none stand: it is empty, and the button asks for a date
     g.check("the date box after 2024/02/30", date_text(root), "")
     steps.refused(root, RECEIPTS, "조회일자를 입력하십시오", alone=True)
