@@ -12,7 +12,7 @@ import pyatspi
 
 import gui as g
 import panel_steps as steps
-from panel_steps import date_text, enabled, tab_until
+from panel_steps import date_text, enabled
 
 SHOT = "KNTQ0960-vi" if g.VIETNAMESE else "KNTQ0960"
 # the labelled boxes Tab reaches after the date, in their order (the options between passed over)
@@ -38,12 +38,8 @@ def radio(root, name, near=None):
 
 def panel(root):
     g.step("KNTQ0960: opened from the billing menu, Tab through the conditions and round the panel")
-    steps.open_panel(root, "KNTQ0960")
-    g.shot(SHOT + "-open")
-    g.check("the status line names the panel in the work language", steps.entry("KNTQ0960") in g.status_line(root), True)
-    g.check("the day box holds today", date_text(root), g.today().strftime("%Y/%m/%d"))
-    for caption in TAB:
-        tab_until(root, caption)
+    steps.opened(root, "KNTQ0960", SHOT, g.today().strftime("%Y/%m/%d"), what="the day box holds today")
+    steps.tab_through(root, TAB)
     print("ok  Tab through", len(TAB), "conditions in order")
     # on through the rows' options, check boxes and buttons, back round to the date
     stops = 0

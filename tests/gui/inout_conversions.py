@@ -53,11 +53,7 @@ def correction_logs(root):
     # the demo corrects yarn in the months it settles: the last of them, typed over the month box
     month = g.one("SELECT MAX(SUBSTR(CHANGE_DATE, 1, 7)) FROM MK_STUIP_CONV")
     g.step(f"KNTQ0950: {YARN_LOG} of {month} on the monthly default: the daily question, then saved")
-    g.right_of(root, "조회일자", dx=30, role="label")
-    g.key("ctrl+a")
-    g.typ(month.replace("/", ""))
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, month, over=True)
     g.check("the month typed", steps.date_text(root), month)
     g.press(button(root, YARN_LOG))
     g.answer(root, "예", expect="일자별 조회만 가능한 항목입니다")

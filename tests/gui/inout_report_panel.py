@@ -10,7 +10,7 @@ either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
 
 import gui as g
 import panel_steps as steps
-from panel_steps import date_text, enabled, tab_until
+from panel_steps import date_text, enabled
 
 SHOT = "KNTQ0950-vi" if g.VIETNAMESE else "KNTQ0950"
 # the labelled boxes Tab reaches after the date, in their order (the options and check boxes
@@ -23,14 +23,10 @@ STATEMENT = "원사 입출고 및 재고 내역서"
 
 def panel(root):
     g.step("KNTQ0950: opened from the receipts-and-disbursements menu, Tab through the conditions")
-    steps.open_panel(root, "KNTQ0950")
-    g.shot(SHOT + "-open")
-    g.check("the status line names the panel in the work language", steps.entry("KNTQ0950") in g.status_line(root), True)
-    g.check("the date box in the month form", date_text(root), g.today().strftime("%Y/%m"))
+    steps.opened(root, "KNTQ0950", SHOT, g.today().strftime("%Y/%m"), what="the date box in the month form")
     sample = g.find(root, name=SAMPLE[0], role="label", timeout=1, cells=False) is not None
     walk = TAB + (SAMPLE if sample else [])
-    for caption in walk:
-        tab_until(root, caption)
+    steps.tab_through(root, walk)
     print("ok  Tab through", len(walk), "conditions in order", "(with the sample boxes)" if sample else "(no sample boxes for this user)")
     g.dismiss(root)
 

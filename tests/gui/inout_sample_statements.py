@@ -85,11 +85,7 @@ def settlement(root):
     TAKEN.update(name=name, code=code, month=month)
     g.step(f"KNTQ0950: {SETTLEMENT} of {name} over {month}: shown and saved")
     # typed over the selected month: an emptied month box is a wrong date to the panel at once
-    g.right_of(root, "조회일자", dx=30, role="label")
-    g.key("ctrl+a")
-    g.typ(month.replace("/", ""))
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, month, over=True)
     g.box_right_of(root, "거래처명")
     g.typ(name)
     g.key("Tab")

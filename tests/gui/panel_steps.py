@@ -1,8 +1,9 @@
-"""The steps the report panel drives share: a panel opened from its menu, the report date typed, the
-Tab walk through a panel's conditions, a date that is no date going back to the last whole date with
-F3 putting the defaults back, a customer typed with its headquarters listed, then emptied again, a
-report refused (nothing logged) or asking for a customer and style first, and a report previewed and
-logged once. Each step names the panel it walks (`screen`) in what it prints."""
+"""The steps the report panel drives share: a panel opened from its menu (photographed, its status
+line and report date checked), the report date typed, the Tab walk through a panel's conditions, a
+date that is no date going back to the last whole date with F3 putting the defaults back, a customer
+typed with its headquarters listed, then emptied again, a report refused (nothing logged) or asking
+for a customer and style first, and a report previewed and logged once. Each step names the panel it
+walks (`screen`) in what it prints."""
 import os
 import pyatspi
 
@@ -79,14 +80,35 @@ def tab_until(root, caption, most=16):
     raise g.Failed(f"Tab never reached the box of {caption!r}")
 
 
+def opened(root, screen, shot, date, what="the date box"):
+    """The report panel `screen` opened from its menu and photographed as `shot`-open: its menu entry
+    in the status line, and the report date `date` in its box (the check named by `what`)."""
+    open_panel(root, screen)
+    g.shot(shot + "-open")
+    g.check("the status line names the panel in the work language", entry(screen) in g.status_line(root), True)
+    g.check(what, date_text(root), date)
+
+
+def tab_through(root, captions):
+    """Tab through the boxes right of `captions` in their order, passing the options between."""
+    for caption in captions:
+        tab_until(root, caption)
+
+
 def enabled(node):
     return node.getState().contains(pyatspi.STATE_ENABLED)
 
 
-def report_date(root, day):
-    """`day` typed over the report date, the box left with Tab and a box that raised answered."""
+def report_date(root, day, over=False):
+    """`day` typed over the report date, the box left with Tab and a box that raised answered. With
+    `over` typed over the selected date without emptying the box first (to a panel whose box holds a
+    month, an emptied box is a wrong date at once)."""
     g.right_of(root, "조회일자", dx=30, role="label")
-    typed(day)
+    if over:
+        g.key("ctrl+a")
+        g.typ(day.replace("/", ""))
+    else:
+        typed(day)
     g.key("Tab")
     g.dismiss(root)
 

@@ -12,7 +12,6 @@ turn (the other ticking itself), and a report of each of its families shown. In 
 import gui as g
 import order_level_reports as ol
 import panel_steps as steps
-from inout_report_panel import tab_until
 from panel_steps import date_text
 
 SHOT = "KNTQ08248-vi" if g.VIETNAMESE else "KNTQ08248"
@@ -24,12 +23,8 @@ FABRIC = "일 원단 생산 현황"
 
 def panel(root):
     g.step("KNTQ08248: opened from 종합정보, Tab through the conditions")
-    steps.open_panel(root, "KNTQ08248")
-    g.shot(SHOT + "-open")
-    g.check("the status line names the panel in the work language", steps.entry("KNTQ08248") in g.status_line(root), True)
-    g.check("the date box", date_text(root), g.today().strftime("%Y/%m/%d"))
-    for caption in TAB:
-        tab_until(root, caption)
+    steps.opened(root, "KNTQ08248", SHOT, g.today().strftime("%Y/%m/%d"))
+    steps.tab_through(root, TAB)
     print("ok  Tab through", len(TAB), "conditions in order")
     g.dismiss(root)
 
@@ -55,10 +50,7 @@ def customer(root):
 def bad_date(root):
     g.step("KNTQ08248: 2024/02/30 is no day: the receipt button refuses it, nothing logged")
     day = date_text(root)
-    g.right_of(root, "조회일자", dx=30, role="label")
-    steps.typed("2024/02/30")
-    g.key("Tab")
-    g.dismiss(root)
+    steps.report_date(root, "2024/02/30")
     # the date box lets no day that is none stand: it is empty, and the button asks for a date
     g.check("the date box after 2024/02/30", date_text(root), "")
     steps.refused(root, RECEIPTS, "조회일자를 입력하십시오", alone=True)
@@ -89,11 +81,7 @@ def fabric(root):
     g.step("KNTQ08248: 일별, the day's fabric knitted of the headquarters shown")
     g.click(g.need(root, name="일별", role="radio button", cells=False))
     g.settle()
-    before = steps.logged()
-    g.press(steps.button(root, FABRIC))
-    pages = g.report_viewer(root, SHOT + "-fabric", timeout=90)
-    g.dismiss(root)
-    g.check("logged once", steps.logged(), before + 1)
+    pages = steps.previewed(root, FABRIC, SHOT + "-fabric")
     print("ok  the fabric knitted shown:", pages)
 
 

@@ -348,6 +348,66 @@ OrgBand fnOrgBand(QWidget* parent, QBoxLayout* into, const char* dept, const cha
     return b;
 }
 
+LabelledBoxes::LabelledBoxes(QWidget* parent, const char* name, int columns, int width)
+    : band(new SSPanel(parent)), grid(new QGridLayout(band)), columns_(columns), width_(width)
+{
+    band->setObjectName(QString::fromLatin1(name));
+    grid->setContentsMargins(4, 2, 4, 2);
+}
+
+lTitle* LabelledBoxes::label(const char* caption) const { return fnPanelLabel(band, caption); }
+
+lTitle* LabelledBoxes::place(lTitle* label, QWidget* box)
+{
+    grid->addWidget(label, cell_ / columns_, (cell_ % columns_) * 2);
+    grid->addWidget(box, cell_ / columns_, (cell_ % columns_) * 2 + 1);
+    ++cell_;
+    return label;
+}
+
+lTitle* LabelledBoxes::texts(const char* caption, const char* name, cText*& box)
+{
+    box = fnPanelText(band, name, true, width_);
+    return caption ? place(caption, box) : nullptr;
+}
+
+lTitle* LabelledBoxes::texts(const char* caption, const char* name, const char* code, cText*& box, cText*& codeBox)
+{
+    box = fnPanelText(band, name, true, width_);
+    codeBox = fnPanelText(band, code, false);
+    return caption ? place(caption, box) : nullptr;
+}
+
+lTitle* LabelledBoxes::combos(const char* caption, const char* name, ComboBox*& box)
+{
+    box = fnPanelCombo(band, name, true, width_);
+    return place(caption, box);
+}
+
+lTitle* LabelledBoxes::combos(const char* caption, const char* name, const char* code, ComboBox*& box, ComboBox*& codeBox)
+{
+    box = fnPanelCombo(band, name, true, width_);
+    codeBox = fnPanelCombo(band, code, false);
+    return place(caption, box);
+}
+
+void LabelledBoxes::alone(QWidget* w)
+{
+    grid->addWidget(w, cell_ / columns_, (cell_ % columns_) * 2);
+    ++cell_;
+}
+
+void LabelledBoxes::after(QWidget* w, int row) { grid->addWidget(w, row, columns_ * 2); }
+
+void LabelledBoxes::newRow() { cell_ = (cell_ + columns_ - 1) / columns_ * columns_; }
+
+void LabelledBoxes::addTo(QBoxLayout* into)
+{
+    grid->setColumnStretch(grid->columnCount(), 1);
+    band->setMinimumHeight(grid->totalMinimumSize().height());
+    into->addWidget(band);
+}
+
 QString fnCode3(long number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
 
 void sbReportDayMode(dDate& date, bool unrealMonth)

@@ -163,6 +163,43 @@ struct OrgBand {
 };
 OrgBand fnOrgBand(QWidget* parent, QBoxLayout* into, const char* dept, const char* part, const char* team);
 
+// A band of captioned condition boxes, the SSPanel `name`: `columns` cells a row, each a label and
+// its box, filled left to right and top to bottom, in the order Tab goes. The boxes it makes are
+// `width` pixels wide at the least, each made before its label, and a name box's code twin beside
+// it, never shown.
+class LabelledBoxes {
+public:
+    LabelledBoxes(QWidget* parent, const char* name, int columns, int width = 150);
+
+    SSPanel* const band;
+    QGridLayout* const grid;
+
+    lTitle* label(const char* caption) const;
+    // `box` with its label in the next cell; the label.
+    lTitle* place(lTitle* label, QWidget* box);
+    lTitle* place(const char* caption, QWidget* box) { return place(label(caption), box); }
+    // A text box `name` (with its code twin `code`) under `caption` in the next cell; the label. No
+    // caption: the boxes are made and not placed (the caller puts them in a cell of its own).
+    lTitle* texts(const char* caption, const char* name, cText*& box);
+    lTitle* texts(const char* caption, const char* name, const char* code, cText*& box, cText*& codeBox);
+    // The same for a list.
+    lTitle* combos(const char* caption, const char* name, ComboBox*& box);
+    lTitle* combos(const char* caption, const char* name, const char* code, ComboBox*& box, ComboBox*& codeBox);
+    // `w` alone in the label's column of the next cell (a check box).
+    void alone(QWidget* w);
+    // `w` on row `row` after the cells (the basis check at the end of a row).
+    void after(QWidget* w, int row);
+    // The next cell starts a row; the row it is on.
+    void newRow();
+    int row() const { return cell_ / columns_; }
+    // The band done: the column after the last one takes the width left, the band is as high as
+    // its rows, and it is added to `into`.
+    void addTo(QBoxLayout* into);
+
+private:
+    int columns_, width_, cell_ = 0;
+};
+
 // The factory line every panel report prints in its `T_SNAME` formula field.
 inline const QString kFactoryName = QStringLiteral("공장명 : 베트남 (주)해솔섬유");
 inline const QString kReportCustomerFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");

@@ -1,6 +1,5 @@
 #include "reports/common/summary_panel.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -60,39 +59,19 @@ void SummaryPanel::sbSummaryBands(QVBoxLayout* bands)
         };
 
     // SSPanel10: three rows of three labelled boxes, each code twin never shown
-    SSPanel10 = new SSPanel(xPanel1);
-    SSPanel10->setObjectName(QStringLiteral("SSPanel10"));
-    auto* grid = new QGridLayout(SSPanel10);
-    grid->setContentsMargins(4, 2, 4, 2);
-    int cell = 0;
-    const auto place = [&](const char* caption, QWidget* box) {
-        grid->addWidget(fnPanelLabel(SSPanel10, caption), cell / 3, (cell % 3) * 2);
-        grid->addWidget(box, cell / 3, (cell % 3) * 2 + 1);
-        ++cell;
-    };
-    const auto combos = [&](const char* caption, const char* name, const char* code, ComboBox*& nameBox, ComboBox** codeBox) {
-        nameBox = fnPanelCombo(SSPanel10, name, true, 150);
-        if (codeBox) *codeBox = fnPanelCombo(SSPanel10, code, false);
-        place(caption, nameBox);
-    };
-    const auto texts = [&](const char* caption, const char* name, const char* code, cText*& nameBox, cText*& codeBox) {
-        nameBox = fnPanelText(SSPanel10, name, true, 150);
-        nameBox->setIsdicbtn(true);
-        codeBox = fnPanelText(SSPanel10, code, false);
-        place(caption, nameBox);
-    };
-    combos("영업팀", "cboTEAM_NAME", "cboTEAM_CODE", cboTEAM_NAME, &cboTEAM_CODE);
-    texts("바이어", "TXTBUY_NAME", "TXTBUY_CODE", TXTBUY_NAME, TXTBUY_CODE);
-    texts("DIVISION", "TXTDIV_NAME", "TXTDIV_CODE", TXTDIV_NAME, TXTDIV_CODE);
-    combos("사업본부", "cboDEPT01_NAME", nullptr, cboDEPT01_NAME, nullptr);
-    combos("사업부", "cboPART01_NAME", nullptr, cboPART01_NAME, nullptr);
-    combos("업체팀", "cboCUST01_NAME", nullptr, cboCUST01_NAME, nullptr);
-    combos("품목구분", "CBOTG_NAME", "CBOTG_CODE", CBOTG_NAME, &CBOTG_CODE);
-    combos("선염구분", "CBOYNAME", "CBOYCODE", CBOYNAME, &CBOYCODE);
-    combos("생산과", "CBOTEAM_NAME1", "CBOTEAM_CODE1", CBOTEAM_NAME1, &CBOTEAM_CODE1);
-    grid->setColumnStretch(6, 1);
-    SSPanel10->setMinimumHeight(grid->totalMinimumSize().height());
-    bands->addWidget(SSPanel10);
+    LabelledBoxes org(xPanel1, "SSPanel10", 3);
+    SSPanel10 = org.band;
+    org.combos("영업팀", "cboTEAM_NAME", "cboTEAM_CODE", cboTEAM_NAME, cboTEAM_CODE);
+    org.texts("바이어", "TXTBUY_NAME", "TXTBUY_CODE", TXTBUY_NAME, TXTBUY_CODE);
+    org.texts("DIVISION", "TXTDIV_NAME", "TXTDIV_CODE", TXTDIV_NAME, TXTDIV_CODE);
+    org.combos("사업본부", "cboDEPT01_NAME", cboDEPT01_NAME);
+    org.combos("사업부", "cboPART01_NAME", cboPART01_NAME);
+    org.combos("업체팀", "cboCUST01_NAME", cboCUST01_NAME);
+    org.combos("품목구분", "CBOTG_NAME", "CBOTG_CODE", CBOTG_NAME, CBOTG_CODE);
+    org.combos("선염구분", "CBOYNAME", "CBOYCODE", CBOYNAME, CBOYCODE);
+    org.combos("생산과", "CBOTEAM_NAME1", "CBOTEAM_CODE1", CBOTEAM_NAME1, CBOTEAM_CODE1);
+    for (cText* b : {TXTBUY_NAME, TXTDIV_NAME}) b->setIsdicbtn(true);
+    org.addTo(bands);
 
     // a code list follows its name list by index; the item class's code list leads its name too
     for (auto [n, c] : {std::pair{cboTEAM_NAME, cboTEAM_CODE}, std::pair{CBOTG_NAME, CBOTG_CODE}, std::pair{CBOYNAME, CBOYCODE},

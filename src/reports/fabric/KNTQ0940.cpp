@@ -1,6 +1,5 @@
 #include "reports/fabric/KNTQ0940.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -77,58 +76,34 @@ KNTQ0940::KNTQ0940()
     SSPanel2->setMinimumHeight(band.layout->totalMinimumSize().height());
 
     // SSPanel16: four rows of label and box, with the lot basis and the hidden boxes beside them
-    SSPanel16 = new SSPanel(xPanel1);
-    SSPanel16->setObjectName(QStringLiteral("SSPanel16"));
-    auto* grid = new QGridLayout(SSPanel16);
-    grid->setContentsMargins(4, 2, 4, 2);
-    int cell = 0;
-    const auto place = [&](lTitle* label, QWidget* box) {
-        grid->addWidget(label, cell / 4, (cell % 4) * 2);
-        grid->addWidget(box, cell / 4, (cell % 4) * 2 + 1);
-        ++cell;
-    };
-    const auto pair = [&](const char* caption, const char* name, const char* code, cText*& nameBox, cText*& codeBox) {
-        nameBox = reports::fnPanelText(SSPanel16, name, true, 120);
-        codeBox = code ? reports::fnPanelText(SSPanel16, code, false) : nullptr;
-        lTitle* l = reports::fnPanelLabel(SSPanel16, caption);
-        place(l, nameBox);
-        return l;
-    };
-    const auto combos = [&](const char* caption, const char* name, const char* code, ComboBox*& nameBox, ComboBox*& codeBox) {
-        nameBox = reports::fnPanelCombo(SSPanel16, name, true, 120);
-        codeBox = code ? reports::fnPanelCombo(SSPanel16, code, false) : nullptr;
-        place(reports::fnPanelLabel(SSPanel16, caption), nameBox);
-    };
-    ComboBox* none = nullptr;
-    cText* noText = nullptr;
-    combos("사업본부", "cboDEPT_NAME", nullptr, cboDEPT_NAME, none);
-    combos("사업부", "cboPART_NAME", nullptr, cboPART_NAME, none);
-    combos("업체팀", "CBOCUST_TEAM", nullptr, CBOCUST_TEAM, none);
-    pair("입고처", "txtIPGO_NAME", "TxtIPGO_COM", txtIPGO_NAME, TxtIPGO_COM);
-    combos("검단실", "CBOIPT_NAME", "CBOIPT_CODE", CBOIPT_NAME, CBOIPT_CODE);
-    combos("영업팀", "cboTEAM_NAME", "cboTEAM_CODE", cboTEAM_NAME, cboTEAM_CODE);
-    lTitle_Sub = pair("외주처명", "TXTSUB_NAME", "TXTSUB_CODE", TXTSUB_NAME, TXTSUB_CODE);
+    reports::LabelledBoxes conditions(xPanel1, "SSPanel16", 4, 120);
+    SSPanel16 = conditions.band;
+    conditions.combos("사업본부", "cboDEPT_NAME", cboDEPT_NAME);
+    conditions.combos("사업부", "cboPART_NAME", cboPART_NAME);
+    conditions.combos("업체팀", "CBOCUST_TEAM", CBOCUST_TEAM);
+    conditions.texts("입고처", "txtIPGO_NAME", "TxtIPGO_COM", txtIPGO_NAME, TxtIPGO_COM);
+    conditions.combos("검단실", "CBOIPT_NAME", "CBOIPT_CODE", CBOIPT_NAME, CBOIPT_CODE);
+    conditions.combos("영업팀", "cboTEAM_NAME", "cboTEAM_CODE", cboTEAM_NAME, cboTEAM_CODE);
+    lTitle_Sub = conditions.texts("외주처명", "TXTSUB_NAME", "TXTSUB_CODE", TXTSUB_NAME, TXTSUB_CODE);
     lTitle_Sub->setVisible(false);
     TXTSUB_NAME->setVisible(false);
-    pair("침  수", "txtCHIM_CNT", "txtCHIM_CNT1", txtCHIM_CNT, txtCHIM_CNT1);
-    combos("품목구분", "CBOTG_NAME", "CBOTG_CODE", CBOTG_NAME, CBOTG_CODE);
-    pair("조직분류", "TXTTF_NAME", "TXTTF_CODE", TXTTF_NAME, TXTTF_CODE);
-    pair("조직소분류", "TXTTFS_NAME", "TXTTFS_CODE", TXTTFS_NAME, TXTTFS_CODE);
-    pair("사종 분류", "TXTYARN_GUBUN", nullptr, TXTYARN_GUBUN, noText);
-    pair("바이어", "TXTBUY_NAME", "TXTBUY_CODE", TXTBUY_NAME, TXTBUY_CODE);
-    pair("DIVISION", "TXTDIV_NAME", "TXTDIV_CODE", TXTDIV_NAME, TXTDIV_CODE);
-    pair("출고처", "TXTCHULHA_NAME", "TXTCHULHA_COM", TXTCHULHA_NAME, TXTCHULHA_COM);
-    pair("LOT NO", "TXTLOT_NO", "TXTLOT_NO1", TXTLOT_NO, TXTLOT_NO1);
+    conditions.texts("침  수", "txtCHIM_CNT", "txtCHIM_CNT1", txtCHIM_CNT, txtCHIM_CNT1);
+    conditions.combos("품목구분", "CBOTG_NAME", "CBOTG_CODE", CBOTG_NAME, CBOTG_CODE);
+    conditions.texts("조직분류", "TXTTF_NAME", "TXTTF_CODE", TXTTF_NAME, TXTTF_CODE);
+    conditions.texts("조직소분류", "TXTTFS_NAME", "TXTTFS_CODE", TXTTFS_NAME, TXTTFS_CODE);
+    conditions.texts("사종 분류", "TXTYARN_GUBUN", TXTYARN_GUBUN);
+    conditions.texts("바이어", "TXTBUY_NAME", "TXTBUY_CODE", TXTBUY_NAME, TXTBUY_CODE);
+    conditions.texts("DIVISION", "TXTDIV_NAME", "TXTDIV_CODE", TXTDIV_NAME, TXTDIV_CODE);
+    conditions.texts("출고처", "TXTCHULHA_NAME", "TXTCHULHA_COM", TXTCHULHA_NAME, TXTCHULHA_COM);
+    conditions.texts("LOT NO", "TXTLOT_NO", "TXTLOT_NO1", TXTLOT_NO, TXTLOT_NO1);
     for (cText* b : {txtIPGO_NAME, TXTTF_NAME, TXTTFS_NAME, TXTYARN_GUBUN, TXTBUY_NAME, TXTDIV_NAME, TXTCHULHA_NAME}) b->setIsdicbtn(true);
     chkCHUL_LOT = reports::fnPanelCheck(SSPanel16, "chkCHUL_LOT", "출고기준");
-    grid->addWidget(chkCHUL_LOT, 3, 8);
+    conditions.after(chkCHUL_LOT, 3);
     chkSUB_JOB = reports::fnPanelCheck(SSPanel16, "chkSUB_JOB", "작지기준");
     chkSUB_JOB->setVisible(false);
     TxtSale_Name = reports::fnPanelText(SSPanel16, "TxtSale_Name", false);
     TxtSale_SCode = reports::fnPanelText(SSPanel16, "TxtSale_SCode", false);
-    grid->setColumnStretch(9, 1);
-    SSPanel16->setMinimumHeight(grid->totalMinimumSize().height());
-    bands->addWidget(SSPanel16);
+    conditions.addTo(bands);
 
     // SSPanel1: each report button with its options on its right
     SSPanel1 = new SSPanel(xPanel1);

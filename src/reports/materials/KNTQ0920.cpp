@@ -1,6 +1,5 @@
 #include "reports/materials/KNTQ0920.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -84,39 +83,19 @@ KNTQ0920::KNTQ0920()
     SSPanel2->setMinimumHeight(band.layout->totalMinimumSize().height());
 
     // SSPanel15: organisation, warehouse and yarn conditions, label and box per cell
-    SSPanel15 = new SSPanel(xPanel1);
-    SSPanel15->setObjectName(QStringLiteral("SSPanel15"));
-    auto* grid = new QGridLayout(SSPanel15);
-    grid->setContentsMargins(4, 2, 4, 2);
-    int cell = 0;
-    const auto place = [&](lTitle* label, QWidget* box) {
-        grid->addWidget(label, cell / 5, (cell % 5) * 2);
-        grid->addWidget(box, cell / 5, (cell % 5) * 2 + 1);
-        ++cell;
-    };
-    const auto label = [&](const char* caption) { return reports::fnPanelLabel(SSPanel15, caption); };
-    const auto pair = [&](const char* caption, const char* name, const char* code, cText*& nameBox, cText*& codeBox) {
-        nameBox = reports::fnPanelText(SSPanel15, name, true, 120);
-        nameBox->setIsdicbtn(true);
-        codeBox = reports::fnPanelText(SSPanel15, code, false);
-        if (caption) place(label(caption), nameBox);
-    };
-    const auto combos = [&](const char* caption, const char* name, const char* code, ComboBox*& nameBox, ComboBox*& codeBox) {
-        nameBox = reports::fnPanelCombo(SSPanel15, name, true, 120);
-        codeBox = reports::fnPanelCombo(SSPanel15, code, false);
-        place(label(caption), nameBox);
-    };
-    combos("창고명", "CBOCG_NAME", "CBOCG_CODE", CBOCG_NAME, CBOCG_CODE);
-    pair("블럭", "TXTBL_NAME", "TXTBL_CODE", TXTBL_NAME, TXTBL_CODE);
-    combos("품목구분", "CBOTG_NAME", "CBOTG_CODE", CBOTG_NAME, CBOTG_CODE);
-    pair("원사명", "txtserlna1", "txtserlna", txtserlna1, txtserlna);
-    pair("입고처", "txtIPGO_NAME", "TxtIPGO_COM", txtIPGO_NAME, TxtIPGO_COM);
-    combos("영업팀", "cboTEAM_NAME", "cboTEAM_CODE", cboTEAM_NAME, cboTEAM_CODE);
-    combos("선염구분", "CBOYNAME", "CBOYCODE", CBOYNAME, CBOYCODE);
+    reports::LabelledBoxes conditions(xPanel1, "SSPanel15", 5, 120);
+    SSPanel15 = conditions.band;
+    conditions.combos("창고명", "CBOCG_NAME", "CBOCG_CODE", CBOCG_NAME, CBOCG_CODE);
+    conditions.texts("블럭", "TXTBL_NAME", "TXTBL_CODE", TXTBL_NAME, TXTBL_CODE);
+    conditions.combos("품목구분", "CBOTG_NAME", "CBOTG_CODE", CBOTG_NAME, CBOTG_CODE);
+    conditions.texts("원사명", "txtserlna1", "txtserlna", txtserlna1, txtserlna);
+    conditions.texts("입고처", "txtIPGO_NAME", "TxtIPGO_COM", txtIPGO_NAME, TxtIPGO_COM);
+    conditions.combos("영업팀", "cboTEAM_NAME", "cboTEAM_CODE", cboTEAM_NAME, cboTEAM_CODE);
+    conditions.combos("선염구분", "CBOYNAME", "CBOYCODE", CBOYNAME, CBOYCODE);
     {
         // the yarn kind and the mix ratio share one label
-        pair(nullptr, "txtYARN_GROUP_NAME", "txtYARN_GROUP_CODE", txtYARN_GROUP_NAME, txtYARN_GROUP_CODE);
-        pair(nullptr, "txtYARN_RATIO", "txtYARN_RATIO1", txtYARN_RATIO, txtYARN_RATIO1);
+        conditions.texts(nullptr, "txtYARN_GROUP_NAME", "txtYARN_GROUP_CODE", txtYARN_GROUP_NAME, txtYARN_GROUP_CODE);
+        conditions.texts(nullptr, "txtYARN_RATIO", "txtYARN_RATIO1", txtYARN_RATIO, txtYARN_RATIO1);
         auto* both = new QWidget(SSPanel15);
         auto* l = new QHBoxLayout(both);
         l->setContentsMargins(0, 0, 0, 0);
@@ -126,39 +105,32 @@ KNTQ0920::KNTQ0920()
         txtYARN_RATIO->setMinimumWidth(50);
         l->addWidget(txtYARN_GROUP_NAME);
         l->addWidget(txtYARN_RATIO);
-        place(label("사종/혼합율"), both);
+        conditions.place("사종/혼합율", both);
     }
-    pair("번수", "txtTHICK_NAME", "txtTHICK_CODE", txtTHICK_NAME, txtTHICK_CODE);
-    pair("바이어", "TXTBUY_NAME", "TXTBUY_CODE", TXTBUY_NAME, TXTBUY_CODE);
-    pair("DIVISION", "TXTDIV_NAME", "TXTDIV_CODE", TXTDIV_NAME, TXTDIV_CODE);
-    TXTCOLOR = reports::fnPanelText(SSPanel15, "TXTCOLOR", true, 120);
-    lTitle11 = label("COLOR");
+    conditions.texts("번수", "txtTHICK_NAME", "txtTHICK_CODE", txtTHICK_NAME, txtTHICK_CODE);
+    conditions.texts("바이어", "TXTBUY_NAME", "TXTBUY_CODE", TXTBUY_NAME, TXTBUY_CODE);
+    conditions.texts("DIVISION", "TXTDIV_NAME", "TXTDIV_CODE", TXTDIV_NAME, TXTDIV_CODE);
+    lTitle11 = conditions.texts("COLOR", "TXTCOLOR", TXTCOLOR);
     lTitle11->setObjectName(QStringLiteral("lTitle11_0"));
-    place(lTitle11, TXTCOLOR);
-    TXTETC = reports::fnPanelText(SSPanel15, "TXTETC", true, 120);
-    place(label("기타명칭"), TXTETC);
-    pair("방직처", "txtpasscom1", "txtpasscom", txtpasscom1, txtpasscom);
-    txtbrand = reports::fnPanelText(SSPanel15, "txtbrand", true, 120);
-    place(label("브랜드"), txtbrand);
-    TXTLOT_NO = reports::fnPanelText(SSPanel15, "TXTLOT_NO", true, 120);
-    TXTLOT_NO1 = reports::fnPanelText(SSPanel15, "TXTLOT_NO1", false);
-    place(label("LOT NO"), TXTLOT_NO);
+    conditions.texts("기타명칭", "TXTETC", TXTETC);
+    conditions.texts("방직처", "txtpasscom1", "txtpasscom", txtpasscom1, txtpasscom);
+    conditions.texts("브랜드", "txtbrand", txtbrand);
+    conditions.texts("LOT NO", "TXTLOT_NO", "TXTLOT_NO1", TXTLOT_NO, TXTLOT_NO1);
+    for (cText* b : {TXTBL_NAME, txtserlna1, txtIPGO_NAME, txtYARN_GROUP_NAME, txtYARN_RATIO, txtTHICK_NAME, TXTBUY_NAME, TXTDIV_NAME, txtpasscom1})
+        b->setIsdicbtn(true);
     chkTUIP_LOT = reports::fnPanelCheck(SSPanel15, "chkTUIP_LOT", "투입기준");
-    grid->addWidget(chkTUIP_LOT, cell / 5, (cell % 5) * 2);
-    ++cell;
+    conditions.alone(chkTUIP_LOT);
     // the organisation lists close the band; Tab reaches them last
     cboDEPT_NAME = reports::fnPanelCombo(SSPanel15, "cboDEPT_NAME", true, 120);
     cboPART_NAME = reports::fnPanelCombo(SSPanel15, "cboPART_NAME", true, 120);
     CBOCUST_TEAM = reports::fnPanelCombo(SSPanel15, "CBOCUST_TEAM", true, 120);
-    cell = (cell + 4) / 5 * 5;
-    place(label("사업본부"), cboDEPT_NAME);
-    place(label("사업부"), cboPART_NAME);
-    place(label("업체팀"), CBOCUST_TEAM);
+    conditions.newRow();
+    conditions.place("사업본부", cboDEPT_NAME);
+    conditions.place("사업부", cboPART_NAME);
+    conditions.place("업체팀", CBOCUST_TEAM);
     TXTDEPT_NAME = reports::fnPanelText(SSPanel15, "TXTDEPT_NAME", false);
     TXTDEPT_NAME1 = reports::fnPanelText(SSPanel15, "TXTDEPT_NAME1", false);
-    grid->setColumnStretch(10, 1);
-    SSPanel15->setMinimumHeight(grid->totalMinimumSize().height());
-    bands->addWidget(SSPanel15);
+    conditions.addTo(bands);
 
     // SSPanel1 and SSPanel7: the report buttons, each with its options on its right
     SSPanel1 = new SSPanel(xPanel1);

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -78,53 +77,22 @@ KNTQ0910::KNTQ0910()
     SSPanel7->setMinimumHeight(band.layout->totalMinimumSize().height());
 
     // (2) the classification band, label and box per cell
-    SSPanel10 = new SSPanel(xPanel1);
-    SSPanel10->setObjectName(QStringLiteral("SSPanel10"));
-    auto* grid = new QGridLayout(SSPanel10);
-    grid->setContentsMargins(4, 2, 4, 2);
-    int cell = 0;
-    const auto place = [&](const char* caption, QWidget* box) {
-        grid->addWidget(reports::fnPanelLabel(SSPanel10, caption), cell / 4, (cell % 4) * 2);
-        grid->addWidget(box, cell / 4, (cell % 4) * 2 + 1);
-        ++cell;
-    };
-    const auto named = [&](const char* name, const char* code) {
-        cText* box = reports::fnPanelText(SSPanel10, name, true);
-        box->setIsdicbtn(true);
-        if (code) reports::fnPanelText(SSPanel10, code, false);
-        return box;
-    };
-    TXTTF_NAME = named("TXTTF_NAME", "TXTTF_CODE");
-    TXTTF_CODE = SSPanel10->findChild<cText*>(QStringLiteral("TXTTF_CODE"));
-    place("조직분류", TXTTF_NAME);
-    TXTTFS_NAME = named("TXTTFS_NAME", "TXTTFS_CODE");
-    TXTTFS_CODE = SSPanel10->findChild<cText*>(QStringLiteral("TXTTFS_CODE"));
-    place("조직소분류", TXTTFS_NAME);
-    TXTYARN_GUBUN = named("TXTYARN_GUBUN", nullptr);
-    place("사종 분류", TXTYARN_GUBUN);
-    CBOTG_NAME = reports::fnPanelCombo(SSPanel10, "CBOTG_NAME");
-    CBOTG_CODE = reports::fnPanelCombo(SSPanel10, "CBOTG_CODE", false);
-    place("품목구분", CBOTG_NAME);
-    cboTEAM_NAME = reports::fnPanelCombo(SSPanel10, "cboTEAM_NAME");
-    cboTEAM_CODE = reports::fnPanelCombo(SSPanel10, "cboTEAM_CODE", false);
-    place("영업팀", cboTEAM_NAME);
-    TXTBUY_NAME = named("TXTBUY_NAME", "TXTBUY_CODE");
-    TXTBUY_CODE = SSPanel10->findChild<cText*>(QStringLiteral("TXTBUY_CODE"));
-    place("바이어", TXTBUY_NAME);
-    TXTDIV_NAME = named("TXTDIV_NAME", "TXTDIV_CODE");
-    TXTDIV_CODE = SSPanel10->findChild<cText*>(QStringLiteral("TXTDIV_CODE"));
-    place("DIVISION", TXTDIV_NAME);
+    reports::LabelledBoxes kinds(xPanel1, "SSPanel10", 4);
+    SSPanel10 = kinds.band;
+    kinds.texts("조직분류", "TXTTF_NAME", "TXTTF_CODE", TXTTF_NAME, TXTTF_CODE);
+    kinds.texts("조직소분류", "TXTTFS_NAME", "TXTTFS_CODE", TXTTFS_NAME, TXTTFS_CODE);
+    kinds.texts("사종 분류", "TXTYARN_GUBUN", TXTYARN_GUBUN);
+    kinds.combos("품목구분", "CBOTG_NAME", "CBOTG_CODE", CBOTG_NAME, CBOTG_CODE);
+    kinds.combos("영업팀", "cboTEAM_NAME", "cboTEAM_CODE", cboTEAM_NAME, cboTEAM_CODE);
+    kinds.texts("바이어", "TXTBUY_NAME", "TXTBUY_CODE", TXTBUY_NAME, TXTBUY_CODE);
+    kinds.texts("DIVISION", "TXTDIV_NAME", "TXTDIV_CODE", TXTDIV_NAME, TXTDIV_CODE);
     txtCHIM_CNT = reports::fnPanelText(SSPanel10, "txtCHIM_CNT", true, 60);
-    place("침  수", txtCHIM_CNT);
-    cboDEPT_NAME = reports::fnPanelCombo(SSPanel10, "cboDEPT_NAME");
-    place("사업본부", cboDEPT_NAME);
-    cboPART_NAME = reports::fnPanelCombo(SSPanel10, "cboPART_NAME");
-    place("사업부", cboPART_NAME);
-    CBOCUST_TEAM = reports::fnPanelCombo(SSPanel10, "CBOCUST_TEAM");
-    place("업체팀", CBOCUST_TEAM);
-    grid->setColumnStretch(8, 1);
-    SSPanel10->setMinimumHeight(grid->totalMinimumSize().height());
-    bands->addWidget(SSPanel10);
+    kinds.place("침  수", txtCHIM_CNT);
+    kinds.combos("사업본부", "cboDEPT_NAME", cboDEPT_NAME);
+    kinds.combos("사업부", "cboPART_NAME", cboPART_NAME);
+    kinds.combos("업체팀", "CBOCUST_TEAM", CBOCUST_TEAM);
+    for (cText* b : {TXTTF_NAME, TXTTFS_NAME, TXTYARN_GUBUN, TXTBUY_NAME, TXTDIV_NAME}) b->setIsdicbtn(true);
+    kinds.addTo(bands);
 
     // (3) the report buttons, each with its options on its right
     SSPanel1 = new SSPanel(xPanel1);

@@ -1,6 +1,5 @@
 #include "reports/production/KNTQ0930.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -76,38 +75,13 @@ KNTQ0930::KNTQ0930()
     SSPanel2->setMinimumHeight(band.layout->totalMinimumSize().height());
 
     // SSPanel13: five rows of conditions, label and box per cell
-    SSPanel13 = new SSPanel(xPanel1);
-    SSPanel13->setObjectName(QStringLiteral("SSPanel13"));
-    auto* grid = new QGridLayout(SSPanel13);
-    grid->setContentsMargins(4, 2, 4, 2);
-    int cell = 0;
-    const auto place = [&](lTitle* label, QWidget* box) {
-        grid->addWidget(label, cell / 4, (cell % 4) * 2);
-        grid->addWidget(box, cell / 4, (cell % 4) * 2 + 1);
-        ++cell;
-    };
-    const auto label = [&](const char* caption) { return reports::fnPanelLabel(SSPanel13, caption); };
-    const auto pair = [&](const char* caption, const char* name, const char* code, cText*& nameBox, cText*& codeBox) {
-        nameBox = reports::fnPanelText(SSPanel13, name, true, 120);
-        codeBox = code ? reports::fnPanelText(SSPanel13, code, false) : nullptr;
-        lTitle* l = label(caption);
-        place(l, nameBox);
-        return l;
-    };
-    const auto combos = [&](const char* caption, const char* name, const char* code, ComboBox*& nameBox, ComboBox*& codeBox) {
-        nameBox = reports::fnPanelCombo(SSPanel13, name, true, 120);
-        codeBox = code ? reports::fnPanelCombo(SSPanel13, code, false) : nullptr;
-        lTitle* l = label(caption);
-        place(l, nameBox);
-        return l;
-    };
-    ComboBox* none = nullptr;
-    cText* noText = nullptr;
-    combos("사업본부", "CBOCUST_DEPT", nullptr, CBOCUST_DEPT, none);
-    combos("사업부", "cboPART_NAME", nullptr, cboPART_NAME, none);
-    combos("업체팀", "CBOCUST_TEAM", nullptr, CBOCUST_TEAM, none);
-    pair("입고처", "txtIPGO_NAME", "TxtIPGO_COM", txtIPGO_NAME, TxtIPGO_COM);
-    lTitle20 = combos("생산과", "cboFT_NAME", "cboFT_CODE", cboFT_NAME, cboFT_CODE);
+    reports::LabelledBoxes conditions(xPanel1, "SSPanel13", 4, 120);
+    SSPanel13 = conditions.band;
+    conditions.combos("사업본부", "CBOCUST_DEPT", CBOCUST_DEPT);
+    conditions.combos("사업부", "cboPART_NAME", cboPART_NAME);
+    conditions.combos("업체팀", "CBOCUST_TEAM", CBOCUST_TEAM);
+    conditions.texts("입고처", "txtIPGO_NAME", "TxtIPGO_COM", txtIPGO_NAME, TxtIPGO_COM);
+    lTitle20 = conditions.combos("생산과", "cboFT_NAME", "cboFT_CODE", cboFT_NAME, cboFT_CODE);
     {
         // the machines from and to share one label
         CBOMACH_NAME = reports::fnPanelCombo(SSPanel13, "CBOMACH_NAME", true, 70);
@@ -122,28 +96,25 @@ KNTQ0930::KNTQ0930()
         l->addWidget(CBOMACH_NAME);
         l->addWidget(reports::fnPanelLabel(both, "~"));
         l->addWidget(CBOMACH_NAME1);
-        lTitle4 = label("호기명");
-        place(lTitle4, both);
+        lTitle4 = conditions.place("호기명", both);
     }
-    combos("검단실", "CBOIPT_NAME", "CBOIPT_CODE", CBOIPT_NAME, CBOIPT_CODE);
-    combos("영업팀", "cboTEAM_NAME", "cboTEAM_CODE", cboTEAM_NAME, cboTEAM_CODE);
-    combos("품목", "CBOTG_NAME", "CBOTG_CODE", CBOTG_NAME, CBOTG_CODE);
-    pair("조직분류", "TXTTF_NAME", "TXTTF_CODE", TXTTF_NAME, TXTTF_CODE);
-    pair("조직소분류", "TXTTFS_NAME", "TXTTFS_CODE", TXTTFS_NAME, TXTTFS_CODE);
-    pair("사종 분류", "TXTYARN_GUBUN", nullptr, TXTYARN_GUBUN, noText);
-    pair("침수", "txtCHIM_CNT", "txtCHIM_CNT1", txtCHIM_CNT, txtCHIM_CNT1);
-    combos("선염구분", "CBOYNAME", "CBOYCODE", CBOYNAME, CBOYCODE);
-    pair("사종그룹", "txtYARN_GROUP_NAME", "txtYARN_GROUP_CODE", txtYARN_GROUP_NAME, txtYARN_GROUP_CODE);
-    pair("번수", "txtTHICK_NAME", "txtTHICK_CODE", txtTHICK_NAME, txtTHICK_CODE);
-    pair("바이어", "TXTBUY_NAME", "TXTBUY_CODE", TXTBUY_NAME, TXTBUY_CODE);
-    pair("DIVISION", "TXTDIV_NAME", "TXTDIV_CODE", TXTDIV_NAME, TXTDIV_CODE);
-    pair("COLOR", "TXTCOLOR", nullptr, TXTCOLOR, noText);
-    pair("LOT NO", "TXTLOT_NO", "TXTLOT_NO1", TXTLOT_NO, TXTLOT_NO1);
+    conditions.combos("검단실", "CBOIPT_NAME", "CBOIPT_CODE", CBOIPT_NAME, CBOIPT_CODE);
+    conditions.combos("영업팀", "cboTEAM_NAME", "cboTEAM_CODE", cboTEAM_NAME, cboTEAM_CODE);
+    conditions.combos("품목", "CBOTG_NAME", "CBOTG_CODE", CBOTG_NAME, CBOTG_CODE);
+    conditions.texts("조직분류", "TXTTF_NAME", "TXTTF_CODE", TXTTF_NAME, TXTTF_CODE);
+    conditions.texts("조직소분류", "TXTTFS_NAME", "TXTTFS_CODE", TXTTFS_NAME, TXTTFS_CODE);
+    conditions.texts("사종 분류", "TXTYARN_GUBUN", TXTYARN_GUBUN);
+    conditions.texts("침수", "txtCHIM_CNT", "txtCHIM_CNT1", txtCHIM_CNT, txtCHIM_CNT1);
+    conditions.combos("선염구분", "CBOYNAME", "CBOYCODE", CBOYNAME, CBOYCODE);
+    conditions.texts("사종그룹", "txtYARN_GROUP_NAME", "txtYARN_GROUP_CODE", txtYARN_GROUP_NAME, txtYARN_GROUP_CODE);
+    conditions.texts("번수", "txtTHICK_NAME", "txtTHICK_CODE", txtTHICK_NAME, txtTHICK_CODE);
+    conditions.texts("바이어", "TXTBUY_NAME", "TXTBUY_CODE", TXTBUY_NAME, TXTBUY_CODE);
+    conditions.texts("DIVISION", "TXTDIV_NAME", "TXTDIV_CODE", TXTDIV_NAME, TXTDIV_CODE);
+    conditions.texts("COLOR", "TXTCOLOR", TXTCOLOR);
+    conditions.texts("LOT NO", "TXTLOT_NO", "TXTLOT_NO1", TXTLOT_NO, TXTLOT_NO1);
     chkMAKE_LOT = reports::fnPanelCheck(SSPanel13, "chkMAKE_LOT", "생산기준");
-    grid->addWidget(chkMAKE_LOT, cell / 4, 8);
-    grid->setColumnStretch(9, 1);
-    SSPanel13->setMinimumHeight(grid->totalMinimumSize().height());
-    bands->addWidget(SSPanel13);
+    conditions.after(chkMAKE_LOT, conditions.row());
+    conditions.addTo(bands);
 
     // SSPanel1: each report button with its options on its right
     SSPanel1 = new SSPanel(xPanel1);

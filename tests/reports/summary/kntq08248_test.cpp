@@ -890,14 +890,7 @@ TEST_F(Kntq08248, TheOrderIntakeCaptionsAndBoxes)
 // fetch's error after the use-log row, and no viewer opens.
 TEST_F(Kntq08248, ARefusalLogsNothingAMissingFileIsReported)
 {
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    ScopedEnv registry{"KNT_REGISTRY", tmp.filePath("registry.ini").toUtf8()};
-    QDir().mkpath(tmp.filePath("web/SORPT_VIET"));
-    platform::RegistryWriter writer(tmp.filePath("registry.ini"));
-    writer.setValue("REG_APPLOC", tmp.filePath("app"));
-    writer.setValue("REG_HTTPLOC", QUrl::fromLocalFile(tmp.filePath("web")).toString());
-    ASSERT_TRUE(writer.sync());
+    const StubReportSite site; // holding no report file
     P* s = open();
     ASSERT_TRUE(s);
     const auto logged = [&] { return one("SELECT COUNT(*) FROM MK_PRT_USE").toInt(); };
