@@ -146,8 +146,8 @@ void rollLines(const Paper& p, const QString& room, int* sequence, int* made, QS
 }
 
 // The mill on the demo's last day: most machines in use outside the sample room knit, each the
-// worksheet fabric it knitted last or, with none before, an open fabric of the mill's own
-// allocations for its fabric group and needle count, a few of the lines stopped (정지) or under
+// worksheet fabric of its own fabric group it knitted last or, with none before, an open fabric of
+// the mill's own allocations for its fabric group and needle count, a few of the lines stopped (정지) or under
 // repair (수리중); every sixth machine is left without a line, for the work schedule's stoppages
 // of the day and the machines standing idle (schedule/demo_schedule.h).
 bool millDay(db::DbSession& db, const QStringList& workers, const QString& user, QString* error)
@@ -165,16 +165,16 @@ bool millDay(db::DbSession& db, const QStringList& workers, const QString& user,
     for (; !db.EOF(); db.MoveNext()) machines.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed()});
     db.MClose();
 
-    // The fabric of a line: customer, PO, worksheet, name number, body, lot.
-    using Fabric = std::array<QString, 6>;
+    // The fabric of a line: customer, PO, worksheet, name number, body, lot, fabric group, needles.
+    using Fabric = std::array<QString, 8>;
     std::map<QString, Fabric> last; // a machine's latest worksheet fabric before the day
-    if (!db.OpenResult(QStringLiteral("SELECT O.MACH_CODE, O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, O.BODY_GUBUN, O.LOT_NO "
+    if (!db.OpenResult(QStringLiteral("SELECT O.MACH_CODE, O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, O.BODY_GUBUN, O.LOT_NO, O.TG_CODE, O.CHIM_SU "
                                       "FROM MK_DAY_ORDER O WHERE O.ORDER_DATE < ? AND ISNULL(O.SMP_NO, '') = '' "
                                       "ORDER BY O.MACH_CODE, O.ORDER_DATE, O.DAY_GUBUN, O.ORD_SERL"),
                        {today.toStdString()}))
         return (*error = db.ErrorText(), false);
     for (; !db.EOF(); db.MoveNext())
-        last[db.GData(0).trimmed()] = {db.GData(1), db.GData(2), db.GData(3), db.GData(4), db.GData(5), db.GData(6)};
+        last[db.GData(0).trimmed()] = {db.GData(1), db.GData(2), db.GData(3), db.GData(4), db.GData(5), db.GData(6), db.GData(7), db.GData(8)};
     db.MClose();
     // Open fabrics by fabric group and needle count, the latest rounds first.
     std::map<QString, std::vector<Fabric>> open;
@@ -188,7 +188,8 @@ bool millDay(db::DbSession& db, const QStringList& workers, const QString& user,
         return (*error = db.ErrorText(), false);
     for (; !db.EOF(); db.MoveNext()) {
         std::vector<Fabric>& list = open[db.GData(0).trimmed() + '|' + QString::number(db.GData(1).toDouble())];
-        if (list.size() < 12) list.push_back({db.GData(2), db.GData(3), db.GData(4), db.GData(5), db.GData(6), QString()});
+        if (list.size() < 12)
+            list.push_back({db.GData(2), db.GData(3), db.GData(4), db.GData(5), db.GData(6), QString(), db.GData(0), db.GData(1)});
     }
     db.MClose();
 
@@ -199,7 +200,7 @@ bool millDay(db::DbSession& db, const QStringList& workers, const QString& user,
         if (k % 6 == 5) continue;
         const auto seen = last.find(m.code);
         Fabric f;
-        if (seen != last.end()) {
+        if (seen != last.end() && seen->second[6].trimmed() == m.tg) {
             f = seen->second;
         } else {
             const auto list = open.find(m.tg + '|' + QString::number(m.chim.toDouble()));
@@ -216,8 +217,8 @@ bool millDay(db::DbSession& db, const QStringList& workers, const QString& user,
         l.nameNo = f[3];
         l.bodyGubun = f[4];
         l.lotNo = f[5];
-        l.tgCode = m.tg;
-        l.chimSu = m.chim;
+        l.tgCode = f[6];
+        l.chimSu = f[7];
         l.workId = workers.isEmpty() ? QString() : workers[int(k % workers.size())];
         l.machStatus = k % 9 == 2 ? QStringLiteral("02") : k % 9 == 6 ? QStringLiteral("03") : QString();
         day.push_back(l);
