@@ -5,7 +5,7 @@ the screen; the own/subcontract options are never shown, so their box never come
 stopped with the same settings (two boxes, 샘플 kept); the machines running in scope (no box); the
 yarn stock at "S/#세부" with 샘플 and a customer (two boxes); the captions each option click sets,
 an option clicked again setting the same; the machines both running and stopped by structure shown
-and photographed.
+and photographed; an item class chosen, its order balance.
 Each report shown is logged once under its id. In either work language (KNT_GUI_LANG=1: Vietnamese
 menus):
 
@@ -228,10 +228,18 @@ def both(root):
     report(root, "KNTI0115_4_3", pdf=True)
 
 
+def item_class(root):
+    g.step("KNTQ08248: an item class chosen: the order balance of that class, in scope, no box")
+    ol.choose(root, lambda: ol.box_after(root, "품목구분", dx=40), 1)
+    g.press(button(root, BALANCE))
+    no_box(root)
+    report(root, "KNTI0115_3_2")
+
+
 def logged(root):
     g.check("each report shown logged once", steps.logged() - LOG["before"], len(SHOWN))
     print("ok  shown:", ", ".join(SHOWN))
 
 
 if __name__ == "__main__":
-    g.main([opened, order_balance, machines, yarn_stock, captions, both, logged])
+    g.main([opened, order_balance, machines, yarn_stock, captions, both, item_class, logged])
