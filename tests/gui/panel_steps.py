@@ -90,6 +90,23 @@ def report_date(root, day):
     g.dismiss(root)
 
 
+def box_text(root, caption, roles=("text", "entry")):
+    """The text of the box right of the label `caption`, read where it stands without touching it
+    (a click would move the focus, and the bus reads an empty box by its name)."""
+    lx, ly, lw, lh = g.extents(g.need(root, name=caption, role="label", cells=False))
+    best = None
+    for role in roles:
+        for n in g.find_all(root, role=role, cells=False):
+            if not g.is_showing(n):
+                continue
+            x, y, w, h = g.extents(n)
+            if x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h and (best is None or x < best[0]):
+                best = (x, n)
+    if best is None:
+        raise g.Failed(f"no box right of {caption}")
+    return g.text_of(best[1]).strip()
+
+
 def date_text(root):
     """The report date as its box shows it."""
     g.right_of(root, "조회일자", dx=30, role="label")

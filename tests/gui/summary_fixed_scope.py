@@ -97,19 +97,7 @@ def level_list(root):
 
 
 def customer_name(root):
-    """The text of the box right of "거래처명", read where it stands (nothing clicked)."""
-    lx, ly, lw, lh = g.extents(g.need(root, name="거래처명", role="label", cells=False))
-    best = None
-    for role in ("text", "entry"):
-        for n in g.find_all(root, role=role, cells=False):
-            if not g.is_showing(n):
-                continue
-            x, y, w, h = g.extents(n)
-            if x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h and (best is None or x < best[0]):
-                best = (x, n)
-    if best is None:
-        raise g.Failed("no box right of 거래처명")
-    return g.text_of(best[1]).strip()
+    return steps.box_text(root, "거래처명")
 
 
 def out_of_scope(root):
