@@ -38,18 +38,7 @@ def row(root):
 
 def beside(root, name, role):
     """The control `name` on the statement's row, right of its button."""
-    b = row(root)
-    bx, by, bw, bh = g.extents(b)
-    best = None
-    for n in g.find_all(root, role=role, cells=False):
-        if (n.name or "") != name or not g.is_showing(n):
-            continue
-        x, y, w, h = g.extents(n)
-        if x > bx and abs((y + h // 2) - (by + bh // 2)) < bh and (best is None or x < best[0]):
-            best = (x, n)
-    if best is None:
-        raise g.Failed(f"no {role} {name!r} on the statement's row")
-    return best[1]
+    return steps.beside(root, row(root), name, role)
 
 
 def ticked(node):

@@ -65,18 +65,7 @@ def running_button(root):
 
 
 def on_row(root, node, name, role="radio button"):
-    """The control `name` on the row of `node`, right of it (the nearest one)."""
-    bx, by, bw, bh = g.extents(node)
-    best = None
-    for n in g.find_all(root, role=role, cells=False):
-        if (n.name or "").strip() != name or not g.is_showing(n):
-            continue
-        x, y, w, h = g.extents(n)
-        if x > bx and abs((y + h // 2) - (by + bh // 2)) < bh and (best is None or x < best[0]):
-            best = (x, n)
-    if best is None:
-        raise g.Failed(f"no {role} {name!r} on the row of {node.name!r}")
-    return best[1]
+    return steps.beside(root, node, name, role)
 
 
 def option(root, node, name):
