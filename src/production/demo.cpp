@@ -9,7 +9,10 @@
 // through the roll correction's writer, each month's floor counts of yarn per department and
 // subcontractor through the floor stock writer, a knitting load plan snapshot per machine type each
 // week (status/demo_status.h), and the work schedule of those orders (schedule/demo_schedule.h).
+// On the last day the rest of the mill's machines knit too (millDay), so the day shows a working
+// floor: most machines running, some stopped, some idle.
 #include <QDate>
+#include <array>
 #include <map>
 
 #include "app/demo_data.h"
@@ -142,6 +145,104 @@ void rollLines(const Paper& p, const QString& room, int* sequence, int* made, QS
             *out << QStringList{QStringLiteral("M"), numbers[i + 1], numbers[i]}.join(QLatin1Char('\t'));
 }
 
+// The mill on the demo's last day: most machines in use outside the sample room knit, each the
+// worksheet fabric of its own fabric group it knitted last or, with none before, an open fabric of
+// the mill's own allocations for its fabric group and needle count, a few of the lines stopped (정지) or under
+// repair (수리중); every sixth machine is left without a line, for the work schedule's stoppages
+// of the day and the machines standing idle (schedule/demo_schedule.h).
+bool millDay(db::DbSession& db, const QStringList& workers, const QString& user, QString* error)
+{
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    struct Machine {
+        QString code, tg, chim;
+    };
+    std::vector<Machine> machines;
+    if (!db.OpenResult(QStringLiteral("SELECT M.MACH_CODE, M.TG_CODE, M.CHIM_SU FROM MK_MACHINE M WHERE M.USE_YN = 'Y' "
+                                      "AND M.FT_CODE <> '50' AND NOT EXISTS (SELECT 1 FROM MK_DAY_ORDER O WHERE O.ORDER_DATE = ? "
+                                      "AND O.MACH_CODE = M.MACH_CODE) ORDER BY M.MACH_CODE"),
+                       {today.toStdString()}))
+        return (*error = db.ErrorText(), false);
+    for (; !db.EOF(); db.MoveNext()) machines.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed()});
+    db.MClose();
+
+    // The fabric of a line: customer, PO, worksheet, name number, body, lot, fabric group, needles.
+    using Fabric = std::array<QString, 8>;
+    std::map<QString, Fabric> last; // a machine's latest worksheet fabric before the day
+    if (!db.OpenResult(QStringLiteral("SELECT O.MACH_CODE, O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, O.BODY_GUBUN, O.LOT_NO, O.TG_CODE, O.CHIM_SU "
+                                      "FROM MK_DAY_ORDER O WHERE O.ORDER_DATE < ? AND ISNULL(O.SMP_NO, '') = '' "
+                                      "ORDER BY O.MACH_CODE, O.ORDER_DATE, O.DAY_GUBUN, O.ORD_SERL"),
+                       {today.toStdString()}))
+        return (*error = db.ErrorText(), false);
+    for (; !db.EOF(); db.MoveNext())
+        last[db.GData(0).trimmed()] = {db.GData(1), db.GData(2), db.GData(3), db.GData(4), db.GData(5), db.GData(6), db.GData(7), db.GData(8)};
+    db.MClose();
+    // Open fabrics by fabric group and needle count, the latest rounds first.
+    std::map<QString, std::vector<Fabric>> open;
+    if (!db.OpenResult(QStringLiteral("SELECT DISTINCT W.TG_CODE, W.CHIM_CNT, S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, W.BODY_GUBUN, "
+                                      "R.ORDER_DATE FROM MK_WS_STYLE_SUB S JOIN MK_WS_STYLE R ON R.PO_NO = S.PO_NO AND R.COM_CODE = S.COM_CODE "
+                                      "AND R.WS_SERL = S.WS_SERL AND R.STEP = S.STEP JOIN MK_WORKSHEET W ON W.PO_NO = S.PO_NO "
+                                      "AND W.COM_CODE = S.COM_CODE AND W.WS_SERL = S.WS_SERL WHERE S.SUBCON_COM = '0001' "
+                                      "AND ISNULL(R.STATUS, '') NOT IN ('Y', 'C') AND R.ORDER_DATE <= ? "
+                                      "ORDER BY R.ORDER_DATE DESC, S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO"),
+                       {today.toStdString()}))
+        return (*error = db.ErrorText(), false);
+    for (; !db.EOF(); db.MoveNext()) {
+        std::vector<Fabric>& list = open[db.GData(0).trimmed() + '|' + QString::number(db.GData(1).toDouble())];
+        if (list.size() < 12)
+            list.push_back({db.GData(2), db.GData(3), db.GData(4), db.GData(5), db.GData(6), QString(), db.GData(0), db.GData(1)});
+    }
+    db.MClose();
+
+    std::vector<OrderLine> day;
+    std::map<QString, int> perType;
+    for (std::size_t k = 0; k < machines.size(); ++k) {
+        const Machine& m = machines[k];
+        if (k % 6 == 5) continue;
+        const auto seen = last.find(m.code);
+        Fabric f;
+        if (seen != last.end() && seen->second[6].trimmed() == m.tg) {
+            f = seen->second;
+        } else {
+            const auto list = open.find(m.tg + '|' + QString::number(m.chim.toDouble()));
+            if (list == open.end() || list->second.empty()) continue;
+            f = list->second[perType[list->first]++ % list->second.size()];
+        }
+        OrderLine l;
+        l.orderDate = today;
+        l.machCode = m.code;
+        l.dayGubun = QStringLiteral("D");
+        l.comCode = f[0];
+        l.poNo = f[1];
+        l.wsSerl = f[2];
+        l.nameNo = f[3];
+        l.bodyGubun = f[4];
+        l.lotNo = f[5];
+        l.tgCode = f[6];
+        l.chimSu = f[7];
+        l.workId = workers.isEmpty() ? QString() : workers[int(k % workers.size())];
+        l.machStatus = k % 9 == 2 ? QStringLiteral("02") : k % 9 == 6 ? QStringLiteral("03") : QString();
+        day.push_back(l);
+    }
+    if (day.empty()) return true;
+    // The standard settings of each line's fabric, as the day orders above take them.
+    for (OrderLine& l : day) {
+        if (!db.OpenResult(QStringLiteral("SELECT ") + kStandard + QStringLiteral(" FROM MK_WORKSHEET W WHERE W.COM_CODE = ? AND W.PO_NO = ? "
+                                                                                   "AND W.WS_SERL = ?"),
+                           {l.comCode.trimmed().toStdString(), l.poNo.trimmed().toStdString(), l.wsSerl.trimmed().toStdString()}))
+            return (*error = db.ErrorText(), false);
+        if (!db.EOF()) applyStandard(l, {db.GData(0), db.GData(1), db.GData(2), db.GData(3)});
+        db.MClose();
+    }
+    db.BeginTrans();
+    if (!fnSaveOrderLines(db, day, user, error)) {
+        db.RollbackTrans();
+        *error = QStringLiteral("demo mill day: ") + *error;
+        return false;
+    }
+    if (!db.CommitTrans()) return (*error = db.ErrorText(), false);
+    return true;
+}
+
 } // namespace
 
 bool fnRecordScheduleSerials(db::DbSession& db, QString* error)
@@ -205,6 +306,7 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
     }
 
     if (!fnDemoOrderChanges(db, lines, user, error)) return false;
+    if (!millDay(db, workers, user, error)) return false;
 
     // The rolls, a day's file at a time.
     std::map<std::tuple<QString, QString, QString>, int> sequences;

@@ -40,17 +40,7 @@ def button(root, caption):
 
 def beside(root, row_button, name, role):
     """The control `name` on the row of `row_button`, right of it (the captions repeat from row to row)."""
-    bx, by, bw, bh = g.extents(row_button)
-    best = None
-    for n in g.find_all(root, role=role, cells=False):
-        if n.name != name or not g.is_showing(n):
-            continue
-        x, y, w, h = g.extents(n)
-        if x > bx and abs((y + h // 2) - (by + bh // 2)) < bh and (best is None or x < best[0]):
-            best = (x, n)
-    if best is None:
-        raise g.Failed(f"no {role} {name!r} on the row of {row_button.name.strip()!r}")
-    return best[1]
+    return steps.beside(root, row_button, name, role)
 
 
 def ticked(node):

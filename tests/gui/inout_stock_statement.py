@@ -38,18 +38,7 @@ def row(root):
 
 def beside(root, name, role):
     """The control `name` on the statement's row, right of its button."""
-    b = row(root)
-    bx, by, bw, bh = g.extents(b)
-    best = None
-    for n in g.find_all(root, role=role, cells=False):
-        if (n.name or "") != name or not g.is_showing(n):
-            continue
-        x, y, w, h = g.extents(n)
-        if x > bx and abs((y + h // 2) - (by + bh // 2)) < bh and (best is None or x < best[0]):
-            best = (x, n)
-    if best is None:
-        raise g.Failed(f"no {role} {name!r} on the statement's row")
-    return best[1]
+    return steps.beside(root, row(root), name, role)
 
 
 def ticked(node):
@@ -106,18 +95,7 @@ def choose(node, index):
 
 def date_text(root):
     """The date box's text, read where it stands (right of its caption) without touching it."""
-    lx, ly, lw, lh = g.extents(g.need(root, name="조회일자", role="label", cells=False))
-    best = None
-    for role in ("text", "entry", "spin button", "date editor"):
-        for n in g.find_all(root, role=role, cells=False):
-            if not g.is_showing(n):
-                continue
-            x, y, w, h = g.extents(n)
-            if x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h and (best is None or x < best[0]):
-                best = (x, n)
-    if best is None:
-        raise g.Failed("no date box right of 조회일자")
-    return g.text_of(best[1]).strip()
+    return steps.box_text(root, "조회일자", ("text", "entry", "spin button", "date editor"))
 
 
 def told(root, expect):

@@ -113,6 +113,39 @@ def report_date(root, day, over=False):
     g.dismiss(root)
 
 
+def beside(root, row_button, name, role="radio button"):
+    """The control `name` on the row of `row_button`, right of it and nearest to it (the captions
+    of the options repeat from row to row)."""
+    bx, by, bw, bh = g.extents(row_button)
+    best = None
+    for n in g.find_all(root, role=role, cells=False):
+        if (n.name or "").strip() != name or not g.is_showing(n):
+            continue
+        x, y, w, h = g.extents(n)
+        if x > bx and abs((y + h // 2) - (by + bh // 2)) < bh and (best is None or x < best[0]):
+            best = (x, n)
+    if best is None:
+        raise g.Failed(f"no {role} {name!r} on the row of {(row_button.name or '').strip()!r}")
+    return best[1]
+
+
+def box_text(root, caption, roles=("text", "entry")):
+    """The text of the box right of the label `caption`, read where it stands without touching it
+    (a click would move the focus, and the bus reads an empty box by its name)."""
+    lx, ly, lw, lh = g.extents(g.need(root, name=caption, role="label", cells=False))
+    best = None
+    for role in roles:
+        for n in g.find_all(root, role=role, cells=False):
+            if not g.is_showing(n):
+                continue
+            x, y, w, h = g.extents(n)
+            if x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h and (best is None or x < best[0]):
+                best = (x, n)
+    if best is None:
+        raise g.Failed(f"no box right of {caption}")
+    return g.text_of(best[1]).strip()
+
+
 def date_text(root):
     """The report date as its box shows it."""
     g.right_of(root, "조회일자", dx=30, role="label")

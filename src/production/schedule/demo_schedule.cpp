@@ -2,8 +2,8 @@
 // demo's day orders: a
 // changeover wherever a machine's orders move to another fabric (signed off by sales, production
 // and management), sample runs on the sample room's machines (department 50), each machine's
-// monthly maintenance ("00") and a few other stops; then tomorrow's orders copied from the latest
-// order day by KNTI0301_1.
+// monthly maintenance ("00") and a few other stops, the last day's stoppages of machines without
+// an order line; then tomorrow's orders copied from the latest order day by KNTI0301_1.
 #include <QDate>
 #include <map>
 
@@ -177,6 +177,36 @@ bool fnScheduleDemo(db::DbSession& db, const std::vector<OrderLine>& lines, QStr
             }
             if (!saveDay(db, mid.toString(QStringLiteral("yyyy/MM/dd")), QStringLiteral("J"), stops, error)) return false;
         }
+    }
+
+    // The last day's stoppages: of the machines outside the sample room without an order line
+    // that day, every other one stands the whole day shift for a reason of its own; the rest
+    // stand idle.
+    {
+        const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+        std::vector<db::Value> p{today.toStdString()};
+        QStringList free;
+        if (db.OpenResult(QStringLiteral("SELECT M.MACH_CODE FROM MK_MACHINE M WHERE M.USE_YN = 'Y' AND M.FT_CODE <> '50' AND NOT EXISTS "
+                                         "(SELECT 1 FROM MK_DAY_ORDER O WHERE O.ORDER_DATE = ? AND O.MACH_CODE = M.MACH_CODE) "
+                                         "ORDER BY M.MACH_CODE"),
+                          p))
+            for (; !db.EOF(); db.MoveNext()) free << db.GData(0).trimmed();
+        db.MClose();
+        static const char* const reasons[][2] = {{"01", "원사 입고 대기"}, {"04", "바늘 교체"}, {"03", "정전 복구"}, {"00", "실린더 점검"}};
+        std::vector<ScheduleRow> stops;
+        for (int i = 0; i < free.size(); i += 2) {
+            const auto& why = reasons[(i / 2) % 4];
+            ScheduleRow r;
+            r.mark = QStringLiteral("I");
+            r.machCode = free[i];
+            r.shift = QStringLiteral("D");
+            r.stopTime = QStringLiteral("660");
+            r.stopCode = QString::fromLatin1(why[0]);
+            r.note3 = QString::fromUtf8(why[1]);
+            r.manager = workers.isEmpty() ? QString() : workers[i % workers.size()];
+            stops.push_back(r);
+        }
+        if (!saveDay(db, today, QStringLiteral("J"), stops, error)) return false;
     }
 
     // Tomorrow's orders from the latest order day; refused when a later day holds orders already.

@@ -53,13 +53,16 @@ void machineDay(db::ProcedureContext& ctx)
                 m.inch = rs.text(r, 5).toDouble();
             }
     }
-    // the order lines of the date, of the work kind; a running line wins over a stopped one
+    // the order lines of the date, of the work kind; a running line wins over a stopped one. The
+    // structure's name is looked up per line: joined, the server's planner read every worksheet
+    // to merge them with the day's few hundred lines (twice the time of the lookup).
     {
         std::vector<db::Value> p;
-        const QString sql = QStringLiteral("SELECT O.MACH_CODE, ISNULL(O.MACH_STATUS, ''), W.TF_CODE, F.TF_NAME, ISNULL(S.CLASS_NAME, '')"
+        const QString sql = QStringLiteral("SELECT O.MACH_CODE, ISNULL(O.MACH_STATUS, ''), W.TF_CODE,"
+                                           " (SELECT F.TF_NAME FROM MK_FORMATION F WHERE F.TG_CODE = W.TG_CODE AND F.TF_CODE = W.TF_CODE),"
+                                           " ISNULL(S.CLASS_NAME, '')"
                                            " FROM MK_DAY_ORDER O"
                                            " LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = O.COM_CODE AND W.PO_NO = O.PO_NO AND W.WS_SERL = O.WS_SERL"
-                                           " LEFT JOIN MK_FORMATION F ON F.TG_CODE = W.TG_CODE AND F.TF_CODE = W.TF_CODE"
                                            " LEFT JOIN TCF011 S ON S.UPMUGU_CODE = '30' AND S.BULRU_CODE = '23' AND S.CLASS_CODE = O.MACH_STATUS"
                                            " WHERE ")
             + data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date, p) + fnSummaryWorkKindSql(workKind, QStringLiteral("O.SMP_NO"))
