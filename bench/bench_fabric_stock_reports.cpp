@@ -62,7 +62,7 @@ void BM_FabricStockSource(benchmark::State& state)
     state.SetLabel(day.toStdString());
     const QStringList cols = {"COM_CODE", "PO_NO", "WS_SERL", "NAME_NO", "LOT_NO", "IPT_CODE", "SUB_COM", "FLOOR_ROLLS", "FLOOR_KG", "STOCK_ROLLS", "STOCK_KG"};
     // the same rows by hand: the stock of the date with any stock, main work (the style not "샘플")
-    const QString byHand = QStringLiteral("SELECT R.* FROM (") + fabric::fnFabricRoomStockSql()
+    const QString byHand = QStringLiteral("SELECT R.* FROM (") + fabric::fnFabricRoomStockSql(volume().connection()->isServer())
         + QStringLiteral(") R LEFT JOIN MK_JSTYLE Z ON Z.COM_CODE = R.COM_CODE AND Z.PO_NO = R.PO_NO "
                          "WHERE (R.STOCK_ROLLS <> 0 OR R.STOCK_KG <> 0) AND (Z.STYLE_NO IS NULL OR Z.STYLE_NO <> N'샘플')");
     fnSideBySide(state, [&] { return picked(stockCall(day), cols); },
@@ -79,7 +79,7 @@ void BM_RoomStockSource(benchmark::State& state)
     // the same sums by hand: what lies in the rooms per customer
     const QString byHand = QStringLiteral("SELECT R.COM_CODE AS GRP_CODE, SUM(R.CHECK_ROLLS + R.RECEIVED_ROLLS) AS ROLLS, "
                                           "ROUND(SUM(R.CHECK_KG + R.RECEIVED_KG), 2) AS KG FROM (")
-        + fabric::fnFabricRoomStockSql()
+        + fabric::fnFabricRoomStockSql(volume().connection()->isServer())
         + QStringLiteral(") R WHERE R.CHECK_ROLLS + R.RECEIVED_ROLLS <> 0 OR ROUND(R.CHECK_KG + R.RECEIVED_KG, 2) <> 0 GROUP BY R.COM_CODE");
     const QStringList cols = {"GRP_CODE", "ROLLS", "KG"};
     fnSideBySide(state, [&] { return picked(call, cols); }, [&] { return picked(byHand, cols, fabric::fnFabricRoomStockParams(day)); }, false);
