@@ -4,12 +4,12 @@
 // KNTQ0940_FABRIC_STOCK and KNTQ0940_ROOM_STOCK, beside plain SQL of the same rows over the fabric
 // area's stock of the date (side_by_side.h; target 1.5x), at the middle of the year and on its
 // last day (linear in the year). On the bench-volume database named by KNT_BENCH_VOLUME_DB.
-// Last figures (docs/areas/reports.md has them all), cores 12-13 on loaded hours: with each roll
-// keeping the date and room of its last inspection, and the rolls' index by line and lot holding
-// them, the two reports to PDF went on SQLite 9.22 -> 5.46 s (0.59) and 5.90 -> 3.05 s (0.52), on
-// PostgreSQL 11.11 -> 8.37 s (0.75) and 8.84 -> 5.33 s (0.60); KNTQ08C4_10_1 within its 5 s on
-// SQLite, KNTQ08H_9_CHK_COM still over on both. The sources stay 0.49-1.09 of by hand, mid-year
-// about half the last day.
+// Last figures (docs/areas/reports.md has them all), cores 2-14 on loaded hours: with the server
+// grouping the year's rolls by their texts' bytes and reading with 64 MB of sort and hash memory,
+// the two reports to PDF went on PostgreSQL 8.26 -> 7.53 s (0.91) and 5.78 -> 3.99 s (0.69), on
+// SQLite (the same statement) 6.77 -> 6.59 s and 3.14 -> 2.83 s; KNTQ08C4_10_1 within its 5 s on
+// both, KNTQ08H_9_CHK_COM still over on both (of it Qt's PDF writing is 2 s). The sources stay
+// 0.44-1.16 of by hand, mid-year below the last day.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
