@@ -4,12 +4,12 @@
 // KNTQ0940_FABRIC_STOCK and KNTQ0940_ROOM_STOCK, beside plain SQL of the same rows over the fabric
 // area's stock of the date (side_by_side.h; target 1.5x), at the middle of the year and on its
 // last day (linear in the year). On the bench-volume database named by KNT_BENCH_VOLUME_DB.
-// Last figures (docs/areas/reports.md has them all), cores 12-13 on loaded hours: with each roll
-// keeping the date and room of its last inspection, and the rolls' index by line and lot holding
-// them, the two reports to PDF went on SQLite 9.22 -> 5.46 s (0.59) and 5.90 -> 3.05 s (0.52), on
-// PostgreSQL 11.11 -> 8.37 s (0.75) and 8.84 -> 5.33 s (0.60); KNTQ08C4_10_1 within its 5 s on
-// SQLite, KNTQ08H_9_CHK_COM still over on both. The sources stay 0.49-1.09 of by hand, mid-year
-// about half the last day.
+// Last figures (docs/areas/reports.md has them all), cores 2-14 on loaded hours: with the server
+// grouping the year's rolls by their texts' bytes and reading with 64 MB of sort and hash memory,
+// the two reports to PDF went on PostgreSQL 8.26 -> 7.53 s (0.91) and 5.78 -> 3.99 s (0.69), on
+// SQLite (the same statement) 6.77 -> 6.59 s and 3.14 -> 2.83 s; KNTQ08C4_10_1 within its 5 s on
+// both, KNTQ08H_9_CHK_COM still over on both (of it Qt's PDF writing is 2 s). The sources stay
+// 0.44-1.16 of by hand, mid-year below the last day.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -62,7 +62,7 @@ void BM_FabricStockSource(benchmark::State& state)
     state.SetLabel(day.toStdString());
     const QStringList cols = {"COM_CODE", "PO_NO", "WS_SERL", "NAME_NO", "LOT_NO", "IPT_CODE", "SUB_COM", "FLOOR_ROLLS", "FLOOR_KG", "STOCK_ROLLS", "STOCK_KG"};
     // the same rows by hand: the stock of the date with any stock, main work (the style not "샘플")
-    const QString byHand = QStringLiteral("SELECT R.* FROM (") + fabric::fnFabricRoomStockSql()
+    const QString byHand = QStringLiteral("SELECT R.* FROM (") + fabric::fnFabricRoomStockSql(volume().connection()->isServer())
         + QStringLiteral(") R LEFT JOIN MK_JSTYLE Z ON Z.COM_CODE = R.COM_CODE AND Z.PO_NO = R.PO_NO "
                          "WHERE (R.STOCK_ROLLS <> 0 OR R.STOCK_KG <> 0) AND (Z.STYLE_NO IS NULL OR Z.STYLE_NO <> N'샘플')");
     fnSideBySide(state, [&] { return picked(stockCall(day), cols); },
@@ -79,7 +79,7 @@ void BM_RoomStockSource(benchmark::State& state)
     // the same sums by hand: what lies in the rooms per customer
     const QString byHand = QStringLiteral("SELECT R.COM_CODE AS GRP_CODE, SUM(R.CHECK_ROLLS + R.RECEIVED_ROLLS) AS ROLLS, "
                                           "ROUND(SUM(R.CHECK_KG + R.RECEIVED_KG), 2) AS KG FROM (")
-        + fabric::fnFabricRoomStockSql()
+        + fabric::fnFabricRoomStockSql(volume().connection()->isServer())
         + QStringLiteral(") R WHERE R.CHECK_ROLLS + R.RECEIVED_ROLLS <> 0 OR ROUND(R.CHECK_KG + R.RECEIVED_KG, 2) <> 0 GROUP BY R.COM_CODE");
     const QStringList cols = {"GRP_CODE", "ROLLS", "KG"};
     fnSideBySide(state, [&] { return picked(call, cols); }, [&] { return picked(byHand, cols, fabric::fnFabricRoomStockParams(day)); }, false);

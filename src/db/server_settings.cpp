@@ -4,18 +4,29 @@
 
 namespace db {
 
-ServerSettingsOff::ServerSettingsOff(Connection& c, std::initializer_list<const char*> names) : c_(c)
+namespace {
+
+std::vector<ServerSettings::Setting> turnedOff(std::initializer_list<const char*> names)
+{
+    std::vector<ServerSettings::Setting> out;
+    for (const char* name : names) out.push_back({name, "off"});
+    return out;
+}
+
+} // namespace
+
+ServerSettings::ServerSettings(Connection& c, const std::vector<Setting>& settings) : c_(c)
 {
     if (!c_.isServer()) return;
     std::string set;
-    for (const char* name : names) {
-        set += std::string(set.empty() ? "" : "; ") + "SET " + name + " = off";
-        reset_ += std::string(reset_.empty() ? "" : "; ") + "RESET " + name;
+    for (const Setting& s : settings) {
+        set += std::string(set.empty() ? "" : "; ") + "SET " + s.name + " = '" + s.value + "'";
+        reset_ += std::string(reset_.empty() ? "" : "; ") + "RESET " + s.name;
     }
     c_.execNative(set);
 }
 
-ServerSettingsOff::~ServerSettingsOff()
+ServerSettings::~ServerSettings()
 {
     if (reset_.empty()) return;
     try {
@@ -25,5 +36,7 @@ ServerSettingsOff::~ServerSettingsOff()
         // transaction undoes the settings as it rolls back
     }
 }
+
+ServerSettingsOff::ServerSettingsOff(Connection& c, std::initializer_list<const char*> names) : ServerSettings(c, turnedOff(names)) {}
 
 } // namespace db

@@ -41,7 +41,7 @@ std::vector<db::Value> fnFabricStockParams(const QString& day)
     return std::vector<db::Value>(10, d);
 }
 
-QString fnFabricRoomStockSql()
+QString fnFabricRoomStockSql(bool server)
 {
     // A processing slip counts against the deliveries of the knitter it names when that knitter
     // delivered the lot of the combination, else against the mill's rolls.
@@ -66,7 +66,22 @@ QString fnFabricRoomStockSql()
     // rolls), which the server may also read in its parallel workers; the others, and the merged
     // rolls, in branches of their own (a correlated subquery would keep the server's pass on one
     // process). The branches meet where the lines are joined.
+    // On the server the grouping of the year's rolls hashes its keys, and a text of the mill's
+    // collation hashes through the collation's sort key (four fifths of the pass): its keys there
+    // are the texts' bytes, each group's texts handed on in the mill's collation again, so that
+    // the groups meet their lines and are summed per lot and room as before (texts that differ
+    // only in case, grouped apart here, come together there). The dates compared are digits and
+    // slashes, in the same order either way. SQLite reads the groups in the index's order.
+    const auto bytes = [server](const QString& column) { return server ? QStringLiteral("(%1 COLLATE BINARY)").arg(column) : column; };
+    const auto mill = [server](const QString& text) { return server ? QStringLiteral("(%1) COLLATE KNT").arg(text) : text; };
     const QString line = QStringLiteral("SELECT R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, '') AS LOT_NO, ");
+    const QString groupLine = QStringLiteral("SELECT %1 AS JOB_DATE, %2 AS MACH_CODE, R.ORD_SERL, %3 AS DAY_GUBUN, %4 AS LOT_NO, %5 AS ROOM, "
+                                             "CASE WHEN %6 = 'Y' THEN 1 ELSE 0 END AS INSPECTED, ")
+                                  .arg(mill(bytes(QStringLiteral("R.JOB_DATE"))), mill(bytes(QStringLiteral("R.MACH_CODE"))),
+                                       mill(bytes(QStringLiteral("R.DAY_GUBUN"))),
+                                       mill(QStringLiteral("ISNULL(%1, '')").arg(bytes(QStringLiteral("R.LOT_NO")))),
+                                       mill(QStringLiteral("ISNULL(%1, ISNULL(%2, ''))").arg(bytes(QStringLiteral("R.LAST_CHK_IPT")), bytes(QStringLiteral("R.IPT_CODE")))),
+                                       bytes(QStringLiteral("R.CHK_STATUS")));
     const auto lastByTheDay = [](const QString& roll) {
         return QStringLiteral("ISNULL(%1.LAST_CHK_IPT, ISNULL(%1.IPT_CODE, '')) AS ROOM, CASE WHEN %1.CHK_STATUS = 'Y' THEN 1 ELSE 0 END AS INSPECTED, ")
             .arg(roll);
@@ -81,9 +96,11 @@ QString fnFabricRoomStockSql()
     const QString own = QStringLiteral("FROM MK_DAYMAKE R WHERE R.JOB_DATE <= ? AND ISNULL(R.CHK_STATUS, 'N') <> 'M' AND ");
     const QString merged = QStringLiteral("0, ISNULL(R.WEIGHT, 0) FROM MK_DAYMAKE H INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = H.NOTE AND R.CHK_STATUS = 'M' "
                                           "WHERE H.NOTE IS NOT NULL AND H.NOTE <> '' AND R.JOB_DATE <= ? AND ");
-    const QString groups = line + lastByTheDay(QStringLiteral("R")) + QStringLiteral("COUNT(*) AS N, SUM(ISNULL(R.WEIGHT, 0)) AS KG ") + own
-        + QStringLiteral("ISNULL(R.LAST_CHK_DATE, '') <= ? GROUP BY R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, R.LOT_NO, R.LAST_CHK_IPT, "
-                         "R.IPT_CODE, R.CHK_STATUS UNION ALL ")
+    const QString groups = groupLine + QStringLiteral("COUNT(*) AS N, SUM(ISNULL(R.WEIGHT, 0)) AS KG FROM MK_DAYMAKE R WHERE %1 <= ? "
+                                                      "AND ISNULL(R.CHK_STATUS, 'N') <> 'M' AND ISNULL(%2, '') <= ? GROUP BY %1, %3, R.ORD_SERL, %4, %5, %6, %7, %8 UNION ALL ")
+                                   .arg(bytes(QStringLiteral("R.JOB_DATE")), bytes(QStringLiteral("R.LAST_CHK_DATE")), bytes(QStringLiteral("R.MACH_CODE")),
+                                        bytes(QStringLiteral("R.DAY_GUBUN")), bytes(QStringLiteral("R.LOT_NO")), bytes(QStringLiteral("R.LAST_CHK_IPT")),
+                                        bytes(QStringLiteral("R.IPT_CODE")), bytes(QStringLiteral("R.CHK_STATUS")))
         + line + inspectedAgain(QStringLiteral("R")) + QStringLiteral("1, ISNULL(R.WEIGHT, 0) ") + own + QStringLiteral("R.LAST_CHK_DATE > ? UNION ALL ")
         + line + lastByTheDay(QStringLiteral("H")) + merged + QStringLiteral("ISNULL(H.LAST_CHK_DATE, '') <= ? UNION ALL ")
         + line + inspectedAgain(QStringLiteral("H")) + merged + QStringLiteral("H.LAST_CHK_DATE > ?");
@@ -145,7 +162,7 @@ QString fnFabricRoomStockSql()
 
 std::vector<db::Value> fnFabricRoomStockParams(const QString& day)
 {
-    // every value the day: as many as the statement asks
+    // every value the day: as many as the statement asks (the same on either backend)
     static const long long count = fnFabricRoomStockSql().count(QLatin1Char('?'));
     return std::vector<db::Value>(std::size_t(count), db::Value(day.toStdString()));
 }

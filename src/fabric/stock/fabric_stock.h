@@ -31,8 +31,9 @@ std::vector<db::Value> fnFabricStockParams(const QString& day);
 // knitter it names; a slip against the knitter it names when that knitter delivered the lot,
 // else against the mill's); STOCK_ROLLS/STOCK_KG their sum. A merged roll is no roll of its own:
 // its kilograms lie in the roll it went into, inspected or not with it. Its kilogram total of a
-// day is that of fnFabricStockSql; its values are `fnFabricRoomStockParams`.
-QString fnFabricRoomStockSql();
+// day is that of fnFabricStockSql; its values are `fnFabricRoomStockParams`. `server`: the text
+// for a PostgreSQL connection (the same rows, the rolls grouped by their texts' bytes first).
+QString fnFabricRoomStockSql(bool server = false);
 std::vector<db::Value> fnFabricRoomStockParams(const QString& day);
 
 } // namespace fabric

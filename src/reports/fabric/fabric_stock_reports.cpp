@@ -91,10 +91,12 @@ const QString kNames = QStringLiteral(
 
 // On the server the stock of a date is costed above the compiling threshold, and its compiling
 // (0.3-0.4 s at the volume year) is never won back by a read of this size: off for the read
-// only (db/server_settings.h).
-class StockReadSettings : public db::ServerSettingsOff {
+// only. Its groupings of the year's rolls and lot lines hold more than the server's default
+// memory for a sort or hash (4 MB), which then spill to disk: 64 MB for the read only
+// (db/server_settings.h).
+class StockReadSettings : public db::ServerSettings {
 public:
-    explicit StockReadSettings(db::Connection& connection) : db::ServerSettingsOff(connection, {"jit"}) {}
+    explicit StockReadSettings(db::Connection& connection) : db::ServerSettings(connection, {{"jit", "off"}, {"work_mem", "64MB"}}) {}
 };
 
 // KNTQ0940_FABRIC_STOCK
@@ -120,7 +122,7 @@ void fabricStock(db::ProcedureContext& ctx)
         + (diff ? QStringLiteral("CAST(NULL AS INT) AS C_ROLLS, CAST(NULL AS DECIMAL(12,2)) AS C_KG")
                 // the book alone reads no count: no cast, whose helper keeps the server's read on one process
                 : QStringLiteral("0 AS C_ROLLS, 0 AS C_KG"))
-        + QStringLiteral(" FROM (") + fabric::fnFabricRoomStockSql() + QStringLiteral(") R");
+        + QStringLiteral(" FROM (") + fabric::fnFabricRoomStockSql(ctx.connection().isServer()) + QStringLiteral(") R");
     std::vector<db::Value> params = fabric::fnFabricRoomStockParams(QString::fromStdString(c.day));
     if (diff) {
         // the count of the date beside the book, summed over the maker and brand
@@ -188,7 +190,7 @@ void roomStock(db::ProcedureContext& ctx)
 
     const QString rows = QStringLiteral("SELECT R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO, R.LOT_NO, R.IPT_CODE, R.SUB_COM, '' AS SMP_NO, "
                                         "R.CHECK_ROLLS + R.RECEIVED_ROLLS AS ROOM_ROLLS, ROUND(R.CHECK_KG + R.RECEIVED_KG, 2) AS ROOM_KG FROM (")
-        + fabric::fnFabricRoomStockSql() + QStringLiteral(") R");
+        + fabric::fnFabricRoomStockSql(ctx.connection().isServer()) + QStringLiteral(") R");
     std::vector<db::Value> params = fabric::fnFabricRoomStockParams(QString::fromStdString(c.day));
     const yarn::SqlFilter f = fnStockFilter(c);
     const QString grp = grouping == "2" ? QStringLiteral("S.SALE_TEAM, T.TEAM_NAME")

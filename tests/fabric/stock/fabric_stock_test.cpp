@@ -144,7 +144,7 @@ protected:
     QStringList stock(const QString& day)
     {
         QStringList out;
-        const auto rs = connection->run((QStringLiteral("SELECT * FROM (") + fabric::fnFabricRoomStockSql()
+        const auto rs = connection->run((QStringLiteral("SELECT * FROM (") + fabric::fnFabricRoomStockSql(connection->isServer())
                                          + QStringLiteral(") S WHERE S.STOCK_ROLLS <> 0 OR S.STOCK_KG <> 0"))
                                             .toStdString(),
                                         fabric::fnFabricRoomStockParams(day));
@@ -219,6 +219,28 @@ TEST_F(FabricRoomStock, AnInspectedRollLiesInTheRoomOfItsLastInspection)
         want.sort();
         EXPECT_EQ(stock(c.day), want) << c.what;
     }
+}
+
+// Texts that differ only in case are one lot and one room to the mill's collation, on either
+// backend: rolls of lot "L4" and "l4" in room "0A" and "0a" make one row each way (the server
+// groups the rolls by their bytes before their lines are joined).
+TEST_F(FabricRoomStock, LotsAndRoomsDifferingOnlyInCaseMakeOneRow)
+{
+    QStringList setup;
+    for (const auto& [roll, lot, room] : {std::tuple{"Y01", "L4", ""}, {"Y02", "l4", ""}, {"Y03", "L4", "0A"}, {"Y04", "l4", "0a"}}) {
+        setup << QString("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, CHULHA_STATUS) "
+                         "VALUES ('2026/06/01', '0001', 1, 'D', '%1', '%2', 20, 'N', 'N')")
+                     .arg(roll, lot);
+        if (*room) setup << QString("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('%1', '2026/06/02', '%2')").arg(roll, room);
+    }
+    for (const QString& sql : setup) ASSERT_TRUE(exec(sql)) << sql << "\n" << lastError;
+    QStringList lot4;
+    for (const QString& row : stock("2026/06/02"))
+        if (row.startsWith("L4", Qt::CaseInsensitive)) lot4 << row.toUpper();
+    QStringList want{"L4||0001|2/40|0/0|0/0|2/40", "L4|0A|0001|0/0|2/40|0/0|2/40"};
+    lot4.sort();
+    want.sort();
+    EXPECT_EQ(lot4, want);
 }
 
 } // namespace
