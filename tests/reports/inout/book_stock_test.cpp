@@ -151,6 +151,50 @@ TEST_F(BookStock, TheThreeDifferences)
     EXPECT_EQ(lines("2026/12/11", "D", "1", "K", {"COM_CODE", "YARN_KIND", "YARN_COUNT", "D_KG"}), QStringList{"|COTTON|30|-0.25"});
 }
 
+// Every report of both families on the count day, its golden page and the texts it must print.
+TEST_F(BookStock, TheReportsOfBothFamilies)
+{
+    const QList<std::pair<QString, QString>> formulas = {{"TODAY", "'기준일 : 2026년 12월 11일'"},
+                                                         {"USER", "'보고자 : 홍길동'"},
+                                                         {"COM_NAME", "'AAA'"},
+                                                         {"TT_NAME", "'AAA'"},
+                                                         {"T_SNAME", "'공장명 : 베트남'"}};
+    // positions 1 to 15 as the button leaves them for the customer 0002 (each its last value: the
+    // difference family's 6 ends on the headquarters' code after its "1")
+    const auto stock = [](const char* digit, const char* real) {
+        return QStringList{"2026/12/11", "1", "0002", "", "1", "", "3", "1", "", "", "", digit, "", "", real};
+    };
+    const auto diff = [](const char* customer, const char* level, const char* sajong, const char* kind) {
+        return QStringList{"2026/12/11", "", "1", customer, "", "", "3", "", "", "", level, "", "", sajong, kind};
+    };
+    struct Page {
+        const char *id, *golden;
+        QStringList values, texts;
+    };
+    const Page pages[] = {
+        {"KNTQ08H_8_JAEGO_1", "KNTQ08H_8_JAEGO_1", stock("1", ""), {"AAA", "11.25", "1.25", "10.00", "22.50", "총  계", "보고자 : 홍길동", "(전산재고)"}},
+        {"KNTQ08H_8_JAEGO_2", "KNTQ08H_8_JAEGO_2", stock("2", ""), {"ST-1", "AAA 계", "22.50"}},
+        {"KNTQ08H_8_JAEGO_3", "KNTQ08H_8_JAEGO_3", stock("3", ""), {"ST-1", "22.50"}},
+        {"KNTQ08H_8_JAEGO_4", "KNTQ08H_8_JAEGO_4", stock("4", ""), {"ST-1", "22.50"}},
+        {"KNTQ08H_8_JAEGO_5", "KNTQ08H_8_JAEGO_5", stock("5", ""), {"ST-1", "22.50"}},
+        {"KNTQ08H_8_JAEGO_6", "KNTQ08H_8_JAEGO_6", stock("6", ""), {"CM 30/1", "WH", "편직1과", "검사1실", "ST-1 소계", "22.50"}},
+        {"KNTQ08H_8_JAEGO_6", "KNTQ08H_8_JAEGO_6_REAL", stock("6", "1"), {"(실물재고)", "2026/12/11", "창고", "현장", "22.25"}},
+        {"KNTQ08H_8_1_NEW", "KNTQ08H_8_1_NEW", diff("", "1", "", "1"), {"실물 전산", "-0.25", "22.25", "22.50"}},
+        {"KNTQ08H_8_2_NEW", "KNTQ08H_8_2_NEW", diff("0002", "2", "", "2"), {"전산 수불", "ST-1", "22.50"}},
+        {"KNTQ08H_8_3_NEW", "KNTQ08H_8_3_NEW", diff("0002", "3", "", "3"), {"수불 실물", "0.25"}},
+        {"KNTQ08H_8_4_NEW", "KNTQ08H_8_4_NEW", diff("0002", "4", "", "1"), {"-0.25"}},
+        {"KNTQ08H_8_5_NEW", "KNTQ08H_8_5_NEW", diff("0002", "5", "", "1"), {"-0.25"}},
+        {"KNTQ08H_8_6_NEW", "KNTQ08H_8_6_NEW", diff("0002", "6", "", "1"), {"CM 30/1", "ST-1 소계", "-0.25"}},
+        {"KNTQ08H_8_0", "KNTQ08H_8_0", diff("0002", "6", "1", "1"), {"COTTON", "30", "-0.25"}},
+    };
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.golden);
+        const QString text = financetest::fnRenderGolden(QLatin1String(p.id), p.values, formulas,
+                                                         QStringLiteral("tests/reports/inout/golden/") + QLatin1String(p.golden));
+        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString();
+    }
+}
+
 TEST_F(BookStock, ADayThatIsNoDateIsRefused)
 {
     db::DbSession s(gobjConnHolder->Connection());
