@@ -43,8 +43,9 @@ struct BookKept {
         const auto it = styles.find({customer.toUpper(), po});
         return it == styles.end() ? nullptr : &it->second;
     }
-    // a yarn the yarn conditions keep; the rooms' fabric line (no yarn) only without them
-    bool yarn(const QString& code) const { return code.isEmpty() ? !yarnConditions : yarns.count(code) > 0; }
+    // a yarn the yarn conditions keep (any yarn without them, in the master or not); the rooms'
+    // fabric line (no yarn) only without them
+    bool yarn(const QString& code) const { return !yarnConditions || (!code.isEmpty() && yarns.count(code) > 0); }
 };
 
 BookKept keptOf(db::DbSession& s, const StatementConditions& c, const QString& day)
