@@ -12,6 +12,7 @@
 #include "fabric/stock/fabric_stock.h"
 #include "fabric/stock/physical_stock.h"
 #include "production/floor_stock/floor_yarn.h"
+#include "settlement/runs/subcon_run.h"
 #include "settlement/runs/yarn_days.h"
 #include "yarn/sql_filter.h"
 #include "yarn/stock/stock_day.h"
@@ -99,6 +100,10 @@ std::map<std::pair<QString, QString>, QString> bookPlaceNames(db::DbSession& s)
         s.MClose();
     }
     names[{QStringLiteral("3"), QString()}] = QStringLiteral("미검단");
+    // a knitter's floor by its name, where no section has its code
+    if (!s.OpenResult(QStringLiteral("SELECT CODE, SNAME FROM TSL15"))) throw db::ProcedureError(s.ErrorText().toStdString());
+    for (; !s.EOF(); s.MoveNext()) names.emplace(std::pair{QStringLiteral("2"), s.GData(0).trimmed()}, s.GData(1).trimmed());
+    s.MClose();
     return names;
 }
 
@@ -155,7 +160,6 @@ void bookStock(db::ProcedureContext& ctx)
     using Item = std::tuple<QString, QString, QString>;
     std::map<Item, std::array<BookSides, 3>> sides;
     std::map<Item, QString> itemCustomer;
-    const int placeIndex[] = {0, 1, 2};
 
     const bool physicalForm = !differences && form == QLatin1String("1");
     const bool needBook = !physicalForm && !(differences && form == QLatin1String("3"));
@@ -177,7 +181,7 @@ void bookStock(db::ProcedureContext& ctx)
             } else if (!b.yarn.isEmpty()) {
                 const Item item{b.customer.toUpper(), b.po, b.yarn};
                 itemCustomer[item] = b.customer;
-                std::optional<Decimal>& p = sides[item][1].place[placeIndex[kind]];
+                std::optional<Decimal>& p = sides[item][1].place[kind];
                 p = p.value_or(Decimal(0)) + b.yarnKg;
             }
         }
@@ -375,6 +379,16 @@ std::optional<std::vector<BookStockLine>> fnBookStockOfDay(db::DbSession& db, co
         out.push_back(std::move(l));
     }
     db.MClose();
+    // the yarn each knitter holds (the settlement's subcontract yarn rule at the day): a floor of
+    // its own, as the floors' counts take it
+    const std::optional<std::vector<settlement::SubconYarnStock>> held = settlement::fnSubconYarnOn(db, day, QString(), error);
+    if (!held) return std::nullopt;
+    for (const settlement::SubconYarnStock& h : *held) {
+        if (h.left.isZero()) continue;
+        if (!c.customer.empty() && h.customer.compare(QString::fromStdString(c.customer), Qt::CaseInsensitive) != 0) continue;
+        if (!c.poNo.empty() && h.po != QString::fromStdString(c.poNo)) continue;
+        out.push_back({QStringLiteral("2"), h.subcon, h.customer, h.po, h.yarn, h.left, Decimal(0)});
+    }
     return out;
 }
 

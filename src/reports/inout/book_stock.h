@@ -3,7 +3,8 @@
 // difference reports. It keeps no rule of its own: per customer, style and yarn it sets side by
 // side what the owning areas hold at the end of the day,
 //   the warehouse's yarn per warehouse (the yarn book stock of a day, yarn/stock/stock_day.h),
-//   the floors' yarn per section (the floor yarn of a date, production/floor_stock/floor_yarn.h),
+//   the floors' yarn per section (the floor yarn of a date, production/floor_stock/floor_yarn.h)
+//   and per knitter (the settlement's subcontract yarn at the day, settlement/runs/subcon_run.h),
 //   the fabric per inspection room (the fabric stock as the rooms hold it, fabric/stock/
 //   fabric_stock.h; the rolls not inspected yet under the room ""), in kilograms and turned into
 //   yarn by the combination's shares (MK_WS_PATTERN_SUB), as the physical stock turns the rooms'

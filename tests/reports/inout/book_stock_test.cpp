@@ -1,7 +1,8 @@
-// The book stock of a day by place and its differences (KNTQ0950_BOOK_STOCK) on one box: received
-// on 12/01 (22.50 kg), issued to machine 0001 of section 01 on 12/10, half of it (11.25 kg) back
-// in the warehouse on 12/11, when the machine knitted a 10.00 kg roll of it that went to room 01;
-// the roll shipped on 12/12. Counted on 12/11 as the books hold it, but the floor 0.25 kg short.
+// The book stock of a day by place and its differences (KNTQ0950_BOOK_STOCK) on two boxes received
+// on 12/01 (22.50 kg each): B1 issued to machine 0001 of section 01 on 12/10, half of it (11.25 kg)
+// back in the warehouse on 12/11, when the machine knitted a 10.00 kg roll of it that went to room
+// 01, the roll shipped on 12/12; B2 shipped to the knitter 0201 on 12/12. Counted on 12/11 as the
+// books hold it, but the floor 0.25 kg short.
 #include "finance/reports/report_golden.h"
 #include "production/production_fixture.h"
 
@@ -13,7 +14,7 @@ protected:
     void SetUp() override
     {
         const QStringList setup = {
-            "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0002', 'AAA'), ('0101', 'SPIN')",
+            "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0002', 'AAA'), ('0101', 'SPIN'), ('0201', 'KNIT')",
             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0002', 'P1', 'ST-1', 'N')",
             "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, TG_CODE) VALUES ('P1', '0002', 1, 'G1')",
             "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK, MIX_RATIO) VALUES "
@@ -23,11 +24,21 @@ protected:
             "INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, YARN_CODE, WS_SERL, JANSA_YN, "
             "SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, HS_YN, SMP_YN, LONG_YN, WORK_ID, BODY_GUBUN, INS_SCODE, INS_DATE) "
             "VALUES ('B1', '1', 1, '01', 'A01', '2612000100', 'P1', '0002', 'Y1', 1, 'N', 'N', '0101', '0101', 'L1', 'H', 22.5, "
+            "'2026/12/01', 'N', 'R', 'N', 'W01', '', 'TESTER', GETDATE()), "
+            "('B2', '1', 1, '01', 'A01', '2612000100', 'P1', '0002', 'Y1', 1, 'N', 'N', '0101', '0101', 'L1', 'H', 22.5, "
             "'2026/12/01', 'N', 'R', 'N', 'W01', '', 'TESTER', GETDATE())",
+            // B2 to the knitter
+            "INSERT INTO MK_CHULGO_LOG (PAPER_NO, OUT_GUBUN, BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, BRAND, IPGO_COM, BOX_KG, "
+            "CHULGO_DATE, CG_CODE, BL_CODE, WS_SERL) VALUES ('M1', '1', 'B2', 'P1', '0002', 'Y1', 'L1', 'H', '0101', 22.5, '2026/12/12', '01', "
+            "'A01', 1)",
+            "INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, SUB_COM, TRUCK_FEE) "
+            "VALUES ('M1', '2026/12/12', 'P1', '0002', 1, '0201', 0)",
+            "INSERT INTO MK_F2MOVE_SUB (PAPER_NO, MOVE_DATE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, BOX_CNT, YARN_KG, GUBUN) "
+            "VALUES ('M1', '2026/12/12', 'Y1', 'L1', '01', 'A01', 1, 22.5, 'O')",
             // the receipt's slip, as the ledger reads receipts
             "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('2612000100', '2026/12/01', 'P1', '0002')",
             "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) VALUES "
-            "('2612000100', '2026/12/01', 'Y1', 1, 'L1', '01', 'A01', 22.5, 1)",
+            "('2612000100', '2026/12/01', 'Y1', 1, 'L1', '01', 'A01', 45, 2)",
             // out to the floor, and its half back in as a box of the floor's return
             "INSERT INTO MK_CHULGO_LOG (PAPER_NO, OUT_GUBUN, BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, BRAND, IPGO_COM, BOX_KG, "
             "CHULGO_DATE, CG_CODE, BL_CODE, WS_SERL) VALUES ('O1', '1', 'B1', 'P1', '0002', 'Y1', 'L1', 'H', '0101', 22.5, '2026/12/10', '01', "
@@ -54,7 +65,7 @@ protected:
             "UPDATE MK_DAYMAKE SET CHULHA_STATUS = 'Y' WHERE ROLL_NUM = 'R1'",
             // the counts of 12/11
             "INSERT INTO MK_REAL_YARN (STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, CG_CODE, BL_CODE, MAKE_COM, LOT_NO, BRAND, YARN_KG, "
-            "BOX_CNT) VALUES ('2026/12/11', '0002', 'P1', 1, 'Y1', '01', 'A01', '0101', 'L1', 'H', 11.25, 1)",
+            "BOX_CNT) VALUES ('2026/12/11', '0002', 'P1', 1, 'Y1', '01', 'A01', '0101', 'L1', 'H', 33.75, 2)",
             "INSERT INTO MK_REAL_FAC (STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, SUB_COM, FT_CODE, MAKE_COM, LOT_NO, BRAND, JUNG_KG, "
             "JUNG_BOX, YARN_KG, YARN_BOX) VALUES ('2026/12/11', '0002', 'P1', '1', 'Y1', '0001', '01', '0101', 'L1', 'H', 0, 0, 1, 0)",
             "INSERT INTO MK_REAL_FAB (STD_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO, IPT_CODE, SUB_COM, MAKE_COM, BRAND, IPGO_ROLLS, IPGO_KG) "
@@ -102,26 +113,27 @@ TEST_F(BookStock, TheStockOfEachDayByPlace)
     };
     const Case cases[] = {
         {"2026/11/30", {}},
-        {"2026/12/01", {"1|01|WH|Y1|22.50|0.00|0.00|0.00|22.50|"}},
-        // the box on the floor
-        {"2026/12/10", {"2|01|편직1과|Y1|0.00|22.50|0.00|0.00|22.50|"}},
+        {"2026/12/01", {"1|01|WH|Y1|45.00|0.00|0.00|0.00|45.00|"}},
+        // B1 on the floor
+        {"2026/12/10", {"1|01|WH|Y1|22.50|0.00|0.00|0.00|22.50|", "2|01|편직1과|Y1|0.00|22.50|0.00|0.00|22.50|"}},
         // half back, the roll in the room: as fabric on a line of its own, and as yarn
         {"2026/12/11",
-         {"1|01|WH|Y1|11.25|0.00|0.00|0.00|11.25|", "2|01|편직1과|Y1|0.00|1.25|0.00|0.00|1.25|", "3|01|검사1실|Y1|0.00|0.00|0.00|10.00|10.00|",
+         {"1|01|WH|Y1|33.75|0.00|0.00|0.00|33.75|", "2|01|편직1과|Y1|0.00|1.25|0.00|0.00|1.25|", "3|01|검사1실|Y1|0.00|0.00|0.00|10.00|10.00|",
           "3|01|검사1실||0.00|0.00|10.00|0.00|0.00|"}},
-        // the roll shipped
-        {"2026/12/12", {"1|01|WH|Y1|11.25|0.00|0.00|0.00|11.25|", "2|01|편직1과|Y1|0.00|1.25|0.00|0.00|1.25|"}},
+        // the roll shipped, B2 at the knitter
+        {"2026/12/12",
+         {"1|01|WH|Y1|11.25|0.00|0.00|0.00|11.25|", "2|01|편직1과|Y1|0.00|1.25|0.00|0.00|1.25|", "2|0201|KNIT|Y1|0.00|22.50|0.00|0.00|22.50|"}},
     };
     for (const Case& c : cases) EXPECT_EQ(lines(c.day, "S", "", "", columns), c.rows) << c.day;
 
     // a line per customer and per style; another customer has none
     const QStringList sums{"COM_CODE", "COM_NAME", "STYLE_NO", "WH_KG", "FLOOR_KG", "FAB_KG", "ROOM_KG", "TOTAL_KG"};
-    EXPECT_EQ(lines("2026/12/11", "S", "", "C", sums), QStringList{"0002|AAA||11.25|1.25|10.00|10.00|22.50"});
-    EXPECT_EQ(lines("2026/12/11", "S", "", "S", sums), QStringList{"0002|AAA|ST-1|11.25|1.25|10.00|10.00|22.50"});
+    EXPECT_EQ(lines("2026/12/11", "S", "", "C", sums), QStringList{"0002|AAA||33.75|1.25|10.00|10.00|45.00"});
+    EXPECT_EQ(lines("2026/12/11", "S", "", "S", sums), QStringList{"0002|AAA|ST-1|33.75|1.25|10.00|10.00|45.00"});
     EXPECT_EQ(lines("2026/12/11", "S", "", "S", sums, "0009"), QStringList{});
     // the physical form: the counts of the day by kind of place, with their date
     EXPECT_EQ(lines("2026/12/11", "S", "1", "S", sums + QStringList{"COUNT_DATE"}),
-              QStringList{"0002|AAA|ST-1|11.25|1.00|0.00|10.00|22.25|2026/12/11"});
+              QStringList{"0002|AAA|ST-1|33.75|1.00|0.00|10.00|44.75|2026/12/11"});
     EXPECT_EQ(lines("2026/12/12", "S", "1", "S", sums), QStringList{}) << "no count that day";
 }
 
@@ -137,14 +149,14 @@ TEST_F(BookStock, TheThreeDifferences)
     };
     const Case cases[] = {
         // physical − book: the floor's 0.25 short
-        {"실물 전산 on the count day", "2026/12/11", "1", {"ST-1|Y1|11.25|1.00|10.00|22.25|11.25|1.25|10.00|22.50|0.00|-0.25|0.00|-0.25"}},
+        {"실물 전산 on the count day", "2026/12/11", "1", {"ST-1|Y1|33.75|1.00|10.00|44.75|33.75|1.25|10.00|45.00|0.00|-0.25|0.00|-0.25"}},
         // book − ledger: nothing lost, they agree, before and after the shipment
-        {"전산 수불 on the count day", "2026/12/11", "2", {"ST-1|Y1|11.25|1.25|10.00|22.50|-|-|-|22.50|-|-|-|0.00"}},
-        {"전산 수불 after the shipment", "2026/12/12", "2", {"ST-1|Y1|11.25|1.25|0.00|12.50|-|-|-|12.50|-|-|-|0.00"}},
+        {"전산 수불 on the count day", "2026/12/11", "2", {"ST-1|Y1|33.75|1.25|10.00|45.00|-|-|-|45.00|-|-|-|0.00"}},
+        {"전산 수불 after the shipment", "2026/12/12", "2", {"ST-1|Y1|11.25|23.75|0.00|35.00|-|-|-|35.00|-|-|-|0.00"}},
         // ledger − physical
-        {"수불 실물 on the count day", "2026/12/11", "3", {"ST-1|Y1|-|-|-|22.50|11.25|1.00|10.00|22.25|-|-|-|0.25"}},
+        {"수불 실물 on the count day", "2026/12/11", "3", {"ST-1|Y1|-|-|-|45.00|33.75|1.00|10.00|44.75|-|-|-|0.25"}},
         // no count after the day: the whole ledger stands against nothing
-        {"수불 실물 without a count", "2026/12/12", "3", {"ST-1|Y1|-|-|-|12.50|0.00|0.00|0.00|0.00|-|-|-|12.50"}},
+        {"수불 실물 without a count", "2026/12/12", "3", {"ST-1|Y1|-|-|-|35.00|0.00|0.00|0.00|0.00|-|-|-|35.00"}},
     };
     for (const Case& c : cases) EXPECT_EQ(lines(c.day, "D", c.form, "", columns), c.rows) << c.what;
     // by yarn kind and count over every customer
@@ -172,15 +184,15 @@ TEST_F(BookStock, TheReportsOfBothFamilies)
         QStringList values, texts;
     };
     const Page pages[] = {
-        {"KNTQ08H_8_JAEGO_1", "KNTQ08H_8_JAEGO_1", stock("1", ""), {"AAA", "11.25", "1.25", "10.00", "22.50", "총  계", "보고자 : 홍길동", "(전산재고)"}},
-        {"KNTQ08H_8_JAEGO_2", "KNTQ08H_8_JAEGO_2", stock("2", ""), {"ST-1", "AAA 계", "22.50"}},
-        {"KNTQ08H_8_JAEGO_3", "KNTQ08H_8_JAEGO_3", stock("3", ""), {"ST-1", "22.50"}},
-        {"KNTQ08H_8_JAEGO_4", "KNTQ08H_8_JAEGO_4", stock("4", ""), {"ST-1", "22.50"}},
-        {"KNTQ08H_8_JAEGO_5", "KNTQ08H_8_JAEGO_5", stock("5", ""), {"ST-1", "22.50"}},
-        {"KNTQ08H_8_JAEGO_6", "KNTQ08H_8_JAEGO_6", stock("6", ""), {"CM 30/1", "WH", "편직1과", "검사1실", "ST-1 소계", "22.50"}},
-        {"KNTQ08H_8_JAEGO_6", "KNTQ08H_8_JAEGO_6_REAL", stock("6", "1"), {"(실물재고)", "2026/12/11", "창고", "현장", "22.25"}},
-        {"KNTQ08H_8_1_NEW", "KNTQ08H_8_1_NEW", diff("", "1", "", "1"), {"실물 전산", "-0.25", "22.25", "22.50"}},
-        {"KNTQ08H_8_2_NEW", "KNTQ08H_8_2_NEW", diff("0002", "2", "", "2"), {"전산 수불", "ST-1", "22.50"}},
+        {"KNTQ08H_8_JAEGO_1", "KNTQ08H_8_JAEGO_1", stock("1", ""), {"AAA", "33.75", "1.25", "10.00", "45.00", "총  계", "보고자 : 홍길동", "(전산재고)"}},
+        {"KNTQ08H_8_JAEGO_2", "KNTQ08H_8_JAEGO_2", stock("2", ""), {"ST-1", "AAA 계", "45.00"}},
+        {"KNTQ08H_8_JAEGO_3", "KNTQ08H_8_JAEGO_3", stock("3", ""), {"ST-1", "45.00"}},
+        {"KNTQ08H_8_JAEGO_4", "KNTQ08H_8_JAEGO_4", stock("4", ""), {"ST-1", "45.00"}},
+        {"KNTQ08H_8_JAEGO_5", "KNTQ08H_8_JAEGO_5", stock("5", ""), {"ST-1", "45.00"}},
+        {"KNTQ08H_8_JAEGO_6", "KNTQ08H_8_JAEGO_6", stock("6", ""), {"CM 30/1", "WH", "편직1과", "검사1실", "ST-1 소계", "45.00"}},
+        {"KNTQ08H_8_JAEGO_6", "KNTQ08H_8_JAEGO_6_REAL", stock("6", "1"), {"(실물재고)", "2026/12/11", "창고", "현장", "44.75"}},
+        {"KNTQ08H_8_1_NEW", "KNTQ08H_8_1_NEW", diff("", "1", "", "1"), {"실물 전산", "-0.25", "44.75", "45.00"}},
+        {"KNTQ08H_8_2_NEW", "KNTQ08H_8_2_NEW", diff("0002", "2", "", "2"), {"전산 수불", "ST-1", "45.00"}},
         {"KNTQ08H_8_3_NEW", "KNTQ08H_8_3_NEW", diff("0002", "3", "", "3"), {"수불 실물", "0.25"}},
         {"KNTQ08H_8_4_NEW", "KNTQ08H_8_4_NEW", diff("0002", "4", "", "1"), {"-0.25"}},
         {"KNTQ08H_8_5_NEW", "KNTQ08H_8_5_NEW", diff("0002", "5", "", "1"), {"-0.25"}},
