@@ -7,6 +7,8 @@
 // KNT_BENCH_VOLUME_DB.
 #include <benchmark/benchmark.h>
 
+#include <QSet>
+
 #include "db/db_session.h"
 #include "fabric/stock/fabric_stock.h"
 #include "production/floor_stock/floor_yarn.h"
@@ -61,7 +63,20 @@ void BM_BookStockSource(benchmark::State& state)
     std::vector<db::Value> params = floor.params;
     const std::vector<db::Value> rooms = fabric::fnFabricRoomStockParams(day);
     for (int twice = 0; twice < 2; ++twice) params.insert(params.end(), rooms.begin(), rooms.end());
-    fnSideBySide(state, [&] { return fnSideQuery(db, call, {}, kColumns); }, [&] { return fnSideQuery(db, byHand, params, kColumns); }, false);
+    // the sections' codes: a floor line of another code is a knitter's
+    QSet<QString> sections;
+    if (db.OpenResult(QStringLiteral("SELECT FT_CODE FROM MK_FACTORY")))
+        for (; !db.EOF(); db.MoveNext()) sections.insert(db.GData(0).trimmed());
+    db.MClose();
+    const auto program = [&] {
+        SideRound r = fnSideQuery(db, call, {}, kColumns);
+        r.rows.removeIf([&](const QString& row) {
+            const QStringList f = row.split(QLatin1Char('|'));
+            return f.value(3) == QLatin1String("2") && !sections.contains(f.value(4));
+        });
+        return r;
+    };
+    fnSideBySide(state, program, [&] { return fnSideQuery(db, byHand, params, kColumns); }, false);
 }
 BENCHMARK(BM_BookStockSource)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
