@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QSet>
+#include <cmath>
 
 #include "db/db_session.h"
 #include "fabric/stock/fabric_stock.h"
@@ -76,7 +77,31 @@ void BM_BookStockSource(benchmark::State& state)
         });
         return r;
     };
-    fnSideBySide(state, program, [&] { return fnSideQuery(db, byHand, params, kColumns); }, false);
+    const auto hand = [&] { return fnSideQuery(db, byHand, params, kColumns); };
+    // The kilograms of each line within a hundredth: the program rounds its exact sums once, a
+    // server its own sums of divisions, and the two may part at a half hundredth. The rounds then
+    // compare the lines' keys.
+    {
+        SideRound a = program(), b = hand();
+        a.rows.sort();
+        b.rows.sort();
+        double most = a.rows.size() == b.rows.size() ? 0 : 1e9;
+        for (qsizetype i = 0; i < std::min(a.rows.size(), b.rows.size()); ++i) {
+            const QStringList x = a.rows[i].split(QLatin1Char('|')), y = b.rows[i].split(QLatin1Char('|'));
+            if (x.mid(0, 5) != y.mid(0, 5)) most = 1e9;
+            for (int k = 5; k < x.size(); ++k) most = std::max(most, std::abs(x[k].toDouble() - y.value(k).toDouble()));
+        }
+        state.counters["most_kg_apart"] = most;
+        if (most > 0.0101) {
+            state.SkipWithError("the two ways give different kilograms");
+            return;
+        }
+    }
+    const auto keys = [](SideRound r) {
+        for (QString& row : r.rows) row = row.section(QLatin1Char('|'), 0, 4);
+        return r;
+    };
+    fnSideBySide(state, [&] { return keys(program()); }, [&] { return keys(hand()); }, false);
 }
 BENCHMARK(BM_BookStockSource)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
