@@ -24,17 +24,7 @@ namespace {
 db::DbSession& volume() { return fnBenchVolumeSession("bench_book_stock", 40); }
 
 // the year's last day of production
-const QString& lastDay()
-{
-    static const QString day = [] {
-        db::DbSession& db = volume();
-        QString out;
-        if (db.OpenResult(QStringLiteral("SELECT MAX(JOB_DATE) FROM MK_DAYMAKE")) && !db.EOF()) out = db.GData(0).trimmed();
-        db.MClose();
-        return out;
-    }();
-    return day;
-}
+const QString& lastDay() { return fnBenchVolumeLastDay(volume()); }
 
 const QStringList kColumns{"COM_CODE", "PO_NO", "YARN_CODE", "PLACE_KIND", "PLACE_CODE", "WH_KG", "FLOOR_KG", "FAB_KG", "ROOM_KG"};
 
