@@ -26,17 +26,7 @@ namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_fabric_stock_reports", 40); }
 
-const QString& lastDay()
-{
-    static const QString day = [] {
-        db::DbSession& db = volume();
-        QString out;
-        if (db.OpenResult(QStringLiteral("SELECT MAX(JOB_DATE) FROM MK_DAYMAKE")) && !db.EOF()) out = db.GData(0).trimmed();
-        db.MClose();
-        return out;
-    }();
-    return day;
-}
+const QString& lastDay() { return fnBenchVolumeLastDay(volume()); }
 
 // The last day, or the same day `months` months before.
 QString dayOf(int months)

@@ -72,3 +72,15 @@ inline db::DbSession& fnBenchVolumeSession(const char* bench, int days)
     }();
     return *session;
 }
+
+// The last day of the volume year's production ("YYYY/MM/DD"), read once per program.
+inline const QString& fnBenchVolumeLastDay(db::DbSession& db)
+{
+    static const QString day = [&db] {
+        QString out;
+        if (db.OpenResult(QStringLiteral("SELECT MAX(JOB_DATE) FROM MK_DAYMAKE")) && !db.EOF()) out = db.GData(0).trimmed();
+        db.MClose();
+        return out;
+    }();
+    return day;
+}

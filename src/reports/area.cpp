@@ -52,6 +52,7 @@
 #include "reports/inout/statement_day_moves.h"
 #include "reports/inout/yarn_ledger.h"
 #include "reports/inout/real_stock.h"
+#include "reports/inout/book_stock.h"
 #include "reports/inout/stock_excel.h"
 #include "reports/inout/fabric_ledger.h"
 
@@ -510,6 +511,20 @@ std::vector<app::ReportCall> fnReportsCalls()
          app::fnReportSample("YARN_CONV_LOG",
                              {{"TODAY", "기준일"}, {"USER", " 김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, "", "", "3", "", "1"})},
+        // 일 창고현장원사 검단실원단 재고 / 차이 현황: the panel's defaults on the demo's latest day (the
+        // style detail of every customer's book stock, and its physical-against-book differences)
+        {"KNTQ0950", "btnKNTQ08H_8",
+         {"KNTQ08H_8_JAEGO_1", "KNTQ08H_8_JAEGO_2", "KNTQ08H_8_JAEGO_3", "KNTQ08H_8_JAEGO_4", "KNTQ08H_8_JAEGO_5", "KNTQ08H_8_JAEGO_6"},
+         {"TODAY", "USER", "COM_NAME", "TT_NAME", "T_SNAME"}, 15,
+         app::fnReportSample("KNTQ08H_8_JAEGO_6",
+                             {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"COM_NAME", ""}, {"TT_NAME", " S/#."}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "1", "", "", "1", "", "3", "1", "", "", "", "6", "", "", ""})},
+        {"KNTQ0950", "btnKNTQ08H_8",
+         {"KNTQ08H_8_1_NEW", "KNTQ08H_8_2_NEW", "KNTQ08H_8_3_NEW", "KNTQ08H_8_4_NEW", "KNTQ08H_8_5_NEW", "KNTQ08H_8_6_NEW", "KNTQ08H_8_0"},
+         {"TODAY", "USER", "COM_NAME", "TT_NAME", "T_SNAME"}, 15,
+         app::fnReportSample("KNTQ08H_8_6_NEW",
+                             {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"COM_NAME", ""}, {"TT_NAME", " S/#."}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "1", "", "", "", "3", "", "", "", "6", "", "", "", "1"})},
         // 출고후 스타일 수정 내역서: the yarn receipt and input corrections of the demo's last settled
         // month (the demo corrects yarn before it closes a month; seven positions)
         {"KNTQ0950", "btnCONV_LOG", {"TUIP_CONV_LOG", "MAKE_CONV_LOG"}, {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 7,
@@ -556,6 +571,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterCorrectionLog(registry);
     reports::sbRegisterStyleConversions(registry);
     reports::sbRegisterRealStock(registry);
+    reports::sbRegisterBookStock(registry);
     reports::sbRegisterStockExcel(registry);
     reports::sbRegisterStyleYarnDays(registry);
     reports::sbRegisterFabricLedgerReports(registry);

@@ -4,7 +4,8 @@ inputs of the demo's last month of yarn corrections pressed on the panel's month
 "생산" turning the caption and printing the fabric corrections; the conversion statement "거래처" at
 the panel's default level (the level notice, then the statement saved as PDF), "업체별" without a
 customer (the level notice, then refused, nothing logged) and "내부" printing the mill's internal
-conversions. Each report shown is logged once. In either work language (KNT_GUI_LANG=1: Vietnamese
+conversions; the day's warehouse, floor and room stock at the level the conversions left ("거래처"),
+its differences ("차이현황") and those by yarn kind ("사종"). Each report shown is logged once. In either work language (KNT_GUI_LANG=1: Vietnamese
 menus):
 
     tests/gui/run.sh build tests/gui/inout_conversions.py
@@ -21,6 +22,8 @@ SHOT = "KNTQ0950-vi" if VI else "KNTQ0950"
 YARN_LOG = "출고후 스타일 원사 입고.투입 수정 내역서"
 FABRIC_LOG = "출고후 스타일 원단 생산 수정 내역서"
 CONVERSIONS = "스타일 전환 내역서"
+STOCK = "일 창고현장원사 검단실원단 전산재고 현황"
+DIFFERENCES = "일 창고현장원사 검단실원단 실물 전산 차이 현황"
 
 SHOWN = []
 LOG = {}
@@ -92,10 +95,28 @@ def conversions(root):
     shown(root, "YARN_CONV_LOG")
 
 
+def book_stock(root):
+    g.step(f"KNTQ0950: {STOCK} of the corrections' month end at the level 거래처, saved")
+    row = button(root, STOCK)
+    g.press(row)
+    shown(root, "KNTQ08H_8_JAEGO_1", pdf=True)
+    g.step(f"KNTQ0950: 차이현황 turns the caption; {DIFFERENCES} shown, then by yarn kind")
+    option_beside(root, row, "차이현황")
+    row = button(root, DIFFERENCES)
+    g.check("the caption follows the family", (row.name or "").strip(), DIFFERENCES)
+    g.press(row)
+    shown(root, "KNTQ08H_8_1_NEW")
+    box = g.need(root, name="사종", role="check box", cells=False)
+    g.click(box)
+    g.settle()
+    g.press(row)
+    shown(root, "KNTQ08H_8_0")
+
+
 def logged(root):
     g.check("each report shown logged once", steps.logged() - LOG["before"], len(SHOWN))
     print("ok  shown:", ", ".join(SHOWN))
 
 
 if __name__ == "__main__":
-    g.main([opened, correction_logs, conversions, logged])
+    g.main([opened, correction_logs, conversions, book_stock, logged])

@@ -39,6 +39,21 @@ public:
     ~ProductionTest() override { platform::Clock::reset(); }
 
     bool exec(const QString& sql) { return shell_->exec(sql); }
+    // One style's yarn stock masters: customer 0002 "AAA" with its style P1 "ST-1" (worksheet 1,
+    // group G1), the spinner 0101 and the knitter 0201, the yarn Y1 "CM 30/1" (COTTON 30), the
+    // warehouse 01 "WH" with its block A01.
+    static QStringList fnOneStyleStock()
+    {
+        return {
+            "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0002', 'AAA'), ('0101', 'SPIN'), ('0201', 'KNIT')",
+            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0002', 'P1', 'ST-1', 'N')",
+            "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, TG_CODE) VALUES ('P1', '0002', 1, 'G1')",
+            "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK, MIX_RATIO) VALUES "
+            "('Y1', '1', 'CM 30/1', 'COTTON', '30', '100')",
+            "INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', 'WH', 'Y')",
+            "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A01', 'A-1')",
+        };
+    }
     template <class T>
     T* open(const QString& id, const QString& rights = QStringLiteral("1111"))
     {

@@ -52,6 +52,11 @@ QString fnOrgLevelHeading(const OrgLevelInput& in, const OrgLevelTable& table)
         return p.isEmpty() || p == kAllParts ? base + QStringLiteral(" 사업부") : joined(base, p);
     }
     case 4: {
+        if (table.stockHeading) {
+            QString s = h.isEmpty() || h == kAllDepts ? c : joined(c, h);
+            if (!p.isEmpty() && p != kAllParts) s = joined(s, p);
+            return t.isEmpty() ? s + QStringLiteral(" 팀") : joined(s, t);
+        }
         QString s = h.isEmpty() ? c : joined(c, h);
         if (!p.isEmpty()) s = joined(s, p);
         return t.isEmpty() ? s + QStringLiteral(" 팀") : joined(s, t);
@@ -60,6 +65,7 @@ QString fnOrgLevelHeading(const OrgLevelInput& in, const OrgLevelTable& table)
         QString s = c;
         for (const QString* unit : {&h, &p, &t})
             if (!unit->isEmpty()) s = joined(s, *unit);
+        if (table.stockHeading) return s + QStringLiteral(" S/#.") + (in.poNo.isEmpty() ? QString() : in.styleNo);
         if (table.styleMark && in.poNo.isEmpty()) s += QStringLiteral(" S/#.");
         return s;
     }
@@ -107,7 +113,7 @@ QList<std::pair<int, QString>> fnOrgLevelBlock(const OrgLevelTable& table, const
     if (n < 2) clear(table.deptPosition);
     if (n < 3) clear(table.partPosition);
     if (n < 4) clear(table.teamPosition);
-    if (n < 5) clear(table.stylePosition);
+    if (n < 5 && table.stylePosition > 0) clear(table.stylePosition);
     if (n == 0) clear(table.customerPosition);
     block << std::pair{table.levelPosition, QString::number(fnOrgLevelDigit(in))};
     if (!last) return block;

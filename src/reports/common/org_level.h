@@ -18,7 +18,8 @@
 //  - The block of positions: the unit codes by the cascade rule (an "all" entry, index 0, empties
 //    its own and the lower codes and ends the rule; no entry chosen gives an empty code; else the
 //    entry's code as three digits), the level position's "0", the clears ("0" then the empty text)
-//    of the units below the level and of the style below level 5, at level 0 the customer's
+//    of the units below the level and of the style below level 5 (a table without a style
+//    position has none), at level 0 the customer's
 //    clear, and last the report digit at the level position. A report reads each position by its
 //    last value, so a cleared unit means "all".
 #include <QList>
@@ -41,6 +42,7 @@ struct OrgLevelInput {
     QString deptText, partText, teamText;
     long deptCode = 0, partCode = 0, teamCode = 0;
     QString poNo; // the chosen style's PO ("" none)
+    QString styleNo; // its style number, for the tables that print it in the heading
 };
 
 enum class OrgFocus { Customer, Dept, Part };
@@ -69,6 +71,9 @@ struct OrgLevelTable {
     int stylePosition = 5, customerPosition = 4;
     bool styleMark = true;
     OrgBlockForm form = OrgBlockForm::Corrections;
+    // the daily book stock's heading: at level 4 the "all" entries drop out as at level 2, and at
+    // level 5 " S/#." stands always, directly followed by the style number when a style is chosen
+    bool stockHeading = false;
 };
 
 // "일 오더관리 현황" without "대표": block A ("거래처별": level at 16, codes at 17-19) or block B
@@ -88,8 +93,11 @@ inline constexpr OrgLevelTable kFabricStockLevels{16, 17, 18, 19, 5, 4, true, Or
 inline constexpr OrgLevelTable kFabricNeedleLevels{16, 17, 18, 19, 6, 5, false, OrgBlockForm::Corrections};
 // The materials panel's receipt and input management (level at 21, codes at 22-24) and its
 // warehouse stock (level at 15, codes at 16-18).
+// The receipts-and-disbursements panel's daily book stock: level at 12, codes at 6, 13 and 14, the
+// customer cleared at 3, no style position (0: never cleared).
 inline constexpr OrgLevelTable kYarnManagementLevels{21, 22, 23, 24, 5, 4};
 inline constexpr OrgLevelTable kWarehouseStockLevels{15, 16, 17, 18, 5, 4};
+inline constexpr OrgLevelTable kBookStockLevels{12, 6, 13, 14, 0, 3, true, OrgBlockForm::Corrections, true};
 
 // The unit codes a button sends, each three digits ("000"), under one of two forms of the "all"
 // entries (index 0 of a list): an "all" entry empties its own code and those below it, or it is

@@ -363,6 +363,7 @@ KNTQ0950::KNTQ0950()
     sbSampleStatementButtons_Init();
     sbCorrectionLogButton_Init();
     sbStyleConversionButton_Init();
+    sbBookStockButton_Init();
 }
 
 // ---- opening, lists, defaults ----

@@ -201,6 +201,9 @@ public:
     // btnYARN_CONV on the frame: the level its grouping prints at (its notice), the customer the
     // company and division forms need, the statistics or the internal log.
     ReportButton fnStyleConversionButton();
+    // btnKNTQ08H_8 on the frame: the day's book or physical stock by place at the level chosen, or
+    // its differences against the count and the ledger (main work only, by yarn kind with "사종").
+    ReportButton fnBookStockButton();
 
 private:
     void sbForm_ComboInit();
@@ -209,6 +212,7 @@ private:
     void sbSampleStatementButtons_Init();
     void sbCorrectionLogButton_Init();
     void sbStyleConversionButton_Init();
+    void sbBookStockButton_Init();
     bool mQtyAmtGuard = false;
     bool mPeriodBusy = false;
 };

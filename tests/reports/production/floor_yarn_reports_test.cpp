@@ -22,14 +22,8 @@ protected:
             "INSERT INTO MK_CHULGO_LOG (PAPER_NO, OUT_GUBUN, BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, BRAND, IPGO_COM, BOX_KG, "
             "CHULGO_DATE, CG_CODE, BL_CODE, WS_SERL) VALUES ('%1', '1', '%2', 'P1', '0002', 'Y1', 'L1', 'H', '0101', 22.5, '%3', '01', "
             "'A01', 1)");
-        const QStringList setup = {
-            "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0002', 'AAA'), ('0101', 'SPIN'), ('0201', 'KNIT')",
-            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0002', 'P1', 'ST-1', 'N')",
-            "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, TG_CODE) VALUES ('P1', '0002', 1, 'G1')",
-            "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK, MIX_RATIO) VALUES "
-            "('Y1', '1', 'CM 30/1', 'COTTON', '30', '100')",
-            "INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', 'WH', 'Y')",
-            "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A01', 'A-1')",
+        QStringList setup = fnOneStyleStock();
+        setup += QStringList{
             receipt.arg("B1"), receipt.arg("B2"), receipt.arg("B3"), receipt.arg("B4"),
             out.arg("O1", "B3", "2026/12/10"),
             out.arg("O2", "B2", "2026/12/20"),
