@@ -19,9 +19,7 @@ namespace reports {
 
 namespace {
 
-std::string valueAt(const QStringList& values, int i) { return values.value(i).trimmed().toStdString(); }
-
-const std::vector<std::string> kRowColumns = {"KIND",     "MOVE_DATE", "COM_CODE",  "SNAME",     "DEPT_CODE", "DEPT_NAME", "PART_CODE",
+const std::vector<std::string> kFabricRowColumns = {"KIND",     "MOVE_DATE", "COM_CODE",  "SNAME",     "DEPT_CODE", "DEPT_NAME", "PART_CODE",
                                               "PART_NAME", "TEAM_CODE", "TEAM_NAME", "SALE_TEAM", "SALE_TEAM_NAME", "TG_CODE", "TG_NAME",
                                               "PO_NO",    "STYLE_NO",  "WS_SERL",   "STEP",      "MACH_CODE", "SUB_COM",   "IPT_CODE",
                                               "CHULHA_COM", "ROLL_CNT", "FAB_KG",   "BAD_KG",    "USD_AMT",   "VND_AMT"};
@@ -33,10 +31,10 @@ constexpr int kFirstFigure = 22;
 
 db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
 {
-    const std::string kind = valueAt(values, 0), from = valueAt(values, 1), to = valueAt(values, 2);
+    const std::string kind = fnSummaryValue(values, 0), from = fnSummaryValue(values, 1), to = fnSummaryValue(values, 2);
     const SummaryConditions cond = fnSummaryConditions(values, 3);
-    const std::string section = valueAt(values, 15), room = valueAt(values, 16), department = valueAt(values, 17), shift = valueAt(values, 18),
-                      shipTo = valueAt(values, 19);
+    const std::string section = fnSummaryValue(values, 15), room = fnSummaryValue(values, 16), department = fnSummaryValue(values, 17), shift = fnSummaryValue(values, 18),
+                      shipTo = fnSummaryValue(values, 19);
     std::vector<db::Value> params;
     QString lines;
     if (kind == "P") {
@@ -85,7 +83,7 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         + lines + QStringLiteral(") F") + fnSummaryScopeJoins(QStringLiteral("F.WS_NO")) + QStringLiteral(" WHERE 1 = 1") + f.sql
         + QStringLiteral(" ORDER BY F.MOVE_DATE, F.COM_CODE, F.PO_NO, F.WS_SERL, F.STEP, F.MACH_CODE, F.SUB_COM, F.IPT_CODE, F.CHULHA_COM");
 
-    db::ResultSet out(kRowColumns);
+    db::ResultSet out(kFabricRowColumns);
     OrderDongRates rates(c, to);
     for (db::ResultSet& rs : c.run(sql.toStdString(), params)) {
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
@@ -110,14 +108,14 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
 
 db::ResultSet fnFabricDayLines(db::Connection& c, const QString& kind, const QStringList& positions)
 {
-    const auto at = [&](int n) { return valueAt(positions, n - 1); };
+    const auto at = [&](int n) { return fnSummaryValue(positions, n - 1); };
     // the 20 values of the base date: the conditions in the rows' order
     QStringList values = {kind, positions.value(0), positions.value(0)};
     for (int p : {2, 3, 4, 5, 7, 11, 12, 13, 14, 17, 18, 19}) values << positions.value(p - 1);
     for (int i = 0; i < 5; ++i) values << QString();
     const db::ResultSet rows = fnFabricDayRows(c, values);
     const auto col = [&](std::size_t r, const char* name) {
-        const int i = int(std::find(kRowColumns.begin(), kRowColumns.end(), name) - kRowColumns.begin());
+        const int i = int(std::find(kFabricRowColumns.begin(), kFabricRowColumns.end(), name) - kFabricRowColumns.begin());
         return rows.text(r, i);
     };
     const std::string level = at(16);

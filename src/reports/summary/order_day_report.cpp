@@ -20,22 +20,20 @@ namespace reports {
 
 namespace {
 
-std::string valueAt(const QStringList& values, int i) { return values.value(i).trimmed().toStdString(); }
-
-const std::vector<std::string> kRowColumns = {"KIND",      "MOVE_DATE", "COM_CODE",  "SNAME",          "DEPT_CODE", "DEPT_NAME",
+const std::vector<std::string> kOrderRowColumns = {"KIND",      "MOVE_DATE", "COM_CODE",  "SNAME",          "DEPT_CODE", "DEPT_NAME",
                                               "PART_CODE", "PART_NAME", "TEAM_CODE", "TEAM_NAME",      "SALE_TEAM", "SALE_TEAM_NAME",
                                               "TG_CODE",   "TG_NAME",   "PO_NO",     "STYLE_NO",       "WS_SERL",   "NAME_NO",
                                               "STEP",      "ORDER_KG",  "USD_AMT",   "VND_AMT",        "DELI_DATE"};
 // the select list's kilograms after the kind, the day, the scope columns and the round's keys
 constexpr int kKgColumn = 19;
 
-int column(const char* name) { return int(std::find(kRowColumns.begin(), kRowColumns.end(), name) - kRowColumns.begin()); }
+int column(const char* name) { return int(std::find(kOrderRowColumns.begin(), kOrderRowColumns.end(), name) - kOrderRowColumns.begin()); }
 
 } // namespace
 
 db::ResultSet fnOrderDayRows(db::Connection& c, const QStringList& values)
 {
-    const std::string from = valueAt(values, 0), to = valueAt(values, 1);
+    const std::string from = fnSummaryValue(values, 0), to = fnSummaryValue(values, 1);
     const SummaryConditions cond = fnSummaryConditions(values, 2);
     std::vector<db::Value> params;
     for (int i = 0; i < 5; ++i) params.insert(params.end(), {from, to});
@@ -62,7 +60,7 @@ db::ResultSet fnOrderDayRows(db::Connection& c, const QStringList& values)
         + QStringLiteral(", F.WS_SERL, F.NAME_NO, F.STEP, R.UNIT_PRICE, R.VND_PRICE, R.DELI_DATE"
                          " ORDER BY F.MOVE_DATE, F.KIND, F.COM_CODE, F.PO_NO, F.WS_SERL, F.STEP, F.NAME_NO");
 
-    db::ResultSet out(kRowColumns);
+    db::ResultSet out(kOrderRowColumns);
     OrderDongRates rates(c, to);
     for (db::ResultSet& rs : c.run(sql.toStdString(), params)) {
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
@@ -86,7 +84,7 @@ db::ResultSet fnOrderDayRows(db::Connection& c, const QStringList& values)
 
 db::ResultSet fnOrderDayLines(db::Connection& c, const QString& form, const QString& figures, const QStringList& positions)
 {
-    const auto at = [&](int n) { return valueAt(positions, n - 1); };
+    const auto at = [&](int n) { return fnSummaryValue(positions, n - 1); };
     const std::string fig = figures.trimmed().toStdString();
     const bool twelve = form == QLatin1String("R") || form == QLatin1String("D");
     if (!twelve && form != QLatin1String("A") && form != QLatin1String("M") && form != QLatin1String("K"))

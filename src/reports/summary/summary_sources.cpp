@@ -32,9 +32,11 @@ const ScopeColumn kScopeColumns[] = {
 
 } // namespace
 
+std::string fnSummaryValue(const QStringList& values, int i) { return values.value(i).trimmed().toStdString(); }
+
 SummaryConditions fnSummaryConditions(const QStringList& values, int first)
 {
-    const auto v = [&](int i) { return values.value(first + i).trimmed().toStdString(); };
+    const auto v = [&](int i) { return fnSummaryValue(values, first + i); };
     return {v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10), v(11)};
 }
 

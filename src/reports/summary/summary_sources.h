@@ -30,6 +30,9 @@ struct SummaryConditions {
     std::string scope, workKind, customer, poNo, progress, salesTeam, buyer, division, itemClass, dept, part, team;
 };
 
+// The procedure argument at `i`, trimmed.
+std::string fnSummaryValue(const QStringList& values, int i);
+
 // The twelve conditions from `values`, starting at index `first`, trimmed.
 SummaryConditions fnSummaryConditions(const QStringList& values, int first);
 
