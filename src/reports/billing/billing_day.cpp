@@ -4,6 +4,7 @@
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "fabric/ship_period_lines.h"
+#include "finance/billed_items.h"
 #include "reports/orders/order_balance.h"
 #include "reports/summary/summary_sources.h"
 #include "yarn/sql_filter.h"
@@ -37,7 +38,14 @@ const QString kRoundGroup = QStringLiteral(" GROUP BY X.COM_CODE, X.PO_NO, X.WS_
 queries::RequirementLogQuery fnBillingDayQuery(const QStringList& values)
 {
     const std::string day = text(values, 0), itemKind = text(values, 13);
-    if (!itemKind.empty() && itemKind != "1" && itemKind != "3") return {};
+    // the items billed: one by the panel's code, every one for ""; 대체 ("3") none
+    std::vector<const finance::BilledItemLedger*> items;
+    if (itemKind.empty())
+        for (const finance::BilledItemLedger& i : finance::fnBilledItemLedgers()) items.push_back(&i);
+    else if (const finance::BilledItemLedger* i = finance::fnBilledItemOfBillingCode(QString::fromStdString(itemKind)))
+        items.push_back(i);
+    else if (itemKind != "3")
+        return {};
     // the conditions in the summary sources' order
     const SummaryConditions c = fnSummaryConditions(
         {values.value(1), values.value(2), values.value(3), values.value(4), values.value(6), values.value(7), values.value(8),
@@ -71,22 +79,26 @@ queries::RequirementLogQuery fnBillingDayQuery(const QStringList& values)
     params.emplace_back(monthFirst);
     if (!customer.isEmpty()) params.emplace_back(c.customer);
 
-    if (itemKind != "3") {
-        // the knitting billed: kilograms, dong and VAT of the dong ledger, dollars of every kind
-        parts << part(kRoundKey,
-                      {{"ASK_KG", "SUM(CASE WHEN X.YYYYMM = ? THEN X.ASK_KG ELSE 0 END)"},
-                       {"ASK_MONEY", "SUM(CASE WHEN X.YYYYMM = ? THEN X.ASK_MONEY ELSE 0 END)"},
-                       {"ASK_TAX", "SUM(CASE WHEN X.YYYYMM = ? THEN X.ASK_TAX ELSE 0 END)"},
-                       {"ASK_KG_YEAR", "SUM(X.ASK_KG)"},
-                       {"ASK_MONEY_YEAR", "SUM(X.ASK_MONEY)"},
-                       {"ASK_TAX_YEAR", "SUM(X.ASK_TAX)"}},
-                      QStringLiteral("MK_MONTH_ASK X WHERE X.YYYYMM >= ? AND X.YYYYMM <= ?") + customer + kRoundGroup);
-        params.insert(params.end(), {month, month, month, yearFirst, month});
-        if (!customer.isEmpty()) params.emplace_back(c.customer);
-        parts << part(kRoundKey, {{"ASK_US", "SUM(CASE WHEN X.YYYYMM = ? THEN X.ASK_MONEY ELSE 0 END)"}, {"ASK_US_YEAR", "SUM(X.ASK_MONEY)"}},
-                      QStringLiteral("MK_MONTH_ASK_US X WHERE X.YYYYMM >= ? AND X.YYYYMM <= ?") + customer + kRoundGroup);
-        params.insert(params.end(), {month, yearFirst, month});
-        if (!customer.isEmpty()) params.emplace_back(c.customer);
+    // the items billed: kilograms, dong and VAT of each item's ledger, the dollars of its dollar ledger
+    const QString months = QStringLiteral(" BETWEEN ? AND ?");
+    for (const finance::BilledItemLedger* i : items) {
+        const auto add = [&](const std::map<QString, QString>& figures, bool dollars, std::initializer_list<std::string> monthValues) {
+            parts << part(kRoundKey, figures,
+                          QStringLiteral("(") + finance::fnBilledItemRowsSql(*i, months, !c.customer.empty(), {}, dollars) + QStringLiteral(") X")
+                              + kRoundGroup);
+            params.insert(params.end(), monthValues.begin(), monthValues.end());
+            params.insert(params.end(), {yearFirst, month});
+            if (!c.customer.empty()) params.emplace_back(c.customer);
+        };
+        add({{"ASK_KG", "SUM(CASE WHEN X.YYYYMM = ? THEN X.ASK_KG ELSE 0 END)"},
+             {"ASK_MONEY", "SUM(CASE WHEN X.YYYYMM = ? THEN X.ASK_MONEY ELSE 0 END)"},
+             {"ASK_TAX", "SUM(CASE WHEN X.YYYYMM = ? THEN X.ASK_TAX ELSE 0 END)"},
+             {"ASK_KG_YEAR", "SUM(X.ASK_KG)"},
+             {"ASK_MONEY_YEAR", "SUM(X.ASK_MONEY)"},
+             {"ASK_TAX_YEAR", "SUM(X.ASK_TAX)"}},
+            false, {month, month, month});
+        if (!i->dollarTable.isEmpty())
+            add({{"ASK_US", "SUM(CASE WHEN X.YYYYMM = ? THEN X.ASK_MONEY ELSE 0 END)"}, {"ASK_US_YEAR", "SUM(X.ASK_MONEY)"}}, true, {month});
     }
 
     yarn::SqlFilter f;
@@ -106,13 +118,52 @@ queries::RequirementLogQuery fnBillingDayQuery(const QStringList& values)
     return q;
 }
 
+namespace {
+
+// A key of the lines: its expression over the day's rows D and its name; a constant ('' or 0)
+// groups nothing (and the server refuses it in GROUP BY and ORDER BY).
+using LineKey = std::pair<QString, const char*>;
+
+// The lines of a report over the day's rows `q`: a line per value of the keys, in their order,
+// with `figures` (select expressions over D); with `having`, the lines it keeps.
+void sbShapeLines(queries::RequirementLogQuery& q, const QList<LineKey>& keys, const QStringList& figures, const QString& having = {})
+{
+    QStringList columns, groupBy;
+    for (const auto& [expr, name] : keys) {
+        columns << expr + QStringLiteral(" AS ") + QLatin1String(name);
+        if (expr != QLatin1String("''") && expr != QLatin1String("0")) groupBy << expr;
+    }
+    columns << figures;
+    const QString order = groupBy.join(QStringLiteral(", "));
+    q.sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + q.sql + QStringLiteral(") D")
+        + (order.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + order) + (having.isEmpty() ? QString() : QStringLiteral(" HAVING ") + having)
+        + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order);
+}
+
+QStringList sums(std::initializer_list<const char*> figures)
+{
+    QStringList out;
+    for (const char* f : figures) out << QStringLiteral("SUM(D.%1) AS %1").arg(QLatin1String(f));
+    return out;
+}
+
+// The 14 values of the day's rows from a button's positions: `at` the position of each value but
+// the item kind (0 for an empty value), then the item kind.
+QStringList dayValues(const QStringList& positions, std::initializer_list<int> at, const QString& itemKind)
+{
+    QStringList out;
+    for (int n : at) out << (n > 0 ? positions.value(n - 1) : QString());
+    out << itemKind;
+    return out;
+}
+
+} // namespace
+
 queries::RequirementLogQuery fnBillingOrderReportQuery(const QString& figures, const QStringList& positions)
 {
     if (figures.trimmed() != QLatin1String("1")) return {};
     const auto at = [&](int n) { return text(positions, n - 1); };
-    const auto v = [&](int n) { return positions.value(n - 1); };
-    queries::RequirementLogQuery q = fnBillingDayQuery(
-        {v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(11), v(12), v(13), v(15), v(16), v(17), QStringLiteral("1")});
+    queries::RequirementLogQuery q = fnBillingDayQuery(dayValues(positions, {1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 15, 16, 17}, QStringLiteral("1")));
     const std::string level = at(14);
     const bool bySalesTeam = at(9).empty();
     // the unit of a line by the level; styles at the two style levels and by sales team
@@ -127,20 +178,61 @@ queries::RequirementLogQuery fnBillingOrderReportQuery(const QString& figures, c
     else if (level == "1") groupCode = groupName = QStringLiteral("''");
     const QString sale = at(10).empty() && !bySalesTeam ? QStringLiteral("D.SALE_TEAM_NAME") : QStringLiteral("''");
     const bool detail = at(8).empty();
-    QStringList keys = {sale, groupCode, groupName, lineCode, lineName};
-    QStringList columns = {sale + QStringLiteral(" AS SALE_GROUP"), groupCode + QStringLiteral(" AS GROUP_CODE"), groupName + QStringLiteral(" AS GROUP_NAME"),
-                           lineCode + QStringLiteral(" AS LINE_CODE"), lineName + QStringLiteral(" AS LINE_NAME")};
-    columns << (detail ? QStringLiteral("D.WS_SERL") : QStringLiteral("0")) + QStringLiteral(" AS WS_SERL")
-            << (detail ? QStringLiteral("D.STEP") : QStringLiteral("0")) + QStringLiteral(" AS STEP");
-    for (const char* fig : {"ORDER_KG", "SHIP_MONTH_KG", "SHIP_KG", "CARRIED_KG", "TO_BILL_KG", "ASK_KG"})
-        columns << QStringLiteral("SUM(D.%1) AS %1").arg(QLatin1String(fig));
-    // a constant key groups nothing (and the server refuses it in GROUP BY and ORDER BY)
-    QStringList groupBy;
-    for (const QString& k : keys)
-        if (k != QLatin1String("''")) groupBy << k;
-    if (detail) groupBy << QStringLiteral("D.WS_SERL") << QStringLiteral("D.STEP");
-    q.sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + q.sql + QStringLiteral(") D GROUP BY ")
-        + groupBy.join(QStringLiteral(", ")) + QStringLiteral(" ORDER BY ") + groupBy.join(QStringLiteral(", "));
+    sbShapeLines(q,
+                 {{sale, "SALE_GROUP"}, {groupCode, "GROUP_CODE"}, {groupName, "GROUP_NAME"}, {lineCode, "LINE_CODE"}, {lineName, "LINE_NAME"},
+                  {detail ? QStringLiteral("D.WS_SERL") : QStringLiteral("0"), "WS_SERL"}, {detail ? QStringLiteral("D.STEP") : QStringLiteral("0"), "STEP"}},
+                 sums({"ORDER_KG", "SHIP_MONTH_KG", "SHIP_KG", "CARRIED_KG", "TO_BILL_KG", "ASK_KG"}));
+    return q;
+}
+
+queries::RequirementLogQuery fnBillingSalesReportQuery(const QString& lines, const QStringList& positions)
+{
+    const std::string grouping = text(positions, 7), unit = lines.trimmed().toStdString();
+    if (grouping == "1" && unit != "COM" && unit != "STYLE") return {};
+    // every item billed
+    queries::RequirementLogQuery q = fnBillingDayQuery(dayValues(positions, {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 13, 14, 15}, QString()));
+    // the line's unit; under a style the customer's rounds
+    QString code = QStringLiteral("D.COM_CODE"), name = QStringLiteral("D.SNAME");
+    if (grouping == "2") code = QStringLiteral("D.TG_CODE"), name = QStringLiteral("D.TG_NAME");
+    else if (grouping.empty()) code = QStringLiteral("D.SALE_TEAM"), name = QStringLiteral("D.SALE_TEAM_NAME");
+    const bool rounds = grouping == "1" && unit == "STYLE";
+    const QString none = QStringLiteral("''"), zero = QStringLiteral("0");
+    QStringList figures;
+    for (const char* period : {"", "_YEAR"})
+        figures << QStringLiteral("SUM(D.ASK_MONEY%1) AS ASK_MONEY%1, SUM(D.ASK_TAX%1) AS ASK_TAX%1, SUM(D.ASK_MONEY%1) + SUM(D.ASK_TAX%1) AS ASK_TOTAL%1")
+                       .arg(QLatin1String(period));
+    // a line that billed nothing this year is no sale
+    sbShapeLines(q,
+                 {{rounds ? QStringLiteral("D.PO_NO") : none, "GROUP_CODE"}, {rounds ? QStringLiteral("D.STYLE_NO") : none, "GROUP_NAME"},
+                  {code, "LINE_CODE"}, {name, "LINE_NAME"}, {rounds ? QStringLiteral("D.WS_SERL") : zero, "WS_SERL"},
+                  {rounds ? QStringLiteral("D.STEP") : zero, "STEP"}},
+                 figures, QStringLiteral("SUM(D.ASK_MONEY_YEAR) <> 0 OR SUM(D.ASK_TAX_YEAR) <> 0"));
+    return q;
+}
+
+queries::RequirementLogQuery fnBillingStockReportQuery(const QString& job, const QStringList& positions)
+{
+    const auto at = [&](int n) { return text(positions, n - 1); };
+    // the stock money billed (item "4", 기타)
+    queries::RequirementLogQuery q = fnBillingDayQuery(dayValues(positions, {1, 2, 3, 5, 6, 4, 7, 11, 12, 13, 15, 16, 17}, QStringLiteral("4")));
+    const std::string grouping = at(9);
+    // the line's unit: item group ("2"), customer ("1"), else sales team; with 8 "" its styles
+    // under it, with 10 "" the sales team above
+    QString code = QStringLiteral("D.SALE_TEAM"), name = QStringLiteral("D.SALE_TEAM_NAME");
+    if (grouping == "2") code = QStringLiteral("D.TG_CODE"), name = QStringLiteral("D.TG_NAME");
+    else if (grouping == "1") code = QStringLiteral("D.COM_CODE"), name = QStringLiteral("D.SNAME");
+    const bool detail = at(8).empty();
+    const QString sale = at(10).empty() && !grouping.empty() ? QStringLiteral("D.SALE_TEAM_NAME") : QStringLiteral("''");
+    const QString none = QStringLiteral("''");
+    // the figure of one kind: kilograms for job "1", else the amounts
+    const QLatin1String kind(job.trimmed() == QLatin1String("1") ? "KG" : "MONEY");
+    QStringList figures = sums({"ASK_KG", "ASK_MONEY", "ASK_TAX", "ASK_KG_YEAR", "ASK_MONEY_YEAR", "ASK_TAX_YEAR"});
+    figures << QStringLiteral("SUM(D.ASK_%1) AS FIGURE, SUM(D.ASK_%1_YEAR) AS FIGURE_YEAR").arg(kind);
+    sbShapeLines(q,
+                 {{sale, "SALE_GROUP"}, {detail ? code : none, "GROUP_CODE"}, {detail ? name : none, "GROUP_NAME"},
+                  {detail ? QStringLiteral("D.PO_NO") : code, "LINE_CODE"}, {detail ? QStringLiteral("D.STYLE_NO") : name, "LINE_NAME"}},
+                 figures,
+                 QStringLiteral("SUM(D.ASK_KG_YEAR) <> 0 OR SUM(D.ASK_MONEY_YEAR) <> 0 OR SUM(D.ASK_TAX_YEAR) <> 0"));
     return q;
 }
 
@@ -159,6 +251,19 @@ void sbRegisterBillingDay(db::Registry& registry)
         for (std::size_t i = 1; i <= 17; ++i) positions << QString::fromStdString(ctx.arg(i));
         const queries::RequirementLogQuery q = fnBillingOrderReportQuery(QString::fromStdString(ctx.arg(0)), positions);
         if (q.sql.isEmpty()) throw db::DbError("KNTQ08C4_2_BILLING: no such figures");
+        queries::fnRunWorkSteps(ctx.connection(), q, [&](db::ResultSet& rs) { ctx.addResult(std::move(rs)); });
+    });
+    registry.addProcedure("KNTQ08C4_28_BILLING", [](db::ProcedureContext& ctx) {
+        QStringList positions;
+        for (std::size_t i = 1; i <= 17; ++i) positions << QString::fromStdString(ctx.arg(i));
+        queries::fnRunWorkSteps(ctx.connection(), fnBillingStockReportQuery(QString::fromStdString(ctx.arg(0)), positions),
+                                [&](db::ResultSet& rs) { ctx.addResult(std::move(rs)); });
+    });
+    registry.addProcedure("KNTQ0405_AMT_BILLING", [](db::ProcedureContext& ctx) {
+        QStringList positions;
+        for (std::size_t i = 1; i <= 15; ++i) positions << QString::fromStdString(ctx.arg(i));
+        const queries::RequirementLogQuery q = fnBillingSalesReportQuery(QString::fromStdString(ctx.arg(0)), positions);
+        if (q.sql.isEmpty()) throw db::DbError("KNTQ0405_AMT_BILLING: no such lines");
         queries::fnRunWorkSteps(ctx.connection(), q, [&](db::ResultSet& rs) { ctx.addResult(std::move(rs)); });
     });
 }
