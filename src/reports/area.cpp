@@ -370,6 +370,16 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ08248", "btnKNTQ08C4_8_1", {"KNTQ08C4_8_1_3", "KNTQ08C4_8_1_4"}, {"TODAY", "USER", "COM_NAME", "TT_NAME"}, 13,
          app::fnReportSample("KNTQ08C4_8_1_3", {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"TT_NAME", ""}},
                              {kDemoDay, "3", "1", "", "", "", "", "", "", "", "", "", ""})},
+        // 일 청구 매출 현황 of the billing panel: as opened, by item group (15 positions)
+        {"KNTQ0960", "btnKNTQ0405_AMT", {"KNTQ0405_AMT_COM_NEW", "KNTQ0405_AMT_STYLE_NEW", "KNTQ0405_AMT_TG_NEW", "KNTQ0405_AMT_TEAM_NEW"},
+         {"TODAY", "USER", "STYLE"}, 15,
+         app::fnReportSample("KNTQ0405_AMT_TG_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}},
+                             {app::kDemoDay, "3", "", "", "", "", "", "2", "", "", "", "6", "", "", ""})},
+        // 일 청구재고량 현황 of the billing panel: as opened, kilograms by item group (17 positions)
+        {"KNTQ0960", "btnKNTQ08C4_28", {"KNTQ08C4_28_NEW", "KNTQ08C4_28_TG_NEW", "KNTQ08C4_28_ALL_NEW", "KNTQ08C4_28_ALL_TG_NEW"},
+         {"TODAY", "USER", "JOB_GUBUN", "STYLE"}, 17,
+         app::fnReportSample("KNTQ08C4_28_TG_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"JOB_GUBUN", "1"}},
+                             {app::kDemoDay, "3", "", "", "", "", "", "1", "2", "1", "", "", "", "6", "", "", ""})},
         {"KNTQ0920", "btnKNTQ08C4_8",
          {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},

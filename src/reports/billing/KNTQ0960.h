@@ -147,6 +147,20 @@ public:
     // naming none; the style detail ends in " S/#." and the style number
     static QString fnBillingOrderTitle(const reports::OrgLevelInput& in, const QString& styleNo);
 
+    // "일 청구 매출 현황": its request after the input, period and (for "S/#별") style checks, and
+    // its click, which runs it
+    std::optional<ReportRequest> fnBillingSalesRequest();
+    void btnKNTQ0405_AMT_Click();
+
+    // "일 청구재고량 현황": the caption of a grouping (0 품목별, 1 업체별, 2 영업팀별) and the boxes
+    // ticked ("" for none ticked or another grouping); the grouping's and the boxes' clicks (a
+    // box unticked alone ticks the other); the request after the period check, and its click
+    static QString fnBillingStockCaption(int grouping, bool quantity, bool amount);
+    void optKNTQ08C4_28_Click(int index);
+    void chkKNTQ08C4_28_Click(int index);
+    std::optional<ReportRequest> fnBillingStockRequest();
+    void btnKNTQ08C4_28_Click();
+
     // the style condition of the finder and of Enter: the customer's styles that moved in the
     // period or around it, its representative styles in use, or (with "전체") all of them
     QString fnStyleFindFilter() const;
@@ -165,4 +179,6 @@ private:
     void sbScope_Click();
     void sbGrouping_Click();
     bool mCustBlank = false;
+    // set while a box click of "일 청구재고량 현황" ticks the other box itself
+    bool mStockBoxTicking = false;
 };

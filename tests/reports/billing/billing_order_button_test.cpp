@@ -1,5 +1,5 @@
-// "일 청구지시량 현황" of the billing panel: the report, heading and positions each grouping and
-// option chooses, and the checks that refuse before anything is fetched or logged.
+// "일 청구지시량 현황", "일 청구 매출 현황" and "일 청구재고량 현황" of the billing panel: the report, heading and positions
+// each grouping and option chooses, and the checks that refuse before anything is fetched or logged.
 #include <QApplication>
 #include <functional>
 
@@ -223,6 +223,227 @@ TEST_F(BillingOrderButton, TheChecksRefuseInTheirOrderAndLogNothing)
             EXPECT_EQ(QApplication::focusWidget(), c.focus(s));
         }
     }
+}
+
+// "일 청구 매출 현황": the report, caption and positions of each sales grouping.
+TEST_F(BillingOrderButton, TheSalesReportOfEachGrouping)
+{
+    ASSERT_TRUE(s);
+    const auto caption = [&] { return s->btnKNTQ0405_AMT->Caption(); };
+    EXPECT_EQ(caption(), u8("품목별 일 청구 매출 현황") + QString(20, ' ')) << "as opened";
+    struct Case {
+        const char* what;
+        std::function<void(BillingOrderButton&)> set;
+        const char* id;
+        const char* caption;
+        int blanks;
+        const char* positions; // 4, 5, 8, 12 to 15
+    };
+    const Case cases[] = {
+        {"as opened: 품목별, the grouping list on S/#세부, no customer", [](BillingOrderButton&) {}, "KNTQ0405_AMT_TG_NEW", "품목별 일 청구 매출 현황", 20,
+         "4=,5=,8=2,12=6,13=,14=,15="},
+        {"업체별", [](BillingOrderButton& t) { t.s->optKNTQ0404_AMT[0]->setValue(true); }, "KNTQ0405_AMT_COM_NEW", "업체별 일 청구 매출 현황", 20,
+         "4=,5=,8=1,12=6,13=,14=,15="},
+        {"S/#별 with a customer and a style",
+         [](BillingOrderButton& t) {
+             t.customer();
+             t.s->TXTSTYLE_NO->setText("AB12");
+             t.s->TXTPO_NO->setText(" P9 ");
+             t.s->optKNTQ0404_AMT[1]->setValue(true);
+         },
+         "KNTQ0405_AMT_STYLE_NEW", "S/#별 일 청구 매출 현황", 21, "4=0001,5=P9,8=1,12=6,13=,14=,15="},
+        {"영업팀별 with its own caption",
+         [](BillingOrderButton& t) { t.s->optKNTQ0404_AMT[3]->setValue(true); }, "KNTQ0405_AMT_TEAM_NEW", "영업팀별 일 청구 매출 현황", 18,
+         "4=,5=,8=,12=6,13=,14=,15="},
+        {"the units of a team", [](BillingOrderButton& t) { t.units("서울", "수출사업부", "1팀"), t.grouping(4); }, "KNTQ0405_AMT_TG_NEW",
+         "품목별 일 청구 매출 현황", 20, "4=0001,5=,8=2,12=5,13=007,14=004,15=012"},
+        {"사업본부 전체 empties the division and team shown",
+         [](BillingOrderButton& t) {
+             t.units("서울", "수출사업부", "1팀");
+             t.grouping(5);
+             t.s->cboDEPT_NAME->setListIndex(0);
+         },
+         "KNTQ0405_AMT_TG_NEW", "품목별 일 청구 매출 현황", 20, "4=0001,5=,8=2,12=6,13=,14=,15="},
+        {"no grouping row", [](BillingOrderButton& t) { t.grouping(-1); }, "KNTQ0405_AMT_TG_NEW", "품목별 일 청구 매출 현황", 20,
+         "4=,5=,8=2,12=0,13=,14=,15="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        s->DATNOWDate1->setText("2014/10/07");
+        s->optKNTQ0404_AMT[2]->setValue(true);
+        c.set(*this);
+        const auto r = s->fnBillingSalesRequest();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(app::fnReportRequestUndeclared("KNTQ0960", *r), "");
+        EXPECT_EQ(r->reportId, c.id);
+        EXPECT_EQ(caption(), u8(c.caption) + QString(c.blanks, ' '));
+        EXPECT_EQ(params(*r, {4, 5, 8, 12, 13, 14, 15}), u8(c.positions));
+        EXPECT_EQ(formula(*r, "JOB_GUBUN") + formula(*r, "T_SNAME"), "<none><none>") << "no value of its own for these";
+        EXPECT_TRUE(r->mayPrint && r->mayExport) << "the viewer's options left as they are";
+    }
+    // every other formula and position
+    s->Data_Insert();
+    s->DATNOWDate1->setText("2014/10/07");
+    s->TXTSTYLE_NO->setText(" AB12 ");
+    pick(s->CBOTG_NAME, s->CBOTG_NAME->List(s->CBOTG_NAME->ListCount() - 1));
+    s->TXTBUY_CODE->setText("B1");
+    s->TXTDIV_CODE->setText("D1");
+    const auto r = s->fnBillingSalesRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(formula(*r, "TODAY"), u8("기준일 : 2014년 10월 07일"));
+    EXPECT_EQ(formula(*r, "USER"), u8("홍길동"));
+    EXPECT_EQ(formula(*r, "STYLE"), "AB12");
+    EXPECT_EQ(params(*r, {1, 6, 9, 10, 11}), "1=2014/10/07,6=" + s->CBOTG_CODE->Text().trimmed() + ",9=" + s->cboTEAM_CODE->Text().trimmed() + ",10=B1,11=D1");
+    EXPECT_EQ(params(*r, {2, 3, 7}), "2=" + s->fnScopeParam() + ",3=" + s->fnWorkKindParam() + ",7=" + s->fnProgressParam());
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// "S/#별" asks for a customer and a style after the day; a refusal fetches and logs nothing.
+TEST_F(BillingOrderButton, TheSalesChecksRefuseAndLogNothing)
+{
+    ASSERT_TRUE(s);
+    const bool active = numbertest::fnMainWindowActive();
+    struct Refusal {
+        const char* what;
+        std::function<void(BillingOrderButton&)> set;
+        const char* box; // "title: text"
+        QWidget* (*focus)(P*); // nullptr: the date box's own
+    };
+    const Refusal cases[] = {
+        {"an empty day, whatever the grouping", [](BillingOrderButton& t) { t.s->DATNOWDate1->setText({}); }, "조회일자 누락: 조회일자를 입력하십시오.     ", nullptr},
+        {"S/#별 without a customer", [](BillingOrderButton& t) { t.s->optKNTQ0404_AMT[1]->setValue(true); }, "거래처 누락: 거래처를 선택하십시오.     ",
+         [](P* p) -> QWidget* { return p->txtCust_NAME; }},
+        {"S/#별 with a customer, without a style",
+         [](BillingOrderButton& t) {
+             t.customer();
+             t.s->optKNTQ0404_AMT[1]->setValue(true);
+         },
+         "스타일 누락: 스타일을 선택하십시오.     ", [](P* p) -> QWidget* { return p->TXTSTYLE_NO; }},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        s->DATNOWDate1->setText("2014/10/07");
+        s->optKNTQ0404_AMT[2]->setValue(true);
+        c.set(*this);
+        const int before = boxes(), rows = logged();
+        s->btnKNTQ0405_AMT->Click();
+        ASSERT_EQ(boxes(), before + 1);
+        EXPECT_TRUE(lastBox().startsWith(u8(c.box))) << lastBox().toStdString();
+        EXPECT_EQ(logged(), rows) << "nothing fetched or logged";
+        EXPECT_EQ(gobjReport, nullptr);
+        if (active && c.focus) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), c.focus(s));
+        }
+    }
+}
+
+// "일 청구재고량 현황": the two boxes keep one ticked, the caption follows them and the grouping, and
+// the report, JOB_GUBUN and positions of each choice.
+TEST_F(BillingOrderButton, TheStockReportOfEachChoice)
+{
+    ASSERT_TRUE(s);
+    const auto caption = [&] { return s->btnKNTQ08C4_28->Caption(); };
+    const auto padded = [](const char* text, int blanks) { return u8(text) + QString(blanks, ' '); };
+    EXPECT_EQ(caption(), padded("품목별 일 청구재고량 현황", 19)) << "as opened";
+    struct Case {
+        const char* what;
+        std::function<void(BillingOrderButton&)> set;
+        int quantity, amount; // the boxes after the clicks
+        const char* caption;
+        int blanks;
+        const char* id;
+        const char* job;
+        const char* positions; // 8, 9, 10, 14 to 17
+    };
+    const auto box = [](int i, int v) { return [i, v](BillingOrderButton& t) { t.s->chkKNTQ08C4_28[i]->setValue(v); }; };
+    const Case cases[] = {
+        {"as opened", [](BillingOrderButton&) {}, 1, 0, "품목별 일 청구재고량 현황", 19, "KNTQ08C4_28_TG_NEW", "1", "8=1,9=2,10=1,14=6,15=,16=,17="},
+        {"수량 unticked alone ticks 금액", box(0, 0), 0, 1, "품목별 일 청구재고금 현황", 19, "KNTQ08C4_28_TG_NEW", "", "8=1,9=2,10=1,14=6,15=,16=,17="},
+        {"금액 unticked alone ticks 수량 again",
+         [](BillingOrderButton& t) {
+             t.s->chkKNTQ08C4_28[0]->setValue(0);
+             t.s->chkKNTQ08C4_28[1]->setValue(0);
+         },
+         1, 0, "품목별 일 청구재고량 현황", 19, "KNTQ08C4_28_TG_NEW", "1", "8=1,9=2,10=1,14=6,15=,16=,17="},
+        {"both with 업체별",
+         [](BillingOrderButton& t) {
+             t.s->chkKNTQ08C4_28[1]->setValue(1);
+             t.s->optKNTQ08C4_28[1]->setValue(true);
+         },
+         1, 1, "업체별 일 청구재고량.재고금 현황", 12, "KNTQ08C4_28_ALL_NEW", "1", "8=1,9=1,10=1,14=6,15=,16=,17="},
+        {"both with 품목별", box(1, 1), 1, 1, "품목별 일 청구재고량.재고금 현황", 12, "KNTQ08C4_28_ALL_TG_NEW", "1", "8=1,9=2,10=1,14=6,15=,16=,17="},
+        {"영업팀별 reads 영업팁별, the same file as 업체별", [](BillingOrderButton& t) { t.s->optKNTQ08C4_28[2]->setValue(true); }, 1, 0,
+         "영업팁별 일 청구재고량 현황", 17, "KNTQ08C4_28_NEW", "1", "8=1,9=,10=1,14=6,15=,16=,17="},
+        {"금액 alone by sales team",
+         [](BillingOrderButton& t) {
+             t.s->optKNTQ08C4_28[2]->setValue(true);
+             t.s->chkKNTQ08C4_28[1]->setValue(1);
+             t.s->chkKNTQ08C4_28[0]->setValue(0);
+         },
+         0, 1, "영업팁별 일 청구재고금 현황", 17, "KNTQ08C4_28_NEW", "", "8=1,9=,10=1,14=6,15=,16=,17="},
+        {"both by sales team", [](BillingOrderButton& t) { t.s->optKNTQ08C4_28[2]->setValue(true), t.s->chkKNTQ08C4_28[1]->setValue(1); }, 1, 1,
+         "영업팁별 일 청구재고량.재고금 현황", 10, "KNTQ08C4_28_ALL_NEW", "1", "8=1,9=,10=1,14=6,15=,16=,17="},
+        {"세부 and 영업팀 ticked send empty",
+         [](BillingOrderButton& t) {
+             t.s->chkKNTQ08C4_28_SEBU->setValue(1);
+             t.s->chkKNTQ08C4_28_SALE->setValue(1);
+         },
+         1, 0, "품목별 일 청구재고량 현황", 19, "KNTQ08C4_28_TG_NEW", "1", "8=,9=2,10=,14=6,15=,16=,17="},
+        {"사업본부 전체 empties the division and team shown",
+         [](BillingOrderButton& t) {
+             t.units("서울", "수출사업부", "1팀");
+             t.s->cboDEPT_NAME->setListIndex(0);
+         },
+         1, 0, "품목별 일 청구재고량 현황", 19, "KNTQ08C4_28_TG_NEW", "1", "8=1,9=2,10=1,14=6,15=,16=,17="},
+        {"a team", [](BillingOrderButton& t) { t.units("서울", "수출사업부", "1팀"), t.grouping(4); }, 1, 0, "품목별 일 청구재고량 현황", 19,
+         "KNTQ08C4_28_TG_NEW", "1", "8=1,9=2,10=1,14=5,15=007,16=004,17=012"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        s->DATNOWDate1->setText("2014/10/07");
+        s->optKNTQ08C4_28[0]->setValue(true);
+        s->chkKNTQ08C4_28[0]->setValue(1);
+        s->chkKNTQ08C4_28[1]->setValue(0);
+        s->chkKNTQ08C4_28_SEBU->setValue(0);
+        s->chkKNTQ08C4_28_SALE->setValue(0);
+        c.set(*this);
+        EXPECT_EQ(s->chkKNTQ08C4_28[0]->Value(), c.quantity);
+        EXPECT_EQ(s->chkKNTQ08C4_28[1]->Value(), c.amount);
+        EXPECT_EQ(caption(), padded(c.caption, c.blanks));
+        const auto r = s->fnBillingStockRequest();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(app::fnReportRequestUndeclared("KNTQ0960", *r), "");
+        EXPECT_EQ(r->reportId, c.id);
+        EXPECT_EQ(formula(*r, "JOB_GUBUN"), c.job);
+        EXPECT_EQ(formula(*r, "T_SNAME"), "<none>");
+        EXPECT_EQ(params(*r, {8, 9, 10, 14, 15, 16, 17}), u8(c.positions));
+        EXPECT_TRUE(r->mayPrint && r->mayExport) << "the viewer's options left as they are";
+    }
+    // the other formulas and positions, in their order (the item group before the customer)
+    s->Data_Insert();
+    s->DATNOWDate1->setText("2014/10/07");
+    customer();
+    s->TXTSTYLE_NO->setText(" AB12 ");
+    s->TXTPO_NO->setText("P9");
+    pick(s->CBOTG_NAME, s->CBOTG_NAME->List(s->CBOTG_NAME->ListCount() - 1));
+    s->TXTBUY_CODE->setText("B1");
+    s->TXTDIV_CODE->setText("D1");
+    const auto r = s->fnBillingStockRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(formula(*r, "TODAY") + "|" + formula(*r, "USER") + "|" + formula(*r, "STYLE"), u8("기준일 : 2014년 10월 07일|홍길동|AB12"));
+    EXPECT_EQ(params(*r, {1, 4, 5, 6, 11, 12, 13}), "1=2014/10/07,4=" + s->CBOTG_CODE->Text().trimmed() + ",5=0001,6=P9,11=" + s->cboTEAM_CODE->Text().trimmed() + ",12=B1,13=D1");
+    EXPECT_EQ(params(*r, {2, 3, 7}), "2=" + s->fnScopeParam() + ",3=" + s->fnWorkKindParam() + ",7=" + s->fnProgressParam());
+    // a refused period check fetches and logs nothing
+    s->DATNOWDate1->setText({});
+    const int before = boxes(), rows = logged();
+    s->btnKNTQ08C4_28->Click();
+    EXPECT_EQ(boxes(), before + 1);
+    EXPECT_EQ(logged(), rows);
+    EXPECT_EQ(gobjReport, nullptr);
 }
 
 } // namespace billing_order_button_test
