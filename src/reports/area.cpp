@@ -375,6 +375,10 @@ std::vector<app::ReportCall> fnReportsCalls()
          {"TODAY", "USER", "STYLE"}, 15,
          app::fnReportSample("KNTQ0405_AMT_TG_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}},
                              {app::kDemoDay, "3", "", "", "", "", "", "2", "", "", "", "6", "", "", ""})},
+        // 일 미청구관리 현황 of the billing panel: as opened, kilograms by item group (18 positions)
+        {"KNTQ0960", "btnKNTQ08C4_26", {"KNTQ08C4_26_NOASK_NEW", "KNTQ08C4_26_NOASK_TG_NEW"}, {"TODAY", "USER", "STYLE", "JOB_GUBUN", "T_SNAME"}, 18,
+         app::fnReportSample("KNTQ08C4_26_NOASK_TG_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"JOB_GUBUN", "1"}, {"T_SNAME", "공장명 : 베트남 (주)해솔섬유"}},
+                             {app::kDemoDay, "3", "", "", "", "", "", "1", "2", "1", "", "", "", "", "6", "", "", ""})},
         // 일 청구재고량 현황 of the billing panel: as opened, kilograms by item group (17 positions)
         {"KNTQ0960", "btnKNTQ08C4_28", {"KNTQ08C4_28_NEW", "KNTQ08C4_28_TG_NEW", "KNTQ08C4_28_ALL_NEW", "KNTQ08C4_28_ALL_TG_NEW"},
          {"TODAY", "USER", "JOB_GUBUN", "STYLE"}, 17,

@@ -552,6 +552,8 @@ void KNTQ0960::sbReactions_Init()
     btnKNTQ08C4_1->Click = [this] { btnKNTQ08C4_1_Click(); };
     btnKNTQ0405_AMT->Click = [this] { btnKNTQ0405_AMT_Click(); };
     btnKNTQ08C4_28->Click = [this] { btnKNTQ08C4_28_Click(); };
+    for (int i = 0; i < 2; ++i) btnKNTQ08C4_26[i]->Click = [this, i] { btnKNTQ08C4_26_Click(i); };
+    for (int i = 0; i < 3; ++i) optKNTQ08C4_26[i]->Click = [this, i] { optKNTQ08C4_26_Click(i); };
     for (int i = 0; i < 3; ++i) optKNTQ08C4_28[i]->Click = [this, i] { optKNTQ08C4_28_Click(i); };
     for (int i = 0; i < 2; ++i) chkKNTQ08C4_28[i]->Click = [this, i] { chkKNTQ08C4_28_Click(i); };
     // the sales grouping names its button; the sales team's caption in the same form

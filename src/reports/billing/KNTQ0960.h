@@ -152,6 +152,12 @@ public:
     std::optional<ReportRequest> fnBillingSalesRequest();
     void btnKNTQ0405_AMT_Click();
 
+    // "일 미청구관리 현황": the grouping's captions of both members; the request after the period
+    // check, and the click of either member, which runs it
+    void optKNTQ08C4_26_Click(int index);
+    std::optional<ReportRequest> fnUnbilledRequest();
+    void btnKNTQ08C4_26_Click(int index);
+
     // "일 청구재고량 현황": the caption of a grouping (0 품목별, 1 업체별, 2 영업팀별) and the boxes
     // ticked ("" for none ticked or another grouping); the grouping's and the boxes' clicks (a
     // box unticked alone ticks the other); the request after the period check, and its click

@@ -1,12 +1,14 @@
 #include "reports/billing/billing_day.h"
 
 #include "db/connection.h"
+#include "db/db_session.h"
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "fabric/ship_period_lines.h"
 #include "finance/billed_items.h"
 #include "reports/orders/order_balance.h"
 #include "reports/summary/summary_sources.h"
+#include "settlement/settlement_rules.h"
 #include "yarn/sql_filter.h"
 
 namespace reports {
@@ -17,7 +19,7 @@ std::string text(const QStringList& values, int i) { return values.value(i).trim
 
 // the figures of a row, in the order every part of the union gives them
 const char* const kFigures[] = {"ORDER_KG", "SHIP_MONTH_KG", "SHIP_KG", "CARRIED_KG", "ASK_KG", "ASK_MONEY", "ASK_TAX", "ASK_US",
-                                "ASK_KG_YEAR", "ASK_MONEY_YEAR", "ASK_TAX_YEAR", "ASK_US_YEAR"};
+                                "ASK_KG_YEAR", "ASK_MONEY_YEAR", "ASK_TAX_YEAR", "ASK_US_YEAR", "HELD_KG", "HELD_US"};
 
 // One part of the union: a round's key from `from` and the figures it names (the rest 0).
 QString part(const QString& key, const std::map<QString, QString>& figures, const QString& from)
@@ -77,6 +79,13 @@ queries::RequirementLogQuery fnBillingDayQuery(const QStringList& values)
                                  " AND N.STD_DATE < ?) AND ISNULL(X.ASK_GUBN, '') <> '1'")
                       + customer + kRoundGroup);
     params.emplace_back(monthFirst);
+    if (!customer.isEmpty()) params.emplace_back(c.customer);
+    // the items held unbilled at the customer's latest cut-off on or before the day, free ones not
+    parts << part(kRoundKey, {{"HELD_KG", "SUM(X.NOASK_KG)"}, {"HELD_US", "SUM(X.NO_ASK_MONEY)"}},
+                  QStringLiteral("MK_NO_ASK X WHERE X.STD_DATE = (SELECT MAX(N.STD_DATE) FROM MK_NO_ASK N WHERE N.COM_CODE = X.COM_CODE"
+                                 " AND N.STD_DATE <= ?) AND ISNULL(X.ASK_GUBN, '') <> '1'")
+                      + customer + kRoundGroup);
+    params.emplace_back(day);
     if (!customer.isEmpty()) params.emplace_back(c.customer);
 
     // the items billed: kilograms, dong and VAT of each item's ledger, the dollars of its dollar ledger
@@ -157,6 +166,22 @@ QStringList dayValues(const QStringList& positions, std::initializer_list<int> a
     return out;
 }
 
+// The line keys of the item rows (the billing stock and the unbilled items): the unit by the
+// grouping ("2" item group, "1" customer, else sales team), with `detail` the styles under each
+// unit, with `teamAbove` the sales team above (not when the units are the sales teams).
+QList<LineKey> itemLineKeys(const std::string& grouping, bool detail, bool teamAbove)
+{
+    QString code = QStringLiteral("D.SALE_TEAM"), name = QStringLiteral("D.SALE_TEAM_NAME");
+    if (grouping == "2") code = QStringLiteral("D.TG_CODE"), name = QStringLiteral("D.TG_NAME");
+    else if (grouping == "1") code = QStringLiteral("D.COM_CODE"), name = QStringLiteral("D.SNAME");
+    const QString none = QStringLiteral("''");
+    return {{teamAbove && !grouping.empty() ? QStringLiteral("D.SALE_TEAM_NAME") : none, "SALE_GROUP"},
+            {detail ? code : none, "GROUP_CODE"},
+            {detail ? name : none, "GROUP_NAME"},
+            {detail ? QStringLiteral("D.PO_NO") : code, "LINE_CODE"},
+            {detail ? QStringLiteral("D.STYLE_NO") : name, "LINE_NAME"}};
+}
+
 } // namespace
 
 queries::RequirementLogQuery fnBillingOrderReportQuery(const QString& figures, const QStringList& positions)
@@ -215,24 +240,42 @@ queries::RequirementLogQuery fnBillingStockReportQuery(const QString& job, const
     const auto at = [&](int n) { return text(positions, n - 1); };
     // the stock money billed (item "4", 기타)
     queries::RequirementLogQuery q = fnBillingDayQuery(dayValues(positions, {1, 2, 3, 5, 6, 4, 7, 11, 12, 13, 15, 16, 17}, QStringLiteral("4")));
-    const std::string grouping = at(9);
-    // the line's unit: item group ("2"), customer ("1"), else sales team; with 8 "" its styles
-    // under it, with 10 "" the sales team above
-    QString code = QStringLiteral("D.SALE_TEAM"), name = QStringLiteral("D.SALE_TEAM_NAME");
-    if (grouping == "2") code = QStringLiteral("D.TG_CODE"), name = QStringLiteral("D.TG_NAME");
-    else if (grouping == "1") code = QStringLiteral("D.COM_CODE"), name = QStringLiteral("D.SNAME");
-    const bool detail = at(8).empty();
-    const QString sale = at(10).empty() && !grouping.empty() ? QStringLiteral("D.SALE_TEAM_NAME") : QStringLiteral("''");
-    const QString none = QStringLiteral("''");
     // the figure of one kind: kilograms for job "1", else the amounts
     const QLatin1String kind(job.trimmed() == QLatin1String("1") ? "KG" : "MONEY");
     QStringList figures = sums({"ASK_KG", "ASK_MONEY", "ASK_TAX", "ASK_KG_YEAR", "ASK_MONEY_YEAR", "ASK_TAX_YEAR"});
     figures << QStringLiteral("SUM(D.ASK_%1) AS FIGURE, SUM(D.ASK_%1_YEAR) AS FIGURE_YEAR").arg(kind);
-    sbShapeLines(q,
-                 {{sale, "SALE_GROUP"}, {detail ? code : none, "GROUP_CODE"}, {detail ? name : none, "GROUP_NAME"},
-                  {detail ? QStringLiteral("D.PO_NO") : code, "LINE_CODE"}, {detail ? QStringLiteral("D.STYLE_NO") : name, "LINE_NAME"}},
-                 figures,
+    sbShapeLines(q, itemLineKeys(at(9), at(8).empty(), at(10).empty()), figures,
                  QStringLiteral("SUM(D.ASK_KG_YEAR) <> 0 OR SUM(D.ASK_MONEY_YEAR) <> 0 OR SUM(D.ASK_TAX_YEAR) <> 0"));
+    return q;
+}
+
+queries::RequirementLogQuery fnUnbilledReportQuery(const QString& job, const QStringList& positions, const std::map<QString, data::Decimal>& rates)
+{
+    const auto at = [&](int n) { return text(positions, n - 1); };
+    // the held items need no billed figures: the item kind that has none
+    queries::RequirementLogQuery q = fnBillingDayQuery(dayValues(positions, {1, 2, 3, 5, 6, 4, 7, 11, 12, 13, 16, 17, 18}, QStringLiteral("3")));
+    // the dong of each round's dollars at its customer's rate, whole dong (none without a rate)
+    QString rate = QStringLiteral("NULL");
+    std::vector<db::Value> rateValues;
+    if (!rates.empty()) {
+        rate = QStringLiteral("CASE D.COM_CODE");
+        for (const auto& [customer, r] : rates) {
+            rate += QStringLiteral(" WHEN ? THEN ") + r.text(r.scale());
+            rateValues.emplace_back(customer.toStdString());
+        }
+        rate += QStringLiteral(" END");
+    }
+    const QString dong = QStringLiteral("ROUND(D.HELD_US * ") + rate + QStringLiteral(", 0)");
+    const QString figure = job.trimmed() == QLatin1String("1") ? QStringLiteral("D.HELD_KG") : at(14) == "1" ? dong : QStringLiteral("D.HELD_US");
+    QStringList figures = sums({"HELD_KG", "HELD_US"});
+    figures << QStringLiteral("SUM(%1) AS HELD_DONG, SUM(%2) AS FIGURE").arg(dong, figure);
+    sbShapeLines(q, itemLineKeys(at(9), at(8).empty(), at(10).empty()), figures, QStringLiteral("SUM(D.HELD_KG) <> 0 OR SUM(D.HELD_US) <> 0"));
+    // the rate's values stand in the select list, before the day's own
+    const std::size_t uses = figure == dong ? 2 : 1;
+    std::vector<db::Value> params;
+    for (std::size_t i = 0; i < uses; ++i) params.insert(params.end(), rateValues.begin(), rateValues.end());
+    params.insert(params.end(), q.params.begin(), q.params.end());
+    q.params = std::move(params);
     return q;
 }
 
@@ -257,6 +300,26 @@ void sbRegisterBillingDay(db::Registry& registry)
         QStringList positions;
         for (std::size_t i = 1; i <= 17; ++i) positions << QString::fromStdString(ctx.arg(i));
         queries::fnRunWorkSteps(ctx.connection(), fnBillingStockReportQuery(QString::fromStdString(ctx.arg(0)), positions),
+                                [&](db::ResultSet& rs) { ctx.addResult(std::move(rs)); });
+    });
+    registry.addProcedure("KNTQ08C4_26_BILLING", [](db::ProcedureContext& ctx) {
+        QStringList positions;
+        for (std::size_t i = 1; i <= 18; ++i) positions << QString::fromStdString(ctx.arg(i));
+        // the rate of each customer's latest cut-off month on or before the day, by its basis
+        db::DbSession s(ctx.connection().shared_from_this());
+        std::map<QString, data::Decimal> rates;
+        std::vector<std::pair<QString, QString>> cutoffs;
+        if (!s.OpenResult(QStringLiteral("SELECT COM_CODE, MAX(STD_DATE) FROM MK_NO_ASK WHERE STD_DATE <= ? GROUP BY COM_CODE"),
+                          {db::Value(positions.value(0).trimmed().toStdString())}))
+            throw db::DbError("KNTQ08C4_26_BILLING: " + s.ErrorText().toStdString());
+        for (; !s.EOF(); s.MoveNext()) cutoffs.emplace_back(s.GData(0).trimmed(), s.GData(1).trimmed());
+        for (const auto& [customer, cutoff] : cutoffs) {
+            QString error;
+            const std::optional<QString> basis = settlement::fnCustomerRateBasis(s, customer, &error);
+            if (!basis) throw db::DbError("KNTQ08C4_26_BILLING: " + error.toStdString());
+            if (const auto r = settlement::fnDongRateOf(s, cutoff.left(7), *basis, &error)) rates[customer] = *r;
+        }
+        queries::fnRunWorkSteps(ctx.connection(), fnUnbilledReportQuery(QString::fromStdString(ctx.arg(0)), positions, rates),
                                 [&](db::ResultSet& rs) { ctx.addResult(std::move(rs)); });
     });
     registry.addProcedure("KNTQ0405_AMT_BILLING", [](db::ProcedureContext& ctx) {

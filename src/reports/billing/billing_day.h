@@ -12,6 +12,8 @@
 //        from M's first day and in all, to the day;
 //      - CARRIED_KG: the unbilled items (MK_NO_ASK) of the customer's latest cut-off before M,
 //        those written off as free (ASK_GUBN "1") not carried;
+//      - HELD_KG, HELD_US: the unbilled items held at the customer's latest cut-off on or before
+//        the day, kilograms and dollars, the free ones not;
 //      - TO_BILL_KG = CARRIED_KG + SHIP_MONTH_KG;
 //      - what was billed of the item kind, by the receivables' items (finance/billed_items.h:
 //        "1" 편직 the dong ledger MK_MONTH_ASK and the dollar ledger MK_MONTH_ASK_US of every
@@ -45,7 +47,17 @@
 //     per sales team; with 8 "" the styles under each (GROUP_ the unit, LINE_ the style), with 10
 //     "" the sales team above (SALE_GROUP; not when the lines are the sales teams); lines that
 //     billed nothing in the year left out.
+//
+//   EXEC KNTQ08C4_26_BILLING job, <the eighteen positions of btnKNTQ08C4_26>
+//     The items held unbilled: HELD_KG and HELD_US (dollars) of the rows above, HELD_DONG each
+//     round's dollars at the dong rate of its customer's cut-off month (settlement_rules.h, the
+//     customer's basis) in whole dong, summed (none where the month has no rate), and FIGURE the
+//     kilograms (job "1"), else the dong with 14 "1", else the dollars; lines as the billing
+//     stock's, those without an unbilled item left out.
 #include <QStringList>
+#include <map>
+
+#include "data/money.h"
 
 #include "queries/yarn/requirement_procedures.h"
 
@@ -65,6 +77,10 @@ queries::RequirementLogQuery fnBillingOrderReportQuery(const QString& figures, c
 // The billing sales lines for `lines` ("COM" or "STYLE") and the 15 positions; empty sql for lines
 // it does not know.
 queries::RequirementLogQuery fnBillingSalesReportQuery(const QString& lines, const QStringList& positions);
+
+// The unbilled lines for the job ("1" kilograms, else amounts: dong with 14 "1" at `rates`, the
+// dong per dollar of each customer's cut-off month, else dollars) and the 18 positions.
+queries::RequirementLogQuery fnUnbilledReportQuery(const QString& job, const QStringList& positions, const std::map<QString, data::Decimal>& rates);
 
 // The billing stock lines for the job ("1" kilograms, else amounts) and the 17 positions.
 queries::RequirementLogQuery fnBillingStockReportQuery(const QString& job, const QStringList& positions);

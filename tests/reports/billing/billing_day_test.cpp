@@ -262,4 +262,49 @@ TEST_F(BillingDay, TheStockPages)
     }
 }
 
+// The unbilled pages: held at each customer's latest cut-off on or before the day, AAA's of
+// 2031/03/05 (P1 7 kg, $21.88 at 25,001 of the basis VND: 547,022) and O'NEIL's of 2031/02/28
+// (P3 4 kg, $12.35 at 24,003 of its basis VND_1: 296,437); AAA's older cut-off and the free
+// items are not held.
+TEST_F(BillingDay, TheUnbilledPages)
+{
+    ASSERT_TRUE(customerUnits());
+    ASSERT_TRUE(execEach({
+        "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2021', '영업1팀', '3'), ('2022', '영업2팀', '3')",
+        "INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('G1', '싱글'), ('G2', '양면')",
+        "UPDATE MK_NO_ASK SET NO_ASK_MONEY = 21.88 WHERE STD_DATE = '2031/03/05'",
+        "INSERT INTO MK_NO_ASK (STD_DATE, YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, NOASK_KG, NO_ASK_MONEY, ASK_GUBN) VALUES "
+        "('2031/02/28', '2031/02', '0005', 'P3', 1, 1, 4, 12.35, NULL), ('2031/02/28', '2031/02', '0005', 'P3', 1, 2, 9, 30, '1')",
+        "INSERT INTO TSL151 (CUST_CODE, EX_RATE) VALUES ('0005', '5')",
+        "INSERT INTO EX_RATE (STD_DATE, VND, VND_1) VALUES ('2031/03/31', 25001, 1), ('2031/02/28', 1, 24003)",
+    }));
+    const auto positions = [](std::initializer_list<std::pair<int, const char*>> set) {
+        QStringList v = {kDay, "3", "", "", "", "", "", "1", "2", "1", "", "", "", "", "6", "", "", ""};
+        for (const auto& [p, value] : set) v[p - 1] = QString::fromUtf8(value);
+        QList<std::pair<int, QString>> out;
+        for (int i = 0; i < v.size(); ++i) out << std::pair{i + 1, v[i]};
+        return out;
+    };
+    const struct {
+        const char* id;
+        const char* job;
+        QList<std::pair<int, QString>> values;
+        const char* golden;
+        QStringList texts, absent;
+    } cases[] = {
+        {"KNTQ08C4_26_NOASK_TG_NEW", "'1'", positions({}), "KNTQ08C4_26_NOASK_TG_NEW", {"수량 (kg)", "싱글", "11", "공장명 : 베트남 (주)해솔섬유"}, {"양면", "13"}},
+        {"KNTQ08C4_26_NOASK_NEW", "''", positions({{9, "1"}, {14, "1"}}), "KNTQ08C4_26_NOASK_NEW", {"금액 (VND)", "547,022", "296,437", "843,459"}, {}},
+        {"KNTQ08C4_26_NOASK_NEW", "''", positions({{9, ""}, {8, ""}}), "KNTQ08C4_26_NOASK_NEW_TEAM", {"금액 (USD)", "영업1팀", "ST-1", "21.88", "영업2팀", "12.35", "34.23"},
+         {"547,022"}},
+    };
+    for (const auto& c : cases) {
+        const QString pages = financetest::fnRenderGolden(
+            c.id, c.values,
+            {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"STYLE", "''"}, {"JOB_GUBUN", c.job}, {"T_SNAME", "'공장명 : 베트남 (주)해솔섬유'"}},
+            QStringLiteral("tests/reports/billing/golden/") + c.golden);
+        for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.golden << ": " << t.toStdString();
+        for (const QString& t : c.absent) EXPECT_FALSE(pages.contains(t)) << c.golden << ": " << t.toStdString();
+    }
+}
+
 } // namespace billingdaytest

@@ -1,4 +1,4 @@
-// "일 청구지시량 현황", "일 청구 매출 현황" and "일 청구재고량 현황" of the billing panel: the report, heading and positions
+// "일 청구지시량 현황", "일 청구 매출 현황", "일 미청구관리 현황" and "일 청구재고량 현황" of the billing panel: the report, heading and positions
 // each grouping and option chooses, and the checks that refuse before anything is fetched or logged.
 #include <QApplication>
 #include <functional>
@@ -444,6 +444,97 @@ TEST_F(BillingOrderButton, TheStockReportOfEachChoice)
     EXPECT_EQ(boxes(), before + 1);
     EXPECT_EQ(logged(), rows);
     EXPECT_EQ(gobjReport, nullptr);
+}
+
+// "일 미청구관리 현황": the captions of both members, and the report, JOB_GUBUN and positions of
+// each choice; both members run the same request.
+TEST_F(BillingOrderButton, TheUnbilledReportOfEachChoice)
+{
+    ASSERT_TRUE(s);
+    const auto padded = [](const char* text, int blanks) { return u8(text) + QString(blanks, ' '); };
+    EXPECT_EQ(s->btnKNTQ08C4_26[0]->Caption() + "|" + s->btnKNTQ08C4_26[1]->Caption(),
+              padded("품목별 일 청구관리 현황", 21) + "|" + padded("품목별 일 미청구관리 현황", 19))
+        << "as opened";
+    struct Case {
+        const char* what;
+        std::function<void(BillingOrderButton&)> set;
+        const char* member0;
+        int blanks0;
+        const char* member1;
+        int blanks1;
+        const char* id;
+        const char* job;
+        const char* positions; // 8, 9, 10, 14 to 18
+    };
+    const Case cases[] = {
+        {"as opened", [](BillingOrderButton&) {}, "품목별 일 청구관리 현황", 21, "품목별 일 미청구관리 현황", 19, "KNTQ08C4_26_NOASK_TG_NEW", "1",
+         "8=1,9=2,10=1,14=,15=6,16=,17=,18="},
+        {"업체별", [](BillingOrderButton& t) { t.s->optKNTQ08C4_26[1]->setValue(true); }, "업체별 일 청구관리 현황", 21, "업체별 일 미청구관리 현황", 19,
+         "KNTQ08C4_26_NOASK_NEW", "1", "8=1,9=1,10=1,14=,15=6,16=,17=,18="},
+        {"영업팀별, the same file", [](BillingOrderButton& t) { t.s->optKNTQ08C4_26[2]->setValue(true); }, "영업팀별 일 청구관리 현황", 19,
+         "영업팀별 일 미청구관리 현황", 17, "KNTQ08C4_26_NOASK_NEW", "1", "8=1,9=,10=1,14=,15=6,16=,17=,18="},
+        {"금액 changes neither file nor caption", [](BillingOrderButton& t) { t.s->chkKNTQ08C4_26[1]->setValue(true); }, "품목별 일 청구관리 현황", 21,
+         "품목별 일 미청구관리 현황", 19, "KNTQ08C4_26_NOASK_TG_NEW", "", "8=1,9=2,10=1,14=,15=6,16=,17=,18="},
+        {"세부, 영업팀 and VND ticked",
+         [](BillingOrderButton& t) {
+             t.s->chkKNTQ08C4_26_SEBU->setValue(1);
+             t.s->chkKNTQ08C4_26_SALE->setValue(1);
+             t.s->CHKVND->setValue(1);
+         },
+         "품목별 일 청구관리 현황", 21, "품목별 일 미청구관리 현황", 19, "KNTQ08C4_26_NOASK_TG_NEW", "1", "8=,9=2,10=,14=1,15=6,16=,17=,18="},
+        {"사업본부 전체 empties the division and team shown",
+         [](BillingOrderButton& t) {
+             t.units("서울", "수출사업부", "1팀");
+             t.grouping(5);
+             t.s->cboDEPT_NAME->setListIndex(0);
+         },
+         "품목별 일 청구관리 현황", 21, "품목별 일 미청구관리 현황", 19, "KNTQ08C4_26_NOASK_TG_NEW", "1", "8=1,9=2,10=1,14=,15=6,16=,17=,18="},
+        {"a headquarters with 사업부 전체", [](BillingOrderButton& t) { t.units("서울", "사업부 전체"), t.grouping(5); }, "품목별 일 청구관리 현황", 21,
+         "품목별 일 미청구관리 현황", 19, "KNTQ08C4_26_NOASK_TG_NEW", "1", "8=1,9=2,10=1,14=,15=6,16=007,17=,18="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        s->DATNOWDate1->setText("2014/10/07");
+        s->optKNTQ08C4_26[0]->setValue(true);
+        s->chkKNTQ08C4_26[0]->setValue(true);
+        for (CheckBox* b : {s->chkKNTQ08C4_26_SEBU, s->chkKNTQ08C4_26_SALE, s->CHKVND}) b->setValue(0);
+        c.set(*this);
+        EXPECT_EQ(s->btnKNTQ08C4_26[0]->Caption(), padded(c.member0, c.blanks0));
+        EXPECT_EQ(s->btnKNTQ08C4_26[1]->Caption(), padded(c.member1, c.blanks1));
+        const auto r = s->fnUnbilledRequest();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(app::fnReportRequestUndeclared("KNTQ0960", *r), "");
+        EXPECT_EQ(r->reportId, c.id);
+        EXPECT_EQ(formula(*r, "JOB_GUBUN"), c.job);
+        EXPECT_EQ(formula(*r, "T_SNAME"), u8("공장명 : 베트남 (주)해솔섬유"));
+        EXPECT_EQ(params(*r, {8, 9, 10, 14, 15, 16, 17, 18}), u8(c.positions));
+        EXPECT_TRUE(r->mayPrint && r->mayExport) << "the viewer's options left as they are";
+    }
+    // the other formulas and positions, in their order (the item group before the customer)
+    s->Data_Insert();
+    s->DATNOWDate1->setText("2014/10/07");
+    customer();
+    s->TXTSTYLE_NO->setText(" AB12 ");
+    s->TXTPO_NO->setText("P9");
+    pick(s->CBOTG_NAME, s->CBOTG_NAME->List(s->CBOTG_NAME->ListCount() - 1));
+    s->TXTBUY_CODE->setText("B1");
+    s->TXTDIV_CODE->setText("D1");
+    const auto r = s->fnUnbilledRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(formula(*r, "TODAY") + "|" + formula(*r, "USER") + "|" + formula(*r, "STYLE"), u8("기준일 : 2014년 10월 07일|홍길동|AB12"));
+    EXPECT_EQ(params(*r, {1, 4, 5, 6, 11, 12, 13}),
+              "1=2014/10/07,4=" + s->CBOTG_CODE->Text().trimmed() + ",5=0001,6=P9,11=" + s->cboTEAM_CODE->Text().trimmed() + ",12=B1,13=D1");
+    EXPECT_EQ(params(*r, {2, 3, 7}), "2=" + s->fnScopeParam() + ",3=" + s->fnWorkKindParam() + ",7=" + s->fnProgressParam());
+    // either member: a refused period check fetches and logs nothing
+    s->DATNOWDate1->setText({});
+    for (btnButton* b : s->btnKNTQ08C4_26) {
+        const int before = boxes(), rows = logged();
+        b->Click();
+        EXPECT_EQ(boxes(), before + 1);
+        EXPECT_EQ(logged(), rows);
+        EXPECT_EQ(gobjReport, nullptr);
+    }
 }
 
 } // namespace billing_order_button_test
