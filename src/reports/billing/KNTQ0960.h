@@ -126,6 +126,16 @@ public:
     // 거래처 팀별 "4", else BUYER정렬 "2", else "1"
     QString fnSortParam() const;
 
+    // The day reports' request: `id` with TODAY (the reference day's text), USER and STYLE.
+    ReportRequest fnDayRequest(const QString& id) const;
+    // From position `at`: the grouping list's row plus one (0 for none), then the unit codes (an
+    // "all" entry emptying its own and the lower ones).
+    void sbLevelParams(ReportRequest& r, int at) const;
+    // Positions 1 to 13 of the item rows (unbilled, billing stock): the day, scope, work kind, item
+    // group, customer, style, progress, the detail box, `grouping`, the sales-team box, sales team,
+    // buyer and buyer division; a ticked box sends "".
+    void sbItemRowParams(ReportRequest& r, const CheckBox& detail, const QString& grouping, const CheckBox& salesTeam) const;
+
     // The common report sequence of a button whose checks have passed: a request without an id
     // is refused under "조건 오류" before anything is fetched; otherwise fetched, logged, opened,
     // filled and shown at 150 in the modal viewer, with the viewer options the request gives.

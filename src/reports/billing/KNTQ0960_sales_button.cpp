@@ -6,7 +6,6 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
-#include "reports/common/org_level_boxes.h"
 #include "reports/billing/KNTQ0960.h"
 
 using reports::reading::trimmed;
@@ -23,13 +22,7 @@ std::optional<ReportRequest> KNTQ0960::fnBillingSalesRequest()
             break;
         }
     if (grouping == 1 && !fnCheckReportInput(3)) return std::nullopt;
-    ReportRequest r{grouping < 3 ? QLatin1String(ids[grouping]) : QStringLiteral("KNTQ0405_AMT_TEAM_NEW")};
-    r.formula(QStringLiteral("TODAY"), reports::fnReportDateText(DATNOWDate1->Text(), QStringLiteral("일")))
-        .formula(QStringLiteral("USER"), gsUserName)
-        .formula(QStringLiteral("STYLE"), trimmed(TXTSTYLE_NO));
-    const reports::OrgLevelInput in =
-        reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM, *TXTPO_NO);
-    const reports::OrgCodes codes = reports::fnOrgCodes(in);
+    ReportRequest r = fnDayRequest(grouping < 3 ? QLatin1String(ids[grouping]) : QStringLiteral("KNTQ0405_AMT_TEAM_NEW"));
     r.parameterAt(1, trimmed(DATNOWDate1))
         .parameterAt(2, fnScopeParam())
         .parameterAt(3, fnWorkKindParam())
@@ -40,12 +33,8 @@ std::optional<ReportRequest> KNTQ0960::fnBillingSalesRequest()
         .parameterAt(8, grouping == 2 ? QStringLiteral("2") : grouping == 3 ? QString() : QStringLiteral("1"))
         .parameterAt(9, trimmed(cboTEAM_CODE))
         .parameterAt(10, trimmed(TXTBUY_CODE))
-        .parameterAt(11, trimmed(TXTDIV_CODE))
-        // the grouping list's row plus one, 0 for no row
-        .parameterAt(12, QString::number(std::max(in.level, -1) + 1))
-        .parameterAt(13, codes.dept)
-        .parameterAt(14, codes.part)
-        .parameterAt(15, codes.team);
+        .parameterAt(11, trimmed(TXTDIV_CODE));
+    sbLevelParams(r, 12);
     return r;
 }
 

@@ -6,7 +6,6 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
-#include "reports/common/org_level_boxes.h"
 #include "reports/billing/KNTQ0960.h"
 
 using reports::reading::trimmed;
@@ -49,33 +48,12 @@ std::optional<ReportRequest> KNTQ0960::fnBillingStockRequest()
     if (!fnCheckReportPeriod(1)) return std::nullopt;
     const bool quantity = chkKNTQ08C4_28[0]->Value() == 1, both = quantity && chkKNTQ08C4_28[1]->Value() == 1;
     const bool byGroup = optKNTQ08C4_28[0]->Value();
-    ReportRequest r{QStringLiteral("KNTQ08C4_28_") + (both ? QStringLiteral("ALL_") : QString()) + (byGroup ? QStringLiteral("TG_") : QString())
-                    + QStringLiteral("NEW")};
-    r.formula(QStringLiteral("TODAY"), reports::fnReportDateText(DATNOWDate1->Text(), QStringLiteral("일")))
-        .formula(QStringLiteral("USER"), gsUserName)
-        .formula(QStringLiteral("JOB_GUBUN"), quantity ? QStringLiteral("1") : QString())
-        .formula(QStringLiteral("STYLE"), trimmed(TXTSTYLE_NO));
-    const reports::OrgLevelInput in =
-        reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM, *TXTPO_NO);
-    const reports::OrgCodes codes = reports::fnOrgCodes(in);
-    r.parameterAt(1, trimmed(DATNOWDate1))
-        .parameterAt(2, fnScopeParam())
-        .parameterAt(3, fnWorkKindParam())
-        .parameterAt(4, trimmed(CBOTG_CODE))
-        .parameterAt(5, trimmed(TxtCust_CODE))
-        .parameterAt(6, trimmed(TXTPO_NO))
-        .parameterAt(7, fnProgressParam())
-        .parameterAt(8, chkKNTQ08C4_28_SEBU->Value() == 1 ? QString() : QStringLiteral("1"))
-        .parameterAt(9, byGroup ? QStringLiteral("2") : optKNTQ08C4_28[1]->Value() ? QStringLiteral("1") : QString())
-        .parameterAt(10, chkKNTQ08C4_28_SALE->Value() == 1 ? QString() : QStringLiteral("1"))
-        .parameterAt(11, trimmed(cboTEAM_CODE))
-        .parameterAt(12, trimmed(TXTBUY_CODE))
-        .parameterAt(13, trimmed(TXTDIV_CODE))
-        // the grouping list's row plus one, 0 for no row
-        .parameterAt(14, QString::number(std::max(in.level, -1) + 1))
-        .parameterAt(15, codes.dept)
-        .parameterAt(16, codes.part)
-        .parameterAt(17, codes.team);
+    ReportRequest r = fnDayRequest(QStringLiteral("KNTQ08C4_28_") + (both ? QStringLiteral("ALL_") : QString())
+                                   + (byGroup ? QStringLiteral("TG_") : QString()) + QStringLiteral("NEW"));
+    r.formula(QStringLiteral("JOB_GUBUN"), quantity ? QStringLiteral("1") : QString());
+    sbItemRowParams(r, *chkKNTQ08C4_28_SEBU, byGroup ? QStringLiteral("2") : optKNTQ08C4_28[1]->Value() ? QStringLiteral("1") : QString(),
+                    *chkKNTQ08C4_28_SALE);
+    sbLevelParams(r, 14);
     return r;
 }
 

@@ -51,6 +51,23 @@ protected:
             "('2031/03', '0002', 'P1', 1, 2, 4000, 8000, 800)",
         });
     }
+    // positions 1, 2, ... of a button: `defaults`, `set` over them
+    using Set = std::initializer_list<std::pair<int, const char*>>;
+    static QList<std::pair<int, QString>> positionsOf(QStringList v, Set set)
+    {
+        for (const auto& [p, value] : set) v[p - 1] = QString::fromUtf8(value);
+        QList<std::pair<int, QString>> out;
+        for (int i = 0; i < v.size(); ++i) out << std::pair{i + 1, v[i]};
+        return out;
+    }
+    // a report's pages rendered against `golden`, holding each of `texts` and none of `absent`
+    static void expectPages(const QString& id, const QList<std::pair<int, QString>>& values, const QList<std::pair<QString, QString>>& formulas,
+                            const QString& golden, const QStringList& texts, const QStringList& absent = {})
+    {
+        const QString pages = financetest::fnRenderGolden(id, values, formulas, QStringLiteral("tests/reports/billing/golden/") + golden);
+        for (const QString& t : texts) EXPECT_TRUE(pages.contains(t)) << golden.toStdString() << ": " << t.toStdString();
+        for (const QString& t : absent) EXPECT_FALSE(pages.contains(t)) << golden.toStdString() << ": " << t.toStdString();
+    }
     // the 14 values: the day, then `set` by index (0-based)
     static QStringList values(std::initializer_list<std::pair<int, const char*>> set = {})
     {
@@ -155,13 +172,7 @@ TEST_F(BillingDay, TheInstructionPages)
         "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2021', '영업1팀', '3'), ('2022', '영업2팀', '3')",
     }));
     // positions 1 to 17 as the button sends them, `set` over them
-    const auto positions = [](std::initializer_list<std::pair<int, const char*>> set) {
-        QStringList v = {kDay, "3", "", "", "", "", "", "1", "1", "1", "", "", "", "1", "", "", ""};
-        for (const auto& [p, value] : set) v[p - 1] = QString::fromUtf8(value);
-        QList<std::pair<int, QString>> out;
-        for (int i = 0; i < v.size(); ++i) out << std::pair{i + 1, v[i]};
-        return out;
-    };
+    const auto positions = [](Set set) { return positionsOf({kDay, "3", "", "", "", "", "", "1", "1", "1", "", "", "", "1", "", "", ""}, set); };
     const struct {
         const char* id;
         QList<std::pair<int, QString>> values;
@@ -195,13 +206,7 @@ TEST_F(BillingDay, TheSalesPages)
         "INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('G1', '싱글'), ('G2', '양면')",
         "INSERT INTO MK_MONTH_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_KG, ASK_MONEY, ASK_TAX) VALUES ('2031/03', '0005', 'P3', 1, 1, 10, 4000, 400)",
     }));
-    const auto positions = [](std::initializer_list<std::pair<int, const char*>> set) {
-        QStringList v = {kDay, "3", "", "", "", "", "", "1", "", "", "", "6", "", "", ""};
-        for (const auto& [p, value] : set) v[p - 1] = QString::fromUtf8(value);
-        QList<std::pair<int, QString>> out;
-        for (int i = 0; i < v.size(); ++i) out << std::pair{i + 1, v[i]};
-        return out;
-    };
+    const auto positions = [](Set set) { return positionsOf({kDay, "3", "", "", "", "", "", "1", "", "", "", "6", "", "", ""}, set); };
     const struct {
         const char* id;
         QList<std::pair<int, QString>> values;
@@ -212,12 +217,8 @@ TEST_F(BillingDay, TheSalesPages)
         {"KNTQ0405_AMT_TG_NEW", positions({{8, "2"}}), {"싱글", "137,000", "4,000"}, {"양면"}},
         {"KNTQ0405_AMT_TEAM_NEW", positions({{8, ""}}), {"영업1팀", "영업2팀", "163,000", "4,000"}, {}},
     };
-    for (const auto& c : cases) {
-        const QString pages = financetest::fnRenderGolden(c.id, c.values, {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"STYLE", "''"}},
-                                                          QStringLiteral("tests/reports/billing/golden/") + c.id);
-        for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.id << ": " << t.toStdString();
-        for (const QString& t : c.absent) EXPECT_FALSE(pages.contains(t)) << c.id << ": " << t.toStdString();
-    }
+    for (const auto& c : cases)
+        expectPages(c.id, c.values, {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"STYLE", "''"}}, c.id, c.texts, c.absent);
     // a file's lines it does not know are refused
     EXPECT_ANY_THROW(gobjConnHolder->Connection()->run("EXEC KNTQ0405_AMT_BILLING 'X', '2031/03/10', '', '', '', '', '', '', '1', '', '', '', '6', '', '', ''", {}));
 }
@@ -233,13 +234,7 @@ TEST_F(BillingDay, TheStockPages)
         "INSERT INTO MK_JAEGO_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, ASK_KG, UNIT_PRICE, ASK_MONEY, ASK_TAX) VALUES "
         "('2031/01', '0005', 'P3', 1, 3, 4000, 12000, 1200)",
     }));
-    const auto positions = [](std::initializer_list<std::pair<int, const char*>> set) {
-        QStringList v = {kDay, "3", "", "", "", "", "", "1", "2", "1", "", "", "", "6", "", "", ""};
-        for (const auto& [p, value] : set) v[p - 1] = QString::fromUtf8(value);
-        QList<std::pair<int, QString>> out;
-        for (int i = 0; i < v.size(); ++i) out << std::pair{i + 1, v[i]};
-        return out;
-    };
+    const auto positions = [](Set set) { return positionsOf({kDay, "3", "", "", "", "", "", "1", "2", "1", "", "", "", "6", "", "", ""}, set); };
     const struct {
         const char* id;
         const char* job;
@@ -253,13 +248,9 @@ TEST_F(BillingDay, TheStockPages)
         {"KNTQ08C4_28_ALL_TG_NEW", "'1'", positions({}), {"싱글", "2.0", "5.0", "20,000", "2,000"}, {"양면"}},
     };
     int n = 0;
-    for (const auto& c : cases) {
-        const QString golden = QStringLiteral("tests/reports/billing/golden/") + c.id + (n++ == 2 ? QStringLiteral("_DETAIL") : QString());
-        const QString pages = financetest::fnRenderGolden(
-            c.id, c.values, {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"STYLE", "''"}, {"JOB_GUBUN", c.job}}, golden);
-        for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.id << ": " << t.toStdString();
-        for (const QString& t : c.absent) EXPECT_FALSE(pages.contains(t)) << c.id << ": " << t.toStdString();
-    }
+    for (const auto& c : cases)
+        expectPages(c.id, c.values, {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"STYLE", "''"}, {"JOB_GUBUN", c.job}},
+                    c.id + (n++ == 2 ? QStringLiteral("_DETAIL") : QString()), c.texts, c.absent);
 }
 
 // The unbilled pages: held at each customer's latest cut-off on or before the day, AAA's of
@@ -278,13 +269,7 @@ TEST_F(BillingDay, TheUnbilledPages)
         "INSERT INTO TSL151 (CUST_CODE, EX_RATE) VALUES ('0005', '5')",
         "INSERT INTO EX_RATE (STD_DATE, VND, VND_1) VALUES ('2031/03/31', 25001, 1), ('2031/02/28', 1, 24003)",
     }));
-    const auto positions = [](std::initializer_list<std::pair<int, const char*>> set) {
-        QStringList v = {kDay, "3", "", "", "", "", "", "1", "2", "1", "", "", "", "", "6", "", "", ""};
-        for (const auto& [p, value] : set) v[p - 1] = QString::fromUtf8(value);
-        QList<std::pair<int, QString>> out;
-        for (int i = 0; i < v.size(); ++i) out << std::pair{i + 1, v[i]};
-        return out;
-    };
+    const auto positions = [](Set set) { return positionsOf({kDay, "3", "", "", "", "", "", "1", "2", "1", "", "", "", "", "6", "", "", ""}, set); };
     const struct {
         const char* id;
         const char* job;
@@ -297,14 +282,10 @@ TEST_F(BillingDay, TheUnbilledPages)
         {"KNTQ08C4_26_NOASK_NEW", "''", positions({{9, ""}, {8, ""}}), "KNTQ08C4_26_NOASK_NEW_TEAM", {"금액 (USD)", "영업1팀", "ST-1", "21.88", "영업2팀", "12.35", "34.23"},
          {"547,022"}},
     };
-    for (const auto& c : cases) {
-        const QString pages = financetest::fnRenderGolden(
-            c.id, c.values,
-            {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"STYLE", "''"}, {"JOB_GUBUN", c.job}, {"T_SNAME", "'공장명 : 베트남 (주)해솔섬유'"}},
-            QStringLiteral("tests/reports/billing/golden/") + c.golden);
-        for (const QString& t : c.texts) EXPECT_TRUE(pages.contains(t)) << c.golden << ": " << t.toStdString();
-        for (const QString& t : c.absent) EXPECT_FALSE(pages.contains(t)) << c.golden << ": " << t.toStdString();
-    }
+    for (const auto& c : cases)
+        expectPages(c.id, c.values,
+                    {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"STYLE", "''"}, {"JOB_GUBUN", c.job}, {"T_SNAME", "'공장명 : 베트남 (주)해솔섬유'"}},
+                    c.golden, c.texts, c.absent);
 }
 
 } // namespace billingdaytest

@@ -51,6 +51,18 @@ public:
         if (team) pick(s->CBOCUST_TEAM, u8(team));
     }
     void grouping(int row) { s->CBOGUBUN_LIST->setListIndex(row); }
+    // the panel afresh with a customer, a style, the last item group, a buyer and a division
+    void everyCondition()
+    {
+        s->Data_Insert();
+        s->DATNOWDate1->setText("2014/10/07");
+        customer();
+        s->TXTSTYLE_NO->setText(" AB12 ");
+        s->TXTPO_NO->setText("P9");
+        pick(s->CBOTG_NAME, s->CBOTG_NAME->List(s->CBOTG_NAME->ListCount() - 1));
+        s->TXTBUY_CODE->setText("B1");
+        s->TXTDIV_CODE->setText("D1");
+    }
     static QString formula(const ReportRequest& r, const char* name)
     {
         QString v = QStringLiteral("<none>");
@@ -283,12 +295,7 @@ TEST_F(BillingOrderButton, TheSalesReportOfEachGrouping)
         EXPECT_TRUE(r->mayPrint && r->mayExport) << "the viewer's options left as they are";
     }
     // every other formula and position
-    s->Data_Insert();
-    s->DATNOWDate1->setText("2014/10/07");
-    s->TXTSTYLE_NO->setText(" AB12 ");
-    pick(s->CBOTG_NAME, s->CBOTG_NAME->List(s->CBOTG_NAME->ListCount() - 1));
-    s->TXTBUY_CODE->setText("B1");
-    s->TXTDIV_CODE->setText("D1");
+    everyCondition();
     const auto r = s->fnBillingSalesRequest();
     ASSERT_TRUE(r);
     EXPECT_EQ(formula(*r, "TODAY"), u8("기준일 : 2014년 10월 07일"));
@@ -424,14 +431,7 @@ TEST_F(BillingOrderButton, TheStockReportOfEachChoice)
         EXPECT_TRUE(r->mayPrint && r->mayExport) << "the viewer's options left as they are";
     }
     // the other formulas and positions, in their order (the item group before the customer)
-    s->Data_Insert();
-    s->DATNOWDate1->setText("2014/10/07");
-    customer();
-    s->TXTSTYLE_NO->setText(" AB12 ");
-    s->TXTPO_NO->setText("P9");
-    pick(s->CBOTG_NAME, s->CBOTG_NAME->List(s->CBOTG_NAME->ListCount() - 1));
-    s->TXTBUY_CODE->setText("B1");
-    s->TXTDIV_CODE->setText("D1");
+    everyCondition();
     const auto r = s->fnBillingStockRequest();
     ASSERT_TRUE(r);
     EXPECT_EQ(formula(*r, "TODAY") + "|" + formula(*r, "USER") + "|" + formula(*r, "STYLE"), u8("기준일 : 2014년 10월 07일|홍길동|AB12"));
@@ -512,14 +512,7 @@ TEST_F(BillingOrderButton, TheUnbilledReportOfEachChoice)
         EXPECT_TRUE(r->mayPrint && r->mayExport) << "the viewer's options left as they are";
     }
     // the other formulas and positions, in their order (the item group before the customer)
-    s->Data_Insert();
-    s->DATNOWDate1->setText("2014/10/07");
-    customer();
-    s->TXTSTYLE_NO->setText(" AB12 ");
-    s->TXTPO_NO->setText("P9");
-    pick(s->CBOTG_NAME, s->CBOTG_NAME->List(s->CBOTG_NAME->ListCount() - 1));
-    s->TXTBUY_CODE->setText("B1");
-    s->TXTDIV_CODE->setText("D1");
+    everyCondition();
     const auto r = s->fnUnbilledRequest();
     ASSERT_TRUE(r);
     EXPECT_EQ(formula(*r, "TODAY") + "|" + formula(*r, "USER") + "|" + formula(*r, "STYLE"), u8("기준일 : 2014년 10월 07일|홍길동|AB12"));
