@@ -85,6 +85,35 @@ public:
         return out.join(',');
     }
     const int logged() { return one("SELECT COUNT(*) FROM MK_PRT_USE").toInt(); }
+    struct Refusal {
+        const char* what;
+        std::function<void(BillingOrderButton&)> set;
+        const char* box; // "title: text"
+        QWidget* (*focus)(P*); // nullptr: the period check's own
+    };
+    // Each case on the panel afresh (`reset` after the day) refused by `button` with its one box,
+    // nothing fetched or logged, the focus where the box sends it (a disabled list keeps it where it was).
+    void expectRefusals(btnButton* button, const std::function<void()>& reset, std::initializer_list<Refusal> cases)
+    {
+        const bool active = numbertest::fnMainWindowActive();
+        for (const Refusal& c : cases) {
+            SCOPED_TRACE(c.what);
+            s->Data_Insert();
+            s->DATNOWDate1->setText("2014/10/07");
+            reset();
+            c.set(*this);
+            const int before = boxes(), rows = logged();
+            button->Click();
+            ASSERT_EQ(boxes(), before + 1);
+            EXPECT_TRUE(lastBox().startsWith(u8(c.box))) << lastBox().toStdString();
+            EXPECT_EQ(logged(), rows) << "nothing fetched or logged";
+            EXPECT_EQ(gobjReport, nullptr);
+            if (active && c.focus && c.focus(s)->isEnabled()) {
+                QCoreApplication::processEvents();
+                EXPECT_EQ(QApplication::focusWidget(), c.focus(s));
+            }
+        }
+    }
 };
 
 TEST_F(BillingOrderButton, TheReportHeadingAndPositionsOfEachChoice)
@@ -188,15 +217,8 @@ TEST_F(BillingOrderButton, TheReportHeadingAndPositionsOfEachChoice)
 TEST_F(BillingOrderButton, TheChecksRefuseInTheirOrderAndLogNothing)
 {
     ASSERT_TRUE(s);
-    const bool active = numbertest::fnMainWindowActive();
-    struct Refusal {
-        const char* what;
-        std::function<void(BillingOrderButton&)> set;
-        const char* box; // "title: text"
-        QWidget* (*focus)(P*); // nullptr: the period check's own
-    };
     const auto name = [](P* p) -> QWidget* { return p->txtCust_NAME; };
-    const Refusal cases[] = {
+    expectRefusals(s->btnKNTQ08C4_1, [&] { s->optKNTQ08C4_1[0]->setValue(true); }, {
         {"an empty day before anything else",
          [](BillingOrderButton& t) {
              t.s->DATNOWDate1->setText({});
@@ -216,25 +238,7 @@ TEST_F(BillingOrderButton, TheChecksRefuseInTheirOrderAndLogNothing)
          [](P* p) -> QWidget* { return p->cboPART_NAME; }},
         {"팀 under 사업본부 전체", [](BillingOrderButton& t) { t.units("사업본부 전체"), t.grouping(4); }, "사업부 누락: 사업부를 선택하십시오.     ",
          [](P* p) -> QWidget* { return p->cboPART_NAME; }},
-    };
-    for (const Refusal& c : cases) {
-        SCOPED_TRACE(c.what);
-        s->Data_Insert();
-        s->DATNOWDate1->setText("2014/10/07");
-        s->optKNTQ08C4_1[0]->setValue(true);
-        c.set(*this);
-        const int before = boxes(), rows = logged();
-        s->btnKNTQ08C4_1->Click();
-        ASSERT_EQ(boxes(), before + 1);
-        EXPECT_TRUE(lastBox().startsWith(u8(c.box))) << lastBox().toStdString();
-        EXPECT_EQ(logged(), rows) << "nothing fetched or logged";
-        EXPECT_EQ(gobjReport, nullptr);
-        // a disabled list keeps the focus where it was
-        if (active && c.focus && c.focus(s)->isEnabled()) {
-            QCoreApplication::processEvents();
-            EXPECT_EQ(QApplication::focusWidget(), c.focus(s));
-        }
-    }
+    });
 }
 
 // "일 청구 매출 현황": the report, caption and positions of each sales grouping.
@@ -310,14 +314,7 @@ TEST_F(BillingOrderButton, TheSalesReportOfEachGrouping)
 TEST_F(BillingOrderButton, TheSalesChecksRefuseAndLogNothing)
 {
     ASSERT_TRUE(s);
-    const bool active = numbertest::fnMainWindowActive();
-    struct Refusal {
-        const char* what;
-        std::function<void(BillingOrderButton&)> set;
-        const char* box; // "title: text"
-        QWidget* (*focus)(P*); // nullptr: the date box's own
-    };
-    const Refusal cases[] = {
+    expectRefusals(s->btnKNTQ0405_AMT, [&] { s->optKNTQ0404_AMT[2]->setValue(true); }, {
         {"an empty day, whatever the grouping", [](BillingOrderButton& t) { t.s->DATNOWDate1->setText({}); }, "조회일자 누락: 조회일자를 입력하십시오.     ", nullptr},
         {"S/#별 without a customer", [](BillingOrderButton& t) { t.s->optKNTQ0404_AMT[1]->setValue(true); }, "거래처 누락: 거래처를 선택하십시오.     ",
          [](P* p) -> QWidget* { return p->txtCust_NAME; }},
@@ -327,24 +324,7 @@ TEST_F(BillingOrderButton, TheSalesChecksRefuseAndLogNothing)
              t.s->optKNTQ0404_AMT[1]->setValue(true);
          },
          "스타일 누락: 스타일을 선택하십시오.     ", [](P* p) -> QWidget* { return p->TXTSTYLE_NO; }},
-    };
-    for (const Refusal& c : cases) {
-        SCOPED_TRACE(c.what);
-        s->Data_Insert();
-        s->DATNOWDate1->setText("2014/10/07");
-        s->optKNTQ0404_AMT[2]->setValue(true);
-        c.set(*this);
-        const int before = boxes(), rows = logged();
-        s->btnKNTQ0405_AMT->Click();
-        ASSERT_EQ(boxes(), before + 1);
-        EXPECT_TRUE(lastBox().startsWith(u8(c.box))) << lastBox().toStdString();
-        EXPECT_EQ(logged(), rows) << "nothing fetched or logged";
-        EXPECT_EQ(gobjReport, nullptr);
-        if (active && c.focus) {
-            QCoreApplication::processEvents();
-            EXPECT_EQ(QApplication::focusWidget(), c.focus(s));
-        }
-    }
+    });
 }
 
 // "일 청구재고량 현황": the two boxes keep one ticked, the caption follows them and the grouping, and
