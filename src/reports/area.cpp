@@ -21,6 +21,7 @@
 #include "reports/summary/yarn_day_report.h"
 #include "reports/inout/style_conversions.h"
 #include "reports/billing/billing_day.h"
+#include "reports/billing/truck_fees.h"
 #include "reports/inout/style_yarn_days.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/combo_need_report.h"
@@ -531,6 +532,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterFabricLedgerReports(registry);
     reports::sbRegisterYarnDayReport(registry);
     reports::sbRegisterBillingDay(registry);
+    reports::sbRegisterTruckFees(registry);
     reports::sbRegisterFabricDayReport(registry);
     reports::sbRegisterOrderBalanceReport(registry);
     reports::sbRegisterMachineDayReport(registry);
