@@ -371,6 +371,10 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ08248", "btnKNTQ08C4_8_1", {"KNTQ08C4_8_1_3", "KNTQ08C4_8_1_4"}, {"TODAY", "USER", "COM_NAME", "TT_NAME"}, 13,
          app::fnReportSample("KNTQ08C4_8_1_3", {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"TT_NAME", ""}},
                              {kDemoDay, "3", "1", "", "", "", "", "", "", "", "", "", ""})},
+        // 일 청구량 현황 of the billing panel: as opened, the knitting billed per customer, style and round (18 positions)
+        {"KNTQ0960", "btnKNTQ08C4_3", {"KNTQ08C4_3_NEW", "KNTQ08C4_3_DET_NEW", "KNTQ0721_TRUCK_1_NEW"}, {"TODAY", "USER", "COM_NAME", "RPT_GUBUN", "STYLE"}, 18,
+         app::fnReportSample("KNTQ08C4_3_DET_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"RPT_GUBUN", "1"}},
+                             {app::kDemoDay, "3", "", "1", "", "", "", "", "1", "1", "1", "", "", "", "6", "", "", ""})},
         // 일 청구 매출 현황 of the billing panel: as opened, by item group (15 positions)
         {"KNTQ0960", "btnKNTQ0405_AMT", {"KNTQ0405_AMT_COM_NEW", "KNTQ0405_AMT_STYLE_NEW", "KNTQ0405_AMT_TG_NEW", "KNTQ0405_AMT_TEAM_NEW"},
          {"TODAY", "USER", "STYLE"}, 15,

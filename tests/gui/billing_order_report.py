@@ -2,7 +2,8 @@
 customer (nothing logged), printed by sales team ("영업팀별") and, as the panel opens,
 style by style of every customer ("S/#세부"), shown and saved as PDF from the viewer. Then "일 청구
 매출 현황": its caption following each grouping, "S/#별" refused without a customer, by sales team
-shown and by company saved as PDF. In either work language (KNT_GUI_LANG=1).
+shown and by company saved as PDF. Then "일 청구량 현황": each item naming the button, "전체" with
+its detail box, "운송" shown from the truck fee documents. In either work language (KNT_GUI_LANG=1).
 
     tests/gui/run.sh build tests/gui/billing_order_report.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/billing_order_report.py
@@ -82,5 +83,23 @@ def sales(root):
     g.check("the PDF written", os.path.getsize(pdf) > 1000, True)
 
 
+QUANTITY = {"편직": "일 편직 청구량 현황", "대체": "일 대체 청구량 현황", "기타": "일 기타 청구량 현황", "운송": "일 운송 청구량 현황",
+            "전체": "일 청구량 현황"}
+
+
+def quantities(root):
+    g.step("KNTQ0960: 일 청구량 현황, each item naming the button")
+    now = "편직"
+    steps.button(root, QUANTITY[now])
+    for item in ("기타", "전체", "운송"):
+        g.click(radio(root, item, near=steps.button(root, QUANTITY[now])))
+        g.settle()
+        steps.button(root, QUANTITY[item])
+        print("ok  caption:", QUANTITY[item])
+        now = item
+    pages = steps.previewed(root, QUANTITY["운송"], SHOT + "-transport", "transport billed")
+    print("ok  운송:", pages)
+
+
 if __name__ == "__main__":
-    g.main([opened, refused, by_sales_team, style_detail, sales])
+    g.main([opened, refused, by_sales_team, style_detail, sales, quantities])

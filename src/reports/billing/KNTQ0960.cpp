@@ -550,6 +550,7 @@ void KNTQ0960::sbReactions_Init()
         chkKNTQ08C4_1_SEBU->setValue(detail ? 0 : 1);
     };
     btnKNTQ08C4_1->Click = [this] { btnKNTQ08C4_1_Click(); };
+    btnKNTQ08C4_3->Click = [this] { btnKNTQ08C4_3_Click(); };
     btnKNTQ0405_AMT->Click = [this] { btnKNTQ0405_AMT_Click(); };
     btnKNTQ08C4_28->Click = [this] { btnKNTQ08C4_28_Click(); };
     for (int i = 0; i < 2; ++i) btnKNTQ08C4_26[i]->Click = [this, i] { btnKNTQ08C4_26_Click(i); };

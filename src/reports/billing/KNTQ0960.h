@@ -157,6 +157,11 @@ public:
     // naming none; the style detail ends in " S/#." and the style number
     static QString fnBillingOrderTitle(const reports::OrgLevelInput& in, const QString& styleNo);
 
+    // "일 청구량 현황": its request after the period check (the item chosen names the report), and
+    // its click, which runs it
+    std::optional<ReportRequest> fnBillingQuantityRequest();
+    void btnKNTQ08C4_3_Click();
+
     // "일 청구 매출 현황": its request after the input, period and (for "S/#별") style checks, and
     // its click, which runs it
     std::optional<ReportRequest> fnBillingSalesRequest();

@@ -129,7 +129,7 @@ queries::RequirementLogQuery fnBillingDayQuery(const QStringList& values)
 
 namespace {
 
-// A key of the lines: its expression over the day's rows D and its name; a constant ('' or 0)
+// A key of the lines: its expression over the day's rows D and its name; a constant (a text or 0)
 // groups nothing (and the server refuses it in GROUP BY and ORDER BY).
 using LineKey = std::pair<QString, const char*>;
 
@@ -140,7 +140,7 @@ void sbShapeLines(queries::RequirementLogQuery& q, const QList<LineKey>& keys, c
     QStringList columns, groupBy;
     for (const auto& [expr, name] : keys) {
         columns << expr + QStringLiteral(" AS ") + QLatin1String(name);
-        if (expr != QLatin1String("''") && expr != QLatin1String("0")) groupBy << expr;
+        if (!expr.startsWith(QLatin1Char('\'')) && expr != QLatin1String("0")) groupBy << expr;
     }
     columns << figures;
     const QString order = groupBy.join(QStringLiteral(", "));
@@ -279,6 +279,59 @@ queries::RequirementLogQuery fnUnbilledReportQuery(const QString& job, const QSt
     return q;
 }
 
+queries::RequirementLogQuery fnBillingQuantityReportQuery(const QString& lines, const QStringList& positions)
+{
+    const auto at = [&](int n) { return text(positions, n - 1); };
+    const std::string unit = lines.trimmed().toStdString(), item = at(4);
+    if (unit != "ITEM" && unit != "DET") return {};
+    // the customers (10 "1") or the sales teams, with 11 "" the sales team above the customers
+    const bool byCustomer = at(10) == "1";
+    const QString none = QStringLiteral("''");
+    const QString code = byCustomer ? QStringLiteral("D.COM_CODE") : QStringLiteral("D.SALE_TEAM");
+    const QString name = byCustomer ? QStringLiteral("D.SNAME") : QStringLiteral("D.SALE_TEAM_NAME");
+    const QString sale = byCustomer && at(11).empty() ? QStringLiteral("D.SALE_TEAM_NAME") : none;
+    // every item: a line per item and customer (9 "" its styles under each); one item: per customer,
+    // style and round
+    const bool detail = unit == "DET" || at(9).empty();
+    const bool rounds = unit == "DET";
+    QStringList items;
+    if (unit == "DET") items << QString::fromStdString(item);
+    else
+        for (const char* i : {"1", "3", "4", "2"}) items << QLatin1String(i);
+    static const std::map<QString, const char*> names = {{"1", "편직"}, {"3", "대체"}, {"4", "기타"}, {"2", "운송"}};
+    queries::RequirementLogQuery q;
+    QStringList parts;
+    for (const QString& i : items) {
+        queries::RequirementLogQuery d = fnBillingDayQuery(dayValues(positions, {1, 2, 3, 5, 6, 0, 8, 12, 13, 14, 16, 17, 18}, i));
+        if (d.sql.isEmpty()) return {};
+        // 대체 bills nothing of its own: its lines are none
+        if (i == QLatin1String("3")) continue;
+        const auto n = names.find(i);
+        const QString itemCode = QLatin1Char('\'') + i + QLatin1Char('\''), itemName = QLatin1Char('\'') + QString::fromUtf8(n->second) + QLatin1Char('\'');
+        sbShapeLines(d,
+                     {{sale, "SALE_GROUP"}, {itemCode, "ITEM_CODE"}, {itemName, "ITEM_NAME"}, {code, "GROUP_CODE"}, {name, "GROUP_NAME"},
+                      {detail ? QStringLiteral("D.PO_NO") : none, "LINE_CODE"}, {detail ? QStringLiteral("D.STYLE_NO") : none, "LINE_NAME"},
+                      {rounds ? QStringLiteral("D.WS_SERL") : QStringLiteral("0"), "WS_SERL"}, {rounds ? QStringLiteral("D.STEP") : QStringLiteral("0"), "STEP"}},
+                     sums({"ASK_KG", "ASK_MONEY", "ASK_TAX", "ASK_KG_YEAR", "ASK_MONEY_YEAR", "ASK_TAX_YEAR"}),
+                     QStringLiteral("SUM(D.ASK_KG_YEAR) <> 0 OR SUM(D.ASK_MONEY_YEAR) <> 0 OR SUM(D.ASK_TAX_YEAR) <> 0"));
+        // the order balance's steps once: every item's lines read the same work tables
+        if (parts.isEmpty()) q.before = d.before, q.after = d.after, q.analyze = d.analyze, q.analyzeAfterStep = d.analyzeAfterStep;
+        parts << QStringLiteral("SELECT * FROM (") + d.sql + QStringLiteral(") I") + QString::number(parts.size());
+        q.params.insert(q.params.end(), d.params.begin(), d.params.end());
+    }
+    if (parts.isEmpty()) {
+        // no item with a billing of its own: the heading alone
+        q = fnBillingDayQuery(dayValues(positions, {1, 2, 3, 5, 6, 0, 8, 12, 13, 14, 16, 17, 18}, QStringLiteral("3")));
+        sbShapeLines(q,
+                     {{none, "SALE_GROUP"}, {none, "ITEM_CODE"}, {none, "ITEM_NAME"}, {none, "GROUP_CODE"}, {none, "GROUP_NAME"}, {none, "LINE_CODE"},
+                      {none, "LINE_NAME"}, {QStringLiteral("0"), "WS_SERL"}, {QStringLiteral("0"), "STEP"}},
+                     sums({"ASK_KG", "ASK_MONEY", "ASK_TAX", "ASK_KG_YEAR", "ASK_MONEY_YEAR", "ASK_TAX_YEAR"}), QStringLiteral("1 = 0"));
+        return q;
+    }
+    q.sql = parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 4, 6, 8, 9");
+    return q;
+}
+
 void sbRegisterBillingDay(db::Registry& registry)
 {
     registry.addProcedure("KNTQ0960_BILLING_DAY", [](db::ProcedureContext& ctx) {
@@ -294,6 +347,13 @@ void sbRegisterBillingDay(db::Registry& registry)
         for (std::size_t i = 1; i <= 17; ++i) positions << QString::fromStdString(ctx.arg(i));
         const queries::RequirementLogQuery q = fnBillingOrderReportQuery(QString::fromStdString(ctx.arg(0)), positions);
         if (q.sql.isEmpty()) throw db::DbError("KNTQ08C4_2_BILLING: no such figures");
+        queries::fnRunWorkSteps(ctx.connection(), q, [&](db::ResultSet& rs) { ctx.addResult(std::move(rs)); });
+    });
+    registry.addProcedure("KNTQ08C4_3_BILLING", [](db::ProcedureContext& ctx) {
+        QStringList positions;
+        for (std::size_t i = 1; i <= 18; ++i) positions << QString::fromStdString(ctx.arg(i));
+        const queries::RequirementLogQuery q = fnBillingQuantityReportQuery(QString::fromStdString(ctx.arg(0)), positions);
+        if (q.sql.isEmpty()) throw db::DbError("KNTQ08C4_3_BILLING: no such lines or billing item");
         queries::fnRunWorkSteps(ctx.connection(), q, [&](db::ResultSet& rs) { ctx.addResult(std::move(rs)); });
     });
     registry.addProcedure("KNTQ08C4_28_BILLING", [](db::ProcedureContext& ctx) {

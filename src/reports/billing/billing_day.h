@@ -54,6 +54,13 @@
 //     customer's basis) in whole dong, summed (none where the month has no rate), and FIGURE the
 //     kilograms (job "1"), else the dong with 14 "1", else the dollars; lines as the billing
 //     stock's, those without an unbilled item left out.
+//
+//   EXEC KNTQ08C4_3_BILLING lines, <the eighteen positions of btnKNTQ08C4_3>
+//     The billing quantities: what was billed (ASK_KG, ASK_MONEY, ASK_TAX of M and _YEAR) by item
+//     (ITEM_CODE "1" 편직, "4" 기타, "2" 운송; 대체 none) with lines "ITEM" (every item: per item and
+//     customer, with 9 "" the customer's styles) or "DET" (the item of position 4: per customer,
+//     style and round); the customers with 10 "1", else the sales teams, with 11 "" the sales team
+//     above the customers (SALE_GROUP); lines that billed nothing in the year left out.
 #include <QStringList>
 #include <map>
 
@@ -81,6 +88,10 @@ queries::RequirementLogQuery fnBillingSalesReportQuery(const QString& lines, con
 // The unbilled lines for the job ("1" kilograms, else amounts: dong with 14 "1" at `rates`, the
 // dong per dollar of each customer's cut-off month, else dollars) and the 18 positions.
 queries::RequirementLogQuery fnUnbilledReportQuery(const QString& job, const QStringList& positions, const std::map<QString, data::Decimal>& rates);
+
+// The billing quantity lines for `lines` ("ITEM" or "DET") and the 18 positions; empty sql for
+// lines or an item it does not know.
+queries::RequirementLogQuery fnBillingQuantityReportQuery(const QString& lines, const QStringList& positions);
 
 // The billing stock lines for the job ("1" kilograms, else amounts) and the 17 positions.
 queries::RequirementLogQuery fnBillingStockReportQuery(const QString& job, const QStringList& positions);

@@ -55,7 +55,7 @@ queries::RequirementLogQuery fnTruckFeesQuery(const QStringList& values)
     queries::RequirementLogQuery q;
     QStringList documents;
     for (const char* d : kFeeDocuments) {
-        documents << QLatin1String(d);
+        documents << QString::fromUtf8(d);
         q.params.emplace_back(docFrom);
         q.params.emplace_back(to);
     }

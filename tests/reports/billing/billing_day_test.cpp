@@ -288,4 +288,38 @@ TEST_F(BillingDay, TheUnbilledPages)
                     c.golden, c.texts, c.absent);
 }
 
+// The billing quantity pages: per item (편직 AAA 40 kg 125,000 and O'NEIL 10 kg 4,000 of March,
+// 운송 AAA 30,000, 기타 AAA 2 kg 8,000), and one item per customer, style and round; 대체 prints
+// its heading alone.
+TEST_F(BillingDay, TheQuantityPages)
+{
+    ASSERT_TRUE(customerUnits() && billedItems());
+    ASSERT_TRUE(execEach({
+        "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2021', '영업1팀', '3'), ('2022', '영업2팀', '3')",
+        "INSERT INTO MK_MONTH_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_KG, ASK_MONEY, ASK_TAX) VALUES ('2031/03', '0005', 'P3', 1, 1, 10, 4000, 400)",
+    }));
+    const auto positions = [](Set set) { return positionsOf({kDay, "3", "", "", "", "", "", "", "1", "1", "1", "", "", "", "6", "", "", ""}, set); };
+    const struct {
+        const char* id;
+        QList<std::pair<int, QString>> values;
+        const char* golden;
+        QStringList texts, absent;
+    } cases[] = {
+        {"KNTQ08C4_3_NEW", positions({}), "KNTQ08C4_3_NEW", {"청구항목 : 편직", "125,000", "4,000", "청구항목 : 운송", "30,000", "청구항목 : 기타", "8,000", "합      계"},
+         {"대체", "ST-1"}},
+        {"KNTQ08C4_3_NEW", positions({{9, ""}, {11, ""}}), "KNTQ08C4_3_NEW_DETAIL", {"영업팀 : 영업1팀", "AAA 소계", "ST-1", "ST'3", "영업2팀 계"}, {"ST-2"}},
+        {"KNTQ08C4_3_DET_NEW", positions({{4, "1"}}), "KNTQ08C4_3_DET_NEW", {"AAA", "ST-1", "125,000", "187,500", "O'NEIL 계", "4,000"}, {"30,000", "8,000"}},
+        {"KNTQ08C4_3_DET_NEW", positions({{4, "3"}}), "KNTQ08C4_3_DET_NEW_3", {"일 항목별 청구량 현황"}, {"AAA", "ST-1"}},
+        {"KNTQ08C4_3_DET_NEW", positions({{4, "4"}, {10, ""}}), "KNTQ08C4_3_DET_NEW_4", {"영업1팀", "ST-1", "8,000"}, {"O'NEIL", "125,000"}},
+    };
+    for (const auto& c : cases)
+        expectPages(c.id, c.values,
+                    {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"COM_NAME", "''"}, {"STYLE", "''"}, {"RPT_GUBUN", "'1'"}}, c.golden,
+                    c.texts, c.absent);
+    // a file's lines or an item the source does not know are refused
+    for (const char* call : {"EXEC KNTQ08C4_3_BILLING 'X', '2031/03/10', '', '', '', '', '', '', '', '', '1', '1', '1', '', '', '', '6', '', '', ''",
+                             "EXEC KNTQ08C4_3_BILLING 'DET', '2031/03/10', '', '', '9', '', '', '', '', '1', '1', '1', '', '', '', '6', '', '', ''"})
+        EXPECT_ANY_THROW(gobjConnHolder->Connection()->run(call, {})) << call;
+}
+
 } // namespace billingdaytest

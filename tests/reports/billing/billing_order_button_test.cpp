@@ -1,4 +1,5 @@
-// "일 청구지시량 현황", "일 청구 매출 현황", "일 미청구관리 현황" and "일 청구재고량 현황" of the billing panel: the report, heading and positions
+// "일 청구지시량 현황", "일 청구량 현황", "일 청구 매출 현황", "일 미청구관리 현황" and "일 청구재고량 현황" of
+// the billing panel: the report, heading and positions
 // each grouping and option chooses, and the checks that refuse before anything is fetched or logged.
 #include <QApplication>
 #include <functional>
@@ -508,6 +509,90 @@ TEST_F(BillingOrderButton, TheUnbilledReportOfEachChoice)
         EXPECT_EQ(logged(), rows);
         EXPECT_EQ(gobjReport, nullptr);
     }
+}
+
+// "일 청구량 현황": each item's report and code, the detail box allowed for "전체" alone.
+TEST_F(BillingOrderButton, TheQuantityReportOfEachItem)
+{
+    ASSERT_TRUE(s);
+    const auto padded = [](const char* text, int blanks) { return u8(text) + QString(blanks, ' '); };
+    EXPECT_EQ(s->btnKNTQ08C4_3->Caption(), padded("일 편직 청구량 현황", 25)) << "as opened";
+    EXPECT_FALSE(s->chkKNTQ08C4_3_SEBU->isEnabled());
+    struct Case {
+        const char* what;
+        std::function<void(BillingOrderButton&)> set;
+        const char* caption;
+        int blanks;
+        bool detailEnabled;
+        int detail;
+        const char* id;
+        const char* positions; // 4, 5, 7, 9, 10, 11, 15 to 18
+    };
+    const auto item = [](int i) { return [i](BillingOrderButton& t) { t.s->optKNTQ08C4_3[i]->setValue(true); }; };
+    const Case cases[] = {
+        {"as opened: 편직", [](BillingOrderButton&) {}, "일 편직 청구량 현황", 25, false, 0, "KNTQ08C4_3_DET_NEW", "4=1,5=,7=,9=1,10=1,11=1,15=6,16=,17=,18="},
+        {"대체", item(1), "일 대체 청구량 현황", 25, false, 0, "KNTQ08C4_3_DET_NEW", "4=3,5=,7=,9=1,10=1,11=1,15=6,16=,17=,18="},
+        {"기타", item(2), "일 기타 청구량 현황", 25, false, 0, "KNTQ08C4_3_DET_NEW", "4=4,5=,7=,9=1,10=1,11=1,15=6,16=,17=,18="},
+        {"운송", item(3), "일 운송 청구량 현황", 25, false, 0, "KNTQ0721_TRUCK_1_NEW", "4=2,5=,7=,9=1,10=1,11=1,15=6,16=,17=,18="},
+        {"전체 without 세부", item(4), "일 청구량 현황", 30, true, 0, "KNTQ08C4_3_NEW", "4=,5=,7=,9=1,10=1,11=1,15=6,16=,17=,18="},
+        {"전체 with 세부",
+         [](BillingOrderButton& t) {
+             t.s->optKNTQ08C4_3[4]->setValue(true);
+             t.s->chkKNTQ08C4_3_SEBU->setValue(1);
+         },
+         "일 청구량 현황", 30, true, 1, "KNTQ08C4_3_NEW", "4=,5=,7=,9=,10=1,11=1,15=6,16=,17=,18="},
+        {"세부 ticked, then 기타: unticked and disabled at once",
+         [](BillingOrderButton& t) {
+             t.s->optKNTQ08C4_3[4]->setValue(true);
+             t.s->chkKNTQ08C4_3_SEBU->setValue(1);
+             t.s->optKNTQ08C4_3[2]->setValue(true);
+         },
+         "일 기타 청구량 현황", 25, false, 0, "KNTQ08C4_3_DET_NEW", "4=4,5=,7=,9=1,10=1,11=1,15=6,16=,17=,18="},
+        {"전체 again: enabled, unticked",
+         [](BillingOrderButton& t) {
+             t.s->optKNTQ08C4_3[4]->setValue(true);
+             t.s->chkKNTQ08C4_3_SEBU->setValue(1);
+             t.s->optKNTQ08C4_3[2]->setValue(true);
+             t.s->optKNTQ08C4_3[4]->setValue(true);
+         },
+         "일 청구량 현황", 30, true, 0, "KNTQ08C4_3_NEW", "4=,5=,7=,9=1,10=1,11=1,15=6,16=,17=,18="},
+        {"영업팀별 with 영업팀 ticked",
+         [](BillingOrderButton& t) {
+             t.s->optKNTQ08C4_3_SALE[1]->setValue(true);
+             t.s->chkKNTQ08C4_3_SALE->setValue(1);
+         },
+         "일 편직 청구량 현황", 25, false, 0, "KNTQ08C4_3_DET_NEW", "4=1,5=,7=,9=1,10=,11=,15=6,16=,17=,18="},
+        {"a customer and its team", [](BillingOrderButton& t) { t.units("서울", "수출사업부", "1팀"), t.grouping(4); }, "일 편직 청구량 현황", 25, false, 0,
+         "KNTQ08C4_3_DET_NEW", "4=1,5=0001,7=,9=1,10=1,11=1,15=5,16=007,17=004,18=012"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        s->DATNOWDate1->setText("2014/10/07");
+        s->optKNTQ08C4_3_SALE[0]->setValue(true);
+        s->chkKNTQ08C4_3_SALE->setValue(0);
+        c.set(*this);
+        EXPECT_EQ(s->btnKNTQ08C4_3->Caption(), padded(c.caption, c.blanks));
+        EXPECT_EQ(s->chkKNTQ08C4_3_SEBU->isEnabled(), c.detailEnabled);
+        EXPECT_EQ(s->chkKNTQ08C4_3_SEBU->Value(), c.detail);
+        const auto r = s->fnBillingQuantityRequest();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(app::fnReportRequestUndeclared("KNTQ0960", *r), "");
+        EXPECT_EQ(r->reportId, c.id);
+        EXPECT_EQ(params(*r, {4, 5, 7, 9, 10, 11, 15, 16, 17, 18}), u8(c.positions));
+        EXPECT_EQ(formula(*r, "RPT_GUBUN"), "1");
+        EXPECT_TRUE(r->mayPrint && r->mayExport) << "the viewer's options left as they are";
+    }
+    // no customer: the report still prints with the empty values; with one, its name
+    everyCondition();
+    const auto r = s->fnBillingQuantityRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(formula(*r, "TODAY") + "|" + formula(*r, "USER") + "|" + formula(*r, "COM_NAME") + "|" + formula(*r, "STYLE"),
+              u8("기준일 : 2014년 10월 07일|홍길동|Alpha|AB12"));
+    EXPECT_EQ(params(*r, {1, 6, 12, 13, 14}), "1=2014/10/07,6=P9,12=" + s->cboTEAM_CODE->Text().trimmed() + ",13=B1,14=D1");
+    EXPECT_EQ(params(*r, {2, 3, 8}), "2=" + s->fnScopeParam() + ",3=" + s->fnWorkKindParam() + ",8=" + s->fnProgressParam());
+    // a refused period check fetches and logs nothing
+    expectRefusals(s->btnKNTQ08C4_3, [] {}, {{"an empty day", [](BillingOrderButton& t) { t.s->DATNOWDate1->setText({}); }, "조회일자 누락: 조회일자를 입력하십시오.     ", nullptr}});
 }
 
 } // namespace billing_order_button_test

@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "db/result_set.h"
 #include "finance/deposits/deposit_fixture.h"
+#include "finance/reports/report_golden.h"
 #include "reports/source_rows.h"
 
 namespace truckfeestest {
@@ -53,13 +54,13 @@ public:
     }
 };
 
-const QStringList kColumns = {"DOC_KIND", "PAPER_NO", "STD_DATE", "TRUCKER", "KG", "FEE", "FEE_GUBUN", "YYYYMM", "ASK_AMT", "ASK_VAT", "PAY_AMT", "PAY_VAT"};
+const QStringList kColumns = {"DOC_KIND", "DOC_NAME", "PAPER_NO", "STD_DATE", "TRUCKER", "KG", "FEE", "FEE_GUBUN", "YYYYMM", "ASK_AMT", "ASK_VAT", "PAY_AMT", "PAY_VAT"};
 
 TEST_F(TruckFees, EachDocumentOnceWithWhatWasPaidAndBilled)
 {
-    const QString r1 = "I|R1|2008/03/05||0|100000|Y|2008/03|100000|10000|40000|4000", r4 = "I|R4|2008/03/06||0|5000|N||0|0|0|0",
-                  c7 = "C|7|2008/03/20|KIM|10|30000|Y|2008/03|30000|3000|0|0", b1 = "B|B1|2008/03/22|LEE|0|1000|Y|2008/03|1000|100|0|0",
-                  s1 = "P|S1|2008/03/25||10|7000|N||0|0|0|0", r6 = "I|R6|2008/04/02||0|8000|Y|2008/04|8000|800|0|0";
+    const QString r1 = "I|원사입고|R1|2008/03/05||0|100000|Y|2008/03|100000|10000|40000|4000", r4 = "I|원사입고|R4|2008/03/06||0|5000|N||0|0|0|0",
+                  c7 = "C|원단출고|7|2008/03/20|KIM|10|30000|Y|2008/03|30000|3000|0|0", b1 = "B|원사반송|B1|2008/03/22|LEE|0|1000|Y|2008/03|1000|100|0|0",
+                  s1 = "P|외주원단입고|S1|2008/03/25||10|7000|N||0|0|0|0", r6 = "I|원사입고|R6|2008/04/02||0|8000|Y|2008/04|8000|800|0|0";
     const struct {
         const char* what;
         const char *from, *to, *kind;
@@ -90,6 +91,20 @@ TEST_F(TruckFees, AMonthsBilledTotalIsTheDepositEntrysFeeRows)
         EXPECT_EQ(billed, listed) << month;
         EXPECT_GT(billed, 0) << month;
     }
+}
+
+// "일 운송 청구량 현황": the fee documents billed in the reference day's settlement month, by customer.
+TEST_F(TruckFees, TheTransportPage)
+{
+    QList<std::pair<int, QString>> values;
+    const QStringList v = {"2008/03/31", "3", "", "2", "", "", "", "", "1", "1", "1", "", "", "", "6", "", "", ""};
+    for (int i = 0; i < v.size(); ++i) values << std::pair{i + 1, v[i]};
+    const QString pages = financetest::fnRenderGolden("KNTQ0721_TRUCK_1_NEW", values,
+                                                      {{"TODAY", "'기준일 : 2008년 03월 31일'"}, {"USER", "'김영업'"}, {"COM_NAME", "''"}, {"STYLE", "''"}},
+                                                      "tests/reports/billing/golden/KNTQ0721_TRUCK_1_NEW", session().connection());
+    for (const char* t : {"원사입고", "원단출고", "원사반송", "100,000", "30,000", "1,000", "131,000", "13,100", "ST-100"})
+        EXPECT_TRUE(pages.contains(QString::fromUtf8(t))) << t;
+    for (const char* t : {"R4", "S1", "R6", "8,000"}) EXPECT_FALSE(pages.contains(QString::fromUtf8(t))) << t;
 }
 
 } // namespace truckfeestest
