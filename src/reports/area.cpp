@@ -24,6 +24,7 @@
 #include "reports/summary/yarn_day_report.h"
 #include "reports/inout/style_conversions.h"
 #include "reports/billing/billing_day.h"
+#include "reports/billing/truck_fees.h"
 #include "reports/inout/style_yarn_days.h"
 #include "reports/orders/KNTQ0910.h"
 #include "reports/orders/combo_need_report.h"
@@ -415,6 +416,24 @@ std::vector<app::ReportCall> fnReportsCalls()
          fnSubconSample("KNTQ08HB_3_SUB_CUST_GJ", "5")},
         {"KNTQ08249", "btnKNTQ08HB_3_SUB_GJC", {"KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_COM_GJC"}, kSubconFormulas, 7,
          fnSubconSample("KNTQ08HB_3_SUB_CUST_GJC", "6")},
+        // 일 청구량 현황 of the billing panel: as opened, the knitting billed per customer, style and round (18 positions)
+        {"KNTQ0960", "btnKNTQ08C4_3", {"KNTQ08C4_3_NEW", "KNTQ08C4_3_DET_NEW", "KNTQ0721_TRUCK_1_NEW"}, {"TODAY", "USER", "COM_NAME", "RPT_GUBUN", "STYLE"}, 18,
+         app::fnReportSample("KNTQ08C4_3_DET_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"RPT_GUBUN", "1"}},
+                             {app::kDemoDay, "3", "", "1", "", "", "", "", "1", "1", "1", "", "", "", "6", "", "", ""})},
+        // 일 청구 매출 현황 of the billing panel: as opened, by item group (15 positions)
+        {"KNTQ0960", "btnKNTQ0405_AMT", {"KNTQ0405_AMT_COM_NEW", "KNTQ0405_AMT_STYLE_NEW", "KNTQ0405_AMT_TG_NEW", "KNTQ0405_AMT_TEAM_NEW"},
+         {"TODAY", "USER", "STYLE"}, 15,
+         app::fnReportSample("KNTQ0405_AMT_TG_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}},
+                             {app::kDemoDay, "3", "", "", "", "", "", "2", "", "", "", "6", "", "", ""})},
+        // 일 미청구관리 현황 of the billing panel: as opened, kilograms by item group (18 positions)
+        {"KNTQ0960", "btnKNTQ08C4_26", {"KNTQ08C4_26_NOASK_NEW", "KNTQ08C4_26_NOASK_TG_NEW"}, {"TODAY", "USER", "STYLE", "JOB_GUBUN", "T_SNAME"}, 18,
+         app::fnReportSample("KNTQ08C4_26_NOASK_TG_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"JOB_GUBUN", "1"}, {"T_SNAME", "공장명 : 베트남 (주)해솔섬유"}},
+                             {app::kDemoDay, "3", "", "", "", "", "", "1", "2", "1", "", "", "", "", "6", "", "", ""})},
+        // 일 청구재고량 현황 of the billing panel: as opened, kilograms by item group (17 positions)
+        {"KNTQ0960", "btnKNTQ08C4_28", {"KNTQ08C4_28_NEW", "KNTQ08C4_28_TG_NEW", "KNTQ08C4_28_ALL_NEW", "KNTQ08C4_28_ALL_TG_NEW"},
+         {"TODAY", "USER", "JOB_GUBUN", "STYLE"}, 17,
+         app::fnReportSample("KNTQ08C4_28_TG_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"JOB_GUBUN", "1"}},
+                             {app::kDemoDay, "3", "", "", "", "", "", "1", "2", "1", "", "", "", "6", "", "", ""})},
         {"KNTQ0920", "btnKNTQ08C4_8",
          {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
@@ -577,6 +596,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterFabricLedgerReports(registry);
     reports::sbRegisterYarnDayReport(registry);
     reports::sbRegisterBillingDay(registry);
+    reports::sbRegisterTruckFees(registry);
     reports::sbRegisterFabricDayReport(registry);
     reports::sbRegisterOrderIntakeReport(registry);
     reports::sbRegisterOrderBalanceReport(registry);

@@ -1,7 +1,9 @@
 """KNTQ0960's "일 청구지시량 현황" under a virtual screen, on the demo: refused at "업체" without a
 customer (nothing logged), printed by sales team ("영업팀별") and, as the panel opens,
-style by style of every customer ("S/#세부"), shown and saved as PDF from the viewer. In either work
-language (KNT_GUI_LANG=1).
+style by style of every customer ("S/#세부"), shown and saved as PDF from the viewer. Then "일 청구
+매출 현황": its caption following each grouping, "S/#별" refused without a customer, by sales team
+shown and by company saved as PDF. Then "일 청구량 현황": each item naming the button, "전체" with
+its detail box, "운송" shown from the truck fee documents. In either work language (KNT_GUI_LANG=1).
 
     tests/gui/run.sh build tests/gui/billing_order_report.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/billing_order_report.py
@@ -51,5 +53,53 @@ def style_detail(root):
     g.check("the PDF written", os.path.getsize(pdf) > 1000, True)
 
 
+SALES = {"업체별": "업체별 일 청구 매출 현황", "S/#별": "S/#별 일 청구 매출 현황", "품목별": "품목별 일 청구 매출 현황",
+         "영업팀별": "영업팀별 일 청구 매출 현황"}
+
+
+def sales_grouping(root, now, option):
+    """The sales option `option` chosen beside the button captioned for `now`; its caption shown."""
+    g.click(radio(root, option, near=steps.button(root, SALES[now])))
+    g.settle()
+    steps.button(root, SALES[option])
+    print("ok  caption:", SALES[option])
+
+
+def sales(root):
+    g.step("KNTQ0960: 일 청구 매출 현황, each grouping naming the button")
+    steps.button(root, SALES["품목별"])
+    sales_grouping(root, "품목별", "S/#별")
+    steps.refused(root, SALES["S/#별"], "거래처를 선택하십시오")
+    sales_grouping(root, "S/#별", "영업팀별")
+    pages = steps.previewed(root, SALES["영업팀별"], SHOT + "-sales-team", "sales by sales team")
+    print("ok  영업팀별:", pages)
+    sales_grouping(root, "영업팀별", "업체별")
+    before = steps.logged()
+    g.press(steps.button(root, SALES["업체별"]))
+    pdf = os.path.join(g.SHOTS, SHOT + "-KNTQ0405_AMT_COM_NEW.pdf")
+    pages = steps.viewer_shown(root, SHOT + "-sales", pdf)
+    print("ok  업체별:", pages, "saved", pdf)
+    g.check("logged once", steps.logged(), before + 1)
+    g.check("the PDF written", os.path.getsize(pdf) > 1000, True)
+
+
+QUANTITY = {"편직": "일 편직 청구량 현황", "대체": "일 대체 청구량 현황", "기타": "일 기타 청구량 현황", "운송": "일 운송 청구량 현황",
+            "전체": "일 청구량 현황"}
+
+
+def quantities(root):
+    g.step("KNTQ0960: 일 청구량 현황, each item naming the button")
+    now = "편직"
+    steps.button(root, QUANTITY[now])
+    for item in ("기타", "전체", "운송"):
+        g.click(radio(root, item, near=steps.button(root, QUANTITY[now])))
+        g.settle()
+        steps.button(root, QUANTITY[item])
+        print("ok  caption:", QUANTITY[item])
+        now = item
+    pages = steps.previewed(root, QUANTITY["운송"], SHOT + "-transport", "transport billed")
+    print("ok  운송:", pages)
+
+
 if __name__ == "__main__":
-    g.main([opened, refused, by_sales_team, style_detail])
+    g.main([opened, refused, by_sales_team, style_detail, sales, quantities])

@@ -11,6 +11,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "finance/billed_items.h"
 #include "finance/procedure_values.h"
 #include "platform/settings.h"
 
@@ -103,14 +104,11 @@ void receivables(db::ProcedureContext& ctx)
                      add(p[0], p[2], storedNumber(s.GData(6), "INCOME_MONEY"), storedNumber(s.GData(7), "INCOME_TAX"));
                      add(p[1], p[3], storedNumber(s.GData(8), "CLAIM_MONEY"), storedNumber(s.GData(9), "CLAIM_TAX"));
                  });
-        readRows(s,
-                 QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM") + monthTest
-                     + custTest,
-                 args({}), [&] {
+        readRows(s, fnBilledItemRowsSql(*fnBilledItemLedger(QStringLiteral("1")), monthTest, !customer.isEmpty()), args({}), [&] {
                      const auto f = [&](int c) { return s.GData(c).trimmed(); };
                      const QString kind = style(f(1), f(2)).note == QStringLiteral("대납") ? QStringLiteral("2") : QStringLiteral("1");
                      Item i{f(0), f(1), f(2), QStringLiteral("1"), s.GData(3).toLongLong()};
-                     add(i.billed, i.billedTax, storedNumber(f(5), "ASK_MONEY"), storedNumber(f(6), "ASK_TAX"));
+                     add(i.billed, i.billedTax, storedNumber(f(6), "ASK_MONEY"), storedNumber(f(7), "ASK_TAX"));
                      const auto it = paid.find({f(0), f(1), f(2), s.GData(3).toLongLong(), s.GData(4).toLongLong(), kind});
                      if (it != paid.end())
                          i.deposited = it->second[0], i.claimed = it->second[1], i.depositedTax = it->second[2], i.claimedTax = it->second[3];
@@ -121,15 +119,15 @@ void receivables(db::ProcedureContext& ctx)
     if (itemKind.isEmpty() || itemKind == QLatin1String("3")) {
         std::map<std::tuple<QString, QString, QString>, Item> fees;
         readRows(s,
-                 QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, ASK_AMT, ASK_VAT, PAY_AMT, PAY_VAT, PAY_DATE FROM MK_TRUCK_ASK WHERE YYYYMM")
-                     + monthTest + custTest,
+                 fnBilledItemRowsSql(*fnBilledItemLedger(QStringLiteral("3")), monthTest, !customer.isEmpty(),
+                                     QStringLiteral("PAY_AMT, PAY_VAT, PAY_DATE")),
                  args({}), [&] {
                      const auto f = [&](int c) { return s.GData(c).trimmed(); };
                      Item& i = fees[{f(0), f(1), f(2)}];
                      i.month = f(0), i.customer = f(1), i.poNo = f(2), i.kind = QStringLiteral("3");
-                     add(i.billed, i.billedTax, storedNumber(f(3), "ASK_AMT"), storedNumber(f(4), "ASK_VAT"));
-                     if (!f(7).isEmpty() && f(7) <= date)
-                         add(i.deposited, i.depositedTax, storedNumber(f(5), "PAY_AMT"), storedNumber(f(6), "PAY_VAT"));
+                     add(i.billed, i.billedTax, storedNumber(f(6), "ASK_AMT"), storedNumber(f(7), "ASK_VAT"));
+                     if (!f(10).isEmpty() && f(10) <= date)
+                         add(i.deposited, i.depositedTax, storedNumber(f(8), "PAY_AMT"), storedNumber(f(9), "PAY_VAT"));
                  });
         for (auto& [key, i] : fees) items.push_back(i);
     }
@@ -143,13 +141,10 @@ void receivables(db::ProcedureContext& ctx)
                      auto& d = deposits[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).toLongLong()}];
                      add(d.first, d.second, storedNumber(s.GData(4), "INCOME_MONEY"), storedNumber(s.GData(5), "INCOME_TAX"));
                  });
-        readRows(s,
-                 QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, ASK_MONEY, ASK_TAX FROM MK_JAEGO_ASK WHERE YYYYMM") + monthTest
-                     + custTest,
-                 args({}), [&] {
+        readRows(s, fnBilledItemRowsSql(*fnBilledItemLedger(QStringLiteral("4")), monthTest, !customer.isEmpty()), args({}), [&] {
                      const auto f = [&](int c) { return s.GData(c).trimmed(); };
                      Item i{f(0), f(1), f(2), QStringLiteral("4"), s.GData(3).toLongLong()};
-                     add(i.billed, i.billedTax, storedNumber(f(4), "ASK_MONEY"), storedNumber(f(5), "ASK_TAX"));
+                     add(i.billed, i.billedTax, storedNumber(f(6), "ASK_MONEY"), storedNumber(f(7), "ASK_TAX"));
                      const auto it = deposits.find({f(0), f(1), f(2), i.wsSerl});
                      if (it != deposits.end()) i.deposited = it->second.first, i.depositedTax = it->second.second;
                      items.push_back(i);
@@ -205,9 +200,7 @@ void receivables(db::ProcedureContext& ctx)
         if (cls.size() == 1 && cls != QLatin1String("1") && (itemClass != cls || settled)) continue;
         const QDate dueDay = data::fnReadDate(due);
         const long long over = dueDay.isValid() ? std::max<long long>(0, dueDay.daysTo(data::fnReadDate(date))) : 0;
-        const QString itemName = i.kind == QLatin1String("1") ? QStringLiteral("편직료")
-                                 : i.kind == QLatin1String("3") ? QStringLiteral("운송료")
-                                                                : QStringLiteral("재고대금");
+        const QString itemName = fnBilledItemLedger(i.kind)->name;
         QStringList head = {i.customer,
                             name(customers, i.customer),
                             st.dept,

@@ -5,9 +5,9 @@
 //        headquarters, division of the customer, team, class, level, VAT, form
 //
 // Every billed item of the months up to the date's month (a month "YYYY/MM" in place of the date:
-// that month's items alone, as of its last day): the knitting fees and advances of MK_MONTH_ASK
-// ("1" 편직료), the transport fees of MK_TRUCK_ASK ("3" 운송료) and the stock money of
-// MK_JAEGO_ASK ("4" 재고대금), with what was deposited (MK_INCOME_WS, MK_TRUCK_ASK's payment,
+// that month's items alone, as of its last day), read by the item rule of finance/billed_items.h:
+// the knitting fees and advances of MK_MONTH_ASK ("1" 편직료), the transport fees of MK_TRUCK_ASK
+// ("3" 운송료) and the stock money of MK_JAEGO_ASK ("4" 재고대금), with what was deposited (MK_INCOME_WS, MK_TRUCK_ASK's payment,
 // MK_INCOME_JAEGO) and claimed up to the date, and what is outstanding, in whole dong. The
 // customer's organisation is the style's; the due date is the customer's payment terms (TSL151:
 // GEUL_DGU months after the billing month, day GEUL_D, the month's last day where the day is none

@@ -16,10 +16,7 @@ using data::Decimal;
 using OutcomeSubconInvoiceSave = SubconInvoiceOutcome;
 
 const QString kSaveFailed = QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. ");
-const QString kFailTitle = QStringLiteral("저장실패");
-
-
-std::optional<Decimal> strict(const QString& typed, int scale, long long limitUnits) { return fnTypedDecimal(typed, scale, limitUnits); }
+const QString kInvoiceFailTitle = QStringLiteral("저장실패");
 
 struct ParsedSubconInvoiceSave {
     Decimal kg, amount, tax;
@@ -54,7 +51,7 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
     if (!data::fnIsStrictDate(date))
         return {OutcomeSubconInvoiceSave::Check, QStringLiteral("청구일자를 확인하십시오. 저장되지 않았습니다. "), QStringLiteral("청구일자누락")};
     if (inv.note.trimmed().size() > 100)
-        return {OutcomeSubconInvoiceSave::BadInput, QStringLiteral("비고는 100자까지 입력하십시오. 저장되지 않았습니다. "), kFailTitle};
+        return {OutcomeSubconInvoiceSave::BadInput, QStringLiteral("비고는 100자까지 입력하십시오. 저장되지 않았습니다. "), kInvoiceFailTitle};
 
     std::vector<ParsedSubconInvoiceSave> parsed(inv.lines.size());
     Decimal total;
@@ -62,18 +59,18 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
         const SubconInvoiceLine& l = inv.lines[i];
         // amounts are whole dong, shown with the cells' two decimals
         const auto dong = [](const QString& t) -> std::optional<Decimal> {
-            const std::optional<Decimal> d = strict(t, 2, 9999999900LL);
+            const std::optional<Decimal> d = fnTypedDecimal(t, 2, 9999999900LL);
             if (!d || d->rounded(0) != *d) return std::nullopt;
             return d;
         };
-        const auto kg = strict(l.kg, 2, 9999999999LL), amount = dong(l.amount), tax = dong(l.tax);
+        const auto kg = fnTypedDecimal(l.kg, 2, 9999999999LL), amount = dong(l.amount), tax = dong(l.tax);
         const QString at = QStringLiteral("%1번째 줄: ").arg(i + 1);
         if (!kg || !amount || !tax)
             return {OutcomeSubconInvoiceSave::BadInput,
                     at + QStringLiteral("청구수량은 소수 둘째 자리까지, 청구금액과 부가세는 ±99,999,999 이내의 정수로 입력하십시오. 저장되지 않았습니다. "),
-                    kFailTitle, int(i)};
+                    kInvoiceFailTitle, int(i)};
         if (l.wsName.trimmed().size() > 100 || l.note.trimmed().size() > 100)
-            return {OutcomeSubconInvoiceSave::BadInput, at + QStringLiteral("원단명과 비고는 100자까지 입력하십시오. 저장되지 않았습니다. "), kFailTitle, int(i)};
+            return {OutcomeSubconInvoiceSave::BadInput, at + QStringLiteral("원단명과 비고는 100자까지 입력하십시오. 저장되지 않았습니다. "), kInvoiceFailTitle, int(i)};
         parsed[i] = {*kg, *amount, *tax, !l.poNo.trimmed().isEmpty()};
         total += *amount + *tax;
     }
@@ -84,10 +81,10 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
             return {OutcomeSubconInvoiceSave::BadInput,
                     QStringLiteral("%1번째 줄: 스타일을 선택하십시오. 저장되지 않았습니다. ").arg(i + 1), QStringLiteral("스타일누락"), int(i)};
 
-    if (!db.BeginTrans()) return {OutcomeSubconInvoiceSave::Failed, kSaveFailed + QLatin1Char('\n') + db.ErrorText(), kFailTitle};
+    if (!db.BeginTrans()) return {OutcomeSubconInvoiceSave::Failed, kSaveFailed + QLatin1Char('\n') + db.ErrorText(), kInvoiceFailTitle};
     const auto fail = [&](const QString& why, int at) -> OutcomeSubconInvoiceSave {
         db.RollbackTrans();
-        return {OutcomeSubconInvoiceSave::Failed, kSaveFailed + QLatin1Char('\n') + why, kFailTitle, at};
+        return {OutcomeSubconInvoiceSave::Failed, kSaveFailed + QLatin1Char('\n') + why, kInvoiceFailTitle, at};
     };
     // the number, read inside the transaction so that no other workstation takes it meanwhile
     if (!db.OpenResult(QStringLiteral("SELECT MAX(PAPER_NO) FROM MK_TRAN_MST_SUBCON WHERE TRAN_DATE = ? AND COM_CODE = ?"),
@@ -98,7 +95,7 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
     const int serial = highest.isEmpty() ? 0 : highest.right(4).toInt();
     if (serial >= 9999) {
         db.RollbackTrans();
-        return {OutcomeSubconInvoiceSave::Check, QStringLiteral("%1 송장번호를 모두 사용하였습니다. 저장되지 않았습니다. ").arg(date), kFailTitle};
+        return {OutcomeSubconInvoiceSave::Check, QStringLiteral("%1 송장번호를 모두 사용하였습니다. 저장되지 않았습니다. ").arg(date), kInvoiceFailTitle};
     }
     const QString paper = QString(date).remove(QLatin1Char('/')) + QStringLiteral("%1").arg(serial + 1, 4, 10, QLatin1Char('0'));
     const QString month = date.left(7);

@@ -550,6 +550,19 @@ void KNTQ0960::sbReactions_Init()
         chkKNTQ08C4_1_SEBU->setValue(detail ? 0 : 1);
     };
     btnKNTQ08C4_1->Click = [this] { btnKNTQ08C4_1_Click(); };
+    btnKNTQ08C4_3->Click = [this] { btnKNTQ08C4_3_Click(); };
+    btnKNTQ0405_AMT->Click = [this] { btnKNTQ0405_AMT_Click(); };
+    btnKNTQ08C4_28->Click = [this] { btnKNTQ08C4_28_Click(); };
+    for (int i = 0; i < 2; ++i) btnKNTQ08C4_26[i]->Click = [this, i] { btnKNTQ08C4_26_Click(i); };
+    for (int i = 0; i < 3; ++i) optKNTQ08C4_26[i]->Click = [this, i] { optKNTQ08C4_26_Click(i); };
+    for (int i = 0; i < 3; ++i) optKNTQ08C4_28[i]->Click = [this, i] { optKNTQ08C4_28_Click(i); };
+    for (int i = 0; i < 2; ++i) chkKNTQ08C4_28[i]->Click = [this, i] { chkKNTQ08C4_28_Click(i); };
+    // the sales grouping names its button; the sales team's caption in the same form
+    const char* const sales[] = {"업체별 일 청구 매출 현황", "S/#별 일 청구 매출 현황", "품목별 일 청구 매출 현황", "영업팀별 일 청구 매출 현황"};
+    for (int i = 0; i < 4; ++i) {
+        const QString caption = reports::fnPaddedCaption(tr8(sales[i]));
+        optKNTQ0404_AMT[i]->Click = [this, caption] { btnKNTQ0405_AMT->setCaption(caption); };
+    }
     // a code list follows its name list
     for (auto [name, code] : {std::pair{cboTEAM_NAME, cboTEAM_CODE}, std::pair{CBOTG_NAME, CBOTG_CODE}})
         name->Click = [name, code] {

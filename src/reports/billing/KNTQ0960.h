@@ -126,6 +126,16 @@ public:
     // 거래처 팀별 "4", else BUYER정렬 "2", else "1"
     QString fnSortParam() const;
 
+    // The day reports' request: `id` with TODAY (the reference day's text), USER and STYLE.
+    ReportRequest fnDayRequest(const QString& id) const;
+    // From position `at`: the grouping list's row plus one (0 for none), then the unit codes (an
+    // "all" entry emptying its own and the lower ones).
+    void sbLevelParams(ReportRequest& r, int at) const;
+    // Positions 1 to 13 of the item rows (unbilled, billing stock): the day, scope, work kind, item
+    // group, customer, style, progress, the detail box, `grouping`, the sales-team box, sales team,
+    // buyer and buyer division; a ticked box sends "".
+    void sbItemRowParams(ReportRequest& r, const CheckBox& detail, const QString& grouping, const CheckBox& salesTeam) const;
+
     // The common report sequence of a button whose checks have passed: a request without an id
     // is refused under "조건 오류" before anything is fetched; otherwise fetched, logged, opened,
     // filled and shown at 150 in the modal viewer, with the viewer options the request gives.
@@ -147,6 +157,31 @@ public:
     // naming none; the style detail ends in " S/#." and the style number
     static QString fnBillingOrderTitle(const reports::OrgLevelInput& in, const QString& styleNo);
 
+    // "일 청구량 현황": its request after the period check (the item chosen names the report), and
+    // its click, which runs it
+    std::optional<ReportRequest> fnBillingQuantityRequest();
+    void btnKNTQ08C4_3_Click();
+
+    // "일 청구 매출 현황": its request after the input, period and (for "S/#별") style checks, and
+    // its click, which runs it
+    std::optional<ReportRequest> fnBillingSalesRequest();
+    void btnKNTQ0405_AMT_Click();
+
+    // "일 미청구관리 현황": the grouping's captions of both members; the request after the period
+    // check, and the click of either member, which runs it
+    void optKNTQ08C4_26_Click(int index);
+    std::optional<ReportRequest> fnUnbilledRequest();
+    void btnKNTQ08C4_26_Click(int index);
+
+    // "일 청구재고량 현황": the caption of a grouping (0 품목별, 1 업체별, 2 영업팀별) and the boxes
+    // ticked ("" for none ticked or another grouping); the grouping's and the boxes' clicks (a
+    // box unticked alone ticks the other); the request after the period check, and its click
+    static QString fnBillingStockCaption(int grouping, bool quantity, bool amount);
+    void optKNTQ08C4_28_Click(int index);
+    void chkKNTQ08C4_28_Click(int index);
+    std::optional<ReportRequest> fnBillingStockRequest();
+    void btnKNTQ08C4_28_Click();
+
     // the style condition of the finder and of Enter: the customer's styles that moved in the
     // period or around it, its representative styles in use, or (with "전체") all of them
     QString fnStyleFindFilter() const;
@@ -165,4 +200,6 @@ private:
     void sbScope_Click();
     void sbGrouping_Click();
     bool mCustBlank = false;
+    // set while a box click of "일 청구재고량 현황" ticks the other box itself
+    bool mStockBoxTicking = false;
 };

@@ -1,0 +1,110 @@
+// The truck fee documents of a period on the deposits' fixture: every kind of fee document once,
+// the fee the mill paid as the document holds it in whole dong, the billed fee and VAT as the fee
+// rows keep them, and a month's billed total as the deposit entry lists it.
+#include "db/connection.h"
+#include "db/result_set.h"
+#include "finance/deposits/deposit_fixture.h"
+#include "finance/reports/report_golden.h"
+#include "reports/source_rows.h"
+
+namespace truckfeestest {
+
+using namespace financetest;
+
+// In March 2008 of customer 0001: yarn receipts R1 (100,000 billed with VAT), R4 (5,000 not
+// billed), R5 (0.4: less than a dong, no fee); invoice 7 (30,000 billed, one lot of 10 kg);
+// return B1 (1,000 billed); a subcontractor's receipt S1 of two lots (4.5 + 5.5 kg, 7,000 not
+// billed). R6 of April bills 8,000. R1 is paid 40,000 + 4,000.
+class TruckFees : public DepositTest {
+public:
+    TruckFees()
+    {
+        EXPECT_TRUE(receipt("R1", "2008/03/05", "100000"));
+        EXPECT_TRUE(receipt("R4", "2008/03/06", "5000", "N"));
+        EXPECT_TRUE(receipt("R5", "2008/03/07", "0.4"));
+        EXPECT_TRUE(receipt("R6", "2008/04/02", "8000"));
+        for (const char* sql : {
+                 "INSERT INTO MK_CHULHA_MAIN (CHUL_YYMM, BOOK_NO, PAPER_NO, CHULHA_DATE, TRUCK_FEE, FEE_GUBUN, TAX_GUBUN, GOT_NAME) "
+                 "VALUES ('2008/03', 'A1', '7', '2008/03/20', 30000, 'Y', 'Y', 'KIM')",
+                 "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, STEP, CHULHA_DATE, TOT_ROLLS, TOT_KG) "
+                 "VALUES ('2008/03', 'A1', '7', 0, 'P1', '0001', 1, 1, '2008/03/20', 1, 10)",
+                 "INSERT INTO MK_BANSONG (PAPER_NO, BANSONG_DATE, PO_NO, COM_CODE, TRUCK_FEE, FEE_GUBUN, TAX_GUBUN, TRUCK_MAN) "
+                 "VALUES ('B1', '2008/03/22', 'P1', '0001', 1000, 'Y', 'Y', 'LEE')",
+                 "INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, LOT_NO, TOT_ROLLS, TOT_KG, "
+                 "FEE_GUBUN, TRUCK_FEE) VALUES ('2008/03/25', '0001', 'P1', 1, 1, '0301', 'S1', 'L1', 1, 4.5, 'N', 7000), "
+                 "('2008/03/25', '0001', 'P1', 1, 1, '0301', 'S1', 'L2', 1, 5.5, 'N', 7000)",
+                 "UPDATE MK_TRUCK_ASK SET PAY_AMT = 40000, PAY_VAT = 4000, PAY_DATE = '2008/04/01' WHERE PAPER_NO = 'R1'",
+             })
+            EXPECT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    }
+    // KNTQ0960_TRUCK_FEES with the period, kind and `set` (0-based over the 13 values)
+    QStringList fees(const char* from, const char* to, const char* kind, const QStringList& columns,
+                     std::initializer_list<std::pair<int, const char*>> set = {})
+    {
+        QStringList v(13);
+        v[0] = from, v[1] = to, v[2] = kind;
+        for (const auto& [i, value] : set) v[i] = QString::fromUtf8(value);
+        QStringList quoted;
+        for (const QString& s : v) quoted << QLatin1Char('\'') + s + QLatin1Char('\'');
+        QStringList out;
+        for (db::ResultSet& rs : session().connection()->run(("EXEC KNTQ0960_TRUCK_FEES " + quoted.join(", ")).toStdString(), {}))
+            out << reportstest::fnSourceRows(rs, columns, Qt::CaseInsensitive,
+                                             [](const QString&, const QString& value) { return value.toDouble() != 0 || value == "0" ? QString::number(value.toDouble()) : value; });
+        return out;
+    }
+};
+
+const QStringList kColumns = {"DOC_KIND", "DOC_NAME", "PAPER_NO", "STD_DATE", "TRUCKER", "KG", "FEE", "FEE_GUBUN", "YYYYMM", "ASK_AMT", "ASK_VAT", "PAY_AMT", "PAY_VAT"};
+
+TEST_F(TruckFees, EachDocumentOnceWithWhatWasPaidAndBilled)
+{
+    const QString r1 = "I|원사입고|R1|2008/03/05||0|100000|Y|2008/03|100000|10000|40000|4000", r4 = "I|원사입고|R4|2008/03/06||0|5000|N||0|0|0|0",
+                  c7 = "C|원단출고|7|2008/03/20|KIM|10|30000|Y|2008/03|30000|3000|0|0", b1 = "B|원사반송|B1|2008/03/22|LEE|0|1000|Y|2008/03|1000|100|0|0",
+                  s1 = "P|외주원단입고|S1|2008/03/25||10|7000|N||0|0|0|0", r6 = "I|원사입고|R6|2008/04/02||0|8000|Y|2008/04|8000|800|0|0";
+    const struct {
+        const char* what;
+        const char *from, *to, *kind;
+        std::initializer_list<std::pair<int, const char*>> set;
+        QStringList expected;
+    } cases[] = {
+        {"paid: every document of the period with a fee of a dong or more", "2008/03/01", "2008/03/31", "1", {}, {r1, r4, c7, b1, s1}},
+        {"paid over two months", "2008/03/01", "2008/04/30", "1", {}, {r1, r4, c7, b1, s1, r6}},
+        {"billed: the billed ones of the settlement months", "2008/03/01", "2008/03/31", "2", {}, {r1, c7, b1}},
+        {"billed in April", "2008/04/01", "2008/04/30", "2", {}, {r6}},
+        {"another customer", "2008/03/01", "2008/03/31", "1", {{3, "0002"}}, {}},
+        {"one style", "2008/03/01", "2008/04/30", "2", {{3, "0001"}, {4, "P1"}}, {r1, c7, b1, r6}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fees(c.from, c.to, c.kind, kColumns, c.set), c.expected) << c.what;
+    // a kind the source does not know is refused, not read as every document
+    EXPECT_ANY_THROW(fees("2008/03/01", "2008/03/31", "3", kColumns));
+}
+
+// A month's billed fees are what the deposit entry lists as the month's fee rows.
+TEST_F(TruckFees, AMonthsBilledTotalIsTheDepositEntrysFeeRows)
+{
+    for (const char* month : {"2008/03", "2008/04"}) {
+        const QString m = QString::fromLatin1(month);
+        double billed = 0, listed = 0;
+        for (const QString& r : fees((m + "/01").toUtf8().constData(), (m + "/28").toUtf8().constData(), "2", {"ASK_AMT"})) billed += r.toDouble();
+        for (db::ResultSet& rs : session().connection()->run(("EXEC KNTI0708_1 '" + m + "', '0001', '2008/05/31'").toStdString(), {}))
+            for (std::size_t i = 0; i < rs.rowCount(); ++i) listed += rs.text(i, 4).toDouble();
+        EXPECT_EQ(billed, listed) << month;
+        EXPECT_GT(billed, 0) << month;
+    }
+}
+
+// "일 운송 청구량 현황": the fee documents billed in the reference day's settlement month, by customer.
+TEST_F(TruckFees, TheTransportPage)
+{
+    QList<std::pair<int, QString>> values;
+    const QStringList v = {"2008/03/31", "3", "", "2", "", "", "", "", "1", "1", "1", "", "", "", "6", "", "", ""};
+    for (int i = 0; i < v.size(); ++i) values << std::pair{i + 1, v[i]};
+    const QString pages = financetest::fnRenderGolden("KNTQ0721_TRUCK_1_NEW", values,
+                                                      {{"TODAY", "'기준일 : 2008년 03월 31일'"}, {"USER", "'김영업'"}, {"COM_NAME", "''"}, {"STYLE", "''"}},
+                                                      "tests/reports/billing/golden/KNTQ0721_TRUCK_1_NEW", session().connection());
+    for (const char* t : {"원사입고", "원단출고", "원사반송", "100,000", "30,000", "1,000", "131,000", "13,100", "ST-100"})
+        EXPECT_TRUE(pages.contains(QString::fromUtf8(t))) << t;
+    for (const char* t : {"R4", "S1", "R6", "8,000"}) EXPECT_FALSE(pages.contains(QString::fromUtf8(t))) << t;
+}
+
+} // namespace truckfeestest
