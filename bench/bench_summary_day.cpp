@@ -58,28 +58,52 @@ const QString kByHandScopeGroup = QStringLiteral(
     " J.STYLE_NO");
 const QStringList kScopeCompared = {"SNAME", "DEPT_NAME", "PART_NAME", "TEAM_NAME", "SALE_TEAM_NAME", "TG_NAME", "STYLE_NO"};
 
+// The dollar rates of the six bases on or before the day, read once as a program would before
+// its statement: VND, VND_1 .. VND_5.
+const QStringList kRateColumns = {"VND", "VND_1", "VND_2", "VND_3", "VND_4", "VND_5"};
+std::vector<db::Value> basisRates(db::DbSession& db, const std::string& day)
+{
+    QString sql;
+    for (const QString& c : kRateColumns)
+        sql += (sql.isEmpty() ? QStringLiteral("SELECT ") : QStringLiteral(", "))
+            + QStringLiteral("(SELECT TOP 1 %1 FROM EX_RATE WHERE STD_DATE <= ? AND %1 > 0 ORDER BY STD_DATE DESC) AS %1").arg(c);
+    std::vector<db::Value> out(kRateColumns.size());
+    if (db.OpenResult(sql, std::vector<db::Value>(kRateColumns.size(), day)) && !db.EOF())
+        for (int i = 0; i < kRateColumns.size(); ++i)
+            if (!db.GData(i).isEmpty()) out[i] = db.GData(i).toDouble();
+    db.MClose();
+    return out;
+}
+
 // Rows Q (kilograms `kg`, UNIT_PRICE, VND_PRICE, COM_CODE) with their dollars and dong as plain SQL
 // forms them: the dollars rounded to cents, the dong by the dong price or the dollars at the rate of
-// the customer's basis on or before the day (the latest rate of each basis, one ? each).
+// the customer's basis (the six rates bound after the rows' own values).
 QString byHandWithAmounts(const QString& rows, const QString& kg, const QString& orderBy)
 {
-    QString rates;
-    const QStringList columns = {"VND", "VND_1", "VND_2", "VND_3", "VND_4", "VND_5"};
-    for (const QString& c : columns)
-        rates += (rates.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("(SELECT TOP 1 %1 FROM EX_RATE WHERE STD_DATE <= ? AND %1 > 0 ORDER BY STD_DATE DESC) AS %1").arg(c);
     QString rate = QStringLiteral("CASE RTRIM(B.EX_RATE)");
-    for (int i = 1; i < columns.size(); ++i) rate += QStringLiteral(" WHEN '%1' THEN RT.%2").arg(i + 4).arg(columns[i]);
+    for (int i = 1; i < kRateColumns.size(); ++i) rate += QStringLiteral(" WHEN '%1' THEN RT.%2").arg(i + 4).arg(kRateColumns[i]);
     rate += QStringLiteral(" ELSE RT.VND END");
+    QString rates;
+    for (const QString& c : kRateColumns) rates += (rates.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("CAST(? AS FLOAT) AS ") + c;
     const QString usd = QStringLiteral("ROUND(Q.%1 * Q.UNIT_PRICE, 2)").arg(kg);
     return QStringLiteral("SELECT Q.*, CASE WHEN Q.UNIT_PRICE > 0 OR Q.VND_PRICE > 0 THEN ") + usd
         + QStringLiteral(" ELSE 0 END AS USD_AMT, CASE WHEN Q.VND_PRICE > 0 THEN ROUND(Q.%1 * Q.VND_PRICE, 0) WHEN Q.UNIT_PRICE > 0 THEN ROUND(").arg(kg)
         + usd + QStringLiteral(" * ") + rate + QStringLiteral(", 0) ELSE 0 END AS VND_AMT FROM (") + rows
         + QStringLiteral(") Q LEFT JOIN TSL151 B ON B.CUST_CODE = Q.COM_CODE CROSS JOIN (SELECT ") + rates + QStringLiteral(") RT") + orderBy;
 }
-std::vector<db::Value> withRateDays(std::vector<db::Value> params, const std::string& day)
+
+// The plain way: the rates read, then the statement with them, timed together.
+SideRound byHandPricedRows(db::DbSession& db, const QString& sql, std::vector<db::Value> params, const std::string& day,
+                           const QStringList& compared)
 {
-    for (int i = 0; i < 6; ++i) params.push_back(day);
-    return params;
+    QElapsedTimer t;
+    t.start();
+    const std::vector<db::Value> rates = basisRates(db, day);
+    const double ratesMs = double(t.nsecsElapsed()) / 1e6;
+    params.insert(params.end(), rates.begin(), rates.end());
+    SideRound out = fnSideQuery(db, sql, params, compared);
+    out.ms += ratesMs;
+    return out;
 }
 
 void BM_OrderDaySourceBesideByHand(benchmark::State& state)
@@ -116,7 +140,7 @@ void BM_OrderDaySourceBesideByHand(benchmark::State& state)
         QStringList{"KIND", "MOVE_DATE", "COM_CODE", "PO_NO", "WS_SERL", "NAME_NO", "STEP", "ORDER_KG", "USD_AMT", "VND_AMT"} + kScopeCompared;
     const QString exec = QStringLiteral("EXEC KNTQ08_ORDER_DAY %1, %1, '', '', '', '', '', '', '', '', '', '', '', ''").arg(fnSqlStr(receivingDay()));
     fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); },
-                 [&] { return fnSideQuery(db, byHandPriced, withRateDays(std::vector<db::Value>(10, day), day), compared); });
+                 [&] { return byHandPricedRows(db, byHandPriced, std::vector<db::Value>(10, day), day, compared); });
 }
 BENCHMARK(BM_OrderDaySourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
@@ -144,7 +168,7 @@ void BM_FabricShippedSourceBesideByHand(benchmark::State& state)
     const QString byHandPriced = byHandWithAmounts(byHand, QStringLiteral("FAB_KG"), QString());
     const QString exec = QStringLiteral("EXEC KNTQ08_FABRIC_DAY 'S', %1, %1, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ''")
                              .arg(fnSqlStr(shippingDay()));
-    fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); }, [&] { return fnSideQuery(db, byHandPriced, withRateDays({day, day}, day), compared); }, false);
+    fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); }, [&] { return byHandPricedRows(db, byHandPriced, {day, day}, day, compared); }, false);
 }
 BENCHMARK(BM_FabricShippedSourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
