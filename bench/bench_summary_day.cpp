@@ -58,6 +58,54 @@ const QString kByHandScopeGroup = QStringLiteral(
     " J.STYLE_NO");
 const QStringList kScopeCompared = {"SNAME", "DEPT_NAME", "PART_NAME", "TEAM_NAME", "SALE_TEAM_NAME", "TG_NAME", "STYLE_NO"};
 
+// The dollar rates of the six bases on or before the day, read once as a program would before
+// its statement: VND, VND_1 .. VND_5.
+const QStringList kRateColumns = {"VND", "VND_1", "VND_2", "VND_3", "VND_4", "VND_5"};
+std::vector<db::Value> basisRates(db::DbSession& db, const std::string& day)
+{
+    QString sql;
+    for (const QString& c : kRateColumns)
+        sql += (sql.isEmpty() ? QStringLiteral("SELECT ") : QStringLiteral(", "))
+            + QStringLiteral("(SELECT TOP 1 %1 FROM EX_RATE WHERE STD_DATE <= ? AND %1 > 0 ORDER BY STD_DATE DESC) AS %1").arg(c);
+    std::vector<db::Value> out(kRateColumns.size());
+    if (db.OpenResult(sql, std::vector<db::Value>(kRateColumns.size(), day)) && !db.EOF())
+        for (int i = 0; i < kRateColumns.size(); ++i)
+            if (!db.GData(i).isEmpty()) out[i] = db.GData(i).toDouble();
+    db.MClose();
+    return out;
+}
+
+// Rows Q (kilograms `kg`, UNIT_PRICE, VND_PRICE, COM_CODE) with their dollars and dong as plain SQL
+// forms them: the dollars rounded to cents, the dong by the dong price or the dollars at the rate of
+// the customer's basis (the six rates bound after the rows' own values).
+QString byHandWithAmounts(const QString& rows, const QString& kg, const QString& orderBy)
+{
+    QString rate = QStringLiteral("CASE RTRIM(B.EX_RATE)");
+    for (int i = 1; i < kRateColumns.size(); ++i) rate += QStringLiteral(" WHEN '%1' THEN RT.%2").arg(i + 4).arg(kRateColumns[i]);
+    rate += QStringLiteral(" ELSE RT.VND END");
+    QString rates;
+    for (const QString& c : kRateColumns) rates += (rates.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("CAST(? AS FLOAT) AS ") + c;
+    const QString usd = QStringLiteral("ROUND(Q.%1 * Q.UNIT_PRICE, 2)").arg(kg);
+    return QStringLiteral("SELECT Q.*, CASE WHEN Q.UNIT_PRICE > 0 OR Q.VND_PRICE > 0 THEN ") + usd
+        + QStringLiteral(" ELSE 0 END AS USD_AMT, CASE WHEN Q.VND_PRICE > 0 THEN ROUND(Q.%1 * Q.VND_PRICE, 0) WHEN Q.UNIT_PRICE > 0 THEN ROUND(").arg(kg)
+        + usd + QStringLiteral(" * ") + rate + QStringLiteral(", 0) ELSE 0 END AS VND_AMT FROM (") + rows
+        + QStringLiteral(") Q LEFT JOIN TSL151 B ON B.CUST_CODE = Q.COM_CODE CROSS JOIN (SELECT ") + rates + QStringLiteral(") RT") + orderBy;
+}
+
+// The plain way: the rates read, then the statement with them, timed together.
+SideRound byHandPricedRows(db::DbSession& db, const QString& sql, std::vector<db::Value> params, const std::string& day,
+                           const QStringList& compared)
+{
+    QElapsedTimer t;
+    t.start();
+    const std::vector<db::Value> rates = basisRates(db, day);
+    const double ratesMs = double(t.nsecsElapsed()) / 1e6;
+    params.insert(params.end(), rates.begin(), rates.end());
+    SideRound out = fnSideQuery(db, sql, params, compared);
+    out.ms += ratesMs;
+    return out;
+}
+
 void BM_OrderDaySourceBesideByHand(benchmark::State& state)
 {
     db::DbSession& db = volume();
@@ -65,31 +113,34 @@ void BM_OrderDaySourceBesideByHand(benchmark::State& state)
     const QString combos = QStringLiteral(" JOIN MK_WS_STYLE_SUB A ON A.PO_NO = S.PO_NO AND A.COM_CODE = S.COM_CODE AND A.WS_SERL = S.WS_SERL"
                                           " AND A.STEP = S.STEP AND A.NAME_NO = S.NAME_NO");
     const QString log = QStringLiteral(" FROM MK_WS_CHANGE C JOIN MK_WS_STYLE R ON R.PO_NO = C.PO_NO AND R.COM_CODE = C.COM_CODE"
-                                       " AND R.WS_SERL = C.WS_SERL AND R.STEP = C.STEP WHERE C.CHANGE_DATE = ?");
+                                       " AND R.WS_SERL = C.WS_SERL AND R.STEP = C.STEP WHERE C.CHANGE_DATE >= ? AND C.CHANGE_DATE <= ?");
     const QString byHand =
         QStringLiteral("SELECT X.KIND, X.MOVE_DATE, X.COM_CODE, X.PO_NO, X.WS_SERL, X.NAME_NO, X.STEP, SUM(X.KG) AS ORDER_KG, ")
-        + kByHandScopeColumns + QStringLiteral(", ISNULL(P.UNIT_PRICE, 0), ISNULL(P.VND_PRICE, 0), ISNULL(P.DELI_DATE, '') FROM ("
+        + kByHandScopeColumns + QStringLiteral(", ISNULL(P.UNIT_PRICE, 0) AS UNIT_PRICE, ISNULL(P.VND_PRICE, 0) AS VND_PRICE, ISNULL(P.DELI_DATE, '') AS DELI_DATE FROM ("
                        "SELECT '1' AS KIND, R.ORDER_DATE AS MOVE_DATE, A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ISNULL(A.ALLOC_KG, 0) AS KG"
                        " FROM MK_WS_STYLE R JOIN MK_WS_STYLE_SUB A ON A.PO_NO = R.PO_NO AND A.COM_CODE = R.COM_CODE AND A.WS_SERL = R.WS_SERL"
-                       " AND A.STEP = R.STEP WHERE R.ORDER_DATE = ?"
+                       " AND A.STEP = R.STEP WHERE R.ORDER_DATE >= ? AND R.ORDER_DATE <= ?"
                        " UNION ALL SELECT '2', S.STAT_DATE, A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ISNULL(A.ALLOC_KG, 0)"
                        " FROM MK_WS_STYLE_STAT S")
-        + combos + QStringLiteral(" WHERE S.STATUS = 'N' AND S.STAT_DATE = ?")
+        + combos + QStringLiteral(" WHERE S.STATUS = 'N' AND S.STAT_DATE >= ? AND S.STAT_DATE <= ?")
         + QStringLiteral(" UNION ALL SELECT '3', C.CHANGE_DATE, C.COM_CODE, C.PO_NO, C.WS_SERL, 0, C.STEP, C.DIFF_YARN") + log
         + QStringLiteral(" AND C.DIFF_YARN > 0 AND R.ORDER_DATE < C.CHANGE_DATE"
                          " UNION ALL SELECT '4', S.STAT_DATE, A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ISNULL(A.ALLOC_KG, 0)"
                          " FROM MK_WS_STYLE_STAT S")
-        + combos + QStringLiteral(" WHERE S.STATUS = 'C' AND S.STAT_DATE = ?")
+        + combos + QStringLiteral(" WHERE S.STATUS = 'C' AND S.STAT_DATE >= ? AND S.STAT_DATE <= ?")
         + QStringLiteral(" UNION ALL SELECT '4', C.CHANGE_DATE, C.COM_CODE, C.PO_NO, C.WS_SERL, 0, C.STEP, -C.DIFF_YARN") + log
         + QStringLiteral(" AND C.DIFF_YARN < 0) X") + kByHandScopeJoins
         + QStringLiteral(" LEFT JOIN MK_WS_STYLE P ON P.PO_NO = X.PO_NO AND P.COM_CODE = X.COM_CODE AND P.WS_SERL = X.WS_SERL AND P.STEP = X.STEP"
                          " GROUP BY X.KIND, X.MOVE_DATE, X.COM_CODE, X.PO_NO, X.WS_SERL, X.NAME_NO, X.STEP, ")
         + kByHandScopeGroup
-        + QStringLiteral(", P.UNIT_PRICE, P.VND_PRICE, P.DELI_DATE ORDER BY X.MOVE_DATE, X.KIND, X.COM_CODE, X.PO_NO, X.WS_SERL, X.STEP, X.NAME_NO");
-    const QStringList compared = QStringList{"KIND", "MOVE_DATE", "COM_CODE", "PO_NO", "WS_SERL", "NAME_NO", "STEP", "ORDER_KG"} + kScopeCompared;
+        + QStringLiteral(", P.UNIT_PRICE, P.VND_PRICE, P.DELI_DATE");
+    const QString byHandPriced = byHandWithAmounts(byHand, QStringLiteral("ORDER_KG"),
+                                                   QStringLiteral(" ORDER BY Q.MOVE_DATE, Q.KIND, Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.STEP, Q.NAME_NO"));
+    const QStringList compared =
+        QStringList{"KIND", "MOVE_DATE", "COM_CODE", "PO_NO", "WS_SERL", "NAME_NO", "STEP", "ORDER_KG", "USD_AMT", "VND_AMT"} + kScopeCompared;
     const QString exec = QStringLiteral("EXEC KNTQ08_ORDER_DAY %1, %1, '', '', '', '', '', '', '', '', '', '', '', ''").arg(fnSqlStr(receivingDay()));
     fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); },
-                 [&] { return fnSideQuery(db, byHand, {day, day, day, day, day}, compared); });
+                 [&] { return byHandPricedRows(db, byHandPriced, std::vector<db::Value>(10, day), day, compared); });
 }
 BENCHMARK(BM_OrderDaySourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
@@ -103,19 +154,21 @@ void BM_FabricShippedSourceBesideByHand(benchmark::State& state)
     const QString byHand =
         QStringLiteral("SELECT X.MOVE_DATE, X.COM_CODE, X.PO_NO, X.WS_SERL, X.STEP, X.SUB_COM, X.IPT_CODE, X.CHULHA_COM, X.ROLL_CNT, X.FAB_KG, ")
         + kByHandScopeColumns
-        + QStringLiteral(", ISNULL(P.UNIT_PRICE, 0), ISNULL(P.VND_PRICE, 0) FROM (SELECT L.CHULHA_DATE AS MOVE_DATE, L.COM_CODE, L.PO_NO,"
+        + QStringLiteral(", ISNULL(P.UNIT_PRICE, 0) AS UNIT_PRICE, ISNULL(P.VND_PRICE, 0) AS VND_PRICE FROM (SELECT L.CHULHA_DATE AS MOVE_DATE, L.COM_CODE, L.PO_NO,"
                          " ISNULL(L.WS_SERL, 0) AS WS_SERL, ISNULL(L.STEP, 0) AS STEP, ")
         + knitter + QStringLiteral(" AS SUB_COM, ISNULL(RTRIM(L.IPT_CODE), '') AS IPT_CODE, ISNULL(RTRIM(L.CHULHA_COM), '') AS CHULHA_COM, SUM(")
         + signedRolls + QStringLiteral(") AS ROLL_CNT, SUM(") + signedKg
-        + QStringLiteral(") AS FAB_KG FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE = ? GROUP BY L.CHULHA_DATE, L.COM_CODE, L.PO_NO, ISNULL(L.WS_SERL, 0),"
+        + QStringLiteral(") AS FAB_KG FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE >= ? AND L.CHULHA_DATE <= ? GROUP BY L.CHULHA_DATE, L.COM_CODE, L.PO_NO, ISNULL(L.WS_SERL, 0),"
                          " ISNULL(L.STEP, 0), ")
         + knitter + QStringLiteral(", ISNULL(RTRIM(L.IPT_CODE), ''), ISNULL(RTRIM(L.CHULHA_COM), '')) X") + kByHandScopeJoins
         + QStringLiteral(" LEFT JOIN MK_WS_STYLE P ON P.PO_NO = X.PO_NO AND P.COM_CODE = X.COM_CODE AND P.WS_SERL = X.WS_SERL AND P.STEP = X.STEP");
     const QStringList compared =
-        QStringList{"MOVE_DATE", "COM_CODE", "PO_NO", "WS_SERL", "STEP", "SUB_COM", "IPT_CODE", "CHULHA_COM", "ROLL_CNT", "FAB_KG"} + kScopeCompared;
+        QStringList{"MOVE_DATE", "COM_CODE", "PO_NO", "WS_SERL", "STEP", "SUB_COM", "IPT_CODE", "CHULHA_COM", "ROLL_CNT", "FAB_KG", "USD_AMT", "VND_AMT"}
+        + kScopeCompared;
+    const QString byHandPriced = byHandWithAmounts(byHand, QStringLiteral("FAB_KG"), QString());
     const QString exec = QStringLiteral("EXEC KNTQ08_FABRIC_DAY 'S', %1, %1, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ''")
                              .arg(fnSqlStr(shippingDay()));
-    fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); }, [&] { return fnSideQuery(db, byHand, {day}, compared); }, false);
+    fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); }, [&] { return byHandPricedRows(db, byHandPriced, {day, day}, day, compared); }, false);
 }
 BENCHMARK(BM_FabricShippedSourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 

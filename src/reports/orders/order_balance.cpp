@@ -116,10 +116,12 @@ std::optional<data::Decimal> OrderDongRates::of(const QString& customer)
     QString basis;
     for (db::ResultSet& b : c_.run("SELECT EX_RATE FROM TSL151 WHERE CUST_CODE = ?", {customer.toStdString()}))
         if (b.rowCount() > 0) basis = b.text(0, 0).trimmed();
+    const QString column = settlement::fnBasisRateColumn(basis);
+    if (auto it = basisRates_.find(column); it != basisRates_.end()) return rates_[customer] = it->second;
     std::optional<data::Decimal> rate;
     for (db::ResultSet& e : c_.run(settlement::fnDongRateOnSql(basis).toStdString(), {day_}))
         if (e.rowCount() > 0) rate = data::Decimal::parse(e.text(0, 0));
-    return rates_[customer] = rate;
+    return rates_[customer] = basisRates_[column] = rate;
 }
 
 } // namespace reports

@@ -44,7 +44,7 @@ queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c
 
 // The dollar rate an order report turns a customer's dollars into dong with: that of the
 // customer's basis (TSL151.EX_RATE) on the latest rate day on or before `day`, read once per
-// customer; nullopt where there is none.
+// customer; nullopt where there is none. Customers share few bases: each basis's rate is read once.
 class OrderDongRates {
 public:
     OrderDongRates(db::Connection& c, std::string day) : c_(c), day_(std::move(day)) {}
@@ -53,7 +53,7 @@ public:
 private:
     db::Connection& c_;
     std::string day_;
-    std::map<QString, std::optional<data::Decimal>> rates_;
+    std::map<QString, std::optional<data::Decimal>> rates_, basisRates_;
 };
 
 } // namespace reports

@@ -88,7 +88,7 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
     for (db::ResultSet& rs : c.run(sql.toStdString(), params)) {
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             std::vector<db::Value> row{kind};
-            for (int i = 0; i < kFirstFigure - 1; ++i) row.emplace_back(rs.text(r, i).trimmed().toStdString());
+            for (int i = 0; i < kFirstFigure - 1; ++i) row.emplace_back(fnTrimmedCell(rs, r, i));
             const auto figure = [&](int i) { return fnProductionFigure(rs.text(r, i)); };
             const data::Decimal rolls = figure(kFirstFigure - 1), kg = figure(kFirstFigure), bad = figure(kFirstFigure + 1);
             const data::Decimal price = figure(kFirstFigure + 2), vnd = figure(kFirstFigure + 3);

@@ -65,7 +65,7 @@ db::ResultSet fnOrderDayRows(db::Connection& c, const QStringList& values)
     for (db::ResultSet& rs : c.run(sql.toStdString(), params)) {
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             std::vector<db::Value> row;
-            for (int i = 0; i < kKgColumn; ++i) row.emplace_back(rs.text(r, i).trimmed().toStdString());
+            for (int i = 0; i < kKgColumn; ++i) row.emplace_back(fnTrimmedCell(rs, r, i));
             const data::Decimal kg = fnProductionFigure(rs.text(r, kKgColumn)), price = fnProductionFigure(rs.text(r, kKgColumn + 1)),
                                 vnd = fnProductionFigure(rs.text(r, kKgColumn + 2));
             const QString customer = rs.text(r, 2).trimmed();

@@ -1,5 +1,7 @@
 #include "reports/summary/summary_sources.h"
 
+#include <QUtf8StringView>
+
 #include "db/connection.h"
 #include "orders/style_chain.h"
 #include "yarn/sql_filter.h"
@@ -123,6 +125,18 @@ int fnResultColumn(const db::ResultSet& rs, const char* caller, const char* name
     for (int c = 0; c < rs.columnCount(); ++c)
         if (QString::fromStdString(rs.columnName(c)).compare(wanted, Qt::CaseInsensitive) == 0) return c;
     throw db::DbError(std::string(caller) + ": no column " + name);
+}
+
+std::string fnTrimmedCell(const db::ResultSet& rs, std::size_t row, int col)
+{
+    db::Value v = rs.value(row, col);
+    if (auto* text = std::get_if<std::string>(&v)) {
+        // a first and last byte that are ASCII and no blank: nothing to trim (a text that is not
+        // UTF-8 goes through QString, which mends it)
+        const auto plain = [](unsigned char ch) { return ch < 0x80 && ch != ' ' && (ch < '\t' || ch > '\r'); };
+        if (text->empty() || (plain(text->front()) && plain(text->back()) && QUtf8StringView(*text).isValidUtf8())) return std::move(*text);
+    }
+    return rs.text(row, col).trimmed().toStdString();
 }
 
 } // namespace reports

@@ -68,4 +68,9 @@ db::ResultSet fnProcedureResult(db::ProcedureContext& ctx, const char* caller, c
 // The column of `rs` called `name` (any case, as a server names them); refused, naming `caller`, when it has none.
 int fnResultColumn(const db::ResultSet& rs, const char* caller, const char* name);
 
+// A cell as its text without the blanks around it (as QString::trimmed gives it), for the rows a
+// source copies from its statement: most cells have none, and they are copied without a round
+// trip through QString.
+std::string fnTrimmedCell(const db::ResultSet& rs, std::size_t row, int col);
+
 } // namespace reports

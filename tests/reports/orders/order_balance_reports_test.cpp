@@ -317,6 +317,12 @@ TEST_F(OrderBalanceReports, AmountsAreTheDongOfEachRound)
     // = $281.25; round 2 60 kg at $2; P2 80 kg at $4.5, 50 shipped; P3 70 kg at $0.0125 = $0.88,
     // 10 shipped = $0.13; all at the rate of 03/09
     EXPECT_EQ(amounts(), QStringList({"0002|30750000|4297000|9531250|15656250|15093750|", "0005|22000|0|0|3250|18750|"}));
+    // a customer on another basis (VND_1) has that basis's rate, read once for the run; the other
+    // keeps its own
+    ASSERT_TRUE(exec("UPDATE EX_RATE SET VND_1 = 20000 WHERE STD_DATE = '2031/03/09'"));
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, EX_RATE) VALUES ('0005', '5')"));
+    EXPECT_EQ(amounts(), QStringList({"0002|30750000|4297000|9531250|15656250|15093750|", "0005|17600|0|0|2600|15000|"}));
+    ASSERT_TRUE(exec("DELETE FROM TSL151 WHERE CUST_CODE = '0005'"));
     ASSERT_TRUE(exec("UPDATE MK_WS_STYLE SET UNIT_PRICE = 0 WHERE PO_NO = 'P3'"));
     ASSERT_TRUE(exec("UPDATE MK_WS_STYLE SET VND_PRICE = 60000 WHERE PO_NO = 'P2'"));
     EXPECT_EQ(amounts(), QStringList({"0002|26550000|4297000|6906250|13031250|13518750|", "0005|70|0|0|10|60|단가없음"}))
