@@ -407,6 +407,11 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ08248", "btnKNTQ08C4_8_1", {"KNTQ08C4_8_1_3", "KNTQ08C4_8_1_4"}, {"TODAY", "USER", "COM_NAME", "TT_NAME"}, 13,
          app::fnReportSample("KNTQ08C4_8_1_3", {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"TT_NAME", ""}},
                              {kDemoDay, "3", "1", "", "", "", "", "", "", "", "", "", ""})},
+        // 품목별 일 출고수량 출고금액 현황: the demo's day in both measures, every customer and item class
+        {"KNTQ08248", "BTNKNTQ0304_CHUL", {"KNTQ0304_CHUL_00", "KNTQ0304_CHUL_01"}, {"TEAM_NAME", "TODAY", "USER", "T_SNAME", "T_GUBUN01"}, 5,
+         app::fnReportSample("KNTQ0304_CHUL_00",
+                             {{"TEAM_NAME", ""}, {"TODAY", "기준일 : "}, {"USER", " 김민수"}, {"T_SNAME", "공장명 : 베트남 (주)해솔섬유"}, {"T_GUBUN01", " "}},
+                             {kDemoDay, "", "", "3", "1"})},
         // 종합 현황 - 외주관리: the four monthly subcontractor buttons over every subcontractor or one (seven positions)
         {"KNTQ08249", "btnKNTQ08HB_3_SUB_ORD", {"KNTQ08HB_3_SUB_CUST_ORD", "KNTQ08HB_3_SUB_COM_ORD"}, kSubconFormulas, 7,
          fnSubconSample("KNTQ08HB_3_SUB_CUST_ORD", "1")},

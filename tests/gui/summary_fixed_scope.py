@@ -5,7 +5,9 @@ the screen; the own/subcontract options are never shown, so their box never come
 stopped with the same settings (two boxes, 샘플 kept); the machines running in scope (no box); the
 yarn stock at "S/#세부" with 샘플 and a customer (two boxes); the captions each option click sets,
 an option clicked again setting the same; the machines both running and stopped by structure shown
-and photographed; an item class chosen, its order balance.
+and photographed; an item class chosen, its order balance; the shipment button's caption after its
+box clicks (both cleared: 수량 ticked again) and its one-measure report (월별 is greyed on this
+panel, so the button's period refusal is met in the request tests only).
 Each report shown is logged once under its id. In either work language (KNT_GUI_LANG=1: Vietnamese
 menus):
 
@@ -28,6 +30,7 @@ MAIN = "'본작업'구분으로만 선택 가능 합니다"
 CUSTOMER = "'거래처'를 선택하실수 없습니다"
 # the buttons, by what stays in their captions whatever the options
 BALANCE, STOPPED, RUNNING, YARN = "오더잔량 현황", "기계정지", "기계가동 현황", "사종별 원사재고 현황"
+SHIPMENT = "품목별 일 출고"
 
 SHOWN = []
 LOG = {}
@@ -213,10 +216,30 @@ def item_class(root):
     report(root, "KNTI0115_3_2")
 
 
+def shipments(root):
+    g.step("KNTQ08248: the shipment button's boxes and captions, its one-measure report")
+    b = button(root, SHIPMENT)
+    g.check("the shipment button's caption", (b.name or "").strip(), "품목별 일 출고수량 출고금액 현황")
+
+    def box_clicked(name):
+        g.click(steps.beside(root, b, name, role="check box"))
+        g.settle()
+        return (b.name or "").strip()
+
+    g.check("after 금액 cleared", box_clicked("금액"), "품목별 일 출고수량 현황")
+    g.check("after 수량 cleared too", box_clicked("수량"), "품목별 일 출고수량 현황")
+    g.check("수량 ticked again", checked(steps.beside(root, b, "수량", role="check box")), True)
+    g.press(b)
+    no_box(root)
+    report(root, "KNTQ0304_CHUL_01", pdf=True)
+    g.check("after 금액 ticked", box_clicked("금액"), "품목별 일 출고수량 출고금액 현황")
+    g.shot(SHOT + "-shipment-captions")
+
+
 def logged(root):
     g.check("each report shown logged once", steps.logged() - LOG["before"], len(SHOWN))
     print("ok  shown:", ", ".join(SHOWN))
 
 
 if __name__ == "__main__":
-    g.main([opened, order_balance, machines, yarn_stock, captions, both, item_class, logged])
+    g.main([opened, order_balance, machines, yarn_stock, captions, both, item_class, shipments, logged])

@@ -160,6 +160,12 @@ KNTQ08248::KNTQ08248() : reports::SummaryPanel(QStringLiteral("KNTQ08248"), QStr
     };
     sbWireFixedScopeButtons();
     sbWireOrderIntake();
+    sbWireEquipmentButtons();
+}
+
+QString KNTQ08248::fnBaseDateText(const QString& d)
+{
+    return QStringLiteral("기준일 : ") + d.mid(0, 4) + QStringLiteral("년 ") + d.mid(5, 2) + QStringLiteral("월 ") + d.mid(8, 2) + QStringLiteral("일");
 }
 
 void KNTQ08248::sbGroupingLevel_Click()
@@ -223,8 +229,7 @@ std::optional<ReportRequest> KNTQ08248::fnScopeDayRequest(const char* base, Opti
     if (run.refusal && !reports::fnOrgLevelChecked(in.org, txtCust_NAME, cboDEPT01_NAME, cboPART01_NAME)) return std::nullopt;
     const QString d = in.date;
     ReportRequest r{run.reportId};
-    r.formula(QStringLiteral("TODAY"), QStringLiteral("기준일 : ") + d.mid(0, 4) + QStringLiteral("년 ") + d.mid(5, 2) + QStringLiteral("월 ")
-                                           + d.mid(8, 2) + QStringLiteral("일"))
+    r.formula(QStringLiteral("TODAY"), fnBaseDateText(d))
         .formula(QStringLiteral("USER"), gsUserName)
         .formula(QStringLiteral("COM_NAME"), in.org.customerName)
         .formula(QStringLiteral("STYLE"), trimmed(TXTSTYLE_NO))

@@ -6,7 +6,8 @@
 // yarn issued to the machines (btnKNTQ08C4_5), the daily fabric knitted (btnKNTQ08C4_6) and
 // shipped (btnKNTQ08C4_7), all on the scope report run (reports/common/scope_run.h); the order
 // balance, machines and yarn stock buttons on the fixed-scope run (KNTQ08248_fixed_scope.cpp); the
-// other buttons stand with their options and do nothing yet.
+// equipment shipments (BTNKNTQ0304_CHUL, KNTQ08248_equipment.cpp) on checks of its own; the other
+// buttons stand with their options and do nothing yet.
 //
 // Its own decisions:
 // - The date must be a real day (the period check's "조회 일자 입력이 잘못되었습니다.     "), not
@@ -84,6 +85,17 @@ public:
     void sbMachineRunCaption();
     void sbMachineStopCaption(int runStopIndex);
 
+    // The equipment shipment button (KNTQ08248_equipment.cpp): its request after the period and
+    // date checks, nullopt when one refused (its box shown, nothing fetched, logged or changed).
+    std::optional<ReportRequest> fnShipmentRequest();
+    // A box of chkKNTQ0304_CHUL clicked: "수량" ticked again when both are clear, then the caption.
+    void chkKNTQ0304_CHUL_Click(int index);
+    void sbChulButton_Caption();
+
+    // The base date's text of every button, "기준일 : YYYY년 MM월 DD일" of the trimmed date (each
+    // part empty where the date is short).
+    static QString fnBaseDateText(const QString& date);
+
 protected:
     void sbGroupingLevel_Click() override;
 
@@ -94,6 +106,7 @@ private:
                                                    OptionButton* const* measure);
     void sbWireFixedScopeButtons();
     void sbWireOrderIntake();
+    void sbWireEquipmentButtons();
     // set while the measure boxes' handling ticks a box itself, so that its click is turned away
     bool mMeasureTicking = false;
 };

@@ -93,8 +93,7 @@ std::optional<ReportRequest> KNTQ08248::fnFixedScopeRequest(const FixedScopeSett
     if (!fnCheckReportInput(1)) return std::nullopt;
     if (!fnCheckReportPeriod(int(reports::ReportPeriod::Day))) return std::nullopt;
     const QString d = trimmed(DATNOWDate);
-    const QString caption = QStringLiteral("기준일 : ") + d.mid(0, 4) + QStringLiteral("년 ") + d.mid(5, 2) + QStringLiteral("월 ") + d.mid(8, 2)
-        + QStringLiteral("일");
+    const QString caption = fnBaseDateText(d);
     if (CBOGUBUN_LIST->ListIndex() != 5) {
         tell(changeText("'S/#세부'로만 선택 가능합니다.                 ", "'S/#세부'로 적용되어 출력 합니다.              "));
         CBOGUBUN_LIST->setListIndex(5);

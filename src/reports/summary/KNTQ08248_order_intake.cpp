@@ -102,8 +102,7 @@ std::optional<ReportRequest> KNTQ08248::fnOrderIntakeRequest()
         dialogs.msgBox(QStringLiteral("조회일자를 입력하십시오.     "), platform::MB_OK | platform::MB_EXCLAMATION, QStringLiteral("조회일자 누락"));
         return std::nullopt;
     }
-    const QString caption = QStringLiteral("기준일 : ") + date.mid(0, 4) + QStringLiteral("년 ") + date.mid(5, 2) + QStringLiteral("월 ")
-        + date.mid(8, 2) + QStringLiteral("일");
+    const QString caption = fnBaseDateText(date);
     // the grouping, then the order kind: anything but by company and by order prints style by style
     const auto reset = [&](const QString& first) {
         QString text = reports::fnScopeLevelResetText();

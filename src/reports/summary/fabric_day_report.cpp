@@ -154,6 +154,39 @@ db::ResultSet fnFabricDayLines(db::Connection& c, const QString& kind, const QSt
     return out;
 }
 
+db::ResultSet fnShipmentDayByItemClass(db::Connection& c, const QStringList& positions)
+{
+    // date, customer, item class, scope, work kind: the 20 values of the shipment rows of the day
+    const auto at = [&](int n) { return positions.value(n - 1).trimmed(); };
+    QStringList values = {QStringLiteral("S"), at(1), at(1), at(4), at(5), at(2)};
+    for (int i = 0; i < 5; ++i) values << QString();
+    values << at(3);
+    for (int i = 0; i < 8; ++i) values << QString();
+    const db::ResultSet rows = fnFabricDayRows(c, values);
+    const auto col = [&](std::size_t r, const char* name) {
+        const int i = int(std::find(kRowColumns.begin(), kRowColumns.end(), name) - kRowColumns.begin());
+        return rows.text(r, i);
+    };
+    struct Line {
+        QString tgName, styleNo;
+        data::Decimal rolls, kg, usd;
+    };
+    std::map<std::pair<QString, QString>, Line> lines;
+    for (std::size_t r = 0; r < rows.rowCount(); ++r) {
+        Line& l = lines[{col(r, "TG_CODE"), col(r, "PO_NO")}];
+        l.tgName = col(r, "TG_NAME");
+        l.styleNo = col(r, "STYLE_NO");
+        l.rolls += fnProductionFigure(col(r, "ROLL_CNT"));
+        l.kg += fnProductionFigure(col(r, "FAB_KG"));
+        l.usd += fnProductionFigure(col(r, "USD_AMT"));
+    }
+    db::ResultSet out({"TG_CODE", "TG_NAME", "PO_NO", "STYLE_NO", "ROLL_CNT", "FAB_KG", "USD_AMT"});
+    for (const auto& [k, l] : lines)
+        out.appendRow({k.first.toStdString(), (l.tgName.isEmpty() ? k.first : l.tgName).toStdString(), k.second.toStdString(), l.styleNo.toStdString(),
+                       l.rolls.text(0).toDouble(), l.kg.text(2).toDouble(), l.usd.text(2).toDouble()});
+    return out;
+}
+
 void sbRegisterFabricDayReport(db::Registry& registry)
 {
     registry.addProcedure("KNTQ08_FABRIC_DAY", [](db::ProcedureContext& ctx) {
@@ -161,6 +194,9 @@ void sbRegisterFabricDayReport(db::Registry& registry)
     });
     registry.addProcedure("KNTQ08C4_FABRIC_DAY", [](db::ProcedureContext& ctx) {
         ctx.addResult(fnFabricDayLines(ctx.connection(), QString::fromStdString(ctx.arg(0)).trimmed(), fnProcedureTexts(ctx, 1, 20)));
+    });
+    registry.addProcedure("KNTQ0304_CHUL_DAY", [](db::ProcedureContext& ctx) {
+        ctx.addResult(fnShipmentDayByItemClass(ctx.connection(), fnProcedureTexts(ctx, 0, 5)));
     });
 }
 

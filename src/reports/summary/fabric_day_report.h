@@ -25,6 +25,10 @@
 //     quantities (rolls, kilograms, defect kilograms), "2" amounts (kilograms, dollars, dong).
 //     Columns SALE_GROUP, GROUP_CODE, GROUP_NAME, LINE_CODE, LINE_NAME, ORDER_LINE, FIG_1, FIG_2,
 //     FIG_3; each line's figures the exact sums of its rows.
+//
+//   EXEC KNTQ0304_CHUL_DAY date, customer, item class, scope, work kind
+//     The shipment rows of the date (kind "S", a return minus) summed per item class and style:
+//     TG_CODE, TG_NAME, PO_NO, STYLE_NO, ROLL_CNT, FAB_KG, USD_AMT, ordered by item class and style.
 #include <QStringList>
 
 #include "db/result_set.h"
@@ -40,6 +44,9 @@ namespace reports {
 db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values);
 // The report lines for the kind and the 19 positions.
 db::ResultSet fnFabricDayLines(db::Connection& c, const QString& kind, const QStringList& positions);
+
+// The shipment lines of one day per item class and style for the 5 positions above.
+db::ResultSet fnShipmentDayByItemClass(db::Connection& c, const QStringList& positions);
 
 void sbRegisterFabricDayReport(db::Registry& registry);
 

@@ -110,4 +110,46 @@ TEST_F(FabricDay, TheReportLinesAndTheTwelvePages)
         }, "'기준일 : 2031년 03월 10일'");
 }
 
+// The equipment shipment source: the day's shipment rows summed per item class and style (the
+// return minus), narrowed by customer, item class, scope and work kind; its two pages.
+TEST_F(FabricDay, TheShipmentsByItemClassAndTheirPages)
+{
+    const auto lines = [](std::initializer_list<const char*> p) {
+        QStringList v(p.begin(), p.end());
+        QStringList out;
+        for (db::ResultSet& rs : gobjConnHolder->Connection()->run(summarytest::fnSourceCall("EXEC KNTQ0304_CHUL_DAY", v).toStdString(), {}))
+            out << reportstest::fnSourceRows(rs, {"TG_NAME", "STYLE_NO", "ROLL_CNT", "FAB_KG", "USD_AMT"}, Qt::CaseInsensitive,
+                                             [](const QString& c, const QString& x) {
+                                                 return c == QLatin1String("TG_NAME") || c == QLatin1String("STYLE_NO") ? x : QString::number(x.toDouble(), 'f', 2);
+                                             });
+        return out;
+    };
+    // 2 rolls 30 kg out, 1 roll 5 kg back: 1 roll 25 kg; a dong price, no dollars
+    const QString p7 = QString::fromUtf8("싱글|ST-7|1.00|25.00|0.00");
+    const struct {
+        const char* what;
+        std::initializer_list<const char*> positions;
+        QStringList expected;
+    } cases[] = {
+        {"every customer and item class, 전체", {"2031/03/10", "", "", "3", ""}, {p7}},
+        {"the customer", {"2031/03/10", "0002", "", "3", "1"}, {p7}},
+        {"another customer", {"2031/03/10", "0009", "", "3", ""}, {}},
+        {"the item class", {"2031/03/10", "", "G1", "3", ""}, {p7}},
+        {"another item class", {"2031/03/10", "", "G2", "3", ""}, {}},
+        {"samples ship no order line", {"2031/03/10", "", "", "3", "2"}, {}},
+        {"a day without shipments", {"2031/03/11", "", "", "3", ""}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lines(c.positions), c.expected) << c.what;
+    const QList<std::pair<int, QString>> day = {{1, kDay}, {2, ""}, {3, ""}, {4, "3"}, {5, ""}};
+    for (const char* id : {"KNTQ0304_CHUL_00", "KNTQ0304_CHUL_01"}) {
+        const QString pages = financetest::fnRenderGolden(
+            id, day,
+            {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "' 김영업'"}, {"TEAM_NAME", "'영업1팀'"}, {"T_SNAME", "'공장명 : 베트남 (주)해솔섬유'"},
+             {"T_GUBUN01", QString(id).endsWith('0') ? "' '" : "'1'"}},
+            QStringLiteral("tests/reports/summary/golden/") + id);
+        for (const char* t : {"싱글", "ST-7", "25.0", "싱글 소계", "합      계", "공장명 : 베트남 (주)해솔섬유", "영업1팀"})
+            EXPECT_TRUE(pages.contains(QString::fromUtf8(t))) << id << ": " << t;
+    }
+}
+
 } // namespace fabricdaytest
