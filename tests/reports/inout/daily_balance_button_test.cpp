@@ -1,0 +1,114 @@
+// The daily balance buttons of the receipts-and-disbursements panel: for each choice the check that
+// stops a press (its box and focus) or the report with its formula texts and every value in the
+// order added, the options turned into values by the frame and the member's own controls only.
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "reports/inout/statement_panel.h"
+
+namespace daily_balance_button_test {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+class DailyBalanceButton : public statement_panel::StatementPanel {
+public:
+    // a second headquarters whose code is 12
+    DailyBalanceButton() { EXPECT_TRUE(exec(u8("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0002', '012', '수출본부')"))); }
+    // the formula texts of a 17-position member, the company's name where it sets it
+    static QString heading(P* s, bool companyName)
+    {
+        QString out = u8("TODAY='기준일 : ") + s->DATNOWDate->Text().left(4) + u8("년 ") + s->DATNOWDate->Text().mid(5, 2) + u8("월 ") +
+                      s->DATNOWDate->Text().mid(8, 2) + u8("일' COM_NAME='") + s->txtCust_NAME->Text().trimmed().replace('\'', "''") +
+                      u8("' STYLE='") + s->TXTSTYLE_NO->Text().trimmed() + u8("' USER='홍길동'");
+        if (companyName) out += u8(" T_SNAME='공장명 : 베트남 (주)해솔섬유'");
+        return out;
+    }
+};
+
+TEST_F(DailyBalanceButton, TheStockByPlaceBySeventeenPositions)
+{
+    const auto level = [](int row) { return [row](P* s) { s->CBOGUBUN_LIST->setListIndex(row); }; };
+    const char* const ask = "일자별 조회만 가능한 항목입니다.";
+    const Case cases[] = {
+        // as the panel opens: 업체별, the boxes unticked, 전체 scope, 본작업, 전체 progress, S/#세부
+        {"the panel's own choices", [](P*) {}, "", "KNTQ08C4_11_NEW", "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"an empty date box", [](P* s) { s->DATNOWDate->setText({}); }, "", "", "", "조회일자 누락: 조회일자를 입력하십시오.     "},
+        {"a month, switched to the day: its last day", [](P* s) { s->Opt_MON->setValue(true); }, ask, "KNTQ08C4_11_NEW",
+         "2009/03/31|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"a month, the switch refused", [](P* s) { s->Opt_MON->setValue(true); }, "n일자별 조회만 가능한 항목입니다.", "", "", ""},
+        {"세부 and 영업팀 ticked, 영업팀별: the inverted flags",
+         [](P* s) {
+             s->chkKNTQ08C4_11_SEBU->setValue(1);
+             s->chkKNTQ08C4_11_SALE->setValue(1);
+             s->KNTQ08C4_11[1]->setValue(true);
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|3|1|0002|P0001||3||||2021|B01|D1|6|010|012|007", ""},
+        {"another member's controls are not read",
+         [](P* s) {
+             s->chkKNTQ08C4_12_SEBU->setValue(1);
+             s->chkKNTQ08C4_12_SALE->setValue(1);
+             s->KNTQ08C4_12[1]->setValue(true);
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"자체, 샘플, 진행",
+         [](P* s) {
+             s->OPTHAE->setValue(true);
+             s->OPTS->setValue(true);
+             s->OPT2->setValue(true);
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|1|2|0002|P0001||1|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"외주, every work kind, 완료",
+         [](P* s) {
+             s->OPTSUB->setValue(true);
+             s->OPTA->setValue(true);
+             s->OPT3->setValue(true);
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|2||0002|P0001||2|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"no customer: the three lists empty",
+         [](P* s) {
+             noCustomer(s);
+             for (ComboBox* c : {s->cboDEPT_NAME, s->cboPART_NAME, s->CBOCUST_TEAM}) c->setListIndex(-1);
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|3|1||P0001||3|1|1|1|2021|B01|D1|6|||", ""},
+        {"사업본부 전체 empties all three whatever the lower lists show", [](P* s) { s->cboDEPT_NAME->setListIndex(0); }, "", "KNTQ08C4_11_NEW",
+         "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|||", ""},
+        {"the headquarters 12 with 사업부 전체",
+         [](P* s) {
+             pick(s->cboDEPT_NAME, u8("수출본부"));
+             s->cboPART_NAME->setListIndex(0);
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|012||", ""},
+        {"the blank team", [](P* s) { s->CBOCUST_TEAM->setListIndex(0); }, "", "KNTQ08C4_11_NEW",
+         "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|", ""},
+        {"the level 거래처 and the blank sales team",
+         [&](P* s) {
+             level(0)(s);
+             s->cboTEAM_NAME->setListIndex(0);
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|3|1|0002|P0001||3|1|1|1||B01|D1|1|010|012|007", ""},
+        {"no level", level(-1), "", "KNTQ08C4_11_NEW", "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|0|010|012|007", ""},
+        {"a customer's name and style number in blanks reach the formulas trimmed",
+         [](P* s) {
+             s->txtCust_NAME->setText(" O'Neil Knit  ");
+             s->TXTSTYLE_NO->setText("  ST-1 ");
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+    };
+    runCases(
+        cases, std::size(cases),
+        [](P* s) {
+            const KNTQ0950::ReportButton b = s->fnDailyStockButton();
+            EXPECT_EQ(b.zoom, 150);
+            const auto r = s->fnRdReportRequest(b);
+            if (r) EXPECT_FALSE(r->mayPrint || r->mayExport) << "the viewer's options left off";
+            return r;
+        },
+        [](P* s) { return heading(s, false); },
+        [](P* s) {
+            if (s->DATNOWDate->Text().isEmpty()) EXPECT_EQ(s->focusWidget(), s->DATNOWDate);
+            else EXPECT_TRUE(s->Opt_MON->Value()) << "still monthly";
+        });
+}
+
+} // namespace daily_balance_button_test
