@@ -181,7 +181,7 @@ TEST(ReportFamily, ShippedVariantsResolveAndWriteAsWholeReports)
         EXPECT_EQ(parseReport(formatReport(resolved)), resolved);
         EXPECT_NE(resolved, loadReportFile(report_fixture::reportPath(base))) << "a variant gives something of its own";
     }
-    EXPECT_EQ(variants, 57 + 6 + 3 + 19 + 15 + 17 + 1 + 29 + 7 + 14 + 13 + 9 + 5 + 7 + 5 + 5 + 5 + 8 + 6 + 6 + 6 + 11 + 1 + 3 + 6 + 11 + 5 + 7 + 1 + 5 + 6)
+    EXPECT_EQ(variants, 57 + 6 + 3 + 19 + 15 + 17 + 1 + 29 + 7 + 14 + 13 + 9 + 5 + 7 + 5 + 5 + 5 + 8 + 6 + 6 + 6 + 11 + 1 + 3 + 6 + 11 + 5 + 7 + 1 + 5 + 6 + 1)
         << "the receivables, payment, statement, requirement-log, notice, style-log, style-report, order-management, "
            "combination-requirement, daily yarn stock, production control, counter, yarn receipt, input and warehouse "
            "stock, style-colour yarn, weight check, style production, yarn stock, ranking, work schedule, section "
@@ -192,7 +192,7 @@ TEST(ReportFamily, ShippedVariantsResolveAndWriteAsWholeReports)
            "representative style, the summary panel's daily yarn receipt and input family, its daily fabric production "
            "and shipment family and its order-balance, machine and yarn stock families, the fabric correction log, the "
            "style conversion family, the billing panel's billing instruction family and the day's warehouse, floor and room "
-           "stock family with its differences family";
+           "stock family with its differences family, and the daily yarn receipt and usage family of the daily balance buttons";
 
     // A variant of the receivables family is its base with what it gives in place.
     const ReportDefinition variant = loadReportFile(report_fixture::reportPath("KNTQ08HB_3_MISU_2"));

@@ -214,6 +214,9 @@ public:
                                      bool companyName);
     // btnKNTQ08C4_11 on the frame: the day's book stock by place (KNTQ08C4_11_NEW).
     ReportButton fnDailyStockButton();
+    // btnKNTQ08C4_1415 on the frame: the yarn received ("입고량", KNTQ08C4_14_NEW) or issued
+    // (KNTQ08C4_15_NEW) of the day and of its month to the day.
+    ReportButton fnDailyYarnMovesButton();
 
 private:
     void sbForm_ComboInit();

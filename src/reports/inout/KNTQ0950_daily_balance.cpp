@@ -55,8 +55,18 @@ KNTQ0950::ReportButton KNTQ0950::fnDailyStockButton()
     return b;
 }
 
+KNTQ0950::ReportButton KNTQ0950::fnDailyYarnMovesButton()
+{
+    ReportButton b =
+        fnDailyBalanceFrame(DailyBalanceLayout::Eighteen, KNTQ08C4_1415, chkKNTQ08C4_1415_SEBU, chkKNTQ08C4_1415_SALE, false);
+    // the usage report unless "입고량" is chosen
+    b.reportId = [this] { return optKNTQ08C4_1415[0]->Value() ? QStringLiteral("KNTQ08C4_14_NEW") : QStringLiteral("KNTQ08C4_15_NEW"); };
+    return b;
+}
+
 void KNTQ0950::sbDailyBalanceButtons_Init()
 {
-    // pressable while hidden, as the program may press it
+    // both pressable while hidden, as the program may press them
     btnKNTQ08C4_11->Click = [this] { fnRdReportRun(fnDailyStockButton()); };
+    btnKNTQ08C4_1415->Click = [this] { fnRdReportRun(fnDailyYarnMovesButton()); };
 }

@@ -15,7 +15,7 @@ class DailyBalanceButton : public statement_panel::StatementPanel {
 public:
     // a second headquarters whose code is 12
     DailyBalanceButton() { EXPECT_TRUE(exec(u8("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0002', '012', '수출본부')"))); }
-    // the formula texts of a 17-position member, the company's name where it sets it
+    // the formula texts of a member, the company's name where it sets it
     static QString heading(P* s, bool companyName)
     {
         QString out = u8("TODAY='기준일 : ") + s->DATNOWDate->Text().left(4) + u8("년 ") + s->DATNOWDate->Text().mid(5, 2) + u8("월 ") +
@@ -109,6 +109,62 @@ TEST_F(DailyBalanceButton, TheStockByPlaceBySeventeenPositions)
             if (s->DATNOWDate->Text().isEmpty()) EXPECT_EQ(s->focusWidget(), s->DATNOWDate);
             else EXPECT_TRUE(s->Opt_MON->Value()) << "still monthly";
         });
+}
+
+TEST_F(DailyBalanceButton, TheYarnReceivedOrIssuedByEighteenPositions)
+{
+    const Case cases[] = {
+        // as the panel opens: "입고량", 업체별, the boxes unticked, 전체 scope sent empty, a blank at 4 and 7
+        {"the panel's own choices", [](P*) {}, "", "KNTQ08C4_14_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"사용량", [](P* s) { s->optKNTQ08C4_1415[1]->setValue(true); }, "", "KNTQ08C4_15_NEW",
+         "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"neither chosen: the usage",
+         [](P* s) {
+             for (OptionButton* o : s->optKNTQ08C4_1415) o->setValue(false);
+         },
+         "", "KNTQ08C4_15_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"an empty date box", [](P* s) { s->DATNOWDate->setText({}); }, "", "", "", "조회일자 누락: 조회일자를 입력하십시오.     "},
+        {"자체, 샘플, 완료, its own flags ticked and 영업팀별",
+         [](P* s) {
+             s->OPTHAE->setValue(true);
+             s->OPTS->setValue(true);
+             s->OPT3->setValue(true);
+             s->chkKNTQ08C4_1415_SEBU->setValue(1);
+             s->chkKNTQ08C4_1415_SALE->setValue(1);
+             s->KNTQ08C4_1415[1]->setValue(true);
+         },
+         "", "KNTQ08C4_14_NEW", "2009/03/05|1|2||0002|P0001||2||||2021|B01|D1|6|010|012|007", ""},
+        {"외주, every work kind",
+         [](P* s) {
+             s->OPTSUB->setValue(true);
+             s->OPTA->setValue(true);
+         },
+         "", "KNTQ08C4_14_NEW", "2009/03/05|2|||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"another member's controls are not read",
+         [](P* s) {
+             s->chkKNTQ08C4_11_SEBU->setValue(1);
+             s->chkKNTQ08C4_11_SALE->setValue(1);
+             s->KNTQ08C4_11[1]->setValue(true);
+         },
+         "", "KNTQ08C4_14_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"사업본부 전체, the level 팀",
+         [](P* s) {
+             s->cboDEPT_NAME->setListIndex(0);
+             s->CBOGUBUN_LIST->setListIndex(4);
+         },
+         "", "KNTQ08C4_14_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|5|||", ""},
+    };
+    runCases(
+        cases, std::size(cases),
+        [](P* s) {
+            const KNTQ0950::ReportButton b = s->fnDailyYarnMovesButton();
+            EXPECT_EQ(b.zoom, 150);
+            const auto r = s->fnRdReportRequest(b);
+            if (r) EXPECT_FALSE(r->mayPrint || r->mayExport) << "the viewer's options left off";
+            return r;
+        },
+        [](P* s) { return heading(s, false); },
+        [](P* s) { EXPECT_EQ(s->focusWidget(), s->DATNOWDate); });
 }
 
 } // namespace daily_balance_button_test
