@@ -15,6 +15,14 @@ class DailyBalanceButton : public statement_panel::StatementPanel {
 public:
     // a second headquarters whose code is 12
     DailyBalanceButton() { EXPECT_TRUE(exec(u8("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0002', '012', '수출본부')"))); }
+    // the request of a member's press: zoom 150, the viewer's print and PDF options left off
+    static std::optional<ReportRequest> pressed(P* s, const KNTQ0950::ReportButton& b)
+    {
+        EXPECT_EQ(b.zoom, 150);
+        const auto r = s->fnRdReportRequest(b);
+        if (r) EXPECT_FALSE(r->mayPrint || r->mayExport) << "the viewer's options left off";
+        return r;
+    }
     // the formula texts of a member, the company's name where it sets it
     static QString heading(P* s, bool companyName)
     {
@@ -97,13 +105,7 @@ TEST_F(DailyBalanceButton, TheStockByPlaceBySeventeenPositions)
     };
     runCases(
         cases, std::size(cases),
-        [](P* s) {
-            const KNTQ0950::ReportButton b = s->fnDailyStockButton();
-            EXPECT_EQ(b.zoom, 150);
-            const auto r = s->fnRdReportRequest(b);
-            if (r) EXPECT_FALSE(r->mayPrint || r->mayExport) << "the viewer's options left off";
-            return r;
-        },
+        [](P* s) { return pressed(s, s->fnDailyStockButton()); },
         [](P* s) { return heading(s, false); },
         [](P* s) {
             if (s->DATNOWDate->Text().isEmpty()) EXPECT_EQ(s->focusWidget(), s->DATNOWDate);
@@ -156,13 +158,7 @@ TEST_F(DailyBalanceButton, TheYarnReceivedOrIssuedByEighteenPositions)
     };
     runCases(
         cases, std::size(cases),
-        [](P* s) {
-            const KNTQ0950::ReportButton b = s->fnDailyYarnMovesButton();
-            EXPECT_EQ(b.zoom, 150);
-            const auto r = s->fnRdReportRequest(b);
-            if (r) EXPECT_FALSE(r->mayPrint || r->mayExport) << "the viewer's options left off";
-            return r;
-        },
+        [](P* s) { return pressed(s, s->fnDailyYarnMovesButton()); },
         [](P* s) { return heading(s, false); },
         [](P* s) { EXPECT_EQ(s->focusWidget(), s->DATNOWDate); });
 }

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "db/connection.h"
-#include "finance/reports/report_golden.h"
+#include "reports/inout/report_pages.h"
 #include "reports/source_rows.h"
 
 namespace {
@@ -209,11 +209,7 @@ TEST_F(StatementDayMoves, TheDailyYarnReceivedAndIssuedPages)
     const auto values = [](const char* customer, const char* detail, const char* byFirm, const char* level) {
         return QStringList{"2031/03/14", "", "", "", customer, "", "", "3", detail, byFirm, "1", "", "", "", level, "", "", ""};
     };
-    struct Page {
-        const char *id, *golden;
-        QStringList values, texts, absent;
-    };
-    const Page pages[] = {
+    report_pages::fnExpectPages(formulas, {
         {"KNTQ08C4_14_NEW", "KNTQ08C4_14_NEW", values("0002", "1", "1", "6"),
          {"일 원사 입고량 내역서", "거래처 : AAA", "ST-1 소계", "90.00", "80.50", "170.50", "총  계"}, {"BBB", "R0301"}},
         {"KNTQ08C4_14_NEW", "KNTQ08C4_14_NEW_SEBU_TEAM", values("", "", "", "1"),
@@ -221,14 +217,7 @@ TEST_F(StatementDayMoves, TheDailyYarnReceivedAndIssuedPages)
         {"KNTQ08C4_15_NEW", "KNTQ08C4_15_NEW", values("0002", "1", "1", "6"),
          {"일 원사 사용량 내역서", "ST-1 소계", "20.50", "70.50"}, {"ST-2"}},
         {"KNTQ08C4_15_NEW", "KNTQ08C4_15_NEW_SEBU", values("0002", "", "1", "6"), {"I0303", "I0314", "J0314", "-4.50", "50.00"}, {}},
-    };
-    for (const Page& p : pages) {
-        SCOPED_TRACE(p.golden);
-        const QString text = financetest::fnRenderGolden(QLatin1String(p.id), p.values, formulas,
-                                                         QStringLiteral("tests/reports/inout/golden/") + QLatin1String(p.golden));
-        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString();
-        for (const QString& t : p.absent) EXPECT_FALSE(text.contains(t)) << t.toStdString();
-    }
+    });
 }
 
 TEST_F(StatementDayMoves, RefusesADayThatIsNoDateNorMonthAnotherKindAndShape)
