@@ -217,6 +217,9 @@ public:
     // btnKNTQ08C4_1415 on the frame: the yarn received ("입고량", KNTQ08C4_14_NEW) or issued
     // (KNTQ08C4_15_NEW) of the day and of its month to the day.
     ReportButton fnDailyYarnMovesButton();
+    // btnKNTQ08C4_17 on the frame: the yarn ledger and the fabric ledger of the month to the day per
+    // style (KNTQ08C4_17_NEW).
+    ReportButton fnDailyLedgersButton();
 
 private:
     void sbForm_ComboInit();

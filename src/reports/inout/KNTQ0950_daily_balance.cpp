@@ -64,9 +64,17 @@ KNTQ0950::ReportButton KNTQ0950::fnDailyYarnMovesButton()
     return b;
 }
 
+KNTQ0950::ReportButton KNTQ0950::fnDailyLedgersButton()
+{
+    ReportButton b = fnDailyBalanceFrame(DailyBalanceLayout::Eighteen, KNTQ08C4_17, chkKNTQ08C4_17_SEBU, chkKNTQ08C4_17_SALE, true);
+    b.reportId = [] { return QStringLiteral("KNTQ08C4_17_NEW"); };
+    return b;
+}
+
 void KNTQ0950::sbDailyBalanceButtons_Init()
 {
-    // both pressable while hidden, as the program may press them
+    // _11 and _1415 pressable while hidden, as the program may press them
     btnKNTQ08C4_11->Click = [this] { fnRdReportRun(fnDailyStockButton()); };
     btnKNTQ08C4_1415->Click = [this] { fnRdReportRun(fnDailyYarnMovesButton()); };
+    btnKNTQ08C4_17->Click = [this] { fnRdReportRun(fnDailyLedgersButton()); };
 }

@@ -163,4 +163,29 @@ TEST_F(DailyBalanceButton, TheYarnReceivedOrIssuedByEighteenPositions)
         [](P* s) { EXPECT_EQ(s->focusWidget(), s->DATNOWDate); });
 }
 
+TEST_F(DailyBalanceButton, TheYarnAndFabricLedgersByEighteenPositions)
+{
+    const Case cases[] = {
+        {"the panel's own choices", [](P*) {}, "", "KNTQ08C4_17_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"its own flags ticked and 영업팀별, 자체",
+         [](P* s) {
+             s->chkKNTQ08C4_17_SEBU->setValue(1);
+             s->chkKNTQ08C4_17_SALE->setValue(1);
+             s->KNTQ08C4_17[1]->setValue(true);
+             s->OPTHAE->setValue(true);
+         },
+         "", "KNTQ08C4_17_NEW", "2009/03/05|1|1||0002|P0001||3||||2021|B01|D1|6|010|012|007", ""},
+        {"the 1415 member's controls are not read",
+         [](P* s) {
+             s->chkKNTQ08C4_1415_SEBU->setValue(1);
+             s->KNTQ08C4_1415[1]->setValue(true);
+         },
+         "", "KNTQ08C4_17_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"an empty date box", [](P* s) { s->DATNOWDate->setText({}); }, "", "", "", "조회일자 누락: 조회일자를 입력하십시오.     "},
+    };
+    runCases(
+        cases, std::size(cases), [](P* s) { return pressed(s, s->fnDailyLedgersButton()); }, [](P* s) { return heading(s, true); },
+        [](P* s) { EXPECT_EQ(s->focusWidget(), s->DATNOWDate); });
+}
+
 } // namespace daily_balance_button_test
