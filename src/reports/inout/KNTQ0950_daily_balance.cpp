@@ -19,7 +19,6 @@ KNTQ0950::ReportButton KNTQ0950::fnDailyBalanceFrame(DailyBalanceLayout layout, 
     ReportButton b;
     // the day first, then the daily period (its question may turn a month into its last day)
     b.checks = [this] { return fnCheckReportInput(1) && fnCheckReportPeriod(1); };
-    b.viewerOptions = false;
     b.common = {QStringLiteral("TODAY"), QStringLiteral("COM_NAME"), QStringLiteral("STYLE")};
     b.fill = [this, layout, byFirm, detail, sale, companyName](ReportRequest& r) {
         // the frame's user is the name alone (the panel's common text starts with a blank)

@@ -15,12 +15,12 @@ class DailyBalanceButton : public statement_panel::StatementPanel {
 public:
     // a second headquarters whose code is 12
     DailyBalanceButton() { EXPECT_TRUE(exec(u8("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0002', '012', '수출본부')"))); }
-    // the request of a member's press: zoom 150, the viewer's print and PDF options left off
+    // the request of a member's press: zoom 150, the viewer's print and PDF left as they are (both offered)
     static std::optional<ReportRequest> pressed(P* s, const KNTQ0950::ReportButton& b)
     {
         EXPECT_EQ(b.zoom, 150);
         const auto r = s->fnRdReportRequest(b);
-        if (r) EXPECT_FALSE(r->mayPrint || r->mayExport) << "the viewer's options left off";
+        if (r) EXPECT_TRUE(r->mayPrint && r->mayExport) << "the viewer's options left as they are";
         return r;
     }
     // the formula texts of a member, the company's name where it sets it
