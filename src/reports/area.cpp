@@ -549,6 +549,19 @@ std::vector<app::ReportCall> fnReportsCalls()
          app::fnReportSample("KNTQ08H_8_6_NEW",
                              {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"COM_NAME", ""}, {"TT_NAME", " S/#."}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, "", "1", "", "", "", "3", "", "", "", "6", "", "", "", "1"})},
+        // 일 창고.현장.검단 재고량 현황: the panel's defaults on the demo's latest day (every style of every
+        // customer, the level "S/#세부")
+        {"KNTQ0950", "btnKNTQ08C4_11", {"KNTQ08C4_11_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 17,
+         app::fnReportSample("KNTQ08C4_11_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}},
+                             {kDemoDay, "3", "1", "", "", "", "3", "1", "1", "1", "", "", "", "6", "", "", ""})},
+        // 일 원사 입고량 / 사용량 내역서: the panel's defaults on the demo's latest day ("입고량" chosen)
+        {"KNTQ0950", "btnKNTQ08C4_1415", {"KNTQ08C4_14_NEW", "KNTQ08C4_15_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 18,
+         app::fnReportSample("KNTQ08C4_14_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}},
+                             {kDemoDay, "", "1", "", "", "", "", "3", "1", "1", "1", "", "", "", "6", "", "", ""})},
+        // 일 원사.원단 수불재고량 내역서: the panel's defaults on the demo's latest day
+        {"KNTQ0950", "btnKNTQ08C4_17", {"KNTQ08C4_17_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 18,
+         app::fnReportSample("KNTQ08C4_17_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "1", "", "", "", "", "3", "1", "1", "1", "", "", "", "6", "", "", ""})},
         // 출고후 스타일 수정 내역서: the yarn receipt and input corrections of the demo's last settled
         // month (the demo corrects yarn before it closes a month; seven positions)
         {"KNTQ0950", "btnCONV_LOG", {"TUIP_CONV_LOG", "MAKE_CONV_LOG"}, {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 7,

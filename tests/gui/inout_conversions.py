@@ -12,7 +12,6 @@ menus):
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/inout_conversions.py
 """
 
-import pyatspi
 
 import gui as g
 import panel_steps as steps
@@ -29,20 +28,11 @@ SHOWN = []
 LOG = {}
 
 button = steps.button
+option_beside = steps.option_beside
 
 
 def shown(root, report, pdf=False):
     steps.report_shown(root, SHOT, report, SHOWN, pdf)
-
-
-def option_beside(root, row, caption):
-    """The option `caption` on the row of the button `row` (several groups share captions), chosen."""
-    y = g.extents(row)[1]
-    options = [n for n in g.find_all(root, role="radio button", cells=False) if n.name == caption and g.is_showing(n)]
-    option = min(options, key=lambda n: abs(g.extents(n)[1] - y))
-    g.click(option)
-    g.settle()
-    g.check(f"{caption} chosen", option.getState().contains(pyatspi.STATE_CHECKED), True)
 
 
 def opened(root):

@@ -212,6 +212,16 @@ def customer_headquarters(root, screen, shot, customer):
     return first
 
 
+def option_beside(root, row, caption):
+    """The option `caption` on the row of the button `row` (several groups share captions), chosen."""
+    y = g.extents(row)[1]
+    options = [n for n in g.find_all(root, role="radio button", cells=False) if n.name == caption and g.is_showing(n)]
+    option = min(options, key=lambda n: abs(g.extents(n)[1] - y))
+    g.click(option)
+    g.settle()
+    g.check(f"{caption} chosen", option.getState().contains(pyatspi.STATE_CHECKED), True)
+
+
 def button(root, caption):
     """The showing push button whose caption holds `caption`."""
     return g.need(root, contains=caption, role="push button", cells=False)

@@ -364,6 +364,7 @@ KNTQ0950::KNTQ0950()
     sbCorrectionLogButton_Init();
     sbStyleConversionButton_Init();
     sbBookStockButton_Init();
+    sbDailyBalanceButtons_Init();
 }
 
 // ---- opening, lists, defaults ----

@@ -204,6 +204,22 @@ public:
     // btnKNTQ08H_8 on the frame: the day's book or physical stock by place at the level chosen, or
     // its differences against the count and the ledger (main work only, by yarn kind with "사종").
     ReportButton fnBookStockButton();
+    // The daily balance frame: the day and a daily period checked, the day's heading, the user's
+    // name, the customer's name and the style number (the company's name where `companyName`),
+    // and the values of one of its two layouts: 17 positions with the scope's all as "3", or 18,
+    // the scope's all empty and a blank before the customer. The three flags read the member's own
+    // controls: `byFirm` its "업체별" / "영업팀별" pair, `detail` its "세부" and `sale` its "영업팀".
+    enum class DailyBalanceLayout { Seventeen, Eighteen };
+    ReportButton fnDailyBalanceFrame(DailyBalanceLayout layout, OptionButton* const* byFirm, CheckBox* detail, CheckBox* sale,
+                                     bool companyName);
+    // btnKNTQ08C4_11 on the frame: the day's book stock by place (KNTQ08C4_11_NEW).
+    ReportButton fnDailyStockButton();
+    // btnKNTQ08C4_1415 on the frame: the yarn received ("입고량", KNTQ08C4_14_NEW) or issued
+    // (KNTQ08C4_15_NEW) of the day and of its month to the day.
+    ReportButton fnDailyYarnMovesButton();
+    // btnKNTQ08C4_17 on the frame: the yarn ledger and the fabric ledger of the month to the day per
+    // style (KNTQ08C4_17_NEW).
+    ReportButton fnDailyLedgersButton();
 
 private:
     void sbForm_ComboInit();
@@ -213,6 +229,7 @@ private:
     void sbCorrectionLogButton_Init();
     void sbStyleConversionButton_Init();
     void sbBookStockButton_Init();
+    void sbDailyBalanceButtons_Init();
     bool mQtyAmtGuard = false;
     bool mPeriodBusy = false;
 };

@@ -20,17 +20,20 @@ struct DayMoveLines {
     std::vector<db::Value> params;
 };
 
-DayMoveLines dayMovesYarn(const std::string& from, const std::string& to)
+// The receipt side (a return to the supplier minus) or the issue side (yarn back from the floor
+// minus) of the yarn moves of the period.
+DayMoveLines dayMovesYarn(yarn::YarnMoveSide side, const std::string& from, const std::string& to)
 {
     DayMoveLines out;
-    const QString returned = QStringLiteral("M.KIND = '") + QLatin1String(yarn::kMoveSupplierReturn) + QStringLiteral("'");
+    const char* back = side == yarn::YarnMoveSide::Receipt ? yarn::kMoveSupplierReturn : yarn::kMoveFloorReturn;
+    const QString returned = QStringLiteral("M.KIND = '") + QLatin1String(back) + QStringLiteral("'");
     out.sql = QStringLiteral("SELECT M.KIND, M.MOVE_DATE, CASE WHEN %1 THEN 1 ELSE 0 END AS RETURNED, M.COM_CODE, M.PO_NO, "
                              "CAST(M.WS_SERL AS VARCHAR(10)) AS WS_SERL, M.YARN_CODE, M.DOC_NO, M.LOT_NO, "
                              "CASE WHEN %1 THEN -M.BOX_CNT ELSE M.BOX_CNT END AS QTY, CASE WHEN %1 THEN -M.YARN_KG ELSE M.YARN_KG END AS KG "
                              "FROM (")
                   .arg(returned)
-        + yarn::fnYarnMovesSql(yarn::YarnMoveSide::Receipt) + QStringLiteral(") M");
-    for (int i = 0; i < yarn::fnYarnMovesParts(yarn::YarnMoveSide::Receipt); ++i) out.params.insert(out.params.end(), {from, to});
+        + yarn::fnYarnMovesSql(side) + QStringLiteral(") M");
+    for (int i = 0; i < yarn::fnYarnMovesParts(side); ++i) out.params.insert(out.params.end(), {from, to});
     return out;
 }
 
@@ -57,7 +60,8 @@ QString dayMovesShaped(const QString& lineSql, const std::string& shape, const s
 {
     if (shape != "C" && shape != "D" && shape != "S" && shape != "L")
         throw db::ProcedureError("KNTQ0950_DAY_MOVES: the shape is \"C\", \"D\", \"S\" or \"L\"");
-    const bool byTeam = shape == "D" && grouping == "4";
+    // "D" by sales team and customer with "4"; "S" and "L" under their sales team with "T"
+    const bool byTeam = (shape == "D" && grouping == "4") || ((shape == "S" || shape == "L") && grouping == "T");
     const bool byUnit = shape == "D" && !byTeam;
     struct Kept {
         const char* name;
@@ -67,8 +71,8 @@ QString dayMovesShaped(const QString& lineSql, const std::string& shape, const s
     const QList<Kept> kept = {
         {"GRP_CODE", byTeam ? QStringLiteral("T.SALE_TEAM") : byUnit ? QStringLiteral("T.DEPT_CODE") : QStringLiteral("T.COM_CODE")},
         {"GRP_NAME", byTeam ? QStringLiteral("T.SALE_TEAM_NAME") : byUnit ? QStringLiteral("T.DEPT_NAME") : QStringLiteral("T.COM_NAME")},
-        {"SUB_CODE", byTeam ? QStringLiteral("T.COM_CODE") : byUnit ? QStringLiteral("T.PART_CODE") : shape == "C" ? none : QStringLiteral("T.PO_NO")},
-        {"SUB_NAME", byTeam ? QStringLiteral("T.COM_NAME") : byUnit ? QStringLiteral("T.PART_NAME") : shape == "C" ? none : QStringLiteral("T.STYLE_NO")},
+        {"SUB_CODE", byTeam && shape == "D" ? QStringLiteral("T.COM_CODE") : byUnit ? QStringLiteral("T.PART_CODE") : shape == "C" ? none : QStringLiteral("T.PO_NO")},
+        {"SUB_NAME", byTeam && shape == "D" ? QStringLiteral("T.COM_NAME") : byUnit ? QStringLiteral("T.PART_NAME") : shape == "C" ? none : QStringLiteral("T.STYLE_NO")},
         {"COM_CODE", QStringLiteral("T.COM_CODE")},
         {"COM_NAME", QStringLiteral("T.COM_NAME")},
         {"BUY_NAME", shape == "C" ? none : QStringLiteral("T.BUY_NAME")},
@@ -127,11 +131,13 @@ void dayMoves(db::ProcedureContext& ctx)
     const StatementPeriod period = fnStatementPeriod(QString::fromStdString(ctx.arg(0)), QString());
     const std::string kind = db::trimmedUtf8(QString::fromStdString(ctx.arg(1)));
     if (!period.valid()) throw db::ProcedureError("KNTQ0950_DAY_MOVES: the day is no date nor month");
-    if (kind != "1" && kind != "2") throw db::ProcedureError("KNTQ0950_DAY_MOVES: the kind is \"1\" or \"2\"");
-    const bool yarnSide = kind == "1";
+    if (kind != "1" && kind != "2" && kind != "3") throw db::ProcedureError("KNTQ0950_DAY_MOVES: the kind is \"1\", \"2\" or \"3\"");
+    const bool yarnSide = kind != "2";
     const std::string from = period.fromText().toStdString(), day = period.toText().toStdString();
     const StatementConditions c = fnStatementConditions(ctx, 2);
-    const DayMoveLines lines = yarnSide ? dayMovesYarn(from, day) : dayMovesFabric(from, day);
+    const DayMoveLines lines = kind == "1"   ? dayMovesYarn(yarn::YarnMoveSide::Receipt, from, day)
+                               : kind == "3" ? dayMovesYarn(yarn::YarnMoveSide::Issue, from, day)
+                                             : dayMovesFabric(from, day);
     const StatementRowKeys keys = yarnSide ? StatementRowKeys{QStringLiteral("D.COM_CODE"), QStringLiteral("D.PO_NO"), {}, {},
                                                               QStringLiteral("D.YARN_CODE"), {}}
                                            : StatementRowKeys{QStringLiteral("D.COM_CODE"), QStringLiteral("D.PO_NO"), QStringLiteral("D.WS_SERL"),

@@ -5,6 +5,7 @@
 // books hold it, but the floor 0.25 kg short.
 #include "finance/reports/report_golden.h"
 #include "production/production_fixture.h"
+#include "reports/inout/report_pages.h"
 
 namespace book_stock_test {
 namespace {
@@ -199,6 +200,29 @@ TEST_F(BookStock, TheReportsOfBothFamilies)
                                                          QStringLiteral("tests/reports/inout/golden/") + QLatin1String(p.golden));
         for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString();
     }
+}
+
+// The day's stock by place of the daily balance buttons (KNTQ08C4_11_NEW), from the values its button
+// sends: a line per style, or with "세부" per yarn and place; level 1 every customer, the sales team
+// read only with its box ticked.
+TEST_F(BookStock, TheDailyBalanceStockByPlace)
+{
+    const QList<std::pair<QString, QString>> formulas = {
+        {"TODAY", "'기준일 : 2026년 12월 11일'"}, {"USER", "'홍길동'"}, {"COM_NAME", "'AAA'"}, {"STYLE", "''"}, {"T_SNAME", "'공장명 : 베트남'"}};
+    const auto values = [](const char* customer, const char* detail, const char* saleFlag, const char* saleTeam, const char* level) {
+        return QStringList{"2026/12/11", "3", "1", customer, "", "", "3", detail, "1", saleFlag, saleTeam, "", "", level, "", "", ""};
+    };
+    report_pages::fnExpectPages(formulas, {
+        {"KNTQ08C4_11_NEW", "KNTQ08C4_11_NEW", values("0002", "1", "1", "", "6"),
+         {"AAA", "ST-1", "33.75", "1.25", "10.00", "45.00", "AAA 계", "총  계", "보고자 : 홍길동"}, {"CM 30/1", "STYLE : ST-1"}},
+        {"KNTQ08C4_11_NEW", "KNTQ08C4_11_NEW_SEBU", values("0002", "", "1", "", "6"),
+         {"STYLE : ST-1", "CM 30/1", "WH", "편직1과", "검사1실", "ST-1 소계", "45.00"}, {}},
+        // a customer that is not there, at level 1 every customer
+        {"KNTQ08C4_11_NEW", "KNTQ08C4_11_NEW_ALL", values("0999", "1", "1", "", "1"), {"AAA", "45.00"}, {}},
+        // a sales team no style belongs to: the box unticked, not read; ticked, nothing left
+        {"KNTQ08C4_11_NEW", "KNTQ08C4_11_NEW_TEAM_OFF", values("0002", "1", "1", "9999", "6"), {"45.00"}, {}},
+        {"KNTQ08C4_11_NEW", "KNTQ08C4_11_NEW_TEAM", values("0002", "1", "", "9999", "6"), {"총  계"}, {"45.00", "ST-1"}},
+    });
 }
 
 TEST_F(BookStock, ADayThatIsNoDateIsRefused)

@@ -13,14 +13,9 @@ struct Page {
     QStringList values, texts, absent;
 };
 
-// TODAY, USER, COM_NAME, STYLE and T_SNAME as the panel sets them on 2031/03/22 for 홍길동.
-inline void fnExpectPages(std::initializer_list<Page> pages)
+// Each page with the formula texts given.
+inline void fnExpectPages(const QList<std::pair<QString, QString>>& formulas, std::initializer_list<Page> pages)
 {
-    const QList<std::pair<QString, QString>> formulas = {{"TODAY", "'기준일 : 2031년 03월 22일'"},
-                                                         {"USER", "' 홍길동'"},
-                                                         {"COM_NAME", "''"},
-                                                         {"STYLE", "''"},
-                                                         {"T_SNAME", "'공장명 : 베트남'"}};
     for (const Page& p : pages) {
         SCOPED_TRACE(p.golden);
         const QString text = financetest::fnRenderGolden(QLatin1String(p.id), p.values, formulas,
@@ -28,6 +23,17 @@ inline void fnExpectPages(std::initializer_list<Page> pages)
         for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString();
         for (const QString& t : p.absent) EXPECT_FALSE(text.contains(t)) << t.toStdString();
     }
+}
+
+// TODAY, USER, COM_NAME, STYLE and T_SNAME as the panel sets them on 2031/03/22 for 홍길동.
+inline void fnExpectPages(std::initializer_list<Page> pages)
+{
+    fnExpectPages({{"TODAY", "'기준일 : 2031년 03월 22일'"},
+                   {"USER", "' 홍길동'"},
+                   {"COM_NAME", "''"},
+                   {"STYLE", "''"},
+                   {"T_SNAME", "'공장명 : 베트남'"}},
+                  pages);
 }
 
 } // namespace report_pages

@@ -3,6 +3,7 @@
 #include "reports/inout/statement_fixture.h"
 
 #include "finance/reports/report_golden.h"
+#include "reports/inout/report_pages.h"
 
 namespace {
 
@@ -48,6 +49,28 @@ TEST_F(StatementReports, PagesOfTheReceiptAndShipmentStatements)
         for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << p.golden << ": " << t.toStdString();
         for (const QString& t : p.absent) EXPECT_FALSE(text.contains(t)) << p.golden << ": " << t.toStdString();
     }
+}
+
+// The daily balance button's yarn and fabric ledgers of the month to the day, per style (and yarn),
+// by customer or sales team, from the values the button sends.
+TEST_F(StatementReports, TheDailyYarnAndFabricLedgersPerStyle)
+{
+    const auto values = [](const char* customer, const char* detail, const char* byFirm, const char* level) {
+        return QStringList{"2031/03/14", "", "", "", customer, "", "", "3", detail, byFirm, "1", "", "", "", level, "", "", ""};
+    };
+    report_pages::fnExpectPages({{"TODAY", "'기준일 : 2031년 03월 14일'"},
+                                 {"USER", "'홍길동'"},
+                                 {"COM_NAME", "'AAA'"},
+                                 {"STYLE", "''"},
+                                 {"T_SNAME", "'공장명 : 베트남'"}},
+                                {
+                                    {"KNTQ08C4_17_NEW", "KNTQ08C4_17_NEW", values("0002", "1", "1", "6"),
+                                     {"일 원사.원단 수불재고량 내역서", "거래처 : AAA", "ST-1", "ST-2", "AAA 계", "총  계", "공장명 : 베트남"},
+                                     {"BBB", "CM 30"}},
+                                    {"KNTQ08C4_17_NEW", "KNTQ08C4_17_NEW_SEBU_TEAM", values("", "", "", "1"),
+                                     {"영업팀 : 영업1팀", "영업팀 : 영업2팀", "ST-1 소계", "ST-3", "BBB"},
+                                     {}},
+                                });
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+// The receipts-and-disbursements panel's daily balance buttons: one frame (the reference day and a
+// daily period, the day's heading, the five formula texts and the two layouts of positions) and
+// the members on it, each choosing its report and reading its own three controls: the option pair
+// "업체별" / "영업팀별" and the "세부" and "영업팀" boxes.
+#include "app/globals.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "reports/common/org_level.h"
+#include "reports/common/report_access.h"
+#include "reports/inout/KNTQ0950.h"
+
+using reports::reading::trimmed;
+
+KNTQ0950::ReportButton KNTQ0950::fnDailyBalanceFrame(DailyBalanceLayout layout, OptionButton* const* byFirm, CheckBox* detail, CheckBox* sale,
+                                                     bool companyName)
+{
+    ReportButton b;
+    // the day first, then the daily period (its question may turn a month into its last day)
+    b.checks = [this] { return fnCheckReportInput(1) && fnCheckReportPeriod(1); };
+    b.common = {QStringLiteral("TODAY"), QStringLiteral("COM_NAME"), QStringLiteral("STYLE")};
+    b.fill = [this, layout, byFirm, detail, sale, companyName](ReportRequest& r) {
+        // the frame's user is the name alone (the panel's common text starts with a blank)
+        r.formula(QStringLiteral("USER"), gsUserName);
+        if (companyName) r.formula(QStringLiteral("T_SNAME"), fnCommonFormula(QStringLiteral("T_SNAME")));
+        const bool wide = layout == DailyBalanceLayout::Eighteen;
+        // the wide layout tests the options itself and sends the choice of all as an empty text
+        const QString scope = !wide                ? fnScopeParam()
+                              : OPTHAE->Value()    ? QStringLiteral("1")
+                              : OPTSUB->Value()    ? QStringLiteral("2")
+                                                   : QString();
+        r.parameter(trimmed(DATNOWDate)).parameter(scope).parameter(fnWorkKindParam());
+        if (wide) r.parameter(QString());
+        r.parameter(trimmed(TxtCust_CODE)).parameter(trimmed(TXTPO_NO)).parameter(QString()).parameter(fnProgressParam());
+        // a ticked box sends the empty text
+        r.parameter(detail->Value() == 1 ? QString() : QStringLiteral("1"))
+            .parameter(byFirm[0]->Value() ? QStringLiteral("1") : QString())
+            .parameter(sale->Value() == 1 ? QString() : QStringLiteral("1"));
+        r.parameter(trimmed(cboTEAM_CODE)).parameter(trimmed(TXTBUY_CODE)).parameter(trimmed(TXTDIV_CODE));
+        r.parameter(QString::number(CBOGUBUN_LIST->ListIndex() + 1));
+        const reports::OrgLevelInput in =
+            reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM, *TXTPO_NO);
+        const reports::OrgCodes codes = reports::fnOrgCodes(in);
+        r.parameter(codes.dept).parameter(codes.part).parameter(codes.team);
+    };
+    return b;
+}
+
+KNTQ0950::ReportButton KNTQ0950::fnDailyStockButton()
+{
+    ReportButton b = fnDailyBalanceFrame(DailyBalanceLayout::Seventeen, KNTQ08C4_11, chkKNTQ08C4_11_SEBU, chkKNTQ08C4_11_SALE, false);
+    b.reportId = [] { return QStringLiteral("KNTQ08C4_11_NEW"); };
+    return b;
+}
+
+KNTQ0950::ReportButton KNTQ0950::fnDailyYarnMovesButton()
+{
+    ReportButton b =
+        fnDailyBalanceFrame(DailyBalanceLayout::Eighteen, KNTQ08C4_1415, chkKNTQ08C4_1415_SEBU, chkKNTQ08C4_1415_SALE, false);
+    // the usage report unless "입고량" is chosen
+    b.reportId = [this] { return optKNTQ08C4_1415[0]->Value() ? QStringLiteral("KNTQ08C4_14_NEW") : QStringLiteral("KNTQ08C4_15_NEW"); };
+    return b;
+}
+
+KNTQ0950::ReportButton KNTQ0950::fnDailyLedgersButton()
+{
+    ReportButton b = fnDailyBalanceFrame(DailyBalanceLayout::Eighteen, KNTQ08C4_17, chkKNTQ08C4_17_SEBU, chkKNTQ08C4_17_SALE, true);
+    b.reportId = [] { return QStringLiteral("KNTQ08C4_17_NEW"); };
+    return b;
+}
+
+void KNTQ0950::sbDailyBalanceButtons_Init()
+{
+    // _11 and _1415 pressable while hidden, as the program may press them
+    btnKNTQ08C4_11->Click = [this] { fnRdReportRun(fnDailyStockButton()); };
+    btnKNTQ08C4_1415->Click = [this] { fnRdReportRun(fnDailyYarnMovesButton()); };
+    btnKNTQ08C4_17->Click = [this] { fnRdReportRun(fnDailyLedgersButton()); };
+}

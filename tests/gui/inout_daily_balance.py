@@ -1,0 +1,48 @@
+"""The daily balance button 일 원사.원단 수불재고량 내역서 of KNTQ0950 under a virtual screen, on the
+demo, as a new user meets it: pressed on the panel's monthly default (the daily question answered
+Yes: the month's last day) and saved as PDF, then by sales team ("영업팀별") shown. Each report shown
+is logged once. In either work language (KNT_GUI_LANG=1: Vietnamese menus):
+
+    tests/gui/run.sh build tests/gui/inout_daily_balance.py
+    KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/inout_daily_balance.py
+"""
+
+import gui as g
+import panel_steps as steps
+
+VI = g.VIETNAMESE
+SHOT = "KNTQ0950-balance-vi" if VI else "KNTQ0950-balance"
+LEDGERS = "일 원사.원단 수불재고량 내역서"
+
+SHOWN = []
+LOG = {}
+
+
+def opened(root):
+    g.step("KNTQ0950: opened from the 수불관리 menu")
+    steps.open_panel(root, "KNTQ0950")
+    LOG["before"] = steps.logged()
+    g.dismiss(root)
+
+
+def ledgers(root):
+    g.step(f"KNTQ0950: {LEDGERS} on the monthly default: the daily question, then saved")
+    row = steps.button(root, LEDGERS)
+    g.press(row)
+    g.answer(root, "예", expect="일자별 조회만 가능한 항목입니다")
+    steps.report_shown(root, SHOT, "KNTQ08C4_17_NEW", SHOWN, True)
+    g.check("the day is the month's last", len(steps.date_text(root)), 10)
+
+    g.step(f"KNTQ0950: {LEDGERS} by sales team")
+    steps.option_beside(root, row, "영업팀별")
+    g.press(row)
+    steps.report_shown(root, SHOT, "KNTQ08C4_17_NEW", SHOWN)
+
+
+def logged(root):
+    g.check("each report shown logged once", steps.logged() - LOG["before"], len(SHOWN))
+    print("ok  shown:", ", ".join(SHOWN))
+
+
+if __name__ == "__main__":
+    g.main([opened, ledgers, logged])

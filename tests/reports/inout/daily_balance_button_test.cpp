@@ -1,0 +1,191 @@
+// The daily balance buttons of the receipts-and-disbursements panel: for each choice the check that
+// stops a press (its box and focus) or the report with its formula texts and every value in the
+// order added, the options turned into values by the frame and the member's own controls only.
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "reports/inout/statement_panel.h"
+
+namespace daily_balance_button_test {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+class DailyBalanceButton : public statement_panel::StatementPanel {
+public:
+    // a second headquarters whose code is 12
+    DailyBalanceButton() { EXPECT_TRUE(exec(u8("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0002', '012', '수출본부')"))); }
+    // the request of a member's press: zoom 150, the viewer's print and PDF left as they are (both offered)
+    static std::optional<ReportRequest> pressed(P* s, const KNTQ0950::ReportButton& b)
+    {
+        EXPECT_EQ(b.zoom, 150);
+        const auto r = s->fnRdReportRequest(b);
+        if (r) EXPECT_TRUE(r->mayPrint && r->mayExport) << "the viewer's options left as they are";
+        return r;
+    }
+    // the formula texts of a member, the company's name where it sets it
+    static QString heading(P* s, bool companyName)
+    {
+        QString out = u8("TODAY='기준일 : ") + s->DATNOWDate->Text().left(4) + u8("년 ") + s->DATNOWDate->Text().mid(5, 2) + u8("월 ") +
+                      s->DATNOWDate->Text().mid(8, 2) + u8("일' COM_NAME='") + s->txtCust_NAME->Text().trimmed().replace('\'', "''") +
+                      u8("' STYLE='") + s->TXTSTYLE_NO->Text().trimmed() + u8("' USER='홍길동'");
+        if (companyName) out += u8(" T_SNAME='공장명 : 베트남 (주)해솔섬유'");
+        return out;
+    }
+};
+
+TEST_F(DailyBalanceButton, TheStockByPlaceBySeventeenPositions)
+{
+    const auto level = [](int row) { return [row](P* s) { s->CBOGUBUN_LIST->setListIndex(row); }; };
+    const char* const ask = "일자별 조회만 가능한 항목입니다.";
+    const Case cases[] = {
+        // as the panel opens: 업체별, the boxes unticked, 전체 scope, 본작업, 전체 progress, S/#세부
+        {"the panel's own choices", [](P*) {}, "", "KNTQ08C4_11_NEW", "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"an empty date box", [](P* s) { s->DATNOWDate->setText({}); }, "", "", "", "조회일자 누락: 조회일자를 입력하십시오.     "},
+        {"a month, switched to the day: its last day", [](P* s) { s->Opt_MON->setValue(true); }, ask, "KNTQ08C4_11_NEW",
+         "2009/03/31|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"a month, the switch refused", [](P* s) { s->Opt_MON->setValue(true); }, "n일자별 조회만 가능한 항목입니다.", "", "", ""},
+        {"세부 and 영업팀 ticked, 영업팀별: the inverted flags",
+         [](P* s) {
+             s->chkKNTQ08C4_11_SEBU->setValue(1);
+             s->chkKNTQ08C4_11_SALE->setValue(1);
+             s->KNTQ08C4_11[1]->setValue(true);
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|3|1|0002|P0001||3||||2021|B01|D1|6|010|012|007", ""},
+        {"another member's controls are not read",
+         [](P* s) {
+             s->chkKNTQ08C4_12_SEBU->setValue(1);
+             s->chkKNTQ08C4_12_SALE->setValue(1);
+             s->KNTQ08C4_12[1]->setValue(true);
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"자체, 샘플, 진행",
+         [](P* s) {
+             s->OPTHAE->setValue(true);
+             s->OPTS->setValue(true);
+             s->OPT2->setValue(true);
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|1|2|0002|P0001||1|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"외주, every work kind, 완료",
+         [](P* s) {
+             s->OPTSUB->setValue(true);
+             s->OPTA->setValue(true);
+             s->OPT3->setValue(true);
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|2||0002|P0001||2|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"no customer: the three lists empty",
+         [](P* s) {
+             noCustomer(s);
+             for (ComboBox* c : {s->cboDEPT_NAME, s->cboPART_NAME, s->CBOCUST_TEAM}) c->setListIndex(-1);
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|3|1||P0001||3|1|1|1|2021|B01|D1|6|||", ""},
+        {"사업본부 전체 empties all three whatever the lower lists show", [](P* s) { s->cboDEPT_NAME->setListIndex(0); }, "", "KNTQ08C4_11_NEW",
+         "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|||", ""},
+        {"the headquarters 12 with 사업부 전체",
+         [](P* s) {
+             pick(s->cboDEPT_NAME, u8("수출본부"));
+             s->cboPART_NAME->setListIndex(0);
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|012||", ""},
+        {"the blank team", [](P* s) { s->CBOCUST_TEAM->setListIndex(0); }, "", "KNTQ08C4_11_NEW",
+         "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|", ""},
+        {"the level 거래처 and the blank sales team",
+         [&](P* s) {
+             level(0)(s);
+             s->cboTEAM_NAME->setListIndex(0);
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|3|1|0002|P0001||3|1|1|1||B01|D1|1|010|012|007", ""},
+        {"no level", level(-1), "", "KNTQ08C4_11_NEW", "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|0|010|012|007", ""},
+        {"a customer's name and style number in blanks reach the formulas trimmed",
+         [](P* s) {
+             s->txtCust_NAME->setText(" O'Neil Knit  ");
+             s->TXTSTYLE_NO->setText("  ST-1 ");
+         },
+         "", "KNTQ08C4_11_NEW", "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+    };
+    runCases(
+        cases, std::size(cases),
+        [](P* s) { return pressed(s, s->fnDailyStockButton()); },
+        [](P* s) { return heading(s, false); },
+        [](P* s) {
+            if (s->DATNOWDate->Text().isEmpty()) EXPECT_EQ(s->focusWidget(), s->DATNOWDate);
+            else EXPECT_TRUE(s->Opt_MON->Value()) << "still monthly";
+        });
+}
+
+TEST_F(DailyBalanceButton, TheYarnReceivedOrIssuedByEighteenPositions)
+{
+    const Case cases[] = {
+        // as the panel opens: "입고량", 업체별, the boxes unticked, 전체 scope sent empty, a blank at 4 and 7
+        {"the panel's own choices", [](P*) {}, "", "KNTQ08C4_14_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"사용량", [](P* s) { s->optKNTQ08C4_1415[1]->setValue(true); }, "", "KNTQ08C4_15_NEW",
+         "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"neither chosen: the usage",
+         [](P* s) {
+             for (OptionButton* o : s->optKNTQ08C4_1415) o->setValue(false);
+         },
+         "", "KNTQ08C4_15_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"an empty date box", [](P* s) { s->DATNOWDate->setText({}); }, "", "", "", "조회일자 누락: 조회일자를 입력하십시오.     "},
+        {"자체, 샘플, 완료, its own flags ticked and 영업팀별",
+         [](P* s) {
+             s->OPTHAE->setValue(true);
+             s->OPTS->setValue(true);
+             s->OPT3->setValue(true);
+             s->chkKNTQ08C4_1415_SEBU->setValue(1);
+             s->chkKNTQ08C4_1415_SALE->setValue(1);
+             s->KNTQ08C4_1415[1]->setValue(true);
+         },
+         "", "KNTQ08C4_14_NEW", "2009/03/05|1|2||0002|P0001||2||||2021|B01|D1|6|010|012|007", ""},
+        {"외주, every work kind",
+         [](P* s) {
+             s->OPTSUB->setValue(true);
+             s->OPTA->setValue(true);
+         },
+         "", "KNTQ08C4_14_NEW", "2009/03/05|2|||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"another member's controls are not read",
+         [](P* s) {
+             s->chkKNTQ08C4_11_SEBU->setValue(1);
+             s->chkKNTQ08C4_11_SALE->setValue(1);
+             s->KNTQ08C4_11[1]->setValue(true);
+         },
+         "", "KNTQ08C4_14_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"사업본부 전체, the level 팀",
+         [](P* s) {
+             s->cboDEPT_NAME->setListIndex(0);
+             s->CBOGUBUN_LIST->setListIndex(4);
+         },
+         "", "KNTQ08C4_14_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|5|||", ""},
+    };
+    runCases(
+        cases, std::size(cases),
+        [](P* s) { return pressed(s, s->fnDailyYarnMovesButton()); },
+        [](P* s) { return heading(s, false); },
+        [](P* s) { EXPECT_EQ(s->focusWidget(), s->DATNOWDate); });
+}
+
+TEST_F(DailyBalanceButton, TheYarnAndFabricLedgersByEighteenPositions)
+{
+    const Case cases[] = {
+        {"the panel's own choices", [](P*) {}, "", "KNTQ08C4_17_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"its own flags ticked and 영업팀별, 자체",
+         [](P* s) {
+             s->chkKNTQ08C4_17_SEBU->setValue(1);
+             s->chkKNTQ08C4_17_SALE->setValue(1);
+             s->KNTQ08C4_17[1]->setValue(true);
+             s->OPTHAE->setValue(true);
+         },
+         "", "KNTQ08C4_17_NEW", "2009/03/05|1|1||0002|P0001||3||||2021|B01|D1|6|010|012|007", ""},
+        {"the 1415 member's controls are not read",
+         [](P* s) {
+             s->chkKNTQ08C4_1415_SEBU->setValue(1);
+             s->KNTQ08C4_1415[1]->setValue(true);
+         },
+         "", "KNTQ08C4_17_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"an empty date box", [](P* s) { s->DATNOWDate->setText({}); }, "", "", "", "조회일자 누락: 조회일자를 입력하십시오.     "},
+    };
+    runCases(
+        cases, std::size(cases), [](P* s) { return pressed(s, s->fnDailyLedgersButton()); }, [](P* s) { return heading(s, true); },
+        [](P* s) { EXPECT_EQ(s->focusWidget(), s->DATNOWDate); });
+}
+
+} // namespace daily_balance_button_test
