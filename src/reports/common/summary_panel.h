@@ -3,7 +3,9 @@
 // date with its period's end, customer and style, the period kind, the grouping level, work kind
 // and progress (the own/subcontract group made and never shown, so it stays on "전체"), and the
 // organisation band of three rows: sales team, buyer, buyer team; headquarters, division, customer
-// team; item class, yarn-dyed kind, production department. Each code list is never shown and
+// team; item class, yarn-dyed kind, production department (the invoices panel: item class,
+// warehouse, production section; inspection room, production department, ship-to in a fourth
+// row). Each code list is never shown and
 // follows its name list by index. The panels add their report area below (`SSPanel1`, with the
 // separator lines `SSPanel21` and `SSPanel23` among its rows).
 //
@@ -31,7 +33,9 @@ inline constexpr std::pair<const char*, const char*> kYarnDyedKinds[] = {{"1", "
 class SummaryPanel : public ConditionPanel {
     Q_OBJECT
 public:
-    SummaryPanel(const QString& name, const QString& caption);
+    // The receipts panel's organisation band, or the invoices panel's four rows.
+    enum class Form { Receipts, Invoices };
+    SummaryPanel(const QString& name, const QString& caption, Form form = Form::Receipts);
 
     ComboBox* CBOGUBUN_LIST = nullptr;
     SSPanel* SSPanel2 = nullptr;  // the option band
@@ -41,12 +45,16 @@ public:
     ComboBox *cboDEPT01_NAME = nullptr, *cboPART01_NAME = nullptr, *cboCUST01_NAME = nullptr;
     ComboBox *CBOTG_NAME = nullptr, *CBOTG_CODE = nullptr, *CBOYNAME = nullptr, *CBOYCODE = nullptr;
     ComboBox *CBOTEAM_NAME1 = nullptr, *CBOTEAM_CODE1 = nullptr;
+    // the invoices panel's: warehouse, production section, inspection room, production department, ship-to
+    ComboBox *CBOCG_NAME = nullptr, *CBOCG_CODE = nullptr, *CBOFT_NAME = nullptr, *CBOFT_CODE = nullptr;
+    ComboBox *CBOIPT_NAME = nullptr, *CBOIPT_CODE = nullptr, *cboDEPT_NAME = nullptr, *cboDEPT_CODE = nullptr;
+    cText *TXTCHULHA_NAME = nullptr, *TXTCHULHA_COM = nullptr;
     // the report area and its separator lines
     SSPanel *SSPanel1 = nullptr, *SSPanel21 = nullptr, *SSPanel23 = nullptr;
 
     void Form_Load() override;
     void Data_Insert() override;
-    void sbForm_Default();
+    virtual void sbForm_Default();
 
     // The checks and parameters of the report buttons: the date a real day (its message
     // "조회 일자 입력이 잘못되었습니다.     " kept), the input boxes without icon and with the focus,
@@ -62,7 +70,7 @@ public:
     StyleBoxes fnStyleBoxes();
     // the filter of the style look-ups (the frame's), for the style and representative modes
     QString fnStyleWhere() { return fnReportStyleFilter(fnStyleBoxes()); }
-    PanelLookup mCustomer, mBuyer, mDivision;
+    PanelLookup mCustomer, mBuyer, mDivision, mShipTo;
 
 protected:
     // The condition bands on top of `bands`; the panel's report area follows.
@@ -77,6 +85,7 @@ protected:
 private:
     void sbSummaryLookups_Init();
     bool mCustBlank = false;
+    Form mForm;
 };
 
 } // namespace reports
