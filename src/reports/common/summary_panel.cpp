@@ -130,6 +130,34 @@ SSPanel* SummaryPanel::fnSeparatorLine(QWidget* parent, const char* name)
     return l;
 }
 
+QVBoxLayout* SummaryPanel::fnReportColumn()
+{
+    SSPanel1 = new SSPanel(xPanel1);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    mReportColumn = new QVBoxLayout(SSPanel1);
+    mReportColumn->setContentsMargins(4, 4, 4, 4);
+    mReportColumn->setSpacing(2);
+    return mReportColumn;
+}
+
+QHBoxLayout* SummaryPanel::fnReportRow(btnButton*& button, const char* name, const char* caption)
+{
+    return fnPanelButtonRow(SSPanel1, mReportColumn, button, name, caption);
+}
+
+void SummaryPanel::sbRowOptions(QHBoxLayout* r, OptionButton** into, const char* name, std::initializer_list<const char*> captions,
+                                std::initializer_list<int> order)
+{
+    sbPanelOptions(fnPanelRowGroup(SSPanel1, r, name), into, name, captions, order);
+}
+
+CheckBox* SummaryPanel::fnRowCheck(QHBoxLayout* r, const char* name, const char* caption)
+{
+    CheckBox* c = fnPanelCheck(SSPanel1, name, caption);
+    r->addWidget(c);
+    return c;
+}
+
 void SummaryPanel::sbSummaryReportArea(QVBoxLayout* bands)
 {
     // the report area takes the height the bands leave

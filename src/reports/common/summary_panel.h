@@ -20,8 +20,12 @@
 #include "reports/common/report_checks.h"
 #include "reports/common/report_panel.h"
 
+class CheckBox;
 class ComboBox;
+class OptionButton;
+class QHBoxLayout;
 class SSPanel;
+class btnButton;
 class lTitle;
 
 namespace reports {
@@ -77,6 +81,15 @@ protected:
     void sbSummaryBands(QVBoxLayout* bands);
     // A separator line of the report area.
     static SSPanel* fnSeparatorLine(QWidget* parent, const char* name);
+    // The report area SSPanel1 with its column of button rows (`mReportColumn`).
+    QVBoxLayout* fnReportColumn();
+    // A report button starting a row of the column; the row, for its options and boxes.
+    QHBoxLayout* fnReportRow(btnButton*& button, const char* name, const char* caption);
+    // An option group `name` on row `r` (captions by index, shown in `order`), and a check box.
+    void sbRowOptions(QHBoxLayout* r, OptionButton** into, const char* name, std::initializer_list<const char*> captions,
+                      std::initializer_list<int> order = {});
+    CheckBox* fnRowCheck(QHBoxLayout* r, const char* name, const char* caption);
+    QVBoxLayout* mReportColumn = nullptr;
     // The report area after the bands, taking the height they leave; the Tab order over every band.
     void sbSummaryReportArea(QVBoxLayout* bands);
     // What a panel does when the level list is chosen (its detail boxes).

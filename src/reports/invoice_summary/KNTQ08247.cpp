@@ -75,57 +75,41 @@ KNTQ08247::KNTQ08247() : reports::SummaryPanel(QStringLiteral("KNTQ08247"), QStr
     Opt_MON->setEnabled(true);
 
     // SSPanel1: the seven report buttons in one column, each followed by its options and boxes
-    SSPanel1 = new SSPanel(xPanel1);
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    auto* column = new QVBoxLayout(SSPanel1);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(2);
-    const auto group = [&](QHBoxLayout* r, OptionButton** into, const char* name, std::initializer_list<const char*> captions,
-                           std::initializer_list<int> order = {}) {
-        reports::sbPanelOptions(reports::fnPanelRowGroup(SSPanel1, r, name), into, name, captions, order);
-    };
-    const auto check = [&](QHBoxLayout* r, const char* name, const char* caption) {
-        CheckBox* c = reports::fnPanelCheck(SSPanel1, name, caption);
-        r->addWidget(c);
-        return c;
-    };
-    const auto row = [&](btnButton*& b, const char* name, const char* caption) {
-        return reports::fnPanelButtonRow(SSPanel1, column, b, name, caption);
-    };
+    QVBoxLayout* column = fnReportColumn();
 
-    QHBoxLayout* r = row(BTNKNTQ08C4, "BTNKNTQ08C4", "일 오더 수주 캔슬 현황");
-    group(r, BTNKNTQ08C4_opt_GUBUN, "BTNKNTQ08C4_opt_GUBUN", {"업체별", "품목별", "영업팀별"});
-    BTNKNTQ08C4_SALE = check(r, "BTNKNTQ08C4_SALE", "영업팀");
+    QHBoxLayout* r = fnReportRow(BTNKNTQ08C4, "BTNKNTQ08C4", "일 오더 수주 캔슬 현황");
+    sbRowOptions(r, BTNKNTQ08C4_opt_GUBUN, "BTNKNTQ08C4_opt_GUBUN", {"업체별", "품목별", "영업팀별"});
+    BTNKNTQ08C4_SALE = fnRowCheck(r, "BTNKNTQ08C4_SALE", "영업팀");
     r->addStretch(1);
-    r = row(BTNKNTQ0201, "BTNKNTQ0201", "원사 입고.반품 내역");
-    group(r, BTNKNTQ0201_opt_GUBUN, "BTNKNTQ0201_opt_GUBUN", {"업체별", "창고별", "영업팀별"});
-    chkKNTQ0201_SALE = check(r, "chkKNTQ0201_SALE", "영업팀");
+    r = fnReportRow(BTNKNTQ0201, "BTNKNTQ0201", "원사 입고.반품 내역");
+    sbRowOptions(r, BTNKNTQ0201_opt_GUBUN, "BTNKNTQ0201_opt_GUBUN", {"업체별", "창고별", "영업팀별"});
+    chkKNTQ0201_SALE = fnRowCheck(r, "chkKNTQ0201_SALE", "영업팀");
     r->addStretch(1);
-    r = row(BTNKNTQ08A77, "BTNKNTQ08A77", "원사 투입반입, 출고반입 현황");
-    group(r, BTNKNTQ08A77_opt_GUBUN, "BTNKNTQ08A77_opt_GUBUN", {"투입처별", "창고별", "영업팀별", "업체별"}, {3, 0, 1, 2});
-    chkCUST = check(r, "chkCUST", "업체별");
-    chkKNTQ08A77_SALE = check(r, "chkKNTQ08A77_SALE", "영업팀");
+    r = fnReportRow(BTNKNTQ08A77, "BTNKNTQ08A77", "원사 투입반입, 출고반입 현황");
+    sbRowOptions(r, BTNKNTQ08A77_opt_GUBUN, "BTNKNTQ08A77_opt_GUBUN", {"투입처별", "창고별", "영업팀별", "업체별"}, {3, 0, 1, 2});
+    chkCUST = fnRowCheck(r, "chkCUST", "업체별");
+    chkKNTQ08A77_SALE = fnRowCheck(r, "chkKNTQ08A77_SALE", "영업팀");
     r->addStretch(1);
-    r = row(BTNKNTQ08C5, "BTNKNTQ08C5", "일 원단 생산불량.입고반품 현황");
-    group(r, Opt_SORT, "Opt_SORT", {"업체별", "생산처별", "출고지별", "영업팀별"});
-    chkKNTQ08C5_SALE = check(r, "chkKNTQ08C5_SALE", "영업팀");
-    group(r, OptDN2, "OptDN2", {"주간", "야간", "전체"});
+    r = fnReportRow(BTNKNTQ08C5, "BTNKNTQ08C5", "일 원단 생산불량.입고반품 현황");
+    sbRowOptions(r, Opt_SORT, "Opt_SORT", {"업체별", "생산처별", "출고지별", "영업팀별"});
+    chkKNTQ08C5_SALE = fnRowCheck(r, "chkKNTQ08C5_SALE", "영업팀");
+    sbRowOptions(r, OptDN2, "OptDN2", {"주간", "야간", "전체"});
     r->addStretch(1);
-    r = row(BTNKNTQ08A2, "BTNKNTQ08A2", "일 원단 출고.반입 현황");
-    group(r, optKNTQ08A2, "optKNTQ08A2", {"업체별", "", "검단실별", "출고처별", "영업팀별"}, {0, 2, 3, 4});
-    chkKNTQ08A2_SALE = check(r, "chkKNTQ08A2_SALE", "영업팀");
+    r = fnReportRow(BTNKNTQ08A2, "BTNKNTQ08A2", "일 원단 출고.반입 현황");
+    sbRowOptions(r, optKNTQ08A2, "optKNTQ08A2", {"업체별", "", "검단실별", "출고처별", "영업팀별"}, {0, 2, 3, 4});
+    chkKNTQ08A2_SALE = fnRowCheck(r, "chkKNTQ08A2_SALE", "영업팀");
     // never shown and never enabled: the amount basis always reads not ticked
-    chk_AMT_gub = check(r, "chk_AMT_gub", "금액기준");
+    chk_AMT_gub = fnRowCheck(r, "chk_AMT_gub", "금액기준");
     chk_AMT_gub->setVisible(false);
     chk_AMT_gub->setEnabled(false);
     r->addStretch(1);
-    r = row(btnKNTQ08H8_2, "btnKNTQ08H8_2", "일일 입금 청구 현황");
-    group(r, optKNTQ08H8_2, "optKNTQ08H8_2", {"업체별", "영업팀별"});
-    chkKNTQ08H8_2_SALE = check(r, "chkKNTQ08H8_2_SALE", "영업팀");
+    r = fnReportRow(btnKNTQ08H8_2, "btnKNTQ08H8_2", "일일 입금 청구 현황");
+    sbRowOptions(r, optKNTQ08H8_2, "optKNTQ08H8_2", {"업체별", "영업팀별"});
+    chkKNTQ08H8_2_SALE = fnRowCheck(r, "chkKNTQ08H8_2_SALE", "영업팀");
     r->addStretch(1);
-    r = row(BTNKNTQ08H8, "BTNKNTQ08H8", "일일 입금 결제 현황");
-    group(r, optKNTQ08H8, "optKNTQ08H8", {"업체별", "영업팀별"});
-    chkKNTQ08H8_SALE = check(r, "chkKNTQ08H8_SALE", "영업팀");
+    r = fnReportRow(BTNKNTQ08H8, "BTNKNTQ08H8", "일일 입금 결제 현황");
+    sbRowOptions(r, optKNTQ08H8, "optKNTQ08H8", {"업체별", "영업팀별"});
+    chkKNTQ08H8_SALE = fnRowCheck(r, "chkKNTQ08H8_SALE", "영업팀");
     r->addStretch(1);
     column->addStretch(1);
     sbSummaryReportArea(bands);
