@@ -17,6 +17,7 @@ PANELS = {
     "KNTQ0940": (("원단관리", "QL vai"), ("원단 진행현황 출력물 버튼", "In tinh hinh thuc hien xuat vai")),
     "KNTQ0950": (("수불관리", "QL thu chi"), ("수불 진행현황 출력물 버튼", "In tinh hinh quyet toan thu chi")),
     "KNTQ0960": (("청구관리", "QL yeu cau"), ("청구 진행현황 출력물 버튼", "In tinh hinh thuc hien yeu cau")),
+    "KNTQ08247": (("종합정보", "Thong tin tong hop"), ("종합 현황 - 송장관리", "Thong tin tong hop - quan ly phieu xuat")),
     "KNTQ08248": (("종합정보", "Thong tin tong hop"), ("종합 현황 - 수불관리", "Thong tin tong hop - quan ly thu chi")),
     "KNTQ08249": (("종합정보", "Thong tin tong hop"), ("종합 현황 - 외주관리", "Thong tin tong hop - quan ly gia cong")),
 }
