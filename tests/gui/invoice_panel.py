@@ -8,7 +8,6 @@ and messages).
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/invoice_panel.py
 """
 import gui as g
-import order_level_reports as ol
 import panel_steps as steps
 from panel_steps import date_text
 
@@ -27,35 +26,13 @@ def panel(root):
 
 
 def customer(root):
-    code, name = g.sql("SELECT C.CODE, C.SNAME FROM TSL154 D JOIN TSL15 C ON C.CODE = D.CUST_CODE "
-                       "WHERE C.SELL_COM = 'Y' AND C.TRANS_GUBUN = 'Y' GROUP BY C.CODE, C.SNAME ORDER BY COUNT(*) DESC, 1")[0]
-    g.step(f"KNTQ08247: {name} ({code}) typed, its first headquarters chosen")
-    ol.box_after(root, "거래처명")
-    g.key("ctrl+a")
-    g.typ(name, delay=200)
-    g.key("Return")
-    g.dismiss(root)
-    ol.choose(root, lambda: ol.box_after(root, "사업본부", dx=40), 1)
-    g.shot(SHOT + "-headquarters")
-    print("ok  the customer and its headquarters")
+    steps.customer_first_headquarters(root, "KNTQ08247", SHOT)
 
 
 def ship_to(root):
     name = g.sql("SELECT SNAME FROM TSL15 WHERE OUTGO_COM = 'Y' AND TRANS_GUBUN = 'Y' ORDER BY CODE")[0][0].strip()
     g.step(f"KNTQ08247: the ship-to {name} looked up by its first letters")
-    g.box_right_of(root, "출고처", dx=30)
-    g.key("ctrl+a")
-    g.typ(name[:max(1, len(name) - 1)], delay=200)
-    g.key("Return")
-    found = g.dialog(root, what="the ship-to finder")
-    g.check("the finder titled 출고처 찾기", "출고처 찾기" in (found.name or ""), True)
-    g.shot(SHOT + "-ship-to")
-    g.choose_in_finder(found)
-    g.settle()
-    g.right_of(root, "출고처", dx=30, role="label")
-    chosen = steps.focused_text(root)
-    g.check("the ship-to chosen begins as typed", chosen.startswith(name[:max(1, len(name) - 1)]), True)
-    print("ok  the ship-to chosen:", chosen)
+    print("ok  the ship-to chosen:", steps.looked_up_by_letters(root, "출고처", name, "출고처 찾기", SHOT + "-ship-to"))
 
 
 def bad_date(root):
