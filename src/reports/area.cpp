@@ -15,6 +15,7 @@
 #include "reports/inout/residual_statement.h"
 #include "reports/summary/KNTQ08248.h"
 #include "reports/summary/KNTQ08249.h"
+#include "reports/invoice_summary/KNTQ08247.h"
 #include "reports/summary/fabric_day_report.h"
 #include "reports/summary/order_day_report.h"
 #include "reports/summary/machine_day_report.h"
@@ -370,6 +371,14 @@ std::vector<app::ReportCall> fnReportsCalls()
          {"TODAY", "USER", "COM_NAME", "RPT_GUBUN", "STYLE", "TT_NAME", "RPT_GUBUN01"}, 17,
          app::fnReportSample("KNTQ08C4_2_6_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"RPT_GUBUN", "1"}, {"TT_NAME", " S/#."}, {"RPT_GUBUN01", "1"}},
                              {app::kDemoDay, "3", "", "", "", "", "", "1", "1", "1", "", "", "", "6", "", "", ""})},
+        // 일 오더 수주 캔슬 현황 of the invoice panel: every customer of the demo's day (16 positions)
+        {"KNTQ08247", "BTNKNTQ08C4",
+         {"KNTQ08C4_ALL_NEW_1", "KNTQ08C4_ALL_NEW_2", "KNTQ08C4_ALL_NEW_3", "KNTQ08C4_ALL_NEW_4", "KNTQ08C4_ALL_NEW_5", "KNTQ08C4_ALL_NEW_1_MON",
+          "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C4_ALL_NEW_3_MON", "KNTQ08C4_ALL_NEW_4_MON", "KNTQ08C4_ALL_NEW_5_MON", "KNTQ08C4_ALL_NEW",
+          "KNTQ08C4_ALL_TG_NEW"},
+         {"TODAY", "USER", "COM_NAME", "BEDEPT", "TT_NAME"}, 16,
+         app::fnReportSample("KNTQ08C4_ALL_NEW_1", {{"TODAY", "기준일 : "}, {"USER", "보고자 : 김민수"}, {"COM_NAME", ""}, {"BEDEPT", "1"}, {"TT_NAME", "거래처"}},
+                             {app::kDemoDay, "3", "1", "", "", "", "1", "1", "", "", "", "1", "", "", "", "0"})},
         // 일 오더 수주 현황: as the panel opens (both measures, no order kind: the style detail of
         // every customer, 17 positions), and the rounds received in kilograms (12)
         {"KNTQ08248", "btnKNTQ08C4_1",
@@ -628,7 +637,7 @@ QStringList fnReportsDemo()
 {
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0940", "KNTQ0950", "KNTQ0960", "KNTQ08248", "KNTQ08249", "KNTQ0107_0"})
+        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0940", "KNTQ0950", "KNTQ0960", "KNTQ08247", "KNTQ08248", "KNTQ08249", "KNTQ0107_0"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
@@ -672,6 +681,7 @@ const app::Area& fnReportsArea()
                     {"KNTQ0940", [] { return new KNTQ0940; }},
                     {"KNTQ0950", [] { return new KNTQ0950; }},
                     {"KNTQ0960", [] { return new KNTQ0960; }},
+                    {"KNTQ08247", [] { return new KNTQ08247; }},
                     {"KNTQ08248", [] { return new KNTQ08248; }},
                     {"KNTQ08249", [] { return new KNTQ08249; }},
                     {"KNTQ0107_0", [] { return new KNTQ0107_0; }}},

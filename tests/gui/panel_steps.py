@@ -17,6 +17,7 @@ PANELS = {
     "KNTQ0940": (("원단관리", "QL vai"), ("원단 진행현황 출력물 버튼", "In tinh hinh thuc hien xuat vai")),
     "KNTQ0950": (("수불관리", "QL thu chi"), ("수불 진행현황 출력물 버튼", "In tinh hinh quyet toan thu chi")),
     "KNTQ0960": (("청구관리", "QL yeu cau"), ("청구 진행현황 출력물 버튼", "In tinh hinh thuc hien yeu cau")),
+    "KNTQ08247": (("종합정보", "Thong tin tong hop"), ("종합 현황 - 송장관리", "Thong tin tong hop - quan ly phieu xuat")),
     "KNTQ08248": (("종합정보", "Thong tin tong hop"), ("종합 현황 - 수불관리", "Thong tin tong hop - quan ly thu chi")),
     "KNTQ08249": (("종합정보", "Thong tin tong hop"), ("종합 현황 - 외주관리", "Thong tin tong hop - quan ly gia cong")),
 }
@@ -306,3 +307,40 @@ def sales_teams(root, screen, shot):
     print("ok  the sales teams:", ", ".join(teams))
     return teams
 
+
+
+def customer_first_headquarters(root, screen, shot):
+    """The demo's customer with the most headquarters typed by its name and its first headquarters
+    chosen (photographed as `shot`-headquarters)."""
+    import order_level_reports as ol  # it reads this module's use log
+    code, name = g.sql("SELECT C.CODE, C.SNAME FROM TSL154 D JOIN TSL15 C ON C.CODE = D.CUST_CODE "
+                       "WHERE C.SELL_COM = 'Y' AND C.TRANS_GUBUN = 'Y' GROUP BY C.CODE, C.SNAME ORDER BY COUNT(*) DESC, 1")[0]
+    g.step(f"{screen}: {name} ({code}) typed, its first headquarters chosen")
+    ol.box_after(root, "거래처명")
+    g.key("ctrl+a")
+    g.typ(name, delay=200)
+    g.key("Return")
+    g.dismiss(root)
+    ol.choose(root, lambda: ol.box_after(root, "사업본부", dx=40), 1)
+    g.shot(shot + "-headquarters")
+    print("ok  the customer and its headquarters")
+
+
+def looked_up_by_letters(root, caption, name, title, shot):
+    """`name` less its last letter typed into the box right of `caption`: the finder titled `title`
+    opens (photographed as `shot`), its row chosen, and the box shows a name beginning as typed.
+    The name chosen."""
+    typed_text = name[:max(1, len(name) - 1)]  # not the whole name: the finder opens on its first letters
+    g.box_right_of(root, caption, dx=30)
+    g.key("ctrl+a")
+    g.typ(typed_text, delay=200)
+    g.key("Return")
+    found = g.dialog(root, what=f"the finder {title}")
+    g.check(f"the finder titled {title}", title in (found.name or ""), True)
+    g.shot(shot)
+    g.choose_in_finder(found)
+    g.settle()
+    g.right_of(root, caption, dx=30, role="label")
+    chosen = focused_text(root)
+    g.check("the name chosen in the finder begins as typed", chosen.startswith(typed_text), True)
+    return chosen

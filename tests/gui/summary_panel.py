@@ -10,7 +10,6 @@ turn (the other ticking itself), and a report of each of its families shown. In 
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/summary_panel.py
 """
 import gui as g
-import order_level_reports as ol
 import panel_steps as steps
 from panel_steps import date_text
 
@@ -34,17 +33,7 @@ def sales_teams(root):
 
 
 def customer(root):
-    code, name = g.sql("SELECT C.CODE, C.SNAME FROM TSL154 D JOIN TSL15 C ON C.CODE = D.CUST_CODE "
-                       "WHERE C.SELL_COM = 'Y' AND C.TRANS_GUBUN = 'Y' GROUP BY C.CODE, C.SNAME ORDER BY COUNT(*) DESC, 1")[0]
-    g.step(f"KNTQ08248: {name} ({code}) typed, its first headquarters chosen")
-    ol.box_after(root, "거래처명")
-    g.key("ctrl+a")
-    g.typ(name, delay=200)
-    g.key("Return")
-    g.dismiss(root)
-    ol.choose(root, lambda: ol.box_after(root, "사업본부", dx=40), 1)
-    g.shot(SHOT + "-headquarters")
-    print("ok  the customer and its headquarters")
+    steps.customer_first_headquarters(root, "KNTQ08248", SHOT)
 
 
 def bad_date(root):

@@ -27,6 +27,22 @@ const char* const kFactoryListSql = "SELECT '' AS FT_CODE, '' AS FT_NAME\r\nUNIO
                                     "SELECT FT_code AS FT_CODE, RTRIM(FT_name) AS FT_NAME\r\nFROM mk_FACTORY\r\n"
                                     "WHERE INSIDE_BIT = 'Y'\r\nORDER BY FT_CODE";
 
+// the invoices panel's: warehouses in use, every production section, inspection rooms in use and
+// the production departments, each with the entry that sets no condition first
+const char* const kWarehouseListSql = "SELECT '' AS CG_CODE, '' AS CG_NAME\r\nUNION\r\n"
+                                      "SELECT RTRIM(CG_CODE) AS CG_CODE, RTRIM(CG_NAME) AS CG_NAME\r\nFROM MK_CHANGGO\r\n"
+                                      "WHERE USE_YN = 'Y'\r\nORDER BY CG_NAME";
+const char* const kSectionListSql = "SELECT '' AS FT_CODE, '' AS FT_NAME\r\nUNION\r\n"
+                                    "SELECT RTRIM(FT_code) AS FT_CODE, RTRIM(FT_name) AS FT_NAME\r\nFROM mk_FACTORY\r\n"
+                                    "ORDER BY FT_CODE";
+const char* const kInspectionListSql = "SELECT '' AS IPT_CODE, '' AS IPT_NAME\r\nUNION\r\n"
+                                       "SELECT RTRIM(IPT_code) AS IPT_CODE, RTRIM(IPT_name) AS IPT_NAME\r\n"
+                                       "FROM mk_INSPECT WHERE USE_YN = 'Y'\r\nORDER BY  IPT_CODE";
+const char* const kProductionDeptListSql = "SELECT '' AS DEPT_CODE, '생산1,2부' AS DEPT_NAME\r\nUNION\r\n"
+                                           "SELECT RTRIM(DEPT_CODE), RTRIM(DEPT_NAME)\r\nFROM mk_FACTORY\r\n"
+                                           "ORDER BY DEPT_CODE";
+const QString kShipToFilter = QStringLiteral(" OUTGO_COM = 'Y' AND TRANS_GUBUN = 'Y' \r\n");
+
 FinderLook fnLook(const char* title, const char* nameHeader = "", bool tab = false)
 {
     return {QString::fromUtf8(title), QString::fromUtf8(nameHeader), 0, QStringLiteral("E"), QStringLiteral("N"), tab};
@@ -36,7 +52,10 @@ FinderLook fnLook(const char* title, const char* nameHeader = "", bool tab = fal
 
 const ReportCheckLook SummaryPanel::kChecks{};
 
-SummaryPanel::SummaryPanel(const QString& name, const QString& caption) : ConditionPanel(name, caption, {BTN_INSERT, BTN_EXIT}) {}
+SummaryPanel::SummaryPanel(const QString& name, const QString& caption, Form form)
+    : ConditionPanel(name, caption, {BTN_INSERT, BTN_EXIT}), mForm(form)
+{
+}
 
 void SummaryPanel::sbSummaryBands(QVBoxLayout* bands)
 {
@@ -58,8 +77,9 @@ void SummaryPanel::sbSummaryBands(QVBoxLayout* bands)
             DATNOWDate2->setVisible(term);
         };
 
-    // SSPanel10: three rows of three labelled boxes, each code twin never shown
+    // SSPanel10: three (four) rows of three labelled boxes, each code twin never shown
     LabelledBoxes org(xPanel1, "SSPanel10", 3);
+    const bool invoices = mForm == Form::Invoices;
     SSPanel10 = org.band;
     org.combos("영업팀", "cboTEAM_NAME", "cboTEAM_CODE", cboTEAM_NAME, cboTEAM_CODE);
     org.texts("바이어", "TXTBUY_NAME", "TXTBUY_CODE", TXTBUY_NAME, TXTBUY_CODE);
@@ -68,20 +88,36 @@ void SummaryPanel::sbSummaryBands(QVBoxLayout* bands)
     org.combos("사업부", "cboPART01_NAME", cboPART01_NAME);
     org.combos("업체팀", "cboCUST01_NAME", cboCUST01_NAME);
     org.combos("품목구분", "CBOTG_NAME", "CBOTG_CODE", CBOTG_NAME, CBOTG_CODE);
-    org.combos("선염구분", "CBOYNAME", "CBOYCODE", CBOYNAME, CBOYCODE);
-    org.combos("생산과", "CBOTEAM_NAME1", "CBOTEAM_CODE1", CBOTEAM_NAME1, CBOTEAM_CODE1);
+    QList<std::pair<ComboBox*, ComboBox*>> pairs = {{cboTEAM_NAME, cboTEAM_CODE}, {CBOTG_NAME, CBOTG_CODE}};
+    if (invoices) {
+        org.combos("창고명", "CBOCG_NAME", "CBOCG_CODE", CBOCG_NAME, CBOCG_CODE);
+        org.combos("생산과", "CBOFT_NAME", "CBOFT_CODE", CBOFT_NAME, CBOFT_CODE);
+        org.combos("검단실", "CBOIPT_NAME", "CBOIPT_CODE", CBOIPT_NAME, CBOIPT_CODE);
+        org.combos("생산부", "cboDEPT_NAME", "cboDEPT_CODE", cboDEPT_NAME, cboDEPT_CODE);
+        org.texts("출고처", "TXTCHULHA_NAME", "TXTCHULHA_COM", TXTCHULHA_NAME, TXTCHULHA_COM);
+        TXTCHULHA_NAME->setIsdicbtn(true);
+        pairs << std::pair{CBOCG_NAME, CBOCG_CODE} << std::pair{CBOFT_NAME, CBOFT_CODE} << std::pair{CBOIPT_NAME, CBOIPT_CODE}
+              << std::pair{cboDEPT_NAME, cboDEPT_CODE};
+    } else {
+        org.combos("선염구분", "CBOYNAME", "CBOYCODE", CBOYNAME, CBOYCODE);
+        org.combos("생산과", "CBOTEAM_NAME1", "CBOTEAM_CODE1", CBOTEAM_NAME1, CBOTEAM_CODE1);
+        pairs << std::pair{CBOYNAME, CBOYCODE} << std::pair{CBOTEAM_NAME1, CBOTEAM_CODE1};
+    }
     for (cText* b : {TXTBUY_NAME, TXTDIV_NAME}) b->setIsdicbtn(true);
     org.addTo(bands);
 
-    // a code list follows its name list by index; the item class's code list leads its name too
-    for (auto [n, c] : {std::pair{cboTEAM_NAME, cboTEAM_CODE}, std::pair{CBOTG_NAME, CBOTG_CODE}, std::pair{CBOYNAME, CBOYCODE},
-                        std::pair{CBOTEAM_NAME1, CBOTEAM_CODE1}})
+    // a code list follows its name list by index; the item class's (the invoices panel: also the
+    // warehouse's and the section's) code list leads its name too
+    for (auto [n, c] : pairs)
         n->Click = [n, c] {
             if (c->ListIndex() != n->ListIndex()) c->setListIndex(n->ListIndex());
         };
-    CBOTG_CODE->Click = [this] {
-        if (CBOTG_NAME->ListIndex() != CBOTG_CODE->ListIndex()) CBOTG_NAME->setListIndex(CBOTG_CODE->ListIndex());
-    };
+    QList<std::pair<ComboBox*, ComboBox*>> leading = {{CBOTG_NAME, CBOTG_CODE}};
+    if (invoices) leading << std::pair{CBOCG_NAME, CBOCG_CODE} << std::pair{CBOFT_NAME, CBOFT_CODE};
+    for (auto [n, c] : leading)
+        c->Click = [n, c] {
+            if (n->ListIndex() != c->ListIndex()) n->setListIndex(c->ListIndex());
+        };
     CBOGUBUN_LIST->Click = [this] { fnTrapped([&] { sbGroupingLevel_Click(); }); };
     sbSummaryLookups_Init();
 }
@@ -94,6 +130,34 @@ SSPanel* SummaryPanel::fnSeparatorLine(QWidget* parent, const char* name)
     return l;
 }
 
+QVBoxLayout* SummaryPanel::fnReportColumn()
+{
+    SSPanel1 = new SSPanel(xPanel1);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    mReportColumn = new QVBoxLayout(SSPanel1);
+    mReportColumn->setContentsMargins(4, 4, 4, 4);
+    mReportColumn->setSpacing(2);
+    return mReportColumn;
+}
+
+QHBoxLayout* SummaryPanel::fnReportRow(btnButton*& button, const char* name, const char* caption)
+{
+    return fnPanelButtonRow(SSPanel1, mReportColumn, button, name, caption);
+}
+
+void SummaryPanel::sbRowOptions(QHBoxLayout* r, OptionButton** into, const char* name, std::initializer_list<const char*> captions,
+                                std::initializer_list<int> order)
+{
+    sbPanelOptions(fnPanelRowGroup(SSPanel1, r, name), into, name, captions, order);
+}
+
+CheckBox* SummaryPanel::fnRowCheck(QHBoxLayout* r, const char* name, const char* caption)
+{
+    CheckBox* c = fnPanelCheck(SSPanel1, name, caption);
+    r->addWidget(c);
+    return c;
+}
+
 void SummaryPanel::sbSummaryReportArea(QVBoxLayout* bands)
 {
     // the report area takes the height the bands leave
@@ -103,7 +167,9 @@ void SummaryPanel::sbSummaryReportArea(QVBoxLayout* bands)
     QList<QWidget*> tab = {DATNOWDate,   DATNOWDate2,    txtCust_NAME,   TXTSTYLE_NO,    Check1,      CHK_UNION,   Opt_DAY,
                            Opt_MON,      Opt_Term,       CBOGUBUN_LIST,  OPTR,           OPTS,        OPTA,        OPT2,
                            OPT3,         OPT1,           cboTEAM_NAME,   TXTBUY_NAME,    TXTDIV_NAME, cboDEPT01_NAME, cboPART01_NAME,
-                           cboCUST01_NAME, CBOTG_NAME,   CBOYNAME,       CBOTEAM_NAME1};
+                           cboCUST01_NAME, CBOTG_NAME};
+    if (mForm == Form::Invoices) tab << CBOCG_NAME << CBOFT_NAME << CBOIPT_NAME << cboDEPT_NAME << TXTCHULHA_NAME;
+    else tab << CBOYNAME << CBOTEAM_NAME1;
     for (QWidget* c : SSPanel1->findChildren<QWidget*>())
         if ((qobject_cast<OptionButton*>(c) || qobject_cast<CheckBox*>(c) || qobject_cast<btnButton*>(c)) && !tab.contains(c)) tab << c;
     for (int i = 1; i < tab.size(); ++i) setTabOrder(tab[i - 1], tab[i]);
@@ -128,7 +194,16 @@ void SummaryPanel::sbSummaryLookups_Init()
     mDivision.pair.nameWidth = 27;
     mDivision.find = mDivision.fallback = fnLook("바이어 팀 찾기");
 
-    for (PanelLookup* l : {&mCustomer, &mBuyer, &mDivision}) {
+    QList<PanelLookup*> pairs = {&mCustomer, &mBuyer, &mDivision};
+    if (mForm == Form::Invoices) {
+        // the ship-to among the customers that take deliveries
+        mShipTo = fnPanelLookup(*TXTCHULHA_COM, *TXTCHULHA_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
+                                QStringLiteral("출고처코드"), QStringLiteral("출고처명"), 9, [] { return kShipToFilter; });
+        mShipTo.pair.nameWidth = 27;
+        mShipTo.find = mShipTo.fallback = fnLook("출고처 찾기 ");
+        pairs << &mShipTo;
+    }
+    for (PanelLookup* l : pairs) {
         l->keepsChoice = true;
         sbWirePanelLookup(*l);
     }
@@ -156,11 +231,21 @@ void SummaryPanel::Form_Load()
     fnTrapped([&] {
         sbCombo_FillPair(*cboTEAM_CODE, *cboTEAM_NAME, fnSalesTeamListSql());
         sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME, QString::fromLatin1(kItemClassListSql));
-        sbCombo_FillPair(*CBOTEAM_CODE1, *CBOTEAM_NAME1, QString::fromLatin1(kFactoryListSql));
+        if (mForm == Form::Invoices) {
+            sbCombo_FillPair(*CBOCG_CODE, *CBOCG_NAME, QString::fromUtf8(kWarehouseListSql));
+            sbCombo_FillPair(*CBOFT_CODE, *CBOFT_NAME, QString::fromUtf8(kSectionListSql));
+            sbCombo_FillPair(*CBOIPT_CODE, *CBOIPT_NAME, QString::fromUtf8(kInspectionListSql));
+            sbCombo_FillPair(*cboDEPT_CODE, *cboDEPT_NAME, QString::fromUtf8(kProductionDeptListSql));
+        } else {
+            sbCombo_FillPair(*CBOTEAM_CODE1, *CBOTEAM_NAME1, QString::fromLatin1(kFactoryListSql));
+        }
     });
-    // the level list ends on "S/#세부", which runs its handler once
-    fnTrapped([&] { sbCombo_FillGubun(*CBOGUBUN_LIST); });
+    // the level list ends on "S/#세부", which runs its handler once; the invoices panel starts on "거래처"
     fnTrapped([&] {
+        sbCombo_FillGubun(*CBOGUBUN_LIST);
+        if (mForm == Form::Invoices) CBOGUBUN_LIST->setListIndex(0);
+    });
+    if (mForm == Form::Receipts) fnTrapped([&] {
         CBOYNAME->Clear();
         CBOYCODE->Clear();
         CBOYNAME->AddItem(QString());
@@ -200,7 +285,9 @@ void SummaryPanel::sbForm_Default()
         Check1->setValue(0);
     });
     step([&] {
-        for (ComboBox* c : {cboTEAM_CODE, cboTEAM_NAME, CBOYCODE, CBOYNAME}) c->setListIndex(-1);
+        for (ComboBox* c : {cboTEAM_CODE, cboTEAM_NAME}) c->setListIndex(-1);
+        if (mForm == Form::Invoices) for (ComboBox* c : {CBOTG_CODE, CBOTG_NAME, CBOCG_CODE, CBOCG_NAME}) c->setListIndex(-1);
+        else for (ComboBox* c : {CBOYCODE, CBOYNAME}) c->setListIndex(-1);
     });
     step([&] {
         for (cText* b : {TXTBUY_CODE, TXTBUY_NAME, TXTDIV_CODE, TXTDIV_NAME}) b->setText({});

@@ -28,99 +28,84 @@ KNTQ08248::KNTQ08248() : reports::SummaryPanel(QStringLiteral("KNTQ08248"), QStr
     sbSummaryBands(bands);
 
     // SSPanel1: the report buttons in one column, each followed by its options
-    SSPanel1 = new SSPanel(xPanel1);
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    auto* column = new QVBoxLayout(SSPanel1);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(2);
-    const auto group = [&](QHBoxLayout* r, OptionButton** into, const char* name, std::initializer_list<const char*> captions,
-                           std::initializer_list<int> order = {}) {
-        reports::sbPanelOptions(reports::fnPanelRowGroup(SSPanel1, r, name), into, name, captions, order);
-    };
-    const auto check = [&](QHBoxLayout* r, const char* name, const char* caption) {
-        CheckBox* c = reports::fnPanelCheck(SSPanel1, name, caption);
-        r->addWidget(c);
-        return c;
-    };
+    QVBoxLayout* column = fnReportColumn();
     const auto checks = [&](QHBoxLayout* r, CheckBox** into, const char* name) {
-        for (int i = 0; i < 2; ++i) into[i] = check(r, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i).toLatin1().constData(), i ? "금액" : "수량");
-    };
-    const auto row = [&](btnButton*& b, const char* name, const char* caption) {
-        return reports::fnPanelButtonRow(SSPanel1, column, b, name, caption);
+        for (int i = 0; i < 2; ++i)
+            into[i] = fnRowCheck(r, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i).toLatin1().constData(), i ? "금액" : "수량");
     };
     const std::initializer_list<const char*> byCompany = {"업체별", "영업팀별", "품목별"};
     const std::initializer_list<const char*> qtyAmount = {"수량", "금액"};
 
-    QHBoxLayout* r = row(btnKNTQ08C4_1, "btnKNTQ08C4_1", "일 오더 수주 현황");
-    group(r, optJOB_GUBUN, "optJOB_GUBUN", {"업체별", "품목별", "", "", "영업팀별"}, {0, 4, 1});
-    group(r, optKNTQ08C4_1, "optKNTQ08C4_1", {"수주", "작지", "추가", "캔슬", "오더수주"}, {1, 2, 3, 0, 4});
+    QHBoxLayout* r = fnReportRow(btnKNTQ08C4_1, "btnKNTQ08C4_1", "일 오더 수주 현황");
+    sbRowOptions(r, optJOB_GUBUN, "optJOB_GUBUN", {"업체별", "품목별", "", "", "영업팀별"}, {0, 4, 1});
+    sbRowOptions(r, optKNTQ08C4_1, "optKNTQ08C4_1", {"수주", "작지", "추가", "캔슬", "오더수주"}, {1, 2, 3, 0, 4});
     checks(r, chkKNTQ08C4_1, "chkKNTQ08C4_1");
-    chkSaleTeam = check(r, "chkSaleTeam", "영업팀");
-    chkKNTQ08C4_1_SEBU = check(r, "chkKNTQ08C4_1_SEBU", "세부");
+    chkSaleTeam = fnRowCheck(r, "chkSaleTeam", "영업팀");
+    chkKNTQ08C4_1_SEBU = fnRowCheck(r, "chkKNTQ08C4_1_SEBU", "세부");
     chkKNTQ08C4_1_SEBU->setEnabled(false);
     r->addStretch(1);
 
-    r = row(btnKNTQ08C4_4, "btnKNTQ08C4_4", "일 원사 입고 현황");
-    group(r, optKNTQ08C4_4, "optKNTQ08C4_4", byCompany);
-    chkKNTQ08C4_4_TEAM = check(r, "chkKNTQ08C4_4_TEAM", "영업팀");
-    chkKNTQ08C4_4_SEBU = check(r, "chkKNTQ08C4_4_SEBU", "세부");
+    r = fnReportRow(btnKNTQ08C4_4, "btnKNTQ08C4_4", "일 원사 입고 현황");
+    sbRowOptions(r, optKNTQ08C4_4, "optKNTQ08C4_4", byCompany);
+    chkKNTQ08C4_4_TEAM = fnRowCheck(r, "chkKNTQ08C4_4_TEAM", "영업팀");
+    chkKNTQ08C4_4_SEBU = fnRowCheck(r, "chkKNTQ08C4_4_SEBU", "세부");
     r->addStretch(1);
 
-    r = row(btnKNTQ08C4_5, "btnKNTQ08C4_5", "일 원사 투입 현황");
-    group(r, optKNTQ08C4_5, "optKNTQ08C4_5", byCompany);
-    chkKNTQ08C4_5_TEAM = check(r, "chkKNTQ08C4_5_TEAM", "영업팀");
-    chkKNTQ08C4_5_SEBU = check(r, "chkKNTQ08C4_5_SEBU", "세부");
+    r = fnReportRow(btnKNTQ08C4_5, "btnKNTQ08C4_5", "일 원사 투입 현황");
+    sbRowOptions(r, optKNTQ08C4_5, "optKNTQ08C4_5", byCompany);
+    chkKNTQ08C4_5_TEAM = fnRowCheck(r, "chkKNTQ08C4_5_TEAM", "영업팀");
+    chkKNTQ08C4_5_SEBU = fnRowCheck(r, "chkKNTQ08C4_5_SEBU", "세부");
     r->addStretch(1);
 
     // the fabric rows: grouping, quantity or amount, sales team, detail
     const auto fabricRow = [&](btnButton*& b, const char* id, const char* caption, OptionButton** by, OptionButton** measure, CheckBox*& sale,
                                CheckBox*& detail) {
         const QByteArray n(id);
-        QHBoxLayout* fr = row(b, ("btn" + n).constData(), caption);
-        group(fr, by, ("opt" + n).constData(), byCompany);
-        group(fr, measure, ("btn" + n + "_optAmt_Gu").constData(), qtyAmount);
-        sale = check(fr, ("chk" + n + "_SALE").constData(), "영업팀");
-        detail = check(fr, ("chk" + n + "_SEBU").constData(), "세부");
+        QHBoxLayout* fr = fnReportRow(b, ("btn" + n).constData(), caption);
+        sbRowOptions(fr, by, ("opt" + n).constData(), byCompany);
+        sbRowOptions(fr, measure, ("btn" + n + "_optAmt_Gu").constData(), qtyAmount);
+        sale = fnRowCheck(fr, ("chk" + n + "_SALE").constData(), "영업팀");
+        detail = fnRowCheck(fr, ("chk" + n + "_SEBU").constData(), "세부");
         fr->addStretch(1);
     };
     fabricRow(btnKNTQ08C4_6, "KNTQ08C4_6", "일 원단 생산 현황", optKNTQ08C4_6, btnKNTQ08C4_6_optAmt_Gu, chkKNTQ08C4_6_SALE, chkKNTQ08C4_6_SEBU);
     fabricRow(btnKNTQ08C4_7, "KNTQ08C4_7", "일 원단 출고 현황", optKNTQ08C4_7, btnKNTQ08C4_7_optAmt_Gu, chkKNTQ08C4_7_SALE, chkKNTQ08C4_7_SEBU);
 
-    r = row(btnKNTQ08C4_26, "btnKNTQ08C4_26", "일 입금 청구 현황 ");
-    group(r, optKNTQ08C4_26, "optKNTQ08C4_26", {"품목별", "업체별", "영업팀별"});
-    group(r, btnKNTQ08C4_26_optAmt_Gu, "btnKNTQ08C4_26_optAmt_Gu", qtyAmount);
-    chkKNTQ08C4_26_SALE = check(r, "chkKNTQ08C4_26_SALE", "영업팀");
-    chkKNTQ08C4_26_SEBU = check(r, "chkKNTQ08C4_26_SEBU", "세부");
-    CHKVND = check(r, "CHKVND", "VND");
+    r = fnReportRow(btnKNTQ08C4_26, "btnKNTQ08C4_26", "일 입금 청구 현황 ");
+    sbRowOptions(r, optKNTQ08C4_26, "optKNTQ08C4_26", {"품목별", "업체별", "영업팀별"});
+    sbRowOptions(r, btnKNTQ08C4_26_optAmt_Gu, "btnKNTQ08C4_26_optAmt_Gu", qtyAmount);
+    chkKNTQ08C4_26_SALE = fnRowCheck(r, "chkKNTQ08C4_26_SALE", "영업팀");
+    chkKNTQ08C4_26_SEBU = fnRowCheck(r, "chkKNTQ08C4_26_SEBU", "세부");
+    CHKVND = fnRowCheck(r, "CHKVND", "VND");
     r->addStretch(1);
 
-    r = row(BTNKNTQ08H8_3, "BTNKNTQ08H8_3", "일 입금 결제금 현황");
-    group(r, optKNTQ08HB_3, "optKNTQ08HB_3", byCompany);
-    chkKNTQ08HB_3_SALE = check(r, "chkKNTQ08HB_3_SALE", "영업팀");
-    chkKNTQ08B_3_SEBU = check(r, "chkKNTQ08B_3_SEBU", "세부");
-    chkKNTQ08B_3_CHKVND = check(r, "chkKNTQ08B_3_CHKVND", "VND");
-    group(r, optKNTQ08B_3, "optKNTQ08B_3", {"편직", "", "기타", "운송", "전체"}, {0, 2, 3, 4});
-    ChkVAT = check(r, "ChkVAT", "부가세 포함");
+    r = fnReportRow(BTNKNTQ08H8_3, "BTNKNTQ08H8_3", "일 입금 결제금 현황");
+    sbRowOptions(r, optKNTQ08HB_3, "optKNTQ08HB_3", byCompany);
+    chkKNTQ08HB_3_SALE = fnRowCheck(r, "chkKNTQ08HB_3_SALE", "영업팀");
+    chkKNTQ08B_3_SEBU = fnRowCheck(r, "chkKNTQ08B_3_SEBU", "세부");
+    chkKNTQ08B_3_CHKVND = fnRowCheck(r, "chkKNTQ08B_3_CHKVND", "VND");
+    sbRowOptions(r, optKNTQ08B_3, "optKNTQ08B_3", {"편직", "", "기타", "운송", "전체"}, {0, 2, 3, 4});
+    ChkVAT = fnRowCheck(r, "ChkVAT", "부가세 포함");
     r->addStretch(1);
 
     // the upper line stands above the order-balance button, the lower one below the last button
     SSPanel21 = fnSeparatorLine(SSPanel1, "SSPanel21");
     column->addWidget(SSPanel21);
-    r = row(btnKNTI0115_3, "btnKNTI0115_3", "품목별 침수별 오더잔량 현황");
-    group(r, btnKNTI0115_3_Opt_Gubn, "btnKNTI0115_3_Opt_Gubn", {"침수별", "조직별", "업체별 스타일"});
+    r = fnReportRow(btnKNTI0115_3, "btnKNTI0115_3", "품목별 침수별 오더잔량 현황");
+    sbRowOptions(r, btnKNTI0115_3_Opt_Gubn, "btnKNTI0115_3_Opt_Gubn", {"침수별", "조직별", "업체별 스타일"});
     r->addStretch(1);
-    r = row(btnKNTI0115_4, "btnKNTI0115_4", "품목별 침수별 기계정지 현황");
-    group(r, btnKNTI0115_4_Opt_Gubn, "btnKNTI0115_4_Opt_Gubn", {"침수별", "조직별"});
-    group(r, btnKNTI0115_4_Opt_Gubn1, "btnKNTI0115_4_Opt_Gubn1", {"가동", "정지", "전체"});
+    r = fnReportRow(btnKNTI0115_4, "btnKNTI0115_4", "품목별 침수별 기계정지 현황");
+    sbRowOptions(r, btnKNTI0115_4_Opt_Gubn, "btnKNTI0115_4_Opt_Gubn", {"침수별", "조직별"});
+    sbRowOptions(r, btnKNTI0115_4_Opt_Gubn1, "btnKNTI0115_4_Opt_Gubn1", {"가동", "정지", "전체"});
     r->addStretch(1);
-    r = row(btnKNTI0115_4_1, "btnKNTI0115_4_1", "품목별 침수별 기계가동 현황");
-    group(r, btnKNTI0115_4_1_Opt_Gubn, "btnKNTI0115_4_1_Opt_Gubn", {"침수별", "조직별"});
+    r = fnReportRow(btnKNTI0115_4_1, "btnKNTI0115_4_1", "품목별 침수별 기계가동 현황");
+    sbRowOptions(r, btnKNTI0115_4_1_Opt_Gubn, "btnKNTI0115_4_1_Opt_Gubn", {"침수별", "조직별"});
     r->addStretch(1);
-    r = row(btnKNTQ08C4_8_1, "btnKNTQ08C4_8_1", "사종별 원사재고 현황");
+    r = fnReportRow(btnKNTQ08C4_8_1, "btnKNTQ08C4_8_1", "사종별 원사재고 현황");
     r->addStretch(1);
-    r = row(btnKNTI0115_MACH, "btnKNTI0115_MACH", "품목별 설비 생산수주 현황");
+    r = fnReportRow(btnKNTI0115_MACH, "btnKNTI0115_MACH", "품목별 설비 생산수주 현황");
     r->addStretch(1);
-    r = row(BTNKNTQ0304_AMT, "BTNKNTQ0304_AMT", "과별 일 설비 생산수량 생산금액 현황");
+    r = fnReportRow(BTNKNTQ0304_AMT, "BTNKNTQ0304_AMT", "과별 일 설비 생산수량 생산금액 현황");
     {
         QWidget* g = reports::fnPanelRowGroup(SSPanel1, r, "Frame_hoki");
         Opt_hoki_amt = reports::fnPanelOption(g, QStringLiteral("Opt_hoki_amt"), "과별");
@@ -128,7 +113,7 @@ KNTQ08248::KNTQ08248() : reports::SummaryPanel(QStringLiteral("KNTQ08248"), QStr
     }
     checks(r, chkKNTQ0304_MACH, "chkKNTQ0304_MACH");
     r->addStretch(1);
-    r = row(BTNKNTQ0304_CHUL, "BTNKNTQ0304_CHUL", "품목별 일 출고수량 출고금액 현황");
+    r = fnReportRow(BTNKNTQ0304_CHUL, "BTNKNTQ0304_CHUL", "품목별 일 출고수량 출고금액 현황");
     checks(r, chkKNTQ0304_CHUL, "chkKNTQ0304_CHUL");
     r->addStretch(1);
     SSPanel23 = fnSeparatorLine(SSPanel1, "SSPanel23");

@@ -82,12 +82,12 @@ db::ResultSet fnOrderDayRows(db::Connection& c, const QStringList& values)
     return out;
 }
 
-db::ResultSet fnOrderDayLines(db::Connection& c, const QString& form, const QString& figures, const QStringList& positions)
+db::ResultSet fnOrderDayLines(db::Connection& c, const QString& form, const QString& figures, const QStringList& positions, const QString& from)
 {
     const auto at = [&](int n) { return fnSummaryValue(positions, n - 1); };
     const std::string fig = figures.trimmed().toStdString();
     const bool twelve = form == QLatin1String("R") || form == QLatin1String("D");
-    if (!twelve && form != QLatin1String("A") && form != QLatin1String("M") && form != QLatin1String("K"))
+    if (!twelve && form != QLatin1String("A") && form != QLatin1String("M") && form != QLatin1String("K") && form != QLatin1String("C"))
         throw db::ProcedureError("KNTQ08C4_ORDER_DAY: no such form of the intake");
     // the kinds the lines read and whether the one measure is the amount
     std::set<std::string> kinds = {"1", "2", "3", "4"};
@@ -97,13 +97,15 @@ db::ResultSet fnOrderDayLines(db::Connection& c, const QString& form, const QStr
         if (const auto it = kindOf.find(fig); it != kindOf.end()) kinds = {it->second};
     } else if (form == QLatin1String("R")) {
         kinds = {"1"};
+    } else if (form == QLatin1String("C")) {
+        kinds = {"1", "4"};
     } else if (form == QLatin1String("D")) {
         const int n = fig.empty() ? 1 : std::clamp(fig[0] - '0', 1, 6);
         kinds = {std::to_string((n - 1) % 3 + 2)};
         amounts = n > 3;
     }
     // the conditions of the base date, in the rows' order
-    QStringList values = {positions.value(0), positions.value(0)};
+    QStringList values = {from.trimmed().isEmpty() ? positions.value(0) : from, positions.value(0)};
     for (int p : {2, 3, 4, 5, 7})
         values << positions.value(p - 1);
     if (twelve)
@@ -175,6 +177,15 @@ void sbRegisterOrderIntakeReport(db::Registry& registry)
     registry.addProcedure("KNTQ08C4_ORDER_DAY", [](db::ProcedureContext& ctx) {
         ctx.addResult(fnOrderDayLines(ctx.connection(), QString::fromStdString(ctx.arg(0)).trimmed(), QString::fromStdString(ctx.arg(1)),
                                       fnProcedureTexts(ctx, 2, 19)));
+    });
+    registry.addProcedure("KNTQ08C4_ALL_DAY", [](db::ProcedureContext& ctx) {
+        // the invoice panel's sixteen positions in the places of the seventeen: no progress, no
+        // rounds, its grouping, sales team and level block one place on; "1" at 16 from the month's first day
+        const QStringList p = fnProcedureTexts(ctx, 0, 16);
+        const QStringList positions = {p[0], p[1], p[2], p[3], p[4], p[5], QString(), QStringLiteral("1"), p[6],
+                                       p[7], p[8], p[9], p[10], p[11], p[12], p[13], p[14]};
+        const QString from = p[15].trimmed() == QLatin1String("1") ? p[0].trimmed().left(8) + QStringLiteral("01") : QString();
+        ctx.addResult(fnOrderDayLines(ctx.connection(), QStringLiteral("C"), QString(), positions, from));
     });
     registry.addProcedure("KNTQ08C4_2_DAY", [](db::ProcedureContext& ctx) {
         if (QString::fromStdString(ctx.arg(0)).trimmed() != QLatin1String("0")) {

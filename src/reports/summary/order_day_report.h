@@ -31,6 +31,13 @@
 //     measure over the kinds read: the one kind of forms "R" and "D"); each line's
 //     figures the exact sums of its rows.
 //
+//       "C" the rounds received and cancelled, kilograms and amounts (the net: received - cancelled).
+//
+//   EXEC KNTQ08C4_ALL_DAY <the sixteen positions of BTNKNTQ08C4>
+//     Form "C" of the invoice panel's order receipts and cancellations: 7 the grouping, 8 "" the
+//     sales team above, 12 the level, 13-15 the units; 16 "1" from the month's first day to the
+//     date, else the date alone.
+//
 //   EXEC KNTQ08C4_2_DAY figures01, figures, <the seventeen positions>
 //     The single-measure level family, one file for two panels: figures01 "1" the billing
 //     instruction of the invoice panel (KNTQ08C4_2_BILLING's lines as they stand, its six
@@ -49,8 +56,10 @@ namespace reports {
 
 // The rows for the 14 values.
 db::ResultSet fnOrderDayRows(db::Connection& c, const QStringList& values);
-// The report lines for the form, the figures and the positions; throws db::DbError for a form it lacks.
-db::ResultSet fnOrderDayLines(db::Connection& c, const QString& form, const QString& figures, const QStringList& positions);
+// The report lines for the form, the figures and the positions, from `from` (empty: the base date)
+// to the base date; throws db::DbError for a form it lacks.
+db::ResultSet fnOrderDayLines(db::Connection& c, const QString& form, const QString& figures, const QStringList& positions,
+                              const QString& from = {});
 
 void sbRegisterOrderIntakeReport(db::Registry& registry);
 

@@ -156,4 +156,45 @@ TEST_F(OrderDay, TheReportLinesAndTheTwentyOnePages)
     }
 }
 
+// The invoice panel's receipts and cancellations: the rounds received and cancelled of the day,
+// or of the month to the day (16 "1": P7's round 2 received on 03/08 comes in), by level, sales
+// team and item class.
+TEST_F(OrderDay, TheReceiptAndCancellationPages)
+{
+    // BBB's round of 03/04 priced in dong too, so that the month reads it without a dollar rate
+    ASSERT_TRUE(execEach({"UPDATE MK_WS_STYLE SET VND_PRICE = 30000 WHERE PO_NO = 'P8'"}));
+    const summarytest::ScopeLevels l;
+    // the sixteen positions of the level, `set` by position
+    const auto positions = [](const reports::OrgLevelInput& in, std::initializer_list<std::pair<int, const char*>> set) {
+        const reports::OrgCodes codes = reports::fnOrgCodes(in);
+        QStringList v = {kDay, "3", "", in.customerCode, "", "", "1", "1", "", "", "", QString::number(reports::fnOrgLevelDigit(in)),
+                         codes.dept, codes.part, codes.team, "0"};
+        for (const auto& [position, value] : set) v[position - 1] = QString::fromUtf8(value);
+        QList<std::pair<int, QString>> out;
+        for (const QString& x : v) out << std::pair{int(out.size()) + 1, x};
+        return out;
+    };
+    const Page pages[] = {
+        {"KNTQ08C4_ALL_NEW_1", positions(l.all, {}), "", {"일 오더 수주 캔슬 현황", "AAA", "200.0", "합      계"}},
+        {"KNTQ08C4_ALL_NEW_2", positions(l.one, {}), "", {"니트본부"}},
+        {"KNTQ08C4_ALL_NEW_3", positions(l.hq, {}), "", {"수출사업부"}},
+        {"KNTQ08C4_ALL_NEW_4", positions(l.part, {}), "", {"1팀"}},
+        {"KNTQ08C4_ALL_NEW_5", positions(l.team, {{8, ""}}), "", {"영업팀 : 영업1팀", "ST-7"}},
+        // the month adds the rounds the fixture received from the 1st on
+        {"KNTQ08C4_ALL_NEW_1_MON", positions(l.all, {{16, "1"}}), "", {"AAA", "1,800.0", "BBB"}},
+        {"KNTQ08C4_ALL_NEW_2_MON", positions(l.one, {{16, "1"}}), "", {"니트본부"}},
+        {"KNTQ08C4_ALL_NEW_3_MON", positions(l.hq, {{16, "1"}}), "", {"수출사업부"}},
+        {"KNTQ08C4_ALL_NEW_4_MON", positions(l.part, {{16, "1"}}), "", {"1팀"}},
+        {"KNTQ08C4_ALL_NEW_5_MON", positions(l.team, {{16, "1"}}), "", {"ST-7"}},
+        {"KNTQ08C4_ALL_NEW", positions(l.styles, {{7, ""}, {8, ""}, {12, "6"}}), "", {"영업1팀", "ST-7"}},
+        {"KNTQ08C4_ALL_TG_NEW", positions(l.styles, {{7, "2"}, {12, "6"}}), "", {"싱글", "ST-7"}},
+    };
+    for (const Page& p : pages) {
+        const QList<std::pair<QString, QString>> formulas = {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'보고자 : 김영업'"},
+                                                             {"TT_NAME", "'AAA'"}, {"COM_NAME", "'AAA'"}, {"BEDEPT", "'1'"}};
+        const QString text = financetest::fnRenderGolden(p.id, p.values, formulas, QStringLiteral("tests/reports/summary/golden/") + p.id);
+        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << p.id << ": " << t.toStdString();
+    }
+}
+
 } // namespace orderdaytest

@@ -1,0 +1,57 @@
+#pragma once
+// 종합 현황 - 송장관리: the invoice summary panel. No grid and no query of its own: the summary
+// conditions (reports/common/summary_panel.h, in their invoices form: warehouse, production
+// section, inspection room, production department and ship-to besides) over seven report buttons,
+// each with the grouping options and boxes of its row. Built so far: the daily order receipts and
+// cancellations (BTNKNTQ08C4); the other six buttons stand with their options and do nothing yet.
+//
+// Its own decisions:
+// - A list that cannot be read shows its message and the panel stays.
+// - A new customer empties the division and team lists (and the style), a new buyer the buyer team.
+// - The fetch failing stops the button (the shell's rule); the use-log row is written before the open.
+#include <optional>
+
+#include "app/printing/report_run.h"
+#include "reports/common/summary_panel.h"
+
+class CheckBox;
+class OptionButton;
+class btnButton;
+
+class KNTQ08247 : public reports::SummaryPanel {
+    Q_OBJECT
+public:
+    KNTQ08247();
+
+    btnButton *BTNKNTQ08C4 = nullptr, *BTNKNTQ0201 = nullptr, *BTNKNTQ08A77 = nullptr, *BTNKNTQ08C5 = nullptr, *BTNKNTQ08A2 = nullptr,
+              *btnKNTQ08H8_2 = nullptr, *BTNKNTQ08H8 = nullptr;
+    OptionButton *BTNKNTQ08C4_opt_GUBUN[3] = {}, *BTNKNTQ0201_opt_GUBUN[3] = {};
+    // 3 "업체별" first, then 0 "투입처별", 1 "창고별", 2 "영업팀별"
+    OptionButton* BTNKNTQ08A77_opt_GUBUN[4] = {};
+    OptionButton *Opt_SORT[4] = {}, *OptDN2[3] = {};
+    // no index 1
+    OptionButton* optKNTQ08A2[5] = {};
+    OptionButton *optKNTQ08H8_2[2] = {}, *optKNTQ08H8[2] = {};
+    CheckBox *BTNKNTQ08C4_SALE = nullptr, *chkKNTQ0201_SALE = nullptr, *chkCUST = nullptr, *chkKNTQ08A77_SALE = nullptr,
+             *chkKNTQ08C5_SALE = nullptr, *chkKNTQ08A2_SALE = nullptr, *chk_AMT_gub = nullptr, *chkKNTQ08H8_2_SALE = nullptr,
+             *chkKNTQ08H8_SALE = nullptr;
+
+    void Form_Load() override;
+    void sbForm_Default() override;
+    QString fnStyleFindWhere() { return fnStyleWhere(); }
+
+    // The rows with grouping options, in the panel's order.
+    enum Row { OrderCancel, YarnReceipt, YarnBack, FabricDefect, FabricShipment, DepositBilling, DepositPayment };
+    // The reaction of grouping option `index` of `row`, by the user's click or the panel's own choice.
+    void sbGrouping_Click(Row row, int index);
+
+    // The period text of the run: "일별" the day, "월별" from the month's first day to the date.
+    static QString fnPeriodText(const QString& date, bool month);
+    // The scope title of the run (the level list's heading; "" for a grouping other than by company).
+    QString fnScopeTitle() const;
+
+    // The order receipt and cancellation button's request after its date check, its corrections
+    // (each told in its box and applied on the panel) and the level checks; nullopt when a check
+    // refused (its box shown, nothing fetched or logged).
+    std::optional<ReportRequest> fnOrderCancelRequest();
+};
