@@ -24,8 +24,6 @@ Measures measuresOf(CheckBox* const* boxes)
     return q && a ? Measures::Both : q ? Measures::Quantity : a ? Measures::Amount : Measures::None;
 }
 
-QString kindIntakeOrder() { return QStringLiteral("오더수주"); }
-
 // The level heading of the two families; `single` the single-measure family's.
 QString intakeTitle(const reports::OrgLevelInput& in, bool single, const QString& styleNo)
 {

@@ -164,7 +164,7 @@ db::ResultSet fnShipmentDayByItemClass(db::Connection& c, const QStringList& pos
     for (int i = 0; i < 8; ++i) values << QString();
     const db::ResultSet rows = fnFabricDayRows(c, values);
     const auto col = [&](std::size_t r, const char* name) {
-        const int i = int(std::find(kRowColumns.begin(), kRowColumns.end(), name) - kRowColumns.begin());
+        const int i = int(std::find(kFabricRowColumns.begin(), kFabricRowColumns.end(), name) - kFabricRowColumns.begin());
         return rows.text(r, i);
     };
     struct Line {
