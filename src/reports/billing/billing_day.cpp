@@ -59,6 +59,9 @@ queries::RequirementLogQuery fnBillingDayQuery(const QStringList& values)
     ob.day = day, ob.workKind = c.workKind, ob.customer = c.customer, ob.poNo = c.poNo, ob.scope = c.scope;
     ob.knitted = false, ob.shipped = false;
     queries::RequirementLogQuery q = fnOrderBalanceSteps(ob);
+    // the rows below read only the combinations: the server's statistics of the other work tables
+    // would be gathered for nothing
+    q.analyze = QStringList{kOrderBalanceCombos};
 
     std::vector<db::Value> params;
     QStringList parts;
@@ -120,9 +123,12 @@ queries::RequirementLogQuery fnBillingDayQuery(const QStringList& values)
     q.sql = QStringLiteral("SELECT ") + fnSummaryScopeColumns() + QStringLiteral(", CAST(F.WS_SERL AS INT) AS WS_SERL, F.STEP, ")
         + sums.join(QStringLiteral(", ")) + QStringLiteral(", SUM(F.CARRIED_KG) + SUM(F.SHIP_MONTH_KG) AS TO_BILL_KG FROM (")
         + parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") F") + fnSummaryScopeJoins()
-        + QStringLiteral(" LEFT JOIN MK_WS_STYLE R ON R.PO_NO = F.PO_NO AND R.COM_CODE = F.COM_CODE"
-                         " AND CAST(R.WS_SERL AS VARCHAR(10)) = F.WS_SERL AND R.STEP = F.STEP WHERE 1 = 1")
-        + f.sql + QStringLiteral(" GROUP BY ") + fnSummaryScopeGroupBy() + QStringLiteral(", F.WS_SERL, F.STEP");
+        // the round's own row only for the work kind
+        + (c.workKind == "1" || c.workKind == "2"
+               ? QStringLiteral(" LEFT JOIN MK_WS_STYLE R ON R.PO_NO = F.PO_NO AND R.COM_CODE = F.COM_CODE"
+                                " AND CAST(R.WS_SERL AS VARCHAR(10)) = F.WS_SERL AND R.STEP = F.STEP")
+               : QString())
+        + QStringLiteral(" WHERE 1 = 1") + f.sql + QStringLiteral(" GROUP BY ") + fnSummaryScopeGroupBy() + QStringLiteral(", F.WS_SERL, F.STEP");
     q.params = std::move(params);
     return q;
 }
