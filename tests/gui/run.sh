@@ -24,7 +24,9 @@ command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing"
 command -v xdotool >/dev/null || skip "xdotool is missing"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus (at-spi2-core) is missing"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
-timeout 30 xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 320x200x24" true >/dev/null 2>&1 || skip "Xvfb cannot start on this machine"
+# The trial screen takes its number from a range of its own, so that the drive's screen is never
+# started on the number of a trial server that is still shutting down.
+timeout 30 xvfb-run -a -n $((1000 + $$ % 800)) -s "-screen 0 320x200x24" true >/dev/null 2>&1 || skip "Xvfb cannot start on this machine"
 if [ "${KNT_GUI_IME:-}" = hangul ]; then
   command -v ibus-daemon >/dev/null || skip "ibus is missing (scripts/setup installs it)"
   [ -x /usr/libexec/ibus-engine-hangul ] || skip "ibus-hangul is missing (scripts/setup installs it)"
