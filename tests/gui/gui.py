@@ -87,6 +87,40 @@ def _walk(node, depth=0, limit=40, into_grids=True):
         return
 
 
+def _walk_showing(node, depth=0, limit=40, into_grids=True):
+    """(node, state) of every node under `node` as _walk gives them, without the nodes under one
+    that is not showing (below `node` itself): a hidden widget's children are hidden too. A closed
+    menu holds hundreds of entries and a tab page not in front a form of its own; a look for the
+    focus asked each of them its state before."""
+    if node is None or depth > limit:
+        return
+    try:
+        st = node.getState()
+    except Exception:  # gone under the look
+        return
+    yield node, st
+    if depth and not st.contains(pyatspi.STATE_SHOWING):
+        return
+    try:
+        count = node.childCount
+        if not count:
+            return
+        if node.getRoleName() == "table":
+            if into_grids and depth < limit:
+                for i in range(count):
+                    c = node.getChildAtIndex(i)
+                    if c is not None:
+                        try:
+                            yield c, c.getState()
+                        except Exception:
+                            pass
+            return
+        for i in range(count):
+            yield from _walk_showing(node.getChildAtIndex(i), depth + 1, limit, into_grids)
+    except Exception:
+        return
+
+
 # What a grid holds on the bus: its cells and headers, nothing else. A search for another role
 # (a caption, a box, a button) leaves the grids out: a listing is thousands of cells.
 GRID_ROLES = ("table cell", "table column header", "table row header")
@@ -626,9 +660,8 @@ def typ(text, delay=20):
 def _focus_node(root):
     """The control that holds the keyboard focus: a grid's cells keep a focused state of their own
     once left, so the grid counts as itself (and its cells are not looked at)."""
-    for n in _walk(root, into_grids=False):
+    for n, st in _walk_showing(root, into_grids=False):
         try:
-            st = n.getState()
             if (st.contains(pyatspi.STATE_FOCUSED) and st.contains(pyatspi.STATE_SHOWING)
                     and n.getRoleName() not in ("frame", "table cell", "filler", "panel")):
                 return n
@@ -691,13 +724,9 @@ def focused(root):
     """The widget that has the keyboard focus: the innermost showing node in the focused state
     (the window around it is focused too)."""
     found = None
-    for n in _walk(root):
-        try:
-            st = n.getState()
-            if st.contains(pyatspi.STATE_FOCUSED) and st.contains(pyatspi.STATE_SHOWING):
-                found = n
-        except Exception:
-            pass
+    for n, st in _walk_showing(root):
+        if st.contains(pyatspi.STATE_FOCUSED) and st.contains(pyatspi.STATE_SHOWING):
+            found = n
     return found
 
 

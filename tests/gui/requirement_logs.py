@@ -12,7 +12,6 @@ line empty). Screenshots of each step; run in both work languages:
 import os
 import shutil
 import tempfile
-import time
 
 import gui as g
 
@@ -78,7 +77,8 @@ def query_day(root, screen):
     x, y = g.center(down)
     g.xdo("mousemove", str(x), str(y))
     g.xdo("mousedown", "1")
-    time.sleep(2.5)
+    # held until the view moves on by itself (at most 2.5 s), then let go
+    g.wait_until(lambda: [n for n in shown_numbers(root) if n not in before and 2 < n < lines], 2.5)
     g.xdo("mouseup", "1")
     g.settle()
     after = shown_numbers(root)

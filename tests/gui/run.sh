@@ -24,7 +24,9 @@ command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing"
 command -v xdotool >/dev/null || skip "xdotool is missing"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus (at-spi2-core) is missing"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
-timeout 30 xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 320x200x24" true >/dev/null 2>&1 || skip "Xvfb cannot start on this machine"
+# The trial screen takes its number from a range of its own, so that the drive's screen is never
+# started on the number of a trial server that is still shutting down.
+timeout 30 xvfb-run -a -n $((1000 + $$ % 800)) -s "-screen 0 320x200x24" true >/dev/null 2>&1 || skip "Xvfb cannot start on this machine"
 if [ "${KNT_GUI_IME:-}" = hangul ]; then
   command -v ibus-daemon >/dev/null || skip "ibus is missing (scripts/setup installs it)"
   [ -x /usr/libexec/ibus-engine-hangul ] || skip "ibus-hangul is missing (scripts/setup installs it)"
@@ -53,19 +55,25 @@ INI
 # One demo year serves every drive of a build and day: made once into the build folder (again
 # whenever knt-admin is newer than it) and copied into each drive's own folder, as a drive changes
 # what it saves. The subsidiary's stand-in (KNT_GUI_SCM=1), with the demo's transfers made, is a
-# demo of its own.
-cache="$build/gui-demo/$KNT_TODAY${KNT_GUI_SCM:+-scm}"
+# demo of its own: a copy of the plain one with the stand-in made over it (the load is the same but
+# for its clock times, and takes some 30 s where the stand-in takes 4).
+plain="$build/gui-demo/$KNT_TODAY"
+cache="$plain${KNT_GUI_SCM:+-scm}"
 mkdir -p "$build/gui-demo"
 exec 9>"$build/gui-demo/.lock"
 flock 9 # drives run side by side: the first makes the demo, the others wait for it
-if [ ! -f "$cache/KNTDEMO.db" ] || [ "$bin/knt-admin" -nt "$cache/KNTDEMO.db" ]; then
-  rm -rf "$cache.new" && mkdir -p "$cache.new"
-  KNT_DATA_DIR="$cache.new" "$bin/knt-admin" demo KNTDEMO >/dev/null || { echo "FAIL: knt-admin demo"; exit 1; }
-  KNT_DATA_DIR="$cache.new" "$bin/knt-admin" partner-demo QV_DATA >/dev/null || { echo "FAIL: knt-admin partner-demo"; exit 1; }
-  if [ "${KNT_GUI_SCM:-}" = 1 ]; then
-    KNT_DATA_DIR="$cache.new" "$bin/knt-admin" scm-demo KNTDEMO "$cache.new/LINKSCM.db" >/dev/null 2>&1 \
-      || { echo "FAIL: knt-admin scm-demo"; exit 1; }
-  fi
+stale() { [ ! -f "$1/KNTDEMO.db" ] || [ "$bin/knt-admin" -nt "$1/KNTDEMO.db" ]; }
+if stale "$plain"; then
+  rm -rf "$plain.new" && mkdir -p "$plain.new"
+  KNT_DATA_DIR="$plain.new" "$bin/knt-admin" demo KNTDEMO >/dev/null || { echo "FAIL: knt-admin demo"; exit 1; }
+  KNT_DATA_DIR="$plain.new" "$bin/knt-admin" partner-demo QV_DATA >/dev/null || { echo "FAIL: knt-admin partner-demo"; exit 1; }
+  rm -rf "$plain" && mv "$plain.new" "$plain"
+fi
+if [ "$cache" != "$plain" ] && { stale "$cache" || [ "$plain/KNTDEMO.db" -nt "$cache/KNTDEMO.db" ]; }; then
+  rm -rf "$cache.new" && cp -rp "$plain" "$cache.new"
+  KNT_DATA_DIR="$cache.new" "$bin/knt-admin" scm-demo KNTDEMO "$cache.new/LINKSCM.db" >/dev/null 2>&1 \
+    || { echo "FAIL: knt-admin scm-demo"; exit 1; }
+  touch "$cache.new/KNTDEMO.db"
   rm -rf "$cache" && mv "$cache.new" "$cache"
 fi
 cp -p "$cache"/* "$work/data/"

@@ -13,7 +13,6 @@ import calendar
 import os
 import shutil
 import tempfile
-import time
 
 import gui as g
 # the navigator frame's grid, buttons and numbers as the requirement logs' drive reads them
@@ -144,7 +143,8 @@ def shipments(root):
     x, y = g.center(down)
     g.xdo("mousemove", str(x), str(y))
     g.xdo("mousedown", "1")
-    time.sleep(2.0)
+    # held until the view moves on by itself (at most 2.0 s), then let go
+    g.wait_until(lambda: [n for n in shown_numbers(root) if n not in before_numbers and 2 < n <= lines], 2.0)
     g.xdo("mouseup", "1")
     g.settle()
     moved = [n for n in shown_numbers(root) if n not in before_numbers and 2 < n <= lines]
