@@ -200,6 +200,20 @@ TEST_F(MainMenuTest, TheSubcontractEntryKeepsTheScreensOwnCaption)
 TEST_F(MainMenuTest, InertAndUnbuiltEntriesChangeNothing)
 {
     ShellHarness shell("ADMIN");
+    // Every entry of the menu has its screen now: one taken out of this program stands for an
+    // entry whose screen is not built, and is put back from its area afterwards.
+    const QString unbuilt = QStringLiteral("KNTQ08247");
+    unregisterScreen(unbuilt);
+    struct PutBack {
+        QString id;
+        ~PutBack()
+        {
+            for (const app::Area* area : app::fnAreas())
+                for (const app::AreaScreen& s : area->screens)
+                    if (QString::fromLatin1(s.id) == id) registerScreen(id, s.factory);
+        }
+    } putBack{unbuilt};
+    ASSERT_FALSE(isScreenRegistered(unbuilt));
     gfrmMain->MnuSub_Click("MnuSub07", 4);
     gfrmMain->MnuSub_Click("MnuSub10", 13);
     EXPECT_EQ(giOpenFormCount, 0);
