@@ -347,6 +347,13 @@ void Screen::closeEvent(QCloseEvent* event)
     fnTrapped([&] { Data_Exit(); });
     // Its sessions are gone: until the window is deleted, no box of it may take the focus and run
     // a handler (a screen refused as it came to the front is shown once more while it closes).
+    // Disabling takes the focus from the box that held it; that box's leave handler (a name typed
+    // and not yet looked up) must not run on the closed sessions, so the focus leaves silently.
+    struct SilentFocusOut : QObject {
+        bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::FocusOut; }
+    } silent;
+    qApp->installEventFilter(&silent);
     setEnabled(false);
+    qApp->removeEventFilter(&silent);
     event->accept();
 }

@@ -148,6 +148,31 @@ TEST_F(ScreenContractTest, AltXClosesButXIsJustALetter)
     EXPECT_EQ(shellLog().first(), "KNTI9901:Form_Load") << "opened again after closing: loaded afresh";
 }
 
+// Closing takes the focus from the box that held it; the box's leave handler (a look-up of a name
+// typed and not yet confirmed) would run on the closed screen's sessions.
+TEST_F(ScreenContractTest, ClosingRunsNoLeaveHandlerOfTheFocusedBox)
+{
+    ShellTestScreen* s = screen1.open();
+    s->window()->activateWindow();
+    QApplication::setActiveWindow(s->window());
+    s->first->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(s->first->hasFocus());
+    struct Leaves : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusOut) ++count;
+            return false;
+        }
+    } leaves;
+    s->first->installEventFilter(&leaves);
+    QTest::keyClick(s->first, Qt::Key_Q);
+    QTest::keyClick(s->first, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(screen1.instance(), nullptr);
+    EXPECT_EQ(leaves.count, 0) << "the box is told nothing of the focus it lost to the close";
+}
+
 TEST_F(ScreenContractTest, EnterMovesToTheNextControl)
 {
     ShellTestScreen* s = screen1.open();
