@@ -10,6 +10,7 @@
 #include "reports/common/scope_run.h"
 #include "reports/fabric/KNTQ0940.h"
 #include "reports/billing/KNTQ0960.h"
+#include "reports/billing/truck_fee_statements.h"
 #include "reports/inout/KNTQ0950.h"
 #include "reports/inout/correction_log.h"
 #include "reports/inout/residual_statement.h"
@@ -448,6 +449,19 @@ std::vector<app::ReportCall> fnReportsCalls()
          {"TODAY", "USER", "JOB_GUBUN", "STYLE"}, 17,
          app::fnReportSample("KNTQ08C4_28_TG_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"JOB_GUBUN", "1"}},
                              {app::kDemoDay, "3", "", "", "", "", "", "1", "2", "1", "", "", "", "6", "", "", ""})},
+        // 일 운송료 지급 현황 of the billing panel: as opened, the day's fees paid per customer (15 positions)
+        {"KNTQ0960", "btnKNTQ0721_1", {"KNTQ0721_1_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 15,
+         app::fnReportSample("KNTQ0721_1_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}},
+                             {app::kDemoDay, "3", "", "", "", "1", "1", "1", "", "", "", "6", "", "", ""})},
+        // 운송료 지급 청구 내역서: the month's paid statements (eight positions), every customer's as the sample
+        {"KNTQ0960", "btnButton01", {"KNTQ0721AA", "KNTQ0721A", "KNTQ0721", "KNTQ0721C", "KNTQ0721_B", "KNTQ0721D", "KNTQ0721_T"},
+         {"KIKAN", "DAY_CNT", "STYLE"}, 8, app::fnReportSample("KNTQ0721AA", {{"KIKAN", "년"}}, {app::kDemoMonth, "", ""})},
+        // 운송료 청구서: the month's billed statements (three positions)
+        {"KNTQ0960", "btnButton01", {"KNTQ0716AA", "KNTQ0716A", "KNTQ0716", "KNTQ0716C", "KNTQ0716_B", "KNTQ0716D", "KNTQ0716_T"},
+         {"KIKAN", "DAY_CNT", "STYLE"}, 3, app::fnReportSample("KNTQ0716A", {{"KIKAN", "년"}}, {app::kDemoMonth, "", ""})},
+        // the paid statements of a day or a period (four positions, no formula): the demo's day, every customer
+        {"KNTQ0960", "btnButton01", {"KNTQ0722AA", "KNTQ0722A", "KNTQ0722", "KNTQ0722C", "KNTQ0722_B", "KNTQ0722D", "KNTQ0722_T"}, {}, 4,
+         app::fnReportSample("KNTQ0722AA", {}, {"", "", app::kDemoDay, app::kDemoDay})},
         {"KNTQ0920", "btnKNTQ08C4_8",
          {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
@@ -624,6 +638,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterYarnDayReport(registry);
     reports::sbRegisterBillingDay(registry);
     reports::sbRegisterTruckFees(registry);
+    reports::sbRegisterTruckStatements(registry);
     reports::sbRegisterFabricDayReport(registry);
     reports::sbRegisterOrderIntakeReport(registry);
     reports::sbRegisterOrderBalanceReport(registry);

@@ -553,6 +553,9 @@ void KNTQ0960::sbReactions_Init()
     btnKNTQ08C4_3->Click = [this] { btnKNTQ08C4_3_Click(); };
     btnKNTQ0405_AMT->Click = [this] { btnKNTQ0405_AMT_Click(); };
     btnKNTQ08C4_28->Click = [this] { btnKNTQ08C4_28_Click(); };
+    btnKNTQ0721_1->Click = [this] { btnKNTQ0721_1_Click(); };
+    btnButton01->Click = [this] { btnButton01_Click(); };
+    for (int i = 0; i < 2; ++i) optKNTQ0721_1_GUBUN[i]->Click = [this, i] { optKNTQ0721_1_GUBUN_Click(i); };
     for (int i = 0; i < 2; ++i) btnKNTQ08C4_26[i]->Click = [this, i] { btnKNTQ08C4_26_Click(i); };
     for (int i = 0; i < 3; ++i) optKNTQ08C4_26[i]->Click = [this, i] { optKNTQ08C4_26_Click(i); };
     for (int i = 0; i < 3; ++i) optKNTQ08C4_28[i]->Click = [this, i] { optKNTQ08C4_28_Click(i); };

@@ -182,6 +182,39 @@ public:
     std::optional<ReportRequest> fnBillingStockRequest();
     void btnKNTQ08C4_28_Click();
 
+    // "일 운송료 지급 현황": the caption of 지급 (0) or 청구, the request after the period check
+    // (the id, four formulas and fifteen positions), and its click, which runs it
+    void optKNTQ0721_1_GUBUN_Click(int index);
+    std::optional<ReportRequest> fnTruckDayRequest();
+    void btnKNTQ0721_1_Click();
+    // "운송료 지급 청구 내역서": the statement the options choose after 청구's monthly check (nullopt
+    // for a refusal or a grouping without one), and the click, which starts its procedure. A
+    // monthly statement (KNTQ0721*, KNTQ0716*): the month box's check, KIKAN, DAY_CNT, STYLE and
+    // three or eight positions; a paid one of a day or a period (KNTQ0722*): the day boxes' checks,
+    // the level-2 check for a grouping other than 거래처 and four positions.
+    // the procedure the options choose: the statement's id, "KNTQ0722" for sbTruckPayPeriod_Show,
+    // "" for none
+    QString fnTruckStatementId();
+    std::optional<ReportRequest> fnTruckStatementRequest();
+    void btnButton01_Click();
+    std::optional<ReportRequest> fnTruckMonthRequest(const QString& id);
+    std::optional<ReportRequest> fnTruckPayPeriodRequest();
+    void sbTruckPayPeriod_Show();
+    void sbPrint_KNTQ0721AA();
+    void sbPrint_KNTQ0721A();
+    void sbPrint_KNTQ0721();
+    void sbPrint_KNTQ0721C();
+    void sbPrint_KNTQ0721_B();
+    void sbPrint_KNTQ0721D();
+    void sbPrint_KNTQ0721_T();
+    void sbPrint_KNTQ0716AA();
+    void sbPrint_KNTQ0716A();
+    void sbPrint_KNTQ0716();
+    void sbPrint_KNTQ0716C();
+    void sbPrint_KNTQ0716_B();
+    void sbPrint_KNTQ0716D();
+    void sbPrint_KNTQ0716_T();
+
     // the style condition of the finder and of Enter: the customer's styles that moved in the
     // period or around it, its representative styles in use, or (with "전체") all of them
     QString fnStyleFindFilter() const;

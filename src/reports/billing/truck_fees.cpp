@@ -38,7 +38,7 @@ std::string feeValue(const QStringList& values, int i) { return values.value(i).
 
 } // namespace
 
-queries::RequirementLogQuery fnTruckFeesQuery(const QStringList& values)
+queries::RequirementLogQuery fnTruckFeesQuery(const QStringList& values, bool ordered)
 {
     const std::string from = feeValue(values, 0), to = feeValue(values, 1), kind = feeValue(values, 2), grouping = feeValue(values, 9);
     if (kind != "1" && kind != "2") return {};
@@ -77,7 +77,8 @@ queries::RequirementLogQuery fnTruckFeesQuery(const QStringList& values)
     const QString billed = QStringLiteral("RTRIM(ISNULL(F.FEE_GUBUN, '')) = 'Y' AND A.FEE_GUBUN IS NOT NULL");
     // a text constant of the union can come back empty as NULL: the blanks are read through ISNULL
     q.sql = QStringLiteral("SELECT F.DOC_KIND, F.DOC_NAME, F.STD_DATE, F.PAPER_NO, ISNULL(F.BOOK_NO, '') AS BOOK_NO, ") + fnSummaryScopeColumns()
-        + QStringLiteral(", ISNULL(F.TRUCKER, '') AS TRUCKER, ISNULL(F.KG, 0) AS KG, TRUCK_FEE_AMT(F.FEE) AS FEE, ISNULL(F.FEE_GUBUN, '') AS FEE_GUBUN, "
+        + QStringLiteral(", ISNULL(W.BUY_CODE, '') AS BUY_CODE, ISNULL(BYR.BUY_NAME, '') AS BUY_NAME, ISNULL(W.DIV_CODE, '') AS DIV_CODE, "
+                         "ISNULL(W.DIVISION, '') AS DIV_NAME, ISNULL(F.TRUCKER, '') AS TRUCKER, ISNULL(F.KG, 0) AS KG, TRUCK_FEE_AMT(F.FEE) AS FEE, ISNULL(F.FEE_GUBUN, '') AS FEE_GUBUN, "
                          "CASE WHEN %1 THEN A.YYYYMM ELSE '' END AS YYYYMM, CASE WHEN %1 THEN A.ASK_AMT ELSE 0 END AS ASK_AMT, "
                          "CASE WHEN %1 THEN A.ASK_VAT ELSE 0 END AS ASK_VAT, CASE WHEN %1 THEN ISNULL(A.PAY_AMT, 0) ELSE 0 END AS PAY_AMT, "
                          "CASE WHEN %1 THEN ISNULL(A.PAY_VAT, 0) ELSE 0 END AS PAY_VAT, CASE WHEN %1 THEN ISNULL(A.PAY_DATE, '') ELSE '' END AS PAY_DATE "
@@ -87,8 +88,8 @@ queries::RequirementLogQuery fnTruckFeesQuery(const QStringList& values)
         + QStringLiteral(") T) F LEFT JOIN MK_TRUCK_ASK A ON A.FEE_GUBUN = F.DOC_KIND AND A.PAPER_NO = F.PAPER_NO"
                          " AND A.BOOK_NO = ISNULL(F.BOOK_NO, '') AND ((F.DOC_KIND = 'C' AND A.CHUL_YYMM = F.CHUL_YYMM)"
                          " OR (F.DOC_KIND <> 'C' AND A.STD_DATE = F.STD_DATE))")
-        + fnSummaryScopeJoins() + QStringLiteral(" WHERE 1 = 1") + test + f.sql + QStringLiteral(" ORDER BY ") + order
-        + QStringLiteral("F.STD_DATE, F.DOC_KIND, F.PAPER_NO, F.BOOK_NO");
+        + fnSummaryScopeJoins() + QStringLiteral(" LEFT JOIN MK_BUYER BYR ON BYR.BUY_CODE = W.BUY_CODE WHERE 1 = 1") + test + f.sql;
+    if (ordered) q.sql += QStringLiteral(" ORDER BY ") + order + QStringLiteral("F.STD_DATE, F.DOC_KIND, F.PAPER_NO, F.BOOK_NO");
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
     return q;
 }

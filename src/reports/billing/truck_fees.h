@@ -28,8 +28,9 @@ class Registry;
 
 namespace reports {
 
-// The statement for the 13 values; empty sql for a kind it does not know.
-queries::RequirementLogQuery fnTruckFeesQuery(const QStringList& values);
+// The statement for the 13 values; empty sql for a kind it does not know. Unordered, it is to be
+// read as a derived table.
+queries::RequirementLogQuery fnTruckFeesQuery(const QStringList& values, bool ordered = true);
 
 void sbRegisterTruckFees(db::Registry& registry);
 
