@@ -107,4 +107,85 @@ TEST_F(TruckFees, TheTransportPage)
     for (const char* t : {"R4", "S1", "R6", "8,000"}) EXPECT_FALSE(pages.contains(QString::fromUtf8(t))) << t;
 }
 
+// The statements' source: in every shape and grouping, a month's paid fees and its billed fees,
+// VAT and payments total what the truck fee documents of that month hold.
+TEST_F(TruckFees, TheStatementsTotalTheMonthsFeeDocuments)
+{
+    const auto sum = [](const QStringList& rows, int column) {
+        double total = 0;
+        for (const QString& r : rows) total += r.split('|').value(column).toDouble();
+        return total;
+    };
+    const QStringList figures = {"FEE", "ASK_AMT", "ASK_VAT", "PAY_AMT", "PAY_VAT"};
+    for (const char* month : {"2008/03", "2008/04"})
+        for (const char* kind : {"1", "2"}) {
+            const QByteArray from = QByteArray(month) + "/01", to = QByteArray(month) + "/31";
+            const QStringList documents = fees(from.constData(), to.constData(), kind, figures);
+            ASSERT_FALSE(documents.isEmpty()) << month << kind;
+            for (const char* lines : {"DOC", "CUST", "STYLE"})
+                for (const char* grouping : {"", "1", "2", "3"}) {
+                    SCOPED_TRACE(std::string(month) + " kind " + kind + " " + lines + " grouping " + grouping);
+                    QStringList out;
+                    const QString sql = QStringLiteral("EXEC KNTQ0721_TRUCK '%1', '%2', '%3', '', '%4', '%5', '', '', '', '', ''")
+                                            .arg(kind, QString::fromLatin1(from), QString::fromLatin1(to), grouping, lines);
+                    for (db::ResultSet& rs : session().connection()->run(sql.toStdString(), {}))
+                        out << reportstest::fnSourceRows(rs, figures + QStringList{"DOC_CNT", "ASK_TOT", "PAY_TOT"}, Qt::CaseInsensitive);
+                    for (int i = 0; i < figures.size(); ++i) EXPECT_EQ(sum(out, i), sum(documents, i)) << figures[i].toStdString();
+                    EXPECT_EQ(sum(out, 5), documents.size()) << "each document once";
+                    EXPECT_EQ(sum(out, 6), sum(documents, 1) + sum(documents, 2));
+                    EXPECT_EQ(sum(out, 7), sum(documents, 3) + sum(documents, 4));
+                }
+        }
+    // lines or a kind it does not know are refused
+    EXPECT_ANY_THROW(session().connection()->run("EXEC KNTQ0721_TRUCK '1', '2008/03/01', '2008/03/31', '', '', 'ALL'", {}));
+    EXPECT_ANY_THROW(session().connection()->run("EXEC KNTQ0721_TRUCK '3', '2008/03/01', '2008/03/31', '', '', 'DOC'", {}));
+}
+
+// The pages of every truck fee report of the billing panel on the fixture's March.
+TEST_F(TruckFees, TheStatementPages)
+{
+    const QList<std::pair<QString, QString>> month = {{"KIKAN", "'2008년 03월'"}, {"DAY_CNT", "''"}, {"STYLE", "''"}},
+                                             period = {{"KIKAN", "'2008년 03월 01일 ~ 2008년 03월 31일'"}, {"DAY_CNT", "'(31일간)'"}, {"STYLE", "''"}},
+                                             day = {{"TODAY", "'기준일 : 2008년 03월 31일'"}, {"USER", "'김영업'"}, {"COM_NAME", "''"}, {"STYLE", "''"}};
+    const struct {
+        const char *id, *golden;
+        QStringList values;
+        QList<std::pair<QString, QString>> formulas;
+        QStringList texts, absent;
+    } pages[] = {
+        {"KNTQ0721_1_NEW", "KNTQ0721_1_NEW", {"2008/03/31", "3", "", "", "", "1", "1", "1", "", "", "", "6", "", "", ""}, day,
+         {"일 운송료 지급 현황", "143,000", "R4", "S1"}, {"R6"}},
+        {"KNTQ0721_1_NEW", "KNTQ0721_1_NEW_BILLED", {"2008/03/31", "3", "", "", "", "", "", "", "", "", "", "6", "", "", ""}, day,
+         {"일 운송료 청구 현황", "영업팀 : ", "131,000"}, {"R4", "S1"}},
+        {"KNTQ0721AA", "KNTQ0721AA", {"2008/03", "", ""}, month, {"운송료 지급 내역서 (전체)", "2008년 03월", "143,000", "131,000"}, {"R6"}},
+        {"KNTQ0721A", "KNTQ0721A", {"2008/03", "", ""}, month, {"143,000", "5"}, {"R1"}},
+        {"KNTQ0721", "KNTQ0721", {"2008/03", "0001", "", "", "", "", "", ""}, period, {"(31일간)", "143,000"}, {}},
+        {"KNTQ0721C", "KNTQ0721C", {"2008/03", "0001", ""}, period, {"143,000"}, {"R1"}},
+        {"KNTQ0721_B", "KNTQ0721_B", {"2008/03", "0001", "1", "", "", "", "", ""}, period, {"143,000"}, {}},
+        {"KNTQ0721D", "KNTQ0721D", {"2008/03", "0001", "3", "", "", "", "", ""}, period, {"143,000"}, {}},
+        {"KNTQ0721_T", "KNTQ0721_T", {"2008/03", "0001", "2", "", "", "", "", ""}, period, {"143,000"}, {}},
+        {"KNTQ0716AA", "KNTQ0716AA", {"2008/03", "", ""}, month, {"운송료 청구 내역서 (전체)", "131,000", "13,100", "144,100", "44,000"}, {"R4", "S1"}},
+        {"KNTQ0716A", "KNTQ0716A", {"2008/03", "", ""}, month, {"131,000", "44,000"}, {"R1"}},
+        {"KNTQ0716", "KNTQ0716", {"2008/03", "0001", ""}, period, {"144,100", "2008/03"}, {"R4"}},
+        {"KNTQ0716C", "KNTQ0716C", {"2008/03", "0001", ""}, period, {"144,100"}, {"R1"}},
+        {"KNTQ0716_B", "KNTQ0716_B", {"2008/03", "0001", "1"}, period, {"144,100"}, {}},
+        {"KNTQ0716D", "KNTQ0716D", {"2008/03", "0001", "3"}, period, {"144,100"}, {}},
+        {"KNTQ0716_T", "KNTQ0716_T", {"2008/03", "0001", "2"}, period, {"144,100"}, {}},
+        {"KNTQ0722AA", "KNTQ0722AA", {"", "", "2008/03/05", "2008/03/20"}, {}, {"2008/03/05 ~ 2008/03/20", "(16일간)", "135,000"}, {"B1", "S1"}},
+        {"KNTQ0722A", "KNTQ0722A", {"", "", "2008/03/05", "2008/03/05"}, {}, {"(1일간)", "100,000"}, {"R4"}},
+        {"KNTQ0722", "KNTQ0722", {"0001", "", "2008/03/01", "2008/03/31"}, {}, {"143,000"}, {}},
+        {"KNTQ0722C", "KNTQ0722C", {"0001", "", "2008/03/01", "2008/03/31"}, {}, {"143,000"}, {"R1"}},
+        {"KNTQ0722_B", "KNTQ0722_B", {"0001", "1", "2008/03/01", "2008/03/31"}, {}, {"143,000"}, {}},
+        {"KNTQ0722D", "KNTQ0722D", {"0001", "3", "2008/03/01", "2008/03/31"}, {}, {"143,000"}, {}},
+        {"KNTQ0722_T", "KNTQ0722_T", {"0001", "2", "2008/03/20", "2008/03/05"}, {}, {"2008/03/20 ~ 2008/03/05"}, {"R1"}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.golden);
+        const QString text = financetest::fnRenderGolden(QString::fromLatin1(p.id), p.values, p.formulas,
+                                                         QStringLiteral("tests/reports/billing/golden/") + QLatin1String(p.golden), session().connection());
+        for (const QString& t : p.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString();
+        for (const QString& t : p.absent) EXPECT_FALSE(text.contains(t)) << t.toStdString();
+    }
+}
+
 } // namespace truckfeestest
