@@ -8,38 +8,14 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
-#include "finance/reports/panel_test.h"
-#include "platform/settings.h"
-#include "reports/billing/KNTQ0960.h"
+#include "billing_panel_test.h"
 
 namespace truck_buttons_test {
 
-using financetest::PanelTest;
-
 QString t8(const char* s) { return QString::fromUtf8(s); }
 
-class TruckButtons : public PanelTest {
+class TruckButtons : public billingpaneltest::BillingPanelTest {
 public:
-    using P = KNTQ0960;
-    P* s = nullptr;
-    TruckButtons()
-    {
-        execAll({
-            "INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0001', '007', '서울')",
-            "INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0001', '007', '004', '수출사업부')",
-            "INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES ('0001', '007', '004', '012', '1팀')",
-        });
-        platform::Settings::setOverride(QStringLiteral("system/superuser"), QStringLiteral("ADMIN"));
-        gsUserName = QStringLiteral("홍길동");
-        gsUserCode = QStringLiteral("K7");
-        s = opened<P>("KNTQ0960");
-    }
-    ~TruckButtons() override { platform::Settings::clearOverrides(); }
-    void customer()
-    {
-        s->txtCust_NAME->setText("Alpha");
-        s->txtCust_NAME->LostFocus();
-    }
     // the panel afresh on the day 2014/10/15, the day status row as the form sets it (a reset
     // keeps the options of the rows)
     void fresh()
@@ -61,14 +37,6 @@ public:
         groupings[grouping - 1]->setValue(true);
         s->ChkDetail01->setValue(detail ? 1 : 0);
     }
-    static QString formula(const ReportRequest& r, const char* name)
-    {
-        QString v = QStringLiteral("<none>");
-        for (const auto& [n, value] : r.formulas)
-            if (n == QLatin1String(name)) v = value;
-        if (v.size() >= 2 && v.startsWith('\'') && v.endsWith('\'')) v = v.mid(1, v.size() - 2).replace("''", "'");
-        return v;
-    }
     // every position given, "1=...,2=...", in order
     static QString params(const ReportRequest& r)
     {
@@ -78,7 +46,6 @@ public:
         for (auto it = at.begin(); it != at.end(); ++it) out << QString::number(it.key()) + '=' + it.value();
         return out.join(',');
     }
-    int logged() { return one("SELECT COUNT(*) FROM MK_PRT_USE").toInt(); }
 };
 
 TEST_F(TruckButtons, TheDayStatusOfEachChoice)
