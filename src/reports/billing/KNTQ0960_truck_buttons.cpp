@@ -18,7 +18,7 @@ namespace {
 void sbTruckDateMissing() { platform::Dialogs::current().msgBox(tr8("조회일자를 입력하십시오."), platform::MB_OK, tr8("조회일자 누락")); }
 
 // A date's year, month or day, cut by position; beyond the end, empty.
-QString cut(const QString& date, int from, int n) { return date.mid(from - 1, n); }
+QString truckDatePart(const QString& date, int from, int n) { return date.mid(from - 1, n); }
 
 } // namespace
 
@@ -64,10 +64,10 @@ std::optional<ReportRequest> KNTQ0960::fnTruckMonthRequest(const QString& id)
     const bool monthShape = id.endsWith(QLatin1Char('A'));
     ReportRequest r{id};
     if (monthShape) {
-        r.formula(QStringLiteral("KIKAN"), cut(month, 1, 4) + tr8("년 ") + cut(month, 6, 2) + tr8("월")).formula(QStringLiteral("DAY_CNT"), QString());
+        r.formula(QStringLiteral("KIKAN"), truckDatePart(month, 1, 4) + tr8("년 ") + truckDatePart(month, 6, 2) + tr8("월")).formula(QStringLiteral("DAY_CNT"), QString());
     } else {
         const QString from = trimmed(FROMDATE), to = trimmed(TODATE);
-        const auto day = [](const QString& d) { return cut(d, 1, 4) + tr8("년 ") + cut(d, 6, 2) + tr8("월 ") + cut(d, 9, 2) + tr8("일"); };
+        const auto day = [](const QString& d) { return truckDatePart(d, 1, 4) + tr8("년 ") + truckDatePart(d, 6, 2) + tr8("월 ") + truckDatePart(d, 9, 2) + tr8("일"); };
         r.formula(QStringLiteral("KIKAN"), day(from) + QStringLiteral(" ~ ") + day(to))
             .formula(QStringLiteral("DAY_CNT"), QLatin1Char('(') + trimmed(DATE_CNT) + tr8("일간)"));
     }
