@@ -9,21 +9,19 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
-#include "production/orders/shop_floor.h"
+#include "data/order_date.h"
 #include "production/rolls/production_facts.h"
 #include "reports/production/production_amounts.h"
 #include "reports/summary/order_day_report.h"
 #include "reports/summary/summary_sources.h"
 #include "settlement/settlement_rules.h"
+#include "yarn/sql_filter.h"
 
 namespace reports {
 
 namespace {
 
 constexpr const char* kName = "KNTQ08_MACH_PROD";
-
-// the columns the day's lines give after their 32 (production/orders/shop_floor.h)
-constexpr int kLineMachine = 18, kLineName = 0, kLineCustomer = 20, kLineFirstExtra = 32;
 
 struct MachineLine {
     QString ftName, machName;
@@ -36,6 +34,16 @@ struct ClassLine {
 
 // item class, needle count: the key of a class line and the head of a machine's under grouping 2 and 3
 using ClassKey = std::pair<QString, long long>;
+
+// a line's item class and needle count: its worksheet's, a sample line's request's item class
+QString classJoins(const QString& line)
+{
+    return QStringLiteral(" LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = %1.COM_CODE AND W.PO_NO = %1.PO_NO AND W.WS_SERL = %1.WS_SERL"
+                          " AND ISNULL(%1.SMP_NO, '') = ''"
+                          " LEFT JOIN SMP_REQ SR ON SR.SMP_NO = %1.SMP_NO AND SR.BODY_GUBUN = %1.BODY_GUBUN AND SR.SERL = %1.WS_SERL")
+        .arg(line);
+}
+const QString kLineClass = QStringLiteral("ISNULL(W.TG_CODE, ISNULL(SR.TG_CODE, ''))"), kLineNeedles = QStringLiteral("ISNULL(W.CHIM_CNT, 0)");
 
 long long needles(const QString& text) { return fnProductionFigure(text).rounded(0).text(0).toLongLong(); }
 
@@ -61,50 +69,59 @@ db::ResultSet machineProduction(db::ProcedureContext& ctx)
         return k == classes.end() || k->second.first.isEmpty() ? tg : k->second.first;
     };
 
-    // the machines of the day: every order line of the date on a machine of the department
+    // the machines of the day: every order line of the date (either stored form) on a machine of
+    // the department, of the customer, item class and work kind, with nothing knitted; then what
+    // they knitted: the production figures of the day, an amount per machine and order line. One
+    // statement: on SQLite a second one costs as much as the rows of a day.
     using MachineKey = std::tuple<QString, QString, long long, QString>; // department, item class, needle count, machine
     std::map<MachineKey, MachineLine> machines;
-    {
-        std::vector<db::Value> params;
-        const QString sql = production::fnShopFloorLinesSql(
-            date, QString::fromStdString(department), QString::fromStdString(workKind), params,
-            QStringLiteral("ISNULL(M.FT_CODE, ''), ISNULL(F.FT_NAME, ''), ISNULL(W.TG_CODE, ISNULL(SR.TG_CODE, '')), ISNULL(W.CHIM_CNT, 0)"), true);
-        for (db::ResultSet& rs : c.run(sql.toStdString(), params))
-            for (std::size_t r = 0; r < rs.rowCount(); ++r) {
-                const QString tg = rs.text(r, kLineFirstExtra + 2).trimmed();
-                if (!customer.empty() && rs.text(r, kLineCustomer).trimmed().toStdString() != customer) continue;
-                if (!itemClass.empty() && tg.toStdString() != itemClass) continue;
-                MachineLine& m = machines[{rs.text(r, kLineFirstExtra).trimmed(), tg, needles(rs.text(r, kLineFirstExtra + 3)),
-                                           rs.text(r, kLineMachine).trimmed()}];
-                m.ftName = rs.text(r, kLineFirstExtra + 1).trimmed();
-                m.machName = rs.text(r, kLineName).trimmed();
-            }
-    }
+    std::vector<db::Value> params;
+    const QString when = data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date, params);
+    yarn::SqlFilter lineFilter;
+    lineFilter.equal(QStringLiteral("M.FT_CODE"), department);
+    lineFilter.equal(QStringLiteral("O.COM_CODE"), customer);
+    lineFilter.equal(kLineClass, itemClass);
+    lineFilter.add(workKind == "1", QStringLiteral("ISNULL(O.SMP_NO, '') = ''"));
+    lineFilter.add(workKind == "2", QStringLiteral("ISNULL(O.SMP_NO, '') <> ''"));
+    params.insert(params.end(), lineFilter.params.begin(), lineFilter.params.end());
 
-    // what they knitted: the production figures of the day, an amount per machine and order line
     production::ProductionFactsConditions pc;
     pc.from = pc.to = date.toStdString();
-    pc.customer = customer, pc.section = department, pc.fabricGroup = itemClass, pc.workKind = workKind;
-    pc.inspections = false;
+    pc.customer = customer, pc.section = department, pc.workKind = workKind;
+    // the item class and needle count read once per line here, not through the style chain
+    pc.inspections = false, pc.styleChain = false;
     const production::ProductionFactsStatement facts = production::fnProductionFactsSql(pc);
-    const QString sql =
-        QStringLiteral("SELECT R.FT_CODE, R.TG_CODE, R.CHIM_CNT, R.MACH_CODE, R.MACH_NAME, "
-                       "SUM(CASE WHEN R.DAY_GUBUN = 'D' THEN R.WEIGHT ELSE 0 END) AS DAY_KG, "
-                       "SUM(CASE WHEN R.DAY_GUBUN = 'N' THEN R.WEIGHT ELSE 0 END) AS NIGHT_KG, SUM(R.WEIGHT) AS FAB_KG, "
-                       "SUM(R.ROLL_CNT) AS ROLL_CNT, ISNULL(MAX(P.UNIT_PRICE), 0) AS UNIT_PRICE FROM (")
-        + facts.sql + QStringLiteral(") R ") + QString::fromStdString(fnFirstRoundPriceJoin("R"))
-        + QStringLiteral("GROUP BY R.FT_CODE, R.TG_CODE, R.CHIM_CNT, R.MACH_CODE, R.MACH_NAME, R.COM_CODE, R.PO_NO, R.WS_SERL, R.SMP_NO");
-    for (db::ResultSet& rs : c.run(sql.toStdString(), facts.params))
+    params.insert(params.end(), facts.params.begin(), facts.params.end());
+    yarn::SqlFilter classFilter;
+    classFilter.equal(kLineClass, itemClass);
+    params.insert(params.end(), classFilter.params.begin(), classFilter.params.end());
+
+    const QString sql = QStringLiteral("SELECT ISNULL(M.FT_CODE, '') AS FT_CODE, ISNULL(F.FT_NAME, '') AS FT_NAME, ") + kLineClass
+        + QStringLiteral(" AS TG_CODE, ") + kLineNeedles
+        + QStringLiteral(" AS CHIM_CNT, O.MACH_CODE, ISNULL(M.MACH_NAME, '') AS MACH_NAME, 0 AS DAY_KG, 0 AS NIGHT_KG, 0 AS FAB_KG, "
+                         "0 AS ROLL_CNT, 0 AS UNIT_PRICE FROM MK_DAY_ORDER O INNER JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE "
+                         "LEFT JOIN MK_FACTORY F ON F.FT_CODE = M.FT_CODE")
+        + classJoins(QStringLiteral("O")) + QStringLiteral(" WHERE ") + when + lineFilter.sql
+        + QStringLiteral(" UNION ALL SELECT R.FT_CODE, '', ") + kLineClass + QStringLiteral(", ") + kLineNeedles
+        + QStringLiteral(", R.MACH_CODE, R.MACH_NAME, SUM(CASE WHEN R.DAY_GUBUN = 'D' THEN R.WEIGHT ELSE 0 END), "
+                         "SUM(CASE WHEN R.DAY_GUBUN = 'N' THEN R.WEIGHT ELSE 0 END), SUM(R.WEIGHT), SUM(R.ROLL_CNT), "
+                         "ISNULL(MAX(P.UNIT_PRICE), 0) FROM (")
+        + facts.sql + QStringLiteral(") R") + classJoins(QStringLiteral("R")) + QStringLiteral(" ") + QString::fromStdString(fnFirstRoundPriceJoin("R"))
+        + QStringLiteral("WHERE 1 = 1") + classFilter.sql
+        + QStringLiteral(" GROUP BY R.FT_CODE, ") + kLineClass + QStringLiteral(", ") + kLineNeedles
+        + QStringLiteral(", R.MACH_CODE, R.MACH_NAME, R.COM_CODE, R.PO_NO, R.WS_SERL, R.SMP_NO");
+    for (db::ResultSet& rs : c.run(sql.toStdString(), params))
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
-            MachineLine& m = machines[{rs.text(r, 0).trimmed(), rs.text(r, 1).trimmed(), needles(rs.text(r, 2)), rs.text(r, 3).trimmed()}];
-            if (m.machName.isEmpty()) m.machName = rs.text(r, 4).trimmed();
-            const data::Decimal kg = fnProductionFigure(rs.text(r, 7));
-            m.day += fnProductionFigure(rs.text(r, 5));
-            m.night += fnProductionFigure(rs.text(r, 6));
+            MachineLine& m = machines[{rs.text(r, 0).trimmed(), rs.text(r, 2).trimmed(), needles(rs.text(r, 3)), rs.text(r, 4).trimmed()}];
+            if (m.ftName.isEmpty()) m.ftName = rs.text(r, 1).trimmed();
+            if (m.machName.isEmpty()) m.machName = rs.text(r, 5).trimmed();
+            const data::Decimal kg = fnProductionFigure(rs.text(r, 8));
+            m.day += fnProductionFigure(rs.text(r, 6));
+            m.night += fnProductionFigure(rs.text(r, 7));
             m.kg += kg;
-            m.rolls += fnProductionFigure(rs.text(r, 8));
+            m.rolls += fnProductionFigure(rs.text(r, 9));
             // the dollars of the amounts rule: the kilograms at the round's dollar price, no rate needed
-            const settlement::OrderAmount a = settlement::fnOrderAmount(kg, fnProductionFigure(rs.text(r, 9)), data::Decimal(), std::nullopt);
+            const settlement::OrderAmount a = settlement::fnOrderAmount(kg, fnProductionFigure(rs.text(r, 10)), data::Decimal(), std::nullopt);
             if (a.priced) m.usd += a.dollars;
         }
 

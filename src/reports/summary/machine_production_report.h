@@ -3,9 +3,10 @@
 // every value bound):
 //
 //   EXEC KNTQ08_MACH_PROD date, customer, production department, item class, work kind, grouping
-//     A row per machine with order lines on the date (production/orders/shop_floor.h, the date's
-//     lines of the department's machines, every department when none is given) and item class and
-//     needle count it knitted (the worksheet's, or the sample request's item class): FT_CODE,
+//     A row per machine with order lines on the date (MK_DAY_ORDER under either stored date form,
+//     data/order_date.h; of the department's machines, every department when none is given) and
+//     item class and needle count it knitted (the worksheet's, or the sample request's item class;
+//     a knitting machine on no machine list under no department): FT_CODE,
 //     FT_NAME (the machine's department), TG_CODE, TG_NAME, CHIM_SU, MACH_CODE, MACH_NAME, DAY_KG,
 //     NIGHT_KG (the production figures of the date, production/rolls/production_facts.h, shift "D"
 //     and "N"), FAB_KG (both shifts), ROLL_CNT, USD_AMT (the settlement area's amounts rule,
