@@ -219,23 +219,30 @@ def item_class(root):
     report(root, "KNTI0115_3_2")
 
 
+def box_clicked(root, b, name):
+    """The box `name` beside the button `b` clicked: the button's caption after it."""
+    g.click(steps.beside(root, b, name, role="check box"))
+    g.settle()
+    return (b.name or "").strip()
+
+
+def keep_one(root, b, quantity):
+    """금액 cleared, then 수량: 수량 ticked again, the caption `quantity` after both."""
+    g.check("after 금액 cleared", box_clicked(root, b, "금액"), quantity)
+    g.check("after 수량 cleared too", box_clicked(root, b, "수량"), quantity)
+    g.check("수량 ticked again", checked(steps.beside(root, b, "수량", role="check box")), True)
+
+
 def shipments(root):
     g.step("KNTQ08248: the shipment button's boxes and captions, its one-measure report")
     b = button(root, SHIPMENT)
     g.check("the shipment button's caption", (b.name or "").strip(), "품목별 일 출고수량 출고금액 현황")
 
-    def box_clicked(name):
-        g.click(steps.beside(root, b, name, role="check box"))
-        g.settle()
-        return (b.name or "").strip()
-
-    g.check("after 금액 cleared", box_clicked("금액"), "품목별 일 출고수량 현황")
-    g.check("after 수량 cleared too", box_clicked("수량"), "품목별 일 출고수량 현황")
-    g.check("수량 ticked again", checked(steps.beside(root, b, "수량", role="check box")), True)
+    keep_one(root, b, "품목별 일 출고수량 현황")
     g.press(b)
     no_box(root)
     report(root, "KNTQ0304_CHUL_01", pdf=True)
-    g.check("after 금액 ticked", box_clicked("금액"), "품목별 일 출고수량 출고금액 현황")
+    g.check("after 금액 ticked", box_clicked(root, b, "금액"), "품목별 일 출고수량 출고금액 현황")
     g.shot(SHOT + "-shipment-captions")
 
 
@@ -244,11 +251,6 @@ def production(root):
     b = button(root, PRODUCTION)
     g.check("the production button's caption", (b.name or "").strip(), "과별 일 설비 생산수량 생산금액 현황")
 
-    def box_clicked(name):
-        g.click(steps.beside(root, b, name, role="check box"))
-        g.settle()
-        return (b.name or "").strip()
-
     # the item class chosen for the order balance is still there: 과별 takes none
     g.press(b)
     shown, ok, words = g.box(root, expect="품목별일때만 품목을 선택합니다.")
@@ -256,14 +258,12 @@ def production(root):
     g.press(ok)
     g.closed(shown, what="the item class refusal")
     g.check("after 품목별", option(root, b, "품목별"), "품목별 일 설비 생산수량 생산금액 현황")
-    g.check("after 금액 cleared", box_clicked("금액"), "품목별 일 설비 생산수량 현황")
-    g.check("after 수량 cleared too", box_clicked("수량"), "품목별 일 설비 생산수량 현황")
-    g.check("수량 ticked again", checked(steps.beside(root, b, "수량", role="check box")), True)
+    keep_one(root, b, "품목별 일 설비 생산수량 현황")
     g.press(b)
     no_box(root)
     report(root, "KNTQ0304_MACH_TG_01", pdf=True)
     g.check("after 과별: the first word only", option(root, b, "과별"), "과별 일 설비 생산수량 현황")
-    g.check("after 금액 ticked", box_clicked("금액"), "과별 일 설비 생산수량 생산금액 현황")
+    g.check("after 금액 ticked", box_clicked(root, b, "금액"), "과별 일 설비 생산수량 생산금액 현황")
     g.shot(SHOT + "-production-captions")
 
 

@@ -26,12 +26,18 @@ void refuse(const char* title, const char* text)
     platform::Dialogs::current().msgBox(QString::fromUtf8(text), platform::MB_OK, QString::fromUtf8(title));
 }
 
-// every equipment report is of one day
-bool dailyOnly(const OptionButton* day)
+// Every equipment report is of one day, and needs it: the trimmed date, or nullopt after the
+// refusal of a period that is not 일별, then of an empty date (its box's title and text).
+template <class DateBox>
+std::optional<QString> reportDay(const OptionButton* daily, const DateBox* date, const char* title, const char* text)
 {
-    if (day->Value()) return true;
-    refuse("선택오류", "일별만 선택 할 수 있습니다.");
-    return false;
+    if (!daily->Value()) {
+        refuse("선택오류", "일별만 선택 할 수 있습니다.");
+        return std::nullopt;
+    }
+    const QString d = trimmed(date);
+    if (d.isEmpty()) refuse(title, text);
+    return d.isEmpty() ? std::nullopt : std::optional<QString>(d);
 }
 
 // the keep-one rule of a measure pair: "수량" ticked again when both are clear
@@ -97,12 +103,9 @@ void KNTQ08248::sbAmtButton_Caption()
 
 std::optional<ReportRequest> KNTQ08248::fnMachineProductionRequest()
 {
-    if (!dailyOnly(Opt_DAY)) return std::nullopt;
-    const QString d = trimmed(DATNOWDate);
-    if (d.isEmpty()) {
-        refuse("조회일자 누락", "조회일자를 입력하십시오.");
-        return std::nullopt;
-    }
+    const std::optional<QString> day = reportDay(Opt_DAY, DATNOWDate, "조회일자 누락", "조회일자를 입력하십시오.");
+    if (!day) return std::nullopt;
+    const QString& d = *day;
     ReportRequest r{QStringLiteral("KNTI0115_MACH")};
     r.formula(QStringLiteral("TODAY"), fnBaseDateText(d))
         .formula(QStringLiteral("USER"), gsUserName)
@@ -114,12 +117,9 @@ std::optional<ReportRequest> KNTQ08248::fnMachineProductionRequest()
 
 std::optional<ReportRequest> KNTQ08248::fnProductionRequest()
 {
-    if (!dailyOnly(Opt_DAY)) return std::nullopt;
-    const QString d = trimmed(DATNOWDate);
-    if (d.isEmpty()) {
-        refuse("생산일 누락", "생산일을 입력하십시오.");
-        return std::nullopt;
-    }
+    const std::optional<QString> day = reportDay(Opt_DAY, DATNOWDate, "생산일 누락", "생산일을 입력하십시오.");
+    if (!day) return std::nullopt;
+    const QString& d = *day;
     // the item class box as it stands, a blank counting: a class belongs to the grouping by class
     const bool byClass = Opt_tg_amt->Value();
     if (!CBOTG_CODE->Text().isEmpty() && !byClass) {
@@ -157,12 +157,9 @@ void KNTQ08248::sbChulButton_Caption()
 
 std::optional<ReportRequest> KNTQ08248::fnShipmentRequest()
 {
-    if (!dailyOnly(Opt_DAY)) return std::nullopt;
-    const QString d = trimmed(DATNOWDate);
-    if (d.isEmpty()) {
-        refuse("조회일자 누락", "조회일자를 입력하십시오.");
-        return std::nullopt;
-    }
+    const std::optional<QString> day = reportDay(Opt_DAY, DATNOWDate, "조회일자 누락", "조회일자를 입력하십시오.");
+    if (!day) return std::nullopt;
+    const QString& d = *day;
     const Measure m = measureOf(chkKNTQ0304_CHUL);
     ReportRequest r{m == Measure::Both ? QStringLiteral("KNTQ0304_CHUL_00") : QStringLiteral("KNTQ0304_CHUL_01")};
     sbEquipmentFormulas(r, d, measureMark(m));

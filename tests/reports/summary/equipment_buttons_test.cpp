@@ -37,7 +37,39 @@ public:
         gsUserCode = QStringLiteral("K7");
         return opened<P>("KNTQ08248", "1111");
     }
+    // A request built while `before` boxes had been shown: `expected` (the id, the formulas named,
+    // the positions) and no box, else "none" and the refusal `box` (OK only, no icon).
+    void expectRequest(const std::optional<ReportRequest>& r, std::initializer_list<const char*> formulas, const QString& expected, const QString& box, int before)
+    {
+        EXPECT_EQ(requestShown(r, formulas), expected);
+        if (box.isEmpty()) {
+            EXPECT_EQ(boxes(), before);
+            expectDeclared("KNTQ08248", r);
+        } else {
+            ASSERT_EQ(boxes(), before + 1);
+            EXPECT_EQ(lastBox(), box);
+            EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK) << "OK only, no icon";
+        }
+    }
 };
+
+// The conditions every equipment case starts from: 일별 of 2008/03/14, 전체 of own/subcontract,
+// 본작업, no customer, item class, department or sales team, both measures of both pairs, 과별.
+void sbEquipmentDefaults(KNTQ08248* s)
+{
+    s->Data_Insert();
+    s->Opt_DAY->setValue(true);
+    s->DATNOWDate->setText(QStringLiteral("2008/03/14"));
+    s->OPTALL->setValue(true);
+    s->OPTR->setValue(true);
+    s->CBOTG_NAME->setListIndex(0);
+    s->CBOTEAM_NAME1->setListIndex(0);
+    s->cboTEAM_NAME->setListIndex(0);
+    s->TxtCust_CODE->setText({});
+    for (CheckBox* b : s->chkKNTQ0304_MACH) b->setValue(1);
+    for (CheckBox* b : s->chkKNTQ0304_CHUL) b->setValue(1);
+    s->Opt_hoki_amt->setValue(true);
+}
 
 TEST_F(EquipmentButtons, TheShipmentButtonsRequests)
 {
@@ -77,27 +109,10 @@ TEST_F(EquipmentButtons, TheShipmentButtonsRequests)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        s->Data_Insert();
-        s->Opt_DAY->setValue(true);
-        s->DATNOWDate->setText(QStringLiteral("2008/03/14"));
-        s->OPTALL->setValue(true);
-        s->OPTR->setValue(true);
-        s->CBOTG_NAME->setListIndex(0);
-        s->cboTEAM_NAME->setListIndex(0);
-        s->TxtCust_CODE->setText({});
-        for (CheckBox* b : s->chkKNTQ0304_CHUL) b->setValue(1);
+        sbEquipmentDefaults(s);
         c.set();
         const int before = boxes();
-        const auto r = s->fnShipmentRequest();
-        EXPECT_EQ(requestShown(r, {"TEAM_NAME", "TODAY", "USER", "T_SNAME", "T_GUBUN01"}), c.expected);
-        if (c.box.isEmpty()) {
-            EXPECT_EQ(boxes(), before);
-            expectDeclared("KNTQ08248", r);
-        } else {
-            ASSERT_EQ(boxes(), before + 1);
-            EXPECT_EQ(lastBox(), c.box);
-            EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK) << "OK only, no icon";
-        }
+        expectRequest(s->fnShipmentRequest(), {"TEAM_NAME", "TODAY", "USER", "T_SNAME", "T_GUBUN01"}, c.expected, c.box, before);
     }
     // a refusal by the button itself fetches and logs nothing
     const StubReportSite site;
@@ -142,23 +157,6 @@ TEST_F(EquipmentButtons, TheShipmentCaptionAndTheKeepOneRule)
     ASSERT_TRUE(r);
     EXPECT_EQ(r->reportId, "KNTQ0304_CHUL_01");
     EXPECT_EQ(s->BTNKNTQ0304_CHUL->Caption(), quantity);
-}
-
-// The conditions every equipment case starts from: 일별 of 2008/03/14, 전체 of own/subcontract,
-// 본작업, no customer, item class, department or sales team, both measures of both pairs, 과별.
-void sbEquipmentDefaults(KNTQ08248* s)
-{
-    s->Data_Insert();
-    s->Opt_DAY->setValue(true);
-    s->DATNOWDate->setText(QStringLiteral("2008/03/14"));
-    s->OPTALL->setValue(true);
-    s->OPTR->setValue(true);
-    s->CBOTG_NAME->setListIndex(0);
-    s->CBOTEAM_NAME1->setListIndex(0);
-    s->cboTEAM_NAME->setListIndex(0);
-    s->TxtCust_CODE->setText({});
-    for (CheckBox* b : s->chkKNTQ0304_MACH) b->setValue(1);
-    s->Opt_hoki_amt->setValue(true);
 }
 
 TEST_F(EquipmentButtons, TheProductionAndMachineButtonsRequests)
@@ -232,17 +230,8 @@ TEST_F(EquipmentButtons, TheProductionAndMachineButtonsRequests)
         sbEquipmentDefaults(s);
         c.set();
         const int before = boxes();
-        const auto r = c.machines ? s->fnMachineProductionRequest() : s->fnProductionRequest();
-        if (c.machines) EXPECT_EQ(requestShown(r, {"TODAY", "USER", "T_SNAME", "T_TITLE_GUBUN"}), c.expected);
-        else EXPECT_EQ(requestShown(r, {"TEAM_NAME", "TODAY", "USER", "T_SNAME", "T_GUBUN01"}), c.expected);
-        if (c.box.isEmpty()) {
-            EXPECT_EQ(boxes(), before);
-            expectDeclared("KNTQ08248", r);
-        } else {
-            ASSERT_EQ(boxes(), before + 1);
-            EXPECT_EQ(lastBox(), c.box);
-            EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK) << "OK only, no icon";
-        }
+        if (c.machines) expectRequest(s->fnMachineProductionRequest(), {"TODAY", "USER", "T_SNAME", "T_TITLE_GUBUN"}, c.expected, c.box, before);
+        else expectRequest(s->fnProductionRequest(), {"TEAM_NAME", "TODAY", "USER", "T_SNAME", "T_GUBUN01"}, c.expected, c.box, before);
     }
     // a refusal by the buttons themselves fetches and logs nothing and changes no condition
     const StubReportSite site;
