@@ -20,6 +20,7 @@
 #include "reports/summary/fabric_day_report.h"
 #include "reports/summary/order_day_report.h"
 #include "reports/summary/machine_day_report.h"
+#include "reports/summary/machine_production_report.h"
 #include "reports/summary/order_balance_report.h"
 #include "reports/summary/subcon_month.h"
 #include "reports/summary/yarn_stock_report.h"
@@ -417,6 +418,19 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ08248", "btnKNTQ08C4_8_1", {"KNTQ08C4_8_1_3", "KNTQ08C4_8_1_4"}, {"TODAY", "USER", "COM_NAME", "TT_NAME"}, 13,
          app::fnReportSample("KNTQ08C4_8_1_3", {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"TT_NAME", ""}},
                              {kDemoDay, "3", "1", "", "", "", "", "", "", "", "", "", ""})},
+        // 품목별 설비 생산수주 현황: the demo's day, 전체 of work kinds
+        {"KNTQ08248", "btnKNTI0115_MACH", {"KNTI0115_MACH"}, {"TODAY", "USER", "T_SNAME", "T_TITLE_GUBUN"}, 2,
+         app::fnReportSample("KNTI0115_MACH", {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"T_SNAME", "공장명 : 베트남 (주)해솔섬유"}, {"T_TITLE_GUBUN", "본작업.샘플"}},
+                             {kDemoDay, "1"})},
+        // 과별 / 품목별 일 설비 생산수량 생산금액 현황: the demo's day in both measures, every department
+        {"KNTQ08248", "BTNKNTQ0304_AMT",
+         {"KNTQ0304_MACH_FT_ALL_01", "KNTQ0304_MACH_FT_ALL_02", "KNTQ0304_MACH_FT_ALL_03", "KNTQ0304_MACH_FT_01", "KNTQ0304_MACH_FT_02",
+          "KNTQ0304_MACH_FT_03", "KNTQ0304_MACH_TG_ALL_01", "KNTQ0304_MACH_TG_ALL_02", "KNTQ0304_MACH_TG_ALL_03", "KNTQ0304_MACH_TG_01",
+          "KNTQ0304_MACH_TG_02", "KNTQ0304_MACH_TG_03"},
+         {"TEAM_NAME", "TODAY", "USER", "T_SNAME", "T_GUBUN01"}, 6,
+         app::fnReportSample("KNTQ0304_MACH_FT_ALL_03",
+                             {{"TEAM_NAME", ""}, {"TODAY", "기준일 : "}, {"USER", " 김민수"}, {"T_SNAME", "공장명 : 베트남 (주)해솔섬유"}, {"T_GUBUN01", " "}},
+                             {kDemoDay, "", "", "", "1", "1"})},
         // 품목별 일 출고수량 출고금액 현황: the demo's day in both measures, every customer and item class
         {"KNTQ08248", "BTNKNTQ0304_CHUL", {"KNTQ0304_CHUL_00", "KNTQ0304_CHUL_01"}, {"TEAM_NAME", "TODAY", "USER", "T_SNAME", "T_GUBUN01"}, 5,
          app::fnReportSample("KNTQ0304_CHUL_00",
@@ -643,6 +657,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterOrderIntakeReport(registry);
     reports::sbRegisterOrderBalanceReport(registry);
     reports::sbRegisterMachineDayReport(registry);
+    reports::sbRegisterMachineProductionReport(registry);
     reports::sbRegisterYarnStockReport(registry);
     reports::sbRegisterSubconMonth(registry);
 }

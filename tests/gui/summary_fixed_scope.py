@@ -7,7 +7,9 @@ yarn stock at "S/#세부" with 샘플 and a customer (two boxes); the captions e
 an option clicked again setting the same; the machines both running and stopped by structure shown
 and photographed; an item class chosen, its order balance; the shipment button's caption after its
 box clicks (both cleared: 수량 ticked again) and its one-measure report (월별 is greyed on this
-panel, so the button's period refusal is met in the request tests only).
+panel, so the button's period refusal is met in the request tests only); the production button
+refusing the item class still chosen under "과별" ("품목선택 오류"), its caption after the option and
+box clicks, its report by item class in quantity, and the machine button's report.
 Each report shown is logged once under its id. In either work language (KNT_GUI_LANG=1: Vietnamese
 menus):
 
@@ -31,6 +33,7 @@ CUSTOMER = "'거래처'를 선택하실수 없습니다"
 # the buttons, by what stays in their captions whatever the options
 BALANCE, STOPPED, RUNNING, YARN = "오더잔량 현황", "기계정지", "기계가동 현황", "사종별 원사재고 현황"
 SHIPMENT = "품목별 일 출고"
+PRODUCTION, MACHINES = "일 설비 생산", "품목별 설비 생산수주 현황"
 
 SHOWN = []
 LOG = {}
@@ -216,24 +219,61 @@ def item_class(root):
     report(root, "KNTI0115_3_2")
 
 
+def box_clicked(root, b, name):
+    """The box `name` beside the button `b` clicked: the button's caption after it."""
+    g.click(steps.beside(root, b, name, role="check box"))
+    g.settle()
+    return (b.name or "").strip()
+
+
+def keep_one(root, b, quantity):
+    """금액 cleared, then 수량: 수량 ticked again, the caption `quantity` after both."""
+    g.check("after 금액 cleared", box_clicked(root, b, "금액"), quantity)
+    g.check("after 수량 cleared too", box_clicked(root, b, "수량"), quantity)
+    g.check("수량 ticked again", checked(steps.beside(root, b, "수량", role="check box")), True)
+
+
 def shipments(root):
     g.step("KNTQ08248: the shipment button's boxes and captions, its one-measure report")
     b = button(root, SHIPMENT)
     g.check("the shipment button's caption", (b.name or "").strip(), "품목별 일 출고수량 출고금액 현황")
 
-    def box_clicked(name):
-        g.click(steps.beside(root, b, name, role="check box"))
-        g.settle()
-        return (b.name or "").strip()
-
-    g.check("after 금액 cleared", box_clicked("금액"), "품목별 일 출고수량 현황")
-    g.check("after 수량 cleared too", box_clicked("수량"), "품목별 일 출고수량 현황")
-    g.check("수량 ticked again", checked(steps.beside(root, b, "수량", role="check box")), True)
+    keep_one(root, b, "품목별 일 출고수량 현황")
     g.press(b)
     no_box(root)
     report(root, "KNTQ0304_CHUL_01", pdf=True)
-    g.check("after 금액 ticked", box_clicked("금액"), "품목별 일 출고수량 출고금액 현황")
+    g.check("after 금액 ticked", box_clicked(root, b, "금액"), "품목별 일 출고수량 출고금액 현황")
     g.shot(SHOT + "-shipment-captions")
+
+
+def production(root):
+    g.step("KNTQ08248: the production button: the item class refused under 과별, the captions, a report by item class")
+    b = button(root, PRODUCTION)
+    g.check("the production button's caption", (b.name or "").strip(), "과별 일 설비 생산수량 생산금액 현황")
+
+    # the item class chosen for the order balance is still there: 과별 takes none
+    g.press(b)
+    shown, ok, words = g.box(root, expect="품목별일때만 품목을 선택합니다.")
+    g.check("the refusal's title", (shown.name or "").strip(), "품목선택 오류")
+    g.press(ok)
+    g.closed(shown, what="the item class refusal")
+    g.check("after 품목별", option(root, b, "품목별"), "품목별 일 설비 생산수량 생산금액 현황")
+    keep_one(root, b, "품목별 일 설비 생산수량 현황")
+    g.press(b)
+    no_box(root)
+    report(root, "KNTQ0304_MACH_TG_01", pdf=True)
+    g.check("after 과별: the first word only", option(root, b, "과별"), "과별 일 설비 생산수량 현황")
+    g.check("after 금액 ticked", box_clicked(root, b, "금액"), "과별 일 설비 생산수량 생산금액 현황")
+    g.shot(SHOT + "-production-captions")
+
+
+def machine_production(root):
+    g.step("KNTQ08248: the machines' production and order intake by item")
+    b = button(root, MACHINES)
+    g.press(b)
+    no_box(root)
+    report(root, "KNTI0115_MACH", pdf=True)
+    g.check("its caption never changes", (b.name or "").strip(), MACHINES)
 
 
 def logged(root):
@@ -242,4 +282,5 @@ def logged(root):
 
 
 if __name__ == "__main__":
-    g.main([opened, order_balance, machines, yarn_stock, captions, both, item_class, shipments, logged])
+    g.main([opened, order_balance, machines, yarn_stock, captions, both, item_class, shipments, production, machine_production,
+            logged])

@@ -6,7 +6,8 @@
 // yarn issued to the machines (btnKNTQ08C4_5), the daily fabric knitted (btnKNTQ08C4_6) and
 // shipped (btnKNTQ08C4_7), all on the scope report run (reports/common/scope_run.h); the order
 // balance, machines and yarn stock buttons on the fixed-scope run (KNTQ08248_fixed_scope.cpp); the
-// equipment shipments (BTNKNTQ0304_CHUL, KNTQ08248_equipment.cpp) on checks of its own; the other
+// equipment buttons (btnKNTI0115_MACH, BTNKNTQ0304_AMT, BTNKNTQ0304_CHUL, KNTQ08248_equipment.cpp)
+// on checks of their own; the other
 // buttons stand with their options and do nothing yet.
 //
 // Its own decisions:
@@ -85,11 +86,17 @@ public:
     void sbMachineRunCaption();
     void sbMachineStopCaption(int runStopIndex);
 
-    // The equipment shipment button (KNTQ08248_equipment.cpp): its request after the period and
-    // date checks, nullopt when one refused (its box shown, nothing fetched, logged or changed).
+    // The equipment buttons (KNTQ08248_equipment.cpp): the request of the machine, production or
+    // shipment button after its checks, nullopt when one refused (its box shown, nothing fetched,
+    // logged or changed).
+    std::optional<ReportRequest> fnMachineProductionRequest();
+    std::optional<ReportRequest> fnProductionRequest();
     std::optional<ReportRequest> fnShipmentRequest();
-    // A box of chkKNTQ0304_CHUL clicked: "수량" ticked again when both are clear, then the caption.
+    // A box of chkKNTQ0304_MACH / chkKNTQ0304_CHUL clicked: "수량" ticked again when both are
+    // clear, then the pair's caption; an option of the grouping clicked: the production caption.
+    void chkKNTQ0304_MACH_Click(int index);
     void chkKNTQ0304_CHUL_Click(int index);
+    void sbAmtButton_Caption();
     void sbChulButton_Caption();
 
     // The base date's text of every button, "기준일 : YYYY년 MM월 DD일" of the trimmed date (each
@@ -107,6 +114,9 @@ private:
     void sbWireFixedScopeButtons();
     void sbWireOrderIntake();
     void sbWireEquipmentButtons();
+    // the production and shipment reports' formulas: the sales team, the base date, the user after
+    // a blank, the mill's name and the measure's mark
+    void sbEquipmentFormulas(ReportRequest& r, const QString& date, const QString& measure);
     // set while the measure boxes' handling ticks a box itself, so that its click is turned away
     bool mMeasureTicking = false;
 };
