@@ -255,29 +255,38 @@ std::optional<ReportRequest> KNTQ08247::fnOrderCancelRequest()
         title = fnScopeTitle();
     }
 
-    ReportRequest r{id};
-    r.formula(QStringLiteral("TODAY"), fnPeriodText(date, month))
-        .formula(QStringLiteral("USER"), QStringLiteral("보고자 : ") + gsUserName)
-        .formula(QStringLiteral("COM_NAME"), in.customerName)
-        .formula(QStringLiteral("BEDEPT"), QStringLiteral("1"))
-        .formula(QStringLiteral("TT_NAME"), title);
-    const reports::OrgCodes codes = reports::fnOrgCodes(in);
+    ReportRequest r = fnRequest(id, fnPeriodText(date, month), in);
+    r.formula(QStringLiteral("BEDEPT"), QStringLiteral("1")).formula(QStringLiteral("TT_NAME"), title);
     const QString grouping = g[0]->Value() ? QStringLiteral("1") : g[1]->Value() ? QStringLiteral("2") : QString();
-    r.parameter(date)
-        .parameter(fnScopeParam())
-        .parameter(fnWorkKindParam())
-        .parameter(in.customerCode)
-        .parameter(in.poNo)
-        .parameter(trimmed(CBOTG_CODE))
-        .parameter(grouping)
-        .parameter(BTNKNTQ08C4_SALE->Value() == 1 ? QString() : QStringLiteral("1"))
-        .parameter(trimmed(cboTEAM_CODE))
+    sbHeadPositions(r, date, in);
+    r.parameter(trimmed(CBOTG_CODE)).parameter(grouping).parameter(BTNKNTQ08C4_SALE->Value() == 1 ? QString() : QStringLiteral("1"));
+    sbOrgPositions(r, in, QString::number(reports::fnOrgLevelDigit(in)));
+    r.parameter(month ? QStringLiteral("1") : QStringLiteral("0"));
+    return r;
+}
+
+ReportRequest KNTQ08247::fnRequest(const QString& id, const QString& period, const reports::OrgLevelInput& in) const
+{
+    ReportRequest r{id};
+    r.formula(QStringLiteral("TODAY"), period)
+        .formula(QStringLiteral("USER"), QStringLiteral("보고자 : ") + gsUserName)
+        .formula(QStringLiteral("COM_NAME"), in.customerName);
+    return r;
+}
+
+void KNTQ08247::sbHeadPositions(ReportRequest& r, const QString& date, const reports::OrgLevelInput& in) const
+{
+    r.parameter(date).parameter(fnScopeParam()).parameter(fnWorkKindParam()).parameter(in.customerCode).parameter(in.poNo);
+}
+
+void KNTQ08247::sbOrgPositions(ReportRequest& r, const reports::OrgLevelInput& in, const QString& level) const
+{
+    const reports::OrgCodes codes = reports::fnOrgCodes(in);
+    r.parameter(trimmed(cboTEAM_CODE))
         .parameter(trimmed(TXTBUY_CODE))
         .parameter(trimmed(TXTDIV_CODE))
-        .parameter(QString::number(reports::fnOrgLevelDigit(in)))
+        .parameter(level)
         .parameter(codes.dept)
         .parameter(codes.part)
-        .parameter(codes.team)
-        .parameter(month ? QStringLiteral("1") : QStringLiteral("0"));
-    return r;
+        .parameter(codes.team);
 }

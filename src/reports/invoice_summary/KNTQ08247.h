@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/printing/report_run.h"
+#include "reports/common/org_level.h"
 #include "reports/common/summary_panel.h"
 
 class CheckBox;
@@ -61,4 +62,11 @@ public:
     // (BTNKNTQ0201) and the yarn back from the floor and from subcontractors (BTNKNTQ08A77).
     std::optional<ReportRequest> fnYarnReceiptReturnRequest();
     std::optional<ReportRequest> fnYarnBackRequest();
+
+    // What the buttons' requests hold alike: the report with TODAY, USER and COM_NAME; positions
+    // 1-5 (date, scope, work kind, customer, the style's PO); and the block of the sales team's
+    // code, buyer, buyer team, the level and the three unit codes.
+    ReportRequest fnRequest(const QString& id, const QString& period, const reports::OrgLevelInput& in) const;
+    void sbHeadPositions(ReportRequest& r, const QString& date, const reports::OrgLevelInput& in) const;
+    void sbOrgPositions(ReportRequest& r, const reports::OrgLevelInput& in, const QString& level) const;
 };

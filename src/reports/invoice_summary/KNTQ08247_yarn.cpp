@@ -2,7 +2,6 @@
 // KNTQ08A11_ALL) and "원사 투입반입, 출고반입 현황" (BTNKNTQ08A77, the family KNTQ08A77_ALL).
 #include "reports/invoice_summary/KNTQ08247.h"
 
-#include "app/globals.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -25,6 +24,14 @@ QString fnFlag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0");
 
 // The three-line box that puts the period kind back on "일별".
 QString fnToDaily(const char* rule, int blanks) { return fnThreeLines(rule, blanks, "'일별'로 적용되어 출력 합니다.            "); }
+
+// The yarn reports' own fields: the style, the customer's team and the mill's sales team.
+void sbYarnFormulas(ReportRequest& r, const KNTQ08247& p)
+{
+    r.formula(QStringLiteral("STYLE"), trimmed(p.TXTSTYLE_NO))
+        .formula(QStringLiteral("CUSTTEAM"), trimmed(p.cboCUST01_NAME))
+        .formula(QStringLiteral("TEAMNAME"), trimmed(p.cboTEAM_NAME));
+}
 
 } // namespace
 
@@ -75,32 +82,15 @@ std::optional<ReportRequest> KNTQ08247::fnYarnReceiptReturnRequest()
         period = fnPeriodText(date, month);
     }
 
-    ReportRequest r{id};
-    r.formula(QStringLiteral("TODAY"), period)
-        .formula(QStringLiteral("USER"), QStringLiteral("보고자 : ") + gsUserName)
-        .formula(QStringLiteral("COM_NAME"), in.customerName)
-        .formula(QStringLiteral("BEDEPT"), QStringLiteral("1"))
-        .formula(QStringLiteral("STYLE"), trimmed(TXTSTYLE_NO))
-        .formula(QStringLiteral("CUSTTEAM"), trimmed(cboCUST01_NAME))
-        .formula(QStringLiteral("TEAMNAME"), trimmed(cboTEAM_NAME))
-        .formula(QStringLiteral("TT_NAME"), title);
-    const reports::OrgCodes codes = reports::fnOrgCodes(in);
-    r.parameter(date)
-        .parameter(fnScopeParam())
-        .parameter(fnWorkKindParam())
-        .parameter(in.customerCode)
-        .parameter(in.poNo)
-        .parameter(trimmed(CBOCG_CODE))
+    ReportRequest r = fnRequest(id, period, in);
+    sbYarnFormulas(r, *this);
+    r.formula(QStringLiteral("BEDEPT"), QStringLiteral("1")).formula(QStringLiteral("TT_NAME"), title);
+    sbHeadPositions(r, date, in);
+    r.parameter(trimmed(CBOCG_CODE))
         .parameter(g[0]->Value() ? QStringLiteral("1") : g[1]->Value() ? QStringLiteral("2") : QString())
-        .parameter(chkKNTQ0201_SALE->Value() == 1 ? QString() : QStringLiteral("1"))
-        .parameter(trimmed(cboTEAM_CODE))
-        .parameter(trimmed(TXTBUY_CODE))
-        .parameter(trimmed(TXTDIV_CODE))
-        .parameter(QString::number(reports::fnOrgLevelDigit(in)))
-        .parameter(codes.dept)
-        .parameter(codes.part)
-        .parameter(codes.team)
-        .parameter(fnFlag(month))
+        .parameter(chkKNTQ0201_SALE->Value() == 1 ? QString() : QStringLiteral("1"));
+    sbOrgPositions(r, in, QString::number(reports::fnOrgLevelDigit(in)));
+    r.parameter(fnFlag(month))
         // the period's end, which the texts above cannot carry
         .parameter(end);
     return r;
@@ -144,34 +134,18 @@ std::optional<ReportRequest> KNTQ08247::fnYarnBackRequest()
         title = fnScopeTitle();
     }
 
-    ReportRequest r{id};
-    r.formula(QStringLiteral("TODAY"), fnPeriodText(date, month))
-        .formula(QStringLiteral("USER"), QStringLiteral("보고자 : ") + gsUserName)
-        .formula(QStringLiteral("COM_NAME"), in.customerName)
-        .formula(QStringLiteral("STYLE"), trimmed(TXTSTYLE_NO))
-        .formula(QStringLiteral("CUSTTEAM"), trimmed(cboCUST01_NAME))
-        .formula(QStringLiteral("TEAMNAME"), trimmed(cboTEAM_NAME))
-        .formula(QStringLiteral("TT_NAME"), title);
+    ReportRequest r = fnRequest(id, fnPeriodText(date, month), in);
+    sbYarnFormulas(r, *this);
+    r.formula(QStringLiteral("TT_NAME"), title);
     // 8: "1" 창고별, "2" 투입처별, "3" 영업팀별, "4" 업체별; 9: the two boxes, read also while disabled
     const char* grouping = g[1]->Value() ? "1" : g[0]->Value() ? "2" : g[2]->Value() ? "3" : "4";
     const bool cust = chkCUST->Value() == 1, sale = chkKNTQ08A77_SALE->Value() == 1;
-    const reports::OrgCodes codes = reports::fnOrgCodes(in);
-    r.parameter(date)
-        .parameter(fnScopeParam())
-        .parameter(fnWorkKindParam())
-        .parameter(in.customerCode)
-        .parameter(in.poNo)
-        .parameter(trimmed(CBOFT_CODE))
+    sbHeadPositions(r, date, in);
+    r.parameter(trimmed(CBOFT_CODE))
         .parameter(trimmed(CBOCG_CODE))
         .parameter(QLatin1String(grouping))
-        .parameter(cust && sale ? QStringLiteral("3") : cust ? QStringLiteral("1") : sale ? QStringLiteral("2") : QString())
-        .parameter(trimmed(cboTEAM_CODE))
-        .parameter(trimmed(TXTBUY_CODE))
-        .parameter(trimmed(TXTDIV_CODE))
-        .parameter(levelDigit)
-        .parameter(codes.dept)
-        .parameter(codes.part)
-        .parameter(codes.team)
-        .parameter(fnFlag(month));
+        .parameter(cust && sale ? QStringLiteral("3") : cust ? QStringLiteral("1") : sale ? QStringLiteral("2") : QString());
+    sbOrgPositions(r, in, levelDigit);
+    r.parameter(fnFlag(month));
     return r;
 }
