@@ -44,6 +44,16 @@ public:
         gsUserCode = QStringLiteral("K7");
         return opened<P>("KNTQ08247", rights);
     }
+    // The customer Alpha on entry `level` of the level list, with the headquarters, division and
+    // team entries named (nullptr: none chosen; "": the empty first entry).
+    void scopeOf(P* s, int level, const char* dept = nullptr, const char* part = nullptr, const char* team = nullptr)
+    {
+        enter(s->txtCust_NAME, "Alpha");
+        s->CBOGUBUN_LIST->setListIndex(level);
+        const std::pair<ComboBox*, const char*> lists[] = {{s->cboDEPT01_NAME, dept}, {s->cboPART01_NAME, part}, {s->cboCUST01_NAME, team}};
+        for (const auto& [list, text] : lists)
+            if (text) pick(list, u8(text));
+    }
     static QString shown(const std::optional<ReportRequest>& r) { return requestShown(r, {"TODAY", "USER", "COM_NAME", "BEDEPT", "TT_NAME"}); }
 };
 

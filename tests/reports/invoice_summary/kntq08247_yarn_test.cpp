@@ -56,7 +56,6 @@ TEST_F(Kntq08247Yarn, TheYarnReceiptAndReturnRun)
     P* s = open();
     ASSERT_TRUE(s);
     OptionButton* const* g = s->BTNKNTQ0201_opt_GUBUN;
-    const auto alpha = [&] { enter(s->txtCust_NAME, "Alpha"); };
     const auto level = [&](int n) { s->CBOGUBUN_LIST->setListIndex(n); };
     const QString team = change + lines(" '영업팀별' 선택 시에만 영업팀 조건을 변경 가능합니다.   ", 57, " 영업팀 미선택으로 적용되어 출력 합니다.                       ");
     const QString sale = change + u8(" '영업팀별'로 적용되어 출력 합니다.                      ");
@@ -127,33 +126,17 @@ TEST_F(Kntq08247Yarn, TheYarnReceiptAndReturnRun)
          {}, "2 0 5 일별 영업1팀/2021"},
         {"업체 without a customer: refused", [&] { level(1); }, "none", {u8("거래처 누락: 거래처를 선택하십시오.     ")}},
         {"사업본부 with 사업본부 전체: level 3, no codes",
-         [&] {
-             alpha();
-             level(2);
-             pick(s->cboDEPT01_NAME, u8("사업본부 전체"));
-         },
+         [&] { scopeOf(s, 2, "사업본부 전체"); },
          "KNTQ08A11_ALL_NEW_3 | '기준일 : 2008년 03월 14일' '보고자 : 홍길동' 'Alpha' '1' '' '' '' 'Alpha 사업본부' | "
          "1=2008/03/14 2=3 3=1 4=0001 5= 6= 7=1 8=1 9= 10= 11= 12=3 13= 14= 15= 16=0 17=2008/03/14",
          {}},
         {"팀 with the empty team entry: level 4",
-         [&] {
-             alpha();
-             level(4);
-             pick(s->cboDEPT01_NAME, u8("니트본부"));
-             pick(s->cboPART01_NAME, u8("수출사업부"));
-             s->cboCUST01_NAME->setListIndex(0);
-         },
+         [&] { scopeOf(s, 4, "니트본부", "수출사업부", ""); },
          "KNTQ08A11_ALL_NEW_4 | '기준일 : 2008년 03월 14일' '보고자 : 홍길동' 'Alpha' '1' '' '' '' 'Alpha 니트본부 수출사업부 팀' | "
          "1=2008/03/14 2=3 3=1 4=0001 5= 6= 7=1 8=1 9= 10= 11= 12=4 13=007 14=004 15= 16=0 17=2008/03/14",
          {}},
         {"팀 with a team: level 5, the team in CUSTTEAM",
-         [&] {
-             alpha();
-             level(4);
-             pick(s->cboDEPT01_NAME, u8("니트본부"));
-             pick(s->cboPART01_NAME, u8("수출사업부"));
-             pick(s->cboCUST01_NAME, u8("1팀"));
-         },
+         [&] { scopeOf(s, 4, "니트본부", "수출사업부", "1팀"); },
          "KNTQ08A11_ALL_NEW_5 | '기준일 : 2008년 03월 14일' '보고자 : 홍길동' 'Alpha' '1' '' '1팀' '' 'Alpha 니트본부 수출사업부 1팀' | "
          "1=2008/03/14 2=3 3=1 4=0001 5= 6= 7=1 8=1 9= 10= 11= 12=5 13=007 14=004 15=012 16=0 17=2008/03/14",
          {}},
@@ -179,7 +162,6 @@ TEST_F(Kntq08247Yarn, TheYarnBackRun)
     P* s = open();
     ASSERT_TRUE(s);
     OptionButton* const* g = s->BTNKNTQ08A77_opt_GUBUN;
-    const auto alpha = [&] { enter(s->txtCust_NAME, "Alpha"); };
     const auto level = [&](int n) { s->CBOGUBUN_LIST->setListIndex(n); };
     const QString onlyDetail = change + lines("'S/#세부' 조건으로만 조회 하실수 있습니다. ", 43, "'S/#세부'로 적용되어 출력 합니다.           ");
     const QString onlyDaily = change + u8("'일별' 조건으로만 조회 하실수 있습니다.   \r\n") + QString(42, ' ') + "\r\n" + toDaily;
@@ -238,28 +220,18 @@ TEST_F(Kntq08247Yarn, TheYarnBackRun)
          {customers, term}, "3 00 0 일별"},
         {"업체별, 월별 and 업체 with a customer",
          [&] {
-             alpha();
-             level(1);
+             scopeOf(s, 1);
              s->Opt_MON->setValue(true);
          },
          "KNTQ08A77_ALL_NEW_2_MON | '기준일 : 2008년 03월 01일 ~ 2008년 03월 14일' '보고자 : 홍길동' 'Alpha' '' '' '' 'Alpha' | "
          "1=2008/03/14 2=3 3=1 4=0001 5= 6= 7= 8=4 9= 10= 11= 12= 13=2 14= 15= 16= 17=1",
          {}},
         {"업체별, 사업부 with 사업부 전체",
-         [&] {
-             alpha();
-             level(3);
-             pick(s->cboDEPT01_NAME, u8("니트본부"));
-             pick(s->cboPART01_NAME, u8("사업부 전체"));
-         },
+         [&] { scopeOf(s, 3, "니트본부", "사업부 전체"); },
          "KNTQ08A77_ALL_NEW_4 | '기준일 : 2008년 03월 14일' '보고자 : 홍길동' 'Alpha' '' '' '' 'Alpha 니트본부 사업부' | "
          "1=2008/03/14 2=3 3=1 4=0001 5= 6= 7= 8=4 9= 10= 11= 12= 13=4 14=007 15= 16= 17=0",
          {}},
-        {"사업부 unchosen: refused", [&] {
-             alpha();
-             level(3);
-             pick(s->cboDEPT01_NAME, u8("니트본부"));
-         },
+        {"사업부 unchosen: refused", [&] { scopeOf(s, 3, "니트본부"); },
          "none", {u8("사업부 누락: 사업부를 선택하십시오.     ")}},
     };
     run(
