@@ -7,7 +7,7 @@
 // customer with the most headquarters, and the yarn kind and count finders of the busiest customer
 // (target 100 ms each). The billing panel KNTQ0960, whose style finder follows the same rule on its
 // own boxes, opened and its monthly style finder of the same customer and month, with the same
-// targets. On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin bench-volume).
+// targets. The invoice summary panel KNTQ08247 opened (target 500 ms). On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin bench-volume).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -27,6 +27,7 @@
 #include "reports/billing/KNTQ0960.h"
 #include "reports/fabric/KNTQ0940.h"
 #include "reports/inout/KNTQ0950.h"
+#include "reports/invoice_summary/KNTQ08247.h"
 #include "screen_bench.h"
 #include "side_by_side.h"
 #include "volume_session.h"
@@ -272,6 +273,18 @@ void BM_FabricPanelOpens(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FabricPanelOpens)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
+
+// The invoice summary panel opened the same way (its eight list pairs and the level list; target
+// 500 ms), the median of three openings.
+void BM_InvoicePanelOpens(benchmark::State& state)
+{
+    if (!connected()) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
+    for (auto _ : state) {
+        const SideRound r = fnOpened<KNTQ08247>([](KNTQ08247& s) { return names(*s.cboTEAM_NAME); });
+        state.SetIterationTime(r.ms / 1000.0);
+    }
+}
+BENCHMARK(BM_InvoicePanelOpens)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseManualTime();
 
 void BM_BillingPanelOpens(benchmark::State& state)
 {

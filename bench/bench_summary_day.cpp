@@ -3,7 +3,8 @@
 // SELECT of the same rows written by hand (side_by_side.h, target 1.5), and
 // KNTQ08C4_2_ALL_6 (the intake by order, every customer style by style) of that day and
 // KNTQ08C4_7_6 (the fabric shipped, every customer style by style) of the busiest shipping day
-// read, laid out and written as PDF (target 3 s each). KNT_BENCH_VOLUME_DB names the database,
+// read, laid out and written as PDF (target 3 s each); the invoice panel's yarn kinds and files
+// (below). KNT_BENCH_VOLUME_DB names the database,
 // else a few days of the generators in a temporary file.
 #include <benchmark/benchmark.h>
 
@@ -186,6 +187,87 @@ void BM_FabricShippedToPdf(benchmark::State& state)
                        {shippingDay(), "3", "", "", "", "", "", "", "1", "1", "", "", "", "", "1", "6", "", "", ""});
 }
 BENCHMARK(BM_FabricShippedToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The yarn day rows of the invoice panel's new kinds on the busiest receiving month, each beside
+// plain SQL of the same rows: "B" the supplier returns (negative), "F" the floor's returns, "S" the
+// boxes back from the subcontractors; and the two families' busiest files to PDF (target 3 s).
+const QString& yarnMonthEnd()
+{
+    static const QString day = busiest("SELECT TOP 1 MAX(IPHA_DATE) FROM MK_YARN_IPHA GROUP BY SUBSTRING(IPHA_DATE, 1, 7) ORDER BY COUNT(*) DESC, MAX(IPHA_DATE)");
+    return day;
+}
+const QString& yarnBackDay()
+{
+    static const QString day = busiest("SELECT TOP 1 IPGO_DATE FROM MK_JANSA_CONTENT GROUP BY IPGO_DATE ORDER BY COUNT(*) DESC, IPGO_DATE");
+    return day;
+}
+
+void yarnKindBesideByHand(benchmark::State& state, const char* kind, const QString& rows)
+{
+    db::DbSession& db = volume();
+    const std::string to = yarnMonthEnd().toStdString(), from = to.substr(0, 8) + "01";
+    const QString byHand = QStringLiteral("SELECT X.KIND, X.MOVE_DATE, X.COM_CODE, X.PO_NO, X.WS_SERL, X.YARN_CODE, X.LOT_NO, X.IPGO_COM, X.CG_CODE, X.PLACE, ")
+        + kByHandScopeColumns
+        + QStringLiteral(", ISNULL(Y.YARN_NAME, '') AS YARN_NAME, ISNULL(SU.SNAME, '') AS IPGO_NAME, ISNULL(MC.FT_CODE, '') AS FT_CODE,"
+                         " ISNULL(RTRIM(FT.FT_NAME), '') AS FT_NAME, SUM(X.BOX_CNT) AS BOX_CNT, SUM(X.YARN_KG) AS YARN_KG FROM (")
+        + rows + QStringLiteral(") X") + kByHandScopeJoins
+        + QStringLiteral(" LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = X.YARN_CODE LEFT JOIN TSL15 SU ON SU.CODE = X.IPGO_COM"
+                         " LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = X.PLACE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE"
+                         " GROUP BY X.KIND, X.MOVE_DATE, X.COM_CODE, X.PO_NO, X.WS_SERL, X.YARN_CODE, X.LOT_NO, X.IPGO_COM, X.CG_CODE, X.PLACE, ")
+        + kByHandScopeGroup + QStringLiteral(", Y.YARN_NAME, SU.SNAME, MC.FT_CODE, FT.FT_NAME");
+    const QStringList compared = QStringList{"KIND", "MOVE_DATE", "COM_CODE", "PO_NO", "WS_SERL", "YARN_CODE", "YARN_NAME", "LOT_NO", "IPGO_COM", "IPGO_NAME",
+                                             "CG_CODE", "PLACE", "FT_CODE", "FT_NAME", "BOX_CNT", "YARN_KG"}
+        + kScopeCompared;
+    const QString exec = QStringLiteral("EXEC KNTQ08_YARN_DAY '%1', %2, %3, '', '', '', '', '', '', '', '', '', '', '', '', '', ''")
+                             .arg(QLatin1String(kind), fnSqlStr(QString::fromStdString(from)), fnSqlStr(yarnMonthEnd()));
+    fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); }, [&] { return fnSideQuery(db, byHand, {from, to}, compared); }, false);
+}
+
+void BM_YarnSupplierReturnsBesideByHand(benchmark::State& state)
+{
+    yarnKindBesideByHand(state, "B",
+                         QStringLiteral("SELECT 'B' AS KIND, A.BANSONG_DATE AS MOVE_DATE, A.COM_CODE, A.PO_NO, B.WS_SERL, B.YARN_CODE, B.LOT_NO,"
+                                        " ISNULL(B.IPGO_COM, '') AS IPGO_COM, B.CG_CODE, '' AS PLACE, 0 - ISNULL(B.BOX_CNT, 0) AS BOX_CNT,"
+                                        " 0 - ISNULL(B.YARN_KG, 0) AS YARN_KG FROM MK_BANSONG A JOIN MK_BANSONG_SUB B ON B.PAPER_NO = A.PAPER_NO"
+                                        " AND B.BANSONG_DATE = A.BANSONG_DATE WHERE A.BANSONG_DATE >= ? AND A.BANSONG_DATE <= ?"));
+}
+BENCHMARK(BM_YarnSupplierReturnsBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_YarnFloorReturnsBesideByHand(benchmark::State& state)
+{
+    yarnKindBesideByHand(state, "F",
+                         QStringLiteral("SELECT 'F' AS KIND, A.IPGO_DATE AS MOVE_DATE, A.COM_CODE, A.PO_NO, A.WS_SERL, B.YARN_CODE, B.LOT_NO,"
+                                        " ISNULL(B.IPGO_COM, '') AS IPGO_COM, B.CG_CODE, ISNULL(B.MACH_CODE, '') AS PLACE, 1 AS BOX_CNT,"
+                                        " ISNULL(B.YARN_KG, 0) AS YARN_KG FROM MK_JANSA A JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO"
+                                        " AND B.IPGO_DATE = A.IPGO_DATE WHERE A.IPGO_DATE >= ? AND A.IPGO_DATE <= ?"));
+}
+BENCHMARK(BM_YarnFloorReturnsBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_YarnRereceiptsBesideByHand(benchmark::State& state)
+{
+    yarnKindBesideByHand(state, "S",
+                         QStringLiteral("SELECT 'S' AS KIND, L.CHULGO_DATE AS MOVE_DATE, L.COM_CODE, L.PO_NO, L.WS_SERL, L.YARN_CODE, L.LOT_NO,"
+                                        " ISNULL(M.SUB_COM, '') AS IPGO_COM, L.CG_CODE, '' AS PLACE, 1 AS BOX_CNT, ISNULL(L.BOX_KG, 0) AS YARN_KG"
+                                        " FROM MK_CHULGO_LOG L LEFT JOIN (SELECT PAPER_NO, MAX(SUB_COM) AS SUB_COM FROM MK_F2MOVE GROUP BY PAPER_NO) M"
+                                        " ON M.PAPER_NO = L.PAPER_NO WHERE L.OUT_GUBUN = '5' AND L.CHULGO_DATE >= ? AND L.CHULGO_DATE <= ?"));
+}
+BENCHMARK(BM_YarnRereceiptsBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// Every customer's yarn received and returned over the busiest month to its last receiving day.
+void BM_YarnReceiptsMonthToPdf(benchmark::State& state)
+{
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08A11_ALL_NEW_1_MON"),
+                       {yarnMonthEnd(), "3", "", "", "", "", "1", "1", "", "", "", "1", "", "", "", "1", yarnMonthEnd()});
+}
+BENCHMARK(BM_YarnReceiptsMonthToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The yarn back of the busiest floor-return day by warehouse, by customer under the sales team.
+void BM_YarnBackDayToPdf(benchmark::State& state)
+{
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08A77_ALL_NEW"),
+                       {yarnBackDay(), "3", "", "", "", "", "", "1", "3", "", "", "", "6", "", "", "", "0"});
+}
+BENCHMARK(BM_YarnBackDayToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -381,6 +381,20 @@ std::vector<app::ReportCall> fnReportsCalls()
          {"TODAY", "USER", "COM_NAME", "BEDEPT", "TT_NAME"}, 16,
          app::fnReportSample("KNTQ08C4_ALL_NEW_1", {{"TODAY", "기준일 : "}, {"USER", "보고자 : 김민수"}, {"COM_NAME", ""}, {"BEDEPT", "1"}, {"TT_NAME", "거래처"}},
                              {app::kDemoDay, "3", "1", "", "", "", "1", "1", "", "", "", "1", "", "", "", "0"})},
+        // 원사 입고.반품 내역 of the invoice panel: every customer of the demo's day (17 positions, 17 the period's end)
+        {"KNTQ08247", "BTNKNTQ0201",
+         {"KNTQ08A11_ALL_NEW_1", "KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_3", "KNTQ08A11_ALL_NEW_4", "KNTQ08A11_ALL_NEW_5", "KNTQ08A11_ALL_NEW_1_MON", "KNTQ08A11_ALL_NEW_2_MON", "KNTQ08A11_ALL_NEW_3_MON", "KNTQ08A11_ALL_NEW_4_MON", "KNTQ08A11_ALL_NEW_5_MON", "KNTQ08A11_ALL_NEW"},
+         {"TODAY", "USER", "COM_NAME", "BEDEPT", "STYLE", "CUSTTEAM", "TEAMNAME", "TT_NAME"}, 17,
+         app::fnReportSample("KNTQ08A11_ALL_NEW_1", {{"TODAY", "기준일 : "}, {"USER", "보고자 : 김민수"}, {"COM_NAME", ""}, {"BEDEPT", "1"}, {"STYLE", ""},
+                                                     {"CUSTTEAM", ""}, {"TEAMNAME", ""}, {"TT_NAME", "거래처"}},
+                             {app::kDemoDay, "3", "1", "", "", "", "1", "1", "", "", "", "1", "", "", "", "0", app::kDemoDay})},
+        // 원사 투입반입, 출고반입 현황 of the invoice panel: every customer of the demo's day (17 positions)
+        {"KNTQ08247", "BTNKNTQ08A77",
+         {"KNTQ08A77_ALL_NEW_1", "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_3", "KNTQ08A77_ALL_NEW_4", "KNTQ08A77_ALL_NEW_5", "KNTQ08A77_ALL_NEW_1_MON", "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08A77_ALL_NEW_3_MON", "KNTQ08A77_ALL_NEW_4_MON", "KNTQ08A77_ALL_NEW_5_MON", "KNTQ08A77_ALL_NEW"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "CUSTTEAM", "TEAMNAME", "TT_NAME"}, 17,
+         app::fnReportSample("KNTQ08A77_ALL_NEW_1", {{"TODAY", "기준일 : "}, {"USER", "보고자 : 김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"CUSTTEAM", ""},
+                                                     {"TEAMNAME", ""}, {"TT_NAME", "거래처"}},
+                             {app::kDemoDay, "3", "1", "", "", "", "", "4", "", "", "", "", "1", "", "", "", "0"})},
         // 일 오더 수주 현황: as the panel opens (both measures, no order kind: the style detail of
         // every customer, 17 positions), and the rounds received in kilograms (12)
         {"KNTQ08248", "btnKNTQ08C4_1",

@@ -51,16 +51,31 @@ QString floorPart(const QString& narrow)
         + narrow;
 }
 
+// The out-log row is both the header (A) and the line (B) of `narrow`; the subcontractor is the
+// shipment's, whose number the row keeps.
+QString rereceiptPart(const QString& narrow)
+{
+    return QStringLiteral(
+               "SELECT 'O5' AS KIND, B.CHULGO_DATE AS MOVE_DATE, A.PO_NO, A.COM_CODE, CAST(B.WS_SERL AS VARCHAR(10)) AS WS_SERL, "
+               "CAST(NULL AS INT) AS NAME_NO, B.YARN_CODE, B.LOT_NO, B.BRAND, B.CG_CODE, 1 AS BOX_CNT, ISNULL(B.BOX_KG, 0) AS YARN_KG, "
+               "B.PAPER_NO AS DOC_NO, (SELECT MAX(M.SUB_COM) FROM MK_F2MOVE M WHERE M.PAPER_NO = B.PAPER_NO) AS IPGO_COM, "
+               "CAST(NULL AS VARCHAR(10)) AS MACH_CODE, A.SMP_NO "
+               "FROM MK_CHULGO_LOG A INNER JOIN MK_CHULGO_LOG B ON B.PAPER_NO = A.PAPER_NO AND B.OUT_GUBUN = A.OUT_GUBUN AND B.BARCODE = A.BARCODE "
+               "WHERE A.OUT_GUBUN = '5' AND B.CHULGO_DATE >= ? AND B.CHULGO_DATE <= ?")
+        + narrow;
+}
+
 } // namespace
 
 QString fnYarnMovesSql(YarnMoveSide side, const QString& narrow)
 {
+    if (side == YarnMoveSide::Rereceipt) return rereceiptPart(narrow);
     QStringList parts;
     if (side != YarnMoveSide::Issue) parts << receiptPart(narrow) << returnPart(narrow);
     if (side != YarnMoveSide::Receipt) parts << issuePart(narrow) << floorPart(narrow);
     return parts.join(QStringLiteral(" UNION ALL "));
 }
 
-int fnYarnMovesParts(YarnMoveSide side) { return side == YarnMoveSide::Both ? 4 : 2; }
+int fnYarnMovesParts(YarnMoveSide side) { return side == YarnMoveSide::Both ? 4 : side == YarnMoveSide::Rereceipt ? 1 : 2; }
 
 } // namespace yarn

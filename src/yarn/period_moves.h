@@ -8,8 +8,9 @@
 namespace yarn {
 
 // Which moves a text reads: the receipt side (receipt lines and supplier returns), the issue side
-// (issue lines and floor returns) or both.
-enum class YarnMoveSide { Receipt, Issue, Both };
+// (issue lines and floor returns) or both; or, on their own, the boxes brought back from the
+// subcontractors (no part of Both: a shipment's lines are not read here).
+enum class YarnMoveSide { Receipt, Issue, Both, Rereceipt };
 
 // The kinds of move, as the box logs name them: in-log "1" a receipt, "5" a return to the
 // supplier, "3" yarn back from the floor; out-log "0" an issue to knitting.
@@ -17,6 +18,8 @@ inline constexpr const char* kMoveReceipt = "1";
 inline constexpr const char* kMoveSupplierReturn = "5";
 inline constexpr const char* kMoveIssue = "0";
 inline constexpr const char* kMoveFloorReturn = "3";
+// The out-log's "5", a box back from a subcontractor, under its own name beside the in-log's "5".
+inline constexpr const char* kMoveRereceipt = "O5";
 
 // KIND (above), MOVE_DATE, PO_NO, COM_CODE, WS_SERL (as text, as the issue paper keeps it),
 // NAME_NO (the combination; NULL on the receipt side), YARN_CODE, LOT_NO, BRAND, CG_CODE (the
@@ -27,7 +30,8 @@ inline constexpr const char* kMoveFloorReturn = "3";
 // an empty first day reads from the beginning), and then `narrow`'s own values: `narrow` (alias A
 // for the document's header, B for its line; every header carries PO_NO and COM_CODE) is added to
 // each part as it stands. Both sides: the receipt part, the return part, the issue part, the floor
-// part, in that order.
+// part, in that order. A re-receipt line is one box of the out-log (kind "5", its date the day it
+// came back, its block the one it came back into); IPGO_COM is then the shipment's subcontractor.
 QString fnYarnMovesSql(YarnMoveSide side = YarnMoveSide::Both, const QString& narrow = {});
 
 // How many parts fnYarnMovesSql(side) joins, each binding the period and narrow's values once.

@@ -181,7 +181,7 @@ TEST(ReportFamily, ShippedVariantsResolveAndWriteAsWholeReports)
         EXPECT_EQ(parseReport(formatReport(resolved)), resolved);
         EXPECT_NE(resolved, loadReportFile(report_fixture::reportPath(base))) << "a variant gives something of its own";
     }
-    EXPECT_EQ(variants, 57 + 6 + 3 + 19 + 15 + 17 + 1 + 29 + 7 + 14 + 13 + 9 + 5 + 7 + 5 + 5 + 5 + 8 + 6 + 6 + 6 + 11 + 1 + 3 + 6 + 11 + 5 + 7 + 1 + 7 + 5 + 4 + 3 + 5 + 6 + 3 + 3 + 1 + 1 + 1 + 1 + 11 + 20 + 11)
+    EXPECT_EQ(variants, 57 + 6 + 3 + 19 + 15 + 17 + 1 + 29 + 7 + 14 + 13 + 9 + 5 + 7 + 5 + 5 + 5 + 8 + 6 + 6 + 6 + 11 + 1 + 3 + 6 + 11 + 5 + 7 + 1 + 7 + 5 + 4 + 3 + 5 + 6 + 3 + 3 + 1 + 1 + 1 + 1 + 11 + 20 + 11 + 10 + 10)
         << "the receivables, payment, statement, requirement-log, notice, style-log, style-report, order-management, "
            "combination-requirement, daily yarn stock, production control, counter, yarn receipt, input and warehouse "
            "stock, style-colour yarn, weight check, style production, yarn stock, ranking, work schedule, section "

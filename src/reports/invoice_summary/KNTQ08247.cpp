@@ -14,12 +14,15 @@
 #include "platform/dialogs.h"
 #include "reports/common/org_level.h"
 #include "reports/common/org_level_boxes.h"
+#include "reports/invoice_summary/invoice_run.h"
 
 namespace {
 
 using reports::reading::trimmed;
+namespace invoice = reports::invoice;
 
-constexpr int kCompanyLevel = 0, kDetailLevel = 5;
+using invoice::kCompanyLevel;
+using invoice::kDetailLevel;
 
 // What a grouping option does to a box of its row.
 enum class Box { Keep, Enable, Disable, EnableUntick, DisableUntick };
@@ -58,13 +61,6 @@ const Reaction kReactions[] = {
     {R::DepositPayment, 0, kCompanyLevel, Box::EnableUntick},
     {R::DepositPayment, -1, kDetailLevel, Box::DisableUntick},
 };
-
-const QString kCorrectionTitle = QStringLiteral("조회 조건 변경");
-
-QString fnThreeLines(const char* rule, int blanks, const char* applied)
-{
-    return QString::fromUtf8(rule) + QStringLiteral("\r\n") + QString(blanks, QLatin1Char(' ')) + QStringLiteral("\r\n") + QString::fromUtf8(applied);
-}
 
 } // namespace
 
@@ -135,6 +131,12 @@ KNTQ08247::KNTQ08247() : reports::SummaryPanel(QStringLiteral("KNTQ08247"), QStr
 
     BTNKNTQ08C4->Click = [this] {
         if (const auto req = fnOrderCancelRequest()) fnReport_Preview(*req);
+    };
+    BTNKNTQ0201->Click = [this] {
+        if (const auto req = fnYarnReceiptReturnRequest()) fnReport_Preview(*req);
+    };
+    BTNKNTQ08A77->Click = [this] {
+        if (const auto req = fnYarnBackRequest()) fnReport_Preview(*req);
     };
 }
 
@@ -207,21 +209,13 @@ QString KNTQ08247::fnScopeTitle() const
 
 std::optional<ReportRequest> KNTQ08247::fnOrderCancelRequest()
 {
-    auto& dialogs = platform::Dialogs::current();
+    using invoice::fnThreeLines;
     const QString date = trimmed(DATNOWDate);
-    if (date.isEmpty()) {
-        dialogs.msgBox(QStringLiteral("조회일자를 입력하십시오."), platform::MB_OK, QStringLiteral("조회일자 누락"));
-        return std::nullopt;
-    }
+    if (!invoice::fnDateGiven(date)) return std::nullopt;
     // the combinations the reports cannot show, tested in turn: each told and set on the panel
     OptionButton* const* g = BTNKNTQ08C4_opt_GUBUN;
     const auto level = [this] { return CBOGUBUN_LIST->ListIndex(); };
-    struct Correction {
-        std::function<bool()> applies;
-        QString text;
-        std::function<void()> change;
-    };
-    const Correction corrections[] = {
+    invoice::sbCorrect({
         {[&] { return !trimmed(cboTEAM_CODE).isEmpty() && !g[2]->Value(); },
          fnThreeLines(" '영업팀별' 선택 시에만 영업팀 선택 하실 수 있습니다.  ", 55, " 영업팀 미선택으로 적용되어 출력 합니다.               "),
          [&] {
@@ -245,12 +239,7 @@ std::optional<ReportRequest> KNTQ08247::fnOrderCancelRequest()
         {[&] { return g[0]->Value() && level() == kDetailLevel; },
          fnThreeLines("'S/#세부' 조건으로만 조회 하실수 없습니다. ", 43, "'거래처'로 적용되어 출력 합니다.          "),
          [&] { CBOGUBUN_LIST->setListIndex(kCompanyLevel); }},
-    };
-    for (const Correction& c : corrections)
-        if (c.applies()) {
-            dialogs.msgBox(c.text, platform::MB_OK | platform::MB_INFORMATION, kCorrectionTitle);
-            c.change();
-        }
+    });
 
     const bool month = Opt_MON->Value();
     const reports::OrgLevelInput in =
@@ -266,29 +255,38 @@ std::optional<ReportRequest> KNTQ08247::fnOrderCancelRequest()
         title = fnScopeTitle();
     }
 
-    ReportRequest r{id};
-    r.formula(QStringLiteral("TODAY"), fnPeriodText(date, month))
-        .formula(QStringLiteral("USER"), QStringLiteral("보고자 : ") + gsUserName)
-        .formula(QStringLiteral("COM_NAME"), in.customerName)
-        .formula(QStringLiteral("BEDEPT"), QStringLiteral("1"))
-        .formula(QStringLiteral("TT_NAME"), title);
-    const reports::OrgCodes codes = reports::fnOrgCodes(in);
+    ReportRequest r = fnRequest(id, fnPeriodText(date, month), in);
+    r.formula(QStringLiteral("BEDEPT"), QStringLiteral("1")).formula(QStringLiteral("TT_NAME"), title);
     const QString grouping = g[0]->Value() ? QStringLiteral("1") : g[1]->Value() ? QStringLiteral("2") : QString();
-    r.parameter(date)
-        .parameter(fnScopeParam())
-        .parameter(fnWorkKindParam())
-        .parameter(in.customerCode)
-        .parameter(in.poNo)
-        .parameter(trimmed(CBOTG_CODE))
-        .parameter(grouping)
-        .parameter(BTNKNTQ08C4_SALE->Value() == 1 ? QString() : QStringLiteral("1"))
-        .parameter(trimmed(cboTEAM_CODE))
+    sbHeadPositions(r, date, in);
+    r.parameter(trimmed(CBOTG_CODE)).parameter(grouping).parameter(BTNKNTQ08C4_SALE->Value() == 1 ? QString() : QStringLiteral("1"));
+    sbOrgPositions(r, in, QString::number(reports::fnOrgLevelDigit(in)));
+    r.parameter(month ? QStringLiteral("1") : QStringLiteral("0"));
+    return r;
+}
+
+ReportRequest KNTQ08247::fnRequest(const QString& id, const QString& period, const reports::OrgLevelInput& in) const
+{
+    ReportRequest r{id};
+    r.formula(QStringLiteral("TODAY"), period)
+        .formula(QStringLiteral("USER"), QStringLiteral("보고자 : ") + gsUserName)
+        .formula(QStringLiteral("COM_NAME"), in.customerName);
+    return r;
+}
+
+void KNTQ08247::sbHeadPositions(ReportRequest& r, const QString& date, const reports::OrgLevelInput& in) const
+{
+    r.parameter(date).parameter(fnScopeParam()).parameter(fnWorkKindParam()).parameter(in.customerCode).parameter(in.poNo);
+}
+
+void KNTQ08247::sbOrgPositions(ReportRequest& r, const reports::OrgLevelInput& in, const QString& level) const
+{
+    const reports::OrgCodes codes = reports::fnOrgCodes(in);
+    r.parameter(trimmed(cboTEAM_CODE))
         .parameter(trimmed(TXTBUY_CODE))
         .parameter(trimmed(TXTDIV_CODE))
-        .parameter(QString::number(reports::fnOrgLevelDigit(in)))
+        .parameter(level)
         .parameter(codes.dept)
         .parameter(codes.part)
-        .parameter(codes.team)
-        .parameter(month ? QStringLiteral("1") : QStringLiteral("0"));
-    return r;
+        .parameter(codes.team);
 }

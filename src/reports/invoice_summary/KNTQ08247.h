@@ -3,15 +3,19 @@
 // conditions (reports/common/summary_panel.h, in their invoices form: warehouse, production
 // section, inspection room, production department and ship-to besides) over seven report buttons,
 // each with the grouping options and boxes of its row. Built so far: the daily order receipts and
-// cancellations (BTNKNTQ08C4); the other six buttons stand with their options and do nothing yet.
+// cancellations (BTNKNTQ08C4), the yarn received and returned (BTNKNTQ0201) and the yarn back
+// (BTNKNTQ08A77); the other buttons stand with their options and do nothing yet.
 //
 // Its own decisions:
 // - A list that cannot be read shows its message and the panel stays.
 // - A new customer empties the division and team lists (and the style), a new buyer the buyer team.
+// - The yarn receipts' button refuses an empty date as the others do, and sends the period's end
+//   at 17 so that its report can print the period it names.
 // - The fetch failing stops the button (the shell's rule); the use-log row is written before the open.
 #include <optional>
 
 #include "app/printing/report_run.h"
+#include "reports/common/org_level.h"
 #include "reports/common/summary_panel.h"
 
 class CheckBox;
@@ -54,4 +58,15 @@ public:
     // (each told in its box and applied on the panel) and the level checks; nullopt when a check
     // refused (its box shown, nothing fetched or logged).
     std::optional<ReportRequest> fnOrderCancelRequest();
+    // The yarn buttons' requests alike (KNTQ08247_yarn.cpp): the receipts and supplier returns
+    // (BTNKNTQ0201) and the yarn back from the floor and from subcontractors (BTNKNTQ08A77).
+    std::optional<ReportRequest> fnYarnReceiptReturnRequest();
+    std::optional<ReportRequest> fnYarnBackRequest();
+
+    // What the buttons' requests hold alike: the report with TODAY, USER and COM_NAME; positions
+    // 1-5 (date, scope, work kind, customer, the style's PO); and the block of the sales team's
+    // code, buyer, buyer team, the level and the three unit codes.
+    ReportRequest fnRequest(const QString& id, const QString& period, const reports::OrgLevelInput& in) const;
+    void sbHeadPositions(ReportRequest& r, const QString& date, const reports::OrgLevelInput& in) const;
+    void sbOrgPositions(ReportRequest& r, const reports::OrgLevelInput& in, const QString& level) const;
 };
