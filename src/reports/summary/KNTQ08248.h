@@ -6,8 +6,9 @@
 // yarn issued to the machines (btnKNTQ08C4_5), the daily fabric knitted (btnKNTQ08C4_6) and
 // shipped (btnKNTQ08C4_7), all on the scope report run (reports/common/scope_run.h); the order
 // balance, machines and yarn stock buttons on the fixed-scope run (KNTQ08248_fixed_scope.cpp); the
-// equipment shipments (BTNKNTQ0304_CHUL, KNTQ08248_equipment.cpp) on checks of its own; the other
-// buttons stand with their options and do nothing yet.
+// equipment shipments (BTNKNTQ0304_CHUL, KNTQ08248_equipment.cpp) on checks of its own; the daily
+// billing (btnKNTQ08C4_26, a run of its own) and deposits (BTNKNTQ08H8_3, on the scope run)
+// in KNTQ08248_billing_deposits.cpp; the other buttons stand with their options and do nothing yet.
 //
 // Its own decisions:
 // - The date must be a real day (the period check's "조회 일자 입력이 잘못되었습니다.     "), not
@@ -92,6 +93,16 @@ public:
     void chkKNTQ0304_CHUL_Click(int index);
     void sbChulButton_Caption();
 
+    // The billing and deposit buttons (KNTQ08248_billing_deposits.cpp): a grouping of the billing
+    // chosen (0 "품목별", 1 "업체별", 2 "영업팀별"): the level list and the quantity/amount pair follow.
+    void optKNTQ08C4_26_Click(int index);
+    // Their requests after the checks; nullopt when one refused (its box shown, nothing fetched or logged).
+    std::optional<ReportRequest> fnBillingDayRequest();
+    std::optional<ReportRequest> fnDepositDayRequest();
+    // The billing's level heading: at the team level the "all" entries left out, at the style
+    // level " S/#." and the style number always.
+    static QString fnBillingLevelTitle(const reports::OrgLevelInput& in, const QString& styleNo);
+
     // The base date's text of every button, "기준일 : YYYY년 MM월 DD일" of the trimmed date (each
     // part empty where the date is short).
     static QString fnBaseDateText(const QString& date);
@@ -107,6 +118,7 @@ private:
     void sbWireFixedScopeButtons();
     void sbWireOrderIntake();
     void sbWireEquipmentButtons();
+    void sbWireBillingDeposits();
     // set while the measure boxes' handling ticks a box itself, so that its click is turned away
     bool mMeasureTicking = false;
 };
