@@ -108,7 +108,7 @@ db::ResultSet fnDepositDayRows(db::Connection& c, const QStringList& values)
         + QStringLiteral(", F.STEP, F.ITEM_KIND, F.AMT, F.VAT, F.CLAIM, F.CLAIM_VAT, F.EX_RATE, F.WS_NO FROM (")
         + parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") F") + fnSummaryScopeJoins(QStringLiteral("F.WS_NO"))
         + workKindJoin(cond.workKind) + QStringLiteral(" WHERE 1 = 1") + f.sql
-        + QStringLiteral(" ORDER BY F.INCOME_DATE, F.COM_CODE, F.PO_NO, F.ITEM_KIND, F.WS_NO, F.STEP");
+        + QStringLiteral(" ORDER BY F.INCOME_DATE, F.COM_CODE, F.PO_NO, F.ITEM_KIND, F.YYYYMM, F.WS_NO, F.STEP");
     constexpr int kFirstFigure = 2 + kScopeCount + 2;
     for (db::ResultSet& rs : c.run(sql.toStdString(), params)) {
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {

@@ -219,6 +219,7 @@ TEST_F(BillingDepositButtons, TheBillingRun)
             EXPECT_EQ(requestShown(r, {"T_SNAME", "COM_NAME", "USER", "TODAY"}).section(" | ", 1, 1),
                       QString::fromUtf8(mill) + u8("  '홍길동' '기준일 : 2008년 03월 14일'"));
             EXPECT_EQ(r->parameters[14].second, s->CBOGUBUN_LIST->ListIndex() == 5 ? "6" : r->reportId.right(1));
+            expectDeclared("KNTQ08248", r);
         }
     }
     // the grouping box: three lines, information icon, and the level left at S/#세부
@@ -307,6 +308,7 @@ TEST_F(BillingDepositButtons, TheDepositRun)
         EXPECT_EQ(requestShown(r, {"TT_NAME", "COM_NAME"}), u8(c.expected));
         if (r) {
             EXPECT_EQ(r->parameters.back(), (std::pair{18, r->reportId.right(1)})) << "18 ends on the suffix";
+            expectDeclared("KNTQ08248", r);
         } else {
             EXPECT_EQ(lastBox(), u8("거래처 누락: 거래처를 선택하십시오.     "));
         }
