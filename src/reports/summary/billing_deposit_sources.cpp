@@ -46,10 +46,18 @@ QString workKindJoin(const std::string& workKind)
     return QStringLiteral(" LEFT JOIN MK_WS_STYLE R ON R.PO_NO = F.PO_NO AND R.COM_CODE = F.COM_CODE AND R.WS_SERL = F.WS_NO AND R.STEP = F.STEP");
 }
 
-void sbWorkKindFilter(yarn::SqlFilter& f, const std::string& workKind)
+// " FROM" the rows `parts` (COM_CODE, PO_NO, WS_NO the worksheet's number, STEP) as F with the
+// scope columns' joins, narrowed by the conditions (the work kind by the round), their values
+// added to `params`.
+QString scopedFrom(const QStringList& parts, const SummaryConditions& cond, std::vector<db::Value>& params)
 {
-    f.add(workKind == "1", QStringLiteral("ISNULL(R.SMP_GUBN, '') = 'J'"));
-    f.add(workKind == "2", QStringLiteral("ISNULL(R.SMP_GUBN, '') <> 'J'"));
+    yarn::SqlFilter f;
+    sbSummaryScopeFilter(f, cond);
+    f.add(cond.workKind == "1", QStringLiteral("ISNULL(R.SMP_GUBN, '') = 'J'"));
+    f.add(cond.workKind == "2", QStringLiteral("ISNULL(R.SMP_GUBN, '') <> 'J'"));
+    params.insert(params.end(), f.params.begin(), f.params.end());
+    return QStringLiteral(" FROM (") + parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") F") + fnSummaryScopeJoins(QStringLiteral("F.WS_NO"))
+        + workKindJoin(cond.workKind) + QStringLiteral(" WHERE 1 = 1") + f.sql;
 }
 
 // The scope columns of a row of `rs`, trimmed.
@@ -100,14 +108,8 @@ db::ResultSet fnDepositDayRows(db::Connection& c, const QStringList& values)
     db::ResultSet out(names);
     if (parts.isEmpty()) return out;
 
-    yarn::SqlFilter f;
-    sbSummaryScopeFilter(f, cond);
-    sbWorkKindFilter(f, cond.workKind);
-    params.insert(params.end(), f.params.begin(), f.params.end());
     const QString sql = QStringLiteral("SELECT F.INCOME_DATE, F.YYYYMM, ") + fnSummaryScopeColumns()
-        + QStringLiteral(", F.STEP, F.ITEM_KIND, F.AMT, F.VAT, F.CLAIM, F.CLAIM_VAT, F.EX_RATE, F.WS_NO FROM (")
-        + parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") F") + fnSummaryScopeJoins(QStringLiteral("F.WS_NO"))
-        + workKindJoin(cond.workKind) + QStringLiteral(" WHERE 1 = 1") + f.sql
+        + QStringLiteral(", F.STEP, F.ITEM_KIND, F.AMT, F.VAT, F.CLAIM, F.CLAIM_VAT, F.EX_RATE, F.WS_NO") + scopedFrom(parts, cond, params)
         + QStringLiteral(" ORDER BY F.INCOME_DATE, F.COM_CODE, F.PO_NO, F.ITEM_KIND, F.YYYYMM, F.WS_NO, F.STEP");
     constexpr int kFirstFigure = 2 + kScopeCount + 2;
     for (db::ResultSet& rs : c.run(sql.toStdString(), params)) {
@@ -156,14 +158,9 @@ db::ResultSet fnBillingDayRows(db::Connection& c, const QStringList& values)
                 + QStringLiteral("' AS ITEM_KIND, B.ASK_KG, B.ASK_MONEY, B.ASK_TAX FROM (") + rows + QStringLiteral(") B");
         params.emplace_back(month.toStdString());
     }
-    yarn::SqlFilter f;
-    sbSummaryScopeFilter(f, cond);
-    sbWorkKindFilter(f, cond.workKind);
-    params.insert(params.end(), f.params.begin(), f.params.end());
     const QString sql = QStringLiteral("SELECT ") + fnSummaryScopeColumns()
-        + QStringLiteral(", F.ITEM_KIND, SUM(F.ASK_KG) AS ASK_KG, SUM(F.ASK_MONEY) AS ASK_MONEY, SUM(F.ASK_TAX) AS ASK_TAX FROM (")
-        + parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") F") + fnSummaryScopeJoins(QStringLiteral("F.WS_NO"))
-        + workKindJoin(cond.workKind) + QStringLiteral(" WHERE 1 = 1") + f.sql + QStringLiteral(" GROUP BY ") + fnSummaryScopeGroupBy()
+        + QStringLiteral(", F.ITEM_KIND, SUM(F.ASK_KG) AS ASK_KG, SUM(F.ASK_MONEY) AS ASK_MONEY, SUM(F.ASK_TAX) AS ASK_TAX")
+        + scopedFrom(parts, cond, params) + QStringLiteral(" GROUP BY ") + fnSummaryScopeGroupBy()
         + QStringLiteral(", F.ITEM_KIND");
 
     // an item: customer, style, item class, kind
