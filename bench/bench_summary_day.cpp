@@ -3,10 +3,14 @@
 // SELECT of the same rows written by hand (side_by_side.h, target 1.5), and
 // KNTQ08C4_2_ALL_6 (the intake by order, every customer style by style) of that day and
 // KNTQ08C4_7_6 (the fabric shipped, every customer style by style) of the busiest shipping day
-// read, laid out and written as PDF (target 3 s each); the invoice panel's yarn kinds and files
+// read, laid out and written as PDF (target 3 s each); KNTQ08_DEPOSIT_DAY of the busiest deposit day
+// and KNTQ08_BILLING_DAY of the latest billed month's last day beside plain SQL (target 1.5), and
+// KNTQ08C4_26_NEW_6 of that day as PDF (target 5 s); the invoice panel's yarn kinds and files
 // (below). KNT_BENCH_VOLUME_DB names the database,
 // else a few days of the generators in a temporary file.
 #include <benchmark/benchmark.h>
+
+#include <QDate>
 
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -172,6 +176,97 @@ void BM_FabricShippedSourceBesideByHand(benchmark::State& state)
     fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); }, [&] { return byHandPricedRows(db, byHandPriced, {day, day}, day, compared); }, false);
 }
 BENCHMARK(BM_FabricShippedSourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+const QString& depositDay()
+{
+    static const QString day = busiest("SELECT TOP 1 INCOME_DATE FROM MK_INCOME_WS GROUP BY INCOME_DATE ORDER BY COUNT(*) DESC, INCOME_DATE");
+    return day;
+}
+// The last day of the latest billed month.
+const QString& billedDay()
+{
+    static const QString day = [] {
+        const QString month = busiest("SELECT MAX(YYYYMM) FROM MK_MONTH_ASK");
+        const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+        return first.isValid() ? first.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy/MM/dd")) : QString();
+    }();
+    return day;
+}
+
+// The day's deposits of every kind in dong, without VAT: the three ledgers by hand.
+void BM_DepositDaySourceBesideByHand(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const std::string day = depositDay().toStdString();
+    const QString byHand =
+        QStringLiteral("SELECT X.INCOME_DATE, X.YYYYMM, X.COM_CODE, X.PO_NO, X.ITEM_KIND, X.AMT AS INCOME_AMT, X.VAT AS INCOME_VAT, X.CLAIM AS CLAIM_AMT, ")
+        + kByHandScopeColumns
+        + QStringLiteral(" FROM (SELECT I.INCOME_DATE, I.YYYYMM, I.COM_CODE, I.PO_NO, I.WS_SERL, I.STEP, '1' AS ITEM_KIND, I.INCOME_MONEY AS AMT, "
+                         "I.INCOME_TAX AS VAT, I.CLAIM_MONEY AS CLAIM FROM MK_INCOME_WS I WHERE I.INCOME_DATE >= ? AND I.INCOME_DATE <= ?"
+                         " UNION ALL SELECT J.INCOME_DATE, J.YYYYMM, J.COM_CODE, J.PO_NO, J.WS_SERL, 0, '4', J.INCOME_MONEY, J.INCOME_TAX, 0"
+                         " FROM MK_INCOME_JAEGO J WHERE J.INCOME_DATE >= ? AND J.INCOME_DATE <= ?"
+                         " UNION ALL SELECT T.PAY_DATE, T.YYYYMM, T.COM_CODE, T.PO_NO, 0, 0, '3', ISNULL(T.PAY_AMT, 0), ISNULL(T.PAY_VAT, 0), 0"
+                         " FROM MK_TRUCK_ASK T WHERE T.PAY_DATE >= ? AND T.PAY_DATE <= ? AND (ISNULL(T.PAY_AMT, 0) <> 0 OR ISNULL(T.PAY_VAT, 0) <> 0)) X")
+        + kByHandScopeJoins + QStringLiteral(" ORDER BY X.INCOME_DATE, X.COM_CODE, X.PO_NO, X.ITEM_KIND, X.YYYYMM, X.WS_SERL, X.STEP");
+    const QStringList compared =
+        QStringList{"INCOME_DATE", "YYYYMM", "COM_CODE", "PO_NO", "ITEM_KIND", "INCOME_AMT", "INCOME_VAT", "CLAIM_AMT"} + kScopeCompared;
+    const QString exec = QStringLiteral("EXEC KNTQ08_DEPOSIT_DAY %1, %1, '', '', '1', '3', '', '', '', '', '', '', '', '', '', '', ''")
+                             .arg(fnSqlStr(depositDay()));
+    fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); },
+                 [&] { return fnSideQuery(db, byHand, std::vector<db::Value>(6, day), compared); });
+}
+BENCHMARK(BM_DepositDaySourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The billed items of the latest billed month at its last day in dong: billed, the day's and the
+// month's deposits, deposited and outstanding to the day, every ledger by hand (every deposit
+// against a round counted: the volume holds knitting fees alone, no advance, which the
+// receivables would match by the style's note).
+void BM_BillingDaySourceBesideByHand(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const std::string day = billedDay().toStdString(), month = day.substr(0, 7), first = month + "/01";
+    const QString paid = QStringLiteral(
+        "(SELECT ISNULL(SUM(I.%1), 0) FROM MK_INCOME_WS I WHERE I.YYYYMM = A.YYYYMM AND I.COM_CODE = A.COM_CODE AND I.PO_NO = A.PO_NO"
+        " AND I.WS_SERL = A.WS_SERL AND I.STEP = A.STEP AND I.INCOME_DATE %2)");
+    const QString byHand =
+        QStringLiteral("SELECT X.COM_CODE, X.PO_NO, X.ITEM_KIND, SUM(X.ASK_KG) AS ASK_KG, SUM(X.ASK_MONEY) AS ASK_AMT, SUM(X.ASK_TAX) AS ASK_VAT, "
+                       "SUM(X.DEP_DAY) AS DEP_DAY, SUM(X.DEP_MONTH) AS DEP_MONTH, SUM(X.DEP_TODATE) AS DEP_TODATE, "
+                       "SUM(X.ASK_MONEY - X.DEP_TODATE - X.CLAIMED) AS OUTSTANDING, ")
+        + kByHandScopeColumns + QStringLiteral(" FROM (SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, '1' AS ITEM_KIND, A.ASK_KG, A.ASK_MONEY, A.ASK_TAX, ")
+        + paid.arg(QStringLiteral("INCOME_MONEY"), QStringLiteral("= ?")) + QStringLiteral(" AS DEP_DAY, ")
+        + paid.arg(QStringLiteral("INCOME_MONEY"), QStringLiteral("BETWEEN ? AND ?")) + QStringLiteral(" AS DEP_MONTH, ")
+        + paid.arg(QStringLiteral("INCOME_MONEY"), QStringLiteral("<= ?")) + QStringLiteral(" AS DEP_TODATE, ")
+        + paid.arg(QStringLiteral("CLAIM_MONEY"), QStringLiteral("<= ?"))
+        + QStringLiteral(" AS CLAIMED FROM MK_MONTH_ASK A WHERE A.YYYYMM = ?"
+                         " UNION ALL SELECT T.COM_CODE, T.PO_NO, 0, '3', 0, T.ASK_AMT, T.ASK_VAT,"
+                         " CASE WHEN T.PAY_DATE = ? THEN ISNULL(T.PAY_AMT, 0) ELSE 0 END,"
+                         " CASE WHEN T.PAY_DATE BETWEEN ? AND ? THEN ISNULL(T.PAY_AMT, 0) ELSE 0 END,"
+                         " CASE WHEN T.PAY_DATE <= ? THEN ISNULL(T.PAY_AMT, 0) ELSE 0 END, 0 FROM MK_TRUCK_ASK T WHERE T.YYYYMM = ?"
+                         " UNION ALL SELECT K.COM_CODE, K.PO_NO, K.WS_SERL, '4', K.ASK_KG, K.ASK_MONEY, K.ASK_TAX,"
+                         " (SELECT ISNULL(SUM(J.INCOME_MONEY), 0) FROM MK_INCOME_JAEGO J WHERE J.YYYYMM = K.YYYYMM AND J.COM_CODE = K.COM_CODE"
+                         " AND J.PO_NO = K.PO_NO AND J.WS_SERL = K.WS_SERL AND J.INCOME_DATE = ?),"
+                         " (SELECT ISNULL(SUM(J.INCOME_MONEY), 0) FROM MK_INCOME_JAEGO J WHERE J.YYYYMM = K.YYYYMM AND J.COM_CODE = K.COM_CODE"
+                         " AND J.PO_NO = K.PO_NO AND J.WS_SERL = K.WS_SERL AND J.INCOME_DATE BETWEEN ? AND ?),"
+                         " (SELECT ISNULL(SUM(J.INCOME_MONEY), 0) FROM MK_INCOME_JAEGO J WHERE J.YYYYMM = K.YYYYMM AND J.COM_CODE = K.COM_CODE"
+                         " AND J.PO_NO = K.PO_NO AND J.WS_SERL = K.WS_SERL AND J.INCOME_DATE <= ?), 0 FROM MK_JAEGO_ASK K WHERE K.YYYYMM = ?) X")
+        + kByHandScopeJoins + QStringLiteral(" GROUP BY X.COM_CODE, X.PO_NO, X.ITEM_KIND, ") + kByHandScopeGroup
+        + QStringLiteral(" ORDER BY X.COM_CODE, X.PO_NO, TG_CODE, X.ITEM_KIND");
+    const std::vector<db::Value> values = {day, first, day, day, day, month, day, first, day, day, month, day, first, day, day, month};
+    const QStringList compared = QStringList{"COM_CODE", "PO_NO", "ITEM_KIND", "ASK_KG", "ASK_AMT", "ASK_VAT", "DEP_DAY", "DEP_MONTH",
+                                             "DEP_TODATE", "OUTSTANDING"}
+        + kScopeCompared;
+    const QString exec = QStringLiteral("EXEC KNTQ08_BILLING_DAY %1, '1', '3', '', '', '', '', '', '', '', '', '', '', ''").arg(fnSqlStr(billedDay()));
+    fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); }, [&] { return fnSideQuery(db, byHand, values, compared); }, false);
+}
+BENCHMARK(BM_BillingDaySourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// Every customer style by style, in dong: the eighteen positions of the billing button as the panel opens.
+void BM_BillingDayToPdf(benchmark::State& state)
+{
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08C4_26_NEW_6"),
+                       {billedDay(), "3", "", "", "", "", "", "1", "1", "1", "", "", "", "1", "6", "", "", ""});
+}
+BENCHMARK(BM_BillingDayToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Every customer style by style: the seventeen positions of the panel at "S/#세부" by company.
 void BM_OrderIntakeByOrderToPdf(benchmark::State& state)

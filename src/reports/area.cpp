@@ -15,6 +15,7 @@
 #include "reports/inout/correction_log.h"
 #include "reports/inout/residual_statement.h"
 #include "reports/summary/KNTQ08248.h"
+#include "reports/summary/billing_deposit_sources.h"
 #include "reports/summary/KNTQ08249.h"
 #include "reports/invoice_summary/KNTQ08247.h"
 #include "reports/summary/fabric_day_report.h"
@@ -116,6 +117,15 @@ ReportRequest fnFabricDaySample(const QString& id)
     ReportRequest r = app::fnReportSample(id, {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}},
                                           {app::kDemoDay, "3", "", "", "", "", "", "1", "1", "1", "", "", "", "", "1"});
     for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::fnScopeForm("KNTQ08C4_6")->levels, {.level = 0})) r.parameterAt(position, value);
+    return r;
+}
+
+// The deposits of every customer and kind on the demo's day, in dong without VAT.
+ReportRequest fnDepositDaySample()
+{
+    ReportRequest r = app::fnReportSample("KNTQ08HB_3_1", {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}},
+                                          {app::kDemoDay, "3", "1", "", "", "", "", "", "1", "1", "", "", "", "", "", "", "1"});
+    for (const auto& [position, value] : reports::fnOrgLevelBlock(reports::fnScopeForm("KNTQ08HB_3")->levels, {.level = 0})) r.parameterAt(position, value);
     return r;
 }
 
@@ -411,6 +421,16 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ08248", "btnKNTQ08C4_7",
          {"KNTQ08C4_7_1", "KNTQ08C4_7_2", "KNTQ08C4_7_3", "KNTQ08C4_7_4", "KNTQ08C4_7_5", "KNTQ08C4_7_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 19, fnFabricDaySample("KNTQ08C4_7_1")},
+        // 일 입금 청구 현황: every customer of the demo's day in dong; 일 입금 결제금 현황: every kind
+        {"KNTQ08248", "btnKNTQ08C4_26",
+         {"KNTQ08C4_26_NEW_1", "KNTQ08C4_26_NEW_2", "KNTQ08C4_26_NEW_3", "KNTQ08C4_26_NEW_4", "KNTQ08C4_26_NEW_5", "KNTQ08C4_26_NEW_6",
+          "KNTQ08C4_26_TG_NEW", "KNTQ08C4_26_NEW"},
+         {"TODAY", "USER", "STYLE", "JOB_GUBUN", "T_SNAME", "TT_NAME"}, 18,
+         app::fnReportSample("KNTQ08C4_26_NEW_1",
+                             {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"STYLE", ""}, {"JOB_GUBUN", ""}, {"T_SNAME", reports::kFactoryName}, {"TT_NAME", "거래처"}},
+                             {app::kDemoDay, "3", "1", "", "", "", "", "", "1", "1", "", "", "", "1", "1", "", "", ""})},
+        {"KNTQ08248", "BTNKNTQ08H8_3", {"KNTQ08HB_3_1", "KNTQ08HB_3_2", "KNTQ08HB_3_3", "KNTQ08HB_3_4", "KNTQ08HB_3_5", "KNTQ08HB_3_6"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 21, fnDepositDaySample()},
         // 품목별 침수별 오더잔량 현황: every item class of the demo's day (7 positions)
         {"KNTQ08248", "btnKNTI0115_3",
          {"KNTI0115_3_1", "KNTI0115_3_2", "KNTI0115_3_3", "KNTI0115_3_4", "KNTI0115_3_5", "KNTI0115_3_6"},
@@ -668,6 +688,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterTruckFees(registry);
     reports::sbRegisterTruckStatements(registry);
     reports::sbRegisterFabricDayReport(registry);
+    reports::sbRegisterBillingDepositSources(registry);
     reports::sbRegisterOrderIntakeReport(registry);
     reports::sbRegisterOrderBalanceReport(registry);
     reports::sbRegisterMachineDayReport(registry);

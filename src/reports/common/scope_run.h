@@ -21,13 +21,15 @@ struct ScopeForm {
     OrgLevelTable levels;
     bool measure = false;
 };
-// The receipts-and-disbursements panel's yarn receipt and yarn input buttons, and its fabric
-// production and fabric shipment buttons.
+// The receipts-and-disbursements panel's yarn receipt and yarn input buttons, its fabric
+// production and fabric shipment buttons, and its deposits (which add their own three choices at
+// 15-17, KNTQ08248_billing_deposits.cpp).
 inline constexpr ScopeForm kScopeForms[] = {
     {"KNTQ08C4_4", {15, 16, 17, 18, 5, 4, true, OrgBlockForm::Corrections}},
     {"KNTQ08C4_5", {15, 16, 17, 18, 5, 4, true, OrgBlockForm::Corrections}},
     {"KNTQ08C4_6", {16, 17, 18, 19, 5, 4, true, OrgBlockForm::Corrections}, true},
     {"KNTQ08C4_7", {16, 17, 18, 19, 5, 4, true, OrgBlockForm::Corrections}, true},
+    {"KNTQ08HB_3", {18, 19, 20, 21, 5, 4, true, OrgBlockForm::Corrections}},
 };
 const ScopeForm* fnScopeForm(const QString& base);
 

@@ -146,6 +146,7 @@ KNTQ08248::KNTQ08248() : reports::SummaryPanel(QStringLiteral("KNTQ08248"), QStr
     sbWireFixedScopeButtons();
     sbWireOrderIntake();
     sbWireEquipmentButtons();
+    sbWireBillingDeposits();
 }
 
 QString KNTQ08248::fnBaseDateText(const QString& d)

@@ -7,8 +7,9 @@
 // shipped (btnKNTQ08C4_7), all on the scope report run (reports/common/scope_run.h); the order
 // balance, machines and yarn stock buttons on the fixed-scope run (KNTQ08248_fixed_scope.cpp); the
 // equipment buttons (btnKNTI0115_MACH, BTNKNTQ0304_AMT, BTNKNTQ0304_CHUL, KNTQ08248_equipment.cpp)
-// on checks of their own; the other
-// buttons stand with their options and do nothing yet.
+// on checks of their own; the daily billing (btnKNTQ08C4_26, a run of its own) and deposits
+// (BTNKNTQ08H8_3, on the scope run) in KNTQ08248_billing_deposits.cpp; the other buttons stand
+// with their options and do nothing yet.
 //
 // Its own decisions:
 // - The date must be a real day (the period check's "조회 일자 입력이 잘못되었습니다.     "), not
@@ -99,6 +100,16 @@ public:
     void sbAmtButton_Caption();
     void sbChulButton_Caption();
 
+    // The billing and deposit buttons (KNTQ08248_billing_deposits.cpp): a grouping of the billing
+    // chosen (0 "품목별", 1 "업체별", 2 "영업팀별"): the level list and the quantity/amount pair follow.
+    void optKNTQ08C4_26_Click(int index);
+    // Their requests after the checks; nullopt when one refused (its box shown, nothing fetched or logged).
+    std::optional<ReportRequest> fnBillingDayRequest();
+    std::optional<ReportRequest> fnDepositDayRequest();
+    // The billing's level heading: at the team level the "all" entries left out, at the style
+    // level " S/#." and the style number always.
+    static QString fnBillingLevelTitle(const reports::OrgLevelInput& in, const QString& styleNo);
+
     // The base date's text of every button, "기준일 : YYYY년 MM월 DD일" of the trimmed date (each
     // part empty where the date is short).
     static QString fnBaseDateText(const QString& date);
@@ -117,6 +128,7 @@ private:
     // the production and shipment reports' formulas: the sales team, the base date, the user after
     // a blank, the mill's name and the measure's mark
     void sbEquipmentFormulas(ReportRequest& r, const QString& date, const QString& measure);
+    void sbWireBillingDeposits();
     // set while the measure boxes' handling ticks a box itself, so that its click is turned away
     bool mMeasureTicking = false;
 };

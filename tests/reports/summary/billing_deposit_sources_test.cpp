@@ -1,0 +1,231 @@
+// The day's billing and deposit sources on a small fixture, figures worked out by hand: each column
+// in dong and dollars, VAT on and off; the outstanding beside the receivables' and the billed beside
+// the billing day's; and the fourteen reports of the two families rendered on it.
+#include <array>
+#include <map>
+
+#include "app/globals.h"
+#include "db/connection.h"
+#include "db/result_set.h"
+#include "finance/reports/report_golden.h"
+#include "queries/fabric/style_requirement_fixture.h"
+#include "reports/common/scope_run.h"
+#include "reports/source_rows.h"
+#include "reports/summary/summary_test_values.h"
+
+namespace billingdeposittest {
+
+const QString kDay = "2031/03/10";
+
+// On the style requirement orders (AAA's P1 of item class G1 싱글 under 니트본부 / 수출사업부 / 1팀,
+// its round 1 the main work; AAA's P2 of G2 양면 under 가먼트본부; both of the sales team 영업1팀): March billed P1 40 kg for 125,000 dong and 12,500 VAT at
+// 25,000 dong a dollar (5.00 + 0.50 dollars of two kinds), P2 10 kg for 50,000 and 5,000 at 24,000
+// (2.08 dollars); February billed P1 62,500 at 25,000. Deposits: P1's March fees 60,000 + 6,000 VAT
+// with a claim of 1,000 + 100 on the day and 20,000 + 2,000 on 03/04, its February fees 62,500 +
+// 6,250 on the day, P2's 10,000 on 03/11 (after the day); P1's transport fee of 20,000 + 2,000 paid
+// on the day; P1's stock money (2 kg, 8,000 + 800) 4,000 + 400 deposited on 03/09.
+class BillingDeposit : public fabrictest::StyleRequirementData {
+protected:
+    void SetUp() override
+    {
+        StyleRequirementData::SetUp();
+        ASSERT_TRUE(customerUnits());
+        ASSERT_TRUE(execEach({
+            "UPDATE MK_WS_STYLE SET SMP_GUBN = 'J' WHERE PO_NO = 'P1' AND STEP = 1",
+            "INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ) VALUES ('G1', '싱글', 1), ('G2', '양면', 2)",
+            "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2021', '영업1팀', '3')",
+            "INSERT INTO MK_MONTH_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_KG, ASK_MONEY, ASK_TAX, EX_RATE) VALUES "
+            "('2031/02', '0002', 'P1', 1, 1, 20, 62500, 6250, 25000), ('2031/03', '0002', 'P1', 1, 1, 40, 125000, 12500, 25000), "
+            "('2031/03', '0002', 'P2', 1, 1, 10, 50000, 5000, 24000)",
+            "INSERT INTO MK_MONTH_ASK_US (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, ASK_KG, ASK_MONEY) VALUES "
+            "('2031/03', 'P1', '0002', 1, 1, 'M', 40, 5.00), ('2031/03', 'P1', '0002', 1, 1, 'S', 0, 0.50), "
+            "('2031/03', 'P2', '0002', 1, 1, 'M', 10, 2.08)",
+            "INSERT INTO MK_INCOME_WS (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, INCOME_DATE, INCOME_MONEY, INCOME_TAX, CLAIM_MONEY, "
+            "CLAIM_TAX) VALUES ('2031/03', 'P1', '0002', 1, 1, '1', '2031/03/10', 60000, 6000, 1000, 100), "
+            "('2031/03', 'P1', '0002', 1, 1, '1', '2031/03/04', 20000, 2000, 0, 0), "
+            "('2031/02', 'P1', '0002', 1, 1, '1', '2031/03/10', 62500, 6250, 0, 0), "
+            "('2031/03', 'P2', '0002', 1, 1, '1', '2031/03/11', 10000, 1000, 0, 0)",
+            "INSERT INTO MK_TRUCK_ASK (FEE_GUBUN, PAPER_NO, BOOK_NO, STD_DATE, CHUL_YYMM, YYYYMM, COM_CODE, PO_NO, ASK_AMT, ASK_VAT, PAY_AMT, "
+            "PAY_VAT, PAY_DATE) VALUES ('C', '000001', 'A1', '2031/03/02', '2031/03', '2031/03', '0002', 'P1', 20000, 2000, 20000, 2000, "
+            "'2031/03/10')",
+            "INSERT INTO MK_JAEGO_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, ASK_KG, UNIT_PRICE, ASK_MONEY, ASK_TAX) VALUES "
+            "('2031/03', '0002', 'P1', 1, 2, 4000, 8000, 800)",
+            "INSERT INTO MK_INCOME_JAEGO (YYYYMM, PO_NO, COM_CODE, WS_SERL, INCOME_DATE, INCOME_MONEY, INCOME_TAX) VALUES "
+            "('2031/03', 'P1', '0002', 1, '2031/03/09', 4000, 400)",
+        }));
+    }
+    using Set = std::initializer_list<std::pair<int, const char*>>;
+    static QStringList values(int n, QStringList first, Set set)
+    {
+        first.resize(n);
+        for (const auto& [i, value] : set) first[i] = QString::fromUtf8(value);
+        return first;
+    }
+    QStringList rows(const char* procedure, const QStringList& v, const QStringList& columns)
+    {
+        QStringList out;
+        const std::string sql = summarytest::fnSourceCall(procedure, v).toStdString();
+        for (db::ResultSet& rs : gobjConnHolder->Connection()->run(sql, {})) out << reportstest::fnSourceRows(rs, columns, Qt::CaseInsensitive);
+        return out;
+    }
+};
+
+const QStringList kDepositColumns = {"INCOME_DATE", "YYYYMM", "PO_NO", "TG_CODE", "ITEM_KIND", "INCOME_AMT", "INCOME_VAT", "CLAIM_AMT"};
+const QStringList kBillingColumns = {"PO_NO",   "TG_CODE",   "ITEM_KIND",  "ASK_KG",     "ASK_AMT",
+                                     "ASK_VAT", "DEP_DAY",   "DEP_MONTH",  "DEP_TODATE", "OUTSTANDING"};
+
+TEST_F(BillingDeposit, TheDepositsOfAPeriod)
+{
+    // indexes: 0 from, 1 to, 2 kind, 3 VAT, 4 currency, 5 scope, 6 work kind, 7 customer, 8 PO,
+    // 9 progress, 10 sales team, 11 buyer, 12 buyer team, 13 item class, 14 headquarters
+    const auto v = [](Set set) { return values(17, {kDay, kDay, "", "", "1", "3"}, set); };
+    const QString feb = "2031/03/10|2031/02|P1|G1|1|62500|6250|0", mar = "2031/03/10|2031/03|P1|G1|1|60000|6000|1000",
+                  truck = "2031/03/10|2031/03|P1||3|20000|2000|0";
+    const struct {
+        const char* what;
+        QStringList v;
+        QStringList expected;
+    } cases[] = {
+        {"every kind on the day, without VAT", v({}), {feb, mar, truck}},
+        {"with VAT: each amount and claim with its own", v({{3, "1"}}),
+         {"2031/03/10|2031/02|P1|G1|1|68750|6250|0", "2031/03/10|2031/03|P1|G1|1|66000|6000|1100", "2031/03/10|2031/03|P1||3|22000|2000|0"}},
+        {"the knitting fees", v({{2, "1"}}), {feb, mar}},
+        {"the stock money of the month to the day", v({{0, "2031/03/01"}, {2, "2"}}), {"2031/03/09|2031/03|P1|G1|4|4000|400|0"}},
+        {"the transport fees", v({{2, "3"}}), {truck}},
+        {"a period: the deposit on 03/04 too", v({{0, "2031/03/04"}, {2, "1"}}),
+         {"2031/03/04|2031/03|P1|G1|1|20000|2000|0", feb, mar}},
+        {"dollars: the knitting fees at their round's rate, to the cent", v({{4, "2"}}),
+         {"2031/03/10|2031/02|P1|G1|1|2.50|0.25|0.00", "2031/03/10|2031/03|P1|G1|1|2.40|0.24|0.04"}},
+        {"dollars with VAT: the sum converted once", v({{3, "1"}, {4, "2"}}),
+         {"2031/03/10|2031/02|P1|G1|1|2.75|0.25|0.00", "2031/03/10|2031/03|P1|G1|1|2.64|0.24|0.04"}},
+        {"the main work", v({{6, "1"}}), {feb, mar}},
+        {"the other rounds", v({{6, "2"}, {2, "1"}}), {}},
+        {"another customer", v({{7, "0005"}}), {}},
+        {"one headquarters", v({{14, "007"}}), {feb, mar, truck}},
+        {"an item class", v({{13, "G2"}}), {}},
+        {"a sales team", v({{10, "2021"}, {2, "1"}}), {feb, mar}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rows("EXEC KNTQ08_DEPOSIT_DAY", c.v, kDepositColumns), c.expected) << c.what;
+    // a kind it lacks, and a dong deposit against a round formed without a rate, fail the call
+    EXPECT_ANY_THROW(rows("EXEC KNTQ08_DEPOSIT_DAY", v({{2, "9"}}), kDepositColumns));
+    ASSERT_TRUE(exec("UPDATE MK_MONTH_ASK SET EX_RATE = 0 WHERE YYYYMM = '2031/02'"));
+    EXPECT_ANY_THROW(rows("EXEC KNTQ08_DEPOSIT_DAY", v({{4, "2"}}), kDepositColumns));
+    EXPECT_EQ(rows("EXEC KNTQ08_DEPOSIT_DAY", v({{2, "1"}}), kDepositColumns), QStringList({feb, mar})) << "dong needs no rate";
+}
+
+TEST_F(BillingDeposit, TheBilledItemsOfTheMonthAgainstWhatCameIn)
+{
+    // indexes: 0 date, 1 currency, 2 scope, 3 work kind, 4 customer, 5 PO, 6 progress, 7 sales
+    // team, 8 buyer, 9 buyer team, 10 item class, 11 headquarters, 12 division, 13 team
+    const auto v = [](Set set) { return values(14, {kDay, "1", "3"}, set); };
+    // P1's fees: 60,000 on the day, 80,000 in the month, outstanding 125,000 - 80,000 - 1,000 claimed
+    const QString fees = "P1|G1|1|40.00|125000|12500|60000|80000|80000|44000", truck = "P1||3|0.00|20000|2000|20000|20000|20000|0",
+                  stock = "P1|G1|4|2.00|8000|800|0|4000|4000|4000", p2 = "P2|G2|1|10.00|50000|5000|0|0|0|50000";
+    const struct {
+        const char* what;
+        QStringList v;
+        QStringList expected;
+    } cases[] = {
+        {"every item of March in dong", v({}), {truck, fees, stock, p2}},
+        {"the day before: nothing on the day, the month to it", v({{0, "2031/03/09"}}),
+         {"P1||3|0.00|20000|2000|0|0|0|20000", "P1|G1|1|40.00|125000|12500|0|20000|20000|105000",
+          "P1|G1|4|2.00|8000|800|4000|4000|4000|4000", p2}},
+        {"one style", v({{4, "0002"}, {5, "P2"}}), {p2}},
+        {"one item class", v({{10, "G2"}}), {p2}},
+        {"the team of P1", v({{11, "007"}, {12, "004"}, {13, "012"}}), {truck, fees, stock}},
+        {"dollars: the knitting fees of the dollar ledger, its deposits at the round's rate", v({{1, "2"}}),
+         {"P1|G1|1|40.00|5.50|0.00|2.40|3.20|3.20|2.26", "P2|G2|1|10.00|2.08|0.00|0.00|0.00|0.00|2.08"}},
+        {"February: its own month alone", v({{0, "2031/02/28"}}), {"P1|G1|1|20.00|62500|6250|0|0|0|62500"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rows("EXEC KNTQ08_BILLING_DAY", c.v, kBillingColumns), c.expected) << c.what;
+    EXPECT_ANY_THROW(rows("EXEC KNTQ08_BILLING_DAY", v({{0, "2031/02/30"}}), kBillingColumns));
+}
+
+// One rule each: the outstanding and the deposits to the day are the receivables', the billed the
+// billing day's, for the same items and day.
+TEST_F(BillingDeposit, TheSameFiguresAsTheReceivablesAndTheBillingDay)
+{
+    for (const char* day : {"2031/03/04", "2031/03/10", "2031/03/31"}) {
+        SCOPED_TRACE(day);
+        std::map<QString, std::pair<double, double>> receivable; // PO|kind: deposited, outstanding of March
+        QStringList r = {day, "", "", "", "", "", "", "", "", "", "", "", "6", "2", ""};
+        for (const QString& row : rows("EXEC KNTQ08_RECEIVABLE", r, {"YYYYMM", "PO_NO", "ITEM_KIND", "DEPOSITED", "OUTSTANDING"})) {
+            const QStringList f = row.split('|');
+            if (f[0] != "2031/03") continue;
+            auto& [deposited, outstanding] = receivable[f[1] + '|' + f[2]];
+            deposited += f[3].toDouble(), outstanding += f[4].toDouble();
+        }
+        std::map<QString, std::pair<double, double>> ours;
+        std::map<QString, std::array<double, 3>> billed;
+        for (const QString& row : rows("EXEC KNTQ08_BILLING_DAY", values(14, {day, "1", "3"}, {}),
+                                       {"PO_NO", "ITEM_KIND", "DEP_TODATE", "OUTSTANDING", "ASK_KG", "ASK_AMT", "ASK_VAT"})) {
+            const QStringList f = row.split('|');
+            ours[f[0] + '|' + f[1]] = {f[2].toDouble(), f[3].toDouble()};
+            billed[f[0] + '|' + f[1]] = {f[4].toDouble(), f[5].toDouble(), f[6].toDouble()};
+        }
+        EXPECT_EQ(ours, receivable);
+        // the billing day's items: "1" 편직, "2" 운송, "4" 기타, by round; its day's month the same
+        std::map<QString, std::array<double, 3>> billingDay;
+        for (const auto& [code, kind] : {std::pair{"1", "1"}, std::pair{"2", "3"}, std::pair{"4", "4"}}) {
+            QStringList b(14);
+            b[0] = day, b[13] = code;
+            for (const QString& row : rows("EXEC KNTQ0960_BILLING_DAY", b, {"PO_NO", "ASK_KG", "ASK_MONEY", "ASK_TAX"})) {
+                const QStringList f = row.split('|');
+                if (f[1].toDouble() == 0 && f[2].toDouble() == 0 && f[3].toDouble() == 0) continue;
+                auto& s = billingDay[f[0] + '|' + kind];
+                for (int i = 0; i < 3; ++i) s[i] += f[i + 1].toDouble();
+            }
+        }
+        EXPECT_EQ(billed, billingDay);
+    }
+}
+
+// The fourteen reports on the fixture: each family's lines by level, the groups and details, the
+// measures and currencies.
+TEST_F(BillingDeposit, TheFourteenPages)
+{
+    const summarytest::ScopeLevels l;
+    const reports::OrgLevelInput* levels[] = {&l.all, &l.one, &l.hq, &l.part, &l.team, &l.styles};
+    // the billing: each position once, the level's digit at 15 and the codes at 16-18
+    const auto billing = [&](const reports::OrgLevelInput& in, Set set) {
+        const reports::OrgCodes codes = reports::fnOrgCodes(in);
+        QStringList v = {kDay, "3", "", "", in.customerCode, in.poNo, "", "1", "1", "1", "", "", "", "1", QString::number(reports::fnOrgLevelDigit(in)),
+                         codes.dept, codes.part, codes.team};
+        for (const auto& [p, value] : set) v[p - 1] = QString::fromUtf8(value);
+        QList<std::pair<int, QString>> out;
+        for (int i = 0; i < v.size(); ++i) out << std::pair{i + 1, v[i]};
+        return out;
+    };
+    const auto billingPage = [&](const char* id, const QList<std::pair<int, QString>>& positions, const char* job, QStringList texts) {
+        const QString pages = financetest::fnRenderGolden(
+            id, positions,
+            {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"TT_NAME", "'AAA'"}, {"STYLE", "''"}, {"JOB_GUBUN", job},
+             {"T_SNAME", "'공장명 : 베트남 (주)해솔섬유'"}},
+            QStringLiteral("tests/reports/summary/golden/") + id);
+        for (const QString& t : texts) EXPECT_TRUE(pages.contains(t)) << id << ": " << t.toStdString();
+    };
+    billingPage("KNTQ08C4_26_NEW_1", billing(*levels[0], {}), "'1'", {"일 입금 청구 현황", "AAA", "52.00", "합      계", "공장명 : 베트남 (주)해솔섬유"});
+    billingPage("KNTQ08C4_26_NEW_2", billing(*levels[1], {}), "''", {"니트본부", "153,000.00", "80,000.00", "98,000.00"});
+    billingPage("KNTQ08C4_26_NEW_3", billing(*levels[2], {{8, ""}}), "''", {"수출사업부", "ST-1", "수출사업부 소계", "48,000.00"});
+    billingPage("KNTQ08C4_26_NEW_4", billing(*levels[3], {}), "''", {"1팀", "153,000.00"});
+    billingPage("KNTQ08C4_26_NEW_5", billing(*levels[4], {{10, ""}}), "''", {"영업팀 : 영업1팀", "ST-1", "104,000.00"});
+    billingPage("KNTQ08C4_26_NEW_6", billing(*levels[5], {{14, ""}}), "''", {"ST-2", "2.08", "(청구 금액 / USD)"});
+    billingPage("KNTQ08C4_26_TG_NEW", billing(*levels[5], {{9, "2"}}), "'1'", {"품목별 일 입금 청구 현황", "싱글 계", "ST-1", "42.00"});
+    billingPage("KNTQ08C4_26_NEW", billing(*levels[5], {{9, ""}}), "''", {"영업팀별 일 입금 청구 현황", "ST-2", "50,000.00"});
+
+    // the deposits: the scope run's positions with the kind, VAT and VND at 15-17
+    const auto deposit = [&](const reports::OrgLevelInput& in, Set set) {
+        return summarytest::fnScopePositions({kDay, "3", "", in.customerCode, in.poNo, "", "", "1", "1", "1", "", "", "", "", "", "", "1"}, set,
+                                             reports::fnScopeForm("KNTQ08HB_3")->levels, in);
+    };
+    summarytest::sbCheckGoldenPages({
+        {"KNTQ08HB_3_1", deposit(*levels[0], {}), {"일 입금 결제금 현황", "AAA", "142,500.00", "20,000.00", "합      계"}},
+        {"KNTQ08HB_3_2", deposit(*levels[1], {{16, "1"}}), {"니트본부", "156,750.00", "(부가세 포함 / VND)"}},
+        {"KNTQ08HB_3_3", deposit(*levels[2], {{15, "1"}, {8, ""}}), {"수출사업부", "ST-1", "122,500.00"}},
+        {"KNTQ08HB_3_4", deposit(*levels[3], {{15, "3"}}), {"1팀", "20,000.00"}},
+        {"KNTQ08HB_3_5", deposit(*levels[4], {{10, ""}, {17, ""}}), {"ST-1", "4.90", "(부가세 별도 / USD)"}},
+        {"KNTQ08HB_3_6", deposit(*levels[5], {{9, "3"}}), {"싱글 계", "ST-1", "122,500.00", "142,500.00"}},
+        }, "'기준일 : 2031년 03월 10일'");
+}
+
+} // namespace billingdeposittest
