@@ -553,6 +553,10 @@ void KNTQ0960::sbReactions_Init()
     btnKNTQ08C4_3->Click = [this] { btnKNTQ08C4_3_Click(); };
     btnKNTQ0405_AMT->Click = [this] { btnKNTQ0405_AMT_Click(); };
     btnKNTQ08C4_28->Click = [this] { btnKNTQ08C4_28_Click(); };
+    btnKNTQ08HI5_1->Click = [this] { btnKNTQ08HI5_1_Click(); };
+    for (int i = 0; i < 3; ++i) optKNTQ08HI5_1_STEP[i]->Click = [this, i] { optKNTQ08HI5_1_STEP_Click(i); };
+    btnDebit->Click = [this] { btnDebit_Click(); };
+    for (int i = 0; i < 2; ++i) btnKNTQ0303_1_ASK[i]->Click = [this, i] { btnKNTQ0303_1_ASK_Click(i); };
     for (int i = 0; i < 2; ++i) btnKNTQ08C4_26[i]->Click = [this, i] { btnKNTQ08C4_26_Click(i); };
     for (int i = 0; i < 3; ++i) optKNTQ08C4_26[i]->Click = [this, i] { optKNTQ08C4_26_Click(i); };
     for (int i = 0; i < 3; ++i) optKNTQ08C4_28[i]->Click = [this, i] { optKNTQ08C4_28_Click(i); };
