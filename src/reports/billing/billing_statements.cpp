@@ -89,7 +89,7 @@ queries::RequirementLogQuery fnBillingStatementQuery(const QStringList& values)
     const char* const figure = kilograms ? "ASK_KG" : "ASK_MONEY";
     columns << QStringLiteral("SUM(U.SHIP_ONCE) AS SHIP_KG") << QStringLiteral("SUM(U.ASK_KG) AS ASK_KG")
             << QStringLiteral("SUM(U.ASK_MONEY) AS ASK_MONEY") << QStringLiteral("SUM(U.ASK_TAX) AS ASK_TAX")
-            << QStringLiteral("SUM(U.ASK_US) / 100.0 AS ASK_USD")
+            << QStringLiteral("SUM(U.ASK_US) AS ASK_USD")
             << QStringLiteral("CASE WHEN SUM(U.ASK_KG) <> 0 THEN ROUND(SUM(U.ASK_MONEY) * 1.0 / SUM(U.ASK_KG), 0) ELSE 0 END AS PRICE")
             << itemFigure("1", figure) + QStringLiteral(" AS KNIT") << itemFigure("2", figure) + QStringLiteral(" AS TRUCK")
             << itemFigure("4", figure) + QStringLiteral(" AS STOCK") << QStringLiteral("SUM(U.%1) AS ITEMS_TOTAL").arg(QLatin1String(figure))

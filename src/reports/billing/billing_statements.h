@@ -7,7 +7,7 @@
 //     What was billed in the month of `date` ("YYYY/MM" or a day of it), a row per customer,
 //     style, worksheet and round that billed something, from the day's rows KNTQ0960_BILLING_DAY
 //     (billing_day.h) at the month's last day: the scope columns, WS_SERL, STEP, SHIP_KG (shipped
-//     in the month), ASK_KG, ASK_MONEY, ASK_TAX (whole dong), ASK_USD (dollars), PRICE (dong per
+//     in the month), ASK_KG, ASK_MONEY, ASK_TAX (whole dong), ASK_USD (the dollar ledger's dollars), PRICE (dong per
 //     kilogram billed, 0 without kilograms), then per item KNIT, TRUCK, STOCK (kilograms with
 //     measure "0", else dong), KNIT_KG, KNIT_MONEY, TRUCK_MONEY, STOCK_MONEY, TOTAL_MONEY,
 //     TOTAL_TAX, TOTAL_BILLED (both), ITEMS_TOTAL (KNIT + TRUCK + STOCK). Lines "CUST" a row per
