@@ -10,6 +10,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "finance/reports/panel_test.h"
+#include "reports/billing/billing_panel_test.h"
 #include "number_refusal.h"
 #include "platform/settings.h"
 #include "reports/billing/KNTQ0960.h"
@@ -20,37 +21,8 @@ using namespace financetest;
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
-class BillingOrderButton : public PanelTest {
+class BillingOrderButton : public billingpaneltest::BillingPanel {
 public:
-    using P = KNTQ0960;
-    P* s = nullptr;
-    BillingOrderButton()
-    {
-        execAll({
-            "INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0001', '007', '서울'), ('0001', '002', '부산')",
-            "INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0001', '007', '004', '수출사업부')",
-            "INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES ('0001', '007', '004', '012', '1팀')",
-        });
-        platform::Settings::setOverride(QStringLiteral("system/superuser"), QStringLiteral("ADMIN"));
-        gsUserName = QStringLiteral("홍길동");
-        gsUserCode = QStringLiteral("K7");
-        s = opened<P>("KNTQ0960");
-        if (s) s->DATNOWDate1->setText("2014/10/07");
-    }
-    ~BillingOrderButton() override { platform::Settings::clearOverrides(); }
-    void customer()
-    {
-        s->txtCust_NAME->setText("Alpha");
-        s->txtCust_NAME->LostFocus();
-    }
-    // the customer and its units by name, "" leaving a list as it is
-    void units(const char* dept, const char* part = "", const char* team = nullptr)
-    {
-        customer();
-        if (*dept) pick(s->cboDEPT_NAME, u8(dept));
-        if (*part) pick(s->cboPART_NAME, u8(part));
-        if (team) pick(s->CBOCUST_TEAM, u8(team));
-    }
     void grouping(int row) { s->CBOGUBUN_LIST->setListIndex(row); }
     // the panel afresh with a customer, a style, the last item group, a buyer and a division
     void everyCondition()
@@ -64,15 +36,6 @@ public:
         s->TXTBUY_CODE->setText("B1");
         s->TXTDIV_CODE->setText("D1");
     }
-    static QString formula(const ReportRequest& r, const char* name)
-    {
-        QString v = QStringLiteral("<none>");
-        for (const auto& [n, value] : r.formulas)
-            if (n == QLatin1String(name)) v = value;
-        // stored as a text constant of the report's language
-        if (v.size() >= 2 && v.startsWith('\'') && v.endsWith('\'')) v = v.mid(1, v.size() - 2).replace("''", "'");
-        return v;
-    }
     // the value each position ends on, "1=...,2=..." for `positions`
     static QString params(const ReportRequest& r, std::initializer_list<int> positions)
     {
@@ -85,7 +48,6 @@ public:
         }
         return out.join(',');
     }
-    const int logged() { return one("SELECT COUNT(*) FROM MK_PRT_USE").toInt(); }
     struct Refusal {
         const char* what;
         std::function<void(BillingOrderButton&)> set;

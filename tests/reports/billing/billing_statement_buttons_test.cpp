@@ -10,6 +10,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "finance/reports/panel_test.h"
+#include "reports/billing/billing_panel_test.h"
 #include "number_refusal.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
@@ -21,48 +22,23 @@ using namespace financetest;
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
-class BillingStatementButtons : public PanelTest {
+class BillingStatementButtons : public billingpaneltest::BillingPanel {
 public:
-    using P = KNTQ0960;
-    P* s = nullptr;
     BillingStatementButtons()
     {
-        execAll({
-            "INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0001', '007', '서울'), ('0001', '002', '부산')",
-            "INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0001', '007', '004', '수출사업부')",
-            "INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES ('0001', '007', '004', '012', '1팀')",
-        });
-        platform::Settings::setOverride(QStringLiteral("system/superuser"), QStringLiteral("ADMIN"));
-        gsUserName = QStringLiteral("홍길동");
-        gsUserCode = QStringLiteral("K7");
-        s = opened<P>("KNTQ0960");
         if (s) fresh();
     }
-    ~BillingStatementButtons() override { platform::Settings::clearOverrides(); }
     // the panel as it opens, on the day
     void fresh(const char* day = "2014/10/07")
     {
         s->Data_Insert();
         s->DATNOWDate1->setText(QLatin1String(day));
     }
-    void customer()
-    {
-        s->txtCust_NAME->setText("Alpha");
-        s->txtCust_NAME->LostFocus();
-    }
     void style()
     {
         customer();
         s->TXTSTYLE_NO->setText(" AB12 ");
         s->TXTPO_NO->setText("P9");
-    }
-    static QString formula(const ReportRequest& r, const char* name)
-    {
-        QString v = QStringLiteral("<none>");
-        for (const auto& [n, value] : r.formulas)
-            if (n == QLatin1String(name)) v = value;
-        if (v.size() >= 2 && v.startsWith('\'') && v.endsWith('\'')) v = v.mid(1, v.size() - 2).replace("''", "'");
-        return v;
     }
     // every value given to each position, in order: "6=a+0+b,..."
     static QString values(const ReportRequest& r, std::initializer_list<int> positions)
@@ -76,7 +52,6 @@ public:
         }
         return out.join(',');
     }
-    int logged() { return one("SELECT COUNT(*) FROM MK_PRT_USE").toInt(); }
     // `button` refuses with one box starting `box`, nothing fetched or logged, the focus on `focus`
     void expectRefused(btnButton* button, const char* box, QWidget* focus)
     {
