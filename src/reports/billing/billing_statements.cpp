@@ -7,6 +7,7 @@
 #include "db/result_set.h"
 #include "fabric/ship_period_lines.h"
 #include "finance/billed_items.h"
+#include "orders/style_chain.h"
 #include "reports/billing/billing_day.h"
 
 namespace reports {
@@ -69,8 +70,10 @@ queries::RequirementLogQuery fnBillingStatementQuery(const QStringList& values)
                      + d.sql + QStringLiteral(") D");
         q.params.insert(q.params.end(), d.params.begin(), d.params.end());
     }
-    // a line per round, or (lines "CUST") per customer
+    // a line per round, or (lines "CUST") per customer; with order "BUYER" the rounds of a
+    // division by their style's buyer
     const bool perCustomer = value(values, 11) == QLatin1String("CUST");
+    const bool byBuyer = !perCustomer && value(values, 12) == QLatin1String("BUYER");
     QStringList keys, columns;
     for (const char* k : kLineKeys) {
         const QLatin1String name(k);
@@ -81,10 +84,20 @@ queries::RequirementLogQuery fnBillingStatementQuery(const QStringList& values)
             columns << (name == QLatin1String("WS_SERL") || name == QLatin1String("STEP") ? QStringLiteral("0 AS ") : QStringLiteral("'' AS ")) + name;
         }
     }
+    // the style's buyer by the style chain (a round without a style row has none)
+    if (perCustomer) {
+        columns << QStringLiteral("'' AS BUY_CODE") << QStringLiteral("'' AS BUY_NAME");
+    } else {
+        keys << orders::kChainBuyer << QStringLiteral("BU.BUY_NAME");
+        columns << QStringLiteral("ISNULL(%1, '') AS BUY_CODE").arg(orders::kChainBuyer) << QStringLiteral("ISNULL(BU.BUY_NAME, '') AS BUY_NAME");
+    }
     // a null name sorts first on one server and last on the other: the empty text on both
     QStringList order;
-    for (const char* k : {"COM_CODE", "DEPT_CODE", "PART_CODE", "TEAM_CODE", "PO_NO"})
+    for (const char* k : {"COM_CODE", "DEPT_CODE", "PART_CODE", "TEAM_CODE", "PO_NO"}) {
+        if (byBuyer && QLatin1String(k) == QLatin1String("TEAM_CODE"))
+            order << QStringLiteral("ISNULL(BU.BUY_NAME, '')") << QStringLiteral("ISNULL(%1, '')").arg(orders::kChainBuyer);
         if (keys.contains(QStringLiteral("U.") + QLatin1String(k))) order << QStringLiteral("ISNULL(U.%1, '')").arg(QLatin1String(k));
+    }
     if (!perCustomer) order << QStringLiteral("U.WS_SERL") << QStringLiteral("U.STEP");
     const char* const figure = kilograms ? "ASK_KG" : "ASK_MONEY";
     columns << QStringLiteral("SUM(U.SHIP_ONCE) AS SHIP_KG") << QStringLiteral("SUM(U.ASK_KG) AS ASK_KG")
@@ -98,7 +111,9 @@ queries::RequirementLogQuery fnBillingStatementQuery(const QStringList& values)
             << QStringLiteral("SUM(U.ASK_MONEY) AS TOTAL_MONEY") << QStringLiteral("SUM(U.ASK_TAX) AS TOTAL_TAX")
             << QStringLiteral("SUM(U.ASK_MONEY) + SUM(U.ASK_TAX) AS TOTAL_BILLED");
     q.sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + parts.join(QStringLiteral(" UNION ALL "))
-        + QStringLiteral(") U GROUP BY ") + keys.join(QStringLiteral(", "))
+        + QStringLiteral(") U") + (perCustomer ? QString() : orders::fnStyleChainJoins({QStringLiteral("U.COM_CODE"), QStringLiteral("U.PO_NO"), QString()})
+                                                        + QStringLiteral(" LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = ") + orders::kChainBuyer)
+        + QStringLiteral(" GROUP BY ") + keys.join(QStringLiteral(", "))
         + QStringLiteral(" HAVING SUM(U.ASK_KG) <> 0 OR SUM(U.ASK_MONEY) <> 0 OR SUM(U.ASK_TAX) <> 0 OR SUM(U.ASK_US) <> 0 ORDER BY ")
         + order.join(QStringLiteral(", "));
     return q;
@@ -199,7 +214,7 @@ void sbRegisterBillingStatements(db::Registry& registry)
 {
     registry.addProcedure("KNTQ08HI1_BILLING", [](db::ProcedureContext& ctx) {
         QStringList values;
-        for (std::size_t i = 0; i < 12; ++i) values << QString::fromStdString(ctx.arg(i));
+        for (std::size_t i = 0; i < 13; ++i) values << QString::fromStdString(ctx.arg(i));
         const queries::RequirementLogQuery q = fnBillingStatementQuery(values);
         if (q.sql.isEmpty()) throw db::DbError("KNTQ08HI1_BILLING: no such billing item or month");
         queries::fnRunWorkSteps(ctx.connection(), q, [&](db::ResultSet& rs) { ctx.addResult(std::move(rs)); });

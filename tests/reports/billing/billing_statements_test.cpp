@@ -51,9 +51,10 @@ protected:
             for (const QString& v : reportstest::fnSourceRows(rs, {QLatin1String(column)}, Qt::CaseInsensitive)) out += *data::Decimal::parse(v);
         return out;
     }
-    static std::string statement(const char* item, const char* month, const char* customer = "", const char* lines = "ROUND")
+    static std::string statement(const char* item, const char* month, const char* customer = "", const char* lines = "ROUND", const char* order = "")
     {
-        return std::string("EXEC KNTQ08HI1_BILLING '") + item + "', '1', '" + month + "', '3', '', '" + customer + "', '', '', '', '', '', '" + lines + "'";
+        return std::string("EXEC KNTQ08HI1_BILLING '") + item + "', '1', '" + month + "', '3', '', '" + customer + "', '', '', '', '', '', '" + lines + "', '"
+            + order + "'";
     }
 };
 
@@ -81,6 +82,12 @@ TEST_F(BillingStatements, TheStatementsFiguresAddUp)
     EXPECT_EQ(every.text(0), "163000");
     EXPECT_EQ(sum(statement("", "2031/03"), "TRUCK").text(0), "30000");
     EXPECT_EQ(sum(statement("", "2031/03", "", "CUST"), "ITEMS_TOTAL").text(0), "163000");
+    // BUYER정렬: a division's rounds by their style's buyer (GAP before NIKE), else by style
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_KG, ASK_MONEY, ASK_TAX) VALUES "
+                     "('2031/03', '0002', 'P2', 1, 1, 10, 30000, 3000)"));
+    EXPECT_EQ(rowsOf(statement("1", "2031/03"), {"PO_NO", "BUY_NAME"}), QStringList({"P1|NIKE", "P2|GAP"}));
+    EXPECT_EQ(rowsOf(statement("1", "2031/03", "", "ROUND", "BUYER"), {"PO_NO", "BUY_NAME"}), QStringList({"P2|GAP", "P1|NIKE"}));
+    EXPECT_EQ(rowsOf(statement("1", "2031/03", "", "CUST", "BUYER"), {"COM_CODE", "BUY_NAME"}), QStringList({"0002|"})) << "per customer no buyer";
     // a month or item the source does not know is refused
     for (const std::string& call : {statement("2", "2031/03"), statement("1", "2031/13")}) EXPECT_ANY_THROW(gobjConnHolder->Connection()->run(call, {})) << call;
 }
@@ -97,7 +104,7 @@ TEST_F(BillingStatements, TheDebitNoteIsTheMonthsBilling)
             const QStringList f = r.split('|');
             money += *data::Decimal::parse(f.value(0)), tax += *data::Decimal::parse(f.value(1));
         }
-    const std::string note = "EXEC KNTQ08HI1_BILLING '', '1', '2031/03/10', '', '', '0002', '', '', '', '', '', 'ROUND'";
+    const std::string note = "EXEC KNTQ08HI1_BILLING '', '1', '2031/03/10', '', '', '0002', '', '', '', '', '', 'ROUND', ''";
     EXPECT_EQ(sum(note, "TOTAL_MONEY").text(0), money.text(0));
     EXPECT_EQ(sum(note, "TOTAL_TAX").text(0), tax.text(0));
     EXPECT_EQ(money.text(0), "125000");
@@ -156,11 +163,11 @@ TEST_F(BillingStatements, ThePages)
         {"KNTQ08HI1_1_DET_COM_S", items("1", "0002", "1"), "0", {"업체별", "S/# : ST-1", "ST-1 계"}, {}},
         {"KNTQ08HI1_1_DET_COM_W", items("1", "0002", "1"), "1", {"125,000", "3,125", "12,500"}, {}},
         {"KNTQ08HI1_1_DET_DEPT_S", items("1", "0002", "4", "007"), "0", {"사업본부 : 니트본부", "사업부 : 수출사업부", "팀 : 1팀"}, {}},
-        {"KNTQ08HI1_1_DET_DEPT_W", items("1", "0002", "2"), "1", {"니트본부 계", "125,000"}, {"팀 : 1팀"}},
+        {"KNTQ08HI1_1_DET_DEPT_W", items("1", "0002", "3"), "1", {"니트본부 계", "125,000", "NIKE"}, {"팀 : 1팀"}},
         {"KNTQ08HI1_2_CUST_N", every("", "1"), "1", {"청구내역서 (거래처별)", "125,000", "30,000", "8,000", "163,000"}, {}},
         {"KNTQ08HI1_2_CUST_N", every("", "1"), "0", {"수량 (kg)", "40.0", "2.0"}, {"125,000"}},
         {"KNTQ08HI1_2_COM_N", every("0002", "1"), "1", {"업체별", "ST-1 계", "163,000"}, {}},
-        {"KNTQ08HI1_2_DEPT_N", every("0002", "4"), "1", {"사업본부 : 니트본부", "팀 : 1팀"}, {}},
+        {"KNTQ08HI1_2_DEPT_N", every("0002", "4"), "1", {"사업본부 : 니트본부", "팀 : 1팀", "NIKE"}, {}},
         {"KNTQ0721_TRUCK_CUST_S", items("2", "", ""), "0", {"운송료 청구내역서 (거래처별)"}, {}},
         {"KNTQ0721_TRUCK_CUST_W", items("2", "", ""), "1", {"운송료"}, {}},
         {"KNTQ0721_TRUCK_COM_S", items("2", "0002", "1"), "0", {"업체별"}, {}},
