@@ -187,7 +187,8 @@ public:
     void optKNTQ08HI5_1_STEP_Click(int index);
     bool fnBillingStatementReady();
     void btnKNTQ08HI5_1_Click();
-    // "Debit Note": its request after the period and customer checks (which choose "전체"), its click
+    // "Debit Note": its request after the period and customer checks (the work kind then "전체",
+    // as it stays), and its click
     std::optional<ReportRequest> fnDebitNoteRequest();
     void btnDebit_Click();
     // "S/# 청구 현황" (0) and "S/# 미청구 현황" (1): the start date the options give, the request
