@@ -11,7 +11,7 @@ import os
 
 import gui as g
 import panel_steps as steps
-from billing_report_panel import chosen, radio
+from billing_report_panel import chosen, radio, renamed
 
 SHOT = "KNTQ0960-statements-vi" if g.VIETNAMESE else "KNTQ0960-statements"
 STATEMENT = {"편직": "편직료 청구내역서", "대체": "대체금 청구내역서", "기타": "기타금 청구내역서", "운송": "운송료 청구내역서",
@@ -25,10 +25,7 @@ def opened(root):
 
 def item(root, now, option):
     """The item `option` chosen beside the statement captioned for `now`; its caption shown."""
-    g.click(radio(root, option, near=steps.button(root, STATEMENT[now])))
-    g.settle()
-    steps.button(root, STATEMENT[option])
-    print("ok  caption:", STATEMENT[option])
+    renamed(root, STATEMENT[now], option, STATEMENT[option])
 
 
 def statements(root):
@@ -46,13 +43,9 @@ def statements(root):
     pages = steps.previewed(root, STATEMENT["운송"], SHOT + "-transport", "the transport statement in amounts")
     print("ok  운송 금액:", pages)
     item(root, "운송", "전체")
-    before = steps.logged()
-    g.press(steps.button(root, STATEMENT["전체"]))
     pdf = os.path.join(g.SHOTS, SHOT + "-KNTQ08HI1_2_CUST_N.pdf")
-    pages = steps.viewer_shown(root, SHOT + "-every-item", pdf)
+    pages = steps.saved(root, STATEMENT["전체"], SHOT + "-every-item", pdf)
     print("ok  전체:", pages, "saved", pdf)
-    g.check("logged once", steps.logged(), before + 1)
-    g.check("the PDF written", os.path.getsize(pdf) > 1000, True)
 
 
 def debit_note(root):
