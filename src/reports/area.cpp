@@ -11,6 +11,7 @@
 #include "reports/fabric/KNTQ0940.h"
 #include "reports/billing/KNTQ0960.h"
 #include "reports/billing/truck_fee_statements.h"
+#include "reports/billing/billing_statements.h"
 #include "reports/inout/KNTQ0950.h"
 #include "reports/inout/correction_log.h"
 #include "reports/inout/residual_statement.h"
@@ -131,6 +132,8 @@ ReportRequest fnDepositDaySample()
 
 // The order intake as the summary panel opens: both measures, no order kind, every customer's styles.
 const QStringList kOrderIntakeFormulas = {"TODAY", "USER", "COM_NAME", "TT_NAME", "RPT_GUBUN", "RPT_GUBUN01"};
+// what fnReport_Open of the billing panel sets on every statement it opens
+const QStringList kStatementFormulas = {"TODAY", "USER", "COM_NAME", "SUB_NAME", "NUMBER", "STYLE", "T_SNAME", "T_CHK"};
 ReportRequest fnOrderIntakeSample(const QString& id)
 {
     ReportRequest r = app::fnReportSample(id, {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"TT_NAME", ""}, {"RPT_GUBUN01", "0"}},
@@ -510,6 +513,23 @@ std::vector<app::ReportCall> fnReportsCalls()
         // the paid statements of a day or a period (four positions, no formula): the demo's day, every customer
         {"KNTQ0960", "btnButton01", {"KNTQ0722AA", "KNTQ0722A", "KNTQ0722", "KNTQ0722C", "KNTQ0722_B", "KNTQ0722D", "KNTQ0722_T"}, {}, 4,
          app::fnReportSample("KNTQ0722AA", {}, {"", "", app::kDemoDay, app::kDemoDay})},
+        // 청구내역서 of the billing panel: as opened, the knitting fees per customer in kilograms (the
+        // items' ten positions; every item's nine); Debit Note of one customer; a style's billing
+        {"KNTQ0960", "btnKNTQ08HI5_1",
+         {"KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W", "KNTQ08HI1_1_DET_COM_S", "KNTQ08HI1_1_DET_COM_W", "KNTQ08HI1_1_DET_DEPT_S",
+          "KNTQ08HI1_1_DET_DEPT_W", "KNTQ0721_TRUCK_CUST_S", "KNTQ0721_TRUCK_CUST_W", "KNTQ0721_TRUCK_COM_S", "KNTQ0721_TRUCK_COM_W",
+          "KNTQ0721_TRUCK_DEPT_S", "KNTQ0721_TRUCK_DEPT_W"},
+         kStatementFormulas, 10,
+         app::fnReportSample("KNTQ08HI1_1_DET_CUST_S", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"NUMBER", "6"}, {"T_CHK", "0"}},
+                             {app::kDemoMonth, "3", "1", "1", "", "", "", "", "", ""})},
+        {"KNTQ0960", "btnKNTQ08HI5_1", {"KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_DEPT_N"}, kStatementFormulas, 9,
+         app::fnReportSample("KNTQ08HI1_2_CUST_N", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"NUMBER", "6"}, {"T_CHK", "1"}},
+                             {app::kDemoDay, "3", "1", "", "", "", "", "", ""})},
+        {"KNTQ0960", "btnDebit", {"DEBIT_NOTE", "DEBIT_NOTE_TEAM"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 7,
+         app::fnReportSample("DEBIT_NOTE", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", "Alpha"}}, {app::kDemoDay, "0001", "INV-1", "", "", "", "1"})},
+        {"KNTQ0960", "btnKNTQ0303_1_ASK", {"KNTQ0303_1_ASK", "KNTQ0303_1_NOASK", "KNTQ0303_1_UNION_ASK", "KNTQ0303_1_UNION_NOASK"},
+         {"TODAY", "USER", "STYLE"}, 4,
+         app::fnReportSample("KNTQ0303_1_ASK", {{"TODAY", "기준일 "}, {"USER", " 김민수"}}, {"2000/01/01", app::kDemoDay, "0001", ""})},
         {"KNTQ0920", "btnKNTQ08C4_8",
          {"KNTQ08C4_8_1", "KNTQ08C4_8_2", "KNTQ08C4_8_3", "KNTQ08C4_8_4", "KNTQ08C4_8_5", "KNTQ08C4_8_6"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18, fnYarnLevelSample("KNTQ08C4_8_1", true)},
@@ -687,6 +707,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterBillingDay(registry);
     reports::sbRegisterTruckFees(registry);
     reports::sbRegisterTruckStatements(registry);
+    reports::sbRegisterBillingStatements(registry);
     reports::sbRegisterFabricDayReport(registry);
     reports::sbRegisterBillingDepositSources(registry);
     reports::sbRegisterOrderIntakeReport(registry);

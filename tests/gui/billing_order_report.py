@@ -12,7 +12,7 @@ import os
 
 import gui as g
 import panel_steps as steps
-from billing_report_panel import radio
+from billing_report_panel import radio, renamed
 from order_level_reports import choose, level_list
 
 SHOT = "KNTQ0960-order-vi" if g.VIETNAMESE else "KNTQ0960-order"
@@ -44,13 +44,9 @@ def style_detail(root):
     g.step(f"KNTQ0960: {BUTTON} style by style of every customer, saved as PDF")
     choose(root, lambda: g.click(level_list(root)), 5)
     g.check("the grouping list back at S/#세부", (level_list(root).name or "").strip(), "S/#세부")
-    before = steps.logged()
-    g.press(steps.button(root, BUTTON))
     pdf = os.environ.get("KNT_GUI_PDF") or os.path.join(g.SHOTS, SHOT + "-KNTQ08C4_2_6_NEW.pdf")
-    pages = steps.viewer_shown(root, SHOT + "-styles", pdf)
+    pages = steps.saved(root, BUTTON, SHOT + "-styles", pdf)
     print("ok  S/#세부:", pages, "saved", pdf)
-    g.check("logged once", steps.logged(), before + 1)
-    g.check("the PDF written", os.path.getsize(pdf) > 1000, True)
 
 
 SALES = {"업체별": "업체별 일 청구 매출 현황", "S/#별": "S/#별 일 청구 매출 현황", "품목별": "품목별 일 청구 매출 현황",
@@ -59,10 +55,7 @@ SALES = {"업체별": "업체별 일 청구 매출 현황", "S/#별": "S/#별 �
 
 def sales_grouping(root, now, option):
     """The sales option `option` chosen beside the button captioned for `now`; its caption shown."""
-    g.click(radio(root, option, near=steps.button(root, SALES[now])))
-    g.settle()
-    steps.button(root, SALES[option])
-    print("ok  caption:", SALES[option])
+    renamed(root, SALES[now], option, SALES[option])
 
 
 def sales(root):
@@ -74,13 +67,9 @@ def sales(root):
     pages = steps.previewed(root, SALES["영업팀별"], SHOT + "-sales-team", "sales by sales team")
     print("ok  영업팀별:", pages)
     sales_grouping(root, "영업팀별", "업체별")
-    before = steps.logged()
-    g.press(steps.button(root, SALES["업체별"]))
     pdf = os.path.join(g.SHOTS, SHOT + "-KNTQ0405_AMT_COM_NEW.pdf")
-    pages = steps.viewer_shown(root, SHOT + "-sales", pdf)
+    pages = steps.saved(root, SALES["업체별"], SHOT + "-sales", pdf)
     print("ok  업체별:", pages, "saved", pdf)
-    g.check("logged once", steps.logged(), before + 1)
-    g.check("the PDF written", os.path.getsize(pdf) > 1000, True)
 
 
 QUANTITY = {"편직": "일 편직 청구량 현황", "대체": "일 대체 청구량 현황", "기타": "일 기타 청구량 현황", "운송": "일 운송 청구량 현황",

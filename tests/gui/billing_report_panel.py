@@ -36,6 +36,15 @@ def radio(root, name, near=None):
     return min(found, key=lambda n: abs(g.extents(n)[1] - y))
 
 
+def renamed(root, now, option, caption):
+    """The option `option` chosen on the row of the report button captioned `now`: the button now
+    captioned `caption`."""
+    g.click(radio(root, option, near=steps.button(root, now)))
+    g.settle()
+    steps.button(root, caption)
+    print("ok  caption:", caption)
+
+
 def panel(root):
     g.step("KNTQ0960: opened from the billing menu, Tab through the conditions and round the panel")
     steps.opened(root, "KNTQ0960", SHOT, g.today().strftime("%Y/%m/%d"), what="the day box holds today")

@@ -344,3 +344,14 @@ def looked_up_by_letters(root, caption, name, title, shot):
     chosen = focused_text(root)
     g.check("the name chosen in the finder begins as typed", chosen.startswith(typed_text), True)
     return chosen
+
+
+def saved(root, caption, shot, pdf):
+    """The report button `caption` pressed: its report photographed as `shot`, saved from the viewer
+    as the PDF file `pdf` and logged once. The viewer's page count."""
+    before = logged()
+    g.press(button(root, caption))
+    pages = viewer_shown(root, shot, pdf)
+    g.check("logged once", logged(), before + 1)
+    g.check("the PDF written", os.path.getsize(pdf) > 1000, True)
+    return pages

@@ -556,6 +556,10 @@ void KNTQ0960::sbReactions_Init()
     btnKNTQ0721_1->Click = [this] { btnKNTQ0721_1_Click(); };
     btnButton01->Click = [this] { btnButton01_Click(); };
     for (int i = 0; i < 2; ++i) optKNTQ0721_1_GUBUN[i]->Click = [this, i] { optKNTQ0721_1_GUBUN_Click(i); };
+    btnKNTQ08HI5_1->Click = [this] { btnKNTQ08HI5_1_Click(); };
+    for (int i = 0; i < 3; ++i) optKNTQ08HI5_1_STEP[i]->Click = [this, i] { optKNTQ08HI5_1_STEP_Click(i); };
+    btnDebit->Click = [this] { btnDebit_Click(); };
+    for (int i = 0; i < 2; ++i) btnKNTQ0303_1_ASK[i]->Click = [this, i] { btnKNTQ0303_1_ASK_Click(i); };
     for (int i = 0; i < 2; ++i) btnKNTQ08C4_26[i]->Click = [this, i] { btnKNTQ08C4_26_Click(i); };
     for (int i = 0; i < 3; ++i) optKNTQ08C4_26[i]->Click = [this, i] { optKNTQ08C4_26_Click(i); };
     for (int i = 0; i < 3; ++i) optKNTQ08C4_28[i]->Click = [this, i] { optKNTQ08C4_28_Click(i); };

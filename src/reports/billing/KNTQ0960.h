@@ -214,6 +214,20 @@ public:
     void sbPrint_KNTQ0716_B();
     void sbPrint_KNTQ0716D();
     void sbPrint_KNTQ0716_T();
+    // "청구내역서": the grouping's click (사업부별 alone keeps its two boxes), the report and positions
+    // of the options after the checks into mReport (false when one refuses), and its click
+    void optKNTQ08HI5_1_STEP_Click(int index);
+    bool fnBillingStatementReady();
+    void btnKNTQ08HI5_1_Click();
+    // "Debit Note": its request after the period and customer checks (the work kind then "전체",
+    // as it stays), and its click
+    std::optional<ReportRequest> fnDebitNoteRequest();
+    void btnDebit_Click();
+    // "S/# 청구 현황" (0) and "S/# 미청구 현황" (1): the start date the options give, the request
+    // after the period and style checks, and the click of either member
+    QString fnStyleStatusStart() const;
+    std::optional<ReportRequest> fnStyleStatusRequest(int index);
+    void btnKNTQ0303_1_ASK_Click(int index);
 
     // the style condition of the finder and of Enter: the customer's styles that moved in the
     // period or around it, its representative styles in use, or (with "전체") all of them

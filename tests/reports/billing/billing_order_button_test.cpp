@@ -9,8 +9,8 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
-#include "billing_panel_test.h"
 #include "finance/reports/panel_test.h"
+#include "reports/billing/billing_panel_test.h"
 #include "number_refusal.h"
 #include "platform/settings.h"
 #include "reports/billing/KNTQ0960.h"
@@ -21,20 +21,8 @@ using namespace financetest;
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
-class BillingOrderButton : public billingpaneltest::BillingPanelTest {
+class BillingOrderButton : public billingpaneltest::BillingPanel {
 public:
-    BillingOrderButton()
-    {
-        if (s) s->DATNOWDate1->setText("2014/10/07");
-    }
-    // the customer and its units by name, "" leaving a list as it is
-    void units(const char* dept, const char* part = "", const char* team = nullptr)
-    {
-        customer();
-        if (*dept) pick(s->cboDEPT_NAME, u8(dept));
-        if (*part) pick(s->cboPART_NAME, u8(part));
-        if (team) pick(s->CBOCUST_TEAM, u8(team));
-    }
     void grouping(int row) { s->CBOGUBUN_LIST->setListIndex(row); }
     // the panel afresh with a customer, a style, the last item group, a buyer and a division
     void everyCondition()

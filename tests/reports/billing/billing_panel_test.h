@@ -1,7 +1,10 @@
 #pragma once
-// What the billing panel's button tests share: a customer with a headquarters, division and team,
-// the panel opened for a user with every right, the customer chosen by name, a formula's value as
-// the request gives it and the rows of the report-use log.
+// The billing panel opened on a small fixture for its buttons' tests: the customer Alpha (0001)
+// with two headquarters, a division and a team, the superuser set apart, the user 홍길동, the day
+// 2014/10/07; what a request sets read back.
+#include "app/globals.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "finance/reports/panel_test.h"
 #include "platform/settings.h"
@@ -9,11 +12,11 @@
 
 namespace billingpaneltest {
 
-class BillingPanelTest : public financetest::PanelTest {
+class BillingPanel : public financetest::PanelTest {
 public:
     using P = KNTQ0960;
     P* s = nullptr;
-    BillingPanelTest()
+    BillingPanel()
     {
         execAll({
             "INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0001', '007', '서울'), ('0001', '002', '부산')",
@@ -24,20 +27,30 @@ public:
         gsUserName = QStringLiteral("홍길동");
         gsUserCode = QStringLiteral("K7");
         s = opened<P>("KNTQ0960");
+        if (s) s->DATNOWDate1->setText("2014/10/07");
     }
-    ~BillingPanelTest() override { platform::Settings::clearOverrides(); }
+    ~BillingPanel() override { platform::Settings::clearOverrides(); }
     void customer()
     {
         s->txtCust_NAME->setText("Alpha");
         s->txtCust_NAME->LostFocus();
     }
-    // the formula's value (stored as a text constant of the report's language), "<none>" unset
+    // the customer and its units by name, "" leaving a list as it is
+    void units(const char* dept, const char* part = "", const char* team = nullptr)
+    {
+        customer();
+        if (*dept) pick(s->cboDEPT_NAME, QString::fromUtf8(dept));
+        if (*part) pick(s->cboPART_NAME, QString::fromUtf8(part));
+        if (team) pick(s->CBOCUST_TEAM, QString::fromUtf8(team));
+    }
+    // the text a formula field is given, "<none>" for a field the request leaves
     static QString formula(const ReportRequest& r, const char* name)
     {
         QString v = QStringLiteral("<none>");
         for (const auto& [n, value] : r.formulas)
             if (n == QLatin1String(name)) v = value;
-        if (v.size() >= 2 && v.startsWith('\'') && v.endsWith('\'')) v = v.mid(1, v.size() - 2).replace("''", "'");
+        // stored as a text constant of the report's language
+        if (v.size() >= 2 && v.startsWith('\'') && v.endsWith('\'')) v = v.mid(1, v.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
         return v;
     }
     int logged() { return one("SELECT COUNT(*) FROM MK_PRT_USE").toInt(); }

@@ -8,13 +8,13 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
-#include "billing_panel_test.h"
+#include "reports/billing/billing_panel_test.h"
 
 namespace truck_buttons_test {
 
 QString t8(const char* s) { return QString::fromUtf8(s); }
 
-class TruckButtons : public billingpaneltest::BillingPanelTest {
+class TruckButtons : public billingpaneltest::BillingPanel {
 public:
     // the panel afresh on the day 2014/10/15, the day status row as the form sets it (a reset
     // keeps the options of the rows)
