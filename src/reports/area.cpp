@@ -55,6 +55,7 @@
 #include "reports/inout/yarn_ledger.h"
 #include "reports/inout/real_stock.h"
 #include "reports/inout/book_stock.h"
+#include "reports/inout/order_day_balance.h"
 #include "reports/inout/stock_excel.h"
 #include "reports/inout/fabric_ledger.h"
 
@@ -558,6 +559,11 @@ std::vector<app::ReportCall> fnReportsCalls()
          app::fnReportSample("KNTQ08H_8_6_NEW",
                              {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"COM_NAME", ""}, {"TT_NAME", " S/#."}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, "", "1", "", "", "", "3", "", "", "", "6", "", "", "", "1"})},
+        // 일 입고.투입.생산.출고 잔량 현황: the panel's defaults on the demo's latest day (업체별, every style of
+        // every customer per style, the level "S/#세부")
+        {"KNTQ0950", "btnKNTQ08C4_12", {"KNTQ08C4_12_NEW", "KNTQ08C4_12_TM_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 17,
+         app::fnReportSample("KNTQ08C4_12_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "3", "1", "", "", "", "3", "1", "1", "1", "", "", "", "6", "", "", ""})},
         // 일 창고.현장.검단 재고량 현황: the panel's defaults on the demo's latest day (every style of every
         // customer, the level "S/#세부")
         {"KNTQ0950", "btnKNTQ08C4_11", {"KNTQ08C4_11_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 17,
@@ -618,6 +624,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterStyleConversions(registry);
     reports::sbRegisterRealStock(registry);
     reports::sbRegisterBookStock(registry);
+    reports::sbRegisterOrderDayBalance(registry);
     reports::sbRegisterStockExcel(registry);
     reports::sbRegisterStyleYarnDays(registry);
     reports::sbRegisterFabricLedgerReports(registry);

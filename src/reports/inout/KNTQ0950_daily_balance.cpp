@@ -47,6 +47,17 @@ KNTQ0950::ReportButton KNTQ0950::fnDailyBalanceFrame(DailyBalanceLayout layout, 
     return b;
 }
 
+KNTQ0950::ReportButton KNTQ0950::fnDailyOrderBalanceButton()
+{
+    ReportButton b = fnDailyBalanceFrame(DailyBalanceLayout::Seventeen, KNTQ08C4_12, chkKNTQ08C4_12_SEBU, chkKNTQ08C4_12_SALE, true);
+    // one sales team's report only with "영업팀별" and a team chosen; the code is sent either way
+    b.reportId = [this] {
+        return KNTQ08C4_12[1]->Value() && !cboTEAM_CODE->Text().trimmed().isEmpty() ? QStringLiteral("KNTQ08C4_12_TM_NEW")
+                                                                                      : QStringLiteral("KNTQ08C4_12_NEW");
+    };
+    return b;
+}
+
 KNTQ0950::ReportButton KNTQ0950::fnDailyStockButton()
 {
     ReportButton b = fnDailyBalanceFrame(DailyBalanceLayout::Seventeen, KNTQ08C4_11, chkKNTQ08C4_11_SEBU, chkKNTQ08C4_11_SALE, false);
@@ -73,6 +84,7 @@ KNTQ0950::ReportButton KNTQ0950::fnDailyLedgersButton()
 void KNTQ0950::sbDailyBalanceButtons_Init()
 {
     // _11 and _1415 pressable while hidden, as the program may press them
+    btnKNTQ08C4_12->Click = [this] { fnRdReportRun(fnDailyOrderBalanceButton()); };
     btnKNTQ08C4_11->Click = [this] { fnRdReportRun(fnDailyStockButton()); };
     btnKNTQ08C4_1415->Click = [this] { fnRdReportRun(fnDailyYarnMovesButton()); };
     btnKNTQ08C4_17->Click = [this] { fnRdReportRun(fnDailyLedgersButton()); };

@@ -113,6 +113,64 @@ TEST_F(DailyBalanceButton, TheStockByPlaceBySeventeenPositions)
         });
 }
 
+TEST_F(DailyBalanceButton, TheOrderBalancesBySeventeenPositions)
+{
+    const auto byTeam = [](P* s) { s->KNTQ08C4_12[1]->setValue(true); };
+    const Case cases[] = {
+        // as the panel opens: 업체별 with the team 2021 chosen, the boxes unticked, 전체 scope "3"
+        {"the panel's own choices: 업체별 whatever the team, its code still sent", [](P*) {}, "", "KNTQ08C4_12_NEW",
+         "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"영업팀별 with a team: the team's report", byTeam, "", "KNTQ08C4_12_TM_NEW",
+         "2009/03/05|3|1|0002|P0001||3|1||1|2021|B01|D1|6|010|012|007", ""},
+        {"영업팀별 with the blank team",
+         [&](P* s) {
+             byTeam(s);
+             s->cboTEAM_NAME->setListIndex(0);
+         },
+         "", "KNTQ08C4_12_NEW", "2009/03/05|3|1|0002|P0001||3|1||1||B01|D1|6|010|012|007", ""},
+        {"its own boxes ticked: the inverted flags",
+         [](P* s) {
+             s->chkKNTQ08C4_12_SEBU->setValue(1);
+             s->chkKNTQ08C4_12_SALE->setValue(1);
+         },
+         "", "KNTQ08C4_12_NEW", "2009/03/05|3|1|0002|P0001||3||1||2021|B01|D1|6|010|012|007", ""},
+        {"another member's controls are not read",
+         [](P* s) {
+             s->chkKNTQ08C4_11_SEBU->setValue(1);
+             s->chkKNTQ08C4_11_SALE->setValue(1);
+             s->KNTQ08C4_11[1]->setValue(true);
+         },
+         "", "KNTQ08C4_12_NEW", "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"외주, 샘플, 진행",
+         [](P* s) {
+             s->OPTSUB->setValue(true);
+             s->OPTS->setValue(true);
+             s->OPT2->setValue(true);
+         },
+         "", "KNTQ08C4_12_NEW", "2009/03/05|2|2|0002|P0001||1|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"no customer: the three lists empty",
+         [](P* s) {
+             noCustomer(s);
+             for (ComboBox* c : {s->cboDEPT_NAME, s->cboPART_NAME, s->CBOCUST_TEAM}) c->setListIndex(-1);
+         },
+         "", "KNTQ08C4_12_NEW", "2009/03/05|3|1||P0001||3|1|1|1|2021|B01|D1|6|||", ""},
+        {"the headquarters 12 with 사업부 전체",
+         [](P* s) {
+             pick(s->cboDEPT_NAME, u8("수출본부"));
+             s->cboPART_NAME->setListIndex(0);
+         },
+         "", "KNTQ08C4_12_NEW", "2009/03/05|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|012||", ""},
+        {"an empty date box", [](P* s) { s->DATNOWDate->setText({}); }, "", "", "", "조회일자 누락: 조회일자를 입력하십시오.     "},
+        {"a month, switched to the day: its last day", [](P* s) { s->Opt_MON->setValue(true); }, "일자별 조회만 가능한 항목입니다.",
+         "KNTQ08C4_12_NEW", "2009/03/31|3|1|0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+    };
+    runCases(
+        cases, std::size(cases), [](P* s) { return pressed(s, s->fnDailyOrderBalanceButton()); }, [](P* s) { return heading(s, true); },
+        [](P* s) {
+            if (s->DATNOWDate->Text().isEmpty()) EXPECT_EQ(s->focusWidget(), s->DATNOWDate);
+        });
+}
+
 TEST_F(DailyBalanceButton, TheYarnReceivedOrIssuedByEighteenPositions)
 {
     const Case cases[] = {

@@ -1,0 +1,194 @@
+// The order balances of a day (KNTQ0950_ORDER_DAY) on the statements' mill, with the need, the
+// yarn issued, the knitting and the prices added. By hand, on 03/14:
+//  - P1 (AAA, ST-1, 영업1팀 by E1), round 1, combination 1, 500 kg: need 500 x (0.60 x 1.03 + 0.40 x
+//    1.02) = 513.00; received 300 + 200 (02/03) + 100 (03/02) − 10 back (03/10) = 590, the month 90;
+//    issued 25 (02/27) + 50 (03/03) + 25 (03/14) − 4.50 back (03/14) = 95.50, the month 70.50, the
+//    day 20.50; knitted 80 (02/25) + 40 (03/05) + 30 (03/14) = 150, the month 70, the day 30; shipped
+//    200 (02/20) + 100 (03/05) − 5 (03/12) = 295, the month 95; at 75,000.5 dong a kilogram;
+//  - P2 (AAA, ST-2, 영업2팀 by E2), done on 03/05, 200 kg, need 206.00: received 80.50 and shipped
+//    45.10 on the day, no price;
+//  - P3 (BBB, ST-3, 영업2팀 by E3, knitted by KNITCO), 300 kg, no need of the mill's: received 150
+//    (02/05) + 40.25 on the day, shipped 60.40 on the day at 20,000 dong.
+#include "reports/inout/statement_fixture.h"
+
+#include <map>
+
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "reports/inout/report_pages.h"
+#include "reports/source_rows.h"
+
+namespace {
+
+using namespace statementtest;
+
+const QStringList kKeys = {"GRP_CODE", "COM_CODE", "PO_NO", "STEP"};
+const QStringList kKg = {"ORDER_KG",    "NEED_KG",     "DAY_RCV_KG", "MON_RCV_KG", "RCV_KG",      "DAY_ISS_KG", "MON_ISS_KG",
+                         "ISS_KG",      "DAY_MADE_KG", "MON_MADE_KG", "MADE_KG",   "DAY_SHIP_KG", "MON_SHIP_KG", "SHIP_KG"};
+const QStringList kBalances = {"BAL_SHIP", "BAL_RCV", "BAL_ISS", "BAL_MADE", "BAL_STOCK"};
+const QStringList kMoney = {"DAY_SALE", "MON_SALE", "STOCK_AMT", "NO_PRICE"};
+
+class OrderDayBalance : public StatementData {
+protected:
+    void SetUp() override
+    {
+        StatementData::SetUp();
+        ASSERT_TRUE(execEach({
+            "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, TEAM_CODE) VALUES ('E3', 'LEE SALES', '2022')",
+            "UPDATE MK_JSTYLE SET EMP_CODE = 'E3' WHERE PO_NO = 'P3'",
+            "UPDATE MK_YARN SET LOSS_MAKE = LOSS_RATIO",
+            "UPDATE MK_WS_STYLE SET VND_PRICE = 75000.5 WHERE PO_NO = 'P1'",
+            "UPDATE MK_WS_STYLE SET UNIT_PRICE = 0 WHERE PO_NO = 'P2'",
+            "UPDATE MK_WS_STYLE SET VND_PRICE = 20000 WHERE PO_NO = 'P3'",
+            // the allocation log as of the order days (the fixture's own is stamped with the clock)
+            "DELETE FROM MK_WS_CHANGE_SUB",
+            "INSERT INTO MK_WS_CHANGE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, DIFF_YARN, INS_DATE, CHANGE_DATE) VALUES "
+            "('P1', '0002', 1, 1, 1, '0001', 500, GETDATE(), '2031/01/20'), ('P2', '0002', 1, 1, 1, '0001', 200, GETDATE(), '2031/02/10'), "
+            "('P3', '0005', 1, 1, 1, '0301', 300, GETDATE(), '2031/01/25')",
+            "INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
+            "('I0227', '2031/02/27', 'P1', '0002', '1', 1, '0001'), ('I0303', '2031/03/03', 'P1', '0002', '1', 1, '0001'), "
+            "('I0314', '2031/03/14', 'P1', '0002', '1', 1, '0002')",
+            "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, WEIGHT, BOX_CNT, CG_CODE, BL_CODE) VALUES "
+            "('I0227', '2031/02/27', 'P1', '0002', '0001', 'Y1', 'L1', 25, 1, '01', 'A01'), "
+            "('I0303', '2031/03/03', 'P1', '0002', '0001', 'Y1', 'L4', 50, 2, '01', 'A01'), "
+            "('I0314', '2031/03/14', 'P1', '0002', '0002', 'Y1', 'L4', 25, 1, '01', 'A01')",
+            "INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
+            "('J0314', '2031/03/14', 'P1', '0002', 1, 1, '0001')",
+            "INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, YI_PAPER_NO, MACH_CODE, OUT_DATE, YARN_CODE, LOT_NO, YARN_KG) VALUES "
+            "('BX1', 'J0314', '2031/03/14', 'I0303', '0001', '2031/03/03', 'Y1', 'L4', 4.5)",
+            "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, BODY_GUBUN, "
+            "ORDER_KG) VALUES ('2031/02/25', 'M1', '1', 1, '0002', 'P1', 1, 1, '', '', 100), "
+            "('2031/03/05', 'M1', '1', 1, '0002', 'P1', 1, 1, '', '', 100), ('2031/03/14', 'M1', '1', 1, '0002', 'P1', 1, 1, '', '', 100)",
+            "INSERT INTO MK_DAYMAKE_MAIN (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, ROLL_CNT, WEIGHT, BAD_KG) VALUES "
+            "('2031/02/25', 'M1', 1, '1', 'K1', 4, 80, 0), ('2031/03/05', 'M1', 1, '1', 'K2', 2, 40, 0), "
+            "('2031/03/14', 'M1', 1, '1', 'K2', 1, 30, 0)",
+        }));
+    }
+    // The source's values: the day, the sixteen conditions (position: value), the lines and the grouping.
+    static QStringList values(const char* day, const std::map<int, QString>& given = {}, const char* lines = "R", const char* grouping = "")
+    {
+        QStringList v = {QString::fromUtf8(day)};
+        for (int i = 1; i <= 16; ++i) v << (given.count(i) ? given.at(i) : QString());
+        return v << QString::fromUtf8(lines) << QString::fromUtf8(grouping);
+    }
+    // The named columns of each row, the figures as numbers.
+    static QStringList rowsOf(const QStringList& values, const QStringList& columns)
+    {
+        const QString sql = QStringLiteral("EXEC KNTQ0950_ORDER_DAY ") + queriestest::quoted(values).join(", ");
+        std::vector<db::ResultSet> sets = gobjConnHolder->Connection()->run(sql.toStdString());
+        EXPECT_EQ(sets.size(), 1u);
+        if (sets.empty()) return {};
+        return reportstest::fnSourceRows(sets[0], columns, Qt::CaseInsensitive, [](const QString& c, const QString& v) {
+            const bool figure = c.endsWith(QLatin1String("_KG")) || c.startsWith(QLatin1String("BAL_")) || c.endsWith(QLatin1String("SALE"))
+                || c == QLatin1String("STOCK_AMT");
+            return figure ? QString::number(v.toDouble(), 'f', 2) : v;
+        });
+    }
+};
+
+TEST_F(OrderDayBalance, EachFigureAndBalanceByHand)
+{
+    const QStringList columns = kKeys + kKg + kBalances + kMoney;
+    const QStringList rows = rowsOf(values("2031/03/14"), columns);
+    ASSERT_EQ(rows.size(), 3) << rows.join('\n').toStdString();
+    const QString p1 = "0002|0002|P1|1|500.00|513.00|0.00|90.00|590.00|20.50|70.50|95.50|30.00|70.00|150.00|0.00|95.00|295.00"
+                       "|205.00|-77.00|494.50|-54.50|-145.00|0.00|7125048.00|15375103.00|";
+    const QString p2 = QString::fromUtf8("0002|0002|P2|1|200.00|206.00|80.50|80.50|80.50|0.00|0.00|0.00|0.00|0.00|0.00|45.10|45.10|45.10"
+                                         "|154.90|125.50|80.50|0.00|-45.10|0.00|0.00|0.00|단가없음");
+    const QString p3 = "0005|0005|P3|1|300.00|0.00|40.25|40.25|190.25|0.00|0.00|0.00|0.00|0.00|0.00|60.40|60.40|60.40"
+                       "|239.60|-190.25|190.25|0.00|-60.40|1208000.00|1208000.00|4792000.00|";
+    EXPECT_EQ(rows, (QStringList{p1, p2, p3}));
+}
+
+// The month's sales of a round are its kilograms shipped in the month at its dong price, in whole
+// dong, and the day's figures of consecutive days add up to the month's.
+TEST_F(OrderDayBalance, TheDaysAddUpToTheMonth)
+{
+    const QStringList day = {"DAY_RCV_KG", "DAY_ISS_KG", "DAY_MADE_KG", "DAY_SHIP_KG"};
+    const QStringList month = {"MON_RCV_KG", "MON_ISS_KG", "MON_MADE_KG", "MON_SHIP_KG"};
+    const QStringList p1 = {"PO_NO"};
+    std::vector<double> sums(day.size(), 0.0);
+    for (int d = 1; d <= 14; ++d) {
+        const QString date = QStringLiteral("2031/03/%1").arg(d, 2, 10, QLatin1Char('0'));
+        const QStringList rows = rowsOf(values(date.toUtf8().constData(), {{3, "0002"}, {4, "P1"}}), p1 + day);
+        ASSERT_EQ(rows.size(), 1) << date.toStdString();
+        const QStringList f = rows[0].split('|');
+        for (int i = 0; i < day.size(); ++i) sums[std::size_t(i)] += f[i + 1].toDouble();
+    }
+    const QStringList rows = rowsOf(values("2031/03/14", {{3, "0002"}, {4, "P1"}}), p1 + month + QStringList{"MON_SALE"});
+    ASSERT_EQ(rows.size(), 1);
+    const QStringList f = rows[0].split('|');
+    for (int i = 0; i < month.size(); ++i) EXPECT_DOUBLE_EQ(sums[std::size_t(i)], f[i + 1].toDouble()) << month[i].toStdString();
+    // the month's 95 kg at 75,000.5: 7,125,047.5, whole dong half away from zero (the days each
+    // rounded on their own need not add up to it)
+    EXPECT_EQ(f[5], "7125048.00");
+    // on 03/12 the return: the day's shipment and sale minus
+    EXPECT_EQ(rowsOf(values("2031/03/12", {{3, "0002"}, {4, "P1"}}), p1 + QStringList{"DAY_SHIP_KG", "DAY_SALE"}),
+              QStringList{"P1|-5.00|-375003.00"});
+}
+
+TEST_F(OrderDayBalance, TheConditionsLinesAndGroupings)
+{
+    const QStringList keys = {"GRP_CODE", "GRP_NAME", "PO_NO", "WS_SERL", "NAME_NO", "STEP", "ORDER_KG"};
+    const QString p1 = "0002|AAA|P1|1|1|1|500.00", p2 = "0002|AAA|P2|1|1|1|200.00", p3 = "0005|BBB|P3|1|1|1|300.00";
+    const struct {
+        const char* what;
+        std::map<int, QString> given;
+        const char *lines, *grouping;
+        QStringList expected;
+    } cases[] = {
+        {"every customer per round", {}, "R", "", {p1, p2, p3}},
+        {"the mill's knitting", {{1, "1"}}, "R", "", {p1, p2}},
+        {"the knitters'", {{1, "2"}}, "R", "", {p3}},
+        {"samples: none", {{2, "2"}}, "R", "", {}},
+        {"one customer", {{3, "0005"}}, "R", "", {p3}},
+        {"one style", {{4, "P2"}}, "R", "", {p2}},
+        {"open rounds", {{5, "1"}}, "R", "", {p1, p3}},
+        {"done rounds", {{5, "2"}}, "R", "", {p2}},
+        {"a sales team", {{6, "2022"}}, "R", "", {p2, p3}},
+        {"a buyer and its division", {{7, "B1"}, {8, "001"}}, "R", "", {p1, p3}},
+        {"a division of the customer's", {{10, "005"}}, "R", "", {p2}},
+        {"a team, all headquarters", {{9, "999"}, {11, "012"}}, "R", "", {p1}},
+        {"a yarn kind on the style's yarns", {{13, "PE"}}, "R", "", {p1, p3}},
+        {"per style: the round's columns empty", {}, "S", "", {"0002|AAA|P1|0|0|0|500.00", "0002|AAA|P2|0|0|0|200.00", "0005|BBB|P3|0|0|0|300.00"}},
+        {"by sales team", {}, "R", "T", {QString::fromUtf8("2021|영업1팀|P1|1|1|1|500.00"), QString::fromUtf8("2022|영업2팀|P2|1|1|1|200.00"),
+                                         QString::fromUtf8("2022|영업2팀|P3|1|1|1|300.00")}},
+        {"one sales team by sales person", {{6, "2022"}}, "S", "P", {"E2|PARK SALES|P2|0|0|0|200.00", "E3|LEE SALES|P3|0|0|0|300.00"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rowsOf(values("2031/03/14", c.given, c.lines, c.grouping), keys), c.expected) << c.what;
+}
+
+TEST_F(OrderDayBalance, RefusesADayThatIsNoDateAndAnotherGrouping)
+{
+    db::DbSession s(gobjConnHolder->Connection());
+    for (const QStringList& v : {values("2031/03"), values("2031/02/30"), values("2031/03/14", {}, "R", "X")}) {
+        const QString call = QStringLiteral("EXEC KNTQ0950_ORDER_DAY ") + queriestest::quoted(v).join(", ");
+        EXPECT_FALSE(s.OpenResult(call)) << call.toStdString();
+        EXPECT_TRUE(s.ErrorText().contains("KNTQ0950_ORDER_DAY")) << s.ErrorText().toStdString();
+    }
+}
+
+// The daily balance button's order balances from the values it sends: per style by customer, per
+// round, by sales team at level 1, and one sales team per sales person.
+TEST_F(OrderDayBalance, TheDailyOrderBalancePages)
+{
+    const QList<std::pair<QString, QString>> formulas = {{"TODAY", "'기준일 : 2031년 03월 14일'"},
+                                                         {"USER", "'홍길동'"},
+                                                         {"COM_NAME", "'AAA'"},
+                                                         {"STYLE", "''"},
+                                                         {"T_SNAME", "'공장명 : 베트남'"}};
+    const auto values = [](const char* customer, const char* detail, const char* byFirm, const char* saleFlag, const char* team,
+                           const char* level) {
+        return QStringList{"2031/03/14", "3", "1", customer, "", "", "3", detail, byFirm, saleFlag, team, "", "", level, "", "", ""};
+    };
+    report_pages::fnExpectPages(formulas, {
+        {"KNTQ08C4_12_NEW", "KNTQ08C4_12_NEW", values("0002", "1", "1", "1", "", "6"),
+         {"일 입고.투입.생산.출고 잔량 현황", "거래처 : AAA", "ST-1", "ST-2", "513.00", "7,125,048", "단가없음", "AAA 계"}, {"BBB", "1-1-1차"}},
+        {"KNTQ08C4_12_NEW", "KNTQ08C4_12_NEW_SEBU_TEAM", values("", "", "", "1", "", "1"),
+         {"영업팀 : 영업1팀", "영업팀 : 영업2팀", "1-1-1차", "ST-1 소계", "ST-3", "4,792,000", "총  계"}, {}},
+        {"KNTQ08C4_12_TM_NEW", "KNTQ08C4_12_TM_NEW", values("", "1", "", "1", "2022", "1"),
+         {"영업담당 : PARK SALES", "영업담당 : LEE SALES", "ST-2", "ST-3"}, {"ST-1"}},
+    });
+}
+
+} // namespace
