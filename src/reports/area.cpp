@@ -564,6 +564,10 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0950", "btnKNTQ08C4_12", {"KNTQ08C4_12_NEW", "KNTQ08C4_12_TM_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 17,
          app::fnReportSample("KNTQ08C4_12_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, "3", "1", "", "", "", "3", "1", "1", "1", "", "", "", "6", "", "", ""})},
+        // 일 오더 잔량.실물재고량 현황: the panel's defaults on the demo's latest day
+        {"KNTQ0950", "btnKNTQ08C4_16", {"KNTQ08C4_16_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 18,
+         app::fnReportSample("KNTQ08C4_16_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "1", "", "", "", "", "3", "1", "1", "1", "", "", "", "6", "", "", ""})},
         // 일 창고.현장.검단 재고량 현황: the panel's defaults on the demo's latest day (every style of every
         // customer, the level "S/#세부")
         {"KNTQ0950", "btnKNTQ08C4_11", {"KNTQ08C4_11_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 17,

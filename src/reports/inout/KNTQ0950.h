@@ -216,6 +216,9 @@ public:
     // (KNTQ08C4_12_NEW), or per sales person of the chosen sales team with "영업팀별"
     // (KNTQ08C4_12_TM_NEW).
     ReportButton fnDailyOrderBalanceButton();
+    // btnKNTQ08C4_16 on the frame: the order balances of the day beside the styles' physical stock
+    // (KNTQ08C4_16_NEW).
+    ReportButton fnDailyOrderStockButton();
     // btnKNTQ08C4_11 on the frame: the day's book stock by place (KNTQ08C4_11_NEW).
     ReportButton fnDailyStockButton();
     // btnKNTQ08C4_1415 on the frame: the yarn received ("입고량", KNTQ08C4_14_NEW) or issued

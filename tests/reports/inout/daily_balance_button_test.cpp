@@ -171,6 +171,35 @@ TEST_F(DailyBalanceButton, TheOrderBalancesBySeventeenPositions)
         });
 }
 
+TEST_F(DailyBalanceButton, TheOrderBalancesAndPhysicalStockByEighteenPositions)
+{
+    const Case cases[] = {
+        // as the panel opens: 전체 scope sent empty, a blank at 4 and 7
+        {"the panel's own choices", [](P*) {}, "", "KNTQ08C4_16_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"its own flags ticked and 영업팀별, 외주, 완료",
+         [](P* s) {
+             s->chkKNTQ08C4_16_SEBU->setValue(1);
+             s->chkKNTQ08C4_16_SALE->setValue(1);
+             s->KNTQ08C4_16[1]->setValue(true);
+             s->OPTSUB->setValue(true);
+             s->OPT3->setValue(true);
+         },
+         "", "KNTQ08C4_16_NEW", "2009/03/05|2|1||0002|P0001||2||||2021|B01|D1|6|010|012|007", ""},
+        {"the 12 member's controls are not read",
+         [](P* s) {
+             s->chkKNTQ08C4_12_SEBU->setValue(1);
+             s->KNTQ08C4_12[1]->setValue(true);
+         },
+         "", "KNTQ08C4_16_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"사업본부 전체", [](P* s) { s->cboDEPT_NAME->setListIndex(0); }, "", "KNTQ08C4_16_NEW",
+         "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|||", ""},
+        {"an empty date box", [](P* s) { s->DATNOWDate->setText({}); }, "", "", "", "조회일자 누락: 조회일자를 입력하십시오.     "},
+    };
+    runCases(
+        cases, std::size(cases), [](P* s) { return pressed(s, s->fnDailyOrderStockButton()); }, [](P* s) { return heading(s, true); },
+        [](P* s) { EXPECT_EQ(s->focusWidget(), s->DATNOWDate); });
+}
+
 TEST_F(DailyBalanceButton, TheYarnReceivedOrIssuedByEighteenPositions)
 {
     const Case cases[] = {

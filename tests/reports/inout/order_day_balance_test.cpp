@@ -28,6 +28,10 @@ const QStringList kKg = {"ORDER_KG",    "NEED_KG",     "DAY_RCV_KG", "MON_RCV_KG
 const QStringList kBalances = {"BAL_SHIP", "BAL_RCV", "BAL_ISS", "BAL_MADE", "BAL_STOCK"};
 const QStringList kMoney = {"DAY_SALE", "MON_SALE", "STOCK_AMT", "NO_PRICE"};
 
+// The formula texts the panel sets on 03/14.
+const QList<std::pair<QString, QString>> kFormulas = {
+    {"TODAY", "'기준일 : 2031년 03월 14일'"}, {"USER", "'홍길동'"}, {"COM_NAME", "'AAA'"}, {"STYLE", "''"}, {"T_SNAME", "'공장명 : 베트남'"}};
+
 class OrderDayBalance : public StatementData {
 protected:
     void SetUp() override
@@ -172,22 +176,40 @@ TEST_F(OrderDayBalance, RefusesADayThatIsNoDateAndAnotherGrouping)
 // round, by sales team at level 1, and one sales team per sales person.
 TEST_F(OrderDayBalance, TheDailyOrderBalancePages)
 {
-    const QList<std::pair<QString, QString>> formulas = {{"TODAY", "'기준일 : 2031년 03월 14일'"},
-                                                         {"USER", "'홍길동'"},
-                                                         {"COM_NAME", "'AAA'"},
-                                                         {"STYLE", "''"},
-                                                         {"T_SNAME", "'공장명 : 베트남'"}};
     const auto values = [](const char* customer, const char* detail, const char* byFirm, const char* saleFlag, const char* team,
                            const char* level) {
         return QStringList{"2031/03/14", "3", "1", customer, "", "", "3", detail, byFirm, saleFlag, team, "", "", level, "", "", ""};
     };
-    report_pages::fnExpectPages(formulas, {
+    report_pages::fnExpectPages(kFormulas, {
         {"KNTQ08C4_12_NEW", "KNTQ08C4_12_NEW", values("0002", "1", "1", "1", "", "6"),
          {"일 입고.투입.생산.출고 잔량 현황", "거래처 : AAA", "ST-1", "ST-2", "513.00", "7,125,048", "단가없음", "AAA 계"}, {"BBB", "1-1-1차"}},
         {"KNTQ08C4_12_NEW", "KNTQ08C4_12_NEW_SEBU_TEAM", values("", "", "", "1", "", "1"),
          {"영업팀 : 영업1팀", "영업팀 : 영업2팀", "1-1-1차", "ST-1 소계", "ST-3", "4,792,000", "총  계"}, {}},
         {"KNTQ08C4_12_TM_NEW", "KNTQ08C4_12_TM_NEW", values("", "1", "", "1", "2022", "1"),
          {"영업담당 : PARK SALES", "영업담당 : LEE SALES", "ST-2", "ST-3"}, {"ST-1"}},
+    });
+}
+
+// The order balances beside the styles' counts of the day: P1's warehouse, floor and room counts
+// on its first line only.
+TEST_F(OrderDayBalance, TheOrderBalancesAndPhysicalStockPages)
+{
+    ASSERT_TRUE(execEach({
+        "INSERT INTO MK_REAL_YARN (STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, CG_CODE, BL_CODE, MAKE_COM, LOT_NO, BRAND, YARN_KG, BOX_CNT) "
+        "VALUES ('2031/03/14', '0002', 'P1', 1, 'Y1', '01', 'B1', '', 'L1', '', 40.00, 2)",
+        "INSERT INTO MK_REAL_FAC (STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, SUB_COM, FT_CODE, MAKE_COM, LOT_NO, BRAND, JUNG_KG, JUNG_BOX, "
+        "YARN_KG, YARN_BOX) VALUES ('2031/03/14', '0002', 'P1', '1', 'Y1', '0001', '01', '', 'L1', '', 20.00, 1, 1.50, 0)",
+        "INSERT INTO MK_REAL_FAB (STD_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO, IPT_CODE, SUB_COM, MAKE_COM, BRAND, IPGO_ROLLS, IPGO_KG) "
+        "VALUES ('2031/03/14', '0002', 'P1', 1, 1, 'K2', '01', '0001', '', '', 2, 50.00)",
+    }));
+    const auto values = [](const char* customer, const char* detail, const char* byFirm, const char* level) {
+        return QStringList{"2031/03/14", "", "1", "", customer, "", "", "3", detail, byFirm, "1", "", "", "", level, "", "", ""};
+    };
+    report_pages::fnExpectPages(kFormulas, {
+        {"KNTQ08C4_16_NEW", "KNTQ08C4_16_NEW", values("0002", "1", "1", "6"),
+         {"일 오더 잔량.실물재고량 현황", "거래처 : AAA", "205.00", "40.00", "21.50", "50.00", "111.50", "2031/03/14", "AAA 계"}, {"ST-3"}},
+        {"KNTQ08C4_16_NEW", "KNTQ08C4_16_NEW_SEBU_TEAM", values("", "", "", "1"),
+         {"영업팀 : 영업1팀", "영업팀 : 영업2팀", "1-1-1차", "ST-1 소계", "ST-3", "239.60", "총  계"}, {}},
     });
 }
 
