@@ -55,6 +55,7 @@
 #include "reports/inout/yarn_ledger.h"
 #include "reports/inout/real_stock.h"
 #include "reports/inout/book_stock.h"
+#include "reports/inout/managed_stock.h"
 #include "reports/inout/order_day_balance.h"
 #include "reports/inout/stock_excel.h"
 #include "reports/inout/fabric_ledger.h"
@@ -568,6 +569,10 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0950", "btnKNTQ08C4_16", {"KNTQ08C4_16_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 18,
          app::fnReportSample("KNTQ08C4_16_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, "", "1", "", "", "", "", "3", "1", "1", "1", "", "", "", "6", "", "", ""})},
+        // 일 관리재고량 현황: the panel's defaults on the demo's latest day
+        {"KNTQ0950", "btnKNTQ08C4_13", {"KNTQ08C4_13_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 18,
+         app::fnReportSample("KNTQ08C4_13_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "1", "", "", "", "", "3", "1", "1", "1", "", "", "", "6", "", "", ""})},
         // 일 창고.현장.검단 재고량 현황: the panel's defaults on the demo's latest day (every style of every
         // customer, the level "S/#세부")
         {"KNTQ0950", "btnKNTQ08C4_11", {"KNTQ08C4_11_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 17,
@@ -629,6 +634,7 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterRealStock(registry);
     reports::sbRegisterBookStock(registry);
     reports::sbRegisterOrderDayBalance(registry);
+    reports::sbRegisterManagedStock(registry);
     reports::sbRegisterStockExcel(registry);
     reports::sbRegisterStyleYarnDays(registry);
     reports::sbRegisterFabricLedgerReports(registry);

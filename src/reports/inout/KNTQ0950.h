@@ -219,6 +219,9 @@ public:
     // btnKNTQ08C4_16 on the frame: the order balances of the day beside the styles' physical stock
     // (KNTQ08C4_16_NEW).
     ReportButton fnDailyOrderStockButton();
+    // btnKNTQ08C4_13 on the frame: the day's managed stock, each style's book stock with the days
+    // since it last moved (KNTQ08C4_13_NEW).
+    ReportButton fnDailyManagedStockButton();
     // btnKNTQ08C4_11 on the frame: the day's book stock by place (KNTQ08C4_11_NEW).
     ReportButton fnDailyStockButton();
     // btnKNTQ08C4_1415 on the frame: the yarn received ("입고량", KNTQ08C4_14_NEW) or issued

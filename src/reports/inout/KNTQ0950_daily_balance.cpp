@@ -65,6 +65,13 @@ KNTQ0950::ReportButton KNTQ0950::fnDailyOrderStockButton()
     return b;
 }
 
+KNTQ0950::ReportButton KNTQ0950::fnDailyManagedStockButton()
+{
+    ReportButton b = fnDailyBalanceFrame(DailyBalanceLayout::Eighteen, KNTQ08C4_13, chkKNTQ08C4_13_SEBU, chkKNTQ08C4_13_SALE, true);
+    b.reportId = [] { return QStringLiteral("KNTQ08C4_13_NEW"); };
+    return b;
+}
+
 KNTQ0950::ReportButton KNTQ0950::fnDailyStockButton()
 {
     ReportButton b = fnDailyBalanceFrame(DailyBalanceLayout::Seventeen, KNTQ08C4_11, chkKNTQ08C4_11_SEBU, chkKNTQ08C4_11_SALE, false);
@@ -93,6 +100,7 @@ void KNTQ0950::sbDailyBalanceButtons_Init()
     // _11 and _1415 pressable while hidden, as the program may press them
     btnKNTQ08C4_12->Click = [this] { fnRdReportRun(fnDailyOrderBalanceButton()); };
     btnKNTQ08C4_16->Click = [this] { fnRdReportRun(fnDailyOrderStockButton()); };
+    btnKNTQ08C4_13->Click = [this] { fnRdReportRun(fnDailyManagedStockButton()); };
     btnKNTQ08C4_11->Click = [this] { fnRdReportRun(fnDailyStockButton()); };
     btnKNTQ08C4_1415->Click = [this] { fnRdReportRun(fnDailyYarnMovesButton()); };
     btnKNTQ08C4_17->Click = [this] { fnRdReportRun(fnDailyLedgersButton()); };

@@ -200,6 +200,37 @@ TEST_F(DailyBalanceButton, TheOrderBalancesAndPhysicalStockByEighteenPositions)
         [](P* s) { EXPECT_EQ(s->focusWidget(), s->DATNOWDate); });
 }
 
+TEST_F(DailyBalanceButton, TheManagedStockByEighteenPositions)
+{
+    const Case cases[] = {
+        {"the panel's own choices", [](P*) {}, "", "KNTQ08C4_13_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"its own flags ticked and 영업팀별, every work kind",
+         [](P* s) {
+             s->chkKNTQ08C4_13_SEBU->setValue(1);
+             s->chkKNTQ08C4_13_SALE->setValue(1);
+             s->KNTQ08C4_13[1]->setValue(true);
+             s->OPTA->setValue(true);
+         },
+         "", "KNTQ08C4_13_NEW", "2009/03/05||||0002|P0001||3||||2021|B01|D1|6|010|012|007", ""},
+        {"the 16 member's controls are not read",
+         [](P* s) {
+             s->chkKNTQ08C4_16_SALE->setValue(1);
+             s->KNTQ08C4_16[1]->setValue(true);
+         },
+         "", "KNTQ08C4_13_NEW", "2009/03/05||1||0002|P0001||3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"no customer: the three lists empty",
+         [](P* s) {
+             noCustomer(s);
+             for (ComboBox* c : {s->cboDEPT_NAME, s->cboPART_NAME, s->CBOCUST_TEAM}) c->setListIndex(-1);
+         },
+         "", "KNTQ08C4_13_NEW", "2009/03/05||1|||P0001||3|1|1|1|2021|B01|D1|6|||", ""},
+        {"an empty date box", [](P* s) { s->DATNOWDate->setText({}); }, "", "", "", "조회일자 누락: 조회일자를 입력하십시오.     "},
+    };
+    runCases(
+        cases, std::size(cases), [](P* s) { return pressed(s, s->fnDailyManagedStockButton()); }, [](P* s) { return heading(s, true); },
+        [](P* s) { EXPECT_EQ(s->focusWidget(), s->DATNOWDate); });
+}
+
 TEST_F(DailyBalanceButton, TheYarnReceivedOrIssuedByEighteenPositions)
 {
     const Case cases[] = {

@@ -11,6 +11,7 @@
 //    (02/05) + 40.25 on the day, shipped 60.40 on the day at 20,000 dong.
 #include "reports/inout/statement_fixture.h"
 
+#include <algorithm>
 #include <map>
 
 #include "db/connection.h"
@@ -75,10 +76,26 @@ protected:
         for (int i = 1; i <= 16; ++i) v << (given.count(i) ? given.at(i) : QString());
         return v << QString::fromUtf8(lines) << QString::fromUtf8(grouping);
     }
-    // The named columns of each row, the figures as numbers.
-    static QStringList rowsOf(const QStringList& values, const QStringList& columns)
+    // The managed stock's rows of the day.
+    static QStringList managedOf(const char* day, const std::map<int, QString>& given, const char* grouping, const QStringList& columns)
     {
-        const QString sql = QStringLiteral("EXEC KNTQ0950_ORDER_DAY ") + queriestest::quoted(values).join(", ");
+        QStringList v = values(day, given, grouping, "");
+        v.removeLast();
+        return rowsOf(v, columns, "KNTQ0950_MANAGED_STOCK");
+    }
+    // The book stock's lines per style (customer, PO, warehouse, floor, rooms in yarn, total, fabric).
+    static QStringList bookStyles(const char* day)
+    {
+        QStringList v = values(day, {}, "S", "");
+        v.removeLast();
+        v.removeLast();
+        v << "S" << "" << "S";
+        return rowsOf(v, {"COM_CODE", "PO_NO", "WH_KG", "FLOOR_KG", "ROOM_KG", "TOTAL_KG", "FAB_KG"}, "KNTQ0950_BOOK_STOCK");
+    }
+    // The named columns of each row of the procedure, the figures as numbers.
+    static QStringList rowsOf(const QStringList& values, const QStringList& columns, const char* procedure = "KNTQ0950_ORDER_DAY")
+    {
+        const QString sql = QStringLiteral("EXEC ") + QLatin1String(procedure) + QLatin1Char(' ') + queriestest::quoted(values).join(", ");
         std::vector<db::ResultSet> sets = gobjConnHolder->Connection()->run(sql.toStdString());
         EXPECT_EQ(sets.size(), 1u);
         if (sets.empty()) return {};
@@ -211,6 +228,57 @@ TEST_F(OrderDayBalance, TheOrderBalancesAndPhysicalStockPages)
         {"KNTQ08C4_16_NEW", "KNTQ08C4_16_NEW_SEBU_TEAM", values("", "", "", "1"),
          {"영업팀 : 영업1팀", "영업팀 : 영업2팀", "1-1-1차", "ST-1 소계", "ST-3", "239.60", "총  계"}, {}},
     });
+}
+
+TEST_F(OrderDayBalance, TheManagedStockPages)
+{
+    const auto values = [](const char* customer, const char* byFirm, const char* level) {
+        return QStringList{"2031/03/14", "", "1", "", customer, "", "", "3", "1", byFirm, "1", "", "", "", level, "", "", ""};
+    };
+    report_pages::fnExpectPages(kFormulas, {
+        {"KNTQ08C4_13_NEW", "KNTQ08C4_13_NEW", values("0002", "1", "6"),
+         {"일 관리재고량 현황", "거래처 : AAA", "ST-1", "진행 계", "완료 계", "2031/03/14", "AAA 계"}, {"ST-3"}},
+        {"KNTQ08C4_13_NEW", "KNTQ08C4_13_NEW_TEAM", values("", "", "1"), {"영업팀 : 영업1팀", "영업팀 : 영업2팀", "ST-3", "총  계"}, {}},
+    });
+}
+
+// The managed stock: each style's stock as the book stock of the day gives it per style, the last
+// day its yarn or fabric moved and the days since, the open rounds' styles first.
+TEST_F(OrderDayBalance, TheManagedStockBesideTheBookStock)
+{
+    const QStringList figures = {"COM_CODE", "PO_NO", "WH_KG", "FLOOR_KG", "ROOM_KG", "TOTAL_KG", "FAB_KG"};
+    for (const char* day : {"2031/03/13", "2031/03/14"}) {
+        QStringList managed = managedOf(day, {}, "", figures);
+        QStringList book = bookStyles(day);
+        std::sort(managed.begin(), managed.end());
+        EXPECT_EQ(managed, book) << day;
+    }
+    const QStringList columns = {"GRP_CODE", "PO_NO", "LAST_DATE", "IDLE_DAYS", "STATE"};
+    const struct {
+        const char* what;
+        const char* day;
+        std::map<int, QString> given;
+        const char* grouping;
+        QStringList expected;
+    } cases[] = {
+        {"on 03/14: the moves of the day, the open round's style first", "2031/03/14", {}, "",
+         {QString::fromUtf8("0002|P1|2031/03/14|0|진행"), QString::fromUtf8("0002|P2|2031/03/14|0|완료"), QString::fromUtf8("0005|P3|2031/03/14|0|진행")}},
+        {"on 03/13: P1's return of 03/12, the others without stock", "2031/03/13", {}, "", {QString::fromUtf8("0002|P1|2031/03/12|1|진행")}},
+        {"by sales team: 진행 before 완료", "2031/03/14", {}, "T",
+         {QString::fromUtf8("2021|P1|2031/03/14|0|진행"), QString::fromUtf8("2022|P3|2031/03/14|0|진행"), QString::fromUtf8("2022|P2|2031/03/14|0|완료")}},
+        {"one customer", "2031/03/14", {{3, "0005"}}, "", {QString::fromUtf8("0005|P3|2031/03/14|0|진행")}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(managedOf(c.day, c.given, c.grouping, columns), c.expected) << c.what;
+
+    // P2 open again, its yarn received and its fabric shipped on 03/01: the oldest move first
+    ASSERT_TRUE(execEach({"DELETE FROM MK_WS_STYLE_STAT WHERE PO_NO = 'P2'",
+                          "UPDATE MK_CHULHA_MAIN SET CHULHA_DATE = '2031/03/01' WHERE PAPER_NO = 'F0304'",
+                          "UPDATE MK_CHULHA_LOT SET CHULHA_DATE = '2031/03/01' WHERE PO_NO = 'P2'",
+                          "UPDATE MK_YARN_IPHA_MAIN SET IPHA_DATE = '2031/03/01' WHERE IPHA_NO = 'R0302'",
+                          "UPDATE MK_YARN_IPHA SET IPHA_DATE = '2031/03/01' WHERE IPHA_NO = 'R0302'"}));
+    EXPECT_EQ(managedOf("2031/03/14", {}, "T", columns),
+              (QStringList{QString::fromUtf8("2021|P1|2031/03/14|0|진행"), QString::fromUtf8("2022|P2|2031/03/01|13|진행"),
+                           QString::fromUtf8("2022|P3|2031/03/14|0|진행")}));
 }
 
 } // namespace
