@@ -573,6 +573,10 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0950", "btnKNTQ08C4_13", {"KNTQ08C4_13_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 18,
          app::fnReportSample("KNTQ08C4_13_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, "", "1", "", "", "", "", "3", "1", "1", "1", "", "", "", "6", "", "", ""})},
+        // 업체별 일 수불 매출 현황: the panel's defaults on the demo's latest day ("업체별" chosen)
+        {"KNTQ0950", "btnKNTQ08C4_18", {"KNTQ08C4_18_COM_NEW", "KNTQ08C4_18_STYLE_NEW", "KNTQ08C4_18_TG_NEW"}, {"TODAY", "USER", "STYLE", "T_SNAME"}, 16,
+         app::fnReportSample("KNTQ08C4_18_COM_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "1", "", "", "", "3", "", "1", "", "", "", "6", "", "", ""})},
         // 일 창고.현장.검단 재고량 현황: the panel's defaults on the demo's latest day (every style of every
         // customer, the level "S/#세부")
         {"KNTQ0950", "btnKNTQ08C4_11", {"KNTQ08C4_11_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 17,

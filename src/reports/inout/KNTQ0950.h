@@ -230,6 +230,15 @@ public:
     // btnKNTQ08C4_17 on the frame: the yarn ledger and the fabric ledger of the month to the day per
     // style (KNTQ08C4_17_NEW).
     ReportButton fnDailyLedgersButton();
+    // btnKNTQ08C4_18 on the frame's steps, with its own 16 positions: the day's and the month's yarn
+    // received, fabric shipped and sales per company ("업체별", KNTQ08C4_18_COM_NEW), per style
+    // ("S/#별", a customer and a style asked for, or "영업팀별" per sales team and style,
+    // KNTQ08C4_18_STYLE_NEW) or per item class (KNTQ08C4_18_TG_NEW).
+    ReportButton fnDailySalesButton();
+    // The frame's scope with the choice of all as an empty text, and its last four positions: the
+    // level and the organisation cascade.
+    QString fnDailyScopeAllEmpty() const;
+    void fnDailyLevelParams(ReportRequest& r) const;
 
 private:
     void sbForm_ComboInit();

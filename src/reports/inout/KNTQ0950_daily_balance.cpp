@@ -26,10 +26,7 @@ KNTQ0950::ReportButton KNTQ0950::fnDailyBalanceFrame(DailyBalanceLayout layout, 
         if (companyName) r.formula(QStringLiteral("T_SNAME"), fnCommonFormula(QStringLiteral("T_SNAME")));
         const bool wide = layout == DailyBalanceLayout::Eighteen;
         // the wide layout tests the options itself and sends the choice of all as an empty text
-        const QString scope = !wide                ? fnScopeParam()
-                              : OPTHAE->Value()    ? QStringLiteral("1")
-                              : OPTSUB->Value()    ? QStringLiteral("2")
-                                                   : QString();
+        const QString scope = wide ? fnDailyScopeAllEmpty() : fnScopeParam();
         r.parameter(trimmed(DATNOWDate)).parameter(scope).parameter(fnWorkKindParam());
         if (wide) r.parameter(QString());
         r.parameter(trimmed(TxtCust_CODE)).parameter(trimmed(TXTPO_NO)).parameter(QString()).parameter(fnProgressParam());
@@ -38,11 +35,46 @@ KNTQ0950::ReportButton KNTQ0950::fnDailyBalanceFrame(DailyBalanceLayout layout, 
             .parameter(byFirm[0]->Value() ? QStringLiteral("1") : QString())
             .parameter(sale->Value() == 1 ? QString() : QStringLiteral("1"));
         r.parameter(trimmed(cboTEAM_CODE)).parameter(trimmed(TXTBUY_CODE)).parameter(trimmed(TXTDIV_CODE));
-        r.parameter(QString::number(CBOGUBUN_LIST->ListIndex() + 1));
-        const reports::OrgLevelInput in =
-            reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM, *TXTPO_NO);
-        const reports::OrgCodes codes = reports::fnOrgCodes(in);
-        r.parameter(codes.dept).parameter(codes.part).parameter(codes.team);
+        fnDailyLevelParams(r);
+    };
+    return b;
+}
+
+QString KNTQ0950::fnDailyScopeAllEmpty() const
+{
+    return OPTHAE->Value() ? QStringLiteral("1") : OPTSUB->Value() ? QStringLiteral("2") : QString();
+}
+
+void KNTQ0950::fnDailyLevelParams(ReportRequest& r) const
+{
+    r.parameter(QString::number(CBOGUBUN_LIST->ListIndex() + 1));
+    const reports::OrgLevelInput in =
+        reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM, *TXTPO_NO);
+    const reports::OrgCodes codes = reports::fnOrgCodes(in);
+    r.parameter(codes.dept).parameter(codes.part).parameter(codes.team);
+}
+
+KNTQ0950::ReportButton KNTQ0950::fnDailySalesButton()
+{
+    ReportButton b;
+    // "S/#별" asks for the customer and the style too, before anything is opened or logged
+    b.checks = [this] { return fnCheckReportInput(1) && fnCheckReportPeriod(1) && (!optKNTQ0404_AMT[1]->Value() || fnCheckReportInput(3)); };
+    b.reportId = [this] {
+        if (optKNTQ0404_AMT[0]->Value()) return QStringLiteral("KNTQ08C4_18_COM_NEW");
+        if (optKNTQ0404_AMT[1]->Value() || optKNTQ0404_AMT[3]->Value()) return QStringLiteral("KNTQ08C4_18_STYLE_NEW");
+        return QStringLiteral("KNTQ08C4_18_TG_NEW");
+    };
+    // the customer's name is not set
+    b.common = {QStringLiteral("TODAY"), QStringLiteral("STYLE")};
+    b.fill = [this](ReportRequest& r) {
+        r.formula(QStringLiteral("USER"), gsUserName);
+        r.formula(QStringLiteral("T_SNAME"), fnCommonFormula(QStringLiteral("T_SNAME")));
+        const QString grouping = optKNTQ0404_AMT[2]->Value() ? QStringLiteral("2") : optKNTQ0404_AMT[3]->Value() ? QStringLiteral("3") : QStringLiteral("1");
+        r.parameter(trimmed(DATNOWDate)).parameter(fnDailyScopeAllEmpty()).parameter(fnWorkKindParam());
+        r.parameter(trimmed(TxtCust_CODE)).parameter(trimmed(TXTPO_NO)).parameter(QString()).parameter(fnProgressParam());
+        r.parameter(trimmed(CBOTG_CODE)).parameter(grouping);
+        r.parameter(trimmed(cboTEAM_CODE)).parameter(trimmed(TXTBUY_CODE)).parameter(trimmed(TXTDIV_CODE));
+        fnDailyLevelParams(r);
     };
     return b;
 }
@@ -104,4 +136,5 @@ void KNTQ0950::sbDailyBalanceButtons_Init()
     btnKNTQ08C4_11->Click = [this] { fnRdReportRun(fnDailyStockButton()); };
     btnKNTQ08C4_1415->Click = [this] { fnRdReportRun(fnDailyYarnMovesButton()); };
     btnKNTQ08C4_17->Click = [this] { fnRdReportRun(fnDailyLedgersButton()); };
+    btnKNTQ08C4_18->Click = [this] { fnRdReportRun(fnDailySalesButton()); };
 }

@@ -31,8 +31,9 @@ const char* const kFigureNames[FigureCount] = {"ORDER_KG",    "NEED_KG",     "DA
                                                "MON_ISS_KG",  "ISS_KG",      "DAY_MADE_KG", "MON_MADE_KG", "MADE_KG", "DAY_SHIP_KG",
                                                "MON_SHIP_KG", "SHIP_KG",     "BAL_SHIP",   "BAL_RCV",    "BAL_ISS",  "BAL_MADE",
                                                "BAL_STOCK",   "DAY_SALE",    "MON_SALE",   "STOCK_AMT"};
-// The descriptive columns the rows' statement gives first; a style's line keeps the first ten.
-constexpr int kDescribed = 15, kStyleKept = 10;
+// The descriptive columns the rows' statement gives first; a style's line keeps the first ten, a
+// customer's the first four.
+constexpr int kDescribed = 15, kStyleKept = 10, kCustomerKept = 4;
 // Then, in the statement only: the round's prices and its order balance.
 enum RowColumn { UnitPrice = kDescribed, VndPrice, RowOrder, RowDayShip, RowShip };
 
@@ -116,9 +117,10 @@ void orderDayBalance(db::ProcedureContext& ctx)
     StatementConditions sc = fnStatementConditions(ctx, 1);
     const std::string lines = db::trimmedUtf8(QString::fromStdString(ctx.arg(1 + kStatementConditionCount)));
     const std::string grouping = db::trimmedUtf8(QString::fromStdString(ctx.arg(2 + kStatementConditionCount)));
-    if (!grouping.empty() && grouping != "T" && grouping != "P")
-        throw db::ProcedureError("KNTQ0950_ORDER_DAY: the grouping is \"\", \"T\" or \"P\"");
-    const bool perRound = lines == "R";
+    const std::string itemClass = db::trimmedUtf8(QString::fromStdString(ctx.arg(3 + kStatementConditionCount)));
+    if (!grouping.empty() && grouping != "T" && grouping != "P" && grouping != "G")
+        throw db::ProcedureError("KNTQ0950_ORDER_DAY: the grouping is \"\", \"T\", \"P\" or \"G\"");
+    const bool perRound = lines == "R", perCustomer = lines == "C";
 
     // the order balance reads the scope, work kind, customer, PO and progress itself
     OrderBalanceConditions oc;
@@ -131,9 +133,11 @@ void orderDayBalance(db::ProcedureContext& ctx)
     queries::RequirementLogQuery q = fnOrderBalanceSteps(oc);
     sc.scope.clear(), sc.workKind.clear(), sc.customer.clear(), sc.poNo.clear(), sc.progress.clear();
     const StatementRowKeys keys{QStringLiteral("C.COM_CODE"), QStringLiteral("C.PO_NO"), QStringLiteral("C.WS_SERL"), QStringLiteral("C.NAME_NO"), {}, {}};
-    const yarn::SqlFilter f = fnStatementFilter(sc, keys, day);
+    yarn::SqlFilter f = fnStatementFilter(sc, keys, day);
+    f.equal(QStringLiteral("WS.TG_CODE"), itemClass);
     const QString group = grouping == "T"   ? QStringLiteral("ISNULL(X.TEAM_CODE, '') AS GRP_CODE, ISNULL(TM.TEAM_NAME, '') AS GRP_NAME")
                           : grouping == "P" ? QStringLiteral("ISNULL(X.EMP_CODE, '') AS GRP_CODE, ISNULL(X.EMP_KNAME, '') AS GRP_NAME")
+                          : grouping == "G" ? QStringLiteral("ISNULL(WS.TG_CODE, '') AS GRP_CODE, ISNULL(TG.TG_NAME, '') AS GRP_NAME")
                                             : QStringLiteral("C.COM_CODE AS GRP_CODE, ISNULL(CU.SNAME, '') AS GRP_NAME");
     q.sql = QStringLiteral("SELECT ") + group
         + QStringLiteral(", C.COM_CODE, ISNULL(CU.SNAME, '') AS COM_NAME, ISNULL(X.TEAM_CODE, '') AS SALE_TEAM, ISNULL(TM.TEAM_NAME, '') AS SALE_TEAM_NAME, "
@@ -143,7 +147,7 @@ void orderDayBalance(db::ProcedureContext& ctx)
         + kOrderBalanceCombos
         + QStringLiteral(" C INNER JOIN MK_WS_STYLE R ON R.PO_NO = C.PO_NO AND R.COM_CODE = C.COM_CODE AND R.WS_SERL = C.WS_SERL AND R.STEP = C.STEP"
                          " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = C.PO_NO AND WS.COM_CODE = C.COM_CODE AND WS.WS_SERL = C.WS_SERL"
-                         " LEFT JOIN TSL15 CU ON CU.CODE = C.COM_CODE")
+                         " LEFT JOIN MK_TEXTILE_GROUP TG ON TG.TG_CODE = WS.TG_CODE LEFT JOIN TSL15 CU ON CU.CODE = C.COM_CODE")
         + fnStatementJoins(keys) + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE WHERE 1 = 1") + f.sql
         + QStringLiteral(" ORDER BY 1, C.COM_CODE, ISNULL(Z.STYLE_NO, ''), C.PO_NO, C.WS_SERL, C.NAME_NO, C.STEP");
     q.params = f.params;
@@ -200,12 +204,16 @@ void orderDayBalance(db::ProcedureContext& ctx)
         };
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             const QString style = styleKey(rs, r, 2, 8), combo = comboKey(rs, r, 2, 8, 10, 12);
-            const QString key = perRound ? roundKey(rs, r) : rs.text(r, 0) + QChar(0x1f) + style;
+            const QString key = perRound      ? roundKey(rs, r)
+                                : perCustomer ? rs.text(r, 0) + QChar(0x1f) + rs.text(r, 2).trimmed()
+                                              : rs.text(r, 0) + QChar(0x1f) + style;
             if (row.empty() || key != lineKey) {
                 flush();
                 lineKey = key;
+                // a style's line keeps the style's columns, a customer's its own
+                const int kept = perRound ? kDescribed : perCustomer ? kCustomerKept : kStyleKept;
                 for (int k = 0; k < kDescribed; ++k)
-                    row.push_back(perRound || k < kStyleKept ? rs.value(r, k) : k == 11 ? db::Value(std::string()) : k == 14 ? db::Value(std::string()) : db::Value(std::int64_t(0)));
+                    row.push_back(k < kept ? rs.value(r, k) : k >= 10 && k != 11 && k != 14 ? db::Value(std::int64_t(0)) : db::Value(std::string()));
                 for (Decimal& s : sums) s = Decimal(0);
                 unpriced = false;
             }

@@ -14,9 +14,11 @@
 // EXEC KNTQ0950_ORDER_DAY: 1 the day "YYYY/MM/DD", 2-17 the sixteen statement conditions
 // (statement_conditions.h: scope, work kind, customer, PO and progress narrow the order balance
 // itself, the others are read on the style and its yarns), then the reports' own:
-//   18 the lines: "R" one per round (with its worksheet, combination and delivery date), else one
-//      per style;
-//   19 the grouping: "" by customer, "T" by the style's sales team, "P" by its sales person.
+//   18 the lines: "R" one per round (with its worksheet, combination and delivery date), "C" one
+//      per customer (the style's columns empty), else one per style;
+//   19 the grouping: "" by customer, "T" by the style's sales team, "P" by its sales person, "G" by
+//      the worksheet's item class (a style's yarn received on the class of its first round);
+//   20 an item class (the worksheet's TG_CODE), empty for all.
 // Figures, each of the day (DAY_), the month to the day (MON_) and in all to the day (no prefix):
 // RCV_KG yarn received, ISS_KG yarn issued, MADE_KG knitted, SHIP_KG fabric shipped (a return
 // minus); ORDER_KG and NEED_KG to the day. A worksheet's yarn received stands on its style's first

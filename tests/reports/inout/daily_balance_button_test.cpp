@@ -14,7 +14,12 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 class DailyBalanceButton : public statement_panel::StatementPanel {
 public:
     // a second headquarters whose code is 12
-    DailyBalanceButton() { EXPECT_TRUE(exec(u8("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0002', '012', '수출본부')"))); }
+    // and an item class
+    DailyBalanceButton()
+    {
+        EXPECT_TRUE(exec(u8("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0002', '012', '수출본부')")));
+        EXPECT_TRUE(exec(u8("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ) VALUES ('G1', '싱글', 1)")));
+    }
     // the request of a member's press: zoom 150, the viewer's print and PDF left as they are (both offered)
     static std::optional<ReportRequest> pressed(P* s, const KNTQ0950::ReportButton& b)
     {
@@ -229,6 +234,69 @@ TEST_F(DailyBalanceButton, TheManagedStockByEighteenPositions)
     runCases(
         cases, std::size(cases), [](P* s) { return pressed(s, s->fnDailyManagedStockButton()); }, [](P* s) { return heading(s, true); },
         [](P* s) { EXPECT_EQ(s->focusWidget(), s->DATNOWDate); });
+}
+
+TEST_F(DailyBalanceButton, TheReceiptsShipmentsAndSalesBySixteenPositions)
+{
+    const auto grouping = [](int item) { return [item](P* s) { s->optKNTQ0404_AMT[item]->setValue(true); }; };
+    const Case cases[] = {
+        // 16 positions: an empty scope for all, the item class at 8, the grouping at 9
+        {"업체별", grouping(0), "", "KNTQ08C4_18_COM_NEW", "2009/03/05||1|0002|P0001||3||1|2021|B01|D1|6|010|012|007", ""},
+        {"품목별 with an item class",
+         [&](P* s) {
+             grouping(2)(s);
+             pick(s->CBOTG_NAME, u8("싱글"));
+         },
+         "", "KNTQ08C4_18_TG_NEW", "2009/03/05||1|0002|P0001||3|G1|2|2021|B01|D1|6|010|012|007", ""},
+        {"영업팀별: no customer asked for",
+         [&](P* s) {
+             grouping(3)(s);
+             noCustomer(s);
+         },
+         "", "KNTQ08C4_18_STYLE_NEW", "2009/03/05||1||P0001||3||3|2021|B01|D1|6|010|012|007", ""},
+        {"S/#별 with a customer and a style", grouping(1), "", "KNTQ08C4_18_STYLE_NEW",
+         "2009/03/05||1|0002|P0001||3||1|2021|B01|D1|6|010|012|007", ""},
+        {"S/#별 without a customer",
+         [&](P* s) {
+             grouping(1)(s);
+             noCustomer(s);
+         },
+         "", "", "", "거래처 누락: 거래처를 선택하십시오.     "},
+        {"S/#별 without a style",
+         [&](P* s) {
+             grouping(1)(s);
+             s->TXTPO_NO->setText({});
+             s->TXTSTYLE_NO->setText({});
+         },
+         "", "", "", "스타일 누락: 스타일을 선택하십시오.     "},
+        {"no grouping chosen: the item classes, grouping 1",
+         [](P* s) {
+             for (OptionButton* o : s->optKNTQ0404_AMT) o->setValue(false);
+         },
+         "", "KNTQ08C4_18_TG_NEW", "2009/03/05||1|0002|P0001||3||1|2021|B01|D1|6|010|012|007", ""},
+        {"전체 scope, every work kind, 완료",
+         [&](P* s) {
+             grouping(0)(s);
+             s->OPTA->setValue(true);
+             s->OPT3->setValue(true);
+         },
+         "", "KNTQ08C4_18_COM_NEW", "2009/03/05|||0002|P0001||2||1|2021|B01|D1|6|010|012|007", ""},
+        {"an empty date box", [](P* s) { s->DATNOWDate->setText({}); }, "", "", "", "조회일자 누락: 조회일자를 입력하십시오.     "},
+    };
+    runCases(
+        cases, std::size(cases), [](P* s) { return pressed(s, s->fnDailySalesButton()); },
+        [](P* s) {
+            // the customer's name is not set
+            return u8("TODAY='기준일 : ") + s->DATNOWDate->Text().left(4) + u8("년 ") + s->DATNOWDate->Text().mid(5, 2) + u8("월 ") +
+                   s->DATNOWDate->Text().mid(8, 2) + u8("일' STYLE='") + s->TXTSTYLE_NO->Text().trimmed() +
+                   u8("' USER='홍길동' T_SNAME='공장명 : 베트남 (주)해솔섬유'");
+        },
+        [](P* s) {
+            const QWidget* focus = s->DATNOWDate->Text().isEmpty() ? static_cast<QWidget*>(s->DATNOWDate)
+                                   : s->TxtCust_CODE->Text().isEmpty() ? static_cast<QWidget*>(s->txtCust_NAME)
+                                                                        : static_cast<QWidget*>(s->TXTSTYLE_NO);
+            EXPECT_EQ(s->focusWidget(), focus);
+        });
 }
 
 TEST_F(DailyBalanceButton, TheYarnReceivedOrIssuedByEighteenPositions)

@@ -70,25 +70,24 @@ protected:
         }));
     }
     // The source's values: the day, the sixteen conditions (position: value), the lines and the grouping.
-    static QStringList values(const char* day, const std::map<int, QString>& given = {}, const char* lines = "R", const char* grouping = "")
+    static QStringList values(const char* day, const std::map<int, QString>& given = {}, const char* lines = "R", const char* grouping = "",
+                              const char* itemClass = "")
     {
         QStringList v = {QString::fromUtf8(day)};
         for (int i = 1; i <= 16; ++i) v << (given.count(i) ? given.at(i) : QString());
-        return v << QString::fromUtf8(lines) << QString::fromUtf8(grouping);
+        return v << QString::fromUtf8(lines) << QString::fromUtf8(grouping) << QString::fromUtf8(itemClass);
     }
     // The managed stock's rows of the day.
     static QStringList managedOf(const char* day, const std::map<int, QString>& given, const char* grouping, const QStringList& columns)
     {
-        QStringList v = values(day, given, grouping, "");
-        v.removeLast();
+        QStringList v = values(day, given).mid(0, 1 + 16);
+        v << QString::fromUtf8(grouping);
         return rowsOf(v, columns, "KNTQ0950_MANAGED_STOCK");
     }
     // The book stock's lines per style (customer, PO, warehouse, floor, rooms in yarn, total, fabric).
     static QStringList bookStyles(const char* day)
     {
-        QStringList v = values(day, {}, "S", "");
-        v.removeLast();
-        v.removeLast();
+        QStringList v = values(day).mid(0, 1 + 16);
         v << "S" << "" << "S";
         return rowsOf(v, {"COM_CODE", "PO_NO", "WH_KG", "FLOOR_KG", "ROOM_KG", "TOTAL_KG", "FAB_KG"}, "KNTQ0950_BOOK_STOCK");
     }
@@ -157,6 +156,7 @@ TEST_F(OrderDayBalance, TheConditionsLinesAndGroupings)
         std::map<int, QString> given;
         const char *lines, *grouping;
         QStringList expected;
+        const char* itemClass = "";
     } cases[] = {
         {"every customer per round", {}, "R", "", {p1, p2, p3}},
         {"the mill's knitting", {{1, "1"}}, "R", "", {p1, p2}},
@@ -175,8 +175,12 @@ TEST_F(OrderDayBalance, TheConditionsLinesAndGroupings)
         {"by sales team", {}, "R", "T", {QString::fromUtf8("2021|영업1팀|P1|1|1|1|500.00"), QString::fromUtf8("2022|영업2팀|P2|1|1|1|200.00"),
                                          QString::fromUtf8("2022|영업2팀|P3|1|1|1|300.00")}},
         {"one sales team by sales person", {{6, "2022"}}, "S", "P", {"E2|PARK SALES|P2|0|0|0|200.00", "E3|LEE SALES|P3|0|0|0|300.00"}},
+        {"per customer: the style's columns empty", {}, "C", "", {"0002|AAA||0|0|0|700.00", "0005|BBB||0|0|0|300.00"}},
+        {"per item class and customer", {}, "C", "G", {QString::fromUtf8("G1|싱글||0|0|0|700.00"), QString::fromUtf8("G1|싱글||0|0|0|300.00")}},
+        {"another item class", {}, "C", "G", {}, "G2"},
     };
-    for (const auto& c : cases) EXPECT_EQ(rowsOf(values("2031/03/14", c.given, c.lines, c.grouping), keys), c.expected) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(rowsOf(values("2031/03/14", c.given, c.lines, c.grouping, c.itemClass), keys), c.expected) << c.what;
 }
 
 TEST_F(OrderDayBalance, RefusesADayThatIsNoDateAndAnotherGrouping)
@@ -227,6 +231,23 @@ TEST_F(OrderDayBalance, TheOrderBalancesAndPhysicalStockPages)
          {"일 오더 잔량.실물재고량 현황", "거래처 : AAA", "205.00", "40.00", "21.50", "50.00", "111.50", "2031/03/14", "AAA 계"}, {"ST-3"}},
         {"KNTQ08C4_16_NEW", "KNTQ08C4_16_NEW_SEBU_TEAM", values("", "", "", "1"),
          {"영업팀 : 영업1팀", "영업팀 : 영업2팀", "1-1-1차", "ST-1 소계", "ST-3", "239.60", "총  계"}, {}},
+    });
+}
+
+// The day's receipts, shipments and sales per company, per style by sales team and per item class.
+TEST_F(OrderDayBalance, TheReceiptsShipmentsAndSalesPages)
+{
+    const auto values = [](const char* customer, const char* itemClass, const char* grouping, const char* team, const char* level) {
+        return QStringList{"2031/03/14", "", "1", customer, "", "", "3", itemClass, grouping, team, "", "", level, "", "", ""};
+    };
+    report_pages::fnExpectPages(kFormulas, {
+        {"KNTQ08C4_18_COM_NEW", "KNTQ08C4_18_COM_NEW", values("", "", "1", "2021", "1"),
+         {"업체별 일 수불 매출 현황", "AAA", "BBB", "120.75", "1,208,000", "8,333,048", "총  계"}, {}},
+        {"KNTQ08C4_18_STYLE_NEW", "KNTQ08C4_18_STYLE_NEW_TEAM", values("", "", "3", "", "1"),
+         {"영업팀별 일 수불 매출 현황", "영업팀 : 영업1팀", "영업팀 : 영업2팀", "ST-1", "ST-3", "영업2팀 계"}, {}},
+        {"KNTQ08C4_18_STYLE_NEW", "KNTQ08C4_18_STYLE_NEW", values("0002", "", "1", "2022", "2"),
+         {"S/#별 일 수불 매출 현황", "거래처 : AAA", "ST-1", "ST-2", "7,125,048"}, {"ST-3", "BBB"}},
+        {"KNTQ08C4_18_TG_NEW", "KNTQ08C4_18_TG_NEW", values("", "G1", "2", "", "1"), {"품목별 일 수불 매출 현황", "품목 : 싱글", "싱글 계"}, {}},
     });
 }
 
