@@ -577,6 +577,11 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0950", "btnKNTQ08C4_18", {"KNTQ08C4_18_COM_NEW", "KNTQ08C4_18_STYLE_NEW", "KNTQ08C4_18_TG_NEW"}, {"TODAY", "USER", "STYLE", "T_SNAME"}, 16,
          app::fnReportSample("KNTQ08C4_18_COM_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, "", "1", "", "", "", "3", "", "1", "", "", "", "6", "", "", ""})},
+        // 업체별 일 오더재고량 현황: the panel's defaults on the demo's latest day ("수량", "업체별")
+        {"KNTQ0950", "btnKNTQ08C4_27", {"KNTQ08C4_27_NEW", "KNTQ08C4_27_TG_NEW", "KNTQ08C4_27_ALL_NEW", "KNTQ08C4_27_ALL_TG_NEW"},
+         {"TODAY", "USER", "JOB_GUBUN", "STYLE", "T_SNAME"}, 17,
+         app::fnReportSample("KNTQ08C4_27_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"JOB_GUBUN", "1"}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "3", "1", "", "", "", "3", "1", "1", "1", "", "", "", "6", "", "", ""})},
         // 일 창고.현장.검단 재고량 현황: the panel's defaults on the demo's latest day (every style of every
         // customer, the level "S/#세부")
         {"KNTQ0950", "btnKNTQ08C4_11", {"KNTQ08C4_11_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 17,

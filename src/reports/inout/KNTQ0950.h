@@ -235,6 +235,10 @@ public:
     // ("S/#별", a customer and a style asked for, or "영업팀별" per sales team and style,
     // KNTQ08C4_18_STYLE_NEW) or per item class (KNTQ08C4_18_TG_NEW).
     ReportButton fnDailySalesButton();
+    // btnKNTQ08C4_27: the order stock of the day in kilograms ("수량", JOB_GUBUN '1'), in dong
+    // ("금액") or both (the _ALL_ files), per company or sales team, or per item class ("품목별",
+    // the _TG_ files); 17 positions.
+    ReportButton fnOrderStockButton();
     // The frame's scope with the choice of all as an empty text, and its last four positions: the
     // level and the organisation cascade.
     QString fnDailyScopeAllEmpty() const;

@@ -127,6 +127,33 @@ KNTQ0950::ReportButton KNTQ0950::fnDailyLedgersButton()
     return b;
 }
 
+KNTQ0950::ReportButton KNTQ0950::fnOrderStockButton()
+{
+    ReportButton b;
+    // the daily question only: no customer or style is asked for
+    b.period = 1;
+    const auto both = [this] { return chkKNTQ08C4_27[0]->Value() == 1 && chkKNTQ08C4_27[1]->Value() == 1; };
+    b.reportId = [this, both] {
+        const bool byClass = optKNTQ08C4_27[1]->Value();
+        if (both()) return byClass ? QStringLiteral("KNTQ08C4_27_ALL_TG_NEW") : QStringLiteral("KNTQ08C4_27_ALL_NEW");
+        return byClass ? QStringLiteral("KNTQ08C4_27_TG_NEW") : QStringLiteral("KNTQ08C4_27_NEW");
+    };
+    b.common = {QStringLiteral("TODAY"), QStringLiteral("STYLE"), QStringLiteral("T_SNAME")};
+    b.fill = [this](ReportRequest& r) {
+        // the user's name without the common text's leading blank; "1" the quantities
+        r.formula(QStringLiteral("USER"), gsUserName);
+        r.formula(QStringLiteral("JOB_GUBUN"), chkKNTQ08C4_27[0]->Value() == 1 ? QStringLiteral("1") : QString());
+        const QString arrangement = optKNTQ08C4_27[0]->Value() ? QStringLiteral("1") : optKNTQ08C4_27[1]->Value() ? QStringLiteral("2") : QString();
+        r.parameter(trimmed(DATNOWDate)).parameter(fnScopeParam()).parameter(fnWorkKindParam()).parameter(trimmed(CBOTG_CODE));
+        r.parameter(trimmed(TxtCust_CODE)).parameter(trimmed(TXTPO_NO)).parameter(fnProgressParam());
+        r.parameter(chkKNTQ08C4_27_SEBU->Value() == 1 ? QString() : QStringLiteral("1")).parameter(arrangement);
+        r.parameter(chkKNTQ08C4_27_SALE->Value() == 1 ? QString() : QStringLiteral("1"));
+        r.parameter(trimmed(cboTEAM_CODE)).parameter(trimmed(TXTBUY_CODE)).parameter(trimmed(TXTDIV_CODE));
+        fnDailyLevelParams(r);
+    };
+    return b;
+}
+
 void KNTQ0950::sbDailyBalanceButtons_Init()
 {
     // _11 and _1415 pressable while hidden, as the program may press them
@@ -137,4 +164,5 @@ void KNTQ0950::sbDailyBalanceButtons_Init()
     btnKNTQ08C4_1415->Click = [this] { fnRdReportRun(fnDailyYarnMovesButton()); };
     btnKNTQ08C4_17->Click = [this] { fnRdReportRun(fnDailyLedgersButton()); };
     btnKNTQ08C4_18->Click = [this] { fnRdReportRun(fnDailySalesButton()); };
+    btnKNTQ08C4_27->Click = [this] { fnRdReportRun(fnOrderStockButton()); };
 }

@@ -299,6 +299,77 @@ TEST_F(DailyBalanceButton, TheReceiptsShipmentsAndSalesBySixteenPositions)
         });
 }
 
+TEST_F(DailyBalanceButton, TheOrderStockBySeventeenPositions)
+{
+    const auto measures = [](int quantities, int amounts) {
+        return [=](P* s) {
+            s->chkKNTQ08C4_27[0]->setValue(quantities);
+            s->chkKNTQ08C4_27[1]->setValue(amounts);
+        };
+    };
+    const auto byClass = [](P* s) { s->optKNTQ08C4_27[1]->setValue(true); };
+    const Case cases[] = {
+        // 17 positions: the item class at 4, the arrangement at 9, the level at 14 whatever the id
+        {"수량, 업체별", measures(1, 0), "", "KNTQ08C4_27_NEW", "2009/03/05|3|1||0002|P0001|3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"금액", measures(0, 1), "", "KNTQ08C4_27_NEW", "2009/03/05|3|1||0002|P0001|3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"both", measures(1, 1), "", "KNTQ08C4_27_ALL_NEW", "2009/03/05|3|1||0002|P0001|3|1|1|1|2021|B01|D1|6|010|012|007", ""},
+        {"수량, 품목별 with a class",
+         [&](P* s) {
+             measures(1, 0)(s);
+             byClass(s);
+             pick(s->CBOTG_NAME, u8("싱글"));
+         },
+         "", "KNTQ08C4_27_TG_NEW", "2009/03/05|3|1|G1|0002|P0001|3|1|2|1|2021|B01|D1|6|010|012|007", ""},
+        {"금액, 품목별",
+         [&](P* s) {
+             measures(0, 1)(s);
+             byClass(s);
+         },
+         "", "KNTQ08C4_27_TG_NEW", "2009/03/05|3|1||0002|P0001|3|1|2|1|2021|B01|D1|6|010|012|007", ""},
+        {"both, 품목별",
+         [&](P* s) {
+             measures(1, 1)(s);
+             byClass(s);
+         },
+         "", "KNTQ08C4_27_ALL_TG_NEW", "2009/03/05|3|1||0002|P0001|3|1|2|1|2021|B01|D1|6|010|012|007", ""},
+        {"영업팀별: the company's files, the arrangement empty; its boxes ticked",
+         [&](P* s) {
+             measures(1, 0)(s);
+             s->optKNTQ08C4_27[2]->setValue(true);
+             s->chkKNTQ08C4_27_SEBU->setValue(1);
+             s->chkKNTQ08C4_27_SALE->setValue(1);
+         },
+         "", "KNTQ08C4_27_NEW", "2009/03/05|3|1||0002|P0001|3||||2021|B01|D1|6|010|012|007", ""},
+        {"no customer, the level 업체: the report still opens",
+         [&](P* s) {
+             measures(1, 0)(s);
+             noCustomer(s);
+             s->CBOGUBUN_LIST->setListIndex(1);
+         },
+         "", "KNTQ08C4_27_NEW", "2009/03/05|3|1|||P0001|3|1|1|1|2021|B01|D1|2|010|012|007", ""},
+        {"사업본부 전체",
+         [&](P* s) {
+             measures(1, 0)(s);
+             s->cboDEPT_NAME->setListIndex(0);
+         },
+         "", "KNTQ08C4_27_NEW", "2009/03/05|3|1||0002|P0001|3|1|1|1|2021|B01|D1|6|||", ""},
+        {"an empty date box: the daily check's own box", [](P* s) { s->DATNOWDate->setText({}); }, "", "", "", "조회일자 누락: 조회일자를 입력하십시오.     "},
+    };
+    // JOB_GUBUN of each case: '1' with "수량" ticked
+    const char* const jobs[] = {"1", "", "1", "1", "", "1", "1", "1", "1", ""};
+    static_assert(std::size(jobs) == std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const char* job = jobs[i];
+        runCases(
+            &cases[i], 1, [](P* s) { return pressed(s, s->fnOrderStockButton()); },
+            [job](P* s) {
+                return u8("TODAY='기준일 : ") + s->DATNOWDate->Text().left(4) + u8("년 ") + s->DATNOWDate->Text().mid(5, 2) + u8("월 ") +
+                       s->DATNOWDate->Text().mid(8, 2) + u8("일' STYLE='") + s->TXTSTYLE_NO->Text().trimmed() +
+                       u8("' T_SNAME='공장명 : 베트남 (주)해솔섬유' USER='홍길동' JOB_GUBUN='") + QString::fromUtf8(job) + u8("'");
+            });
+    }
+}
+
 TEST_F(DailyBalanceButton, TheYarnReceivedOrIssuedByEighteenPositions)
 {
     const Case cases[] = {

@@ -251,6 +251,31 @@ TEST_F(OrderDayBalance, TheReceiptsShipmentsAndSalesPages)
     });
 }
 
+// The order stock in kilograms or dong per company, per item class, both side by side, by sales team.
+TEST_F(OrderDayBalance, TheOrderStockPages)
+{
+    const auto values = [](const char* customer, const char* detail, const char* arrangement, const char* level) {
+        return QStringList{"2031/03/14", "3", "1", "", customer, "", "3", detail, arrangement, "1", "", "", "", level, "", "", ""};
+    };
+    const auto withJob = [](const char* job) {
+        QList<std::pair<QString, QString>> f = kFormulas;
+        f << std::pair<QString, QString>{"JOB_GUBUN", QString::fromUtf8(job)};
+        return f;
+    };
+    report_pages::fnExpectPages(withJob("'1'"), {
+        {"KNTQ08C4_27_NEW", "KNTQ08C4_27_NEW", values("0002", "1", "1", "2"),
+         {"업체별 일 오더재고량 현황", "거래처 : AAA", "205.00", "154.90", "359.90"}, {"BBB", "15,375,103"}},
+        {"KNTQ08C4_27_TG_NEW", "KNTQ08C4_27_TG_NEW", values("", "", "2", "1"), {"품목별 일 오더재고량 현황", "품목 : 싱글", "1-1-1차", "599.50"}, {}},
+        {"KNTQ08C4_27_ALL_NEW", "KNTQ08C4_27_ALL_NEW_TEAM", values("", "1", "", "1"),
+         {"영업팀별 일 오더재고량.금액 현황", "영업팀 : 영업1팀", "영업팀 : 영업2팀", "15,375,103", "4,792,000", "20,167,103", "단가없음"}, {}},
+        {"KNTQ08C4_27_ALL_TG_NEW", "KNTQ08C4_27_ALL_TG_NEW", values("", "1", "2", "1"), {"품목별 일 오더재고량.금액 현황", "싱글 계"}, {}},
+    });
+    report_pages::fnExpectPages(withJob("''"), {
+        {"KNTQ08C4_27_NEW", "KNTQ08C4_27_NEW_AMOUNT", values("", "1", "1", "1"),
+         {"업체별 일 오더재고금 현황", "15,375,103", "4,792,000", "20,167,103"}, {"205.00"}},
+    });
+}
+
 TEST_F(OrderDayBalance, TheManagedStockPages)
 {
     const auto values = [](const char* customer, const char* byFirm, const char* level) {
