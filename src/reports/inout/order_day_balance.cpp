@@ -162,7 +162,11 @@ void orderDayBalance(db::ProcedureContext& ctx)
             + QStringLiteral(" K WHERE K.PO_NO = %1.PO_NO AND K.COM_CODE = %1.COM_CODE AND K.WS_SERL = %1.WS_SERL AND K.NAME_NO = %1.NAME_NO)");
         const auto need = sumsByKey(c,
                                     QStringLiteral("SELECT N.PO_NO, N.COM_CODE, N.WS_SERL, N.NAME_NO, SUM(N.NEED_KG) FROM (")
-                                        + yarn::fnIssueNeedByYarnSql(listed.arg(QStringLiteral("A")))
+                                        // a listed round is not cancelled on the day: its status is not looked up again
+                                        + yarn::fnIssueNeedByYarnSql(listed.arg(QStringLiteral("A")),
+                                                                     QStringLiteral("EXISTS (SELECT 1 FROM ") + kOrderBalanceCombos
+                                                                         + QStringLiteral(" L WHERE L.PO_NO = A.PO_NO AND L.COM_CODE = A.COM_CODE AND "
+                                                                                          "L.WS_SERL = A.WS_SERL AND L.NAME_NO = A.NAME_NO AND L.STEP = A.STEP)"))
                                         + QStringLiteral(") N GROUP BY N.PO_NO, N.COM_CODE, N.WS_SERL, N.NAME_NO"),
                                     {day, day}, true);
         const auto made = sumsByKey(c,
