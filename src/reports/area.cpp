@@ -577,6 +577,20 @@ std::vector<app::ReportCall> fnReportsCalls()
         {"KNTQ0950", "btnKNTQ08C4_18", {"KNTQ08C4_18_COM_NEW", "KNTQ08C4_18_STYLE_NEW", "KNTQ08C4_18_TG_NEW"}, {"TODAY", "USER", "STYLE", "T_SNAME"}, 16,
          app::fnReportSample("KNTQ08C4_18_COM_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, "", "1", "", "", "", "3", "", "1", "", "", "", "6", "", "", ""})},
+        // 업체별 일 원사입고 원단출고 원사사용 수불재고량 현황: "업체별" at the level "거래처" on the demo's latest
+        // day (every customer)
+        {"KNTQ0950", "btnKNTQ08C4_25",
+         {"KNTQ08C4_25_1", "KNTQ08C4_25_2", "KNTQ08C4_25_3", "KNTQ08C4_25_4", "KNTQ08C4_25_5", "KNTQ08C4_25_6", "KNTQ08C4_25_SJ_NEW",
+          "KNTQ08C4_25_TK_NEW"},
+         {"TODAY", "USER", "COM_NAME", "TG_NAME", "TEAM", "STYLE", "TT_NAME", "T_SNAME"}, 21, [] {
+             ReportRequest r = app::fnReportSample(
+                 "KNTQ08C4_25_1",
+                 {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"TG_NAME", ""}, {"TEAM", "0"}, {"STYLE", ""}, {"TT_NAME", "거래처"}, {"T_SNAME", "공장명 : 해솔"}},
+                 {kDemoDay, "", "1", "", "", "3", "", "", "", "", "", "1", "1", "1", "", "", ""});
+             for (const auto& [position, value] : reports::fnOrgLevelBlock({18, 19, 20, 21, 5, 4, true, reports::OrgBlockForm::Corrections}, {.level = 0}))
+                 r.parameterAt(position, value);
+             return r;
+         }()},
         // 업체별 일 오더재고량 현황: the panel's defaults on the demo's latest day ("수량", "업체별")
         {"KNTQ0950", "btnKNTQ08C4_27", {"KNTQ08C4_27_NEW", "KNTQ08C4_27_TG_NEW", "KNTQ08C4_27_ALL_NEW", "KNTQ08C4_27_ALL_TG_NEW"},
          {"TODAY", "USER", "JOB_GUBUN", "STYLE", "T_SNAME"}, 17,

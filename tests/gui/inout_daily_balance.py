@@ -2,7 +2,7 @@
 them: 일 원사.원단 수불재고량 내역서 pressed on the panel's monthly default (the daily question answered
 Yes: the month's last day) and saved as PDF, then by sales team ("영업팀별") shown; then the order
 balances, the order balances beside the physical stock, the managed stock, the receipts, shipments
-and sales per company and the order stock, each saved as PDF from the viewer. Each report shown is
+and sales per company, the order stock and the yarn balance, each saved as PDF from the viewer. Each report shown is
 logged once. In either work language (KNT_GUI_LANG=1: Vietnamese menus):
 
     tests/gui/run.sh build tests/gui/inout_daily_balance.py
@@ -48,6 +48,8 @@ OTHERS = [
     ("일 관리재고량 현황", "KNTQ08C4_13_NEW", None),
     ("일 수불 매출 현황", "KNTQ08C4_18_COM_NEW", "업체별"),
     ("일 오더재고", "KNTQ08C4_27_NEW", "업체별"),
+    # at the level the panel opens with, "S/#세부": style by style
+    ("원사입고 원단출고 원사사용 수불재고량 현황", "KNTQ08C4_25_6", None),
 ]
 
 

@@ -235,6 +235,11 @@ public:
     // ("S/#별", a customer and a style asked for, or "영업팀별" per sales team and style,
     // KNTQ08C4_18_STYLE_NEW) or per item class (KNTQ08C4_18_TG_NEW).
     ReportButton fnDailySalesButton();
+    // btnKNTQ08C4_25: the day's and the month's yarn received, fabric shipped, yarn used and the
+    // ledger's balance, by company or sales team at a level of the grouping list (KNTQ08C4_25_1 to
+    // _6, its checks first), by yarn kind (_SJ_NEW) or count (_TK_NEW); 21 positions, some given
+    // several values.
+    ReportButton fnDailyYarnBalanceButton();
     // btnKNTQ08C4_27: the order stock of the day in kilograms ("수량", JOB_GUBUN '1'), in dong
     // ("금액") or both (the _ALL_ files), per company or sales team, or per item class ("품목별",
     // the _TG_ files); 17 positions.

@@ -8,6 +8,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "reports/common/org_level.h"
+#include "reports/common/org_level_boxes.h"
 #include "reports/common/report_access.h"
 #include "reports/inout/KNTQ0950.h"
 
@@ -154,6 +155,56 @@ KNTQ0950::ReportButton KNTQ0950::fnOrderStockButton()
     return b;
 }
 
+namespace {
+
+// btnKNTQ08C4_25's positions of the level: the level at 18, the units at 19-21, the style at 5 and
+// the customer at 4 cleared below their levels, " S/#." marking a missing style
+constexpr reports::OrgLevelTable kYarnBalanceLevels{18, 19, 20, 21, 5, 4, true, reports::OrgBlockForm::Corrections};
+
+} // namespace
+
+KNTQ0950::ReportButton KNTQ0950::fnDailyYarnBalanceButton()
+{
+    ReportButton b;
+    const auto level = [this] {
+        return reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM, *TXTPO_NO);
+    };
+    // by company and by sales team the grouping list picks the file, by yarn kind and count not
+    const auto byLevel = [this] { return optKNTQ08C4_25[0]->Value() || optKNTQ08C4_25[3]->Value(); };
+    const auto choice = [this, level, byLevel] {
+        return reports::fnLevelReportChoice(byLevel(), QStringLiteral("KNTQ08C4_25_"),
+                                            optKNTQ08C4_25[1]->Value() ? QStringLiteral("KNTQ08C4_25_SJ_NEW") : QStringLiteral("KNTQ08C4_25_TK_NEW"),
+                                            level(), kYarnBalanceLevels);
+    };
+    // a check that would move the focus to a disabled list leaves the focus where it is
+    b.checks = [this, level, byLevel] {
+        return fnCheckReportInput(1) && fnCheckReportPeriod(1)
+            && (!byLevel() || reports::fnOrgLevelChecked(level(), txtCust_NAME, cboDEPT_NAME, cboPART_NAME));
+    };
+    // no grouping chosen names no file: the frame's "조건 오류", nothing fetched or logged
+    b.reportId = [choice] { return choice().id; };
+    b.common = {QStringLiteral("TODAY"), QStringLiteral("COM_NAME"), QStringLiteral("STYLE"), QStringLiteral("T_SNAME")};
+    b.fill = [this, level, choice](ReportRequest& r) {
+        r.formula(QStringLiteral("USER"), gsUserName);
+        r.formula(QStringLiteral("TG_NAME"), trimmed(CBOTG_NAME));
+        r.formula(QStringLiteral("TEAM"), chkKNTQ08C4_25_TEAM->Value() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        r.formula(QStringLiteral("TT_NAME"), choice().heading);
+        const QString arrangement = optKNTQ08C4_25[0]->Value()   ? QStringLiteral("1")
+                                    : optKNTQ08C4_25[1]->Value() ? QStringLiteral("2")
+                                    : optKNTQ08C4_25[2]->Value() ? QStringLiteral("3")
+                                                                 : QString();
+        r.parameter(trimmed(DATNOWDate)).parameter(QString()).parameter(fnWorkKindParam());
+        r.parameter(trimmed(TxtCust_CODE)).parameter(trimmed(TXTPO_NO)).parameter(fnProgressParam());
+        r.parameter(trimmed(CBOYCODE)).parameter(trimmed(txtYARN_GROUP_CODE)).parameter(trimmed(txtYARN_RATIO1)).parameter(trimmed(txtTHICK_CODE));
+        r.parameter(trimmed(TXTCOLOR));
+        r.parameter(chkKNTQ08C4_25_SEBU->Value() == 1 ? QString() : QStringLiteral("1")).parameter(arrangement);
+        r.parameter(chkKNTQ08C4_25_TEAM->Value() == 1 ? QString() : QStringLiteral("1"));
+        r.parameter(trimmed(cboTEAM_CODE)).parameter(trimmed(TXTBUY_CODE)).parameter(trimmed(TXTDIV_CODE));
+        for (const auto& [position, value] : reports::fnOrgLevelBlock(kYarnBalanceLevels, level())) r.parameterAt(position, value);
+    };
+    return b;
+}
+
 void KNTQ0950::sbDailyBalanceButtons_Init()
 {
     // _11 and _1415 pressable while hidden, as the program may press them
@@ -164,5 +215,6 @@ void KNTQ0950::sbDailyBalanceButtons_Init()
     btnKNTQ08C4_1415->Click = [this] { fnRdReportRun(fnDailyYarnMovesButton()); };
     btnKNTQ08C4_17->Click = [this] { fnRdReportRun(fnDailyLedgersButton()); };
     btnKNTQ08C4_18->Click = [this] { fnRdReportRun(fnDailySalesButton()); };
+    btnKNTQ08C4_25->Click = [this] { fnRdReportRun(fnDailyYarnBalanceButton()); };
     btnKNTQ08C4_27->Click = [this] { fnRdReportRun(fnOrderStockButton()); };
 }

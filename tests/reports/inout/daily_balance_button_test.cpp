@@ -370,6 +370,104 @@ TEST_F(DailyBalanceButton, TheOrderStockBySeventeenPositions)
     }
 }
 
+// btnKNTQ08C4_25: its file and title by arrangement and level, its checks, the eight formula texts
+// and its 21 positions in the order added, several values to one position as the level clears them.
+TEST_F(DailyBalanceButton, TheYarnBalanceByArrangementAndLevel)
+{
+    // the panel is the one screen, so each case sets the member's own controls and the level whole
+    const auto arrange = [](int item) {
+        return [item](P* s) {
+            s->optKNTQ08C4_25[item]->setValue(true);
+            s->chkKNTQ08C4_25_SEBU->setValue(0);
+            s->chkKNTQ08C4_25_TEAM->setValue(0);
+            s->CBOGUBUN_LIST->setListIndex(5);
+        };
+    };
+    const auto at = [](int level) { return [level](P* s) { s->CBOGUBUN_LIST->setListIndex(level); }; };
+    const auto both = [](std::function<void(P*)> a, std::function<void(P*)> b) { return [a, b](P* s) { a(s), b(s); }; };
+    // positions 1-17 as the panel stands with "업체별" (13 "1"), then the units' codes at 19-21
+    const QString head = "1=2009/03/05|2=|3=1|4=0002|5=P0001|6=3|7=|8=|9=|10=|11=|12=1|13=1|14=1|15=2021|16=B01|17=D1";
+    const QString codes = "|19=010|20=012|21=007|18=0";
+    const QString below1 = "|19=0|19=|20=0|20=|21=0|21=|5=0|5=";
+    const struct {
+        const char* what;
+        std::function<void(P*)> set;
+        const char* id;     // "" refused
+        QString values;     // or the box that refused it
+        const char* title;  // TT_NAME
+        const char* team;   // TEAM
+    } cases[] = {
+        // (at 거래처 and 사업본부 the panel ticks "세부" itself when the level is chosen: 12 empty)
+        {"업체별 at 거래처: no check, the customer cleared", both(arrange(0), at(0)), "KNTQ08C4_25_1",
+         QString(head).replace("12=1", "12=") + codes + below1 + "|4=0|4=|18=1",
+         "거래처", "0"},
+        {"업체별 at 업체 without a customer", both(both(arrange(0), at(1)), [](P* s) { noCustomer(s); }), "",
+         "거래처 누락: 거래처를 선택하십시오.     ", "", ""},
+        {"업체별 at 사업본부 with 사업본부 전체: _3, every unit empty, 18 ending 3",
+         both(both(arrange(0), at(2)), [](P* s) { s->cboDEPT_NAME->setListIndex(0); }), "KNTQ08C4_25_3",
+         QString(head).replace("12=1", "12=") + "|19=|20=|21=|18=0|20=0|20=|21=0|21=|5=0|5=|18=3", "O'Neil Knit 사업본부", "0"},
+        {"업체별 at 사업본부 without a customer: 업체 누락", both(both(arrange(0), at(2)), [](P* s) { noCustomer(s); }), "",
+         "업체 누락: 업체를 선택하십시오.     ", "", ""},
+        {"업체별 at 사업부 without a division", both(both(arrange(0), at(3)), [](P* s) { s->cboPART_NAME->setListIndex(-1); }), "",
+         "사업부 누락: 사업부를 선택하십시오.     ", "", ""},
+        {"사종별 at 업체 without a customer: no check, the positions still by the level",
+         both(both(arrange(1), at(1)), [](P* s) { noCustomer(s); }), "KNTQ08C4_25_SJ_NEW",
+         "1=2009/03/05|2=|3=1|4=|5=P0001|6=3|7=|8=|9=|10=|11=|12=1|13=2|14=1|15=2021|16=B01|17=D1" + codes + below1 + "|18=2", "", "0"},
+        {"번수별 at S/#세부", arrange(2), "KNTQ08C4_25_TK_NEW",
+         "1=2009/03/05|2=|3=1|4=0002|5=P0001|6=3|7=|8=|9=|10=|11=|12=1|13=3|14=1|15=2021|16=B01|17=D1" + codes + "|18=6", "", "0"},
+        {"영업팀별 at S/#세부 without a style: the title's \" S/#.\"",
+         both(arrange(3), [](P* s) {
+             s->TXTPO_NO->setText({});
+             s->TXTSTYLE_NO->setText({});
+         }),
+         "KNTQ08C4_25_6", "1=2009/03/05|2=|3=1|4=0002|5=|6=3|7=|8=|9=|10=|11=|12=1|13=|14=1|15=2021|16=B01|17=D1" + codes + "|18=6",
+         "O'Neil Knit 의류본부 니트사업부 1팀 S/#.", "0"},
+        {"세부 and 영업팀 ticked: 12 and 14 empty, TEAM 1",
+         both(arrange(0), [](P* s) {
+             s->chkKNTQ08C4_25_SEBU->setValue(1);
+             s->chkKNTQ08C4_25_TEAM->setValue(1);
+         }),
+         "KNTQ08C4_25_6", "1=2009/03/05|2=|3=1|4=0002|5=P0001|6=3|7=|8=|9=|10=|11=|12=|13=1|14=|15=2021|16=B01|17=D1" + codes + "|18=6",
+         "O'Neil Knit 의류본부 니트사업부 1팀", "1"},
+        {"업체별 with no grouping chosen: 조건 오류, nothing fetched", both(arrange(0), at(-1)), "",
+         "조건 오류: 해당 조건의 레포트 파일을 찾을 수 없습니다.     ", "", ""},
+        {"an empty date box", both(arrange(0), [](P* s) { s->DATNOWDate->setText({}); }), "", "조회일자 누락: 조회일자를 입력하십시오.     ", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        P* s = opened();
+        ASSERT_TRUE(s);
+        c.set(s);
+        s->DATNOWDate->setFocus();
+        const int before = boxes();
+        const std::optional<ReportRequest> r = s->fnRdReportRequest(s->fnDailyYarnBalanceButton());
+        if (!*c.id) {
+            EXPECT_EQ(built(r), "-");
+            EXPECT_EQ(lastBox(), c.values);
+            EXPECT_EQ(boxes(), before + 1);
+            continue;
+        }
+        EXPECT_EQ(built(r), QString::fromUtf8(c.id) + ' ' + c.values);
+        EXPECT_TRUE(r && r->mayPrint && r->mayExport) << "the viewer's options on";
+        EXPECT_EQ(formulas(r), u8("TODAY='기준일 : 2009년 03월 05일' COM_NAME='") + s->txtCust_NAME->Text().trimmed().replace('\'', "''") +
+                                   u8("' STYLE='") + s->TXTSTYLE_NO->Text().trimmed() +
+                                   u8("' T_SNAME='공장명 : 베트남 (주)해솔섬유' USER='홍길동' TG_NAME='' TEAM='") + QString::fromUtf8(c.team) +
+                                   u8("' TT_NAME='") + QString::fromUtf8(c.title).replace('\'', "''") + "'");
+        expectDeclared("KNTQ0950", r);
+        EXPECT_EQ(boxes(), before);
+    }
+    // a check that would move the focus to a disabled list leaves it where it was
+    P* s = opened();
+    ASSERT_TRUE(s);
+    arrange(0)(s);
+    at(3)(s);
+    s->cboPART_NAME->setListIndex(-1);
+    s->cboPART_NAME->setEnabled(false);
+    s->DATNOWDate->setFocus();
+    EXPECT_FALSE(s->fnRdReportRequest(s->fnDailyYarnBalanceButton()));
+    EXPECT_EQ(s->focusWidget(), s->DATNOWDate);
+}
+
 TEST_F(DailyBalanceButton, TheYarnReceivedOrIssuedByEighteenPositions)
 {
     const Case cases[] = {

@@ -276,6 +276,57 @@ TEST_F(OrderDayBalance, TheOrderStockPages)
     });
 }
 
+// The yarn ledger of the month to the day with the day's own beside it: each line's month figures
+// the ledger's of the month to the day, its day figures the ledger's of the day alone.
+TEST_F(OrderDayBalance, TheYarnLedgerOfTheDayBesideTheMonth)
+{
+    const QStringList key = {"GRP_CODE", "COM_CODE", "PO_NO", "YARN_CODE"};
+    for (const char* level : {"G", "P", ""})
+        for (const char* day : {"2031/03/10", "2031/03/14"}) {
+            SCOPED_TRACE(std::string(level) + " " + day);
+            QStringList conditions = values(day).mid(1, 16);
+            const QStringList tail = {"", QString::fromUtf8(level)};
+            const QStringList both = rowsOf(QStringList{day} + conditions + tail, key + QStringList{"IPGO_KG", "CHULGO_KG", "USE_KG", "JAEGO_KG", "DAY_IPGO_KG",
+                                                                                                "DAY_CHULGO_KG", "DAY_USE_KG"},
+                                            "KNTQ0950_YARN_DAY");
+            const QStringList month = rowsOf(QStringList{"", day} + conditions + tail, key + QStringList{"IPGO_KG", "CHULGO_KG", "USE_KG", "JAEGO_KG"},
+                                             "KNTQ0950_YARN_LEDGER");
+            const QStringList alone = rowsOf(QStringList{day, day} + conditions + tail, key + QStringList{"IPGO_KG", "CHULGO_KG", "USE_KG"},
+                                             "KNTQ0950_YARN_LEDGER");
+            ASSERT_EQ(both.size(), month.size());
+            std::map<QString, QString> ofDay;
+            for (const QString& a : alone) ofDay[a.section('|', 0, 3)] = a.section('|', 4);
+            for (int i = 0; i < both.size(); ++i) {
+                EXPECT_EQ(both[i].section('|', 0, 7), month[i]);
+                const QString k = both[i].section('|', 0, 3);
+                EXPECT_EQ(both[i].section('|', 8), ofDay.count(k) ? ofDay[k] : QStringLiteral("0.00|0.00|0.00")) << k.toStdString();
+            }
+        }
+    // 03/14: R0302 (80.50) and R0303 (40.25) received on the day
+    EXPECT_EQ(rowsOf(QStringList{"2031/03/14"} + values("2031/03/14").mid(1, 16) + QStringList{"", "G"}, {"GRP_CODE", "DAY_IPGO_KG"}, "KNTQ0950_YARN_DAY"),
+              (QStringList{"0002|80.50", "0005|40.25"}));
+}
+
+// The yarn balance pages: every customer, one customer's styles and yarns, by yarn kind.
+TEST_F(OrderDayBalance, TheYarnBalancePages)
+{
+    const auto values = [](const char* customer, const char* detail, const char* arrangement, const char* level) {
+        QStringList v = {"2031/03/14", "", "1", customer, "", "3", "", "", "", "", "", detail, arrangement, "1", "", "", "", level, "", "", ""};
+        return v;
+    };
+    QList<std::pair<QString, QString>> formulas = kFormulas;
+    formulas << std::pair<QString, QString>{"TT_NAME", "'거래처'"} << std::pair<QString, QString>{"TG_NAME", "''"}
+             << std::pair<QString, QString>{"TEAM", "'0'"};
+    report_pages::fnExpectPages(formulas, {
+        {"KNTQ08C4_25_1", "KNTQ08C4_25_1", values("", "1", "1", "1"),
+         {"업체별 일 원사입고 원단출고 원사사용 수불재고량 현황", "AAA", "BBB", "80.50", "40.25", "총  계"}, {"ST-1"}},
+        {"KNTQ08C4_25_1", "KNTQ08C4_25_1_TEAM", values("", "", "", "1"), {"영업팀별 일", "영업1팀", "영업2팀", "ST-1", "영업2팀 계"}, {}},
+        {"KNTQ08C4_25_6", "KNTQ08C4_25_6", values("0002", "1", "1", "6"), {"S/#별 일", "ST-1", "ST-2", "CM 30 100 WHITE", "PE 50 BLACK", "ST-1 계"}, {"BBB"}},
+        {"KNTQ08C4_25_SJ_NEW", "KNTQ08C4_25_SJ_NEW", values("", "1", "2", "1"), {"사종별 일", "CM", "PE"}, {}},
+        {"KNTQ08C4_25_TK_NEW", "KNTQ08C4_25_TK_NEW", values("", "1", "3", "1"), {"번수별 일", "30", "50"}, {}},
+    });
+}
+
 TEST_F(OrderDayBalance, TheManagedStockPages)
 {
     const auto values = [](const char* customer, const char* byFirm, const char* level) {
