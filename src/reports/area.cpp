@@ -59,6 +59,8 @@
 #include "reports/inout/yarn_ledger.h"
 #include "reports/inout/real_stock.h"
 #include "reports/inout/book_stock.h"
+#include "reports/inout/managed_stock.h"
+#include "reports/inout/order_day_balance.h"
 #include "reports/inout/stock_excel.h"
 #include "reports/inout/fabric_ledger.h"
 
@@ -640,6 +642,42 @@ std::vector<app::ReportCall> fnReportsCalls()
          app::fnReportSample("KNTQ08H_8_6_NEW",
                              {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}, {"COM_NAME", ""}, {"TT_NAME", " S/#."}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, "", "1", "", "", "", "3", "", "", "", "6", "", "", "", "1"})},
+        // 일 입고.투입.생산.출고 잔량 현황: the panel's defaults on the demo's latest day (업체별, every style of
+        // every customer per style, the level "S/#세부")
+        {"KNTQ0950", "btnKNTQ08C4_12", {"KNTQ08C4_12_NEW", "KNTQ08C4_12_TM_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 17,
+         app::fnReportSample("KNTQ08C4_12_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "3", "1", "", "", "", "3", "1", "1", "1", "", "", "", "6", "", "", ""})},
+        // 일 오더 잔량.실물재고량 현황: the panel's defaults on the demo's latest day
+        {"KNTQ0950", "btnKNTQ08C4_16", {"KNTQ08C4_16_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 18,
+         app::fnReportSample("KNTQ08C4_16_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "1", "", "", "", "", "3", "1", "1", "1", "", "", "", "6", "", "", ""})},
+        // 일 관리재고량 현황: the panel's defaults on the demo's latest day
+        {"KNTQ0950", "btnKNTQ08C4_13", {"KNTQ08C4_13_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE", "T_SNAME"}, 18,
+         app::fnReportSample("KNTQ08C4_13_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "1", "", "", "", "", "3", "1", "1", "1", "", "", "", "6", "", "", ""})},
+        // 업체별 일 수불 매출 현황: the panel's defaults on the demo's latest day ("업체별" chosen)
+        {"KNTQ0950", "btnKNTQ08C4_18", {"KNTQ08C4_18_COM_NEW", "KNTQ08C4_18_STYLE_NEW", "KNTQ08C4_18_TG_NEW"}, {"TODAY", "USER", "STYLE", "T_SNAME"}, 16,
+         app::fnReportSample("KNTQ08C4_18_COM_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "", "1", "", "", "", "3", "", "1", "", "", "", "6", "", "", ""})},
+        // 업체별 일 원사입고 원단출고 원사사용 수불재고량 현황: "업체별" at the level "거래처" on the demo's latest
+        // day (every customer)
+        {"KNTQ0950", "btnKNTQ08C4_25",
+         {"KNTQ08C4_25_1", "KNTQ08C4_25_2", "KNTQ08C4_25_3", "KNTQ08C4_25_4", "KNTQ08C4_25_5", "KNTQ08C4_25_6", "KNTQ08C4_25_SJ_NEW",
+          "KNTQ08C4_25_TK_NEW"},
+         {"TODAY", "USER", "COM_NAME", "TG_NAME", "TEAM", "STYLE", "TT_NAME", "T_SNAME"}, 21, [] {
+             ReportRequest r = app::fnReportSample(
+                 "KNTQ08C4_25_1",
+                 {{"TODAY", "기준일"}, {"USER", "김민수"}, {"COM_NAME", ""}, {"TG_NAME", ""}, {"TEAM", "0"}, {"STYLE", ""}, {"TT_NAME", "거래처"}, {"T_SNAME", "공장명 : 해솔"}},
+                 {kDemoDay, "", "1", "", "", "3", "", "", "", "", "", "1", "1", "1", "", "", ""});
+             for (const auto& [position, value] : reports::fnOrgLevelBlock({18, 19, 20, 21, 5, 4, true, reports::OrgBlockForm::Corrections}, {.level = 0}))
+                 r.parameterAt(position, value);
+             return r;
+         }()},
+        // 업체별 일 오더재고량 현황: the panel's defaults on the demo's latest day ("수량", "업체별")
+        {"KNTQ0950", "btnKNTQ08C4_27", {"KNTQ08C4_27_NEW", "KNTQ08C4_27_TG_NEW", "KNTQ08C4_27_ALL_NEW", "KNTQ08C4_27_ALL_TG_NEW"},
+         {"TODAY", "USER", "JOB_GUBUN", "STYLE", "T_SNAME"}, 17,
+         app::fnReportSample("KNTQ08C4_27_NEW", {{"TODAY", "기준일"}, {"USER", "김민수"}, {"JOB_GUBUN", "1"}, {"STYLE", ""}, {"T_SNAME", "공장명 : 해솔"}},
+                             {kDemoDay, "3", "1", "", "", "", "3", "1", "1", "1", "", "", "", "6", "", "", ""})},
         // 일 창고.현장.검단 재고량 현황: the panel's defaults on the demo's latest day (every style of every
         // customer, the level "S/#세부")
         {"KNTQ0950", "btnKNTQ08C4_11", {"KNTQ08C4_11_NEW"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 17,
@@ -700,6 +738,8 @@ void sbRegisterReportsProcedures(db::Registry& registry)
     reports::sbRegisterStyleConversions(registry);
     reports::sbRegisterRealStock(registry);
     reports::sbRegisterBookStock(registry);
+    reports::sbRegisterOrderDayBalance(registry);
+    reports::sbRegisterManagedStock(registry);
     reports::sbRegisterStockExcel(registry);
     reports::sbRegisterStyleYarnDays(registry);
     reports::sbRegisterFabricLedgerReports(registry);

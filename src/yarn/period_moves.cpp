@@ -78,4 +78,10 @@ QString fnYarnMovesSql(YarnMoveSide side, const QString& narrow)
 
 int fnYarnMovesParts(YarnMoveSide side) { return side == YarnMoveSide::Both ? 4 : side == YarnMoveSide::Rereceipt ? 1 : 2; }
 
+QString fnYarnLastMoveSql(const QString& narrow)
+{
+    return QStringLiteral("SELECT M.PO_NO, M.COM_CODE, MAX(M.MOVE_DATE) AS LAST_DATE FROM (") + fnYarnMovesSql(YarnMoveSide::Both, narrow)
+        + QStringLiteral(") M GROUP BY M.PO_NO, M.COM_CODE");
+}
+
 } // namespace yarn

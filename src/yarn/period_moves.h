@@ -37,4 +37,9 @@ QString fnYarnMovesSql(YarnMoveSide side = YarnMoveSide::Both, const QString& na
 // How many parts fnYarnMovesSql(side) joins, each binding the period and narrow's values once.
 int fnYarnMovesParts(YarnMoveSide side);
 
+// Each style's latest yarn move of any kind on or before a day, the last day its yarn moved:
+// PO_NO, COM_CODE, LAST_DATE. Its values, fnYarnMovesParts(Both) times: an empty text, the day,
+// then `narrow`'s own (as fnYarnMovesSql's).
+QString fnYarnLastMoveSql(const QString& narrow = {});
+
 } // namespace yarn

@@ -1,7 +1,9 @@
-"""The daily balance button 일 원사.원단 수불재고량 내역서 of KNTQ0950 under a virtual screen, on the
-demo, as a new user meets it: pressed on the panel's monthly default (the daily question answered
-Yes: the month's last day) and saved as PDF, then by sales team ("영업팀별") shown. Each report shown
-is logged once. In either work language (KNT_GUI_LANG=1: Vietnamese menus):
+"""The daily balance buttons of KNTQ0950 under a virtual screen, on the demo, as a new user meets
+them: 일 원사.원단 수불재고량 내역서 pressed on the panel's monthly default (the daily question answered
+Yes: the month's last day) and saved as PDF, then by sales team ("영업팀별") shown; then the order
+balances, the order balances beside the physical stock, the managed stock, the receipts, shipments
+and sales per company, the order stock and the yarn balance, each saved as PDF from the viewer. Each report shown is
+logged once. In either work language (KNT_GUI_LANG=1: Vietnamese menus):
 
     tests/gui/run.sh build tests/gui/inout_daily_balance.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/inout_daily_balance.py
@@ -39,10 +41,33 @@ def ledgers(root):
     steps.report_shown(root, SHOT, "KNTQ08C4_17_NEW", SHOWN)
 
 
+# the other buttons of the frame, by their captions as the panel opens, and the report each opens
+OTHERS = [
+    ("일 입고.투입.생산.출고 잔량 현황", "KNTQ08C4_12_NEW", None),
+    ("일 오더 잔량.실물재고량 현황", "KNTQ08C4_16_NEW", None),
+    ("일 관리재고량 현황", "KNTQ08C4_13_NEW", None),
+    ("일 수불 매출 현황", "KNTQ08C4_18_COM_NEW", "업체별"),
+    ("일 오더재고", "KNTQ08C4_27_NEW", "업체별"),
+    # at the level the panel opens with, "S/#세부": style by style
+    ("원사입고 원단출고 원사사용 수불재고량 현황", "KNTQ08C4_25_6", None),
+]
+
+
+def others(root):
+    for caption, report, option in OTHERS:
+        g.step(f"KNTQ0950: {caption} on the day, saved")
+        row = steps.button(root, caption)
+        if option:
+            steps.option_beside(root, row, option)
+            row = steps.button(root, caption)
+        g.press(row)
+        steps.report_shown(root, SHOT, report, SHOWN, True)
+
+
 def logged(root):
     g.check("each report shown logged once", steps.logged() - LOG["before"], len(SHOWN))
     print("ok  shown:", ", ".join(SHOWN))
 
 
 if __name__ == "__main__":
-    g.main([opened, ledgers, logged])
+    g.main([opened, ledgers, others, logged])

@@ -136,4 +136,13 @@ std::vector<db::Value> fnFabricDayMovesParams(const QString& from, const QString
     return params;
 }
 
+QString fnFabricLastMoveSql()
+{
+    return QStringLiteral("SELECT D.COM_CODE, D.PO_NO, MAX(D.MOVE_DATE) AS LAST_DATE FROM (") + fnFabricDayMovesSql()
+        + QStringLiteral(") D WHERE D.MADE_ROLLS <> 0 OR D.MADE_KG <> 0 OR D.RECEIVED_ROLLS <> 0 OR D.RECEIVED_KG <> 0 OR D.SHIPPED_ROLLS <> 0 "
+                         "OR D.SHIPPED_KG <> 0 OR D.PROCESSED_ROLLS <> 0 OR D.PROCESSED_KG <> 0 GROUP BY D.COM_CODE, D.PO_NO");
+}
+
+std::vector<db::Value> fnFabricLastMoveParams(const QString& day) { return fnFabricDayMovesParams(QString(), day); }
+
 } // namespace fabric

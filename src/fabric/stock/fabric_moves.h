@@ -35,4 +35,10 @@ std::vector<db::Value> fnFabricMovesParams(const QString& from, const QString& t
 QString fnFabricDayMovesSql();
 std::vector<db::Value> fnFabricDayMovesParams(const QString& from, const QString& to);
 
+// Each style's latest fabric move on or before a day (knitted, received, shipped or processed; a
+// sample-use slip moves nothing), the last day its fabric moved: COM_CODE, PO_NO, LAST_DATE. Its
+// values are `fnFabricLastMoveParams` of the day.
+QString fnFabricLastMoveSql();
+std::vector<db::Value> fnFabricLastMoveParams(const QString& day);
+
 } // namespace fabric

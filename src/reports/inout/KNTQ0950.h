@@ -212,6 +212,16 @@ public:
     enum class DailyBalanceLayout { Seventeen, Eighteen };
     ReportButton fnDailyBalanceFrame(DailyBalanceLayout layout, OptionButton* const* byFirm, CheckBox* detail, CheckBox* sale,
                                      bool companyName);
+    // btnKNTQ08C4_12 on the frame: the order balances of the day per company and style
+    // (KNTQ08C4_12_NEW), or per sales person of the chosen sales team with "영업팀별"
+    // (KNTQ08C4_12_TM_NEW).
+    ReportButton fnDailyOrderBalanceButton();
+    // btnKNTQ08C4_16 on the frame: the order balances of the day beside the styles' physical stock
+    // (KNTQ08C4_16_NEW).
+    ReportButton fnDailyOrderStockButton();
+    // btnKNTQ08C4_13 on the frame: the day's managed stock, each style's book stock with the days
+    // since it last moved (KNTQ08C4_13_NEW).
+    ReportButton fnDailyManagedStockButton();
     // btnKNTQ08C4_11 on the frame: the day's book stock by place (KNTQ08C4_11_NEW).
     ReportButton fnDailyStockButton();
     // btnKNTQ08C4_1415 on the frame: the yarn received ("입고량", KNTQ08C4_14_NEW) or issued
@@ -220,6 +230,24 @@ public:
     // btnKNTQ08C4_17 on the frame: the yarn ledger and the fabric ledger of the month to the day per
     // style (KNTQ08C4_17_NEW).
     ReportButton fnDailyLedgersButton();
+    // btnKNTQ08C4_18 on the frame's steps, with its own 16 positions: the day's and the month's yarn
+    // received, fabric shipped and sales per company ("업체별", KNTQ08C4_18_COM_NEW), per style
+    // ("S/#별", a customer and a style asked for, or "영업팀별" per sales team and style,
+    // KNTQ08C4_18_STYLE_NEW) or per item class (KNTQ08C4_18_TG_NEW).
+    ReportButton fnDailySalesButton();
+    // btnKNTQ08C4_25: the day's and the month's yarn received, fabric shipped, yarn used and the
+    // ledger's balance, by company or sales team at a level of the grouping list (KNTQ08C4_25_1 to
+    // _6, its checks first), by yarn kind (_SJ_NEW) or count (_TK_NEW); 21 positions, some given
+    // several values.
+    ReportButton fnDailyYarnBalanceButton();
+    // btnKNTQ08C4_27: the order stock of the day in kilograms ("수량", JOB_GUBUN '1'), in dong
+    // ("금액") or both (the _ALL_ files), per company or sales team, or per item class ("품목별",
+    // the _TG_ files); 17 positions.
+    ReportButton fnOrderStockButton();
+    // The frame's scope with the choice of all as an empty text, and its last four positions: the
+    // level and the organisation cascade.
+    QString fnDailyScopeAllEmpty() const;
+    void fnDailyLevelParams(ReportRequest& r) const;
 
 private:
     void sbForm_ComboInit();

@@ -1,5 +1,9 @@
 #include "reports/inout/yarn_ledger.h"
 
+#include <array>
+
+#include <algorithm>
+
 #include <map>
 #include <optional>
 #include <set>
@@ -314,12 +318,57 @@ void realLedger(db::ProcedureContext& ctx)
     yarnLedgerOf(ctx, period, fnStatementConditions(ctx, 1), QString::fromStdString(ctx.arg(17)).trimmed().toStdString(), {}, day);
 }
 
+// KNTQ0950_YARN_DAY: the day, the sixteen conditions, the grouping and the level: the ledger's
+// lines of the month to the day, each with the day's own received, shipped and used beside it
+void yarnDay(db::ProcedureContext& ctx)
+{
+    const QString day = QString::fromStdString(ctx.arg(0)).trimmed();
+    const StatementPeriod month = fnStatementPeriod({}, day), alone = fnStatementPeriod(day, day);
+    if (!data::fnIsStrictDate(day) || !month.valid() || !alone.valid())
+        throw db::ProcedureError("KNTQ0950_YARN_DAY: the date is no date");
+    const StatementConditions c = fnStatementConditions(ctx, 1);
+    const std::string grouping = QString::fromStdString(ctx.arg(17)).trimmed().toStdString();
+    const QString level = QString::fromStdString(ctx.arg(18)).trimmed();
+    yarnLedgerOf(ctx, month, c, grouping, level, {});
+    yarnLedgerOf(ctx, alone, c, grouping, level, {});
+    std::vector<db::ResultSet>& sets = ctx.results();
+    db::ResultSet monthRows = std::move(sets[sets.size() - 2]), dayRows = std::move(sets.back());
+    sets.resize(sets.size() - 2);
+    const auto col = [](const db::ResultSet& rs, const char* name) {
+        return int(std::find(rs.columnNames().begin(), rs.columnNames().end(), std::string(name)) - rs.columnNames().begin());
+    };
+    // a line's key: its group, customer, style and yarn (those the level leaves empty, empty)
+    const int keys[] = {col(monthRows, "GRP_CODE"), col(monthRows, "COM_CODE"), col(monthRows, "PO_NO"), col(monthRows, "YARN_CODE")};
+    const auto keyOf = [&](const db::ResultSet& rs, std::size_t r) {
+        QStringList k;
+        for (int i : keys) k << rs.text(r, i).trimmed();
+        return k.join(QChar(0x1f));
+    };
+    const char* const figures[] = {"IPGO_KG", "CHULGO_KG", "USE_KG"};
+    std::map<QString, std::array<Decimal, 3>> ofDay;
+    for (std::size_t r = 0; r < dayRows.rowCount(); ++r)
+        for (int i = 0; i < 3; ++i)
+            ofDay[keyOf(dayRows, r)][std::size_t(i)] += Decimal::parse(dayRows.text(r, col(dayRows, figures[i]))).value_or(Decimal(0));
+    std::vector<std::string> names = monthRows.columnNames();
+    for (const char* n : {"DAY_IPGO_KG", "DAY_CHULGO_KG", "DAY_USE_KG"}) names.emplace_back(n);
+    db::ResultSet out(names);
+    for (std::size_t r = 0; r < monthRows.rowCount(); ++r) {
+        std::vector<db::Value> row;
+        for (int k = 0; k < monthRows.columnCount(); ++k) row.push_back(monthRows.value(r, k));
+        const auto it = ofDay.find(keyOf(monthRows, r));
+        for (std::size_t i = 0; i < 3; ++i) row.emplace_back((it == ofDay.end() ? Decimal(0) : it->second[i]).text(2).toStdString());
+        out.appendRow(row);
+    }
+    ctx.addResult(std::move(out));
+}
+
 } // namespace
 
 void sbRegisterYarnLedger(db::Registry& registry)
 {
     registry.addProcedure("KNTQ0950_YARN_LEDGER", yarnLedger);
     registry.addProcedure("KNTQ0950_REAL_LEDGER", realLedger);
+    registry.addProcedure("KNTQ0950_YARN_DAY", yarnDay);
 }
 
 } // namespace reports

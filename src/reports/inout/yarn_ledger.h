@@ -35,6 +35,10 @@
 // the day (fabric/stock/physical_stock.h) and with the lines only counted: the same columns, then
 // REAL_YARN_KG, REAL_FAC_KG, REAL_FAB_KG (each empty where that kind of place was not counted that
 // day), their sum REAL_KG and DIFF_KG, REAL_KG less JAEGO_KG (both empty on a line not counted).
+// KNTQ0950_YARN_DAY (the day "YYYY/MM/DD", the sixteen conditions, the grouping and the level as
+// above): the ledger's lines of the first of the day's month to the day, each with the day's own
+// DAY_IPGO_KG, DAY_CHULGO_KG and DAY_USE_KG after the columns (the ledger of the day alone, matched
+// by group, customer, style and yarn); JAEGO_KG is the balance at the end of the day.
 #include <QDate>
 #include <QString>
 
