@@ -136,6 +136,7 @@ KNTQ08247::KNTQ08247() : reports::SummaryPanel(QStringLiteral("KNTQ08247"), QStr
     BTNKNTQ08C4->Click = [this] {
         if (const auto req = fnOrderCancelRequest()) fnReport_Preview(*req);
     };
+    sbFabricButtons();
 }
 
 void KNTQ08247::Form_Load()

@@ -3,7 +3,8 @@
 // conditions (reports/common/summary_panel.h, in their invoices form: warehouse, production
 // section, inspection room, production department and ship-to besides) over seven report buttons,
 // each with the grouping options and boxes of its row. Built so far: the daily order receipts and
-// cancellations (BTNKNTQ08C4); the other six buttons stand with their options and do nothing yet.
+// cancellations (BTNKNTQ08C4), the fabric defects and returns (BTNKNTQ08C5) and the fabric
+// shipments and returns (BTNKNTQ08A2); the other buttons stand with their options and do nothing yet.
 //
 // Its own decisions:
 // - A list that cannot be read shows its message and the panel stays.
@@ -54,4 +55,16 @@ public:
     // (each told in its box and applied on the panel) and the level checks; nullopt when a check
     // refused (its box shown, nothing fetched or logged).
     std::optional<ReportRequest> fnOrderCancelRequest();
+
+    // The fabric defect and return button's request and the fabric shipment and return button's
+    // (KNTQ08247_fabric.cpp), alike; the defects' "영업팀별" gives an empty report id.
+    std::optional<ReportRequest> fnFabricDefectRequest();
+    std::optional<ReportRequest> fnFabricShipmentRequest();
+
+private:
+    bool fnDateGiven();
+    void sbFabricButtons();
+    void sbFabricCorrections(bool byCompany, OptionButton* bySalesTeam, CheckBox* sale);
+    std::optional<ReportRequest> fnFabricRequest(bool byCompany, const QString& base, const QString& other, bool bedept);
+    void sbFabricTail(ReportRequest& r, bool byCompany);
 };
