@@ -9,7 +9,9 @@
 //     lines of the period (fabric/ship_period_lines.h, a return minus). A row per day, order line
 //     (worksheet and round) and machine or invoice side (knitter, inspection room, ship-to): KIND,
 //     MOVE_DATE, the scope columns (reports/summary/summary_sources.h), WS_SERL, STEP, MACH_CODE,
-//     SUB_COM, IPT_CODE, CHULHA_COM, ROLL_CNT, FAB_KG, BAD_KG, USD_AMT, VND_AMT. The amounts are the
+//     SUB_COM, IPT_CODE, CHULHA_COM, FT_CODE, PROD_DEPT, DAY_GUBUN, MACH_NAME, FT_NAME,
+//     PROD_DEPT_NAME, IPT_NAME, CHULHA_NAME, ROLL_CNT, FAB_KG, BAD_KG, USD_AMT, VND_AMT, BAD_SP,
+//     BAD_CJ, BAD_ODP, BAD_HN, BAD_MS (0 but for "D"). The amounts are the
 //     settlement area's amounts rule (settlement::fnOrderAmount) formed once per row at the
 //     round's prices (the knitted: the worksheet's first round), the dollar rate the customer's
 //     basis on or before the period's end; a row without a price has 0 for both. The scope reads
