@@ -36,22 +36,24 @@ def corrected_and_shown(root, caption, shot):
     return pages
 
 
-def defects_by_place(root):
-    g.step("KNTQ08247: the defects by production place, day shift, 월별: corrected to the day and shown")
-    row = steps.button(root, DEFECTS)
-    steps.option_beside(root, row, "생산처별")
-    steps.option_beside(root, row, "주간")
+def corrected_by(root, caption, options, shot, what):
+    """The options `options` of the row of `caption` and "월별" chosen, then the button: corrected to the day and shown."""
+    row = steps.button(root, caption)
+    for option in options:
+        steps.option_beside(root, row, option)
     g.click(g.need(root, name="월별", role="radio button", cells=False))
     g.settle()
-    print("ok  the defects shown:", corrected_and_shown(root, DEFECTS, SHOT + "-defects"))
+    print(f"ok  {what} shown:", corrected_and_shown(root, caption, shot))
+
+
+def defects_by_place(root):
+    g.step("KNTQ08247: the defects by production place, day shift, 월별: corrected to the day and shown")
+    corrected_by(root, DEFECTS, ["생산처별", "주간"], SHOT + "-defects", "the defects")
 
 
 def shipments_by_room(root):
     g.step("KNTQ08247: the shipments by inspection room, 월별: corrected to the day and shown")
-    steps.option_beside(root, steps.button(root, SHIPMENTS), "검단실별")
-    g.click(g.need(root, name="월별", role="radio button", cells=False))
-    g.settle()
-    print("ok  the shipments shown:", corrected_and_shown(root, SHIPMENTS, SHOT + "-shipments"))
+    corrected_by(root, SHIPMENTS, ["검단실별"], SHOT + "-shipments", "the shipments")
 
 
 def defects_by_team(root):

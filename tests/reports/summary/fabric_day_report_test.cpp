@@ -36,13 +36,15 @@ protected:
         return summarytest::fnSourceValues(20, kind, kDay, set);
     }
     static QString exec(const QStringList& v) { return summarytest::fnSourceCall("EXEC KNTQ08_FABRIC_DAY", v); }
-    QStringList rows(const QStringList& v)
+    // the rows' `columns`, the figures with two places
+    QStringList rows(const QStringList& v,
+                     const QStringList& columns = {"KIND", "MOVE_DATE", "PO_NO", "SUB_COM", "CHULHA_COM", "ROLL_CNT", "FAB_KG", "USD_AMT", "VND_AMT"})
     {
-        const QStringList columns = {"KIND", "MOVE_DATE", "PO_NO", "SUB_COM", "CHULHA_COM", "ROLL_CNT", "FAB_KG", "USD_AMT", "VND_AMT"};
         QStringList out;
         for (db::ResultSet& rs : gobjConnHolder->Connection()->run(exec(v).toStdString(), {}))
             out << reportstest::fnSourceRows(rs, columns, Qt::CaseInsensitive, [](const QString& c, const QString& x) {
                        return c.endsWith(QLatin1String("_CNT")) || c.endsWith(QLatin1String("_KG")) || c.endsWith(QLatin1String("_AMT"))
+                               || c.startsWith(QLatin1String("BAD_"))
                            ? QString::number(x.toDouble(), 'f', 2)
                            : x;
                    });
@@ -182,16 +184,8 @@ protected:
     }
     QStringList rows(const QStringList& v)
     {
-        const QStringList columns = {"KIND",     "MOVE_DATE", "PO_NO",   "STEP",     "MACH_NAME", "FT_NAME", "PROD_DEPT", "PROD_DEPT_NAME", "DAY_GUBUN",
-                                     "IPT_NAME", "CHULHA_NAME", "ROLL_CNT", "FAB_KG", "BAD_KG",    "BAD_SP",  "BAD_CJ",    "BAD_ODP"};
-        QStringList out;
-        for (db::ResultSet& rs : gobjConnHolder->Connection()->run(exec(v).toStdString(), {}))
-            out << reportstest::fnSourceRows(rs, columns, Qt::CaseInsensitive, [](const QString& c, const QString& x) {
-                       return c.endsWith(QLatin1String("_CNT")) || c.endsWith(QLatin1String("_KG")) || c.startsWith(QLatin1String("BAD_"))
-                           ? QString::number(x.toDouble(), 'f', 2)
-                           : x;
-                   });
-        return out;
+        return FabricDay::rows(v, {"KIND", "MOVE_DATE", "PO_NO", "STEP", "MACH_NAME", "FT_NAME", "PROD_DEPT", "PROD_DEPT_NAME", "DAY_GUBUN", "IPT_NAME",
+                                   "CHULHA_NAME", "ROLL_CNT", "FAB_KG", "BAD_KG", "BAD_SP", "BAD_CJ", "BAD_ODP"});
     }
     static QStringList lines(const char* procedure, const QStringList& positions, const QStringList& columns)
     {
