@@ -19,10 +19,10 @@ void sbRequireProductionDay(const QString& day, const std::string& procedure)
         throw db::ProcedureError(procedure + ": 생산일이 올바른 날짜가 아닙니다: " + day.toStdString());
 }
 
-std::string fnFirstRoundPriceJoin(const std::string& a, const std::string& sample)
+std::string fnFirstRoundPriceJoin(const std::string& a)
 {
     return "LEFT JOIN MK_WS_STYLE P ON P.PO_NO = " + a + ".PO_NO AND P.COM_CODE = " + a + ".COM_CODE AND P.WS_SERL = " + a + ".WS_SERL AND "
-        + (sample.empty() ? a + ".SMP_NO" : sample) + " = '' AND P.STEP = (SELECT MIN(T.STEP) FROM MK_WS_STYLE T WHERE T.PO_NO = " + a + ".PO_NO AND T.COM_CODE = " + a
+        + a + ".SMP_NO = '' AND P.STEP = (SELECT MIN(T.STEP) FROM MK_WS_STYLE T WHERE T.PO_NO = " + a + ".PO_NO AND T.COM_CODE = " + a
         + ".COM_CODE AND T.WS_SERL = " + a + ".WS_SERL) ";
 }
 

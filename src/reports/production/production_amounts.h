@@ -15,8 +15,7 @@ namespace reports {
 
 // "LEFT JOIN MK_WS_STYLE P ON ..." for rows `alias` carrying PO_NO, COM_CODE, WS_SERL and SMP_NO:
 // P.UNIT_PRICE and P.VND_PRICE are the first round's prices (NULL for samples and no round).
-// `sample` the expression of the rows' sample number when it is not `alias`.SMP_NO as a text never NULL.
-std::string fnFirstRoundPriceJoin(const std::string& alias, const std::string& sample = {});
+std::string fnFirstRoundPriceJoin(const std::string& alias);
 
 // A figure the database gave as text (a NULL or no number reads 0).
 data::Decimal fnProductionFigure(const QString& text);
