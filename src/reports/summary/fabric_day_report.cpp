@@ -32,7 +32,7 @@ const std::vector<std::string> kFabricRowColumns = {
 constexpr int kFirstFigure = 30, kDefectKinds = 5;
 
 // The production place and the defect kinds no shipment or knitted row carries.
-const QString kNoPlace = QStringLiteral("'' AS FT_CODE, '' AS PROD_DEPT, '' AS DAY_GUBUN");
+const QString kNoPlace = QStringLiteral("'' AS FT_CODE, '' AS PROD_DEPT, '' AS DAY_GUBUN, '' AS MACH_NAME, '' AS FT_NAME, '' AS PROD_DEPT_NAME");
 const QString kNoKinds = QStringLiteral("0 AS BAD_SP, 0 AS BAD_CJ, 0 AS BAD_ODP, 0 AS BAD_HN, 0 AS BAD_MS");
 
 } // namespace
@@ -54,7 +54,8 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         // the rolls are the mill's own knitting
         lines = QStringLiteral("SELECT R.JOB_DATE AS MOVE_DATE, R.COM_CODE, R.PO_NO, R.WS_SERL AS WS_NO, CAST(R.WS_SERL AS VARCHAR(10)) AS WS_SERL, "
                                "ISNULL(MAX(P.STEP), 0) AS STEP, R.MACH_CODE, '0001' AS SUB_COM, '' AS IPT_CODE, '' AS CHULHA_COM, "
-                               "MAX(R.FT_CODE) AS FT_CODE, MAX(R.DEPT_CODE) AS PROD_DEPT, '' AS DAY_GUBUN, "
+                               "MAX(R.FT_CODE) AS FT_CODE, MAX(R.DEPT_CODE) AS PROD_DEPT, '' AS DAY_GUBUN, MAX(R.MACH_NAME) AS MACH_NAME, '' AS FT_NAME, "
+                               "'' AS PROD_DEPT_NAME, "
                                "SUM(R.ROLL_CNT) AS ROLL_CNT, SUM(R.WEIGHT) AS FAB_KG, SUM(R.BAD_KG) AS BAD_KG, "
                                "ISNULL(MAX(P.UNIT_PRICE), 0) AS UNIT_PRICE, ISNULL(MAX(P.VND_PRICE), 0) AS VND_PRICE, ") + kNoKinds + QStringLiteral(" FROM (")
             + facts.sql + QStringLiteral(") R ") + QString::fromStdString(fnFirstRoundPriceJoin("R"))
@@ -89,7 +90,7 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         // The inspections of the period summed per roll line (an inspection carries its roll's
         // order-line key) with the rolls' own weights, then each sum with its order line, machine,
         // section and department, and the worksheet's first round: the lookups once per line, not
-        // per inspection (a month of the mill's inspections on PostgreSQL 1.9 s -> 0.43 s).
+        // per inspection (a month of the volume's inspections on PostgreSQL, the procedure 3.7 s -> 2.5 s).
         yarn::SqlFilter checks, own;
         checks.add(true, QStringLiteral("K.CHECK_DATE >= ? AND K.CHECK_DATE <= ?"), {from, to});
         checks.equal(QStringLiteral("ISNULL(K.IPT_CODE, '')"), room);
@@ -105,6 +106,8 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         lines = QStringLiteral("SELECT C.CHECK_DATE AS MOVE_DATE, O.COM_CODE, O.PO_NO, ISNULL(O.WS_SERL, 0) AS WS_NO, "
                                "CAST(ISNULL(O.WS_SERL, 0) AS VARCHAR(10)) AS WS_SERL, ISNULL(MAX(P.STEP), 0) AS STEP, C.MACH_CODE, '0001' AS SUB_COM, "
                                "C.IPT_CODE, '' AS CHULHA_COM, ISNULL(MC.FT_CODE, '') AS FT_CODE, ISNULL(FT.DEPT_CODE, '') AS PROD_DEPT, O.DAY_GUBUN, "
+                               "ISNULL(MAX(MC.MACH_NAME), C.MACH_CODE) AS MACH_NAME, ISNULL(MAX(FT.FT_NAME), ISNULL(MC.FT_CODE, '')) AS FT_NAME, "
+                               "ISNULL(MAX(FT.DEPT_NAME), ISNULL(FT.DEPT_CODE, '')) AS PROD_DEPT_NAME, "
                                "SUM(C.ROLL_CNT) AS ROLL_CNT, SUM(C.FAB_KG) AS FAB_KG, SUM(C.BAD_KG) AS BAD_KG, 0 AS UNIT_PRICE, 0 AS VND_PRICE, "
                                "SUM(C.BAD_SP) AS BAD_SP, SUM(C.BAD_CJ) AS BAD_CJ, SUM(C.BAD_ODP) AS BAD_ODP, SUM(C.BAD_HN) AS BAD_HN, "
                                "SUM(C.BAD_MS) AS BAD_MS FROM (SELECT K.CHECK_DATE, K.JOB_DATE, K.MACH_CODE, K.ORD_SERL, K.DAY_GUBUN, "
@@ -134,13 +137,12 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
     params.insert(params.end(), f.params.begin(), f.params.end());
     const QString sql = QStringLiteral("SELECT F.MOVE_DATE, ") + fnSummaryScopeColumns()
         + QStringLiteral(", F.WS_SERL, F.STEP, F.MACH_CODE, F.SUB_COM, F.IPT_CODE, F.CHULHA_COM, F.FT_CODE, F.PROD_DEPT, ISNULL(F.DAY_GUBUN, ''), "
-                         "ISNULL(MX.MACH_NAME, F.MACH_CODE), ISNULL(FX.FT_NAME, F.FT_CODE), ISNULL(FX.DEPT_NAME, F.PROD_DEPT), "
-                         "ISNULL(IX.IPT_NAME, F.IPT_CODE), ISNULL(SX.SNAME, F.CHULHA_COM), F.ROLL_CNT, F.FAB_KG, F.BAD_KG, "
+                         "F.MACH_NAME, F.FT_NAME, F.PROD_DEPT_NAME, ISNULL(IX.IPT_NAME, F.IPT_CODE), ISNULL(SX.SNAME, F.CHULHA_COM), F.ROLL_CNT, F.FAB_KG, F.BAD_KG, "
                          "F.UNIT_PRICE, F.VND_PRICE, F.BAD_SP, F.BAD_CJ, F.BAD_ODP, F.BAD_HN, F.BAD_MS FROM (")
         + lines + QStringLiteral(") F") + fnSummaryScopeJoins(QStringLiteral("F.WS_NO"))
-        // the names of the production place, the room and the ship-to
-        + QStringLiteral(" LEFT JOIN MK_MACHINE MX ON MX.MACH_CODE = F.MACH_CODE LEFT JOIN MK_FACTORY FX ON FX.FT_CODE = F.FT_CODE"
-                         " LEFT JOIN MK_INSPECT IX ON IX.IPT_CODE = F.IPT_CODE LEFT JOIN TSL15 SX ON SX.CODE = F.CHULHA_COM")
+        // the names of the room and the ship-to (an inspection's machine, section and department
+        // named where it meets them: joined here, a server took the machines row by row)
+        + QStringLiteral(" LEFT JOIN MK_INSPECT IX ON IX.IPT_CODE = F.IPT_CODE LEFT JOIN TSL15 SX ON SX.CODE = F.CHULHA_COM")
         + QStringLiteral(" WHERE 1 = 1") + f.sql
         + QStringLiteral(" ORDER BY F.MOVE_DATE, F.COM_CODE, F.PO_NO, F.WS_SERL, F.STEP, F.MACH_CODE, F.SUB_COM, F.IPT_CODE, F.CHULHA_COM");
 

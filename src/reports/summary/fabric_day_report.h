@@ -33,8 +33,9 @@
 //     DAY_GUBUN and the inspection room: the inspections as ROLL_CNT, the rolls' weights FAB_KG,
 //     BAD_KG the inspections' BAD_TOT and the kinds BAD_SP (spandex), BAD_CJ (침절), BAD_ODP
 //     (사절), BAD_HN (하네/빵구), BAD_MS (정비); kind "R" the returns alone (the lines of book
-//     "R1"), their rolls and kilograms positive. Every row also names its machine, section,
-//     department, room and ship-to (MACH_NAME, FT_NAME, PROD_DEPT_NAME, IPT_NAME, CHULHA_NAME).
+//     "R1"), their rolls and kilograms positive. An inspected row names its machine, section and
+//     department (MACH_NAME, FT_NAME, PROD_DEPT_NAME; a knitted row its machine), every row its
+//     room and ship-to (IPT_NAME, CHULHA_NAME).
 //
 //   EXEC KNTQ08C5_ALL_DAY <the nineteen positions of BTNKNTQ08C5>
 //     Kinds "D" and "R" in lines: 8 the grouping ("1" the level's unit under the customer, "2" the
