@@ -54,16 +54,17 @@ const QString kNoSalesTeam = fnThreeLines(" '영업팀별' 선택 시에만 영�
                                           " 영업팀 미선택으로 적용되어 출력 합니다.                ");
 const QString kBySalesTeam = QStringLiteral(" '영업팀별'로 적용되어 출력 합니다.  ");
 
-} // namespace invoice_fabric
-
-using namespace invoice_fabric;
 using Corrections = std::vector<Correction>;
+
+} // namespace invoice_fabric
 
 // The corrections of a fabric button: under "업체별" the detail level and "기간별"; under the
 // other groupings "일별" only, the team level (and, with the row's box ticked, any level) to the
 // detail, a sales team only under "영업팀별", and "영업팀별" with the box cleared.
 void KNTQ08247::sbFabricCorrections(bool byCompany, OptionButton* bySalesTeam, CheckBox* sale)
 {
+    // within the function: the panel's files are built together
+    using namespace invoice_fabric;
     const auto level = [this] { return CBOGUBUN_LIST->ListIndex(); };
     if (byCompany) {
         invoice_fabric::sbCorrect(Corrections{
@@ -95,6 +96,7 @@ void KNTQ08247::sbFabricCorrections(bool byCompany, OptionButton* bySalesTeam, C
 
 std::optional<ReportRequest> KNTQ08247::fnFabricRequest(bool byCompany, const QString& base, const QString& other, bool bedept)
 {
+    using invoice_fabric::trimmed;
     const QString date = trimmed(DATNOWDate);
     const bool month = Opt_MON->Value();
     const reports::OrgLevelInput in =
@@ -130,6 +132,7 @@ void KNTQ08247::sbFabricTail(ReportRequest& r, bool byCompany)
 
 std::optional<ReportRequest> KNTQ08247::fnFabricDefectRequest()
 {
+    using invoice_fabric::trimmed;
     if (!fnDateGiven()) return std::nullopt;
     OptionButton* const* g = Opt_SORT;
     sbFabricCorrections(g[0]->Value(), g[3], chkKNTQ08C5_SALE);
@@ -155,6 +158,7 @@ std::optional<ReportRequest> KNTQ08247::fnFabricDefectRequest()
 
 std::optional<ReportRequest> KNTQ08247::fnFabricShipmentRequest()
 {
+    using invoice_fabric::trimmed;
     if (!fnDateGiven()) return std::nullopt;
     OptionButton* const* g = optKNTQ08A2;
     sbFabricCorrections(g[0]->Value(), g[4], chkKNTQ08A2_SALE);
@@ -188,6 +192,7 @@ void KNTQ08247::sbFabricButtons()
 
 bool KNTQ08247::fnDateGiven()
 {
+    using invoice_fabric::trimmed;
     if (!trimmed(DATNOWDate).isEmpty()) return true;
     platform::Dialogs::current().msgBox(QStringLiteral("조회일자를 입력하십시오."), platform::MB_OK, QStringLiteral("조회일자 누락"));
     return false;
