@@ -276,7 +276,8 @@ TEST_F(Kntq08247Fabric, TheShipmentAndReturnRun)
 }
 
 // "영업팀별" of the defects has no report: the frame refuses the empty id after the corrections,
-// nothing fetched or logged; a scope refusal logs nothing either; a run logs its report once.
+// nothing fetched or logged; a scope refusal logs nothing either; a run logs its report once and a
+// failed fetch stops it.
 TEST_F(Kntq08247Fabric, TheRefusalsLogNothing)
 {
     const StubReportSite site; // holding no report file
@@ -296,9 +297,11 @@ TEST_F(Kntq08247Fabric, TheRefusalsLogNothing)
     EXPECT_EQ(lastBox(), u8("사업본부 누락: 사업본부를 선택하십시오.     "));
     EXPECT_EQ(logged(), 0);
     s->CBOGUBUN_LIST->setListIndex(0);
+    const int before = boxes();
     s->BTNKNTQ08A2->Click();
     EXPECT_EQ(logged(), 1);
     EXPECT_EQ(one("SELECT PGM_ID FROM MK_PRT_USE"), "KNTQ08A2_ALL_NEW_1");
+    EXPECT_GT(boxes(), before) << "the failed fetch told, the run stopped";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
