@@ -15,6 +15,7 @@
 // - The fabric defects' "영업팀별" has no report of its own: after its corrections the frame refuses
 //   the empty id, nothing fetched or logged.
 // - The fetch failing stops the button (the shell's rule); the use-log row is written before the open.
+#include <functional>
 #include <optional>
 
 #include "app/printing/report_run.h"
@@ -81,9 +82,11 @@ public:
     void sbLevelPositions(ReportRequest& r, const reports::OrgLevelInput& in, const QString& level) const;
 
 private:
-    // What the two fabric buttons do alike and the other buttons do not: their corrections, and
-    // the request of their grouping up to position 5 (nullopt when a level check refused).
+    // What the two fabric buttons do alike and the other buttons do not (KNTQ08247_fabric.cpp):
+    // their corrections, their run up to position 5 (nullopt when a check refused) and the level
+    // block with the month flag that closes their positions.
     void sbFabricCorrections(bool byCompany, OptionButton* bySalesTeam, CheckBox* sale);
-    std::optional<ReportRequest> fnFabricRequest(bool byCompany, const QString& base, const QString& other, bool bedept,
-                                                 const reports::OrgLevelInput& in);
+    std::optional<ReportRequest> fnFabricRequest(OptionButton* const* g, OptionButton* bySalesTeam, CheckBox* sale, const QString& base,
+                                                 const std::function<QString()>& other, bool bedept, reports::OrgLevelInput& in);
+    void sbFabricTail(ReportRequest& r, const reports::OrgLevelInput& in, bool byCompany) const;
 };

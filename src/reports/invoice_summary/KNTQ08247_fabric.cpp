@@ -57,16 +57,21 @@ void KNTQ08247::sbFabricCorrections(bool byCompany, OptionButton* bySalesTeam, C
     });
 }
 
-// Under "업체별" the level checks, the level's file of `base` and its heading; else `other`. The
-// formulas and positions 1-5.
-std::optional<ReportRequest> KNTQ08247::fnFabricRequest(bool byCompany, const QString& base, const QString& other, bool bedept,
-                                                        const reports::OrgLevelInput& in)
+// The run of a fabric button up to position 5: the date check, the corrections, then under
+// "업체별" (g[0]) the level checks, the level's file of `base` and its heading, under the other
+// groupings the file `other` names once the corrections are applied. `in` is left with the scope
+// the later positions read; nullopt when a check refused.
+std::optional<ReportRequest> KNTQ08247::fnFabricRequest(OptionButton* const* g, OptionButton* bySalesTeam, CheckBox* sale, const QString& base,
+                                                        const std::function<QString()>& other, bool bedept, reports::OrgLevelInput& in)
 {
     using reports::reading::trimmed;
     const QString date = trimmed(DATNOWDate);
+    if (!reports::invoice::fnDateGiven(date)) return std::nullopt;
+    sbFabricCorrections(g[0]->Value(), bySalesTeam, sale);
     const bool month = Opt_MON->Value();
-    QString id = other, title;
-    if (byCompany) {
+    in = reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT01_NAME, *cboPART01_NAME, *cboCUST01_NAME, *TXTPO_NO);
+    QString id = other(), title;
+    if (g[0]->Value()) {
         if (!reports::fnOrgLevelChecked(in, txtCust_NAME, cboDEPT01_NAME, cboPART01_NAME)) return std::nullopt;
         id = base + QString::number(reports::fnOrgLevelDigit(in)) + (month ? QStringLiteral("_MON") : QString());
         title = fnScopeTitle();
@@ -78,19 +83,24 @@ std::optional<ReportRequest> KNTQ08247::fnFabricRequest(bool byCompany, const QS
     return r;
 }
 
+// The level digit under "업체별", "6" under the others; the three units and the month flag.
+void KNTQ08247::sbFabricTail(ReportRequest& r, const reports::OrgLevelInput& in, bool byCompany) const
+{
+    sbLevelPositions(r, in, byCompany ? QString::number(reports::fnOrgLevelDigit(in)) : QStringLiteral("6"));
+    r.parameter(reports::invoice::fnMonthFlag(Opt_MON->Value()));
+}
+
 std::optional<ReportRequest> KNTQ08247::fnFabricDefectRequest()
 {
     using reports::reading::trimmed;
-    if (!reports::invoice::fnDateGiven(trimmed(DATNOWDate))) return std::nullopt;
     OptionButton* const* g = Opt_SORT;
-    sbFabricCorrections(g[0]->Value(), g[3], chkKNTQ08C5_SALE);
-    const bool byCompany = g[0]->Value(), byPlace = g[1]->Value();
+    reports::OrgLevelInput in;
     // "영업팀별" has no report of its own: the empty id the frame refuses
-    const QString other = byPlace ? QStringLiteral("KNTQ08C5_ALL_1_NEW") : g[2]->Value() ? QStringLiteral("KNTQ08C5_CHUL_NEW") : QString();
-    const reports::OrgLevelInput in =
-        reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT01_NAME, *cboPART01_NAME, *cboCUST01_NAME, *TXTPO_NO);
-    std::optional<ReportRequest> r = fnFabricRequest(byCompany, QStringLiteral("KNTQ08C5_ALL_NEW_"), other, true, in);
+    std::optional<ReportRequest> r = fnFabricRequest(g, g[3], chkKNTQ08C5_SALE, QStringLiteral("KNTQ08C5_ALL_NEW_"), [g] {
+        return g[1]->Value() ? QStringLiteral("KNTQ08C5_ALL_1_NEW") : g[2]->Value() ? QStringLiteral("KNTQ08C5_CHUL_NEW") : QString();
+    }, true, in);
     if (!r) return r;
+    const bool byCompany = g[0]->Value(), byPlace = g[1]->Value();
     const QString grouping = byCompany ? QStringLiteral("1") : byPlace ? QStringLiteral("2") : g[2]->Value() ? QStringLiteral("3") : QString();
     const QString shift = !byPlace ? QString() : OptDN2[0]->Value() ? QStringLiteral("D") : OptDN2[1]->Value() ? QStringLiteral("N") : QString();
     r->parameter(trimmed(CBOFT_CODE))
@@ -99,23 +109,20 @@ std::optional<ReportRequest> KNTQ08247::fnFabricDefectRequest()
         .parameter(chkKNTQ08C5_SALE->Value() == 1 ? QString() : QStringLiteral("1"));
     sbSalesPositions(*r);
     r->parameter(byPlace ? trimmed(cboDEPT_CODE) : QString()).parameter(shift);
-    sbLevelPositions(*r, in, byCompany ? QString::number(reports::fnOrgLevelDigit(in)) : QStringLiteral("6"));
-    r->parameter(reports::invoice::fnMonthFlag(Opt_MON->Value()));
+    sbFabricTail(*r, in, byCompany);
     return r;
 }
 
 std::optional<ReportRequest> KNTQ08247::fnFabricShipmentRequest()
 {
     using reports::reading::trimmed;
-    if (!reports::invoice::fnDateGiven(trimmed(DATNOWDate))) return std::nullopt;
     OptionButton* const* g = optKNTQ08A2;
-    sbFabricCorrections(g[0]->Value(), g[4], chkKNTQ08A2_SALE);
-    const bool byCompany = g[0]->Value(), byShipTo = g[3]->Value();
-    const QString other = byShipTo ? QStringLiteral("KNTQ08A2_CHUL_NEW") : QStringLiteral("KNTQ08A2_ALL_NEW");
-    const reports::OrgLevelInput in =
-        reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *cboDEPT01_NAME, *cboPART01_NAME, *cboCUST01_NAME, *TXTPO_NO);
-    std::optional<ReportRequest> r = fnFabricRequest(byCompany, QStringLiteral("KNTQ08A2_ALL_NEW_"), other, false, in);
+    reports::OrgLevelInput in;
+    std::optional<ReportRequest> r = fnFabricRequest(g, g[4], chkKNTQ08A2_SALE, QStringLiteral("KNTQ08A2_ALL_NEW_"), [g] {
+        return g[3]->Value() ? QStringLiteral("KNTQ08A2_CHUL_NEW") : QStringLiteral("KNTQ08A2_ALL_NEW");
+    }, false, in);
     if (!r) return r;
+    const bool byCompany = g[0]->Value(), byShipTo = g[3]->Value();
     const QString grouping = byCompany ? QStringLiteral("1") : g[2]->Value() ? QStringLiteral("2") : byShipTo ? QStringLiteral("3") : QString();
     r->parameter(trimmed(CBOIPT_CODE))
         .parameter(byShipTo ? trimmed(TXTCHULHA_COM) : QString())
@@ -124,7 +131,6 @@ std::optional<ReportRequest> KNTQ08247::fnFabricShipmentRequest()
     sbSalesPositions(*r);
     // the amount basis: the box is never shown, so the weights alone
     r->parameter(chk_AMT_gub->Value() == 1 ? QStringLiteral("1") : QString());
-    sbLevelPositions(*r, in, byCompany ? QString::number(reports::fnOrgLevelDigit(in)) : QStringLiteral("6"));
-    r->parameter(reports::invoice::fnMonthFlag(Opt_MON->Value()));
+    sbFabricTail(*r, in, byCompany);
     return r;
 }

@@ -11,8 +11,6 @@ namespace kntq08247_test {
 
 namespace {
 
-const QString kChange = u8("조회 조건 변경: ");
-QString threeLines(const char* rule, int blanks, const char* applied) { return u8(rule) + "\r\n" + QString(blanks, ' ') + "\r\n" + u8(applied); }
 const QString kDetail = threeLines("'S/#세부' 조건으로는 조회 하실수 없습니다. ", 43, "'거래처'로 적용되어 출력 합니다.           ");
 const QString kTerm = threeLines("'기간별' 조건으로는 조회 하실수 없습니다. ", 42, "'일별'로 적용되어 출력 합니다.            ");
 const QString kDay = threeLines("'일별' 조건으로만 조회 하실수 있습니다.   ", 42, "'일별'로 적용되어 출력 합니다.            ");
@@ -25,19 +23,13 @@ const QString kBySalesTeam = u8(" '영업팀별'로 적용되어 출력 합니�
 
 class Kntq08247Fabric : public Kntq08247 {
 protected:
-    struct Case {
-        const char* what;
-        std::function<void()> set;
-        const char* expected;
-        QStringList boxes;                 // the boxes the run showed, "title: text"
-        std::function<void()> after = {};  // what the corrections left on the panel
-    };
+    // after: what the corrections left on the panel
+    using Case = RunCase<std::function<void()>>;
     // Each case from the reset, its grouping chosen by `set`: the request as shown and the boxes.
     void run(P* s, const Case* begin, const Case* end, std::function<std::optional<ReportRequest>()> request,
              std::initializer_list<const char*> formulas)
     {
-        for (const Case* c = begin; c != end; ++c) {
-            s->Data_Insert();
+        const auto reset = [s] {
             s->chkKNTQ08C5_SALE->setValue(0);
             s->chkKNTQ08A2_SALE->setValue(0);
             // what the reset leaves: the place lists, the ship-to and the style
@@ -45,16 +37,10 @@ protected:
             s->TXTCHULHA_COM->setText("");
             s->TXTSTYLE_NO->setText("");
             s->OptDN2[2]->setValue(true);
-            c->set();
-            const int set = boxes();
-            const auto r = request();
-            EXPECT_EQ(requestShown(r, formulas).toStdString(), QString::fromUtf8(c->expected).toStdString()) << c->what;
-            QStringList seen;
-            for (int i = set; i < boxes(); ++i) seen << dialogs.shown()[std::size_t(i)].title + ": " + dialogs.shown()[std::size_t(i)].text;
-            EXPECT_EQ(seen, c->boxes) << c->what;
-            if (c->after) c->after();
-            if (r && !r->reportId.isEmpty()) expectDeclared("KNTQ08247", r);
-        }
+        };
+        runCases(s, begin, end, reset, request, formulas, [](const Case& c) {
+            if (c.after) c.after();
+        });
     }
 };
 
