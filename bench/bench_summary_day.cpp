@@ -5,8 +5,11 @@
 // KNTQ08C4_7_6 (the fabric shipped, every customer style by style) of the busiest shipping day
 // read, laid out and written as PDF (target 3 s each); KNTQ08_DEPOSIT_DAY of the busiest deposit day
 // and KNTQ08_BILLING_DAY of the latest billed month's last day beside plain SQL (target 1.5), and
-// KNTQ08C4_26_NEW_6 of that day as PDF (target 5 s); the invoice panel's yarn kinds and files
-// (below). KNT_BENCH_VOLUME_DB names the database,
+// KNTQ08C4_26_NEW_6 of that day as PDF (target 5 s); KNTQ08_FABRIC_DAY "D" of the month with the
+// most inspections beside a plain SELECT, and the invoice panel's month reports of the fabric
+// defects and returns (KNTQ08C5_ALL_NEW_1_MON) and shipments and returns (KNTQ08A2_ALL_NEW_1_MON)
+// to PDF (target 3 s each); the invoice panel's yarn kinds and files (below). KNT_BENCH_VOLUME_DB
+// names the database,
 // else a few days of the generators in a temporary file.
 #include <benchmark/benchmark.h>
 
@@ -35,6 +38,15 @@ const QString& receivingDay()
 {
     static const QString day = busiest("SELECT TOP 1 ORDER_DATE FROM MK_WS_STYLE GROUP BY ORDER_DATE ORDER BY COUNT(*) DESC, ORDER_DATE");
     return day;
+}
+// The month to its last inspection of the month with the most inspections.
+const std::pair<QString, QString>& inspectionMonth()
+{
+    static const std::pair<QString, QString> month = [] {
+        const QString ym = busiest("SELECT TOP 1 SUBSTRING(CHECK_DATE, 1, 7) FROM MK_CHECK GROUP BY SUBSTRING(CHECK_DATE, 1, 7) ORDER BY COUNT(*) DESC");
+        return std::pair{ym + QStringLiteral("/01"), ym + QStringLiteral("/31")};
+    }();
+    return month;
 }
 const QString& shippingDay()
 {
@@ -267,6 +279,50 @@ void BM_BillingDayToPdf(benchmark::State& state)
                        {billedDay(), "3", "", "", "", "", "", "1", "1", "1", "", "", "", "1", "6", "", "", ""});
 }
 BENCHMARK(BM_BillingDayToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The inspections of the busiest month ("D": per check day, order line, machine and room, the
+// rolls' weights and the defects) beside the same rows by hand.
+void BM_FabricDefectSourceBesideByHand(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const auto& [from, to] = inspectionMonth();
+    const QString byHand =
+        QStringLiteral("SELECT X.MOVE_DATE, X.COM_CODE, X.PO_NO, X.WS_SERL, X.MACH_CODE, X.IPT_CODE, X.FT_CODE, X.PROD_DEPT, X.DAY_GUBUN, X.ROLL_CNT, "
+                       "X.FAB_KG, X.BAD_KG, ")
+        + kByHandScopeColumns
+        + QStringLiteral(" FROM (SELECT K.CHECK_DATE AS MOVE_DATE, O.COM_CODE, O.PO_NO, ISNULL(O.WS_SERL, 0) AS WS_SERL, K.MACH_CODE, "
+                         "ISNULL(K.IPT_CODE, '') AS IPT_CODE, ISNULL(MC.FT_CODE, '') AS FT_CODE, ISNULL(FT.DEPT_CODE, '') AS PROD_DEPT, O.DAY_GUBUN, "
+                         "COUNT(*) AS ROLL_CNT, SUM(ISNULL(D.WEIGHT, 0)) AS FAB_KG, SUM(ISNULL(K.BAD_TOT, 0)) AS BAD_KG FROM MK_CHECK K "
+                         "JOIN MK_DAY_ORDER O ON O.ORDER_DATE = K.JOB_DATE AND O.MACH_CODE = K.MACH_CODE AND O.ORD_SERL = K.ORD_SERL "
+                         "AND O.DAY_GUBUN = K.DAY_GUBUN LEFT JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM "
+                         "LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = K.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE "
+                         "WHERE K.CHECK_DATE >= ? AND K.CHECK_DATE <= ? GROUP BY K.CHECK_DATE, O.COM_CODE, O.PO_NO, ISNULL(O.WS_SERL, 0), K.MACH_CODE, "
+                         "ISNULL(K.IPT_CODE, ''), ISNULL(MC.FT_CODE, ''), ISNULL(FT.DEPT_CODE, ''), O.DAY_GUBUN) X")
+        + kByHandScopeJoins;
+    const QStringList compared =
+        QStringList{"MOVE_DATE", "COM_CODE", "PO_NO", "WS_SERL", "MACH_CODE", "IPT_CODE", "FT_CODE", "PROD_DEPT", "DAY_GUBUN", "ROLL_CNT", "FAB_KG", "BAD_KG"}
+        + kScopeCompared;
+    const QString exec = QStringLiteral("EXEC KNTQ08_FABRIC_DAY 'D', %1, %2, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ''")
+                             .arg(fnSqlStr(from), fnSqlStr(to));
+    fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); },
+                 [&] { return fnSideQuery(db, byHand, {from.toStdString(), to.toStdString()}, compared); }, false);
+}
+BENCHMARK(BM_FabricDefectSourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The invoice panel's month reports of every customer: the defects and returns of the busiest
+// inspection month, the shipments and returns of the busiest shipping day's month.
+void BM_FabricDefectMonthToPdf(benchmark::State& state)
+{
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08C5_ALL_NEW_1_MON"),
+                       {inspectionMonth().second, "3", "", "", "", "", "", "1", "1", "", "", "", "", "", "1", "", "", "", "1"});
+}
+BENCHMARK(BM_FabricDefectMonthToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FabricShipmentMonthToPdf(benchmark::State& state)
+{
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08A2_ALL_NEW_1_MON"),
+                       {shippingDay().left(8) + QStringLiteral("31"), "3", "", "", "", "", "", "1", "1", "", "", "", "", "1", "", "", "", "1"});
+}
+BENCHMARK(BM_FabricShipmentMonthToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Every customer style by style: the seventeen positions of the panel at "S/#세부" by company.
 void BM_OrderIntakeByOrderToPdf(benchmark::State& state)

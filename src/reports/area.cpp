@@ -410,6 +410,23 @@ std::vector<app::ReportCall> fnReportsCalls()
          app::fnReportSample("KNTQ08A77_ALL_NEW_1", {{"TODAY", "기준일 : "}, {"USER", "보고자 : 김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"CUSTTEAM", ""},
                                                      {"TEAMNAME", ""}, {"TT_NAME", "거래처"}},
                              {app::kDemoDay, "3", "1", "", "", "", "", "4", "", "", "", "", "1", "", "", "", "0"})},
+        // 일 원단 생산불량.입고반품 현황: every customer of the demo's day (19 positions)
+        {"KNTQ08247", "BTNKNTQ08C5",
+         {"KNTQ08C5_ALL_NEW_1", "KNTQ08C5_ALL_NEW_2", "KNTQ08C5_ALL_NEW_3", "KNTQ08C5_ALL_NEW_4", "KNTQ08C5_ALL_NEW_5", "KNTQ08C5_ALL_NEW_1_MON",
+          "KNTQ08C5_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_3_MON", "KNTQ08C5_ALL_NEW_4_MON", "KNTQ08C5_ALL_NEW_5_MON", "KNTQ08C5_ALL_1_NEW",
+          "KNTQ08C5_CHUL_NEW"},
+         {"TODAY", "USER", "COM_NAME", "BEDEPT", "STYLE", "TT_NAME"}, 19,
+         app::fnReportSample("KNTQ08C5_ALL_NEW_1", {{"TODAY", "기준일 : "}, {"USER", "보고자 : 김민수"}, {"COM_NAME", ""}, {"BEDEPT", "1"}, {"STYLE", ""},
+                                                    {"TT_NAME", "거래처"}},
+                             {app::kDemoDay, "3", "1", "", "", "", "", "1", "1", "", "", "", "", "", "1", "", "", "", "0"})},
+        // 일 원단 출고.반입 현황: every customer of the demo's day (18 positions)
+        {"KNTQ08247", "BTNKNTQ08A2",
+         {"KNTQ08A2_ALL_NEW_1", "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_3", "KNTQ08A2_ALL_NEW_4", "KNTQ08A2_ALL_NEW_5", "KNTQ08A2_ALL_NEW_1_MON",
+          "KNTQ08A2_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_3_MON", "KNTQ08A2_ALL_NEW_4_MON", "KNTQ08A2_ALL_NEW_5_MON", "KNTQ08A2_ALL_NEW",
+          "KNTQ08A2_CHUL_NEW"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 18,
+         app::fnReportSample("KNTQ08A2_ALL_NEW_1", {{"TODAY", "기준일 : "}, {"USER", "보고자 : 김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}},
+                             {app::kDemoDay, "3", "1", "", "", "", "", "1", "1", "", "", "", "", "1", "", "", "", "0"})},
         // 일 오더 수주 현황: as the panel opens (both measures, no order kind: the style detail of
         // every customer, 17 positions), and the rounds received in kilograms (12)
         {"KNTQ08248", "btnKNTQ08C4_1",

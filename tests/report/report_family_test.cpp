@@ -181,7 +181,7 @@ TEST(ReportFamily, ShippedVariantsResolveAndWriteAsWholeReports)
         EXPECT_EQ(parseReport(formatReport(resolved)), resolved);
         EXPECT_NE(resolved, loadReportFile(report_fixture::reportPath(base))) << "a variant gives something of its own";
     }
-    EXPECT_EQ(variants, 57 + 6 + 3 + 19 + 15 + 17 + 1 + 29 + 7 + 14 + 13 + 9 + 5 + 7 + 5 + 5 + 5 + 8 + 6 + 6 + 6 + 11 + 1 + 3 + 6 + 11 + 5 + 7 + 1 + 7 + 5 + 4 + 3 + 5 + 6 + 3 + 3 + 1 + 1 + 1 + 1 + 11 + 20 + 11 + 10 + 10 + 7 + 5 + 5 + 2 + 5 + 1 + 3 + 1 + 2 + 3 + 7)
+    EXPECT_EQ(variants, 57 + 6 + 3 + 19 + 15 + 17 + 1 + 29 + 7 + 14 + 13 + 9 + 5 + 7 + 5 + 5 + 5 + 8 + 6 + 6 + 6 + 11 + 1 + 3 + 6 + 11 + 5 + 7 + 1 + 7 + 5 + 4 + 3 + 5 + 6 + 3 + 3 + 1 + 1 + 1 + 1 + 11 + 20 + 11 + 10 + 10 + 7 + 5 + 5 + 2 + 5 + 1 + 3 + 1 + 2 + 3 + 7 + 11 + 11)
         << "the receivables, payment, statement, requirement-log, notice, style-log, style-report, order-management, "
            "combination-requirement, daily yarn stock, production control, counter, yarn receipt, input and warehouse "
            "stock, style-colour yarn, weight check, style production, yarn stock, ranking, work schedule, section "
@@ -196,11 +196,13 @@ TEST(ReportFamily, ShippedVariantsResolveAndWriteAsWholeReports)
            "three order intake families (both measures by level, the fixed reports of both measures or by order, the "
            "twelve-position rounds) and its equipment shipment family, the day's warehouse, floor and room stock family "
            "with its differences family, the daily yarn receipt and usage family of the daily balance buttons, the "
-           "invoice summary panel's order receipt and cancellation family, the billing panel's truck fee statements (paid in a "
-           "month, billed in a month, paid in a day or a period), its one-item, every-item and transport statement families, "
-           "its debit note and a style's billed and unbilled status, the summary panel's equipment production family and its "
-           "daily billing and daily deposit families, and the receipts-and-disbursements panel's daily order balance family, "
-           "daily receipt, shipment and sales family, daily order stock family and daily yarn receipt, shipment and balance family";
+           "invoice summary panel's order receipt and cancellation family, its yarn receipt and return and yarn back "
+           "families and its fabric defect and return and fabric shipment and return families, the billing panel's truck "
+           "fee statements (paid in a month, billed in a month, paid in a day or a period), its one-item, every-item and "
+           "transport statement families, its debit note and a style's billed and unbilled status, the summary panel's "
+           "equipment production family and its daily billing and daily deposit families, and the receipts-and-disbursements "
+           "panel's daily order balance family, daily receipt, shipment and sales family, daily order stock family and daily "
+           "yarn receipt, shipment and balance family";
 
     // A variant of the receivables family is its base with what it gives in place.
     const ReportDefinition variant = loadReportFile(report_fixture::reportPath("KNTQ08HB_3_MISU_2"));

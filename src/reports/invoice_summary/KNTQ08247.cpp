@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "reports/common/org_level.h"
 #include "reports/common/org_level_boxes.h"
+#include "reports/common/report_panel.h"
 #include "reports/invoice_summary/invoice_run.h"
 
 namespace {
@@ -138,6 +139,13 @@ KNTQ08247::KNTQ08247() : reports::SummaryPanel(QStringLiteral("KNTQ08247"), QStr
     BTNKNTQ08A77->Click = [this] {
         if (const auto req = fnYarnBackRequest()) fnReport_Preview(*req);
     };
+    // the defects' "영업팀별" has no report: its empty id is refused by the frame
+    BTNKNTQ08C5->Click = [this] {
+        if (const auto req = fnFabricDefectRequest(); req && reports::fnReportIdFound(req->reportId)) fnReport_Preview(*req);
+    };
+    BTNKNTQ08A2->Click = [this] {
+        if (const auto req = fnFabricShipmentRequest()) fnReport_Preview(*req);
+    };
 }
 
 void KNTQ08247::Form_Load()
@@ -261,7 +269,7 @@ std::optional<ReportRequest> KNTQ08247::fnOrderCancelRequest()
     sbHeadPositions(r, date, in);
     r.parameter(trimmed(CBOTG_CODE)).parameter(grouping).parameter(BTNKNTQ08C4_SALE->Value() == 1 ? QString() : QStringLiteral("1"));
     sbOrgPositions(r, in, QString::number(reports::fnOrgLevelDigit(in)));
-    r.parameter(month ? QStringLiteral("1") : QStringLiteral("0"));
+    r.parameter(invoice::fnMonthFlag(month));
     return r;
 }
 
@@ -281,12 +289,17 @@ void KNTQ08247::sbHeadPositions(ReportRequest& r, const QString& date, const rep
 
 void KNTQ08247::sbOrgPositions(ReportRequest& r, const reports::OrgLevelInput& in, const QString& level) const
 {
+    sbSalesPositions(r);
+    sbLevelPositions(r, in, level);
+}
+
+void KNTQ08247::sbSalesPositions(ReportRequest& r) const
+{
+    r.parameter(trimmed(cboTEAM_CODE)).parameter(trimmed(TXTBUY_CODE)).parameter(trimmed(TXTDIV_CODE));
+}
+
+void KNTQ08247::sbLevelPositions(ReportRequest& r, const reports::OrgLevelInput& in, const QString& level) const
+{
     const reports::OrgCodes codes = reports::fnOrgCodes(in);
-    r.parameter(trimmed(cboTEAM_CODE))
-        .parameter(trimmed(TXTBUY_CODE))
-        .parameter(trimmed(TXTDIV_CODE))
-        .parameter(level)
-        .parameter(codes.dept)
-        .parameter(codes.part)
-        .parameter(codes.team);
+    r.parameter(level).parameter(codes.dept).parameter(codes.part).parameter(codes.team);
 }

@@ -3,15 +3,19 @@
 // conditions (reports/common/summary_panel.h, in their invoices form: warehouse, production
 // section, inspection room, production department and ship-to besides) over seven report buttons,
 // each with the grouping options and boxes of its row. Built so far: the daily order receipts and
-// cancellations (BTNKNTQ08C4), the yarn received and returned (BTNKNTQ0201) and the yarn back
-// (BTNKNTQ08A77); the other buttons stand with their options and do nothing yet.
+// cancellations (BTNKNTQ08C4), the yarn received and returned (BTNKNTQ0201), the yarn back
+// (BTNKNTQ08A77), the fabric defects and returns (BTNKNTQ08C5) and the fabric shipments and returns
+// (BTNKNTQ08A2); the other buttons stand with their options and do nothing yet.
 //
 // Its own decisions:
 // - A list that cannot be read shows its message and the panel stays.
 // - A new customer empties the division and team lists (and the style), a new buyer the buyer team.
 // - The yarn receipts' button refuses an empty date as the others do, and sends the period's end
 //   at 17 so that its report can print the period it names.
+// - The fabric defects' "영업팀별" has no report of its own: after its corrections the frame refuses
+//   the empty id, nothing fetched or logged.
 // - The fetch failing stops the button (the shell's rule); the use-log row is written before the open.
+#include <functional>
 #include <optional>
 
 #include "app/printing/report_run.h"
@@ -62,11 +66,27 @@ public:
     // (BTNKNTQ0201) and the yarn back from the floor and from subcontractors (BTNKNTQ08A77).
     std::optional<ReportRequest> fnYarnReceiptReturnRequest();
     std::optional<ReportRequest> fnYarnBackRequest();
+    // The fabric defect and return button's request and the fabric shipment and return button's
+    // (KNTQ08247_fabric.cpp), alike; the defects' "영업팀별" gives an empty report id.
+    std::optional<ReportRequest> fnFabricDefectRequest();
+    std::optional<ReportRequest> fnFabricShipmentRequest();
 
     // What the buttons' requests hold alike: the report with TODAY, USER and COM_NAME; positions
     // 1-5 (date, scope, work kind, customer, the style's PO); and the block of the sales team's
-    // code, buyer, buyer team, the level and the three unit codes.
+    // code, buyer, buyer team (sbSalesPositions), the level and the three unit codes
+    // (sbLevelPositions), which the fabric buttons send apart.
     ReportRequest fnRequest(const QString& id, const QString& period, const reports::OrgLevelInput& in) const;
     void sbHeadPositions(ReportRequest& r, const QString& date, const reports::OrgLevelInput& in) const;
     void sbOrgPositions(ReportRequest& r, const reports::OrgLevelInput& in, const QString& level) const;
+    void sbSalesPositions(ReportRequest& r) const;
+    void sbLevelPositions(ReportRequest& r, const reports::OrgLevelInput& in, const QString& level) const;
+
+private:
+    // What the two fabric buttons do alike and the other buttons do not (KNTQ08247_fabric.cpp):
+    // their corrections, their run up to position 5 (nullopt when a check refused) and the level
+    // block with the month flag that closes their positions.
+    void sbFabricCorrections(bool byCompany, OptionButton* bySalesTeam, CheckBox* sale);
+    std::optional<ReportRequest> fnFabricRequest(OptionButton* const* g, OptionButton* bySalesTeam, CheckBox* sale, const QString& base,
+                                                 const std::function<QString()>& other, bool bedept, reports::OrgLevelInput& in);
+    void sbFabricTail(ReportRequest& r, const reports::OrgLevelInput& in, bool byCompany) const;
 };

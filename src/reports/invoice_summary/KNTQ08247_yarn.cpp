@@ -16,14 +16,10 @@ namespace {
 using reports::reading::trimmed;
 namespace invoice = reports::invoice;
 using invoice::fnThreeLines;
+using invoice::fnToDaily;
 
 using invoice::kCompanyLevel;
 using invoice::kDetailLevel;
-
-QString fnFlag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
-
-// The three-line box that puts the period kind back on "일별".
-QString fnToDaily(const char* rule, int blanks) { return fnThreeLines(rule, blanks, "'일별'로 적용되어 출력 합니다.            "); }
 
 // The yarn reports' own fields: the style, the customer's team and the mill's sales team.
 void sbYarnFormulas(ReportRequest& r, const KNTQ08247& p)
@@ -90,7 +86,7 @@ std::optional<ReportRequest> KNTQ08247::fnYarnReceiptReturnRequest()
         .parameter(g[0]->Value() ? QStringLiteral("1") : g[1]->Value() ? QStringLiteral("2") : QString())
         .parameter(chkKNTQ0201_SALE->Value() == 1 ? QString() : QStringLiteral("1"));
     sbOrgPositions(r, in, QString::number(reports::fnOrgLevelDigit(in)));
-    r.parameter(fnFlag(month))
+    r.parameter(invoice::fnMonthFlag(month))
         // the period's end, which the texts above cannot carry
         .parameter(end);
     return r;
@@ -146,6 +142,6 @@ std::optional<ReportRequest> KNTQ08247::fnYarnBackRequest()
         .parameter(QLatin1String(grouping))
         .parameter(cust && sale ? QStringLiteral("3") : cust ? QStringLiteral("1") : sale ? QStringLiteral("2") : QString());
     sbOrgPositions(r, in, levelDigit);
-    r.parameter(fnFlag(month));
+    r.parameter(invoice::fnMonthFlag(month));
     return r;
 }

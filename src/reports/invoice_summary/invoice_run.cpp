@@ -9,6 +9,10 @@ QString fnThreeLines(const char* rule, int blanks, const char* applied)
     return QString::fromUtf8(rule) + QStringLiteral("\r\n") + QString(blanks, QLatin1Char(' ')) + QStringLiteral("\r\n") + QString::fromUtf8(applied);
 }
 
+QString fnToDaily(const char* rule, int blanks) { return fnThreeLines(rule, blanks, "'일별'로 적용되어 출력 합니다.            "); }
+
+QString fnMonthFlag(bool month) { return month ? QStringLiteral("1") : QStringLiteral("0"); }
+
 void sbCorrect(std::initializer_list<Correction> corrections)
 {
     for (const Correction& c : corrections)

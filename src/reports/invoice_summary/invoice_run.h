@@ -8,8 +8,8 @@
 
 namespace reports::invoice {
 
-// The level list's entries the buttons put it on: "거래처" and "S/#세부".
-inline constexpr int kCompanyLevel = 0, kDetailLevel = 5;
+// The level list's entries the buttons test or put it on: "거래처", "팀" and "S/#세부".
+inline constexpr int kCompanyLevel = 0, kTeamLevel = 4, kDetailLevel = 5;
 
 struct Correction {
     std::function<bool()> applies;
@@ -19,6 +19,10 @@ struct Correction {
 
 // The rule, a line of `blanks` blanks and what is applied, joined by CR LF.
 QString fnThreeLines(const char* rule, int blanks, const char* applied);
+// The three-line box that puts the period kind back on "일별".
+QString fnToDaily(const char* rule, int blanks);
+// The month flag the reports read: "1" from the month's first day, "0" the day.
+QString fnMonthFlag(bool month);
 
 // Tests the corrections in order, each against the panel as the earlier ones left it.
 void sbCorrect(std::initializer_list<Correction> corrections);

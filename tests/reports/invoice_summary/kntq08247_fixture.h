@@ -1,6 +1,8 @@
 #pragma once
 // The invoice summary panel's fixture: customers with their organisation, sales teams, item
 // classes, sections, warehouses, inspection rooms, buyers and a style; the panel opened with rights.
+#include <functional>
+
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -13,6 +15,11 @@ namespace kntq08247_test {
 using namespace financetest;
 
 inline QString u8(const char* s) { return QString::fromUtf8(s); }
+
+// A correction's box as the run shows it: its title, then the rule, a line of `blanks` blanks and
+// what is applied.
+inline const QString kChange = u8("조회 조건 변경: ");
+inline QString threeLines(const char* rule, int blanks, const char* applied) { return u8(rule) + "\r\n" + QString(blanks, ' ') + "\r\n" + u8(applied); }
 
 class Kntq08247 : public PanelTest {
 public:
@@ -55,6 +62,39 @@ public:
             if (text) pick(list, u8(text));
     }
     static QString shown(const std::optional<ReportRequest>& r) { return requestShown(r, {"TODAY", "USER", "COM_NAME", "BEDEPT", "TT_NAME"}); }
+
+    // A case of a button's run: what `set` chooses on the reset panel, the request as shown, the
+    // boxes the run showed ("title: text") and what it left on the panel (`After`, as the test
+    // file checks it).
+    template <class After>
+    struct RunCase {
+        const char* what;
+        std::function<void()> set;
+        const char* expected;
+        QStringList boxes;
+        After after = {};
+    };
+    // Each case from the reset (Data_Insert, then `reset`): the request against `expected`, the
+    // boxes, `checkAfter` on the case, and a request with a report id against the call entry.
+    template <class Case, class CheckAfter>
+    void runCases(P* s, const Case* begin, const Case* end, const std::function<void()>& reset,
+                  const std::function<std::optional<ReportRequest>()>& request, std::initializer_list<const char*> formulas,
+                  CheckAfter checkAfter)
+    {
+        for (const Case* c = begin; c != end; ++c) {
+            s->Data_Insert();
+            reset();
+            c->set();
+            const int set = boxes();
+            const auto r = request();
+            EXPECT_EQ(requestShown(r, formulas).toStdString(), QString::fromUtf8(c->expected).toStdString()) << c->what;
+            QStringList seen;
+            for (int i = set; i < boxes(); ++i) seen << dialogs.shown()[std::size_t(i)].title + ": " + dialogs.shown()[std::size_t(i)].text;
+            EXPECT_EQ(seen, c->boxes) << c->what;
+            checkAfter(*c);
+            if (r && !r->reportId.isEmpty()) expectDeclared("KNTQ08247", r);
+        }
+    }
 };
 
 } // namespace kntq08247_test

@@ -14,39 +14,19 @@ using namespace kntq08247_test;
 
 class Kntq08247Yarn : public Kntq08247 {
 protected:
-    struct Case {
-        const char* what;
-        std::function<void()> set;
-        const char* expected;
-        QStringList boxes; // the boxes the run showed, "title: text"
-        const char* after = nullptr; // the panel after the run (the button's own state text), when told
-    };
+    // after: the panel after the run (the button's own state text), when told
+    using Case = RunCase<const char*>;
     // Each case from the reset panel with the button's row on "업체별" and its boxes cleared.
     void run(P* s, const Case* begin, const Case* end, std::function<void()> reset, std::function<std::optional<ReportRequest>()> request,
              std::initializer_list<const char*> formulas, std::function<QString()> state)
     {
-        for (const Case* c = begin; c != end; ++c) {
-            s->Data_Insert();
-            reset();
-            const int set = [&] {
-                c->set();
-                return boxes();
-            }();
-            const auto r = request();
-            EXPECT_EQ(requestShown(r, formulas).toStdString(), QString::fromUtf8(c->expected).toStdString()) << c->what;
-            QStringList seen;
-            for (int i = set; i < boxes(); ++i) seen << dialogs.shown()[std::size_t(i)].title + ": " + dialogs.shown()[std::size_t(i)].text;
-            EXPECT_EQ(seen, c->boxes) << c->what;
-            if (c->after) EXPECT_EQ(state(), QString::fromUtf8(c->after)) << c->what;
-            expectDeclared("KNTQ08247", r);
-        }
+        runCases(s, begin, end, reset, request, formulas, [&](const Case& c) {
+            if (c.after) {
+                EXPECT_EQ(state(), QString::fromUtf8(c.after)) << c.what;
+            }
+        });
     }
     static QString period(P* s) { return s->Opt_DAY->Value() ? "일별" : s->Opt_MON->Value() ? "월별" : "기간별"; }
-    const QString change = u8("조회 조건 변경: ");
-    static QString lines(const char* rule, int blanks, const char* applied)
-    {
-        return u8(rule) + "\r\n" + QString(blanks, ' ') + "\r\n" + u8(applied);
-    }
     const QString toDaily = u8("'일별'로 적용되어 출력 합니다.            ");
     const QString noDate = u8("조회일자 누락: 조회일자를 입력하십시오.");
 };
@@ -57,12 +37,12 @@ TEST_F(Kntq08247Yarn, TheYarnReceiptAndReturnRun)
     ASSERT_TRUE(s);
     OptionButton* const* g = s->BTNKNTQ0201_opt_GUBUN;
     const auto level = [&](int n) { s->CBOGUBUN_LIST->setListIndex(n); };
-    const QString team = change + lines(" '영업팀별' 선택 시에만 영업팀 조건을 변경 가능합니다.   ", 57, " 영업팀 미선택으로 적용되어 출력 합니다.                       ");
-    const QString sale = change + u8(" '영업팀별'로 적용되어 출력 합니다.                      ");
-    const QString detail = change + lines(" '업체별' 선택 시에만 조건을 변경 가능합니다.   ", 48, " 'S/#세부'로 적용되어 출력 합니다.              ");
-    const QString customers = change + lines("'S/#세부' 조건으로는 조회 하실수 없습니다. ", 43, "'거래처'로 적용되어 출력 합니다.           ");
-    const QString term = change + u8("'기간별' 조건으로는 조회 하실수 없습니다. \r\n") + QString(42, ' ') + "\r\n" + toDaily;
-    const QString month = change + u8("'월별' 조건으로는 조회 하실수 없습니다.   \r\n") + QString(42, ' ') + "\r\n" + toDaily;
+    const QString team = kChange + threeLines(" '영업팀별' 선택 시에만 영업팀 조건을 변경 가능합니다.   ", 57, " 영업팀 미선택으로 적용되어 출력 합니다.                       ");
+    const QString sale = kChange + u8(" '영업팀별'로 적용되어 출력 합니다.                      ");
+    const QString detail = kChange + threeLines(" '업체별' 선택 시에만 조건을 변경 가능합니다.   ", 48, " 'S/#세부'로 적용되어 출력 합니다.              ");
+    const QString customers = kChange + threeLines("'S/#세부' 조건으로는 조회 하실수 없습니다. ", 43, "'거래처'로 적용되어 출력 합니다.           ");
+    const QString term = kChange + u8("'기간별' 조건으로는 조회 하실수 없습니다. \r\n") + QString(42, ' ') + "\r\n" + toDaily;
+    const QString month = kChange + u8("'월별' 조건으로는 조회 하실수 없습니다.   \r\n") + QString(42, ' ') + "\r\n" + toDaily;
     const Case cases[] = {
         {"an empty date is refused as on the other buttons", [&] { s->DATNOWDate->setText(""); }, "none", {noDate}},
         {"창고별, 월별 and 거래처: the level box, then the month box",
@@ -163,11 +143,11 @@ TEST_F(Kntq08247Yarn, TheYarnBackRun)
     ASSERT_TRUE(s);
     OptionButton* const* g = s->BTNKNTQ08A77_opt_GUBUN;
     const auto level = [&](int n) { s->CBOGUBUN_LIST->setListIndex(n); };
-    const QString onlyDetail = change + lines("'S/#세부' 조건으로만 조회 하실수 있습니다. ", 43, "'S/#세부'로 적용되어 출력 합니다.           ");
-    const QString onlyDaily = change + u8("'일별' 조건으로만 조회 하실수 있습니다.   \r\n") + QString(42, ' ') + "\r\n" + toDaily;
-    const QString sale = change + u8(" '영업팀별'로 적용되어 출력 합니다.  ");
-    const QString customers = change + lines("'S/#세부' 조건으로는 조회 하실수 없습니다. ", 43, "'거래처'로 적용되어 출력 합니다.           ");
-    const QString term = change + u8("'기간별' 조건으로는 조회 하실수 없습니다. \r\n") + QString(42, ' ') + "\r\n" + toDaily;
+    const QString onlyDetail = kChange + threeLines("'S/#세부' 조건으로만 조회 하실수 있습니다. ", 43, "'S/#세부'로 적용되어 출력 합니다.           ");
+    const QString onlyDaily = kChange + u8("'일별' 조건으로만 조회 하실수 있습니다.   \r\n") + QString(42, ' ') + "\r\n" + toDaily;
+    const QString sale = kChange + u8(" '영업팀별'로 적용되어 출력 합니다.  ");
+    const QString customers = kChange + threeLines("'S/#세부' 조건으로는 조회 하실수 없습니다. ", 43, "'거래처'로 적용되어 출력 합니다.           ");
+    const QString term = kChange + u8("'기간별' 조건으로는 조회 하실수 없습니다. \r\n") + QString(42, ' ') + "\r\n" + toDaily;
     const Case cases[] = {
         {"an empty date", [&] { s->DATNOWDate->setText(""); }, "none", {noDate}},
         {"창고별, 업체 and 월별: corrections 1 and 2",
