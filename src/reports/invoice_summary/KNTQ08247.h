@@ -70,6 +70,13 @@ public:
     // (KNTQ08247_fabric.cpp), alike; the defects' "영업팀별" gives an empty report id.
     std::optional<ReportRequest> fnFabricDefectRequest();
     std::optional<ReportRequest> fnFabricShipmentRequest();
+    // The deposit buttons' requests (KNTQ08247_deposit.cpp): one run on the row's controls, the
+    // billing (btnKNTQ08H8_2) or the payment (BTNKNTQ08H8) report.
+    enum class DepositKind { Billing, Payment };
+    std::optional<ReportRequest> fnDepositRequest(DepositKind kind);
+    // The payment button's opening: the hourglass, and a blank id refused under "조건 오류"
+    // (false: nothing fetched, logged or opened).
+    bool fnReport_Open(const QString& id);
 
     // What the buttons' requests hold alike: the report with TODAY, USER and COM_NAME; positions
     // 1-5 (date, scope, work kind, customer, the style's PO); and the block of the sales team's
@@ -89,4 +96,7 @@ private:
     std::optional<ReportRequest> fnFabricRequest(OptionButton* const* g, OptionButton* bySalesTeam, CheckBox* sale, const QString& base,
                                                  const std::function<QString()>& other, bool bedept, reports::OrgLevelInput& in);
     void sbFabricTail(ReportRequest& r, const reports::OrgLevelInput& in, bool byCompany) const;
+    // The deposit buttons' corrections: under "영업팀별" the detail and "일별", under "업체별" the
+    // detail to the customers, "기간별" to "일별" and the sales team cleared.
+    void sbDepositCorrections(bool byCompany, OptionButton* bySalesTeam);
 };

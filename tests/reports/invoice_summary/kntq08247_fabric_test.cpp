@@ -11,12 +11,7 @@ namespace kntq08247_test {
 
 namespace {
 
-const QString kDetail = threeLines("'S/#세부' 조건으로는 조회 하실수 없습니다. ", 43, "'거래처'로 적용되어 출력 합니다.           ");
-const QString kTerm = threeLines("'기간별' 조건으로는 조회 하실수 없습니다. ", 42, "'일별'로 적용되어 출력 합니다.            ");
-const QString kDay = threeLines("'일별' 조건으로만 조회 하실수 있습니다.   ", 42, "'일별'로 적용되어 출력 합니다.            ");
 const QString kTeamLevel = threeLines(" '업체별' 선택 시에만 조건을 변경 가능합니다.  ", 47, " 'S/#세부'로 적용되어 출력 합니다.             ");
-const QString kSalesTeam =
-    threeLines(" '영업팀별' 선택 시에만 영업팀 조건을 변경 가능합니다.  ", 56, " 영업팀 미선택으로 적용되어 출력 합니다.                ");
 const QString kBySalesTeam = u8(" '영업팀별'로 적용되어 출력 합니다.  ");
 
 } // namespace

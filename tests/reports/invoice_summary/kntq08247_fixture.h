@@ -20,6 +20,12 @@ inline QString u8(const char* s) { return QString::fromUtf8(s); }
 // what is applied.
 inline const QString kChange = u8("조회 조건 변경: ");
 inline QString threeLines(const char* rule, int blanks, const char* applied) { return u8(rule) + "\r\n" + QString(blanks, ' ') + "\r\n" + u8(applied); }
+// The corrections several buttons show alike.
+inline const QString kDetail = threeLines("'S/#세부' 조건으로는 조회 하실수 없습니다. ", 43, "'거래처'로 적용되어 출력 합니다.           ");
+inline const QString kTerm = threeLines("'기간별' 조건으로는 조회 하실수 없습니다. ", 42, "'일별'로 적용되어 출력 합니다.            ");
+inline const QString kDay = threeLines("'일별' 조건으로만 조회 하실수 있습니다.   ", 42, "'일별'로 적용되어 출력 합니다.            ");
+inline const QString kSalesTeam =
+    threeLines(" '영업팀별' 선택 시에만 영업팀 조건을 변경 가능합니다.  ", 56, " 영업팀 미선택으로 적용되어 출력 합니다.                ");
 
 class Kntq08247 : public PanelTest {
 public:
@@ -75,11 +81,12 @@ public:
         After after = {};
     };
     // Each case from the reset (Data_Insert, then `reset`): the request against `expected`, the
-    // boxes, `checkAfter` on the case, and a request with a report id against the call entry.
+    // boxes, `checkAfter` on the case, and a request with a report id against the call entry
+    // (unless `declared` is false: a button whose reports have no call entry yet).
     template <class Case, class CheckAfter>
     void runCases(P* s, const Case* begin, const Case* end, const std::function<void()>& reset,
                   const std::function<std::optional<ReportRequest>()>& request, std::initializer_list<const char*> formulas,
-                  CheckAfter checkAfter)
+                  CheckAfter checkAfter, bool declared = true)
     {
         for (const Case* c = begin; c != end; ++c) {
             s->Data_Insert();
@@ -92,7 +99,7 @@ public:
             for (int i = set; i < boxes(); ++i) seen << dialogs.shown()[std::size_t(i)].title + ": " + dialogs.shown()[std::size_t(i)].text;
             EXPECT_EQ(seen, c->boxes) << c->what;
             checkAfter(*c);
-            if (r && !r->reportId.isEmpty()) expectDeclared("KNTQ08247", r);
+            if (declared && r && !r->reportId.isEmpty()) expectDeclared("KNTQ08247", r);
         }
     }
 };
