@@ -4,8 +4,11 @@
 #include <functional>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "app/shell/error_box.h"
+#include "report/report.h"
 
 #include "reports/invoice_summary/kntq08247_fixture.h"
 
@@ -182,7 +185,7 @@ TEST_F(Kntq08247Deposit, ThePaymentRun)
 }
 
 // The payment report's caption line is emptied as a formula of its own; the billing report keeps
-// its file's text.
+// its file's text. A file with the field gets the empty text, one without it takes the rest.
 TEST_F(Kntq08247Deposit, OnlyThePaymentRequestEmptiesTheCaption)
 {
     P* s = open();
@@ -199,6 +202,27 @@ TEST_F(Kntq08247Deposit, OnlyThePaymentRequestEmptiesTheCaption)
     const auto billing = s->fnDepositRequest(P::DepositKind::Billing);
     ASSERT_TRUE(billing);
     EXPECT_EQ(subName(billing), "");
+
+    QTemporaryDir tmp;
+    const auto file = [&](const char* name, const char* formulas) {
+        QFile f(tmp.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("knt-report 2\n") + formulas + "source\n  SELECT 1 AS N\nend source\ncolumn N \"N\"\nend report\n");
+        f.close();
+        return report::Report::open(tmp.filePath(name));
+    };
+    const auto with = file("WITH.RPT", "formula TODAY \"''\"\nformula sub_name \"'입금 결제'\"\n");
+    const auto without = file("WITHOUT.RPT", "formula TODAY \"''\"\n");
+    ASSERT_TRUE(with && without);
+    // the formula fields alone: the small files declare no positions
+    ReportRequest formulas{payment->reportId};
+    formulas.formulas = payment->formulas;
+    fnReport_Fill(*with, formulas);
+    fnReport_Fill(*without, formulas);
+    EXPECT_EQ(with->formulaText(1), "");
+    EXPECT_EQ(with->formulaText(0), without->formulaText(0));
+    EXPECT_EQ(without->formulaText(0), u8("'기준일 : 2008년 03월 14일'"));
+    EXPECT_EQ(without->formulaFieldCount(), 1);
 }
 
 // A blank id: the "조건 오류" box and false, nothing logged; an id: no box. The hourglass stays on
