@@ -5,7 +5,8 @@
 // each with the grouping options and boxes of its row. Built so far: the daily order receipts and
 // cancellations (BTNKNTQ08C4), the yarn received and returned (BTNKNTQ0201), the yarn back
 // (BTNKNTQ08A77), the fabric defects and returns (BTNKNTQ08C5) and the fabric shipments and returns
-// (BTNKNTQ08A2); the other buttons stand with their options and do nothing yet.
+// (BTNKNTQ08A2); the two deposit buttons' requests are built (KNTQ08247_deposit.cpp) but
+// not wired, their reports not yet in the folder; they stand with their options and do nothing.
 //
 // Its own decisions:
 // - A list that cannot be read shows its message and the panel stays.
