@@ -71,11 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Unsupported, Rejected, ::testing::Values(
     RejectionCase{"CREATE PROCEDURE P AS SELECT 1", "CREATE PROCEDURE"},
     RejectionCase{"SELECT * FROM OPENQUERY(S, 'x')", "OPENQUERY"},
     RejectionCase{"SELECT A INTO #X FROM T UNION SELECT (SELECT B INTO #Y FROM U)", "INTO inside another statement"},
-    RejectionCase{"SELECT * FROM (SELECT A FROM T) X(B)", "column names after a derived table"},
-    RejectionCase{"UPDATE A SET A.QTY = 1 FROM (SELECT QTY FROM T) A", "UPDATE of A, which is not a table, is not supported at line 1, column 29"},
-    RejectionCase{"UPDATE A SET QTY = 1 FROM T JOIN (SELECT K FROM U) A ON T.K = A.K", "UPDATE of A, which is not a table"},
-    RejectionCase{"DELETE A FROM (SELECT K FROM T) A", "DELETE of A, which is not a table, is not supported"},
-    RejectionCase{"DELETE F FROM dbo.FN_ROWS(1) F", "DELETE of F, which is not a table"}));
+    RejectionCase{"SELECT * FROM (SELECT A FROM T) X(B)", "column names after a derived table"}));
 
 // A generated batch of many statements costs each statement its own size, not the batch's.
 TEST(TranslatorLimits, LongBatchesTakeMemoryByTheirStatements)

@@ -52,7 +52,6 @@ private:
     void pgColumnComments(const ast::Statement& st, std::vector<std::string>& out);
 
     [[noreturn]] void fail(const std::string& what, std::uint32_t pos) const;
-    void refuseTargetNotATable(const ast::TableRef* inst, const char* verb) const;
 
     // expressions (generator_expr.cpp)
     void expr(const ast::Expr& e, std::string& out);

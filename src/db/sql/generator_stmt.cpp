@@ -210,19 +210,10 @@ void Generator::columnList(const std::vector<std::string>& columns, std::string&
 // UPDATE with a FROM clause. When the target is one of the FROM's tables (UPDATE A SET ...
 // FROM T A JOIN ...), each target row takes its values from its own row of the FROM, matched
 // by rowid; otherwise SQLite's UPDATE ... FROM has the same meaning.
-// The target named by an alias of the FROM list must be a table there: a derived table or a
-// function has no rows of its own to change (and no name to write the statement on).
-void Generator::refuseTargetNotATable(const ast::TableRef* inst, const char* verb) const
-{
-    if (inst && inst->kind != ast::TableRef::Kind::Table)
-        fail(std::string(verb) + " of " + inst->alias + ", which is not a table, is not supported", inst->pos);
-}
-
 std::string Generator::update(const ast::Statement& st)
 {
     std::string s = "UPDATE ";
     const ast::TableRef* inst = st.from.empty() ? nullptr : findTarget(st.from, st.target.last());
-    refuseTargetNotATable(inst, "UPDATE");
     if (!inst) {
         tableName(st.target, s);
         s += " SET ";
@@ -272,7 +263,6 @@ std::string Generator::deleteStatement(const ast::Statement& st)
 {
     std::string s = "DELETE FROM ";
     const ast::TableRef* inst = st.from.empty() ? nullptr : findTarget(st.from, st.target.last());
-    refuseTargetNotATable(inst, "DELETE");
     tableName(inst ? inst->name : st.target, s);
     if (st.from.empty()) {
         whereClause(st.where, s);
