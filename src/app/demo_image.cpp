@@ -21,10 +21,12 @@ bool fnDemoDataCopy(db::DbSession& session, QString* error)
     try {
         const std::string held = db::rowCounts(connection);
         QCryptographicHash hash(QCryptographicHash::Sha1);
+        // Not the superuser the settings name: the year is loaded under no user, and a load under
+        // another superuser writes the same rows (the two dumps compared but for their clock times),
+        // so the cases that name one share the load of those that do not.
         for (const QString& part : {QString::fromStdString(db::schemaDigest(connection.isServer())),
                                     platform::Clock::today().toString(Qt::ISODate), gsWorkGubn,
-                                    platform::Settings::superuser(), platform::Settings::defaultReceivingWorker(),
-                                    QString::fromStdString(held)}) {
+                                    platform::Settings::defaultReceivingWorker(), QString::fromStdString(held)}) {
             hash.addData(part.toUtf8());
             hash.addData(QByteArrayView("\n"));
         }

@@ -3,8 +3,8 @@
 // databases of the cases after. A load takes seconds on SQLite and about a minute on the server,
 // and most cases only need its rows. The year is loaded under no user, as `knt-admin demo` loads it,
 // whoever the case signed in as. The copy is made for what the load depends on: the declared
-// schema, the program's today, the work language and the users the settings name, and what the
-// database already held (the rows of each table counted); for anything else the first case's load
+// schema, the program's today, the work language, the receiving worker the settings name, and what
+// the database already held (the rows of each table counted); for anything else the first case's load
 // is the one made.
 #include <QString>
 

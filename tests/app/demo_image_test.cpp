@@ -14,6 +14,7 @@
 #include "db/test_database.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -78,12 +79,17 @@ TEST(DemoImage, CopyIsWhatALoadWritesAndOnlyWhereALoadWouldFindTheSame)
         made = everyRow(shell.session());
     }
     ASSERT_GT(made.size(), 10000);
-    // A load of its own writes the same on SQLite. On a server some of the demo's choices (a
+    // A load of its own writes the same on SQLite, under another superuser too (the settings'
+    // superuser is no part of what a copy is chosen by). On a server some of the demo's choices (a
     // first row of a query without an order) may fall otherwise from one load to the next.
     if (!db::testsOnServer()) {
         ShellHarness shell(user);
         gsUserCode.clear(); // the copy's year is loaded under no user, whoever signed in
-        ASSERT_TRUE(fnDemoDataLoad(shell.session(), &error)) << error.toStdString();
+        const QString superuser = platform::Settings::superuser();
+        platform::Settings::setOverride(QStringLiteral("system/superuser"), QStringLiteral("ZZSUPER"));
+        const bool loadedOk = fnDemoDataLoad(shell.session(), &error);
+        platform::Settings::setOverride(QStringLiteral("system/superuser"), superuser);
+        ASSERT_TRUE(loadedOk) << error.toStdString();
         const QStringList loaded = everyRow(shell.session());
         EXPECT_TRUE(loaded == made) << firstDifference(loaded, made);
     }

@@ -71,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(Unsupported, Rejected, ::testing::Values(
     RejectionCase{"CREATE PROCEDURE P AS SELECT 1", "CREATE PROCEDURE"},
     RejectionCase{"SELECT * FROM OPENQUERY(S, 'x')", "OPENQUERY"},
     RejectionCase{"SELECT A INTO #X FROM T UNION SELECT (SELECT B INTO #Y FROM U)", "INTO inside another statement"},
-    RejectionCase{"SELECT * FROM (SELECT A FROM T) X(B)", "column names after a derived table"}));
+    RejectionCase{"SELECT * FROM (SELECT A FROM T) X(B)", "column names after a derived table"},
+    RejectionCase{"UPDATE A SET A.Q = 1 FROM (SELECT Q FROM T) A", "UPDATE of A, a derived table or a function's rows, is not supported at line 1, column 8"},
+    RejectionCase{"UPDATE A SET Q = B.K FROM U B JOIN (SELECT Q FROM T) A ON A.Q = B.K", "UPDATE of A, a derived"},
+    RejectionCase{"UPDATE F SET Q = 1 FROM dbo.FN(1) F", "UPDATE of F, a derived"},
+    RejectionCase{"DELETE A FROM (SELECT Q FROM T) A", "DELETE of A, a derived table or a function's rows, is not supported"},
+    RejectionCase{"DELETE A FROM T X JOIN (SELECT Q FROM U) A ON A.Q = X.Q", "DELETE of A, a derived"}));
 
 // A generated batch of many statements costs each statement its own size, not the batch's.
 TEST(TranslatorLimits, LongBatchesTakeMemoryByTheirStatements)

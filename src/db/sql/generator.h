@@ -79,6 +79,7 @@ private:
     void tableName(const ast::Name& n, std::string& out);
     void qualifier(const ast::Name& n, std::size_t count, std::string& out);
     std::string schemaFor(const ast::Name& n, const std::string& server, const std::string& database) const;
+    void refuseRowsTarget(const ast::TableRef* inst, const char* statement, const ast::Name& target) const;
 
     // statements (generator_stmt.cpp)
     void columnList(const std::vector<std::string>& columns, std::string& out); // " (a, b)", if any

@@ -210,10 +210,19 @@ void Generator::columnList(const std::vector<std::string>& columns, std::string&
 // UPDATE with a FROM clause. When the target is one of the FROM's tables (UPDATE A SET ...
 // FROM T A JOIN ...), each target row takes its values from its own row of the FROM, matched
 // by rowid; otherwise SQLite's UPDATE ... FROM has the same meaning.
+// The FROM clause's entry an UPDATE or DELETE names as its target must be a table: a derived
+// table or a function's rows have none to change (and no name to write the statement on).
+void Generator::refuseRowsTarget(const ast::TableRef* inst, const char* statement, const ast::Name& target) const
+{
+    if (inst && inst->kind != ast::TableRef::Kind::Table)
+        fail(std::string(statement) + " of " + target.last() + ", a derived table or a function's rows, is not supported", target.pos);
+}
+
 std::string Generator::update(const ast::Statement& st)
 {
     std::string s = "UPDATE ";
     const ast::TableRef* inst = st.from.empty() ? nullptr : findTarget(st.from, st.target.last());
+    refuseRowsTarget(inst, "UPDATE", st.target);
     if (!inst) {
         tableName(st.target, s);
         s += " SET ";
@@ -263,6 +272,7 @@ std::string Generator::deleteStatement(const ast::Statement& st)
 {
     std::string s = "DELETE FROM ";
     const ast::TableRef* inst = st.from.empty() ? nullptr : findTarget(st.from, st.target.last());
+    refuseRowsTarget(inst, "DELETE", st.target);
     tableName(inst ? inst->name : st.target, s);
     if (st.from.empty()) {
         whereClause(st.where, s);
