@@ -80,19 +80,12 @@ std::map<QString, std::vector<Decimal>> yarnMoves(db::Connection& c, yarn::YarnM
 }
 
 // What was shipped of each listed round up to `to` (a return minus), per round: the month's start.
-std::map<QString, Decimal> shippedUpTo(db::Connection& c, const std::string& scope, const std::string& to)
+// The order balance's own ship lines, keyed, are read at the other day (a line of a round not
+// listed is never looked up).
+std::map<QString, Decimal> shippedUpTo(db::Connection& c, const std::string& to)
 {
-    const QString knitter = fabric::fnShipLineKnitter(QStringLiteral("A.SUBCON_COM"));
-    const QString narrow = scope == "1" ? QStringLiteral(" AND ") + knitter + QStringLiteral(" = '0001'")
-                           : scope == "2" ? QStringLiteral(" AND ") + knitter + QStringLiteral(" <> '0001'")
-                                          : QString();
-    const QString lines = QStringLiteral("(") + fabric::fnShipLinesSql(QStringLiteral(" INNER JOIN ") + kOrderBalanceCombos
-                                                                          + QStringLiteral(" K ON K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE AND "
-                                                                                           "K.WS_SERL = A.WS_SERL AND K.STEP = A.STEP AND K.NAME_NO = A.NAME_NO"),
-                                                                      narrow)
-        + QStringLiteral(")");
-    const QString sql = QStringLiteral("SELECT L.PO_NO, L.COM_CODE, L.WS_SERL, L.NAME_NO, L.STEP, SUM(L.TO_DATE_KG) FROM (") + fabric::fnShipLineLotsSql(lines)
-        + QStringLiteral(") L GROUP BY L.PO_NO, L.COM_CODE, L.WS_SERL, L.NAME_NO, L.STEP");
+    const QString sql = QStringLiteral("SELECT L.PO_NO, L.COM_CODE, L.WS_SERL, L.NAME_NO, L.STEP, SUM(L.TO_DATE_KG) FROM (")
+        + fabric::fnShipLineLotsSql(kOrderBalanceLines) + QStringLiteral(") L GROUP BY L.PO_NO, L.COM_CODE, L.WS_SERL, L.NAME_NO, L.STEP");
     std::map<QString, Decimal> out;
     for (db::ResultSet& rs : c.run(sql.toStdString(), {to, to, to}))
         for (std::size_t r = 0; r < rs.rowCount(); ++r) out[comboKey(rs, r, 1, 0, 2, 3) + QChar(0x1f) + whole(rs.text(r, 4))] += number(rs, r, 5);
@@ -177,7 +170,7 @@ void orderDayBalance(db::ProcedureContext& ctx)
                                               + production::fnMillProductionSql(listed.arg(QStringLiteral("O")))
                                               + QStringLiteral(") P GROUP BY P.PO_NO, P.COM_CODE, P.WS_SERL, P.NAME_NO"),
                                           {before, before, before}, true);
-        const auto shippedBefore = shippedUpTo(c, oc.scope, before);
+        const auto shippedBefore = shippedUpTo(c, before);
         OrderDongRates rates(c, day);
 
         std::vector<std::string> names(rs.columnNames().begin(), rs.columnNames().begin() + kDescribed);

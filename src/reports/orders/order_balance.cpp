@@ -12,7 +12,7 @@ namespace reports {
 
 namespace {
 
-const QString kLines = QStringLiteral("#KNT_OB_LINE");
+const QString& kLines = kOrderBalanceLines;
 const QString kRows = QStringLiteral("#KNT_OB_ROW");
 
 const QString kComboKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO");

@@ -37,6 +37,9 @@ struct OrderBalanceConditions {
 };
 
 inline const QString kOrderBalanceCombos = QStringLiteral("#KNT_OB_COMBO");
+// The ship lines the balance was read from (fabric::fnShipLinesSql's columns, keyed by combination),
+// for a caller that reads their lots at another day.
+inline const QString kOrderBalanceLines = QStringLiteral("#KNT_OB_LINE");
 inline const QString kOrderBalanceMade = QStringLiteral("#KNT_OB_MADE");
 
 // The steps that fill the two work tables (and drop them after); the caller adds its statement.
