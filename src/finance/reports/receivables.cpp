@@ -46,7 +46,9 @@ const char* const kTaxColumns[] = {"BILLED_TAX", "DEPOSITED_TAX", "CLAIMED_TAX",
 
 int classColumn(const QString& cls) { return cls == QLatin1String("3") ? 0 : cls == QLatin1String("2") ? 1 : cls == QLatin1String("4") ? 2 : 3; }
 
-void receivables(db::ProcedureContext& ctx)
+} // namespace
+
+void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth)
 {
     db::DbSession s(ctx.connection().shared_from_this());
     QString date = argText(ctx, 0);
@@ -62,8 +64,9 @@ void receivables(db::ProcedureContext& ctx)
         if (vat) amount += t;
         if (apart) tax += t;
     };
-    const bool oneMonth = date.size() == 7;
-    if (oneMonth) date = fnMonthEndDate(date);
+    const bool monthEnd = date.size() == 7;
+    if (monthEnd) date = fnMonthEndDate(date);
+    const bool oneMonth = monthEnd || onlyDateMonth;
     if (!data::fnIsStrictDate(date)) throw db::ProcedureError("KNTQ08_RECEIVABLE: no date " + date.toStdString());
     const QString month = date.left(7);
     const int badDays = platform::Settings::integer(QStringLiteral("receivables/badDays"), 180);
@@ -254,8 +257,6 @@ void receivables(db::ProcedureContext& ctx)
     ctx.addResult(std::move(out));
 }
 
-} // namespace
-
 QString fnReceivableDueDate(const QString& billingMonth, int monthsAfter, int day)
 {
     const QDate first = data::fnReadDate(billingMonth.left(7) + QStringLiteral("/01"));
@@ -281,6 +282,9 @@ QString fnReceivableClassName(const QString& cls)
     return QStringLiteral("정상");
 }
 
-void sbRegisterReceivables(db::Registry& registry) { registry.addProcedure("KNTQ08_RECEIVABLE", receivables); }
+void sbRegisterReceivables(db::Registry& registry)
+{
+    registry.addProcedure("KNTQ08_RECEIVABLE", [](db::ProcedureContext& ctx) { fnReceivables(ctx, false); });
+}
 
 } // namespace finance

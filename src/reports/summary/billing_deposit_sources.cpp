@@ -10,6 +10,7 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "finance/billed_items.h"
+#include "finance/reports/receivables.h"
 #include "reports/summary/summary_sources.h"
 #include "yarn/sql_filter.h"
 
@@ -212,11 +213,9 @@ db::ResultSet fnBillingDayRows(db::Connection& c, const QStringList& values)
         std::vector<db::Value> args = {date.toStdString(), cond.customer, cond.poNo, cond.progress, cond.buyer, cond.division, cond.itemClass,
                                        std::string(), cond.dept, cond.part, cond.team, std::string(), std::string("6"), std::string("2"),
                                        std::string()};
-        // the procedure reads its arguments through a context of its own
-        const db::Procedure* receivables = db::Registry::instance().procedure("KNTQ08_RECEIVABLE");
-        if (!receivables) throw db::DbError(std::string(caller) + ": KNTQ08_RECEIVABLE is not registered");
+        // the receivables' routine reads its arguments through a context of its own; only the month's items
         db::ProcedureContext inner(c, args);
-        (*receivables)(inner);
+        finance::fnReceivables(inner, true);
         if (inner.results().empty()) throw db::DbError(std::string(caller) + ": KNTQ08_RECEIVABLE gave no result");
         const db::ResultSet& rec = inner.results().front();
         const int rMonth = fnResultColumn(rec, caller, "YYYYMM"), rCom = fnResultColumn(rec, caller, "COM_CODE"), rPo = fnResultColumn(rec, caller, "PO_NO"),

@@ -6,7 +6,9 @@
 
 #include "app/globals.h"
 #include "db/connection.h"
+#include "db/registry.h"
 #include "db/result_set.h"
+#include "finance/reports/receivables.h"
 #include "finance/reports/report_golden.h"
 #include "queries/fabric/style_requirement_fixture.h"
 #include "reports/common/scope_run.h"
@@ -178,6 +180,41 @@ TEST_F(BillingDeposit, TheSameFiguresAsTheReceivablesAndTheBillingDay)
         }
         EXPECT_EQ(billed, billingDay);
     }
+}
+
+// The receivables read narrowed to the date's month (what the billing source reads) gives that
+// month's rows of the whole read, column for column, the earlier months left out: on a day of
+// February and of March and on March's last day, VAT together, without and apart.
+TEST_F(BillingDeposit, TheReceivablesOfOneMonthAreTheWholeReadsRowsOfThatMonth)
+{
+    const auto texts = [](const db::ResultSet& rs, const QString& month) {
+        QStringList out;
+        int m = -1;
+        for (int c = 0; c < rs.columnCount(); ++c)
+            if (rs.columnName(c) == "YYYYMM") m = c;
+        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+            if (!month.isEmpty() && rs.text(r, m).trimmed() != month) continue;
+            QStringList cells;
+            for (int c = 0; c < rs.columnCount(); ++c) cells << rs.text(r, c).trimmed();
+            out << cells.join('|');
+        }
+        return out;
+    };
+    db::Connection& c = *gobjConnHolder->Connection();
+    for (const char* day : {"2031/02/20", "2031/03/04", "2031/03/10", "2031/03/31"})
+        for (const char* vat : {"1", "0", "2"}) {
+            SCOPED_TRACE(std::string(day) + " VAT " + vat);
+            const std::vector<db::Value> args = {std::string(day), "", "", "", "", "", "", "", "", "", "", "", "6", std::string(vat), ""};
+            db::ProcedureContext whole(c, args), month(c, args);
+            finance::fnReceivables(whole, false);
+            finance::fnReceivables(month, true);
+            ASSERT_EQ(whole.results().size(), 1u);
+            ASSERT_EQ(month.results().size(), 1u);
+            EXPECT_EQ(month.results().front().columnNames(), whole.results().front().columnNames());
+            const QStringList narrowed = texts(month.results().front(), {});
+            EXPECT_FALSE(narrowed.isEmpty());
+            EXPECT_EQ(narrowed, texts(whole.results().front(), QString(day).left(7)));
+        }
 }
 
 // The fourteen reports on the fixture: each family's lines by level, the groups and details, the
