@@ -31,11 +31,13 @@ struct Item {
     long long wsSerl = 0;
     Decimal billed, deposited, claimed;
     Decimal billedTax, depositedTax, claimedTax; // VAT "2": the VAT apart
+    Decimal depositedDay, depositedMonth;        // the date's month alone: on the date, in the month up to it
 };
 
 struct FiguresReceivables {
     Decimal billed, deposited, claimed, outstanding, byClass[4]; // 당월, 정상, 장기, 악성
     Decimal billedTax, depositedTax, claimedTax, outstandingTax;
+    Decimal depositedDay, depositedMonth;
 };
 
 const char* const kColumnsReceivables[] = {"COM_CODE", "SNAME",    "DEPT_CODE", "DEPT_NAME", "PART_CODE", "PART_NAME", "TEAM_CODE",
@@ -43,10 +45,13 @@ const char* const kColumnsReceivables[] = {"COM_CODE", "SNAME",    "DEPT_CODE", 
                                 "ITEM_NAME", "DUE_DATE", "OVER_DAYS", "CLASS",    "CLASS_NAME", "BILLED",   "DEPOSITED",
                                 "CLAIMED",   "OUTSTANDING", "CUR_MONTH", "NORMAL", "LONG_TERM", "BAD"};
 const char* const kTaxColumns[] = {"BILLED_TAX", "DEPOSITED_TAX", "CLAIMED_TAX", "OUTSTANDING_TAX"};
+const char* const kMonthColumns[] = {"DEPOSITED_DAY", "DEPOSITED_MONTH"};
 
 int classColumn(const QString& cls) { return cls == QLatin1String("3") ? 0 : cls == QLatin1String("2") ? 1 : cls == QLatin1String("4") ? 2 : 3; }
 
-void receivables(db::ProcedureContext& ctx)
+} // namespace
+
+void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth)
 {
     db::DbSession s(ctx.connection().shared_from_this());
     QString date = argText(ctx, 0);
@@ -62,10 +67,18 @@ void receivables(db::ProcedureContext& ctx)
         if (vat) amount += t;
         if (apart) tax += t;
     };
-    const bool oneMonth = date.size() == 7;
-    if (oneMonth) date = fnMonthEndDate(date);
+    const bool monthEnd = date.size() == 7;
+    if (monthEnd) date = fnMonthEndDate(date);
+    const bool oneMonth = monthEnd || onlyDateMonth;
     if (!data::fnIsStrictDate(date)) throw db::ProcedureError("KNTQ08_RECEIVABLE: no date " + date.toStdString());
-    const QString month = date.left(7);
+    const QString month = date.left(7), monthFirst = month + QStringLiteral("/01");
+    // a deposit dated `on` of the narrowed read: on the date and in the month up to it (amount as `add` counts it)
+    const auto addDated = [&](Decimal& day, Decimal& inMonth, const QString& on, const Decimal& a, const Decimal& t) {
+        if (!onlyDateMonth || on.isEmpty() || on > date || on < monthFirst) return;
+        const Decimal amount = vat ? a + t : a;
+        inMonth += amount;
+        if (on == date) day += amount;
+    };
     const int badDays = platform::Settings::integer(QStringLiteral("receivables/badDays"), 180);
     const QString monthTest = oneMonth ? QStringLiteral(" = ?") : QStringLiteral(" <= ?");
     const QString custTest = customer.isEmpty() ? QString() : QStringLiteral(" AND COM_CODE = ?");
@@ -92,17 +105,18 @@ void receivables(db::ProcedureContext& ctx)
     std::vector<Item> items;
     // knitting fees and advances, with their deposits and claims up to the date
     using RoundKey = std::tuple<QString, QString, QString, long long, long long, QString>;
-    std::map<RoundKey, std::array<Decimal, 4>> paid; // deposited, claimed, their VAT apart
+    std::map<RoundKey, std::array<Decimal, 6>> paid; // deposited, claimed, their VAT apart, on the date, in the month
     if (itemKind.isEmpty() || itemKind == QLatin1String("1")) {
         readRows(s,
-                 QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, MAKE_GUBN, INCOME_MONEY, INCOME_TAX, CLAIM_MONEY, CLAIM_TAX "
-                                "FROM MK_INCOME_WS WHERE YYYYMM")
+                 QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, MAKE_GUBN, INCOME_MONEY, INCOME_TAX, CLAIM_MONEY, CLAIM_TAX, "
+                                "INCOME_DATE FROM MK_INCOME_WS WHERE YYYYMM")
                      + monthTest + custTest + QStringLiteral(" AND INCOME_DATE <= ?"),
                  args({bound(date)}), [&] {
                      auto& p = paid[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).toLongLong(),
                                      s.GData(4).toLongLong(), s.GData(5).trimmed()}];
                      add(p[0], p[2], storedNumber(s.GData(6), "INCOME_MONEY"), storedNumber(s.GData(7), "INCOME_TAX"));
                      add(p[1], p[3], storedNumber(s.GData(8), "CLAIM_MONEY"), storedNumber(s.GData(9), "CLAIM_TAX"));
+                     addDated(p[4], p[5], s.GData(10).trimmed(), storedNumber(s.GData(6), "INCOME_MONEY"), storedNumber(s.GData(7), "INCOME_TAX"));
                  });
         readRows(s, fnBilledItemRowsSql(*fnBilledItemLedger(QStringLiteral("1")), monthTest, !customer.isEmpty()), args({}), [&] {
                      const auto f = [&](int c) { return s.GData(c).trimmed(); };
@@ -111,7 +125,8 @@ void receivables(db::ProcedureContext& ctx)
                      add(i.billed, i.billedTax, storedNumber(f(6), "ASK_MONEY"), storedNumber(f(7), "ASK_TAX"));
                      const auto it = paid.find({f(0), f(1), f(2), s.GData(3).toLongLong(), s.GData(4).toLongLong(), kind});
                      if (it != paid.end())
-                         i.deposited = it->second[0], i.claimed = it->second[1], i.depositedTax = it->second[2], i.claimedTax = it->second[3];
+                         i.deposited = it->second[0], i.claimed = it->second[1], i.depositedTax = it->second[2], i.claimedTax = it->second[3],
+                         i.depositedDay = it->second[4], i.depositedMonth = it->second[5];
                      items.push_back(i);
                  });
     }
@@ -128,25 +143,28 @@ void receivables(db::ProcedureContext& ctx)
                      add(i.billed, i.billedTax, storedNumber(f(6), "ASK_AMT"), storedNumber(f(7), "ASK_VAT"));
                      if (!f(10).isEmpty() && f(10) <= date)
                          add(i.deposited, i.depositedTax, storedNumber(f(8), "PAY_AMT"), storedNumber(f(9), "PAY_VAT"));
+                     addDated(i.depositedDay, i.depositedMonth, f(10), storedNumber(f(8), "PAY_AMT"), storedNumber(f(9), "PAY_VAT"));
                  });
         for (auto& [key, i] : fees) items.push_back(i);
     }
     // stock money
     if (itemKind.isEmpty()) {
-        std::map<std::tuple<QString, QString, QString, long long>, std::pair<Decimal, Decimal>> deposits; // the VAT apart
+        std::map<std::tuple<QString, QString, QString, long long>, std::array<Decimal, 4>> deposits; // the VAT apart, on the date, in the month
         readRows(s,
-                 QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, INCOME_MONEY, INCOME_TAX FROM MK_INCOME_JAEGO WHERE YYYYMM") + monthTest
+                 QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, INCOME_MONEY, INCOME_TAX, INCOME_DATE FROM MK_INCOME_JAEGO WHERE YYYYMM") + monthTest
                      + custTest + QStringLiteral(" AND INCOME_DATE <= ?"),
                  args({bound(date)}), [&] {
                      auto& d = deposits[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).toLongLong()}];
-                     add(d.first, d.second, storedNumber(s.GData(4), "INCOME_MONEY"), storedNumber(s.GData(5), "INCOME_TAX"));
+                     add(d[0], d[1], storedNumber(s.GData(4), "INCOME_MONEY"), storedNumber(s.GData(5), "INCOME_TAX"));
+                     addDated(d[2], d[3], s.GData(6).trimmed(), storedNumber(s.GData(4), "INCOME_MONEY"), storedNumber(s.GData(5), "INCOME_TAX"));
                  });
         readRows(s, fnBilledItemRowsSql(*fnBilledItemLedger(QStringLiteral("4")), monthTest, !customer.isEmpty()), args({}), [&] {
                      const auto f = [&](int c) { return s.GData(c).trimmed(); };
                      Item i{f(0), f(1), f(2), QStringLiteral("4"), s.GData(3).toLongLong()};
                      add(i.billed, i.billedTax, storedNumber(f(6), "ASK_MONEY"), storedNumber(f(7), "ASK_TAX"));
                      const auto it = deposits.find({f(0), f(1), f(2), i.wsSerl});
-                     if (it != deposits.end()) i.deposited = it->second.first, i.depositedTax = it->second.second;
+                     if (it != deposits.end())
+                         i.deposited = it->second[0], i.depositedTax = it->second[1], i.depositedDay = it->second[2], i.depositedMonth = it->second[3];
                      items.push_back(i);
                  });
     }
@@ -237,9 +255,11 @@ void receivables(db::ProcedureContext& ctx)
         f.outstanding += outstanding;
         f.byClass[classColumn(itemClass)] += outstanding;
         f.billedTax += i.billedTax, f.depositedTax += i.depositedTax, f.claimedTax += i.claimedTax, f.outstandingTax += outstandingTax;
+        f.depositedDay += i.depositedDay, f.depositedMonth += i.depositedMonth;
     }
     std::vector<std::string> names(std::begin(kColumnsReceivables), std::end(kColumnsReceivables));
     if (apart) names.insert(names.end(), std::begin(kTaxColumns), std::end(kTaxColumns));
+    if (onlyDateMonth) names.insert(names.end(), std::begin(kMonthColumns), std::end(kMonthColumns));
     db::ResultSet out(names);
     for (const auto& [key, f] : sums) {
         if (level < 6 && cls.size() == 1 && cls != QLatin1String("1") && (f.outstanding + f.outstandingTax).isZero()) continue;
@@ -249,12 +269,12 @@ void receivables(db::ProcedureContext& ctx)
             row.push_back(db::Value(d.text(0).toStdString()));
         if (apart)
             for (const Decimal& d : {f.billedTax, f.depositedTax, f.claimedTax, f.outstandingTax}) row.push_back(db::Value(d.text(0).toStdString()));
+        if (onlyDateMonth)
+            for (const Decimal& d : {f.depositedDay, f.depositedMonth}) row.push_back(db::Value(d.text(0).toStdString()));
         out.appendRow(row);
     }
     ctx.addResult(std::move(out));
 }
-
-} // namespace
 
 QString fnReceivableDueDate(const QString& billingMonth, int monthsAfter, int day)
 {
@@ -281,6 +301,9 @@ QString fnReceivableClassName(const QString& cls)
     return QStringLiteral("정상");
 }
 
-void sbRegisterReceivables(db::Registry& registry) { registry.addProcedure("KNTQ08_RECEIVABLE", receivables); }
+void sbRegisterReceivables(db::Registry& registry)
+{
+    registry.addProcedure("KNTQ08_RECEIVABLE", [](db::ProcedureContext& ctx) { fnReceivables(ctx, false); });
+}
 
 } // namespace finance

@@ -30,6 +30,7 @@
 #include <QString>
 
 namespace db {
+class ProcedureContext;
 class Registry;
 }
 
@@ -40,6 +41,13 @@ QString fnReceivableDueDate(const QString& billingMonth, int monthsAfter, int da
 // The class ("2" to "5") of an item of `billingMonth` due on `dueDate`, as of `date`.
 QString fnReceivableClass(const QString& billingMonth, const QString& dueDate, const QString& date, int badDays);
 QString fnReceivableClassName(const QString& cls);
+
+// The routine behind KNTQ08_RECEIVABLE, reading the context's arguments and adding its result. With
+// `onlyDateMonth` it reads only the items billed in the date's month, as of the date: the rows the
+// whole read gives for that month, with two more columns, DEPOSITED_DAY and DEPOSITED_MONTH (what
+// was deposited against each on the date, and from the month's first day up to it, counted as
+// DEPOSITED is), for a caller that needs one month.
+void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth);
 
 void sbRegisterReceivables(db::Registry& registry);
 

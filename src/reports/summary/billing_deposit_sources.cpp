@@ -10,6 +10,7 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "finance/billed_items.h"
+#include "finance/reports/receivables.h"
 #include "reports/summary/summary_sources.h"
 #include "yarn/sql_filter.h"
 
@@ -185,52 +186,52 @@ db::ResultSet fnBillingDayRows(db::Connection& c, const QStringList& values)
                    rs.text(r, kind).trimmed().toStdString()};
     };
 
-    // the deposits against the month's items, from its first day (or from any day, for the dollars' outstanding)
-    QStringList deposits = {dong ? month + QStringLiteral("/01") : QStringLiteral("0000/00/00"), date, QString(), QString(),
-                            dong ? QStringLiteral("1") : QStringLiteral("2")};
-    for (int i = 2; i < 14; ++i) deposits << values.value(i);
-    const db::ResultSet dep = fnDepositDayRows(c, deposits);
-    const int dDate = fnResultColumn(dep, caller, "INCOME_DATE"), dMonth = fnResultColumn(dep, caller, "YYYYMM"),
-              dCom = fnResultColumn(dep, caller, "COM_CODE"), dPo = fnResultColumn(dep, caller, "PO_NO"), dTg = fnResultColumn(dep, caller, "TG_CODE"),
-              dKind = fnResultColumn(dep, caller, "ITEM_KIND"), dAmt = fnResultColumn(dep, caller, "INCOME_AMT"),
-              dClaim = fnResultColumn(dep, caller, "CLAIM_AMT");
-    const std::string first = (month + QStringLiteral("/01")).toStdString(), day = date.toStdString();
-    for (std::size_t r = 0; r < dep.rowCount(); ++r) {
-        if (dep.text(r, dMonth).trimmed() != month) continue;
-        const auto it = items.find(keyOf(dep, r, dCom, dPo, dTg, dKind));
-        if (it == items.end()) continue;
-        const std::string on = dep.text(r, dDate).trimmed().toStdString();
-        const Decimal amount = figure(dep.text(r, dAmt), caller);
-        if (on == day) it->second.depDay += amount;
-        if (on >= first) it->second.depMonth += amount;
-        it->second.depToDate += amount;
-        it->second.claimed += figure(dep.text(r, dClaim), caller);
-    }
-    if (dong) {
-        // what was deposited and is outstanding as of the date: the receivables' own figures
-        for (auto& [k, i] : items) i.depToDate = Decimal::fromUnits(0, 0);
+    if (!dong) {
+        // the deposits against the month's items, from any day, for the dollars' outstanding
+        QStringList deposits = {QStringLiteral("0000/00/00"), date, QString(), QString(), QStringLiteral("2")};
+        for (int i = 2; i < 14; ++i) deposits << values.value(i);
+        const db::ResultSet dep = fnDepositDayRows(c, deposits);
+        const int dDate = fnResultColumn(dep, caller, "INCOME_DATE"), dMonth = fnResultColumn(dep, caller, "YYYYMM"),
+                  dCom = fnResultColumn(dep, caller, "COM_CODE"), dPo = fnResultColumn(dep, caller, "PO_NO"), dTg = fnResultColumn(dep, caller, "TG_CODE"),
+                  dKind = fnResultColumn(dep, caller, "ITEM_KIND"), dAmt = fnResultColumn(dep, caller, "INCOME_AMT"),
+                  dClaim = fnResultColumn(dep, caller, "CLAIM_AMT");
+        const std::string first = (month + QStringLiteral("/01")).toStdString(), day = date.toStdString();
+        for (std::size_t r = 0; r < dep.rowCount(); ++r) {
+            if (dep.text(r, dMonth).trimmed() != month) continue;
+            const auto it = items.find(keyOf(dep, r, dCom, dPo, dTg, dKind));
+            if (it == items.end()) continue;
+            const std::string on = dep.text(r, dDate).trimmed().toStdString();
+            const Decimal amount = figure(dep.text(r, dAmt), caller);
+            if (on == day) it->second.depDay += amount;
+            if (on >= first) it->second.depMonth += amount;
+            it->second.depToDate += amount;
+            it->second.claimed += figure(dep.text(r, dClaim), caller);
+        }
+        for (auto& [k, i] : items) i.outstanding = i.amount - i.depToDate - i.claimed;
+    } else {
+        // what was deposited on the date, in the month and up to it, and is outstanding: the receivables'
+        // own figures, by their rule of which deposits count against an item
         std::vector<db::Value> args = {date.toStdString(), cond.customer, cond.poNo, cond.progress, cond.buyer, cond.division, cond.itemClass,
                                        std::string(), cond.dept, cond.part, cond.team, std::string(), std::string("6"), std::string("2"),
                                        std::string()};
-        // the procedure reads its arguments through a context of its own
-        const db::Procedure* receivables = db::Registry::instance().procedure("KNTQ08_RECEIVABLE");
-        if (!receivables) throw db::DbError(std::string(caller) + ": KNTQ08_RECEIVABLE is not registered");
+        // the receivables' routine reads its arguments through a context of its own; only the month's items
         db::ProcedureContext inner(c, args);
-        (*receivables)(inner);
+        finance::fnReceivables(inner, true);
         if (inner.results().empty()) throw db::DbError(std::string(caller) + ": KNTQ08_RECEIVABLE gave no result");
         const db::ResultSet& rec = inner.results().front();
         const int rMonth = fnResultColumn(rec, caller, "YYYYMM"), rCom = fnResultColumn(rec, caller, "COM_CODE"), rPo = fnResultColumn(rec, caller, "PO_NO"),
                   rTg = fnResultColumn(rec, caller, "TG_CODE"), rKind = fnResultColumn(rec, caller, "ITEM_KIND"),
-                  rDep = fnResultColumn(rec, caller, "DEPOSITED"), rOut = fnResultColumn(rec, caller, "OUTSTANDING");
+                  rDep = fnResultColumn(rec, caller, "DEPOSITED"), rOut = fnResultColumn(rec, caller, "OUTSTANDING"),
+                  rDay = fnResultColumn(rec, caller, "DEPOSITED_DAY"), rInMonth = fnResultColumn(rec, caller, "DEPOSITED_MONTH");
         for (std::size_t r = 0; r < rec.rowCount(); ++r) {
             if (rec.text(r, rMonth).trimmed() != month) continue;
             const auto it = items.find(keyOf(rec, r, rCom, rPo, rTg, rKind));
             if (it == items.end()) continue;
+            it->second.depDay += figure(rec.text(r, rDay), caller);
+            it->second.depMonth += figure(rec.text(r, rInMonth), caller);
             it->second.depToDate += figure(rec.text(r, rDep), caller);
             it->second.outstanding += figure(rec.text(r, rOut), caller);
         }
-    } else {
-        for (auto& [k, i] : items) i.outstanding = i.amount - i.depToDate - i.claimed;
     }
 
     std::vector<std::string> names = kScopeNames;

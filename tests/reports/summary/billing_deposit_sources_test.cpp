@@ -6,7 +6,9 @@
 
 #include "app/globals.h"
 #include "db/connection.h"
+#include "db/registry.h"
 #include "db/result_set.h"
+#include "finance/reports/receivables.h"
 #include "finance/reports/report_golden.h"
 #include "queries/fabric/style_requirement_fixture.h"
 #include "reports/common/scope_run.h"
@@ -141,6 +143,26 @@ TEST_F(BillingDeposit, TheBilledItemsOfTheMonthAgainstWhatCameIn)
     EXPECT_ANY_THROW(rows("EXEC KNTQ08_BILLING_DAY", v({{0, "2031/02/30"}}), kBillingColumns));
 }
 
+// A deposit kept under the other make kind than its style's note gives (an advance, MAKE_GUBN "2",
+// on P1, whose style is no 대납 one) is money that came in on the day, so the day's deposits list it
+// as the deposit status does; against the billed items it is the receivables' rule that decides, so
+// the billing source leaves it out of the day's and the month's deposits as of the deposits to date.
+TEST_F(BillingDeposit, ADepositOfTheOtherMakeKindCountsAsTheReceivablesCountIt)
+{
+    ASSERT_TRUE(execEach({"INSERT INTO MK_INCOME_WS (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, INCOME_DATE, INCOME_MONEY, "
+                          "INCOME_TAX, CLAIM_MONEY, CLAIM_TAX) VALUES ('2031/03', 'P1', '0002', 1, 1, '2', '2031/03/10', 7000, 700, 0, 0)"}));
+    EXPECT_EQ(rows("EXEC KNTQ08_DEPOSIT_DAY", values(17, {kDay, kDay, "1", "", "1", "3"}, {}), kDepositColumns),
+              (QStringList{"2031/03/10|2031/02|P1|G1|1|62500|6250|0", "2031/03/10|2031/03|P1|G1|1|60000|6000|1000",
+                           "2031/03/10|2031/03|P1|G1|1|7000|700|0"}));
+    for (const char* day : {"2031/03/10", "2031/03/31"}) {
+        SCOPED_TRACE(day);
+        const QStringList billed =
+            rows("EXEC KNTQ08_BILLING_DAY", values(14, {day, "1", "3", "", "0002", "P1", "", "", "", "", "G1"}, {}), kBillingColumns);
+        EXPECT_EQ(billed, (QStringList{"P1|G1|1|40.00|125000|12500|" + QString(day == kDay ? "60000" : "0") + "|80000|80000|44000",
+                                       "P1|G1|4|2.00|8000|800|0|4000|4000|4000"}));
+    }
+}
+
 // One rule each: the outstanding and the deposits to the day are the receivables', the billed the
 // billing day's, for the same items and day.
 TEST_F(BillingDeposit, TheSameFiguresAsTheReceivablesAndTheBillingDay)
@@ -178,6 +200,45 @@ TEST_F(BillingDeposit, TheSameFiguresAsTheReceivablesAndTheBillingDay)
         }
         EXPECT_EQ(billed, billingDay);
     }
+}
+
+// The receivables read narrowed to the date's month (what the billing source reads) gives that
+// month's rows of the whole read, column for column, the earlier months left out, and two columns
+// more (the deposits on the day and in the month): on a day of February and of March and on March's
+// last day, VAT together, without and apart.
+TEST_F(BillingDeposit, TheReceivablesOfOneMonthAreTheWholeReadsRowsOfThatMonth)
+{
+    const auto texts = [](const db::ResultSet& rs, const QString& month, int columns) {
+        QStringList out;
+        int m = -1;
+        for (int c = 0; c < rs.columnCount(); ++c)
+            if (rs.columnName(c) == "YYYYMM") m = c;
+        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+            if (!month.isEmpty() && rs.text(r, m).trimmed() != month) continue;
+            QStringList cells;
+            for (int c = 0; c < columns; ++c) cells << rs.text(r, c).trimmed();
+            out << cells.join('|');
+        }
+        return out;
+    };
+    db::Connection& c = *gobjConnHolder->Connection();
+    for (const char* day : {"2031/02/20", "2031/03/04", "2031/03/10", "2031/03/31"})
+        for (const char* vat : {"1", "0", "2"}) {
+            SCOPED_TRACE(std::string(day) + " VAT " + vat);
+            const std::vector<db::Value> args = {std::string(day), "", "", "", "", "", "", "", "", "", "", "", "6", std::string(vat), ""};
+            db::ProcedureContext whole(c, args), month(c, args);
+            finance::fnReceivables(whole, false);
+            finance::fnReceivables(month, true);
+            ASSERT_EQ(whole.results().size(), 1u);
+            ASSERT_EQ(month.results().size(), 1u);
+            const db::ResultSet &one = month.results().front(), &all = whole.results().front();
+            std::vector<std::string> names = all.columnNames();
+            names.insert(names.end(), {"DEPOSITED_DAY", "DEPOSITED_MONTH"});
+            EXPECT_EQ(one.columnNames(), names);
+            const QStringList narrowed = texts(one, {}, all.columnCount());
+            EXPECT_FALSE(narrowed.isEmpty());
+            EXPECT_EQ(narrowed, texts(all, QString(day).left(7), all.columnCount()));
+        }
 }
 
 // The fourteen reports on the fixture: each family's lines by level, the groups and details, the
