@@ -86,16 +86,17 @@ db::ResultSet machineProduction(db::ProcedureContext& ctx)
     classFilter.equal(kLineClass, itemClass);
     params.insert(params.end(), classFilter.params.begin(), classFilter.params.end());
 
-    // a line without rolls counts only on a machine of the list (one with rolls stands anyway)
-    const QString sql = QStringLiteral("SELECT R.FT_CODE, ISNULL(F.FT_NAME, '') AS FT_NAME, ") + kLineClass + QStringLiteral(", ") + kLineNeedles
-        + QStringLiteral(", R.MACH_CODE, R.MACH_NAME, SUM(CASE WHEN R.DAY_GUBUN = 'D' THEN R.WEIGHT ELSE 0 END), "
+    // a line without rolls counts only on a machine of the list (one with rolls stands anyway); the
+    // names follow their codes, so they are not grouped by (a sort of fewer collated texts)
+    const QString sql = QStringLiteral("SELECT R.FT_CODE, ISNULL(MAX(F.FT_NAME), '') AS FT_NAME, ") + kLineClass + QStringLiteral(", ") + kLineNeedles
+        + QStringLiteral(", R.MACH_CODE, MAX(R.MACH_NAME), SUM(CASE WHEN R.DAY_GUBUN = 'D' THEN R.WEIGHT ELSE 0 END), "
                          "SUM(CASE WHEN R.DAY_GUBUN = 'N' THEN R.WEIGHT ELSE 0 END), SUM(R.WEIGHT), SUM(R.ROLL_CNT), "
                          "ISNULL(MAX(P.UNIT_PRICE), 0) FROM (")
         + facts.sql + QStringLiteral(") R LEFT JOIN MK_FACTORY F ON F.FT_CODE = R.FT_CODE") + classJoins(QStringLiteral("R")) + QStringLiteral(" ")
         + QString::fromStdString(fnFirstRoundPriceJoin("R"))
         + QStringLiteral("WHERE (R.JOB_DATE <> '' OR EXISTS (SELECT 1 FROM MK_MACHINE M WHERE M.MACH_CODE = R.MACH_CODE))") + classFilter.sql
-        + QStringLiteral(" GROUP BY R.FT_CODE, F.FT_NAME, ") + kLineClass + QStringLiteral(", ") + kLineNeedles
-        + QStringLiteral(", R.MACH_CODE, R.MACH_NAME, R.COM_CODE, R.PO_NO, R.WS_SERL, R.SMP_NO");
+        + QStringLiteral(" GROUP BY R.FT_CODE, ") + kLineClass + QStringLiteral(", ") + kLineNeedles
+        + QStringLiteral(", R.MACH_CODE, R.COM_CODE, R.PO_NO, R.WS_SERL, R.SMP_NO");
     for (db::ResultSet& rs : c.run(sql.toStdString(), params))
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             MachineLine& m = machines[{rs.text(r, 0).trimmed(), rs.text(r, 2).trimmed(), needles(rs.text(r, 3)), rs.text(r, 4).trimmed()}];
