@@ -122,12 +122,22 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
                        || c.needles != 0 || !c.buyer.empty() || !c.division.empty() || !c.salesTeam.empty() || !c.dept.empty()
                        || !c.part.empty() || !c.unitTeam.empty();
     yarn::SqlFilter f;
+    // every line: the lines of the period lead and their rolls join them, so a line's key is its own
+    const QString k = c.everyLine ? QStringLiteral("O.") : QStringLiteral("R.");
+    if (c.everyLine) {
+        std::vector<db::Value> days;
+        const QString when = c.from.empty() || c.from == c.to
+                                 ? data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), QString::fromStdString(c.to), days)
+                                 : data::fnOrderDateRangeBound(QStringLiteral("O.ORDER_DATE"), QString::fromStdString(c.from),
+                                                               QString::fromStdString(c.to), days);
+        f.add(true, when, days);
+    }
     f.equal(QStringLiteral("O.COM_CODE"), c.customer);
     f.equal(QStringLiteral("O.PO_NO"), c.poNo);
-    f.equal(QStringLiteral("R.MACH_CODE"), c.machine);
+    f.equal(k + QStringLiteral("MACH_CODE"), c.machine);
     f.equal(QStringLiteral("MC.FT_CODE"), c.section);
     f.equal(QStringLiteral("FT.DEPT_CODE"), c.department);
-    f.equal(QStringLiteral("R.DAY_GUBUN"), c.shift);
+    f.equal(k + QStringLiteral("DAY_GUBUN"), c.shift);
     f.equal(QStringLiteral("ISNULL(WS.TG_CODE, SR.TG_CODE)"), c.fabricGroup);
     f.equal(QStringLiteral("ISNULL(WS.TF_CODE, SR.TF_CODE)"), c.structure);
     f.equal(QStringLiteral("ISNULL(WS.TFS_CODE, SR.TFS_CODE)"), c.subStructure);
@@ -143,12 +153,19 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
     f.add(c.workKind == "2", QStringLiteral("ISNULL(O.SMP_NO, '') <> ''"));
     out.params.insert(out.params.end(), f.params.begin(), f.params.end());
 
-    out.sql = QStringLiteral(
-                  "SELECT R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL, R.LOT_NO, R.MANAGER, R.ROLL_CNT, R.WEIGHT, R.BAD_KG, R.BAD_TOT, "
+    const QString rollSide = c.everyLine ? QStringLiteral("ISNULL(R.JOB_DATE, '') AS JOB_DATE, O.MACH_CODE, O.DAY_GUBUN, O.ORD_SERL, "
+                                                          "ISNULL(R.LOT_NO, '') AS LOT_NO, ISNULL(R.MANAGER, '') AS MANAGER, "
+                                                          "ISNULL(R.ROLL_CNT, 0) AS ROLL_CNT, ISNULL(R.WEIGHT, 0) AS WEIGHT, "
+                                                          "ISNULL(R.BAD_KG, 0) AS BAD_KG, ISNULL(R.BAD_TOT, 0) AS BAD_TOT, ")
+                                         : QStringLiteral("R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL, R.LOT_NO, R.MANAGER, R.ROLL_CNT, "
+                                                          "R.WEIGHT, R.BAD_KG, R.BAD_TOT, ");
+    const QString rollsJoin = QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.ORD_SERL = R.ORD_SERL AND O.DAY_GUBUN = R.DAY_GUBUN");
+    out.sql = QStringLiteral("SELECT ") + rollSide
+        + QStringLiteral(
                   "O.ORDER_DATE, ISNULL(O.COM_CODE, '') AS COM_CODE, ISNULL(O.PO_NO, '') AS PO_NO, ISNULL(O.WS_SERL, 0) AS WS_SERL, "
                   "ISNULL(O.NAME_NO, 0) AS NAME_NO, ISNULL(O.SMP_NO, '') AS SMP_NO, ISNULL(O.BODY_GUBUN, '') AS BODY_GUBUN, "
-                  "ISNULL(O.ORDER_KG, 0) AS TGT_KG, ISNULL(O.ROLL_CNT, 0) AS TGT_ROLLS, ISNULL(MC.MACH_NAME, R.MACH_CODE) AS MACH_NAME, "
-                  "ISNULL(MC.FT_CODE, '') AS FT_CODE, ISNULL(FT.DEPT_CODE, '') AS DEPT_CODE, ")
+                  "ISNULL(O.ORDER_KG, 0) AS TGT_KG, ISNULL(O.ROLL_CNT, 0) AS TGT_ROLLS, ISNULL(MC.MACH_NAME, %1MACH_CODE) AS MACH_NAME, "
+                  "ISNULL(MC.FT_CODE, '') AS FT_CODE, ISNULL(FT.DEPT_CODE, '') AS DEPT_CODE, ").arg(k)
         + (chain ? QStringLiteral(
                   "ISNULL(CU.SNAME, '') AS SNAME, "
                   "ISNULL(Z.STYLE_NO, ISNULL(H.STYLE_NO, '')) AS STYLE_NO, ISNULL(WS.TG_CODE, ISNULL(SR.TG_CODE, '')) AS TG_CODE, "
@@ -159,7 +176,11 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
                  : QStringLiteral("'' AS SNAME, '' AS STYLE_NO, '' AS TG_CODE, '' AS TF_CODE, '' AS TFS_CODE, '' AS YARN_GUBUN, 0 AS CHIM_CNT, "
                                   "'' AS BUY_CODE, '' AS DIV_CODE, '' AS CUST_DEPT, '' AS CUST_PART, '' AS CUST_TEAM, '' AS SALE_TEAM, "))
         + QStringLiteral("CASE WHEN ISNULL(O.SMP_NO, '') = '' THEN '1' ELSE '2' END AS WORK_KIND")
-        + (c.runs ? QStringLiteral(", R.RPM_SUM, R.RPM_N, R.CNT_SUM, R.CNT_N, R.CUT_CNT") : QString()) + QStringLiteral(" FROM (")
+        + (c.runs ? (c.everyLine ? QStringLiteral(", ISNULL(R.RPM_SUM, 0) AS RPM_SUM, ISNULL(R.RPM_N, 0) AS RPM_N, ISNULL(R.CNT_SUM, 0) AS CNT_SUM, "
+                                                  "ISNULL(R.CNT_N, 0) AS CNT_N, ISNULL(R.CUT_CNT, 0) AS CUT_CNT")
+                                 : QStringLiteral(", R.RPM_SUM, R.RPM_N, R.CNT_SUM, R.CNT_N, R.CUT_CNT"))
+                  : QString())
+        + (c.everyLine ? QStringLiteral(" FROM MK_DAY_ORDER O LEFT JOIN (") : QStringLiteral(" FROM ("))
         + (keptAsTheyStand
                ? made
                : QStringLiteral("SELECT ") + key
@@ -170,9 +191,9 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
                      + QStringLiteral(" FROM (") + made + (c.inspections ? QStringLiteral(" UNION ALL ") + inspected : QString())
                      + (ran.isEmpty() ? QString() : QStringLiteral(" UNION ALL ") + ran) + QStringLiteral(") U GROUP BY ") + key)
         // the one roll-to-line rule of the production of an order line
-        + QStringLiteral(") R INNER JOIN MK_DAY_ORDER O ON ") + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
-        + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.ORD_SERL = R.ORD_SERL AND O.DAY_GUBUN = R.DAY_GUBUN"
-                         " LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = R.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE")
+        + (c.everyLine ? QStringLiteral(") R ON ") : QStringLiteral(") R INNER JOIN MK_DAY_ORDER O ON "))
+        + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE")) + rollsJoin
+        + QStringLiteral(" LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = %1MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE").arg(k)
         + (chain ? QStringLiteral(" LEFT JOIN TSL15 CU ON CU.CODE = O.COM_CODE"
                                   " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = O.PO_NO AND WS.COM_CODE = O.COM_CODE AND WS.WS_SERL = O.WS_SERL"
                                   " AND ISNULL(O.SMP_NO, '') = ''"

@@ -40,6 +40,9 @@ struct ProductionFactsConditions {
                                       // totals read as they stand, one row of MK_DAYMAKE_MAIN per key, not summed
                                       // again (ROLL_CNT then of the column's own type). A reader of a year of every
                                       // machine's weights (the floor yarn) is spared two passes over all its rows.
+    bool everyLine = false;           // true: every order line of the period's days is a row, a line without rolls with
+                                      // JOB_DATE '' and zero figures (a reader of a day's machines, knitting or not,
+                                      // reads the lines once)
     bool periodInText = false;        // true: the period's ends quoted into the text instead of bound. A statement
                                       // with values is prepared once and run again; after a few runs PostgreSQL
                                       // plans it for any period, guessing a few rolls, and a year's rolls then

@@ -70,46 +70,33 @@ db::ResultSet machineProduction(db::ProcedureContext& ctx)
     };
 
     // the machines of the day: every order line of the date (either stored form) on a machine of
-    // the department, of the customer, item class and work kind, with nothing knitted; then what
-    // they knitted: the production figures of the day, an amount per machine and order line. One
-    // statement: on SQLite a second one costs as much as the rows of a day.
+    // the department, of the customer, item class and work kind, and what it knitted: the
+    // production figures of the day with every line, an amount per machine and order line. The
+    // lines are read once, the rolls joining them.
     using MachineKey = std::tuple<QString, QString, long long, QString>; // department, item class, needle count, machine
     std::map<MachineKey, MachineLine> machines;
-    std::vector<db::Value> params;
-    const QString when = data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date, params);
-    yarn::SqlFilter lineFilter;
-    lineFilter.equal(QStringLiteral("M.FT_CODE"), department);
-    lineFilter.equal(QStringLiteral("O.COM_CODE"), customer);
-    lineFilter.equal(kLineClass, itemClass);
-    lineFilter.add(workKind == "1", QStringLiteral("ISNULL(O.SMP_NO, '') = ''"));
-    lineFilter.add(workKind == "2", QStringLiteral("ISNULL(O.SMP_NO, '') <> ''"));
-    params.insert(params.end(), lineFilter.params.begin(), lineFilter.params.end());
-
     production::ProductionFactsConditions pc;
     pc.from = pc.to = date.toStdString();
     pc.customer = customer, pc.section = department, pc.workKind = workKind;
     // the item class and needle count read once per line here, not through the style chain
-    pc.inspections = false, pc.styleChain = false;
+    pc.inspections = false, pc.styleChain = false, pc.everyLine = true, pc.keptTotals = true;
     const production::ProductionFactsStatement facts = production::fnProductionFactsSql(pc);
-    params.insert(params.end(), facts.params.begin(), facts.params.end());
+    std::vector<db::Value> params = facts.params;
     yarn::SqlFilter classFilter;
     classFilter.equal(kLineClass, itemClass);
     params.insert(params.end(), classFilter.params.begin(), classFilter.params.end());
 
-    const QString sql = QStringLiteral("SELECT ISNULL(M.FT_CODE, '') AS FT_CODE, ISNULL(F.FT_NAME, '') AS FT_NAME, ") + kLineClass
-        + QStringLiteral(" AS TG_CODE, ") + kLineNeedles
-        + QStringLiteral(" AS CHIM_CNT, O.MACH_CODE, ISNULL(M.MACH_NAME, '') AS MACH_NAME, 0 AS DAY_KG, 0 AS NIGHT_KG, 0 AS FAB_KG, "
-                         "0 AS ROLL_CNT, 0 AS UNIT_PRICE FROM MK_DAY_ORDER O INNER JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE "
-                         "LEFT JOIN MK_FACTORY F ON F.FT_CODE = M.FT_CODE")
-        + classJoins(QStringLiteral("O")) + QStringLiteral(" WHERE ") + when + lineFilter.sql
-        + QStringLiteral(" UNION ALL SELECT R.FT_CODE, '', ") + kLineClass + QStringLiteral(", ") + kLineNeedles
-        + QStringLiteral(", R.MACH_CODE, R.MACH_NAME, SUM(CASE WHEN R.DAY_GUBUN = 'D' THEN R.WEIGHT ELSE 0 END), "
+    // a line without rolls counts only on a machine of the list (one with rolls stands anyway); the
+    // names follow their codes, so they are not grouped by (a sort of fewer collated texts)
+    const QString sql = QStringLiteral("SELECT R.FT_CODE, ISNULL(MAX(F.FT_NAME), '') AS FT_NAME, ") + kLineClass + QStringLiteral(", ") + kLineNeedles
+        + QStringLiteral(", R.MACH_CODE, MAX(R.MACH_NAME), SUM(CASE WHEN R.DAY_GUBUN = 'D' THEN R.WEIGHT ELSE 0 END), "
                          "SUM(CASE WHEN R.DAY_GUBUN = 'N' THEN R.WEIGHT ELSE 0 END), SUM(R.WEIGHT), SUM(R.ROLL_CNT), "
                          "ISNULL(MAX(P.UNIT_PRICE), 0) FROM (")
-        + facts.sql + QStringLiteral(") R") + classJoins(QStringLiteral("R")) + QStringLiteral(" ") + QString::fromStdString(fnFirstRoundPriceJoin("R"))
-        + QStringLiteral("WHERE 1 = 1") + classFilter.sql
+        + facts.sql + QStringLiteral(") R LEFT JOIN MK_FACTORY F ON F.FT_CODE = R.FT_CODE") + classJoins(QStringLiteral("R")) + QStringLiteral(" ")
+        + QString::fromStdString(fnFirstRoundPriceJoin("R"))
+        + QStringLiteral("WHERE (R.JOB_DATE <> '' OR EXISTS (SELECT 1 FROM MK_MACHINE M WHERE M.MACH_CODE = R.MACH_CODE))") + classFilter.sql
         + QStringLiteral(" GROUP BY R.FT_CODE, ") + kLineClass + QStringLiteral(", ") + kLineNeedles
-        + QStringLiteral(", R.MACH_CODE, R.MACH_NAME, R.COM_CODE, R.PO_NO, R.WS_SERL, R.SMP_NO");
+        + QStringLiteral(", R.MACH_CODE, R.COM_CODE, R.PO_NO, R.WS_SERL, R.SMP_NO");
     for (db::ResultSet& rs : c.run(sql.toStdString(), params))
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             MachineLine& m = machines[{rs.text(r, 0).trimmed(), rs.text(r, 2).trimmed(), needles(rs.text(r, 3)), rs.text(r, 4).trimmed()}];

@@ -148,6 +148,49 @@ TEST_F(ProductionFacts, EachConditionNarrowsTheRollsOfThePeriod)
     }
 }
 
+// Every line of the period, knitting or not: a line without rolls (one stored with the dashed
+// date among them) is a row of zeros with no roll date, the lines with rolls are the figures'
+// own rows, the conditions narrow both, and a line after the period stays out.
+TEST_F(ProductionFacts, EveryLineOfThePeriodWithItsRollsOrZeros)
+{
+    for (const char* sql : {"INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, "
+                            "BODY_GUBUN, ORDER_KG, ROLL_CNT) VALUES ('2026/12/14', '0002', 'D', 1, '0005', 'P2', 1, 1, '', '', 50, 2)",
+                            "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, "
+                            "BODY_GUBUN, ORDER_KG, ROLL_CNT) VALUES ('2026-12-14', '0003', 'N', 1, '0005', 'P2', 1, 1, '', '', 50, 2)"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    using C = production::ProductionFactsConditions;
+    const QStringList key = {"JOB_DATE", "MACH_CODE", "DAY_GUBUN", "LOT_NO", "ROLL_CNT", "WEIGHT", "BAD_TOT", "COM_CODE"};
+    const QString a = "2026/12/14|0001|D|A|1|25|0.5|0002", b = "2026/12/14|0001|D|B|1|18|0|0002", n = "2026/12/14|0002|N|C|1|30|0|0002",
+                  d = "2026/12/14|0003|D|D|1|40|0|0005", idleDay = "|0002|D||0|0|0|0005", idleDashed = "|0003|N||0|0|0|0005",
+                  first = "2026/12/10|0001|D|A|2|42|1.5|0002", sample = "2026/12/12|0002|D||1|10|0|0002";
+    const struct {
+        const char* what;
+        std::function<void(C&)> set;
+        QStringList expected;
+    } cases[] = {
+        {"one day", [](C&) {}, {a, b, n, d, idleDay, idleDashed}},
+        // without the inspections the first lot carries no BAD_TOT
+        {"one day, the kept totals", [](C& c) { c.keptTotals = true, c.inspections = false; },
+         {"2026/12/14|0001|D|A|1|25|0|0002", b, n, d, idleDay, idleDashed}},
+        {"a customer", [](C& c) { c.customer = "0005"; }, {d, idleDay, idleDashed}},
+        {"a machine", [](C& c) { c.machine = "0002"; }, {n, idleDay}},
+        {"a shift", [](C& c) { c.shift = "N"; }, {n, idleDashed}},
+        {"a section", [](C& c) { c.section = "02"; }, {d, idleDashed}},
+        {"the period, the line after it left out", [](C& c) { c.from = "2026/12/10"; }, {first, sample, a, b, n, d, idleDay, idleDashed}},
+        {"a day without lines", [](C& c) { c.from = c.to = "2026/12/13"; }, {}},
+    };
+    for (const auto& k : cases) {
+        C c = period("2026/12/14", "2026/12/14");
+        c.everyLine = true;
+        k.set(c);
+        QStringList expected = k.expected;
+        expected.sort();
+        EXPECT_EQ(facts(c, key), expected) << k.what;
+    }
+    // without the option the lines without rolls are not rows
+    EXPECT_EQ(facts(period("2026/12/14", "2026/12/14"), key), QStringList({a, b, n, d})) << "rolls only";
+}
+
 TEST_F(ProductionFacts, ARowCarriesItsLineMachineDefectsAndStyleChain)
 {
     production::ProductionFactsConditions c = period("2026/12/10", "2026/12/10");
