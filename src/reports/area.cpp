@@ -410,6 +410,18 @@ std::vector<app::ReportCall> fnReportsCalls()
          app::fnReportSample("KNTQ08A77_ALL_NEW_1", {{"TODAY", "기준일 : "}, {"USER", "보고자 : 김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"CUSTTEAM", ""},
                                                      {"TEAMNAME", ""}, {"TT_NAME", "거래처"}},
                              {app::kDemoDay, "3", "1", "", "", "", "", "4", "", "", "", "", "1", "", "", "", "0"})},
+        // 일일 입금 청구 현황 of the invoice panel: every customer of the demo's day (15 positions)
+        {"KNTQ08247", "btnKNTQ08H8_2",
+         {"KNTQ08H8_2_NEW_1", "KNTQ08H8_2_NEW_2", "KNTQ08H8_2_NEW_3", "KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_1_MON", "KNTQ08H8_2_NEW_2_MON", "KNTQ08H8_2_NEW_3_MON", "KNTQ08H8_2_NEW_4_MON", "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_NEW", "KNTQ08H8_2_TEAM_NEW"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"}, 15,
+         app::fnReportSample("KNTQ08H8_2_NEW_1", {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}},
+                             {app::kDemoDay, "3", "1", "", "", "", "", "1", "1", "", "", "", "1", "", ""})},
+        // 일일 입금 결제 현황 of the invoice panel: every customer of the demo's day (16 positions, 16 the month flag)
+        {"KNTQ08247", "BTNKNTQ08H8",
+         {"KNTQ08H8_NEW_1", "KNTQ08H8_NEW_2", "KNTQ08H8_NEW_3", "KNTQ08H8_NEW_4", "KNTQ08H8_NEW_5", "KNTQ08H8_NEW_1_MON", "KNTQ08H8_NEW_2_MON", "KNTQ08H8_NEW_3_MON", "KNTQ08H8_NEW_4_MON", "KNTQ08H8_NEW_5_MON", "KNTQ08H8_NEW", "KNTQ08H8_TEAM_NEW"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME", "SUB_NAME"}, 16,
+         app::fnReportSample("KNTQ08H8_NEW_1", {{"TODAY", "기준일 : "}, {"USER", "김민수"}, {"COM_NAME", ""}, {"STYLE", ""}, {"TT_NAME", "거래처"}, {"SUB_NAME", ""}},
+                             {app::kDemoDay, "3", "1", "", "", "", "", "1", "1", "", "", "", "1", "", "", "0"})},
         // 일 원단 생산불량.입고반품 현황: every customer of the demo's day (19 positions)
         {"KNTQ08247", "BTNKNTQ08C5",
          {"KNTQ08C5_ALL_NEW_1", "KNTQ08C5_ALL_NEW_2", "KNTQ08C5_ALL_NEW_3", "KNTQ08C5_ALL_NEW_4", "KNTQ08C5_ALL_NEW_5", "KNTQ08C5_ALL_NEW_1_MON",

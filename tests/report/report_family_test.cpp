@@ -181,7 +181,7 @@ TEST(ReportFamily, ShippedVariantsResolveAndWriteAsWholeReports)
         EXPECT_EQ(parseReport(formatReport(resolved)), resolved);
         EXPECT_NE(resolved, loadReportFile(report_fixture::reportPath(base))) << "a variant gives something of its own";
     }
-    EXPECT_EQ(variants, 57 + 6 + 3 + 19 + 15 + 17 + 1 + 29 + 7 + 14 + 13 + 9 + 5 + 7 + 5 + 5 + 5 + 8 + 6 + 6 + 6 + 11 + 1 + 3 + 6 + 11 + 5 + 7 + 1 + 7 + 5 + 4 + 3 + 5 + 6 + 3 + 3 + 1 + 1 + 1 + 1 + 11 + 20 + 11 + 10 + 10 + 7 + 5 + 5 + 2 + 5 + 1 + 3 + 1 + 2 + 3 + 7 + 11 + 11)
+    EXPECT_EQ(variants, 57 + 6 + 3 + 19 + 15 + 17 + 1 + 29 + 7 + 14 + 13 + 9 + 5 + 7 + 5 + 5 + 5 + 8 + 6 + 6 + 6 + 11 + 1 + 3 + 6 + 11 + 5 + 7 + 1 + 7 + 5 + 4 + 3 + 5 + 6 + 3 + 3 + 1 + 1 + 1 + 1 + 11 + 20 + 11 + 10 + 10 + 7 + 5 + 5 + 2 + 5 + 1 + 3 + 1 + 2 + 3 + 7 + 11 + 11 + 11 + 11)
         << "the receivables, payment, statement, requirement-log, notice, style-log, style-report, order-management, "
            "combination-requirement, daily yarn stock, production control, counter, yarn receipt, input and warehouse "
            "stock, style-colour yarn, weight check, style production, yarn stock, ranking, work schedule, section "
@@ -202,7 +202,8 @@ TEST(ReportFamily, ShippedVariantsResolveAndWriteAsWholeReports)
            "transport statement families, its debit note and a style's billed and unbilled status, the summary panel's "
            "equipment production family and its daily billing and daily deposit families, and the receipts-and-disbursements "
            "panel's daily order balance family, daily receipt, shipment and sales family, daily order stock family and daily "
-           "yarn receipt, shipment and balance family";
+           "yarn receipt, shipment and balance family, and the invoice summary panel's deposit billing and deposit "
+           "payment families";
 
     // A variant of the receivables family is its base with what it gives in place.
     const ReportDefinition variant = loadReportFile(report_fixture::reportPath("KNTQ08HB_3_MISU_2"));

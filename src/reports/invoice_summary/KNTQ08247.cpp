@@ -146,6 +146,17 @@ KNTQ08247::KNTQ08247() : reports::SummaryPanel(QStringLiteral("KNTQ08247"), QStr
     BTNKNTQ08A2->Click = [this] {
         if (const auto req = fnFabricShipmentRequest()) fnReport_Preview(*req);
     };
+    btnKNTQ08H8_2->Click = [this] {
+        if (const auto req = fnDepositRequest(DepositKind::Billing)) fnReport_Preview(*req);
+    };
+    // the payment report opens through the panel's own check of its id
+    BTNKNTQ08H8->Click = [this] {
+        const auto req = fnDepositRequest(DepositKind::Payment);
+        if (!req) return;
+        const bool found = fnReport_Open(req->reportId);
+        sbMousePointer_Default();
+        if (found) fnReport_Preview(*req);
+    };
 }
 
 void KNTQ08247::Form_Load()

@@ -317,6 +317,15 @@ db::ResultSet billingLines(db::Connection& c, const std::string& job, const QStr
                        });
 }
 
+// A deposit row's amount under its kind's column: knitting fees and advances, other (the stock
+// money), transport fees, then their total.
+std::vector<Decimal> depositKinds(const db::ResultSet& rows, std::size_t r, int kind, int amt, const char* caller)
+{
+    const Decimal a = figure(rows.text(r, amt), caller), none = Decimal::fromUnits(0, 0);
+    const QString k = rows.text(r, kind).trimmed();
+    return {k == QLatin1String("1") ? a : none, k == QLatin1String("4") ? a : none, k == QLatin1String("3") ? a : none, a};
+}
+
 db::ResultSet depositLines(db::Connection& c, const QStringList& positions)
 {
     const auto at = [&](int n) { return fnSummaryValue(positions, n - 1); };
@@ -331,11 +340,75 @@ db::ResultSet depositLines(db::Connection& c, const QStringList& positions)
     const int places = dong ? 0 : 2;
     const int kind = fnResultColumn(rows, "KNTQ08HB_3_DAY", "ITEM_KIND"), amt = fnResultColumn(rows, "KNTQ08HB_3_DAY", "INCOME_AMT");
     return shapedLines(rows, at(18), group, at(10).empty(), at(8).empty(), {"KNIT_AMT", "OTHER_AMT", "TRUCK_AMT", "TOTAL_AMT"},
-                       {places, places, places, places}, [&](std::size_t r) {
-                           const Decimal a = figure(rows.text(r, amt), "KNTQ08HB_3_DAY"), none = Decimal::fromUnits(0, 0);
-                           const QString k = rows.text(r, kind).trimmed();
-                           return std::vector<Decimal>{k == QLatin1String("1") ? a : none, k == QLatin1String("4") ? a : none,
-                                                       k == QLatin1String("3") ? a : none, a};
+                       {places, places, places, places}, [&](std::size_t r) { return depositKinds(rows, r, kind, amt, "KNTQ08HB_3_DAY"); });
+}
+
+// The invoice panel's deposit reports read one row of positions: 1 the date, 2 scope, 3 work kind,
+// 4 customer, 5 style, 6 headquarters, 7 progress, 8 "1" by customer (else by sales team), 9 "" the
+// sales team above each customer, 10-12 sales team, buyer, buyer team, 13 the level, 14 division,
+// 15 team. By sales team (8 "") the lines are the styles under each sales team; with 9 "" the
+// styles under each customer under each sales team; else the unit of the level under its customer.
+struct InvoiceDepositShape {
+    std::string level;
+    const char* styleGroup;
+    bool sale;
+};
+
+InvoiceDepositShape invoiceDepositShape(const QStringList& positions)
+{
+    const auto at = [&](int n) { return fnSummaryValue(positions, n - 1); };
+    if (at(9).empty()) return {"6", "COM_CODE", true};
+    if (at(8).empty()) return {"6", "SALE_TEAM", false};
+    return {at(13), "COM_CODE", false};
+}
+
+// The twelve summary conditions of those positions, the customer read only below the customers'
+// level and the style only at the styles' (no item class).
+QStringList invoiceDepositConditions(const QStringList& positions, const std::string& level)
+{
+    QStringList v;
+    for (int p : {2, 3, 4, 5, 7, 10, 11, 12}) v << positions.value(p - 1);
+    v << QString();
+    for (int p : {6, 14, 15}) v << positions.value(p - 1);
+    if (level == "1") v[2].clear();
+    if (level != "6") v[3].clear();
+    return v;
+}
+
+db::ResultSet invoiceBillingLines(db::Connection& c, const QStringList& positions)
+{
+    const char* const caller = "KNTQ08H8_2_DAY";
+    const InvoiceDepositShape shape = invoiceDepositShape(positions);
+    const QStringList values = QStringList{positions.value(0), QStringLiteral("1")} + invoiceDepositConditions(positions, shape.level);
+    const db::ResultSet rows = fnBillingDayRows(c, values);
+    std::vector<int> cols;
+    for (const char* name : {"ASK_AMT", "ASK_VAT", "DEP_DAY", "DEP_MONTH", "DEP_TODATE", "OUTSTANDING"}) cols.push_back(fnResultColumn(rows, caller, name));
+    return shapedLines(rows, shape.level, shape.styleGroup, shape.sale, false, {"ASK_AMT", "ASK_VAT", "DEP_DAY", "DEP_MONTH", "DEP_TODATE", "OUTSTANDING"},
+                       std::vector<int>(cols.size(), 0), [&](std::size_t r) {
+                           std::vector<Decimal> f;
+                           for (int i : cols) f.push_back(figure(rows.text(r, i), caller));
+                           return f;
+                       });
+}
+
+db::ResultSet invoicePaymentLines(db::Connection& c, const QStringList& positions)
+{
+    const char* const caller = "KNTQ08H8_DAY";
+    const InvoiceDepositShape shape = invoiceDepositShape(positions);
+    const QString date = positions.value(0).trimmed();
+    if (!data::fnIsStrictDate(date)) throw db::ProcedureError(std::string(caller) + ": no date " + date.toStdString());
+    // 16 "1": from the month's first day
+    const QString from = fnSummaryValue(positions, 15) == "1" ? date.left(8) + QStringLiteral("01") : date;
+    const QStringList values = QStringList{from, date, QString(), QString(), QStringLiteral("1")} + invoiceDepositConditions(positions, shape.level);
+    const db::ResultSet rows = fnDepositDayRows(c, values);
+    const int kind = fnResultColumn(rows, caller, "ITEM_KIND"), amt = fnResultColumn(rows, caller, "INCOME_AMT"),
+              vat = fnResultColumn(rows, caller, "INCOME_VAT"), claim = fnResultColumn(rows, caller, "CLAIM_AMT");
+    return shapedLines(rows, shape.level, shape.styleGroup, shape.sale, false,
+                       {"KNIT_AMT", "OTHER_AMT", "TRUCK_AMT", "TOTAL_AMT", "INCOME_VAT", "CLAIM_AMT"}, std::vector<int>(6, 0), [&](std::size_t r) {
+                           std::vector<Decimal> f = depositKinds(rows, r, kind, amt, caller);
+                           f.push_back(figure(rows.text(r, vat), caller));
+                           f.push_back(figure(rows.text(r, claim), caller));
+                           return f;
                        });
 }
 
@@ -353,6 +426,8 @@ void sbRegisterBillingDepositSources(db::Registry& registry)
         ctx.addResult(billingLines(ctx.connection(), QString::fromStdString(ctx.arg(0)).trimmed().toStdString(), fnProcedureTexts(ctx, 1, 19)));
     });
     registry.addProcedure("KNTQ08HB_3_DAY", [](db::ProcedureContext& ctx) { ctx.addResult(depositLines(ctx.connection(), fnProcedureTexts(ctx, 0, 21))); });
+    registry.addProcedure("KNTQ08H8_2_DAY", [](db::ProcedureContext& ctx) { ctx.addResult(invoiceBillingLines(ctx.connection(), fnProcedureTexts(ctx, 0, 15))); });
+    registry.addProcedure("KNTQ08H8_DAY", [](db::ProcedureContext& ctx) { ctx.addResult(invoicePaymentLines(ctx.connection(), fnProcedureTexts(ctx, 0, 16))); });
 }
 
 } // namespace reports

@@ -39,6 +39,17 @@
 //     shaped as the lines above by the level (18), the group (9: "1" the customer, "2" the sales
 //     team, "3" the item class), 10 and 8; the units at 19-21. Columns SALE_GROUP, GROUP_CODE,
 //     GROUP_NAME, LINE_CODE, LINE_NAME, ORDER_LINE, KNIT_AMT, OTHER_AMT, TRUCK_AMT, TOTAL_AMT.
+//
+//   EXEC KNTQ08H8_2_DAY <the fifteen positions of btnKNTQ08H8_2>
+//   EXEC KNTQ08H8_DAY <the sixteen positions of BTNKNTQ08H8>
+//     The invoice panel's deposits, in dong, shaped as the lines above: 1 the date, 2-5 scope, work
+//     kind, customer, style, 6 headquarters, 7 progress, 10-12 sales team, buyer, buyer team, 14
+//     and 15 division and team. With 9 "" the styles under each customer under each sales team;
+//     else with 8 "" the styles under each sales team; else the level (13) under the customer.
+//     KNTQ08H8_2_DAY the billing rows of the date (1): ASK_AMT, ASK_VAT, DEP_DAY, DEP_MONTH,
+//     DEP_TODATE, OUTSTANDING. KNTQ08H8_DAY the deposits of the date, or from the month's first day
+//     with 16 "1", every kind without VAT: KNIT_AMT, OTHER_AMT, TRUCK_AMT, TOTAL_AMT, INCOME_VAT,
+//     CLAIM_AMT.
 #include <QStringList>
 
 #include "db/result_set.h"

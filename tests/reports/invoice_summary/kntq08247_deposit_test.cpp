@@ -33,13 +33,11 @@ protected:
             s->chkKNTQ08H8_SALE->setValue(0);
             s->TXTSTYLE_NO->setText("");
         };
-        // the reports of these buttons are not in reports/ yet: no call entry to hold them to
         runCases(
             s, begin, end, reset, [s, kind] { return s->fnDepositRequest(kind); }, {"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME"},
             [](const Case& c) {
                 if (c.after) c.after();
-            },
-            false);
+            });
     }
 };
 

@@ -81,12 +81,11 @@ public:
         After after = {};
     };
     // Each case from the reset (Data_Insert, then `reset`): the request against `expected`, the
-    // boxes, `checkAfter` on the case, and a request with a report id against the call entry
-    // (unless `declared` is false: a button whose reports have no call entry yet).
+    // boxes, `checkAfter` on the case, and a request with a report id against the call entry.
     template <class Case, class CheckAfter>
     void runCases(P* s, const Case* begin, const Case* end, const std::function<void()>& reset,
                   const std::function<std::optional<ReportRequest>()>& request, std::initializer_list<const char*> formulas,
-                  CheckAfter checkAfter, bool declared = true)
+                  CheckAfter checkAfter)
     {
         for (const Case* c = begin; c != end; ++c) {
             s->Data_Insert();
@@ -99,7 +98,7 @@ public:
             for (int i = set; i < boxes(); ++i) seen << dialogs.shown()[std::size_t(i)].title + ": " + dialogs.shown()[std::size_t(i)].text;
             EXPECT_EQ(seen, c->boxes) << c->what;
             checkAfter(*c);
-            if (declared && r && !r->reportId.isEmpty()) expectDeclared("KNTQ08247", r);
+            if (r && !r->reportId.isEmpty()) expectDeclared("KNTQ08247", r);
         }
     }
 };

@@ -289,4 +289,51 @@ TEST_F(BillingDeposit, TheFourteenPages)
         }, "'기준일 : 2031년 03월 10일'");
 }
 
+// The invoice panel's deposit families on the fixture, the positions as its buttons fill them: 8
+// "1" by customer, 9 "" the box, 13 the level, 6/14/15 the unit codes, the payment's 16 the month
+// flag. P1's March fees came in twice, 20,000 on 03/04 and 60,000 on the day: the day's billing
+// files show the one (with the day's 20,000 transport fee, 80,000), the month's both and the stock
+// money of 03/09 (104,000); the payment's month adds 03/04 and 03/09 to the day's 142,500, not
+// P2's 03/11.
+TEST_F(BillingDeposit, TheInvoicePanelsTwentyFourPages)
+{
+    const summarytest::ScopeLevels l;
+    const reports::OrgLevelInput* levels[] = {&l.all, &l.one, &l.hq, &l.part, &l.team};
+    const auto positions = [&](const reports::OrgLevelInput* in, bool payment, Set set) {
+        QString level = "6", dept, part, team, customer, po;
+        if (in) {
+            const reports::OrgCodes codes = reports::fnOrgCodes(*in);
+            level = QString::number(reports::fnOrgLevelDigit(*in)), dept = codes.dept, part = codes.part, team = codes.team;
+            customer = in->customerCode, po = in->poNo;
+        }
+        QStringList v = {kDay, "3", "", customer, po, dept, "", in ? "1" : "", "1", "", "", "", level, part, team};
+        if (payment) v << "0";
+        for (const auto& [p, value] : set) v[p - 1] = QString::fromUtf8(value);
+        QList<std::pair<int, QString>> out;
+        for (int i = 0; i < v.size(); ++i) out << std::pair{i + 1, v[i]};
+        return out;
+    };
+    const auto page = [&](const QString& id, const QList<std::pair<int, QString>>& v, const QStringList& texts) {
+        const QString pages = financetest::fnRenderGolden(
+            id, v, {{"TODAY", "'기준일 : 2031년 03월 10일'"}, {"USER", "'김영업'"}, {"TT_NAME", "'AAA'"}, {"COM_NAME", "'AAA'"}, {"STYLE", "''"}},
+            QStringLiteral("tests/reports/summary/golden/") + id);
+        for (const QString& t : texts) EXPECT_TRUE(pages.contains(t)) << id.toStdString() << ": " << t.toStdString();
+        return pages;
+    };
+    for (int lv = 0; lv < 5; ++lv) {
+        const QString n = QString::number(lv + 1);
+        const QStringList heads = {"거래처", "니트본부", "수출사업부", "1팀", "ST-1"};
+        // billing: P1's March round billed 125,000, 60,000 of it in on the day, 80,000 to the day
+        page("KNTQ08H8_2_NEW_" + n, positions(levels[lv], false, {}), {"일일 입금 청구 현황", "당일 입금", "80,000", heads[lv], "합      계"});
+        page("KNTQ08H8_2_NEW_" + n + "_MON", positions(levels[lv], false, {}), {"(월 누계)", "당월 입금", "104,000"});
+        // payment: the day's 60,000 fees, 62,500 against February, the 20,000 transport fee
+        page("KNTQ08H8_NEW_" + n, positions(levels[lv], true, {}), {"일일 입금 결제 현황", "122,500", "20,000", "142,500"});
+        page("KNTQ08H8_NEW_" + n + "_MON", positions(levels[lv], true, {{16, "1"}}), {"(월 누계)", "4,000", "166,500"});
+    }
+    page("KNTQ08H8_2_NEW", positions(nullptr, false, {}), {"영업팀별 일일 입금 청구 현황", "영업1팀", "ST-2"});
+    page("KNTQ08H8_2_TEAM_NEW", positions(nullptr, false, {{9, ""}}), {"영업팀 : 영업1팀", "AAA 계", "ST-1"});
+    page("KNTQ08H8_NEW", positions(nullptr, true, {}), {"영업팀별 일일 입금 결제 현황", "영업1팀", "142,500"});
+    page("KNTQ08H8_TEAM_NEW", positions(nullptr, true, {{9, ""}}), {"영업팀 : 영업1팀", "AAA 계", "1,000"});
+}
+
 } // namespace billingdeposittest
