@@ -1,5 +1,6 @@
-// The day's deposits on the demo: the knitting fees of the latest deposit day printed to PDF, its
-// total the day's deposits the deposit status (KNTQ0708) lists.
+// The deposits on the demo against the deposit status (KNTQ0708): the knitting fees of the latest
+// deposit day printed to PDF, its total the day's deposits the status lists; and the invoice
+// panel's deposits as paid over that month to the day, their knitting fees the status's month.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -19,6 +20,40 @@
 
 namespace {
 
+// The latest day the demo has deposits on.
+QString fnLatestDepositDay(db::DbSession& s)
+{
+    if (!s.OpenResult(QStringLiteral("SELECT MAX(INCOME_DATE) FROM MK_INCOME_WS"))) return {};
+    const QString day = s.GData(0).trimmed();
+    s.MClose();
+    return day;
+}
+
+// The deposits without VAT the deposit status sums from `from` to `to`.
+long long fnStatusMoney(db::DbSession& s, const QString& from, const QString& to)
+{
+    finance::DepositStatusConditions c;
+    c.dateFrom = from;
+    c.dateTo = to;
+    QString error;
+    const auto rows = finance::fnDepositStatusRows(s, c, &error);
+    EXPECT_TRUE(rows) << error.toStdString();
+    if (!rows) return -1;
+    finance::DepositStatusSums grand;
+    finance::fnDepositStatusLines(*rows, false, &grand);
+    return grand.money;
+}
+
+// The pages' grand total line holds the amount, as the report prints it (with `places` decimals).
+void expectGrandTotal(const report::Report& r, long long money, int places)
+{
+    const QString pages = report::describePages(r, r.layout());
+    const QString total = QLocale(QLocale::English).toString(double(money), 'f', places);
+    const qsizetype at = pages.lastIndexOf(QStringLiteral("합      계"));
+    ASSERT_GE(at, 0);
+    EXPECT_TRUE(pages.mid(at).contains('"' + total + '"')) << total.toStdString() << "\n" << pages.mid(at).toStdString();
+}
+
 TEST(DepositDayDemo, TheDaysKnittingFeesAreTheDepositStatusOfTheDay)
 {
     platform::ScopedScriptedDialogs dialogs;
@@ -26,18 +61,10 @@ TEST(DepositDayDemo, TheDaysKnittingFeesAreTheDepositStatusOfTheDay)
     QString error;
     ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
     db::DbSession& s = shell.session();
-    ASSERT_TRUE(s.OpenResult(QStringLiteral("SELECT MAX(INCOME_DATE) FROM MK_INCOME_WS")));
-    const QString day = s.GData(0).trimmed();
-    s.MClose();
+    const QString day = fnLatestDepositDay(s);
     ASSERT_FALSE(day.isEmpty()) << "the demo has deposits";
-
-    finance::DepositStatusConditions c;
-    c.dateFrom = c.dateTo = day;
-    const auto rows = finance::fnDepositStatusRows(s, c, &error);
-    ASSERT_TRUE(rows) << error.toStdString();
-    finance::DepositStatusSums grand;
-    finance::fnDepositStatusLines(*rows, false, &grand);
-    ASSERT_GT(grand.money, 0);
+    const long long money = fnStatusMoney(s, day, day);
+    ASSERT_GT(money, 0);
 
     // every customer, the knitting fees, without VAT, in dong
     auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTQ08HB_3_1.RPT"));
@@ -46,15 +73,33 @@ TEST(DepositDayDemo, TheDaysKnittingFeesAreTheDepositStatusOfTheDay)
     for (int i = 0; i < values.size(); ++i) r->addParameterValue(i + 1, values[i]);
     r->addParameterValue(18, QStringLiteral("1"));
     r->refresh(gobjConnHolder->Connection());
-    const QString pages = report::describePages(*r, r->layout());
-    const QString total = QLocale(QLocale::English).toString(double(grand.money), 'f', 2);
-    const qsizetype at = pages.lastIndexOf(QStringLiteral("합      계"));
-    ASSERT_GE(at, 0);
-    EXPECT_TRUE(pages.mid(at).contains('"' + total + '"')) << total.toStdString() << "\n" << pages.mid(at).toStdString();
+    expectGrandTotal(*r, money, 2);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("KNTQ08HB_3_1.pdf"));
     report::ReportRenderer(*r).writePdf(pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+TEST(DepositDayDemo, TheInvoicePanelsMonthOfDepositsHasTheDepositStatusKnittingFees)
+{
+    platform::ScopedScriptedDialogs dialogs;
+    ShellHarness shell(kDemoUser);
+    QString error;
+    ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
+    db::DbSession& s = shell.session();
+    const QString day = fnLatestDepositDay(s);
+    ASSERT_FALSE(day.isEmpty()) << "the demo has deposits";
+    const long long money = fnStatusMoney(s, day.left(8) + QStringLiteral("01"), day);
+    ASSERT_GT(money, 0);
+
+    // every customer and work kind, a line per customer, the month to the day (16 "1"); the knitting
+    // fees' column is the status's deposits, the other kinds standing beside it
+    auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTQ08H8_NEW_1_MON.RPT"));
+    ASSERT_TRUE(r);
+    const QStringList values = {day, "3", "", "", "", "", "", "1", "1", "", "", "", "1", "", "", "1"};
+    for (int i = 0; i < values.size(); ++i) r->addParameterValue(i + 1, values[i]);
+    r->refresh(gobjConnHolder->Connection());
+    expectGrandTotal(*r, money, 0);
 }
 
 } // namespace
