@@ -54,25 +54,39 @@ void expectGrandTotal(const report::Report& r, long long money, int places)
     EXPECT_TRUE(pages.mid(at).contains('"' + total + '"')) << total.toStdString() << "\n" << pages.mid(at).toStdString();
 }
 
-TEST(DepositDayDemo, TheDaysKnittingFeesAreTheDepositStatusOfTheDay)
-{
+// The demo year copied in, its latest deposit day found.
+class DepositDayDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
+        day = fnLatestDepositDay(shell.session());
+        ASSERT_FALSE(day.isEmpty()) << "the demo has deposits";
+    }
+    // the report file with its positions, read
+    std::shared_ptr<report::Report> opened(const char* id, const QStringList& values)
+    {
+        auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + id + QStringLiteral(".RPT"));
+        if (!r) return nullptr;
+        for (int i = 0; i < values.size(); ++i) r->addParameterValue(i + 1, values[i]);
+        r->refresh(gobjConnHolder->Connection());
+        return r;
+    }
     platform::ScopedScriptedDialogs dialogs;
-    ShellHarness shell(kDemoUser);
-    QString error;
-    ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
-    db::DbSession& s = shell.session();
-    const QString day = fnLatestDepositDay(s);
-    ASSERT_FALSE(day.isEmpty()) << "the demo has deposits";
-    const long long money = fnStatusMoney(s, day, day);
+    ShellHarness shell{kDemoUser};
+    QString day;
+};
+
+TEST_F(DepositDayDemo, TheDaysKnittingFeesAreTheDepositStatusOfTheDay)
+{
+    const long long money = fnStatusMoney(shell.session(), day, day);
     ASSERT_GT(money, 0);
 
     // every customer, the knitting fees, without VAT, in dong
-    auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTQ08HB_3_1.RPT"));
+    // position 18 the level digit
+    auto r = opened("KNTQ08HB_3_1", {day, "3", "", "", "", "", "", "1", "1", "1", "", "", "", "", "1", "", "1", "1", "", "", ""});
     ASSERT_TRUE(r);
-    const QStringList values = {day, "3", "", "", "", "", "", "1", "1", "1", "", "", "", "", "1", "", "1", "0", "", "", ""};
-    for (int i = 0; i < values.size(); ++i) r->addParameterValue(i + 1, values[i]);
-    r->addParameterValue(18, QStringLiteral("1"));
-    r->refresh(gobjConnHolder->Connection());
     expectGrandTotal(*r, money, 2);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("KNTQ08HB_3_1.pdf"));
@@ -80,25 +94,15 @@ TEST(DepositDayDemo, TheDaysKnittingFeesAreTheDepositStatusOfTheDay)
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
-TEST(DepositDayDemo, TheInvoicePanelsMonthOfDepositsHasTheDepositStatusKnittingFees)
+TEST_F(DepositDayDemo, TheInvoicePanelsMonthOfDepositsHasTheDepositStatusKnittingFees)
 {
-    platform::ScopedScriptedDialogs dialogs;
-    ShellHarness shell(kDemoUser);
-    QString error;
-    ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
-    db::DbSession& s = shell.session();
-    const QString day = fnLatestDepositDay(s);
-    ASSERT_FALSE(day.isEmpty()) << "the demo has deposits";
-    const long long money = fnStatusMoney(s, day.left(8) + QStringLiteral("01"), day);
+    const long long money = fnStatusMoney(shell.session(), day.left(8) + QStringLiteral("01"), day);
     ASSERT_GT(money, 0);
 
     // every customer and work kind, a line per customer, the month to the day (16 "1"); the knitting
     // fees' column is the status's deposits, the other kinds standing beside it
-    auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTQ08H8_NEW_1_MON.RPT"));
+    auto r = opened("KNTQ08H8_NEW_1_MON", {day, "3", "", "", "", "", "", "1", "1", "", "", "", "1", "", "", "1"});
     ASSERT_TRUE(r);
-    const QStringList values = {day, "3", "", "", "", "", "", "1", "1", "", "", "", "1", "", "", "1"};
-    for (int i = 0; i < values.size(); ++i) r->addParameterValue(i + 1, values[i]);
-    r->refresh(gobjConnHolder->Connection());
     expectGrandTotal(*r, money, 0);
 }
 
