@@ -10,6 +10,7 @@ import pyatspi
 
 import gui as g
 import panel_steps as steps
+from invoice_yarn import corrected
 
 SHOT = "KNTQ08247-fabric-vi" if g.VIETNAMESE else "KNTQ08247-fabric"
 DEFECTS = "일 원단 생산불량.입고반품 현황"
@@ -24,13 +25,7 @@ def opened(root):
 
 def corrected_and_shown(root, caption, shot):
     """The button `caption` pressed: the day-only correction told, then its report shown and logged once."""
-    before = steps.logged()
-    g.press(steps.button(root, caption))
-    words = g.answer(root, "", expect=DAY_ONLY)
-    print("ok  told:", (words or "").strip()[:40])
-    pages = g.report_viewer(root, shot, timeout=90)
-    g.dismiss(root)
-    g.check(f"{caption} logged once", steps.logged(), before + 1)
+    pages = corrected(root, caption, [DAY_ONLY], shot)
     day = g.need(root, name="일별", role="radio button", cells=False)
     g.check("일별 chosen by the correction", day.getState().contains(pyatspi.STATE_CHECKED), True)
     return pages
