@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cstring>
+
 namespace yarn {
 
 namespace {
@@ -65,7 +67,24 @@ QString rereceiptPart(const QString& narrow)
         + narrow;
 }
 
+// Each kind with the one part that holds it.
+struct KindPart {
+    const char* kind;
+    QString (*part)(const QString&);
+};
+const KindPart kKindParts[] = {
+    {kMoveReceipt, receiptPart}, {kMoveSupplierReturn, returnPart}, {kMoveIssue, issuePart},
+    {kMoveFloorReturn, floorPart}, {kMoveRereceipt, rereceiptPart},
+};
+
 } // namespace
+
+QString fnYarnMovesOfKindSql(const char* kind, const QString& narrow)
+{
+    for (const KindPart& k : kKindParts)
+        if (std::strcmp(kind, k.kind) == 0) return k.part(narrow);
+    return {};
+}
 
 QString fnYarnMovesSql(YarnMoveSide side, const QString& narrow)
 {

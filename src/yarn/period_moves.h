@@ -34,6 +34,12 @@ inline constexpr const char* kMoveRereceipt = "O5";
 // came back, its block the one it came back into); IPGO_COM is then the shipment's subcontractor.
 QString fnYarnMovesSql(YarnMoveSide side = YarnMoveSide::Both, const QString& narrow = {});
 
+// The moves of one kind alone (kMoveReceipt, kMoveSupplierReturn, kMoveIssue, kMoveFloorReturn or
+// kMoveRereceipt): the one part of fnYarnMovesSql that holds them, with its columns and values
+// (one part's); empty for another kind. A filter on KIND over a side instead still leaves the
+// side's other part to be read (a server plans it before it knows the kind).
+QString fnYarnMovesOfKindSql(const char* kind, const QString& narrow = {});
+
 // How many parts fnYarnMovesSql(side) joins, each binding the period and narrow's values once.
 int fnYarnMovesParts(YarnMoveSide side);
 

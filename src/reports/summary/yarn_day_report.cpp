@@ -28,21 +28,40 @@ const std::pair<const char*, const char*> kYarnDayColumns[] = {
     {"ISNULL(RTRIM(FT.FT_NAME), '')", "FT_NAME"},
 };
 
-// A kind of the source: the side of the period's moves it reads, the box logs' kind, and whether
-// its figures are taken as the in-log stores them, negative (a return to the supplier).
+// A kind of the source: the box logs' kind of the moves it reads, and whether its figures are taken
+// as the in-log stores them, negative (a return to the supplier).
 struct YarnDayKind {
     const char* kind;
-    yarn::YarnMoveSide side;
     const char* logKind;
     bool negative;
 };
 const YarnDayKind kYarnDayKinds[] = {
-    {"R", yarn::YarnMoveSide::Receipt, yarn::kMoveReceipt, false},
-    {"B", yarn::YarnMoveSide::Receipt, yarn::kMoveSupplierReturn, true},
-    {"I", yarn::YarnMoveSide::Issue, yarn::kMoveIssue, false},
-    {"F", yarn::YarnMoveSide::Issue, yarn::kMoveFloorReturn, false},
-    {"S", yarn::YarnMoveSide::Rereceipt, yarn::kMoveRereceipt, false},
+    {"R", yarn::kMoveReceipt, false},    {"B", yarn::kMoveSupplierReturn, true}, {"I", yarn::kMoveIssue, false},
+    {"F", yarn::kMoveFloorReturn, false}, {"S", yarn::kMoveRereceipt, false},
 };
+
+// The parts of the rows' statement that no value changes, made once: the columns after KIND, the
+// joins after the moves, the grouping.
+struct YarnDayText {
+    QString columns, joins, groupBy;
+};
+const YarnDayText& yarnDayText()
+{
+    static const YarnDayText text = [] {
+        QStringList own, ownGroup;
+        for (const auto& [expr, name] : kYarnDayColumns) {
+            own << QLatin1String(expr) + QStringLiteral(" AS ") + QLatin1String(name);
+            ownGroup << QLatin1String(expr);
+        }
+        return YarnDayText{
+            QStringLiteral(" AS KIND, F.MOVE_DATE, ") + fnSummaryScopeColumns() + QStringLiteral(", ") + own.join(QStringLiteral(", ")),
+            fnSummaryScopeJoins()
+                + QStringLiteral(" LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = F.YARN_CODE LEFT JOIN TSL15 SU ON SU.CODE = F.IPGO_COM"
+                                 " LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = F.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE WHERE 1 = 1"),
+            QStringLiteral(" GROUP BY F.MOVE_DATE, ") + fnSummaryScopeGroupBy() + QStringLiteral(", ") + ownGroup.join(QStringLiteral(", "))};
+    }();
+    return text;
+}
 
 } // namespace
 
@@ -55,37 +74,23 @@ QString fnYarnDaySql(const QStringList& values, std::vector<db::Value>* params)
     for (const YarnDayKind& x : kYarnDayKinds)
         if (kind == x.kind) k = &x;
     if (!k) return {};
-    const yarn::YarnMoveSide side = k->side;
-    const char* logKind = k->logKind;
-    // the work kind and the warehouse narrow each document part as it is read
+    // the work kind and the warehouse narrow the document part as it is read; the part holds the
+    // kind's moves alone
     QString narrow = fnSummaryWorkKindSql(c.workKind, QStringLiteral("A.SMP_NO"));
     if (!warehouse.empty()) narrow += QStringLiteral(" AND B.CG_CODE = ?");
     params->clear();
-    for (int p = 0; p < yarn::fnYarnMovesParts(side); ++p) {
-        params->insert(params->end(), {from, to});
-        if (!warehouse.empty()) params->emplace_back(warehouse);
-    }
+    params->insert(params->end(), {from, to});
+    if (!warehouse.empty()) params->emplace_back(warehouse);
     yarn::SqlFilter f;
-    f.add(true, QStringLiteral("F.KIND = ?"), {std::string(logKind)});
     f.add(c.scope == "2", QStringLiteral("1 = 0"));
     sbSummaryScopeFilter(f, c);
     f.equal(QStringLiteral("F.MACH_CODE"), place);
     params->insert(params->end(), f.params.begin(), f.params.end());
-    const QString kindText = QStringLiteral("'") + QString::fromStdString(kind) + QStringLiteral("'");
-    // the line's own columns after the scope: worksheet, yarn, lot, supplier, warehouse, machine
-    QStringList own, ownGroup;
-    for (const auto& [expr, name] : kYarnDayColumns) {
-        own << QLatin1String(expr) + QStringLiteral(" AS ") + QLatin1String(name);
-        ownGroup << QLatin1String(expr);
-    }
-    return QStringLiteral("SELECT ") + kindText + QStringLiteral(" AS KIND, F.MOVE_DATE, ") + fnSummaryScopeColumns() + QStringLiteral(", ")
-        + own.join(QStringLiteral(", "))
+    const YarnDayText& t = yarnDayText();
+    return QStringLiteral("SELECT '") + QLatin1String(k->kind) + QLatin1Char('\'') + t.columns
         + (k->negative ? QStringLiteral(", SUM(0 - F.BOX_CNT) AS BOX_CNT, SUM(0 - F.YARN_KG) AS YARN_KG FROM (")
                        : QStringLiteral(", SUM(F.BOX_CNT) AS BOX_CNT, SUM(F.YARN_KG) AS YARN_KG FROM ("))
-        + yarn::fnYarnMovesSql(side, narrow) + QStringLiteral(") F") + fnSummaryScopeJoins()
-        + QStringLiteral(" LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = F.YARN_CODE LEFT JOIN TSL15 SU ON SU.CODE = F.IPGO_COM"
-                         " LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = F.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE WHERE 1 = 1")
-        + f.sql + QStringLiteral(" GROUP BY F.MOVE_DATE, ") + fnSummaryScopeGroupBy() + QStringLiteral(", ") + ownGroup.join(QStringLiteral(", "));
+        + yarn::fnYarnMovesOfKindSql(k->logKind, narrow) + QStringLiteral(") F") + t.joins + f.sql + t.groupBy;
 }
 
 QString fnYarnDayReportSql(const QString& kind, const QStringList& positions, std::vector<db::Value>* params)
