@@ -118,14 +118,14 @@ public:
             ownServerTransaction_ = true;
             c_.execNative("BEGIN");
         } else if (kind_ == Kind::Savepoint) {
-            c_.execNative("SAVEPOINT knt_batch");
+            c_.execKept("SAVEPOINT knt_batch");
         } else if (kind_ == Kind::ImmediateTransaction) {
             c_.beginTransaction();
         }
     }
     void release()
     {
-        if (kind_ == Kind::Savepoint) c_.execNative(ownServerTransaction_ ? "COMMIT" : "RELEASE knt_batch");
+        if (kind_ == Kind::Savepoint) c_.execKept(ownServerTransaction_ ? "COMMIT" : "RELEASE knt_batch");
         if (kind_ == Kind::ImmediateTransaction) c_.commitTransaction();
         kind_ = Kind::None;
     }
@@ -347,6 +347,18 @@ void Connection::execNative(const std::string& sqliteSql)
         sqlite3_free(message);
         throw DbError(text);
     }
+}
+
+void Connection::execKept(const std::string& sqliteSql)
+{
+    if (pg_) return pg_->exec(sqliteSql);
+    sqlite3_stmt* stmt = acquire(sqliteSql);
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) return release(sqliteSql, stmt);
+    // the message before the reset, which may replace it
+    const std::string message = sqlite3_errmsg(db_);
+    release(sqliteSql, stmt);
+    throw DbError(message);
 }
 
 bool Connection::inTransaction() const { return pg_ ? pg_->inTransaction() : sqlite3_get_autocommit(db_) == 0; }
@@ -760,7 +772,10 @@ std::vector<ResultSet> Connection::runBatch(std::string_view batch, const std::v
     if (static_cast<std::size_t>(translated->parameters) != params.size())
         throw DbError("the statement has " + std::to_string(translated->parameters) + " parameters, " +
                       std::to_string(params.size()) + " values were given");
-    const std::shared_ptr<const WrittenValues> written = fnWrittenValues(batch);
+    // What a batch stores and whether it changes the schema matter only where it writes the
+    // database (a #temp table's columns are not checked): a reading batch's text is not read again.
+    static const auto readsOnly = std::make_shared<const WrittenValues>();
+    const std::shared_ptr<const WrittenValues> written = translated->writes ? fnWrittenValues(batch) : readsOnly;
     checkSizes(*this, *written, params);
     rowsAffected_ = 0;
     std::vector<ResultSet> results;

@@ -99,6 +99,9 @@ public:
 
     // Runs text of the backend's own dialect as it stands (schema set-up); throws DbError.
     void execNative(const std::string& sqliteSql);
+    // Runs one statement of the backend's own dialect that many batches run (a batch's savepoint),
+    // on SQLite prepared once and kept; throws DbError.
+    void execKept(const std::string& sqliteSql);
     // Runs one statement of generated text as a batch's statement runs (on a server with this
     // client's values put in); its result sets. The translator's tests run their steps so.
     std::vector<ResultSet> runGenerated(const std::string& text);

@@ -71,6 +71,11 @@ TEST_F(DeclaredSizes, ValuesThatDoNotFitTheirColumnAreRefusedBeforeAnyStatement)
         {"a negative literal", "UPDATE T SET QTY = -100000000 WHERE CODE = 'A1'", {},
          "The value for T.QTY does not fit the column (DECIMAL(10,2) cannot hold -100000000) and was not stored."},
         {"a null fits anything", "UPDATE T SET NAME = ?, QTY = ? WHERE CODE = 'A1'", {Value(), Value()}, ""},
+        // the statement's words in any case
+        {"in small letters", "update t set name = ? where code = 'A1'", {std::string(21, 'x')},
+         "The value for T.NAME does not fit the column (at most 20 characters, 21 given) and was not stored."},
+        {"in mixed letters", "iNsErT INTO T (CODE) VALUES (?)", {std::string("ABCDE")},
+         "The value for T.CODE does not fit the column (at most 4 characters, 5 given) and was not stored."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
