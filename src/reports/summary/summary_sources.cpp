@@ -49,12 +49,14 @@ QString fnSummaryScopeColumns()
     return out.join(QStringLiteral(", "));
 }
 
-QString fnSummaryScopeGroupBy()
+QStringList fnSummaryScopeKeys()
 {
     QStringList out;
     for (const ScopeColumn& c : kScopeColumns) out << QLatin1String(c.expr);
-    return out.join(QStringLiteral(", "));
+    return out;
 }
+
+QString fnSummaryScopeGroupBy() { return fnSummaryScopeKeys().join(QStringLiteral(", ")); }
 
 QString fnSummaryScopeJoins(const QString& serial)
 {

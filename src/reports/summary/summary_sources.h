@@ -41,7 +41,8 @@ SummaryConditions fnSummaryConditions(const QStringList& values, int first);
 // columns as a number (the worksheet read by its key), else F.WS_SERL as text.
 QString fnSummaryScopeColumns();
 QString fnSummaryScopeJoins(const QString& serial = {});
-// The scope column expressions, in the select list's order, for a GROUP BY.
+// The scope column expressions, in the select list's order, for a GROUP BY: as a list, and joined.
+QStringList fnSummaryScopeKeys();
 QString fnSummaryScopeGroupBy();
 
 // The conditions from customer on, on the joins above (the work kind and scope are the source's:

@@ -41,24 +41,29 @@ const YarnDayKind kYarnDayKinds[] = {
 };
 
 // The parts of the rows' statement that no value changes, made once: the columns after KIND, the
-// joins after the moves, the grouping.
+// joins after the moves, the grouping, and the procedure's order. The grouping starts with the
+// order's keys and the order then takes the grouping's every key: ordered as grouped, the rows
+// need no second sort.
 struct YarnDayText {
-    QString columns, joins, groupBy;
+    QString columns, joins, groupBy, orderBy;
 };
 const YarnDayText& yarnDayText()
 {
     static const YarnDayText text = [] {
-        QStringList own, ownGroup;
+        QStringList own, ownKeys, keys = {"F.MOVE_DATE", "F.COM_CODE", "F.PO_NO", "F.WS_SERL", "F.YARN_CODE", "F.LOT_NO"};
         for (const auto& [expr, name] : kYarnDayColumns) {
             own << QLatin1String(expr) + QStringLiteral(" AS ") + QLatin1String(name);
-            ownGroup << QLatin1String(expr);
+            ownKeys << QLatin1String(expr);
         }
+        for (const QString& k : fnSummaryScopeKeys() + ownKeys)
+            if (!keys.contains(k)) keys << k;
+        const QString all = keys.join(QStringLiteral(", "));
         return YarnDayText{
             QStringLiteral(" AS KIND, F.MOVE_DATE, ") + fnSummaryScopeColumns() + QStringLiteral(", ") + own.join(QStringLiteral(", ")),
             fnSummaryScopeJoins()
                 + QStringLiteral(" LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = F.YARN_CODE LEFT JOIN TSL15 SU ON SU.CODE = F.IPGO_COM"
                                  " LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = F.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE WHERE 1 = 1"),
-            QStringLiteral(" GROUP BY F.MOVE_DATE, ") + fnSummaryScopeGroupBy() + QStringLiteral(", ") + ownGroup.join(QStringLiteral(", "))};
+            QStringLiteral(" GROUP BY ") + all, QStringLiteral(" ORDER BY ") + all};
     }();
     return text;
 }
@@ -226,7 +231,7 @@ void sbRegisterYarnDayReport(db::Registry& registry)
         std::vector<db::Value> params;
         QString sql = fnYarnDaySql(values, &params);
         if (sql.isEmpty()) throw db::DbError("KNTQ08_YARN_DAY: no such kind of move");
-        sql += QStringLiteral(" ORDER BY F.MOVE_DATE, F.COM_CODE, F.PO_NO, F.WS_SERL, F.YARN_CODE, F.LOT_NO");
+        sql += yarnDayText().orderBy;
         for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) ctx.addResult(std::move(rs));
     });
     registry.addProcedure("KNTQ08C4_YARN_DAY", [](db::ProcedureContext& ctx) {
