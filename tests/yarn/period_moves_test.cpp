@@ -29,8 +29,14 @@ protected:
     QStringList moves(yarn::YarnMoveSide side, const QString& from, const QString& to, const QString& narrow = {},
                       const QString& narrowValue = {})
     {
+        return moves(yarn::fnYarnMovesSql(side, narrow), yarn::fnYarnMovesParts(side), from, to, narrow, narrowValue);
+    }
+    // The same of a statement of `parts` parts.
+    QStringList moves(const QString& sql, int parts, const QString& from, const QString& to, const QString& narrow,
+                      const QString& narrowValue)
+    {
         std::vector<db::Value> params;
-        for (int p = 0; p < yarn::fnYarnMovesParts(side); ++p) {
+        for (int p = 0; p < parts; ++p) {
             params.emplace_back(from.toStdString());
             params.emplace_back(to.toStdString());
             if (!narrow.isEmpty()) params.emplace_back(narrowValue.toStdString());
@@ -38,8 +44,7 @@ protected:
         QStringList out;
         EXPECT_TRUE(session->OpenResult("SELECT KIND, MOVE_DATE, PO_NO, WS_SERL, ISNULL(NAME_NO, 0), YARN_CODE, LOT_NO, CG_CODE, "
                                         "BOX_CNT, YARN_KG FROM ("
-                                            + yarn::fnYarnMovesSql(side, narrow)
-                                            + ") M ORDER BY MOVE_DATE, KIND, PO_NO, YARN_CODE, CG_CODE",
+                                            + sql + ") M ORDER BY MOVE_DATE, KIND, PO_NO, YARN_CODE, CG_CODE",
                                         params))
             << session->ErrorText();
         for (; !session->EOF(); session->MoveNext()) {
@@ -77,6 +82,21 @@ TEST_F(PeriodMoves, EachKindOnItsDayWithinThePeriod)
         {"a line's warehouse", YarnMoveSide::Receipt, "", "2026/12/31", " AND B.CG_CODE = ?", "02", {r3}},
     };
     for (const auto& c : cases) EXPECT_EQ(moves(c.side, c.from, c.to, c.narrow, c.value), c.expected) << c.name;
+    // One kind alone is its side's lines of that kind, narrowed as a side is.
+    const struct {
+        const char* kind;
+        QString narrow, value;
+        QStringList expected;
+    } kinds[] = {
+        {yarn::kMoveReceipt, {}, {}, {r1, r2, r3, o3}},
+        {yarn::kMoveSupplierReturn, {}, {}, {back}},
+        {yarn::kMoveIssue, {}, {}, {out}},
+        {yarn::kMoveFloorReturn, {}, {}, {floor}},
+        {yarn::kMoveReceipt, " AND B.CG_CODE = ?", "02", {r3}},
+    };
+    for (const auto& k : kinds)
+        EXPECT_EQ(moves(yarn::fnYarnMovesOfKindSql(k.kind, k.narrow), 1, "", "2026/12/31", k.narrow, k.value), k.expected) << k.kind;
+    EXPECT_TRUE(yarn::fnYarnMovesOfKindSql("9").isEmpty());
 }
 
 // Up to each day of the fixture, the moves' received less returned per style, yarn and lot equal
