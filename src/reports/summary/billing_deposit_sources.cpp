@@ -86,11 +86,13 @@ db::ResultSet fnDepositDayRows(db::Connection& c, const QStringList& values)
         params.insert(params.end(), {db::Value(from), db::Value(to)});
         return QStringLiteral(" WHERE ") + col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" <= ?");
     };
+    // in dollars a deposit is taken at the rate its round's dong row was formed with; in dong no rate is read
     if (kind.empty() || kind == "1")
         parts << QStringLiteral("SELECT I.INCOME_DATE, I.YYYYMM, I.COM_CODE, I.PO_NO, I.WS_SERL AS WS_NO, I.STEP, '1' AS ITEM_KIND, "
-                                "I.INCOME_MONEY AS AMT, I.INCOME_TAX AS VAT, I.CLAIM_MONEY AS CLAIM, I.CLAIM_TAX AS CLAIM_VAT, "
-                                "ISNULL(A.EX_RATE, 0) AS EX_RATE FROM MK_INCOME_WS I LEFT JOIN MK_MONTH_ASK A ON A.YYYYMM = I.YYYYMM "
-                                "AND A.COM_CODE = I.COM_CODE AND A.PO_NO = I.PO_NO AND A.WS_SERL = I.WS_SERL AND A.STEP = I.STEP")
+                                "I.INCOME_MONEY AS AMT, I.INCOME_TAX AS VAT, I.CLAIM_MONEY AS CLAIM, I.CLAIM_TAX AS CLAIM_VAT, ")
+                + (dong ? QStringLiteral("0 AS EX_RATE FROM MK_INCOME_WS I")
+                        : QStringLiteral("ISNULL(A.EX_RATE, 0) AS EX_RATE FROM MK_INCOME_WS I LEFT JOIN MK_MONTH_ASK A ON A.YYYYMM = I.YYYYMM "
+                                         "AND A.COM_CODE = I.COM_CODE AND A.PO_NO = I.PO_NO AND A.WS_SERL = I.WS_SERL AND A.STEP = I.STEP"))
                 + period(QStringLiteral("I.INCOME_DATE"));
     // no dollar ledger keeps the stock money or the transport fees
     if (dong && (kind.empty() || kind == "2"))
@@ -155,8 +157,11 @@ db::ResultSet fnBillingDayRows(db::Connection& c, const QStringList& values)
     for (const finance::BilledItemLedger& item : finance::fnBilledItemLedgers()) {
         const QString rows = finance::fnBilledItemRowsSql(item, QStringLiteral(" = ?"), false, {}, !dong);
         if (rows.isEmpty()) continue;
+        // summed to its round first: a month bills many transport fee documents of a style, and the
+        // scope columns' joins are then made once per round
         parts << QStringLiteral("SELECT B.YYYYMM, B.COM_CODE, B.PO_NO, B.WS_SERL AS WS_NO, B.STEP, '") + item.kind
-                + QStringLiteral("' AS ITEM_KIND, B.ASK_KG, B.ASK_MONEY, B.ASK_TAX FROM (") + rows + QStringLiteral(") B");
+                + QStringLiteral("' AS ITEM_KIND, SUM(B.ASK_KG) AS ASK_KG, SUM(B.ASK_MONEY) AS ASK_MONEY, SUM(B.ASK_TAX) AS ASK_TAX FROM (") + rows
+                + QStringLiteral(") B GROUP BY B.YYYYMM, B.COM_CODE, B.PO_NO, B.WS_SERL, B.STEP");
         params.emplace_back(month.toStdString());
     }
     const QString sql = QStringLiteral("SELECT ") + fnSummaryScopeColumns()

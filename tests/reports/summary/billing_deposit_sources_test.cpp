@@ -241,6 +241,85 @@ TEST_F(BillingDeposit, TheReceivablesOfOneMonthAreTheWholeReadsRowsOfThatMonth)
         }
 }
 
+// The narrowed read takes the styles, worksheets and names of the month's items alone: with O'NEIL's
+// P3 billed (and its fee paid) in February only, with its terms, headquarters and worksheet, and 401
+// more styles of AAA billed a transport fee each in March (more codes than one statement takes), it
+// still gives the whole read's rows of the month, whatever the item kind, customer and VAT.
+TEST_F(BillingDeposit, TheNarrowedReceivablesReadNoMoreThanTheMonthsItemsNeed)
+{
+    QStringList styles, fees;
+    for (int n = 1; n <= 401; ++n) {
+        const QString po = QStringLiteral("Q%1").arg(n, 3, 10, QLatin1Char('0'));
+        styles << QStringLiteral("('0002', '%1', 'S-%1', '007')").arg(po);
+        fees << QStringLiteral("('C', '%1', 'A2', '2031/03/03', '2031/03', '2031/03', '0002', '%2', %3, 100, %3, 100, '2031/03/%4')")
+                    .arg(n, 6, 10, QLatin1Char('0')).arg(po).arg(1000 + n).arg(n % 2 ? QStringLiteral("10") : QStringLiteral("05"));
+    }
+    ASSERT_TRUE(execEach({
+        "INSERT INTO TSL151 (CUST_CODE, GEUL_DGU, GEUL_D) VALUES ('0002', '1', '10'), ('0005', '2', '15')",
+        "INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0005', '009', 'O''NEIL 본부')",
+        "UPDATE MK_JSTYLE SET DEPT_CODE = '009' WHERE PO_NO = 'P3'",
+        "INSERT INTO MK_MONTH_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_KG, ASK_MONEY, ASK_TAX, EX_RATE) VALUES "
+        "('2031/02', '0005', 'P3', 1, 1, 5, 30000, 3000, 25000)",
+        "INSERT INTO MK_INCOME_WS (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, INCOME_DATE, INCOME_MONEY, INCOME_TAX, CLAIM_MONEY, "
+        "CLAIM_TAX) VALUES ('2031/02', 'P3', '0005', 1, 1, '1', '2031/02/20', 10000, 1000, 0, 0)",
+        "INSERT INTO MK_TRUCK_ASK (FEE_GUBUN, PAPER_NO, BOOK_NO, STD_DATE, CHUL_YYMM, YYYYMM, COM_CODE, PO_NO, ASK_AMT, ASK_VAT, PAY_AMT, "
+        "PAY_VAT, PAY_DATE) VALUES ('C', '000002', 'A1', '2031/02/02', '2031/02', '2031/02', '0005', 'P3', 7000, 700, 7000, 700, '2031/02/20')",
+    }));
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, DEPT_CODE) VALUES " + styles.join(", ")));
+    ASSERT_TRUE(exec("INSERT INTO MK_TRUCK_ASK (FEE_GUBUN, PAPER_NO, BOOK_NO, STD_DATE, CHUL_YYMM, YYYYMM, COM_CODE, PO_NO, ASK_AMT, ASK_VAT, "
+                     "PAY_AMT, PAY_VAT, PAY_DATE) VALUES "
+                     + fees.join(", ")));
+    // the first `columns` of the rows of `month` ("" every row)
+    const auto texts = [](const db::ResultSet& rs, const QString& month, int columns) {
+        QStringList out;
+        int m = -1;
+        for (int c = 0; c < rs.columnCount(); ++c)
+            if (rs.columnName(c) == "YYYYMM") m = c;
+        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+            if (!month.isEmpty() && rs.text(r, m).trimmed() != month) continue;
+            QStringList cells;
+            for (int c = 0; c < columns; ++c) cells << rs.text(r, c).trimmed();
+            out << cells.join('|');
+        }
+        return out;
+    };
+    // every item (level 6): a level above sums the months together, and the whole read's rows of one month are then not apart
+    const struct {
+        const char *day, *customer, *kind, *vat;
+        std::size_t rows; // of the narrowed read
+    } cases[] = {
+        {"2031/02/20", "", "", "2", 3},      // P1's and P3's fees, P3's transport fee
+        {"2031/02/20", "0005", "", "1", 2},  // one customer, the other's styles left out
+        {"2031/02/20", "", "3", "1", 1},     // the transport fees
+        {"2031/03/10", "", "", "2", 405},    // P1's, P2's fees, stock money, the 402 transport fees
+        {"2031/03/10", "0002", "1", "0", 2}, // the knitting fees alone: no transport fee's style read
+        {"2031/03/10", "0005", "", "1", 0},  // a customer billed nothing in the month
+        {"2031/03/31", "", "3", "2", 402},   // the transport fees of the month's last day
+    };
+    db::Connection& c = *gobjConnHolder->Connection();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.day) + " customer " + k.customer + " kind " + k.kind + " VAT " + k.vat);
+        const std::vector<db::Value> args = {std::string(k.day), std::string(k.customer), "", "", "", "", "", std::string(k.kind), "", "", "", "",
+                                             "6", std::string(k.vat), ""};
+        db::ProcedureContext whole(c, args), month(c, args);
+        finance::fnReceivables(whole, false);
+        finance::fnReceivables(month, true);
+        ASSERT_EQ(whole.results().size(), 1u);
+        ASSERT_EQ(month.results().size(), 1u);
+        const db::ResultSet &one = month.results().front(), &all = whole.results().front();
+        const QStringList narrowed = texts(one, {}, all.columnCount());
+        EXPECT_EQ(narrowed.size(), k.rows);
+        EXPECT_EQ(narrowed, texts(all, QString(k.day).left(7), all.columnCount()));
+        // the names, terms and style facts were found: every row names its customer, and P3 its headquarters and due date
+        for (const QString& row : narrowed) {
+            EXPECT_FALSE(row.section('|', 1, 1).isEmpty()) << row.toStdString();
+            if (row.section('|', 8, 8) == "P3")
+                EXPECT_TRUE(row.startsWith("0005|O'NEIL|009|O'NEIL 본부|") && row.section('|', 15, 15) == "2031/04/15") << row.toStdString();
+            if (row.section('|', 8, 8) == "Q401") EXPECT_TRUE(row.contains("|S-Q401|")) << row.toStdString();
+        }
+    }
+}
+
 // The fourteen reports on the fixture: each family's lines by level, the groups and details, the
 // measures and currencies.
 TEST_F(BillingDeposit, TheFourteenPages)
