@@ -37,6 +37,7 @@ struct Item {
 };
 
 struct FiguresReceivables {
+    QStringList head; // the row's fields, those below the level empty
     Decimal billed, deposited, claimed, outstanding, byClass[4]; // 당월, 정상, 장기, 악성
     Decimal billedTax, depositedTax, claimedTax, outstandingTax;
     Decimal depositedDay, depositedMonth;
@@ -228,8 +229,8 @@ void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth)
     };
 
     // one output row per key of the level
+    const QDate onDate = data::fnReadDate(date);
     std::map<QStringList, FiguresReceivables> sums;
-    std::map<QStringList, QStringList> heads;
     for (const Item& i : items) {
         const StyleFacts st = style(i.customer, i.poNo);
         const QString tgCode = i.kind == QLatin1String("3") ? QString() : name(fabricGroups, std::tuple{i.customer, i.poNo, i.wsSerl});
@@ -251,7 +252,7 @@ void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth)
         const bool settled = (outstanding + outstandingTax).isZero();
         if (cls.size() == 1 && cls != QLatin1String("1") && (itemClass != cls || settled)) continue;
         const QDate dueDay = data::fnReadDate(due);
-        const long long over = dueDay.isValid() ? std::max<long long>(0, dueDay.daysTo(data::fnReadDate(date))) : 0;
+        const long long over = dueDay.isValid() ? std::max<long long>(0, dueDay.daysTo(onDate)) : 0;
         const QString itemName = fnBilledItemLedger(i.kind)->name;
         QStringList head = {i.customer,
                             name(customers, i.customer),
@@ -281,8 +282,9 @@ void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth)
                            head[0], head[2], head[4], head[6], head[8], head[12], head[13],
                            level == 6 ? QStringLiteral("%1").arg(i.wsSerl, 6, 10, QLatin1Char('0')) : QString()};
         key << head;
-        FiguresReceivables& f = sums[key];
-        heads[key] = head;
+        const auto [at, added] = sums.try_emplace(std::move(key));
+        FiguresReceivables& f = at->second;
+        if (added) f.head = std::move(head);
         f.billed += i.billed;
         f.deposited += i.deposited;
         f.claimed += i.claimed;
@@ -298,7 +300,7 @@ void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth)
     for (const auto& [key, f] : sums) {
         if (level < 6 && cls.size() == 1 && cls != QLatin1String("1") && (f.outstanding + f.outstandingTax).isZero()) continue;
         std::vector<db::Value> row;
-        for (const QString& v : heads[key]) row.push_back(db::Value(v.toStdString()));
+        for (const QString& v : f.head) row.push_back(db::Value(v.toStdString()));
         for (const Decimal& d : {f.billed, f.deposited, f.claimed, f.outstanding, f.byClass[0], f.byClass[1], f.byClass[2], f.byClass[3]})
             row.push_back(db::Value(d.text(0).toStdString()));
         if (apart)
