@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "data/dates.h"
@@ -269,6 +270,30 @@ db::ResultSet fnBillingDayRows(db::Connection& c, const QStringList& values)
 
 namespace {
 
+// The group of a daily report's lines at a level: the customer, or at the styles' level
+// `styleGroup`'s scope column (the sales team or the item class).
+std::pair<const char*, const char*> lineGroup(const SummaryLineUnit& unit, const char* styleGroup)
+{
+    if (unit.styles && styleGroup) {
+        const std::string g(styleGroup);
+        if (g == "SALE_TEAM") return {"SALE_TEAM", "SALE_TEAM_NAME"};
+        if (g == "TG_CODE") return {"TG_CODE", "TG_NAME"};
+    }
+    return {"COM_CODE", "SNAME"};
+}
+
+// The scope columns the lines of shapedLines below read.
+std::set<std::string> lineColumns(const std::string& level, const char* styleGroup, bool sale, bool detail)
+{
+    const SummaryLineUnit unit = fnSummaryLineUnit(level);
+    const auto [code, name] = lineGroup(unit, styleGroup);
+    std::set<std::string> out = {unit.code, unit.name};
+    if (level != "1") out.insert({code, name});
+    if (sale) out.insert("SALE_TEAM_NAME");
+    if (detail && !unit.styles) out.insert("STYLE_NO");
+    return out;
+}
+
 // The lines of a daily report over rows carrying the scope columns: the unit of the level, the
 // group (the customer; at the styles' level `styleGroup`, a scope column, or none), with `sale`
 // the sales team above, with `detail` the styles under each line; each line's figures the exact
@@ -279,12 +304,7 @@ db::ResultSet shapedLines(const db::ResultSet& rows, const std::string& level, c
 {
     const SummaryLineUnit unit = fnSummaryLineUnit(level);
     const bool customers = level == "1";
-    const char *groupCode = "COM_CODE", *groupName = "SNAME";
-    if (unit.styles && styleGroup) {
-        const std::string g(styleGroup);
-        if (g == "SALE_TEAM") groupCode = "SALE_TEAM", groupName = "SALE_TEAM_NAME";
-        else if (g == "TG_CODE") groupCode = "TG_CODE", groupName = "TG_NAME";
-    }
+    const auto [groupCode, groupName] = lineGroup(unit, styleGroup);
     // the columns found once, not on every row
     const auto at = [&](const char* name) { return fnResultColumn(rows, "the daily lines", name); };
     const int saleName = at("SALE_TEAM_NAME"), gCode = at(groupCode), gName = at(groupName), uCode = at(unit.code), uName = at(unit.name),
@@ -418,8 +438,9 @@ db::ResultSet invoiceBillingLines(db::Connection& c, const QStringList& position
 // The deposits of KNTQ08_DEPOSIT_DAY's values (in dong) summed per scope and item kind in the
 // statement, whole dong and exact: the scope columns, ITEM_KIND, INCOME_AMT, INCOME_VAT and
 // CLAIM_AMT as its rows give them, summed; for lines that need no deposit apart, so that a month's
-// deposits are not carried row by row.
-db::ResultSet depositSumsByScope(db::Connection& c, const QStringList& values)
+// deposits are not carried row by row. Only the scope columns `columns` names are read (the others
+// empty), and the sums are theirs.
+db::ResultSet depositSumsByScope(db::Connection& c, const QStringList& values, const std::set<std::string>& columns)
 {
     const char* const caller = "KNTQ08_DEPOSIT_DAY";
     if (fnSummaryValue(values, 4) != "1") throw db::ProcedureError(std::string(caller) + ": deposits are summed in dong alone");
@@ -434,9 +455,9 @@ db::ResultSet depositSumsByScope(db::Connection& c, const QStringList& values)
     const QStringList parts = {QStringLiteral("SELECT D.COM_CODE, D.PO_NO, D.WS_NO, D.STEP, D.ITEM_KIND, SUM(D.AMT) AS AMT, SUM(D.VAT) AS VAT, "
                                               "SUM(D.CLAIM) AS CLAIM, SUM(D.CLAIM_VAT) AS CLAIM_VAT FROM (")
                                + deposits.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") D GROUP BY D.COM_CODE, D.PO_NO, D.WS_NO, D.STEP, D.ITEM_KIND")};
-    const QString sql = QStringLiteral("SELECT ") + fnSummaryScopeColumns()
+    const QString sql = QStringLiteral("SELECT ") + fnSummaryScopeColumns(&columns)
         + QStringLiteral(", F.ITEM_KIND, SUM(F.AMT) AS AMT, SUM(F.VAT) AS VAT, SUM(F.CLAIM) AS CLAIM, SUM(F.CLAIM_VAT) AS CLAIM_VAT")
-        + scopedFrom(parts, fnSummaryConditions(values, 5), params) + QStringLiteral(" GROUP BY ") + fnSummaryScopeGroupBy()
+        + scopedFrom(parts, fnSummaryConditions(values, 5), params) + QStringLiteral(" GROUP BY ") + fnSummaryScopeGroupBy(&columns)
         + QStringLiteral(", F.ITEM_KIND");
     for (db::ResultSet& rs : c.run(sql.toStdString(), params))
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
@@ -459,7 +480,7 @@ db::ResultSet invoicePaymentLines(db::Connection& c, const QStringList& position
     // 16 "1": from the month's first day
     const QString from = fnSummaryValue(positions, 15) == "1" ? date.left(8) + QStringLiteral("01") : date;
     const QStringList values = QStringList{from, date, QString(), QString(), QStringLiteral("1")} + invoiceDepositConditions(positions, shape.level);
-    const db::ResultSet rows = depositSumsByScope(c, values);
+    const db::ResultSet rows = depositSumsByScope(c, values, lineColumns(shape.level, shape.styleGroup, shape.sale, false));
     const int kind = fnResultColumn(rows, caller, "ITEM_KIND"), amt = fnResultColumn(rows, caller, "INCOME_AMT"),
               vat = fnResultColumn(rows, caller, "INCOME_VAT"), claim = fnResultColumn(rows, caller, "CLAIM_AMT");
     return shapedLines(rows, shape.level, shape.styleGroup, shape.sale, false,
