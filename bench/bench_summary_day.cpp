@@ -331,38 +331,41 @@ QString invoiceDepositCall(const char* procedure, bool team, bool payment)
     return QStringLiteral("EXEC ") + QLatin1String(procedure) + QLatin1Char(' ') + quoted.join(QStringLiteral(", "));
 }
 
-void invoiceBillingBesideByHand(benchmark::State& state, bool team)
+// A source's lines beside those by hand over `rows` (bound `values`), their figures `figures` (the
+// sums of D's columns, named `names`).
+void invoiceLinesBesideByHand(benchmark::State& state, const char* procedure, bool team, bool payment, const QString& rows,
+                              const std::vector<db::Value>& values, const QString& figures, const QStringList& names)
 {
     db::DbSession& db = volume();
-    const QString byHand = byHandLines(billedByHand(),
-                                       QStringLiteral("SUM(D.ASK_AMT) AS ASK_AMT, SUM(D.ASK_VAT) AS ASK_VAT, SUM(D.DEP_DAY) AS DEP_DAY, "
-                                                      "SUM(D.DEP_MONTH) AS DEP_MONTH, SUM(D.DEP_TODATE) AS DEP_TODATE, SUM(D.OUTSTANDING) AS OUTSTANDING"),
-                                       team);
-    const std::vector<db::Value> values = billedByHandValues(depositMonthEnd().toStdString());
-    const QStringList compared = kLineCompared + QStringList{"ASK_AMT", "ASK_VAT", "DEP_DAY", "DEP_MONTH", "DEP_TODATE", "OUTSTANDING"};
-    const QString exec = invoiceDepositCall("KNTQ08H8_2_DAY", team, false);
+    const QString byHand = byHandLines(rows, figures, team);
+    const QStringList compared = kLineCompared + names;
+    const QString exec = invoiceDepositCall(procedure, team, payment);
     fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); }, [&] { return fnSideQuery(db, byHand, values, compared); }, false);
+}
+
+void invoiceBillingBesideByHand(benchmark::State& state, bool team)
+{
+    const QStringList names = {"ASK_AMT", "ASK_VAT", "DEP_DAY", "DEP_MONTH", "DEP_TODATE", "OUTSTANDING"};
+    QStringList sums;
+    for (const QString& n : names) sums << QStringLiteral("SUM(D.%1) AS %1").arg(n);
+    invoiceLinesBesideByHand(state, "KNTQ08H8_2_DAY", team, false, billedByHand(), billedByHandValues(depositMonthEnd().toStdString()),
+                             sums.join(QStringLiteral(", ")), names);
 }
 void BM_InvoiceBillingByCustomerBesideByHand(benchmark::State& state) { invoiceBillingBesideByHand(state, false); }
 BENCHMARK(BM_InvoiceBillingByCustomerBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 void BM_InvoiceBillingByTeamBesideByHand(benchmark::State& state) { invoiceBillingBesideByHand(state, true); }
 BENCHMARK(BM_InvoiceBillingByTeamBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
+// The deposits by kind: knitting fees and advances "1", other (the stock money) "4", transport "3".
 void invoicePaymentBesideByHand(benchmark::State& state, bool team)
 {
-    db::DbSession& db = volume();
     const QString kind = QStringLiteral("SUM(CASE WHEN D.ITEM_KIND = '%1' THEN D.INCOME_AMT ELSE 0 END) AS %2");
-    const QString byHand = byHandLines(depositsByHand(),
-                                       kind.arg(QStringLiteral("1"), QStringLiteral("KNIT_AMT")) + QStringLiteral(", ")
-                                           + kind.arg(QStringLiteral("4"), QStringLiteral("OTHER_AMT")) + QStringLiteral(", ")
-                                           + kind.arg(QStringLiteral("3"), QStringLiteral("TRUCK_AMT"))
-                                           + QStringLiteral(", SUM(D.INCOME_AMT) AS TOTAL_AMT, SUM(D.INCOME_VAT) AS INCOME_VAT, SUM(D.CLAIM_AMT) AS CLAIM_AMT"),
-                                       team);
+    const QString sums = kind.arg(QStringLiteral("1"), QStringLiteral("KNIT_AMT")) + QStringLiteral(", ") + kind.arg(QStringLiteral("4"), QStringLiteral("OTHER_AMT"))
+        + QStringLiteral(", ") + kind.arg(QStringLiteral("3"), QStringLiteral("TRUCK_AMT"))
+        + QStringLiteral(", SUM(D.INCOME_AMT) AS TOTAL_AMT, SUM(D.INCOME_VAT) AS INCOME_VAT, SUM(D.CLAIM_AMT) AS CLAIM_AMT");
     const std::string to = depositMonthEnd().toStdString(), from = to.substr(0, 8) + "01";
-    const std::vector<db::Value> values = {from, to, from, to, from, to};
-    const QStringList compared = kLineCompared + QStringList{"KNIT_AMT", "OTHER_AMT", "TRUCK_AMT", "TOTAL_AMT", "INCOME_VAT", "CLAIM_AMT"};
-    const QString exec = invoiceDepositCall("KNTQ08H8_DAY", team, true);
-    fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); }, [&] { return fnSideQuery(db, byHand, values, compared); }, false);
+    invoiceLinesBesideByHand(state, "KNTQ08H8_DAY", team, true, depositsByHand(), {from, to, from, to, from, to}, sums,
+                             {"KNIT_AMT", "OTHER_AMT", "TRUCK_AMT", "TOTAL_AMT", "INCOME_VAT", "CLAIM_AMT"});
 }
 void BM_InvoicePaymentByCustomerBesideByHand(benchmark::State& state) { invoicePaymentBesideByHand(state, false); }
 BENCHMARK(BM_InvoicePaymentByCustomerBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();

@@ -202,12 +202,12 @@ TEST_F(BillingDeposit, TheSameFiguresAsTheReceivablesAndTheBillingDay)
     }
 }
 
-// The receivables read narrowed to the date's month (what the billing source reads) gives that
-// month's rows of the whole read, column for column, the earlier months left out, and two columns
-// more (the deposits on the day and in the month): on a day of February and of March and on March's
-// last day, VAT together, without and apart.
-TEST_F(BillingDeposit, TheReceivablesOfOneMonthAreTheWholeReadsRowsOfThatMonth)
+// The receivables of `args` (a date, item by item) read narrowed to the date's month and whole:
+// the narrowed read's rows and the whole read's rows of that month, each to the whole read's
+// columns; the narrowed read has those columns and the day's and the month's deposits after them.
+std::pair<QStringList, QStringList> fnReceivablesBothWays(const std::vector<db::Value>& args)
 {
+    // the first `columns` of the rows of `month` ("" every row)
     const auto texts = [](const db::ResultSet& rs, const QString& month, int columns) {
         QStringList out;
         int m = -1;
@@ -222,22 +222,33 @@ TEST_F(BillingDeposit, TheReceivablesOfOneMonthAreTheWholeReadsRowsOfThatMonth)
         return out;
     };
     db::Connection& c = *gobjConnHolder->Connection();
+    db::ProcedureContext whole(c, args), month(c, args);
+    finance::fnReceivables(whole, false);
+    finance::fnReceivables(month, true);
+    if (whole.results().size() != 1 || month.results().size() != 1) {
+        ADD_FAILURE() << "a read gave no single result";
+        return {};
+    }
+    const db::ResultSet &one = month.results().front(), &all = whole.results().front();
+    std::vector<std::string> names = all.columnNames();
+    names.insert(names.end(), {"DEPOSITED_DAY", "DEPOSITED_MONTH"});
+    EXPECT_EQ(one.columnNames(), names);
+    return {texts(one, {}, all.columnCount()), texts(all, QString::fromStdString(db::valueToText(args.front())).left(7), all.columnCount())};
+}
+
+// The receivables read narrowed to the date's month (what the billing source reads) gives that
+// month's rows of the whole read, column for column, the earlier months left out, and two columns
+// more (the deposits on the day and in the month): on a day of February and of March and on March's
+// last day, VAT together, without and apart.
+TEST_F(BillingDeposit, TheReceivablesOfOneMonthAreTheWholeReadsRowsOfThatMonth)
+{
     for (const char* day : {"2031/02/20", "2031/03/04", "2031/03/10", "2031/03/31"})
         for (const char* vat : {"1", "0", "2"}) {
             SCOPED_TRACE(std::string(day) + " VAT " + vat);
-            const std::vector<db::Value> args = {std::string(day), "", "", "", "", "", "", "", "", "", "", "", "6", std::string(vat), ""};
-            db::ProcedureContext whole(c, args), month(c, args);
-            finance::fnReceivables(whole, false);
-            finance::fnReceivables(month, true);
-            ASSERT_EQ(whole.results().size(), 1u);
-            ASSERT_EQ(month.results().size(), 1u);
-            const db::ResultSet &one = month.results().front(), &all = whole.results().front();
-            std::vector<std::string> names = all.columnNames();
-            names.insert(names.end(), {"DEPOSITED_DAY", "DEPOSITED_MONTH"});
-            EXPECT_EQ(one.columnNames(), names);
-            const QStringList narrowed = texts(one, {}, all.columnCount());
+            const auto [narrowed, ofMonth] =
+                fnReceivablesBothWays({std::string(day), "", "", "", "", "", "", "", "", "", "", "", "6", std::string(vat), ""});
             EXPECT_FALSE(narrowed.isEmpty());
-            EXPECT_EQ(narrowed, texts(all, QString(day).left(7), all.columnCount()));
+            EXPECT_EQ(narrowed, ofMonth);
         }
 }
 
@@ -269,20 +280,6 @@ TEST_F(BillingDeposit, TheNarrowedReceivablesReadNoMoreThanTheMonthsItemsNeed)
     ASSERT_TRUE(exec("INSERT INTO MK_TRUCK_ASK (FEE_GUBUN, PAPER_NO, BOOK_NO, STD_DATE, CHUL_YYMM, YYYYMM, COM_CODE, PO_NO, ASK_AMT, ASK_VAT, "
                      "PAY_AMT, PAY_VAT, PAY_DATE) VALUES "
                      + fees.join(", ")));
-    // the first `columns` of the rows of `month` ("" every row)
-    const auto texts = [](const db::ResultSet& rs, const QString& month, int columns) {
-        QStringList out;
-        int m = -1;
-        for (int c = 0; c < rs.columnCount(); ++c)
-            if (rs.columnName(c) == "YYYYMM") m = c;
-        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
-            if (!month.isEmpty() && rs.text(r, m).trimmed() != month) continue;
-            QStringList cells;
-            for (int c = 0; c < columns; ++c) cells << rs.text(r, c).trimmed();
-            out << cells.join('|');
-        }
-        return out;
-    };
     // every item (level 6): a level above sums the months together, and the whole read's rows of one month are then not apart
     const struct {
         const char *day, *customer, *kind, *vat;
@@ -296,20 +293,12 @@ TEST_F(BillingDeposit, TheNarrowedReceivablesReadNoMoreThanTheMonthsItemsNeed)
         {"2031/03/10", "0005", "", "1", 0},  // a customer billed nothing in the month
         {"2031/03/31", "", "3", "2", 402},   // the transport fees of the month's last day
     };
-    db::Connection& c = *gobjConnHolder->Connection();
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.day) + " customer " + k.customer + " kind " + k.kind + " VAT " + k.vat);
-        const std::vector<db::Value> args = {std::string(k.day), std::string(k.customer), "", "", "", "", "", std::string(k.kind), "", "", "", "",
-                                             "6", std::string(k.vat), ""};
-        db::ProcedureContext whole(c, args), month(c, args);
-        finance::fnReceivables(whole, false);
-        finance::fnReceivables(month, true);
-        ASSERT_EQ(whole.results().size(), 1u);
-        ASSERT_EQ(month.results().size(), 1u);
-        const db::ResultSet &one = month.results().front(), &all = whole.results().front();
-        const QStringList narrowed = texts(one, {}, all.columnCount());
+        const auto [narrowed, ofMonth] = fnReceivablesBothWays(
+            {std::string(k.day), std::string(k.customer), "", "", "", "", "", std::string(k.kind), "", "", "", "", "6", std::string(k.vat), ""});
         EXPECT_EQ(narrowed.size(), k.rows);
-        EXPECT_EQ(narrowed, texts(all, QString(k.day).left(7), all.columnCount()));
+        EXPECT_EQ(narrowed, ofMonth);
         // the names, terms and style facts were found: every row names its customer, and P3 its headquarters and due date
         for (const QString& row : narrowed) {
             EXPECT_FALSE(row.section('|', 1, 1).isEmpty()) << row.toStdString();
