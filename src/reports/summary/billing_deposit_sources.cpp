@@ -158,7 +158,7 @@ db::ResultSet fnDepositDayRows(db::Connection& c, const QStringList& values)
     return out;
 }
 
-db::ResultSet fnBillingDayRows(db::Connection& c, const QStringList& values)
+db::ResultSet fnBillingDayRows(db::Connection& c, const QStringList& values, const std::set<std::string>* columns)
 {
     const char* const caller = "KNTQ08_BILLING_DAY";
     const QString date = values.value(0).trimmed();
@@ -180,9 +180,13 @@ db::ResultSet fnBillingDayRows(db::Connection& c, const QStringList& values)
                 + QStringLiteral(") B GROUP BY B.YYYYMM, B.COM_CODE, B.PO_NO, B.WS_SERL, B.STEP");
         params.emplace_back(month.toStdString());
     }
-    const QString sql = QStringLiteral("SELECT ") + fnSummaryScopeColumns()
+    // the item's keys always read
+    std::set<std::string> read;
+    if (columns) read = *columns, read.insert({"COM_CODE", "PO_NO", "TG_CODE"});
+    const std::set<std::string>* only = columns ? &read : nullptr;
+    const QString sql = QStringLiteral("SELECT ") + fnSummaryScopeColumns(only)
         + QStringLiteral(", F.ITEM_KIND, SUM(F.ASK_KG) AS ASK_KG, SUM(F.ASK_MONEY) AS ASK_MONEY, SUM(F.ASK_TAX) AS ASK_TAX")
-        + scopedFrom(parts, cond, params) + QStringLiteral(" GROUP BY ") + fnSummaryScopeGroupBy()
+        + scopedFrom(parts, cond, params) + QStringLiteral(" GROUP BY ") + fnSummaryScopeGroupBy(only)
         + QStringLiteral(", F.ITEM_KIND");
 
     // an item: customer, style, item class, kind
@@ -424,7 +428,8 @@ db::ResultSet invoiceBillingLines(db::Connection& c, const QStringList& position
     const char* const caller = "KNTQ08H8_2_DAY";
     const InvoiceDepositShape shape = invoiceDepositShape(positions);
     const QStringList values = QStringList{positions.value(0), QStringLiteral("1")} + invoiceDepositConditions(positions, shape.level);
-    const db::ResultSet rows = fnBillingDayRows(c, values);
+    const std::set<std::string> printed = lineColumns(shape.level, shape.styleGroup, shape.sale, false);
+    const db::ResultSet rows = fnBillingDayRows(c, values, &printed);
     std::vector<int> cols;
     for (const char* name : {"ASK_AMT", "ASK_VAT", "DEP_DAY", "DEP_MONTH", "DEP_TODATE", "OUTSTANDING"}) cols.push_back(fnResultColumn(rows, caller, name));
     return shapedLines(rows, shape.level, shape.styleGroup, shape.sale, false, {"ASK_AMT", "ASK_VAT", "DEP_DAY", "DEP_MONTH", "DEP_TODATE", "OUTSTANDING"},
