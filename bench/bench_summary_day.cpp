@@ -205,13 +205,11 @@ const QString& billedDay()
     return day;
 }
 
-// The day's deposits of every kind in dong, without VAT: the three ledgers by hand.
-void BM_DepositDaySourceBesideByHand(benchmark::State& state)
+// The deposits of every kind in dong from `from` to `to`, without VAT, one row per deposit with the
+// scope columns: the three ledgers by hand (six values: `from` and `to` for each ledger).
+QString depositsByHand()
 {
-    db::DbSession& db = volume();
-    const std::string day = depositDay().toStdString();
-    const QString byHand =
-        QStringLiteral("SELECT X.INCOME_DATE, X.YYYYMM, X.COM_CODE, X.PO_NO, X.ITEM_KIND, X.AMT AS INCOME_AMT, X.VAT AS INCOME_VAT, X.CLAIM AS CLAIM_AMT, ")
+    return QStringLiteral("SELECT X.INCOME_DATE, X.YYYYMM, X.COM_CODE, X.PO_NO, X.ITEM_KIND, X.AMT AS INCOME_AMT, X.VAT AS INCOME_VAT, X.CLAIM AS CLAIM_AMT, ")
         + kByHandScopeColumns
         + QStringLiteral(" FROM (SELECT I.INCOME_DATE, I.YYYYMM, I.COM_CODE, I.PO_NO, I.WS_SERL, I.STEP, '1' AS ITEM_KIND, I.INCOME_MONEY AS AMT, "
                          "I.INCOME_TAX AS VAT, I.CLAIM_MONEY AS CLAIM FROM MK_INCOME_WS I WHERE I.INCOME_DATE >= ? AND I.INCOME_DATE <= ?"
@@ -219,7 +217,15 @@ void BM_DepositDaySourceBesideByHand(benchmark::State& state)
                          " FROM MK_INCOME_JAEGO J WHERE J.INCOME_DATE >= ? AND J.INCOME_DATE <= ?"
                          " UNION ALL SELECT T.PAY_DATE, T.YYYYMM, T.COM_CODE, T.PO_NO, 0, 0, '3', ISNULL(T.PAY_AMT, 0), ISNULL(T.PAY_VAT, 0), 0"
                          " FROM MK_TRUCK_ASK T WHERE T.PAY_DATE >= ? AND T.PAY_DATE <= ? AND (ISNULL(T.PAY_AMT, 0) <> 0 OR ISNULL(T.PAY_VAT, 0) <> 0)) X")
-        + kByHandScopeJoins + QStringLiteral(" ORDER BY X.INCOME_DATE, X.COM_CODE, X.PO_NO, X.ITEM_KIND, X.YYYYMM, X.WS_SERL, X.STEP");
+        + kByHandScopeJoins;
+}
+
+// The day's deposits of every kind in dong, without VAT: the three ledgers by hand.
+void BM_DepositDaySourceBesideByHand(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const std::string day = depositDay().toStdString();
+    const QString byHand = depositsByHand() + QStringLiteral(" ORDER BY X.INCOME_DATE, X.COM_CODE, X.PO_NO, X.ITEM_KIND, X.YYYYMM, X.WS_SERL, X.STEP");
     const QStringList compared =
         QStringList{"INCOME_DATE", "YYYYMM", "COM_CODE", "PO_NO", "ITEM_KIND", "INCOME_AMT", "INCOME_VAT", "CLAIM_AMT"} + kScopeCompared;
     const QString exec = QStringLiteral("EXEC KNTQ08_DEPOSIT_DAY %1, %1, '', '', '1', '3', '', '', '', '', '', '', '', '', '', '', ''")
@@ -229,18 +235,16 @@ void BM_DepositDaySourceBesideByHand(benchmark::State& state)
 }
 BENCHMARK(BM_DepositDaySourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-// The billed items of the latest billed month at its last day in dong: billed, the day's and the
-// month's deposits, deposited and outstanding to the day, every ledger by hand (every deposit
-// against a round counted: the volume holds knitting fees alone, no advance, which the
-// receivables would match by the style's note).
-void BM_BillingDaySourceBesideByHand(benchmark::State& state)
+// The billed items of `day`'s month in dong as of the day, one row per customer, style, item class
+// and item with the scope columns: billed, the day's and the month's deposits, deposited and
+// outstanding to the day, every ledger by hand (every deposit against a round counted: the volume
+// holds knitting fees alone, no advance, which the receivables would match by the style's note).
+QString billedByHand()
 {
-    db::DbSession& db = volume();
-    const std::string day = billedDay().toStdString(), month = day.substr(0, 7), first = month + "/01";
     const QString paid = QStringLiteral(
         "(SELECT ISNULL(SUM(I.%1), 0) FROM MK_INCOME_WS I WHERE I.YYYYMM = A.YYYYMM AND I.COM_CODE = A.COM_CODE AND I.PO_NO = A.PO_NO"
         " AND I.WS_SERL = A.WS_SERL AND I.STEP = A.STEP AND I.INCOME_DATE %2)");
-    const QString byHand =
+    return
         QStringLiteral("SELECT X.COM_CODE, X.PO_NO, X.ITEM_KIND, SUM(X.ASK_KG) AS ASK_KG, SUM(X.ASK_MONEY) AS ASK_AMT, SUM(X.ASK_TAX) AS ASK_VAT, "
                        "SUM(X.DEP_DAY) AS DEP_DAY, SUM(X.DEP_MONTH) AS DEP_MONTH, SUM(X.DEP_TODATE) AS DEP_TODATE, "
                        "SUM(X.ASK_MONEY - X.DEP_TODATE - X.CLAIMED) AS OUTSTANDING, ")
@@ -261,9 +265,20 @@ void BM_BillingDaySourceBesideByHand(benchmark::State& state)
                          " AND J.PO_NO = K.PO_NO AND J.WS_SERL = K.WS_SERL AND J.INCOME_DATE BETWEEN ? AND ?),"
                          " (SELECT ISNULL(SUM(J.INCOME_MONEY), 0) FROM MK_INCOME_JAEGO J WHERE J.YYYYMM = K.YYYYMM AND J.COM_CODE = K.COM_CODE"
                          " AND J.PO_NO = K.PO_NO AND J.WS_SERL = K.WS_SERL AND J.INCOME_DATE <= ?), 0 FROM MK_JAEGO_ASK K WHERE K.YYYYMM = ?) X")
-        + kByHandScopeJoins + QStringLiteral(" GROUP BY X.COM_CODE, X.PO_NO, X.ITEM_KIND, ") + kByHandScopeGroup
-        + QStringLiteral(" ORDER BY X.COM_CODE, X.PO_NO, TG_CODE, X.ITEM_KIND");
-    const std::vector<db::Value> values = {day, first, day, day, day, month, day, first, day, day, month, day, first, day, day, month};
+        + kByHandScopeJoins + QStringLiteral(" GROUP BY X.COM_CODE, X.PO_NO, X.ITEM_KIND, ") + kByHandScopeGroup;
+}
+std::vector<db::Value> billedByHandValues(const std::string& day)
+{
+    const std::string month = day.substr(0, 7), first = month + "/01";
+    return {day, first, day, day, day, month, day, first, day, day, month, day, first, day, day, month};
+}
+
+// The billed items of the latest billed month at its last day in dong, by hand.
+void BM_BillingDaySourceBesideByHand(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString byHand = billedByHand() + QStringLiteral(" ORDER BY X.COM_CODE, X.PO_NO, TG_CODE, X.ITEM_KIND");
+    const std::vector<db::Value> values = billedByHandValues(billedDay().toStdString());
     const QStringList compared = QStringList{"COM_CODE", "PO_NO", "ITEM_KIND", "ASK_KG", "ASK_AMT", "ASK_VAT", "DEP_DAY", "DEP_MONTH",
                                              "DEP_TODATE", "OUTSTANDING"}
         + kScopeCompared;
@@ -279,6 +294,96 @@ void BM_BillingDayToPdf(benchmark::State& state)
                        {billedDay(), "3", "", "", "", "", "", "1", "1", "1", "", "", "", "1", "6", "", "", ""});
 }
 BENCHMARK(BM_BillingDayToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The invoice panel's deposit reports over the busiest deposit month to its last deposit day: the
+// lines of KNTQ08H8_2_DAY (the billing against its deposits) and KNTQ08H8_DAY (the deposits paid
+// in, from the month's first day) beside the same lines by hand over the per-item rows above,
+// every customer by customer (the month files at level 1) and with the box (the styles under each
+// customer under each sales team); and the two month files to PDF (target 5 s each).
+const QString& depositMonthEnd()
+{
+    static const QString day =
+        busiest("SELECT TOP 1 MAX(INCOME_DATE) FROM MK_INCOME_WS GROUP BY SUBSTRING(INCOME_DATE, 1, 7) ORDER BY COUNT(*) DESC, MAX(INCOME_DATE)");
+    return day;
+}
+
+// The lines over rows D (the scope columns and `figures`, sums of D's): by customer, or with
+// `team` the styles under each customer under each sales team; the columns as the sources name them.
+QString byHandLines(const QString& rows, const QString& figures, bool team)
+{
+    const QString lines = team ? QStringLiteral("D.SALE_TEAM_NAME AS SALE_GROUP, D.COM_CODE AS GROUP_CODE, D.SNAME AS GROUP_NAME, D.PO_NO AS LINE_CODE, "
+                                                "D.STYLE_NO AS LINE_NAME")
+                               : QStringLiteral("'' AS SALE_GROUP, '' AS GROUP_CODE, '' AS GROUP_NAME, D.COM_CODE AS LINE_CODE, D.SNAME AS LINE_NAME");
+    const QString keys = team ? QStringLiteral("D.SALE_TEAM_NAME, D.COM_CODE, D.SNAME, D.PO_NO, D.STYLE_NO") : QStringLiteral("D.COM_CODE, D.SNAME");
+    return QStringLiteral("SELECT ") + lines + QStringLiteral(", '' AS ORDER_LINE, ") + figures + QStringLiteral(" FROM (") + rows
+        + QStringLiteral(") D GROUP BY ") + keys;
+}
+const QStringList kLineCompared = {"SALE_GROUP", "GROUP_CODE", "GROUP_NAME", "LINE_CODE", "LINE_NAME", "ORDER_LINE"};
+
+// The fifteen positions of 일일 입금 청구 현황 (sixteen of 일일 입금 결제 현황, 16 "1" the month to
+// the day): every customer by customer (8 "1", 9 "1", 13 "1"), or with the box (9 "").
+QString invoiceDepositCall(const char* procedure, bool team, bool payment)
+{
+    QStringList v = {depositMonthEnd(), "3", "", "", "", "", "", "1", team ? "" : "1", "", "", "", "1", "", ""};
+    if (payment) v << QStringLiteral("1");
+    QStringList quoted;
+    for (const QString& x : v) quoted << fnSqlStr(x);
+    return QStringLiteral("EXEC ") + QLatin1String(procedure) + QLatin1Char(' ') + quoted.join(QStringLiteral(", "));
+}
+
+// A source's lines beside those by hand over `rows` (bound `values`), their figures `figures` (the
+// sums of D's columns, named `names`).
+void invoiceLinesBesideByHand(benchmark::State& state, const char* procedure, bool team, bool payment, const QString& rows,
+                              const std::vector<db::Value>& values, const QString& figures, const QStringList& names)
+{
+    db::DbSession& db = volume();
+    const QString byHand = byHandLines(rows, figures, team);
+    const QStringList compared = kLineCompared + names;
+    const QString exec = invoiceDepositCall(procedure, team, payment);
+    fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); }, [&] { return fnSideQuery(db, byHand, values, compared); }, false);
+}
+
+void invoiceBillingBesideByHand(benchmark::State& state, bool team)
+{
+    const QStringList names = {"ASK_AMT", "ASK_VAT", "DEP_DAY", "DEP_MONTH", "DEP_TODATE", "OUTSTANDING"};
+    QStringList sums;
+    for (const QString& n : names) sums << QStringLiteral("SUM(D.%1) AS %1").arg(n);
+    invoiceLinesBesideByHand(state, "KNTQ08H8_2_DAY", team, false, billedByHand(), billedByHandValues(depositMonthEnd().toStdString()),
+                             sums.join(QStringLiteral(", ")), names);
+}
+void BM_InvoiceBillingByCustomerBesideByHand(benchmark::State& state) { invoiceBillingBesideByHand(state, false); }
+BENCHMARK(BM_InvoiceBillingByCustomerBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+void BM_InvoiceBillingByTeamBesideByHand(benchmark::State& state) { invoiceBillingBesideByHand(state, true); }
+BENCHMARK(BM_InvoiceBillingByTeamBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The deposits by kind: knitting fees and advances "1", other (the stock money) "4", transport "3".
+void invoicePaymentBesideByHand(benchmark::State& state, bool team)
+{
+    const QString kind = QStringLiteral("SUM(CASE WHEN D.ITEM_KIND = '%1' THEN D.INCOME_AMT ELSE 0 END) AS %2");
+    const QString sums = kind.arg(QStringLiteral("1"), QStringLiteral("KNIT_AMT")) + QStringLiteral(", ") + kind.arg(QStringLiteral("4"), QStringLiteral("OTHER_AMT"))
+        + QStringLiteral(", ") + kind.arg(QStringLiteral("3"), QStringLiteral("TRUCK_AMT"))
+        + QStringLiteral(", SUM(D.INCOME_AMT) AS TOTAL_AMT, SUM(D.INCOME_VAT) AS INCOME_VAT, SUM(D.CLAIM_AMT) AS CLAIM_AMT");
+    const std::string to = depositMonthEnd().toStdString(), from = to.substr(0, 8) + "01";
+    invoiceLinesBesideByHand(state, "KNTQ08H8_DAY", team, true, depositsByHand(), {from, to, from, to, from, to}, sums,
+                             {"KNIT_AMT", "OTHER_AMT", "TRUCK_AMT", "TOTAL_AMT", "INCOME_VAT", "CLAIM_AMT"});
+}
+void BM_InvoicePaymentByCustomerBesideByHand(benchmark::State& state) { invoicePaymentBesideByHand(state, false); }
+BENCHMARK(BM_InvoicePaymentByCustomerBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+void BM_InvoicePaymentByTeamBesideByHand(benchmark::State& state) { invoicePaymentBesideByHand(state, true); }
+BENCHMARK(BM_InvoicePaymentByTeamBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_InvoiceBillingMonthToPdf(benchmark::State& state)
+{
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08H8_2_NEW_1_MON"),
+                       {depositMonthEnd(), "3", "", "", "", "", "", "1", "1", "", "", "", "1", "", ""});
+}
+BENCHMARK(BM_InvoiceBillingMonthToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_InvoicePaymentMonthToPdf(benchmark::State& state)
+{
+    fnBenchReportToPdf(state, volume(), QStringLiteral("KNTQ08H8_NEW_1_MON"),
+                       {depositMonthEnd(), "3", "", "", "", "", "", "1", "1", "", "", "", "1", "", "", "1"});
+}
+BENCHMARK(BM_InvoicePaymentMonthToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The inspections of the busiest month ("D": per check day, order line, machine and room, the
 // rolls' weights and the defects) beside the same rows by hand.
 void BM_FabricDefectSourceBesideByHand(benchmark::State& state)

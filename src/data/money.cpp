@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace data {
@@ -186,16 +187,20 @@ QString Decimal::text(int decimals, Rounding mode) const
     if (!valid_) return {};
     decimals = std::clamp(decimals, 0, kMaxScale);
     const Decimal r = rounded(decimals, mode);
-    const Int128 m = magnitude(r.units_);
-    const Int128 unit = power10(decimals);
-    QString whole;
-    for (Int128 w = m / unit; whole.isEmpty() || w > 0; w /= 10) whole.prepend(QChar(u'0' + int(w % 10)));
-    QString out = (r.units_ < 0 ? QStringLiteral("-") : QString()) + whole;
-    if (decimals > 0) {
-        QString fraction;
-        Int128 f = m % unit;
-        for (int k = 0; k < decimals; ++k, f /= 10) fraction.prepend(QChar(u'0' + int(f % 10)));
-        out += QLatin1Char('.') + fraction;
+    // the digits of the units from the last, at least one before the point; a report writes
+    // thousands of figures, so the 128-bit division is kept to the magnitudes that need it
+    char digits[64];
+    int n = 0;
+    Int128 m = magnitude(r.units_);
+    for (; m > Int128(UINT64_MAX); m /= 10) digits[n++] = char('0' + int(m % 10));
+    for (unsigned long long w = static_cast<unsigned long long>(m); w > 0; w /= 10) digits[n++] = char('0' + int(w % 10));
+    while (n < decimals + 1) digits[n++] = '0';
+    QString out;
+    out.reserve(n + 2);
+    if (r.units_ < 0) out += QLatin1Char('-');
+    for (int k = n - 1; k >= 0; --k) {
+        out += QLatin1Char(digits[k]);
+        if (k == decimals && decimals > 0) out += QLatin1Char('.');
     }
     return out;
 }

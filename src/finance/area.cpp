@@ -63,7 +63,7 @@ const app::Area& fnFinanceArea()
 {
     static const app::Area area{
         .name = "finance",
-        .schemaVersion = 4,
+        .schemaVersion = 5,
         .screens =
             {
                 {"KNTI0725", [] { return new KNTI0725; }},

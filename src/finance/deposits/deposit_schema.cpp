@@ -218,6 +218,8 @@ std::vector<db::SchemaObject> fnDepositSchema()
             UP_SCODE   VARCHAR(8),
             CONSTRAINT PK_MK_TRUCK_ASK PRIMARY KEY (FEE_GUBUN, PAPER_NO, BOOK_NO, STD_DATE)))"},
         {"IX_MK_TRUCK_ASK_CUSTOMER", "CREATE INDEX IX_MK_TRUCK_ASK_CUSTOMER ON MK_TRUCK_ASK (COM_CODE, YYYYMM)"},
+        // the billed items of a month for every customer (the receivables and the day's billing)
+        {"IX_MK_TRUCK_ASK_MONTH", "CREATE INDEX IX_MK_TRUCK_ASK_MONTH ON MK_TRUCK_ASK (YYYYMM)"},
     };
     for (db::SchemaObject& o :
          feeTriggers(kReceipt, "TR_IPHA_MAIN_FEE", "UPDATE OF IPHA_NO, IPHA_DATE, COM_CODE, PO_NO, TRUCK_FEE, FEE_GUBUN, TAX_GUBUN"))

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -28,13 +30,14 @@ struct StyleFacts {
 
 struct Item {
     QString month, customer, poNo, kind;
-    long long wsSerl = 0;
+    long long wsSerl = 0, step = 0;
     Decimal billed, deposited, claimed;
     Decimal billedTax, depositedTax, claimedTax; // VAT "2": the VAT apart
     Decimal depositedDay, depositedMonth;        // the date's month alone: on the date, in the month up to it
 };
 
 struct FiguresReceivables {
+    QStringList head; // the row's fields, those below the level empty
     Decimal billed, deposited, claimed, outstanding, byClass[4]; // 당월, 정상, 장기, 악성
     Decimal billedTax, depositedTax, claimedTax, outstandingTax;
     Decimal depositedDay, depositedMonth;
@@ -46,6 +49,23 @@ const char* const kColumnsReceivables[] = {"COM_CODE", "SNAME",    "DEPT_CODE", 
                                 "CLAIMED",   "OUTSTANDING", "CUR_MONTH", "NORMAL", "LONG_TERM", "BAD"};
 const char* const kTaxColumns[] = {"BILLED_TAX", "DEPOSITED_TAX", "CLAIMED_TAX", "OUTSTANDING_TAX"};
 const char* const kMonthColumns[] = {"DEPOSITED_DAY", "DEPOSITED_MONTH"};
+
+// Reads the rows of `sql` (up to its WHERE clause's last test, bound `values`) whose `column` is
+// one of `codes`, a few hundred codes to a statement; every row when `codes` is null.
+void readRowsAmong(db::DbSession& s, const QString& sql, const std::vector<db::Value>& values, const char* column, const std::set<QString>* codes,
+                   const std::function<void()>& row)
+{
+    if (!codes) return readRows(s, sql, values, row);
+    constexpr qsizetype kPerStatement = 400;
+    for (auto it = codes->begin(); it != codes->end();) {
+        std::vector<db::Value> v = values;
+        qsizetype n = 0;
+        for (; it != codes->end() && n < kPerStatement; ++it, ++n) v.push_back(bound(*it));
+        readRows(s, sql + QStringLiteral(" AND ") + QLatin1String(column) + QStringLiteral(" IN (") + QStringLiteral("?, ").repeated(n).chopped(2)
+                        + QLatin1Char(')'),
+                 v, row);
+    }
+}
 
 int classColumn(const QString& cls) { return cls == QLatin1String("3") ? 0 : cls == QLatin1String("2") ? 1 : cls == QLatin1String("4") ? 2 : 3; }
 
@@ -88,20 +108,6 @@ void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth)
         return v;
     };
 
-    std::map<std::pair<QString, QString>, StyleFacts> styles;
-    readRows(s,
-             QStringLiteral("SELECT COM_CODE, PO_NO, STYLE_NO, DEPT_CODE, PART_CODE, TEAM_CODE, BUY_CODE, DIV_CODE, IS_OVER, NOTE FROM MK_JSTYLE "
-                            "WHERE 1 = 1")
-                 + custTest,
-             customer.isEmpty() ? std::vector<db::Value>{} : std::vector<db::Value>{bound(customer)}, [&] {
-                 const auto f = [&](int c) { return s.GData(c).trimmed(); };
-                 styles[{f(0), f(1)}] = {f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9)};
-             });
-    const auto style = [&](const QString& c, const QString& p) {
-        const auto it = styles.find({c, p});
-        return it == styles.end() ? StyleFacts{} : it->second;
-    };
-
     std::vector<Item> items;
     // knitting fees and advances, with their deposits and claims up to the date
     using RoundKey = std::tuple<QString, QString, QString, long long, long long, QString>;
@@ -118,15 +124,11 @@ void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth)
                      add(p[1], p[3], storedNumber(s.GData(8), "CLAIM_MONEY"), storedNumber(s.GData(9), "CLAIM_TAX"));
                      addDated(p[4], p[5], s.GData(10).trimmed(), storedNumber(s.GData(6), "INCOME_MONEY"), storedNumber(s.GData(7), "INCOME_TAX"));
                  });
+        // matched with their deposits once the styles are read
         readRows(s, fnBilledItemRowsSql(*fnBilledItemLedger(QStringLiteral("1")), monthTest, !customer.isEmpty()), args({}), [&] {
                      const auto f = [&](int c) { return s.GData(c).trimmed(); };
-                     const QString kind = style(f(1), f(2)).note == QStringLiteral("대납") ? QStringLiteral("2") : QStringLiteral("1");
-                     Item i{f(0), f(1), f(2), QStringLiteral("1"), s.GData(3).toLongLong()};
+                     Item i{f(0), f(1), f(2), QStringLiteral("1"), s.GData(3).toLongLong(), s.GData(4).toLongLong()};
                      add(i.billed, i.billedTax, storedNumber(f(6), "ASK_MONEY"), storedNumber(f(7), "ASK_TAX"));
-                     const auto it = paid.find({f(0), f(1), f(2), s.GData(3).toLongLong(), s.GData(4).toLongLong(), kind});
-                     if (it != paid.end())
-                         i.deposited = it->second[0], i.claimed = it->second[1], i.depositedTax = it->second[2], i.claimedTax = it->second[3],
-                         i.depositedDay = it->second[4], i.depositedMonth = it->second[5];
                      items.push_back(i);
                  });
     }
@@ -137,13 +139,16 @@ void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth)
                  fnBilledItemRowsSql(*fnBilledItemLedger(QStringLiteral("3")), monthTest, !customer.isEmpty(),
                                      QStringLiteral("PAY_AMT, PAY_VAT, PAY_DATE")),
                  args({}), [&] {
+                     // a month bills many fee documents of a style: each field read once
                      const auto f = [&](int c) { return s.GData(c).trimmed(); };
-                     Item& i = fees[{f(0), f(1), f(2)}];
-                     i.month = f(0), i.customer = f(1), i.poNo = f(2), i.kind = QStringLiteral("3");
+                     const QString payDate = f(10);
+                     const Decimal payAmt = storedNumber(f(8), "PAY_AMT"), payVat = storedNumber(f(9), "PAY_VAT");
+                     auto [at, added] = fees.try_emplace({f(0), f(1), f(2)});
+                     Item& i = at->second;
+                     if (added) std::tie(i.month, i.customer, i.poNo) = at->first, i.kind = QStringLiteral("3");
                      add(i.billed, i.billedTax, storedNumber(f(6), "ASK_AMT"), storedNumber(f(7), "ASK_VAT"));
-                     if (!f(10).isEmpty() && f(10) <= date)
-                         add(i.deposited, i.depositedTax, storedNumber(f(8), "PAY_AMT"), storedNumber(f(9), "PAY_VAT"));
-                     addDated(i.depositedDay, i.depositedMonth, f(10), storedNumber(f(8), "PAY_AMT"), storedNumber(f(9), "PAY_VAT"));
+                     if (!payDate.isEmpty() && payDate <= date) add(i.deposited, i.depositedTax, payAmt, payVat);
+                     addDated(i.depositedDay, i.depositedMonth, payDate, payAmt, payVat);
                  });
         for (auto& [key, i] : fees) items.push_back(i);
     }
@@ -169,24 +174,54 @@ void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth)
                  });
     }
 
+    // The styles, worksheets and names the items need: the narrowed read takes those of the month's
+    // items alone, the whole read every row.
+    std::set<QString> itemCustomers, itemStyles;
+    for (const Item& i : items) itemCustomers.insert(i.customer), itemStyles.insert(i.poNo);
+    const std::set<QString>* namedCustomers = onlyDateMonth ? &itemCustomers : nullptr;
+    const std::set<QString>* namedStyles = onlyDateMonth ? &itemStyles : nullptr;
+    const std::vector<db::Value> customerValue = customer.isEmpty() ? std::vector<db::Value>{} : std::vector<db::Value>{bound(customer)};
+    std::map<std::pair<QString, QString>, StyleFacts> styles;
+    readRowsAmong(s,
+                  QStringLiteral("SELECT COM_CODE, PO_NO, STYLE_NO, DEPT_CODE, PART_CODE, TEAM_CODE, BUY_CODE, DIV_CODE, IS_OVER, NOTE FROM MK_JSTYLE "
+                                 "WHERE 1 = 1")
+                      + custTest,
+                  customerValue, "PO_NO", namedStyles, [&] {
+                      const auto f = [&](int c) { return s.GData(c).trimmed(); };
+                      styles[{f(0), f(1)}] = {f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9)};
+                  });
+    const auto style = [&](const QString& c, const QString& p) {
+        const auto it = styles.find({c, p});
+        return it == styles.end() ? StyleFacts{} : it->second;
+    };
+    // a knitting round's deposits and claims: those of the make kind its style's note gives ("대납" the advances)
+    for (Item& i : items) {
+        if (i.kind != QLatin1String("1")) continue;
+        const QString make = style(i.customer, i.poNo).note == QStringLiteral("대납") ? QStringLiteral("2") : QStringLiteral("1");
+        const auto it = paid.find({i.month, i.customer, i.poNo, i.wsSerl, i.step, make});
+        if (it != paid.end())
+            i.deposited = it->second[0], i.claimed = it->second[1], i.depositedTax = it->second[2], i.claimedTax = it->second[3],
+            i.depositedDay = it->second[4], i.depositedMonth = it->second[5];
+    }
+
     // names and terms
     std::map<QString, QString> customers, groups;
     std::map<QString, std::pair<int, int>> terms;
     std::map<std::tuple<QString, QString, QString, QString>, QString> orgNames; // customer, dept, part, team
     std::map<std::tuple<QString, QString, long long>, QString> fabricGroups;
-    readRows(s, QStringLiteral("SELECT CODE, SNAME FROM TSL15"), {}, [&] { customers[s.GData(0).trimmed()] = s.GData(1).trimmed(); });
-    readRows(s, QStringLiteral("SELECT CUST_CODE, GEUL_DGU, GEUL_D FROM TSL151"), {},
-         [&] { terms[s.GData(0).trimmed()] = {s.GData(1).trimmed().toInt(), s.GData(2).trimmed().toInt()}; });
-    readRows(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, DEPT_NAME FROM TSL154"), {},
-         [&] { orgNames[{s.GData(0).trimmed(), s.GData(1).trimmed(), {}, {}}] = s.GData(2).trimmed(); });
-    readRows(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME FROM TSL155"), {},
-         [&] { orgNames[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), {}}] = s.GData(3).trimmed(); });
-    readRows(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME FROM TSL157"), {}, [&] {
+    readRowsAmong(s, QStringLiteral("SELECT CODE, SNAME FROM TSL15 WHERE 1 = 1"), {}, "CODE", namedCustomers,
+                  [&] { customers[s.GData(0).trimmed()] = s.GData(1).trimmed(); });
+    readRowsAmong(s, QStringLiteral("SELECT CUST_CODE, GEUL_DGU, GEUL_D FROM TSL151 WHERE 1 = 1"), {}, "CUST_CODE", namedCustomers,
+                  [&] { terms[s.GData(0).trimmed()] = {s.GData(1).trimmed().toInt(), s.GData(2).trimmed().toInt()}; });
+    readRowsAmong(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, DEPT_NAME FROM TSL154 WHERE 1 = 1"), {}, "CUST_CODE", namedCustomers,
+                  [&] { orgNames[{s.GData(0).trimmed(), s.GData(1).trimmed(), {}, {}}] = s.GData(2).trimmed(); });
+    readRowsAmong(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME FROM TSL155 WHERE 1 = 1"), {}, "CUST_CODE", namedCustomers,
+                  [&] { orgNames[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), {}}] = s.GData(3).trimmed(); });
+    readRowsAmong(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME FROM TSL157 WHERE 1 = 1"), {}, "CUST_CODE", namedCustomers, [&] {
         orgNames[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).trimmed()}] = s.GData(4).trimmed();
     });
     readRows(s, QStringLiteral("SELECT TG_CODE, TG_NAME FROM MK_TEXTILE_GROUP"), {}, [&] { groups[s.GData(0).trimmed()] = s.GData(1).trimmed(); });
-    readRows(s, QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, TG_CODE FROM MK_WORKSHEET") + (customer.isEmpty() ? QString() : QStringLiteral(" WHERE COM_CODE = ?")),
-         customer.isEmpty() ? std::vector<db::Value>{} : std::vector<db::Value>{bound(customer)},
+    readRowsAmong(s, QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, TG_CODE FROM MK_WORKSHEET WHERE 1 = 1") + custTest, customerValue, "PO_NO", namedStyles,
          [&] { fabricGroups[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).toLongLong()}] = s.GData(3).trimmed(); });
     const auto name = [](const auto& map, const auto& key) {
         const auto it = map.find(key);
@@ -194,8 +229,8 @@ void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth)
     };
 
     // one output row per key of the level
+    const QDate onDate = data::fnReadDate(date);
     std::map<QStringList, FiguresReceivables> sums;
-    std::map<QStringList, QStringList> heads;
     for (const Item& i : items) {
         const StyleFacts st = style(i.customer, i.poNo);
         const QString tgCode = i.kind == QLatin1String("3") ? QString() : name(fabricGroups, std::tuple{i.customer, i.poNo, i.wsSerl});
@@ -217,7 +252,7 @@ void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth)
         const bool settled = (outstanding + outstandingTax).isZero();
         if (cls.size() == 1 && cls != QLatin1String("1") && (itemClass != cls || settled)) continue;
         const QDate dueDay = data::fnReadDate(due);
-        const long long over = dueDay.isValid() ? std::max<long long>(0, dueDay.daysTo(data::fnReadDate(date))) : 0;
+        const long long over = dueDay.isValid() ? std::max<long long>(0, dueDay.daysTo(onDate)) : 0;
         const QString itemName = fnBilledItemLedger(i.kind)->name;
         QStringList head = {i.customer,
                             name(customers, i.customer),
@@ -247,8 +282,9 @@ void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth)
                            head[0], head[2], head[4], head[6], head[8], head[12], head[13],
                            level == 6 ? QStringLiteral("%1").arg(i.wsSerl, 6, 10, QLatin1Char('0')) : QString()};
         key << head;
-        FiguresReceivables& f = sums[key];
-        heads[key] = head;
+        const auto [at, added] = sums.try_emplace(std::move(key));
+        FiguresReceivables& f = at->second;
+        if (added) f.head = std::move(head);
         f.billed += i.billed;
         f.deposited += i.deposited;
         f.claimed += i.claimed;
@@ -264,7 +300,7 @@ void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth)
     for (const auto& [key, f] : sums) {
         if (level < 6 && cls.size() == 1 && cls != QLatin1String("1") && (f.outstanding + f.outstandingTax).isZero()) continue;
         std::vector<db::Value> row;
-        for (const QString& v : heads[key]) row.push_back(db::Value(v.toStdString()));
+        for (const QString& v : f.head) row.push_back(db::Value(v.toStdString()));
         for (const Decimal& d : {f.billed, f.deposited, f.claimed, f.outstanding, f.byClass[0], f.byClass[1], f.byClass[2], f.byClass[3]})
             row.push_back(db::Value(d.text(0).toStdString()));
         if (apart)

@@ -46,7 +46,8 @@ QString fnReceivableClassName(const QString& cls);
 // `onlyDateMonth` it reads only the items billed in the date's month, as of the date: the rows the
 // whole read gives for that month, with two more columns, DEPOSITED_DAY and DEPOSITED_MONTH (what
 // was deposited against each on the date, and from the month's first day up to it, counted as
-// DEPOSITED is), for a caller that needs one month.
+// DEPOSITED is), for a caller that needs one month. That read takes only the styles, worksheets,
+// names and terms its items need; the whole read takes those tables whole.
 void fnReceivables(db::ProcedureContext& ctx, bool onlyDateMonth);
 
 void sbRegisterReceivables(db::Registry& registry);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "data/dates.h"
@@ -73,24 +74,29 @@ int column(const db::ResultSet& rs, const char* name) { return fnResultColumn(rs
 
 } // namespace
 
-db::ResultSet fnDepositDayRows(db::Connection& c, const QStringList& values)
+namespace {
+
+// The deposit rows of KNTQ08_DEPOSIT_DAY's values before the scope (INCOME_DATE, YYYYMM, COM_CODE,
+// PO_NO, WS_NO, STEP, ITEM_KIND, AMT, VAT, CLAIM, CLAIM_VAT, EX_RATE), one statement per ledger,
+// their values added to `params`.
+QStringList depositParts(const QStringList& values, std::vector<db::Value>& params)
 {
     const char* const caller = "KNTQ08_DEPOSIT_DAY";
     const std::string from = fnSummaryValue(values, 0), to = fnSummaryValue(values, 1), kind = fnSummaryValue(values, 2);
-    const bool vat = fnSummaryValue(values, 3) == "1", dong = fnSummaryValue(values, 4) == "1";
-    const SummaryConditions cond = fnSummaryConditions(values, 5);
+    const bool dong = fnSummaryValue(values, 4) == "1";
     if (!kind.empty() && kind != "1" && kind != "2" && kind != "3") throw db::ProcedureError(std::string(caller) + ": no such kind " + kind);
-    std::vector<db::Value> params;
     QStringList parts;
     const auto period = [&](const QString& col) {
         params.insert(params.end(), {db::Value(from), db::Value(to)});
         return QStringLiteral(" WHERE ") + col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" <= ?");
     };
+    // in dollars a deposit is taken at the rate its round's dong row was formed with; in dong no rate is read
     if (kind.empty() || kind == "1")
         parts << QStringLiteral("SELECT I.INCOME_DATE, I.YYYYMM, I.COM_CODE, I.PO_NO, I.WS_SERL AS WS_NO, I.STEP, '1' AS ITEM_KIND, "
-                                "I.INCOME_MONEY AS AMT, I.INCOME_TAX AS VAT, I.CLAIM_MONEY AS CLAIM, I.CLAIM_TAX AS CLAIM_VAT, "
-                                "ISNULL(A.EX_RATE, 0) AS EX_RATE FROM MK_INCOME_WS I LEFT JOIN MK_MONTH_ASK A ON A.YYYYMM = I.YYYYMM "
-                                "AND A.COM_CODE = I.COM_CODE AND A.PO_NO = I.PO_NO AND A.WS_SERL = I.WS_SERL AND A.STEP = I.STEP")
+                                "I.INCOME_MONEY AS AMT, I.INCOME_TAX AS VAT, I.CLAIM_MONEY AS CLAIM, I.CLAIM_TAX AS CLAIM_VAT, ")
+                + (dong ? QStringLiteral("0 AS EX_RATE FROM MK_INCOME_WS I")
+                        : QStringLiteral("ISNULL(A.EX_RATE, 0) AS EX_RATE FROM MK_INCOME_WS I LEFT JOIN MK_MONTH_ASK A ON A.YYYYMM = I.YYYYMM "
+                                         "AND A.COM_CODE = I.COM_CODE AND A.PO_NO = I.PO_NO AND A.WS_SERL = I.WS_SERL AND A.STEP = I.STEP"))
                 + period(QStringLiteral("I.INCOME_DATE"));
     // no dollar ledger keeps the stock money or the transport fees
     if (dong && (kind.empty() || kind == "2"))
@@ -102,6 +108,18 @@ db::ResultSet fnDepositDayRows(db::Connection& c, const QStringList& values)
                                 "ISNULL(T.PAY_AMT, 0) AS AMT, ISNULL(T.PAY_VAT, 0) AS VAT, 0 AS CLAIM, 0 AS CLAIM_VAT, 0 AS EX_RATE "
                                 "FROM MK_TRUCK_ASK T")
                 + period(QStringLiteral("T.PAY_DATE")) + QStringLiteral(" AND (ISNULL(T.PAY_AMT, 0) <> 0 OR ISNULL(T.PAY_VAT, 0) <> 0)");
+    return parts;
+}
+
+} // namespace
+
+db::ResultSet fnDepositDayRows(db::Connection& c, const QStringList& values)
+{
+    const char* const caller = "KNTQ08_DEPOSIT_DAY";
+    const bool vat = fnSummaryValue(values, 3) == "1", dong = fnSummaryValue(values, 4) == "1";
+    const SummaryConditions cond = fnSummaryConditions(values, 5);
+    std::vector<db::Value> params;
+    const QStringList parts = depositParts(values, params);
 
     std::vector<std::string> names = {"INCOME_DATE", "YYYYMM"};
     names.insert(names.end(), kScopeNames.begin(), kScopeNames.end());
@@ -140,7 +158,7 @@ db::ResultSet fnDepositDayRows(db::Connection& c, const QStringList& values)
     return out;
 }
 
-db::ResultSet fnBillingDayRows(db::Connection& c, const QStringList& values)
+db::ResultSet fnBillingDayRows(db::Connection& c, const QStringList& values, const std::set<std::string>* columns)
 {
     const char* const caller = "KNTQ08_BILLING_DAY";
     const QString date = values.value(0).trimmed();
@@ -155,13 +173,20 @@ db::ResultSet fnBillingDayRows(db::Connection& c, const QStringList& values)
     for (const finance::BilledItemLedger& item : finance::fnBilledItemLedgers()) {
         const QString rows = finance::fnBilledItemRowsSql(item, QStringLiteral(" = ?"), false, {}, !dong);
         if (rows.isEmpty()) continue;
+        // summed to its round first: a month bills many transport fee documents of a style, and the
+        // scope columns' joins are then made once per round
         parts << QStringLiteral("SELECT B.YYYYMM, B.COM_CODE, B.PO_NO, B.WS_SERL AS WS_NO, B.STEP, '") + item.kind
-                + QStringLiteral("' AS ITEM_KIND, B.ASK_KG, B.ASK_MONEY, B.ASK_TAX FROM (") + rows + QStringLiteral(") B");
+                + QStringLiteral("' AS ITEM_KIND, SUM(B.ASK_KG) AS ASK_KG, SUM(B.ASK_MONEY) AS ASK_MONEY, SUM(B.ASK_TAX) AS ASK_TAX FROM (") + rows
+                + QStringLiteral(") B GROUP BY B.YYYYMM, B.COM_CODE, B.PO_NO, B.WS_SERL, B.STEP");
         params.emplace_back(month.toStdString());
     }
-    const QString sql = QStringLiteral("SELECT ") + fnSummaryScopeColumns()
+    // the item's keys always read
+    std::set<std::string> read;
+    if (columns) read = *columns, read.insert({"COM_CODE", "PO_NO", "TG_CODE"});
+    const std::set<std::string>* only = columns ? &read : nullptr;
+    const QString sql = QStringLiteral("SELECT ") + fnSummaryScopeColumns(only)
         + QStringLiteral(", F.ITEM_KIND, SUM(F.ASK_KG) AS ASK_KG, SUM(F.ASK_MONEY) AS ASK_MONEY, SUM(F.ASK_TAX) AS ASK_TAX")
-        + scopedFrom(parts, cond, params) + QStringLiteral(" GROUP BY ") + fnSummaryScopeGroupBy()
+        + scopedFrom(parts, cond, params) + QStringLiteral(" GROUP BY ") + fnSummaryScopeGroupBy(only)
         + QStringLiteral(", F.ITEM_KIND");
 
     // an item: customer, style, item class, kind
@@ -249,6 +274,30 @@ db::ResultSet fnBillingDayRows(db::Connection& c, const QStringList& values)
 
 namespace {
 
+// The group of a daily report's lines at a level: the customer, or at the styles' level
+// `styleGroup`'s scope column (the sales team or the item class).
+std::pair<const char*, const char*> lineGroup(const SummaryLineUnit& unit, const char* styleGroup)
+{
+    if (unit.styles && styleGroup) {
+        const std::string g(styleGroup);
+        if (g == "SALE_TEAM") return {"SALE_TEAM", "SALE_TEAM_NAME"};
+        if (g == "TG_CODE") return {"TG_CODE", "TG_NAME"};
+    }
+    return {"COM_CODE", "SNAME"};
+}
+
+// The scope columns the lines of shapedLines below read.
+std::set<std::string> lineColumns(const std::string& level, const char* styleGroup, bool sale, bool detail)
+{
+    const SummaryLineUnit unit = fnSummaryLineUnit(level);
+    const auto [code, name] = lineGroup(unit, styleGroup);
+    std::set<std::string> out = {unit.code, unit.name};
+    if (level != "1") out.insert({code, name});
+    if (sale) out.insert("SALE_TEAM_NAME");
+    if (detail && !unit.styles) out.insert("STYLE_NO");
+    return out;
+}
+
 // The lines of a daily report over rows carrying the scope columns: the unit of the level, the
 // group (the customer; at the styles' level `styleGroup`, a scope column, or none), with `sale`
 // the sales team above, with `detail` the styles under each line; each line's figures the exact
@@ -257,15 +306,14 @@ db::ResultSet shapedLines(const db::ResultSet& rows, const std::string& level, c
                           const std::vector<std::string>& figureNames, const std::vector<int>& places,
                           const std::function<std::vector<Decimal>(std::size_t)>& figuresOf)
 {
-    const auto col = [&](std::size_t r, const char* name) { return rows.text(r, fnResultColumn(rows, "the daily lines", name)).trimmed(); };
     const SummaryLineUnit unit = fnSummaryLineUnit(level);
     const bool customers = level == "1";
-    const char *groupCode = "COM_CODE", *groupName = "SNAME";
-    if (unit.styles && styleGroup) {
-        const std::string g(styleGroup);
-        if (g == "SALE_TEAM") groupCode = "SALE_TEAM", groupName = "SALE_TEAM_NAME";
-        else if (g == "TG_CODE") groupCode = "TG_CODE", groupName = "TG_NAME";
-    }
+    const auto [groupCode, groupName] = lineGroup(unit, styleGroup);
+    // the columns found once, not on every row
+    const auto at = [&](const char* name) { return fnResultColumn(rows, "the daily lines", name); };
+    const int saleName = at("SALE_TEAM_NAME"), gCode = at(groupCode), gName = at(groupName), uCode = at(unit.code), uName = at(unit.name),
+              style = at("STYLE_NO");
+    const auto col = [&](std::size_t r, int c) { return rows.text(r, c).trimmed(); };
     using Key = std::tuple<QString, QString, QString, QString>;
     struct Line {
         QString groupName, lineName;
@@ -273,10 +321,10 @@ db::ResultSet shapedLines(const db::ResultSet& rows, const std::string& level, c
     };
     std::map<Key, Line> lines;
     for (std::size_t r = 0; r < rows.rowCount(); ++r) {
-        Line& l = lines[{sale ? col(r, "SALE_TEAM_NAME") : QString(), customers ? QString() : col(r, groupCode), col(r, unit.code),
-                         detail && !unit.styles ? col(r, "STYLE_NO") : QString()}];
-        l.groupName = customers ? QString() : col(r, groupName);
-        l.lineName = col(r, unit.name);
+        Line& l = lines[{sale ? col(r, saleName) : QString(), customers ? QString() : col(r, gCode), col(r, uCode),
+                         detail && !unit.styles ? col(r, style) : QString()}];
+        l.groupName = customers ? QString() : col(r, gName);
+        l.lineName = col(r, uName);
         const std::vector<Decimal> f = figuresOf(r);
         if (l.fig.empty()) l.fig.assign(f.size(), Decimal::fromUnits(0, 0));
         for (std::size_t i = 0; i < f.size(); ++i) l.fig[i] += f[i];
@@ -380,7 +428,8 @@ db::ResultSet invoiceBillingLines(db::Connection& c, const QStringList& position
     const char* const caller = "KNTQ08H8_2_DAY";
     const InvoiceDepositShape shape = invoiceDepositShape(positions);
     const QStringList values = QStringList{positions.value(0), QStringLiteral("1")} + invoiceDepositConditions(positions, shape.level);
-    const db::ResultSet rows = fnBillingDayRows(c, values);
+    const std::set<std::string> printed = lineColumns(shape.level, shape.styleGroup, shape.sale, false);
+    const db::ResultSet rows = fnBillingDayRows(c, values, &printed);
     std::vector<int> cols;
     for (const char* name : {"ASK_AMT", "ASK_VAT", "DEP_DAY", "DEP_MONTH", "DEP_TODATE", "OUTSTANDING"}) cols.push_back(fnResultColumn(rows, caller, name));
     return shapedLines(rows, shape.level, shape.styleGroup, shape.sale, false, {"ASK_AMT", "ASK_VAT", "DEP_DAY", "DEP_MONTH", "DEP_TODATE", "OUTSTANDING"},
@@ -389,6 +438,42 @@ db::ResultSet invoiceBillingLines(db::Connection& c, const QStringList& position
                            for (int i : cols) f.push_back(figure(rows.text(r, i), caller));
                            return f;
                        });
+}
+
+// The deposits of KNTQ08_DEPOSIT_DAY's values (in dong) summed per scope and item kind in the
+// statement, whole dong and exact: the scope columns, ITEM_KIND, INCOME_AMT, INCOME_VAT and
+// CLAIM_AMT as its rows give them, summed; for lines that need no deposit apart, so that a month's
+// deposits are not carried row by row. Only the scope columns `columns` names are read (the others
+// empty), and the sums are theirs.
+db::ResultSet depositSumsByScope(db::Connection& c, const QStringList& values, const std::set<std::string>& columns)
+{
+    const char* const caller = "KNTQ08_DEPOSIT_DAY";
+    if (fnSummaryValue(values, 4) != "1") throw db::ProcedureError(std::string(caller) + ": deposits are summed in dong alone");
+    const bool vat = fnSummaryValue(values, 3) == "1";
+    std::vector<db::Value> params;
+    const QStringList deposits = depositParts(values, params);
+    std::vector<std::string> names = kScopeNames;
+    names.insert(names.end(), {"ITEM_KIND", "INCOME_AMT", "INCOME_VAT", "CLAIM_AMT"});
+    db::ResultSet out(names);
+    if (deposits.isEmpty()) return out;
+    // summed to the round first, so that the scope columns are joined once per round
+    const QStringList parts = {QStringLiteral("SELECT D.COM_CODE, D.PO_NO, D.WS_NO, D.STEP, D.ITEM_KIND, SUM(D.AMT) AS AMT, SUM(D.VAT) AS VAT, "
+                                              "SUM(D.CLAIM) AS CLAIM, SUM(D.CLAIM_VAT) AS CLAIM_VAT FROM (")
+                               + deposits.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") D GROUP BY D.COM_CODE, D.PO_NO, D.WS_NO, D.STEP, D.ITEM_KIND")};
+    const QString sql = QStringLiteral("SELECT ") + fnSummaryScopeColumns(&columns)
+        + QStringLiteral(", F.ITEM_KIND, SUM(F.AMT) AS AMT, SUM(F.VAT) AS VAT, SUM(F.CLAIM) AS CLAIM, SUM(F.CLAIM_VAT) AS CLAIM_VAT")
+        + scopedFrom(parts, fnSummaryConditions(values, 5), params) + QStringLiteral(" GROUP BY ") + fnSummaryScopeGroupBy(&columns)
+        + QStringLiteral(", F.ITEM_KIND");
+    for (db::ResultSet& rs : c.run(sql.toStdString(), params))
+        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+            const auto at = [&](int i) { return figure(rs.text(r, kScopeCount + 1 + i), caller); };
+            const Decimal amt = at(0), tax = at(1), claim = at(2), claimTax = at(3);
+            std::vector<db::Value> row = scopeCells(rs, r, 0);
+            row.insert(row.end(), {db::Value(fnTrimmedCell(rs, r, kScopeCount)), db::Value((vat ? amt + tax : amt).text(0).toStdString()),
+                                   db::Value(tax.text(0).toStdString()), db::Value((vat ? claim + claimTax : claim).text(0).toStdString())});
+            out.appendRow(row);
+        }
+    return out;
 }
 
 db::ResultSet invoicePaymentLines(db::Connection& c, const QStringList& positions)
@@ -400,7 +485,7 @@ db::ResultSet invoicePaymentLines(db::Connection& c, const QStringList& position
     // 16 "1": from the month's first day
     const QString from = fnSummaryValue(positions, 15) == "1" ? date.left(8) + QStringLiteral("01") : date;
     const QStringList values = QStringList{from, date, QString(), QString(), QStringLiteral("1")} + invoiceDepositConditions(positions, shape.level);
-    const db::ResultSet rows = fnDepositDayRows(c, values);
+    const db::ResultSet rows = depositSumsByScope(c, values, lineColumns(shape.level, shape.styleGroup, shape.sale, false));
     const int kind = fnResultColumn(rows, caller, "ITEM_KIND"), amt = fnResultColumn(rows, caller, "INCOME_AMT"),
               vat = fnResultColumn(rows, caller, "INCOME_VAT"), claim = fnResultColumn(rows, caller, "CLAIM_AMT");
     return shapedLines(rows, shape.level, shape.styleGroup, shape.sale, false,

@@ -51,6 +51,8 @@
 //     with 16 "1", every kind without VAT: KNIT_AMT, OTHER_AMT, TRUCK_AMT, TOTAL_AMT, INCOME_VAT,
 //     CLAIM_AMT.
 #include <QStringList>
+#include <set>
+#include <string>
 
 #include "db/result_set.h"
 
@@ -63,8 +65,9 @@ namespace reports {
 
 // The deposit rows for the 17 values.
 db::ResultSet fnDepositDayRows(db::Connection& c, const QStringList& values);
-// The billing rows for the 14 values.
-db::ResultSet fnBillingDayRows(db::Connection& c, const QStringList& values);
+// The billing rows for the 14 values. With `columns`, only the scope columns it names (and the
+// customer, style and item class, which key an item) are read, the others empty.
+db::ResultSet fnBillingDayRows(db::Connection& c, const QStringList& values, const std::set<std::string>* columns = nullptr);
 
 void sbRegisterBillingDepositSources(db::Registry& registry);
 

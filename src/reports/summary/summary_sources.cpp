@@ -42,21 +42,23 @@ SummaryConditions fnSummaryConditions(const QStringList& values, int first)
     return {v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10), v(11)};
 }
 
-QString fnSummaryScopeColumns()
+QString fnSummaryScopeColumns(const std::set<std::string>* only)
 {
     QStringList out;
-    for (const ScopeColumn& c : kScopeColumns) out << QLatin1String(c.expr) + QStringLiteral(" AS ") + QLatin1String(c.name);
+    for (const ScopeColumn& c : kScopeColumns)
+        out << (!only || only->count(c.name) ? QLatin1String(c.expr) : QLatin1String("''")) + QStringLiteral(" AS ") + QLatin1String(c.name);
     return out.join(QStringLiteral(", "));
 }
 
-QStringList fnSummaryScopeKeys()
+QStringList fnSummaryScopeKeys(const std::set<std::string>* only)
 {
     QStringList out;
-    for (const ScopeColumn& c : kScopeColumns) out << QLatin1String(c.expr);
+    for (const ScopeColumn& c : kScopeColumns)
+        if (!only || only->count(c.name)) out << QLatin1String(c.expr);
     return out;
 }
 
-QString fnSummaryScopeGroupBy() { return fnSummaryScopeKeys().join(QStringLiteral(", ")); }
+QString fnSummaryScopeGroupBy(const std::set<std::string>* only) { return fnSummaryScopeKeys(only).join(QStringLiteral(", ")); }
 
 QString fnSummaryScopeJoins(const QString& serial)
 {

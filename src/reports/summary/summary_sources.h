@@ -14,6 +14,7 @@
 // TG_CODE, TG_NAME (the worksheet's item class), PO_NO, STYLE_NO.
 #include <QString>
 #include <QStringList>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,14 @@ SummaryConditions fnSummaryConditions(const QStringList& values, int first);
 // The scope columns' select list, and the joins they and the conditions need (aliases CU, D1, D2,
 // D3, WS, TG, TM and the style chain's Z, the style, W and X). `serial` the worksheet's number among F's
 // columns as a number (the worksheet read by its key), else F.WS_SERL as text.
-QString fnSummaryScopeColumns();
+// With `only`, the columns it does not name are empty texts (their joins, when no condition
+// reads them, left to the server to skip).
+QString fnSummaryScopeColumns(const std::set<std::string>* only = nullptr);
 QString fnSummaryScopeJoins(const QString& serial = {});
-// The scope column expressions, in the select list's order, for a GROUP BY: as a list, and joined.
-QStringList fnSummaryScopeKeys();
-QString fnSummaryScopeGroupBy();
+// The scope column expressions, in the select list's order, for a GROUP BY (those `only` names):
+// as a list, and joined.
+QStringList fnSummaryScopeKeys(const std::set<std::string>* only = nullptr);
+QString fnSummaryScopeGroupBy(const std::set<std::string>* only = nullptr);
 
 // The conditions from customer on, on the joins above (the work kind and scope are the source's:
 // they lie on its documents).

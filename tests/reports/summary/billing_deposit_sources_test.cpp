@@ -202,12 +202,12 @@ TEST_F(BillingDeposit, TheSameFiguresAsTheReceivablesAndTheBillingDay)
     }
 }
 
-// The receivables read narrowed to the date's month (what the billing source reads) gives that
-// month's rows of the whole read, column for column, the earlier months left out, and two columns
-// more (the deposits on the day and in the month): on a day of February and of March and on March's
-// last day, VAT together, without and apart.
-TEST_F(BillingDeposit, TheReceivablesOfOneMonthAreTheWholeReadsRowsOfThatMonth)
+// The receivables of `args` (a date, item by item) read narrowed to the date's month and whole:
+// the narrowed read's rows and the whole read's rows of that month, each to the whole read's
+// columns; the narrowed read has those columns and the day's and the month's deposits after them.
+std::pair<QStringList, QStringList> fnReceivablesBothWays(const std::vector<db::Value>& args)
 {
+    // the first `columns` of the rows of `month` ("" every row)
     const auto texts = [](const db::ResultSet& rs, const QString& month, int columns) {
         QStringList out;
         int m = -1;
@@ -222,23 +222,91 @@ TEST_F(BillingDeposit, TheReceivablesOfOneMonthAreTheWholeReadsRowsOfThatMonth)
         return out;
     };
     db::Connection& c = *gobjConnHolder->Connection();
+    db::ProcedureContext whole(c, args), month(c, args);
+    finance::fnReceivables(whole, false);
+    finance::fnReceivables(month, true);
+    if (whole.results().size() != 1 || month.results().size() != 1) {
+        ADD_FAILURE() << "a read gave no single result";
+        return {};
+    }
+    const db::ResultSet &one = month.results().front(), &all = whole.results().front();
+    std::vector<std::string> names = all.columnNames();
+    names.insert(names.end(), {"DEPOSITED_DAY", "DEPOSITED_MONTH"});
+    EXPECT_EQ(one.columnNames(), names);
+    return {texts(one, {}, all.columnCount()), texts(all, QString::fromStdString(db::valueToText(args.front())).left(7), all.columnCount())};
+}
+
+// The receivables read narrowed to the date's month (what the billing source reads) gives that
+// month's rows of the whole read, column for column, the earlier months left out, and two columns
+// more (the deposits on the day and in the month): on a day of February and of March and on March's
+// last day, VAT together, without and apart.
+TEST_F(BillingDeposit, TheReceivablesOfOneMonthAreTheWholeReadsRowsOfThatMonth)
+{
     for (const char* day : {"2031/02/20", "2031/03/04", "2031/03/10", "2031/03/31"})
         for (const char* vat : {"1", "0", "2"}) {
             SCOPED_TRACE(std::string(day) + " VAT " + vat);
-            const std::vector<db::Value> args = {std::string(day), "", "", "", "", "", "", "", "", "", "", "", "6", std::string(vat), ""};
-            db::ProcedureContext whole(c, args), month(c, args);
-            finance::fnReceivables(whole, false);
-            finance::fnReceivables(month, true);
-            ASSERT_EQ(whole.results().size(), 1u);
-            ASSERT_EQ(month.results().size(), 1u);
-            const db::ResultSet &one = month.results().front(), &all = whole.results().front();
-            std::vector<std::string> names = all.columnNames();
-            names.insert(names.end(), {"DEPOSITED_DAY", "DEPOSITED_MONTH"});
-            EXPECT_EQ(one.columnNames(), names);
-            const QStringList narrowed = texts(one, {}, all.columnCount());
+            const auto [narrowed, ofMonth] =
+                fnReceivablesBothWays({std::string(day), "", "", "", "", "", "", "", "", "", "", "", "6", std::string(vat), ""});
             EXPECT_FALSE(narrowed.isEmpty());
-            EXPECT_EQ(narrowed, texts(all, QString(day).left(7), all.columnCount()));
+            EXPECT_EQ(narrowed, ofMonth);
         }
+}
+
+// The narrowed read takes the styles, worksheets and names of the month's items alone: with O'NEIL's
+// P3 billed (and its fee paid) in February only, with its terms, headquarters and worksheet, and 401
+// more styles of AAA billed a transport fee each in March (more codes than one statement takes), it
+// still gives the whole read's rows of the month, whatever the item kind, customer and VAT.
+TEST_F(BillingDeposit, TheNarrowedReceivablesReadNoMoreThanTheMonthsItemsNeed)
+{
+    QStringList styles, fees;
+    for (int n = 1; n <= 401; ++n) {
+        const QString po = QStringLiteral("Q%1").arg(n, 3, 10, QLatin1Char('0'));
+        styles << QStringLiteral("('0002', '%1', 'S-%1', '007')").arg(po);
+        fees << QStringLiteral("('C', '%1', 'A2', '2031/03/03', '2031/03', '2031/03', '0002', '%2', %3, 100, %3, 100, '2031/03/%4')")
+                    .arg(n, 6, 10, QLatin1Char('0')).arg(po).arg(1000 + n).arg(n % 2 ? QStringLiteral("10") : QStringLiteral("05"));
+    }
+    ASSERT_TRUE(execEach({
+        "INSERT INTO TSL151 (CUST_CODE, GEUL_DGU, GEUL_D) VALUES ('0002', '1', '10'), ('0005', '2', '15')",
+        "INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0005', '009', 'O''NEIL 본부')",
+        "UPDATE MK_JSTYLE SET DEPT_CODE = '009' WHERE PO_NO = 'P3'",
+        "INSERT INTO MK_MONTH_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_KG, ASK_MONEY, ASK_TAX, EX_RATE) VALUES "
+        "('2031/02', '0005', 'P3', 1, 1, 5, 30000, 3000, 25000)",
+        "INSERT INTO MK_INCOME_WS (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, INCOME_DATE, INCOME_MONEY, INCOME_TAX, CLAIM_MONEY, "
+        "CLAIM_TAX) VALUES ('2031/02', 'P3', '0005', 1, 1, '1', '2031/02/20', 10000, 1000, 0, 0)",
+        "INSERT INTO MK_TRUCK_ASK (FEE_GUBUN, PAPER_NO, BOOK_NO, STD_DATE, CHUL_YYMM, YYYYMM, COM_CODE, PO_NO, ASK_AMT, ASK_VAT, PAY_AMT, "
+        "PAY_VAT, PAY_DATE) VALUES ('C', '000002', 'A1', '2031/02/02', '2031/02', '2031/02', '0005', 'P3', 7000, 700, 7000, 700, '2031/02/20')",
+    }));
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, DEPT_CODE) VALUES " + styles.join(", ")));
+    ASSERT_TRUE(exec("INSERT INTO MK_TRUCK_ASK (FEE_GUBUN, PAPER_NO, BOOK_NO, STD_DATE, CHUL_YYMM, YYYYMM, COM_CODE, PO_NO, ASK_AMT, ASK_VAT, "
+                     "PAY_AMT, PAY_VAT, PAY_DATE) VALUES "
+                     + fees.join(", ")));
+    // every item (level 6): a level above sums the months together, and the whole read's rows of one month are then not apart
+    const struct {
+        const char *day, *customer, *kind, *vat;
+        std::size_t rows; // of the narrowed read
+    } cases[] = {
+        {"2031/02/20", "", "", "2", 3},      // P1's and P3's fees, P3's transport fee
+        {"2031/02/20", "0005", "", "1", 2},  // one customer, the other's styles left out
+        {"2031/02/20", "", "3", "1", 1},     // the transport fees
+        {"2031/03/10", "", "", "2", 405},    // P1's, P2's fees, stock money, the 402 transport fees
+        {"2031/03/10", "0002", "1", "0", 2}, // the knitting fees alone: no transport fee's style read
+        {"2031/03/10", "0005", "", "1", 0},  // a customer billed nothing in the month
+        {"2031/03/31", "", "3", "2", 402},   // the transport fees of the month's last day
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.day) + " customer " + k.customer + " kind " + k.kind + " VAT " + k.vat);
+        const auto [narrowed, ofMonth] = fnReceivablesBothWays(
+            {std::string(k.day), std::string(k.customer), "", "", "", "", "", std::string(k.kind), "", "", "", "", "6", std::string(k.vat), ""});
+        EXPECT_EQ(narrowed.size(), k.rows);
+        EXPECT_EQ(narrowed, ofMonth);
+        // the names, terms and style facts were found: every row names its customer, and P3 its headquarters and due date
+        for (const QString& row : narrowed) {
+            EXPECT_FALSE(row.section('|', 1, 1).isEmpty()) << row.toStdString();
+            if (row.section('|', 8, 8) == "P3")
+                EXPECT_TRUE(row.startsWith("0005|O'NEIL|009|O'NEIL 본부|") && row.section('|', 15, 15) == "2031/04/15") << row.toStdString();
+            if (row.section('|', 8, 8) == "Q401") EXPECT_TRUE(row.contains("|S-Q401|")) << row.toStdString();
+        }
+    }
 }
 
 // The fourteen reports on the fixture: each family's lines by level, the groups and details, the
