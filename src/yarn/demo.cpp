@@ -2,7 +2,7 @@
 // that the triggers build the stock: receipts (one prefix and one receipt number each, boxes of
 // the demo's styles and their yarns), issues to the machines, floor returns of residual yarn,
 // shipments to the subcontract knitters (one style each, every weekday) and their re-receipts,
-// cart moves, customer conversions and a few returns to suppliers; then the receipt lines and
+// cart moves, customer conversions and a box a week returned to its supplier; then the receipt lines and
 // headers summed from the receipt rows.
 //
 // The shipments draw from a generator of their own: how many go out, and which boxes come back,
@@ -81,7 +81,7 @@ public:
             if (d.dayOfWeek() <= Qt::Friday) shipment(d);
             if (d.dayOfWeek() == Qt::Wednesday) cartMoves(d);
             if (d.dayOfWeek() == Qt::Friday) conversions(d);
-            if ((d.day() <= 7 || (d.day() >= 15 && d.day() <= 21)) && d.dayOfWeek() == Qt::Tuesday) supplierReturn(d);
+            if (d.dayOfWeek() == Qt::Tuesday) supplierReturn(d);
             if (d.dayOfWeek() == Qt::Tuesday) processing(d, 2 + d.day() % 4, false);
             if (d.dayOfWeek() == Qt::Saturday && d.addDays(7).month() != d.month()) processing(d, 1, true);
             issues(d);
@@ -308,15 +308,16 @@ private:
                     .arg(QLatin1String(kInColumns), next.arg(QStringLiteral("L")), date(d), inList(barcodes));
     }
 
-    // Two of the newest settled boxes of one receipt (one style) go back to the supplier under a
-    // paper number of six digits; their documents are summed afterwards (demo_returns.cpp).
+    // Every week the newest settled box of a receipt goes back to the supplier under a paper number
+    // of six digits (about one received box in a hundred); the documents are summed afterwards
+    // (demo_returns.cpp).
     void supplierReturn(const QDate& d)
     {
         const QList<int> ready = settled(d, 1);
-        // The newest receipt with two boxes ready (a residual box comes back alone under its own prefix).
+        // The newest box of a receipt with two boxes ready (a residual box comes back alone under its own prefix).
         QList<int> chosen;
         for (int k = int(ready.size()) - 1; k > 0 && chosen.isEmpty(); --k)
-            if (stock_[ready[k]].barcode.left(11) == stock_[ready[k - 1]].barcode.left(11)) chosen = {ready[k], ready[k - 1]};
+            if (stock_[ready[k]].barcode.left(11) == stock_[ready[k - 1]].barcode.left(11)) chosen = {ready[k]};
         QStringList barcodes;
         for (int i : chosen) {
             Box& b = stock_[i];

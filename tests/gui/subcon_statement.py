@@ -27,7 +27,8 @@ def box_right_of(root, label, twips_from_label, text=None):
 
 
 def pick():
-    """The open settled month, a knitter's style with an unconfirmed billing row and a yarn row."""
+    """The open settled month, a knitter's style with an unconfirmed billing row and a yarn row, its
+    style number its own (typed into the style box, a number many styles share finds another)."""
     closed = {r[0] for r in g.sql("SELECT DISTINCT YYYYMM FROM MK_MAGAM_JUNG WHERE GUBN = 'Y'")}
     months = [r[0] for r in g.sql("SELECT DISTINCT YYYYMM FROM MK_SUBCON_ASK ORDER BY 1 DESC")]
     month = next(m for m in months if m not in closed)
@@ -36,6 +37,8 @@ def pick():
                  "WHERE A.YYYYMM = ? AND A.PAPER_NO = '' AND A.CONFIRM_YN = 'N' AND A.ASK_KG > 0 "
                  "AND EXISTS (SELECT 1 FROM MK_SUBCON_YARN Y WHERE Y.YYYYMM = A.YYYYMM AND Y.SUB_COM = A.SUB_COM "
                  "AND Y.PO_NO = A.PO_NO AND Y.JAEGO_KG > 0) "
+                 "AND NOT EXISTS (SELECT 1 FROM MK_JSTYLE O WHERE O.STYLE_NO = J.STYLE_NO "
+                 "AND (O.COM_CODE <> J.COM_CODE OR O.PO_NO <> J.PO_NO)) "
                  "ORDER BY A.SUB_COM, A.PO_NO", month)
     if not rows:
         raise g.Failed(f"no unconfirmed knitter's style with yarn in {month}")

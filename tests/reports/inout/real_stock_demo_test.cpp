@@ -37,11 +37,12 @@ TEST(RealStockDemo, ACountDayShowsTheCountsOfAllThreePlaces)
     ASSERT_GE(days.size(), 2) << "the rooms count every month-end";
     const QString blank = QString(", ''").repeated(16);
     for (const QString& day : days) {
-        // the stored counts of the day by place: the warehouse's, the floor's boxes and remnant,
-        // the rooms' fabric in yarn by the combination's shares
+        // the stored counts of the day by place: the warehouse's, the floor's boxes and remnant
+        // (counts in hundredths, their sums back to hundredths: the database may add them as
+        // floating point), the rooms' fabric in yarn by the combination's shares
         const Decimal stored[3] = {
-            amount(column(s, "SELECT SUM(YARN_KG) FROM MK_REAL_YARN WHERE STD_DATE = '" + day + "'").value(0)),
-            amount(column(s, "SELECT SUM(JUNG_KG + YARN_KG) FROM MK_REAL_FAC WHERE STD_DATE = '" + day + "'").value(0)),
+            amount(column(s, "SELECT SUM(YARN_KG) FROM MK_REAL_YARN WHERE STD_DATE = '" + day + "'").value(0)).rounded(2),
+            amount(column(s, "SELECT SUM(JUNG_KG + YARN_KG) FROM MK_REAL_FAC WHERE STD_DATE = '" + day + "'").value(0)).rounded(2),
             amount(column(s, "SELECT SUM(F.IPGO_KG * W.YARN_CODE_RATE / 100) FROM MK_REAL_FAB F INNER JOIN MK_WS_PATTERN_SUB W "
                              "ON W.PO_NO = F.PO_NO AND W.COM_CODE = F.COM_CODE AND W.WS_SERL = F.WS_SERL AND W.NAME_NO = F.NAME_NO "
                              "WHERE F.STD_DATE = '" + day + "'")

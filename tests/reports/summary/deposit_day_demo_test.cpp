@@ -1,6 +1,7 @@
 // The deposits on the demo against the deposit status (KNTQ0708): the knitting fees of the latest
 // deposit day printed to PDF, its total the day's deposits the status lists; and the invoice
-// panel's deposits as paid over that month to the day, their knitting fees the status's month.
+// panel's deposits as paid over that month to the day, their knitting fees the status's month; and
+// the demo's deposits of every kind on most of its working days.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -104,6 +105,36 @@ TEST_F(DepositDayDemo, TheInvoicePanelsMonthOfDepositsHasTheDepositStatusKnittin
     auto r = opened("KNTQ08H8_NEW_1_MON", {day, "3", "", "", "", "", "", "1", "1", "", "", "", "1", "", "", "1"});
     ASSERT_TRUE(r);
     expectGrandTotal(*r, money, 0);
+}
+
+TEST_F(DepositDayDemo, MostWorkingDaysHaveDepositsOfEveryKind)
+{
+    // the working days of the factory calendar from the first knitting-fee deposit to the latest
+    const QString span = QStringLiteral("FROM TPD16 W WHERE W.HUIL_GU = '0' AND W.JAKUP_DATE >= (SELECT MIN(INCOME_DATE) FROM MK_INCOME_WS) "
+                                        "AND W.JAKUP_DATE <= '%1'")
+                             .arg(day);
+    const auto count = [&](const QString& sql) {
+        db::DbSession& s = shell.session();
+        EXPECT_TRUE(s.OpenResult(sql)) << s.ErrorText().toStdString();
+        const int n = s.GData(0).toInt();
+        s.MClose();
+        return n;
+    };
+    const int days = count(QStringLiteral("SELECT COUNT(*) ") + span);
+    ASSERT_GT(days, 150) << "most of a year";
+    const struct {
+        const char* kind;
+        const char* paid; // the rows of a kind paid on W's day
+        int tenths;       // the working days with some, in tenths at least
+    } kinds[] = {
+        {"knitting fees and advances", "SELECT 1 FROM MK_INCOME_WS D WHERE D.INCOME_DATE = W.JAKUP_DATE", 5},
+        {"transport fees", "SELECT 1 FROM MK_TRUCK_ASK D WHERE D.PAY_DATE = W.JAKUP_DATE", 8},
+        {"stock money", "SELECT 1 FROM MK_INCOME_JAEGO D WHERE D.INCOME_DATE = W.JAKUP_DATE", 8},
+    };
+    for (const auto& k : kinds) {
+        const int with = count(QStringLiteral("SELECT COUNT(*) ") + span + QStringLiteral(" AND EXISTS (%1)").arg(QLatin1String(k.paid)));
+        EXPECT_GE(with * 10, days * k.tenths) << k.kind << ": " << with << " of " << days << " working days";
+    }
 }
 
 } // namespace

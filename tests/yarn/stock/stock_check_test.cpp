@@ -1,13 +1,17 @@
 // The stock check finds each fault planted in a small clean store, and nothing in the clean store
-// or in the demo's year; on the demo the stock of today derived from the logs is the stock table.
+// or in the demo's year; on the demo the stock of today derived from the logs is the stock table,
+// and the year's returns and re-receipts fall in most of its weeks.
 #include <QDate>
 #include <QElapsedTimer>
 
 #include <iostream>
+#include <map>
+#include <set>
 
 #include "app/area.h"
 #include "app/demo_data.h"
 #include "db/test_database.h"
+#include "yarn/period_moves.h"
 #include "yarn/stock/stock_as_of.h"
 #include "yarn/stock/stock_check.h"
 #include "yarn/yarn_fixture.h"
@@ -192,6 +196,34 @@ TEST_F(DemoStock, YearIsClean)
                 EXPECT_EQ(one(count.arg(yarn::fnStockAsOfSql(date, driver))), expected) << date.toStdString() << int(driver);
             }
     }
+
+    // The year's moves as the reports read them: supplier returns (about one received box in a
+    // hundred), floor returns and re-receipts each fall in nine weeks in ten or more.
+    const QDate first = QDate::fromString(one("SELECT MIN(IPGO_DATE) FROM MK_IPGO_LOG WHERE GUBUN = '1'"), "yyyy/MM/dd");
+    const QDate monday = first.addDays(1 - first.dayOfWeek());
+    const int yearWeeks = int(monday.daysTo(QDate::fromString(today, "yyyy/MM/dd")) / 7) + 1;
+    std::map<QString, std::set<qint64>> weeks;
+    std::map<QString, long long> boxes;
+    for (const auto side : {yarn::YarnMoveSide::Both, yarn::YarnMoveSide::Rereceipt}) {
+        std::vector<db::Value> period;
+        for (int i = 0; i < yarn::fnYarnMovesParts(side); ++i) period.insert(period.end(), {db::Value(std::string()), db::Value(today.toStdString())});
+        ASSERT_TRUE(session->OpenResult("SELECT KIND, MOVE_DATE, SUM(BOX_CNT) FROM (" + yarn::fnYarnMovesSql(side) + ") X GROUP BY KIND, MOVE_DATE",
+                                        period))
+            << session->ErrorText();
+        for (; !session->EOF(); session->MoveNext()) {
+            const QString kind = session->GData(0).trimmed();
+            weeks[kind].insert(monday.daysTo(QDate::fromString(session->GData(1).trimmed(), "yyyy/MM/dd")) / 7);
+            boxes[kind] += session->GData(2).toLongLong();
+        }
+        session->MClose();
+    }
+    std::cout << "weeks of the year " << yearWeeks << "; with supplier returns " << weeks[yarn::kMoveSupplierReturn].size() << ", floor returns "
+              << weeks[yarn::kMoveFloorReturn].size() << ", re-receipts " << weeks[yarn::kMoveRereceipt].size() << "; boxes received "
+              << boxes[yarn::kMoveReceipt] << ", returned " << boxes[yarn::kMoveSupplierReturn] << "\n";
+    for (const char* kind : {yarn::kMoveSupplierReturn, yarn::kMoveFloorReturn, yarn::kMoveRereceipt})
+        EXPECT_GE(int(weeks[kind].size()) * 10, yearWeeks * 9) << kind << " in " << weeks[kind].size() << " of " << yearWeeks << " weeks";
+    EXPECT_GE(boxes[yarn::kMoveSupplierReturn] * 200, boxes[yarn::kMoveReceipt]) << "half a box in a hundred or more goes back";
+    EXPECT_LE(boxes[yarn::kMoveSupplierReturn] * 200, boxes[yarn::kMoveReceipt] * 3) << "a box and a half in a hundred at most";
 }
 
 } // namespace
