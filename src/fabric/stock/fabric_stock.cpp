@@ -159,4 +159,9 @@ std::vector<db::Value> fnFabricRoomStockParams(const QString& day)
     return std::vector<db::Value>(std::size_t(count), db::Value(day.toStdString()));
 }
 
+RoomStockReadSettings::RoomStockReadSettings(db::Connection& connection)
+    : db::ServerSettings(connection, {{"jit", "off"}, {"work_mem", "64MB"}})
+{
+}
+
 } // namespace fabric

@@ -347,7 +347,8 @@ std::optional<std::vector<BookStockLine>> fnBookStockOfDay(db::DbSession& db, co
     };
     if (!data::fnIsStrictDate(day)) return failed(QStringLiteral("the stock date is no date: ") + day);
     const production::FloorYarnStatement floor = production::fnFloorYarnSql(day.toStdString());
-    const QString rooms = fabric::fnFabricRoomStockSql();
+    db::Connection& connection = *db.connection();
+    const QString rooms = fabric::fnFabricRoomStockSql(connection.isServer());
     // the rooms' stock read once: each combination's yarns by their shares, and the fabric itself
     // as the line without a yarn (the combination's kilograms whether or not it has shares)
     const QString sql =
@@ -369,16 +370,19 @@ std::optional<std::vector<BookStockLine>> fnBookStockOfDay(db::DbSession& db, co
     const std::vector<db::Value> roomParams = fabric::fnFabricRoomStockParams(day);
     params.insert(params.end(), roomParams.begin(), roomParams.end());
     params.insert(params.end(), f.params.begin(), f.params.end());
-    if (!db.OpenResult(sql + f.sql + QStringLiteral(" GROUP BY B.PLACE_KIND, B.PLACE_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE"), params))
-        return failed(db.ErrorText());
     std::vector<BookStockLine> out;
-    for (; !db.EOF(); db.MoveNext()) {
-        BookStockLine l{db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).trimmed(), db.GData(4).trimmed(),
-                        bookNumber(db.GData(5)), bookNumber(db.GData(6))};
-        if (l.yarnKg.isZero() && l.fabricKg.isZero()) continue;
-        out.push_back(std::move(l));
+    {
+        const fabric::RoomStockReadSettings settings(connection);
+        if (!db.OpenResult(sql + f.sql + QStringLiteral(" GROUP BY B.PLACE_KIND, B.PLACE_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE"), params))
+            return failed(db.ErrorText());
+        for (; !db.EOF(); db.MoveNext()) {
+            BookStockLine l{db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).trimmed(), db.GData(4).trimmed(),
+                            bookNumber(db.GData(5)), bookNumber(db.GData(6))};
+            if (l.yarnKg.isZero() && l.fabricKg.isZero()) continue;
+            out.push_back(std::move(l));
+        }
+        db.MClose();
     }
-    db.MClose();
     // the yarn each knitter holds (the settlement's subcontract yarn rule at the day): a floor of
     // its own, as the floors' counts take it
     const std::optional<std::vector<settlement::SubconYarnStock>> held = settlement::fnSubconYarnOn(db, day, QString(), error);
