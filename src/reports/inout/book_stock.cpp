@@ -9,6 +9,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/server_settings.h"
 #include "fabric/stock/fabric_stock.h"
 #include "fabric/stock/physical_stock.h"
 #include "production/floor_stock/floor_yarn.h"
@@ -372,7 +373,10 @@ std::optional<std::vector<BookStockLine>> fnBookStockOfDay(db::DbSession& db, co
     params.insert(params.end(), f.params.begin(), f.params.end());
     std::vector<BookStockLine> out;
     {
-        const fabric::RoomStockReadSettings settings(connection);
+        // jit off on a server, as the room stock reads it, but its default memory: with more, the
+        // plan sums the warehouse's kilograms (floating point there) in another order, which moves
+        // a total at the hundredth
+        const db::ServerSettingsOff settings(connection, {"jit"});
         if (!db.OpenResult(sql + f.sql + QStringLiteral(" GROUP BY B.PLACE_KIND, B.PLACE_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE"), params))
             return failed(db.ErrorText());
         for (; !db.EOF(); db.MoveNext()) {
