@@ -9,7 +9,9 @@
 // the two reports to PDF went on PostgreSQL 8.26 -> 7.53 s (0.91) and 5.78 -> 3.99 s (0.69), on
 // SQLite (the same statement) 6.77 -> 6.59 s and 3.14 -> 2.83 s; KNTQ08C4_10_1 within its 5 s on
 // both, KNTQ08H_9_CHK_COM still over on both (of it Qt's PDF writing is 2 s). The sources stay
-// 0.44-1.16 of by hand, mid-year below the last day.
+// 0.44-1.16 of by hand, mid-year below the last day. With the lot lines keeping whether they
+// carried the mill's rolls and the rolls inspected again found by their index (load 9-13): SQLite
+// 7.08 -> 5.51 s and 3.27 -> 2.39 s, PostgreSQL 9.16 -> 6.98 s and 5.53 -> 4.30 s.
 #include <benchmark/benchmark.h>
 
 #include <QDate>

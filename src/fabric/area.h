@@ -27,6 +27,9 @@ QString fnLastInspectionDateSql(const QString& roll);
 QString fnLastInspectionRoomSql(const QString& roll);
 QString fnLastInspectionAssignments(const QString& roll);
 std::vector<db::SchemaRewrite> fnFabricRewrites();
+// Whether the lot line `line` (a table or row name with the invoice key and LINE_NUM) has a roll
+// row naming a roll of MK_DAYMAKE: what MK_CHULHA_LOT.MILL_ROLLS keeps (flag_triggers.cpp).
+QString fnLineMillRollsSql(const QString& line);
 // MK_REAL_FAB, MK_PROD_IPHA and the style views of the receipt's lookups (schema.cpp).
 std::vector<db::SchemaObject> fnStockAndReceiptSchema();
 // MK_CHECK's sixteen defect kilogram columns in grid order, the eight older ones the queries add

@@ -14,6 +14,10 @@
 //     one): an insert dated on or after the roll's last takes its place, a delete or a change of
 //     date or room sets them again from the roll's inspections.
 //     BAD_TOT is the sum of the 24 defect columns, kept on insert and on every change of them.
+//   - a lot line's MILL_ROLLS is 1 while any roll row of the line names a roll of MK_DAYMAKE
+//     (fnLineMillRollsSql), else 0: set again for the lines a change could touch, whichever of the
+//     three is written (a roll row added, removed or moved, a line added or renumbered, a roll
+//     added, removed or renumbered). The fabric stock of a date reads it of every lot line.
 #include "db/row_trigger.h"
 #include "fabric/area.h"
 
@@ -200,6 +204,34 @@ std::vector<db::TriggerStep> inspectionMoved()
     return keepLastInspection("NEW");
 }
 
+// The lot line `line` (MK_CHULHA_LOT or a trigger's row of either table, by the invoice key and the
+// line) takes the flag its roll rows give, written only when it changes.
+db::TriggerStep keepLineMillRolls(const QString& line)
+{
+    const QString flag = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(fnLineMillRollsSql(line));
+    return fnTriggerStatement(QStringLiteral("UPDATE MK_CHULHA_LOT SET MILL_ROLLS = %1 WHERE CHUL_YYMM = %2.CHUL_YYMM AND BOOK_NO = %2.BOOK_NO "
+                                             "AND PAPER_NO = %2.PAPER_NO AND LINE_NUM = %2.LINE_NUM AND MILL_ROLLS <> %1")
+                                  .arg(flag, line));
+}
+
+// The lines with a roll row numbered as the roll `row`: found through the roll rows' index (the
+// month of the rows first, so that the lines are read by their key), then each set again. The
+// guard spares the server the statement for a roll no invoice names (nearly every roll written).
+db::TriggerStep keepMillRollsOfRoll(const char* row)
+{
+    const QString r = QLatin1String(row);
+    const QString named = QStringLiteral("SELECT %2 FROM MK_CHULHA_SUB S WHERE S.ROLL_NUM = %1.ROLL_NUM").arg(r);
+    const QString lot = QStringLiteral("MK_CHULHA_LOT");
+    const QString flag = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(fnLineMillRollsSql(lot));
+    db::TriggerStep step = fnTriggerStatement(
+        QStringLiteral("UPDATE MK_CHULHA_LOT SET MILL_ROLLS = %1 WHERE CHUL_YYMM IN (%2) AND EXISTS (%3 AND S.CHUL_YYMM = MK_CHULHA_LOT.CHUL_YYMM "
+                       "AND S.BOOK_NO = MK_CHULHA_LOT.BOOK_NO AND S.PAPER_NO = MK_CHULHA_LOT.PAPER_NO AND S.LINE_NUM = MK_CHULHA_LOT.LINE_NUM) "
+                       "AND MILL_ROLLS <> %1")
+            .arg(flag, named.arg(QStringLiteral("S.CHUL_YYMM")), named.arg(QStringLiteral("1"))));
+    step.guard = QStringLiteral("EXISTS (%1)").arg(named.arg(QStringLiteral("1")));
+    return step;
+}
+
 std::string defectEvent()
 {
     std::string event = "UPDATE OF ROLL_NUM";
@@ -209,6 +241,13 @@ std::string defectEvent()
 }
 
 } // namespace
+
+QString fnLineMillRollsSql(const QString& line)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM MK_CHULHA_SUB U INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = U.ROLL_NUM "
+                          "WHERE U.CHUL_YYMM = %1.CHUL_YYMM AND U.BOOK_NO = %1.BOOK_NO AND U.PAPER_NO = %1.PAPER_NO AND U.LINE_NUM = %1.LINE_NUM)")
+        .arg(line);
+}
 
 QString fnLastInspectionDateSql(const QString& roll)
 {
@@ -227,11 +266,13 @@ QString fnLastInspectionAssignments(const QString& roll)
 
 std::vector<db::SchemaRewrite> fnFabricRewrites()
 {
-    // The rolls of a database made before the rolls kept their last inspection take it.
+    // The rolls of a database made before the rolls kept their last inspection take it; its lot
+    // lines, made before the lines kept whether they carried the mill's rolls, take that.
     return {{5,
              {(QStringLiteral("UPDATE MK_DAYMAKE SET %1 WHERE EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = MK_DAYMAKE.ROLL_NUM)")
                    .arg(fnLastInspectionAssignments(QStringLiteral("MK_DAYMAKE.ROLL_NUM"))))
-                  .toStdString()}}};
+                  .toStdString()}},
+            {6, {(QStringLiteral("UPDATE MK_CHULHA_LOT SET MILL_ROLLS = 1 WHERE ") + fnLineMillRollsSql(QStringLiteral("MK_CHULHA_LOT"))).toStdString()}}};
 }
 
 std::vector<db::SchemaObject> fnFlagTriggers()
@@ -245,6 +286,16 @@ std::vector<db::SchemaObject> fnFlagTriggers()
         db::fnRowTrigger("TR_MK_CHECK_DEL", "DELETE", "MK_CHECK", inspectionDeleted()),
         db::fnRowTrigger("TR_MK_CHECK_UPD", checkEvent.c_str(), "MK_CHECK", inspectionChanged()),
         db::fnRowTrigger("TR_MK_CHECK_MOVE", "UPDATE OF CHECK_DATE, IPT_CODE", "MK_CHECK", inspectionMoved()),
+        db::fnRowTrigger("TR_CHULHA_SUB_MILL_INS", "INSERT", "MK_CHULHA_SUB", {keepLineMillRolls(QStringLiteral("NEW"))}),
+        db::fnRowTrigger("TR_CHULHA_SUB_MILL_DEL", "DELETE", "MK_CHULHA_SUB", {keepLineMillRolls(QStringLiteral("OLD"))}),
+        db::fnRowTrigger("TR_CHULHA_SUB_MILL_UPD", "UPDATE OF ROLL_NUM, CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM", "MK_CHULHA_SUB",
+                         {keepLineMillRolls(QStringLiteral("OLD")), keepLineMillRolls(QStringLiteral("NEW"))}),
+        db::fnRowTrigger("TR_CHULHA_LOT_MILL_INS", "INSERT", "MK_CHULHA_LOT", {keepLineMillRolls(QStringLiteral("NEW"))}),
+        db::fnRowTrigger("TR_CHULHA_LOT_MILL_UPD", "UPDATE OF CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, MILL_ROLLS", "MK_CHULHA_LOT",
+                         {keepLineMillRolls(QStringLiteral("NEW"))}),
+        db::fnRowTrigger("TR_MK_DAYMAKE_MILL_INS", "INSERT", "MK_DAYMAKE", {keepMillRollsOfRoll("NEW")}),
+        db::fnRowTrigger("TR_MK_DAYMAKE_MILL_DEL", "DELETE", "MK_DAYMAKE", {keepMillRollsOfRoll("OLD")}),
+        db::fnRowTrigger("TR_MK_DAYMAKE_MILL_UPD", "UPDATE OF ROLL_NUM", "MK_DAYMAKE", {keepMillRollsOfRoll("OLD"), keepMillRollsOfRoll("NEW")}),
     };
 }
 

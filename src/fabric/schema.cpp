@@ -75,6 +75,9 @@ std::vector<db::SchemaObject> fnFabricSchema()
             ASK_PAPER_NO VARCHAR(20),)" + kStamps + R"(,
             CONSTRAINT PK_MK_CHULHA_MAIN PRIMARY KEY (CHUL_YYMM, BOOK_NO, PAPER_NO)))"},
         {"IX_MK_CHULHA_MAIN_DATE", "CREATE INDEX IX_MK_CHULHA_MAIN_DATE ON MK_CHULHA_MAIN (CHULHA_DATE)"},
+        // MILL_ROLLS: 1 when the line carried any of the mill's rolls (a roll row naming a roll),
+        // kept by triggers (flag_triggers.cpp) for the fabric stock of a date, which asks it of
+        // every lot line up to the day.
         {"MK_CHULHA_LOT", "CREATE TABLE MK_CHULHA_LOT (" + invoiceKey() + R"(
             LINE_NUM     INT NOT NULL,
             PO_NO        VARCHAR(10) NOT NULL,
@@ -99,6 +102,7 @@ std::vector<db::SchemaObject> fnFabricSchema()
             LL_SP        DECIMAL(5,1),
             SMP_NO       VARCHAR(31),
             BODY_GUBUN   VARCHAR(3),
+            MILL_ROLLS   INT NOT NULL DEFAULT 0,
             CONSTRAINT PK_MK_CHULHA_LOT PRIMARY KEY (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM)))"},
         // The shipped kilograms of an order line (FN_CHUL_KG_TAB, the rules, the finders) and the
         // lines of a period.

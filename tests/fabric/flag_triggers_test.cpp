@@ -1,6 +1,7 @@
 // The roll flags kept by the triggers, whoever writes the invoice and inspection rows: a table of
 // statements run in order, each with what it must leave (the flags of its roll) or why it is
 // refused (nothing of it stays).
+#include "fabric/area.h"
 #include "fabric/fabric_fixture.h"
 #include "race_support.h"
 
@@ -184,6 +185,118 @@ TEST_F(FlagTriggers, TheDefectTotalIsTheSumOfTheDefects)
     ASSERT_TRUE(exec("UPDATE MK_CHECK SET BP_MS = 0.25, BY_OTHER = 1 WHERE ROLL_NUM = '" + d4 + "'")) << lastError;
     EXPECT_EQ(one("SELECT BAD_TOT FROM MK_CHECK WHERE ROLL_NUM = '" + d4 + "'").toDouble(), 4.75);
     EXPECT_FALSE(exec("UPDATE MK_CHECK SET ROLL_NUM = '0001260601D03' WHERE ROLL_NUM = '" + d4 + "'"));
+}
+
+// A lot line of an invoice of June 2026 (its header written in SetUp).
+QString lotLine(const QString& book, const QString& paper, int line, const QString& subCom = "0001")
+{
+    return QString("INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, "
+                   "SUB_COM, CHULHA_DATE, TOT_ROLLS, TOT_KG) VALUES ('2026/06', '%1', '%2', %3, 'P000000001', '0101', 1, 1, 1, '%4', "
+                   "'2026/06/10', 1, 22.5)")
+        .arg(book, paper)
+        .arg(line)
+        .arg(subCom);
+}
+
+// A roll row on line `line` of the invoice.
+QString rollRowOn(const QString& book, const QString& paper, int line, int yNo, const QString& rollNum)
+{
+    return QString("INSERT INTO MK_CHULHA_SUB (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG, CHIMJUL) "
+                   "VALUES ('2026/06', '%1', '%2', %3, %4, '%5', 22.5, 0)")
+        .arg(book, paper)
+        .arg(line)
+        .arg(yNo)
+        .arg(rollNum);
+}
+
+class MillRolls : public FlagTriggers {
+protected:
+    // BOOK_NO.PAPER_NO.LINE_NUM=MILL_ROLLS of every lot line
+    QString kept()
+    {
+        return rows("SELECT RTRIM(BOOK_NO) || '.' || RTRIM(PAPER_NO) || '.' || LINE_NUM || '=' || MILL_ROLLS FROM MK_CHULHA_LOT "
+                    "ORDER BY BOOK_NO, PAPER_NO, LINE_NUM")
+            .join(' ');
+    }
+    // lines whose kept flag is not what their roll rows give
+    QString wrong()
+    {
+        return one("SELECT COUNT(*) FROM MK_CHULHA_LOT L WHERE L.MILL_ROLLS <> CASE WHEN " + fabric::fnLineMillRollsSql("L")
+                   + " THEN 1 ELSE 0 END");
+    }
+};
+
+// Whether a lot line carried any of the mill's rolls is kept on the line, whichever of the roll
+// rows, the lines or the rolls a statement writes, in either order.
+TEST_F(MillRolls, TheLotLineKeepsWhetherItCarriedTheMillsRolls)
+{
+    const QString s1 = " WHERE BOOK_NO = 'S1' AND PAPER_NO = ";
+    const struct {
+        const char* what;
+        QStringList sql;
+        const char* kept;
+    } steps[] = {
+        {"a line without roll rows", {lotLine("S1", "000001", 0)}, "S1.000001.0=0"},
+        {"a shipment of a roll on it", {rollRowOn("S1", "000001", 0, 1, kD01)}, "S1.000001.0=1"},
+        {"a machine code typed by hand on another line", {lotLine("S1", "000001", 1), rollRowOn("S1", "000001", 1, 1, "0001")},
+         "S1.000001.0=1 S1.000001.1=0"},
+        {"roll rows written before their line", {rollRowOn("S1", "000002", 0, 1, "0001260601D03"), lotLine("S1", "000002", 0)},
+         "S1.000001.0=1 S1.000001.1=0 S1.000002.0=1"},
+        {"a return", {lotLine("R1", "000001", 0), rollRowOn("R1", "000001", 0, 1, kD01)},
+         "R1.000001.0=1 S1.000001.0=1 S1.000001.1=0 S1.000002.0=1"},
+        {"the line edited", {"UPDATE MK_CHULHA_LOT SET TOT_KG = 20, SUB_COM = '0201', LOT_NO = 'L2'" + s1 + "'000002'"},
+         "R1.000001.0=1 S1.000001.0=1 S1.000001.1=0 S1.000002.0=1"},
+        {"the flag written by hand", {"UPDATE MK_CHULHA_LOT SET MILL_ROLLS = 0" + s1 + "'000002'",
+                                      "UPDATE MK_CHULHA_LOT SET MILL_ROLLS = 1" + s1 + "'000001' AND LINE_NUM = 1"},
+         "R1.000001.0=1 S1.000001.0=1 S1.000001.1=0 S1.000002.0=1"},
+        {"the line renumbered away from its rows", {"UPDATE MK_CHULHA_LOT SET LINE_NUM = 5" + s1 + "'000002'"},
+         "R1.000001.0=1 S1.000001.0=1 S1.000001.1=0 S1.000002.5=0"},
+        {"its rows moved after it", {"UPDATE MK_CHULHA_SUB SET LINE_NUM = 5" + s1 + "'000002'"},
+         "R1.000001.0=1 S1.000001.0=1 S1.000001.1=0 S1.000002.5=1"},
+        {"two rolls on a line, one row removed",
+         {lotLine("S1", "000003", 0), rollRowOn("S1", "000003", 0, 1, "0001260601D04"), rollRowOn("S1", "000003", 0, 2, "K001-26060101"),
+          "DELETE FROM MK_CHULHA_SUB" + s1 + "'000003' AND ROLL_NUM = 'K001-26060101'"},
+         "R1.000001.0=1 S1.000001.0=1 S1.000001.1=0 S1.000002.5=1 S1.000003.0=1"},
+        {"the other removed too", {"DELETE FROM MK_CHULHA_SUB" + s1 + "'000003'"},
+         "R1.000001.0=1 S1.000001.0=1 S1.000001.1=0 S1.000002.5=1 S1.000003.0=0"},
+        {"a roll made with the number a hand row named", {"INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, "
+                                                          "LOT_NO, WEIGHT, CHK_STATUS, CHULHA_STATUS) VALUES ('2026/06/01', '0001', 1, "
+                                                          "'D', '0001', 'L1', 20, 'N', 'N')"},
+         "R1.000001.0=1 S1.000001.0=1 S1.000001.1=1 S1.000002.5=1 S1.000003.0=0"},
+        {"that roll renumbered", {"UPDATE MK_DAYMAKE SET ROLL_NUM = '0009' WHERE ROLL_NUM = '0001'"},
+         "R1.000001.0=1 S1.000001.0=1 S1.000001.1=0 S1.000002.5=1 S1.000003.0=0"},
+        {"and back", {"UPDATE MK_DAYMAKE SET ROLL_NUM = '0001' WHERE ROLL_NUM = '0009'"},
+         "R1.000001.0=1 S1.000001.0=1 S1.000001.1=1 S1.000002.5=1 S1.000003.0=0"},
+        {"the roll deleted", {"DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = '0001'"},
+         "R1.000001.0=1 S1.000001.0=1 S1.000001.1=0 S1.000002.5=1 S1.000003.0=0"},
+        {"a shipped roll deleted", {"DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = '0001260601D03'"},
+         "R1.000001.0=1 S1.000001.0=1 S1.000001.1=0 S1.000002.5=0 S1.000003.0=0"},
+        {"a line deleted and written again", {"DELETE FROM MK_CHULHA_LOT WHERE BOOK_NO = 'R1'", lotLine("R1", "000001", 0)},
+         "R1.000001.0=1 S1.000001.0=1 S1.000001.1=0 S1.000002.5=0 S1.000003.0=0"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        for (const QString& sql : s.sql) ASSERT_TRUE(exec(sql)) << lastError << "\n" << sql;
+        EXPECT_EQ(kept(), QString(s.kept));
+        EXPECT_EQ(wrong(), "0");
+    }
+}
+
+// A database made before the lines kept the flag: the upgrade sets it from the roll rows.
+TEST_F(MillRolls, TheUpgradeSetsTheFlagOfOlderLines)
+{
+    for (const QString& sql : {lotLine("S1", "000001", 0), lotLine("S1", "000001", 1), rollRowOn("S1", "000001", 0, 1, kD01),
+                               rollRowOn("S1", "000001", 1, 1, "0001")})
+        ASSERT_TRUE(exec(sql)) << lastError;
+    // as the version before left them: every line 0, no trigger setting it again
+    connection->execNative(db::testsOnServer() ? "DROP TRIGGER tr_chulha_lot_mill_upd ON mk_chulha_lot" : "DROP TRIGGER TR_CHULHA_LOT_MILL_UPD");
+    ASSERT_TRUE(exec("UPDATE MK_CHULHA_LOT SET MILL_ROLLS = 0")) << lastError;
+    ASSERT_TRUE(exec("UPDATE KNT_SCHEMA_VERSION SET VERSION = 5 WHERE PART = 'fabric'")) << lastError;
+    db::applySchema(*connection);
+    EXPECT_EQ(kept(), "S1.000001.0=1 S1.000001.1=0");
+    EXPECT_EQ(wrong(), "0");
+    ASSERT_TRUE(exec("UPDATE MK_CHULHA_LOT SET MILL_ROLLS = 0")) << lastError;
+    EXPECT_EQ(kept(), "S1.000001.0=1 S1.000001.1=0") << "the trigger is made again";
 }
 
 } // namespace

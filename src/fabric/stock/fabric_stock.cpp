@@ -127,23 +127,15 @@ QString fnFabricRoomStockSql(bool server)
     // without counts against the deliveries of the knitter it names.
     const QString lineRolls = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(L.TOT_ROLLS) ELSE -L.TOT_ROLLS END");
     const QString lineKg = QStringLiteral("CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN ABS(ISNULL(L.TOT_KG, 0)) ELSE -ISNULL(L.TOT_KG, 0) END");
-    // Whether a line carried the mill's rolls is asked once per line, as a key of the lines summed
-    // per lot and knitter: as a column of a plain row it was asked again at each sum and key that
-    // read it (on the server a probe of the line's rolls six times a line).
-    const QString millRolls = QStringLiteral(
-        "CASE WHEN EXISTS (SELECT 1 FROM MK_CHULHA_SUB U INNER JOIN MK_DAYMAKE R ON R.ROLL_NUM = U.ROLL_NUM "
-        "WHERE U.CHUL_YYMM = L.CHUL_YYMM AND U.BOOK_NO = L.BOOK_NO AND U.PAPER_NO = L.PAPER_NO AND U.LINE_NUM = L.LINE_NUM) THEN 1 ELSE 0 END");
-    const QString lineKey = QStringLiteral("L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, ''), ISNULL(L.IPT_CODE, ''), ISNULL(L.SUB_COM, '')");
-    const QString lineKnitter = QStringLiteral("CASE WHEN L.MILL_ROLLS = 1 OR L.SUB_COM = '' THEN '%1' ELSE L.SUB_COM END").arg(kMillCode);
+    // Whether a line carried the mill's rolls the line keeps (MILL_ROLLS, fabric/flag_triggers.cpp).
+    const QString lineKnitter = QStringLiteral("CASE WHEN L.MILL_ROLLS = 1 OR ISNULL(L.SUB_COM, '') = '' THEN '%1' ELSE L.SUB_COM END").arg(kMillCode);
     const QString shipped =
-        QStringLiteral("SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, L.LOT_NO, L.IPT_CODE, %1, 0, 0, "
-                       "SUM(CASE WHEN L.MILL_ROLLS = 1 THEN L.ROLLS ELSE 0 END), SUM(CASE WHEN L.MILL_ROLLS = 1 THEN L.KG ELSE 0 END), "
-                       "SUM(CASE WHEN L.MILL_ROLLS = 1 THEN 0 ELSE L.ROLLS END), SUM(CASE WHEN L.MILL_ROLLS = 1 THEN 0 ELSE L.KG END) "
-                       "FROM (SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, '') AS LOT_NO, ISNULL(L.IPT_CODE, '') AS IPT_CODE, "
-                       "ISNULL(L.SUB_COM, '') AS SUB_COM, %2 AS MILL_ROLLS, SUM(%3) AS ROLLS, SUM(%4) AS KG "
-                       "FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE <= ? AND ISNULL(L.SMP_NO, '') = '' GROUP BY %5, %2) L "
-                       "GROUP BY L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, L.LOT_NO, L.IPT_CODE, %1")
-            .arg(lineKnitter, millRolls, lineRolls, lineKg, lineKey);
+        QStringLiteral("SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, ''), ISNULL(L.IPT_CODE, ''), %1, 0, 0, "
+                       "SUM(CASE WHEN L.MILL_ROLLS = 1 THEN %2 ELSE 0 END), SUM(CASE WHEN L.MILL_ROLLS = 1 THEN %3 ELSE 0 END), "
+                       "SUM(CASE WHEN L.MILL_ROLLS = 1 THEN 0 ELSE %2 END), SUM(CASE WHEN L.MILL_ROLLS = 1 THEN 0 ELSE %3 END) "
+                       "FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE <= ? AND ISNULL(L.SMP_NO, '') = '' "
+                       "GROUP BY L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, ISNULL(L.LOT_NO, ''), ISNULL(L.IPT_CODE, ''), %1")
+            .arg(lineKnitter, lineRolls, lineKg);
     const QString processed =
         QStringLiteral("SELECT S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.LOT_NO, ISNULL(S.IPT_CODE, ''), %1, 0, 0, "
                        "CASE WHEN %1 = '%2' THEN -SUM(S.ROLL_CNT) ELSE 0 END, CASE WHEN %1 = '%2' THEN -SUM(S.TOT_KG) ELSE 0 END, "
@@ -165,6 +157,11 @@ std::vector<db::Value> fnFabricRoomStockParams(const QString& day)
     // every value the day: as many as the statement asks (the same on either backend)
     static const long long count = fnFabricRoomStockSql().count(QLatin1Char('?'));
     return std::vector<db::Value>(std::size_t(count), db::Value(day.toStdString()));
+}
+
+RoomStockReadSettings::RoomStockReadSettings(db::Connection& connection)
+    : db::ServerSettings(connection, {{"jit", "off"}, {"work_mem", "64MB"}})
+{
 }
 
 } // namespace fabric

@@ -9,6 +9,7 @@
 #include <QString>
 #include <vector>
 
+#include "db/server_settings.h"
 #include "db/value.h"
 
 namespace fabric {
@@ -35,5 +36,15 @@ std::vector<db::Value> fnFabricStockParams(const QString& day);
 // for a PostgreSQL connection (the same rows, the rolls grouped by their texts' bytes first).
 QString fnFabricRoomStockSql(bool server = false);
 std::vector<db::Value> fnFabricRoomStockParams(const QString& day);
+
+// The server's settings for a read over the room stock, held while the read runs (none on
+// SQLite): the stock of a date is costed above the compiling threshold, and its compiling
+// (0.3-0.4 s at the volume year) is never won back by a read of this size, so jit is off; its
+// groupings of the year's rolls hold more than the server's default memory for a sort or hash
+// (4 MB), which then spill to disk, so 64 MB.
+class RoomStockReadSettings : public db::ServerSettings {
+public:
+    explicit RoomStockReadSettings(db::Connection& connection);
+};
 
 } // namespace fabric

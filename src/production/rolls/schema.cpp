@@ -203,6 +203,9 @@ std::vector<db::SchemaObject> fnRollSchema()
         {"IX_MK_DAYMAKE_LINE",
          "CREATE INDEX IX_MK_DAYMAKE_LINE ON MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, LAST_CHK_IPT, IPT_CODE, "
          "CHK_STATUS, LAST_CHK_DATE, WEIGHT)"},
+        // The few rolls inspected again after a day (the fabric stock of a date looks at their
+        // inspections): found by their last inspection's date, not by a pass over the year's rolls.
+        {"IX_MK_DAYMAKE_LAST_CHK", "CREATE INDEX IX_MK_DAYMAKE_LAST_CHK ON MK_DAYMAKE (LAST_CHK_DATE)"},
         {"IX_MK_DAYMAKE_NOTE", "CREATE INDEX IX_MK_DAYMAKE_NOTE ON MK_DAYMAKE (NOTE)"},
         // The worker check reads a period's shifts and their workers from the index alone.
         {"IX_MK_DAYMAKE_WORKER", "CREATE INDEX IX_MK_DAYMAKE_WORKER ON MK_DAYMAKE (JOB_DATE, MACH_CODE, DAY_GUBUN, MANAGER)"},

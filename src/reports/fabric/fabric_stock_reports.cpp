@@ -6,7 +6,6 @@
 #include "data/dates.h"
 #include "db/connection.h"
 #include "db/registry.h"
-#include "db/server_settings.h"
 #include "fabric/name_pairs.h"
 #include "fabric/stock/fabric_stock.h"
 #include "orders/style_chain.h"
@@ -89,16 +88,6 @@ const QString kNames = QStringLiteral(
     " LEFT JOIN TSL15 C ON C.CODE = S.COM_CODE LEFT JOIN TSL15 K ON K.CODE = S.SUB_COM LEFT JOIN MK_INSPECT I ON I.IPT_CODE = S.IPT_CODE "
     "LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = S.TG_CODE LEFT JOIN THU02 T ON T.TEAM_CODE = S.SALE_TEAM");
 
-// On the server the stock of a date is costed above the compiling threshold, and its compiling
-// (0.3-0.4 s at the volume year) is never won back by a read of this size: off for the read
-// only. Its groupings of the year's rolls and lot lines hold more than the server's default
-// memory for a sort or hash (4 MB), which then spill to disk: 64 MB for the read only
-// (db/server_settings.h).
-class StockReadSettings : public db::ServerSettings {
-public:
-    explicit StockReadSettings(db::Connection& connection) : db::ServerSettings(connection, {{"jit", "off"}, {"work_mem", "64MB"}}) {}
-};
-
 // KNTQ0940_FABRIC_STOCK
 void fabricStock(db::ProcedureContext& ctx)
 {
@@ -159,7 +148,7 @@ void fabricStock(db::ProcedureContext& ctx)
         + QStringLiteral(") S") + kNames
         + QStringLiteral(" ORDER BY S.COM_CODE, S.STYLE_NO, S.PO_NO, S.WS_SERL, S.NAME_NO, S.LOT_NO, S.IPT_CODE, S.SUB_COM");
     params.insert(params.end(), f.params.begin(), f.params.end());
-    const StockReadSettings settings(ctx.connection());
+    const fabric::RoomStockReadSettings settings(ctx.connection());
     for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) ctx.addResult(std::move(rs));
 }
 
@@ -213,7 +202,7 @@ void roomStock(db::ProcedureContext& ctx)
     ProductionDong dongs(ctx.connection(), c.day, "KNTQ0940_ROOM_STOCK");
     std::vector<db::ResultSet> read;
     {
-        const StockReadSettings settings(ctx.connection());
+        const fabric::RoomStockReadSettings settings(ctx.connection());
         read = ctx.connection().run(sql.toStdString(), params);
     }
     for (db::ResultSet& rs : read) {

@@ -9,6 +9,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/server_settings.h"
 #include "fabric/stock/fabric_stock.h"
 #include "fabric/stock/physical_stock.h"
 #include "production/floor_stock/floor_yarn.h"
@@ -347,7 +348,8 @@ std::optional<std::vector<BookStockLine>> fnBookStockOfDay(db::DbSession& db, co
     };
     if (!data::fnIsStrictDate(day)) return failed(QStringLiteral("the stock date is no date: ") + day);
     const production::FloorYarnStatement floor = production::fnFloorYarnSql(day.toStdString());
-    const QString rooms = fabric::fnFabricRoomStockSql();
+    db::Connection& connection = *db.connection();
+    const QString rooms = fabric::fnFabricRoomStockSql(connection.isServer());
     // the rooms' stock read once: each combination's yarns by their shares, and the fabric itself
     // as the line without a yarn (the combination's kilograms whether or not it has shares)
     const QString sql =
@@ -369,16 +371,22 @@ std::optional<std::vector<BookStockLine>> fnBookStockOfDay(db::DbSession& db, co
     const std::vector<db::Value> roomParams = fabric::fnFabricRoomStockParams(day);
     params.insert(params.end(), roomParams.begin(), roomParams.end());
     params.insert(params.end(), f.params.begin(), f.params.end());
-    if (!db.OpenResult(sql + f.sql + QStringLiteral(" GROUP BY B.PLACE_KIND, B.PLACE_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE"), params))
-        return failed(db.ErrorText());
     std::vector<BookStockLine> out;
-    for (; !db.EOF(); db.MoveNext()) {
-        BookStockLine l{db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).trimmed(), db.GData(4).trimmed(),
-                        bookNumber(db.GData(5)), bookNumber(db.GData(6))};
-        if (l.yarnKg.isZero() && l.fabricKg.isZero()) continue;
-        out.push_back(std::move(l));
+    {
+        // jit off on a server, as the room stock reads it, but its default memory: with more, the
+        // plan sums the warehouse's kilograms (floating point there) in another order, which moves
+        // a total at the hundredth
+        const db::ServerSettingsOff settings(connection, {"jit"});
+        if (!db.OpenResult(sql + f.sql + QStringLiteral(" GROUP BY B.PLACE_KIND, B.PLACE_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE"), params))
+            return failed(db.ErrorText());
+        for (; !db.EOF(); db.MoveNext()) {
+            BookStockLine l{db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).trimmed(), db.GData(4).trimmed(),
+                            bookNumber(db.GData(5)), bookNumber(db.GData(6))};
+            if (l.yarnKg.isZero() && l.fabricKg.isZero()) continue;
+            out.push_back(std::move(l));
+        }
+        db.MClose();
     }
-    db.MClose();
     // the yarn each knitter holds (the settlement's subcontract yarn rule at the day): a floor of
     // its own, as the floors' counts take it
     const std::optional<std::vector<settlement::SubconYarnStock>> held = settlement::fnSubconYarnOn(db, day, QString(), error);
