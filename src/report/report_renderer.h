@@ -1,6 +1,7 @@
 #pragma once
 // Paints a report's pages: onto any QPainter, into images for a preview, onto a printer or into
 // a PDF file.
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 
@@ -37,10 +38,18 @@ public:
     QImage pageImage(int index, double dpi) const;
     // Prints the pages the printer asks for (all when it names no range); throws ReportError.
     void print(QPrinter& printer, Paper paper = Paper::Report) const;
-    // Writes every page into a PDF file; throws ReportError.
+    // Writes every page into a PDF file; throws ReportError. A long report is painted in page
+    // ranges at once on threads of its own and the ranges joined into the one file.
     void writePdf(const QString& path) const;
 
 private:
+    // Pictures by an image item's text, read before painting on other threads.
+    using Images = QHash<QString, QImage>;
+    // With `images`, the pictures come from there and not from the report.
+    void paintPage(QPainter& painter, int index, const Images* images) const;
+    // Pages from..to (1-based, inclusive) onto the printer.
+    void print(QPrinter& printer, Paper paper, int from, int to, const Images* images) const;
+
     const Report& report_;
     std::shared_ptr<const ReportLayout> layout_;
 };
