@@ -240,22 +240,26 @@ void setUpPdf(QPrinter& printer, const QString& path, const QString& title)
     printer.setDocName(title);
 }
 
-// How many parts a PDF of `pages` pages is written in at once: one for a short report (the
-// threads would cost more than they save), else up to four of at least kPagesPerPart pages.
+// A short report is written in one pass (threads would cost more than they save), a long one
+// in up to four parts of at least kPagesPerPart pages.
 constexpr int kPagesPerPart = 60;
 constexpr int kMostParts = 4;
 
-int pdfParts(int pages)
-{
-    return std::max(1, std::min({kMostParts, QThread::idealThreadCount(), pages / kPagesPerPart}));
-}
-
 } // namespace
+
+QList<std::pair<int, int>> ReportRenderer::pdfPageRanges(int pages)
+{
+    const int parts = std::max(1, std::min({kMostParts, QThread::idealThreadCount(), pages / kPagesPerPart}));
+    QList<std::pair<int, int>> ranges;
+    for (int k = 0; k < parts; ++k) ranges.append({pages * k / parts + 1, pages * (k + 1) / parts});
+    return ranges;
+}
 
 void ReportRenderer::writePdf(const QString& path) const
 {
     const QString title = QFileInfo(path).completeBaseName();
-    const int parts = pdfParts(pageCount());
+    const QList<std::pair<int, int>> ranges = pdfPageRanges(pageCount());
+    const int parts = int(ranges.size());
     if (parts > 1) {
         // A long report's page ranges are painted side by side, each into a document of its own
         // (painting onto printers and rendering text off the GUI thread are sound in Qt; each
@@ -270,9 +274,7 @@ void ReportRenderer::writePdf(const QString& path) const
         std::vector<QString> errors(parts);
         std::vector<std::thread> threads;
         for (int k = 0; k < parts; ++k) {
-            const int from = pageCount() * k / parts + 1;
-            const int to = pageCount() * (k + 1) / parts;
-            threads.emplace_back([&, k, from, to] {
+            threads.emplace_back([&, k, from = ranges[k].first, to = ranges[k].second] {
                 try {
                     QPrinter printer(QPrinter::HighResolution);
                     setUpPdf(printer, dir.filePath(QStringLiteral("%1.pdf").arg(k)), title);

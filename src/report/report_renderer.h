@@ -3,9 +3,11 @@
 // a PDF file.
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPageLayout>
 
 #include <memory>
+#include <utility>
 
 #include "report/report_layout.h"
 
@@ -41,6 +43,9 @@ public:
     // Writes every page into a PDF file; throws ReportError. A long report is painted in page
     // ranges at once on threads of its own and the ranges joined into the one file.
     void writePdf(const QString& path) const;
+    // The page ranges (1-based, inclusive, in order) writePdf paints at once for a report of
+    // `pages` pages; one range for a short report.
+    static QList<std::pair<int, int>> pdfPageRanges(int pages);
 
 private:
     // Pictures by an image item's text, read before painting on other threads.
