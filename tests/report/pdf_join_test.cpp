@@ -213,7 +213,7 @@ TEST_F(LongReportPdf, RangesCoverEveryPageOnceInOrder)
     for (const auto& [pages, ranges] : cases) EXPECT_EQ(ReportRenderer::pdfPageRanges(pages), ranges) << pages;
     for (const int pages : {120, 239, 673, 5000}) {
         const auto ranges = ReportRenderer::pdfPageRanges(pages);
-        EXPECT_LE(ranges.size(), 4);
+        EXPECT_LE(ranges.size(), 8);
         EXPECT_EQ(ranges.size() > 1, QThread::idealThreadCount() > 1) << pages;
         int next = 1;
         for (const auto& [from, to] : ranges) {
