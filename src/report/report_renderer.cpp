@@ -272,14 +272,19 @@ void ReportRenderer::writePdf(const QString& path) const
         for (const PageLayout& page : layout_->pages())
             for (const PlacedItem& item : page.items)
                 if (item.kind == PlacedItem::Kind::Image && !images.contains(item.image)) images.insert(item.image, report_.image(item.image));
+        // The printers are made here: making one reaches the platform's print support, which
+        // is loaded once and belongs to this thread; a thread only paints onto its own.
+        std::vector<std::unique_ptr<QPrinter>> printers;
+        for (int k = 0; k < parts; ++k) {
+            printers.push_back(std::make_unique<QPrinter>(QPrinter::HighResolution));
+            setUpPdf(*printers.back(), dir.filePath(QStringLiteral("%1.pdf").arg(k)), title);
+        }
         std::vector<QString> errors(parts);
         std::vector<std::thread> threads;
         for (int k = 0; k < parts; ++k) {
             threads.emplace_back([&, k, from = ranges[k].first, to = ranges[k].second] {
                 try {
-                    QPrinter printer(QPrinter::HighResolution);
-                    setUpPdf(printer, dir.filePath(QStringLiteral("%1.pdf").arg(k)), title);
-                    print(printer, Paper::Report, from, to, &images);
+                    print(*printers[k], Paper::Report, from, to, &images);
                 } catch (const std::exception& e) {
                     errors[k] = QString::fromUtf8(e.what());
                 }
