@@ -256,54 +256,64 @@ QList<std::pair<int, int>> ReportRenderer::pdfPageRanges(int pages)
     return ranges;
 }
 
+void ReportRenderer::writePdfInParts(const QString& path, const QString& title, const QList<std::pair<int, int>>& ranges) const
+{
+    const int parts = int(ranges.size());
+    // A long report's page ranges are painted side by side, each into a document of its own
+    // (painting onto printers and rendering text off the GUI thread are sound in Qt; each
+    // thread measures texts with its own widths), and joined in their order.
+    QTemporaryDir dir;
+    if (!dir.isValid()) throw ReportError(QStringLiteral("cannot write a temporary folder for \"%1\"").arg(path));
+    // Images are read once here: the report's own store is not for threads.
+    Images images;
+    for (const PageLayout& page : layout_->pages())
+        for (const PlacedItem& item : page.items)
+            if (item.kind == PlacedItem::Kind::Image && !images.contains(item.image)) images.insert(item.image, report_.image(item.image));
+    // The printers are made here: making one reaches the platform's print support, which
+    // is loaded once and belongs to this thread; a thread only paints onto its own.
+    std::vector<std::unique_ptr<QPrinter>> printers;
+    for (int k = 0; k < parts; ++k) {
+        printers.push_back(std::make_unique<QPrinter>(QPrinter::HighResolution));
+        setUpPdf(*printers.back(), dir.filePath(QStringLiteral("%1.pdf").arg(k)), title);
+    }
+    std::vector<QString> errors(parts);
+    std::vector<std::thread> threads;
+    for (int k = 0; k < parts; ++k) {
+        threads.emplace_back([&, k, from = ranges[k].first, to = ranges[k].second] {
+            try {
+                print(*printers[k], Paper::Report, from, to, &images);
+            } catch (const std::exception& e) {
+                errors[k] = QString::fromUtf8(e.what());
+            }
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    for (const QString& e : errors)
+        if (!e.isEmpty()) throw ReportError(e);
+    QList<QByteArray> documents;
+    for (int k = 0; k < parts; ++k) {
+        QFile part(dir.filePath(QStringLiteral("%1.pdf").arg(k)));
+        if (!part.open(QIODevice::ReadOnly)) throw ReportError(QStringLiteral("cannot read back a part of \"%1\"").arg(path));
+        documents << part.readAll();
+    }
+    const QByteArray joined = joinPdfDocuments(documents);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(joined) != joined.size() || !out.commit())
+        throw ReportError(QStringLiteral("cannot print to \"%1\"").arg(path));
+}
+
 void ReportRenderer::writePdf(const QString& path) const
 {
     const QString title = QFileInfo(path).completeBaseName();
     const QList<std::pair<int, int>> ranges = pdfPageRanges(pageCount());
-    const int parts = int(ranges.size());
-    if (parts > 1) {
-        // A long report's page ranges are painted side by side, each into a document of its own
-        // (painting onto printers and rendering text off the GUI thread are sound in Qt; each
-        // thread measures texts with its own widths), and joined in their order.
-        QTemporaryDir dir;
-        if (!dir.isValid()) throw ReportError(QStringLiteral("cannot write a temporary folder for \"%1\"").arg(path));
-        // Images are read once here: the report's own store is not for threads.
-        Images images;
-        for (const PageLayout& page : layout_->pages())
-            for (const PlacedItem& item : page.items)
-                if (item.kind == PlacedItem::Kind::Image && !images.contains(item.image)) images.insert(item.image, report_.image(item.image));
-        // The printers are made here: making one reaches the platform's print support, which
-        // is loaded once and belongs to this thread; a thread only paints onto its own.
-        std::vector<std::unique_ptr<QPrinter>> printers;
-        for (int k = 0; k < parts; ++k) {
-            printers.push_back(std::make_unique<QPrinter>(QPrinter::HighResolution));
-            setUpPdf(*printers.back(), dir.filePath(QStringLiteral("%1.pdf").arg(k)), title);
+    if (ranges.size() > 1) {
+        try {
+            writePdfInParts(path, title, ranges);
+            return;
+        } catch (const ReportError&) {
+            // Whatever stops the parts (no temporary folder, a part the joiner cannot read)
+            // leaves the one pass, which writes the same pages or says why it cannot.
         }
-        std::vector<QString> errors(parts);
-        std::vector<std::thread> threads;
-        for (int k = 0; k < parts; ++k) {
-            threads.emplace_back([&, k, from = ranges[k].first, to = ranges[k].second] {
-                try {
-                    print(*printers[k], Paper::Report, from, to, &images);
-                } catch (const std::exception& e) {
-                    errors[k] = QString::fromUtf8(e.what());
-                }
-            });
-        }
-        for (std::thread& t : threads) t.join();
-        for (const QString& e : errors)
-            if (!e.isEmpty()) throw ReportError(e);
-        QList<QByteArray> documents;
-        for (int k = 0; k < parts; ++k) {
-            QFile part(dir.filePath(QStringLiteral("%1.pdf").arg(k)));
-            if (!part.open(QIODevice::ReadOnly)) throw ReportError(QStringLiteral("cannot read back a part of \"%1\"").arg(path));
-            documents << part.readAll();
-        }
-        const QByteArray joined = joinPdfDocuments(documents);
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(joined) != joined.size() || !out.commit())
-            throw ReportError(QStringLiteral("cannot print to \"%1\"").arg(path));
-        return;
     }
     QPrinter printer(QPrinter::HighResolution);
     setUpPdf(printer, path, title);

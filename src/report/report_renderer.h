@@ -54,6 +54,8 @@ private:
     void paintPage(QPainter& painter, int index, const Images* images) const;
     // Pages from..to (1-based, inclusive) onto the printer.
     void print(QPrinter& printer, Paper paper, int from, int to, const Images* images) const;
+    // The ranges painted on threads of their own, each into a document, joined into `path`.
+    void writePdfInParts(const QString& path, const QString& title, const QList<std::pair<int, int>>& ranges) const;
 
     const Report& report_;
     std::shared_ptr<const ReportLayout> layout_;

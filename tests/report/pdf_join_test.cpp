@@ -256,6 +256,28 @@ TEST_F(LongReportPdf, PartsJoinedAsEachRangePrintedAlone)
     EXPECT_GT(images, 0);
 }
 
+// Where the parts cannot be written (no temporary folder), the one pass writes the pages;
+// a file that cannot be written at all is refused as before.
+TEST_F(LongReportPdf, WithoutPartsInOnePass)
+{
+    auto r = pairs({});
+    const ReportRenderer renderer(*r);
+    const QByteArray kept = qgetenv("TMPDIR");
+    // a file where the temporary folder should be: no folder can be made in it
+    QFile notAFolder(dir_.filePath("tmp-is-a-file"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    qputenv("TMPDIR", notAFolder.fileName().toUtf8());
+    const QString path = dir_.filePath("one-pass.pdf");
+    renderer.writePdf(path);
+    EXPECT_THROW(renderer.writePdf("/nonexistent/folder/x.pdf"), ReportError);
+    kept.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", kept);
+    const QByteArray pdf = readFile(path);
+    expectWellFormed(pdf);
+    EXPECT_EQ(pdfPageObjects(pdf).size(), renderer.pageCount());
+    EXPECT_EQ(pdf.count("/FontFile2"), 2) << "one pass: each font once";
+}
+
 TEST_F(LongReportPdf, EmptyAndOnePageReportsInOnePass)
 {
     for (const QString& where : {QStringLiteral("WHERE 1 = 0"), QStringLiteral("WHERE A.DOC_NO = 'S24-0001' AND B.DOC_NO = 'S24-0002'")}) {
