@@ -1,10 +1,13 @@
 #pragma once
 // Paints a report's pages: onto any QPainter, into images for a preview, onto a printer or into
 // a PDF file.
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPageLayout>
 
 #include <memory>
+#include <utility>
 
 #include "report/report_layout.h"
 
@@ -37,10 +40,23 @@ public:
     QImage pageImage(int index, double dpi) const;
     // Prints the pages the printer asks for (all when it names no range); throws ReportError.
     void print(QPrinter& printer, Paper paper = Paper::Report) const;
-    // Writes every page into a PDF file; throws ReportError.
+    // Writes every page into a PDF file; throws ReportError. A long report is painted in page
+    // ranges at once on threads of its own and the ranges joined into the one file.
     void writePdf(const QString& path) const;
+    // The page ranges (1-based, inclusive, in order) writePdf paints at once for a report of
+    // `pages` pages; one range for a short report.
+    static QList<std::pair<int, int>> pdfPageRanges(int pages);
 
 private:
+    // Pictures by an image item's text, read before painting on other threads.
+    using Images = QHash<QString, QImage>;
+    // With `images`, the pictures come from there and not from the report.
+    void paintPage(QPainter& painter, int index, const Images* images) const;
+    // Pages from..to (1-based, inclusive) onto the printer.
+    void print(QPrinter& printer, Paper paper, int from, int to, const Images* images) const;
+    // The ranges painted on threads of their own, each into a document, joined into `path`.
+    void writePdfInParts(const QString& path, const QString& title, const QList<std::pair<int, int>>& ranges) const;
+
     const Report& report_;
     std::shared_ptr<const ReportLayout> layout_;
 };

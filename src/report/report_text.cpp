@@ -41,15 +41,16 @@ struct Measures {
 // The widths kept for one style before they are dropped, so a long session does not grow.
 constexpr qsizetype kWidthsKept = 200000;
 
+// Each thread keeps its own (a long report's pages are painted on several at once).
 std::vector<std::unique_ptr<Measures>>& measuresList()
 {
-    static std::vector<std::unique_ptr<Measures>> list;
+    thread_local std::vector<std::unique_ptr<Measures>> list;
     return list;
 }
 
 Measures& measures(const TextStyle& style)
 {
-    static Measures* last = nullptr;
+    thread_local Measures* last = nullptr;
     if (last && last->style == style) return *last;
     auto& list = measuresList();
     for (const auto& m : list)

@@ -25,7 +25,8 @@ double textWidth(const TextStyle& style, const QString& text);
 QStringList wrapText(const TextStyle& style, const QString& text, double width);
 // Whether a device of that resolution measures texts as they were measured here.
 bool textsMeasuredAt(int dpiX, int dpiY);
-// Drops the widths kept from earlier measuring (each layout starts afresh).
+// Drops the widths kept from earlier measuring (each layout starts afresh); each thread keeps
+// its own.
 void forgetTextWidths();
 
 } // namespace report
