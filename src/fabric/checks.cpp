@@ -159,6 +159,16 @@ std::vector<app::FindingQuery> lastInspections()
                  .arg(room, fnLastInspectionDateSql(QStringLiteral("R.ROLL_NUM")), fnLastInspectionRoomSql(QStringLiteral("R.ROLL_NUM")))}};
 }
 
+// A lot line keeps whether it carried any of the mill's rolls (the room stock reads the flag in
+// place of probing each line's rolls): the flag agrees with the line's roll rows.
+std::vector<app::FindingQuery> millRollLines()
+{
+    return {{QStringLiteral("lot line's mill-roll flag differs from its roll rows"),
+             QStringLiteral("SELECT ") + key("L") + QStringLiteral(" + ' ' + CAST(L.LINE_NUM AS VARCHAR(10)), L.MILL_ROLLS FROM MK_CHULHA_LOT L "
+                                                    "WHERE L.MILL_ROLLS <> CASE WHEN %1 THEN 1 ELSE 0 END")
+                 .arg(fnLineMillRollsSql(QStringLiteral("L")))}};
+}
+
 std::vector<app::FindingQuery> badTotals()
 {
     QStringList terms;
@@ -355,6 +365,7 @@ std::vector<app::AreaCheck> fnFabricChecks()
         // the two roll lists merged by their keys on a server: 1.1 and 1.0 s hashed, 0.7 and 0.5 merged
         byBackend("inspected-flags", inspectedFlags, true),
         app::fnQueryCheck("last-inspections", lastInspections()),
+        app::fnQueryCheck("mill-roll-lines", millRollLines()),
         app::fnQueryCheck("defect-totals", badTotals()),
         {"invoice-lines", linesAndRolls},
         app::fnQueryCheck("invoice-headers", headersAndLines()),

@@ -1,5 +1,6 @@
 // The fabric area's checks: quiet on ledgers the writers kept, loud on each fault planted.
 #include "app/area_checks.h"
+#include "db/test_database.h"
 #include "fabric/area.h"
 #include "fabric/fabric_fixture.h"
 #include "fabric/inspections/inspection_save.h"
@@ -317,6 +318,17 @@ TEST_F(FabricChecks, ReceiptLotsDisagreeingOnTheReceiptColumns)
         EXPECT_TRUE(found.join("\n").contains("2024/06/10 0101 P000000001 1 1 0201 INV-1")) << found.join("\n").toStdString();
         ASSERT_TRUE(session->RollbackTrans());
     }
+}
+
+// The lot line's mill-roll flag is kept by triggers that also set a flag written by hand right
+// again: the check finds a line whose flag went wrong with that trigger away.
+TEST_F(FabricChecks, FindsALotLineWhoseMillRollFlagDiffersFromItsRolls)
+{
+    connection->execNative(db::testsOnServer() ? "DROP TRIGGER tr_chulha_lot_mill_upd ON mk_chulha_lot" : "DROP TRIGGER TR_CHULHA_LOT_MILL_UPD");
+    ASSERT_TRUE(exec("UPDATE MK_CHULHA_LOT SET MILL_ROLLS = 0")) << lastError;
+    EXPECT_EQ(findings(), QStringList{"lot line's mill-roll flag differs from its roll rows: 2024/06 S1 000001 0"});
+    ASSERT_TRUE(exec("UPDATE MK_CHULHA_LOT SET MILL_ROLLS = 1")) << lastError;
+    EXPECT_EQ(findings(), QStringList());
 }
 
 } // namespace
