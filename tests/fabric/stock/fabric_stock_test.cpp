@@ -243,4 +243,18 @@ TEST_F(FabricRoomStock, LotsAndRoomsDifferingOnlyInCaseMakeOneRow)
     EXPECT_EQ(lot4, want);
 }
 
+// A roll meets its line in the mill's collation whatever the case of the key it was entered
+// with (a join of the roll groups to their lines by the keys' bytes, quicker on a server, would
+// lose it). Z01 names its line's shift "d", Z02 the line as it stands: one row.
+TEST_F(FabricRoomStock, RollsMeetTheirLineWhateverTheCaseOfItsKey)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, CHULHA_STATUS) VALUES "
+                     "('2026/06/01', '0001', 1, 'd', 'Z01', 'L5', 20, 'N', 'N'), ('2026/06/01', '0001', 1, 'D', 'Z02', 'L5', 30, 'N', 'N')"))
+        << lastError;
+    QStringList lot5;
+    for (const QString& row : stock("2026/06/01"))
+        if (row.startsWith("L5", Qt::CaseInsensitive)) lot5 << row.toUpper();
+    EXPECT_EQ(lot5, QStringList{"L5||0001|2/50|0/0|0/0|2/50"});
+}
+
 } // namespace
