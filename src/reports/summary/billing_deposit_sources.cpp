@@ -70,8 +70,6 @@ std::vector<db::Value> scopeCells(const db::ResultSet& rs, std::size_t r, int fi
     return cells;
 }
 
-int column(const db::ResultSet& rs, const char* name) { return fnResultColumn(rs, "KNTQ08_BILLING_DAY", name); }
-
 } // namespace
 
 namespace {
