@@ -1,6 +1,7 @@
 #include "reports/inout/book_stock.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -347,45 +348,94 @@ std::optional<std::vector<BookStockLine>> fnBookStockOfDay(db::DbSession& db, co
         return std::nullopt;
     };
     if (!data::fnIsStrictDate(day)) return failed(QStringLiteral("the stock date is no date: ") + day);
-    const production::FloorYarnStatement floor = production::fnFloorYarnSql(day.toStdString());
     db::Connection& connection = *db.connection();
-    const QString rooms = fabric::fnFabricRoomStockSql(connection.isServer());
-    // the rooms' stock read once: each combination's yarns by their shares, and the fabric itself
-    // as the line without a yarn (the combination's kilograms whether or not it has shares)
-    const QString sql =
-        QStringLiteral("SELECT B.PLACE_KIND, B.PLACE_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE, SUM(B.YARN_KG), SUM(B.FAB_KG) FROM ("
-                       "SELECT '1' AS PLACE_KIND, W.CG_CODE AS PLACE_CODE, W.COM_CODE, W.PO_NO, W.YARN_CODE, W.YARN_KG, 0 AS FAB_KG FROM (")
-        + yarn::fnStockDaySql(db, day)
-        + QStringLiteral(") W UNION ALL SELECT '2', G.FT_CODE, G.COM_CODE, G.PO_NO, G.YARN_CODE, G.STOCK_KG, 0 FROM (") + floor.sql
-        + QStringLiteral(") G UNION ALL SELECT '3', ISNULL(R.IPT_CODE, ''), R.COM_CODE, R.PO_NO, ISNULL(P.YARN_CODE, ''), "
-                         "CASE WHEN P.YARN_CODE IS NULL THEN 0 ELSE R.STOCK_KG * P.YARN_CODE_RATE / 100 END, "
-                         "CASE WHEN P.YARN_CODE IS NULL THEN R.STOCK_KG ELSE 0 END FROM (")
-        + rooms
-        + QStringLiteral(") R CROSS JOIN (SELECT 0 AS SIDE UNION ALL SELECT 1) Q LEFT JOIN MK_WS_PATTERN_SUB P ON Q.SIDE = 1 "
-                         "AND P.COM_CODE = R.COM_CODE AND P.PO_NO = R.PO_NO AND P.WS_SERL = R.WS_SERL AND P.NAME_NO = R.NAME_NO "
-                         "WHERE Q.SIDE = 0 OR P.YARN_CODE IS NOT NULL) B WHERE 1 = 1");
+
+    // Each place is read by a statement of its own and summed here, exactly: the sums of the
+    // floors' and the rooms' yarn have many decimals, and a server adding them as floating point
+    // rounds a line at a half hundredth one way or the other by the order its plan takes, so the
+    // pages would follow the plan. Apart, each read also gets the plan and memory it needs (the
+    // rooms' that of the room stock reports) without moving the others'.
+    // The lines group as the texts' collation does (blind to case and trailing blanks), each
+    // showing the texts of its first row.
+    using Key = std::array<QString, 5>; // place kind, place, customer, PO, yarn
+    struct Sum {
+        Key texts;
+        Decimal yarnKg, fabricKg;
+    };
+    std::map<Key, Sum> sums;
+    const auto fold = [](const QString& t) {
+        qsizetype n = t.size();
+        while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
+        return t.left(n).toCaseFolded();
+    };
+    const auto add = [&](const QString& kind, const QString& place, const QString& customer, const QString& po, const QString& yarn,
+                         const Decimal& yarnKg, const Decimal& fabricKg) {
+        const Key texts{kind, place.trimmed(), customer.trimmed(), po.trimmed(), yarn.trimmed()};
+        Sum& s = sums[{kind, fold(texts[1]), fold(texts[2]), fold(texts[3]), fold(texts[4])}];
+        if (s.texts[0].isEmpty()) s.texts = texts;
+        s.yarnKg += yarnKg;
+        s.fabricKg += fabricKg;
+    };
     yarn::SqlFilter f;
     f.equal(QStringLiteral("B.COM_CODE"), c.customer);
     f.equal(QStringLiteral("B.PO_NO"), c.poNo);
-    std::vector<db::Value> params = floor.params;
-    const std::vector<db::Value> roomParams = fabric::fnFabricRoomStockParams(day);
-    params.insert(params.end(), roomParams.begin(), roomParams.end());
-    params.insert(params.end(), f.params.begin(), f.params.end());
-    std::vector<BookStockLine> out;
+    const auto read = [&](const QString& sql, std::vector<db::Value> params, const std::function<void()>& row) {
+        params.insert(params.end(), f.params.begin(), f.params.end());
+        if (!db.OpenResult(sql + f.sql, params)) return false;
+        for (; !db.EOF(); db.MoveNext()) row();
+        db.MClose();
+        return true;
+    };
+    const auto number = [&](int col) { return bookNumber(db.GData(col)); };
     {
-        // jit off on a server, as the room stock reads it, but its default memory: with more, the
-        // plan sums the warehouse's kilograms (floating point there) in another order, which moves
-        // a total at the hundredth
+        // the warehouse's boxes per stock key
         const db::ServerSettingsOff settings(connection, {"jit"});
-        if (!db.OpenResult(sql + f.sql + QStringLiteral(" GROUP BY B.PLACE_KIND, B.PLACE_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE"), params))
+        if (!read(QStringLiteral("SELECT B.CG_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE, B.YARN_KG FROM (") + yarn::fnStockDaySql(db, day)
+                      + QStringLiteral(") B WHERE 1 = 1"),
+                  {}, [&] { add(QStringLiteral("1"), db.GData(0), db.GData(1), db.GData(2), db.GData(3), number(4), Decimal(0)); }))
             return failed(db.ErrorText());
+    }
+    {
+        // the floors' yarn of each line and lot as the floor yarn statement holds it, with that
+        // statement's plan (the server's default memory)
+        const production::FloorYarnStatement floor = production::fnFloorYarnSql(day.toStdString());
+        const db::ServerSettingsOff settings(connection, {"jit"});
+        if (!read(QStringLiteral("SELECT B.FT_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE, B.STOCK_KG FROM (") + floor.sql
+                      + QStringLiteral(") B WHERE 1 = 1"),
+                  floor.params, [&] { add(QStringLiteral("2"), db.GData(0), db.GData(1), db.GData(2), db.GData(3), number(4), Decimal(0)); }))
+            return failed(db.ErrorText());
+    }
+    {
+        // the rooms' fabric per combination (kilograms of two places) beside each of its yarn
+        // shares: the fabric itself once a combination, whether or not it has shares, and each
+        // yarn's part of it
+        const fabric::RoomStockReadSettings settings(connection);
+        const QString sql =
+            QStringLiteral("SELECT R.IPT_CODE, R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO, R.KG, P.YARN_CODE, P.YARN_CODE_RATE FROM ("
+                           "SELECT ISNULL(B.IPT_CODE, '') AS IPT_CODE, B.COM_CODE, B.PO_NO, B.WS_SERL, B.NAME_NO, SUM(B.STOCK_KG) AS KG FROM (")
+            + fabric::fnFabricRoomStockSql(connection.isServer()) + QStringLiteral(") B WHERE 1 = 1") + f.sql
+            + QStringLiteral(" GROUP BY ISNULL(B.IPT_CODE, ''), B.COM_CODE, B.PO_NO, B.WS_SERL, B.NAME_NO) R LEFT JOIN MK_WS_PATTERN_SUB P "
+                             "ON P.COM_CODE = R.COM_CODE AND P.PO_NO = R.PO_NO AND P.WS_SERL = R.WS_SERL AND P.NAME_NO = R.NAME_NO");
+        std::vector<db::Value> params = fabric::fnFabricRoomStockParams(day);
+        params.insert(params.end(), f.params.begin(), f.params.end());
+        if (!db.OpenResult(sql, params)) return failed(db.ErrorText());
+        const Decimal hundredth = Decimal::fromUnits(1, 2);
+        std::set<std::array<QString, 5>> combinations;
         for (; !db.EOF(); db.MoveNext()) {
-            BookStockLine l{db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).trimmed(), db.GData(4).trimmed(),
-                            bookNumber(db.GData(5)), bookNumber(db.GData(6))};
-            if (l.yarnKg.isZero() && l.fabricKg.isZero()) continue;
-            out.push_back(std::move(l));
+            const Decimal kg = number(5);
+            const QString room = db.GData(0), customer = db.GData(1), po = db.GData(2);
+            if (combinations.insert({fold(room.trimmed()), fold(customer.trimmed()), fold(po.trimmed()), db.GData(3).trimmed(), fold(db.GData(4).trimmed())})
+                    .second)
+                add(QStringLiteral("3"), room, customer, po, QString(), Decimal(0), kg);
+            if (!db.GData(6).isEmpty()) add(QStringLiteral("3"), room, customer, po, db.GData(6), kg * number(7) * hundredth, Decimal(0));
         }
         db.MClose();
+    }
+    std::vector<BookStockLine> out;
+    out.reserve(sums.size());
+    for (auto& [key, s] : sums) {
+        if (s.yarnKg.isZero() && s.fabricKg.isZero()) continue;
+        out.push_back({s.texts[0], s.texts[1], s.texts[2], s.texts[3], s.texts[4], s.yarnKg, s.fabricKg});
     }
     // the yarn each knitter holds (the settlement's subcontract yarn rule at the day): a floor of
     // its own, as the floors' counts take it

@@ -225,6 +225,29 @@ TEST_F(BookStock, TheDailyBalanceStockByPlace)
     });
 }
 
+// The rooms' yarn is each combination's fabric times its share, summed exactly: 25 rolls of 11.0 kg
+// in lots of their own, a third of them (33.3 %) yarn Y2, are 91.575 kg, which rounds up; added up
+// line by line as floating point the 25 products make 91.57499999999995 and rounded down.
+TEST_F(BookStock, TheRoomsYarnIsSummedExactly)
+{
+    QStringList rows{
+        "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, BODY_GUBUN, "
+        "ORDER_KG, ROLL_CNT) VALUES ('2026/12/11', '0001', 'D', 2, '0002', 'P1', 1, 2, '', '', 300, 25)",
+        "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES ('P1', '0002', 1, 2, 'Y2', 33.3)"};
+    for (int k = 10; k < 35; ++k) {
+        rows << QStringLiteral("INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG, BAD_KG, "
+                               "MANAGER, CHK_STATUS, CHULHA_STATUS, IPT_CODE) VALUES ('R%1', '2026/12/11', '0001', 'D', 2, 'L%1', 11, 11, 0, "
+                               "'W1', 'Y', 'N', '01')")
+                    .arg(k)
+             << QStringLiteral("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('R%1', '2026/12/11', '01')").arg(k);
+    }
+    for (const QString& sql : rows) ASSERT_TRUE(exec(sql)) << sql.toStdString();
+    const QStringList columns{"PLACE_KIND", "PLACE_CODE", "YARN_CODE", "FAB_KG", "ROOM_KG"};
+    QStringList rooms = lines("2026/12/11", "S", "", "", columns).filter(QRegularExpression("^3\\|"));
+    // Y2 has no master line, so no kind to sort by: it comes first
+    EXPECT_EQ(rooms, (QStringList{"3|01|Y2|0.00|91.58", "3|01|Y1|0.00|10.00", "3|01||285.00|0.00"}));
+}
+
 TEST_F(BookStock, ADayThatIsNoDateIsRefused)
 {
     db::DbSession s(gobjConnHolder->Connection());
