@@ -386,7 +386,10 @@ std::optional<std::vector<BookStockLine>> fnBookStockOfDay(db::DbSession& db, co
         db.MClose();
         return true;
     };
-    const auto number = [&](int col) { return bookNumber(db.GData(col)); };
+    // A row's kilograms carry at most six places (a roll's two times a share's two and its hundredth);
+    // what a floating point sum or difference leaves beyond them is noise (a floor's 1.585 comes
+    // as 1.58499999999999), and a line adding it would round at a half hundredth the wrong way.
+    const auto number = [&](int col) { return bookNumber(db.GData(col)).rounded(6); };
     {
         // the warehouse's boxes per stock key
         const db::ServerSettingsOff settings(connection, {"jit"});
