@@ -67,7 +67,18 @@ void BM_BookStockSource(benchmark::State& state)
         });
         return r;
     };
-    const auto hand = [&] { return fnSideQuery(db, byHand, params, kColumns); };
+    // by hand the lines whose floating point sums are left a trace from zero (a room's yarn in and
+    // out again) stand too; the program's exact sums leave them out, as lines of zeros
+    const auto hand = [&] {
+        SideRound r = fnSideQuery(db, byHand, params, kColumns);
+        r.rows.removeIf([](const QString& row) {
+            const QStringList f = row.split(QLatin1Char('|'));
+            for (qsizetype k = 5; k < f.size(); ++k)
+                if (f[k].toDouble() != 0) return false;
+            return true;
+        });
+        return r;
+    };
     // The kilograms of each line within a hundredth: the program rounds its exact sums once, a
     // server its own sums of divisions, and the two may part at a half hundredth. The rounds then
     // compare the lines' keys.
@@ -76,14 +87,19 @@ void BM_BookStockSource(benchmark::State& state)
         a.rows.sort();
         b.rows.sort();
         double most = a.rows.size() == b.rows.size() ? 0 : 1e9;
+        QString first; // the first line the two part on, for the message
         for (qsizetype i = 0; i < std::min(a.rows.size(), b.rows.size()); ++i) {
             const QStringList x = a.rows[i].split(QLatin1Char('|')), y = b.rows[i].split(QLatin1Char('|'));
-            if (x.mid(0, 5) != y.mid(0, 5)) most = 1e9;
-            for (int k = 5; k < x.size(); ++k) most = std::max(most, std::abs(x[k].toDouble() - y.value(k).toDouble()));
+            double apart = x.mid(0, 5) != y.mid(0, 5) ? 1e9 : 0;
+            for (int k = 5; k < x.size(); ++k) apart = std::max(apart, std::abs(x[k].toDouble() - y.value(k).toDouble()));
+            if (apart > 0.0101 && first.isEmpty()) first = a.rows[i] + QStringLiteral(" / by hand ") + b.rows[i];
+            most = std::max(most, apart);
         }
         state.counters["most_kg_apart"] = most;
         if (most > 0.0101) {
-            state.SkipWithError("the two ways give different kilograms");
+            const std::string why = "the two ways give different kilograms (" + QString::number(a.rows.size()).toStdString() + " and " +
+                                    QString::number(b.rows.size()).toStdString() + " lines; first apart: " + first.toStdString() + ")";
+            state.SkipWithError(why.c_str());
             return;
         }
     }

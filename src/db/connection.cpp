@@ -220,6 +220,27 @@ std::shared_ptr<Connection> Connection::openServer(const std::string& conninfo, 
     return c;
 }
 
+std::shared_ptr<Connection> Connection::openSibling(std::string* error) const
+{
+    if (!pg_) {
+        if (error) *error = "an embedded database is read on one connection";
+        return nullptr;
+    }
+    std::unique_ptr<PgLink> link = pg_->sibling(error);
+    if (!link) return nullptr;
+    std::shared_ptr<Connection> c(new Connection(std::move(link)));
+    c->logicalName_ = logicalName_;
+    try {
+        // the server's support objects are there: this connection found or made them
+        c->execNative(kServerSessionSettings);
+    } catch (const DbError& e) {
+        if (error) *error = e.what();
+        return nullptr;
+    }
+    c->makeTranslator();
+    return c;
+}
+
 std::shared_ptr<Connection> Connection::open(const std::string& path, std::string* error,
                                              const std::vector<AttachedDatabase>& attached,
                                              const std::string& logicalName, bool create)

@@ -66,6 +66,11 @@ public:
     // (collation, operators, the functions the translated text calls) are installed when missing.
     static std::shared_ptr<Connection> openServer(const std::string& conninfo, const std::string& password,
                                                   std::string* error, const std::string& logicalName = {});
+    // On a server: another connection to the same database as the same login (its session
+    // settings as openServer makes them), for reads run beside this one's (snapshot_reads.h).
+    // Null with the reason on an embedded database, which keeps one connection, or when the
+    // server refuses it.
+    std::shared_ptr<Connection> openSibling(std::string* error) const;
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

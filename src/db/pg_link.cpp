@@ -223,7 +223,28 @@ std::unique_ptr<PgLink> PgLink::connect(const std::string& conninfo, const std::
     const char* values[] = {conninfo.c_str(), password.c_str(), nullptr};
     if (password.empty()) keys[1] = nullptr;
     if (!pqLibrary(error)) return nullptr;
-    pg_conn* c = pq().PQconnectdbParams(keys, values, 1);
+    return linked(pq().PQconnectdbParams(keys, values, 1), error);
+}
+
+std::unique_ptr<PgLink> PgLink::sibling(std::string* error) const
+{
+    PQconninfoOption* options = pq().PQconninfo(conn_);
+    if (!options) {
+        if (error) *error = "out of memory";
+        return nullptr;
+    }
+    std::vector<const char*> keys, values;
+    for (const PQconninfoOption* o = options; o->keyword; ++o)
+        if (o->val && *o->val) keys.push_back(o->keyword), values.push_back(o->val);
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    std::unique_ptr<PgLink> link = linked(pq().PQconnectdbParams(keys.data(), values.data(), 0), error);
+    pq().PQconninfoFree(options);
+    return link;
+}
+
+std::unique_ptr<PgLink> PgLink::linked(pg_conn* c, std::string* error)
+{
     if (!c || pq().PQstatus(c) != CONNECTION_OK) {
         // libpq's message names the host and the user, never the password.
         std::string text = c ? pq().PQerrorMessage(c) : "out of memory";

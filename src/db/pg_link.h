@@ -25,6 +25,10 @@ public:
     // `conninfo` is a libpq connection string or URI; `password`, when not empty, overrides the one
     // it may hold. The password is used to connect and appears in no message.
     static std::unique_ptr<PgLink> connect(const std::string& conninfo, const std::string& password, std::string* error);
+    // Another link made with the parameters this one was made with (libpq holds them, the
+    // password too, which is never copied out of it but into the new link); null with libpq's
+    // message when the server refuses it.
+    std::unique_ptr<PgLink> sibling(std::string* error) const;
     ~PgLink();
     PgLink(const PgLink&) = delete;
     PgLink& operator=(const PgLink&) = delete;
@@ -63,6 +67,8 @@ public:
 
 private:
     explicit PgLink(pg_conn* c) : conn_(c) {}
+    // The link of a connection just made, or null with its message (the connection closed).
+    static std::unique_ptr<PgLink> linked(pg_conn* c, std::string* error);
     struct Sent;
     // A statement's prepared form: its name (empty when it runs as text) and key.
     struct Prepared {

@@ -11,7 +11,7 @@ namespace db {
 
 struct PqLibrary {
 #define KNT_PQ_FUNCTIONS(X)                                                                                       \
-    X(PQclear) X(PQcmdStatus) X(PQcmdTuples) X(PQconnectdbParams) X(PQenterPipelineMode) X(PQerrorMessage)       \
+    X(PQclear) X(PQcmdStatus) X(PQcmdTuples) X(PQconnectdbParams) X(PQconninfo) X(PQconninfoFree) X(PQenterPipelineMode) X(PQerrorMessage)       \
     X(PQexec) X(PQexitPipelineMode) X(PQfinish) X(PQfname) X(PQftype) X(PQgetResult) X(PQgetisnull)             \
     X(PQgetlength) X(PQgetvalue) X(PQnfields) X(PQntuples) X(PQpipelineSync) X(PQprepare) X(PQputCopyData)      \
     X(PQputCopyEnd) X(PQreset) X(PQresultErrorField) X(PQresultStatus) X(PQsendQuery) X(PQsendQueryParams)      \

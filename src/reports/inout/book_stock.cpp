@@ -11,6 +11,7 @@
 #include "db/db_session.h"
 #include "db/registry.h"
 #include "db/server_settings.h"
+#include "db/snapshot_reads.h"
 #include "fabric/stock/fabric_stock.h"
 #include "fabric/stock/physical_stock.h"
 #include "production/floor_stock/floor_yarn.h"
@@ -353,10 +354,90 @@ std::optional<std::vector<BookStockLine>> fnBookStockOfDay(db::DbSession& db, co
     // Each place is read by a statement of its own and summed here, exactly: the sums of the
     // floors' and the rooms' yarn have many decimals, and a server adding them as floating point
     // rounds a line at a half hundredth one way or the other by the order its plan takes, so the
-    // pages would follow the plan. Apart, each read also gets the plan and memory it needs (the
-    // rooms' that of the room stock reports) without moving the others'.
+    // pages would follow the plan. Apart, each read gets the plan and memory it needs (the rooms'
+    // that of the room stock reports), and on a server the three run at once, on connections of
+    // one snapshot (db/snapshot_reads.h): each reads a year of its own area's rows.
+    struct Row {
+        const char* kind;
+        QString place, customer, po, yarn;
+        Decimal yarnKg, fabricKg;
+    };
+    yarn::SqlFilter f;
+    f.equal(QStringLiteral("B.COM_CODE"), c.customer);
+    f.equal(QStringLiteral("B.PO_NO"), c.poNo);
+    // A row's kilograms carry at most six places (a roll's two times a share's two and its hundredth);
+    // what a floating point sum or difference leaves beyond them is noise (a floor's 1.585 comes
+    // as 1.58499999999999), and a line adding it would round at a half hundredth the wrong way.
+    const auto number = [](db::DbSession& s, int col) { return bookNumber(s.GData(col)).rounded(6); };
+    const auto open = [](db::DbSession& s, const QString& sql, const std::vector<db::Value>& params) {
+        if (!s.OpenResult(sql, params)) throw db::ProcedureError(s.ErrorText().toStdString());
+    };
+    const QString warehouseSql = QStringLiteral("SELECT B.CG_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE, B.YARN_KG FROM (") + yarn::fnStockDaySql(db, day)
+                                 + QStringLiteral(") B WHERE 1 = 1") + f.sql;
+    std::vector<Row> warehouse, floor, rooms;
+    const std::vector<std::function<void(db::Connection&)>> reads = {
+        // the rooms' fabric per combination (kilograms of two places) beside each of its yarn
+        // shares: the fabric itself once a combination, whether or not it has shares, and each
+        // yarn's part of it
+        [&](db::Connection& on) {
+            db::DbSession s(on.shared_from_this());
+            const fabric::RoomStockReadSettings settings(on);
+            // the year's rolls filtered by the server's parallel workers: a roll's row handed to
+            // the leader costs far less than the planner's default reckons (0.1), and the filter
+            // is the most of the pass
+            const db::ServerSettings parallel(on, {{"parallel_tuple_cost", "0.001"}});
+            const QString sql =
+                QStringLiteral("SELECT R.IPT_CODE, R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO, R.KG, P.YARN_CODE, P.YARN_CODE_RATE FROM ("
+                               "SELECT ISNULL(B.IPT_CODE, '') AS IPT_CODE, B.COM_CODE, B.PO_NO, B.WS_SERL, B.NAME_NO, SUM(B.STOCK_KG) AS KG FROM (")
+                + fabric::fnFabricRoomStockSql(on.isServer()) + QStringLiteral(") B WHERE 1 = 1") + f.sql
+                + QStringLiteral(" GROUP BY ISNULL(B.IPT_CODE, ''), B.COM_CODE, B.PO_NO, B.WS_SERL, B.NAME_NO) R LEFT JOIN MK_WS_PATTERN_SUB P "
+                                 "ON P.COM_CODE = R.COM_CODE AND P.PO_NO = R.PO_NO AND P.WS_SERL = R.WS_SERL AND P.NAME_NO = R.NAME_NO "
+                                 "ORDER BY R.IPT_CODE, R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO");
+            std::vector<db::Value> params = fabric::fnFabricRoomStockParams(day);
+            params.insert(params.end(), f.params.begin(), f.params.end());
+            open(s, sql, params);
+            const Decimal hundredth = Decimal::fromUnits(1, 2);
+            // the rows of a combination come together, its fabric with the first
+            QStringList last;
+            for (; !s.EOF(); s.MoveNext()) {
+                const QStringList key{s.GData(0), s.GData(1), s.GData(2), s.GData(3), s.GData(4)};
+                const Decimal kg = number(s, 5);
+                if (key != last) rooms.push_back({"3", key[0], key[1], key[2], QString(), Decimal(0), kg});
+                last = key;
+                if (!s.GData(6).isEmpty()) rooms.push_back({"3", key[0], key[1], key[2], s.GData(6), kg * number(s, 7) * hundredth, Decimal(0)});
+            }
+            s.MClose();
+        },
+        // the floors' yarn of each line and lot as the floor yarn statement holds it
+        [&](db::Connection& on) {
+            db::DbSession s(on.shared_from_this());
+            const production::FloorYarnStatement statement = production::fnFloorYarnSql(day.toStdString());
+            std::vector<db::Value> params = statement.params;
+            params.insert(params.end(), f.params.begin(), f.params.end());
+            const db::ServerSettingsOff settings(on, {"jit"});
+            open(s, QStringLiteral("SELECT B.FT_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE, B.STOCK_KG FROM (") + statement.sql + QStringLiteral(") B WHERE 1 = 1") + f.sql,
+                 params);
+            for (; !s.EOF(); s.MoveNext()) floor.push_back({"2", s.GData(0), s.GData(1), s.GData(2), s.GData(3), number(s, 4), Decimal(0)});
+            s.MClose();
+        },
+        // the warehouse's boxes per stock key
+        [&](db::Connection& on) {
+            db::DbSession s(on.shared_from_this());
+            const db::ServerSettings settings(on, {{"jit", "off"}, {"work_mem", "64MB"}});
+            open(s, warehouseSql, f.params);
+            for (; !s.EOF(); s.MoveNext()) warehouse.push_back({"1", s.GData(0), s.GData(1), s.GData(2), s.GData(3), number(s, 4), Decimal(0)});
+            s.MClose();
+        },
+    };
+    try {
+        db::SnapshotReads snapshot(connection, int(reads.size()));
+        snapshot.run(reads);
+    } catch (const std::exception& e) {
+        return failed(QString::fromUtf8(e.what()));
+    }
+
     // The lines group as the texts' collation does (blind to case and trailing blanks), each
-    // showing the texts of its first row.
+    // showing the texts of its first row, the places in the order warehouse, floor, rooms.
     using Key = std::array<QString, 5>; // place kind, place, customer, PO, yarn
     struct Sum {
         Key texts;
@@ -368,72 +449,14 @@ std::optional<std::vector<BookStockLine>> fnBookStockOfDay(db::DbSession& db, co
         while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
         return t.left(n).toCaseFolded();
     };
-    const auto add = [&](const QString& kind, const QString& place, const QString& customer, const QString& po, const QString& yarn,
-                         const Decimal& yarnKg, const Decimal& fabricKg) {
-        const Key texts{kind, place.trimmed(), customer.trimmed(), po.trimmed(), yarn.trimmed()};
-        Sum& s = sums[{kind, fold(texts[1]), fold(texts[2]), fold(texts[3]), fold(texts[4])}];
-        if (s.texts[0].isEmpty()) s.texts = texts;
-        s.yarnKg += yarnKg;
-        s.fabricKg += fabricKg;
-    };
-    yarn::SqlFilter f;
-    f.equal(QStringLiteral("B.COM_CODE"), c.customer);
-    f.equal(QStringLiteral("B.PO_NO"), c.poNo);
-    const auto read = [&](const QString& sql, std::vector<db::Value> params, const std::function<void()>& row) {
-        params.insert(params.end(), f.params.begin(), f.params.end());
-        if (!db.OpenResult(sql + f.sql, params)) return false;
-        for (; !db.EOF(); db.MoveNext()) row();
-        db.MClose();
-        return true;
-    };
-    // A row's kilograms carry at most six places (a roll's two times a share's two and its hundredth);
-    // what a floating point sum or difference leaves beyond them is noise (a floor's 1.585 comes
-    // as 1.58499999999999), and a line adding it would round at a half hundredth the wrong way.
-    const auto number = [&](int col) { return bookNumber(db.GData(col)).rounded(6); };
-    {
-        // the warehouse's boxes per stock key
-        const db::ServerSettingsOff settings(connection, {"jit"});
-        if (!read(QStringLiteral("SELECT B.CG_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE, B.YARN_KG FROM (") + yarn::fnStockDaySql(db, day)
-                      + QStringLiteral(") B WHERE 1 = 1"),
-                  {}, [&] { add(QStringLiteral("1"), db.GData(0), db.GData(1), db.GData(2), db.GData(3), number(4), Decimal(0)); }))
-            return failed(db.ErrorText());
-    }
-    {
-        // the floors' yarn of each line and lot as the floor yarn statement holds it, with that
-        // statement's plan (the server's default memory)
-        const production::FloorYarnStatement floor = production::fnFloorYarnSql(day.toStdString());
-        const db::ServerSettingsOff settings(connection, {"jit"});
-        if (!read(QStringLiteral("SELECT B.FT_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE, B.STOCK_KG FROM (") + floor.sql
-                      + QStringLiteral(") B WHERE 1 = 1"),
-                  floor.params, [&] { add(QStringLiteral("2"), db.GData(0), db.GData(1), db.GData(2), db.GData(3), number(4), Decimal(0)); }))
-            return failed(db.ErrorText());
-    }
-    {
-        // the rooms' fabric per combination (kilograms of two places) beside each of its yarn
-        // shares: the fabric itself once a combination, whether or not it has shares, and each
-        // yarn's part of it
-        const fabric::RoomStockReadSettings settings(connection);
-        const QString sql =
-            QStringLiteral("SELECT R.IPT_CODE, R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO, R.KG, P.YARN_CODE, P.YARN_CODE_RATE FROM ("
-                           "SELECT ISNULL(B.IPT_CODE, '') AS IPT_CODE, B.COM_CODE, B.PO_NO, B.WS_SERL, B.NAME_NO, SUM(B.STOCK_KG) AS KG FROM (")
-            + fabric::fnFabricRoomStockSql(connection.isServer()) + QStringLiteral(") B WHERE 1 = 1") + f.sql
-            + QStringLiteral(" GROUP BY ISNULL(B.IPT_CODE, ''), B.COM_CODE, B.PO_NO, B.WS_SERL, B.NAME_NO) R LEFT JOIN MK_WS_PATTERN_SUB P "
-                             "ON P.COM_CODE = R.COM_CODE AND P.PO_NO = R.PO_NO AND P.WS_SERL = R.WS_SERL AND P.NAME_NO = R.NAME_NO");
-        std::vector<db::Value> params = fabric::fnFabricRoomStockParams(day);
-        params.insert(params.end(), f.params.begin(), f.params.end());
-        if (!db.OpenResult(sql, params)) return failed(db.ErrorText());
-        const Decimal hundredth = Decimal::fromUnits(1, 2);
-        std::set<std::array<QString, 5>> combinations;
-        for (; !db.EOF(); db.MoveNext()) {
-            const Decimal kg = number(5);
-            const QString room = db.GData(0), customer = db.GData(1), po = db.GData(2);
-            if (combinations.insert({fold(room.trimmed()), fold(customer.trimmed()), fold(po.trimmed()), db.GData(3).trimmed(), fold(db.GData(4).trimmed())})
-                    .second)
-                add(QStringLiteral("3"), room, customer, po, QString(), Decimal(0), kg);
-            if (!db.GData(6).isEmpty()) add(QStringLiteral("3"), room, customer, po, db.GData(6), kg * number(7) * hundredth, Decimal(0));
+    for (const std::vector<Row>* place : {&warehouse, &floor, &rooms})
+        for (const Row& r : *place) {
+            const Key texts{QLatin1String(r.kind), r.place.trimmed(), r.customer.trimmed(), r.po.trimmed(), r.yarn.trimmed()};
+            Sum& sum = sums[{texts[0], fold(texts[1]), fold(texts[2]), fold(texts[3]), fold(texts[4])}];
+            if (sum.texts[0].isEmpty()) sum.texts = texts;
+            sum.yarnKg += r.yarnKg;
+            sum.fabricKg += r.fabricKg;
         }
-        db.MClose();
-    }
     std::vector<BookStockLine> out;
     out.reserve(sums.size());
     for (auto& [key, s] : sums) {
