@@ -214,7 +214,7 @@ class ReportWalk : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+        platform::Clock::set(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
         dialogs_ = new platform::ScopedScriptedDialogs;
         const bool server = db::testsOnServer();
         shell_ = new ShellHarness(QStringLiteral("ZZWALK"), {}, !server);
