@@ -1,6 +1,8 @@
 #include "db/test_database.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
@@ -254,6 +256,13 @@ std::shared_ptr<Connection> newMemoryImage(const std::string& name, Connection& 
     return image;
 }
 
+// A program that waits for another's image holds a test slot with nothing to do: the test logs
+// say how long, so that a test plan that starts two takers of one image together shows.
+void logWait(const std::string& name, qint64 ms)
+{
+    if (ms >= 1000) qInfo().noquote() << QStringLiteral("waited %1 ms for the image %2").arg(ms).arg(QString::fromStdString(name));
+}
+
 } // namespace
 
 TestImage::TestImage(const std::string& key, Connection& connection) : name_("knt_image_" + key), connection_(connection)
@@ -263,7 +272,10 @@ TestImage::TestImage(const std::string& key, Connection& connection) : name_("kn
         admin_ = PgLink::connect(clusterUri(), {}, &error);
         if (!admin_) throw DbError(error);
         lockKey_ = "hashtext(" + literal(name_) + ")";
+        QElapsedTimer waited;
+        waited.start();
         admin_->exec("SELECT pg_advisory_lock(" + lockKey_ + ")");
+        logWait(name_, waited.elapsed());
         return;
     }
     const QString folder = qEnvironmentVariable("KNT_TEST_IMAGES");
@@ -274,7 +286,10 @@ TestImage::TestImage(const std::string& key, Connection& connection) : name_("kn
     fileLock_ = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
     // A program that died holding it leaves a lock that names a process gone: that one is taken.
     fileLock_->setStaleLockTime(0);
+    QElapsedTimer waited;
+    waited.start();
     if (!fileLock_->lock()) throw DbError("the image " + name_ + " cannot be locked");
+    logWait(name_, waited.elapsed());
 }
 
 TestImage::~TestImage()

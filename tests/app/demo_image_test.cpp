@@ -66,9 +66,9 @@ QMap<QString, int> perTable(const QStringList& rows)
 
 TEST(DemoImage, CopyIsWhatALoadWritesAndOnlyWhereALoadWouldFindTheSame)
 {
-    // Every load stamps its rows with the same moment; a user of its own gives this test images
-    // that no other test made.
-    platform::Clock::set(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+    // Every load stamps its rows with the same moment. The day is the one most demo tests take, so
+    // the first copy may come from another program's load; the loads below are this test's own.
+    platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
     platform::ScopedScriptedDialogs dialogs;
     const QString user = QStringLiteral("ZZIMAGE");
     QString error;

@@ -13,6 +13,7 @@
 #include "app/config.h"
 #include "app/demo_data.h"
 #include "app/demo_image.h"
+#include "app/globals.h"
 #include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
 #include "app/messages.h"
@@ -37,6 +38,7 @@ public:
         platform::Settings::setOverride("system/directory", dir.filePath("system"));
         platform::Settings::setOverride("system/instanceLock", dir.filePath("knt.lock"));
         platform::Settings::setOverride("system/superuser", "ADMIN");
+        savedWorkGubn = gsWorkGubn;
         savedRegistry = qgetenv("KNT_REGISTRY");
         savedData = qgetenv("KNT_DATA_DIR");
         qputenv("KNT_REGISTRY", dir.filePath("registry.ini").toUtf8());
@@ -46,6 +48,9 @@ public:
     void TearDown() override
     {
         sbShutDown();
+        // A start takes the work language from the launcher; the next case's demo copy is chosen
+        // by it, so a Vietnamese start left behind would have that case load a year of its own.
+        gsWorkGubn = savedWorkGubn;
         platform::Settings::clearOverrides();
         qputenv("KNT_REGISTRY", savedRegistry);
         qputenv("KNT_DATA_DIR", savedData);
@@ -98,6 +103,7 @@ public:
     }
 
     QTemporaryDir dir;
+    QString savedWorkGubn;
     QByteArray savedRegistry, savedData;
     platform::ScopedScriptedDialogs dialogs{};
 };

@@ -5,6 +5,7 @@
 # database. Screenshots go to <build>/gui-shots.
 #
 #   run.sh <build dir> <driver.py> [args]
+#   run.sh <build dir> --demo      only the demo the drives copy (KNT_GUI_SCM=1: the stand-in's too)
 #
 # Exit 77 (the test is skipped) only when this machine cannot give a virtual screen or an
 # accessibility bus at all; every other failure fails. GUI_TIMEOUT bounds the whole run (s).
@@ -13,7 +14,13 @@
 # folder.
 set -u
 build=$(cd "$1" && pwd)
-driver=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+demo_only=
+driver=
+if [ "$2" = --demo ]; then
+  demo_only=1
+else
+  driver=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+fi
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -76,6 +83,7 @@ if [ "$cache" != "$plain" ] && { stale "$cache" || [ "$plain/KNTDEMO.db" -nt "$c
   touch "$cache.new/KNTDEMO.db"
   rm -rf "$cache" && mv "$cache.new" "$cache"
 fi
+[ -n "$demo_only" ] && exit 0
 cp -p "$cache"/* "$work/data/"
 flock -u 9
 exec 9>&-

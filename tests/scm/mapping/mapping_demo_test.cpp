@@ -33,7 +33,7 @@ public:
     void SetUp() override
     {
         dialogs.setAnswerOkBoxes(true);
-        platform::Clock::set(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+        platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
         shell_ = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoUser), QString(), true);
         QString error;
         ASSERT_TRUE(fnDemoDataCopy(shell_->session(), &error)) << error.toStdString();

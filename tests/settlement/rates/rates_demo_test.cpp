@@ -29,7 +29,7 @@ class RatesDemo : public ::testing::Test {
 public:
     void SetUp() override
     {
-        platform::Clock::set(QDateTime(QDate(2024, 3, 14), QTime(9, 0, 0)));
+        platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0, 0)));
         dialogs.setAnswerOkBoxes(true);
         shell_ = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoUser));
         QString error;
@@ -74,28 +74,28 @@ TEST_F(RatesDemo, BothRegistersShowTheDemoYear)
     const QStringList captions{"베트남동", "VND(해솔청구)", "VND(해솔입금)", "베트남동", "베트남동", "베트남동"};
     EXPECT_EQ(rates->captions, captions);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(rates->SSNav.SS->GetText(4 + i, ss::SpreadHeader), captions[i]);
-    rates->txtFM_DATE->setText("2023/03/15");
-    rates->txtTO_DATE->setText("2024/03/14");
+    rates->txtFM_DATE->setText("2025/12/15");
+    rates->txtTO_DATE->setText("2026/12/14");
     QElapsedTimer t;
     t.start();
     rates->Data_Query();
     const qint64 ms = t.elapsed();
     EXPECT_EQ(rates->SSNav.SS->MaxRows(), 365) << "a year of days up to today";
-    EXPECT_EQ(rates->SSNav.SS->GetText(1, 365), "2024/03/14");
+    EXPECT_EQ(rates->SSNav.SS->GetText(1, 365), "2026/12/14");
     EXPECT_FALSE(rates->SSNav.SS_SUM->GetText(2, 1).isEmpty());
     EXPECT_LT(ms, 2000) << "a year of days with the averages";
     std::cout << "[ year of rates listed in " << ms << " ms ]" << std::endl;
-    rates->txtFM_DATE->setText("2024/01/01");
-    rates->txtTO_DATE->setText("2024/01/31");
+    rates->txtFM_DATE->setText("2026/01/01");
+    rates->txtTO_DATE->setText("2026/01/31");
     rates->Data_Query();
     EXPECT_EQ(rates->SSNav.SS->MaxRows(), 31);
     rates->SS_Click(1, 3);
-    EXPECT_EQ(rates->txtSTD_DATE->Text(), "2024/01/03");
+    EXPECT_EQ(rates->txtSTD_DATE->Text(), "2026/01/03");
     keep("KNTI0709");
 
     auto* vat = fromMenu<KNTI0710>(10, "KNTI0710");
     ASSERT_NE(vat, nullptr);
-    vat->txtFM_DATE->setText("2023/01");
+    vat->txtFM_DATE->setText("2025/01");
     vat->Data_Query();
     EXPECT_EQ(vat->SSNav.SS->MaxRows(), 13) << "the months of the demo year";
     keep("KNTI0710");
