@@ -34,5 +34,13 @@ inline Value wholeValue(const QString& s) { return static_cast<std::int64_t>(s.t
 
 // Text as it stands (blanks kept) as a bound value.
 inline Value textValue(const QString& s) { return s.toStdString(); }
+// A text as the database's collation KNT compares it (blind to case and to trailing blanks), for
+// grouping or matching in the program what a statement groups or joins.
+inline QString collationKey(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
+    return s.left(n).toCaseFolded();
+}
 
 } // namespace db

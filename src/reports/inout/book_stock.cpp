@@ -12,6 +12,7 @@
 #include "db/registry.h"
 #include "db/server_settings.h"
 #include "db/snapshot_reads.h"
+#include "db/value.h"
 #include "fabric/stock/fabric_stock.h"
 #include "fabric/stock/physical_stock.h"
 #include "production/floor_stock/floor_yarn.h"
@@ -372,8 +373,18 @@ std::optional<std::vector<BookStockLine>> fnBookStockOfDay(db::DbSession& db, co
     const auto open = [](db::DbSession& s, const QString& sql, const std::vector<db::Value>& params) {
         if (!s.OpenResult(sql, params)) throw db::ProcedureError(s.ErrorText().toStdString());
     };
-    const QString warehouseSql = QStringLiteral("SELECT B.CG_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE, B.YARN_KG FROM (") + yarn::fnStockDaySql(db, day)
-                                 + QStringLiteral(") B WHERE 1 = 1") + f.sql;
+    // a place's lines as (place, customer, PO, yarn, kilograms) under the conditions, with the
+    // server settings its read needs
+    const auto readPlace = [&](db::Connection& on, const char* kind, const QString& select, std::vector<db::Value> params,
+                               const std::vector<db::ServerSettings::Setting>& settings, std::vector<Row>& out) {
+        db::DbSession s(on.shared_from_this());
+        params.insert(params.end(), f.params.begin(), f.params.end());
+        const db::ServerSettings set(on, settings);
+        open(s, select + QStringLiteral(") B WHERE 1 = 1") + f.sql, params);
+        for (; !s.EOF(); s.MoveNext()) out.push_back({kind, s.GData(0), s.GData(1), s.GData(2), s.GData(3), number(s, 4), Decimal(0)});
+        s.MClose();
+    };
+    const QString warehouseSql = QStringLiteral("SELECT B.CG_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE, B.YARN_KG FROM (") + yarn::fnStockDaySql(db, day);
     std::vector<Row> warehouse, floor, rooms;
     const std::vector<std::function<void(db::Connection&)>> reads = {
         // the rooms' fabric per combination (kilograms of two places) beside each of its yarn
@@ -410,24 +421,12 @@ std::optional<std::vector<BookStockLine>> fnBookStockOfDay(db::DbSession& db, co
         },
         // the floors' yarn of each line and lot as the floor yarn statement holds it
         [&](db::Connection& on) {
-            db::DbSession s(on.shared_from_this());
             const production::FloorYarnStatement statement = production::fnFloorYarnSql(day.toStdString());
-            std::vector<db::Value> params = statement.params;
-            params.insert(params.end(), f.params.begin(), f.params.end());
-            const db::ServerSettingsOff settings(on, {"jit"});
-            open(s, QStringLiteral("SELECT B.FT_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE, B.STOCK_KG FROM (") + statement.sql + QStringLiteral(") B WHERE 1 = 1") + f.sql,
-                 params);
-            for (; !s.EOF(); s.MoveNext()) floor.push_back({"2", s.GData(0), s.GData(1), s.GData(2), s.GData(3), number(s, 4), Decimal(0)});
-            s.MClose();
+            readPlace(on, "2", QStringLiteral("SELECT B.FT_CODE, B.COM_CODE, B.PO_NO, B.YARN_CODE, B.STOCK_KG FROM (") + statement.sql, statement.params,
+                      {{"jit", "off"}}, floor);
         },
         // the warehouse's boxes per stock key
-        [&](db::Connection& on) {
-            db::DbSession s(on.shared_from_this());
-            const db::ServerSettings settings(on, {{"jit", "off"}, {"work_mem", "64MB"}});
-            open(s, warehouseSql, f.params);
-            for (; !s.EOF(); s.MoveNext()) warehouse.push_back({"1", s.GData(0), s.GData(1), s.GData(2), s.GData(3), number(s, 4), Decimal(0)});
-            s.MClose();
-        },
+        [&](db::Connection& on) { readPlace(on, "1", warehouseSql, {}, {{"jit", "off"}, {"work_mem", "64MB"}}, warehouse); },
     };
     try {
         db::SnapshotReads snapshot(connection, int(reads.size()));
@@ -444,15 +443,10 @@ std::optional<std::vector<BookStockLine>> fnBookStockOfDay(db::DbSession& db, co
         Decimal yarnKg, fabricKg;
     };
     std::map<Key, Sum> sums;
-    const auto fold = [](const QString& t) {
-        qsizetype n = t.size();
-        while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
-        return t.left(n).toCaseFolded();
-    };
     for (const std::vector<Row>* place : {&warehouse, &floor, &rooms})
         for (const Row& r : *place) {
             const Key texts{QLatin1String(r.kind), r.place.trimmed(), r.customer.trimmed(), r.po.trimmed(), r.yarn.trimmed()};
-            Sum& sum = sums[{texts[0], fold(texts[1]), fold(texts[2]), fold(texts[3]), fold(texts[4])}];
+            Sum& sum = sums[{texts[0], db::collationKey(texts[1]), db::collationKey(texts[2]), db::collationKey(texts[3]), db::collationKey(texts[4])}];
             if (sum.texts[0].isEmpty()) sum.texts = texts;
             sum.yarnKg += r.yarnKg;
             sum.fabricKg += r.fabricKg;

@@ -332,21 +332,14 @@ Cell cellOf(const db::Value& value)
     return db::valueToQString(value);
 }
 
-// Texts compare as the database's collation has them: case-blind, trailing blanks not seen.
-QString collated(const QString& text)
-{
-    int n = int(text.size());
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' ')) --n;
-    return text.left(n).toCaseFolded();
-}
 
 // SQL equality: NULL meets nothing.
-bool same(const Cell& a, const Cell& b) { return a && b && collated(*a) == collated(*b); }
+bool same(const Cell& a, const Cell& b) { return a && b && db::collationKey(*a) == db::collationKey(*b); }
 
 int compareText(const Cell& a, const Cell& b)
 {
     if (!a || !b) return a ? 1 : b ? -1 : 0; // NULL first, as both backends order it
-    const int c = collated(*a).compare(collated(*b));
+    const int c = db::collationKey(*a).compare(db::collationKey(*b));
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
@@ -404,7 +397,7 @@ public:
     };
     const Style* style(const Cell& com, const Cell& po)
     {
-        const QString key = collated(com.value_or(QString())) + QChar(0) + collated(po.value_or(QString()));
+        const QString key = db::collationKey(com.value_or(QString())) + QChar(0) + db::collationKey(po.value_or(QString()));
         auto it = styles_.find(key);
         if (it != styles_.end()) return &it->second;
         Style s;
@@ -430,7 +423,7 @@ private:
     {
         *out = std::nullopt;
         if (!key) return true;
-        const QString k = collated(*key);
+        const QString k = db::collationKey(*key);
         const auto it = cache->find(k);
         if (it != cache->end()) {
             *out = it->second;
@@ -461,7 +454,7 @@ std::vector<std::pair<const Row*, const Row*>> outerJoin(const std::vector<Row>&
         key->clear();
         for (int i : at) {
             if (!r[i]) return false;
-            *key += collated(*r[i]) + QChar(0);
+            *key += db::collationKey(*r[i]) + QChar(0);
         }
         return true;
     };
@@ -522,7 +515,7 @@ bool fnReconReadApart(db::DbSession& mill, db::DbSession& subsidiary, int tab, c
     if (!fnScmDirectDaySide(subsidiary, side, jdateOf(c.date.trimmed()), &dayValues, error)) return false;
     std::map<QString, const Row*> styleOfOrder; // PONO -> COM_CODE, PONO, PO_NO, STYLE_NO
     for (const Row& z : styles)
-        if (z[1]) styleOfOrder.emplace(collated(*z[1]), &z);
+        if (z[1]) styleOfOrder.emplace(db::collationKey(*z[1]), &z);
     MillNames names(mill, error);
     // Each subsidiary row takes its style (COM_CODE, PO_NO, STYLE_NO after its own columns) and, on
     // the shipment tab, the ship-to's code.
@@ -532,7 +525,7 @@ bool fnReconReadApart(db::DbSession& mill, db::DbSession& subsidiary, int tab, c
         for (const db::Value& x : raw) b.push_back(cellOf(x));
         b.resize(own);
         if (!b[0]) continue;
-        const auto z = styleOfOrder.find(collated(*b[0]));
+        const auto z = styleOfOrder.find(db::collationKey(*b[0]));
         if (z == styleOfOrder.end()) continue;
         b.push_back((*z->second)[0]);
         b.push_back((*z->second)[2]);
