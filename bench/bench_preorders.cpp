@@ -3,7 +3,10 @@
 // written by hand (side_by_side.h, target 1.5), and the report's pages to PDF (target 3 s). On the
 // bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin bench-volume, whose pre-order
 // family makes the year); without it a few days of the generators in a temporary file, with a
-// year of pre-orders added through the pre-order writer.
+// year of pre-orders added through the pre-order writer. The `BM_Demo...` ones open the list
+// (KNTQ0108) and the consultation status (KNTQ0109, in each of its groupings) on the demo's year
+// and time each query with its fill (target 1 s), on SQLite or on the test cluster as the tests
+// run (demo_shell.h).
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -11,9 +14,17 @@
 
 #include <cstdio>
 
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/grid.h"
 #include "data/dates.h"
 #include "db/db_session.h"
+#include "demo_shell.h"
 #include "platform/clock.h"
+#include "preorders/KNTQ0108.h"
+#include "preorders/KNTQ0109.h"
+#include "preorders/nav_grid.h"
 #include "preorders/preorder_writer.h"
 #include "report_to_pdf.h"
 #include "side_by_side.h"
@@ -92,6 +103,40 @@ void BM_PreOrderReportOfTheYearToPdf(benchmark::State& state)
     db.MClose();
 }
 BENCHMARK(BM_PreOrderReportOfTheYearToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// ---- On the demo's year, through the screens ----
+
+template <class S>
+S& demoScreen(const char* id)
+{
+    fnBenchDemoShell("bench_preorders");
+    return *static_cast<S*>(fnScreenLoad(QString::fromLatin1(id)));
+}
+
+// The list of the year's pre-orders, every other condition open.
+void BM_DemoPreOrderListOfTheYear(benchmark::State& state)
+{
+    auto& list = demoScreen<KNTQ0108>("KNTQ0108");
+    list.cFromDate->setText(data::fnDateText(platform::Clock::today().addYears(-1)));
+    for (auto _ : state) list.Data_Query();
+    state.counters["rows"] = list.Grid->SS().MaxRows();
+}
+BENCHMARK(BM_DemoPreOrderListOfTheYear)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The consultations open today: each customer's count per fabric kind (0), then grouped by needle
+// count, by structure and by item (1-3) over the first fabric group.
+void BM_DemoConsultationStatus(benchmark::State& state)
+{
+    auto& consult = demoScreen<KNTQ0109>("KNTQ0109");
+    OptionButton* const groupings[] = {consult.OPTALL, consult.OPTPCHIM, consult.OPTJCHIM, consult.OPTJOJIK};
+    OptionButton* grouping = groupings[state.range(0)];
+    if (state.range(0) > 0) consult.cboTG_Gubun1->setListIndex(0);
+    grouping->setValue(true);
+    grouping->Click();
+    for (auto _ : state) consult.Data_Query();
+    state.counters["rows"] = consult.Grid->SS().MaxRows();
+}
+BENCHMARK(BM_DemoConsultationStatus)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

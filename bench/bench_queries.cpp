@@ -3,19 +3,26 @@
 // medians of alternating rounds, their ratio; target 1.5), and the block list of one receipt line
 // (target 50 ms); the issue-and-floor-return history likewise, with a lookup of its period lines
 // (target 300 ms). On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin
-// bench-volume); without it on a few weeks of the same generators in a temporary file.
+// bench-volume); without it on a few weeks of the same generators in a temporary file. And the
+// yarn issue list's (KNTQ0211) fill of 20,000 lines with their subtotal rows, in memory (target
+// 1 s; the procedure's own figures are bench_volume's KNTQ0211-month and -year).
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
 
+#include "controls/buttons.h"
+#include "controls/grid/grid.h"
 #include "db/db_session.h"
+#include "gridtools/subtotals.h"
 #include "platform/clock.h"
 #include "queries/yarn/KNTQ0203.h"
 #include "queries/yarn/KNTQ0210_2.h"
+#include "queries/yarn/KNTQ0211.h"
 #include "issue_return_sql.h"
 #include "receipt_return_sql.h"
 #include "side_by_side.h"
 #include "volume_session.h"
+#include "widgets_main.h"
 
 namespace {
 
@@ -91,6 +98,38 @@ void BM_IssueReturnLotLookup(benchmark::State& state)
 }
 BENCHMARK(BM_IssueReturnLotLookup)->Unit(benchmark::kMillisecond)->Iterations(7);
 
+// The issue list's fill of 20,000 lines as the procedure orders them: twenty days of 100 papers of
+// ten lots each, the papers' styles three in turn (two of one customer, one of another), with
+// the style, customer and day subtotal rows.
+void BM_IssueListFill(benchmark::State& state)
+{
+    std::vector<QStringList> rows;
+    rows.reserve(20000);
+    for (int day = 1; day <= 20; ++day)
+        for (int style = 0; style < 3; ++style)
+            for (int paper = 0; paper < 2000; ++paper)
+                if (paper % 20 == day - 1 && paper % 3 == style)
+                    for (int lot = 0; lot < 10; ++lot)
+                        rows.push_back({QStringLiteral("2031/04/%1").arg(day, 2, 10, QChar('0')),
+                                        style == 2 ? QStringLiteral("둘째 업체") : QStringLiteral("첫째 업체"),
+                                        QStringLiteral("ST-%1").arg(QChar('A' + style)), QStringLiteral("M01"), QStringLiteral("BODY"),
+                                        QStringLiteral("CTN 30/1"), QStringLiteral("L%1").arg(lot), QStringLiteral("입고처"),
+                                        QStringLiteral("BR"), QStringLiteral("1"), QStringLiteral("20.50"), QStringLiteral("A-01"),
+                                        QStringLiteral("E1")});
+    KNTQ0211 screen;
+    for (CheckBox* level : screen.chkSUM) level->setValue(1);
+    const gridtools::SubtotalSpec spec = screen.fnSubtotalSpec();
+    int filled = 0;
+    for (auto _ : state) {
+        const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
+        gridtools::sbSubtotalFill(*screen.SS, spec, table);
+        screen.sbSS_MOVE_Init();
+        filled = screen.SS->MaxRows();
+    }
+    state.counters["rows"] = filled;
+}
+BENCHMARK(BM_IssueListFill)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

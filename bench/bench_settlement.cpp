@@ -4,7 +4,9 @@
 // (30 s), and the settlement statement's style moves and its three listings for the busiest
 // customer-month (0.5 s each). On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin bench-volume); without
 // it on a few weeks of the same generators in a temporary file. The runs are rolled back, so the
-// database stays as it was.
+// database stays as it was. `BM_DemoRatesOfAYear`: the exchange-rate register (KNTI0709) listing
+// a year of days with their averages on the demo's year (target 1 s), on SQLite or on the test
+// cluster as the tests run (demo_shell.h).
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -13,7 +15,11 @@
 #include <cstdio>
 
 #include "app/area_checks.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/spread.h"
+#include "data/dates.h"
 #include "data/sql_text.h"
+#include "demo_shell.h"
 #include "fabric/shipped_kg.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
@@ -21,10 +27,12 @@
 #include "data/settlement_period.h"
 #include "settlement/residual/residual_edits.h"
 #include "settlement/residual/residual_stock.h"
+#include "settlement/rates/KNTI0709.h"
 #include "settlement/runs/style_set.h"
 #include "settlement/statement/subcon_queries.h"
 #include "side_by_side.h"
 #include "volume_session.h"
+#include "widgets_main.h"
 
 namespace {
 
@@ -551,6 +559,19 @@ void BM_SubconListing(benchmark::State& state)
 }
 BENCHMARK(BM_SubconListing)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The rate register's year of days up to today, with the averages under it, as its query fills it.
+void BM_DemoRatesOfAYear(benchmark::State& state)
+{
+    fnBenchDemoShell("bench_settlement");
+    auto& rates = *static_cast<KNTI0709*>(fnScreenLoad(QStringLiteral("KNTI0709")));
+    const QDate today = platform::Clock::today();
+    rates.txtFM_DATE->setText(data::fnDateText(today.addDays(-364)));
+    rates.txtTO_DATE->setText(data::fnDateText(today));
+    for (auto _ : state) rates.Data_Query();
+    state.counters["days"] = rates.SSNav.SS->MaxRows();
+}
+BENCHMARK(BM_DemoRatesOfAYear)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

@@ -1,10 +1,10 @@
 #pragma once
 // Several workstations saving at once: each writer on its own connection and thread, all starting
-// together, each running its saves one after the other. Bounded: a race that runs longer than a
-// minute fails the test. Grids and other widgets belong to the program's main thread: a save
-// takes what it needs of them made before the race.
+// together, each running its saves one after the other. A race that hangs is ended by ctest's
+// own time-out: its length on a busy machine says nothing about the program. Grids and other
+// widgets belong to the program's main thread: a save takes what it needs of them made before
+// the race.
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -27,7 +27,6 @@ inline QStringList fnRace(const std::vector<std::shared_ptr<db::Connection>>& co
     std::vector<QStringList> failures(connections.size());
     std::atomic<int> ready{0};
     std::vector<std::thread> threads;
-    const auto start = std::chrono::steady_clock::now();
     for (int w = 0; w < writers; ++w)
         threads.emplace_back([&, w] {
             db::DbSession s(connections[std::size_t(w)]);
@@ -38,7 +37,6 @@ inline QStringList fnRace(const std::vector<std::shared_ptr<db::Connection>>& co
                     failures[std::size_t(w)] << QStringLiteral("writer %1, save %2: %3").arg(w).arg(k).arg(why);
         });
     for (std::thread& t : threads) t.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
     QStringList all;
     for (const QStringList& f : failures) all += f;
     return all;

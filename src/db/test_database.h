@@ -16,11 +16,6 @@ namespace db {
 // True when the tests of this run work on the PostgreSQL cluster.
 bool testsOnServer();
 
-// How long the demo's mill year may take to load in a test: about a minute on SQLite, where the
-// demo command makes it; on the server every statement is a round trip, so three. The bound
-// catches a load gone wrong, not a busy machine.
-inline long long demoLoadBoundMs() { return testsOnServer() ? 180000 : 60000; }
-
 class TestDatabase {
 public:
     // What a new database holds: nothing, or the declared schema as applySchema makes it.

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -95,14 +96,16 @@ TEST_F(MainWindowTest, RepeatTimerStepsTheScreenInFront)
 
     ScopedTestScreen screen("KNTQ0213");
     screen.open();
+    // The real clock: a step of the screen at each tick, however many the machine's pace allowed.
+    QSignalSpy ticks(gfrmMain->timSS_MOVE, &QTimer::timeout);
     gfrmMain->timSS_MOVE->setInterval(450);
     gfrmMain->timSS_MOVE->start();
-    QTest::qWait(250);
-    EXPECT_TRUE(shellLog().filter("sbSS_MOVE_AUTO").isEmpty()) << "the first repeat waits 450 ms";
-    QTest::qWait(700);
-    EXPECT_GE(shellLog().filter("sbSS_MOVE_AUTO").size(), 3) << "then one every 60 ms";
-    EXPECT_EQ(gfrmMain->timSS_MOVE->interval(), 60);
+    EXPECT_TRUE(shellLog().filter("sbSS_MOVE_AUTO").isEmpty()) << "no step before the first tick";
+    // A bound for a hang only: three ticks take some 0.6 s.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, 30000));
     gfrmMain->timSS_MOVE->stop();
+    EXPECT_EQ(shellLog().filter("sbSS_MOVE_AUTO").size(), ticks.count()) << "one step of the screen in front a tick";
+    EXPECT_EQ(gfrmMain->timSS_MOVE->interval(), 60) << "after the first tick, the short one";
 }
 
 TEST_F(MainWindowTest, ArrangingTheChildWindows)

@@ -73,7 +73,9 @@ TEST_F(ReportFetch, FailuresAreShownAndTheOldCopyIsNotKept)
 {
     TinyHttpServer answering(webRoot());
     TinyHttpServer silent(webRoot(), true);
-    platform::Settings::setOverride("report/timeout_ms", 400);
+    // The wait this case gives a location; the program's own (20 s) would only make it long.
+    constexpr int kTimeoutMs = 400;
+    platform::Settings::setOverride("report/timeout_ms", kTimeoutMs);
     const QList<std::pair<QString, QString>> locations = {
         {"404", answering.url()},
         {"no answer", silent.url()},
@@ -93,8 +95,10 @@ TEST_F(ReportFetch, FailuresAreShownAndTheOldCopyIsNotKept)
 
         QElapsedTimer clock;
         clock.start();
-        EXPECT_FALSE(sbReport_Download("NOSUCH.RPT"));
-        EXPECT_LT(clock.elapsed(), 3000) << "a location that does not answer is given up";
+        EXPECT_FALSE(sbReport_Download("NOSUCH.RPT")) << "a location that does not answer is given up";
+        // A guard only, ten times the wait set above: a fetch that kept the program's own 20 s
+        // instead of the setting.
+        EXPECT_LT(clock.elapsed(), 10 * kTimeoutMs) << "the wait the setting gives, not the program's own";
         EXPECT_FALSE(QFile::exists(localReport("NOSUCH"))) << "the old copy must not be opened instead";
         ASSERT_FALSE(dialogs_.shown().isEmpty());
         const platform::ShownDialog& box = dialogs_.shown().back();

@@ -88,8 +88,8 @@ TEST(Watermark, MainWindowPaintsItsAreaAgainByItself)
     gfrmMain->resize(1000, 700);
     gfrmMain->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
-    for (int i = 0; i < 50 && count.paints < 2; ++i) QTest::qWait(20);
-    EXPECT_GE(count.paints, 2);
+    // Until the second paint, however long the machine takes; the bound guards a hang only.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count.paints >= 2; }, 30000)) << count.paints << " paints";
     EXPECT_TRUE(hasLetters(area->grab().toImage().convertToFormat(QImage::Format_RGB32))) << "the letters on the gradient";
     area->removeEventFilter(&count);
     gfrmMain->hide();

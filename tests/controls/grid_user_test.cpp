@@ -77,7 +77,8 @@ TEST_F(GridUser, TypingRightAfterAClickOnTheCurrentCellKeepsTheFirstKey)
     grid.SetText(2, 4, "old");
     grid.SetActiveCell(2, 4);
     clickCell(grid, 2, 4);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.EditMode(); }, 1000)) << "a lone click opens the editor";
+    // The bound guards a hang only: the click's timer fires after 60 ms.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.EditMode(); }, 30000)) << "a lone click opens the editor";
     key(grid, Qt::Key_End);
     type(grid, "er");
     key(grid, Qt::Key_Return);
@@ -264,7 +265,7 @@ TEST_F(GridUser, TypingIntoAnEditableListCellKeepsEveryKey)
     key(grid, Qt::Key_F2);
     combo = grid.findChild<QComboBox*>();
     ASSERT_NE(combo, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 30000));
     for (QChar c : QStringLiteral("HUV"))
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     EXPECT_FALSE(combo->view()->isVisible());

@@ -6,7 +6,6 @@
 #include "grid_fixture.h"
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -244,7 +243,6 @@ TEST_F(LostUpdate, ConcurrentWritersLoseNoUpdate)
         {"SELECT AMOUNT, MEMO FROM TST151 WHERE CUST_CODE = ? AND SEQ = ?", {std::string("0001"), std::int64_t(1)}}};
     std::atomic<int> committed{0}, refused{0}, failed{0};
     std::vector<std::thread> writers;
-    const auto start = std::chrono::steady_clock::now();
     for (int w = 0; w < kWriters; ++w)
         writers.emplace_back([&, w] {
             db::DbSession s(connections[std::size_t(w)]);
@@ -280,7 +278,6 @@ TEST_F(LostUpdate, ConcurrentWritersLoseNoUpdate)
             }
         });
     for (std::thread& t : writers) t.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
     EXPECT_EQ(failed.load(), 0);
     EXPECT_EQ(committed.load(), kWriters * kAdds);
     EXPECT_EQ(stored(), QString("old|old|%1").arg(100 + kWriters * kAdds)) << refused.load() << " refused and retried";

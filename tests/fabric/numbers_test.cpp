@@ -1,7 +1,6 @@
 // Invoice books and numbers: the larger of the stored numbers and the register, plus one, the
 // register advanced with it; and several workstations taking numbers at once.
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "fabric/fabric_fixture.h"
@@ -95,7 +94,6 @@ TEST_F(InvoiceNumbers, WorkstationsTakingNumbersAtOnceNeverShareOne)
     std::vector<QStringList> taken(kWriters);
     std::atomic<int> ready{0};
     std::vector<std::thread> threads;
-    const auto start = std::chrono::steady_clock::now();
     for (int w = 0; w < kWriters; ++w)
         threads.emplace_back([&, w] {
             db::DbSession s(connections[size_t(w)]);
@@ -107,7 +105,6 @@ TEST_F(InvoiceNumbers, WorkstationsTakingNumbersAtOnceNeverShareOne)
             }
         });
     for (std::thread& t : threads) t.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
     QStringList all;
     for (const QStringList& t : taken) all += t;
     all.sort();

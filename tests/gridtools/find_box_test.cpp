@@ -1,5 +1,6 @@
 // The find box searching a grid: order of the search, wrap-around, column mode, hidden cells,
 // the history and the repeating find button.
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -170,16 +171,20 @@ TEST_F(FindBox, HoldingTheFindButtonRepeats)
         grid.SetText(3, r, "x");
     find().sbSet_SSFind_Init(&grid);
     find().cboSSFind->setEditText("x");
+    // The real clock: a find at each tick (the first after 450 ms, then every 200 ms), however
+    // many the machine's pace allowed.
+    QSignalSpy ticks(find().timNEXT, &QTimer::timeout);
     QTest::mousePress(find().cmdNEXT, Qt::LeftButton);
     EXPECT_TRUE(find().timNEXT->isActive());
     EXPECT_EQ(find().timNEXT->interval(), 450);
-    QTest::qWait(1200); // one find at 450 ms, then every 200 ms
+    EXPECT_EQ(grid.ActiveRow(), 10) << "the press alone finds nothing yet";
+    // A bound for a hang only: three ticks take some 0.9 s.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, 30000)) << "the held button repeats";
     EXPECT_EQ(find().timNEXT->interval(), 200);
     QTest::mouseRelease(find().cmdNEXT, Qt::LeftButton); // and one more on the click
     EXPECT_FALSE(find().timNEXT->isActive());
     EXPECT_EQ(find().timNEXT->interval(), 450);
-    EXPECT_GE(grid.ActiveRow(), 13);
-    EXPECT_LE(grid.ActiveRow(), 20);
+    EXPECT_EQ(grid.ActiveRow(), 10 + ticks.count() + 1) << "the next hit at each tick and at the click";
 }
 
 TEST_F(FindBox, TheFindButtonLosingTheFocusEndsARepeat)

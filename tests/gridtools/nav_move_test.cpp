@@ -2,6 +2,8 @@
 // own scrolling, the go-to box, the count boxes and the cleared states.
 #include "nav_fixture.h"
 
+#include <QSignalSpy>
+
 using controls::Tag;
 using controls::twipsLeft;
 using controls::twipsWidth;
@@ -145,18 +147,24 @@ TEST_F(NavMove, FirstAndLastPageDoNotRepeat)
     EXPECT_EQ(top(), 1);
 }
 
+// The real clock drives the repeat: a held button steps a row at each of its ticks, however many
+// the machine's pace allowed, and none after the release.
 TEST_F(NavMove, HeldButtonStepsInRealTime)
 {
     screen->fill(2000);
+    QTimer* timer = gfrmMain->timSS_MOVE;
+    QSignalSpy ticks(timer, &QTimer::timeout);
     press(nav().cmdSS_MOVE_1DN);
-    QTest::qWait(250);
-    EXPECT_EQ(top(), 2); // the repeat waits 450 ms first
-    QTest::qWait(900);
+    EXPECT_EQ(top(), 2) << "the press steps once";
+    EXPECT_EQ(timer->interval(), 450) << "the repeat waits longer first";
+    // A bound for a hang only: three ticks take some 0.6 s.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, 30000)) << "the held button repeats";
+    EXPECT_EQ(timer->interval(), 60);
     release(nav().cmdSS_MOVE_1DN);
+    EXPECT_FALSE(timer->isActive()) << "the release stops the repeat";
     const int after = top();
-    EXPECT_GE(after, 5);  // at least a few repeats every 60 ms
-    EXPECT_LE(after, 20); // and none faster
-    QTest::qWait(150);
+    EXPECT_EQ(after, 2 + ticks.count()) << "a row at each tick";
+    QCoreApplication::processEvents();
     EXPECT_EQ(top(), after);
 }
 

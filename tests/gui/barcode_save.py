@@ -108,7 +108,7 @@ def yesterday_refused(root):
     g.check("the rolls not shipped", shipped(), ["N"] * 3)
     # The screen keeps what it shows, so the clerk can put the date right and save: the rolls in the
     # grid, still held for the invoice.
-    g.check("the rolls in the grid", all(g.find(root, name=r, role="table cell", timeout=2) for r in LABELS), True)
+    g.check("the rolls in the grid", all(g.find(root, name=r, role="table cell", timeout=15) for r in LABELS), True)
     g.check("still held for the invoice", b.reserved(), sorted(LABELS))
 
 

@@ -201,9 +201,8 @@ def cancel(root):
         raise g.Failed("no cancel button on the panel")
     g.press(buttons[0])
     g.check("no reservation left", reserved(), [])
-    g.wait_until(lambda: g.find(root, name="출고 차량 확인", role="push button", timeout=0) is None, 2)
-    if g.find(root, name="출고 차량 확인", role="push button", timeout=0) is not None:
-        raise g.Failed("the scanning panel is still open")
+    g.wait_until(lambda: g.find(root, name="출고 차량 확인", role="push button", timeout=0) is None, 30,
+                 what="the scanning panel closing")
     g.shot("KNTI0250-cancelled" + SUFFIX)
 
 

@@ -80,7 +80,7 @@ def kinds_and_bad_date(root):
     g.click(radio(root, "기간별"))
     g.settle()
     g.check("기간별: the day box again", date_text(root), day)
-    g.check("기간별: the period's end shown", g.find(root, name="~", role="label", timeout=2, cells=False) is not None, True)
+    g.check("기간별: the period's end shown", g.find(root, name="~", role="label", timeout=15, cells=False) is not None, True)
     g.shot(SHOT + "-period")
     g.click(radio(root, "일별"))
     g.settle()

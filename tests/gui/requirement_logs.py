@@ -77,8 +77,9 @@ def query_day(root, screen):
     x, y = g.center(down)
     g.xdo("mousemove", str(x), str(y))
     g.xdo("mousedown", "1")
-    # held until the view moves on by itself (at most 2.5 s), then let go
-    g.wait_until(lambda: [n for n in shown_numbers(root) if n not in before and 2 < n < lines], 2.5)
+    # held until the view moves on by itself, then let go: the repeat's pace is the machine's, the
+    # bound only a guard
+    g.wait_until(lambda: [n for n in shown_numbers(root) if n not in before and 2 < n < lines], 30)
     g.xdo("mouseup", "1")
     g.settle()
     after = shown_numbers(root)

@@ -143,8 +143,9 @@ def shipments(root):
     x, y = g.center(down)
     g.xdo("mousemove", str(x), str(y))
     g.xdo("mousedown", "1")
-    # held until the view moves on by itself (at most 2.0 s), then let go
-    g.wait_until(lambda: [n for n in shown_numbers(root) if n not in before_numbers and 2 < n <= lines], 2.0)
+    # held until the view moves on by itself, then let go: the repeat's pace is the machine's, the
+    # bound only a guard
+    g.wait_until(lambda: [n for n in shown_numbers(root) if n not in before_numbers and 2 < n <= lines], 30)
     g.xdo("mouseup", "1")
     g.settle()
     moved = [n for n in shown_numbers(root) if n not in before_numbers and 2 < n <= lines]

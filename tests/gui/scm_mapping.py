@@ -248,7 +248,7 @@ def run(root):
     g.check("the screen stays", g.find(root, name="KNTI0229_1", role="label", timeout=3) is not None, True)
     g.key("alt+x")
     ticks_asked(root, "아니오")
-    g.check("the screen closed", g.screen_gone(root, "KNTI0229_1", timeout=2), True)
+    g.check("the screen closed", g.screen_gone(root, "KNTI0229_1", timeout=15), True)
     g.check("nothing stored", g.sql(yarns), before)
 
 

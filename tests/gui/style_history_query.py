@@ -220,7 +220,7 @@ def style_history(root):
     g.key("F3")
     calm(root)
     g.wait_until(lambda: not holds(root, 0, "STYLE 계"), 10, what="the reset emptying the list")
-    g.check("STYLE NO again", g.find(root, name="STYLE NO", role="label", timeout=2) is not None, True)
+    g.check("STYLE NO again", g.find(root, name="STYLE NO", role="label", timeout=15) is not None, True)
     shot("reset")
     g.key("alt+x")
     calm(root)

@@ -1,11 +1,11 @@
 // The demo's year of orders: its volume, shares that total 100 per combination, style numbers
-// unique per customer, a memo on about one open round in ten, and a load that stays quick.
+// unique per customer and a memo on about one open round in ten. The load's time is printed only:
+// its figure is bench_demo's.
 #include "orders_fixture.h"
 
 #include <QElapsedTimer>
 
 #include "app/demo_data.h"
-#include "db/test_database.h"
 
 namespace {
 
@@ -18,9 +18,7 @@ TEST_F(OrdersTest, DemoYearOfOrders)
     db::DbSession session(gobjConnHolder->Connection());
     QString error;
     ASSERT_TRUE(fnDemoDataLoad(session, &error)) << error.toStdString();
-    const qint64 ms = timer.elapsed();
-    EXPECT_LT(ms, db::demoLoadBoundMs()) << "the whole demo, every area";
-    std::cout << "demo load " << ms << " ms\n";
+    std::cout << "demo load, every area: " << timer.elapsed() << " ms\n";
 
     const int styles = one("SELECT COUNT(*) FROM MK_JSTYLE").toInt();
     const int sheets = one("SELECT COUNT(*) FROM MK_WORKSHEET").toInt();

@@ -1,6 +1,6 @@
 // The three pre-order screens on the demo year, opened from the orders menu as the demo user opens
-// them; each query answers within a second. With KNT_SCREENSHOT_DIR set, each screen is saved
-// there as a picture.
+// them, each query's rows and time (printed; their figures are bench_preorders' BM_Demo...). With
+// KNT_SCREENSHOT_DIR set, each screen is saved there as a picture.
 #include "preorders_fixture.h"
 
 #include <QElapsedTimer>
@@ -71,8 +71,7 @@ TEST_F(PreordersDemo, TheThreeScreensOnTheDemoYear)
     list->cFromDate->setText(today.addYears(-1).toString("yyyy/MM/dd"));
     const qint64 listMs = timed([&] { press(BTN_QUERY); });
     const int listRows = list->Grid->SS().MaxRows();
-    EXPECT_GT(listRows, 1000);
-    EXPECT_LT(listMs, 1000) << "the pre-orders of a year";
+    EXPECT_GT(listRows, 1000) << "the pre-orders of a year";
     std::cout << "KNTQ0108 over the year: " << listRows << " rows in " << listMs << " ms\n";
     keep("KNTQ0108");
 
@@ -80,7 +79,6 @@ TEST_F(PreordersDemo, TheThreeScreensOnTheDemoYear)
     ASSERT_NE(consult, nullptr);
     const qint64 kindsMs = timed([&] { press(BTN_QUERY); });
     EXPECT_GT(consult->Grid->SS().MaxRows(), 10);
-    EXPECT_LT(kindsMs, 1000);
     keep("KNTQ0109_list");
     std::cout << "KNTQ0109 list: " << consult->Grid->SS().MaxRows() << " rows in " << kindsMs << " ms\n";
     const struct {
@@ -96,7 +94,6 @@ TEST_F(PreordersDemo, TheThreeScreensOnTheDemoYear)
         m.option->Click();
         const qint64 ms = timed([&] { press(BTN_QUERY); });
         EXPECT_GT(consult->Grid->SS().MaxRows(), 2) << m.name;
-        EXPECT_LT(ms, 1000) << m.name;
         std::cout << m.name << ": " << consult->Grid->SS().MaxRows() << " rows, " << consult->Grid->ColCount()
                   << " columns in " << ms << " ms\n";
         keep(m.name);

@@ -2,7 +2,6 @@
 // gets a number of its own, the numbers of a month or day are dense, and no save is merged into
 // another's document. Bounded: each run is a few dozen small saves.
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -30,7 +29,6 @@ QStringList race(const std::function<std::shared_ptr<db::Connection>()>& open,
     std::vector<QStringList> failures(kWriters);
     std::atomic<int> ready{0};
     std::vector<std::thread> writers;
-    const auto start = std::chrono::steady_clock::now();
     for (int w = 0; w < kWriters; ++w)
         writers.emplace_back([&, w] {
             db::DbSession s(connections[size_t(w)]);
@@ -40,7 +38,6 @@ QStringList race(const std::function<std::shared_ptr<db::Connection>()>& open,
                 if (const QString why = save(s, w, k); !why.isEmpty()) failures[size_t(w)] << why;
         });
     for (std::thread& t : writers) t.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
     QStringList all;
     for (const QStringList& f : failures) all += f;
     return all;

@@ -2,7 +2,6 @@
 // reservations (two workstations claiming one roll, releases by invoice month), the truck lists
 // (two clerks ticking one row, the import), the move of up to 45 rolls and the idle watch.
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "fabric/fabric_fixture.h"
@@ -305,11 +304,9 @@ TEST_F(RollScanDb, TwoWorkstationsClaimingOneRollGetOneReservation)
         while (ready < 2) std::this_thread::yield();
         for (int i = 0; i < kRolls; ++i) out[size_t(i)] = fabric::fnClaimRoll(s, key, QString("R%1").arg(i, 12, 10, QChar('0')), "CLERK");
     };
-    const auto start = std::chrono::steady_clock::now();
     std::thread ta(claimAll, a, june, std::ref(first)), tb(claimAll, b, july, std::ref(second));
     ta.join();
     tb.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
     for (int i = 0; i < kRolls; ++i) {
         SCOPED_TRACE(i);
         const bool aGot = first[size_t(i)] == Claim::Claimed, bGot = second[size_t(i)] == Claim::Claimed;

@@ -5,7 +5,6 @@
 #include "race_support.h"
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "controls/grid/spread.h"
@@ -153,7 +152,6 @@ TEST_F(OrdersLostUpdate, ConcurrentRoundSavesLoseNoQuantity)
     std::atomic<int> committed{0}, refused{0};
     std::vector<QStringList> failures(kWriters);
     std::vector<std::thread> writers;
-    const auto start = std::chrono::steady_clock::now();
     for (int w = 0; w < kWriters; ++w)
         writers.emplace_back([&, w] {
             db::DbSession s(connections[std::size_t(w)]);
@@ -184,7 +182,6 @@ TEST_F(OrdersLostUpdate, ConcurrentRoundSavesLoseNoQuantity)
             }
         });
     for (std::thread& t : writers) t.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
     QStringList all;
     for (const QStringList& f : failures) all += f;
     EXPECT_TRUE(all.isEmpty()) << all.join("\n").toStdString();

@@ -1,5 +1,6 @@
-// The worksheet query over the demo's year with every condition empty: how long the procedure
-// and the grid fill take, and the demo's sheets and style changes that the other two screens read.
+// The worksheet query over the demo's year with every condition empty: every combination listed
+// (the time printed; its figure is bench_volume's KNTQ0110), and the demo's sheets and style
+// changes that the other two screens read.
 #include "orders/orders_fixture.h"
 
 #include <QElapsedTimer>
@@ -36,9 +37,6 @@ TEST_F(OrdersTest, WorksheetQueryOverTheDemoYear)
     const int rows = s->SS->MaxRows() - 1;
     std::cout << "worksheet query, demo year, no condition: " << rows << " rows in " << ms << " ms\n";
     EXPECT_EQ(QString::number(rows), one("SELECT COUNT(*) FROM MK_WS_PATTERN"));
-    // Under a second on a quiet machine (about 0.3 s here, 0.8 s on PostgreSQL); the bound leaves room
-    // for a loaded test machine and still catches a query that scans per row (80 s before).
-    EXPECT_LT(ms, 4000);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // A worksheet's header and cross table written and read back: serials, the share rows inserted,
 // updated and deleted on an empty cell, the refusals of bad input before anything is written, one
-// transaction (a failure mid-save leaves nothing), the delete, the grid's size and the speed.
+// transaction (a failure mid-save leaves nothing), the delete and the grid's size.
 #include "orders/orders_fixture.h"
 
 #include <QElapsedTimer>
@@ -200,7 +200,8 @@ TEST_F(WorksheetStore, GridColumnsStayPutWhenTheWindowComesBack)
     for (int c = 1; c <= ss.MaxCols(); ++c) EXPECT_NEAR(ss.ColWidth(c), made[std::size_t(c - 1)], 0.2) << c;
 }
 
-TEST_F(WorksheetStore, TwelveByTwentyLoadsAndSavesQuickly)
+// The times are printed only: their figures are bench_worksheets'.
+TEST_F(WorksheetStore, TwelveByTwentyLoadsAndSavesWhole)
 {
     fill(12, 20);
     ASSERT_TRUE(fnSaveWorksheet(db, key, header(), ss));
@@ -212,10 +213,6 @@ TEST_F(WorksheetStore, TwelveByTwentyLoadsAndSavesQuickly)
     ASSERT_TRUE(fnSaveWorksheet(db, key, header(), back));
     const qint64 save = t.elapsed();
     std::cout << "12 x 20 worksheet: load " << load << " ms, save " << save << " ms\n";
-    // On a server each of the save's statements is a trip over the socket (a few hundred of them).
-    const qint64 limit = gobjConnHolder->Connection()->isServer() ? 300 : 100;
-    EXPECT_LT(load, limit);
-    EXPECT_LT(save, limit);
     EXPECT_EQ(count("MK_WS_PATTERN_SUB"), "240");
 }
 

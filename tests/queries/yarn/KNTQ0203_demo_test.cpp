@@ -1,5 +1,6 @@
 // KNTQ0203 over the demo's year, every work kind and no other condition: each receipt line and
-// each supplier return line of the year counted once in the grand total, in about a second.
+// each supplier return line of the year counted once in the grand total (the time printed; the
+// figure is bench_volume's KNTQ0203-year).
 #include <QElapsedTimer>
 #include <iostream>
 
@@ -49,8 +50,6 @@ TEST_F(MastersTest, ReceiptReturnHistoryOverTheDemoYear)
     EXPECT_EQ(s->SS->GetText(11, last), sum("SELECT SUM(YARN_KG) FROM MK_YARN_IPHA WHERE " + period));
     EXPECT_EQ(s->SS->GetText(16, last),
               sum("SELECT SUM(YARN_KG) FROM MK_BANSONG_SUB WHERE BANSONG_DATE BETWEEN '" + from + "' AND '" + to + "'"));
-    // About 0.2 s here; the bound leaves room for a loaded machine and still catches a join per row.
-    EXPECT_LT(ms, 4000);
 }
 
 } // namespace

@@ -307,8 +307,9 @@ TEST_F(KNTQ0211Screen, LotPaperAndStyleLookups)
 namespace {
 
 // 20,000 lines of 2,000 papers over twenty days of April (the three styles in turn, ten lines a
-// paper): the query and the fill with its subtotal rows, under one and a half seconds.
-TEST_F(KNTQ0211Screen, TwentyThousandLinesFilledWithTheirSubtotalsQuickly)
+// paper): the query and the fill with its subtotal rows (the time in the XML report; the fill's
+// figure is bench_queries' BM_IssueListFill).
+TEST_F(KNTQ0211Screen, TwentyThousandLinesFilledWithTheirSubtotals)
 {
     ASSERT_TRUE(exec("CREATE TABLE DIGITS (N INT)"));
     ASSERT_TRUE(exec("INSERT INTO DIGITS (N) VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9)"));
@@ -340,7 +341,6 @@ TEST_F(KNTQ0211Screen, TwentyThousandLinesFilledWithTheirSubtotalsQuickly)
     EXPECT_EQ(s->SS_SUM->GetText(2, 1), "20,000");
     EXPECT_EQ(s->SS_SUM->GetText(3, 1), "410,000.00");
     EXPECT_EQ(s->bar.lblSS_COUNT[0]->text(), QString::number(s->SS->MaxRows()));
-    EXPECT_LT(ms, 1500) << ms;
 }
 
 } // namespace

@@ -259,12 +259,16 @@ TEST_F(MappingScreen, FailingMillQueryOrUnreachableServerKeepsTheScreen)
     EXPECT_EQ(messages().size(), 1);
     EXPECT_TRUE(s->isLoaded());
 
+    // The subsidiary's server that never answers, the wait for it set here: given up, the box
+    // says there is nothing, the screen stays.
+    constexpr int kWaitSeconds = 1;
     QTcpServer silent;
-    useSilentServer(silent);
+    useSilentServer(silent, kWaitSeconds);
     QElapsedTimer clock;
     clock.start();
     s->btnREFRESH_Click(1);
-    EXPECT_LT(clock.elapsed(), 6000);
+    // A guard only, ten times the wait set: the program's own 15 s instead of the setting.
+    EXPECT_LT(clock.elapsed(), 10 * 1000 * kWaitSeconds) << "the setting's wait, not the program's own";
     const QStringList boxes = messages();
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[1], kNoData);

@@ -63,15 +63,16 @@ public:
 
     // The direct connection's settings that reach the stand-in.
     void useStandIn() { directToStandIn(); }
-    // A server that takes the connection and never answers.
-    void useSilentServer(QTcpServer& silent)
+    // A server that takes the connection and never answers, and the direct connection's wait for
+    // it (s).
+    void useSilentServer(QTcpServer& silent, int waitSeconds)
     {
         ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
         using platform::Settings;
         Settings::setOverride(QStringLiteral("scm/direct/address"), QStringLiteral("127.0.0.1"));
         Settings::setOverride(QStringLiteral("scm/direct/port"), int(silent.serverPort()));
         Settings::setOverride(QStringLiteral("scm/direct/catalogue"), QStringLiteral("scm"));
-        Settings::setOverride(QStringLiteral("scm/direct/timeout"), 1);
+        Settings::setOverride(QStringLiteral("scm/direct/timeout"), waitSeconds);
     }
     std::shared_ptr<db::Connection> direct()
     {

@@ -47,13 +47,17 @@ TEST_F(MappingTest, DirectConnectionFailuresSayWhyWithoutThePassword)
     EXPECT_EQ(scm::fnScmDirectConnect(&error), nullptr);
     EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("none.db"))));
 
-    // A server that never answers: given up within the time-out, the password in no message.
+    // A server that never answers: given up at the end of the wait set here, saying why, the
+    // password in no message.
+    constexpr int kWaitSeconds = 1;
     QTcpServer silent;
-    useSilentServer(silent);
+    useSilentServer(silent, kWaitSeconds);
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(scm::fnScmDirectConnect(&error), nullptr);
-    EXPECT_LT(clock.elapsed(), 6000);
+    // A guard only, ten times the wait set (libpq waits 2 s for a setting of 1): a connection that
+    // kept the program's own 15 s instead of the setting.
+    EXPECT_LT(clock.elapsed(), 10 * 1000 * kWaitSeconds) << "the setting's wait, not the program's own";
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(error.contains(QStringLiteral("Secret9"))) << error.toStdString();
 }

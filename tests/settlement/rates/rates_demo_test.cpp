@@ -83,8 +83,7 @@ TEST_F(RatesDemo, BothRegistersShowTheDemoYear)
     EXPECT_EQ(rates->SSNav.SS->MaxRows(), 365) << "a year of days up to today";
     EXPECT_EQ(rates->SSNav.SS->GetText(1, 365), "2026/12/14");
     EXPECT_FALSE(rates->SSNav.SS_SUM->GetText(2, 1).isEmpty());
-    EXPECT_LT(ms, 2000) << "a year of days with the averages";
-    std::cout << "[ year of rates listed in " << ms << " ms ]" << std::endl;
+    std::cout << "[ year of rates listed in " << ms << " ms ]" << std::endl; // its figure: bench_settlement's
     rates->txtFM_DATE->setText("2026/01/01");
     rates->txtTO_DATE->setText("2026/01/31");
     rates->Data_Query();

@@ -430,7 +430,8 @@ TEST_F(DemoConversions, LatestOnesCancel)
     EXPECT_LT(internal, boxes / 25);
     const QStringList conv = one("SELECT TOP 1 BARCODE, CHANGE_DATE, C_PO_NO FROM MK_SCONVERSION_LOG ORDER BY BARCODE").split('|');
     ASSERT_EQ(conv.size(), 3);
-    // The month's list, as the modify/cancel screen reads it: every conversion, under a second.
+    // The month's list, as the modify/cancel screen reads it: every conversion (the times here are
+    // printed; their figures are bench_yarn's BM_Demo...).
     QElapsedTimer month;
     month.start();
     const yarn::BoundSql monthList = yarn::fnInternalConvListSql({conv[1].left(8) + "01", conv[1].left(8) + "31", {}, {}, {}, {}, {}});
@@ -439,9 +440,8 @@ TEST_F(DemoConversions, LatestOnesCancel)
     EXPECT_EQ(session->FieldCount(), 33);
     session->MClose();
     std::cout << "internal conversion list of a month: " << internal << " rows, " << month.elapsed() << " ms\n";
-    EXPECT_LT(month.elapsed(), 1000);
     // The customer conversions of the last day: about one box in fifty, each listed by its
-    // customer's month, under a second, and the first of them cancelled by its writer.
+    // customer's month, and the first of them cancelled by its writer.
     // (the post-shipment corrections of the settlement year convert boxes too, under their document)
     const int customer = one("SELECT COUNT(*) FROM MK_SYARN_CONV WHERE C_PAPER_NO IS NULL").toInt();
     EXPECT_GT(customer, boxes / 100);
@@ -458,7 +458,6 @@ TEST_F(DemoConversions, LatestOnesCancel)
     session->MClose();
     std::cout << "customer conversion list of a month: " << customerRows << " rows, " << customerMonth.elapsed() << " ms\n";
     EXPECT_GT(customerRows, 0);
-    EXPECT_LT(customerMonth.elapsed(), 1000);
     expectOk(yarn::fnCustomerConvCancel(*session, {{cc[0], cc[1], cc[2]}}));
     const QString before = one("SELECT PO_NO, COM_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + conv[0] + "'");
     expectOk(yarn::fnInternalConvCancel(*session, {{conv[0], conv[1], conv[2]}}));
@@ -469,7 +468,7 @@ TEST_F(DemoConversions, LatestOnesCancel)
                                  "M.CHANGE_DATE) ORDER BY M.CHANGE_DATE DESC, M.BARCODE")
                                  .split('|');
     ASSERT_EQ(move.size(), 2);
-    // The list of the move's date, as the cancel screen reads it: the move is there, under a second.
+    // The list of the move's date, as the cancel screen reads it: the move is there.
     QElapsedTimer timer;
     timer.start();
     const yarn::BoundSql list = yarn::fnCartMoveListSql(move[1], "", "");
@@ -477,7 +476,6 @@ TEST_F(DemoConversions, LatestOnesCancel)
     const int listed = session->RecordCount();
     session->MClose();
     std::cout << "cart move list of a day: " << listed << " rows, " << timer.elapsed() << " ms\n";
-    EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_GT(listed, 0);
     expectOk(yarn::fnCartMoveCancel(*session, {{move[0], move[1]}}));
     std::vector<yarn::StockFinding> found;

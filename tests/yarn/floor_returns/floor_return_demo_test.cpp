@@ -61,7 +61,9 @@ TEST_F(FloorReturnDemo, ReturnsQueriesAndScreens)
     ASSERT_TRUE(yarn::fnCheckStock(shell_->session(), &found, &error)) << error.toStdString();
     for (const auto& f : found) ADD_FAILURE() << f.kind.toStdString() << " " << f.key.toStdString() << " " << f.detail.toStdString();
 
-    // The issue correction query of the last month and the correction list of the year.
+    // The issue correction query of the last month and the correction list of the year (their times
+    // printed; the figures are bench_yarn's BM_DemoIssueCorrectionsOfAMonth and
+    // BM_DemoFloorReturnsOfTheYear).
     const QString last = one("SELECT MAX(OUT_DATE) FROM MK_INPUT_PAPER"), first = one("SELECT MIN(OUT_DATE) FROM MK_INPUT_PAPER");
     const QString monthStart = last.left(8) + "01";
     db::DbSession s(gobjConnHolder->Connection());
@@ -82,8 +84,6 @@ TEST_F(FloorReturnDemo, ReturnsQueriesAndScreens)
               << " ms; KNTI0234 over the year: " << groups << " groups, " << listMs << " ms\n";
     EXPECT_GT(lines, 0);
     EXPECT_GT(groups, 0);
-    EXPECT_LT(issueMs, 1000);
-    EXPECT_LT(listMs, 1000);
 
     auto* issue = open<KNTI0221>("KNTI0221");
     ASSERT_NE(issue, nullptr);

@@ -618,7 +618,8 @@ namespace {
 class ProcessingDemo : public YarnDb {};
 
 // The demo's slips keep the logs in order; every line holds as many boxes as its out-log rows;
-// the modify/cancel query reads the whole year in well under a second.
+// the modify/cancel query reads the whole year (its time printed; the figure is bench_yarn's
+// BM_DemoProcessingSlipsOfTheYear).
 TEST_F(ProcessingDemo, YearOfSlipsAndSales)
 {
     QString error;
@@ -644,7 +645,6 @@ TEST_F(ProcessingDemo, YearOfSlipsAndSales)
     session->MClose();
     std::cout << "KNTI0237 over " << from.toStdString() << " ~ " << to.toStdString() << ": " << rowsRead << " lines, " << ms << " ms\n";
     EXPECT_EQ(QString::number(rowsRead), one("SELECT COUNT(*) FROM MK_HS_YARN_SUB"));
-    EXPECT_LT(ms, 1000);
 }
 
 } // namespace

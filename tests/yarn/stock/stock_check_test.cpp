@@ -10,7 +10,6 @@
 
 #include "app/area.h"
 #include "app/demo_data.h"
-#include "db/test_database.h"
 #include "yarn/period_moves.h"
 #include "yarn/stock/stock_as_of.h"
 #include "yarn/stock/stock_check.h"
@@ -154,7 +153,8 @@ TEST_F(StockCheck, WeightsInTheDetailsKeepTheirScale)
 }
 
 // The demo's year through the logs: nothing for the check to find, today's stock derived from the
-// logs is the stock table, and a year's stock of any day is quick to derive.
+// logs is the stock table, and a past day's stock reads the same every way. The times are printed
+// only: their figures are bench_demo's (the load) and bench_yarn's (BM_DemoStockCheck).
 TEST_F(DemoStock, YearIsClean)
 {
     QElapsedTimer timer;
@@ -169,7 +169,6 @@ TEST_F(DemoStock, YearIsClean)
                              "SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '5'", "SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '1'",
                              "SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'", "SELECT COUNT(*) FROM MK_BLOCK_CONV"})
         EXPECT_GT(one(kind).toInt(), 0) << kind;
-    EXPECT_LT(timer.elapsed(), db::demoLoadBoundMs()) << "the demo's year loads in about a minute at most";
     EXPECT_EQ(rows("SELECT DISTINCT COM_CODE FROM MK_BLOCKSTATUS B WHERE NOT EXISTS (SELECT 1 FROM TSL15 T "
                    "WHERE T.CODE = B.COM_CODE AND T.IPGO_COM = 'Y' AND T.TRANS_GUBUN = 'Y')"),
               QStringList())
@@ -179,7 +178,6 @@ TEST_F(DemoStock, YearIsClean)
     timer.restart();
     EXPECT_EQ(checked(*session), QStringList());
     std::cout << "stock check " << timer.elapsed() << " ms\n";
-    EXPECT_LT(timer.elapsed(), 10000);
     const QString columns = yarn::fnBoxColumns().join(", ");
     const QString today = one("SELECT MAX(IPGO_DATE) FROM MK_IPGO_LOG");
     timer.restart();
