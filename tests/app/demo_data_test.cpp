@@ -3,6 +3,7 @@
 
 #include "app/company_info.h"
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/rights.h"
@@ -19,14 +20,19 @@ QString scalar(db::DbSession& rs, const QString& sql)
     return rs.OpenResult(sql) ? rs.GData(0) : QStringLiteral("(failed: %1)").arg(rs.ErrorText());
 }
 
+// The year is the image the other demo tests of the real day copy (what a load writes: DemoImage
+// checks that), so the calendar's figures are those of this year.
 TEST(DemoDataTest, LoadsABelievableDataSet)
 {
-    platform::Clock::set(QDateTime(QDate(2028, 6, 1), QTime(9, 0)));
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;
-    ASSERT_TRUE(fnDemoDataLoad(shell.session(), &error)) << error.toStdString();
+    ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
     db::DbSession& rs = shell.session();
+    const QDate today = platform::Clock::now().date();
+    QDate sunday(today.year(), 6, 1);
+    while (sunday.dayOfWeek() != Qt::Sunday) sunday = sunday.addDays(1);
+    const QString day = QStringLiteral("SELECT HUIL_GU FROM TPD16 WHERE JAKUP_DATE = '%1'");
 
     sbCompanyInfo_Load();
     EXPECT_EQ(gsSName, "해솔섬유");
@@ -37,9 +43,10 @@ TEST(DemoDataTest, LoadsABelievableDataSet)
         << "staff who left stay for the names on old records";
     EXPECT_EQ(scalar(rs, "SELECT CLASS_NAME1 FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '30' AND CLASS_CODE = '00'"),
               "Bao tri");
-    EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TPD16 WHERE LEFT(JAKUP_DATE, 4) = '2028'"), "366");
-    EXPECT_EQ(scalar(rs, "SELECT HUIL_GU FROM TPD16 WHERE JAKUP_DATE = '2028/06/04'"), "1") << "a Sunday";
-    EXPECT_EQ(scalar(rs, "SELECT HUIL_GU FROM TPD16 WHERE JAKUP_DATE = '2028/06/05'"), "0");
+    EXPECT_EQ(scalar(rs, QStringLiteral("SELECT COUNT(*) FROM TPD16 WHERE LEFT(JAKUP_DATE, 4) = '%1'").arg(today.year())),
+              QString::number(today.daysInYear()));
+    EXPECT_EQ(scalar(rs, day.arg(sunday.toString("yyyy/MM/dd"))), "1") << "a Sunday";
+    EXPECT_EQ(scalar(rs, day.arg(sunday.addDays(1).toString("yyyy/MM/dd"))), "0");
     EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TCFZIP WHERE ZIPCODE LIKE '___-___' AND SIDO = 'Dong Nai'"), "4")
         << "post codes as the masked boxes show them";
 
@@ -55,7 +62,6 @@ TEST(DemoDataTest, LoadsABelievableDataSet)
 
     EXPECT_FALSE(fnDemoDataLoad(shell.session(), &error)) << "a second load collides and keeps nothing";
     EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TCF03"), "1");
-    platform::Clock::reset();
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 // The demo's year of orders: its volume, shares that total 100 per combination, style numbers
-// unique per customer and a memo on about one open round in ten. The load's time is printed only:
-// its figure is bench_demo's.
+// unique per customer and a memo on about one open round in ten. The year is the image the other
+// demo tests of this day copy (what a load writes: DemoImage checks that); the load's own time is
+// bench_demo's figure.
 #include "orders_fixture.h"
 
-#include <QElapsedTimer>
-
-#include "app/demo_data.h"
+#include "app/demo_image.h"
 
 namespace {
 
@@ -13,12 +12,9 @@ using orderstest::OrdersTest;
 
 TEST_F(OrdersTest, DemoYearOfOrders)
 {
-    QElapsedTimer timer;
-    timer.start();
     db::DbSession session(gobjConnHolder->Connection());
     QString error;
-    ASSERT_TRUE(fnDemoDataLoad(session, &error)) << error.toStdString();
-    std::cout << "demo load, every area: " << timer.elapsed() << " ms\n";
+    ASSERT_TRUE(fnDemoDataCopy(session, &error)) << error.toStdString();
 
     const int styles = one("SELECT COUNT(*) FROM MK_JSTYLE").toInt();
     const int sheets = one("SELECT COUNT(*) FROM MK_WORKSHEET").toInt();

@@ -10,6 +10,7 @@
 
 #include "app/area.h"
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "yarn/period_moves.h"
 #include "yarn/stock/stock_as_of.h"
 #include "yarn/stock/stock_check.h"
@@ -154,14 +155,15 @@ TEST_F(StockCheck, WeightsInTheDetailsKeepTheirScale)
 
 // The demo's year through the logs: nothing for the check to find, today's stock derived from the
 // logs is the stock table, and a past day's stock reads the same every way. The times are printed
-// only: their figures are bench_demo's (the load) and bench_yarn's (BM_DemoStockCheck).
+// only: their figures are bench_demo's (the load) and bench_yarn's (BM_DemoStockCheck). The year is
+// the image the other demo tests of the day copy (what a load writes: DemoImage checks that).
 TEST_F(DemoStock, YearIsClean)
 {
     QElapsedTimer timer;
     timer.start();
     QString error;
-    ASSERT_TRUE(fnDemoDataLoad(*session, &error)) << error;
-    std::cout << "demo load " << timer.elapsed() << " ms, " << one("SELECT COUNT(*) FROM MK_IPGO_LOG").toStdString()
+    ASSERT_TRUE(fnDemoDataCopy(*session, &error)) << error;
+    std::cout << "demo year: " << one("SELECT COUNT(*) FROM MK_IPGO_LOG").toStdString()
               << " in-log rows, " << one("SELECT COUNT(*) FROM MK_CHULGO_LOG").toStdString() << " out-log rows, "
               << one("SELECT COUNT(*) FROM MK_BLOCKSTATUS").toStdString() << " boxes in stock\n";
     EXPECT_GT(one("SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '1'").toInt(), 3000);
