@@ -33,7 +33,7 @@ command -v xdotool >/dev/null || skip "xdotool is missing"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
 # The trial screen takes its number from a range of its own, so that the drive's screen is never
 # started on the number of a trial server that is still shutting down.
-timeout 30 xvfb-run -a -n $((1000 + $$ % 800)) -s "-screen 0 320x200x24" true >/dev/null 2>&1 || skip "Xvfb cannot start on this machine"
+timeout 120 xvfb-run -a -n $((1000 + $$ % 800)) -s "-screen 0 320x200x24" true >/dev/null 2>&1 || skip "Xvfb cannot start on this machine"
 if [ "${KNT_GUI_IME:-}" = hangul ]; then
   command -v ibus-daemon >/dev/null || skip "ibus is missing (scripts/setup installs it)"
   [ -x /usr/libexec/ibus-engine-hangul ] || skip "ibus-hangul is missing (scripts/setup installs it)"
