@@ -255,7 +255,7 @@ void BM_ToolbarSave(benchmark::State& state)
     for (auto _ : state) {
         production::OrderMessage m;
         int day = 0, night = 0;
-        // A new order pair each time (the serial box empty): numbered, inserted, times shared.
+        // A new order pair each time (no serials): numbered, inserted, times shared.
         if (!production::fnSaveMachineOrder(db, o, production::OrderShifts::Both, QStringLiteral("BENCH"), options, &day,
                                             &night, &m))
             state.SkipWithError(qPrintable(m.text));

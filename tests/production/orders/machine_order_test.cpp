@@ -128,7 +128,7 @@ TEST_F(MachineOrders, SavesNumberUpdateAndKeepTheStandingOrder)
     EXPECT_EQ(one("SELECT LOT_NO FROM MK_DAY_ORDER"), "L-9");
     EXPECT_EQ(one("SELECT COUNT(*), MAX(HIDE_YN) FROM MK_ROLL_ORDER"), "1|Y");
 
-    // Another combination under the same serial box: a second order; the first stays.
+    // Another combination under the day serial of the first: a second order; the first stays.
     production::MachineOrder other = order("0001", "2");
     other.day.ordSerl = 1;
     ASSERT_TRUE(save(other, production::OrderShifts::Day, &day, &night, &m)) << m.text;
