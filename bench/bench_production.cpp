@@ -224,7 +224,8 @@ void BM_MachineOrderGrid(benchmark::State& state)
 BENCHMARK(BM_MachineOrderGrid)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A both-shift save of a machine's order (lot counts, existence checks, numbering, the standing
-// order, the work times of both shifts) on a stored line of the year's last day; target 100 ms.
+// order, the work times of both shifts): the fabric of a stored line of the year's last day on a
+// machine that knits other fabrics that day (a second line of a fabric is refused); target 100 ms.
 void BM_ToolbarSave(benchmark::State& state)
 {
     db::DbSession& db = volume();
@@ -241,13 +242,20 @@ void BM_ToolbarSave(benchmark::State& state)
     for (production::ShiftSettings* s : {&o.day, &o.night})
         *s = {{}, db.GData(7), db.GData(9), db.GData(10), db.GData(8), {}, db.GData(11), db.GData(6), false, {}};
     db.MClose();
+    std::vector<db::Value> p{o.orderDate.toStdString()};
+    db.OpenResult(QStringLiteral("SELECT MIN(A.MACH_CODE) FROM MK_DAY_ORDER A WHERE A.ORDER_DATE = ? AND NOT EXISTS (SELECT 1 "
+                                 "FROM MK_DAY_ORDER B WHERE B.ORDER_DATE = A.ORDER_DATE AND B.MACH_CODE = A.MACH_CODE AND ")
+                      + production::fnOrderFabricBound(QStringLiteral("B"), o, p) + QStringLiteral(")"),
+                  p);
+    o.machCode = db.GData(0);
+    db.MClose();
     production::OrderSaveOptions options;
     options.dateWindow = false;
     options.lotNotInStock = [](const QString&) { return true; };
     for (auto _ : state) {
         production::OrderMessage m;
         int day = 0, night = 0;
-        // A new order pair each time (the serial box empty): numbered, inserted, times shared.
+        // A new order pair each time (no serials): numbered, inserted, times shared.
         if (!production::fnSaveMachineOrder(db, o, production::OrderShifts::Both, QStringLiteral("BENCH"), options, &day,
                                             &night, &m))
             state.SkipWithError(qPrintable(m.text));

@@ -562,7 +562,7 @@ void KNTI0210::sbPanelsClear()
         panel[i].GUBUN->setText(i == 0 ? QStringLiteral("D") : QStringLiteral("N"));
         panel[i].CHKEND->setValue(0);
         panel[i].readStamp.clear();
-        panel[i].loaded = false;
+        panel[i].serial = 0;
     }
     TXTWS_NAME->setEnabled(false);
     sbSelectDepartment(code);
@@ -650,18 +650,21 @@ void KNTI0210::SS_Click(int col, int row)
 }
 
 bool KNTI0210::fnLoadShift(int i, const QString& date, const QString& machine, const QString& shift, int serial,
-                           const QStringList& fabric)
+                           const production::MachineOrder* fabric)
 {
     const QScopedValueRollback<bool> filling(mFilling, true);
     std::vector<db::Value> p;
     QString sql = kOrderSelect + QStringLiteral("WHERE ") + data::fnOrderDateBound(QStringLiteral("H.ORDER_DATE"), date, p)
-        + QStringLiteral(" AND H.MACH_CODE = ? AND H.DAY_GUBUN = ? AND H.ORD_SERL = ?");
-    p.insert(p.end(), {machine.toStdString(), shift.toStdString(), static_cast<std::int64_t>(serial)});
-    if (!fabric.isEmpty()) {
-        sql += QStringLiteral(" AND H.COM_CODE = ? AND H.PO_NO = ? AND H.WS_SERL = ? AND H.NAME_NO = ? AND ISNULL(H.SMP_NO, '') = ?");
-        p.insert(p.end(), {fabric[0].toStdString(), fabric[1].toStdString(), static_cast<std::int64_t>(fabric[2].toLongLong()),
-                           static_cast<std::int64_t>(fabric[3].toLongLong()), fabric[4].toStdString()});
+        + QStringLiteral(" AND H.MACH_CODE = ? AND H.DAY_GUBUN = ?");
+    p.insert(p.end(), {machine.toStdString(), shift.toStdString()});
+    if (fabric) {
+        // The other shift is numbered apart: its order of the fabric under any serial, the equal one first.
+        sql += QStringLiteral(" AND ") + production::fnOrderFabricBound(QStringLiteral("H"), *fabric, p)
+            + QStringLiteral(" ORDER BY CASE WHEN H.ORD_SERL = ? THEN 0 ELSE 1 END, H.ORD_SERL");
+    } else {
+        sql += QStringLiteral(" AND H.ORD_SERL = ?");
     }
+    p.emplace_back(static_cast<std::int64_t>(serial));
     if (!mDb->OpenResult(sql, p)) {
         box(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         Unload();
@@ -673,6 +676,7 @@ bool KNTI0210::fnLoadShift(int i, const QString& date, const QString& machine, c
     }
     sbSelectDepartment(mDb->GData(0).trimmed());
     const QString workTime = mDb->GData(19), rate = mDb->GData(20), stamp = mDb->GData(33);
+    const int stored = mDb->GData(13).trimmed().toInt();
     const QString machCode = mDb->GData(3).trimmed();
     CBOMACH_CODE->setText(machCode);
     sbMachineCombo_Fill();
@@ -681,7 +685,7 @@ bool KNTI0210::fnLoadShift(int i, const QString& date, const QString& machine, c
     panel[i].WORK_TIME->setText(workTime.trimmed());
     panel[i].CHG_RATE->setText(rate.trimmed());
     panel[i].readStamp = stamp;
-    panel[i].loaded = true;
+    panel[i].serial = stored;
     // The machine as stored, whether or not it is still listed.
     if (CBOMACH_CODE->Text().trimmed() != machCode) {
         CBOMACH_CODE->AddItem(machCode);
@@ -700,11 +704,12 @@ void KNTI0210::fnDataQuery(int row)
     const int clicked = shift == QLatin1String("N") ? 1 : 0;
     const bool found = fnLoadShift(clicked, date, machine, clicked == 0 ? QStringLiteral("D") : QStringLiteral("N"), serial, {});
     if (found) {
-        const QStringList fabric = {TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), TXTWS_SERL->Text().trimmed(),
-                                    TXTNAME_NO->Text().trimmed(), TXTSMP_NO->Text().trimmed()};
-        fnLoadShift(1 - clicked, date, machine, clicked == 0 ? QStringLiteral("N") : QStringLiteral("D"), serial, fabric);
-        // The condition area is shared: the last fill wins, and both orders knit the same fabric.
+        const production::MachineOrder fabric = fnOrder();
+        fnLoadShift(1 - clicked, date, machine, clicked == 0 ? QStringLiteral("N") : QStringLiteral("D"), serial, &fabric);
+        // The condition area is shared: the last fill wins, and both orders knit the same fabric;
+        // only the serial may differ, and the box shows the clicked order's.
         DATORDER_DATE->setText(dateText(DATORDER_DATE).replace(QLatin1Char('-'), QLatin1Char('/')));
+        TXTSERL->setText(QString::number(panel[clicked].serial));
     }
     QApplication::restoreOverrideCursor();
     msMode = gsModeQuery;
@@ -747,7 +752,6 @@ production::MachineOrder KNTI0210::fnOrder() const
     o.smpNo = TXTSMP_NO->Text().trimmed();
     o.bodyGubun = TXTBODY_GUBUN->Text().trimmed();
     o.sampleFileNo = TXTNAME_NAME->Text().trimmed();
-    o.ordSerl = TXTSERL->Text().trimmed().toInt();
     for (int i = 0; i < 2; ++i) {
         const Panel& P = panel[i];
         production::ShiftSettings& s = i == 0 ? o.day : o.night;
@@ -761,6 +765,7 @@ production::MachineOrder KNTI0210::fnOrder() const
         s.workId = P.WORK_ID->Text();
         s.ended = P.CHKEND->Value() == 1;
         s.readStamp = P.readStamp;
+        s.ordSerl = P.serial;
     }
     return o;
 }
@@ -783,11 +788,12 @@ bool KNTI0210::fnSave(int shifts)
         if (!message.text.isEmpty()) box(message.text, platform::MB_EXCLAMATION, message.title);
         return false;
     }
-    // The serial box holds the saved order's serial, so a second save updates it.
+    // Each panel holds its saved order's serial, so a second save updates it; the box shows the
+    // saved order's (the day's of a both-shift save).
     const int serial = shifts == 1 ? night : day;
     if (serial > 0) TXTSERL->setText(QString::number(serial));
-    if (day > 0) panel[0].loaded = true;
-    if (night > 0) panel[1].loaded = true;
+    if (day > 0) panel[0].serial = day;
+    if (night > 0) panel[1].serial = night;
     sbReadStamps();
     msMode = gsModeQuery;
     sbMarkSaved();
@@ -799,11 +805,10 @@ bool KNTI0210::fnSave(int shifts)
 void KNTI0210::sbReadStamps()
 {
     for (int i = 0; i < 2; ++i) {
-        if (!panel[i].loaded) continue;
+        if (panel[i].serial <= 0) continue;
         QString stamp, why;
         if (production::fnOrderLineStamp(*mDb, dateText(DATORDER_DATE), CBOMACH_CODE->Text().trimmed(),
-                                         i == 0 ? QStringLiteral("D") : QStringLiteral("N"), TXTSERL->Text().trimmed().toInt(),
-                                         &stamp, &why))
+                                         i == 0 ? QStringLiteral("D") : QStringLiteral("N"), panel[i].serial, &stamp, &why))
             panel[i].readStamp = stamp;
     }
 }
@@ -814,7 +819,7 @@ void KNTI0210::Data_Save() { fnSave(2); }
 
 void KNTI0210::sbSaveUnsaved()
 {
-    const auto used = [](const Panel& p) { return p.loaded || !p.WORK_ID->Text().trimmed().isEmpty(); };
+    const auto used = [](const Panel& p) { return p.serial > 0 || !p.WORK_ID->Text().trimmed().isEmpty(); };
     const bool day = used(panel[0]), night = used(panel[1]);
     fnSave(day && night ? 2 : night ? 1 : 0);
 }
@@ -823,7 +828,7 @@ void KNTI0210::Data_del()
 {
     const QString date = dateText(DATORDER_DATE);
     if (!fnCheckDateWindow(date, 1, 1, QStringLiteral("삭제"))) return;
-    if (msMode != gsModeQuery || (!panel[0].loaded && !panel[1].loaded)) {
+    if (msMode != gsModeQuery || (panel[0].serial <= 0 && panel[1].serial <= 0)) {
         box(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
         return;
     }
@@ -837,7 +842,7 @@ void KNTI0210::Data_del()
         k.orderDate = date;
         k.machCode = CBOMACH_CODE->Text().trimmed();
         k.dayGubun = i == 0 ? QStringLiteral("D") : QStringLiteral("N");
-        k.ordSerl = panel[i].loaded ? TXTSERL->Text().trimmed().toInt() : 0;
+        k.ordSerl = panel[i].serial;
         k.comCode = TxtCust_CODE->Text().trimmed();
         k.poNo = TXTPO_NO->Text().trimmed();
         k.wsSerl = TXTWS_SERL->Text().trimmed();

@@ -7,8 +7,10 @@
 //
 // Decisions of this screen:
 // - The clicked order is found by its date, machine, shift and serial, so an order whose worksheet
-//   is gone still loads and can be deleted; the other shift's order of that serial fills its panel
-//   only when it knits the same fabric.
+//   is gone still loads and can be deleted; the other shift's order of the same fabric fills its
+//   panel, whatever its serial (the shifts are numbered apart; one of equal serial first). Each
+//   panel keeps its own order's serial for the saves and the delete; the serial box shows the
+//   clicked or saved order's.
 // - A click on another row, a reset or closing asks the unsaved-input question when the panels
 //   hold typing not yet saved.
 // - Every question (the lot, the delete) is asked before the writer opens its transaction; the
@@ -64,7 +66,9 @@ public:
         CheckBox* CHKEND = nullptr;
         CommandButton* BTNSAVE = nullptr;
         QString readStamp; // ISNULL(UP_DATE, INS_DATE) of the loaded order, "" for none
-        bool loaded = false;
+        // The serial of the order the panel holds, 0 for none: day and night are numbered apart,
+        // so the serial box cannot name both.
+        int serial = 0;
     };
 
     ComboBox* CBOFT_CODE;
@@ -143,9 +147,10 @@ private:
     bool fnDeleteLines(const std::vector<production::OrderLineKey>& keys, production::OrderDeleteKind kind,
                        const QString& doneTitle);
     void sbSelectDepartment(const QString& code);
-    // Loads the order of `shift` and `serial` into panel `i`; with `fabric` only one of that fabric.
+    // Loads the order of `shift` and `serial` into panel `i`; with `fabric` the order of that
+    // fabric, the one of `serial` when there are several.
     bool fnLoadShift(int i, const QString& date, const QString& machine, const QString& shift, int serial,
-                     const QStringList& fabric);
+                     const production::MachineOrder* fabric);
 
     db::DbSession* mDb = nullptr;
     db::DbSession* mDb2 = nullptr;

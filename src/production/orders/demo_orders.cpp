@@ -41,9 +41,8 @@ bool fnDemoOrderChanges(db::DbSession& db, const std::vector<OrderLine>& lines, 
         o.smpNo = l.smpNo;
         o.bodyGubun = l.bodyGubun;
         if (!l.smpNo.isEmpty()) o.styleNo = QStringLiteral("샘플");
-        o.ordSerl = l.ordSerl;
         ShiftSettings& s = l.dayGubun == QLatin1String("D") ? o.day : o.night;
-        s = {l.rpm, l.tgtRpm, l.unitCount, l.rollKg, l.chgRate, l.workTime, l.lotNo, l.workId, (i / 6) % 3 == 2, {}};
+        s = {l.rpm, l.tgtRpm, l.unitCount, l.rollKg, l.chgRate, l.workTime, l.lotNo, l.workId, (i / 6) % 3 == 2, {}, l.ordSerl};
         if (!fnOrderLineStamp(db, l.orderDate, l.machCode, l.dayGubun, l.ordSerl, &s.readStamp, error)) return false;
         // The work-time rule has shared the shift's minutes: the line's own are read back.
         if (!db.OpenResult(QStringLiteral("SELECT WORK_TIME FROM MK_DAY_ORDER WHERE ORDER_DATE = ? AND MACH_CODE = ? "

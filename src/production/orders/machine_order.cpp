@@ -1,5 +1,6 @@
 #include "production/orders/machine_order.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/messages.h"
@@ -100,6 +101,17 @@ QString fnMachineOrderGridSql(const QString& date, const QString& department, st
         "ORDER BY A.MACH_NAME, A.FT_CODE, A.MACH_CODE, B.DAY_GUBUN, B.COM_CODE, I.STYLE_NO, 8, B.NAME_NO, B.ORD_SERL, B.LOT_NO");
 }
 
+QString fnOrderFabricBound(const QString& alias, const MachineOrder& order, std::vector<db::Value>& params)
+{
+    const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    params.emplace_back(order.comCode.trimmed().toStdString());
+    params.emplace_back(order.poNo.trimmed().toStdString());
+    params.emplace_back(static_cast<std::int64_t>(wholeKey(order.wsSerl)));
+    params.emplace_back(static_cast<std::int64_t>(wholeKey(order.nameNo)));
+    params.emplace_back(order.smpNo.trimmed().toStdString());
+    return QStringLiteral("%1COM_CODE = ? AND %1PO_NO = ? AND %1WS_SERL = ? AND %1NAME_NO = ? AND ISNULL(%1SMP_NO, '') = ?").arg(a);
+}
+
 bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShifts shifts, const QString& user,
                         const OrderSaveOptions& options, int* daySerial, int* nightSerial, OrderMessage* message)
 {
@@ -197,27 +209,26 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
         l.rollKg = s.settings->rollKg;
         l.workTime = s.settings->workTime;
         l.chgRate = s.settings->chgRate;
-        // The order of this fabric under the serial box, in either stored date form; else a new one.
-        if (order.ordSerl > 0) {
-            std::vector<db::Value> p;
-            const QString sql = QStringLiteral("SELECT COUNT(*) FROM MK_DAY_ORDER WHERE ")
-                + data::fnOrderDateBound(QStringLiteral("ORDER_DATE"), date, p)
-                + QStringLiteral(" AND MACH_CODE = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ?"
-                                 " AND ORD_SERL = ? AND DAY_GUBUN = ?");
-            p.emplace_back(l.machCode.toStdString());
-            p.emplace_back(order.poNo.trimmed().toStdString());
-            p.emplace_back(order.comCode.trimmed().toStdString());
-            p.emplace_back(static_cast<std::int64_t>(wholeKey(order.wsSerl)));
-            p.emplace_back(static_cast<std::int64_t>(wholeKey(order.nameNo)));
-            p.emplace_back(static_cast<std::int64_t>(order.ordSerl));
-            p.emplace_back(s.letter.toStdString());
-            if (!db.OpenResult(sql, p)) return failed(db.ErrorText());
-            const bool stored = db.GData(0).toInt() > 0;
-            db.MClose();
-            if (stored) {
-                l.ordSerl = order.ordSerl;
-                l.readStamp = s.settings->readStamp;
-            }
+        // The shift's line of this fabric, in either stored date form: the one under the shift's own
+        // serial is updated; without one a new line. A line of the fabric under another serial is
+        // one this panel did not read: refused, so that the machine never knits it twice that shift.
+        std::vector<db::Value> p;
+        const QString sql = QStringLiteral("SELECT ORD_SERL FROM MK_DAY_ORDER WHERE ")
+            + data::fnOrderDateBound(QStringLiteral("ORDER_DATE"), date, p) + QStringLiteral(" AND MACH_CODE = ? AND DAY_GUBUN = ? AND ");
+        p.emplace_back(l.machCode.toStdString());
+        p.emplace_back(s.letter.toStdString());
+        if (!db.OpenResult(sql + fnOrderFabricBound({}, order, p) + QStringLiteral(" ORDER BY ORD_SERL"), p))
+            return failed(db.ErrorText());
+        std::vector<int> stored;
+        for (; !db.EOF(); db.MoveNext()) stored.push_back(db.GData(0).toInt());
+        db.MClose();
+        const int own = s.settings->ordSerl;
+        if (own > 0 && std::find(stored.begin(), stored.end(), own) != stored.end()) {
+            l.ordSerl = own;
+            l.readStamp = s.settings->readStamp;
+        } else if (!stored.empty()) {
+            return failed(QStringLiteral("같은 원단의 작업지시가 이미 있습니다: ") + lineName(date, l.machCode, s.letter, stored.front())
+                          + QStringLiteral(".\n목록에서 불러와 저장하십시오."));
         }
         lines.push_back(l);
     }

@@ -23,6 +23,9 @@ struct ShiftSettings {
     bool ended = false; // "지시종료"
     // ISNULL(UP_DATE, INS_DATE) of the stored line as the screen read it ("" for a new line).
     QString readStamp;
+    // The serial of the shift's stored line as the screen read or saved it, 0 for none. Day and
+    // night lines are numbered apart, so the two shifts of one fabric may carry different serials.
+    int ordSerl = 0;
 };
 
 struct MachineOrder {
@@ -31,7 +34,6 @@ struct MachineOrder {
     QString comCode, poNo, styleNo, wsSerl, nameNo, tgCode, chimSu;
     QString smpNo, bodyGubun;
     QString sampleFileNo; // the sample file number (TRUCK_NO of its yarn receipts), sample mode only
-    int ordSerl = 0;      // the serial box; 0 when empty
     ShiftSettings day, night;
 
     bool isSample() const;
@@ -63,13 +65,21 @@ QString fnLotQuestionText(const QString& lot);
 // in the grid's 24 columns. The values are bound: `params` receives them.
 QString fnMachineOrderGridSql(const QString& date, const QString& department, std::vector<db::Value>& params);
 
+// The condition that a line of MK_DAY_ORDER (columns of `alias`, none when empty) knits the order's
+// fabric: customer, style, worksheet, combination and sample number (empty and null alike); the
+// values are bound into `params`.
+QString fnOrderFabricBound(const QString& alias, const MachineOrder& order, std::vector<db::Value>& params);
+
 // Saves the given shift(s) of `order`: the settings checked, the lot question asked, then one
-// transaction: each shift's line found by date (either stored form), machine, fabric, serial and
-// shift and updated (refused when another workstation saved it since it was read), or numbered and
-// inserted; the standing order replaced (the day's serial, "Y" when either end box is ticked in a
-// both-shift save); the work times of the shifts recomputed; a lot counted in stock at the question
-// and gone meanwhile refuses. On success the serials stored are in `daySerial` / `nightSerial` (0 for a
-// shift not saved). False with the message (empty text when the user said No) and nothing written.
+// transaction: each shift's line of the fabric found by date (either stored form), machine, shift
+// and the shift's own serial and updated (refused when another workstation saved it since it was
+// read), or numbered and inserted; a shift whose fabric has a line on the machine that day under
+// another serial, one the caller did not read, is refused (a machine never gets a second line of
+// one shift, date and fabric); the standing order replaced (the day's serial, "Y" when either end
+// box is ticked in a both-shift save); the work times of the shifts recomputed; a lot counted in
+// stock at the question and gone meanwhile refuses. On success the serials stored are in
+// `daySerial` / `nightSerial` (0 for a shift not saved). False with the message (empty text when
+// the user said No) and nothing written.
 bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShifts shifts, const QString& user,
                         const OrderSaveOptions& options, int* daySerial, int* nightSerial, OrderMessage* message);
 

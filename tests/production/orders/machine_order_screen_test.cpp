@@ -222,6 +222,73 @@ TEST_F(OrderScreen, SavesAskBeforeTheTransactionAndNumberOnce)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// Day and night orders are numbered apart: after a day order of another combination the toolbar
+// save gives the day order serial 2 and the night order serial 1. Saving the pair again corrects
+// both orders and adds none.
+TEST_F(OrderScreen, ASecondToolbarSaveOfAPairWithOtherSerialsAddsNoOrder)
+{
+    newOrder("2");
+    dialogs.answerMessage(platform::ID_YES, "L-1"); // combination 2 knits no yarn in stock
+    s->panel[0].BTNSAVE->Click();
+    ASSERT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|2"}));
+    s->TXTNAME_NO->setText("1");
+    s->Data_Save();
+    ASSERT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|2", "2026/12/14|0001|D|2|1", "2026/12/14|0001|N|1|1"}));
+    s->panel[1].RPM->setText("23.0");
+    s->Data_Save();
+    EXPECT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|2", "2026/12/14|0001|D|2|1", "2026/12/14|0001|N|1|1"}));
+    EXPECT_EQ(one("SELECT RPM FROM MK_DAY_ORDER WHERE DAY_GUBUN = 'N'"), "23") << "the correction is in the night order";
+    EXPECT_EQ(one("SELECT RPM FROM MK_DAY_ORDER WHERE DAY_GUBUN = 'D' AND ORD_SERL = 2"), "24.5");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// A pair of one fabric under different serials (day 2, night 1; the day order 1 and the night
+// order 2 knit another combination): either row loads both, a save corrects them, a delete takes
+// them and leaves the other combination's orders.
+TEST_F(OrderScreen, APairWithOtherSerialsLoadsSavesAndDeletesAsOne)
+{
+    line("2026/12/14", "0001", "D", 1, 1, 2, "L-D1");
+    line("2026/12/14", "0001", "D", 2, 1, 1, "L-D2");
+    line("2026/12/14", "0001", "N", 1, 1, 1, "L-N1");
+    line("2026/12/14", "0001", "N", 2, 1, 2, "L-N2");
+    s->Data_Query();
+    const auto rowOfSerial = [this](const QString& shiftWord, const QString& serial) {
+        for (int r = 1; r <= s->SS->MaxRows(); ++r)
+            if (s->SS->GetText(13, r) == shiftWord && s->SS->GetText(11, r).trimmed() == serial) return r;
+        return 0;
+    };
+    const struct {
+        const char* what;
+        QString shiftWord, serial;
+    } clicks[] = {{"the day row", QString::fromUtf8("주"), "2"}, {"the night row", QString::fromUtf8("야"), "1"}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.what);
+        const int row = rowOfSerial(c.shiftWord, c.serial);
+        ASSERT_GT(row, 0);
+        s->SS->Click(4, row);
+        EXPECT_EQ(s->TXTNAME_NO->Text(), "1");
+        EXPECT_EQ(s->panel[0].Lot_No->Text(), "L-D2");
+        EXPECT_EQ(s->panel[1].Lot_No->Text(), "L-N1");
+        EXPECT_EQ(s->TXTSERL->Text(), c.serial) << "the box shows the clicked order's serial";
+    }
+    for (KNTI0210::Panel& p : s->panel) p.Lot_No->setText("L-1"); // the lot in stock
+    s->panel[0].RPM->setText("26.0");
+    s->panel[1].RPM->setText("23.0");
+    s->Data_Save();
+    EXPECT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|2", "2026/12/14|0001|D|2|1", "2026/12/14|0001|N|1|1",
+                                     "2026/12/14|0001|N|2|2"}));
+    EXPECT_EQ(rows("SELECT DAY_GUBUN, ORD_SERL, RPM FROM MK_DAY_ORDER ORDER BY DAY_GUBUN, ORD_SERL"),
+              QStringList({"D|1|24.5", "D|2|26", "N|1|23", "N|2|24.5"}));
+    // Saved once more: the stamps read after the save are those of the pair's own orders.
+    s->panel[1].RPM->setText("22.0");
+    s->Data_Save();
+    EXPECT_EQ(one("SELECT RPM FROM MK_DAY_ORDER WHERE DAY_GUBUN = 'N' AND ORD_SERL = 1"), "22");
+    dialogs.answerMessage(platform::ID_OK, gsMsg(1));
+    s->Data_del();
+    EXPECT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|2", "2026/12/14|0001|N|2|2"}));
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 // The scratch list of the save cannot be filled: the save's own error text, then the database's
 // reason, in a box without a title of its own; nothing is written.
 TEST_F(OrderScreen, AFailedScratchListSaysSoWithTheReason)

@@ -118,7 +118,7 @@ TEST_F(MachineOrders, SavesNumberUpdateAndKeepTheStandingOrder)
     EXPECT_EQ(one("SELECT THIS_COUNT, ROLL_CNT, ORDER_KG FROM MK_DAY_ORDER"), "14850|14.85|332.64");
 
     // Saved again under its serial: the same line, updated.
-    o.ordSerl = day;
+    o.day.ordSerl = day;
     ASSERT_TRUE(production::fnOrderLineStamp(db(), o.orderDate, "0001", "D", 1, &o.day.readStamp, nullptr));
     o.day.lotNo = "L-9"; // not in stock: asked, answered Yes
     o.day.ended = true;
@@ -128,9 +128,9 @@ TEST_F(MachineOrders, SavesNumberUpdateAndKeepTheStandingOrder)
     EXPECT_EQ(one("SELECT LOT_NO FROM MK_DAY_ORDER"), "L-9");
     EXPECT_EQ(one("SELECT COUNT(*), MAX(HIDE_YN) FROM MK_ROLL_ORDER"), "1|Y");
 
-    // Another combination under the same serial box: a second order; the first stays.
+    // Another combination under the day serial of the first: a second order; the first stays.
     production::MachineOrder other = order("0001", "2");
-    other.ordSerl = 1;
+    other.day.ordSerl = 1;
     ASSERT_TRUE(save(other, production::OrderShifts::Day, &day, &night, &m)) << m.text;
     EXPECT_EQ(day, 2);
     EXPECT_EQ(orders(), "2026/12/14|0001|D|1|1 / 2026/12/14|0001|D|2|2");
@@ -147,12 +147,69 @@ TEST_F(MachineOrders, SavesNumberUpdateAndKeepTheStandingOrder)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SCHEDULE_CNT"), "0");
 }
 
+// Day and night are numbered apart: a day order of combination 2 first, then both shifts of
+// combination 1 are day 2 and night 1. Each shift is found under its own serial; a shift that
+// names no serial, or another one, where its fabric has an order already is refused, not doubled.
+TEST_F(MachineOrders, EachShiftIsFoundUnderItsOwnSerial)
+{
+    int day = 0, night = 0;
+    production::OrderMessage m;
+    ASSERT_TRUE(save(order("0001", "2"), production::OrderShifts::Day, &day, &night, &m)) << m.text;
+    ASSERT_EQ(day, 1);
+    production::MachineOrder o = order("0001", "1");
+    o.day.ordSerl = 1; // the day panel still names the order of combination 2
+    ASSERT_TRUE(production::fnOrderLineStamp(db(), o.orderDate, "0001", "D", 1, &o.day.readStamp, nullptr));
+    ASSERT_TRUE(save(o, production::OrderShifts::Both, &day, &night, &m)) << m.text;
+    EXPECT_EQ(day, 2);
+    EXPECT_EQ(night, 1);
+    const QString pair = "2026/12/14|0001|D|1|2 / 2026/12/14|0001|D|2|1 / 2026/12/14|0001|N|1|1";
+    ASSERT_EQ(orders(), pair);
+
+    o.day.ordSerl = day;
+    o.night.ordSerl = night;
+    ASSERT_TRUE(production::fnOrderLineStamp(db(), o.orderDate, "0001", "D", 2, &o.day.readStamp, nullptr));
+    ASSERT_TRUE(production::fnOrderLineStamp(db(), o.orderDate, "0001", "N", 1, &o.night.readStamp, nullptr));
+    o.night.rpm = "23.0";
+    ASSERT_TRUE(save(o, production::OrderShifts::Both, &day, &night, &m)) << m.text;
+    EXPECT_EQ(day, 2);
+    EXPECT_EQ(night, 1);
+    EXPECT_EQ(orders(), pair);
+    EXPECT_EQ(one("SELECT RPM FROM MK_DAY_ORDER WHERE DAY_GUBUN = 'N'"), "23");
+    EXPECT_EQ(one("SELECT SERL FROM MK_ROLL_ORDER WHERE NAME_NO = 1"), "2") << "the day's serial";
+
+    struct Case {
+        const char* what;
+        int daySerial, nightSerial;
+        production::OrderShifts shifts;
+        const char* named;
+    } cases[] = {
+        {"the night under the day's serial", 2, 2, production::OrderShifts::Both, "야간-1"},
+        {"a new night panel", 2, 0, production::OrderShifts::Both, "야간-1"},
+        {"a new day panel", 0, 0, production::OrderShifts::Day, "주간-2"},
+        {"the day under the other combination's serial", 1, 1, production::OrderShifts::Day, "주간-2"},
+    };
+    const QString before = rows("SELECT DAY_GUBUN, ORD_SERL, RPM, UP_DATE FROM MK_DAY_ORDER ORDER BY 1, 2").join(" / ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        production::MachineOrder again = o;
+        again.day.ordSerl = c.daySerial;
+        again.night.ordSerl = c.nightSerial;
+        again.night.rpm = "21.0";
+        again.day.rpm = "21.0";
+        EXPECT_FALSE(save(again, c.shifts, &day, &night, &m));
+        EXPECT_EQ(m.title, "저장실패");
+        EXPECT_TRUE(m.text.contains(c.named)) << m.text;
+        EXPECT_EQ(rows("SELECT DAY_GUBUN, ORD_SERL, RPM, UP_DATE FROM MK_DAY_ORDER ORDER BY 1, 2").join(" / "), before);
+        EXPECT_FALSE(db().connection()->inTransaction());
+    }
+}
+
 TEST_F(MachineOrders, ADashedOrderIsUpdatedNotDoubled)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO) "
                      "VALUES ('2026-12-14', '0001', 'D', 3, '0101', '2612000001', 1, 1)"));
     production::MachineOrder o = order();
-    o.ordSerl = 3;
+    o.day.ordSerl = 3;
     production::OrderMessage m;
     ASSERT_TRUE(save(o, production::OrderShifts::Day, nullptr, nullptr, &m)) << m.text;
     EXPECT_EQ(orders(), "2026-12-14|0001|D|3|1");
