@@ -20,6 +20,24 @@ fi
 fail() { echo "FAIL: $*"; exit 1; }
 # Settings of its own (scm-demo writes its stand-in's attachment there), never the user's.
 export KNT_SETTINGS="$work/knt.ini"
+# `check DB AREA` with a receiving database out of reach, into $err and $status: on a server its
+# schema SCHEMA renamed for the while, on SQLite its FILE moved away (none: it is not attached);
+# the arguments after AREA on SQLite only.
+check_out_of_reach() {
+  local schema="$1" file="$2" area="$3"
+  shift 3
+  if [ -n "$cluster_file" ]; then
+    psql -q "$db" -c "ALTER SCHEMA $schema RENAME TO ${schema}_away" >/dev/null || fail "the schema $schema renamed"
+    err=$("$admin" check "$db" "$area" 2>&1 >/dev/null)
+    status=$?
+    psql -q "$db" -c "ALTER SCHEMA ${schema}_away RENAME TO $schema" >/dev/null || fail "the schema $schema named back"
+  else
+    [ -z "$file" ] || mv "$file" "$file.away"
+    err=$("$admin" check "$db" "$area" "$@" 2>&1 >/dev/null)
+    status=$?
+    [ -z "$file" ] || mv "$file.away" "$file"
+  fi
+}
 
 "$admin" init "$db" || fail "init"
 "$admin" init "$db" || fail "init on an existing database"
@@ -137,17 +155,9 @@ echo "$err" | grep -q "1 copy(ies) delivered" || fail "the copy delivered: $err"
 err=$("$admin" deliver "$db" QV --attach "QV_DATA=$work/qv.db" 2>&1) || fail "deliver again: $err"
 echo "$err" | grep -q "0 copy(ies) delivered" || fail "a rerun changes nothing: $err"
 "$admin" check "$db" data --attach "QV_DATA=$work/qv.db" >/dev/null 2>&1 || fail "the outbox agrees with the partner's side"
-# The partner out of reach once a copy went there (on a server its schema renamed): the outbox's
-# comparison could not run, the line names the receiver, and the status is 2.
-if [ -n "$cluster_file" ]; then
-  psql -q "$db" -c "ALTER SCHEMA qv_data RENAME TO qv_data_away" >/dev/null || fail "the partner's schema renamed"
-  err=$("$admin" check "$db" data 2>&1 >/dev/null)
-  status=$?
-  psql -q "$db" -c "ALTER SCHEMA qv_data_away RENAME TO qv_data" >/dev/null || fail "the partner's schema named back"
-else
-  err=$("$admin" check "$db" data 2>&1 >/dev/null)
-  status=$?
-fi
+# The partner out of reach once a copy went there (not attached; on a server its schema renamed):
+# the outbox's comparison could not run, the line names the receiver, and the status is 2.
+check_out_of_reach qv_data "" data
 [ $status -eq 2 ] || fail "check data without the partner's database must exit 2, got $status: $err"
 echo "$err" | grep -q "^knt-admin: data outbox: could not run: the receiving database cannot be reached: QV CHULHA (1 copy(ies) delivered there)" \
   || fail "the line names the receiver the copies went to: $err"
@@ -191,17 +201,7 @@ echo "$err" | grep -q "nothing to compare" && fail "check scm on the stand-in co
 "$admin" check "$db" data --attach "QV_DATA=$work/qv.db" >/dev/null 2>&1 || fail "the outbox agrees with the subsidiary's side"
 # The subsidiary out of reach (the stand-in's file moved away; on a server its schema renamed): the
 # scm checks that read it could not run, the line says which, and the status is 2.
-if [ -n "$cluster_file" ]; then
-  psql -q "$db" -c "ALTER SCHEMA linkscm RENAME TO linkscm_away" >/dev/null || fail "the stand-in's schema renamed"
-  err=$("$admin" check "$db" scm 2>&1 >/dev/null)
-  status=$?
-  psql -q "$db" -c "ALTER SCHEMA linkscm_away RENAME TO linkscm" >/dev/null || fail "the stand-in's schema named back"
-else
-  mv "$scm" "$scm.away"
-  err=$("$admin" check "$db" scm --attach "LINKSCM=$scm" 2>&1 >/dev/null)
-  status=$?
-  mv "$scm.away" "$scm"
-fi
+check_out_of_reach linkscm "$scm" scm --attach "LINKSCM=$scm"
 [ $status -eq 2 ] || fail "check scm without the subsidiary must exit 2, got $status: $err"
 echo "$err" | grep -q "^knt-admin: scm stray-documents: could not run: " || fail "the line names the check that could not run: $err"
 "$admin" check "$db" scm --attach "LINKSCM=$scm" >/dev/null 2>&1 || fail "check scm on the stand-in back in place"
