@@ -15,22 +15,26 @@
 //                         server the schema QV_DATA of the database
 //   knt-admin scm-demo DB [SCMDB]
 //                         create the subsidiary's stand-in (a new SQLite file SCMDB, by default
-//                         beside DB, that the settings attach as LINKSCM; on a server the schema
-//                         linkscm of the database, and the SCM login's role with its rights) and
-//                         run the transfer demo over the demo database
+//                         beside DB, that it attaches as LINKSCM in the settings where they attach
+//                         nothing under that name yet; on a server the schema linkscm of the
+//                         database, and the SCM login's role with its rights) and run the transfer
+//                         demo over the demo database
 //   knt-admin check-stock DB
 //                         compare the box stock with the box logs and the receipt lines (reads
 //                         only); one line per finding, exit status 1 when there is any
 //   knt-admin check DB [AREA] [--attach NAME=PATH ...] [--jobs N] [--times]
 //                         run the ledger checks of every area, or of one (reads only): one line
 //                         per finding (area, check, kind, key, detail), exit status 1 when there
-//                         is any, 2 when an area is unknown or a check cannot run
+//                         is any, 2 when an area is unknown or a check cannot run (a receiving
+//                         database that copies went to out of reach); a check with nothing to
+//                         compare says so on standard error
 //                         (--jobs: up to N checks at once, each on a connection of its own, 6
 //                         unless told, 1 for one after another; --times: each check's time and
 //                         each area's on standard error)
 //   knt-admin deliver DB [TARGET] [--attach NAME=PATH ...]
 //                         deliver the transfer outbox's pending copies (of one target, or of
-//                         every target reachable) to the receiving databases; exit status 1 when
+//                         every target reachable) to the receiving databases, saying how many
+//                         copies wait for a target out of reach, per target; exit status 1 when
 //                         a kind's copies failed and stay pending
 //                         (--attach: an SQLite file reached under NAME, beside the settings'
 //                         attachments; on a server the schema NAME of the database)
@@ -332,6 +336,28 @@ int partnerDemo(const QString& name)
     return 0;
 }
 
+// The stand-in file attached by the settings, so that the next check and the program reach it:
+// written where the settings attach nothing under its name yet; one attached elsewhere is left as
+// it is (it may be the one a workstation uses) and the line to change it is given.
+void attachStandIn(const QString& scmPath)
+{
+    const std::string file = QFileInfo(scmPath).absoluteFilePath().toStdString();
+    const std::string settings = platform::Settings::path().toStdString();
+    const QString set = platform::Settings::attachedDatabase(QLatin1String(scm::kScmDatabase));
+    const std::string line = std::string("attach\\") + scm::kScmDatabase + "=" + file;
+    std::cerr << "knt-admin: the stand-in is " << file;
+    if (!set.isEmpty() && QFileInfo(set).absoluteFilePath().toStdString() == file)
+        std::cerr << ", attached as " << scm::kScmDatabase << " by the settings " << settings << "\n";
+    else if (!set.isEmpty())
+        std::cerr << "; the settings " << settings << " attach " << scm::kScmDatabase << " to " << set.toStdString()
+                  << ", left as it is: to reach the stand-in, change that line under [database] to " << line << "\n";
+    else if (platform::Settings::setAttachedDatabase(QLatin1String(scm::kScmDatabase), QString::fromStdString(file)))
+        std::cerr << ", now attached as " << scm::kScmDatabase << " by the settings " << settings << "\n";
+    else
+        std::cerr << "; the settings " << settings << " cannot be written: to reach the stand-in, add under [database] the line "
+                  << line << "\n";
+}
+
 // The subsidiary's stand-in and the transfer demo over an existing demo database.
 int scmDemo(const QString& name, const QString& scmName, const std::vector<db::AttachedDatabase>& settings)
 {
@@ -384,8 +410,7 @@ int scmDemo(const QString& name, const QString& scmName, const std::vector<db::A
         std::cerr << "knt-admin: " << error.toStdString() << "\n";
         return 1;
     }
-    if (!scmPath.isEmpty())
-        std::cerr << "knt-admin: the stand-in is " << scmPath.toStdString() << " (settings: database/attach/LINKSCM)\n";
+    if (!scmPath.isEmpty()) attachStandIn(scmPath);
     return 0;
 }
 
@@ -473,6 +498,18 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
             if (!perArea.count(a)) areaOrder.push_back(a);
             perArea[a] += ms;
         };
+    // Checks that had nothing to compare say so, a line per area and note naming its checks: a run
+    // that compared nothing must not read as a clean one.
+    struct Note {
+        QString area, text;
+        QStringList checks;
+    };
+    std::vector<Note> notes;
+    running.noted = [&](const QString& a, const char* c, const QString& text) {
+        auto it = std::find_if(notes.begin(), notes.end(), [&](const Note& n) { return n.area == a && n.text == text; });
+        if (it == notes.end()) it = notes.insert(notes.end(), Note{a, text, {}});
+        it->checks << QString::fromLatin1(c);
+    };
     QElapsedTimer clock;
     clock.start();
     const int status = app::fnRunAreaChecks(session, area, &findings, &error, running);
@@ -483,6 +520,9 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
     for (const app::AreaFinding& f : findings)
         std::cout << f.area.toStdString() << "\t" << f.check.toStdString() << "\t" << f.finding.kind.toStdString() << "\t"
                   << f.finding.key.toStdString() << "\t" << f.finding.detail.toStdString() << "\n";
+    for (const Note& n : notes)
+        std::cerr << "knt-admin: " << n.area.toStdString() << " " << n.checks.join(QStringLiteral(", ")).toStdString() << ": "
+                  << n.text.toStdString() << "\n";
     if (status == 2) {
         std::cerr << "knt-admin: " << error.toStdString() << "\n";
         return 2;
@@ -505,6 +545,16 @@ int deliver(const QString& name, const QString& target, const std::vector<db::At
     }
     std::cerr << "knt-admin: " << done.delivered << " copy(ies) delivered, " << done.failed << " failed (kept pending), "
               << done.unreachable << " waiting for a receiver not reachable\n";
+    // Who they wait for: a line per target, its kinds with their copies.
+    std::map<QString, QStringList> waiting;
+    std::map<QString, int> perTarget;
+    for (const auto& [targetKind, copies] : done.waiting) {
+        waiting[targetKind.first] << targetKind.second + QLatin1Char(' ') + QString::number(copies);
+        perTarget[targetKind.first] += copies;
+    }
+    for (const auto& [who, kinds] : waiting)
+        std::cerr << "knt-admin: " << perTarget[who] << " copy(ies) wait for " << who.toStdString() << ", its receiving database not reachable ("
+                  << kinds.join(QStringLiteral(", ")).toStdString() << ")\n";
     return done.failed > 0 ? 1 : 0;
 }
 

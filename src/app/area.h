@@ -71,6 +71,11 @@ struct AreaCheck {
     // their order, are run's; a part that cannot run says what run would say.
     int parts = 1;
     std::function<bool(db::DbSession& db, int part, std::vector<CheckFinding>* findings, QString* error)> runPart = {};
+    // What the check had nothing to compare with, where that is no fault (a receiving database the
+    // mill never handed anything to): a short text each, said beside the findings so that a run
+    // that compared nothing does not read as a clean one. Asked after the check ran, on its
+    // connection; false with `error` when it cannot tell, as a check that cannot run.
+    std::function<bool(db::DbSession& db, QStringList* notes, QString* error)> notes = {};
 };
 
 struct Area {

@@ -84,6 +84,7 @@ int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFind
         int part = -1; // -1: the whole check
         bool ok = false;
         std::vector<CheckFinding> found;
+        QStringList notes;
         QString why;
         qint64 ms = 0;
     };
@@ -103,6 +104,8 @@ int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFind
         clock.start();
         try {
             t.ok = t.part < 0 ? t.check->run(session, &t.found, &t.why) : t.check->runPart(session, t.part, &t.found, &t.why);
+            // The notes once per check, with its first part.
+            if (t.ok && t.part <= 0 && t.check->notes) t.ok = t.check->notes(session, &t.notes, &t.why);
         } catch (const std::exception& e) {
             t.ok = false;
             t.why = QString::fromUtf8(e.what());
@@ -151,6 +154,8 @@ int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFind
             count += t.found.size();
         }
         if (running.timed) running.timed(*tasks[i].area, tasks[i].check->name, ms, count);
+        if (running.noted)
+            for (const QString& note : tasks[i].notes) running.noted(*tasks[i].area, tasks[i].check->name, note);
         for (std::size_t k = i; k < end; ++k)
             for (CheckFinding& f : tasks[k].found) findings->push_back({*tasks[k].area, QString::fromLatin1(tasks[k].check->name), std::move(f)});
         i = end;

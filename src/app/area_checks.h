@@ -25,6 +25,8 @@ struct CheckRunning {
     int connections = 1;
     // After each check that ran, in the checks' order: its own time on its connection.
     std::function<void(const QString& area, const char* check, qint64 milliseconds, std::size_t findings)> timed;
+    // After each check that ran, in the checks' order: each of its notes (AreaCheck::notes).
+    std::function<void(const QString& area, const char* check, const QString& note)> noted;
 };
 
 // Runs the checks of every installed area, or of the area named `area` (empty: all), in the

@@ -282,9 +282,12 @@ const app::Area& fnDataServicesArea()
                                 .schema = fnDataServicesSchema,
                                 .procedures = registerSharedProcedures,
                                 .demoData = fnDataServicesDemo,
-                                // Rows naming a document that is gone, over every area's declarations.
+                                // Rows naming a document that is gone, over every area's declarations;
+                                // the outbox against its receivers.
                                 .checks = [] {
-                                    return std::vector<app::AreaCheck>{{"documents", fnCheckDocuments}, {"outbox", fnCheckOutbox}};
+                                    return std::vector<app::AreaCheck>{
+                                        {"documents", fnCheckDocuments},
+                                        {.name = "outbox", .run = fnCheckOutbox, .notes = fnCheckOutboxNotes}};
                                 }};
     return area;
 }

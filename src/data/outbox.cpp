@@ -106,6 +106,7 @@ bool fnOutboxDeliverKind(db::DbSession& db, const QString& target, const QString
         const auto found = receivers().find({pending[first].target, pending[first].kind});
         if (found == receivers().end() || !found->second.prepare(db)) {
             delivery->unreachable += int(end - first);
+            delivery->waiting[{pending[first].target, pending[first].kind}] += int(end - first);
             first = end;
             continue;
         }
@@ -171,12 +172,53 @@ bool fnOutboxDeliverKind(db::DbSession& db, const QString& target, const QString
     return true;
 }
 
+namespace {
+
+// Each receiver with whether it answers and how many copies were delivered to it.
+struct ReceiverSide {
+    QString target, kind;
+    const OutboxReceiver* receiver;
+    bool reached;
+    int sent;
+};
+
+bool receiverSides(db::DbSession& db, std::vector<ReceiverSide>* sides, QString* error)
+{
+    std::map<std::pair<QString, QString>, int> sent;
+    if (!db.OpenResult(QStringLiteral("SELECT TARGET, KIND, COUNT(*) FROM MK_OUTBOX WHERE STATE = 'S' GROUP BY TARGET, KIND")))
+        return (error && (*error = db.ErrorText(), true), false);
+    for (; !db.EOF(); db.MoveNext()) sent[{db.GData(0).trimmed(), db.GData(1).trimmed()}] = db.GData(2).toInt();
+    db.MClose();
+    for (const auto& [targetKind, receiver] : receivers()) {
+        const auto count = sent.find(targetKind);
+        sides->push_back({targetKind.first, targetKind.second, &receiver, receiver.reachable(db), count == sent.end() ? 0 : count->second});
+    }
+    return true;
+}
+
+} // namespace
+
 bool fnCheckOutbox(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
     const auto fail = [&] {
         if (error) *error = db.ErrorText();
         return false;
     };
+    std::vector<ReceiverSide> sides;
+    if (!receiverSides(db, &sides, error)) return false;
+    // Copies went there and cannot be read back: the comparison could not be made, and finding
+    // nothing would pass for agreeing.
+    QStringList unreached;
+    for (const ReceiverSide& side : sides)
+        if (!side.reached && side.sent > 0)
+            unreached << QStringLiteral("%1 %2 (%3 copy(ies) delivered there)").arg(side.target, side.kind).arg(side.sent);
+    if (!unreached.isEmpty()) {
+        if (error) *error = QStringLiteral("the receiving database cannot be reached: ") + unreached.join(QStringLiteral(", "));
+        return false;
+    }
+    std::set<std::pair<QString, QString>> reached;
+    for (const ReceiverSide& side : sides)
+        if (side.reached) reached.insert({side.target, side.kind});
     if (!db.OpenResult(QStringLiteral("SELECT TARGET, KIND, XFER_KEY, INS_DATE FROM MK_OUTBOX WHERE STATE = 'P' "
                                       "AND INS_DATE < DATEADD(DD, -1, GETDATE()) ORDER BY TARGET, KIND, XFER_KEY")))
         return fail();
@@ -184,14 +226,16 @@ bool fnCheckOutbox(db::DbSession& db, std::vector<app::CheckFinding>* findings, 
     for (; !db.EOF(); db.MoveNext()) old.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed()});
     db.MClose();
     for (const Pending& p : old) {
-        // A target this database cannot reach waits for its delivery: counted by deliver, not a finding.
-        const auto found = receivers().find({p.target, p.kind});
-        if (found == receivers().end() || !found->second.reachable(db)) continue;
+        // A target this database cannot reach and never delivered to waits for its delivery:
+        // counted by deliver, not a finding.
+        if (!reached.count({p.target, p.kind})) continue;
         findings->push_back({QStringLiteral("copy pending over a day"), p.target + ' ' + p.kind + ' ' + p.key, {}});
     }
-    for (const auto& [targetKind, receiver] : receivers()) {
-        if (!receiver.reachable(db)) continue;
-        const auto& [target, kind] = targetKind;
+    for (const ReceiverSide& side : sides) {
+        if (!side.reached) continue;
+        const OutboxReceiver& receiver = *side.receiver;
+        const QString& target = side.target;
+        const QString& kind = side.kind;
         std::map<QString, QString> copies; // key -> state
         if (!db.OpenResult(QStringLiteral("SELECT XFER_KEY, STATE FROM MK_OUTBOX WHERE TARGET = ? AND KIND = ?"), {db::textValue(target), db::textValue(kind)}))
             return fail();
@@ -214,6 +258,18 @@ bool fnCheckOutbox(db::DbSession& db, std::vector<app::CheckFinding>* findings, 
             if (!copies.count(key))
                 findings->push_back({QStringLiteral("receiver document no copy holds"), target + ' ' + kind + ' ' + key, {}});
     }
+    return true;
+}
+
+bool fnCheckOutboxNotes(db::DbSession& db, QStringList* notes, QString* error)
+{
+    std::vector<ReceiverSide> sides;
+    if (!receiverSides(db, &sides, error)) return false;
+    // A target is named once, whichever of its kinds are out of reach.
+    std::set<QString> named;
+    for (const ReceiverSide& side : sides)
+        if (!side.reached && side.sent == 0 && named.insert(side.target).second)
+            *notes << QStringLiteral("nothing handed over to %1, nothing to compare").arg(side.target);
     return true;
 }
 

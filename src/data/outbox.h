@@ -9,6 +9,7 @@
 // the receiver's document of that key, so nothing is ever booked twice.
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -58,6 +59,8 @@ struct OutboxDelivery {
     int delivered = 0;  // copies marked sent
     int failed = 0;     // kept pending with their error
     int unreachable = 0; // copies of a target without its receiver or database
+    // Those copies by target and kind, for saying who they wait for.
+    std::map<std::pair<QString, QString>, int> waiting;
     QString error;       // why the last kind that failed failed
 };
 // Delivers the pending copies of `target` (every target when empty): kind by kind, a kind's copies
@@ -71,9 +74,14 @@ bool fnOutboxDeliver(db::DbSession& db, const QString& target, OutboxDelivery* d
 // The same for the copies of one kind of `target` only.
 bool fnOutboxDeliverKind(db::DbSession& db, const QString& target, const QString& kind, OutboxDelivery* delivery, QString* error);
 
-// The outbox against every reachable receiver: a sent copy unlike the receiver's document, a
-// receiver document no copy holds, a copy pending over a day. Copies of a target that cannot be
-// reached wait for their delivery (deliver counts them): no finding.
+// The outbox against every receiver: a sent copy unlike the receiver's document, a receiver
+// document no copy holds, a copy pending over a day. A receiver that cannot be reached although
+// copies were delivered to it leaves the comparison undone: false, naming it and the copies. One
+// never delivered to has nothing there to compare: its copies wait for their delivery (deliver
+// counts them), no finding, and fnCheckOutboxNotes says so.
 bool fnCheckOutbox(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error);
+// The check's notes: "nothing handed over to <target>, nothing to compare" for each target whose
+// receiver is out of reach and never got a copy.
+bool fnCheckOutboxNotes(db::DbSession& db, QStringList* notes, QString* error);
 
 } // namespace data

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "platform/ini_file.h"
+
 namespace platform {
 
 namespace {
@@ -110,6 +112,15 @@ QString Settings::attachedDatabase(const QString& name)
         if (known.compare(name, Qt::CaseInsensitive) == 0)
             return text(kAttachGroup + u'/' + known);
     return {};
+}
+
+bool Settings::setAttachedDatabase(const QString& name, const QString& file)
+{
+    // The one line edited (QSettings would write the whole file anew, its comments and the order
+    // of its lines lost): "[database]" then "attach\<name>=<file>", the key kAttachGroup reads.
+    IniEdit edit(path().toStdString());
+    edit.set("database", "attach\\" + name.toStdString(), file.toStdString());
+    return edit.save();
 }
 
 void Settings::setOverride(const QString& key, const QVariant& value) { overrides().insert(key, value); }

@@ -31,6 +31,9 @@ public:
     // is matched without regard to case.
     static QStringList attachedDatabaseNames();
     static QString attachedDatabase(const QString& name);
+    // Attaches `file` under `name` in the file (a tool that made the database says where it is);
+    // the file's other lines stay as they are. False when the file cannot be written.
+    static bool setAttachedDatabase(const QString& name, const QString& file);
 
     // An invalid QVariant as override makes the key read as unset.
     static void setOverride(const QString& key, const QVariant& value);

@@ -9,7 +9,7 @@
 //
 // A check that reads the subsidiary cannot run when its tables do not answer once the mill has
 // handed it anything (a logged run, a delivered copy): it says so rather than finding nothing. A
-// mill that never handed anything over has nothing there to compare.
+// mill that never handed anything over has nothing there to compare, and the check says that.
 #include <cmath>
 #include <map>
 #include <set>
@@ -54,6 +54,17 @@ bool subsidiaryToCompare(db::DbSession& db, bool* skip, QString* error)
     if (side != Side::Unreachable) return true;
     if (error) *error = QStringLiteral("the subsidiary's database cannot be reached: ") + why;
     return false;
+}
+
+// The note of a check that reads the subsidiary (or waits for it), where there is nothing there
+// to compare.
+bool nothingHandedOver(db::DbSession& db, QStringList* notes, QString* error)
+{
+    Side side = Side::Reached;
+    QString why;
+    if (!subsidiarySide(db, &side, &why, error)) return false;
+    if (side == Side::NeverUsed) *notes << QStringLiteral("nothing handed over, nothing to compare");
+    return true;
 }
 
 // Every document of the subsidiary by kind and number.
@@ -286,11 +297,11 @@ std::vector<app::AreaCheck> fnScmChecks()
     return {
         {"unsent", unsentDocuments},
         {"transfer-log", logWithoutRuns},
-        {"stray-documents", strayDocuments},
-        {"documents-gone", documentsGone},
-        {"lines-twice", lineTwice},
-        {"run-totals", runTotals},
-        {"pending", pendingOverADay},
+        {.name = "stray-documents", .run = strayDocuments, .notes = nothingHandedOver},
+        {.name = "documents-gone", .run = documentsGone, .notes = nothingHandedOver},
+        {.name = "lines-twice", .run = lineTwice, .notes = nothingHandedOver},
+        {.name = "run-totals", .run = runTotals, .notes = nothingHandedOver},
+        {.name = "pending", .run = pendingOverADay, .notes = nothingHandedOver},
     };
 }
 

@@ -186,6 +186,48 @@ TEST_F(Outbox, CrashBetweenTheTwoCommitsAndTheCheck)
                                        "receiver document no copy holds: TT DOC K7"}));
 }
 
+// A receiver out of reach: the delivery says who its copies wait for; the check says it had
+// nothing to compare while nothing went there, and that it could not run once copies did (finding
+// nothing would pass for agreeing), naming the receiver; reached again, it compares.
+TEST_F(Outbox, ReceiverOutOfReachSaysWhatWasNotCompared)
+{
+    const auto check = [&](QString* error) {
+        db::DbSession s(conn());
+        std::vector<app::CheckFinding> out;
+        QStringList notes, texts;
+        const bool ran = data::fnCheckOutbox(s, &out, error) && data::fnCheckOutboxNotes(s, &notes, error);
+        for (const auto& f : out) texts << f.kind + ": " + f.key;
+        for (const QString& n : notes)
+            if (n.contains("TT")) texts << n; // the areas' own receivers are out of reach here too
+        return ran ? texts : QStringList{"could not run"};
+    };
+    // Its table in a database not attached (on a server a schema that is not there): it can be
+    // neither read nor made.
+    const QString away = QStringLiteral("AWAY.DBO.TST_RECEIVER");
+    gReceiverTable = away;
+    queue(copy("TT", "K1", {"a"}));
+    queue(copy("TT", "K2", {"b"}));
+    data::OutboxDelivery d = deliver("TT");
+    EXPECT_EQ(d.unreachable, 2);
+    EXPECT_EQ(d.waiting, (std::map<std::pair<QString, QString>, int>{{{"TT", "DOC"}, 2}}));
+    QString error;
+    EXPECT_EQ(check(&error), QStringList{"nothing handed over to TT, nothing to compare"}) << error.toStdString();
+
+    gReceiverTable = QStringLiteral("TST_RECEIVER");
+    d = deliver("TT");
+    EXPECT_EQ(d.delivered, 2);
+    EXPECT_TRUE(d.waiting.empty());
+    EXPECT_EQ(check(&error), QStringList()) << error.toStdString();
+
+    gReceiverTable = away;
+    EXPECT_EQ(check(&error), QStringList{"could not run"});
+    EXPECT_EQ(error, "the receiving database cannot be reached: TT DOC (2 copy(ies) delivered there)");
+
+    gReceiverTable = QStringLiteral("TST_RECEIVER");
+    ASSERT_TRUE(exec("UPDATE TST_RECEIVER SET VAL = 'x' WHERE XFER_KEY = 'K2'"));
+    EXPECT_EQ(check(&error), QStringList{"sent copy unlike the receiver's: TT DOC K2"}) << error.toStdString();
+}
+
 // ---- A delivery killed as one of its two files commits ----
 
 // The child's settings: the mill's file, the receiver's file (attached as RCVKILL), and the file

@@ -181,7 +181,8 @@ TEST_F(FabricChecks, InvoiceLinesFoundWithAndWithoutTheirRows)
 }
 
 // The checks shared among connections find what they find one after another, in the same order,
-// and a check that cannot run is reported as it is there, after the findings of those before it.
+// with the same notes (the subsidiary never handed anything, say), and a check that cannot run is
+// reported as it is there, after the findings of those before it.
 TEST_F(FabricChecks, OnSeveralConnectionsTheSameAsOneAfterAnother)
 {
     for (const char* sql : {"UPDATE MK_DAYMAKE SET CHULHA_STATUS = 'N' WHERE ROLL_NUM = '0001240601D02'", "UPDATE MK_CHECK SET BAD_TOT = 9",
@@ -195,16 +196,21 @@ TEST_F(FabricChecks, OnSeveralConnectionsTheSameAsOneAfterAnother)
             ++opened;
             return openWorkstation();
         };
+        QStringList notes;
+        running.noted = [&](const QString& area, const char* check, const QString& note) {
+            notes << QStringList{"note", area, QString::fromLatin1(check), note}.join('|');
+        };
         std::vector<app::AreaFinding> found;
         const int status = app::fnRunAreaChecks(*session, QString(), &found, error, running);
         EXPECT_EQ(opened, connections - 1);
         QStringList out{QString::number(status)};
         for (const app::AreaFinding& f : found) out << QStringList{f.area, f.check, f.finding.kind, f.finding.key, f.finding.detail}.join('|');
-        return out;
+        return out + notes;
     };
     QString oneError, manyError;
     const QStringList one = run(1, &oneError);
     EXPECT_GE(one.size(), 4 + 1) << one.join("\n").toStdString();
+    EXPECT_TRUE(one.contains("note|scm|pending|nothing handed over, nothing to compare")) << one.join("\n").toStdString();
     EXPECT_EQ(run(4, &manyError), one);
     EXPECT_EQ(manyError, oneError);
 

@@ -39,12 +39,17 @@ TEST_F(ScmTest, ChecksFindStrayDocumentsRunsOffAndOldPendingCopies)
 
 class ScmCheckCases : public ScmTest {
 public:
-    // The scm checks on `s` as "check: key"; their status and, when one could not run, why.
-    QStringList scmFindings(db::DbSession& s, int* status = nullptr, QString* error = nullptr)
+    // The scm checks on `s` as "check: key"; their status and, when one could not run, why; their
+    // notes as "check: note".
+    QStringList scmFindings(db::DbSession& s, int* status = nullptr, QString* error = nullptr, QStringList* notes = nullptr)
     {
         std::vector<app::AreaFinding> out;
         QString why;
-        const int result = app::fnRunAreaChecks(s, "scm", &out, &why);
+        app::CheckRunning running;
+        running.noted = [&](const QString&, const char* check, const QString& note) {
+            if (notes) *notes << QString::fromLatin1(check) + ": " + note;
+        };
+        const int result = app::fnRunAreaChecks(s, "scm", &out, &why, running);
         if (status) *status = result;
         if (error) *error = why;
         QStringList texts;
@@ -113,16 +118,23 @@ TEST_F(ScmCheckCases, SubsidiaryOutOfReachCouldNotRunOnceHandedAnything)
     db::DbSession mill(shell_->session().connection());
     int status = -1;
     QString error;
+    QStringList notes;
     // The mill's own comparisons still run and find what they find.
-    EXPECT_EQ(scmFindings(mill, &status, &error), QStringList{"unsent: IPHA 9316I20260302R2"});
+    EXPECT_EQ(scmFindings(mill, &status, &error, &notes), QStringList{"unsent: IPHA 9316I20260302R2"});
     EXPECT_EQ(status, 2);
     EXPECT_TRUE(error.startsWith("scm stray-documents: could not run: the subsidiary's database cannot be reached: ")) << error.toStdString();
+    EXPECT_EQ(notes, QStringList());
 
-    // A mill that never handed anything over has nothing there to compare.
+    // A mill that never handed anything over has nothing there to compare, and the checks that
+    // would read it say so.
     for (const char* sql : {"DELETE FROM MK_SCM_TRANSFER_DOC", "DELETE FROM MK_SCM_TRANSFER", "DELETE FROM MK_OUTBOX_ROW", "DELETE FROM MK_OUTBOX"})
         ASSERT_TRUE(exec(sql));
-    EXPECT_EQ(scmFindings(mill, &status, &error), QStringList());
+    EXPECT_EQ(scmFindings(mill, &status, &error, &notes), QStringList());
     EXPECT_EQ(status, 0) << error.toStdString();
+    QStringList nothing;
+    for (const char* check : {"stray-documents", "documents-gone", "lines-twice", "run-totals", "pending"})
+        nothing << QString::fromLatin1(check) + ": nothing handed over, nothing to compare";
+    EXPECT_EQ(notes, nothing);
 }
 
 } // namespace

@@ -18,6 +18,26 @@ else
   trap 'rm -rf "$work"' EXIT
 fi
 fail() { echo "FAIL: $*"; exit 1; }
+# Settings of its own (scm-demo writes its stand-in's attachment there), never the user's.
+export KNT_SETTINGS="$work/knt.ini"
+# `check DB AREA` with a receiving database out of reach, into $err and $status: on a server its
+# schema SCHEMA renamed for the while, on SQLite its FILE moved away (none: it is not attached);
+# the arguments after AREA on SQLite only.
+check_out_of_reach() {
+  local schema="$1" file="$2" area="$3"
+  shift 3
+  if [ -n "$cluster_file" ]; then
+    psql -q "$db" -c "ALTER SCHEMA $schema RENAME TO ${schema}_away" >/dev/null || fail "the schema $schema renamed"
+    err=$("$admin" check "$db" "$area" 2>&1 >/dev/null)
+    status=$?
+    psql -q "$db" -c "ALTER SCHEMA ${schema}_away RENAME TO $schema" >/dev/null || fail "the schema $schema named back"
+  else
+    [ -z "$file" ] || mv "$file" "$file.away"
+    err=$("$admin" check "$db" "$area" "$@" 2>&1 >/dev/null)
+    status=$?
+    [ -z "$file" ] || mv "$file.away" "$file"
+  fi
+}
 
 "$admin" init "$db" || fail "init"
 "$admin" init "$db" || fail "init on an existing database"
@@ -122,6 +142,11 @@ EXEC QV_CHUL_INSERT '2026/12', 'S1', '000001'
 SQL
 err=$("$admin" deliver "$db" 2>&1) || fail "deliver with nothing reachable: $err"
 echo "$err" | grep -q "0 copy(ies) delivered, 0 failed (kept pending), 1 waiting" || fail "the copy waits: $err"
+echo "$err" | grep -qx "knt-admin: 1 copy(ies) wait for QV, its receiving database not reachable (CHULHA 1)" \
+  || fail "the delivery says who the copy waits for: $err"
+# Nothing delivered anywhere: the outbox's comparison had nothing to compare, and says so.
+err=$("$admin" check "$db" data 2>&1 >/dev/null) || fail "check data with nothing handed over: $err"
+echo "$err" | grep -qx "knt-admin: data outbox: nothing handed over to QV, nothing to compare" || fail "the check says what it did not compare: $err"
 qv="$work/qv.db"
 if [ -n "$cluster_file" ]; then qv="$db"; fi
 "$admin" partner-demo "$qv" 2>/dev/null || fail "partner-demo"
@@ -130,6 +155,12 @@ echo "$err" | grep -q "1 copy(ies) delivered" || fail "the copy delivered: $err"
 err=$("$admin" deliver "$db" QV --attach "QV_DATA=$work/qv.db" 2>&1) || fail "deliver again: $err"
 echo "$err" | grep -q "0 copy(ies) delivered" || fail "a rerun changes nothing: $err"
 "$admin" check "$db" data --attach "QV_DATA=$work/qv.db" >/dev/null 2>&1 || fail "the outbox agrees with the partner's side"
+# The partner out of reach once a copy went there (not attached; on a server its schema renamed):
+# the outbox's comparison could not run, the line names the receiver, and the status is 2.
+check_out_of_reach qv_data "" data
+[ $status -eq 2 ] || fail "check data without the partner's database must exit 2, got $status: $err"
+echo "$err" | grep -q "^knt-admin: data outbox: could not run: the receiving database cannot be reached: QV CHULHA (1 copy(ies) delivered there)" \
+  || fail "the line names the receiver the copies went to: $err"
 "$admin" sql "$db" <<< "SELECT STATE FROM MK_OUTBOX WHERE TARGET = 'QV'" | tail -1 | grep -qx S || fail "the copy marked sent"
 "$admin" sql "$db" <<< "DELETE FROM MK_CHULHA_SUB WHERE PAPER_NO = '000001'
 DELETE FROM MK_CHULHA_LOT WHERE PAPER_NO = '000001'
@@ -150,25 +181,27 @@ INSERT INTO MK_CHULHA_MAIN (CHUL_YYMM, BOOK_NO, PAPER_NO, CHULHA_DATE, GOT_NAME)
 INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_COM, CHULHA_DATE, LOT_NO, TOT_ROLLS, TOT_KG) VALUES ('2026/12', 'S1', '000003', 0, 'P3', '0003', 1, 1, 1, '0003', '2026/12/15', 'L1', 1, 22.5)
 EXEC HS_CHUL_INSERT '2026/12', 'S1', '000003'
 SQL
+# Nothing handed to the subsidiary yet (its copy only queued): the checks that would read it say
+# they had nothing to compare, rather than a bare count like a clean run's.
+err=$("$admin" check "$db" scm 2>&1 >/dev/null) || fail "check scm before anything went over: $err"
+echo "$err" | grep -qx "knt-admin: scm stray-documents, documents-gone, lines-twice, run-totals, pending: nothing handed over, nothing to compare" \
+  || fail "check scm says it had nothing to compare: $err"
 "$admin" scm-demo "$db" "$scm" >"$work/scm.log" 2>&1 || fail "scm-demo: $(cat "$work/scm.log")"
 grep -q "1 invoice copy(ies) delivered, 0 failed" "$work/scm.log" || fail "the invoice's copy delivered: $(cat "$work/scm.log")"
 out=$("$admin" sql "$db" --attach "LINKSCM=$scm" <<< "SELECT OUTNO, SERL, WGT FROM HSVINA.LINKSCM.dbo.PDOUT") || fail "the stand-in read"
 [ "$out" = "$(printf 'OUTNO\tSERL\tWGT\n9316O202612S1000003\t1\t22.5')" ] || fail "one document for the invoice: $out"
-"$admin" check "$db" scm --attach "LINKSCM=$scm" >/dev/null 2>&1 || fail "check scm on the stand-in"
-"$admin" check "$db" data --attach "LINKSCM=$scm" >/dev/null 2>&1 || fail "the outbox agrees with the subsidiary's side"
+# The stand-in file attached in the settings by scm-demo: the next check reaches it unaided.
+if [ -z "$cluster_file" ]; then
+  grep -qx "knt-admin: the stand-in is $scm, now attached as LINKSCM by the settings $KNT_SETTINGS" "$work/scm.log" \
+    || fail "scm-demo says where it attached the stand-in: $(cat "$work/scm.log")"
+  grep -qxF "attach\LINKSCM=$scm" "$KNT_SETTINGS" || fail "the stand-in's attachment written: $(cat "$KNT_SETTINGS")"
+fi
+err=$("$admin" check "$db" scm 2>&1 >/dev/null) || fail "check scm on the stand-in: $err"
+echo "$err" | grep -q "nothing to compare" && fail "check scm on the stand-in compared everything: $err"
+"$admin" check "$db" data --attach "QV_DATA=$work/qv.db" >/dev/null 2>&1 || fail "the outbox agrees with the subsidiary's side"
 # The subsidiary out of reach (the stand-in's file moved away; on a server its schema renamed): the
 # scm checks that read it could not run, the line says which, and the status is 2.
-if [ -n "$cluster_file" ]; then
-  psql -q "$db" -c "ALTER SCHEMA linkscm RENAME TO linkscm_away" >/dev/null || fail "the stand-in's schema renamed"
-  err=$("$admin" check "$db" scm 2>&1 >/dev/null)
-  status=$?
-  psql -q "$db" -c "ALTER SCHEMA linkscm_away RENAME TO linkscm" >/dev/null || fail "the stand-in's schema named back"
-else
-  mv "$scm" "$scm.away"
-  err=$("$admin" check "$db" scm --attach "LINKSCM=$scm" 2>&1 >/dev/null)
-  status=$?
-  mv "$scm.away" "$scm"
-fi
+check_out_of_reach linkscm "$scm" scm --attach "LINKSCM=$scm"
 [ $status -eq 2 ] || fail "check scm without the subsidiary must exit 2, got $status: $err"
 echo "$err" | grep -q "^knt-admin: scm stray-documents: could not run: " || fail "the line names the check that could not run: $err"
 "$admin" check "$db" scm --attach "LINKSCM=$scm" >/dev/null 2>&1 || fail "check scm on the stand-in back in place"

@@ -32,6 +32,8 @@ else
   trap 'rm -rf "$work"' EXIT
 fi
 fail() { echo "FAIL: $*"; exit 1; }
+# Settings of its own (scm-demo writes its stand-in's attachment there), never the user's.
+export KNT_SETTINGS="$work/knt.ini"
 attach=(--attach "QV_DATA=$qv" --attach "LINKSCM=$scm")
 
 # The mill: a style of the partner's and a mapped one of the subsidiary's, and the invoices.
