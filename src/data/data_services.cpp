@@ -61,8 +61,8 @@ void getServerDate(ProcedureContext& ctx)
     ctx.addResult(std::move(rs));
 }
 
-// The closing date of the settlement period the date falls in, by the customer's own closing
-// terms (the calendar month for a customer without terms).
+// The closing date of the date's settlement month (fnSettlementClosingDate), by the customer's own
+// closing terms (the calendar month for a customer without terms).
 Value magamDate(Connection& connection, const std::vector<Value>& args)
 {
     const QDate date = QDate::fromString(QString::fromStdString(valueToText(args[0])).trimmed().left(10),
