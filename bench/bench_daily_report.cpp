@@ -413,14 +413,14 @@ QString yarnBalancesByHand(const QString& day)
     QStringList cols;
     for (int i = 0; i < names.size(); ++i) {
         QString c = "CASE";
-        for (int fd = 2; fd <= 31; ++fd)
+        for (int fd = 1; fd <= 31; ++fd)
             c += QStringLiteral(" WHEN COALESCE(T.MAGAM_FGU, '0') <> '1' AND T.MAGAM_FD = %1 THEN %2").arg(fd).arg(pick({"0", fd}, i));
         cols << c + " ELSE " + pick({"1", 1}, i) + " END AS " + names[i];
     }
     // the earliest first day of them all, so that the dates' indexes narrow the reads
     QDate earliest = d;
-    for (int fd = 1; fd <= 31; ++fd) {
-        const data::ClosingTerms t{fd == 1 ? "1" : "0", fd};
+    for (int fd = 0; fd <= 31; ++fd) {
+        const data::ClosingTerms t{fd == 0 ? "1" : "0", std::max(fd, 1)};
         const QDate closing = data::fnSettlementClosingDate(d, t).addMonths(-1);
         earliest = std::min(earliest, data::fnSettlementPeriod(closing.year(), closing.month(), t).from);
     }

@@ -61,8 +61,8 @@ void getServerDate(ProcedureContext& ctx)
     ctx.addResult(std::move(rs));
 }
 
-// The closing date of the settlement period the date falls in, by the customer's own closing
-// terms (the calendar month for a customer without terms).
+// The closing date of the date's settlement month (fnSettlementClosingDate), by the customer's own
+// closing terms (the calendar month for a customer without terms).
 Value magamDate(Connection& connection, const std::vector<Value>& args)
 {
     const QDate date = QDate::fromString(QString::fromStdString(valueToText(args[0])).trimmed().left(10),
@@ -157,7 +157,7 @@ BEGIN
     END;
     v_start := coalesce(v_start, 0);
   END IF;
-  v_calendar := v_kind = '1' OR v_start <= 1 OR v_start > 31;
+  v_calendar := v_kind = '1' OR v_start < 1 OR v_start > 31;
   v_first := date_trunc('month', v_day)::date;
   IF v_calendar THEN
     RETURN to_char(v_first + interval '1 month' - interval '1 day', 'YYYY/MM/DD');
@@ -165,7 +165,9 @@ BEGIN
   -- The period that ends in a month begins on the start day of the month before it.
   v_month := CASE WHEN v_day < v_first + (least(v_start, extract(day FROM v_first + interval '1 month' - interval '1 day')::integer) - 1)
                   THEN v_first ELSE (v_first + interval '1 month')::date END;
-  RETURN to_char(v_month + (least(v_start, extract(day FROM v_month + interval '1 month' - interval '1 day')::integer) - 2),
+  -- A start day of 1 ends it the day before that month begins: the month's first day stands for it.
+  RETURN to_char(greatest(v_month + (least(v_start, extract(day FROM v_month + interval '1 month' - interval '1 day')::integer) - 2),
+                          v_month),
                  'YYYY/MM/DD');
 END $$)");
     // The settlement month of a date for MK_MAGAM_JUNG.YYYYMM: the month of its closing date, so

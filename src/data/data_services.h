@@ -11,9 +11,10 @@ const app::Area& fnDataServicesArea();
 
 // GET_SERVER_DATE (flag, user): one row, the server's date "YYYY/MM/DD" and "1" when the user is
 // exempt from the date window (the superuser), else "0".
-// MAGAM_DATE (date, customer): the closing date of the date's settlement month, "YYYY/MM/DD"; its
-// first seven characters are the month key of MK_MAGAM_JUNG. The customer's closing terms
-// (TSL151) decide the month (data/settlement_period.h).
+// MAGAM_DATE (date, customer): the closing date of the date's settlement month, "YYYY/MM/DD" (the
+// last day of its period; for a closing day of 1, whose period is the month before, the month's
+// first day); its first seven characters are the month key of MK_MAGAM_JUNG. The customer's
+// closing terms (TSL151) decide the month (data/settlement_period.h).
 // MAGAM_YYYYMM (date, customer): the settlement month "YYYY/MM" of the date, the first seven
 // characters of MAGAM_DATE.
 // MAKE_SERL (date, machine, kind, fourth): the next serial of the machine on that date, one series

@@ -1,5 +1,7 @@
 #include "data/settlement_period.h"
 
+#include <algorithm>
+
 #include "data/sql_text.h"
 #include "db/db_session.h"
 
@@ -7,9 +9,11 @@ namespace data {
 
 namespace {
 
+// A start day of 1 is no calendar month: its period is the whole month before the settlement
+// month, which the rule below gives as it gives any other day's.
 bool byCalendarMonth(const ClosingTerms& terms)
 {
-    return terms.type.trimmed() == QLatin1String("1") || terms.startDay <= 1 || terms.startDay > 31;
+    return terms.type.trimmed() == QLatin1String("1") || terms.startDay < 1 || terms.startDay > 31;
 }
 
 // The day the period that ends in the month after `first`'s month begins on.
@@ -36,7 +40,9 @@ QDate fnSettlementClosingDate(const QDate& date, const ClosingTerms& terms)
         return {};
     const QDate first(date.year(), date.month(), 1);
     const QDate month = byCalendarMonth(terms) || date < periodStart(first, terms.startDay) ? first : first.addMonths(1);
-    return fnSettlementPeriod(month.year(), month.month(), terms).to;
+    // A start day of 1 ends the period on the day before its month begins: the month's first
+    // day, the day it closes on, then stands for it, so that the date still names the month.
+    return std::max(fnSettlementPeriod(month.year(), month.month(), terms).to, month);
 }
 
 namespace {

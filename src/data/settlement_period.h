@@ -1,8 +1,9 @@
 #pragma once
 // The settlement month of a customer, from its closing terms (TSL151.MAGAM_FGU, MAGAM_FD):
 // closing type "1" settles by the calendar month; any other type (an empty one included) settles
-// from the closing start day of the previous month to the day before that day of the month. A
-// start day of 1, or none at all, is the calendar month whatever the type. A start day past the
+// from the closing start day of the previous month to the day before that day of the month, so a
+// start day of 1 settles the whole month before the settlement month (2024/03: February). No start
+// day at all, or one no month has, is the calendar month whatever the type. A start day past the
 // end of a short month falls on its last day, so that the periods of a customer follow each other
 // without a gap or an overlap.
 #include <QDate>
@@ -30,7 +31,8 @@ struct ClosingTerms {
 // The period of settlement month `year`/`month` (invalid dates for an invalid month).
 SettlementPeriod fnSettlementPeriod(int year, int month, const ClosingTerms& terms);
 // The last day of the settlement period `date` falls in; its year and month are the month the
-// date is settled in ("" for a text that is no date).
+// date is settled in ("" for a text that is no date). For a start day of 1, whose period ends the
+// day before its month begins, the first day of the settlement month (2024/02/15: 2024/03/01).
 QDate fnSettlementClosingDate(const QDate& date, const ClosingTerms& terms);
 // The customer's closing terms from TSL151 on `db`'s connection; the calendar month when the
 // customer has none. False (after nothing was read) when the terms could not be read.

@@ -360,13 +360,16 @@ std::vector<app::FindingQuery> subconYarn()
     };
 }
 
-// The run's dollar rows: the amount is the kilograms billed at the round's price, the VAT the
-// month's rate of it where the style carries VAT.
+// The run's dollar rows: the amount is the kilograms billed at the price the row was billed at,
+// the VAT the month's rate of that amount where the style carries VAT. The row's own price, not
+// the round's: a round's price saved after the close is ordinary work, which a billed month does
+// not follow. The row keeps its price to the cent while the run billed the round's price to the
+// ten-thousandth, so the amount may lie up to half a cent a kilogram, and half a cent of its own
+// rounding, off the kilograms at the stored price.
 bool roundFormulas(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
     if (!db.OpenResult(QStringLiteral("SELECT A.YYYYMM, A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP, A.ASK_KG, A.ASK_MONEY, A.ASK_TAX, "
-                                      "S.UNIT_PRICE, J.VAT_YN FROM MK_MONTH_ASK_US A LEFT OUTER JOIN MK_WS_STYLE S ON S.PO_NO = A.PO_NO "
-                                      "AND S.COM_CODE = A.COM_CODE AND S.WS_SERL = A.WS_SERL AND S.STEP = A.STEP LEFT OUTER JOIN "
+                                      "A.ASK_UNIT_PRICE, J.VAT_YN FROM MK_MONTH_ASK_US A LEFT OUTER JOIN "
                                       "MK_JSTYLE J ON J.COM_CODE = A.COM_CODE AND J.PO_NO = A.PO_NO WHERE A.MAKE_GUBN = 'M' ORDER BY 1, 2, 3")))
         return (*error = db.ErrorText(), false);
     std::vector<QStringList> rows;
@@ -376,6 +379,8 @@ bool roundFormulas(db::DbSession& db, std::vector<app::CheckFinding>* findings, 
         rows.push_back(r);
     }
     db.MClose();
+    const Decimal halfCent = Decimal::fromUnits(5, 3);
+    const auto magnitude = [](const Decimal& d) { return d < Decimal() ? -d : d; };
     std::map<QString, Decimal> vat;
     for (const QStringList& r : rows) {
         const QString month = r[0].trimmed();
@@ -384,15 +389,15 @@ bool roundFormulas(db::DbSession& db, std::vector<app::CheckFinding>* findings, 
             if (!rate) return false;
             vat[month] = *rate;
         }
-        const std::optional<data::Money> money = data::Money::of(number(r[5]).value_or(Decimal()) * number(r[8]).value_or(Decimal()),
-                                                                 data::Currency::USD);
+        const Decimal kg = number(r[5]).value_or(Decimal());
+        const Decimal atPrice = kg * number(r[8]).value_or(Decimal());
+        const std::optional<Decimal> money = number(r[6]);
         const bool taxed = r[9].trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
-        const Decimal tax = taxed && money ? money->value() * vat[month] : Decimal();
-        if (!money || number(r[6]) != money->value() || number(r[7]) != tax.rounded(2))
+        const Decimal tax = taxed && money ? (*money * vat[month]).rounded(2) : Decimal();
+        if (!money || magnitude(kg) * halfCent + halfCent < magnitude(*money - atPrice) || number(r[7]) != tax)
             findings->push_back({QStringLiteral("round billing differs from kilograms x price"),
                                  QStringLiteral("%1 %2 %3 %4 %5").arg(month, r[1].trimmed(), r[2].trimmed(), r[3].trimmed(), r[4].trimmed()),
-                                 QStringLiteral("ASK_MONEY=%1 ASK_TAX=%2 expected=%3/%4")
-                                     .arg(r[6], r[7], money ? money->text() : QString(), tax.text(2))});
+                                 QStringLiteral("ASK_MONEY=%1 ASK_TAX=%2 expected=%3/%4").arg(r[6], r[7], atPrice.rounded(2).text(2), tax.text(2))});
     }
     return true;
 }

@@ -95,13 +95,17 @@ TEST_F(Numbering, ReceiptNumbers)
 TEST_F(Numbering, SettlementMonthOfTheClosingTest)
 {
     ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, MAGAM_FD) VALUES ('0102', '2', 21)")) << lastError;
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, MAGAM_FD) VALUES ('0103', '2', 1)")) << lastError;
     ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2027/01', '0102', 'Y')")) << lastError;
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2027/01', '0103', 'Y')")) << lastError;
     const struct {
         const char *date, *customer, *month, *closed;
     } cases[] = {
         {"2026/12/17", "0101", "2026/12", ""},  // no terms: the calendar month
         {"2026/12/20", "0102", "2026/12", ""},  // the period from the 21st of November
         {"2026/12/21", "0102", "2027/01", "Y"}, // the period closed for the customer
+        {"2026/12/31", "0103", "2027/01", "Y"}, // closing on the 1st: December is January's period
+        {"2027/01/01", "0103", "2027/02", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(one(QString("SELECT DBO.MAGAM_YYYYMM('%1', '%2')").arg(c.date, c.customer)), c.month) << c.date;

@@ -22,6 +22,8 @@ namespace {
 constexpr int kRollsPerLine = 15;
 constexpr int kLastLine = 99;
 constexpr long long kCountMax = 32767;
+// The largest values the columns hold: TRUCK_FEE, LL_F to LL_SP, CHULHA_KG and the sample yarn's YARN_KG.
+constexpr double kTruckFeeMax = 9999999999.99, kLoopMax = 9999.9, kRollKgMax = 999999.99, kSampleYarnKgMax = 99999999.99;
 const QString kInputTitle = QStringLiteral("자료에러");
 
 // A refusal always says something: an empty text would read as a save that went through.
@@ -52,6 +54,15 @@ bool decimalIn(const QString& s, int scale, double max, double* v, bool negative
 }
 
 long long cents(double kg) { return std::llround(kg * 100.0); }
+
+// The refusal of a number that reads well but lies past its column's limit, `what` the caption
+// with its subject particle: it says the limit, which the number alone does not tell.
+QString pastLimit(const QString& s, int scale, double max, const char* what)
+{
+    const std::optional<double> d = fnStrictNumber(s.trimmed(), scale);
+    if (!d || std::fabs(*d) <= max) return {};
+    return QStringLiteral("%1 한도(%2)를 넘습니다: %3").arg(QString::fromUtf8(what), fnNumberText(max, scale), s.trimmed());
+}
 
 struct Width {
     QString InvoiceHeader::*header = nullptr;
@@ -113,15 +124,19 @@ QString checkInput(const InvoiceInput& in, Checked* c)
         || !wholeIn(l.step, kCountMax, &c->step))
         return QStringLiteral("원단명, 콤보, 차수는 0 이상의 정수입니다.");
     c->hasFee = !h.truckFee.trimmed().isEmpty();
-    if (c->hasFee && !decimalIn(h.truckFee, 2, 9999999999.99, &c->truckFee))
+    if (c->hasFee && !decimalIn(h.truckFee, 2, kTruckFeeMax, &c->truckFee)) {
+        if (const QString over = pastLimit(h.truckFee, 2, kTruckFeeMax, "운송료가"); !over.isEmpty()) return over;
         return QStringLiteral("운송료는 0 이상의 숫자로 입력하십시오: ") + h.truckFee.trimmed();
+    }
     c->hasCount = !h.rcpCnt.trimmed().isEmpty();
     if (c->hasCount && !wholeIn(h.rcpCnt, kCountMax, &c->rcpCnt))
         return QStringLiteral("영수증개수는 0부터 32767까지의 정수입니다: ") + h.rcpCnt.trimmed();
     const QString* loops[] = {&l.llF, &l.llB, &l.llT, &l.llSp};
     for (int i = 0; i < 4; ++i)
-        if (!loops[i]->trimmed().isEmpty() && !decimalIn(*loops[i], 1, 9999.9, &c->loops[i]))
+        if (!loops[i]->trimmed().isEmpty() && !decimalIn(*loops[i], 1, kLoopMax, &c->loops[i])) {
+            if (const QString over = pastLimit(*loops[i], 1, kLoopMax, "Loop 장이"); !over.isEmpty()) return over;
             return QStringLiteral("Loop 장은 소수 한 자리까지의 숫자입니다: ") + loops[i]->trimmed();
+        }
 
     if (in.rolls.empty()) return QStringLiteral("출고할 롤이 없습니다.");
     std::set<std::pair<int, int>> places;
@@ -134,8 +149,10 @@ QString checkInput(const InvoiceInput& in, Checked* c)
         if (r.rollNum.size() > 20 || r.remark.trimmed().size() > 50)
             return QStringLiteral("단번은 20자, 비고는 50자까지입니다.") + where;
         double kg = 0;
-        if (!decimalIn(r.kg, 2, 999999.99, &kg, true) || cents(kg) == 0)
+        if (!decimalIn(r.kg, 2, kRollKgMax, &kg, true) || cents(kg) == 0) {
+            if (const QString over = pastLimit(r.kg, 2, kRollKgMax, "중량이"); !over.isEmpty()) return over + where;
             return QStringLiteral("중량은 0이 아닌 숫자로 소수 두 자리까지 입력하십시오: ") + r.kg.trimmed() + where;
+        }
         // Only a return brings kilograms back: below 0 on a shipment it would lower the line's
         // total, the over-shipment rule and what the settlement counts.
         if (kg < 0 && !in.isReturn) return QStringLiteral("중량은 반품에만 음수로 입력할 수 있습니다: ") + r.kg.trimmed() + where;
@@ -161,9 +178,12 @@ QString checkInput(const InvoiceInput& in, Checked* c)
                 return QStringLiteral("샘플 원사가 두 번 입력되었습니다: ") + y.poNo.trimmed() + QLatin1Char(' ') + yarn;
             double kg = 0;
             long long boxes = 0;
-            if (!decimalIn(y.kg.trimmed().isEmpty() ? QStringLiteral("0") : y.kg, 2, 99999999.99, &kg)
-                || !wholeIn(y.boxes.trimmed().isEmpty() ? QStringLiteral("0") : y.boxes, kCountMax, &boxes))
+            if (!decimalIn(y.kg.trimmed().isEmpty() ? QStringLiteral("0") : y.kg, 2, kSampleYarnKgMax, &kg)
+                || !wholeIn(y.boxes.trimmed().isEmpty() ? QStringLiteral("0") : y.boxes, kCountMax, &boxes)) {
+                if (const QString over = pastLimit(y.kg, 2, kSampleYarnKgMax, "샘플 원사의 중량이"); !over.isEmpty())
+                    return over + QLatin1Char(' ') + yarn;
                 return QStringLiteral("샘플 원사의 중량은 숫자, 박스는 0부터 32767까지의 정수입니다: ") + yarn;
+            }
             c->yarn.push_back({kg, boxes});
         }
     }

@@ -104,7 +104,8 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
             if (!readNumber(at(f, 5), 0, &serial) || !serial || *serial < 1)
                 return refuse(line, QStringLiteral("the order serial %1 is no serial").arg(at(f, 5)));
             r.serial = static_cast<std::int64_t>(*serial);
-            if (!readNumber(at(f, 7), 2, &weight) || !weight)
+            // A roll of nothing was never knitted: 0 is no weight, as on the roll screen.
+            if (!readNumber(at(f, 7), 2, &weight) || !weight || *weight <= 0)
                 return refuse(line, QStringLiteral("the weight %1 is no weight").arg(at(f, 7)));
             r.weight = *weight;
             if (!readNumber(at(f, 8), 1, &r.rpm)) return refuse(line, QStringLiteral("the RPM is no number"));

@@ -23,7 +23,8 @@ TEST(SettlementPeriod, OfAMonthByTheClosingTerms)
         {"1", 15, 2024, 3, "2024/03/01", "2024/03/31"},  // current month: the calendar month
         {"0", 15, 2024, 3, "2024/02/15", "2024/03/14"},  // from the 15th: ends on the 14th
         {"", 15, 2024, 3, "2024/02/15", "2024/03/14"},   // an empty type reads as "0"
-        {"0", 1, 2024, 3, "2024/03/01", "2024/03/31"},   // from the 1st: the calendar month
+        {"0", 1, 2024, 3, "2024/02/01", "2024/02/29"},   // from the 1st: the month before, whole
+        {"0", 1, 2024, 1, "2023/12/01", "2023/12/31"},   // and across the year
         {"0", 0, 2024, 3, "2024/03/01", "2024/03/31"},   // no start day: the calendar month
         {"0", 26, 2024, 1, "2023/12/26", "2024/01/25"},  // across the year
         {"0", 31, 2024, 3, "2024/02/29", "2024/03/30"},  // a start past February's end: its last day
@@ -51,7 +52,9 @@ TEST(SettlementPeriod, ClosingDateOfADate)
         {"0", 15, "2024/03/14", "2024/03/14"}, // the last day of the March period
         {"0", 15, "2024/03/15", "2024/04/14"}, // the first day of the April period
         {"0", 15, "2024/12/20", "2025/01/14"},
-        {"0", 1, "2024/03/01", "2024/03/31"},
+        {"0", 1, "2024/03/01", "2024/04/01"}, // settled in April, closing on its first day
+        {"0", 1, "2024/02/29", "2024/03/01"},
+        {"0", 1, "2024/12/31", "2025/01/01"},
         {"0", 31, "2024/02/29", "2024/03/30"},
         {"0", 31, "2024/02/28", "2024/02/28"},
     };
@@ -67,11 +70,17 @@ TEST_F(CustomerTerms, ServerClosingDateFollowsTheCustomersOwnTerms)
     ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, MAGAM_FD) VALUES ('0101', '0', 15)"));
     ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, MAGAM_FD) VALUES ('0102', '1', 15)"));
     ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, MAGAM_FD) VALUES ('0103', NULL, 21)"));
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, MAGAM_FD) VALUES ('0104', '0', 1)"));
     EXPECT_EQ(one("SELECT DBO.MAGAM_DATE('2024/03/20', '0101')"), "2024/04/14");
     EXPECT_EQ(one("SELECT LEFT(DBO.MAGAM_DATE('2024/03/10', '0101'), 7)"), "2024/03");
     EXPECT_EQ(one("SELECT DBO.MAGAM_DATE('2024/03/20', '0102')"), "2024/03/31");
     EXPECT_EQ(one("SELECT DBO.MAGAM_DATE('2024/03/25', '0103')"), "2024/04/20") << "an empty type reads as 0";
     EXPECT_EQ(one("SELECT DBO.MAGAM_DATE('2024/03/20', '9999')"), "2024/03/31") << "no terms: the calendar month";
+    // closing on the 1st: February is settled as March, and closes on March's first day
+    EXPECT_EQ(one("SELECT DBO.MAGAM_DATE('2024/02/15', '0104')"), "2024/03/01");
+    EXPECT_EQ(one("SELECT DBO.MAGAM_DATE('2024/02/29', '0104')"), "2024/03/01");
+    EXPECT_EQ(one("SELECT DBO.MAGAM_DATE('2024/03/01', '0104')"), "2024/04/01");
+    EXPECT_EQ(one("SELECT DBO.MAGAM_YYYYMM('2024/12/31', '0104')"), "2025/01");
     EXPECT_EQ(one("SELECT DBO.MAGAM_DATE('2024/03/20', 'x'' or ''1''=''1')"), "2024/03/31");
 }
 

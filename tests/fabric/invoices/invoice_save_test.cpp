@@ -198,6 +198,20 @@ TEST_F(InvoiceSave, BadInputIsRefusedBeforeAnythingIsWritten)
              in.line.styleNo = "샘플";
              in.sampleYarn = {{"P000000009", "1234", "1", "1"}};
          }, "원사코드"},
+        // a number past its column's limit is refused saying the limit
+        {"weight past its limit", [](auto& in) { in.rolls[0].kg = "1000000000000"; },
+         "중량이 한도(999,999.99)를 넘습니다: 1000000000000 (1번째 줄 1행)"},
+        {"return weight past its limit", [](auto& in) {
+             in.isReturn = true;
+             in.rolls[0].kg = "-1000000";
+         }, "중량이 한도(999,999.99)를 넘습니다: -1000000 (1번째 줄 1행)"},
+        {"truck fee past its limit", [](auto& in) { in.header.truckFee = "1000000000000"; },
+         "운송료가 한도(9,999,999,999.99)를 넘습니다: 1000000000000"},
+        {"loop length past its limit", [](auto& in) { in.line.llB = "10000"; }, "Loop 장이 한도(9,999.9)를 넘습니다: 10000"},
+        {"sample yarn past its limit", [](auto& in) {
+             in.line.styleNo = "샘플";
+             in.sampleYarn = {{"P000000009", "12345", "1000000000000", "1"}};
+         }, "샘플 원사의 중량이 한도(99,999,999.99)를 넘습니다: 1000000000000 12345"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

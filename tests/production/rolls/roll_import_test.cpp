@@ -62,6 +62,8 @@ TEST_F(RollImport, ABadLineRefusesTheFileNamingTheLine)
         {"no such order line", {roll("0001261214D02", "D", "20", "4")}, "line 1: no order line 2026/12/14 0001 D 4"},
         {"a weight that is no number", {roll("0001261214D02", "D", "2O")}, "line 1: the weight 2O is no weight"},
         {"a negative weight", {roll("0001261214D02", "D", "-1")}, "line 1: the weight -1"},
+        {"a weight of nothing", {roll("0001261214D02", "D", "0")}, "line 1: the weight 0 is no weight"},
+        {"a weight of nothing in cents", {roll("0001261214D02", "D", "0.00")}, "line 1: the weight 0.00 is no weight"},
         {"a weight with an exponent", {roll("0001261214D02", "D", "2e1")}, "line 1: the weight 2e1 is no weight"},
         {"a weight finer than the column keeps", {roll("0001261214D02", "D", "20.001")}, "line 1: the weight 20.001 is no weight"},
         {"a defect that is no number", {"B\t0001261214D01\tx"}, "line 1: the defect weight x"},

@@ -680,6 +680,10 @@ TEST_F(FabricRun, ChecksFindEachPlantedFault)
          "yarn month-end differs from its movements: 2024/04 0001 P1 Y1"},
         {"UPDATE MK_MONTH_ASK_US SET ASK_TAX = 0 WHERE YYYYMM = '2024/04'", nullptr,
          "round billing differs from kilograms x price: 2024/04 0001 P1 1 1"},
+        {"UPDATE MK_MONTH_ASK_US SET ASK_MONEY = ASK_MONEY + 5 WHERE YYYYMM = '2024/04'", nullptr,
+         "round billing differs from kilograms x price: 2024/04 0001 P1 1 1"},
+        {"UPDATE MK_MONTH_ASK_US SET ASK_UNIT_PRICE = 3.50 WHERE YYYYMM = '2024/04'", nullptr,
+         "round billing differs from kilograms x price: 2024/04 0001 P1 1 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plant);
@@ -701,7 +705,7 @@ TEST_F(FabricRun, ChecksFindEachPlantedFault)
 }
 
 // A closed month is history: what the screens may change after the close (an order round's
-// quantity, a combination's shares) leaves it as it was; a movement booked into it or one of its
+// quantity or price, a combination's shares) leaves it as it was; a movement booked into it or one of its
 // stored rows altered behind the writers' back is found; a month reopened, settled again and
 // closed again is sound.
 TEST_F(FabricRun, AClosedMonthIsHeldAgainstItsClose)
@@ -733,8 +737,9 @@ TEST_F(FabricRun, AClosedMonthIsHeldAgainstItsClose)
         ASSERT_TRUE(settlement::fnSaveMonthClosings(s, "2024/03", {{"0001", closed ? "N" : "Y", closed}}, "TESTER", &error))
             << error.toStdString();
     };
-    // the order-quantity page's save of the round: 1,200 kg for the mill instead of the 1,000 ordered
-    const auto roundQuantity = [&] {
+    // the order-quantity page's save of the round: 1,200 kg for the mill instead of the 1,000 ordered,
+    // at the price given
+    const auto saveRound = [&](const char* unitPrice, const char* vndPrice) {
         db::DbSession s(gobjConnHolder->Connection());
         const orders::RoundCell cell{"0001", "P1", 1, 1, 1};
         orders::RoundDetail read;
@@ -742,8 +747,8 @@ TEST_F(FabricRun, AClosedMonthIsHeldAgainstItsClose)
         orders::RoundEntry e;
         e.cell = cell;
         e.orderDate = "2024/02/01";
-        e.unitPrice = "3.4550";
-        e.vndPrice = "85000";
+        e.unitPrice = unitPrice;
+        e.vndPrice = vndPrice;
         e.status = "N";
         e.statDate = "2024/04/02";
         e.lines = {{"", "1200", "0", ""}};
@@ -765,7 +770,8 @@ TEST_F(FabricRun, AClosedMonthIsHeldAgainstItsClose)
         QStringList found;
     };
     const Case cases[] = {
-        {"the round's quantity changed on the order-quantity page", roundQuantity, nullptr, {}},
+        {"the round's quantity changed on the order-quantity page", [&] { saveRound("3.4550", "85000"); }, nullptr, {}},
+        {"the round's price changed on the order-quantity page", [&] { saveRound("3.9000", "97000"); }, nullptr, {}},
         {"a combination's shares changed on the worksheet page",
          [&] { ASSERT_TRUE(exec("UPDATE MK_WS_PATTERN_SUB SET YARN_CODE_RATE = 100 - YARN_CODE_RATE")); }, nullptr, {}},
         {"a lot line booked into the month behind the writers' back",
