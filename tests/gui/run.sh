@@ -109,7 +109,10 @@ export KNT_GUI_DB="$work/data/KNTDEMO.db" KNT_GUI_SHOTS="$build/gui-shots" KNT_G
 export APP_CMD="${KNT_GUI_WRAP:-} \"$bin/knt-launch\" --user ${KNT_GUI_USER:-ADMIN} --name ${KNT_GUI_USER_NAME:-관리자} --apploc \"$work/app\" --httploc \"file://$work/web\" --lang ${KNT_GUI_LANG:-0}"
 # Each drive has a screen of its own; the search for a free one starts at a number of its own, so
 # drives started together do not race for one.
-timeout -k 5 "${GUI_TIMEOUT:-420}" xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1600x1000x24" dbus-run-session -- bash -c '
+# GUI_TIMEOUT (s) bounds the drive on a loaded machine; ctest runs it with the factor its own bound
+# has (tests/CMakeLists.txt), as the bound only guards against a hang.
+guard=$(( ${GUI_TIMEOUT:-420} * ${KNT_GUI_TIMEOUT_FACTOR:-1} ))
+timeout -k 5 "$guard" xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1600x1000x24" dbus-run-session -- bash -c '
     # The virtual screen, whatever the tests around set (they run offscreen).
     export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
@@ -142,5 +145,5 @@ if [ $rc -ne 0 ]; then
   echo "--- program output"
   tail -n 40 "$work/app.log" 2>/dev/null
 fi
-[ $rc -eq 124 ] && echo "FAIL: the run took longer than ${GUI_TIMEOUT:-420} s"
+[ $rc -eq 124 ] && echo "FAIL: the run took longer than $guard s"
 exit $rc
