@@ -272,9 +272,11 @@ QueryFrame::QueryWait::QueryWait(QueryFrame& frame) : frame_(&frame)
     if (frame.waitPanel) {
         frame.waitPanel->show();
         frame.waitPanel->raise();
+        // painted now: an update waits for the window's next frame, which the statement would
+        // keep the thread from
+        frame.waitPanel->repaint();
     }
-    // once, so that the panel is painted before the statement keeps the thread; the user's input
-    // waits for the query's end
+    // once, for what else the screen has to show; the user's input waits for the query's end
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -120,9 +120,23 @@ TEST_F(QueryFrameRuns, CountsPastTheSixteenBitRowCounter)
     EXPECT_FALSE(s->bar.sclSS_MOVE->isEnabled());
 }
 
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(int& paints) : paints_(paints) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints_;
+        return false;
+    }
+
+private:
+    int& paints_;
+};
+
 // The yarn screens whose query shows the hourglass and the wait panel: the panel by its name,
-// hidden until a query sends its statement and again after it; at the place of the design, or
-// centred in the screen on every resize (KNTQ0211).
+// hidden until a query sends its statement, shown and painted when it does, hidden again after
+// it; at the place of the design, or centred in the screen on every resize (KNTQ0211).
 TEST_F(QueryFrameRuns, TheWaitPanelShowsWhileTheStatementRuns)
 {
     const struct {
@@ -147,17 +161,24 @@ TEST_F(QueryFrameRuns, TheWaitPanelShowsWhileTheStatementRuns)
         QStringList texts;
         for (const QLabel* l : panel->findChildren<QLabel*>()) texts << l->text();
         EXPECT_TRUE(texts.contains("조회중입니다.") && texts.contains("잠시만 기다려 주십시오.")) << texts.join('|').toStdString();
-        // the procedure as the query finds it, noting the panel and the pointer, no rows
-        std::optional<bool> shown, hourglass;
+        // the procedure as the query finds it, noting the panel (shown and painted) and the
+        // pointer, no rows
+        int paints = 0;
+        PaintCounter counter(paints);
+        panel->installEventFilter(&counter);
+        std::optional<bool> shown, hourglass, painted;
         db::Registry::instance().addProcedure(c.screen, [&](db::ProcedureContext& ctx) {
             shown = panel->isVisibleTo(s);
+            painted = paints > 0;
             hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             ctx.addQuery("SELECT '' AS A WHERE 1 = 0");
         });
         s->Data_Query();
         c.procedures(db::Registry::instance());
         EXPECT_EQ(shown, std::optional<bool>(true));
+        EXPECT_EQ(painted, std::optional<bool>(true)) << "painted before the statement, not only asked to be";
         EXPECT_EQ(hourglass, std::optional<bool>(true));
+        panel->removeEventFilter(&counter);
         EXPECT_FALSE(panel->isVisibleTo(s));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         QWidget* window = s->subWindow() ? qobject_cast<QWidget*>(s->subWindow()) : static_cast<QWidget*>(s);
