@@ -2,7 +2,8 @@
 // Export of a navigator grid to a workbook: its column-header rows, its rows and the rows of its
 // totals grid (the first shown column of the totals one cell spanning them), written as a real
 // .xlsx file by the grid's own writer after the user has chosen the file: the shown columns only,
-// numbers as numbers at their column's format (the totals' too), texts as texts. The workbook is written to a
+// numbers as numbers at their column's format (the totals' too, and the numbers that text cells
+// hold at their own decimals), other texts as texts. The workbook is written to a
 // temporary file in the chosen folder and only then takes the chosen name, so a failed export
 // never leaves a half-written file there (nor removes the file it was to replace). Every outcome
 // is told in a box of fnProgressBox.
@@ -22,12 +23,12 @@ void fnSSExportExcel(GridNavInfo& nav, const QString& title, bool withHeaders);
 // `text` with every "\", "/", ":", "<", ">" and "|" replaced by `replacement`.
 QString fnFileNameClean(const QString& text, const QString& replacement);
 
-// The Excel button of a query screen: its grid as it stands (with or without its column-header
-// rows) into a workbook the user names, by the same writer and temporary file as above. What
-// differs per screen is data: the name after the date, the empty-grid test and the boxes' texts.
+// The Excel button of a query screen: its grid as it stands, under its column-header rows, into a
+// workbook the user names, by the same writer and temporary file as above. What differs per screen
+// is data: the name after the date, the empty-grid test and the boxes' texts.
 struct SSExport {
     QString name;             // after the "YYYYMMDD" of today, e.g. " 현장반입목록"
-    bool withHeaders = false; // the grid's column-header rows above its rows
+    bool withHeaders = true; // the grid's column-header rows above its rows (every screen's export has them)
     // True when there is nothing to write; unset: fnSSGridIsEmpty.
     std::function<bool(fpSpread&)> isEmpty;
     QString noData = QStringLiteral("조회된 데이타가 없습니다.     ");

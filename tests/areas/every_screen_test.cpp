@@ -2,8 +2,13 @@
 // again: the menu entries whose screen is registered are chosen as a user does, the registered
 // screens no entry opens are opened by id (a print screen modally, as its caller shows it). A new
 // screen is covered by being registered in its area.
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <charconv>
+#include <iostream>
 #include <gtest/gtest.h>
 
 #include "app/area.h"
@@ -18,7 +23,11 @@
 #include "app/printing/screen_modal.h"
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
+#include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
+#include "gridtools/progress_box.h"
+#include "gridtools/xlsx_reader.h"
+#include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/settings.h"
 
@@ -283,6 +292,147 @@ TEST_F(EveryScreenTest, GridsFitTheirColumnsToTheWindowAfterAResize)
         EXPECT_EQ(errorBoxes(), QStringList());
     }
     gfrmMain->resize(1280, 800);
+}
+
+// A clerk who goes on: every question of a box answered yes (the shared box's too), every save
+// dialog a new file of the folder; what a box only tells is answered OK.
+class GoingOnDialogs : public platform::ScopedScriptedDialogs {
+public:
+    explicit GoingOnDialogs(const QString& folder) : folder_(folder) { setAnswerOkBoxes(true); }
+    QString lastFile; // the file the last save dialog chose
+
+protected:
+    int showMessage(const QString& text, int flags, const QString& title) override
+    {
+        const int buttons = flags & 0xF;
+        if (buttons == platform::MB_YESNO || buttons == platform::MB_YESNOCANCEL) return platform::ID_YES;
+        if (buttons == platform::MB_OKCANCEL) return platform::ID_OK;
+        return ScopedScriptedDialogs::showMessage(text, flags, title);
+    }
+    int showWindow(QDialog& dialog) override
+    {
+        auto* box = qobject_cast<FrmMsgScr*>(&dialog);
+        if (!box) return QDialog::Rejected;
+        dialog.show();
+        // Yes where the box asks, else OK, else Close
+        for (int i : {2, 0, 1})
+            if (!box->cmdCLOSE[std::size_t(i)]->isHidden()) {
+                box->cmdCLOSE_Click(i);
+                break;
+            }
+        if (dialog.isVisible()) dialog.done(QDialog::Rejected);
+        return dialog.result();
+    }
+    std::optional<QString> showSaveFile(const QString&, const QString&, const QString&, const QString&) override
+    {
+        lastFile = QStringLiteral("%1/export-%2.xlsx").arg(folder_).arg(++files_);
+        return lastFile;
+    }
+
+private:
+    QString folder_;
+    int files_ = 0;
+};
+
+// The shortest spelling that reads back as the same double.
+QString shortestSpelling(const QString& number)
+{
+    const QByteArray text = number.toLatin1();
+    double v = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), v).ec != std::errc()) return {};
+    char out[32];
+    const auto [end, error] = std::to_chars(out, out + sizeof out, v);
+    return error == std::errc() ? QString::fromLatin1(out, int(end - out)) : QString();
+}
+
+// A text that a spreadsheet would take for a number: digits with or without separators and
+// decimals, no leading zero of a code, no more digits than a double holds.
+bool looksLikeANumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?(0|[1-9]\\d{0,2}(,\\d{3})+|[1-9]\\d*)(\\.\\d+)?$"));
+    const QString t = text.trimmed();
+    return number.match(t).hasMatch() && QString(t).remove(QRegularExpression(QStringLiteral("[^0-9]"))).size() <= 15;
+}
+
+// Every screen with an Excel button, queried on the demo with the conditions it opens with (and,
+// where that finds nothing, with its period boxes from the year's first day) and exported as a
+// clerk does: the workbook read back holds the grid's header row first, its numbers as numbers
+// spelled as the values the grid shows, and no number written as a text. A screen whose query
+// finds nothing on the demo refuses the export (that is its rule); the walk names both lists.
+TEST_F(EveryScreenTest, EveryExportWritesTheHeaderRowAndNumbersAsNumbers)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    GoingOnDialogs goingOn(folder.path());
+    const QStringList buttons{QStringLiteral("cmdSS_EXCEL"), QStringLiteral("cmdSS_MOVE_XLS"), QStringLiteral("CMD_EXCEL")};
+    const QString yearStart = platform::Clock::today().toString(QStringLiteral("yyyy/01/01"));
+    QStringList exported, refused;
+    for (const app::Area* area : app::fnAreas())
+        for (const app::AreaScreen& entry : area->screens) {
+            const QString id = QLatin1String(entry.id);
+            if (id.mid(3, 1) == QLatin1String("R")) continue;
+            SCOPED_TRACE(id.toStdString());
+            Screen* screen = fnScreenLoad(id);
+            ASSERT_NE(screen, nullptr);
+            screen->SetFocus();
+            settle();
+            QList<QAbstractButton*> excel;
+            for (QAbstractButton* b : screen->findChildren<QAbstractButton*>())
+                if (buttons.contains(b->objectName())) excel << b;
+            // the export of each button, once a query found rows for it
+            const auto exportAll = [&](QList<QAbstractButton*>& left) {
+                gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+                settle();
+                for (auto it = left.begin(); it != left.end();) {
+                    QAbstractButton* b = *it;
+                    goingOn.lastFile.clear();
+                    b->click();
+                    settle();
+                    if (goingOn.lastFile.isEmpty() || !QFileInfo::exists(goingOn.lastFile)) {
+                        ++it;
+                        continue;
+                    }
+                    it = left.erase(it);
+                    exported << id + "." + b->objectName();
+                    const XlsxReader book(goingOn.lastFile);
+                    ASSERT_TRUE(book.ok());
+                    // the header row: texts, each a caption of a grid of the screen
+                    QStringList captions, head;
+                    for (Spread* g : screen->findChildren<Spread*>())
+                        for (int r = 0; r < std::max(1, g->ColHeaderRows()); ++r)
+                            for (int c = 1; c <= g->MaxCols(); ++c) captions << g->GetText(c, ss::SpreadHeader + r);
+                    QStringList noise, texts;
+                    for (const QString& ref : book.refs()) {
+                        const QString v = book.cell(ref);
+                        // a reference of row 1: its letters, then "1"
+                        if (ref.endsWith(QLatin1Char('1')) && !ref.at(ref.size() - 2).isDigit()) {
+                            head << v;
+                            EXPECT_FALSE(book.isNumber(ref)) << ref.toStdString();
+                            EXPECT_TRUE(v.isEmpty() || captions.contains(v)) << ref.toStdString() << " " << v.toStdString();
+                            continue;
+                        }
+                        if (v.isEmpty()) continue;
+                        if (book.isNumber(ref) && v != shortestSpelling(v)) noise << ref + "=" + v;
+                        if (!book.isNumber(ref) && looksLikeANumber(v)) texts << ref + "=" + v;
+                    }
+                    EXPECT_FALSE(head.join(QString()).isEmpty()) << b->objectName().toStdString() << ": a header row";
+                    EXPECT_EQ(noise.mid(0, 5), QStringList()) << b->objectName().toStdString();
+                    EXPECT_EQ(texts.mid(0, 5), QStringList()) << b->objectName().toStdString();
+                }
+            };
+            if (!excel.isEmpty()) exportAll(excel);
+            if (!excel.isEmpty()) {
+                for (dDate* d : screen->findChildren<dDate*>())
+                    if (d->objectName().contains(QLatin1String("from"), Qt::CaseInsensitive)) d->setText(yearStart);
+                exportAll(excel);
+            }
+            for (QAbstractButton* b : excel) refused << id + "." + b->objectName();
+            gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+            settle();
+            EXPECT_EQ(fnScreenInstance(id), nullptr);
+        }
+    std::cout << "exported: " << exported.join(' ').toStdString() << "\nrefused: " << refused.join(' ').toStdString() << "\n";
+    EXPECT_GE(exported.size(), 20);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <xlsxwriter.h>
 
+#include "controls/grid/xlsx_numbers.h"
 #include "grid_test_util.h"
 #include "gridtools/xlsx_reader.h"
 
@@ -128,9 +129,10 @@ TEST(GridExport, MarksOnlyEditAndStaticTextCellsThatBreakTheirTextAsWrapped)
 
 // A number cell is written as the number it shows, at its decimals, whatever its stored text:
 // one that was written before the column became a number column keeps its digits (a sum's float
-// noise, more decimals than shown, a separator). The sheet's number is the very double of the
-// shown decimal (the writer spells a double in 16 digits, so the file's text of 89.9 may read
-// 89.90000000000001: the same double). Texts, digits among them, stay texts. Hidden columns
+// noise, more decimals than shown, a separator). The sheet's file spells each number as that
+// value (the writer's own 16 digits would store the 89.9 of "89.90" as 89.90000000000001). A text
+// cell that holds a number as the screens write one is a number at the text's own decimals; the
+// number of a merged cell a number; codes of digits and other texts stay texts. Hidden columns
 // between shown ones close up, and a span over them covers the shown ones.
 TEST(GridExport, NumbersAreWrittenAsTheyShowAndTextsAsTexts)
 {
@@ -142,9 +144,10 @@ TEST(GridExport, NumbersAreWrittenAsTheyShowAndTextsAsTexts)
         int decimals;
         bool separator;
         const char* text; // written while the column was an edit column
-        const char* value; // the shown number, or the text
+        const char* value; // what the sheet's file holds: the shown number, or the text
         bool number;
         const char* format;
+        int rows = 1;     // merged over this many rows
     };
     const Case cases[] = {
         {"float noise of a sum", ss::CellTypeFloat, 1, true, "89.90000000000002", "89.9", true, "#,##0.0"},
@@ -153,16 +156,34 @@ TEST(GridExport, NumbersAreWrittenAsTheyShowAndTextsAsTexts)
         {"a separator in the text", ss::CellTypeFloat, 2, true, "1,234.5", "1234.5", true, "#,##0.00"},
         {"digits of a code", ss::CellTypeStaticText, 0, false, "0002", "0002", false, "General"},
         {"a screen's text", ss::CellTypeEdit, 0, false, "KNTQ0115", "KNTQ0115", false, "General"},
+        {"a weight's sum", ss::CellTypeFloat, 2, true, "89.90000000000001", "89.9", true, "#,##0.00"},
+        {"a weight", ss::CellTypeFloat, 2, true, "84.46", "84.46", true, "#,##0.00"},
+        {"a total of tenths", ss::CellTypeFloat, 1, true, "0.30000000000000004", "0.3", true, "#,##0.0"},
+        {"a box count in a text column", ss::CellTypeStaticText, 0, false, "28", "28", true, "0"},
+        {"a box weight in a text column", ss::CellTypeEdit, 0, false, "18.10", "18.1", true, "0.00"},
+        {"separators in a text", ss::CellTypeStaticText, 0, false, "1,234.50", "1234.5", true, "#,##0.00"},
+        {"a negative text", ss::CellTypeStaticText, 0, false, "-5", "-5", true, "0"},
+        {"blanks around a text", ss::CellTypeStaticText, 0, false, " 7 ", "7", true, "0"},
+        {"a needle count merged over its rows", ss::CellTypeStaticText, 0, false, "24", "24", true, "0", 2},
+        {"a balance merged over its rows", ss::CellTypeFloat, 2, true, "84.46", "84.46", true, "#,##0.00", 3},
+        {"an average in parentheses", ss::CellTypeEdit, 0, false, "(18.25)", "(18.25)", false, "General"},
+        {"a date", ss::CellTypeStaticText, 0, false, "2026/12/14", "2026/12/14", false, "General"},
+        {"a separator out of place", ss::CellTypeStaticText, 0, false, "1,23", "1,23", false, "General"},
+        {"more digits than a double holds", ss::CellTypeStaticText, 0, false, "1234567890123456", "1234567890123456", false,
+         "General"},
+        {"a point without decimals", ss::CellTypeStaticText, 0, false, "5.", "5.", false, "General"},
+        {"a merged caption", ss::CellTypeStaticText, 0, false, "합계", "합계", false, "General", 2},
     };
     fpSpread grid;
     const int n = int(std::size(cases));
     // case i in column 2i, a hidden column before each
     grid.setMaxCols(2 * n);
-    grid.setMaxRows(2);
+    grid.setMaxRows(3);
     for (int i = 0; i < n; ++i) {
         const Case& c = cases[i];
         grid.SetText(2 * i + 1, 1, "H");
         grid.SetText(2 * i + 2, 1, c.text);
+        if (c.rows > 1) grid.AddCellSpan(2 * i + 2, 1, 1, c.rows);
         grid.Col = 2 * i + 1;
         grid.setColHidden(true);
         grid.Col = 2 * i + 2;
@@ -184,17 +205,36 @@ TEST(GridExport, NumbersAreWrittenAsTheyShowAndTextsAsTexts)
     const XlsxReader book(file);
     if (!book.ok())
         GTEST_SKIP() << "unzip is not available";
+    QStringList merges{"A2:B2"};
     for (int i = 0; i < n; ++i) {
         const Case& c = cases[i];
         const QString ref = XlsxReader::ref(i + 1, 1);
         EXPECT_EQ(book.isNumber(ref), c.number) << c.what;
-        if (c.number)
-            EXPECT_EQ(book.cell(ref).toDouble(), QString(c.value).toDouble()) << c.what << ": " << book.cell(ref).toStdString();
-        else
-            EXPECT_EQ(book.cell(ref), c.value) << c.what;
+        EXPECT_EQ(book.cell(ref), c.value) << c.what;
         EXPECT_EQ(book.style(ref).numberFormat, c.format) << c.what;
+        if (c.rows > 1) merges << ref + ":" + XlsxReader::ref(i + 1, c.rows);
     }
     EXPECT_TRUE(book.cell(XlsxReader::ref(n + 1, 1)).isEmpty()) << "no column beyond the shown ones";
     EXPECT_EQ(book.cell("A2"), "소계");
-    EXPECT_EQ(book.merges(), QStringList{"A2:B2"});
+    std::sort(merges.begin(), merges.end());
+    QStringList written = book.merges();
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, merges);
+}
+
+// A file that is no workbook of the writer's kind is left as it was.
+TEST(GridExport, RespellingLeavesAFileItCannotReadAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("plain.xlsx");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("no zip at all");
+    f.close();
+    EXPECT_FALSE(controls::fnWorkbookShortNumbers(file));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "no zip at all");
+    EXPECT_EQ(controls::fnSheetShortNumbers(R"(<c r="A1" s="1"><v>89.90000000000001</v></c><c r="B1" t="s"><v>3</v></c>)"),
+              R"(<c r="A1" s="1"><v>89.9</v></c><c r="B1" t="s"><v>3</v></c>)");
 }

@@ -450,6 +450,25 @@ TEST_F(ExportButton, HeaderRowsInOrOutAndTheGridUnchanged)
     }
 }
 
+// A screen's Excel button that states only the name after the date writes the grid's header row
+// above its rows, as every screen's export does.
+TEST_F(ExportButton, AScreenThatStatesOnlyItsNameGetsTheHeaderRow)
+{
+    rows(2);
+    SSExport plain;
+    plain.name = " 원사입고내역";
+    const QString file = path("plain.xlsx");
+    dialogs.answerSave(file);
+    ASSERT_TRUE(fnSSExportButton(grid, plain));
+    const XlsxReader x(file);
+    ASSERT_TRUE(x.ok());
+    EXPECT_EQ(x.cell("A1"), "송장번호");
+    EXPECT_EQ(x.cell("B1"), "수량");
+    EXPECT_EQ(x.cell("B2"), "3");
+    EXPECT_TRUE(x.isNumber("B2"));
+    EXPECT_EQ(x.lastRow(), 3);
+}
+
 // A write that fails shows the standard error box with the system's reason, keeps what the
 // chosen name held and leaves no temporary file: a folder in the file's place, a name too long
 // for the file system, a folder that is a plain file.

@@ -33,6 +33,8 @@ public:
     // The cell's text, or its number as the file writes it; "" for an empty cell.
     QString cell(const QString& ref) const { return cells_.value(ref).value; }
     bool isNumber(const QString& ref) const { return cells_.value(ref).number; }
+    // The references of the cells the sheet writes, in no order.
+    QStringList refs() const { return cells_.keys(); }
     Style style(const QString& ref) const { return styles_.value(cells_.value(ref).style); }
     const QStringList& merges() const { return merges_; }
     int lastRow() const { return lastRow_; }
@@ -144,7 +146,9 @@ private:
                 type = x.attributes().value(QLatin1String("t")).toString();
                 cell = Cell{};
                 cell.style = x.attributes().value(QLatin1String("s")).toInt();
-                const int row = QString(ref).remove(QRegularExpression(QStringLiteral("[A-Z]"))).toInt();
+                int row = 0; // the digits after the column's letters
+                for (const QChar ch : ref)
+                    if (ch.isDigit()) row = row * 10 + ch.digitValue();
                 lastRow_ = std::max(lastRow_, row);
             } else if (x.isStartElement() && (x.name() == QLatin1String("v") || x.name() == QLatin1String("t"))) {
                 const QString v = x.readElementText();

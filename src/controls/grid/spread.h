@@ -320,7 +320,9 @@ public:
 
     // Writes data rows and the shown columns of 1..MaxCols (hidden ones left out, the rest side
     // by side) with spans, colours and number formats into the named sheet of a new workbook,
-    // number cells as numbers rounded to the decimals they show; True on success.
+    // number cells as numbers rounded to the decimals they show, text cells that hold a number as
+    // one at the text's decimals (a code of digits with a leading zero stays a text), a merged
+    // cell's number as a number, every number spelled as the value it is; True on success.
     bool ExportToExcel(const QString& file, const QString& sheet, const QString& logFile);
     // Becomes a copy of `other`'s cells, headers, columns, settings and spans (an edit in
     // progress there included): a grid of no view's to reshape for a while.

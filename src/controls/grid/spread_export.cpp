@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTextStream>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ struct LookKey {
     std::uint32_t hAlign = 0;
     std::uint32_t vAlign = 0;
     bool deleted = false;
+    // a text cell that holds a number: 1 + its decimals x 2 + 1 with thousands separators; else 0
+    std::uint32_t textNumber = 0;
     bool operator==(const LookKey&) const = default;
 };
 
@@ -40,7 +43,7 @@ struct LookKeyHash {
     std::size_t operator()(const LookKey& k) const
     {
         std::size_t h = k.deleted;
-        for (std::uint32_t v : {k.type, k.back, k.fore, k.font, k.hAlign, k.vAlign})
+        for (std::uint32_t v : {k.type, k.back, k.fore, k.font, k.hAlign, k.vAlign, k.textNumber})
             h = h * 1000003u ^ v;
         return h;
     }
@@ -52,6 +55,64 @@ LookKey lookOf(const GridModel& m, int col, int row, bool deleted)
             m.attr(col, row, Attr::Font),   m.attr(col, row, Attr::HAlign),    m.attr(col, row, Attr::VAlign),
             deleted};
 }
+
+// A number that a text cell holds, written as the screens write numbers: a minus or none, the
+// whole part without a leading zero (a lone 0 before the point), thousands groups of three where
+// it has separators, and decimals after a point; blanks around it do not count. A code of digits
+// with a leading zero ("0002") or more digits than a double keeps exactly stays a text.
+struct TextNumber {
+    double value = 0;
+    int decimals = 0;
+    bool separator = false;
+};
+
+std::optional<TextNumber> textNumber(QStringView text)
+{
+    const QStringView s = text.trimmed();
+    qsizetype i = s.startsWith(u'-') ? 1 : 0;
+    std::string plain = i ? "-" : "";
+    int digits = 0, group = 0;
+    TextNumber out;
+    const qsizetype wholeFrom = i;
+    for (; i < s.size() && s[i] != u'.'; ++i) {
+        const QChar c = s[i];
+        if (c == u',') {
+            // a separator follows one to three digits, then stands every three
+            if ((out.separator ? group != 3 : group < 1 || group > 3))
+                return std::nullopt;
+            out.separator = true;
+            group = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        plain += char(c.unicode());
+        ++digits;
+        ++group;
+    }
+    if (digits == 0 || (out.separator && group != 3) || (s[wholeFrom] == u'0' && digits > 1))
+        return std::nullopt;
+    if (i < s.size()) {
+        plain += '.';
+        for (++i; i < s.size(); ++i) {
+            const QChar c = s[i];
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            plain += char(c.unicode());
+            ++out.decimals;
+        }
+        if (out.decimals == 0)
+            return std::nullopt;
+    }
+    if (digits + out.decimals > 15)
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), out.value);
+    if (error != std::errc() || end != plain.data() + plain.size())
+        return std::nullopt;
+    return out;
+}
+
+bool holdsText(int type) { return type == ss::CellTypeEdit || type == ss::CellTypeStaticText; }
 
 // The decimals a number cell shows (an integer cell none).
 int shownDecimals(const controls::CellTypeSettings& settings)
@@ -95,6 +156,18 @@ std::string numberFormatOf(const controls::CellTypeSettings& settings)
     return f;
 }
 
+std::uint32_t textNumberKey(const TextNumber& n) { return 1 + std::uint32_t(n.decimals) * 2 + (n.separator ? 1 : 0); }
+
+// The format of a text cell's number: its own decimals, its separators if it has them.
+std::string textNumberFormat(std::uint32_t key)
+{
+    const auto decimals = std::size_t((key - 1) / 2);
+    std::string f = (key - 1) % 2 ? "#,##0" : "0";
+    if (decimals > 0)
+        f += '.' + std::string(decimals, '0');
+    return f;
+}
+
 // Cell formats of the workbook, one per distinct look.
 class Formats {
 public:
@@ -125,7 +198,7 @@ public:
         xl->format_set_align(f, key.vAlign == ss::VAlignTop      ? LXW_ALIGN_VERTICAL_TOP
                             : key.vAlign == ss::VAlignBottom ? LXW_ALIGN_VERTICAL_BOTTOM
                                                              : LXW_ALIGN_VERTICAL_CENTER);
-        const std::string numberFormat = numberFormatOf(type);
+        const std::string numberFormat = key.textNumber ? textNumberFormat(key.textNumber) : numberFormatOf(type);
         if (!numberFormat.empty())
             xl->format_set_num_format(f, numberFormat.c_str());
         if (type.wrapsText())
@@ -206,6 +279,34 @@ bool Spread::ExportToExcel(const QString& file, const QString& sheet, const QStr
                                      nullptr);
         ++shown;
     }
+    // What a cell puts into the sheet: a number cell the number it shows (the text it shows when
+    // its text is no number), a text cell holding a number that number at the text's decimals,
+    // any other text as it is stored; the cell's look with the number's format.
+    struct SheetValue {
+        LookKey key;
+        std::optional<double> number;
+        const QString* text = nullptr;
+        QString shown; // a number cell's text that is no number
+    };
+    const auto valueOf = [&m](const controls::GridRow& gr, int c, int r, bool deleted) {
+        SheetValue v{lookOf(m, c, r, deleted), std::nullopt, &GridModel::text(gr, c), {}};
+        const controls::CellTypeSettings& type = m.typeSettings(v.key.type);
+        if (type.type == ss::CellTypeCheckBox)
+            v.number = *v.text == QLatin1String("1") ? 1 : 0;
+        else if (v.text->isEmpty())
+            ;
+        else if (type.isNumber()) {
+            v.number = shownNumber(*v.text, type);
+            if (!v.number)
+                v.shown = controls::cellfmt::display(*v.text, type);
+        } else if (holdsText(type.type)) {
+            if (const std::optional<TextNumber> n = textNumber(*v.text)) {
+                v.number = n->value;
+                v.key.textNumber = textNumberKey(*n);
+            }
+        }
+        return v;
+    };
     // the format last used in each column, the common case being a column of one look
     std::vector<std::pair<LookKey, lxw_format*>> lastOfColumn(std::size_t(cols) + 1, {LookKey{}, nullptr});
     std::string text;
@@ -222,31 +323,21 @@ bool Spread::ExportToExcel(const QString& file, const QString& sheet, const QStr
         for (int c = 1; c <= cols; ++c) {
             if (sheetCol[std::size_t(c)] < 0)
                 continue;
-            const LookKey key = lookOf(m, c, r, deleted);
+            const SheetValue v = valueOf(gr, c, r, deleted);
             auto& [lastKey, lastFormat] = lastOfColumn[std::size_t(c)];
-            if (!lastFormat || !(lastKey == key)) {
-                lastKey = key;
-                lastFormat = formats.get(key);
+            if (!lastFormat || !(lastKey == v.key)) {
+                lastKey = v.key;
+                lastFormat = formats.get(v.key);
             }
-            const controls::CellTypeSettings& type = m.typeSettings(key.type);
-            const QString& stored = GridModel::text(gr, c);
             const auto col = lxw_col_t(sheetCol[std::size_t(c)]);
-            if (type.type == ss::CellTypeCheckBox) {
-                xl->worksheet_write_number(ws, row, col, stored == QLatin1String("1") ? 1 : 0, lastFormat);
-                continue;
-            }
-            if (stored.isEmpty()) {
-                if (key.back != kWhite)
-                    xl->worksheet_write_blank(ws, row, col, lastFormat);
-                continue;
-            }
-            const std::optional<double> number = type.isNumber() ? shownNumber(stored, type) : std::nullopt;
-            if (number)
-                xl->worksheet_write_number(ws, row, col, *number, lastFormat);
-            else if (type.isNumber())
-                xl->worksheet_write_string(ws, row, col, utf8(text, controls::cellfmt::display(stored, type)), lastFormat);
-            else // every other type shows its text as stored
-                xl->worksheet_write_string(ws, row, col, utf8(text, stored), lastFormat);
+            if (v.number)
+                xl->worksheet_write_number(ws, row, col, *v.number, lastFormat);
+            else if (!v.shown.isEmpty())
+                xl->worksheet_write_string(ws, row, col, utf8(text, v.shown), lastFormat);
+            else if (!v.text->isEmpty())
+                xl->worksheet_write_string(ws, row, col, utf8(text, *v.text), lastFormat);
+            else if (v.key.back != kWhite)
+                xl->worksheet_write_blank(ws, row, col, lastFormat);
         }
     }
     for (const controls::CellSpan& s : m.dataSpans()) {
@@ -262,17 +353,22 @@ bool Spread::ExportToExcel(const QString& file, const QString& sheet, const QStr
             }
         if (first < 0)
             continue;
-        const bool deleted = GridModel::text(m.row(s.row), 0) == QLatin1String("D");
-        // the merged cell holds the anchor's text as it is shown
-        const QString shownText = m.displayText(s.col, s.row);
-        lxw_format* format = formats.get(lookOf(m, s.col, s.row, deleted));
-        if (first == last && s.rows == 1)
-            xl->worksheet_write_string(ws, lxw_row_t(s.row - 1), lxw_col_t(first), utf8(text, shownText), format);
-        else
-            xl->worksheet_merge_range(ws, lxw_row_t(s.row - 1), lxw_col_t(first), lxw_row_t(s.row + s.rows - 2),
-                                      lxw_col_t(last), utf8(text, shownText), format);
+        const controls::GridRow& gr = m.row(s.row);
+        const SheetValue v = valueOf(gr, s.col, s.row, GridModel::text(gr, 0) == QLatin1String("D"));
+        lxw_format* format = formats.get(v.key);
+        const auto row = lxw_row_t(s.row - 1);
+        // the merged cell holds the anchor's value: its number (written over the range's first
+        // cell, which the merge leaves a text), else its text as it is shown
+        const QString shownText = v.number ? QString() : m.displayText(s.col, s.row);
+        if (first != last || s.rows != 1)
+            xl->worksheet_merge_range(ws, row, lxw_col_t(first), lxw_row_t(s.row + s.rows - 2), lxw_col_t(last),
+                                      utf8(text, shownText), format);
+        if (v.number)
+            xl->worksheet_write_number(ws, row, lxw_col_t(first), *v.number, format);
+        else if (first == last && s.rows == 1)
+            xl->worksheet_write_string(ws, row, lxw_col_t(first), utf8(text, shownText), format);
     }
-    const bool ok = xl->workbook_close(wb) == LXW_NO_ERROR;
+    const bool ok = controls::fnWorkbookClose(*xl, wb, file) == LXW_NO_ERROR;
     if (!logFile.isEmpty()) {
         QFile log(logFile);
         if (log.open(QIODevice::Append | QIODevice::Text))

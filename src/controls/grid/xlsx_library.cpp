@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "controls/grid/xlsx_numbers.h"
 #include "platform/shared_library.h"
 
 namespace controls {
@@ -27,6 +28,15 @@ const XlsxLibrary* xlsxLibrary()
         return &loaded;
     }();
     return table;
+}
+
+lxw_error fnWorkbookClose(const XlsxLibrary& xl, lxw_workbook* wb, const QString& path)
+{
+    const lxw_error closed = xl.workbook_close(wb);
+    // a workbook that cannot be respelled is still the writer's whole workbook
+    if (closed == LXW_NO_ERROR && !fnWorkbookShortNumbers(path))
+        qWarning().noquote() << "the numbers of" << path << "keep the writer's spelling";
+    return closed;
 }
 
 } // namespace controls

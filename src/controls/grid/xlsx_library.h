@@ -3,6 +3,7 @@
 // the program (it brings a zip and a crypto library that no start needs); the build needs its
 // headers only. One table of its functions for every workbook the program writes: the grid's
 // export and the statements' own workbooks.
+#include <QString>
 #include <xlsxwriter.h>
 
 namespace controls {
@@ -21,5 +22,10 @@ struct XlsxLibrary {
 
 // The table, or null when the library or one of its functions cannot be had (said once, with why).
 const XlsxLibrary* xlsxLibrary();
+
+// Closes (writes) the workbook that the table's workbook_new opened at `path`, then spells its
+// numbers as the values they are rather than in the writer's 16 digits (xlsx_numbers.h); the
+// writer's result. Every workbook the program writes is closed through this.
+lxw_error fnWorkbookClose(const XlsxLibrary& xl, lxw_workbook* wb, const QString& path);
 
 } // namespace controls

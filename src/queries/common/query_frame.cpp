@@ -1,7 +1,9 @@
 #include "queries/common/query_frame.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -70,6 +72,13 @@ QueryFrameLayout fnQueryFrameLayout(const QueryFrameSpec& spec, int innerWidth, 
         l.navScrollHeight = l.navigator.height - 2 * kNavScrollTop + kExcelHeight - 10;
     }
     if (spec.totals) l.totals = {spec.gridLeft, l.grid.height + kGridTop - 10, l.grid.width, spec.totalsHeight};
+    if (!spec.waitPanel.isEmpty()) {
+        l.wait = spec.waitPlace;
+        if (spec.waitCentred) {
+            l.wait.left = (w - l.wait.width) / 2;
+            l.wait.top = (h - l.wait.height) / 2;
+        }
+    }
     return l;
 }
 
@@ -157,6 +166,22 @@ QueryFrame::QueryFrame(const QString& name, const QString& caption, QueryFrameSp
         picSS_BACK->raise();
         bar.cmdSS_EXCEL->Click = [this] { sbExportExcel(); };
     }
+    if (!spec_.waitPanel.isEmpty()) {
+        waitPanel = new xPanel(this);
+        waitPanel->setObjectName(spec_.waitPanel);
+        waitPanel->setAutoFillBackground(true);
+        auto* lines = new QVBoxLayout(waitPanel);
+        auto* busy = new QLabel(QStringLiteral("조회중입니다."), waitPanel);
+        auto* please = new QLabel(QStringLiteral("잠시만 기다려 주십시오."), waitPanel);
+        please->setStyleSheet(QStringLiteral("color: blue"));
+        auto* firm = new QLabel(QStringLiteral("Haesol"), waitPanel);
+        for (QLabel* l : {busy, please, firm}) {
+            l->setAlignment(Qt::AlignCenter);
+            lines->addWidget(l);
+        }
+        place(waitPanel, spec_.waitPlace);
+        waitPanel->hide();
+    }
     // The designed inner size; the layout follows every resize.
     resize(controls::twipsToPixels(15240), controls::twipsToPixels(9300));
 }
@@ -235,8 +260,33 @@ bool QueryFrame::fnOpenQuery(const QString& statement)
     if (!db_) db_ = NewSession();
     if (db_->OpenResult(statement, 1, 3)) return true;
     // The screen stays with its conditions and its grid; the user reads why and may query again.
+    if (wait_) wait_->end();
     sbErrorBox(db_->ErrorText());
     return false;
+}
+
+QueryFrame::QueryWait::QueryWait(QueryFrame& frame) : frame_(&frame)
+{
+    frame.wait_ = this;
+    sbMousePointer_Wait();
+    if (frame.waitPanel) {
+        frame.waitPanel->show();
+        frame.waitPanel->raise();
+        // painted now: an update waits for the window's next frame, which the statement would
+        // keep the thread from
+        frame.waitPanel->repaint();
+    }
+    // once, for what else the screen has to show; the user's input waits for the query's end
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QueryFrame::QueryWait::end()
+{
+    if (!frame_) return;
+    if (frame_->waitPanel) frame_->waitPanel->hide();
+    sbMousePointer_Default();
+    if (frame_->wait_ == this) frame_->wait_ = nullptr;
+    frame_ = nullptr;
 }
 
 void QueryFrame::sbFillGridFromResult()
@@ -318,6 +368,7 @@ void QueryFrame::sbLayout()
         place(SS_SUM, l.totals);
         if (fmeSUM) controls::moveTwips(fmeSUM, l.totals.left, l.totals.top + 10);
     }
+    if (waitPanel) place(waitPanel, l.wait);
     if (!spec_.fitColumns) return;
     if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
     if (SS1 && SS1->MaxCols() > 0) sbSSFitColWidth(*SS1);

@@ -51,6 +51,12 @@ struct YarnSetBoxes {
     cText* txtDIV_CODE = nullptr;
 };
 
+// Where the frame puts its parts for a screen's inner size, in twips (left, top, width, height).
+struct TwipsRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const TwipsRect&) const = default;
+};
+
 // What a query screen's frame is made of, as data.
 struct QueryFrameSpec {
     int panelHeight = 1530;      // xPanel1, twips
@@ -78,6 +84,12 @@ struct QueryFrameSpec {
     std::function<void()> onActivate = {};
     // Data_Print; a screen without one does nothing.
     std::function<void()> print = {};
+    // The wait panel over the screen while a query runs ("조회중입니다.", "잠시만 기다려 주십시오."),
+    // by its name (xPanel3, xPanel4); empty: none. Where the design puts it, and whether every
+    // resize centres it instead.
+    QString waitPanel;
+    TwipsRect waitPlace = {4800, 3270, 5640, 2760};
+    bool waitCentred = false;
 };
 
 // The frame of the single-panel screens of the order and production menus (KNTQ0113, KNTQ0118,
@@ -93,13 +105,8 @@ QueryFrameSpec fnQueryFrameSettings(const QString& screen);
 std::vector<OptionButton*> fnOptionRow(QWidget* panel, const std::vector<std::pair<QString, QString>>& options,
                                        int margin = 0);
 
-// Where the frame puts its parts for a screen's inner size, in twips (left, top, width, height).
-struct TwipsRect {
-    int left = 0, top = 0, width = 0, height = 0;
-    bool operator==(const TwipsRect&) const = default;
-};
 struct QueryFrameLayout {
-    TwipsRect panel1, panel2, grid, navigator, totals, secondGrid;
+    TwipsRect panel1, panel2, grid, navigator, totals, secondGrid, wait;
     int navFootTop = 0;      // fmeSS_MOVE in the strip
     int navScrollHeight = 0; // sclSS_MOVE
 };
@@ -122,6 +129,22 @@ public:
     QFrame* fmeSUM = nullptr;   // with `totals`
     QWidget* picSS_BACK = nullptr;
     RecordNavBar bar; // cmdSS_EXCEL, sclSS_MOVE, cmdSS_MOVE, lblSS_COUNT of the navigator
+    xPanel* waitPanel = nullptr; // with `waitPanel`
+
+    // The hourglass and the wait panel from its making to its end, painted before the statement
+    // is sent; a query makes one once it has asked what it asks. Ended early (the pointer
+    // normal, the panel hidden) where the query has a box to show, and however the query ends.
+    class QueryWait {
+    public:
+        explicit QueryWait(QueryFrame& frame);
+        ~QueryWait() { end(); }
+        void end();
+        QueryWait(const QueryWait&) = delete;
+        QueryWait& operator=(const QueryWait&) = delete;
+
+    private:
+        QueryFrame* frame_;
+    };
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -174,8 +197,8 @@ protected:
     // "조회레코드수 : " the rows read, " 건".
     static void sbResultCaptions(const std::array<Label*, 3>& labels, const QString& from, const QString& to, qint64 records);
     // Opens the statement on the screen's session; a statement that cannot be opened shows the
-    // database's text in the standard error box and leaves the conditions and the grid as they
-    // are (false).
+    // database's text in the standard error box (the wait of the query ended first) and leaves
+    // the conditions and the grid as they are (false).
     bool fnOpenQuery(const QString& statement);
     // The open result into the grid (field k into column k + 1, one empty row when there is
     // none), the result closed, the grid drawn once and the navigator following it.
@@ -188,6 +211,7 @@ protected:
 private:
     void sbLayout();
     QueryFrameSpec spec_;
+    QueryWait* wait_ = nullptr; // the wait of the query that runs
     db::DbSession* db_ = nullptr; // the screen's (Screen::NewSession), released by Data_Exit
 };
 

@@ -52,6 +52,7 @@ queries::QueryFrameSpec frameSpecQ02012()
     s.totals = true;
     s.totalsHeight = 700; // its head and its one row
     s.exportName = QStringLiteral(" 원사입고내역");
+    s.waitPanel = QStringLiteral("xPanel3");
     return s;
 }
 
@@ -62,6 +63,7 @@ QString average(double kgPerBox) { return QStringLiteral("(") + fnFormatPattern(
 
 KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiteral("원사 입고 내역 조회"), frameSpecQ02012())
 {
+    xPanel3 = waitPanel;
     QWidget* top = xPanel1;
     cFromDate = conditionDate("cFromDate");
     cToDate = conditionDate("cToDate");
@@ -289,7 +291,10 @@ void KNTQ0201_2::sbForm_Default()
         for (Label* l : lblSUM) l->setCaption({});
         fmeSUM->setStyleSheet(QStringLiteral("QFrame#fmeSUM { background-color: rgb(254, 240, 197); }"));
     });
-    fnTrapped([this] { OPTR->setValue(true); });
+    fnTrapped([this] {
+        OPTR->setValue(true);
+        xPanel3->hide();
+    });
     if (colorDic_.empty()) sbColor_DicInit();
 }
 
@@ -456,6 +461,7 @@ void KNTQ0201_2::fnDataSSQuery()
                                                platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("조회 확인"))
                != platform::ID_YES)
         return;
+    QueryWait wait(*this);
     if (!fnOpenQuery(fnProcedureText())) return;
     db::DbSession& db = *session();
     std::vector<QStringList> rows;

@@ -26,6 +26,7 @@ class CommandButton;
 class Label;
 class OptionButton;
 class cText;
+class xPanel;
 class dDate;
 struct LookupColumnDef;
 
@@ -53,6 +54,7 @@ public:
     std::array<CheckBox*, 4> chkSUM{};
     CommandButton* cmdSUM;
     std::array<Label*, 3> lblSUM{};
+    xPanel* xPanel3 = nullptr;          // the wait panel, shown while a query runs
 
     void sbCombo_Init() override;
     void sbForm_Default() override;

@@ -1,9 +1,6 @@
 #include "queries/yarn/KNTQ0210_2.h"
 
-#include <QApplication>
 #include <QGridLayout>
-#include <QLabel>
-#include <QVBoxLayout>
 
 #include "app/shell/error_box.h"
 #include "controls/boxes/combo_box.h"
@@ -37,6 +34,7 @@ queries::QueryFrameSpec frameSpecQ02102()
     s.panelHeight = 1530;
     s.gridWidthMargin = 225;
     s.navigator = false;
+    s.waitPanel = QStringLiteral("xPanel4");
     return s;
 }
 
@@ -125,21 +123,8 @@ KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiter
                                                       TXTDIV_CODE})
         form->addWidget(w, 4, 0);
 
-    // The wait panel over the grid while a query runs.
-    xPanel4 = new xPanel(this);
-    xPanel4->setObjectName(QStringLiteral("xPanel4"));
-    xPanel4->setAutoFillBackground(true);
-    auto* busy = new QVBoxLayout(xPanel4);
-    auto* l1 = new QLabel(QStringLiteral("조회중입니다."), xPanel4);
-    auto* l2 = new QLabel(QStringLiteral("잠시만 기다려 주십시오."), xPanel4);
-    l2->setStyleSheet(QStringLiteral("color: blue"));
-    auto* l3 = new QLabel(QStringLiteral("Haesol"), xPanel4);
-    for (QLabel* l : {l1, l2, l3}) {
-        l->setAlignment(Qt::AlignCenter);
-        busy->addWidget(l);
-    }
-    controls::setTwips(xPanel4, 4800, 3270, 5640, 2760);
-    xPanel4->hide();
+    // The wait panel over the grid while a query runs: the frame's.
+    xPanel4 = waitPanel;
 
     // The grid: two header rows, "투입" over the issue columns and "반입" over the return ones.
     SS->setMaxCols(kCols);
@@ -752,19 +737,12 @@ void KNTQ0210_2::fnDataSSQuery()
 {
     bool serialOk = true;
     const QString statement = fnProcedureText(&serialOk);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    xPanel4->show();
-    xPanel4->raise();
-    QApplication::processEvents();
-    const auto done = [this] {
-        QApplication::restoreOverrideCursor();
-        xPanel4->hide();
-    };
+    QueryWait wait(*this);
     if (!serialOk)
         platform::Dialogs::current().msgBox(QStringLiteral("원단명의 번호가 정수가 아닙니다. 0으로 조회합니다."), platform::MB_EXCLAMATION);
     db::DbSession& db = *session();
     if (!db.OpenResult(statement)) {
-        done();
+        wait.end();
         platform::Dialogs::current().msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
                                             QStringLiteral("조회실패"));
         return;
@@ -781,5 +759,4 @@ void KNTQ0210_2::fnDataSSQuery()
     }
     db.MClose();
     sbFillRows(std::move(rows));
-    done();
 }

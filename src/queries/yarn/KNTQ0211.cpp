@@ -46,6 +46,8 @@ queries::QueryFrameSpec frameSpecQ0211()
     s.navFootHeight = 1500;
     s.totals = true;
     s.exportName = QStringLiteral(" 원사투입내역");
+    s.waitPanel = QStringLiteral("xPanel3");
+    s.waitCentred = true;
     return s;
 }
 
@@ -55,6 +57,7 @@ QDate dateOf(const QString& text) { return QDate::fromString(text.trimmed(), QSt
 
 KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("원사 투입 내역 조회"), frameSpecQ0211())
 {
+    xPanel3 = waitPanel;
     QWidget* top = xPanel1;
     // The visible boxes in their tab order, then the hidden partners.
     cFromDate = conditionDate("cFromDate");
@@ -315,6 +318,7 @@ void KNTQ0211::fnDataSSQuery()
                                                platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("조회 확인"))
                != platform::ID_YES)
         return;
+    QueryWait wait(*this);
     if (!fnOpenQuery(fnProcedureText())) return;
     db::DbSession& db = *session();
     std::vector<QStringList> rows;

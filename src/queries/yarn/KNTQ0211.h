@@ -24,6 +24,7 @@ class CheckBox;
 class ComboBox;
 class Label;
 class cText;
+class xPanel;
 class dDate;
 
 namespace gridtools {
@@ -70,6 +71,7 @@ public:
     cText* txtDIV_CODE;
     std::array<CheckBox*, 3> chkSUM{}; // "계 (스타일)", "소계 (업체)", "일계 (입고일자)"
     std::array<Label*, 3> lblSUM{};    // period, time of the query, record count
+    xPanel* xPanel3 = nullptr;          // the wait panel, shown while a query runs
 
     void sbCombo_Init() override;
     void sbForm_Default() override;

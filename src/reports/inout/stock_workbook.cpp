@@ -425,7 +425,7 @@ bool fnWriteStockWorkbook(const StockSheet& sh, const QString& path, QString* er
         xl->worksheet_merge_range(ws, lxw_row_t(m.r1 - 1), lxw_col_t(m.c1), lxw_row_t(m.r2 - 1), lxw_col_t(m.c2), "", f);
         write(m.r1, m.c1, shown, f);
     }
-    const lxw_error closed = xl->workbook_close(wb);
+    const lxw_error closed = controls::fnWorkbookClose(*xl, wb, path);
     if (closed != LXW_NO_ERROR) return failed(QStringLiteral("엑셀 파일을 쓸 수 없습니다: ") + path);
     return true;
 }

@@ -1,19 +1,26 @@
 // The query frame on KNTQ0210: the layout at the twips of the screen's design and when shrunk,
 // gbQueryBusy held only while a query runs, and a result past 32,767 rows filled whole with the
-// navigator counting it.
+// navigator counting it; the wait panel of the yarn screens.
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QScrollBar>
 #include <iostream>
 
 #include "app/globals.h"
+#include "app/shell/main_window.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/spread.h"
 #include "db/registry.h"
+#include "controls/twips.h"
 #include "queries/yarn/KNTQ0210.h"
 #include "queries/yarn/floor_return_list.h"
 #include "queries/yarn/floor_return_fixture.h"
+#include "queries/yarn/issue_list.h"
+#include "queries/yarn/issue_return_history.h"
+#include "queries/yarn/receipt_list.h"
 
 namespace {
 
@@ -111,6 +118,80 @@ TEST_F(QueryFrameRuns, CountsPastTheSixteenBitRowCounter)
     EXPECT_EQ(s->bar.lblSS_COUNT[0]->text(), "1");
     EXPECT_EQ(s->bar.lblSS_COUNT[1]->text(), "1");
     EXPECT_FALSE(s->bar.sclSS_MOVE->isEnabled());
+}
+
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(int& paints) : paints_(paints) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints_;
+        return false;
+    }
+
+private:
+    int& paints_;
+};
+
+// The yarn screens whose query shows the hourglass and the wait panel: the panel by its name,
+// hidden until a query sends its statement, shown and painted when it does, hidden again after
+// it; at the place of the design, or centred in the screen on every resize (KNTQ0211).
+TEST_F(QueryFrameRuns, TheWaitPanelShowsWhileTheStatementRuns)
+{
+    const struct {
+        const char* screen;
+        const char* panel;
+        bool centred;
+        void (*procedures)(db::Registry&);
+    } cases[] = {
+        {"KNTQ0211", "xPanel3", true, queries::registerIssueListProcedures},
+        {"KNTQ0201_2", "xPanel3", false, queries::registerReceiptListProcedures},
+        {"KNTQ0210_2", "xPanel4", false, queries::registerIssueReturnProcedures},
+    };
+    gfrmMain->resize(1440, 900);
+    gfrmMain->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto* s = open<queries::QueryFrame>(c.screen);
+        ASSERT_NE(s, nullptr);
+        auto* panel = s->findChild<QWidget*>(QLatin1String(c.panel));
+        ASSERT_NE(panel, nullptr) << "the screen has its wait panel";
+        EXPECT_FALSE(panel->isVisibleTo(s));
+        QStringList texts;
+        for (const QLabel* l : panel->findChildren<QLabel*>()) texts << l->text();
+        EXPECT_TRUE(texts.contains("조회중입니다.") && texts.contains("잠시만 기다려 주십시오.")) << texts.join('|').toStdString();
+        // the procedure as the query finds it, noting the panel (shown and painted) and the
+        // pointer, no rows
+        int paints = 0;
+        PaintCounter counter(paints);
+        panel->installEventFilter(&counter);
+        std::optional<bool> shown, hourglass, painted;
+        db::Registry::instance().addProcedure(c.screen, [&](db::ProcedureContext& ctx) {
+            shown = panel->isVisibleTo(s);
+            painted = paints > 0;
+            hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            ctx.addQuery("SELECT '' AS A WHERE 1 = 0");
+        });
+        s->Data_Query();
+        c.procedures(db::Registry::instance());
+        EXPECT_EQ(shown, std::optional<bool>(true));
+        EXPECT_EQ(painted, std::optional<bool>(true)) << "painted before the statement, not only asked to be";
+        EXPECT_EQ(hourglass, std::optional<bool>(true));
+        panel->removeEventFilter(&counter);
+        EXPECT_FALSE(panel->isVisibleTo(s));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        QWidget* window = s->subWindow() ? qobject_cast<QWidget*>(s->subWindow()) : static_cast<QWidget*>(s);
+        for (const QSize size : {QSize(1100, 700), QSize(800, 560)}) {
+            window->resize(size);
+            QApplication::processEvents();
+            const int w = controls::pixelsToTwips(s->width()) - 90, h = controls::pixelsToTwips(s->height()) - 90;
+            const QPoint twips = c.centred ? QPoint((w - 5640) / 2, (h - 2760) / 2) : QPoint(4800, 3270);
+            EXPECT_EQ(panel->pos(), QPoint(controls::twipsToPixels(twips.x()), controls::twipsToPixels(twips.y()))) << size.width();
+            EXPECT_EQ(panel->size(), QSize(controls::twipsToPixels(5640), controls::twipsToPixels(2760)));
+        }
+        s->Data_Exit();
+    }
 }
 
 } // namespace

@@ -239,8 +239,10 @@ TEST_F(StockScreens, PartnerScreenRefusesBadKeysAndExportsItsGrid)
     ASSERT_EQ(boxes().size(), 1);
     const XlsxReader book(file);
     ASSERT_TRUE(book.ok());
-    EXPECT_EQ(book.cell("A1"), "CM 30/1");
-    EXPECT_EQ(book.cell("C2"), "S.TOTAL");
+    // the grid's header row, then its rows
+    EXPECT_EQ(book.cell("A1"), s->SS->GetText(1, ss::SpreadHeader));
+    EXPECT_EQ(book.cell("A2"), "CM 30/1");
+    EXPECT_EQ(book.cell("C3"), "S.TOTAL");
 }
 
 TEST(RecordBar, StepsWithinItsRange)
