@@ -257,6 +257,7 @@ QString KNTQ0107_2::fnStatement() const
 
 void KNTQ0107_2::sbShowRecords(const std::vector<QStringList>& records)
 {
+    sbReadRoundMemos(records);
     queries::sbFillProductionLog(*SSNav.SS, *SSNav.SS_SUM, queries::fnProductionLogPlan(records));
     sbLockLaterKnitters();
 }

@@ -1,5 +1,6 @@
 // The production requirement log's one write: the combinations' loop-length standard, loop
 // lengths and tensions, and the worksheets' memo to the floor, as corrected in the grid.
+#include <map>
 #include <optional>
 
 #include "app/globals.h"
@@ -62,6 +63,33 @@ struct SaveStep {
 
 } // namespace
 
+void KNTQ0107_2::sbReadRoundMemos(const std::vector<QStringList>& records)
+{
+    // Read at once after the log, on its session: a round saved by another workstation after
+    // this moment refuses the save. The round the log shows keeps the memo it showed, even should
+    // it have changed in between; the log shows a worksheet's memo as its last row has it.
+    constexpr int kMemoField = 29, kPoField = 31, kSerlField = 32, kMemoStepField = 33;
+    roundsRead_.clear();
+    std::vector<orders::MemoWorksheet> worksheets;
+    std::map<orders::MemoWorksheet, std::pair<QString, QString>> shown; // memo step, memo
+    for (const QStringList& f : records) {
+        const orders::MemoWorksheet k{f.value(0).trimmed(), f.value(kPoField).trimmed(), f.value(kSerlField).trimmed().toInt()};
+        if (k.po.isEmpty()) continue;
+        if (!shown.count(k)) worksheets.push_back(k);
+        shown[k] = {f.value(kMemoStepField).trimmed(), f.value(kMemoField).trimmed()};
+    }
+    const std::optional<orders::RoundMemosRead> read = orders::fnReadRoundMemos(*session(), worksheets);
+    if (!read) return; // each worksheet's rounds must then all still hold the memo shown
+    roundsRead_ = *read;
+    for (auto& [k, rounds] : roundsRead_) {
+        bool ok = false;
+        const int step = shown[k].first.toInt(&ok);
+        if (!ok) continue;
+        for (auto& [s, memo] : rounds)
+            if (s == step) memo = shown[k].second;
+    }
+}
+
 void KNTQ0107_2::Data_Save()
 {
     fpSpread& ss = *SSNav.SS;
@@ -96,7 +124,9 @@ void KNTQ0107_2::Data_Save()
             return;
         }
         if (newWorksheet) {
-            memos.push_back({rowCustomer, po, ws, std::nullopt, rowStyle, ss.GetText(queries::kLogMemo, r), ss.GetText(kMemoRead, r)});
+            const auto read = roundsRead_.find({rowCustomer, po, ws});
+            memos.push_back({rowCustomer, po, ws, std::nullopt, rowStyle, ss.GetText(queries::kLogMemo, r), ss.GetText(kMemoRead, r),
+                             read == roundsRead_.end() ? std::vector<std::pair<int, QString>>{} : read->second});
             steps.push_back({true, memos.size() - 1, r});
         }
         orders::ComboSettingsRun c{rowCustomer, po, ws, name, rowStyle, {}, {}};
@@ -178,6 +208,11 @@ void KNTQ0107_2::Data_Save()
             if (cell(kStyleProductionLogSave, r) != runStyle || cell(kCustomer, r) != runCustomer || cell(kSerl, r) != runSerl) break;
             if (st.memo) {
                 const QString memo = memos[st.index].memo.trimmed();
+                // the rounds now all hold what was written (an unchanged memo wrote nothing)
+                if (r == first && memos[st.index].changed())
+                    if (const auto read = roundsRead_.find({runCustomer, memos[st.index].po, memos[st.index].wsSerl});
+                        read != roundsRead_.end())
+                        for (auto& round : read->second) round.second = memo;
                 ss.SetText(queries::kLogMemo, r, memo);
                 ss.SetText(kMemoRead, r, memo);
                 continue;
