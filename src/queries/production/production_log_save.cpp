@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/messages.h"
 #include "controls/grid/grid.h"
+#include "controls/typed_number.h"
 #include "data/binding/statement_parts.h"
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
@@ -34,14 +35,23 @@ QString stored(fpSpread& ss, int col, int row)
     return v;
 }
 
-// A number cell, an empty one 0; nothing when it holds no number.
-std::optional<double> number(fpSpread& ss, int col, int row)
+// A number cell as the query left it, an empty one 0; nothing when it holds no number.
+std::optional<double> readNumber(const QString& text)
 {
-    const QString t = stored(ss, col, row).trimmed();
+    const QString t = text.trimmed();
     if (t.isEmpty()) return 0.0;
     bool ok = false;
     const double v = t.toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// A number cell as corrected: what the query left there stands as it was read; anything typed
+// is read strictly for the column's two decimals (an empty cell 0), never rounded to fit.
+std::optional<double> editedNumber(const QString& text, const QString& read)
+{
+    if (text == read) return readNumber(text);
+    const QString t = text.trimmed();
+    return t.isEmpty() ? std::optional<double>(0.0) : fnStrictNumber(t, orders::kComboSettingScale);
 }
 
 void refuse(const QString& text, const QString& title)
@@ -133,10 +143,11 @@ void KNTQ0107_2::Data_Save()
         c.edited.llStd = ss.GetText(kSettings, r);
         c.read.llStd = ss.GetText(kOld, r);
         for (int n = 0; n < kNumbers; ++n) {
-            const std::optional<double> edited = number(ss, kSettings + 1 + n, r), read = number(ss, kOld + 1 + n, r);
+            const QString editedText = stored(ss, kSettings + 1 + n, r), readText = stored(ss, kOld + 1 + n, r);
+            const std::optional<double> edited = editedNumber(editedText, readText), read = readNumber(readText);
             if (!edited || !read) {
-                refuse(ss.GetText(kSettings + 1 + n, 0) + QStringLiteral(": ")
-                           + stored(ss, kSettings + 1 + n, r) + where,
+                refuse(!edited ? orders::fnComboSettingRefusal(std::size_t(n), editedText.trimmed(), where)
+                               : ss.GetText(kSettings + 1 + n, 0) + QStringLiteral(": ") + readText + where,
                        QStringLiteral("자료에러"));
                 return;
             }

@@ -3,7 +3,8 @@
 // cleared number, blanks and letter case, a second save, the later knitter's block), the query
 // afterwards; a failing second statement; another workstation's tension or memo since the query
 // (also on one round only), a round or combination deleted meanwhile; rounds whose memos differed
-// when read; too long, a NAME_NO that is no number; the unsaved-input question; the save right.
+// when read; too long, a NAME_NO that is no number, a length or tension below 0; the
+// unsaved-input question; the save right.
 #include "controls/grid_test_util.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
@@ -193,6 +194,8 @@ TEST_F(LogSave, BadInputRefusedBeforeTheQuestion)
         {"a memo of 201", kMemo, QString(201, QChar(u'가')), "ST-A"},
         {"a standard of 31", kLlStd, QString(31, QChar('x')), "ST-A"},
         {"a NAME_NO that is no number", 7, "1 OR 1=1", "ST-A"},
+        {"a tension below 0", kTF, "-5", "텐션F 값은 0 이상 999,999.99 이하의 숫자로 소수 두 자리까지 입력하십시오: -5 (STYLE NO: ST-A"},
+        {"a loop length below 0", kLlT, "-0.5", "루프장T 값은 0 이상 999,999.99 이하의 숫자로 소수 두 자리까지 입력하십시오: -0.5 (STYLE NO: ST-A"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
