@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/globals.h"
+#include "app/language.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "db/value.h"
@@ -23,6 +25,16 @@ std::vector<db::Value> key(const ComboSettingsRun& r)
 
 } // namespace
 
+QString fnComboSettingRefusal(std::size_t index, const QString& value, const QString& where)
+{
+    const QString caption = QString::fromUtf8(kComboSettingCaptions.at(index));
+    return fnLangText(TextPair{"%1 값은 0 이상 999,999.99 이하의 숫자로 소수 두 자리까지 입력하십시오: %2",
+                               "%1 phai la so tu 0 den 999,999.99, toi da hai so le: %2"},
+                      gsWorkGubn)
+               .arg(caption, value)
+        + where;
+}
+
 QString fnComboSettingsSizeRefusal(db::DbSession& db, const std::vector<ComboSettingsRun>& runs)
 {
     const data::ColumnLimits limits(QStringLiteral("MK_WS_PATTERN"), db.connection());
@@ -31,11 +43,12 @@ QString fnComboSettingsSizeRefusal(db::DbSession& db, const std::vector<ComboSet
         const QString where = QStringLiteral(" (STYLE NO: %1, NAME_NO: %2)").arg(r.style).arg(r.nameNo);
         const QString refusal = limits.refusal(QStringLiteral("LL_STD"), r.edited.llStd, QStringLiteral("루프장기준"), where);
         if (!refusal.isEmpty()) return refusal;
-        for (std::size_t i = 0; i < r.edited.numbers.size(); ++i)
-            if (!(std::fabs(cents(r.edited.numbers[i])) < kSettingLimit))
-                return QStringLiteral("%1: %2 %3").arg(QString::fromLatin1(kComboSettingColumns[i]))
-                           .arg(r.edited.numbers[i], 0, 'g', 12)
-                           .arg(QStringLiteral("-999999.99 ~ 999999.99")) + where;
+        // Nothing is rounded away to fit: 0.001 is no loop length of 0; nor is a length or tension
+        // below 0 one.
+        for (std::size_t i = 0; i < r.edited.numbers.size(); ++i) {
+            const double v = r.edited.numbers[i];
+            if (!(v >= 0 && cents(v) == v && v < kSettingLimit)) return fnComboSettingRefusal(i, QString::number(v, 'g', 12), where);
+        }
     }
     return {};
 }

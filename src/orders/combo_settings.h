@@ -19,6 +19,16 @@ namespace orders {
 inline constexpr std::array<const char*, 12> kComboSettingColumns = {"LL_F", "LL_T", "LL_D", "LL_C", "LL_B", "LL_SP",
                                                                      "T_F",  "T_T",  "T_D",  "T_C",  "T_B",  "T_SP"};
 
+// As the log heads them, in the same order.
+inline constexpr std::array<const char*, 12> kComboSettingCaptions = {"루프장F", "루프장T", "루프장D", "루프장C", "루프장B", "루프장SP",
+                                                                      "텐션F",  "텐션T",  "텐션D",  "텐션C",  "텐션B",  "텐션SP"};
+// The numbers' columns are DECIMAL(8,2): a setting is read with two decimals at most.
+inline constexpr int kComboSettingScale = 2;
+
+// The refusal of setting `index` as `value` shows it: no number of 0 to 999,999.99 with two
+// decimals at most. Named by its caption, `where` after it.
+QString fnComboSettingRefusal(std::size_t index, const QString& value, const QString& where);
+
 struct ComboSettings {
     QString llStd;                   // as typed: blanks and letter case count
     std::array<double, 12> numbers{}; // an empty cell is 0
@@ -36,7 +46,8 @@ struct ComboSettingsRun {
 };
 
 // The first changed combination whose standard is longer than its column, or one of whose numbers
-// the column cannot hold, named by its style ("" when all fit), before anything is asked.
+// is below 0, has more decimals than the column keeps or more digits than it holds, named by its
+// style ("" when all fit), before anything is asked.
 QString fnComboSettingsSizeRefusal(db::DbSession& db, const std::vector<ComboSettingsRun>& runs);
 
 struct ComboSettingsWrite {

@@ -1,5 +1,8 @@
 #include "orders/round_memo.h"
 
+#include <algorithm>
+#include <set>
+
 #include "app/demo_data.h"
 #include "app/globals.h"
 #include "app/language.h"
@@ -23,6 +26,36 @@ QString roundName(const RoundMemoWrite& w)
 }
 
 } // namespace
+
+std::optional<RoundMemosRead> fnReadRoundMemos(db::DbSession& db, const std::vector<MemoWorksheet>& worksheets)
+{
+    // By style, a bounded number of them to a statement; the worksheets asked for are kept.
+    constexpr std::size_t kStylesPerRead = 200;
+    const std::set<MemoWorksheet> wanted(worksheets.begin(), worksheets.end());
+    std::vector<QString> styles;
+    for (const MemoWorksheet& w : wanted) styles.push_back(w.po);
+    std::sort(styles.begin(), styles.end());
+    styles.erase(std::unique(styles.begin(), styles.end()), styles.end());
+    RoundMemosRead out;
+    for (std::size_t first = 0; first < styles.size(); first += kStylesPerRead) {
+        const std::size_t n = std::min(kStylesPerRead, styles.size() - first);
+        std::vector<db::Value> params;
+        for (std::size_t i = 0; i < n; ++i) params.push_back(db::textValue(styles[first + i]));
+        QStringList marks;
+        for (std::size_t i = 0; i < n; ++i) marks << QStringLiteral("?");
+        if (!db.OpenResult(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, STEP, ") + stored()
+                               + QStringLiteral(" FROM MK_WS_STYLE WHERE PO_NO IN (") + marks.join(QStringLiteral(", "))
+                               + QStringLiteral(") ORDER BY COM_CODE, PO_NO, WS_SERL, STEP"),
+                           params))
+            return std::nullopt;
+        for (; !db.EOF(); db.MoveNext()) {
+            const MemoWorksheet k{db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).toInt()};
+            if (wanted.count(k)) out[k].emplace_back(db.GData(3).toInt(), db.GData(4));
+        }
+        db.MClose();
+    }
+    return out;
+}
 
 QString fnRoundMemoSizeRefusal(db::DbSession& db, const std::vector<RoundMemo>& memos)
 {
@@ -55,18 +88,37 @@ RoundMemoWrite fnWriteRoundMemo(db::DbSession& db, const RoundMemo& m)
         key.push_back(db::Value(std::int64_t(*m.step)));
     }
     // Written only over the memo the log read: another workstation's stands. Every round of a
-    // worksheet is written while one of them still holds what the log showed.
+    // worksheet is written only while none of them holds anything but what the log read of it: a
+    // round one of them saved since (the shipping log saves one round), or a round added since,
+    // refuses the whole.
     std::vector<db::Value> params = {db::textValue(m.memo.trimmed())};
     params.insert(params.end(), key.begin(), key.end());
     QString sql = QStringLiteral("UPDATE MK_WS_STYLE SET SOYO_MEMO = ? WHERE ") + keySql;
     if (m.step) {
         sql += QStringLiteral(" AND ") + stored() + QStringLiteral(" = ?");
+        params.push_back(db::textValue(m.memoRead.trimmed()));
     } else {
-        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM MK_WS_STYLE O WHERE O.PO_NO = ? AND O.COM_CODE = ? AND O.WS_SERL = ? AND ")
-            + stored(QStringLiteral("O.")) + QStringLiteral(" = ?)");
+        QString asRead;
+        if (m.roundsRead.empty()) {
+            asRead = stored(QStringLiteral("O.")) + QStringLiteral(" = ?");
+        } else {
+            QStringList each;
+            for (std::size_t i = 0; i < m.roundsRead.size(); ++i)
+                each << QStringLiteral("(O.STEP = ? AND ") + stored(QStringLiteral("O.")) + QStringLiteral(" = ?)");
+            asRead = each.join(QStringLiteral(" OR "));
+        }
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MK_WS_STYLE O WHERE O.PO_NO = ? AND O.COM_CODE = ? AND O.WS_SERL = ? AND NOT (")
+            + asRead + QStringLiteral("))");
         params.insert(params.end(), key.begin(), key.end());
+        if (m.roundsRead.empty()) {
+            params.push_back(db::textValue(m.memoRead.trimmed()));
+        } else {
+            for (const auto& [step, memo] : m.roundsRead) {
+                params.push_back(db::Value(std::int64_t(step)));
+                params.push_back(db::textValue(memo.trimmed()));
+            }
+        }
     }
-    params.push_back(db::textValue(m.memoRead.trimmed()));
     r.outcome = fnGuardedUpdate(db, sql, params, QStringLiteral("MK_WS_STYLE"), keySql, key, &r.error);
     r.saved = r.outcome == RoundMemoWrite::Saved ? 1 : 0;
     return r;

@@ -23,7 +23,8 @@ using queries::NavColumn;
 constexpr int S = kNavKindStatic;
 constexpr int E = kNavKindEdit;
 
-// caption, width, kind, alignment (0 left, 1 right, 2 centre), merge, hidden, locked, wrap
+// caption, width, kind, alignment (0 left, 1 right, 2 centre), merge, hidden, locked, wrap. The
+// loop lengths show the two decimals their column keeps.
 constexpr NavColumn kColumns[] = {
     {"NO", 4, S, 2, 0, false, true, false},
     {"COM_CODE", 3, S, 2, 2, true, true, false},
@@ -41,12 +42,12 @@ constexpr NavColumn kColumns[] = {
     {"불량누계", 6, 132, 1, 0, false, true, false},
     {"생산잔량", 6, 132, 1, 0, false, true, false},
     {"루프장기준", 3, E, 1, 0, false, false, false},
-    {"루프장F", 3, 131, 1, 0, false, false, false},
-    {"루프장T", 3, 131, 1, 0, false, false, false},
-    {"루프장D", 3, 131, 1, 0, false, false, false},
-    {"루프장C", 3, 131, 1, 0, false, false, false},
-    {"루프장B", 3, 131, 1, 0, false, false, false},
-    {"루프장SP", 3, 131, 1, 0, false, false, false},
+    {"루프장F", 3, 132, 1, 0, false, false, false},
+    {"루프장T", 3, 132, 1, 0, false, false, false},
+    {"루프장D", 3, 132, 1, 0, false, false, false},
+    {"루프장C", 3, 132, 1, 0, false, false, false},
+    {"루프장B", 3, 132, 1, 0, false, false, false},
+    {"루프장SP", 3, 132, 1, 0, false, false, false},
     {"텐션F", 3, 131, 1, 0, false, false, false},
     {"텐션T", 3, 131, 1, 0, false, false, false},
     {"텐션D", 3, 131, 1, 0, false, false, false},
@@ -58,12 +59,12 @@ constexpr NavColumn kColumns[] = {
     {"전달사항", 15, E, 0, 0, false, false, false},
     {"SUB_COM", 3, S, 0, 0, true, true, false},
     {"루프장기준", 3, S, 1, 0, true, false, false},
-    {"루프장F_OLD", 3, 131, 1, 0, true, false, false},
-    {"루프장T_OLD", 3, 131, 1, 0, true, false, false},
-    {"루프장D_OLD", 3, 131, 1, 0, true, false, false},
-    {"루프장C_OLD", 3, 131, 1, 0, true, false, false},
-    {"루프장B_OLD", 3, 131, 1, 0, true, false, false},
-    {"루프장SP_OLD", 3, 131, 1, 0, true, false, false},
+    {"루프장F_OLD", 3, 132, 1, 0, true, false, false},
+    {"루프장T_OLD", 3, 132, 1, 0, true, false, false},
+    {"루프장D_OLD", 3, 132, 1, 0, true, false, false},
+    {"루프장C_OLD", 3, 132, 1, 0, true, false, false},
+    {"루프장B_OLD", 3, 132, 1, 0, true, false, false},
+    {"루프장SP_OLD", 3, 132, 1, 0, true, false, false},
     {"텐션F_OLD", 3, 131, 1, 0, true, false, false},
     {"텐션T_OLD", 3, 131, 1, 0, true, false, false},
     {"텐션D_OLD", 3, 131, 1, 0, true, false, false},
@@ -257,6 +258,7 @@ QString KNTQ0107_2::fnStatement() const
 
 void KNTQ0107_2::sbShowRecords(const std::vector<QStringList>& records)
 {
+    sbReadRoundMemos(records);
     queries::sbFillProductionLog(*SSNav.SS, *SSNav.SS_SUM, queries::fnProductionLogPlan(records));
     sbLockLaterKnitters();
 }

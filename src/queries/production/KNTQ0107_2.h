@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/printing/report_run.h"
+#include "orders/round_memo.h"
 #include "queries/common/nav_query_frame.h"
 
 class ComboBox;
@@ -88,6 +89,10 @@ private:
     void sbPrint_YarnInputLog();
     // The later knitters' blocks of a combination: its settings shown, locked.
     void sbLockLaterKnitters();
+    // What every round of the listed worksheets held as the log read them (the round it shows as
+    // it showed it): a worksheet's memo is saved over its rounds only while they still hold it.
+    void sbReadRoundMemos(const std::vector<QStringList>& records);
+    orders::RoundMemosRead roundsRead_;
     // What the production queries' boxes keep while the screen is open.
     std::shared_ptr<queries::ProductionBoxState> boxState_;
 };

@@ -1,5 +1,7 @@
 #include "queries/production/KNTQ0107_4.h"
 
+#include <tuple>
+
 #include "app/globals.h"
 #include "app/shell/error_box.h"
 #include "app/screen_registry.h"
@@ -10,7 +12,6 @@
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_model.h"
-#include "controls/labels.h"
 #include "controls/twips.h"
 #include "data/binding/fills.h"
 #include "db/db_session.h"
@@ -100,26 +101,19 @@ enum { kKeptCustomer, kKeptStyle };
 
 KNTQ0107_4::KNTQ0107_4() : NavQueryFrame(QStringLiteral("KNTQ0107_4"), QStringLiteral("편직DATA 현황 조회"), knittingSettings())
 {
-    // Made in the tab order, line by line.
+    // Made in the tab order, line by line. The period's two dates show whole ("2026/12/01") only
+    // wider than a column's box: they take the first two columns of line 1, the fabric group and
+    // the needle count the other two.
     sbCaption("lTitle1", "조회기간", kCaptionLeft[0], kRowTop[0]);
-    FRMDate = new dDate(fmeTOP_BACK);
-    FRMDate->setObjectName(QStringLiteral("FRMDate"));
-    controls::setTwips(FRMDate, kBoxLeft[0], kRowTop[0], 1140, 300);
-    auto* term = new Label(fmeTOP_BACK);
-    term->setObjectName(QStringLiteral("Lbl_Term"));
-    term->setText(QStringLiteral("~"));
-    controls::setTwips(term, kBoxLeft[0] + 1140, kRowTop[0], 195, 300);
-    NOWDATE = new dDate(fmeTOP_BACK);
-    NOWDATE->setObjectName(QStringLiteral("NOWDATE"));
-    controls::setTwips(NOWDATE, kBoxLeft[0] + 1335, kRowTop[0], 1140, 300);
-    sbCaption("lTitle2", "원단분류", kCaptionLeft[1], kRowTop[0]);
-    CBOTG_NAME = fnCombo("CBOTG_NAME", kBoxLeft[1], kRowTop[0], kBoxWidth);
-    sbCaption("lTitle3", "침  수", kCaptionLeft[2], kRowTop[0]);
+    std::tie(FRMDate, NOWDATE) = fnPeriodBoxes("FRMDate", "NOWDATE", kBoxLeft[0], kRowTop[0], 1560, 60);
+    sbCaption("lTitle2", "원단분류", kCaptionLeft[2], kRowTop[0]);
+    CBOTG_NAME = fnCombo("CBOTG_NAME", kBoxLeft[2], kRowTop[0], kBoxWidth);
+    sbCaption("lTitle3", "침  수", kCaptionLeft[3], kRowTop[0]);
     txtCHIM_CNT = new cFloat(fmeTOP_BACK);
     txtCHIM_CNT->setObjectName(QStringLiteral("txtCHIM_CNT"));
     txtCHIM_CNT->setMaskDecimalPlaces(0);
     txtCHIM_CNT->setMaxDigits(5);
-    controls::setTwips(txtCHIM_CNT, kBoxLeft[2], kRowTop[0], 1000, 300);
+    controls::setTwips(txtCHIM_CNT, kBoxLeft[3], kRowTop[0], 1000, 300);
 
     sbCaption("lTitle4", "거래처명", kCaptionLeft[0], kRowTop[1]);
     txtCust_NAME = fnText("txtCust_NAME", kBoxLeft[0], kRowTop[1], kBoxWidth, true);

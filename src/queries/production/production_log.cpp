@@ -125,6 +125,8 @@ RequirementLogQuery fnProductionLogQuery(const QStringList& inputs)
         + (teams ? (perTeam ? QStringLiteral(", ISNULL(X.TEAM_CODE, '')") : QStringLiteral(", ''"))
                        + QStringLiteral(" AS TEAM_GROUP, ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME")
                  : QString())
+        // the round whose memo the row shows: a save of the memo over every round knows which it read
+        + QStringLiteral(", LR.STEP AS MEMO_STEP")
         + QStringLiteral(" FROM ") + kCombos
         + QStringLiteral(" K INNER JOIN MK_JSTYLE J ON J.PO_NO = K.PO_NO AND J.COM_CODE = K.COM_CODE"
                          " INNER JOIN MK_WORKSHEET WS ON WS.PO_NO = K.PO_NO AND WS.COM_CODE = K.COM_CODE AND WS.WS_SERL = K.WS_SERL"
@@ -171,6 +173,7 @@ db::ResultSet fnProductionLogRows(const db::ResultSet& rows, bool amounts)
     const bool teams = rows.columnCount() > 36;
     std::vector<std::string> names = kFieldNames;
     if (teams) names.insert(names.end(), {"TEAM_GROUP", "TEAM_NAME"});
+    names.push_back("MEMO_STEP");
     db::ResultSet out(names);
     const std::size_t n = rows.rowCount();
     // The remaining of a combination's knitter: its order less what all its lots produced to D.
@@ -200,6 +203,7 @@ db::ResultSet fnProductionLogRows(const db::ResultSet& rows, bool amounts)
             if (!washing.isEmpty()) weight += (weight.isEmpty() ? QString() : QStringLiteral(" ")) + washing;
             row[28] = weight.toStdString();
             if (teams) row.insert(row.end(), {rows.value(r, 35), rows.value(r, 36)});
+            row.push_back(rows.value(r, teams ? 37 : 35));
             out.appendRow(row);
         }
         first = end;

@@ -1,6 +1,7 @@
 #pragma once
 // The procedures of the daily production requirement log, C++ on both backends, every value
-// bound: KNTQ0107_6 (kilograms) and KNTQ0107_6_AMT (dollars), fourteen values, 33 fields.
+// bound: KNTQ0107_6 (kilograms) and KNTQ0107_6_AMT (dollars), fourteen values, 33 fields and the
+// step of the round whose memo a row shows (MEMO_STEP, last).
 //
 // For the day D: one row per lot of each knitter's allocation of each combination open on D (a
 // round ordered on or before D whose combination's status on D is neither "Y" nor "C"); a
@@ -36,13 +37,13 @@ namespace queries {
 // The values in the order the screen sends them: day, customer, fabric group, progress, PO, buyer,
 // division, needle count, sales team, structure, sub-structure, yarn kind, combination, inch; a
 // print adds a 15th, its grouping ("" per sales team: the rows ordered by the style's team first),
-// and gets two more fields, TEAM_GROUP (the team when grouped, else '') and TEAM_NAME.
-// The statement gives 35 columns: the 33 fields (the remaining still 0), the washing class and
-// the unit price.
+// and gets two more fields before MEMO_STEP, TEAM_GROUP (the team when grouped, else '') and
+// TEAM_NAME. The statement gives the 33 fields (the remaining still 0), the washing class, the
+// unit price, a print's two, and MEMO_STEP.
 RequirementLogQuery fnProductionLogQuery(const QStringList& inputs);
 
-// The 33 fields of the statement's rows: the remaining per combination, the weight with its
-// washing class, and with `amounts` every quantity in dollars.
+// The 33 fields of the statement's rows (a print's two, MEMO_STEP after them): the remaining per
+// combination, the weight with its washing class, and with `amounts` every quantity in dollars.
 db::ResultSet fnProductionLogRows(const db::ResultSet& rows, bool amounts);
 
 void registerProductionLogProcedures(db::Registry& registry);

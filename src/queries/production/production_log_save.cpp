@@ -1,11 +1,13 @@
 // The production requirement log's one write: the combinations' loop-length standard, loop
 // lengths and tensions, and the worksheets' memo to the floor, as corrected in the grid.
+#include <map>
 #include <optional>
 
 #include "app/globals.h"
 #include "app/language.h"
 #include "app/messages.h"
 #include "controls/grid/grid.h"
+#include "controls/typed_number.h"
 #include "data/binding/statement_parts.h"
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
@@ -33,14 +35,23 @@ QString stored(fpSpread& ss, int col, int row)
     return v;
 }
 
-// A number cell, an empty one 0; nothing when it holds no number.
-std::optional<double> number(fpSpread& ss, int col, int row)
+// A number cell as the query left it, an empty one 0; nothing when it holds no number.
+std::optional<double> readNumber(const QString& text)
 {
-    const QString t = stored(ss, col, row).trimmed();
+    const QString t = text.trimmed();
     if (t.isEmpty()) return 0.0;
     bool ok = false;
     const double v = t.toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// A number cell as corrected: what the query left there stands as it was read; anything typed
+// is read strictly for the column's two decimals (an empty cell 0), never rounded to fit.
+std::optional<double> editedNumber(const QString& text, const QString& read)
+{
+    if (text == read) return readNumber(text);
+    const QString t = text.trimmed();
+    return t.isEmpty() ? std::optional<double>(0.0) : fnStrictNumber(t, orders::kComboSettingScale);
 }
 
 void refuse(const QString& text, const QString& title)
@@ -61,6 +72,33 @@ struct SaveStep {
 };
 
 } // namespace
+
+void KNTQ0107_2::sbReadRoundMemos(const std::vector<QStringList>& records)
+{
+    // Read at once after the log, on its session: a round saved by another workstation after
+    // this moment refuses the save. The round the log shows keeps the memo it showed, even should
+    // it have changed in between; the log shows a worksheet's memo as its last row has it.
+    constexpr int kMemoField = 29, kPoField = 31, kSerlField = 32, kMemoStepField = 33;
+    roundsRead_.clear();
+    std::vector<orders::MemoWorksheet> worksheets;
+    std::map<orders::MemoWorksheet, std::pair<QString, QString>> shown; // memo step, memo
+    for (const QStringList& f : records) {
+        const orders::MemoWorksheet k{f.value(0).trimmed(), f.value(kPoField).trimmed(), f.value(kSerlField).trimmed().toInt()};
+        if (k.po.isEmpty()) continue;
+        if (!shown.count(k)) worksheets.push_back(k);
+        shown[k] = {f.value(kMemoStepField).trimmed(), f.value(kMemoField).trimmed()};
+    }
+    const std::optional<orders::RoundMemosRead> read = orders::fnReadRoundMemos(*session(), worksheets);
+    if (!read) return; // each worksheet's rounds must then all still hold the memo shown
+    roundsRead_ = *read;
+    for (auto& [k, rounds] : roundsRead_) {
+        bool ok = false;
+        const int step = shown[k].first.toInt(&ok);
+        if (!ok) continue;
+        for (auto& [s, memo] : rounds)
+            if (s == step) memo = shown[k].second;
+    }
+}
 
 void KNTQ0107_2::Data_Save()
 {
@@ -96,17 +134,20 @@ void KNTQ0107_2::Data_Save()
             return;
         }
         if (newWorksheet) {
-            memos.push_back({rowCustomer, po, ws, std::nullopt, rowStyle, ss.GetText(queries::kLogMemo, r), ss.GetText(kMemoRead, r)});
+            const auto read = roundsRead_.find({rowCustomer, po, ws});
+            memos.push_back({rowCustomer, po, ws, std::nullopt, rowStyle, ss.GetText(queries::kLogMemo, r), ss.GetText(kMemoRead, r),
+                             read == roundsRead_.end() ? std::vector<std::pair<int, QString>>{} : read->second});
             steps.push_back({true, memos.size() - 1, r});
         }
         orders::ComboSettingsRun c{rowCustomer, po, ws, name, rowStyle, {}, {}};
         c.edited.llStd = ss.GetText(kSettings, r);
         c.read.llStd = ss.GetText(kOld, r);
         for (int n = 0; n < kNumbers; ++n) {
-            const std::optional<double> edited = number(ss, kSettings + 1 + n, r), read = number(ss, kOld + 1 + n, r);
+            const QString editedText = stored(ss, kSettings + 1 + n, r), readText = stored(ss, kOld + 1 + n, r);
+            const std::optional<double> edited = editedNumber(editedText, readText), read = readNumber(readText);
             if (!edited || !read) {
-                refuse(ss.GetText(kSettings + 1 + n, 0) + QStringLiteral(": ")
-                           + stored(ss, kSettings + 1 + n, r) + where,
+                refuse(!edited ? orders::fnComboSettingRefusal(std::size_t(n), editedText.trimmed(), where)
+                               : ss.GetText(kSettings + 1 + n, 0) + QStringLiteral(": ") + readText + where,
                        QStringLiteral("자료에러"));
                 return;
             }
@@ -178,6 +219,11 @@ void KNTQ0107_2::Data_Save()
             if (cell(kStyleProductionLogSave, r) != runStyle || cell(kCustomer, r) != runCustomer || cell(kSerl, r) != runSerl) break;
             if (st.memo) {
                 const QString memo = memos[st.index].memo.trimmed();
+                // the rounds now all hold what was written (an unchanged memo wrote nothing)
+                if (r == first && memos[st.index].changed())
+                    if (const auto read = roundsRead_.find({runCustomer, memos[st.index].po, memos[st.index].wsSerl});
+                        read != roundsRead_.end())
+                        for (auto& round : read->second) round.second = memo;
                 ss.SetText(queries::kLogMemo, r, memo);
                 ss.SetText(kMemoRead, r, memo);
                 continue;

@@ -14,7 +14,9 @@ namespace {
 using queries::NavColumn;
 constexpr int SQ01071 = kNavKindStatic;
 
-// caption, width, kind, alignment (0 left, 1 right, 2 centre), merge, hidden, locked, wrap
+// caption, width, kind, alignment (0 left, 1 right, 2 centre), merge, hidden, locked, wrap. A lot
+// number ("LT25120001-1") has no blank to wrap at and a brand ("Thai Acrylic") reads on one line
+// only as wide as these.
 constexpr NavColumn kColumnsQ01071[] = {
     {"NO", 4, SQ01071, 2, 0, false, true, false},
     {"COM_CODE", 3, SQ01071, 2, 2, true, true, false},
@@ -28,8 +30,8 @@ constexpr NavColumn kColumnsQ01071[] = {
     {"원사명", 11, SQ01071, 0, 2, false, true, true},
     {"(로스율%)", 6, SQ01071, 2, 2, false, true, true},
     {"필요량", 6, 132, 1, 2, false, true, false},
-    {"LOT NO", 5, SQ01071, 0, 2, false, true, true},
-    {"BRAND", 5, SQ01071, 0, 2, false, true, true},
+    {"LOT NO", 8, SQ01071, 0, 2, false, true, true},
+    {"BRAND", 7, SQ01071, 0, 2, false, true, true},
     {"금일입고", 6, 132, 1, 0, false, true, false},
     {"금일반품", 6, 132, 1, 0, false, true, false},
     {"입고누계", 6, 132, 1, 0, false, true, false},

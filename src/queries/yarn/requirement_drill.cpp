@@ -40,6 +40,8 @@ void RequirementLog::Form_Load()
 {
     NavQueryFrame::Form_Load();
     SSNav.SS->DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
+    // the memos typed into the grid are the input closing would drop
+    watchInput(SSNav.SS);
 }
 
 void RequirementLog::SS_DblClick(int col, int row)

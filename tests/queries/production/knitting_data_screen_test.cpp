@@ -2,7 +2,7 @@
 // classification boxes before anything is queried, the fill, the header sort's one direction for
 // all columns, the sales columns by the user's team (hidden and empty for the others, also after a
 // new query), and the double-click into the production requirement log on the row's names and the
-// codes they stand for; the yarn kind's text tip.
+// codes they stand for; the yarn kind's text tip; the period's dates shown whole.
 #include "app/globals.h"
 #include "data/dates.h"
 #include "app/screen_registry.h"
@@ -55,6 +55,30 @@ protected:
 
     std::vector<BoxSeen> boxes;
 };
+
+// Both dates of the period show whole: the box was narrower than its date ("2026/12/01" showed
+// as "26/12/01").
+TEST_F(KnittingScreen, ThePeriodsDatesShowWhole)
+{
+    gfrmMain->resize(1600, 1000);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    s->SetFocus();
+    QCoreApplication::processEvents();
+    for (dDate* box : {s->FRMDate, s->NOWDATE}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setText("2026/12/01");
+        // With the cursor at the end the box scrolls its text only when it does not fit: the
+        // cursor then stands short of the text's whole width.
+        const auto cursorX = [box](int at) {
+            box->setCursorPosition(at);
+            box->grab();
+            return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        };
+        const int start = cursorX(0);
+        EXPECT_GE(cursorX(int(box->text().size())) - start, box->fontMetrics().horizontalAdvance(box->text()) - 1);
+    }
+}
 
 TEST_F(KnittingScreen, DefaultsAndThePeriodsClassification)
 {

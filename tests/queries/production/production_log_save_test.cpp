@@ -2,7 +2,8 @@
 // saved in turn (nothing changed, a memo over three rounds, memo and tension, two combinations, a
 // cleared number, blanks and letter case, a second save, the later knitter's block), the query
 // afterwards; a failing second statement; another workstation's tension or memo since the query
-// and a round or combination deleted meanwhile; too long, a NAME_NO that is no number; the
+// (also on one round only), a round or combination deleted meanwhile; rounds whose memos differed
+// when read; too long, a NAME_NO that is no number, a length or tension below 0; the
 // unsaved-input question; the save right.
 #include "controls/grid_test_util.h"
 #include "controls/boxes/date_box.h"
@@ -193,6 +194,8 @@ TEST_F(LogSave, BadInputRefusedBeforeTheQuestion)
         {"a memo of 201", kMemo, QString(201, QChar(u'가')), "ST-A"},
         {"a standard of 31", kLlStd, QString(31, QChar('x')), "ST-A"},
         {"a NAME_NO that is no number", 7, "1 OR 1=1", "ST-A"},
+        {"a tension below 0", kTF, "-5", "텐션F 값은 0 이상 999,999.99 이하의 숫자로 소수 두 자리까지 입력하십시오: -5 (STYLE NO: ST-A"},
+        {"a loop length below 0", kLlT, "-0.5", "루프장T 값은 0 이상 999,999.99 이하의 숫자로 소수 두 자리까지 입력하십시오: -0.5 (STYLE NO: ST-A"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,6 +252,9 @@ TEST_F(LogSaveShared, AnotherWorkstationsChangeRefusesTheWholeSave)
          "저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오. (STYLE NO: ST-A)", "THEIRS|THEIRS|THEIRS"},
         {"the rounds deleted meanwhile", "DELETE FROM MK_WS_STYLE WHERE PO_NO = 'P1' AND WS_SERL = 1",
          "저장실패|삭제된 자료입니다. 다시 조회하십시오. (STYLE NO: ST-A)", ""},
+        {"one round's memo saved since (the shipping log saves one round)",
+         "UPDATE MK_WS_STYLE SET SOYO_MEMO = 'THEIRS' WHERE PO_NO = 'P1' AND WS_SERL = 1 AND STEP = 2",
+         "저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오. (STYLE NO: ST-A)", "O'NEIL 전달|THEIRS|O'NEIL 전달"},
         {"the combination deleted meanwhile", "DELETE FROM MK_WS_PATTERN WHERE PO_NO = 'P1' AND WS_SERL = 1 AND NAME_NO = 1",
          "저장실패|삭제된 자료입니다. 다시 조회하십시오. (STYLE NO: ST-A)", "O'NEIL 전달|O'NEIL 전달|O'NEIL 전달"},
     };
@@ -277,6 +283,33 @@ TEST_F(LogSaveShared, AnotherWorkstationsChangeRefusesTheWholeSave)
         EXPECT_NE(one("SELECT COALESCE(T_F, 0) FROM MK_WS_PATTERN WHERE PO_NO = 'P1' AND NAME_NO = 1").toDouble(), 5.0);
         EXPECT_EQ(s->SSNav.SS->GetText(kMemo, body), "MINE") << "the edits stay";
     }
+}
+
+// The rounds of a worksheet held memos of their own when the log read them (it shows the memo of
+// the round its last row is in, here the first): its memo is saved over all of them, and again
+// over what it wrote, until another workstation saves one of them.
+TEST_F(LogSaveShared, RoundsThatDifferedWhenReadTakeTheMemoOverAll)
+{
+    ASSERT_TRUE(exec("UPDATE MK_WS_STYLE SET SOYO_MEMO = CASE STEP WHEN 2 THEN '2차 메모' WHEN 3 THEN NULL ELSE SOYO_MEMO END "
+                     "WHERE PO_NO = 'P1' AND WS_SERL = 1"));
+    KNTQ0107_2* s = opened();
+    ASSERT_NE(s, nullptr);
+    const int body = rowOf(*s, "P1", 1, 1);
+    ASSERT_EQ(s->SSNav.SS->GetText(kMemo, body), "O'NEIL 전달");
+    edit(*s, kMemo, body, "MINE");
+    EXPECT_EQ(save(*s, 3), QStringList({kAsk, savedCount(1)}));
+    EXPECT_EQ(memos(), "MINE|MINE|MINE");
+    edit(*s, kMemo, body, "MINE 2");
+    EXPECT_EQ(save(*s, 3), QStringList({kAsk, savedCount(1)}));
+    EXPECT_EQ(memos(), "MINE 2|MINE 2|MINE 2");
+    {
+        db::DbSession theirs(other());
+        ASSERT_TRUE(theirs.ExecuteSql("UPDATE MK_WS_STYLE SET SOYO_MEMO = 'THEIRS' WHERE PO_NO = 'P1' AND WS_SERL = 1 AND STEP = 2"));
+    }
+    edit(*s, kMemo, body, "MINE 3");
+    EXPECT_EQ(save(*s, 3, true), QStringList{kAsk});
+    EXPECT_EQ(boxes(), QStringList{"저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오. (STYLE NO: ST-A)"});
+    EXPECT_EQ(memos(), "MINE 2|THEIRS|MINE 2");
 }
 
 // Input typed into the grid and not saved: a query, the reset or closing asks first.

@@ -289,11 +289,28 @@ TEST_F(LogScreen, LotsOfACombinationCountItsOrderOnceAndJoinTheirCells)
     for (int col : {28, 29, 30}) EXPECT_EQ(spanned(col, 1), 4) << col;
     EXPECT_EQ(spanned(30, 8), 1) << "nor does a worksheet of one row";
     // the old copies as read, the memo in every row of the worksheet and its copy
-    EXPECT_EQ(cells(2, {15, 16, 27, 30, 31, 32, 33, 44, 45, 46, 47}), "28cm|1.5|2.6|M-P11|0001|28cm|1.5|2.6|M-P11|P1|1");
+    EXPECT_EQ(cells(2, {15, 16, 27, 30, 31, 32, 33, 44, 45, 46, 47}), "28cm|1.50|2.6|M-P11|0001|28cm|1.50|2.6|M-P11|P1|1");
     EXPECT_EQ(cells(3, {5, 30, 45}), "F-P11|M-P11|M-P11");
     // every row of the worksheet at least 20.45 high
     for (int r = 1; r <= 4; ++r) EXPECT_DOUBLE_EQ(s->SSNav.SS->RowHeight(r), queries::kLogGroupRowHeight) << r;
     EXPECT_TRUE(s->SSNav.SS->hasFocus() || s->SSNav.SS->isAncestorOf(s->focusWidget()));
+}
+
+// A loop length shows the two decimals its column keeps, and holds them for the save; a tension
+// shows one.
+TEST_F(LogScreen, LoopLengthsShowTheirTwoDecimals)
+{
+    QStringList r = R("0002", "NIKE", "P1", "1", "1", "0001", "100", "L1", "10", "10", "1", "40");
+    r[15] = "26.55";
+    r[21] = "3.5";
+    store({r});
+    query();
+    ASSERT_EQ(s->mode, "조회");
+    EXPECT_EQ(cells(1, {16, 22, 33, 39}), "26.55|3.5|26.55|3.5");
+    fpSpread& g = *s->SSNav.SS;
+    g.Col = 16;
+    g.Row = 1;
+    EXPECT_EQ(g.Value().toDouble(), 26.55);
 }
 
 TEST(LogGroupRows, HeightsShareTheLastRowsHeight)

@@ -24,7 +24,7 @@ QString call(const QString& procedure, QStringList v)
 QStringList logRows(QStringList v, const QString& procedure = "KNTQ0107_6")
 {
     QStringList out;
-    for (const QString& r : queriestest::procedureRows(call(procedure, v), 33, {8, 10, 11, 12, 13})) {
+    for (const QString& r : queriestest::procedureRows(call(procedure, v), 34, {8, 10, 11, 12, 13})) {
         const QStringList f = r.split('|');
         out << QStringList{f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[30]}.join('|');
     }
@@ -91,12 +91,12 @@ TEST_F(ProductionLogDay, OpenRoundsAndProductionFollowTheDay)
 
 TEST_F(ProductionLogDay, SettingsAndKeysOfARow)
 {
-    const QStringList got = queriestest::procedureRows(call("KNTQ0107_6", {D, "", "", "", "", "", "", "", "", "", "", "", "BODY"}), 33,
+    const QStringList got = queriestest::procedureRows(call("KNTQ0107_6", {D, "", "", "", "", "", "", "", "", "", "", "", "BODY"}), 34,
                                                        {15, 16, 17, 21, 26});
     ASSERT_EQ(got.size(), 3);
     EXPECT_EQ(got[0], QString("0002|AAA|NIKE|ST-A|JERSEY|2031/04/10|1|BODY|100|L1|10|10|1|40|28cm|2.8|3.1|||||3.5|||||4.2|24|"
-                              "180 W|O'NEIL 전달|0001|P1|1"));
-    const QStringList cuff = queriestest::procedureRows(call("KNTQ0107_6", {D, "", "T2"}), 33, {});
+                              "180 W|O'NEIL 전달|0001|P1|1|2")) << "the memo is the latest open round's, 2";
+    const QStringList cuff = queriestest::procedureRows(call("KNTQ0107_6", {D, "", "T2"}), 34, {});
     ASSERT_EQ(cuff.size(), 1);
     EXPECT_EQ(cuff[0].split('|').mid(27, 3), (QStringList{"18", "220", ""}));
 }
@@ -130,7 +130,7 @@ TEST_F(ProductionLogDay, APrintsGroupingPutsTheSalesTeamFirst)
     for (const Case& c : cases) {
         const QString sql = call("KNTQ0107_6", {D}) + ", " + queriestest::quoted({c.grouping}).first();
         QStringList got;
-        for (const QString& r : queriestest::procedureRows(sql, 35, {})) {
+        for (const QString& r : queriestest::procedureRows(sql, 36, {})) {
             const QStringList f = r.split('|');
             const QString line = QStringList{f[33], f[34], f[0], f[3]}.join('|');
             if (!got.contains(line)) got << line;

@@ -1,9 +1,13 @@
 // The round memo writer by itself over the production log's day: one round by its step, every
-// round of a worksheet, an emptied memo, a quote, blanks and letter case, several runs in one
-// transaction, and the refusals (another memo since the read, a round gone, too long).
+// round of a worksheet (as they were read, also when they differed), an emptied memo, a quote,
+// blanks and letter case, several runs in one transaction, and the refusals (another memo since
+// the read, in any of the rounds, a round added or gone, too long); the read of the rounds; and
+// the shipping log's one-round saves racing the production log's save over every round on
+// workstations of their own.
 #include "db/db_session.h"
 #include "orders/round_memo.h"
 #include "queries/production/production_log_fixture.h"
+#include "race_support.h"
 
 namespace round_memo_test {
 
@@ -13,9 +17,10 @@ using queriestest::ProductionLogDay;
 
 const QString kRead = "O'NEIL 전달";
 
-RoundMemo jersey(std::optional<int> step, const QString& memo, const QString& read = kRead)
+RoundMemo jersey(std::optional<int> step, const QString& memo, const QString& read = kRead,
+                 std::vector<std::pair<int, QString>> roundsRead = {})
 {
-    return {"0002", "P1", 1, step, "ST-A", memo, read};
+    return {"0002", "P1", 1, step, "ST-A", memo, read, std::move(roundsRead)};
 }
 
 class RoundMemoWriter : public ProductionLogDay {
@@ -60,6 +65,18 @@ TEST_F(RoundMemoWriter, CasesInOneTransaction)
          "O'NEIL 전달|O'NEIL 전달|O'NEIL 전달|THEIRS", "ST-B/1"},
         {"every round changed since", "UPDATE MK_WS_STYLE SET SOYO_MEMO = 'THEIRS' WHERE PO_NO = 'P1'", {jersey({}, "X")},
          RoundMemoWrite::Changed, 0, "THEIRS|THEIRS|THEIRS|FLEECE MEMO", "ST-A/-"},
+        {"one round of them changed since (the shipping log saves one)",
+         "UPDATE MK_WS_STYLE SET SOYO_MEMO = 'THEIRS' WHERE PO_NO = 'P1' AND STEP = 2", {jersey({}, "X")}, RoundMemoWrite::Changed, 0,
+         "O'NEIL 전달|THEIRS|O'NEIL 전달|FLEECE MEMO", "ST-A/-"},
+        {"rounds that differed when read, each still as read",
+         "UPDATE MK_WS_STYLE SET SOYO_MEMO = CASE STEP WHEN 1 THEN '1차' WHEN 3 THEN NULL ELSE SOYO_MEMO END WHERE PO_NO = 'P1'",
+         {jersey({}, "X", kRead, {{1, "1차"}, {2, kRead}, {3, ""}})}, RoundMemoWrite::Saved, 1, "X|X|X|FLEECE MEMO", ""},
+        {"rounds that differed when read, one changed since",
+         "UPDATE MK_WS_STYLE SET SOYO_MEMO = CASE STEP WHEN 1 THEN 'THEIRS' ELSE SOYO_MEMO END WHERE PO_NO = 'P1'",
+         {jersey({}, "X", kRead, {{1, "1차"}, {2, kRead}, {3, kRead}})}, RoundMemoWrite::Changed, 0,
+         "THEIRS|O'NEIL 전달|O'NEIL 전달|FLEECE MEMO", "ST-A/-"},
+        {"a round added since the read", nullptr, {jersey({}, "X", kRead, {{1, kRead}, {2, kRead}})}, RoundMemoWrite::Changed, 0,
+         start, "ST-A/-"},
         {"blanks added elsewhere are no change", "UPDATE MK_WS_STYLE SET SOYO_MEMO = ' O''NEIL 전달 ' WHERE PO_NO = 'P1' AND STEP = 2",
          {jersey(2, "X")}, RoundMemoWrite::Saved, 1, "O'NEIL 전달|X|O'NEIL 전달|FLEECE MEMO", ""},
         {"a NULL memo read as empty", "UPDATE MK_WS_STYLE SET SOYO_MEMO = NULL WHERE PO_NO = 'P2'",
@@ -117,6 +134,68 @@ TEST_F(RoundMemoWriter, FailedStatementAndSizeRefusal)
     EXPECT_EQ(w.style, "ST-B");
     EXPECT_FALSE(c->inTransaction());
     EXPECT_EQ(memos(), "O'NEIL 전달|O'NEIL 전달|O'NEIL 전달|FLEECE MEMO");
+}
+
+TEST_F(RoundMemoWriter, TheRoundsAsTheyStand)
+{
+    ASSERT_TRUE(exec("UPDATE MK_WS_STYLE SET SOYO_MEMO = CASE STEP WHEN 1 THEN ' 1차 ' WHEN 3 THEN NULL ELSE SOYO_MEMO END "
+                     "WHERE PO_NO = 'P1' AND WS_SERL = 1"));
+    db::DbSession s(gobjConnHolder->Connection());
+    const std::optional<orders::RoundMemosRead> read =
+        orders::fnReadRoundMemos(s, {{"0002", "P1", 1}, {"0002", "P2", 1}, {"0002", "P1", 9}, {"0003", "P1", 1}});
+    ASSERT_TRUE(read.has_value());
+    const orders::RoundMemosRead want = {
+        {{"0002", "P1", 1}, {{1, "1차"}, {2, kRead}, {3, ""}}},
+        {{"0002", "P2", 1}, {{1, "FLEECE MEMO"}}},
+    };
+    EXPECT_EQ(*read, want) << "trimmed, NULL as empty; a worksheet without rounds left out, nor another worksheet of the style";
+    EXPECT_TRUE(orders::fnReadRoundMemos(s, {})->empty());
+}
+
+// Workstations of their own on one database.
+class RoundMemoRace : public RoundMemoWriter {
+protected:
+    RoundMemoRace()
+    {
+        shell_.reset();
+        shell_ = std::make_unique<ShellHarness>(QStringLiteral("TESTER"), QString(), true);
+    }
+};
+
+// The shipping log saves one round's memo while the production log saves its memo over every
+// round, all read before: whichever writes first stands, each later one is refused, and nothing
+// that was said saved is written over.
+TEST_F(RoundMemoRace, OneRoundSavesAndTheWorksheetsSaveLoseNothing)
+{
+    constexpr int kTries = 12;
+    const auto connections = racetest::fnWorkstations(4, [this] { return shell_->openWorkstation(); });
+    for (int t = 0; t < kTries; ++t) {
+        SCOPED_TRACE(t);
+        ASSERT_TRUE(exec("UPDATE MK_WS_STYLE SET SOYO_MEMO = 'O''NEIL 전달' WHERE PO_NO = 'P1'"));
+        // Writer 0 the production log over every round, writers 1 to 3 the shipping log on round 1 to 3.
+        const std::vector<RoundMemo> runs = {jersey({}, "ALL", kRead, {{1, kRead}, {2, kRead}, {3, kRead}}), jersey(1, "R1"),
+                                             jersey(2, "R2"), jersey(3, "R3")};
+        std::vector<RoundMemoWrite::Outcome> outcomes(runs.size(), RoundMemoWrite::Failed);
+        const QStringList failures = racetest::fnRace(connections, 1, [&](db::DbSession& s, int w, int) {
+            // the save over every round a little later from try to try, so that it also lands between the others
+            if (w == 0) std::this_thread::sleep_for(std::chrono::milliseconds(t % 4 * 2));
+            const RoundMemoWrite r = orders::fnSaveRoundMemos(s, {runs[std::size_t(w)]});
+            outcomes[std::size_t(w)] = r.outcome;
+            return r.outcome == RoundMemoWrite::Saved || r.outcome == RoundMemoWrite::Changed ? QString() : r.error;
+        });
+        ASSERT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+        const QStringList stored = memos().split('|');
+        if (outcomes[0] == RoundMemoWrite::Saved) {
+            EXPECT_EQ(stored.mid(0, 3), QStringList({"ALL", "ALL", "ALL"}));
+            for (int w = 1; w <= 3; ++w) EXPECT_EQ(outcomes[std::size_t(w)], RoundMemoWrite::Changed) << w;
+        } else {
+            EXPECT_EQ(outcomes[0], RoundMemoWrite::Changed);
+            for (int w = 1; w <= 3; ++w) {
+                EXPECT_EQ(outcomes[std::size_t(w)], RoundMemoWrite::Saved) << w;
+                EXPECT_EQ(stored.value(w - 1), QString("R%1").arg(w)) << "round " << w << " as saved";
+            }
+        }
+    }
 }
 
 } // namespace round_memo_test

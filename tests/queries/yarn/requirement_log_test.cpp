@@ -1,7 +1,8 @@
 // The two requirement logs' grid on the rows of the fixture: the columns as the logs define them,
 // the subtotal rows with their labels, amounts and colours, the figures a group repeats counted
 // once, the joined cells, the memo spread over a style's rows, the grand total, and the sum grid
-// following the grid's widths and sideways scrolling; the statements and the lists.
+// following the grid's widths and sideways scrolling; the receipt side's lot and brand whole on a
+// full-width window; the statements and the lists.
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -155,6 +156,22 @@ TEST_F(LogGrid, ReceiptSideLossRateJoinedExceptForTheStylesLastYarnCode)
     EXPECT_EQ(cells(g, 6, {18, 20}), "R-MEMO|R-MEMO");
     EXPECT_EQ(cells(g, 7, {18, 20}), "|");
     EXPECT_EQ(cells(g, 9, {18, 20}), "S-MEMO|S-MEMO");
+}
+
+// On a full-width window (the demo's screen) a lot number and a brand of the receipt side show
+// whole on one line: a lot has no blank to wrap at and was cut, "Thai Acrylic" wrapped.
+TEST_F(LogGrid, ReceiptSideLotAndBrandShowWhole)
+{
+    gfrmMain->resize(1600, 1000);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    auto* s = query<KNTQ0107_1>("KNTQ0107_1", receiptRows());
+    ASSERT_NE(s, nullptr);
+    QCoreApplication::processEvents();
+    fpSpread& g = *s->SSNav.SS;
+    const QFontMetrics fm(g.cellView()->font());
+    for (const auto& [col, text] : {std::pair{12, "LT25120001-1"}, {13, "Thai Acrylic"}})
+        EXPECT_LE(fm.horizontalAdvance(QString::fromUtf8(text)) + 6, controls::colUnitsToPixels(g.ColWidth(col))) << text;
 }
 
 TEST_F(LogGrid, TheColumnsAsTheLogsDefineThem)

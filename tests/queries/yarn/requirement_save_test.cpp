@@ -1,8 +1,10 @@
 // The requirement logs' memo save on the mill's day, both twins: nothing queried, No, two styles
 // changed (a quote, blanks trimmed), nothing changed, an emptied memo, a second save, the query
 // afterwards; and the refusals: another workstation's memo since the query (on its own
-// connection), a style deleted meanwhile, a memo too long for its column.
+// connection), a style deleted meanwhile, a memo too long for its column; closing with a memo
+// typed and not saved asks first.
 #include "controls/boxes/date_box.h"
+#include "controls/grid_test_util.h"
 #include "controls/grid/grid.h"
 #include "db/db_session.h"
 #include "gridtools/grid_test_support.h"
@@ -96,7 +98,43 @@ public:
         EXPECT_EQ(shown(*s, "P2"), "O'NEIL 먼저");
         EXPECT_TRUE(boxes().isEmpty());
     }
+
+    // A memo typed into the grid and not saved: closing asks first, Cancel keeps the screen; once
+    // saved, it closes without a question.
+    template <class S>
+    void closingAsksOf(const char* id)
+    {
+        SCOPED_TRACE(id);
+        // The keys and the focus behave as on a desktop only in a shown, active window.
+        gfrmMain->resize(1200, 800);
+        gfrmMain->show();
+        gfrmMain->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+        auto* s = open<S>(id);
+        ASSERT_NE(s, nullptr);
+        queryDay(s);
+        fpSpread& g = *s->SSNav.SS;
+        gridtest::clickCell(g, s->logColumns().memo, firstRow(*s, "P1"));
+        gridtest::type(g, "NEW");
+        gridtest::key(g, Qt::Key_Return);
+        ASSERT_TRUE(s->fnHasUnsavedInput());
+        dialogs.answerMessage(platform::ID_CANCEL);
+        int before = dialogs.shown().size();
+        EXPECT_FALSE(s->close());
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().last().title, "입력 내용 확인");
+        boxes();
+        EXPECT_TRUE(s->isLoaded()) << "Cancel stays with the memo";
+        EXPECT_EQ(save(*s, 3), QStringList({"저장 확인|" + gsMsgSaveAsk(), "저장 확인|1건의 자료를 저장하였습니다.     "}));
+        EXPECT_FALSE(s->fnHasUnsavedInput());
+        before = dialogs.shown().size();
+        EXPECT_TRUE(s->close());
+        EXPECT_EQ(dialogs.shown().size(), before) << "nothing left to ask about";
+    }
 };
+
+TEST_F(MemoSave, ClosingAsksAboutUnsavedMemosIssueSide) { closingAsksOf<KNTQ0107_3>("KNTQ0107_3"); }
+TEST_F(MemoSave, ClosingAsksAboutUnsavedMemosReceiptSide) { closingAsksOf<KNTQ0107_1>("KNTQ0107_1"); }
 
 TEST_F(MemoSave, IssueSide) { savesOf<KNTQ0107_3>("KNTQ0107_3"); }
 TEST_F(MemoSave, ReceiptSide) { savesOf<KNTQ0107_1>("KNTQ0107_1"); }
