@@ -58,7 +58,7 @@ TEST_F(StatusExport, TheSheetHoldsTheShownColumnsWithNumbersAsNumbers)
     } cells[] = {
         {"STYLE_NO", 2, "ST-P1", false, "General"},
         {"납기일", 2, "2027/01/20", false, "General"},
-        {"침수", 2, "28", false, "General"}, // a text column of the screen stays text
+        {"침수", 2, "28", true, "0"}, // a text column's plain number is a number, at its own decimals
         {"오더량", 2, "300", true, "#,##0"},
         {"편직량", 2, "200", true, "#,##0.0"},
         {"DAY+1", 2, "30", true, "#,##0.0"},
