@@ -118,6 +118,13 @@ void sbRefuseTyped(QWidget* control, Refusal what, const QString& typed, std::fu
     QTimer::singleShot(0, control, [control = QPointer<QWidget>(control), what, typed, giveBack = std::move(giveBack)] {
         if (control) refuseInput(control, what, typed);
         if (control && giveBack) giveBack();
+        // The refused text stands selected where it was typed: the next keys replace it whole,
+        // and an arrow key keeps it for mending.
+        if (control) {
+            QWidget* typedIn = control->window()->focusWidget();
+            if (auto* line = qobject_cast<QLineEdit*>(typedIn); line && (typedIn == control || control->isAncestorOf(typedIn)))
+                line->selectAll();
+        }
         gPendingRefusal = nullptr;
     });
 }

@@ -41,7 +41,8 @@ QString fnNumberRefusalMessage(const QString& workGubn, const QString& typed);
 
 // A value typed into `control` that it cannot take, found as the user leaves it or as an
 // operation of the screen is about to read it: told (refuseInput) once the focus has settled,
-// then `giveBack` puts the focus back where the value was typed, so that it can be mended. Until
+// then `giveBack` puts the focus back where the value was typed, so that it can be mended, and the
+// text it was typed into (the control, or a line editor in it) is selected for typing over. Until
 // then the refusal is pending: the button whose press took the focus does not act, and the same
 // value leaving again on its way (the focus passing through) is not told twice.
 void sbRefuseTyped(QWidget* control, Refusal what, const QString& typed, std::function<void()> giveBack);

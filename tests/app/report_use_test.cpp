@@ -77,7 +77,7 @@ TEST_F(ReportButton, FormulasByNameParametersByPositionPreview)
     dialogs_.answerWindow([&](QDialog& dialog) {
         auto& view = dynamic_cast<FrmRptView&>(dialog);
         shown = true;
-        EXPECT_TRUE(view.windowTitle().isEmpty());
+        EXPECT_EQ(view.windowTitle(), "영업관리시스템") << "the program's name, never the binary's";
         EXPECT_EQ(view.CRViewer1->reportSource(), gobjReport);
         EXPECT_EQ(view.CRViewer1->currentPage(), 1);
         EXPECT_EQ(view.CRViewer1->effectiveZoom(), 150);

@@ -242,6 +242,27 @@ TEST_F(NumberBoxOnForm, AButtonPressedToLeaveARefusedNumberDoesNotAct)
     gNumberBoxRefusals.clear();
 }
 
+// Refused, the text stands selected in the box: what is typed next replaces it whole.
+TEST_F(NumberBoxOnForm, ARefusedNumberIsSelectedForTypingOver)
+{
+    controls::setRefusalHandler(noteNumberBoxRefusal);
+    box->setMaskDecimalPlaces(2);
+    box->setFocus();
+    QTest::keyClicks(box, "20,5");
+    next->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gNumberBoxRefusals.size(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), "20,5");
+    QTest::keyClicks(box, "20.5");
+    EXPECT_EQ(box->Text(), "20.5");
+    next->setFocus();
+    EXPECT_EQ(box->Value(), 20.5);
+    EXPECT_EQ(gNumberBoxRefusals.size(), 1);
+    controls::setRefusalHandler(nullptr);
+    gNumberBoxRefusals.clear();
+}
+
 TEST_F(NumberBoxOnForm, AValueTheProgramSetIsNotTouchedOnLeaving)
 {
     box->setMaxValue(100);

@@ -395,9 +395,9 @@ void noteGridRefusal(QWidget* control, controls::Refusal what, const QString& ty
 }
 
 // Where the comma is the decimal mark "20,5" is twenty and a half: a number cell left with a comma
-// that is no thousands separator keeps its editor, its text as typed and the focus, the move does
-// not happen and the refusal is told, whether it is left by Enter, Tab, a click on another cell or
-// an operation about to read it; thousands typed as such are read.
+// that is no thousands separator keeps its editor, its text as typed (selected, for typing over)
+// and the focus, the move does not happen and the refusal is told, whether it is left by Enter,
+// Tab, a click on another cell or an operation about to read it; thousands typed as such are read.
 TEST_F(GridUser, ANumberCellLeftWithACommaThatIsNoThousandsSeparatorIsRefused)
 {
     controls::setRefusalHandler(noteGridRefusal);
@@ -453,6 +453,7 @@ TEST_F(GridUser, ANumberCellLeftWithACommaThatIsNoThousandsSeparatorIsRefused)
             auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             ASSERT_NE(editor, nullptr);
             EXPECT_EQ(editor->text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(editor->selectedText(), QString::fromLatin1(c.typed)) << "selected for typing over";
             key(grid, Qt::Key_Escape);
             EXPECT_EQ(grid.GetText(2, 3), "7.00") << "the cell holds what it held";
         }

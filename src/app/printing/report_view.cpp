@@ -4,11 +4,15 @@
 
 #include "app/shell/error_box.h"
 #include "app/messages.h"
+#include "app/shell/form_title.h"
 
 FrmRptView::FrmRptView(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmRptView"));
-    setWindowTitle(QString());
+    // A window left without a title is named by the window system after the binary: the viewer,
+    // a window of its own beside the main window, carries the program's name as the main window
+    // does.
+    setWindowTitle(QString::fromUtf8(kMainCaption));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setWindowState(Qt::WindowMaximized);
     resize(1100, 800); // the size it returns to when the user restores it

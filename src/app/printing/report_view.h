@@ -1,6 +1,6 @@
 #pragma once
-// The report viewer window: a window of its own, shown modally and maximized, whose only content
-// is the viewer control CRViewer1.
+// The report viewer window: a window of its own, shown modally and maximized, titled with the
+// program's name (the main window's caption), whose only content is the viewer control CRViewer1.
 #include <QDialog>
 #include <memory>
 

@@ -111,8 +111,10 @@ db::ResultSet fnMachineRollRows(db::Connection& c, const QStringList& inputs)
             : st.merged         ? QStringLiteral("병합")
             : st.inspected      ? QStringLiteral("검단")
                                 : QStringLiteral("미검단");
+        // A returned roll counts among the shipped rolls, so its kilograms count with theirs: by
+        // their size, whatever sign the return's line was stored with.
         data::Decimal shipped = data::Decimal::parse(rs.text(pick, 11)).value_or(data::Decimal(0));
-        if (returned && shipped.sign() > 0) shipped = -shipped;
+        if (returned && shipped.sign() < 0) shipped = -shipped;
         std::vector<db::Value> row{rs.text(r, 0).toStdString(),
                                    rs.text(r, 1).toStdString(),
                                    rs.text(r, 2).toStdString(),

@@ -13,6 +13,8 @@
 //   structures under it, emptying those that are not its own; a name changed without Enter is
 //   looked up as Enter does when its box is left, and again by the query.
 // - A statement that cannot be opened shows the standard error box; the screen stays.
+// - The figures of both grids stand in number columns: the average and shift rows show theirs as
+//   the column's number cells show the data rows' (its decimals, a zero "0.00", never ".00").
 #include <memory>
 
 #include "queries/common/production_conditions.h"

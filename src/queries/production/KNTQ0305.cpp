@@ -34,6 +34,11 @@ const yarn::GridHead kTotals[] = {{" ", 24}, {"C O U N T", 24}, {"절     수", 
 // The fields of a result row.
 enum Field { fMachine = 0, fRpm = 5, fCount = 6, fCuts = 7, fKg = 8, fDefect = 9 };
 constexpr int kSubtotalSpan = 5; // columns 1 to 5 hold the machine's label
+// The weight and defect columns are number columns: a figure below 1 keeps the zero before its
+// point as such cells show it ("0.00", "0.0"). R.P.M and the totals strip are plain texts and
+// keep their patterns' ".00" and ".0".
+const QString kQ0305KgShown = QStringLiteral("#,##0.00");
+const QString kQ0305DefectShown = QStringLiteral("#,##0.0");
 
 queries::QueryFrameSpec frameSpec()
 {
@@ -236,8 +241,8 @@ gridtools::SubtotalSpec KNTQ0305::fnSubtotalSpec()
     spec.measures = {{.field = fRpm, .decimals = 2, .outField = -1},
                      {.field = fCount, .decimals = 0, .outField = -1},
                      {.field = fCuts, .decimals = 0, .pattern = QStringLiteral("#,###")},
-                     {.field = fKg, .decimals = 2, .pattern = QStringLiteral("#,###.00")},
-                     {.field = fDefect, .decimals = 1, .pattern = QStringLiteral("#,###.0")}};
+                     {.field = fKg, .decimals = 2, .pattern = kQ0305KgShown},
+                     {.field = fDefect, .decimals = 1, .pattern = kQ0305DefectShown}};
     spec.rates = {{.outField = fRpm, .numerator = 0, .denominator = 2, .decimals = 2, .oneOverZero = true, .pattern = QStringLiteral("#,###.00")},
                   {.outField = fCount, .numerator = 1, .denominator = 2, .decimals = 0, .oneOverZero = true, .pattern = QStringLiteral("####")}};
     spec.width = kCols;
@@ -281,9 +286,10 @@ void KNTQ0305::sbFill(const std::vector<QStringList>& rows)
         if (r.level == 0) {
             key = r.fields.value(fMachine);
             // The data lines' figures as the grid shows them.
-            for (const auto& [f, pattern] : {std::pair{fRpm, "#,###.00"}, std::pair{fKg, "#,###.00"}, std::pair{fDefect, "#,###.0"}})
+            for (const auto& [f, pattern] :
+                 {std::pair{fRpm, QStringLiteral("#,###.00")}, std::pair{fKg, kQ0305KgShown}, std::pair{fDefect, kQ0305DefectShown}})
                 if (!r.fields.value(f).isEmpty())
-                    r.fields[f] = ::fnFormatPattern(r.fields.value(f).toDouble(), QString::fromLatin1(pattern));
+                    r.fields[f] = ::fnFormatPattern(r.fields.value(f).toDouble(), pattern);
             continue;
         }
         for (int f = 0; f < kSubtotalSpan; ++f) r.fields[f] = key + QStringLiteral("합계");

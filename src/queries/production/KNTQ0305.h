@@ -12,6 +12,9 @@
 //   the opener's machine code stays beside its name; a parent changed re-checks its children.
 // - A statement that cannot be opened shows the standard error box; the screen stays with its
 //   conditions and its grids.
+// - The weight and defect columns are number columns: their figures, subtotals included, keep the
+//   zero before the point that such cells show (a zero "0.00", "0.0", never ".00"); R.P.M, COUNT
+//   and the totals strip are plain texts and keep what their patterns write (a zero ".00", ".0").
 #include <memory>
 
 #include "queries/common/production_conditions.h"

@@ -13,7 +13,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QString scopeValue(int scope) { return scope == 0 ? QString() : scope == 1 ? QStringLiteral("1") : QStringLiteral("2"); }
 
-// A number field as its column shows it; an empty text stays empty, one that is no number as it is.
+// A number field as its column's number cells show it; an empty text stays empty, one that is no
+// number as it is.
 QString shown(const QString& text, int decimals, bool grouped)
 {
     bool ok = false;
@@ -52,13 +53,18 @@ DailyGridRow averageRow(const MachineRun& run)
     for (int c = 0; c < 8; ++c) cells << caption;
     const long long n = std::max<long long>(run.rows, 1);
     const auto perCut = [&](const DecimalSum& s) { return run.cuts.isZero() ? s.text(9) : s.ratio(run.cuts, 1, 9); };
-    cells << fnFormatPattern(run.cuts.value(), QStringLiteral("#,###"))
-          << fnFormatPattern(run.rpm.average(n, 9).toDouble(), QStringLiteral("#,###.00"))
-          << fnFormatPattern(run.count.average(n, 9).toDouble(), QStringLiteral("####"))
-          << fnFormatPattern(perCut(run.target).toDouble(), QStringLiteral("#,###.00"))
-          << fnFormatPattern(perCut(run.produced).toDouble(), QStringLiteral("#,###.00"))
-          << fnFormatPattern(perCut(run.shortfall).toDouble(), QStringLiteral("#,###.00"))
-          << fnFormatPattern(perCut(run.defects).toDouble(), QStringLiteral("#,###.0"));
+    // Each figure by its pattern, then as the column's number cells show the data rows' figures
+    // (fnDailyLineRows): a zero "0.00", never the pattern's ".00"; a pattern's empty zero (cuts,
+    // COUNT) stays empty.
+    const auto figure = [](double v, const char* pattern, int decimals, bool grouped) {
+        return shown(fnFormatPattern(v, QString::fromLatin1(pattern)), decimals, grouped);
+    };
+    cells << figure(run.cuts.value(), "#,###", 0, false) << figure(run.rpm.average(n, 9).toDouble(), "#,###.00", 1, false)
+          << figure(run.count.average(n, 9).toDouble(), "####", 0, false)
+          << figure(perCut(run.target).toDouble(), "#,###.00", 2, false)
+          << figure(perCut(run.produced).toDouble(), "#,###.00", 2, false)
+          << figure(perCut(run.shortfall).toDouble(), "#,###.00", 2, true)
+          << figure(perCut(run.defects).toDouble(), "#,###.0", 2, true);
     return {DailyRowKind::Average, cells};
 }
 
@@ -160,10 +166,11 @@ std::vector<DailyGridRow> fnDailyShiftRows(const std::vector<QStringList>& rows)
     DecimalSum sums[5];
     for (const QStringList& r : rows) {
         const QString dot2 = QStringLiteral("#,###.00"), whole = QStringLiteral("#,###");
+        // Each figure by its pattern, then as its column's number cells show it (a zero "0.00").
+        const auto cell = [&](int i, const QString& pattern, int decimals) { return shown(patterned(field(r, i), pattern), decimals, true); };
         out.push_back({DailyRowKind::Data,
-                       {field(r, 0) + QStringLiteral("간"), field(r, 1), patterned(field(r, 2), dot2), patterned(field(r, 3), whole),
-                        patterned(field(r, 4), whole), patterned(field(r, 5), dot2), patterned(field(r, 6), whole),
-                        patterned(field(r, 7), dot2), patterned(field(r, 8), dot2), patterned(field(r, 9), dot2)}});
+                       {field(r, 0) + QStringLiteral("간"), shown(field(r, 1), 0, false), cell(2, dot2, 1), cell(3, whole, 0),
+                        cell(4, whole, 0), cell(5, dot2, 2), cell(6, whole, 0), cell(7, dot2, 2), cell(8, dot2, 2), cell(9, dot2, 2)}});
         for (int i = 0; i < 5; ++i) sums[i].add(field(r, 5 + i).trimmed());
     }
     QStringList total = {QStringLiteral("합 계"), {}, {}, {}, {}};

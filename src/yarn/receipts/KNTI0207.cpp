@@ -18,6 +18,7 @@
 #include "controls/grid/spread_inhouse.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/user_edit.h"
 #include "controls/boxes/text_box.h"
 #include "data/date_window.h"
 #include "data/dates.h"
@@ -246,6 +247,10 @@ KNTI0207::KNTI0207() : Screen(QStringLiteral("KNTI0207"))
     };
     flagBox(TXTFEE_GUBUN, CHKFEE_GUBUN);
     flagBox(TXTTAX_GUBUN, CHKTAX_GUBUN);
+    // What the user types into the header is input as much as the block rows are: closing and
+    // the reset ask about it too.
+    mHeader = SSPanel4;
+    watchInput(mHeader);
 }
 
 void KNTI0207::sbWireLookups()
@@ -844,8 +849,9 @@ void KNTI0207::SS_Click(int, int row)
 {
     if (row < 1) return;
     if (row == mLoadedYarnRow) {
-        // The active row clicked again: typed rows go only at the user's word.
-        if (!fnConfirmUnsaved()) return;
+        // The active row clicked again: typed rows go only at the user's word. The header stays
+        // as it is, so it is not asked about.
+        if (fnGridInputUnsaved() && !fnConfirmUnsaved()) return;
     }
     sbYarnRowEntered(row);
 }
@@ -1073,9 +1079,42 @@ void KNTI0207::BTNRWSAVE_Click()
         }
 }
 
-void KNTI0207::sbSaveUnsaved() { BTNRWSAVE_Click(); }
+bool KNTI0207::fnGridInputUnsaved() const
+{
+    if (fnHasNewBlockRows()) return true;
+    for (const Spread* g : std::initializer_list<const Spread*>{SS, SS1, SS2})
+        if (g->HasUnsavedEdits()) return true;
+    return false;
+}
 
-void KNTI0207::BTNTRUCK_SAVE_Click()
+bool KNTI0207::fnHeaderEditedBesidesFee() const
+{
+    const QList<QWidget*> fee{TXTTRUCK_FEE, TXTRCP_CNT, CHKFEE_GUBUN, CHKTAX_GUBUN};
+    for (QWidget* w : mHeader->findChildren<QWidget*>())
+        if (!fee.contains(w) && controls::isInputControl(w) && controls::isUserEdited(w)) return true;
+    return false;
+}
+
+bool KNTI0207::fnCanSaveUnsaved() const
+{
+    if (!mCanSave) return false;
+    // Block rows save with the screen's own button, and a new receipt's header with them; a
+    // stored receipt's fee, count and marks save by themselves. The rest of the header has no
+    // save of its own: typed alone, it can only be let go.
+    if (fnGridInputUnsaved()) return true;
+    return msMode == gsModeQuery && !fnHeaderEditedBesidesFee();
+}
+
+void KNTI0207::sbSaveUnsaved()
+{
+    if (fnGridInputUnsaved()) BTNRWSAVE_Click();
+    // The user has just said to save: the fee's own question is not asked again.
+    else sbTruckFeeSave(false);
+}
+
+void KNTI0207::BTNTRUCK_SAVE_Click() { sbTruckFeeSave(true); }
+
+void KNTI0207::sbTruckFeeSave(bool ask)
 {
     if (!mCanSave || !fnBusinessRule()) return;
     yarn::StoredReceipt stored;
@@ -1088,18 +1127,23 @@ void KNTI0207::BTNTRUCK_SAVE_Click()
         infoI0207(QStringLiteral("저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. "), QStringLiteral("저장오류"));
         return;
     }
-    if (dialogs().msgBox(gsMsgSaveAsk(), platform::MB_YESNO | platform::MB_QUESTION, gsMsgSaveWord()) != platform::ID_YES) return;
+    if (ask && dialogs().msgBox(gsMsgSaveAsk(), platform::MB_YESNO | platform::MB_QUESTION, gsMsgSaveWord()) != platform::ID_YES)
+        return;
     const yarn::ReceiptOutcome out = yarn::fnTruckFeeSave(*mDb, fnHeader(), gsUserCode);
     if (!out.ok()) {
         dialogs().msgBox(out.text, platform::MB_OK | platform::MB_CRITICAL, gsMsgSaveFailTitle());
         return;
     }
+    // Only what this save wrote is saved; anything else typed into the header stays unsaved.
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTTRUCK_FEE, TXTRCP_CNT, CHKFEE_GUBUN, CHKTAX_GUBUN})
+        controls::setUserEdited(w, false);
     dialogs().msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
 }
 
 void KNTI0207::BTNOPEN_Click()
 {
-    if (!fnConfirmUnsaved()) return;
+    // The header holds the search's own conditions: only block rows would be lost unasked.
+    if (fnGridInputUnsaved() && !fnConfirmUnsaved()) return;
     const yarn::ReceiptSearchFilter f{.comCode = TxtCust_CODE->Text(), .poNo = TXTPO_NO->Text(), .iphaDate = DATIPHA_DATE->Text(),
                                       .workId = TXTWORK_ID->Text(), .truck = CBOTRUCK->Text(), .ipgoCom = TXTIPGO_COM->Text(),
                                       .passCom = TXTPASS_COM->Text(), .orderGubun = CBOORDER_GUBUN->Text()};

@@ -16,7 +16,11 @@
 // - A stored receipt is read back by its number and date (the receipt search gives both); its
 //   fee is saved to that header only, and a missing header is said.
 // - The save and fee buttons follow the user's save right as the toolbar's Save does.
-// - New block rows are unsaved input: closing, the reset and a click that reloads ask first.
+// - New block rows and what the user typed into the header are unsaved input: closing and the
+//   reset ask first, a click that reloads the lots and the receipt search only about block rows
+//   (the header stays, or holds the search's conditions). The question offers to save where a
+//   save can take the input: block rows with the block save, a stored receipt's fee part with
+//   the fee save; header input alone on a new receipt can only be let go or stayed with.
 #include <vector>
 
 #include "app/screen.h"
@@ -84,14 +88,13 @@ public:
     // Its new block rows are unsaved input whatever the grid's letters say (a row filled by the
     // block finder alone carries none).
     bool fnHasUnsavedInput() const override { return Screen::fnHasUnsavedInput() || fnHasNewBlockRows(); }
+    bool fnCanSaveUnsaved() const override;
     // The header as the writer takes it.
     yarn::ReceiptHeader fnHeader() const;
 
 protected:
     bool fnForm_CheckAuth() override;
     void sbSaveUnsaved() override;
-    // the block rows save with the screen's own button
-    bool fnCanSaveUnsaved() const override { return true; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -117,6 +120,13 @@ private:
     bool fnBusinessRule();
     void sbShowReceipt(const yarn::ReceiptHeader& h);
     bool fnBlocksStoredRow(int row) const;
+    // New block rows, or an edit in one of the grids not yet saved.
+    bool fnGridInputUnsaved() const;
+    // A header control other than the fee part (fee, receipt count, marks) changed by the user.
+    bool fnHeaderEditedBesidesFee() const;
+    // The fee save of a stored receipt; `ask` puts its own question first.
+    void sbTruckFeeSave(bool ask);
+    QWidget* mHeader = nullptr;
 
     db::DbSession *mDb = nullptr, *mDb1 = nullptr, *mDb2 = nullptr;
     std::vector<LookupColumnDef> mDic, mSmpDic;

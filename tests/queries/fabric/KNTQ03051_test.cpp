@@ -62,9 +62,9 @@ protected:
 };
 
 const QString r1 = "M1|R001|20.50|.50|20.50|출고|A1-000002|2031/03/10";
-const QString r2 = "M1|R002|18.00|.00|-18.00|반품|R1-000001|2031/03/12";
+const QString r2 = "M1|R002|18.00|.00|18.00|반품|R1-000001|2031/03/12";
 const QString r3 = "M1|R003|19.00|.00|.00|병합||";
-const QString m1 = "M1합계|M1합계|57.50|.50|2.50|||";
+const QString m1 = "M1합계|M1합계|57.50|.50|38.50|||";
 const QString r6 = "M1 |R006|10.00|.00|.00|미검단||";
 const QString m6 = "M1 합계|M1 합계|10.00|.00|.00|||";
 const QString r5 = "M2|R005|16.00|.00|.00|미검단||";
@@ -137,7 +137,7 @@ TEST_F(KNTQ03051Screen, TheCallAndItsValues)
 TEST_F(KNTQ03051Screen, SubtotalsOnAndOffAndTheTotalsStrip)
 {
     days("2031/03/10", "2031/03/12");
-    const QStringList strip = {"합    계", "6", "2", "98.50", ".50", "2.50"};
+    const QStringList strip = {"합    계", "6", "2", "98.50", ".50", "38.50"};
     const struct {
         const char* what;
         int avg;
@@ -150,7 +150,7 @@ TEST_F(KNTQ03051Screen, SubtotalsOnAndOffAndTheTotalsStrip)
         s->chkAVG->setValue(k.avg);
         s->Data_Query();
         EXPECT_EQ(lines(), k.lines) << k.what;
-        EXPECT_EQ(totals(), strip) << k.what << ": the return counts as a shipped roll";
+        EXPECT_EQ(totals(), strip) << k.what << ": the return counts as a shipped roll, with its kilograms";
     }
     // a subtotal row: its label across columns 1 to 4, grey from column 2
     s->chkAVG->setValue(1);

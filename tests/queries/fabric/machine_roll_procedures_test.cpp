@@ -75,7 +75,7 @@ TEST_F(MachineRollProcedures, CustomerLogRowsPerCondition)
 }
 
 const QString r1 = "M1|WS-A|R001|F1|20.5|20.5|0.5|출고|A1-000002|2031/03/10";
-const QString r2 = "M1|WS-A|R002|F2|18|-18|0|반품|R1-000001|2031/03/12";
+const QString r2 = "M1|WS-A|R002|F2|18|18|0|반품|R1-000001|2031/03/12";
 const QString r3 = "M1|WS-A|R003|F3|19|0|0|병합||";
 const QString r6 = "M1 |WS-B|R006|G9|10|0|0|미검단||";
 const QString r5 = "M2|SMP-FAB|R005|O'L1|16|0|0|미검단||";
@@ -94,7 +94,8 @@ TEST_F(MachineRollProcedures, RollRowsPerCondition)
         QStringList values;
         QStringList rows;
     } cases[] = {
-        {"all: by machine name, a trailing blank another machine; the latest invoice row a return, minus", {from, to},
+        {"all: by machine name, a trailing blank another machine; the latest invoice row a return, its kilograms counted as shipped",
+         {from, to},
          {r1, r2, r3, r6, r5, r4}},
         {"one day", {"2031/03/11", "2031/03/11"}, {r4}},
         {"no end day", {"2031/03/12", ""}, {r6}},
@@ -122,6 +123,17 @@ TEST_F(MachineRollProcedures, RollRowsPerCondition)
         {"nothing produced", {"2031/04/01", "2031/04/30"}, {}},
     };
     for (const auto& k : cases) EXPECT_EQ(rollRows(k.values), k.rows) << k.what;
+}
+
+// A returned roll is one of the shipped rolls the screen counts: its kilograms are counted with
+// theirs, never against them, whatever sign its return line was stored with.
+TEST_F(MachineRollProcedures, AReturnedRollsKilogramsCountAsShipped)
+{
+    for (const char* stored : {"18", "-18"}) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(exec(QStringLiteral("UPDATE MK_CHULHA_SUB SET CHULHA_KG = %1 WHERE BOOK_NO = 'R1' AND ROLL_NUM = 'R002'").arg(stored)));
+        EXPECT_EQ(rollRows({"2031/03/10", "2031/03/10", "", "A1"}), QStringList({r1, r2, r3}));
+    }
 }
 
 } // namespace

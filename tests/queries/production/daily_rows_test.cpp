@@ -95,7 +95,8 @@ TEST(DailyRows, ShiftAndScopeValues)
 
 TEST(DailyRows, LineRowsWithAverages)
 {
-    const QStringList avgOfNothing = {"평균", "평균", "평균", "평균", "평균", "평균", "평균", "평균", "", ".00", "", ".00", ".00", ".00", ".0"};
+    // The figures as the columns' number cells show the data rows': a zero "0.00", never ".00".
+    const QStringList avgOfNothing = {"평균", "평균", "평균", "평균", "평균", "평균", "평균", "평균", "", "0.0", "", "0.00", "0.00", "0.00", "0.00"};
     {
         const auto rows = fnDailyLineRows({}, true);
         EXPECT_EQ(kinds(rows), QStringList({"E", "A"}));
@@ -110,9 +111,9 @@ TEST(DailyRows, LineRowsWithAverages)
         ASSERT_EQ(kinds(rows), QStringList({"D", "D", "A", "D", "A"}));
         EXPECT_EQ(rows[0].cells.mid(8), QStringList({"3", "20.5", "1000", "60.00", "41.25", "18.75", "0.50"}));
         EXPECT_EQ(rows[2].cells, QStringList({"1호평균", "1호평균", "1호평균", "1호평균", "1호평균", "1호평균", "1호평균", "1호평균", "4",
-                                              "20.75", "1050", "27.50", "17.81", "9.69", ".4"}))
-            << "R.P.M and COUNT per row, the kilograms per cut";
-        EXPECT_EQ(rows[4].cells.mid(8), QStringList({"", "18.00", "900", "10.50", ".00", "10.50", ".0"}))
+                                              "20.8", "1050", "27.50", "17.81", "9.69", "0.40"}))
+            << "R.P.M and COUNT per row, the kilograms per cut, each as its column shows the data rows'";
+        EXPECT_EQ(rows[4].cells.mid(8), QStringList({"", "18.0", "900", "10.50", "0.00", "10.50", "0.00"}))
             << "zero cuts: the sums themselves";
     }
     EXPECT_EQ(kinds(fnDailyLineRows({a1, b, a2}, true)), QStringList({"D", "A", "D", "A", "D", "A"}))
@@ -123,7 +124,7 @@ TEST(DailyRows, LineRowsWithAverages)
         const QStringList big1 = line("M01", "1호", "주", {"20000", "20", "30000", "1", "1", "0", "0"});
         const QStringList big2 = line("M01", "1호", "주", {"20000", "20", "30001", "1", "1", "0", "0"});
         const auto rows = fnDailyLineRows({big1, big2}, true);
-        EXPECT_EQ(rows[2].cells[8], "40,000");
+        EXPECT_EQ(rows[2].cells[8], "40000") << "as the data rows' cuts, without separators";
         EXPECT_EQ(rows[2].cells[10], "30001") << "60,001 over two rows, rounded once";
     }
 }
@@ -135,7 +136,7 @@ TEST(DailyRows, ShiftRows)
     const auto rows = fnDailyShiftRows({{"주", "2", "20.1667", "1016.67", "4150", "118.1", "20000", "79.25", "0.1", "1.5"},
                                         {"야", "1", "18", "900", "900", "10.2", "20000", "15.5", "0.2", "0"}});
     ASSERT_EQ(kinds(rows), QStringList({"D", "D", "T"}));
-    EXPECT_EQ(rows[0].cells, QStringList({"주간", "2", "20.17", "1,017", "4,150", "118.10", "20,000", "79.25", ".10", "1.50"}));
+    EXPECT_EQ(rows[0].cells, QStringList({"주간", "2", "20.2", "1,017", "4,150", "118.10", "20,000", "79.25", "0.10", "1.50"}));
     EXPECT_EQ(rows[1].cells[0], "야간");
     EXPECT_EQ(rows[2].cells, QStringList({"합 계", "", "", "", "", "128.30", "40,000", "94.75", "0.30", "1.50"}))
         << "exact sums, the cuts past 32,767";

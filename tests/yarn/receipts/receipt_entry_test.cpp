@@ -544,4 +544,56 @@ TEST_F(ReceiptEntryScreen, ClosingWithNewBlockRowsAsks)
     EXPECT_EQ(count("MK_IPGO_LOG"), 0);
 }
 
+// What the user types into the header is input as the block rows are. On a new receipt an
+// invoice number and a truck fee typed and Alt+X ask; the header saves only with block rows, so
+// the question offers to let it go or to stay. On a stored receipt a fee typed is offered to be
+// saved, and Yes saves it with no second question. Neither the receipt search, which reads the
+// header as its conditions, nor a click on the yarn row shown asks about the header.
+TEST_F(ReceiptEntryScreen, ClosingWithHeaderInputAsks)
+{
+    const QString dropOnly = "저장하지 않고 버리시겠습니까?", unsaved = "저장하지 않은 입력 내용이 있습니다.";
+    const auto altX = [this] {
+        QTest::keyClick(q->TXTTRUCK_FEE, Qt::Key_X, Qt::AltModifier);
+        QCoreApplication::processEvents();
+    };
+    QTest::keyClicks(q->TXTCUST_PAPER_NO, "TEST123");
+    QTest::keyClicks(q->TXTTRUCK_FEE, "5,000");
+    ASSERT_TRUE(q->fnHasUnsavedInput());
+    EXPECT_FALSE(static_cast<Screen*>(q)->fnCanSaveUnsaved()) << "a new receipt's header saves only with block rows";
+    dialogs.answerMessage(platform::ID_CANCEL, dropOnly);
+    altX();
+    ASSERT_EQ(fnScreenInstance("KNTI0207"), q) << "Cancel stays with the header as typed";
+    EXPECT_EQ(q->TXTCUST_PAPER_NO->Text(), "TEST123");
+    EXPECT_EQ(q->TXTTRUCK_FEE->Value(), 5000.0);
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    q->BTNOPEN_Click();
+    q->SS_Click(2, 1);
+    q->SS_Click(2, 1);
+    EXPECT_EQ(dialogs.shown().size(), 2) << "the question and the search's finder only";
+    dialogs.answerMessage(platform::ID_OK, dropOnly);
+    altX();
+    EXPECT_EQ(fnScreenInstance("KNTI0207"), nullptr) << "OK lets the header go";
+    EXPECT_EQ(count("MK_YARN_IPHA_MAIN"), 0);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+
+    q = static_cast<KNTI0207*>(fnScreenLoad("KNTI0207"));
+    ASSERT_TRUE(q);
+    q->SetFocus();
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|2|20"});
+    q->BTNRWSAVE_Click();
+    ASSERT_EQ(q->msMode, "조회");
+    boxes();
+    q->TXTTRUCK_FEE->selectAll();
+    QTest::keyClicks(q->TXTTRUCK_FEE, "5,000");
+    EXPECT_TRUE(static_cast<Screen*>(q)->fnCanSaveUnsaved()) << "a stored receipt's fee saves by itself";
+    const qsizetype asked = dialogs.shown().size();
+    dialogs.answerMessage(platform::ID_YES, unsaved);
+    altX();
+    EXPECT_EQ(fnScreenInstance("KNTI0207"), nullptr) << "saved, the screen closes";
+    EXPECT_EQ(dialogs.shown().size(), asked + 2) << "the question and the saved box only";
+    EXPECT_EQ(rows("SELECT TRUCK_FEE FROM MK_YARN_IPHA_MAIN"), QStringList{"5000"});
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 } // namespace
