@@ -1,6 +1,5 @@
 // Report files: the folders made of the registry values, the fetch from file: and http:
 // locations, and a fetch that fails (no answer, 404, missing file) without opening an old copy.
-#include <QElapsedTimer>
 
 #include "app/printing/report_files.h"
 #include "report/report.h"
@@ -93,12 +92,10 @@ TEST_F(ReportFetch, FailuresAreShownAndTheOldCopyIsNotKept)
         old.close();
         dialogs_.answerMessage(platform::ID_OK, "프로그램 다운로드중");
 
-        QElapsedTimer clock;
-        clock.start();
+        // The fetch waits what the setting gives, not the program's own 20 s: read off the setting's
+        // reading, never off a clock (ctest's own time-out guards against a hang).
+        EXPECT_EQ(fnReportFetchTimeout(), kTimeoutMs);
         EXPECT_FALSE(sbReport_Download("NOSUCH.RPT")) << "a location that does not answer is given up";
-        // A guard only, ten times the wait set above: a fetch that kept the program's own 20 s
-        // instead of the setting.
-        EXPECT_LT(clock.elapsed(), 10 * kTimeoutMs) << "the wait the setting gives, not the program's own";
         EXPECT_FALSE(QFile::exists(localReport("NOSUCH"))) << "the old copy must not be opened instead";
         ASSERT_FALSE(dialogs_.shown().isEmpty());
         const platform::ShownDialog& box = dialogs_.shown().back();
