@@ -14,6 +14,7 @@
 #include "queries/orders/KNTQ0113.h"
 #include "queries/orders/order_requirement.h"
 #include "side_by_side.h"
+#include "subtotal_fill.h"
 #include "volume_session.h"
 #include "widgets_main.h"
 
@@ -102,15 +103,7 @@ void BM_OrderRequirementFill(benchmark::State& state)
                         "2.40", "122.40"});
     }
     KNTQ0113 screen;
-    const gridtools::SubtotalSpec spec = KNTQ0113::fnSubtotalSpec();
-    int filled = 0;
-    for (auto _ : state) {
-        const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
-        gridtools::sbSubtotalFill(*screen.SS, spec, table);
-        screen.sbSS_MOVE_Init();
-        filled = screen.SS->MaxRows();
-    }
-    state.counters["rows"] = filled;
+    sbBenchSubtotalFill(state, screen, KNTQ0113::fnSubtotalSpec(), rows);
 }
 BENCHMARK(BM_OrderRequirementFill)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -21,6 +21,7 @@
 #include "issue_return_sql.h"
 #include "receipt_return_sql.h"
 #include "side_by_side.h"
+#include "subtotal_fill.h"
 #include "volume_session.h"
 #include "widgets_main.h"
 
@@ -118,15 +119,7 @@ void BM_IssueListFill(benchmark::State& state)
                                         QStringLiteral("E1")});
     KNTQ0211 screen;
     for (CheckBox* level : screen.chkSUM) level->setValue(1);
-    const gridtools::SubtotalSpec spec = screen.fnSubtotalSpec();
-    int filled = 0;
-    for (auto _ : state) {
-        const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
-        gridtools::sbSubtotalFill(*screen.SS, spec, table);
-        screen.sbSS_MOVE_Init();
-        filled = screen.SS->MaxRows();
-    }
-    state.counters["rows"] = filled;
+    sbBenchSubtotalFill(state, screen, screen.fnSubtotalSpec(), rows);
 }
 BENCHMARK(BM_IssueListFill)->Unit(benchmark::kMillisecond)->Iterations(5);
 
