@@ -143,6 +143,37 @@ void combinationStep(RequirementLogQuery& q, const std::string& day, const std::
     index(q, kCombos, "PO_NO, COM_CODE, WS_SERL, NAME_NO");
 }
 
+// The combinations of the same styles that yarn went to on or before the day without an order
+// of theirs in kCombos (ordered 0): the day's log shows what the floor was given, whatever the
+// order says. Sample work keeps its own worksheets.
+void issuedCombinationStep(RequirementLogQuery& q, const std::string& day, const std::string& com, const std::string& po,
+                           const QString& progress, const std::string& worksheet)
+{
+    yarn::SqlFilter styles;
+    styleFilter(styles, day, progress);
+    yarn::SqlFilter narrow;
+    narrow.equal(QStringLiteral("A.COM_CODE"), com);
+    narrow.equal(QStringLiteral("A.PO_NO"), po);
+    bool ok = false;
+    const long long serial = QString::fromStdString(worksheet).toLongLong(&ok);
+    // the issue paper keeps its worksheet as text
+    if (ok && serial != 0) narrow.add(true, QStringLiteral("A.WS_SERL = ?"), {db::Value(std::to_string(serial))});
+    narrow.add(true, QStringLiteral("EXISTS (SELECT 1 FROM MK_JSTYLE J WHERE J.PO_NO = A.PO_NO AND J.COM_CODE = A.COM_CODE")
+                         + styles.sql + QStringLiteral(")"),
+               styles.params);
+    Builder b;
+    b.add(QStringLiteral("INSERT INTO ") + kCombos
+              + QStringLiteral(" (PO_NO, COM_CODE, WS_SERL, NAME_NO, ORDER_KG) SELECT DISTINCT A.PO_NO, A.COM_CODE, "
+                               "CAST(A.WS_SERL AS INT), A.NAME_NO, 0 FROM MK_INPUT_PAPER A WHERE A.OUT_DATE <= ? "
+                               "AND ISNULL(A.SMP_NO, '') = '' AND NOT EXISTS (SELECT 1 FROM ")
+              + kCombos
+              + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE AND K.WS_SERL = CAST(A.WS_SERL AS INT)"
+                               " AND K.NAME_NO = A.NAME_NO)"),
+          {day});
+    b.add(narrow);
+    q.before.push_back({b.sql, b.params});
+}
+
 // Every style of the combinations in kCombos, as a narrowing on alias A.
 const QString kStyleShown = QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kCombos
     + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE)");
@@ -174,6 +205,7 @@ RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
     workTables(q, {kCombos, kNeeds, kLots});
 
     combinationStep(q, day, in(2), in(5), inputs.value(3), in(16));
+    issuedCombinationStep(q, day, in(2), in(5), inputs.value(3), in(16));
     // The need of their yarns.
     {
         Builder b;
@@ -239,6 +271,8 @@ RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
                            " AND R2.WS_SERL = O.WS_SERL AND R2.ORDER_DATE <= ?) WHERE 1 = 1"),
           {day});
     yarn::SqlFilter f;
+    // a yarn line that nothing is required of and nothing was issued to has no figure of the log
+    f.add(true, QStringLiteral("(ISNULL(N.NEED_KG, 0) <> 0 OR L.PO_NO IS NOT NULL)"));
     yarnFilter(f, in(3), in(6), in(7), in(8), in(14), in(15));
     f.equal(orders::kChainTeam, in(11));
     f.equal(orders::kChainBuyer, in(12));

@@ -118,6 +118,9 @@ TEST_F(DayLogs, IssueLogOrderAndDays)
     // The day before ST-C ended it is open and shows; on 2031/03/21 JERSEY counts its second round
     // (need and order 150), RIB loses the round cancelled on 03/20, the issue of 03/15 and the
     // floor return of 03/16 count, and ST-B has ended.
+    // (ST-C's order to the mill is in the allocation log, so something is required of it)
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_CHANGE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, DIFF_YARN, INS_DATE, "
+                     "CHANGE_DATE) VALUES ('P3', '0002', 1, 1, 1, '0001', 30, '2031-02-01 09:00:00', '2031/02/01')"));
     const QStringList before = issueLog({"2031/03/09"});
     EXPECT_EQ(before.filter("|ST-C|").size(), 1) << before.join("\n").toStdString();
     const QStringList later = issueLog({"2031/03/21"});
@@ -129,6 +132,50 @@ TEST_F(DayLogs, IssueLogOrderAndDays)
                            "AAA|NIKE|ST-A|RIB|2031/04/15|CUFF|40|1|MEL 30/1|70|28|L5|BR|0|0|20|8|M-A|영업1팀|2031/03/21|P1|2",
                            "AAA|NIKE|ST-A|RIB|2031/04/15|CUFF|40|2|PE 75D|30|12|||0|0|0|12|M-A|영업1팀|2031/03/21|P1|2"}))
         << later.join("\n").toStdString();
+}
+
+TEST_F(DayLogs, IssueLogLinesOfTheFloor)
+{
+    // ST-A's worksheet 3 is ordered from a subcontract knitter alone: nothing is required of the
+    // floor and nothing was issued. Worksheet 4 has no order, yet its yarn went to the floor on D.
+    for (const char* sql : {
+             "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('P1', '0002', 3, 'TERRY'), ('P1', '0002', 4, 'WAFFLE')",
+             "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('P1', '0002', 3, 1, 'HOOD'), "
+             "('P1', '0002', 4, 1, 'SIDE')",
+             "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES "
+             "('P1', '0002', 3, 1, '10001', 100), ('P1', '0002', 4, 1, '10002', 100)",
+             "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_DATE, DELI_DATE, STATUS) VALUES "
+             "('P1', '0002', 3, 1, '2031/03/01', '2031/04/30', 'N')",
+             "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, ALLOC_KG) VALUES "
+             "('P1', '0002', 3, 1, 1, '0005', 20)",
+             "INSERT INTO MK_WS_CHANGE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, DIFF_YARN, INS_DATE, CHANGE_DATE) "
+             "VALUES ('P1', '0002', 3, 1, 1, '0005', 20, '2031-03-01 09:00:00', '2031/03/01')",
+             "INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
+             "('I6', '2031/03/14', 'P1', '0002', '4', 1, 'M03')",
+             "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, BRAND, WEIGHT, CG_CODE, "
+             "BL_CODE) VALUES ('I6', '2031/03/14', 'P1', '0002', 'M03', '10002', 'L7', 'BR', 7, '01', 'A-01')",
+         })
+        ASSERT_TRUE(exec(sql)) << sql;
+    const QString waffle = "AAA|NIKE|ST-A|WAFFLE||SIDE|0|1|CTN 20/1|100|0|L7|BR|7|0|7|-7|M-A|영업1팀|2031/03/14|P1|4";
+    const struct {
+        const char* what;
+        int place;
+        QString value;
+        QStringList rows;
+    } cases[] = {
+        {"every line", 0, {}, {kI1, kI2, kI3, kI4, kI5, kI6, waffle, kI7}},
+        {"the subcontracted worksheet", 16, "3", {}},
+        {"the worksheet without an order", 16, "4", {waffle}},
+        {"its style", 5, "P1", {kI1, kI2, kI3, kI4, kI5, kI6, waffle}},
+        {"another customer", 2, "0003", {kI7}},
+        {"a style not yet made", 4, "미진행", {kI7}},
+    };
+    for (const auto& c : cases) {
+        QStringList v{D};
+        while (v.size() < 16) v << QString();
+        if (c.place) v[c.place - 1] = c.value;
+        EXPECT_EQ(issueLog(v), c.rows) << c.what;
+    }
 }
 
 TEST_F(DayLogs, TheTwoSidesInTurnOnOneConnection)
