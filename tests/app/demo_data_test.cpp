@@ -64,4 +64,40 @@ TEST(DemoDataTest, LoadsABelievableDataSet)
     EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TCF03"), "1");
 }
 
+// The parts of the demo a clerk opens a screen or a report on hold enough rows to work with: the
+// processing slips' lines (each of a style the mill knits), and the work schedule's stoppages
+// (each on a machine in use).
+TEST(DemoDataTest, ItsThinPartsHoldEnoughRowsToWorkWith)
+{
+    platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    platform::ScopedScriptedDialogs dialogs;
+    ShellHarness shell(kDemoUser);
+    QString error;
+    ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
+    db::DbSession& rs = shell.session();
+    const struct {
+        const char* what;
+        const char* sql;
+        int atLeast;
+    } parts[] = {
+        {"processing slip lines", "SELECT COUNT(*) FROM MK_FAB_SALE_DET", 50},
+        {"processing slips", "SELECT COUNT(*) FROM MK_FAB_SALE", 30},
+        {"stoppages of the work schedule", "SELECT COUNT(*) FROM MK_NEW_SCHEDULE WHERE JOB_GUBUN = 'J'", 500},
+        {"changeovers of the work schedule", "SELECT COUNT(*) FROM MK_NEW_SCHEDULE WHERE JOB_GUBUN = 'R'", 100},
+    };
+    for (const auto& part : parts)
+        EXPECT_GE(scalar(rs, QString::fromLatin1(part.sql)).toInt(), part.atLeast) << part.what;
+    const struct {
+        const char* what;
+        const char* sql;
+    } strays[] = {
+        {"slip lines of no style", "SELECT COUNT(*) FROM MK_FAB_SALE_DET D WHERE NOT EXISTS (SELECT 1 FROM MK_JSTYLE J "
+                                   "WHERE J.COM_CODE = D.COM_CODE AND J.PO_NO = D.PO_NO)"},
+        {"stoppages of no machine in use", "SELECT COUNT(*) FROM MK_NEW_SCHEDULE S WHERE S.JOB_GUBUN = 'J' AND NOT EXISTS "
+                                           "(SELECT 1 FROM MK_MACHINE M WHERE M.MACH_CODE = S.MACH_CODE AND M.USE_YN = 'Y')"},
+    };
+    for (const auto& stray : strays) EXPECT_EQ(scalar(rs, QString::fromLatin1(stray.sql)), "0") << stray.what;
+    platform::Clock::reset();
+}
+
 } // namespace
