@@ -1,5 +1,5 @@
 // The demo's processing slips, through the writer: fabric still in stock (inspected, not shipped)
-// leaves on a few slips a week, sold to a partner or, where some of the slip's rolls had defects,
+// leaves a few rolls at a time on a few slips a week, sold to a partner or, where some of the slip's rolls had defects,
 // sold as B grade; after each month's count one line is written off on a stock adjustment
 // ("재고조정", the note set by the modify/cancel save); one slip in five has a line's weight
 // corrected and one in seven a line cancelled. No slip takes more of a key than the fabric stock
@@ -128,12 +128,19 @@ QString first(db::DbSession& db, const QString& sql)
     return v;
 }
 
-SaleLine lineOf(const StockGroup& g, int row, int rolls)
+// What of a group one slip takes: some of its rolls and their kilograms.
+struct Take {
+    const StockGroup* group = nullptr;
+    int rolls = 0;
+    double kg = 0;
+};
+
+SaleLine lineOf(const Take& t, int row)
 {
     SaleLine l;
     l.row = row;
-    l.key = g.key;
-    l.now = {QString::number(rolls), QString::number(g.kg * rolls / g.rolls, 'f', 2), g.defects};
+    l.key = t.group->key;
+    l.now = {QString::number(t.rolls), QString::number(t.kg, 'f', 2), t.group->defects};
     return l;
 }
 
@@ -168,9 +175,11 @@ bool fnSaleSlipDemo(db::DbSession& db, const QString& user, QString* error)
     const QString instructor = first(db, QStringLiteral("SELECT MIN(EMP_CODE) FROM TCFUSER WHERE USE_OX = '0'"));
     if (groups.empty() || partner.isEmpty()) return true;
 
-    // A few groups a week leave a week after their last roll was made (or came back); one month-end
-    // write-off, of rolls without defects (those are sold as B grade).
-    std::map<QString, std::vector<const StockGroup*>> byDay;
+    // A few groups a week begin to leave a week after their last roll was made (or came back): the
+    // partner fetches one to three of a group's rolls at a time, every two or three weeks, until
+    // the group is gone or today is reached (what is left stays in stock); three lines a slip at
+    // most. One month-end write-off, of rolls without defects (those are sold as B grade).
+    std::map<QString, std::vector<Take>> byDay;
     std::map<QString, const StockGroup*> monthEnd;
     std::map<QString, int> perWeek;
     for (const StockGroup& g : groups) {
@@ -182,12 +191,22 @@ bool fnSaleSlipDemo(db::DbSession& db, const QString& user, QString* error)
             monthEnd[endText] = &g;
             continue;
         }
-        const QString date = plusDays(g.lastJob, 7 + int(g.hash % 5));
+        QString date = plusDays(g.lastJob, 7 + int(g.hash % 5));
         const QString week = QString::number(made.year()) + QString::number(made.weekNumber());
-        if (date > today || perWeek[week] >= 3 * 3) continue;
+        if (date > today || perWeek[week] >= 3 * 3 || byDay[date].size() >= 3) continue;
         ++perWeek[week];
-        auto& day = byDay[date];
-        if (day.size() < 3) day.push_back(&g);
+        int rolls = g.rolls;
+        double kg = g.kg;
+        for (unsigned k = 0; rolls > 0 && date <= today && byDay[date].size() < 3; ++k) {
+            const int n = std::min(rolls, 1 + int((g.hash >> (2 * k)) % 3));
+            // in whole hundredths, the last fetch what is left, so that the parts never pass the group
+            const double part = n == rolls ? std::round(kg * 100) / 100 : std::floor(kg * n / rolls * 100 + 1e-6) / 100;
+            if (part < 0.01) break;
+            byDay[date].push_back({&g, n, part});
+            rolls -= n;
+            kg -= part;
+            date = plusDays(date, 14 + int((g.hash >> (3 * k + 1)) % 8));
+        }
     }
 
     // Closed months were open when these slips were written.
@@ -203,14 +222,13 @@ bool fnSaleSlipDemo(db::DbSession& db, const QString& user, QString* error)
         s.date = date;
         s.saleCom = partner;
         s.saleMan = instructor;
-        s.saleCode = std::any_of(day.begin(), day.end(), [](const StockGroup* g) { return g->defects; }) ? QStringLiteral("03")
+        s.saleCode = std::any_of(day.begin(), day.end(), [](const Take& t) { return t.group->defects; }) ? QStringLiteral("03")
                                                                                                           : QStringLiteral("01");
         double kg = 0;
         int row = 0;
-        for (const StockGroup* g : day) {
-            const int rolls = 1 + int(g->hash % unsigned(g->rolls));
-            s.lines.push_back(lineOf(*g, ++row, rolls));
-            kg += g->kg * rolls / g->rolls;
+        for (const Take& t : day) {
+            s.lines.push_back(lineOf(t, ++row));
+            kg += t.kg;
         }
         s.saleAmt = QString::number(qint64(kg * (s.saleCode == QLatin1String("03") ? 30000 : 55000)));
         const SlipSaveResult r = fnSaveSaleSlip(db, s, user);
@@ -244,7 +262,7 @@ bool fnSaleSlipDemo(db::DbSession& db, const QString& user, QString* error)
         s.saleCom = QStringLiteral("0001");
         s.saleCode = QStringLiteral("01");
         s.saleAmt = QStringLiteral("0");
-        s.lines = {lineOf(*g, 1, 1)};
+        s.lines = {lineOf(Take{g, 1, g->kg / g->rolls}, 1)};
         const SlipSaveResult r = fnSaveSaleSlip(db, s, user);
         if (!r.ok) return fail(QStringLiteral("stock adjustment of %1: %2").arg(date, r.message));
         SaleSlip note;

@@ -1,9 +1,9 @@
 // The work schedule of the demo's last two months, written through the schedule writer on the
-// demo's day orders: a
-// changeover wherever a machine's orders move to another fabric (signed off by sales, production
-// and management), sample runs on the sample room's machines (department 50), each machine's
-// monthly maintenance ("00") and a few other stops, the last day's stoppages of machines without
-// an order line; then tomorrow's orders copied from the latest order day by KNTI0301_1.
+// demo's day orders: a changeover wherever a machine's orders move to another fabric (signed off
+// by sales, production and management) and the machine's stop while it is set up for it, sample
+// runs on the sample room's machines (department 50), each machine's monthly maintenance ("00")
+// and a few other stops, the last day's stoppages of machines without an order line; then
+// tomorrow's orders copied from the latest order day by KNTI0301_1.
 #include <QDate>
 #include <map>
 
@@ -63,7 +63,7 @@ bool fnScheduleDemo(db::DbSession& db, const std::vector<OrderLine>& lines, QStr
     db.MClose();
 
     // Changeovers: a machine's order moving to another worksheet fabric on a later day.
-    std::map<QString, std::vector<ScheduleRow>> changeovers;
+    std::map<QString, std::vector<ScheduleRow>> changeovers, changeStops;
     std::map<QString, const OrderLine*> last;
     std::vector<const OrderLine*> byMachine;
     for (const OrderLine& l : lines) byMachine.push_back(&l);
@@ -101,9 +101,23 @@ bool fnScheduleDemo(db::DbSession& db, const std::vector<OrderLine>& lines, QStr
         r.empProd = QStringLiteral("E3001");
         r.empMaster = master;
         changeovers[l->orderDate].push_back(r);
+        // The machine stands in the shift of its new order while it is set up: new needles when
+        // the count changes, else while the new style's yarn is brought and threaded.
+        const bool needles = before->chimSu.trimmed() != l->chimSu.trimmed();
+        ScheduleRow stop;
+        stop.mark = QStringLiteral("I");
+        stop.machCode = l->machCode;
+        stop.shift = l->dayGubun == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("D");
+        stop.stopTime = QString::number(needles ? 180 : 30 + 15 * int(changeStops[l->orderDate].size() % 5));
+        stop.stopCode = needles ? QStringLiteral("04") : QStringLiteral("01");
+        stop.note3 = needles ? QStringLiteral("스타일 교체 바늘 교체") : QStringLiteral("스타일 교체 원사 준비");
+        stop.manager = workers.isEmpty() ? QString() : workers[int(changeStops[l->orderDate].size() % workers.size())];
+        changeStops[l->orderDate].push_back(stop);
     }
     for (auto& [date, rows] : changeovers)
         if (!saveDay(db, date, QStringLiteral("R"), rows, error)) return false;
+    for (auto& [date, rows] : changeStops)
+        if (!saveDay(db, date, QStringLiteral("J"), rows, error)) return false;
 
     // Sample runs: the open sample fabrics on the sample room's machines, three days after receipt.
     const QStringList sampleMachines =
