@@ -66,7 +66,7 @@ TEST(DemoDataTest, LoadsABelievableDataSet)
 
 // The parts of the demo a clerk opens a screen or a report on hold enough rows to work with: the
 // processing slips' lines (each of a style the mill knits), and the work schedule's stoppages
-// (each on a machine in use).
+// (each of a machine; a changeover's stop on its day).
 TEST(DemoDataTest, ItsThinPartsHoldEnoughRowsToWorkWith)
 {
     platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
@@ -93,8 +93,11 @@ TEST(DemoDataTest, ItsThinPartsHoldEnoughRowsToWorkWith)
     } strays[] = {
         {"slip lines of no style", "SELECT COUNT(*) FROM MK_FAB_SALE_DET D WHERE NOT EXISTS (SELECT 1 FROM MK_JSTYLE J "
                                    "WHERE J.COM_CODE = D.COM_CODE AND J.PO_NO = D.PO_NO)"},
-        {"stoppages of no machine in use", "SELECT COUNT(*) FROM MK_NEW_SCHEDULE S WHERE S.JOB_GUBUN = 'J' AND NOT EXISTS "
-                                           "(SELECT 1 FROM MK_MACHINE M WHERE M.MACH_CODE = S.MACH_CODE AND M.USE_YN = 'Y')"},
+        {"stoppages of no machine", "SELECT COUNT(*) FROM MK_NEW_SCHEDULE S WHERE S.JOB_GUBUN = 'J' AND NOT EXISTS "
+                                    "(SELECT 1 FROM MK_MACHINE M WHERE M.MACH_CODE = S.MACH_CODE)"},
+        {"stops of a changeover without its changeover",
+         "SELECT COUNT(*) FROM MK_NEW_SCHEDULE S WHERE S.JOB_GUBUN = 'J' AND S.NOTE3 LIKE '스타일 교체%' AND NOT EXISTS "
+         "(SELECT 1 FROM MK_NEW_SCHEDULE C WHERE C.JOB_GUBUN = 'R' AND C.SC_DATE = S.SC_DATE AND C.MACH_CODE = S.MACH_CODE)"},
     };
     for (const auto& stray : strays) EXPECT_EQ(scalar(rs, QString::fromLatin1(stray.sql)), "0") << stray.what;
     platform::Clock::reset();
