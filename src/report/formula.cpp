@@ -1,5 +1,7 @@
 #include "report/formula.h"
 
+#include <algorithm>
+
 #include "db/value.h"
 #include "report/formula_functions.h"
 #include "report/report_definition.h"
@@ -13,6 +15,7 @@ struct Formula::Node {
     int reference = -1; // index into the formula's references
     QString op;         // binary operator, or the function's name
     qsizetype at = 0;   // where the part starts in the text
+    int height = 1;     // the deepest chain of parts below and with this one
     QList<std::shared_ptr<const Node>> args;
     std::optional<int> level; // aggregates: the group level as a number
     QString groupField;       // or the group's field
@@ -26,6 +29,16 @@ using NodePtr = std::shared_ptr<const Node>;
 [[noreturn]] void fail(const QString& what, qsizetype at)
 {
     throw ReportError(QStringLiteral("%1 at character %2").arg(what).arg(at + 1));
+}
+
+// The deepest a formula may nest (parentheses, signs, "not", "if", calls, operands of operands),
+// the limit the SQL translator sets a statement: the parse, the evaluation and the release of a
+// formula each go down it by calls, and a deeper text would crash the stack, not be refused.
+constexpr int kMostFormulaNesting = 1000;
+
+[[noreturn]] void failTooDeep(qsizetype at)
+{
+    fail(QStringLiteral("nested too deeply (more than %1 levels)").arg(kMostFormulaNesting), at);
 }
 
 Reference parseReference(const QString& inner, qsizetype at)
@@ -188,6 +201,27 @@ public:
     }
 
 private:
+    // One level of the parse's own descent: a parenthesis, a sign, a "not", an "if" or a call.
+    struct Nesting {
+        Nesting(Parser& parser, qsizetype at) : p(parser)
+        {
+            if (++p.depth_ > kMostFormulaNesting) failTooDeep(at);
+        }
+        ~Nesting() { --p.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        Parser& p;
+    };
+
+    // A chain of operators nests as deep as its parentheses would ("1 + 1 + ..." holds each sum
+    // in the next): what a node holds is measured as it is made.
+    static NodePtr measured(std::shared_ptr<Node> n)
+    {
+        for (const NodePtr& a : n->args) n->height = std::max(n->height, a->height + 1);
+        if (n->height > kMostFormulaNesting) failTooDeep(n->at);
+        return n;
+    }
+
     const FormulaToken& peek() const { return tokens_[pos_]; }
     FormulaToken take() { return tokens_[pos_ < tokens_.size() - 1 ? pos_++ : pos_]; }
     bool isSymbol(const QString& s) const { return peek().kind == FormulaToken::Kind::Symbol && peek().text == s; }
@@ -207,11 +241,12 @@ private:
         n->op = op;
         n->at = at;
         n->args = {std::move(left), std::move(right)};
-        return n;
+        return measured(std::move(n));
     }
 
     NodePtr expression()
     {
+        const Nesting level(*this, peek().at);
         if (!isWord(QStringLiteral("if"))) return disjunction();
         auto n = std::make_shared<Node>();
         n->kind = Node::Kind::If;
@@ -224,7 +259,7 @@ private:
             take();
             n->args << expression();
         }
-        return n;
+        return measured(std::move(n));
     }
 
     NodePtr disjunction()
@@ -253,8 +288,9 @@ private:
         auto n = std::make_shared<Node>();
         n->kind = Node::Kind::Not;
         n->at = take().at;
+        const Nesting level(*this, n->at);
         n->args << negation();
-        return n;
+        return measured(std::move(n));
     }
 
     NodePtr comparison()
@@ -305,8 +341,9 @@ private:
         auto n = std::make_shared<Node>();
         n->kind = Node::Kind::Negate;
         n->at = take().at;
+        const Nesting level(*this, n->at);
         n->args << unary();
-        return n;
+        return measured(std::move(n));
     }
 
     NodePtr primary()
@@ -382,7 +419,7 @@ private:
             n->kind = Node::Kind::Aggregate;
             aggregates_ = true;
         }
-        return n;
+        return measured(std::move(n));
     }
 
     // The group of an aggregate: a level number or a group field in braces.
@@ -406,6 +443,7 @@ private:
     QStringList& groupFields_;
     bool& aggregates_;
     bool inAggregate_ = false;
+    int depth_ = 0;
 };
 
 [[noreturn]] void failAt(const Node& node, const QString& what)

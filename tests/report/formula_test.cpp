@@ -103,6 +103,39 @@ TEST(Formula, FaultsNameTheirPlace)
     EXPECT_THROW(eval("{B}"), ReportError) << "the resolver's refusal comes through";
 }
 
+// A formula goes no deeper than a statement may: past that it is refused with its place, where
+// the parse (and the evaluation after it) used to run out of stack.
+TEST(Formula, NestingPastTheLimitIsRefused)
+{
+    const auto wrapped = [](const QString& open, int times, const QString& inner, const QString& close) {
+        return open.repeated(times) + inner + close.repeated(times);
+    };
+    const QString chain = "1" + QString(" + 1").repeated(20000);
+    const QList<std::pair<QString, QString>> refused = {
+        {wrapped("(", 5000, "1", ")"), "nested too deeply (more than 1000 levels) at character 1001"},
+        {wrapped("-", 20000, "1", ""), "nested too deeply (more than 1000 levels) at character 1000"},
+        {wrapped("not ", 20000, "1", ""), "nested too deeply (more than 1000 levels)"},
+        {wrapped("if 1 then ", 5000, "1", ""), "nested too deeply (more than 1000 levels)"},
+        {wrapped("abs(", 5000, "1", ")"), "nested too deeply (more than 1000 levels)"},
+        {chain, "nested too deeply (more than 1000 levels)"},
+        {"'a'" + QString(" & 'a'").repeated(5000), "nested too deeply (more than 1000 levels)"},
+        {wrapped("(1 + ", 700, "1", ")") + QString(" * 2").repeated(700), "nested too deeply (more than 1000 levels)"},
+    };
+    report_fixture::expectParseFaults(refused);
+
+    const QList<std::pair<QString, QString>> kept = {
+        {wrapped("(", 900, "7", ")"), "7"},
+        {wrapped("-", 900, "7", ""), "7"},
+        {wrapped("not ", 900, "0", ""), "0"},
+        {wrapped("abs(", 900, "-7", ")"), "7"},
+        {"1" + QString(" + 1").repeated(900), "901"},
+    };
+    for (const auto& [text, value] : kept) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        EXPECT_EQ(eval(text), value);
+    }
+}
+
 TEST(TextTemplate, ExpandsReferencesAndBraces)
 {
     const TextTemplate t = TextTemplate::parse("{{literal}} {A}-{N}kg p.{#PAGE} {?1}");

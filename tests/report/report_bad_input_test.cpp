@@ -77,6 +77,10 @@ TEST(ReportBadInput, SyntaxFaultsNameTheirLine)
         {head + "source Y link A = B = C\n  SELECT 1\nend source\nsection detail\nend section\nend report\n", 5, "usage: source"},
         {head + "units inch\nsection detail\nend section\nend report\n", 5, "units are mm or twips"},
         {head + "section detail height 5\n  field 0 0 10 5 \"sum({A}, {NOTGROUP})\"\nend section\nend report\n", 6, "{NOTGROUP} names no group"},
+        {head + "formula F \"" + QString("(").repeated(5000) + "1" + QString(")").repeated(5000) + "\"\nsection detail height 5\nend section\nend report\n", 5,
+         "formula F: nested too deeply (more than 1000 levels) at character 1001"},
+        {head + "section detail height 5\n  field 0 0 10 5 \"" + QString("-").repeated(20000) + "{A}\"\nend section\nend report\n", 6,
+         "field: nested too deeply (more than 1000 levels)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
