@@ -1,5 +1,6 @@
 #include "admin_report.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "app/printing/report_files.h"
+#include "app/registry_values.h"
 #include "app/printing/report_run.h"
 #include "report/report.h"
 #include "report/report_layout.h"
@@ -74,6 +76,16 @@ std::optional<QString> parse(const QStringList& args, ReportCommandLine* out)
     return std::nullopt;
 }
 
+// The report files the program comes with: the folder "reports" beside the programs where an
+// installation put one, else the shipped files of the sources the build was made from (as the
+// program's own modules are found).
+QString shippedReportFolder()
+{
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("reports"));
+    if (QFileInfo(besideProgram).isDir()) return besideProgram;
+    return QStringLiteral(KNT_SHIPPED_REPORTS);
+}
+
 // A position as a caller gives it: a whole number from 1 up to the report's count.
 std::optional<QString> checkPositions(const ReportCommandLine& line, const report::Report& report, ReportRequest* request)
 {
@@ -113,23 +125,24 @@ int reportCommand(const QStringList& args, const std::vector<db::AttachedDatabas
         return 2;
     }
 
-    // The PDF is written beside its place and moved there once whole, so that a fault leaves no
-    // file behind; a folder that takes no file is known before anything runs.
-    std::unique_ptr<QTemporaryFile> pdfFile;
+    // A folder that takes no file is known before anything runs. The PDF itself is written beside
+    // its place and moved there once whole (the renderer's own write), so that a fault leaves no
+    // file behind and an old one as it was.
     if (line.pdf) {
         const QFileInfo target(*line.pdf);
         if (target.isDir()) return refuse(QStringLiteral("cannot write the PDF %1: it is a folder").arg(*line.pdf));
-        pdfFile = std::make_unique<QTemporaryFile>(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
-        if (!pdfFile->open()) return refuse(QStringLiteral("cannot write the PDF %1: %2").arg(*line.pdf, pdfFile->errorString()));
-        pdfFile->close();
+        QTemporaryFile probe(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+        if (!probe.open()) return refuse(QStringLiteral("cannot write the PDF %1: %2").arg(*line.pdf, probe.errorString()));
     }
 
     auto connection = openDatabase(line.database, attached);
     if (!connection) return 2;
 
-    // The report as a button finds it: fetched from the web location into the local folder, or
-    // the copy in --folder, either whatever the case of its name.
+    // The report as a button finds it: fetched from the web location of the launcher's values into
+    // the local folder; where they name none (a database made here, no program started on it),
+    // the files the program comes with; or the copy in --folder. Each whatever the case of its name.
     QString folder;
+    if (!line.folder && fnRegGetValue(REG_HTTPLOC_INDEX).trimmed().isEmpty()) line.folder = shippedReportFolder();
     if (line.folder) {
         folder = *line.folder;
         if (!QFileInfo::exists(fnReportFile(folder, line.id))) return refuse(QStringLiteral("unknown report id %1: no %1.RPT in %2").arg(line.id, folder));
@@ -151,10 +164,7 @@ int reportCommand(const QStringList& args, const std::vector<db::AttachedDatabas
             std::cout.flush();
             return 0;
         }
-        report::ReportRenderer(*opened).writePdf(pdfFile->fileName());
-        QFile::remove(*line.pdf);
-        if (!QFile::rename(pdfFile->fileName(), *line.pdf)) return refuse(QStringLiteral("cannot write the PDF %1").arg(*line.pdf));
-        pdfFile->setAutoRemove(false);
+        report::ReportRenderer(*opened).writePdf(*line.pdf);
     } catch (const report::ReportError& e) {
         std::cerr << "knt-admin: " << e.message().toStdString() << "\n";
         return 1;

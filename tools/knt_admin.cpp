@@ -50,12 +50,14 @@
 //                         shipments and settlement) for the benchmarks
 //   knt-admin report DB ID [N=VALUE ...] [--formula NAME=TEXT ...] [--folder DIR] --pdf FILE | --text
 //                         open report ID as a report button does (fetched from the report web
-//                         location into the local folder, or read from --folder), give position N
-//                         each VALUE in order, set formula NAME to TEXT (a formula of the report
-//                         language), read its data and write its pages as PDF or as the page
-//                         description of the golden tests on standard output; exit status 1 on a
-//                         fault of the report, 2 on a bad command line, an unknown id, a position
-//                         or formula the report lacks, or a database that cannot be opened
+//                         location into the local folder, from the report files the program comes
+//                         with where the registry names no web location, or read from --folder),
+//                         give position N each VALUE in order, set formula NAME to TEXT (a formula
+//                         of the report language), read its data and write its pages as PDF or as
+//                         the page description of the golden tests on standard output; exit
+//                         status 1 on a fault of the report or a PDF that could not be written, 2
+//                         on a bad command line, an unknown id, a position or formula the report
+//                         lacks, or a database that cannot be opened
 //   knt-admin config --server S --login L --database D [--password P]
 //   knt-admin config URI [--password P]
 //                         write the configuration file into the system directory (from a URI:

@@ -1,19 +1,25 @@
 #include "report/report_renderer.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <thread>
 #include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 #include "report/pdf_join.h"
 #include "report/report.h"
@@ -208,18 +214,24 @@ void ReportRenderer::print(QPrinter& printer, Paper paper, int from, int to, con
         printer.setPageOrientation(pageLayout().orientation());
         printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     }
+    paint(printer, printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName(), from, to, images);
+}
+
+void ReportRenderer::paint(QPagedPaintDevice& device, const QString& target, int from, int to, const Images* images) const
+{
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        throw ReportError(QStringLiteral("cannot print to \"%1\"").arg(target));
-    }
+    if (!painter.begin(&device)) throw ReportError(QStringLiteral("cannot print to \"%1\"").arg(target));
     // The same pages on any paper: scaled down to fit and centred where the paper differs.
-    const QSizeF sheet = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const QSizeF sheet = device.pageLayout().fullRect(QPageLayout::Millimeter).size();
     const double factor = std::min(1.0, std::min(sheet.width() / pageSize().width(), sheet.height() / pageSize().height()));
-    const double dotsPerMm = printer.logicalDpiX() / 25.4;
+    const double dotsPerMm = device.logicalDpiX() / 25.4;
     const QPointF offset((sheet.width() - pageSize().width() * factor) / 2 * dotsPerMm, (sheet.height() - pageSize().height() * factor) / 2 * dotsPerMm);
     for (int page = from; page <= to; ++page) {
-        if (page > from) printer.newPage();
+        // A printer that gives up (its spool refused, the job cancelled) says so here or at the end.
+        if (page > from && !device.newPage()) {
+            painter.end();
+            throw ReportError(QStringLiteral("cannot print to \"%1\"").arg(target));
+        }
         painter.save();
         if (factor < 1.0 - 1e-9) {
             painter.translate(offset);
@@ -228,23 +240,38 @@ void ReportRenderer::print(QPrinter& printer, Paper paper, int from, int to, con
         paintPage(painter, page - 1, images);
         painter.restore();
     }
-    painter.end();
+    if (!painter.end()) throw ReportError(QStringLiteral("cannot print to \"%1\"").arg(target));
 }
 
 namespace {
-
-void setUpPdf(QPrinter& printer, const QString& path, const QString& title)
-{
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(title);
-}
 
 // A short report is written in one pass (threads would cost more than they save), a long one
 // in up to eight parts of at least kPagesPerPart pages (eight wrote the 673 pages of a year's stock
 // report in 0.55 s, four in 0.75 s, one in 1.75 s).
 constexpr int kPagesPerPart = 60;
 constexpr int kMostParts = 8;
+// The resolution a high-resolution printer gives a PDF.
+constexpr int kPdfResolution = 1200;
+
+QString writeFault(const QString& path, const QString& reason)
+{
+    return QStringLiteral("cannot write \"%1\": %2").arg(path, reason);
+}
+
+// Writes `bytes` whole into the open file, or gives the system's reason ("No space left on
+// device"): Qt's own write loses it where the disk fills part way through a write.
+std::optional<QString> writeWhole(QFileDevice& file, const QByteArray& bytes)
+{
+    const int fd = file.handle();
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return QString::fromLocal8Bit(std::strerror(errno));
+        done += n;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -256,68 +283,80 @@ QList<std::pair<int, int>> ReportRenderer::pdfPageRanges(int pages)
     return ranges;
 }
 
-void ReportRenderer::writePdfInParts(const QString& path, const QString& title, const QList<std::pair<int, int>>& ranges) const
+void ReportRenderer::paintPdf(QIODevice& out, const QString& target, const QString& title, int from, int to, const Images* images) const
+{
+    QPdfWriter writer(&out);
+    writer.setResolution(kPdfResolution);
+    writer.setTitle(title);
+    writer.setPageLayout(pageLayout());
+    paint(writer, target, from, to, images);
+}
+
+std::optional<QByteArray> ReportRenderer::pdfInParts(const QString& title, const QList<std::pair<int, int>>& ranges) const
 {
     const int parts = int(ranges.size());
     // A long report's page ranges are painted side by side, each into a document of its own
-    // (painting onto printers and rendering text off the GUI thread are sound in Qt; each
-    // thread measures texts with its own widths), and joined in their order.
+    // (painting PDF documents and rendering text off the GUI thread are sound in Qt; each thread
+    // measures texts with its own widths), and joined in their order.
     QTemporaryDir dir;
-    if (!dir.isValid()) throw ReportError(QStringLiteral("cannot write a temporary folder for \"%1\"").arg(path));
+    if (!dir.isValid()) return std::nullopt;
     // Images are read once here: the report's own store is not for threads.
     Images images;
     for (const PageLayout& page : layout_->pages())
         for (const PlacedItem& item : page.items)
             if (item.kind == PlacedItem::Kind::Image && !images.contains(item.image)) images.insert(item.image, report_.image(item.image));
-    // The printers are made here: making one reaches the platform's print support, which
-    // is loaded once and belongs to this thread; a thread only paints onto its own.
-    std::vector<std::unique_ptr<QPrinter>> printers;
-    for (int k = 0; k < parts; ++k) {
-        printers.push_back(std::make_unique<QPrinter>(QPrinter::HighResolution));
-        setUpPdf(*printers.back(), dir.filePath(QStringLiteral("%1.pdf").arg(k)), title);
-    }
     std::vector<QString> errors(parts);
     std::vector<std::thread> threads;
     for (int k = 0; k < parts; ++k) {
         threads.emplace_back([&, k, from = ranges[k].first, to = ranges[k].second] {
             try {
-                print(*printers[k], Paper::Report, from, to, &images);
+                // A part the disk cut short is not joined: the file sees every failed write.
+                QFile part(dir.filePath(QStringLiteral("%1.pdf").arg(k)));
+                if (!part.open(QIODevice::WriteOnly)) throw ReportError(writeFault(part.fileName(), part.errorString()));
+                paintPdf(part, part.fileName(), title, from, to, &images);
+                if (!part.flush() || part.error() != QFileDevice::NoError) throw ReportError(writeFault(part.fileName(), part.errorString()));
             } catch (const std::exception& e) {
                 errors[k] = QString::fromUtf8(e.what());
             }
         });
     }
     for (std::thread& t : threads) t.join();
+    // Whatever stops the parts (a part that could not be written, or read back, or joined) leaves
+    // the one pass, which writes the same pages or says why it cannot.
     for (const QString& e : errors)
-        if (!e.isEmpty()) throw ReportError(e);
+        if (!e.isEmpty()) return std::nullopt;
     QList<QByteArray> documents;
     for (int k = 0; k < parts; ++k) {
         QFile part(dir.filePath(QStringLiteral("%1.pdf").arg(k)));
-        if (!part.open(QIODevice::ReadOnly)) throw ReportError(QStringLiteral("cannot read back a part of \"%1\"").arg(path));
+        if (!part.open(QIODevice::ReadOnly)) return std::nullopt;
         documents << part.readAll();
     }
-    const QByteArray joined = joinPdfDocuments(documents);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(joined) != joined.size() || !out.commit())
-        throw ReportError(QStringLiteral("cannot print to \"%1\"").arg(path));
+    try {
+        return joinPdfDocuments(documents);
+    } catch (const ReportError&) {
+        return std::nullopt;
+    }
 }
 
 void ReportRenderer::writePdf(const QString& path) const
 {
     const QString title = QFileInfo(path).completeBaseName();
     const QList<std::pair<int, int>> ranges = pdfPageRanges(pageCount());
-    if (ranges.size() > 1) {
-        try {
-            writePdfInParts(path, title, ranges);
-            return;
-        } catch (const ReportError&) {
-            // Whatever stops the parts (no temporary folder, a part the joiner cannot read)
-            // leaves the one pass, which writes the same pages or says why it cannot.
-        }
+    std::optional<QByteArray> document = ranges.size() > 1 ? pdfInParts(title, ranges) : std::nullopt;
+    if (!document) {
+        // The document is painted into memory and written by the renderer itself: a PDF printer
+        // writing its own file says nothing of a write that failed, and left a cut file behind.
+        document.emplace();
+        QBuffer buffer(&*document);
+        buffer.open(QIODevice::WriteOnly);
+        paintPdf(buffer, path, title, 1, pageCount(), nullptr);
     }
-    QPrinter printer(QPrinter::HighResolution);
-    setUpPdf(printer, path, title);
-    print(printer);
+    // The file takes the old one's place whole (with its permissions) or not at all: a write that
+    // fails leaves the target as it was and nothing beside it.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) throw ReportError(writeFault(path, out.errorString()));
+    if (const auto fault = writeWhole(out, *document)) throw ReportError(writeFault(path, *fault));
+    if (!out.commit()) throw ReportError(writeFault(path, out.errorString()));
 }
 
 } // namespace report

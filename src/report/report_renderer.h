@@ -7,10 +7,13 @@
 #include <QPageLayout>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "report/report_layout.h"
 
+class QIODevice;
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -40,8 +43,10 @@ public:
     QImage pageImage(int index, double dpi) const;
     // Prints the pages the printer asks for (all when it names no range); throws ReportError.
     void print(QPrinter& printer, Paper paper = Paper::Report) const;
-    // Writes every page into a PDF file; throws ReportError. A long report is painted in page
-    // ranges at once on threads of its own and the ranges joined into the one file.
+    // Writes every page into a PDF file; throws ReportError, naming the system's reason when the
+    // file could not be written (a full disk), and then leaves an old file at `path` as it was.
+    // A file replaced keeps its permissions. A long report is painted in page ranges at once on
+    // threads of its own and the ranges joined into the one file.
     void writePdf(const QString& path) const;
     // The page ranges (1-based, inclusive, in order) writePdf paints at once for a report of
     // `pages` pages; one range for a short report.
@@ -54,8 +59,14 @@ private:
     void paintPage(QPainter& painter, int index, const Images* images) const;
     // Pages from..to (1-based, inclusive) onto the printer.
     void print(QPrinter& printer, Paper paper, int from, int to, const Images* images) const;
-    // The ranges painted on threads of their own, each into a document, joined into `path`.
-    void writePdfInParts(const QString& path, const QString& title, const QList<std::pair<int, int>>& ranges) const;
+    // Pages from..to onto a device set up for them; `target` names it in a refusal.
+    void paint(QPagedPaintDevice& device, const QString& target, int from, int to, const Images* images) const;
+    // Pages from..to as a PDF document written into `out` (open for writing); `target` names
+    // it in a refusal.
+    void paintPdf(QIODevice& out, const QString& target, const QString& title, int from, int to, const Images* images) const;
+    // The ranges painted on threads of their own, each into a document, and joined; none where
+    // a part could not be written or joined (the one pass then writes the pages).
+    std::optional<QByteArray> pdfInParts(const QString& title, const QList<std::pair<int, int>>& ranges) const;
 
     const Report& report_;
     std::shared_ptr<const ReportLayout> layout_;

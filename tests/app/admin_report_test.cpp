@@ -5,10 +5,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <optional>
+
 #include "app/printing/report_files.h"
 #include "app/printing/report_run.h"
 #include "report/report.h"
 #include "report/report_layout.h"
+#include "file_size_limit.h"
 #include "report_test_support.h"
 
 namespace {
@@ -78,15 +81,18 @@ protected:
         f.write(text);
     }
 
-    // knt-admin report DB `args`; the child runs on the test's day, with the registry of the fixture.
-    AdminRun admin(const QStringList& args) const
+    // knt-admin report DB `args`; the child runs on the test's day, with the registry of the fixture
+    // (or `registry`), its files held to `fileSize` bytes when that is given.
+    AdminRun admin(const QStringList& args, std::optional<rlim_t> fileSize = std::nullopt, const QString& registry = {}) const
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("KNT_TODAY", "2024-05-02");
         env.remove("GTEST_TOTAL_SHARDS");
         env.remove("GTEST_SHARD_INDEX");
+        if (!registry.isEmpty()) env.insert("KNT_REGISTRY", registry);
         p.setProcessEnvironment(env);
+        if (fileSize) p.setChildProcessModifier(disktest::childFileSizeLimit(*fileSize));
         p.start(KNT_ADMIN, QStringList{"report", QString::fromStdString(shared_.name())} + args);
         EXPECT_TRUE(p.waitForFinished(60000));
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
@@ -190,6 +196,8 @@ TEST_F(AdminReport, RefusalsSayWhichAndWriteNothing)
         {{"broken", "--folder", folder_, "--pdf", pdf}, 1, "BROKEN.RPT: line 3"},
         {{"fails", "--folder", folder_, "--pdf", pdf}, 1, "FAILS.RPT: line 2"},
         {{"positions", "--folder", folder_, "--formula", "LEVELS='x", "--pdf", pdf}, 1, "LEVELS"},
+        {{"positions", "--folder", folder_, "--formula", "LEVELS=" + QString("-").repeated(20000) + "1", "--pdf", pdf}, 1,
+         "formula LEVELS: nested too deeply (more than 1000 levels)"},
         // The command line.
         {{"nosuch", "--folder", folder_, "--pdf", pdf}, 2, "unknown report id NOSUCH"},
         {{"nosuch", "--pdf", pdf}, 2, "unknown report id NOSUCH"},
@@ -214,6 +222,103 @@ TEST_F(AdminReport, RefusalsSayWhichAndWriteNothing)
     }
     // Every file the command left in the folder of the PDF is the fixture's own.
     EXPECT_EQ(QDir(tmp_.path()).entryList(QStringList{".refused.pdf*"}, QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// Without --folder and without a report web location (a database made by knt-admin demo, no
+// program started on it), the report files the program comes with; with a web location, the
+// fetch; --folder over either.
+TEST_F(AdminReport, WithoutAWebLocationTheShippedReports)
+{
+    ReportRequest request{"SAMPLE01"};
+    request.parameter("2024/01/01").parameter("2024/12/31").parameter("");
+    const auto shipped = rendered(report_fixture::reportsDir(), request);
+    const QString expected = withoutTime(describePages(*shipped, shipped->layout()));
+    const QStringList values{"1=2024/01/01", "2=2024/12/31", "3=", "--text"};
+    const QString blank = tmp_.filePath("blank-registry.ini");
+    {
+        platform::RegistryWriter writer(blank);
+        writer.setValue("REG_APPLOC", appFolder());
+        writer.setValue("REG_HTTPLOC", "  ");
+        ASSERT_TRUE(writer.sync());
+    }
+    struct Case {
+        const char* what;
+        QString registry;
+    };
+    const QList<Case> cases = {
+        {"no registry at all", tmp_.filePath("no-such-registry.ini")},
+        {"a blank web location", blank},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AdminRun run = admin(QStringList{"sample01"} + values, std::nullopt, c.registry);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(withoutTime(run.out), expected);
+        const AdminRun unknown = admin(QStringList{"nosuch"} + values, std::nullopt, c.registry);
+        EXPECT_EQ(unknown.status, 2);
+        EXPECT_TRUE(unknown.err.contains("unknown report id NOSUCH: no NOSUCH.RPT in ")) << unknown.err.toStdString();
+        // --folder still names the folder.
+        const AdminRun folder = admin(QStringList{"positions", "--folder", folder_, "--text"}, std::nullopt, c.registry);
+        EXPECT_EQ(folder.status, 0) << folder.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(localReport("SAMPLE01"))) << "nothing was fetched";
+    // With a web location the report is fetched as a button fetches it; the shipped copy is not read.
+    QFile::remove(webFolder() + "/SAMPLE01.RPT");
+    const AdminRun fetched = admin(QStringList{"sample01"} + values);
+    EXPECT_EQ(fetched.status, 2);
+    EXPECT_TRUE(fetched.err.contains("unknown report id SAMPLE01")) << fetched.err.toStdString();
+}
+
+// A disk that fills up under the PDF: exit 1 with the system's reason, an old file at the place as
+// it was (or none), nothing left beside it; with room, the old file replaced keeps its permissions.
+TEST_F(AdminReport, APdfThatCannotBeWrittenIsRefusedWithTheReason)
+{
+    // Every pair of the shipments, seven to a page: a file far larger than what the command reads.
+    plant("PAIRS.RPT", R"(knt-report 2
+source
+  SELECT A.DOC_NO AS A_DOC, B.DOC_NO AS B_DOC FROM SAMPLE_SHIPMENT A, SAMPLE_SHIPMENT B ORDER BY A.DOC_NO, B.DOC_NO
+end source
+section detail height 40
+  field 0 0 40 6 "{A_DOC} & ' / ' & {B_DOC}"
+end section
+end report
+)");
+    const QStringList args{"pairs", "--folder", folder_, "--pdf"};
+    const QFileDevice::Permissions kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over an old file" : "a new file");
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("out.pdf");
+        if (existing) {
+            QFile old(pdf);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the old file");
+            old.close();
+            ASSERT_TRUE(QFile::setPermissions(pdf, kept));
+        }
+        const QFileDevice::Permissions before = QFile::permissions(pdf);
+        // Room for what the command reads (a database's shared memory file), not for the PDF.
+        const AdminRun full = admin(args + QStringList{pdf}, 40000);
+        EXPECT_EQ(full.status, 1) << full.err.toStdString();
+        EXPECT_TRUE(full.err.contains(QStringLiteral("cannot write \"%1\": File too large").arg(pdf))) << full.err.toStdString();
+        if (existing) {
+            QFile old(pdf);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), "the old file");
+            EXPECT_EQ(QFile::permissions(pdf), before);
+        } else {
+            EXPECT_FALSE(QFile::exists(pdf));
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), existing ? QStringList{"out.pdf"} : QStringList{});
+
+        const AdminRun written = admin(args + QStringList{pdf});
+        EXPECT_EQ(written.status, 0) << written.err.toStdString();
+        EXPECT_GT(adminPdfPages(pdf), 200);
+        if (existing) {
+            EXPECT_EQ(QFile::permissions(pdf), before);
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"out.pdf"});
+    }
 }
 
 TEST_F(AdminReport, ADatabaseThatCannotBeOpened)

@@ -15,6 +15,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/float_box.h"
 #include "report/report.h"
+#include "file_size_limit.h"
 #include "report_test_support.h"
 
 namespace {
@@ -179,6 +180,38 @@ TEST_F(ReportViewerWindow, PagesZoomPrintAndPdf)
     EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
     EXPECT_EQ(pdfPages(printed), 4);
     EXPECT_EQ(pdfPages(saved), 4);
+}
+
+// "PDF로 저장" onto a disk that fills up: the reason in the viewer's box, the file chosen as it
+// was, nothing left beside it.
+TEST_F(ReportViewerWindow, APdfThatCannotBeWrittenSaysWhy)
+{
+    const QString saved = tmp_.filePath("saved.pdf");
+    {
+        QFile old(saved);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old file");
+    }
+    dialogs_.answerWindow([&](QDialog& dialog) {
+        report::ReportViewer& v = *dynamic_cast<FrmRptView&>(dialog).CRViewer1;
+        dialogs_.answerSave(saved, "PDF");
+        dialogs_.answerMessage(platform::ID_OK, "File too large");
+        const disktest::FileSizeLimit full(4096);
+        ASSERT_TRUE(full.set());
+        EXPECT_FALSE(v.exportPdf());
+    });
+    ReportRequest request{"SAMPLE01"};
+    request.parameter("2024/01/01").parameter("2024/12/31").parameter("");
+    EXPECT_TRUE(fnReport_Preview(request, 200));
+    EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+    QStringList boxes;
+    for (const platform::ShownDialog& d : dialogs_.shown())
+        if (d.kind == platform::DialogKind::MessageBox) boxes << d.text;
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("cannot write \"%1\": File too large").arg(saved)});
+    QFile old(saved);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the old file");
+    EXPECT_EQ(QDir(tmp_.path()).entryList({"saved.pdf*"}, QDir::Files | QDir::Hidden), QStringList{"saved.pdf"});
 }
 
 TEST_F(ReportViewerWindow, WithoutAZoomTheViewersOwn)

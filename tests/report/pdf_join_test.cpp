@@ -3,6 +3,7 @@
 // kept, a document a reader can walk through its cross-reference table.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -14,6 +15,7 @@
 #include "report/pdf_join.h"
 #include "report/report.h"
 #include "report/report_renderer.h"
+#include "file_size_limit.h"
 #include "report_fixture.h"
 
 using namespace report;
@@ -276,6 +278,65 @@ TEST_F(LongReportPdf, WithoutPartsInOnePass)
     expectWellFormed(pdf);
     EXPECT_EQ(pdfPageObjects(pdf).size(), renderer.pageCount());
     EXPECT_EQ(pdf.count("/FontFile2"), 2) << "one pass: each font once";
+}
+
+// A disk that fills up under the write, in one pass or in parts: refused with the system's reason,
+// an old file at the place as it was (or none), nothing left beside it. A file replaced keeps its
+// permissions.
+TEST_F(LongReportPdf, AFailedWriteLeavesTheTargetAsItWas)
+{
+    struct Case {
+        const char* what;
+        QString where;
+        bool existing;
+    };
+    const QList<Case> cases = {
+        {"one pass, a new file", "WHERE A.DOC_NO = 'S24-0001' AND B.DOC_NO = 'S24-0002'", false},
+        {"one pass, over an old file", "WHERE A.DOC_NO = 'S24-0001' AND B.DOC_NO = 'S24-0002'", true},
+        {"in parts, a new file", "", false},
+        {"in parts, over an old file", "", true},
+    };
+    const QFileDevice::Permissions kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = pairs(c.where);
+        const ReportRenderer renderer(*r);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("out.pdf");
+        if (c.existing) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the old file");
+            old.close();
+            ASSERT_TRUE(QFile::setPermissions(path, kept));
+        }
+        const QFileDevice::Permissions before = QFile::permissions(path);
+        {
+            const disktest::FileSizeLimit full(4096);
+            ASSERT_TRUE(full.set());
+            try {
+                renderer.writePdf(path);
+                ADD_FAILURE() << "written";
+            } catch (const ReportError& e) {
+                EXPECT_EQ(e.message().toStdString(), QStringLiteral("cannot write \"%1\": File too large").arg(path).toStdString());
+            }
+        }
+        if (c.existing) {
+            EXPECT_EQ(readFile(path), "the old file");
+            EXPECT_EQ(QFile::permissions(path), before);
+        } else {
+            EXPECT_FALSE(QFile::exists(path));
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), c.existing ? QStringList{"out.pdf"} : QStringList{});
+
+        // With room, the old file is replaced and keeps what it allowed.
+        renderer.writePdf(path);
+        expectWellFormed(readFile(path));
+        if (c.existing) {
+            EXPECT_EQ(QFile::permissions(path), before);
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"out.pdf"});
+    }
 }
 
 TEST_F(LongReportPdf, EmptyAndOnePageReportsInOnePass)
