@@ -7,6 +7,8 @@
 #include <functional>
 #include <sys/resource.h>
 
+#include <QFile>
+
 namespace disktest {
 
 // Lowers this process's limit to `bytes` while it lives (every file this process writes meanwhile
@@ -51,6 +53,16 @@ inline std::function<void()> childFileSizeLimit(rlim_t bytes)
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     };
+}
+
+// The file a failed write must leave as it was: "the old file" at `path`, readable by its owner's
+// group as well (not what a new file gets), so that a replacement that loses them shows.
+inline bool plantOldFile(const QString& path)
+{
+    QFile old(path);
+    if (!old.open(QIODevice::WriteOnly) || old.write("the old file") != 12) return false;
+    old.close();
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
 }
 
 } // namespace disktest

@@ -284,17 +284,12 @@ end section
 end report
 )");
     const QStringList args{"pairs", "--folder", folder_, "--pdf"};
-    const QFileDevice::Permissions kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     for (const bool existing : {false, true}) {
         SCOPED_TRACE(existing ? "over an old file" : "a new file");
         QTemporaryDir folder;
         const QString pdf = folder.filePath("out.pdf");
         if (existing) {
-            QFile old(pdf);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write("the old file");
-            old.close();
-            ASSERT_TRUE(QFile::setPermissions(pdf, kept));
+            ASSERT_TRUE(disktest::plantOldFile(pdf));
         }
         const QFileDevice::Permissions before = QFile::permissions(pdf);
         // Room for what the command reads (a database's shared memory file), not for the PDF.

@@ -187,11 +187,7 @@ TEST_F(ReportViewerWindow, PagesZoomPrintAndPdf)
 TEST_F(ReportViewerWindow, APdfThatCannotBeWrittenSaysWhy)
 {
     const QString saved = tmp_.filePath("saved.pdf");
-    {
-        QFile old(saved);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("the old file");
-    }
+    ASSERT_TRUE(disktest::plantOldFile(saved));
     dialogs_.answerWindow([&](QDialog& dialog) {
         report::ReportViewer& v = *dynamic_cast<FrmRptView&>(dialog).CRViewer1;
         dialogs_.answerSave(saved, "PDF");

@@ -296,7 +296,6 @@ TEST_F(LongReportPdf, AFailedWriteLeavesTheTargetAsItWas)
         {"in parts, a new file", "", false},
         {"in parts, over an old file", "", true},
     };
-    const QFileDevice::Permissions kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto r = pairs(c.where);
@@ -304,11 +303,7 @@ TEST_F(LongReportPdf, AFailedWriteLeavesTheTargetAsItWas)
         QTemporaryDir folder;
         const QString path = folder.filePath("out.pdf");
         if (c.existing) {
-            QFile old(path);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write("the old file");
-            old.close();
-            ASSERT_TRUE(QFile::setPermissions(path, kept));
+            ASSERT_TRUE(disktest::plantOldFile(path));
         }
         const QFileDevice::Permissions before = QFile::permissions(path);
         {
