@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "settlement/area.h"
 #include "settlement/closing/month_closing.h"
+#include "settlement/closing/yarn_supply_demo.h"
 #include "settlement/corrections/corrections.h"
 #include "settlement/runs/style_set.h"
 #include "settlement/residual/residual_demo.h"
@@ -93,11 +94,9 @@ bool closeMonth(db::DbSession& session, const QString& month, QString* error)
     return true;
 }
 
-} // namespace
-
-bool fnClosingDemo(db::DbSession& session, QString* error) { return fnSettleYear(session, platform::Clock::today(), error); }
-
-bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error)
+// The year settled; with `supplied`, a style and yarn a month would close below zero first
+// receives the rest (the demo's customers send the yarn their fabric takes).
+bool settleYear(db::DbSession& session, const QDate& today, bool supplied, QString* error)
 {
     for (int m = 12; m >= 1; --m) {
         const QString month = today.addMonths(-m).toString(QStringLiteral("yyyy/MM"));
@@ -108,11 +107,22 @@ bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error)
         if (!finance::fnDeductionDemo(session, month, error)) return false;
         if (!finance::fnUnbilledDemo(session, month, error)) return false;
         if (!fnResidualDemo(session, month, error)) return false;
+        if (supplied && !fnDemoYarnTopUp(session, month, today, error)) return false;
         if (!settleMonth(session, month, error)) return false;
         if (m >= 2 && !closeMonth(session, month, error)) return false;
     }
     // the customers pay what the year billed, the mill pays its subcontractors
     return finance::fnDepositDemo(session, today, error) && finance::fnPaymentDemo(session, today, error);
 }
+
+} // namespace
+
+bool fnClosingDemo(db::DbSession& session, QString* error)
+{
+    const QDate today = platform::Clock::today();
+    return fnDemoYarnSupply(session, today, error) && settleYear(session, today, true, error);
+}
+
+bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error) { return settleYear(session, today, false, error); }
 
 } // namespace settlement
