@@ -83,7 +83,7 @@ TEST_F(YarnSupplyDemo, EachYarnStatementLineAddsUpAndStaysAtOrAboveZero)
     // every settled month whole, and the running month to the day
     for (int m = 12; m >= 0; --m) {
         const QString month = QDate(2026, 12, 1).addMonths(-m).toString(QStringLiteral("yyyy/MM"));
-        cases.push_back({"KNTQ0950_YARN_LEDGER", call("KNTQ0950_YARN_LEDGER", QStringList{month, month} + empty16 + QStringList{"", ""})});
+        cases.push_back({"KNTQ0950_YARN_LEDGER", call("KNTQ0950_YARN_LEDGER", QStringList{QString(), month} + empty16 + QStringList{"", ""})});
     }
     for (const char* day : {"2026/06/15", "2026/11/30", "2026/12/14"}) {
         cases.push_back({"KNTQ0950_YARN_DAY", call("KNTQ0950_YARN_DAY", QStringList{day} + empty16 + QStringList{"", ""})});
