@@ -66,7 +66,7 @@ TEST_F(YarnSupplyDemo, NoMonthClosesAStyleYarnBelowZero)
     s.MClose();
 }
 
-TEST_F(YarnSupplyDemo, EachYarnStatementLineAddsUpAndStaysAtOrAboveZero)
+TEST_F(YarnSupplyDemo, EachYarnStatementLineAddsUpAndTheRunningMonthStaysAtOrAboveZero)
 {
     db::DbSession& s = shell.session();
     const QStringList empty16(16, QString());
@@ -78,16 +78,22 @@ TEST_F(YarnSupplyDemo, EachYarnStatementLineAddsUpAndStaysAtOrAboveZero)
     struct Case {
         const char* name;
         QString sql;
+        // A calendar month or a day cuts the customers who close on another day inside their
+        // period, where a use may come before that period's receipts: only the running month to
+        // the day is held to no line below zero, the settled months by the stored ledger above.
+        bool atOrAboveZero;
     };
     std::vector<Case> cases;
     // every settled month whole, and the running month to the day
     for (int m = 12; m >= 0; --m) {
         const QString month = QDate(2026, 12, 1).addMonths(-m).toString(QStringLiteral("yyyy/MM"));
-        cases.push_back({"KNTQ0950_YARN_LEDGER", call("KNTQ0950_YARN_LEDGER", QStringList{QString(), month} + empty16 + QStringList{"", ""})});
+        cases.push_back({"KNTQ0950_YARN_LEDGER", call("KNTQ0950_YARN_LEDGER", QStringList{QString(), month} + empty16 + QStringList{"", ""}),
+                         false});
     }
     for (const char* day : {"2026/06/15", "2026/11/30", "2026/12/14"}) {
-        cases.push_back({"KNTQ0950_YARN_DAY", call("KNTQ0950_YARN_DAY", QStringList{day} + empty16 + QStringList{"", ""})});
-        cases.push_back({"KNTQ0950_REAL_LEDGER", call("KNTQ0950_REAL_LEDGER", QStringList{day} + empty16 + QStringList{""})});
+        const bool running = QLatin1String(day) == QLatin1String("2026/12/14");
+        cases.push_back({"KNTQ0950_YARN_DAY", call("KNTQ0950_YARN_DAY", QStringList{day} + empty16 + QStringList{"", ""}), running});
+        cases.push_back({"KNTQ0950_REAL_LEDGER", call("KNTQ0950_REAL_LEDGER", QStringList{day} + empty16 + QStringList{""}), running});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql.toStdString());
@@ -105,7 +111,7 @@ TEST_F(YarnSupplyDemo, EachYarnStatementLineAddsUpAndStaysAtOrAboveZero)
             const Decimal opening = supplyDec(col("JUNWOL_KG")), in = supplyDec(col("IPGO_KG")), out = supplyDec(col("USE_KG")),
                           closing = supplyDec(col("JAEGO_KG"));
             EXPECT_EQ((opening + in - out).text(2), closing.text(2)) << c.name << ' ' << line.toStdString();
-            if (opening < kSupplyFloor || closing < kSupplyFloor) {
+            if (c.atOrAboveZero && (opening < kSupplyFloor || closing < kSupplyFloor)) {
                 if (++below <= 3)
                     ADD_FAILURE() << c.name << ' ' << line.toStdString() << ": opens at " << opening.text(2).toStdString()
                                   << ", closes at " << closing.text(2).toStdString();
