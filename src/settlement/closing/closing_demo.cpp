@@ -88,8 +88,8 @@ bool readSupplyPlaces(db::DbSession& db, SupplyPlaces* places, QString* error)
 }
 
 // One receipt of `kg` and a little more of a style's yarn on `day`, as the receipt screen saves a
-// delivery of one lot into a block or two; `n` varies the mill, the brand, the boxes' weight and
-// the blocks from one receipt to the next.
+// delivery of one lot into one block; `n` numbers the lot and varies the mill, the brand, the
+// boxes' weight and the block from one receipt to the next.
 bool receiveSupply(db::DbSession& db, const SupplyPlaces& places, const QString& customer, const QString& po, const QString& yarnCode,
                    double kg, const QDate& day, int n, QString* iphaNo, QString* error)
 {
@@ -107,15 +107,10 @@ bool receiveSupply(db::DbSession& db, const SupplyPlaces& places, const QString&
                  .ipgoCom = mill, .passCom = mill, .orderGubun = QStringLiteral("R")};
     in.newNumber = true;
     in.yarn = {.yarnCode = yarnCode.trimmed(), .wsSerl = ws, .colorName = {}, .bodyGubun = {},
-               .brand = QString::fromUtf8(brands[n % 4]), .lotNo = QStringLiteral("LT%1-%2").arg(day.toString(QStringLiteral("yyMMdd"))).arg(n % 9 + 1)};
-    // A large delivery fills two or three blocks side by side.
-    const int blocks = std::min(boxes, boxes > 40 ? 3 : boxes > 15 ? 2 : 1);
-    const int first = (n * 7) % int(places.blocks.size());
-    for (int b = 0; b < blocks; ++b) {
-        const QStringList place = places.blocks[(first + b) % places.blocks.size()].split(QLatin1Char('|'));
-        const int count = boxes / blocks + (b < boxes % blocks ? 1 : 0);
-        in.rows.push_back({place[0], place[1], QString::number(count), QString::number(boxKg, 'f', 2)});
-    }
+               .brand = QString::fromUtf8(brands[n % 4]), .lotNo = QStringLiteral("LT%1-%2").arg(day.toString(QStringLiteral("yyMMdd"))).arg(n)};
+    // One lot in one block, as the year's receipts lay their lots down.
+    const QStringList place = places.blocks[(n * 7) % places.blocks.size()].split(QLatin1Char('|'));
+    in.rows.push_back({place[0], place[1], QString::number(boxes), QString::number(boxKg, 'f', 2)});
     in.user = QStringLiteral("ADMIN");
     const yarn::ReceiptOutcome saved = yarn::fnIphaSave(db, in);
     if (saved.ok()) {
