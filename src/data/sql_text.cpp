@@ -1,5 +1,6 @@
 #include "data/sql_text.h"
 
+#include "data/number_order.h"
 #include "db/db_session.h"
 #include "db/declared_sizes.h"
 #include "db/like_text.h"

@@ -19,12 +19,6 @@ QString fnSqlStr(const QString& text);
 // ("[%]", "[_]", "[[]") and quotes are doubled. The caller adds its own "%" around it.
 QString fnSqlLikeText(const QString& text);
 
-// The ORDER BY keys (joined by ", ") that put the values of `column` written in digits alone
-// first, in their number order ("2" before "10", blanks around them not counted), then the
-// others in their text order: machine names are numbers on most floors and words or codes on
-// some ("K01").
-QString fnNumberFirstOrder(const QString& column);
-
 // The first key after every key that begins with `prefix`, for reading a prefix as a key range
 // (`>= prefix AND < this`). A last digit 9 carries into the digits before it ("2026/12/19" ->
 // "2026/12/20"): a raised '9' (':') sorts before the digits under the server's collation.

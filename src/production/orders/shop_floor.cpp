@@ -4,7 +4,7 @@
 
 #include "app/messages.h"
 #include "data/order_date.h"
-#include "data/sql_text.h"
+#include "data/number_order.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-#include "data/sql_text.h"
+#include "data/number_order.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
