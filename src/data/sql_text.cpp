@@ -1,5 +1,6 @@
 #include "data/sql_text.h"
 
+#include "data/number_order.h"
 #include "db/db_session.h"
 #include "db/declared_sizes.h"
 #include "db/like_text.h"
@@ -12,6 +13,14 @@ QString fnSqlQuote(const QString& text)
 }
 
 QString fnSqlStr(const QString& text) { return QLatin1Char('\'') + fnSqlQuote(text) + QLatin1Char('\''); }
+
+QString fnNumberFirstOrder(const QString& column)
+{
+    // only a text of up to nine digits is converted, so that no value ever overflows the number
+    const QString n = QStringLiteral("LTRIM(RTRIM(%1))").arg(column);
+    const QString digits = QStringLiteral("CASE WHEN %1 <> '' AND %1 NOT LIKE '%[^0-9]%' AND LEN(%1) <= 9").arg(n);
+    return digits + QStringLiteral(" THEN 0 ELSE 1 END, ") + digits + QStringLiteral(" THEN CONVERT(INT, %1) END, %2").arg(n, column);
+}
 
 QString fnSqlLikeText(const QString& text) { return db::likeText(text); }
 

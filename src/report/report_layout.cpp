@@ -414,6 +414,7 @@ QList<LaidBand> LayoutBuilder::bodyBands() const
             b->keepHeadings = 0;
             out << *b;
         }
+        evenTableFigures(out);
     } else {
         const PrintContext context{rows - 1, 0, pages_, rows, 0};
         emitSections(SectionDef::Kind::Summary, 0, context, groupBand(Band::Kind::Summary, -1, 0, rows - 1), 0, false);

@@ -61,6 +61,7 @@ private:
     std::optional<LaidBand> tableBand(Band band, int page) const;
     LaidBand tablePageHeader(const PrintContext& context) const;
     LaidBand tablePageFooter(const PrintContext& context) const;
+    void evenTableFigures(QList<LaidBand>& bands) const;
 
     // Section reports.
     QList<LaidBand> sectionBands(const SectionDef& section, const PrintContext& context, Band band, double left) const;

@@ -8,6 +8,8 @@ namespace {
 constexpr double kMmPerPoint = 25.4 / 72.0;
 constexpr double kGap = 2.0;     // between the page header and the column captions, and above the footer
 constexpr double kPadding = 1.5; // millimetres inside a cell
+constexpr double kGrandTotalScale = 1.05; // the grand total's type against the body's
+constexpr double kFigureEpsilon = 1e-6;
 
 const QColor kSoftInk(0x45, 0x4b, 0x52);
 const QColor kRule(0x2b, 0x3a, 0x4a);
@@ -188,8 +190,8 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
         const PrintContext context{band.lastRow, page, pages_, rowCount};
         const QString label = evaluated([&] { return report_.expand(d.grandTotal, context); }, FileLine{});
         items << fill(left, 0, width, height, kHeadingFill) << line(left, 0, right, 0, 0.3, kRule) << line(left, 0.8, right, 0.8, 0.3, kRule)
-              << cell(style(d.fontSize * 1.05, true), label, left, 0, labelWidth, height, Align::Center);
-        totals(items, height, style(d.fontSize * 1.05, true));
+              << cell(style(d.fontSize * kGrandTotalScale, true), label, left, 0, labelWidth, height, Align::Center);
+        totals(items, height, style(d.fontSize * kGrandTotalScale, true));
         break;
     }
     case Band::Kind::ReportHeader:
@@ -205,6 +207,42 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
     laid.heading = band.kind == Band::Kind::GroupHeader;
     laid.keepWithNext = band.kind == Band::Kind::GroupHeader;
     return laid;
+}
+
+void LayoutBuilder::evenTableFigures(QList<LaidBand>& bands) const
+{
+    // A figure too wide for its column took a smaller type to stand whole. One such cell among
+    // full-sized ones reads as a misprint: every figure of that column (its rows, subtotals and
+    // grand total) takes the same share of its own type, so the column stays one size.
+    const ReportDefinition& d = report_.definition();
+    const QList<double>& lefts = layout_.columnLefts_;
+    const QList<double>& widths = layout_.columnWidths_;
+    const auto designed = [&](Band::Kind kind) { return kind == Band::Kind::GrandTotal ? d.fontSize * kGrandTotalScale : d.fontSize; };
+    const auto columnOf = [&](const PlacedItem& item) {
+        for (int c = 0; c < lefts.size(); ++c)
+            if (std::abs(item.rect.left() - lefts[c]) < kFigureEpsilon && std::abs(item.rect.width() - widths[c]) < kFigureEpsilon) return c;
+        return -1;
+    };
+    const auto figures = [&](const LaidBand& b, const auto& each) {
+        const Band::Kind k = b.band.kind;
+        if (k != Band::Kind::Detail && k != Band::Kind::GroupFooter && k != Band::Kind::GrandTotal) return;
+        for (int i = 0; i < b.items.size(); ++i) {
+            const PlacedItem& item = b.items[i];
+            if (item.kind != PlacedItem::Kind::Text || item.lines.size() != 1 || !isFigure(FormulaValue(item.lines.front()))) continue;
+            if (const int c = columnOf(item); c >= 0) each(c, i, designed(k));
+        }
+    };
+    QList<double> share(lefts.size(), 1.0);
+    for (const LaidBand& b : bands)
+        figures(b, [&](int c, int i, double size) { share[c] = std::min(share[c], b.items[i].fontSize / size); });
+    if (std::all_of(share.begin(), share.end(), [](double s) { return s >= 1 - kFigureEpsilon; })) return;
+    for (LaidBand& b : bands)
+        figures(b, [&](int c, int i, double size) {
+            PlacedItem& item = b.items[i];
+            if (share[c] >= 1 - kFigureEpsilon || item.fontSize <= size * share[c] + kFigureEpsilon) return;
+            item.fontSize = size * share[c];
+            item.lineHeight = lineHeight(TextStyle{d.fontFamily, item.fontSize, item.bold, item.italic});
+        });
 }
 
 LaidBand LayoutBuilder::tablePageHeader(const PrintContext& context) const

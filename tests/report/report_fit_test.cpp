@@ -88,6 +88,45 @@ TEST_F(ReportFit, FiguresStandWholeAtAnySize)
     }
 }
 
+TEST_F(ReportFit, ATotalTooWideForItsColumnSetsTheWholeColumnsType)
+{
+    // The quantities (up to "270.0") fit 13 mm at 9 points; their subtotals and the grand total
+    // ("5,000.0" and more) do not. The column then prints every figure, rows and totals, at one
+    // share of its own type: one size for the rows and subtotals, the grand total 5 % above.
+    struct Case {
+        const char* name;
+        QString body;
+    };
+    const QList<Case> cases = {
+        {"subtotals and the grand total", "column DOC_NO \"번호\" width 177\ncolumn QTY \"수량\" width 13 align right format \"#,##0.0\"\n"
+                                          "group CUST_CODE footer \"계\"\ntotal QTY sum\ngrandtotal \"합계\""},
+        {"the grand total alone", "column DOC_NO \"번호\" width 177\ncolumn QTY \"수량\" width 13 align right format \"#,##0.0\"\n"
+                                  "total QTY sum\ngrandtotal \"합계\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = laidOut(c.body);
+        const double left = r->layout().columnLefts().value(1);
+        QList<double> sizes;
+        int figures = 0;
+        for (const PageLayout& page : r->layout().pages())
+            for (const PlacedItem& item : page.items) {
+                if (item.kind != PlacedItem::Kind::Text || !readsAsFigure(item) || std::abs(item.rect.left() - left) > 1e-6) continue;
+                ++figures;
+                const TextStyle style{kDefaultFontFamily, item.fontSize, item.bold, item.italic};
+                EXPECT_LE(textWidth(style, item.lines.join(QString())), item.rect.width() - 2 * item.padX + 1e-6) << item.lines.join(' ').toStdString();
+                if (!std::any_of(sizes.begin(), sizes.end(), [&](double s) { return std::abs(s - item.fontSize) < 1e-6; })) sizes << item.fontSize;
+            }
+        EXPECT_GE(figures, 42);
+        std::sort(sizes.begin(), sizes.end());
+        QStringList shown;
+        for (double s : sizes) shown << QString::number(s);
+        ASSERT_EQ(sizes.size(), 2) << "sizes " << shown.join(' ').toStdString();
+        EXPECT_LT(sizes[0], 9.0) << "the column took a smaller type";
+        EXPECT_NEAR(sizes[1] / sizes[0], 1.05, 1e-6) << "the grand total keeps its 5 % over the rows";
+    }
+}
+
 TEST_F(ReportFit, CaptionsThatWrapMakeTheirRowTaller)
 {
     // A Hangul syllable is a square of the font's size: at 9 points 3.2 mm, five to the 17 mm

@@ -185,6 +185,8 @@ public:
     void sbStockStatementBoxes(const reports::inout::StockStatementPlan& plan);
     // The physical-stock statement's part of the frame.
     ReportButton fnRealStockButton();
+    // The day the physical-stock statement is of: the date box's day, a month its last day.
+    QString fnRealStockDay() const;
     reports::inout::StockStatementValues fnStockStatementValues() const;
     // The workbook form: the path of the workbook written and opened, "" when a box ended it or it
     // failed (its box shown).

@@ -7,6 +7,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "data/dates.h"
 #include "platform/dialogs.h"
 #include "reports/inout/KNTQ0950.h"
 #include "reports/inout/stock_statement.h"
@@ -81,6 +82,15 @@ void KNTQ0950::sbStockStatementBoxes(const reports::inout::StockStatementPlan& p
     }
 }
 
+QString KNTQ0950::fnRealStockDay() const
+{
+    // A month left in the box (typed while a day was asked for) stands for its last day, the day
+    // choosing "일별" turns it into: the statement and its date line read one day.
+    const QString d = trimmed(DATNOWDate);
+    if (d.size() == 7 && data::fnIsStrictDate(d + QStringLiteral("/01"))) return fnMonthEndDate(d);
+    return d;
+}
+
 reports::inout::StockStatementValues KNTQ0950::fnStockStatementValues() const
 {
     reports::inout::StockStatementValues v;
@@ -115,7 +125,7 @@ KNTQ0950::ReportButton KNTQ0950::fnRealStockButton()
     // no USER; TODAY the empty text
     b.common = {QStringLiteral("NUMBER"), QStringLiteral("STYLE"), QStringLiteral("T_SNAME"), QStringLiteral("DAY_CNT")};
     b.fill = [this, plan](ReportRequest& r) {
-        const QString d = trimmed(DATNOWDate);
+        const QString d = fnRealStockDay();
         r.formula(QStringLiteral("TODAY"), QString());
         r.formula(QStringLiteral("KIKAN"), QStringLiteral("기준일 : ") + d.mid(0, 4) + QStringLiteral("년 ") + d.mid(5, 2) + QStringLiteral("월 ")
                                                + d.mid(8, 2) + QStringLiteral("일"));
@@ -125,7 +135,9 @@ KNTQ0950::ReportButton KNTQ0950::fnRealStockButton()
         r.formula(QStringLiteral("COM_NAME"), name);
         r.formula(QStringLiteral("TT_NAME"), plan->title);
         r.formula(QStringLiteral("TT_SUB"), plan->subLevel);
-        for (const auto& [position, value] : fnRealStockParameters(*plan, fnStockStatementValues())) r.parameterAt(position, value);
+        reports::inout::StockStatementValues values = fnStockStatementValues();
+        values.date = d;
+        for (const auto& [position, value] : fnRealStockParameters(*plan, values)) r.parameterAt(position, value);
     };
     // the viewer's own zoom
     b.zoom = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "data/number_order.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
@@ -99,7 +100,8 @@ void scheduleDay(db::ProcedureContext& ctx)
             " LEFT JOIN TCFUSER U1 ON U1.EMP_CODE = S.EMP_SALES LEFT JOIN TCFUSER U2 ON U2.EMP_CODE = S.EMP_PROD"
             " LEFT JOIN TCFUSER U3 ON U3.EMP_CODE = S.EMP_MASTER LEFT JOIN TCFUSER U4 ON U4.EMP_CODE = S.WORKER_PROD")
         + QString::fromUtf8(kStopName) + QStringLiteral(" WHERE S.SC_DATE = ? AND S.JOB_GUBUN IN (") + kinds + QStringLiteral(")")
-        + machineScope(section, department, params) + QStringLiteral(" ORDER BY FT_CODE, BLOCK, MACH_NAME, S.MACH_CODE, S.SERL");
+        + machineScope(section, department, params) + QStringLiteral(" ORDER BY FT_CODE, BLOCK, ")
+        + fnNumberFirstOrder(QStringLiteral("ISNULL(M.MACH_NAME, S.MACH_CODE)")) + QStringLiteral(", S.MACH_CODE, S.SERL");
     ctx.addResult(run(ctx, sql, params));
 }
 
@@ -132,7 +134,8 @@ void stopTime(db::ProcedureContext& ctx)
             + QStringLiteral(" AS GRP_NAME, S.MACH_CODE, ISNULL(M.MACH_NAME, S.MACH_CODE) AS MACH_NAME, ISNULL(S.STOP_CODE, '') AS STOP_CODE,"
                              " ISNULL(C.CLASS_NAME, '') AS STOP_NAME, SUM(ISNULL(S.STOP_TIME, 0)) AS STOP_MIN")
             + from_ + QString::fromUtf8(kStopName) + where + QStringLiteral(" GROUP BY ") + key + QStringLiteral(", ") + name
-            + QStringLiteral(", S.MACH_CODE, M.MACH_NAME, S.STOP_CODE, C.CLASS_NAME ORDER BY GRP_KEY, MACH_NAME, S.MACH_CODE, STOP_CODE"),
+            + QStringLiteral(", S.MACH_CODE, M.MACH_NAME, S.STOP_CODE, C.CLASS_NAME ORDER BY GRP_KEY, ")
+            + fnNumberFirstOrder(QStringLiteral("ISNULL(M.MACH_NAME, S.MACH_CODE)")) + QStringLiteral(", S.MACH_CODE, STOP_CODE"),
         params);
     // the shifts holding the machine's stoppages shown, each counted once, their minutes summed
     // by the statement (a row per machine, not per shift)

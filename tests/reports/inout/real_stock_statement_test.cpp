@@ -111,4 +111,29 @@ TEST_F(RealStockStatement, TheChoiceOfReportTitlesAndValues)
     }
 }
 
+// The statement is of one day: a month left in the date box stands for its last day, in the date
+// line and in the day the report reads, never a line without its day.
+TEST_F(RealStockStatement, AMonthInTheDateBoxIsItsLastDay)
+{
+    const struct {
+        const char *box, *line, *day;
+    } cases[] = {
+        {"2009/03", "기준일 : 2009년 03월 31일", "2009/03/31"},
+        {"2008/02", "기준일 : 2008년 02월 29일", "2008/02/29"},
+        {"2009/03/05", "기준일 : 2009년 03월 05일", "2009/03/05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        P* s = openedAt(ByYarnKind, 7);
+        ASSERT_TRUE(s);
+        s->DATNOWDate->setText(QString::fromLatin1(c.box));
+        const std::optional<ReportRequest> r = pressed(s);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(formulas(r).contains(u8(" KIKAN=") + report::textConstant(u8(c.line)) + ' ')) << formulas(r).toStdString();
+        EXPECT_TRUE(built(r).contains(u8(" 1=") + u8(c.day) + '|')) << built(r).toStdString();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        s->Data_Exit();
+    }
+}
+
 } // namespace real_stock_statement_test

@@ -176,5 +176,43 @@ TEST_F(ScheduleReports, ThePeriodOfADay)
     EXPECT_EQ(reports::fnSchedulePeriod("2026/12/14", "2"), std::pair(QString("2026/01/01"), QString("2026/12/31")));
 }
 
+// Machines named by numbers come in their number order (2 before 10), before those named with
+// letters, which keep their text order: on the day's order sheet and section targets, the day's
+// schedule and the stop times.
+TEST_F(ScheduleReports, MachinesInNumberOrder)
+{
+    for (const char* sql :
+         {"INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('0011', '10', '01', 'Y'), ('0012', '2', '01', 'Y'), "
+          "('0013', '1', '01', 'Y'), ('0014', 'K01', '01', 'Y'), ('0015', ' 9', '01', 'Y')",
+          "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO) VALUES "
+          "('2026/12/14', '0011', 'D', 1, '0101', 'P1', 1, 1), ('2026/12/14', '0012', 'D', 1, '0101', 'P1', 1, 1), "
+          "('2026/12/14', '0013', 'D', 1, '0101', 'P1', 1, 1), ('2026/12/14', '0014', 'D', 1, '0101', 'P1', 1, 1), "
+          "('2026/12/14', '0015', 'D', 1, '0101', 'P1', 1, 1), ('2026/12/14', '0001', 'D', 1, '0101', 'P1', 1, 1), "
+          "('2026/12/14', '0002', 'D', 1, '0101', 'P1', 1, 1)",
+          "INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_CODE, STOP_TIME) VALUES "
+          "('2026/12/14', '0011', 1, 'J', 'D', '10', 10), ('2026/12/14', '0012', 1, 'J', 'D', '10', 10), "
+          "('2026/12/14', '0013', 1, 'J', 'D', '10', 10), ('2026/12/14', '0014', 1, 'J', 'D', '10', 10), "
+          "('2026/12/14', '0015', 1, 'J', 'D', '10', 10)"})
+        ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    const struct {
+        const char* call;
+        int nameColumn;
+        const char* machines; // in the rows' order, each once
+    } cases[] = {
+        {"EXEC KNTR0305 '2026/12/14', '01', ''", 3, "1,2,9,10,K001,K002,K01"},
+        {"EXEC KNTQ0930_TARGETS '2026/12/14', '01', '3'", 3, "1,2,9,10,K001,K002,K01"},
+        {"EXEC KNTQ0930_STOP_TIME '2026/12/14', '0', '2', '', '', '0', ''", 3, "1,2,9,10,K001,K01"},
+        {"EXEC KNTQ0930_SCHEDULE_DAY '2026/12/14', '1', '01', ''", 4, "K001,1,2,9,10,K001,K01"},
+    };
+    for (const auto& c : cases) {
+        QStringList names;
+        for (const QString& row : rows(QString::fromUtf8(c.call))) {
+            const QString name = row.split('|').value(c.nameColumn).trimmed();
+            if (names.isEmpty() || names.back() != name) names << name;
+        }
+        EXPECT_EQ(names.join(','), QString::fromUtf8(c.machines)) << c.call;
+    }
+}
+
 } // namespace
 } // namespace productiontest

@@ -159,6 +159,42 @@ TEST_F(WorkRank, GoldenPages)
     }
 }
 
+// Quantity and amount side by side print each figure once: a measure that is the ranking's own
+// quantity or amount is not repeated in a column of its own; a rate, or a measure of another
+// ranking, gets a third column, with its total where it adds up.
+TEST_F(WorkRank, QuantityAndAmountPrintEachMeasureOnce)
+{
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME) VALUES ('W1', '김직원'), ('W2', '이직원')"));
+    build("2031/03/10", "0");
+    const struct {
+        const char *measure, *ranking;
+        const char* captions; // the column captions, left to right
+        const char* totals;   // the total line's figures
+    } cases[] = {
+        {"1", "1", "순위|사번|작업자|생산과|생산량(kg)|생산금", "합계 (3명)|730.50|27,739,250"},
+        {"3", "1", "순위|사번|작업자|생산과|생산량(kg)|생산금", "합계 (3명)|730.50|27,739,250"},
+        {"2", "3", "순위|사번|작업자|생산과|미달량(kg)|미달금", "합계 (3명)|32.64|1,256,640"},
+        {"5", "2", "순위|사번|작업자|생산과|불량량(kg)|불량금|불량률(수량) %", "합계 (3명)|9.00|346,500|"},
+        {"2", "1", "순위|사번|작업자|생산과|생산량(kg)|생산금|미달량(kg)", "합계 (3명)|730.50|27,739,250|32.64"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.measure) + " " + c.ranking);
+        auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTQ0304_NEW_RANK_1.RPT"));
+        ASSERT_TRUE(r);
+        int position = 0;
+        for (const QString& v : QStringList{"2031/03/10", "0", "", c.measure, c.ranking, "3", " 김생산"}) r->addParameterValue(++position, v);
+        r->refresh(gobjConnHolder->Connection());
+        QStringList captions, totals;
+        for (const QString& line : report::describePages(*r, r->layout()).split('\n')) {
+            const QString text = line.section('"', 1, -2);
+            if (line.contains("fill#dde5ee")) captions << text;
+            if (line.contains("fill#eef3f8")) totals << text;
+        }
+        EXPECT_EQ(captions.join('|'), QString::fromUtf8(c.captions));
+        EXPECT_EQ(totals.join('|'), QString::fromUtf8(c.totals));
+    }
+}
+
 // "일 과별 가동 생산 수량 현황" on the same floor, every line run 660 minutes, and M2's night line of
 // 50.00 kg that knitted nothing: per machine and shift, per worker over the day or the month, one
 // worker's days, months and years.
