@@ -131,6 +131,44 @@ TEST_F(ReportButton, PrintWithoutAPrinterSaysSo)
     EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
 }
 
+// Under a capture the requests are handed over as built, in order, nested captures taking them
+// in turn: nothing is fetched, logged, opened or shown, and the button is answered as if shown.
+TEST_F(ReportButton, ACaptureTakesTheRequestsInsteadOfTheViewer)
+{
+    ReportRequest preview{"SAMPLE01"};
+    preview.formula("USER", "김 대리").parameter("2024/04/01");
+    ReportRequest print{" rhu01021 "};
+    print.parameterAt(3, "99");
+    std::shared_ptr<report::Report> before = gobjReport;
+    {
+        ReportRequestCapture outer;
+        EXPECT_TRUE(fnReport_Preview(preview, 200));
+        {
+            ReportRequestCapture inner;
+            EXPECT_EQ(ReportRequestCapture::current(), &inner);
+            EXPECT_TRUE(fnReport_Print(print));
+            ASSERT_EQ(inner.requests().size(), 1);
+            EXPECT_EQ(inner.requests()[0].reportId, " rhu01021 ");
+            EXPECT_EQ(inner.requests()[0].parameters, (QList<std::pair<int, QString>>{{3, "99"}}));
+        }
+        EXPECT_EQ(ReportRequestCapture::current(), &outer);
+        EXPECT_TRUE(fnReport_Preview(ReportRequest{"KNTQ9999"}));
+        const QList<ReportRequest> taken = outer.take();
+        ASSERT_EQ(taken.size(), 2);
+        EXPECT_EQ(taken[0].reportId, "SAMPLE01");
+        EXPECT_EQ(taken[0].formulas, preview.formulas);
+        EXPECT_EQ(taken[0].parameters, preview.parameters);
+        EXPECT_EQ(taken[1].reportId, "KNTQ9999") << "not fetched, so no failure";
+        EXPECT_TRUE(outer.requests().isEmpty());
+    }
+    EXPECT_EQ(ReportRequestCapture::current(), nullptr);
+    EXPECT_EQ(gobjReport, before);
+    EXPECT_TRUE(useLog().isEmpty());
+    EXPECT_FALSE(QFile::exists(localReport("SAMPLE01")));
+    EXPECT_TRUE(dialogs_.shown().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 using ReportViewerWindow = ReportAppTest;
 
 TEST_F(ReportViewerWindow, PagesZoomPrintAndPdf)

@@ -70,8 +70,23 @@ std::shared_ptr<report::Report> fnReport_Open(const ReportRequest& request)
     return gobjReport;
 }
 
+namespace {
+ReportRequestCapture* gCapture = nullptr;
+}
+
+ReportRequestCapture::ReportRequestCapture() : previous_(gCapture) { gCapture = this; }
+
+ReportRequestCapture::~ReportRequestCapture() { gCapture = previous_; }
+
+ReportRequestCapture* ReportRequestCapture::current() { return gCapture; }
+
 bool fnReport_Preview(const ReportRequest& request, int zoom)
 {
+    if (gCapture) {
+        gCapture->add(request);
+        sbMousePointer_Default();
+        return true;
+    }
     const auto opened = fnReport_Open(request);
     if (!opened) return false;
     FrmRptView view;
@@ -86,6 +101,11 @@ bool fnReport_Preview(const ReportRequest& request, int zoom)
 
 bool fnReport_Print(const ReportRequest& request)
 {
+    if (gCapture) {
+        gCapture->add(request);
+        sbMousePointer_Default();
+        return true;
+    }
     const auto opened = fnReport_Open(request);
     if (!opened) return false;
     QPrinter printer(QPrinter::HighResolution);

@@ -59,3 +59,27 @@ bool fnReport_Preview(const ReportRequest& request, int zoom = 150);
 
 // Prints the report at once on the default printer, without a print dialog.
 bool fnReport_Print(const ReportRequest& request);
+
+// While one lives, fnReport_Preview and fnReport_Print hand it the request a button built instead
+// of fetching, opening and showing the report, and answer as if the viewer had been shown: a test
+// presses a screen's buttons and reads what each would have printed, without a report file or a
+// render per press. The newest one takes the requests; the one it replaced takes them again after.
+class ReportRequestCapture {
+public:
+    ReportRequestCapture();
+    ~ReportRequestCapture();
+    ReportRequestCapture(const ReportRequestCapture&) = delete;
+    ReportRequestCapture& operator=(const ReportRequestCapture&) = delete;
+
+    // The requests handed over, in order; take() empties the list.
+    const QList<ReportRequest>& requests() const { return requests_; }
+    QList<ReportRequest> take() { return std::exchange(requests_, {}); }
+
+    // The capture in force, or nullptr.
+    static ReportRequestCapture* current();
+    void add(const ReportRequest& request) { requests_.append(request); }
+
+private:
+    ReportRequestCapture* previous_ = nullptr;
+    QList<ReportRequest> requests_;
+};
