@@ -2,23 +2,36 @@
 // report_call.h). A file is named for each fault: a name not in capitals with ".RPT", a file that
 // does not read, one no call opens (nor is the base of one), a formula a call sets that the file
 // lacks (the program skips it without a word, so a misspelt name would print the stored text), a
-// position beyond the file's, a parameter without a default no call fills, and a sample request
-// that does not render on the demo; an id a call opens without a file is named too. The format
-// examples render on the report fixture. The walk is run on the real folder and on planted ones.
+// position beyond the file's, a parameter without a default no call fills, and a request that
+// does not render on the demo; an id a call opens without a file is named too. The requests are
+// those the buttons build: each screen that declares calls is opened on the demo, its buttons
+// pressed on its defaults and on its option groups' choices (a query screen queried first, its
+// first rows chosen), and what fnReport_Preview was handed is kept to the button's entries and
+// rendered, each id once; an id no press reaches renders its entry's sample. The format examples
+// render on the report fixture. The walk is run on the real folder and on planted ones.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <map>
 
 #include "app/demo_image.h"
+#include "app/printing/screen_modal.h"
 #include "app/printing/report_call.h"
+#include "app/screen.h"
+#include "app/screen_registry.h"
 #include "app/shell_harness.h"
+#include "controls/boxes/line_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/spread.h"
 #include "db/db_session.h"
 #include "db/connection.h"
 #include "db/result_set.h"
@@ -35,6 +48,21 @@
 
 namespace {
 
+// What one press of a screen's button built, as fnReport_Preview was handed it. An empty button:
+// a double click on the screen's grid, which may run any of the screen's grid commands.
+struct PressedRequest {
+    QString screen;
+    QString button;
+    ReportRequest request;
+};
+
+// How each id a call opens was walked, "ID (SCREEN BUTTON)".
+struct WalkFigures {
+    QStringList byButton;   // with the request its button built
+    QStringList bySample;   // with its entry's sample: no press reached it
+    QStringList unrendered; // neither
+};
+
 struct WalkInput {
     QString folder;
     std::vector<app::ReportCall> calls;
@@ -43,8 +71,12 @@ struct WalkInput {
     std::shared_ptr<db::Connection> demo;
     std::shared_ptr<db::Connection> examplesDb;
     QString demoDay; // "YYYY/MM/DD", for the samples' app::kDemoDay
-    // Filled: the calls whose sample reads no row from the demo (it renders, on an empty page).
+    // Filled: the ids whose request reads no row from the demo (it renders, on an empty page),
+    // "ID (SCREEN BUTTON)".
     QStringList* samplesWithoutRows = nullptr;
+    // The requests the buttons built (none: every id a sample reaches renders its sample).
+    std::vector<PressedRequest> pressed;
+    WalkFigures* figures = nullptr;
 };
 
 // The id of a file's `base` line (its second statement), or empty.
@@ -170,18 +202,68 @@ QStringList fnReportWalk(const WalkInput& in)
         }
         const ReportRequest sample = app::fnReportSampleOn(call.sample, in.demoDay);
         const QStringList outside = app::fnReportCallMismatch(call, sample);
-        if (!outside.isEmpty()) {
-            out << who + QStringLiteral(": its sample ") + outside.join(QStringLiteral("; "));
+        if (!outside.isEmpty()) out << who + QStringLiteral(": its sample ") + outside.join(QStringLiteral("; "));
+    }
+
+    // The buttons' requests, each held to the entries of its button that open its id; the first
+    // held request of an id is the one rendered.
+    std::map<QString, std::pair<QString, ReportRequest>> pressedById; // id: who, request
+    QSet<QString> refused;
+    for (const PressedRequest& p : in.pressed) {
+        const QString id = p.request.reportId.trimmed().toUpper();
+        const QString who = p.screen + QLatin1Char(' ') + (p.button.isEmpty() ? QStringLiteral("(double click)") : p.button);
+        bool declared = false, held = false;
+        QStringList why;
+        for (const app::ReportCall& call : in.calls) {
+            if (call.screen != p.screen || (!p.button.isEmpty() && call.button != p.button) || !call.reports.contains(id)) continue;
+            declared = true;
+            const QStringList m = app::fnReportCallMismatch(call, p.request);
+            if (m.isEmpty()) {
+                held = true;
+                break;
+            }
+            why << call.button + QStringLiteral(": ") + m.join(QStringLiteral("; "));
+        }
+        QString fault;
+        if (!declared) fault = who + QStringLiteral(": opens ") + id + QStringLiteral(", which it does not declare");
+        else if (!held) fault = who + QStringLiteral(": its request ") + why.join(QStringLiteral(" | "));
+        if (!fault.isEmpty()) {
+            if (!refused.contains(fault)) out << fault;
+            refused << fault;
             continue;
         }
-        const QString id = sample.reportId.trimmed().toUpper();
-        if (files.count(id) && files[id]) {
-            int rows = 0;
-            const QString fault = fnRenderFault(dir.filePath(id + QStringLiteral(".RPT")), sample, in.demo, &rows);
-            if (in.samplesWithoutRows && fault.isEmpty() && rows == 0) *in.samplesWithoutRows << who;
-            if (!fault.isEmpty()) out << id + QStringLiteral(".RPT: the sample of %1 does not render: %2").arg(who, fault);
-        }
+        pressedById.emplace(id, std::make_pair(who, p.request));
     }
+
+    // Each id rendered once: with its button's request, else with the sample of an entry that
+    // opens it.
+    QSet<QString> rendered;
+    const auto render = [&](const QString& id, const QString& who, const ReportRequest& request, const QString& what) {
+        rendered << id;
+        int rows = 0;
+        const QString fault = fnRenderFault(dir.filePath(id + QStringLiteral(".RPT")), request, in.demo, &rows);
+        if (in.samplesWithoutRows && fault.isEmpty() && rows == 0) *in.samplesWithoutRows << id + QStringLiteral(" (") + who + QLatin1Char(')');
+        if (!fault.isEmpty()) out << id + QStringLiteral(".RPT: the %1 of %2 does not render: %3").arg(what, who, fault);
+    };
+    for (const auto& [id, pressed] : pressedById) {
+        if (!files.count(id) || !files[id]) continue;
+        render(id, pressed.first, pressed.second, QStringLiteral("request"));
+        if (in.figures) in.figures->byButton << id + QStringLiteral(" (") + pressed.first + QLatin1Char(')');
+    }
+    for (const app::ReportCall& call : in.calls) {
+        const ReportRequest sample = app::fnReportSampleOn(call.sample, in.demoDay);
+        const QString id = sample.reportId.trimmed().toUpper();
+        if (rendered.contains(id) || !files.count(id) || !files[id] || !app::fnReportCallMismatch(call, sample).isEmpty()) continue;
+        render(id, fnCallName(call), sample, QStringLiteral("sample"));
+        if (in.figures) in.figures->bySample << id + QStringLiteral(" (") + fnCallName(call) + QLatin1Char(')');
+    }
+    if (in.figures)
+        for (const app::ReportCall& call : in.calls)
+            for (const QString& id : call.reports)
+                if (!rendered.contains(id) && files.count(id) && files[id]) {
+                    in.figures->unrendered << id + QStringLiteral(" (") + fnCallName(call) + QLatin1Char(')');
+                    rendered << id;
+                }
     for (const ReportRequest& example : in.examples) {
         const QString id = example.reportId;
         if (!files.count(id)) {
@@ -206,6 +288,205 @@ std::vector<ReportRequest> fnFormatExamples()
             worksheet,
             app::fnReportSample(QStringLiteral("SAMPLE03"), {},
                                 {QStringLiteral("2024/05/02"), QStringLiteral("7"), QStringLiteral("15"), QStringLiteral("3")})};
+}
+
+// What a screen shows as it opened: its option buttons, check boxes and input boxes, to go back to
+// between presses; and the choices a user has, an option group (the option buttons of one
+// parent) or a check box each.
+class WalkScreenDefaults {
+public:
+    struct Choice {
+        QPointer<OptionButton> option;
+        QPointer<CheckBox> box;
+        int value = 0;
+        void make() const
+        {
+            if (option && option->isEnabled()) option->setValue(true);
+            if (box && box->isEnabled()) box->setValue(value);
+        }
+    };
+    using Group = std::vector<Choice>;
+
+    explicit WalkScreenDefaults(Screen& screen)
+    {
+        std::map<QObject*, Group> byParent;
+        for (OptionButton* o : screen.findChildren<OptionButton*>()) {
+            options_.emplace_back(o, o->Value());
+            byParent[o->parent()].push_back({o, nullptr, 0});
+        }
+        for (auto& [parent, group] : byParent) groups_.push_back(std::move(group));
+        for (CheckBox* b : screen.findChildren<CheckBox*>()) {
+            boxes_.emplace_back(b, b->Value());
+            groups_.push_back({{nullptr, b, 0}, {nullptr, b, 1}});
+        }
+        for (controls::LineBox* t : screen.findChildren<controls::LineBox*>()) texts_.emplace_back(t, t->Text());
+    }
+    const std::vector<Group>& groups() const { return groups_; }
+
+    // Back to the defaults: the chosen options chosen again, the rest cleared, the boxes and the
+    // texts as they were (last, as the options' reactions rewrite them).
+    void restore() const
+    {
+        for (const auto& [o, chosen] : options_)
+            if (o && chosen) o->setValue(true);
+        for (const auto& [o, chosen] : options_)
+            if (o && !chosen && o->Value()) o->setValue(false);
+        for (const auto& [b, value] : boxes_)
+            if (b && b->Value() != value) b->setValue(value);
+        for (const auto& [t, text] : texts_)
+            if (t && t->Text() != text) t->setText(text);
+    }
+
+private:
+    std::vector<Group> groups_;
+    std::vector<std::pair<QPointer<OptionButton>, bool>> options_;
+    std::vector<std::pair<QPointer<CheckBox>, int>> boxes_;
+    std::vector<std::pair<QPointer<controls::LineBox>, QString>> texts_;
+};
+
+// Runs the button's own code: the toolbar's print (Data_Print) or the push button of that name,
+// if the screen has it and it is enabled. False when there is nothing to press.
+bool fnPressReportButton(Screen& screen, const QString& button)
+{
+    if (button == QLatin1String("Data_Print")) {
+        screen.Data_Print();
+        return true;
+    }
+    for (controls::CaptionButton* b : screen.findChildren<controls::CaptionButton*>())
+        if (b->objectName().compare(button, Qt::CaseInsensitive) == 0 && b->isEnabled()) {
+            b->click();
+            return true;
+        }
+    return false;
+}
+
+// A query screen as its buttons print from it: queried on its defaults, the first row of each grid
+// with rows chosen.
+void fnQueryAndChooseFirstRows(Screen& screen)
+{
+    screen.Data_Query();
+    for (Spread* grid : screen.findChildren<Spread*>())
+        if (grid->MaxRows() > 0) grid->SetActiveCell(1, 1);
+}
+
+// The double clicks on the first rows of the screen's grids, every column: the grid commands print
+// from a row's cells.
+void fnDoubleClickFirstRows(Screen& screen)
+{
+    for (Spread* grid : screen.findChildren<Spread*>()) {
+        if (!grid->DblClick || grid->MaxRows() < 1) continue;
+        for (int row = 1; row <= std::min(3, grid->MaxRows()); ++row)
+            for (int col = 0; col <= grid->MaxCols(); ++col) {
+                grid->SetActiveCell(col, row);
+                grid->DblClick(col, row);
+            }
+    }
+}
+
+// Every request the screens' report buttons build on the demo. Each screen that declares calls is
+// opened afresh; a panel's buttons are pressed on its defaults and on each single choice of its
+// option groups and check boxes, then on every combination of the groups whose choice changed a
+// button's report (at most 6 groups and 512 combinations a button); a query screen's print and grid
+// commands run once, on its query's first rows.
+std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, platform::ScriptedDialogs& dialogs, const std::vector<app::ReportCall>& calls)
+{
+    std::map<QString, QStringList> buttons; // by screen, in the order declared
+    for (const app::ReportCall& call : calls)
+        if (!buttons[call.screen].contains(call.button)) buttons[call.screen] << call.button;
+    std::vector<PressedRequest> out;
+    QSet<QString> seen; // "screen button id": the first request of each is kept
+    ReportRequestCapture capture;
+    const auto keep = [&](const QString& screen, const QString& button) {
+        QSet<QString> ids;
+        for (ReportRequest& r : capture.take()) {
+            const QString id = r.reportId.trimmed().toUpper();
+            ids << id;
+            const QString key = screen + QLatin1Char(' ') + button + QLatin1Char(' ') + id;
+            if (seen.contains(key)) continue;
+            seen << key;
+            out.push_back({screen, button, std::move(r)});
+        }
+        return ids;
+    };
+    const auto walk = [&](Screen* screen, const QString& id, const QStringList& pressable) {
+        QPointer<Screen> alive(screen);
+        QStringList panelButtons;
+        for (const QString& button : pressable) {
+            if (!alive) return;
+            if (button == QLatin1String("Data_Print")) {
+                fnQueryAndChooseFirstRows(*screen);
+                fnPressReportButton(*screen, button);
+                keep(id, button);
+            } else if (!button.startsWith(QLatin1String("sb"))) { // a grid command: the double clicks below
+                panelButtons << button;
+            }
+        }
+        if (alive && std::any_of(pressable.begin(), pressable.end(), [](const QString& b) { return b.startsWith(QLatin1String("sb")); })) {
+            fnQueryAndChooseFirstRows(*screen);
+            fnDoubleClickFirstRows(*screen);
+            keep(id, QString());
+        }
+        if (!alive || panelButtons.isEmpty()) return;
+        const WalkScreenDefaults defaults(*screen);
+        std::map<QString, QSet<QString>> asOpened;
+        for (const QString& button : panelButtons)
+            if (fnPressReportButton(*screen, button)) asOpened[button] = keep(id, button);
+        // the groups whose single choice changes what a button opens
+        std::map<QString, std::vector<std::size_t>> deciding;
+        for (std::size_t g = 0; g < defaults.groups().size() && alive; ++g)
+            for (const WalkScreenDefaults::Choice& choice : defaults.groups()[g]) {
+                defaults.restore();
+                choice.make();
+                for (const QString& button : panelButtons) {
+                    if (!alive || !fnPressReportButton(*screen, button)) continue;
+                    const QSet<QString> ids = keep(id, button);
+                    std::vector<std::size_t>& at = deciding[button];
+                    if (ids != asOpened[button] && std::find(at.begin(), at.end(), g) == at.end()) at.push_back(g);
+                }
+            }
+        for (const auto& [button, deciders] : deciding) {
+            if (!alive) return;
+            const std::size_t used = std::min<std::size_t>(deciders.size(), 6);
+            if (used < 2) continue; // the single choices covered it
+            std::vector<std::size_t> at(used, 0);
+            for (int combination = 0; combination < 512 && alive; ++combination) {
+                defaults.restore();
+                for (std::size_t k = 0; k < used; ++k) defaults.groups()[deciders[k]][at[k]].make();
+                if (fnPressReportButton(*screen, button)) keep(id, button);
+                std::size_t k = 0;
+                for (; k < used; ++k) {
+                    if (++at[k] < defaults.groups()[deciders[k]].size()) break;
+                    at[k] = 0;
+                }
+                if (k == used) break;
+            }
+        }
+        if (alive) defaults.restore();
+    };
+    for (const auto& [id, pressable] : buttons) {
+        if (!isScreenRegistered(id)) continue;
+        if (Screen* open = fnScreenInstance(id)) open->Unload();
+        shell.grant(id);
+        if (id.mid(3, 1) == QLatin1String("R")) {
+            // a print screen, shown modally as its caller shows it
+            const QString screenId = id;
+            const QStringList screenButtons = pressable;
+            dialogs.answerWindow(
+                [&, screenId, screenButtons](QDialog& d) {
+                    if (Screen* s = d.findChild<Screen*>()) walk(s, screenId, screenButtons);
+                },
+                QDialog::Rejected);
+            fnScreenShowModal(id);
+            continue;
+        }
+        Screen* screen = fnScreenLoad(id);
+        if (!screen) continue;
+        screen->SetFocus();
+        QPointer<Screen> alive(screen);
+        walk(screen, id, pressable);
+        if (alive) screen->Unload();
+    }
+    return out;
 }
 
 // One demo database for every case of the program, with the partner firm's stock table the yarn
@@ -283,12 +564,25 @@ TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
     const std::vector<app::ReportCall> calls = app::fnReportCalls();
     ASSERT_FALSE(calls.empty());
     WalkInput in = input(report_fixture::reportsDir(), calls, fnFormatExamples());
+    {
+        // the buttons' questions and refusals are answered as a clerk closes them
+        platform::ScopedScriptedDialogs pressing;
+        pressing.setAnswerOkBoxes(true);
+        pressing.setFailQuestionsInTransaction(false);
+        in.pressed = fnButtonRequests(*shell_, pressing, calls);
+    }
     QStringList withoutRows;
+    WalkFigures figures;
     in.samplesWithoutRows = &withoutRows;
+    in.figures = &figures;
     const QStringList faults = fnReportWalk(in);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     std::cout << "walk: " << QDir(in.folder).entryList(QDir::Files).size() << " files, " << calls.size() << " report calls, "
-              << "samples without rows on the demo: " << withoutRows.join(QStringLiteral(", ")).toStdString() << "\n";
+              << in.pressed.size() << " requests pressed; ids with their button's request " << figures.byButton.size()
+              << ", with a sample only " << figures.bySample.size() << ", not rendered " << figures.unrendered.size() << "\n"
+              << "with a sample only: " << figures.bySample.join(QStringLiteral(", ")).toStdString() << "\n"
+              << "not rendered: " << figures.unrendered.join(QStringLiteral(", ")).toStdString() << "\n"
+              << "without rows on the demo (" << withoutRows.size() << "): " << withoutRows.join(QStringLiteral(", ")).toStdString() << "\n";
 }
 
 // A call of a planted report T1 with one parameter without a default and one with.
@@ -354,6 +648,76 @@ TEST_F(ReportWalk, EachPlantedFaultIsNamed)
         }
         const bool found = std::any_of(faults.begin(), faults.end(), [&](const QString& f) { return f.startsWith(c.named); });
         EXPECT_TRUE(found) << "wanted " << c.named.toStdString() << ", got:\n" << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A button's request against its entry and the file: held and rendered in place of the sample
+// (a code of the demo reads its row, an unknown one none), or named for what it does outside its
+// button's entries; a double click's request is held by any entry of its screen.
+TEST_F(ReportWalk, EachButtonsRequestIsHeldToItsEntryAndRenderedForItsSample)
+{
+    std::vector<db::ResultSet> codes = demo_->run("SELECT MIN(CODE) FROM TSL15");
+    ASSERT_FALSE(codes.empty());
+    const QString known = codes.back().text(0, 0).trimmed();
+    ASSERT_FALSE(known.isEmpty());
+    const auto request = [](const QString& id, const QStringList& positions) {
+        return app::fnReportSample(id, {}, positions);
+    };
+    const auto pressed = [](const QString& button, const ReportRequest& r) { return PressedRequest{"KNTQTEST", button, r}; };
+    struct Case {
+        const char* what;
+        QString text;
+        std::vector<PressedRequest> pressed;
+        QString named;             // a fault that begins so; empty: none
+        QStringList withoutRows;   // what reads no row
+        QStringList byButton, bySample;
+    };
+    QString failing = QString::fromUtf8(kPlanted);
+    failing.replace(QStringLiteral("FROM TSL15"), QStringLiteral("FROM NO_SUCH_TABLE"));
+    const QString good = QString::fromUtf8(kPlanted);
+    const std::vector<Case> cases = {
+        {"no press: the sample", good, {}, "", {}, {}, {"T1 (KNTQTEST btnPrint)"}},
+        {"the button's request, a known code", good, {pressed("btnPrint", request("T1", {known}))}, "", {}, {"T1 (KNTQTEST btnPrint)"}, {}},
+        {"the button's request, an unknown code: no row, though the sample has one", good,
+         {pressed("btnPrint", request("T1", {"ZZ#9"}))}, "", {"T1 (KNTQTEST btnPrint)"}, {"T1 (KNTQTEST btnPrint)"}, {}},
+        {"the first held request of an id renders", good,
+         {pressed("btnPrint", request("T1", {"ZZ#9"})), pressed("btnPrint", request("T1", {known}))}, "", {"T1 (KNTQTEST btnPrint)"},
+         {"T1 (KNTQTEST btnPrint)"}, {}},
+        {"a position beyond the entry's", good, {pressed("btnPrint", request("T1", {known, "x"}))},
+         "KNTQTEST btnPrint: its request btnPrint: fills position 2, beyond the declared 1", {}, {}, {"T1 (KNTQTEST btnPrint)"}},
+        {"a formula the entry does not set", good, {pressed("btnPrint", app::fnReportSample("T1", {{"TOADY", "x"}}, {known}))},
+         "KNTQTEST btnPrint: its request btnPrint: sets formula TOADY, not declared", {}, {}, {"T1 (KNTQTEST btnPrint)"}},
+        {"an id its button does not open", good, {pressed("btnPrint", request("T2", {known}))}, "KNTQTEST btnPrint: opens T2, which it does not declare",
+         {}, {}, {"T1 (KNTQTEST btnPrint)"}},
+        {"an id another button of the screen opens", good, {pressed("btnOther", request("T1", {known}))},
+         "KNTQTEST btnOther: opens T1, which it does not declare", {}, {}, {"T1 (KNTQTEST btnPrint)"}},
+        {"a double click's request", good, {pressed("", request("T1", {known}))}, "", {}, {"T1 (KNTQTEST (double click))"}, {}},
+        {"a request that does not render", failing, {pressed("btnPrint", request("T1", {known}))},
+         "T1.RPT: the request of KNTQTEST btnPrint does not render", {}, {"T1 (KNTQTEST btnPrint)"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("T1.RPT")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text.toUtf8());
+        file.close();
+        WalkInput in = input(dir.path(), {fnPlantedCall("T1", {"TODAY"}, 1)});
+        in.calls.front().sample = request("T1", {known});
+        in.pressed = c.pressed;
+        QStringList withoutRows;
+        WalkFigures figures;
+        in.samplesWithoutRows = &withoutRows;
+        in.figures = &figures;
+        const QStringList faults = fnReportWalk(in);
+        if (c.named.isEmpty()) EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        else
+            EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const QString& f) { return f.startsWith(c.named); }))
+                << "wanted " << c.named.toStdString() << ", got:\n" << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(withoutRows, c.withoutRows);
+        EXPECT_EQ(figures.byButton, c.byButton);
+        EXPECT_EQ(figures.bySample, c.bySample);
     }
 }
 

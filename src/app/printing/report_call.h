@@ -5,7 +5,8 @@
 // entry (fnReportRequestUndeclared), and the walk of reports/ (tests/report/report_walk_test.cpp)
 // holds every entry to the report files: each file opened by some entry, each formula an entry
 // sets declared in the file, no position beyond the file's, every parameter without a default
-// filled, each sample rendered on the demo. A new panel adds its files and one line per button:
+// filled, and what each button builds when pressed on the demo rendered there (an id no press
+// reaches renders its entry's sample). A new panel adds its files and one line per button:
 //
 //   {"KNTQ0204", "Data_Print", {"KNTQ0204"}, {"TODAY"}, 4,
 //    app::fnReportSample("KNTQ0204", {{"TODAY", "기준일"}}, {"20261218090000", "", "", ""})},
