@@ -23,12 +23,14 @@
 #include <algorithm>
 #include <map>
 
+#include "app/area.h"
 #include "app/demo_image.h"
 #include "app/printing/screen_modal.h"
 #include "app/printing/report_call.h"
 #include "app/screen.h"
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/boxes/line_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
@@ -290,19 +292,21 @@ std::vector<ReportRequest> fnFormatExamples()
                                 {QStringLiteral("2024/05/02"), QStringLiteral("7"), QStringLiteral("15"), QStringLiteral("3")})};
 }
 
-// What a screen shows as it opened: its option buttons, check boxes and input boxes, to go back to
-// between presses; and the choices a user has, an option group (the option buttons of one
-// parent) or a check box each.
+// What a screen shows as it opened: its option buttons, check boxes, lists and input boxes, to go
+// back to between presses; and the choices a user has, an option group (the option buttons of one
+// parent), a check box or a short list each.
 class WalkScreenDefaults {
 public:
     struct Choice {
         QPointer<OptionButton> option;
         QPointer<CheckBox> box;
         int value = 0;
+        QPointer<ComboBox> list;
         void make() const
         {
             if (option && option->isEnabled()) option->setValue(true);
             if (box && box->isEnabled()) box->setValue(value);
+            if (list && list->isEnabled() && value < list->ListCount()) list->setListIndex(value);
         }
     };
     using Group = std::vector<Choice>;
@@ -312,15 +316,24 @@ public:
         std::map<QObject*, Group> byParent;
         for (OptionButton* o : screen.findChildren<OptionButton*>()) {
             options_.emplace_back(o, o->Value());
-            byParent[o->parent()].push_back({o, nullptr, 0});
+            byParent[o->parent()].push_back({o, nullptr, 0, nullptr});
         }
         for (auto& [parent, group] : byParent) groups_.push_back(std::move(group));
         for (CheckBox* b : screen.findChildren<CheckBox*>()) {
             boxes_.emplace_back(b, b->Value());
-            groups_.push_back({{nullptr, b, 0}, {nullptr, b, 1}});
+            groups_.push_back({{nullptr, b, 0, nullptr}, {nullptr, b, 1, nullptr}});
+        }
+        // a short list is a choice of the panel's (a level, a kind); a long one lists the demo's rows
+        for (ComboBox* l : screen.findChildren<ComboBox*>()) {
+            lists_.emplace_back(l, l->ListIndex());
+            if (l->ListCount() < 2 || l->ListCount() > kShortList) continue;
+            Group group;
+            for (int i = 0; i < l->ListCount(); ++i) group.push_back({nullptr, nullptr, i, l});
+            groups_.push_back(std::move(group));
         }
         for (controls::LineBox* t : screen.findChildren<controls::LineBox*>()) texts_.emplace_back(t, t->Text());
     }
+    static constexpr int kShortList = 8;
     const std::vector<Group>& groups() const { return groups_; }
 
     // Back to the defaults: the chosen options chosen again, the rest cleared, the boxes and the
@@ -333,6 +346,8 @@ public:
             if (o && !chosen && o->Value()) o->setValue(false);
         for (const auto& [b, value] : boxes_)
             if (b && b->Value() != value) b->setValue(value);
+        for (const auto& [l, index] : lists_)
+            if (l && l->ListIndex() != index && index < l->ListCount()) l->setListIndex(index);
         for (const auto& [t, text] : texts_)
             if (t && t->Text() != text) t->setText(text);
     }
@@ -341,6 +356,7 @@ private:
     std::vector<Group> groups_;
     std::vector<std::pair<QPointer<OptionButton>, bool>> options_;
     std::vector<std::pair<QPointer<CheckBox>, int>> boxes_;
+    std::vector<std::pair<QPointer<ComboBox>, int>> lists_;
     std::vector<std::pair<QPointer<controls::LineBox>, QString>> texts_;
 };
 
@@ -383,12 +399,37 @@ void fnDoubleClickFirstRows(Screen& screen)
     }
 }
 
+// A customer of the demo with one of its styles, as a clerk types them into a panel's boxes.
+struct WalkCustomer {
+    QString code, name, poNo, styleNo;
+};
+
+// The customer and its style typed into the panel's boxes of those names (the code boxes as the
+// finder fills them); false when the screen has none of them.
+bool fnTypeCustomerAndStyle(Screen& screen, const WalkCustomer& c)
+{
+    bool typed = false;
+    for (controls::LineBox* box : screen.findChildren<controls::LineBox*>()) {
+        const QString name = box->objectName().toUpper();
+        const QString text = name == QLatin1String("TXTCUST_CODE") ? c.code
+                             : name == QLatin1String("TXTCUST_NAME") ? c.name
+                             : name == QLatin1String("TXTPO_NO")     ? c.poNo
+                             : name == QLatin1String("TXTSTYLE_NO")  ? c.styleNo
+                                                                     : QString();
+        if (text.isEmpty() || !box->isEnabled()) continue;
+        box->setText(text);
+        typed = true;
+    }
+    return typed;
+}
+
 // Every request the screens' report buttons build on the demo. Each screen that declares calls is
 // opened afresh; a panel's buttons are pressed on its defaults and on each single choice of its
-// option groups and check boxes, then on every combination of the groups whose choice changed a
-// button's report (at most 6 groups and 512 combinations a button); a query screen's print and grid
-// commands run once, on its query's first rows.
-std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, platform::ScriptedDialogs& dialogs, const std::vector<app::ReportCall>& calls)
+// option groups, check boxes and short lists, then on every combination of the groups whose choice
+// changed a button's report (at most 6 groups and 512 combinations a button), and the buttons that
+// asked for a customer or a style again with `customer` typed; a query screen's print and grid
+// commands run once, on its query's first rows; a print screen is shown modally.
+std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vector<app::ReportCall>& calls, const WalkCustomer& customer)
 {
     std::map<QString, QStringList> buttons; // by screen, in the order declared
     for (const app::ReportCall& call : calls)
@@ -396,8 +437,15 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, platform::Scri
     std::vector<PressedRequest> out;
     QSet<QString> seen; // "screen button id": the first request of each is kept
     ReportRequestCapture capture;
+    // Each screen's pop-ups answered as a clerk goes on: an OK box closed, a question answered
+    // yes (a panel's "일자별로 조회를 계속 하시겠습니까?" switches to the view its report needs).
+    std::unique_ptr<platform::ScopedScriptedDialogs> dialogs;
+    const auto answering = [&] {
+        if (dialogs->unusedAnswers().isEmpty()) dialogs->answerMessage(platform::ID_YES);
+    };
     const auto keep = [&](const QString& screen, const QString& button) {
         QSet<QString> ids;
+        answering();
         for (ReportRequest& r : capture.take()) {
             const QString id = r.reportId.trimmed().toUpper();
             ids << id;
@@ -410,6 +458,7 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, platform::Scri
     };
     const auto walk = [&](Screen* screen, const QString& id, const QStringList& pressable) {
         QPointer<Screen> alive(screen);
+        answering();
         QStringList panelButtons;
         for (const QString& button : pressable) {
             if (!alive) return;
@@ -427,64 +476,93 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, platform::Scri
             keep(id, QString());
         }
         if (!alive || panelButtons.isEmpty()) return;
-        const WalkScreenDefaults defaults(*screen);
-        std::map<QString, QSet<QString>> asOpened;
-        for (const QString& button : panelButtons)
-            if (fnPressReportButton(*screen, button)) asOpened[button] = keep(id, button);
-        // the groups whose single choice changes what a button opens
-        std::map<QString, std::vector<std::size_t>> deciding;
-        for (std::size_t g = 0; g < defaults.groups().size() && alive; ++g)
-            for (const WalkScreenDefaults::Choice& choice : defaults.groups()[g]) {
-                defaults.restore();
-                choice.make();
-                for (const QString& button : panelButtons) {
-                    if (!alive || !fnPressReportButton(*screen, button)) continue;
-                    const QSet<QString> ids = keep(id, button);
-                    std::vector<std::size_t>& at = deciding[button];
-                    if (ids != asOpened[button] && std::find(at.begin(), at.end(), g) == at.end()) at.push_back(g);
+        // the panel's buttons on what it shows now; the buttons that asked for a customer or a style
+        const auto enumerate = [&](const QStringList& pressing) {
+            QStringList asking;
+            const auto press = [&](const QString& button) {
+                const qsizetype before = dialogs->shown().size();
+                if (!fnPressReportButton(*screen, button)) return false;
+                for (qsizetype i = before; i < dialogs->shown().size(); ++i) {
+                    const platform::ShownDialog& d = dialogs->shown()[i];
+                    if ((d.title.contains(QStringLiteral("거래처")) || d.text.contains(QStringLiteral("거래처를"))
+                         || d.title.contains(QStringLiteral("스타일")) || d.title.contains(QStringLiteral("STYLE")))
+                        && !asking.contains(button))
+                        asking << button;
+                }
+                return true;
+            };
+            const WalkScreenDefaults defaults(*screen);
+            std::map<QString, QSet<QString>> asOpened;
+            for (const QString& button : pressing)
+                if (press(button)) asOpened[button] = keep(id, button);
+            // the groups whose single choice changes what a button opens
+            std::map<QString, std::vector<std::size_t>> deciding;
+            for (std::size_t g = 0; g < defaults.groups().size() && alive; ++g)
+                for (const WalkScreenDefaults::Choice& choice : defaults.groups()[g]) {
+                    defaults.restore();
+                    choice.make();
+                    for (const QString& button : pressing) {
+                        if (!alive || !press(button)) continue;
+                        const QSet<QString> ids = keep(id, button);
+                        std::vector<std::size_t>& at = deciding[button];
+                        if (ids != asOpened[button] && std::find(at.begin(), at.end(), g) == at.end()) at.push_back(g);
+                    }
+                }
+            for (const auto& [button, deciders] : deciding) {
+                if (!alive) break;
+                const std::size_t used = std::min<std::size_t>(deciders.size(), 6);
+                if (used < 2) continue; // the single choices covered it
+                std::vector<std::size_t> at(used, 0);
+                for (int combination = 0; combination < 512 && alive; ++combination) {
+                    defaults.restore();
+                    for (std::size_t k = 0; k < used; ++k) defaults.groups()[deciders[k]][at[k]].make();
+                    if (press(button)) keep(id, button);
+                    std::size_t k = 0;
+                    for (; k < used; ++k) {
+                        if (++at[k] < defaults.groups()[deciders[k]].size()) break;
+                        at[k] = 0;
+                    }
+                    if (k == used) break;
                 }
             }
-        for (const auto& [button, deciders] : deciding) {
-            if (!alive) return;
-            const std::size_t used = std::min<std::size_t>(deciders.size(), 6);
-            if (used < 2) continue; // the single choices covered it
-            std::vector<std::size_t> at(used, 0);
-            for (int combination = 0; combination < 512 && alive; ++combination) {
-                defaults.restore();
-                for (std::size_t k = 0; k < used; ++k) defaults.groups()[deciders[k]][at[k]].make();
-                if (fnPressReportButton(*screen, button)) keep(id, button);
-                std::size_t k = 0;
-                for (; k < used; ++k) {
-                    if (++at[k] < defaults.groups()[deciders[k]].size()) break;
-                    at[k] = 0;
-                }
-                if (k == used) break;
-            }
-        }
-        if (alive) defaults.restore();
+            if (alive) defaults.restore();
+            return asking;
+        };
+        const QStringList asking = enumerate(panelButtons);
+        // again as a clerk who chose the customer and the style the entries' samples name
+        if (alive && !asking.isEmpty() && fnTypeCustomerAndStyle(*screen, customer)) enumerate(asking);
     };
+    // the screens a double click opens as well
+    for (const app::Area* area : app::fnAreas())
+        for (const app::AreaScreen& s : area->screens) shell.grant(QLatin1String(s.id));
     for (const auto& [id, pressable] : buttons) {
         if (!isScreenRegistered(id)) continue;
         if (Screen* open = fnScreenInstance(id)) open->Unload();
-        shell.grant(id);
+        dialogs.reset();
+        dialogs = std::make_unique<platform::ScopedScriptedDialogs>();
+        dialogs->setAnswerOkBoxes(true);
+        dialogs->setFailQuestionsInTransaction(false);
         if (id.mid(3, 1) == QLatin1String("R")) {
             // a print screen, shown modally as its caller shows it
             const QString screenId = id;
             const QStringList screenButtons = pressable;
-            dialogs.answerWindow(
+            dialogs->answerWindow(
                 [&, screenId, screenButtons](QDialog& d) {
                     if (Screen* s = d.findChild<Screen*>()) walk(s, screenId, screenButtons);
                 },
                 QDialog::Rejected);
             fnScreenShowModal(id);
+            dialogs.reset();
             continue;
         }
         Screen* screen = fnScreenLoad(id);
         if (!screen) continue;
         screen->SetFocus();
+        answering();
         QPointer<Screen> alive(screen);
         walk(screen, id, pressable);
         if (alive) screen->Unload();
+        dialogs.reset();
     }
     return out;
 }
@@ -564,13 +642,15 @@ TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
     const std::vector<app::ReportCall> calls = app::fnReportCalls();
     ASSERT_FALSE(calls.empty());
     WalkInput in = input(report_fixture::reportsDir(), calls, fnFormatExamples());
+    // the customer and style most of the entries' samples name
+    WalkCustomer customer{QStringLiteral("0001"), {}, QStringLiteral("2026110078"), {}};
     {
-        // the buttons' questions and refusals are answered as a clerk closes them
-        platform::ScopedScriptedDialogs pressing;
-        pressing.setAnswerOkBoxes(true);
-        pressing.setFailQuestionsInTransaction(false);
-        in.pressed = fnButtonRequests(*shell_, pressing, calls);
+        db::DbSession s(demo_);
+        if (s.OpenResult(QStringLiteral("SELECT SNAME FROM TSL15 WHERE CODE = '0001'")) && !s.EOF()) customer.name = s.GData(0).trimmed();
+        if (s.OpenResult(QStringLiteral("SELECT STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = '0001' AND PO_NO = '2026110078'")) && !s.EOF())
+            customer.styleNo = s.GData(0).trimmed();
     }
+    in.pressed = fnButtonRequests(*shell_, calls, customer);
     QStringList withoutRows;
     WalkFigures figures;
     in.samplesWithoutRows = &withoutRows;
