@@ -791,10 +791,12 @@ TEST_F(ReportWalk, EachButtonsRequestIsHeldToItsEntryAndRenderedForItsSample)
         in.samplesWithoutRows = &withoutRows;
         in.figures = &figures;
         const QStringList faults = fnReportWalk(in);
-        if (c.named.isEmpty()) EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-        else
+        if (c.named.isEmpty()) {
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        } else {
             EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const QString& f) { return f.startsWith(c.named); }))
                 << "wanted " << c.named.toStdString() << ", got:\n" << faults.join(QLatin1Char('\n')).toStdString();
+        }
         EXPECT_EQ(withoutRows, c.withoutRows);
         EXPECT_EQ(figures.byButton, c.byButton);
         EXPECT_EQ(figures.bySample, c.bySample);
