@@ -797,9 +797,10 @@ TEST_F(ReportWalk, EachButtonsRequestIsHeldToItsEntryAndRenderedForItsSample)
             EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const QString& f) { return f.startsWith(c.named); }))
                 << "wanted " << c.named.toStdString() << ", got:\n" << faults.join(QLatin1Char('\n')).toStdString();
         }
-        EXPECT_EQ(withoutRows, c.withoutRows);
-        EXPECT_EQ(figures.byButton, c.byButton);
-        EXPECT_EQ(figures.bySample, c.bySample);
+        const auto text = [](const QStringList& l) { return l.join(QStringLiteral(" | ")).toStdString(); };
+        EXPECT_EQ(text(withoutRows), text(c.withoutRows));
+        EXPECT_EQ(text(figures.byButton), text(c.byButton));
+        EXPECT_EQ(text(figures.bySample), text(c.bySample));
     }
 }
 
