@@ -252,13 +252,25 @@ QStringList fnReportWalk(const WalkInput& in)
         render(id, pressed.first, pressed.second, QStringLiteral("request"));
         if (in.figures) in.figures->byButton << id + QStringLiteral(" (") + pressed.first + QLatin1Char(')');
     }
-    for (const app::ReportCall& call : in.calls) {
-        const ReportRequest sample = app::fnReportSampleOn(call.sample, in.demoDay);
-        const QString id = sample.reportId.trimmed().toUpper();
-        if (rendered.contains(id) || !files.count(id) || !files[id] || !app::fnReportCallMismatch(call, sample).isEmpty()) continue;
-        render(id, fnCallName(call), sample, QStringLiteral("sample"));
-        if (in.figures) in.figures->bySample << id + QStringLiteral(" (") + fnCallName(call) + QLatin1Char(')');
-    }
+    // an id no press reached: its entry's sample, the sample's own id first, then the entry's
+    // other ids with the same request re-aimed at them (the values an entry sends are its
+    // reports' alike)
+    const auto bySample = [&](bool ownId) {
+        for (const app::ReportCall& call : in.calls) {
+            const ReportRequest sample = app::fnReportSampleOn(call.sample, in.demoDay);
+            if (!app::fnReportCallMismatch(call, sample).isEmpty()) continue; // named above
+            const QString own = sample.reportId.trimmed().toUpper();
+            for (const QString& id : ownId ? QStringList{own} : call.reports) {
+                if (rendered.contains(id) || !files.count(id) || !files[id]) continue;
+                ReportRequest aimed = sample;
+                aimed.reportId = id;
+                render(id, fnCallName(call), aimed, QStringLiteral("sample"));
+                if (in.figures) in.figures->bySample << id + QStringLiteral(" (") + fnCallName(call) + QLatin1Char(')');
+            }
+        }
+    };
+    bySample(true);
+    bySample(false);
     if (in.figures)
         for (const app::ReportCall& call : in.calls)
             for (const QString& id : call.reports)
@@ -657,6 +669,7 @@ TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
     in.figures = &figures;
     const QStringList faults = fnReportWalk(in);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(figures.unrendered.isEmpty()) << "not rendered: " << figures.unrendered.join(QStringLiteral(", ")).toStdString();
     std::cout << "walk: " << QDir(in.folder).entryList(QDir::Files).size() << " files, " << calls.size() << " report calls, "
               << in.pressed.size() << " requests pressed; ids with their button's request " << figures.byButton.size()
               << ", with a sample only " << figures.bySample.size() << ", not rendered " << figures.unrendered.size() << "\n"
@@ -801,6 +814,51 @@ TEST_F(ReportWalk, EachButtonsRequestIsHeldToItsEntryAndRenderedForItsSample)
         EXPECT_EQ(text(withoutRows), text(c.withoutRows));
         EXPECT_EQ(text(figures.byButton), text(c.byButton));
         EXPECT_EQ(text(figures.bySample), text(c.bySample));
+    }
+}
+
+// An entry that opens two ids, its sample aimed at the first and no press reaching either: both
+// render with the sample, the second re-aimed at its own file, and a second file that does not
+// render is named.
+TEST_F(ReportWalk, EveryIdOfAnEntryRendersWithItsSampleReAimed)
+{
+    const QString good = QString::fromUtf8(kPlanted);
+    QString failing = good;
+    failing.replace(QStringLiteral("FROM TSL15"), QStringLiteral("FROM NO_SUCH_TABLE"));
+    struct Case {
+        const char* what;
+        QString second; // T2's text
+        QString named;  // a fault that begins so; empty: none
+        QStringList bySample;
+    };
+    const std::vector<Case> cases = {
+        {"both files render", good, "", {"T1 (KNTQTEST btnPrint)", "T2 (KNTQTEST btnPrint)"}},
+        {"the second does not render", failing, "T2.RPT: the sample of KNTQTEST btnPrint does not render",
+         {"T1 (KNTQTEST btnPrint)", "T2 (KNTQTEST btnPrint)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        for (const auto& [name, text] : {std::pair{QStringLiteral("T1.RPT"), good}, std::pair{QStringLiteral("T2.RPT"), c.second}}) {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8());
+        }
+        app::ReportCall call = fnPlantedCall("T1", {}, 1);
+        call.reports << QStringLiteral("T2");
+        WalkInput in = input(dir.path(), {call});
+        WalkFigures figures;
+        in.figures = &figures;
+        const QStringList faults = fnReportWalk(in);
+        if (c.named.isEmpty()) {
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        } else {
+            EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const QString& f) { return f.startsWith(c.named); }))
+                << "wanted " << c.named.toStdString() << ", got:\n" << faults.join(QLatin1Char('\n')).toStdString();
+        }
+        EXPECT_EQ(figures.bySample.join(QStringLiteral(" | ")).toStdString(), c.bySample.join(QStringLiteral(" | ")).toStdString());
+        EXPECT_TRUE(figures.unrendered.isEmpty()) << figures.unrendered.join(QStringLiteral(", ")).toStdString();
     }
 }
 
