@@ -649,6 +649,39 @@ protected:
     static inline std::shared_ptr<db::Connection> examplesDb_;
 };
 
+// The ids whose request reads no row on the demo's walk day, as docs/reports.md ("The reports empty
+// on the demo") lists them with their causes.
+const QStringList kEmptyOnTheDemo = {
+    "DEBIT_NOTE", "DEBIT_NOTE_TEAM", "KNTI0206_1_COM_NEW", "KNTI0206_1_CUST_NEW", "KNTI0206_2_COM_NEW",
+    "KNTI0206_2_CUST_NEW", "KNTQ0111_NEED_UNION", "KNTQ0111_ORD_UNION", "KNTQ0111_UNION", "KNTQ0215", "KNTQ0215_TUIP",
+    "KNTQ0215_UNION", "KNTQ0215_UNION_TUIP", "KNTQ02281", "KNTQ02281_1", "KNTQ02281_1_UNION", "KNTQ0230_NEW",
+    "KNTQ0303", "KNTQ0303_1_INCOME", "KNTQ0303_UNION", "KNTQ0303_UNION_FT", "KNTQ0303_UNION_MAKE",
+    "KNTQ0303_UNION_MAKE_FT", "KNTQ0304_CHUL_00", "KNTQ0304_CHUL_01", "KNTQ0305_NEW_3", "KNTQ0404_AMT_COM",
+    "KNTQ0404_AMT_IPT", "KNTQ0404_AMT_TEAM", "KNTQ0404_AMT_TG", "KNTQ0405_AMT_STYLE_NEW", "KNTQ0721_TRUCK_COM_S",
+    "KNTQ0721_TRUCK_COM_W", "KNTQ0721_TRUCK_DEPT_S", "KNTQ0721_TRUCK_DEPT_W", "KNTQ0722", "KNTQ0722A", "KNTQ0722AA",
+    "KNTQ0722C", "KNTQ0722D", "KNTQ0722_B", "KNTQ0722_T", "KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_2_MON",
+    "KNTQ08A2_ALL_NEW", "KNTQ08A2_ALL_NEW_1", "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_3",
+    "KNTQ08A2_ALL_NEW_3_MON", "KNTQ08A2_ALL_NEW_4", "KNTQ08A2_ALL_NEW_4_MON", "KNTQ08A2_ALL_NEW_5",
+    "KNTQ08A2_ALL_NEW_5_MON", "KNTQ08A2_CHUL_NEW", "KNTQ08A56_2_UNION", "KNTQ08A77_ALL_NEW_2",
+    "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08C4_1_DET", "KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1", "KNTQ08C4_26_NEW_2",
+    "KNTQ08C4_26_NEW_3", "KNTQ08C4_26_NEW_4", "KNTQ08C4_26_NEW_5", "KNTQ08C4_26_NEW_6", "KNTQ08C4_26_TG_NEW",
+    "KNTQ08C4_28_ALL_NEW", "KNTQ08C4_28_ALL_TG_NEW", "KNTQ08C4_28_NEW", "KNTQ08C4_28_TG_NEW", "KNTQ08C4_4_2",
+    "KNTQ08C4_5_2", "KNTQ08C4_7_1", "KNTQ08C4_7_2", "KNTQ08C4_7_3", "KNTQ08C4_7_4", "KNTQ08C4_7_5", "KNTQ08C4_7_6",
+    "KNTQ08C4_ALL_NEW_2", "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_2", "KNTQ08C5_ALL_NEW_2_MON", "KNTQ08C5_CHUL_NEW",
+    "KNTQ08H1_COM_NEW", "KNTQ08H8_2_NEW", "KNTQ08H8_2_NEW_1", "KNTQ08H8_2_NEW_1_MON", "KNTQ08H8_2_NEW_2",
+    "KNTQ08H8_2_NEW_2_MON", "KNTQ08H8_2_NEW_3", "KNTQ08H8_2_NEW_3_MON", "KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON",
+    "KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW", "KNTQ08H8_NEW", "KNTQ08H8_NEW_1",
+    "KNTQ08H8_NEW_2", "KNTQ08H8_NEW_3", "KNTQ08H8_NEW_3_MON", "KNTQ08H8_NEW_4", "KNTQ08H8_NEW_4_MON", "KNTQ08H8_NEW_5",
+    "KNTQ08H8_NEW_5_MON", "KNTQ08H8_TEAM_NEW", "KNTQ08HB_3_1", "KNTQ08HB_3_2", "KNTQ08HB_3_3", "KNTQ08HB_3_4",
+    "KNTQ08HB_3_5", "KNTQ08HB_3_6", "KNTQ08HB_3_MISU_SUB_1", "KNTQ08HB_3_MISU_SUB_2", "KNTQ08HB_3_MISU_SUB_6",
+    "KNTQ08HB_3_MISU_SUB_6_TG", "KNTQ08HB_3_SUB_COM_GJ", "KNTQ08HB_3_SUB_COM_GJC", "KNTQ08HB_3_SUB_COM_JIGUB",
+    "KNTQ08HB_3_SUB_CUST_GJ", "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_CUST_JIGUB", "KNTQ08HI1_1_DET_COM_S",
+    "KNTQ08HI1_1_DET_COM_W", "KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W", "KNTQ08HI1_1_DET_DEPT_S",
+    "KNTQ08HI1_1_DET_DEPT_W", "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_DEPT_N",
+    "KNTQ08HV_2_COM_YARN_NEW", "KNTQ08HV_3_COM_NEW", "KNTQ08HV_5_NEW_02", "KNTQ08HV_COM_YARN_NEW", "KNTR0705_NEW",
+    "KNTR0722", "PACKING_LIST", "PACKING_LIST_NEW", "TUIP_CONV_LOG", "YARN_CONV_STAT_COM",
+};
+
 TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
 {
     const std::vector<app::ReportCall> calls = app::fnReportCalls();
@@ -670,6 +703,13 @@ TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
     const QStringList faults = fnReportWalk(in);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(figures.unrendered.isEmpty()) << "not rendered: " << figures.unrendered.join(QStringLiteral(", ")).toStdString();
+    // an id that reads no row on the demo is one docs/reports.md explains; one that comes to read
+    // rows may leave the list
+    const QSet<QString> known(kEmptyOnTheDemo.begin(), kEmptyOnTheDemo.end());
+    QStringList newlyEmpty;
+    for (const QString& empty : withoutRows)
+        if (!known.contains(empty.section(QLatin1Char(' '), 0, 0))) newlyEmpty << empty;
+    EXPECT_TRUE(newlyEmpty.isEmpty()) << "read no row on the demo, not in docs/reports.md: " << newlyEmpty.join(QStringLiteral(", ")).toStdString();
     std::cout << "walk: " << QDir(in.folder).entryList(QDir::Files).size() << " files, " << calls.size() << " report calls, "
               << in.pressed.size() << " requests pressed; ids with their button's request " << figures.byButton.size()
               << ", with a sample only " << figures.bySample.size() << ", not rendered " << figures.unrendered.size() << "\n"
