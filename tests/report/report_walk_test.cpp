@@ -435,13 +435,31 @@ bool fnTypeCustomerAndStyle(Screen& screen, const WalkCustomer& c)
     return typed;
 }
 
+// An invoice of the demo with lots, as a clerk types its number into the shipment screens.
+struct WalkInvoice {
+    QString yymm, book, paper;
+};
+
+// The invoice's number typed into the screen's number boxes, when it has all three: its query
+// then loads the invoice its print needs.
+void fnTypeInvoice(Screen& screen, const WalkInvoice& invoice)
+{
+    std::map<QString, controls::LineBox*> boxes;
+    for (controls::LineBox* box : screen.findChildren<controls::LineBox*>()) boxes[box->objectName().toUpper()] = box;
+    const std::pair<const char*, QString> number[] = {{"TXTCHUL_YYMM", invoice.yymm}, {"TXTBOOK_NO", invoice.book}, {"TXTPAPER_NO", invoice.paper}};
+    for (const auto& [name, text] : number)
+        if (!boxes.count(QLatin1String(name)) || !boxes[QLatin1String(name)]->isEnabled() || text.isEmpty()) return;
+    for (const auto& [name, text] : number) boxes[QLatin1String(name)]->setText(text);
+}
+
 // Every request the screens' report buttons build on the demo. Each screen that declares calls is
 // opened afresh; a panel's buttons are pressed on its defaults and on each single choice of its
 // option groups, check boxes and short lists, then on every combination of the groups whose choice
 // changed a button's report (at most 6 groups and 512 combinations a button), and the buttons that
 // asked for a customer or a style again with `customer` typed; a query screen's print and grid
 // commands run once, on its query's first rows; a print screen is shown modally.
-std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vector<app::ReportCall>& calls, const WalkCustomer& customer)
+std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vector<app::ReportCall>& calls, const WalkCustomer& customer,
+                                             const WalkInvoice& invoice = {})
 {
     std::map<QString, QStringList> buttons; // by screen, in the order declared
     for (const app::ReportCall& call : calls)
@@ -475,6 +493,7 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         for (const QString& button : pressable) {
             if (!alive) return;
             if (button == QLatin1String("Data_Print")) {
+                fnTypeInvoice(*screen, invoice);
                 fnQueryAndChooseFirstRows(*screen);
                 fnPressReportButton(*screen, button);
                 keep(id, button);
@@ -679,7 +698,7 @@ const QStringList kEmptyOnTheDemo = {
     "KNTQ08HI1_1_DET_COM_W", "KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W", "KNTQ08HI1_1_DET_DEPT_S",
     "KNTQ08HI1_1_DET_DEPT_W", "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_DEPT_N",
     "KNTQ08HV_2_COM_YARN_NEW", "KNTQ08HV_3_COM_NEW", "KNTQ08HV_5_NEW_02", "KNTQ08HV_COM_YARN_NEW", "KNTR0705_NEW",
-    "KNTR0722", "PACKING_LIST", "PACKING_LIST_NEW", "TUIP_CONV_LOG", "YARN_CONV_STAT_COM",
+    "KNTR0722", "PACKING_LIST_NEW", "TUIP_CONV_LOG", "YARN_CONV_STAT_COM",
 };
 
 TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
@@ -695,7 +714,18 @@ TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
         if (s.OpenResult(QStringLiteral("SELECT STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = '0001' AND PO_NO = '2026110078'")) && !s.EOF())
             customer.styleNo = s.GData(0).trimmed();
     }
-    in.pressed = fnButtonRequests(*shell_, calls, customer);
+    // the invoice of the demo's latest day with the most lots
+    WalkInvoice invoice;
+    {
+        db::DbSession s(demo_);
+        if (s.OpenResult(QStringLiteral("SELECT M.CHUL_YYMM, M.BOOK_NO, M.PAPER_NO, COUNT(*) FROM MK_CHULHA_MAIN M"
+                                        " JOIN MK_CHULHA_LOT L ON L.CHUL_YYMM = M.CHUL_YYMM AND L.BOOK_NO = M.BOOK_NO AND L.PAPER_NO = M.PAPER_NO"
+                                        " GROUP BY M.CHUL_YYMM, M.BOOK_NO, M.PAPER_NO, M.CHULHA_DATE"
+                                        " ORDER BY M.CHULHA_DATE DESC, COUNT(*) DESC, M.BOOK_NO, M.PAPER_NO"))
+            && !s.EOF())
+            invoice = {s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed()};
+    }
+    in.pressed = fnButtonRequests(*shell_, calls, customer, invoice);
     QStringList withoutRows;
     WalkFigures figures;
     in.samplesWithoutRows = &withoutRows;
