@@ -121,22 +121,33 @@ void workTables(RequirementLogQuery& q, const QStringList& tables)
 
 // The combinations ordered as of the day, of the styles the conditions on the style itself
 // leave, narrowed before they are grouped, into kCombos keyed by combination.
-void combinationStep(RequirementLogQuery& q, const std::string& day, const std::string& com, const std::string& po,
-                     const QString& progress, const std::string& worksheet)
+// The customer, style and worksheet the conditions name, and the conditions on the style
+// itself, as a narrowing on alias A; `worksheetAsText`: A keeps its worksheet as text.
+yarn::SqlFilter styleNarrowing(const std::string& day, const std::string& com, const std::string& po, const QString& progress,
+                               const std::string& worksheet, bool worksheetAsText)
 {
     yarn::SqlFilter styles;
     styleFilter(styles, day, progress);
-    Builder b;
-    b.add(QStringLiteral("SELECT O.PO_NO, O.COM_CODE, O.WS_SERL, O.NAME_NO, O.ORDER_KG INTO ") + kCombos + QStringLiteral(" FROM "));
     yarn::SqlFilter narrow;
     narrow.equal(QStringLiteral("A.COM_CODE"), com);
     narrow.equal(QStringLiteral("A.PO_NO"), po);
     bool ok = false;
     const long long serial = QString::fromStdString(worksheet).toLongLong(&ok);
-    if (ok && serial != 0) narrow.add(true, QStringLiteral("A.WS_SERL = ?"), {db::Value(std::int64_t(serial))});
+    if (ok && serial != 0)
+        narrow.add(true, QStringLiteral("A.WS_SERL = ?"),
+                   {worksheetAsText ? db::Value(std::to_string(serial)) : db::Value(std::int64_t(serial))});
     narrow.add(true, QStringLiteral("EXISTS (SELECT 1 FROM MK_JSTYLE J WHERE J.PO_NO = A.PO_NO AND J.COM_CODE = A.COM_CODE")
                          + styles.sql + QStringLiteral(")"),
                styles.params);
+    return narrow;
+}
+
+void combinationStep(RequirementLogQuery& q, const std::string& day, const std::string& com, const std::string& po,
+                     const QString& progress, const std::string& worksheet)
+{
+    Builder b;
+    b.add(QStringLiteral("SELECT O.PO_NO, O.COM_CODE, O.WS_SERL, O.NAME_NO, O.ORDER_KG INTO ") + kCombos + QStringLiteral(" FROM "));
+    const yarn::SqlFilter narrow = styleNarrowing(day, com, po, progress, worksheet, false);
     b.add(QStringLiteral("(") + orders::fnOrderedKgSql(narrow.sql) + QStringLiteral(") O"), {day, day});
     b.params.insert(b.params.end(), narrow.params.begin(), narrow.params.end());
     q.before.push_back({b.sql, b.params});
@@ -149,18 +160,8 @@ void combinationStep(RequirementLogQuery& q, const std::string& day, const std::
 void issuedCombinationStep(RequirementLogQuery& q, const std::string& day, const std::string& com, const std::string& po,
                            const QString& progress, const std::string& worksheet)
 {
-    yarn::SqlFilter styles;
-    styleFilter(styles, day, progress);
-    yarn::SqlFilter narrow;
-    narrow.equal(QStringLiteral("A.COM_CODE"), com);
-    narrow.equal(QStringLiteral("A.PO_NO"), po);
-    bool ok = false;
-    const long long serial = QString::fromStdString(worksheet).toLongLong(&ok);
     // the issue paper keeps its worksheet as text
-    if (ok && serial != 0) narrow.add(true, QStringLiteral("A.WS_SERL = ?"), {db::Value(std::to_string(serial))});
-    narrow.add(true, QStringLiteral("EXISTS (SELECT 1 FROM MK_JSTYLE J WHERE J.PO_NO = A.PO_NO AND J.COM_CODE = A.COM_CODE")
-                         + styles.sql + QStringLiteral(")"),
-               styles.params);
+    const yarn::SqlFilter narrow = styleNarrowing(day, com, po, progress, worksheet, true);
     Builder b;
     b.add(QStringLiteral("INSERT INTO ") + kCombos
               + QStringLiteral(" (PO_NO, COM_CODE, WS_SERL, NAME_NO, ORDER_KG) SELECT DISTINCT A.PO_NO, A.COM_CODE, "
