@@ -645,6 +645,7 @@ void KNTI0207::Data_Insert()
         }
     }
     mLoading = true;
+    mHeaderStamp.clear();
     sbHeader_Enable(true);
     for (cText* b : {TXTIPHA_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, TXTWORK_ID, TXTWORK_NAME, TXTSTART_TIME, TXTEND_TIME,
                      TXTTRUCK_NO, TXTARRIVAL_TIME, TXTLEAVING_TIME, TXTCUST_PAPER_NO, TXTIPGO_COM, TXTIPGO_NAME, TXTPASS_COM,
@@ -738,6 +739,7 @@ bool KNTI0207::fnDataQuery(const QString&)
         return true;
     }
     mLoading = true;
+    mHeaderStamp = found ? stored.header.readStamp : QString();
     if (found) {
         sbShowReceipt(stored.header);
         txtCust_NAME->setText(stored.custName);
@@ -983,7 +985,8 @@ yarn::ReceiptHeader KNTI0207::fnHeader() const
             .workId = TXTWORK_ID->Text().trimmed(), .arrivalTime = TXTARRIVAL_TIME->Text(), .leavingTime = TXTLEAVING_TIME->Text(),
             .startTime = TXTSTART_TIME->Text(), .endTime = TXTEND_TIME->Text(), .truck = CBOTRUCK->Text().trimmed(),
             .truckNo = TXTTRUCK_NO->Text(), .custPaperNo = TXTCUST_PAPER_NO->Text(), .truckFee = fee(TXTTRUCK_FEE),
-            .rcpCnt = fee(TXTRCP_CNT), .feeGubun = TXTFEE_GUBUN->Text().trimmed(), .taxGubun = TXTTAX_GUBUN->Text().trimmed()};
+            .rcpCnt = fee(TXTRCP_CNT), .feeGubun = TXTFEE_GUBUN->Text().trimmed(), .taxGubun = TXTTAX_GUBUN->Text().trimmed(),
+            .readStamp = mHeaderStamp};
 }
 
 bool KNTI0207::fnBusinessRule()
@@ -1057,6 +1060,7 @@ void KNTI0207::BTNRWSAVE_Click()
     }
     TXTIPHA_NO0->setText(out.iphaNo.left(8));
     TXTIPHA_NO->setText(out.iphaNo);
+    mHeaderStamp = out.stamp;
     infoI0207(QStringLiteral("자료가 저장 되었습니다."), QStringLiteral("자료저장완료"));
     msMode = gsModeQuery;
     sbMarkSaved();
@@ -1087,9 +1091,11 @@ bool KNTI0207::fnGridInputUnsaved() const
     return false;
 }
 
+QList<QWidget*> KNTI0207::fnFeeControls() const { return {TXTTRUCK_FEE, TXTRCP_CNT, CHKFEE_GUBUN, CHKTAX_GUBUN}; }
+
 bool KNTI0207::fnHeaderEditedBesidesFee() const
 {
-    const QList<QWidget*> fee{TXTTRUCK_FEE, TXTRCP_CNT, CHKFEE_GUBUN, CHKTAX_GUBUN};
+    const QList<QWidget*> fee = fnFeeControls();
     for (QWidget* w : mHeader->findChildren<QWidget*>())
         if (!fee.contains(w) && controls::isInputControl(w) && controls::isUserEdited(w)) return true;
     return false;
@@ -1135,8 +1141,8 @@ void KNTI0207::sbTruckFeeSave(bool ask)
         return;
     }
     // Only what this save wrote is saved; anything else typed into the header stays unsaved.
-    for (QWidget* w : std::initializer_list<QWidget*>{TXTTRUCK_FEE, TXTRCP_CNT, CHKFEE_GUBUN, CHKTAX_GUBUN})
-        controls::setUserEdited(w, false);
+    mHeaderStamp = out.stamp;
+    for (QWidget* w : fnFeeControls()) controls::setUserEdited(w, false);
     dialogs().msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
 }
 

@@ -122,7 +122,9 @@ private:
     bool fnBlocksStoredRow(int row) const;
     // New block rows, or an edit in one of the grids not yet saved.
     bool fnGridInputUnsaved() const;
-    // A header control other than the fee part (fee, receipt count, marks) changed by the user.
+    // The fee part of the header, which the fee save writes on its own: fee, receipt count, marks.
+    QList<QWidget*> fnFeeControls() const;
+    // A header control other than the fee part changed by the user.
     bool fnHeaderEditedBesidesFee() const;
     // The fee save of a stored receipt; `ask` puts its own question first.
     void sbTruckFeeSave(bool ask);
@@ -139,4 +141,7 @@ private:
     int mStoredBlockRows = 0; // the block grid's first rows that show stored boxes
     bool mCanSave = true;
     bool mLoading = false;
+    // The stored header's ISNULL(UP_DATE, INS_DATE) as loaded or last saved here, "" for none: a
+    // save over a header another workstation changed since is refused.
+    QString mHeaderStamp;
 };

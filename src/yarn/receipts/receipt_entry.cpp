@@ -150,7 +150,7 @@ bool fnStoredReceipt(db::DbSession& db, const QString& iphaNo, const QString& ip
     if (!db.OpenResult(
             QStringLiteral("SELECT M.IPHA_NO, M.IPHA_DATE, M.PO_NO, M.COM_CODE, M.SMP_NO, M.WORK_ID, M.ARRIVAL_TIME, "
                            "M.LEAVING_TIME, M.START_TIME, M.END_TIME, M.TRUCK, M.TRUCK_NO, M.CUST_PAPER_NO, M.TRUCK_FEE, M.RCP_CNT, "
-                           "M.FEE_GUBUN, M.TAX_GUBUN, A.SNAME, D.STYLE_NO, B.EMP_KNAME, C.CLASS_NAME "
+                           "M.FEE_GUBUN, M.TAX_GUBUN, A.SNAME, D.STYLE_NO, B.EMP_KNAME, C.CLASS_NAME, ISNULL(M.UP_DATE, M.INS_DATE) "
                            "FROM MK_YARN_IPHA_MAIN M "
                            "LEFT OUTER JOIN TSL15 A ON M.COM_CODE = A.CODE "
                            "LEFT OUTER JOIN TCFUSER B ON M.WORK_ID = B.EMP_CODE "
@@ -166,7 +166,7 @@ bool fnStoredReceipt(db::DbSession& db, const QString& iphaNo, const QString& ip
     h = {.iphaNo = f(0).trimmed(), .iphaDate = f(1).trimmed(), .poNo = f(2).trimmed(), .comCode = f(3).trimmed(),
          .smpNo = f(4).trimmed(), .workId = f(5).trimmed(), .arrivalTime = f(6), .leavingTime = f(7), .startTime = f(8),
          .endTime = f(9), .truck = f(10).trimmed(), .truckNo = f(11), .custPaperNo = f(12), .truckFee = f(13),
-         .rcpCnt = f(14), .feeGubun = f(15).trimmed(), .taxGubun = f(16).trimmed()};
+         .rcpCnt = f(14), .feeGubun = f(15).trimmed(), .taxGubun = f(16).trimmed(), .readStamp = f(21).trimmed()};
     out->custName = f(17);
     out->styleNo = f(18);
     out->workName = f(19);

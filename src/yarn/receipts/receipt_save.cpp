@@ -67,6 +67,27 @@ bool failed(db::DbSession& db, const QString& what, QString* error)
 
 ReceiptOutcome refuse(const QString& title, const QString& text) { return {title, text}; }
 
+const QString kHeaderChanged = QStringLiteral("다른 사용자가 입고 헤더를 변경하였습니다. 다시 조회하십시오. ");
+
+// The narrowing of an update of the header to the one the screen read: none where it read none.
+QString headerAsRead(const ReceiptHeader& h, std::vector<db::Value>* values)
+{
+    if (h.readStamp.trimmed().isEmpty()) return {};
+    values->push_back(db::trimmedValue(h.readStamp));
+    return QStringLiteral(" AND ISNULL(UP_DATE, INS_DATE) = ?");
+}
+
+// The header's stamp as the save left it.
+bool readHeaderStamp(db::DbSession& db, const ReceiptHeader& h, QString* stamp, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT ISNULL(UP_DATE, INS_DATE) FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
+                       {db::trimmedValue(h.iphaNo), db::trimmedValue(h.iphaDate)}))
+        return failed(db, QStringLiteral("입고 헤더를 읽지 못하였습니다"), error);
+    *stamp = db.EOF() ? QString() : db.GData(0).trimmed();
+    db.MClose();
+    return true;
+}
+
 } // namespace
 
 ReceiptOutcome fnReceiptRowsRefusal(const std::vector<ReceiptBlockRow>& rows)
@@ -140,11 +161,18 @@ bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
         return false;
     }
     if (found) {
+        std::vector<db::Value> values{numberReceiptSave(fee), numberReceiptSave(count), db::trimmedOrNull(h.feeGubun), db::trimmedOrNull(h.taxGubun),
+                                      db::trimmedOrNull(h.smpNo), db::trimmedValue(in.user), db::trimmedValue(h.iphaNo), db::trimmedValue(h.iphaDate)};
+        const QString asRead = headerAsRead(h, &values);
         if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA_MAIN SET TRUCK_FEE = ?, RCP_CNT = ?, FEE_GUBUN = ?, TAX_GUBUN = ?, "
-                                          "SMP_NO = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
-                           {numberReceiptSave(fee), numberReceiptSave(count), db::trimmedOrNull(h.feeGubun), db::trimmedOrNull(h.taxGubun), db::trimmedOrNull(h.smpNo), db::trimmedValue(in.user),
-                            db::trimmedValue(h.iphaNo), db::trimmedValue(h.iphaDate)}))
+                                          "SMP_NO = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE IPHA_NO = ? AND IPHA_DATE = ?")
+                               + asRead,
+                           values))
             return failed(db, QStringLiteral("입고 헤더를 고치지 못하였습니다"), error);
+        if (db.RowsAffected() != 1) {
+            *error = kHeaderChanged;
+            return false;
+        }
         return true;
     }
     if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, PO_NO, COM_CODE, IPHA_DATE, ARRIVAL_TIME, "
@@ -286,8 +314,9 @@ ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& given)
         else
             error = serial.error;
     }
+    QString stamp;
     if (!error.isEmpty() || !fnIphaMain_Save(db, in, &error) || !fnIphaLines_Save(db, in, &error)
-        || !fnIpgoLog_Insert(db, in, &error)) {
+        || !fnIpgoLog_Insert(db, in, &error) || !readHeaderStamp(db, h, &stamp, &error)) {
         db.RollbackTrans();
         return refuse(kSaveError, QStringLiteral("자료가 저장되지 않았습니다. ") + error);
     }
@@ -298,6 +327,7 @@ ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& given)
     }
     ReceiptOutcome done;
     done.iphaNo = h.iphaNo;
+    done.stamp = stamp;
     return done;
 }
 
@@ -307,22 +337,37 @@ ReceiptOutcome fnTruckFeeSave(db::DbSession& db, const ReceiptHeader& h, const Q
     if (!decimalNumber(h.truckFee, true, &fee) || fee < 0 || !decimalNumber(h.rcpCnt, true, &count) || count < 0)
         return refuse(QStringLiteral("운송료 오류"), QStringLiteral("운송료와 영수증개수는 0 이상의 숫자로 입력하십시오. "));
     if (!db.BeginTrans()) return refuse(kSaveError, QStringLiteral("저장을 시작하지 못하였습니다: ") + db.ErrorText());
+    std::vector<db::Value> values{numberReceiptSave(fee), numberReceiptSave(count), db::trimmedOrNull(h.feeGubun), db::trimmedOrNull(h.taxGubun),
+                                  db::trimmedValue(user), db::trimmedValue(h.iphaNo), db::trimmedValue(h.iphaDate)};
+    const QString asRead = headerAsRead(h, &values);
     const bool ran = db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA_MAIN SET TRUCK_FEE = ?, RCP_CNT = ?, FEE_GUBUN = ?, "
-                                                  "TAX_GUBUN = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
-                                   {numberReceiptSave(fee), numberReceiptSave(count), db::trimmedOrNull(h.feeGubun), db::trimmedOrNull(h.taxGubun), db::trimmedValue(user), db::trimmedValue(h.iphaNo),
-                                    db::trimmedValue(h.iphaDate)});
+                                                  "TAX_GUBUN = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE IPHA_NO = ? AND IPHA_DATE = ?")
+                                       + asRead,
+                                   values);
     const long long touched = ran ? db.RowsAffected() : 0;
-    if (!ran || touched != 1) {
-        const QString why = ran ? QStringLiteral("저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. ") : db.ErrorText();
+    QString why;
+    if (ran && touched != 1) {
+        // no row: either the header is gone, or it is there but no longer as it was read
+        bool there = false;
+        if (db.OpenResult(QStringLiteral("SELECT 1 FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
+                          {db::trimmedValue(h.iphaNo), db::trimmedValue(h.iphaDate)})) {
+            there = !db.EOF();
+            db.MClose();
+        }
+        why = there ? kHeaderChanged : QStringLiteral("저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. ");
+    }
+    ReceiptOutcome done;
+    if (!ran || !why.isEmpty() || !readHeaderStamp(db, h, &done.stamp, &why)) {
+        if (why.isEmpty()) why = db.ErrorText();
         db.RollbackTrans();
         return refuse(kSaveError, QStringLiteral("운송료가 저장되지 않았습니다. ") + why);
     }
     if (!db.CommitTrans()) {
-        const QString why = db.ErrorText();
+        why = db.ErrorText();
         db.RollbackTrans();
         return refuse(kSaveError, QStringLiteral("운송료가 저장되지 않았습니다. ") + why);
     }
-    return {};
+    return done;
 }
 
 } // namespace yarn

@@ -23,6 +23,9 @@ struct ReceiptHeader {
     QString truck, truckNo, custPaperNo;
     QString truckFee, rcpCnt; // as typed; empty counts as 0
     QString feeGubun, taxGubun;
+    // ISNULL(UP_DATE, INS_DATE) of the stored header as the screen read it, "" when it read none:
+    // a header changed since is not written over.
+    QString readStamp;
 };
 
 // The yarn row and lot row the block rows belong to.
@@ -50,6 +53,7 @@ struct ReceiptInput {
 struct ReceiptOutcome {
     QString title, text;
     QString iphaNo; // the number saved under (the one taken, for a new receipt)
+    QString stamp;  // the header's ISNULL(UP_DATE, INS_DATE) after the save, the next save's readStamp
     bool ok() const { return text.isEmpty(); }
 };
 

@@ -425,6 +425,27 @@ TEST_F(ReceiptEntryScreen, AStoredReceiptIsReadBackAndItsFeeSaved)
     q->BTNTRUCK_SAVE_Click();
     EXPECT_EQ(rows("SELECT IPHA_DATE, TRUCK_FEE, FEE_GUBUN FROM MK_YARN_IPHA_MAIN ORDER BY IPHA_DATE"),
               QStringList({"2031/03/01|7|", "2031/03/14|150000|Y"}));
+
+    // A second fee save of ours goes on from the first; one after another workstation saved the
+    // fee is refused, and the other's fee stays until the receipt is read again.
+    q->TXTRCP_CNT->setValue(2);
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    q->BTNTRUCK_SAVE_Click();
+    EXPECT_EQ(rows("SELECT RCP_CNT FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE = '2031/03/14'"), QStringList({"2"}));
+    // (the writer's own test races two connections; here the other workstation's save is its row)
+    ASSERT_TRUE(exec("UPDATE MK_YARN_IPHA_MAIN SET TRUCK_FEE = 777, UP_DATE = '2031-03-14 11:00:00' WHERE IPHA_DATE = '2031/03/14'"));
+    q->TXTTRUCK_FEE->setValue(160000);
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    q->BTNTRUCK_SAVE_Click();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(dialogs.shown().last().text.contains("다른 사용자가 입고 헤더를 변경하였습니다. 다시 조회하십시오."))
+        << dialogs.shown().last().text.toStdString();
+    EXPECT_EQ(rows("SELECT TRUCK_FEE FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE = '2031/03/14'"), QStringList({"777"}));
+    q->Data_Query();
+    q->TXTTRUCK_FEE->setValue(160000);
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    q->BTNTRUCK_SAVE_Click();
+    EXPECT_EQ(rows("SELECT TRUCK_FEE FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE = '2031/03/14'"), QStringList({"160000"}));
 }
 
 TEST_F(ReceiptEntryScreen, WithoutTheSaveRightNothingSaves)

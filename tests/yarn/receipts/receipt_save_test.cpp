@@ -131,6 +131,58 @@ TEST_F(ReceiptSave, AFeeSaveWithoutAStoredHeaderSaysSo)
     EXPECT_EQ(out.text, "운송료가 저장되지 않았습니다. 저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. ");
 }
 
+// A save over the header reads the stamp it leaves, and the next save over the header goes
+// through only while the header still carries it: a fee another workstation saved in between is
+// not written over, by the fee save nor by a save of block rows.
+TEST_F(ReceiptSave, AHeaderAnotherWorkstationChangedIsNotWrittenOver)
+{
+    const yarn::ReceiptOutcome first = yarn::fnIphaSave(*session, input());
+    ASSERT_TRUE(first.ok()) << first.text;
+    ASSERT_FALSE(first.stamp.isEmpty());
+    EXPECT_EQ(first.stamp, one("SELECT ISNULL(UP_DATE, INS_DATE) FROM MK_YARN_IPHA_MAIN"));
+
+    // Our own saves, one after the other, each with the stamp the one before gave.
+    yarn::ReceiptHeader fee = input().header;
+    fee.readStamp = first.stamp;
+    fee.truckFee = "99";
+    const yarn::ReceiptOutcome ours = yarn::fnTruckFeeSave(*session, fee, "TESTER");
+    ASSERT_TRUE(ours.ok()) << ours.text;
+    EXPECT_EQ(ours.stamp, one("SELECT ISNULL(UP_DATE, INS_DATE) FROM MK_YARN_IPHA_MAIN"));
+
+    // Another workstation saves the fee: its clock moves the stamp on.
+    auto other = openWorkstation();
+    db::DbSession s2(other);
+    ASSERT_TRUE(s2.ExecuteSql("UPDATE MK_YARN_IPHA_MAIN SET TRUCK_FEE = 777, UP_DATE = '2030-01-01 10:00:00', UP_SCODE = 'OTHER'"))
+        << s2.ErrorText();
+
+    const QString changed = "다른 사용자가 입고 헤더를 변경하였습니다. 다시 조회하십시오. ";
+    yarn::ReceiptHeader stale = fee;
+    stale.readStamp = ours.stamp;
+    stale.truckFee = "5";
+    yarn::ReceiptInput staleRows = input();
+    staleRows.header.readStamp = ours.stamp;
+    staleRows.rows = {{"01", "A-03", "1", "20"}};
+    const struct {
+        const char* what;
+        yarn::ReceiptOutcome out;
+    } cases[] = {
+        {"the fee save", yarn::fnTruckFeeSave(*session, stale, "TESTER")},
+        {"a save of block rows", yarn::fnIphaSave(*session, staleRows)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.out.ok()) << c.what;
+        EXPECT_TRUE(c.out.text.endsWith(changed)) << c.what << ": " << c.out.text.toStdString();
+    }
+    EXPECT_EQ(one("SELECT TRUCK_FEE, UP_SCODE FROM MK_YARN_IPHA_MAIN"), "777|OTHER");
+    EXPECT_EQ(count("MK_IPGO_LOG"), "5") << "the refused rows wrote no box";
+
+    // Read again, the save goes through.
+    stale.readStamp = one("SELECT ISNULL(UP_DATE, INS_DATE) FROM MK_YARN_IPHA_MAIN");
+    ASSERT_TRUE(yarn::fnTruckFeeSave(*session, stale, "TESTER").ok());
+    EXPECT_EQ(one("SELECT TRUCK_FEE FROM MK_YARN_IPHA_MAIN"), "5");
+    expectStockClean();
+}
+
 // Every refusal comes before the transaction: nothing is written.
 TEST_F(ReceiptSave, RefusesBadInputAndWritesNothing)
 {
