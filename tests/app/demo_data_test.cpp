@@ -98,6 +98,11 @@ TEST(DemoDataTest, ItsThinPartsHoldEnoughRowsToWorkWith)
         {"stops of a changeover without its changeover",
          "SELECT COUNT(*) FROM MK_NEW_SCHEDULE S WHERE S.JOB_GUBUN = 'J' AND S.NOTE3 LIKE '스타일 교체%' AND NOT EXISTS "
          "(SELECT 1 FROM MK_NEW_SCHEDULE C WHERE C.JOB_GUBUN = 'R' AND C.SC_DATE = S.SC_DATE AND C.MACH_CODE = S.MACH_CODE)"},
+        // the receipt search and its names find a receipt line by the code of its work kind (a
+        // conversion's transfer line keeps the kind of the box that made it)
+        {"receipt lines of a work kind their list lacks",
+         "SELECT COUNT(*) FROM MK_YARN_IPHA L WHERE L.ORDER_GUBUN IS NOT NULL AND ISNULL(L.TRANS_YN, 'N') <> 'Y' AND NOT EXISTS (SELECT 1 FROM TCF011 C "
+         "WHERE C.UPMUGU_CODE = '30' AND C.BULRU_CODE = '15' AND C.CLASS_CODE = L.ORDER_GUBUN)"},
     };
     for (const auto& stray : strays) EXPECT_EQ(scalar(rs, QString::fromLatin1(stray.sql)), "0") << stray.what;
     platform::Clock::reset();

@@ -29,6 +29,7 @@
 #include "settlement/statement/statement_demo.h"
 #include "settlement/statement/subcon_demo.h"
 #include "yarn/issues/issue_save.h"
+#include "yarn/receipts/receipt_entry.h"
 #include "yarn/receipts/receipt_save.h"
 
 namespace settlement {
@@ -50,6 +51,7 @@ constexpr std::size_t kSupplyCarried = 0, kSupplyMonthEnd = 9;
 struct SupplyPlaces {
     QStringList blocks; // "warehouse|block" of the two yarn warehouses
     QStringList mills;  // the spinning mills yarn comes from
+    QString mainWork;   // the receipt's work kind of main work
     std::map<QString, QString> worksheet; // customer|style|yarn: the style's first worksheet of the yarn
     std::map<QString, QString> styleSheet; // customer|style: its first worksheet
 };
@@ -73,6 +75,7 @@ bool readSupplyPlaces(db::DbSession& db, SupplyPlaces* places, QString* error)
         return supplyFailed(db, error);
     for (; !db.EOF(); db.MoveNext()) places->blocks << db.GData(0).trimmed() + QLatin1Char('|') + db.GData(1).trimmed();
     db.MClose();
+    places->mainWork = yarn::fnReceiptWorkKinds(db).value(0);
     if (!db.OpenResult(QStringLiteral("SELECT CODE FROM TSL15 WHERE IPGO_COM = 'Y' ORDER BY CODE"))) return supplyFailed(db, error);
     for (; !db.EOF(); db.MoveNext()) places->mills << db.GData(0).trimmed();
     db.MClose();
@@ -104,7 +107,7 @@ bool receiveSupply(db::DbSession& db, const SupplyPlaces& places, const QString&
     const QString date = day.toString(kSupplyDay);
     yarn::ReceiptInput in;
     in.header = {.iphaNo = QStringLiteral("00"), .iphaDate = date, .poNo = po.trimmed(), .comCode = customer.trimmed(),
-                 .ipgoCom = mill, .passCom = mill, .orderGubun = QStringLiteral("R")};
+                 .ipgoCom = mill, .passCom = mill, .orderGubun = places.mainWork};
     in.newNumber = true;
     in.yarn = {.yarnCode = yarnCode.trimmed(), .wsSerl = ws, .colorName = {}, .bodyGubun = {},
                .brand = QString::fromUtf8(brands[n % 4]), .lotNo = QStringLiteral("LT%1-%2").arg(day.toString(QStringLiteral("yyMMdd"))).arg(n)};

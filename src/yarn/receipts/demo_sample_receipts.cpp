@@ -9,6 +9,7 @@
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "yarn/box_numbers.h"
+#include "yarn/receipts/receipt_entry.h"
 #include "yarn/receipts/receipt_save.h"
 #include "yarn/yarn.h"
 
@@ -54,6 +55,8 @@ bool fnDemoSampleReceipts(db::DbSession& db, QString* error, int* receipts)
     for (; !db.EOF(); db.MoveNext()) mills << db.GData(0).trimmed();
     db.MClose();
     if (places.isEmpty() || mills.isEmpty()) return true;
+    // a sample's receipt is of the sample work kind, the second of the receipt's list
+    const QString sampleWork = yarn::fnReceiptWorkKinds(db).value(1);
 
     const char* const brands[] = {"HYOSUNG", "TAEKWANG", "FORMOSA", "HUVIS"};
     QString smpNo, iphaNo, iphaDate;
@@ -80,7 +83,7 @@ bool fnDemoSampleReceipts(db::DbSession& db, QString* error, int* receipts)
         const QString mill = mills[n % mills.size()];
         yarn::ReceiptInput in;
         in.header = {.iphaNo = iphaNo, .iphaDate = iphaDate, .poNo = y.poNo, .comCode = y.comCode, .smpNo = y.smpNo,
-                     .ipgoCom = mill, .passCom = mill, .orderGubun = QStringLiteral("S")};
+                     .ipgoCom = mill, .passCom = mill, .orderGubun = sampleWork};
         in.yarn = {.yarnCode = y.yarnCode, .wsSerl = y.serl, .colorName = {}, .bodyGubun = y.bodyGubun,
                    .brand = QString::fromLatin1(brands[n % 4]), .lotNo = QStringLiteral("SL%1-%2").arg(iphaNo.left(8)).arg(n % 7 + 1)};
         // A sample knits a few kilograms: one box a yarn, now and then two.

@@ -128,6 +128,15 @@ QString fnReceiptSearchFromWhere(const ReceiptSearchFilter& f)
     return s;
 }
 
+QStringList fnReceiptWorkKinds(db::DbSession& db)
+{
+    QStringList codes;
+    if (!db.OpenResult(kReceiptWorkKindsSql)) return codes;
+    for (; !db.EOF(); db.MoveNext()) codes << db.GData(0).trimmed();
+    db.MClose();
+    return codes;
+}
+
 QString fnReceiptSampleFinderFromWhere(const QString& date, const QString& comCode, const QString& typed)
 {
     QString s = QStringLiteral(" FROM SMP_MAIN \r\n LEFT OUTER JOIN SMP_REQ A ON SMP_MAIN.SMP_NO = A.SMP_NO \r\n"

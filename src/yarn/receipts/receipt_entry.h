@@ -54,6 +54,12 @@ struct ReceiptSearchFilter {
     QString comCode, poNo, iphaDate, workId, truck, ipgoCom, passCom, orderGubun;
 };
 QString fnReceiptSearchFromWhere(const ReceiptSearchFilter& f);
+// The work kinds of a receipt line (common codes 30/15), code then name, in the order the entry
+// screen lists them: the first is main work, the second sample work.
+inline const QString kReceiptWorkKindsSql =
+    QStringLiteral("SELECT RTRIM(CLASS_CODE), CLASS_NAME FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '15' ORDER BY CLASS_CODE");
+// Their codes in that order; empty when the read fails.
+QStringList fnReceiptWorkKinds(db::DbSession& db);
 
 // The sample finder's from-and-where: samples of the customer received by `date`; with `typed`
 // those whose short number begins with it (any status), else those of status "01" or "02".
