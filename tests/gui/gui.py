@@ -454,9 +454,14 @@ def find(root, name=None, role=None, contains=None, timeout=10, showing=True, ce
         if role == "table column header" and cells:  # a grid's first children: see column_headers
             return next((h for h in column_headers(root)
                          if _matches(h, name, role, contains) and (not showing or is_showing(h))), None)
-        for n in _walk(root, into_grids=cells and _into_grids(role)):
-            if _matches(n, name, role, contains) and (not showing or is_showing(n)):
-                return n
+        # A name without a role is mostly a caption, a box or a button: the controls are looked
+        # at before the grids' cells (thousands at a look), which only a search that found none of
+        # them walks.
+        passes = (False, True) if role is None and cells else (cells and _into_grids(role),)
+        for into_grids in passes:
+            for n in _walk(root, into_grids=into_grids):
+                if _matches(n, name, role, contains) and (not showing or is_showing(n)):
+                    return n
         return None
 
     return wait_until(look, timeout)
@@ -722,8 +727,24 @@ def focus_box(root, label_or_name):
 
 def focused(root):
     """The widget that has the keyboard focus: the innermost showing node in the focused state
-    (the window around it is focused too)."""
+    (the window around it is focused too). A grid's current cell says it is focused whether the
+    grid has the focus or not, so the cells are looked at only in a grid that holds the focus, or,
+    when no control does (a grid's editor, not on the bus), in every grid as before."""
     found = None
+    for n, st in _walk_showing(root, into_grids=False):
+        if st.contains(pyatspi.STATE_FOCUSED) and st.contains(pyatspi.STATE_SHOWING):
+            found = n
+    try:
+        role = None if found is None else found.getRoleName()
+    except Exception:
+        role = None
+    if role == "table":
+        for n, st in _walk_showing(found):
+            if st.contains(pyatspi.STATE_FOCUSED) and st.contains(pyatspi.STATE_SHOWING):
+                found = n
+        return found
+    if role not in (None, "frame", "dialog", "window", "filler", "panel"):
+        return found
     for n, st in _walk_showing(root):
         if st.contains(pyatspi.STATE_FOCUSED) and st.contains(pyatspi.STATE_SHOWING):
             found = n
