@@ -2,7 +2,8 @@
 // what came back and what the rolls of that lot knitted) is never well below zero, on the year's
 // last day nor on a day in its middle, as the floor yarn reports read it. A roll names one lot,
 // that of the yarn it was issued for, so the other yarns of its combination are knitted under a
-// lot none of them was issued in: those lines, nothing issued, are the floor's own and not held.
+// lot none of them was issued in, and a roll a correction moved to another style's line keeps the
+// lot of the yarn it was knitted from: those lines, nothing issued, are the floor's own and not held.
 #include <gtest/gtest.h>
 
 #include "app/demo_data.h"
