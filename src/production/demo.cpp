@@ -100,11 +100,11 @@ bool readPapers(db::DbSession& db, std::vector<Paper>* papers, QString* error)
     std::map<std::pair<QString, QString>, Paper*> byPaper;
     for (Paper& p : *papers) byPaper[{p.paper.trimmed(), p.date}] = &p;
     if (!db.OpenResult(QStringLiteral(
-            "SELECT L.PAPER_NO, L.OUT_DATE, ISNULL(L.LOT_NO, ''), SUM(L.WEIGHT) "
+            "SELECT L.PAPER_NO, L.OUT_DATE, L.LOT, SUM(L.WEIGHT) "
             "- ISNULL((SELECT SUM(J.YARN_KG) FROM MK_JANSA_CONTENT J WHERE J.YI_PAPER_NO = L.PAPER_NO AND J.OUT_DATE = L.OUT_DATE "
-            "AND ISNULL(J.LOT_NO, '') = ISNULL(L.LOT_NO, '')), 0) "
-            "FROM MK_YI_CONTENT L GROUP BY L.PAPER_NO, L.OUT_DATE, ISNULL(L.LOT_NO, '') "
-            "ORDER BY L.PAPER_NO, L.OUT_DATE, ISNULL(L.LOT_NO, '')"))) {
+            "AND ISNULL(J.LOT_NO, '') = L.LOT), 0) "
+            "FROM (SELECT PAPER_NO, OUT_DATE, ISNULL(LOT_NO, '') AS LOT, WEIGHT FROM MK_YI_CONTENT) L "
+            "GROUP BY L.PAPER_NO, L.OUT_DATE, L.LOT ORDER BY L.PAPER_NO, L.OUT_DATE, L.LOT"))) {
         *error = db.ErrorText();
         return false;
     }
