@@ -4,7 +4,8 @@
 // with the standard settings of their worksheet's knit structure and a worker of the floor teams);
 // and the rolls of those lines, imported
 // a day at a time as the floor's system sends them: the yarn issued to the line less what came
-// back from the floor and about 3 % loss, in rolls of 20 to 25 kg, a few with a defect weight and
+// back from the floor and about 3 % loss, each lot of the line in rolls of its own (a roll names the
+// one lot it was knitted from), of 20 to 25 kg, a few with a defect weight and
 // a few merged into the roll after them; then the floor office's corrections of those rolls
 // through the roll correction's writer, each month's floor counts of yarn per department and
 // subcontractor through the floor stock writer, a knitting load plan snapshot per machine type each
@@ -72,6 +73,9 @@ struct Paper {
     double net = 0; // kilograms issued less floor returns
     Standard standard;
     OrderLine* line = nullptr;
+    // each lot of the paper with its kilograms issued less floor returns: a roll is knitted from
+    // one lot, and the floor counts a lot's yarn gone by the rolls that name it
+    std::vector<std::pair<QString, double>> lots;
 };
 
 bool readPapers(db::DbSession& db, std::vector<Paper>* papers, QString* error)
@@ -92,6 +96,22 @@ bool readPapers(db::DbSession& db, std::vector<Paper>* papers, QString* error)
         papers->push_back({db.GData(0), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3), db.GData(4), db.GData(5),
                            db.GData(6), db.GData(7), db.GData(8), db.GData(9), db.GData(10), db.GData(11),
                            db.GData(16).toDouble(), {db.GData(12), db.GData(13), db.GData(14), db.GData(15)}});
+    db.MClose();
+    std::map<std::pair<QString, QString>, Paper*> byPaper;
+    for (Paper& p : *papers) byPaper[{p.paper.trimmed(), p.date}] = &p;
+    if (!db.OpenResult(QStringLiteral(
+            "SELECT L.PAPER_NO, L.OUT_DATE, L.LOT, SUM(L.WEIGHT) "
+            "- ISNULL((SELECT SUM(J.YARN_KG) FROM MK_JANSA_CONTENT J WHERE J.YI_PAPER_NO = L.PAPER_NO AND J.OUT_DATE = L.OUT_DATE "
+            "AND ISNULL(J.LOT_NO, '') = L.LOT), 0) "
+            "FROM (SELECT PAPER_NO, OUT_DATE, ISNULL(LOT_NO, '') AS LOT, WEIGHT FROM MK_YI_CONTENT) L "
+            "GROUP BY L.PAPER_NO, L.OUT_DATE, L.LOT ORDER BY L.PAPER_NO, L.OUT_DATE, L.LOT"))) {
+        *error = db.ErrorText();
+        return false;
+    }
+    for (; !db.EOF(); db.MoveNext()) {
+        const auto it = byPaper.find({db.GData(0).trimmed(), db.GData(1).trimmed()});
+        if (it != byPaper.end()) it->second->lots.emplace_back(db.GData(2).trimmed(), db.GData(3).toDouble());
+    }
     db.MClose();
     return true;
 }
@@ -116,9 +136,9 @@ QString inspectionRoom(db::DbSession& db)
 
 // The import lines of one order line's rolls; `sequence` counts the rolls of the machine, date and
 // shift (the label's last two digits).
-void rollLines(const Paper& p, const QString& room, int* sequence, int* made, QStringList* out)
+void rollLines(const Paper& p, const QString& lot, double net, const QString& room, int* sequence, int* made, QStringList* out)
 {
-    const double produced = p.net * 0.97;
+    const double produced = net * 0.97;
     if (produced < 5) return;
     const int rolls = std::max(1, int(produced / 22.5 + 0.5));
     const QString stamp = p.date.mid(2, 2) + p.date.mid(5, 2) + p.date.mid(8, 2);
@@ -134,7 +154,7 @@ void rollLines(const Paper& p, const QString& room, int* sequence, int* made, QS
             + QStringLiteral("%1").arg(*sequence, 2, 10, QLatin1Char('0'));
         numbers << number;
         *out << QStringList{QStringLiteral("R"), number, p.date, p.machine, p.line->dayGubun, QString::number(p.line->ordSerl),
-                            p.lot.trimmed(), QString::number(weight, 'f', 2), QStringLiteral("24.0"),
+                            lot, QString::number(weight, 'f', 2), QStringLiteral("24.0"),
                             QString::number(900 + (*made * 13) % 200), p.line->workId, room, QString::number(1 + *made % 3)}
                     .join(QLatin1Char('\t'));
         if (*made % 25 == 0)
@@ -316,7 +336,7 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
         std::size_t to = from;
         for (; to < papers.size() && papers[to].date == papers[from].date; ++to) {
             const Paper& p = papers[to];
-            rollLines(p, room, &sequences[{p.date, p.machine, p.line->dayGubun}], &made, &file);
+            for (const auto& [lot, net] : p.lots) rollLines(p, lot, net, room, &sequences[{p.date, p.machine, p.line->dayGubun}], &made, &file);
         }
         RollImport done;
         if (!file.isEmpty() && !fnImportRolls(db, file, user, &done, error)) {

@@ -835,7 +835,13 @@ void KNTI0225::sbCustName_Enter()
     // A name not found empties the code, whose own lookup then empties the name: the finder
     // searches the name as typed.
     const QString typed = trimmed(txtCust_NAME);
-    fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kCustFilter);
+    // A customer left as chosen, typed by code or read with a stored invoice, stays: its name may
+    // be another customer's too, and the look-up by name would take whichever the database names
+    // first, and with it lose the customer's style.
+    if (!fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
+                      kCustFilter))
+        fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2,
+                     kCustFilter);
     if (trimmed(TxtCust_CODE).isEmpty())
         fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
                    kCustFilter + QStringLiteral(" AND SNAME LIKE '%1%'").arg(fnSqlLikeText(typed)),

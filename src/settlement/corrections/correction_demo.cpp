@@ -1,7 +1,7 @@
 // The demo's post-shipment corrections, written through the correction writers month by month in
 // the settlement year, before the month is settled and closed: eight yarn corrections of five
-// boxes each (issued boxes still out on their issue, moved to another style of the customer two
-// days later) and eight fabric corrections of up to six rolls each (rolls of one order line still
+// boxes each (issued boxes still out on their issue, of a lot not yet knitted, moved to another
+// style of the customer two days later) and eight fabric corrections of up to six rolls each (rolls of one order line still
 // in the mill, moved to another style's combination).
 #include <QDate>
 
@@ -40,6 +40,11 @@ const char* const kUntouched =
     " AND NOT EXISTS (SELECT 1 FROM MK_CHULGO_LOG X WHERE X.BARCODE = L.BARCODE AND NOT (X.PAPER_NO = L.PAPER_NO AND "
     "X.OUT_GUBUN = '0')) AND NOT EXISTS (SELECT 1 FROM MK_IPGO_LOG Y WHERE Y.BARCODE = L.BARCODE AND Y.GUBUN NOT IN ('1', '3'))";
 
+// A box whose lot no roll of the issue's machine was knitted from: yarn still on the floor. Once
+// rolls are knitted from a lot the yarn is in them, and moving its boxes to another style leaves
+// those rolls knitted from yarn the floor never had.
+const char* const kUnknitted = " AND NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.MACH_CODE = H.MACH_CODE AND R.LOT_NO = L.LOT_NO)";
+
 bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
 {
     const QDate last = first.addMonths(1).addDays(-1);
@@ -49,7 +54,7 @@ bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
                              "FROM MK_INPUT_PAPER H INNER JOIN MK_CHULGO_LOG L ON L.PAPER_NO = H.PAPER_NO AND L.CHULGO_DATE = "
                              "H.OUT_DATE AND L.OUT_GUBUN = '0' AND L.PO_NO = H.PO_NO AND L.COM_CODE = H.COM_CODE "
                              "WHERE H.OUT_DATE BETWEEN ? AND ? AND ISNULL(H.SMP_NO, '') = '' AND H.PAPER_NO NOT LIKE 'T%'")
-                  + QLatin1String(kUntouched)
+                  + QLatin1String(kUntouched) + QLatin1String(kUnknitted)
                   + QStringLiteral(" GROUP BY H.PAPER_NO, H.OUT_DATE, H.COM_CODE, H.PO_NO, H.WS_SERL, H.NAME_NO, H.MACH_CODE, "
                                    "L.YARN_CODE HAVING COUNT(*) >= ? ORDER BY H.OUT_DATE, H.PAPER_NO, L.YARN_CODE"),
               {db::textValue(first.toString(kDay)), db::textValue(last.toString(kDay)), db::Value(std::int64_t(kBoxes))}, &issues, error))
@@ -73,10 +78,12 @@ bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
                   {db::textValue(h[2]), db::textValue(t[0])}, &yarns, error)
             || !read(s,
                      QStringLiteral("SELECT TOP %1 L.BARCODE FROM MK_CHULGO_LOG L INNER JOIN MK_BLOCKSTATUS_OUT O ON O.BARCODE = "
-                                    "L.BARCODE WHERE L.OUT_GUBUN = '0' AND L.PAPER_NO = ? AND L.CHULGO_DATE = ? AND L.YARN_CODE = ? "
+                                    "L.BARCODE INNER JOIN MK_INPUT_PAPER H ON H.PAPER_NO = L.PAPER_NO AND H.OUT_DATE = L.CHULGO_DATE "
+                                    "AND H.PO_NO = L.PO_NO AND H.COM_CODE = L.COM_CODE "
+                                    "WHERE L.OUT_GUBUN = '0' AND L.PAPER_NO = ? AND L.CHULGO_DATE = ? AND L.YARN_CODE = ? "
                                     "AND L.PO_NO = ? AND ISNULL(L.IPGO_DATE, '') <> ?")
                              .arg(kBoxes)
-                         + QLatin1String(kUntouched) + QStringLiteral(" ORDER BY L.BARCODE"),
+                         + QLatin1String(kUntouched) + QLatin1String(kUnknitted) + QStringLiteral(" ORDER BY L.BARCODE"),
                      {db::textValue(h[0]), db::textValue(h[1]), db::textValue(h[7]), db::textValue(h[3]), db::textValue(newDate)}, &boxes, error))
             return false;
         if (int(boxes.size()) < kBoxes) continue;

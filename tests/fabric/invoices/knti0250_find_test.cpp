@@ -6,6 +6,9 @@
 #include "fabric/invoices/KNTI0250.h"
 #include "fabric/invoices/invoice_save.h"
 #include "gridtools/progress_box.h"
+#include "number_refusal.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -34,16 +37,20 @@ protected:
         Knti0225Test::TearDown();
     }
     static QString label(int i) { return QString("R%1").arg(100000000000 + i); }
+    // The customer and style an invoice ships.
+    struct OrderOf {
+        QString com, po, style;
+    };
     // An invoice of black stored as another workstation would: `perLine` rolls a lot line (labels
     // from `firstLabel` on, or machine M01 typed by hand), the last line's memo set.
     QString store(const QString& date, const std::vector<int>& perLine, int firstLabel = 1, bool isReturn = false,
-                  bool byHand = false, const QString& kg = "20.5")
+                  bool byHand = false, const QString& kg = "20.5", const OrderOf& order = {"0101", "P000000001", "ST-1"})
     {
         fabric::InvoiceInput in;
         in.header.chulhaDate = date;
         in.header.inputId = "E01";
         in.header.gotName = "QV";
-        in.line = {.comCode = "0101", .poNo = "P000000001", .styleNo = "ST-1", .wsSerl = "1", .nameNo = "1", .step = "1",
+        in.line = {.comCode = order.com, .poNo = order.po, .styleNo = order.style, .wsSerl = "1", .nameNo = "1", .step = "1",
                    .tgCode = "HTX01", .subCom = "0001", .iptCode = "01", .chulhaCom = "0301", .lotNo = "L1", .llF = "2.5",
                    .llB = "2.7", .llT = {}, .llSp = {}, .smpNo = {}, .bodyGubun = {}};
         int n = firstLabel - 1;
@@ -195,6 +202,62 @@ TEST_F(Knti0250FindTest, HandRollsShowTheirMachineAndAReturnCountsMinus)
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.last().contains(QString::fromUtf8("Bar Code 로 등록된 자료가 아닙니다"))) << shown.join(" / ");
     EXPECT_FALSE(b->BT_BarCode->isEnabled());
+}
+
+TEST_F(Knti0250FindTest, AnInvoiceOfACustomerWhoseNameAnotherSharesComesBackAsStored)
+{
+    // Two trading customers of one short name, each with a style of its own and an invoice of the day.
+    ASSERT_TRUE(exec(QString::fromUtf8("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, OUTGO_COM, SUB_COM) "
+                                       "VALUES ('0102', N'가나상사', 'Y', 'Y', 'N', 'N')")));
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0102', 'P000000009', 'ST-9', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, OUT_COM, ALLOC_KG) "
+                     "VALUES ('P000000009', '0102', 1, 1, 1, NULL, '0301', 1000)"));
+    const OrderOf first{"0101", "P000000001", "ST-1"}, second{"0102", "P000000009", "ST-9"};
+    const QString stored[] = {store("2026/06/15", {2}, 1, false, false, "20.5", first),
+                              store("2026/06/15", {2}, 3, false, false, "20.5", second)};
+    // Whichever of the two the database names first, the other is the one a look-up by the name
+    // would lose.
+    const struct {
+        const char* what;
+        OrderOf order;
+        QString invoice;
+        int firstLabel;
+        bool clickButton; // the name box left for the button before the finder (else the finder's Tab leaves it)
+    } cases[] = {
+        {"the first customer, the finder's Tab", first, stored[0], 1, false},
+        {"the second customer, the finder's Tab", second, stored[1], 3, false},
+        {"the first customer, the button clicked", first, stored[0], 1, true},
+        {"the second customer, the button clicked", second, stored[1], 3, true},
+    };
+    // Focus only moves, and a box is only left, in an active window.
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        b->Data_Insert();
+        // The clerk types the customer's code and goes on into its name.
+        b->TxtCust_CODE->setText(c.order.com);
+        EXPECT_EQ(b->txtCust_NAME->Text(), QString::fromUtf8("가나상사"));
+        b->txtCust_NAME->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), b->txtCust_NAME);
+        if (c.clickButton) b->btnFIND_STYLE->setFocus();
+        const qsizetype shown = dialogs.shown().size();
+        dialogs.answerWindow([](QDialog& dialog) { static_cast<FrmMsgScr&>(dialog).cmdCLOSE_Click(2); }, QDialog::Rejected, QString());
+        dialogs.answerFinder(0);
+        b->btnFIND_STYLE_Click();
+        EXPECT_EQ(dialogs.shown().size() - shown, 2) << "the question and the invoice finder, no other finder";
+        EXPECT_EQ(b->TXTBOOK_NO->Text() + '/' + b->TXTPAPER_NO->Text(), c.invoice);
+        EXPECT_EQ(b->TxtCust_CODE->Text(), c.order.com);
+        EXPECT_EQ(b->TXTPO_NO->Text(), c.order.po);
+        EXPECT_EQ(b->TXTSTYLE_NO->Text(), c.order.style);
+        EXPECT_EQ(b->SS->GetText(1, 1), label(c.firstLabel));
+        EXPECT_EQ(b->SS->GetText(1, 2), label(c.firstLabel + 1));
+        // Left again, the name keeps the customer shown.
+        b->txtCust_NAME->setFocus();
+        b->TXTSTYLE_NO->setFocus();
+        EXPECT_EQ(b->TxtCust_CODE->Text(), c.order.com);
+        EXPECT_EQ(b->TXTPO_NO->Text(), c.order.po);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+// The demo year's floors: the yarn a lot has on a section's floor (issued to its machines, less
+// what came back and what the rolls of that lot knitted) is never well below zero, on the year's
+// last day nor on a day in its middle, as the floor yarn reports read it. A roll names one lot,
+// that of the yarn it was issued for, so the other yarns of its combination are knitted under a
+// lot none of them was issued in, and a roll a correction moved to another style's line keeps the
+// lot of the yarn it was knitted from: those lines, nothing issued, are the floor's own and not held.
+#include <gtest/gtest.h>
+
+#include "app/demo_data.h"
+#include "app/demo_image.h"
+#include "app/shell_harness.h"
+#include "db/db_session.h"
+#include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+#include "production/floor_stock/floor_yarn.h"
+
+namespace {
+
+class FloorYarnDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
+    }
+    // the day the other demo tests of the settlement take, so that they share one load
+    struct Day {
+        Day() { platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0))); }
+    } day;
+    platform::ScopedScriptedDialogs dialogs;
+    ShellHarness shell{kDemoUser};
+};
+
+TEST_F(FloorYarnDemo, NoLotIsBelowZeroOnAnyFloor)
+{
+    db::DbSession& s = shell.session();
+    for (const char* date : {"2026/12/14", "2026/06/30"}) {
+        SCOPED_TRACE(date);
+        const production::FloorYarnStatement floor = production::fnFloorYarnSql(date);
+        ASSERT_TRUE(s.OpenResult(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN F.ISSUED_KG > 0 AND F.STOCK_KG < -1 THEN 1 ELSE 0 END) FROM (") + floor.sql
+                                     + QStringLiteral(") F"),
+                                 floor.params))
+            << s.ErrorText().toStdString();
+        const int lots = s.GData(0).toInt(), below = s.GData(1).toInt();
+        s.MClose();
+        EXPECT_GT(lots, 0);
+        EXPECT_EQ(below, 0) << below << " of " << lots << " issued floor lots below -1 kg";
+        // a few of them by name, for the reader of a failure
+        ASSERT_TRUE(s.OpenResult(QStringLiteral("SELECT F.FT_CODE, F.COM_CODE, F.PO_NO, F.WS_SERL, F.YARN_CODE, F.LOT_NO, F.ISSUED_KG, "
+                                                "F.BACK_KG, F.KNIT_KG, F.STOCK_KG FROM (")
+                                     + floor.sql + QStringLiteral(") F WHERE F.ISSUED_KG > 0 AND F.STOCK_KG < -1 ORDER BY F.STOCK_KG"),
+                                 floor.params));
+        for (int shown = 0; !s.EOF() && shown < 5; s.MoveNext(), ++shown) {
+            QStringList line;
+            for (int i = 0; i < 10; ++i) line << s.GData(i).trimmed();
+            ADD_FAILURE() << line.join(QLatin1Char(' ')).toStdString();
+        }
+        s.MClose();
+    }
+}
+
+} // namespace
