@@ -121,6 +121,45 @@ def _walk_showing(node, depth=0, limit=40, into_grids=True):
         return
 
 
+# Roles whose children are the view's own items: such a view may not say it shows while its items
+# do, so a look for what shows walks into it even when it does not.
+_ITEM_VIEWS = ("table", "tree table", "list", "tree", "page tab list")
+
+
+def _walk_shown(node, depth=0, limit=40, into_grids=True):
+    """(node, state) of the nodes under `node` that may show, as _walk gives them: the subtree of
+    a node that does not show is left out (a closed menu holds hundreds of entries, a tab page not
+    in front a whole form), but for the item views above."""
+    if node is None or depth > limit:
+        return
+    try:
+        st = node.getState()
+    except Exception:  # gone under the look
+        return
+    yield node, st
+    try:
+        count = node.childCount
+        if not count:
+            return
+        role = node.getRoleName()
+        if depth and not st.contains(pyatspi.STATE_SHOWING) and role not in _ITEM_VIEWS:
+            return
+        if role == "table":
+            if into_grids and depth < limit:
+                for i in range(count):
+                    c = node.getChildAtIndex(i)
+                    if c is not None:
+                        try:
+                            yield c, c.getState()
+                        except Exception:
+                            pass
+            return
+        for i in range(count):
+            yield from _walk_shown(node.getChildAtIndex(i), depth + 1, limit, into_grids)
+    except Exception:
+        return
+
+
 # What a grid holds on the bus: its cells and headers, nothing else. A search for another role
 # (a caption, a box, a button) leaves the grids out: a listing is thousands of cells.
 GRID_ROLES = ("table cell", "table column header", "table row header")
@@ -459,8 +498,13 @@ def find(root, name=None, role=None, contains=None, timeout=10, showing=True, ce
         # them walks.
         passes = (False, True) if role is None and cells else (cells and _into_grids(role),)
         for into_grids in passes:
+            if showing:
+                for n, st in _walk_shown(root, into_grids=into_grids):
+                    if st.contains(pyatspi.STATE_SHOWING) and _matches(n, name, role, contains):
+                        return n
+                continue
             for n in _walk(root, into_grids=into_grids):
-                if _matches(n, name, role, contains) and (not showing or is_showing(n)):
+                if _matches(n, name, role, contains):
                     return n
         return None
 
