@@ -74,7 +74,7 @@ def shipper(root):
     g.typ("E2601")
     g.key("Tab")
     g.wait_until(lambda: g.one("SELECT EMP_KNAME FROM TCFUSER WHERE EMP_CODE = 'E2601'")
-                 in [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)], 15, what="the shipper's name")
+                 in [g.text_of(n) for n in g.find_all(root, role="text", showing=True) if g.is_showing(n)], 15, what="the shipper's name")
 
 
 def scan_three(root):
@@ -88,7 +88,7 @@ def scan_three(root):
 
 
 def confirm(root):
-    buttons = [x for x in g.find_all(root, role="push button") if x.name == "확    인" and g.is_showing(x)]
+    buttons = [x for x in g.find_all(root, role="push button", showing=True) if x.name == "확    인" and g.is_showing(x)]
     if not buttons:
         raise g.Failed("no confirm button on the panel")
     g.press(buttons[0])

@@ -81,7 +81,7 @@ def korean_input_is_on(root):
     g.key("Tab")
 
     def texts():
-        return [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)]
+        return [g.text_of(n) for n in g.find_all(root, role="text", showing=True) if g.is_showing(n)]
 
     # The input method commits the composed syllables in its own time.
     g.wait_until(lambda: "한글" in texts(), 5)
@@ -196,7 +196,7 @@ def scan(root):
 
 def cancel(root):
     g.step("KNTI0250: the panel's cancel gives every roll back")
-    buttons = [b for b in g.find_all(root, role="push button") if b.name == "취    소" and g.is_showing(b)]
+    buttons = [b for b in g.find_all(root, role="push button", showing=True) if b.name == "취    소" and g.is_showing(b)]
     if not buttons:
         raise g.Failed("no cancel button on the panel")
     g.press(buttons[0])

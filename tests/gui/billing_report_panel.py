@@ -27,7 +27,7 @@ def chosen(node):
 
 def radio(root, name, near=None):
     """The showing radio button `name`; of several, the one nearest to the row of `near`."""
-    found = [n for n in g.find_all(root, role="radio button", cells=False) if (n.name or "").strip() == name and g.is_showing(n)]
+    found = [n for n in g.find_all(root, role="radio button", cells=False, showing=True) if (n.name or "").strip() == name and g.is_showing(n)]
     if not found:
         raise g.Failed(f"no radio button {name!r}")
     if near is None:

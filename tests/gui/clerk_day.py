@@ -54,7 +54,7 @@ def chosen(root, caption):
     """The text a list box right of a caption shows."""
     lab = g.need(root, name=caption)
     lx, ly = g.center(lab)
-    boxes = [c for c in g.find_all(root, role="combo box") if g.is_showing(c) and abs(g.center(c)[1] - ly) < 8
+    boxes = [c for c in g.find_all(root, role="combo box", showing=True) if g.is_showing(c) and abs(g.center(c)[1] - ly) < 8
              and g.center(c)[0] > lx]
     if not boxes:
         raise g.Failed(f"no list box right of {caption!r}")
@@ -452,7 +452,7 @@ def floor_return(root):
     g.typ(p["style"])
     g.key("Return")
     take(root, finder(root, "the issue documents of the order"))  # the day's issue document of the order
-    texts = [g.text_of(t) for t in g.find_all(root, role="text") if g.is_showing(t)]
+    texts = [g.text_of(t) for t in g.find_all(root, role="text", showing=True) if g.is_showing(t)]
     g.check("the document's customer shown", p["sname"] in texts, True)
     right_of(root, "호      기", dx=170)
     g.typ(p["mach_name"])

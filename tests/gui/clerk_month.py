@@ -179,7 +179,7 @@ def receipt(root):
     g.key("F9")
     spinners = day.finder(root, "the spinner finder on F9")
     g.check("the finder's note of a cut list only when cut",
-            [n.name for n in g.find_all(spinners, role="label") if "500" in (n.name or "") and g.is_showing(n)], [])
+            [n.name for n in g.find_all(spinners, role="label", showing=True) if "500" in (n.name or "") and g.is_showing(n)], [])
     day.take(root, spinners)
     g.click(day.cell(root, yarn_name))
     g.shot("KNTI0207-yarn" + SUFFIX)  # the yarn's lot grid painted before it is clicked into
@@ -196,12 +196,12 @@ def receipt(root):
     blocks = day.finder(root, "the block finder")
     few = g.one("SELECT COUNT(*) FROM MK_BLOCK WHERE BL_NAME LIKE '%A%'")
     g.check(f"the block finder of {few} blocks without the note of a cut list",
-            [n.name for n in g.find_all(blocks, role="label") if "500" in (n.name or "") and g.is_showing(n)], [])
+            [n.name for n in g.find_all(blocks, role="label", showing=True) if "500" in (n.name or "") and g.is_showing(n)], [])
     day.take(root, blocks)
     g.step("KNTI0207: closing over the block line the finder filled asks, in the work language; Cancel keeps it")
     g.key("alt+x")
     shown, _, words = g.box(root, UNSAVED, button="취소")
-    buttons = [b.name for b in g.find_all(shown, role="push button") if g.is_showing(b)]
+    buttons = [b.name for b in g.find_all(shown, role="push button", showing=True) if g.is_showing(b)]
     g.check("the question's buttons in the work language", all(bool(HANGUL.search(b)) != VI for b in buttons), True)
     g.answer(root, "취소", UNSAVED)
     g.check("Cancel keeps the screen", g.screen_in_front(root, "KNTI0207", timeout=2), True)
@@ -323,7 +323,7 @@ def machine_list(root):
         return [n.name for n in g.find_all(c, role="list item")]
 
     def combos():
-        return [c for c in g.find_all(g.main_window(root), role="combo box") if g.is_showing(c)]
+        return [c for c in g.find_all(g.main_window(root), role="combo box", showing=True) if g.is_showing(c)]
 
     depts = {r[0] for r in g.sql("SELECT FT_NAME FROM MK_FACTORY")}
     dept = g.wait_until(lambda: next((c for c in combos() if depts & set(items(c))), None), 5, what="the department list")
@@ -343,7 +343,7 @@ def machine_list(root):
         x, y = g.center(n)
         return lx < x < lx + lw and y > ly
 
-    machines = g.wait_until(lambda: [n.name for n in g.find_all(root, role="list item")
+    machines = g.wait_until(lambda: [n.name for n in g.find_all(root, role="list item", showing=True)
                                      if g.is_showing(n) and n.name in names and under_box(n)],
                             5, what="the department's machines")
     g.key("Escape")
@@ -517,7 +517,7 @@ NAV_NAMES = ("최 상위로 이동", "1 페이지 위로 이동", "1 라인 위�
 def navigator_names(root, screen_id):
     """Fault 8: the navigator strip's buttons named on the bus."""
     w = g.main_window(root)
-    named = {n.name for n in g.find_all(w, role="push button") if g.is_showing(n)}
+    named = {n.name for n in g.find_all(w, role="push button", showing=True) if g.is_showing(n)}
     g.check(f"{screen_id}: the navigator's buttons named", [n for n in NAV_NAMES if n not in named], [])
 
 

@@ -25,7 +25,7 @@ SAVED = "Du lieu da duoc luu" if VI else "자료가 저장되었습니다"
 
 def beside_nth(root, label, nth=0):
     """Clicks into the control right of the nth caption of that text."""
-    labs = [n for n in g.find_all(root, role="label") if n.name == label and g.is_showing(n)]
+    labs = [n for n in g.find_all(root, role="label", showing=True) if n.name == label and g.is_showing(n)]
     if len(labs) <= nth:
         raise g.Failed(f"no caption {label!r} #{nth}")
     labs.sort(key=lambda n: (g.center(n)[1], g.center(n)[0]))

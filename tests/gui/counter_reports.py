@@ -16,7 +16,7 @@ STRUCTURE = "품목별 조직현황"
 
 
 def option(root, caption):
-    found = next((b for b in g.find_all(root, role="radio button") if g.is_showing(b) and (b.name or "").strip() == caption), None)
+    found = next((b for b in g.find_all(root, role="radio button", showing=True) if g.is_showing(b) and (b.name or "").strip() == caption), None)
     if found is None:
         raise g.Failed(f"no option {caption!r}")
     g.press(found)

@@ -67,7 +67,7 @@ def type_date(root, text):
 
 
 def option(root, caption):
-    found = next((b for b in g.find_all(root, role="radio button") if g.is_showing(b) and (b.name or "").strip() == caption), None)
+    found = next((b for b in g.find_all(root, role="radio button", showing=True) if g.is_showing(b) and (b.name or "").strip() == caption), None)
     if found is None:
         raise g.Failed(f"no option {caption!r}")
     g.press(found)
@@ -86,7 +86,7 @@ def number(text):
 
 def choose(root, steps):
     """Moves the report list `steps` entries down (up when negative) and takes the entry."""
-    combo = next((c for c in g.find_all(root, role="combo box") if g.is_showing(c)), None)
+    combo = next((c for c in g.find_all(root, role="combo box", showing=True) if g.is_showing(c)), None)
     if combo is None:
         raise g.Failed("no report list")
     g.click(combo)
@@ -135,7 +135,7 @@ def daily(root):
     if not g.screen_in_front(root, SCREEN):
         raise g.Failed(f"{SCREEN} is not in front")
     g.shot(SCREEN + "-open" + SUFFIX)
-    texts = [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)]
+    texts = [g.text_of(n) for n in g.find_all(root, role="text", showing=True) if g.is_showing(n)]
     g.check("the day today", g.today().strftime("%Y/%m/%d") in texts, True)
     g.check("the orders layout", column(grid(root).queryTable(), "일 수 주 량") is not None, True)
 

@@ -32,7 +32,7 @@ def focused(root):
 
 def box(root, name):
     """Clicks into the box of that accessible name."""
-    for n in g.find_all(root, role="text"):
+    for n in g.find_all(root, role="text", showing=True):
         if n.name == name and g.is_showing(n):
             g.click(n)
             return n

@@ -29,7 +29,7 @@ class Grouped(yq.Screen):
         return (c.name or g.text_of(c) or "").strip()
 
     def combos(self):
-        return [c for c in g.find_all(g.main_window(self.root), role="combo box") if g.is_showing(c)]
+        return [c for c in g.find_all(g.main_window(self.root), role="combo box", showing=True) if g.is_showing(c)]
 
     def choose(self, level, downs):
         """Level `level`'s grouping list moved `downs` items down from its placeholder."""

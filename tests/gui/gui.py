@@ -415,7 +415,7 @@ def set_setting(section, name, value):
 def toolbar_button(root, words, timeout=10):
     """The showing button whose name or tooltip holds `words` (a ribbon is a check box on the bus)."""
     def look():
-        return next((b for b in find_all(root, cells=False) if b.getRoleName() in ("push button", "toggle button", "check box")
+        return next((b for b in find_all(root, cells=False, showing=True) if b.getRoleName() in ("push button", "toggle button", "check box")
                      and is_showing(b) and words in ((b.description or "") + (b.name or ""))), None)
     found = wait_until(look, timeout)
     if found is None:
@@ -518,8 +518,12 @@ def need(root, name=None, role=None, contains=None, timeout=10, cells=True):
     return n
 
 
-def find_all(root, role=None, contains=None, cells=True):
-    """Every node under `root` that matches; with cells=False the grids' cells left out."""
+def find_all(root, role=None, contains=None, cells=True, showing=False):
+    """Every node under `root` that matches; with cells=False the grids' cells left out, with
+    showing=True only those that show (the subtrees that do not are not walked)."""
+    if showing:
+        return [n for n, st in _walk_shown(root, into_grids=cells and _into_grids(role))
+                if st.contains(pyatspi.STATE_SHOWING) and _matches(n, None, role, contains)]
     return [n for n in _walk(root, into_grids=cells and _into_grids(role)) if _matches(n, None, role, contains)]
 
 
@@ -600,7 +604,7 @@ def shown_cells(root, test=None):
             rows, columns = table.nRows, table.nColumns
             span = _rows_in_view(grid, table, rows, columns) if rows and columns else range(0)
         except Exception:  # not a table on the bus after all, or gone: looked at as a whole
-            out += [c for c in find_all(grid, role="table cell") if is_showing(c) and (test is None or test(c.name or ""))]
+            out += [c for c in find_all(grid, role="table cell", showing=True) if is_showing(c) and (test is None or test(c.name or ""))]
             continue
         for r in span:
             for k in range(columns):
@@ -987,7 +991,7 @@ def viewer_pages(root, timeout=20):
     """Waits for the report viewer a button or key has opened and its page count ("1 / 5"), and
     returns the count. Fails when no viewer comes."""
     need(root, name="PDF 저장", timeout=timeout, cells=False)
-    pages = wait_until(lambda: [n.name for n in find_all(root, role="label") if n.name and " / " in n.name and is_showing(n)],
+    pages = wait_until(lambda: [n.name for n in find_all(root, role="label", showing=True) if n.name and " / " in n.name and is_showing(n)],
                        10, what="the report viewer's page count")
     return pages[0]
 

@@ -60,7 +60,7 @@ def offered(root, report, want, pdf=False):
 
 
 def page_count(root):
-    return [n for n in g.find_all(root, role="label", cells=False) if n.name and " / " in n.name and g.is_showing(n)]
+    return [n for n in g.find_all(root, role="label", cells=False, showing=True) if n.name and " / " in n.name and g.is_showing(n)]
 
 
 def opened(root):
@@ -140,7 +140,7 @@ def sample(root):
     # the work kind's "샘플", on the row of "본작업"
     main = g.need(root, name="본작업", role="radio button", cells=False)
     my = g.extents(main)[1]
-    kinds = [n for n in g.find_all(root, role="radio button", cells=False) if n.name == "샘플" and g.is_showing(n)]
+    kinds = [n for n in g.find_all(root, role="radio button", cells=False, showing=True) if n.name == "샘플" and g.is_showing(n)]
     kind = min(kinds, key=lambda n: abs(g.extents(n)[1] - my))
     print("ok  샘플 options:", [g.extents(n) for n in kinds])
     g.click(kind)

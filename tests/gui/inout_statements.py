@@ -32,7 +32,7 @@ LOG = {}
 
 def button(root, caption):
     # the captions are padded: the one that starts with it (the combined button's holds the others)
-    for n in g.find_all(root, role="push button", cells=False):
+    for n in g.find_all(root, role="push button", cells=False, showing=True):
         if (n.name or "").strip() == caption and g.is_showing(n):
             return n
     raise g.Failed(f"no button {caption!r}")

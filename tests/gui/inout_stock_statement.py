@@ -30,7 +30,7 @@ LOG = {}
 
 
 def row(root):
-    for n in g.find_all(root, role="push button", cells=False):
+    for n in g.find_all(root, role="push button", cells=False, showing=True):
         if (n.name or "").strip() == STOCK and g.is_showing(n):
             return n
     raise g.Failed(f"no button {STOCK!r}")
@@ -66,7 +66,7 @@ def grouping(root, name):
 
 def level_list(root):
     """The grouping list (its own band, showing one of the levels)."""
-    return g.wait_until(lambda: next((c for c in g.find_all(root, role="combo box", cells=False)
+    return g.wait_until(lambda: next((c for c in g.find_all(root, role="combo box", cells=False, showing=True)
                                       if g.is_showing(c) and (c.name or "").strip() in LEVELS), None), 10,
                         what="the grouping list")
 
@@ -75,7 +75,7 @@ def yarn_list(root):
     """The yarn-kind level list: the combo box on the statement's row."""
     b = row(root)
     bx, by, bw, bh = g.extents(b)
-    for c in g.find_all(root, role="combo box", cells=False):
+    for c in g.find_all(root, role="combo box", cells=False, showing=True):
         x, y, w, h = g.extents(c)
         if g.is_showing(c) and x > bx and abs((y + h // 2) - (by + bh // 2)) < bh:
             return c

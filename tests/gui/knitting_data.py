@@ -46,7 +46,7 @@ def busiest(first, last):
 def cell_under(root, caption):
     """The first row's cell under `caption` in whichever shown grid has that column (both screens'
     grids stand in the main window)."""
-    for table in [t for t in g.find_all(root, role="table") if g.is_showing(t)]:
+    for table in [t for t in g.find_all(root, role="table", showing=True) if g.is_showing(t)]:
         t = table.queryTable()
         for c in range(t.nColumns):
             if (t.getColumnDescription(c) or "").strip() == caption:
@@ -110,7 +110,7 @@ def knitting(root):
         raise g.Failed(f"{LOG} is not in front")
     g.dismiss(root, "")
     g.settle()
-    shown = [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)]
+    shown = [g.text_of(n) for n in g.find_all(root, role="text", showing=True) if g.is_showing(n)]
     g.check("the combination handed over", combo in shown, True)
     shot("log")
 

@@ -33,7 +33,7 @@ def box_after(root, caption, dx=30):
 
 def level_list(root):
     """The grouping level list: the list box showing one of the levels."""
-    return g.wait_until(lambda: next((c for c in g.find_all(root, role="combo box")
+    return g.wait_until(lambda: next((c for c in g.find_all(root, role="combo box", showing=True)
                                       if g.is_showing(c) and (c.name or "").strip() in LEVELS), None), 10,
                         what="the grouping level list")
 

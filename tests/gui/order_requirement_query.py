@@ -31,7 +31,7 @@ def date_boxes(root):
     lab = g.need(root, name=PERIOD).queryComponent().getExtents(0)
     cust = g.need(root, name="거래처명").queryComponent().getExtents(0)
     boxes = []
-    for n in g.find_all(root, role="text"):
+    for n in g.find_all(root, role="text", showing=True):
         if not g.is_showing(n):
             continue
         x, y, w, h = g.extents(n)
@@ -53,7 +53,7 @@ def type_date(root, which, text):
 
 
 def labels(root):
-    return [(n.name or "") for n in g.find_all(root, role="label") if g.is_showing(n)]
+    return [(n.name or "") for n in g.find_all(root, role="label", showing=True) if g.is_showing(n)]
 
 
 def label_shown(root, text):

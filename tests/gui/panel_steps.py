@@ -119,7 +119,7 @@ def beside(root, row_button, name, role="radio button"):
     of the options repeat from row to row)."""
     bx, by, bw, bh = g.extents(row_button)
     best = None
-    for n in g.find_all(root, role=role, cells=False):
+    for n in g.find_all(root, role=role, cells=False, showing=True):
         if (n.name or "").strip() != name or not g.is_showing(n):
             continue
         x, y, w, h = g.extents(n)
@@ -136,7 +136,7 @@ def box_text(root, caption, roles=("text", "entry")):
     lx, ly, lw, lh = g.extents(g.need(root, name=caption, role="label", cells=False))
     best = None
     for role in roles:
-        for n in g.find_all(root, role=role, cells=False):
+        for n in g.find_all(root, role=role, cells=False, showing=True):
             if not g.is_showing(n):
                 continue
             x, y, w, h = g.extents(n)
@@ -216,7 +216,7 @@ def customer_headquarters(root, screen, shot, customer):
 def option_beside(root, row, caption):
     """The option `caption` on the row of the button `row` (several groups share captions), chosen."""
     y = g.extents(row)[1]
-    options = [n for n in g.find_all(root, role="radio button", cells=False) if n.name == caption and g.is_showing(n)]
+    options = [n for n in g.find_all(root, role="radio button", cells=False, showing=True) if n.name == caption and g.is_showing(n)]
     option = min(options, key=lambda n: abs(g.extents(n)[1] - y))
     g.click(option)
     g.settle()

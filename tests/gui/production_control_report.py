@@ -26,7 +26,7 @@ ERROR_TITLE = "Quan ly du lieu" if VI else "자료 관리"
 def combo_after(root, caption):
     """The list box right of the label `caption`, on its row."""
     lx, ly, lw, lh = g.extents(g.need(root, name=caption, role="label", cells=False))
-    for c in g.find_all(root, role="combo box", cells=False):
+    for c in g.find_all(root, role="combo box", cells=False, showing=True):
         if not g.is_showing(c):
             continue
         x, y, w, h = g.extents(c)

@@ -47,7 +47,7 @@ def log(root):
         raise g.Failed(f"{SCREEN} is not in front")
     today = g.today().strftime("%Y/%m/%d")
     shot("open")
-    g.check("the day today", any(g.text_of(n) == today for n in g.find_all(root, role="text") if g.is_showing(n)), True)
+    g.check("the day today", any(g.text_of(n) == today for n in g.find_all(root, role="text", showing=True) if g.is_showing(n)), True)
 
     # Tab from the day through every condition to the grid, a buyer chosen first (the division
     # asks for it before anything else).
@@ -103,7 +103,7 @@ def log(root):
     g.wait_until(lambda: abs(grid_top(root) - before) <= 2, 10, what="the grid back under the conditions")
     for caption in ("조직분류", "콤  보"):
         g.check(f"{caption} shown again", g.find(root, name=caption, role="label") is not None, True)
-    g.check("the Kg/$ choice shown again", any(g.is_showing(n) for n in g.find_all(root, role="radio button")), True)
+    g.check("the Kg/$ choice shown again", any(g.is_showing(n) for n in g.find_all(root, role="radio button", showing=True)), True)
     print("ok  folded and unfolded")
 
     # The grid to a workbook.

@@ -29,7 +29,7 @@ def shot(what):
 def first_row_cell(root, header):
     """Where the first row's cell of the column `header` is, taken from its header while the grid
     is empty (a listed grid is thousands of cells on the bus)."""
-    heads = sorted((h for h in g.find_all(root, role="table column header")
+    heads = sorted((h for h in g.find_all(root, role="table column header", showing=True)
                     if (h.name or "") == header and g.is_showing(h)), key=lambda h: g.center(h)[1])
     if not heads:
         raise g.Failed(f"no column {header!r}")

@@ -37,14 +37,14 @@ def caption_top(root, caption):
 
 
 def grid_top(root):
-    tables = [t for t in g.find_all(root, role="table") if g.is_showing(t)]
+    tables = [t for t in g.find_all(root, role="table", showing=True) if g.is_showing(t)]
     if not tables:
         raise g.Failed("no grid shown")
     return min(g.extents(t)[1] for t in tables)
 
 
 def nav_button(root, words):
-    found = next((b for b in g.find_all(root, role="push button") if g.is_showing(b)
+    found = next((b for b in g.find_all(root, role="push button", showing=True) if g.is_showing(b)
                   and words in ((b.description or "") + (b.name or ""))), None)
     if found is None:
         raise g.Failed(f"no navigator button {words!r}")
@@ -54,7 +54,7 @@ def nav_button(root, words):
 def shown_numbers(root):
     # the navigator's boxes and labels; the grids' cells are left out (thousands on the bus)
     out = []
-    for n in g.find_all(root, role="label") + g.find_all(root, role="text"):
+    for n in g.find_all(root, role="label", showing=True) + g.find_all(root, role="text"):
         t = (g.text_of(n) or "").strip().replace(",", "")
         if t.isdigit() and g.is_showing(n):
             out.append(int(t))
@@ -112,7 +112,7 @@ def one_log(root, screen, entry, tabs):
         raise g.Failed(f"{screen} is not in front")
     today = g.today().strftime("%Y/%m/%d")
     g.shot(screen + "-open" + SUFFIX)
-    g.check("the day today", any(g.text_of(n) == today for n in g.find_all(root, role="text") if g.is_showing(n)), True)
+    g.check("the day today", any(g.text_of(n) == today for n in g.find_all(root, role="text", showing=True) if g.is_showing(n)), True)
     # Tab from the day through every condition box to the last one.
     right_of(root, "일  자", dx=30)
     stops = g.tab_stops(root, tabs)
@@ -163,7 +163,7 @@ def one_log(root, screen, entry, tabs):
     g.dismiss(root, "")
     g.shot(screen + "-reset" + SUFFIX)
     g.check("the day today after the reset",
-            any(g.text_of(n) == today for n in g.find_all(root, role="text") if g.is_showing(n)), True)
+            any(g.text_of(n) == today for n in g.find_all(root, role="text", showing=True) if g.is_showing(n)), True)
     g.key("alt+x")
     g.dismiss(root, "")
     g.check("closed", g.screen_gone(root, screen), True)

@@ -25,7 +25,7 @@ LOGS = [
 
 
 def grid(root):
-    tables = [t for t in g.find_all(root, role="table") if g.is_showing(t)]
+    tables = [t for t in g.find_all(root, role="table", showing=True) if g.is_showing(t)]
     if not tables:
         raise g.Failed("no grid shown")
     # the result grid is the tallest; the sum grid is one row high
@@ -90,7 +90,7 @@ def one_log(root, screen, entry, figure, target):
     if not g.screen_in_front(root, target, timeout=30):
         raise g.Failed(f"{target} is not in front")
     g.settle()
-    shown = [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)]
+    shown = [g.text_of(n) for n in g.find_all(root, role="text", showing=True) if g.is_showing(n)]
     if lot:
         g.check("the lot handed over", lot in shown, True)
     g.shot(screen + "-" + target + SUFFIX)

@@ -37,7 +37,7 @@ def beside(root, label, text=None):
 
 def cell(root, text):
     """A grid cell showing `text`."""
-    for c in g.find_all(root, role="table cell"):
+    for c in g.find_all(root, role="table cell", showing=True):
         if c.name == text and g.is_showing(c):
             return c
     raise g.Failed(f"no cell {text!r}")
@@ -50,7 +50,7 @@ def under(root, header, row=1):
         raise g.Failed(f"no column {header!r}")
     he = heads[0].queryComponent().getExtents(0)
     x, y = he.x + he.width // 2, he.y + he.height + 8 + (row - 1) * 19
-    for c in g.find_all(root, role="table cell"):
+    for c in g.find_all(root, role="table cell", showing=True):
         if not g.is_showing(c):
             continue
         ce = c.queryComponent().getExtents(0)

@@ -63,7 +63,7 @@ def cell_at(root, header, row_text):
 
 def screen_frame(root):
     """The screen's window: the frame that holds its id label."""
-    for f in g.find_all(root, role="frame"):
+    for f in g.find_all(root, role="frame", showing=True):
         if g.is_showing(f) and g.find(f, name="KNTI0725", role="label", timeout=0) is not None:
             return f
     raise g.Failed("no KNTI0725 window")

@@ -82,7 +82,7 @@ def shipments(root):
         raise g.Failed(f"{SCREEN} is not in front")
     today = g.today().strftime("%Y/%m/%d")
     g.shot(SCREEN + "-open" + SUFFIX)
-    texts = [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)]
+    texts = [g.text_of(n) for n in g.find_all(root, role="text", showing=True) if g.is_showing(n)]
     g.check("both days today", texts.count(today) >= 2, True)
 
     # Tab from the first day through the four rows: the last day, customer, style, buyer, contact,
@@ -155,7 +155,7 @@ def shipments(root):
     step_button(root, "최 상위로 이동")
 
     # The go-to row box: a double-click on the current line's box, a line typed, Enter.
-    now = next((n for n in g.find_all(root, role="text") + g.find_all(root, role="label")
+    now = next((n for n in g.find_all(root, role="text", showing=True) + g.find_all(root, role="label")
                 if g.is_showing(n) and (g.text_of(n) or "").strip() == "1"), None)
     if now is None:
         raise g.Failed("no current-line box showing 1")
@@ -187,7 +187,7 @@ def shipments(root):
     g.press(nav_button(root, "그래프 보기"))
     g.wait_until(lambda: len(g.windows(root)) > windows, 20, what="the graph window")
     g.shot(SCREEN + "-graph" + SUFFIX)
-    close = next((b for b in g.find_all(root, role="push button") if g.is_showing(b) and (b.name or "").strip() == "닫기"), None)
+    close = next((b for b in g.find_all(root, role="push button", showing=True) if g.is_showing(b) and (b.name or "").strip() == "닫기"), None)
     if close is None:
         raise g.Failed("the graph window has no close button")
     g.press(close)
@@ -208,7 +208,7 @@ def shipments(root):
                   "JOIN MK_SMP_JUNG G ON G.CHUL_YYMM = L.CHUL_YYMM AND G.BOOK_NO = L.BOOK_NO AND G.PAPER_NO = L.PAPER_NO "
                   "JOIN MK_YARN_CODE I ON I.YARN_CODE = G.YARN_CODE WHERE L.CHULHA_DATE BETWEEN ? AND ? AND I.YARN_NAME = ? "
                   "ORDER BY L.CHULHA_DATE LIMIT 1", first, last, yarn)
-    shown = [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)]
+    shown = [g.text_of(n) for n in g.find_all(root, role="text", showing=True) if g.is_showing(n)]
     g.check("an invoice number of the yarn's shipments in the key box", (paper or "").strip() in [(t or "").strip() for t in shown], True)
     print("ok  invoice", paper, "opened")
     g.key("alt+x")

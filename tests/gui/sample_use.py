@@ -20,7 +20,7 @@ DAY_ROW = "일 계"
 
 
 def header_x(root, name):
-    heads = [h for h in g.find_all(root, role="table column header") if (h.name or "") == name and g.is_showing(h)]
+    heads = [h for h in g.find_all(root, role="table column header", showing=True) if (h.name or "") == name and g.is_showing(h)]
     if not heads:
         raise g.Failed(f"no column header {name!r}")
     return g.center(heads[0])[0]

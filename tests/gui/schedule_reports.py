@@ -22,7 +22,7 @@ NAMES = {name for _, name, _ in KINDS}
 
 def kind_list(root):
     """The kind list: the list box showing one of the kinds."""
-    return g.wait_until(lambda: next((c for c in g.find_all(root, role="combo box", cells=False)
+    return g.wait_until(lambda: next((c for c in g.find_all(root, role="combo box", cells=False, showing=True)
                                       if g.is_showing(c) and (c.name or "").strip() in NAMES), None), 10,
                         what="the schedule kind list")
 
@@ -31,7 +31,7 @@ def button(root):
     """The schedule button: the push button ending where the kind list starts, on its row."""
     lx, ly, lw, lh = g.extents(kind_list(root))
     best = None
-    for b in g.find_all(root, role="push button", cells=False):
+    for b in g.find_all(root, role="push button", cells=False, showing=True):
         if not g.is_showing(b):
             continue
         x, y, w, h = g.extents(b)

@@ -101,7 +101,7 @@ def tab(root, i):
 def tab_save(root):
     """The save button of the tab in front: the upper of the two right of the grids."""
     right = g.extents(grids(root)[0])
-    beside = [b for b in g.find_all(root, role="push button") if g.is_showing(b) and g.extents(b)[0] > right[0] + right[2]]
+    beside = [b for b in g.find_all(root, role="push button", showing=True) if g.is_showing(b) and g.extents(b)[0] > right[0] + right[2]]
     if len(beside) != 2:
         raise g.Failed(f"{len(beside)} buttons beside the grids, want 2")
     g.press(min(beside, key=lambda b: g.extents(b)[1]))

@@ -49,7 +49,7 @@ def date_box(root, typed, leave=True):
 def focused(root):
     """The innermost widget with the focus (the selected page tab and the frames hold the state too)."""
     last = None
-    for n in g.find_all(root):
+    for n in g.find_all(root, showing=True):
         try:
             if (n.getState().contains(pyatspi.STATE_FOCUSED) and g.is_showing(n)
                     and n.getRoleName() not in ("frame", "page tab")):

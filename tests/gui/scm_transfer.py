@@ -33,7 +33,7 @@ def date_box(root, date):
 def focused(root):
     """The innermost widget with the focus (its frames hold the focused state too)."""
     last = None
-    for n in g.find_all(root):
+    for n in g.find_all(root, showing=True):
         try:
             if n.getState().contains(pyatspi.STATE_FOCUSED) and g.is_showing(n) and n.getRoleName() != "frame":
                 last = n

@@ -26,7 +26,7 @@ def grid_xy(root, caption, nth, row_label):
     """The centre of the roll grid's cell under the nth column header `caption`, in the row `row_label`."""
     heads = [h for h in g.column_headers(root) if h.name == caption and g.is_showing(h)]
     heads.sort(key=lambda h: g.center(h)[0])
-    rows = [r for r in g.find_all(root, role="table row header") if r.name == row_label and g.is_showing(r)]
+    rows = [r for r in g.find_all(root, role="table row header", showing=True) if r.name == row_label and g.is_showing(r)]
     rows.sort(key=lambda r: g.center(r)[0])
     if len(heads) <= nth or not rows:
         raise g.Failed(f"no cell {caption}[{nth}] row {row_label}")

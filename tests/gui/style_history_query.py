@@ -41,7 +41,7 @@ def frame_rows(root, index):
     frame = g.need(root, name=FRAMES[index])
     fx, fy, fw, fh = g.extents(frame)
     cells = []
-    for c in g.find_all(root, role="table cell"):
+    for c in g.find_all(root, role="table cell", showing=True):
         if not g.is_showing(c):
             continue
         x, y = g.center(c)

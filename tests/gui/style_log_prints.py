@@ -88,7 +88,7 @@ def notes_and_prints(root):
         raise g.Failed(f"{TARGET} is not in front")
     g.dismiss(root, "")
     g.settle()
-    texts = [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)]
+    texts = [g.text_of(n) for n in g.find_all(root, role="text", showing=True) if g.is_showing(n)]
     g.check("the style handed over", style in texts, True)
     g.check("the day handed over", DAY in texts, True)
     g.shot(SCREEN + "-" + TARGET + SUFFIX)

@@ -75,7 +75,7 @@ def log(root):
         raise g.Failed(f"{SCREEN} is not in front")
     today = g.today().strftime("%Y/%m/%d")
     g.shot(SCREEN + "-open" + SUFFIX)
-    g.check("the day today", any(g.text_of(n) == today for n in g.find_all(root, role="text") if g.is_showing(n)), True)
+    g.check("the day today", any(g.text_of(n) == today for n in g.find_all(root, role="text", showing=True) if g.is_showing(n)), True)
     g.check("kilograms chosen", g.need(root, name="수량(Kg)", role="radio button").getState().contains(
         __import__("pyatspi").STATE_CHECKED), True)
 
@@ -157,7 +157,7 @@ def log(root):
     g.key("F3")
     g.dismiss(root, "")
     g.check("the day today after the reset",
-            any(g.text_of(n) == today for n in g.find_all(root, role="text") if g.is_showing(n)), True)
+            any(g.text_of(n) == today for n in g.find_all(root, role="text", showing=True) if g.is_showing(n)), True)
     g.key("alt+x")
     g.dismiss(root, "")
     g.check("closed", g.screen_gone(root, SCREEN), True)

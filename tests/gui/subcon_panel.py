@@ -58,7 +58,7 @@ def every_subcontractor(root):
 def one_subcontractor(root):
     month, code, name = busiest()
     g.step(f"KNTQ08249: 업체 without a subcontractor refused; {name} ({code}) looked up, its four reports")
-    lists = lambda: next(c for c in g.find_all(root, role="combo box") if g.is_showing(c) and (c.name or "").strip() in ("거래처", "업체"))
+    lists = lambda: next(c for c in g.find_all(root, role="combo box", showing=True) if g.is_showing(c) and (c.name or "").strip() in ("거래처", "업체"))
     ol.choose(root, lambda: g.click(g.wait_until(lists, 10, what="the list 거래처/업체")), 1)
     steps.refused(root, BUTTONS[0], "외주처를 선택하십시오", alone=True)
     chosen = steps.looked_up_by_letters(root, "외주처명", name, "외주처 찾기", SHOT + "-finder")

@@ -89,7 +89,7 @@ def run(root):
     g.step("KNTI0707: the billing row confirmed")
     e = target.queryComponent().getExtents(0)
     # the row's confirm button, below the grid's header "확정"
-    heads = [c for c in g.find_all(root, contains="확정") if g.is_showing(c) and c.name == "확정"
+    heads = [c for c in g.find_all(root, contains="확정", showing=True) if g.is_showing(c) and c.name == "확정"
              and c.queryComponent().getExtents(0).y < e.y]
     if not heads:
         raise g.Failed("no confirm column")
@@ -106,7 +106,7 @@ def run(root):
                   "ORDER BY YARN_CODE", month, sub, po)[0]
     # the row's adjustment cell, below the header "재고조정" on the stock's row
     se = cell(root, f"{float(stock[0]):,.2f}").queryComponent().getExtents(0)
-    heads = [c for c in g.find_all(root, contains="재고조정") if g.is_showing(c) and c.name == "재고조정"]
+    heads = [c for c in g.find_all(root, contains="재고조정", showing=True) if g.is_showing(c) and c.name == "재고조정"]
     if not heads:
         raise g.Failed("no adjustment column")
     h = heads[0].queryComponent().getExtents(0)

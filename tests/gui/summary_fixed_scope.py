@@ -45,7 +45,7 @@ def checked(node):
 
 def button(root, caption, exclude=None):
     """The showing push button whose caption holds `caption` (and not `exclude`)."""
-    for n in g.find_all(root, role="push button", cells=False):
+    for n in g.find_all(root, role="push button", cells=False, showing=True):
         name = n.name or ""
         if caption in name and (exclude is None or exclude not in name) and g.is_showing(n):
             return n
@@ -55,7 +55,7 @@ def button(root, caption, exclude=None):
 def stopped_button(root):
     # the stoppage button says 기계정지 unless 가동 is chosen; then it reads as the running one, the
     # lower of the two
-    found = [n for n in g.find_all(root, role="push button", cells=False)
+    found = [n for n in g.find_all(root, role="push button", cells=False, showing=True)
              if ("기계정지" in (n.name or "") or "기계가동" in (n.name or "")) and g.is_showing(n)]
     found.sort(key=lambda n: g.extents(n)[1])
     if len(found) != 2:
@@ -64,7 +64,7 @@ def stopped_button(root):
 
 
 def running_button(root):
-    found = [n for n in g.find_all(root, role="push button", cells=False)
+    found = [n for n in g.find_all(root, role="push button", cells=False, showing=True)
              if ("기계정지" in (n.name or "") or "기계가동" in (n.name or "")) and g.is_showing(n)]
     found.sort(key=lambda n: g.extents(n)[1])
     return found[1]
@@ -86,7 +86,7 @@ def radio(root, name):
 
 
 def level_list(root):
-    return g.wait_until(lambda: next((c for c in g.find_all(root, role="combo box", cells=False)
+    return g.wait_until(lambda: next((c for c in g.find_all(root, role="combo box", cells=False, showing=True)
                                       if g.is_showing(c) and (c.name or "").strip() in LEVELS), None), 10,
                         what="the grouping level list")
 

@@ -68,7 +68,7 @@ def progress(root):
         raise g.Failed(f"{SCREEN} is not in front")
     today = g.today().strftime("%Y/%m/%d")
     g.shot(SCREEN + "-open" + SUFFIX)
-    texts = [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)]
+    texts = [g.text_of(n) for n in g.find_all(root, role="text", showing=True) if g.is_showing(n)]
     g.check("both days today", texts.count(today) >= 2, True)
     # From the customer on: the grade, the yarn group, the mix ratio, then the thickness list asks
     # for a yarn group first.

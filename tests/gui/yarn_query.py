@@ -18,7 +18,7 @@ TOP = "QL soi" if VIETNAMESE else "원사관리"
 
 
 def label_shown(root, text):
-    return any(g.is_showing(n) for n in g.find_all(root, role="label") if (n.name or "") == text)
+    return any(g.is_showing(n) for n in g.find_all(root, role="label", showing=True) if (n.name or "") == text)
 
 
 def cells(root, text):
