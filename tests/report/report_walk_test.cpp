@@ -34,6 +34,7 @@
 #include "controls/boxes/line_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
+#include "controls/keycodes.h"
 #include "db/db_session.h"
 #include "db/connection.h"
 #include "db/result_set.h"
@@ -452,14 +453,131 @@ void fnTypeInvoice(Screen& screen, const WalkInvoice& invoice)
     for (const auto& [name, text] : number) boxes[QLatin1String(name)]->setText(text);
 }
 
+// What a clerk settles on a panel before its buttons are pressed again, beyond the customer and
+// style the walk types: a summary panel narrowed by a customer's organisation (a customer with
+// headquarters, divisions and teams, looked up so that its lists are read, and the headquarters,
+// division and team its styles carry chosen), or a subcontractor's own report.
+struct WalkOrgCustomer {
+    QString code, name;
+    long dept = 0, part = 0, team = 0; // the units' codes, as the lists carry them
+};
+struct WalkSubcon {
+    QString code, name;
+};
+struct WalkPanelSettings {
+    WalkOrgCustomer orgCustomer;
+    WalkSubcon subcon;
+};
+
+// Enter in a look-up box, as the clerk confirms what was typed.
+void fnWalkPressEnter(controls::LineBox& box)
+{
+    if (!box.KeyDown) return;
+    int key = vbKeyReturn;
+    box.KeyDown(key, 0);
+}
+
+controls::LineBox* fnWalkBox(Screen& screen, const char* name)
+{
+    for (controls::LineBox* box : screen.findChildren<controls::LineBox*>())
+        if (box->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return box;
+    return nullptr;
+}
+
+ComboBox* fnWalkList(Screen& screen, const char* name)
+{
+    for (ComboBox* list : screen.findChildren<ComboBox*>())
+        if (list->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return list;
+    return nullptr;
+}
+
+// The entry carrying `code` chosen, when the list is on and has it.
+bool fnWalkChooseUnit(ComboBox* list, long code)
+{
+    if (!list || !list->isEnabled()) return false;
+    for (int i = 0; i < list->ListCount(); ++i)
+        if (list->ItemData(i) == code) {
+            list->setListIndex(i);
+            return true;
+        }
+    return false;
+}
+
+// The customer's name typed and confirmed (its headquarters read), then its headquarters, division
+// and team chosen, each list read as the one above it is chosen.
+bool fnWalkChooseOrganisation(Screen& screen, const WalkPanelSettings& with)
+{
+    const WalkOrgCustomer& c = with.orgCustomer;
+    controls::LineBox* name = fnWalkBox(screen, "txtCust_NAME");
+    controls::LineBox* code = fnWalkBox(screen, "TxtCust_CODE");
+    if (c.code.isEmpty() || !name || !code || !name->isEnabled()) return false;
+    name->setText(c.name);
+    fnWalkPressEnter(*name);
+    if (code->Text().trimmed() != c.code) return false;
+    return fnWalkChooseUnit(fnWalkList(screen, "cboDEPT01_NAME"), c.dept) && fnWalkChooseUnit(fnWalkList(screen, "cboPART01_NAME"), c.part)
+        && fnWalkChooseUnit(fnWalkList(screen, "cboCUST01_NAME"), c.team);
+}
+
+// The customer's name erased and confirmed: the three lists emptied, as the panel opened.
+void fnWalkLeaveOrganisation(Screen& screen)
+{
+    if (controls::LineBox* name = fnWalkBox(screen, "txtCust_NAME"); name && name->isEnabled()) {
+        name->setText(QString());
+        fnWalkPressEnter(*name);
+    }
+}
+
+// The subcontractor's name typed and confirmed, its code as the look-up fills it.
+bool fnWalkChooseSubcon(Screen& screen, const WalkPanelSettings& with)
+{
+    controls::LineBox* name = fnWalkBox(screen, "TXTSUB_NAME");
+    controls::LineBox* code = fnWalkBox(screen, "TXTSUB_CODE");
+    if (with.subcon.code.isEmpty() || !name || !code || !name->isEnabled()) return false;
+    name->setText(with.subcon.name);
+    fnWalkPressEnter(*name);
+    return code->Text().trimmed() == with.subcon.code;
+}
+
+// The order kind "오더수주" chosen as well: its level families are the order intake's only ones.
+bool fnWalkChooseOrderIntakeByOrder(Screen& screen, const WalkPanelSettings& with)
+{
+    if (!fnWalkChooseOrganisation(screen, with)) return false;
+    for (OptionButton* o : screen.findChildren<OptionButton*>())
+        if (o->objectName().compare(QLatin1String("optKNTQ08C4_1_4"), Qt::CaseInsensitive) == 0 && o->isEnabled()) {
+            o->setValue(true);
+            return true;
+        }
+    return false;
+}
+
+// Per screen, the settings a clerk makes for a scope the defaults and the entries' customer do not
+// reach, and the buttons pressed on them at each entry of the level list.
+struct WalkPanelStep {
+    const char* screen;
+    bool (*settle)(Screen&, const WalkPanelSettings&);
+    std::vector<const char*> buttons;
+    void (*leave)(Screen&) = nullptr; // what the defaults' restore does not undo
+};
+const std::vector<WalkPanelStep>& fnWalkPanelSteps()
+{
+    static const std::vector<WalkPanelStep> steps = {
+        {"KNTQ08248", fnWalkChooseOrganisation,
+         {"btnKNTQ08C4_4", "btnKNTQ08C4_5", "btnKNTQ08C4_6", "btnKNTQ08C4_7", "btnKNTQ08C4_26", "BTNKNTQ08H8_3"}, fnWalkLeaveOrganisation},
+        {"KNTQ08248", fnWalkChooseOrderIntakeByOrder, {"btnKNTQ08C4_1"}, fnWalkLeaveOrganisation},
+        {"KNTQ08249", fnWalkChooseSubcon, {"btnKNTQ08HB_3_SUB_ORD", "btnKNTQ08HB_3_SUB_JIGUB", "btnKNTQ08HB_3_SUB_GJ", "btnKNTQ08HB_3_SUB_GJC"}},
+    };
+    return steps;
+}
+
 // Every request the screens' report buttons build on the demo. Each screen that declares calls is
 // opened afresh; a panel's buttons are pressed on its defaults and on each single choice of its
 // option groups, check boxes and short lists, then on every combination of the groups whose choice
 // changed a button's report (at most 6 groups and 512 combinations a button), and the buttons that
-// asked for a customer or a style again with `customer` typed; a query screen's print and grid
-// commands run once, on its query's first rows; a print screen is shown modally.
+// asked for a customer or a style again with `customer` typed; then a panel's own settings
+// (fnWalkPanelSteps, from `panelSettings`) with each entry of its level list; a query screen's
+// print and grid commands run once, on its query's first rows; a print screen is shown modally.
 std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vector<app::ReportCall>& calls, const WalkCustomer& customer,
-                                             const WalkInvoice& invoice = {})
+                                             const WalkInvoice& invoice = {}, const WalkPanelSettings& panelSettings = {})
 {
     std::map<QString, QStringList> buttons; // by screen, in the order declared
     for (const app::ReportCall& call : calls)
@@ -562,6 +680,23 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         const QStringList asking = enumerate(panelButtons);
         // again as a clerk who chose the customer and the style the entries' samples name
         if (alive && !asking.isEmpty() && fnTypeCustomerAndStyle(*screen, customer)) enumerate(asking);
+        // the panel as its clerk settles it for a scope of its own, then each entry of its level
+        // list with each of the step's buttons (a button may set the list back, so it is set
+        // before every press)
+        for (const WalkPanelStep& step : fnWalkPanelSteps()) {
+            if (!alive || id != QLatin1String(step.screen)) continue;
+            const WalkScreenDefaults before(*screen);
+            if (step.settle(*screen, panelSettings))
+                if (ComboBox* levels = fnWalkList(*screen, "CBOGUBUN_LIST"))
+                    for (int entry = 0; alive && entry < levels->ListCount(); ++entry)
+                        for (const char* b : step.buttons) {
+                            if (!alive || !panelButtons.contains(QLatin1String(b))) continue;
+                            levels->setListIndex(entry);
+                            if (fnPressReportButton(*screen, QLatin1String(b))) keep(id, QLatin1String(b));
+                        }
+            if (alive && step.leave) step.leave(*screen);
+            if (alive) before.restore();
+        }
     };
     // the screens a double click opens as well
     for (const app::Area* area : app::fnAreas())
@@ -595,6 +730,35 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         if (alive) screen->Unload();
         dialogs.reset();
     }
+    return out;
+}
+
+// The demo's rows the panels' settings name: the customer with an organisation that received the
+// most yarn for its orders on the walk day, with the headquarters, division and team of those
+// styles; the subcontractor given the most knitting of the walk day's month.
+WalkPanelSettings fnWalkPanelSettingsOn(const std::shared_ptr<db::Connection>& demo)
+{
+    WalkPanelSettings out;
+    const QDate today = platform::Clock::today();
+    const db::Value day(today.toString(QStringLiteral("yyyy/MM/dd")).toStdString());
+    db::DbSession s(demo);
+    if (s.OpenResult(QStringLiteral("SELECT S.COM_CODE, C.SNAME, S.DEPT_CODE, S.PART_CODE, S.TEAM_CODE, COUNT(*) FROM MK_YARN_IPHA_MAIN M"
+                                    " JOIN MK_JSTYLE S ON S.COM_CODE = M.COM_CODE AND S.PO_NO = M.PO_NO JOIN TSL15 C ON C.CODE = S.COM_CODE"
+                                    " JOIN TSL157 T ON T.CUST_CODE = S.COM_CODE AND T.DEPT_CODE = S.DEPT_CODE AND T.PART_CODE = S.PART_CODE"
+                                    " AND T.TEAM_CODE = S.TEAM_CODE WHERE M.IPHA_DATE = ? AND ISNULL(M.SMP_NO, '') = ''"
+                                    " GROUP BY S.COM_CODE, C.SNAME, S.DEPT_CODE, S.PART_CODE, S.TEAM_CODE ORDER BY COUNT(*) DESC, S.COM_CODE"),
+                     {day})
+        && !s.EOF())
+        out.orgCustomer = {s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed().toLong(), s.GData(3).trimmed().toLong(),
+                           s.GData(4).trimmed().toLong()};
+    const db::Value first(today.toString(QStringLiteral("yyyy/MM/01")).toStdString());
+    if (s.OpenResult(QStringLiteral("SELECT A.SUBCON_COM, K.SNAME, COUNT(*) FROM MK_WS_STYLE_SUB A JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO"
+                                    " AND R.COM_CODE = A.COM_CODE AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP JOIN TSL15 K ON K.CODE = A.SUBCON_COM"
+                                    " WHERE R.ORDER_DATE >= ? AND R.ORDER_DATE <= ? AND A.SUBCON_COM <> '0001'"
+                                    " GROUP BY A.SUBCON_COM, K.SNAME ORDER BY COUNT(*) DESC, A.SUBCON_COM"),
+                     {first, day})
+        && !s.EOF())
+        out.subcon = {s.GData(0).trimmed(), s.GData(1).trimmed()};
     return out;
 }
 
@@ -700,6 +864,12 @@ const QStringList kEmptyOnTheDemo = {
     "KNTQ08HV_2_COM_YARN_NEW", "KNTQ08HV_3_COM_NEW", "KNTQ08HV_5_NEW_02", "KNTQ08HV_COM_YARN_NEW", "KNTR0705_NEW",
     "KNTR0722", "PACKING_LIST_NEW", "TUIP_CONV_LOG", "YARN_CONV_STAT_COM",
 };
+// The summary panels' ids reached with the organisation customer's scope (fnWalkPanelSteps) that read
+// no row there, as docs/reports.md lists them with their causes.
+const QStringList kEmptyOnTheDemoInTheOrganisationScope = {
+    "KNTQ08C4_2_ALL_2", "KNTQ08C4_2_ALL_3", "KNTQ08C4_2_ALL_4", "KNTQ08C4_2_ALL_5", "KNTQ08C4_5_3", "KNTQ08C4_5_4",
+    "KNTQ08C4_5_5", "KNTQ08C4_6_2", "KNTQ08C4_6_3", "KNTQ08C4_6_4", "KNTQ08C4_6_5",
+};
 
 TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
 {
@@ -725,7 +895,7 @@ TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
             && !s.EOF())
             invoice = {s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed()};
     }
-    in.pressed = fnButtonRequests(*shell_, calls, customer, invoice);
+    in.pressed = fnButtonRequests(*shell_, calls, customer, invoice, fnWalkPanelSettingsOn(demo_));
     QStringList withoutRows;
     WalkFigures figures;
     in.samplesWithoutRows = &withoutRows;
@@ -735,7 +905,8 @@ TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
     EXPECT_TRUE(figures.unrendered.isEmpty()) << "not rendered: " << figures.unrendered.join(QStringLiteral(", ")).toStdString();
     // an id that reads no row on the demo is one docs/reports.md explains; one that comes to read
     // rows may leave the list
-    const QSet<QString> known(kEmptyOnTheDemo.begin(), kEmptyOnTheDemo.end());
+    QSet<QString> known(kEmptyOnTheDemo.begin(), kEmptyOnTheDemo.end());
+    for (const QString& id : kEmptyOnTheDemoInTheOrganisationScope) known << id;
     QStringList newlyEmpty;
     for (const QString& empty : withoutRows)
         if (!known.contains(empty.section(QLatin1Char(' '), 0, 0))) newlyEmpty << empty;
