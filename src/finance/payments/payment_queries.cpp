@@ -72,10 +72,13 @@ void payableLines(db::ProcedureContext& ctx, bool allMonths)
 
     narrow("A");
     // A run's row is a worksheet of the style; a sample invoice's row is a line of its invoice,
-    // whose fabric name the line carries.
+    // whose fabric name the line carries. A run's ordered kilograms are summed for its own
+    // worksheet: joined as a sum of every worksheet, the server made the whole sum at each call.
     openRows(s,
              QStringLiteral("SELECT A.YYYYMM, A.COM_CODE, C.SNAME, S.STYLE_NO, W.TG_CODE, G.TG_NAME, "
-                            "CASE WHEN A.PAPER_NO = '' THEN W.WS_NAME ELSE L.WS_NAME END AS WS_NAME, Q.ORDER_QTY, A.ASK_KG, A.UNIT_PRICE, "
+                            "CASE WHEN A.PAPER_NO = '' THEN W.WS_NAME ELSE L.WS_NAME END AS WS_NAME, "
+                            "CASE WHEN A.PAPER_NO = '' THEN (SELECT SUM(Q.ORDER_QTY) FROM MK_WS_STYLE Q WHERE Q.PO_NO = A.PO_NO "
+                            "AND Q.COM_CODE = A.COM_CODE AND Q.WS_SERL = A.WS_SERL) END AS ORDER_QTY, A.ASK_KG, A.UNIT_PRICE, "
                             "A.ASK_MONEY, A.ASK_TAX, B.BUY_NAME, A.SUB_COM, K.SNAME AS SUB_NAME, A.PO_NO, A.WS_SERL, A.PAPER_NO "
                             "FROM MK_SUBCON_ASK A "
                             "LEFT OUTER JOIN MK_JSTYLE S ON S.COM_CODE = A.COM_CODE AND S.PO_NO = A.PO_NO "
@@ -86,9 +89,6 @@ void payableLines(db::ProcedureContext& ctx, bool allMonths)
                             "LEFT OUTER JOIN MK_TRAN_ASK_AFT_SUBCON L ON A.PAPER_NO <> '' AND L.COM_CODE = A.COM_CODE AND L.PAPER_NO = A.PAPER_NO "
                             "AND L.LINE_NO = A.WS_SERL "
                             "LEFT OUTER JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE "
-                            "LEFT OUTER JOIN (SELECT PO_NO, COM_CODE, WS_SERL, SUM(ORDER_QTY) AS ORDER_QTY FROM MK_WS_STYLE "
-                            "GROUP BY PO_NO, COM_CODE, WS_SERL) Q ON A.PAPER_NO = '' AND Q.PO_NO = A.PO_NO AND Q.COM_CODE = A.COM_CODE "
-                            "AND Q.WS_SERL = A.WS_SERL "
                             "LEFT OUTER JOIN MK_BUYER B ON B.BUY_CODE = S.BUY_CODE "
                             "WHERE 1 = 1")
                  + filter + QStringLiteral(" ORDER BY A.YYYYMM, A.SUB_COM, S.STYLE_NO, A.PO_NO, A.COM_CODE, A.WS_SERL, A.PAPER_NO"),
