@@ -3,6 +3,7 @@
 // shows its rows, a "원 사 계" row per run of one yarn name and the lot's kilograms in the totals.
 #include <QSet>
 
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -17,6 +18,7 @@ using masterstest::MastersTest;
 
 TEST_F(MastersTest, YarnProgressOverTheDemoYear)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     db::DbSession session(gobjConnHolder->Connection());
     QString error;
     ASSERT_TRUE(fnDemoDataCopy(session, &error)) << error.toStdString();
