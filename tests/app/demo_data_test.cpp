@@ -3,6 +3,7 @@
 
 #include "app/company_info.h"
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
@@ -20,10 +21,11 @@ QString scalar(db::DbSession& rs, const QString& sql)
     return rs.OpenResult(sql) ? rs.GData(0) : QStringLiteral("(failed: %1)").arg(rs.ErrorText());
 }
 
-// The year is the image the other demo tests of the real day copy (what a load writes: DemoImage
-// checks that), so the calendar's figures are those of this year.
+// The year is the image the other demo tests of its day copy (what a load writes: DemoImage
+// checks that), so the calendar's figures are those of that day's year.
 TEST(DemoDataTest, LoadsABelievableDataSet)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;

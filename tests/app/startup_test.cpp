@@ -12,6 +12,7 @@
 
 #include "app/config.h"
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/globals.h"
 #include "app/shell/function_keys.h"
@@ -23,6 +24,7 @@
 #include "db/db_session.h"
 #include "db/schema.h"
 #include "db/test_database.h"
+#include "platform/clock.h"
 #include "platform/registry.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/settings.h"
@@ -51,6 +53,7 @@ public:
         // A start takes the work language from the launcher; the next case's demo copy is chosen
         // by it, so a Vietnamese start left behind would have that case load a year of its own.
         gsWorkGubn = savedWorkGubn;
+        platform::Clock::reset();
         platform::Settings::clearOverrides();
         qputenv("KNT_REGISTRY", savedRegistry);
         qputenv("KNT_DATA_DIR", savedData);
@@ -65,6 +68,8 @@ public:
         db::applyTestSchema(*c);
         db::DbSession session(c);
         QString why;
+        // The demo's year ends on its day: the clock stands there for the rest of the case.
+        platform::Clock::set(demoday::demoDay());
         ASSERT_TRUE(fnDemoDataCopy(session, &why)) << why.toStdString();
         writeConfig("KNTTEST");
     }

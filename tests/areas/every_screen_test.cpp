@@ -13,6 +13,7 @@
 
 #include "app/area.h"
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
@@ -35,6 +36,9 @@ namespace {
 
 class EveryScreenTest : public ::testing::Test {
 public:
+    // The demo's year ends on its day: the clock stands there for each case of the fixture.
+    demoday::DemoDayClock demoDay_;
+
     void SetUp() override
     {
         platform::Settings::setOverride("system/superuser", QString::fromLatin1(kDemoSuperuser));

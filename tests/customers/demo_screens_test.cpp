@@ -4,6 +4,7 @@
 #include "customers_fixture.h"
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/shell/main_window.h"
 #include "controls/buttons.h"
@@ -26,6 +27,9 @@ using masterstest::MastersTest;
 
 class CustomersDemo : public MastersTest {
 public:
+    // The demo's year ends on its day: the clock stands there for each case of the fixture.
+    demoday::DemoDayClock demoDay_;
+
     void SetUp() override
     {
         shell_.reset();

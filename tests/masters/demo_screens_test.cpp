@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/float_box.h"
@@ -23,6 +24,9 @@ using namespace masterstest;
 
 class DemoScreensTest : public MastersTest {
 public:
+    // The demo's year ends on its day: the clock stands there for each case of the fixture.
+    demoday::DemoDayClock demoDay_;
+
     void SetUp() override
     {
         shell_.reset();

@@ -4,6 +4,7 @@
 // bench_demo's figure.
 #include "orders_fixture.h"
 
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 
 namespace {
@@ -12,6 +13,7 @@ using orderstest::OrdersTest;
 
 TEST_F(OrdersTest, DemoYearOfOrders)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     db::DbSession session(gobjConnHolder->Connection());
     QString error;
     ASSERT_TRUE(fnDemoDataCopy(session, &error)) << error.toStdString();

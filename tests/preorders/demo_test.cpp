@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/shell/main_window.h"
 #include "controls/buttons.h"
@@ -25,6 +26,9 @@ using namespace masterstest;
 
 class PreordersDemo : public MastersTest {
 public:
+    // The demo's year ends on its day: the clock stands there for each case of the fixture.
+    demoday::DemoDayClock demoDay_;
+
     void SetUp() override
     {
         shell_.reset();

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "data/row_image.h"
 #include "app/shell/function_keys.h"
@@ -37,7 +38,7 @@ class SampleDemo : public SamplesTest {
 public:
     void SetUp() override
     {
-        platform::Clock::reset(); // the demo's year ends today
+        platform::Clock::set(demoday::demoDay()); // the demo's year ends on its day
         restartAs(QString::fromLatin1(kDemoUser));
         QString error;
         QElapsedTimer timer;

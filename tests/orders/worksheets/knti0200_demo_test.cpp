@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/shell/main_window.h"
 #include "app/screen_registry.h"
@@ -23,7 +24,7 @@ using orderstest::OrdersTest;
 
 TEST_F(OrdersTest, WorksheetScreenOnTheDemoData)
 {
-    platform::Clock::reset(); // the demo's year ends today
+    platform::Clock::set(demoday::demoDay()); // the demo's year ends on its day
     restartAs(QString::fromLatin1(kDemoUser));
     QString error;
     ASSERT_TRUE(fnDemoDataCopy(shell().session(), &error)) << error.toStdString();

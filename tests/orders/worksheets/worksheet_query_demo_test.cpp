@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
@@ -18,6 +19,7 @@ using orderstest::OrdersTest;
 
 TEST_F(OrdersTest, WorksheetQueryOverTheDemoYear)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     db::DbSession session(gobjConnHolder->Connection());
     QString error;
     ASSERT_TRUE(fnDemoDataCopy(session, &error)) << error.toStdString();

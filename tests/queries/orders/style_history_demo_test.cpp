@@ -1,5 +1,6 @@
 // The style in/out history's procedures over the demo with every condition open: the order list
 // has yarn received and fabric shipped, and per customer its figures are those of its details.
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "db/db_session.h"
 #include "db/registry.h"
@@ -39,6 +40,7 @@ double sum(const Rows& r, int field, const QString& com = {})
 
 TEST_F(MastersTest, StyleHistoryOverTheDemo)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     db::DbSession session(gobjConnHolder->Connection());
     QString error;
     ASSERT_TRUE(fnDemoDataCopy(session, &error)) << error.toStdString();

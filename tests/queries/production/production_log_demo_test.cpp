@@ -1,6 +1,7 @@
 // The production requirement log over the demo's year as its clerk S1001 (the demo's own rights):
 // one customer's last production day shows the demo's round memos, and a tension corrected in the
 // first row is saved.
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -15,6 +16,7 @@ using masterstest::MastersTest;
 
 TEST_F(MastersTest, ProductionLogSaveOverTheDemoAsItsClerk)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     db::DbSession session(gobjConnHolder->Connection());
     QString error;
     ASSERT_TRUE(fnDemoDataCopy(session, &error)) << error.toStdString();

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <iostream>
 
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
@@ -20,6 +21,7 @@ using masterstest::MastersTest;
 
 TEST_F(MastersTest, ReceiptReturnHistoryOverTheDemoYear)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     db::DbSession session(gobjConnHolder->Connection());
     QString error;
     ASSERT_TRUE(fnDemoDataCopy(session, &error)) << error.toStdString();

@@ -1,5 +1,6 @@
 // KNTQ0210_2 over the demo's year with no other condition: every issue line and every box back
 // from the floor counted once in the grand total.
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -14,6 +15,7 @@ using masterstest::MastersTest;
 
 TEST_F(MastersTest, IssueReturnHistoryOverTheDemoYear)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     db::DbSession session(gobjConnHolder->Connection());
     QString error;
     ASSERT_TRUE(fnDemoDataCopy(session, &error)) << error.toStdString();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/shell_harness.h"
 #include "data/money.h"
@@ -38,6 +39,7 @@ std::array<Decimal, 4> stockSums(db::DbSession& s, const QString& day, const cha
 
 TEST(BookStockDemo, TheLastCountDayByPlace)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;

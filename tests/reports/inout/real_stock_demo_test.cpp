@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/shell_harness.h"
 #include "data/money.h"
@@ -27,6 +28,7 @@ Decimal amount(const QString& text) { return text.isEmpty() ? Decimal(0) : Decim
 
 TEST(RealStockDemo, ACountDayShowsTheCountsOfAllThreePlaces)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/shell_harness.h"
 #include "data/money.h"
@@ -30,6 +31,7 @@ QString one(db::DbSession& s, const QString& sql)
 
 TEST(SampleSettlementDemo, TheStatementPrintsTheBillingScreensSlipsOfTheMonth)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/globals.h"
 #include "app/shell_harness.h"
@@ -58,6 +59,9 @@ void expectGrandTotal(const report::Report& r, long long money, int places)
 // The demo year copied in, its latest deposit day found.
 class DepositDayDemo : public ::testing::Test {
 protected:
+    // The demo's year ends on its day: the clock stands there for each case of the fixture.
+    demoday::DemoDayClock demoDay_;
+
     void SetUp() override
     {
         QString error;

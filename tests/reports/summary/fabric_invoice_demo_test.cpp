@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/shell_harness.h"
 #include "data/sql_text.h"
@@ -19,6 +20,7 @@ namespace {
 
 TEST(FabricInvoiceDemo, TheDaysShipmentsAndReturnsAreItsInvoices)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;

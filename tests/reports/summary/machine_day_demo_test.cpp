@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/shell_harness.h"
 #include "data/sql_text.h"
@@ -16,6 +17,7 @@ namespace {
 
 TEST(MachineDayDemo, TheLastDayShowsAWorkingMill)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;

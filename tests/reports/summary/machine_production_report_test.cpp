@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "app/globals.h"
 #include "app/shell_harness.h"
@@ -177,6 +178,7 @@ TEST_F(MachineProduction, TheGoldenPages)
 // order-balance source's, and each department's production the daily department screen's.
 TEST(MachineProductionDemo, TheDaysFiguresAreTheirSources)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;

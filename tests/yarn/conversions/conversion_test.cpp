@@ -2,6 +2,7 @@
 // what each refusal leaves (nothing), and round trips back to the store as it was. The stock check
 // finds nothing after any of them.
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include <QElapsedTimer>
 
@@ -422,6 +423,7 @@ class DemoConversions : public yarntest::YarnDb {};
 // its writer and the stock check still finds nothing.
 TEST_F(DemoConversions, LatestOnesCancel)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     QString error;
     ASSERT_TRUE(fnDemoDataCopy(*session, &error)) << error;
     const int boxes = one("SELECT COUNT(*) FROM MK_BLOCKSTATUS").toInt();

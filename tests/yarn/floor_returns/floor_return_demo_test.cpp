@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
@@ -22,6 +23,9 @@ namespace {
 
 class FloorReturnDemo : public masterstest::MastersTest {
 public:
+    // The demo's year ends on its day: the clock stands there for each case of the fixture.
+    demoday::DemoDayClock demoDay_;
+
     void SetUp() override
     {
         QString error;

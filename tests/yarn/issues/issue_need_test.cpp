@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "yarn/issues/issue_lists.h"
 #include "yarn/issues/issue_need.h"
@@ -189,6 +190,7 @@ class DemoIssue : public YarnDb {};
 // bench_yarn's BM_DemoIssueGridsOfALateOrder).
 TEST_F(DemoIssue, DocumentsHoldTheirBoxesAndALateOrderLoads)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     QString error;
     ASSERT_TRUE(fnDemoDataCopy(*session, &error)) << error;
     EXPECT_GT(one("SELECT COUNT(*) FROM MK_INPUT_PAPER").toInt(), 100);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "race_support.h"
 #include "data/numbering.h"
@@ -622,6 +623,7 @@ class ProcessingDemo : public YarnDb {};
 // BM_DemoProcessingSlipsOfTheYear).
 TEST_F(ProcessingDemo, YearOfSlipsAndSales)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     QString error;
     ASSERT_TRUE(fnDemoDataCopy(*session, &error)) << error;
     EXPECT_GT(one("SELECT COUNT(*) FROM MK_HS_YARN WHERE BIGO IS NULL").toInt(), 45);

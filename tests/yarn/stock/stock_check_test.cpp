@@ -10,6 +10,7 @@
 
 #include "app/area.h"
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "yarn/period_moves.h"
 #include "yarn/stock/stock_as_of.h"
@@ -159,6 +160,7 @@ TEST_F(StockCheck, WeightsInTheDetailsKeepTheirScale)
 // the image the other demo tests of the day copy (what a load writes: DemoImage checks that).
 TEST_F(DemoStock, YearIsClean)
 {
+    const demoday::DemoDayClock demoDay; // the demo's year ends on its day
     QElapsedTimer timer;
     timer.start();
     QString error;

@@ -2,6 +2,7 @@
 // level 3 under the sales prefix), nothing else; the warehouse list of the count entry comes in
 // SORT_SEQ order with "전체" after the warehouses.
 #include "app/demo_data.h"
+#include "app/demo_day.h"
 #include "app/demo_image.h"
 #include "controls/boxes/combo_box.h"
 #include "masters/masters_fixture.h"
@@ -13,6 +14,9 @@ namespace {
 
 class StockDemoLists : public masterstest::MastersTest {
 protected:
+    // The demo's year ends on its day: the clock stands there for each case of the fixture.
+    demoday::DemoDayClock demoDay_;
+
     void SetUp() override
     {
         db::DbSession session(gobjConnHolder->Connection());
