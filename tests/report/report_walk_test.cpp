@@ -21,7 +21,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "app/area.h"
 #include "app/demo_image.h"
@@ -569,13 +573,75 @@ const std::vector<WalkPanelStep>& fnWalkPanelSteps()
     return steps;
 }
 
+// The combinations of a button's deciding groups (those whose single choice changed what it
+// opens). A small product of their choices is pressed whole. A larger one is searched as a clerk
+// narrows a report down: from each combination that opened an id the button had not opened yet,
+// one choice of each other deciding group is added, as long as new ids appear; at most
+// kCombinationPresses presses a button, so a panel of many groups costs about as many presses per
+// id it opens as a small one. `press` presses the button on the panel as it stands and gives the
+// ids it opened; nullopt when the screen is gone. `opened`: the ids the button opened so far.
+constexpr std::size_t kCombinationPresses = 512;
+void fnCombineDecidingGroups(const WalkScreenDefaults& defaults, const std::vector<std::size_t>& deciders, QSet<QString> opened,
+                             const std::function<std::optional<QSet<QString>>()>& press)
+{
+    const std::vector<WalkScreenDefaults::Group>& groups = defaults.groups();
+    using Combination = std::vector<std::pair<std::size_t, std::size_t>>; // (group, choice), the groups ascending
+    const auto pressOn = [&](const Combination& combination) {
+        defaults.restore();
+        for (const auto& [g, c] : combination) groups[g][c].make();
+        return press();
+    };
+    std::size_t product = 1;
+    for (const std::size_t g : deciders)
+        if ((product *= groups[g].size()) > kCombinationPresses) break;
+    if (product <= kCombinationPresses) {
+        std::vector<std::size_t> at(deciders.size(), 0);
+        for (;;) {
+            Combination combination;
+            for (std::size_t k = 0; k < deciders.size(); ++k) combination.emplace_back(deciders[k], at[k]);
+            if (!pressOn(combination)) return;
+            std::size_t k = 0;
+            for (; k < deciders.size(); ++k) {
+                if (++at[k] < groups[deciders[k]].size()) break;
+                at[k] = 0;
+            }
+            if (k == deciders.size()) return;
+        }
+    }
+    std::deque<Combination> opening{Combination{}};
+    std::set<Combination> pressed{Combination{}};
+    std::size_t presses = 0;
+    while (!opening.empty()) {
+        const Combination from = opening.front();
+        opening.pop_front();
+        for (const std::size_t g : deciders) {
+            if (std::any_of(from.begin(), from.end(), [g](const auto& made) { return made.first == g; })) continue;
+            for (std::size_t c = 0; c < groups[g].size(); ++c) {
+                Combination next = from;
+                next.insert(std::upper_bound(next.begin(), next.end(), std::make_pair(g, c)), {g, c});
+                if (!pressed.insert(next).second) continue;
+                if (++presses > kCombinationPresses) return;
+                const std::optional<QSet<QString>> ids = pressOn(next);
+                if (!ids) return;
+                bool newId = false;
+                for (const QString& id : *ids)
+                    if (!opened.contains(id)) {
+                        opened << id;
+                        newId = true;
+                    }
+                if (newId) opening.push_back(std::move(next));
+            }
+        }
+    }
+}
+
 // Every request the screens' report buttons build on the demo. Each screen that declares calls is
 // opened afresh; a panel's buttons are pressed on its defaults and on each single choice of its
-// option groups, check boxes and short lists, then on every combination of the groups whose choice
-// changed a button's report (at most 6 groups and 512 combinations a button), and the buttons that
-// asked for a customer or a style again with `customer` typed; then a panel's own settings
-// (fnWalkPanelSteps, from `panelSettings`) with each entry of its level list; a query screen's
-// print and grid commands run once, on its query's first rows; a print screen is shown modally.
+// option groups, check boxes and short lists, then on the combinations of the groups whose choice
+// changed a button's report (fnCombineDecidingGroups), and the buttons that asked for a customer
+// or a style again with `customer` typed; then a panel's own settings (fnWalkPanelSteps, from
+// `panelSettings`) with each entry of its level list; a query screen's print and grid commands
+// run once, on its query's first rows; a print screen is shown modally.
 std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vector<app::ReportCall>& calls, const WalkCustomer& customer,
                                              const WalkInvoice& invoice = {}, const WalkPanelSettings& panelSettings = {})
 {
@@ -659,20 +725,12 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
                 }
             for (const auto& [button, deciders] : deciding) {
                 if (!alive) break;
-                const std::size_t used = std::min<std::size_t>(deciders.size(), 6);
-                if (used < 2) continue; // the single choices covered it
-                std::vector<std::size_t> at(used, 0);
-                for (int combination = 0; combination < 512 && alive; ++combination) {
-                    defaults.restore();
-                    for (std::size_t k = 0; k < used; ++k) defaults.groups()[deciders[k]][at[k]].make();
-                    if (press(button)) keep(id, button);
-                    std::size_t k = 0;
-                    for (; k < used; ++k) {
-                        if (++at[k] < defaults.groups()[deciders[k]].size()) break;
-                        at[k] = 0;
-                    }
-                    if (k == used) break;
-                }
+                if (deciders.size() < 2) continue; // the single choices covered it
+                fnCombineDecidingGroups(defaults, deciders, asOpened[button], [&]() -> std::optional<QSet<QString>> {
+                    if (!alive) return std::nullopt;
+                    if (!press(button)) return QSet<QString>();
+                    return keep(id, button);
+                });
             }
             if (alive) defaults.restore();
             return asking;
