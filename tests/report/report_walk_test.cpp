@@ -328,7 +328,8 @@ public:
     };
     using Group = std::vector<Choice>;
 
-    explicit WalkScreenDefaults(Screen& screen)
+    // `fixed`: lists the walk chose itself, kept as chosen (not offered as choices)
+    explicit WalkScreenDefaults(Screen& screen, const QSet<QObject*>& fixed = {})
     {
         std::map<QObject*, Group> byParent;
         for (OptionButton* o : screen.findChildren<OptionButton*>()) {
@@ -343,7 +344,7 @@ public:
         // a short list is a choice of the panel's (a level, a kind); a long one lists the demo's rows
         for (ComboBox* l : screen.findChildren<ComboBox*>()) {
             lists_.emplace_back(l, l->ListIndex());
-            if (l->ListCount() < 2 || l->ListCount() > kShortList) continue;
+            if (l->ListCount() < 2 || l->ListCount() > kShortList || fixed.contains(l)) continue;
             Group group;
             for (int i = 0; i < l->ListCount(); ++i) group.push_back({nullptr, nullptr, i, l});
             groups_.push_back(std::move(group));
@@ -561,6 +562,9 @@ struct WalkPanelStep {
     bool (*settle)(Screen&, const WalkPanelSettings&);
     std::vector<const char*> buttons;
     void (*leave)(Screen&) = nullptr; // what the defaults' restore does not undo
+    // the buttons pressed through the panel's choices and their combinations instead, the
+    // organisation lists kept as settled: a panel whose level variants have month twins
+    bool combined = false;
 };
 const std::vector<WalkPanelStep>& fnWalkPanelSteps()
 {
@@ -569,6 +573,9 @@ const std::vector<WalkPanelStep>& fnWalkPanelSteps()
          {"btnKNTQ08C4_4", "btnKNTQ08C4_5", "btnKNTQ08C4_6", "btnKNTQ08C4_7", "btnKNTQ08C4_26", "BTNKNTQ08H8_3"}, fnWalkLeaveOrganisation},
         {"KNTQ08248", fnWalkChooseOrderIntakeByOrder, {"btnKNTQ08C4_1"}, fnWalkLeaveOrganisation},
         {"KNTQ08249", fnWalkChooseSubcon, {"btnKNTQ08HB_3_SUB_ORD", "btnKNTQ08HB_3_SUB_JIGUB", "btnKNTQ08HB_3_SUB_GJ", "btnKNTQ08HB_3_SUB_GJC"}},
+        {"KNTQ08247", fnWalkChooseOrganisation,
+         {"BTNKNTQ08C4", "BTNKNTQ0201", "BTNKNTQ08A77", "BTNKNTQ08C5", "BTNKNTQ08A2", "btnKNTQ08H8_2", "BTNKNTQ08H8"}, fnWalkLeaveOrganisation,
+         true},
     };
     return steps;
 }
@@ -640,8 +647,9 @@ void fnCombineDecidingGroups(const WalkScreenDefaults& defaults, const std::vect
 // option groups, check boxes and short lists, then on the combinations of the groups whose choice
 // changed a button's report (fnCombineDecidingGroups), and the buttons that asked for a customer
 // or a style again with `customer` typed; then a panel's own settings (fnWalkPanelSteps, from
-// `panelSettings`) with each entry of its level list; a query screen's print and grid commands
-// run once, on its query's first rows; a print screen is shown modally.
+// `panelSettings`) with each entry of its level list, or through its choices as above; a query
+// screen's print and grid commands run once, on its query's first rows; a print screen is shown
+// modally.
 std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vector<app::ReportCall>& calls, const WalkCustomer& customer,
                                              const WalkInvoice& invoice = {}, const WalkPanelSettings& panelSettings = {})
 {
@@ -692,7 +700,7 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         }
         if (!alive || panelButtons.isEmpty()) return;
         // the panel's buttons on what it shows now; the buttons that asked for a customer or a style
-        const auto enumerate = [&](const QStringList& pressing) {
+        const auto enumerate = [&](const QStringList& pressing, const QSet<QObject*>& fixed = {}) {
             QStringList asking;
             const auto press = [&](const QString& button) {
                 const qsizetype before = dialogs->shown().size();
@@ -706,7 +714,7 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
                 }
                 return true;
             };
-            const WalkScreenDefaults defaults(*screen);
+            const WalkScreenDefaults defaults(*screen, fixed);
             std::map<QString, QSet<QString>> asOpened;
             for (const QString& button : pressing)
                 if (press(button)) asOpened[button] = keep(id, button);
@@ -744,7 +752,15 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         for (const WalkPanelStep& step : fnWalkPanelSteps()) {
             if (!alive || id != QLatin1String(step.screen)) continue;
             const WalkScreenDefaults before(*screen);
-            if (step.settle(*screen, panelSettings))
+            if (step.combined && step.settle(*screen, panelSettings)) {
+                QStringList pressing;
+                for (const char* b : step.buttons)
+                    if (panelButtons.contains(QLatin1String(b))) pressing << QLatin1String(b);
+                QSet<QObject*> units;
+                for (const char* name : {"cboDEPT01_NAME", "cboPART01_NAME", "cboCUST01_NAME"})
+                    if (ComboBox* list = fnWalkList(*screen, name)) units << list;
+                enumerate(pressing, units);
+            } else if (!step.combined && step.settle(*screen, panelSettings))
                 if (ComboBox* levels = fnWalkList(*screen, "CBOGUBUN_LIST"))
                     for (int entry = 0; alive && entry < levels->ListCount(); ++entry)
                         for (const char* b : step.buttons) {
@@ -901,24 +917,26 @@ const QStringList kEmptyOnTheDemo = {
     "KNTQ0404_AMT_IPT", "KNTQ0404_AMT_TEAM", "KNTQ0404_AMT_TG", "KNTQ0405_AMT_STYLE_NEW", "KNTQ0721_TRUCK_COM_S",
     "KNTQ0721_TRUCK_COM_W", "KNTQ0721_TRUCK_DEPT_S", "KNTQ0721_TRUCK_DEPT_W", "KNTQ0722", "KNTQ0722A", "KNTQ0722AA",
     "KNTQ0722C", "KNTQ0722D", "KNTQ0722_B", "KNTQ0722_T", "KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_2_MON",
-    "KNTQ08A2_ALL_NEW", "KNTQ08A2_ALL_NEW_1", "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_3",
-    "KNTQ08A2_ALL_NEW_3_MON", "KNTQ08A2_ALL_NEW_4", "KNTQ08A2_ALL_NEW_4_MON", "KNTQ08A2_ALL_NEW_5",
-    "KNTQ08A2_ALL_NEW_5_MON", "KNTQ08A2_CHUL_NEW", "KNTQ08A56_2_UNION", "KNTQ08A77_ALL_NEW_2",
-    "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08C4_1_DET", "KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1", "KNTQ08C4_26_NEW_2",
-    "KNTQ08C4_26_NEW_3", "KNTQ08C4_26_NEW_4", "KNTQ08C4_26_NEW_5", "KNTQ08C4_26_NEW_6", "KNTQ08C4_26_TG_NEW",
-    "KNTQ08C4_28_ALL_NEW", "KNTQ08C4_28_ALL_TG_NEW", "KNTQ08C4_28_NEW", "KNTQ08C4_28_TG_NEW", "KNTQ08C4_4_2",
-    "KNTQ08C4_5_2", "KNTQ08C4_7_1", "KNTQ08C4_7_2", "KNTQ08C4_7_3", "KNTQ08C4_7_4", "KNTQ08C4_7_5", "KNTQ08C4_7_6",
-    "KNTQ08C4_ALL_NEW_2", "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_2", "KNTQ08C5_ALL_NEW_2_MON", "KNTQ08C5_CHUL_NEW",
-    "KNTQ08H1_COM_NEW", "KNTQ08H8_2_NEW", "KNTQ08H8_2_NEW_1", "KNTQ08H8_2_NEW_1_MON", "KNTQ08H8_2_NEW_2",
-    "KNTQ08H8_2_NEW_2_MON", "KNTQ08H8_2_NEW_3", "KNTQ08H8_2_NEW_3_MON", "KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON",
-    "KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW", "KNTQ08H8_NEW", "KNTQ08H8_NEW_1",
-    "KNTQ08H8_NEW_2", "KNTQ08H8_NEW_3", "KNTQ08H8_NEW_3_MON", "KNTQ08H8_NEW_4", "KNTQ08H8_NEW_4_MON", "KNTQ08H8_NEW_5",
-    "KNTQ08H8_NEW_5_MON", "KNTQ08H8_TEAM_NEW", "KNTQ08HB_3_1", "KNTQ08HB_3_2", "KNTQ08HB_3_3", "KNTQ08HB_3_4",
-    "KNTQ08HB_3_5", "KNTQ08HB_3_6", "KNTQ08HB_3_MISU_SUB_1", "KNTQ08HB_3_MISU_SUB_2", "KNTQ08HB_3_MISU_SUB_6",
-    "KNTQ08HB_3_MISU_SUB_6_TG", "KNTQ08HB_3_SUB_COM_GJ", "KNTQ08HB_3_SUB_COM_GJC", "KNTQ08HB_3_SUB_COM_JIGUB",
-    "KNTQ08HB_3_SUB_CUST_GJ", "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_CUST_JIGUB", "KNTQ08HI1_1_DET_COM_S",
-    "KNTQ08HI1_1_DET_COM_W", "KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W", "KNTQ08HI1_1_DET_DEPT_S",
-    "KNTQ08HI1_1_DET_DEPT_W", "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_DEPT_N",
+    "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_3", "KNTQ08A2_ALL_NEW_3_MON",
+    "KNTQ08A2_ALL_NEW_4", "KNTQ08A2_ALL_NEW_4_MON", "KNTQ08A2_ALL_NEW_5", "KNTQ08A2_ALL_NEW_5_MON", "KNTQ08A56_2_UNION",
+    "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08A77_ALL_NEW_3", "KNTQ08A77_ALL_NEW_3_MON",
+    "KNTQ08A77_ALL_NEW_4", "KNTQ08A77_ALL_NEW_4_MON", "KNTQ08A77_ALL_NEW_5", "KNTQ08A77_ALL_NEW_5_MON",
+    "KNTQ08C4_1_DET", "KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1", "KNTQ08C4_26_NEW_2", "KNTQ08C4_26_NEW_3",
+    "KNTQ08C4_26_NEW_4", "KNTQ08C4_26_NEW_5", "KNTQ08C4_26_NEW_6", "KNTQ08C4_26_TG_NEW", "KNTQ08C4_28_ALL_NEW",
+    "KNTQ08C4_28_ALL_TG_NEW", "KNTQ08C4_28_NEW", "KNTQ08C4_28_TG_NEW", "KNTQ08C4_4_2", "KNTQ08C4_5_2", "KNTQ08C4_7_1",
+    "KNTQ08C4_7_2", "KNTQ08C4_7_3", "KNTQ08C4_7_4", "KNTQ08C4_7_5", "KNTQ08C4_7_6", "KNTQ08C4_ALL_NEW_2",
+    "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C4_ALL_NEW_3", "KNTQ08C4_ALL_NEW_4", "KNTQ08C4_ALL_NEW_5", "KNTQ08C5_ALL_NEW_2",
+    "KNTQ08C5_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_3", "KNTQ08C5_ALL_NEW_3_MON", "KNTQ08C5_ALL_NEW_4",
+    "KNTQ08C5_ALL_NEW_4_MON", "KNTQ08C5_ALL_NEW_5", "KNTQ08C5_ALL_NEW_5_MON", "KNTQ08C5_CHUL_NEW", "KNTQ08H1_COM_NEW",
+    "KNTQ08H8_2_NEW", "KNTQ08H8_2_NEW_1", "KNTQ08H8_2_NEW_1_MON", "KNTQ08H8_2_NEW_2", "KNTQ08H8_2_NEW_2_MON",
+    "KNTQ08H8_2_NEW_3", "KNTQ08H8_2_NEW_3_MON", "KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON", "KNTQ08H8_2_NEW_5",
+    "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW", "KNTQ08H8_NEW", "KNTQ08H8_NEW_1", "KNTQ08H8_NEW_2", "KNTQ08H8_NEW_3",
+    "KNTQ08H8_NEW_4", "KNTQ08H8_NEW_5", "KNTQ08H8_TEAM_NEW", "KNTQ08HB_3_1", "KNTQ08HB_3_2", "KNTQ08HB_3_3",
+    "KNTQ08HB_3_4", "KNTQ08HB_3_5", "KNTQ08HB_3_6", "KNTQ08HB_3_MISU_SUB_1", "KNTQ08HB_3_MISU_SUB_2",
+    "KNTQ08HB_3_MISU_SUB_6", "KNTQ08HB_3_MISU_SUB_6_TG", "KNTQ08HB_3_SUB_COM_GJ", "KNTQ08HB_3_SUB_COM_GJC",
+    "KNTQ08HB_3_SUB_COM_JIGUB", "KNTQ08HB_3_SUB_CUST_GJ", "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_CUST_JIGUB",
+    "KNTQ08HI1_1_DET_COM_S", "KNTQ08HI1_1_DET_COM_W", "KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W",
+    "KNTQ08HI1_1_DET_DEPT_S", "KNTQ08HI1_1_DET_DEPT_W", "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_DEPT_N",
     "KNTQ08HV_2_COM_YARN_NEW", "KNTQ08HV_3_COM_NEW", "KNTQ08HV_5_NEW_02", "KNTQ08HV_COM_YARN_NEW", "KNTR0705_NEW",
     "KNTR0722", "PACKING_LIST_NEW", "TUIP_CONV_LOG", "YARN_CONV_STAT_COM",
 };
