@@ -21,7 +21,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "app/area.h"
 #include "app/demo_image.h"
@@ -324,7 +328,8 @@ public:
     };
     using Group = std::vector<Choice>;
 
-    explicit WalkScreenDefaults(Screen& screen)
+    // `fixed`: lists the walk chose itself, kept as chosen (not offered as choices)
+    explicit WalkScreenDefaults(Screen& screen, const QSet<QObject*>& fixed = {})
     {
         std::map<QObject*, Group> byParent;
         for (OptionButton* o : screen.findChildren<OptionButton*>()) {
@@ -339,7 +344,7 @@ public:
         // a short list is a choice of the panel's (a level, a kind); a long one lists the demo's rows
         for (ComboBox* l : screen.findChildren<ComboBox*>()) {
             lists_.emplace_back(l, l->ListIndex());
-            if (l->ListCount() < 2 || l->ListCount() > kShortList) continue;
+            if (l->ListCount() < 2 || l->ListCount() > kShortList || fixed.contains(l)) continue;
             Group group;
             for (int i = 0; i < l->ListCount(); ++i) group.push_back({nullptr, nullptr, i, l});
             groups_.push_back(std::move(group));
@@ -557,6 +562,9 @@ struct WalkPanelStep {
     bool (*settle)(Screen&, const WalkPanelSettings&);
     std::vector<const char*> buttons;
     void (*leave)(Screen&) = nullptr; // what the defaults' restore does not undo
+    // the buttons pressed through the panel's choices and their combinations instead, the
+    // organisation lists kept as settled: a panel whose level variants have month twins
+    bool combined = false;
 };
 const std::vector<WalkPanelStep>& fnWalkPanelSteps()
 {
@@ -565,17 +573,83 @@ const std::vector<WalkPanelStep>& fnWalkPanelSteps()
          {"btnKNTQ08C4_4", "btnKNTQ08C4_5", "btnKNTQ08C4_6", "btnKNTQ08C4_7", "btnKNTQ08C4_26", "BTNKNTQ08H8_3"}, fnWalkLeaveOrganisation},
         {"KNTQ08248", fnWalkChooseOrderIntakeByOrder, {"btnKNTQ08C4_1"}, fnWalkLeaveOrganisation},
         {"KNTQ08249", fnWalkChooseSubcon, {"btnKNTQ08HB_3_SUB_ORD", "btnKNTQ08HB_3_SUB_JIGUB", "btnKNTQ08HB_3_SUB_GJ", "btnKNTQ08HB_3_SUB_GJC"}},
+        {"KNTQ08247", fnWalkChooseOrganisation,
+         {"BTNKNTQ08C4", "BTNKNTQ0201", "BTNKNTQ08A77", "BTNKNTQ08C5", "BTNKNTQ08A2", "btnKNTQ08H8_2", "BTNKNTQ08H8"}, fnWalkLeaveOrganisation,
+         true},
     };
     return steps;
 }
 
+// The combinations of a button's deciding groups (those whose single choice changed what it
+// opens). A small product of their choices is pressed whole. A larger one is searched as a clerk
+// narrows a report down: from each combination that opened an id the button had not opened yet,
+// one choice of each other deciding group is added, as long as new ids appear; at most
+// kCombinationPresses presses a button, so a panel of many groups costs about as many presses per
+// id it opens as a small one. `press` presses the button on the panel as it stands and gives the
+// ids it opened; nullopt when the screen is gone. `opened`: the ids the button opened so far.
+constexpr std::size_t kCombinationPresses = 512;
+void fnCombineDecidingGroups(const WalkScreenDefaults& defaults, const std::vector<std::size_t>& deciders, QSet<QString> opened,
+                             const std::function<std::optional<QSet<QString>>()>& press)
+{
+    const std::vector<WalkScreenDefaults::Group>& groups = defaults.groups();
+    using Combination = std::vector<std::pair<std::size_t, std::size_t>>; // (group, choice), the groups ascending
+    const auto pressOn = [&](const Combination& combination) {
+        defaults.restore();
+        for (const auto& [g, c] : combination) groups[g][c].make();
+        return press();
+    };
+    std::size_t product = 1;
+    for (const std::size_t g : deciders)
+        if ((product *= groups[g].size()) > kCombinationPresses) break;
+    if (product <= kCombinationPresses) {
+        std::vector<std::size_t> at(deciders.size(), 0);
+        for (;;) {
+            Combination combination;
+            for (std::size_t k = 0; k < deciders.size(); ++k) combination.emplace_back(deciders[k], at[k]);
+            if (!pressOn(combination)) return;
+            std::size_t k = 0;
+            for (; k < deciders.size(); ++k) {
+                if (++at[k] < groups[deciders[k]].size()) break;
+                at[k] = 0;
+            }
+            if (k == deciders.size()) return;
+        }
+    }
+    std::deque<Combination> opening{Combination{}};
+    std::set<Combination> pressed{Combination{}};
+    std::size_t presses = 0;
+    while (!opening.empty()) {
+        const Combination from = opening.front();
+        opening.pop_front();
+        for (const std::size_t g : deciders) {
+            if (std::any_of(from.begin(), from.end(), [g](const auto& made) { return made.first == g; })) continue;
+            for (std::size_t c = 0; c < groups[g].size(); ++c) {
+                Combination next = from;
+                next.insert(std::upper_bound(next.begin(), next.end(), std::make_pair(g, c)), {g, c});
+                if (!pressed.insert(next).second) continue;
+                if (++presses > kCombinationPresses) return;
+                const std::optional<QSet<QString>> ids = pressOn(next);
+                if (!ids) return;
+                bool newId = false;
+                for (const QString& id : *ids)
+                    if (!opened.contains(id)) {
+                        opened << id;
+                        newId = true;
+                    }
+                if (newId) opening.push_back(std::move(next));
+            }
+        }
+    }
+}
+
 // Every request the screens' report buttons build on the demo. Each screen that declares calls is
 // opened afresh; a panel's buttons are pressed on its defaults and on each single choice of its
-// option groups, check boxes and short lists, then on every combination of the groups whose choice
-// changed a button's report (at most 6 groups and 512 combinations a button), and the buttons that
-// asked for a customer or a style again with `customer` typed; then a panel's own settings
-// (fnWalkPanelSteps, from `panelSettings`) with each entry of its level list; a query screen's
-// print and grid commands run once, on its query's first rows; a print screen is shown modally.
+// option groups, check boxes and short lists, then on the combinations of the groups whose choice
+// changed a button's report (fnCombineDecidingGroups), and the buttons that asked for a customer
+// or a style again with `customer` typed; then a panel's own settings (fnWalkPanelSteps, from
+// `panelSettings`) with each entry of its level list, or through its choices as above; a query
+// screen's print and grid commands run once, on its query's first rows; a print screen is shown
+// modally.
 std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vector<app::ReportCall>& calls, const WalkCustomer& customer,
                                              const WalkInvoice& invoice = {}, const WalkPanelSettings& panelSettings = {})
 {
@@ -626,7 +700,7 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         }
         if (!alive || panelButtons.isEmpty()) return;
         // the panel's buttons on what it shows now; the buttons that asked for a customer or a style
-        const auto enumerate = [&](const QStringList& pressing) {
+        const auto enumerate = [&](const QStringList& pressing, const QSet<QObject*>& fixed = {}) {
             QStringList asking;
             const auto press = [&](const QString& button) {
                 const qsizetype before = dialogs->shown().size();
@@ -640,7 +714,7 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
                 }
                 return true;
             };
-            const WalkScreenDefaults defaults(*screen);
+            const WalkScreenDefaults defaults(*screen, fixed);
             std::map<QString, QSet<QString>> asOpened;
             for (const QString& button : pressing)
                 if (press(button)) asOpened[button] = keep(id, button);
@@ -659,20 +733,12 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
                 }
             for (const auto& [button, deciders] : deciding) {
                 if (!alive) break;
-                const std::size_t used = std::min<std::size_t>(deciders.size(), 6);
-                if (used < 2) continue; // the single choices covered it
-                std::vector<std::size_t> at(used, 0);
-                for (int combination = 0; combination < 512 && alive; ++combination) {
-                    defaults.restore();
-                    for (std::size_t k = 0; k < used; ++k) defaults.groups()[deciders[k]][at[k]].make();
-                    if (press(button)) keep(id, button);
-                    std::size_t k = 0;
-                    for (; k < used; ++k) {
-                        if (++at[k] < defaults.groups()[deciders[k]].size()) break;
-                        at[k] = 0;
-                    }
-                    if (k == used) break;
-                }
+                if (deciders.size() < 2) continue; // the single choices covered it
+                fnCombineDecidingGroups(defaults, deciders, asOpened[button], [&]() -> std::optional<QSet<QString>> {
+                    if (!alive) return std::nullopt;
+                    if (!press(button)) return QSet<QString>();
+                    return keep(id, button);
+                });
             }
             if (alive) defaults.restore();
             return asking;
@@ -686,7 +752,15 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         for (const WalkPanelStep& step : fnWalkPanelSteps()) {
             if (!alive || id != QLatin1String(step.screen)) continue;
             const WalkScreenDefaults before(*screen);
-            if (step.settle(*screen, panelSettings))
+            if (step.combined && step.settle(*screen, panelSettings)) {
+                QStringList pressing;
+                for (const char* b : step.buttons)
+                    if (panelButtons.contains(QLatin1String(b))) pressing << QLatin1String(b);
+                QSet<QObject*> units;
+                for (const char* name : {"cboDEPT01_NAME", "cboPART01_NAME", "cboCUST01_NAME"})
+                    if (ComboBox* list = fnWalkList(*screen, name)) units << list;
+                enumerate(pressing, units);
+            } else if (!step.combined && step.settle(*screen, panelSettings))
                 if (ComboBox* levels = fnWalkList(*screen, "CBOGUBUN_LIST"))
                     for (int entry = 0; alive && entry < levels->ListCount(); ++entry)
                         for (const char* b : step.buttons) {
@@ -843,24 +917,26 @@ const QStringList kEmptyOnTheDemo = {
     "KNTQ0404_AMT_IPT", "KNTQ0404_AMT_TEAM", "KNTQ0404_AMT_TG", "KNTQ0405_AMT_STYLE_NEW", "KNTQ0721_TRUCK_COM_S",
     "KNTQ0721_TRUCK_COM_W", "KNTQ0721_TRUCK_DEPT_S", "KNTQ0721_TRUCK_DEPT_W", "KNTQ0722", "KNTQ0722A", "KNTQ0722AA",
     "KNTQ0722C", "KNTQ0722D", "KNTQ0722_B", "KNTQ0722_T", "KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_2_MON",
-    "KNTQ08A2_ALL_NEW", "KNTQ08A2_ALL_NEW_1", "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_3",
-    "KNTQ08A2_ALL_NEW_3_MON", "KNTQ08A2_ALL_NEW_4", "KNTQ08A2_ALL_NEW_4_MON", "KNTQ08A2_ALL_NEW_5",
-    "KNTQ08A2_ALL_NEW_5_MON", "KNTQ08A2_CHUL_NEW", "KNTQ08A56_2_UNION", "KNTQ08A77_ALL_NEW_2",
-    "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08C4_1_DET", "KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1", "KNTQ08C4_26_NEW_2",
-    "KNTQ08C4_26_NEW_3", "KNTQ08C4_26_NEW_4", "KNTQ08C4_26_NEW_5", "KNTQ08C4_26_NEW_6", "KNTQ08C4_26_TG_NEW",
-    "KNTQ08C4_28_ALL_NEW", "KNTQ08C4_28_ALL_TG_NEW", "KNTQ08C4_28_NEW", "KNTQ08C4_28_TG_NEW", "KNTQ08C4_4_2",
-    "KNTQ08C4_5_2", "KNTQ08C4_7_1", "KNTQ08C4_7_2", "KNTQ08C4_7_3", "KNTQ08C4_7_4", "KNTQ08C4_7_5", "KNTQ08C4_7_6",
-    "KNTQ08C4_ALL_NEW_2", "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_2", "KNTQ08C5_ALL_NEW_2_MON", "KNTQ08C5_CHUL_NEW",
-    "KNTQ08H1_COM_NEW", "KNTQ08H8_2_NEW", "KNTQ08H8_2_NEW_1", "KNTQ08H8_2_NEW_1_MON", "KNTQ08H8_2_NEW_2",
-    "KNTQ08H8_2_NEW_2_MON", "KNTQ08H8_2_NEW_3", "KNTQ08H8_2_NEW_3_MON", "KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON",
-    "KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW", "KNTQ08H8_NEW", "KNTQ08H8_NEW_1",
-    "KNTQ08H8_NEW_2", "KNTQ08H8_NEW_3", "KNTQ08H8_NEW_3_MON", "KNTQ08H8_NEW_4", "KNTQ08H8_NEW_4_MON", "KNTQ08H8_NEW_5",
-    "KNTQ08H8_NEW_5_MON", "KNTQ08H8_TEAM_NEW", "KNTQ08HB_3_1", "KNTQ08HB_3_2", "KNTQ08HB_3_3", "KNTQ08HB_3_4",
-    "KNTQ08HB_3_5", "KNTQ08HB_3_6", "KNTQ08HB_3_MISU_SUB_1", "KNTQ08HB_3_MISU_SUB_2", "KNTQ08HB_3_MISU_SUB_6",
-    "KNTQ08HB_3_MISU_SUB_6_TG", "KNTQ08HB_3_SUB_COM_GJ", "KNTQ08HB_3_SUB_COM_GJC", "KNTQ08HB_3_SUB_COM_JIGUB",
-    "KNTQ08HB_3_SUB_CUST_GJ", "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_CUST_JIGUB", "KNTQ08HI1_1_DET_COM_S",
-    "KNTQ08HI1_1_DET_COM_W", "KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W", "KNTQ08HI1_1_DET_DEPT_S",
-    "KNTQ08HI1_1_DET_DEPT_W", "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_DEPT_N",
+    "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_3", "KNTQ08A2_ALL_NEW_3_MON",
+    "KNTQ08A2_ALL_NEW_4", "KNTQ08A2_ALL_NEW_4_MON", "KNTQ08A2_ALL_NEW_5", "KNTQ08A2_ALL_NEW_5_MON", "KNTQ08A56_2_UNION",
+    "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08A77_ALL_NEW_3", "KNTQ08A77_ALL_NEW_3_MON",
+    "KNTQ08A77_ALL_NEW_4", "KNTQ08A77_ALL_NEW_4_MON", "KNTQ08A77_ALL_NEW_5", "KNTQ08A77_ALL_NEW_5_MON",
+    "KNTQ08C4_1_DET", "KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1", "KNTQ08C4_26_NEW_2", "KNTQ08C4_26_NEW_3",
+    "KNTQ08C4_26_NEW_4", "KNTQ08C4_26_NEW_5", "KNTQ08C4_26_NEW_6", "KNTQ08C4_26_TG_NEW", "KNTQ08C4_28_ALL_NEW",
+    "KNTQ08C4_28_ALL_TG_NEW", "KNTQ08C4_28_NEW", "KNTQ08C4_28_TG_NEW", "KNTQ08C4_4_2", "KNTQ08C4_5_2", "KNTQ08C4_7_1",
+    "KNTQ08C4_7_2", "KNTQ08C4_7_3", "KNTQ08C4_7_4", "KNTQ08C4_7_5", "KNTQ08C4_7_6", "KNTQ08C4_ALL_NEW_2",
+    "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C4_ALL_NEW_3", "KNTQ08C4_ALL_NEW_4", "KNTQ08C4_ALL_NEW_5", "KNTQ08C5_ALL_NEW_2",
+    "KNTQ08C5_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_3", "KNTQ08C5_ALL_NEW_3_MON", "KNTQ08C5_ALL_NEW_4",
+    "KNTQ08C5_ALL_NEW_4_MON", "KNTQ08C5_ALL_NEW_5", "KNTQ08C5_ALL_NEW_5_MON", "KNTQ08C5_CHUL_NEW", "KNTQ08H1_COM_NEW",
+    "KNTQ08H8_2_NEW", "KNTQ08H8_2_NEW_1", "KNTQ08H8_2_NEW_1_MON", "KNTQ08H8_2_NEW_2", "KNTQ08H8_2_NEW_2_MON",
+    "KNTQ08H8_2_NEW_3", "KNTQ08H8_2_NEW_3_MON", "KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON", "KNTQ08H8_2_NEW_5",
+    "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW", "KNTQ08H8_NEW", "KNTQ08H8_NEW_1", "KNTQ08H8_NEW_2", "KNTQ08H8_NEW_3",
+    "KNTQ08H8_NEW_4", "KNTQ08H8_NEW_5", "KNTQ08H8_TEAM_NEW", "KNTQ08HB_3_1", "KNTQ08HB_3_2", "KNTQ08HB_3_3",
+    "KNTQ08HB_3_4", "KNTQ08HB_3_5", "KNTQ08HB_3_6", "KNTQ08HB_3_MISU_SUB_1", "KNTQ08HB_3_MISU_SUB_2",
+    "KNTQ08HB_3_MISU_SUB_6", "KNTQ08HB_3_MISU_SUB_6_TG", "KNTQ08HB_3_SUB_COM_GJ", "KNTQ08HB_3_SUB_COM_GJC",
+    "KNTQ08HB_3_SUB_COM_JIGUB", "KNTQ08HB_3_SUB_CUST_GJ", "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_CUST_JIGUB",
+    "KNTQ08HI1_1_DET_COM_S", "KNTQ08HI1_1_DET_COM_W", "KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W",
+    "KNTQ08HI1_1_DET_DEPT_S", "KNTQ08HI1_1_DET_DEPT_W", "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_DEPT_N",
     "KNTQ08HV_2_COM_YARN_NEW", "KNTQ08HV_3_COM_NEW", "KNTQ08HV_5_NEW_02", "KNTQ08HV_COM_YARN_NEW", "KNTR0705_NEW",
     "KNTR0722", "PACKING_LIST_NEW", "TUIP_CONV_LOG", "YARN_CONV_STAT_COM",
 };
