@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -15,12 +16,15 @@
 #include "controls/boxes/line_box.h"
 #include "controls/buttons.h"
 #include "controls/keycodes.h"
+#include "gridtools/progress_box.h"
+#include "platform/scripted_dialogs.h"
 
 // One press of a screen's button after its controls were set. What is set of a control:
 // an option button chosen (any text); a check box "0" or "1"; a list's entry "#n", "=text" (the
 // entry of that text), "+" (its first entry with a text) or "*" (each entry in turn, one press
 // each, at most one "*" a step); a text
-// typed, or "<Enter>" pressed in the box (its look-up runs as it does for the clerk).
+// typed, or "<Enter>" pressed in the box (its look-up runs as it does for the clerk); a button
+// clicked (any text).
 struct WalkClerkStep {
     QString screen;
     QString button; // as the entries name it; "Data_Print…" is the toolbar's print after a query
@@ -28,6 +32,9 @@ struct WalkClerkStep {
     // its request is the one its report renders with, before the walk's own for the same report
     // (whose defaults read no row where the clerk's choice does)
     bool first = false;
+    // the pop-ups its settings raise, answered as the clerk answers them (a question, a finder),
+    // on dialogs of its own for the step
+    std::function<void(platform::ScriptedDialogs&)> answers = {};
 };
 
 // The values of the demo a clerk types: looked up on the walk's demo database.
@@ -40,7 +47,7 @@ struct WalkClerkValues {
     QString worker, workerName;               // a knitter with production on the walk day
     QString sampleNo;                         // a sample receipt of the demo
     QString unbilledCode, unbilledName;       // a customer with unbilled shipments in the walk's month
-    QString scannedYymm, scannedBook, scannedPaper; // a barcode-scanned invoice of the latest days
+    QString scannedDate, scannedPaper;        // a barcode-scanned invoice of the latest days
 };
 
 // Sets `value` on the control of that name (see WalkClerkStep); false when the screen has no such
@@ -79,6 +86,10 @@ inline bool fnWalkClerkSet(Screen& screen, const QString& name, const QString& v
         l->setListIndex(index);
         return true;
     }
+    if (auto* b = qobject_cast<controls::CaptionButton*>(found)) {
+        b->click();
+        return true;
+    }
     if (auto* t = qobject_cast<controls::LineBox*>(found)) {
         if (value == QLatin1String("<Enter>")) {
             int key = vbKeyReturn;
@@ -106,6 +117,13 @@ inline void sbWalkClerkSteps(Screen& screen, const std::vector<WalkClerkStep>& s
             if (step.set[i].second == QLatin1String("*")) each = int(i);
         const auto run = [&](int entry) {
             restore();
+            std::optional<platform::ScopedScriptedDialogs> own;
+            if (step.answers) {
+                own.emplace();
+                own->setAnswerOkBoxes(true);
+                own->setFailQuestionsInTransaction(false);
+                step.answers(*own);
+            }
             int count = 1;
             for (std::size_t i = 0; i < step.set.size() && alive; ++i) {
                 const auto& [name, value] = step.set[i];
@@ -195,8 +213,13 @@ inline std::vector<WalkClerkStep> fnWalkClerkTable(const WalkClerkValues& v)
         {"KNTQ0115", "Data_Print: every fabric type", {}},
         // the unbilled items of a customer that has them
         {"KNTI0722", "Data_Print", {{"TxtCust_CODE", v.unbilledCode}, {"txtCust_NAME", v.unbilledName}}, true},
-        // the packing list of an invoice scanned roll by roll
-        {"KNTI0250", "Data_Print", {{"TXTCHUL_YYMM", v.scannedYymm}, {"TXTBOOK_NO", v.scannedBook}, {"TXTPAPER_NO", v.scannedPaper}}, true},
+        // the packing list of an invoice scanned roll by roll: its day and number typed, "출고정보
+        // 조회" answered yes and the invoice chosen in the finder
+        {"KNTI0250", "Data_Print", {{"DATCHULHA_DATE", v.scannedDate}, {"TXTPAPER_NO", v.scannedPaper}, {"btnFIND_STYLE", "1"}}, true,
+         [](platform::ScriptedDialogs& d) {
+             d.answerWindow([](QDialog& box) { static_cast<FrmMsgScr&>(box).cmdCLOSE_Click(int(kAnswerYes) - 1); }, QDialog::Rejected);
+             d.answerFinder(0);
+         }},
     };
     for (const auto& [screen, button, deptList] : {std::tuple{"KNTQ0930", "btnKNTQ08C4_9", "CBOCUST_DEPT"},
                                                    std::tuple{"KNTQ0930", "BTNKNTQ08C4_21", "CBOCUST_DEPT"},
