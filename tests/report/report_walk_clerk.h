@@ -19,12 +19,11 @@
 #include "gridtools/progress_box.h"
 #include "platform/scripted_dialogs.h"
 
-// One press of a screen's button after its controls were set. What is set of a control:
-// an option button chosen (any text); a check box "0" or "1"; a list's entry "#n", "=text" (the
-// entry of that text), "+" (its first entry with a text) or "*" (each entry in turn, one press
-// each, at most one "*" a step); a text
-// typed, or "<Enter>" pressed in the box (its look-up runs as it does for the clerk); a button
-// clicked (any text).
+// One press of a screen's button after its controls were set. What is set of a control: an option
+// button chosen (any text); a check box "0" or "1"; a list's entry "#n", "=text" (the entry of
+// that text), "+" (its first entry with a text) or "*" (each entry in turn, one press each, at
+// most one "*" a step); a text typed, or "<Enter>" pressed in the box (its look-up runs as it does
+// for the clerk); a button clicked (any text).
 struct WalkClerkStep {
     QString screen;
     QString button; // as the entries name it; "Data_Print…" is the toolbar's print after a query
@@ -102,8 +101,8 @@ inline bool fnWalkClerkSet(Screen& screen, const QString& name, const QString& v
     return false;
 }
 
-// The steps of `screen` run in turn, each from `restore` (the screen as the walk left it): its
-// controls set, then `press(step)`, once or once for each entry of its "*" list.
+// The steps of `screen` run in turn, each from `restore` (the screen as it opened): its controls
+// set, then `press(step)`, once or once for each entry of its "*" list.
 inline void sbWalkClerkSteps(Screen& screen, const std::vector<WalkClerkStep>& steps, const std::function<void()>& restore,
                              const std::function<void(const WalkClerkStep&)>& press)
 {
@@ -150,7 +149,6 @@ inline void sbWalkClerkSteps(Screen& screen, const std::vector<WalkClerkStep>& s
 inline std::vector<WalkClerkStep> fnWalkClerkTable(const WalkClerkValues& v)
 {
     using Set = std::vector<std::pair<QString, QString>>;
-    const Set customer = {{"TxtCust_CODE", v.customerCode}, {"txtCust_NAME", v.customerName}};
     const Set style = {{"TxtCust_CODE", v.customerCode}, {"txtCust_NAME", v.customerName}, {"TXTPO_NO", v.poNo}, {"TXTSTYLE_NO", v.styleNo}};
     const Set knitted = {{"TxtCust_CODE", v.knitCode}, {"txtCust_NAME", v.knitName}, {"TXTPO_NO", v.knitPo}, {"TXTSTYLE_NO", v.knitStyle}};
     const Set representative = {{"TxtCust_CODE", v.customerCode}, {"txtCust_NAME", v.customerName}, {"CHK_UNION", "1"},
@@ -189,8 +187,8 @@ inline std::vector<WalkClerkStep> fnWalkClerkTable(const WalkClerkValues& v)
         // the floor yarn by sales team with a team chosen, book stock and difference
         {"KNTQ0930", "BTNKNTQ08H_2", {{"Opt_SORT_1_0", "1"}, {"Opt_SORT_2_2", "1"}, {"cboTEAM_NAME", "+"}}},
         {"KNTQ0930", "BTNKNTQ08H_2", {{"Opt_SORT_1_1", "1"}, {"Opt_SORT_2_2", "1"}, {"cboTEAM_NAME", "+"}}},
-        // per worker: a section's workers, and one worker by day, month and year
-        {"KNTQ0930", "BTNKNTQ0304", {{"Opt_MAN", "1"}, {"cboFT_NAME", "+"}}},
+        // per worker: one worker by day, month and year (a section's workers without a worker are
+        // out of reach: the section chooses the department "생산1,2부", which makes it KNTQ0304_MAN_1)
         {"KNTQ0930", "BTNKNTQ0304", {{"Opt_MAN", "1"}, {"OptDay_Gubn", "1"}, {"TXTDWORK_ID", v.worker}, {"TXTDWORK_NAME", v.workerName}}},
         {"KNTQ0930", "BTNKNTQ0304", {{"Opt_MAN", "1"}, {"OptDay_Gubn1", "1"}, {"TXTDWORK_ID", v.worker}, {"TXTDWORK_NAME", v.workerName}}},
         {"KNTQ0930", "BTNKNTQ0304", {{"Opt_MAN", "1"}, {"OptDay_Gubn2", "1"}, {"TXTDWORK_ID", v.worker}, {"TXTDWORK_NAME", v.workerName}}},
