@@ -46,7 +46,7 @@ struct WalkClerkValues {
     QString worker, workerName;               // a knitter with production on the walk day
     QString sampleNo;                         // a sample receipt of the demo
     QString unbilledCode, unbilledName;       // a customer with unbilled shipments in the walk's month
-    QString scannedDate, scannedPaper;        // a barcode-scanned invoice of the latest days
+    QString scannedDate, scannedPaper, scannedCode, scannedName; // a barcode-scanned invoice of the latest days, its customer
 };
 
 // Sets `value` on the control of that name (see WalkClerkStep); false when the screen has no such
@@ -211,9 +211,13 @@ inline std::vector<WalkClerkStep> fnWalkClerkTable(const WalkClerkValues& v)
         {"KNTQ0115", "Data_Print: every fabric type", {}},
         // the unbilled items of a customer that has them
         {"KNTI0722", "Data_Print", {{"TxtCust_CODE", v.unbilledCode}, {"txtCust_NAME", v.unbilledName}}, true},
-        // the packing list of an invoice scanned roll by roll: its day and number typed, "출고정보
-        // 조회" answered yes and the invoice chosen in the finder
-        {"KNTI0250", "Data_Print", {{"DATCHULHA_DATE", v.scannedDate}, {"TXTPAPER_NO", v.scannedPaper}, {"btnFIND_STYLE", "1"}}, true,
+        // the packing list of an invoice scanned roll by roll: its day, customer and number typed
+        // (the screen opens on a customer of its own), "출고정보 조회" answered yes and the invoice
+        // chosen in the finder
+        {"KNTI0250", "Data_Print",
+         {{"DATCHULHA_DATE", v.scannedDate}, {"TxtCust_CODE", v.scannedCode}, {"txtCust_NAME", v.scannedName}, {"TXTPAPER_NO", v.scannedPaper},
+          {"btnFIND_STYLE", "1"}},
+         true,
          [](platform::ScriptedDialogs& d) {
              d.answerWindow([](QDialog& box) { static_cast<FrmMsgScr&>(box).cmdCLOSE_Click(int(kAnswerYes) - 1); }, QDialog::Rejected);
              d.answerFinder(0);

@@ -578,7 +578,7 @@ const std::vector<WalkPanelStep>& fnWalkPanelSteps()
 // members, the customer with an organisation and the most styles, the class of the most lines
 // knitted on the day and the customer and style of the most, the knitter of the most rolls of the
 // day, the latest sample receipt, the customer with the most shipments of the day's month, and
-// the latest invoice scanned roll by roll (its rolls' 13-character labels).
+// the latest invoice scanned roll by roll (its rolls' 13-character labels) with its customer.
 WalkClerkValues fnWalkClerkValuesOn(const std::shared_ptr<db::Connection>& demo, const WalkCustomer& c, const QString& day)
 {
     WalkClerkValues v;
@@ -617,10 +617,12 @@ WalkClerkValues fnWalkClerkValuesOn(const std::shared_ptr<db::Connection>& demo,
     first(QStringLiteral("SELECT L.COM_CODE, MAX(T.SNAME) FROM MK_CHULHA_LOT L JOIN TSL15 T ON T.CODE = L.COM_CODE"
                          " WHERE L.CHULHA_DATE >= ? AND L.CHULHA_DATE <= ? GROUP BY L.COM_CODE ORDER BY COUNT(*) DESC, L.COM_CODE"),
           {monthStart, onDay}, {&v.unbilledCode, &v.unbilledName});
-    first(QStringLiteral("SELECT M.CHULHA_DATE, M.PAPER_NO FROM MK_CHULHA_MAIN M WHERE M.CHULHA_DATE <= ? AND EXISTS (SELECT 1"
-                         " FROM MK_CHULHA_SUB S WHERE S.CHUL_YYMM = M.CHUL_YYMM AND S.BOOK_NO = M.BOOK_NO AND S.PAPER_NO = M.PAPER_NO"
-                         " AND S.ROLL_NUM LIKE '_____________' AND S.CHULHA_KG > 0) ORDER BY M.CHULHA_DATE DESC, M.BOOK_NO, M.PAPER_NO"),
-          {onDay}, {&v.scannedDate, &v.scannedPaper});
+    first(QStringLiteral("SELECT M.CHULHA_DATE, M.PAPER_NO, MAX(L.COM_CODE), MAX(T.SNAME) FROM MK_CHULHA_MAIN M JOIN MK_CHULHA_LOT L"
+                         " ON L.CHUL_YYMM = M.CHUL_YYMM AND L.BOOK_NO = M.BOOK_NO AND L.PAPER_NO = M.PAPER_NO JOIN TSL15 T ON T.CODE = L.COM_CODE"
+                         " WHERE M.CHULHA_DATE <= ? AND EXISTS (SELECT 1 FROM MK_CHULHA_SUB S WHERE S.CHUL_YYMM = M.CHUL_YYMM"
+                         " AND S.BOOK_NO = M.BOOK_NO AND S.PAPER_NO = M.PAPER_NO AND S.ROLL_NUM LIKE '_____________' AND S.CHULHA_KG > 0)"
+                         " GROUP BY M.CHULHA_DATE, M.BOOK_NO, M.PAPER_NO ORDER BY M.CHULHA_DATE DESC, M.BOOK_NO, M.PAPER_NO"),
+          {onDay}, {&v.scannedDate, &v.scannedPaper, &v.scannedCode, &v.scannedName});
     return v;
 }
 
