@@ -7,8 +7,10 @@
 // those the buttons build: each screen that declares calls is opened on the demo, its buttons
 // pressed on its defaults and on its option groups' choices (a query screen queried first, its
 // first rows chosen), and what fnReport_Preview was handed is kept to the button's entries and
-// rendered, each id once; an id no press reaches renders its entry's sample. The format examples
-// render on the report fixture. The walk is run on the real folder and on planted ones.
+// rendered, each id once; an id no press reaches renders its entry's sample. What a clerk sets
+// first for the reports the defaults do not lead to is a table of steps (report_walk_clerk.h). The
+// format examples render on the report fixture. The walk is run on the real folder and on planted
+// ones.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -28,6 +30,7 @@
 #include <set>
 
 #include "app/area.h"
+#include "app/globals.h"
 #include "app/demo_image.h"
 #include "app/printing/screen_modal.h"
 #include "app/printing/report_call.h"
@@ -50,6 +53,7 @@
 #include "report/report_layout.h"
 #include "report/report_renderer.h"
 #include "report_fixture.h"
+#include "report_walk_clerk.h"
 #include "reports/fabric/ship_reports.h"
 #include "yarn/stock/stock_queries.h"
 
@@ -642,6 +646,83 @@ void fnCombineDecidingGroups(const WalkScreenDefaults& defaults, const std::vect
     }
 }
 
+// The demo's values a clerk types in the walk's steps (report_walk_clerk.h), for the walk day
+// `day`: the samples' customer and style and the customer's representative style with the most
+// members, the customer with an organisation and the most styles, the class of the most lines
+// knitted on the day and the customer and style of the most, the knitter of the most rolls of the
+// day, the latest sample receipt, the customer with the most shipments of the day's month, and
+// the latest invoice scanned roll by roll (its rolls' 13-character labels) with its customer.
+WalkClerkValues fnWalkClerkValuesOn(const std::shared_ptr<db::Connection>& demo, const WalkCustomer& c, const QString& day)
+{
+    WalkClerkValues v;
+    v.customerCode = c.code, v.customerName = c.name, v.poNo = c.poNo, v.styleNo = c.styleNo;
+    db::DbSession s(demo);
+    const auto first = [&](const QString& sql, const std::vector<db::Value>& params, std::initializer_list<QString*> into) {
+        if (s.OpenResult(sql, params) && !s.EOF()) {
+            int i = 0;
+            for (QString* f : into) *f = s.GData(i++).trimmed();
+        }
+        s.MClose();
+    };
+    const db::Value onDay(day.toStdString()), monthStart(day.left(8).toStdString() + "01");
+    first(QStringLiteral("SELECT F.MANAGER, MAX(U.EMP_KNAME) FROM MK_DAYMAKE F JOIN TCFUSER U ON U.EMP_CODE = F.MANAGER"
+                         " WHERE F.JOB_DATE = ? GROUP BY F.MANAGER ORDER BY COUNT(*) DESC, F.MANAGER"),
+          {onDay}, {&v.worker, &v.workerName});
+    first(QStringLiteral("SELECT M.MPO_NO, MAX(J.STYLE_NO) FROM MK_MSTYLE M JOIN MK_MSTYLE_SUB S ON S.COM_CODE = M.COM_CODE AND S.MPO_NO = M.MPO_NO"
+                         " LEFT JOIN MK_JSTYLE J ON J.COM_CODE = M.COM_CODE AND J.PO_NO = M.MPO_NO WHERE M.COM_CODE = ?"
+                         " GROUP BY M.MPO_NO ORDER BY COUNT(*) DESC, M.MPO_NO"),
+          {db::Value(c.code.toStdString())}, {&v.unionPo, &v.unionStyle});
+    first(QStringLiteral("SELECT T.CODE, MAX(T.SNAME) FROM TSL15 T JOIN TSL157 O ON O.CUST_CODE = T.CODE JOIN MK_JSTYLE J ON J.COM_CODE = T.CODE"
+                         " GROUP BY T.CODE ORDER BY COUNT(*) DESC, T.CODE"),
+          {}, {&v.orgCode, &v.orgName});
+    first(QStringLiteral("SELECT G.TG_NAME1 FROM MK_DAY_ORDER O JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = O.TG_CODE WHERE O.ORDER_DATE = ?"
+                         " AND G.TG_NAME1 <> '' AND EXISTS (SELECT 1 FROM MK_DAYMAKE D WHERE D.JOB_DATE = O.ORDER_DATE"
+                         " AND D.MACH_CODE = O.MACH_CODE AND D.ORD_SERL = O.ORD_SERL AND D.DAY_GUBUN = O.DAY_GUBUN)"
+                         " GROUP BY G.TG_NAME1 ORDER BY COUNT(*) DESC, G.TG_NAME1"),
+          {onDay}, {&v.knittedClass});
+    first(QStringLiteral("SELECT O.COM_CODE, MAX(T.SNAME), O.PO_NO, MAX(J.STYLE_NO) FROM MK_DAY_ORDER O JOIN MK_DAYMAKE D"
+                         " ON D.JOB_DATE = O.ORDER_DATE AND D.MACH_CODE = O.MACH_CODE AND D.ORD_SERL = O.ORD_SERL AND D.DAY_GUBUN = O.DAY_GUBUN"
+                         " JOIN TSL15 T ON T.CODE = O.COM_CODE LEFT JOIN MK_JSTYLE J ON J.COM_CODE = O.COM_CODE AND J.PO_NO = O.PO_NO"
+                         " WHERE O.ORDER_DATE = ? AND ISNULL(O.SMP_NO, '') = '' GROUP BY O.COM_CODE, O.PO_NO"
+                         " ORDER BY COUNT(*) DESC, O.COM_CODE, O.PO_NO"),
+          {onDay}, {&v.knitCode, &v.knitName, &v.knitPo, &v.knitStyle});
+    first(QStringLiteral("SELECT MAX(M.SMP_NO) FROM SMP_MAIN M JOIN SMP_REQ R ON R.SMP_NO = M.SMP_NO"), {}, {&v.sampleNo});
+    first(QStringLiteral("SELECT L.COM_CODE, MAX(T.SNAME) FROM MK_CHULHA_LOT L JOIN TSL15 T ON T.CODE = L.COM_CODE"
+                         " WHERE L.CHULHA_DATE >= ? AND L.CHULHA_DATE <= ? GROUP BY L.COM_CODE ORDER BY COUNT(*) DESC, L.COM_CODE"),
+          {monthStart, onDay}, {&v.unbilledCode, &v.unbilledName});
+    first(QStringLiteral("SELECT M.CHULHA_DATE, M.PAPER_NO, MAX(L.COM_CODE), MAX(T.SNAME) FROM MK_CHULHA_MAIN M JOIN MK_CHULHA_LOT L"
+                         " ON L.CHUL_YYMM = M.CHUL_YYMM AND L.BOOK_NO = M.BOOK_NO AND L.PAPER_NO = M.PAPER_NO JOIN TSL15 T ON T.CODE = L.COM_CODE"
+                         " WHERE M.CHULHA_DATE <= ? AND EXISTS (SELECT 1 FROM MK_CHULHA_SUB S WHERE S.CHUL_YYMM = M.CHUL_YYMM"
+                         " AND S.BOOK_NO = M.BOOK_NO AND S.PAPER_NO = M.PAPER_NO AND S.ROLL_NUM LIKE '_____________' AND S.CHULHA_KG > 0)"
+                         " GROUP BY M.CHULHA_DATE, M.BOOK_NO, M.PAPER_NO ORDER BY M.CHULHA_DATE DESC, M.BOOK_NO, M.PAPER_NO"),
+          {onDay}, {&v.scannedDate, &v.scannedPaper, &v.scannedCode, &v.scannedName});
+    return v;
+}
+
+// The clerk's steps of the screen (report_walk_clerk.h), each from the screen as it opened
+// (`opened`): a print ("Data_Print", or an entry named "Data_Print: …" for one of its reports)
+// after a query of what was set, its grids' first rows chosen; a panel's button pressed as it
+// stands. `kept` takes what each press built.
+void fnWalkClerkPresses(Screen& screen, const WalkScreenDefaults& opened, const std::vector<WalkClerkStep>& steps,
+                        const std::function<void(const WalkClerkStep&)>& kept)
+{
+    // twice: a list's reaction may choose another list the first pass set back already (a
+    // section chooses its department)
+    const auto restore = [&] {
+        opened.restore();
+        opened.restore();
+    };
+    sbWalkClerkSteps(screen, steps, restore, [&](const WalkClerkStep& step) {
+        if (step.button.startsWith(QLatin1String("Data_Print"))) {
+            fnQueryAndChooseFirstRows(screen);
+            screen.Data_Print();
+        } else if (!fnPressReportButton(screen, step.button)) {
+            return;
+        }
+        kept(step);
+    });
+}
+
 // Every request the screens' report buttons build on the demo. Each screen that declares calls is
 // opened afresh; a panel's buttons are pressed on its defaults and on each single choice of its
 // option groups, check boxes and short lists, then on the combinations of the groups whose choice
@@ -650,8 +731,11 @@ void fnCombineDecidingGroups(const WalkScreenDefaults& defaults, const std::vect
 // `panelSettings`) with each entry of its level list, or through its choices as above; a query
 // screen's print and grid commands run once, on its query's first rows; a print screen is shown
 // modally.
+// Last, the steps of `clerk` a screen has: what a clerk chooses first for the reports those
+// presses do not reach.
 std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vector<app::ReportCall>& calls, const WalkCustomer& customer,
-                                             const WalkInvoice& invoice = {}, const WalkPanelSettings& panelSettings = {})
+                                             const WalkInvoice& invoice = {}, const WalkPanelSettings& panelSettings = {},
+                                             const std::vector<WalkClerkStep>& clerk = {})
 {
     std::map<QString, QStringList> buttons; // by screen, in the order declared
     for (const app::ReportCall& call : calls)
@@ -681,6 +765,26 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
     const auto walk = [&](Screen* screen, const QString& id, const QStringList& pressable) {
         QPointer<Screen> alive(screen);
         answering();
+        // last, what a clerk chooses first for the reports the defaults do not reach, from the
+        // screen as it opened; a step's request that is to be rendered goes before the screen's
+        // other presses
+        const std::size_t screenStart = out.size();
+        const WalkScreenDefaults opened(*screen);
+        const auto clerkSteps = [&] {
+            if (!alive) return;
+            std::vector<PressedRequest> chosen;
+            fnWalkClerkPresses(*screen, opened, clerk, [&](const WalkClerkStep& step) {
+                answering();
+                for (ReportRequest& r : capture.take()) {
+                    const QString key = id + QLatin1Char(' ') + step.button + QLatin1Char(' ') + r.reportId.trimmed().toUpper();
+                    if (!step.first && seen.contains(key)) continue;
+                    seen << key;
+                    (step.first ? chosen : out).push_back({id, step.button, std::move(r)});
+                }
+            });
+            out.insert(out.begin() + std::ptrdiff_t(std::min(screenStart, out.size())), std::make_move_iterator(chosen.begin()),
+                       std::make_move_iterator(chosen.end()));
+        };
         QStringList panelButtons;
         for (const QString& button : pressable) {
             if (!alive) return;
@@ -698,7 +802,7 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
             fnDoubleClickFirstRows(*screen);
             keep(id, QString());
         }
-        if (!alive || panelButtons.isEmpty()) return;
+        if (!alive || panelButtons.isEmpty()) return clerkSteps();
         // the panel's buttons on what it shows now; the buttons that asked for a customer or a style
         const auto enumerate = [&](const QStringList& pressing, const QSet<QObject*>& fixed = {}) {
             QStringList asking;
@@ -771,6 +875,7 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
             if (alive && step.leave) step.leave(*screen);
             if (alive) before.restore();
         }
+        clerkSteps();
     };
     // the screens a double click opens as well
     for (const app::Area* area : app::fnAreas())
@@ -870,6 +975,10 @@ protected:
                 }
                 partner.reset();
                 demo_ = shell_->openWorkstation({{yarn::kPartnerDatabase, file}});
+                // the screens reach the partner's table as the program's workstation does, the
+                // file attached to their connection (the stock screen's query reads it first)
+                gobjConnHolder->Attached = {{yarn::kPartnerDatabase, file}};
+                if (!gobjConnHolder->Connect()) throw db::DbError(gobjConnHolder->ErrorText().toStdString());
             }
         } catch (const db::DbError& e) {
             demoLoaded_ = false;
@@ -910,15 +1019,15 @@ protected:
 // on the demo") lists them with their causes.
 const QStringList kEmptyOnTheDemo = {
     "DEBIT_NOTE", "DEBIT_NOTE_TEAM", "KNTI0206_1_COM_NEW", "KNTI0206_1_CUST_NEW", "KNTI0206_2_COM_NEW",
-    "KNTI0206_2_CUST_NEW", "KNTQ0111_NEED_UNION", "KNTQ0111_ORD_UNION", "KNTQ0111_UNION", "KNTQ0215", "KNTQ0215_TUIP",
+    "KNTI0206_2_CUST_NEW", "KNTQ0111_UNION", "KNTQ0215", "KNTQ0215_TUIP",
     "KNTQ0215_UNION", "KNTQ0215_UNION_TUIP", "KNTQ02281", "KNTQ02281_1", "KNTQ02281_1_UNION", "KNTQ0230_NEW",
-    "KNTQ0303", "KNTQ0303_1_INCOME", "KNTQ0303_UNION", "KNTQ0303_UNION_FT", "KNTQ0303_UNION_MAKE",
-    "KNTQ0303_UNION_MAKE_FT", "KNTQ0304_CHUL_00", "KNTQ0304_CHUL_01", "KNTQ0305_NEW_3", "KNTQ0404_AMT_COM",
+    "KNTQ0303", "KNTQ0303_1_INCOME", "KNTQ0303_UNION", "KNTQ0303_UNION_FT",
+    "KNTQ0304_CHUL_00", "KNTQ0304_CHUL_01", "KNTQ0404_AMT_COM",
     "KNTQ0404_AMT_IPT", "KNTQ0404_AMT_TEAM", "KNTQ0404_AMT_TG", "KNTQ0405_AMT_STYLE_NEW", "KNTQ0721_TRUCK_COM_S",
     "KNTQ0721_TRUCK_COM_W", "KNTQ0721_TRUCK_DEPT_S", "KNTQ0721_TRUCK_DEPT_W", "KNTQ0722", "KNTQ0722A", "KNTQ0722AA",
     "KNTQ0722C", "KNTQ0722D", "KNTQ0722_B", "KNTQ0722_T", "KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_2_MON",
     "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_3", "KNTQ08A2_ALL_NEW_3_MON",
-    "KNTQ08A2_ALL_NEW_4", "KNTQ08A2_ALL_NEW_4_MON", "KNTQ08A2_ALL_NEW_5", "KNTQ08A2_ALL_NEW_5_MON", "KNTQ08A56_2_UNION",
+    "KNTQ08A2_ALL_NEW_4", "KNTQ08A2_ALL_NEW_4_MON", "KNTQ08A2_ALL_NEW_5", "KNTQ08A2_ALL_NEW_5_MON",
     "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08A77_ALL_NEW_3", "KNTQ08A77_ALL_NEW_3_MON",
     "KNTQ08A77_ALL_NEW_4", "KNTQ08A77_ALL_NEW_4_MON", "KNTQ08A77_ALL_NEW_5", "KNTQ08A77_ALL_NEW_5_MON",
     "KNTQ08C4_1_DET", "KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1", "KNTQ08C4_26_NEW_2", "KNTQ08C4_26_NEW_3",
@@ -938,7 +1047,7 @@ const QStringList kEmptyOnTheDemo = {
     "KNTQ08HI1_1_DET_COM_S", "KNTQ08HI1_1_DET_COM_W", "KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W",
     "KNTQ08HI1_1_DET_DEPT_S", "KNTQ08HI1_1_DET_DEPT_W", "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_DEPT_N",
     "KNTQ08HV_2_COM_YARN_NEW", "KNTQ08HV_3_COM_NEW", "KNTQ08HV_5_NEW_02", "KNTQ08HV_COM_YARN_NEW", "KNTR0705_NEW",
-    "KNTR0722", "PACKING_LIST_NEW", "TUIP_CONV_LOG", "YARN_CONV_STAT_COM",
+    "TUIP_CONV_LOG", "YARN_CONV_STAT_COM",
 };
 // The summary panels' ids reached with the organisation customer's scope (fnWalkPanelSteps) that read
 // no row there, as docs/reports.md lists them with their causes.
@@ -971,7 +1080,9 @@ TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
             && !s.EOF())
             invoice = {s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed()};
     }
-    in.pressed = fnButtonRequests(*shell_, calls, customer, invoice, fnWalkPanelSettingsOn(demo_));
+    const QString day = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    in.pressed = fnButtonRequests(*shell_, calls, customer, invoice, fnWalkPanelSettingsOn(demo_),
+                                  fnWalkClerkTable(fnWalkClerkValuesOn(demo_, customer, day)));
     QStringList withoutRows;
     WalkFigures figures;
     in.samplesWithoutRows = &withoutRows;
