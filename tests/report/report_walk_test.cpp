@@ -8,9 +8,10 @@
 // pressed on its defaults and on its option groups' choices (a query screen queried first, its
 // first rows chosen), and what fnReport_Preview was handed is kept to the button's entries and
 // rendered, each id once; an id no press reaches renders its entry's sample. What a clerk sets
-// first for the reports the defaults do not lead to is a table of steps (report_walk_clerk.h). The
-// format examples render on the report fixture. The walk is run on the real folder and on planted
-// ones.
+// first for the reports the defaults do not lead to is a table of steps (report_walk_clerk.h) and,
+// for the panels that need a customer's units or a style first, a table of states
+// (report_walk_states.h). The format examples render on the report fixture. The walk is run on the
+// real folder and on planted ones.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -42,10 +43,12 @@
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "db/connection.h"
 #include "db/result_set.h"
 #include "fabric/invoices/invoice_find.h"
+#include "fabric/invoices/invoice_numbers.h"
 #include "fabric/shipped_kg.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
@@ -54,6 +57,7 @@
 #include "report/report_renderer.h"
 #include "report_fixture.h"
 #include "report_walk_clerk.h"
+#include "report_walk_states.h"
 #include "reports/fabric/ship_reports.h"
 #include "yarn/stock/stock_queries.h"
 
@@ -723,19 +727,46 @@ void fnWalkClerkPresses(Screen& screen, const WalkScreenDefaults& opened, const 
     });
 }
 
+// The panel's buttons pressed on each state a clerk puts it in first (report_walk_states.h), each
+// state from the panel as it opened, and the panel back to that after.
+template <class Enumerate>
+void fnWalkStatePresses(Screen& screen, const QString& id, const walk_states::Choices& clerk, Enumerate& enumerate)
+{
+    const std::vector<walk_states::State> states = walk_states::fnClerkStates(id);
+    if (states.empty()) return;
+    QPointer<Screen> alive(&screen);
+    const WalkScreenDefaults opened(screen);
+    for (const walk_states::State& state : states) {
+        if (!alive) return;
+        opened.restore();
+        state.make(screen, clerk);
+        ComboBox* every = state.everyEntryOf.isEmpty() ? nullptr : walk_states::fnClerkChild<ComboBox>(screen, state.everyEntryOf);
+        if (!every) {
+            enumerate(state.buttons);
+            continue;
+        }
+        for (int entry = 0; alive && entry < every->ListCount(); ++entry) {
+            if (every->isEnabled()) every->setListIndex(entry);
+            enumerate(state.buttons);
+        }
+    }
+    if (alive) opened.restore();
+}
+
 // Every request the screens' report buttons build on the demo. Each screen that declares calls is
 // opened afresh; a panel's buttons are pressed on its defaults and on each single choice of its
 // option groups, check boxes and short lists, then on the combinations of the groups whose choice
 // changed a button's report (fnCombineDecidingGroups), and the buttons that asked for a customer
-// or a style again with `customer` typed; then a panel's own settings (fnWalkPanelSteps, from
-// `panelSettings`) with each entry of its level list, or through its choices as above; a query
+// or a style again with `customer` typed (a panel that needs more first is filled as a clerk fills
+// it, report_walk_states.h, from `states`, before); then a panel's own settings (fnWalkPanelSteps,
+// from `panelSettings`) with each entry of its level list, or through its choices as above; a query
 // screen's print and grid commands run once, on its query's first rows; a print screen is shown
 // modally.
 // Last, the steps of `clerk` a screen has: what a clerk chooses first for the reports those
 // presses do not reach.
 std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vector<app::ReportCall>& calls, const WalkCustomer& customer,
                                              const WalkInvoice& invoice = {}, const WalkPanelSettings& panelSettings = {},
-                                             const std::vector<WalkClerkStep>& clerk = {})
+                                             const std::vector<WalkClerkStep>& clerk = {}, const walk_states::Choices& states = {})
 {
     std::map<QString, QStringList> buttons; // by screen, in the order declared
     for (const app::ReportCall& call : calls)
@@ -848,6 +879,7 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
             return asking;
         };
         const QStringList asking = enumerate(panelButtons);
+        fnWalkStatePresses(*screen, id, states, enumerate);
         // again as a clerk who chose the customer and the style the entries' samples name
         if (alive && !asking.isEmpty() && fnTypeCustomerAndStyle(*screen, customer)) enumerate(asking);
         // the panel as its clerk settles it for a scope of its own, then each entry of its level
@@ -1019,35 +1051,30 @@ protected:
 // on the demo") lists them with their causes.
 const QStringList kEmptyOnTheDemo = {
     "DEBIT_NOTE", "DEBIT_NOTE_TEAM", "KNTI0206_1_COM_NEW", "KNTI0206_1_CUST_NEW", "KNTI0206_2_COM_NEW",
-    "KNTI0206_2_CUST_NEW", "KNTQ0111_UNION", "KNTQ0215", "KNTQ0215_TUIP",
-    "KNTQ0215_UNION", "KNTQ0215_UNION_TUIP", "KNTQ02281", "KNTQ02281_1", "KNTQ02281_1_UNION", "KNTQ0230_NEW",
-    "KNTQ0303", "KNTQ0303_1_INCOME", "KNTQ0303_UNION", "KNTQ0303_UNION_FT",
-    "KNTQ0304_CHUL_00", "KNTQ0304_CHUL_01", "KNTQ0404_AMT_COM",
-    "KNTQ0404_AMT_IPT", "KNTQ0404_AMT_TEAM", "KNTQ0404_AMT_TG", "KNTQ0405_AMT_STYLE_NEW", "KNTQ0721_TRUCK_COM_S",
-    "KNTQ0721_TRUCK_COM_W", "KNTQ0721_TRUCK_DEPT_S", "KNTQ0721_TRUCK_DEPT_W", "KNTQ0722", "KNTQ0722A", "KNTQ0722AA",
-    "KNTQ0722C", "KNTQ0722D", "KNTQ0722_B", "KNTQ0722_T", "KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_2_MON",
-    "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_3", "KNTQ08A2_ALL_NEW_3_MON",
-    "KNTQ08A2_ALL_NEW_4", "KNTQ08A2_ALL_NEW_4_MON", "KNTQ08A2_ALL_NEW_5", "KNTQ08A2_ALL_NEW_5_MON",
-    "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08A77_ALL_NEW_3", "KNTQ08A77_ALL_NEW_3_MON",
-    "KNTQ08A77_ALL_NEW_4", "KNTQ08A77_ALL_NEW_4_MON", "KNTQ08A77_ALL_NEW_5", "KNTQ08A77_ALL_NEW_5_MON",
-    "KNTQ08C4_1_DET", "KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1", "KNTQ08C4_26_NEW_2", "KNTQ08C4_26_NEW_3",
-    "KNTQ08C4_26_NEW_4", "KNTQ08C4_26_NEW_5", "KNTQ08C4_26_NEW_6", "KNTQ08C4_26_TG_NEW", "KNTQ08C4_28_ALL_NEW",
-    "KNTQ08C4_28_ALL_TG_NEW", "KNTQ08C4_28_NEW", "KNTQ08C4_28_TG_NEW", "KNTQ08C4_4_2", "KNTQ08C4_5_2", "KNTQ08C4_7_1",
-    "KNTQ08C4_7_2", "KNTQ08C4_7_3", "KNTQ08C4_7_4", "KNTQ08C4_7_5", "KNTQ08C4_7_6", "KNTQ08C4_ALL_NEW_2",
-    "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C4_ALL_NEW_3", "KNTQ08C4_ALL_NEW_4", "KNTQ08C4_ALL_NEW_5", "KNTQ08C5_ALL_NEW_2",
-    "KNTQ08C5_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_3", "KNTQ08C5_ALL_NEW_3_MON", "KNTQ08C5_ALL_NEW_4",
-    "KNTQ08C5_ALL_NEW_4_MON", "KNTQ08C5_ALL_NEW_5", "KNTQ08C5_ALL_NEW_5_MON", "KNTQ08C5_CHUL_NEW", "KNTQ08H1_COM_NEW",
-    "KNTQ08H8_2_NEW", "KNTQ08H8_2_NEW_1", "KNTQ08H8_2_NEW_1_MON", "KNTQ08H8_2_NEW_2", "KNTQ08H8_2_NEW_2_MON",
-    "KNTQ08H8_2_NEW_3", "KNTQ08H8_2_NEW_3_MON", "KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON", "KNTQ08H8_2_NEW_5",
-    "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW", "KNTQ08H8_NEW", "KNTQ08H8_NEW_1", "KNTQ08H8_NEW_2", "KNTQ08H8_NEW_3",
-    "KNTQ08H8_NEW_4", "KNTQ08H8_NEW_5", "KNTQ08H8_TEAM_NEW", "KNTQ08HB_3_1", "KNTQ08HB_3_2", "KNTQ08HB_3_3",
-    "KNTQ08HB_3_4", "KNTQ08HB_3_5", "KNTQ08HB_3_6", "KNTQ08HB_3_MISU_SUB_1", "KNTQ08HB_3_MISU_SUB_2",
-    "KNTQ08HB_3_MISU_SUB_6", "KNTQ08HB_3_MISU_SUB_6_TG", "KNTQ08HB_3_SUB_COM_GJ", "KNTQ08HB_3_SUB_COM_GJC",
-    "KNTQ08HB_3_SUB_COM_JIGUB", "KNTQ08HB_3_SUB_CUST_GJ", "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_CUST_JIGUB",
-    "KNTQ08HI1_1_DET_COM_S", "KNTQ08HI1_1_DET_COM_W", "KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W",
-    "KNTQ08HI1_1_DET_DEPT_S", "KNTQ08HI1_1_DET_DEPT_W", "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_DEPT_N",
-    "KNTQ08HV_2_COM_YARN_NEW", "KNTQ08HV_3_COM_NEW", "KNTQ08HV_5_NEW_02", "KNTQ08HV_COM_YARN_NEW", "KNTR0705_NEW",
-    "TUIP_CONV_LOG", "YARN_CONV_STAT_COM",
+    "KNTI0206_2_CUST_NEW", "KNTQ0111_UNION", "KNTQ0230_NEW", "KNTQ0304_CHUL_00", "KNTQ0304_CHUL_01",
+    "KNTQ0405_AMT_STYLE_NEW", "KNTQ0721_TRUCK_COM_S", "KNTQ0721_TRUCK_COM_W", "KNTQ0721_TRUCK_DEPT_S",
+    "KNTQ0721_TRUCK_DEPT_W", "KNTQ0722", "KNTQ0722A", "KNTQ0722AA", "KNTQ0722C", "KNTQ0722D", "KNTQ0722_B",
+    "KNTQ0722_T", "KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON",
+    "KNTQ08A2_ALL_NEW_3", "KNTQ08A2_ALL_NEW_3_MON", "KNTQ08A2_ALL_NEW_4", "KNTQ08A2_ALL_NEW_4_MON",
+    "KNTQ08A2_ALL_NEW_5", "KNTQ08A2_ALL_NEW_5_MON", "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_2_MON",
+    "KNTQ08A77_ALL_NEW_3", "KNTQ08A77_ALL_NEW_3_MON", "KNTQ08A77_ALL_NEW_4", "KNTQ08A77_ALL_NEW_4_MON",
+    "KNTQ08A77_ALL_NEW_5", "KNTQ08A77_ALL_NEW_5_MON", "KNTQ08C4_1_DET", "KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1",
+    "KNTQ08C4_26_NEW_2", "KNTQ08C4_26_NEW_3", "KNTQ08C4_26_NEW_4", "KNTQ08C4_26_NEW_5", "KNTQ08C4_26_NEW_6",
+    "KNTQ08C4_26_TG_NEW", "KNTQ08C4_28_ALL_NEW", "KNTQ08C4_28_ALL_TG_NEW", "KNTQ08C4_28_NEW", "KNTQ08C4_28_TG_NEW",
+    "KNTQ08C4_4_2", "KNTQ08C4_5_2", "KNTQ08C4_7_1", "KNTQ08C4_7_2", "KNTQ08C4_7_3", "KNTQ08C4_7_4", "KNTQ08C4_7_5",
+    "KNTQ08C4_7_6", "KNTQ08C4_ALL_NEW_2", "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C4_ALL_NEW_3", "KNTQ08C4_ALL_NEW_4",
+    "KNTQ08C4_ALL_NEW_5", "KNTQ08C5_ALL_NEW_2", "KNTQ08C5_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_3",
+    "KNTQ08C5_ALL_NEW_3_MON", "KNTQ08C5_ALL_NEW_4", "KNTQ08C5_ALL_NEW_4_MON", "KNTQ08C5_ALL_NEW_5",
+    "KNTQ08C5_ALL_NEW_5_MON", "KNTQ08C5_CHUL_NEW", "KNTQ08H1_COM_NEW", "KNTQ08H8_2_NEW", "KNTQ08H8_2_NEW_1",
+    "KNTQ08H8_2_NEW_1_MON", "KNTQ08H8_2_NEW_2", "KNTQ08H8_2_NEW_2_MON", "KNTQ08H8_2_NEW_3", "KNTQ08H8_2_NEW_3_MON",
+    "KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON", "KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW",
+    "KNTQ08H8_NEW", "KNTQ08H8_NEW_1", "KNTQ08H8_NEW_2", "KNTQ08H8_NEW_3", "KNTQ08H8_NEW_4", "KNTQ08H8_NEW_5",
+    "KNTQ08H8_TEAM_NEW", "KNTQ08HB_3_1", "KNTQ08HB_3_2", "KNTQ08HB_3_3", "KNTQ08HB_3_4", "KNTQ08HB_3_5", "KNTQ08HB_3_6",
+    "KNTQ08HB_3_SUB_COM_GJ", "KNTQ08HB_3_SUB_COM_GJC", "KNTQ08HB_3_SUB_COM_JIGUB", "KNTQ08HB_3_SUB_CUST_GJ",
+    "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_CUST_JIGUB", "KNTQ08HI1_1_DET_COM_S", "KNTQ08HI1_1_DET_COM_W",
+    "KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W", "KNTQ08HI1_1_DET_DEPT_S", "KNTQ08HI1_1_DET_DEPT_W",
+    "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_DEPT_N", "KNTQ08HV_2_COM_YARN_NEW", "KNTQ08HV_3_COM_NEW",
+    "KNTQ08HV_5_NEW_02", "KNTQ08HV_COM_YARN_NEW", "KNTR0705_NEW", "TUIP_CONV_LOG", "YARN_CONV_STAT_COM"
 };
 // The summary panels' ids reached with the organisation customer's scope (fnWalkPanelSteps) that read
 // no row there, as docs/reports.md lists them with their causes.
@@ -1055,6 +1082,75 @@ const QStringList kEmptyOnTheDemoInTheOrganisationScope = {
     "KNTQ08C4_2_ALL_2", "KNTQ08C4_2_ALL_3", "KNTQ08C4_2_ALL_4", "KNTQ08C4_2_ALL_5", "KNTQ08C4_5_3", "KNTQ08C4_5_4",
     "KNTQ08C4_5_5", "KNTQ08C4_6_2", "KNTQ08C4_6_3", "KNTQ08C4_6_4", "KNTQ08C4_6_5",
 };
+
+// The customers and styles a clerk chooses on the panels report_walk_states.h fills: of the
+// customers whose styles stand under a headquarters, a division and a team, the one that received
+// the most yarn for them on `day` (of equal names the lowest code, which its name finds first),
+// with the one of those styles that received the most yarn; and the first representative style
+// whose own yarn was received and issued and whose fabric was shipped; the representative style
+// with the most received boxes that weighed short, its own first; the customer with the most such
+// boxes received on `day`.
+walk_states::Choices fnWalkStateChoicesOn(const std::shared_ptr<db::Connection>& demo, const QString& day)
+{
+    walk_states::Choices c;
+    db::DbSession s(demo);
+    const QString received = QStringLiteral("(SELECT COUNT(*) FROM MK_YARN_IPHA_MAIN A WHERE A.COM_CODE = J.COM_CODE AND A.PO_NO = J.PO_NO%1)");
+    const QString org = QStringLiteral(" FROM MK_JSTYLE J JOIN TSL15 T ON T.CODE = J.COM_CODE WHERE J.DEPT_CODE <> '' AND J.PART_CODE <> ''"
+                                       " AND J.TEAM_CODE <> '' AND NOT EXISTS (SELECT 1 FROM TSL15 O WHERE O.SNAME = T.SNAME AND O.CODE < T.CODE)");
+    if (s.OpenResult(QStringLiteral("SELECT J.COM_CODE, SUM(") + received.arg(QStringLiteral(" AND A.IPHA_DATE = ") + fnSqlStr(day))
+                     + QStringLiteral(")") + org + QStringLiteral(" GROUP BY J.COM_CODE ORDER BY 2 DESC, 1"))
+        && !s.EOF())
+        c.orgCode = s.GData(0).trimmed();
+    if (s.OpenResult(QStringLiteral("SELECT T.SNAME, J.PO_NO, J.STYLE_NO, ") + received.arg(QStringLiteral(" AND A.IPHA_DATE = ") + fnSqlStr(day))
+                     + QStringLiteral(", ") + received.arg(QString()) + org + QStringLiteral(" AND J.COM_CODE = ") + fnSqlStr(c.orgCode)
+                     + QStringLiteral(" ORDER BY 4 DESC, 5 DESC, 2")))
+        for (; !s.EOF(); s.MoveNext()) {
+            c.orgName = s.GData(0).trimmed();
+            // a sample style's yarn is not the main work the panels show first
+            if (fabric::fnIsSampleStyle(s.GData(2))) continue;
+            c.orgPoNo = s.GData(1).trimmed();
+            c.orgStyleNo = s.GData(2).trimmed();
+            break;
+        }
+    if (s.OpenResult(QStringLiteral("SELECT A.SUB_COM, T.SNAME, COUNT(*) FROM MK_SUBCON_ASK A JOIN TSL15 T ON T.CODE = A.SUB_COM"
+                                    " WHERE A.COM_CODE = ") + fnSqlStr(c.orgCode)
+                     + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TSL15 O WHERE O.SNAME = T.SNAME AND O.CODE < T.CODE)"
+                                      " GROUP BY A.SUB_COM, T.SNAME ORDER BY 3 DESC, 1"))
+        && !s.EOF()) {
+        c.subCode = s.GData(0).trimmed();
+        c.subName = s.GData(1).trimmed();
+    }
+    if (s.OpenResult(QStringLiteral(
+            "SELECT J.COM_CODE, T.SNAME, J.PO_NO, J.STYLE_NO FROM MK_JSTYLE J JOIN TSL15 T ON T.CODE = J.COM_CODE"
+            " WHERE J.PO_NO IN (SELECT S.MPO_NO FROM MK_MSTYLE_SUB S WHERE S.COM_CODE = J.COM_CODE)"
+            " AND EXISTS (SELECT 1 FROM MK_YARN_IPHA_MAIN A WHERE A.COM_CODE = J.COM_CODE AND A.PO_NO = J.PO_NO)"
+            " AND EXISTS (SELECT 1 FROM MK_INPUT_PAPER A WHERE A.COM_CODE = J.COM_CODE AND A.PO_NO = J.PO_NO)"
+            " AND EXISTS (SELECT 1 FROM MK_CHULHA_LOT A WHERE A.COM_CODE = J.COM_CODE AND A.PO_NO = J.PO_NO)"
+            " ORDER BY J.COM_CODE, J.PO_NO"))
+        && !s.EOF()) {
+        c.styleCode = s.GData(0).trimmed();
+        c.styleName = s.GData(1).trimmed();
+        c.stylePoNo = s.GData(2).trimmed();
+        c.styleNo = s.GData(3).trimmed();
+    }
+    const QString shortBox = QStringLiteral(" FROM MK_YARN_SHORT T WHERE T.REAL_KG < T.BOX_KG AND T.COM_CODE = J.COM_CODE AND T.PO_NO");
+    if (s.OpenResult(QStringLiteral("SELECT J.COM_CODE, C.SNAME, J.PO_NO, J.STYLE_NO, (SELECT COUNT(*)") + shortBox
+                     + QStringLiteral(" = J.PO_NO), (SELECT COUNT(*)") + shortBox
+                     + QStringLiteral(" IN (SELECT S.PO_NO FROM MK_MSTYLE_SUB S WHERE S.COM_CODE = J.COM_CODE AND S.MPO_NO = J.PO_NO))"
+                                      " FROM MK_JSTYLE J JOIN TSL15 C ON C.CODE = J.COM_CODE"
+                                      " WHERE J.PO_NO IN (SELECT S.MPO_NO FROM MK_MSTYLE_SUB S WHERE S.COM_CODE = J.COM_CODE) ORDER BY 5 DESC, 6 DESC, 1, 3"))
+        && !s.EOF())
+        c.weighed = {s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).trimmed()};
+    if (s.OpenResult(QStringLiteral("SELECT T.COM_CODE, C.SNAME, COUNT(*) FROM MK_YARN_SHORT T JOIN TSL15 C ON C.CODE = T.COM_CODE"
+                                    " WHERE T.REAL_KG < T.BOX_KG AND T.IPHA_DATE = ")
+                     + fnSqlStr(day) + QStringLiteral(" GROUP BY T.COM_CODE, C.SNAME ORDER BY 3 DESC, 1"))
+        && !s.EOF())
+        c.shortDay = {s.GData(0).trimmed(), s.GData(1).trimmed(), {}, {}};
+    std::cout << "walk: a clerk's customer " << c.orgCode.toStdString() << " " << c.orgPoNo.toStdString() << ", style " << c.styleCode.toStdString()
+              << " " << c.stylePoNo.toStdString() << ", subcontractor " << c.subCode.toStdString() << ", weighed style "
+              << c.weighed.code.toStdString() << " " << c.weighed.poNo.toStdString() << ", short on the day " << c.shortDay.code.toStdString() << "\n";
+    return c;
+}
 
 TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
 {
@@ -1082,7 +1178,7 @@ TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
     }
     const QString day = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     in.pressed = fnButtonRequests(*shell_, calls, customer, invoice, fnWalkPanelSettingsOn(demo_),
-                                  fnWalkClerkTable(fnWalkClerkValuesOn(demo_, customer, day)));
+                                  fnWalkClerkTable(fnWalkClerkValuesOn(demo_, customer, day)), fnWalkStateChoicesOn(demo_, day));
     QStringList withoutRows;
     WalkFigures figures;
     in.samplesWithoutRows = &withoutRows;
