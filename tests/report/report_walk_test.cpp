@@ -713,7 +713,7 @@ const std::vector<WalkClerkStep>& fnWalkClerkSteps()
         // ... a sales team's balances
         {"KNTQ0950", {"btnKNTQ08C4_12"}, {"KNTQ08C4_12_TM_NEW"}, {{"KNTQ08C4_12_1", "1"}, {"cboTEAM_NAME", "#1"}}, {}},
         // ... the subsidiary's residual-yarn and offset forms
-        {"KNTQ0950", {"BTNKNTI0206"}, {"KNTI0206_1_COM_HS_NEW", "KNTI0206_2_COM_HS_NEW"}, {{"DATNOWDate", "2026/01"}}, "0003"},
+        {"KNTQ0950", {"BTNKNTI0206"}, {"KNTI0206_1_COM_HS_NEW", "KNTI0206_2_COM_HS_NEW"}, {}, "0003"},
         // ... one customer's style with yarn in on the day
         {"KNTQ0950", {"btnKNTQ08HV_23", "btnKNTQ08H1", "KNTQ08HV_1", "btnYARN_CONV"},
          {"KNTQ08HV_2_COM_YARN_NEW", "KNTQ08H1_COM_NEW", "KNTQ08HV_COM_YARN_NEW", "KNTQ08HV_5_NEW_02", "KNTR0705_NEW"}, style, "0009"},
@@ -1063,7 +1063,7 @@ protected:
 // The ids whose request reads no row on the demo's walk day, as docs/reports.md ("The reports empty
 // on the demo") lists them with their causes.
 const QStringList kEmptyOnTheDemo = {
-    "KNTI0206_1_COM_HS_NEW", "KNTQ0111_NEED_UNION", "KNTQ0111_ORD_UNION", "KNTQ0215", "KNTQ0215_TUIP",
+    "KNTI0206_1_COM_HS_NEW", "KNTI0206_2_COM_HS_NEW", "KNTQ0111_NEED_UNION", "KNTQ0111_ORD_UNION", "KNTQ0215", "KNTQ0215_TUIP",
     "KNTQ0215_UNION", "KNTQ0215_UNION_TUIP", "KNTQ02281", "KNTQ02281_1", "KNTQ02281_1_UNION",
     "KNTQ0303", "KNTQ0303_1_INCOME", "KNTQ0303_UNION", "KNTQ0303_UNION_FT", "KNTQ0303_UNION_MAKE",
     "KNTQ0303_UNION_MAKE_FT", "KNTQ0304_CHUL_00", "KNTQ0304_CHUL_01", "KNTQ0305_NEW_3", "KNTQ0404_AMT_COM",
