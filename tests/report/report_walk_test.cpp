@@ -793,6 +793,15 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
     std::vector<PressedRequest> out;
     QSet<QString> seen; // "screen button id": the first request of each is kept
     QSet<QString> keptOnly; // while a clerk's step is walked, the ids it is for
+    QSet<QString> keptIds;  // "screen id" of every request kept
+    QString stepScreen;
+    // a step whose ids are all kept presses nothing more
+    const auto stepKept = [&] {
+        if (keptOnly.isEmpty()) return false;
+        for (const QString& id : keptOnly)
+            if (!keptIds.contains(stepScreen + QLatin1Char(' ') + id)) return false;
+        return true;
+    };
     ReportRequestCapture capture;
     // Each screen's pop-ups answered as a clerk goes on: an OK box closed, a question answered
     // yes (a panel's "일자별로 조회를 계속 하시겠습니까?" switches to the view its report needs).
@@ -810,6 +819,7 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
             const QString key = screen + QLatin1Char(' ') + button + QLatin1Char(' ') + id;
             if (seen.contains(key)) continue;
             seen << key;
+            keptIds << screen + QLatin1Char(' ') + id;
             out.push_back({screen, button, std::move(r)});
         }
         return ids;
@@ -839,6 +849,7 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         const auto enumerate = [&](const QStringList& pressing, const QSet<QObject*>& fixed = {}) {
             QStringList asking;
             const auto press = [&](const QString& button) {
+                if (stepKept()) return false;
                 const qsizetype before = dialogs->shown().size();
                 if (!fnPressReportButton(*screen, button)) return false;
                 for (qsizetype i = before; i < dialogs->shown().size(); ++i) {
@@ -892,6 +903,7 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
                 fnMakeClerkStep(*screen, step, demo);
                 answering();
                 keptOnly = QSet<QString>(step.ids.begin(), step.ids.end());
+                stepScreen = id;
                 if (alive) enumerate(pressing);
                 keptOnly.clear();
                 if (alive) opened.restore();
