@@ -40,9 +40,9 @@
 #include "app/shell_harness.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/line_box.h"
+#include "controls/keycodes.h"
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
-#include "controls/keycodes.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "db/connection.h"
@@ -387,19 +387,33 @@ private:
 };
 
 // Runs the button's own code: the toolbar's print (Data_Print) or the push button of that name,
-// if the screen has it and it is enabled. False when there is nothing to press.
+// if the screen has it and it is enabled, else every enabled member of the button array of that
+// name. False when there is nothing to press.
 bool fnPressReportButton(Screen& screen, const QString& button)
 {
     if (button == QLatin1String("Data_Print")) {
         screen.Data_Print();
         return true;
     }
-    for (controls::CaptionButton* b : screen.findChildren<controls::CaptionButton*>())
-        if (b->objectName().compare(button, Qt::CaseInsensitive) == 0 && b->isEnabled()) {
+    const QList<controls::CaptionButton*> buttons = screen.findChildren<controls::CaptionButton*>();
+    for (controls::CaptionButton* b : buttons)
+        if (b->objectName().compare(button, Qt::CaseInsensitive) == 0) {
+            if (!b->isEnabled()) return false;
             b->click();
             return true;
         }
-    return false;
+    // no button of that name: the members of its array ("name_0", "name_1", one report each), each pressed
+    const QRegularExpression member(QStringLiteral("^%1_[0-9]+$").arg(QRegularExpression::escape(button)), QRegularExpression::CaseInsensitiveOption);
+    std::vector<QPointer<controls::CaptionButton>> members;
+    for (controls::CaptionButton* b : buttons)
+        if (member.match(b->objectName()).hasMatch()) members.emplace_back(b);
+    bool pressed = false;
+    for (const QPointer<controls::CaptionButton>& b : members)
+        if (b && b->isEnabled()) {
+            b->click();
+            pressed = true;
+        }
+    return pressed;
 }
 
 // A query screen as its buttons print from it: queried on its defaults, the first row of each grid
@@ -753,6 +767,126 @@ void fnWalkStatePresses(Screen& screen, const QString& id, const walk_states::Ch
     if (alive) opened.restore();
 }
 
+// What a clerk sets on a screen before some of its buttons, for the ids the panel's defaults and
+// their single choices do not reach, or reach on a day that has nothing of them: a customer with
+// its organisation chosen, a grouping with its level, a period, the month last billed. Each
+// control by its name, in order: an option button chosen, a check box's value, a list's entry
+// ("#n"), a box's text, "{Enter}" pressed in a box; `customer` (a code of the demo) typed first
+// into the customer boxes with its name. The buttons are walked on it before the panel's
+// defaults, and only `ids` are kept from it: the rest print from the defaults as before.
+struct WalkKeptStep {
+    QString screen;
+    QStringList buttons;
+    QStringList ids;
+    std::vector<std::pair<QString, QString>> settings;
+    QString customer;
+};
+
+// The demo's customer 0009 has headquarters, divisions and teams, yarn in on the walk day and a
+// billed November; its representative style 2026070094 (TS26-1840) has member styles, billing and
+// an unbilled cut-off; its style 2026110037 (PL26-2281) has yarn in on the walk day. The
+// subsidiary (0003) has forms of its own.
+const std::vector<WalkKeptStep>& fnWalkKeptSteps()
+{
+    const std::vector<std::pair<QString, QString>> organisation = {
+        {"txtCust_NAME", "{Enter}"}, {"cboDEPT_NAME", "#1"}, {"cboPART_NAME", "#1"}, {"CBOCUST_TEAM", "#1"}};
+    std::vector<std::pair<QString, QString>> organisationWithStatus = organisation;
+    organisationWithStatus.emplace_back("chkBILL_3", "1");
+    std::vector<std::pair<QString, QString>> organisationInDetail = organisationWithStatus;
+    organisationInDetail.emplace_back("chkBILL_4", "1");
+    const std::vector<std::pair<QString, QString>> style = {{"TXTPO_NO", "2026110037"}, {"TXTSTYLE_NO", "PL26-2281"}};
+    // the one customer's grouping with its detail, which only that grouping enables
+    std::vector<std::pair<QString, QString>> styleInDetail = style;
+    styleInDetail.insert(styleInDetail.end(), {{"optBILL_1", "1"}, {"chkBILL_2", "1"}});
+    const std::vector<std::pair<QString, QString>> shippedInDetail = {
+        {"TXTPO_NO", "2026100104"}, {"TXTSTYLE_NO", "JG26-2219"}, {"optBILL_1", "1"}, {"chkBILL_2", "1"}, {"optKNTQ08HV_23_1", "1"}};
+    const std::vector<std::pair<QString, QString>> representative = {{"TXTPO_NO", "2026070094"}, {"TXTSTYLE_NO", "TS26-1840"}};
+    static const std::vector<WalkKeptStep> steps = {
+        // the receipts-and-disbursements panel: the levels below a customer
+        {"KNTQ0950", {"KNTQ08HV_1", "btnKNTQ08H_8", "btnKNTQ08C4_25"},
+         {"KNTQ08HV_5_NEW_03", "KNTQ08HV_5_NEW_04", "KNTQ08HV_5_NEW_05", "KNTQ08H_8_JAEGO_3", "KNTQ08H_8_JAEGO_4",
+          "KNTQ08H_8_JAEGO_5", "KNTQ08H_8_2_NEW", "KNTQ08H_8_3_NEW", "KNTQ08H_8_4_NEW", "KNTQ08H_8_5_NEW", "KNTQ08C4_25_3", "KNTQ08C4_25_4",
+          "KNTQ08C4_25_5"},
+         organisation, "0009"},
+        // ... its status ("현황") at each of them
+        {"KNTQ0950", {"KNTQ08HV_1"},
+         {"KNTQ08HV_4_NEW_01", "KNTQ08HV_4_NEW_02", "KNTQ08HV_4_NEW_03", "KNTQ08HV_4_NEW_04", "KNTQ08HV_4_NEW_05"}, organisationWithStatus, "0009"},
+        {"KNTQ0950", {"KNTQ08HV_1"}, {"KNTQ08HV_4_NEW_03_DET", "KNTQ08HV_4_NEW_04_DET", "KNTQ08HV_4_NEW_05_DET"}, organisationInDetail, "0009"},
+        // ... the statement by yarn kind at its first level, the others and the physical stock from it
+        {"KNTQ0950", {"KNTQ08HV_1"},
+         {"KNTQ08HV_4_COM_DET_NEW_SJ_DET_01", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_02", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_03",
+          "KNTQ08HV_4_COM_DET_NEW_SJ_DET_04", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_05", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_06",
+          "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_01", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_02", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_03",
+          "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_04", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_05", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_06"},
+         {{"optKNTQ08HV_1_2", "1"}, {"CBOSJ_LIST", "#1"}}, "0009"},
+        // ... the book stock's differences by yarn kind
+        {"KNTQ0950", {"btnKNTQ08H_8"}, {"KNTQ08H_8_0"}, {{"opt_Sort01_1", "1"}, {"chkSAJONG", "1"}}, {}},
+        // ... a sales team's balances
+        {"KNTQ0950", {"btnKNTQ08C4_12"}, {"KNTQ08C4_12_TM_NEW"}, {{"KNTQ08C4_12_1", "1"}, {"cboTEAM_NAME", "#1"}}, {}},
+        // ... the subsidiary's residual-yarn and offset forms
+        {"KNTQ0950", {"BTNKNTI0206"}, {"KNTI0206_1_COM_HS_NEW", "KNTI0206_2_COM_HS_NEW"}, {}, "0003"},
+        // ... one customer's style with yarn in on the day
+        {"KNTQ0950", {"btnKNTQ08HV_23", "btnKNTQ08H1", "KNTQ08HV_1", "btnYARN_CONV"},
+         {"KNTQ08HV_2_COM_YARN_NEW", "KNTQ08H1_COM_NEW", "KNTQ08HV_COM_YARN_NEW", "KNTQ08HV_5_NEW_02", "KNTR0705_NEW"}, style, "0009"},
+        // ... the style its yarn was converted from on the walk day
+        {"KNTQ0950", {"btnYARN_CONV"}, {"YARN_CONV_STAT_COM"}, {{"TXTPO_NO", "2026100019"}, {"TXTSTYLE_NO", "CR26-2134"}}, "0009"},
+        {"KNTQ0950", {"btnKNTQ08HV_23"}, {"KNTQ08HV_2_COM_YARN_DET_NEW"}, styleInDetail, "0009"},
+        // ... one customer's style shipped in the month
+        {"KNTQ0950", {"btnKNTQ08HV_23"}, {"KNTQ08HV_3_COM_NEW", "KNTQ08HV_3_COM_DET_NEW"}, shippedInDetail, "0002"},
+        // ... the month-end documents of the months the demo closed: the corrections before a close,
+        // the sample settlement of the last billed month, the residual yarn and offsets of October
+        {"KNTQ0950", {"btnCONV_LOG"}, {"TUIP_CONV_LOG"}, {{"DATNOWDate", "2026/11"}}, {}},
+        {"KNTQ0950", {"BTNKNTQ0230"}, {"KNTQ0230_NEW"}, {{"DATNOWDate", "2026/11"}}, "0001"},
+        {"KNTQ0950", {"BTNKNTI0206"}, {"KNTI0206_1_CUST_NEW", "KNTI0206_1_COM_NEW", "KNTI0206_2_CUST_NEW", "KNTI0206_2_COM_NEW"},
+         {{"DATNOWDate", "2026/10"}}, "0002"},
+        // ... a representative style's overall work order
+        {"KNTQ0950", {"BTNKNTQ0111"}, {"KNTQ0111_UNION"}, representative, "0009"},
+        // the billing panel: the truck fees paid over the month to the day, and the month's statements
+        {"KNTQ0960", {"btnButton01"}, {"KNTQ0722A", "KNTQ0722AA", "KNTQ0722C", "KNTQ0722D", "KNTQ0722_B", "KNTQ0722_T"},
+         {{"Opt_Term", "1"}, {"DATNOWDate1", "2026/12/01"}, {"DATNOWDate2", "2026/12/18"}}, "0002"},
+        {"KNTQ0960", {"btnButton01"}, {"KNTQ0722"},
+         {{"Opt_Term", "1"}, {"DATNOWDate1", "2026/12/01"}, {"DATNOWDate2", "2026/12/18"}, {"OptWCust", "1"}, {"ChkDetail01", "1"}}, "0002"},
+        {"KNTQ0960", {"btnButton01"}, {"KNTQ0721AA", "KNTQ0721A", "KNTQ0721", "KNTQ0721C", "KNTQ0721_B", "KNTQ0721D", "KNTQ0721_T"},
+         {{"Opt_MON", "1"}}, "0002"},
+        // ... the statements and the debit note of the month last billed
+        {"KNTQ0960", {"btnKNTQ08HI5_1", "btnDebit"},
+         {"KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W", "KNTQ08HI1_1_DET_COM_S", "KNTQ08HI1_1_DET_COM_W", "KNTQ08HI1_1_DET_DEPT_S",
+          "KNTQ08HI1_1_DET_DEPT_W", "KNTQ0721_TRUCK_COM_S", "KNTQ0721_TRUCK_COM_W", "KNTQ0721_TRUCK_DEPT_S", "KNTQ0721_TRUCK_DEPT_W",
+          "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_DEPT_N", "DEBIT_NOTE"},
+         {{"DATNOWDate1", "2026/11/30"}}, "0009"},
+        {"KNTQ0960", {"btnDebit"}, {"DEBIT_NOTE_TEAM"}, {{"DATNOWDate1", "2026/11/30"}}, "0003"},
+        // ... a representative style's billing, and one customer's levels below it
+        {"KNTQ0960", {"btnKNTQ0303_1_ASK", "btnKNTQ0405_AMT", "btnKNTQ08C4_28"},
+         {"KNTQ0303_1_ASK", "KNTQ0303_1_NOASK", "KNTQ0303_1_UNION_ASK", "KNTQ0303_1_UNION_NOASK", "KNTQ0405_AMT_STYLE_NEW"}, representative, "0009"},
+        {"KNTQ0960", {"btnKNTQ08C4_1"}, {"KNTQ08C4_2_3_NEW", "KNTQ08C4_2_4_NEW", "KNTQ08C4_2_5_NEW"}, organisation, "0009"},
+    };
+    return steps;
+}
+
+// The step made on the screen: the customer typed, then each setting in its order.
+void fnMakeKeptStep(Screen& screen, const WalkKeptStep& step, db::DbSession& demo)
+{
+    if (!step.customer.isEmpty()) {
+        WalkCustomer c{step.customer, {}, {}, {}};
+        if (demo.OpenResult(QStringLiteral("SELECT SNAME FROM TSL15 WHERE CODE = ?"), {db::Value(step.customer.toStdString())}) && !demo.EOF())
+            c.name = demo.GData(0).trimmed();
+        fnTypeCustomerAndStyle(screen, c);
+    }
+    for (const auto& [name, value] : step.settings) {
+        QWidget* control = nullptr;
+        for (QWidget* w : screen.findChildren<QWidget*>())
+            if (w->objectName().compare(name, Qt::CaseInsensitive) == 0) control = w;
+        if (!control || !control->isEnabled()) continue;
+        if (auto* o = qobject_cast<OptionButton*>(control)) o->setValue(true);
+        else if (auto* b = qobject_cast<CheckBox*>(control)) b->setValue(value.toInt());
+        else if (auto* l = qobject_cast<ComboBox*>(control)) l->setListIndex(value.mid(1).toInt());
+        else if (auto* t = qobject_cast<controls::LineBox*>(control)) {
+            if (value != QLatin1String("{Enter}")) t->setText(value);
+            else fnWalkPressEnter(*t);
+        }
+    }
+}
+
 // Every request the screens' report buttons build on the demo. Each screen that declares calls is
 // opened afresh; a panel's buttons are pressed on its defaults and on each single choice of its
 // option groups, check boxes and short lists, then on the combinations of the groups whose choice
@@ -773,6 +907,16 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         if (!buttons[call.screen].contains(call.button)) buttons[call.screen] << call.button;
     std::vector<PressedRequest> out;
     QSet<QString> seen; // "screen button id": the first request of each is kept
+    QSet<QString> keptOnly; // while a clerk's step is walked, the ids it is for
+    QSet<QString> keptIds;  // "screen id" of every request kept
+    QString stepScreen;
+    // a step whose ids are all kept presses nothing more
+    const auto stepKept = [&] {
+        if (keptOnly.isEmpty()) return false;
+        for (const QString& id : keptOnly)
+            if (!keptIds.contains(stepScreen + QLatin1Char(' ') + id)) return false;
+        return true;
+    };
     ReportRequestCapture capture;
     // Each screen's pop-ups answered as a clerk goes on: an OK box closed, a question answered
     // yes (a panel's "일자별로 조회를 계속 하시겠습니까?" switches to the view its report needs).
@@ -786,9 +930,11 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         for (ReportRequest& r : capture.take()) {
             const QString id = r.reportId.trimmed().toUpper();
             ids << id;
+            if (!keptOnly.isEmpty() && !keptOnly.contains(id)) continue;
             const QString key = screen + QLatin1Char(' ') + button + QLatin1Char(' ') + id;
             if (seen.contains(key)) continue;
             seen << key;
+            keptIds << screen + QLatin1Char(' ') + id;
             out.push_back({screen, button, std::move(r)});
         }
         return ids;
@@ -838,6 +984,7 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         const auto enumerate = [&](const QStringList& pressing, const QSet<QObject*>& fixed = {}) {
             QStringList asking;
             const auto press = [&](const QString& button) {
+                if (stepKept()) return false;
                 const qsizetype before = dialogs->shown().size();
                 if (!fnPressReportButton(*screen, button)) return false;
                 for (qsizetype i = before; i < dialogs->shown().size(); ++i) {
@@ -878,6 +1025,25 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
             if (alive) defaults.restore();
             return asking;
         };
+        // the buttons a clerk prints from a state of his own first, each keeping only its ids
+        {
+            const WalkScreenDefaults opened(*screen);
+            db::DbSession demo(shell.session().connection());
+            for (const WalkKeptStep& step : fnWalkKeptSteps()) {
+                if (!alive || step.screen != id) continue;
+                QStringList pressing;
+                for (const QString& button : step.buttons)
+                    if (panelButtons.contains(button)) pressing << button;
+                if (pressing.isEmpty()) continue;
+                fnMakeKeptStep(*screen, step, demo);
+                answering();
+                keptOnly = QSet<QString>(step.ids.begin(), step.ids.end());
+                stepScreen = id;
+                if (alive) enumerate(pressing);
+                keptOnly.clear();
+                if (alive) opened.restore();
+            }
+        }
         const QStringList asking = enumerate(panelButtons);
         fnWalkStatePresses(*screen, id, states, enumerate);
         // again as a clerk who chose the customer and the style the entries' samples name
@@ -1050,31 +1216,24 @@ protected:
 // The ids whose request reads no row on the demo's walk day, as docs/reports.md ("The reports empty
 // on the demo") lists them with their causes.
 const QStringList kEmptyOnTheDemo = {
-    "DEBIT_NOTE", "DEBIT_NOTE_TEAM", "KNTI0206_1_COM_NEW", "KNTI0206_1_CUST_NEW", "KNTI0206_2_COM_NEW",
-    "KNTI0206_2_CUST_NEW", "KNTQ0111_UNION", "KNTQ0230_NEW", "KNTQ0304_CHUL_00", "KNTQ0304_CHUL_01",
-    "KNTQ0405_AMT_STYLE_NEW", "KNTQ0721_TRUCK_COM_S", "KNTQ0721_TRUCK_COM_W", "KNTQ0721_TRUCK_DEPT_S",
-    "KNTQ0721_TRUCK_DEPT_W", "KNTQ0722", "KNTQ0722A", "KNTQ0722AA", "KNTQ0722C", "KNTQ0722D", "KNTQ0722_B",
-    "KNTQ0722_T", "KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON",
-    "KNTQ08A2_ALL_NEW_3", "KNTQ08A2_ALL_NEW_3_MON", "KNTQ08A2_ALL_NEW_4", "KNTQ08A2_ALL_NEW_4_MON",
-    "KNTQ08A2_ALL_NEW_5", "KNTQ08A2_ALL_NEW_5_MON", "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_2_MON",
-    "KNTQ08A77_ALL_NEW_3", "KNTQ08A77_ALL_NEW_3_MON", "KNTQ08A77_ALL_NEW_4", "KNTQ08A77_ALL_NEW_4_MON",
-    "KNTQ08A77_ALL_NEW_5", "KNTQ08A77_ALL_NEW_5_MON", "KNTQ08C4_1_DET", "KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1",
-    "KNTQ08C4_26_NEW_2", "KNTQ08C4_26_NEW_3", "KNTQ08C4_26_NEW_4", "KNTQ08C4_26_NEW_5", "KNTQ08C4_26_NEW_6",
-    "KNTQ08C4_26_TG_NEW", "KNTQ08C4_28_ALL_NEW", "KNTQ08C4_28_ALL_TG_NEW", "KNTQ08C4_28_NEW", "KNTQ08C4_28_TG_NEW",
+    "KNTI0206_1_COM_HS_NEW", "KNTI0206_2_COM_HS_NEW", "KNTQ0304_CHUL_00", "KNTQ0304_CHUL_01", "KNTQ08A11_ALL_NEW_2",
+    "KNTQ08A11_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_3",
+    "KNTQ08A2_ALL_NEW_3_MON", "KNTQ08A2_ALL_NEW_4", "KNTQ08A2_ALL_NEW_4_MON", "KNTQ08A2_ALL_NEW_5",
+    "KNTQ08A2_ALL_NEW_5_MON", "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08A77_ALL_NEW_3",
+    "KNTQ08A77_ALL_NEW_3_MON", "KNTQ08A77_ALL_NEW_4", "KNTQ08A77_ALL_NEW_4_MON", "KNTQ08A77_ALL_NEW_5",
+    "KNTQ08A77_ALL_NEW_5_MON", "KNTQ08C4_1_DET", "KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1", "KNTQ08C4_26_NEW_2",
+    "KNTQ08C4_26_NEW_3", "KNTQ08C4_26_NEW_4", "KNTQ08C4_26_NEW_5", "KNTQ08C4_26_NEW_6", "KNTQ08C4_26_TG_NEW",
     "KNTQ08C4_4_2", "KNTQ08C4_5_2", "KNTQ08C4_7_1", "KNTQ08C4_7_2", "KNTQ08C4_7_3", "KNTQ08C4_7_4", "KNTQ08C4_7_5",
     "KNTQ08C4_7_6", "KNTQ08C4_ALL_NEW_2", "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C4_ALL_NEW_3", "KNTQ08C4_ALL_NEW_4",
     "KNTQ08C4_ALL_NEW_5", "KNTQ08C5_ALL_NEW_2", "KNTQ08C5_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_3",
     "KNTQ08C5_ALL_NEW_3_MON", "KNTQ08C5_ALL_NEW_4", "KNTQ08C5_ALL_NEW_4_MON", "KNTQ08C5_ALL_NEW_5",
-    "KNTQ08C5_ALL_NEW_5_MON", "KNTQ08C5_CHUL_NEW", "KNTQ08H1_COM_NEW", "KNTQ08H8_2_NEW", "KNTQ08H8_2_NEW_1",
-    "KNTQ08H8_2_NEW_1_MON", "KNTQ08H8_2_NEW_2", "KNTQ08H8_2_NEW_2_MON", "KNTQ08H8_2_NEW_3", "KNTQ08H8_2_NEW_3_MON",
-    "KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON", "KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW",
-    "KNTQ08H8_NEW", "KNTQ08H8_NEW_1", "KNTQ08H8_NEW_2", "KNTQ08H8_NEW_3", "KNTQ08H8_NEW_4", "KNTQ08H8_NEW_5",
-    "KNTQ08H8_TEAM_NEW", "KNTQ08HB_3_1", "KNTQ08HB_3_2", "KNTQ08HB_3_3", "KNTQ08HB_3_4", "KNTQ08HB_3_5", "KNTQ08HB_3_6",
+    "KNTQ08C5_ALL_NEW_5_MON", "KNTQ08C5_CHUL_NEW", "KNTQ08H8_2_NEW", "KNTQ08H8_2_NEW_1", "KNTQ08H8_2_NEW_1_MON",
+    "KNTQ08H8_2_NEW_2", "KNTQ08H8_2_NEW_2_MON", "KNTQ08H8_2_NEW_3", "KNTQ08H8_2_NEW_3_MON", "KNTQ08H8_2_NEW_4",
+    "KNTQ08H8_2_NEW_4_MON", "KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW", "KNTQ08H8_NEW",
+    "KNTQ08H8_NEW_1", "KNTQ08H8_NEW_2", "KNTQ08H8_NEW_3", "KNTQ08H8_NEW_4", "KNTQ08H8_NEW_5", "KNTQ08H8_TEAM_NEW",
+    "KNTQ08HB_3_1", "KNTQ08HB_3_2", "KNTQ08HB_3_3", "KNTQ08HB_3_4", "KNTQ08HB_3_5", "KNTQ08HB_3_6",
     "KNTQ08HB_3_SUB_COM_GJ", "KNTQ08HB_3_SUB_COM_GJC", "KNTQ08HB_3_SUB_COM_JIGUB", "KNTQ08HB_3_SUB_CUST_GJ",
-    "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_CUST_JIGUB", "KNTQ08HI1_1_DET_COM_S", "KNTQ08HI1_1_DET_COM_W",
-    "KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W", "KNTQ08HI1_1_DET_DEPT_S", "KNTQ08HI1_1_DET_DEPT_W",
-    "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_DEPT_N", "KNTQ08HV_2_COM_YARN_NEW", "KNTQ08HV_3_COM_NEW",
-    "KNTQ08HV_5_NEW_02", "KNTQ08HV_COM_YARN_NEW", "KNTR0705_NEW", "TUIP_CONV_LOG", "YARN_CONV_STAT_COM"
+    "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_CUST_JIGUB"
 };
 // The summary panels' ids reached with the organisation customer's scope (fnWalkPanelSteps) that read
 // no row there, as docs/reports.md lists them with their causes.
