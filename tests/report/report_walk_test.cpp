@@ -770,9 +770,9 @@ void fnWalkStatePresses(Screen& screen, const QString& id, const walk_states::Ch
 // What a clerk sets on a screen before some of its buttons, for the ids the panel's defaults and
 // their single choices do not reach, or reach on a day that has nothing of them: a customer with
 // its organisation chosen, a grouping with its level, a period, the month last billed. Each
-// control by its name, in order: an option button chosen, a check box's value, a list's entry
-// ("#n"), a box's text, "{Enter}" pressed in a box; `customer` (a code of the demo) typed first
-// into the customer boxes with its name. The buttons are walked on it before the panel's
+// control by its name, in order, as a clerk's step sets it (fnWalkClerkSet): an option button
+// chosen, a check box's value, a list's entry ("#n"), a box's text, "<Enter>" pressed in a box;
+// `customer` (a code of the demo) typed first into the customer boxes with its name. The buttons are walked on it before the panel's
 // defaults, and only `ids` are kept from it: the rest print from the defaults as before.
 struct WalkKeptStep {
     QString screen;
@@ -789,7 +789,7 @@ struct WalkKeptStep {
 const std::vector<WalkKeptStep>& fnWalkKeptSteps()
 {
     const std::vector<std::pair<QString, QString>> organisation = {
-        {"txtCust_NAME", "{Enter}"}, {"cboDEPT_NAME", "#1"}, {"cboPART_NAME", "#1"}, {"CBOCUST_TEAM", "#1"}};
+        {"txtCust_NAME", "<Enter>"}, {"cboDEPT_NAME", "#1"}, {"cboPART_NAME", "#1"}, {"CBOCUST_TEAM", "#1"}};
     std::vector<std::pair<QString, QString>> organisationWithStatus = organisation;
     organisationWithStatus.emplace_back("chkBILL_3", "1");
     std::vector<std::pair<QString, QString>> organisationInDetail = organisationWithStatus;
@@ -863,7 +863,8 @@ const std::vector<WalkKeptStep>& fnWalkKeptSteps()
     return steps;
 }
 
-// The step made on the screen: the customer typed, then each setting in its order.
+// The step made on the screen: the customer typed, then each setting in its order, as a clerk's
+// step sets it (fnWalkClerkSet).
 void fnMakeKeptStep(Screen& screen, const WalkKeptStep& step, db::DbSession& demo)
 {
     if (!step.customer.isEmpty()) {
@@ -872,19 +873,7 @@ void fnMakeKeptStep(Screen& screen, const WalkKeptStep& step, db::DbSession& dem
             c.name = demo.GData(0).trimmed();
         fnTypeCustomerAndStyle(screen, c);
     }
-    for (const auto& [name, value] : step.settings) {
-        QWidget* control = nullptr;
-        for (QWidget* w : screen.findChildren<QWidget*>())
-            if (w->objectName().compare(name, Qt::CaseInsensitive) == 0) control = w;
-        if (!control || !control->isEnabled()) continue;
-        if (auto* o = qobject_cast<OptionButton*>(control)) o->setValue(true);
-        else if (auto* b = qobject_cast<CheckBox*>(control)) b->setValue(value.toInt());
-        else if (auto* l = qobject_cast<ComboBox*>(control)) l->setListIndex(value.mid(1).toInt());
-        else if (auto* t = qobject_cast<controls::LineBox*>(control)) {
-            if (value != QLatin1String("{Enter}")) t->setText(value);
-            else fnWalkPressEnter(*t);
-        }
-    }
+    for (const auto& [name, value] : step.settings) fnWalkClerkSet(screen, name, value);
 }
 
 // Every request the screens' report buttons build on the demo. Each screen that declares calls is
