@@ -40,18 +40,24 @@ std::vector<app::ReportCall> fnFinanceReportCalls()
         {"KNTQ0976", "btnKNTQ0303_1_INCOME", {"KNTQ0303_1_INCOME"}, {"TODAY", "USER", "STYLE"}, 4,
          app::fnReportSample("KNTQ0303_1_INCOME", {{"USER", " 김민수"}, {"STYLE", "샘플"}},
                              {"2000/01/01", kDemoDay, "0001", "2026010001"})},
-        {"KNTQ0976", "BTNKNTQ08H8_3_1, BTNKNTQ08H8_3_2", {"KNTQ08HB_3", "KNTQ08HB_3_NEW_2"}, deposit, 11,
+        // the billing of the month and the deposits of the day, a button each
+        {"KNTQ0976", "BTNKNTQ08H8_3_1", {"KNTQ08HB_3"}, deposit, 11,
          app::fnReportSample("KNTQ08HB_3", {{"USER", "김민수"}, {"TT_NAME", "거래처"}}, {app::kDemoMonth, "1", "", "", "3", "", "", "", "", "", ""})},
-        {"KNTQ0976", "btnKNTQ08HJ1_1: every customer, one", {"KNTQ08HJ1_1_CUST", "KNTQ08HJ1_1_COM"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 6,
+        {"KNTQ0976", "BTNKNTQ08H8_3_2", {"KNTQ08HB_3_NEW_2"}, deposit, 11,
+         app::fnReportSample("KNTQ08HB_3_NEW_2", {{"USER", "김민수"}, {"TT_NAME", "거래처"}}, {kDemoDay, "1", "", "", "3", "", "", "", "", "", ""})},
+        // the statement: every customer or one (six positions), one customer's divisions (seven)
+        {"KNTQ0976", "btnKNTQ08HJ1_1", {"KNTQ08HJ1_1_CUST", "KNTQ08HJ1_1_COM"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 6,
          app::fnReportSample("KNTQ08HJ1_1_CUST", {{"USER", " 김민수"}}, {kDemoDay, "", "1", "", "", ""})},
-        {"KNTQ0976", "btnKNTQ08HJ1_1: its divisions", {"KNTQ08HJ1_1_DEPT"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 7,
+        {"KNTQ0976", "btnKNTQ08HJ1_1", {"KNTQ08HJ1_1_DEPT"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 7,
          app::fnReportSample("KNTQ08HJ1_1_DEPT", {{"USER", " 김민수"}}, {kDemoDay, "", "1", "", "0004", "", "1"})},
         {"KNTQ0976", "BTNKNTQ08H8_3_MISU", receivables, deposit, 16,
          app::fnReportSample("KNTQ08HB_3_MISU_6", {{"USER", "김민수"}, {"TT_NAME", " S/#."}},
                              {kDemoDay, "1", "", "", "3", "1", "", "", "", "", "", "6", "5", "", "", ""})},
-        {"KNTQ0980", "btnKNTQ08HJ1_1: every customer, one", {"KNTQ08HK_1_CUST", "KNTQ08HK_1_COM"}, payment, 6,
+        // the payment statement: every customer or one (six positions), its divisions or the
+        // subcontractors' (seven)
+        {"KNTQ0980", "btnKNTQ08HJ1_1", {"KNTQ08HK_1_CUST", "KNTQ08HK_1_COM"}, payment, 6,
          app::fnReportSample("KNTQ08HK_1_CUST", {{"USER", " 김민수"}}, {kDemoDay, "2", "1", "", "", ""})},
-        {"KNTQ0980", "btnKNTQ08HJ1_1: divisions, subcontractors", {"KNTQ08HK_1_DEPT", "KNTQ08HK_1_CUST_SUB", "KNTQ08HK_1_COM_SUB"}, payment, 7,
+        {"KNTQ0980", "btnKNTQ08HJ1_1", {"KNTQ08HK_1_DEPT", "KNTQ08HK_1_CUST_SUB", "KNTQ08HK_1_COM_SUB"}, payment, 7,
          app::fnReportSample("KNTQ08HK_1_CUST_SUB", {{"USER", " 김민수"}}, {kDemoDay, "2", "1", "", "", "", ""})},
         {"KNTI0722", "Data_Print", {"KNTR0722"}, {}, 3, app::fnReportSample("KNTR0722", {}, {app::kDemoMonth + "/01", kDemoDay, "0001"})},
     };

@@ -86,6 +86,8 @@ TEST(DemoDataTest, ItsThinPartsHoldEnoughRowsToWorkWith)
         {"processing slips", "SELECT COUNT(*) FROM MK_FAB_SALE", 30},
         {"stoppages of the work schedule", "SELECT COUNT(*) FROM MK_NEW_SCHEDULE WHERE JOB_GUBUN = 'J'", 500},
         {"changeovers of the work schedule", "SELECT COUNT(*) FROM MK_NEW_SCHEDULE WHERE JOB_GUBUN = 'R'", 100},
+        // a billing of the month before not due yet on the demo's last day: the normal receivables
+        {"customers paid in the second month after their billing", "SELECT COUNT(*) FROM TSL151 WHERE GEUL_DGU = '2'", 10},
     };
     for (const auto& part : parts)
         EXPECT_GE(scalar(rs, QString::fromLatin1(part.sql)).toInt(), part.atLeast) << part.what;

@@ -8,9 +8,10 @@
 // pressed on its defaults and on its option groups' choices (a query screen queried first, its
 // first rows chosen), and what fnReport_Preview was handed is kept to the button's entries and
 // rendered, each id once; an id no press reaches renders its entry's sample. What a clerk sets
-// first for the reports the defaults do not lead to is a table of steps (report_walk_clerk.h). The
-// format examples render on the report fixture. The walk is run on the real folder and on planted
-// ones.
+// first for the reports the defaults do not lead to is a table of steps (report_walk_clerk.h) and,
+// for the panels that need a customer's units or a style first, a table of states
+// (report_walk_states.h). The format examples render on the report fixture. The walk is run on the
+// real folder and on planted ones.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -39,13 +40,15 @@
 #include "app/shell_harness.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/line_box.h"
+#include "controls/keycodes.h"
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
-#include "controls/keycodes.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "db/connection.h"
 #include "db/result_set.h"
 #include "fabric/invoices/invoice_find.h"
+#include "fabric/invoices/invoice_numbers.h"
 #include "fabric/shipped_kg.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
@@ -54,6 +57,7 @@
 #include "report/report_renderer.h"
 #include "report_fixture.h"
 #include "report_walk_clerk.h"
+#include "report_walk_states.h"
 #include "reports/fabric/ship_reports.h"
 #include "yarn/stock/stock_queries.h"
 
@@ -383,19 +387,33 @@ private:
 };
 
 // Runs the button's own code: the toolbar's print (Data_Print) or the push button of that name,
-// if the screen has it and it is enabled. False when there is nothing to press.
+// if the screen has it and it is enabled, else every enabled member of the button array of that
+// name. False when there is nothing to press.
 bool fnPressReportButton(Screen& screen, const QString& button)
 {
     if (button == QLatin1String("Data_Print")) {
         screen.Data_Print();
         return true;
     }
-    for (controls::CaptionButton* b : screen.findChildren<controls::CaptionButton*>())
-        if (b->objectName().compare(button, Qt::CaseInsensitive) == 0 && b->isEnabled()) {
+    const QList<controls::CaptionButton*> buttons = screen.findChildren<controls::CaptionButton*>();
+    for (controls::CaptionButton* b : buttons)
+        if (b->objectName().compare(button, Qt::CaseInsensitive) == 0) {
+            if (!b->isEnabled()) return false;
             b->click();
             return true;
         }
-    return false;
+    // no button of that name: the members of its array ("name_0", "name_1", one report each), each pressed
+    const QRegularExpression member(QStringLiteral("^%1_[0-9]+$").arg(QRegularExpression::escape(button)), QRegularExpression::CaseInsensitiveOption);
+    std::vector<QPointer<controls::CaptionButton>> members;
+    for (controls::CaptionButton* b : buttons)
+        if (member.match(b->objectName()).hasMatch()) members.emplace_back(b);
+    bool pressed = false;
+    for (const QPointer<controls::CaptionButton>& b : members)
+        if (b && b->isEnabled()) {
+            b->click();
+            pressed = true;
+        }
+    return pressed;
 }
 
 // A query screen as its buttons print from it: queried on its defaults, the first row of each grid
@@ -723,25 +741,171 @@ void fnWalkClerkPresses(Screen& screen, const WalkScreenDefaults& opened, const 
     });
 }
 
+// The panel's buttons pressed on each state a clerk puts it in first (report_walk_states.h), each
+// state from the panel as it opened, and the panel back to that after.
+template <class Enumerate>
+void fnWalkStatePresses(Screen& screen, const QString& id, const walk_states::Choices& clerk, Enumerate& enumerate)
+{
+    const std::vector<walk_states::State> states = walk_states::fnClerkStates(id);
+    if (states.empty()) return;
+    QPointer<Screen> alive(&screen);
+    const WalkScreenDefaults opened(screen);
+    for (const walk_states::State& state : states) {
+        if (!alive) return;
+        opened.restore();
+        state.make(screen, clerk);
+        ComboBox* every = state.everyEntryOf.isEmpty() ? nullptr : walk_states::fnClerkChild<ComboBox>(screen, state.everyEntryOf);
+        if (!every) {
+            enumerate(state.buttons);
+            continue;
+        }
+        for (int entry = 0; alive && entry < every->ListCount(); ++entry) {
+            if (every->isEnabled()) every->setListIndex(entry);
+            enumerate(state.buttons);
+        }
+    }
+    if (alive) opened.restore();
+}
+
+// What a clerk sets on a screen before some of its buttons, for the ids the panel's defaults and
+// their single choices do not reach, or reach on a day that has nothing of them: a customer with
+// its organisation chosen, a grouping with its level, a period, the month last billed. Each
+// control by its name, in order, as a clerk's step sets it (fnWalkClerkSet): an option button
+// chosen, a check box's value, a list's entry ("#n"), a box's text, "<Enter>" pressed in a box;
+// `customer` (a code of the demo) typed first into the customer boxes with its name. The buttons are walked on it before the panel's
+// defaults, and only `ids` are kept from it: the rest print from the defaults as before.
+struct WalkKeptStep {
+    QString screen;
+    QStringList buttons;
+    QStringList ids;
+    std::vector<std::pair<QString, QString>> settings;
+    QString customer;
+};
+
+// The demo's customer 0009 has headquarters, divisions and teams, yarn in on the walk day and a
+// billed November; its representative style 2026070094 (TS26-1840) has member styles, billing and
+// an unbilled cut-off; its style 2026110037 (PL26-2281) has yarn in on the walk day. The
+// subsidiary (0003) has forms of its own.
+const std::vector<WalkKeptStep>& fnWalkKeptSteps()
+{
+    const std::vector<std::pair<QString, QString>> organisation = {
+        {"txtCust_NAME", "<Enter>"}, {"cboDEPT_NAME", "#1"}, {"cboPART_NAME", "#1"}, {"CBOCUST_TEAM", "#1"}};
+    std::vector<std::pair<QString, QString>> organisationWithStatus = organisation;
+    organisationWithStatus.emplace_back("chkBILL_3", "1");
+    std::vector<std::pair<QString, QString>> organisationInDetail = organisationWithStatus;
+    organisationInDetail.emplace_back("chkBILL_4", "1");
+    const std::vector<std::pair<QString, QString>> style = {{"TXTPO_NO", "2026110037"}, {"TXTSTYLE_NO", "PL26-2281"}};
+    // the one customer's grouping with its detail, which only that grouping enables
+    std::vector<std::pair<QString, QString>> styleInDetail = style;
+    styleInDetail.insert(styleInDetail.end(), {{"optBILL_1", "1"}, {"chkBILL_2", "1"}});
+    const std::vector<std::pair<QString, QString>> shippedInDetail = {
+        {"TXTPO_NO", "2026100104"}, {"TXTSTYLE_NO", "JG26-2219"}, {"optBILL_1", "1"}, {"chkBILL_2", "1"}, {"optKNTQ08HV_23_1", "1"}};
+    const std::vector<std::pair<QString, QString>> representative = {{"TXTPO_NO", "2026070094"}, {"TXTSTYLE_NO", "TS26-1840"}};
+    static const std::vector<WalkKeptStep> steps = {
+        // the receipts-and-disbursements panel: the levels below a customer
+        {"KNTQ0950", {"KNTQ08HV_1", "btnKNTQ08H_8", "btnKNTQ08C4_25"},
+         {"KNTQ08HV_5_NEW_03", "KNTQ08HV_5_NEW_04", "KNTQ08HV_5_NEW_05", "KNTQ08H_8_JAEGO_3", "KNTQ08H_8_JAEGO_4",
+          "KNTQ08H_8_JAEGO_5", "KNTQ08H_8_2_NEW", "KNTQ08H_8_3_NEW", "KNTQ08H_8_4_NEW", "KNTQ08H_8_5_NEW", "KNTQ08C4_25_3", "KNTQ08C4_25_4",
+          "KNTQ08C4_25_5"},
+         organisation, "0009"},
+        // ... its status ("현황") at each of them
+        {"KNTQ0950", {"KNTQ08HV_1"},
+         {"KNTQ08HV_4_NEW_01", "KNTQ08HV_4_NEW_02", "KNTQ08HV_4_NEW_03", "KNTQ08HV_4_NEW_04", "KNTQ08HV_4_NEW_05"}, organisationWithStatus, "0009"},
+        {"KNTQ0950", {"KNTQ08HV_1"}, {"KNTQ08HV_4_NEW_03_DET", "KNTQ08HV_4_NEW_04_DET", "KNTQ08HV_4_NEW_05_DET"}, organisationInDetail, "0009"},
+        // ... the statement by yarn kind at its first level, the others and the physical stock from it
+        {"KNTQ0950", {"KNTQ08HV_1"},
+         {"KNTQ08HV_4_COM_DET_NEW_SJ_DET_01", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_02", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_03",
+          "KNTQ08HV_4_COM_DET_NEW_SJ_DET_04", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_05", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_06",
+          "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_01", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_02", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_03",
+          "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_04", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_05", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_06"},
+         {{"optKNTQ08HV_1_2", "1"}, {"CBOSJ_LIST", "#1"}}, "0009"},
+        // ... the book stock's differences by yarn kind
+        {"KNTQ0950", {"btnKNTQ08H_8"}, {"KNTQ08H_8_0"}, {{"opt_Sort01_1", "1"}, {"chkSAJONG", "1"}}, {}},
+        // ... a sales team's balances
+        {"KNTQ0950", {"btnKNTQ08C4_12"}, {"KNTQ08C4_12_TM_NEW"}, {{"KNTQ08C4_12_1", "1"}, {"cboTEAM_NAME", "#1"}}, {}},
+        // ... the subsidiary's residual-yarn and offset forms
+        {"KNTQ0950", {"BTNKNTI0206"}, {"KNTI0206_1_COM_HS_NEW", "KNTI0206_2_COM_HS_NEW"}, {}, "0003"},
+        // ... one customer's style with yarn in on the day
+        {"KNTQ0950", {"btnKNTQ08HV_23", "btnKNTQ08H1", "KNTQ08HV_1", "btnYARN_CONV"},
+         {"KNTQ08HV_2_COM_YARN_NEW", "KNTQ08H1_COM_NEW", "KNTQ08HV_COM_YARN_NEW", "KNTQ08HV_5_NEW_02", "KNTR0705_NEW"}, style, "0009"},
+        // ... the style its yarn was converted from on the walk day
+        {"KNTQ0950", {"btnYARN_CONV"}, {"YARN_CONV_STAT_COM"}, {{"TXTPO_NO", "2026100019"}, {"TXTSTYLE_NO", "CR26-2134"}}, "0009"},
+        {"KNTQ0950", {"btnKNTQ08HV_23"}, {"KNTQ08HV_2_COM_YARN_DET_NEW"}, styleInDetail, "0009"},
+        // ... one customer's style shipped in the month
+        {"KNTQ0950", {"btnKNTQ08HV_23"}, {"KNTQ08HV_3_COM_NEW", "KNTQ08HV_3_COM_DET_NEW"}, shippedInDetail, "0002"},
+        // ... the month-end documents of the months the demo closed: the corrections before a close,
+        // the sample settlement of the last billed month, the residual yarn and offsets of October
+        {"KNTQ0950", {"btnCONV_LOG"}, {"TUIP_CONV_LOG"}, {{"DATNOWDate", "2026/11"}}, {}},
+        {"KNTQ0950", {"BTNKNTQ0230"}, {"KNTQ0230_NEW"}, {{"DATNOWDate", "2026/11"}}, "0001"},
+        {"KNTQ0950", {"BTNKNTI0206"}, {"KNTI0206_1_CUST_NEW", "KNTI0206_1_COM_NEW", "KNTI0206_2_CUST_NEW", "KNTI0206_2_COM_NEW"},
+         {{"DATNOWDate", "2026/10"}}, "0002"},
+        // ... a representative style's overall work order
+        {"KNTQ0950", {"BTNKNTQ0111"}, {"KNTQ0111_UNION"}, representative, "0009"},
+        // the billing panel: the truck fees paid over the month to the day, and the month's statements
+        {"KNTQ0960", {"btnButton01"}, {"KNTQ0722A", "KNTQ0722AA", "KNTQ0722C", "KNTQ0722D", "KNTQ0722_B", "KNTQ0722_T"},
+         {{"Opt_Term", "1"}, {"DATNOWDate1", "2026/12/01"}, {"DATNOWDate2", "2026/12/18"}}, "0002"},
+        {"KNTQ0960", {"btnButton01"}, {"KNTQ0722"},
+         {{"Opt_Term", "1"}, {"DATNOWDate1", "2026/12/01"}, {"DATNOWDate2", "2026/12/18"}, {"OptWCust", "1"}, {"ChkDetail01", "1"}}, "0002"},
+        {"KNTQ0960", {"btnButton01"}, {"KNTQ0721AA", "KNTQ0721A", "KNTQ0721", "KNTQ0721C", "KNTQ0721_B", "KNTQ0721D", "KNTQ0721_T"},
+         {{"Opt_MON", "1"}}, "0002"},
+        // ... the statements and the debit note of the month last billed
+        {"KNTQ0960", {"btnKNTQ08HI5_1", "btnDebit"},
+         {"KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W", "KNTQ08HI1_1_DET_COM_S", "KNTQ08HI1_1_DET_COM_W", "KNTQ08HI1_1_DET_DEPT_S",
+          "KNTQ08HI1_1_DET_DEPT_W", "KNTQ0721_TRUCK_COM_S", "KNTQ0721_TRUCK_COM_W", "KNTQ0721_TRUCK_DEPT_S", "KNTQ0721_TRUCK_DEPT_W",
+          "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_DEPT_N", "DEBIT_NOTE"},
+         {{"DATNOWDate1", "2026/11/30"}}, "0009"},
+        {"KNTQ0960", {"btnDebit"}, {"DEBIT_NOTE_TEAM"}, {{"DATNOWDate1", "2026/11/30"}}, "0003"},
+        // ... a representative style's billing, and one customer's levels below it
+        {"KNTQ0960", {"btnKNTQ0303_1_ASK", "btnKNTQ0405_AMT", "btnKNTQ08C4_28"},
+         {"KNTQ0303_1_ASK", "KNTQ0303_1_NOASK", "KNTQ0303_1_UNION_ASK", "KNTQ0303_1_UNION_NOASK", "KNTQ0405_AMT_STYLE_NEW"}, representative, "0009"},
+        {"KNTQ0960", {"btnKNTQ08C4_1"}, {"KNTQ08C4_2_3_NEW", "KNTQ08C4_2_4_NEW", "KNTQ08C4_2_5_NEW"}, organisation, "0009"},
+    };
+    return steps;
+}
+
+// The step made on the screen: the customer typed, then each setting in its order, as a clerk's
+// step sets it (fnWalkClerkSet).
+void fnMakeKeptStep(Screen& screen, const WalkKeptStep& step, db::DbSession& demo)
+{
+    if (!step.customer.isEmpty()) {
+        WalkCustomer c{step.customer, {}, {}, {}};
+        if (demo.OpenResult(QStringLiteral("SELECT SNAME FROM TSL15 WHERE CODE = ?"), {db::Value(step.customer.toStdString())}) && !demo.EOF())
+            c.name = demo.GData(0).trimmed();
+        fnTypeCustomerAndStyle(screen, c);
+    }
+    for (const auto& [name, value] : step.settings) fnWalkClerkSet(screen, name, value);
+}
+
 // Every request the screens' report buttons build on the demo. Each screen that declares calls is
 // opened afresh; a panel's buttons are pressed on its defaults and on each single choice of its
 // option groups, check boxes and short lists, then on the combinations of the groups whose choice
 // changed a button's report (fnCombineDecidingGroups), and the buttons that asked for a customer
-// or a style again with `customer` typed; then a panel's own settings (fnWalkPanelSteps, from
-// `panelSettings`) with each entry of its level list, or through its choices as above; a query
+// or a style again with `customer` typed (a panel that needs more first is filled as a clerk fills
+// it, report_walk_states.h, from `states`, before); then a panel's own settings (fnWalkPanelSteps,
+// from `panelSettings`) with each entry of its level list, or through its choices as above; a query
 // screen's print and grid commands run once, on its query's first rows; a print screen is shown
 // modally.
 // Last, the steps of `clerk` a screen has: what a clerk chooses first for the reports those
 // presses do not reach.
 std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vector<app::ReportCall>& calls, const WalkCustomer& customer,
                                              const WalkInvoice& invoice = {}, const WalkPanelSettings& panelSettings = {},
-                                             const std::vector<WalkClerkStep>& clerk = {})
+                                             const std::vector<WalkClerkStep>& clerk = {}, const walk_states::Choices& states = {})
 {
     std::map<QString, QStringList> buttons; // by screen, in the order declared
     for (const app::ReportCall& call : calls)
         if (!buttons[call.screen].contains(call.button)) buttons[call.screen] << call.button;
     std::vector<PressedRequest> out;
     QSet<QString> seen; // "screen button id": the first request of each is kept
+    QSet<QString> keptOnly; // while a clerk's step is walked, the ids it is for
+    QSet<QString> keptIds;  // "screen id" of every request kept
+    QString stepScreen;
+    // a step whose ids are all kept presses nothing more
+    const auto stepKept = [&] {
+        if (keptOnly.isEmpty()) return false;
+        for (const QString& id : keptOnly)
+            if (!keptIds.contains(stepScreen + QLatin1Char(' ') + id)) return false;
+        return true;
+    };
     ReportRequestCapture capture;
     // Each screen's pop-ups answered as a clerk goes on: an OK box closed, a question answered
     // yes (a panel's "일자별로 조회를 계속 하시겠습니까?" switches to the view its report needs).
@@ -755,9 +919,11 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         for (ReportRequest& r : capture.take()) {
             const QString id = r.reportId.trimmed().toUpper();
             ids << id;
+            if (!keptOnly.isEmpty() && !keptOnly.contains(id)) continue;
             const QString key = screen + QLatin1Char(' ') + button + QLatin1Char(' ') + id;
             if (seen.contains(key)) continue;
             seen << key;
+            keptIds << screen + QLatin1Char(' ') + id;
             out.push_back({screen, button, std::move(r)});
         }
         return ids;
@@ -807,6 +973,7 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         const auto enumerate = [&](const QStringList& pressing, const QSet<QObject*>& fixed = {}) {
             QStringList asking;
             const auto press = [&](const QString& button) {
+                if (stepKept()) return false;
                 const qsizetype before = dialogs->shown().size();
                 if (!fnPressReportButton(*screen, button)) return false;
                 for (qsizetype i = before; i < dialogs->shown().size(); ++i) {
@@ -847,7 +1014,27 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
             if (alive) defaults.restore();
             return asking;
         };
+        // the buttons a clerk prints from a state of his own first, each keeping only its ids
+        {
+            const WalkScreenDefaults opened(*screen);
+            db::DbSession demo(shell.session().connection());
+            for (const WalkKeptStep& step : fnWalkKeptSteps()) {
+                if (!alive || step.screen != id) continue;
+                QStringList pressing;
+                for (const QString& button : step.buttons)
+                    if (panelButtons.contains(button)) pressing << button;
+                if (pressing.isEmpty()) continue;
+                fnMakeKeptStep(*screen, step, demo);
+                answering();
+                keptOnly = QSet<QString>(step.ids.begin(), step.ids.end());
+                stepScreen = id;
+                if (alive) enumerate(pressing);
+                keptOnly.clear();
+                if (alive) opened.restore();
+            }
+        }
         const QStringList asking = enumerate(panelButtons);
+        fnWalkStatePresses(*screen, id, states, enumerate);
         // again as a clerk who chose the customer and the style the entries' samples name
         if (alive && !asking.isEmpty() && fnTypeCustomerAndStyle(*screen, customer)) enumerate(asking);
         // the panel as its clerk settles it for a scope of its own, then each entry of its level
@@ -1018,36 +1205,24 @@ protected:
 // The ids whose request reads no row on the demo's walk day, as docs/reports.md ("The reports empty
 // on the demo") lists them with their causes.
 const QStringList kEmptyOnTheDemo = {
-    "DEBIT_NOTE", "DEBIT_NOTE_TEAM", "KNTI0206_1_COM_NEW", "KNTI0206_1_CUST_NEW", "KNTI0206_2_COM_NEW",
-    "KNTI0206_2_CUST_NEW", "KNTQ0111_UNION", "KNTQ0215", "KNTQ0215_TUIP",
-    "KNTQ0215_UNION", "KNTQ0215_UNION_TUIP", "KNTQ02281", "KNTQ02281_1", "KNTQ02281_1_UNION", "KNTQ0230_NEW",
-    "KNTQ0303", "KNTQ0303_1_INCOME", "KNTQ0303_UNION", "KNTQ0303_UNION_FT",
-    "KNTQ0304_CHUL_00", "KNTQ0304_CHUL_01", "KNTQ0404_AMT_COM",
-    "KNTQ0404_AMT_IPT", "KNTQ0404_AMT_TEAM", "KNTQ0404_AMT_TG", "KNTQ0405_AMT_STYLE_NEW", "KNTQ0721_TRUCK_COM_S",
-    "KNTQ0721_TRUCK_COM_W", "KNTQ0721_TRUCK_DEPT_S", "KNTQ0721_TRUCK_DEPT_W", "KNTQ0722", "KNTQ0722A", "KNTQ0722AA",
-    "KNTQ0722C", "KNTQ0722D", "KNTQ0722_B", "KNTQ0722_T", "KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_2_MON",
-    "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_3", "KNTQ08A2_ALL_NEW_3_MON",
-    "KNTQ08A2_ALL_NEW_4", "KNTQ08A2_ALL_NEW_4_MON", "KNTQ08A2_ALL_NEW_5", "KNTQ08A2_ALL_NEW_5_MON",
-    "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08A77_ALL_NEW_3", "KNTQ08A77_ALL_NEW_3_MON",
-    "KNTQ08A77_ALL_NEW_4", "KNTQ08A77_ALL_NEW_4_MON", "KNTQ08A77_ALL_NEW_5", "KNTQ08A77_ALL_NEW_5_MON",
-    "KNTQ08C4_1_DET", "KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1", "KNTQ08C4_26_NEW_2", "KNTQ08C4_26_NEW_3",
-    "KNTQ08C4_26_NEW_4", "KNTQ08C4_26_NEW_5", "KNTQ08C4_26_NEW_6", "KNTQ08C4_26_TG_NEW", "KNTQ08C4_28_ALL_NEW",
-    "KNTQ08C4_28_ALL_TG_NEW", "KNTQ08C4_28_NEW", "KNTQ08C4_28_TG_NEW", "KNTQ08C4_4_2", "KNTQ08C4_5_2", "KNTQ08C4_7_1",
-    "KNTQ08C4_7_2", "KNTQ08C4_7_3", "KNTQ08C4_7_4", "KNTQ08C4_7_5", "KNTQ08C4_7_6", "KNTQ08C4_ALL_NEW_2",
-    "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C4_ALL_NEW_3", "KNTQ08C4_ALL_NEW_4", "KNTQ08C4_ALL_NEW_5", "KNTQ08C5_ALL_NEW_2",
-    "KNTQ08C5_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_3", "KNTQ08C5_ALL_NEW_3_MON", "KNTQ08C5_ALL_NEW_4",
-    "KNTQ08C5_ALL_NEW_4_MON", "KNTQ08C5_ALL_NEW_5", "KNTQ08C5_ALL_NEW_5_MON", "KNTQ08C5_CHUL_NEW", "KNTQ08H1_COM_NEW",
-    "KNTQ08H8_2_NEW", "KNTQ08H8_2_NEW_1", "KNTQ08H8_2_NEW_1_MON", "KNTQ08H8_2_NEW_2", "KNTQ08H8_2_NEW_2_MON",
-    "KNTQ08H8_2_NEW_3", "KNTQ08H8_2_NEW_3_MON", "KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON", "KNTQ08H8_2_NEW_5",
-    "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW", "KNTQ08H8_NEW", "KNTQ08H8_NEW_1", "KNTQ08H8_NEW_2", "KNTQ08H8_NEW_3",
-    "KNTQ08H8_NEW_4", "KNTQ08H8_NEW_5", "KNTQ08H8_TEAM_NEW", "KNTQ08HB_3_1", "KNTQ08HB_3_2", "KNTQ08HB_3_3",
-    "KNTQ08HB_3_4", "KNTQ08HB_3_5", "KNTQ08HB_3_6", "KNTQ08HB_3_MISU_SUB_1", "KNTQ08HB_3_MISU_SUB_2",
-    "KNTQ08HB_3_MISU_SUB_6", "KNTQ08HB_3_MISU_SUB_6_TG", "KNTQ08HB_3_SUB_COM_GJ", "KNTQ08HB_3_SUB_COM_GJC",
-    "KNTQ08HB_3_SUB_COM_JIGUB", "KNTQ08HB_3_SUB_CUST_GJ", "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_CUST_JIGUB",
-    "KNTQ08HI1_1_DET_COM_S", "KNTQ08HI1_1_DET_COM_W", "KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W",
-    "KNTQ08HI1_1_DET_DEPT_S", "KNTQ08HI1_1_DET_DEPT_W", "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_DEPT_N",
-    "KNTQ08HV_2_COM_YARN_NEW", "KNTQ08HV_3_COM_NEW", "KNTQ08HV_5_NEW_02", "KNTQ08HV_COM_YARN_NEW", "KNTR0705_NEW",
-    "TUIP_CONV_LOG", "YARN_CONV_STAT_COM",
+    "KNTI0206_1_COM_HS_NEW", "KNTI0206_2_COM_HS_NEW", "KNTQ0304_CHUL_00", "KNTQ0304_CHUL_01", "KNTQ08A11_ALL_NEW_2",
+    "KNTQ08A11_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_3",
+    "KNTQ08A2_ALL_NEW_3_MON", "KNTQ08A2_ALL_NEW_4", "KNTQ08A2_ALL_NEW_4_MON", "KNTQ08A2_ALL_NEW_5",
+    "KNTQ08A2_ALL_NEW_5_MON", "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08A77_ALL_NEW_3",
+    "KNTQ08A77_ALL_NEW_3_MON", "KNTQ08A77_ALL_NEW_4", "KNTQ08A77_ALL_NEW_4_MON", "KNTQ08A77_ALL_NEW_5",
+    "KNTQ08A77_ALL_NEW_5_MON", "KNTQ08C4_1_DET", "KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1", "KNTQ08C4_26_NEW_2",
+    "KNTQ08C4_26_NEW_3", "KNTQ08C4_26_NEW_4", "KNTQ08C4_26_NEW_5", "KNTQ08C4_26_NEW_6", "KNTQ08C4_26_TG_NEW",
+    "KNTQ08C4_4_2", "KNTQ08C4_5_2", "KNTQ08C4_7_1", "KNTQ08C4_7_2", "KNTQ08C4_7_3", "KNTQ08C4_7_4", "KNTQ08C4_7_5",
+    "KNTQ08C4_7_6", "KNTQ08C4_ALL_NEW_2", "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C4_ALL_NEW_3", "KNTQ08C4_ALL_NEW_4",
+    "KNTQ08C4_ALL_NEW_5", "KNTQ08C5_ALL_NEW_2", "KNTQ08C5_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_3",
+    "KNTQ08C5_ALL_NEW_3_MON", "KNTQ08C5_ALL_NEW_4", "KNTQ08C5_ALL_NEW_4_MON", "KNTQ08C5_ALL_NEW_5",
+    "KNTQ08C5_ALL_NEW_5_MON", "KNTQ08C5_CHUL_NEW", "KNTQ08H8_2_NEW", "KNTQ08H8_2_NEW_1", "KNTQ08H8_2_NEW_1_MON",
+    "KNTQ08H8_2_NEW_2", "KNTQ08H8_2_NEW_2_MON", "KNTQ08H8_2_NEW_3", "KNTQ08H8_2_NEW_3_MON", "KNTQ08H8_2_NEW_4",
+    "KNTQ08H8_2_NEW_4_MON", "KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW", "KNTQ08H8_NEW",
+    "KNTQ08H8_NEW_1", "KNTQ08H8_NEW_2", "KNTQ08H8_NEW_3", "KNTQ08H8_NEW_4", "KNTQ08H8_NEW_5", "KNTQ08H8_TEAM_NEW",
+    "KNTQ08HB_3_1", "KNTQ08HB_3_2", "KNTQ08HB_3_3", "KNTQ08HB_3_4", "KNTQ08HB_3_5", "KNTQ08HB_3_6",
+    "KNTQ08HB_3_SUB_COM_GJ", "KNTQ08HB_3_SUB_COM_GJC", "KNTQ08HB_3_SUB_COM_JIGUB", "KNTQ08HB_3_SUB_CUST_GJ",
+    "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_CUST_JIGUB"
 };
 // The summary panels' ids reached with the organisation customer's scope (fnWalkPanelSteps) that read
 // no row there, as docs/reports.md lists them with their causes.
@@ -1055,6 +1230,75 @@ const QStringList kEmptyOnTheDemoInTheOrganisationScope = {
     "KNTQ08C4_2_ALL_2", "KNTQ08C4_2_ALL_3", "KNTQ08C4_2_ALL_4", "KNTQ08C4_2_ALL_5", "KNTQ08C4_5_3", "KNTQ08C4_5_4",
     "KNTQ08C4_5_5", "KNTQ08C4_6_2", "KNTQ08C4_6_3", "KNTQ08C4_6_4", "KNTQ08C4_6_5",
 };
+
+// The customers and styles a clerk chooses on the panels report_walk_states.h fills: of the
+// customers whose styles stand under a headquarters, a division and a team, the one that received
+// the most yarn for them on `day` (of equal names the lowest code, which its name finds first),
+// with the one of those styles that received the most yarn; and the first representative style
+// whose own yarn was received and issued and whose fabric was shipped; the representative style
+// with the most received boxes that weighed short, its own first; the customer with the most such
+// boxes received on `day`.
+walk_states::Choices fnWalkStateChoicesOn(const std::shared_ptr<db::Connection>& demo, const QString& day)
+{
+    walk_states::Choices c;
+    db::DbSession s(demo);
+    const QString received = QStringLiteral("(SELECT COUNT(*) FROM MK_YARN_IPHA_MAIN A WHERE A.COM_CODE = J.COM_CODE AND A.PO_NO = J.PO_NO%1)");
+    const QString org = QStringLiteral(" FROM MK_JSTYLE J JOIN TSL15 T ON T.CODE = J.COM_CODE WHERE J.DEPT_CODE <> '' AND J.PART_CODE <> ''"
+                                       " AND J.TEAM_CODE <> '' AND NOT EXISTS (SELECT 1 FROM TSL15 O WHERE O.SNAME = T.SNAME AND O.CODE < T.CODE)");
+    if (s.OpenResult(QStringLiteral("SELECT J.COM_CODE, SUM(") + received.arg(QStringLiteral(" AND A.IPHA_DATE = ") + fnSqlStr(day))
+                     + QStringLiteral(")") + org + QStringLiteral(" GROUP BY J.COM_CODE ORDER BY 2 DESC, 1"))
+        && !s.EOF())
+        c.orgCode = s.GData(0).trimmed();
+    if (s.OpenResult(QStringLiteral("SELECT T.SNAME, J.PO_NO, J.STYLE_NO, ") + received.arg(QStringLiteral(" AND A.IPHA_DATE = ") + fnSqlStr(day))
+                     + QStringLiteral(", ") + received.arg(QString()) + org + QStringLiteral(" AND J.COM_CODE = ") + fnSqlStr(c.orgCode)
+                     + QStringLiteral(" ORDER BY 4 DESC, 5 DESC, 2")))
+        for (; !s.EOF(); s.MoveNext()) {
+            c.orgName = s.GData(0).trimmed();
+            // a sample style's yarn is not the main work the panels show first
+            if (fabric::fnIsSampleStyle(s.GData(2))) continue;
+            c.orgPoNo = s.GData(1).trimmed();
+            c.orgStyleNo = s.GData(2).trimmed();
+            break;
+        }
+    if (s.OpenResult(QStringLiteral("SELECT A.SUB_COM, T.SNAME, COUNT(*) FROM MK_SUBCON_ASK A JOIN TSL15 T ON T.CODE = A.SUB_COM"
+                                    " WHERE A.COM_CODE = ") + fnSqlStr(c.orgCode)
+                     + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TSL15 O WHERE O.SNAME = T.SNAME AND O.CODE < T.CODE)"
+                                      " GROUP BY A.SUB_COM, T.SNAME ORDER BY 3 DESC, 1"))
+        && !s.EOF()) {
+        c.subCode = s.GData(0).trimmed();
+        c.subName = s.GData(1).trimmed();
+    }
+    if (s.OpenResult(QStringLiteral(
+            "SELECT J.COM_CODE, T.SNAME, J.PO_NO, J.STYLE_NO FROM MK_JSTYLE J JOIN TSL15 T ON T.CODE = J.COM_CODE"
+            " WHERE J.PO_NO IN (SELECT S.MPO_NO FROM MK_MSTYLE_SUB S WHERE S.COM_CODE = J.COM_CODE)"
+            " AND EXISTS (SELECT 1 FROM MK_YARN_IPHA_MAIN A WHERE A.COM_CODE = J.COM_CODE AND A.PO_NO = J.PO_NO)"
+            " AND EXISTS (SELECT 1 FROM MK_INPUT_PAPER A WHERE A.COM_CODE = J.COM_CODE AND A.PO_NO = J.PO_NO)"
+            " AND EXISTS (SELECT 1 FROM MK_CHULHA_LOT A WHERE A.COM_CODE = J.COM_CODE AND A.PO_NO = J.PO_NO)"
+            " ORDER BY J.COM_CODE, J.PO_NO"))
+        && !s.EOF()) {
+        c.styleCode = s.GData(0).trimmed();
+        c.styleName = s.GData(1).trimmed();
+        c.stylePoNo = s.GData(2).trimmed();
+        c.styleNo = s.GData(3).trimmed();
+    }
+    const QString shortBox = QStringLiteral(" FROM MK_YARN_SHORT T WHERE T.REAL_KG < T.BOX_KG AND T.COM_CODE = J.COM_CODE AND T.PO_NO");
+    if (s.OpenResult(QStringLiteral("SELECT J.COM_CODE, C.SNAME, J.PO_NO, J.STYLE_NO, (SELECT COUNT(*)") + shortBox
+                     + QStringLiteral(" = J.PO_NO), (SELECT COUNT(*)") + shortBox
+                     + QStringLiteral(" IN (SELECT S.PO_NO FROM MK_MSTYLE_SUB S WHERE S.COM_CODE = J.COM_CODE AND S.MPO_NO = J.PO_NO))"
+                                      " FROM MK_JSTYLE J JOIN TSL15 C ON C.CODE = J.COM_CODE"
+                                      " WHERE J.PO_NO IN (SELECT S.MPO_NO FROM MK_MSTYLE_SUB S WHERE S.COM_CODE = J.COM_CODE) ORDER BY 5 DESC, 6 DESC, 1, 3"))
+        && !s.EOF())
+        c.weighed = {s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).trimmed()};
+    if (s.OpenResult(QStringLiteral("SELECT T.COM_CODE, C.SNAME, COUNT(*) FROM MK_YARN_SHORT T JOIN TSL15 C ON C.CODE = T.COM_CODE"
+                                    " WHERE T.REAL_KG < T.BOX_KG AND T.IPHA_DATE = ")
+                     + fnSqlStr(day) + QStringLiteral(" GROUP BY T.COM_CODE, C.SNAME ORDER BY 3 DESC, 1"))
+        && !s.EOF())
+        c.shortDay = {s.GData(0).trimmed(), s.GData(1).trimmed(), {}, {}};
+    std::cout << "walk: a clerk's customer " << c.orgCode.toStdString() << " " << c.orgPoNo.toStdString() << ", style " << c.styleCode.toStdString()
+              << " " << c.stylePoNo.toStdString() << ", subcontractor " << c.subCode.toStdString() << ", weighed style "
+              << c.weighed.code.toStdString() << " " << c.weighed.poNo.toStdString() << ", short on the day " << c.shortDay.code.toStdString() << "\n";
+    return c;
+}
 
 TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
 {
@@ -1082,7 +1326,7 @@ TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
     }
     const QString day = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     in.pressed = fnButtonRequests(*shell_, calls, customer, invoice, fnWalkPanelSettingsOn(demo_),
-                                  fnWalkClerkTable(fnWalkClerkValuesOn(demo_, customer, day)));
+                                  fnWalkClerkTable(fnWalkClerkValuesOn(demo_, customer, day)), fnWalkStateChoicesOn(demo_, day));
     QStringList withoutRows;
     WalkFigures figures;
     in.samplesWithoutRows = &withoutRows;

@@ -8,6 +8,18 @@
 
 namespace customers {
 
+namespace {
+
+// A customer in five (its code ending in 4 or 9) is paid on the 10th of the second month after its
+// billing month, the others of the next: on the demo's last day the billing of the month before
+// is not due yet for those, and their receivables hold a normal class beside the overdue ones.
+QString fnLaterPayersDemo()
+{
+    return QStringLiteral("UPDATE TSL151 SET GEUL_DGU = '2' WHERE CAST(CUST_CODE AS INT) % 5 = 4");
+}
+
+} // namespace
+
 QStringList fnTermsDemo()
 {
     QStringList rights;
@@ -43,6 +55,7 @@ QStringList fnTermsDemo()
                        "  CASE WHEN CODE = '0003' THEN 5 WHEN CAST(CODE AS INT) % 5 = 0 THEN 4 WHEN CAST(CODE AS INT) % 5 = 1 THEN 5 "
                        "ELSE 999 END, 'ADMIN', GETDATE()\n"
                        " FROM TSL15 WHERE SELL_COM = 'Y'"),
+        fnLaterPayersDemo(),
         QStringLiteral("INSERT INTO MK_BRAND (BRAND, INS_SCODE, INS_DATE) VALUES (N'HYOSUNG CREORA', 'ADMIN', GETDATE()), "
                        "(N'TAEKWANG ACELAN', 'ADMIN', GETDATE()), (N'HUVIS', 'ADMIN', GETDATE()), "
                        "(N'TORAY', 'ADMIN', GETDATE()), (N'FORMOSA', 'ADMIN', GETDATE()), "

@@ -123,10 +123,13 @@ queries::RequirementLogQuery fnBillingDayQuery(const QStringList& values)
     q.sql = QStringLiteral("SELECT ") + fnSummaryScopeColumns() + QStringLiteral(", CAST(F.WS_SERL AS INT) AS WS_SERL, F.STEP, ")
         + sums.join(QStringLiteral(", ")) + QStringLiteral(", SUM(F.CARRIED_KG) + SUM(F.SHIP_MONTH_KG) AS TO_BILL_KG FROM (")
         + parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") F") + fnSummaryScopeJoins()
-        // the round's own row only for the work kind
+        // the round's own row only for the work kind; the stock money is billed on a worksheet
+        // without a round (step 0): its worksheet's first round tells its kind
         + (c.workKind == "1" || c.workKind == "2"
                ? QStringLiteral(" LEFT JOIN MK_WS_STYLE R ON R.PO_NO = F.PO_NO AND R.COM_CODE = F.COM_CODE"
-                                " AND CAST(R.WS_SERL AS VARCHAR(10)) = F.WS_SERL AND R.STEP = F.STEP")
+                                " AND CAST(R.WS_SERL AS VARCHAR(10)) = F.WS_SERL AND R.STEP = CASE WHEN F.STEP = 0 THEN (SELECT MIN(R0.STEP)"
+                                " FROM MK_WS_STYLE R0 WHERE R0.PO_NO = F.PO_NO AND R0.COM_CODE = F.COM_CODE"
+                                " AND CAST(R0.WS_SERL AS VARCHAR(10)) = F.WS_SERL) ELSE F.STEP END")
                : QString())
         + QStringLiteral(" WHERE 1 = 1") + f.sql + QStringLiteral(" GROUP BY ") + fnSummaryScopeGroupBy() + QStringLiteral(", F.WS_SERL, F.STEP");
     q.params = std::move(params);

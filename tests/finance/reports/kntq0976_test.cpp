@@ -1,6 +1,7 @@
 // The deposit report panel: its defaults and reset, the organisation lists following the customer,
 // the date and input checks of every button, and each button's report id, formula texts and the
 // values it gives each parameter position, in order.
+#include "app/printing/report_call.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -409,6 +410,28 @@ TEST_F(Kntq0976, TheReceivablesButtonPicksItsReportAndFillsSixteenPositions)
     s->OPT3->setValue(true);
     const QString p = params(s->fnReceivablesRequest());
     EXPECT_TRUE(p.startsWith("1=2008/03/31 2=2 3=0001 4=P1 5=2 6=1 7= 8= 9= 10=3 11=1 13=")) << p.toStdString();
+}
+
+// A report entry names the button that opens it, as the panel names it: the walk of the reports
+// presses the button of that name, so an entry named otherwise is never pressed.
+TEST_F(Kntq0976, EachReportEntryOfTheDepositAndPaymentPanelsNamesOneOfItsButtons)
+{
+    for (const char* id : {"KNTQ0976", "KNTQ0980"}) {
+        SCOPED_TRACE(id);
+        shell().grant(id, "1111");
+        Screen* s = fnScreenLoad(QLatin1String(id));
+        ASSERT_TRUE(s);
+        QStringList buttons;
+        for (const controls::CaptionButton* b : s->findChildren<controls::CaptionButton*>()) buttons << b->objectName();
+        int entries = 0;
+        for (const app::ReportCall& call : app::fnReportCalls()) {
+            if (call.screen != QLatin1String(id)) continue;
+            ++entries;
+            EXPECT_TRUE(buttons.contains(call.button)) << call.button.toStdString();
+        }
+        EXPECT_GT(entries, 0);
+        s->Unload();
+    }
 }
 
 TEST_F(Kntq0976, TheLastClickedOptionNamesTheReceivablesButton)

@@ -65,6 +65,15 @@ TEST_F(BillingDay, EachItemFromItsLedger)
     };
     for (const auto& c : cases) EXPECT_EQ(rows(values({{4, "P1"}, {13, c.item}}), columns), c.expected) << "item " << c.item;
 
+    // by the work kind: P1's stock money is billed on its worksheet, no round, and is of the kind
+    // of the worksheet's rounds (main work, "J")
+    ASSERT_TRUE(execEach({"UPDATE MK_WS_STYLE SET SMP_GUBN = 'J' WHERE PO_NO = 'P1'"}));
+    const struct {
+        const char* workKind;
+        QStringList expected;
+    } kinds[] = {{"1", {stock, round1, round2}}, {"2", {}}};
+    for (const auto& k : kinds) EXPECT_EQ(rows(values({{2, k.workKind}, {4, "P1"}, {13, "4"}}), columns), k.expected) << "work kind " << k.workKind;
+
     // a month's knitting billed of a customer is what the billing query KNTQ0708_2 shows of it
     finance::BillingStatusConditions bc;
     bc.fromMonth = "2031/03", bc.comCode = "0002";
