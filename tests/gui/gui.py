@@ -87,11 +87,12 @@ def _walk(node, depth=0, limit=40, into_grids=True):
         return
 
 
-def _walk_showing(node, depth=0, limit=40, into_grids=True):
+def _walk_showing(node, depth=0, limit=40, into_grids=True, keep=()):
     """(node, state) of every node under `node` as _walk gives them, without the nodes under one
     that is not showing (below `node` itself): a hidden widget's children are hidden too. A closed
     menu holds hundreds of entries and a tab page not in front a form of its own; a look for the
-    focus asked each of them its state before."""
+    focus asked each of them its state before. A node of a role in `keep` is walked into even when
+    it does not show (an item view may not say it shows while its items do)."""
     if node is None or depth > limit:
         return
     try:
@@ -99,50 +100,15 @@ def _walk_showing(node, depth=0, limit=40, into_grids=True):
     except Exception:  # gone under the look
         return
     yield node, st
-    if depth and not st.contains(pyatspi.STATE_SHOWING):
+    hidden = depth and not st.contains(pyatspi.STATE_SHOWING)
+    if hidden and not keep:
         return
-    try:
-        count = node.childCount
-        if not count:
-            return
-        if node.getRoleName() == "table":
-            if into_grids and depth < limit:
-                for i in range(count):
-                    c = node.getChildAtIndex(i)
-                    if c is not None:
-                        try:
-                            yield c, c.getState()
-                        except Exception:
-                            pass
-            return
-        for i in range(count):
-            yield from _walk_showing(node.getChildAtIndex(i), depth + 1, limit, into_grids)
-    except Exception:
-        return
-
-
-# Roles whose children are the view's own items: such a view may not say it shows while its items
-# do, so a look for what shows walks into it even when it does not.
-_ITEM_VIEWS = ("table", "tree table", "list", "tree", "page tab list")
-
-
-def _walk_shown(node, depth=0, limit=40, into_grids=True):
-    """(node, state) of the nodes under `node` that may show, as _walk gives them: the subtree of
-    a node that does not show is left out (a closed menu holds hundreds of entries, a tab page not
-    in front a whole form), but for the item views above."""
-    if node is None or depth > limit:
-        return
-    try:
-        st = node.getState()
-    except Exception:  # gone under the look
-        return
-    yield node, st
     try:
         count = node.childCount
         if not count:
             return
         role = node.getRoleName()
-        if depth and not st.contains(pyatspi.STATE_SHOWING) and role not in _ITEM_VIEWS:
+        if hidden and role not in keep:
             return
         if role == "table":
             if into_grids and depth < limit:
@@ -155,9 +121,19 @@ def _walk_shown(node, depth=0, limit=40, into_grids=True):
                             pass
             return
         for i in range(count):
-            yield from _walk_shown(node.getChildAtIndex(i), depth + 1, limit, into_grids)
+            yield from _walk_showing(node.getChildAtIndex(i), depth + 1, limit, into_grids, keep)
     except Exception:
         return
+
+
+# Roles whose children are the view's own items: such a view may not say it shows while its items
+# do, so a look for what shows walks into it even when it does not.
+_ITEM_VIEWS = ("table", "tree table", "list", "tree", "page tab list")
+
+
+def _walk_shown(node, into_grids=True):
+    """(node, state) of the nodes under `node` that may show: _walk_showing, but for item views."""
+    return _walk_showing(node, into_grids=into_grids, keep=_ITEM_VIEWS)
 
 
 # What a grid holds on the bus: its cells and headers, nothing else. A search for another role

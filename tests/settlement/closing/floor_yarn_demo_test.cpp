@@ -4,6 +4,7 @@
 // that of the yarn it was issued for, so the other yarns of its combination are knitted under a
 // lot none of them was issued in, and a roll a correction moved to another style's line keeps the
 // lot of the yarn it was knitted from: those lines, nothing issued, are the floor's own and not held.
+#include "app/demo_day.h"
 #include <gtest/gtest.h>
 
 #include "app/demo_data.h"
@@ -23,10 +24,8 @@ protected:
         QString error;
         ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
     }
-    // the day the other demo tests of the settlement take, so that they share one load
-    struct Day {
-        Day() { platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0))); }
-    } day;
+    // the day the other demo tests take, so that they share one load
+    demoday::DemoDayClock day;
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell{kDemoUser};
 };

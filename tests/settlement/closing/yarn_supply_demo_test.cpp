@@ -1,6 +1,7 @@
 // The demo year's yarn: each style's customer sends every yarn its fabric takes before it is
 // taken, so no month of the settlement's yarn ledger closes a style and yarn below zero, and the
 // yarn statements over the ledger open, move and close their lines without a negative balance.
+#include "app/demo_day.h"
 #include <map>
 
 #include <gtest/gtest.h>
@@ -33,10 +34,8 @@ protected:
         QString error;
         ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
     }
-    // the day the other demo tests of the settlement take, so that they share one load
-    struct Day {
-        Day() { platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0))); }
-    } day;
+    // the day the other demo tests take, so that they share one load
+    demoday::DemoDayClock day;
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell{kDemoUser};
 };
