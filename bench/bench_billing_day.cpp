@@ -12,6 +12,8 @@
 #include "volume_session.h"
 #include "volume_statement.h"
 
+namespace billing_day_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_billing_day", 40); }
@@ -106,4 +108,4 @@ BENCHMARK(BM_BillingDaySideBySide)->UseManualTime()->Unit(benchmark::kMillisecon
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace billing_day_bench

@@ -19,6 +19,8 @@
 #include "widgets_main.h"
 #include "yarn/stock/stock_day.h"
 
+namespace book_stock_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_book_stock", 40); }
@@ -122,4 +124,4 @@ BENCHMARK(BM_BookStockPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace book_stock_bench

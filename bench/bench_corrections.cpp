@@ -19,6 +19,8 @@
 #include "yarn/issues/issue_save.h"
 #include "volume_session.h"
 
+namespace corrections_bench {
+
 namespace {
 
 const QString kDay = QStringLiteral("yyyy/MM/dd");
@@ -218,4 +220,4 @@ BENCHMARK(BM_FabricHistoryOfTheYear)->Unit(benchmark::kMillisecond)->Iterations(
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace corrections_bench

@@ -12,6 +12,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace counter_reports_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_counter_reports", 3); }
@@ -83,4 +85,4 @@ BENCHMARK(BM_CounterPerClassToPdf)->Unit(benchmark::kMillisecond)->Iterations(2)
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace counter_reports_bench

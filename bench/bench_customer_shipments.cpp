@@ -24,6 +24,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace customer_shipments_bench {
+
 namespace {
 
 using namespace queries;
@@ -104,4 +106,4 @@ BENCHMARK(BM_CustomerShipmentsScreenQuery)->Arg(1)->Arg(0)->Unit(benchmark::kMil
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace customer_shipments_bench

@@ -13,6 +13,8 @@
 #include "yarn/stock/stock_as_of.h"
 #include "volume_session.h"
 
+namespace daily_report_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_daily_report", 30); }
@@ -562,4 +564,4 @@ void BM_DailyMaterialsSideBySide(benchmark::State& state)
 }
 BENCHMARK(BM_DailyMaterialsSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-BENCHMARK_MAIN();
+} // namespace daily_report_bench

@@ -16,6 +16,8 @@
 #include "widgets_main.h"
 #include "yarn/stock/stock_as_of.h"
 
+namespace daily_stock_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_daily_stock", 40); }
@@ -58,4 +60,4 @@ BENCHMARK(BM_DailyStockSource)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark:
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace daily_stock_bench

@@ -16,6 +16,8 @@
 #include "side_by_side.h"
 #include "volume_session.h"
 
+namespace defects_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_defects", 30); }
@@ -111,4 +113,4 @@ BENCHMARK(BM_DefectSumByDateSideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMil
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace defects_bench

@@ -11,6 +11,8 @@
 #include "platform/clock.h"
 #include "volume_session.h"
 
+namespace deposit_queries_bench {
+
 namespace {
 
 using namespace finance;
@@ -59,4 +61,4 @@ BENCHMARK(BM_SubsidiaryExchangeOfAMonth)->Unit(benchmark::kMillisecond)->Iterati
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace deposit_queries_bench

@@ -21,6 +21,8 @@
 #include "screen_bench.h"
 #include "widgets_main.h"
 
+namespace deposit_query_screens_bench {
+
 namespace {
 
 // the areas installed and the database brought up to date before the screens reach it
@@ -61,4 +63,4 @@ BENCHMARK(BM_SubsidiaryExchangeScreenOfAMonth)->Unit(benchmark::kMillisecond)->I
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace deposit_query_screens_bench

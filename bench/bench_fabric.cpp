@@ -29,6 +29,8 @@
 #include "production/bench_volume.h"
 #include "stock_invoice.h"
 
+namespace fabric_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_fabric", 30); }
@@ -219,4 +221,4 @@ BENCHMARK(BM_InspectionSave100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace fabric_bench

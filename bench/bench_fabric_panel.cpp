@@ -26,6 +26,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace fabric_panel_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_fabric_panel", 40); }
@@ -118,4 +120,4 @@ BENCHMARK(BM_ShipmentRequirementLogPdf)->Unit(benchmark::kMillisecond)->Iteratio
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace fabric_panel_bench

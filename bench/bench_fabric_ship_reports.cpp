@@ -18,6 +18,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace fabric_ship_reports_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_fabric_ship_reports", 3); }
@@ -207,11 +209,11 @@ void controlSideBySide(benchmark::State& state, const QString& day, bool perComb
     fnSideBySide(state, [&] { return fnSideQuery(volume(), program); }, [&] { return fnSideSteps(volume(), q, controlRows); }, false);
 }
 
-void BM_ControlOfTheLastDayBesideByHand(benchmark::State& state) { controlSideBySide(state, lastDay()); }
-BENCHMARK(BM_ControlOfTheLastDayBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+void BM_ShipControlOfTheLastDayBesideByHand(benchmark::State& state) { controlSideBySide(state, lastDay()); }
+BENCHMARK(BM_ShipControlOfTheLastDayBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-void BM_ControlHalfAYearBeforeBesideByHand(benchmark::State& state) { controlSideBySide(state, halfYearBefore()); }
-BENCHMARK(BM_ControlHalfAYearBeforeBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+void BM_ShipControlHalfAYearBeforeBesideByHand(benchmark::State& state) { controlSideBySide(state, halfYearBefore()); }
+BENCHMARK(BM_ShipControlHalfAYearBeforeBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 void BM_ControlPerCombinationOfTheLastDayBesideByHand(benchmark::State& state) { controlSideBySide(state, lastDay(), true); }
 BENCHMARK(BM_ControlPerCombinationOfTheLastDayBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
@@ -238,4 +240,4 @@ BENCHMARK(BM_BusiestStyleWholePeriodToPdf)->Unit(benchmark::kMillisecond)->Itera
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace fabric_ship_reports_bench

@@ -10,6 +10,8 @@
 #include "fabric/processing/slip_queries.h"
 #include "volume_session.h"
 
+namespace fabric_slips_bench {
+
 namespace {
 
 QString day(const QDate& d) { return d.toString(QStringLiteral("yyyy/MM/dd")); }
@@ -121,4 +123,4 @@ BENCHMARK(BM_EntrySlipSearchEverySlip)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace fabric_slips_bench

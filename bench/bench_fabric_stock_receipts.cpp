@@ -24,6 +24,8 @@
 #include "platform/scripted_dialogs.h"
 #include "widgets_main.h"
 
+namespace fabric_stock_receipts_bench {
+
 namespace {
 
 db::DbSession* gDb = nullptr;
@@ -196,4 +198,4 @@ BENCHMARK(BM_LotLookup)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace fabric_stock_receipts_bench

@@ -24,6 +24,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace fabric_stock_reports_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_fabric_stock_reports", 40); }
@@ -98,4 +100,4 @@ BENCHMARK(BM_RoomStockPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace fabric_stock_reports_bench

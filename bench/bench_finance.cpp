@@ -31,6 +31,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace finance_bench {
+
 namespace {
 
 void BM_SampleBillingQueryOfTheBusiestCustomer(benchmark::State& state)
@@ -203,4 +205,4 @@ BENCHMARK(BM_BillingStatusScreenOfTheYear)->Arg(0)->Arg(1)->Unit(benchmark::kMil
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace finance_bench

@@ -14,6 +14,8 @@
 #include "controls/grid/grid.h"
 #include "widgets_main.h"
 
+namespace grid_bench {
+
 namespace {
 
 constexpr int kRows = 100000;
@@ -265,4 +267,4 @@ BENCHMARK(BM_QStandardItemModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScrollAndPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectBlock)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace grid_bench

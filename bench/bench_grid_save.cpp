@@ -13,6 +13,8 @@
 #include "data/binding/grid_save.h"
 #include "db/db_session.h"
 
+namespace grid_save_bench {
+
 namespace {
 
 constexpr int kRows = 1000;
@@ -85,4 +87,4 @@ BENCHMARK(BM_GridOnlySave1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace grid_save_bench

@@ -16,6 +16,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace grouped_production_bench {
+
 namespace {
 
 using namespace queries;
@@ -94,4 +96,4 @@ BENCHMARK(BM_SubcontractReceiptsYear)->UseManualTime()->Unit(benchmark::kMillise
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace grouped_production_bench

@@ -33,6 +33,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace inout_panel_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_inout_panel", 40); }
@@ -317,4 +319,4 @@ BENCHMARK(BM_BillingStyleFinderOfTheBusiestCustomer)->Unit(benchmark::kMilliseco
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace inout_panel_bench

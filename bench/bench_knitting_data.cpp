@@ -17,6 +17,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace knitting_data_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_knitting_data", 40); }
@@ -100,4 +102,4 @@ BENCHMARK(BM_ProductionLogPrintPdf)->Unit(benchmark::kMillisecond)->Iterations(3
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace knitting_data_bench

@@ -26,6 +26,8 @@
 #include "platform/dialogs.h"
 #include "production/bench_volume.h"
 
+namespace knti0225_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_knti0225", 30); }
@@ -154,4 +156,5 @@ void BM_HandInvoiceSave45(benchmark::State& state)
 BENCHMARK(BM_HandInvoiceSave45)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-BENCHMARK_MAIN();
+
+} // namespace knti0225_bench

@@ -21,6 +21,8 @@
 #include "scm/scm_gateway.h"
 #include "volume_session.h"
 
+namespace knti0229_1_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_knti0229_1", 30); }
@@ -164,4 +166,4 @@ BENCHMARK(BM_FullLoadOfTheBusiestStyle)->Unit(benchmark::kMillisecond)->Iteratio
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace knti0229_1_bench

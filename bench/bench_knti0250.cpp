@@ -24,6 +24,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace knti0250_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_knti0250", 30); }
@@ -200,4 +202,4 @@ BENCHMARK(BM_DeliverADaysInvoices)->Unit(benchmark::kMillisecond)->Iterations(5)
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace knti0250_bench

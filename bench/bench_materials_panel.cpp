@@ -15,6 +15,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace materials_panel_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_materials_panel", 40); }
@@ -51,4 +53,4 @@ BENCHMARK(BM_MaterialsIssueLogPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace materials_panel_bench

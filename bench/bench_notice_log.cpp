@@ -19,6 +19,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace notice_log_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_notice_log", 30); }
@@ -109,4 +111,4 @@ BENCHMARK(BM_NoticeLogQueryAndFill)->Unit(benchmark::kMillisecond)->Iterations(3
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace notice_log_bench

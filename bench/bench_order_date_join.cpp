@@ -14,6 +14,8 @@
 #include "settlement/corrections/corrections.h"
 #include "volume_session.h"
 
+namespace order_date_join_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_order_date_join", 20); }
@@ -98,4 +100,4 @@ BENCHMARK(BM_CorrectionDayList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace order_date_join_bench

@@ -23,6 +23,8 @@
 #include "yarn/issues/issue_need.h"
 #include "yarn/period_moves.h"
 
+namespace order_day_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_order_day", 40); }
@@ -114,4 +116,4 @@ BENCHMARK(BM_OrderDayOfTheMiddleDay)->Unit(benchmark::kMillisecond)->Iterations(
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace order_day_bench

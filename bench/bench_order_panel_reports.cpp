@@ -14,6 +14,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace order_panel_reports_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_order_panel_reports", 3); }
@@ -114,4 +116,4 @@ BENCHMARK(BM_SampleOrdersOfTheYearToPdf)->Unit(benchmark::kMillisecond)->Iterati
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace order_panel_reports_bench

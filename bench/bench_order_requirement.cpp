@@ -18,6 +18,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace order_requirement_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_order_requirement", 30); }
@@ -109,4 +111,4 @@ BENCHMARK(BM_OrderRequirementFill)->Unit(benchmark::kMillisecond)->Iterations(5)
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace order_requirement_bench

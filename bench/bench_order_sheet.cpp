@@ -11,6 +11,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace order_sheet_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_order_sheet", 3); }
@@ -63,4 +65,4 @@ BENCHMARK(BM_OrderSheetToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace order_sheet_bench

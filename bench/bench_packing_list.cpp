@@ -17,6 +17,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace packing_list_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_packing_list", 20); }
@@ -118,4 +120,4 @@ BENCHMARK(BM_PackingListPageRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace packing_list_bench

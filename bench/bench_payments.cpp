@@ -12,6 +12,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace payments_bench {
+
 namespace {
 
 QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
@@ -56,4 +58,4 @@ BENCHMARK(BM_PaymentStatusOfTheYear)->Unit(benchmark::kMillisecond)->Iterations(
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace payments_bench

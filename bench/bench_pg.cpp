@@ -12,6 +12,8 @@
 #include "db/db_session.h"
 #include "db/pg_link.h"
 
+namespace pg_bench {
+
 namespace {
 
 constexpr int kRows = 100000;
@@ -75,4 +77,4 @@ BENCHMARK(BM_RawLibpqRead)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace pg_bench

@@ -31,6 +31,8 @@
 #include "production/status/status_grid.h"
 #include "production/status/status_store.h"
 
+namespace production_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_production", 20); }
@@ -534,4 +536,4 @@ BENCHMARK(BM_RollSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace production_bench

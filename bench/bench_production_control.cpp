@@ -17,6 +17,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace production_control_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_production_control", 3); }
@@ -84,4 +86,4 @@ BENCHMARK(BM_EveryCustomerToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace production_control_bench

@@ -16,6 +16,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace production_detail_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_production_detail", 30); }
@@ -156,4 +158,4 @@ BENCHMARK(BM_ProductionDetailFill)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace production_detail_bench

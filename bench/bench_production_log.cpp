@@ -16,6 +16,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace production_log_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_production_log", 30); }
@@ -118,4 +120,4 @@ BENCHMARK(BM_ProductionLogFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace production_log_bench

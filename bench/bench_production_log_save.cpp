@@ -15,6 +15,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace production_log_save_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_production_log_save", 30); }
@@ -180,4 +182,4 @@ BENCHMARK(BM_ProductionLogSave)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace production_log_save_bench

@@ -16,6 +16,8 @@
 #include "widgets_main.h"
 #include "yarn/stock/stock_day.h"
 
+namespace production_yarn_bench {
+
 namespace {
 
 // A volume made before the floor counts joined it gets them here once, as the generator counts.
@@ -177,4 +179,4 @@ BENCHMARK(BM_StyleMakeSource)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace production_yarn_bench

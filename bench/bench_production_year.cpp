@@ -15,6 +15,8 @@
 #include "volume_statement.h"
 #include "widgets_main.h"
 
+namespace production_year_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_production_year", 3); }
@@ -109,4 +111,4 @@ BENCHMARK(BM_MachinesYearBesideByHand)->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace production_year_bench

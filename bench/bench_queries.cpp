@@ -25,6 +25,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace queries_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_queries", 30); }
@@ -125,4 +127,4 @@ BENCHMARK(BM_IssueListFill)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace queries_bench

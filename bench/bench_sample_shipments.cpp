@@ -19,6 +19,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace sample_shipments_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_sample_shipments", 30); }
@@ -126,4 +128,4 @@ BENCHMARK(BM_SampleShipmentsFill)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace sample_shipments_bench

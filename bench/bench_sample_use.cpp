@@ -9,6 +9,8 @@
 #include "fabric/sample_use/sample_use_lists.h"
 #include "volume_session.h"
 
+namespace sample_use_bench {
+
 namespace {
 
 db::DbSession& volume()
@@ -91,4 +93,5 @@ void BM_MainLineFinder(benchmark::State& state)
 BENCHMARK(BM_MainLineFinder)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
-BENCHMARK_MAIN();
+
+} // namespace sample_use_bench

@@ -22,6 +22,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace sample_use_queries_bench {
+
 namespace {
 
 QString one(db::DbSession& db, const QString& sql)
@@ -183,4 +185,4 @@ BENCHMARK(BM_YarnUseFill)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace sample_use_queries_bench

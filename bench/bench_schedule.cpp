@@ -25,6 +25,8 @@
 #include "production/schedule/schedule_query.h"
 #include "production/schedule/schedule_store.h"
 
+namespace schedule_bench {
+
 namespace {
 
 QString text(const QDate& d) { return d.toString(QStringLiteral("yyyy/MM/dd")); }
@@ -199,4 +201,4 @@ BENCHMARK(BM_SaveFortyChangeovers)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace schedule_bench

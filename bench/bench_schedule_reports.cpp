@@ -21,6 +21,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace schedule_reports_bench {
+
 namespace {
 
 db::DbSession& volume()
@@ -278,4 +280,4 @@ BENCHMARK(BM_BalanceByMachineFromAYear)->Unit(benchmark::kMillisecond)->Iteratio
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace schedule_reports_bench

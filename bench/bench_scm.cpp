@@ -23,6 +23,8 @@
 #include "scm/scm_gateway.h"
 #include "scm/transfer/scm_transfer.h"
 
+namespace scm_bench {
+
 namespace {
 
 struct Day {
@@ -161,4 +163,4 @@ BENCHMARK(BM_BusiestDayRerun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace scm_bench

@@ -24,6 +24,8 @@
 #include "scm/scm_gateway.h"
 #include "scm/transfer/scm_transfer.h"
 
+namespace scm_reconcile_bench {
+
 namespace {
 
 struct Day {
@@ -180,10 +182,4 @@ BENCHMARK(BM_ReconcileBusiestDayApartHeld)->Unit(benchmark::kMillisecond)->UseRe
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+} // namespace scm_reconcile_bench

@@ -19,6 +19,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace section_production_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_section_production", 3); }
@@ -161,4 +163,4 @@ BENCHMARK(BM_AmountsBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)-
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace section_production_bench

@@ -7,6 +7,8 @@
 
 #include "db/db_session.h"
 
+namespace session_bench {
+
 namespace {
 
 constexpr int kRows = 100000;
@@ -121,4 +123,4 @@ BENCHMARK(BM_DbSessionReadTyped)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace session_bench

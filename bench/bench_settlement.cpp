@@ -34,6 +34,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace settlement_bench {
+
 namespace {
 
 // The volume database with its year settled (a database made before the settlement family was
@@ -574,4 +576,4 @@ BENCHMARK(BM_DemoRatesOfAYear)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace settlement_bench

@@ -20,6 +20,8 @@
 #include "widgets_main.h"
 #include "yarn/period_moves.h"
 
+namespace statement_yarn_ledger_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_statement_yarn_ledger", 40); }
@@ -144,4 +146,4 @@ BENCHMARK(BM_YarnKindStatementPdf)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace statement_yarn_ledger_bench

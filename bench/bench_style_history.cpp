@@ -15,6 +15,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace style_history_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_style_history", 30); }
@@ -165,4 +167,4 @@ BENCHMARK(BM_StyleHistoryClick)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace style_history_bench

@@ -15,6 +15,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace style_weight_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_style_weight", 40); }
@@ -158,4 +160,4 @@ BENCHMARK(BM_WeightShortSource)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace style_weight_bench

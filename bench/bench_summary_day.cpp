@@ -22,6 +22,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace summary_day_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_summary_day", 3); }
@@ -527,4 +529,4 @@ BENCHMARK(BM_YarnBackDayToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace summary_day_bench

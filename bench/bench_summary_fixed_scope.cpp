@@ -13,6 +13,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace summary_fixed_scope_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_summary_fixed_scope", 3); }
@@ -72,4 +74,4 @@ BENCHMARK(BM_MachineDayBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace summary_fixed_scope_bench

@@ -6,6 +6,8 @@
 
 #include "db/sql/translator.h"
 
+namespace translate_bench {
+
 namespace {
 
 const char* const kStatement =
@@ -100,4 +102,4 @@ BENCHMARK(BM_TranslateInsertBatch)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(bench
 
 } // namespace
 
-BENCHMARK_MAIN();
+} // namespace translate_bench

@@ -19,6 +19,8 @@
 #include "volume_session.h"
 #include "widgets_main.h"
 
+namespace work_rank_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_work_rank", 3); }
@@ -121,4 +123,4 @@ BENCHMARK(BM_YearlyRankingToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace work_rank_bench

@@ -13,6 +13,8 @@
 #include "widgets_main.h"
 #include "yarn/stock/stock_as_of.h"
 
+namespace yarn_management_bench {
+
 namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_yarn_management", 40); }
@@ -159,4 +161,4 @@ BENCHMARK(BM_Source)->DenseRange(0, 5)->UseManualTime()->Unit(benchmark::kMillis
 
 } // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }
+} // namespace yarn_management_bench

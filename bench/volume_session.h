@@ -4,7 +4,7 @@
 // Where that file does not exist yet, or the server database holds no rolls, the mill's year is
 // made there as knt-admin bench-volume makes it (a few minutes) and kept for the next program;
 // without the variable, `days` days of the same generators in a temporary file, made once per
-// benchmark program; KNT_BENCH_VOLUME_DAYS=N makes only N days in the database named (a benchmark
+// program and number of days; KNT_BENCH_VOLUME_DAYS=N makes only N days in the database named (a benchmark
 // whose family adds its own year on a server made for it). KNT_BENCH_PARTNER_DB names an SQLite file attached as QV_DATA (the partner
 // firm's tables, knt-admin partner-demo); on a server they are the database's schema QV_DATA.
 #pragma once
@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 #include "app/demo_data.h"
@@ -26,10 +27,16 @@
 #include "platform/clock.h"
 #include "production/bench_volume.h"
 
+// A program holds the benchmarks of several files, which may ask for temporary years of different
+// lengths: each length is made once, in a file of its own, so that a file's figures do not depend on
+// which other file's benchmark ran first. The database KNT_BENCH_VOLUME_DB names is one for all.
 inline db::DbSession& fnBenchVolumeSession(const char* bench, int days)
 {
     static QTemporaryDir dir;
-    static std::unique_ptr<db::DbSession> session = [&] {
+    static std::map<int, std::unique_ptr<db::DbSession>> sessions;
+    const bool named = !qEnvironmentVariable("KNT_BENCH_VOLUME_DB").isEmpty();
+    std::unique_ptr<db::DbSession>& session = sessions[named ? 0 : days];
+    if (!session) session = [&] {
         installAreas();
         std::string error;
         const QString kept = qEnvironmentVariable("KNT_BENCH_VOLUME_DB");
@@ -40,7 +47,7 @@ inline db::DbSession& fnBenchVolumeSession(const char* bench, int days)
             partner.push_back({"QV_DATA", qEnvironmentVariable("KNT_BENCH_PARTNER_DB").toStdString()});
         bool made = !kept.isEmpty() && !server && QFileInfo::exists(kept);
         auto c = server ? db::Connection::openServer(kept.toStdString(), {}, &error)
-                        : db::Connection::open((kept.isEmpty() ? dir.filePath("volume.db") : kept).toStdString(), &error, partner, {}, true);
+                        : db::Connection::open((kept.isEmpty() ? dir.filePath(QStringLiteral("volume-%1.db").arg(days)) : kept).toStdString(), &error, partner, {}, true);
         if (!c) {
             std::fprintf(stderr, "%s: cannot open the volume database: %s\n", bench, error.c_str());
             std::exit(1);

@@ -12,7 +12,7 @@
 #include <QPrinterInfo>
 #include <QSpinBox>
 #include <QTimer>
-#include <QtCharts>
+#include <QChart>
 
 #include "app/messages.h"
 #include "controls/buttons.h"

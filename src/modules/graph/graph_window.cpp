@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
-#include <QtCharts>
+#include <QChart>
 
 #include "app/globals.h"
 #include "app/shell/main_window.h"

@@ -110,7 +110,7 @@ TEST_F(QueryFrameRuns, CountsPastTheSixteenBitRowCounter)
     s->bar.sclSS_MOVE->setValue(s->bar.sclSS_MOVE->maximum());
     EXPECT_EQ(s->SS->TopRow(), 40000 - 25);
     EXPECT_EQ(s->bar.lblSS_COUNT[1]->text(), "39975");
-    // The time is printed only: the grid's fill has its figure in bench_grid (BM_GridFillRows).
+    // The time is printed only: the grid's fill has its figure in bench/bench_grid.cpp (BM_GridFillRows).
     std::cout << "40,000 rows queried and filled in " << ms << " ms\n";
     // The reset leaves no count of the last query under the empty row.
     s->Data_Insert();
