@@ -164,8 +164,9 @@ TEST_F(BillingDay, TheStockPages)
         QList<std::pair<int, QString>> values;
         QStringList texts, absent;
     } cases[] = {
-        {"KNTQ08C4_28_TG_NEW", "'1'", positions({}), {"수량 (kg)", "싱글", "2", "5", "합      계"}, {"양면", "125,000"}},
-        {"KNTQ08C4_28_NEW", "''", positions({{9, "1"}}), {"금액 (VND)", "AAA", "8,000", "O'NEIL", "12,000", "20,000"}, {"30,000"}},
+        // kilograms to a tenth as the side-by-side form prints them, never a bare "2" beside a "75.8"
+        {"KNTQ08C4_28_TG_NEW", "'1'", positions({}), {"수량 (kg)", "싱글", "\"2.0\"", "\"5.0\"", "합      계"}, {"양면", "125,000"}},
+        {"KNTQ08C4_28_NEW", "''", positions({{9, "1"}}), {"금액 (VND)", "AAA", "\"8,000\"", "O'NEIL", "\"12,000\"", "\"20,000\""}, {"30,000"}},
         {"KNTQ08C4_28_NEW", "''", positions({{9, "1"}, {8, ""}, {10, ""}}), {"영업팀 : 영업1팀", "AAA 계", "ST-1", "ST'3"}, {"ST-2"}},
         {"KNTQ08C4_28_ALL_NEW", "'1'", positions({{9, ""}}), {"영업1팀", "영업2팀", "2.0", "8,000", "800", "3.0", "1,200"}, {}},
         {"KNTQ08C4_28_ALL_TG_NEW", "'1'", positions({}), {"싱글", "2.0", "5.0", "20,000", "2,000"}, {"양면"}},
