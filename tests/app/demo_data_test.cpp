@@ -71,7 +71,7 @@ TEST(DemoDataTest, LoadsABelievableDataSet)
 // (each of a machine; a changeover's stop on its day).
 TEST(DemoDataTest, ItsThinPartsHoldEnoughRowsToWorkWith)
 {
-    platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    platform::Clock::set(demoday::demoDay());
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;

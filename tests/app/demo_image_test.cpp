@@ -1,5 +1,6 @@
 // The demo year the tests copy from an image: every row of it as a load of its own writes it, and
 // never in place of what the database held before.
+#include "app/demo_day.h"
 #include <gtest/gtest.h>
 
 #include <QMap>
@@ -68,7 +69,7 @@ TEST(DemoImage, CopyIsWhatALoadWritesAndOnlyWhereALoadWouldFindTheSame)
 {
     // Every load stamps its rows with the same moment. The day is the one most demo tests take, so
     // the first copy may come from another program's load; the loads below are this test's own.
-    platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    platform::Clock::set(demoday::demoDay());
     platform::ScopedScriptedDialogs dialogs;
     const QString user = QStringLiteral("ZZIMAGE");
     QString error;

@@ -1,5 +1,6 @@
 // The fabric demo over the production demo's rolls: what it made, and the area's checks find
 // nothing on it.
+#include "app/demo_day.h"
 #include <cmath>
 #include <map>
 
@@ -36,7 +37,7 @@ QString text(db::DbSession& s, const QString& sql)
 
 TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
 {
-    platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    platform::Clock::set(demoday::demoDay());
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;
@@ -119,7 +120,7 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     // the demo's last day (hand-typed invoices, rolls without a label and returns included).
     ASSERT_TRUE(s.OpenResult(QStringLiteral("SELECT COUNT(*), MIN(F.STOCK_KG) FROM (") + fabric::fnFabricStockSql()
                                  + QStringLiteral(") F WHERE F.STOCK_KG < -0.005"),
-                             fabric::fnFabricStockParams(QStringLiteral("2026/12/14"))))
+                             fabric::fnFabricStockParams(QStringLiteral("2026/12/18"))))
         << s.ErrorText().toStdString();
     EXPECT_EQ(s.GData(0).toInt(), 0) << "fabric stock keys below zero, the lowest " << s.GData(1).toStdString() << " kg";
     s.MClose();
@@ -147,7 +148,7 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     // The moves of the demo's last month to the day feed every side of the fabric in/out/stock
     // statements, and each row adds up from the stock before it to the stock after.
     ASSERT_TRUE(s.OpenResult(QStringLiteral("SELECT * FROM (") + fabric::fnFabricMovesSql() + QStringLiteral(") M"),
-                             fabric::fnFabricMovesParams(QStringLiteral("2026/12/01"), QStringLiteral("2026/12/14"))))
+                             fabric::fnFabricMovesParams(QStringLiteral("2026/12/01"), QStringLiteral("2026/12/18"))))
         << s.ErrorText().toStdString();
     std::map<QString, double> sides;
     int unbalanced = 0;
@@ -173,7 +174,7 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
 // the knitter already has that day, so no run is refused over a number another month's run took.
 TEST(FabricDemo, KnittersDeliveriesRunMonthByMonth)
 {
-    platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    platform::Clock::set(demoday::demoDay());
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;
@@ -184,7 +185,7 @@ TEST(FabricDemo, KnittersDeliveriesRunMonthByMonth)
     ASSERT_TRUE(s.ExecuteSql(QStringLiteral("DELETE FROM MK_PROD_IPHA WHERE SMP_NO = ''"))) << s.ErrorText().toStdString();
     const QString first = text(s, "SELECT MIN(MOVE_DATE) FROM MK_F2MOVE");
     ASSERT_FALSE(first.isEmpty());
-    for (QDate month = QDate::fromString(first.left(7) + "/01", "yyyy/MM/dd"); month <= QDate(2026, 12, 14); month = month.addMonths(1)) {
+    for (QDate month = QDate::fromString(first.left(7) + "/01", "yyyy/MM/dd"); month <= QDate(2026, 12, 18); month = month.addMonths(1)) {
         const QString from = month.toString("yyyy/MM/dd"), to = month.addMonths(1).addDays(-1).toString("yyyy/MM/dd");
         ASSERT_TRUE(fabric::fnWithClosedMonthsOpen(s, &error, [&] { return fabric::fnReceiptFlow(s, from, to, QString::fromLatin1(kDemoSuperuser), &error); }))
             << from.toStdString() << ": " << error.toStdString();

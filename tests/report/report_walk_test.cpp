@@ -30,6 +30,7 @@
 #include <optional>
 #include <set>
 
+#include "app/demo_day.h"
 #include "app/area.h"
 #include "app/globals.h"
 #include "app/demo_image.h"
@@ -1134,7 +1135,7 @@ class ReportWalk : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        platform::Clock::set(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+        platform::Clock::set(demoday::demoDay());
         dialogs_ = new platform::ScopedScriptedDialogs;
         const bool server = db::testsOnServer();
         shell_ = new ShellHarness(QStringLiteral("ZZWALK"), {}, !server);

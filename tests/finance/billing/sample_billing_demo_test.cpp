@@ -1,5 +1,6 @@
 // The demo's sample billing: most sample invoices of the settled months billed through the save,
 // some corrected, the closed months' slips settled with them, and nothing for the finance checks.
+#include "app/demo_day.h"
 #include <gtest/gtest.h>
 
 #include "app/area_checks.h"
@@ -23,7 +24,7 @@ int count(db::DbSession& s, const QString& sql)
 
 TEST(SampleBillingDemo, BillsMostSampleInvoicesWithNothingForTheChecks)
 {
-    platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    platform::Clock::set(demoday::demoDay());
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;

@@ -2,6 +2,7 @@
 // unmapped holds its day back at KNTI0901_1 naming the style; the style mapped on KNTI0229_1 with
 // its tab saves, the day goes over with the yarn run, and KNTQ0902_1 lists the style's receipt
 // rows with the subsidiary's weights beside the mill's.
+#include "app/demo_day.h"
 #include "scm/mapping/mapping_fixture.h"
 
 #include "app/demo_data.h"
@@ -33,7 +34,7 @@ public:
     void SetUp() override
     {
         dialogs.setAnswerOkBoxes(true);
-        platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+        platform::Clock::set(demoday::demoDay());
         shell_ = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoUser), QString(), true);
         QString error;
         ASSERT_TRUE(fnDemoDataCopy(shell_->session(), &error)) << error.toStdString();

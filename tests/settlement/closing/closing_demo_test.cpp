@@ -1,5 +1,6 @@
 // The demo's settlement year: every past month settled in order, all but the last two closed
 // through the closing save, and nothing for the settlement checks.
+#include "app/demo_day.h"
 #include <gtest/gtest.h>
 
 #include "app/area_checks.h"
@@ -26,7 +27,7 @@ QStringList column(db::DbSession& s, const QString& sql)
 
 TEST(SettlementDemo, SettlesAndClosesTheYearWithNothingForTheChecks)
 {
-    platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    platform::Clock::set(demoday::demoDay());
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;

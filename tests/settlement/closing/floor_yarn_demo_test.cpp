@@ -33,7 +33,7 @@ protected:
 TEST_F(FloorYarnDemo, NoLotIsBelowZeroOnAnyFloor)
 {
     db::DbSession& s = shell.session();
-    for (const char* date : {"2026/12/14", "2026/06/30"}) {
+    for (const char* date : {"2026/12/18", "2026/06/30"}) {
         SCOPED_TRACE(date);
         const production::FloorYarnStatement floor = production::fnFloorYarnSql(date);
         ASSERT_TRUE(s.OpenResult(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN F.ISSUED_KG > 0 AND F.STOCK_KG < -1 THEN 1 ELSE 0 END) FROM (") + floor.sql

@@ -89,8 +89,8 @@ TEST_F(YarnSupplyDemo, EachYarnStatementLineAddsUpAndTheRunningMonthStaysAtOrAbo
         cases.push_back({"KNTQ0950_YARN_LEDGER", call("KNTQ0950_YARN_LEDGER", QStringList{QString(), month} + empty16 + QStringList{"", ""}),
                          false});
     }
-    for (const char* day : {"2026/06/15", "2026/11/30", "2026/12/14"}) {
-        const bool running = QLatin1String(day) == QLatin1String("2026/12/14");
+    for (const char* day : {"2026/06/15", "2026/11/30", "2026/12/18"}) {
+        const bool running = QLatin1String(day) == QLatin1String("2026/12/18");
         cases.push_back({"KNTQ0950_YARN_DAY", call("KNTQ0950_YARN_DAY", QStringList{day} + empty16 + QStringList{"", ""}), running});
         cases.push_back({"KNTQ0950_REAL_LEDGER", call("KNTQ0950_REAL_LEDGER", QStringList{day} + empty16 + QStringList{""}), running});
     }

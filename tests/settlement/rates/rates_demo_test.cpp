@@ -2,6 +2,7 @@
 // dong captions of the demo codes, a month of the demo year listed with its averages, the VAT
 // months, and the customer terms' choice of a rate basis. With KNT_SCREENSHOT_DIR set, each screen
 // is saved there as a picture.
+#include "app/demo_day.h"
 #include "settlement/settlement_fixture.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ class RatesDemo : public ::testing::Test {
 public:
     void SetUp() override
     {
-        platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0, 0)));
+        platform::Clock::set(demoday::demoDay());
         dialogs.setAnswerOkBoxes(true);
         shell_ = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoUser));
         QString error;
@@ -74,14 +75,14 @@ TEST_F(RatesDemo, BothRegistersShowTheDemoYear)
     const QStringList captions{"베트남동", "VND(해솔청구)", "VND(해솔입금)", "베트남동", "베트남동", "베트남동"};
     EXPECT_EQ(rates->captions, captions);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(rates->SSNav.SS->GetText(4 + i, ss::SpreadHeader), captions[i]);
-    rates->txtFM_DATE->setText("2025/12/15");
-    rates->txtTO_DATE->setText("2026/12/14");
+    rates->txtFM_DATE->setText("2025/12/19");
+    rates->txtTO_DATE->setText("2026/12/18");
     QElapsedTimer t;
     t.start();
     rates->Data_Query();
     const qint64 ms = t.elapsed();
     EXPECT_EQ(rates->SSNav.SS->MaxRows(), 365) << "a year of days up to today";
-    EXPECT_EQ(rates->SSNav.SS->GetText(1, 365), "2026/12/14");
+    EXPECT_EQ(rates->SSNav.SS->GetText(1, 365), "2026/12/18");
     EXPECT_FALSE(rates->SSNav.SS_SUM->GetText(2, 1).isEmpty());
     std::cout << "[ year of rates listed in " << ms << " ms ]" << std::endl; // its figure: bench_settlement's
     rates->txtFM_DATE->setText("2026/01/01");

@@ -2,6 +2,7 @@
 // over a settled calendar month it is the stored month of the settlement's yarn ledger, and a
 // period ending inside a month carries its balance into the next period exactly, and the last
 // whole month fills every column group.
+#include "app/demo_day.h"
 #include <map>
 #include <set>
 #include <tuple>
@@ -62,7 +63,7 @@ Ledger statementLedger(db::DbSession& s, const QString& from, const QString& to)
 
 TEST(StatementYarnLedgerDemo, SettledMonthsAreTheStoredLedgerAndPeriodsCarryExactly)
 {
-    platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    platform::Clock::set(demoday::demoDay());
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;
@@ -154,8 +155,8 @@ TEST(StatementYarnLedgerDemo, SettledMonthsAreTheStoredLedgerAndPeriodsCarryExac
     // month to the day
     {
         const Ledger head = statementLedger(s, QString(), QStringLiteral("2026/12/07"));
-        const Ledger tail = statementLedger(s, QStringLiteral("2026/12/08"), QStringLiteral("2026/12/14"));
-        const Ledger whole = statementLedger(s, QString(), QStringLiteral("2026/12/14"));
+        const Ledger tail = statementLedger(s, QStringLiteral("2026/12/08"), QStringLiteral("2026/12/18"));
+        const Ledger whole = statementLedger(s, QString(), QStringLiteral("2026/12/18"));
         int moved = 0;
         for (const auto& [key, t] : tail)
             if (!dec(t[2]).isZero() && head.count(key) && !dec(head.at(key)[2]).isZero()) ++moved;
