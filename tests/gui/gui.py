@@ -93,35 +93,52 @@ def _walk_showing(node, depth=0, limit=40, into_grids=True, keep=()):
     menu holds hundreds of entries and a tab page not in front a form of its own; a look for the
     focus asked each of them its state before. A node of a role in `keep` is walked into even when
     it does not show (an item view may not say it shows while its items do)."""
+    for n, st, _ in _walk_roles(node, depth, limit, into_grids, keep):
+        yield n, st
+
+
+def _walk_roles(node, depth=0, limit=40, into_grids=True, keep=()):
+    """_walk_showing's (node, state) with the role the walk asked of the node to go on (None where
+    it asked none: a node without children, a grid's cell): a search that matches on the role
+    takes it from here instead of asking the program again (each question is a call the program
+    answers on its working thread)."""
     if node is None or depth > limit:
         return
     try:
         st = node.getState()
     except Exception:  # gone under the look
         return
-    yield node, st
     hidden = depth and not st.contains(pyatspi.STATE_SHOWING)
     if hidden and not keep:
+        yield node, st, None
         return
     try:
         count = node.childCount
-        if not count:
-            return
+    except Exception:
+        count = 0
+    if not count:
+        yield node, st, None
+        return
+    try:
         role = node.getRoleName()
-        if hidden and role not in keep:
-            return
+    except Exception:
+        role = None
+    yield node, st, role
+    if role is None or (hidden and role not in keep):
+        return
+    try:
         if role == "table":
             if into_grids and depth < limit:
                 for i in range(count):
                     c = node.getChildAtIndex(i)
                     if c is not None:
                         try:
-                            yield c, c.getState()
+                            yield c, c.getState(), None
                         except Exception:
                             pass
             return
         for i in range(count):
-            yield from _walk_showing(node.getChildAtIndex(i), depth + 1, limit, into_grids, keep)
+            yield from _walk_roles(node.getChildAtIndex(i), depth + 1, limit, into_grids, keep)
     except Exception:
         return
 
@@ -132,8 +149,9 @@ _ITEM_VIEWS = ("table", "tree table", "list", "tree", "page tab list")
 
 
 def _walk_shown(node, into_grids=True):
-    """(node, state) of the nodes under `node` that may show: _walk_showing, but for item views."""
-    return _walk_showing(node, into_grids=into_grids, keep=_ITEM_VIEWS)
+    """(node, state, role or None) of the nodes under `node` that may show: _walk_roles, but for
+    item views."""
+    return _walk_roles(node, into_grids=into_grids, keep=_ITEM_VIEWS)
 
 
 # What a grid holds on the bus: its cells and headers, nothing else. A search for another role
@@ -446,13 +464,15 @@ def dialog(root, timeout=10, what="a dialog"):
     return wait_until(look, timeout, what=what)
 
 
-def _matches(n, name, role, contains):
+def _matches(n, name, role, contains, known=None):
+    """Whether `n` has the name, role and part of a name asked for; `known` its role where a walk
+    has asked it already."""
     try:
         if name is not None and n.name != name:
             return False
         if contains is not None and contains not in (n.name or ""):
             return False
-        if role is not None and n.getRoleName() != role:
+        if role is not None and (known or n.getRoleName()) != role:
             return False
         return True
     except Exception:
@@ -475,8 +495,8 @@ def find(root, name=None, role=None, contains=None, timeout=10, showing=True, ce
         passes = (False, True) if role is None and cells else (cells and _into_grids(role),)
         for into_grids in passes:
             if showing:
-                for n, st in _walk_shown(root, into_grids=into_grids):
-                    if st.contains(pyatspi.STATE_SHOWING) and _matches(n, name, role, contains):
+                for n, st, known in _walk_shown(root, into_grids=into_grids):
+                    if st.contains(pyatspi.STATE_SHOWING) and _matches(n, name, role, contains, known):
                         return n
                 continue
             for n in _walk(root, into_grids=into_grids):
@@ -498,15 +518,71 @@ def find_all(root, role=None, contains=None, cells=True, showing=False):
     """Every node under `root` that matches; with cells=False the grids' cells left out, with
     showing=True only those that show (the subtrees that do not are not walked)."""
     if showing:
-        return [n for n, st in _walk_shown(root, into_grids=cells and _into_grids(role))
-                if st.contains(pyatspi.STATE_SHOWING) and _matches(n, None, role, contains)]
+        return [n for n, st, known in _walk_shown(root, into_grids=cells and _into_grids(role))
+                if st.contains(pyatspi.STATE_SHOWING) and _matches(n, None, role, contains, known)]
     return [n for n in _walk(root, into_grids=cells and _into_grids(role)) if _matches(n, None, role, contains)]
+
+
+def find_roles(root, roles, cells=False):
+    """(node, role) of every node under `root` that shows and whose role is one of `roles`, by one
+    walk (find_all with showing=True, a role at a time, walks once for each)."""
+    out = []
+    for n, st, known in _walk_shown(root, into_grids=cells and any(_into_grids(r) for r in roles)):
+        if not st.contains(pyatspi.STATE_SHOWING):
+            continue
+        try:
+            role = known or n.getRoleName()
+        except Exception:
+            continue
+        if role in roles:
+            out.append((n, role))
+    return out
 
 
 def grids(root):
     """The grids under `root` (a window, a tab), their cells not walked. A grid may not say it shows
     while its cells do: every grid is counted."""
     return [n for n in _walk(root, into_grids=False) if _matches(n, None, "table", None)]
+
+
+# The showing grids last found by a walk, by what was in front then: see tables.
+_tables_seen = {}
+
+
+def _front(root):
+    """What is in front: the windows shown and the texts of the main window's status bar (which
+    names the screen in front). A few questions where a walk over a screen asks hundreds."""
+    shown = windows(root)
+    line = ()
+    w = next((x for x in shown if _matches(x, None, "frame", None)), None)
+    for i in range(w.childCount if w is not None else 0):
+        bar = w.getChildAtIndex(i)
+        if bar is not None and bar.getRoleName() == "status bar":
+            line = tuple(bar.getChildAtIndex(j).name for j in range(bar.childCount))
+            break
+    return getattr(root, "path", None), tuple(x.path for x in shown), line
+
+
+def tables(root):
+    """The grids shown under `root`: what [t for t in find_all(root, role="table", showing=True) if
+    is_showing(t)] gives. A screen makes its grids when it opens, so while the same windows and the
+    same screen are in front the grids a walk found are asked only whether they still show; one of
+    them hidden (a page turned, a kind of report with a grid of its own) walks again. A drive that
+    waits for a query's rows reads the grid at every look, and the walk was most of each look."""
+    try:
+        key = _front(root)
+    except Exception:
+        key = None
+    seen = _tables_seen.get(key) if key is not None else None
+    if seen is not None:
+        shown = [t for t in seen if is_showing(t)]
+        if len(shown) == len(seen):
+            return shown
+    found = [t for t in find_all(root, role="table", showing=True) if is_showing(t)]
+    if key is not None:
+        _tables_seen.clear()
+        _tables_seen[key] = found
+    return list(found)
 
 
 def _cell(table, row, column):

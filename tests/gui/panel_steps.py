@@ -135,13 +135,14 @@ def box_text(root, caption, roles=("text", "entry")):
     (a click would move the focus, and the bus reads an empty box by its name)."""
     lx, ly, lw, lh = g.extents(g.need(root, name=caption, role="label", cells=False))
     best = None
-    for role in roles:
-        for n in g.find_all(root, role=role, cells=False, showing=True):
-            if not g.is_showing(n):
-                continue
-            x, y, w, h = g.extents(n)
-            if x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h and (best is None or x < best[0]):
-                best = (x, n)
+    # one walk for every role; at one place the role named first is taken
+    for n, role in g.find_roles(root, roles):
+        if not g.is_showing(n):
+            continue
+        x, y, w, h = g.extents(n)
+        place = (x, roles.index(role))
+        if x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h and (best is None or place < best[0]):
+            best = (place, n)
     if best is None:
         raise g.Failed(f"no box right of {caption}")
     return g.text_of(best[1]).strip()
