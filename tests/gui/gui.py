@@ -1039,13 +1039,49 @@ def alive(proc_name="knt"):
     return subprocess.run(["pgrep", "-x", proc_name], capture_output=True).returncode == 0
 
 
+_viewer = []  # the save button of the report viewer last found: see viewer_closed
+SAVE_PDF = "PDF 저장"  # the viewer's button that saves the report as PDF
+
+
+def _viewer_look(root):
+    """(the viewer's window, its "PDF 저장" button) of the viewer shown now, or None."""
+    for w in _dialogs(root):
+        found = find(w, name=SAVE_PDF, timeout=0, cells=False)
+        if found is not None:
+            _viewer[:] = [found]
+            return w, found
+    return None
+
+
+def viewer_button(root, timeout=10):
+    """The report viewer's "PDF 저장" button, waiting up to `timeout` s for one; None without a
+    viewer. The viewer is a dialog of its own, so only the dialogs shown are looked in: a look
+    under the whole program walked the panel behind it first (hundreds of controls) at every
+    look while a report was made."""
+    found = wait_until(lambda: _viewer_look(root), timeout)
+    return None if found is None else found[1]
+
+
 def viewer_pages(root, timeout=20):
     """Waits for the report viewer a button or key has opened and its page count ("1 / 5"), and
-    returns the count. Fails when no viewer comes."""
-    need(root, name="PDF 저장", timeout=timeout, cells=False)
-    pages = wait_until(lambda: [n.name for n in find_all(root, role="label", showing=True) if n.name and " / " in n.name and is_showing(n)],
+    returns the count. Fails when no viewer comes. The count is looked for in the viewer's own
+    window."""
+    found = wait_until(lambda: _viewer_look(root), timeout)
+    if found is None:
+        raise Failed(f"not found: name={SAVE_PDF!r} role=None contains=None")
+    where = found[0]
+    pages = wait_until(lambda: [n.name for n in find_all(where, role="label", showing=True) if n.name and " / " in n.name and is_showing(n)],
                        10, what="the report viewer's page count")
     return pages[0]
+
+
+def viewer_closed(root, timeout=5):
+    """Waits for the report viewer to close: the save button last found showing no more (a
+    question a look), then no viewer's button in any dialog."""
+    kept = _viewer[:1]
+    if kept:
+        wait_until(lambda: not is_showing(kept[0]), timeout)
+    wait_until(lambda: viewer_button(root, timeout=0) is None, timeout, what="the report viewer to close")
 
 
 def report_viewer(root, shot_name, timeout=20):
@@ -1054,7 +1090,7 @@ def report_viewer(root, shot_name, timeout=20):
     pages = viewer_pages(root, timeout)
     shot(shot_name)  # the page is painted after its count: shot() waits for the paint
     key("Escape")
-    wait_until(lambda: find(root, name="PDF 저장", timeout=0, cells=False) is None, 5, what="the report viewer to close")
+    viewer_closed(root)
     return pages
 
 
@@ -1063,7 +1099,10 @@ def viewer_save_pdf(root, pdf, timeout=20):
     with Escape. Fails when no file comes within `timeout` seconds."""
     if os.path.exists(pdf):
         os.remove(pdf)
-    press(need(root, name="PDF 저장", cells=False))
+    save = viewer_button(root)
+    if save is None:
+        raise Failed(f"not found: name={SAVE_PDF!r} role=None contains=None")
+    press(save)
     dialog(root, what="the PDF's file dialog")
     key("ctrl+a")
     typ(pdf, delay=20)
@@ -1071,7 +1110,7 @@ def viewer_save_pdf(root, pdf, timeout=20):
     wait_until(lambda: os.path.exists(pdf), timeout, what="the PDF")
     print("ok  pdf written", pdf)
     key("Escape")
-    wait_until(lambda: find(root, name="PDF 저장", timeout=0, cells=False) is None, 5, what="the report viewer to close")
+    viewer_closed(root)
 
 
 def step(title):

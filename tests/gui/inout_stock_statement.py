@@ -140,7 +140,7 @@ def blank_level(root):
     g.check("현황 and 세부 untouched", ticks(root), before)
     day = date_text(root)
     g.check("the last day of the month", (day[:7], len(day)), (month, 10))
-    if g.find(root, name="PDF 저장", timeout=1, cells=False) is not None:
+    if g.viewer_button(root, timeout=1) is not None:
         raise g.Failed("a report opened")
 
 

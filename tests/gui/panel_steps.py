@@ -240,7 +240,7 @@ def refused(root, caption, expect, alone=False):
         g.settle()
         if g.boxes(root):
             raise g.Failed(f"a box after the warning: {g.boxes(root)}")
-    elif g.find(root, name="PDF 저장", timeout=1, cells=False) is not None:
+    elif g.viewer_button(root, timeout=1) is not None:
         raise g.Failed("a report opened after the refusal")
     g.check("nothing logged", logged(), before)
 
@@ -278,7 +278,7 @@ def viewer_shown(root, shot, pdf=None):
         g.viewer_save_pdf(root, pdf, timeout=60)
     else:
         g.key("Escape")
-        g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0, cells=False) is None, 5, what="the report viewer to close")
+        g.viewer_closed(root)
     g.dismiss(root)
     return pages
 
