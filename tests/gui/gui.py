@@ -37,6 +37,14 @@ class Failed(Exception):
 POLL = 0.05
 _program = []  # the application node app() found: what settle() asks
 
+# What focused() found last, valid until the drive sends anything (a key, a click, an action) or
+# waits (settle, wait_until): a look for the focus straight after another one finds what it found.
+_focus_seen = []
+
+
+def _moved():
+    _focus_seen.clear()
+
 
 def wait_until(test, timeout=10, what=None, interval=POLL):
     """Asks `test()` until it gives something true, and returns that. After `timeout` s the wait
@@ -44,6 +52,7 @@ def wait_until(test, timeout=10, what=None, interval=POLL):
     while it was looked at) fails with its error."""
     end = time.monotonic() + timeout
     while True:
+        _moved()
         began = time.monotonic()
         error = None
         try:
@@ -196,6 +205,7 @@ def _send(node, interface, method, args):
     (a radio button's question) replies only once the box is closed; the pyatspi call would wait
     for that until its timeout. The questions of settle() go the same way, after it: the bus keeps
     the order of one connection's calls."""
+    _moved()
     msg = Gio.DBusMessage.new_method_call(node.app.bus_name, node.path, interface, method)
     msg.set_body(args)
     msg.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
@@ -235,6 +245,7 @@ def settle(timeout=30):
     that let events through while they work. A query that shows the wait box lets the bus in while
     it runs: the wait box gone is its end. Past `timeout` s the next step's own wait tells what is
     missing."""
+    _moved()
     if not _program:
         return
     end = time.monotonic() + timeout
@@ -325,9 +336,36 @@ def status_line(root):
     return ""
 
 
+# The captions found by their text, by what was in front then: see label.
+_labels_seen = {}
+
+
+def label(root, caption, timeout=10):
+    """The label `caption`: what need(root, name=caption, role="label") finds. A screen's captions
+    stay while it is in front, so the one found is asked whether it still shows under that text
+    (two questions) before a walk over the screen (hundreds of nodes) looks for it again."""
+    try:
+        key = (_front(root), caption)
+    except Exception:
+        key = None
+    kept = _labels_seen.get(key) if key is not None else None
+    if kept is not None:
+        try:
+            if is_showing(kept) and kept.name == caption:
+                return kept
+        except Exception:
+            pass
+    found = need(root, name=caption, role="label", timeout=timeout, cells=False)
+    if key is not None:
+        if len(_labels_seen) > 500:
+            _labels_seen.clear()
+        _labels_seen[key] = found
+    return found
+
+
 def right_of(root, caption, dx=40, role=None):
     """Clicks `dx` pixels right of the caption `caption`: into the box that caption names."""
-    lab = need(root, name=caption, role=role)
+    lab = label(root, caption) if role == "label" else need(root, name=caption, role=role)
     e = lab.queryComponent().getExtents(0)
     clickxy(e.x + e.width + dx, e.y + e.height // 2)
 
@@ -335,7 +373,7 @@ def right_of(root, caption, dx=40, role=None):
 def focus_right_of(root, caption):
     """Fails unless the keyboard focus is in the box right of the label `caption`, on its row: where
     Tab must have gone."""
-    lx, ly, lw, lh = extents(need(root, name=caption, role="label", cells=False))
+    lx, ly, lw, lh = extents(label(root, caption))
     n = focused(root)
     if n is None:
         raise Failed(f"Tab to {caption!r}: no focus")
@@ -722,6 +760,7 @@ def menu(root, top, entry):
 
 
 def xdo(*args):
+    _moved()
     subprocess.run(["xdotool", *args], check=False)
 
 
@@ -829,7 +868,19 @@ def focused(root):
     """The widget that has the keyboard focus: the innermost showing node in the focused state
     (the window around it is focused too). A grid's current cell says it is focused whether the
     grid has the focus or not, so the cells are looked at only in a grid that holds the focus, or,
-    when no control does (a grid's editor, not on the bus), in every grid as before."""
+    when no control does (a grid's editor, not on the bus), in every grid as before. Asked again
+    before the drive has sent or waited for anything, it gives what it found (see _focus_seen)."""
+    key = getattr(root, "path", None)
+    if IME_PACE:  # an input method hands the keys on in its own time: always looked at anew
+        return _focused(root)
+    if _focus_seen and _focus_seen[0][0] == key:
+        return _focus_seen[0][1]
+    found = _focused(root)
+    _focus_seen[:] = [(key, found)]
+    return found
+
+
+def _focused(root):
     found = None
     for n, st in _walk_showing(root, into_grids=False):
         if st.contains(pyatspi.STATE_FOCUSED) and st.contains(pyatspi.STATE_SHOWING):

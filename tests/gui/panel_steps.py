@@ -133,7 +133,7 @@ def beside(root, row_button, name, role="radio button"):
 def box_text(root, caption, roles=("text", "entry")):
     """The text of the box right of the label `caption`, read where it stands without touching it
     (a click would move the focus, and the bus reads an empty box by its name)."""
-    lx, ly, lw, lh = g.extents(g.need(root, name=caption, role="label", cells=False))
+    lx, ly, lw, lh = g.extents(g.label(root, caption))
     best = None
     # one walk for every role; at one place the role named first is taken
     for n, role in g.find_roles(root, roles):
