@@ -21,7 +21,7 @@ KG = "CASE WHEN TRIM(A.BOOK_NO) = 'R1' THEN -ABS(IFNULL(A.TOT_KG, 0)) ELSE IFNUL
 
 
 def grid(root):
-    tables = [t for t in g.find_all(root, role="table", showing=True) if g.is_showing(t)]
+    tables = g.tables(root)
     if not tables:
         raise g.Failed("no grid shown")
     return max(tables, key=lambda t: g.extents(t)[3]).queryTable()

@@ -37,6 +37,14 @@ class Failed(Exception):
 POLL = 0.05
 _program = []  # the application node app() found: what settle() asks
 
+# What focused() found last, valid until the drive sends anything (a key, a click, an action) or
+# waits (settle, wait_until): a look for the focus straight after another one finds what it found.
+_focus_seen = []
+
+
+def _moved():
+    _focus_seen.clear()
+
 
 def wait_until(test, timeout=10, what=None, interval=POLL):
     """Asks `test()` until it gives something true, and returns that. After `timeout` s the wait
@@ -44,6 +52,7 @@ def wait_until(test, timeout=10, what=None, interval=POLL):
     while it was looked at) fails with its error."""
     end = time.monotonic() + timeout
     while True:
+        _moved()
         began = time.monotonic()
         error = None
         try:
@@ -93,35 +102,52 @@ def _walk_showing(node, depth=0, limit=40, into_grids=True, keep=()):
     menu holds hundreds of entries and a tab page not in front a form of its own; a look for the
     focus asked each of them its state before. A node of a role in `keep` is walked into even when
     it does not show (an item view may not say it shows while its items do)."""
+    for n, st, _ in _walk_roles(node, depth, limit, into_grids, keep):
+        yield n, st
+
+
+def _walk_roles(node, depth=0, limit=40, into_grids=True, keep=()):
+    """_walk_showing's (node, state) with the role the walk asked of the node to go on (None where
+    it asked none: a node without children, a grid's cell): a search that matches on the role
+    takes it from here instead of asking the program again (each question is a call the program
+    answers on its working thread)."""
     if node is None or depth > limit:
         return
     try:
         st = node.getState()
     except Exception:  # gone under the look
         return
-    yield node, st
     hidden = depth and not st.contains(pyatspi.STATE_SHOWING)
     if hidden and not keep:
+        yield node, st, None
         return
     try:
         count = node.childCount
-        if not count:
-            return
+    except Exception:
+        count = 0
+    if not count:
+        yield node, st, None
+        return
+    try:
         role = node.getRoleName()
-        if hidden and role not in keep:
-            return
+    except Exception:
+        role = None
+    yield node, st, role
+    if role is None or (hidden and role not in keep):
+        return
+    try:
         if role == "table":
             if into_grids and depth < limit:
                 for i in range(count):
                     c = node.getChildAtIndex(i)
                     if c is not None:
                         try:
-                            yield c, c.getState()
+                            yield c, c.getState(), None
                         except Exception:
                             pass
             return
         for i in range(count):
-            yield from _walk_showing(node.getChildAtIndex(i), depth + 1, limit, into_grids, keep)
+            yield from _walk_roles(node.getChildAtIndex(i), depth + 1, limit, into_grids, keep)
     except Exception:
         return
 
@@ -132,8 +158,9 @@ _ITEM_VIEWS = ("table", "tree table", "list", "tree", "page tab list")
 
 
 def _walk_shown(node, into_grids=True):
-    """(node, state) of the nodes under `node` that may show: _walk_showing, but for item views."""
-    return _walk_showing(node, into_grids=into_grids, keep=_ITEM_VIEWS)
+    """(node, state, role or None) of the nodes under `node` that may show: _walk_roles, but for
+    item views."""
+    return _walk_roles(node, into_grids=into_grids, keep=_ITEM_VIEWS)
 
 
 # What a grid holds on the bus: its cells and headers, nothing else. A search for another role
@@ -178,6 +205,7 @@ def _send(node, interface, method, args):
     (a radio button's question) replies only once the box is closed; the pyatspi call would wait
     for that until its timeout. The questions of settle() go the same way, after it: the bus keeps
     the order of one connection's calls."""
+    _moved()
     msg = Gio.DBusMessage.new_method_call(node.app.bus_name, node.path, interface, method)
     msg.set_body(args)
     msg.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
@@ -217,6 +245,7 @@ def settle(timeout=30):
     that let events through while they work. A query that shows the wait box lets the bus in while
     it runs: the wait box gone is its end. Past `timeout` s the next step's own wait tells what is
     missing."""
+    _moved()
     if not _program:
         return
     end = time.monotonic() + timeout
@@ -307,9 +336,36 @@ def status_line(root):
     return ""
 
 
+# The captions found by their text, by what was in front then: see label.
+_labels_seen = {}
+
+
+def label(root, caption, timeout=10):
+    """The label `caption`: what need(root, name=caption, role="label") finds. A screen's captions
+    stay while it is in front, so the one found is asked whether it still shows under that text
+    (two questions) before a walk over the screen (hundreds of nodes) looks for it again."""
+    try:
+        key = (_front(root), caption)
+    except Exception:
+        key = None
+    kept = _labels_seen.get(key) if key is not None else None
+    if kept is not None:
+        try:
+            if is_showing(kept) and kept.name == caption:
+                return kept
+        except Exception:
+            pass
+    found = need(root, name=caption, role="label", timeout=timeout, cells=False)
+    if key is not None:
+        if len(_labels_seen) > 500:
+            _labels_seen.clear()
+        _labels_seen[key] = found
+    return found
+
+
 def right_of(root, caption, dx=40, role=None):
     """Clicks `dx` pixels right of the caption `caption`: into the box that caption names."""
-    lab = need(root, name=caption, role=role)
+    lab = label(root, caption) if role == "label" else need(root, name=caption, role=role)
     e = lab.queryComponent().getExtents(0)
     clickxy(e.x + e.width + dx, e.y + e.height // 2)
 
@@ -317,7 +373,7 @@ def right_of(root, caption, dx=40, role=None):
 def focus_right_of(root, caption):
     """Fails unless the keyboard focus is in the box right of the label `caption`, on its row: where
     Tab must have gone."""
-    lx, ly, lw, lh = extents(need(root, name=caption, role="label", cells=False))
+    lx, ly, lw, lh = extents(label(root, caption))
     n = focused(root)
     if n is None:
         raise Failed(f"Tab to {caption!r}: no focus")
@@ -446,13 +502,15 @@ def dialog(root, timeout=10, what="a dialog"):
     return wait_until(look, timeout, what=what)
 
 
-def _matches(n, name, role, contains):
+def _matches(n, name, role, contains, known=None):
+    """Whether `n` has the name, role and part of a name asked for; `known` its role where a walk
+    has asked it already."""
     try:
         if name is not None and n.name != name:
             return False
         if contains is not None and contains not in (n.name or ""):
             return False
-        if role is not None and n.getRoleName() != role:
+        if role is not None and (known or n.getRoleName()) != role:
             return False
         return True
     except Exception:
@@ -475,8 +533,8 @@ def find(root, name=None, role=None, contains=None, timeout=10, showing=True, ce
         passes = (False, True) if role is None and cells else (cells and _into_grids(role),)
         for into_grids in passes:
             if showing:
-                for n, st in _walk_shown(root, into_grids=into_grids):
-                    if st.contains(pyatspi.STATE_SHOWING) and _matches(n, name, role, contains):
+                for n, st, known in _walk_shown(root, into_grids=into_grids):
+                    if st.contains(pyatspi.STATE_SHOWING) and _matches(n, name, role, contains, known):
                         return n
                 continue
             for n in _walk(root, into_grids=into_grids):
@@ -498,15 +556,71 @@ def find_all(root, role=None, contains=None, cells=True, showing=False):
     """Every node under `root` that matches; with cells=False the grids' cells left out, with
     showing=True only those that show (the subtrees that do not are not walked)."""
     if showing:
-        return [n for n, st in _walk_shown(root, into_grids=cells and _into_grids(role))
-                if st.contains(pyatspi.STATE_SHOWING) and _matches(n, None, role, contains)]
+        return [n for n, st, known in _walk_shown(root, into_grids=cells and _into_grids(role))
+                if st.contains(pyatspi.STATE_SHOWING) and _matches(n, None, role, contains, known)]
     return [n for n in _walk(root, into_grids=cells and _into_grids(role)) if _matches(n, None, role, contains)]
+
+
+def find_roles(root, roles, cells=False):
+    """(node, role) of every node under `root` that shows and whose role is one of `roles`, by one
+    walk (find_all with showing=True, a role at a time, walks once for each)."""
+    out = []
+    for n, st, known in _walk_shown(root, into_grids=cells and any(_into_grids(r) for r in roles)):
+        if not st.contains(pyatspi.STATE_SHOWING):
+            continue
+        try:
+            role = known or n.getRoleName()
+        except Exception:
+            continue
+        if role in roles:
+            out.append((n, role))
+    return out
 
 
 def grids(root):
     """The grids under `root` (a window, a tab), their cells not walked. A grid may not say it shows
     while its cells do: every grid is counted."""
     return [n for n in _walk(root, into_grids=False) if _matches(n, None, "table", None)]
+
+
+# The showing grids last found by a walk, by what was in front then: see tables.
+_tables_seen = {}
+
+
+def _front(root):
+    """What is in front: the windows shown and the texts of the main window's status bar (which
+    names the screen in front). A few questions where a walk over a screen asks hundreds."""
+    shown = windows(root)
+    line = ()
+    w = next((x for x in shown if _matches(x, None, "frame", None)), None)
+    for i in range(w.childCount if w is not None else 0):
+        bar = w.getChildAtIndex(i)
+        if bar is not None and bar.getRoleName() == "status bar":
+            line = tuple(bar.getChildAtIndex(j).name for j in range(bar.childCount))
+            break
+    return getattr(root, "path", None), tuple(x.path for x in shown), line
+
+
+def tables(root):
+    """The grids shown under `root`: what [t for t in find_all(root, role="table", showing=True) if
+    is_showing(t)] gives. A screen makes its grids when it opens, so while the same windows and the
+    same screen are in front the grids a walk found are asked only whether they still show; one of
+    them hidden (a page turned, a kind of report with a grid of its own) walks again. A drive that
+    waits for a query's rows reads the grid at every look, and the walk was most of each look."""
+    try:
+        key = _front(root)
+    except Exception:
+        key = None
+    seen = _tables_seen.get(key) if key is not None else None
+    if seen is not None:
+        shown = [t for t in seen if is_showing(t)]
+        if len(shown) == len(seen):
+            return shown
+    found = [t for t in find_all(root, role="table", showing=True) if is_showing(t)]
+    if key is not None:
+        _tables_seen.clear()
+        _tables_seen[key] = found
+    return list(found)
 
 
 def _cell(table, row, column):
@@ -646,6 +760,7 @@ def menu(root, top, entry):
 
 
 def xdo(*args):
+    _moved()
     subprocess.run(["xdotool", *args], check=False)
 
 
@@ -753,7 +868,19 @@ def focused(root):
     """The widget that has the keyboard focus: the innermost showing node in the focused state
     (the window around it is focused too). A grid's current cell says it is focused whether the
     grid has the focus or not, so the cells are looked at only in a grid that holds the focus, or,
-    when no control does (a grid's editor, not on the bus), in every grid as before."""
+    when no control does (a grid's editor, not on the bus), in every grid as before. Asked again
+    before the drive has sent or waited for anything, it gives what it found (see _focus_seen)."""
+    key = getattr(root, "path", None)
+    if IME_PACE:  # an input method hands the keys on in its own time: always looked at anew
+        return _focused(root)
+    if _focus_seen and _focus_seen[0][0] == key:
+        return _focus_seen[0][1]
+    found = _focused(root)
+    _focus_seen[:] = [(key, found)]
+    return found
+
+
+def _focused(root):
     found = None
     for n, st in _walk_showing(root, into_grids=False):
         if st.contains(pyatspi.STATE_FOCUSED) and st.contains(pyatspi.STATE_SHOWING):
@@ -963,13 +1090,49 @@ def alive(proc_name="knt"):
     return subprocess.run(["pgrep", "-x", proc_name], capture_output=True).returncode == 0
 
 
+_viewer = []  # the save button of the report viewer last found: see viewer_closed
+SAVE_PDF = "PDF 저장"  # the viewer's button that saves the report as PDF
+
+
+def _viewer_look(root):
+    """(the viewer's window, its "PDF 저장" button) of the viewer shown now, or None."""
+    for w in _dialogs(root):
+        found = find(w, name=SAVE_PDF, timeout=0, cells=False)
+        if found is not None:
+            _viewer[:] = [found]
+            return w, found
+    return None
+
+
+def viewer_button(root, timeout=10):
+    """The report viewer's "PDF 저장" button, waiting up to `timeout` s for one; None without a
+    viewer. The viewer is a dialog of its own, so only the dialogs shown are looked in: a look
+    under the whole program walked the panel behind it first (hundreds of controls) at every
+    look while a report was made."""
+    found = wait_until(lambda: _viewer_look(root), timeout)
+    return None if found is None else found[1]
+
+
 def viewer_pages(root, timeout=20):
     """Waits for the report viewer a button or key has opened and its page count ("1 / 5"), and
-    returns the count. Fails when no viewer comes."""
-    need(root, name="PDF 저장", timeout=timeout, cells=False)
-    pages = wait_until(lambda: [n.name for n in find_all(root, role="label", showing=True) if n.name and " / " in n.name and is_showing(n)],
+    returns the count. Fails when no viewer comes. The count is looked for in the viewer's own
+    window."""
+    found = wait_until(lambda: _viewer_look(root), timeout)
+    if found is None:
+        raise Failed(f"not found: name={SAVE_PDF!r} role=None contains=None")
+    where = found[0]
+    pages = wait_until(lambda: [n.name for n in find_all(where, role="label", showing=True) if n.name and " / " in n.name and is_showing(n)],
                        10, what="the report viewer's page count")
     return pages[0]
+
+
+def viewer_closed(root, timeout=5):
+    """Waits for the report viewer to close: the save button last found showing no more (a
+    question a look), then no viewer's button in any dialog."""
+    kept = _viewer[:1]
+    if kept:
+        wait_until(lambda: not is_showing(kept[0]), timeout)
+    wait_until(lambda: viewer_button(root, timeout=0) is None, timeout, what="the report viewer to close")
 
 
 def report_viewer(root, shot_name, timeout=20):
@@ -978,7 +1141,7 @@ def report_viewer(root, shot_name, timeout=20):
     pages = viewer_pages(root, timeout)
     shot(shot_name)  # the page is painted after its count: shot() waits for the paint
     key("Escape")
-    wait_until(lambda: find(root, name="PDF 저장", timeout=0, cells=False) is None, 5, what="the report viewer to close")
+    viewer_closed(root)
     return pages
 
 
@@ -987,7 +1150,10 @@ def viewer_save_pdf(root, pdf, timeout=20):
     with Escape. Fails when no file comes within `timeout` seconds."""
     if os.path.exists(pdf):
         os.remove(pdf)
-    press(need(root, name="PDF 저장", cells=False))
+    save = viewer_button(root)
+    if save is None:
+        raise Failed(f"not found: name={SAVE_PDF!r} role=None contains=None")
+    press(save)
     dialog(root, what="the PDF's file dialog")
     key("ctrl+a")
     typ(pdf, delay=20)
@@ -995,7 +1161,7 @@ def viewer_save_pdf(root, pdf, timeout=20):
     wait_until(lambda: os.path.exists(pdf), timeout, what="the PDF")
     print("ok  pdf written", pdf)
     key("Escape")
-    wait_until(lambda: find(root, name="PDF 저장", timeout=0, cells=False) is None, 5, what="the report viewer to close")
+    viewer_closed(root)
 
 
 def step(title):

@@ -44,7 +44,7 @@ def offered(root, report, want, pdf=False):
     """`report`'s viewer waited for by its page count: its print and PDF buttons `want` (both or
     neither), then photographed and saved as PDF (`pdf`) or closed."""
     g.wait_until(lambda: page_count(root), 90, what="the report viewer's page count")
-    bar = g.find(root, name="PDF 저장", timeout=2, cells=False)
+    bar = g.viewer_button(root, timeout=2)
     printed = bar is not None and g.find(bar.parent, name="인쇄", timeout=1, cells=False) is not None
     g.check(f"{report}'s PDF offered", bar is not None, want)
     g.check(f"{report}'s print offered", printed, want)

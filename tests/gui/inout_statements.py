@@ -134,7 +134,7 @@ def stock_forms(root):
     g.dismiss(root)
     g.check("실물 unticked after the box", ticked(real), False)
     g.check("Excel still ticked", ticked(excel), True)
-    if g.find(root, name="PDF 저장", timeout=1, cells=False) is not None:
+    if g.viewer_button(root, timeout=1) is not None:
         raise g.Failed("a report opened for the workbook")
 
     g.click(excel)

@@ -29,9 +29,17 @@ SHOWN = []
 LOG = {}
 
 
+_ROW = []  # the statement's button as last found
+
+
 def row(root):
+    # The button stays one node while the panel is open: asked whether it still shows under its
+    # caption before a walk over the panel (hundreds of controls) looks for it again.
+    if _ROW and g.is_showing(_ROW[0]) and (_ROW[0].name or "").strip() == STOCK:
+        return _ROW[0]
     for n in g.find_all(root, role="push button", cells=False, showing=True):
         if (n.name or "").strip() == STOCK and g.is_showing(n):
+            _ROW[:] = [n]
             return n
     raise g.Failed(f"no button {STOCK!r}")
 
@@ -132,7 +140,7 @@ def blank_level(root):
     g.check("현황 and 세부 untouched", ticks(root), before)
     day = date_text(root)
     g.check("the last day of the month", (day[:7], len(day)), (month, 10))
-    if g.find(root, name="PDF 저장", timeout=1, cells=False) is not None:
+    if g.viewer_button(root, timeout=1) is not None:
         raise g.Failed("a report opened")
 
 

@@ -46,7 +46,7 @@ def busiest(first, last):
 def cell_under(root, caption):
     """The first row's cell under `caption` in whichever shown grid has that column (both screens'
     grids stand in the main window)."""
-    for table in [t for t in g.find_all(root, role="table", showing=True) if g.is_showing(t)]:
+    for table in g.tables(root):
         t = table.queryTable()
         for c in range(t.nColumns):
             if (t.getColumnDescription(c) or "").strip() == caption:

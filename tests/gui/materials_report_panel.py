@@ -54,7 +54,7 @@ def bad_date(root):
     words = g.answer(root, "")
     print("ok  refused:", (words or "").strip()[:50])
     g.dismiss(root)
-    if g.find(root, name="PDF 저장", timeout=1, cells=False) is not None:
+    if g.viewer_button(root, timeout=1) is not None:
         raise g.Failed("a report opened on a date that is no day")
     g.check("nothing logged", g.one("SELECT COUNT(*) FROM MK_PRT_USE"), before)
     steps.report_date(root, DAY)

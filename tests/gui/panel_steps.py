@@ -133,15 +133,16 @@ def beside(root, row_button, name, role="radio button"):
 def box_text(root, caption, roles=("text", "entry")):
     """The text of the box right of the label `caption`, read where it stands without touching it
     (a click would move the focus, and the bus reads an empty box by its name)."""
-    lx, ly, lw, lh = g.extents(g.need(root, name=caption, role="label", cells=False))
+    lx, ly, lw, lh = g.extents(g.label(root, caption))
     best = None
-    for role in roles:
-        for n in g.find_all(root, role=role, cells=False, showing=True):
-            if not g.is_showing(n):
-                continue
-            x, y, w, h = g.extents(n)
-            if x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h and (best is None or x < best[0]):
-                best = (x, n)
+    # one walk for every role; at one place the role named first is taken
+    for n, role in g.find_roles(root, roles):
+        if not g.is_showing(n):
+            continue
+        x, y, w, h = g.extents(n)
+        place = (x, roles.index(role))
+        if x >= lx + lw - 2 and y <= ly + lh // 2 <= y + h and (best is None or place < best[0]):
+            best = (place, n)
     if best is None:
         raise g.Failed(f"no box right of {caption}")
     return g.text_of(best[1]).strip()
@@ -239,7 +240,7 @@ def refused(root, caption, expect, alone=False):
         g.settle()
         if g.boxes(root):
             raise g.Failed(f"a box after the warning: {g.boxes(root)}")
-    elif g.find(root, name="PDF 저장", timeout=1, cells=False) is not None:
+    elif g.viewer_button(root, timeout=1) is not None:
         raise g.Failed("a report opened after the refusal")
     g.check("nothing logged", logged(), before)
 
@@ -277,7 +278,7 @@ def viewer_shown(root, shot, pdf=None):
         g.viewer_save_pdf(root, pdf, timeout=60)
     else:
         g.key("Escape")
-        g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0, cells=False) is None, 5, what="the report viewer to close")
+        g.viewer_closed(root)
     g.dismiss(root)
     return pages
 

@@ -93,7 +93,7 @@ def statement(root):
         g.key("Return")
         g.shot(SHOT + "-statement-width")
     pdf = os.environ.get("KNT_GUI_PDF")
-    save = g.find(root, name="PDF 저장", timeout=5)
+    save = g.viewer_button(root, timeout=5)
     if pdf and save is not None:
         g.press(save)
         g.dialog(root, what="the PDF's file dialog")
@@ -103,7 +103,7 @@ def statement(root):
         g.wait_until(lambda: os.path.exists(pdf), 10)
         print("pdf written" if os.path.exists(pdf) else "pdf not written", pdf)
     g.key("Escape")
-    g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
+    g.wait_until(lambda: g.viewer_button(root, timeout=0) is None, 5, what="the report viewer to close")
     dismiss(root)
 
 

@@ -37,7 +37,7 @@ def caption_top(root, caption):
 
 
 def grid_top(root):
-    tables = [t for t in g.find_all(root, role="table", showing=True) if g.is_showing(t)]
+    tables = g.tables(root)
     if not tables:
         raise g.Failed("no grid shown")
     return min(g.extents(t)[1] for t in tables)

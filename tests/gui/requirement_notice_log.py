@@ -123,7 +123,7 @@ def log(root):
     g.wait_until(lambda: os.path.exists(pdf), 10, what="the PDF")
     print("ok  pdf written", pdf)
     g.key("Escape")
-    g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0, cells=False) is None, 5, what="the report viewer to close")
+    g.wait_until(lambda: g.viewer_button(root, timeout=0) is None, 5, what="the report viewer to close")
     g.dismiss(root)
 
     g.key("alt+x")

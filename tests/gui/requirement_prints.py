@@ -25,7 +25,7 @@ LOGS = [
 
 
 def grid(root):
-    tables = [t for t in g.find_all(root, role="table", showing=True) if g.is_showing(t)]
+    tables = g.tables(root)
     if not tables:
         raise g.Failed("no grid shown")
     # the result grid is the tallest; the sum grid is one row high

@@ -203,7 +203,7 @@ def find_and_print(root):
     g.viewer_pages(root)
     g.shot("KNTI0225-packing-list")
     g.key("Escape")
-    g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
+    g.wait_until(lambda: g.viewer_button(root, timeout=0) is None, 5, what="the report viewer to close")
     g.check("the print logged", g.one("SELECT COUNT(*) FROM MK_PRT_USE WHERE PGM_ID = 'PACKING_LIST'"), 1)
 
 

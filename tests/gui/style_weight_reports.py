@@ -89,7 +89,7 @@ def short_lines(root):
     words = g.answer(root, "", expect="3가지")
     print("ok  refused:", (words or "").strip()[:50])
     g.dismiss(root)
-    if g.find(root, name="PDF 저장", timeout=1, cells=False) is not None:
+    if g.viewer_button(root, timeout=1) is not None:
         raise g.Failed("a report opened for four conditions")
     g.check("nothing logged", g.one("SELECT COUNT(*) FROM MK_PRT_USE"), before)
     m.look_up(root, panel, "LOT NO", "", leave="Tab")
