@@ -55,7 +55,7 @@ bool lastShippedRoll(db::DbSession& db, const QString& com, const QString& today
 bool fnLastDayReturnsDemo(db::DbSession& db, const QString& user, QString* error)
 {
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
-    for (const QString com : {QStringLiteral("0001"), QStringLiteral("0009")}) {
+    for (const QString& com : {QStringLiteral("0001"), QStringLiteral("0009")}) {
         InvoiceInput back;
         bool found = false;
         if (!lastShippedRoll(db, com, today, &back, &found, error)) return false;
