@@ -50,6 +50,9 @@ bool fnFabricDemo(db::DbSession& db, QString* error);
 // The flow of the demo over the rolls produced from `from` to `to` ("YYYY/MM/DD") that are still
 // neither inspected nor shipped, as `user` (demo.cpp).
 bool fnFabricRollFlow(db::DbSession& db, const QString& from, const QString& to, const QString& user, QString* error);
+// The demo's last day: a roll of the latest scanned invoice of the mill's own company and of its
+// largest customer with a sales organisation comes back, as `user` (demo_last_day.cpp).
+bool fnLastDayReturnsDemo(db::DbSession& db, const QString& user, QString* error);
 // Runs `write` with the months the demo data closed open, closing them again after (demo.cpp).
 bool fnWithClosedMonthsOpen(db::DbSession& db, QString* error, const std::function<bool()>& write);
 // The demo's subcontract fabric receipts of the yarn shipped from `from` to `to`

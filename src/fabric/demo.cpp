@@ -360,7 +360,9 @@ bool fnFabricDemo(db::DbSession& db, QString* error)
                return (first.isEmpty() || fnStockCountFlow(db, first, today, user, error)) && fnReceiptFlow(db, from, to, user, error);
            })
            // The checkers' weekly shifts, as the personnel office's file brings them.
-           && fnDemoShifts(db, error);
+           && fnDemoShifts(db, error)
+           // The rolls sent back on the last day.
+           && fnLastDayReturnsDemo(db, user, error);
 }
 
 } // namespace fabric

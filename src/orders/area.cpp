@@ -47,7 +47,7 @@ const app::Area& fnOrdersArea()
         .procedures = registerProcedures,
         .demoData = fnDemoOrderStatements,
         // the styles' floor memos, then the open rounds' memos
-        .demoWriters = [](db::DbSession& s, QString* error) { return orders::fnStyleMemoDemo(s, error) && orders::fnRoundMemoDemo(s, error); },
+        .demoWriters = [](db::DbSession& s, QString* error) { return orders::fnStyleMemoDemo(s, error) && orders::fnRoundMemoDemo(s, error) && orders::fnLastDayRoundsDemo(s, error); },
         .references = fnOrderReferences,
         .documents = fnOrderDocuments,
     };

@@ -1,6 +1,9 @@
 #include "orders/round_memo.h"
 
 #include <algorithm>
+#include <vector>
+
+#include <QDate>
 #include <set>
 
 #include "app/demo_data.h"
@@ -11,6 +14,8 @@
 #include "db/db_session.h"
 #include "db/value.h"
 #include "orders/day_figures.h"
+#include "orders/worksheets/round_store.h"
+#include "platform/clock.h"
 
 namespace orders {
 namespace {
@@ -185,6 +190,77 @@ bool fnRoundMemoDemo(db::DbSession& db, QString* error)
     if (saved.outcome == RoundMemoWrite::Saved) return true;
     if (error) *error = QStringLiteral("round memo of %1: %2").arg(saved.style, fnRoundMemoRefusalText(saved));
     return false;
+}
+
+} // namespace orders
+
+namespace orders {
+
+// The demo's last day at the order office: the mill's own company and its largest customer with
+// a sales organisation each order a further round of their latest worksheet, the quantities and
+// prices of its latest round for the mill, delivered in six weeks, notified on receipt; saved by
+// the order-quantity page's writer.
+bool fnLastDayRoundsDemo(db::DbSession& db, QString* error)
+{
+    const QDate today = platform::Clock::today();
+    const QString day = today.toString(QStringLiteral("yyyy/MM/dd"));
+    for (const QString& com : {QString::fromLatin1(kMillCode), QStringLiteral("0009")}) {
+        if (!db.OpenResult(QStringLiteral("SELECT R.PO_NO, R.WS_SERL, R.STEP, ISNULL(R.UNIT_PRICE, 0), ISNULL(R.VND_PRICE, 0) "
+                                          "FROM MK_WS_STYLE R WHERE R.COM_CODE = ? AND R.ORDER_DATE < ? AND ISNULL(R.SMP_GUBN, 'J') = 'J' "
+                                          "AND ISNULL(R.STATUS, '') NOT IN ('Y', 'C') ORDER BY R.ORDER_DATE DESC, R.PO_NO DESC, R.WS_SERL DESC"),
+                           {com.toStdString(), day.toStdString()})) {
+            if (error) *error = db.ErrorText();
+            return false;
+        }
+        if (db.EOF()) {
+            db.MClose();
+            continue;
+        }
+        const QString po = db.GData(0).trimmed();
+        const int serial = db.GData(1).toInt(), latest = db.GData(2).toInt();
+        const QString unitPrice = QString::number(db.GData(3).toDouble(), 'f', 2), vndPrice = QString::number(db.GData(4).toDouble(), 'f', 0);
+        db.MClose();
+        // the combinations the mill knits in that round, each with its kilograms again
+        std::vector<std::pair<int, QString>> combinations;
+        if (!db.OpenResult(QStringLiteral("SELECT A.NAME_NO, SUM(A.ALLOC_KG) FROM MK_WS_STYLE_SUB A WHERE A.COM_CODE = ? AND A.PO_NO = ? "
+                                          "AND A.WS_SERL = ? AND A.STEP = ? AND A.SUBCON_COM = ? AND A.ALLOC_KG > 0 "
+                                          "GROUP BY A.NAME_NO ORDER BY A.NAME_NO"),
+                           {com.toStdString(), po.toStdString(), static_cast<std::int64_t>(serial), static_cast<std::int64_t>(latest), std::string(kMillCode)})) {
+            if (error) *error = db.ErrorText();
+            return false;
+        }
+        for (; !db.EOF(); db.MoveNext()) combinations.push_back({db.GData(0).toInt(), QString::number(db.GData(1).toDouble(), 'f', 0)});
+        db.MClose();
+        const int step = fnNextStep(db, com, po, serial);
+        if (step <= 0) {
+            if (error) *error = db.ErrorText();
+            return false;
+        }
+        for (const auto& [nameNo, kg] : combinations) {
+            const RoundCell cell{com, po, serial, nameNo, step};
+            RoundDetail read;
+            if (!fnLoadRoundDetail(db, cell, read)) {
+                if (error) *error = db.ErrorText();
+                return false;
+            }
+            RoundEntry e;
+            e.cell = cell;
+            e.orderDate = day;
+            e.deliDate = today.addDays(42).toString(QStringLiteral("yyyy/MM/dd"));
+            e.unitPrice = unitPrice;
+            e.vndPrice = vndPrice;
+            e.status = QStringLiteral("N");
+            e.statDate = day;
+            e.lines = {{QString(), kg, QStringLiteral("0"), QString()}};
+            e.read = read.read;
+            QString why;
+            if (!fnSaveRound(db, e, QString::fromLatin1(kDemoSuperuser), why)) {
+                if (error) *error = QStringLiteral("round %1 of %2 %3: %4").arg(step).arg(com, po, why);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace orders

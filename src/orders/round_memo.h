@@ -83,5 +83,8 @@ QString fnRoundMemoRefusalText(const RoundMemoWrite& write);
 // The demo's memos: about one round in ten of those open at the demo's end, some with a quote,
 // written through the save above.
 bool fnRoundMemoDemo(db::DbSession& db, QString* error);
+// The further rounds the mill's own company and its largest customer with a sales organisation
+// order on the demo's last day (round_memo.cpp).
+bool fnLastDayRoundsDemo(db::DbSession& db, QString* error);
 
 } // namespace orders

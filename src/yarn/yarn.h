@@ -27,6 +27,11 @@ class DbSession;
 // The demo's floor returns and their corrections, made from the issue documents the database
 // holds (demo_floor_return.cpp); `returns` the number saved.
 bool fnDemoFloorReturns(db::DbSession& db, QString* error, int* returns);
+// The residual yarn that comes back on the demo's last day from the latest issue of the mill's own
+// company and of its largest customer with a sales organisation (demo_floor_return.cpp).
+bool fnDemoLastDayFloorReturns(db::DbSession& db, QString* error);
+// The yarn of the mill's own company received on the demo's last day (demo_sample_receipts.cpp).
+bool fnDemoLastDayReceipts(db::DbSession& db, QString* error);
 // The yarn receipts of the demo's recent samples, saved by the receipt writer
 // (demo_sample_receipts.cpp); `receipts` the number of receipt headers written.
 bool fnDemoSampleReceipts(db::DbSession& db, QString* error, int* receipts);

@@ -4,6 +4,8 @@
 // than taken from stock (a box or two into one block),
 // a few days after the sample came in. Only samples of the last two months, and of them only those
 // whose month is still open for the customer, get receipts.
+#include <algorithm>
+
 #include <QDate>
 
 #include "db/db_session.h"
@@ -96,6 +98,52 @@ bool fnDemoSampleReceipts(db::DbSession& db, QString* error, int* receipts)
             *error = QStringLiteral("sample yarn receipt %1: %2").arg(iphaNo, saved.text);
             return false;
         }
+    }
+    return true;
+}
+
+// The demo's last day at the yarn store: the mill's own company's yarn comes in again, a box of
+// the yarn of its latest receipt from the same spinner under a lot of the day, into the block the
+// earlier box went to, saved as the receipt screen saves a main-work receipt.
+bool fnDemoLastDayReceipts(db::DbSession& db, QString* error)
+{
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    const QString com = QStringLiteral("0001");
+    if (!db.OpenResult(QStringLiteral("SELECT M.PO_NO, Y.YARN_CODE, Y.WS_SERL, ISNULL(Y.BODY_GUBUN, ''), ISNULL(Y.BRAND, ''), Y.CG_CODE, "
+                                      "Y.BL_CODE, Y.IPGO_COM, Y.PASS_COM, Y.ORDER_GUBUN, Y.YARN_KG, Y.BOX_SUM "
+                                      "FROM MK_YARN_IPHA_MAIN M JOIN MK_YARN_IPHA Y ON Y.IPHA_NO = M.IPHA_NO AND Y.IPHA_DATE = M.IPHA_DATE "
+                                      "WHERE M.COM_CODE = ? AND M.IPHA_DATE < ? AND ISNULL(M.SMP_NO, '') = '' AND Y.BOX_SUM > 0 "
+                                      "ORDER BY M.IPHA_DATE DESC, M.IPHA_NO DESC"),
+                       {com.toStdString(), today.toStdString()})) {
+        *error = db.ErrorText();
+        return false;
+    }
+    if (db.EOF()) {
+        db.MClose();
+        return true;
+    }
+    auto f = [&](int i) { return db.GData(i).trimmed(); };
+    yarn::ReceiptInput in;
+    in.header = {.poNo = f(0), .comCode = com, .ipgoCom = f(7), .passCom = f(8), .orderGubun = f(9)};
+    in.yarn = {.yarnCode = f(1), .wsSerl = f(2), .colorName = {}, .bodyGubun = f(3), .brand = f(4), .lotNo = {}};
+    const double boxKg = f(10).toDouble() / std::max(1.0, f(11).toDouble());
+    in.rows.push_back({f(5), f(6), QStringLiteral("1"), QString::number(boxKg, 'f', 2)});
+    db.MClose();
+    // A month already closed for the customer takes no receipt, as on the screen.
+    if (!yarn::fnMonthClosedRefusal(db, today, com).isEmpty()) return true;
+    const yarn::Numbered serial = yarn::fnNewIphaSerial(db, today);
+    if (!serial.ok()) {
+        *error = serial.error;
+        return false;
+    }
+    in.header.iphaNo = serial.value + QStringLiteral("00");
+    in.header.iphaDate = today;
+    in.yarn.lotNo = QStringLiteral("LT%1-1").arg(QString(today).remove(QLatin1Char('/')).mid(2));
+    in.user = QStringLiteral("ADMIN");
+    const yarn::ReceiptOutcome saved = yarn::fnIphaSave(db, in);
+    if (!saved.ok()) {
+        *error = QStringLiteral("yarn receipt of %1 on %2: %3").arg(com, today, saved.text);
+        return false;
     }
     return true;
 }
