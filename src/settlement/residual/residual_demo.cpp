@@ -130,8 +130,8 @@ bool fnResidualDemo(db::DbSession& session, const QString& month, QString* error
 // the month after, when the other customers' ended styles are written off, its own still ship;
 // it writes off the yarn left on the styles ended two months before once nothing of them has
 // shipped around the month. And it offsets once a month between two of its styles that carried
-// yarn into the month, as the other customers do (the eight offsets of the month go to the
-// customers first in order, never as far as the subsidiary).
+// yarn into the month, as the other customers do, where the month has none of its own yet (the
+// eight offsets of the month go to the customers first in order, seldom as far as the subsidiary).
 
 namespace {
 
