@@ -137,31 +137,18 @@ namespace {
 
 const QString kSubsidiaryResidual = QStringLiteral("0003");
 
-bool readSubsidiaryRows(db::DbSession& s, const QString& sql, const std::vector<db::Value>& params, std::vector<QStringList>* rows, QString* error)
-{
-    rows->clear();
-    if (!s.OpenResult(sql, params)) return (*error = QStringLiteral("residual demo of the subsidiary: ") + s.ErrorText(), false);
-    for (; !s.EOF(); s.MoveNext()) {
-        QStringList r;
-        for (int i = 0; i < s.FieldCount(); ++i) r << s.GData(i).trimmed();
-        rows->push_back(r);
-    }
-    s.MClose();
-    return true;
-}
-
 bool subsidiaryWriteOffs(db::DbSession& s, const QString& month, QString* error)
 {
     const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
     const QString day = QStringLiteral("yyyy/MM/dd");
-    std::vector<QStringList> ended;
-    if (!readSubsidiaryRows(s,
-                            QStringLiteral("SELECT J.PO_NO FROM MK_JSTYLE J WHERE J.COM_CODE = ? AND J.M_GUBUN = 'Y' AND J.M_YYMM = ? "
-                                           "AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L WHERE L.COM_CODE = J.COM_CODE AND L.PO_NO = J.PO_NO "
-                                           "AND L.CHULHA_DATE BETWEEN ? AND ?) ORDER BY 1"),
-                            {db::textValue(kSubsidiaryResidual), db::textValue(fnPreviousMonth(fnPreviousMonth(month))),
-                             db::textValue(first.addMonths(-1).toString(day)), db::textValue(first.addMonths(2).addDays(-1).toString(day))},
-                            &ended, error))
+    Rows ended;
+    if (!read(s,
+              QStringLiteral("SELECT J.PO_NO FROM MK_JSTYLE J WHERE J.COM_CODE = ? AND J.M_GUBUN = 'Y' AND J.M_YYMM = ? "
+                             "AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L WHERE L.COM_CODE = J.COM_CODE AND L.PO_NO = J.PO_NO "
+                             "AND L.CHULHA_DATE BETWEEN ? AND ?) ORDER BY 1"),
+              {db::textValue(kSubsidiaryResidual), db::textValue(fnPreviousMonth(fnPreviousMonth(month))),
+               db::textValue(first.addMonths(-1).toString(day)), db::textValue(first.addMonths(2).addDays(-1).toString(day))},
+              &ended, error))
         return false;
     std::set<QString> pos;
     for (const QStringList& r : ended) pos.insert(r[0]);
@@ -176,7 +163,7 @@ bool subsidiaryWriteOffs(db::DbSession& s, const QString& month, QString* error)
     }
     if (rows.empty()) return true;
     // the day the other customers' write-offs of the month are dated
-    if (!fnSaveWriteOffs(s, first.addDays(19).toString(day), rows, QStringLiteral("ADMIN"), error))
+    if (!fnSaveWriteOffs(s, first.addDays(19).toString(day), rows, kUser, error))
         return (*error = QStringLiteral("residual demo %1 %2: %3").arg(month, kSubsidiaryResidual, *error), false);
     return true;
 }
@@ -185,19 +172,19 @@ bool subsidiaryOffset(db::DbSession& s, const QString& month, QString* error)
 {
     const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
     const QString date = first.addDays(21).toString(QStringLiteral("yyyy/MM/dd"));
-    std::vector<QStringList> made;
-    if (!readSubsidiaryRows(s, QStringLiteral("SELECT COUNT(*) FROM MK_SETOFF WHERE COM_CODE = ? AND CHANGE_DATE LIKE ?"),
-                            {db::textValue(kSubsidiaryResidual), db::textValue(month + QStringLiteral("%"))}, &made, error))
+    Rows made;
+    if (!read(s, QStringLiteral("SELECT COUNT(*) FROM MK_SETOFF WHERE COM_CODE = ? AND CHANGE_DATE LIKE ?"),
+              {db::textValue(kSubsidiaryResidual), db::textValue(month + QStringLiteral("%"))}, &made, error))
         return false;
     if (!made.empty() && made[0][0].toInt() > 0) return true;
     // the styles that carried yarn into the month, each side on the first worksheet of its yarn
-    std::vector<QStringList> lines;
-    if (!readSubsidiaryRows(s,
-                            QStringLiteral("SELECT Y.YARN_CODE, Y.PO_NO, ISNULL((SELECT MIN(W.WS_SERL) FROM MK_YARN W WHERE W.COM_CODE = "
-                                           "Y.COM_CODE AND W.PO_NO = Y.PO_NO AND W.YARN_CODE = Y.YARN_CODE), 0), Y.WOLMAL_KG, ISNULL(J.STYLE_NO, '') "
-                                           "FROM MK_MONTH_YARN Y INNER JOIN MK_JSTYLE J ON J.COM_CODE = Y.COM_CODE AND J.PO_NO = Y.PO_NO "
-                                           "WHERE Y.YYYYMM = ? AND Y.COM_CODE = ? AND Y.WOLMAL_KG > 20 AND ISNULL(J.M_GUBUN, '') <> 'Y' ORDER BY 2, 1"),
-                            {db::textValue(fnPreviousMonth(month)), db::textValue(kSubsidiaryResidual)}, &lines, error))
+    Rows lines;
+    if (!read(s,
+              QStringLiteral("SELECT Y.YARN_CODE, Y.PO_NO, ISNULL((SELECT MIN(W.WS_SERL) FROM MK_YARN W WHERE W.COM_CODE = "
+                             "Y.COM_CODE AND W.PO_NO = Y.PO_NO AND W.YARN_CODE = Y.YARN_CODE), 0), Y.WOLMAL_KG, ISNULL(J.STYLE_NO, '') "
+                             "FROM MK_MONTH_YARN Y INNER JOIN MK_JSTYLE J ON J.COM_CODE = Y.COM_CODE AND J.PO_NO = Y.PO_NO "
+                             "WHERE Y.YYYYMM = ? AND Y.COM_CODE = ? AND Y.WOLMAL_KG > 20 AND ISNULL(J.M_GUBUN, '') <> 'Y' ORDER BY 2, 1"),
+              {db::textValue(fnPreviousMonth(month)), db::textValue(kSubsidiaryResidual)}, &lines, error))
         return false;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const QStringList& p = lines[i];
@@ -207,7 +194,7 @@ bool subsidiaryOffset(db::DbSession& s, const QString& month, QString* error)
         if (!kg) continue;
         // a tenth of what the giving style carried, whole kilograms, as the other customers' offsets
         const QString moved = (*kg * data::Decimal::fromUnits(1, 1)).rounded(0).text(2);
-        if (!fnSaveOffset(s, date, kSubsidiaryResidual, {p[1], p[2], p[0], p[4]}, {c[1], c[2], c[0], c[4]}, moved, QStringLiteral("ADMIN"), error))
+        if (!fnSaveOffset(s, date, kSubsidiaryResidual, {p[1], p[2], p[0], p[4]}, {c[1], c[2], c[0], c[4]}, moved, kUser, error))
             return (*error = QStringLiteral("residual demo %1 offset %2: %3").arg(month, kSubsidiaryResidual, *error), false);
         return true;
     }
