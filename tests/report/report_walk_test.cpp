@@ -786,7 +786,8 @@ struct WalkKeptStep {
 // The demo's customer 0009 has headquarters, divisions and teams, yarn in on the walk day and a
 // billed November; its representative style 2026070094 (TS26-1840) has member styles, billing and
 // an unbilled cut-off; its style 2026110037 (PL26-2281) has yarn in on the walk day. The
-// subsidiary (0003) has forms of its own.
+// subsidiary (0003) has forms of its own. The subcontractor 0005 (금강니트비나) is given the most
+// knitting in the walk day's month and was billed for November.
 const std::vector<WalkKeptStep>& fnWalkKeptSteps()
 {
     const std::vector<std::pair<QString, QString>> organisation = {
@@ -802,6 +803,17 @@ const std::vector<WalkKeptStep>& fnWalkKeptSteps()
     const std::vector<std::pair<QString, QString>> shippedInDetail = {
         {"TXTPO_NO", "2026100104"}, {"TXTSTYLE_NO", "JG26-2219"}, {"optBILL_1", "1"}, {"chkBILL_2", "1"}, {"optKNTQ08HV_23_1", "1"}};
     const std::vector<std::pair<QString, QString>> representative = {{"TXTPO_NO", "2026070094"}, {"TXTSTYLE_NO", "TS26-1840"}};
+    // the summary panels' day of the month last billed, the customer's units chosen
+    const std::vector<std::pair<QString, QString>> billedMonthUnits = {{"DATNOWDate", "2026/11/30"},
+                                                                       {"txtCust_NAME", "<Enter>"},
+                                                                       {"cboDEPT01_NAME", "#1"},
+                                                                       {"cboPART01_NAME", "#1"},
+                                                                       {"cboCUST01_NAME", "#1"}};
+    const auto billedMonthAtLevel = [&](const char* level) {
+        std::vector<std::pair<QString, QString>> at = billedMonthUnits;
+        at.emplace_back("CBOGUBUN_LIST", level);
+        return at;
+    };
     static const std::vector<WalkKeptStep> steps = {
         // the receipts-and-disbursements panel: the levels below a customer
         {"KNTQ0950", {"KNTQ08HV_1", "btnKNTQ08H_8", "btnKNTQ08C4_25"},
@@ -824,8 +836,8 @@ const std::vector<WalkKeptStep>& fnWalkKeptSteps()
         {"KNTQ0950", {"btnKNTQ08H_8"}, {"KNTQ08H_8_0"}, {{"opt_Sort01_1", "1"}, {"chkSAJONG", "1"}}, {}},
         // ... a sales team's balances
         {"KNTQ0950", {"btnKNTQ08C4_12"}, {"KNTQ08C4_12_TM_NEW"}, {{"KNTQ08C4_12_1", "1"}, {"cboTEAM_NAME", "#1"}}, {}},
-        // ... the subsidiary's residual-yarn and offset forms
-        {"KNTQ0950", {"BTNKNTI0206"}, {"KNTI0206_1_COM_HS_NEW", "KNTI0206_2_COM_HS_NEW"}, {}, "0003"},
+        // ... the subsidiary's residual-yarn and offset forms, of October as the others' below
+        {"KNTQ0950", {"BTNKNTI0206"}, {"KNTI0206_1_COM_HS_NEW", "KNTI0206_2_COM_HS_NEW"}, {{"DATNOWDate", "2026/10"}}, "0003"},
         // ... one customer's style with yarn in on the day
         {"KNTQ0950", {"btnKNTQ08HV_23", "btnKNTQ08H1", "KNTQ08HV_1", "btnYARN_CONV"},
          {"KNTQ08HV_2_COM_YARN_NEW", "KNTQ08H1_COM_NEW", "KNTQ08HV_COM_YARN_NEW", "KNTQ08HV_5_NEW_02", "KNTR0705_NEW"}, style, "0009"},
@@ -860,6 +872,26 @@ const std::vector<WalkKeptStep>& fnWalkKeptSteps()
         {"KNTQ0960", {"btnKNTQ0303_1_ASK", "btnKNTQ0405_AMT", "btnKNTQ08C4_28"},
          {"KNTQ0303_1_ASK", "KNTQ0303_1_NOASK", "KNTQ0303_1_UNION_ASK", "KNTQ0303_1_UNION_NOASK", "KNTQ0405_AMT_STYLE_NEW"}, representative, "0009"},
         {"KNTQ0960", {"btnKNTQ08C4_1"}, {"KNTQ08C4_2_3_NEW", "KNTQ08C4_2_4_NEW", "KNTQ08C4_2_5_NEW"}, organisation, "0009"},
+        // the summary panels' deposits against billing, of the month last billed (a month is billed
+        // at its settlement, after it): the organisation customer with its units, at each level (the
+        // division's and the team's chosen first, as the level's choice among the others does not
+        // keep the units)
+        {"KNTQ08247", {"btnKNTQ08H8_2"}, {"KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON"}, billedMonthAtLevel("#3"), "0009"},
+        {"KNTQ08247", {"btnKNTQ08H8_2"}, {"KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_5_MON"}, billedMonthAtLevel("#4"), "0009"},
+        {"KNTQ08248", {"btnKNTQ08C4_26"}, {"KNTQ08C4_26_NEW_4"}, billedMonthAtLevel("#3"), "0009"},
+        {"KNTQ08248", {"btnKNTQ08C4_26"}, {"KNTQ08C4_26_NEW_5"}, billedMonthAtLevel("#4"), "0009"},
+        {"KNTQ08247", {"btnKNTQ08H8_2"},
+         {"KNTQ08H8_2_NEW", "KNTQ08H8_2_NEW_1", "KNTQ08H8_2_NEW_1_MON", "KNTQ08H8_2_NEW_2", "KNTQ08H8_2_NEW_2_MON", "KNTQ08H8_2_NEW_3",
+          "KNTQ08H8_2_NEW_3_MON", "KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON", "KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW"},
+         billedMonthUnits, "0009"},
+        {"KNTQ08248", {"btnKNTQ08C4_26"},
+         {"KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1", "KNTQ08C4_26_NEW_2", "KNTQ08C4_26_NEW_3", "KNTQ08C4_26_NEW_4", "KNTQ08C4_26_NEW_5",
+          "KNTQ08C4_26_NEW_6", "KNTQ08C4_26_TG_NEW"},
+         billedMonthUnits, "0009"},
+        // ... the subcontractors' billing of the month last billed, of all and of the walk's subcontractor
+        {"KNTQ08249", {"btnKNTQ08HB_3_SUB_JIGUB", "btnKNTQ08HB_3_SUB_GJC"},
+         {"KNTQ08HB_3_SUB_CUST_JIGUB", "KNTQ08HB_3_SUB_COM_JIGUB", "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_COM_GJC"},
+         {{"DATNOWDate", "2026/11"}, {"TXTSUB_NAME", "금강니트비나"}, {"TXTSUB_NAME", "<Enter>"}}, {}},
     };
     return steps;
 }
@@ -1206,17 +1238,9 @@ protected:
 // The ids whose request reads no row on the demo's walk day, as docs/reports.md ("The reports empty
 // on the demo") lists them with their causes.
 const QStringList kEmptyOnTheDemo = {
-    "KNTI0206_1_COM_HS_NEW", "KNTI0206_2_COM_HS_NEW", "KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_2_MON",
-    "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON", "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08C4_1_DET",
-    "KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1", "KNTQ08C4_26_NEW_2", "KNTQ08C4_26_NEW_3", "KNTQ08C4_26_NEW_4",
-    "KNTQ08C4_26_NEW_5", "KNTQ08C4_26_NEW_6", "KNTQ08C4_26_TG_NEW", "KNTQ08C4_5_2", "KNTQ08C4_ALL_NEW_2",
-    "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_2", "KNTQ08C5_ALL_NEW_2_MON", "KNTQ08H8_2_NEW", "KNTQ08H8_2_NEW_1",
-    "KNTQ08H8_2_NEW_1_MON", "KNTQ08H8_2_NEW_2", "KNTQ08H8_2_NEW_2_MON", "KNTQ08H8_2_NEW_3", "KNTQ08H8_2_NEW_3_MON",
-    "KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON", "KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW",
-    "KNTQ08H8_NEW", "KNTQ08H8_NEW_1", "KNTQ08H8_NEW_2", "KNTQ08H8_NEW_3", "KNTQ08H8_NEW_4", "KNTQ08H8_NEW_5",
-    "KNTQ08H8_TEAM_NEW", "KNTQ08HB_3_1", "KNTQ08HB_3_2", "KNTQ08HB_3_3", "KNTQ08HB_3_4", "KNTQ08HB_3_5", "KNTQ08HB_3_6",
-    "KNTQ08HB_3_SUB_COM_GJ", "KNTQ08HB_3_SUB_COM_GJC", "KNTQ08HB_3_SUB_COM_JIGUB", "KNTQ08HB_3_SUB_CUST_GJ",
-    "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_CUST_JIGUB"
+    "KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON",
+    "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08C4_1_DET", "KNTQ08C4_5_2", "KNTQ08C4_ALL_NEW_2",
+    "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_2", "KNTQ08C5_ALL_NEW_2_MON"
 };
 // The summary panels' ids reached with the organisation customer's scope (fnWalkPanelSteps) that read
 // no row there, as docs/reports.md lists them with their causes.

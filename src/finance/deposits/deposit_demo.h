@@ -12,5 +12,7 @@ class DbSession;
 namespace finance {
 
 bool fnDepositDemo(db::DbSession& db, const QDate& today, QString* error);
+// The knitting fees paid on the demo's last day (deposit_demo_day.cpp), after the year's.
+bool fnDepositDemoOnTheLastDay(db::DbSession& db, const QDate& today, QString* error);
 
 } // namespace finance

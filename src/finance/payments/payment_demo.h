@@ -12,5 +12,7 @@ class DbSession;
 namespace finance {
 
 bool fnPaymentDemo(db::DbSession& db, const QDate& today, QString* error);
+// The subcontractors paid on the demo's last day (payment_demo_day.cpp), after the year's.
+bool fnPaymentDemoOnTheLastDay(db::DbSession& db, const QDate& today, QString* error);
 
 } // namespace finance

@@ -402,6 +402,7 @@ bool settleYear(db::DbSession& session, const QDate& today, bool supplied, QStri
         if (!finance::fnDeductionDemo(session, month, error)) return false;
         if (!finance::fnUnbilledDemo(session, month, error)) return false;
         if (!fnResidualDemo(session, month, error)) return false;
+        if (!fnResidualDemoOfTheSubsidiary(session, month, error)) return false;
         if (supplied && !fnDemoYarnTopUp(session, month, today, error)) return false;
         if (!settleMonth(session, month, error)) return false;
         if (m >= 2 && !closeMonth(session, month, error)) return false;
@@ -409,8 +410,10 @@ bool settleYear(db::DbSession& session, const QDate& today, bool supplied, QStri
     // the running month is not settled, but its statements read it up to the day: the loop's
     // writers dated in it have taken yarn too
     if (supplied && !fnDemoYarnTopUp(session, today.toString(QStringLiteral("yyyy/MM")), today, error)) return false;
-    // the customers pay what the year billed, the mill pays its subcontractors
-    return finance::fnDepositDemo(session, today, error) && finance::fnPaymentDemo(session, today, error);
+    // the customers pay what the year billed, the mill pays its subcontractors; on the last day some
+    // pay ahead of the plan
+    return finance::fnDepositDemo(session, today, error) && finance::fnPaymentDemo(session, today, error)
+        && finance::fnDepositDemoOnTheLastDay(session, today, error) && finance::fnPaymentDemoOnTheLastDay(session, today, error);
 }
 
 } // namespace

@@ -12,5 +12,7 @@ class DbSession;
 namespace settlement {
 
 bool fnResidualDemo(db::DbSession& session, const QString& month, QString* error);
+// The subsidiary's write-offs and offset of the month, after the others'.
+bool fnResidualDemoOfTheSubsidiary(db::DbSession& session, const QString& month, QString* error);
 
 } // namespace settlement
