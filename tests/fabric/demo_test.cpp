@@ -80,7 +80,8 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE BOOK_NO = 'R1'"), 0);
     // On its last day the mill's own company and its largest customer with a sales organisation each
     // send back a roll of their latest scanned invoice.
-    EXPECT_EQ(number(s, "SELECT COUNT(DISTINCT L.COM_CODE) FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE = '2026/12/14' "
+    const QString lastDay = demoday::demoDay().date().toString(QStringLiteral("yyyy/MM/dd"));
+    EXPECT_EQ(number(s, "SELECT COUNT(DISTINCT L.COM_CODE) FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE = '" + lastDay + "' "
                         "AND L.TOT_KG < 0 AND L.COM_CODE IN ('0001', '0009')"),
               2);
     EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_SMP_JUNG"), 0);

@@ -66,11 +66,12 @@ TEST(SettlementDemo, SettlesAndClosesTheYearWithNothingForTheChecks)
     EXPECT_GT(column(s, "SELECT COUNT(DISTINCT CHANGE_DATE) FROM MK_SETOFF WHERE COM_CODE = '0003'").value(0).toInt(), 1);
     // on the last day the customer 0001 and most customers with an organisation (those with a round
     // still open) pay knitting fees, and the knitters given work in the month are paid
-    const QStringList paying = column(s, "SELECT DISTINCT COM_CODE FROM MK_INCOME_WS WHERE INCOME_DATE = '2026/12/14' AND (COM_CODE = '0001' "
+    const QString lastDay = demoday::demoDay().date().toString(QStringLiteral("yyyy/MM/dd"));
+    const QStringList paying = column(s, "SELECT DISTINCT COM_CODE FROM MK_INCOME_WS WHERE INCOME_DATE = '" + lastDay + "' AND (COM_CODE = '0001' "
                                          "OR COM_CODE IN (SELECT CUST_CODE FROM TSL157)) ORDER BY 1");
     EXPECT_EQ(paying.value(0), "0001") << paying.join(' ');
     EXPECT_GT(2 * paying.size(), column(s, "SELECT COUNT(DISTINCT CUST_CODE) FROM TSL157").value(0).toInt()) << paying.join(' ');
-    EXPECT_GT(column(s, "SELECT COUNT(DISTINCT SUB_COM) FROM MK_PAY_WS WHERE PAY_DATE = '2026/12/14'").value(0).toInt(), 1);
+    EXPECT_GT(column(s, "SELECT COUNT(DISTINCT SUB_COM) FROM MK_PAY_WS WHERE PAY_DATE = '" + lastDay + "'").value(0).toInt(), 1);
     // the knitters' statements confirmed through their writers: half the billing rows, a write-off on some yarn rows
     const int runRows = column(s, "SELECT COUNT(*) FROM MK_SUBCON_ASK WHERE PAPER_NO = ''").value(0).toInt();
     const int confirmed = column(s, "SELECT COUNT(*) FROM MK_SUBCON_ASK WHERE PAPER_NO = '' AND CONFIRM_YN = 'Y'").value(0).toInt();
