@@ -718,30 +718,6 @@ WalkClerkValues fnWalkClerkValuesOn(const std::shared_ptr<db::Connection>& demo,
     return v;
 }
 
-// The clerk's steps of the screen (report_walk_clerk.h), each from the screen as it opened
-// (`opened`): a print ("Data_Print", or an entry named "Data_Print: …" for one of its reports)
-// after a query of what was set, its grids' first rows chosen; a panel's button pressed as it
-// stands. `kept` takes what each press built.
-void fnWalkClerkPresses(Screen& screen, const WalkScreenDefaults& opened, const std::vector<WalkClerkStep>& steps,
-                        const std::function<void(const WalkClerkStep&)>& kept)
-{
-    // twice: a list's reaction may choose another list the first pass set back already (a
-    // section chooses its department)
-    const auto restore = [&] {
-        opened.restore();
-        opened.restore();
-    };
-    sbWalkClerkSteps(screen, steps, restore, [&](const WalkClerkStep& step) {
-        if (step.button.startsWith(QLatin1String("Data_Print"))) {
-            fnQueryAndChooseFirstRows(screen);
-            screen.Data_Print();
-        } else if (!fnPressReportButton(screen, step.button)) {
-            return;
-        }
-        kept(step);
-    });
-}
-
 // The panel's buttons pressed on each state a clerk puts it in first (report_walk_states.h), each
 // state from the panel as it opened, and the panel back to that after.
 template <class Enumerate>
@@ -771,7 +747,7 @@ void fnWalkStatePresses(Screen& screen, const QString& id, const walk_states::Ch
 // What a clerk sets on a screen before some of its buttons, for the ids the panel's defaults and
 // their single choices do not reach, or reach on a day that has nothing of them: a customer with
 // its organisation chosen, a grouping with its level, a period, the month last billed. Each
-// control by its name, in order, as a clerk's step sets it (fnWalkClerkSet): an option button
+// control by its name, in order, as a clerk's step sets it (fnWalkSet): an option button
 // chosen, a check box's value, a list's entry ("#n"), a box's text, "<Enter>" pressed in a box;
 // `customer` (a code of the demo) typed first into the customer boxes with its name. The buttons are walked on it before the panel's
 // defaults, and only `ids` are kept from it: the rest print from the defaults as before.
@@ -897,7 +873,7 @@ const std::vector<WalkKeptStep>& fnWalkKeptSteps()
 }
 
 // The step made on the screen: the customer typed, then each setting in its order, as a clerk's
-// step sets it (fnWalkClerkSet).
+// step sets it (fnWalkSet).
 void fnMakeKeptStep(Screen& screen, const WalkKeptStep& step, db::DbSession& demo)
 {
     if (!step.customer.isEmpty()) {
@@ -906,7 +882,7 @@ void fnMakeKeptStep(Screen& screen, const WalkKeptStep& step, db::DbSession& dem
             c.name = demo.GData(0).trimmed();
         fnTypeCustomerAndStyle(screen, c);
     }
-    for (const auto& [name, value] : step.settings) fnWalkClerkSet(screen, name, value);
+    for (const auto& [name, value] : step.settings) fnWalkSet(screen, name, value);
 }
 
 // Every request the screens' report buttons build on the demo. Each screen that declares calls is
@@ -922,7 +898,7 @@ void fnMakeKeptStep(Screen& screen, const WalkKeptStep& step, db::DbSession& dem
 // presses do not reach.
 std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vector<app::ReportCall>& calls, const WalkCustomer& customer,
                                              const WalkInvoice& invoice = {}, const WalkPanelSettings& panelSettings = {},
-                                             const std::vector<WalkClerkStep>& clerk = {}, const walk_states::Choices& states = {})
+                                             const std::vector<WalkStep>& clerk = {}, const walk_states::Choices& states = {})
 {
     std::map<QString, QStringList> buttons; // by screen, in the order declared
     for (const app::ReportCall& call : calls)
@@ -946,7 +922,9 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
     const auto answering = [&] {
         if (dialogs->unusedAnswers().isEmpty()) dialogs->answerMessage(platform::ID_YES);
     };
-    const auto keep = [&](const QString& screen, const QString& button) {
+    std::vector<PressedRequest> chosen; // the requests of a screen's steps that come first
+    // `first`: a step's request that is to be rendered, kept though the same request was
+    const auto keep = [&](const QString& screen, const QString& button, bool first = false) {
         QSet<QString> ids;
         answering();
         for (ReportRequest& r : capture.take()) {
@@ -954,10 +932,10 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
             ids << id;
             if (!keptOnly.isEmpty() && !keptOnly.contains(id)) continue;
             const QString key = screen + QLatin1Char(' ') + button + QLatin1Char(' ') + id;
-            if (seen.contains(key)) continue;
+            if (!first && seen.contains(key)) continue;
             seen << key;
             keptIds << screen + QLatin1Char(' ') + id;
-            out.push_back({screen, button, std::move(r)});
+            (first ? chosen : out).push_back({screen, button, std::move(r)});
         }
         return ids;
     };
@@ -969,20 +947,31 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         // other presses
         const std::size_t screenStart = out.size();
         const WalkScreenDefaults opened(*screen);
+        // a step's buttons each pressed once on the panel as the step left it
+        const auto pressAsItStands = [&](const WalkStep& step, const std::function<void()>& again) {
+            for (const QString& button : step.buttons) {
+                if (!alive) return;
+                again();
+                if (button.startsWith(QLatin1String("Data_Print"))) {
+                    fnQueryAndChooseFirstRows(*screen);
+                    screen->Data_Print();
+                } else if (!fnPressReportButton(*screen, button)) {
+                    continue;
+                }
+                keep(id, button, step.first);
+            }
+        };
         const auto clerkSteps = [&] {
             if (!alive) return;
-            std::vector<PressedRequest> chosen;
-            fnWalkClerkPresses(*screen, opened, clerk, [&](const WalkClerkStep& step) {
-                answering();
-                for (ReportRequest& r : capture.take()) {
-                    const QString key = id + QLatin1Char(' ') + step.button + QLatin1Char(' ') + r.reportId.trimmed().toUpper();
-                    if (!step.first && seen.contains(key)) continue;
-                    seen << key;
-                    (step.first ? chosen : out).push_back({id, step.button, std::move(r)});
-                }
-            });
+            // twice: a list's reaction may choose another list the first pass set back already (a
+            // section chooses its department)
+            sbWalkSteps(*screen, id, clerk, [&] {
+                opened.restore();
+                opened.restore();
+            }, pressAsItStands);
             out.insert(out.begin() + std::ptrdiff_t(std::min(screenStart, out.size())), std::make_move_iterator(chosen.begin()),
                        std::make_move_iterator(chosen.end()));
+            chosen.clear();
         };
         QStringList panelButtons;
         for (const QString& button : pressable) {
