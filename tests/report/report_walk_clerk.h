@@ -1,12 +1,13 @@
 #pragma once
 // For the walk of reports/ (report_walk_test.cpp): what a clerk sets on a screen before a button
-// opens the report the defaults do not lead to. The walk presses each button on the panel's
-// defaults and its short choices; a kind picked from a long list, a section, an item, a worker, a
-// sample receipt or a customer's headquarters are what a clerk chooses first, screen by screen.
-// The table names the controls by their object names and what is set, in order.
+// opens the report the defaults do not lead to, as steps of one kind (WalkStep) and the one runner
+// that takes them (sbWalkSteps). The walk presses each button on the panel's defaults and its
+// short choices; a kind picked from a long list, a section, an item, a worker, a sample receipt or
+// a customer's headquarters are what a clerk chooses first, screen by screen: the table here
+// (fnWalkClerkTable) names the controls by their object names and what is set, in order.
 #include <QPointer>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <tuple>
@@ -77,6 +78,13 @@ inline void fnWalkEnter(controls::LineBox& box)
     controls::fire(box.KeyDown, key, 0);
 }
 
+// The settings of `a`, then those of `b`.
+inline WalkSet fnWalkJoin(WalkSet a, const WalkSet& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // A customer typed as its finder leaves the boxes: its code and its name.
 inline WalkSet fnWalkCustomer(const QString& code, const QString& name) { return {{"TxtCust_CODE", code}, {"txtCust_NAME", name}}; }
 
@@ -84,10 +92,7 @@ inline WalkSet fnWalkCustomer(const QString& code, const QString& name) { return
 // on its name (the look-up reads its organisation into the lists), then `units` in order.
 inline WalkSet fnWalkOrganisation(const QString& code, const QString& name, const WalkSet& units)
 {
-    WalkSet out = fnWalkCustomer(code, name);
-    out.emplace_back("txtCust_NAME", "<Enter>");
-    out.insert(out.end(), units.begin(), units.end());
-    return out;
+    return fnWalkJoin(fnWalkJoin(fnWalkCustomer(code, name), {{"txtCust_NAME", "<Enter>"}}), units);
 }
 
 // Sets `value` on the control of that name (see WalkSet); false when the screen has no such
@@ -206,10 +211,7 @@ inline std::vector<WalkStep> fnWalkClerkTable(const WalkClerkValues& v)
     const Set knitted = {{"TxtCust_CODE", v.knitCode}, {"txtCust_NAME", v.knitName}, {"TXTPO_NO", v.knitPo}, {"TXTSTYLE_NO", v.knitStyle}};
     const Set representative = {{"TxtCust_CODE", v.customerCode}, {"txtCust_NAME", v.customerName}, {"CHK_UNION", "1"},
                                 {"TXTPO_NO", v.unionPo}, {"TXTSTYLE_NO", v.unionStyle}};
-    const auto with = [](Set a, const Set& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
+    const auto with = fnWalkJoin;
     // a level of the customer's organisation: its headquarters (level 2), division (3) or team (4)
     // chosen, the lists read by the customer's look-up
     const auto levels = [&](const QString& screen, const QString& button, const QString& deptList) {
