@@ -61,6 +61,19 @@ struct WalkStep {
     QStringList kept = {};
 };
 
+// The values of the demo a clerk types: looked up on the walk's demo database.
+struct WalkClerkValues {
+    QString customerCode, customerName, poNo, styleNo;
+    QString unionPo, unionStyle;              // a representative style of the customer
+    QString orgCode, orgName;                 // a customer with headquarters, divisions and teams
+    QString knittedClass;                     // the fabric-group class with the most lines knitted on the day
+    QString knitCode, knitName, knitPo, knitStyle; // the customer and style of the most rolls knitted on the day
+    QString worker, workerName;               // a knitter with production on the walk day
+    QString sampleNo;                         // a sample receipt of the demo
+    QString unbilledCode, unbilledName;       // a customer with unbilled shipments in the walk's month
+    QString scannedDate, scannedPaper, scannedCode, scannedName; // a barcode-scanned invoice of the latest days, its customer
+};
+
 // The control of that name on the screen, as the screens spell it in whatever case; null when it
 // has none of that type.
 template <class Control>
@@ -88,11 +101,14 @@ inline WalkSet fnWalkJoin(WalkSet a, const WalkSet& b)
 // A customer typed as its finder leaves the boxes: its code and its name.
 inline WalkSet fnWalkCustomer(const QString& code, const QString& name) { return {{"TxtCust_CODE", code}, {"txtCust_NAME", name}}; }
 
-// A customer with headquarters, divisions and teams as the clerk chooses it: typed, Enter pressed
-// on its name (the look-up reads its organisation into the lists), then `units` in order.
+// A customer with headquarters, divisions and teams as the clerk chooses it: typed (without a code,
+// its name alone, the look-up filling the code), Enter pressed on its name (the look-up reads its
+// organisation into the lists; it reads them afresh only when the code changes), then `units` in
+// order.
 inline WalkSet fnWalkOrganisation(const QString& code, const QString& name, const WalkSet& units)
 {
-    return fnWalkJoin(fnWalkJoin(fnWalkCustomer(code, name), {{"txtCust_NAME", "<Enter>"}}), units);
+    const WalkSet typed = code.isEmpty() ? WalkSet{{"txtCust_NAME", name}} : fnWalkCustomer(code, name);
+    return fnWalkJoin(fnWalkJoin(typed, {{"txtCust_NAME", "<Enter>"}}), units);
 }
 
 // Sets `value` on the control of that name (see WalkSet); false when the screen has no such
@@ -188,19 +204,6 @@ inline void sbWalkSteps(Screen& screen, const QString& id, const std::vector<Wal
     }
     if (alive && walked) restore();
 }
-
-// The values of the demo a clerk types: looked up on the walk's demo database.
-struct WalkClerkValues {
-    QString customerCode, customerName, poNo, styleNo;
-    QString unionPo, unionStyle;              // a representative style of the customer
-    QString orgCode, orgName;                 // a customer with headquarters, divisions and teams
-    QString knittedClass;                     // the fabric-group class with the most lines knitted on the day
-    QString knitCode, knitName, knitPo, knitStyle; // the customer and style of the most rolls knitted on the day
-    QString worker, workerName;               // a knitter with production on the walk day
-    QString sampleNo;                         // a sample receipt of the demo
-    QString unbilledCode, unbilledName;       // a customer with unbilled shipments in the walk's month
-    QString scannedDate, scannedPaper, scannedCode, scannedName; // a barcode-scanned invoice of the latest days, its customer
-};
 
 // The steps of the screens whose reports hang on a choice the walk's defaults and short lists do
 // not make.

@@ -397,13 +397,12 @@ bool fnPressReportButton(Screen& screen, const QString& button)
         screen.Data_Print();
         return true;
     }
+    if (controls::CaptionButton* b = fnWalkChild<controls::CaptionButton>(screen, button)) {
+        if (!b->isEnabled()) return false;
+        b->click();
+        return true;
+    }
     const QList<controls::CaptionButton*> buttons = screen.findChildren<controls::CaptionButton*>();
-    for (controls::CaptionButton* b : buttons)
-        if (b->objectName().compare(button, Qt::CaseInsensitive) == 0) {
-            if (!b->isEnabled()) return false;
-            b->click();
-            return true;
-        }
     // no button of that name: the members of its array ("name_0", "name_1", one report each), each pressed
     const QRegularExpression member(QStringLiteral("^%1_[0-9]+$").arg(QRegularExpression::escape(button)), QRegularExpression::CaseInsensitiveOption);
     std::vector<QPointer<controls::CaptionButton>> members;
@@ -508,8 +507,9 @@ std::vector<WalkStep> fnWalkPanelSteps(const WalkPanelSettings& with)
 {
     const WalkOrgCustomer& c = with.orgCustomer;
     const auto unit = [](long code) { return QLatin1Char('@') + QString::number(code); };
+    // its name alone: each step and each level entry reads the lists afresh, from the panel as it was
     const WalkSet organisation =
-        fnWalkOrganisation(c.code, c.name, {{"cboDEPT01_NAME", unit(c.dept)}, {"cboPART01_NAME", unit(c.part)}, {"cboCUST01_NAME", unit(c.team)}});
+        fnWalkOrganisation({}, c.name, {{"cboDEPT01_NAME", unit(c.dept)}, {"cboPART01_NAME", unit(c.part)}, {"cboCUST01_NAME", unit(c.team)}});
     const auto then = fnWalkJoin;
     const WalkSet eachLevel = {{"CBOGUBUN_LIST", "*"}};
     return {
