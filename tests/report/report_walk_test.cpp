@@ -8,10 +8,11 @@
 // pressed on its defaults and on its option groups' choices (a query screen queried first, its
 // first rows chosen), and what fnReport_Preview was handed is kept to the button's entries and
 // rendered, each id once; an id no press reaches renders its entry's sample. What a clerk sets
-// first for the reports the defaults do not lead to is a table of steps (report_walk_clerk.h) and,
-// for the panels that need a customer's units or a style first, a table of states
-// (report_walk_states.h). The format examples render on the report fixture. The walk is run on the
-// real folder and on planted ones.
+// first for the reports the defaults do not lead to are steps of one kind (WalkStep,
+// report_walk_clerk.h), in four tables by when the walk takes them: the kept steps before a
+// panel's defaults, the states of the panels that need a customer's units or a style first
+// (report_walk_states.h), a panel's own scope, and the clerk's first choices last. The format
+// examples render on the report fixture. The walk is run on the real folder and on planted ones.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -396,13 +397,12 @@ bool fnPressReportButton(Screen& screen, const QString& button)
         screen.Data_Print();
         return true;
     }
+    if (controls::CaptionButton* b = fnWalkChild<controls::CaptionButton>(screen, button)) {
+        if (!b->isEnabled()) return false;
+        b->click();
+        return true;
+    }
     const QList<controls::CaptionButton*> buttons = screen.findChildren<controls::CaptionButton*>();
-    for (controls::CaptionButton* b : buttons)
-        if (b->objectName().compare(button, Qt::CaseInsensitive) == 0) {
-            if (!b->isEnabled()) return false;
-            b->click();
-            return true;
-        }
     // no button of that name: the members of its array ("name_0", "name_1", one report each), each pressed
     const QRegularExpression member(QStringLiteral("^%1_[0-9]+$").arg(QRegularExpression::escape(button)), QRegularExpression::CaseInsensitiveOption);
     std::vector<QPointer<controls::CaptionButton>> members;
@@ -497,110 +497,30 @@ struct WalkPanelSettings {
     WalkSubcon subcon;
 };
 
-// Enter in a look-up box, as the clerk confirms what was typed.
-void fnWalkPressEnter(controls::LineBox& box)
-{
-    if (!box.KeyDown) return;
-    int key = vbKeyReturn;
-    box.KeyDown(key, 0);
-}
-
-controls::LineBox* fnWalkBox(Screen& screen, const char* name)
-{
-    for (controls::LineBox* box : screen.findChildren<controls::LineBox*>())
-        if (box->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return box;
-    return nullptr;
-}
-
-ComboBox* fnWalkList(Screen& screen, const char* name)
-{
-    for (ComboBox* list : screen.findChildren<ComboBox*>())
-        if (list->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return list;
-    return nullptr;
-}
-
-// The entry carrying `code` chosen, when the list is on and has it.
-bool fnWalkChooseUnit(ComboBox* list, long code)
-{
-    if (!list || !list->isEnabled()) return false;
-    for (int i = 0; i < list->ListCount(); ++i)
-        if (list->ItemData(i) == code) {
-            list->setListIndex(i);
-            return true;
-        }
-    return false;
-}
-
-// The customer's name typed and confirmed (its headquarters read), then its headquarters, division
-// and team chosen, each list read as the one above it is chosen.
-bool fnWalkChooseOrganisation(Screen& screen, const WalkPanelSettings& with)
+// Per screen, the settings a clerk makes for a scope the defaults and the entries' customer do not
+// reach: the customer of an organisation with the units its styles carry (chosen by their codes,
+// each list read as the one above it is chosen), or a subcontractor looked up by its name; the
+// buttons then pressed at each entry of the level list (a button may set the list back, so it is
+// set before every press), or through the panel's choices and their combinations with the units
+// kept as settled, on a panel whose level variants have month twins.
+std::vector<WalkStep> fnWalkPanelSteps(const WalkPanelSettings& with)
 {
     const WalkOrgCustomer& c = with.orgCustomer;
-    controls::LineBox* name = fnWalkBox(screen, "txtCust_NAME");
-    controls::LineBox* code = fnWalkBox(screen, "TxtCust_CODE");
-    if (c.code.isEmpty() || !name || !code || !name->isEnabled()) return false;
-    name->setText(c.name);
-    fnWalkPressEnter(*name);
-    if (code->Text().trimmed() != c.code) return false;
-    return fnWalkChooseUnit(fnWalkList(screen, "cboDEPT01_NAME"), c.dept) && fnWalkChooseUnit(fnWalkList(screen, "cboPART01_NAME"), c.part)
-        && fnWalkChooseUnit(fnWalkList(screen, "cboCUST01_NAME"), c.team);
-}
-
-// The customer's name erased and confirmed: the three lists emptied, as the panel opened.
-void fnWalkLeaveOrganisation(Screen& screen)
-{
-    if (controls::LineBox* name = fnWalkBox(screen, "txtCust_NAME"); name && name->isEnabled()) {
-        name->setText(QString());
-        fnWalkPressEnter(*name);
-    }
-}
-
-// The subcontractor's name typed and confirmed, its code as the look-up fills it.
-bool fnWalkChooseSubcon(Screen& screen, const WalkPanelSettings& with)
-{
-    controls::LineBox* name = fnWalkBox(screen, "TXTSUB_NAME");
-    controls::LineBox* code = fnWalkBox(screen, "TXTSUB_CODE");
-    if (with.subcon.code.isEmpty() || !name || !code || !name->isEnabled()) return false;
-    name->setText(with.subcon.name);
-    fnWalkPressEnter(*name);
-    return code->Text().trimmed() == with.subcon.code;
-}
-
-// The order kind "오더수주" chosen as well: its level families are the order intake's only ones.
-bool fnWalkChooseOrderIntakeByOrder(Screen& screen, const WalkPanelSettings& with)
-{
-    if (!fnWalkChooseOrganisation(screen, with)) return false;
-    for (OptionButton* o : screen.findChildren<OptionButton*>())
-        if (o->objectName().compare(QLatin1String("optKNTQ08C4_1_4"), Qt::CaseInsensitive) == 0 && o->isEnabled()) {
-            o->setValue(true);
-            return true;
-        }
-    return false;
-}
-
-// Per screen, the settings a clerk makes for a scope the defaults and the entries' customer do not
-// reach, and the buttons pressed on them at each entry of the level list.
-struct WalkPanelStep {
-    const char* screen;
-    bool (*settle)(Screen&, const WalkPanelSettings&);
-    std::vector<const char*> buttons;
-    void (*leave)(Screen&) = nullptr; // what the defaults' restore does not undo
-    // the buttons pressed through the panel's choices and their combinations instead, the
-    // organisation lists kept as settled: a panel whose level variants have month twins
-    bool combined = false;
-};
-const std::vector<WalkPanelStep>& fnWalkPanelSteps()
-{
-    static const std::vector<WalkPanelStep> steps = {
-        {"KNTQ08248", fnWalkChooseOrganisation,
-         {"btnKNTQ08C4_4", "btnKNTQ08C4_5", "btnKNTQ08C4_6", "btnKNTQ08C4_7", "btnKNTQ08C4_26", "BTNKNTQ08H8_3"}, fnWalkLeaveOrganisation},
-        {"KNTQ08248", fnWalkChooseOrderIntakeByOrder, {"btnKNTQ08C4_1"}, fnWalkLeaveOrganisation},
-        {"KNTQ08249", fnWalkChooseSubcon, {"btnKNTQ08HB_3_SUB_ORD", "btnKNTQ08HB_3_SUB_JIGUB", "btnKNTQ08HB_3_SUB_GJ", "btnKNTQ08HB_3_SUB_GJC"}},
-        {"KNTQ08247", fnWalkChooseOrganisation,
-         {"BTNKNTQ08C4", "BTNKNTQ0201", "BTNKNTQ08A77", "BTNKNTQ08C5", "BTNKNTQ08A2", "btnKNTQ08H8_2", "BTNKNTQ08H8"}, fnWalkLeaveOrganisation,
-         true},
+    const auto unit = [](long code) { return QLatin1Char('@') + QString::number(code); };
+    // its name alone: each step and each level entry reads the lists afresh, from the panel as it was
+    const WalkSet organisation =
+        fnWalkOrganisation({}, c.name, {{"cboDEPT01_NAME", unit(c.dept)}, {"cboPART01_NAME", unit(c.part)}, {"cboCUST01_NAME", unit(c.team)}});
+    const auto then = fnWalkJoin;
+    const WalkSet eachLevel = {{"CBOGUBUN_LIST", "*"}};
+    return {
+        {"KNTQ08248", {"btnKNTQ08C4_4", "btnKNTQ08C4_5", "btnKNTQ08C4_6", "btnKNTQ08C4_7", "btnKNTQ08C4_26", "BTNKNTQ08H8_3"}, then(organisation, eachLevel)},
+        // the order kind "오더수주" chosen as well: its level families are the order intake's only ones
+        {"KNTQ08248", {"btnKNTQ08C4_1"}, then(organisation, then({{"optKNTQ08C4_1_4", "1"}}, eachLevel))},
+        {"KNTQ08249", {"btnKNTQ08HB_3_SUB_ORD", "btnKNTQ08HB_3_SUB_JIGUB", "btnKNTQ08HB_3_SUB_GJ", "btnKNTQ08HB_3_SUB_GJC"},
+         then({{"TXTSUB_NAME", with.subcon.name}, {"TXTSUB_NAME", "<Enter>"}}, eachLevel)},
+        {"KNTQ08247", {"BTNKNTQ08C4", "BTNKNTQ0201", "BTNKNTQ08A77", "BTNKNTQ08C5", "BTNKNTQ08A2", "btnKNTQ08H8_2", "BTNKNTQ08H8"}, organisation,
+         false, {}, WalkPress::ThroughOtherChoices},
     };
-    return steps;
 }
 
 // The combinations of a button's deciding groups (those whose single choice changed what it
@@ -718,215 +638,139 @@ WalkClerkValues fnWalkClerkValuesOn(const std::shared_ptr<db::Connection>& demo,
     return v;
 }
 
-// The clerk's steps of the screen (report_walk_clerk.h), each from the screen as it opened
-// (`opened`): a print ("Data_Print", or an entry named "Data_Print: …" for one of its reports)
-// after a query of what was set, its grids' first rows chosen; a panel's button pressed as it
-// stands. `kept` takes what each press built.
-void fnWalkClerkPresses(Screen& screen, const WalkScreenDefaults& opened, const std::vector<WalkClerkStep>& steps,
-                        const std::function<void(const WalkClerkStep&)>& kept)
-{
-    // twice: a list's reaction may choose another list the first pass set back already (a
-    // section chooses its department)
-    const auto restore = [&] {
-        opened.restore();
-        opened.restore();
-    };
-    sbWalkClerkSteps(screen, steps, restore, [&](const WalkClerkStep& step) {
-        if (step.button.startsWith(QLatin1String("Data_Print"))) {
-            fnQueryAndChooseFirstRows(screen);
-            screen.Data_Print();
-        } else if (!fnPressReportButton(screen, step.button)) {
-            return;
-        }
-        kept(step);
-    });
-}
-
-// The panel's buttons pressed on each state a clerk puts it in first (report_walk_states.h), each
-// state from the panel as it opened, and the panel back to that after.
-template <class Enumerate>
-void fnWalkStatePresses(Screen& screen, const QString& id, const walk_states::Choices& clerk, Enumerate& enumerate)
-{
-    const std::vector<walk_states::State> states = walk_states::fnClerkStates(id);
-    if (states.empty()) return;
-    QPointer<Screen> alive(&screen);
-    const WalkScreenDefaults opened(screen);
-    for (const walk_states::State& state : states) {
-        if (!alive) return;
-        opened.restore();
-        state.make(screen, clerk);
-        ComboBox* every = state.everyEntryOf.isEmpty() ? nullptr : walk_states::fnClerkChild<ComboBox>(screen, state.everyEntryOf);
-        if (!every) {
-            enumerate(state.buttons);
-            continue;
-        }
-        for (int entry = 0; alive && entry < every->ListCount(); ++entry) {
-            if (every->isEnabled()) every->setListIndex(entry);
-            enumerate(state.buttons);
-        }
-    }
-    if (alive) opened.restore();
-}
-
 // What a clerk sets on a screen before some of its buttons, for the ids the panel's defaults and
 // their single choices do not reach, or reach on a day that has nothing of them: a customer with
-// its organisation chosen, a grouping with its level, a period, the month last billed. Each
-// control by its name, in order, as a clerk's step sets it (fnWalkClerkSet): an option button
-// chosen, a check box's value, a list's entry ("#n"), a box's text, "<Enter>" pressed in a box;
-// `customer` (a code of the demo) typed first into the customer boxes with its name. The buttons are walked on it before the panel's
-// defaults, and only `ids` are kept from it: the rest print from the defaults as before.
-struct WalkKeptStep {
-    QString screen;
-    QStringList buttons;
-    QStringList ids;
-    std::vector<std::pair<QString, QString>> settings;
-    QString customer;
-};
-
+// its organisation chosen, a grouping with its level, a period, the month last billed; a customer
+// of the demo typed by its code with its name (`nameOf`). The buttons are walked on it before the
+// panel's defaults, and only its ids are kept from it: the rest print from the defaults as before.
 // The demo's customer 0009 has headquarters, divisions and teams, yarn in on the walk day and a
 // billed November; its representative style 2026070094 (TS26-1840) has member styles, billing and
 // an unbilled cut-off; its style 2026110037 (PL26-2281) has yarn in on the walk day. The
 // subsidiary (0003) has forms of its own. The subcontractor 0005 (금강니트비나) is given the most
 // knitting in the walk day's month and was billed for November.
-const std::vector<WalkKeptStep>& fnWalkKeptSteps()
+std::vector<WalkStep> fnWalkKeptSteps(const std::function<QString(const QString&)>& nameOf)
 {
-    const std::vector<std::pair<QString, QString>> organisation = {
-        {"txtCust_NAME", "<Enter>"}, {"cboDEPT_NAME", "#1"}, {"cboPART_NAME", "#1"}, {"CBOCUST_TEAM", "#1"}};
-    std::vector<std::pair<QString, QString>> organisationWithStatus = organisation;
-    organisationWithStatus.emplace_back("chkBILL_3", "1");
-    std::vector<std::pair<QString, QString>> organisationInDetail = organisationWithStatus;
-    organisationInDetail.emplace_back("chkBILL_4", "1");
-    const std::vector<std::pair<QString, QString>> style = {{"TXTPO_NO", "2026110037"}, {"TXTSTYLE_NO", "PL26-2281"}};
+    const WalkPress choices = WalkPress::ThroughChoices;
+    const auto of = [&](const QString& code, const WalkSet& set) { return fnWalkJoin(fnWalkCustomer(code, nameOf(code)), set); };
+    const WalkSet organisation = fnWalkOrganisation("0009", nameOf("0009"), {{"cboDEPT_NAME", "#1"}, {"cboPART_NAME", "#1"}, {"CBOCUST_TEAM", "#1"}});
+    const WalkSet organisationWithStatus = fnWalkJoin(organisation, {{"chkBILL_3", "1"}});
+    const WalkSet organisationInDetail = fnWalkJoin(organisationWithStatus, {{"chkBILL_4", "1"}});
+    const WalkSet style = {{"TXTPO_NO", "2026110037"}, {"TXTSTYLE_NO", "PL26-2281"}};
     // the one customer's grouping with its detail, which only that grouping enables
-    std::vector<std::pair<QString, QString>> styleInDetail = style;
-    styleInDetail.insert(styleInDetail.end(), {{"optBILL_1", "1"}, {"chkBILL_2", "1"}});
-    const std::vector<std::pair<QString, QString>> shippedInDetail = {
+    const WalkSet styleInDetail = fnWalkJoin(style, {{"optBILL_1", "1"}, {"chkBILL_2", "1"}});
+    const WalkSet shippedInDetail = {
         {"TXTPO_NO", "2026100104"}, {"TXTSTYLE_NO", "JG26-2219"}, {"optBILL_1", "1"}, {"chkBILL_2", "1"}, {"optKNTQ08HV_23_1", "1"}};
-    const std::vector<std::pair<QString, QString>> representative = {{"TXTPO_NO", "2026070094"}, {"TXTSTYLE_NO", "TS26-1840"}};
+    const WalkSet representative = {{"TXTPO_NO", "2026070094"}, {"TXTSTYLE_NO", "TS26-1840"}};
     // the summary panels' day of the month last billed, the customer's units chosen
-    const std::vector<std::pair<QString, QString>> billedMonthUnits = {{"DATNOWDate", "2026/11/30"},
-                                                                       {"txtCust_NAME", "<Enter>"},
-                                                                       {"cboDEPT01_NAME", "#1"},
-                                                                       {"cboPART01_NAME", "#1"},
-                                                                       {"cboCUST01_NAME", "#1"}};
-    const auto billedMonthAtLevel = [&](const char* level) {
-        std::vector<std::pair<QString, QString>> at = billedMonthUnits;
-        at.emplace_back("CBOGUBUN_LIST", level);
-        return at;
-    };
-    static const std::vector<WalkKeptStep> steps = {
+    const WalkSet billedMonthUnits = fnWalkJoin(
+        {{"DATNOWDate", "2026/11/30"}},
+        fnWalkOrganisation({}, nameOf("0009"), {{"cboDEPT01_NAME", "#1"}, {"cboPART01_NAME", "#1"}, {"cboCUST01_NAME", "#1"}}));
+    const auto billedMonthAtLevel = [&](const char* level) { return fnWalkJoin(billedMonthUnits, {{"CBOGUBUN_LIST", level}}); };
+    return {
         // the receipts-and-disbursements panel: the levels below a customer
         {"KNTQ0950", {"KNTQ08HV_1", "btnKNTQ08H_8", "btnKNTQ08C4_25"},
+         organisation, false, {}, choices,
          {"KNTQ08HV_5_NEW_03", "KNTQ08HV_5_NEW_04", "KNTQ08HV_5_NEW_05", "KNTQ08H_8_JAEGO_3", "KNTQ08H_8_JAEGO_4",
           "KNTQ08H_8_JAEGO_5", "KNTQ08H_8_2_NEW", "KNTQ08H_8_3_NEW", "KNTQ08H_8_4_NEW", "KNTQ08H_8_5_NEW", "KNTQ08C4_25_3", "KNTQ08C4_25_4",
-          "KNTQ08C4_25_5"},
-         organisation, "0009"},
+          "KNTQ08C4_25_5"}},
         // ... its status ("현황") at each of them
-        {"KNTQ0950", {"KNTQ08HV_1"},
-         {"KNTQ08HV_4_NEW_01", "KNTQ08HV_4_NEW_02", "KNTQ08HV_4_NEW_03", "KNTQ08HV_4_NEW_04", "KNTQ08HV_4_NEW_05"}, organisationWithStatus, "0009"},
-        {"KNTQ0950", {"KNTQ08HV_1"}, {"KNTQ08HV_4_NEW_03_DET", "KNTQ08HV_4_NEW_04_DET", "KNTQ08HV_4_NEW_05_DET"}, organisationInDetail, "0009"},
+        {"KNTQ0950", {"KNTQ08HV_1"}, organisationWithStatus, false, {}, choices,
+         {"KNTQ08HV_4_NEW_01", "KNTQ08HV_4_NEW_02", "KNTQ08HV_4_NEW_03", "KNTQ08HV_4_NEW_04", "KNTQ08HV_4_NEW_05"}},
+        {"KNTQ0950", {"KNTQ08HV_1"}, organisationInDetail, false, {}, choices, {"KNTQ08HV_4_NEW_03_DET", "KNTQ08HV_4_NEW_04_DET", "KNTQ08HV_4_NEW_05_DET"}},
         // ... the statement by yarn kind at its first level, the others and the physical stock from it
         {"KNTQ0950", {"KNTQ08HV_1"},
+         of("0009", {{"optKNTQ08HV_1_2", "1"}, {"CBOSJ_LIST", "#1"}}), false, {}, choices,
          {"KNTQ08HV_4_COM_DET_NEW_SJ_DET_01", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_02", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_03",
           "KNTQ08HV_4_COM_DET_NEW_SJ_DET_04", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_05", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_06",
           "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_01", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_02", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_03",
-          "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_04", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_05", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_06"},
-         {{"optKNTQ08HV_1_2", "1"}, {"CBOSJ_LIST", "#1"}}, "0009"},
+          "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_04", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_05", "KNTQ08HV_4_COM_DET_NEW_SJ_DET_REAL_06"}},
         // ... the book stock's differences by yarn kind
-        {"KNTQ0950", {"btnKNTQ08H_8"}, {"KNTQ08H_8_0"}, {{"opt_Sort01_1", "1"}, {"chkSAJONG", "1"}}, {}},
+        {"KNTQ0950", {"btnKNTQ08H_8"}, {{"opt_Sort01_1", "1"}, {"chkSAJONG", "1"}}, false, {}, choices, {"KNTQ08H_8_0"}},
         // ... a sales team's balances
-        {"KNTQ0950", {"btnKNTQ08C4_12"}, {"KNTQ08C4_12_TM_NEW"}, {{"KNTQ08C4_12_1", "1"}, {"cboTEAM_NAME", "#1"}}, {}},
+        {"KNTQ0950", {"btnKNTQ08C4_12"}, {{"KNTQ08C4_12_1", "1"}, {"cboTEAM_NAME", "#1"}}, false, {}, choices, {"KNTQ08C4_12_TM_NEW"}},
         // ... the subsidiary's residual-yarn and offset forms, of October as the others' below
-        {"KNTQ0950", {"BTNKNTI0206"}, {"KNTI0206_1_COM_HS_NEW", "KNTI0206_2_COM_HS_NEW"}, {{"DATNOWDate", "2026/10"}}, "0003"},
+        {"KNTQ0950", {"BTNKNTI0206"}, of("0003", {{"DATNOWDate", "2026/10"}}), false, {}, choices, {"KNTI0206_1_COM_HS_NEW", "KNTI0206_2_COM_HS_NEW"}},
         // ... one customer's style with yarn in on the day
-        {"KNTQ0950", {"btnKNTQ08HV_23", "btnKNTQ08H1", "KNTQ08HV_1", "btnYARN_CONV"},
-         {"KNTQ08HV_2_COM_YARN_NEW", "KNTQ08H1_COM_NEW", "KNTQ08HV_COM_YARN_NEW", "KNTQ08HV_5_NEW_02", "KNTR0705_NEW"}, style, "0009"},
+        {"KNTQ0950", {"btnKNTQ08HV_23", "btnKNTQ08H1", "KNTQ08HV_1", "btnYARN_CONV"}, of("0009", style), false, {}, choices,
+         {"KNTQ08HV_2_COM_YARN_NEW", "KNTQ08H1_COM_NEW", "KNTQ08HV_COM_YARN_NEW", "KNTQ08HV_5_NEW_02", "KNTR0705_NEW"}},
         // ... the style its yarn was converted from on the walk day
-        {"KNTQ0950", {"btnYARN_CONV"}, {"YARN_CONV_STAT_COM"}, {{"TXTPO_NO", "2026100019"}, {"TXTSTYLE_NO", "CR26-2134"}}, "0009"},
-        {"KNTQ0950", {"btnKNTQ08HV_23"}, {"KNTQ08HV_2_COM_YARN_DET_NEW"}, styleInDetail, "0009"},
+        {"KNTQ0950", {"btnYARN_CONV"}, of("0009", {{"TXTPO_NO", "2026100019"}, {"TXTSTYLE_NO", "CR26-2134"}}), false, {}, choices, {"YARN_CONV_STAT_COM"}},
+        {"KNTQ0950", {"btnKNTQ08HV_23"}, of("0009", styleInDetail), false, {}, choices, {"KNTQ08HV_2_COM_YARN_DET_NEW"}},
         // ... one customer's style shipped in the month
-        {"KNTQ0950", {"btnKNTQ08HV_23"}, {"KNTQ08HV_3_COM_NEW", "KNTQ08HV_3_COM_DET_NEW"}, shippedInDetail, "0002"},
+        {"KNTQ0950", {"btnKNTQ08HV_23"}, of("0002", shippedInDetail), false, {}, choices, {"KNTQ08HV_3_COM_NEW", "KNTQ08HV_3_COM_DET_NEW"}},
         // ... the month-end documents of the months the demo closed: the corrections before a close,
         // the sample settlement of the last billed month, the residual yarn and offsets of October
-        {"KNTQ0950", {"btnCONV_LOG"}, {"TUIP_CONV_LOG"}, {{"DATNOWDate", "2026/11"}}, {}},
-        {"KNTQ0950", {"BTNKNTQ0230"}, {"KNTQ0230_NEW"}, {{"DATNOWDate", "2026/11"}}, "0001"},
-        {"KNTQ0950", {"BTNKNTI0206"}, {"KNTI0206_1_CUST_NEW", "KNTI0206_1_COM_NEW", "KNTI0206_2_CUST_NEW", "KNTI0206_2_COM_NEW"},
-         {{"DATNOWDate", "2026/10"}}, "0002"},
+        {"KNTQ0950", {"btnCONV_LOG"}, {{"DATNOWDate", "2026/11"}}, false, {}, choices, {"TUIP_CONV_LOG"}},
+        {"KNTQ0950", {"BTNKNTQ0230"}, of("0001", {{"DATNOWDate", "2026/11"}}), false, {}, choices, {"KNTQ0230_NEW"}},
+        {"KNTQ0950", {"BTNKNTI0206"},
+         of("0002", {{"DATNOWDate", "2026/10"}}), false, {}, choices, {"KNTI0206_1_CUST_NEW", "KNTI0206_1_COM_NEW", "KNTI0206_2_CUST_NEW", "KNTI0206_2_COM_NEW"}},
         // ... a representative style's overall work order
-        {"KNTQ0950", {"BTNKNTQ0111"}, {"KNTQ0111_UNION"}, representative, "0009"},
+        {"KNTQ0950", {"BTNKNTQ0111"}, of("0009", representative), false, {}, choices, {"KNTQ0111_UNION"}},
         // the billing panel: the truck fees paid over the month to the day, and the month's statements
-        {"KNTQ0960", {"btnButton01"}, {"KNTQ0722A", "KNTQ0722AA", "KNTQ0722C", "KNTQ0722D", "KNTQ0722_B", "KNTQ0722_T"},
-         {{"Opt_Term", "1"}, {"DATNOWDate1", "2026/12/01"}, {"DATNOWDate2", "2026/12/18"}}, "0002"},
-        {"KNTQ0960", {"btnButton01"}, {"KNTQ0722"},
-         {{"Opt_Term", "1"}, {"DATNOWDate1", "2026/12/01"}, {"DATNOWDate2", "2026/12/18"}, {"OptWCust", "1"}, {"ChkDetail01", "1"}}, "0002"},
-        {"KNTQ0960", {"btnButton01"}, {"KNTQ0721AA", "KNTQ0721A", "KNTQ0721", "KNTQ0721C", "KNTQ0721_B", "KNTQ0721D", "KNTQ0721_T"},
-         {{"Opt_MON", "1"}}, "0002"},
+        {"KNTQ0960", {"btnButton01"},
+         of("0002", {{"Opt_Term", "1"}, {"DATNOWDate1", "2026/12/01"}, {"DATNOWDate2", "2026/12/18"}}), false, {}, choices, {"KNTQ0722A", "KNTQ0722AA", "KNTQ0722C", "KNTQ0722D", "KNTQ0722_B", "KNTQ0722_T"}},
+        {"KNTQ0960", {"btnButton01"},
+         of("0002", {{"Opt_Term", "1"}, {"DATNOWDate1", "2026/12/01"}, {"DATNOWDate2", "2026/12/18"}, {"OptWCust", "1"}, {"ChkDetail01", "1"}}), false, {}, choices, {"KNTQ0722"}},
+        {"KNTQ0960", {"btnButton01"},
+         of("0002", {{"Opt_MON", "1"}}), false, {}, choices, {"KNTQ0721AA", "KNTQ0721A", "KNTQ0721", "KNTQ0721C", "KNTQ0721_B", "KNTQ0721D", "KNTQ0721_T"}},
         // ... the statements and the debit note of the month last billed
         {"KNTQ0960", {"btnKNTQ08HI5_1", "btnDebit"},
+         of("0009", {{"DATNOWDate1", "2026/11/30"}}), false, {}, choices,
          {"KNTQ08HI1_1_DET_CUST_S", "KNTQ08HI1_1_DET_CUST_W", "KNTQ08HI1_1_DET_COM_S", "KNTQ08HI1_1_DET_COM_W", "KNTQ08HI1_1_DET_DEPT_S",
           "KNTQ08HI1_1_DET_DEPT_W", "KNTQ0721_TRUCK_COM_S", "KNTQ0721_TRUCK_COM_W", "KNTQ0721_TRUCK_DEPT_S", "KNTQ0721_TRUCK_DEPT_W",
-          "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_DEPT_N", "DEBIT_NOTE"},
-         {{"DATNOWDate1", "2026/11/30"}}, "0009"},
-        {"KNTQ0960", {"btnDebit"}, {"DEBIT_NOTE_TEAM"}, {{"DATNOWDate1", "2026/11/30"}}, "0003"},
+          "KNTQ08HI1_2_CUST_N", "KNTQ08HI1_2_COM_N", "KNTQ08HI1_2_DEPT_N", "DEBIT_NOTE"}},
+        {"KNTQ0960", {"btnDebit"}, of("0003", {{"DATNOWDate1", "2026/11/30"}}), false, {}, choices, {"DEBIT_NOTE_TEAM"}},
         // ... a representative style's billing, and one customer's levels below it
-        {"KNTQ0960", {"btnKNTQ0303_1_ASK", "btnKNTQ0405_AMT", "btnKNTQ08C4_28"},
-         {"KNTQ0303_1_ASK", "KNTQ0303_1_NOASK", "KNTQ0303_1_UNION_ASK", "KNTQ0303_1_UNION_NOASK", "KNTQ0405_AMT_STYLE_NEW"}, representative, "0009"},
-        {"KNTQ0960", {"btnKNTQ08C4_1"}, {"KNTQ08C4_2_3_NEW", "KNTQ08C4_2_4_NEW", "KNTQ08C4_2_5_NEW"}, organisation, "0009"},
+        {"KNTQ0960", {"btnKNTQ0303_1_ASK", "btnKNTQ0405_AMT", "btnKNTQ08C4_28"}, of("0009", representative), false, {}, choices,
+         {"KNTQ0303_1_ASK", "KNTQ0303_1_NOASK", "KNTQ0303_1_UNION_ASK", "KNTQ0303_1_UNION_NOASK", "KNTQ0405_AMT_STYLE_NEW"}},
+        {"KNTQ0960", {"btnKNTQ08C4_1"}, organisation, false, {}, choices, {"KNTQ08C4_2_3_NEW", "KNTQ08C4_2_4_NEW", "KNTQ08C4_2_5_NEW"}},
         // the summary panels' deposits against billing, of the month last billed (a month is billed
         // at its settlement, after it): the organisation customer with its units, at each level (the
         // division's and the team's chosen first, as the level's choice among the others does not
         // keep the units)
-        {"KNTQ08247", {"btnKNTQ08H8_2"}, {"KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON"}, billedMonthAtLevel("#3"), "0009"},
-        {"KNTQ08247", {"btnKNTQ08H8_2"}, {"KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_5_MON"}, billedMonthAtLevel("#4"), "0009"},
-        {"KNTQ08248", {"btnKNTQ08C4_26"}, {"KNTQ08C4_26_NEW_4"}, billedMonthAtLevel("#3"), "0009"},
-        {"KNTQ08248", {"btnKNTQ08C4_26"}, {"KNTQ08C4_26_NEW_5"}, billedMonthAtLevel("#4"), "0009"},
-        {"KNTQ08247", {"btnKNTQ08H8_2"},
+        {"KNTQ08247", {"btnKNTQ08H8_2"}, billedMonthAtLevel("#3"), false, {}, choices, {"KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON"}},
+        {"KNTQ08247", {"btnKNTQ08H8_2"}, billedMonthAtLevel("#4"), false, {}, choices, {"KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_5_MON"}},
+        {"KNTQ08248", {"btnKNTQ08C4_26"}, billedMonthAtLevel("#3"), false, {}, choices, {"KNTQ08C4_26_NEW_4"}},
+        {"KNTQ08248", {"btnKNTQ08C4_26"}, billedMonthAtLevel("#4"), false, {}, choices, {"KNTQ08C4_26_NEW_5"}},
+        {"KNTQ08247", {"btnKNTQ08H8_2"}, billedMonthUnits, false, {}, choices,
          {"KNTQ08H8_2_NEW", "KNTQ08H8_2_NEW_1", "KNTQ08H8_2_NEW_1_MON", "KNTQ08H8_2_NEW_2", "KNTQ08H8_2_NEW_2_MON", "KNTQ08H8_2_NEW_3",
-          "KNTQ08H8_2_NEW_3_MON", "KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON", "KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW"},
-         billedMonthUnits, "0009"},
-        {"KNTQ08248", {"btnKNTQ08C4_26"},
+          "KNTQ08H8_2_NEW_3_MON", "KNTQ08H8_2_NEW_4", "KNTQ08H8_2_NEW_4_MON", "KNTQ08H8_2_NEW_5", "KNTQ08H8_2_NEW_5_MON", "KNTQ08H8_2_TEAM_NEW"}},
+        {"KNTQ08248", {"btnKNTQ08C4_26"}, billedMonthUnits, false, {}, choices,
          {"KNTQ08C4_26_NEW", "KNTQ08C4_26_NEW_1", "KNTQ08C4_26_NEW_2", "KNTQ08C4_26_NEW_3", "KNTQ08C4_26_NEW_4", "KNTQ08C4_26_NEW_5",
-          "KNTQ08C4_26_NEW_6", "KNTQ08C4_26_TG_NEW"},
-         billedMonthUnits, "0009"},
+          "KNTQ08C4_26_NEW_6", "KNTQ08C4_26_TG_NEW"}},
         // ... the subcontractors' billing of the month last billed, of all and of the walk's subcontractor
         {"KNTQ08249", {"btnKNTQ08HB_3_SUB_JIGUB", "btnKNTQ08HB_3_SUB_GJC"},
-         {"KNTQ08HB_3_SUB_CUST_JIGUB", "KNTQ08HB_3_SUB_COM_JIGUB", "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_COM_GJC"},
-         {{"DATNOWDate", "2026/11"}, {"TXTSUB_NAME", "금강니트비나"}, {"TXTSUB_NAME", "<Enter>"}}, {}},
+         {{"DATNOWDate", "2026/11"}, {"TXTSUB_NAME", "금강니트비나"}, {"TXTSUB_NAME", "<Enter>"}}, false, {}, choices,
+         {"KNTQ08HB_3_SUB_CUST_JIGUB", "KNTQ08HB_3_SUB_COM_JIGUB", "KNTQ08HB_3_SUB_CUST_GJC", "KNTQ08HB_3_SUB_COM_GJC"}},
     };
-    return steps;
-}
-
-// The step made on the screen: the customer typed, then each setting in its order, as a clerk's
-// step sets it (fnWalkClerkSet).
-void fnMakeKeptStep(Screen& screen, const WalkKeptStep& step, db::DbSession& demo)
-{
-    if (!step.customer.isEmpty()) {
-        WalkCustomer c{step.customer, {}, {}, {}};
-        if (demo.OpenResult(QStringLiteral("SELECT SNAME FROM TSL15 WHERE CODE = ?"), {db::Value(step.customer.toStdString())}) && !demo.EOF())
-            c.name = demo.GData(0).trimmed();
-        fnTypeCustomerAndStyle(screen, c);
-    }
-    for (const auto& [name, value] : step.settings) fnWalkClerkSet(screen, name, value);
 }
 
 // Every request the screens' report buttons build on the demo. Each screen that declares calls is
 // opened afresh; a panel's buttons are pressed on its defaults and on each single choice of its
 // option groups, check boxes and short lists, then on the combinations of the groups whose choice
 // changed a button's report (fnCombineDecidingGroups), and the buttons that asked for a customer
-// or a style again with `customer` typed (a panel that needs more first is filled as a clerk fills
-// it, report_walk_states.h, from `states`, before); then a panel's own settings (fnWalkPanelSteps,
-// from `panelSettings`) with each entry of its level list, or through its choices as above; a query
-// screen's print and grid commands run once, on its query's first rows; a print screen is shown
-// modally.
-// Last, the steps of `clerk` a screen has: what a clerk chooses first for the reports those
-// presses do not reach.
+// or a style again with `customer` typed; a query screen's print and grid commands run once, on
+// its query's first rows; a print screen is shown modally. A screen's steps (sbWalkSteps) come in
+// four tables: the kept steps (fnWalkKeptSteps) before the defaults, each keeping only its ids;
+// the states a panel that needs more first is put in (report_walk_states.h, from `states`) before
+// the customer is typed; the panel's own scope (fnWalkPanelSteps, from `panelSettings`) after; and
+// last the steps of `clerk` a screen has: what a clerk chooses first for the reports those presses
+// do not reach.
 std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vector<app::ReportCall>& calls, const WalkCustomer& customer,
                                              const WalkInvoice& invoice = {}, const WalkPanelSettings& panelSettings = {},
-                                             const std::vector<WalkClerkStep>& clerk = {}, const walk_states::Choices& states = {})
+                                             const std::vector<WalkStep>& clerk = {}, const walk_states::Choices& states = {})
 {
     std::map<QString, QStringList> buttons; // by screen, in the order declared
     for (const app::ReportCall& call : calls)
         if (!buttons[call.screen].contains(call.button)) buttons[call.screen] << call.button;
+    const std::vector<WalkStep> keptSteps = fnWalkKeptSteps([&](const QString& code) {
+        db::DbSession demo(shell.session().connection());
+        if (demo.OpenResult(QStringLiteral("SELECT SNAME FROM TSL15 WHERE CODE = ?"), {db::Value(code.toStdString())}) && !demo.EOF())
+            return demo.GData(0).trimmed();
+        return QString();
+    });
+    const std::vector<WalkStep> stateSteps = walk_states::fnClerkStates(states);
+    const std::vector<WalkStep> panelSteps = fnWalkPanelSteps(panelSettings);
     std::vector<PressedRequest> out;
     QSet<QString> seen; // "screen button id": the first request of each is kept
     QSet<QString> keptOnly; // while a clerk's step is walked, the ids it is for
@@ -946,7 +790,9 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
     const auto answering = [&] {
         if (dialogs->unusedAnswers().isEmpty()) dialogs->answerMessage(platform::ID_YES);
     };
-    const auto keep = [&](const QString& screen, const QString& button) {
+    std::vector<PressedRequest> chosen; // the requests of a screen's steps that come first
+    // `first`: a step's request that is to be rendered, kept though the same request was
+    const auto keep = [&](const QString& screen, const QString& button, bool first = false) {
         QSet<QString> ids;
         answering();
         for (ReportRequest& r : capture.take()) {
@@ -954,10 +800,10 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
             ids << id;
             if (!keptOnly.isEmpty() && !keptOnly.contains(id)) continue;
             const QString key = screen + QLatin1Char(' ') + button + QLatin1Char(' ') + id;
-            if (seen.contains(key)) continue;
+            if (!first && seen.contains(key)) continue;
             seen << key;
             keptIds << screen + QLatin1Char(' ') + id;
-            out.push_back({screen, button, std::move(r)});
+            (first ? chosen : out).push_back({screen, button, std::move(r)});
         }
         return ids;
     };
@@ -969,20 +815,31 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
         // other presses
         const std::size_t screenStart = out.size();
         const WalkScreenDefaults opened(*screen);
+        // a step's buttons each pressed once on the panel as the step left it
+        const auto pressAsItStands = [&](const WalkStep& step, const std::function<void()>& again) {
+            for (const QString& button : step.buttons) {
+                if (!alive) return;
+                again();
+                if (button.startsWith(QLatin1String("Data_Print"))) {
+                    fnQueryAndChooseFirstRows(*screen);
+                    screen->Data_Print();
+                } else if (!fnPressReportButton(*screen, button)) {
+                    continue;
+                }
+                keep(id, button, step.first);
+            }
+        };
         const auto clerkSteps = [&] {
             if (!alive) return;
-            std::vector<PressedRequest> chosen;
-            fnWalkClerkPresses(*screen, opened, clerk, [&](const WalkClerkStep& step) {
-                answering();
-                for (ReportRequest& r : capture.take()) {
-                    const QString key = id + QLatin1Char(' ') + step.button + QLatin1Char(' ') + r.reportId.trimmed().toUpper();
-                    if (!step.first && seen.contains(key)) continue;
-                    seen << key;
-                    (step.first ? chosen : out).push_back({id, step.button, std::move(r)});
-                }
-            });
+            // twice: a list's reaction may choose another list the first pass set back already (a
+            // section chooses its department)
+            sbWalkSteps(*screen, id, clerk, [&] {
+                opened.restore();
+                opened.restore();
+            }, pressAsItStands);
             out.insert(out.begin() + std::ptrdiff_t(std::min(screenStart, out.size())), std::make_move_iterator(chosen.begin()),
                        std::make_move_iterator(chosen.end()));
+            chosen.clear();
         };
         QStringList panelButtons;
         for (const QString& button : pressable) {
@@ -1047,54 +904,41 @@ std::vector<PressedRequest> fnButtonRequests(ShellHarness& shell, const std::vec
             if (alive) defaults.restore();
             return asking;
         };
+        // a step's buttons (those the screen declares) through the panel's choices from the state
+        // the step left, keeping only its ids when it names them
+        const auto pressThroughChoices = [&](const WalkStep& step) {
+            QStringList pressing;
+            for (const QString& button : step.buttons)
+                if (panelButtons.contains(button)) pressing << button;
+            QSet<QObject*> fixed;
+            if (step.press == WalkPress::ThroughOtherChoices)
+                for (const auto& [name, value] : step.set)
+                    if (ComboBox* list = fnWalkChild<ComboBox>(*screen, name)) fixed << list;
+            answering();
+            keptOnly = QSet<QString>(step.kept.begin(), step.kept.end());
+            stepScreen = id;
+            enumerate(pressing, fixed);
+            keptOnly.clear();
+        };
+        const auto pressStep = [&](const WalkStep& step, const std::function<void()>& again) {
+            if (step.press == WalkPress::AsItStands) pressAsItStands(step, again);
+            else pressThroughChoices(step);
+        };
+        // the steps of `steps` from the panel as it is now
+        const auto walkSteps = [&](const std::vector<WalkStep>& steps) {
+            if (!alive) return;
+            const WalkScreenDefaults now(*screen);
+            sbWalkSteps(*screen, id, steps, [&] { now.restore(); }, pressStep);
+        };
         // the buttons a clerk prints from a state of his own first, each keeping only its ids
-        {
-            const WalkScreenDefaults opened(*screen);
-            db::DbSession demo(shell.session().connection());
-            for (const WalkKeptStep& step : fnWalkKeptSteps()) {
-                if (!alive || step.screen != id) continue;
-                QStringList pressing;
-                for (const QString& button : step.buttons)
-                    if (panelButtons.contains(button)) pressing << button;
-                if (pressing.isEmpty()) continue;
-                fnMakeKeptStep(*screen, step, demo);
-                answering();
-                keptOnly = QSet<QString>(step.ids.begin(), step.ids.end());
-                stepScreen = id;
-                if (alive) enumerate(pressing);
-                keptOnly.clear();
-                if (alive) opened.restore();
-            }
-        }
+        walkSteps(keptSteps);
         const QStringList asking = enumerate(panelButtons);
-        fnWalkStatePresses(*screen, id, states, enumerate);
+        // the states a clerk puts a panel in first (report_walk_states.h)
+        walkSteps(stateSteps);
         // again as a clerk who chose the customer and the style the entries' samples name
         if (alive && !asking.isEmpty() && fnTypeCustomerAndStyle(*screen, customer)) enumerate(asking);
-        // the panel as its clerk settles it for a scope of its own, then each entry of its level
-        // list with each of the step's buttons (a button may set the list back, so it is set
-        // before every press)
-        for (const WalkPanelStep& step : fnWalkPanelSteps()) {
-            if (!alive || id != QLatin1String(step.screen)) continue;
-            const WalkScreenDefaults before(*screen);
-            if (step.combined && step.settle(*screen, panelSettings)) {
-                QStringList pressing;
-                for (const char* b : step.buttons)
-                    if (panelButtons.contains(QLatin1String(b))) pressing << QLatin1String(b);
-                QSet<QObject*> units;
-                for (const char* name : {"cboDEPT01_NAME", "cboPART01_NAME", "cboCUST01_NAME"})
-                    if (ComboBox* list = fnWalkList(*screen, name)) units << list;
-                enumerate(pressing, units);
-            } else if (!step.combined && step.settle(*screen, panelSettings))
-                if (ComboBox* levels = fnWalkList(*screen, "CBOGUBUN_LIST"))
-                    for (int entry = 0; alive && entry < levels->ListCount(); ++entry)
-                        for (const char* b : step.buttons) {
-                            if (!alive || !panelButtons.contains(QLatin1String(b))) continue;
-                            levels->setListIndex(entry);
-                            if (fnPressReportButton(*screen, QLatin1String(b))) keep(id, QLatin1String(b));
-                        }
-            if (alive && step.leave) step.leave(*screen);
-            if (alive) before.restore();
-        }
+        // the panel as its clerk settles it for a scope of its own
+        walkSteps(panelSteps);
         clerkSteps();
     };
     // the screens a double click opens as well
@@ -1602,7 +1446,9 @@ TEST_F(ReportWalk, TheDaysShipmentSalesWeighWhatTheShipmentScreenListsForTheDay)
             returnLines += invoices.text(r, 2).toInt();
         }
         ASSERT_FALSE(onTheList.empty());
-        if (day == returnDay) EXPECT_GT(returnLines, 0) << "the finder lists the day's returns";
+        if (day == returnDay) {
+            EXPECT_GT(returnLines, 0) << "the finder lists the day's returns";
+        }
         ASSERT_EQ(reported.size(), onTheList.size());
         for (const auto& [customer, kg] : onTheList) EXPECT_NEAR(reported[customer], kg, 0.005) << customer.toStdString();
     }
