@@ -2,6 +2,7 @@
 // sales organisation each send back a roll of their latest scanned invoice, found faulty when
 // cut. The return is typed as the barcode screen types one: the invoice's own order line and lot,
 // the roll scanned with its weight negated, numbered in the return's month and book.
+#include "data/demo_last_day.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
 #include "fabric/invoices/invoice_save.h"
@@ -55,7 +56,7 @@ bool lastShippedRoll(db::DbSession& db, const QString& com, const QString& today
 bool fnLastDayReturnsDemo(db::DbSession& db, const QString& user, QString* error)
 {
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
-    for (const QString& com : {QStringLiteral("0001"), QStringLiteral("0009")}) {
+    for (const QString& com : data::fnLastDayDemoCustomers()) {
         InvoiceInput back;
         bool found = false;
         if (!lastShippedRoll(db, com, today, &back, &found, error)) return false;

@@ -1,3 +1,4 @@
+#include "data/demo_last_day.h"
 #include "orders/round_memo.h"
 
 #include <algorithm>
@@ -204,7 +205,7 @@ bool fnLastDayRoundsDemo(db::DbSession& db, QString* error)
 {
     const QDate today = platform::Clock::today();
     const QString day = today.toString(QStringLiteral("yyyy/MM/dd"));
-    for (const QString& com : {QString::fromLatin1(kMillCode), QStringLiteral("0009")}) {
+    for (const QString& com : data::fnLastDayDemoCustomers()) {
         if (!db.OpenResult(QStringLiteral("SELECT R.PO_NO, R.WS_SERL, R.STEP, ISNULL(R.UNIT_PRICE, 0), ISNULL(R.VND_PRICE, 0) "
                                           "FROM MK_WS_STYLE R WHERE R.COM_CODE = ? AND R.ORDER_DATE < ? AND ISNULL(R.SMP_GUBN, 'J') = 'J' "
                                           "AND ISNULL(R.STATUS, '') NOT IN ('Y', 'C') ORDER BY R.ORDER_DATE DESC, R.PO_NO DESC, R.WS_SERL DESC"),

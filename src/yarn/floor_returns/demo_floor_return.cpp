@@ -7,6 +7,7 @@
 
 #include <QDate>
 
+#include "data/demo_last_day.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "yarn/floor_returns/floor_return.h"
@@ -126,7 +127,7 @@ bool fnDemoFloorReturns(db::DbSession& db, QString* error, int* returns)
 bool fnDemoLastDayFloorReturns(db::DbSession& db, QString* error)
 {
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
-    for (const QString& com : {QStringLiteral("0001"), QStringLiteral("0009")}) {
+    for (const QString& com : data::fnLastDayDemoCustomers()) {
         if (!db.OpenResult(QStringLiteral("SELECT L.PAPER_NO, L.OUT_DATE, H.PO_NO, H.COM_CODE, H.WS_SERL, H.NAME_NO, L.MACH_CODE, "
                                           "ISNULL(H.SMP_NO, ''), ISNULL(H.BODY_GUBUN, ''), L.YARN_CODE, L.LOT_NO, ISNULL(L.IPGO_COM, ''), "
                                           "ISNULL(L.PASS_COM, ''), ISNULL(L.BRAND, ''), L.BOX_CNT, L.WEIGHT, L.CG_CODE, L.BL_CODE, "
