@@ -7,21 +7,12 @@
 #include <QDate>
 #include <vector>
 
-#include "data/money.h"
 #include "db/db_session.h"
+#include "finance/deposit_queries/deposit_query_rules.h"
 #include "finance/deposits/deposit_queries.h"
 #include "finance/deposits/deposit_save.h"
 
 namespace finance {
-
-namespace {
-
-long long wholeDongDepositDay(const QString& s)
-{
-    return data::Decimal::fromValue(QVariant(s)).value_or(data::Decimal()).units(0).value_or(0);
-}
-
-} // namespace
 
 bool fnDepositDemoOnTheLastDay(db::DbSession& db, const QDate& today, QString* error)
 {
@@ -41,7 +32,7 @@ bool fnDepositDemoOnTheLastDay(db::DbSession& db, const QDate& today, QString* e
             const std::vector<KnitDepositRow> listed = fnKnitRowsOf(c, *listing);
             for (std::size_t i = 0; i < listed.size() && rows.empty(); ++i) {
                 // what the round still owes, as the screen offers it (columns 22 and 23)
-                const long long money = wholeDongDepositDay((*listing)[i].value(22)), tax = wholeDongDepositDay((*listing)[i].value(23));
+                const long long money = fnWholeDong((*listing)[i].value(22)), tax = fnWholeDong((*listing)[i].value(23));
                 if (money <= 0 || tax < 0) continue;
                 KnitDepositRow r = listed[i];
                 r.money = QString::number(money);
