@@ -201,9 +201,12 @@ TEST_F(BillingDay, TheUnbilledPages)
         const char* golden;
         QStringList texts, absent;
     } cases[] = {
-        {"KNTQ08C4_26_NOASK_TG_NEW", "'1'", positions({}), "KNTQ08C4_26_NOASK_TG_NEW", {"수량 (kg)", "싱글", "11", "공장명 : 베트남 (주)해솔섬유"}, {"양면", "13"}},
-        {"KNTQ08C4_26_NOASK_NEW", "''", positions({{9, "1"}, {14, "1"}}), "KNTQ08C4_26_NOASK_NEW", {"금액 (VND)", "547,022", "296,437", "843,459"}, {}},
-        {"KNTQ08C4_26_NOASK_NEW", "''", positions({{9, ""}, {8, ""}}), "KNTQ08C4_26_NOASK_NEW_TEAM", {"금액 (USD)", "영업1팀", "ST-1", "21.88", "영업2팀", "12.35", "34.23"},
+        // kilograms to the hundredth they are held in, never a bare "14" beside a "14.32"; dong whole,
+        // dollars to the cent
+        {"KNTQ08C4_26_NOASK_TG_NEW", "'1'", positions({}), "KNTQ08C4_26_NOASK_TG_NEW", {"수량 (kg)", "싱글", "\"11.00\"", "공장명 : 베트남 (주)해솔섬유"}, {"양면", "13"}},
+        {"KNTQ08C4_26_NOASK_NEW", "'1'", positions({{9, "1"}}), "KNTQ08C4_26_NOASK_NEW_KG", {"수량 (kg)", "업체별", "\"7.00\"", "\"4.00\"", "\"11.00\""}, {}},
+        {"KNTQ08C4_26_NOASK_NEW", "''", positions({{9, "1"}, {14, "1"}}), "KNTQ08C4_26_NOASK_NEW", {"금액 (VND)", "\"547,022\"", "\"296,437\"", "\"843,459\""}, {}},
+        {"KNTQ08C4_26_NOASK_NEW", "''", positions({{9, ""}, {8, ""}}), "KNTQ08C4_26_NOASK_NEW_TEAM", {"금액 (USD)", "영업1팀", "ST-1", "\"21.88\"", "영업2팀", "\"12.35\"", "\"34.23\""},
          {"547,022"}},
     };
     for (const auto& c : cases)

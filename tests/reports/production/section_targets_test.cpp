@@ -99,6 +99,27 @@ TEST_F(SectionTargets, TheSectionsPage)
     for (const char* t : {"일 과별 목표량 현황", "기준일 : 2026년 12월 14일", "생산과 : 편직1과", "STYLE : ST-1", "(SM26.0001)", "14,850", "332.64",
                           "주간 계", "665.28", "편직1과 계 (3건)", "997.92", "44.55"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+
+    // Each total row stands as one row: its caption and its three figures (the items that follow
+    // it) at one top, of one height and one tint; the two shifts' rows tinted alike.
+    const QStringList lines = text.split('\n');
+    const auto rowOf = [](const QString& line) {
+        const QStringList w = line.trimmed().split(' ');
+        QString fill;
+        for (const QString& t : w)
+            if (t.startsWith("fill#")) fill = t;
+        return w.value(1).section(',', 1) + " " + w.value(2).section('x', 1) + " " + fill;
+    };
+    QStringList rows;
+    for (const char* caption : {"주간 계", "야간 계", "편직1과 계 (3건)"}) {
+        const qsizetype at = lines.indexOf(QRegularExpression(".*\"" + QRegularExpression::escape(QString::fromUtf8(caption)) + "\"$"));
+        ASSERT_GE(at, 0) << caption;
+        const QString row = rowOf(lines[at]);
+        for (qsizetype i = at + 1; i <= at + 3; ++i) EXPECT_EQ(rowOf(lines.value(i)), row) << caption << ": " << lines.value(i).toStdString();
+        rows << row;
+    }
+    EXPECT_EQ(rows[0].section(' ', 2), rows[1].section(' ', 2));
+    EXPECT_FALSE(rows[1].section(' ', 2).isEmpty());
 }
 
 } // namespace
