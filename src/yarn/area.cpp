@@ -107,7 +107,8 @@ const app::Area& fnYarnArea()
             [](db::DbSession& session, QString* error) {
                 int receipts = 0, returns = 0;
                 if (!fnDemoSampleReceipts(session, error, &receipts) || !fnDemoFloorReturns(session, error, &returns)
-                    || !fnDemoLastDayFloorReturns(session, error) || !fnDemoLastDayReceipts(session, error))
+                    || !fnDemoLastDayFloorReturns(session, error) || !fnDemoLastDayReceipts(session, error)
+                    || !fnDemoLastDayIssues(session, error))
                     return false;
                 // The customers whose yarn the mill received are its yarn-receiving trading partners:
                 // the stock screens find a customer among those only.

@@ -32,6 +32,9 @@ bool fnDemoFloorReturns(db::DbSession& db, QString* error, int* returns);
 bool fnDemoLastDayFloorReturns(db::DbSession& db, QString* error);
 // The yarn of the mill's own company received on the demo's last day (demo_sample_receipts.cpp).
 bool fnDemoLastDayReceipts(db::DbSession& db, QString* error);
+// The yarn the mill's own company and its largest customer with a sales organisation draw for the
+// knitting floor on the demo's last day, through the issue writer (demo_last_day_issues.cpp).
+bool fnDemoLastDayIssues(db::DbSession& db, QString* error);
 // The yarn receipts of the demo's recent samples, saved by the receipt writer
 // (demo_sample_receipts.cpp); `receipts` the number of receipt headers written.
 bool fnDemoSampleReceipts(db::DbSession& db, QString* error, int* receipts);

@@ -1083,14 +1083,12 @@ protected:
 // on the demo") lists them with their causes.
 const QStringList kEmptyOnTheDemo = {
     "KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON",
-    "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08C4_1_DET", "KNTQ08C4_5_2", "KNTQ08C4_ALL_NEW_2",
+    "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08C4_1_DET", "KNTQ08C4_ALL_NEW_2",
     "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_2", "KNTQ08C5_ALL_NEW_2_MON"
 };
 // The summary panels' ids reached with the organisation customer's scope (fnWalkPanelSteps) that read
 // no row there, as docs/reports.md lists them with their causes.
-const QStringList kEmptyOnTheDemoInTheOrganisationScope = {
-    "KNTQ08C4_5_3", "KNTQ08C4_5_4", "KNTQ08C4_5_5", "KNTQ08C4_6_2", "KNTQ08C4_6_3", "KNTQ08C4_6_4", "KNTQ08C4_6_5",
-};
+const QStringList kEmptyOnTheDemoInTheOrganisationScope = {};
 
 // The customers and styles a clerk chooses on the panels report_walk_states.h fills: of the
 // customers whose styles stand under a headquarters, a division and a team, the one that received

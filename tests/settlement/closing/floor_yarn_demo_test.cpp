@@ -10,6 +10,7 @@
 #include "app/demo_data.h"
 #include "app/demo_image.h"
 #include "app/shell_harness.h"
+#include "data/demo_last_day.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
@@ -55,6 +56,39 @@ TEST_F(FloorYarnDemo, NoLotIsBelowZeroOnAnyFloor)
             ADD_FAILURE() << line.join(QLatin1Char(' ')).toStdString();
         }
         s.MClose();
+    }
+}
+
+// The last day's floor: the mill's own company and its largest customer with a sales organisation
+// draw yarn for their styles, and the rolls knitted of that yarn on the day weigh no more than it.
+TEST_F(FloorYarnDemo, TheLastDaysCustomersDrawYarnAndKnitNoMoreThanTheyDrew)
+{
+    db::DbSession& s = shell.session();
+    const std::string today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+    for (const QString& com : data::fnLastDayDemoCustomers()) {
+        SCOPED_TRACE(com.toStdString());
+        ASSERT_TRUE(s.OpenResult(QStringLiteral("SELECT COUNT(*), ISNULL(SUM(L.BOX_KG), 0) FROM MK_CHULGO_LOG L JOIN MK_INPUT_PAPER H "
+                                                "ON H.PAPER_NO = L.PAPER_NO AND H.OUT_DATE = L.CHULGO_DATE WHERE L.OUT_GUBUN = '0' "
+                                                "AND L.CHULGO_DATE = ? AND L.COM_CODE = ?"),
+                                 {today, com.toStdString()}))
+            << s.ErrorText().toStdString();
+        const int boxes = s.GData(0).toInt();
+        const double drawn = s.GData(1).toDouble();
+        s.MClose();
+        EXPECT_GT(boxes, 0) << "no yarn drawn on the last day";
+        // the rolls of the day's lines of the styles it drew yarn for
+        ASSERT_TRUE(s.OpenResult(QStringLiteral("SELECT COUNT(*), ISNULL(SUM(R.WEIGHT), 0) FROM MK_DAYMAKE R JOIN MK_DAY_ORDER O "
+                                                "ON O.ORDER_DATE = R.JOB_DATE AND O.MACH_CODE = R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN AND O.ORD_SERL = R.ORD_SERL "
+                                                "WHERE R.JOB_DATE = ? AND O.COM_CODE = ? AND O.PO_NO IN "
+                                                "(SELECT L.PO_NO FROM MK_CHULGO_LOG L WHERE L.OUT_GUBUN = '0' AND L.CHULGO_DATE = ? "
+                                                "AND L.COM_CODE = ?)"),
+                                 {today, com.toStdString(), today, com.toStdString()}))
+            << s.ErrorText().toStdString();
+        const int rolls = s.GData(0).toInt();
+        const double knitted = s.GData(1).toDouble();
+        s.MClose();
+        EXPECT_GT(rolls, 0) << "nothing knitted of the yarn drawn";
+        EXPECT_LE(knitted, drawn + 0.005);
     }
 }
 
