@@ -197,19 +197,74 @@ bool fnRoundMemoDemo(db::DbSession& db, QString* error)
 
 namespace orders {
 
+namespace {
+
+// The mill's allocation of the combination in its round raised by 200 kg, the round's dates,
+// prices and status kept, as the order-quantity page saves a raised quantity.
+bool raiseRound(db::DbSession& db, const RoundCell& cell, QString* error)
+{
+    RoundDetail read;
+    if (!fnLoadRoundDetail(db, cell, read)) {
+        if (error) *error = db.ErrorText();
+        return false;
+    }
+    if (!db.OpenResult(QStringLiteral("SELECT ALLOC_KG, ISNULL(CUT_CNT, 0), ISNULL(OUT_COM, '') FROM MK_WS_STYLE_SUB WHERE COM_CODE = ? "
+                                      "AND PO_NO = ? AND WS_SERL = ? AND STEP = ? AND NAME_NO = ? AND SUBCON_COM = ? AND ALLOC_KG > 0 "
+                                      "ORDER BY OUT_COM"),
+                       {cell.com.toStdString(), cell.po.toStdString(), static_cast<std::int64_t>(cell.serial), static_cast<std::int64_t>(cell.step),
+                        static_cast<std::int64_t>(cell.nameNo), std::string(kMillCode)})) {
+        if (error) *error = db.ErrorText();
+        return false;
+    }
+    if (db.EOF()) {
+        db.MClose();
+        return true;
+    }
+    const QString kg = QString::number(db.GData(0).toDouble() + 200, 'f', 0), cuts = QString::number(db.GData(1).toDouble(), 'f', 0);
+    const QString shipTo = db.GData(2).trimmed();
+    db.MClose();
+    RoundEntry e;
+    e.cell = cell;
+    e.orderDate = read.orderDate;
+    e.deliDate = read.deliDate;
+    e.unitPrice = read.unitPrice;
+    e.vndPrice = read.vndPrice;
+    e.status = read.status;
+    e.statDate = read.statDate;
+    e.lines = {{QString::fromLatin1(kMillCode), kg, cuts, shipTo}};
+    e.read = read.read;
+    QString why;
+    if (fnSaveRound(db, e, QString::fromLatin1(kDemoSuperuser), why)) return true;
+    if (error) *error = QStringLiteral("raise of round %1 of %2 %3: %4").arg(cell.step).arg(cell.com, cell.po, why);
+    return false;
+}
+
+} // namespace
+
 // The demo's last day at the order office: the mill's own company and its largest customer with
 // a sales organisation each order a further round of their latest worksheet, the quantities and
-// prices of its latest round for the mill, delivered in six weeks, notified on receipt; saved by
-// the order-quantity page's writer.
+// prices of its latest round for the mill, delivered in six weeks, notified on receipt, and raise
+// that latest round by 200 kg on the first combination the mill knits in it; saved by the
+// order-quantity page's writer. The mill's own company orders on its style in work (its yarn
+// received and issued), the style its other documents of the day are of (its latest receipt,
+// issue and scanned invoice), so the page of that style reads the whole day.
 bool fnLastDayRoundsDemo(db::DbSession& db, QString* error)
 {
     const QDate today = platform::Clock::today();
     const QString day = today.toString(QStringLiteral("yyyy/MM/dd"));
+    // a style in work: yarn received and issued for it before the day (the rolls shipped are written
+    // after the orders, by the shipping desk's writers)
+    const QString inWork = QStringLiteral(
+        "EXISTS (SELECT 1 FROM MK_YARN_IPHA_MAIN M WHERE M.COM_CODE = R.COM_CODE AND M.PO_NO = R.PO_NO AND M.IPHA_DATE < ? "
+        "AND ISNULL(M.SMP_NO, '') = '') AND EXISTS (SELECT 1 FROM MK_INPUT_PAPER H WHERE H.COM_CODE = R.COM_CODE "
+        "AND H.PO_NO = R.PO_NO AND H.OUT_DATE < ? AND ISNULL(H.SMP_NO, '') = '')");
     for (const QString& com : data::fnLastDayDemoCustomers()) {
+        const std::string own = com == QLatin1String(kMillCode) ? "1" : "0";
         if (!db.OpenResult(QStringLiteral("SELECT R.PO_NO, R.WS_SERL, R.STEP, ISNULL(R.UNIT_PRICE, 0), ISNULL(R.VND_PRICE, 0) "
                                           "FROM MK_WS_STYLE R WHERE R.COM_CODE = ? AND R.ORDER_DATE < ? AND ISNULL(R.SMP_GUBN, 'J') = 'J' "
-                                          "AND ISNULL(R.STATUS, '') NOT IN ('Y', 'C') ORDER BY R.ORDER_DATE DESC, R.PO_NO DESC, R.WS_SERL DESC"),
-                           {com.toStdString(), day.toStdString()})) {
+                                          "AND ISNULL(R.STATUS, '') NOT IN ('Y', 'C') AND (? = '0' OR ")
+                               + inWork + QStringLiteral(") ORDER BY R.ORDER_DATE DESC, R.PO_NO DESC, R.WS_SERL DESC"),
+                           {com.toStdString(), day.toStdString(), own, day.toStdString(), day.toStdString()})) {
             if (error) *error = db.ErrorText();
             return false;
         }
@@ -260,6 +315,7 @@ bool fnLastDayRoundsDemo(db::DbSession& db, QString* error)
                 return false;
             }
         }
+        if (!combinations.empty() && !raiseRound(db, {com, po, serial, combinations.front().first, latest}, error)) return false;
     }
     return true;
 }

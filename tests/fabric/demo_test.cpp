@@ -84,6 +84,20 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     EXPECT_EQ(number(s, "SELECT COUNT(DISTINCT L.COM_CODE) FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE = '" + lastDay + "' "
                         "AND L.TOT_KG < 0 AND L.COM_CODE IN ('0001', '0009')"),
               2);
+    // ... and the mill's own company's documents of that day are of its one style in work: the yarn
+    // that comes in, the yarn back from the floor, the roll sent back and the round received; and
+    // a round received before the day is raised on it.
+    EXPECT_EQ(text(s, "SELECT CAST(COUNT(DISTINCT X.PO_NO) AS VARCHAR(10)) + '/' + CAST(COUNT(*) AS VARCHAR(10)) FROM ("
+                      "SELECT PO_NO FROM MK_YARN_IPHA_MAIN WHERE COM_CODE = '0001' AND IPHA_DATE = '" + lastDay + "' "
+                      "UNION ALL SELECT PO_NO FROM MK_JANSA WHERE COM_CODE = '0001' AND IPGO_DATE = '" + lastDay + "' "
+                      "UNION ALL SELECT PO_NO FROM MK_CHULHA_LOT WHERE COM_CODE = '0001' AND CHULHA_DATE = '" + lastDay + "' AND TOT_KG < 0 "
+                      "UNION ALL SELECT DISTINCT PO_NO FROM MK_WS_STYLE WHERE COM_CODE = '0001' AND ORDER_DATE = '" + lastDay + "') X"),
+              "1/4")
+        << "distinct styles / documents";
+    EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_WS_CHANGE C JOIN MK_WS_STYLE R ON R.PO_NO = C.PO_NO AND R.COM_CODE = C.COM_CODE "
+                        "AND R.WS_SERL = C.WS_SERL AND R.STEP = C.STEP WHERE C.CHANGE_DATE = '" + lastDay + "' AND C.DIFF_YARN > 0 "
+                        "AND R.ORDER_DATE < C.CHANGE_DATE"),
+              0);
     EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_SMP_JUNG"), 0);
     EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_MAGAM_JUNG WHERE GUBN = 'R'"), 0) << "the closed months closed again";
     // Processing slips: sales and B-grade sales, month-end stock adjustments, corrected lines.

@@ -645,7 +645,9 @@ WalkClerkValues fnWalkClerkValuesOn(const std::shared_ptr<db::Connection>& demo,
 // panel's defaults, and only its ids are kept from it: the rest print from the defaults as before.
 // The demo's customer 0009 has headquarters, divisions and teams, yarn in on the walk day and a
 // billed November; its representative style 2026070094 (TS26-1840) has member styles, billing and
-// an unbilled cut-off; its style 2026110037 (PL26-2281) has yarn in on the walk day. The
+// an unbilled cut-off; its style 2026110037 (PL26-2281) has yarn in on the walk day. The mill's
+// own company (0001) has its style in work 2026030038 (CR26-1294): its yarn comes in and back
+// from the floor, a roll of it comes back and a round of it is received on the walk day. The
 // subsidiary (0003) has forms of its own. The subcontractor 0005 (금강니트비나) is given the most
 // knitting in the walk day's month and was billed for November.
 std::vector<WalkStep> fnWalkKeptSteps(const std::function<QString(const QString&)>& nameOf)
@@ -724,6 +726,12 @@ std::vector<WalkStep> fnWalkKeptSteps(const std::function<QString(const QString&
         {"KNTQ0960", {"btnKNTQ0303_1_ASK", "btnKNTQ0405_AMT", "btnKNTQ08C4_28"}, of("0009", representative), false, {}, choices,
          {"KNTQ0303_1_ASK", "KNTQ0303_1_NOASK", "KNTQ0303_1_UNION_ASK", "KNTQ0303_1_UNION_NOASK", "KNTQ0405_AMT_STYLE_NEW"}},
         {"KNTQ0960", {"btnKNTQ08C4_1"}, organisation, false, {}, choices, {"KNTQ08C4_2_3_NEW", "KNTQ08C4_2_4_NEW", "KNTQ08C4_2_5_NEW"}},
+        // the invoice summary panel's headquarters level of one customer's style, the style that
+        // had the walk day's business
+        {"KNTQ08247", {"BTNKNTQ0201", "BTNKNTQ08A2", "BTNKNTQ08A77", "BTNKNTQ08C4", "BTNKNTQ08C5"},
+         of("0001", {{"TXTPO_NO", "2026030038"}, {"TXTSTYLE_NO", "CR26-1294"}, {"CBOGUBUN_LIST", "#1"}}), false, {}, choices,
+         {"KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON", "KNTQ08A77_ALL_NEW_2",
+          "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08C4_ALL_NEW_2", "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_2", "KNTQ08C5_ALL_NEW_2_MON"}},
         // the summary panels' deposits against billing, of the month last billed (a month is billed
         // at its settlement, after it): the organisation customer with its units, at each level (the
         // division's and the team's chosen first, as the level's choice among the others does not
@@ -1081,11 +1089,7 @@ protected:
 
 // The ids whose request reads no row on the demo's walk day, as docs/reports.md ("The reports empty
 // on the demo") lists them with their causes.
-const QStringList kEmptyOnTheDemo = {
-    "KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON",
-    "KNTQ08A77_ALL_NEW_2", "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08C4_1_DET", "KNTQ08C4_ALL_NEW_2",
-    "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_2", "KNTQ08C5_ALL_NEW_2_MON"
-};
+const QStringList kEmptyOnTheDemo = {};
 // The summary panels' ids reached with the organisation customer's scope (fnWalkPanelSteps) that read
 // no row there, as docs/reports.md lists them with their causes.
 const QStringList kEmptyOnTheDemoInTheOrganisationScope = {};
