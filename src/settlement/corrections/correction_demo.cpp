@@ -2,13 +2,18 @@
 // the settlement year, before the month is settled and closed: eight yarn corrections of five
 // boxes each (issued boxes still out on their issue, of a lot not yet knitted, moved to another
 // style of the customer two days later) and eight fabric corrections of up to six rolls each (rolls of one order line still
-// in the mill, moved to another style's combination).
+// in the mill, moved to another style's combination). A correction never takes from a style's
+// floor more yarn than the floor has of it: the boxes leave a style whose yarn on the floor covers
+// them, and the rolls go to a combination whose every yarn on the floor covers its share of them,
+// in the month and in every month after it, so that no style is knitted from yarn never issued.
 #include <QDate>
+#include <algorithm>
 
 #include "data/order_date.h"
 #include "db/db_session.h"
 #include "db/value.h"
 #include "settlement/corrections/corrections.h"
+#include "yarn/issues/demo_floor_room.h"
 
 namespace settlement {
 
@@ -47,6 +52,8 @@ const char* const kUnknitted = " AND NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHER
 
 bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
 {
+    yarn::DemoFloorRoom floor;
+    if (!floor.readMonth(s, first.toString(QStringLiteral("yyyy/MM")), error)) return false;
     const QDate last = first.addMonths(1).addDays(-1);
     Rows issues;
     if (!read(s,
@@ -77,7 +84,7 @@ bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
         if (!read(s, QStringLiteral("SELECT YARN_CODE FROM MK_SYARN WHERE COM_CODE = ? AND PO_NO = ? ORDER BY YARN_CODE"),
                   {db::textValue(h[2]), db::textValue(t[0])}, &yarns, error)
             || !read(s,
-                     QStringLiteral("SELECT TOP %1 L.BARCODE FROM MK_CHULGO_LOG L INNER JOIN MK_BLOCKSTATUS_OUT O ON O.BARCODE = "
+                     QStringLiteral("SELECT TOP %1 L.BARCODE, L.BOX_KG FROM MK_CHULGO_LOG L INNER JOIN MK_BLOCKSTATUS_OUT O ON O.BARCODE = "
                                     "L.BARCODE INNER JOIN MK_INPUT_PAPER H ON H.PAPER_NO = L.PAPER_NO AND H.OUT_DATE = L.CHULGO_DATE "
                                     "AND H.PO_NO = L.PO_NO AND H.COM_CODE = L.COM_CODE "
                                     "WHERE L.OUT_GUBUN = '0' AND L.PAPER_NO = ? AND L.CHULGO_DATE = ? AND L.YARN_CODE = ? "
@@ -87,6 +94,11 @@ bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
                      {db::textValue(h[0]), db::textValue(h[1]), db::textValue(h[7]), db::textValue(h[3]), db::textValue(newDate)}, &boxes, error))
             return false;
         if (int(boxes.size()) < kBoxes) continue;
+        double kg = 0;
+        for (const QStringList& b : boxes) kg += b[1].toDouble();
+        const yarn::DemoFloorRoom::Key source{h[2], h[3], h[7]};
+        // the style keeps on its floor what it knitted of the yarn
+        if (floor.room(source) < kg) continue;
         YarnCorrection c;
         c.periodFrom = first.toString(kDay);
         c.newDate = newDate;
@@ -96,7 +108,11 @@ bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
         c.user = kUser;
         for (const QStringList& b : boxes) c.boxes.push_back({h[0], b[0]});
         // a box the store's own rules refuse to convert (received that day) is simply not corrected
-        if (fnYarnCorrectionSave(s, c).ok) ++done;
+        if (fnYarnCorrectionSave(s, c).ok) {
+            ++done;
+            floor.add(source, -kg);
+            floor.add({c.to.comCode, c.to.poNo, c.to.yarnCode}, kg);
+        }
     }
     return true;
 }
@@ -128,30 +144,39 @@ bool fabricMonth(db::DbSession& s, const QDate& first, QString* error)
                                 "ON J.COM_CODE = P.COM_CODE AND J.PO_NO = P.PO_NO WHERE J.STYLE_NO NOT LIKE N'%샘플%' ORDER BY P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO"),
                  {}, &targets, error))
         return false;
+    yarn::DemoFloorRoom floor;
+    if (!floor.readShares(s, error) || !floor.readMonth(s, first.toString(QStringLiteral("yyyy/MM")), error)) return false;
     int done = 0;
     for (std::size_t i = 0; i < lines.size() && done < kPerMonth && !targets.empty(); ++i) {
         const QStringList& l = lines[i];
-        const QStringList* t = nullptr;
-        for (std::size_t k = 0; k < targets.size() && !t; ++k) {
-            const QStringList& candidate = targets[(i * 7 + k) % targets.size()];
-            if (candidate[1] != l[5]) t = &candidate;
-        }
-        if (!t) continue;
         Rows rolls;
         if (!read(s,
-                  QStringLiteral("SELECT TOP %1 R.ROLL_NUM FROM MK_DAYMAKE R WHERE R.JOB_DATE = ? AND R.MACH_CODE = ? "
+                  QStringLiteral("SELECT TOP %1 R.ROLL_NUM, R.WEIGHT FROM MK_DAYMAKE R WHERE R.JOB_DATE = ? AND R.MACH_CODE = ? "
                                  "AND R.DAY_GUBUN = ? AND R.ORD_SERL = ? AND ISNULL(R.NOTE, '') = ''")
                           .arg(kRolls)
                       + QLatin1String(kStillHere) + QStringLiteral(" ORDER BY R.ROLL_NUM"),
                   {db::textValue(l[0]), db::textValue(l[1]), db::textValue(l[2]), db::Value(std::int64_t(l[3].toLongLong()))}, &rolls, error))
             return false;
+        double kg = 0;
+        for (const QStringList& r : rolls) kg += r[1].toDouble();
+        // the combination the rolls were knitted for is one whose yarn on the floor covers them
+        const QStringList* t = nullptr;
+        for (std::size_t k = 0; k < targets.size() && !t; ++k) {
+            const QStringList& candidate = targets[(i * 7 + k) % targets.size()];
+            if (candidate[1] != l[5] && floor.known(candidate) && floor.covers(candidate, kg)) t = &candidate;
+        }
+        if (!t) continue;
         FabricCorrection c;
         c.periodFrom = first.toString(kDay);
         c.from = {l[4], l[5], l[6], l[7]};
         c.to = {(*t)[0], (*t)[1], (*t)[2], (*t)[3]};
         c.user = kUser;
         for (const QStringList& r : rolls) c.rolls << r[0];
-        if (fnFabricCorrectionSave(s, c).ok) ++done;
+        if (fnFabricCorrectionSave(s, c).ok) {
+            ++done;
+            floor.knit(*t, kg);
+            floor.knit(l.mid(4, 4), -kg);
+        }
     }
     return true;
 }
