@@ -3,15 +3,17 @@
 // boxes each (issued boxes still out on their issue, of a lot not yet knitted, moved to another
 // style of the customer two days later) and eight fabric corrections of up to six rolls each (rolls of one order line still
 // in the mill, moved to another style's combination). A correction never takes from a style's
-// floor more yarn than the floor has of it: the boxes leave a style whose yarn on the floor covers
-// them, and the rolls go to a combination whose every yarn on the floor covers its share of them,
-// in the month and in every month after it, so that no style is knitted from yarn never issued.
+// floor more yarn than the floor has of it, in the month and in every month after it: where the
+// boxes' style would keep less than it knitted, or a yarn of the rolls' new combination lacks its
+// share of them, the customer's yarn for the rest is received and issued to that floor first, so
+// that no style is knitted from yarn never issued.
 #include <QDate>
 #include <algorithm>
 
 #include "data/order_date.h"
 #include "db/db_session.h"
 #include "db/value.h"
+#include "settlement/closing/demo_floor_supply.h"
 #include "settlement/corrections/corrections.h"
 #include "yarn/issues/demo_floor_room.h"
 
@@ -50,20 +52,20 @@ const char* const kUntouched =
 // those rolls knitted from yarn the floor never had.
 const char* const kUnknitted = " AND NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.MACH_CODE = H.MACH_CODE AND R.LOT_NO = L.LOT_NO)";
 
-bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
+bool yarnMonth(db::DbSession& s, const QDate& first, int* sent, QString* error)
 {
     yarn::DemoFloorRoom floor;
     if (!floor.readMonth(s, first.toString(QStringLiteral("yyyy/MM")), error)) return false;
     const QDate last = first.addMonths(1).addDays(-1);
     Rows issues;
     if (!read(s,
-              QStringLiteral("SELECT H.PAPER_NO, H.OUT_DATE, H.COM_CODE, H.PO_NO, H.WS_SERL, H.NAME_NO, H.MACH_CODE, L.YARN_CODE "
-                             "FROM MK_INPUT_PAPER H INNER JOIN MK_CHULGO_LOG L ON L.PAPER_NO = H.PAPER_NO AND L.CHULGO_DATE = "
+              QStringLiteral("SELECT H.PAPER_NO, H.OUT_DATE, H.COM_CODE, H.PO_NO, H.WS_SERL, H.NAME_NO, H.MACH_CODE, L.YARN_CODE, "
+                             "ISNULL(H.BODY_GUBUN, '') FROM MK_INPUT_PAPER H INNER JOIN MK_CHULGO_LOG L ON L.PAPER_NO = H.PAPER_NO AND L.CHULGO_DATE = "
                              "H.OUT_DATE AND L.OUT_GUBUN = '0' AND L.PO_NO = H.PO_NO AND L.COM_CODE = H.COM_CODE "
                              "WHERE H.OUT_DATE BETWEEN ? AND ? AND ISNULL(H.SMP_NO, '') = '' AND H.PAPER_NO NOT LIKE 'T%'")
                   + QLatin1String(kUntouched) + QLatin1String(kUnknitted)
                   + QStringLiteral(" GROUP BY H.PAPER_NO, H.OUT_DATE, H.COM_CODE, H.PO_NO, H.WS_SERL, H.NAME_NO, H.MACH_CODE, "
-                                   "L.YARN_CODE HAVING COUNT(*) >= ? ORDER BY H.OUT_DATE, H.PAPER_NO, L.YARN_CODE"),
+                                   "L.YARN_CODE, H.BODY_GUBUN HAVING COUNT(*) >= ? ORDER BY H.OUT_DATE, H.PAPER_NO, L.YARN_CODE"),
               {db::textValue(first.toString(kDay)), db::textValue(last.toString(kDay)), db::Value(std::int64_t(kBoxes))}, &issues, error))
         return false;
     int done = 0;
@@ -97,8 +99,13 @@ bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
         double kg = 0;
         for (const QStringList& b : boxes) kg += b[1].toDouble();
         const yarn::DemoFloorRoom::Key source{h[2], h[3], h[7]};
-        // the style keeps on its floor what it knitted of the yarn
-        if (floor.room(source) < kg) continue;
+        // the style keeps on its floor what it knitted of the yarn: what the boxes would take
+        // beyond it the customer sends to the floor first (a refused receipt or issue: no correction)
+        QString why;
+        if (const double lack = kg - floor.room(source); lack > 0) {
+            if (!fnDemoSendToFloor(s, {h[6], {}, h[2], h[3], h[4], h[5], {}, h[8]}, h[7], lack, first, (*sent)++, &why)) continue;
+            floor.add(source, lack);
+        }
         YarnCorrection c;
         c.periodFrom = first.toString(kDay);
         c.newDate = newDate;
@@ -125,19 +132,19 @@ bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
 const char* const kStillHere = " AND ISNULL(R.CHK_STATUS, 'N') = 'N' AND ISNULL(R.CHULHA_STATUS, 'N') = 'N' "
                                "AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_SUB X WHERE X.ROLL_NUM = R.ROLL_NUM)";
 
-bool fabricMonth(db::DbSession& s, const QDate& first, QString* error)
+bool fabricMonth(db::DbSession& s, const QDate& first, int* sent, QString* error)
 {
     const QDate last = first.addMonths(1).addDays(-1);
     Rows lines, targets;
     if (!read(s,
-              QStringLiteral("SELECT R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL, O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO "
-                             "FROM MK_DAYMAKE R INNER JOIN MK_DAY_ORDER O ON ")
+              QStringLiteral("SELECT R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL, O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, "
+                             "ISNULL(O.BODY_GUBUN, '') FROM MK_DAYMAKE R INNER JOIN MK_DAY_ORDER O ON ")
                   + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
                   + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN AND O.ORD_SERL = R.ORD_SERL WHERE R.JOB_DATE BETWEEN ? AND ? "
                              "AND ISNULL(O.SMP_NO, '') = '' AND ISNULL(R.NOTE, '') = ''")
                   + QLatin1String(kStillHere)
                   + QStringLiteral(" GROUP BY R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL, O.COM_CODE, O.PO_NO, O.WS_SERL, "
-                                   "O.NAME_NO ORDER BY R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL"),
+                                   "O.NAME_NO, O.BODY_GUBUN ORDER BY R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL"),
               {db::textValue(first.toString(kDay)), db::textValue(last.toString(kDay))}, &lines, error)
         || !read(s,
                  QStringLiteral("SELECT DISTINCT P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO FROM MK_WS_PATTERN P INNER JOIN MK_JSTYLE J "
@@ -159,13 +166,22 @@ bool fabricMonth(db::DbSession& s, const QDate& first, QString* error)
             return false;
         double kg = 0;
         for (const QStringList& r : rolls) kg += r[1].toDouble();
-        // the combination the rolls were knitted for is one whose yarn on the floor covers them
         const QStringList* t = nullptr;
         for (std::size_t k = 0; k < targets.size() && !t; ++k) {
             const QStringList& candidate = targets[(i * 7 + k) % targets.size()];
-            if (candidate[1] != l[5] && floor.known(candidate) && floor.covers(candidate, kg)) t = &candidate;
+            if (candidate[1] != l[5]) t = &candidate;
         }
-        if (!t) continue;
+        if (!t || rolls.empty()) continue;
+        // the combination the rolls were knitted for has every yarn's share of them on its floor:
+        // what its floor lacks the customer sends to it first, on the rolls' machine
+        // (a refused receipt or issue: no correction)
+        bool sentAll = true;
+        QString why;
+        for (const auto& [yarnCode, lack] : floor.wanting(*t, kg)) {
+            sentAll = sentAll && fnDemoSendToFloor(s, {l[1], {}, (*t)[0], (*t)[1], (*t)[2], (*t)[3], {}, l[8]}, yarnCode, lack, first, (*sent)++, &why);
+            if (sentAll) floor.add({(*t)[0], (*t)[1], yarnCode}, lack);
+        }
+        if (!sentAll) continue;
         FabricCorrection c;
         c.periodFrom = first.toString(kDay);
         c.from = {l[4], l[5], l[6], l[7]};
@@ -186,7 +202,9 @@ bool fabricMonth(db::DbSession& s, const QDate& first, QString* error)
 bool fnCorrectionDemo(db::DbSession& session, const QString& month, QString* error)
 {
     const QDate first = QDate::fromString(month + QStringLiteral("/01"), kDay);
-    return yarnMonth(session, first, error) && fabricMonth(session, first, error);
+    // the papers of what is sent to the floor first, numbered apart from the year's supply
+    int sent = 60000 + first.month() * 300;
+    return yarnMonth(session, first, &sent, error) && fabricMonth(session, first, &sent, error);
 }
 
 } // namespace settlement

@@ -20,9 +20,13 @@ bool DemoFloorRoom::readShares(db::DbSession& db, QString* error)
     return true;
 }
 
-bool DemoFloorRoom::readMonth(db::DbSession& db, const QString& month, QString* error)
+namespace {
+
+// Per customer, PO_NO, yarn and month "YYYY/MM", in that order: what the month issued to the
+// style's floor less what came back less its rolls' share of the yarn.
+bool openFloorLedger(db::DbSession& db, QString* error)
 {
-    if (!db.OpenResult(
+    if (db.OpenResult(
             QStringLiteral("SELECT G.COM_CODE, G.PO_NO, G.YARN_CODE, G.YM, SUM(G.KG) FROM ("
                            "SELECT A.COM_CODE, A.PO_NO, B.YARN_CODE, SUBSTRING(A.OUT_DATE, 1, 7) AS YM, B.WEIGHT AS KG FROM MK_INPUT_PAPER A "
                            "INNER JOIN MK_YI_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.OUT_DATE = A.OUT_DATE "
@@ -37,7 +41,16 @@ bool DemoFloorRoom::readMonth(db::DbSession& db, const QString& month, QString* 
                                  "INNER JOIN MK_WS_PATTERN_SUB W ON W.COM_CODE = O.COM_CODE AND W.PO_NO = O.PO_NO "
                                  "AND W.WS_SERL = O.WS_SERL AND W.NAME_NO = O.NAME_NO WHERE ISNULL(O.SMP_NO, '') = '' "
                                  ") G GROUP BY G.COM_CODE, G.PO_NO, G.YARN_CODE, G.YM ORDER BY G.COM_CODE, G.PO_NO, G.YARN_CODE, G.YM")))
-        return (*error = db.ErrorText(), false);
+        return true;
+    *error = db.ErrorText();
+    return false;
+}
+
+} // namespace
+
+bool DemoFloorRoom::readMonth(db::DbSession& db, const QString& month, QString* error)
+{
+    if (!openFloorLedger(db, error)) return false;
     floor_.clear();
     // a key's rows come in month order: the balance before the month, then its least from the month on
     std::set<Key> reached;
@@ -58,6 +71,26 @@ bool DemoFloorRoom::readMonth(db::DbSession& db, const QString& month, QString* 
     return true;
 }
 
+bool fnDemoFloorShortfalls(db::DbSession& db, std::map<DemoFloorRoom::Key, double>* lowest, QString* error)
+{
+    if (!openFloorLedger(db, error)) return false;
+    lowest->clear();
+    DemoFloorRoom::Key key;
+    double running = 0, least = 0;
+    const auto keep = [&] {
+        if (least < 0) (*lowest)[key] = least;
+    };
+    for (; !db.EOF(); db.MoveNext()) {
+        const DemoFloorRoom::Key k{db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed()};
+        if (k != key) keep(), key = k, running = 0, least = 0;
+        running += db.GData(4).toDouble();
+        least = std::min(least, running);
+    }
+    keep();
+    db.MClose();
+    return true;
+}
+
 double DemoFloorRoom::room(const Key& k) const
 {
     const auto it = floor_.find(k);
@@ -71,6 +104,16 @@ bool DemoFloorRoom::covers(const Combination& c, double kg) const
     for (const auto& [yarn, share] : it->second)
         if (room({c[0], c[1], yarn}) < kg * share) return false;
     return true;
+}
+
+std::vector<std::pair<QString, double>> DemoFloorRoom::wanting(const Combination& c, double kg) const
+{
+    std::vector<std::pair<QString, double>> out;
+    const auto it = shares_.find(c);
+    if (it == shares_.end()) return out;
+    for (const auto& [yarn, share] : it->second)
+        if (const double lack = kg * share - room({c[0], c[1], yarn}); lack > 0) out.emplace_back(yarn, lack);
+    return out;
 }
 
 void DemoFloorRoom::knit(const Combination& c, double kg)

@@ -35,10 +35,16 @@ public:
     // the rolls of `kg` knitted on the combination (a negative weight gives its yarn back)
     void knit(const Combination& c, double kg);
     bool known(const Combination& c) const { return shares_.count(c) > 0; }
+    // each yarn of the combination the floor lacks of its share of `kg`, and how much
+    std::vector<std::pair<QString, double>> wanting(const Combination& c, double kg) const;
 
 private:
     std::map<Combination, std::vector<std::pair<QString, double>>> shares_;
     std::map<Key, double> floor_;
 };
+
+// The styles' yarns whose floor ends a month below zero: per customer, PO_NO and yarn, the least
+// running balance of its months (negative), for the demo to issue before the style is knitted.
+bool fnDemoFloorShortfalls(db::DbSession& db, std::map<DemoFloorRoom::Key, double>* lowest, QString* error);
 
 } // namespace yarn
