@@ -4,7 +4,6 @@
 
 #include "db/db_session.h"
 #include "production/rolls/roll_save.h"
-#include "yarn/issues/demo_floor_room.h"
 
 namespace production {
 
@@ -61,21 +60,6 @@ QString otherLine(db::DbSession& db, const QString& date, const RollRow& r)
     return serial;
 }
 
-// The combination (customer, PO_NO, WS_SERL, NAME_NO) of a line of the machine, date and shift;
-// empty for a sample's line or none.
-QStringList lineCombination(db::DbSession& db, const QString& date, const RollRow& r, const QString& serial)
-{
-    QStringList c;
-    if (db.OpenResult(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, ISNULL(SMP_NO, '') FROM MK_DAY_ORDER WHERE (ORDER_DATE = ? OR ORDER_DATE = ?) "
-                                     "AND MACH_CODE = ? AND DAY_GUBUN = ? AND ORD_SERL = ?"),
-                      {date.toStdString(), QString(date).replace(QLatin1Char('/'), QLatin1Char('-')).toStdString(),
-                       r.machCode.toStdString(), r.dayGubun.toStdString(), static_cast<std::int64_t>(serial.toLongLong())})
-        && !db.EOF() && db.GData(4).trimmed().isEmpty())
-        for (int i = 0; i < 4; ++i) c << db.GData(i).trimmed();
-    db.MClose();
-    return c;
-}
-
 } // namespace
 
 bool fnDemoRollCorrections(db::DbSession& db, const QString& user, QString* error)
@@ -95,17 +79,9 @@ bool fnDemoRollCorrections(db::DbSession& db, const QString& user, QString* erro
         worker2 = db.GData(0).trimmed();
     db.MClose();
 
-    // A roll weighed again, added or moved to another line is yarn of that line's style: a
-    // correction knits no more than the style's yarn on the floor holds, in its month and after.
-    yarn::DemoFloorRoom floor;
-    if (!floor.readShares(db, error)) return false;
-    QString floorMonth;
-    const auto fits = [&floor](const QStringList& c, double kg) { return !c.isEmpty() && floor.covers(c, kg); };
-
     int step = 0;
     for (std::size_t i = 0; i < days.size(); i += stride, ++step) {
         const auto& [date, machine] = days[i];
-        if (date.left(7) != floorMonth && !floor.readMonth(db, floorMonth = date.left(7), error)) return false;
         std::vector<Stored> rolls = rollsOf(db, date, machine);
         std::vector<RollRow> rows;
         std::vector<Stored*> plain;
@@ -114,22 +90,14 @@ bool fnDemoRollCorrections(db::DbSession& db, const QString& user, QString* erro
         if (plain.size() < 3) continue;
         // A weight and a lot corrected.
         RollRow weight = plain[0]->row;
-        const QStringList first = lineCombination(db, date, weight, weight.ordSerl);
-        if (fits(first, 0.4)) {
-            weight.weight = QString::number(weight.weight.toDouble() + 0.4, 'f', 2);
-            floor.knit(first, 0.4);
-        }
+        weight.weight = QString::number(weight.weight.toDouble() + 0.4, 'f', 2);
         if (step % 2 == 0) weight.lotNo += QStringLiteral("-A");
         rows.push_back(weight);
         // A roll moved to the machine's other line of the shift.
         QString moveTo;
         if (step % 3 == 0) {
             const QString other = otherLine(db, date, plain[1]->row);
-            const double kg = plain[1]->row.weight.toDouble();
-            const QStringList to = other.isEmpty() ? QStringList() : lineCombination(db, date, plain[1]->row, other);
-            if (!other.isEmpty() && fits(to, kg)) {
-                floor.knit(to, kg);
-                floor.knit(lineCombination(db, date, plain[1]->row, plain[1]->row.ordSerl), -kg);
+            if (!other.isEmpty()) {
                 RollRow moved = plain[1]->row;
                 moved.moveMark = true;
                 rows.push_back(moved);
@@ -153,8 +121,7 @@ bool fnDemoRollCorrections(db::DbSession& db, const QString& user, QString* erro
             rows.push_back(none);
         }
         // A roll added by hand on the first roll's line.
-        if (step % 2 == 0 && fits(first, 21.30)) {
-            floor.knit(first, 21.30);
+        if (step % 2 == 0) {
             RollRow added = plain[0]->row;
             added.state = QStringLiteral("I");
             added.storedRollNum.clear();
