@@ -95,6 +95,20 @@ QString fnGroupedScope(int scope)
     return {};
 }
 
+QString fnGroupedTotalText(std::int64_t tenThousandths, int decimals)
+{
+    // Rounded on the exact count, half away from zero as the lines' own figures are: through a
+    // double, 4641.95 is 4641.9499... and would show 4641.9.
+    decimals = std::clamp(decimals, 0, 4);
+    std::int64_t scale = 1, unit = 1;
+    for (int d = decimals; d < 4; ++d) scale *= 10;
+    for (int d = 0; d < decimals; ++d) unit *= 10;
+    const std::int64_t units = ((tenThousandths < 0 ? -tenThousandths : tenThousandths) + scale / 2) / scale;
+    QString text = (tenThousandths < 0 && units != 0 ? QStringLiteral("-") : QString()) + QString::number(units / unit);
+    if (decimals > 0) text += QLatin1Char('.') + QString::number(units % unit).rightJustified(decimals, QLatin1Char('0'));
+    return text;
+}
+
 bool fnGroupedRows(db::DbSession& db, const GroupedStatement& st, int fieldCount, const std::vector<GroupedSum>& sums,
                    std::vector<QStringList>& rows, std::vector<std::int64_t>* exact)
 {
@@ -111,8 +125,7 @@ bool fnGroupedRows(db::DbSession& db, const GroupedStatement& st, int fieldCount
     db.MClose();
     QStringList last(fieldCount);
     last[0] = QStringLiteral("합  계");
-    for (std::size_t i = 0; i < sums.size(); ++i)
-        last[sums[i].field] = QString::number(double(total[i]) / 10000.0, 'f', sums[i].decimals);
+    for (std::size_t i = 0; i < sums.size(); ++i) last[sums[i].field] = fnGroupedTotalText(total[i], sums[i].decimals);
     rows.push_back(last);
     if (exact) *exact = total;
     return true;

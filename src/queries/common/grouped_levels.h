@@ -103,6 +103,9 @@ class DbSession;
 
 namespace queries {
 
+// A total of ten-thousandths in `decimals` places (0 to 4), rounded half away from zero.
+QString fnGroupedTotalText(std::int64_t tenThousandths, int decimals);
+
 // The rows of `st`, `fieldCount` texts each, then the total row "합  계" with the exact sum of each
 // of `sums` (numbers are added as whole ten-thousandths: no rounding however many rows). `exact`
 // receives those sums in ten-thousandths. False when the statement failed (the session holds the

@@ -21,6 +21,7 @@
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "settlement/area.h"
+#include "settlement/closing/demo_floor_supply.h"
 #include "settlement/closing/month_closing.h"
 #include "settlement/corrections/corrections.h"
 #include "settlement/runs/fabric_run.h"
@@ -28,6 +29,7 @@
 #include "settlement/residual/residual_demo.h"
 #include "settlement/statement/statement_demo.h"
 #include "settlement/statement/subcon_demo.h"
+#include "yarn/issues/demo_floor_room.h"
 #include "yarn/issues/issue_save.h"
 #include "yarn/receipts/receipt_entry.h"
 #include "yarn/receipts/receipt_save.h"
@@ -234,6 +236,36 @@ QDate notOnSunday(QDate d, const QDate& earliest)
     return d;
 }
 
+// `kg` and a little more of a style's yarn received on `day` and issued with `order` the same day.
+bool sendToFloor(db::DbSession& session, const SupplyPlaces& places, const yarn::IssueOrder& order, const QString& yarnCode, double kg,
+                 const QDate& day, int n, QString* error)
+{
+    QString iphaNo;
+    if (!receiveSupply(session, places, order.comCode, order.poNo, yarnCode, kg, day, n, &iphaNo, error)) return false;
+    const QString date = day.toString(kSupplyDay);
+    return iphaNo.isEmpty() || issueSupply(session, order, date, iphaNo, date, yarnCode, n, error);
+}
+
+// The floor knits every yarn of a combination by its share, while the year's issues carry the
+// yarn the warehouse happened to receive: a style and yarn whose floor would end a month below zero
+// receives that shortfall and a little more and sends it to the floor with the style's first day
+// order, on its day (the Saturday before, on a Sunday), so the floor holds each yarn before it is
+// knitted.
+bool fnDemoFloorSupply(db::DbSession& session, const SupplyPlaces& places, const std::map<QString, std::pair<QDate, yarn::IssueOrder>>& orders,
+                       const QDate& yearStart, const QDate& today, int* n, QString* error)
+{
+    std::map<yarn::DemoFloorRoom::Key, double> shortfalls;
+    if (!yarn::fnDemoFloorShortfalls(session, &shortfalls, error)) return false;
+    for (const auto& [key, lowest] : shortfalls) {
+        const auto& [customer, po, yarnCode] = key;
+        const auto order = orders.find(supplyKey(customer, po));
+        if (order == orders.end() || order->second.first > today) continue;
+        const QDate day = notOnSunday(std::max(yearStart, order->second.first), yearStart);
+        if (!sendToFloor(session, places, order->second.second, yarnCode, -lowest, day, ++*n, error)) return false;
+    }
+    return true;
+}
+
 // The months from twelve before `today` to `today`'s own, formed as the runs form them (nothing
 // stored): for each style and yarn whose running balance over the months would fall below zero,
 // one receipt of that shortfall and a little more, in boxes of 20 to 25 kg.
@@ -289,7 +321,7 @@ bool fnDemoYarnSupply(db::DbSession& session, const QDate& today, QString* error
                          n, error))
             return false;
     }
-    return true;
+    return fnDemoFloorSupply(session, places, orders, yearStart, today, &n, error);
 }
 
 // Month "YYYY/MM" about to be settled, as its run will form it now the month's sample invoices and
@@ -425,5 +457,12 @@ bool fnClosingDemo(db::DbSession& session, QString* error)
 }
 
 bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error) { return settleYear(session, today, false, error); }
+
+bool fnDemoSendToFloor(db::DbSession& session, const yarn::IssueOrder& order, const QString& yarnCode, double kg, const QDate& day, int n,
+                       QString* error)
+{
+    SupplyPlaces places;
+    return readSupplyPlaces(session, &places, error) && sendToFloor(session, places, order, yarnCode, kg, notOnSunday(day, day), n, error);
+}
 
 } // namespace settlement

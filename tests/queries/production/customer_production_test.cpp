@@ -324,16 +324,24 @@ TEST_F(CustomerProduction, TotalsAreExactSums)
 {
     const struct {
         const char* sql;
+        int decimals;
         const char* total;
     } cases[] = {
-        {"SELECT 'a', 1234567.89 UNION ALL SELECT 'b', 0.01", "1234567.90"},  // a single-precision sum shows .88
-        {"SELECT 'a', 9999999.99 UNION ALL SELECT 'b', 9999999.99 UNION ALL SELECT 'c', 0.02", "20000000.00"},
-        {"SELECT 'a', 0.5 WHERE 1 = 0", "0.00"},
+        {"SELECT 'a', 1234567.89 UNION ALL SELECT 'b', 0.01", 2, "1234567.90"},  // a single-precision sum shows .88
+        {"SELECT 'a', 9999999.99 UNION ALL SELECT 'b', 9999999.99 UNION ALL SELECT 'c', 0.02", 2, "20000000.00"},
+        {"SELECT 'a', 0.5 WHERE 1 = 0", 2, "0.00"},
+        // a sum ending in half the last place rounds up, as the lines' figures do (through a
+        // double 4641.95 is 4641.9499... and showed 4641.9); a return's minus rounds away from zero
+        {"SELECT 'a', 4600.90 UNION ALL SELECT 'b', 41.05", 1, "4642.0"},
+        {"SELECT 'a', 1.05 UNION ALL SELECT 'b', 0.1", 1, "1.2"},
+        {"SELECT 'a', -20.15 UNION ALL SELECT 'b', 0.1", 1, "-20.1"},
+        {"SELECT 'a', -0.04", 1, "0.0"},
+        {"SELECT 'a', 20.5", 0, "21"},
     };
     for (const auto& c : cases) {
         db::DbSession s(gobjConnHolder->Connection());
         std::vector<QStringList> rows;
-        ASSERT_TRUE(fnGroupedRows(s, {c.sql, {}}, 2, {{1, 2}}, rows)) << s.ErrorText().toStdString();
+        ASSERT_TRUE(fnGroupedRows(s, {c.sql, {}}, 2, {{1, c.decimals}}, rows)) << s.ErrorText().toStdString();
         EXPECT_EQ(rows.back()[1], c.total) << c.sql;
         EXPECT_EQ(rows.back()[0], QString::fromUtf8("합  계"));
     }

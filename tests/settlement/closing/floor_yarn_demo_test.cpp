@@ -11,6 +11,7 @@
 #include "app/demo_image.h"
 #include "app/shell_harness.h"
 #include "data/demo_last_day.h"
+#include "data/order_date.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
@@ -89,6 +90,53 @@ TEST_F(FloorYarnDemo, TheLastDaysCustomersDrawYarnAndKnitNoMoreThanTheyDrew)
         s.MClose();
         EXPECT_GT(rolls, 0) << "nothing knitted of the yarn drawn";
         EXPECT_LE(knitted, drawn + 0.005);
+    }
+}
+
+// A style's yarn on the floor at the end of every month of the year, all its yarns together and
+// each yarn on its own: what was issued to the style less what came back less what its rolls weigh
+// (of a yarn, the roll's weight by the yarn's share of the line's combination), a roll under its
+// line's style. The mill issues, then knits: no month of a style, nor of any of its yarns, ends
+// well below zero, whichever writer put the rolls there (the day's import, the floor office's
+// corrections, a correction after shipment moving rolls to another style's combination).
+TEST_F(FloorYarnDemo, NoStyleKnitsMoreThanItsFloorWasIssued)
+{
+    db::DbSession& s = shell.session();
+    const struct {
+        const char* what;
+        QString key; // the ledger's grouping beside the month
+    } levels[] = {{"style months", QStringLiteral("G.COM_CODE, G.PO_NO")}, {"style yarn months", QStringLiteral("G.COM_CODE, G.PO_NO, G.YARN_CODE")}};
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.what);
+        const QString ledger =
+            QStringLiteral("SELECT ") + level.key
+            + QStringLiteral(", M.YM, SUM(G.KG) AS KG FROM ("
+                             "SELECT A.COM_CODE, A.PO_NO, B.YARN_CODE, SUBSTRING(A.OUT_DATE, 1, 7) AS YM, B.WEIGHT AS KG FROM MK_INPUT_PAPER A "
+                             "INNER JOIN MK_YI_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.OUT_DATE = A.OUT_DATE WHERE ISNULL(A.SMP_NO, '') = '' "
+                             "UNION ALL SELECT A.COM_CODE, A.PO_NO, B.YARN_CODE, SUBSTRING(A.IPGO_DATE, 1, 7), 0 - B.YARN_KG FROM MK_JANSA A "
+                             "INNER JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = A.IPGO_DATE WHERE ISNULL(A.SMP_NO, '') = '' "
+                             "UNION ALL SELECT O.COM_CODE, O.PO_NO, W.YARN_CODE, SUBSTRING(D.JOB_DATE, 1, 7), 0 - D.WEIGHT * W.YARN_CODE_RATE / 100 "
+                             "FROM MK_DAYMAKE D INNER JOIN MK_DAY_ORDER O ON ")
+            + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("D.JOB_DATE"))
+            + QStringLiteral(" AND O.MACH_CODE = D.MACH_CODE AND O.DAY_GUBUN = D.DAY_GUBUN AND O.ORD_SERL = D.ORD_SERL "
+                             "INNER JOIN MK_WS_PATTERN_SUB W ON W.COM_CODE = O.COM_CODE AND W.PO_NO = O.PO_NO AND W.WS_SERL = O.WS_SERL "
+                             "AND W.NAME_NO = O.NAME_NO WHERE ISNULL(O.SMP_NO, '') = '') G "
+                             "INNER JOIN (SELECT DISTINCT SUBSTRING(JOB_DATE, 1, 7) AS YM FROM MK_DAYMAKE) M ON G.YM <= M.YM "
+                             "GROUP BY ")
+            + level.key + QStringLiteral(", M.YM");
+        ASSERT_TRUE(s.OpenResult(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN L.KG < -1 THEN 1 ELSE 0 END) FROM (") + ledger + QStringLiteral(") L")))
+            << s.ErrorText().toStdString();
+        const int months = s.GData(0).toInt(), below = s.GData(1).toInt();
+        s.MClose();
+        EXPECT_GT(months, 0);
+        EXPECT_EQ(below, 0) << below << " of " << months << ' ' << level.what << " below -1 kg";
+        ASSERT_TRUE(s.OpenResult(QStringLiteral("SELECT * FROM (") + ledger + QStringLiteral(") L WHERE L.KG < -1 ORDER BY L.KG")));
+        for (int shown = 0; !s.EOF() && shown < 5; s.MoveNext(), ++shown) {
+            std::string row;
+            for (int i = 0; i < s.FieldCount(); ++i) row += s.GData(i).trimmed().toStdString() + ' ';
+            ADD_FAILURE() << row;
+        }
+        s.MClose();
     }
 }
 
