@@ -93,11 +93,7 @@ db::ResultSet statusRows(db::Connection& c, const std::vector<db::Value>& a)
     return std::move(rs.front());
 }
 
-<<<<<<< HEAD
 bool needWholeNumber(const QString& s, long long* v)
-=======
-bool wholeNumberNeed(const QString& s, long long* v)
->>>>>>> s8y
 {
     bool ok = false;
     *v = s.trimmed().toLongLong(&ok);
@@ -177,11 +173,7 @@ bool fnIssueTableExists(db::DbSession& db, const QString& table)
 QString fnIssueComboSql(const IssueOrder& o, const QString& issueDate)
 {
     long long ws = 0, name = 0;
-<<<<<<< HEAD
     if (!needWholeNumber(o.wsSerl, &ws) || !needWholeNumber(o.nameNo, &name)) return {};
-=======
-    if (!wholeNumberNeed(o.wsSerl, &ws) || !wholeNumberNeed(o.nameNo, &name)) return {};
->>>>>>> s8y
     const QString date = issueDate.trimmed();
     const QString keys = QStringLiteral(" AND A.MACH_CODE = %1 AND A.PO_NO = %2 AND A.COM_CODE = %3 AND A.WS_SERL = %4 AND A.NAME_NO = %5 ")
                              .arg(fnSqlStr(o.machCode.trimmed()), fnSqlStr(o.poNo.trimmed()), fnSqlStr(o.comCode.trimmed()),
@@ -230,11 +222,7 @@ QString fnIssueYarnSql(db::DbSession& db, const IssueOrder& o, const QString& is
                               "LEFT JOIN MK_YARN_CODE A1 ON A1.YARN_CODE = A.YARN_CODE WHERE A.SMP_NO = ")
             + fnSqlStr(o.smpNo) + QStringLiteral(" ORDER BY A1.YARN_NAME");
     long long ws = 0, name = 0;
-<<<<<<< HEAD
     if (!needWholeNumber(o.wsSerl, &ws) || !needWholeNumber(o.nameNo, &name)) return {};
-=======
-    if (!wholeNumberNeed(o.wsSerl, &ws) || !wholeNumberNeed(o.nameNo, &name)) return {};
->>>>>>> s8y
     const QString d = fnSqlStr(issueDate.trimmed());
     const QString po = fnSqlStr(o.poNo.trimmed()), com = fnSqlStr(o.comCode.trimmed());
     // Every derived table is narrowed to the one combination before it aggregates, so each

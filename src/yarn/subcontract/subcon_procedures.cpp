@@ -10,18 +10,18 @@ namespace {
 
 using Filter = SqlFilter;
 
-std::string arg(const db::ProcedureContext& ctx, std::size_t i) { return QString::fromStdString(ctx.arg(i)).trimmed().toStdString(); }
+std::string subconArg(const db::ProcedureContext& ctx, std::size_t i) { return QString::fromStdString(ctx.arg(i)).trimmed().toStdString(); }
 
 void openShipments(db::ProcedureContext& ctx)
 {
-    const std::string from = arg(ctx, 0), to = arg(ctx, 1);
+    const std::string from = subconArg(ctx, 0), to = subconArg(ctx, 1);
     Filter away, back;
-    away.equal("C.COM_CODE", arg(ctx, 2));
-    away.equal("C.CG_CODE", arg(ctx, 3));
-    away.prefix("J.STYLE_NO", arg(ctx, 4));
-    back.equal("H.COM_CODE", arg(ctx, 2));
-    back.equal("L.CG_CODE", arg(ctx, 3));
-    back.prefix("J.STYLE_NO", arg(ctx, 4));
+    away.equal("C.COM_CODE", subconArg(ctx, 2));
+    away.equal("C.CG_CODE", subconArg(ctx, 3));
+    away.prefix("J.STYLE_NO", subconArg(ctx, 4));
+    back.equal("H.COM_CODE", subconArg(ctx, 2));
+    back.equal("L.CG_CODE", subconArg(ctx, 3));
+    back.prefix("J.STYLE_NO", subconArg(ctx, 4));
 
     const QString sql =
         QStringLiteral(
@@ -64,14 +64,14 @@ void openShipments(db::ProcedureContext& ctx)
 void shipmentQuery(db::ProcedureContext& ctx)
 {
     Filter f;
-    f.equal("H.COM_CODE", arg(ctx, 2));
-    f.equal("H.PO_NO", arg(ctx, 3));
-    f.equal("L.CG_CODE", arg(ctx, 4));
-    f.equal("Y.YARN_GROUP_NAME", arg(ctx, 5));
-    f.equal("Y.THICK", arg(ctx, 6));
-    f.prefix("L.LOT_NO", arg(ctx, 7));
-    f.prefix("L.BRAND", arg(ctx, 8));
-    f.equal("H.SUB_COM", arg(ctx, 9));
+    f.equal("H.COM_CODE", subconArg(ctx, 2));
+    f.equal("H.PO_NO", subconArg(ctx, 3));
+    f.equal("L.CG_CODE", subconArg(ctx, 4));
+    f.equal("Y.YARN_GROUP_NAME", subconArg(ctx, 5));
+    f.equal("Y.THICK", subconArg(ctx, 6));
+    f.prefix("L.LOT_NO", subconArg(ctx, 7));
+    f.prefix("L.BRAND", subconArg(ctx, 8));
+    f.equal("H.SUB_COM", subconArg(ctx, 9));
     const QString sql =
         QStringLiteral("SELECT L.MOVE_DATE, C.SNAME AS COM_NAME, J.STYLE_NO, Y.YARN_NAME, W.WS_NAME, L.LOT_NO, S.SNAME AS SUB_NAME, "
                        "L.BRAND, L.BOX_CNT, L.YARN_KG, L.PAPER_NO, H.COM_CODE, H.PO_NO, L.YARN_CODE, L.CG_CODE, L.BL_CODE "
@@ -82,7 +82,7 @@ void shipmentQuery(db::ProcedureContext& ctx)
                        "LEFT OUTER JOIN MK_WORKSHEET W ON W.COM_CODE = H.COM_CODE AND W.PO_NO = H.PO_NO AND W.WS_SERL = H.WS_SERL "
                        "WHERE L.GUBUN = 'O' AND L.MOVE_DATE BETWEEN ? AND ?")
         + f.sql + QStringLiteral(" ORDER BY L.MOVE_DATE, C.SNAME, H.COM_CODE, J.STYLE_NO, H.PO_NO, L.PAPER_NO, L.YARN_CODE, L.LOT_NO");
-    std::vector<db::Value> params{arg(ctx, 0), arg(ctx, 1)};
+    std::vector<db::Value> params{subconArg(ctx, 0), subconArg(ctx, 1)};
     params.insert(params.end(), f.params.begin(), f.params.end());
     for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) ctx.addResult(std::move(rs));
 }

@@ -7,7 +7,7 @@ namespace yarn {
 
 namespace {
 
-const char* kFailTitle = "저장실패";
+const char* kShipFailTitle = "저장실패";
 const char* kFailText = "저장중 에러가발생하여 저장되지 않았습니다. ";
 
 struct Row {
@@ -18,7 +18,7 @@ struct Row {
 
 SubconOutcome failed(const QString& detail = {})
 {
-    return SubconOutcome::refuse(QString::fromUtf8(kFailTitle),
+    return SubconOutcome::refuse(QString::fromUtf8(kShipFailTitle),
                                  QString::fromUtf8(kFailText) + (detail.isEmpty() ? QString() : QStringLiteral("\r\n") + detail));
 }
 
