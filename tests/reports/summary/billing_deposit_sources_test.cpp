@@ -333,14 +333,15 @@ TEST_F(BillingDeposit, TheFourteenPages)
             QStringLiteral("tests/reports/summary/golden/") + id);
         for (const QString& t : texts) EXPECT_TRUE(pages.contains(t)) << id << ": " << t.toStdString();
     };
-    billingPage("KNTQ08C4_26_NEW_1", billing(*levels[0], {}), "'1'", {"일 입금 청구 현황", "AAA", "52.00", "합      계", "공장명 : 베트남 (주)해솔섬유"});
-    billingPage("KNTQ08C4_26_NEW_2", billing(*levels[1], {}), "''", {"니트본부", "153,000.00", "80,000.00", "98,000.00"});
-    billingPage("KNTQ08C4_26_NEW_3", billing(*levels[2], {{8, ""}}), "''", {"수출사업부", "ST-1", "수출사업부 소계", "48,000.00"});
-    billingPage("KNTQ08C4_26_NEW_4", billing(*levels[3], {}), "''", {"1팀", "153,000.00"});
-    billingPage("KNTQ08C4_26_NEW_5", billing(*levels[4], {{10, ""}}), "''", {"영업팀 : 영업1팀", "ST-1", "104,000.00"});
-    billingPage("KNTQ08C4_26_NEW_6", billing(*levels[5], {{14, ""}}), "''", {"ST-2", "2.08", "(청구 금액 / USD)"});
-    billingPage("KNTQ08C4_26_TG_NEW", billing(*levels[5], {{9, "2"}}), "'1'", {"품목별 일 입금 청구 현황", "싱글 계", "ST-1", "42.00"});
-    billingPage("KNTQ08C4_26_NEW", billing(*levels[5], {{9, ""}}), "''", {"영업팀별 일 입금 청구 현황", "ST-2", "50,000.00"});
+    // each cell whole: the billed kilograms to the hundredth, the dong whole beside them, the dollars to the cent
+    billingPage("KNTQ08C4_26_NEW_1", billing(*levels[0], {}), "'1'", {"일 입금 청구 현황", "AAA", "\"52.00\"", "\"80,000\"", "합      계", "공장명 : 베트남 (주)해솔섬유"});
+    billingPage("KNTQ08C4_26_NEW_2", billing(*levels[1], {}), "''", {"니트본부", "\"153,000\"", "\"80,000\"", "\"98,000\""});
+    billingPage("KNTQ08C4_26_NEW_3", billing(*levels[2], {{8, ""}}), "''", {"수출사업부", "ST-1", "수출사업부 소계", "\"48,000\""});
+    billingPage("KNTQ08C4_26_NEW_4", billing(*levels[3], {}), "''", {"1팀", "\"153,000\""});
+    billingPage("KNTQ08C4_26_NEW_5", billing(*levels[4], {{10, ""}}), "''", {"영업팀 : 영업1팀", "ST-1", "\"104,000\""});
+    billingPage("KNTQ08C4_26_NEW_6", billing(*levels[5], {{14, ""}}), "''", {"ST-2", "\"2.08\"", "(청구 금액 / USD)"});
+    billingPage("KNTQ08C4_26_TG_NEW", billing(*levels[5], {{9, "2"}}), "'1'", {"품목별 일 입금 청구 현황", "싱글 계", "ST-1", "\"42.00\""});
+    billingPage("KNTQ08C4_26_NEW", billing(*levels[5], {{9, ""}}), "''", {"영업팀별 일 입금 청구 현황", "ST-2", "\"50,000\""});
 
     // the deposits: the scope run's positions with the kind, VAT and VND at 15-17
     const auto deposit = [&](const reports::OrgLevelInput& in, Set set) {
