@@ -48,9 +48,10 @@ def single_lots(first, last):
     return lots
 
 
-def to_last_row(root):
-    """The grid scrolled to its last row (the grand total), as the keys do."""
-    g.click(y.cells(root, "누    계")[0])
+def to_last_row(root, anchors=("누    계",)):
+    """The grid scrolled to its last row (the grand total), as the keys do, from the first cell in
+    view of `anchors`."""
+    g.click(next(c for a in anchors for c in y.cells(root, a)))
     g.key("ctrl+End")
 
 
@@ -90,8 +91,10 @@ def history(root):
     # By yarn kind: the columns rebuilt, the same grand total.
     g.press(g.need(root, name="사종별"))
     s.calm()
-    g.wait_until(lambda: y.cells(root, "누    계"), 15, what="the rows by yarn kind")
-    to_last_row(root)
+    # a customer's yarn kinds may fill the view above its total row: its lot stands among them
+    anchors = ("누    계", lot)
+    g.wait_until(lambda: any(y.cells(root, a) for a in anchors), 15, what="the rows by yarn kind")
+    to_last_row(root, anchors)
     g.wait_until(lambda: y.cells(root, GRAND) and y.cells(root, want), 10, what="the same grand total by yarn kind")
     s.shot("by-yarn")
     print("ok  by yarn kind")
