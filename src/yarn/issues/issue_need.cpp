@@ -8,6 +8,7 @@
 #include "db/db_session.h"
 #include "db/registry.h"
 #include "db/value.h"
+#include "yarn/issues/issue_save.h"
 
 namespace yarn {
 
@@ -93,13 +94,6 @@ db::ResultSet statusRows(db::Connection& c, const std::vector<db::Value>& a)
     return std::move(rs.front());
 }
 
-bool needWholeNumber(const QString& s, long long* v)
-{
-    bool ok = false;
-    *v = s.trimmed().toLongLong(&ok);
-    return ok;
-}
-
 bool sample(const IssueOrder& o) { return o.styleNo.trimmed() == QStringLiteral("샘플"); }
 
 } // namespace
@@ -173,7 +167,7 @@ bool fnIssueTableExists(db::DbSession& db, const QString& table)
 QString fnIssueComboSql(const IssueOrder& o, const QString& issueDate)
 {
     long long ws = 0, name = 0;
-    if (!needWholeNumber(o.wsSerl, &ws) || !needWholeNumber(o.nameNo, &name)) return {};
+    if (!fnIssueWholeNumber(o.wsSerl, &ws) || !fnIssueWholeNumber(o.nameNo, &name)) return {};
     const QString date = issueDate.trimmed();
     const QString keys = QStringLiteral(" AND A.MACH_CODE = %1 AND A.PO_NO = %2 AND A.COM_CODE = %3 AND A.WS_SERL = %4 AND A.NAME_NO = %5 ")
                              .arg(fnSqlStr(o.machCode.trimmed()), fnSqlStr(o.poNo.trimmed()), fnSqlStr(o.comCode.trimmed()),
@@ -222,7 +216,7 @@ QString fnIssueYarnSql(db::DbSession& db, const IssueOrder& o, const QString& is
                               "LEFT JOIN MK_YARN_CODE A1 ON A1.YARN_CODE = A.YARN_CODE WHERE A.SMP_NO = ")
             + fnSqlStr(o.smpNo) + QStringLiteral(" ORDER BY A1.YARN_NAME");
     long long ws = 0, name = 0;
-    if (!needWholeNumber(o.wsSerl, &ws) || !needWholeNumber(o.nameNo, &name)) return {};
+    if (!fnIssueWholeNumber(o.wsSerl, &ws) || !fnIssueWholeNumber(o.nameNo, &name)) return {};
     const QString d = fnSqlStr(issueDate.trimmed());
     const QString po = fnSqlStr(o.poNo.trimmed()), com = fnSqlStr(o.comCode.trimmed());
     // Every derived table is narrowed to the one combination before it aggregates, so each

@@ -25,6 +25,13 @@ QString fnIssuePaperNo(const QString& date, const QString& typed)
     return d.mid(5, 2) + d.right(2) + fnIssuePaperTail(typed);
 }
 
+bool fnIssueWholeNumber(const QString& text, long long* value)
+{
+    bool ok = false;
+    *value = text.trimmed().toLongLong(&ok);
+    return ok;
+}
+
 namespace {
 
 using steps::txt;
@@ -34,13 +41,6 @@ Outcome refused(const QString& title, const QString& text) { return {false, titl
 Outcome failed(const QString& detail = {})
 {
     return {false, gsMsgSaveFailTitle(), gsMsgNotSaved() + (detail.isEmpty() ? QString() : QStringLiteral("\n") + detail)};
-}
-
-bool wholeNumber(const QString& text, long long* value)
-{
-    bool ok = false;
-    *value = text.trimmed().toLongLong(&ok);
-    return ok;
 }
 
 struct Picked {
@@ -165,7 +165,7 @@ Outcome fnIssueSave(db::DbSession& s, IssueInput& in)
     in.paperNo = fnIssuePaperNo(in.date, in.paperTyped);
     if (in.paperNo.isEmpty()) return refused(QStringLiteral("투입일자 오류"), QStringLiteral("투입일자는 YYYY/MM/DD 형식입니다. ") + gsMsgNotSaved());
     long long ws = 0, nameNo = 0;
-    if (!wholeNumber(o.wsSerl, &ws) || !wholeNumber(o.nameNo, &nameNo))
+    if (!fnIssueWholeNumber(o.wsSerl, &ws) || !fnIssueWholeNumber(o.nameNo, &nameNo))
         return refused(QStringLiteral("입력값 확인"), QStringLiteral("작지 일련번호와 콤보순번은 정수여야 합니다. ") + gsMsgNotSaved());
 
     std::vector<Picked> picked;
@@ -184,7 +184,7 @@ Outcome fnIssueWrite(db::DbSession& s, IssueInput& in)
 {
     const IssueOrder& o = in.order;
     long long ws = 0, nameNo = 0;
-    if (!wholeNumber(o.wsSerl, &ws) || !wholeNumber(o.nameNo, &nameNo))
+    if (!fnIssueWholeNumber(o.wsSerl, &ws) || !fnIssueWholeNumber(o.nameNo, &nameNo))
         return refused(QStringLiteral("입력값 확인"), QStringLiteral("작지 일련번호와 콤보순번은 정수여야 합니다. ") + gsMsgNotSaved());
     std::vector<Picked> picked;
     for (const IssueGroup& g : in.groups)

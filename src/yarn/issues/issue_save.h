@@ -22,6 +22,9 @@ QString fnIssuePaperTail(const QString& typed);
 // Month and day of `date` ("YYYY/MM/DD") followed by the padded typed part: 10 or 12 characters.
 // Empty when the date is not of that form or nothing was typed.
 QString fnIssuePaperNo(const QString& date, const QString& typed);
+// A worksheet serial or a combination number as the order carries it: true, with `value`, when it
+// is a whole number.
+bool fnIssueWholeNumber(const QString& text, long long* value);
 
 // The day order the yarn goes to, as the day-order grid shows it.
 struct IssueOrder {
