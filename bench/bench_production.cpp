@@ -19,7 +19,7 @@
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "platform/clock.h"
-#include "production/bench_volume.h"
+#include "production/volume.h"
 #include "production/orders/machine_order.h"
 #include "production/floor_stock/floor_stock.h"
 #include "production/rolls/roll_import.h"

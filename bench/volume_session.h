@@ -25,7 +25,7 @@
 #include "db/pg_link.h"
 #include "db/schema.h"
 #include "platform/clock.h"
-#include "production/bench_volume.h"
+#include "areas/mill_volume.h"
 
 // A program holds the benchmarks of several files, which may ask for temporary years of different
 // lengths: each length is made once, in a file of its own, so that a file's figures do not depend on
@@ -64,7 +64,7 @@ inline db::DbSession& fnBenchVolumeSession(const char* bench, int days)
         const int quick = qEnvironmentVariableIntValue("KNT_BENCH_VOLUME_DAYS");
         const QDate first = kept.isEmpty() ? today.addDays(-days) : today.addDays(quick > 0 ? -quick : -364);
         if (!kept.isEmpty()) std::fprintf(stderr, "%s: making the mill's year in %s\n", bench, qPrintable(kept));
-        if (!fnBaseRowsLoad(*s, &why) || !production::fnBenchVolume(*s, {first, today}, {}, &why)) {
+        if (!fnBaseRowsLoad(*s, &why) || !areas::fnBenchVolume(*s, {first, today}, {}, &why)) {
             std::fprintf(stderr, "%s: %s\n", bench, qPrintable(why));
             if (!kept.isEmpty()) {
                 // A half-made year is not left for the next program to take as made (a server

@@ -102,7 +102,7 @@
 #include "fabric/defects/work_shifts.h"
 #include "fabric/invoices/roll_scan.h"
 #include "fabric/invoices/shipment_transfers.h"
-#include "production/bench_volume.h"
+#include "areas/mill_volume.h"
 #include "scm/area.h"
 #include "scm/scm_connection.h"
 #include "scm/scm_gateway.h"
@@ -288,9 +288,9 @@ int benchVolume(const QString& name, int days)
         db::applySchema(*c);
         db::DbSession session(c);
         const QDate today = platform::Clock::today();
-        production::VolumeSpan span{today.addDays(1 - days), today};
+        areas::VolumeSpan span{today.addDays(1 - days), today};
         if (fnBaseRowsLoad(session, &error)
-            && production::fnBenchVolume(session, span, [](const QString& family) {
+            && areas::fnBenchVolume(session, span, [](const QString& family) {
                    std::cerr << "knt-admin: " << family.toStdString() << "\n";
                }, &error))
             return 0;

@@ -50,7 +50,17 @@ QStringList app::shellDemoData()
 
 namespace {
 
-bool runAll(db::DbSession& session, const QStringList& statements, QString* error)
+QStringList baseRows()
+{
+    QStringList statements;
+    for (const app::Area* area : app::fnAreas())
+        if (area->baseRows) statements << area->baseRows();
+    return statements;
+}
+
+} // namespace
+
+bool fnRunStatements(db::DbSession& session, const QStringList& statements, QString* error)
 {
     session.BeginTrans();
     for (const QString& sql : statements) {
@@ -67,17 +77,7 @@ bool runAll(db::DbSession& session, const QStringList& statements, QString* erro
     return true;
 }
 
-QStringList baseRows()
-{
-    QStringList statements;
-    for (const app::Area* area : app::fnAreas())
-        if (area->baseRows) statements << area->baseRows();
-    return statements;
-}
-
-} // namespace
-
-bool fnBaseRowsLoad(db::DbSession& session, QString* error) { return runAll(session, baseRows(), error); }
+bool fnBaseRowsLoad(db::DbSession& session, QString* error) { return fnRunStatements(session, baseRows(), error); }
 
 bool fnDemoDataLoad(db::DbSession& session, QString* error)
 {
@@ -92,7 +92,7 @@ bool fnDemoDataLoad(db::DbSession& session, QString* error)
                                          "WHERE EMP_CODE = %1 AND PRG_CODE = %2)")
                               .arg(q(QLatin1String(kDemoUser)), q(QLatin1String(screen.id)));
     }
-    if (!runAll(session, statements, error)) return false;
+    if (!fnRunStatements(session, statements, error)) return false;
     for (const app::Area* area : app::fnAreas())
         if (area->demoWriters && !area->demoWriters(session, error)) return false;
     return true;

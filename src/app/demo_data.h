@@ -3,6 +3,7 @@
 // the order of the areas (the shell's: the company header, a superuser, two users with rights on a
 // few screens; the production area adds the factory calendar).
 #include <QString>
+#include <QStringList>
 
 namespace db {
 class DbSession;
@@ -13,6 +14,10 @@ inline constexpr const char* kDemoSuperuser = "ADMIN";
 inline constexpr const char* kDemoUser = "S1001";
 inline constexpr const char* kDemoUserName = "김민수";
 inline constexpr const char* kDemoVietnameseUser = "V2001";
+
+// Runs `statements` in order through `session` in one transaction: all kept, or none and false
+// with the failing statement's reason in `error`.
+bool fnRunStatements(db::DbSession& session, const QStringList& statements, QString* error);
 
 // Writes every area's base rows (app::Area::baseRows) through `session` in one transaction; they
 // write only what is missing. False with the reason in `error` when a statement fails.

@@ -4,6 +4,10 @@
 #include <QDate>
 #include <QStringList>
 
+namespace db {
+class DbSession;
+}
+
 namespace yarn {
 
 struct MovementPlan {
@@ -25,6 +29,10 @@ QStringList fnYarnMovementStatements(const MovementPlan& plan);
 // The demo's year of the yarn store with `volume` times its boxes a day (1: the demo itself),
 // for measuring the screens on the years a mill piles up.
 QStringList fnDemoYarnVolumeStatements(int volume);
+// The yarn store's part of the mill's volume year from `first` to `last` (volume.cpp): about 300
+// boxes received a working day and as many issued, with the documents of the moves as the demo
+// writes them, in one transaction, and the returns from the floor through their writer.
+bool fnYarnVolume(db::DbSession& db, const QDate& first, const QDate& last, QString* error);
 
 // The mill's own stock style the demo's internal conversions move boxes to.
 inline const QString kDemoOwnStyle = QStringLiteral("HS00000001");

@@ -1,21 +1,13 @@
-#include "production/bench_volume.h"
+#include "production/volume.h"
 
 #include <QStringList>
 
-#include "app/area.h"
-#include "app/demo_data.h"
 #include "db/db_session.h"
-#include "fabric/area.h"
 #include "production/area.h"
 #include "production/calendar/calendar_store.h"
 #include "production/floor_stock/demo_floor_stock.h"
 #include "production/orders/order_store.h"
-#include "preorders/preorder_writer.h"
 #include "production/rolls/roll_import.h"
-#include "production/schedule/schedule_volume.h"
-#include "settlement/area.h"
-#include "yarn/demo.h"
-#include "yarn/yarn.h"
 
 namespace production {
 
@@ -23,35 +15,18 @@ namespace {
 
 const QString kUser = QStringLiteral("BENCH");
 
-bool runStatements(db::DbSession& db, const QStringList& statements, QString* error)
+bool workingDay(db::DbSession& db, const QDate& day)
 {
-    db.BeginTrans();
-    for (const QString& sql : statements)
-        if (!db.ExecuteSql(sql)) {
-            *error = db.ErrorText();
-            db.RollbackTrans();
-            return false;
-        }
-    return db.CommitTrans() || (*error = db.ErrorText(), false);
+    return db.OpenResult(QStringLiteral("SELECT HUIL_GU FROM TPD16 WHERE JAKUP_DATE = ?"),
+                         {day.toString(QStringLiteral("yyyy/MM/dd")).toStdString()})
+        && db.GData(0).trimmed() == QLatin1String("0");
 }
 
-bool yarnBoxes(db::DbSession& db, const VolumeSpan& span, QString* error)
-{
-    QStringList statements;
-    for (const app::Area* area : app::fnAreas())
-        if (area->demoData && QLatin1String(area->name) != QLatin1String("yarn")) statements << area->demoData();
-    // The movements and then, as the demo writes them, the documents the yarn writers keep with
-    // them: the subcontract moves, the supplier returns, the receipts' corrections, the issue
-    // papers and, by the floor-return writer over those papers, the returns from the floor.
-    statements << yarn::fnYarnMovementStatements({span.first, span.last, 300, 7}) << fnDemoSubconMoveStatements()
-               << fnDemoReturnStatements() << fnDemoReceiptStatements() << fnDemoIssueStatements();
-    int returns = 0;
-    return runStatements(db, statements, error) && fnDemoFloorReturns(db, error, &returns) && fnRecordScheduleSerials(db, error);
-}
+} // namespace
 
-bool calendar(db::DbSession& db, const VolumeSpan& span, QString* error)
+bool fnVolumeCalendar(db::DbSession& db, const QDate& first, const QDate& last, QString* error)
 {
-    for (int year = span.first.year(); year <= span.last.year() + 1; ++year) {
+    for (int year = first.year(); year <= last.year() + 1; ++year) {
         db.BeginTrans();
         if (!fnSaveCalendarYear(db, fnDemoCalendar(year), kUser, {}, error)) {
             db.RollbackTrans();
@@ -62,24 +37,17 @@ bool calendar(db::DbSession& db, const VolumeSpan& span, QString* error)
     return true;
 }
 
-bool workingDay(db::DbSession& db, const QDate& day)
+bool fnVolumeOrders(db::DbSession& db, const QDate& first, const QDate& last, int machines, QString* error)
 {
-    return db.OpenResult(QStringLiteral("SELECT HUIL_GU FROM TPD16 WHERE JAKUP_DATE = ?"),
-                         {day.toString(QStringLiteral("yyyy/MM/dd")).toStdString()})
-        && db.GData(0).trimmed() == QLatin1String("0");
-}
-
-bool orders(db::DbSession& db, const VolumeSpan& span, QString* error)
-{
-    for (QDate d = span.first; d <= span.last; d = d.addDays(1))
-        if (workingDay(db, d) && !fnVolumeDayOrders(db, d, span.machines, error)) return false;
+    for (QDate d = first; d <= last; d = d.addDays(1))
+        if (workingDay(db, d) && !fnVolumeDayOrders(db, d, machines, error)) return false;
     return true;
 }
 
-bool rolls(db::DbSession& db, const VolumeSpan& span, QString* error)
+bool fnVolumeRolls(db::DbSession& db, const QDate& first, const QDate& last, int rollsPerLine, QString* error)
 {
-    for (QDate d = span.first; d <= span.last; d = d.addDays(1)) {
-        const QStringList file = fnVolumeDayRolls(db, d, span.rollsPerLine);
+    for (QDate d = first; d <= last; d = d.addDays(1)) {
+        const QStringList file = fnVolumeDayRolls(db, d, rollsPerLine);
         RollImport done;
         if (!file.isEmpty() && !fnImportRolls(db, file, kUser, &done, error)) {
             *error = d.toString(QStringLiteral("yyyy/MM/dd ")) + *error;
@@ -89,47 +57,9 @@ bool rolls(db::DbSession& db, const VolumeSpan& span, QString* error)
     return true;
 }
 
-bool fabricFlow(db::DbSession& db, const VolumeSpan& span, QString* error)
-{
-    return fabric::fnFabricVolume(db, span.first, span.last, error);
-}
-
-// The months of the span settled and closed as the office does them.
-bool settlementYear(db::DbSession& db, const VolumeSpan& span, QString* error) { return settlement::fnSettleYear(db, span.last, error); }
-
-// About 28 consultations a day but Sunday, some 8,700 a year beside the demo's.
-bool preorderYear(db::DbSession& db, const VolumeSpan& span, QString* error)
-{
-    return preorders::fnPreOrderVolume(db, span.first, span.last, 28, error);
-}
-
 // Each section issued yarn and each subcontractor sent yarn counted at each month's end, through
 // the floor stock writer of KNTI0226 (the family the floor yarn's difference reports read).
-bool floorCounts(db::DbSession& db, const VolumeSpan&, QString* error) { return fnDemoFloorStock(db, kUser, error); }
-
-// The year's work schedule and machine states over its order lines (schedule/schedule_volume.h).
-bool scheduleYear(db::DbSession& db, const VolumeSpan& span, QString* error) { return fnScheduleVolume(db, span.first, span.last, error); }
-
-} // namespace
-
-std::vector<VolumeGenerator> fnVolumeGenerators()
-{
-    return {{"yarn", yarnBoxes}, {"calendar", calendar}, {"orders", orders}, {"rolls", rolls}, {"fabric", fabricFlow},
-            {"settlement", settlementYear}, {"preorders", preorderYear}, {"floor counts", floorCounts}, {"schedule", scheduleYear}};
-}
-
-bool fnBenchVolume(db::DbSession& db, const VolumeSpan& span, const std::function<void(const QString&)>& progress,
-                   QString* error)
-{
-    for (const VolumeGenerator& g : fnVolumeGenerators()) {
-        if (progress) progress(QString::fromLatin1(g.family));
-        if (!g.run(db, span, error)) {
-            *error = QString::fromLatin1(g.family) + QStringLiteral(": ") + *error;
-            return false;
-        }
-    }
-    return true;
-}
+bool fnVolumeFloorCounts(db::DbSession& db, QString* error) { return fnDemoFloorStock(db, kUser, error); }
 
 bool fnVolumeDayOrders(db::DbSession& db, const QDate& day, int machines, QString* error)
 {

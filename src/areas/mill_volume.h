@@ -1,13 +1,14 @@
 #pragma once
 // The mill's volume for the benchmarks (knt-admin bench-volume): a new database with the masters
-// of the demo and a year of the heavy families, each through its own generator, in order:
+// of the demo and a year of the heavy families, each area giving its own part, in order:
 //   yarn     about 300 boxes received a working day and as many issued (the yarn movement generator),
 //            with the documents of the moves (issues, subcontract moves, supplier returns) as the
-//            demo writes them
+//            demo writes them (yarn::fnYarnVolume)
 //   calendar the factory calendar of the year, through the calendar writer
 //   orders   a line per machine in use (127) and shift on every working day (~305 days, ~77,000
 //            lines), one save a day through the order writer
 //   rolls    about 14 rolls a line (~1 M), a day's file at a time through the roll import
+//            (calendar, orders and rolls: production/volume.h)
 //   fabric   the rolls inspected, shipped on ~20,000 invoices and a few returned, through the
 //            fabric writers (fabric/bench_volume.cpp)
 //   settlement the year's months settled per customer and closed, as the demo does
@@ -15,10 +16,11 @@
 //   preorders about 28 consultations a day but Sunday, decided, open and cancelled, through the
 //            pre-order writer (preorders/preorder_writer.h)
 //   floor counts each section issued yarn and each subcontractor sent yarn counted at each month's
-//            end through the floor stock writer (floor_stock/demo_floor_stock.h)
+//            end through the floor stock writer (production/floor_stock/demo_floor_stock.h)
 //   schedule changeovers where a machine's orders move, weekly sample runs, monthly maintenance
 //            and weekly stoppages through the schedule writer, and machine states on every 25th
-//            order line through the shop-floor save (schedule/schedule_volume.h)
+//            order line through the shop-floor save (production/schedule/schedule_volume.h)
+// It stands above every area, as the list of areas does, so that no area reaches up into another.
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -28,7 +30,7 @@ namespace db {
 class DbSession;
 }
 
-namespace production {
+namespace areas {
 
 struct VolumeSpan {
     QDate first, last;
@@ -49,10 +51,4 @@ std::vector<VolumeGenerator> fnVolumeGenerators();
 bool fnBenchVolume(db::DbSession& db, const VolumeSpan& span, const std::function<void(const QString&)>& progress,
                    QString* error);
 
-// The order lines of one working day for `machines` machines in use, both shifts, saved through
-// the order writer in one transaction; and the rolls of that day's lines, imported (`rollsPerLine`
-// a line). Used by the generator and by the day's import benchmark.
-bool fnVolumeDayOrders(db::DbSession& db, const QDate& day, int machines, QString* error);
-QStringList fnVolumeDayRolls(db::DbSession& db, const QDate& day, int rollsPerLine);
-
-} // namespace production
+} // namespace areas

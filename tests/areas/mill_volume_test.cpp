@@ -4,10 +4,11 @@
 #include "app/area_checks.h"
 #include "app/demo_data.h"
 #include "app/shell_harness.h"
+#include "areas/mill_volume.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
-#include "production/bench_volume.h"
+#include "production/volume.h"
 #include "production/schedule/schedule_volume.h"
 
 namespace {
@@ -23,9 +24,9 @@ TEST(VolumeYarn, MovesComeWithTheirDocuments)
     db::DbSession& db = shell.session();
     QString error;
     ASSERT_TRUE(fnBaseRowsLoad(db, &error)) << error.toStdString();
-    const production::VolumeSpan span{QDate(2026, 12, 14), QDate(2026, 12, 19)};
+    const areas::VolumeSpan span{QDate(2026, 12, 14), QDate(2026, 12, 19)};
     bool ran = false;
-    for (const production::VolumeGenerator& g : production::fnVolumeGenerators())
+    for (const areas::VolumeGenerator& g : areas::fnVolumeGenerators())
         if (QLatin1String(g.family) == QLatin1String("yarn")) {
             ASSERT_TRUE(g.run(db, span, &error)) << error.toStdString();
             ran = true;
@@ -58,7 +59,7 @@ TEST(VolumeSchedule, ThroughTheWriters)
     QString error;
     ASSERT_TRUE(fnBaseRowsLoad(db, &error)) << error.toStdString();
     // the masters' worksheets come with the yarn family's demo rows
-    for (const production::VolumeGenerator& g : production::fnVolumeGenerators())
+    for (const areas::VolumeGenerator& g : areas::fnVolumeGenerators())
         if (QLatin1String(g.family) == QLatin1String("yarn")) {
             ASSERT_TRUE(g.run(db, {QDate(2026, 12, 24), QDate(2026, 12, 24)}, &error)) << error.toStdString();
         }
