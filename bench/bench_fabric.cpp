@@ -26,7 +26,6 @@
 #include "fabric/invoices/invoice_save.h"
 #include "fabric/invoices/roll_scan.h"
 #include "platform/clock.h"
-#include "production/bench_volume.h"
 #include "stock_invoice.h"
 
 namespace fabric_bench {

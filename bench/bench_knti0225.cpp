@@ -24,7 +24,6 @@
 #include "fabric/invoices/shipment_lists.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "production/bench_volume.h"
 
 namespace knti0225_bench {
 

@@ -20,7 +20,6 @@
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "platform/clock.h"
-#include "production/bench_volume.h"
 #include "production/schedule/maintenance_query.h"
 #include "production/schedule/schedule_query.h"
 #include "production/schedule/schedule_store.h"
