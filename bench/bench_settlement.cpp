@@ -21,6 +21,7 @@
 #include "data/sql_text.h"
 #include "demo_shell.h"
 #include "fabric/shipped_kg.h"
+#include "finance/area.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "settlement/area.h"
@@ -50,7 +51,7 @@ db::DbSession& volume()
         QString error;
         QElapsedTimer t;
         t.start();
-        if (!any && !settlement::fnSettleYear(db, platform::Clock::today(), &error))
+        if (!any && !settlement::fnSettleYear(db, platform::Clock::today(), finance::fnYearSteps(), &error))
             std::fprintf(stderr, "bench_settlement: %s\n", qPrintable(error));
         else if (!any)
             std::fprintf(stderr, "bench_settlement: the year settled in %lld ms\n", t.elapsed());

@@ -5,6 +5,7 @@
 #include "app/area.h"
 #include "app/demo_data.h"
 #include "fabric/area.h"
+#include "finance/area.h"
 #include "preorders/preorder_writer.h"
 #include "production/area.h"
 #include "production/schedule/schedule_volume.h"
@@ -39,8 +40,8 @@ std::vector<VolumeGenerator> fnVolumeGenerators()
         {"rolls",
          [](db::DbSession& db, const VolumeSpan& s, QString* e) { return production::fnVolumeRolls(db, s.first, s.last, s.rollsPerLine, e); }},
         {"fabric", [](db::DbSession& db, const VolumeSpan& s, QString* e) { return fabric::fnFabricVolume(db, s.first, s.last, e); }},
-        // the months of the span settled and closed as the office does them
-        {"settlement", [](db::DbSession& db, const VolumeSpan& s, QString* e) { return settlement::fnSettleYear(db, s.last, e); }},
+        // the months of the span settled and closed as the office does them, the billing in them
+        {"settlement", [](db::DbSession& db, const VolumeSpan& s, QString* e) { return settlement::fnSettleYear(db, s.last, finance::fnYearSteps(), e); }},
         // about 28 consultations a day but Sunday, some 8,700 a year beside the demo's
         {"preorders", [](db::DbSession& db, const VolumeSpan& s, QString* e) { return preorders::fnPreOrderVolume(db, s.first, s.last, 28, e); }},
         {"floor counts", [](db::DbSession& db, const VolumeSpan&, QString* e) { return production::fnVolumeFloorCounts(db, e); }},

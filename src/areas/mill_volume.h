@@ -11,8 +11,8 @@
 //            (calendar, orders and rolls: production/volume.h)
 //   fabric   the rolls inspected, shipped on ~20,000 invoices and a few returned, through the
 //            fabric writers (fabric/bench_volume.cpp)
-//   settlement the year's months settled per customer and closed, as the demo does
-//            (settlement::fnSettleYear)
+//   settlement the year's months settled per customer and closed with the billing's steps in
+//            them, as the demo does (settlement::fnSettleYear with finance::fnYearSteps)
 //   preorders about 28 consultations a day but Sunday, decided, open and cancelled, through the
 //            pre-order writer (preorders/preorder_writer.h)
 //   floor counts each section issued yarn and each subcontractor sent yarn counted at each month's

@@ -5,21 +5,26 @@
 
 #include "finance/billing/KNTI0725.h"
 #include "finance/billing/KNTI0727.h"
+#include "finance/billing/deduction_demo.h"
+#include "finance/billing/sample_billing_demo.h"
 #include "finance/status/KNTQ0708_2.h"
 #include "finance/billing/sample_billing_query.h"
 #include "finance/deposit_queries/KNTQ0708.h"
 #include "finance/deposit_queries/KNTQ0708_1.h"
 #include "finance/deposits/KNTI0705.h"
 #include "finance/deposits/KNTI0708.h"
+#include "finance/deposits/deposit_demo.h"
 #include "finance/deposits/deposit_queries.h"
 #include "finance/deposits/deposit_schema.h"
 #include "finance/payments/KNTI0709A.h"
 #include "finance/payments/KNTI0710A.h"
 #include "finance/payments/KNTQ0708_3.h"
+#include "finance/payments/payment_demo.h"
 #include "finance/payments/payments.h"
 #include "finance/unbilled/KNTI0722.h"
 #include "finance/unbilled/KNTI0723.h"
 #include "finance/unbilled/unbilled.h"
+#include "finance/unbilled/unbilled_demo.h"
 #include "finance/reports/KNTQ0976.h"
 #include "finance/reports/KNTQ0980.h"
 #include "finance/reports/payables.h"
@@ -91,6 +96,7 @@ const app::Area& fnFinanceArea()
         .schema = finance::fnSchema,
         .procedures = finance::sbRegisterBillingProcedures,
         .demoData = finance::fnFinanceDemo,
+        .demoWriters = finance::fnFinanceDemoYear,
         .references = finance::fnFinanceReferences,
         .checks = finance::fnFinanceChecks,
     };
@@ -102,6 +108,7 @@ namespace finance {
 QStringList fnFinanceDemo()
 {
     // the demo users' rights; the billing itself is written in the settlement's month loop
+    // (fnFinanceDemoYear)
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
         for (const char* screen : {"KNTI0725", "KNTI0708", "KNTI0705", "KNTI0727", "KNTQ0708_2", "KNTQ0708", "KNTQ0708_1", "KNTI0709A",
@@ -113,6 +120,26 @@ QStringList fnFinanceDemo()
     sql << fnUnbilledDemoRights();
     return sql;
 }
+
+settlement::YearSteps fnYearSteps()
+{
+    return {
+        .beforeMonth =
+            [](db::DbSession& session, const QString& month, QString* error) {
+                return fnSampleBillingDemo(session, month, error) && fnDeductionDemo(session, month, error)
+                    && fnUnbilledDemo(session, month, error);
+            },
+        // the customers pay what the year billed, the mill pays its subcontractors; on the last day
+        // some pay ahead of the plan
+        .afterYear =
+            [](db::DbSession& session, const QDate& today, QString* error) {
+                return fnDepositDemo(session, today, error) && fnPaymentDemo(session, today, error)
+                    && fnDepositDemoOnTheLastDay(session, today, error) && fnPaymentDemoOnTheLastDay(session, today, error);
+            },
+    };
+}
+
+bool fnFinanceDemoYear(db::DbSession& session, QString* error) { return settlement::fnClosingDemo(session, fnYearSteps(), error); }
 
 void sbRegisterBillingProcedures(db::Registry& registry)
 {

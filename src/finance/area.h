@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/area.h"
+#include "settlement/area.h"
 
 const app::Area& fnFinanceArea();
 
@@ -19,5 +20,11 @@ std::vector<app::AreaCheck> fnFinanceChecks();
 void sbRegisterBillingProcedures(db::Registry& registry);
 // The demo users' rights on the billing screens.
 QStringList fnFinanceDemo();
+// What the billing books into a settled year: each month's sample invoices, deductions and unbilled
+// items before the month is settled; the customers' deposits and the subcontractors' payments on
+// the year, the last day's ahead of the plan (the demo's and the volume year's).
+settlement::YearSteps fnYearSteps();
+// The demo's settlement year with the billing's steps in it.
+bool fnFinanceDemoYear(db::DbSession& session, QString* error);
 
 } // namespace finance

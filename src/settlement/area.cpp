@@ -52,7 +52,8 @@ const app::Area& fnSettlementArea()
                 settlement::sbRegisterResidualProcedures(registry);
             },
         .demoData = settlement::fnRatesDemo,
-        .demoWriters = settlement::fnClosingDemo,
+        // the demo's settlement year is run by finance, the area after it, which books its billing
+        // and payments inside the year (settlement::fnClosingDemo with finance::fnYearSteps)
         .references = settlement::fnSettlementReferences,
         .checks = settlement::fnSettlementChecks,
     };

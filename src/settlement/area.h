@@ -6,6 +6,7 @@
 // queries (corrections/: KNTI0242, KNTI0241, KNTQ0242, KNTQ0241).
 #include <QDate>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "app/area.h"
@@ -21,11 +22,19 @@ std::vector<app::AreaCheck> fnSettlementChecks();
 // A year of daily rates up to the clock's day and the VAT rate of each of its months, with the
 // demo users' rights on the two registers.
 QStringList fnRatesDemo();
+// What an area standing on the settlement writes into its year: each month's documents after the
+// month's corrections and before its residual yarn, settlement and closing; and, once the year is
+// settled, what is paid on it up to `today`. Either may be empty.
+struct YearSteps {
+    std::function<bool(db::DbSession& session, const QString& month, QString* error)> beforeMonth;
+    std::function<bool(db::DbSession& session, const QDate& today, QString* error)> afterYear;
+};
 // The month closings of the last year for the selling customers, written once every area's demo
-// writers have booked their movements (closing/).
-bool fnClosingDemo(db::DbSession& session, QString* error);
+// writers have booked their movements (closing/), with `steps` in each month and after the year.
+bool fnClosingDemo(db::DbSession& session, const YearSteps& steps, QString* error);
 // The year up to `today`: each of the twelve months before it settled in order for every customer
-// with something to settle, and closed but the last (the demo's and bench-volume's settlement).
-bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error);
+// with something to settle, and closed but the last, with `steps` in each month and after the year
+// (the demo's and bench-volume's settlement).
+bool fnSettleYear(db::DbSession& session, const QDate& today, const YearSteps& steps, QString* error);
 
 } // namespace settlement

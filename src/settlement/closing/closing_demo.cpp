@@ -13,11 +13,6 @@
 
 #include "data/settlement_period.h"
 #include "data/sql_text.h"
-#include "finance/billing/deduction_demo.h"
-#include "finance/billing/sample_billing_demo.h"
-#include "finance/deposits/deposit_demo.h"
-#include "finance/payments/payment_demo.h"
-#include "finance/unbilled/unbilled_demo.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "settlement/area.h"
@@ -423,16 +418,15 @@ bool closeMonth(db::DbSession& session, const QString& month, QString* error)
 
 // The year settled; with `supplied`, a style and yarn a month would close below zero first
 // receives the rest (the demo's customers send the yarn their fabric takes).
-bool settleYear(db::DbSession& session, const QDate& today, bool supplied, QString* error)
+bool settleYear(db::DbSession& session, const QDate& today, bool supplied, const YearSteps& steps, QString* error)
 {
     for (int m = 12; m >= 1; --m) {
         const QString month = today.addMonths(-m).toString(QStringLiteral("yyyy/MM"));
-        // the month's corrections are written, its sample invoices billed, its deductions taken and its unbilled items and
-        // subcontract sample invoices entered before it is settled
+        // the month's corrections are written, then what the later areas book in it (the billing's
+        // sample invoices, deductions, unbilled items and subcontract sample invoices) before it is
+        // settled
         if (!fnCorrectionDemo(session, month, error)) return false;
-        if (!finance::fnSampleBillingDemo(session, month, error)) return false;
-        if (!finance::fnDeductionDemo(session, month, error)) return false;
-        if (!finance::fnUnbilledDemo(session, month, error)) return false;
+        if (steps.beforeMonth && !steps.beforeMonth(session, month, error)) return false;
         if (!fnResidualDemo(session, month, error)) return false;
         if (!fnResidualDemoOfTheSubsidiary(session, month, error)) return false;
         if (supplied && !fnDemoYarnTopUp(session, month, today, error)) return false;
@@ -442,21 +436,22 @@ bool settleYear(db::DbSession& session, const QDate& today, bool supplied, QStri
     // the running month is not settled, but its statements read it up to the day: the loop's
     // writers dated in it have taken yarn too
     if (supplied && !fnDemoYarnTopUp(session, today.toString(QStringLiteral("yyyy/MM")), today, error)) return false;
-    // the customers pay what the year billed, the mill pays its subcontractors; on the last day some
-    // pay ahead of the plan
-    return finance::fnDepositDemo(session, today, error) && finance::fnPaymentDemo(session, today, error)
-        && finance::fnDepositDemoOnTheLastDay(session, today, error) && finance::fnPaymentDemoOnTheLastDay(session, today, error);
+    // what is paid on the settled year
+    return !steps.afterYear || steps.afterYear(session, today, error);
 }
 
 } // namespace
 
-bool fnClosingDemo(db::DbSession& session, QString* error)
+bool fnClosingDemo(db::DbSession& session, const YearSteps& steps, QString* error)
 {
     const QDate today = platform::Clock::today();
-    return fnDemoYarnSupply(session, today, error) && settleYear(session, today, true, error);
+    return fnDemoYarnSupply(session, today, error) && settleYear(session, today, true, steps, error);
 }
 
-bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error) { return settleYear(session, today, false, error); }
+bool fnSettleYear(db::DbSession& session, const QDate& today, const YearSteps& steps, QString* error)
+{
+    return settleYear(session, today, false, steps, error);
+}
 
 bool fnDemoSendToFloor(db::DbSession& session, const yarn::IssueOrder& order, const QString& yarnCode, double kg, const QDate& day, int n,
                        QString* error)
