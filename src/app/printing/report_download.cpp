@@ -1,6 +1,6 @@
 #include "app/printing/report_download.h"
 
-#include "modules/download/download_module.h"
+#include "app/printing/download_module.h"
 #include "platform/modules.h"
 
 bool fnDownloadFile(const QString& webFolder, const QString& localFolder, const QString& fileName, int timeoutMs, QString* error)

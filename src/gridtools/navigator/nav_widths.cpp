@@ -6,7 +6,7 @@
 #include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/popup_menu.h"
 #include "gridtools/redraw_off.h"
-#include "modules/graph/graph_module.h"
+#include "gridtools/navigator/graph_module.h"
 #include "platform/dialogs.h"
 #include "platform/modules.h"
 

@@ -1,7 +1,7 @@
 // The downloader module: the one part of the program that needs the network library, built as a
-// module of its own (modules/download/download_module.h) that the program opens at its first
+// module of its own (app/printing/download_module.h) that the program opens at its first
 // download, so that a start does not load the network library and what it brings.
-#include "modules/download/download_module.h"
+#include "app/printing/download_module.h"
 
 #include <QDir>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // The graph window: its controls, layout, opening and closing, and the option handlers.
 #include "modules/graph/graph_window.h"
-#include "modules/graph/graph_module.h"
+#include "gridtools/navigator/graph_module.h"
 
 #include <QCloseEvent>
 #include <QGraphicsLineItem>

@@ -1,5 +1,6 @@
 #pragma once
-// What the downloader module offers the program: one function, looked up by its name.
+// What the downloader module offers the program: one function, looked up by its name. It stands
+// beside the program's side that opens it; the module (modules/download/) includes it from here.
 #include <QString>
 
 // Copies `webFolder`/`fileName` to `localFolder`/`fileName` (see app/printing/report_download.h).

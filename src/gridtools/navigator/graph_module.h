@@ -1,6 +1,7 @@
 #pragma once
 // What the graph module offers the program: the graph window opened over two columns of a grid,
-// one function looked up by its name (gridtools/navigator/nav_widths.h, sbSSGraph_Show).
+// one function looked up by its name (gridtools/navigator/nav_widths.h, sbSSGraph_Show). It stands
+// beside that user; the module (modules/graph/) includes it from here.
 #include <QString>
 
 class Spread;
