@@ -25,8 +25,6 @@
 #include "finance/unbilled/KNTI0723.h"
 #include "finance/unbilled/unbilled.h"
 #include "finance/unbilled/unbilled_demo.h"
-#include "finance/reports/KNTQ0976.h"
-#include "finance/reports/KNTQ0980.h"
 #include "finance/reports/payables.h"
 #include "finance/reports/receivables.h"
 
@@ -35,36 +33,8 @@ namespace {
 // The reports its screens open, one entry per button (app/printing/report_call.h).
 std::vector<app::ReportCall> fnFinanceReportCalls()
 {
-    using app::kDemoDay;
-    const QStringList deposit{"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME", "T_SNAME"};
-    const QStringList payment{"TODAY", "USER", "COM_NAME", "STYLE", "T_SAUP_NO", "T_SAUP_NAME", "T_SNAME", "T_TEL_NO", "T_FAX_NO", "T_MAIL"};
-    QStringList receivables;
-    for (const char* family : {"KNTQ08HB_3_MISU_", "KNTQ08HB_3_MISU_SUB_"})
-        for (const char* level : {"1", "2", "3", "4", "5", "6", "6_TG"}) receivables << QLatin1String(family) + QLatin1String(level);
     return {
-        {"KNTQ0976", "btnKNTQ0303_1_INCOME", {"KNTQ0303_1_INCOME"}, {"TODAY", "USER", "STYLE"}, 4,
-         app::fnReportSample("KNTQ0303_1_INCOME", {{"USER", " 김민수"}, {"STYLE", "샘플"}},
-                             {"2000/01/01", kDemoDay, "0001", "2026010001"})},
-        // the billing of the month and the deposits of the day, a button each
-        {"KNTQ0976", "BTNKNTQ08H8_3_1", {"KNTQ08HB_3"}, deposit, 11,
-         app::fnReportSample("KNTQ08HB_3", {{"USER", "김민수"}, {"TT_NAME", "거래처"}}, {app::kDemoMonth, "1", "", "", "3", "", "", "", "", "", ""})},
-        {"KNTQ0976", "BTNKNTQ08H8_3_2", {"KNTQ08HB_3_NEW_2"}, deposit, 11,
-         app::fnReportSample("KNTQ08HB_3_NEW_2", {{"USER", "김민수"}, {"TT_NAME", "거래처"}}, {kDemoDay, "1", "", "", "3", "", "", "", "", "", ""})},
-        // the statement: every customer or one (six positions), one customer's divisions (seven)
-        {"KNTQ0976", "btnKNTQ08HJ1_1", {"KNTQ08HJ1_1_CUST", "KNTQ08HJ1_1_COM"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 6,
-         app::fnReportSample("KNTQ08HJ1_1_CUST", {{"USER", " 김민수"}}, {kDemoDay, "", "1", "", "", ""})},
-        {"KNTQ0976", "btnKNTQ08HJ1_1", {"KNTQ08HJ1_1_DEPT"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 7,
-         app::fnReportSample("KNTQ08HJ1_1_DEPT", {{"USER", " 김민수"}}, {kDemoDay, "", "1", "", "0004", "", "1"})},
-        {"KNTQ0976", "BTNKNTQ08H8_3_MISU", receivables, deposit, 16,
-         app::fnReportSample("KNTQ08HB_3_MISU_6", {{"USER", "김민수"}, {"TT_NAME", " S/#."}},
-                             {kDemoDay, "1", "", "", "3", "1", "", "", "", "", "", "6", "5", "", "", ""})},
-        // the payment statement: every customer or one (six positions), its divisions or the
-        // subcontractors' (seven)
-        {"KNTQ0980", "btnKNTQ08HJ1_1", {"KNTQ08HK_1_CUST", "KNTQ08HK_1_COM"}, payment, 6,
-         app::fnReportSample("KNTQ08HK_1_CUST", {{"USER", " 김민수"}}, {kDemoDay, "2", "1", "", "", ""})},
-        {"KNTQ0980", "btnKNTQ08HJ1_1", {"KNTQ08HK_1_DEPT", "KNTQ08HK_1_CUST_SUB", "KNTQ08HK_1_COM_SUB"}, payment, 7,
-         app::fnReportSample("KNTQ08HK_1_CUST_SUB", {{"USER", " 김민수"}}, {kDemoDay, "2", "1", "", "", "", ""})},
-        {"KNTI0722", "Data_Print", {"KNTR0722"}, {}, 3, app::fnReportSample("KNTR0722", {}, {app::kDemoMonth + "/01", kDemoDay, "0001"})},
+        {"KNTI0722", "Data_Print", {"KNTR0722"}, {}, 3, app::fnReportSample("KNTR0722", {}, {app::kDemoMonth + "/01", app::kDemoDay, "0001"})},
     };
 }
 
@@ -89,8 +59,6 @@ const app::Area& fnFinanceArea()
                 {"KNTI0709A", [] { return new KNTI0709A; }},
                 {"KNTI0710A", [] { return new KNTI0710A; }},
                 {"KNTQ0708_3", [] { return new KNTQ0708_3; }},
-                {"KNTQ0976", [] { return new KNTQ0976; }},
-                {"KNTQ0980", [] { return new KNTQ0980; }},
             },
         .reportCalls = fnFinanceReportCalls,
         .schema = finance::fnSchema,
@@ -112,7 +80,7 @@ QStringList fnFinanceDemo()
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
         for (const char* screen : {"KNTI0725", "KNTI0708", "KNTI0705", "KNTI0727", "KNTQ0708_2", "KNTQ0708", "KNTQ0708_1", "KNTI0709A",
-                                   "KNTI0710A", "KNTQ0708_3", "KNTQ0976", "KNTQ0980"})
+                                   "KNTI0710A", "KNTQ0708_3"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")

@@ -52,6 +52,8 @@
 #include "reports/production/work_figures.h"
 #include "reports/production/amount_report.h"
 #include "reports/requirement_log/KNTQ0107_0.h"
+#include "reports/deposits_payments/KNTQ0976.h"
+#include "reports/deposits_payments/KNTQ0980.h"
 #include "reports/materials/yarn_moves_report.h"
 #include "reports/requirement_log/notice_log_procedures.h"
 #include "reports/fabric/fabric_stock_reports.h"
@@ -154,6 +156,40 @@ ReportRequest fnFloorYarnSample()
     return r;
 }
 
+// The deposit and payment panels' buttons.
+std::vector<app::ReportCall> fnDepositPaymentCalls()
+{
+    using app::kDemoDay;
+    const QStringList deposit{"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME", "T_SNAME"};
+    QStringList receivables;
+    for (const char* family : {"KNTQ08HB_3_MISU_", "KNTQ08HB_3_MISU_SUB_"})
+        for (const char* level : {"1", "2", "3", "4", "5", "6", "6_TG"}) receivables << QLatin1String(family) + QLatin1String(level);
+    return {
+        {"KNTQ0976", "btnKNTQ0303_1_INCOME", {"KNTQ0303_1_INCOME"}, {"TODAY", "USER", "STYLE"}, 4,
+         app::fnReportSample("KNTQ0303_1_INCOME", {{"USER", " 김민수"}, {"STYLE", "샘플"}},
+                             {"2000/01/01", kDemoDay, "0001", "2026010001"})},
+        // the billing of the month and the deposits of the day, a button each
+        {"KNTQ0976", "BTNKNTQ08H8_3_1", {"KNTQ08HB_3"}, deposit, 11,
+         app::fnReportSample("KNTQ08HB_3", {{"USER", "김민수"}, {"TT_NAME", "거래처"}}, {app::kDemoMonth, "1", "", "", "3", "", "", "", "", "", ""})},
+        {"KNTQ0976", "BTNKNTQ08H8_3_2", {"KNTQ08HB_3_NEW_2"}, deposit, 11,
+         app::fnReportSample("KNTQ08HB_3_NEW_2", {{"USER", "김민수"}, {"TT_NAME", "거래처"}}, {kDemoDay, "1", "", "", "3", "", "", "", "", "", ""})},
+        // the statement: every customer or one (six positions), one customer's divisions (seven)
+        {"KNTQ0976", "btnKNTQ08HJ1_1", {"KNTQ08HJ1_1_CUST", "KNTQ08HJ1_1_COM"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 6,
+         app::fnReportSample("KNTQ08HJ1_1_CUST", {{"USER", " 김민수"}}, {kDemoDay, "", "1", "", "", ""})},
+        {"KNTQ0976", "btnKNTQ08HJ1_1", {"KNTQ08HJ1_1_DEPT"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 7,
+         app::fnReportSample("KNTQ08HJ1_1_DEPT", {{"USER", " 김민수"}}, {kDemoDay, "", "1", "", "0004", "", "1"})},
+        {"KNTQ0976", "BTNKNTQ08H8_3_MISU", receivables, deposit, 16,
+         app::fnReportSample("KNTQ08HB_3_MISU_6", {{"USER", "김민수"}, {"TT_NAME", " S/#."}},
+                             {kDemoDay, "1", "", "", "3", "1", "", "", "", "", "", "6", "5", "", "", ""})},
+        // the payment statement: every customer or one (six positions), its divisions or the
+        // subcontractors' (seven)
+        {"KNTQ0980", "btnKNTQ08HJ1_1", {"KNTQ08HK_1_CUST", "KNTQ08HK_1_COM"}, kPanelHeaderFormulas, 6,
+         app::fnReportSample("KNTQ08HK_1_CUST", {{"USER", " 김민수"}}, {kDemoDay, "2", "1", "", "", ""})},
+        {"KNTQ0980", "btnKNTQ08HJ1_1", {"KNTQ08HK_1_DEPT", "KNTQ08HK_1_CUST_SUB", "KNTQ08HK_1_COM_SUB"}, kPanelHeaderFormulas, 7,
+         app::fnReportSample("KNTQ08HK_1_CUST_SUB", {{"USER", " 김민수"}}, {kDemoDay, "2", "1", "", "", "", ""})},
+    };
+}
+
 // The reports the panels' buttons open, one line per button (app/printing/report_call.h).
 // the subcontract summary panel's formula fields: its own header with the company's lines
 const QStringList kSubconFormulas = {"TODAY", "USER", "COM_NAME", "TT_NAME", "T_SAUP_NO", "T_SAUP_NAME", "T_SNAME",
@@ -169,7 +205,7 @@ ReportRequest fnSubconSample(const char* id, const char* kind)
 std::vector<app::ReportCall> fnReportsCalls()
 {
     using app::kDemoDay;
-    return {
+    std::vector<app::ReportCall> calls{
         {"KNTQ0910", "KNTQ0206", {"KNTI0206_NEW"}, {"USER", "T_SNAME"}, 15,
          app::fnReportSample("KNTI0206_NEW", {{"USER", "김민수"}, {"T_SNAME", "공장명 : 해솔"}},
                              {kDemoDay, kDemoDay, "0", "0", "3", "", "", "", "", "", "", "0", "", "", ""})},
@@ -735,6 +771,8 @@ std::vector<app::ReportCall> fnReportsCalls()
          app::fnReportSample("KNTQ0111_UNION", {{"GUSER_NAME", "김민수"}, {"STYLE", "TS26-2160"}, {"T_SNAME", "공장명 : 해솔"}},
                              {"0072", "2026100045", kDemoDay, "", "", "", ""})},
     };
+    for (app::ReportCall& call : fnDepositPaymentCalls()) calls.push_back(std::move(call));
+    return calls;
 }
 
 void sbRegisterReportsProcedures(db::Registry& registry)
@@ -792,7 +830,8 @@ QStringList fnReportsDemo()
 {
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0940", "KNTQ0950", "KNTQ0960", "KNTQ08247", "KNTQ08248", "KNTQ08249", "KNTQ0107_0"})
+        for (const char* screen : {"KNTQ0910", "KNTQ0920", "KNTQ0930", "KNTQ0940", "KNTQ0950", "KNTQ0960", "KNTQ08247", "KNTQ08248", "KNTQ08249",
+                                   "KNTQ0107_0", "KNTQ0976", "KNTQ0980"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
@@ -839,7 +878,9 @@ const app::Area& fnReportsArea()
                     {"KNTQ08247", [] { return new KNTQ08247; }},
                     {"KNTQ08248", [] { return new KNTQ08248; }},
                     {"KNTQ08249", [] { return new KNTQ08249; }},
-                    {"KNTQ0107_0", [] { return new KNTQ0107_0; }}},
+                    {"KNTQ0107_0", [] { return new KNTQ0107_0; }},
+                    {"KNTQ0976", [] { return new KNTQ0976; }},
+                    {"KNTQ0980", [] { return new KNTQ0980; }}},
         .reportCalls = fnReportsCalls,
         .procedures = sbRegisterReportsProcedures,
         .demoData = fnReportsDemo,

@@ -1,6 +1,6 @@
 #pragma once
-// The frame of the report panels (first the deposit and payment panels KNTQ0976 and KNTQ0980 of
-// finance): the report date, its day mode and checks, the customer and style lookups, the
+// The frame of the report panels (first the deposit and payment panels KNTQ0976 and KNTQ0980,
+// deposits_payments/): the report date, its day mode and checks, the customer and style lookups, the
 // customer's headquarters, division and team lists, and the wiring of a looked-up name box. Each
 // panel keeps its own controls; these routines take the boxes they work on. The frame uses only
 // the shared layers (app, controls, data, db, platform), so any area's panel may stand on it.

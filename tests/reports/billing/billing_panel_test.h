@@ -6,7 +6,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "platform/settings.h"
 #include "reports/billing/KNTQ0960.h"
 

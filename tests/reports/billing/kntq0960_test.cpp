@@ -11,7 +11,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "platform/settings.h"
 #include "report/report.h"
 #include "reports/billing/KNTQ0960.h"

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <tuple>
 
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "finance/reports/report_golden.h"
 #include "reports/common/org_level.h"
 

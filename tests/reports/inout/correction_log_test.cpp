@@ -8,7 +8,7 @@
 //     February (99.00 kg) and one after the day (77.00 kg), both left out of 2031/03/22.
 //   fabric corrections: 2031/03/11 P0001 P1 "싱글 평직"/RED to P2 "인터록 리브"/NAVY, 3 rolls 60.50 kg;
 //     2031/03/21 P0002 P3 to P3, 1 roll 18.00 kg; one of February (88.00 kg).
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "reports/inout/report_pages.h"
 #include "reports/inout/statement_panel.h"
 

@@ -15,7 +15,7 @@
 #include "controls/buttons.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "reports/inout/KNTQ0950.h"
 #include "reports/inout/inout_lookups.h"
 

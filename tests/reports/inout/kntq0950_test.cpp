@@ -15,7 +15,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/labels.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "platform/registry.h"
 #include "platform/scoped_env.h"
 #include "platform/settings.h"

@@ -12,7 +12,7 @@
 //   write-offs of 2031/03: 0002 P1 Y1 12.50 kg (12.50 carried from February), P2 Y2 1.25 kg; 0003
 //     P3 Y1 2.00 kg. Offsets: 2031/03/20 0002 P1/1 Y1 to P2/1 Y1 4.00 kg; 2031/03/25 0003 P3/1 Y2
 //     to P3/1 Y1 1.50 kg; one of April.
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "finance/reports/report_golden.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "reports/inout/statement_panel.h"
 #include "platform/settings.h"
 #include "report/formula.h"

@@ -14,7 +14,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "reports/inout/report_pages.h"
 #include "reports/inout/statement_panel.h"
 

@@ -16,7 +16,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "platform/settings.h"
 #include "reports/common/report_checks.h"
 #include "reports/materials/KNTQ0920.h"

@@ -5,7 +5,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "app/screen_registry.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "platform/settings.h"
 #include "reports/materials/KNTQ0920.h"
 #include "reports/common/report_access.h"

@@ -1,7 +1,7 @@
 // The style-colour yarn movement and weight check reports on the small fixture of their sources:
 // their pages as golden descriptions (a style's receipts, a representative's issues, the check
 // sheet, the representative's short lines, a day by warehouse and a period by buyer).
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "finance/reports/report_golden.h"
 #include "yarn/style_weight_fixture.h"
 

@@ -9,7 +9,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/keycodes.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "reports/materials/KNTQ0920.h"
 
 namespace {

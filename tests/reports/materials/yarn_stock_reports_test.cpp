@@ -1,7 +1,7 @@
 // The daily yarn stock reports on a small stock: two warehouses, a box moved by cart, a count one
 // box short; their pages as golden descriptions (the book per style, per warehouse by yarn kind,
 // per sales team, and the differences in their three kinds of sheet).
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "finance/reports/report_golden.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "platform/settings.h"
 #include "reports/orders/KNTQ0910.h"
 

@@ -18,7 +18,7 @@
 #include <map>
 
 #include "db/db_session.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "finance/reports/report_golden.h"
 #include "reports/orders/week_report.h"
 

@@ -17,7 +17,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/keycodes.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "number_refusal.h"
 #include "platform/registry.h"
 #include "platform/scoped_env.h"

@@ -10,7 +10,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/keycodes.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "reports/production/KNTQ0930.h"
 
 namespace kntq0930_lookups {

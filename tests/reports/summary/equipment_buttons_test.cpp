@@ -9,7 +9,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "platform/settings.h"
 #include "reports/summary/KNTQ08248.h"
 

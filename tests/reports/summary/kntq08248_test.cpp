@@ -18,7 +18,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "../panel_bands.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "platform/registry.h"
 #include "platform/scoped_env.h"
 #include "platform/settings.h"

@@ -11,7 +11,7 @@
 #include "controls/buttons.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
-#include "finance/reports/panel_test.h"
+#include "reports/panel_test.h"
 #include "report/report.h"
 #include "reports/summary/KNTQ08249.h"
 

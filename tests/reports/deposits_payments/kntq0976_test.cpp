@@ -7,8 +7,8 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
-#include "finance/reports/panel_test.h"
-#include "finance/reports/KNTQ0976.h"
+#include "reports/panel_test.h"
+#include "reports/deposits_payments/KNTQ0976.h"
 
 namespace {
 

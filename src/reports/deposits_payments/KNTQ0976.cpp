@@ -1,4 +1,4 @@
-#include "finance/reports/KNTQ0976.h"
+#include "reports/deposits_payments/KNTQ0976.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,7 +32,7 @@ using reports::kAllDepts;
 using reports::kAllParts;
 const QString kDateMissing = QStringLiteral("조회일자를 입력하십시오.     ");
 
-QString tr8(const char* s) { return QString::fromUtf8(s); }
+using reports::tr8;
 
 void warn(const QString& text, const QString& title)
 {

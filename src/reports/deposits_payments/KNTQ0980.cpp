@@ -1,4 +1,4 @@
-#include "finance/reports/KNTQ0980.h"
+#include "reports/deposits_payments/KNTQ0980.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
