@@ -4,6 +4,7 @@
 #include "db/result_set.h"
 #include "fabric/ship_lines.h"
 #include "orders/style_chain.h"
+#include "orders/worksheets/status_history.h"
 #include "production/rolls/line_production.h"
 #include "settlement/settlement_rules.h"
 #include "yarn/sql_filter.h"
@@ -74,14 +75,15 @@ queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c
                                 + QStringLiteral(" FROM ") + kLines,
                             {}});
     // per combination of a round: ordered (each ship line's once), shipped on and up to the day,
-    // and the status at the day, read once
-    q.before.push_back({QStringLiteral("SELECT ") + kComboKey
-                            + QStringLiteral(", SUM(ORDER_KG) AS ORDER_KG, SUM(DAY_KG) AS DAY_KG, SUM(TO_DATE_KG) AS SHIP_KG, "
-                                             "ISNULL(DBO.FN_STATUS_CHK1(COM_CODE, PO_NO, WS_SERL, NAME_NO, STEP, ?), '') AS STATUS INTO ")
-                            + kOrderBalanceCombos + QStringLiteral(" FROM (SELECT ") + kLineKey
+    // and the status at the day, read once by the history's key (the status function called per
+    // combination ran two statements of its own for each, most of the balance's time)
+    q.before.push_back({QStringLiteral("SELECT K.PO_NO, K.COM_CODE, K.WS_SERL, K.STEP, K.NAME_NO, K.ORDER_KG, K.DAY_KG, K.SHIP_KG, ")
+                            + orders::fnStatusAtSql(QStringLiteral("K")) + QStringLiteral(" AS STATUS INTO ") + kOrderBalanceCombos
+                            + QStringLiteral(" FROM (SELECT ") + kComboKey
+                            + QStringLiteral(", SUM(ORDER_KG) AS ORDER_KG, SUM(DAY_KG) AS DAY_KG, SUM(TO_DATE_KG) AS SHIP_KG FROM (SELECT ") + kLineKey
                             + QStringLiteral(", MAX(ORDER_KG) AS ORDER_KG, SUM(DAY_KG) AS DAY_KG, SUM(TO_DATE_KG) AS TO_DATE_KG FROM ") + kRows
-                            + QStringLiteral(" GROUP BY ") + kLineKey + QStringLiteral(") D GROUP BY ") + kComboKey,
-                        {day}});
+                            + QStringLiteral(" GROUP BY ") + kLineKey + QStringLiteral(") D GROUP BY ") + kComboKey + QStringLiteral(") K"),
+                        {day, day}});
     QString keep = QStringLiteral("STATUS = 'C'");
     if (c.progress == "1") keep += QStringLiteral(" OR STATUS NOT IN ('N', 'H')");
     if (c.progress == "2") keep += QStringLiteral(" OR STATUS NOT IN ('M', 'Y')");

@@ -23,14 +23,16 @@ std::string value(const QString& s) { return s.trimmed().toStdString(); }
 
 data::Decimal decimal(const QString& s) { return data::Decimal::parse(s).value_or(data::Decimal(0)); }
 
-// The style's units, names and groups of a row, joined by the combination's customer and PO.
-const char* const kNames = " LEFT JOIN MK_JSTYLE J ON J.PO_NO = C.PO_NO AND J.COM_CODE = C.COM_CODE"
-                           " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = C.PO_NO AND WS.COM_CODE = C.COM_CODE AND WS.WS_SERL = C.WS_SERL"
-                           " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = WS.TG_CODE LEFT JOIN TSL15 CU ON CU.CODE = C.COM_CODE"
-                           " LEFT JOIN TSL154 D1 ON D1.CUST_CODE = C.COM_CODE AND D1.DEPT_CODE = J.DEPT_CODE"
-                           " LEFT JOIN TSL155 D2 ON D2.CUST_CODE = C.COM_CODE AND D2.DEPT_CODE = J.DEPT_CODE AND D2.PART_CODE = J.PART_CODE"
-                           " LEFT JOIN TSL157 D3 ON D3.CUST_CODE = C.COM_CODE AND D3.DEPT_CODE = J.DEPT_CODE AND D3.PART_CODE = J.PART_CODE"
-                           " AND D3.TEAM_CODE = J.TEAM_CODE";
+// The style's units, names and groups of a row, joined by the combination's customer and PO (each
+// on its table's key, so that leaving one out leaves the rows as they are).
+const char* const kStyleJoin = " LEFT JOIN MK_JSTYLE J ON J.PO_NO = C.PO_NO AND J.COM_CODE = C.COM_CODE";
+const char* const kSheetJoins = " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = C.PO_NO AND WS.COM_CODE = C.COM_CODE AND WS.WS_SERL = C.WS_SERL"
+                                " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = WS.TG_CODE";
+const char* const kCustomerJoin = " LEFT JOIN TSL15 CU ON CU.CODE = C.COM_CODE";
+const char* const kUnitJoins = " LEFT JOIN TSL154 D1 ON D1.CUST_CODE = C.COM_CODE AND D1.DEPT_CODE = J.DEPT_CODE"
+                               " LEFT JOIN TSL155 D2 ON D2.CUST_CODE = C.COM_CODE AND D2.DEPT_CODE = J.DEPT_CODE AND D2.PART_CODE = J.PART_CODE"
+                               " LEFT JOIN TSL157 D3 ON D3.CUST_CODE = C.COM_CODE AND D3.DEPT_CODE = J.DEPT_CODE AND D3.PART_CODE = J.PART_CODE"
+                               " AND D3.TEAM_CODE = J.TEAM_CODE";
 
 // One row of the per-round figures, as read.
 struct Round {
@@ -108,8 +110,16 @@ ProductionControlSql fnProductionControlSql(const QStringList& inputs, bool orde
                      + QStringLiteral(") P GROUP BY P.PO_NO, P.COM_CODE, P.WS_SERL, P.NAME_NO"),
                  {day, day}});
         }
-        const auto [grpKey, grpName] = group(QStringLiteral("ISNULL(WS.TG_CODE, '')"), QStringLiteral("ISNULL(G.TG_NAME, '')"),
-                                             QStringLiteral("CAST(ISNULL(WS.CHIM_CNT, 0) AS VARCHAR(10))"));
+        // A line per customer shows the customer and its sales team alone (the rows are summed in
+        // fnProductionControl, which blanks the other key columns): the style's units, names and
+        // groups are not read for it, a worksheet only for its conditions. Each join costs a probe
+        // per round of the day's balance, on a server a hash of case-blind texts.
+        const bool perCustomer = in(16) == "1";
+        const bool sheet = !perCustomer || !in(20).empty() || !in(21).empty() || !in(22).empty();
+        const auto shown = [&](const QString& expression) { return perCustomer ? QStringLiteral("''") : expression; };
+        const auto [grpKey, grpName] = perCustomer ? std::pair(QStringLiteral("''"), QStringLiteral("''"))
+                                                   : group(QStringLiteral("ISNULL(WS.TG_CODE, '')"), QStringLiteral("ISNULL(G.TG_NAME, '')"),
+                                                           QStringLiteral("CAST(ISNULL(WS.CHIM_CNT, 0) AS VARCHAR(10))"));
         const QString made = QStringLiteral("%1 + %2").arg(own ? QStringLiteral("ISNULL(M.MADE_KG, 0)") : QStringLiteral("0"),
                                                             subcontract ? QStringLiteral("ISNULL(S.MADE_KG, 0)") : QStringLiteral("0"));
         const QString dayMade = QStringLiteral("%1 + %2").arg(own ? QStringLiteral("ISNULL(M.DAY_MADE_KG, 0)") : QStringLiteral("0"),
@@ -120,16 +130,18 @@ ProductionControlSql fnProductionControlSql(const QStringList& inputs, bool orde
         f.equal(QStringLiteral("WS.YARN_GUBUN"), in(22));
         q.sql = QStringLiteral("SELECT ")
             + columns({QStringLiteral("ISNULL(TM.TEAM_NAME, '')"), grpKey, grpName, QStringLiteral("C.COM_CODE"), QStringLiteral("ISNULL(CU.SNAME, '')"),
-                       QStringLiteral("ISNULL(J.DEPT_CODE, '')"), QStringLiteral("ISNULL(D1.DEPT_NAME, '')"), QStringLiteral("ISNULL(J.PART_CODE, '')"),
-                       QStringLiteral("ISNULL(D2.PART_NAME, '')"), QStringLiteral("ISNULL(J.TEAM_CODE, '')"), QStringLiteral("ISNULL(D3.TEAM_NAME, '')"),
-                       QStringLiteral("C.PO_NO"), QStringLiteral("ISNULL(J.STYLE_NO, '')"), QStringLiteral("C.WS_SERL"),
-                       QStringLiteral("ISNULL(WS.WS_NAME, '')"), QStringLiteral("C.NAME_NO")},
+                       shown(QStringLiteral("ISNULL(J.DEPT_CODE, '')")), shown(QStringLiteral("ISNULL(D1.DEPT_NAME, '')")),
+                       shown(QStringLiteral("ISNULL(J.PART_CODE, '')")), shown(QStringLiteral("ISNULL(D2.PART_NAME, '')")),
+                       shown(QStringLiteral("ISNULL(J.TEAM_CODE, '')")), shown(QStringLiteral("ISNULL(D3.TEAM_NAME, '')")), QStringLiteral("C.PO_NO"),
+                       shown(QStringLiteral("ISNULL(J.STYLE_NO, '')")), QStringLiteral("C.WS_SERL"), shown(QStringLiteral("ISNULL(WS.WS_NAME, '')")),
+                       QStringLiteral("C.NAME_NO")},
                       {QStringLiteral("C.ORDER_KG"), QStringLiteral("C.SHIP_KG"), made, dayMade, QStringLiteral("ISNULL(R.UNIT_PRICE, 0)"),
                        QStringLiteral("ISNULL(R.VND_PRICE, 0)"), QStringLiteral("C.DAY_KG")})
             + QStringLiteral(" FROM ") + kOrderBalanceCombos
             + QStringLiteral(" C INNER JOIN MK_WS_STYLE R ON R.PO_NO = C.PO_NO AND R.COM_CODE = C.COM_CODE AND R.WS_SERL = C.WS_SERL"
                              " AND R.STEP = C.STEP")
-            + QLatin1String(kNames) + QStringLiteral(" LEFT JOIN ") + kOrderBalanceMade
+            + (perCustomer ? QString() : QLatin1String(kStyleJoin)) + (sheet ? QLatin1String(kSheetJoins) : QString()) + QLatin1String(kCustomerJoin)
+            + (perCustomer ? QString() : QLatin1String(kUnitJoins)) + QStringLiteral(" LEFT JOIN ") + kOrderBalanceMade
             + QStringLiteral(" M ON M.PO_NO = C.PO_NO AND M.COM_CODE = C.COM_CODE AND M.WS_SERL = C.WS_SERL AND M.NAME_NO = C.NAME_NO"
                              " AND M.STEP = C.STEP")
             + (subcontract ? QStringLiteral(" LEFT JOIN ") + kReceived
