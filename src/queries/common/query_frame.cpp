@@ -404,6 +404,31 @@ void QueryFrame::sbYarnSetBoxes(YarnSetBoxes& b, const char* team)
     for (cText* box : {b.txtCust_NAME, b.TXTSTYLE_NO, b.TXTBUY_NAME, b.txtDIV_NAME}) box->setIsdicbtn(true);
 }
 
+void QueryFrame::sbProductionSetBoxes(ProductionSetBoxes& b, const ProductionSetLook& look)
+{
+    b.NOWDate = conditionDate("NOWDate");
+    b.txtCust_NAME = conditionText("txtCust_NAME");
+    b.CBOsTEAM_NAME = conditionCombo("CBOsTEAM_NAME");
+    const auto kinds = fnOptionRow(look.scope, {{"OPTALL", "전체"}, {"OPTHAE", "본작업"}, {"OPTSMP", "샘플"}}, look.scopeMargin);
+    b.OPTALL = kinds[0];
+    b.OPTHAE = kinds[1];
+    b.OPTSMP = kinds[2];
+    b.CBOTG_NAME = conditionCombo("CBOTG_NAME", look.groupTyped);
+    b.TXTBUY_NAME = conditionText("TXTBUY_NAME");
+    b.TXTSTYLE_NO = conditionText("TXTSTYLE_NO");
+    b.TXTTF_NAME = conditionText("TXTTF_NAME");
+    b.TXTTFS_NAME = conditionText("TXTTFS_NAME");
+    b.TXTYARN_GUBUN = conditionText("TXTYARN_GUBUN");
+    b.TxtCust_CODE = conditionText("TxtCust_CODE", true);
+    b.CBOsTEAM_CODE = conditionCombo("CBOsTEAM_CODE", false, true);
+    b.CBOTG_CODE = conditionCombo("CBOTG_CODE", look.groupCodeTyped, true);
+    b.TXTBUY_CODE = conditionText("TXTBUY_CODE", true);
+    b.TXTPO_NO = conditionText("TXTPO_NO", true);
+    b.TXTTF_CODE = conditionText("TXTTF_CODE", true);
+    b.TXTTFS_CODE = conditionText("TXTTFS_CODE", true);
+    for (cText* box : {b.txtCust_NAME, b.TXTBUY_NAME, b.TXTSTYLE_NO, b.TXTTF_NAME, b.TXTTFS_NAME}) box->setIsdicbtn(true);
+}
+
 void QueryFrame::sbTabChain(std::initializer_list<QWidget*> chain)
 {
     QWidget* before = nullptr;

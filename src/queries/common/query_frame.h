@@ -51,6 +51,41 @@ struct YarnSetBoxes {
     cText* txtDIV_CODE = nullptr;
 };
 
+// The condition boxes the daily production screens share (KNTQ0304, KNTQ0305, KNTQ0306): the
+// production day, the customer, sales-team, fabric-group, buyer, style, structure and
+// sub-structure pairs (each shown box with its hidden code or PO number), the three work kinds
+// and the yarn kind. The buyer team is each screen's own: its boxes' names differ. A screen holds
+// them as members of its own and makes them with QueryFrame::sbProductionSetBoxes.
+struct ProductionSetBoxes {
+    dDate* NOWDate = nullptr;
+    cText* txtCust_NAME = nullptr;
+    cText* TxtCust_CODE = nullptr;
+    ComboBox* CBOsTEAM_NAME = nullptr;
+    ComboBox* CBOsTEAM_CODE = nullptr;
+    OptionButton* OPTALL = nullptr;
+    OptionButton* OPTHAE = nullptr;
+    OptionButton* OPTSMP = nullptr;
+    ComboBox* CBOTG_NAME = nullptr;
+    ComboBox* CBOTG_CODE = nullptr;
+    cText* TXTBUY_NAME = nullptr;
+    cText* TXTBUY_CODE = nullptr;
+    cText* TXTSTYLE_NO = nullptr;
+    cText* TXTPO_NO = nullptr;
+    cText* TXTTF_NAME = nullptr;
+    cText* TXTTF_CODE = nullptr;
+    cText* TXTTFS_NAME = nullptr;
+    cText* TXTTFS_CODE = nullptr;
+    cText* TXTYARN_GUBUN = nullptr;
+};
+
+// Where a screen's work kinds stand and how its fabric-group lists take text.
+struct ProductionSetLook {
+    QWidget* scope = nullptr;    // the panel of the three work kinds, made by the screen
+    int scopeMargin = 0;         // the kinds' margin at each end of it, pixels
+    bool groupTyped = false;     // the fabric group's name list takes typed text
+    bool groupCodeTyped = false; // its hidden code list takes a code written as text (by an opener)
+};
+
 // Where the frame puts its parts for a screen's inner size, in twips (left, top, width, height).
 struct TwipsRect {
     int left = 0, top = 0, width = 0, height = 0;
@@ -186,6 +221,10 @@ protected:
     // the screen's own between them), the four name boxes with their find buttons; `team` names
     // the team pair's objects ("<team>_NAME", "<team>_CODE").
     void sbYarnSetBoxes(YarnSetBoxes& boxes, const char* team = "cboTEAM");
+    // The daily production screens' shared boxes, made in this order (a screen puts its own
+    // between them with sbTabChain), the customer, buyer, style and structure name boxes with
+    // their find buttons, the work kinds on `look.scope`.
+    void sbProductionSetBoxes(ProductionSetBoxes& boxes, const ProductionSetLook& look);
     // The hand-over of the screen `opener`: where the Tag names it, the Tag is emptied first (so
     // that an activation the query itself brings about does not query again), then the query runs.
     void sbQueryOnTag(const QString& opener);

@@ -41,38 +41,20 @@ QString todayQ0304() { return platform::Clock::today().toString(QStringLiteral("
 KNTQ0304::KNTQ0304() : QueryFrame(QStringLiteral("KNTQ0304"), QStringLiteral("일 과별 생산 조회"), queries::fnQueryFrameSettings("KNTQ0304"))
 {
     QWidget* top = xPanel1;
-    NOWDate = conditionDate("NOWDate");
-    txtCust_NAME = conditionText("txtCust_NAME");
-    CBOTEAM_NAME = conditionCombo("CBOTEAM_NAME", true);
-    CBOsTEAM_NAME = conditionCombo("CBOsTEAM_NAME");
     auto* scope = new QWidget(top);
-    const auto kinds = queries::fnOptionRow(scope, {{"OPTALL", "전체"}, {"OPTHAE", "본작업"}, {"OPTSMP", "샘플"}});
-    OPTALL = kinds[0];
-    OPTHAE = kinds[1];
-    OPTSMP = kinds[2];
+    sbProductionSetBoxes(*this, {scope, 0, true, false});
+    CBOTEAM_NAME = conditionCombo("CBOTEAM_NAME", true);
     chkAVG = new CheckBox(top);
     chkAVG->setObjectName(QStringLiteral("chkAVG"));
     chkAVG->setCaption(QStringLiteral("평균 표시"));
     chkAVG->setValue(1);
-    CBOTG_NAME = conditionCombo("CBOTG_NAME", true);
-    TXTBUY_NAME = conditionText("TXTBUY_NAME");
     TXTDIV_NAME = conditionText("TXTDIV_NAME");
     CBODN = conditionCombo("CBODN", true);
-    TXTSTYLE_NO = conditionText("TXTSTYLE_NO");
-    TXTTF_NAME = conditionText("TXTTF_NAME");
-    TXTTFS_NAME = conditionText("TXTTFS_NAME");
-    TXTYARN_GUBUN = conditionText("TXTYARN_GUBUN");
-    // The hidden codes last, as in the tab order.
-    TxtCust_CODE = conditionText("TxtCust_CODE", true);
     CBOTEAM_CODE = conditionCombo("CBOTEAM_CODE", false, true);
-    CBOsTEAM_CODE = conditionCombo("CBOsTEAM_CODE", false, true);
-    CBOTG_CODE = conditionCombo("CBOTG_CODE", false, true);
-    TXTBUY_CODE = conditionText("TXTBUY_CODE", true);
     TXTDIV_CODE = conditionText("TXTDIV_CODE", true);
-    TXTPO_NO = conditionText("TXTPO_NO", true);
-    TXTTF_CODE = conditionText("TXTTF_CODE", true);
-    TXTTFS_CODE = conditionText("TXTTFS_CODE", true);
-    for (cText* b : {txtCust_NAME, TXTBUY_NAME, TXTDIV_NAME, TXTSTYLE_NO, TXTTF_NAME, TXTTFS_NAME}) b->setIsdicbtn(true);
+    TXTDIV_NAME->setIsdicbtn(true);
+    sbTabChain({NOWDate, txtCust_NAME, CBOTEAM_NAME, CBOsTEAM_NAME, OPTALL, OPTHAE, OPTSMP, chkAVG, CBOTG_NAME, TXTBUY_NAME,
+                TXTDIV_NAME, CBODN, TXTSTYLE_NO, TXTTF_NAME, TXTTFS_NAME, TXTYARN_GUBUN});
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 6, 12, 6);

@@ -27,36 +27,17 @@ class OptionButton;
 class cText;
 class dDate;
 
-class KNTQ0304 : public queries::QueryFrame {
+class KNTQ0304 : public queries::QueryFrame, public queries::ProductionSetBoxes {
     Q_OBJECT
 public:
     KNTQ0304();
 
-    dDate* NOWDate;
-    cText* txtCust_NAME;
     ComboBox* CBOTEAM_NAME;
-    ComboBox* CBOsTEAM_NAME;
-    OptionButton* OPTALL;
-    OptionButton* OPTHAE;
-    OptionButton* OPTSMP;
     CheckBox* chkAVG;
-    ComboBox* CBOTG_NAME;
-    cText* TXTBUY_NAME;
     cText* TXTDIV_NAME;
     ComboBox* CBODN;
-    cText* TXTSTYLE_NO;
-    cText* TXTTF_NAME;
-    cText* TXTTFS_NAME;
-    cText* TXTYARN_GUBUN;
-    cText* TxtCust_CODE;
     ComboBox* CBOTEAM_CODE;
-    ComboBox* CBOsTEAM_CODE;
-    ComboBox* CBOTG_CODE;
-    cText* TXTBUY_CODE;
     cText* TXTDIV_CODE;
-    cText* TXTPO_NO;
-    cText* TXTTF_CODE;
-    cText* TXTTFS_CODE;
 
     void sbCombo_Init() override;
     void sbForm_Default() override;

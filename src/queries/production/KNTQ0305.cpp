@@ -52,39 +52,19 @@ QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/
 
 KNTQ0305::KNTQ0305() : QueryFrame(QStringLiteral("KNTQ0305"), QStringLiteral("일 호기별 생산 상세조회"), frameSpec())
 {
-    NOWDate = conditionDate("NOWDate");
+    auto* scope = new SSPanel(xPanel1);
+    scope->setObjectName(QStringLiteral("SSPanel1"));
+    sbProductionSetBoxes(*this, {scope, 4, false, false});
     NOWDate1 = conditionDate("NOWDate1");
     CBOTEAM_NAME = conditionCombo("CBOTEAM_NAME");
     CBOTEAM_CODE = conditionCombo("CBOTEAM_CODE", false, true);
     TXTMACH_NAME = conditionText("TXTMACH_NAME");
     TXTMACH_CODE = conditionText("TXTMACH_CODE", true);
     CBODN = conditionCombo("CBODN");
-    txtCust_NAME = conditionText("txtCust_NAME");
-    TxtCust_CODE = conditionText("TxtCust_CODE", true);
-    TXTSTYLE_NO = conditionText("TXTSTYLE_NO");
-    TXTPO_NO = conditionText("TXTPO_NO", true);
     TXTLOT_NO = conditionText("TXTLOT_NO");
-    CBOTG_NAME = conditionCombo("CBOTG_NAME");
-    CBOTG_CODE = conditionCombo("CBOTG_CODE", false, true);
-    CBOsTEAM_NAME = conditionCombo("CBOsTEAM_NAME");
-    CBOsTEAM_CODE = conditionCombo("CBOsTEAM_CODE", false, true);
-    TXTBUY_NAME = conditionText("TXTBUY_NAME");
-    TXTBUY_CODE = conditionText("TXTBUY_CODE", true);
     txtDIV_NAME = conditionText("txtDIV_NAME");
     txtDIV_CODE = conditionText("txtDIV_CODE", true);
-    TXTTF_NAME = conditionText("TXTTF_NAME");
-    TXTTF_CODE = conditionText("TXTTF_CODE", true);
-    TXTTFS_NAME = conditionText("TXTTFS_NAME");
-    TXTTFS_CODE = conditionText("TXTTFS_CODE", true);
-    TXTYARN_GUBUN = conditionText("TXTYARN_GUBUN");
-    for (cText* b : {TXTMACH_NAME, txtCust_NAME, TXTSTYLE_NO, TXTBUY_NAME, txtDIV_NAME, TXTTF_NAME, TXTTFS_NAME}) b->setIsdicbtn(true);
-
-    auto* scope = new SSPanel(xPanel1);
-    scope->setObjectName(QStringLiteral("SSPanel1"));
-    const auto kinds = queries::fnOptionRow(scope, {{"OPTALL", "전체"}, {"OPTHAE", "본작업"}, {"OPTSMP", "샘플"}}, 4);
-    OPTALL = kinds[0];
-    OPTHAE = kinds[1];
-    OPTSMP = kinds[2];
+    for (cText* b : {TXTMACH_NAME, txtDIV_NAME}) b->setIsdicbtn(true);
 
     // The four rows in reading order.
     auto* form = new QGridLayout(xPanel1);
@@ -110,10 +90,8 @@ KNTQ0305::KNTQ0305() : QueryFrame(QStringLiteral("KNTQ0305"), QStringLiteral("�
         form->addWidget(w, 4, 0);
 
     // Tab goes through the conditions as they read, row by row.
-    QWidget* const order[] = {NOWDate, NOWDate1, CBOTEAM_NAME, TXTMACH_NAME, CBODN, txtCust_NAME, TXTSTYLE_NO, TXTLOT_NO,
-                              OPTALL, OPTHAE, OPTSMP, CBOTG_NAME, CBOsTEAM_NAME, TXTBUY_NAME, txtDIV_NAME, TXTTF_NAME, TXTTFS_NAME,
-                              TXTYARN_GUBUN};
-    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    sbTabChain({NOWDate, NOWDate1, CBOTEAM_NAME, TXTMACH_NAME, CBODN, txtCust_NAME, TXTSTYLE_NO, TXTLOT_NO, OPTALL, OPTHAE, OPTSMP,
+                CBOTG_NAME, CBOsTEAM_NAME, TXTBUY_NAME, txtDIV_NAME, TXTTF_NAME, TXTTFS_NAME, TXTYARN_GUBUN});
 
     yarn::sbGridHeads(*SS, kColumnsQ0305);
     SS->setColHeaderRows(1);

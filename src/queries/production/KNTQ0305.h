@@ -30,40 +30,21 @@ struct SubtotalSpec;
 struct SubtotalTable;
 }
 
-class KNTQ0305 : public queries::QueryFrame {
+class KNTQ0305 : public queries::QueryFrame, public queries::ProductionSetBoxes {
     Q_OBJECT
 public:
     static constexpr int kCols = 14;
     KNTQ0305();
 
-    dDate* NOWDate;
     dDate* NOWDate1;
     ComboBox* CBOTEAM_NAME;
     ComboBox* CBOTEAM_CODE;
     cText* TXTMACH_NAME;
     cText* TXTMACH_CODE;
     ComboBox* CBODN;
-    OptionButton* OPTALL;
-    OptionButton* OPTHAE;
-    OptionButton* OPTSMP;
-    cText* txtCust_NAME;
-    cText* TxtCust_CODE;
-    cText* TXTSTYLE_NO;
-    cText* TXTPO_NO;
     cText* TXTLOT_NO;
-    ComboBox* CBOTG_NAME;
-    ComboBox* CBOTG_CODE;
-    ComboBox* CBOsTEAM_NAME;
-    ComboBox* CBOsTEAM_CODE;
-    cText* TXTBUY_NAME;
-    cText* TXTBUY_CODE;
     cText* txtDIV_NAME;
     cText* txtDIV_CODE;
-    cText* TXTTF_NAME;
-    cText* TXTTF_CODE;
-    cText* TXTTFS_NAME;
-    cText* TXTTFS_CODE;
-    cText* TXTYARN_GUBUN;
 
     void Form_Load() override;
     // After the rights and the title: the query while both date boxes hold text, else the reset.

@@ -43,34 +43,17 @@ cFloat* numberBox(QWidget* parent, const char* name)
 KNTQ0306::KNTQ0306() : QueryFrame(QStringLiteral("KNTQ0306"), QStringLiteral("일 생산 일지 조회"), queries::fnQueryFrameSettings("KNTQ0306"))
 {
     QWidget* top = xPanel1;
-    NOWDate = conditionDate("NOWDate");
-    txtCust_NAME = conditionText("txtCust_NAME");
+    auto* scope = new QWidget(top);
+    // The openers write a fabric-group code as text: the hidden code list takes any text.
+    sbProductionSetBoxes(*this, {scope, 0, false, true});
     TXTMACH_INCH = numberBox(top, "TXTMACH_INCH");
     txtCHIM_CNT = numberBox(top, "txtCHIM_CNT");
-    CBOTG_NAME = conditionCombo("CBOTG_NAME");
-    auto* scope = new QWidget(top);
-    const auto kinds = queries::fnOptionRow(scope, {{"OPTALL", "전체"}, {"OPTHAE", "본작업"}, {"OPTSMP", "샘플"}});
-    OPTALL = kinds[0];
-    OPTHAE = kinds[1];
-    OPTSMP = kinds[2];
-    CBOsTEAM_NAME = conditionCombo("CBOsTEAM_NAME");
-    TXTBUY_NAME = conditionText("TXTBUY_NAME");
     TXTDIV_NAME = conditionText("TXTDIV_NAME");
-    TXTSTYLE_NO = conditionText("TXTSTYLE_NO");
     TxtCombo = conditionText("TxtCombo");
-    TXTTF_NAME = conditionText("TXTTF_NAME");
-    TXTTFS_NAME = conditionText("TXTTFS_NAME");
-    TXTYARN_GUBUN = conditionText("TXTYARN_GUBUN");
-    TxtCust_CODE = conditionText("TxtCust_CODE", true);
-    CBOsTEAM_CODE = conditionCombo("CBOsTEAM_CODE", false, true);
-    // The openers write a fabric-group code as text: the hidden code list takes any text.
-    CBOTG_CODE = conditionCombo("CBOTG_CODE", true, true);
-    TXTBUY_CODE = conditionText("TXTBUY_CODE", true);
     TXTDIV_CODE = conditionText("TXTDIV_CODE", true);
-    TXTPO_NO = conditionText("TXTPO_NO", true);
-    TXTTF_CODE = conditionText("TXTTF_CODE", true);
-    TXTTFS_CODE = conditionText("TXTTFS_CODE", true);
-    for (cText* b : {txtCust_NAME, TXTBUY_NAME, TXTDIV_NAME, TXTSTYLE_NO, TXTTF_NAME, TXTTFS_NAME}) b->setIsdicbtn(true);
+    TXTDIV_NAME->setIsdicbtn(true);
+    sbTabChain({NOWDate, txtCust_NAME, TXTMACH_INCH, txtCHIM_CNT, CBOTG_NAME, OPTALL, OPTHAE, OPTSMP, CBOsTEAM_NAME, TXTBUY_NAME,
+                TXTDIV_NAME, TXTSTYLE_NO, TxtCombo, TXTTF_NAME, TXTTFS_NAME, TXTYARN_GUBUN});
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 6, 12, 6);

@@ -23,35 +23,16 @@ class cFloat;
 class cText;
 class dDate;
 
-class KNTQ0306 : public queries::QueryFrame {
+class KNTQ0306 : public queries::QueryFrame, public queries::ProductionSetBoxes {
     Q_OBJECT
 public:
     KNTQ0306();
 
-    dDate* NOWDate;
-    cText* txtCust_NAME;
     cFloat* TXTMACH_INCH;
     cFloat* txtCHIM_CNT;
-    ComboBox* CBOTG_NAME;
-    OptionButton* OPTALL;
-    OptionButton* OPTHAE;
-    OptionButton* OPTSMP;
-    ComboBox* CBOsTEAM_NAME;
-    cText* TXTBUY_NAME;
     cText* TXTDIV_NAME;
-    cText* TXTSTYLE_NO;
     cText* TxtCombo;
-    cText* TXTTF_NAME;
-    cText* TXTTFS_NAME;
-    cText* TXTYARN_GUBUN;
-    cText* TxtCust_CODE;
-    ComboBox* CBOsTEAM_CODE;
-    ComboBox* CBOTG_CODE;
-    cText* TXTBUY_CODE;
     cText* TXTDIV_CODE;
-    cText* TXTPO_NO;
-    cText* TXTTF_CODE;
-    cText* TXTTFS_CODE;
 
     void sbCombo_Init() override;
     void sbForm_Default() override;

@@ -388,4 +388,52 @@ TEST_F(DailyLog, DoubleClickOpensTheRequirementLog)
     EXPECT_EQ(QStringList({text("TxtCust_CODE"), text("TXTPO_NO")}), QStringList({"", ""})) << "a subtotal row";
 }
 
+// Tab goes through each daily production screen's shown conditions as they read, row by row,
+// the boxes the three share among each screen's own.
+class ProductionConditionTabs : public queriestest::DailyProduction {
+protected:
+    template <class S>
+    QStringList stops(const char* id)
+    {
+        const QString name = QString::fromLatin1(id);
+        if (!isScreenRegistered(name)) registerScreen(name, [] { return new S; });
+        auto* s = open<S>(name);
+        if (!s) return {};
+        QStringList out;
+        for (QWidget* w = s->NOWDate->nextInFocusChain(); w && w != s->NOWDate && out.size() < 40; w = w->nextInFocusChain()) {
+            if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(s) || !w->isEnabled() || !s->xPanel1->isAncestorOf(w)) continue;
+            // An editable list's own line stands for the list.
+            QWidget* named = w;
+            while (named->objectName().isEmpty() && named->parentWidget()) named = named->parentWidget();
+            if (out.isEmpty() || out.last() != named->objectName()) out << named->objectName();
+        }
+        s->Unload();
+        return QStringList{QStringLiteral("NOWDate")} + out;
+    }
+};
+
+TEST_F(ProductionConditionTabs, RowByRowOnEachScreen)
+{
+    const struct {
+        const char* screen;
+        QStringList (ProductionConditionTabs::*stops)(const char*);
+        QStringList order;
+    } cases[] = {
+        {"KNTQ0304", &ProductionConditionTabs::stops<KNTQ0304>,
+         {"NOWDate", "txtCust_NAME", "CBOTEAM_NAME", "CBOsTEAM_NAME", "OPTALL", "OPTHAE", "OPTSMP", "chkAVG", "CBOTG_NAME",
+          "TXTBUY_NAME", "TXTDIV_NAME", "CBODN", "TXTSTYLE_NO", "TXTTF_NAME", "TXTTFS_NAME", "TXTYARN_GUBUN"}},
+        {"KNTQ0305", &ProductionConditionTabs::stops<KNTQ0305>,
+         {"NOWDate", "NOWDate1", "CBOTEAM_NAME", "TXTMACH_NAME", "CBODN", "txtCust_NAME", "TXTSTYLE_NO", "TXTLOT_NO", "OPTALL",
+          "OPTHAE", "OPTSMP", "CBOTG_NAME", "CBOsTEAM_NAME", "TXTBUY_NAME", "txtDIV_NAME", "TXTTF_NAME", "TXTTFS_NAME",
+          "TXTYARN_GUBUN"}},
+        {"KNTQ0306", &ProductionConditionTabs::stops<KNTQ0306>,
+         {"NOWDate", "txtCust_NAME", "TXTMACH_INCH", "txtCHIM_CNT", "CBOTG_NAME", "OPTALL", "OPTHAE", "OPTSMP", "CBOsTEAM_NAME",
+          "TXTBUY_NAME", "TXTDIV_NAME", "TXTSTYLE_NO", "TxtCombo", "TXTTF_NAME", "TXTTFS_NAME", "TXTYARN_GUBUN"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        EXPECT_EQ((this->*c.stops)(c.screen), c.order);
+    }
+}
+
 } // namespace
