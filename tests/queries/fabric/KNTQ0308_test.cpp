@@ -16,6 +16,7 @@
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
 #include "gridtools/xlsx_reader.h"
+#include "queries/common/grouped_screen_case.h"
 #include "queries/fabric/KNTQ0308.h"
 #include "queries/fabric/shipment_fixture.h"
 
@@ -23,43 +24,17 @@ namespace {
 
 const QString kShownTotal = QString::fromUtf8("합  계");
 
-class ShipmentScreen : public queriestest::ShipmentData {
+class ShipmentScreen : public queriestest::GroupedScreenCase<queriestest::ShipmentData, KNTQ0308> {
 protected:
-    KNTQ0308* s = nullptr;
+    ShipmentScreen() : GroupedScreenCase(queries::kShipmentLevelCount) {}
     void SetUp() override
     {
-        ShipmentData::SetUp();
-        s = open<KNTQ0308>(QStringLiteral("KNTQ0308"));
+        GroupedScreenCase::SetUp();
+        open("KNTQ0308");
         ASSERT_NE(s, nullptr);
     }
-    void query(const QString& from, const QString& to, queries::GroupedChoices choices, int scope = 2)
-    {
-        s->FROMDATE->setText(from);
-        s->TODATE->setText(to);
-        for (int i = 0; i < queries::kShipmentLevelCount; ++i) s->CBOGUBUN[i]->setListIndex(choices[i]);
-        s->OPTR[scope]->setValue(true);
-        press(BTN_QUERY);
-    }
     void june(queries::GroupedChoices choices, int scope = 2) { query("2026/06/01", "2026/06/30", choices, scope); }
-    QStringList grid() const
-    {
-        QStringList out;
-        for (int r = 1; r <= s->SS->MaxRows(); ++r) {
-            QStringList f;
-            for (int c = 1; c <= s->SS->MaxCols(); ++c) f << s->SS->GetText(c, r);
-            out << f.join('|');
-        }
-        return out;
-    }
-    // The value lists shown, as "level:first item/items".
-    QStringList shownLists() const
-    {
-        QStringList out;
-        for (int i = 0; i < queries::kGroupedLevelCount; ++i)
-            if (!s->CBOGUBUN1[i]->isHidden())
-                out << QString::number(i + 1) + ":" + s->CBOGUBUN1[i]->List(0) + "/" + QString::number(s->CBOGUBUN1[i]->ListCount());
-        return out;
-    }
+    QStringList grid() const { return gridRows(); }
 };
 
 TEST_F(ShipmentScreen, OpensWithFiveChoosersInEitherLanguage)

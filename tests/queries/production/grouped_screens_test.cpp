@@ -1,7 +1,8 @@
 // The two grouped production screens as a user drives them over the mill of grouped_fixture.h:
 // the grouping lists in either work language, a query per choice of levels with its grid, value
 // lists and mode, the sales level and its from date, the value lists narrowing the last query, no
-// rolls in the period, a statement that cannot be opened, the customer lookup and the exports.
+// rolls in the period, the customer lookup and the exports (a statement that cannot be opened:
+// common/failed_open_test.cpp).
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,6 +16,7 @@
 #include "gridtools/xlsx_reader.h"
 #include "queries/production/KNTQ0308_1.h"
 #include "queries/production/KNTQ0308_2.h"
+#include "queries/common/grouped_screen_case.h"
 #include "queries/production/grouped_fixture.h"
 
 namespace {
@@ -22,41 +24,16 @@ namespace {
 const QString kTotal = QString::fromUtf8("합  계");
 
 template <class S>
-class GroupedScreenTest : public queriestest::GroupedProductionData {
+class GroupedScreenTest : public queriestest::GroupedScreenCase<queriestest::GroupedProductionData, S> {
 protected:
-    S* s = nullptr;
-    void open(const char* id) { s = GroupedProductionData::open<S>(QString::fromLatin1(id)); }
-    void query(const QString& from, const QString& to, queries::GroupedChoices choices, int scope = 2)
-    {
-        s->FROMDATE->setText(from);
-        s->TODATE->setText(to);
-        for (int i = 0; i < queries::kGroupedLevelCount; ++i) s->CBOGUBUN[i]->setListIndex(choices[i]);
-        s->OPTR[scope]->setValue(true);
-        press(BTN_QUERY);
-    }
-    // The grid's rows, the columns joined by "|"; the total row last, the others sorted (a NULL
-    // group sorts first on one backend and last on the other).
+    // The grid's rows: the total row last, the others sorted (a NULL group sorts first on one
+    // backend and last on the other).
     QStringList grid() const
     {
-        QStringList out;
-        for (int r = 1; r <= s->SS->MaxRows(); ++r) {
-            QStringList f;
-            for (int c = 1; c <= s->SS->MaxCols(); ++c) f << s->SS->GetText(c, r);
-            out << f.join('|');
-        }
+        QStringList out = this->gridRows();
         const QString last = out.isEmpty() ? QString() : out.takeLast();
         out.sort();
         return out << last;
-    }
-    // The value lists shown, as "level:first item/items".
-    QStringList shownLists() const
-    {
-        QStringList out;
-        for (int i = 0; i < queries::kGroupedLevelCount; ++i)
-            if (!s->CBOGUBUN1[i]->isHidden())
-                out << QString::number(i + 1) + ":" + s->CBOGUBUN1[i]->List(0) + "/"
-                           + QString::number(s->CBOGUBUN1[i]->ListCount());
-        return out;
     }
 };
 
@@ -223,26 +200,6 @@ TEST_F(ProductionScreen, CustomerNameNotFoundIsEmptied)
     s->txtCust_NAME->KeyDown(enter, 0);
     EXPECT_EQ(s->TxtCust_CODE->Text(), "");
     EXPECT_EQ(s->txtCust_NAME->Text(), "");
-}
-
-class ProductionScreenFailing : public ProductionScreen {
-protected:
-    void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
-};
-
-TEST_F(ProductionScreenFailing, AStatementThatCannotOpenKeepsTheScreen)
-{
-    june({1, 0, 0, 0, 0, 0});
-    const QStringList before = grid();
-    ASSERT_TRUE(exec("DROP TABLE MK_DAYMAKE_MAIN"));
-    boxes();
-    press(BTN_QUERY);
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
-    EXPECT_FALSE(s->isUnloading());
-    EXPECT_EQ(grid(), before);
-    EXPECT_EQ(s->msMode, QString::fromUtf8("추가"));
 }
 
 // Both screens' exports: the grid with its header row, the grid itself unchanged.
