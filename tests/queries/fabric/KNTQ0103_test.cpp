@@ -1,6 +1,7 @@
 // KNTQ0103 over the fixture's orders and shipments through its own procedure: the customer rows,
 // the day-total and month-total rows with their spans, centring and colours, the two boxes, the
-// empty result, the call with its five values, the reset, and a statement that cannot be opened.
+// empty result, the call with its five values and the reset (a statement that cannot be opened:
+// common/failed_open_test.cpp).
 #include "app/globals.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -136,30 +137,6 @@ TEST_F(KNTQ0103Screen, TheCallTheResetAndTheTeamPair)
         ASSERT_FALSE(finders().isEmpty()) << name->objectName().toStdString();
         EXPECT_EQ(finders().last().columns.value(0).width, 10) << name->objectName().toStdString();
     }
-}
-
-class KNTQ0103Failing : public KNTQ0103Screen {
-protected:
-    void TearDown() override
-    {
-        queries::registerCustomerRequirementProcedures(db::Registry::instance());
-        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
-    }
-};
-
-TEST_F(KNTQ0103Failing, AStatementThatCannotOpenKeepsTheScreen)
-{
-    s->NOWDate->setText("2031/03/10");
-    s->Data_Query();
-    const QStringList before = lines();
-    db::Registry::instance().addProcedure("KNTQ0103", [](db::ProcedureContext&) { throw db::ProcedureError("the server is gone"); });
-    s->Data_Query();
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
-    EXPECT_TRUE(shown[0].contains("the server is gone")) << shown[0].toStdString();
-    EXPECT_FALSE(s->isUnloading());
-    EXPECT_EQ(lines(), before);
 }
 
 } // namespace kntq0103_test

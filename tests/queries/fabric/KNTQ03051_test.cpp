@@ -1,7 +1,7 @@
 // KNTQ03051 over the fixture's rolls through its own procedure: the activation that resets first
 // and queries after, the production days required, the call with its fifteen values, the machine
-// subtotal rows on and off, the totals strip, the reset that keeps what it keeps, and a statement
-// that cannot be opened.
+// subtotal rows on and off, the totals strip and the reset that keeps what it keeps (a statement
+// that cannot be opened: common/failed_open_test.cpp).
 #include "app/globals.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -211,29 +211,4 @@ TEST_F(KNTQ03051Screen, TheResetKeepsLotYarnKindStructuresAndTheTick)
 }
 
 // The error box is the one this case expects.
-class KNTQ03051Failing : public KNTQ03051Screen {
-protected:
-    void TearDown() override
-    {
-        queries::registerMachineRollProcedures(db::Registry::instance());
-        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
-    }
-};
-
-TEST_F(KNTQ03051Failing, AStatementThatCannotOpenKeepsTheScreen)
-{
-    days("2031/03/10", "2031/03/12");
-    s->Data_Query();
-    const QStringList before = lines();
-    db::Registry::instance().addProcedure("KNTQ03051", [](db::ProcedureContext&) { throw db::ProcedureError("the server is gone"); });
-    s->Data_Query();
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
-    EXPECT_TRUE(shown[0].contains("the server is gone")) << shown[0].toStdString();
-    EXPECT_FALSE(s->isUnloading());
-    EXPECT_EQ(lines(), before);
-    EXPECT_EQ(s->NOWDate->Text(), "2031/03/10");
-}
-
 } // namespace kntq03051_test

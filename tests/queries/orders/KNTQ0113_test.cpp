@@ -1,7 +1,8 @@
 // KNTQ0113 as a user drives it: the defaults and the fabric-group lists, the period refused or
 // questioned, the call text, the grid with its "계" / "품목계" / "일계" rows over a table of result
 // sets, the information labels, an empty result, the navigator over a large result and at the
-// reset, the export, a statement that cannot be opened, and the customer and style lookups.
+// reset, the export, and the customer and style lookups (a statement that cannot be opened:
+// common/failed_open_test.cpp).
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -306,33 +307,6 @@ TEST_F(KNTQ0113Screen, LookupsResolveBeforeTheQuery)
     for (const platform::ShownDialog& d : dialogs.shown())
         if (d.kind == platform::DialogKind::Finder) finders << d;
     EXPECT_TRUE(finders.back().rows.isEmpty());
-}
-
-class KNTQ0113Failing : public KNTQ0113Screen {
-protected:
-    void TearDown() override
-    {
-        queries::registerOrderRequirementProcedures(db::Registry::instance());
-        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
-    }
-};
-
-TEST_F(KNTQ0113Failing, AStatementThatCannotOpenKeepsTheScreen)
-{
-    period("2031/03/01", "2031/03/31");
-    press(BTN_QUERY);
-    ASSERT_EQ(s->lblSUM[2]->Caption(), "조회레코드수 : 5 건");
-    const int rows = s->SS->MaxRows();
-    ASSERT_TRUE(exec("DROP TABLE MK_WS_PATTERN_SUB"));
-    press(BTN_QUERY);
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
-    EXPECT_FALSE(s->isUnloading());
-    EXPECT_EQ(s->SS->MaxRows(), rows);
-    EXPECT_EQ(s->cFromDate->Text(), "2031/03/01");
-    EXPECT_FALSE(s->xPanel3->isVisible());
-    EXPECT_EQ(s->cursor().shape(), Qt::ArrowCursor);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // KNTQ0305 as a user drives it: the lists and the reset, the production days required, the call
 // text with its sixteen values (shift and work kind as sent), the lines of the rolls with a subtotal
 // line per machine and the totals strip (an empty result, a machine given, groups that cut nothing,
-// sums past a 16-bit counter), the header sort, the activation that queries again, the opener's
-// boxes, and a statement that cannot be opened.
+// sums past a 16-bit counter), the header sort, the activation that queries again and the
+// opener's boxes (a statement that cannot be opened: common/failed_open_test.cpp).
 #include <QApplication>
 
 #include "controls/boxes/combo_box.h"
@@ -290,31 +290,6 @@ TEST_F(KNTQ0305Screen, TheHeaderClickSorts)
     EXPECT_EQ(s->SS->UserColAction(), 0);
     s->SS->Click(3, 0);
     EXPECT_EQ(s->SS->UserColAction(), ss::UserColActionSort);
-}
-
-class KNTQ0305Failing : public KNTQ0305Screen {
-protected:
-    void TearDown() override
-    {
-        queries::registerProductionDetailProcedures(db::Registry::instance());
-        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
-    }
-};
-
-TEST_F(KNTQ0305Failing, AStatementThatCannotOpenKeepsTheScreen)
-{
-    days("2031/03/01", "2031/03/31");
-    s->Data_Query();
-    const QStringList before = lines();
-    ASSERT_GT(before.size(), 2);
-    db::Registry::instance().addProcedure("KNTQ0305", [](db::ProcedureContext&) { throw db::ProcedureError("the server is gone"); });
-    s->Data_Query();
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
-    EXPECT_TRUE(shown[0].contains("the server is gone")) << shown[0].toStdString();
-    EXPECT_FALSE(s->isUnloading());
-    EXPECT_EQ(lines(), before);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ using queriestest::DailyProduction;
 using queriestest::procedureRows;
 using queriestest::quoted;
 
-const QString kDay = "2031/03/02";
+const QString kLinesDay = "2031/03/02";
 
 QString callText(const char* procedure, QStringList values, int count)
 {
@@ -20,7 +20,7 @@ QString callText(const char* procedure, QStringList values, int count)
 // Value n (1-based) set, the others open, on the fixture's day.
 QStringList at(int n, const QString& v)
 {
-    QStringList values = {kDay};
+    QStringList values = {kLinesDay};
     while (values.size() < 14) values << QString();
     values[n - 1] = v;
     return values;
@@ -43,7 +43,7 @@ TEST_F(DailyProduction, LinesPerCondition)
         QStringList values;
         QStringList lines;
     } cases[] = {
-        {"every condition open: by machine name and code, shift, serial; a line that made nothing too", {kDay}, all},
+        {"every condition open: by machine name and code, shift, serial; a line that made nothing too", {kLinesDay}, all},
         {"the next day's lines", {"2031/03/03"}, {"M01야샘플", "M03주ST-1"}},
         {"no day", {""}, {}},
         {"customer", at(2, "0102"), {"M01주ST-2", "M02야ST-2"}},
@@ -68,7 +68,7 @@ TEST_F(DailyProduction, LinesPerCondition)
 
 TEST_F(DailyProduction, LineFigures)
 {
-    const QStringList rows = procedureRows(callText("EXEC KNTQ0304_SCR", {kDay}, 13), 15, {6, 8, 9, 10, 11, 12, 13, 14});
+    const QStringList rows = procedureRows(callText("EXEC KNTQ0304_SCR", {kLinesDay}, 13), 15, {6, 8, 9, 10, 11, 12, 13, 14});
     ASSERT_EQ(rows.size(), 5);
     const struct {
         const char* what;
@@ -96,7 +96,7 @@ TEST_F(DailyProduction, ShiftsPerCondition)
         QStringList values;
         QStringList rows;
     } cases[] = {
-        {"both shifts, machines counted once, averages over the lines", {kDay}, {day, night}},
+        {"both shifts, machines counted once, averages over the lines", {kLinesDay}, {day, night}},
         {"the conditions of the lines", at(3, "1"), {"주|1|20.75|1050|3200|110|3|71.25|38.75|1.5", "야|1|18|900|900|10|1|15.5|0|1.2"}},
         {"a shift", at(10, "D"), {day}},
         {"nothing", at(2, "9999"), {}},
@@ -118,9 +118,9 @@ TEST_F(DailyProduction, LogRowsPerCondition)
     const QString st1 = "AAA|AAA|ST-1|싱글 평직 CM30/SP|몸판|싱글|1호|2|41.25|41.25|49.25|0101|P000000001";
     const QString smp = "AAA|AAA|샘플|샘플 원단|||2호|1|8|8|49.25|0101|P000000003";
     const QString st2 = "BBB|BBB|ST-2|양면 립 CT20|RIB|양면|1호,2호|2|45.5|45.5|45.5|0102|P000000002";
-    QStringList day = {kDay};
+    QStringList day = {kLinesDay};
     const auto with = [&](int n, const QString& v) {
-        QStringList values = {kDay};
+        QStringList values = {kLinesDay};
         while (values.size() < 14) values << QString();
         values[n - 1] = v;
         return values;

@@ -1,6 +1,6 @@
 // KNTQ0201_2 as a user drives it: the defaults and lists, the statement, the period refused or
 // questioned, the sort order rewriting the heads and re-running a filled grid, the sum-level button,
-// a statement that cannot be opened, and the condition lookups (customer keeping or dropping the
+// and the condition lookups (customer keeping or dropping the
 // style, style, yarn groups of the customer's style or samples, colour).
 #include <QMdiSubWindow>
 #include <QTableView>
@@ -373,28 +373,6 @@ TEST_F(KNTQ0201_2Screen, BoxWeightsAveragesAndEmptyResults)
     EXPECT_TRUE(s->lblSUM[1]->Caption().startsWith("조회일시 : 2031/03/14 "));
     EXPECT_EQ(s->lblSUM[2]->Caption(), "조회레코드수 : 0 건");
     for (int c = 10; c <= 12; ++c) EXPECT_EQ(s->SS_SUM->GetText(c, 1), "") << c;
-}
-
-class KNTQ0201_2Failing : public KNTQ0201_2Screen {
-protected:
-    void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
-};
-
-TEST_F(KNTQ0201_2Failing, AStatementThatCannotOpenKeepsTheScreen)
-{
-    period("2024/01/01", "2024/01/31");
-    press(BTN_QUERY);
-    const int rows = s->SS->MaxRows();
-    ASSERT_GT(rows, 1);
-    ASSERT_TRUE(exec("DROP TABLE MK_CHANGGO"));
-    press(BTN_QUERY);
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
-    EXPECT_FALSE(s->isUnloading());
-    EXPECT_TRUE(s->isLoaded());
-    EXPECT_EQ(s->SS->MaxRows(), rows);
-    EXPECT_EQ(s->cFromDate->Text(), "2024/01/01");
 }
 
 TEST_F(KNTQ0201_2Screen, CustomerKeepsOrDropsTheStyle)

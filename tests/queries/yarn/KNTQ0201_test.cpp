@@ -1,7 +1,7 @@
 // KNTQ0201 as a user drives it over the small set of receipts: the total rows of a style, a
 // customer, a day and the grand total at each grouping, the number texts, the work kind and the
-// confirmed style in the statement, the customer code emptied with its name, an empty result and
-// a statement that cannot be opened.
+// confirmed style in the statement, the customer code emptied with its name and an empty result
+// (a statement that cannot be opened: common/failed_open_test.cpp).
 #include <QTest>
 
 #include "controls/boxes/date_box.h"
@@ -131,28 +131,6 @@ TEST_F(KNTQ0201Screen, AnEmptiedCustomerNameEmptiesItsCode)
     press(BTN_QUERY);
     EXPECT_EQ(s->SS->MaxRows(), 10) << "both customers' receipts of main work"; // I1, I2, I3 and their totals
     EXPECT_EQ(s->fnReportRequest().parameters.value(0).second, "");
-}
-
-class KNTQ0201Failing : public KNTQ0201Screen {
-protected:
-    void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
-};
-
-TEST_F(KNTQ0201Failing, AStatementThatCannotOpenKeepsTheScreen)
-{
-    period("2031/03/05", "2031/03/05");
-    s->OPTA->setValue(true);
-    press(BTN_QUERY);
-    ASSERT_EQ(s->SS->MaxRows(), 5);
-    // The supply-chain view reads the receipt lines; without it the table may go.
-    ASSERT_TRUE(exec("DROP VIEW vina_cust_view"));
-    ASSERT_TRUE(exec("DROP TABLE MK_YARN_IPHA"));
-    press(BTN_QUERY);
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
-    EXPECT_FALSE(s->isUnloading());
-    EXPECT_EQ(s->SS->MaxRows(), 5);
 }
 
 } // namespace

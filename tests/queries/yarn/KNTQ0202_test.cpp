@@ -1,8 +1,8 @@
 // KNTQ0202 as a user drives it over the small set of supplier returns: the lists and defaults, the
 // long-period question and the period refused when not whole, the sum rows at each choice of
 // levels with the totals grid and the labels, the sum button, the warehouse and team lists, an
-// empty result, the record panel around a page, the export, a statement that cannot be opened,
-// and the style lookups.
+// empty result, the record panel around a page, the export and the style lookups (a statement
+// that cannot be opened: common/failed_open_test.cpp).
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
@@ -329,27 +329,6 @@ TEST_F(KNTQ0202Screen, StyleLookups)
         EXPECT_EQ(s->TXTSTYLE_NO->Text(), busy ? "ST-A2" : "") << busy;
         EXPECT_EQ(s->TXTPO_NO->Text(), "");
     }
-}
-
-class KNTQ0202Failing : public KNTQ0202Screen {
-protected:
-    // The failure's box is this test's point.
-    void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
-};
-
-TEST_F(KNTQ0202Failing, AStatementThatCannotOpenKeepsTheScreen)
-{
-    march();
-    press(BTN_QUERY);
-    ASSERT_EQ(s->SS->MaxRows(), 16);
-    ASSERT_TRUE(exec("DROP TABLE MK_BANSONG_SUB"));
-    press(BTN_QUERY);
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
-    EXPECT_FALSE(s->isUnloading());
-    EXPECT_FALSE(s->xPanel3->isVisible());
-    EXPECT_EQ(s->SS->MaxRows(), 16);
 }
 
 TEST_F(KNTQ0202Screen, TabGoesThroughTheConditionsInThePanelsOrder)

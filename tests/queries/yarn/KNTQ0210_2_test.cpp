@@ -1,7 +1,8 @@
 // KNTQ0210_2 as a user drives it over the March issues and floor returns: the period lines, the
 // lookups with the period switch on (the period's values only) and off (the masters), the guards
 // of style, fabric name, colour and thickness, the melange and other-name finders, the sixteen
-// values sent, the total rows, the drill-down from the issue requirement log and a failed open.
+// values sent, the total rows and the drill-down from the issue requirement log (a failed open:
+// common/failed_open_test.cpp).
 #include <QApplication>
 #include <set>
 
@@ -446,25 +447,6 @@ TEST_F(KNTQ0210_2Screen, RefusedRightsCloseTheScreenWithoutAQuery)
     s->Form_Activate();
     QApplication::processEvents();
     EXPECT_EQ(fnScreenInstance("KNTQ0210_2"), nullptr);
-}
-
-class KNTQ0210_2Failing : public KNTQ0210_2Screen {
-protected:
-    void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
-};
-
-TEST_F(KNTQ0210_2Failing, AFailedOpenKeepsTheGrid)
-{
-    s->TxtCom_Code->setText({});
-    press(BTN_QUERY);
-    ASSERT_EQ(s->SS->MaxRows(), 11);
-    ASSERT_TRUE(exec("DROP TABLE MK_JANSA_CONTENT"));
-    boxes();
-    press(BTN_QUERY);
-    EXPECT_EQ(boxes(), QStringList({"조회실패|조회중 에러가 발생하여 실행하지 못했습니다. "}));
-    EXPECT_EQ(s->SS->MaxRows(), 11);
-    EXPECT_EQ(s->SS->GetText(1, 1), "AAA");
-    EXPECT_FALSE(s->xPanel4->isVisible());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // KNTQ0210 as a user drives it: the defaults, the period refused when empty, a month's query with
-// the customer cleared, the reset (the navigator following the emptied grid), a statement that
-// cannot be opened, and the condition lookups (customer, buyer and division, style, return
+// the customer cleared, the reset (the navigator following the emptied grid) and the condition
+// lookups (customer, buyer and division, style, return
 // document).
 #include <QLabel>
 #include <QTest>
@@ -70,30 +70,6 @@ TEST_F(KNTQ0210Screen, StatementCarriesTheConditionsAsShown)
     s->TXTLOT_NO->setText(" L-1 ");
     EXPECT_EQ(s->fnProcedureText(),
               "EXEC KNTQ0210\r\n'2031/03/01','2031/03/31',\r\n'0002','',\r\n'R''9','L-1',\r\n'','','','','',''");
-}
-
-class KNTQ0210Failing : public KNTQ0210Screen {
-protected:
-    // The failure's box is this test's point.
-    void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
-};
-
-TEST_F(KNTQ0210Failing, AStatementThatCannotOpenKeepsTheScreen)
-{
-    period("2031/03/01", "2031/03/31");
-    press(BTN_QUERY);
-    ASSERT_EQ(s->SS->MaxRows(), 3); // customer "0002": R1's two box groups and R3
-    ASSERT_TRUE(exec("DROP TABLE MK_JANSA_CONTENT"));
-    s->TXTLOT_NO->setText("L-1");
-    press(BTN_QUERY);
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
-    EXPECT_TRUE(s->isVisible() || s->isLoaded());
-    EXPECT_FALSE(s->isUnloading());
-    EXPECT_EQ(s->SS->MaxRows(), 3);
-    EXPECT_EQ(s->SS->GetText(1, 1), "R1");
-    EXPECT_EQ(s->TXTLOT_NO->Text(), "L-1");
 }
 
 TEST_F(KNTQ0210Screen, CustomerNameLookups)

@@ -1,7 +1,7 @@
 // KNTQ0211 as a user drives it: the lists behind the combos (departments and their machines, fabric
 // groups, grades and their yarn groups, warehouses, sales teams), the period refused or questioned,
 // the grid with its "계" / "업체계" / "일계" rows as the boxes are ticked, the totals and labels, an
-// empty result, a statement that cannot be opened, the customer emptied, and the lot, paper and
+// empty result, the customer emptied, and the lot, paper and
 // style lookups.
 #include <QElapsedTimer>
 #include <QTest>
@@ -221,28 +221,6 @@ TEST_F(KNTQ0211Screen, StatementResetAndCustomer)
     EXPECT_EQ(s->cToDate->Text(), "2031/03/14");
     EXPECT_EQ(s->chkSUM[1]->Value(), 0);
     EXPECT_EQ(s->SS_SUM->GetText(2, 1), "9");
-}
-
-class KNTQ0211Failing : public KNTQ0211Screen {
-protected:
-    // The failure's box is this test's point.
-    void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
-};
-
-TEST_F(KNTQ0211Failing, AStatementThatCannotOpenKeepsTheScreen)
-{
-    period("2031/03/01", "2031/03/31");
-    press(BTN_QUERY);
-    ASSERT_EQ(s->lblSUM[2]->Caption(), "조회레코드수 : 6 건");
-    const int rows = s->SS->MaxRows();
-    ASSERT_TRUE(exec("DROP TABLE MK_YI_CONTENT"));
-    press(BTN_QUERY);
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
-    EXPECT_FALSE(s->isUnloading());
-    EXPECT_EQ(s->SS->MaxRows(), rows);
-    EXPECT_EQ(s->lblSUM[2]->Caption(), "조회레코드수 : 6 건");
 }
 
 TEST_F(KNTQ0211Screen, LotPaperAndStyleLookups)
