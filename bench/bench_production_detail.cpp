@@ -1,6 +1,7 @@
 // The per-machine production detail at the mill's volume: KNTQ0305 as the screen sends it for one
-// day of every machine and for a week and a month of one department, beside SQL written by hand
-// for the same rolls with the values written in (side_by_side.h: medians of alternating rounds,
+// day of every machine, for a week and a month of one department and for a day and a month of the
+// customer with the most rolls, beside SQL written by hand for the same rolls with the values
+// written in (side_by_side.h: medians of alternating rounds,
 // their ratio; target 1.5, and the month about four times the week), and the screen's fill of the
 // busiest day's rolls with their machine subtotal lines and the totals strip (target 1 s). On the
 // bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin bench-volume); without it on a few
@@ -22,9 +23,10 @@ namespace {
 
 db::DbSession& volume() { return fnBenchVolumeSession("bench_production_detail", 30); }
 
-// The last day with rolls, and the in-house department with the most machines rolling on it.
+// The last day with rolls, the in-house department with the most machines rolling on it, and the
+// customer with the most rolls over the month up to that day.
 struct Scope {
-    QString last, department;
+    QString last, department, customer;
 };
 const Scope& scope()
 {
@@ -40,7 +42,15 @@ const Scope& scope()
                           .arg(out.last));
         out.department = db.GData(0);
         db.MClose();
-        std::fprintf(stderr, "last day %s, department %s\n", qPrintable(out.last), qPrintable(out.department));
+        db.OpenResult(QStringLiteral("SELECT O.COM_CODE FROM MK_DAYMAKE A JOIN MK_DAY_ORDER O ON O.ORDER_DATE = A.JOB_DATE "
+                                     "AND O.MACH_CODE = A.MACH_CODE AND O.ORD_SERL = A.ORD_SERL AND O.DAY_GUBUN = A.DAY_GUBUN "
+                                     "WHERE A.JOB_DATE BETWEEN '%1' AND '%2' GROUP BY O.COM_CODE ORDER BY COUNT(*) DESC, O.COM_CODE")
+                          .arg(QDate::fromString(out.last, QStringLiteral("yyyy/MM/dd")).addDays(-29).toString(QStringLiteral("yyyy/MM/dd")),
+                               out.last));
+        out.customer = db.GData(0);
+        db.MClose();
+        std::fprintf(stderr, "last day %s, department %s, customer %s\n", qPrintable(out.last), qPrintable(out.department),
+                     qPrintable(out.customer));
         return out;
     }();
     return s;
@@ -51,24 +61,24 @@ QString daysBefore(const QString& last, int days)
     return QDate::fromString(last, QStringLiteral("yyyy/MM/dd")).addDays(-days).toString(QStringLiteral("yyyy/MM/dd"));
 }
 
-QString exec0305(const QString& from, const QString& to, const QString& department)
+QString exec0305(const QString& from, const QString& to, const QString& department, const QString& customer = {})
 {
-    QStringList v = {from, to, QString(), QString(), QString(), department};
+    QStringList v = {from, to, customer, QString(), QString(), department};
     while (v.size() < 16) v << QString();
     return QStringLiteral("EXEC KNTQ0305 \r\n '") + v.join(QStringLiteral("', '")) + QStringLiteral("'");
 }
 
 // The same rolls by hand: each roll on its order line of the day, the machine, the line's
-// work-order caption, the worker and the corrector, the times cut to the minute afterwards as the
-// procedure writes them.
-QString byHand(const QString& from, const QString& to, const QString& department)
+// work-order caption joined by the database's own operator, the worker and the corrector, the
+// times cut to the minute afterwards as the procedure writes them.
+QString byHand(const QString& from, const QString& to, const QString& department, const QString& customer = {})
 {
     return QStringLiteral(
                "SELECT COALESCE(M.MACH_NAME, ''), "
-               "CASE WHEN J.STYLE_NO LIKE N'샘플%' THEN COALESCE(C.SNAME, '') + N'ㆍ[' + COALESCE(J.STYLE_NO, '') "
-               "+ COALESCE(SM.STYLE_NO, '') + N']ㆍ' + COALESCE(SR.WS_NAME, '') "
-               "ELSE COALESCE(C.SNAME, '') + N'ㆍ[' + COALESCE(J.STYLE_NO, '') + N']ㆍ' + COALESCE(W.WS_NAME, '') + ' - ' "
-               "+ COALESCE(CAST(O.NAME_NO AS VARCHAR(10)), '') + ')' + COALESCE(P.GUBUN_NAME, '') END, "
+               "CASE WHEN J.STYLE_NO LIKE N'샘플%' THEN COALESCE(C.SNAME, '') || N'ㆍ[' || COALESCE(J.STYLE_NO, '') "
+               "|| COALESCE(SM.STYLE_NO, '') || N']ㆍ' || COALESCE(SR.WS_NAME, '') "
+               "ELSE COALESCE(C.SNAME, '') || N'ㆍ[' || COALESCE(J.STYLE_NO, '') || N']ㆍ' || COALESCE(W.WS_NAME, '') || ' - ' "
+               "|| COALESCE(CAST(O.NAME_NO AS VARCHAR(10)), '') || ')' || COALESCE(P.GUBUN_NAME, '') END, "
                "A.JOB_DATE, A.ROLL_NUM, COALESCE(A.LOT_NO, ''), A.RPM, A.THIS_COUNT, A.CUT_CNT, A.WEIGHT, A.BAD_KG, "
                "COALESCE(WU.EMP_KNAME, ''), A.INS_DATE, COALESCE(UU.EMP_KNAME, ''), A.UP_DATE "
                "FROM MK_DAYMAKE A JOIN MK_DAY_ORDER O ON O.ORDER_DATE = A.JOB_DATE AND O.MACH_CODE = A.MACH_CODE "
@@ -82,9 +92,10 @@ QString byHand(const QString& from, const QString& to, const QString& department
                "LEFT JOIN SMP_MAIN SM ON SM.SMP_NO = O.SMP_NO "
                "LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN AND SR.SERL = O.WS_SERL "
                "LEFT JOIN TCFUSER WU ON WU.EMP_CODE = A.MANAGER LEFT JOIN TCFUSER UU ON UU.EMP_CODE = A.UP_SCODE "
-               "WHERE A.JOB_DATE BETWEEN '%1' AND '%2'%3 "
+               "WHERE A.JOB_DATE BETWEEN '%1' AND '%2' AND O.ORDER_DATE BETWEEN '%1' AND '%2'%3%4 "
                "ORDER BY COALESCE(M.MACH_NAME, ''), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM")
-        .arg(from, to, department.isEmpty() ? QString() : QStringLiteral(" AND M.FT_CODE = '%1'").arg(department));
+        .arg(from, to, department.isEmpty() ? QString() : QStringLiteral(" AND M.FT_CODE = '%1'").arg(department),
+             customer.isEmpty() ? QString() : QStringLiteral(" AND O.COM_CODE = '%1'").arg(customer));
 }
 
 SideRound byHandRows(db::DbSession& db, const QString& sql)
@@ -113,20 +124,24 @@ SideRound byHandRows(db::DbSession& db, const QString& sql)
 }
 
 // Arguments: the days of the period ending on the last day (1, 7, 30), and 1 for the one
-// department (0: every machine).
+// department, 2 for the one customer (0: every machine).
 void BM_ProductionDetailSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
     const Scope& s = scope();
     const QString from = daysBefore(s.last, int(state.range(0)) - 1), to = s.last;
-    const QString dept = state.range(1) ? s.department : QString();
+    const QString dept = state.range(1) == 1 ? s.department : QString();
+    const QString customer = state.range(1) == 2 ? s.customer : QString();
     fnSideBySide(
-        state, [&] { return fnSideQuery(db, exec0305(from, to, dept)); }, [&] { return byHandRows(db, byHand(from, to, dept)); });
+        state, [&] { return fnSideQuery(db, exec0305(from, to, dept, customer)); },
+        [&] { return byHandRows(db, byHand(from, to, dept, customer)); });
 }
 BENCHMARK(BM_ProductionDetailSideBySide)
     ->Args({1, 0})
     ->Args({7, 1})
     ->Args({30, 1})
+    ->Args({1, 2})
+    ->Args({30, 2})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -15,6 +15,35 @@ namespace {
 
 constexpr int kFields = 14;
 
+// The statement's fields: the machine, the seven parts of the work-order caption, then the
+// roll's twelve fields from its day on.
+enum SelectedField {
+    sMachine = 0,
+    sCustomer,
+    sStyle,
+    sSampleStyle,
+    sSampleFabric,
+    sFabric,
+    sCombination,
+    sCombinationName,
+    sDay
+};
+
+// The work-order caption of a roll's line, as the shop floor's statement composes it
+// (production::fnWorkOrderCaption), from its parts each read as text (a NULL as empty): a
+// sample's style number with the sample's file number and the request's fabric, any other the
+// worksheet's fabric, " - " and the combination. Joined here, not by the statement: a text
+// joined by the statement costs a call of the database's own function per part of each row, the
+// whole of a month's rolls waiting on it.
+QString fnCaptionOfParts(const db::ResultSet& rs, std::size_t r)
+{
+    const QString customer = rs.text(r, sCustomer), style = rs.text(r, sStyle);
+    if (style.startsWith(QStringLiteral("샘플")))
+        return customer + QStringLiteral("ㆍ[") + style + rs.text(r, sSampleStyle) + QStringLiteral("]ㆍ") + rs.text(r, sSampleFabric);
+    return customer + QStringLiteral("ㆍ[") + style + QStringLiteral("]ㆍ") + rs.text(r, sFabric) + QStringLiteral(" - ")
+        + rs.text(r, sCombination) + QLatin1Char(')') + rs.text(r, sCombinationName);
+}
+
 void procedure(db::ProcedureContext& ctx)
 {
     QStringList inputs;
@@ -28,8 +57,10 @@ void procedure(db::ProcedureContext& ctx)
         const db::ResultSet& rs = sets.front();
         std::vector<db::Value> row(kFields);
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
-            for (int c = 0; c < kFields; ++c) {
-                const QString t = rs.text(r, c);
+            row[0] = rs.text(r, sMachine).toStdString();
+            row[1] = fnCaptionOfParts(rs, r).toStdString();
+            for (int c = 2; c < kFields; ++c) {
+                const QString t = rs.text(r, sDay + c - 2);
                 row[std::size_t(c)] = (c == 11 || c == 13 ? fnStampMinutes(t) : t).toStdString();
             }
             out.appendRow(row);
@@ -70,11 +101,13 @@ ProductionDetailQuery fnProductionDetailQuery(const QStringList& inputs)
     const bool chain = !in(10).empty();
     // An open date is no bound: the range takes every day on that side.
     const std::string from = in(1), to = in(2);
+    const QString days = fnSqlStr(QString::fromStdString(from)) + QStringLiteral(" AND ")
+        + fnSqlStr(QString::fromStdString(to.empty() ? std::string("9999/12/31") : to));
     ProductionDetailQuery q;
-    q.sql = QStringLiteral("SELECT ISNULL(M.MACH_NAME, ''), ") + production::fnWorkOrderCaption(QStringLiteral("O"), QStringLiteral("Q"))
-        + QStringLiteral(", A.JOB_DATE, A.ROLL_NUM, ISNULL(A.LOT_NO, ''), A.RPM, A.THIS_COUNT, A.CUT_CNT, A.WEIGHT, A.BAD_KG, "
-                         "ISNULL(WU.EMP_KNAME, ''), A.INS_DATE, ISNULL(UU.EMP_KNAME, ''), A.UP_DATE"
-                         " FROM MK_DAYMAKE A INNER JOIN MK_DAY_ORDER O ON ")
+    q.sql = QStringLiteral("SELECT ISNULL(M.MACH_NAME, ''), QC.SNAME, QJ.STYLE_NO, QSM.STYLE_NO, QSR.WS_NAME, QW.WS_NAME, O.NAME_NO, "
+                           "QP.GUBUN_NAME, A.JOB_DATE, A.ROLL_NUM, ISNULL(A.LOT_NO, ''), A.RPM, A.THIS_COUNT, A.CUT_CNT, A.WEIGHT, "
+                           "A.BAD_KG, ISNULL(WU.EMP_KNAME, ''), A.INS_DATE, ISNULL(UU.EMP_KNAME, ''), A.UP_DATE"
+                           " FROM MK_DAYMAKE A INNER JOIN MK_DAY_ORDER O ON ")
         + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("A.JOB_DATE"))
         + QStringLiteral(" AND O.MACH_CODE = A.MACH_CODE AND O.ORD_SERL = A.ORD_SERL AND O.DAY_GUBUN = A.DAY_GUBUN"
                          " LEFT JOIN MK_MACHINE M ON M.MACH_CODE = A.MACH_CODE")
@@ -85,8 +118,10 @@ ProductionDetailQuery fnProductionDetailQuery(const QStringList& inputs)
         // The days written in, quoted: a server plans a statement it runs again once for all its
         // values, and under days it cannot see it reads a month of rolls by the wrong end (four
         // times the time of the same statement with its days shown).
-        + QStringLiteral(" WHERE A.JOB_DATE BETWEEN ") + fnSqlStr(QString::fromStdString(from)) + QStringLiteral(" AND ")
-        + fnSqlStr(QString::fromStdString(to.empty() ? std::string("9999/12/31") : to)) + f.sql
+        // The order lines are bounded by the same days (a line's date is its rolls' day): a server
+        // does not carry a range across the join, and would otherwise read the customer's lines of
+        // every day of the year, a probe of the rolls each.
+        + QStringLiteral(" WHERE A.JOB_DATE BETWEEN ") + days + QStringLiteral(" AND O.ORDER_DATE BETWEEN ") + days + f.sql
         + QStringLiteral(" ORDER BY ISNULL(M.MACH_NAME, ''), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM");
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
     return q;

@@ -24,8 +24,10 @@ struct ProductionDetailQuery {
 // "샘플", '2' "샘플"), fabric group, PO, sales team (by the style chain), buyer, buyer team (of the
 // style), lot (from its beginning), structure, sub-structure (of the worksheet), yarn kind
 // (contained in the worksheet's YARN_GUBUN). One row per roll on its order line (either stored
-// date form of the line): machine name, the line's work-order caption, day, roll number, lot,
-// R.P.M, counter, cuts, weight, defect kilograms, worker's name, entered, corrector's name,
+// date form of the line): machine name, the seven parts of the line's work-order caption
+// (customer's short name, style, sample's file number, request's fabric, worksheet's fabric,
+// combination number and name, which the procedure joins into the caption), day, roll number,
+// lot, R.P.M, counter, cuts, weight, defect kilograms, worker's name, entered, corrector's name,
 // corrected; ordered by machine name (a machine's rolls together), day, shift, roll number.
 ProductionDetailQuery fnProductionDetailQuery(const QStringList& inputs);
 
