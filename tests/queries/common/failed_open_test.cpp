@@ -58,8 +58,10 @@ public:
     void TestBody() override {}
     void go(const FailedOpenCase& c)
     {
+        // Every case runs, also after an earlier one failed: a set-up that failed fails the case's
+        // first step.
         this->SetUp();
-        if (!::testing::Test::HasFatalFailure()) body(c);
+        body(c);
         if (c.restore) c.restore(db::Registry::instance());
         EXPECT_TRUE(this->dialogs.clean()) << this->dialogs.problems().toStdString();
     }

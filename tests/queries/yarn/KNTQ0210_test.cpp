@@ -1,7 +1,6 @@
 // KNTQ0210 as a user drives it: the defaults, the period refused when empty, a month's query with
 // the customer cleared, the reset (the navigator following the emptied grid) and the condition
-// lookups (customer, buyer and division, style, return
-// document).
+// lookups (customer, buyer and division, style, return document).
 #include <QLabel>
 #include <QTest>
 
