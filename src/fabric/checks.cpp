@@ -141,22 +141,39 @@ std::vector<app::FindingQuery> inspectedFlags(bool server)
     };
 }
 
-std::vector<app::FindingQuery> lastInspections()
+std::vector<app::FindingQuery> lastInspections(bool server)
 {
     // The date and room a roll keeps are those of its last inspection: a roll keeping a date has
     // an inspection of that date and room and none later; a roll keeping none has no inspection.
-    // Each roll probes the inspections' key with the room (IX_MK_CHECK_ROOM) and reads no row of
-    // them; the inspections' own date and room are read for a finding only.
+    // The inspections' own date and room are read for a finding only.
+    const QString kind = QStringLiteral("roll's last inspection differs from its inspections");
     const QString room = QStringLiteral("ISNULL(R.LAST_CHK_IPT, '')");
-    return {{QStringLiteral("roll's last inspection differs from its inspections"),
-             QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.LAST_CHK_DATE, '') AS LAST_CHK_DATE, %1 AS LAST_CHK_IPT, ISNULL(%2, '') AS CHECK_DATE, "
-                            "ISNULL(%3, '') AS IPT_CODE FROM MK_DAYMAKE R WHERE CASE WHEN R.LAST_CHK_DATE IS NULL THEN "
-                            "CASE WHEN EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM) THEN 1 ELSE 0 END "
-                            "WHEN NOT EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE = R.LAST_CHK_DATE "
-                            "AND ISNULL(C.IPT_CODE, '') = %1) THEN 1 "
-                            "WHEN EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE > R.LAST_CHK_DATE) THEN 1 "
-                            "ELSE 0 END = 1")
-                 .arg(room, fnLastInspectionDateSql(QStringLiteral("R.ROLL_NUM")), fnLastInspectionRoomSql(QStringLiteral("R.ROLL_NUM")))}};
+    const QString columns = QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.LAST_CHK_DATE, '') AS LAST_CHK_DATE, %1 AS LAST_CHK_IPT, "
+                                           "ISNULL(%2, '') AS CHECK_DATE, ISNULL(%3, '') AS IPT_CODE FROM ")
+                                .arg(room, fnLastInspectionDateSql(QStringLiteral("R.ROLL_NUM")),
+                                     fnLastInspectionRoomSql(QStringLiteral("R.ROLL_NUM")));
+    // On a server the rolls and their inspections are read side by side in roll order (both
+    // keys' indexes, merged: app::fnWithoutHashing) and each roll's inspections summed as they
+    // come: up to three probes per roll of the year, each comparing keys under the case-blind
+    // collation from the index's root, cost it 16 s. SQLite probes faster than it merges.
+    if (server)
+        return {{kind, columns + QStringLiteral(
+                                     "(SELECT R.ROLL_NUM, R.LAST_CHK_DATE, R.LAST_CHK_IPT FROM MK_DAYMAKE R "
+                                     "LEFT JOIN MK_CHECK C ON C.ROLL_NUM = R.ROLL_NUM "
+                                     "GROUP BY R.ROLL_NUM, R.LAST_CHK_DATE, R.LAST_CHK_IPT HAVING CASE WHEN R.LAST_CHK_DATE IS NULL "
+                                     "THEN COUNT(C.ROLL_NUM) WHEN MAX(C.CHECK_DATE) > R.LAST_CHK_DATE THEN 1 "
+                                     "WHEN SUM(CASE WHEN C.CHECK_DATE = R.LAST_CHK_DATE AND ISNULL(C.IPT_CODE, '') = %1 THEN 1 ELSE 0 END) = 0 "
+                                     "THEN 1 ELSE 0 END > 0) R")
+                                     .arg(room)}};
+    // Each roll probes the inspections' key with the room (IX_MK_CHECK_ROOM) and reads no row of
+    // them.
+    return {{kind, columns + QStringLiteral("MK_DAYMAKE R WHERE CASE WHEN R.LAST_CHK_DATE IS NULL THEN "
+                                            "CASE WHEN EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM) THEN 1 ELSE 0 END "
+                                            "WHEN NOT EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE = R.LAST_CHK_DATE "
+                                            "AND ISNULL(C.IPT_CODE, '') = %1) THEN 1 "
+                                            "WHEN EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE > R.LAST_CHK_DATE) THEN 1 "
+                                            "ELSE 0 END = 1")
+                                 .arg(room)}};
 }
 
 // A lot line keeps whether it carried any of the mill's rolls (the room stock reads the flag in
@@ -364,7 +381,7 @@ std::vector<app::AreaCheck> fnFabricChecks()
         shippedFlagsCheck(),
         // the two roll lists merged by their keys on a server: 1.1 and 1.0 s hashed, 0.7 and 0.5 merged
         byBackend("inspected-flags", inspectedFlags, true),
-        app::fnQueryCheck("last-inspections", lastInspections()),
+        byBackend("last-inspections", lastInspections, true),
         app::fnQueryCheck("mill-roll-lines", millRollLines()),
         app::fnQueryCheck("defect-totals", badTotals()),
         {"invoice-lines", linesAndRolls},
