@@ -37,7 +37,7 @@ const app::Area& fnProductionArea()
 {
     static const app::Area area{
         .name = "production",
-        .schemaVersion = 8,
+        .schemaVersion = 9,
         .screens = {{"KNTI0210", [] { return new KNTI0210; }},
                     {"KNTI0303", [] { return new KNTI0303; }},
                     {"KNTI0304", [] { return new KNTI0304; }},

@@ -199,10 +199,11 @@ std::vector<db::SchemaObject> fnRollSchema()
                              ",\n            CONSTRAINT PK_MK_DAYMAKE PRIMARY KEY (ROLL_NUM))"},
         // By order line and lot, then what the fabric stock of a date groups the rolls of the year
         // by (the room and state of the roll's last inspection, fabric/stock/fabric_stock.cpp) and
-        // sums, so that its pass over the rolls reads this index in its order, without a sort.
+        // sums, so that its pass over the rolls reads this index in its order, without a sort; and
+        // the defect weight, which the production check sums per line and lot beside the weight.
         {"IX_MK_DAYMAKE_LINE",
          "CREATE INDEX IX_MK_DAYMAKE_LINE ON MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, LAST_CHK_IPT, IPT_CODE, "
-         "CHK_STATUS, LAST_CHK_DATE, WEIGHT)"},
+         "CHK_STATUS, LAST_CHK_DATE, WEIGHT, BAD_KG)"},
         // The few rolls inspected again after a day (the fabric stock of a date looks at their
         // inspections): found by their last inspection's date, not by a pass over the year's rolls.
         {"IX_MK_DAYMAKE_LAST_CHK", "CREATE INDEX IX_MK_DAYMAKE_LAST_CHK ON MK_DAYMAKE (LAST_CHK_DATE)"},
