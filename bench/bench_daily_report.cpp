@@ -118,16 +118,24 @@ QString receivablesByHand(const QString& day, const QString& before)
         " AND EXISTS (SELECT 1 FROM MK_MONTH_ASK_US U WHERE U.YYYYMM = P.YYYYMM AND U.COM_CODE = P.COM_CODE AND U.PO_NO = P.PO_NO "
         "AND U.WS_SERL = P.WS_SERL AND U.STEP = P.STEP)";
     const auto sum = [](const QString& e, int decimals) { return "ROUND(SUM(" + e + "), " + QString::number(decimals) + ")"; };
-    const QString figures =
-        sum("CASE WHEN L.M <= " + mb + " THEN L.BN + L.BT - L.PNB - L.PTB ELSE 0 END", 0) + ", "
-        + sum("CASE WHEN L.M <= " + mb + " THEN L.UB + L.UT ELSE 0 END - CASE WHEN L.UDATE <> '' AND L.UDATE <= " + b + " THEN L.UD + L.UX ELSE 0 END", 2) + ", "
-        + sum("CASE WHEN L.M = " + md + " THEN L.BN ELSE 0 END", 0) + ", " + sum("CASE WHEN L.M = " + md + " THEN L.UB ELSE 0 END", 2) + ", "
-        + sum("CASE WHEN L.M = " + md + " THEN L.BT ELSE 0 END", 0) + ", " + sum("CASE WHEN L.M = " + md + " THEN L.UT ELSE 0 END", 2) + ", "
-        + sum("L.PND - CASE WHEN L.M <= " + mb + " THEN L.PNB ELSE 0 END", 0) + ", " + sum("CASE WHEN L.UDATE = " + d + " THEN L.UD ELSE 0 END", 2) + ", "
-        + sum("L.PTD - CASE WHEN L.M <= " + mb + " THEN L.PTB ELSE 0 END", 0) + ", " + sum("CASE WHEN L.UDATE = " + d + " THEN L.UX ELSE 0 END", 2) + ", "
-        + sum("L.BN + L.BT - L.PND - L.PTD", 0) + ", " + sum("L.UB + L.UT - L.UD - L.UX", 2);
+    const QStringList terms = {"CASE WHEN L.M <= " + mb + " THEN L.BN + L.BT - L.PNB - L.PTB ELSE 0 END",
+                               "CASE WHEN L.M <= " + mb + " THEN L.UB + L.UT ELSE 0 END - CASE WHEN L.UDATE <> '' AND L.UDATE <= " + b + " THEN L.UD + L.UX ELSE 0 END",
+                               "CASE WHEN L.M = " + md + " THEN L.BN ELSE 0 END", "CASE WHEN L.M = " + md + " THEN L.UB ELSE 0 END",
+                               "CASE WHEN L.M = " + md + " THEN L.BT ELSE 0 END", "CASE WHEN L.M = " + md + " THEN L.UT ELSE 0 END",
+                               "L.PND - CASE WHEN L.M <= " + mb + " THEN L.PNB ELSE 0 END", "CASE WHEN L.UDATE = " + d + " THEN L.UD ELSE 0 END",
+                               "L.PTD - CASE WHEN L.M <= " + mb + " THEN L.PTB ELSE 0 END", "CASE WHEN L.UDATE = " + d + " THEN L.UX ELSE 0 END",
+                               "L.BN + L.BT - L.PND - L.PTD", "L.UB + L.UT - L.UD - L.UX"};
+    QStringList shown, nonZero;
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        shown << sum(terms[i], i % 2 == 0 ? 0 : 2);
+        nonZero << sum(terms[i], 4) + " <> 0";
+    }
+    const QString figures = shown.join(", ");
     const QString from = " FROM (" + lines + ") L JOIN MK_JSTYLE J ON J.COM_CODE = L.COM_CODE AND J.PO_NO = L.PO_NO ";
-    const QString any = " HAVING SUM(ABS(L.BN) + ABS(L.BT) + ABS(L.PND) + ABS(L.PTD) + ABS(L.UB) + ABS(L.UT) + ABS(L.UD) + ABS(L.UX)) <> 0";
+    // The report keeps a customer with a figure other than 0 (the procedures' frame), not one
+    // whose items all balance out: a customer billed and paid in full long ago has lines but no
+    // figure.
+    const QString any = " HAVING " + nonZero.join(" OR ");
     return "SELECT COALESCE(C.SNAME, ''), " + figures + from + "LEFT JOIN TSL15 C ON C.CODE = L.COM_CODE GROUP BY L.COM_CODE, C.SNAME" + any
         + " UNION ALL SELECT '합  계', " + figures + from;
 }
