@@ -166,13 +166,29 @@ bool balanceFindings(db::DbSession& db, std::map<QString, std::vector<StockFindi
 
 } // namespace
 
-bool fnCheckStock(db::DbSession& db, std::vector<StockFinding>* findings, QString* error)
+// The kinds after the one that closes the pass over the box balances (kNoOutRow), each a part of
+// its own; the first part is that pass and the kinds up to it, which read the same boxes.
+int fnCheckStockParts()
+{
+    const std::vector<Check> all = checks();
+    std::size_t noOutRow = 0;
+    while (noOutRow < all.size() && QLatin1String(all[noOutRow].kind) != QLatin1String(kNoOutRow)) ++noOutRow;
+    // checks() lacks the changes' kind, which goes before kNoOutRow: the part count is the same.
+    return 1 + int(all.size() - noOutRow - 1);
+}
+
+bool fnCheckStockPart(db::DbSession& db, int part, std::vector<StockFinding>* findings, QString* error)
 {
     std::vector<Check> all = checks();
     all.insert(all.begin() + 4, unexplainedChanges(db));
+    std::size_t noOutRow = 0;
+    while (noOutRow < all.size() && QLatin1String(all[noOutRow].kind) != QLatin1String(kNoOutRow)) ++noOutRow;
+    const std::size_t from = part == 0 ? 0 : noOutRow + std::size_t(part), to = part == 0 ? noOutRow + 1 : from + 1;
+    if (part < 0 || from >= all.size()) return true;
     std::map<QString, std::vector<StockFinding>> fromBalances;
-    if (!balanceFindings(db, &fromBalances, error)) return false;
-    for (const Check& c : all) {
+    if (part == 0 && !balanceFindings(db, &fromBalances, error)) return false;
+    for (std::size_t i = from; i < to && i < all.size(); ++i) {
+        const Check& c = all[i];
         if (c.sql.isEmpty()) {
             const auto& found = fromBalances[QString::fromUtf8(c.kind)];
             findings->insert(findings->end(), found.begin(), found.end());
@@ -186,6 +202,13 @@ bool fnCheckStock(db::DbSession& db, std::vector<StockFinding>* findings, QStrin
             findings->push_back({QString::fromUtf8(c.kind), db.GData(0).trimmed(), db.GData(1).trimmed()});
         db.MClose();
     }
+    return true;
+}
+
+bool fnCheckStock(db::DbSession& db, std::vector<StockFinding>* findings, QString* error)
+{
+    for (int part = 0; part < fnCheckStockParts(); ++part)
+        if (!fnCheckStockPart(db, part, findings, error)) return false;
     return true;
 }
 

@@ -54,7 +54,8 @@ protected:
 };
 
 // The check's findings; the area's ledger check (knt-admin check, on a server read with its joins
-// merged) must give the same, details and all.
+// merged) must give the same, details and all, whole and in its parts one after another (as
+// connections of their own share them out).
 QStringList checked(db::DbSession& session)
 {
     std::vector<yarn::StockFinding> found;
@@ -72,6 +73,15 @@ QStringList checked(db::DbSession& session)
                 std::vector<app::CheckFinding> more;
                 EXPECT_TRUE(check.run(session, &more, &error)) << error;
                 for (const auto& f : more) asAreaCheck << f.kind + " " + f.key + " " + f.detail;
+                EXPECT_GT(check.parts, 1) << "the box balances beside the documents' kinds";
+                if (!check.runPart) continue;
+                QStringList inParts;
+                for (int part = 0; part < check.parts; ++part) {
+                    std::vector<app::CheckFinding> partFound;
+                    EXPECT_TRUE(check.runPart(session, part, &partFound, &error)) << error;
+                    for (const auto& f : partFound) inParts << f.kind + " " + f.key + " " + f.detail;
+                }
+                EXPECT_EQ(inParts, whole);
             }
     EXPECT_EQ(asAreaCheck, whole);
     return out;
