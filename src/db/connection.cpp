@@ -107,8 +107,10 @@ void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 // savepoint would), its first write after another workstation's commit could only fail, where a
 // begun write waits for the lock like any single statement. On PostgreSQL a savepoint needs a
 // transaction (outside one a reading batch gets a plain one of its own), and a failed statement
-// spoils the whole transaction: there every batch inside a transaction runs under a savepoint, so
-// that a failure leaves the caller's transaction usable as on SQLite.
+// spoils the whole transaction: there every batch of several steps inside a transaction runs under
+// a savepoint, so that a failure leaves the caller's transaction usable as on SQLite. A single
+// statement has one only under Connection::MayFail (a savepoint a statement was most of a
+// settlement run's work on the server).
 class BatchScope {
 public:
     enum class Kind { None, Savepoint, ImmediateTransaction };
@@ -412,6 +414,15 @@ void Connection::commitTransaction()
         watchTransaction();
         throw DbError(pg_ && pg_->lost() ? "the connection to the server was lost: the transaction was not saved"
                                          : "the transaction was rolled back by the database: nothing was saved");
+    }
+    // A server answers the commit of a transaction a failed statement spoilt by rolling it back.
+    if (pg_ && pg_->spoilt()) {
+        try {
+            execNative("ROLLBACK");
+        } catch (const DbError&) {
+        }
+        watchTransaction();
+        throw DbError("a statement of the transaction failed: nothing was saved");
     }
     try {
         if (inTransaction()) execNative("COMMIT");
@@ -805,7 +816,7 @@ std::vector<ResultSet> Connection::runBatch(std::string_view batch, const std::v
         bool& f;
         ~Flag() { f = false; }
     } flag{statementSavepoint_};
-    statementSavepoint_ = pg_ && !needsSavepoint(*translated) && inTransaction();
+    statementSavepoint_ = pg_ && mayFail_ > 0 && !needsSavepoint(*translated) && inTransaction();
     BatchScope::Kind scope = BatchScope::Kind::None;
     if (needsSavepoint(*translated))
         scope = translated->writes && !inTransaction() ? BatchScope::Kind::ImmediateTransaction

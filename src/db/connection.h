@@ -80,7 +80,10 @@ public:
     // prepared once however many values pass through it. On failure throws DbError after undoing
     // what the batch itself wrote; a transaction that was open stays open. Outside a transaction,
     // a batch of several steps that writes the database takes the write lock before its first
-    // step, so that it waits for another writer instead of failing after it has read.
+    // step, so that it waits for another writer instead of failing after it has read. On a server a
+    // failed statement spoils the whole transaction, so there a single statement that fails
+    // inside one leaves it to be rolled back (its later statements and its commit fail), unless
+    // it ran while a MayFail of this connection lived.
     std::vector<ResultSet> run(std::string_view batch, const std::vector<Value>& params = {});
 
     // Runs the batches in order, as run() would, as one unit, and gives the rows each touched (as
@@ -118,6 +121,22 @@ public:
     // Registers the scalar functions of the registry that this connection does not know yet.
     void installRegisteredFunctions();
 
+    // While one lives, a statement that fails inside a transaction fails alone and the
+    // transaction goes on, on a server as on SQLite: there each statement then runs under a
+    // savepoint of its own. For the few callers that answer a failure and carry on (a refused
+    // write run again in parts to name the row refused); every other statement spares the
+    // server the savepoint.
+    class MayFail {
+    public:
+        explicit MayFail(Connection& c) : c_(c) { ++c_.mayFail_; }
+        ~MayFail() { --c_.mayFail_; }
+        MayFail(const MayFail&) = delete;
+        MayFail& operator=(const MayFail&) = delete;
+
+    private:
+        Connection& c_;
+    };
+
     sqlite3* handle() const { return db_; }
 
     // SQLite only: this database's whole content replaced by a copy of `source`'s, page by page,
@@ -149,6 +168,7 @@ private:
     sqlite3* db_ = nullptr;
     std::unique_ptr<PgLink> pg_;
     bool statementSavepoint_ = false; // the statement about to run goes under a savepoint of its own
+    int mayFail_ = 0;                 // MayFail scopes alive
     std::unique_ptr<sql::TranslationCache> cache_;
     std::vector<AttachedDatabase> attached_;
     std::string logicalName_;

@@ -266,6 +266,8 @@ bool PgLink::inTransaction() const
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
 
+bool PgLink::spoilt() const { return pq().PQtransactionStatus(conn_) == PQTRANS_INERROR; }
+
 bool PgLink::lost() const { return pq().PQstatus(conn_) == CONNECTION_BAD; }
 
 bool PgLink::reconnect()

@@ -55,6 +55,8 @@ public:
     std::int64_t lastRowCount() const { return rowCount_; }
     bool wrote() const { return wrote_; }
     bool inTransaction() const;
+    // True inside a transaction that a failed statement spoilt (only a rollback ends it).
+    bool spoilt() const;
     // True when the link to the server is gone (the server restarted or went away).
     bool lost() const;
     // Connects again with the same parameters, forgetting what the old session had prepared;

@@ -4,9 +4,11 @@
 
 #include <QTemporaryDir>
 
+#include <optional>
 #include <set>
 #include <thread>
 
+#include "db/connection.h"
 #include "db/db_session.h"
 #include "db/test_database.h"
 
@@ -68,20 +70,49 @@ TEST_F(ConcurrentSaves, NumbersStayUniqueAndNoCommittedRowIsLost)
     EXPECT_EQ(s.GData(3).toInt(), committed.load());
 }
 
-// A statement that fails inside a save (here the key refusing a number taken twice) fails alone:
-// the save's transaction goes on, as on SQLite, and the caller decides to commit or roll back.
+// A statement that fails inside a save (here the key refusing a number taken twice): run as one
+// that may fail, it fails alone and the save's transaction goes on, as on SQLite, the caller
+// deciding to commit or roll back. Not so marked, on a server it spoils the transaction: what
+// follows it fails, the commit fails and nothing of the save is kept; the caller that rolls back
+// keeps nothing either way.
 TEST_F(ConcurrentSaves, AFailedStatementLeavesTheSaveUsable)
 {
+    struct Case {
+        const char* what;
+        bool mayFail, commit;
+        bool goesOnOnServer;
+    };
+    const Case cases[] = {
+        {"marked, committed", true, true, true},
+        {"marked, rolled back", true, false, true},
+        {"unmarked, committed", false, true, false},
+        {"unmarked, rolled back", false, false, false},
+    };
     auto ours = open();
     DbSession s(ours);
     ASSERT_TRUE(s.ExecuteSql("CREATE TABLE DOC (DOC_NO INT NOT NULL PRIMARY KEY)"));
-    ASSERT_TRUE(s.ExecuteSql("INSERT INTO DOC (DOC_NO) VALUES (1)"));
-    ASSERT_TRUE(s.BeginTrans()) << s.ErrorText().toStdString();
-    EXPECT_FALSE(s.ExecuteSql("INSERT INTO DOC (DOC_NO) VALUES (1)"));
-    EXPECT_TRUE(s.ExecuteSql("INSERT INTO DOC (DOC_NO) VALUES (2)")) << s.ErrorText().toStdString();
-    ASSERT_TRUE(s.CommitTrans()) << s.ErrorText().toStdString();
-    ASSERT_TRUE(s.OpenResult("SELECT COUNT(*) FROM DOC"));
-    EXPECT_EQ(s.GData(0), "2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(s.ExecuteSql("DELETE FROM DOC"));
+        ASSERT_TRUE(s.ExecuteSql("INSERT INTO DOC (DOC_NO) VALUES (1)"));
+        ASSERT_TRUE(s.BeginTrans()) << s.ErrorText().toStdString();
+        ASSERT_TRUE(s.ExecuteSql("INSERT INTO DOC (DOC_NO) VALUES (3)"));
+        {
+            std::optional<db::Connection::MayFail> mark;
+            if (c.mayFail) mark.emplace(*ours);
+            EXPECT_FALSE(s.ExecuteSql("INSERT INTO DOC (DOC_NO) VALUES (1)"));
+        }
+        const bool goesOn = !db::testsOnServer() || c.goesOnOnServer;
+        EXPECT_EQ(s.ExecuteSql("INSERT INTO DOC (DOC_NO) VALUES (2)"), goesOn) << s.ErrorText().toStdString();
+        EXPECT_TRUE(ours->inTransaction()) << "the caller can still roll back";
+        if (c.commit)
+            EXPECT_EQ(s.CommitTrans(), goesOn) << s.ErrorText().toStdString();
+        else
+            ASSERT_TRUE(s.RollbackTrans());
+        EXPECT_FALSE(ours->inTransaction());
+        ASSERT_TRUE(s.OpenResult("SELECT COUNT(*) FROM DOC"));
+        EXPECT_EQ(s.GData(0), c.commit && goesOn ? "3" : "1");
+    }
 }
 
 } // namespace

@@ -189,6 +189,9 @@ TEST_F(SessionTest, FailureKeepsTheConnectionUsableAndTheTransactionOpen)
     DbSession s(conn);
     s.BeginTrans();
     ASSERT_TRUE(s.ExecuteSql("INSERT INTO T (CODE) VALUES ('E5')"));
+    // a caller that goes on after a failure inside its transaction says so (on a server each
+    // statement then has a savepoint of its own)
+    const db::Connection::MayFail goesOn(*conn);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
         EXPECT_FALSE(s.ExecuteSql(c.sql));

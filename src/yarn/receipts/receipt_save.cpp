@@ -3,9 +3,11 @@
 #include "gridtools/number_text.h"
 
 #include <cmath>
+#include <optional>
 #include <QRegularExpression>
 #include <QSet>
 
+#include "db/connection.h"
 #include "db/db_session.h"
 #include "yarn/box_numbers.h"
 
@@ -263,7 +265,12 @@ bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error)
             rows << row;
             values.insert(values.end(), boxes[i].second.begin(), boxes[i].second.end());
         }
-        if (db.ExecuteSql(columns + rows.join(QStringLiteral(", ")), values)) continue;
+        {
+            // A refused statement of many boxes is answered box by box inside the same save.
+            std::optional<db::Connection::MayFail> goesOn;
+            if (db.connection()) goesOn.emplace(*db.connection());
+            if (db.ExecuteSql(columns + rows.join(QStringLiteral(", ")), values)) continue;
+        }
         for (std::size_t i = first; i < last; ++i)
             if (!db.ExecuteSql(columns + row, boxes[i].second))
                 return failed(db, QStringLiteral("박스 %1을(를) 입고하지 못하였습니다").arg(boxes[i].first), error);
