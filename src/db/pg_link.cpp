@@ -1,6 +1,7 @@
 #include "db/pg_link.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -303,8 +304,25 @@ void PgLink::forgetAllPrepared()
     }
 }
 
+namespace {
+
+// A text that begins or ends a transaction, or rolls one back to a savepoint (which gives up the
+// locks taken since).
+bool endsLocks(const std::string& sql)
+{
+    std::size_t at = sql.find_first_not_of(" \t\r\n");
+    if (at == std::string::npos) return false;
+    std::string head;
+    for (; at < sql.size() && std::isalpha(static_cast<unsigned char>(sql[at])) && head.size() < 8; ++at)
+        head.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(sql[at]))));
+    return head == "BEGIN" || head == "COMMIT" || head == "ROLLBACK" || head == "END" || head == "ABORT" || head == "START";
+}
+
+} // namespace
+
 void PgLink::exec(const std::string& sql)
 {
+    if (endsLocks(sql)) forgetLocks();
     if (changesColumns(sql)) forgetAllPrepared();
     ResultGuard g{pq().PQexec(conn_, sql.c_str())};
     const ExecStatusType st = pq().PQresultStatus(g.r);
@@ -314,6 +332,7 @@ void PgLink::exec(const std::string& sql)
 void PgLink::query(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names)
 {
     wrote_ = false;
+    if (endsLocks(sql)) forgetLocks();
     ResultGuard g{pq().PQexec(conn_, sql.c_str())};
     RowsReading reading(results, names);
     take(g.r, reading);
@@ -344,6 +363,7 @@ PgLink::Prepared PgLink::prepare(const ServerStatement& s)
         return {};
     }
     prepared_.emplace(k, name);
+    if (guard) lockedInTransaction_.insert(name);
     return {name, std::move(k)};
 }
 
@@ -429,15 +449,20 @@ void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* resul
 {
     if (!statement.preparable && changesColumns(statement.text)) forgetAllPrepared();
     wrote_ = false;
-    // Once more after a stale plan, when the failure left the transaction usable.
-    const bool canRetry = underSavepoint || !inTransaction();
+    const bool open = inTransaction();
+    if (!open) forgetLocks();
     for (int attempt = 0;; ++attempt) {
         std::vector<Sent> sent;
         std::string error;
         int failed = -1;
+        // Once more after a stale plan, when the failure left the transaction usable.
+        bool canRetry = underSavepoint || !open;
+        std::string name;
         {
             const Prepared form = prepare(statement);
+            name = form.name;
             if (form.name.empty()) return runText(statement.literalText(), results, names, underSavepoint);
+            if (open && !underSavepoint && !lockedInTransaction_.count(form.name)) underSavepoint = canRetry = true;
             PipelineMode pipeline(conn_);
             bool ok = !underSavepoint || sendText("SAVEPOINT knt_statement", sent);
             ok = ok && send(statement, form, sent, 0);
@@ -449,8 +474,12 @@ void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* resul
                 error = messageOf(nullptr, conn_);
             }
         }
-        if (failed < 0) return;
+        if (failed < 0) {
+            if (open) lockedInTransaction_.insert(name);
+            return;
+        }
         if (underSavepoint) {
+            forgetLocks();
             ResultGuard undo{pq().PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
         }
         const bool stale = failed < static_cast<int>(sent.size()) && forgetStalePlan(sent[failed], error);
@@ -483,6 +512,7 @@ void PgLink::runText(const std::string& sql, std::vector<ResultSet>* results,
     }
     if (error.empty()) return;
     if (underSavepoint) {
+        forgetLocks();
         ResultGuard undo{pq().PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
     }
     throw DbError(error);
@@ -536,6 +566,8 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
         }
         if (failed < 0) {
             exec("RELEASE knt_pipeline");
+            for (const Prepared& f : forms)
+                if (!f.name.empty()) lockedInTransaction_.insert(f.name);
             for (auto it = rows.rbegin(); it != rows.rend(); ++it)
                 if (*it >= 0) {
                     rowCount_ = *it;
@@ -544,6 +576,7 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
                 }
             return rows;
         }
+        forgetLocks();
         ResultGuard undo{pq().PQexec(conn_, "ROLLBACK TO knt_pipeline; RELEASE knt_pipeline")};
         if (forgetStalePlan(failedSent, error) && attempt < 3) continue;
         const std::size_t at = failedSent.index;

@@ -42,7 +42,9 @@ public:
     // text comes with values of the same types and run by name afterwards (a text without values,
     // or one that cannot be prepared, goes as one simple query with its values written in). `underSavepoint` (inside
     // a transaction) sends a savepoint with it: a failure then undoes the statement alone and
-    // leaves the transaction usable. One round trip.
+    // leaves the transaction usable. So does the first run in a transaction of a statement
+    // prepared before it, whose plan another connection may have made stale: it is prepared
+    // again and run once more. One round trip.
     void run(const ServerStatement& statement, std::vector<ResultSet>* results, const std::vector<std::string>* names,
              bool underSavepoint);
     // Runs the statements in order, sent without waiting for each answer (a few round trips for
@@ -100,6 +102,11 @@ private:
     bool wrote_ = false;
     std::unordered_map<std::string, std::string> prepared_; // key -> name
     std::unordered_set<std::string> unpreparable_;
+    // The prepared statements run (or prepared) in the open transaction since it began or last
+    // rolled back to a savepoint: the locks it holds on their tables keep another connection from
+    // changing them, so their plans cannot go stale before it ends.
+    std::unordered_set<std::string> lockedInTransaction_;
+    void forgetLocks() { lockedInTransaction_.clear(); }
     std::string lastState_; // the SQLSTATE of the last failure read
     std::uint64_t generation_ = 0;
 };

@@ -89,6 +89,8 @@ void SnapshotReads::run(const std::vector<std::function<void(Connection&)>>& rea
         std::vector<std::thread> threads;
         for (const std::shared_ptr<Connection>& c : more_)
             threads.emplace_back([&, on = c.get()] {
+                // a read that fails leaves the snapshot to the reads after it
+                const Connection::MayFail goesOn(*on);
                 for (std::size_t i; (i = next++) < reads.size();) one(i, *on);
             });
         for (std::thread& t : threads) t.join();

@@ -194,7 +194,8 @@ TEST_F(BoundTest, AQueryStillRunsAfterItsTableChanged)
 }
 
 // Generated text of several statements still runs on the server, as one text, inside a
-// transaction and outside one.
+// transaction and outside one. Its failure inside a transaction spoils it: the commit fails
+// (the server would answer it with a rollback and no error) and nothing of it is kept.
 TEST_F(BoundTest, GeneratedTextOfSeveralStatementsRunsOnTheServer)
 {
     if (!conn->isServer()) GTEST_SKIP() << "SQLite runs one statement per text";
@@ -205,7 +206,10 @@ TEST_F(BoundTest, GeneratedTextOfSeveralStatementsRunsOnTheServer)
         EXPECT_EQ(results[0].text(0, 0), "1");
         EXPECT_EQ(conn->rowsAffected(), 1);
         EXPECT_THROW(conn->runGenerated("UPDATE \"t\" SET \"qty\" = 2; SELECT * FROM \"nowhere\""), db::DbError);
-        if (inTransaction) conn->commitTransaction();
+        if (inTransaction) {
+            EXPECT_THROW(conn->commitTransaction(), db::DbError);
+            EXPECT_FALSE(conn->inTransaction());
+        }
         EXPECT_EQ(rows(), QStringList({"A1|가나|1"})) << inTransaction;
     }
 }
