@@ -201,7 +201,14 @@ Connection::Connection(std::unique_ptr<PgLink> pg) : pg_(std::move(pg))
 
 namespace {
 // The same wait for another workstation's lock as on SQLite; set again after a reconnect.
-const char* const kServerSessionSettings = "SET lock_timeout = '10s'; SET client_min_messages = warning; SET DateStyle = ISO";
+// Every prepared statement is planned with its values on each run: the statements are prepared
+// by the connection, not chosen by the screens, and the server's generic plan, which it takes from
+// the sixth run when its estimate looks no worse, knows no customer or period. For a report over
+// a few or most of the rows it estimated one row and summed whole tables once per row (the style
+// history over a year: seconds instead of tenths). Planning again costs a key lookup a fraction of
+// its round trip; the parse and rewrite stay saved.
+const char* const kServerSessionSettings =
+    "SET lock_timeout = '10s'; SET client_min_messages = warning; SET DateStyle = ISO; SET plan_cache_mode = force_custom_plan";
 } // namespace
 
 std::shared_ptr<Connection> Connection::openServer(const std::string& conninfo, const std::string& password,
