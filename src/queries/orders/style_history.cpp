@@ -43,6 +43,15 @@ QString selection(const StyleHistoryKeys& keys, std::vector<db::Value>& params)
     return QStringLiteral("(") + q.sql + QStringLiteral(")");
 }
 
+// A statement that reads the selection more than once reads it as the common table SEL, made
+// once: each reading of it as a derived table called the status function again for every
+// allocation line of the period.
+const QString kSelected = QStringLiteral("SEL");
+QString withSelection(const StyleHistoryKeys& keys, std::vector<db::Value>& params)
+{
+    return QStringLiteral("WITH ") + kSelected + QStringLiteral(" AS ") + selection(keys, params) + QStringLiteral(" ");
+}
+
 // The yarns (COM_CODE, PO_NO, WS_SERL, YARN_CODE) that the selection's combinations need: the
 // receipts counted are those of these yarns only, as the yarn detail lists them.
 QString worksheets(const StyleHistoryKeys& keys, std::vector<db::Value>& params)
@@ -94,16 +103,15 @@ const QString kReceiptJoins = QStringLiteral(
 // `perCombination` per worksheet and combination: COM_CODE, PO_NO, WS_SERL [, NAME_NO], KG, ROLLS
 // and OUT_KG. The allocations and the shipments are each summed to that level by themselves
 // before they meet, so that neither multiplies the other and the two meet as few rows.
-QString allocationsWithShipments(const StyleHistoryKeys& keys, std::vector<db::Value>& p, bool perCombination)
+QString allocationsWithShipments(const StyleHistoryKeys& keys, const QString& source, std::vector<db::Value>& p, bool perCombination)
 {
     const fabric::ShippedToDate shipped = fabric::fnShippedToDate(QStringLiteral("Q"), QStringLiteral("L"));
     const QString level = perCombination ? QStringLiteral("COM_CODE, PO_NO, WS_SERL, NAME_NO") : QStringLiteral("COM_CODE, PO_NO, WS_SERL");
     const QString qLevel = perCombination ? QStringLiteral("Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO") : QStringLiteral("Q.COM_CODE, Q.PO_NO, Q.WS_SERL");
     QString sql = QStringLiteral("(SELECT ") + qLevel + QStringLiteral(", Q.KG, SH.ROLLS, SH.KG AS OUT_KG FROM (SELECT ") + level
-        + QStringLiteral(", SUM(KG) AS KG FROM ") + selection(keys, p) + QStringLiteral(" S0 GROUP BY ") + level
+        + QStringLiteral(", SUM(KG) AS KG FROM ") + source + QStringLiteral(" S0 GROUP BY ") + level
         + QStringLiteral(") Q LEFT JOIN (SELECT ") + qLevel + QStringLiteral(", SUM(") + shipped.rolls + QStringLiteral(") AS ROLLS, SUM(")
-        + shipped.kg + QStringLiteral(") AS KG FROM ");
-    sql += selection(keys, p);
+        + shipped.kg + QStringLiteral(") AS KG FROM ") + source;
     sql += QStringLiteral(" Q") + shipped.join;
     p.emplace_back(db::trimmedUtf8(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
     sql += QStringLiteral(" GROUP BY ") + qLevel
@@ -116,7 +124,7 @@ QString allocationsWithShipments(const StyleHistoryKeys& keys, std::vector<db::V
 // of the allocations (QTY), its loss rate (LOSS), the yarn required (REQ) and the receipt lines
 // dated within the period (IN_KG). The order list sums it per worksheet, the yarn detail per yarn,
 // so that the detail adds up to the list.
-QString yarnFigures(const StyleHistoryKeys& keys, std::vector<db::Value>& p)
+QString yarnFigures(const StyleHistoryKeys& keys, const QString& source, std::vector<db::Value>& p)
 {
     // The receipt lines meet the worksheet's yarns row by row (by the PO's receipts), not as a
     // table summed over the selection beside them: a server that takes the yarns for few rows
@@ -125,8 +133,7 @@ QString yarnFigures(const StyleHistoryKeys& keys, std::vector<db::Value>& p)
                                  " SUM(ISNULL(B.YARN_KG, 0)) AS IN_KG"
                                  " FROM (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, PS.YARN_CODE, SUM(Q.KG * ISNULL(PS.YARN_CODE_RATE, 0) / 100) AS QTY,"
                                  " MAX(ISNULL(Y.LOSS_RATIO, 0)) AS LOSS, SUM(")
-        + kRequired + QStringLiteral(") AS REQ FROM ");
-    sql += selection(keys, p);
+        + kRequired + QStringLiteral(") AS REQ FROM ") + source;
     sql += QStringLiteral(" Q") + kYarnJoins
         + QStringLiteral(" GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL, PS.YARN_CODE) SO"
                          " LEFT JOIN MK_YARN_IPHA_MAIN A ON A.COM_CODE = SO.COM_CODE AND A.PO_NO = SO.PO_NO AND A.IPHA_DATE BETWEEN ? AND ?"
@@ -142,15 +149,15 @@ void orderList(db::ProcedureContext& ctx)
 {
     const StyleHistoryKeys keys = keysOf(ctx, false);
     std::vector<db::Value> p;
-    QString sql = QStringLiteral(
+    QString sql = withSelection(keys, p) + QStringLiteral(
         "SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, ISNULL(W.WS_PART, '') AS WS_PART, ISNULL(C.SNAME, '') AS SNAME,"
         " ISNULL(Z.CUST_EMP, '') AS CUST_EMP, ISNULL(BY1.BUY_NAME, '') AS BUY_NAME, ISNULL(Z.STYLE_NO, '') AS STYLE_NO,"
         " ISNULL(BG.CLASS_NAME, '') AS BODY_NAME, ISNULL(TG.TG_NAME, '') AS TG_NAME, ISNULL(W.WS_NAME, '') AS WS_NAME,"
         " W.CHIM_CNT, W.WIDTH, W.YD_WEIGHT, O.KG, YF.REQ, YF.IN_KG, O.ROLLS, O.OUT_KG, ISNULL(Z.BUY_CODE, '') AS BUY_CODE"
         " FROM ");
-    sql += allocationsWithShipments(keys, p, false);
+    sql += allocationsWithShipments(keys, kSelected, p, false);
     sql += QStringLiteral(" LEFT JOIN (SELECT YF0.COM_CODE, YF0.PO_NO, YF0.WS_SERL, SUM(YF0.REQ) AS REQ, SUM(YF0.IN_KG) AS IN_KG FROM ");
-    sql += yarnFigures(keys, p);
+    sql += yarnFigures(keys, kSelected, p);
     sql += QStringLiteral(
         " YF0 GROUP BY YF0.COM_CODE, YF0.PO_NO, YF0.WS_SERL) YF ON YF.COM_CODE = O.COM_CODE AND YF.PO_NO = O.PO_NO AND YF.WS_SERL = O.WS_SERL"
         " LEFT JOIN MK_WORKSHEET W ON W.PO_NO = O.PO_NO AND W.COM_CODE = O.COM_CODE AND W.WS_SERL = O.WS_SERL"
@@ -178,7 +185,7 @@ void yarnList(db::ProcedureContext& ctx)
     std::vector<db::Value> p;
     QString sql = QStringLiteral("SELECT YF.COM_CODE, YF.PO_NO, YF.YARN_CODE, ISNULL(W.YARN_GUBUN, '') AS YARN_GUBUN,"
                                  " ISNULL(YC.YARN_NAME, '') AS YARN_NAME, YF.QTY, YF.LOSS, YF.REQ, YF.IN_KG FROM ");
-    sql += yarnFigures(keys, p);
+    sql += yarnFigures(keys, selection(keys, p), p);
     sql += QStringLiteral(" YF LEFT JOIN MK_WORKSHEET W ON W.PO_NO = YF.PO_NO AND W.COM_CODE = YF.COM_CODE AND W.WS_SERL = YF.WS_SERL"
                           " LEFT JOIN MK_YARN_CODE YC ON YC.YARN_CODE = YF.YARN_CODE"
                           " ORDER BY YF.COM_CODE, YF.PO_NO, YF.YARN_CODE, YF.WS_SERL");
@@ -225,10 +232,10 @@ void fabricList(db::ProcedureContext& ctx)
 {
     const StyleHistoryKeys keys = keysOf(ctx, true);
     std::vector<db::Value> p;
-    QString sql = QStringLiteral(
+    QString sql = withSelection(keys, p) + QStringLiteral(
         "SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(W.WS_NAME, '') AS WS_NAME, ISNULL(P.GUBUN_NAME, '') AS GUBUN_NAME,"
         " O.KG, O.ROLLS, O.OUT_KG FROM ");
-    sql += allocationsWithShipments(keys, p, true);
+    sql += allocationsWithShipments(keys, kSelected, p, true);
     sql += QStringLiteral(
         " LEFT JOIN MK_WORKSHEET W ON W.PO_NO = O.PO_NO AND W.COM_CODE = O.COM_CODE AND W.WS_SERL = O.WS_SERL"
         " LEFT JOIN MK_WS_PATTERN P ON P.PO_NO = O.PO_NO AND P.COM_CODE = O.COM_CODE AND P.WS_SERL = O.WS_SERL AND P.NAME_NO = O.NAME_NO"

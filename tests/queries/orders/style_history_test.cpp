@@ -2,6 +2,7 @@
 // style_history_fixture.h: their rows per condition, the shipped figure to a day and the details.
 #include "db/db_session.h"
 #include "queries/orders/style_history_fixture.h"
+#include "queries/status_lookups.h"
 
 namespace {
 
@@ -124,6 +125,30 @@ TEST_F(StyleHistory, Details)
         {"a fabric name holding a quote", "KNTQ0118_4", 7, keys({"0005", "", "", "", "", "", "", "", "O'KNIT", "BLACK", kFrom, kTo}), {}},
     };
     for (const auto& c : cases) EXPECT_EQ(run(c.procedure, c.values, c.fields), c.rows) << c.what;
+}
+
+// A statement that reads the period's selection more than once (the order list: the allocations,
+// their shipments and their yarns; a worksheet's combinations) looks up each allocation line's
+// status once, not once per reading.
+TEST_F(StyleHistory, EachAllocationLinesStatusLookedUpOnce)
+{
+    const struct {
+        const char* what;
+        const char* procedure;
+        int fields;
+        QStringList values;
+    } cases[] = {
+        {"the order list", "KNTQ0118", 22, keys({})},
+        {"the combinations", "KNTQ0118_3", 10, keys({})},
+    };
+    // every condition open: at most each of the fixture's eight allocation lines once
+    for (const auto& c : cases) {
+        QStringList rows;
+        const long calls = queriestest::fnStatusLookups([&] { rows = run(c.procedure, c.values, c.fields); });
+        EXPECT_FALSE(rows.isEmpty()) << c.what;
+        EXPECT_GE(calls, 1) << c.what;
+        EXPECT_LE(calls, 8) << c.what;
+    }
 }
 
 } // namespace
