@@ -11,9 +11,10 @@ QString fnOrderedKgSql(const QString& narrow)
     return QStringLiteral("SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, SUM(ISNULL(A.ALLOC_KG, 0)) AS ORDER_KG "
                           "FROM MK_WS_STYLE_SUB A INNER JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE "
                           "AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP "
-                          "WHERE R.ORDER_DATE <= ? "
-                          "AND ISNULL(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ?), '') <> 'C'")
-        + narrow + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO");
+                          "WHERE R.ORDER_DATE <= ?")
+        + narrow
+        + QStringLiteral(" AND ISNULL(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ?), '') <> 'C'"
+                         " GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO");
 }
 
 QString fnOrderIntakeSql()

@@ -14,9 +14,9 @@
 namespace orders {
 
 // A derived table of PO_NO, COM_CODE, WS_SERL, NAME_NO, ORDER_KG, one row per combination with an
-// allocation in a counting round. Two `?`: the day, the day. `narrow` (alias A for the
-// allocation, R for its round) is added to the WHERE clause as it stands, its own values bound
-// after the two days.
+// allocation in a counting round. `narrow` (alias A for the allocation, R for its round) is added
+// to the WHERE clause as it stands, before the status test, which a server and the embedded
+// function both pay for row by row; the values: the day, narrow's own, the day.
 QString fnOrderedKgSql(const QString& narrow = {});
 
 // The allocations of the rounds ordered on or before the day, one row per allocation: PO_NO,

@@ -148,8 +148,9 @@ void combinationStep(RequirementLogQuery& q, const std::string& day, const std::
     Builder b;
     b.add(QStringLiteral("SELECT O.PO_NO, O.COM_CODE, O.WS_SERL, O.NAME_NO, O.ORDER_KG INTO ") + kCombos + QStringLiteral(" FROM "));
     const yarn::SqlFilter narrow = styleNarrowing(day, com, po, progress, worksheet, false);
-    b.add(QStringLiteral("(") + orders::fnOrderedKgSql(narrow.sql) + QStringLiteral(") O"), {day, day});
+    b.add(QStringLiteral("(") + orders::fnOrderedKgSql(narrow.sql) + QStringLiteral(") O"), {day});
     b.params.insert(b.params.end(), narrow.params.begin(), narrow.params.end());
+    b.params.emplace_back(day);
     q.before.push_back({b.sql, b.params});
     index(q, kCombos, "PO_NO, COM_CODE, WS_SERL, NAME_NO");
 }
@@ -207,14 +208,15 @@ RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
 
     combinationStep(q, day, in(2), in(5), inputs.value(3), in(16));
     issuedCombinationStep(q, day, in(2), in(5), inputs.value(3), in(16));
-    // The need of their yarns.
+    // The need of their yarns. The combination is also what the status is looked up under:
+    // SQLite tests a condition holding a subquery after the others, so as a narrowing alone it
+    // came after the status of every customer's allocation change.
     {
+        const QString listed = QStringLiteral("EXISTS (SELECT 1 FROM ") + kCombos
+            + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE AND K.WS_SERL = A.WS_SERL AND K.NAME_NO = A.NAME_NO)");
         Builder b;
         b.add(QStringLiteral("SELECT N.PO_NO, N.COM_CODE, N.WS_SERL, N.NAME_NO, N.YARN_CODE, N.NEED_KG INTO ") + kNeeds
-                  + QStringLiteral(" FROM (")
-                  + yarn::fnIssueNeedByYarnSql(QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kCombos
-                                               + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE"
-                                                                " AND K.WS_SERL = A.WS_SERL AND K.NAME_NO = A.NAME_NO)"))
+                  + QStringLiteral(" FROM (") + yarn::fnIssueNeedByYarnSql(QStringLiteral(" AND ") + listed, {}, listed)
                   + QStringLiteral(") N"),
               {day, day});
         q.before.push_back({b.sql, b.params});

@@ -95,8 +95,9 @@ void styleNeed(db::ProcedureContext& ctx)
     db::Connection& c = ctx.connection();
     std::map<std::pair<QString, QString>, NeedLine> lines; // (PO, yarn)
 
-    std::vector<db::Value> needParams = {text(s.date), text(s.date)};
+    std::vector<db::Value> needParams = {text(s.date)};
     const QString needNarrow = styleNarrow(s, QStringLiteral("A"), needParams);
+    needParams.push_back(text(s.date));
     const QString need = QStringLiteral("SELECT O.PO_NO, B.YARN_CODE, SUM(O.ORDER_KG), SUM(O.ORDER_KG * ISNULL(B.YARN_CODE_RATE, 0) * 0.01), SUM(")
         + yarn::fnYarnNeedKgExpr(QStringLiteral("O.ORDER_KG"), QStringLiteral("B.YARN_CODE_RATE"), QStringLiteral("L.LOSS_RATIO"))
         + QStringLiteral(") FROM (") + orders::fnOrderedKgSql(needNarrow)

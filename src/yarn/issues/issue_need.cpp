@@ -107,9 +107,10 @@ QString fnIssueNeedByYarnSql(const QString& narrow, const QString& open, const Q
     const QString when = drop.isEmpty() && known.isEmpty()
         ? QStringLiteral(KNT_NEED_OPEN)
         : QStringLiteral("CASE") + known + drop + QStringLiteral(" WHEN " KNT_NEED_OPEN " THEN 1 ELSE 0 END = 1");
+    // the narrowing before the status test, which is paid for row by row
     return QStringLiteral("SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE, SUM(" KNT_NEED_KG ") AS NEED_KG "
-                          KNT_NEED_FROM "WHERE " KNT_NEED_DATE "AND ")
-        + when + narrow + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE");
+                          KNT_NEED_FROM "WHERE " KNT_NEED_DATE)
+        + narrow + QStringLiteral(" AND ") + when + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE");
 }
 
 namespace {

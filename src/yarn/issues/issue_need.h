@@ -35,8 +35,9 @@ QString fnIssueYarnSql(db::DbSession& db, const IssueOrder& order, const QString
 
 // The need of the first bullet per combination and yarn as a derived table: PO_NO, COM_CODE,
 // WS_SERL, NAME_NO, YARN_CODE, NEED_KG; its two `?` are the date. `narrow` (alias A for the
-// allocation change) is added to the WHERE clause as it stands, its values bound after the dates,
-// so that a caller groups only the combinations it shows.
+// allocation change) is added to the WHERE clause as it stands, before the status test, its
+// values bound between the two dates, so that a caller groups only the combinations it shows and
+// the status is looked up only for them.
 // `open` (alias A, no values), when given, is a condition under which the caller knows the round
 // is not cancelled on the day, so that the status is looked up only for the other rounds.
 // `shown` (alias A, no values), when given, is a condition that a row `open` does not hold for must

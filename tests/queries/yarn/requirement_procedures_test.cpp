@@ -4,6 +4,7 @@
 // kilograms, the yarn issued and received to a day, the style's progress at a day.
 #include "db/db_session.h"
 #include "orders/day_figures.h"
+#include "queries/status_lookups.h"
 #include "queries/yarn/day_log_fixture.h"
 #include "yarn/day_figures.h"
 
@@ -99,6 +100,19 @@ TEST_F(DayLogs, IssueLogRowsPerCondition)
         if (c.place) v[c.place - 1] = c.value;
         EXPECT_EQ(issueLog(v), c.rows) << c.what;
     }
+}
+
+// The issue log of one customer looks up the status only of that customer's rows: its one
+// allocation line as ordered and its one allocation change as needed, not every customer's.
+TEST_F(DayLogs, IssueLogLooksUpTheStatusOfTheCustomersRowsOnly)
+{
+    QStringList v{D, "0003"};
+    long calls = 0;
+    QStringList rows;
+    calls = queriestest::fnStatusLookups([&] { rows = issueLog(v); });
+    EXPECT_EQ(rows, QStringList{kI7});
+    EXPECT_GE(calls, 1);
+    EXPECT_LE(calls, 2);
 }
 
 TEST_F(DayLogs, IssueLogOrderAndDays)
