@@ -33,7 +33,8 @@ queries::StyleHistoryConditions period(int days)
 
 // The same rows by hand: the period's allocations that are not cancelled, summed per worksheet,
 // beside their yarn required, the receipts of their yarns in the period and their shipments to
-// the last day, each summed by itself; the fields made as the procedure makes them.
+// the last day, each summed by itself from the selection read once; the fields made as the
+// procedure makes them.
 QString byHand(const QString& from, const QString& to)
 {
     const QString alloc = QStringLiteral(
@@ -46,18 +47,19 @@ QString byHand(const QString& from, const QString& to)
                               "GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP")
                               .arg(from, to);
     return QStringLiteral(
+               "WITH SELQ AS (%1) "
                "SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, COALESCE(W.WS_PART, ''), COALESCE(C.SNAME, ''), COALESCE(Z.CUST_EMP, ''), "
                "COALESCE(BY1.BUY_NAME, ''), COALESCE(Z.STYLE_NO, ''), COALESCE(BG.CLASS_NAME, ''), COALESCE(TG.TG_NAME, ''), "
                "COALESCE(W.WS_NAME, ''), W.CHIM_CNT, W.WIDTH, W.YD_WEIGHT, O.KG, RQ.REQ, RC.KG, SH.ROLLS, SH.KG, COALESCE(Z.BUY_CODE, '') "
-               "FROM (SELECT COM_CODE, PO_NO, WS_SERL, SUM(KG) AS KG FROM (%1) Q0 GROUP BY COM_CODE, PO_NO, WS_SERL) O "
+               "FROM (SELECT COM_CODE, PO_NO, WS_SERL, SUM(KG) AS KG FROM SELQ Q0 GROUP BY COM_CODE, PO_NO, WS_SERL) O "
                "LEFT JOIN (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, "
-               "SUM(Q.KG * COALESCE(PS.YARN_CODE_RATE, 0) / 100 * (1 + COALESCE(Y.LOSS_RATIO, 0) / 100)) AS REQ FROM (%1) Q "
+               "SUM(Q.KG * COALESCE(PS.YARN_CODE_RATE, 0) / 100 * (1 + COALESCE(Y.LOSS_RATIO, 0) / 100)) AS REQ FROM SELQ Q "
                "JOIN MK_WS_PATTERN_SUB PS ON PS.PO_NO = Q.PO_NO AND PS.COM_CODE = Q.COM_CODE AND PS.WS_SERL = Q.WS_SERL "
                "AND PS.NAME_NO = Q.NAME_NO "
                "LEFT JOIN MK_YARN Y ON Y.PO_NO = Q.PO_NO AND Y.COM_CODE = Q.COM_CODE AND Y.WS_SERL = Q.WS_SERL AND Y.YARN_CODE = PS.YARN_CODE "
                "GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL) RQ ON RQ.COM_CODE = O.COM_CODE AND RQ.PO_NO = O.PO_NO AND RQ.WS_SERL = O.WS_SERL "
                "LEFT JOIN (SELECT K.COM_CODE, K.PO_NO, K.WS_SERL, SUM(COALESCE(B.YARN_KG, 0)) AS KG FROM "
-               "(SELECT DISTINCT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, PS.YARN_CODE FROM (%1) Q JOIN MK_WS_PATTERN_SUB PS ON PS.PO_NO = Q.PO_NO "
+               "(SELECT DISTINCT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, PS.YARN_CODE FROM SELQ Q JOIN MK_WS_PATTERN_SUB PS ON PS.PO_NO = Q.PO_NO "
                "AND PS.COM_CODE = Q.COM_CODE AND PS.WS_SERL = Q.WS_SERL AND PS.NAME_NO = Q.NAME_NO) K "
                "JOIN MK_YARN_IPHA_MAIN IA ON IA.COM_CODE = K.COM_CODE AND IA.PO_NO = K.PO_NO "
                "JOIN MK_YARN_IPHA B ON B.IPHA_NO = IA.IPHA_NO AND B.IPHA_DATE = IA.IPHA_DATE AND B.WS_SERL = K.WS_SERL "
@@ -65,7 +67,7 @@ QString byHand(const QString& from, const QString& to)
                "GROUP BY K.COM_CODE, K.PO_NO, K.WS_SERL) RC ON RC.COM_CODE = O.COM_CODE AND RC.PO_NO = O.PO_NO AND RC.WS_SERL = O.WS_SERL "
                "LEFT JOIN (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, "
                "SUM(CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(COALESCE(L.TOT_ROLLS, 0)) ELSE COALESCE(L.TOT_ROLLS, 0) END) AS ROLLS, "
-               "SUM(CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(COALESCE(L.TOT_KG, 0)) ELSE COALESCE(L.TOT_KG, 0) END) AS KG FROM (%1) Q "
+               "SUM(CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(COALESCE(L.TOT_KG, 0)) ELSE COALESCE(L.TOT_KG, 0) END) AS KG FROM SELQ Q "
                "JOIN MK_CHULHA_LOT L ON L.COM_CODE = Q.COM_CODE AND L.PO_NO = Q.PO_NO AND L.WS_SERL = Q.WS_SERL AND L.NAME_NO = Q.NAME_NO "
                "AND L.STEP = Q.STEP AND L.CHULHA_DATE <= '%3' "
                "GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL) SH ON SH.COM_CODE = O.COM_CODE AND SH.PO_NO = O.PO_NO AND SH.WS_SERL = O.WS_SERL "

@@ -7,6 +7,7 @@
 // program and number of days; KNT_BENCH_VOLUME_DAYS=N makes only N days in the database named (a benchmark
 // whose family adds its own year on a server made for it). KNT_BENCH_PARTNER_DB names an SQLite file attached as QV_DATA (the partner
 // firm's tables, knt-admin partner-demo); on a server they are the database's schema QV_DATA.
+// KNT_BENCH_PLAN_CACHE_MODE (auto, force_generic_plan) sets the server's plan choice of the session.
 #pragma once
 
 #include <QDate>
@@ -52,6 +53,11 @@ inline db::DbSession& fnBenchVolumeSession(const char* bench, int days)
             std::fprintf(stderr, "%s: cannot open the volume database: %s\n", bench, error.c_str());
             std::exit(1);
         }
+        // KNT_BENCH_PLAN_CACHE_MODE=auto (or force_generic_plan): the server's plan choice the
+        // connection no longer makes, for the figures of a statement under its generic plan
+        const QString planMode = qEnvironmentVariable("KNT_BENCH_PLAN_CACHE_MODE");
+        if (server && (planMode == QLatin1String("auto") || planMode == QLatin1String("force_generic_plan")))
+            c->execNative("SET plan_cache_mode = " + planMode.toStdString());
         auto s = std::make_unique<db::DbSession>(c);
         db::applySchema(*c);
         if (server) {
