@@ -205,8 +205,8 @@ namespace {
 // by the connection, not chosen by the screens, and the server's generic plan, which it takes from
 // the sixth run when its estimate looks no worse, knows no customer or period. For a report over
 // a few or most of the rows it estimated one row and summed whole tables once per row (the style
-// history's order list: twice the time of the same rows by hand under it, level with them planned
-// each time). Planning again costs a key lookup about 0.04 ms over a local
+// history's order list: about twice the time of the same rows by hand under it, 1.0-1.3 times
+// planned each time). Planning again costs a key lookup about 0.04 ms over a local
 // socket (0.09 ms -> 0.13); the parse and rewrite stay saved.
 const char* const kServerSessionSettings =
     "SET lock_timeout = '10s'; SET client_min_messages = warning; SET DateStyle = ISO; SET plan_cache_mode = force_custom_plan";
