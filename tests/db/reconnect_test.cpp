@@ -1,6 +1,11 @@
 // The server restarts (here: the workstation's server session is ended from outside, as a
 // restart ends every session): the next statement outside a transaction connects again, and a
-// transaction the restart cut fails as a whole, after which the workstation works on.
+// transaction the restart cut fails as a whole, after which the workstation works on. A statement
+// the connection prepares is planned with its values on every run, as connected and after the
+// connection was made again: the server's generic plan (taken by default from the sixth run when
+// its estimate looks no worse) knows no value, and for a customer or a period that holds few or
+// most of the rows it estimated the wrong size and repeated whole sums once per row; seen in the
+// server's own count of the statement's plans.
 #include <gtest/gtest.h>
 
 #include "db/db_session.h"
@@ -68,6 +73,30 @@ TEST_F(Reconnect, ATransactionCutByTheRestartFailsWhole)
     ASSERT_TRUE(s.ExecuteSql("INSERT INTO T VALUES ('C')")) << s.ErrorText().toStdString();
     ASSERT_TRUE(s.CommitTrans()) << s.ErrorText().toStdString();
     EXPECT_EQ(count(), "1");
+}
+
+TEST_F(Reconnect, APreparedStatementIsPlannedWithItsValuesOnEveryRun)
+{
+    // one customer with nearly every row, the others with one each
+    ours->execNative("CREATE TABLE plan_rows (code varchar(4) NOT NULL, n int NOT NULL); "
+                     "INSERT INTO plan_rows SELECT CASE WHEN n % 100 = 0 THEN 'B' || (n / 100) ELSE 'A' END, n "
+                     "FROM generate_series(1, 5000) n; CREATE INDEX ix_plan_rows ON plan_rows (code); ANALYZE plan_rows");
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "after the connection was made again" : "as connected");
+        if (again) cut();
+        DbSession s(ours);
+        for (int run = 0; run < 8; ++run) {
+            const std::string code = run % 2 ? "A" : "B" + std::to_string(run + 1);
+            ASSERT_TRUE(s.OpenResult("SELECT COUNT(*), SUM(N) FROM PLAN_ROWS WHERE CODE = ?", {db::Value(code)})) << s.ErrorText().toStdString();
+            EXPECT_EQ(s.GData(0), run % 2 ? QStringLiteral("4950") : QStringLiteral("1"));
+            s.MClose();
+        }
+        ASSERT_TRUE(s.OpenResult("SELECT generic_plans, custom_plans FROM pg_prepared_statements WHERE statement LIKE '%plan_rows%' "
+                                 "AND statement NOT LIKE '%pg_prepared_statements%'"))
+            << s.ErrorText().toStdString();
+        ASSERT_FALSE(s.EOF()) << "the statement was not prepared";
+        EXPECT_EQ(s.GData(0).toStdString() + " generic, " + s.GData(1).toStdString() + " custom", "0 generic, 8 custom");
+    }
 }
 
 } // namespace
