@@ -16,8 +16,8 @@ namespace {
 
 const QString kSaveError = QStringLiteral("저장오류");
 
-// An optional value: NULL when blank.
-db::Value numberReceiptSave(double d) { return db::Value(d); }
+// A number bound as it stands, never NULL: a blank fee or count has been read as 0.
+db::Value numberValue(double d) { return db::Value(d); }
 db::Value whole(long long n) { return db::Value(std::int64_t(n)); }
 
 // A whole number as typed (digits only); -1 when it is none.
@@ -41,7 +41,8 @@ bool decimalNumber(const QString& typed, bool blankIsZero, double* value)
     return v.has_value();
 }
 
-double kg2ReceiptSave(double kg) { return std::round(kg * 100.0) / 100.0; }
+// Kilograms to the two decimals the columns keep.
+double roundedKg(double kg) { return std::round(kg * 100.0) / 100.0; }
 
 struct Row {
     QString cg, bl;
@@ -56,7 +57,7 @@ std::vector<Row> parsedRows(const std::vector<ReceiptBlockRow>& rows)
     for (const ReceiptBlockRow& r : rows) {
         double kg = 0;
         decimalNumber(r.boxKg, false, &kg);
-        out.push_back({r.cgCode.trimmed(), r.blCode.trimmed(), wholeNumber(r.boxCount), kg2ReceiptSave(kg)});
+        out.push_back({r.cgCode.trimmed(), r.blCode.trimmed(), wholeNumber(r.boxCount), roundedKg(kg)});
     }
     return out;
 }
@@ -110,7 +111,7 @@ ReceiptOutcome fnReceiptRowsRefusal(const std::vector<ReceiptBlockRow>& rows)
         if (boxes <= 0)
             return refuse(QStringLiteral("박스수 오류"), QStringLiteral("박스수는 1 이상의 정수로 입력하십시오. ") + where);
         double kg = 0;
-        if (!decimalNumber(r.boxKg, false, &kg) || kg2ReceiptSave(kg) <= 0)
+        if (!decimalNumber(r.boxKg, false, &kg) || roundedKg(kg) <= 0)
             return refuse(QStringLiteral("중량 오류"), QStringLiteral("박스 중량은 0보다 큰 숫자로 입력하십시오. ") + where);
         total += boxes;
         if (total > 9999) break;
@@ -163,7 +164,7 @@ bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
         return false;
     }
     if (found) {
-        std::vector<db::Value> values{numberReceiptSave(fee), numberReceiptSave(count), db::trimmedOrNull(h.feeGubun), db::trimmedOrNull(h.taxGubun),
+        std::vector<db::Value> values{numberValue(fee), numberValue(count), db::trimmedOrNull(h.feeGubun), db::trimmedOrNull(h.taxGubun),
                                       db::trimmedOrNull(h.smpNo), db::trimmedValue(in.user), db::trimmedValue(h.iphaNo), db::trimmedValue(h.iphaDate)};
         const QString asRead = headerAsRead(h, &values);
         if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA_MAIN SET TRUCK_FEE = ?, RCP_CNT = ?, FEE_GUBUN = ?, TAX_GUBUN = ?, "
@@ -183,7 +184,7 @@ bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
                                       "?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, ?, ?, ?, ?)"),
                        {db::trimmedValue(h.iphaNo), db::trimmedValue(h.poNo), db::trimmedValue(h.comCode), db::trimmedValue(h.iphaDate), db::trimmedOrNull(h.arrivalTime),
                         db::trimmedOrNull(h.leavingTime), db::trimmedOrNull(h.workId), db::trimmedOrNull(h.startTime), db::trimmedOrNull(h.endTime), db::trimmedOrNull(h.truck), db::trimmedOrNull(h.truckNo),
-                        db::trimmedValue(in.user), db::trimmedOrNull(h.custPaperNo), numberReceiptSave(fee), db::trimmedOrNull(h.feeGubun), numberReceiptSave(count), db::trimmedOrNull(h.taxGubun),
+                        db::trimmedValue(in.user), db::trimmedOrNull(h.custPaperNo), numberValue(fee), db::trimmedOrNull(h.feeGubun), numberValue(count), db::trimmedOrNull(h.taxGubun),
                         db::trimmedOrNull(h.smpNo)}))
         return failed(db, QStringLiteral("입고 헤더를 저장하지 못하였습니다"), error);
     return true;
@@ -200,13 +201,13 @@ bool fnIphaLines_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
     for (const Row& r : parsedRows(in.rows)) {
         const std::vector<db::Value> keys = {db::trimmedValue(h.iphaNo), db::trimmedValue(y.yarnCode), whole(serl), db::trimmedValue(y.lotNo),
                                              db::trimmedValue(h.iphaDate), db::trimmedValue(r.cg),      db::trimmedValue(r.bl)};
-        const double rowKg = kg2ReceiptSave(double(r.boxes) * r.boxKg);
+        const double rowKg = roundedKg(double(r.boxes) * r.boxKg);
         if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_YARN_IPHA WHERE ") + key, keys))
             return failed(db, QStringLiteral("입고 내역을 읽지 못하였습니다"), error);
         const bool found = db.GData(0).toInt() > 0;
         db.MClose();
         if (found) {
-            std::vector<db::Value> params = {numberReceiptSave(rowKg), whole(r.boxes), db::trimmedValue(in.user)};
+            std::vector<db::Value> params = {numberValue(rowKg), whole(r.boxes), db::trimmedValue(in.user)};
             params.insert(params.end(), keys.begin(), keys.end());
             if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA SET YARN_KG = YARN_KG + ?, BOX_SUM = BOX_SUM + ?, "
                                               "UP_DATE = GETDATE(), UP_SCODE = ? WHERE ")
@@ -219,7 +220,7 @@ bool fnIphaLines_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
                                           "ORDER_GUBUN, YARN_KG, BOX_SUM, BRAND, IPHA_DATE, SUNYUM, INS_DATE, INS_SCODE, CG_CODE, "
                                           "BL_CODE, BODY_GUBUN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, ?)"),
                            {db::trimmedValue(h.iphaNo), db::trimmedValue(y.yarnCode), whole(serl), db::trimmedValue(y.lotNo), db::trimmedOrNull(h.ipgoCom), db::trimmedOrNull(h.passCom),
-                            db::trimmedOrNull(h.orderGubun), numberReceiptSave(rowKg), whole(r.boxes), db::trimmedValue(y.brand), db::trimmedValue(h.iphaDate), db::trimmedValue(sunyum),
+                            db::trimmedOrNull(h.orderGubun), numberValue(rowKg), whole(r.boxes), db::trimmedValue(y.brand), db::trimmedValue(h.iphaDate), db::trimmedValue(sunyum),
                             db::trimmedValue(in.user), db::trimmedValue(r.cg), db::trimmedValue(r.bl), db::trimmedValue(y.bodyGubun)}))
             return failed(db, QStringLiteral("입고 내역(%1-%2)을 저장하지 못하였습니다").arg(r.cg, r.bl), error);
     }
@@ -253,7 +254,7 @@ bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error)
             boxes.push_back({fnBoxBarcode(prefix.value, ++counter),
                              {db::trimmedValue(fnBoxBarcode(prefix.value, counter)), db::trimmedValue(r.cg), db::trimmedValue(r.bl), db::trimmedValue(h.iphaNo), db::trimmedValue(h.poNo),
                               db::trimmedValue(h.comCode), db::trimmedValue(y.yarnCode), whole(wholeNumber(y.wsSerl)), db::trimmedValue(sunyum), db::trimmedOrNull(h.ipgoCom),
-                              db::trimmedOrNull(h.passCom), db::trimmedOrNull(y.lotNo), db::trimmedOrNull(y.brand), numberReceiptSave(r.boxKg), db::trimmedOrNull(h.iphaDate), db::trimmedValue(smpYn),
+                              db::trimmedOrNull(h.passCom), db::trimmedOrNull(y.lotNo), db::trimmedOrNull(y.brand), numberValue(r.boxKg), db::trimmedOrNull(h.iphaDate), db::trimmedValue(smpYn),
                               db::trimmedOrNull(h.workId), db::trimmedValue(in.user), db::trimmedValue(y.bodyGubun)}});
     }
     for (std::size_t first = 0, size = 64; first < boxes.size(); first += size) {
@@ -344,7 +345,7 @@ ReceiptOutcome fnTruckFeeSave(db::DbSession& db, const ReceiptHeader& h, const Q
     if (!decimalNumber(h.truckFee, true, &fee) || fee < 0 || !decimalNumber(h.rcpCnt, true, &count) || count < 0)
         return refuse(QStringLiteral("운송료 오류"), QStringLiteral("운송료와 영수증개수는 0 이상의 숫자로 입력하십시오. "));
     if (!db.BeginTrans()) return refuse(kSaveError, QStringLiteral("저장을 시작하지 못하였습니다: ") + db.ErrorText());
-    std::vector<db::Value> values{numberReceiptSave(fee), numberReceiptSave(count), db::trimmedOrNull(h.feeGubun), db::trimmedOrNull(h.taxGubun),
+    std::vector<db::Value> values{numberValue(fee), numberValue(count), db::trimmedOrNull(h.feeGubun), db::trimmedOrNull(h.taxGubun),
                                   db::trimmedValue(user), db::trimmedValue(h.iphaNo), db::trimmedValue(h.iphaDate)};
     const QString asRead = headerAsRead(h, &values);
     const bool ran = db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA_MAIN SET TRUCK_FEE = ?, RCP_CNT = ?, FEE_GUBUN = ?, "
