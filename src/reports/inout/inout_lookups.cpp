@@ -191,9 +191,8 @@ InoutLookups::InoutLookups(const InoutConditionBoxes& boxes) : b(boxes)
     mCustomer.afterFind = [this, styleRule](const QString& before) {
         styleRule(before);
         // chosen or not, the lists read again for the code in the box
-        OrgLists l = fnOrgLists();
-        l.clear();
-        l.fillDepts();
+        fnOrgLists().clear();
+        sbFillDeptCombo();
     };
     mCustomer.afterEnter = [this, styleRule](const QString& before) {
         styleRule(before);
@@ -203,15 +202,15 @@ InoutLookups::InoutLookups(const InoutConditionBoxes& boxes) : b(boxes)
             b.deptCode.setText({});
             l.clear();
             // a name found by none still offers "사업본부 전체"; an emptied one nothing
-            if (!mCustBlank) l.fillDepts();
+            if (!mCustBlank) sbFillDeptCombo();
             return;
         }
         // another customer's division and team would narrow the next report: emptied with it
         if (now != before.trimmed()) {
             l.clear();
-            l.fillDepts();
+            sbFillDeptCombo();
         } else if (b.dept.ListCount() == 0) {
-            l.fillDepts();
+            sbFillDeptCombo();
         }
     };
 
@@ -221,16 +220,16 @@ InoutLookups::InoutLookups(const InoutConditionBoxes& boxes) : b(boxes)
 
     // the yarn kind, count and mix ratio: the typed box and the confirmed one hold the same value
     mYarnGroup = fnPanelLookup(b.yarnGroupCode, b.yarnGroupName, kYarnTable, QStringLiteral("A.YARN_GROUP_NAME"), QStringLiteral("A.YARN_GROUP_NAME"),
-                               QStringLiteral("사종"), QStringLiteral("사종"), 30, [this] { return fnYarnWhere(); });
+                               QStringLiteral("사종"), QStringLiteral("사종"), 30, [this] { return fnYarn_Where(); });
     mYarnGroup.find = mYarnGroup.fallback = fnLook("사종 찾기", "E", "C");
     mYarnGroup.fallbackMatch = fnPrefix("YARN_GROUP_NAME");
     mThick = fnPanelLookup(b.thickCode, b.thickName, kYarnTable, QStringLiteral("THICK"), QStringLiteral("THICK"), QStringLiteral("번수"),
-                           QStringLiteral("번수"), 30, [this] { return fnYarnKindWhere(); });
+                           QStringLiteral("번수"), 30, [this] { return fnYarn_ThickWhere(); });
     mThick.find = fnLook("번수 찾기 ", "N", "C");
     mThick.fallback = fnLook("번수 찾기", "N", "C");
     mThick.fallbackMatch = fnPrefix("THICK");
     mRatio = fnPanelLookup(b.ratioCode, b.ratioName, kYarnTable, QStringLiteral("MIX_RATIO"), QStringLiteral("MIX_RATIO"), QStringLiteral("혼합율"),
-                           QStringLiteral("혼합율"), 30, [this] { return fnYarnKindWhere(); });
+                           QStringLiteral("혼합율"), 30, [this] { return fnYarn_RatioWhere(); });
     mRatio.find = mRatio.fallback = fnLook("혼합율 찾기", "N", "C");
     mRatio.fallbackMatch = fnPrefix("MIX_RATIO");
     for (PanelLookup* l : {&mYarnGroup, &mThick, &mRatio}) l->pair.nameWidth = 0;
@@ -308,20 +307,22 @@ InoutLookups::InoutLookups(const InoutConditionBoxes& boxes) : b(boxes)
 
 OrgLists InoutLookups::fnOrgLists() const { return {b.db, b.custCode, b.dept, b.part, b.team}; }
 
+void InoutLookups::sbFillDeptCombo() { fnOrgLists().fillDepts(); }
+
 QString InoutLookups::fnStyleFindWhere() const
 {
     return fnInoutStyleWhere({b.custCode.Text(), b.representative.Value() == 1, b.all.Value() == 1, b.fromDate ? b.fromDate() : QString(),
                               b.toDate ? b.toDate() : QString(), b.queryDate ? b.queryDate() : QString()});
 }
 
-QString InoutLookups::fnYarnWhere() const
+QString InoutLookups::fnYarn_Where() const
 {
     return fnYarnGroupFilter(b.custCode.Text(), b.poNo.Text(), b.gradeName.Text(), b.gradeCode.Text());
 }
 
-QString InoutLookups::fnYarnKindWhere() const
+QString InoutLookups::fnYarn_ThickWhere() const
 {
-    return fnYarnWhere() + QStringLiteral(" AND YARN_GROUP_NAME = ") + fnSqlStr(b.yarnGroupCode.Text().trimmed()) + QStringLiteral(" ") + kCrLf;
+    return fnYarn_Where() + QStringLiteral(" AND YARN_GROUP_NAME = ") + fnSqlStr(b.yarnGroupCode.Text().trimmed()) + QStringLiteral(" ") + kCrLf;
 }
 
 void InoutLookups::sbStyle_Find()

@@ -77,9 +77,14 @@ public:
     InoutLookups& operator=(const InoutLookups&) = delete;
 
     QString fnStyleFindWhere() const;
-    QString fnYarnWhere() const;
-    QString fnYarnKindWhere() const; // the yarn condition under the confirmed yarn kind
+    // the base condition of the yarn kind, count and mix-ratio lists
+    QString fnYarn_Where() const;
+    // the base condition under the confirmed yarn kind, for the counts and the mix ratios (one text)
+    QString fnYarn_ThickWhere() const;
+    QString fnYarn_RatioWhere() const { return fnYarn_ThickWhere(); }
     OrgLists fnOrgLists() const;
+    // the customer's headquarters read again into their list, "사업본부 전체" first
+    void sbFillDeptCombo();
     // the sample finder; refused without a customer
     void sbSmpNo_Find();
     void sbStyle_Find();

@@ -414,6 +414,9 @@ TEST_F(InoutLookupsTest, YarnKindCountAndMixRatio)
     // under a kind: the count found by the whole value, the mix ratio by its beginning
     enter(p.yarnGroupName, QStringLiteral("COTTON"));
     EXPECT_EQ(p.yarnGroupCode->Text(), QStringLiteral("COTTON"));
+    // the counts and the mix ratios read one condition: the base one under the confirmed kind
+    EXPECT_EQ(l->fnYarn_ThickWhere(), l->fnYarn_Where() + QStringLiteral(" AND YARN_GROUP_NAME = 'COTTON' \r\n"));
+    EXPECT_EQ(l->fnYarn_RatioWhere(), l->fnYarn_ThickWhere());
     enter(p.thickName, QStringLiteral("40/1"));
     EXPECT_EQ(p.thickCode->Text(), QStringLiteral("40/1"));
     dialogs.answerFinderByCode(QStringLiteral("100"));

@@ -53,7 +53,7 @@ public:
         s->TxtCust_CODE->setText("0002");
         s->TXTSTYLE_NO->setText("ST-1");
         s->TXTPO_NO->setText("P0001");
-        s->mLookups->fnOrgLists().fillDepts();
+        s->mLookups->sbFillDeptCombo();
         pick(s->cboDEPT_NAME, QString::fromUtf8("의류본부"));
         pick(s->cboPART_NAME, QString::fromUtf8("니트사업부"));
         pick(s->CBOCUST_TEAM, QString::fromUtf8("1팀"));
