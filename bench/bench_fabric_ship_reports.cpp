@@ -13,7 +13,7 @@
 #include "db/db_session.h"
 #include "report_to_pdf.h"
 #include "reports/fabric/ship_reports.h"
-#include "reports/production/production_control.h"
+#include "reports/production/control/production_control.h"
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "widgets_main.h"

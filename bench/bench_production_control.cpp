@@ -11,7 +11,7 @@
 
 #include "db/db_session.h"
 #include "report_to_pdf.h"
-#include "reports/production/production_control.h"
+#include "reports/production/control/production_control.h"
 #include "side_by_side.h"
 #include "volume_periods.h"
 #include "volume_session.h"

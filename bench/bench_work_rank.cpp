@@ -13,7 +13,7 @@
 #include "data/order_date.h"
 #include "db/db_session.h"
 #include "report_to_pdf.h"
-#include "reports/production/rank_request.h"
+#include "reports/production/rank/rank_request.h"
 #include "side_by_side.h"
 #include "volume_periods.h"
 #include "volume_session.h"

@@ -1,7 +1,7 @@
 // The production ranking of the workers (MK_WORK_RANK): one row per day the office had it built,
 // period kind ("0" the day, "1" the month to the day, "2" the year to the day), shift ("D", "N",
 // or '' both) and worker (the rolls' MANAGER). Written only by KNTQ0304_NEW_WORK_RANK
-// (reports/production/work_rank.h), which replaces the rows of a day and kind whole.
+// (reports/production/rank/work_rank.h), which replaces the rows of a day and kind whole.
 #include "production/area.h"
 
 namespace production {

@@ -18,7 +18,7 @@
 // Numbers are never empty.
 #include <QStringList>
 
-#include "queries/yarn/requirement_procedures.h"
+#include "queries/yarn/requirement_logs/requirement_procedures.h"
 
 namespace queries {
 

@@ -26,7 +26,7 @@
 #include <QStringList>
 
 #include "db/result_set.h"
-#include "queries/yarn/requirement_procedures.h"
+#include "queries/yarn/requirement_logs/requirement_procedures.h"
 
 namespace db {
 class Registry;

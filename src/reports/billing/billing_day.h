@@ -66,7 +66,7 @@
 
 #include "data/money.h"
 
-#include "queries/yarn/requirement_procedures.h"
+#include "queries/yarn/requirement_logs/requirement_procedures.h"
 
 namespace db {
 class Registry;

@@ -26,7 +26,7 @@
 //     kilograms shipped after its last billed month, SHIP_AFTER_KG.
 #include <QStringList>
 
-#include "queries/yarn/requirement_procedures.h"
+#include "queries/yarn/requirement_logs/requirement_procedures.h"
 
 namespace db {
 class Registry;

@@ -16,7 +16,7 @@
 // kind or lines is refused.
 #include <QStringList>
 
-#include "queries/yarn/requirement_procedures.h"
+#include "queries/yarn/requirement_logs/requirement_procedures.h"
 
 namespace db {
 class Registry;

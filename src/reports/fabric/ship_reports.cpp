@@ -10,7 +10,7 @@
 #include "fabric/ship_period_lines.h"
 #include "fabric/stock/fabric_stock.h"
 #include "reports/orders/order_balance.h"
-#include "reports/production/production_control.h"
+#include "reports/production/control/production_control.h"
 #include "settlement/settlement_rules.h"
 
 namespace reports {

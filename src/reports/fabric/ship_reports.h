@@ -18,7 +18,7 @@
 //   EXEC KNTQ0940_SHIP_CONTROL day, scope, work kind, item group, customer, PO, needle count,
 //        progress, detail, grouping, sales-team flag, team, buyer, division, quantity or amount,
 //        level, headquarters, division, team, structure, sub-structure, yarn kind
-//     the daily production control's rows (reports/production/production_control.h) of the
+//     the daily production control's rows (reports/production/control/production_control.h) of the
 //     order combinations only: ORDER_KG allocated, MADE_KG knitted up to the day, DAY_SHIP_KG
 //     shipped on the day, SHIP_KG up to it, SHIP_REMAIN_KG (allocated − shipped, never below 0 per
 //     combination), STOCK_KG (the combination's fabric stock at the end of the day,

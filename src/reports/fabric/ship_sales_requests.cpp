@@ -2,7 +2,7 @@
 
 #include "reports/common/org_level_boxes.h"
 #include "reports/common/report_panel.h"
-#include "reports/production/style_yarn_reports.h"
+#include "reports/production/style_yarn/style_yarn_reports.h"
 
 namespace reports {
 

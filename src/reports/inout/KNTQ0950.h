@@ -23,7 +23,7 @@
 #include "reports/common/report_panel.h"
 #include "reports/inout/inout_lookups.h"
 #include "reports/inout/statement_buttons.h"
-#include "reports/inout/stock_statement.h"
+#include "reports/inout/workbook/stock_statement.h"
 
 class CheckBox;
 class ComboBox;

@@ -10,7 +10,7 @@
 #include "data/dates.h"
 #include "platform/dialogs.h"
 #include "reports/inout/KNTQ0950.h"
-#include "reports/inout/stock_statement.h"
+#include "reports/inout/workbook/stock_statement.h"
 
 using reports::reading::chosen;
 using reports::reading::trimmed;

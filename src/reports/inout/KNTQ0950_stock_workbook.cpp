@@ -15,7 +15,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "reports/inout/KNTQ0950.h"
-#include "reports/inout/stock_workbook.h"
+#include "reports/inout/workbook/stock_workbook.h"
 
 using reports::reading::chosen;
 using reports::reading::trimmed;

@@ -29,7 +29,7 @@
 // count and yarn; else the detail lines. Numbers are never empty.
 #include <QStringList>
 
-#include "queries/yarn/requirement_procedures.h"
+#include "queries/yarn/requirement_logs/requirement_procedures.h"
 
 namespace reports {
 

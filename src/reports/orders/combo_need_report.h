@@ -22,7 +22,7 @@
 // ISSUE_KG, MADE_KG, TO_KNIT, TO_ISSUE; numbers never empty but as said of the yarn lines.
 #include <QStringList>
 
-#include "queries/yarn/requirement_procedures.h"
+#include "queries/yarn/requirement_logs/requirement_procedures.h"
 
 namespace reports {
 

@@ -23,7 +23,7 @@
 #include <string>
 
 #include "data/money.h"
-#include "queries/yarn/requirement_procedures.h"
+#include "queries/yarn/requirement_logs/requirement_procedures.h"
 
 namespace reports {
 

@@ -33,7 +33,7 @@
 // dollars alone for a customer without a rate up to the day fails the statement, naming both.
 #include <QStringList>
 
-#include "queries/yarn/requirement_procedures.h"
+#include "queries/yarn/requirement_logs/requirement_procedures.h"
 
 namespace reports {
 

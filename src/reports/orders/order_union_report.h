@@ -15,7 +15,7 @@
 // numbers never empty.
 #include <QStringList>
 
-#include "queries/yarn/requirement_procedures.h"
+#include "queries/yarn/requirement_logs/requirement_procedures.h"
 
 namespace reports {
 

@@ -16,10 +16,10 @@
 #include "app/printing/report_run.h"
 #include "data/binding/descriptors.h"
 #include "reports/common/report_panel.h"
-#include "reports/production/control_request.h"
-#include "reports/production/counter_reports.h"
-#include "reports/production/rank_request.h"
-#include "reports/production/schedule_request.h"
+#include "reports/production/control/control_request.h"
+#include "reports/production/counter/counter_reports.h"
+#include "reports/production/rank/rank_request.h"
+#include "reports/production/schedule/schedule_request.h"
 
 class CheckBox;
 class ComboBox;
@@ -113,7 +113,7 @@ public:
     // The daily production order sheet of the page's date, section, style and work kind; nullopt
     // after a refusal or for a date that is no date (its box shown).
     std::optional<ReportRequest> fnOrderSheetRequest();
-    // "일 생산관리 현황" of the page (reports/production/control_request.h); nullopt after a
+    // "일 생산관리 현황" of the page (reports/production/control/control_request.h); nullopt after a
     // refusal (the denied user, the date, the level's check, a bad needle count), nothing fetched.
     std::optional<ReportRequest> fnControlRequest();
     reports::ControlReportInput fnControlReportInput() const;
@@ -143,7 +143,7 @@ public:
     std::optional<ReportRequest> fnAmountRequest();
     bool fnRankBuild();
     std::optional<ReportRequest> fnRankRequest();
-    // The work schedule report of the kind chosen (reports/production/schedule_request.h); nullopt
+    // The work schedule report of the kind chosen (reports/production/schedule/schedule_request.h); nullopt
     // for no kind, a refused user, a failed check (its box, the pointer back) or a bad needle count.
     // A request leaves the hourglass on: the preview ends it.
     std::optional<ReportRequest> fnScheduleRequest();

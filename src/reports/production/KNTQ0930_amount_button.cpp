@@ -1,12 +1,12 @@
 // The production panel's "과별 일 가동 생산수량 생산금액 현황": the page read into the request of the
-// quantities and amounts (reports/production/amount_report.h).
+// quantities and amounts (reports/production/work/amount_report.h).
 #include "app/globals.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "reports/production/KNTQ0930.h"
-#include "reports/production/amount_report.h"
+#include "reports/production/work/amount_report.h"
 
 std::optional<ReportRequest> KNTQ0930::fnAmountRequest()
 {

@@ -7,7 +7,7 @@
 #include "controls/buttons.h"
 #include "reports/common/report_checks.h"
 #include "reports/production/KNTQ0930.h"
-#include "reports/production/order_sheet.h"
+#include "reports/production/sheets/order_sheet.h"
 
 std::optional<ReportRequest> KNTQ0930::fnOrderSheetRequest()
 {

@@ -1,5 +1,5 @@
 // The production panel's "일 생산관리 현황" button: the page read into the request's input, the
-// refusals in their order, then the request (reports/production/control_request.h).
+// refusals in their order, then the request (reports/production/control/control_request.h).
 #include "app/globals.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"

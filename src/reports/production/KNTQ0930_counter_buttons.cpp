@@ -9,7 +9,7 @@
 #include "reports/common/report_access.h"
 #include "reports/common/report_checks.h"
 #include "reports/production/KNTQ0930.h"
-#include "reports/production/counter_reports.h"
+#include "reports/production/counter/counter_reports.h"
 
 namespace {
 

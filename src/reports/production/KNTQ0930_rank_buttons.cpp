@@ -1,5 +1,5 @@
 // The production panel's ranking buttons: "생성" has the server build the day's ranking on the
-// panel's own session, "일 순위별 생산량 현황" prints it (reports/production/rank_request.h).
+// panel's own session, "일 순위별 생산량 현황" prints it (reports/production/rank/rank_request.h).
 #include "app/globals.h"
 #include "app/shell/error_box.h"
 #include "controls/buttons.h"

@@ -1,6 +1,6 @@
 // The production panel's work schedule button: the page read into the schedule input, the
 // hourglass before the kind's checks, a refusal's box with the pointer back, then the request
-// (reports/production/schedule_request.h).
+// (reports/production/schedule/schedule_request.h).
 #include "app/globals.h"
 #include "app/shell/error_box.h"
 #include "controls/boxes/combo_box.h"

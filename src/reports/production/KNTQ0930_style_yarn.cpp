@@ -15,7 +15,7 @@
 #include "reports/common/report_checks.h"
 #include "reports/materials/yarn_stock_report.h"
 #include "reports/production/KNTQ0930.h"
-#include "reports/production/style_yarn_reports.h"
+#include "reports/production/style_yarn/style_yarn_reports.h"
 
 namespace {
 

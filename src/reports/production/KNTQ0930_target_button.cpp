@@ -1,12 +1,12 @@
 // The production panel's "일 과별 목표량 현황": the page read into the request of one section's
-// targets (reports/production/section_targets.h); its refusals there, the focus to the section.
+// targets (reports/production/sheets/section_targets.h); its refusals there, the focus to the section.
 #include "app/globals.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "reports/production/KNTQ0930.h"
-#include "reports/production/section_targets.h"
+#include "reports/production/sheets/section_targets.h"
 
 std::optional<ReportRequest> KNTQ0930::fnTargetsRequest()
 {

@@ -1,5 +1,5 @@
 // The production panel's "일 과별 가동 생산 수량 현황": the page read into the request of the
-// section or worker figures (reports/production/work_request.h); a box that turns "년별" into "월별"
+// section or worker figures (reports/production/work/work_request.h); a box that turns "년별" into "월별"
 // chooses "월별" on the page as well, so its caption follows.
 #include "app/globals.h"
 #include "controls/boxes/combo_box.h"
@@ -7,7 +7,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "reports/production/KNTQ0930.h"
-#include "reports/production/work_request.h"
+#include "reports/production/work/work_request.h"
 
 std::optional<ReportRequest> KNTQ0930::fnWorkRequest()
 {

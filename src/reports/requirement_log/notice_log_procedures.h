@@ -14,7 +14,7 @@
 // kilograms times the round's UNIT_PRICE, each rounded once to the cent (data/money.h).
 #include <QStringList>
 
-#include "queries/yarn/requirement_procedures.h"
+#include "queries/yarn/requirement_logs/requirement_procedures.h"
 
 namespace db {
 class Registry;

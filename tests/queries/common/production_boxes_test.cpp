@@ -10,7 +10,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
 #include "queries/common/production_conditions.h"
-#include "queries/yarn/requirement_lookup_fixture.h"
+#include "queries/yarn/requirement_logs/requirement_lookup_fixture.h"
 
 namespace {
 

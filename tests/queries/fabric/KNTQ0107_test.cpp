@@ -13,7 +13,7 @@
 #include "gridtools/grid_test_support.h"
 #include "queries/fabric/KNTQ0107.h"
 #include "queries/fabric/style_requirement_procedures.h"
-#include "queries/yarn/requirement_log_fixture.h"
+#include "queries/yarn/requirement_logs/requirement_log_fixture.h"
 
 namespace {
 

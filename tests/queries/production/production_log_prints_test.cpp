@@ -25,7 +25,7 @@
 #include "platform/scoped_env.h"
 #include "queries/production/KNTQ0107_2.h"
 #include "queries/production/production_log_fixture.h"
-#include "queries/yarn/KNTQ0107_3.h"
+#include "queries/yarn/requirement_logs/KNTQ0107_3.h"
 #include "report/report.h"
 #include "report/report_viewer.h"
 

@@ -14,7 +14,7 @@
 //    return on D.
 #include "db/registry.h"
 #include "masters/masters_fixture.h"
-#include "queries/yarn/requirement_procedures.h"
+#include "queries/yarn/requirement_logs/requirement_procedures.h"
 
 namespace queriestest {
 

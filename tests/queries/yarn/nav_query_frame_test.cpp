@@ -23,10 +23,10 @@
 #include "gridtools/navigator/nav_columns.h"
 #include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/popup_menu.h"
-#include "queries/yarn/KNTQ0107_1.h"
+#include "queries/yarn/requirement_logs/KNTQ0107_1.h"
 #include "queries/production/KNTQ0107_2.h"
-#include "queries/yarn/KNTQ0107_3.h"
-#include "queries/yarn/requirement_log_fixture.h"
+#include "queries/yarn/requirement_logs/KNTQ0107_3.h"
+#include "queries/yarn/requirement_logs/requirement_log_fixture.h"
 
 #include <QMenu>
 

@@ -15,12 +15,12 @@
 #include "controls/grid/spread.h"
 #include "db/registry.h"
 #include "controls/twips.h"
-#include "queries/yarn/KNTQ0210.h"
-#include "queries/yarn/floor_return_list.h"
-#include "queries/yarn/floor_return_fixture.h"
-#include "queries/yarn/issue_list.h"
-#include "queries/yarn/issue_return_history.h"
-#include "queries/yarn/receipt_list.h"
+#include "queries/yarn/issues/KNTQ0210.h"
+#include "queries/yarn/issues/floor_return_list.h"
+#include "queries/yarn/issues/floor_return_fixture.h"
+#include "queries/yarn/issues/issue_list.h"
+#include "queries/yarn/issues/issue_return_history.h"
+#include "queries/yarn/receipts/receipt_list.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The sources of the fabric panel's shipment reports on the daily production control's orders
-// (reports/production/production_control_fixture.h), taken to the day 2031/03/12:
+// (reports/production/control/production_control_fixture.h), taken to the day 2031/03/12:
 //  - P7's 1,000 kg: 300 shipped before the day (250, a return of 20, 70 on 03/11), 120 on the day
 //    from room 01 and a return of 20 stored positive; knitted as 13 rolls of 40 kg, so that 120
 //    kg lie in the rooms;
@@ -12,7 +12,7 @@
 #include "fabric/shipped_kg.h"
 #include "finance/reports/report_golden.h"
 #include "reports/fabric/ship_reports.h"
-#include "reports/production/production_control_fixture.h"
+#include "reports/production/control/production_control_fixture.h"
 #include "reports/source_rows.h"
 
 namespace shipreportstest {

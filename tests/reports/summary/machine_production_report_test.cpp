@@ -18,7 +18,7 @@
 #include "db/connection.h"
 #include "db/result_set.h"
 #include "finance/reports/report_golden.h"
-#include "reports/production/production_control_fixture.h"
+#include "reports/production/control/production_control_fixture.h"
 #include "reports/source_rows.h"
 #include "reports/summary/summary_test_values.h"
 

@@ -12,7 +12,7 @@
 #include "app/area.h"
 #include "app/demo_data.h"
 #include "platform/clock.h"
-#include "queries/yarn/yarn_progress.h"
+#include "queries/yarn/progress/yarn_progress.h"
 #include "yarn/demo.h"
 #include "yarn/receipts/receipt_save.h"
 #include "yarn/stock/stock_as_of.h"

@@ -1,0 +1,105 @@
+#include "queries/yarn/requirement_logs/requirement_fill.h"
+
+#include <array>
+
+#include "queries/yarn/requirement_logs/requirement_log.h"
+
+namespace queries {
+
+namespace {
+
+gridtools::SubtotalLevel level(std::vector<int> keys, const char* label, int labelField)
+{
+    gridtools::SubtotalLevel l;
+    l.keys = std::move(keys);
+    l.label = QString::fromUtf8(label);
+    l.labelField = labelField;
+    return l;
+}
+
+gridtools::SubtotalMeasure measure(int field, std::vector<int> onceKeys = {})
+{
+    gridtools::SubtotalMeasure m;
+    m.field = field;
+    m.decimals = 6;
+    m.onceKeys = std::move(onceKeys);
+    return m;
+}
+
+double number(const QStringList& fields, int field) { return fields.value(field).toDouble(); }
+
+} // namespace
+
+gridtools::SubtotalSpec fnRequirementLogSpec(bool issue)
+{
+    gridtools::SubtotalSpec spec;
+    if (issue) {
+        // customer 0, buyer 2, style 3, fabric name 4 with the combination 6, yarn line 9
+        spec.levels = {level({9}, "계", 10), level({4, 6}, "소계", 7), level({3}, "STYLE계", 3), level({2}, "바이어계", 2),
+                       level({0}, "거래처계", 1)};
+        // the order quantity once per combination, the required quantity and the balance once per
+        // yarn line, the day's and the cumulative quantities on every row
+        spec.measures = {measure(8, {0, 2, 3, 4, 6}), measure(12, {0, 2, 3, 4, 6, 9}), measure(15), measure(16), measure(17),
+                         measure(18, {0, 2, 3, 4, 6, 9})};
+        spec.width = 24;
+    } else {
+        // customer 0, buyer 2, style 3, yarn code 7
+        spec.levels = {level({7}, "계", 8), level({3}, "소계", 3), level({2}, "바이어계", 2), level({0}, "거래처계", 1)};
+        spec.measures = {measure(5, {0, 2, 3}), measure(10, {0, 2, 3, 7}), measure(13), measure(14), measure(15),
+                         measure(16, {0, 2, 3, 7})};
+        spec.width = 19;
+    }
+    return spec;
+}
+
+void sbFillRequirementLog(RequirementLog& log, const std::vector<QStringList>& records)
+{
+    const LogColumns& c = log.logColumns();
+    const bool issue = c.comboLabel > 0;
+    const gridtools::SubtotalSpec spec = fnRequirementLogSpec(issue);
+    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(records, spec);
+    // the six figures of a level row, in the order sbSS_SumRows takes them
+    const auto sums = [&](const QStringList& f, const auto& write) {
+        std::array<double, 6> v{};
+        for (std::size_t m = 0; m < 6; ++m) v[m] = number(f, spec.measures[m].field);
+        write(v);
+    };
+    // K the data rows of the open yarn line (issue) or yarn code (receipt), S the grid rows of the
+    // open style; 32-bit, so a long group is no overflow
+    int k = 0, s = 0;
+    const auto joinYarn = [&](bool lossRate) {
+        if (k > 1) {
+            if (lossRate) log.sbSS_SpanRows(c.lossRate, k);
+            log.sbSS_SpanRows(c.required, k);
+        }
+        k = 0;
+    };
+    const auto joinMemo = [&] {
+        if (s > 0) log.sbSS_SpanRows(c.memo, s);
+        s = 0;
+    };
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const gridtools::SubtotalTableRow& r = table.rows[i];
+        if (r.level == 0) {
+            log.sbWriteRecord(r.fields);
+            ++k;
+            ++s;
+            continue;
+        }
+        const std::size_t li = std::size_t(r.level - 1);
+        const QString label = spec.levels[li].label;
+        if (li == 0) {
+            // the receipt side joins the loss rate only when the yarn code alone changed: the
+            // style's "소계" does not follow
+            const bool styleCloses = i + 1 < table.rows.size() && table.rows[i + 1].level >= 2;
+            joinYarn(!issue && !styleCloses && i + 1 < table.rows.size());
+        } else if ((issue && li == 2) || (!issue && li == 1)) {
+            joinMemo();
+        }
+        sums(r.fields, [&](const std::array<double, 6>& v) { log.sbSS_SumRows(label, v[0], v[1], v[2], v[3], v[4], v[5]); });
+        if ((issue && li <= 1) || (!issue && li == 0)) ++s;
+    }
+    sums(table.grand, [&](const std::array<double, 6>& v) { log.sbSS_SumRows(QStringLiteral("합계"), v[0], v[1], v[2], v[3], v[4], v[5]); });
+}
+
+} // namespace queries
