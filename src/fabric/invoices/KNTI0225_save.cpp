@@ -3,6 +3,7 @@
 // makes the stored invoice equal to the screen, whole or not at all, and after a save the whole
 // invoice is read again.
 #include "fabric/invoices/KNTI0225.h"
+#include "controls/boxes/box_text.h"
 
 #include <QDate>
 
@@ -41,7 +42,7 @@ using namespace fabric;
 
 namespace {
 
-QString trimmedI0225Save(const controls::LineBox* box) { return box->Text().trimmed(); }
+using controls::trimmedText;
 
 bool yes(const QString& text, const QString& title)
 {
@@ -87,37 +88,37 @@ InvoiceInput KNTI0225::fnInvoiceInput() const
 {
     InvoiceInput in;
     InvoiceHeader& h = in.header;
-    h.chulYymm = trimmedI0225Save(TXTCHUL_YYMM);
-    h.bookNo = trimmedI0225Save(TXTBOOK_NO);
-    h.paperNo = trimmedI0225Save(TXTPAPER_NO);
+    h.chulYymm = trimmedText(TXTCHUL_YYMM);
+    h.bookNo = trimmedText(TXTBOOK_NO);
+    h.paperNo = trimmedText(TXTPAPER_NO);
     h.chulhaDate = DATCHULHA_DATE->Text().trimmed();
-    h.inputId = trimmedI0225Save(TXTINPUT_ID);
-    h.gotName = trimmedI0225Save(TXTGOT_NAME);
+    h.inputId = trimmedText(TXTINPUT_ID);
+    h.gotName = trimmedText(TXTGOT_NAME);
     h.note = TXTNOTE->Text().trimmed();
-    h.rackNo = trimmedI0225Save(TxtRack_No);
+    h.rackNo = trimmedText(TxtRack_No);
     h.truckFee = TXTTRUCK_FEE->Text().trimmed();
     h.rcpCnt = TXTRCP_CNT->Text().trimmed();
     h.smpNo = fnFlagValue(TXTSMP_NO->Text());
     h.feeGubun = fnFlagValue(TXTFEE_GUBUN->Text());
     h.taxGubun = fnFlagValue(TXTTAX_GUBUN->Text());
     InvoiceOrderLine& l = in.line;
-    l.comCode = trimmedI0225Save(TxtCust_CODE);
-    l.poNo = trimmedI0225Save(TXTPO_NO);
-    l.styleNo = trimmedI0225Save(TXTSTYLE_NO);
-    l.wsSerl = trimmedI0225Save(TXTWS_SERL);
-    l.nameNo = trimmedI0225Save(TXTNAME_NO);
-    l.step = trimmedI0225Save(TXTSTEP);
+    l.comCode = trimmedText(TxtCust_CODE);
+    l.poNo = trimmedText(TXTPO_NO);
+    l.styleNo = trimmedText(TXTSTYLE_NO);
+    l.wsSerl = trimmedText(TXTWS_SERL);
+    l.nameNo = trimmedText(TXTNAME_NO);
+    l.step = trimmedText(TXTSTEP);
     l.tgCode = cboTG_Gubun->Text().trimmed();
-    l.subCom = trimmedI0225Save(TXTSUB_COM);
+    l.subCom = trimmedText(TXTSUB_COM);
     l.iptCode = CBOIPT_CODE->Text().trimmed();
-    l.chulhaCom = trimmedI0225Save(TXTCHULHA_COM);
-    l.lotNo = trimmedI0225Save(TXTLOT_NO).isEmpty() ? cboLOT_NO->currentText().trimmed() : trimmedI0225Save(TXTLOT_NO);
+    l.chulhaCom = trimmedText(TXTCHULHA_COM);
+    l.lotNo = trimmedText(TXTLOT_NO).isEmpty() ? cboLOT_NO->currentText().trimmed() : trimmedText(TXTLOT_NO);
     l.llF = FltLoop_F->Text().trimmed();
     l.llB = FltLoop_B->Text().trimmed();
     l.llT = FltLoop_T->Text().trimmed();
     l.llSp = FltLoop_SP->Text().trimmed();
-    l.smpNo = trimmedI0225Save(TXTSMP_NO1);
-    l.bodyGubun = trimmedI0225Save(TXTBODY_GUBUN);
+    l.smpNo = trimmedText(TXTSMP_NO1);
+    l.bodyGubun = trimmedText(TXTBODY_GUBUN);
     for (int c = 3; c <= SS->MaxCols(); c += kColsPerLine) {
         const int line = fnLineOfColumn(c);
         for (int r = 1; r <= kRollRows; ++r)
@@ -152,9 +153,9 @@ bool KNTI0225::fnSaveQuestions()
     long long cents = 0;
     for (const InvoiceRoll& r : fnInvoiceInput().rolls)
         if (const std::optional<long long> c = fnWeightCents(r.kg)) cents += *c;
-    const RuleOutcome rule = fnBusinessRule(*mDb, {trimmedI0225Save(TxtCust_CODE), date, trimmedI0225Save(TXTSTYLE_NO), trimmedI0225Save(TXTPO_NO), trimmedI0225Save(TXTWS_SERL),
-                                                   trimmedI0225Save(TXTNAME_NO), trimmedI0225Save(TXTSTEP), trimmedI0225Save(TXTCHULHA_COM), trimmedI0225Save(TXTCHUL_YYMM),
-                                                   trimmedI0225Save(TXTBOOK_NO), trimmedI0225Save(TXTPAPER_NO), double(cents) / 100.0, OPTBANIP->Value()});
+    const RuleOutcome rule = fnBusinessRule(*mDb, {trimmedText(TxtCust_CODE), date, trimmedText(TXTSTYLE_NO), trimmedText(TXTPO_NO), trimmedText(TXTWS_SERL),
+                                                   trimmedText(TXTNAME_NO), trimmedText(TXTSTEP), trimmedText(TXTCHULHA_COM), trimmedText(TXTCHUL_YYMM),
+                                                   trimmedText(TXTBOOK_NO), trimmedText(TXTPAPER_NO), double(cents) / 100.0, OPTBANIP->Value()});
     if (!rule.ok()) {
         sbPlainBox(rule.text, rule.title);
         sbSaveStopped(true);
@@ -162,8 +163,8 @@ bool KNTI0225::fnSaveQuestions()
     }
     if (!fnCheckDateWindow(date, 0, 0, gsMsgSaveWord())) return false;
     // A stored invoice keeps its month (its key): a date moved out of it is refused before anything is asked.
-    if (mode == gsModeQuery && date.left(7) != trimmedI0225Save(TXTCHUL_YYMM)) {
-        sbPlainBox(QStringLiteral("출고일자(%1)가 송장의 월(%2)에 있지 않습니다.").arg(date, trimmedI0225Save(TXTCHUL_YYMM)), QStringLiteral("자료에러"));
+    if (mode == gsModeQuery && date.left(7) != trimmedText(TXTCHUL_YYMM)) {
+        sbPlainBox(QStringLiteral("출고일자(%1)가 송장의 월(%2)에 있지 않습니다.").arg(date, trimmedText(TXTCHUL_YYMM)), QStringLiteral("자료에러"));
         return false;
     }
 
@@ -171,11 +172,11 @@ bool KNTI0225::fnSaveQuestions()
     if (TXTPAPER_NO->Text().size() > 6) {
         if (!yes(QStringLiteral("입력하신 송장번호가 6자리를 넘습니다. ") + gsMsgSaveAsk(), QStringLiteral("송장번호 자리수 초과")))
             return sbSaveStopped(true), false;
-    } else if (!trimmedI0225Save(TXTPAPER_NO).isEmpty()) {
-        TXTPAPER_NO->setText(QStringLiteral("000000").append(trimmedI0225Save(TXTPAPER_NO)).right(6));
+    } else if (!trimmedText(TXTPAPER_NO).isEmpty()) {
+        TXTPAPER_NO->setText(QStringLiteral("000000").append(trimmedText(TXTPAPER_NO)).right(6));
     }
-    if (mode != gsModeQuery && !trimmedI0225Save(TXTPAPER_NO).isEmpty()) {
-        if (mDb->OpenResult(QStringLiteral("SELECT 1 FROM MK_CHULHA_MAIN") + keyWhere(trimmedI0225Save(TXTCHUL_YYMM), trimmedI0225Save(TXTBOOK_NO), trimmedI0225Save(TXTPAPER_NO)))) {
+    if (mode != gsModeQuery && !trimmedText(TXTPAPER_NO).isEmpty()) {
+        if (mDb->OpenResult(QStringLiteral("SELECT 1 FROM MK_CHULHA_MAIN") + keyWhere(trimmedText(TXTCHUL_YYMM), trimmedText(TXTBOOK_NO), trimmedText(TXTPAPER_NO)))) {
             const bool stored = !mDb->EOF();
             mDb->MClose();
             if (stored) {
@@ -206,7 +207,7 @@ bool KNTI0225::fnSaveQuestions()
         data::sbStatusLine(insert ? gsMsg(9) : gsMsg(17));
         return false;
     }
-    if (fnIsSampleStyle(trimmedI0225Save(TXTSTYLE_NO)) && fnFlagValue(TXTSMP_NO->Text()) == QLatin1String("N") && SS2->MaxRows() == 1
+    if (fnIsSampleStyle(trimmedText(TXTSTYLE_NO)) && fnFlagValue(TXTSMP_NO->Text()) == QLatin1String("N") && SS2->MaxRows() == 1
         && SS2->GetText(1, 1).trimmed().isEmpty()) {
         // By hand the clerk may go on without the yarn; a scanned sample invoice needs it.
         if (!mHandEntry) {
@@ -260,10 +261,10 @@ bool KNTI0225::sbInvoiceFind(int startOption)
                          QStringLiteral("A"), fnInvoiceFindNarrowed(conditions) ? startOption : 0, false, QStringLiteral("E"), 0))
         return false;
     // A sample line's worksheet serial is its request's: it has no needle count.
-    const QString needles = fnIsSampleStyle(trimmedI0225Save(TXTSTYLE_NO)) ? QString()
-                                                                  : fnGetChimCnt(trimmedI0225Save(TxtCust_CODE), trimmedI0225Save(TXTPO_NO), trimmedI0225Save(TXTWS_SERL));
+    const QString needles = fnIsSampleStyle(trimmedText(TXTSTYLE_NO)) ? QString()
+                                                                  : fnGetChimCnt(trimmedText(TxtCust_CODE), trimmedText(TXTPO_NO), trimmedText(TXTWS_SERL));
     TxtChim_Cnt->setText(needles.isEmpty() ? QStringLiteral("0") : needles);
-    if (!trimmedI0225Save(txtCust_NAME).isEmpty() && !trimmedI0225Save(TXTPO_NO).isEmpty() && (!trimmedI0225Save(TXTWS_SERL).isEmpty() || !trimmedI0225Save(TXTWS_STYLE).isEmpty()))
+    if (!trimmedText(txtCust_NAME).isEmpty() && !trimmedText(TXTPO_NO).isEmpty() && (!trimmedText(TXTWS_SERL).isEmpty() || !trimmedText(TXTWS_STYLE).isEmpty()))
         sbLotList_Fill();
     else if (cboLOT_NO->ListCount() > 0)
         cboLOT_NO->Clear();
@@ -274,7 +275,7 @@ bool KNTI0225::sbInvoiceFind(int startOption)
 void KNTI0225::Data_Query()
 {
     if (!mHandEntry) return;
-    if (trimmedI0225Save(TXTBOOK_NO).isEmpty() || trimmedI0225Save(TXTPAPER_NO).isEmpty()) return;
+    if (trimmedText(TXTBOOK_NO).isEmpty() || trimmedText(TXTPAPER_NO).isEmpty()) return;
     if (!fnConfirmUnsaved()) return;
     sbInvoice_Read();
 }
@@ -283,14 +284,14 @@ void KNTI0225::sbInvoice_Read()
 {
     fnDataQuery(QStringLiteral("Y"));
     fnDataSSQuery();
-    mReadStamp = fnInvoiceStamp(*mDb, trimmedI0225Save(TXTCHUL_YYMM), trimmedI0225Save(TXTBOOK_NO), trimmedI0225Save(TXTPAPER_NO));
+    mReadStamp = fnInvoiceStamp(*mDb, trimmedText(TXTCHUL_YYMM), trimmedText(TXTBOOK_NO), trimmedText(TXTPAPER_NO));
     sbMarkSaved();
 }
 
 bool KNTI0225::fnDataQuery(const QString&)
 {
     sbRollGrid_Reset();
-    const QString yymm = trimmedI0225Save(TXTCHUL_YYMM), book = trimmedI0225Save(TXTBOOK_NO), paper = trimmedI0225Save(TXTPAPER_NO);
+    const QString yymm = trimmedText(TXTCHUL_YYMM), book = trimmedText(TXTBOOK_NO), paper = trimmedText(TXTPAPER_NO);
     if (!mDb->OpenResult(QStringLiteral("SELECT CHUL_YYMM, BOOK_NO, PAPER_NO, CHULHA_DATE, INPUT_ID, A.EMP_KNAME, TRUCK_FEE, NOTE, "
                                         "GOT_NAME, SMP_NO, FEE_GUBUN, RCP_CNT, TAX_GUBUN, Rack_No\n"
                                         "  FROM MK_CHULHA_MAIN LEFT OUTER JOIN TCFUSER A ON MK_CHULHA_MAIN.INPUT_ID = A.EMP_CODE\n")
@@ -300,7 +301,7 @@ bool KNTI0225::fnDataQuery(const QString&)
     }
     sbForm_FillFromResult(*mDb, mHeader);
     mDb->MClose();
-    if (fnIsSampleStyle(trimmedI0225Save(TXTSTYLE_NO))) {
+    if (fnIsSampleStyle(trimmedText(TXTSTYLE_NO))) {
         SSPanel13->setVisible(true);
         CHKSMP_NO->setValue(fnFlagValue(TXTSMP_NO->Text()) == QLatin1String("Y") ? 1 : 0);
         SSPanel14->setVisible(CHKSMP_NO->Value() != 1);
@@ -311,7 +312,7 @@ bool KNTI0225::fnDataQuery(const QString&)
                                                "  FROM MK_SMP_JUNG A INNER JOIN MK_JSTYLE Z ON A.PO_NO = Z.PO_NO AND A.COM_CODE = Z.COM_CODE\n"
                                                "  LEFT OUTER JOIN MK_YARN_CODE B ON A.YARN_CODE = B.YARN_CODE\n")
                 + keyWhere(DATCHULHA_DATE->Text().trimmed().left(7), book, paper, QStringLiteral("A."))
-                + QStringLiteral("\n   AND A.COM_CODE = %1\n ORDER BY Z.STYLE_NO, A.YARN_CODE").arg(fnSqlStr(trimmedI0225Save(TxtCust_CODE)));
+                + QStringLiteral("\n   AND A.COM_CODE = %1\n ORDER BY Z.STYLE_NO, A.YARN_CODE").arg(fnSqlStr(trimmedText(TxtCust_CODE)));
             if (mDb->OpenResult(sql)) {
                 if (!mDb->EOF()) SS2->setMaxRows(mDb->RecordCount());
                 for (int r = 1; !mDb->EOF(); mDb->MoveNext(), ++r) {
@@ -330,7 +331,7 @@ bool KNTI0225::fnDataQuery(const QString&)
 
 void KNTI0225::fnDataSSQuery()
 {
-    const QString where = keyWhere(trimmedI0225Save(TXTCHUL_YYMM), trimmedI0225Save(TXTBOOK_NO), trimmedI0225Save(TXTPAPER_NO));
+    const QString where = keyWhere(trimmedText(TXTCHUL_YYMM), trimmedText(TXTBOOK_NO), trimmedText(TXTPAPER_NO));
     if (!mDb->OpenResult(QStringLiteral("SELECT MAX(LINE_NUM), MAX(ISNULL(BODY_GUBUN, '')) FROM MK_CHULHA_LOT\n") + where)) {
         sbErrorBox(mDb->ErrorText());
         return;
@@ -362,7 +363,7 @@ void KNTI0225::fnDataSSQuery()
     mDb->MClose();
     if (!mDb->OpenResult(QStringLiteral("SELECT A.LINE_NUM, A.Y_NO, A.CHULHA_KG, A.ROLL_NUM, B.MACH_NAME, A.REMARK, A.CUT_LEFT, A.CUT_RIGHT\n"
                                         "  FROM MK_CHULHA_SUB A LEFT OUTER JOIN MK_MACHINE B ON A.ROLL_NUM = B.MACH_CODE\n")
-                         + keyWhere(trimmedI0225Save(TXTCHUL_YYMM), trimmedI0225Save(TXTBOOK_NO), trimmedI0225Save(TXTPAPER_NO), QStringLiteral("A.")))) {
+                         + keyWhere(trimmedText(TXTCHUL_YYMM), trimmedText(TXTBOOK_NO), trimmedText(TXTPAPER_NO), QStringLiteral("A.")))) {
         sbErrorBox(mDb->ErrorText());
         return;
     }
@@ -396,7 +397,7 @@ void KNTI0225::sbDelete()
         sbPlainBox(QStringLiteral("필수 입력항목중 ") + missing + QStringLiteral(" 항목이 누락되었습니다. "), QStringLiteral("필수항목누락"));
         return;
     }
-    const QString yymm = trimmedI0225Save(TXTCHUL_YYMM), book = trimmedI0225Save(TXTBOOK_NO), paper = trimmedI0225Save(TXTPAPER_NO);
+    const QString yymm = trimmedText(TXTCHUL_YYMM), book = trimmedText(TXTBOOK_NO), paper = trimmedText(TXTPAPER_NO);
     // Only an invoice read from the database can go: a new one, or a key nothing is stored under,
     // is said so instead of a deletion reported that never happened.
     if (mode != gsModeQuery || fnInvoiceStamp(*mDb, yymm, book, paper).isEmpty()) {
@@ -428,13 +429,13 @@ void KNTI0225::Data_Print()
 ReportRequest KNTI0225::fnReportRequest(const QString& report) const
 {
     ReportRequest request{report};
-    request.parameter(DATCHULHA_DATE->Text().trimmed()).parameter(trimmedI0225Save(TXTBOOK_NO)).parameter(trimmedI0225Save(TXTPAPER_NO)).parameter(QStringLiteral("3"));
+    request.parameter(DATCHULHA_DATE->Text().trimmed()).parameter(trimmedText(TXTBOOK_NO)).parameter(trimmedText(TXTPAPER_NO)).parameter(QStringLiteral("3"));
     return request;
 }
 
 void KNTI0225::sbPrint(const QString& report)
 {
-    const QString date = DATCHULHA_DATE->Text().trimmed(), book = trimmedI0225Save(TXTBOOK_NO), paper = trimmedI0225Save(TXTPAPER_NO);
+    const QString date = DATCHULHA_DATE->Text().trimmed(), book = trimmedText(TXTBOOK_NO), paper = trimmedText(TXTPAPER_NO);
     if (mode != gsModeQuery) {
         fnProgressBox(0, 1, 1, QStringLiteral("조회를 확인하십시오."),
                       QStringLiteral("원단출고 정보가 조회되지 않았습니다.\r\n출력을 하시려면 먼저 원단출고 정보를 조회하십시오."));

@@ -1,4 +1,5 @@
 #include "fabric/sample_use/KNTI02251.h"
+#include "controls/boxes/box_text.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -34,7 +35,7 @@
 
 namespace {
 
-QString trimmedI02251(const controls::LineBox* box) { return box->Text().trimmed(); }
+using controls::trimmedText;
 
 // A rule of the fabric's name pairs bound to two boxes; `parent` gives the parent's code.
 yarn::NameLookup fnBind(const fabric::NamePairRule& rule, cText* code, cText* name, cText* parent = nullptr)
@@ -480,7 +481,7 @@ void KNTI02251::sbMainLine_Find()
 
 void KNTI02251::sbSampleLine_Find(bool typed)
 {
-    const QString prefix = typed ? trimmedI02251(TXTWS_STYLES) : QString();
+    const QString prefix = typed ? trimmedText(TXTWS_STYLES) : QString();
     fnCodeFindMulti(mDicSample, QStringLiteral("자료찾기"), QStringLiteral("SMP_MAIN"),
                     fabric::fnSampleLineFrom(TxtCust_CODES->Text(), DATCHANGE_DATE->Text(), prefix.isEmpty(), prefix),
                     QStringLiteral("A"), 0, false, QStringLiteral("E"), 0);

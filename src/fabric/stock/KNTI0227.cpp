@@ -1,4 +1,5 @@
 #include "fabric/stock/KNTI0227.h"
+#include "controls/boxes/box_text.h"
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ const QString kCustFilterI0227 = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN 
 const QString kSubFilter = QStringLiteral("(SUB_COM = 'Y' AND TRANS_GUBUN = 'Y') OR CODE = '0001'");
 const QString kMakerFilter = QStringLiteral(" (IPGO_COM = 'Y' OR PASS_COM = 'Y') AND TRANS_GUBUN = 'Y' ");
 
-QString trimmedI0227(const controls::LineBox* box) { return box->Text().trimmed(); }
+using controls::trimmedText;
 
 // The combination label: its number without blanks, ")", its name.
 QString comboLabel(const QString& number, const QString& name)
@@ -337,8 +338,8 @@ bool KNTI0227::fnDataSSQuery()
         sql += QStringLiteral(" AND MK_REAL_FAB.%1 = ?").arg(column);
         params.push_back(value.toStdString());
     };
-    narrow(QStringLiteral("COM_CODE"), trimmedI0227(TxtCust_CODE));
-    narrow(QStringLiteral("PO_NO"), trimmedI0227(TXTPO_NO));
+    narrow(QStringLiteral("COM_CODE"), trimmedText(TxtCust_CODE));
+    narrow(QStringLiteral("PO_NO"), trimmedText(TXTPO_NO));
     narrow(QStringLiteral("IPT_CODE"), cboIPT->Text().trimmed());
     sql += QStringLiteral(" ORDER BY B.ORDER_POINT DESC, Z.STYLE_NO, Y.WS_NAME, MK_REAL_FAB.NAME_NO, MK_REAL_FAB.IPT_CODE, "
                           "MK_REAL_FAB.LOT_NO, E.ORDER_POINT DESC");
@@ -416,13 +417,13 @@ bool KNTI0227::Chk()
         const char* text;
     } checks[] = {
         {DATNOWDATE->Text().trimmed(), "년월누락", "년월을 입력하십시오."},
-        {trimmedI0227(TXTPO_NO), "STYLE 누락", "STYLE을 입력하십시오."},
-        {trimmedI0227(TxtCust_CODE), "거래처 누락", "거래처를 입력하십시오."},
-        {trimmedI0227(TXTWS_SERL), "콤보 및 원단명 누락", "원단명을 입력하십시오."},
-        {trimmedI0227(TXTNAME_NO), "콤보 및 원단명 누락", "콤보를 입력하십시오."},
-        {trimmedI0227(TXTLOT_NO), "LOT NO 누락", "LOT NO를 입력하십시오."},
+        {trimmedText(TXTPO_NO), "STYLE 누락", "STYLE을 입력하십시오."},
+        {trimmedText(TxtCust_CODE), "거래처 누락", "거래처를 입력하십시오."},
+        {trimmedText(TXTWS_SERL), "콤보 및 원단명 누락", "원단명을 입력하십시오."},
+        {trimmedText(TXTNAME_NO), "콤보 및 원단명 누락", "콤보를 입력하십시오."},
+        {trimmedText(TXTLOT_NO), "LOT NO 누락", "LOT NO를 입력하십시오."},
         {cboIPT->Text().trimmed(), "검단실 누락", "검단실을 선택하십시오."},
-        {trimmedI0227(TxtSub_Com), "편직처 누락", "편직처를 선택하십시오."},
+        {trimmedText(TxtSub_Com), "편직처 누락", "편직처를 선택하십시오."},
     };
     for (const auto& c : checks)
         if (c.value.isEmpty()) {
@@ -436,9 +437,9 @@ void KNTI0227::Data_Save()
 {
     if (!Chk()) return;
     bool wholeNumbers = false;
-    const qlonglong wsSerl = trimmedI0227(TXTWS_SERL).toLongLong(&wholeNumbers);
+    const qlonglong wsSerl = trimmedText(TXTWS_SERL).toLongLong(&wholeNumbers);
     bool nameOk = false;
-    const qlonglong nameNo = trimmedI0227(TXTNAME_NO).toLongLong(&nameOk);
+    const qlonglong nameNo = trimmedText(TXTNAME_NO).toLongLong(&nameOk);
     if (!wholeNumbers || !nameOk) {
         box(QStringLiteral("콤보를 입력하십시오."), QStringLiteral("콤보 및 원단명 누락"));
         return;
@@ -447,11 +448,11 @@ void KNTI0227::Data_Save()
     // Whether the row is stored is asked inside the transaction: another workstation may store
     // the same row between the look and the write.
     const bool saved = fnSaveInTrans(*mDbMain, [&] {
-        const std::vector<db::Value> key{DATNOWDATE->Text().trimmed().toStdString(), trimmedI0227(TXTPO_NO).toStdString(),
-                                         trimmedI0227(TxtCust_CODE).toStdString(),       static_cast<std::int64_t>(wsSerl),
-                                         static_cast<std::int64_t>(nameNo),         trimmedI0227(TXTLOT_NO).toStdString(),
-                                         cboIPT->Text().trimmed().toStdString(),    trimmedI0227(TxtSub_Com).toStdString(),
-                                         trimmedI0227(txtMAKE_COM).toStdString(),        trimmedI0227(txtBRAND).toStdString()};
+        const std::vector<db::Value> key{DATNOWDATE->Text().trimmed().toStdString(), trimmedText(TXTPO_NO).toStdString(),
+                                         trimmedText(TxtCust_CODE).toStdString(),       static_cast<std::int64_t>(wsSerl),
+                                         static_cast<std::int64_t>(nameNo),         trimmedText(TXTLOT_NO).toStdString(),
+                                         cboIPT->Text().trimmed().toStdString(),    trimmedText(TxtSub_Com).toStdString(),
+                                         trimmedText(txtMAKE_COM).toStdString(),        trimmedText(txtBRAND).toStdString()};
         if (!mDbMain->OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_REAL_FAB WHERE STD_DATE = ? AND PO_NO = ? AND COM_CODE = ? "
                                                 "AND WS_SERL = ? AND NAME_NO = ? AND LOT_NO = ? AND IPT_CODE = ? AND SUB_COM = ? "
                                                 "AND MAKE_COM = ? AND BRAND = ?"),
@@ -543,26 +544,26 @@ void KNTI0227::sbCust_Enter() { partnerEnter(customerPair(*this)); }
 void KNTI0227::sbStyle_Find()
 {
     fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
-               QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(fnSqlStr(trimmedI0227(TxtCust_CODE))), QStringLiteral("A"), TXTPO_NO,
+               QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(fnSqlStr(trimmedText(TxtCust_CODE))), QStringLiteral("A"), TXTPO_NO,
                QStringLiteral("PO 코드 "), 0, QStringLiteral("STYLE 코드"), 30, TXTSTYLE_NO, true, QStringLiteral("N"),
                QStringLiteral("N"), 0);
 }
 
 void KNTI0227::sbStyle_Enter()
 {
-    const QString typed = trimmedI0227(TXTSTYLE_NO);
+    const QString typed = trimmedText(TXTSTYLE_NO);
     if (typed.isEmpty()) {
         TXTPO_NO->setText(QString());
         return;
     }
-    const QString filter = QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(fnSqlStr(trimmedI0227(TxtCust_CODE)));
+    const QString filter = QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(fnSqlStr(trimmedText(TxtCust_CODE)));
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2, filter);
-    if (trimmedI0227(TXTPO_NO).isEmpty())
+    if (trimmedText(TXTPO_NO).isEmpty())
         fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
                    filter + QStringLiteral(" AND STYLE_NO LIKE '%%1%'").arg(fnSqlLikeText(typed)), QStringLiteral("A"), TXTPO_NO,
                    QStringLiteral("PO 코드 "), 0, QStringLiteral("STYLE 코드"), 30, TXTSTYLE_NO, true, QStringLiteral("N"),
                    QStringLiteral("N"), 0);
-    if (trimmedI0227(TXTPO_NO).isEmpty()) {
+    if (trimmedText(TXTPO_NO).isEmpty()) {
         TXTSTYLE_NO->setText(QString());
         TXTSTYLE_NO->setFocus();
     }
@@ -624,9 +625,9 @@ void KNTI0227::sbPattern_Find()
                        " LEFT OUTER JOIN MK_WORKSHEET A ON A.PO_NO = MK_WS_PATTERN.PO_NO AND A.COM_CODE = MK_WS_PATTERN.COM_CODE"
                        "  AND A.WS_SERL = MK_WS_PATTERN.WS_SERL"
                        " WHERE MK_WS_PATTERN.PO_NO = %1 AND MK_WS_PATTERN.COM_CODE = %2")
-                       .arg(fnSqlStr(trimmedI0227(TXTPO_NO)), fnSqlStr(trimmedI0227(TxtCust_CODE)));
-    if (!trimmedI0227(TXTNAME_NAME).isEmpty())
-        from += QStringLiteral(" AND MK_WS_PATTERN.GUBUN_NAME LIKE '%%1%'").arg(fnSqlLikeText(trimmedI0227(TXTNAME_NAME)));
+                       .arg(fnSqlStr(trimmedText(TXTPO_NO)), fnSqlStr(trimmedText(TxtCust_CODE)));
+    if (!trimmedText(TXTNAME_NAME).isEmpty())
+        from += QStringLiteral(" AND MK_WS_PATTERN.GUBUN_NAME LIKE '%%1%'").arg(fnSqlLikeText(trimmedText(TXTNAME_NAME)));
     fnCodeFindMulti(mDicPattern, QStringLiteral("자료찾기"), QStringLiteral("MK_WS_PATTERN"), from, QStringLiteral("A"), 0, false,
                     QStringLiteral("E"), 0);
 }

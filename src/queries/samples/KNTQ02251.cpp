@@ -1,4 +1,5 @@
 #include "queries/samples/KNTQ02251.h"
+#include "controls/boxes/box_text.h"
 
 #include <algorithm>
 #include <tuple>
@@ -74,7 +75,7 @@ constexpr const int (&kBoxLeft)[4] = queries::kSampleBoxLeft;
 constexpr int kRowTopQ02251[] = {45, 450};
 constexpr int kBoxWidth = queries::kSampleBoxWidth;
 
-QString trimmedQ02251(const controls::LineBox* b) { return b->Text().trimmed(); }
+using controls::trimmedText;
 
 } // namespace
 
@@ -145,7 +146,7 @@ void KNTQ02251::sbLookup_Bind()
 {
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
     queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME);
-    queries::sbParentFirst({txtDIV_NAME, [this] { return !trimmedQ02251(TXTBUY_CODE).isEmpty(); }, TXTBUY_NAME,
+    queries::sbParentFirst({txtDIV_NAME, [this] { return !trimmedText(TXTBUY_CODE).isEmpty(); }, TXTBUY_NAME,
                             QStringLiteral("BUYER를 먼저 선택 하십시오."), QStringLiteral("BUYER 누락")});
     // The customer's styles with a worksheet of the fabric group chosen; refused before a customer.
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};

@@ -1,6 +1,7 @@
 // The production panel's "일 생산관리 현황" button: the page read into the request's input, the
 // refusals in their order, then the request (reports/production/control/control_request.h).
 #include "app/globals.h"
+#include "controls/boxes/box_text.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -12,8 +13,7 @@
 
 namespace {
 
-QString trimmedQ0930ControlButton(const cText* box) { return box->Text().trimmed(); }
-QString trimmedQ0930ControlButton(const ComboBox* box) { return box->Text().trimmed(); }
+using controls::trimmedText;
 
 } // namespace
 
@@ -24,10 +24,10 @@ reports::ControlReportInput KNTQ0930::fnControlReportInput() const
     for (int i = 0; i < 4; ++i)
         if (optKNTQ08C4_21[i]->Value()) in.grouping = static_cast<reports::ControlGrouping>(i);
     in.org = reports::fnOrgLevelInputOf(*CBOGUBUN_LIST, *TxtCust_CODE, *txtCust_NAME, *CBOCUST_DEPT, *cboPART_NAME, *CBOCUST_TEAM, *TXTPO_NO);
-    in.style = trimmedQ0930ControlButton(TXTSTYLE_NO);
-    in.fabricGroupName = trimmedQ0930ControlButton(CBOTG_NAME);
-    in.fabricGroupCode = trimmedQ0930ControlButton(CBOTG_CODE);
-    in.needles = trimmedQ0930ControlButton(txtCHIM_CNT);
+    in.style = trimmedText(TXTSTYLE_NO);
+    in.fabricGroupName = trimmedText(CBOTG_NAME);
+    in.fabricGroupCode = trimmedText(CBOTG_CODE);
+    in.needles = trimmedText(txtCHIM_CNT);
     // "전체" sends the empty text here, not the "3" of the panel's scope code
     in.scope = OPTALL->Value() ? QString() : OPTHAE->Value() ? QStringLiteral("1") : QStringLiteral("2");
     in.workKind = reports::fnWorkKindParam(*this);
@@ -35,12 +35,12 @@ reports::ControlReportInput KNTQ0930::fnControlReportInput() const
     in.detail = chkKNTQ08C4_21_SEBU->Value() == 1;
     in.salesTeamSplit = chkKNTQ08C4_21_SALE->Value() == 1;
     in.quantity = optAmt_Gu[2]->Value();
-    in.salesTeam = trimmedQ0930ControlButton(cboTEAM_CODE);
-    in.buyer = trimmedQ0930ControlButton(TXTBUY_CODE);
-    in.division = trimmedQ0930ControlButton(TXTDIV_CODE);
-    in.structure = trimmedQ0930ControlButton(TXTTF_CODE);
-    in.subStructure = trimmedQ0930ControlButton(TXTTFS_CODE);
-    in.yarnKind = trimmedQ0930ControlButton(TXTYARN_GUBUN);
+    in.salesTeam = trimmedText(cboTEAM_CODE);
+    in.buyer = trimmedText(TXTBUY_CODE);
+    in.division = trimmedText(TXTDIV_CODE);
+    in.structure = trimmedText(TXTTF_CODE);
+    in.subStructure = trimmedText(TXTTFS_CODE);
+    in.yarnKind = trimmedText(TXTYARN_GUBUN);
     return in;
 }
 

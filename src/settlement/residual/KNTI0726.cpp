@@ -31,7 +31,9 @@
 namespace {
 
 const QString kConfirmTitle = QStringLiteral("수정.삭제 확인");
-const QColor kFirstGroupI0726(255, 255, 128), kSecondGroupI0726(255, 255, 192), kDisplayI0726(255, 255, 191), kWhite(255, 255, 255);
+// The rows of one style shaded alike, the styles in turn (counted from 0); the locked columns that
+// show a name pale yellow, the others white.
+const QColor kEvenGroupShade(255, 255, 128), kOddGroupShade(255, 255, 192), kShownColumnBack(255, 255, 191), kWhite(255, 255, 255);
 
 void info(const QString& text, const QString& title)
 {
@@ -192,7 +194,7 @@ KNTI0726::KNTI0726() : Screen(QStringLiteral("KNTI0726"))
             const bool display = offset ? (c == kOSname || c == kPStyleNo || c == kPWsName || c == kPYarnName || c == kCStyleNo
                                            || c == kCWsName || c == kCYarnName)
                                         : (c == kRSname || c == kBuyer || c == kStyleNo || c == kYarnName || c == kDoneoffKg);
-            sbSSColLock(*g, c, display ? kDisplayI0726 : kWhite);
+            sbSSColLock(*g, c, display ? kShownColumnBack : kWhite);
         }
         (void)cancel;
         sbSSFitColWidthOnResize(*g);
@@ -375,7 +377,7 @@ void KNTI0726::fnDataSSQuery()
     int r = 0, groupStart = 1, group = 0;
     QString groupStyle;
     const auto shade = [&](int last) {
-        if (last >= groupStart) sbSS_BlockBackColor(g, firstShaded, lastShaded, groupStart, last, group % 2 == 0 ? kFirstGroupI0726 : kSecondGroupI0726);
+        if (last >= groupStart) sbSS_BlockBackColor(g, firstShaded, lastShaded, groupStart, last, group % 2 == 0 ? kEvenGroupShade : kOddGroupShade);
     };
     for (; !s.EOF(); s.MoveNext()) {
         ++r;

@@ -1,4 +1,5 @@
 #include "settlement/statement/KNTI0707.h"
+#include "controls/boxes/box_text.h"
 
 #include <QApplication>
 #include <QDate>
@@ -39,7 +40,7 @@ using settlement::TotalKind;
 const QColor kLockedSs(255, 255, 217), kLockedSs1(255, 255, 215), kHeaderI0707(234, 221, 255);
 const QString kSubTable = QStringLiteral("MK_WS_STYLE_SUB A INNER JOIN TSL15 B ON A.SUBCON_COM = B.CODE ");
 
-QString trimmedI0707(const controls::LineBox* box) { return box->Text().trimmed(); }
+using controls::trimmedText;
 
 platform::Dialogs& dialogsI0707() { return platform::Dialogs::current(); }
 
@@ -219,7 +220,7 @@ KNTI0707::KNTI0707() : Screen(QStringLiteral("KNTI0707"))
     TXTSTYLE_NO->LostFocus = [this] {
         if (mbStyleBusy) return;
         // a style the PO box already stands for is not looked up again
-        if (!trimmedI0707(TXTSTYLE_NO).isEmpty()
+        if (!trimmedText(TXTSTYLE_NO).isEmpty()
             && fnPairStands(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO")))
             return;
         fnTrapped([&] { sbStyleEnter(); });
@@ -359,7 +360,7 @@ bool KNTI0707::sbCloseOnFailure(const QString& error)
 
 void KNTI0707::fnSettlePeriod()
 {
-    const QString sub = trimmedI0707(TxtSub_Com), m = trimmedI0707(DATMONTH).left(7);
+    const QString sub = trimmedText(TxtSub_Com), m = trimmedText(DATMONTH).left(7);
     if (sub.isEmpty() || m.isEmpty() || !mobjDbPeriod) return;
     const QDate first = QDate::fromString(m + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
     if (m.size() != 7 || !first.isValid()) return;
@@ -379,11 +380,11 @@ void KNTI0707::fnSettlePeriod()
 
 QString KNTI0707::fnStyleSetList()
 {
-    const QDate from = QDate::fromString(trimmedI0707(FROMDATE), QStringLiteral("yyyy/MM/dd")),
-                to = QDate::fromString(trimmedI0707(TODATE), QStringLiteral("yyyy/MM/dd"));
+    const QDate from = QDate::fromString(trimmedText(FROMDATE), QStringLiteral("yyyy/MM/dd")),
+                to = QDate::fromString(trimmedText(TODATE), QStringLiteral("yyyy/MM/dd"));
     QString error;
     db::DbSession& s = *mobjDb;
-    const std::optional<QStringList> set = settlement::fnSubconStyleSet(s, trimmedI0707(DATMONTH).left(7), trimmedI0707(TxtSub_Com), from, to, &error);
+    const std::optional<QStringList> set = settlement::fnSubconStyleSet(s, trimmedText(DATMONTH).left(7), trimmedText(TxtSub_Com), from, to, &error);
     if (!set) {
         sbCloseOnFailure(error);
         return QStringLiteral("''");
@@ -407,16 +408,16 @@ void KNTI0707::sbSubFind(const QString& condition)
 void KNTI0707::sbSubNameEnter()
 {
     if (mbSubBusy) return;
-    const QString name = trimmedI0707(TxtSub_Name);
+    const QString name = trimmedText(TxtSub_Name);
     if (name.isEmpty()) {
         TxtSub_Com->setText(QString());
         return;
     }
     if (fnPairStands(*TxtSub_Com, *TxtSub_Name, kSubTable, QStringLiteral("A.SUBCON_COM"), QStringLiteral("B.SNAME"))) return;
     fnCodeToName(*TxtSub_Com, *TxtSub_Name, kSubTable, QStringLiteral("A.SUBCON_COM"), QStringLiteral("B.sname"), 2, {}, true);
-    if (trimmedI0707(TxtSub_Com).isEmpty())
+    if (trimmedText(TxtSub_Com).isEmpty())
         sbSubFind(QStringLiteral(" B.SNAME LIKE '") + fnSqlLikeText(name) + QStringLiteral("%'"));
-    if (trimmedI0707(TxtSub_Com).isEmpty()) {
+    if (trimmedText(TxtSub_Com).isEmpty()) {
         TxtSub_Name->setText(QString());
         if (!gbQueryBusy) TxtSub_Name->setFocus();
     }
@@ -435,7 +436,7 @@ void KNTI0707::sbStyleFind()
 
 void KNTI0707::sbStyleEnter()
 {
-    const QString style = trimmedI0707(TXTSTYLE_NO);
+    const QString style = trimmedText(TXTSTYLE_NO);
     if (style.isEmpty()) {
         TXTPO_NO->setText(QString());
         return;
@@ -444,10 +445,10 @@ void KNTI0707::sbStyleEnter()
     TxtCust_CODE->setText(QString());
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
                  QStringLiteral(" PO_NO IN (") + fnStyleSetList() + QStringLiteral(")"), true);
-    if (!trimmedI0707(TXTPO_NO).isEmpty()) {
+    if (!trimmedText(TXTPO_NO).isEmpty()) {
         db::DbSession& s = *mobjDb;
         if (!s.OpenResult(QStringLiteral("SELECT COM_CODE FROM MK_JSTYLE WHERE PO_NO = ? AND STYLE_NO = ?"),
-                          {db::Value(trimmedI0707(TXTPO_NO).toStdString()), db::Value(trimmedI0707(TXTSTYLE_NO).toStdString())})) {
+                          {db::Value(trimmedText(TXTPO_NO).toStdString()), db::Value(trimmedText(TXTSTYLE_NO).toStdString())})) {
             mbStyleBusy = false;
             sbCloseOnFailure(s.ErrorText());
             return;
@@ -459,7 +460,7 @@ void KNTI0707::sbStyleEnter()
         sbStyleFind();
         mbStyleBusy = true;
     }
-    if (trimmedI0707(TXTPO_NO).isEmpty()) {
+    if (trimmedText(TXTPO_NO).isEmpty()) {
         TXTSTYLE_NO->setText(QString());
         if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
     }
@@ -469,24 +470,24 @@ void KNTI0707::sbStyleEnter()
 void KNTI0707::sbPoChanged()
 {
     TXTSTYLE_NO->setText(QString());
-    if (trimmedI0707(TXTPO_NO).isEmpty()) {
+    if (trimmedText(TXTPO_NO).isEmpty()) {
         TxtCust_CODE->setText(QString());
         txtCust_NAME->setText(QString());
         return;
     }
     fnCodeToName(*TXTPO_NO, *TxtCust_CODE, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("COM_CODE"), 1, {}, true);
-    if (trimmedI0707(TxtCust_CODE).isEmpty()) {
+    if (trimmedText(TxtCust_CODE).isEmpty()) {
         txtCust_NAME->setText(QString());
         return;
     }
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 1, {}, true);
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 1,
-                 QStringLiteral("COM_CODE = ") + fnSqlStr(trimmedI0707(TxtCust_CODE)), true);
+                 QStringLiteral("COM_CODE = ") + fnSqlStr(trimmedText(TxtCust_CODE)), true);
 }
 
 void KNTI0707::fnDataQuery(const QString& kind)
 {
-    const QString m = trimmedI0707(DATMONTH).left(7), sub = trimmedI0707(TxtSub_Com), current = trimmedI0707(TXTPO_NO);
+    const QString m = trimmedText(DATMONTH).left(7), sub = trimmedText(TxtSub_Com), current = trimmedText(TXTPO_NO);
     if (m.isEmpty()) return boxI0707(QStringLiteral("정산년월을 선택하여 주십시오."), QStringLiteral("정산년월 누락"));
     if (sub.isEmpty()) {
         boxI0707(QStringLiteral("외주처를 선택하여 주십시오."), QStringLiteral("외주처 누락"));
@@ -495,8 +496,8 @@ void KNTI0707::fnDataQuery(const QString& kind)
     }
     // the grids are read again: typed values are asked about first
     if (!fnConfirmUnsaved()) return;
-    const QDate from = QDate::fromString(trimmedI0707(FROMDATE), QStringLiteral("yyyy/MM/dd")),
-                to = QDate::fromString(trimmedI0707(TODATE), QStringLiteral("yyyy/MM/dd"));
+    const QDate from = QDate::fromString(trimmedText(FROMDATE), QStringLiteral("yyyy/MM/dd")),
+                to = QDate::fromString(trimmedText(TODATE), QStringLiteral("yyyy/MM/dd"));
     QString error;
     db::DbSession& s = *mobjDb;
     const std::optional<QStringList> set = settlement::fnSubconStyleSet(s, m, sub, from, to, &error);
@@ -520,12 +521,12 @@ void KNTI0707::fnDataQuery(const QString& kind)
     }
     if (found != current) TXTPO_NO->setText(found);
     else if (found.isEmpty()) sbPoChanged();
-    if (!trimmedI0707(TXTPO_NO).isEmpty()) fnDataSSQuery();
+    if (!trimmedText(TXTPO_NO).isEmpty()) fnDataSSQuery();
 }
 
 bool KNTI0707::fnDataSSQuery()
 {
-    const QString m = trimmedI0707(DATMONTH).left(7), sub = trimmedI0707(TxtSub_Com), c = trimmedI0707(TxtCust_CODE), po = trimmedI0707(TXTPO_NO);
+    const QString m = trimmedText(DATMONTH).left(7), sub = trimmedText(TxtSub_Com), c = trimmedText(TxtCust_CODE), po = trimmedText(TXTPO_NO);
     const auto refuse = [&](const QString& text, const QString& title, QWidget* focus) {
         boxI0707(text, title);
         if (!gbQueryBusy) focus->setFocus();
@@ -573,7 +574,7 @@ bool KNTI0707::fnDataSSQuery()
 
 void KNTI0707::sbRun(bool withBilling)
 {
-    const QString m = trimmedI0707(DATMONTH).left(7), sub = trimmedI0707(TxtSub_Com);
+    const QString m = trimmedText(DATMONTH).left(7), sub = trimmedText(TxtSub_Com);
     if (m.isEmpty()) return boxI0707(QStringLiteral("정산년월을 선택하십시오."), QStringLiteral("정산년월 누락"));
     if (sub.isEmpty()) return boxI0707(QStringLiteral("외주처를 선택하십시오."), QStringLiteral("외주처 누락"));
     if (dialogsI0707().msgBox(withBilling ? QStringLiteral("정산을 실행하시겠습니까?") : QStringLiteral("원사수불처리를 실행하시겠습니까?"),
@@ -581,13 +582,13 @@ void KNTI0707::sbRun(bool withBilling)
         != platform::ID_YES)
         return;
     // the grids are read again after the run
-    if (!trimmedI0707(TXTPO_NO).isEmpty() && !fnConfirmUnsaved()) return;
+    if (!trimmedText(TXTPO_NO).isEmpty() && !fnConfirmUnsaved()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
     bool done = false;
     {
         db::DbSession& s = *mobjDb;
-        done = settlement::fnRunSubconStatement(s, withBilling, m, trimmedI0707(TxtCust_CODE), trimmedI0707(TXTPO_NO), sub, gsUserName, &error);
+        done = settlement::fnRunSubconStatement(s, withBilling, m, trimmedText(TxtCust_CODE), trimmedText(TXTPO_NO), sub, gsUserName, &error);
     }
     QApplication::restoreOverrideCursor();
     if (!done) {
@@ -596,7 +597,7 @@ void KNTI0707::sbRun(bool withBilling)
         return;
     }
     boxI0707(QStringLiteral("실행이 완료되었습니다. "), QStringLiteral("실행완료"));
-    if (!trimmedI0707(TXTPO_NO).isEmpty()) {
+    if (!trimmedText(TXTPO_NO).isEmpty()) {
         sbMarkSaved();
         fnDataSSQuery();
     }

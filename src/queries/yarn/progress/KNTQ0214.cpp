@@ -1,4 +1,5 @@
 #include "queries/yarn/progress/KNTQ0214.h"
+#include "controls/boxes/box_text.h"
 
 #include <algorithm>
 #include <tuple>
@@ -71,7 +72,7 @@ constexpr int kRowTop[] = {45, 450, 855};
 
 const char* const kGradeNames[] = {"R/W", "선염", "멜란지", "SP"};
 
-QString trimmedQ0214(const controls::LineBox* b) { return b->Text().trimmed(); }
+using controls::trimmedText;
 
 } // namespace
 
@@ -144,7 +145,7 @@ queries::YarnGroupPair KNTQ0214::fnYarnPair() const
 
 void KNTQ0214::CBOTHICK_GotFocus()
 {
-    const QString group = trimmedQ0214(txtYARN_GROUP_NAME);
+    const QString group = trimmedText(txtYARN_GROUP_NAME);
     if (group.isEmpty()) {
         platform::Dialogs::current().msgBox(QStringLiteral("사종을 선택하여주십시오."), platform::MB_OK, QStringLiteral("사종누락"));
         txtYARN_GROUP_NAME->setFocus();
@@ -173,14 +174,14 @@ queries::YarnProgressConditions KNTQ0214::fnConditions() const
     c.from = DATNOWDate->Text().trimmed();
     c.to = DATNOWDate2->Text();
     c.lot = TXTLOT_NO->Text();
-    c.customer = trimmedQ0214(TxtCust_CODE);
+    c.customer = trimmedText(TxtCust_CODE);
     c.grade = CBOYCODE->Text().trimmed();
-    c.group = trimmedQ0214(txtYARN_GROUP_NAME);
-    c.ratio = trimmedQ0214(txtYARN_RATIO);
+    c.group = trimmedText(txtYARN_GROUP_NAME);
+    c.ratio = trimmedText(txtYARN_RATIO);
     c.thick = CBOTHICK->Text().trimmed();
-    c.buyer = trimmedQ0214(TXTBUY_CODE);
-    c.division = trimmedQ0214(txtDIV_CODE);
-    c.colour = trimmedQ0214(TXTCOLOR);
+    c.buyer = trimmedText(TXTBUY_CODE);
+    c.division = trimmedText(txtDIV_CODE);
+    c.colour = trimmedText(TXTCOLOR);
     return c;
 }
 

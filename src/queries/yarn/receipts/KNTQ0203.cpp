@@ -1,4 +1,5 @@
 #include "queries/yarn/receipts/KNTQ0203.h"
+#include "controls/boxes/box_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ queries::QueryFrameSpec frameSpecQ0203()
     return s;
 }
 
-QString trimmedQ0203(const cText* b) { return b->Text().trimmed(); }
+using controls::trimmedText;
 
 } // namespace
 
@@ -380,7 +381,7 @@ QString KNTQ0203::fnYarnFindWhere(YarnAttr asked) const
 QString KNTQ0203::fnStyleFindWhere() const
 {
     QString where = QStringLiteral(" WHERE 1 = 1");
-    const QString customer = trimmedQ0203(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed(), style = trimmedQ0203(TXTSTYLE_NO);
+    const QString customer = trimmedText(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed(), style = trimmedText(TXTSTYLE_NO);
     if (!customer.isEmpty()) where += QStringLiteral(" AND J.COM_CODE = ") + fnSqlStr(customer);
     if (style != kSample && !group.isEmpty()) where += QStringLiteral(" AND B.TG_CODE = ") + fnSqlStr(group);
     if (!style.isEmpty()) where += QStringLiteral(" AND J.STYLE_NO LIKE '%") + fnSqlLikeText(style) + QStringLiteral("%'");
@@ -396,7 +397,7 @@ QString KNTQ0203::fnStyleFindWhere() const
 
 void KNTQ0203::Data_Find()
 {
-    const QString customer = trimmedQ0203(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed(), style = trimmedQ0203(TXTSTYLE_NO);
+    const QString customer = trimmedText(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed(), style = trimmedText(TXTSTYLE_NO);
     const int narrowing = (customer.isEmpty() ? 0 : 1) + (style != kSample && !group.isEmpty() ? 1 : 0);
     // With a customer chosen only its styles are looked up: a style number of another customer
     // would join the one customer with the other's style.
@@ -404,7 +405,7 @@ void KNTQ0203::Data_Find()
                  customer.isEmpty() ? QString() : QStringLiteral("COM_CODE = ") + fnSqlStr(customer), true);
     fnCodeFindMulti(mDicStyle, QStringLiteral("자료찾기"), QStringLiteral("MK_JSTYLE"), fnStyleFindWhere(), QStringLiteral("A"), 0, true,
                     QStringLiteral("E"), narrowing > 0 ? 1 : 0);
-    const bool sample = trimmedQ0203(TXTSTYLE_NO) == kSample;
+    const bool sample = trimmedText(TXTSTYLE_NO) == kSample;
     lTitle28->setVisible(sample);
     if (!sample) TxtSmp_Style->setText({});
     TxtSmp_Style->setVisible(sample);
@@ -423,7 +424,7 @@ void KNTQ0203::sbStyle_KeyDown(int& key)
 QString KNTQ0203::fnSampleFindWhere() const
 {
     QString where = QStringLiteral(" WHERE 1 = 1");
-    const QString customer = trimmedQ0203(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed(), style = trimmedQ0203(TxtSmp_Style);
+    const QString customer = trimmedText(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed(), style = trimmedText(TxtSmp_Style);
     if (!customer.isEmpty()) where += QStringLiteral(" AND S.COM_CODE = ") + fnSqlStr(customer);
     if (!group.isEmpty()) where += QStringLiteral(" AND A.TG_CODE = ") + fnSqlStr(group);
     if (!style.isEmpty()) where += QStringLiteral(" AND S.STYLE_NO LIKE '%") + fnSqlLikeText(style) + QStringLiteral("%'");
@@ -437,7 +438,7 @@ QString KNTQ0203::fnSampleFindWhere() const
 
 void KNTQ0203::Data_Find_SMP()
 {
-    const QString customer = trimmedQ0203(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed();
+    const QString customer = trimmedText(TxtCust_CODE), group = cboTG_Gubun->Text().trimmed();
     const int narrowing = (customer.isEmpty() ? 0 : 1) + (group.isEmpty() ? 0 : 1);
     fnCodeFindMulti(mDicSmp, QStringLiteral("자료찾기"), QStringLiteral("SMP_MAIN"), fnSampleFindWhere(), QStringLiteral("A"), 1, true,
                     QStringLiteral("E"), narrowing > 0 ? 1 : 0);
@@ -445,7 +446,7 @@ void KNTQ0203::Data_Find_SMP()
 
 QString KNTQ0203::fnContactCondition() const
 {
-    return QStringLiteral("COM_CODE = ") + fnSqlStr(trimmedQ0203(TxtCust_CODE))
+    return QStringLiteral("COM_CODE = ") + fnSqlStr(trimmedText(TxtCust_CODE))
         + QStringLiteral(" AND PO_NO IN (SELECT PO_NO FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE BETWEEN ") + fnSqlStr(cFromDate->Text())
         + QStringLiteral(" AND ") + fnSqlStr(cToDate->Text()) + QStringLiteral(")");
 }
