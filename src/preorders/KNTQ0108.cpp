@@ -62,7 +62,7 @@ void paintRow(Spread& ss, int row, const QColor& back)
     ss.BlockMode = false;
 }
 
-QString numberQ0108(double v) { return QString::number(v, 'f', 0); }
+QString wholeText(double v) { return QString::number(v, 'f', 0); }
 
 } // namespace
 
@@ -230,7 +230,7 @@ bool KNTQ0108::fnDataSSQuery()
         } else {
             fields[0] = line.kind == preorders::ListLine::Total ? QStringLiteral("합계") : QStringLiteral("소계");
             for (int q = 0; q < 3; ++q)
-                fields[std::size_t(preorders::kFirstQuantityField + q)] = numberQ0108(line.sums[std::size_t(q)]);
+                fields[std::size_t(preorders::kFirstQuantityField + q)] = wholeText(line.sums[std::size_t(q)]);
         }
         return true;
     });

@@ -31,7 +31,7 @@
 
 namespace {
 
-const QColor kTotalBackQ0109(210, 210, 235);
+const QColor kTotalRowBack(210, 210, 235);
 constexpr int kWhole = 13;
 
 QString number(double v) { return QString::number(v, 'f', 0); }
@@ -43,7 +43,7 @@ void paintRow(Spread& ss, int row)
     ss.Col = 1;
     ss.Col2 = ss.MaxCols();
     ss.BlockMode = true;
-    ss.setBackColor(kTotalBackQ0109);
+    ss.setBackColor(kTotalRowBack);
     ss.BlockMode = false;
 }
 

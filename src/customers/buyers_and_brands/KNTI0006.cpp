@@ -30,7 +30,7 @@ const QString kTeams = QStringLiteral("MK_DIVISION");
 const QString kSalesStaff = QStringLiteral(" USE_OX = '0' AND TEAM_CODE LIKE '202%'");
 constexpr int kBuyerPanelWidth = 5000;
 
-QString cellI0006(Spread& grid, int col, int row) { return grid.GetText(col, row).trimmed(); }
+QString trimmedCell(Spread& grid, int col, int row) { return grid.GetText(col, row).trimmed(); }
 
 } // namespace
 
@@ -108,7 +108,7 @@ void KNTI0006::Form_Activate()
 
 bool KNTI0006::fnDataSSQuery()
 {
-    const QString buyer = cellI0006(*SS1, 1, masters::fnActiveRow(*SS1));
+    const QString buyer = trimmedCell(*SS1, 1, masters::fnActiveRow(*SS1));
     const QString sql = fnSelectList_Columns(kTeams, mColumns) + QStringLiteral("  from ") + kTeams
         + QStringLiteral("\n LEFT OUTER JOIN MK_BUYER A ON A.BUY_CODE = MK_DIVISION.BUY_CODE")
         + QStringLiteral("\n LEFT OUTER JOIN TCFUSER B ON B.EMP_CODE = MK_DIVISION.EMP_CODE")
@@ -165,7 +165,7 @@ void KNTI0006::SS_RowAdded()
 {
     const int row = SS->ActiveRow();
     const int buyer = masters::fnActiveRow(*SS1);
-    for (int c = 1; c <= 2; ++c) SS->SetText(c, row, buyer < 1 ? QString() : cellI0006(*SS1, c, buyer));
+    for (int c = 1; c <= 2; ++c) SS->SetText(c, row, buyer < 1 ? QString() : trimmedCell(*SS1, c, buyer));
     customers::sbLockCells(*SS, 1, 2, row, true);
     customers::sbLockCells(*SS, 6, 6, row, false);
     SS->SetActiveCell(3, row);
@@ -208,7 +208,7 @@ void KNTI0006::Data_Save()
 bool KNTI0006::fnDeleteTeamsOfDeletedBuyers()
 {
     for (int r = 1; r <= SS1->MaxRows(); ++r) {
-        const QString buyer = cellI0006(*SS1, 1, r);
+        const QString buyer = trimmedCell(*SS1, 1, r);
         if (SS1->GetText(0, r) != QLatin1String("D") || buyer.isEmpty()) continue;
         if (!mDb1->OpenResult(QStringLiteral("SELECT DIV_CODE FROM MK_DIVISION WHERE BUY_CODE = ") + fnSqlStr(buyer)))
             return sbErrorBox(mDb1->ErrorText()), true;

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kTableQ0102 = QStringLiteral("TSL15");
+const QString kCustomerTable = QStringLiteral("TSL15");
 
 QString tick(const char* column)
 {
@@ -174,7 +174,7 @@ QString KNTQ0102::fnQueryText() const
     for (std::size_t i = 0; i < 6; ++i)
         if (CHKRoles[i]->Value() == 1)
             roles << QStringLiteral("TSL15.%1 = 'Y'").arg(QLatin1String(customers::kPartnerRoles[i].column));
-    QString sql = fnSelectList_Columns(kTableQ0102, mColumns) + QStringLiteral("\n  from TSL15\n")
+    QString sql = fnSelectList_Columns(kCustomerTable, mColumns) + QStringLiteral("\n  from TSL15\n")
         + QStringLiteral(" left outer join TCFUSER A on A.EMP_CODE = TSL15.SALE_SCODE\n where 1 = 1");
     if (roles.size() == 1)
         sql += QStringLiteral(" and ") + roles.first();

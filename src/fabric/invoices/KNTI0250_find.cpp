@@ -19,7 +19,7 @@ namespace {
 
 // A label roll's number has 13 characters; a shorter one is a machine's code (an invoice typed by
 // hand) or the number the floor gave a roll it added by hand.
-constexpr int kLabelLengthI0250Find = 13;
+constexpr int kFullLabelLength = 13;
 
 } // namespace
 
@@ -95,7 +95,7 @@ void KNTI0250::fnDataSSQuery()
         // A machine's code (an invoice typed by hand) shows the machine; any other number is a
         // roll's, a label or one the floor gave a roll it added by hand, and shows as it is.
         const QString machine = mDb->GData(4).trimmed();
-        SS->SetText(weightCol - 1, row, roll.size() >= kLabelLengthI0250Find || machine.isEmpty() ? roll : machine);
+        SS->SetText(weightCol - 1, row, roll.size() >= kFullLabelLength || machine.isEmpty() ? roll : machine);
         SS->SetText(weightCol, row, cents ? fabric::fnLineTotalText(*cents) : mDb->GData(2).trimmed());
     }
     mDb->MClose();

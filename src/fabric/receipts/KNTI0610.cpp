@@ -33,7 +33,7 @@
 
 namespace {
 
-const QString kTableI0610 = QStringLiteral("MK_PROD_IPHA");
+const QString kFabricReceiptTable = QStringLiteral("MK_PROD_IPHA");
 const QString kCustFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
 
 QString trimmed(const controls::LineBox* box) { return box->Text().trimmed(); }
@@ -688,7 +688,7 @@ void KNTI0610::btnFIND_PAPER_Click()
         from += QStringLiteral(" AND MK_PROD_IPHA.NAME_NO = ") + QString::number(trimmed(TXTNAME_NO).toLongLong(&ok));
     if (!DATIpha_Date->Text().trimmed().isEmpty())
         from += QStringLiteral(" AND MK_PROD_IPHA.IPHA_DATE = ") + fnSqlStr(DATIpha_Date->Text().trimmed());
-    const bool chosen = fnCodeFindMulti(DicReceipt, QStringLiteral("자료찾기"), kTableI0610, from, QStringLiteral("A"), 0, false,
+    const bool chosen = fnCodeFindMulti(DicReceipt, QStringLiteral("자료찾기"), kFabricReceiptTable, from, QStringLiteral("A"), 0, false,
                                         QStringLiteral("E"), 0);
     if (chosen) {
         mPoNo = trimmed(TXTPO_NO);

@@ -34,7 +34,7 @@
 namespace {
 
 const QString kTable = QStringLiteral("MK_REAL_FAB");
-const QString kCustFilterI0227 = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
+const QString kTradingCustomers = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
 const QString kSubFilter = QStringLiteral("(SUB_COM = 'Y' AND TRANS_GUBUN = 'Y') OR CODE = '0001'");
 const QString kMakerFilter = QStringLiteral(" (IPGO_COM = 'Y' OR PASS_COM = 'Y') AND TRANS_GUBUN = 'Y' ");
 
@@ -529,7 +529,7 @@ void partnerEnter(const PartnerPair& p)
 
 static PartnerPair customerPair(KNTI0227& s)
 {
-    return {s.TxtCust_CODE, s.txtCust_NAME, "거래처 찾기 ", kCustFilterI0227, kCustFilterI0227 + QStringLiteral(" AND SNAME LIKE '%1%'"), "거래처코드",
+    return {s.TxtCust_CODE, s.txtCust_NAME, "거래처 찾기 ", kTradingCustomers, kTradingCustomers + QStringLiteral(" AND SNAME LIKE '%1%'"), "거래처코드",
             "거래처명"};
 }
 

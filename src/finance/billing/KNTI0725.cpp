@@ -32,7 +32,7 @@ using data::Money;
 
 const QColor kLocked(255, 255, 191);
 const QColor kTotals(220, 200, 255);
-const QString kCustomersI0725 = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
+const QString kTradingCustomers = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
 
 struct Head {
     const char* text;
@@ -176,7 +176,7 @@ KNTI0725::KNTI0725() : Screen(QStringLiteral("KNTI0725"))
             TxtCust_CODE->setText({});
             return;
         }
-        fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2, kCustomersI0725);
+        fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2, kTradingCustomers);
         if (TxtCust_CODE->Text().trimmed().isEmpty()) sbCustomerFind(name);
         if (TxtCust_CODE->Text().trimmed().isEmpty()) {
             txtCust_NAME->setText({});
@@ -189,7 +189,7 @@ KNTI0725::KNTI0725() : Screen(QStringLiteral("KNTI0725"))
 
 void KNTI0725::sbCustomerFind(const QString& like)
 {
-    const QString condition = like.isEmpty() ? kCustomersI0725 : kCustomersI0725 + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(like) + QStringLiteral("%'");
+    const QString condition = like.isEmpty() ? kTradingCustomers : kTradingCustomers + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(like) + QStringLiteral("%'");
     fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), condition,
                QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, txtCust_NAME, true,
                QStringLiteral("E"), QStringLiteral("N"));

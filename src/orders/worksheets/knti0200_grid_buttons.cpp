@@ -1,4 +1,5 @@
 #include "orders/worksheets/knti0200_grid_buttons.h"
+#include "platform/message_box.h"
 
 #include "app/messages.h"
 #include "controls/buttons.h"
@@ -18,14 +19,11 @@ namespace orders {
 
 namespace {
 
-int boxI0200GridButtons(const QString& text, int flags, const QString& title)
-{
-    return platform::Dialogs::current().msgBox(text, flags, title);
-}
+using platform::fnMsgBox;
 
 bool yes(const QString& text, const QString& title)
 {
-    return boxI0200GridButtons(text, platform::MB_YESNO | platform::MB_CRITICAL, title) == platform::ID_YES;
+    return fnMsgBox(text, platform::MB_YESNO | platform::MB_CRITICAL, title) == platform::ID_YES;
 }
 
 QString cell(Spread& ss, int col, int row) { return fnSSGetText(ss, col, row).trimmed(); }
@@ -109,14 +107,14 @@ void btnButton3_Click(WorksheetPage& p)
                                       "LEFT JOIN MK_YARN_CODE b ON b.YARN_CODE = a.YARN_CODE WHERE ")
                        + fnStyleYarnCondition(p.TxtCust_CODE->Text(), p.TXTPO_NO->Text(), shownYarns(ss))
                        + QStringLiteral(" ORDER BY 2"))) {
-        boxI0200GridButtons(db.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
+        fnMsgBox(db.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         return;
     }
     QList<std::pair<QString, QString>> yarns;
     for (; !db.EOF(); db.MoveNext()) yarns.append({db.GData(0), db.GData(1)});
     db.MClose();
     if (yarns.isEmpty()) {
-        boxI0200GridButtons(QStringLiteral("이미 모든 원사를 선택하였습니다."), platform::MB_INFORMATION, QStringLiteral("전체원사등록"));
+        fnMsgBox(QStringLiteral("이미 모든 원사를 선택하였습니다."), platform::MB_INFORMATION, QStringLiteral("전체원사등록"));
         return;
     }
     // Below the last yarn row that holds a code, into empty rows, with rows added as needed.
@@ -160,7 +158,7 @@ void btnButton10_Click(WorksheetPage& p)
              QStringLiteral("전체원사정보삭제")))
         return;
     if (!fnDeleteWorksheetYarns(p.session(), p.fnShownKey())) return;
-    boxI0200GridButtons(QStringLiteral("자료 삭제를 완료하였습니다. "), platform::MB_INFORMATION, QStringLiteral("자료 삭제 완료"));
+    fnMsgBox(QStringLiteral("자료 삭제를 완료하였습니다. "), platform::MB_INFORMATION, QStringLiteral("자료 삭제 완료"));
     sbWsGrid_Reset(*p.SS);
     reload(p);
 }
@@ -169,12 +167,12 @@ void BTNUPDATE1_Click(WorksheetPage& p)
 {
     sbWsGrid_Totals(*p.SS);
     if (!fnCheckComboRatio(*p.SS, 0)) return;
-    if (boxI0200GridButtons(QStringLiteral("원사사용비율을 수정하시겠습니까?"), platform::MB_YESNO | platform::MB_QUESTION,
+    if (fnMsgBox(QStringLiteral("원사사용비율을 수정하시겠습니까?"), platform::MB_YESNO | platform::MB_QUESTION,
             QStringLiteral("비율수정"))
         != platform::ID_YES)
         return;
     if (!fnSaveWorksheetGrid(p.session(), p.fnShownKey(), *p.SS)) return;
-    boxI0200GridButtons(QStringLiteral("수정하였습니다. "), platform::MB_OK, QStringLiteral("수정완료"));
+    fnMsgBox(QStringLiteral("수정하였습니다. "), platform::MB_OK, QStringLiteral("수정완료"));
 }
 
 void sbWsGridButtons_Install(WorksheetPage& p)
@@ -199,7 +197,7 @@ void sbWsGridButtons_Install(WorksheetPage& p)
         sbWsGrid_Totals(g);
         if (row < kFirstYarnRow || row >= g.MaxRows()) return;
         if (fnTypedNumber(cell(g, col, g.MaxRows()), kRateScale).value_or(0) > 100.001)
-            boxI0200GridButtons(QStringLiteral("해당콤보의 합계 비율이 100을 넘습니다. "), platform::MB_INFORMATION,
+            fnMsgBox(QStringLiteral("해당콤보의 합계 비율이 100을 넘습니다. "), platform::MB_INFORMATION,
                 QStringLiteral("합계비율 초과"));
     };
     // A share of 0 is no share.

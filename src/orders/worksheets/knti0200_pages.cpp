@@ -84,7 +84,7 @@ void sbCustCodeLookup(cText& code, cText& name)
 
 namespace {
 
-QString todayI0200Pages() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+QString todayText() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
 } // namespace
 
@@ -280,7 +280,7 @@ void StylePage::sbYarnRow_SetEnd(int row)
     SS12->SetText(kSComCode, row, TxtCust_CODE10->Text().trimmed());
     SS12->SetText(kSIsOver, row, ended ? QStringLiteral("Y") : QStringLiteral("N"));
     SS12->SetText(kSManaged, row, ended ? QStringLiteral("0") : QStringLiteral("1"));
-    SS12->SetText(kSOverDate, row, ended ? todayI0200Pages() : QString());
+    SS12->SetText(kSOverDate, row, ended ? todayText() : QString());
     SS12->SetText(kSVatYn, row, subsidiary ? QStringLiteral("N") : QStringLiteral("Y"));
     SS12->SetText(kSVat, row, subsidiary ? QStringLiteral("0") : QStringLiteral("1"));
     filling_ = false;
@@ -292,7 +292,7 @@ void StylePage::SS12_ButtonClicked(int col, int row)
     if (col == kSManaged) {
         const bool managed = SS12->GetText(kSManaged, row) == QLatin1String("1");
         SS12->SetText(kSIsOver, row, managed ? QStringLiteral("N") : QStringLiteral("Y"));
-        SS12->SetText(kSOverDate, row, managed ? QString() : todayI0200Pages());
+        SS12->SetText(kSOverDate, row, managed ? QString() : todayText());
     } else if (col == kSVat) {
         SS12->SetText(kSVatYn, row, SS12->GetText(kSVat, row) == QLatin1String("1") ? QStringLiteral("Y")
                                                                                   : QStringLiteral("N"));

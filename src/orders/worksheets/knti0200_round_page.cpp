@@ -1,4 +1,5 @@
 #include "orders/worksheets/knti0200_round_page.h"
+#include "platform/message_box.h"
 
 #include <map>
 #include <set>
@@ -40,10 +41,7 @@ namespace {
 
 const QColor kHeaderBack(238, 234, 244), kTotalColBack(220, 220, 250), kTotalRowBack(230, 230, 230);
 
-int boxI0200RoundPage(const QString& text, int flags, const QString& title)
-{
-    return platform::Dialogs::current().msgBox(text, flags, title);
-}
+using platform::fnMsgBox;
 
 QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
@@ -551,7 +549,7 @@ bool RoundPage::sbRoundGrid_StatusColor()
                                       "PO_NO = ? AND COM_CODE = ? ORDER BY WS_SERL, NAME_NO, STEP, STAT_DATE"),
                        {db::Value(TXTPO_NO20->Text().trimmed().toStdString()),
                         db::Value(TxtCust_CODE20->Text().trimmed().toStdString())})) {
-        boxI0200RoundPage(QStringLiteral("오더 진행상태를 읽지 못했습니다.\r\n") + db.ErrorText(), platform::MB_OK | platform::MB_EXCLAMATION,
+        fnMsgBox(QStringLiteral("오더 진행상태를 읽지 못했습니다.\r\n") + db.ErrorText(), platform::MB_OK | platform::MB_EXCLAMATION,
             gsMsgTitle());
         return false;
     }
@@ -710,7 +708,7 @@ bool RoundPage::fnAsk(const RoundCell& cell, const QString& text, const QString&
     const QString note = fnStatusIsFinal(letter)
         ? QStringLiteral("이 차수의 오더진행상태는 '%1' 입니다.\r\n").arg(fnStatusName(letter))
         : QString();
-    return boxI0200RoundPage(note + text, platform::MB_YESNO | (note.isEmpty() ? 0 : platform::MB_EXCLAMATION), title) == platform::ID_YES;
+    return fnMsgBox(note + text, platform::MB_YESNO | (note.isEmpty() ? 0 : platform::MB_EXCLAMATION), title) == platform::ID_YES;
 }
 
 void RoundPage::BTNADDSTEP_Click()
@@ -760,11 +758,11 @@ void RoundPage::BTNDELETEALL_Click()
     QString error;
     const int done = fnZeroAllocations(*ctx_.db1, e.cell, gsUserCode, error, &e.read);
     if (done < 0) {
-        boxI0200RoundPage(QStringLiteral("오더수량을 삭제하지 못했습니다.\r\n") + error, platform::MB_OK, QStringLiteral("삭제실패"));
+        fnMsgBox(QStringLiteral("오더수량을 삭제하지 못했습니다.\r\n") + error, platform::MB_OK, QStringLiteral("삭제실패"));
         return;
     }
     if (done == 0) {
-        boxI0200RoundPage(QStringLiteral("삭제할 데이타가 없습니다.   "), platform::MB_OK, QStringLiteral("삭제확인"));
+        fnMsgBox(QStringLiteral("삭제할 데이타가 없습니다.   "), platform::MB_OK, QStringLiteral("삭제확인"));
         return;
     }
     sbStyleRounds_Query();
@@ -781,11 +779,11 @@ void RoundPage::SS21_ButtonClicked(int col, int row)
     const int done = fnZeroAllocation(*ctx_.db1, e.cell, SS21->GetText(kAcKnitter, row), SS21->GetText(kAcShipTo, row),
                                       gsUserCode, error, &e.read);
     if (done < 0) {
-        boxI0200RoundPage(QStringLiteral("오더수량을 삭제하지 못했습니다.\r\n") + error, platform::MB_OK, QStringLiteral("삭제실패"));
+        fnMsgBox(QStringLiteral("오더수량을 삭제하지 못했습니다.\r\n") + error, platform::MB_OK, QStringLiteral("삭제실패"));
         return;
     }
     if (done == 0) {
-        boxI0200RoundPage(QStringLiteral("삭제할 데이타가 없습니다.   "), platform::MB_OK, QStringLiteral("삭제확인"));
+        fnMsgBox(QStringLiteral("삭제할 데이타가 없습니다.   "), platform::MB_OK, QStringLiteral("삭제확인"));
         return;
     }
     sbStyleRounds_Query();
@@ -798,18 +796,18 @@ void RoundPage::BTNSAVE20_Click()
     const RoundEntry e = fnEntry();
     const QString refusal = fnRoundEntryRefusal(e);
     if (!refusal.isEmpty()) {
-        boxI0200RoundPage(refusal, platform::MB_OK | platform::MB_EXCLAMATION, QStringLiteral("입력오류"));
+        fnMsgBox(refusal, platform::MB_OK | platform::MB_EXCLAMATION, QStringLiteral("입력오류"));
         return;
     }
     if (!fnAsk(e.cell, gsMsgSaveAsk(), QStringLiteral("자료저장"))) return;
     QString error;
     if (!fnSaveRound(*ctx_.db1, e, gsUserCode, error)) {
-        boxI0200RoundPage(gsMsgNotSaved() + QStringLiteral("\r\n") + error, platform::MB_OK | platform::MB_EXCLAMATION,
+        fnMsgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + error, platform::MB_OK | platform::MB_EXCLAMATION,
             gsMsgSaveFailTitle());
         return;
     }
     TXTSTEP->setEnabled(false);
-    boxI0200RoundPage(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnMsgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     sbStyleRounds_Query();
     sbRepick(e.cell);
 }

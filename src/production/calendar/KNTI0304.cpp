@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kDaysCol = 32, kWorkCol = 33, kOffCol = 34, kTotalRow = 13;
-const QColor kLockedI0304(255, 255, 232);
+const QColor kLockedCellBack(255, 255, 232);
 
 // The frame's entries: caption, From (month/day element) and To element (-1 for a single day).
 struct Entry {

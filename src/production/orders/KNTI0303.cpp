@@ -1,4 +1,5 @@
 #include "production/orders/KNTI0303.h"
+#include "platform/message_box.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -38,7 +39,7 @@ namespace {
 const QColor kLocked(252, 255, 196);
 const QString kStateCondition = QStringLiteral("UPMUGU_CODE = '30' AND BULRU_CODE = '23'");
 
-int boxI0303(const QString& text, int flags, const QString& title) { return platform::Dialogs::current().msgBox(text, flags, title); }
+using platform::fnMsgBox;
 
 struct Head {
     const char *top, *second;
@@ -262,7 +263,7 @@ void KNTI0303::fnDataSSQuery()
     if (!opened) {
         QApplication::restoreOverrideCursor();
         xPanel3->hide();
-        boxI0303(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
+        fnMsgBox(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         Unload();
         return;
     }
@@ -437,7 +438,7 @@ void KNTI0303::Data_Save()
         lines.push_back(l);
     }
     if (lotless
-        && boxI0303(QStringLiteral("LOT NO가 입력되지 않은 데이타가 있습니다.     \n") + gsMsgSaveAsk(),
+        && fnMsgBox(QStringLiteral("LOT NO가 입력되지 않은 데이타가 있습니다.     \n") + gsMsgSaveAsk(),
                platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("LOT NO 확인"))
             != platform::ID_YES)
         return;
@@ -446,10 +447,10 @@ void KNTI0303::Data_Save()
     const bool saved = production::fnSaveShopFloorLines(*mDb, lines, &message);
     QApplication::restoreOverrideCursor();
     if (!saved) {
-        boxI0303(message.text, platform::MB_EXCLAMATION, message.title);
+        fnMsgBox(message.text, platform::MB_EXCLAMATION, message.title);
         return;
     }
-    boxI0303(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnMsgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     sbMarkSaved();
     fnDataSSQuery();
 }

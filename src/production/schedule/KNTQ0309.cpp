@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
@@ -33,8 +34,6 @@
 #include "production/schedule/maintenance_query.h"
 
 namespace {
-
-bool vietnameseQ0309() { return gsWorkGubn == QLatin1String("1"); }
 
 struct HeadText {
     const char* korean;
@@ -186,9 +185,9 @@ void KNTQ0309::Form_Load()
     sbCombo_FillPair(*CBOTEAM_CODE, *CBOTEAM_NAME,
                      QStringLiteral("SELECT RTRIM(FT_CODE), RTRIM(FT_NAME) FROM MK_FACTORY WHERE INSIDE_BIT = 'Y' ORDER BY FT_CODE"));
     sbCombo_FillPair(*cbo_mstopCODE, *cbo_mstopNAME,
-                     QStringLiteral("SELECT '' AS CLASS_CODE, ") + (vietnameseQ0309() ? QStringLiteral("'Toan bo'") : QStringLiteral("'전체'"))
+                     QStringLiteral("SELECT '' AS CLASS_CODE, ") + (fnIsVietnamese(gsWorkGubn) ? QStringLiteral("'Toan bo'") : QStringLiteral("'전체'"))
                          + QStringLiteral(" AS CLASS_NAME UNION SELECT CLASS_CODE, ")
-                         + (vietnameseQ0309() ? QStringLiteral("CLASS_NAME1") : QStringLiteral("CLASS_NAME"))
+                         + (fnIsVietnamese(gsWorkGubn) ? QStringLiteral("CLASS_NAME1") : QStringLiteral("CLASS_NAME"))
                          + QStringLiteral(" FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '30' ORDER BY 1"));
     sbForm_Default();
 }
@@ -203,7 +202,7 @@ void KNTQ0309::sbForm_Default()
                               {"호기 ", "So may"},
                               {"정지사유", "Ly do dung may"},
                               {"작업자", "Nguoi thuc hien"}};
-    for (int i = 0; i < 5; ++i) lTitles[i]->setCaption(QString::fromUtf8(vietnameseQ0309() ? labels[i].vietnamese : labels[i].korean));
+    for (int i = 0; i < 5; ++i) lTitles[i]->setCaption(QString::fromUtf8(fnIsVietnamese(gsWorkGubn) ? labels[i].vietnamese : labels[i].korean));
     CBOTEAM_CODE->setListIndex(-1);
     CBOTEAM_NAME->setListIndex(-1);
     if (View() != 2) {
@@ -222,7 +221,7 @@ void KNTQ0309::sbSS_ColumnInit()
     const HeadText* first = View() == 0 ? kByDay : kByDepartment;
     for (int c = 1; c <= 9; ++c) {
         const HeadText& cap = c <= 4 ? first[c - 1] : kCommon[c - 5];
-        SS->SetText(c, 0, QString::fromUtf8(vietnameseQ0309() ? cap.vietnamese : cap.korean));
+        SS->SetText(c, 0, QString::fromUtf8(fnIsVietnamese(gsWorkGubn) ? cap.vietnamese : cap.korean));
         SS->setColWidth(c, kWidths[c - 1]);
     }
     sbSSCellFloatType(*SS, 7, {}, 9, 0);

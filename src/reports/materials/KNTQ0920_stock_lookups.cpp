@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kCrLfQ0920StockLookups = QStringLiteral("\r\n");
+const QString kLineBreak = QStringLiteral("\r\n");
 const QString kLotTable = QStringLiteral("MK_YI_CONTENT");
 
 reports::FinderLook fnLook(const char* title, const char* mode, const char* field)
@@ -35,7 +35,7 @@ QString KNTQ0920::fnLotFindWhere() const
     const QString end = DATNOWDate2->Text(), machine = CBOMACH_CODE->Text().trimmed();
     QString w = reports::fnLotWhere(QStringLiteral("OUT_DATE"), DATNOWDate->Text(), Opt_Term->Value() ? &end : nullptr, TxtCust_CODE->Text(),
                                     TXTPO_NO->Text());
-    if (!machine.isEmpty()) w += QStringLiteral(" AND MACH_CODE = ") + fnSqlStr(machine) + QStringLiteral(" ") + kCrLfQ0920StockLookups;
+    if (!machine.isEmpty()) w += QStringLiteral(" AND MACH_CODE = ") + fnSqlStr(machine) + QStringLiteral(" ") + kLineBreak;
     return w;
 }
 

@@ -1,4 +1,6 @@
 #include "scm/mapping/KNTI0229_1.h"
+#include "platform/hourglass.h"
+#include "platform/message_box.h"
 
 #include <QApplication>
 #include <QResizeEvent>
@@ -61,8 +63,8 @@ const char* const kTabCaptions[4] = {"1. 오더현황", "2. 작지현황", "3. �
 const char* const kMillNames[4] = {"SS", "SS1", "SS2", "SS3"};
 const char* const kScmNames[4] = {"SSA", "SS1A", "SS2A", "SS3A"};
 
-int boxI02291(const QString& text, int flags, const QString& title) { return platform::Dialogs::current().msgBox(text, flags, title); }
-void errorBox(const QString& text) { boxI02291(text, platform::MB_OK | platform::MB_EXCLAMATION, gsMsgTitle()); }
+using platform::fnMsgBox;
+void errorBox(const QString& text) { fnMsgBox(text, platform::MB_OK | platform::MB_EXCLAMATION, gsMsgTitle()); }
 
 void block(Spread& grid, int col, int row, int col2, int row2)
 {
@@ -151,10 +153,7 @@ std::vector<QStringList> tickedRows(const Spread& grid)
     return rows;
 }
 
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
+using platform::Hourglass;
 
 } // namespace
 
@@ -363,7 +362,7 @@ void KNTI0229_1::sbOneChoice(int tab, int col, int row)
     for (int r = 1; r <= g->MaxRows(); ++r)
         if (ticked(*g, r)) ++count;
     if (count < 2) return;
-    boxI02291(QStringLiteral("두가지 이상을 선택하 수 없습니다."), platform::MB_OK, QStringLiteral("중복선택 불가"));
+    fnMsgBox(QStringLiteral("두가지 이상을 선택하 수 없습니다."), platform::MB_OK, QStringLiteral("중복선택 불가"));
     g->SetText(col, row, QStringLiteral("0"));
 }
 
@@ -380,11 +379,11 @@ void KNTI0229_1::sbLoad(int tab, bool ask)
 {
     const QString com = TxtCust_CODE->Text().trimmed(), po = TXTPO_NO->Text().trimmed();
     if (com.isEmpty()) {
-        boxI02291(QStringLiteral("거래처를 선택하십시오.     "), platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("거래처누락"));
+        fnMsgBox(QStringLiteral("거래처를 선택하십시오.     "), platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("거래처누락"));
         return;
     }
     if (po.isEmpty()) {
-        boxI02291(QStringLiteral("STYLE NO를 선택하십시오.     "), platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("STYLE NO 누락"));
+        fnMsgBox(QStringLiteral("STYLE NO를 선택하십시오.     "), platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("STYLE NO 누락"));
         return;
     }
     db::DbSession& mill = *session_;
@@ -395,7 +394,7 @@ void KNTI0229_1::sbLoad(int tab, bool ask)
         return;
     }
     if (styleNo.isEmpty()) {
-        boxI02291(QStringLiteral("STYLE NO를 선택하십시오.     "), platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("STYLE NO 누락"));
+        fnMsgBox(QStringLiteral("STYLE NO를 선택하십시오.     "), platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("STYLE NO 누락"));
         return;
     }
     if (ask && fnHasTicks(tab) && !fnConfirmUnsaved()) return;
@@ -407,7 +406,7 @@ void KNTI0229_1::sbLoad(int tab, bool ask)
     if (!direct) {
         wait.reset();
         errorBox(error);
-        boxI02291(kNoData, platform::MB_OK, {});
+        fnMsgBox(kNoData, platform::MB_OK, {});
         return;
     }
     db::DbSession scmSide(direct);
@@ -420,7 +419,7 @@ void KNTI0229_1::sbLoad(int tab, bool ask)
     }
     if (!found) {
         wait.reset();
-        boxI02291(kNoData, platform::MB_OK, {});
+        fnMsgBox(kNoData, platform::MB_OK, {});
         return;
     }
     const int first = tab < 0 ? 0 : tab, last = tab < 0 ? 3 : tab;
@@ -440,7 +439,7 @@ void KNTI0229_1::sbLoad(int tab, bool ask)
         }
         if (rows.empty()) {
             wait.reset();
-            boxI02291(kNoData, platform::MB_OK, {});
+            fnMsgBox(kNoData, platform::MB_OK, {});
             if (tab >= 0) return;
             wait.emplace();
             continue;
@@ -459,7 +458,7 @@ void KNTI0229_1::btnSAVE_Click(int tab)
             chosenRow = r;
         }
     if (count != 1) {
-        boxI02291(kWrongChoice, platform::MB_OK | platform::MB_INFORMATION, gsMsgSaveFailTitle());
+        fnMsgBox(kWrongChoice, platform::MB_OK | platform::MB_INFORMATION, gsMsgSaveFailTitle());
         return;
     }
     QStringList chosen;
@@ -472,7 +471,7 @@ void KNTI0229_1::btnSAVE_Click(int tab)
         ok = scm::fnMapSave(*session_, {choice}, &error);
     }
     if (!ok) {
-        boxI02291(kSaveError + QStringLiteral("\r\n") + error, platform::MB_OK | platform::MB_INFORMATION, gsMsgSaveFailTitle());
+        fnMsgBox(kSaveError + QStringLiteral("\r\n") + error, platform::MB_OK | platform::MB_INFORMATION, gsMsgSaveFailTitle());
         return;
     }
     millGrid[std::size_t(tab)]->markEditsSaved();
@@ -491,15 +490,15 @@ void KNTI0229_1::Data_Save()
     }
     // Nothing chosen and ticked on any tab: nothing is saved, and the user is told so.
     if (choices.empty()) {
-        boxI02291(kWrongChoice, platform::MB_OK | platform::MB_INFORMATION, gsMsgSaveFailTitle());
+        fnMsgBox(kWrongChoice, platform::MB_OK | platform::MB_INFORMATION, gsMsgSaveFailTitle());
         return;
     }
     QString error;
     if (!scm::fnMapSave(*session_, choices, &error)) {
-        boxI02291(QStringLiteral("저장중 에러가 발생했습니다") + QStringLiteral("\r\n") + error, platform::MB_OK, gsMsgSaveFailTitle());
+        fnMsgBox(QStringLiteral("저장중 에러가 발생했습니다") + QStringLiteral("\r\n") + error, platform::MB_OK, gsMsgSaveFailTitle());
         return;
     }
-    boxI02291(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnMsgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     sbMarkSaved();
     sbLoad(-1, false);
 }

@@ -1,4 +1,5 @@
 #include "scm/reconciliation/KNTQ0902_1.h"
+#include "platform/hourglass.h"
 
 #include <QApplication>
 #include <QResizeEvent>
@@ -52,10 +53,7 @@ const std::vector<ColumnQ09021> kColumns[scm::kReconTabs] = {
 };
 
 // The hourglass for the query's length, whichever way it ends.
-struct HourglassQ09021 {
-    HourglassQ09021() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourglassQ09021() { QApplication::restoreOverrideCursor(); }
-};
+using platform::Hourglass;
 
 // The busy mark of a query, cleared however it ends.
 struct QueryBusy {
@@ -267,7 +265,7 @@ void KNTQ0902_1::fnDataSSQuery()
         return;
     }
     QueryBusy busy;
-    std::optional<HourglassQ09021> wait(std::in_place);
+    std::optional<Hourglass> wait(std::in_place);
     // A subsidiary reached apart from the mill's database: its own connection first, for this
     // query only, so that one it cannot reach leaves the grids as they were.
     std::shared_ptr<db::Connection> direct;

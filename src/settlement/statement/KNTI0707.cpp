@@ -42,9 +42,9 @@ const QString kSubTable = QStringLiteral("MK_WS_STYLE_SUB A INNER JOIN TSL15 B O
 
 using controls::trimmedText;
 
-platform::Dialogs& dialogsI0707() { return platform::Dialogs::current(); }
+platform::Dialogs& statementDialogs() { return platform::Dialogs::current(); }
 
-void boxI0707(const QString& text, const QString& title, int icon = platform::MB_OK) { dialogsI0707().msgBox(text, icon, title); }
+void okBox(const QString& text, const QString& title, int icon = platform::MB_OK) { statementDialogs().msgBox(text, icon, title); }
 
 const StatementGridShape& billingShapeI0707()
 {
@@ -353,7 +353,7 @@ void KNTI0707::Data_Insert()
 bool KNTI0707::sbCloseOnFailure(const QString& error)
 {
     // a statement of the screen that cannot be opened ends the screen; no transaction is open then
-    boxI0707(error, gsMsgTitle(), platform::MB_EXCLAMATION);
+    okBox(error, gsMsgTitle(), platform::MB_EXCLAMATION);
     Unload();
     return false;
 }
@@ -488,9 +488,9 @@ void KNTI0707::sbPoChanged()
 void KNTI0707::fnDataQuery(const QString& kind)
 {
     const QString m = trimmedText(DATMONTH).left(7), sub = trimmedText(TxtSub_Com), current = trimmedText(TXTPO_NO);
-    if (m.isEmpty()) return boxI0707(QStringLiteral("정산년월을 선택하여 주십시오."), QStringLiteral("정산년월 누락"));
+    if (m.isEmpty()) return okBox(QStringLiteral("정산년월을 선택하여 주십시오."), QStringLiteral("정산년월 누락"));
     if (sub.isEmpty()) {
-        boxI0707(QStringLiteral("외주처를 선택하여 주십시오."), QStringLiteral("외주처 누락"));
+        okBox(QStringLiteral("외주처를 선택하여 주십시오."), QStringLiteral("외주처 누락"));
         if (!gbQueryBusy) TxtSub_Name->setFocus();
         return;
     }
@@ -528,7 +528,7 @@ bool KNTI0707::fnDataSSQuery()
 {
     const QString m = trimmedText(DATMONTH).left(7), sub = trimmedText(TxtSub_Com), c = trimmedText(TxtCust_CODE), po = trimmedText(TXTPO_NO);
     const auto refuse = [&](const QString& text, const QString& title, QWidget* focus) {
-        boxI0707(text, title);
+        okBox(text, title);
         if (!gbQueryBusy) focus->setFocus();
         return false;
     };
@@ -575,9 +575,9 @@ bool KNTI0707::fnDataSSQuery()
 void KNTI0707::sbRun(bool withBilling)
 {
     const QString m = trimmedText(DATMONTH).left(7), sub = trimmedText(TxtSub_Com);
-    if (m.isEmpty()) return boxI0707(QStringLiteral("정산년월을 선택하십시오."), QStringLiteral("정산년월 누락"));
-    if (sub.isEmpty()) return boxI0707(QStringLiteral("외주처를 선택하십시오."), QStringLiteral("외주처 누락"));
-    if (dialogsI0707().msgBox(withBilling ? QStringLiteral("정산을 실행하시겠습니까?") : QStringLiteral("원사수불처리를 실행하시겠습니까?"),
+    if (m.isEmpty()) return okBox(QStringLiteral("정산년월을 선택하십시오."), QStringLiteral("정산년월 누락"));
+    if (sub.isEmpty()) return okBox(QStringLiteral("외주처를 선택하십시오."), QStringLiteral("외주처 누락"));
+    if (statementDialogs().msgBox(withBilling ? QStringLiteral("정산을 실행하시겠습니까?") : QStringLiteral("원사수불처리를 실행하시겠습니까?"),
                          platform::MB_YESNO, withBilling ? QStringLiteral("정산실행") : QStringLiteral("원사수불"))
         != platform::ID_YES)
         return;
@@ -592,11 +592,11 @@ void KNTI0707::sbRun(bool withBilling)
     }
     QApplication::restoreOverrideCursor();
     if (!done) {
-        boxI0707(withBilling ? QStringLiteral("정산이 실행되지 않았습니다. ") : QStringLiteral("원사수불처리가 실행되지 않았습니다. "),
+        okBox(withBilling ? QStringLiteral("정산이 실행되지 않았습니다. ") : QStringLiteral("원사수불처리가 실행되지 않았습니다. "),
             QStringLiteral("실행 실패"));
         return;
     }
-    boxI0707(QStringLiteral("실행이 완료되었습니다. "), QStringLiteral("실행완료"));
+    okBox(QStringLiteral("실행이 완료되었습니다. "), QStringLiteral("실행완료"));
     if (!trimmedText(TXTPO_NO).isEmpty()) {
         sbMarkSaved();
         fnDataSSQuery();
@@ -672,9 +672,9 @@ bool KNTI0707::fnConfirmBillingRow(int row, bool quiet)
         done = settlement::fnConfirmSubconBilling(s, key, typed, {l.value(8), l.value(10), l.value(16), l.value(12)}, gsUserCode, &error);
     }
     if (!done) {
-        if (error == settlement::fnSubconNoRunRowMessage()) boxI0707(error, gsMsgSaveFailTitle());
+        if (error == settlement::fnSubconNoRunRowMessage()) okBox(error, gsMsgSaveFailTitle());
         else
-            boxI0707(QStringLiteral("저장중 오류가발생하였습니다. 저장되지 않았습니다. ") + (quiet ? QString() : QStringLiteral("\n") + error),
+            okBox(QStringLiteral("저장중 오류가발생하였습니다. 저장되지 않았습니다. ") + (quiet ? QString() : QStringLiteral("\n") + error),
                 gsMsgSaveFailTitle());
         return false;
     }
@@ -702,9 +702,9 @@ bool KNTI0707::fnConfirmYarnRow(int row, bool quiet)
                                                gsUserCode, &error);
     }
     if (!done) {
-        if (error == settlement::fnSubconNoRunRowMessage()) boxI0707(error, gsMsgSaveFailTitle());
+        if (error == settlement::fnSubconNoRunRowMessage()) okBox(error, gsMsgSaveFailTitle());
         else
-            boxI0707(QStringLiteral("저장중 에러가 발생하였습니다. 저장되지 않았습니다. ") + (quiet ? QString() : QStringLiteral("\n") + error),
+            okBox(QStringLiteral("저장중 에러가 발생하였습니다. 저장되지 않았습니다. ") + (quiet ? QString() : QStringLiteral("\n") + error),
                 gsMsgSaveFailTitle());
         return false;
     }
@@ -721,7 +721,7 @@ void KNTI0707::sbBillingConfirm(int row)
     if (!fnForm_AuthInit(*this, 2)) return;
     SS->commitEditors();
     if (!fnConfirmBillingRow(row, false)) return;
-    boxI0707(QStringLiteral("저장하였습니다. "), gsMsgSavedTitle());
+    okBox(QStringLiteral("저장하였습니다. "), gsMsgSavedTitle());
     Data_Query();
 }
 
@@ -731,7 +731,7 @@ void KNTI0707::sbYarnConfirm(int row)
     if (!fnForm_AuthInit(*this, 2)) return;
     SS1->commitEditors();
     if (!fnConfirmYarnRow(row, false)) return;
-    boxI0707(QStringLiteral("저장을 완료 하였습니다. "), gsMsgSavedTitle());
+    okBox(QStringLiteral("저장을 완료 하였습니다. "), gsMsgSavedTitle());
     Data_Query();
 }
 

@@ -1,4 +1,5 @@
 #include "yarn/processing/KNTI0237.h"
+#include "platform/message_box.h"
 
 #include <memory>
 
@@ -36,10 +37,7 @@ namespace {
 
 const QString kConfirmTitle = QStringLiteral("수정.삭제 확인");
 
-void infoI0237(const QString& text, const QString& title)
-{
-    platform::Dialogs::current().msgBox(text, platform::MB_INFORMATION, title);
-}
+using platform::sbInfoBox;
 
 const yarn::GridHead kColumnsI0237[] = {
     {"처리일자", 9},   {"COM_CODE", 0}, {"업체명", 6},     {"STYLE NO", 10}, {"WS_SERL", 0},     {"원단명", 15.33},
@@ -361,7 +359,7 @@ void KNTI0237::fnDataSSQuery()
             != platform::ID_YES)
         return;
     if (cFromDate->Text().trimmed().isEmpty() || cToDate->Text().trimmed().isEmpty()) {
-        infoI0237(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
+        sbInfoBox(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
         return;
     }
     msMode = gsModeInsert;
@@ -454,7 +452,7 @@ void KNTI0237::Data_Save()
 {
     auto& dialogs = platform::Dialogs::current();
     if (msMode != gsModeQuery) {
-        infoI0237(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), kConfirmTitle);
+        sbInfoBox(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), kConfirmTitle);
         return;
     }
     if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, kConfirmTitle)
@@ -471,7 +469,7 @@ void KNTI0237::Data_Save()
                            int(fnSSGetValue(*SS, kOldCount, r)), t(kCount), cancel});
     }
     if (changes.empty()) {
-        infoI0237(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
+        sbInfoBox(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
         return;
     }
     db::DbSession s(gobjConnHolder->Connection());
@@ -485,10 +483,10 @@ void KNTI0237::Data_Save()
     }
     const QString summary = yarn::fnLineChangeSummary(counts);
     if (summary.isEmpty()) {
-        infoI0237(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
+        sbInfoBox(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
         return;
     }
-    infoI0237(summary, QStringLiteral("저장완료"));
+    sbInfoBox(summary, QStringLiteral("저장완료"));
     msMode = gsModeInsert;
     fnDataSSQuery();
 }

@@ -1,4 +1,5 @@
 #include "yarn/receipts/KNTI0207.h"
+#include "platform/message_box.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,7 +47,7 @@ namespace {
 const QString kSample = QStringLiteral("샘플");
 
 platform::Dialogs& dialogs() { return platform::Dialogs::current(); }
-void infoI0207(const QString& text, const QString& title) { dialogs().msgBox(text, platform::MB_OK | platform::MB_INFORMATION, title); }
+using platform::sbInfoBox;
 
 bool isSample(const QString& styleNo) { return styleNo.trimmed().contains(kSample); }
 
@@ -1053,13 +1054,13 @@ void KNTI0207::BTNRWSAVE_Click()
     if (newNumber) in.header.iphaNo = TXTIPHA_NO1->Text();
     const yarn::ReceiptOutcome out = yarn::fnIphaSave(*mDb, in);
     if (!out.ok()) {
-        infoI0207(out.text, out.title);
+        sbInfoBox(out.text, out.title);
         return;
     }
     TXTIPHA_NO0->setText(out.iphaNo.left(8));
     TXTIPHA_NO->setText(out.iphaNo);
     mHeaderStamp = out.stamp;
-    infoI0207(QStringLiteral("자료가 저장 되었습니다."), QStringLiteral("자료저장완료"));
+    sbInfoBox(QStringLiteral("자료가 저장 되었습니다."), QStringLiteral("자료저장완료"));
     msMode = gsModeQuery;
     sbMarkSaved();
     BTNTRUCK_SAVE->setEnabled(mCanSave);
@@ -1128,7 +1129,7 @@ void KNTI0207::sbTruckFeeSave(bool ask)
         return;
     }
     if (!found) {
-        infoI0207(QStringLiteral("저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. "), QStringLiteral("저장오류"));
+        sbInfoBox(QStringLiteral("저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. "), QStringLiteral("저장오류"));
         return;
     }
     if (ask && dialogs().msgBox(gsMsgSaveAsk(), platform::MB_YESNO | platform::MB_QUESTION, gsMsgSaveWord()) != platform::ID_YES)

@@ -38,8 +38,8 @@ const yarn::GridHead kColumnsI0235[] = {
     {"총중량(kg)", 9},   {"삭제", 2.62},     {"IPGO_COM", 0},   {"PO NO", 0},       {"SERL", 0},
 };
 
-const QString kModeInsertI0235 = QStringLiteral("추가");
-const QString kModeQueryI0235 = QStringLiteral("조회");
+const QString kInsertMode = QStringLiteral("추가");
+const QString kQueryMode = QStringLiteral("조회");
 
 QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
@@ -220,7 +220,7 @@ void KNTI0235::fnDataSSQuery()
         cents += qRound64(s.GData(kNewKg - 1).toDouble() * 100);
     }
     s.MClose();
-    if (n > 0) msMode = kModeQueryI0235;
+    if (n > 0) msMode = kQueryMode;
     TXTY_BOX->setValue(double(boxes));
     TXTY_KG->setValue(double(cents) / 100);
     sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
@@ -256,14 +256,14 @@ void KNTI0235::sbSS_SumNew()
 
 void KNTI0235::Data_Insert()
 {
-    if (msMode == kModeQueryI0235) {
+    if (msMode == kQueryMode) {
         const QString text = QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
                                             "초기화를 원하시면 예 버튼을 누르십시오.");
         if (fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."), text, 0, 1, 0) == 4) return;
     }
     sbForm_Default();
     fnForm_CheckAuth();
-    msMode = kModeInsertI0235;
+    msMode = kInsertMode;
 }
 
 void KNTI0235::Data_Save()

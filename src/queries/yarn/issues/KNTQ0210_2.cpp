@@ -26,7 +26,7 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kSampleQ02102 = QStringLiteral("샘플");
+const QString kSampleWork = QStringLiteral("샘플");
 
 queries::QueryFrameSpec frameSpecQ02102()
 {
@@ -176,7 +176,7 @@ KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiter
                  .searchField = QStringLiteral("N"),
                  .narrowing = [](const QString& t) { return QStringLiteral(" AND A.STYLE_NO LIKE '%") + q(t) + QStringLiteral("%' "); },
                  .lostFocusRule = exactlyOne(TXTSTYLE_NO, TXTPO_NO),
-                 .after = [this] { sbSampleStyle_Enable(trimmed(TXTSTYLE_NO).contains(kSampleQ02102)); }};
+                 .after = [this] { sbSampleStyle_Enable(trimmed(TXTSTYLE_NO).contains(kSampleWork)); }};
     Lookup wsName{.visible = TXTWS_NAME, .companion = TXTWS_SERL, .active = always, .guard = [this] { return fnWsName_Check(); },
                   .guardEveryKey = true, .title = QStringLiteral("원단명 찾기"),
                   .parts =

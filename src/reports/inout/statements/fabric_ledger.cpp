@@ -65,7 +65,7 @@ struct FabricLedgerLine {
 using FabricLedgerKey = std::tuple<QString, QString, QString, QString, QString, QString, int, int>;
 
 // KNTQ0950_FABRIC_LEDGER
-void fabricLedgerQ0950(db::ProcedureContext& ctx)
+void fabricLedgerProcedure(db::ProcedureContext& ctx)
 {
     const StatementPeriod period = fnStatementPeriod(QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)));
     if (!period.valid()) throw db::ProcedureError("KNTQ0950_FABRIC_LEDGER: the period is no period");
@@ -148,23 +148,23 @@ void fabricLedgerQ0950(db::ProcedureContext& ctx)
 }
 
 // "999", a list's "all" entry, and an empty value both mean all.
-std::string fnStyleDaysUnitR0702T(const db::ProcedureContext& ctx, std::size_t i)
+std::string fnUnitOrAll(const db::ProcedureContext& ctx, std::size_t i)
 {
     const std::string v = QString::fromStdString(ctx.arg(i)).trimmed().toStdString();
     return v == "999" ? std::string() : v;
 }
 
 // KNTR0702T_STYLE_DAYS
-void styleDaysR0702T(db::ProcedureContext& ctx)
+void styleDaysProcedure(db::ProcedureContext& ctx)
 {
     const StatementPeriod period = fnStatementPeriod(QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)));
     if (!period.valid()) throw db::ProcedureError("KNTR0702T_STYLE_DAYS: the period is no period");
     StatementConditions c;
-    c.customer = fnStyleDaysUnitR0702T(ctx, 2);
-    c.poNo = fnStyleDaysUnitR0702T(ctx, 3);
-    c.dept = fnStyleDaysUnitR0702T(ctx, 4);
-    c.part = fnStyleDaysUnitR0702T(ctx, 5);
-    c.team = fnStyleDaysUnitR0702T(ctx, 6);
+    c.customer = fnUnitOrAll(ctx, 2);
+    c.poNo = fnUnitOrAll(ctx, 3);
+    c.dept = fnUnitOrAll(ctx, 4);
+    c.part = fnUnitOrAll(ctx, 5);
+    c.team = fnUnitOrAll(ctx, 6);
     const yarn::SqlFilter f = fnStatementFilter(c, kFabricLedgerKeys, period.toText().toStdString());
     const QString joins = fnStatementJoins(kFabricLedgerKeys);
 
@@ -232,8 +232,8 @@ void styleDaysR0702T(db::ProcedureContext& ctx)
 
 void sbRegisterFabricLedgerReports(db::Registry& registry)
 {
-    registry.addProcedure("KNTQ0950_FABRIC_LEDGER", fabricLedgerQ0950);
-    registry.addProcedure("KNTR0702T_STYLE_DAYS", styleDaysR0702T);
+    registry.addProcedure("KNTQ0950_FABRIC_LEDGER", fabricLedgerProcedure);
+    registry.addProcedure("KNTR0702T_STYLE_DAYS", styleDaysProcedure);
 }
 
 } // namespace reports
