@@ -15,7 +15,7 @@ namespace {
 constexpr long long kToleranceCents = 2000; // 20.0 kg
 const QString kTitle = QStringLiteral("에러");
 
-long long centsShipmentRule(double kg) { return std::llround(kg * 100.0); }
+long long kgCents(double kg) { return std::llround(kg * 100.0); }
 
 bool whole(const QString& text, long long* value)
 {
@@ -65,8 +65,8 @@ RuleOutcome fnBusinessRule(db::DbSession& db, const ShipmentRuleInput& in)
                                             "AND NOT (L.CHUL_YYMM = ? AND L.BOOK_NO = ? AND L.PAPER_NO = ?)), 0)"),
                        params))
         return {kTitle, QStringLiteral("오더량과 출고량을 읽지 못하였습니다: ") + db.ErrorText()};
-    const long long order = centsShipmentRule(db.GData(0).toDouble());
-    const long long total = centsShipmentRule(db.GData(1).toDouble()) + centsShipmentRule(in.totalKg);
+    const long long order = kgCents(db.GData(0).toDouble());
+    const long long total = kgCents(db.GData(1).toDouble()) + kgCents(in.totalKg);
     db.MClose();
     if (total <= order + kToleranceCents) return {};
     return {kTitle, QStringLiteral("오더량 : ") + fnRuleKgText(order) + QStringLiteral("KG, 출고량 : ") + fnRuleKgText(total)

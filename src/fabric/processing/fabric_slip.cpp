@@ -22,7 +22,7 @@ using Params = std::vector<db::Value>;
 
 const QString kSaveFailed = QStringLiteral("저장중 에러가발생하여 저장되지 않았습니다. ");
 const QString kFailTitle = QStringLiteral("저장실패");
-const QString kInputTitleFabricSlip = QStringLiteral("입력 오류");
+const QString kInputErrorTitle = QStringLiteral("입력 오류");
 
 // The largest rolls and kilograms a line holds (the grid's number cells), and the amount.
 constexpr double kMaxRolls = 99999999.0;
@@ -247,10 +247,10 @@ QString fnSaleSlipRefusal(const SaleSlip& slip, QString* title)
     };
     // Every number first: a cell that is no number must not count as 0 below.
     for (const SaleLine& l : slip.lines) {
-        if (!quantities(l.now)) return stop(kInputTitleFabricSlip, rollsRefusal(l.row, l.now.rolls + QStringLiteral(" / ") + l.now.kg));
+        if (!quantities(l.now)) return stop(kInputErrorTitle, rollsRefusal(l.row, l.now.rolls + QStringLiteral(" / ") + l.now.kg));
     }
     if (!amountOf(slip.saleAmt))
-        return stop(kInputTitleFabricSlip, QStringLiteral("판매금액은 정수여야 합니다: %1").arg(slip.saleAmt.trimmed()));
+        return stop(kInputErrorTitle, QStringLiteral("판매금액은 정수여야 합니다: %1").arg(slip.saleAmt.trimmed()));
 
     if (isNew) {
         // A new slip needs rolls and kilograms on it.
@@ -281,12 +281,12 @@ QString fnSaleSlipRefusal(const SaleSlip& slip, QString* title)
     for (const SaleLine& l : slip.lines) {
         if (!keyComplete(l.key)) {
             if (quantities(l.now)->zero()) continue;
-            return stop(kInputTitleFabricSlip, QStringLiteral("%1행의 %2이(가) 입력되지 않았습니다. ").arg(l.row).arg(emptyKeyCell(l.key)));
+            return stop(kInputErrorTitle, QStringLiteral("%1행의 %2이(가) 입력되지 않았습니다. ").arg(l.row).arg(emptyKeyCell(l.key)));
         }
         const SaleLineKey k = trimmed(l.key);
         for (const auto& [other, row] : seen)
             if (other == k)
-                return stop(kInputTitleFabricSlip, QStringLiteral("%1행과 %2행이 같은 줄(검단실, 편직처, 거래처, STYLE, 콤보, LOT)입니다. "
+                return stop(kInputErrorTitle, QStringLiteral("%1행과 %2행이 같은 줄(검단실, 편직처, 거래처, STYLE, 콤보, LOT)입니다. "
                                                         "한 줄로 입력하십시오. ")
                                              .arg(row)
                                              .arg(l.row));
@@ -315,7 +315,7 @@ SlipSaveResult fnSaveSaleSlip(db::DbSession& db, const SaleSlip& slip, const QSt
         const std::pair<const char*, const QString*> headTexts[] = {
             {"SALE_CODE", &slip.saleCode}, {"SALE_COM", &slip.saleCom}, {"SALE_MAN", &slip.saleMan}, {"NOTE", &slip.note}};
         for (const auto& [column, value] : headTexts)
-            if (const QString r = head.refusal(QLatin1String(column), value->trimmed()); !r.isEmpty()) return refused(r, kInputTitleFabricSlip);
+            if (const QString r = head.refusal(QLatin1String(column), value->trimmed()); !r.isEmpty()) return refused(r, kInputErrorTitle);
         const data::ColumnLimits det(QStringLiteral("MK_FAB_SALE_DET"), db.connection());
         for (const SaleLine* l : lines) {
             const std::pair<const char*, const QString*> texts[] = {{"IPT_CODE", &l->key.iptCode}, {"SUB_COM", &l->key.subCom},
@@ -324,7 +324,7 @@ SlipSaveResult fnSaveSaleSlip(db::DbSession& db, const SaleSlip& slip, const QSt
             for (const auto& [column, value] : texts)
                 if (const QString r = det.refusal(QLatin1String(column), value->trimmed(), {}, QStringLiteral("(%1행)").arg(l->row));
                     !r.isEmpty())
-                    return refused(r, kInputTitleFabricSlip);
+                    return refused(r, kInputErrorTitle);
         }
     }
 

@@ -16,9 +16,9 @@ namespace fabric {
 namespace {
 
 const QString kTable = QStringLiteral("MK_FAB_CONV");
-const QString kInputTitleSampleUseSave = QStringLiteral("자료에러");
+const QString kDataErrorTitle = QStringLiteral("자료에러");
 
-SampleUseOutcome refuseSampleUseSave(const QString& title, const QString& text) { return {title, text, {}}; }
+SampleUseOutcome sampleUseRefusal(const QString& title, const QString& text) { return {title, text, {}}; }
 
 
 // A whole number from 0 to `max` read strictly; an empty text is `empty`.
@@ -62,7 +62,7 @@ const WidthSampleUseSave kWidths[] = {
 // The checks before the transaction; "" when the slip may be written.
 QString checkInput(const SampleUseSlip& s, bool isNew, CheckedSampleUseSave* c, QString* title)
 {
-    *title = kInputTitleSampleUseSave;
+    *title = kDataErrorTitle;
     if (const int missing = fnSampleUseMissing(s, !isNew); missing > 0) {
         const SampleUseRequired& r = fnSampleUseRequired()[std::size_t(missing - 1)];
         *title = r.title;
@@ -159,7 +159,7 @@ SampleUseOutcome fnSampleUseCheck(const SampleUseSlip& slip, bool isNew)
 {
     CheckedSampleUseSave c;
     QString title;
-    if (const QString why = checkInput(slip, isNew, &c, &title); !why.isEmpty()) return refuseSampleUseSave(title, why);
+    if (const QString why = checkInput(slip, isNew, &c, &title); !why.isEmpty()) return sampleUseRefusal(title, why);
     return {};
 }
 
@@ -175,15 +175,15 @@ SampleUseOutcome fnSaveSampleUse(db::DbSession& db, const SampleUseSlip& slip, b
 {
     CheckedSampleUseSave c;
     QString title;
-    if (const QString why = checkInput(slip, isNew, &c, &title); !why.isEmpty()) return refuseSampleUseSave(title, why);
+    if (const QString why = checkInput(slip, isNew, &c, &title); !why.isEmpty()) return sampleUseRefusal(title, why);
     const QString date = slip.changeDate.trimmed();
     if (options.dateWindow && !fnCheckDateWindow(date, 0, 0, gsMsgSaveWord(), 1))
-        return refuseSampleUseSave(QStringLiteral("날자 오류"), QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."));
+        return sampleUseRefusal(QStringLiteral("날자 오류"), QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."));
 
-    if (!db.BeginTrans()) return refuseSampleUseSave(gsMsgSaveFailTitle(), db.ErrorText());
+    if (!db.BeginTrans()) return sampleUseRefusal(gsMsgSaveFailTitle(), db.ErrorText());
     const auto stop = [&](const QString& t, const QString& why) {
         db.RollbackTrans();
-        return refuseSampleUseSave(t, why.trimmed().isEmpty() ? gsMsgNotSaved() : why);
+        return sampleUseRefusal(t, why.trimmed().isEmpty() ? gsMsgNotSaved() : why);
     };
     QString paper = slip.paperNo.trimmed();
     if (isNew) {
@@ -216,13 +216,13 @@ SampleUseOutcome fnDeleteSampleUse(db::DbSession& db, const QString& changeDate,
 {
     const QString title = QStringLiteral("삭제오류");
     const QString date = changeDate.trimmed(), paper = paperNo.trimmed();
-    if (date.isEmpty() || paper.isEmpty() || !kept.taken) return refuseSampleUseSave(QStringLiteral("자료삭제"), QStringLiteral("삭제할 자료가 없습니다."));
+    if (date.isEmpty() || paper.isEmpty() || !kept.taken) return sampleUseRefusal(QStringLiteral("자료삭제"), QStringLiteral("삭제할 자료가 없습니다."));
     if (options.dateWindow && !fnCheckDateWindow(date, 0, 0, QStringLiteral("삭제"), 1))
-        return refuseSampleUseSave(QStringLiteral("날자 오류"), QStringLiteral("과거/미래 데이터는 삭제할 수 없습니다."));
-    if (!db.BeginTrans()) return refuseSampleUseSave(title, db.ErrorText());
+        return sampleUseRefusal(QStringLiteral("날자 오류"), QStringLiteral("과거/미래 데이터는 삭제할 수 없습니다."));
+    if (!db.BeginTrans()) return sampleUseRefusal(title, db.ErrorText());
     const auto stop = [&](const QString& why) {
         db.RollbackTrans();
-        return refuseSampleUseSave(title, why.trimmed().isEmpty() ? gsMsg(3) : why);
+        return sampleUseRefusal(title, why.trimmed().isEmpty() ? gsMsg(3) : why);
     };
     if (const QString why = storedAsRead(db, date, paper, kept); !why.isEmpty()) return stop(why);
     QStringList customers;

@@ -17,10 +17,10 @@ using Outcome = DeductionOutcome;
 
 const QString kNotSaved = QStringLiteral("자료가 저장되지 않았습니다.");
 const QString kSaveFailTitle = QStringLiteral("저장실패");
-const QString kSaveFailedDeductionSave = QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. ");
+const QString kNotRunText = QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. ");
 const QString kChanged = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 
-db::Value wholeDeductionSave(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
+db::Value wholeValue(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 
 Outcome rule(int n, const QString& textShown, const QString& title, DeductionFocus focus)
 {
@@ -56,7 +56,7 @@ struct Parsed {
 
 std::vector<db::Value> identity(const DeductionEntry& e, const Parsed& p)
 {
-    return {db::trimmedValue(e.month), db::trimmedValue(e.askMonth), db::trimmedValue(e.comCode), db::trimmedValue(e.poNo), wholeDeductionSave(p.wsSerl), wholeDeductionSave(p.step)};
+    return {db::trimmedValue(e.month), db::trimmedValue(e.askMonth), db::trimmedValue(e.comCode), db::trimmedValue(e.poNo), wholeValue(p.wsSerl), wholeValue(p.step)};
 }
 const char* const kIdentityWhere = "YYYYMM = ? AND ASK_YYMM = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?";
 
@@ -168,7 +168,7 @@ Outcome finish(db::DbSession& db, bool ok, bool changed, bool recomputeFailed, c
     const QString reason = ok ? db.ErrorText() : why;
     db.RollbackTrans();
     if (changed) return {Outcome::Refused, kChanged, kSaveFailTitle};
-    if (recomputeFailed) return {Outcome::Failed, kSaveFailedDeductionSave + QStringLiteral("\n") + reason, kSaveFailTitle};
+    if (recomputeFailed) return {Outcome::Failed, kNotRunText + QStringLiteral("\n") + reason, kSaveFailTitle};
     return failed(reason);
 }
 

@@ -19,10 +19,10 @@ using data::Money;
 using OutcomeSampleBillingSave = SampleBillingOutcome;
 
 const QString kSaveFailed = QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. ");
-const QString kSaveFailTitleSampleBillingSave = QStringLiteral("저장실패");
+const QString kBillingSaveFailTitle = QStringLiteral("저장실패");
 const QString kBadInput = QStringLiteral("잘못 입력된 데이타가 있습니다.     ");
 const QString kClosed = QStringLiteral("정산 확정 처리가 된 청구년월을 입력하였습니다.     ");
-const QString kChangedSampleBillingSave = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
+const QString kChangedByOther = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 
 db::Value whole(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 
@@ -206,7 +206,7 @@ private:
     bool refuse()
     {
         refused_ = true;
-        return fail(kChangedSampleBillingSave);
+        return fail(kChangedByOther);
     }
     bool exec(const QString& sql, const std::vector<db::Value>& values)
     {
@@ -280,20 +280,20 @@ SampleBillingOutcome fnSampleBillingSave(db::DbSession& db, const QString& billi
     std::set<std::pair<QString, QString>> months;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::optional<ParsedSampleBillingSave> p = parse(lines[i], billingMonth);
-        if (!p) return {OutcomeSampleBillingSave::BadInput, kBadInput, kSaveFailTitleSampleBillingSave, int(i)};
+        if (!p) return {OutcomeSampleBillingSave::BadInput, kBadInput, kBillingSaveFailTitle, int(i)};
         if (p->state != State::None) {
-            if (fnBillingSlipDate(p->month).isEmpty()) return {OutcomeSampleBillingSave::BadInput, kBadInput, kSaveFailTitleSampleBillingSave, int(i)};
+            if (fnBillingSlipDate(p->month).isEmpty()) return {OutcomeSampleBillingSave::BadInput, kBadInput, kBillingSaveFailTitle, int(i)};
             months.insert({p->month, lines[i].comCode.trimmed()});
         }
         parsed.push_back(*p);
     }
     if (months.empty()) return {OutcomeSampleBillingSave::Nothing, QStringLiteral("저장할 데이타가 없습니다.     "), QStringLiteral("저장 완료")};
     const QString note = slipNote.trimmed();
-    if (note.size() > 100) return {OutcomeSampleBillingSave::BadInput, kBadInput, kSaveFailTitleSampleBillingSave};
+    if (note.size() > 100) return {OutcomeSampleBillingSave::BadInput, kBadInput, kBillingSaveFailTitle};
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (parsed[i].state != State::None && lines[i].note.trimmed().size() > 100) return {OutcomeSampleBillingSave::BadInput, kBadInput, kSaveFailTitleSampleBillingSave, int(i)};
+        if (parsed[i].state != State::None && lines[i].note.trimmed().size() > 100) return {OutcomeSampleBillingSave::BadInput, kBadInput, kBillingSaveFailTitle, int(i)};
 
-    if (!db.BeginTrans()) return {OutcomeSampleBillingSave::Failed, kSaveFailed + QStringLiteral("\n") + db.ErrorText(), kSaveFailTitleSampleBillingSave};
+    if (!db.BeginTrans()) return {OutcomeSampleBillingSave::Failed, kSaveFailed + QStringLiteral("\n") + db.ErrorText(), kBillingSaveFailTitle};
     Writer w(db, userCode, note);
     bool closed = false;
     int written = 0, at = -1;
@@ -315,8 +315,8 @@ SampleBillingOutcome fnSampleBillingSave(db::DbSession& db, const QString& billi
     if (ok && db.CommitTrans()) return {OutcomeSampleBillingSave::Saved, QStringLiteral("저장하였습니다.     "), QStringLiteral("저장 완료"), -1, written};
     const QString why = ok ? db.ErrorText() : w.error();
     db.RollbackTrans();
-    if (w.refused()) return {OutcomeSampleBillingSave::Refused, why, kSaveFailTitleSampleBillingSave, at};
-    return {OutcomeSampleBillingSave::Failed, kSaveFailed + QStringLiteral("\n") + why, kSaveFailTitleSampleBillingSave, at};
+    if (w.refused()) return {OutcomeSampleBillingSave::Refused, why, kBillingSaveFailTitle, at};
+    return {OutcomeSampleBillingSave::Failed, kSaveFailed + QStringLiteral("\n") + why, kBillingSaveFailTitle, at};
 }
 
 } // namespace finance

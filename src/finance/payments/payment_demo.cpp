@@ -23,7 +23,7 @@ namespace {
 
 using data::Decimal;
 
-const QString kUserPaymentDemo = QStringLiteral("ADMIN");
+const QString kPaymentDemoUser = QStringLiteral("ADMIN");
 
 struct Payment {
     QString poNo, comCode, wsSerl, paperNo;
@@ -100,7 +100,7 @@ bool fnPaymentDemo(db::DbSession& db, const QDate& today, QString* error)
                     rows.push_back(r);
                 }
         if (rows.empty()) continue;
-        const PaymentOutcome o = fnPaymentSave(db, c, c, rows, kUserPaymentDemo);
+        const PaymentOutcome o = fnPaymentSave(db, c, c, rows, kPaymentDemoUser);
         if (o.kind != PaymentOutcome::Done) {
             *error = QStringLiteral("payment demo %1 %2 %3: %4").arg(month, sub, date, o.text);
             return false;

@@ -124,7 +124,7 @@ void payableLines(db::ProcedureContext& ctx, bool allMonths)
     ctx.addResult(std::move(out));
 }
 
-QString qPaymentQueries(const QString& s) { return fnSqlStr(s.trimmed()); }
+QString quotedTrimmed(const QString& s) { return fnSqlStr(s.trimmed()); }
 
 } // namespace
 
@@ -137,9 +137,9 @@ void sbRegisterPaymentProcedures(db::Registry& registry)
 QString fnPaymentCall(const PaymentConditions& c)
 {
     const QString crlf = QStringLiteral("\r\n");
-    if (c.allMonths) return QStringLiteral(" KNTI0710  ") + qPaymentQueries(c.subcon) + QStringLiteral(", ") + crlf + QStringLiteral(" ") + qPaymentQueries(c.date) + QStringLiteral(" ");
-    return QStringLiteral(" KNTI0709 ") + qPaymentQueries(c.month) + QStringLiteral(", ") + crlf + QStringLiteral(" ") + qPaymentQueries(c.subcon) + QStringLiteral(", ") + crlf
-        + QStringLiteral(" ") + qPaymentQueries(c.date) + QStringLiteral(" ");
+    if (c.allMonths) return QStringLiteral(" KNTI0710  ") + quotedTrimmed(c.subcon) + QStringLiteral(", ") + crlf + QStringLiteral(" ") + quotedTrimmed(c.date) + QStringLiteral(" ");
+    return QStringLiteral(" KNTI0709 ") + quotedTrimmed(c.month) + QStringLiteral(", ") + crlf + QStringLiteral(" ") + quotedTrimmed(c.subcon) + QStringLiteral(", ") + crlf
+        + QStringLiteral(" ") + quotedTrimmed(c.date) + QStringLiteral(" ");
 }
 
 std::optional<std::vector<QStringList>> fnPaymentListing(db::DbSession& s, const PaymentConditions& c, QString* error)

@@ -42,7 +42,7 @@ constexpr int kRibbonHeight = 240;
 constexpr int kFrameLeft = 135;
 constexpr int kFrameTop = 330;
 constexpr int kGridLeft = 90;
-constexpr int kGridTopNavQueryFrame = 270;
+constexpr int kNavGridTop = 270;
 
 // One step of the layout: a size the window cannot take (a negative one, say, in a window shrunk
 // below its panels) skips that step and the next ones still run.
@@ -267,7 +267,7 @@ void NavQueryFrame::sbForm_LayoutInit()
     controls::moveTwips(fmeTOP_BACK, controls::twipsLeft(fmeTOP_BACK), kFrameTop);
     for (QToolButton* b : {optTOP_UpDown[0], optTOP_UpDown[1], optTOP_UpDown1[0], optTOP_UpDown1[1]})
         controls::moveTwips(b, controls::twipsLeft(b), 45);
-    controls::moveTwips(SSNav.SS, kGridLeft, kGridTopNavQueryFrame);
+    controls::moveTwips(SSNav.SS, kGridLeft, kNavGridTop);
     sbSSNav_ArrangeStrip(SSNav);
     sbResize();
 }

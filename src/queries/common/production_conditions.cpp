@@ -17,9 +17,9 @@
 namespace queries {
 namespace {
 
-QString trimmedProductionConditions(const controls::LineBox* box) { return box ? box->Text().trimmed() : QString(); }
-QString trimmedProductionConditions(const ComboBox* box) { return box ? box->Text().trimmed() : QString(); }
-QString quoted(const controls::LineBox* box) { return fnSqlStr(trimmedProductionConditions(box)); }
+QString trimmedOrEmpty(const controls::LineBox* box) { return box ? box->Text().trimmed() : QString(); }
+QString trimmedOrEmpty(const ComboBox* box) { return box ? box->Text().trimmed() : QString(); }
+QString quoted(const controls::LineBox* box) { return fnSqlStr(trimmedOrEmpty(box)); }
 
 ProductionBoxSettings settingsOf(const QString& screen)
 {
@@ -135,14 +135,14 @@ void sbClassPair(const ClassPair& c)
             c.code->setText({});
             return;
         }
-        if (key == vbKeyReturn && trimmedProductionConditions(c.name).isEmpty()) {
+        if (key == vbKeyReturn && trimmedOrEmpty(c.name).isEmpty()) {
             // Enter in an empty box offers every named row of the parent.
             guard.run([&] {
                 c.code->setText({});
                 fnCodeFind(lookup.narrowTitle, c.table, c.codeCol, c.nameCol,
                            c.condition() + QStringLiteral(" AND ") + c.nameCol + QStringLiteral(" LIKE '%'"), QStringLiteral("A"),
                            c.code, c.codeHeader, 9, c.nameHeader, 27, c.name, false, QStringLiteral("E"), QStringLiteral("N"));
-                if (trimmedProductionConditions(c.code).isEmpty()) {
+                if (trimmedOrEmpty(c.code).isEmpty()) {
                     c.name->setText({});
                     if (!gbQueryBusy) c.name->setFocus();
                 }
@@ -204,7 +204,7 @@ void sbBuyerBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b)
         });
     };
     b.divName->KeyDown = [b, keyDown, guard](int& key, int shift) {
-        if (!trimmedProductionConditions(b.buyerCode).isEmpty()) {
+        if (!trimmedOrEmpty(b.buyerCode).isEmpty()) {
             if (keyDown) keyDown(key, shift);
             return;
         }
@@ -213,7 +213,7 @@ void sbBuyerBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b)
     };
     // Leaving is the Enter of the box: without a buyer it ends in the same message.
     b.divName->LostFocus = [b, leave, guard] {
-        if (!trimmedProductionConditions(b.buyerCode).isEmpty()) {
+        if (!trimmedOrEmpty(b.buyerCode).isEmpty()) {
             if (leave) leave();
             return;
         }
@@ -251,7 +251,7 @@ void sbStyleBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b, cons
     b.po->Change = [b, state, guard] {
         if (state->mbStyleKeyBusy) return;
         guard.run([&] {
-            if (trimmedProductionConditions(b.po).isEmpty()) {
+            if (trimmedOrEmpty(b.po).isEmpty()) {
                 b.style->setText({});
                 return;
             }
@@ -291,7 +291,7 @@ void sbYarnKindBox(const ProductionBoxes& b, const std::shared_ptr<ProductionBox
             db::DbSession s(data::fnSharedConnection());
             if (s.OpenResult(QStringLiteral("SELECT YARN_GUBUN FROM MK_TEXTILE_INFO WHERE ") + fnTextileInfoWhere(b)
                                  + QStringLiteral(" AND YARN_GUBUN = ?"),
-                             {db::Value(trimmedProductionConditions(b.yarnKind).toStdString())})
+                             {db::Value(trimmedOrEmpty(b.yarnKind).toStdString())})
                 && s.RecordCount() == 1) {
                 s.MoveFirst();
                 b.yarnKind->setText(s.GData(0));
@@ -323,7 +323,7 @@ void sbMachineBoxes(const ProductionBoxes& b)
     b.machName->LostFocus = nullptr;
     const auto resolveKey = b.machName->KeyDown;
     b.machName->KeyDown = [b, resolveKey](int& key, int shift) {
-        if (key == vbKeyReturn && trimmedProductionConditions(b.machName).isEmpty()) {
+        if (key == vbKeyReturn && trimmedOrEmpty(b.machName).isEmpty()) {
             b.machCode->setText({});
             b.machName->setText({});
             b.machName->setFocus();
@@ -336,7 +336,7 @@ void sbMachineBoxes(const ProductionBoxes& b)
     Guard guard;
     b.machName->Change = [b, guard] {
         guard.run([&] {
-            if (trimmedProductionConditions(b.machName).isEmpty()) {
+            if (trimmedOrEmpty(b.machName).isEmpty()) {
                 b.machCode->setText({});
                 return;
             }
@@ -372,7 +372,7 @@ const ProductionBoxSettings& fnProductionBoxSettings(const QString& screen)
     return detail;
 }
 
-QString fnStructureWhere(const ProductionBoxes& b) { return QStringLiteral("TG_CODE = ") + fnSqlStr(trimmedProductionConditions(b.groupCode)); }
+QString fnStructureWhere(const ProductionBoxes& b) { return QStringLiteral("TG_CODE = ") + fnSqlStr(trimmedOrEmpty(b.groupCode)); }
 
 QString fnSubStructureWhere(const ProductionBoxes& b)
 {
@@ -386,7 +386,7 @@ QString fnTextileInfoWhere(const ProductionBoxes& b)
 
 QString fnDepartmentWhere(const ProductionBoxes& b)
 {
-    const QString dept = trimmedProductionConditions(b.deptCode);
+    const QString dept = trimmedOrEmpty(b.deptCode);
     return dept.isEmpty() ? QString() : QStringLiteral("FT_CODE = ") + fnSqlStr(dept);
 }
 
@@ -403,7 +403,7 @@ bool fnCheckCustFirst(const ProductionBoxes& b)
 
 bool fnCheckBuyerFirst(const ProductionBoxes& b, bool emptyTeam)
 {
-    if (!trimmedProductionConditions(b.buyerCode).isEmpty()) return true;
+    if (!trimmedOrEmpty(b.buyerCode).isEmpty()) return true;
     if (emptyTeam) {
         b.divCode->setText({});
         b.divName->setText({});

@@ -133,7 +133,7 @@ std::vector<Decimal> materialColumns(const std::vector<Decimal>& b)
             b[6], b[7], b[8], b[6] + b[7] - b[8] - b[9] - b[10], b[9], b[10]};
 }
 
-std::vector<Decimal> asTheyAreDailyReportsYarn(const std::vector<Decimal>& s) { return s; }
+std::vector<Decimal> sumsAsTheyAre(const std::vector<Decimal>& s) { return s; }
 
 } // namespace
 
@@ -150,7 +150,7 @@ void sbAddYarnReportKinds(std::vector<DailyReportKind>& kinds)
                      .decimals = std::vector<int>(8, 2),
                      .figures = nullptr,
                      .rows = yarnBalances,
-                     .derive = asTheyAreDailyReportsYarn});
+                     .derive = sumsAsTheyAre});
 }
 
 } // namespace queries

@@ -23,7 +23,7 @@ const QString kRounds = QStringLiteral("#KNT_SR_ROUND");
 const QString kListedRows = QStringLiteral("#KNT_SR_LISTED");
 const QString kNamedRounds = QStringLiteral("#KNT_SR_NAMED");
 
-const QString kLineKeyStyleRequirementProcedures = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, SUB_COM, OUT_COM");
+const QString kShipLineKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, SUB_COM, OUT_COM");
 
 // The rows the log lists, by their round RD and combination CB. Kilograms summed
 // as doubles on one backend: a balance of 1e-13 is none.
@@ -187,7 +187,7 @@ RequirementLogQuery fnStyleLogLineQuery(const QStringList& inputs, const QString
 {
     RequirementLogQuery q = workSteps(inputs);
     QStringList lineKey;
-    for (const QString& c : kLineKeyStyleRequirementProcedures.split(QStringLiteral(", "))) lineKey << QStringLiteral("RW.") + c;
+    for (const QString& c : kShipLineKey.split(QStringLiteral(", "))) lineKey << QStringLiteral("RW.") + c;
     q.sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM (SELECT ") + lineKey.join(QStringLiteral(", "))
         + QStringLiteral(", MAX(RW.ORDER_KG) AS ORDER_KG, MAX(SL.CUT_CNT) AS CUT_CNT, SUM(RW.DAY_KG) AS DAY_KG, SUM(RW.TO_DATE_KG) AS TO_DATE_KG, "
                          "SUM(RW.DAY_ROLLS) AS DAY_ROLLS, SUM(RW.TO_DATE_ROLLS) AS TO_DATE_ROLLS, MAX(RW.BALANCE) AS BALANCE, MAX(RW.COMBO_ID) AS COMBO_ID FROM ")

@@ -14,7 +14,7 @@ namespace queries {
 namespace {
 
 // An empty or unreadable figure counts 0.
-double numberStyleHistory(const QString& text)
+double typedNumber(const QString& text)
 {
     bool ok = false;
     const double d = text.trimmed().toDouble(&ok);
@@ -23,7 +23,7 @@ double numberStyleHistory(const QString& text)
 
 QString kg(double d) { return QString::number(d + 0.0, 'f', 2).replace(QStringLiteral("-0.00"), QStringLiteral("0.00")); }
 // A measure of the worksheet as it reads on either server ("62.5", not "62.50").
-QString plain(const QString& text) { return text.trimmed().isEmpty() ? QString() : QString::number(numberStyleHistory(text)); }
+QString plain(const QString& text) { return text.trimmed().isEmpty() ? QString() : QString::number(typedNumber(text)); }
 QString rolls(double d) { return QString::number(qRound64(d)); }
 
 StyleHistoryKeys keysOf(const db::ProcedureContext& ctx, bool withSerial)
@@ -170,10 +170,10 @@ void orderList(db::ProcedureContext& ctx)
         " ISNULL(Z.STYLE_NO, ''), O.PO_NO, O.WS_SERL");
     std::vector<QStringList> rows = rowsOf(ctx, sql, p);
     for (QStringList& r : rows) {
-        const double order = numberStyleHistory(r[14]), required = numberStyleHistory(r[15]), received = numberStyleHistory(r[16]), shippedKg = numberStyleHistory(r[18]);
+        const double order = typedNumber(r[14]), required = typedNumber(r[15]), received = typedNumber(r[16]), shippedKg = typedNumber(r[18]);
         r = QStringList{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], plain(r[11]), plain(r[12]), plain(r[13]),
-                        kg(order), kg(required), kg(received), kg(numberStyleHistory(kg(required)) - numberStyleHistory(kg(received))),
-                        rolls(numberStyleHistory(r[17])), kg(shippedKg), kg(numberStyleHistory(kg(order)) - numberStyleHistory(kg(shippedKg))), r[19]};
+                        kg(order), kg(required), kg(received), kg(typedNumber(kg(required)) - typedNumber(kg(received))),
+                        rolls(typedNumber(r[17])), kg(shippedKg), kg(typedNumber(kg(order)) - typedNumber(kg(shippedKg))), r[19]};
     }
     addRows(ctx, 22, rows);
 }
@@ -197,15 +197,15 @@ void yarnList(db::ProcedureContext& ctx)
         auto it = at.find(key);
         if (it == at.end()) {
             at.emplace(key, out.size());
-            out.push_back({r[0], r[1], r[2], r[3], r[4], kg(0), kg(numberStyleHistory(r[6])), kg(0), kg(0), kg(0)});
+            out.push_back({r[0], r[1], r[2], r[3], r[4], kg(0), kg(typedNumber(r[6])), kg(0), kg(0), kg(0)});
             it = at.find(key);
         }
         QStringList& o = out[it->second];
-        o[5] = kg(numberStyleHistory(o[5]) + numberStyleHistory(kg(numberStyleHistory(r[5]))));
-        o[7] = kg(numberStyleHistory(o[7]) + numberStyleHistory(kg(numberStyleHistory(r[7]))));
-        o[8] = kg(numberStyleHistory(o[8]) + numberStyleHistory(kg(numberStyleHistory(r[8]))));
+        o[5] = kg(typedNumber(o[5]) + typedNumber(kg(typedNumber(r[5]))));
+        o[7] = kg(typedNumber(o[7]) + typedNumber(kg(typedNumber(r[7]))));
+        o[8] = kg(typedNumber(o[8]) + typedNumber(kg(typedNumber(r[8]))));
     }
-    for (QStringList& o : out) o[9] = kg(numberStyleHistory(o[7]) - numberStyleHistory(o[8]));
+    for (QStringList& o : out) o[9] = kg(typedNumber(o[7]) - typedNumber(o[8]));
     addRows(ctx, 10, out);
 }
 
@@ -224,7 +224,7 @@ void receiptList(db::ProcedureContext& ctx)
     const QString last = QString::fromStdString(ctx.arg(12)).trimmed();
     p.emplace_back(db::trimmedUtf8(last.isEmpty() ? QStringLiteral("9999/12/31") : last));
     std::vector<QStringList> rows = rowsOf(ctx, sql, p);
-    for (QStringList& r : rows) r[4] = kg(numberStyleHistory(r[4]));
+    for (QStringList& r : rows) r[4] = kg(typedNumber(r[4]));
     addRows(ctx, 5, rows);
 }
 
@@ -242,8 +242,8 @@ void fabricList(db::ProcedureContext& ctx)
         " ORDER BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO");
     std::vector<QStringList> rows = rowsOf(ctx, sql, p);
     for (QStringList& r : rows) {
-        const QString order = kg(numberStyleHistory(r[6])), out = kg(numberStyleHistory(r[8]));
-        r = QStringList{r[0], r[1], r[2], r[3], r[4], r[5], order, rolls(numberStyleHistory(r[7])), out, kg(numberStyleHistory(order) - numberStyleHistory(out))};
+        const QString order = kg(typedNumber(r[6])), out = kg(typedNumber(r[8]));
+        r = QStringList{r[0], r[1], r[2], r[3], r[4], r[5], order, rolls(typedNumber(r[7])), out, kg(typedNumber(order) - typedNumber(out))};
     }
     addRows(ctx, 10, rows);
 }
@@ -273,7 +273,7 @@ void lotList(db::ProcedureContext& ctx)
     p.emplace_back(db::trimmedUtf8(last.isEmpty() ? QStringLiteral("9999/12/31") : last));
     std::vector<QStringList> rows = rowsOf(ctx, sql, p);
     for (QStringList& r : rows)
-        r = QStringList{r[0], r[1], r[2], r[3].trimmed() + QStringLiteral("-") + r[4].trimmed(), rolls(numberStyleHistory(r[5])), kg(numberStyleHistory(r[6])), r[7]};
+        r = QStringList{r[0], r[1], r[2], r[3].trimmed() + QStringLiteral("-") + r[4].trimmed(), rolls(typedNumber(r[5])), kg(typedNumber(r[6])), r[7]};
     addRows(ctx, 7, rows);
 }
 

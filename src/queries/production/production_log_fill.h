@@ -16,6 +16,8 @@ namespace queries {
 
 // Grid columns of the log.
 inline constexpr int kLogCols = 47;
+// the keys of a row, which the prints and the save both read
+inline constexpr int kLogCustomer = 1, kLogStyle = 4, kLogFabric = 5, kLogNameNo = 7, kLogPo = 46;
 inline constexpr int kLogRemaining = 14;  // the last column of a combination's joined cells
 inline constexpr int kLogMemo = 30;       // the memo ("전달사항"), its copy as read in 45
 inline constexpr int kLogOldFirst = 32;   // the settings as read: 32-44 of 15-27, 45 of 30

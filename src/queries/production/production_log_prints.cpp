@@ -13,13 +13,14 @@
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "queries/common/report_texts.h"
+#include "queries/production/production_log_fill.h"
 #include "queries/production/KNTQ0107_2.h"
 
 namespace {
 
 // The grid columns the prints read.
-constexpr int kCustomerProductionLogPrints = 1, kCustomerName = 2, kStyle = 4, kFabric = 5, kNameNoProductionLogPrints = 7, kCombo = 8, kLastNotice = 14, kKnitter = 31,
-              kPoProductionLogPrints = 46, kWsSerl = 47;
+constexpr int kCustomerName = 2, kStyle = 4, kFabric = 5, kCombo = 8, kLastNotice = 14, kKnitter = 31,
+              kWsSerl = 47;
 
 QString taken(const controls::LineBox* box) { return box ? box->Text().trimmed() : QString(); }
 QString taken(const ComboBox* box) { return box ? box->Text().trimmed() : QString(); }
@@ -38,7 +39,7 @@ std::optional<int> whole16(const QString& text)
 std::optional<ReportRequest> KNTQ0107_2::fnLogPrintRequest() const
 {
     const fpSpread& ss = *SSNav.SS;
-    if (ss.MaxRows() < 1 || ss.GetText(kCustomerProductionLogPrints, 1).trimmed().isEmpty() || ss.GetText(kCombo, 1).trimmed().isEmpty())
+    if (ss.MaxRows() < 1 || ss.GetText(queries::kLogCustomer, 1).trimmed().isEmpty() || ss.GetText(kCombo, 1).trimmed().isEmpty())
         return std::nullopt;
     // The needle count as the report's 16-bit whole number, 0 when blank.
     const double needles = txtCHIM_CNT->Text().trimmed().isEmpty() ? 0 : txtCHIM_CNT->Value();
@@ -62,7 +63,7 @@ ReportRequest KNTQ0107_2::fnWorkOrderRequest(int row) const
     const fpSpread& ss = *SSNav.SS;
     ReportRequest r{QStringLiteral("KNTQ0111")};
     r.formula(QStringLiteral("GUSER_NAME"), gsUserName).formula(QStringLiteral("STYLE"), ss.GetText(kStyle, row).trimmed());
-    r.parameter(ss.GetText(kCustomerProductionLogPrints, row).trimmed()).parameter(ss.GetText(kPoProductionLogPrints, row).trimmed()).parameter(taken(NOWDate));
+    r.parameter(ss.GetText(queries::kLogCustomer, row).trimmed()).parameter(ss.GetText(queries::kLogPo, row).trimmed()).parameter(taken(NOWDate));
     for (int i = 0; i < 4; ++i) r.parameter(QString());
     return r;
 }
@@ -71,9 +72,9 @@ std::optional<ReportRequest> KNTQ0107_2::fnYarnInputRequest(int row) const
 {
     const fpSpread& ss = *SSNav.SS;
     const auto cell = [&](int col) { return ss.GetText(col, row).trimmed(); };
-    const auto combination = whole16(cell(kNameNoProductionLogPrints)), worksheet = whole16(cell(kWsSerl));
+    const auto combination = whole16(cell(queries::kLogNameNo)), worksheet = whole16(cell(kWsSerl));
     if (!combination || !worksheet) {
-        sbErrorBox(QStringLiteral("콤보 또는 원단 번호가 정수가 아닙니다: ") + cell(kNameNoProductionLogPrints) + QStringLiteral(" / ") + cell(kWsSerl));
+        sbErrorBox(QStringLiteral("콤보 또는 원단 번호가 정수가 아닙니다: ") + cell(queries::kLogNameNo) + QStringLiteral(" / ") + cell(kWsSerl));
         return std::nullopt;
     }
     ReportRequest r{QStringLiteral("KNTQ0107_3")};
@@ -81,7 +82,7 @@ std::optional<ReportRequest> KNTQ0107_2::fnYarnInputRequest(int row) const
         .formula(QStringLiteral("USER_NAME"), QStringLiteral("보 고 자 : ") + gsUserName)
         .formula(QStringLiteral("STYLE"), cell(kStyle))
         .formula(QStringLiteral("WS_NAME"), cell(kFabric));
-    r.parameter(cell(kPoProductionLogPrints)).parameter(cell(kCustomerProductionLogPrints)).parameter(QString::number(*combination)).parameter(QString::number(*worksheet));
+    r.parameter(cell(queries::kLogPo)).parameter(cell(queries::kLogCustomer)).parameter(QString::number(*combination)).parameter(QString::number(*worksheet));
     r.parameter(cell(kKnitter));
     return r;
 }
@@ -105,7 +106,7 @@ void KNTQ0107_2::SS_DblClick(int col, int row)
     fpSpread& ss = *SSNav.SS;
     // The header row and the subtotal rows (no combination number) do nothing.
     if (row < 1 || row > ss.MaxRows()) return;
-    for (int c : {kCustomerProductionLogPrints, kStyle, kFabric, kNameNoProductionLogPrints})
+    for (int c : {queries::kLogCustomer, kStyle, kFabric, queries::kLogNameNo})
         if (ss.GetText(c, row).trimmed().isEmpty()) return;
     ss.Row = row;
     if (col <= kStyle) {
@@ -119,9 +120,9 @@ void KNTQ0107_2::SS_DblClick(int col, int row)
             if (auto* box = s->findChild<controls::LineBox*>(QString::fromLatin1(name))) box->setText(value);
         };
         // The customer first: its change empties the style, which follows it.
-        write("TxtCust_CODE", ss.GetText(kCustomerProductionLogPrints, row).trimmed());
+        write("TxtCust_CODE", ss.GetText(queries::kLogCustomer, row).trimmed());
         write("txtCust_NAME", ss.GetText(kCustomerName, row).trimmed());
-        write("TXTPO_NO", ss.GetText(kPoProductionLogPrints, row).trimmed());
+        write("TXTPO_NO", ss.GetText(queries::kLogPo, row).trimmed());
         write("TXTSTYLE_NO", ss.GetText(kStyle, row).trimmed());
         write("TXTWS_NAME", ss.GetText(kFabric, row).trimmed());
         write("TXTWS_SERL", ss.GetText(kWsSerl, row).trimmed());

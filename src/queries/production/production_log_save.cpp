@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kCustomer = 1, kStyleProductionLogSave = 4, kFabricProductionLogSave = 5, kNameNo = 7, kSettings = 15, kOld = queries::kLogOldFirst,
+constexpr int kCustomer = queries::kLogCustomer, kNameNo = queries::kLogNameNo, kSettings = 15, kOld = queries::kLogOldFirst,
               kMemoRead = 45, kPo = 46, kSerl = 47;
 constexpr int kNumbers = 12;
 
@@ -106,7 +106,7 @@ void KNTQ0107_2::Data_Save()
     const auto cell = [&ss](int col, int row) { return ss.GetText(col, row).trimmed(); };
     // Nothing queried, nothing to save.
     if (ss.MaxRows() < 1) return;
-    for (int col : {kCustomer, kStyleProductionLogSave, kFabricProductionLogSave, kNameNo})
+    for (int col : {kCustomer, queries::kLogStyle, queries::kLogFabric, kNameNo})
         if (cell(col, 1).isEmpty()) return;
 
     // A worksheet's memo and a combination's settings are edited in the first row of their run
@@ -117,7 +117,7 @@ void KNTQ0107_2::Data_Save()
     std::vector<SaveStep> steps;
     QString style, customer, serl, nameNo;
     for (int r = 1; r <= ss.MaxRows(); ++r) {
-        const QString rowStyle = cell(kStyleProductionLogSave, r), rowCustomer = cell(kCustomer, r), rowSerl = cell(kSerl, r),
+        const QString rowStyle = cell(queries::kLogStyle, r), rowCustomer = cell(kCustomer, r), rowSerl = cell(kSerl, r),
                       rowName = cell(kNameNo, r), po = cell(kPo, r);
         const bool newWorksheet = rowStyle != style || rowCustomer != customer || rowSerl != serl;
         const bool newCombo = newWorksheet || rowName != nameNo;
@@ -184,7 +184,7 @@ void KNTQ0107_2::Data_Save()
                     saved += w.saved;
                 }
                 if (outcome != Saved) {
-                    where = QStringLiteral(" (STYLE NO: ") + cell(kStyleProductionLogSave, st.row) + QStringLiteral(")");
+                    where = QStringLiteral(" (STYLE NO: ") + cell(queries::kLogStyle, st.row) + QStringLiteral(")");
                     break;
                 }
             }
@@ -213,10 +213,10 @@ void KNTQ0107_2::Data_Save()
     // nothing is left unsaved.
     for (const SaveStep& st : steps) {
         const int first = st.row;
-        const QString runStyle = cell(kStyleProductionLogSave, first), runCustomer = cell(kCustomer, first), runSerl = cell(kSerl, first),
+        const QString runStyle = cell(queries::kLogStyle, first), runCustomer = cell(kCustomer, first), runSerl = cell(kSerl, first),
                       runName = cell(kNameNo, first);
         for (int r = first; r <= ss.MaxRows(); ++r) {
-            if (cell(kStyleProductionLogSave, r) != runStyle || cell(kCustomer, r) != runCustomer || cell(kSerl, r) != runSerl) break;
+            if (cell(queries::kLogStyle, r) != runStyle || cell(kCustomer, r) != runCustomer || cell(kSerl, r) != runSerl) break;
             if (st.memo) {
                 const QString memo = memos[st.index].memo.trimmed();
                 // the rounds now all hold what was written (an unchanged memo wrote nothing)

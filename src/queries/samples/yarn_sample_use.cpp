@@ -9,7 +9,7 @@ namespace queries {
 namespace {
 
 // The lot group's own columns, the lot's customer by its short name.
-const char* const kLotGroupYarnSampleUse = "L.CHUL_YYMM, L.BOOK_NO, L.PAPER_NO, L.CHULHA_DATE, L.CHULHA_COM, L.LOT_NO, L.SMP_NO, "
+const char* const kLotGroupColumns = "L.CHUL_YYMM, L.BOOK_NO, L.PAPER_NO, L.CHULHA_DATE, L.CHULHA_COM, L.LOT_NO, L.SMP_NO, "
                               "L.BODY_GUBUN, L.WS_SERL, C.SNAME";
 
 } // namespace
@@ -28,12 +28,12 @@ QString fnYarnSampleUseStatement(const YarnSampleUseConditions& c)
                         " + '|' + ISNULL(A.LOT_NO, '') + '|' + A.SMP_NO + '|' + ISNULL(A.BODY_GUBUN, '') + '|'"
                         " + ISNULL(CONVERT(VARCHAR(10), A.WS_SERL), '') + '|' + ISNULL(A.CUST_NAME, '') AS LOT_KEY")
       << QStringLiteral("   FROM MK_SMP_JUNG G")
-      << QStringLiteral("   LEFT JOIN (SELECT ") + QString::fromLatin1(kLotGroupYarnSampleUse) + QStringLiteral(" AS CUST_NAME, SUM(L.TOT_ROLLS) AS TOT_ROLLS, SUM(")
+      << QStringLiteral("   LEFT JOIN (SELECT ") + QString::fromLatin1(kLotGroupColumns) + QStringLiteral(" AS CUST_NAME, SUM(L.TOT_ROLLS) AS TOT_ROLLS, SUM(")
              + fabric::fnSignedLineKg(QStringLiteral("L")) + QStringLiteral(") AS TOT_KG")
       << QStringLiteral("                FROM MK_CHULHA_LOT L LEFT JOIN TSL15 C ON L.COM_CODE = C.CODE")
       << QStringLiteral("               WHERE L.CHULHA_DATE BETWEEN ") + fnSqlStr(c.from) + QStringLiteral(" AND ") + fnSqlStr(c.to)
       << QStringLiteral("                 AND L.SMP_NO IN (SELECT SMP_NO FROM SMP_MAIN)")
-      << QStringLiteral("               GROUP BY ") + QString::fromLatin1(kLotGroupYarnSampleUse) + QStringLiteral(") A")
+      << QStringLiteral("               GROUP BY ") + QString::fromLatin1(kLotGroupColumns) + QStringLiteral(") A")
       << QStringLiteral("     ON G.CHUL_YYMM = A.CHUL_YYMM AND G.BOOK_NO = A.BOOK_NO AND G.PAPER_NO = A.PAPER_NO")
       << QStringLiteral("  INNER JOIN SMP_MAIN B ON A.SMP_NO = B.SMP_NO")
       << QStringLiteral("   LEFT JOIN MK_BUYER D ON B.BUY_CODE = D.BUY_CODE")

@@ -11,7 +11,7 @@ namespace reports {
 
 namespace {
 
-const QString kCrLfConditionLookups = QStringLiteral("\r\n");
+const QString kConditionLineEnd = QStringLiteral("\r\n");
 
 QString fnStructureWhere(const YarnClassBoxes& b)
 {
@@ -40,10 +40,10 @@ PanelLookup fnStructureLookup(cText& code, cText& name, const char* table, const
 
 QString fnYarnGroupFilter(const QString& customer, const QString& style, const QString& gradeName, const QString& gradeCode)
 {
-    QString w = QStringLiteral(" 1 = 1 ") + kCrLfConditionLookups;
-    if (!customer.trimmed().isEmpty()) w += QStringLiteral(" AND B.COM_CODE = ") + fnSqlStr(customer.trimmed()) + QStringLiteral(" ") + kCrLfConditionLookups;
+    QString w = QStringLiteral(" 1 = 1 ") + kConditionLineEnd;
+    if (!customer.trimmed().isEmpty()) w += QStringLiteral(" AND B.COM_CODE = ") + fnSqlStr(customer.trimmed()) + QStringLiteral(" ") + kConditionLineEnd;
     // the style key alone: a representative style's own number, its members not consulted
-    if (!style.trimmed().isEmpty()) w += QStringLiteral(" AND B.PO_NO = ") + fnSqlStr(style.trimmed()) + QStringLiteral(" ") + kCrLfConditionLookups;
+    if (!style.trimmed().isEmpty()) w += QStringLiteral(" AND B.PO_NO = ") + fnSqlStr(style.trimmed()) + QStringLiteral(" ") + kConditionLineEnd;
     if (!gradeName.trimmed().isEmpty()) w += QStringLiteral(" AND A.YARN_GRADE = ") + fnSqlStr(gradeCode.trimmed()) + QStringLiteral("\n");
     return w;
 }

@@ -11,18 +11,18 @@ namespace reports {
 
 namespace {
 
-std::string valueComboNeedReport(const QString& s) { return s.trimmed().toStdString(); }
+std::string trimmedStd(const QString& s) { return s.trimmed().toStdString(); }
 
 const QString kNeeds = QStringLiteral("#KNT_CN_NEED");
 const QString kYarnNeed = QStringLiteral("#KNT_CN_YARN");
 const QString kIssued = QStringLiteral("#KNT_CN_ISSUE");
-const QString kLinesComboNeedReport = QStringLiteral("#KNT_CN_LINES");
+const QString kComboNeedLines = QStringLiteral("#KNT_CN_LINES");
 
 } // namespace
 
 queries::RequirementLogQuery fnComboNeedQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return valueComboNeedReport(inputs.value(n - 1)); };
+    auto in = [&](int n) { return trimmedStd(inputs.value(n - 1)); };
     OrderBalanceConditions c;
     c.day = in(1);
     c.workKind = in(3);
@@ -85,12 +85,12 @@ queries::RequirementLogQuery fnComboNeedQuery(const QStringList& inputs)
     // issue), each figure on one line only so that every sum above counts it once
     const bool yarnLines = in(8).empty() && !perCustomer;
     if (yarnLines) {
-        q.before.push_back({QStringLiteral("DROP TABLE IF EXISTS ") + kLinesComboNeedReport, {}});
-        q.after << QStringLiteral("DROP TABLE IF EXISTS ") + kLinesComboNeedReport;
+        q.before.push_back({QStringLiteral("DROP TABLE IF EXISTS ") + kComboNeedLines, {}});
+        q.after << QStringLiteral("DROP TABLE IF EXISTS ") + kComboNeedLines;
         q.before.push_back(
             {QStringLiteral("SELECT L.PO_NO, L.COM_CODE, L.WS_SERL, L.NAME_NO, L.LINE_NO, L.YARN_CODE, SUM(L.NEED_KG) AS NEED_KG, "
                             "SUM(L.ISSUE_KG) AS ISSUE_KG INTO ")
-                 + kLinesComboNeedReport + QStringLiteral(" FROM (SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, 0 AS LINE_NO, '' AS YARN_CODE, 0 AS NEED_KG, "
+                 + kComboNeedLines + QStringLiteral(" FROM (SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, 0 AS LINE_NO, '' AS YARN_CODE, 0 AS NEED_KG, "
                                            "0 AS ISSUE_KG FROM ")
                  + kNeeds + QStringLiteral(" UNION ALL SELECT Y.PO_NO, Y.COM_CODE, Y.WS_SERL, Y.NAME_NO, 1, ISNULL(Y.YARN_CODE, ''), Y.NEED_KG, 0 FROM (")
                  + yarn::fnIssueNeedByYarnSql(listed.arg(QStringLiteral("K.WS_SERL = A.WS_SERL")), listedOpen)
@@ -152,7 +152,7 @@ queries::RequirementLogQuery fnComboNeedQuery(const QStringList& inputs)
                          " LEFT JOIN TSL157 D3 ON D3.CUST_CODE = J.COM_CODE AND D3.DEPT_CODE = J.DEPT_CODE AND D3.PART_CODE = J.PART_CODE"
                          " AND D3.TEAM_CODE = J.TEAM_CODE");
     if (yarnLines)
-        sql += QStringLiteral(" INNER JOIN ") + kLinesComboNeedReport
+        sql += QStringLiteral(" INNER JOIN ") + kComboNeedLines
             + QStringLiteral(" L ON L.PO_NO = N.PO_NO AND L.COM_CODE = N.COM_CODE AND L.WS_SERL = N.WS_SERL AND L.NAME_NO = N.NAME_NO"
                              " LEFT JOIN MK_YARN_CODE YC ON YC.YARN_CODE = L.YARN_CODE");
     if (salesTeamFirst)
@@ -161,7 +161,7 @@ queries::RequirementLogQuery fnComboNeedQuery(const QStringList& inputs)
     sql += QStringLiteral(" GROUP BY ") + groupBy.join(QStringLiteral(", ")) + QStringLiteral(" ORDER BY ") + groupBy.join(QStringLiteral(", "));
     q.sql = sql;
     q.analyze << kYarnNeed << kIssued << kNeeds;
-    if (yarnLines) q.analyze << kLinesComboNeedReport;
+    if (yarnLines) q.analyze << kComboNeedLines;
     return q;
 }
 

@@ -15,13 +15,13 @@ namespace reports {
 
 namespace {
 
-std::string valueOrderDayReport(const QString& s) { return s.trimmed().toStdString(); }
+std::string trimmedStdText(const QString& s) { return s.trimmed().toStdString(); }
 
 } // namespace
 
 queries::RequirementLogQuery fnOrderDayQuery(const QStringList& inputs)
 {
-    auto in = [&](int n) { return valueOrderDayReport(inputs.value(n - 1)); };
+    auto in = [&](int n) { return trimmedStdText(inputs.value(n - 1)); };
     OrderBalanceConditions c;
     c.day = in(1);
     c.workKind = in(3);

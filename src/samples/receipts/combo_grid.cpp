@@ -23,7 +23,7 @@ QString text(Spread& ss, int col, int row) { return fnSSGetText(ss, col, row).tr
 int totalsRow(Spread& ss) { return ss.MaxRows(); }
 QString shown(double d) { return d == 0 ? QString() : QString::fromStdString(db::realToText(d)); }
 
-void sayComboGrid(const QString& text, const QString& title)
+void comboGridNotice(const QString& text, const QString& title)
 {
     platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, title);
 }
@@ -147,7 +147,7 @@ bool fnComboGrid_Load(db::DbSession& db, const FabricKey& key, Spread& ss)
     };
     std::vector<Share> shares;
     const auto fail = [&] {
-        sayComboGrid(QStringLiteral("콤보 정보를 읽지 못했습니다.\r\n") + db.ErrorText(), QStringLiteral("조회실패"));
+        comboGridNotice(QStringLiteral("콤보 정보를 읽지 못했습니다.\r\n") + db.ErrorText(), QStringLiteral("조회실패"));
         sbComboGrid_Reset(ss);
         return false;
     };
@@ -204,7 +204,7 @@ bool fnComboGrid_Check(Spread& ss)
         for (int r = kComboYarnFirstRow; r < last; ++r) shares = shares || !text(ss, c, r).isEmpty();
         if (no.isEmpty()) {
             if (shares) {
-                sayComboGrid(where + QStringLiteral("에 콤보순번을 입력하십시오."), QStringLiteral("콤보 오류"));
+                comboGridNotice(where + QStringLiteral("에 콤보순번을 입력하십시오."), QStringLiteral("콤보 오류"));
                 return false;
             }
             continue;
@@ -212,12 +212,12 @@ bool fnComboGrid_Check(Spread& ss)
         bool ok = false;
         const int nameNo = no.toInt(&ok);
         if (!ok || nameNo < 1 || nameNo > 9999 || !numbers.insert(nameNo).second) {
-            sayComboGrid(where + QStringLiteral("의 콤보순번(") + no + QStringLiteral(")이 잘못 입력되었습니다."),
+            comboGridNotice(where + QStringLiteral("의 콤보순번(") + no + QStringLiteral(")이 잘못 입력되었습니다."),
                 QStringLiteral("콤보 오류"));
             return false;
         }
         if (text(ss, c, 2).isEmpty()) {
-            sayComboGrid(where + QStringLiteral("의 콤보명을 입력하십시오."), QStringLiteral("콤보 오류"));
+            comboGridNotice(where + QStringLiteral("의 콤보명을 입력하십시오."), QStringLiteral("콤보 오류"));
             return false;
         }
     }
@@ -228,7 +228,7 @@ bool fnComboGrid_Check(Spread& ss)
             if (t.isEmpty()) continue;
             const std::optional<double> d = fnTypedNumber(t, c <= kComboLossMakeCol ? kLossScale : kRateScale);
             if (!yarn || !d || *d < 0 || *d > 100) {
-                sayComboGrid(QStringLiteral("%1행 %2열의 값(%3)이 잘못 입력되었습니다.").arg(r).arg(c).arg(t),
+                comboGridNotice(QStringLiteral("%1행 %2열의 값(%3)이 잘못 입력되었습니다.").arg(r).arg(c).arg(t),
                     QStringLiteral("입력오류"));
                 return false;
             }
@@ -308,13 +308,13 @@ const QString kDeleteFailed =
 bool deleteInTrans(db::DbSession& db, const std::function<bool()>& work)
 {
     if (!db.BeginTrans()) {
-        sayComboGrid(kDeleteFailed + QStringLiteral("\r\n") + db.ErrorText(), QStringLiteral("자료 삭제 실패"));
+        comboGridNotice(kDeleteFailed + QStringLiteral("\r\n") + db.ErrorText(), QStringLiteral("자료 삭제 실패"));
         return false;
     }
     if (!work() || !db.CommitTrans()) {
         const QString error = db.ErrorText();
         db.RollbackTrans();
-        sayComboGrid(kDeleteFailed + QStringLiteral("\r\n") + error, QStringLiteral("자료 삭제 실패"));
+        comboGridNotice(kDeleteFailed + QStringLiteral("\r\n") + error, QStringLiteral("자료 삭제 실패"));
         return false;
     }
     return true;

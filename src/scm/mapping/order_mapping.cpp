@@ -9,7 +9,7 @@ namespace {
 
 QString field(const QStringList& row, int i) { return i < row.size() ? row.at(i) : QString(); }
 
-bool failWithOrderMapping(db::DbSession& db, QString* error)
+bool failedMapping(db::DbSession& db, QString* error)
 {
     if (error) *error = db.ErrorText();
     return false;
@@ -28,7 +28,7 @@ bool number(const QString& text, db::Value* out)
 // Runs an update that must change a row; false with `what` named when it found none.
 bool update(db::DbSession& mill, const QString& sql, const std::vector<db::Value>& values, const QString& what, QString* error)
 {
-    if (!mill.ExecuteSql(sql, values)) return failWithOrderMapping(mill, error);
+    if (!mill.ExecuteSql(sql, values)) return failedMapping(mill, error);
     if (mill.RowsAffected() > 0) return true;
     if (error) *error = QStringLiteral("%1: 저장할 자료가 없거나 다른 곳에서 변경되었습니다.").arg(what);
     return false;
@@ -40,7 +40,7 @@ bool otherHolder(db::DbSession& mill, const QString& code, const QString& vinaCo
     holder->clear();
     if (vinaCode.isEmpty()) return true;
     if (!mill.OpenResult(QStringLiteral("SELECT CODE, SNAME FROM TSL15 WHERE VINA_CODE = ? AND CODE <> ? ORDER BY CODE"), {db::textValue(vinaCode), db::textValue(code)}))
-        return failWithOrderMapping(mill, error);
+        return failedMapping(mill, error);
     if (!mill.EOF()) *holder = mill.GData(0).trimmed() + QLatin1Char(' ') + mill.GData(1).trimmed();
     mill.MClose();
     return true;
@@ -119,7 +119,7 @@ bool fnMapStyleNo(db::DbSession& mill, const QString& comCode, const QString& po
 {
     styleNo->clear();
     if (!mill.OpenResult(QStringLiteral("SELECT STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {db::textValue(comCode), db::textValue(poNo)}))
-        return failWithOrderMapping(mill, error);
+        return failedMapping(mill, error);
     if (!mill.EOF()) *styleNo = mill.GData(0).trimmed();
     mill.MClose();
     return true;
@@ -147,7 +147,7 @@ bool fnMapMillRows(db::DbSession& mill, int tab, const QString& comCode, const Q
     };
     rows->clear();
     if (tab < 0 || tab >= kMappingTabs) return true;
-    if (!mill.OpenResult(QString::fromUtf8(queries[tab]), {db::textValue(comCode), db::textValue(poNo)})) return failWithOrderMapping(mill, error);
+    if (!mill.OpenResult(QString::fromUtf8(queries[tab]), {db::textValue(comCode), db::textValue(poNo)})) return failedMapping(mill, error);
     for (; !mill.EOF(); mill.MoveNext()) {
         QStringList row;
         for (int i = 0; i < mill.FieldCount(); ++i) row << mill.GData(i);
@@ -169,7 +169,7 @@ bool fnMapWriteTab(db::DbSession& mill, const MappingChoice& choice, QString* er
 
 bool fnMapSave(db::DbSession& mill, const std::vector<MappingChoice>& choices, QString* error)
 {
-    if (!mill.BeginTrans()) return failWithOrderMapping(mill, error);
+    if (!mill.BeginTrans()) return failedMapping(mill, error);
     for (const MappingChoice& c : choices) {
         if (!fnMapWriteTab(mill, c, error)) {
             mill.RollbackTrans();

@@ -159,7 +159,7 @@ struct Document {
     double kg = 0;
 };
 
-QString jdateOfScmTransfer(const QString& date) { return date.left(4) + '-' + date.mid(5, 2) + '-' + date.mid(8, 2); }
+QString isoDate(const QString& date) { return date.left(4) + '-' + date.mid(5, 2) + '-' + date.mid(8, 2); }
 
 QString unmappedText(const std::set<QString>& styles)
 {
@@ -227,7 +227,7 @@ QString fnScmQueueDay(db::DbSession& db, const QString& kindName, const QString&
     if (!kind || !day) return QStringLiteral("no such transfer: ") + kindName;
     if (!data::fnIsStrictDate(date.trimmed())) return QStringLiteral("조회일자 입력이 잘못되었습니다.");
     if (customer.trimmed().isEmpty()) return QStringLiteral("거래처를 선택하십시오.");
-    const QString d = date.trimmed(), com = customer.trimmed(), jdate = jdateOfScmTransfer(d);
+    const QString d = date.trimmed(), com = customer.trimmed(), jdate = isoDate(d);
     const std::vector<db::Value> runKey{db::textValue(kindName), db::textValue(d), db::textValue(com)};
     QString error;
     const auto fail = [&](const QString& why) { return why.isEmpty() ? db.ErrorText() : why; };
@@ -418,7 +418,7 @@ bool fnScmShipmentCopyOfInvoice(db::DbSession& db, data::OutboxCopy* copy, QStri
         QString link;
         if (!linker.link(kind, line, &link, error)) return false;
         if (link.isEmpty()) unmapped.insert(line.style.isEmpty() ? QStringLiteral("?") : line.style);
-        rows.push_back(fnScmRow(kind, copy->key, int(rows.size()) + 1, jdateOfScmTransfer(line.date), link, line.lot, line.count, line.kg));
+        rows.push_back(fnScmRow(kind, copy->key, int(rows.size()) + 1, isoDate(line.date), link, line.lot, line.count, line.kg));
     }
     if (!unmapped.empty()) {
         if (error) *error = unmappedText(unmapped) + QStringLiteral(" (") + copy->key + ')';

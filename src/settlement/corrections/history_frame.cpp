@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kCols = 10;
 
-ComboBox* comboHistoryFrame(QWidget* parent, const char* name, bool visible = true)
+ComboBox* historyCombo(QWidget* parent, const char* name, bool visible = true)
 {
     auto* c = new ComboBox(parent);
     c->setObjectName(QLatin1String(name));
@@ -86,8 +86,8 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
     txtBUY_CODE = box("txtBUY_CODE", 10, false, false);
     txtDIV_NAME = box("txtDIV_NAME", 0, true);
     txtDIV_CODE = box("txtDIV_CODE", 10, false, false);
-    cboTEAM_NAME = comboHistoryFrame(conditions, "cboTEAM_NAME");
-    cboTEAM_CODE = comboHistoryFrame(conditions, "cboTEAM_CODE", false);
+    cboTEAM_NAME = historyCombo(conditions, "cboTEAM_NAME");
+    cboTEAM_CODE = historyCombo(conditions, "cboTEAM_CODE", false);
     cboTEAM_NAME->Click = [this] { cboTEAM_CODE->setListIndex(cboTEAM_NAME->ListIndex()); };
 
     auto* period = new QWidget(conditions);
@@ -114,10 +114,10 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
     masters::sbFormRow(form, 1, 0, QStringLiteral("수정전 STYLE NO"), txtP_STYLE_NO);
     masters::sbFormRow(form, 2, 0, QStringLiteral("수정후 STYLE NO"), txtC_STYLE_NO);
     if (yarn_) {
-        cboP_YNAME = comboHistoryFrame(conditions, "cboP_YNAME");
-        cboP_YCODE = comboHistoryFrame(conditions, "cboP_YCODE", false);
-        cboC_YNAME = comboHistoryFrame(conditions, "cboC_YNAME");
-        cboC_YCODE = comboHistoryFrame(conditions, "cboC_YCODE", false);
+        cboP_YNAME = historyCombo(conditions, "cboP_YNAME");
+        cboP_YCODE = historyCombo(conditions, "cboP_YCODE", false);
+        cboC_YNAME = historyCombo(conditions, "cboC_YNAME");
+        cboC_YCODE = historyCombo(conditions, "cboC_YCODE", false);
         cboP_YNAME->Click = [this] { cboP_YCODE->setListIndex(cboP_YNAME->ListIndex()); };
         cboC_YNAME->Click = [this] { cboC_YCODE->setListIndex(cboC_YNAME->ListIndex()); };
         masters::sbFormRow(form, 1, 1, QStringLiteral("원사명"), cboP_YNAME);
@@ -126,14 +126,14 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
         txtLOT_NO1 = box("txtLOT_NO1", 30, false, false);
         masters::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), txtLOT_NO);
     } else {
-        cboP_WS_NAME = comboHistoryFrame(conditions, "cboP_WS_NAME");
-        cboP_WS_SERL = comboHistoryFrame(conditions, "cboP_WS_SERL", false);
-        cboP_COMBO = comboHistoryFrame(conditions, "cboP_COMBO");
-        cboP_COMBO1 = comboHistoryFrame(conditions, "cboP_COMBO1", false);
-        cboC_WS_NAME = comboHistoryFrame(conditions, "cboC_WS_NAME");
-        cboC_WS_SERL = comboHistoryFrame(conditions, "cboC_WS_SERL", false);
-        cboC_COMBO = comboHistoryFrame(conditions, "cboC_COMBO");
-        cboC_COMBO1 = comboHistoryFrame(conditions, "cboC_COMBO1", false);
+        cboP_WS_NAME = historyCombo(conditions, "cboP_WS_NAME");
+        cboP_WS_SERL = historyCombo(conditions, "cboP_WS_SERL", false);
+        cboP_COMBO = historyCombo(conditions, "cboP_COMBO");
+        cboP_COMBO1 = historyCombo(conditions, "cboP_COMBO1", false);
+        cboC_WS_NAME = historyCombo(conditions, "cboC_WS_NAME");
+        cboC_WS_SERL = historyCombo(conditions, "cboC_WS_SERL", false);
+        cboC_COMBO = historyCombo(conditions, "cboC_COMBO");
+        cboC_COMBO1 = historyCombo(conditions, "cboC_COMBO1", false);
         for (bool source : {true, false}) {
             ComboBox* wsName = source ? cboP_WS_NAME : cboC_WS_NAME;
             ComboBox* wsSerl = source ? cboP_WS_SERL : cboC_WS_SERL;

@@ -6,7 +6,7 @@ namespace settlement {
 
 namespace {
 
-QString qHistoryLookups(const QString& v) { return fnSqlStr(v.trimmed()); }
+QString quotedTrimmed(const QString& v) { return fnSqlStr(v.trimmed()); }
 QString like(const QString& typed) { return QStringLiteral("'") + fnSqlLikeText(typed.trimmed()) + QStringLiteral("%'"); }
 
 } // namespace
@@ -17,7 +17,7 @@ QString fnConvPeriodTable(const HistoryPanel& p)
         "\r\n LEFT OUTER JOIN MK_JSTYLE P ON P.COM_CODE = S.P_COM_CODE AND P.PO_NO = S.P_PO_NO"
         "\r\n LEFT OUTER JOIN MK_JSTYLE C ON C.COM_CODE = S.C_COM_CODE AND C.PO_NO = S.C_PO_NO"
         "\r\n WHERE S.CHANGE_DATE BETWEEN %1 AND %2 ) A ")
-                               .arg(qHistoryLookups(p.from), qHistoryLookups(p.to));
+                               .arg(quotedTrimmed(p.from), quotedTrimmed(p.to));
     const QString styleColumns = QStringLiteral(
         ", S.P_PO_NO, P.STYLE_NO AS P_STYLE_NO, %1P.EMP_CODE AS P_EMP_CODE, P.BUY_CODE AS P_BUY_CODE, P.DIV_CODE AS P_DIV_CODE"
         ", S.C_PO_NO, C.STYLE_NO AS C_STYLE_NO, %2C.EMP_CODE AS C_EMP_CODE, C.BUY_CODE AS C_BUY_CODE, C.DIV_CODE AS C_DIV_CODE");
@@ -28,7 +28,7 @@ QString fnConvPeriodTable(const HistoryPanel& p)
                              "AND B.C_PAPER_NO = S.P_PAPER_NO AND B.P_COM_CODE = S.P_COM_CODE AND B.P_PO_NO = S.P_PO_NO "
                              "AND B.P_YARN_CODE = S.P_YARN_CODE AND B.C_PO_NO = S.C_PO_NO AND B.C_YARN_CODE = S.C_YARN_CODE "
                              "AND B.CHANGE_DATE BETWEEN %1 AND %2")
-                  .arg(qHistoryLookups(p.from), qHistoryLookups(p.to))
+                  .arg(quotedTrimmed(p.from), quotedTrimmed(p.to))
             + styles;
     return QStringLiteral(" ( SELECT DISTINCT S.P_COM_CODE AS COM_CODE, S.C_COM_CODE")
         + styleColumns.arg(QStringLiteral("S.P_WS_SERL, S.P_NAME_NO, "), QStringLiteral("S.C_WS_SERL, S.C_NAME_NO, "))
@@ -39,7 +39,7 @@ HistoryLookupDef fnHistoryLookup(HistoryLookup lookup, const HistoryPanel& p)
 {
     const QString period = fnConvPeriodTable(p);
     const QString base = QStringLiteral(" 1 = 1 ");
-    const QString customer = p.comCode.trimmed().isEmpty() ? QString() : QStringLiteral(" AND A.COM_CODE = ") + qHistoryLookups(p.comCode) + QStringLiteral(" ");
+    const QString customer = p.comCode.trimmed().isEmpty() ? QString() : QStringLiteral(" AND A.COM_CODE = ") + quotedTrimmed(p.comCode) + QStringLiteral(" ");
     switch (lookup) {
     case HistoryLookup::Customer:
         if (p.period)
@@ -57,9 +57,9 @@ HistoryLookupDef fnHistoryLookup(HistoryLookup lookup, const HistoryPanel& p)
         if (p.period)
             return {true,
                     period + QStringLiteral(" LEFT OUTER JOIN MK_DIVISION B ON A.P_BUY_CODE = B.BUY_CODE OR A.C_BUY_CODE = B.BUY_CODE "),
-                    base + QStringLiteral(" AND (A.P_BUY_CODE = %1 OR A.C_BUY_CODE = %1) ").arg(qHistoryLookups(p.buyCode)), QStringLiteral("B.DIV_CODE"),
+                    base + QStringLiteral(" AND (A.P_BUY_CODE = %1 OR A.C_BUY_CODE = %1) ").arg(quotedTrimmed(p.buyCode)), QStringLiteral("B.DIV_CODE"),
                     QStringLiteral("B.DIVISION")};
-        return {true, QStringLiteral("MK_DIVISION A"), base + QStringLiteral(" AND A.BUY_CODE = %1 ").arg(qHistoryLookups(p.buyCode)),
+        return {true, QStringLiteral("MK_DIVISION A"), base + QStringLiteral(" AND A.BUY_CODE = %1 ").arg(quotedTrimmed(p.buyCode)),
                 QStringLiteral("A.DIV_CODE"), QStringLiteral("A.DIVISION")};
     case HistoryLookup::SourceStyle:
     case HistoryLookup::TargetStyle: {
@@ -74,7 +74,7 @@ HistoryLookupDef fnHistoryLookup(HistoryLookup lookup, const HistoryPanel& p)
         if (!p.period || !p.yarn) return {false, {}, {}, {}, {}};
         return {true, period,
                 base + customer
-                    + (p.poNo.trimmed().isEmpty() ? QString() : QStringLiteral(" AND A.P_PO_NO = ") + qHistoryLookups(p.poNo) + QStringLiteral(" ")),
+                    + (p.poNo.trimmed().isEmpty() ? QString() : QStringLiteral(" AND A.P_PO_NO = ") + quotedTrimmed(p.poNo) + QStringLiteral(" ")),
                 QStringLiteral("A.LOT_NO"), QStringLiteral("A.LOT_NO")};
     }
     return {false, {}, {}, {}, {}};

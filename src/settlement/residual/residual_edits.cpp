@@ -14,7 +14,7 @@ namespace {
 using data::Decimal;
 
 constexpr int kNoteSize = 100;
-const Decimal kKgLimitResidualEdits = Decimal(100000000LL); // the grid's range: below 100,000,000 either way
+const Decimal kGridKgLimit = Decimal(100000000LL); // the grid's range: below 100,000,000 either way
 const QString kClosed = QStringLiteral("정산 마감된 자료 입니다. ");
 const QString kOffsetMark = QStringLiteral("상계처리");
 
@@ -40,7 +40,7 @@ std::optional<Decimal> weightOf(const QString& typed)
     const QString t = typed.trimmed();
     if (t.isEmpty()) return Decimal();
     const std::optional<Decimal> d = Decimal::parse(t);
-    if (!d || !d->valid() || d->rounded(2) != *d || !(*d < kKgLimitResidualEdits) || !(-kKgLimitResidualEdits < *d)) return std::nullopt;
+    if (!d || !d->valid() || d->rounded(2) != *d || !(*d < kGridKgLimit) || !(-kGridKgLimit < *d)) return std::nullopt;
     return d;
 }
 

@@ -16,11 +16,11 @@ namespace {
 using data::Decimal;
 
 
-constexpr int kNoteSizeResidualWrites = 100;
+constexpr int kResidualNoteSize = 100;
 // DECIMAL(12,2): ten whole digits
 const Decimal kKgLimit = Decimal(10000000000LL);
 
-bool failedResidualWrites(db::DbSession& db, QString* error, const QString& why)
+bool failedResidualWrite(db::DbSession& db, QString* error, const QString& why)
 {
     db.RollbackTrans();
     *error = why;
@@ -37,8 +37,8 @@ bool checkRow(const WriteOffRow& r, QString* error)
     const std::optional<Decimal> kg = Decimal::parse(r.kg);
     if (!kg || !kg->valid() || !(kg->rounded(2) == *kg) || !(kg->rounded(2) < kKgLimit) || !(-kKgLimit < kg->rounded(2)))
         return (*error = named + QStringLiteral("중량이 올바르지 않습니다."), false);
-    if (r.note.trimmed().size() > kNoteSizeResidualWrites)
-        return (*error = named + QStringLiteral("비고는 %1자까지 입력할 수 있습니다.").arg(kNoteSizeResidualWrites), false);
+    if (r.note.trimmed().size() > kResidualNoteSize)
+        return (*error = named + QStringLiteral("비고는 %1자까지 입력할 수 있습니다.").arg(kResidualNoteSize), false);
     for (const QChar c : r.note)
         if (c.category() == QChar::Other_Control) return (*error = named + QStringLiteral("비고에 입력할 수 없는 문자가 있습니다."), false);
     return true;
@@ -80,8 +80,8 @@ bool fnSaveWriteOffs(db::DbSession& db, const QString& date, const std::vector<W
     for (const WriteOffRow& r : rows) customers.insert(r.customer.trimmed());
     for (const QString& c : customers) {
         const std::optional<bool> closed = fnIsMonthClosedFor(db, month, c, error);
-        if (!closed) return failedResidualWrites(db, error, *error);
-        if (*closed) return failedResidualWrites(db, error, QStringLiteral("정산 마감된 자료 입니다. "));
+        if (!closed) return failedResidualWrite(db, error, *error);
+        if (*closed) return failedResidualWrite(db, error, QStringLiteral("정산 마감된 자료 입니다. "));
     }
     for (const WriteOffRow& r : rows) {
         const std::vector<db::Value> key{db::trimmedValue(month), db::trimmedValue(r.customer), db::trimmedValue(r.po), db::trimmedValue(r.yarnCode)};
@@ -91,16 +91,16 @@ bool fnSaveWriteOffs(db::DbSession& db, const QString& date, const std::vector<W
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA_OFF WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? "
                                           "AND YARN_CODE = ? AND STD_DATE = ?"),
                            sameDay))
-            return failedResidualWrites(db, error, db.ErrorText());
+            return failedResidualWrite(db, error, db.ErrorText());
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_JANSA_OFF (YYYYMM, STD_DATE, PO_NO, COM_CODE, YARN_CODE, DONEOFF_KG, "
                                           "NOTE, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                            {db::trimmedValue(month), db::trimmedValue(day), db::trimmedValue(r.po), db::trimmedValue(r.customer), db::trimmedValue(r.yarnCode),
                             db::Value(kg.text(2).toStdString()), db::trimmedOrNull(r.note), db::trimmedValue(userCode)}))
-            return failedResidualWrites(db, error, db.ErrorText());
+            return failedResidualWrite(db, error, db.ErrorText());
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_MONTH_CONSUME WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? "
                                           "AND YARN_CODE = ? AND WS_SERL = 0 AND STEP = 0"),
                            key))
-            return failedResidualWrites(db, error, db.ErrorText());
+            return failedResidualWrite(db, error, db.ErrorText());
         std::vector<db::Value> copy{db::trimmedValue(userCode)};
         copy.insert(copy.end(), key.begin(), key.end());
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, "
@@ -108,10 +108,10 @@ bool fnSaveWriteOffs(db::DbSession& db, const QString& date, const std::vector<W
                                           "SELECT YYYYMM, PO_NO, COM_CODE, 0, 0, YARN_CODE, 0, 0, 0, 0, DONEOFF_KG, 0, GETDATE(), ? "
                                           "FROM MK_JANSA_OFF WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? AND YARN_CODE = ?"),
                            copy))
-            return failedResidualWrites(db, error, db.ErrorText());
-        if (db.RowsAffected() != 1) return failedResidualWrites(db, error, QStringLiteral("잔사처리 자료를 찾을 수 없습니다."));
+            return failedResidualWrite(db, error, db.ErrorText());
+        if (db.RowsAffected() != 1) return failedResidualWrite(db, error, QStringLiteral("잔사처리 자료를 찾을 수 없습니다."));
     }
-    if (!db.CommitTrans()) return failedResidualWrites(db, error, db.ErrorText());
+    if (!db.CommitTrans()) return failedResidualWrite(db, error, db.ErrorText());
     return true;
 }
 
@@ -121,16 +121,16 @@ namespace settlement {
 
 namespace {
 
-const QString kOffsetMarkResidualWrites = QStringLiteral("상계처리");
+const QString kOffsetNoteMark = QStringLiteral("상계처리");
 
-std::optional<long long> serialOfResidualWrites(const QString& typed) { return fnOffsetSerial(typed); }
+std::optional<long long> offsetSerial(const QString& typed) { return fnOffsetSerial(typed); }
 
 std::vector<db::Value> offsetKey(const QString& date, const QString& customer, const OffsetSide& from, const OffsetSide& to)
 {
     return {db::Value(date.trimmed().toStdString()), db::Value(customer.trimmed().toStdString()),
-            db::Value(from.po.trimmed().toStdString()), db::Value(std::int64_t(*serialOfResidualWrites(from.wsSerl))),
+            db::Value(from.po.trimmed().toStdString()), db::Value(std::int64_t(*offsetSerial(from.wsSerl))),
             db::Value(from.yarnCode.trimmed().toStdString()), db::Value(to.po.trimmed().toStdString()),
-            db::Value(std::int64_t(*serialOfResidualWrites(to.wsSerl))), db::Value(to.yarnCode.trimmed().toStdString())};
+            db::Value(std::int64_t(*offsetSerial(to.wsSerl))), db::Value(to.yarnCode.trimmed().toStdString())};
 }
 
 const char* kOffsetWhere = "CHANGE_DATE = ? AND COM_CODE = ? AND P_PO_NO = ? AND P_WS_SERL = ? AND P_YARN_CODE = ? "
@@ -191,12 +191,12 @@ bool fnPostOffsetReceipts(db::DbSession& db, const QString& date, const QString&
                            {db::trimmedValue(iphaNo), db::trimmedValue(date), db::trimmedValue(s.side.po), db::trimmedValue(customer), db::trimmedValue(userCode)}))
             return (*error = db.ErrorText(), false);
         const long long signedCents = s.sign * *cents;
-        const QString note = (s.other.styleNo.trimmed() + QLatin1Char(' ') + kOffsetMarkResidualWrites).left(100);
+        const QString note = (s.other.styleNo.trimmed() + QLatin1Char(' ') + kOffsetNoteMark).left(100);
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, "
                                           "YARN_KG, BOX_SUM, TRANS_YN, NOTE, INS_SCODE, INS_DATE) "
                                           "VALUES (?, ?, ?, ?, ?, '', '', ?, ?, 'S', ?, ?, GETDATE())"),
-                           {db::trimmedValue(iphaNo), db::trimmedValue(date), db::trimmedValue(s.side.yarnCode), db::Value(std::int64_t(*serialOfResidualWrites(s.side.wsSerl))),
-                            db::Value(kOffsetMarkResidualWrites.toStdString()),
+                           {db::trimmedValue(iphaNo), db::trimmedValue(date), db::trimmedValue(s.side.yarnCode), db::Value(std::int64_t(*offsetSerial(s.side.wsSerl))),
+                            db::Value(kOffsetNoteMark.toStdString()),
                             db::Value(Decimal::fromUnits(signedCents, 2).text(2).toStdString()),
                             db::Value(std::int64_t(fnOffsetBoxes(signedCents))), db::Value(note.toStdString()), db::trimmedValue(userCode)}))
             return (*error = db.ErrorText(), false);
@@ -222,7 +222,7 @@ bool fnSaveOffset(db::DbSession& db, const QString& date, const QString& custome
         return (*error = QStringLiteral("중량이 올바르지 않습니다."), false);
     if (day.size() != 10 || !QDate::fromString(day, QStringLiteral("yyyy/MM/dd")).isValid())
         return (*error = QStringLiteral("처리일자가 올바르지 않습니다."), false);
-    if (!serialOfResidualWrites(from.wsSerl) || !serialOfResidualWrites(to.wsSerl)) return (*error = QStringLiteral("원단 순번이 올바르지 않습니다."), false);
+    if (!offsetSerial(from.wsSerl) || !offsetSerial(to.wsSerl)) return (*error = QStringLiteral("원단 순번이 올바르지 않습니다."), false);
     if (customer.trimmed().size() > 4 || from.po.trimmed().size() > 10 || to.po.trimmed().size() > 10
         || from.yarnCode.trimmed().size() > 5 || to.yarnCode.trimmed().size() > 5)
         return (*error = QStringLiteral("코드가 너무 깁니다."), false);
@@ -230,24 +230,24 @@ bool fnSaveOffset(db::DbSession& db, const QString& date, const QString& custome
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     // the offset moves stock into every later month of the customer's ledger: none may be closed
     const std::optional<bool> closed = fnOffsetMonthsClosed(db, day, customer, error);
-    if (!closed) return failedResidualWrites(db, error, *error);
-    if (*closed) return failedResidualWrites(db, error, QStringLiteral("정산 마감된 자료 입니다. "));
+    if (!closed) return failedResidualWrite(db, error, *error);
+    if (*closed) return failedResidualWrite(db, error, QStringLiteral("정산 마감된 자료 입니다. "));
     const std::vector<db::Value> key = offsetKey(day, customer, from, to);
     if (!db.OpenResult(QStringLiteral("SELECT 1 FROM MK_SETOFF WHERE ") + QLatin1String(kOffsetWhere), key))
-        return failedResidualWrites(db, error, db.ErrorText());
+        return failedResidualWrite(db, error, db.ErrorText());
     const bool exists = !db.EOF();
     db.MClose();
-    if (exists) return failedResidualWrites(db, error, QStringLiteral("이미 존재하는 자료 입니다. 전산실로 연락바랍니다."));
+    if (exists) return failedResidualWrite(db, error, QStringLiteral("이미 존재하는 자료 입니다. 전산실로 연락바랍니다."));
     std::vector<db::Value> values = key;
     values.push_back(db::Value(weight->text(2).toStdString()));
     values.push_back(db::trimmedValue(userCode));
     if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_SETOFF (CHANGE_DATE, COM_CODE, P_PO_NO, P_WS_SERL, P_YARN_CODE, C_PO_NO, C_WS_SERL, "
                                       "C_YARN_CODE, YARN_KG, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                        values))
-        return failedResidualWrites(db, error, db.ErrorText());
+        return failedResidualWrite(db, error, db.ErrorText());
     QString why;
-    if (!fnPostOffsetReceipts(db, day, customer, from, to, userCode, &why)) return failedResidualWrites(db, error, why);
-    if (!db.CommitTrans()) return failedResidualWrites(db, error, db.ErrorText());
+    if (!fnPostOffsetReceipts(db, day, customer, from, to, userCode, &why)) return failedResidualWrite(db, error, why);
+    if (!db.CommitTrans()) return failedResidualWrite(db, error, db.ErrorText());
     return true;
 }
 

@@ -20,7 +20,7 @@ using data::Decimal;
 using data::Money;
 
 // A stored number as the database hands it over; a blank is 0.
-std::optional<Decimal> numberDongRun(const QString& text)
+std::optional<Decimal> typedDong(const QString& text)
 {
     return text.trimmed().isEmpty() ? std::optional<Decimal>(Decimal()) : Decimal::parse(text);
 }
@@ -63,8 +63,8 @@ std::optional<std::map<DongKey, DongRow>> fnComputeDongBilling(db::DbSession& db
     bool needRate = false;
     for (; !db.EOF(); db.MoveNext()) {
         Round& r = rounds[{db.GData(0).trimmed(), db.GData(1).toInt(), db.GData(2).toInt()}];
-        const std::optional<Decimal> chulgo = numberDongRun(db.GData(4)), kg = numberDongRun(db.GData(5)), vndPrice = numberDongRun(db.GData(8)),
-                                     usdPrice = numberDongRun(db.GData(9));
+        const std::optional<Decimal> chulgo = typedDong(db.GData(4)), kg = typedDong(db.GData(5)), vndPrice = typedDong(db.GData(8)),
+                                     usdPrice = typedDong(db.GData(9));
         const std::optional<Money> money = Money::fromStored(QVariant(db.GData(6)), Currency::USD),
                                    tax = Money::fromStored(QVariant(db.GData(7)), Currency::USD);
         if (!chulgo || !kg || !money || !tax || !vndPrice || !usdPrice) {
@@ -149,7 +149,7 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
                                                      : std::vector<db::Value>{db::trimmedValue(customer), db::trimmedValue(month), db::trimmedValue(customer)};
         if (!db.OpenResult(sql, values)) return (*error = db.ErrorText(), false);
         for (; !db.EOF(); db.MoveNext())
-            if (const std::optional<Decimal> kg = numberDongRun(db.GData(3)))
+            if (const std::optional<Decimal> kg = typedDong(db.GData(3)))
                 (before ? billedBefore : ordered)[{db.GData(0).trimmed(), db.GData(1).toInt(), db.GData(2).toInt()}] = *kg;
         db.MClose();
     }

@@ -11,7 +11,7 @@ namespace settlement {
 
 namespace {
 
-bool readRowsStatementDemo(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, std::vector<QStringList>& rows,
+bool readDemoRows(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, std::vector<QStringList>& rows,
               QString* error)
 {
     if (!db.OpenResult(sql, values)) return (*error = db.ErrorText(), false);
@@ -34,7 +34,7 @@ bool fnStatementDemo(db::DbSession& session, const QString& month, QString* erro
     // the styles billed this month whose billing to date reached their order, or whose order is
     // over with everything shipped billed, not ended yet
     std::vector<QStringList> full;
-    if (!readRowsStatementDemo(session,
+    if (!readDemoRows(session,
                   QStringLiteral("SELECT A.COM_CODE, A.PO_NO FROM MK_MONTH_ASK A INNER JOIN MK_JSTYLE J ON J.COM_CODE = A.COM_CODE "
                                  "AND J.PO_NO = A.PO_NO WHERE A.YYYYMM = ? AND ISNULL(J.M_GUBUN, '') <> 'Y' "
                                  "AND ((SELECT SUM(B.ASK_KG) FROM MK_MONTH_ASK B WHERE B.COM_CODE = A.COM_CODE AND B.PO_NO = A.PO_NO "
@@ -50,7 +50,7 @@ bool fnStatementDemo(db::DbSession& session, const QString& month, QString* erro
             return (*error = QStringLiteral("style end %1 %2: %3").arg(month, r[1], *error), false);
 
     std::vector<QStringList> billing;
-    if (!readRowsStatementDemo(session,
+    if (!readDemoRows(session,
                   QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, STEP, ASK_TAX, NOTE, ASK_MONEY FROM MK_MONTH_ASK WHERE YYYYMM = ? "
                                  "ORDER BY COM_CODE, PO_NO, WS_SERL, STEP"),
                   m, billing, error))
@@ -70,7 +70,7 @@ bool fnStatementDemo(db::DbSession& session, const QString& month, QString* erro
     }
 
     std::vector<QStringList> yarn;
-    if (!readRowsStatementDemo(session,
+    if (!readDemoRows(session,
                   QStringLiteral("SELECT COM_CODE, PO_NO, YARN_CODE, NOTE FROM MK_MONTH_YARN WHERE YYYYMM = ? "
                                  "ORDER BY COM_CODE, PO_NO, YARN_CODE"),
                   m, yarn, error))

@@ -17,7 +17,7 @@ namespace {
 
 using data::Decimal;
 
-bool readRowsStatementQueries(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, StatementRows& rows,
+bool readStatementRows(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, StatementRows& rows,
               QString* error)
 {
     if (!db.OpenResult(sql, values)) return (*error = db.ErrorText(), false);
@@ -51,7 +51,7 @@ bool readUnbilled(db::DbSession& db, const QString& customer, const QString& po,
                   const QString& month, std::map<QString, std::map<QString, Decimal>>& out, QString* error)
 {
     StatementRows rows;
-    if (!readRowsStatementQueries(db,
+    if (!readStatementRows(db,
                   QStringLiteral("SELECT YYYYMM, STD_DATE, WS_SERL, STEP, NOASK_KG, ASK_GUBN FROM MK_NO_ASK "
                                  "WHERE COM_CODE = ? AND PO_NO = ? AND YYYYMM BETWEEN ? AND ?"),
                   {db::trimmedValue(customer), db::trimmedValue(po), db::trimmedValue(firstMonth), db::trimmedValue(month)}, rows, error))
@@ -76,7 +76,7 @@ std::optional<StatementRows> fnStatementBilling(db::DbSession& db, const QString
 {
     const QString m = monthOf(to), p = fnPreviousMonth(m);
     StatementRows ask;
-    if (!readRowsStatementQueries(db,
+    if (!readStatementRows(db,
                   QStringLiteral("SELECT A.COM_CODE, J.STYLE_NO, A.PO_NO, D.CLASS_NAME, W.WS_NAME, A.STEP, R.ORDER_QTY, A.UNIT_PRICE, "
                                  "A.CHULGO_KG, A.ASK_KG, A.ASK_MONEY, A.NOTE, A.GUBUN, A.ASK_TAX, A.WS_SERL "
                                  "FROM MK_MONTH_ASK A "
@@ -90,7 +90,7 @@ std::optional<StatementRows> fnStatementBilling(db::DbSession& db, const QString
         return std::nullopt;
     // what the rounds shipped and billed in the months before
     StatementRows before;
-    if (!readRowsStatementQueries(db,
+    if (!readStatementRows(db,
                   QStringLiteral("SELECT WS_SERL, STEP, SUM(CHULGO_KG), SUM(ASK_KG) FROM MK_MONTH_ASK "
                                  "WHERE COM_CODE = ? AND PO_NO = ? AND YYYYMM < ? GROUP BY WS_SERL, STEP"),
                   {db::trimmedValue(customer), db::trimmedValue(po), db::trimmedValue(m)}, before, error))
@@ -120,7 +120,7 @@ std::optional<StatementRows> fnStatementYarn(db::DbSession& db, const QString&, 
                                              const QString& po, QString* error)
 {
     StatementRows rows;
-    if (!readRowsStatementQueries(db,
+    if (!readStatementRows(db,
                   QStringLiteral("SELECT A.COM_CODE, A.PO_NO, B.YARN_NAME, A.JUNWOL_KG, A.IPGO_KG, A.BANSONG_KG, A.CHULGO_KG, "
                                  "A.LOSS_KG, A.SAMPLE_KG, A.NOTE, A.DONEOFF_KG, A.MIDAL_KG, A.WOLMAL_KG, A.YARN_CODE "
                                  "FROM MK_MONTH_YARN A LEFT OUTER JOIN MK_YARN_CODE B ON B.YARN_CODE = A.YARN_CODE "
@@ -150,17 +150,17 @@ std::optional<StatementRows> fnStatementHistory(db::DbSession& db, const QString
 {
     const QString m = monthOf(to);
     StatementRows yarn, ask, style;
-    if (!readRowsStatementQueries(db,
+    if (!readStatementRows(db,
                   QStringLiteral("SELECT YYYYMM, SUM(IPGO_KG), SUM(BANSONG_KG), SUM(CHULGO_KG), SUM(LOSS_KG), SUM(SAMPLE_KG), "
                                  "SUM(WOLMAL_KG) FROM MK_MONTH_YARN WHERE COM_CODE = ? AND PO_NO = ? AND YYYYMM <= ? GROUP BY YYYYMM"),
                   {db::trimmedValue(customer), db::trimmedValue(po), db::trimmedValue(m)}, yarn, error)
-        || !readRowsStatementQueries(db,
+        || !readStatementRows(db,
                      QStringLiteral("SELECT A.YYYYMM, A.WS_SERL, A.STEP, W.WS_PART, A.CHULGO_KG, A.ASK_KG, A.ASK_MONEY "
                                     "FROM MK_MONTH_ASK A LEFT OUTER JOIN MK_WORKSHEET W ON W.PO_NO = A.PO_NO "
                                     "AND W.COM_CODE = A.COM_CODE AND W.WS_SERL = A.WS_SERL "
                                     "WHERE A.COM_CODE = ? AND A.PO_NO = ? AND A.YYYYMM <= ?"),
                      {db::trimmedValue(customer), db::trimmedValue(po), db::trimmedValue(m)}, ask, error)
-        || !readRowsStatementQueries(db, QStringLiteral("SELECT STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"),
+        || !readStatementRows(db, QStringLiteral("SELECT STYLE_NO FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"),
                      {db::trimmedValue(customer), db::trimmedValue(po)}, style, error))
         return std::nullopt;
     // the part of each worksheet: body "01", sleeve "02", trims everything else
@@ -170,7 +170,7 @@ std::optional<StatementRows> fnStatementHistory(db::DbSession& db, const QString
     };
     std::map<QString, int> partOf; // WS_SERL -> group
     StatementRows parts;
-    if (!readRowsStatementQueries(db, QStringLiteral("SELECT WS_SERL, WS_PART FROM MK_WORKSHEET WHERE COM_CODE = ? AND PO_NO = ?"),
+    if (!readStatementRows(db, QStringLiteral("SELECT WS_SERL, WS_PART FROM MK_WORKSHEET WHERE COM_CODE = ? AND PO_NO = ?"),
                   {db::trimmedValue(customer), db::trimmedValue(po)}, parts, error))
         return std::nullopt;
     for (const QStringList& r : parts) partOf[QString::number(r[0].toInt())] = group(r[1]);

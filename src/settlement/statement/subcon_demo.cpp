@@ -14,7 +14,7 @@ namespace {
 
 using data::Decimal;
 
-bool readRowsSubconDemo(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, std::vector<QStringList>& rows,
+bool readSubconDemoRows(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, std::vector<QStringList>& rows,
               QString* error)
 {
     if (!db.OpenResult(sql, values)) return (*error = db.ErrorText(), false);
@@ -27,9 +27,9 @@ bool readRowsSubconDemo(db::DbSession& db, const QString& sql, const std::vector
     return true;
 }
 
-Decimal numberSubconDemo(const QString& text) { return Decimal::fromValue(QVariant(text.trimmed())).value_or(Decimal()); }
+Decimal demoNumber(const QString& text) { return Decimal::fromValue(QVariant(text.trimmed())).value_or(Decimal()); }
 
-const QString kUserSubconDemo = QStringLiteral("ADMIN");
+const QString kSubconDemoUser = QStringLiteral("ADMIN");
 
 } // namespace
 
@@ -41,7 +41,7 @@ bool fnSubconStatementDemo(db::DbSession& session, const QString& month, QString
     const std::optional<Decimal> rate = fnVatRateOf(session, month, false, error);
     if (!rate) return false;
     std::vector<QStringList> billing;
-    if (!readRowsSubconDemo(session,
+    if (!readSubconDemoRows(session,
                   QStringLiteral("SELECT SUB_COM, PO_NO, COM_CODE, WS_SERL, UNIT_PRICE, ASK_KG, ASK_TAX, NOPAYMENT_KG, NOTE "
                                  "FROM MK_SUBCON_ASK WHERE YYYYMM = ? AND PAPER_NO = '' AND ISNULL(CONFIRM_YN, 'N') <> 'Y' "
                                  "ORDER BY SUB_COM, PO_NO, COM_CODE, WS_SERL"),
@@ -49,7 +49,7 @@ bool fnSubconStatementDemo(db::DbSession& session, const QString& month, QString
         return false;
     for (std::size_t i = 0; i < billing.size(); i += 2) {
         const QStringList& r = billing[i];
-        const Decimal delivered = numberSubconDemo(r[5]);
+        const Decimal delivered = demoNumber(r[5]);
         // an offset on a few rows: what is settled by offset is not claimed, so nothing is left unbilled
         const Decimal offset = (i / 2 + shift) % 4 == 0 ? (delivered * Decimal::fromUnits(5, 2)).rounded(2) : Decimal();
         const Decimal claimed = delivered - offset;
@@ -58,13 +58,13 @@ bool fnSubconStatementDemo(db::DbSession& session, const QString& month, QString
         if (!f) return (*error = QStringLiteral("subcontract billing %1 %2: no figures").arg(month, r[1].trimmed()), false);
         const QString note = (i / 2 + shift) % 3 == 0 ? QStringLiteral("납품량 확인") : r[8];
         const SubconBillingKey key{month, r[0].trimmed(), r[1].trimmed(), r[2].trimmed(), r[3].toInt()};
-        if (!fnConfirmSubconBilling(session, key, {claimed.text(2), f->tax.text(), offset.text(2), note}, {r[5], r[6], r[7], r[8]}, kUserSubconDemo,
+        if (!fnConfirmSubconBilling(session, key, {claimed.text(2), f->tax.text(), offset.text(2), note}, {r[5], r[6], r[7], r[8]}, kSubconDemoUser,
                                     error))
             return (*error = QStringLiteral("subcontract billing %1 %2: %3").arg(month, key.po, *error), false);
     }
 
     std::vector<QStringList> yarn;
-    if (!readRowsSubconDemo(session,
+    if (!readSubconDemoRows(session,
                   QStringLiteral("SELECT SUB_COM, PO_NO, COM_CODE, YARN_CODE, DONEOFF_KG, JAEGO_KG, NOTE FROM MK_SUBCON_YARN "
                                  "WHERE YYYYMM = ? AND JAEGO_KG > 0 ORDER BY SUB_COM, PO_NO, COM_CODE, YARN_CODE"),
                   m, yarn, error))
@@ -72,14 +72,14 @@ bool fnSubconStatementDemo(db::DbSession& session, const QString& month, QString
     for (std::size_t i = 0; i < yarn.size(); ++i) {
         if ((i + shift) % 10 != 3) continue;
         const QStringList& r = yarn[i];
-        const Decimal stored = numberSubconDemo(r[4]), stock = numberSubconDemo(r[5]);
+        const Decimal stored = demoNumber(r[4]), stock = demoNumber(r[5]);
         // a count at the knitter short by two in a hundred of what it holds
         const Decimal writeOff = (stock * Decimal::fromUnits(2, 2)).rounded(2);
         if (writeOff.isZero()) continue;
         const Decimal adjusted = stored + writeOff, left = stock - writeOff;
         const SubconYarnKey key{month, r[0].trimmed(), r[1].trimmed(), r[2].trimmed(), r[3].trimmed()};
         if (!fnConfirmSubconYarn(session, key, {adjusted.text(2), left.text(2), QStringLiteral("재고 실사 차이")}, {r[4], r[5], r[6]},
-                                 kUserSubconDemo, error))
+                                 kSubconDemoUser, error))
             return (*error = QStringLiteral("subcontract yarn %1 %2: %3").arg(month, key.po, *error), false);
     }
     return true;

@@ -18,7 +18,7 @@ using data::Decimal;
 using data::Money;
 
 
-constexpr int kNoteSizeSubconEdits = 100;
+constexpr int kSubconNoteSize = 100;
 // The grids' number cells hold at most this much; the kg columns keep 2 decimals.
 const Decimal kCellLimit = Decimal::fromUnits(9999999999LL, 2);
 // The amount columns keep 16 digits.
@@ -44,16 +44,16 @@ bool sameNumber(const QString& a, const QString& b)
     return x && y && *x == *y;
 }
 
-bool noteFitsSubconEdits(const QString& note, QString* error)
+bool subconNoteFits(const QString& note, QString* error)
 {
-    if (note.trimmed().size() > kNoteSizeSubconEdits)
-        return (*error = QStringLiteral("비고는 %1자까지 입력할 수 있습니다.").arg(kNoteSizeSubconEdits), false);
+    if (note.trimmed().size() > kSubconNoteSize)
+        return (*error = QStringLiteral("비고는 %1자까지 입력할 수 있습니다.").arg(kSubconNoteSize), false);
     for (const QChar c : note)
         if (c.category() == QChar::Other_Control) return (*error = QStringLiteral("비고에 입력할 수 없는 문자가 있습니다."), false);
     return true;
 }
 
-bool failedSubconEdits(db::DbSession& db, QString* error, const QString& why)
+bool failedSubconEdit(db::DbSession& db, QString* error, const QString& why)
 {
     db.RollbackTrans();
     *error = why;
@@ -115,8 +115,8 @@ bool fnRunSubconStatement(db::DbSession& db, bool withBilling, const QString& mo
                                  fnSqlStr(month.trimmed()), fnSqlStr(customer.trimmed()), fnSqlStr(po.trimmed()),
                                  fnSqlStr(subcon.trimmed()), fnSqlStr(userName.trimmed()));
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
-    if (!db.ExecuteSql(sql)) return failedSubconEdits(db, error, db.ErrorText());
-    if (!db.CommitTrans()) return failedSubconEdits(db, error, db.ErrorText());
+    if (!db.ExecuteSql(sql)) return failedSubconEdit(db, error, db.ErrorText());
+    if (!db.CommitTrans()) return failedSubconEdit(db, error, db.ErrorText());
     return true;
 }
 
@@ -130,7 +130,7 @@ bool fnConfirmSubconBilling(db::DbSession& db, const SubconBillingKey& key, cons
     if (!offset || !withinCell(*offset)) return (*error = QStringLiteral("상계처리 수량을 확인하십시오."), false);
     const std::optional<Money> tax = taxTyped ? Money::of(*taxTyped, Currency::VND) : std::nullopt;
     if (!tax || kMoneyLimit < tax->value() || tax->value() < -kMoneyLimit) return (*error = QStringLiteral("부가세를 확인하십시오."), false);
-    if (!noteFitsSubconEdits(typed.note, error)) return false;
+    if (!subconNoteFits(typed.note, error)) return false;
 
     // the run's row only: a sample billing row shares the other keys under its own paper number
     const QString where = QStringLiteral(" WHERE YYYYMM = ? AND SUB_COM = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND PAPER_NO = ''");
@@ -138,20 +138,20 @@ bool fnConfirmSubconBilling(db::DbSession& db, const SubconBillingKey& key, cons
                                       db::Value(std::int64_t(key.wsSerl))};
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     if (!db.OpenResult(QStringLiteral("SELECT UNIT_PRICE, ASK_KG, ASK_TAX, NOPAYMENT_KG, NOTE FROM MK_SUBCON_ASK") + where, keys))
-        return failedSubconEdits(db, error, db.ErrorText());
+        return failedSubconEdit(db, error, db.ErrorText());
     const bool exists = !db.EOF();
     const QString price = exists ? db.GData(0) : QString(), storedKg = exists ? db.GData(1) : QString(),
                   storedTax = exists ? db.GData(2) : QString(), storedOffset = exists ? db.GData(3) : QString(),
                   storedNote = exists ? db.GData(4) : QString();
     db.MClose();
-    if (!exists) return failedSubconEdits(db, error, fnSubconNoRunRowMessage());
+    if (!exists) return failedSubconEdit(db, error, fnSubconNoRunRowMessage());
     if (!sameNumber(storedKg, listed.askKg) || !sameNumber(storedTax, listed.askTax) || !sameNumber(storedOffset, listed.offsetKg)
         || storedNote.trimmed() != listed.note.trimmed())
-        return failedSubconEdits(db, error, kChanged);
+        return failedSubconEdit(db, error, kChanged);
     const std::optional<Decimal> unitPrice = stored(price);
     const std::optional<Money> amount = unitPrice ? Money::of(*unitPrice * *kg, Currency::VND) : std::nullopt;
     if (!amount || kMoneyLimit < amount->value() || amount->value() < -kMoneyLimit)
-        return failedSubconEdits(db, error, QStringLiteral("청구금액을 확인하십시오."));
+        return failedSubconEdit(db, error, QStringLiteral("청구금액을 확인하십시오."));
 
     std::vector<db::Value> values{db::trimmedValue(kg->text(2)), db::trimmedValue(amount->text()), db::trimmedValue(tax->text()), db::trimmedValue(offset->text(2)),
                                   db::trimmedOrNull(typed.note), db::trimmedValue(userCode)};
@@ -160,9 +160,9 @@ bool fnConfirmSubconBilling(db::DbSession& db, const SubconBillingKey& key, cons
                                       "CONFIRM_YN = 'Y', UP_DATE = GETDATE(), UP_SCODE = ?")
                            + where,
                        values))
-        return failedSubconEdits(db, error, db.ErrorText());
-    if (db.RowsAffected() != 1) return failedSubconEdits(db, error, fnSubconNoRunRowMessage());
-    if (!db.CommitTrans()) return failedSubconEdits(db, error, db.ErrorText());
+        return failedSubconEdit(db, error, db.ErrorText());
+    if (db.RowsAffected() != 1) return failedSubconEdit(db, error, fnSubconNoRunRowMessage());
+    if (!db.CommitTrans()) return failedSubconEdit(db, error, db.ErrorText());
     return true;
 }
 
@@ -174,21 +174,21 @@ bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const Subc
     const std::optional<Decimal> doneoff = cell(typed.doneoffKg, 2), stock = cell(typed.stockKg, 2);
     if (!doneoff || !withinCell(*doneoff)) return (*error = QStringLiteral("재고조정 수량을 확인하십시오."), false);
     if (!stock || !withinCell(*stock)) return (*error = QStringLiteral("당월재고를 확인하십시오."), false);
-    if (!noteFitsSubconEdits(typed.note, error)) return false;
+    if (!subconNoteFits(typed.note, error)) return false;
 
     const QString where = QStringLiteral(" WHERE YYYYMM = ? AND SUB_COM = ? AND PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?");
     const std::vector<db::Value> keys{db::trimmedValue(key.month), db::trimmedValue(key.subcon), db::trimmedValue(key.po), db::trimmedValue(key.customer), db::trimmedValue(key.yarnCode)};
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     if (!db.OpenResult(QStringLiteral("SELECT DONEOFF_KG, JAEGO_KG, NOTE, JUNWOL_KG, IPGO_KG, USE_KG, LOSS_KG FROM MK_SUBCON_YARN") + where,
                        keys))
-        return failedSubconEdits(db, error, db.ErrorText());
+        return failedSubconEdit(db, error, db.ErrorText());
     const bool exists = !db.EOF();
     QStringList row;
     for (int k = 0; exists && k < 7; ++k) row << db.GData(k);
     db.MClose();
-    if (!exists) return failedSubconEdits(db, error, fnSubconNoRunRowMessage());
+    if (!exists) return failedSubconEdit(db, error, fnSubconNoRunRowMessage());
     if (!sameNumber(row[0], listed.doneoffKg) || !sameNumber(row[1], listed.stockKg) || row[2].trimmed() != listed.note.trimmed())
-        return failedSubconEdits(db, error, kChanged);
+        return failedSubconEdit(db, error, kChanged);
     // the stock is the run's movements less the adjustment: a figure the grid formed otherwise is not
     // the row's and would unbalance the ledger
     bool ok = true;
@@ -198,7 +198,7 @@ bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const Subc
         return d.value_or(Decimal());
     };
     const Decimal movements = value(row[3]) + value(row[4]) - value(row[5]) - value(row[6]);
-    if (!ok || movements - *doneoff != *stock) return failedSubconEdits(db, error, QStringLiteral("당월재고를 확인하십시오."));
+    if (!ok || movements - *doneoff != *stock) return failedSubconEdit(db, error, QStringLiteral("당월재고를 확인하십시오."));
 
     std::vector<db::Value> values{db::trimmedValue(doneoff->text(2)), db::trimmedValue(stock->text(2)), db::trimmedOrNull(typed.note), db::trimmedValue(userCode)};
     values.insert(values.end(), keys.begin(), keys.end());
@@ -206,9 +206,9 @@ bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const Subc
                                       "UP_SCODE = ?")
                            + where,
                        values))
-        return failedSubconEdits(db, error, db.ErrorText());
-    if (db.RowsAffected() != 1) return failedSubconEdits(db, error, fnSubconNoRunRowMessage());
-    if (!db.CommitTrans()) return failedSubconEdits(db, error, db.ErrorText());
+        return failedSubconEdit(db, error, db.ErrorText());
+    if (db.RowsAffected() != 1) return failedSubconEdit(db, error, fnSubconNoRunRowMessage());
+    if (!db.CommitTrans()) return failedSubconEdit(db, error, db.ErrorText());
     return true;
 }
 

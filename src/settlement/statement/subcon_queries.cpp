@@ -32,14 +32,14 @@ bool readRows(db::DbSession& db, const QString& sql, const std::vector<db::Value
 }
 
 // A stored figure; null or empty is 0, anything else that is no number is refused.
-Decimal numSubconQueries(const QString& text, bool* ok)
+Decimal typedDecimal(const QString& text, bool* ok)
 {
     const std::optional<Decimal> d = Decimal::fromValue(QVariant(text.trimmed()));
     if (!d) *ok = false;
     return d.value_or(Decimal());
 }
 
-QString kgSubconQueries(const Decimal& d) { return d.text(2); }
+QString kgText(const Decimal& d) { return d.text(2); }
 
 // loss per hundred used, 2 decimals half away from zero; none without use
 Decimal lossRatio(const Decimal& loss, const Decimal& used)
@@ -112,27 +112,27 @@ std::optional<SubconRows> fnSubconBillingListing(db::DbSession& db, const QStrin
     std::map<QString, Decimal> carried, claimedBefore, claimedNow, inPeriod, deliveredBefore, allocation;
     for (const QStringList& r : ledger) {
         const QString k = wsKey(r[0], r[1]), ym = r[2].trimmed();
-        const Decimal kgs = numSubconQueries(r[3], &ok);
+        const Decimal kgs = typedDecimal(r[3], &ok);
         (ym < m ? claimedBefore : claimedNow)[k] += kgs;
         const bool runRow = r[5].trimmed().isEmpty() && r[6].trimmed() != QLatin1String("N");
-        if (ym == previous && runRow) carried[k] += numSubconQueries(r[4], &ok);
+        if (ym == previous && runRow) carried[k] += typedDecimal(r[4], &ok);
     }
     for (const QStringList& r : delivered) {
         const QString d = r[2].trimmed();
-        if (d < from) deliveredBefore[wsKey(r[0], r[1])] += numSubconQueries(r[3], &ok);
-        else inPeriod[wsKey(r[0], r[1])] += numSubconQueries(r[3], &ok);
+        if (d < from) deliveredBefore[wsKey(r[0], r[1])] += typedDecimal(r[3], &ok);
+        else inPeriod[wsKey(r[0], r[1])] += typedDecimal(r[3], &ok);
     }
-    for (const QStringList& r : allocated) allocation[wsKey(r[0], r[1])] += numSubconQueries(r[2], &ok);
+    for (const QStringList& r : allocated) allocation[wsKey(r[0], r[1])] += typedDecimal(r[2], &ok);
     SubconRows out;
     for (const QStringList& a : ask) {
         if (!c.isEmpty() && a[0].trimmed() != c) continue;
         const QString k = wsKey(a[0], a[1]);
-        const Decimal price = numSubconQueries(a[5], &ok);
+        const Decimal price = typedDecimal(a[5], &ok);
         const bool pastAllocation = allocation[k] < claimedBefore[k] + claimedNow[k];
-        out.push_back({a[2], a[3], a[0].trimmed(), a[4], kgSubconQueries(allocation[k]), price.text(0), kgSubconQueries(carried[k]), kgSubconQueries(inPeriod[k]),
-                       kgSubconQueries(numSubconQueries(a[6], &ok)), numSubconQueries(a[7], &ok).text(0), numSubconQueries(a[8], &ok).text(0), kgSubconQueries(numSubconQueries(a[9], &ok)), a[10],
-                       pastAllocation || price.isZero() ? QStringLiteral("0") : QStringLiteral("1"), kgSubconQueries(deliveredBefore[k]),
-                       kgSubconQueries(claimedBefore[k]), kgSubconQueries(numSubconQueries(a[11], &ok)), a[12].trimmed(), QString::number(a[1].toInt())});
+        out.push_back({a[2], a[3], a[0].trimmed(), a[4], kgText(allocation[k]), price.text(0), kgText(carried[k]), kgText(inPeriod[k]),
+                       kgText(typedDecimal(a[6], &ok)), typedDecimal(a[7], &ok).text(0), typedDecimal(a[8], &ok).text(0), kgText(typedDecimal(a[9], &ok)), a[10],
+                       pastAllocation || price.isZero() ? QStringLiteral("0") : QStringLiteral("1"), kgText(deliveredBefore[k]),
+                       kgText(claimedBefore[k]), kgText(typedDecimal(a[11], &ok)), a[12].trimmed(), QString::number(a[1].toInt())});
     }
     if (!ok) return (*error = p + QStringLiteral(": 외주 청구 자료에 숫자가 아닌 값이 있습니다."), std::nullopt);
     return out;
@@ -189,28 +189,28 @@ std::optional<SubconRows> fnSubconHistory(db::DbSession& db, const QString& mont
     for (const QStringList& r : yarn) {
         if (!wanted(r[1])) continue;
         Month& x = months[r[0].trimmed()];
-        x.in += numSubconQueries(r[2], &ok);
-        x.used += numSubconQueries(r[3], &ok) + numSubconQueries(r[4], &ok);
-        x.stock += numSubconQueries(r[5], &ok);
+        x.in += typedDecimal(r[2], &ok);
+        x.used += typedDecimal(r[3], &ok) + typedDecimal(r[4], &ok);
+        x.stock += typedDecimal(r[5], &ok);
     }
     for (const QStringList& r : ask) {
         if (!wanted(r[1])) continue;
         Decimal* f = months[r[0].trimmed()].fabric[groupOf(r[1], r[2])];
-        f[1] += numSubconQueries(r[3], &ok);
-        f[2] += numSubconQueries(r[4], &ok);
-        f[3] += numSubconQueries(r[5], &ok);
+        f[1] += typedDecimal(r[3], &ok);
+        f[2] += typedDecimal(r[4], &ok);
+        f[3] += typedDecimal(r[5], &ok);
     }
     // a month is listed for its ledger rows; its deliveries and returns are added to it
     for (const QStringList& r : delivered) {
         if (!wanted(r[1])) continue;
         const auto it = months.find(monthOfDay(r[0]));
-        if (it != months.end()) it->second.fabric[groupOf(r[1], r[2])][0] += numSubconQueries(r[3], &ok);
+        if (it != months.end()) it->second.fabric[groupOf(r[1], r[2])][0] += typedDecimal(r[3], &ok);
     }
     for (const QStringList& r : back) {
         if (!wanted(r[1])) continue;
         const auto it = months.find(monthOfDay(r[0]));
         if (it == months.end()) continue;
-        const Decimal d = numSubconQueries(r[2], &ok);
+        const Decimal d = typedDecimal(r[2], &ok);
         // the ledger netted the returns into what was received: split them out again
         const Decimal returned = d.sign() < 0 ? -d : d;
         it->second.in += returned;
@@ -226,9 +226,9 @@ std::optional<SubconRows> fnSubconHistory(db::DbSession& db, const QString& mont
         }
     SubconRows out;
     for (const auto& [ym, x] : months) {
-        QStringList row{ym, owner, styleNo, kgSubconQueries(x.in), kgSubconQueries(x.back), kgSubconQueries(x.used)};
-        for (const auto& f : x.fabric) row << kgSubconQueries(f[0]) << kgSubconQueries(f[1]) << f[2].text(0) << kgSubconQueries(f[3]);
-        row << kgSubconQueries(x.stock);
+        QStringList row{ym, owner, styleNo, kgText(x.in), kgText(x.back), kgText(x.used)};
+        for (const auto& f : x.fabric) row << kgText(f[0]) << kgText(f[1]) << f[2].text(0) << kgText(f[3]);
+        row << kgText(x.stock);
         out.push_back(row);
     }
     return out;
@@ -285,16 +285,16 @@ std::optional<SubconRows> fnSubconYarnListing(db::DbSession& db, const QString& 
     bool ok = true;
     std::map<QString, Decimal> returned; // COM|YARN, minus whatever the stored sign
     for (const QStringList& r : back) {
-        const Decimal d = numSubconQueries(r[2], &ok);
+        const Decimal d = typedDecimal(r[2], &ok);
         returned[r[0].trimmed() + QLatin1Char('|') + r[1].trimmed()] -= d.sign() < 0 ? -d : d;
     }
     SubconRows out;
     for (const QStringList& r : rows) {
         if (!c.isEmpty() && r[0].trimmed() != c) continue;
         const Decimal ret = returned[r[0].trimmed() + QLatin1Char('|') + r[2].trimmed()];
-        const Decimal used = numSubconQueries(r[6], &ok), loss = numSubconQueries(r[7], &ok);
-        out.push_back({r[0].trimmed(), r[1].trimmed(), r[2].trimmed(), r[3], kgSubconQueries(numSubconQueries(r[4], &ok)), kgSubconQueries(numSubconQueries(r[5], &ok) - ret), kgSubconQueries(ret),
-                       kgSubconQueries(used), kgSubconQueries(loss), kgSubconQueries(lossRatio(loss, used)), kgSubconQueries(Decimal()), r[8], kgSubconQueries(numSubconQueries(r[9], &ok))});
+        const Decimal used = typedDecimal(r[6], &ok), loss = typedDecimal(r[7], &ok);
+        out.push_back({r[0].trimmed(), r[1].trimmed(), r[2].trimmed(), r[3], kgText(typedDecimal(r[4], &ok)), kgText(typedDecimal(r[5], &ok) - ret), kgText(ret),
+                       kgText(used), kgText(loss), kgText(lossRatio(loss, used)), kgText(Decimal()), r[8], kgText(typedDecimal(r[9], &ok))});
     }
     if (!ok) return (*error = p + QStringLiteral(": 원사 수불 자료에 숫자가 아닌 값이 있습니다."), std::nullopt);
     return out;

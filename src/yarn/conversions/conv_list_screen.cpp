@@ -26,8 +26,8 @@
 namespace yarn {
 namespace {
 
-const QString kSelectAllConvListScreen = QStringLiteral("전체선택");
-const QString kClearAllConvListScreen = QStringLiteral("전체선택해제");
+const QString kSelectAllCaption = QStringLiteral("전체선택");
+const QString kClearAllCaption = QStringLiteral("전체선택해제");
 
 constexpr GridHead kCommonHeads[22] = {
     {"BARCODE", 0}, {"ipgo_date", 0}, {"CG CODE", 0}, {"창고명", 0},     {"BLOCK CODE", 0}, {"BLOCK", 0},
@@ -80,7 +80,7 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     target->TXTPO_NO->setObjectName(QStringLiteral("TXTPO_NO_C"));
     BTNSELECT_ALL = new btnButton(top);
     BTNSELECT_ALL->setObjectName(QStringLiteral("BTNSELECT_ALL"));
-    BTNSELECT_ALL->setCaption(kSelectAllConvListScreen);
+    BTNSELECT_ALL->setCaption(kSelectAllCaption);
     form->addWidget(BTNSELECT_ALL, 1, 9);
     form->setColumnStretch(8, 1);
 
@@ -202,7 +202,7 @@ void ConvListScreen::Data_Insert()
     target->sbClear();
     TXTY_BOX->setText(QStringLiteral("0"));
     TXTY_KG->setText(QStringLiteral("0.00"));
-    BTNSELECT_ALL->setCaption(kSelectAllConvListScreen);
+    BTNSELECT_ALL->setCaption(kSelectAllCaption);
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     sbSSPage_Refresh();
@@ -276,9 +276,9 @@ bool ConvListScreen::fnDataSSQuery()
 void ConvListScreen::BTNSELECT_ALL_Click()
 {
     selecting_ = true;
-    const bool on = BTNSELECT_ALL->Caption().trimmed() == kSelectAllConvListScreen;
+    const bool on = BTNSELECT_ALL->Caption().trimmed() == kSelectAllCaption;
     sbTickRows(*SS, kTick, kBarcode, 1, SS->MaxRows(), on);
-    BTNSELECT_ALL->setCaption(on ? kClearAllConvListScreen : kSelectAllConvListScreen);
+    BTNSELECT_ALL->setCaption(on ? kClearAllCaption : kSelectAllCaption);
     selecting_ = false;
     sbTickedTotals_Show();
 }

@@ -98,7 +98,7 @@ struct LineKey {
         return {txt(iphaNo), txt(date), txt(yarnCode), db::wholeValue(wsSerl), txt(lotNo), txt(cgCode), txt(blCode)};
     }
 };
-const char* kLineWhereConversionStore =
+const char* kConversionLineWhere =
     " WHERE IPHA_NO = ? AND IPHA_DATE = ? AND YARN_CODE = ? AND WS_SERL = ? AND LOT_NO = ? AND CG_CODE = ? AND BL_CODE = ?";
 
 // Adds `boxes` and `kg` to the line of `key`; false when no line has the key (or on failure,
@@ -108,7 +108,7 @@ bool addToLine(db::DbSession& db, const LineKey& key, int boxes, double kg, bool
     std::vector<db::Value> p = {static_cast<std::int64_t>(boxes), real(kg)};
     for (const db::Value& v : key.values()) p.push_back(v);
     *failed = !db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA SET BOX_SUM = BOX_SUM + ?, YARN_KG = YARN_KG + ?")
-                                 + QLatin1String(kLineWhereConversionStore),
+                                 + QLatin1String(kConversionLineWhere),
                              p);
     return !*failed && db.RowsAffected() > 0;
 }

@@ -12,7 +12,7 @@ namespace {
 using Params = std::vector<db::Value>;
 using steps::txt;
 
-long long countOfFloorReturnCorrection(const QString& s)
+long long typedCount(const QString& s)
 {
     const QString t = QString(s).remove(QLatin1Char(',')).trimmed();
     if (t.isEmpty()) return 0;
@@ -64,7 +64,7 @@ Outcome applyEdit(db::DbSession& db, const FloorReturnEdit& e)
     if (!barcodes(db, e, false, &all) || !barcodes(db, e, true, &held)) return saveError({});
     if (all.isEmpty()) return saveError(changed);
     if (e.cancel && all.size() < e.outCnt) return saveError(QStringLiteral("삭제하려는 정보가 이미 수정(또는 취소)되어 "));
-    const long long n = e.cancel ? e.outCnt : e.outCnt - countOfFloorReturnCorrection(e.newCnt);
+    const long long n = e.cancel ? e.outCnt : e.outCnt - typedCount(e.newCnt);
     if (all.size() < e.outCnt || held.size() < n) return saveError(e.cancel ? QStringLiteral("삭제하려는 정보가 이미 수정(또는 취소)되어 ") : changed);
     for (long long i = 0; i < n; ++i) {
         const Params b{txt(held[int(i)])};
@@ -127,7 +127,7 @@ Outcome fnFloorReturnEditsRefusal(const std::vector<FloorReturnEdit>& edits)
         if (!e.marked && !e.cancel) continue;
         ++changed;
         if (e.cancel) continue;
-        const long long n = countOfFloorReturnCorrection(e.newCnt);
+        const long long n = typedCount(e.newCnt);
         if (n < 0) return {false, QStringLiteral("입력값 확인"), QStringLiteral("반입 BOX는 0 이상의 정수여야 합니다: %1").arg(e.newCnt.trimmed())};
         if (n > e.outCnt)
             return {false, QStringLiteral("입력값 확인"), QStringLiteral("기존 반입량 이상으로 수정할 수 없습니다.  ") + gsMsgNotSaved()};

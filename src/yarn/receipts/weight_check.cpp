@@ -10,7 +10,7 @@
 namespace yarn {
 namespace {
 
-bool weightWeightCheck(const QString& typed, double* kg)
+bool typedWeight(const QString& typed, double* kg)
 {
     static const QRegularExpression form(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
     const QString t = QString(typed).remove(QLatin1Char(',')).trimmed();
@@ -105,8 +105,8 @@ ShortTotals fnShortTotals(const std::vector<ShortBox>& boxes, long long lineBoxe
     double boxKg = 0, realKg = 0;
     for (const ShortBox& b : boxes) {
         double box = 0, real = 0;
-        boxKg += weightWeightCheck(b.boxKg, &box) ? box : 0;
-        realKg += weightWeightCheck(b.realKg, &real) ? real : 0;
+        boxKg += typedWeight(b.boxKg, &box) ? box : 0;
+        realKg += typedWeight(b.realKg, &real) ? real : 0;
     }
     return fnShortTotalsOf(boxKg, realKg, int(boxes.size()), lineBoxes);
 }
@@ -137,7 +137,7 @@ ShortOutcome fnShortSave(db::DbSession& db, const ShortLine& line, const std::ve
     std::vector<std::pair<double, double>> weights;
     for (size_t i = 0; i < boxes.size(); ++i) {
         double box = 0, real = 0;
-        if (!weightWeightCheck(boxes[i].boxKg, &box) || !weightWeightCheck(boxes[i].realKg, &real) || box < 0 || real < 0)
+        if (!typedWeight(boxes[i].boxKg, &box) || !typedWeight(boxes[i].realKg, &real) || box < 0 || real < 0)
             return {QStringLiteral("에러"), QStringLiteral("중량을 숫자로 입력하십시오. (%1번째 행)").arg(i + 1)};
         if (kg2(real - box) > 0) return {QStringLiteral("에러"), QStringLiteral("미달량은 0보다 작아야 합니다. ")};
         weights.emplace_back(kg2(box), kg2(real));

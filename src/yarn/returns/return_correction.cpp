@@ -38,7 +38,7 @@ struct Change {
     qint64 giveCents;
 };
 
-const QString kLineKeyReturnCorrection = QStringLiteral(
+const QString kReturnLineKey = QStringLiteral(
     " WHERE PAPER_NO = ? AND BANSONG_DATE = ? AND YARN_CODE = ? AND WS_SERL = ? AND ISNULL(LOT_NO, '') = ? AND CG_CODE = ? "
     "AND BL_CODE = ? AND ISNULL(IPGO_COM, '') = ? AND ISNULL(PASS_COM, '') = ?");
 Params lineKey(const Change& ch)
@@ -69,7 +69,7 @@ SubconOutcome apply(db::DbSession& s, const Change& ch, const QString& user)
         SubconOutcome::refuse(QStringLiteral("저장에러"), QString::fromUtf8(c.cancel ? kCancelChanged : kChanged));
 
     // The line must still hold what it gives back.
-    if (!s.OpenResult(QStringLiteral("SELECT ISNULL(BOX_CNT, 0), ISNULL(YARN_KG, 0) FROM MK_BANSONG_SUB") + kLineKeyReturnCorrection, lineKey(ch)))
+    if (!s.OpenResult(QStringLiteral("SELECT ISNULL(BOX_CNT, 0), ISNULL(YARN_KG, 0) FROM MK_BANSONG_SUB") + kReturnLineKey, lineKey(ch)))
         return saveError(s.ErrorText());
     const bool lineFound = !s.EOF();
     const long long lineBoxes = lineFound ? s.GData(0).toLongLong() : 0;
@@ -109,10 +109,10 @@ SubconOutcome apply(db::DbSession& s, const Change& ch, const QString& user)
     for (db::Value& v : lineKey(ch)) up.push_back(std::move(v));
     if (!s.ExecuteSql(QStringLiteral("UPDATE MK_BANSONG_SUB SET BOX_CNT = BOX_CNT + ?, YARN_KG = ROUND(YARN_KG + ?, 2), "
                                      "UP_DATE = GETDATE(), UP_SCODE = ?")
-                          + kLineKeyReturnCorrection,
+                          + kReturnLineKey,
                       up))
         return saveError(s.ErrorText());
-    if (!s.ExecuteSql(QStringLiteral("DELETE FROM MK_BANSONG_SUB") + kLineKeyReturnCorrection
+    if (!s.ExecuteSql(QStringLiteral("DELETE FROM MK_BANSONG_SUB") + kReturnLineKey
                           + QStringLiteral(" AND BOX_CNT = 0 AND ABS(ISNULL(YARN_KG, 0)) < 0.005"),
                       lineKey(ch)))
         return saveError(s.ErrorText());

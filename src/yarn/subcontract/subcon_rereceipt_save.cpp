@@ -19,7 +19,7 @@ struct RowSubconRereceiptSave {
     bool loaded; // a line of a saved re-receipt
 };
 
-SubconOutcome writeFailedSubconRereceiptSave(db::DbSession& s)
+SubconOutcome rereceiptWriteFailed(db::DbSession& s)
 {
     return SubconOutcome::refuse(QStringLiteral("저장에러"), QString::fromUtf8(kWriteFailed) + QStringLiteral("\r\n") + s.ErrorText());
 }
@@ -62,7 +62,7 @@ SubconOutcome bringBack(db::DbSession& s, const RereceiptInput& in, long long ws
                        "C.LONG_YN, C.WS_SERL, C.IPGO_WS_SERL, C.SMP_NO, C.BODY_GUBUN, GETDATE(), ? FROM MK_CHULGO_LOG C WHERE ")
             .arg(count)
         + QString::fromUtf8(kShipped) + QString::fromUtf8(kAway) + QStringLiteral(" ORDER BY C.BARCODE DESC");
-    if (!s.ExecuteSql(sql, p) || s.RowsAffected() != count) return writeFailedSubconRereceiptSave(s);
+    if (!s.ExecuteSql(sql, p) || s.RowsAffected() != count) return rereceiptWriteFailed(s);
     return SubconOutcome::done();
 }
 
@@ -84,7 +84,7 @@ SubconOutcome writeRow(db::DbSession& s, const RereceiptInput& in, long long ws,
                                      fnBindText(src.lotNo),   fnBindText(c.cgCode),     fnBindText(c.blCode)};
     const QString where =
         QStringLiteral(" WHERE PAPER_NO = ? AND YARN_CODE = ? AND MOVE_DATE = ? AND LOT_NO = ? AND CG_CODE = ? AND BL_CODE = ?");
-    if (!s.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_F2MOVE_SUB") + where, key)) return writeFailedSubconRereceiptSave(s);
+    if (!s.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_F2MOVE_SUB") + where, key)) return rereceiptWriteFailed(s);
     const bool exists = s.GData(0).toLongLong() > 0;
     s.MClose();
 
@@ -114,7 +114,7 @@ SubconOutcome writeRow(db::DbSession& s, const RereceiptInput& in, long long ws,
                                            "(SELECT TOP %1 C.BARCODE FROM MK_CHULGO_LOG C WHERE ")
                                 .arg(-d)
             + backRows() + QString::fromUtf8(kShipped) + QStringLiteral(" ORDER BY C.BARCODE DESC)");
-        if (!s.ExecuteSql(sql, p)) return writeFailedSubconRereceiptSave(s);
+        if (!s.ExecuteSql(sql, p)) return rereceiptWriteFailed(s);
         if (s.RowsAffected() != -d)
             return SubconOutcome::refuse(QStringLiteral("에러발생"), QStringLiteral("저장중 에러가발생하여 저장되지 않았습니다. "));
     }
@@ -126,7 +126,7 @@ SubconOutcome writeRow(db::DbSession& s, const RereceiptInput& in, long long ws,
                                            "(SELECT TOP %1 C.BARCODE FROM MK_CHULGO_LOG C WHERE ")
                                 .arg(kept)
             + backRows() + QString::fromUtf8(kShipped) + QStringLiteral(" ORDER BY C.BARCODE DESC)");
-        if (!s.ExecuteSql(sql, p)) return writeFailedSubconRereceiptSave(s);
+        if (!s.ExecuteSql(sql, p)) return rereceiptWriteFailed(s);
         if (s.RowsAffected() != kept)
             return SubconOutcome::refuse(QStringLiteral("에러발생"), QStringLiteral("저장중 에러가발생하여 저장되지 않았습니다. "));
     }
@@ -135,7 +135,7 @@ SubconOutcome writeRow(db::DbSession& s, const RereceiptInput& in, long long ws,
     std::vector<db::Value> up{r.boxes - r.oldBoxes, fnKg(double(r.boxes) * r.kg - double(r.oldBoxes) * r.oldKg)};
     up.insert(up.end(), key.begin(), key.end());
     if (!s.ExecuteSql(QStringLiteral("UPDATE MK_F2MOVE_SUB SET BOX_CNT = BOX_CNT - ?, YARN_KG = YARN_KG - ?") + where, up))
-        return writeFailedSubconRereceiptSave(s);
+        return rereceiptWriteFailed(s);
     return SubconOutcome::done();
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kInputs = 18;
 
-void procedureIssueList(db::ProcedureContext& ctx)
+void issueListProcedure(db::ProcedureContext& ctx)
 {
     QStringList inputs;
     for (std::size_t i = 0; i < kInputs; ++i) inputs << QString::fromStdString(ctx.arg(i));
@@ -80,6 +80,6 @@ IssueListQuery fnIssueListQuery(const QStringList& inputs)
     return q;
 }
 
-void registerIssueListProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0211", procedureIssueList); }
+void registerIssueListProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0211", issueListProcedure); }
 
 } // namespace queries

@@ -7,7 +7,7 @@
 namespace queries {
 namespace {
 
-constexpr int kInputsIssueReturnHistory = 16;
+constexpr int kIssueHistoryInputs = 16;
 
 // The issue paper keeps its worksheet serial as text, the return paper as a number. The serial
 // counted wide: a number past 16 bits is still a serial; "0" or no whole number is all.
@@ -41,10 +41,10 @@ QString crewJoins(const QString& prefix, const QString& side)
         .arg(prefix, side);
 }
 
-void procedureIssueReturnHistory(db::ProcedureContext& ctx)
+void issueHistoryProcedure(db::ProcedureContext& ctx)
 {
     QStringList inputs;
-    for (std::size_t i = 0; i < kInputsIssueReturnHistory; ++i) inputs << QString::fromStdString(ctx.arg(i));
+    for (std::size_t i = 0; i < kIssueHistoryInputs; ++i) inputs << QString::fromStdString(ctx.arg(i));
     const IssueReturnQuery q = fnIssueReturnQuery(inputs);
     for (db::ResultSet& rs : ctx.connection().run(q.sql.toStdString(), q.params)) ctx.addResult(std::move(rs));
 }
@@ -90,6 +90,6 @@ IssueReturnQuery fnIssueReturnQuery(const QStringList& inputs)
     return q;
 }
 
-void registerIssueReturnProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0210_2", procedureIssueReturnHistory); }
+void registerIssueReturnProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0210_2", issueHistoryProcedure); }
 
 } // namespace queries

@@ -9,7 +9,7 @@
 namespace queries {
 namespace {
 
-void procedureReceiptList(db::ProcedureContext& ctx)
+void receiptListProcedure(db::ProcedureContext& ctx)
 {
     QStringList inputs;
     for (std::size_t i = 0; i < 15; ++i) inputs << QString::fromStdString(ctx.arg(i));
@@ -103,6 +103,6 @@ ReceiptListQuery fnReceiptListQuery(const QStringList& inputs)
     return q;
 }
 
-void registerReceiptListProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0201_2", procedureReceiptList); }
+void registerReceiptListProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0201_2", receiptListProcedure); }
 
 } // namespace queries

@@ -7,7 +7,7 @@
 namespace queries {
 namespace {
 
-constexpr int kInputsReceiptReturnHistory = 18;
+constexpr int kReceiptHistoryInputs = 18;
 
 // The lot from its beginning, the style's contact and the work kind ("1" main work: no sample;
 // "2" samples; else all).
@@ -29,10 +29,10 @@ QString contactJoin(const QStringList& inputs)
                                                : QStringLiteral(" LEFT JOIN MK_JSTYLE JX ON JX.PO_NO = D.PO_NO AND JX.COM_CODE = D.COM_CODE");
 }
 
-void procedureReceiptReturnHistory(db::ProcedureContext& ctx)
+void receiptHistoryProcedure(db::ProcedureContext& ctx)
 {
     QStringList inputs;
-    for (std::size_t i = 0; i < kInputsReceiptReturnHistory; ++i) inputs << QString::fromStdString(ctx.arg(i));
+    for (std::size_t i = 0; i < kReceiptHistoryInputs; ++i) inputs << QString::fromStdString(ctx.arg(i));
     const ReceiptReturnQuery q = fnReceiptReturnQuery(inputs);
     for (db::ResultSet& rs : ctx.connection().run(q.sql.toStdString(), q.params)) ctx.addResult(std::move(rs));
 }
@@ -73,7 +73,7 @@ ReceiptReturnQuery fnReceiptReturnQuery(const QStringList& inputs)
     return q;
 }
 
-void registerReceiptReturnProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0203", procedureReceiptReturnHistory); }
+void registerReceiptReturnProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0203", receiptHistoryProcedure); }
 
 std::vector<db::SchemaObject> fnReceiptReturnSchema()
 {

@@ -15,7 +15,7 @@ namespace reports {
 
 namespace {
 
-double numberCounterSources(const db::ResultSet& rs, std::size_t r, int c) { return rs.text(r, c).toDouble(); }
+double cellNumber(const db::ResultSet& rs, std::size_t r, int c) { return rs.text(r, c).toDouble(); }
 double rounded(double v, int decimals)
 {
     const double f = std::pow(10.0, decimals);
@@ -109,19 +109,19 @@ void counter(db::ProcedureContext& ctx)
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             const QString day = rs.text(r, cDayGubun);
             const QString shiftName = day == QLatin1String("D") ? QStringLiteral("주간") : day == QLatin1String("N") ? QStringLiteral("야간") : QString();
-            const double rolls = numberCounterSources(rs, r, cRollCnt), cuts = numberCounterSources(rs, r, cCutCnt), kg = numberCounterSources(rs, r, cWeight);
+            const double rolls = cellNumber(rs, r, cRollCnt), cuts = cellNumber(rs, r, cCutCnt), kg = cellNumber(rs, r, cWeight);
             std::vector<db::Value> row;
             for (int f : {cMachCode, cMachName, cDayGubun}) row.push_back(rs.value(r, f));
             row.emplace_back(shiftName.toStdString());
             for (int f = cComCode; f <= cTfsName; ++f) row.push_back(rs.value(r, f));
             row.emplace_back((rs.text(r, cTgCode) + '/' + rs.text(r, cTfCode) + '/' + rs.text(r, cTfsCode)).toStdString());
             row.push_back(rs.value(r, cYarnGubun));
-            row.emplace_back(numberCounterSources(rs, r, cChimCnt));
-            row.emplace_back(rounded(numberCounterSources(rs, r, cSetRpm), 1));
-            row.emplace_back(rounded(numberCounterSources(rs, r, cSetCount), 0));
-            row.emplace_back(rounded(numberCounterSources(rs, r, cSetKg), 2));
-            row.push_back(ratio(numberCounterSources(rs, r, cRpmSum), numberCounterSources(rs, r, cRpmN), 1));
-            row.push_back(ratio(numberCounterSources(rs, r, cCountSum), numberCounterSources(rs, r, cCountN), 0));
+            row.emplace_back(cellNumber(rs, r, cChimCnt));
+            row.emplace_back(rounded(cellNumber(rs, r, cSetRpm), 1));
+            row.emplace_back(rounded(cellNumber(rs, r, cSetCount), 0));
+            row.emplace_back(rounded(cellNumber(rs, r, cSetKg), 2));
+            row.push_back(ratio(cellNumber(rs, r, cRpmSum), cellNumber(rs, r, cRpmN), 1));
+            row.push_back(ratio(cellNumber(rs, r, cCountSum), cellNumber(rs, r, cCountN), 0));
             row.push_back(ratio(kg, rolls, 2));
             row.emplace_back(rolls);
             row.emplace_back(cuts);
@@ -180,13 +180,13 @@ void structure(db::ProcedureContext& ctx)
     for (const db::ResultSet& rs : knitRows)
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             Knit& k = knitting[setupKey(rs, r, 0)];
-            k.machines += numberCounterSources(rs, r, 9);
-            k.kg += numberCounterSources(rs, r, 10);
+            k.machines += cellNumber(rs, r, 9);
+            k.kg += cellNumber(rs, r, 10);
         }
     for (const db::ResultSet& rs : conn.run(standardSql, {}))
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             std::vector<db::Value> v = rowOf(rs, r);
-            for (int f = 9; f <= 14; ++f) v.emplace_back(numberCounterSources(rs, r, f));
+            for (int f = 9; f <= 14; ++f) v.emplace_back(cellNumber(rs, r, f));
             const auto k = knitting.find(setupKey(rs, r, 0));
             if (k != knitting.end()) k->matched = true;
             v.emplace_back(k == knitting.end() ? 0.0 : k->machines);
