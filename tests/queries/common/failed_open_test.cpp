@@ -21,11 +21,11 @@
 #include "queries/production/grouped_fixture.h"
 #include "queries/production/production_detail.h"
 #include "queries/production/production_detail_fixture.h"
-#include "queries/yarn/floor_return_fixture.h"
-#include "queries/yarn/issue_list_fixture.h"
-#include "queries/yarn/issue_return_fixture.h"
-#include "queries/yarn/receipt_fixture.h"
-#include "queries/yarn/return_list_fixture.h"
+#include "queries/yarn/issues/floor_return_fixture.h"
+#include "queries/yarn/issues/issue_list_fixture.h"
+#include "queries/yarn/issues/issue_return_fixture.h"
+#include "queries/yarn/receipts/receipt_fixture.h"
+#include "queries/yarn/receipts/return_list_fixture.h"
 
 namespace {
 
