@@ -34,7 +34,7 @@ const QColor kSubtotalBack(210, 210, 235);
 const QColor kTotalBack(235, 210, 235);
 constexpr int kReceiptCol = 30;
 
-std::vector<preorders::NavColumn> listColumnsQ0108()
+std::vector<preorders::NavColumn> preOrderListColumns()
 {
     const int text = 5, whole = 13, money = 132;
     return {
@@ -143,7 +143,7 @@ void KNTQ0108::Form_Load()
 {
     mDb = NewSession();
     Grid->sbBind([this] { return queried_; }, [this] { return Caption(); });
-    Grid->sbColumns(listColumnsQ0108());
+    Grid->sbColumns(preOrderListColumns());
     Grid->SS().DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
     sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
                      QStringLiteral("select rtrim(tg_code), rtrim(tg_name) from mk_textile_group order by tg_code"));

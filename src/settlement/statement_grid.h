@@ -4,6 +4,7 @@
 // ("합 계", painted lilac) sums, repeats the last row's value, or leaves the column blank. Totals
 // are exact decimals, never a double; a row the listing flags is drawn red; the row's save button
 // is plain text on the total row. No row limit: the grid grows with the listing.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,6 +35,10 @@ struct StatementColumn {
     TotalKind total = TotalKind::Blank;
     int decimals = 2; // of a computed value and of the total
 };
+
+// The statements' colours: the columns a clerk cannot change on the upper and the lower grid, and
+// the header row of every grid.
+inline const QColor kStatementLocked(255, 255, 217), kStatementLocked1(255, 255, 215), kStatementHeader(234, 221, 255);
 
 struct StatementGridShape {
     std::vector<StatementColumn> columns; // grid column c is columns[c - 1]

@@ -31,7 +31,7 @@
 
 namespace {
 
-const QString kCustomerFilterQ0510 = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
+const QString kSellingCustomers = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
 const QString kKnitterFilter = QStringLiteral(" 1 = 1 AND USE_OX = '0'  AND TEAM_CODE BETWEEN '3010' AND '3031'");
 const QString kTotalCaption = QStringLiteral("     합   계");
 
@@ -549,7 +549,7 @@ ReportRequest KNTQ0510::fnReportRequest() const
 
 void KNTQ0510::sbCustomer_Find(const QString& like)
 {
-    QString filter = kCustomerFilterQ0510;
+    QString filter = kSellingCustomers;
     if (!like.isEmpty()) filter += QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(like) + QStringLiteral("%'");
     fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), filter,
                QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명"), 27, txtCust_NAME, true,
@@ -563,7 +563,7 @@ void KNTQ0510::sbCustomer_Enter()
         TxtCust_CODE->setText({});
         return;
     }
-    fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kCustomerFilterQ0510);
+    fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kSellingCustomers);
     if (TxtCust_CODE->Text().trimmed().isEmpty()) sbCustomer_Find(name);
     if (TxtCust_CODE->Text().trimmed().isEmpty()) {
         txtCust_NAME->setText({});

@@ -77,7 +77,7 @@ const InspectionColumn kHead[] = {
     {"검단량", "so luong vai kiem", N2, 4, 1, false, true, true},
     {"불량(kg)", "Hang loi(kg)", N2, 4, 1, false, true, true},
 };
-const char* const kCausesI0510[][2] = {
+const char* const kDefectCauses[][2] = {
     {"속실불량", "Kim trong"},  {"이합", "Chi doi"},         {"혼사", "Lon soi"},          {"꽃먹음", "Kim moc"},
     {"나들라인", "Duong kim"},  {"하네/빵구", "Hane/Lung lo"}, {"사절", "Soc ngang"},        {"침절", "Gay kim"},
     {"요꼬단", "Von ngang"},    {"세/태사", "Chi manh/Chi tho"}, {"멍거지", "Bong gon"},     {"비사", "Chi khac mau"},
@@ -330,7 +330,7 @@ void KNTI0510::sbSS_HeaderLang(const QString& options)
     const QString kgGroup = vn ? QStringLiteral("Hang loi (Kg)") : QStringLiteral("불 량 (Kg)");
     const QString eaGroup = vn ? QStringLiteral("Chinh pham (EA)") : QStringLiteral("정 단 (EA)");
     for (int c = kFirstDefect; c <= kLastCount; ++c) {
-        const QString cause = QString::fromUtf8(kCausesI0510[c - kFirstDefect][vn ? 1 : 0]);
+        const QString cause = QString::fromUtf8(kDefectCauses[c - kFirstDefect][vn ? 1 : 0]);
         const bool kg = c <= kLastDefect;
         sbSSNav_SetColumn(SSNav, c, (kg ? kgGroup : eaGroup) + QLatin1Char('|') + cause, 3, kg ? N2 : N0, 1, 2, 0, false, false,
                           false, false);

@@ -31,11 +31,11 @@ using controls::setTwips;
 const QColor kDisplay(255, 255, 191);
 const QString kSample = QStringLiteral("샘플");
 
-struct HeadI0723 {
+struct UnbilledHead {
     const char* text;
     double width; // 0: hidden
 };
-const HeadI0723 kHeadsI0723[] = {
+const UnbilledHead kUnbilledHeads[] = {
     {"신규", 0},    {"STYLE NO", 10}, {"PO_NO", 9},    {"원단명", 20},   {"차수", 0},      {"청구수량", 9},  {"청구금액", 10}, {"부가세", 9},
     {"BUY_CODE", 0}, {"DIV_CODE", 0},  {"바이어", 16},  {"TG_CODE", 0},  {"TF_CODE", 0},  {"TFS_CODE", 0}, {"원단 조직", 16}, {"비  고", 18},
 };
@@ -183,11 +183,11 @@ KNTI0723::KNTI0723() : Screen(QStringLiteral("KNTI0723"))
     // the grid
     SS1->setMaxCols(kCols);
     SS1->setColHeaderRows(1);
-    static_assert(std::size(kHeadsI0723) == kCols);
+    static_assert(std::size(kUnbilledHeads) == kCols);
     for (int c = 1; c <= kCols; ++c) {
-        SS1->SetText(c, 0, QString::fromUtf8(kHeadsI0723[c - 1].text));
-        if (kHeadsI0723[c - 1].width > 0) SS1->setColWidth(c, kHeadsI0723[c - 1].width);
-        sbSSColHidden(*SS1, c, kHeadsI0723[c - 1].width == 0);
+        SS1->SetText(c, 0, QString::fromUtf8(kUnbilledHeads[c - 1].text));
+        if (kUnbilledHeads[c - 1].width > 0) SS1->setColWidth(c, kUnbilledHeads[c - 1].width);
+        sbSSColHidden(*SS1, c, kUnbilledHeads[c - 1].width == 0);
         if (c == kNew) sbSSCellCheckType(*SS1, c);
         if (c == kKg || c == kAmount || c == kTax) sbSSCellFloatType(*SS1, c, {}, 8, 2);
         if (c == kStyleNo || c == kNote) sbSSCellEditType(*SS1, c, c == kNote ? 100 : 20);

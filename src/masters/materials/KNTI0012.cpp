@@ -32,7 +32,7 @@ constexpr int kBox = 1;
 // Every typed price and box weight of the three grids goes to a DECIMAL(..,2) column.
 constexpr int kPriceScale = 2;
 const char* const kTables[] = {"MK_YARN_PRICE", "MK_BOX_PRICE", "MK_FAB_PRICE"};
-const char* const kGroupsI0012[] = {"40", "41", "42"};
+const char* const kMaterialGroupCodes[] = {"40", "41", "42"};
 const char* const kTabs[] = {"1. 원사", "2. BOX", "3. 원단"};
 const QString kFailed = QStringLiteral("저장중 에러가발생하였습니다.     ");
 const QString kInputTitle = QStringLiteral("자료에러");
@@ -117,7 +117,7 @@ void KNTI0012::sbSS_ColumnInit()
         grid.setMaxRows(1);
         sbSSColHidden(grid, 1);
         QString codes = QStringLiteral("SELECT CLASS_CODE, CLASS_NAME FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '%1'")
-                            .arg(QLatin1String(kGroupsI0012[i]));
+                            .arg(QLatin1String(kMaterialGroupCodes[i]));
         QString names;
         sbSSComboList2(grid, 1, codes, names, mDb);
     }
@@ -185,7 +185,7 @@ bool KNTI0012::fnDataSSQuery()
         const QString prices = i == kBox ? QStringLiteral("A.UNIT_PRICE, A.STD_PRICE, A.BOX_KG") : QStringLiteral("A.UNIT_PRICE");
         const QString sql = QStringLiteral("SELECT A.SALE_CODE, B.CLASS_NAME, ") + prices + QStringLiteral(" FROM ") + table
             + QStringLiteral(" A LEFT OUTER JOIN TCF011 B ON B.CLASS_CODE = A.SALE_CODE WHERE A.STD_DATE = ") + date
-            + QStringLiteral(" AND B.UPMUGU_CODE = '30' AND B.BULRU_CODE = '") + QLatin1String(kGroupsI0012[i])
+            + QStringLiteral(" AND B.UPMUGU_CODE = '30' AND B.BULRU_CODE = '") + QLatin1String(kMaterialGroupCodes[i])
             + QStringLiteral("' ORDER BY A.SALE_CODE");
         if (!mDb->OpenResult(sql, 1, 3)) {
             sbQueryFailed();

@@ -27,11 +27,11 @@ const QString kWarehouses = QStringLiteral("MK_CHANGGO");
 const QString kBlocks = QStringLiteral("MK_BLOCK");
 
 // The warehouse panel is 6300 twips wide, the block form 2400 high.
-const CodeDetailShape kShapeI0003{kWarehouses, kBlocks, QStringLiteral("창고 코드 저장"), 6300, 2400, 90, 990};
+const CodeDetailShape kWarehouseShape{kWarehouses, kBlocks, QStringLiteral("창고 코드 저장"), 6300, 2400, 90, 990};
 
 } // namespace
 
-KNTI0003::KNTI0003() : CodeDetailFrame(QStringLiteral("KNTI0003"), QStringLiteral("창고.블럭코드 등록"), kShapeI0003)
+KNTI0003::KNTI0003() : CodeDetailFrame(QStringLiteral("KNTI0003"), QStringLiteral("창고.블럭코드 등록"), kWarehouseShape)
 {
     using masters::fnTextBox;
     txtCG_Code = fnTextBox(xPanel3, "txtCG_Code", 2);

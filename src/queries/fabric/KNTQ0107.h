@@ -31,6 +31,12 @@ class KNTQ0107 : public queries::NavQueryFrame {
     Q_OBJECT
 public:
     static constexpr int kCols = 22;
+    // The grid's columns that the saves and the prints read.
+    static constexpr int kColCom = 1, kColCustomer = 2, kColStyle = 4, kColFabric = 5, kColStep = 6, kColCombo = 8, kColMemo = 16,
+                         kColSubCom = 17, kColOutCom = 18, kColPo = 20, kColSerial = 21, kColMemoRead = 22;
+    // A grid text as a whole number (a serial, a step, a combination); anything else throws
+    // std::invalid_argument naming `caption`.
+    static qlonglong fnWholeCell(const QString& caption, const QString& text);
     KNTQ0107();
 
     dDate* NOWDate;

@@ -19,22 +19,13 @@
 
 namespace {
 
-// Grid columns the prints read.
-constexpr int kCom = 1, kCustomer = 2, kStyle = 4, kFabric = 5, kStep = 6, kCombo = 8, kSubCom = 17, kOutCom = 18, kPo = 20,
-              kSerialQ0107Prints = 21;
-// Double-click: the work order up to here, the notice from kStep to kNoticeLast.
+// Double-click: the work order up to here, the notice from kColStep to kNoticeLast.
 constexpr int kWorkOrderLast = 4, kNoticeLast = 15;
 
 QString trimmed(const QString& s) { return s.trimmed(); }
 
 // A grid text as the whole number a report position takes; anything else is an error.
-QString wholeNumber(const QString& caption, const QString& text)
-{
-    bool ok = false;
-    const qlonglong n = text.trimmed().toLongLong(&ok);
-    if (!ok) throw std::invalid_argument(caption.toStdString() + " is no whole number: " + text.toStdString());
-    return QString::number(n);
-}
+QString wholeNumber(const QString& caption, const QString& text) { return QString::number(KNTQ0107::fnWholeCell(caption, text)); }
 
 } // namespace
 
@@ -47,7 +38,7 @@ void KNTQ0107::Form_Load()
 std::optional<ReportRequest> KNTQ0107::fnLogPrintRequest() const
 {
     const fpSpread& ss = *SSNav.SS;
-    if (ss.MaxRows() < 1 || ss.GetText(kCom, 1).trimmed().isEmpty() || ss.GetText(kCombo, 1).trimmed().isEmpty()) return std::nullopt;
+    if (ss.MaxRows() < 1 || ss.GetText(kColCom, 1).trimmed().isEmpty() || ss.GetText(kColCombo, 1).trimmed().isEmpty()) return std::nullopt;
     ReportRequest r{QStringLiteral("KNTR0107_1")};
     r.formula(QStringLiteral("JOB_GUBUN"), QStringLiteral("4")).formula(QStringLiteral("STYLE"), trimmed(TXTSTYLE_NO->Text()));
     // the needle count a whole number, 0 when the box is blank
@@ -67,8 +58,8 @@ ReportRequest KNTQ0107::fnWorkOrderRequest() const
     const fpSpread& ss = *SSNav.SS;
     const int row = ss.ActiveRow();
     ReportRequest r{QStringLiteral("KNTQ0111")};
-    r.formula(QStringLiteral("GUSER_NAME"), gsUserName).formula(QStringLiteral("STYLE"), ss.GetText(kStyle, row).trimmed());
-    r.parameter(ss.GetText(kCom, row).trimmed()).parameter(ss.GetText(kPo, row).trimmed()).parameter(trimmed(NOWDate->Text()));
+    r.formula(QStringLiteral("GUSER_NAME"), gsUserName).formula(QStringLiteral("STYLE"), ss.GetText(kColStyle, row).trimmed());
+    r.parameter(ss.GetText(kColCom, row).trimmed()).parameter(ss.GetText(kColPo, row).trimmed()).parameter(trimmed(NOWDate->Text()));
     for (int i = 0; i < 4; ++i) r.parameter(QString());
     return r;
 }
@@ -83,13 +74,13 @@ ReportRequest KNTQ0107::fnRoundReportRequest() const
         .formula(QStringLiteral("USER_NAME"), QStringLiteral("보 고 자 : ") + gsUserName)
         // the condition's style, not the row's
         .formula(QStringLiteral("STYLE"), trimmed(TXTSTYLE_NO->Text()));
-    r.parameter(cell(kPo))
-        .parameter(cell(kCom))
-        .parameter(wholeNumber(QStringLiteral("NAME_NO"), cell(kCombo)))
-        .parameter(wholeNumber(QStringLiteral("WS_SERL"), cell(kSerialQ0107Prints)))
-        .parameter(wholeNumber(QStringLiteral("STEP"), cell(kStep)))
-        .parameter(cell(kSubCom))
-        .parameter(cell(kOutCom))
+    r.parameter(cell(kColPo))
+        .parameter(cell(kColCom))
+        .parameter(wholeNumber(QStringLiteral("NAME_NO"), cell(kColCombo)))
+        .parameter(wholeNumber(QStringLiteral("WS_SERL"), cell(kColSerial)))
+        .parameter(wholeNumber(QStringLiteral("STEP"), cell(kColStep)))
+        .parameter(cell(kColSubCom))
+        .parameter(cell(kColOutCom))
         .parameter(trimmed(TXTYARN_GUBUN->Text()))
         .parameter(trimmed(TXTTFS_CODE->Text()))
         .parameter(trimmed(TXTTF_CODE->Text()))
@@ -130,13 +121,13 @@ void KNTQ0107::SS_DblClick(int col, int row)
     if (row < 1 || row > ss.MaxRows()) return;
     ss.SetActiveCell(col, row);
     // subtotal and empty rows lack one of these
-    for (int c : {kCom, kStyle, kFabric, kCombo})
+    for (int c : {kColCom, kColStyle, kColFabric, kColCombo})
         if (ss.GetText(c, row).trimmed().isEmpty()) return;
-    if (col == kFabric)
+    if (col == kColFabric)
         fnTrapped([&] { sbDrillDown(); });
     else if (col >= 0 && col <= kWorkOrderLast)
         fnTrapped([&] { sbPrintWorkOrder(); });
-    else if (col >= kStep && col <= kNoticeLast)
+    else if (col >= kColStep && col <= kNoticeLast)
         fnTrapped([&] { sbPrintRoundReport(); });
     sbMousePointer_Default();
 }
@@ -149,10 +140,10 @@ void KNTQ0107::sbDrillDown()
     auto* t = dynamic_cast<KNTQ0107_2*>(fnScreenLoad(QStringLiteral("KNTQ0107_2")));
     if (!t) return;
     // the customer first: its change empties the target's style and PO, set again after it
-    t->TxtCust_CODE->setText(cell(kCom));
-    t->txtCust_NAME->setText(cell(kCustomer));
-    t->TXTPO_NO->setText(cell(kPo));
-    t->TXTSTYLE_NO->setText(cell(kStyle));
+    t->TxtCust_CODE->setText(cell(kColCom));
+    t->txtCust_NAME->setText(cell(kColCustomer));
+    t->TXTPO_NO->setText(cell(kColPo));
+    t->TXTSTYLE_NO->setText(cell(kColStyle));
     t->TXTBUY_CODE->setText(TXTBUY_CODE->Text());
     t->TXTBUY_NAME->setText(TXTBUY_NAME->Text());
     t->txtDIV_CODE->setText(TXTDIV_CODE->Text());

@@ -11,20 +11,13 @@
 #include "platform/dialogs.h"
 #include "queries/fabric/KNTQ0107.h"
 
-namespace {
-
-// Grid columns of the run key and the update key.
-constexpr int kComQ0107Save = 1, kStyleQ0107Save = 4, kStepQ0107Save = 6, kMemo = 16, kPoQ0107Save = 20, kSerial = 21, kMemoRead = 22;
-
-int wholeNumberQ0107Save(const QString& caption, const QString& text)
+qlonglong KNTQ0107::fnWholeCell(const QString& caption, const QString& text)
 {
     bool ok = false;
-    const int n = text.toInt(&ok);
+    const qlonglong n = text.trimmed().toLongLong(&ok);
     if (!ok) throw std::invalid_argument(caption.toStdString() + " is no whole number: " + text.toStdString());
     return n;
 }
-
-} // namespace
 
 std::vector<KNTQ0107::NoteRun> KNTQ0107::fnNoteRuns() const
 {
@@ -33,22 +26,22 @@ std::vector<KNTQ0107::NoteRun> KNTQ0107::fnNoteRuns() const
     std::vector<NoteRun> runs;
     QStringList key(4);
     for (int r = 1; r <= ss.MaxRows(); ++r) {
-        const QStringList rowKey = {cell(kComQ0107Save, r), cell(kStyleQ0107Save, r), cell(kSerial, r), cell(kStepQ0107Save, r)};
+        const QStringList rowKey = {cell(kColCom, r), cell(kColStyle, r), cell(kColSerial, r), cell(kColStep, r)};
         if (rowKey == key) {
             if (!runs.empty() && runs.back().last == r - 1) runs.back().last = r;
             continue;
         }
         key = rowKey;
         // a subtotal row names no round: it is never written, whatever its cells hold
-        if (cell(kPoQ0107Save, r).isEmpty() || rowKey[2].isEmpty() || rowKey[3].isEmpty()) continue;
+        if (cell(kColPo, r).isEmpty() || rowKey[2].isEmpty() || rowKey[3].isEmpty()) continue;
         orders::RoundMemo m;
         m.customer = rowKey[0];
-        m.po = cell(kPoQ0107Save, r);
-        m.wsSerl = wholeNumberQ0107Save(QStringLiteral("WS_SERL"), rowKey[2]);
-        m.step = wholeNumberQ0107Save(QStringLiteral("STEP"), rowKey[3]);
+        m.po = cell(kColPo, r);
+        m.wsSerl = static_cast<int>(fnWholeCell(QStringLiteral("WS_SERL"), rowKey[2]));
+        m.step = static_cast<int>(fnWholeCell(QStringLiteral("STEP"), rowKey[3]));
         m.style = rowKey[1];
-        m.memo = ss.GetText(kMemo, r);
-        m.memoRead = ss.GetText(kMemoRead, r);
+        m.memo = ss.GetText(kColMemo, r);
+        m.memoRead = ss.GetText(kColMemoRead, r);
         runs.push_back({m, r, r});
     }
     return runs;
@@ -60,7 +53,7 @@ void KNTQ0107::Data_Save()
     const auto cell = [&ss](int col, int row) { return ss.GetText(col, row).trimmed(); };
     // Nothing queried, nothing to save, and nothing said.
     if (ss.MaxRows() < 1) return;
-    for (int col : {kComQ0107Save, kPoQ0107Save, kSerial, kStepQ0107Save})
+    for (int col : {kColCom, kColPo, kColSerial, kColStep})
         if (cell(col, 1).isEmpty()) return;
 
     const std::vector<NoteRun> runs = fnNoteRuns();
@@ -90,7 +83,7 @@ void KNTQ0107::Data_Save()
     sbMarkSaved();
     for (const NoteRun& run : runs) {
         if (!run.memo.changed()) continue;
-        for (int r = run.first; r <= run.last; ++r) ss.SetText(kMemoRead, r, run.memo.memo.trimmed());
+        for (int r = run.first; r <= run.last; ++r) ss.SetText(kColMemoRead, r, run.memo.memo.trimmed());
     }
     fnProgressBox(0, 1, 1, QStringLiteral("저장 확인"),
                   saved.saved == 0 ? QStringLiteral("저장할 자료가 없습니다.     ")

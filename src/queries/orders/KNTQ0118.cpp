@@ -15,6 +15,7 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "data/binding/fills.h"
+#include "data/dates.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/numbering.h"
@@ -84,7 +85,6 @@ const std::vector<NumberColumn> kNumbers[5] = {
     {{5, "#,##0"}, {6, "#,##0.00"}},
 };
 
-QString todayQ0118() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 QString trimmed(const controls::LineBox* b) { return b->Text().trimmed(); }
 QString q(const QString& v) { return QString(v.trimmed()).replace(QLatin1Char('\''), QStringLiteral("''")); }
 
@@ -343,8 +343,8 @@ void KNTQ0118::sbEmpty(fpSpread* grid)
 void KNTQ0118::sbForm_Default()
 {
     fnTrapped([this] {
-        cFromDate->setText(todayQ0118());
-        cToDate->setText(todayQ0118());
+        cFromDate->setText(data::fnDateText(platform::Clock::today()));
+        cToDate->setText(data::fnDateText(platform::Clock::today()));
     });
     for (cText* b : {txtCust_NAME, TxtCust_CODE, TXTSTYLE_NO, TXTMSTYLE_NO90}) b->setText({});
     if (CHK_UNION->Value() != 0) CHK_UNION->setValue(0); // its Click shows "STYLE NO" again

@@ -12,6 +12,7 @@
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_types.h"
 #include "data/binding/fills.h"
+#include "data/dates.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -34,7 +35,6 @@ const yarn::GridHead kShiftColumns[] = {
     {"목표량", 8}, {"절수", 8}, {"생산량", 8}, {"미달량", 8}, {"불량", 8},
 };
 
-QString todayQ0304() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
 } // namespace
 
@@ -136,7 +136,7 @@ void KNTQ0304::sbCombo_Init()
 
 void KNTQ0304::sbForm_Default()
 {
-    NOWDate->setText(todayQ0304());
+    NOWDate->setText(data::fnDateText(platform::Clock::today()));
     for (cText* b : {TxtCust_CODE, txtCust_NAME}) b->setText({});
     for (ComboBox* c : {CBOTEAM_CODE, CBOTEAM_NAME}) c->setListIndex(-1);
     OPTALL->setValue(true);

@@ -37,8 +37,8 @@ constexpr int kSubtotalSpan = 5; // columns 1 to 5 hold the machine's label
 // The weight and defect columns are number columns: a figure below 1 keeps the zero before its
 // point as such cells show it ("0.00", "0.0"). R.P.M and the totals strip are plain texts and
 // keep their patterns' ".00" and ".0".
-const QString kQ0305KgShown = QStringLiteral("#,##0.00");
-const QString kQ0305DefectShown = QStringLiteral("#,##0.0");
+const QString kDetailKgPattern = QStringLiteral("#,##0.00");
+const QString kDetailDefectPattern = QStringLiteral("#,##0.0");
 
 queries::QueryFrameSpec frameSpec()
 {
@@ -219,8 +219,8 @@ gridtools::SubtotalSpec KNTQ0305::fnSubtotalSpec()
     spec.measures = {{.field = fRpm, .decimals = 2, .outField = -1},
                      {.field = fCount, .decimals = 0, .outField = -1},
                      {.field = fCuts, .decimals = 0, .pattern = QStringLiteral("#,###")},
-                     {.field = fKg, .decimals = 2, .pattern = kQ0305KgShown},
-                     {.field = fDefect, .decimals = 1, .pattern = kQ0305DefectShown}};
+                     {.field = fKg, .decimals = 2, .pattern = kDetailKgPattern},
+                     {.field = fDefect, .decimals = 1, .pattern = kDetailDefectPattern}};
     spec.rates = {{.outField = fRpm, .numerator = 0, .denominator = 2, .decimals = 2, .oneOverZero = true, .pattern = QStringLiteral("#,###.00")},
                   {.outField = fCount, .numerator = 1, .denominator = 2, .decimals = 0, .oneOverZero = true, .pattern = QStringLiteral("####")}};
     spec.width = kCols;
@@ -265,7 +265,7 @@ void KNTQ0305::sbFill(const std::vector<QStringList>& rows)
             key = r.fields.value(fMachine);
             // The data lines' figures as the grid shows them.
             for (const auto& [f, pattern] :
-                 {std::pair{fRpm, QStringLiteral("#,###.00")}, std::pair{fKg, kQ0305KgShown}, std::pair{fDefect, kQ0305DefectShown}})
+                 {std::pair{fRpm, QStringLiteral("#,###.00")}, std::pair{fKg, kDetailKgPattern}, std::pair{fDefect, kDetailDefectPattern}})
                 if (!r.fields.value(f).isEmpty())
                     r.fields[f] = ::fnFormatPattern(r.fields.value(f).toDouble(), pattern);
             continue;

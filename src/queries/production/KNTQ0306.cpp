@@ -12,6 +12,7 @@
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_types.h"
 #include "data/binding/fills.h"
+#include "data/dates.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
@@ -26,7 +27,6 @@ const yarn::GridHead kColumnsQ0306[] = {
     {"절수", 5},       {"생산량", 9},   {"합계", 9},      {"월계", 10},          {"COM_CODE", 0}, {"PO_NO", 0},
 };
 
-QString todayQ0306() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
 cFloat* numberBox(QWidget* parent, const char* name)
 {
@@ -121,7 +121,7 @@ void KNTQ0306::sbCombo_Init()
 
 void KNTQ0306::sbForm_Default()
 {
-    NOWDate->setText(todayQ0306());
+    NOWDate->setText(data::fnDateText(platform::Clock::today()));
     OPTALL->setValue(true);
     for (ComboBox* c : {CBOTG_CODE, CBOTG_NAME}) c->setListIndex(-1);
     TXTBUY_CODE->setText({});

@@ -27,7 +27,7 @@ namespace {
 
 const QString kSubconFilter = QStringLiteral("SUB_COM = 'Y' ");
 
-void warnQ0980(const QString& text, const QString& title)
+void warnMissingCompany(const QString& text, const QString& title)
 {
     platform::Dialogs::current().msgBox(text, platform::MB_OK | platform::MB_EXCLAMATION, title);
 }
@@ -273,14 +273,14 @@ std::optional<ReportRequest> KNTQ0980::fnPayStatementRequest()
             id = QStringLiteral("KNTQ08HK_1_CUST_SUB");
         } else {
             if (TXTSUB_CODE->Text().trimmed().isEmpty() || TXTSUB_NAME->Text().trimmed().isEmpty()) {
-                warnQ0980(QStringLiteral("외주처를 선택하십시오.     "), QStringLiteral("거래처 누락"));
+                warnMissingCompany(QStringLiteral("외주처를 선택하십시오.     "), QStringLiteral("거래처 누락"));
                 return std::nullopt;
             }
             id = QStringLiteral("KNTQ08HK_1_COM_SUB");
         }
     } else {
         if (!everyOne && (code.isEmpty() || name.isEmpty())) {
-            warnQ0980(QStringLiteral("거래처를 선택하십시오.     "), QStringLiteral("거래처 누락"));
+            warnMissingCompany(QStringLiteral("거래처를 선택하십시오.     "), QStringLiteral("거래처 누락"));
             return std::nullopt;
         }
         if (everyOne) id = QStringLiteral("KNTQ08HK_1_CUST");

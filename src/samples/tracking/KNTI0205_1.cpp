@@ -40,7 +40,7 @@ struct Col {
     char use; // 'c' common, 'e' edited, 'r' read-only, 'l' locked, 'h' hidden, 'm' edited on several lines
 };
 
-const std::vector<Col> kCommonI02051 = {
+const std::vector<Col> kSampleCommonColumns = {
     {"RECEIPT_DATE", "접수일자", 'C', 8, 10, 0, 'c'}, {"SMP_NO", nullptr, 'C', 0, 31, 0, 'h'},
     {"COM_CODE", nullptr, 'C', 0, 4, 0, 'h'},        {"COM_NAME", "업체명", 'C', 7, 50, 0, 'c'},
     {"BUY_CODE", nullptr, 'C', 0, 5, 0, 'h'},        {"DIV_CODE", nullptr, 'C', 0, 5, 0, 'h'},
@@ -102,7 +102,7 @@ const char* kPages[kStageCount] = {"1. 분석", "2. 원사", "3. 생산", "4. �
 
 std::vector<Col> columnsOf(int stage)
 {
-    std::vector<Col> all = kCommonI02051;
+    std::vector<Col> all = kSampleCommonColumns;
     all.insert(all.end(), kStageCols[stage].begin(), kStageCols[stage].end());
     return all;
 }

@@ -28,7 +28,7 @@
 
 namespace {
 
-const QString kNoDataI09011 = QStringLiteral("금일 등록된 자료가 없습니다.");
+const QString kNoDataToday = QStringLiteral("금일 등록된 자료가 없습니다.");
 const QString kNoDataTitle = QStringLiteral("금일 자료 없음");
 const QString kDone = QStringLiteral("자료 변환 완료");
 
@@ -279,7 +279,7 @@ void KNTI0901_1::BTNYARN_Click()
     }
     if (parts[1].rows) box(QStringLiteral("입고자료 변환을 완료 하였습니다."), platform::MB_OK, kDone);
     else if (parts[0].rows) box(QStringLiteral("입고자료 전송을 완료 하였습니다."), platform::MB_OK, kDone);
-    else box(kNoDataI09011, platform::MB_OK, kNoDataTitle);
+    else box(kNoDataToday, platform::MB_OK, kNoDataTitle);
 }
 
 void KNTI0901_1::BTNMAKE_Click() { sbRunOne(Kind::Make); }
@@ -301,7 +301,7 @@ void KNTI0901_1::sbRunOne(Kind kind)
     if (!rows) return;
     if (!*rows) {
         wait.reset();
-        box(kNoDataI09011, platform::MB_OK, kNoDataTitle);
+        box(kNoDataToday, platform::MB_OK, kNoDataTitle);
         return;
     }
     const QString error = fnSend(make ? QStringLiteral("SCM_PROD") : QStringLiteral("SCM_CHUL"));

@@ -37,7 +37,7 @@ using settlement::StatementGridShape;
 using settlement::TotalKind;
 
 const QString kCustFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
-const QColor kLockedSsI0701(255, 255, 217), kLockedSs1I0701(255, 255, 215), kSampleCol(253, 254, 192), kHeader(234, 221, 255);
+const QColor kSampleCol(253, 254, 192);
 
 QString trimmed(const controls::LineBox* box) { return box->Text().trimmed(); }
 
@@ -60,7 +60,7 @@ const StatementGridShape& billingShape()
     return s;
 }
 
-const StatementGridShape& yarnShapeI0701()
+const StatementGridShape& yarnStatementShape()
 {
     using T = TotalKind;
     using settlement::fnFieldFormula;
@@ -291,7 +291,7 @@ void KNTI0701::sbGridsInit()
     settlement::sbStatementNumberCols(*SS, {kSsPrice, kSsCarried, kSsShipped, kSsBilled, kSsAmount, kSsTax, kSsUnbilled, kSsMonthEnd}, 2);
     sbSSCellEditType(*SS, kSsNote, 100);
     sbSSCellButtonType(*SS, kSsButton, QStringLiteral("저장"));
-    for (int c : {3, 4, 5, 6, 7, 9, 11, 12, 14, 15}) sbSSColLock(*SS, c, kLockedSsI0701);
+    for (int c : {3, 4, 5, 6, 7, 9, 11, 12, 14, 15}) sbSSColLock(*SS, c, settlement::kStatementLocked);
 
     settlement::sbStatementHeads(*SS1, {{"COM_CODE", 0}, {"PO_NO", 0}, {"사 종", 9.33}, {"전월재고", 8.08}, {"당월입고", 8.33}, {"당월반송", 7.75},
                    {"중량미달", 7}, {"총입고량", 8.25}, {"원단출고", 8.33}, {"LOSS량", 6.12}, {"%", 4}, {"샘플출고", 6.87},
@@ -300,7 +300,7 @@ void KNTI0701::sbGridsInit()
     settlement::sbStatementNumberCols(*SS1, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18}, 2);
     sbSSCellEditType(*SS1, kYNote, 100);
     sbSSCellButtonType(*SS1, kYButton, QStringLiteral("저장"));
-    for (int c : {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15}) sbSSColLock(*SS1, c, kLockedSs1I0701);
+    for (int c : {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15}) sbSSColLock(*SS1, c, settlement::kStatementLocked1);
     sbSSColLock(*SS1, kYSample, kSampleCol);
 
     SS2->setColHeaderRows(2);
@@ -318,7 +318,7 @@ void KNTI0701::sbGridsInit()
         for (int c = 1; c <= g->MaxCols(); ++c) {
             g->Col = c;
             g->Row = 0;
-            g->setBackColor(kHeader);
+            g->setBackColor(settlement::kStatementHeader);
         }
         g->setMaxRows(0);
         g->setMaxRows(1);
@@ -591,7 +591,7 @@ bool KNTI0701::fnDataSSQuery()
         std::vector<QStringList>* listed;
     };
     const Fill fills[] = {{SS, "KNTQ0703_1", billingShape(), &mListedBilling},
-                          {SS1, "KNTQ0703_2", yarnShapeI0701(), &mListedYarn},
+                          {SS1, "KNTQ0703_2", yarnStatementShape(), &mListedYarn},
                           {SS2, "KNTQ0703_3", historyShape(), nullptr}};
     for (fpSpread* g : {SS, SS1, SS2}) g->setReDraw(false);
     db::DbSession s(gobjConnHolder->Connection());

@@ -37,7 +37,6 @@ using data::Decimal;
 using settlement::StatementGridShape;
 using settlement::TotalKind;
 
-const QColor kLockedSs(255, 255, 217), kLockedSs1(255, 255, 215), kHeaderI0707(234, 221, 255);
 const QString kSubTable = QStringLiteral("MK_WS_STYLE_SUB A INNER JOIN TSL15 B ON A.SUBCON_COM = B.CODE ");
 
 using controls::trimmedText;
@@ -46,7 +45,7 @@ platform::Dialogs& statementDialogs() { return platform::Dialogs::current(); }
 
 void okBox(const QString& text, const QString& title, int icon = platform::MB_OK) { statementDialogs().msgBox(text, icon, title); }
 
-const StatementGridShape& billingShapeI0707()
+const StatementGridShape& billingStatementShape()
 {
     using T = TotalKind;
     static const StatementGridShape s{{{0, {}, T::Label}, {1}, {2}, {3}, {4, {}, T::Sum}, {5}, {6, {}, T::Sum}, {7, {}, T::Sum},
@@ -71,7 +70,7 @@ const StatementGridShape& yarnShape()
     return s;
 }
 
-const StatementGridShape& historyShapeI0707()
+const StatementGridShape& historyStatementShape()
 {
     using T = TotalKind;
     static const StatementGridShape s = [] {
@@ -254,7 +253,7 @@ void KNTI0707::sbGridsInit()
     settlement::sbStatementNumberCols(*SS, {kPrice, kAmount, kTax}, 0);
     sbSSCellEditType(*SS, kNote, 100);
     sbSSCellButtonType(*SS, kButton, QStringLiteral("확정"));
-    for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 10, 13}) sbColumn(*SS, c, kLockedSs);
+    for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 10, 13}) sbColumn(*SS, c, settlement::kStatementLocked);
 
     settlement::sbStatementHeads(*SS1, {{"COM_CODE", 0}, {"PO_NO", 0}, {"YARN_CODE", 0}, {"사 종", 8.83}, {"전월재고", 8.55}, {"당월입고", 8.5},
                    {"당월반송", 8.5}, {"총입고량", 8.5}, {"원단출고", 8.5}, {"LOSS량", 6.87}, {"%", 2.5}, {"샘플출고", 7.62},
@@ -262,10 +261,10 @@ void KNTI0707::sbGridsInit()
     settlement::sbStatementNumberCols(*SS1, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18}, 2);
     sbSSCellEditType(*SS1, kYNote, 100);
     sbSSCellButtonType(*SS1, kYButton, QStringLiteral("확정"));
-    for (int c : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 15}) sbColumn(*SS1, c, kLockedSs1);
-    sbColumn(*SS1, kYSample, kLockedSs);
+    for (int c : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 15}) sbColumn(*SS1, c, settlement::kStatementLocked1);
+    sbColumn(*SS1, kYSample, settlement::kStatementLocked);
     // the yarn name takes the locked colour but stays open to typing; nothing typed there is read
-    sbColumn(*SS1, 4, kLockedSs1, false);
+    sbColumn(*SS1, 4, settlement::kStatementLocked1, false);
 
     SS2->setColHeaderRows(2);
     settlement::sbStatementHeads(*SS2, {{"월구분", 6.7}, {"COM_CODE", 0}, {"STYLE_NO", 0}, {"(원    사)", 6.7}, {"", 6.7}, {"", 6.7}, {"", 6.7},
@@ -284,7 +283,7 @@ void KNTI0707::sbGridsInit()
         for (int c = 1; c <= g->MaxCols(); ++c) {
             g->Col = c;
             g->Row = 0;
-            g->setBackColor(kHeaderI0707);
+            g->setBackColor(settlement::kStatementHeader);
         }
         g->setMaxRows(0);
         g->setMaxRows(1);
@@ -544,9 +543,9 @@ bool KNTI0707::fnDataSSQuery()
     const QString values = QStringLiteral("%1, \r\n %2, %3, \r\n %4").arg(fnSqlStr(m), fnSqlStr(sub), fnSqlStr(c), fnSqlStr(po));
     const Fill fills[] = {
         {SS, QStringLiteral(" EXEC MAGAM_SUB ") + values + QStringLiteral(", ") + fnSqlStr(gsUserCode) + QStringLiteral(" \r\n"),
-         billingShapeI0707(), &mListedBilling},
+         billingStatementShape(), &mListedBilling},
         {SS1, QStringLiteral("EXEC KNTQ0713_2 ") + values + QStringLiteral(" \r\n"), yarnShape(), &mListedYarn},
-        {SS2, QStringLiteral("EXEC KNTQ0713_3 ") + values + QStringLiteral(" \r\n"), historyShapeI0707(), nullptr},
+        {SS2, QStringLiteral("EXEC KNTQ0713_3 ") + values + QStringLiteral(" \r\n"), historyStatementShape(), nullptr},
     };
     QString error;
     db::DbSession& s = *mobjDb;
