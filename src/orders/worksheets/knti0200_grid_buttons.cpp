@@ -1,5 +1,4 @@
 #include "orders/worksheets/knti0200_grid_buttons.h"
-#include "platform/message_box.h"
 
 #include "app/messages.h"
 #include "controls/buttons.h"
@@ -14,6 +13,7 @@
 #include "orders/worksheet_rules.h"
 #include "orders/worksheets/worksheet_store.h"
 #include "platform/dialogs.h"
+#include "platform/message_box.h"
 
 namespace orders {
 

@@ -1,5 +1,4 @@
 #include "orders/worksheets/knti0200_round_page.h"
-#include "platform/message_box.h"
 
 #include <map>
 #include <set>
@@ -34,6 +33,7 @@
 #include "orders/worksheet_rules.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/message_box.h"
 
 namespace orders {
 

@@ -1,5 +1,4 @@
 #include "production/orders/KNTI0303.h"
-#include "platform/message_box.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -29,6 +28,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "production/orders/machine_order.h"
 #include "production/orders/order_lookups.h"
 #include "production/orders/shop_floor.h"

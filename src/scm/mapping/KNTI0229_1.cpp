@@ -1,6 +1,4 @@
 #include "scm/mapping/KNTI0229_1.h"
-#include "platform/hourglass.h"
-#include "platform/message_box.h"
 
 #include <QApplication>
 #include <QResizeEvent>
@@ -21,11 +19,13 @@
 #include "controls/labels.h"
 #include "controls/tab_control.h"
 #include "controls/twips.h"
+#include "data/feedback.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "scm/mapping/order_mapping.h"
 #include "scm/scm_connection.h"
 #include "scm/scm_gateway.h"
@@ -153,7 +153,6 @@ std::vector<QStringList> tickedRows(const Spread& grid)
     return rows;
 }
 
-using platform::Hourglass;
 
 } // namespace
 
@@ -398,7 +397,7 @@ void KNTI0229_1::sbLoad(int tab, bool ask)
         return;
     }
     if (ask && fnHasTicks(tab) && !fnConfirmUnsaved()) return;
-    std::optional<Hourglass> wait(std::in_place);
+    std::optional<data::WaitCursor> wait(std::in_place);
     if (tab < 0)
         for (int i = 0; i < 4; ++i) sbClearTab(i);
     // The subsidiary's database for this load only; released on every way out.
@@ -467,7 +466,7 @@ void KNTI0229_1::btnSAVE_Click(int tab)
     QString error;
     bool ok = false;
     {
-        Hourglass wait;
+        data::WaitCursor wait;
         ok = scm::fnMapSave(*session_, {choice}, &error);
     }
     if (!ok) {

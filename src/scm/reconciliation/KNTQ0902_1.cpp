@@ -1,5 +1,4 @@
 #include "scm/reconciliation/KNTQ0902_1.h"
-#include "platform/hourglass.h"
 
 #include <QApplication>
 #include <QResizeEvent>
@@ -18,6 +17,7 @@
 #include "controls/labels.h"
 #include "controls/tab_control.h"
 #include "controls/twips.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
@@ -53,7 +53,6 @@ const std::vector<ColumnQ09021> kColumns[scm::kReconTabs] = {
 };
 
 // The hourglass for the query's length, whichever way it ends.
-using platform::Hourglass;
 
 // The busy mark of a query, cleared however it ends.
 struct QueryBusy {
@@ -265,7 +264,7 @@ void KNTQ0902_1::fnDataSSQuery()
         return;
     }
     QueryBusy busy;
-    std::optional<Hourglass> wait(std::in_place);
+    std::optional<data::WaitCursor> wait(std::in_place);
     // A subsidiary reached apart from the mill's database: its own connection first, for this
     // query only, so that one it cannot reach leaves the grids as they were.
     std::shared_ptr<db::Connection> direct;

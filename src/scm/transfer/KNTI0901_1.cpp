@@ -1,5 +1,4 @@
 #include "scm/transfer/KNTI0901_1.h"
-#include "platform/hourglass.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -15,6 +14,7 @@
 #include "controls/buttons.h"
 #include "controls/labels.h"
 #include "data/dates.h"
+#include "data/feedback.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -33,7 +33,6 @@ const QString kNoDataTitle = QStringLiteral("금일 자료 없음");
 const QString kDone = QStringLiteral("자료 변환 완료");
 
 // The hourglass from the answer Yes until the run's end, whichever way it ends.
-using platform::Hourglass;
 
 // The mill's checks: whether the day has anything of the kind for the customer (no samples).
 QString receiptsCheck(const QString& date, const QString& code)
@@ -251,7 +250,7 @@ void KNTI0901_1::BTNYARN_Click()
     if (box(QStringLiteral("원사입고 자료를 전송하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("자료전송"))
         != platform::ID_YES)
         return;
-    std::optional<Hourglass> wait(std::in_place);
+    std::optional<data::WaitCursor> wait(std::in_place);
     if (fnStopsAtApprovalCount(QStringLiteral("PDIN"))) return;
     const QString date = DATNOWDate->Text().trimmed(), code = TxtCust_CODE->Text().trimmed();
     struct Part {
@@ -293,7 +292,7 @@ void KNTI0901_1::sbRunOne(Kind kind)
             platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("자료변환"))
         != platform::ID_YES)
         return;
-    std::optional<Hourglass> wait(std::in_place);
+    std::optional<data::WaitCursor> wait(std::in_place);
     if (fnStopsAtApprovalCount(make ? QStringLiteral("PDPROD") : QStringLiteral("PDOUT"))) return;
     const QString date = DATNOWDate->Text().trimmed(), code = TxtCust_CODE->Text().trimmed();
     const std::optional<bool> rows = fnDayHasWork(make ? productionCheck(date, code) : shipmentsCheck(date, code),

@@ -1,5 +1,4 @@
 #include "yarn/processing/KNTI0237.h"
-#include "platform/message_box.h"
 
 #include <memory>
 
@@ -29,6 +28,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "yarn/grid_heads.h"
 #include "yarn/processing/processing.h"
 #include "yarn/processing/processing_query.h"

@@ -1,5 +1,4 @@
 #include "yarn/receipts/KNTI0207.h"
-#include "platform/message_box.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,6 +33,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "platform/settings.h"
 #include "samples/receipts/sample_no.h"
 #include "yarn/box_numbers.h"
