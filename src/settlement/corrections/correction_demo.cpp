@@ -9,6 +9,7 @@
 // that no style is knitted from yarn never issued.
 #include <QDate>
 #include <algorithm>
+#include <set>
 
 #include "data/order_date.h"
 #include "db/db_session.h"
@@ -49,25 +50,60 @@ const char* const kUntouched =
 
 // A box whose lot no roll of the issue's machine was knitted from: yarn still on the floor. Once
 // rolls are knitted from a lot the yarn is in them, and moving its boxes to another style leaves
-// those rolls knitted from yarn the floor never had.
-const char* const kUnknitted = " AND NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.MACH_CODE = H.MACH_CODE AND R.LOT_NO = L.LOT_NO)";
+// those rolls knitted from yarn the floor never had. The machines and lots knitted are read once a
+// month and the boxes tested against them here: no index of the rolls leads with machine and lot,
+// and the same test in the statement probed the year's rolls once per box, hours over a mill year.
+class KnittedLots {
+public:
+    bool read(db::DbSession& s, QString* error)
+    {
+        Rows rows;
+        if (!settlement::read(s, QStringLiteral("SELECT DISTINCT MACH_CODE, LOT_NO FROM MK_DAYMAKE WHERE LOT_NO IS NOT NULL"), {}, &rows, error))
+            return false;
+        pairs_.clear();
+        for (const QStringList& r : rows) pairs_.insert({r[0].toUpper(), r[1].toUpper()});
+        return true;
+    }
+    // as the statement compared them: case-blind and blind to trailing blanks; a box without a lot
+    // matches no roll
+    bool knitted(const QString& machine, const QString& lot) const
+    {
+        return !lot.isEmpty() && pairs_.count({machine.toUpper(), lot.toUpper()}) > 0;
+    }
+
+private:
+    std::set<std::pair<QString, QString>> pairs_;
+};
 
 bool yarnMonth(db::DbSession& s, const QDate& first, int* sent, QString* error)
 {
     yarn::DemoFloorRoom floor;
     if (!floor.readMonth(s, first.toString(QStringLiteral("yyyy/MM")), error)) return false;
+    KnittedLots knitted;
+    if (!knitted.read(s, error)) return false;
     const QDate last = first.addMonths(1).addDays(-1);
-    Rows issues;
+    // the month's untouched boxes, a line's boxes together: a line of five boxes or more not knitted
+    Rows boxLines, issues;
     if (!read(s,
               QStringLiteral("SELECT H.PAPER_NO, H.OUT_DATE, H.COM_CODE, H.PO_NO, H.WS_SERL, H.NAME_NO, H.MACH_CODE, L.YARN_CODE, "
-                             "ISNULL(H.BODY_GUBUN, '') FROM MK_INPUT_PAPER H INNER JOIN MK_CHULGO_LOG L ON L.PAPER_NO = H.PAPER_NO AND L.CHULGO_DATE = "
+                             "ISNULL(H.BODY_GUBUN, ''), ISNULL(L.LOT_NO, '') FROM MK_INPUT_PAPER H INNER JOIN MK_CHULGO_LOG L ON L.PAPER_NO = H.PAPER_NO AND L.CHULGO_DATE = "
                              "H.OUT_DATE AND L.OUT_GUBUN = '0' AND L.PO_NO = H.PO_NO AND L.COM_CODE = H.COM_CODE "
                              "WHERE H.OUT_DATE BETWEEN ? AND ? AND ISNULL(H.SMP_NO, '') = '' AND H.PAPER_NO NOT LIKE 'T%'")
-                  + QLatin1String(kUntouched) + QLatin1String(kUnknitted)
-                  + QStringLiteral(" GROUP BY H.PAPER_NO, H.OUT_DATE, H.COM_CODE, H.PO_NO, H.WS_SERL, H.NAME_NO, H.MACH_CODE, "
-                                   "L.YARN_CODE, H.BODY_GUBUN HAVING COUNT(*) >= ? ORDER BY H.OUT_DATE, H.PAPER_NO, L.YARN_CODE"),
-              {db::textValue(first.toString(kDay)), db::textValue(last.toString(kDay)), db::Value(std::int64_t(kBoxes))}, &issues, error))
+                  + QLatin1String(kUntouched) + QStringLiteral(" ORDER BY H.OUT_DATE, H.PAPER_NO, L.YARN_CODE"),
+              {db::textValue(first.toString(kDay)), db::textValue(last.toString(kDay))}, &boxLines, error))
         return false;
+    const auto sameLine = [](const QStringList& a, const QStringList& b) {
+        for (int c = 0; c < 9; ++c)
+            if (a[c].compare(b[c], Qt::CaseInsensitive) != 0) return false;
+        return true;
+    };
+    for (std::size_t b = 0; b < boxLines.size();) {
+        std::size_t e = b, count = 0;
+        for (; e < boxLines.size() && sameLine(boxLines[b], boxLines[e]); ++e)
+            if (!knitted.knitted(boxLines[e][6], boxLines[e][9])) ++count;
+        if (count >= std::size_t(kBoxes)) issues.push_back(boxLines[b].mid(0, 9));
+        b = e;
+    }
     int done = 0;
     for (std::size_t i = 0; i < issues.size() && done < kPerMonth; ++i) {
         const QStringList& h = issues[i];
@@ -86,16 +122,17 @@ bool yarnMonth(db::DbSession& s, const QDate& first, int* sent, QString* error)
         if (!read(s, QStringLiteral("SELECT YARN_CODE FROM MK_SYARN WHERE COM_CODE = ? AND PO_NO = ? ORDER BY YARN_CODE"),
                   {db::textValue(h[2]), db::textValue(t[0])}, &yarns, error)
             || !read(s,
-                     QStringLiteral("SELECT TOP %1 L.BARCODE, L.BOX_KG FROM MK_CHULGO_LOG L INNER JOIN MK_BLOCKSTATUS_OUT O ON O.BARCODE = "
+                     QStringLiteral("SELECT L.BARCODE, L.BOX_KG, ISNULL(L.LOT_NO, '') FROM MK_CHULGO_LOG L INNER JOIN MK_BLOCKSTATUS_OUT O ON O.BARCODE = "
                                     "L.BARCODE INNER JOIN MK_INPUT_PAPER H ON H.PAPER_NO = L.PAPER_NO AND H.OUT_DATE = L.CHULGO_DATE "
                                     "AND H.PO_NO = L.PO_NO AND H.COM_CODE = L.COM_CODE "
                                     "WHERE L.OUT_GUBUN = '0' AND L.PAPER_NO = ? AND L.CHULGO_DATE = ? AND L.YARN_CODE = ? "
                                     "AND L.PO_NO = ? AND ISNULL(L.IPGO_DATE, '') <> ?")
-                             .arg(kBoxes)
-                         + QLatin1String(kUntouched) + QLatin1String(kUnknitted) + QStringLiteral(" ORDER BY L.BARCODE"),
+                         + QLatin1String(kUntouched) + QStringLiteral(" ORDER BY L.BARCODE"),
                      {db::textValue(h[0]), db::textValue(h[1]), db::textValue(h[7]), db::textValue(h[3]), db::textValue(newDate)}, &boxes, error))
             return false;
+        boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [&](const QStringList& b) { return knitted.knitted(h[6], b[2]); }), boxes.end());
         if (int(boxes.size()) < kBoxes) continue;
+        boxes.resize(kBoxes);
         double kg = 0;
         for (const QStringList& b : boxes) kg += b[1].toDouble();
         const yarn::DemoFloorRoom::Key source{h[2], h[3], h[7]};
