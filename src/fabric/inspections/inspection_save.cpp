@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "app/messages.h"
 #include "data/date_window.h"
@@ -107,12 +108,12 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
     if (writes.empty()) return {};
     // A roll is inspected once a day: two new rows of one roll would make a second inspection.
     {
-        QStringList fresh;
+        // a set, not a list searched per row: a mill day's save holds thousands of rolls
+        std::set<QString> fresh;
         for (const Write& w : writes)
             if (w.state == QLatin1String("I")) {
                 const QString roll = w.row->rollNum.trimmed();
-                if (fresh.contains(roll, Qt::CaseInsensitive)) return refuse(kRollTitle, fnTwiceText(roll, checkDate));
-                fresh << roll;
+                if (!fresh.insert(roll.toUpper()).second) return refuse(kRollTitle, fnTwiceText(roll, checkDate));
             }
     }
 
@@ -157,9 +158,9 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
         QStringList fresh;
         for (const Write& w : writes)
             if (w.state == QLatin1String("I")) fresh << w.row->rollNum.trimmed();
-        QStringList freed;
+        std::set<QString> freed;
         for (const Write& w : writes)
-            if (w.state == QLatin1String("D") && w.row->checkDate.trimmed() == checkDate) freed << w.row->rollNum.trimmed().toUpper();
+            if (w.state == QLatin1String("D") && w.row->checkDate.trimmed() == checkDate) freed.insert(w.row->rollNum.trimmed().toUpper());
         for (qsizetype from = 0; from < fresh.size(); from += 400) {
             const QStringList part = fresh.mid(from, 400);
             std::vector<db::Value> params{checkDate.toStdString()};
@@ -170,7 +171,7 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
                 return stop(kSaveTitle, kSaveError + QStringLiteral("\n") + db.ErrorText());
             QString twice;
             for (; !db.EOF() && twice.isEmpty(); db.MoveNext())
-                if (!freed.contains(db.GData(0).trimmed().toUpper())) twice = db.GData(0).trimmed();
+                if (!freed.count(db.GData(0).trimmed().toUpper())) twice = db.GData(0).trimmed();
             db.MClose();
             if (!twice.isEmpty()) return stop(kRollTitle, fnTwiceText(twice, checkDate));
         }
