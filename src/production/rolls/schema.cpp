@@ -1,6 +1,6 @@
 // The rolls (MK_DAYMAKE), one row per roll keyed by its number, tied to its order line by JOB_DATE,
 // MACH_CODE, ORD_SERL and DAY_GUBUN; the audit copies of deleted rolls (MK_DAYMAKE_DEL); and the
-// production per order line and lot (MK_DAYMAKE_MAIN), which row triggers keep equal to the rolls
+// production per order line and lot (MK_DAYMAKE_MAIN), which triggers keep equal to the rolls
 // on both backends: every insert adds the roll (count 1, its WEIGHT and BAD_KG) to the row of its
 // line and lot, made when missing; every delete takes it off, removing a row whose count reaches 0;
 // an update of the line, lot, weight or defect does both. A roll without a lot counts under ''.
@@ -120,6 +120,27 @@ BEGIN
 END $$;
 )";
 
+// On the server a new roll is counted by a statement trigger: the rolls a statement inserts (a day's
+// import inserts hundreds at a time) are summed per line and lot and each production row is
+// written once, where a row trigger ran three statements per roll.
+const char* const kPgAddRolls = R"(
+CREATE OR REPLACE FUNCTION mk_daymake_main_add() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO mk_daymake_main AS m (job_date, mach_code, ord_serl, day_gubun, lot_no, roll_cnt, weight, bad_kg)
+  SELECT replace(n.job_date COLLATE "C", '-', '/'), n.mach_code, n.ord_serl, n.day_gubun, coalesce(n.lot_no, ''),
+         count(*), round(sum(coalesce(n.weight, 0))::numeric, 2), round(sum(coalesce(n.bad_kg, 0))::numeric, 2)
+    FROM new_rolls n
+   GROUP BY 1, 2, 3, 4, 5
+  ON CONFLICT (job_date, mach_code, ord_serl, day_gubun, lot_no) DO UPDATE
+     SET roll_cnt = m.roll_cnt + EXCLUDED.roll_cnt,
+         weight = round((m.weight + EXCLUDED.weight)::numeric, 2),
+         bad_kg = round((m.bad_kg + EXCLUDED.bad_kg)::numeric, 2);
+  UPDATE mk_daymake SET job_date = replace(job_date COLLATE "C", '-', '/')
+   WHERE roll_num IN (SELECT n.roll_num FROM new_rolls n WHERE strpos(n.job_date COLLATE "C", '-') > 0);
+  RETURN NULL;
+END $$;
+)";
+
 const char* const kMovingColumns = "JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, WEIGHT, BAD_KG";
 
 db::SchemaObject mainTrigger(const char* name, const std::string& event, const std::string& body, const char* pgName,
@@ -223,7 +244,11 @@ std::vector<db::SchemaObject> fnRollSchema()
             WEIGHT    DECIMAL(12,2) NOT NULL DEFAULT 0,
             BAD_KG    DECIMAL(12,2) NOT NULL DEFAULT 0,
             CONSTRAINT PK_MK_DAYMAKE_MAIN PRIMARY KEY (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO)))"},
-        mainTrigger("TR_MK_DAYMAKE_MAIN_INS", "INSERT", addRoll("NEW") + kSlashTheDate, "tr_mk_daymake_main_ins", "INSERT"),
+        {"TR_MK_DAYMAKE_MAIN_INS",
+         std::string("CREATE TRIGGER TR_MK_DAYMAKE_MAIN_INS AFTER INSERT ON MK_DAYMAKE\nBEGIN\n") + addRoll("NEW") + kSlashTheDate + "END", true,
+         std::string(kPgAddRolls)
+             + "CREATE TRIGGER tr_mk_daymake_main_ins AFTER INSERT ON mk_daymake REFERENCING NEW TABLE AS new_rolls "
+               "FOR EACH STATEMENT EXECUTE FUNCTION mk_daymake_main_add();"},
         mainTrigger("TR_MK_DAYMAKE_MAIN_UPD", "UPDATE OF " + moving, takeRoll("OLD") + addRoll("NEW") + kSlashTheDate,
                     "tr_mk_daymake_main_upd", "UPDATE OF " + pgMoving),
         mainTrigger("TR_MK_DAYMAKE_MAIN_DEL", "DELETE", takeRoll("OLD"), "tr_mk_daymake_main_del", "DELETE"),

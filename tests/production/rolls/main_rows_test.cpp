@@ -1,4 +1,4 @@
-// MK_DAYMAKE_MAIN follows the rolls by row triggers on both backends: per order line and lot, the
+// MK_DAYMAKE_MAIN follows the rolls by triggers on both backends: per order line and lot, the
 // number of rolls, their kilograms and defect kilograms.
 #include "production/production_fixture.h"
 
@@ -28,6 +28,12 @@ TEST_F(ProductionTest, ProductionRowsFollowTheRolls)
         {"weight", {"UPDATE MK_DAYMAKE SET WEIGHT = 19.9 WHERE ROLL_NUM = 'A1'"}, {"1|L1|1|19.9|1.1", "1|L2|1|21.25|0", "2||1|22|0"}},
         {"delete", {"DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = 'A2'"}, {"1|L1|1|19.9|1.1", "2||1|22|0"}},
         {"a status change leaves them", {"UPDATE MK_DAYMAKE SET CHK_STATUS = 'Y'"}, {"1|L1|1|19.9|1.1", "2||1|22|0"}},
+        // as the day's import writes them: rows of lines and lots counted already and of new ones
+        {"several in one statement",
+         {"INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG) VALUES "
+          "('A4', '2026/12/14', '0001', 'D', 1, 'L1', 3, 3), ('A5', '2026/12/14', '0001', 'D', 2, NULL, 4, 4), "
+          "('A6', '2026/12/14', '0001', 'D', 2, 'L5', 5, 5), ('A7', '2026/12/14', '0001', 'D', 2, 'L5', 6.25, 6.25)"},
+         {"1|L1|2|22.9|1.1", "2||2|26|0", "2|L5|2|11.25|0"}},
         {"delete all", {"DELETE FROM MK_DAYMAKE"}, {}},
     };
     for (const Step& s : steps) {
