@@ -23,7 +23,9 @@ bool DemoFloorRoom::readShares(db::DbSession& db, QString* error)
 namespace {
 
 // Per customer, PO_NO, yarn and month "YYYY/MM", in that order: what the month issued to the
-// style's floor less what came back less its rolls' share of the yarn.
+// style's floor less what came back less its rolls' share of the yarn. The rolls are read as
+// their production rows (the kilograms per line, day and lot the triggers keep), a tenth of the
+// rolls themselves: the corrections read this twice a month over the whole year.
 bool openFloorLedger(db::DbSession& db, QString* error)
 {
     if (db.OpenResult(
@@ -35,7 +37,7 @@ bool openFloorLedger(db::DbSession& db, QString* error)
                            "INNER JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = A.IPGO_DATE "
                            "WHERE ISNULL(A.SMP_NO, '') = '' "
                            "UNION ALL SELECT O.COM_CODE, O.PO_NO, W.YARN_CODE, SUBSTRING(D.JOB_DATE, 1, 7), 0 - D.WEIGHT * W.YARN_CODE_RATE / 100 "
-                           "FROM MK_DAYMAKE D INNER JOIN MK_DAY_ORDER O ON ")
+                           "FROM MK_DAYMAKE_MAIN D INNER JOIN MK_DAY_ORDER O ON ")
                 + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("D.JOB_DATE"))
                 + QStringLiteral(" AND O.MACH_CODE = D.MACH_CODE AND O.DAY_GUBUN = D.DAY_GUBUN AND O.ORD_SERL = D.ORD_SERL "
                                  "INNER JOIN MK_WS_PATTERN_SUB W ON W.COM_CODE = O.COM_CODE AND W.PO_NO = O.PO_NO "
