@@ -170,7 +170,7 @@ DECLARE
   v_po mk_jstyle.po_no%TYPE;
 BEGIN
   SELECT o.com_code, o.po_no INTO v_com, v_po FROM mk_day_order o
-   WHERE o.order_date IN (NEW.job_date, replace(NEW.job_date COLLATE "C", '/', '-'))
+   WHERE o.order_date IN (NEW.job_date, replace(NEW.job_date COLLATE "C", '/', '-') COLLATE knt)
      AND o.mach_code = NEW.mach_code AND o.day_gubun = NEW.day_gubun AND o.ord_serl = NEW.ord_serl LIMIT 1;
   IF FOUND THEN
     UPDATE mk_jstyle SET is_make = 'Y', make_date = NEW.job_date
