@@ -25,7 +25,11 @@ qint64 todayShift()
 QDateTime Clock::now()
 {
     const QDateTime& t = fixedTime();
-    return t.isValid() ? t : QDateTime::currentDateTime().addDays(todayShift());
+    if (t.isValid()) return t;
+    // no shift, no arithmetic: moving a local time by days asks the time zone again, a file read
+    // per call, and the database's GETDATE() asks this once per row it writes
+    const qint64 shift = todayShift();
+    return shift == 0 ? QDateTime::currentDateTime() : QDateTime::currentDateTime().addDays(shift);
 }
 
 void Clock::set(const QDateTime& t) { fixedTime() = t; }
