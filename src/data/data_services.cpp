@@ -138,7 +138,7 @@ void registerSharedProcedures(Registry& registry)
     registry.addProcedure("GET_SERVER_DATE", getServerDate);
     // On a server the same rule in the server's language (the settlement period's rules above).
     registry.addScalar("MAGAM_DATE", 2, magamDate, R"(
-CREATE OR REPLACE FUNCTION magam_date(d text, customer text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+CREATE OR REPLACE FUNCTION magam_date(d text, customer text) RETURNS text LANGUAGE plpgsql STABLE SET plan_cache_mode = auto AS $$
 DECLARE
   v_day date; v_first date; v_month date; v_kind text := '1'; v_start integer := 1;
   v_fgu text; v_fd text; v_calendar boolean;
@@ -180,7 +180,7 @@ END $$)");
             return Value(valueToText(closing).substr(0, 7));
         },
         R"(
-CREATE OR REPLACE FUNCTION magam_yyyymm(d text, customer text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+CREATE OR REPLACE FUNCTION magam_yyyymm(d text, customer text) RETURNS text LANGUAGE plpgsql STABLE SET plan_cache_mode = auto AS $$
 BEGIN
   RETURN left(magam_date(d, customer), 7);
 END $$)");

@@ -207,7 +207,9 @@ namespace {
 // a few or most of the rows it estimated one row and summed whole tables once per row (the style
 // history's order list: about twice the time of the same rows by hand under it, 1.0-1.3 times
 // planned each time). Planning again costs a key lookup about 0.04 ms over a local
-// socket (0.09 ms -> 0.13); the parse and rewrite stay saved.
+// socket (0.09 ms -> 0.13); the parse and rewrite stay saved. The schema's functions set the
+// server's own choice back for their statements (their definitions say so): a trigger's or a
+// status function's statements planned on every call made them several times as slow.
 const char* const kServerSessionSettings =
     "SET lock_timeout = '10s'; SET client_min_messages = warning; SET DateStyle = ISO; SET plan_cache_mode = force_custom_plan";
 } // namespace

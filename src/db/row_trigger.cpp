@@ -38,7 +38,7 @@ SchemaObject fnRowTrigger(const char* name, const char* event, const char* table
 {
     const QString n = QLatin1String(name), e = QLatin1String(event), t = QLatin1String(table);
     const QString lite = QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW BEGIN\n%4END").arg(n, e, t, sqliteBody(steps));
-    const QString server = QStringLiteral("CREATE OR REPLACE FUNCTION %1_fn() RETURNS trigger LANGUAGE plpgsql AS $$\nBEGIN\n%2"
+    const QString server = QStringLiteral("CREATE OR REPLACE FUNCTION %1_fn() RETURNS trigger LANGUAGE plpgsql SET plan_cache_mode = auto AS $$\nBEGIN\n%2"
                                           "  RETURN NULL;\nEND $$;\n"
                                           "CREATE TRIGGER %1 AFTER %3 ON %4 FOR EACH ROW EXECUTE FUNCTION %1_fn()")
                                .arg(n.toLower(), serverBody(steps), e, t.toLower());

@@ -28,7 +28,7 @@ std::string sqliteLogTrigger(const char* name, const char* event, const char* wh
 }
 
 const char* const kPgLogFunction = R"(
-CREATE OR REPLACE FUNCTION mk_ws_style_qty_log() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE OR REPLACE FUNCTION mk_ws_style_qty_log() RETURNS trigger LANGUAGE plpgsql  SET plan_cache_mode = auto AS $$
 DECLARE
   v_at text;
   v_before double precision := 0;

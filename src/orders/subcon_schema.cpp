@@ -21,7 +21,7 @@ SELECT replace(substr(T.AT, 1, 10), '-', '/'), NEW.COM_CODE, NEW.PO_NO, OLD.STYL
 END)";
 
 const char* const kPgStyleTrigger = R"(
-CREATE OR REPLACE FUNCTION mk_jstyle_style_no_log() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE OR REPLACE FUNCTION mk_jstyle_style_no_log() RETURNS trigger LANGUAGE plpgsql  SET plan_cache_mode = auto AS $$
 DECLARE
   v_at text;
 BEGIN

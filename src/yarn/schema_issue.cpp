@@ -31,7 +31,7 @@ std::string sqliteTrigger(const char* name, const char* event, const char* when,
 }
 
 const char* const kPgChangeFunction = R"(
-CREATE OR REPLACE FUNCTION mk_ws_style_sub_kg_log() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE OR REPLACE FUNCTION mk_ws_style_sub_kg_log() RETURNS trigger LANGUAGE plpgsql  SET plan_cache_mode = auto AS $$
 DECLARE
   v_at text;
 BEGIN

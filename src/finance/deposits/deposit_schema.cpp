@@ -278,7 +278,7 @@ END $$)");
             return static_cast<std::int64_t>(*v);
         },
         R"(
-CREATE OR REPLACE FUNCTION truck_fee_vat(fee double precision, month text) RETURNS bigint LANGUAGE plpgsql STABLE AS $$
+CREATE OR REPLACE FUNCTION truck_fee_vat(fee double precision, month text) RETURNS bigint LANGUAGE plpgsql STABLE SET plan_cache_mode = auto AS $$
 DECLARE r numeric;
 BEGIN
   IF month IS NULL THEN RETURN 0; END IF;

@@ -115,7 +115,7 @@ std::string pgFunction(const char* name, const char* returned)
 {
     return std::string("CREATE OR REPLACE FUNCTION ") + name
         + R"((p_com text, p_po text, p_serl double precision, p_name double precision, p_step double precision,
-  p_date text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+  p_date text) RETURNS text LANGUAGE plpgsql STABLE  SET plan_cache_mode = auto AS $$
 DECLARE
   v text;
 BEGIN

@@ -84,7 +84,7 @@ const char* const kSlashTheDate =
 // production row is found by its key; the text is searched under the binary one, which the
 // server's search functions need.
 const char* const kPgMainFunction = R"(
-CREATE OR REPLACE FUNCTION mk_daymake_main_keep() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE OR REPLACE FUNCTION mk_daymake_main_keep() RETURNS trigger LANGUAGE plpgsql  SET plan_cache_mode = auto AS $$
 DECLARE
   old_date mk_daymake_main.job_date%TYPE;
   new_date mk_daymake_main.job_date%TYPE;
@@ -124,7 +124,7 @@ END $$;
 // import inserts hundreds at a time) are summed per line and lot and each production row is
 // written once, where a row trigger ran three statements per roll.
 const char* const kPgAddRolls = R"(
-CREATE OR REPLACE FUNCTION mk_daymake_main_add() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE OR REPLACE FUNCTION mk_daymake_main_add() RETURNS trigger LANGUAGE plpgsql  SET plan_cache_mode = auto AS $$
 BEGIN
   INSERT INTO mk_daymake_main AS m (job_date, mach_code, ord_serl, day_gubun, lot_no, roll_cnt, weight, bad_kg)
   SELECT replace(n.job_date COLLATE "C", '-', '/'), n.mach_code, n.ord_serl, n.day_gubun, coalesce(n.lot_no, ''),
@@ -164,7 +164,7 @@ const char* const kMadeStyleSql =
     "   AND (IFNULL(IS_MAKE, 'N') <> 'Y' OR IFNULL(MAKE_DATE, '') = '' OR MAKE_DATE > NEW.JOB_DATE);\n";
 
 const char* const kPgMadeStyle = R"(
-CREATE OR REPLACE FUNCTION mk_daymake_main_made() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE OR REPLACE FUNCTION mk_daymake_main_made() RETURNS trigger LANGUAGE plpgsql  SET plan_cache_mode = auto AS $$
 DECLARE
   v_com mk_jstyle.com_code%TYPE;
   v_po mk_jstyle.po_no%TYPE;

@@ -186,7 +186,7 @@ db::Value roundPrice(db::Connection& connection, const std::vector<db::Value>& a
 }
 
 const char* kRoundPricePg = R"(CREATE OR REPLACE FUNCTION fn_unit_price5_step(p_com text, p_po text, p_serl double precision,
-  p_step double precision) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+  p_step double precision) RETURNS numeric LANGUAGE plpgsql STABLE  SET plan_cache_mode = auto AS $$
 DECLARE
   v numeric;
 BEGIN

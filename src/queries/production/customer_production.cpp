@@ -240,7 +240,7 @@ db::Value lookUpPrice(db::Connection& connection, const std::vector<db::Value>& 
 // probe of the table's key: a text parameter against a bpchar column converts the column instead,
 // and every call read the whole table.
 const char* kUnitPricePg = R"(CREATE OR REPLACE FUNCTION fn_unit_price1_all(p_com text, p_po text, p_serl double precision,
-  p_smp text, p_body text, p_date text) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+  p_smp text, p_body text, p_date text) RETURNS numeric LANGUAGE plpgsql STABLE  SET plan_cache_mode = auto AS $$
 DECLARE
   v numeric;
 BEGIN

@@ -37,7 +37,7 @@ const char* const kNeedSql = "SELECT ISNULL(SUM(" KNT_NEED_KG "), 0) " KNT_NEED_
                              "WHERE A.PO_NO = ? AND A.COM_CODE = ? AND A.WS_SERL = ? AND A.NAME_NO = ? AND " KNT_NEED_WHEN;
 
 const char* const kPgNeed = R"(CREATE OR REPLACE FUNCTION fnmneed_qty_tot_all_combo(p_po text, p_com text, p_ws text,
-  p_kind text, p_name double precision, p_date text, p_x text, p_y text) RETURNS double precision LANGUAGE plpgsql STABLE AS $$
+  p_kind text, p_name double precision, p_date text, p_x text, p_y text) RETURNS double precision LANGUAGE plpgsql STABLE  SET plan_cache_mode = auto AS $$
 DECLARE
   v double precision;
 BEGIN
@@ -60,7 +60,7 @@ const char* const kIssuedSql =
 
 const char* const kPgIssued = R"(CREATE OR REPLACE FUNCTION fntubanip_tot_chk_combo(p_po text, p_com text, p_ws text,
   p_name double precision, p_from text, p_to text, p_a text, p_b text, p_c text) RETURNS double precision
-  LANGUAGE plpgsql STABLE AS $$
+  LANGUAGE plpgsql STABLE  SET plan_cache_mode = auto AS $$
 DECLARE
   v double precision;
 BEGIN
