@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <regex>
 #include <sqlite3.h>
 
 #include "db/ascii_case.h"
@@ -294,6 +295,21 @@ void serverCreate(const Object& want, const Declared& d, std::vector<Step>& out)
     out.push_back({comment});
 }
 
+// The settings a server function's definition gives it ("SET name = value" before its body), as
+// the server lists them ("name=value", comma-separated): a changed setting is a changed function.
+std::string declaredSettings(const std::string& definition)
+{
+    static const std::regex setting(R"(\bSET\s+([A-Za-z_]+)\s*=\s*([A-Za-z_0-9]+))", std::regex::icase);
+    const std::string head = definition.substr(0, definition.find("$$"));
+    std::string out;
+    for (auto it = std::sregex_iterator(head.begin(), head.end(), setting); it != std::sregex_iterator(); ++it) {
+        std::string name = (*it)[1], value = (*it)[2];
+        for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        out += (out.empty() ? "" : ",") + name + "=" + value;
+    }
+    return out;
+}
+
 // The body of a server function's definition: the text between its first two "$$".
 std::optional<std::string> dollarQuotedBody(const std::string& definition)
 {
@@ -442,10 +458,10 @@ Plan plan(Connection& target, Connection& reference, const std::vector<const Sch
     if (server) {
         // The functions that statements call are server objects too, made from the definitions
         // beside their C++ registration, and made again when the body of a definition changed
-        // (the server keeps the body between the $$ as it was given).
-        std::multimap<std::string, std::string> functions; // name -> body
-        for (auto& r : nativeRows(target, "SELECT upper(proname), prosrc FROM pg_proc "
-                                          "WHERE pronamespace = 'public'::regnamespace"))
+        // (the server keeps the body between the $$ as it was given) or its settings did.
+        std::multimap<std::string, std::string> functions; // name -> settings, body
+        for (auto& r : nativeRows(target, "SELECT upper(proname), coalesce(array_to_string(proconfig, ','), '') || '|' || prosrc "
+                                          "FROM pg_proc WHERE pronamespace = 'public'::regnamespace"))
             functions.emplace(r[0], r[1]);
         for (const auto& [name, scalar] : Registry::instance().scalars()) {
             if (scalar.postgres.empty())
@@ -453,7 +469,7 @@ Plan plan(Connection& target, Connection& reference, const std::vector<const Sch
             const auto [first, last] = functions.equal_range(upperAscii(name));
             const std::optional<std::string> body = dollarQuotedBody(scalar.postgres);
             const bool current = first != last && (!body || std::any_of(first, last, [&](const auto& f) {
-                return f.second == *body;
+                return f.second == declaredSettings(scalar.postgres) + "|" + *body;
             }));
             if (current)
                 continue;

@@ -265,25 +265,40 @@ TEST_F(SchemaUpgradeTest, TheProgramsSchemaUpgradesADatabaseFromBeforeTheVersion
 }
 
 // On a server the functions that statements call are made from their definitions, and made again
-// when a definition changes; an unchanged one leaves the database current.
+// when a definition changes, its body or a setting it gives the function (the server keeps the
+// settings apart from the body); an unchanged one leaves the database current.
 TEST_F(SchemaUpgradeTest, AServerFunctionWhoseDefinitionChangedIsMadeAgain)
 {
     if (!server) GTEST_SKIP() << "server functions";
-    auto define = [](const std::string& unit) {
+    auto define = [](const std::string& unit, const std::string& settings) {
         db::Registry::instance().addScalar(
             "KNT_TEST_UNIT", 0, [](db::Connection&, const std::vector<db::Value>&) { return db::Value(); },
-            "CREATE OR REPLACE FUNCTION knt_test_unit() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '" + unit +
-                "'::text $$");
+            "CREATE OR REPLACE FUNCTION knt_test_unit() RETURNS text LANGUAGE plpgsql STABLE" + settings + " AS $$ BEGIN RETURN '" + unit +
+                "'::text; END $$");
     };
-    define("KG");
+    define("KG", "");
     auto c = olderDatabase();
     EXPECT_EQ(rows(c, "SELECT KNT_TEST_UNIT()"), QStringList{"KG"});
     EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
-    define("YD");
-    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Older);
-    db::openSchema(*c);
-    EXPECT_EQ(rows(c, "SELECT KNT_TEST_UNIT()"), QStringList{"YD"});
-    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
+    struct Change {
+        const char* what;
+        std::string unit, settings, config;
+    };
+    for (const Change& change : {Change{"the body", "YD", "", ""},
+                                 Change{"a setting added", "YD", " SET plan_cache_mode = auto", "plan_cache_mode=auto"},
+                                 Change{"the setting's value", "YD", " SET plan_cache_mode = force_generic_plan", "plan_cache_mode=force_generic_plan"},
+                                 Change{"the setting taken away", "YD", "", ""}}) {
+        SCOPED_TRACE(change.what);
+        define(change.unit, change.settings);
+        EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Older);
+        db::openSchema(*c);
+        EXPECT_EQ(rows(c, "SELECT KNT_TEST_UNIT()"), QStringList{QString::fromStdString(change.unit)});
+        std::vector<db::ResultSet> config;
+        c->server()->query("SELECT coalesce(array_to_string(proconfig, ','), '') FROM pg_proc WHERE proname = 'knt_test_unit'", &config);
+        ASSERT_EQ(config.at(0).rowCount(), 1u);
+        EXPECT_EQ(config[0].text(0, 0).toStdString(), change.config);
+        EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
+    }
 }
 
 } // namespace
