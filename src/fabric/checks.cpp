@@ -1,13 +1,51 @@
 // The fabric area's ledger checks (knt-admin check DB fabric). They only read.
 #include "app/area_checks.h"
+#include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
 #include "fabric/processing/fabric_slip.h"
 
+#include <QDate>
+
 namespace fabric {
 
 namespace {
+
+// The checks that look up each roll of the year on its own share the rolls out in runs of their
+// production days, each run a part that may go on a connection of its own: one look-up per roll
+// of a million is seconds of one connection, longer than all the other checks together need of
+// theirs.
+constexpr int kRollDayParts = 4;
+
+// The condition on the roll R's production day of run `part` of `parts`: the days from the first
+// roll's to the last's cut into even spans, the first run taking every day before its end and
+// the last every day from its start, so that each roll falls in exactly one run whatever its
+// day holds. All of them in the first when the days are no dates or only one.
+bool rollDaySpan(db::DbSession& db, int part, int parts, QString* condition, QString* error)
+{
+    QString first, last;
+    if (!app::fnCheckRows(
+            db, QStringLiteral("SELECT MIN(JOB_DATE), MAX(JOB_DATE) FROM MK_DAYMAKE"), {},
+            [&](db::DbSession& r) {
+                first = r.GData(0).trimmed();
+                last = r.GData(1).trimmed();
+            },
+            error))
+        return false;
+    const QString format = QStringLiteral("yyyy/MM/dd");
+    const QDate from = QDate::fromString(first, format), to = QDate::fromString(last, format);
+    if (parts <= 1 || !from.isValid() || !to.isValid() || from >= to) {
+        *condition = QLatin1String(part == 0 ? "1 = 1" : "1 = 0");
+        return true;
+    }
+    const auto bound = [&](int k) { return fnSqlStr(from.addDays(from.daysTo(to) * k / parts).toString(format)); };
+    QStringList terms;
+    if (part > 0) terms << QStringLiteral("R.JOB_DATE >= ") + bound(part);
+    if (part < parts - 1) terms << QStringLiteral("R.JOB_DATE < ") + bound(part + 1);
+    *condition = terms.join(QStringLiteral(" AND "));
+    return true;
+}
 
 const QString kKey = QStringLiteral("%1.CHUL_YYMM + ' ' + RTRIM(%1.BOOK_NO) + ' ' + RTRIM(%1.PAPER_NO)");
 QString key(const char* alias) { return kKey.arg(QLatin1String(alias)); }
@@ -43,7 +81,8 @@ QString rollRows(const QString& what, const char* books = "1 = 1")
         .arg(what, QLatin1String(books));
 }
 
-std::vector<app::FindingQuery> shippedFlags(bool server)
+// `span`: a condition on the roll R that the first query (a look-up per roll) keeps to.
+std::vector<app::FindingQuery> shippedFlags(bool server, const QString& span = QStringLiteral("1 = 1"))
 {
     // Each roll looks up its own rows (IX_MK_CHULHA_SUB_ROLL holds the book too), rather than
     // joining every roll to the rows summed per roll: SQLite indexes the sums afresh for that join,
@@ -52,10 +91,10 @@ std::vector<app::FindingQuery> shippedFlags(bool server)
     return {
         {QStringLiteral("roll's shipped flag differs from its invoice rows"),
          QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, '') AS CHULHA_STATUS, %1 AS SHIPMENTS, %2 AS RETURNS "
-                        "FROM MK_DAYMAKE R WHERE ISNULL(R.CHULHA_STATUS, 'N') <> CASE WHEN %3 > 0 THEN 'Y' ELSE 'N' END")
+                        "FROM MK_DAYMAKE R WHERE (%4) AND ISNULL(R.CHULHA_STATUS, 'N') <> CASE WHEN %3 > 0 THEN 'Y' ELSE 'N' END")
              .arg(rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) <> 'R1'"),
                   rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) = 'R1'"),
-                  rollRows(QStringLiteral("SUM(CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN -1 ELSE 1 END)")))},
+                  rollRows(QStringLiteral("SUM(CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN -1 ELSE 1 END)")), span)},
         // shipments - returns = rows - 2 x returns
         {QStringLiteral("roll on two open shipments, or returned more often than shipped"),
          QStringLiteral("SELECT S.ROLL_NUM, S.ROWS_ - S.RETURNS AS SHIPMENTS, S.RETURNS AS RETURNS FROM ") + kRollRowsQuery
@@ -141,7 +180,8 @@ std::vector<app::FindingQuery> inspectedFlags(bool server)
     };
 }
 
-std::vector<app::FindingQuery> lastInspections(bool server)
+// `span`: a condition on the roll R that SQLite's look-ups keep to.
+std::vector<app::FindingQuery> lastInspections(bool server, const QString& span = QStringLiteral("1 = 1"))
 {
     // The date and room a roll keeps are those of its last inspection: a roll keeping a date has
     // an inspection of that date and room and none later; a roll keeping none has no inspection.
@@ -167,13 +207,13 @@ std::vector<app::FindingQuery> lastInspections(bool server)
                                      .arg(room)}};
     // Each roll probes the inspections' key with the room (IX_MK_CHECK_ROOM) and reads no row of
     // them.
-    return {{kind, columns + QStringLiteral("MK_DAYMAKE R WHERE CASE WHEN R.LAST_CHK_DATE IS NULL THEN "
+    return {{kind, columns + QStringLiteral("MK_DAYMAKE R WHERE (%2) AND CASE WHEN R.LAST_CHK_DATE IS NULL THEN "
                                             "CASE WHEN EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM) THEN 1 ELSE 0 END "
                                             "WHEN NOT EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE = R.LAST_CHK_DATE "
                                             "AND ISNULL(C.IPT_CODE, '') = %1) THEN 1 "
                                             "WHEN EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE > R.LAST_CHK_DATE) THEN 1 "
                                             "ELSE 0 END = 1")
-                                 .arg(room)}};
+                                 .arg(room, span)}};
 }
 
 // A lot line keeps whether it carried any of the mill's rolls (the room stock reads the flag in
@@ -358,19 +398,48 @@ app::AreaCheck byBackend(const char* name, std::vector<app::FindingQuery> (*quer
             }};
 }
 
-// SQLite runs the three queries, one a part; a server reads them in one (its first part).
+// SQLite runs the three queries, the first (a look-up per roll) in runs of the rolls' days, one
+// part each, and the other two a part each; a server reads them in one (its first part).
 app::AreaCheck shippedFlagsCheck()
 {
-    const app::AreaCheck apart = byBackend("shipped-flags", shippedFlags);
-    return {apart.name,
-            [apart](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
-                return db.connection()->isServer() ? shippedFlagsMerged(db, findings, error) : apart.run(db, findings, error);
+    const auto part = [](db::DbSession& db, int k, std::vector<app::CheckFinding>* findings, QString* error) {
+        if (db.connection()->isServer()) return k > 0 || shippedFlagsMerged(db, findings, error);
+        QString span = QStringLiteral("1 = 1");
+        if (k < kRollDayParts && !rollDaySpan(db, k, kRollDayParts, &span, error)) return false;
+        const std::vector<app::FindingQuery> queries = shippedFlags(false, span);
+        const app::FindingQuery& q = queries.at(k < kRollDayParts ? 0 : std::size_t(k - kRollDayParts + 1));
+        return app::fnCollectFindings(db, q.kind, q.sql, findings, error);
+    };
+    const int parts = kRollDayParts + int(shippedFlags(false).size()) - 1;
+    return {"shipped-flags",
+            [part, parts](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
+                for (int k = 0; k < parts; ++k)
+                    if (!part(db, k, findings, error)) return false;
+                return true;
             },
-            apart.parts,
-            [apart](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
-                if (!db.connection()->isServer()) return apart.runPart(db, part, findings, error);
-                return part > 0 || shippedFlagsMerged(db, findings, error);
-            }};
+            parts, part};
+}
+
+// SQLite looks up each roll's inspections in runs of the rolls' days, one part each; a server
+// merges the rolls with their inspections in one read (its first part).
+app::AreaCheck lastInspectionsCheck()
+{
+    const auto part = [](db::DbSession& db, int k, std::vector<app::CheckFinding>* findings, QString* error) {
+        const bool server = db.connection()->isServer();
+        if (server && k > 0) return true;
+        QString span = QStringLiteral("1 = 1");
+        if (!server && !rollDaySpan(db, k, kRollDayParts, &span, error)) return false;
+        const app::FindingQuery q = lastInspections(server, span).at(0);
+        const auto read = [&] { return app::fnCollectFindings(db, q.kind, q.sql, findings, error); };
+        return server ? app::fnWithoutHashing(db, read) : read();
+    };
+    return {"last-inspections",
+            [part](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
+                for (int k = 0; k < kRollDayParts; ++k)
+                    if (!part(db, k, findings, error)) return false;
+                return true;
+            },
+            kRollDayParts, part};
 }
 
 } // namespace
@@ -381,7 +450,7 @@ std::vector<app::AreaCheck> fnFabricChecks()
         shippedFlagsCheck(),
         // the two roll lists merged by their keys on a server: 1.1 and 1.0 s hashed, 0.7 and 0.5 merged
         byBackend("inspected-flags", inspectedFlags, true),
-        byBackend("last-inspections", lastInspections, true),
+        lastInspectionsCheck(),
         app::fnQueryCheck("mill-roll-lines", millRollLines()),
         app::fnQueryCheck("defect-totals", badTotals()),
         {"invoice-lines", linesAndRolls},

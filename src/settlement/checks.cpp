@@ -132,16 +132,23 @@ bool closeDigests(db::DbSession& db, std::map<QString, std::set<QString>>& out, 
 // against a fresh run over those movements (a movement booked into the closed month, or a month
 // closed unsettled, is found); an input that is not bound to the month may change after the close.
 //
-// The locks fall into `parts` runs of locks in their order, of which this holds run `part`: each
-// customer-month is held on its own, so the runs may go at once on connections of their own.
+// The locks fall into `parts` runs of whole months in their order, of which this holds run
+// `part`: each customer-month is held on its own, so the runs may go at once on connections of
+// their own, and a month's movements, stored rows and fresh runs, read for all its locks at once,
+// are read by one run only.
 bool closedMonthsPart(db::DbSession& db, int part, int parts, std::vector<app::CheckFinding>* findings, QString* error)
 {
     std::vector<std::pair<QString, QString>> locks;
     if (!monthCustomers(db, QStringLiteral("SELECT YYYYMM, COM_CODE FROM MK_MAGAM_JUNG WHERE UPPER(RTRIM(GUBN)) = 'Y' ORDER BY 1, 2"),
                         locks, error))
         return false;
-    const std::size_t from = locks.size() * std::size_t(part) / std::size_t(parts), to = locks.size() * std::size_t(part + 1) / std::size_t(parts);
-    locks = std::vector<std::pair<QString, QString>>(locks.begin() + std::ptrdiff_t(from), locks.begin() + std::ptrdiff_t(to));
+    std::vector<QString> months;
+    for (const auto& lock : locks)
+        if (months.empty() || months.back() != lock.first) months.push_back(lock.first);
+    const std::size_t from = months.size() * std::size_t(part) / std::size_t(parts),
+                      to = months.size() * std::size_t(part + 1) / std::size_t(parts);
+    const std::set<QString> held(months.begin() + std::ptrdiff_t(from), months.begin() + std::ptrdiff_t(to));
+    std::erase_if(locks, [&](const std::pair<QString, QString>& lock) { return !held.count(lock.first); });
     std::map<QString, std::set<QString>> recorded;
     if (!closeDigests(db, recorded, error)) return false;
     const QString moved = QStringLiteral("closed month differs from a fresh run");
@@ -236,8 +243,8 @@ bool closedMonthsPart(db::DbSession& db, int part, int parts, std::vector<app::C
     return true;
 }
 
-// Each part about 130 customer-months at the volume year's 1,022.
-constexpr int kClosedMonthParts = 8;
+// Each part a month or so of the volume year's 1,022 customer-months (eleven months closed).
+constexpr int kClosedMonthParts = 12;
 
 bool closedMonths(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {

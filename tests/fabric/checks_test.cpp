@@ -147,6 +147,43 @@ TEST_F(FabricChecks, QuietOnWhatTheWritersKeptLoudOnEachPlantedFault)
     EXPECT_EQ(findings(), QStringList());
 }
 
+// The rolls looked up one by one are shared out in runs of their days: a fault on a roll of the
+// first day, of a day where one run ends and the next begins, and of the last day is found once,
+// whether the check runs whole or part by part on connections of their own.
+TEST_F(FabricChecks, RollsOfEveryDayFoundOnceWhicheverPartHoldsThem)
+{
+    const QStringList days = {"2024/06/03", "2024/06/05", "2024/06/07", "2024/06/09"};
+    QStringList expected;
+    for (const QString& day : days) {
+        const QString number = "0001" + QString(day).remove('/').mid(2) + "D01";
+        ASSERT_TRUE(roll(number, "N", day)) << lastError;
+        // Flagged shipped on no invoice, keeping an inspection it never had.
+        ASSERT_TRUE(exec("UPDATE MK_DAYMAKE SET CHULHA_STATUS = 'Y', LAST_CHK_DATE = '2024/06/10', LAST_CHK_IPT = '01' "
+                         "WHERE ROLL_NUM = '" + number + "'"))
+            << lastError;
+        expected << "last-inspections: " + number << "shipped-flags: " + number;
+    }
+    expected.sort();
+    for (const bool byParts : {false, true}) {
+        SCOPED_TRACE(byParts ? "part by part" : "whole");
+        QStringList found;
+        for (const app::AreaCheck& check : fabric::fnFabricChecks()) {
+            const QString name = QLatin1String(check.name);
+            if (name != "shipped-flags" && name != "last-inspections") continue;
+            std::vector<app::CheckFinding> rows;
+            QString error;
+            if (!byParts) {
+                EXPECT_TRUE(check.run(*session, &rows, &error)) << error.toStdString();
+            }
+            for (int part = 0; byParts && part < check.parts; ++part)
+                EXPECT_TRUE(check.runPart(*session, part, &rows, &error)) << name.toStdString() << " " << part << ": " << error.toStdString();
+            for (const app::CheckFinding& f : rows) found << name + ": " + f.key;
+        }
+        found.sort();
+        EXPECT_EQ(found, expected);
+    }
+}
+
 // The invoice lines and their roll rows are compared in one read: a line that lost all its rows
 // is found by its key alone, and one row of the read can be a finding of two kinds.
 TEST_F(FabricChecks, InvoiceLinesFoundWithAndWithoutTheirRows)
