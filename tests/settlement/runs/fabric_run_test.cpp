@@ -587,6 +587,36 @@ TEST_F(FabricRun, ARunReadsEachOfItsSourcesOnce)
     for (const char* t : tables) EXPECT_EQ(reads[t], 1) << t;
 }
 
+// On a server a run's statements, repeated for every customer of the month, take the server's own
+// plan choice (a generic plan from the sixth run) for the run's length, and the session's setting
+// (every statement planned with its values) holds again after it, also after a refused run.
+TEST_F(FabricRun, ARunTakesTheServersPlanChoiceForItsLength)
+{
+    const std::shared_ptr<db::Connection> c = gobjConnHolder->Connection();
+    if (!c->isServer()) GTEST_SKIP() << "the server's plans";
+    const auto one = [&c](const std::string& sql) {
+        std::vector<db::ResultSet> rs;
+        c->server()->query(sql, &rs);
+        return rs.empty() || rs[0].rowCount() != 1 ? QString() : rs[0].text(0, 0);
+    };
+    db::DbSession s(c);
+    ASSERT_TRUE(s.BeginTrans());
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(s.ExecuteSql("EXEC MAGAM_FAB_NEW '2024/03', '0001', '', 'TESTER'")) << s.ErrorText();
+        ASSERT_TRUE(s.ExecuteSql("EXEC MAGAM_TRAN_DONG '2024/03', '0001', 'TESTER'")) << s.ErrorText();
+    }
+    EXPECT_EQ(one("SHOW plan_cache_mode"), "force_custom_plan");
+    // the dong run's read of the month's dollar billing
+    EXPECT_NE(one("SELECT COALESCE(SUM(generic_plans), 0) FROM pg_prepared_statements WHERE statement LIKE "
+                  "'%FROM \"mk_month_ask_us\" AS \"a\" LEFT JOIN%'"),
+              "0");
+    s.RollbackTrans();
+    // a refused run (the month closed) leaves the session's setting as it was
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/03', '0001', 'Y')"));
+    EXPECT_FALSE(s.ExecuteSql("EXEC MAGAM_FAB_NEW '2024/03', '0001', '', 'TESTER'"));
+    EXPECT_EQ(one("SHOW plan_cache_mode"), "force_custom_plan");
+}
+
 // A period across two calendar months (closing from the 5th: March is 2024/02/05-2024/03/04)
 // counts the sample yarn of the invoices dated in it, from both invoice months, and no other;
 // a style with nothing but such yarn is a style of the month.
