@@ -254,6 +254,11 @@ QStringList fromStyleTermSlots(const InputStatement& s, const QStringList& row)
     return out;
 }
 
+// The sources of the run's style set whose rows are inputs of its figures, read under the same
+// conditions (the yarn carried and the unbilled items carried filtered to their nonzero rows).
+constexpr unsigned kRunSourcesOfInputs =
+    kFabricShipped | kCarriedUnbilled | kYarnCarried | kSampleYarnShipped | kYarnProcessed | kYarnWrittenOff;
+
 // The inputs of the one customer, each read when it is asked for; the seven of the yarn balance,
 // alike in their columns (style, yarn, kilograms) and asked for one after the other, in one
 // statement when the first is asked for.
@@ -261,9 +266,6 @@ MonthReads customerReads(db::DbSession& db, const QString& month, const QString&
 {
     const std::vector<QString> texts = boundTexts(month, period);
     MonthReads reads;
-    reads.styles = [&db, month, customer, period](QString* error) {
-        return fnMonthStyleSet(db, month, customer, period.from, period.to, kRunSources, error);
-    };
     const auto statement = [customer, texts](const InputStatement& s, const QStringList& part, std::vector<db::Value>& values) {
         values.push_back(db::trimmedValue(customer));
         QString condition = s.condition;
@@ -276,10 +278,11 @@ MonthReads customerReads(db::DbSession& db, const QString& month, const QString&
             .arg(columnsOf(s), QLatin1String(s.from), QLatin1String(s.customer), condition);
     };
     auto movements = std::make_shared<std::optional<std::map<Input, std::vector<QStringList>>>>();
+    auto plain = std::make_shared<std::map<Input, std::vector<QStringList>>>();
     // the four terms of a part of the styles, read together when the first is asked for
     auto terms = std::make_shared<std::pair<QStringList, std::map<Input, std::vector<QStringList>>>>();
     auto termsRead = std::make_shared<bool>(false);
-    reads.rows = [&db, statement, movements, terms, termsRead](Input input, const QStringList& part, std::vector<QStringList>& rows,
+    reads.rows = [&db, statement, movements, plain, terms, termsRead](Input input, const QStringList& part, std::vector<QStringList>& rows,
                                                                QString* error) {
         std::vector<db::Value> values;
         if (isStyleInput(input)) {
@@ -306,7 +309,17 @@ MonthReads customerReads(db::DbSession& db, const QString& month, const QString&
             if (own != terms->second.end()) rows.insert(rows.end(), own->second.begin(), own->second.end());
             return true;
         }
-        if (!isYarnMovement(input)) return readRows(db, statement(statementOf(input), part, values), values, rows, error);
+        if (!isYarnMovement(input)) {
+            // the lot lines and the unbilled items: read once, for the style set and the figures alike
+            auto read = plain->find(input);
+            if (read == plain->end()) {
+                std::vector<QStringList> got;
+                if (!readRows(db, statement(statementOf(input), part, values), values, got, error)) return false;
+                read = plain->emplace(input, std::move(got)).first;
+            }
+            rows.insert(rows.end(), read->second.begin(), read->second.end());
+            return true;
+        }
         if (!*movements) {
             QStringList selects;
             for (const InputStatement& s : inputStatements())
@@ -323,6 +336,43 @@ MonthReads customerReads(db::DbSession& db, const QString& month, const QString&
         const auto own = (*movements)->find(input);
         if (own != (*movements)->end()) rows.insert(rows.end(), own->second.begin(), own->second.end());
         return true;
+    };
+    // The style set: the styles of the rows the run reads for its figures anyway (the lot lines,
+    // the unbilled items carried, the yarn carried, the sample yarn, the processing slips and the
+    // write-offs, each under the set's own condition), with one union of the sources it reads no
+    // rows of. Read so, a customer's run visits each of those tables once.
+    const auto rowsOf = reads.rows;
+    const QString previous = fnPreviousMonth(month);
+    reads.styles = [&db, month, previous, customer, period, rowsOf](QString* error) -> std::optional<QStringList> {
+        const std::optional<QStringList> rest =
+            fnMonthStyleSet(db, month, customer, period.from, period.to, kRunSources & ~kRunSourcesOfInputs, error);
+        if (!rest) return std::nullopt;
+        // the styles as the set's union compares them: blind to case and trailing blanks
+        std::map<QString, QString> found;
+        const auto add = [&found](const QString& text) {
+            const QString po = text.trimmed();
+            if (po.isEmpty()) return;
+            QString& kept = found[fnCustomerKey(po)];
+            if (kept.isEmpty() || po < kept) kept = po;
+        };
+        for (const QString& po : *rest) add(po);
+        const auto nonZero = [](const QString& text) { return text.trimmed().toDouble() != 0; };
+        std::vector<QStringList> rows;
+        if (!rowsOf(Input::Lots, {}, rows, error)) return std::nullopt;
+        for (const QStringList& r : rows) add(r[0]);
+        rows.clear();
+        if (!rowsOf(Input::Unbilled, {}, rows, error)) return std::nullopt;
+        for (const QStringList& r : rows)
+            if (r[0].trimmed() == previous && nonZero(r[5])) add(r[2]);
+        for (const Input input : {Input::Carried, Input::Samples, Input::Processed, Input::WrittenOff}) {
+            rows.clear();
+            if (!rowsOf(input, {}, rows, error)) return std::nullopt;
+            for (const QStringList& r : rows)
+                if (input != Input::Carried || nonZero(r[2])) add(r[0]);
+        }
+        QStringList out;
+        for (const auto& [key, po] : found) out << po;
+        return out;
     };
     reads.vat = [&db, month](QString* error) { return fnVatRateOf(db, month, false, error); };
     return reads;

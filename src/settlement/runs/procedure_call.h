@@ -10,14 +10,52 @@
 
 #include "db/connection.h"
 #include "db/db_session.h"
+#include "db/pg_link.h"
+#include "db/result_set.h"
 #include "db/registry.h"
 
 namespace settlement {
+
+// A run's statements are keyed by customer or subcontractor and month and repeated for each of
+// them, so on a server they take its own plan choice for the run's length (a generic plan from
+// the sixth run): planned with their values on every run (the session's setting), the joins of
+// a run cost more to plan than to execute (2-4 ms of planning beside 0.1 ms on the volume year),
+// most of the month's run of every customer. The session's setting is put back after the run; a
+// failed run's transaction or savepoint rolled back puts it back with it.
+class ServerPlanChoice {
+public:
+    explicit ServerPlanChoice(db::Connection& c) : c_(c.isServer() ? &c : nullptr)
+    {
+        if (!c_) return;
+        std::vector<db::ResultSet> rs;
+        c_->server()->query("SHOW plan_cache_mode", &rs);
+        // one of the setting's own words, put back as it was read
+        for (const char* mode : {"auto", "force_custom_plan", "force_generic_plan"})
+            if (!rs.empty() && rs[0].rowCount() == 1 && rs[0].text(0, 0) == QLatin1String(mode)) kept_ = mode;
+        if (kept_) c_->execNative("SET plan_cache_mode = auto");
+    }
+    ~ServerPlanChoice()
+    {
+        if (!kept_) return;
+        try {
+            c_->execNative(std::string("SET plan_cache_mode = ") + kept_);
+        } catch (...) {
+            // an aborted transaction refuses it; its rollback restores the setting
+        }
+    }
+    ServerPlanChoice(const ServerPlanChoice&) = delete;
+    ServerPlanChoice& operator=(const ServerPlanChoice&) = delete;
+
+private:
+    db::Connection* c_;
+    const char* kept_ = nullptr;
+};
 
 inline void sbRunProcedure(db::ProcedureContext& ctx, int values,
                            const std::function<bool(db::DbSession&, const QStringList&, QString*)>& run)
 {
     db::DbSession s(ctx.connection().shared_from_this());
+    const ServerPlanChoice plans(ctx.connection());
     QStringList args;
     for (int i = 0; i < values; ++i) args << QString::fromStdString(ctx.arg(std::size_t(i))).trimmed();
     QString error;

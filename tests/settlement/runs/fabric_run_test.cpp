@@ -3,9 +3,15 @@
 // leave every ledger as it was.
 #include "settlement/settlement_fixture.h"
 
+#include <sqlite3.h>
+
 #include <functional>
+#include <map>
 
 #include "app/area.h"
+#include "db/connection.h"
+#include "db/pg_link.h"
+#include "db/result_set.h"
 #include "orders/worksheets/round_store.h"
 #include "settlement/area.h"
 #include "settlement/closing/month_closing.h"
@@ -526,6 +532,89 @@ TEST_F(FabricRun, TheMonthStyleSet)
     ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('R7', '2024/03/05', 'PY', '0002')"));
     ASSERT_TRUE(exec("INSERT INTO MK_MONTH_YARN (YYYYMM, COM_CODE, PO_NO, YARN_CODE, WOLMAL_KG) VALUES ('2024/02', '0001', 'PZ', 'Y1', 0)"));
     EXPECT_EQ(set(settlement::kRunSources), "");
+}
+
+// A customer's run finds the styles of its month in the rows it reads for its figures: the
+// tables it only reads are each read once (on SQLite the statements run that name the table, on a
+// server the server's own count of the table's scans in the run's transaction).
+TEST_F(FabricRun, ARunReadsEachOfItsSourcesOnce)
+{
+    yarnMoves();
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, LOSS_KG) "
+                     "VALUES ('2024/03', 'P1', '0001', 0, 0, 'Y1', 2)"));
+    const char* const tables[] = {"MK_CHULHA_LOT", "MK_SMP_JUNG", "MK_HS_YARN_SUB"};
+    const std::shared_ptr<db::Connection> c = gobjConnHolder->Connection();
+    std::map<std::string, long> reads;
+    db::DbSession s(c);
+    const auto run = [&] {
+        EXPECT_TRUE(s.ExecuteSql("EXEC MAGAM_FAB_NEW '2024/03', '0001', '', 'TESTER'")) << s.ErrorText();
+        EXPECT_TRUE(s.ExecuteSql("EXEC MAGAM_TRAN_DONG '2024/03', '0001', 'TESTER'")) << s.ErrorText();
+    };
+    ASSERT_TRUE(s.BeginTrans());
+    if (c->isServer()) {
+        // every table's scans so far in the transaction
+        const auto scans = [&c] {
+            std::vector<db::ResultSet> rs;
+            c->server()->query("SELECT upper(relname), COALESCE(seq_scan, 0) + COALESCE(idx_scan, 0) FROM pg_stat_xact_user_tables", &rs);
+            std::map<std::string, long> out;
+            for (std::size_t i = 0; !rs.empty() && i < rs[0].rowCount(); ++i)
+                out[rs[0].text(i, 0).toStdString()] += std::stol(rs[0].text(i, 1).toStdString());
+            return out;
+        };
+        const std::map<std::string, long> before = scans();
+        run();
+        const std::map<std::string, long> after = scans();
+        for (const char* t : tables) reads[t] = (after.count(t) ? after.at(t) : 0) - (before.count(t) ? before.at(t) : 0);
+    } else {
+        struct Watch {
+            static int seen(unsigned, void* self, void* stmt, void* text)
+            {
+                const char* t = static_cast<const char*>(text);
+                if (t && std::string_view(t).rfind("--", 0) == 0) return 0; // a trigger's step
+                const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+                auto& counts = *static_cast<std::map<std::string, long>*>(self);
+                for (auto& [table, n] : counts)
+                    if (sql && QString::fromUtf8(sql).contains(QString::fromStdString(table), Qt::CaseInsensitive)) ++n;
+                return 0;
+            }
+        };
+        for (const char* t : tables) reads[t] = 0;
+        sqlite3_trace_v2(c->handle(), SQLITE_TRACE_STMT, &Watch::seen, &reads);
+        run();
+        sqlite3_trace_v2(c->handle(), 0, nullptr, nullptr);
+    }
+    s.RollbackTrans();
+    for (const char* t : tables) EXPECT_EQ(reads[t], 1) << t;
+}
+
+// On a server a run's statements, repeated for every customer of the month, take the server's own
+// plan choice (a generic plan from the sixth run) for the run's length, and the session's setting
+// (every statement planned with its values) holds again after it, also after a refused run.
+TEST_F(FabricRun, ARunTakesTheServersPlanChoiceForItsLength)
+{
+    const std::shared_ptr<db::Connection> c = gobjConnHolder->Connection();
+    if (!c->isServer()) GTEST_SKIP() << "the server's plans";
+    const auto one = [&c](const std::string& sql) {
+        std::vector<db::ResultSet> rs;
+        c->server()->query(sql, &rs);
+        return rs.empty() || rs[0].rowCount() != 1 ? QString() : rs[0].text(0, 0);
+    };
+    db::DbSession s(c);
+    ASSERT_TRUE(s.BeginTrans());
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(s.ExecuteSql("EXEC MAGAM_FAB_NEW '2024/03', '0001', '', 'TESTER'")) << s.ErrorText();
+        ASSERT_TRUE(s.ExecuteSql("EXEC MAGAM_TRAN_DONG '2024/03', '0001', 'TESTER'")) << s.ErrorText();
+    }
+    EXPECT_EQ(one("SHOW plan_cache_mode"), "force_custom_plan");
+    // the dong run's read of the month's dollar billing
+    EXPECT_NE(one("SELECT COALESCE(SUM(generic_plans), 0) FROM pg_prepared_statements WHERE statement LIKE "
+                  "'%FROM \"mk_month_ask_us\" AS \"a\" LEFT JOIN%'"),
+              "0");
+    s.RollbackTrans();
+    // a refused run (the month closed) leaves the session's setting as it was
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/03', '0001', 'Y')"));
+    EXPECT_FALSE(s.ExecuteSql("EXEC MAGAM_FAB_NEW '2024/03', '0001', '', 'TESTER'"));
+    EXPECT_EQ(one("SHOW plan_cache_mode"), "force_custom_plan");
 }
 
 // A period across two calendar months (closing from the 5th: March is 2024/02/05-2024/03/04)
