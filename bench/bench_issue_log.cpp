@@ -13,6 +13,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "queries/yarn/requirement_logs/requirement_procedures.h"
+#include "round_status_sql.h"
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "widgets_main.h"
@@ -55,16 +56,6 @@ QString screenCall(const QStringList& v)
     return sql + QStringLiteral("  ") + v[15] + QStringLiteral("\r\n");
 }
 
-// A round's status as of the day by hand: its combination's latest status row on or before the
-// day, else the round's own.
-QString statusAsOf(const QString& day)
-{
-    return QStringLiteral("COALESCE((SELECT TOP 1 ISNULL(S.STATUS, '') FROM MK_WS_STYLE_STAT S WHERE S.COM_CODE = A.COM_CODE "
-                          "AND S.PO_NO = A.PO_NO AND S.WS_SERL = A.WS_SERL AND S.STEP = A.STEP AND S.NAME_NO = A.NAME_NO "
-                          "AND S.STAT_DATE <= %1 ORDER BY S.STAT_DATE DESC), ISNULL(R.STATUS, ''))")
-        .arg(fnSqlStr(day));
-}
-
 // The procedure's steps with the combinations' and the need's written by hand. The steps are
 // found by the work table they fill (the drops, the issued combinations, the lots and their
 // indexes stay as the procedure has them).
@@ -79,7 +70,7 @@ queries::RequirementLogQuery byHandSteps(const QString& day)
                                "AND R.STEP = A.STEP JOIN MK_JSTYLE J ON J.PO_NO = A.PO_NO AND J.COM_CODE = A.COM_CODE "
                                "WHERE A.COM_CODE = %1 AND R.ORDER_DATE <= %2 AND (ISNULL(J.IS_OVER, 'N') <> 'Y' OR J.OVER_DATE > %2) "
                                "AND %3 <> 'C' GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO")
-                               .arg(com, d, statusAsOf(day));
+                               .arg(com, d, fnByHandRoundStatus(QStringLiteral("A"), QStringLiteral("R"), day));
     const QString needs = QStringLiteral(
                               "SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE, "
                               "SUM(A.DIFF_YARN * ISNULL(B.YARN_CODE_RATE, 100) * 0.01 * (ISNULL(D.LOSS_MAKE, 0) * 0.01 + 1)) AS NEED_KG "
@@ -94,7 +85,7 @@ queries::RequirementLogQuery byHandSteps(const QString& day)
                               "AND R.STEP = A.STEP "
                               "WHERE ISNULL(A.SUBCON_COM, '0001') = '0001' AND A.CHANGE_DATE <= %1 AND %2 <> 'C' "
                               "GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE")
-                              .arg(d, statusAsOf(day));
+                              .arg(d, fnByHandRoundStatus(QStringLiteral("A"), QStringLiteral("R"), day));
     for (auto& s : q.before) {
         const bool filling = !s.sql.startsWith(QStringLiteral("DROP")) && !s.sql.startsWith(QStringLiteral("CREATE INDEX"))
             && !s.sql.startsWith(QStringLiteral("INSERT"));

@@ -13,6 +13,7 @@
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "queries/orders/style_history_calls.h"
+#include "round_status_sql.h"
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "widgets_main.h"
@@ -33,10 +34,10 @@ queries::StyleHistoryConditions period(int days)
     return c;
 }
 
-// The same rows by hand: the period's allocations that are not cancelled, summed per worksheet,
-// beside their yarn required, the receipts of their yarns in the period and their shipments to
-// the last day, each summed by itself from the selection read once; the fields made as the
-// procedure makes them.
+// The same rows by hand: the period's allocations that are not cancelled (their status read from
+// the status log, not by the status function), summed per worksheet, beside their yarn required,
+// the receipts of their yarns in the period and their shipments to the last day, each summed by
+// itself from the selection read once; the fields made as the procedure makes them.
 QString byHand(const QString& from, const QString& to, const QString& customer = {})
 {
     const QString alloc = QStringLiteral(
@@ -45,9 +46,10 @@ QString byHand(const QString& from, const QString& to, const QString& customer =
                               "AND R0.WS_SERL = A.WS_SERL AND R0.STEP = A.STEP "
                               "JOIN MK_WORKSHEET WK ON WK.PO_NO = A.PO_NO AND WK.COM_CODE = A.COM_CODE AND WK.WS_SERL = A.WS_SERL "
                               "WHERE R0.ORDER_DATE >= '%1' AND R0.ORDER_DATE <= '%2'%3 "
-                              "AND COALESCE(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, '%2'), '') <> 'C' "
+                              "AND %4 <> 'C' "
                               "GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP")
-                              .arg(from, to, customer.isEmpty() ? QString() : QStringLiteral(" AND A.COM_CODE = '%1'").arg(customer));
+                              .arg(from, to, customer.isEmpty() ? QString() : QStringLiteral(" AND A.COM_CODE = '%1'").arg(customer),
+                                   fnByHandRoundStatus(QStringLiteral("A"), QStringLiteral("R0"), to));
     return QStringLiteral(
                "WITH SELQ AS (%1) "
                "SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, COALESCE(W.WS_PART, ''), COALESCE(C.SNAME, ''), COALESCE(Z.CUST_EMP, ''), "
