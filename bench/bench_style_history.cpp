@@ -2,15 +2,18 @@
 // and over the last year as the screen sends it, beside SQL written by hand for the same rows with
 // the values written in (side_by_side.h: medians of alternating rounds, their ratio; target 1.5,
 // and the year about twelve times the month), and one click's four detail statements on a
-// worksheet of the month (target 300 ms for the four). On the bench-volume database named by
+// worksheet of the month (target 300 ms for the four); and the calendar month before the year's
+// last month, alone and as the last of twelve. On the bench-volume database named by
 // KNT_BENCH_VOLUME_DB (knt-admin bench-volume); without it on a few weeks of the same generators
 // in a temporary file.
+#include <QDate>
 #include <QElapsedTimer>
 #include <QStringList>
 
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "queries/orders/style_history_calls.h"
+#include "round_status_sql.h"
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "widgets_main.h"
@@ -31,21 +34,22 @@ queries::StyleHistoryConditions period(int days)
     return c;
 }
 
-// The same rows by hand: the period's allocations that are not cancelled, summed per worksheet,
-// beside their yarn required, the receipts of their yarns in the period and their shipments to
-// the last day, each summed by itself from the selection read once; the fields made as the
-// procedure makes them.
-QString byHand(const QString& from, const QString& to)
+// The same rows by hand: the period's allocations that are not cancelled (their status read from
+// the status log, not by the status function), summed per worksheet, beside their yarn required,
+// the receipts of their yarns in the period and their shipments to the last day, each summed by
+// itself from the selection read once; the fields made as the procedure makes them.
+QString byHand(const QString& from, const QString& to, const QString& customer = {})
 {
     const QString alloc = QStringLiteral(
                               "SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, SUM(COALESCE(A.ALLOC_KG, 0)) AS KG "
                               "FROM MK_WS_STYLE_SUB A JOIN MK_WS_STYLE R0 ON R0.PO_NO = A.PO_NO AND R0.COM_CODE = A.COM_CODE "
                               "AND R0.WS_SERL = A.WS_SERL AND R0.STEP = A.STEP "
                               "JOIN MK_WORKSHEET WK ON WK.PO_NO = A.PO_NO AND WK.COM_CODE = A.COM_CODE AND WK.WS_SERL = A.WS_SERL "
-                              "WHERE R0.ORDER_DATE >= '%1' AND R0.ORDER_DATE <= '%2' "
-                              "AND COALESCE(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, '%2'), '') <> 'C' "
+                              "WHERE R0.ORDER_DATE >= '%1' AND R0.ORDER_DATE <= '%2'%3 "
+                              "AND %4 <> 'C' "
                               "GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP")
-                              .arg(from, to);
+                              .arg(from, to, customer.isEmpty() ? QString() : QStringLiteral(" AND A.COM_CODE = '%1'").arg(customer),
+                                   fnByHandRoundStatus(QStringLiteral("A"), QStringLiteral("R0"), to));
     return QStringLiteral(
                "WITH SELQ AS (%1) "
                "SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, COALESCE(W.WS_PART, ''), COALESCE(C.SNAME, ''), COALESCE(Z.CUST_EMP, ''), "
@@ -118,6 +122,24 @@ void BM_StyleHistorySideBySide(benchmark::State& state)
         [&] { return byHandRows(db, byHand(c.from, c.to)); });
 }
 BENCHMARK(BM_StyleHistorySideBySide)->Arg(30)->Arg(365)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Arguments: the calendar months of the period, ending with the month before the month of the
+// year's last production day (2026/11 on the bench-volume year), that month alone or twelve; and
+// 1 for customer 0002 alone, 0 for every customer.
+void BM_StyleHistoryMonthsSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QDate last = QDate::fromString(fnBenchVolumeLastDay(db), QStringLiteral("yyyy/MM/dd"));
+    const QDate end = QDate(last.year(), last.month(), 1).addDays(-1);
+    queries::StyleHistoryConditions c;
+    c.from = QDate(end.year(), end.month(), 1).addMonths(1 - int(state.range(0))).toString(QStringLiteral("yyyy/MM/dd"));
+    c.to = end.toString(QStringLiteral("yyyy/MM/dd"));
+    if (state.range(1)) c.comCode = QStringLiteral("0002");
+    fnSideBySide(
+        state, [&] { return fnSideQuery(db, queries::fnStyleHistoryOrderCall(c)); },
+        [&] { return byHandRows(db, byHand(c.from, c.to, c.comCode)); });
+}
+BENCHMARK(BM_StyleHistoryMonthsSideBySide)->Args({1, 0})->Args({1, 1})->Args({12, 0})->Args({12, 1})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One click on column 10 of a worksheet of the month (the one with the most allocations): its
 // yarns, the first yarn's receipts, its combinations and the first combination's lots, as the
