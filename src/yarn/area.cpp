@@ -127,13 +127,13 @@ const app::Area& fnYarnArea()
                 return std::vector<app::AreaCheck>{
                     {"box-stock",
                      [](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
-                         return app::fnWithoutHashing(db, [&] { return yarn::fnCheckStock(db, findings, error); });
+                         return yarn::fnCheckStock(db, findings, error);
                      },
                      // Its reads share out: the box balances (a third of the work) beside the
                      // documents' kinds (9.3 s of one connection at the volume year).
                      yarn::fnCheckStockParts(),
                      [](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
-                         return app::fnWithoutHashing(db, [&] { return yarn::fnCheckStockPart(db, part, findings, error); });
+                         return yarn::fnCheckStockPart(db, part, findings, error);
                      }}};
             },
         .documents = fnYarnDocuments,

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "db/connection.h"
 #include "db/db_session.h"
+#include "db/server_settings.h"
 #include "yarn/stock/stock_as_of.h"
 
 namespace yarn {
@@ -186,7 +188,14 @@ bool fnCheckStockPart(db::DbSession& db, int part, std::vector<StockFinding>* fi
     const std::size_t from = part == 0 ? 0 : noOutRow + std::size_t(part), to = part == 0 ? noOutRow + 1 : from + 1;
     if (part < 0 || from >= all.size()) return true;
     std::map<QString, std::vector<StockFinding>> fromBalances;
-    if (part == 0 && !balanceFindings(db, &fromBalances, error)) return false;
+    // The pass over the box balances reads the boxes' moves in box order from their indexes and
+    // merges them, where a server would hash every move of the year. The documents' kinds keep the
+    // server's hashing: without it the issued boxes' test for their issue line (an anti-join whose
+    // inner side the server estimates at one row) went through the year's lines once per box, 90 s.
+    if (part == 0) {
+        const db::ServerSettingsOff merged(*db.connection(), {"enable_hashjoin", "enable_hashagg"});
+        if (!balanceFindings(db, &fromBalances, error)) return false;
+    }
     for (std::size_t i = from; i < to && i < all.size(); ++i) {
         const Check& c = all[i];
         if (c.sql.isEmpty()) {
