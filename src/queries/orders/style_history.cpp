@@ -305,10 +305,14 @@ StyleHistoryQuery fnStyleHistorySelection(const StyleHistoryKeys& keys)
                            " INNER JOIN MK_WORKSHEET WK ON WK.PO_NO = A.PO_NO AND WK.COM_CODE = A.COM_CODE AND WK.WS_SERL = A.WS_SERL")
         + orders::fnStyleChainJoins({QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"), QString()})
         + QStringLiteral(" WHERE R0.ORDER_DATE BETWEEN ? AND ?") + f.sql
-        + QStringLiteral(" AND ISNULL(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ?), '') <> 'C'"
-                         " GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP");
+        // the status read from its history by the allocation's key in the statement, not by
+        // FN_STATUS_CHK1 once per allocation line (a server runs the function's own statements per
+        // call: 2.8 times the same rows by hand for a month at the mill's volume)
+        + QStringLiteral(" AND ") + orders::fnStatusAtSql(QStringLiteral("A"))
+        + QStringLiteral(" <> 'C' GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP");
     q.params = {from, last};
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
+    q.params.emplace_back(last);
     q.params.emplace_back(last);
     return q;
 }

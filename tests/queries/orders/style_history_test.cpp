@@ -128,8 +128,9 @@ TEST_F(StyleHistory, Details)
 }
 
 // A statement that reads the period's selection more than once (the order list: the allocations,
-// their shipments and their yarns; a worksheet's combinations) looks up each allocation line's
-// status once, not once per reading.
+// their shipments and their yarns; a worksheet's combinations) reads each allocation line's status
+// from its history by the line's key in the statement itself: the status function, whose own
+// statements a server runs per call, is not called once per line, nor once per reading.
 TEST_F(StyleHistory, EachAllocationLinesStatusLookedUpOnce)
 {
     const struct {
@@ -141,13 +142,12 @@ TEST_F(StyleHistory, EachAllocationLinesStatusLookedUpOnce)
         {"the order list", "KNTQ0118", 22, keys({})},
         {"the combinations", "KNTQ0118_3", 10, keys({})},
     };
-    // every condition open: at most each of the fixture's eight allocation lines once
+    // every condition open: the fixture's eight allocation lines
     for (const auto& c : cases) {
         QStringList rows;
         const long calls = queriestest::fnStatusLookups([&] { rows = run(c.procedure, c.values, c.fields); });
         EXPECT_FALSE(rows.isEmpty()) << c.what;
-        EXPECT_GE(calls, 1) << c.what;
-        EXPECT_LE(calls, 8) << c.what;
+        EXPECT_EQ(calls, 0) << c.what;
     }
 }
 
