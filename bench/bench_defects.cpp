@@ -91,11 +91,7 @@ void BM_DefectSumByDateSideBySide(benchmark::State& state)
     const QString head = QStringLiteral(
         "SELECT A.CHECK_DATE, '', '', 0, '', COUNT(*), ISNULL(SUM(B.WEIGHT), 0), SUM(A.BAD_TOT), "
         "CASE WHEN ISNULL(SUM(B.WEIGHT), 0) <> 0 THEN SUM(A.BAD_TOT) * 100.0 / SUM(B.WEIGHT) ELSE 0 END") + sums + QStringLiteral(", '' ");
-    // Each inspection meets its roll by the rolls' upper-cased key (IX_MK_DAYMAKE_ROLL_KEY): the
-    // same rolls as the case-blind equality of the keys, which on a server costs a hash or probe
-    // under its ICU collation per inspection (1.5-1.9 s where this takes 0.75 s over 60 days).
-    const QString roll = QStringLiteral("JOIN MK_DAYMAKE B ON UPPER(RTRIM(B.ROLL_NUM)) COLLATE BINARY = UPPER(RTRIM(A.ROLL_NUM)) COLLATE BINARY "
-                                        "AND B.JOB_DATE = A.JOB_DATE AND B.MACH_CODE = A.MACH_CODE "
+    const QString roll = QStringLiteral("JOIN MK_DAYMAKE B ON B.ROLL_NUM = A.ROLL_NUM AND B.JOB_DATE = A.JOB_DATE AND B.MACH_CODE = A.MACH_CODE "
                                         "AND B.ORD_SERL = A.ORD_SERL AND B.DAY_GUBUN = A.DAY_GUBUN AND B.LOT_NO = A.LOT_NO ");
     const QString tail = QStringLiteral("WHERE A.CHECK_DATE BETWEEN ? AND ? GROUP BY A.CHECK_DATE ORDER BY 1");
     const QString byHand = db.connection()->isServer()

@@ -172,15 +172,7 @@ void kntReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 void kntUpper(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (anyNull(ctx, argc, argv)) return;
-    std::string s = text(argv[0]);
-    // Codes and keys are ASCII, which upper-cases in place: the rolls' upper-cased key is computed
-    // for each inspection a defect query meets with its roll, and for each roll written.
-    if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        for (char& c : s)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        return resultText(ctx, s);
-    }
-    resultText(ctx, QString::fromStdString(s).toUpper().toStdString());
+    resultText(ctx, QString::fromStdString(text(argv[0])).toUpper().toStdString());
 }
 
 void kntLower(sqlite3_context* ctx, int argc, sqlite3_value** argv)

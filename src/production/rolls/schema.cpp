@@ -229,16 +229,6 @@ std::vector<db::SchemaObject> fnRollSchema()
         // inspections): found by their last inspection's date, not by a pass over the year's rolls.
         {"IX_MK_DAYMAKE_LAST_CHK", "CREATE INDEX IX_MK_DAYMAKE_LAST_CHK ON MK_DAYMAKE (LAST_CHK_DATE)"},
         {"IX_MK_DAYMAKE_NOTE", "CREATE INDEX IX_MK_DAYMAKE_NOTE ON MK_DAYMAKE (NOTE)"},
-        // The roll number in one normal form (upper case, no trailing blanks, compared by its
-        // bytes), for the joins that meet an inspection's roll key with its roll's
-        // (fnDefectSumSql): the keys may differ in case and trailing blanks, which the KNT
-        // collation forgives, but a server hashes or probes its case-blind ICU collation at the
-        // cost of a sort key per value, and this key is a plain byte comparison. Written as each
-        // backend writes `UPPER(RTRIM(x)) COLLATE BINARY`, so that the statement finds it. The
-        // server learns the expression's statistics only by an ANALYZE; without them it guesses
-        // many rows per key and reaches the rolls by another index.
-        {"IX_MK_DAYMAKE_ROLL_KEY", "CREATE UNIQUE INDEX IX_MK_DAYMAKE_ROLL_KEY ON MK_DAYMAKE (knt_upper(knt_rtrim(ROLL_NUM)) COLLATE BINARY)", true,
-         "CREATE UNIQUE INDEX ix_mk_daymake_roll_key ON mk_daymake ((upper(knt_rtrim(roll_num)) COLLATE \"C\")); ANALYZE mk_daymake"},
         // The worker check reads a period's shifts and their workers from the index alone.
         {"IX_MK_DAYMAKE_WORKER", "CREATE INDEX IX_MK_DAYMAKE_WORKER ON MK_DAYMAKE (JOB_DATE, MACH_CODE, DAY_GUBUN, MANAGER)"},
         {"MK_DAYMAKE_DEL", "CREATE TABLE MK_DAYMAKE_DEL (" + std::string(kRollColumns) + "\n            IP VARCHAR(40),"

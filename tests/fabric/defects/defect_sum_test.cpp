@@ -2,16 +2,10 @@
 // the shifts, "불량건만", the older cause columns, an inspection without production row; the
 // shift file import; the report's period text and parameters.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <string>
-#include <vector>
 
 #include "data/qstring_print.h"
 #include "db/connection.h"
-#include "db/pg_link.h"
 #include "db/registry.h"
-#include "db/schema.h"
 #include "fabric/defects/defect_sum.h"
 #include "fabric/defects/work_shifts.h"
 #include "fabric/defects/defect_fixture.h"
@@ -70,52 +64,6 @@ TEST_F(DefectSum, EveryGroupingOfRegularWork)
         c.grouping = k.grouping;
         EXPECT_EQ(query(c), k.expected) << "grouping " << k.grouping;
     }
-}
-
-// The statement meets each inspection's roll by the rolls' normal-form key, a byte comparison on
-// an index. A database of the rolls without that index gets it from the upgrade: on SQLite the
-// statement's plan then searches it; a server, which plans the join by the index expression's
-// statistics, has them from the upgrade's ANALYZE (without them it guesses many rolls a key and
-// reaches the rolls by another index).
-TEST_F(DefectSum, RollsMetByTheirNormalFormKey)
-{
-    db::Connection& connection = *shell->session().connection();
-    connection.execNative(connection.isServer() ? "DROP INDEX ix_mk_daymake_roll_key" : "DROP INDEX IX_MK_DAYMAKE_ROLL_KEY");
-    db::applySchema(connection);
-    fabric::DefectSumConditions c;
-    c.scope = "1";
-    c.grouping = 0;
-    if (connection.isServer()) {
-        std::vector<db::ResultSet> results;
-        connection.server()->query("SELECT count(*) FROM pg_stats WHERE tablename = 'ix_mk_daymake_roll_key'", &results);
-        ASSERT_EQ(results.size(), 1u);
-        ASSERT_EQ(results[0].rowCount(), 1u);
-        EXPECT_EQ(results[0].text(0, 0), "1");
-        return;
-    }
-    std::vector<std::string> texts;
-    sqlite3_trace_v2(
-        connection.handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void* to, void* stmt, void*) {
-            if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))) static_cast<std::vector<std::string>*>(to)->push_back(sql);
-            return 0;
-        },
-        &texts);
-    // This backend's form (the orders first, then their inspections) and the server's (the
-    // period's inspections, each meeting its roll).
-    for (const bool server : {false, true}) {
-        texts.clear();
-        std::vector<db::Value> params;
-        ASSERT_FALSE(rows(fabric::fnDefectSumSql(c, server, &params), params).value(0).startsWith("<error>"));
-        ASSERT_FALSE(texts.empty());
-        QStringList plan;
-        sqlite3_stmt* st = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(connection.handle(), ("EXPLAIN QUERY PLAN " + texts.back()).c_str(), -1, &st, nullptr), SQLITE_OK);
-        while (sqlite3_step(st) == SQLITE_ROW) plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-        sqlite3_finalize(st);
-        EXPECT_TRUE(plan.join('\n').contains("USING INDEX IX_MK_DAYMAKE_ROLL_KEY")) << plan.join('\n').toStdString();
-    }
-    sqlite3_trace_v2(connection.handle(), 0, nullptr, nullptr);
 }
 
 TEST_F(DefectSum, CausesWithTheOlderColumnsAndTheNoteByRoll)
