@@ -468,8 +468,9 @@ Plan plan(Connection& target, Connection& reference, const std::vector<const Sch
                 continue;
             const auto [first, last] = functions.equal_range(upperAscii(name));
             const std::optional<std::string> body = dollarQuotedBody(scalar.postgres);
-            const bool current = first != last && (!body || std::any_of(first, last, [&](const auto& f) {
-                return f.second == declaredSettings(scalar.postgres) + "|" + *body;
+            const std::string stored = body ? declaredSettings(scalar.postgres) + "|" + *body : std::string();
+            const bool current = first != last && (!body || std::any_of(first, last, [&stored](const auto& f) {
+                return f.second == stored;
             }));
             if (current)
                 continue;
