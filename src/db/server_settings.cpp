@@ -1,6 +1,9 @@
 #include "db/server_settings.h"
 
 #include "db/connection.h"
+#include "db/pg_link.h"
+#include "db/result_set.h"
+#include "db/sql/identifiers.h"
 
 namespace db {
 
@@ -17,11 +20,18 @@ std::vector<ServerSettings::Setting> turnedOff(std::initializer_list<const char*
 
 ServerSettings::ServerSettings(Connection& c, const std::vector<Setting>& settings) : c_(c)
 {
-    if (!c_.isServer()) return;
+    if (!c_.isServer() || settings.empty()) return;
+    // each setting is put back as it was read, not RESET: a RESET goes to the server's default and
+    // would drop what the session itself set when it connected (plan_cache_mode)
+    std::string read;
+    for (const Setting& s : settings) read += std::string(read.empty() ? "SELECT " : ", ") + "current_setting('" + s.name + "')";
+    std::vector<ResultSet> was;
+    c_.server()->query(read, &was);
     std::string set;
-    for (const Setting& s : settings) {
-        set += std::string(set.empty() ? "" : "; ") + "SET " + s.name + " = '" + s.value + "'";
-        reset_ += std::string(reset_.empty() ? "" : "; ") + "RESET " + s.name;
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        set += std::string(set.empty() ? "" : "; ") + "SET " + settings[i].name + " = '" + settings[i].value + "'";
+        reset_ += std::string(reset_.empty() ? "" : "; ") + "SET " + settings[i].name + " = ";
+        sql::appendStringLiteral(reset_, was.at(0).text(0, int(i)).toStdString());
     }
     c_.execNative(set);
 }

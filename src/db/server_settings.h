@@ -1,6 +1,6 @@
 #pragma once
-// Planner settings of a server changed for one read: set as the object is made, reset as it goes,
-// on every way out of the read (a read that throws too). Inside a transaction that failed the
+// Planner settings of a server changed for one read: set as the object is made, put back as they
+// were as it goes, on every way out of the read (a read that throws too). Inside a transaction that failed the
 // reset cannot run; the rollback then undoes the settings with the rest. SQLite has no such
 // settings: nothing is run there.
 #include <initializer_list>

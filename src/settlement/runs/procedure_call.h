@@ -13,6 +13,7 @@
 #include "db/pg_link.h"
 #include "db/result_set.h"
 #include "db/registry.h"
+#include "db/server_settings.h"
 
 namespace settlement {
 
@@ -22,40 +23,13 @@ namespace settlement {
 // a run cost more to plan than to execute (2-4 ms of planning beside 0.1 ms on the volume year),
 // most of the month's run of every customer. The session's setting is put back after the run; a
 // failed run's transaction or savepoint rolled back puts it back with it.
-class ServerPlanChoice {
-public:
-    explicit ServerPlanChoice(db::Connection& c) : c_(c.isServer() ? &c : nullptr)
-    {
-        if (!c_) return;
-        std::vector<db::ResultSet> rs;
-        c_->server()->query("SHOW plan_cache_mode", &rs);
-        // one of the setting's own words, put back as it was read
-        for (const char* mode : {"auto", "force_custom_plan", "force_generic_plan"})
-            if (!rs.empty() && rs[0].rowCount() == 1 && rs[0].text(0, 0) == QLatin1String(mode)) kept_ = mode;
-        if (kept_) c_->execNative("SET plan_cache_mode = auto");
-    }
-    ~ServerPlanChoice()
-    {
-        if (!kept_) return;
-        try {
-            c_->execNative(std::string("SET plan_cache_mode = ") + kept_);
-        } catch (...) {
-            // an aborted transaction refuses it; its rollback restores the setting
-        }
-    }
-    ServerPlanChoice(const ServerPlanChoice&) = delete;
-    ServerPlanChoice& operator=(const ServerPlanChoice&) = delete;
-
-private:
-    db::Connection* c_;
-    const char* kept_ = nullptr;
-};
+const db::ServerSettings::Setting kRunPlans{"plan_cache_mode", "auto"};
 
 inline void sbRunProcedure(db::ProcedureContext& ctx, int values,
                            const std::function<bool(db::DbSession&, const QStringList&, QString*)>& run)
 {
     db::DbSession s(ctx.connection().shared_from_this());
-    const ServerPlanChoice plans(ctx.connection());
+    const db::ServerSettings plans(ctx.connection(), {kRunPlans});
     QStringList args;
     for (int i = 0; i < values; ++i) args << QString::fromStdString(ctx.arg(std::size_t(i))).trimmed();
     QString error;

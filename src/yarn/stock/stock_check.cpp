@@ -2,9 +2,8 @@
 
 #include <map>
 
-#include "db/connection.h"
+#include "app/area_checks.h"
 #include "db/db_session.h"
-#include "db/server_settings.h"
 #include "yarn/stock/stock_as_of.h"
 
 namespace yarn {
@@ -192,10 +191,7 @@ bool fnCheckStockPart(db::DbSession& db, int part, std::vector<StockFinding>* fi
     // merges them, where a server would hash every move of the year. The documents' kinds keep the
     // server's hashing: without it the issued boxes' test for their issue line (an anti-join whose
     // inner side the server estimates at one row) went through the year's lines once per box, 90 s.
-    if (part == 0) {
-        const db::ServerSettingsOff merged(*db.connection(), {"enable_hashjoin", "enable_hashagg"});
-        if (!balanceFindings(db, &fromBalances, error)) return false;
-    }
+    if (part == 0 && !app::fnWithoutHashing(db, [&] { return balanceFindings(db, &fromBalances, error); })) return false;
     for (std::size_t i = from; i < to && i < all.size(); ++i) {
         const Check& c = all[i];
         if (c.sql.isEmpty()) {
