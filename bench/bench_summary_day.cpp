@@ -387,7 +387,8 @@ void BM_InvoicePaymentMonthToPdf(benchmark::State& state)
 }
 BENCHMARK(BM_InvoicePaymentMonthToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The inspections of the busiest month ("D": per check day, order line, machine and room, the
-// rolls' weights and the defects) beside the same rows by hand.
+// rolls' weights and the defects) beside the same rows by hand (the rolls read for the ones last
+// inspected from the month on, as an inspection's roll is).
 void BM_FabricDefectSourceBesideByHand(benchmark::State& state)
 {
     db::DbSession& db = volume();
@@ -400,7 +401,7 @@ void BM_FabricDefectSourceBesideByHand(benchmark::State& state)
                          "ISNULL(K.IPT_CODE, '') AS IPT_CODE, ISNULL(MC.FT_CODE, '') AS FT_CODE, ISNULL(FT.DEPT_CODE, '') AS PROD_DEPT, O.DAY_GUBUN, "
                          "COUNT(*) AS ROLL_CNT, SUM(ISNULL(D.WEIGHT, 0)) AS FAB_KG, SUM(ISNULL(K.BAD_TOT, 0)) AS BAD_KG FROM MK_CHECK K "
                          "JOIN MK_DAY_ORDER O ON O.ORDER_DATE = K.JOB_DATE AND O.MACH_CODE = K.MACH_CODE AND O.ORD_SERL = K.ORD_SERL "
-                         "AND O.DAY_GUBUN = K.DAY_GUBUN LEFT JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM "
+                         "AND O.DAY_GUBUN = K.DAY_GUBUN LEFT JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM AND D.LAST_CHK_DATE >= ? "
                          "LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = K.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE "
                          "WHERE K.CHECK_DATE >= ? AND K.CHECK_DATE <= ? GROUP BY K.CHECK_DATE, O.COM_CODE, O.PO_NO, ISNULL(O.WS_SERL, 0), K.MACH_CODE, "
                          "ISNULL(K.IPT_CODE, ''), ISNULL(MC.FT_CODE, ''), ISNULL(FT.DEPT_CODE, ''), O.DAY_GUBUN) X")
@@ -411,7 +412,7 @@ void BM_FabricDefectSourceBesideByHand(benchmark::State& state)
     const QString exec = QStringLiteral("EXEC KNTQ08_FABRIC_DAY 'D', %1, %2, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ''")
                              .arg(fnSqlStr(from), fnSqlStr(to));
     fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); },
-                 [&] { return fnSideQuery(db, byHand, {from.toStdString(), to.toStdString()}, compared); }, false);
+                 [&] { return fnSideQuery(db, byHand, {from.toStdString(), from.toStdString(), to.toStdString()}, compared); }, false);
 }
 BENCHMARK(BM_FabricDefectSourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 

@@ -101,20 +101,28 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         own.equal(QStringLiteral("ISNULL(FT.DEPT_CODE, '')"), department);
         // the rolls are the mill's own knitting
         own.add(cond.scope == "2", QStringLiteral("1 = 0"));
-        // An inspection's roll was last inspected on or after it (the inspections' triggers keep
-        // the roll's LAST_CHK_DATE, fabric/flag_triggers.cpp): only the rolls last inspected from
-        // the period's first day on can meet the period's inspections, so the rolls' weights are
-        // read for those (IX_MK_DAYMAKE_LAST_CHK) and not for every roll of the year, which a
-        // server hashed whole for a month's inspections.
-        params = {from};
-        params.insert(params.end(), checks.params.begin(), checks.params.end());
+        params = checks.params;
         params.insert(params.end(), own.params.begin(), own.params.end());
+        const bool server = c.isServer();
+        // The roll of each inspection for its weight. SQLite probes the rolls' key per inspection.
+        // A server hashed every roll of the year for a month's inspections, each key through the
+        // mill's collation's sort key: there the rolls are met by their keys' bytes, and only
+        // those last inspected from the period's first day on (an inspection's roll was last
+        // inspected on or after it: the inspections' triggers keep LAST_CHK_DATE,
+        // fabric/flag_triggers.cpp; IX_MK_DAYMAKE_LAST_CHK); an inspection that meets none so
+        // (its roll's key typed in another case) looks its roll up as the mill's collation has it.
+        QString rollJoin = QStringLiteral("LEFT JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM");
+        QString weight = QStringLiteral("ISNULL(D.WEIGHT, 0)");
+        if (server) {
+            rollJoin = QStringLiteral("LEFT JOIN MK_DAYMAKE D ON (D.ROLL_NUM COLLATE BINARY) = (K.ROLL_NUM COLLATE BINARY) AND D.LAST_CHK_DATE >= ?");
+            weight = QStringLiteral("ISNULL(D.WEIGHT, ISNULL((SELECT R.WEIGHT FROM MK_DAYMAKE R WHERE R.ROLL_NUM = K.ROLL_NUM), 0))");
+            params.insert(params.begin(), from);
+        }
         // On the server a grouping under the mill's collation hashes each key through the
         // collation's sort key: the month's inspections are grouped by their keys' bytes, and each
         // group's keys handed on in the mill's collation again, so that the groups meet their
         // order lines and come together in the grouping below as before (keys that differ only in
         // case, apart here, are one line there). SQLite groups by the inspections' index.
-        const bool server = c.isServer();
         const auto key = [server](const QString& column) { return server ? QStringLiteral("(%1 COLLATE BINARY)").arg(column) : column; };
         const auto mill = [server](const QString& text) { return server ? QStringLiteral("(%1) COLLATE KNT").arg(text) : text; };
         const QString roomKey = QStringLiteral("ISNULL(%1, '')").arg(key(QStringLiteral("K.IPT_CODE")));
@@ -131,13 +139,13 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
                                "ISNULL(MAX(FT.DEPT_NAME), ISNULL(FT.DEPT_CODE, '')) AS PROD_DEPT_NAME, "
                                "SUM(C.ROLL_CNT) AS ROLL_CNT, SUM(C.FAB_KG) AS FAB_KG, SUM(C.BAD_KG) AS BAD_KG, 0 AS UNIT_PRICE, 0 AS VND_PRICE, "
                                "SUM(C.BAD_SP) AS BAD_SP, SUM(C.BAD_CJ) AS BAD_CJ, SUM(C.BAD_ODP) AS BAD_ODP, SUM(C.BAD_HN) AS BAD_HN, "
-                               "SUM(C.BAD_MS) AS BAD_MS FROM (") + inspected + QStringLiteral("COUNT(*) AS ROLL_CNT, SUM(ISNULL(D.WEIGHT, 0)) AS FAB_KG, "
+                               "SUM(C.BAD_MS) AS BAD_MS FROM (") + inspected + QStringLiteral("COUNT(*) AS ROLL_CNT, SUM(") + weight + QStringLiteral(") AS FAB_KG, "
                                "SUM(ISNULL(K.BAD_TOT, 0)) AS BAD_KG, "
                                // the kinds as the defects per customer and day read them
                                "SUM(ISNULL(K.BY_SP, 0) + ISNULL(K.BP_OTHER, 0) + ISNULL(K.BP_REPEAT, 0) + ISNULL(K.BP_CUT, 0)) AS BAD_SP, "
                                "SUM(ISNULL(K.BF_CJ, 0)) AS BAD_CJ, SUM(ISNULL(K.BF_ODP, 0)) AS BAD_ODP, "
                                "SUM(ISNULL(K.BF_HN, 0) + ISNULL(K.BF_BG, 0)) AS BAD_HN, SUM(ISNULL(K.BP_MS, 0)) AS BAD_MS "
-                               "FROM MK_CHECK K LEFT JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM AND D.LAST_CHK_DATE >= ? WHERE 1 = 1")
+                               "FROM MK_CHECK K ") + rollJoin + QStringLiteral(" WHERE 1 = 1")
             + checks.sql + grouped + QStringLiteral(") C INNER JOIN MK_DAY_ORDER O ON ")
             + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("C.JOB_DATE"))
             + QStringLiteral(" AND O.MACH_CODE = C.MACH_CODE AND O.ORD_SERL = C.ORD_SERL AND O.DAY_GUBUN = C.DAY_GUBUN"
