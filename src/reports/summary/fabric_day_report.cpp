@@ -4,12 +4,14 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "data/money.h"
 #include "data/order_date.h"
 #include "db/connection.h"
 #include "db/registry.h"
+#include "db/server_settings.h"
 #include "fabric/ship_period_lines.h"
 #include "production/rolls/production_facts.h"
 #include "reports/orders/order_balance.h"
@@ -181,6 +183,12 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
 
     db::ResultSet out(kFabricRowColumns);
     OrderDongRates rates(c, to);
+    // A server costs a month's inspections (their rolls' look-up counted for every inspection)
+    // above its compiling thresholds and compiled the statement for three seconds of a read that
+    // takes under two: the read is run without it, and with the sort memory to group the month's
+    // inspections without a sort on disk.
+    std::optional<db::ServerSettings> inspections;
+    if (kind == "D") inspections.emplace(c, std::vector<db::ServerSettings::Setting>{{"jit", "off"}, {"work_mem", "64MB"}});
     for (db::ResultSet& rs : c.run(sql.toStdString(), params)) {
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             std::vector<db::Value> row{kind};
