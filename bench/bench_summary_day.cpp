@@ -17,6 +17,7 @@
 
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "db/server_settings.h"
 #include "report_to_pdf.h"
 #include "side_by_side.h"
 #include "volume_session.h"
@@ -392,15 +393,25 @@ void BM_FabricDefectSourceBesideByHand(benchmark::State& state)
 {
     db::DbSession& db = volume();
     const auto& [from, to] = inspectionMonth();
+    // SQLite probes the rolls' key per inspection; a server hashes the rolls met by their keys'
+    // bytes among those last inspected from the month on (an inspection's roll is one of them),
+    // an inspection meeting none looking its roll up case-blind
+    const bool server = db.connection()->isServer();
+    const QString rollJoin = server ? QStringLiteral("LEFT JOIN MK_DAYMAKE D ON (D.ROLL_NUM COLLATE BINARY) = (K.ROLL_NUM COLLATE BINARY) AND D.LAST_CHK_DATE >= ?")
+                                    : QStringLiteral("LEFT JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM");
+    const QString weight = server ? QStringLiteral("ISNULL(D.WEIGHT, ISNULL((SELECT R.WEIGHT FROM MK_DAYMAKE R WHERE R.ROLL_NUM = K.ROLL_NUM), 0))")
+                                  : QStringLiteral("ISNULL(D.WEIGHT, 0)");
+    std::vector<db::Value> params = {from.toStdString(), to.toStdString()};
+    if (server) params.insert(params.begin(), from.toStdString());
     const QString byHand =
         QStringLiteral("SELECT X.MOVE_DATE, X.COM_CODE, X.PO_NO, X.WS_SERL, X.MACH_CODE, X.IPT_CODE, X.FT_CODE, X.PROD_DEPT, X.DAY_GUBUN, X.ROLL_CNT, "
                        "X.FAB_KG, X.BAD_KG, ")
         + kByHandScopeColumns
         + QStringLiteral(" FROM (SELECT K.CHECK_DATE AS MOVE_DATE, O.COM_CODE, O.PO_NO, ISNULL(O.WS_SERL, 0) AS WS_SERL, K.MACH_CODE, "
                          "ISNULL(K.IPT_CODE, '') AS IPT_CODE, ISNULL(MC.FT_CODE, '') AS FT_CODE, ISNULL(FT.DEPT_CODE, '') AS PROD_DEPT, O.DAY_GUBUN, "
-                         "COUNT(*) AS ROLL_CNT, SUM(ISNULL(D.WEIGHT, 0)) AS FAB_KG, SUM(ISNULL(K.BAD_TOT, 0)) AS BAD_KG FROM MK_CHECK K "
+                         "COUNT(*) AS ROLL_CNT, SUM(") + weight + QStringLiteral(") AS FAB_KG, SUM(ISNULL(K.BAD_TOT, 0)) AS BAD_KG FROM MK_CHECK K "
                          "JOIN MK_DAY_ORDER O ON O.ORDER_DATE = K.JOB_DATE AND O.MACH_CODE = K.MACH_CODE AND O.ORD_SERL = K.ORD_SERL "
-                         "AND O.DAY_GUBUN = K.DAY_GUBUN LEFT JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM "
+                         "AND O.DAY_GUBUN = K.DAY_GUBUN ") + rollJoin + QStringLiteral(" "
                          "LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = K.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE "
                          "WHERE K.CHECK_DATE >= ? AND K.CHECK_DATE <= ? GROUP BY K.CHECK_DATE, O.COM_CODE, O.PO_NO, ISNULL(O.WS_SERL, 0), K.MACH_CODE, "
                          "ISNULL(K.IPT_CODE, ''), ISNULL(MC.FT_CODE, ''), ISNULL(FT.DEPT_CODE, ''), O.DAY_GUBUN) X")
@@ -411,7 +422,11 @@ void BM_FabricDefectSourceBesideByHand(benchmark::State& state)
     const QString exec = QStringLiteral("EXEC KNTQ08_FABRIC_DAY 'D', %1, %2, '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '', ''")
                              .arg(fnSqlStr(from), fnSqlStr(to));
     fnSideBySide(state, [&] { return fnSideQuery(db, exec, {}, compared); },
-                 [&] { return fnSideQuery(db, byHand, {from.toStdString(), to.toStdString()}, compared); }, false);
+                 [&] {
+                     // as the program reads it: no statement compiler, the sort memory for the month
+                     const db::ServerSettings read(*db.connection(), {{"jit", "off"}, {"work_mem", "64MB"}});
+                     return fnSideQuery(db, byHand, params, compared);
+                 }, false);
 }
 BENCHMARK(BM_FabricDefectSourceBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 

@@ -257,6 +257,7 @@ LaidBand arrange(QList<PreItem> items, double designedHeight)
     }
     LaidBand band;
     band.height = designedHeight + growth;
+    band.items.reserve(items.size());
     for (PreItem& pre : items) {
         PlacedItem item = pre.item;
         // An empty text without frame or fill prints nothing.
@@ -276,7 +277,7 @@ LaidBand arrange(QList<PreItem> items, double designedHeight)
         }
         item.rect = QRectF(r.left(), top, r.width(), bottom - top);
         band.height = std::max(band.height, bottom);
-        band.items << item;
+        band.items << std::move(item);
     }
     return band;
 }
@@ -570,9 +571,11 @@ void LayoutBuilder::paginate(const QList<LaidBand>& bands)
         PageLayout& page = layout_.pages_.back();
         b.band.top = y;
         b.band.height = b.height;
-        for (PlacedItem item : b.items) {
-            item.rect.translate(0, y);
+        // each item copied once, straight into the page (a year's report places some 400,000)
+        page.items.reserve(page.items.size() + b.items.size());
+        for (const PlacedItem& item : b.items) {
             page.items << item;
+            page.items.back().rect.translate(0, y);
         }
         y += b.height;
         if (page.firstRow < 0 && b.band.kind != Band::Kind::GrandTotal)

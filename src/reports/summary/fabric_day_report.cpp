@@ -4,12 +4,14 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "data/money.h"
 #include "data/order_date.h"
 #include "db/connection.h"
 #include "db/registry.h"
+#include "db/server_settings.h"
 #include "fabric/ship_period_lines.h"
 #include "production/rolls/production_facts.h"
 #include "reports/orders/order_balance.h"
@@ -103,6 +105,35 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         own.add(cond.scope == "2", QStringLiteral("1 = 0"));
         params = checks.params;
         params.insert(params.end(), own.params.begin(), own.params.end());
+        const bool server = c.isServer();
+        // The roll of each inspection for its weight. SQLite probes the rolls' key per inspection.
+        // A server hashed every roll of the year for a month's inspections, each key through the
+        // mill's collation's sort key: there the rolls are met by their keys' bytes, and only
+        // those last inspected from the period's first day on (an inspection's roll was last
+        // inspected on or after it: the inspections' triggers keep LAST_CHK_DATE,
+        // fabric/flag_triggers.cpp; IX_MK_DAYMAKE_LAST_CHK); an inspection that meets none so
+        // (its roll's key typed in another case) looks its roll up as the mill's collation has it.
+        QString rollJoin = QStringLiteral("LEFT JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM");
+        QString weight = QStringLiteral("ISNULL(D.WEIGHT, 0)");
+        if (server) {
+            rollJoin = QStringLiteral("LEFT JOIN MK_DAYMAKE D ON (D.ROLL_NUM COLLATE BINARY) = (K.ROLL_NUM COLLATE BINARY) AND D.LAST_CHK_DATE >= ?");
+            weight = QStringLiteral("ISNULL(D.WEIGHT, ISNULL((SELECT R.WEIGHT FROM MK_DAYMAKE R WHERE R.ROLL_NUM = K.ROLL_NUM), 0))");
+            params.insert(params.begin(), from);
+        }
+        // On the server a grouping under the mill's collation hashes each key through the
+        // collation's sort key: the month's inspections are grouped by their keys' bytes, and each
+        // group's keys handed on in the mill's collation again, so that the groups meet their
+        // order lines and come together in the grouping below as before (keys that differ only in
+        // case, apart here, are one line there). SQLite groups by the inspections' index.
+        const auto key = [server](const QString& column) { return server ? QStringLiteral("(%1 COLLATE BINARY)").arg(column) : column; };
+        const auto mill = [server](const QString& text) { return server ? QStringLiteral("(%1) COLLATE KNT").arg(text) : text; };
+        const QString roomKey = QStringLiteral("ISNULL(%1, '')").arg(key(QStringLiteral("K.IPT_CODE")));
+        const QString inspected = QStringLiteral("SELECT %1 AS CHECK_DATE, %2 AS JOB_DATE, %3 AS MACH_CODE, K.ORD_SERL, %4 AS DAY_GUBUN, %5 AS IPT_CODE, ")
+                                      .arg(mill(key(QStringLiteral("K.CHECK_DATE"))), mill(key(QStringLiteral("K.JOB_DATE"))),
+                                           mill(key(QStringLiteral("K.MACH_CODE"))), mill(key(QStringLiteral("K.DAY_GUBUN"))), mill(roomKey));
+        const QString grouped = QStringLiteral(" GROUP BY %1, %2, %3, K.ORD_SERL, %4, %5")
+                                    .arg(key(QStringLiteral("K.CHECK_DATE")), key(QStringLiteral("K.JOB_DATE")), key(QStringLiteral("K.MACH_CODE")),
+                                         key(QStringLiteral("K.DAY_GUBUN")), roomKey);
         lines = QStringLiteral("SELECT C.CHECK_DATE AS MOVE_DATE, O.COM_CODE, O.PO_NO, ISNULL(O.WS_SERL, 0) AS WS_NO, "
                                "CAST(ISNULL(O.WS_SERL, 0) AS VARCHAR(10)) AS WS_SERL, ISNULL(MAX(P.STEP), 0) AS STEP, C.MACH_CODE, '0001' AS SUB_COM, "
                                "C.IPT_CODE, '' AS CHULHA_COM, ISNULL(MC.FT_CODE, '') AS FT_CODE, ISNULL(FT.DEPT_CODE, '') AS PROD_DEPT, O.DAY_GUBUN, "
@@ -110,16 +141,14 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
                                "ISNULL(MAX(FT.DEPT_NAME), ISNULL(FT.DEPT_CODE, '')) AS PROD_DEPT_NAME, "
                                "SUM(C.ROLL_CNT) AS ROLL_CNT, SUM(C.FAB_KG) AS FAB_KG, SUM(C.BAD_KG) AS BAD_KG, 0 AS UNIT_PRICE, 0 AS VND_PRICE, "
                                "SUM(C.BAD_SP) AS BAD_SP, SUM(C.BAD_CJ) AS BAD_CJ, SUM(C.BAD_ODP) AS BAD_ODP, SUM(C.BAD_HN) AS BAD_HN, "
-                               "SUM(C.BAD_MS) AS BAD_MS FROM (SELECT K.CHECK_DATE, K.JOB_DATE, K.MACH_CODE, K.ORD_SERL, K.DAY_GUBUN, "
-                               "ISNULL(K.IPT_CODE, '') AS IPT_CODE, COUNT(*) AS ROLL_CNT, SUM(ISNULL(D.WEIGHT, 0)) AS FAB_KG, "
+                               "SUM(C.BAD_MS) AS BAD_MS FROM (") + inspected + QStringLiteral("COUNT(*) AS ROLL_CNT, SUM(") + weight + QStringLiteral(") AS FAB_KG, "
                                "SUM(ISNULL(K.BAD_TOT, 0)) AS BAD_KG, "
                                // the kinds as the defects per customer and day read them
                                "SUM(ISNULL(K.BY_SP, 0) + ISNULL(K.BP_OTHER, 0) + ISNULL(K.BP_REPEAT, 0) + ISNULL(K.BP_CUT, 0)) AS BAD_SP, "
                                "SUM(ISNULL(K.BF_CJ, 0)) AS BAD_CJ, SUM(ISNULL(K.BF_ODP, 0)) AS BAD_ODP, "
                                "SUM(ISNULL(K.BF_HN, 0) + ISNULL(K.BF_BG, 0)) AS BAD_HN, SUM(ISNULL(K.BP_MS, 0)) AS BAD_MS "
-                               "FROM MK_CHECK K LEFT JOIN MK_DAYMAKE D ON D.ROLL_NUM = K.ROLL_NUM WHERE 1 = 1")
-            + checks.sql
-            + QStringLiteral(" GROUP BY K.CHECK_DATE, K.JOB_DATE, K.MACH_CODE, K.ORD_SERL, K.DAY_GUBUN, ISNULL(K.IPT_CODE, '')) C INNER JOIN MK_DAY_ORDER O ON ")
+                               "FROM MK_CHECK K ") + rollJoin + QStringLiteral(" WHERE 1 = 1")
+            + checks.sql + grouped + QStringLiteral(") C INNER JOIN MK_DAY_ORDER O ON ")
             + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("C.JOB_DATE"))
             + QStringLiteral(" AND O.MACH_CODE = C.MACH_CODE AND O.ORD_SERL = C.ORD_SERL AND O.DAY_GUBUN = C.DAY_GUBUN"
                              " LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = C.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE"
@@ -154,6 +183,12 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
 
     db::ResultSet out(kFabricRowColumns);
     OrderDongRates rates(c, to);
+    // A server costs a month's inspections (their rolls' look-up counted for every inspection)
+    // above its compiling thresholds and compiled the statement for three seconds of a read that
+    // takes under two: the read is run without it, and with the sort memory to group the month's
+    // inspections without a sort on disk.
+    std::optional<db::ServerSettings> inspections;
+    if (kind == "D") inspections.emplace(c, std::vector<db::ServerSettings::Setting>{{"jit", "off"}, {"work_mem", "64MB"}});
     for (db::ResultSet& rs : c.run(sql.toStdString(), params)) {
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             std::vector<db::Value> row{kind};

@@ -246,6 +246,30 @@ TEST_F(InvoiceFabric, TheInspectionsAndReturnsOfAPeriod)
     for (const auto& c : cases) EXPECT_EQ(rows(c.v), c.expected) << c.what;
 }
 
+// More rolls of the same order line inspected on the day: one whose inspection names the machine
+// and shift as typed by hand (another case, a trailing blank), one inspected again two days later,
+// one whose inspection names its roll in small letters: the same line, their rolls, kilograms and
+// defects summed with the first's.
+TEST_F(InvoiceFabric, InspectionKeysTypedInAnotherCaseAreOneLine)
+{
+    ASSERT_TRUE(execEach({
+        "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, REAL_KG) "
+        "VALUES ('2031/03/09', 'M3', 1, 'N', 'R31030900002', 'L3', 10.5, 10.5), ('2031/03/09', 'M3', 1, 'N', 'R31030900003', 'L3', 5, 5), "
+        "('2031/03/09', 'M3', 1, 'N', 'R31030900004', 'L3', 2, 2)",
+        "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, IPT_CODE, BF_CJ, BAD_TOT) "
+        "VALUES ('R31030900002', '2031/03/10', '2031/03/09', 'm3 ', 1, 'n', 'L3', '01', 1, 1), "
+        "('R31030900003', '2031/03/10', '2031/03/09', 'M3', 1, 'N', 'L3', '01', 0, 0), "
+        "('R31030900003', '2031/03/12', '2031/03/09', 'M3', 1, 'N', 'L3', '01', 0, 0), "
+        "('r31030900004', '2031/03/10', '2031/03/09', 'M3', 1, 'N', 'L3', '01', 0, 0)",
+    }));
+    const QStringList line = {"D|2031/03/10|P7|1|K-3|편직3과|2|생산2부|N|1검단실||4.00|42.00|3.00|0.50|2.50|0.00"};
+    EXPECT_EQ(rows(values("D")), line);
+    EXPECT_EQ(rows(values("D", {{16, "01"}, {18, "N"}})), line);
+    // the period to the later inspection: the third roll's twice, each on its day
+    EXPECT_EQ(rows(values("D", {{2, "2031/03/12"}})),
+              (QStringList{line[0], "D|2031/03/12|P7|1|K-3|편직3과|2|생산2부|N|1검단실||1.00|5.00|0.00|0.00|0.00|0.00"}));
+}
+
 // The two buttons' lines: the defects by level, production place and ship-to, the shipments by
 // level, room and ship-to; a return counted once, as returned, and taken off the net.
 TEST_F(InvoiceFabric, TheDefectAndShipmentLines)
