@@ -65,16 +65,23 @@ void BM_DefectDaily(benchmark::State& state)
 }
 BENCHMARK(BM_DefectDaily)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Regular work ("본작업") by check date over the last `days` days.
+fabric::DefectSumConditions regularWorkByDate(int days)
+{
+    fabric::DefectSumConditions c;
+    c.from = daysAgo(days);
+    c.to = daysAgo(0);
+    c.grouping = 0;
+    c.scope = QStringLiteral("1");
+    return c;
+}
+
 // KNTQ0510 by check date over the last `days` days, regular work ("본작업"), as the screen sends it
 // beside the plain join of each inspection to its roll, order and style, summed per day.
 void BM_DefectSumByDateSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    fabric::DefectSumConditions c;
-    c.from = daysAgo(int(state.range(0)));
-    c.to = daysAgo(0);
-    c.grouping = 0;
-    c.scope = QStringLiteral("1");
+    const fabric::DefectSumConditions c = regularWorkByDate(int(state.range(0)));
     std::vector<db::Value> params;
     const QString sent = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
     QString sums;
@@ -123,11 +130,7 @@ BENCHMARK(BM_DefectSumByDateSideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMil
 void BM_DefectSumRollKeySideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    fabric::DefectSumConditions c;
-    c.from = daysAgo(int(state.range(0)));
-    c.to = daysAgo(0);
-    c.grouping = 0;
-    c.scope = QStringLiteral("1");
+    const fabric::DefectSumConditions c = regularWorkByDate(int(state.range(0)));
     std::vector<db::Value> params;
     const QString sent = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
     QString former = sent;
