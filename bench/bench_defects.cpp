@@ -65,16 +65,23 @@ void BM_DefectDaily(benchmark::State& state)
 }
 BENCHMARK(BM_DefectDaily)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Regular work ("본작업") by check date over the last `days` days.
+fabric::DefectSumConditions regularWorkByDate(int days)
+{
+    fabric::DefectSumConditions c;
+    c.from = daysAgo(days);
+    c.to = daysAgo(0);
+    c.grouping = 0;
+    c.scope = QStringLiteral("1");
+    return c;
+}
+
 // KNTQ0510 by check date over the last `days` days, regular work ("본작업"), as the screen sends it
 // beside the plain join of each inspection to its roll, order and style, summed per day.
 void BM_DefectSumByDateSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    fabric::DefectSumConditions c;
-    c.from = daysAgo(int(state.range(0)));
-    c.to = daysAgo(0);
-    c.grouping = 0;
-    c.scope = QStringLiteral("1");
+    const fabric::DefectSumConditions c = regularWorkByDate(int(state.range(0)));
     std::vector<db::Value> params;
     const QString sent = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
     QString sums;
@@ -91,8 +98,14 @@ void BM_DefectSumByDateSideBySide(benchmark::State& state)
     const QString head = QStringLiteral(
         "SELECT A.CHECK_DATE, '', '', 0, '', COUNT(*), ISNULL(SUM(B.WEIGHT), 0), SUM(A.BAD_TOT), "
         "CASE WHEN ISNULL(SUM(B.WEIGHT), 0) <> 0 THEN SUM(A.BAD_TOT) * 100.0 / SUM(B.WEIGHT) ELSE 0 END") + sums + QStringLiteral(", '' ");
-    const QString roll = QStringLiteral("JOIN MK_DAYMAKE B ON B.ROLL_NUM = A.ROLL_NUM AND B.JOB_DATE = A.JOB_DATE AND B.MACH_CODE = A.MACH_CODE "
-                                        "AND B.ORD_SERL = A.ORD_SERL AND B.DAY_GUBUN = A.DAY_GUBUN AND B.LOT_NO = A.LOT_NO ");
+    // A server meets each inspection's roll by the rolls' upper-cased key (its index of its own):
+    // the same rolls as the case-blind equality of the keys, which costs it a hash or probe under
+    // its ICU collation per inspection. SQLite meets them by the rolls' key under KNT.
+    const QString roll = QStringLiteral("JOIN MK_DAYMAKE B ON ")
+        + (db.connection()->isServer() ? QStringLiteral("UPPER(RTRIM(B.ROLL_NUM)) COLLATE BINARY = UPPER(RTRIM(A.ROLL_NUM)) COLLATE BINARY ")
+                                       : QStringLiteral("B.ROLL_NUM = A.ROLL_NUM "))
+        + QStringLiteral("AND B.JOB_DATE = A.JOB_DATE AND B.MACH_CODE = A.MACH_CODE "
+                         "AND B.ORD_SERL = A.ORD_SERL AND B.DAY_GUBUN = A.DAY_GUBUN AND B.LOT_NO = A.LOT_NO ");
     const QString tail = QStringLiteral("WHERE A.CHECK_DATE BETWEEN ? AND ? GROUP BY A.CHECK_DATE ORDER BY 1");
     const QString byHand = db.connection()->isServer()
         ? head + QStringLiteral("FROM MK_CHECK A ") + roll
@@ -110,6 +123,22 @@ void BM_DefectSumByDateSideBySide(benchmark::State& state)
     fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, byHand, handParams); });
 }
 BENCHMARK(BM_DefectSumByDateSideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The statement as the screen sends it beside the same statement meeting each inspection's roll by
+// the case-blind equality of the two keys, as it did before the rolls' normal-form key (the
+// server's own cost of its collation; on SQLite both sides are the same statement).
+void BM_DefectSumRollKeySideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const fabric::DefectSumConditions c = regularWorkByDate(int(state.range(0)));
+    std::vector<db::Value> params;
+    const QString sent = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
+    QString former = sent;
+    former.replace(QStringLiteral("UPPER(RTRIM(B.ROLL_NUM)) COLLATE BINARY = UPPER(RTRIM(A.ROLL_NUM)) COLLATE BINARY"),
+                   QStringLiteral("A.ROLL_NUM = B.ROLL_NUM"));
+    fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, former, params); });
+}
+BENCHMARK(BM_DefectSumRollKeySideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

@@ -400,7 +400,17 @@ Plan plan(Connection& target, Connection& reference, const std::vector<const Sch
     auto note = [&](const std::string& what) {
         if (p.firstMissing.empty()) p.firstMissing = what;
     };
-    for (Object want : catalogue(reference)) {
+    std::vector<Object> wanted = catalogue(reference);
+    if (server)
+        for (const SchemaPart* part : parts)
+            for (const SchemaObject& o : part->objects)
+                if (o.serverOnly()) {
+                    static const std::regex anIndex(R"(^\s*CREATE\s+(UNIQUE\s+)?INDEX\s)", std::regex::icase);
+                    if (!std::regex_search(o.postgres, anIndex))
+                        throw DbError("schema: " + o.name + " has no source text and is no index for the server");
+                    wanted.push_back({"index", o.name, "", o.postgres});
+                }
+    for (Object want : wanted) {
         const auto d = byName.find(upperAscii(want.name));
         if (server) {
             if (d == byName.end()) continue; // made by another object's text
@@ -488,6 +498,7 @@ std::shared_ptr<Connection> buildReference(const std::vector<const SchemaPart*>&
     if (!reference) throw DbError("schema: " + error);
     for (const SchemaPart* part : parts)
         for (const SchemaObject& o : part->objects) {
+            if (o.serverOnly()) continue;
             try {
                 if (o.native)
                     reference->execNative(o.ddl);
@@ -570,6 +581,8 @@ std::string fingerprint(bool server, const std::vector<const SchemaPart*>& parts
         add(part->name);
         add(std::to_string(part->version));
         for (const SchemaObject& o : part->objects) {
+            // What SQLite never holds leaves an SQLite file's digest as it was.
+            if (o.serverOnly() && !server) continue;
             add(o.name);
             add(o.ddl);
             add(o.native ? "native" : "");

@@ -29,6 +29,11 @@ struct SchemaObject {
     // The object's definition on PostgreSQL, in the server's own text, where the source text cannot
     // be translated (a native object; a trigger's function and the trigger).
     std::string postgres;
+    // An index with no source text (`ddl` empty) exists on the server alone, made from `postgres`:
+    // one whose expression calls functions that only the server's database holds. SQLite files
+    // never get it, so that a connection without the program's functions (the floor's system)
+    // still writes the table.
+    bool serverOnly() const { return ddl.empty(); }
     // A table's columns that an earlier layout held under another name or type: the new column and
     // the expression over the old table's columns that fills it when the table is rebuilt ("SERL"
     // from "SC_SERL", "JOB_GUBUN" from "'S'").

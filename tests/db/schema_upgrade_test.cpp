@@ -235,6 +235,57 @@ TEST_F(SchemaUpgradeTest, AStartUpComparesAgainWhenADeclaredTextChanged)
     EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM V_ST_ITEM_HELD"), QStringList{"2"});
 }
 
+// An index declared for the server alone (its expression calls a function only the server's
+// database holds): an existing server database gets it from the upgrade and has it made again when
+// its text changes; an SQLite file is left as it was, byte for byte, and a new one never holds it.
+TEST_F(SchemaUpgradeTest, AnIndexForTheServerAloneIsMadeThereAndNeverInAnSQLiteFile)
+{
+    auto c = olderDatabase();
+    db::openSchema(*c);
+    const auto withKey = [](const std::string& column) {
+        SchemaPart part = layout1();
+        part.objects.push_back({"IX_ST_ITEM_KEY", "", false,
+                                "CREATE INDEX ix_st_item_key ON st_item ((upper(knt_rtrim(" + column + ")) COLLATE \"C\"))"});
+        return part;
+    };
+    if (!server) {
+        const auto image = [this] {
+            QFile file(dir.filePath("stock.db"));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            return file.readAll();
+        };
+        const QByteArray before = image();
+        db::setSchemaParts({withKey("item_code")});
+        EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
+        EXPECT_TRUE(db::schemaRecorded(*c)) << "the file's digest still holds, so a start-up compares nothing";
+        db::openSchema(*c);
+        db::applySchema(*c);
+        EXPECT_EQ(image(), before);
+        EXPECT_FALSE(objectNames(c).contains("IX_ST_ITEM_KEY"));
+        QFile::remove(dir.filePath("stock.db"));
+        auto fresh = open();
+        db::applySchema(*fresh);
+        EXPECT_EQ(objectNames(fresh).filter("IX_ST_"), QStringList({"IX_ST_ITEM_NAME"})) << "a new file";
+        return;
+    }
+    const auto definition = [&c] {
+        std::vector<db::ResultSet> rs;
+        c->server()->query("SELECT indexdef FROM pg_indexes WHERE indexname = 'ix_st_item_key'", &rs);
+        return rs.at(0).rowCount() == 1 ? rs[0].text(0, 0) : QString();
+    };
+    for (const char* column : {"item_code", "item_name"}) {
+        SCOPED_TRACE(column);
+        db::setSchemaParts({withKey(column)});
+        const db::SchemaState state = db::checkSchema(*c);
+        EXPECT_EQ(state.kind, db::SchemaState::Older);
+        EXPECT_EQ(state.detail, "missing IX_ST_ITEM_KEY");
+        db::openSchema(*c);
+        EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
+        EXPECT_TRUE(definition().contains(column)) << definition().toStdString();
+    }
+    EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM ST_ITEM"), QStringList{"3"});
+}
+
 // The program's own schema: a database from before the versions were recorded, lacking a column
 // and indexes added since (and on a server a function the statements call), is upgraded with its
 // rows.

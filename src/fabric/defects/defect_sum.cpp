@@ -97,6 +97,17 @@ const char* const kOrderLookups =
     "LEFT OUTER JOIN SMP_REQ Y1 ON C.SMP_NO = Y1.SMP_NO AND C.BODY_GUBUN = Y1.BODY_GUBUN AND C.WS_SERL = Y1.SERL\r\n"
     "LEFT OUTER JOIN MK_TEXTILE_GROUP D ON Y.TG_CODE = D.TG_CODE";
 
+// How an inspection meets its roll by roll number. On a server, through the rolls' normal-form
+// key (IX_MK_DAYMAKE_ROLL_KEY, which only the server holds): the same rolls as the case-blind
+// equality of the two keys, but a byte comparison on an index, where the server would hash or
+// probe each of a year's inspections under its case-blind ICU collation. On SQLite the KNT
+// collation compares the keys cheaply through the rolls' primary key.
+QString defectRollKeyJoin(bool server)
+{
+    return server ? QStringLiteral("UPPER(RTRIM(B.ROLL_NUM)) COLLATE BINARY = UPPER(RTRIM(A.ROLL_NUM)) COLLATE BINARY")
+                  : QStringLiteral("A.ROLL_NUM = B.ROLL_NUM");
+}
+
 } // namespace
 
 // Two forms of one query. Both sum the inspections of the period (one inner row per inspection:
@@ -149,7 +160,7 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
     for (const char* n : kCounts) sums += QStringLiteral(", ISNULL(A.%1, 0) AS %1").arg(QLatin1String(n));
     inner << sums + (byRoll ? QStringLiteral(", ISNULL(A.ROLL_NOTE, '') AS ROLL_NOTE") : QStringLiteral(", '' AS ROLL_NOTE"));
     inner << QStringLiteral("FROM MK_CHECK A %1 JOIN MK_DAYMAKE B ON").arg(byOrder ? QStringLiteral("INNER") : QStringLiteral("LEFT OUTER")) + QStringLiteral(" A.JOB_DATE = B.JOB_DATE AND A.MACH_CODE = B.MACH_CODE "
-                            "AND A.ORD_SERL = B.ORD_SERL AND A.DAY_GUBUN = B.DAY_GUBUN AND A.LOT_NO = B.LOT_NO AND A.ROLL_NUM = B.ROLL_NUM");
+                            "AND A.ORD_SERL = B.ORD_SERL AND A.DAY_GUBUN = B.DAY_GUBUN AND A.LOT_NO = B.LOT_NO AND ") + defectRollKeyJoin(server);
     inner << QStringLiteral("WHERE A.CHECK_DATE BETWEEN ? AND ?");
     bind(innerParams, c.from);
     bind(innerParams, c.to);

@@ -229,6 +229,20 @@ std::vector<db::SchemaObject> fnRollSchema()
         // inspections): found by their last inspection's date, not by a pass over the year's rolls.
         {"IX_MK_DAYMAKE_LAST_CHK", "CREATE INDEX IX_MK_DAYMAKE_LAST_CHK ON MK_DAYMAKE (LAST_CHK_DATE)"},
         {"IX_MK_DAYMAKE_NOTE", "CREATE INDEX IX_MK_DAYMAKE_NOTE ON MK_DAYMAKE (NOTE)"},
+        // On the server alone, the roll number in one normal form (upper case, no trailing blanks,
+        // compared by its bytes: `UPPER(RTRIM(x)) COLLATE BINARY` as the server writes it), for
+        // the defect query that meets each inspection's roll key with its roll's
+        // (fnDefectSumSql): the keys may differ in case and trailing blanks, which the knt
+        // collation forgives at the cost of a sort key per value, and this is a byte comparison.
+        // Not on SQLite, whose index would call the program's own functions and so refuse every
+        // roll written by a connection without them (the floor's system writes this table
+        // directly); there the KNT collation is cheap. Not unique: the primary key keeps the roll
+        // numbers apart under the collation already, and a second rule under another equality
+        // could only refuse a roll the key lets in. The server learns the expression's
+        // statistics only by an ANALYZE; without them it guesses many rolls a key and reaches
+        // the rolls by another index.
+        {"IX_MK_DAYMAKE_ROLL_KEY", "", false,
+         "CREATE INDEX ix_mk_daymake_roll_key ON mk_daymake ((upper(knt_rtrim(roll_num)) COLLATE \"C\")); ANALYZE mk_daymake"},
         // The worker check reads a period's shifts and their workers from the index alone.
         {"IX_MK_DAYMAKE_WORKER", "CREATE INDEX IX_MK_DAYMAKE_WORKER ON MK_DAYMAKE (JOB_DATE, MACH_CODE, DAY_GUBUN, MANAGER)"},
         {"MK_DAYMAKE_DEL", "CREATE TABLE MK_DAYMAKE_DEL (" + std::string(kRollColumns) + "\n            IP VARCHAR(40),"

@@ -197,6 +197,15 @@ TEST_F(DefectSumFormer, SameRowsAsTheFormerStatement)
     ASSERT_TRUE(shell->exec("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE, "
                             "BY_SP) SELECT ROLL_NUM, '2026/06/04', JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'E01', '01', 0.40 "
                             "FROM MK_DAYMAKE WHERE ROLL_NUM = 'R0000000000006'"));
+    // Roll keys the inspection wrote otherwise than the roll: in lower case with a trailing blank,
+    // and a roll whose own key is in lower case. The case-blind columns meet them; so must the
+    // statement, which meets them by the rolls' upper-cased key.
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, MANAGER, CHK_STATUS, "
+                            "CHULHA_STATUS) VALUES ('2026/06/01', 'M01', 1, 'D', 'R0000000000007', 'L1', 7.50, 'K01', 'N', 'N'), "
+                            "('2026/06/01', 'M02', 1, 'N', 'r0000000000008', 'L2', 8.25, 'K02', 'N', 'N')"));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE, "
+                            "BF_CJ) VALUES ('r0000000000007 ', '2026/06/03', '2026/06/01', 'M01', 1, 'D', 'L1', 'E01', '01', 0.35), "
+                            "('R0000000000008', '2026/06/02', '2026/06/01', 'M02', 1, 'N', 'l2', 'E02', '02', 0.45)"));
     const struct {
         const char* what;
         void (*set)(fabric::DefectSumConditions&);

@@ -2,10 +2,16 @@
 // the shifts, "불량건만", the older cause columns, an inspection without production row; the
 // shift file import; the report's period text and parameters.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
 
 #include "data/qstring_print.h"
 #include "db/connection.h"
+#include "db/pg_link.h"
 #include "db/registry.h"
+#include "db/schema.h"
 #include "fabric/defects/defect_sum.h"
 #include "fabric/defects/work_shifts.h"
 #include "fabric/defects/defect_fixture.h"
@@ -64,6 +70,48 @@ TEST_F(DefectSum, EveryGroupingOfRegularWork)
         c.grouping = k.grouping;
         EXPECT_EQ(query(c), k.expected) << "grouping " << k.grouping;
     }
+}
+
+// Each inspection meets its roll by roll number through an index. On a server that is the rolls'
+// normal-form key, which a database without it gets from the upgrade together with the statistics
+// of its expression (without them the server guesses many rolls a key and reaches the rolls by
+// another index). On SQLite it is the rolls' own key under the KNT collation: no index there may
+// call the program's functions (the floor's system writes the rolls without them).
+TEST_F(DefectSum, RollsMetByTheirKeyOnAnIndex)
+{
+    db::Connection& connection = *shell->session().connection();
+    fabric::DefectSumConditions c;
+    c.scope = "1";
+    c.grouping = 0;
+    if (connection.isServer()) {
+        connection.execNative("DROP INDEX ix_mk_daymake_roll_key");
+        db::applySchema(connection);
+        std::vector<db::ResultSet> results;
+        connection.server()->query("SELECT count(*) FROM pg_stats WHERE tablename = 'ix_mk_daymake_roll_key'", &results);
+        ASSERT_EQ(results.size(), 1u);
+        ASSERT_EQ(results[0].rowCount(), 1u);
+        EXPECT_EQ(results[0].text(0, 0), "1");
+        return;
+    }
+    std::vector<std::string> texts;
+    sqlite3_trace_v2(
+        connection.handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* to, void* stmt, void*) {
+            if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))) static_cast<std::vector<std::string>*>(to)->push_back(sql);
+            return 0;
+        },
+        &texts);
+    std::vector<db::Value> params;
+    ASSERT_FALSE(rows(fabric::fnDefectSumSql(c, false, &params), params).value(0).startsWith("<error>"));
+    sqlite3_trace_v2(connection.handle(), 0, nullptr, nullptr);
+    ASSERT_FALSE(texts.empty());
+    QStringList plan;
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(connection.handle(), ("EXPLAIN QUERY PLAN " + texts.back()).c_str(), -1, &st, nullptr), SQLITE_OK);
+    while (sqlite3_step(st) == SQLITE_ROW) plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    sqlite3_finalize(st);
+    EXPECT_TRUE(plan.join('\n').contains(QRegularExpression("SEARCH B USING INDEX sqlite_autoindex_MK_DAYMAKE_1 \\(ROLL_NUM=\\?")))
+        << plan.join('\n').toStdString();
 }
 
 TEST_F(DefectSum, CausesWithTheOlderColumnsAndTheNoteByRoll)
