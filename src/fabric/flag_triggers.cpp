@@ -128,11 +128,14 @@ std::vector<db::TriggerStep> rollRowMoved()
                              says("OLD", kFixed))};
 }
 
-QString badTotal()
+// The sum of the defect columns, of `row` where one is named (a statement joining two tables
+// that both hold them).
+QString badTotal(const QString& row = {})
 {
     QStringList terms;
-    for (const char* c : fnDefectColumns()) terms << QLatin1String(c);
-    for (const char* c : fnOlderDefectColumns()) terms << QLatin1String(c);
+    const QString of = row.isEmpty() ? QString() : row + QLatin1Char('.');
+    for (const char* c : fnDefectColumns()) terms << of + QLatin1String(c);
+    for (const char* c : fnOlderDefectColumns()) terms << of + QLatin1String(c);
     return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), 2)").arg(terms.join(QStringLiteral(" + ")));
 }
 
@@ -182,6 +185,41 @@ std::vector<db::TriggerStep> inspectionInserted()
     steps.push_back(markAddedInspection());
     steps.push_back(keepBadTotal());
     return steps;
+}
+
+// On the server the inspections a statement adds are taken together: a day's save inserts them
+// a hundred to a statement, and a row trigger ran five statements per row. The same refusals (the
+// first refused row in the statement's order, with the row trigger's message), the same marks:
+// each roll takes the latest of its new inspections when that is not older than its last.
+db::SchemaObject inspectionInsertTrigger()
+{
+    db::SchemaObject trigger = db::fnRowTrigger("TR_MK_CHECK_INS", "INSERT", "MK_CHECK", inspectionInserted());
+    const QString later = QStringLiteral("D.LAST_CHK_DATE IS NULL OR D.LAST_CHK_DATE <= N.CHECK_DATE");
+    trigger.postgres = QStringLiteral(
+        "CREATE OR REPLACE FUNCTION tr_mk_check_ins_fn() RETURNS trigger LANGUAGE plpgsql SET plan_cache_mode = auto AS $$\n"
+        "DECLARE\n  refused record;\nBEGIN\n"
+        // in the statement's order: the rolls looked up one by one beside the new rows
+        "  SELECT N.ROLL_NUM, R.ROLL_NUM IS NULL AS MISSING, R.CHULHA_STATUS INTO refused FROM NEW_CHECKS N\n"
+        "    LEFT JOIN LATERAL (SELECT D.ROLL_NUM, D.CHULHA_STATUS, D.CHK_STATUS FROM MK_DAYMAKE D WHERE D.ROLL_NUM = N.ROLL_NUM) R ON TRUE\n"
+        "   WHERE R.ROLL_NUM IS NULL OR R.CHULHA_STATUS = 'Y' OR R.CHK_STATUS = 'M' LIMIT 1;\n"
+        "  IF FOUND THEN\n"
+        "    RAISE EXCEPTION USING MESSAGE = RTRIM(refused.ROLL_NUM) || CASE WHEN refused.MISSING THEN '%1' "
+        "WHEN refused.CHULHA_STATUS = 'Y' THEN '%2' ELSE '%3' END;\n"
+        "  END IF;\n"
+        "  UPDATE MK_DAYMAKE D SET CHK_STATUS = 'Y',\n"
+        "         LAST_CHK_DATE = CASE WHEN %4 THEN N.CHECK_DATE ELSE D.LAST_CHK_DATE END,\n"
+        "         LAST_CHK_IPT = CASE WHEN %4 THEN N.IPT_CODE ELSE D.LAST_CHK_IPT END\n"
+        "    FROM (SELECT DISTINCT ON (ROLL_NUM) ROLL_NUM, CHECK_DATE, IPT_CODE FROM NEW_CHECKS ORDER BY ROLL_NUM, CHECK_DATE DESC) N\n"
+        "   WHERE D.ROLL_NUM = N.ROLL_NUM;\n"
+        "  UPDATE MK_CHECK SET BAD_TOT = %5 FROM NEW_CHECKS N\n"
+        "   WHERE MK_CHECK.ROLL_NUM = N.ROLL_NUM AND MK_CHECK.CHECK_DATE = N.CHECK_DATE AND MK_CHECK.BAD_TOT <> %5;\n"
+        "  RETURN NULL;\nEND $$;\n"
+        "CREATE TRIGGER tr_mk_check_ins AFTER INSERT ON mk_check REFERENCING NEW TABLE AS new_checks "
+        "FOR EACH STATEMENT EXECUTE FUNCTION tr_mk_check_ins_fn()")
+                           .arg(QString::fromUtf8(kNoRoll), QString::fromUtf8(kShipped), QString::fromUtf8(kMerged), later,
+                                badTotal(QStringLiteral("MK_CHECK")))
+                           .toStdString();
+    return trigger;
 }
 
 std::vector<db::TriggerStep> inspectionDeleted()
@@ -282,7 +320,7 @@ std::vector<db::SchemaObject> fnFlagTriggers()
         db::fnRowTrigger("TR_CHULHA_SUB_INS", "INSERT", "MK_CHULHA_SUB", rollRowInserted()),
         db::fnRowTrigger("TR_CHULHA_SUB_DEL", "DELETE", "MK_CHULHA_SUB", rollRowDeleted()),
         db::fnRowTrigger("TR_CHULHA_SUB_UPD", "UPDATE OF ROLL_NUM, CHUL_YYMM, BOOK_NO, PAPER_NO", "MK_CHULHA_SUB", rollRowMoved()),
-        db::fnRowTrigger("TR_MK_CHECK_INS", "INSERT", "MK_CHECK", inspectionInserted()),
+        inspectionInsertTrigger(),
         db::fnRowTrigger("TR_MK_CHECK_DEL", "DELETE", "MK_CHECK", inspectionDeleted()),
         db::fnRowTrigger("TR_MK_CHECK_UPD", checkEvent.c_str(), "MK_CHECK", inspectionChanged()),
         db::fnRowTrigger("TR_MK_CHECK_MOVE", "UPDATE OF CHECK_DATE, IPT_CODE", "MK_CHECK", inspectionMoved()),

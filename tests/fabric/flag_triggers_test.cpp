@@ -177,6 +177,82 @@ TEST_F(FlagTriggers, ConcurrentInspectionsLeaveTheLastKept)
               QStringList({"0001260601D01|2026/06/23|02", "0001260601D03|2026/06/24|02", "0001260601D04|2026/06/25|02"}));
 }
 
+// One statement adding several inspections (as a day's save sends them): each roll marked, the
+// latest of a roll's new rows its last unless an older-dated row came first, each row's defect
+// total; the first refused row in the statement's order names its roll, and nothing stays.
+TEST_F(FlagTriggers, InspectionsAddedTogetherKeepWhatEachWouldKeep)
+{
+    const QString head = "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, IPT_CODE, BF_OTHER, BY_IP) VALUES ";
+    auto row = [](const QString& r, const QString& date, const QString& room, const QString& defects = "0, 0") {
+        return QString("('%1', '%2', '2026/06/01', '0001', 1, 'D', 'L1', '%3', %4)").arg(r, date, room, defects);
+    };
+    const QString d3 = "0001260601D03", d4 = "0001260601D04";
+    ASSERT_TRUE(exec(inspectionIn(d3, "2026/06/09", "07"))) << lastError;
+    const struct {
+        const char* what;
+        QStringList rows;
+        const char* refusal; // "" when the statement passes
+        const char* named;
+        QStringList kept; // ROLL_NUM|CHK_STATUS|LAST_CHK_DATE|LAST_CHK_IPT of the three rolls afterwards
+        const char* totals; // the defect totals of every inspection, by roll and date
+    } cases[] = {
+        {"three rolls, one twice, one inspected later before",
+         {row(kD01, "2026/06/02", "01", "1.5, 2"), row(d4, "2026/06/05", "02"), row(d3, "2026/06/03", "03", "0.25, 0"),
+          row(d4, "2026/06/03", "01", "0, 1")},
+         "",
+         "",
+         {"0001260601D01|Y|2026/06/02|01", "0001260601D03|Y|2026/06/09|07", "0001260601D04|Y|2026/06/05|02"},
+         "0001260601D01 2026/06/02 3.5, 0001260601D03 2026/06/03 0.25, 0001260601D03 2026/06/09 0, 0001260601D04 2026/06/03 1, "
+         "0001260601D04 2026/06/05 0"},
+        {"a merged roll among them", {row(d4, "2026/06/12", "01"), row("0001260601D02", "2026/06/12", "01"), row(kD01, "2026/06/12", "01")},
+         "병합된",
+         "0001260601D02",
+         {"0001260601D01|Y|2026/06/02|01", "0001260601D03|Y|2026/06/09|07", "0001260601D04|Y|2026/06/05|02"},
+         nullptr},
+        {"a roll nobody made after a merged one",
+         {row(d3, "2026/06/12", "01"), row("0001260601D02", "2026/06/13", "01"), row("9999999999999", "2026/06/12", "01")},
+         "병합된",
+         "0001260601D02",
+         {"0001260601D01|Y|2026/06/02|01", "0001260601D03|Y|2026/06/09|07", "0001260601D04|Y|2026/06/05|02"},
+         nullptr},
+        {"a roll nobody made first", {row("9999999999999", "2026/06/12", "01"), row("0001260601D02", "2026/06/13", "01")},
+         "생산되지 않은",
+         "9999999999999",
+         {"0001260601D01|Y|2026/06/02|01", "0001260601D03|Y|2026/06/09|07", "0001260601D04|Y|2026/06/05|02"},
+         nullptr},
+        {"later ones of two rolls", {row(d3, "2026/06/10", "04"), row(kD01, "2026/06/20", "05"), row(d3, "2026/06/11", "06")},
+         "",
+         "",
+         {"0001260601D01|Y|2026/06/20|05", "0001260601D03|Y|2026/06/11|06", "0001260601D04|Y|2026/06/05|02"},
+         nullptr},
+    };
+    const QString totals = "SELECT ROLL_NUM, CHECK_DATE, BAD_TOT FROM MK_CHECK ORDER BY ROLL_NUM, CHECK_DATE";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = rows(totals);
+        const bool ok = exec(head + c.rows.join(", "));
+        if (QString(c.refusal).isEmpty()) {
+            EXPECT_TRUE(ok) << lastError;
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(lastError.contains(QString::fromUtf8(c.refusal))) << lastError;
+            EXPECT_TRUE(lastError.contains(QString(c.named))) << lastError << " does not name the roll";
+            EXPECT_EQ(rows(totals), before);
+        }
+        EXPECT_EQ(rows("SELECT ROLL_NUM, CHK_STATUS, LAST_CHK_DATE, LAST_CHK_IPT FROM MK_DAYMAKE WHERE ROLL_NUM IN ('" + kD01 + "', '" + d3
+                       + "', '" + d4 + "') ORDER BY ROLL_NUM"),
+                  c.kept);
+        if (c.totals) {
+            QStringList got;
+            for (const QString& r : rows(totals)) {
+                const QStringList f = r.split('|');
+                got << f[0] + " " + f[1] + " " + QString::number(f[2].toDouble());
+            }
+            EXPECT_EQ(got.join(", "), QString(c.totals));
+        }
+    }
+}
+
 TEST_F(FlagTriggers, TheDefectTotalIsTheSumOfTheDefects)
 {
     const QString d4 = "0001260601D04";
