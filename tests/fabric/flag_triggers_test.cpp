@@ -82,6 +82,61 @@ TEST_F(FlagTriggers, ShipmentsAndReturnsAlternateOnEachRoll)
     });
 }
 
+// One statement adding several roll rows (as an invoice's save sends them), of mixed kinds: each
+// flag as the rows one after the other would leave it; a roll twice in one statement is refused
+// at its second row; the first refused row in the statement's order names its roll, and nothing
+// of the statement stays.
+TEST_F(FlagTriggers, RollRowsAddedTogetherKeepWhatEachWouldKeep)
+{
+    const QString head = "INSERT INTO MK_CHULHA_SUB (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG, CHIMJUL) VALUES ";
+    auto rowsOf = [&](const QString& book, const QString& paper, const QStringList& rolls) {
+        QStringList values;
+        for (int i = 0; i < rolls.size(); ++i)
+            values << QString("('2026/06', '%1', '%2', 0, %3, '%4', %5, 0)")
+                          .arg(book, paper)
+                          .arg(10 + i)
+                          .arg(rolls[i], book == "R1" ? "-22.5" : "22.5");
+        return head + values.join(", ");
+    };
+    const QString d3 = "0001260601D03", d4 = "0001260601D04", hand = "K001-26060101", none = "9999999999999";
+    ASSERT_TRUE(header("S1", "000004", "2026/06/11")) << lastError;
+    const struct {
+        const char* what;
+        QString sql;
+        const char* refusal; // "" when the statement passes
+        const char* named;
+        const char* flags; // CHULHA_STATUS of D01, D03, D04 and the hand roll afterwards
+    } cases[] = {
+        {"a shipment of label rolls, a hand roll and a machine code", rowsOf("S1", "000001", {kD01, hand, "0001", d3}), "", "", "Y Y N Y"},
+        {"a return with a roll never shipped", rowsOf("R1", "000001", {kD01, d4}), "출고되지 않은", "0001260601D04", "Y Y N Y"},
+        {"one roll twice on a shipment", rowsOf("S1", "000002", {d4, d4}), "이미 출고된", "0001260601D04", "Y Y N Y"},
+        {"one roll twice on a return", rowsOf("R1", "000001", {kD01, kD01}), "출고되지 않은", "0001260601D01", "Y Y N Y"},
+        {"a roll nobody made before a merged one", rowsOf("S1", "000002", {none, "0001260601D02"}), "생산되지 않은", "9999999999999",
+         "Y Y N Y"},
+        {"a merged roll before one shipped", rowsOf("S1", "000002", {"0001260601D02", kD01}), "병합된", "0001260601D02", "Y Y N Y"},
+        {"a return of two", rowsOf("R1", "000001", {kD01, d3}), "", "", "N N N Y"},
+        {"a shipment dated before the return of one of its rolls", rowsOf("S1", "000004", {d4, kD01}), "이후 날짜", "0001260601D01",
+         "N N N Y"},
+        {"shipped again after the return", rowsOf("S1", "000002", {kD01, d3, d4}), "", "", "Y Y Y Y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = one("SELECT COUNT(*) FROM MK_CHULHA_SUB");
+        const bool ok = exec(c.sql);
+        if (QString(c.refusal).isEmpty()) {
+            EXPECT_TRUE(ok) << lastError;
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(lastError.contains(QString::fromUtf8(c.refusal))) << lastError;
+            EXPECT_TRUE(lastError.contains(QString(c.named))) << lastError << " does not name the roll";
+            EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_SUB"), before);
+        }
+        QStringList got;
+        for (const QString& r : {kD01, d3, d4, hand}) got << one("SELECT CHULHA_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM = '" + r + "'");
+        EXPECT_EQ(got.join(' '), QString(c.flags));
+    }
+}
+
 TEST_F(FlagTriggers, MachineCodesTypedByHandTouchNoRoll)
 {
     ASSERT_TRUE(exec(rollRow("2026/06", "S1", "000001", 1, "0001"))) << lastError;
