@@ -45,6 +45,8 @@ SchemaObject fnRowTrigger(const char* name, const char* event, const char* table
     return {name, lite.toStdString(), true, server.toStdString()};
 }
 
+QString fnServerTriggerSteps(const std::vector<TriggerStep>& steps) { return serverBody(steps); }
+
 void registerTriggerRefusal(Registry& registry)
 {
     registry.addScalar("KNT_REFUSE", 1, [](Connection&, const std::vector<Value>& args) -> Value {

@@ -29,6 +29,10 @@ inline TriggerStep fnTriggerStatement(const QString& statement) { return {{}, {}
 // each row, with its SQLite text and its server definition.
 SchemaObject fnRowTrigger(const char* name, const char* event, const char* table, const std::vector<TriggerStep>& steps);
 
+// The steps as the body of a server function (a row trigger's, or a loop over a statement's rows
+// whose record is named in the steps in place of NEW).
+QString fnServerTriggerSteps(const std::vector<TriggerStep>& steps);
+
 // KNT_REFUSE(message): fails the statement with the message (the triggers' refusal on SQLite).
 void registerTriggerRefusal(Registry& registry);
 

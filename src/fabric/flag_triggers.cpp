@@ -79,27 +79,67 @@ const char* kNotLast = " 는 이 송장 이후의 출고 또는 반품이 있는
 const char* kFixed = " 의 출고 행은 단번과 송장번호를 바꿀 수 없습니다.";
 const char* kInspectionFixed = " 의 검단 기록은 단번을 바꿀 수 없습니다.";
 
-std::vector<db::TriggerStep> rollRowInserted()
+std::vector<db::TriggerStep> rollRowInserted(const char* row = "NEW")
 {
-    const QString label = labelRow("NEW"), ret = returnRow("NEW");
+    const QString label = labelRow(row), ret = returnRow(row);
     std::vector<db::TriggerStep> steps = {
-        fnTriggerRefusal(label + QStringLiteral(" AND ") + rollMissing("NEW"), says("NEW", kNoRoll)),
-        fnTriggerRefusal(label + QStringLiteral(" AND NOT ") + ret + QStringLiteral(" AND ") + roll("NEW", "CHK_STATUS")
+        fnTriggerRefusal(label + QStringLiteral(" AND ") + rollMissing(row), says(row, kNoRoll)),
+        fnTriggerRefusal(label + QStringLiteral(" AND NOT ") + ret + QStringLiteral(" AND ") + roll(row, "CHK_STATUS")
                              + QStringLiteral(" = 'M'"),
-                         says("NEW", kMerged)),
-        fnTriggerRefusal(label + QStringLiteral(" AND NOT ") + ret + QStringLiteral(" AND ") + roll("NEW", "CHULHA_STATUS")
+                         says(row, kMerged)),
+        fnTriggerRefusal(label + QStringLiteral(" AND NOT ") + ret + QStringLiteral(" AND ") + roll(row, "CHULHA_STATUS")
                              + QStringLiteral(" = 'Y'"),
-                         says("NEW", kShipped)),
-        fnTriggerRefusal(label + QStringLiteral(" AND ") + ret + QStringLiteral(" AND COALESCE(") + roll("NEW", "CHULHA_STATUS")
+                         says(row, kShipped)),
+        fnTriggerRefusal(label + QStringLiteral(" AND ") + ret + QStringLiteral(" AND COALESCE(") + roll(row, "CHULHA_STATUS")
                              + QStringLiteral(", 'N') <> 'Y'"),
-                         says("NEW", kNotShipped)),
-        fnTriggerRefusal(label + QStringLiteral(" AND ") + laterRow("NEW"), says("NEW", kLater)),
+                         says(row, kNotShipped)),
+        fnTriggerRefusal(label + QStringLiteral(" AND ") + laterRow(row), says(row, kLater)),
         fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHULHA_STATUS = CASE WHEN %1 THEN 'N' ELSE 'Y' END "
-                                          "WHERE ROLL_NUM = NEW.ROLL_NUM AND %2")
-                               .arg(ret, label)),
+                                          "WHERE ROLL_NUM = %3.ROLL_NUM AND %2")
+                               .arg(ret, label, QLatin1String(row))),
     };
     for (auto& s : steps) s.guard = label;
     return steps;
+}
+
+// On the server the roll rows a statement adds are taken together: an invoice's save inserts its
+// rolls in one statement, and a row trigger ran six statements per row. Each roll in the statement
+// once (the usual invoice), the rows' tests do not touch one another: the first refused row in the
+// statement's order with the row trigger's message, then every roll's flag at once. A roll twice
+// in one statement takes its rows one after the other, each as the row trigger takes it.
+db::SchemaObject rollRowInsertTrigger()
+{
+    db::SchemaObject trigger = db::fnRowTrigger("TR_CHULHA_SUB_INS", "INSERT", "MK_CHULHA_SUB", rollRowInserted());
+    const QString label = labelRow("N"), ret = returnRow("N");
+    trigger.postgres = QStringLiteral(
+        "CREATE OR REPLACE FUNCTION tr_chulha_sub_ins_fn() RETURNS trigger LANGUAGE plpgsql SET plan_cache_mode = auto AS $$\n"
+        "DECLARE\n  ADDED record;\n  REFUSED record;\nBEGIN\n"
+        "  IF EXISTS (SELECT 1 FROM NEW_SUBS N WHERE %1 GROUP BY N.ROLL_NUM HAVING COUNT(*) > 1) THEN\n"
+        "    FOR ADDED IN SELECT * FROM NEW_SUBS LOOP\n%3"
+        "    END LOOP;\n"
+        "    RETURN NULL;\n"
+        "  END IF;\n"
+        "  SELECT N.ROLL_NUM, CASE WHEN D.ROLL_NUM IS NULL THEN '%4' WHEN NOT %2 AND D.CHK_STATUS = 'M' THEN '%5' "
+        "WHEN NOT %2 AND D.CHULHA_STATUS = 'Y' THEN '%6' WHEN %2 AND COALESCE(D.CHULHA_STATUS, 'N') <> 'Y' THEN '%7' ELSE '%8' END AS WHY\n"
+        "    INTO REFUSED FROM NEW_SUBS N\n"
+        "    LEFT JOIN LATERAL (SELECT M.ROLL_NUM, M.CHULHA_STATUS, M.CHK_STATUS FROM MK_DAYMAKE M WHERE M.ROLL_NUM = N.ROLL_NUM) D ON TRUE\n"
+        "   WHERE %1 AND (D.ROLL_NUM IS NULL OR (NOT %2 AND D.CHK_STATUS = 'M') OR (NOT %2 AND D.CHULHA_STATUS = 'Y') "
+        "OR (%2 AND COALESCE(D.CHULHA_STATUS, 'N') <> 'Y') OR %9)\n"
+        "   LIMIT 1;\n"
+        "  IF FOUND THEN\n"
+        "    RAISE EXCEPTION USING MESSAGE = RTRIM(REFUSED.ROLL_NUM) || REFUSED.WHY;\n"
+        "  END IF;\n"
+        // the rolls reached by their key, whatever the plan makes of a join with the new rows
+        "  UPDATE MK_DAYMAKE D SET CHULHA_STATUS = CASE WHEN %2 THEN 'N' ELSE 'Y' END FROM NEW_SUBS N\n"
+        "   WHERE D.ROLL_NUM = N.ROLL_NUM AND %1 AND D.ROLL_NUM = ANY (ARRAY(SELECT ROLL_NUM FROM NEW_SUBS));\n"
+        "  RETURN NULL;\nEND $$;\n"
+        "CREATE TRIGGER tr_chulha_sub_ins AFTER INSERT ON mk_chulha_sub REFERENCING NEW TABLE AS new_subs "
+        "FOR EACH STATEMENT EXECUTE FUNCTION tr_chulha_sub_ins_fn()")
+                           .arg(label, ret, db::fnServerTriggerSteps(rollRowInserted("ADDED")), QString::fromUtf8(kNoRoll),
+                                QString::fromUtf8(kMerged), QString::fromUtf8(kShipped), QString::fromUtf8(kNotShipped),
+                                QString::fromUtf8(kLater), laterRow("N"))
+                           .toStdString();
+    return trigger;
 }
 
 std::vector<db::TriggerStep> rollRowDeleted()
@@ -128,11 +168,14 @@ std::vector<db::TriggerStep> rollRowMoved()
                              says("OLD", kFixed))};
 }
 
-QString badTotal()
+// The sum of the defect columns, of `row` where one is named (a statement joining two tables
+// that both hold them).
+QString badTotal(const QString& row = {})
 {
     QStringList terms;
-    for (const char* c : fnDefectColumns()) terms << QLatin1String(c);
-    for (const char* c : fnOlderDefectColumns()) terms << QLatin1String(c);
+    const QString of = row.isEmpty() ? QString() : row + QLatin1Char('.');
+    for (const char* c : fnDefectColumns()) terms << of + QLatin1String(c);
+    for (const char* c : fnOlderDefectColumns()) terms << of + QLatin1String(c);
     return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), 2)").arg(terms.join(QStringLiteral(" + ")));
 }
 
@@ -182,6 +225,44 @@ std::vector<db::TriggerStep> inspectionInserted()
     steps.push_back(markAddedInspection());
     steps.push_back(keepBadTotal());
     return steps;
+}
+
+// On the server the inspections a statement adds are taken together: a day's save inserts them
+// a hundred to a statement, and a row trigger ran five statements per row. The same refusals (the
+// first refused row in the statement's order, with the row trigger's message), the same marks:
+// each roll takes the latest of its new inspections when that is not older than its last.
+db::SchemaObject inspectionInsertTrigger()
+{
+    db::SchemaObject trigger = db::fnRowTrigger("TR_MK_CHECK_INS", "INSERT", "MK_CHECK", inspectionInserted());
+    const QString later = QStringLiteral("D.LAST_CHK_DATE IS NULL OR D.LAST_CHK_DATE <= N.CHECK_DATE");
+    trigger.postgres = QStringLiteral(
+        "CREATE OR REPLACE FUNCTION tr_mk_check_ins_fn() RETURNS trigger LANGUAGE plpgsql SET plan_cache_mode = auto AS $$\n"
+        "DECLARE\n  refused record;\nBEGIN\n"
+        // in the statement's order: the rolls looked up one by one beside the new rows
+        "  SELECT N.ROLL_NUM, R.ROLL_NUM IS NULL AS MISSING, R.CHULHA_STATUS INTO refused FROM NEW_CHECKS N\n"
+        "    LEFT JOIN LATERAL (SELECT D.ROLL_NUM, D.CHULHA_STATUS, D.CHK_STATUS FROM MK_DAYMAKE D WHERE D.ROLL_NUM = N.ROLL_NUM) R ON TRUE\n"
+        "   WHERE R.ROLL_NUM IS NULL OR R.CHULHA_STATUS = 'Y' OR R.CHK_STATUS = 'M' LIMIT 1;\n"
+        "  IF FOUND THEN\n"
+        "    RAISE EXCEPTION USING MESSAGE = RTRIM(refused.ROLL_NUM) || CASE WHEN refused.MISSING THEN '%1' "
+        "WHEN refused.CHULHA_STATUS = 'Y' THEN '%2' ELSE '%3' END;\n"
+        "  END IF;\n"
+        "  UPDATE MK_DAYMAKE D SET CHK_STATUS = 'Y',\n"
+        "         LAST_CHK_DATE = CASE WHEN %4 THEN N.CHECK_DATE ELSE D.LAST_CHK_DATE END,\n"
+        "         LAST_CHK_IPT = CASE WHEN %4 THEN N.IPT_CODE ELSE D.LAST_CHK_IPT END\n"
+        "    FROM (SELECT DISTINCT ON (ROLL_NUM) ROLL_NUM, CHECK_DATE, IPT_CODE FROM NEW_CHECKS ORDER BY ROLL_NUM, CHECK_DATE DESC) N\n"
+        // the rolls reached by their key, whatever the plan makes of a join with the new rows
+        "   WHERE D.ROLL_NUM = N.ROLL_NUM AND D.ROLL_NUM = ANY (ARRAY(SELECT ROLL_NUM FROM NEW_CHECKS));\n"
+        // the few rows with defects, each by its key
+        "  FOR refused IN SELECT N.ROLL_NUM, N.CHECK_DATE FROM NEW_CHECKS N WHERE N.BAD_TOT <> %6 LOOP\n"
+        "    UPDATE MK_CHECK SET BAD_TOT = %5 WHERE ROLL_NUM = refused.ROLL_NUM AND CHECK_DATE = refused.CHECK_DATE AND BAD_TOT <> %5;\n"
+        "  END LOOP;\n"
+        "  RETURN NULL;\nEND $$;\n"
+        "CREATE TRIGGER tr_mk_check_ins AFTER INSERT ON mk_check REFERENCING NEW TABLE AS new_checks "
+        "FOR EACH STATEMENT EXECUTE FUNCTION tr_mk_check_ins_fn()")
+                           .arg(QString::fromUtf8(kNoRoll), QString::fromUtf8(kShipped), QString::fromUtf8(kMerged), later,
+                                badTotal(), badTotal(QStringLiteral("N")))
+                           .toStdString();
+    return trigger;
 }
 
 std::vector<db::TriggerStep> inspectionDeleted()
@@ -279,10 +360,10 @@ std::vector<db::SchemaObject> fnFlagTriggers()
 {
     static const std::string checkEvent = defectEvent();
     return {
-        db::fnRowTrigger("TR_CHULHA_SUB_INS", "INSERT", "MK_CHULHA_SUB", rollRowInserted()),
+        rollRowInsertTrigger(),
         db::fnRowTrigger("TR_CHULHA_SUB_DEL", "DELETE", "MK_CHULHA_SUB", rollRowDeleted()),
         db::fnRowTrigger("TR_CHULHA_SUB_UPD", "UPDATE OF ROLL_NUM, CHUL_YYMM, BOOK_NO, PAPER_NO", "MK_CHULHA_SUB", rollRowMoved()),
-        db::fnRowTrigger("TR_MK_CHECK_INS", "INSERT", "MK_CHECK", inspectionInserted()),
+        inspectionInsertTrigger(),
         db::fnRowTrigger("TR_MK_CHECK_DEL", "DELETE", "MK_CHECK", inspectionDeleted()),
         db::fnRowTrigger("TR_MK_CHECK_UPD", checkEvent.c_str(), "MK_CHECK", inspectionChanged()),
         db::fnRowTrigger("TR_MK_CHECK_MOVE", "UPDATE OF CHECK_DATE, IPT_CODE", "MK_CHECK", inspectionMoved()),

@@ -82,6 +82,61 @@ TEST_F(FlagTriggers, ShipmentsAndReturnsAlternateOnEachRoll)
     });
 }
 
+// One statement adding several roll rows (as an invoice's save sends them), of mixed kinds: each
+// flag as the rows one after the other would leave it; a roll twice in one statement is refused
+// at its second row; the first refused row in the statement's order names its roll, and nothing
+// of the statement stays.
+TEST_F(FlagTriggers, RollRowsAddedTogetherKeepWhatEachWouldKeep)
+{
+    const QString head = "INSERT INTO MK_CHULHA_SUB (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG, CHIMJUL) VALUES ";
+    auto rowsOf = [&](const QString& book, const QString& paper, const QStringList& rolls) {
+        QStringList values;
+        for (int i = 0; i < rolls.size(); ++i)
+            values << QString("('2026/06', '%1', '%2', 0, %3, '%4', %5, 0)")
+                          .arg(book, paper)
+                          .arg(10 + i)
+                          .arg(rolls[i], book == "R1" ? "-22.5" : "22.5");
+        return head + values.join(", ");
+    };
+    const QString d3 = "0001260601D03", d4 = "0001260601D04", hand = "K001-26060101", none = "9999999999999";
+    ASSERT_TRUE(header("S1", "000004", "2026/06/11")) << lastError;
+    const struct {
+        const char* what;
+        QString sql;
+        const char* refusal; // "" when the statement passes
+        const char* named;
+        const char* flags; // CHULHA_STATUS of D01, D03, D04 and the hand roll afterwards
+    } cases[] = {
+        {"a shipment of label rolls, a hand roll and a machine code", rowsOf("S1", "000001", {kD01, hand, "0001", d3}), "", "", "Y Y N Y"},
+        {"a return with a roll never shipped", rowsOf("R1", "000001", {kD01, d4}), "출고되지 않은", "0001260601D04", "Y Y N Y"},
+        {"one roll twice on a shipment", rowsOf("S1", "000002", {d4, d4}), "이미 출고된", "0001260601D04", "Y Y N Y"},
+        {"one roll twice on a return", rowsOf("R1", "000001", {kD01, kD01}), "출고되지 않은", "0001260601D01", "Y Y N Y"},
+        {"a roll nobody made before a merged one", rowsOf("S1", "000002", {none, "0001260601D02"}), "생산되지 않은", "9999999999999",
+         "Y Y N Y"},
+        {"a merged roll before one shipped", rowsOf("S1", "000002", {"0001260601D02", kD01}), "병합된", "0001260601D02", "Y Y N Y"},
+        {"a return of two", rowsOf("R1", "000001", {kD01, d3}), "", "", "N N N Y"},
+        {"a shipment dated before the return of one of its rolls", rowsOf("S1", "000004", {d4, kD01}), "이후 날짜", "0001260601D01",
+         "N N N Y"},
+        {"shipped again after the return", rowsOf("S1", "000002", {kD01, d3, d4}), "", "", "Y Y Y Y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = one("SELECT COUNT(*) FROM MK_CHULHA_SUB");
+        const bool ok = exec(c.sql);
+        if (QString(c.refusal).isEmpty()) {
+            EXPECT_TRUE(ok) << lastError;
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(lastError.contains(QString::fromUtf8(c.refusal))) << lastError;
+            EXPECT_TRUE(lastError.contains(QString(c.named))) << lastError << " does not name the roll";
+            EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_SUB"), before);
+        }
+        QStringList got;
+        for (const QString& r : {kD01, d3, d4, hand}) got << one("SELECT CHULHA_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM = '" + r + "'");
+        EXPECT_EQ(got.join(' '), QString(c.flags));
+    }
+}
+
 TEST_F(FlagTriggers, MachineCodesTypedByHandTouchNoRoll)
 {
     ASSERT_TRUE(exec(rollRow("2026/06", "S1", "000001", 1, "0001"))) << lastError;
@@ -175,6 +230,82 @@ TEST_F(FlagTriggers, ConcurrentInspectionsLeaveTheLastKept)
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
     EXPECT_EQ(rows("SELECT ROLL_NUM, LAST_CHK_DATE, LAST_CHK_IPT FROM MK_DAYMAKE WHERE LAST_CHK_DATE IS NOT NULL ORDER BY ROLL_NUM"),
               QStringList({"0001260601D01|2026/06/23|02", "0001260601D03|2026/06/24|02", "0001260601D04|2026/06/25|02"}));
+}
+
+// One statement adding several inspections (as a day's save sends them): each roll marked, the
+// latest of a roll's new rows its last unless an older-dated row came first, each row's defect
+// total; the first refused row in the statement's order names its roll, and nothing stays.
+TEST_F(FlagTriggers, InspectionsAddedTogetherKeepWhatEachWouldKeep)
+{
+    const QString head = "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, IPT_CODE, BF_OTHER, BY_IP) VALUES ";
+    auto row = [](const QString& r, const QString& date, const QString& room, const QString& defects = "0, 0") {
+        return QString("('%1', '%2', '2026/06/01', '0001', 1, 'D', 'L1', '%3', %4)").arg(r, date, room, defects);
+    };
+    const QString d3 = "0001260601D03", d4 = "0001260601D04";
+    ASSERT_TRUE(exec(inspectionIn(d3, "2026/06/09", "07"))) << lastError;
+    const struct {
+        const char* what;
+        QStringList rows;
+        const char* refusal; // "" when the statement passes
+        const char* named;
+        QStringList kept; // ROLL_NUM|CHK_STATUS|LAST_CHK_DATE|LAST_CHK_IPT of the three rolls afterwards
+        const char* totals; // the defect totals of every inspection, by roll and date
+    } cases[] = {
+        {"three rolls, one twice, one inspected later before",
+         {row(kD01, "2026/06/02", "01", "1.5, 2"), row(d4, "2026/06/05", "02"), row(d3, "2026/06/03", "03", "0.25, 0"),
+          row(d4, "2026/06/03", "01", "0, 1")},
+         "",
+         "",
+         {"0001260601D01|Y|2026/06/02|01", "0001260601D03|Y|2026/06/09|07", "0001260601D04|Y|2026/06/05|02"},
+         "0001260601D01 2026/06/02 3.5, 0001260601D03 2026/06/03 0.25, 0001260601D03 2026/06/09 0, 0001260601D04 2026/06/03 1, "
+         "0001260601D04 2026/06/05 0"},
+        {"a merged roll among them", {row(d4, "2026/06/12", "01"), row("0001260601D02", "2026/06/12", "01"), row(kD01, "2026/06/12", "01")},
+         "병합된",
+         "0001260601D02",
+         {"0001260601D01|Y|2026/06/02|01", "0001260601D03|Y|2026/06/09|07", "0001260601D04|Y|2026/06/05|02"},
+         nullptr},
+        {"a roll nobody made after a merged one",
+         {row(d3, "2026/06/12", "01"), row("0001260601D02", "2026/06/13", "01"), row("9999999999999", "2026/06/12", "01")},
+         "병합된",
+         "0001260601D02",
+         {"0001260601D01|Y|2026/06/02|01", "0001260601D03|Y|2026/06/09|07", "0001260601D04|Y|2026/06/05|02"},
+         nullptr},
+        {"a roll nobody made first", {row("9999999999999", "2026/06/12", "01"), row("0001260601D02", "2026/06/13", "01")},
+         "생산되지 않은",
+         "9999999999999",
+         {"0001260601D01|Y|2026/06/02|01", "0001260601D03|Y|2026/06/09|07", "0001260601D04|Y|2026/06/05|02"},
+         nullptr},
+        {"later ones of two rolls", {row(d3, "2026/06/10", "04"), row(kD01, "2026/06/20", "05"), row(d3, "2026/06/11", "06")},
+         "",
+         "",
+         {"0001260601D01|Y|2026/06/20|05", "0001260601D03|Y|2026/06/11|06", "0001260601D04|Y|2026/06/05|02"},
+         nullptr},
+    };
+    const QString totals = "SELECT ROLL_NUM, CHECK_DATE, BAD_TOT FROM MK_CHECK ORDER BY ROLL_NUM, CHECK_DATE";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = rows(totals);
+        const bool ok = exec(head + c.rows.join(", "));
+        if (QString(c.refusal).isEmpty()) {
+            EXPECT_TRUE(ok) << lastError;
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(lastError.contains(QString::fromUtf8(c.refusal))) << lastError;
+            EXPECT_TRUE(lastError.contains(QString(c.named))) << lastError << " does not name the roll";
+            EXPECT_EQ(rows(totals), before);
+        }
+        EXPECT_EQ(rows("SELECT ROLL_NUM, CHK_STATUS, LAST_CHK_DATE, LAST_CHK_IPT FROM MK_DAYMAKE WHERE ROLL_NUM IN ('" + kD01 + "', '" + d3
+                       + "', '" + d4 + "') ORDER BY ROLL_NUM"),
+                  c.kept);
+        if (c.totals) {
+            QStringList got;
+            for (const QString& r : rows(totals)) {
+                const QStringList f = r.split('|');
+                got << f[0] + " " + f[1] + " " + QString::number(f[2].toDouble());
+            }
+            EXPECT_EQ(got.join(", "), QString(c.totals));
+        }
+    }
 }
 
 TEST_F(FlagTriggers, TheDefectTotalIsTheSumOfTheDefects)

@@ -177,8 +177,18 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
         }
     }
 
+    // New rows go a hundred to an INSERT (the server takes a statement's rows together), in the
+    // rows' order; `firstWrite` holds each statement's first row.
+    const QString insertHead = QStringLiteral("INSERT INTO MK_CHECK (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, CHECK_DATE, LOT_NO, "
+                                              "CHECKER, IPT_CODE, %1, ROLL_NOTE, INS_DATE, INS_SCODE) VALUES ")
+                                   .arg(columns);
+    const QString insertRow = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, %1, ?, GETDATE(), ?)").arg(marks);
+    constexpr int kRowsPerInsert = 100;
     std::vector<std::pair<QString, std::vector<db::Value>>> statements;
-    for (const Write& w : writes) {
+    std::vector<std::size_t> firstWrite;
+    int rowsInLast = 0;
+    for (std::size_t k = 0; k < writes.size(); ++k) {
+        const Write& w = writes[k];
         const InspectionRow& r = *w.row;
         const QString roll = r.rollNum.trimmed();
         // The roll of the row's production day: not shipped, not merged.
@@ -197,11 +207,15 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
                                      db::trimmedValue(r.lotNo),    db::trimmedValue(in.checker), db::trimmedValue(in.iptCode)};
             p.insert(p.end(), w.values.begin(), w.values.end());
             p.push_back(db::trimmedValue(in.user));
-            statements.push_back({QStringLiteral("INSERT INTO MK_CHECK (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, CHECK_DATE, LOT_NO, "
-                                                 "CHECKER, IPT_CODE, %1, ROLL_NOTE, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, %2, ?, "
-                                                 "GETDATE(), ?)")
-                                      .arg(columns, marks),
-                                  p});
+            if (k > 0 && writes[k - 1].state == QLatin1String("I") && rowsInLast < kRowsPerInsert) {
+                statements.back().first += QStringLiteral(", ") + insertRow;
+                statements.back().second.insert(statements.back().second.end(), p.begin(), p.end());
+                ++rowsInLast;
+                continue;
+            }
+            statements.push_back({insertHead + insertRow, p});
+            firstWrite.push_back(k);
+            rowsInLast = 1;
         } else if (w.state == QLatin1String("U")) {
             std::vector<db::Value> p{db::trimmedValue(in.checker)};
             p.insert(p.end(), w.values.begin(), w.values.end());
@@ -215,15 +229,26 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
         } else {
             statements.push_back({QStringLiteral("DELETE FROM MK_CHECK WHERE ROLL_NUM = ? AND CHECK_DATE = ?") + asRead, key});
         }
+        if (w.state != QLatin1String("I")) firstWrite.push_back(k);
     }
     std::vector<long long> touched;
     if (const int failed = db.ExecuteEach(statements, &touched); failed >= 0) {
-        const Write& w = writes[std::size_t(failed)];
-        return stop(kSaveTitle, (w.state == QLatin1String("D") ? kDeleteError : kSaveError) + QStringLiteral("\n")
-                                    + w.row->rollNum.trimmed() + QStringLiteral(": ") + db.ErrorText());
+        const std::size_t first = firstWrite[std::size_t(failed)];
+        const Write& w = writes[first];
+        // A refusal of a statement of several new rows names its own roll; the row named in front is
+        // the statement's one row, or its first.
+        QString roll = w.row->rollNum.trimmed();
+        if (w.state == QLatin1String("I"))
+            for (std::size_t k = first; k < writes.size() && k < first + kRowsPerInsert && writes[k].state == QLatin1String("I"); ++k)
+                if (db.ErrorText().contains(writes[k].row->rollNum.trimmed() + QStringLiteral(" 는 "))) {
+                    roll = writes[k].row->rollNum.trimmed();
+                    break;
+                }
+        return stop(kSaveTitle, (w.state == QLatin1String("D") ? kDeleteError : kSaveError) + QStringLiteral("\n") + roll
+                                    + QStringLiteral(": ") + db.ErrorText());
     }
-    for (std::size_t k = 0; k < writes.size(); ++k)
-        if (writes[k].state != QLatin1String("I") && touched[k] != 1)
+    for (std::size_t n = 0; n < statements.size(); ++n)
+        if (const std::size_t k = firstWrite[n]; writes[k].state != QLatin1String("I") && touched[n] != 1)
             return stop(kSaveTitle, writes[k].row->rollNum.trimmed()
                                         + QStringLiteral(" 의 %1 검단 자료가 조회한 뒤 바뀌었거나 없습니다. 다시 조회하십시오.")
                                               .arg(writes[k].row->checkDate.trimmed()));

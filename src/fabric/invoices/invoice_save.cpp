@@ -338,6 +338,11 @@ QString Writer::writeRolls(Statements* out)
                                               "AND BOOK_NO = ? AND PAPER_NO = ?"),
                                with({whole(place.first), whole(place.second)})});
     }
+    // New rows go a hundred to an INSERT, in the grid's order (the server checks and flags a
+    // statement's rolls together).
+    constexpr int kRowsPerInsert = 100;
+    int rowsInLast = 0;
+    bool lastInserts = false;
     for (std::size_t i = 0; i < in_.rolls.size(); ++i) {
         const InvoiceRoll& r = in_.rolls[i];
         const double kg = c_.kg[i];
@@ -347,13 +352,25 @@ QString Writer::writeRolls(Statements* out)
                 writes.push_back({QStringLiteral("UPDATE MK_CHULHA_SUB SET CHULHA_KG = ?, REMARK = ?, UP_SCODE = ?, UP_DATE = GETDATE() "
                                                  "WHERE LINE_NUM = ? AND Y_NO = ? AND CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?"),
                                   with({number(kg), db::trimmedValue(r.remark), db::trimmedValue(in_.user), whole(r.lineNum), whole(r.yNo)})});
+            lastInserts = false;
             continue;
         }
         // The number as scanned or typed: a machine code keeps its blanks as the grid held them.
+        const std::vector<db::Value> values = with({whole(r.lineNum), whole(r.yNo), r.rollNum.toStdString(), number(kg),
+                                                    db::trimmedValue(r.remark), db::trimmedValue(in_.user)});
+        const QString row = QStringLiteral("(?, ?, ?, ?, 0, ?, ?, GETDATE(), ?, ?, ?)");
+        if (lastInserts && rowsInLast < kRowsPerInsert) {
+            writes.back().first += QStringLiteral(", ") + row;
+            writes.back().second.insert(writes.back().second.end(), values.begin(), values.end());
+            ++rowsInLast;
+            continue;
+        }
         writes.push_back({QStringLiteral("INSERT INTO MK_CHULHA_SUB (LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG, CHIMJUL, REMARK, INS_SCODE, "
-                                         "INS_DATE, CHUL_YYMM, BOOK_NO, PAPER_NO) VALUES (?, ?, ?, ?, 0, ?, ?, GETDATE(), ?, ?, ?)"),
-                          with({whole(r.lineNum), whole(r.yNo), r.rollNum.toStdString(), number(kg), db::trimmedValue(r.remark),
-                                db::trimmedValue(in_.user)})});
+                                         "INS_DATE, CHUL_YYMM, BOOK_NO, PAPER_NO) VALUES ")
+                              + row,
+                          values});
+        lastInserts = true;
+        rowsInLast = 1;
     }
     out->insert(out->end(), deletes.begin(), deletes.end());
     out->insert(out->end(), writes.begin(), writes.end());
