@@ -205,14 +205,16 @@ std::vector<app::FindingQuery> lastInspections(bool server, const QString& span 
                                      "WHEN SUM(CASE WHEN C.CHECK_DATE = R.LAST_CHK_DATE AND ISNULL(C.IPT_CODE, '') = %1 THEN 1 ELSE 0 END) = 0 "
                                      "THEN 1 ELSE 0 END > 0) R")
                                      .arg(room)}};
-    // Each roll probes the inspections' key with the room (IX_MK_CHECK_ROOM) and reads no row of
-    // them.
-    return {{kind, columns + QStringLiteral("MK_DAYMAKE R WHERE (%2) AND CASE WHEN R.LAST_CHK_DATE IS NULL THEN "
-                                            "CASE WHEN EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM) THEN 1 ELSE 0 END "
-                                            "WHEN NOT EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE = R.LAST_CHK_DATE "
-                                            "AND ISNULL(C.IPT_CODE, '') = %1) THEN 1 "
-                                            "WHEN EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE > R.LAST_CHK_DATE) THEN 1 "
-                                            "ELSE 0 END = 1")
+    // Each roll probes the inspections' key with the room (IX_MK_CHECK_ROOM) once, for its
+    // inspections from the date it keeps on (all of them when it keeps none), reading no row of
+    // them: the highest of 2 for one later than that date (or any, for a roll keeping none), 1 for
+    // one of that date and room, 0 for one of that date in another room. The roll is right with 1,
+    // or with none found when it keeps no date. Three probes per roll, one for each test, took
+    // twice as long.
+    return {{kind, columns + QStringLiteral("MK_DAYMAKE R WHERE (%2) AND ISNULL((SELECT MAX(CASE WHEN R.LAST_CHK_DATE IS NULL "
+                                            "OR C.CHECK_DATE > R.LAST_CHK_DATE THEN 2 WHEN ISNULL(C.IPT_CODE, '') = %1 THEN 1 ELSE 0 END) "
+                                            "FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE >= ISNULL(R.LAST_CHK_DATE, '')), "
+                                            "CASE WHEN R.LAST_CHK_DATE IS NULL THEN 1 ELSE 0 END) <> 1")
                                  .arg(room, span)}};
 }
 

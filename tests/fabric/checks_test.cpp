@@ -65,6 +65,19 @@ TEST_F(FabricChecks, QuietOnWhatTheWritersKeptLoudOnEachPlantedFault)
          {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/01' WHERE ROLL_NUM = '0001240601D01'"},
          {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/02' WHERE ROLL_NUM = '0001240601D01'"},
          "last inspection differs from its inspections: 0001240601D01"},
+        {"a roll keeping a later date than any of its inspections",
+         {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/05' WHERE ROLL_NUM = '0001240601D01'"},
+         {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/02' WHERE ROLL_NUM = '0001240601D01'"},
+         "last inspection differs from its inspections: 0001240601D01"},
+        {"a roll keeping its last inspection's date in the room of an earlier one",
+         {"INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE) "
+          "SELECT ROLL_NUM, D.CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'C01', D.IPT_CODE FROM MK_DAYMAKE "
+          "CROSS JOIN (SELECT '2024/06/02' AS CHECK_DATE, '01' AS IPT_CODE UNION ALL SELECT '2024/06/03', '02') D "
+          "WHERE ROLL_NUM = '0001240601D03'",
+          "UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/03', LAST_CHK_IPT = '01' WHERE ROLL_NUM = '0001240601D03'"},
+         {"DELETE FROM MK_CHECK WHERE ROLL_NUM = '0001240601D03'",
+          "UPDATE MK_DAYMAKE SET LAST_CHK_DATE = NULL, LAST_CHK_IPT = NULL WHERE ROLL_NUM = '0001240601D03'"},
+         "last inspection differs from its inspections: 0001240601D03"},
         {"an inspected roll keeping none", {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = NULL, LAST_CHK_IPT = NULL WHERE ROLL_NUM = '0001240601D01'"},
          {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/02', LAST_CHK_IPT = '01' WHERE ROLL_NUM = '0001240601D01'"},
          "last inspection differs from its inspections: 0001240601D01"},
