@@ -7,6 +7,7 @@
 #include "fabric/processing/fabric_slip.h"
 
 #include <QDate>
+#include <map>
 
 namespace fabric {
 
@@ -81,30 +82,79 @@ QString rollRows(const QString& what, const char* books = "1 = 1")
         .arg(what, QLatin1String(books));
 }
 
-// `span`: a condition on the roll R that the first query (a look-up per roll) keeps to.
-std::vector<app::FindingQuery> shippedFlags(bool server, const QString& span = QStringLiteral("1 = 1"))
+const QString kFlagDiffers = QStringLiteral("roll's shipped flag differs from its invoice rows");
+const QString kTwiceOrBack = QStringLiteral("roll on two open shipments, or returned more often than shipped");
+
+// SQLite: the rolls of the run of days `span` (a condition on the roll R), each looking up its own
+// rows once (IX_MK_CHULHA_SUB_ROLL holds the book too). Its balance, shipments less returns, tells
+// both what its flag must be (shipped while above 0) and whether it is on two open shipments or
+// returned more often than shipped (above 1 or below 0): the look-up yields the balance ten times
+// over plus the flag's digit (1 shipped, 0 not, 5 neither), which is right at 0 and 11 only. The
+// rows grouped per roll in a pass of their own read every roll's rows a second time. Joining every
+// roll to the rows summed per roll is slower still: SQLite indexes the sums afresh for that join.
+bool shippedFlagsOfDays(db::DbSession& db, const QString& span, std::vector<app::CheckFinding>* findings, QString* error)
 {
-    // Each roll looks up its own rows (IX_MK_CHULHA_SUB_ROLL holds the book too), rather than
-    // joining every roll to the rows summed per roll: SQLite indexes the sums afresh for that join,
-    // and the server sorts and hashes them under the case-blind collation (12 s at the volume year,
-    // more than the look-ups).
-    return {
-        {QStringLiteral("roll's shipped flag differs from its invoice rows"),
-         QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, '') AS CHULHA_STATUS, %1 AS SHIPMENTS, %2 AS RETURNS "
-                        "FROM MK_DAYMAKE R WHERE (%4) AND ISNULL(R.CHULHA_STATUS, 'N') <> CASE WHEN %3 > 0 THEN 'Y' ELSE 'N' END")
-             .arg(rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) <> 'R1'"),
-                  rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) = 'R1'"),
-                  rollRows(QStringLiteral("SUM(CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN -1 ELSE 1 END)")), span)},
-        // shipments - returns = rows - 2 x returns
-        {QStringLiteral("roll on two open shipments, or returned more often than shipped"),
-         QStringLiteral("SELECT S.ROLL_NUM, S.ROWS_ - S.RETURNS AS SHIPMENTS, S.RETURNS AS RETURNS FROM ") + kRollRowsQuery
-             + QStringLiteral(" S WHERE S.ROWS_ - 2 * S.RETURNS > 1 OR S.ROWS_ < 2 * S.RETURNS")},
-        {QStringLiteral("invoice row names no roll"),
-         QStringLiteral("SELECT S.ROLL_NUM, ") + key("S")
-             + QStringLiteral(" AS INVOICE FROM MK_CHULHA_SUB S WHERE LEN(RTRIM(S.ROLL_NUM)) = 13 AND ")
-             + rollNotIn(server, "S", QStringLiteral("SELECT ROLL_NUM FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) = 13"),
-                         "MK_DAYMAKE")},
+    const QString flag = QStringLiteral("ISNULL(R.CHULHA_STATUS, 'N')");
+    const QString balance = rollRows(QStringLiteral("SUM(CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN -1 ELSE 1 END)"));
+    const QString sql =
+        QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, ''), %1, %2, CASE WHEN %3 <> CASE WHEN %4 > 0 THEN 'Y' ELSE 'N' END "
+                       "THEN 1 ELSE 0 END FROM MK_DAYMAKE R WHERE (%5) AND ISNULL(%4, 0) * 10 + CASE WHEN %3 = 'Y' THEN 1 "
+                       "WHEN %3 = 'N' THEN 0 ELSE 5 END NOT IN (0, 11)")
+            .arg(rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) <> 'R1'"), rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) = 'R1'"),
+                 flag, balance, span);
+    std::vector<app::CheckFinding> twice;
+    const bool ran = app::fnCheckRows(
+        db, sql, {},
+        [&](db::DbSession& r) {
+            const QString counts = QStringLiteral("SHIPMENTS=") + r.GData(2) + QStringLiteral(" RETURNS=") + r.GData(3);
+            if (r.GData(4).toInt() == 1)
+                findings->push_back({kFlagDiffers, r.GData(0), QStringLiteral("CHULHA_STATUS=") + r.GData(1) + QLatin1Char(' ') + counts});
+            const qlonglong open = r.GData(2).toLongLong() - r.GData(3).toLongLong();
+            if (open > 1 || open < 0) twice.push_back({kTwiceOrBack, r.GData(0), counts});
+        },
+        error);
+    findings->insert(findings->end(), twice.begin(), twice.end());
+    return ran;
+}
+
+// SQLite: the invoice rows of a label roll that no roll matches, each a finding, and those of
+// their rolls on two open shipments or returned more often than shipped (the rolls' own look-ups
+// find the others). The rolls of the rows and of MK_DAYMAKE are read in roll order and merged side
+// by side (the EXCEPT of an ordered compound), where a look-up per row would walk the other index
+// from its root each time.
+bool shippedFlagsStrays(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    const QString label = QStringLiteral("LEN(RTRIM(ROLL_NUM)) = 13");
+    struct Rows {
+        QString roll;
+        qlonglong shipments = 0, returns = 0;
     };
+    std::vector<Rows> rolls;
+    std::map<QString, std::size_t> byKey; // the roll as the key compares it: blanks after it and case aside
+    const bool ran = app::fnCheckRows(
+        db,
+        QStringLiteral("SELECT S.ROLL_NUM, ") + key("S") + QStringLiteral(", CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN 1 ELSE 0 END "
+                                                              "FROM MK_CHULHA_SUB S WHERE LEN(RTRIM(S.ROLL_NUM)) = 13")
+            + QStringLiteral(" AND S.ROLL_NUM IN (SELECT ROLL_NUM FROM MK_CHULHA_SUB WHERE %1 EXCEPT SELECT ROLL_NUM FROM MK_DAYMAKE ORDER BY 1)")
+                  .arg(label),
+        {},
+        [&](db::DbSession& r) {
+            findings->push_back({QStringLiteral("invoice row names no roll"), r.GData(0), QStringLiteral("INVOICE=") + r.GData(1)});
+            const QString roll = r.GData(0).trimmed().toUpper();
+            auto at = byKey.find(roll);
+            if (at == byKey.end()) {
+                at = byKey.emplace(roll, rolls.size()).first;
+                rolls.push_back({r.GData(0)});
+            }
+            (r.GData(2).toInt() == 1 ? rolls[at->second].returns : rolls[at->second].shipments) += 1;
+        },
+        error);
+    for (const auto& [roll, at] : byKey) {
+        const Rows& r = rolls[at];
+        if (r.shipments - r.returns > 1 || r.shipments < r.returns)
+            findings->push_back({kTwiceOrBack, r.roll, QStringLiteral("SHIPMENTS=%1 RETURNS=%2").arg(r.shipments).arg(r.returns)});
+    }
+    return ran;
 }
 
 // On a server the three kinds come from one pass over the rolls and their invoice rows, both read
@@ -400,19 +450,17 @@ app::AreaCheck byBackend(const char* name, std::vector<app::FindingQuery> (*quer
             }};
 }
 
-// SQLite runs the three queries, the first (a look-up per roll) in runs of the rolls' days, one
-// part each, and the other two a part each; a server reads them in one (its first part).
+// SQLite looks up each roll's rows in runs of the rolls' days, one part each, and the rows of no
+// roll in a part of their own; a server reads them in one (its first part).
 app::AreaCheck shippedFlagsCheck()
 {
     const auto part = [](db::DbSession& db, int k, std::vector<app::CheckFinding>* findings, QString* error) {
         if (db.connection()->isServer()) return k > 0 || shippedFlagsMerged(db, findings, error);
-        QString span = QStringLiteral("1 = 1");
-        if (k < kRollDayParts && !rollDaySpan(db, k, kRollDayParts, &span, error)) return false;
-        const std::vector<app::FindingQuery> queries = shippedFlags(false, span);
-        const app::FindingQuery& q = queries.at(k < kRollDayParts ? 0 : std::size_t(k - kRollDayParts + 1));
-        return app::fnCollectFindings(db, q.kind, q.sql, findings, error);
+        if (k == kRollDayParts) return shippedFlagsStrays(db, findings, error);
+        QString span;
+        return rollDaySpan(db, k, kRollDayParts, &span, error) && shippedFlagsOfDays(db, span, findings, error);
     };
-    const int parts = kRollDayParts + int(shippedFlags(false).size()) - 1;
+    const int parts = kRollDayParts + 1;
     return {"shipped-flags",
             [part, parts](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
                 for (int k = 0; k < parts; ++k)

@@ -331,6 +331,19 @@ TEST_F(FabricChecks, ShippedFlagsCountEachRollsRows)
          {"invoice row names no roll: 0001240601D03 INVOICE=2024/06 S1 S00020",
           "invoice row names no roll: 0001240601D03 INVOICE=2024/06 S1 S00021",
           "roll on two open shipments, or returned more often than shipped: 0001240601D03 SHIPMENTS=2 RETURNS=0"}},
+        {"a roll on a second open shipment, flagged shipped", QStringList{flag("0001240601D02", "'N'")} + onInvoice("S1", 20, "0001240601D02")
+             + QStringList{flag("0001240601D02", "'Y'")},
+         {"roll on two open shipments, or returned more often than shipped: 0001240601D02 SHIPMENTS=2 RETURNS=0"}},
+        {"a roll returned twice after one shipment, flagged unshipped",
+         onInvoice("R1", 20, "0001240601D02") + QStringList{flag("0001240601D02", "'Y'")} + onInvoice("R1", 21, "0001240601D02")
+             + QStringList{flag("0001240601D02", "'N'")},
+         {"roll on two open shipments, or returned more often than shipped: 0001240601D02 SHIPMENTS=1 RETURNS=2"}},
+        {"a roll that is gone, returned twice after one shipment",
+         onInvoice("R1", 20, "0001240601D02") + QStringList{flag("0001240601D02", "'Y'")} + onInvoice("R1", 21, "0001240601D02")
+             + QStringList{"DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = '0001240601D02'"},
+         {"invoice row names no roll: 0001240601D02 INVOICE=2024/06 S1 000001", "invoice row names no roll: 0001240601D02 INVOICE=2024/06 R1 R00020",
+          "invoice row names no roll: 0001240601D02 INVOICE=2024/06 R1 R00021",
+          "roll on two open shipments, or returned more often than shipped: 0001240601D02 SHIPMENTS=1 RETURNS=2"}},
         {"an unshipped roll's flag missing", {flag("0001240601D03", "NULL")}, {}},
         {"an unshipped roll's flag stored empty", {flag("0001240601D03", "''")},
          {"roll's shipped flag differs from its invoice rows: 0001240601D03 CHULHA_STATUS= SHIPMENTS=0 RETURNS=0"}},
