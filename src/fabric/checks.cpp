@@ -62,14 +62,11 @@ const QString kRollRowsQuery = QStringLiteral(
     "FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) = 13 GROUP BY ROLL_NUM)");
 
 // The condition that the roll of `outer` (an alias), one of `rolls` (a query of ROLL_NUM from the
-// outer's own table), is not in `known` (a table with ROLL_NUM). On SQLite both lists are read in
-// roll order and merged side by side (the EXCEPT of an ordered compound), where a look-up per row
-// would walk the other index from its root each time. The server hashes an anti-join, where the
-// EXCEPT of a million rolls sorts them and hashes them again (5-10 s a query).
-QString rollNotIn(bool server, const char* outer, const QString& rolls, const char* known)
+// outer's own table), is not in `known` (a table with ROLL_NUM), for SQLite: both lists are read
+// in roll order and merged side by side (the EXCEPT of an ordered compound), where a look-up per
+// row would walk the other index from its root each time.
+QString rollNotIn(const char* outer, const QString& rolls, const char* known)
 {
-    if (server)
-        return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 K WHERE K.ROLL_NUM = %2.ROLL_NUM)").arg(QLatin1String(known), QLatin1String(outer));
     return QStringLiteral("%1.ROLL_NUM IN (%2 EXCEPT SELECT ROLL_NUM FROM %3 ORDER BY 1)")
         .arg(QLatin1String(outer), rolls, QLatin1String(known));
 }
@@ -210,7 +207,8 @@ bool shippedFlagsMerged(db::DbSession& db, std::vector<app::CheckFinding>* findi
     return true;
 }
 
-std::vector<app::FindingQuery> inspectedFlags(bool server)
+// SQLite's three queries.
+std::vector<app::FindingQuery> inspectedFlags()
 {
     // A flag (not "M", merged) is "Y" exactly when the roll has an inspection. Looked for in two
     // parts: the rolls not flagged (few) look up their inspections; the rolls never inspected
@@ -223,11 +221,62 @@ std::vector<app::FindingQuery> inspectedFlags(bool server)
                                         "AND EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM)")},
         {kind, columns + QStringLiteral("0 AS INSPECTIONS FROM MK_DAYMAKE R WHERE ISNULL(R.CHK_STATUS, 'N') NOT IN ('N', 'M') "
                                         "AND ")
-                   + rollNotIn(server, "R", QStringLiteral("SELECT ROLL_NUM FROM MK_DAYMAKE"), "MK_CHECK")},
+                   + rollNotIn("R", QStringLiteral("SELECT ROLL_NUM FROM MK_DAYMAKE"), "MK_CHECK")},
         {QStringLiteral("inspection names no roll"),
          QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE AS CHECK_DATE FROM MK_CHECK C WHERE ")
-             + rollNotIn(server, "C", QStringLiteral("SELECT ROLL_NUM FROM MK_CHECK"), "MK_DAYMAKE")},
+             + rollNotIn("C", QStringLiteral("SELECT ROLL_NUM FROM MK_CHECK"), "MK_DAYMAKE")},
     };
+}
+
+// On a server the three kinds come from one pass over the rolls and their inspections counted per
+// roll, both read in roll order from their indexes and merged (app::fnWithoutHashing), as the
+// shipped flags are: the three queries read the same two lists twice over, through a probe per
+// unflagged roll and two anti-joins. The inspections of a roll that no roll matches are then read
+// by their key, each a finding.
+bool inspectedFlagsMerged(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    const QString flag = QStringLiteral("ISNULL(R.CHK_STATUS, 'N')");
+    const QString sql =
+        QStringLiteral("SELECT R.ROLL_NUM, C.ROLL_NUM, ISNULL(R.CHK_STATUS, ''), ISNULL(C.N, 0) FROM MK_DAYMAKE R FULL OUTER JOIN "
+                       "(SELECT ROLL_NUM, COUNT(*) AS N FROM MK_CHECK GROUP BY ROLL_NUM) C ON C.ROLL_NUM = R.ROLL_NUM "
+                       "WHERE R.ROLL_NUM IS NULL OR (%1 NOT IN ('Y', 'M') AND C.ROLL_NUM IS NOT NULL) "
+                       "OR (%1 NOT IN ('N', 'M') AND C.ROLL_NUM IS NULL)")
+            .arg(flag);
+    const QString kind = QStringLiteral("roll's inspected flag differs from its inspections");
+    std::vector<app::CheckFinding> unflagged, flagged;
+    QStringList strays;
+    const bool ran = app::fnWithoutHashing(db, [&] {
+        return app::fnCheckRows(
+            db, sql, {},
+            [&](db::DbSession& r) {
+                if (r.GData(0).isEmpty()) {
+                    strays << r.GData(1);
+                    return;
+                }
+                const QString detail = QStringLiteral("CHK_STATUS=") + r.GData(2) + QStringLiteral(" INSPECTIONS=") + r.GData(3);
+                (r.GData(1).isEmpty() ? flagged : unflagged).push_back({kind, r.GData(0), detail});
+            },
+            error);
+    });
+    if (!ran) return false;
+    findings->insert(findings->end(), unflagged.begin(), unflagged.end());
+    findings->insert(findings->end(), flagged.begin(), flagged.end());
+    for (qsizetype at = 0; at < strays.size(); at += 100) {
+        const QStringList part = strays.mid(at, 100);
+        std::vector<db::Value> values;
+        for (const QString& roll : part) values.emplace_back(roll.toStdString());
+        if (!app::fnCheckRows(
+                db,
+                QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE FROM MK_CHECK C WHERE C.ROLL_NUM IN (")
+                    + QStringLiteral("?, ").repeated(part.size()).chopped(2) + QLatin1Char(')'),
+                values,
+                [&](db::DbSession& r) {
+                    findings->push_back({QStringLiteral("inspection names no roll"), r.GData(0), QStringLiteral("CHECK_DATE=") + r.GData(1)});
+                },
+                error))
+            return false;
+    }
+    return true;
 }
 
 // `span`: a condition on the roll R that SQLite's look-ups keep to.
@@ -428,28 +477,6 @@ std::vector<app::FindingQuery> transferredInvoices()
 
 namespace {
 
-// A check whose queries are written for the backend it runs on (as many on each), each query a
-// part of its own; `merged`: read with the server merging its joins in key order
-// (app::fnWithoutHashing).
-app::AreaCheck byBackend(const char* name, std::vector<app::FindingQuery> (*queries)(bool server), bool merged = false)
-{
-    const auto collect = [merged](db::DbSession& db, const app::FindingQuery& q, std::vector<app::CheckFinding>* findings,
-                                  QString* error) {
-        const auto read = [&] { return app::fnCollectFindings(db, q.kind, q.sql, findings, error); };
-        return merged ? app::fnWithoutHashing(db, read) : read();
-    };
-    return {name,
-            [queries, collect](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
-                for (const app::FindingQuery& q : queries(db.connection()->isServer()))
-                    if (!collect(db, q, findings, error)) return false;
-                return true;
-            },
-            int(queries(false).size()),
-            [queries, collect](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
-                return collect(db, queries(db.connection()->isServer()).at(std::size_t(part)), findings, error);
-            }};
-}
-
 // SQLite looks up each roll's rows in runs of the rolls' days, one part each, and the rows of no
 // roll in a part of their own; a server reads them in one (its first part).
 app::AreaCheck shippedFlagsCheck()
@@ -462,6 +489,24 @@ app::AreaCheck shippedFlagsCheck()
     };
     const int parts = kRollDayParts + 1;
     return {"shipped-flags",
+            [part, parts](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
+                for (int k = 0; k < parts; ++k)
+                    if (!part(db, k, findings, error)) return false;
+                return true;
+            },
+            parts, part};
+}
+
+// SQLite runs the three queries, a part each; a server reads them in one (its first part).
+app::AreaCheck inspectedFlagsCheck()
+{
+    const auto part = [](db::DbSession& db, int k, std::vector<app::CheckFinding>* findings, QString* error) {
+        if (db.connection()->isServer()) return k > 0 || inspectedFlagsMerged(db, findings, error);
+        const app::FindingQuery q = inspectedFlags().at(std::size_t(k));
+        return app::fnCollectFindings(db, q.kind, q.sql, findings, error);
+    };
+    const int parts = int(inspectedFlags().size());
+    return {"inspected-flags",
             [part, parts](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
                 for (int k = 0; k < parts; ++k)
                     if (!part(db, k, findings, error)) return false;
@@ -498,8 +543,7 @@ std::vector<app::AreaCheck> fnFabricChecks()
 {
     std::vector<app::AreaCheck> out = {
         shippedFlagsCheck(),
-        // the two roll lists merged by their keys on a server: 1.1 and 1.0 s hashed, 0.7 and 0.5 merged
-        byBackend("inspected-flags", inspectedFlags, true),
+        inspectedFlagsCheck(),
         lastInspectionsCheck(),
         app::fnQueryCheck("mill-roll-lines", millRollLines()),
         app::fnQueryCheck("defect-totals", badTotals()),

@@ -373,6 +373,58 @@ TEST_F(FabricChecks, RowsNamingNoRoll)
     ASSERT_TRUE(session->RollbackTrans());
 }
 
+// The inspected-flag check's kinds with their figures: a flag must say whether the roll has an
+// inspection, a merged roll's ("M") says nothing of it, a flag stored empty is no flag where a
+// missing one reads as "N", and each inspection of a roll that is gone is named.
+TEST_F(FabricChecks, InspectedFlagsAgainstEachRollsInspections)
+{
+    const auto inspectedFlags = [&] {
+        QStringList out;
+        for (const app::AreaCheck& check : fabric::fnFabricChecks()) {
+            if (QLatin1String(check.name) != QLatin1String("inspected-flags")) continue;
+            std::vector<app::CheckFinding> found;
+            QString error;
+            EXPECT_TRUE(check.run(*session, &found, &error)) << error.toStdString();
+            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key + " " + f.detail;
+        }
+        out.sort();
+        return out;
+    };
+    const QString inspectTwice = "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE) "
+                                 "SELECT ROLL_NUM, D.CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'C01', '01' FROM MK_DAYMAKE "
+                                 "CROSS JOIN (SELECT '2024/06/02' AS CHECK_DATE UNION ALL SELECT '2024/06/03') D WHERE ROLL_NUM = '0001240601D03'";
+    const auto flag = [](const char* roll, const char* status) {
+        return QStringLiteral("UPDATE MK_DAYMAKE SET CHK_STATUS = %1 WHERE ROLL_NUM = '%2'").arg(QLatin1String(status), QLatin1String(roll));
+    };
+    struct Case {
+        const char* what;
+        QStringList plant;
+        QStringList found;
+    };
+    const std::vector<Case> cases = {
+        {"a roll that is gone, inspected twice", {inspectTwice, "DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = '0001240601D03'"},
+         {"inspection names no roll: 0001240601D03 CHECK_DATE=2024/06/02", "inspection names no roll: 0001240601D03 CHECK_DATE=2024/06/03"}},
+        {"a roll inspected twice, its flag cleared", {inspectTwice, flag("0001240601D03", "'N'")},
+         {"roll's inspected flag differs from its inspections: 0001240601D03 CHK_STATUS=N INSPECTIONS=2"}},
+        {"a roll inspected twice, its flag stored empty", {inspectTwice, flag("0001240601D03", "''")},
+         {"roll's inspected flag differs from its inspections: 0001240601D03 CHK_STATUS= INSPECTIONS=2"}},
+        {"a roll never inspected, its flag stored empty", {flag("0001240601D03", "''")},
+         {"roll's inspected flag differs from its inspections: 0001240601D03 CHK_STATUS= INSPECTIONS=0"}},
+        {"a roll never inspected, its flag missing", {flag("0001240601D03", "NULL")}, {}},
+        {"a merged roll, inspected and not", {flag("0001240601D01", "'M'"), flag("0001240601D03", "'M'")}, {}},
+    };
+    EXPECT_EQ(inspectedFlags(), QStringList());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(session->BeginTrans());
+        for (const QString& sql : c.plant) ASSERT_TRUE(exec(sql)) << lastError << "\n" << sql.toStdString();
+        QStringList want = c.found;
+        want.sort();
+        EXPECT_EQ(inspectedFlags(), want);
+        ASSERT_TRUE(session->RollbackTrans());
+    }
+}
+
 TEST_F(FabricChecks, ReceiptLotsDisagreeingOnTheReceiptColumns)
 {
     fabric::ReceiptInput in;
