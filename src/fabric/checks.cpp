@@ -291,18 +291,21 @@ std::vector<app::FindingQuery> lastInspections(bool server, const QString& span 
                                            "ISNULL(%2, '') AS CHECK_DATE, ISNULL(%3, '') AS IPT_CODE FROM ")
                                 .arg(room, fnLastInspectionDateSql(QStringLiteral("R.ROLL_NUM")),
                                      fnLastInspectionRoomSql(QStringLiteral("R.ROLL_NUM")));
-    // On a server the rolls and their inspections are read side by side in roll order (both
-    // keys' indexes, merged: app::fnWithoutHashing) and each roll's inspections summed as they
-    // come: up to three probes per roll of the year, each comparing keys under the case-blind
-    // collation from the index's root, cost it 16 s. SQLite probes faster than it merges.
+    // On a server the rolls and their inspections from the date each keeps on (all of them for a
+    // roll keeping none) are read side by side in roll order (both keys' indexes, merged:
+    // app::fnWithoutHashing), and a roll is wrong where an inspection is later than its date, or
+    // of it in another room, or any for a roll keeping none, or none for a roll keeping a date.
+    // Only the wrong rolls' rows are then grouped, a roll per finding: grouping every roll's
+    // inspections to test their sums compared each key again under the case-blind collation
+    // (5.5 s of the year, 2.7 s without). Up to three probes per roll, each from the index's root,
+    // cost it 16 s.
     if (server)
         return {{kind, columns + QStringLiteral(
                                      "(SELECT R.ROLL_NUM, R.LAST_CHK_DATE, R.LAST_CHK_IPT FROM MK_DAYMAKE R "
-                                     "LEFT JOIN MK_CHECK C ON C.ROLL_NUM = R.ROLL_NUM "
-                                     "GROUP BY R.ROLL_NUM, R.LAST_CHK_DATE, R.LAST_CHK_IPT HAVING CASE WHEN R.LAST_CHK_DATE IS NULL "
-                                     "THEN COUNT(C.ROLL_NUM) WHEN MAX(C.CHECK_DATE) > R.LAST_CHK_DATE THEN 1 "
-                                     "WHEN SUM(CASE WHEN C.CHECK_DATE = R.LAST_CHK_DATE AND ISNULL(C.IPT_CODE, '') = %1 THEN 1 ELSE 0 END) = 0 "
-                                     "THEN 1 ELSE 0 END > 0) R")
+                                     "LEFT JOIN MK_CHECK C ON C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE >= ISNULL(R.LAST_CHK_DATE, '') "
+                                     "WHERE (C.ROLL_NUM IS NULL AND R.LAST_CHK_DATE IS NOT NULL) OR (C.ROLL_NUM IS NOT NULL "
+                                     "AND (R.LAST_CHK_DATE IS NULL OR C.CHECK_DATE > R.LAST_CHK_DATE OR ISNULL(C.IPT_CODE, '') <> %1)) "
+                                     "GROUP BY R.ROLL_NUM, R.LAST_CHK_DATE, R.LAST_CHK_IPT) R")
                                      .arg(room)}};
     // Each roll probes the inspections' key with the room (IX_MK_CHECK_ROOM) once, for its
     // inspections from the date it keeps on (all of them when it keeps none), reading no row of

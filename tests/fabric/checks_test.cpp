@@ -89,6 +89,14 @@ TEST_F(FabricChecks, QuietOnWhatTheWritersKeptLoudOnEachPlantedFault)
           "UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/02', LAST_CHK_IPT = '01' WHERE ROLL_NUM = '0001240601D03'"},
          {"DELETE FROM MK_CHECK WHERE ROLL_NUM = '0001240601D03'"},
          "last inspection differs from its inspections: 0001240601D03"},
+        {"a roll inspected twice keeping none",
+         {"INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE) "
+          "SELECT ROLL_NUM, D.CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'C01', '01' FROM MK_DAYMAKE "
+          "CROSS JOIN (SELECT '2024/06/02' AS CHECK_DATE UNION ALL SELECT '2024/06/03') D WHERE ROLL_NUM = '0001240601D03'",
+          "UPDATE MK_DAYMAKE SET LAST_CHK_DATE = NULL, LAST_CHK_IPT = NULL WHERE ROLL_NUM = '0001240601D03'"},
+         {"DELETE FROM MK_CHECK WHERE ROLL_NUM = '0001240601D03'",
+          "UPDATE MK_DAYMAKE SET LAST_CHK_DATE = NULL, LAST_CHK_IPT = NULL WHERE ROLL_NUM = '0001240601D03'"},
+         "last inspection differs from its inspections: 0001240601D03"},
         {"a roll never inspected keeping an inspection", {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/02' WHERE ROLL_NUM = '0001240601D03'"},
          {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = NULL WHERE ROLL_NUM = '0001240601D03'"},
          "last inspection differs from its inspections: 0001240601D03"},
