@@ -154,6 +154,20 @@ bool shippedFlagsStrays(db::DbSession& db, std::vector<app::CheckFinding>* findi
     return ran;
 }
 
+// Runs `select` (its condition naming the rolls as "IN (%1)") for `rolls`, a hundred at a time,
+// each roll a bound value, and calls `row` on each row.
+bool rowsOfRolls(db::DbSession& db, const QStringList& rolls, const QString& select, const std::function<void(db::DbSession&)>& row,
+                 QString* error)
+{
+    for (qsizetype at = 0; at < rolls.size(); at += 100) {
+        const QStringList part = rolls.mid(at, 100);
+        std::vector<db::Value> values;
+        for (const QString& roll : part) values.emplace_back(roll.toStdString());
+        if (!app::fnCheckRows(db, select.arg(QStringLiteral("?, ").repeated(part.size()).chopped(2)), values, row, error)) return false;
+    }
+    return true;
+}
+
 // On a server the three kinds come from one pass over the rolls and their invoice rows, both read
 // in roll order from their indexes and merged (app::fnWithoutHashing): the rows summed per roll as
 // they come, each roll then matched once. Hashed, each key is first turned into its collation
@@ -189,22 +203,13 @@ bool shippedFlagsMerged(db::DbSession& db, std::vector<app::CheckFinding>* findi
     if (!ran) return false;
     findings->insert(findings->end(), flags.begin(), flags.end());
     findings->insert(findings->end(), twice.begin(), twice.end());
-    for (qsizetype at = 0; at < strays.size(); at += 100) {
-        const QStringList part = strays.mid(at, 100);
-        std::vector<db::Value> values;
-        for (const QString& roll : part) values.emplace_back(roll.toStdString());
-        if (!app::fnCheckRows(
-                db,
-                QStringLiteral("SELECT S.ROLL_NUM, ") + key("S") + QStringLiteral(" FROM MK_CHULHA_SUB S WHERE S.ROLL_NUM IN (")
-                    + QStringLiteral("?, ").repeated(part.size()).chopped(2) + QStringLiteral(") AND LEN(RTRIM(S.ROLL_NUM)) = 13"),
-                values,
-                [&](db::DbSession& r) {
-                    findings->push_back({QStringLiteral("invoice row names no roll"), r.GData(0), QStringLiteral("INVOICE=") + r.GData(1)});
-                },
-                error))
-            return false;
-    }
-    return true;
+    return rowsOfRolls(
+        db, strays,
+        QStringLiteral("SELECT S.ROLL_NUM, ") + key("S") + QStringLiteral(" FROM MK_CHULHA_SUB S WHERE S.ROLL_NUM IN (%1) AND LEN(RTRIM(S.ROLL_NUM)) = 13"),
+        [&](db::DbSession& r) {
+            findings->push_back({QStringLiteral("invoice row names no roll"), r.GData(0), QStringLiteral("INVOICE=") + r.GData(1)});
+        },
+        error);
 }
 
 // SQLite's three queries.
@@ -261,22 +266,12 @@ bool inspectedFlagsMerged(db::DbSession& db, std::vector<app::CheckFinding>* fin
     if (!ran) return false;
     findings->insert(findings->end(), unflagged.begin(), unflagged.end());
     findings->insert(findings->end(), flagged.begin(), flagged.end());
-    for (qsizetype at = 0; at < strays.size(); at += 100) {
-        const QStringList part = strays.mid(at, 100);
-        std::vector<db::Value> values;
-        for (const QString& roll : part) values.emplace_back(roll.toStdString());
-        if (!app::fnCheckRows(
-                db,
-                QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE FROM MK_CHECK C WHERE C.ROLL_NUM IN (")
-                    + QStringLiteral("?, ").repeated(part.size()).chopped(2) + QLatin1Char(')'),
-                values,
-                [&](db::DbSession& r) {
-                    findings->push_back({QStringLiteral("inspection names no roll"), r.GData(0), QStringLiteral("CHECK_DATE=") + r.GData(1)});
-                },
-                error))
-            return false;
-    }
-    return true;
+    return rowsOfRolls(
+        db, strays, QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE FROM MK_CHECK C WHERE C.ROLL_NUM IN (%1)"),
+        [&](db::DbSession& r) {
+            findings->push_back({QStringLiteral("inspection names no roll"), r.GData(0), QStringLiteral("CHECK_DATE=") + r.GData(1)});
+        },
+        error);
 }
 
 // `span`: a condition on the roll R that SQLite's look-ups keep to.

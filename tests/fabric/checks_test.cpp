@@ -29,6 +29,20 @@ protected:
         const fabric::InvoiceOutcome out = fabric::fnSaveInvoice(*session, in, {.dateWindow = false});
         ASSERT_TRUE(out.ok()) << out.text;
     }
+    // The findings of the check `name` with their figures, sorted.
+    QStringList findingsOf(const char* name)
+    {
+        QStringList out;
+        for (const app::AreaCheck& check : fabric::fnFabricChecks()) {
+            if (QLatin1String(check.name) != QLatin1String(name)) continue;
+            std::vector<app::CheckFinding> found;
+            QString error;
+            EXPECT_TRUE(check.run(*session, &found, &error)) << error.toStdString();
+            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key + " " + f.detail;
+        }
+        out.sort();
+        return out;
+    }
     QStringList findings()
     {
         QStringList out;
@@ -293,18 +307,7 @@ TEST_F(FabricChecks, OnSeveralConnectionsTheSameAsOneAfterAnother)
 // row named), and a flag stored empty, which is no flag, where a missing one reads as "N".
 TEST_F(FabricChecks, ShippedFlagsCountEachRollsRows)
 {
-    const auto shippedFlags = [&] {
-        QStringList out;
-        for (const app::AreaCheck& check : fabric::fnFabricChecks()) {
-            if (QLatin1String(check.name) != QLatin1String("shipped-flags")) continue;
-            std::vector<app::CheckFinding> found;
-            QString error;
-            EXPECT_TRUE(check.run(*session, &found, &error)) << error.toStdString();
-            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key + " " + f.detail;
-        }
-        out.sort();
-        return out;
-    };
+    const auto shippedFlags = [&] { return findingsOf("shipped-flags"); };
     // A row of a roll on an invoice of its own, dated after the fixture's: the triggers take only
     // what alternates shipment and return, so a fault is planted by setting the flag in between.
     const auto onInvoice = [](const char* book, int day, const char* roll) {
@@ -386,18 +389,7 @@ TEST_F(FabricChecks, RowsNamingNoRoll)
 // missing one reads as "N", and each inspection of a roll that is gone is named.
 TEST_F(FabricChecks, InspectedFlagsAgainstEachRollsInspections)
 {
-    const auto inspectedFlags = [&] {
-        QStringList out;
-        for (const app::AreaCheck& check : fabric::fnFabricChecks()) {
-            if (QLatin1String(check.name) != QLatin1String("inspected-flags")) continue;
-            std::vector<app::CheckFinding> found;
-            QString error;
-            EXPECT_TRUE(check.run(*session, &found, &error)) << error.toStdString();
-            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key + " " + f.detail;
-        }
-        out.sort();
-        return out;
-    };
+    const auto inspectedFlags = [&] { return findingsOf("inspected-flags"); };
     const QString inspectTwice = "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE) "
                                  "SELECT ROLL_NUM, D.CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'C01', '01' FROM MK_DAYMAKE "
                                  "CROSS JOIN (SELECT '2024/06/02' AS CHECK_DATE UNION ALL SELECT '2024/06/03') D WHERE ROLL_NUM = '0001240601D03'";
