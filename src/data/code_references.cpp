@@ -235,15 +235,20 @@ qlonglong fnNextDocumentSerial(db::DbSession& db, const QString& table, const st
 
 bool fnCheckDocuments(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
+    return fnCheckDocumentsPart(db, 0, 1, findings, error);
+}
+
+bool fnCheckDocumentsPart(db::DbSession& db, int part, int parts, std::vector<app::CheckFinding>* findings, QString* error)
+{
     std::vector<OrphanRows> orphans;
-    if (!fnOrphanDocumentRows(db, &orphans, error)) return false;
+    if (!fnOrphanDocumentRows(db, &orphans, error, part, parts)) return false;
     for (const OrphanRows& o : orphans)
         findings->push_back({QStringLiteral("없는 %1을(를) 가리킴").arg(o.document), o.table + QLatin1Char(' ') + o.key,
                              QStringLiteral("%1행").arg(o.rows)});
     return true;
 }
 
-bool fnOrphanDocumentRows(db::DbSession& db, std::vector<OrphanRows>* found, QString* error)
+bool fnOrphanDocumentRows(db::DbSession& db, std::vector<OrphanRows>* found, QString* error, int part, int parts)
 {
     std::vector<DocumentKind> kinds;
     for (const app::Area* area : app::fnAreas())
@@ -251,9 +256,17 @@ bool fnOrphanDocumentRows(db::DbSession& db, std::vector<OrphanRows>* found, QSt
             for (const DocumentKind& d : area->documents()) kinds.push_back(d);
     for (const auto& [area, documents] : declaredDocuments())
         for (const DocumentKind& d : documents) kinds.push_back(d);
-    for (const DocumentKind& kind : kinds) {
-        for (const CodeReference& r : fnCodeReferences(kind.table)) {
-            if (r.columns.size() < r.keys.size()) continue;
+    // The references in their order, of which this reads the `part`-th of `parts` even runs.
+    std::vector<std::pair<const DocumentKind*, CodeReference>> references;
+    for (const DocumentKind& kind : kinds)
+        for (const CodeReference& r : fnCodeReferences(kind.table))
+            if (r.columns.size() >= r.keys.size()) references.emplace_back(&kind, r);
+    const std::size_t from = references.size() * std::size_t(part) / std::size_t(parts),
+                      to = references.size() * std::size_t(part + 1) / std::size_t(parts);
+    for (std::size_t at = from; at < to; ++at) {
+        const DocumentKind& kind = *references[at].first;
+        const CodeReference& r = references[at].second;
+        {
             QStringList named, matches, shown;
             for (int i = 0; i < r.keys.size(); ++i) {
                 const QString c = r.columns[i];

@@ -68,8 +68,12 @@ struct OrphanRows {
 };
 // Every declared reference to a document, checked for rows whose document is missing (a row
 // whose naming columns are all blank names none). False with `error` when a query cannot run.
-bool fnOrphanDocumentRows(db::DbSession& db, std::vector<OrphanRows>* found, QString* error);
+// `part` of `parts`: only that share of the references, in even runs of their order, so that
+// the runs may go at once on connections of their own and together read each reference once.
+bool fnOrphanDocumentRows(db::DbSession& db, std::vector<OrphanRows>* found, QString* error, int part = 0, int parts = 1);
 // The same as a ledger check of knt-admin check: one finding per missing document and table.
 bool fnCheckDocuments(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error);
+// The check in `parts` runs of the references, of which this reads run `part`.
+bool fnCheckDocumentsPart(db::DbSession& db, int part, int parts, std::vector<app::CheckFinding>* findings, QString* error);
 
 } // namespace data

@@ -277,6 +277,10 @@ QStringList fnDataServicesDemo()
     return sql;
 }
 
+namespace {
+constexpr int kDocumentParts = 4;
+} // namespace
+
 const app::Area& fnDataServicesArea()
 {
     static const app::Area area{.name = "data",
@@ -288,7 +292,12 @@ const app::Area& fnDataServicesArea()
                                 // the outbox against its receivers.
                                 .checks = [] {
                                     return std::vector<app::AreaCheck>{
-                                        {"documents", fnCheckDocuments},
+                                        // Its references read in four runs: one after another they
+                                        // are seconds of one connection at the volume year.
+                                        {"documents", fnCheckDocuments, kDocumentParts,
+                                         [](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
+                                             return fnCheckDocumentsPart(db, part, kDocumentParts, findings, error);
+                                         }},
                                         {.name = "outbox", .run = fnCheckOutbox, .notes = fnCheckOutboxNotes}};
                                 }};
     return area;

@@ -7,6 +7,7 @@
 #include "fabric/processing/fabric_slip.h"
 
 #include <QDate>
+#include <map>
 
 namespace fabric {
 
@@ -61,14 +62,11 @@ const QString kRollRowsQuery = QStringLiteral(
     "FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) = 13 GROUP BY ROLL_NUM)");
 
 // The condition that the roll of `outer` (an alias), one of `rolls` (a query of ROLL_NUM from the
-// outer's own table), is not in `known` (a table with ROLL_NUM). On SQLite both lists are read in
-// roll order and merged side by side (the EXCEPT of an ordered compound), where a look-up per row
-// would walk the other index from its root each time. The server hashes an anti-join, where the
-// EXCEPT of a million rolls sorts them and hashes them again (5-10 s a query).
-QString rollNotIn(bool server, const char* outer, const QString& rolls, const char* known)
+// outer's own table), is not in `known` (a table with ROLL_NUM), for SQLite: both lists are read
+// in roll order and merged side by side (the EXCEPT of an ordered compound), where a look-up per
+// row would walk the other index from its root each time.
+QString rollNotIn(const char* outer, const QString& rolls, const char* known)
 {
-    if (server)
-        return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 K WHERE K.ROLL_NUM = %2.ROLL_NUM)").arg(QLatin1String(known), QLatin1String(outer));
     return QStringLiteral("%1.ROLL_NUM IN (%2 EXCEPT SELECT ROLL_NUM FROM %3 ORDER BY 1)")
         .arg(QLatin1String(outer), rolls, QLatin1String(known));
 }
@@ -81,30 +79,93 @@ QString rollRows(const QString& what, const char* books = "1 = 1")
         .arg(what, QLatin1String(books));
 }
 
-// `span`: a condition on the roll R that the first query (a look-up per roll) keeps to.
-std::vector<app::FindingQuery> shippedFlags(bool server, const QString& span = QStringLiteral("1 = 1"))
+const QString kFlagDiffers = QStringLiteral("roll's shipped flag differs from its invoice rows");
+const QString kTwiceOrBack = QStringLiteral("roll on two open shipments, or returned more often than shipped");
+
+// SQLite: the rolls of the run of days `span` (a condition on the roll R), each looking up its own
+// rows once (IX_MK_CHULHA_SUB_ROLL holds the book too). Its balance, shipments less returns, tells
+// both what its flag must be (shipped while above 0) and whether it is on two open shipments or
+// returned more often than shipped (above 1 or below 0): the look-up yields the balance ten times
+// over plus the flag's digit (1 shipped, 0 not, 5 neither), which is right at 0 and 11 only. The
+// rows grouped per roll in a pass of their own read every roll's rows a second time. Joining every
+// roll to the rows summed per roll is slower still: SQLite indexes the sums afresh for that join.
+bool shippedFlagsOfDays(db::DbSession& db, const QString& span, std::vector<app::CheckFinding>* findings, QString* error)
 {
-    // Each roll looks up its own rows (IX_MK_CHULHA_SUB_ROLL holds the book too), rather than
-    // joining every roll to the rows summed per roll: SQLite indexes the sums afresh for that join,
-    // and the server sorts and hashes them under the case-blind collation (12 s at the volume year,
-    // more than the look-ups).
-    return {
-        {QStringLiteral("roll's shipped flag differs from its invoice rows"),
-         QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, '') AS CHULHA_STATUS, %1 AS SHIPMENTS, %2 AS RETURNS "
-                        "FROM MK_DAYMAKE R WHERE (%4) AND ISNULL(R.CHULHA_STATUS, 'N') <> CASE WHEN %3 > 0 THEN 'Y' ELSE 'N' END")
-             .arg(rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) <> 'R1'"),
-                  rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) = 'R1'"),
-                  rollRows(QStringLiteral("SUM(CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN -1 ELSE 1 END)")), span)},
-        // shipments - returns = rows - 2 x returns
-        {QStringLiteral("roll on two open shipments, or returned more often than shipped"),
-         QStringLiteral("SELECT S.ROLL_NUM, S.ROWS_ - S.RETURNS AS SHIPMENTS, S.RETURNS AS RETURNS FROM ") + kRollRowsQuery
-             + QStringLiteral(" S WHERE S.ROWS_ - 2 * S.RETURNS > 1 OR S.ROWS_ < 2 * S.RETURNS")},
-        {QStringLiteral("invoice row names no roll"),
-         QStringLiteral("SELECT S.ROLL_NUM, ") + key("S")
-             + QStringLiteral(" AS INVOICE FROM MK_CHULHA_SUB S WHERE LEN(RTRIM(S.ROLL_NUM)) = 13 AND ")
-             + rollNotIn(server, "S", QStringLiteral("SELECT ROLL_NUM FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) = 13"),
-                         "MK_DAYMAKE")},
+    const QString flag = QStringLiteral("ISNULL(R.CHULHA_STATUS, 'N')");
+    const QString balance = rollRows(QStringLiteral("SUM(CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN -1 ELSE 1 END)"));
+    const QString sql =
+        QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, ''), %1, %2, CASE WHEN %3 <> CASE WHEN %4 > 0 THEN 'Y' ELSE 'N' END "
+                       "THEN 1 ELSE 0 END FROM MK_DAYMAKE R WHERE (%5) AND ISNULL(%4, 0) * 10 + CASE WHEN %3 = 'Y' THEN 1 "
+                       "WHEN %3 = 'N' THEN 0 ELSE 5 END NOT IN (0, 11)")
+            .arg(rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) <> 'R1'"), rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) = 'R1'"),
+                 flag, balance, span);
+    std::vector<app::CheckFinding> twice;
+    const bool ran = app::fnCheckRows(
+        db, sql, {},
+        [&](db::DbSession& r) {
+            const QString counts = QStringLiteral("SHIPMENTS=") + r.GData(2) + QStringLiteral(" RETURNS=") + r.GData(3);
+            if (r.GData(4).toInt() == 1)
+                findings->push_back({kFlagDiffers, r.GData(0), QStringLiteral("CHULHA_STATUS=") + r.GData(1) + QLatin1Char(' ') + counts});
+            const qlonglong open = r.GData(2).toLongLong() - r.GData(3).toLongLong();
+            if (open > 1 || open < 0) twice.push_back({kTwiceOrBack, r.GData(0), counts});
+        },
+        error);
+    findings->insert(findings->end(), twice.begin(), twice.end());
+    return ran;
+}
+
+// SQLite: the invoice rows of a label roll that no roll matches, each a finding, and those of
+// their rolls on two open shipments or returned more often than shipped (the rolls' own look-ups
+// find the others). The rolls of the rows and of MK_DAYMAKE are read in roll order and merged side
+// by side (the EXCEPT of an ordered compound), where a look-up per row would walk the other index
+// from its root each time.
+bool shippedFlagsStrays(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    const QString label = QStringLiteral("LEN(RTRIM(ROLL_NUM)) = 13");
+    struct Rows {
+        QString roll;
+        qlonglong shipments = 0, returns = 0;
     };
+    std::vector<Rows> rolls;
+    std::map<QString, std::size_t> byKey; // the roll as the key compares it: blanks after it and case aside
+    const bool ran = app::fnCheckRows(
+        db,
+        QStringLiteral("SELECT S.ROLL_NUM, ") + key("S") + QStringLiteral(", CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN 1 ELSE 0 END "
+                                                              "FROM MK_CHULHA_SUB S WHERE LEN(RTRIM(S.ROLL_NUM)) = 13")
+            + QStringLiteral(" AND S.ROLL_NUM IN (SELECT ROLL_NUM FROM MK_CHULHA_SUB WHERE %1 EXCEPT SELECT ROLL_NUM FROM MK_DAYMAKE ORDER BY 1)")
+                  .arg(label),
+        {},
+        [&](db::DbSession& r) {
+            findings->push_back({QStringLiteral("invoice row names no roll"), r.GData(0), QStringLiteral("INVOICE=") + r.GData(1)});
+            const QString roll = r.GData(0).trimmed().toUpper();
+            auto at = byKey.find(roll);
+            if (at == byKey.end()) {
+                at = byKey.emplace(roll, rolls.size()).first;
+                rolls.push_back({r.GData(0)});
+            }
+            (r.GData(2).toInt() == 1 ? rolls[at->second].returns : rolls[at->second].shipments) += 1;
+        },
+        error);
+    for (const auto& [roll, at] : byKey) {
+        const Rows& r = rolls[at];
+        if (r.shipments - r.returns > 1 || r.shipments < r.returns)
+            findings->push_back({kTwiceOrBack, r.roll, QStringLiteral("SHIPMENTS=%1 RETURNS=%2").arg(r.shipments).arg(r.returns)});
+    }
+    return ran;
+}
+
+// Runs `select` (its condition naming the rolls as "IN (%1)") for `rolls`, a hundred at a time,
+// each roll a bound value, and calls `row` on each row.
+bool rowsOfRolls(db::DbSession& db, const QStringList& rolls, const QString& select, const std::function<void(db::DbSession&)>& row,
+                 QString* error)
+{
+    for (qsizetype at = 0; at < rolls.size(); at += 100) {
+        const QStringList part = rolls.mid(at, 100);
+        std::vector<db::Value> values;
+        for (const QString& roll : part) values.emplace_back(roll.toStdString());
+        if (!app::fnCheckRows(db, select.arg(QStringLiteral("?, ").repeated(part.size()).chopped(2)), values, row, error)) return false;
+    }
+    return true;
 }
 
 // On a server the three kinds come from one pass over the rolls and their invoice rows, both read
@@ -142,25 +203,17 @@ bool shippedFlagsMerged(db::DbSession& db, std::vector<app::CheckFinding>* findi
     if (!ran) return false;
     findings->insert(findings->end(), flags.begin(), flags.end());
     findings->insert(findings->end(), twice.begin(), twice.end());
-    for (qsizetype at = 0; at < strays.size(); at += 100) {
-        const QStringList part = strays.mid(at, 100);
-        std::vector<db::Value> values;
-        for (const QString& roll : part) values.emplace_back(roll.toStdString());
-        if (!app::fnCheckRows(
-                db,
-                QStringLiteral("SELECT S.ROLL_NUM, ") + key("S") + QStringLiteral(" FROM MK_CHULHA_SUB S WHERE S.ROLL_NUM IN (")
-                    + QStringLiteral("?, ").repeated(part.size()).chopped(2) + QStringLiteral(") AND LEN(RTRIM(S.ROLL_NUM)) = 13"),
-                values,
-                [&](db::DbSession& r) {
-                    findings->push_back({QStringLiteral("invoice row names no roll"), r.GData(0), QStringLiteral("INVOICE=") + r.GData(1)});
-                },
-                error))
-            return false;
-    }
-    return true;
+    return rowsOfRolls(
+        db, strays,
+        QStringLiteral("SELECT S.ROLL_NUM, ") + key("S") + QStringLiteral(" FROM MK_CHULHA_SUB S WHERE S.ROLL_NUM IN (%1) AND LEN(RTRIM(S.ROLL_NUM)) = 13"),
+        [&](db::DbSession& r) {
+            findings->push_back({QStringLiteral("invoice row names no roll"), r.GData(0), QStringLiteral("INVOICE=") + r.GData(1)});
+        },
+        error);
 }
 
-std::vector<app::FindingQuery> inspectedFlags(bool server)
+// SQLite's three queries.
+std::vector<app::FindingQuery> inspectedFlags()
 {
     // A flag (not "M", merged) is "Y" exactly when the roll has an inspection. Looked for in two
     // parts: the rolls not flagged (few) look up their inspections; the rolls never inspected
@@ -173,11 +226,52 @@ std::vector<app::FindingQuery> inspectedFlags(bool server)
                                         "AND EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM)")},
         {kind, columns + QStringLiteral("0 AS INSPECTIONS FROM MK_DAYMAKE R WHERE ISNULL(R.CHK_STATUS, 'N') NOT IN ('N', 'M') "
                                         "AND ")
-                   + rollNotIn(server, "R", QStringLiteral("SELECT ROLL_NUM FROM MK_DAYMAKE"), "MK_CHECK")},
+                   + rollNotIn("R", QStringLiteral("SELECT ROLL_NUM FROM MK_DAYMAKE"), "MK_CHECK")},
         {QStringLiteral("inspection names no roll"),
          QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE AS CHECK_DATE FROM MK_CHECK C WHERE ")
-             + rollNotIn(server, "C", QStringLiteral("SELECT ROLL_NUM FROM MK_CHECK"), "MK_DAYMAKE")},
+             + rollNotIn("C", QStringLiteral("SELECT ROLL_NUM FROM MK_CHECK"), "MK_DAYMAKE")},
     };
+}
+
+// On a server the three kinds come from one pass over the rolls and their inspections counted per
+// roll, both read in roll order from their indexes and merged (app::fnWithoutHashing), as the
+// shipped flags are: the three queries read the same two lists twice over, through a probe per
+// unflagged roll and two anti-joins. The inspections of a roll that no roll matches are then read
+// by their key, each a finding.
+bool inspectedFlagsMerged(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    const QString flag = QStringLiteral("ISNULL(R.CHK_STATUS, 'N')");
+    const QString sql =
+        QStringLiteral("SELECT R.ROLL_NUM, C.ROLL_NUM, ISNULL(R.CHK_STATUS, ''), ISNULL(C.N, 0) FROM MK_DAYMAKE R FULL OUTER JOIN "
+                       "(SELECT ROLL_NUM, COUNT(*) AS N FROM MK_CHECK GROUP BY ROLL_NUM) C ON C.ROLL_NUM = R.ROLL_NUM "
+                       "WHERE R.ROLL_NUM IS NULL OR (%1 NOT IN ('Y', 'M') AND C.ROLL_NUM IS NOT NULL) "
+                       "OR (%1 NOT IN ('N', 'M') AND C.ROLL_NUM IS NULL)")
+            .arg(flag);
+    const QString kind = QStringLiteral("roll's inspected flag differs from its inspections");
+    std::vector<app::CheckFinding> unflagged, flagged;
+    QStringList strays;
+    const bool ran = app::fnWithoutHashing(db, [&] {
+        return app::fnCheckRows(
+            db, sql, {},
+            [&](db::DbSession& r) {
+                if (r.GData(0).isEmpty()) {
+                    strays << r.GData(1);
+                    return;
+                }
+                const QString detail = QStringLiteral("CHK_STATUS=") + r.GData(2) + QStringLiteral(" INSPECTIONS=") + r.GData(3);
+                (r.GData(1).isEmpty() ? flagged : unflagged).push_back({kind, r.GData(0), detail});
+            },
+            error);
+    });
+    if (!ran) return false;
+    findings->insert(findings->end(), unflagged.begin(), unflagged.end());
+    findings->insert(findings->end(), flagged.begin(), flagged.end());
+    return rowsOfRolls(
+        db, strays, QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE FROM MK_CHECK C WHERE C.ROLL_NUM IN (%1)"),
+        [&](db::DbSession& r) {
+            findings->push_back({QStringLiteral("inspection names no roll"), r.GData(0), QStringLiteral("CHECK_DATE=") + r.GData(1)});
+        },
+        error);
 }
 
 // `span`: a condition on the roll R that SQLite's look-ups keep to.
@@ -192,27 +286,32 @@ std::vector<app::FindingQuery> lastInspections(bool server, const QString& span 
                                            "ISNULL(%2, '') AS CHECK_DATE, ISNULL(%3, '') AS IPT_CODE FROM ")
                                 .arg(room, fnLastInspectionDateSql(QStringLiteral("R.ROLL_NUM")),
                                      fnLastInspectionRoomSql(QStringLiteral("R.ROLL_NUM")));
-    // On a server the rolls and their inspections are read side by side in roll order (both
-    // keys' indexes, merged: app::fnWithoutHashing) and each roll's inspections summed as they
-    // come: up to three probes per roll of the year, each comparing keys under the case-blind
-    // collation from the index's root, cost it 16 s. SQLite probes faster than it merges.
+    // On a server the rolls and their inspections from the date each keeps on (all of them for a
+    // roll keeping none) are read side by side in roll order (both keys' indexes, merged:
+    // app::fnWithoutHashing), and a roll is wrong where an inspection is later than its date, or
+    // of it in another room, or any for a roll keeping none, or none for a roll keeping a date.
+    // Only the wrong rolls' rows are then grouped, a roll per finding: grouping every roll's
+    // inspections to test their sums compared each key again under the case-blind collation
+    // (5.5 s of the year, 2.7 s without). Up to three probes per roll, each from the index's root,
+    // cost it 16 s.
     if (server)
         return {{kind, columns + QStringLiteral(
                                      "(SELECT R.ROLL_NUM, R.LAST_CHK_DATE, R.LAST_CHK_IPT FROM MK_DAYMAKE R "
-                                     "LEFT JOIN MK_CHECK C ON C.ROLL_NUM = R.ROLL_NUM "
-                                     "GROUP BY R.ROLL_NUM, R.LAST_CHK_DATE, R.LAST_CHK_IPT HAVING CASE WHEN R.LAST_CHK_DATE IS NULL "
-                                     "THEN COUNT(C.ROLL_NUM) WHEN MAX(C.CHECK_DATE) > R.LAST_CHK_DATE THEN 1 "
-                                     "WHEN SUM(CASE WHEN C.CHECK_DATE = R.LAST_CHK_DATE AND ISNULL(C.IPT_CODE, '') = %1 THEN 1 ELSE 0 END) = 0 "
-                                     "THEN 1 ELSE 0 END > 0) R")
+                                     "LEFT JOIN MK_CHECK C ON C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE >= ISNULL(R.LAST_CHK_DATE, '') "
+                                     "WHERE (C.ROLL_NUM IS NULL AND R.LAST_CHK_DATE IS NOT NULL) OR (C.ROLL_NUM IS NOT NULL "
+                                     "AND (R.LAST_CHK_DATE IS NULL OR C.CHECK_DATE > R.LAST_CHK_DATE OR ISNULL(C.IPT_CODE, '') <> %1)) "
+                                     "GROUP BY R.ROLL_NUM, R.LAST_CHK_DATE, R.LAST_CHK_IPT) R")
                                      .arg(room)}};
-    // Each roll probes the inspections' key with the room (IX_MK_CHECK_ROOM) and reads no row of
-    // them.
-    return {{kind, columns + QStringLiteral("MK_DAYMAKE R WHERE (%2) AND CASE WHEN R.LAST_CHK_DATE IS NULL THEN "
-                                            "CASE WHEN EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM) THEN 1 ELSE 0 END "
-                                            "WHEN NOT EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE = R.LAST_CHK_DATE "
-                                            "AND ISNULL(C.IPT_CODE, '') = %1) THEN 1 "
-                                            "WHEN EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE > R.LAST_CHK_DATE) THEN 1 "
-                                            "ELSE 0 END = 1")
+    // Each roll probes the inspections' key with the room (IX_MK_CHECK_ROOM) once, for its
+    // inspections from the date it keeps on (all of them when it keeps none), reading no row of
+    // them: the highest of 2 for one later than that date (or any, for a roll keeping none), 1 for
+    // one of that date and room, 0 for one of that date in another room. The roll is right with 1,
+    // or with none found when it keeps no date. Three probes per roll, one for each test, took
+    // twice as long.
+    return {{kind, columns + QStringLiteral("MK_DAYMAKE R WHERE (%2) AND ISNULL((SELECT MAX(CASE WHEN R.LAST_CHK_DATE IS NULL "
+                                            "OR C.CHECK_DATE > R.LAST_CHK_DATE THEN 2 WHEN ISNULL(C.IPT_CODE, '') = %1 THEN 1 ELSE 0 END) "
+                                            "FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE >= ISNULL(R.LAST_CHK_DATE, '')), "
+                                            "CASE WHEN R.LAST_CHK_DATE IS NULL THEN 1 ELSE 0 END) <> 1")
                                  .arg(room, span)}};
 }
 
@@ -376,42 +475,36 @@ std::vector<app::FindingQuery> transferredInvoices()
 
 namespace {
 
-// A check whose queries are written for the backend it runs on (as many on each), each query a
-// part of its own; `merged`: read with the server merging its joins in key order
-// (app::fnWithoutHashing).
-app::AreaCheck byBackend(const char* name, std::vector<app::FindingQuery> (*queries)(bool server), bool merged = false)
-{
-    const auto collect = [merged](db::DbSession& db, const app::FindingQuery& q, std::vector<app::CheckFinding>* findings,
-                                  QString* error) {
-        const auto read = [&] { return app::fnCollectFindings(db, q.kind, q.sql, findings, error); };
-        return merged ? app::fnWithoutHashing(db, read) : read();
-    };
-    return {name,
-            [queries, collect](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
-                for (const app::FindingQuery& q : queries(db.connection()->isServer()))
-                    if (!collect(db, q, findings, error)) return false;
-                return true;
-            },
-            int(queries(false).size()),
-            [queries, collect](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
-                return collect(db, queries(db.connection()->isServer()).at(std::size_t(part)), findings, error);
-            }};
-}
-
-// SQLite runs the three queries, the first (a look-up per roll) in runs of the rolls' days, one
-// part each, and the other two a part each; a server reads them in one (its first part).
+// SQLite looks up each roll's rows in runs of the rolls' days, one part each, and the rows of no
+// roll in a part of their own; a server reads them in one (its first part).
 app::AreaCheck shippedFlagsCheck()
 {
     const auto part = [](db::DbSession& db, int k, std::vector<app::CheckFinding>* findings, QString* error) {
         if (db.connection()->isServer()) return k > 0 || shippedFlagsMerged(db, findings, error);
-        QString span = QStringLiteral("1 = 1");
-        if (k < kRollDayParts && !rollDaySpan(db, k, kRollDayParts, &span, error)) return false;
-        const std::vector<app::FindingQuery> queries = shippedFlags(false, span);
-        const app::FindingQuery& q = queries.at(k < kRollDayParts ? 0 : std::size_t(k - kRollDayParts + 1));
+        if (k == kRollDayParts) return shippedFlagsStrays(db, findings, error);
+        QString span;
+        return rollDaySpan(db, k, kRollDayParts, &span, error) && shippedFlagsOfDays(db, span, findings, error);
+    };
+    const int parts = kRollDayParts + 1;
+    return {"shipped-flags",
+            [part, parts](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
+                for (int k = 0; k < parts; ++k)
+                    if (!part(db, k, findings, error)) return false;
+                return true;
+            },
+            parts, part};
+}
+
+// SQLite runs the three queries, a part each; a server reads them in one (its first part).
+app::AreaCheck inspectedFlagsCheck()
+{
+    const auto part = [](db::DbSession& db, int k, std::vector<app::CheckFinding>* findings, QString* error) {
+        if (db.connection()->isServer()) return k > 0 || inspectedFlagsMerged(db, findings, error);
+        const app::FindingQuery q = inspectedFlags().at(std::size_t(k));
         return app::fnCollectFindings(db, q.kind, q.sql, findings, error);
     };
-    const int parts = kRollDayParts + int(shippedFlags(false).size()) - 1;
-    return {"shipped-flags",
+    const int parts = int(inspectedFlags().size());
+    return {"inspected-flags",
             [part, parts](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
                 for (int k = 0; k < parts; ++k)
                     if (!part(db, k, findings, error)) return false;
@@ -448,8 +541,7 @@ std::vector<app::AreaCheck> fnFabricChecks()
 {
     std::vector<app::AreaCheck> out = {
         shippedFlagsCheck(),
-        // the two roll lists merged by their keys on a server: 1.1 and 1.0 s hashed, 0.7 and 0.5 merged
-        byBackend("inspected-flags", inspectedFlags, true),
+        inspectedFlagsCheck(),
         lastInspectionsCheck(),
         app::fnQueryCheck("mill-roll-lines", millRollLines()),
         app::fnQueryCheck("defect-totals", badTotals()),

@@ -29,6 +29,20 @@ protected:
         const fabric::InvoiceOutcome out = fabric::fnSaveInvoice(*session, in, {.dateWindow = false});
         ASSERT_TRUE(out.ok()) << out.text;
     }
+    // The findings of the check `name` with their figures, sorted.
+    QStringList findingsOf(const char* name)
+    {
+        QStringList out;
+        for (const app::AreaCheck& check : fabric::fnFabricChecks()) {
+            if (QLatin1String(check.name) != QLatin1String(name)) continue;
+            std::vector<app::CheckFinding> found;
+            QString error;
+            EXPECT_TRUE(check.run(*session, &found, &error)) << error.toStdString();
+            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key + " " + f.detail;
+        }
+        out.sort();
+        return out;
+    }
     QStringList findings()
     {
         QStringList out;
@@ -65,6 +79,19 @@ TEST_F(FabricChecks, QuietOnWhatTheWritersKeptLoudOnEachPlantedFault)
          {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/01' WHERE ROLL_NUM = '0001240601D01'"},
          {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/02' WHERE ROLL_NUM = '0001240601D01'"},
          "last inspection differs from its inspections: 0001240601D01"},
+        {"a roll keeping a later date than any of its inspections",
+         {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/05' WHERE ROLL_NUM = '0001240601D01'"},
+         {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/02' WHERE ROLL_NUM = '0001240601D01'"},
+         "last inspection differs from its inspections: 0001240601D01"},
+        {"a roll keeping its last inspection's date in the room of an earlier one",
+         {"INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE) "
+          "SELECT ROLL_NUM, D.CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'C01', D.IPT_CODE FROM MK_DAYMAKE "
+          "CROSS JOIN (SELECT '2024/06/02' AS CHECK_DATE, '01' AS IPT_CODE UNION ALL SELECT '2024/06/03', '02') D "
+          "WHERE ROLL_NUM = '0001240601D03'",
+          "UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/03', LAST_CHK_IPT = '01' WHERE ROLL_NUM = '0001240601D03'"},
+         {"DELETE FROM MK_CHECK WHERE ROLL_NUM = '0001240601D03'",
+          "UPDATE MK_DAYMAKE SET LAST_CHK_DATE = NULL, LAST_CHK_IPT = NULL WHERE ROLL_NUM = '0001240601D03'"},
+         "last inspection differs from its inspections: 0001240601D03"},
         {"an inspected roll keeping none", {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = NULL, LAST_CHK_IPT = NULL WHERE ROLL_NUM = '0001240601D01'"},
          {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/02', LAST_CHK_IPT = '01' WHERE ROLL_NUM = '0001240601D01'"},
          "last inspection differs from its inspections: 0001240601D01"},
@@ -75,6 +102,14 @@ TEST_F(FabricChecks, QuietOnWhatTheWritersKeptLoudOnEachPlantedFault)
           "WHERE ROLL_NUM = '0001240601D03'",
           "UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/02', LAST_CHK_IPT = '01' WHERE ROLL_NUM = '0001240601D03'"},
          {"DELETE FROM MK_CHECK WHERE ROLL_NUM = '0001240601D03'"},
+         "last inspection differs from its inspections: 0001240601D03"},
+        {"a roll inspected twice keeping none",
+         {"INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE) "
+          "SELECT ROLL_NUM, D.CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'C01', '01' FROM MK_DAYMAKE "
+          "CROSS JOIN (SELECT '2024/06/02' AS CHECK_DATE UNION ALL SELECT '2024/06/03') D WHERE ROLL_NUM = '0001240601D03'",
+          "UPDATE MK_DAYMAKE SET LAST_CHK_DATE = NULL, LAST_CHK_IPT = NULL WHERE ROLL_NUM = '0001240601D03'"},
+         {"DELETE FROM MK_CHECK WHERE ROLL_NUM = '0001240601D03'",
+          "UPDATE MK_DAYMAKE SET LAST_CHK_DATE = NULL, LAST_CHK_IPT = NULL WHERE ROLL_NUM = '0001240601D03'"},
          "last inspection differs from its inspections: 0001240601D03"},
         {"a roll never inspected keeping an inspection", {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = '2024/06/02' WHERE ROLL_NUM = '0001240601D03'"},
          {"UPDATE MK_DAYMAKE SET LAST_CHK_DATE = NULL WHERE ROLL_NUM = '0001240601D03'"},
@@ -272,18 +307,7 @@ TEST_F(FabricChecks, OnSeveralConnectionsTheSameAsOneAfterAnother)
 // row named), and a flag stored empty, which is no flag, where a missing one reads as "N".
 TEST_F(FabricChecks, ShippedFlagsCountEachRollsRows)
 {
-    const auto shippedFlags = [&] {
-        QStringList out;
-        for (const app::AreaCheck& check : fabric::fnFabricChecks()) {
-            if (QLatin1String(check.name) != QLatin1String("shipped-flags")) continue;
-            std::vector<app::CheckFinding> found;
-            QString error;
-            EXPECT_TRUE(check.run(*session, &found, &error)) << error.toStdString();
-            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key + " " + f.detail;
-        }
-        out.sort();
-        return out;
-    };
+    const auto shippedFlags = [&] { return findingsOf("shipped-flags"); };
     // A row of a roll on an invoice of its own, dated after the fixture's: the triggers take only
     // what alternates shipment and return, so a fault is planted by setting the flag in between.
     const auto onInvoice = [](const char* book, int day, const char* roll) {
@@ -318,6 +342,19 @@ TEST_F(FabricChecks, ShippedFlagsCountEachRollsRows)
          {"invoice row names no roll: 0001240601D03 INVOICE=2024/06 S1 S00020",
           "invoice row names no roll: 0001240601D03 INVOICE=2024/06 S1 S00021",
           "roll on two open shipments, or returned more often than shipped: 0001240601D03 SHIPMENTS=2 RETURNS=0"}},
+        {"a roll on a second open shipment, flagged shipped", QStringList{flag("0001240601D02", "'N'")} + onInvoice("S1", 20, "0001240601D02")
+             + QStringList{flag("0001240601D02", "'Y'")},
+         {"roll on two open shipments, or returned more often than shipped: 0001240601D02 SHIPMENTS=2 RETURNS=0"}},
+        {"a roll returned twice after one shipment, flagged unshipped",
+         onInvoice("R1", 20, "0001240601D02") + QStringList{flag("0001240601D02", "'Y'")} + onInvoice("R1", 21, "0001240601D02")
+             + QStringList{flag("0001240601D02", "'N'")},
+         {"roll on two open shipments, or returned more often than shipped: 0001240601D02 SHIPMENTS=1 RETURNS=2"}},
+        {"a roll that is gone, returned twice after one shipment",
+         onInvoice("R1", 20, "0001240601D02") + QStringList{flag("0001240601D02", "'Y'")} + onInvoice("R1", 21, "0001240601D02")
+             + QStringList{"DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = '0001240601D02'"},
+         {"invoice row names no roll: 0001240601D02 INVOICE=2024/06 S1 000001", "invoice row names no roll: 0001240601D02 INVOICE=2024/06 R1 R00020",
+          "invoice row names no roll: 0001240601D02 INVOICE=2024/06 R1 R00021",
+          "roll on two open shipments, or returned more often than shipped: 0001240601D02 SHIPMENTS=1 RETURNS=2"}},
         {"an unshipped roll's flag missing", {flag("0001240601D03", "NULL")}, {}},
         {"an unshipped roll's flag stored empty", {flag("0001240601D03", "''")},
          {"roll's shipped flag differs from its invoice rows: 0001240601D03 CHULHA_STATUS= SHIPMENTS=0 RETURNS=0"}},
@@ -345,6 +382,47 @@ TEST_F(FabricChecks, RowsNamingNoRoll)
     EXPECT_EQ(found, QStringList({"inspection names no roll: 0001240601D01", "invoice row names no roll: 0001240601D01",
                                   "invoice row names no roll: 0001240601D02"}));
     ASSERT_TRUE(session->RollbackTrans());
+}
+
+// The inspected-flag check's kinds with their figures: a flag must say whether the roll has an
+// inspection, a merged roll's ("M") says nothing of it, a flag stored empty is no flag where a
+// missing one reads as "N", and each inspection of a roll that is gone is named.
+TEST_F(FabricChecks, InspectedFlagsAgainstEachRollsInspections)
+{
+    const auto inspectedFlags = [&] { return findingsOf("inspected-flags"); };
+    const QString inspectTwice = "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE) "
+                                 "SELECT ROLL_NUM, D.CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'C01', '01' FROM MK_DAYMAKE "
+                                 "CROSS JOIN (SELECT '2024/06/02' AS CHECK_DATE UNION ALL SELECT '2024/06/03') D WHERE ROLL_NUM = '0001240601D03'";
+    const auto flag = [](const char* roll, const char* status) {
+        return QStringLiteral("UPDATE MK_DAYMAKE SET CHK_STATUS = %1 WHERE ROLL_NUM = '%2'").arg(QLatin1String(status), QLatin1String(roll));
+    };
+    struct Case {
+        const char* what;
+        QStringList plant;
+        QStringList found;
+    };
+    const std::vector<Case> cases = {
+        {"a roll that is gone, inspected twice", {inspectTwice, "DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = '0001240601D03'"},
+         {"inspection names no roll: 0001240601D03 CHECK_DATE=2024/06/02", "inspection names no roll: 0001240601D03 CHECK_DATE=2024/06/03"}},
+        {"a roll inspected twice, its flag cleared", {inspectTwice, flag("0001240601D03", "'N'")},
+         {"roll's inspected flag differs from its inspections: 0001240601D03 CHK_STATUS=N INSPECTIONS=2"}},
+        {"a roll inspected twice, its flag stored empty", {inspectTwice, flag("0001240601D03", "''")},
+         {"roll's inspected flag differs from its inspections: 0001240601D03 CHK_STATUS= INSPECTIONS=2"}},
+        {"a roll never inspected, its flag stored empty", {flag("0001240601D03", "''")},
+         {"roll's inspected flag differs from its inspections: 0001240601D03 CHK_STATUS= INSPECTIONS=0"}},
+        {"a roll never inspected, its flag missing", {flag("0001240601D03", "NULL")}, {}},
+        {"a merged roll, inspected and not", {flag("0001240601D01", "'M'"), flag("0001240601D03", "'M'")}, {}},
+    };
+    EXPECT_EQ(inspectedFlags(), QStringList());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(session->BeginTrans());
+        for (const QString& sql : c.plant) ASSERT_TRUE(exec(sql)) << lastError << "\n" << sql.toStdString();
+        QStringList want = c.found;
+        want.sort();
+        EXPECT_EQ(inspectedFlags(), want);
+        ASSERT_TRUE(session->RollbackTrans());
+    }
 }
 
 TEST_F(FabricChecks, ReceiptLotsDisagreeingOnTheReceiptColumns)

@@ -212,4 +212,28 @@ TEST_F(DocumentsInUse, TheCheckFindsRowsNamingAMissingDocument)
     EXPECT_EQ(found[0].rows, 2);
 }
 
+// The check read in runs of its references finds, run after run, what it finds in one: each
+// reference is read by one run, whatever the count of runs.
+TEST_F(DocumentsInUse, TheCheckInRunsFindsWhatItFindsWhole)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCKSTATUS (BARCODE, COM_CODE, PO_NO, WS_SERL) VALUES ('B1', '0001', '2031030001', 7)"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, ALLOC_KG) "
+                     "VALUES ('2031030009', '0009', 1, 1, 4, 10)"));
+    const auto text = [](const std::vector<app::CheckFinding>& found) {
+        QStringList out;
+        for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key + " " + f.detail;
+        return out;
+    };
+    std::vector<app::CheckFinding> whole;
+    QString error;
+    ASSERT_TRUE(data::fnCheckDocuments(db, &whole, &error)) << error.toStdString();
+    ASSERT_GE(whole.size(), 2u) << text(whole).join("\n").toStdString();
+    for (const int parts : {1, 2, 4, 7, 100}) {
+        SCOPED_TRACE(parts);
+        std::vector<app::CheckFinding> byRuns;
+        for (int part = 0; part < parts; ++part) ASSERT_TRUE(data::fnCheckDocumentsPart(db, part, parts, &byRuns, &error)) << error.toStdString();
+        EXPECT_EQ(text(byRuns), text(whole));
+    }
+}
+
 } // namespace
