@@ -104,16 +104,23 @@ QString fnFabricRoomStockSql(bool server)
         + line + inspectedAgain(QStringLiteral("R")) + QStringLiteral("1, ISNULL(R.WEIGHT, 0) ") + own + QStringLiteral("R.LAST_CHK_DATE > ? UNION ALL ")
         + line + lastByTheDay(QStringLiteral("H")) + merged + QStringLiteral("ISNULL(H.LAST_CHK_DATE, '') <= ? UNION ALL ")
         + line + inspectedAgain(QStringLiteral("H")) + merged + QStringLiteral("H.LAST_CHK_DATE > ?");
+    // The groups met with their lines are summed per line's combination, lot and room by the
+    // texts' bytes on the server as well (a sort of the year's groups under the mill's collation
+    // costs a third of a second there): lots and rooms that differ only in case stay apart here
+    // and come together in the last grouping below, which is the mill's collation's.
+    const QString room = QStringLiteral("CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END");
     const QString rolls =
-        QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO AS LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END AS IPT_CODE, "
+        QStringLiteral("SELECT %2 AS COM_CODE, %3 AS PO_NO, O.WS_SERL, O.NAME_NO, %4 AS LOT_NO, %5 AS IPT_CODE, "
                        "'%1' AS SUB_COM, SUM(CASE WHEN G.INSPECTED = 1 THEN 0 ELSE G.N END) AS FLOOR_R, "
                        "SUM(CASE WHEN G.INSPECTED = 1 THEN 0 ELSE G.KG END) AS FLOOR_K, SUM(CASE WHEN G.INSPECTED = 1 THEN G.N ELSE 0 END) AS CHECK_R, "
                        "SUM(CASE WHEN G.INSPECTED = 1 THEN G.KG ELSE 0 END) AS CHECK_K, 0 AS RECV_R, 0 AS RECV_K FROM (")
-            .arg(kMillCode)
+            .arg(kMillCode, mill(bytes(QStringLiteral("O.COM_CODE"))), mill(bytes(QStringLiteral("O.PO_NO"))), mill(bytes(QStringLiteral("G.LOT_NO"))),
+                 mill(bytes(room)))
         + groups + QStringLiteral(") G INNER JOIN MK_DAY_ORDER O ON ") + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("G.JOB_DATE"))
         + QStringLiteral(" AND O.MACH_CODE = G.MACH_CODE AND O.ORD_SERL = G.ORD_SERL AND O.DAY_GUBUN = G.DAY_GUBUN "
                          "WHERE ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL "
-                         "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, G.LOT_NO, CASE WHEN G.INSPECTED = 1 THEN G.ROOM ELSE '' END");
+                         "GROUP BY %1, %2, O.WS_SERL, O.NAME_NO, %3, %4")
+              .arg(bytes(QStringLiteral("O.COM_CODE")), bytes(QStringLiteral("O.PO_NO")), bytes(QStringLiteral("G.LOT_NO")), bytes(room));
     // (a bare '' unioned would read as NULL and group apart from the rooms' ''; RTRIM('') is the
     // text '' through a helper the server may run in its parallel workers, where a CAST's may not)
     const QString received = QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.LOT_NO, RTRIM(''), A.SUB_COM, 0, 0, 0, 0, "
@@ -160,7 +167,7 @@ std::vector<db::Value> fnFabricRoomStockParams(const QString& day)
 }
 
 RoomStockReadSettings::RoomStockReadSettings(db::Connection& connection)
-    : db::ServerSettings(connection, {{"jit", "off"}, {"work_mem", "64MB"}})
+    : db::ServerSettings(connection, {{"jit", "off"}, {"work_mem", "64MB"}, {"parallel_setup_cost", "0"}, {"parallel_tuple_cost", "0"}})
 {
 }
 

@@ -41,7 +41,9 @@ std::vector<db::Value> fnFabricRoomStockParams(const QString& day);
 // SQLite): the stock of a date is costed above the compiling threshold, and its compiling
 // (0.3-0.4 s at the volume year) is never won back by a read of this size, so jit is off; its
 // groupings of the year's rolls hold more than the server's default memory for a sort or hash
-// (4 MB), which then spill to disk, so 64 MB.
+// (4 MB), which then spill to disk, so 64 MB. The pass over the year's rolls is estimated at a
+// third of the rows it reads, too few for the server to start its workers at their default
+// costs; read by them it takes half the time, so their start and their rows are costed nothing.
 class RoomStockReadSettings : public db::ServerSettings {
 public:
     explicit RoomStockReadSettings(db::Connection& connection);

@@ -243,6 +243,41 @@ TEST_F(FabricRoomStock, LotsAndRoomsDifferingOnlyInCaseMakeOneRow)
     EXPECT_EQ(lot4, want);
 }
 
+// Rolls of one line whose lot or room differ only in case or trailing blanks are summed apart by
+// their bytes on the server until the last grouping, which brings them together: one row each.
+TEST_F(FabricRoomStock, VariantsOfALotOrRoomMeetInTheLastGrouping)
+{
+    const struct {
+        const char* what;
+        const char* lot[2];
+        const char* room[2];
+        const char* want;
+    } cases[] = {
+        {"lots in case, on the floor", {"L6", "l6"}, {"", ""}, "L6||0001|2/40|0/0|0/0|2/40"},
+        {"lots with a trailing blank, on the floor", {"L6", "L6 "}, {"", ""}, "L6||0001|2/40|0/0|0/0|2/40"},
+        {"rooms in case", {"L6", "L6"}, {"0B", "0b"}, "L6|0B|0001|0/0|2/40|0/0|2/40"},
+        {"lot and room in case at once", {"l6", "L6"}, {"0b", "0B"}, "L6|0B|0001|0/0|2/40|0/0|2/40"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(exec("DELETE FROM MK_CHECK WHERE ROLL_NUM LIKE 'V%'")) << lastError;
+        ASSERT_TRUE(exec("DELETE FROM MK_DAYMAKE WHERE ROLL_NUM LIKE 'V%'")) << lastError;
+        for (int i = 0; i < 2; ++i) {
+            const QString roll = QString("V%1").arg(i);
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, "
+                                     "CHULHA_STATUS) VALUES ('2026/06/01', '0001', 1, 'D', '%1', '%2', 20, 'N', 'N')")
+                                 .arg(roll, c.lot[i])))
+                << lastError;
+            if (*c.room[i])
+                ASSERT_TRUE(exec(QString("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('%1', '2026/06/02', '%2')").arg(roll, c.room[i])))
+                    << lastError;
+        }
+        QStringList lot6;
+        for (const QString& row : stock("2026/06/02"))
+            if (row.startsWith("L6", Qt::CaseInsensitive)) lot6 << row.toUpper();
+        EXPECT_EQ(lot6, QStringList{c.want}) << c.what;
+    }
+}
+
 // A roll meets its line in the mill's collation whatever the case of the key it was entered
 // with (a join of the roll groups to their lines by the keys' bytes, quicker on a server, would
 // lose it). Z01 names its line's shift "d", Z02 the line as it stands: one row.
