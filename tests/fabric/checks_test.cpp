@@ -43,6 +43,26 @@ protected:
         out.sort();
         return out;
     }
+    // A fault planted by statements and what the check `name` finds of it.
+    struct Planted {
+        const char* what;
+        QStringList plant;
+        QStringList found;
+    };
+    // Each case planted in a transaction of its own, rolled back after the check has run.
+    void expectEachFound(const char* name, const std::vector<Planted>& cases)
+    {
+        EXPECT_EQ(findingsOf(name), QStringList());
+        for (const Planted& c : cases) {
+            SCOPED_TRACE(c.what);
+            ASSERT_TRUE(session->BeginTrans());
+            for (const QString& sql : c.plant) ASSERT_TRUE(exec(sql)) << lastError << "\n" << sql.toStdString();
+            QStringList want = c.found;
+            want.sort();
+            EXPECT_EQ(findingsOf(name), want);
+            ASSERT_TRUE(session->RollbackTrans());
+        }
+    }
     QStringList findings()
     {
         QStringList out;
@@ -307,7 +327,6 @@ TEST_F(FabricChecks, OnSeveralConnectionsTheSameAsOneAfterAnother)
 // row named), and a flag stored empty, which is no flag, where a missing one reads as "N".
 TEST_F(FabricChecks, ShippedFlagsCountEachRollsRows)
 {
-    const auto shippedFlags = [&] { return findingsOf("shipped-flags"); };
     // A row of a roll on an invoice of its own, dated after the fixture's: the triggers take only
     // what alternates shipment and return, so a fault is planted by setting the flag in between.
     const auto onInvoice = [](const char* book, int day, const char* roll) {
@@ -323,12 +342,7 @@ TEST_F(FabricChecks, ShippedFlagsCountEachRollsRows)
     const auto flag = [](const char* roll, const char* status) {
         return QStringLiteral("UPDATE MK_DAYMAKE SET CHULHA_STATUS = %1 WHERE ROLL_NUM = '%2'").arg(QLatin1String(status), QLatin1String(roll));
     };
-    struct Case {
-        const char* what;
-        QStringList plant;
-        QStringList found;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Planted> cases = {
         {"a roll on a second open shipment", QStringList{flag("0001240601D01", "'N'")} + onInvoice("S1", 20, "0001240601D01"),
          {"roll on two open shipments, or returned more often than shipped: 0001240601D01 SHIPMENTS=2 RETURNS=0"}},
         {"a roll returned twice after one shipment, still flagged shipped",
@@ -360,16 +374,7 @@ TEST_F(FabricChecks, ShippedFlagsCountEachRollsRows)
          {"roll's shipped flag differs from its invoice rows: 0001240601D03 CHULHA_STATUS= SHIPMENTS=0 RETURNS=0"}},
         {"rows that are no label roll", onInvoice("S1", 20, "BULK") + onInvoice("S1", 21, "BULK"), {}},
     };
-    EXPECT_EQ(shippedFlags(), QStringList());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(session->BeginTrans());
-        for (const QString& sql : c.plant) ASSERT_TRUE(exec(sql)) << lastError << "\n" << sql.toStdString();
-        QStringList want = c.found;
-        want.sort();
-        EXPECT_EQ(shippedFlags(), want);
-        ASSERT_TRUE(session->RollbackTrans());
-    }
+    expectEachFound("shipped-flags", cases);
 }
 
 // Rows naming a roll that is gone: each inspection and each invoice row, and nothing else.
@@ -389,19 +394,13 @@ TEST_F(FabricChecks, RowsNamingNoRoll)
 // missing one reads as "N", and each inspection of a roll that is gone is named.
 TEST_F(FabricChecks, InspectedFlagsAgainstEachRollsInspections)
 {
-    const auto inspectedFlags = [&] { return findingsOf("inspected-flags"); };
     const QString inspectTwice = "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE) "
                                  "SELECT ROLL_NUM, D.CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'C01', '01' FROM MK_DAYMAKE "
                                  "CROSS JOIN (SELECT '2024/06/02' AS CHECK_DATE UNION ALL SELECT '2024/06/03') D WHERE ROLL_NUM = '0001240601D03'";
     const auto flag = [](const char* roll, const char* status) {
         return QStringLiteral("UPDATE MK_DAYMAKE SET CHK_STATUS = %1 WHERE ROLL_NUM = '%2'").arg(QLatin1String(status), QLatin1String(roll));
     };
-    struct Case {
-        const char* what;
-        QStringList plant;
-        QStringList found;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Planted> cases = {
         {"a roll that is gone, inspected twice", {inspectTwice, "DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = '0001240601D03'"},
          {"inspection names no roll: 0001240601D03 CHECK_DATE=2024/06/02", "inspection names no roll: 0001240601D03 CHECK_DATE=2024/06/03"}},
         {"a roll inspected twice, its flag cleared", {inspectTwice, flag("0001240601D03", "'N'")},
@@ -413,16 +412,7 @@ TEST_F(FabricChecks, InspectedFlagsAgainstEachRollsInspections)
         {"a roll never inspected, its flag missing", {flag("0001240601D03", "NULL")}, {}},
         {"a merged roll, inspected and not", {flag("0001240601D01", "'M'"), flag("0001240601D03", "'M'")}, {}},
     };
-    EXPECT_EQ(inspectedFlags(), QStringList());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(session->BeginTrans());
-        for (const QString& sql : c.plant) ASSERT_TRUE(exec(sql)) << lastError << "\n" << sql.toStdString();
-        QStringList want = c.found;
-        want.sort();
-        EXPECT_EQ(inspectedFlags(), want);
-        ASSERT_TRUE(session->RollbackTrans());
-    }
+    expectEachFound("inspected-flags", cases);
 }
 
 TEST_F(FabricChecks, ReceiptLotsDisagreeingOnTheReceiptColumns)

@@ -30,18 +30,25 @@ protected:
         ASSERT_TRUE(header("R1", "000002", "2026/06/13")) << lastError;
         ASSERT_TRUE(header("S1", "000003", "2026/06/12")) << lastError;
     }
+    // Runs `sql`: it passes where `refusal` is empty, else it is refused with that message, naming
+    // `roll`. True when it was refused.
+    bool execExpecting(const QString& sql, const char* refusal, const QString& roll)
+    {
+        const bool ok = exec(sql);
+        if (QString(refusal).isEmpty()) {
+            EXPECT_TRUE(ok) << lastError;
+            return false;
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(lastError.contains(QString::fromUtf8(refusal))) << lastError;
+        EXPECT_TRUE(lastError.contains(roll)) << lastError << " does not name the roll";
+        return true;
+    }
     void run(const std::vector<Step>& steps)
     {
         for (const Step& s : steps) {
             SCOPED_TRACE(s.what);
-            const bool ok = exec(s.sql);
-            if (QString(s.refusal).isEmpty())
-                EXPECT_TRUE(ok) << lastError;
-            else {
-                EXPECT_FALSE(ok);
-                EXPECT_TRUE(lastError.contains(QString::fromUtf8(s.refusal))) << lastError;
-                EXPECT_TRUE(lastError.contains(QString(s.roll).left(13))) << lastError << " does not name the roll";
-            }
+            execExpecting(s.sql, s.refusal, QString(s.roll).left(13));
             EXPECT_EQ(flags(s.roll), QString(s.flags));
         }
     }
@@ -122,15 +129,7 @@ TEST_F(FlagTriggers, RollRowsAddedTogetherKeepWhatEachWouldKeep)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString before = one("SELECT COUNT(*) FROM MK_CHULHA_SUB");
-        const bool ok = exec(c.sql);
-        if (QString(c.refusal).isEmpty()) {
-            EXPECT_TRUE(ok) << lastError;
-        } else {
-            EXPECT_FALSE(ok);
-            EXPECT_TRUE(lastError.contains(QString::fromUtf8(c.refusal))) << lastError;
-            EXPECT_TRUE(lastError.contains(QString(c.named))) << lastError << " does not name the roll";
-            EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_SUB"), before);
-        }
+        if (execExpecting(c.sql, c.refusal, c.named)) EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_SUB"), before);
         QStringList got;
         for (const QString& r : {kD01, d3, d4, hand}) got << one("SELECT CHULHA_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM = '" + r + "'");
         EXPECT_EQ(got.join(' '), QString(c.flags));
@@ -285,15 +284,7 @@ TEST_F(FlagTriggers, InspectionsAddedTogetherKeepWhatEachWouldKeep)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QStringList before = rows(totals);
-        const bool ok = exec(head + c.rows.join(", "));
-        if (QString(c.refusal).isEmpty()) {
-            EXPECT_TRUE(ok) << lastError;
-        } else {
-            EXPECT_FALSE(ok);
-            EXPECT_TRUE(lastError.contains(QString::fromUtf8(c.refusal))) << lastError;
-            EXPECT_TRUE(lastError.contains(QString(c.named))) << lastError << " does not name the roll";
-            EXPECT_EQ(rows(totals), before);
-        }
+        if (execExpecting(head + c.rows.join(", "), c.refusal, c.named)) EXPECT_EQ(rows(totals), before);
         EXPECT_EQ(rows("SELECT ROLL_NUM, CHK_STATUS, LAST_CHK_DATE, LAST_CHK_IPT FROM MK_DAYMAKE WHERE ROLL_NUM IN ('" + kD01 + "', '" + d3
                        + "', '" + d4 + "') ORDER BY ROLL_NUM"),
                   c.kept);
