@@ -354,8 +354,25 @@ void KNTI0510::sbSS_HeaderLang(const QString& options)
         ss.setTypeEditLen(100);
     }
     if (opt.size() > 1 && opt.at(1) == QLatin1Char('1')) sbSSNav_ApplyHeaders(SSNav);
-    if (opt.size() > 2 && opt.at(2) == QLatin1Char('1')) sbSSNav_ApplyWidths(SSNav, kColShift, controls::twipsHeight(xPanel2));
+    if (opt.size() > 2 && opt.at(2) == QLatin1Char('1')) {
+        sbSSNav_ApplyWidths(SSNav, kColShift, controls::twipsHeight(xPanel2));
+        sbSS_FitLabels();
+    }
     ss.setRowHeight(ss::SpreadHeader + 1, kSecondHeaderHeight);
+}
+
+void KNTI0510::sbSS_FitLabels()
+{
+    // The sheet fit gives the roll number and the lot the share of their standard widths, which
+    // leaves a 13-character label cut at both ends: the inspector reads the roll whole or not at
+    // all. Both columns take at least the room of their widest text; the grid scrolls sideways.
+    fpSpread& ss = *SSNav.SS;
+    for (int c : {kColRoll, kColLot}) {
+        const double need = ss.MaxTextColWidth(c);
+        if (ss.ColWidth(c) >= need) continue;
+        ss.setColWidth(c, need);
+        SSNav.SS_SUM->setColWidth(c, need);
+    }
 }
 
 void KNTI0510::sbForm_Position()
@@ -506,6 +523,7 @@ void KNTI0510::sbSS_RollLookup(int row)
     const bool found = !mDbMain->EOF();
     for (int c = kColJob; c <= kColBad; ++c) ss.SetText(c, row, found ? mDbMain->GData(c - kColJob).trimmed() : QString());
     mDbMain->MClose();
+    sbSS_FitLabels();
     if (!found) {
         message(roll + QStringLiteral(" 는 생산되지 않은 단번입니다."), QStringLiteral("단번오류"), 0);
         return;

@@ -82,6 +82,8 @@ public:
     // three characters of `options` apply the cell settings, the headings, and the widths with
     // the layout.
     void sbSS_HeaderLang(const QString& options);
+    // The roll-number and lot columns widened to their widest text.
+    void sbSS_FitLabels();
     // The column totals of columns 8 to 35 into SS_SUM.
     void sbSS_SumTotal();
     // Enter on a roll number: the roll's columns from its production record.

@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "app/globals.h"
@@ -309,6 +310,28 @@ TEST_F(Knti0510Test, RollLookupOfALabelOrATypedNumber)
     // A merged roll is found, and refused by the save.
     scan(1, "M01260614D009");
     EXPECT_EQ(ss().GetText(KNTI0510::kColLot, 1), "L1");
+}
+
+// A roll number cut at both ends reads as another roll: the roll and lot columns are as wide as
+// their widest text after the lookup, after the query and after the screen is resized, however
+// little room the sheet fit gives them.
+TEST_F(Knti0510Stored, RollAndLotShownWhole)
+{
+    s->cboIPT->setListIndex(0);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a 13-character label scanned", [&] { scan(1, "HAND0614M0107"); }},
+        {"the day queried", [&] { query(); }},
+        {"the screen narrowed", [&] { s->resize(s->width() - 300, s->height()); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        ASSERT_FALSE(ss().GetText(KNTI0510::kColRoll, 1).isEmpty());
+        for (int c : {KNTI0510::kColRoll, KNTI0510::kColLot}) {
+            EXPECT_GE(ss().ColWidth(c), ss().MaxTextColWidth(c)) << c;
+            EXPECT_EQ(sum().ColWidth(c), ss().ColWidth(c)) << c;
+        }
+    }
 }
 
 TEST_F(Knti0510Test, LineTotalAndColumnTotals)
