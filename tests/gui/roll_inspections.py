@@ -1,7 +1,7 @@
 """The roll inspection entry KNTI0510 under a virtual screen, as an inspector uses it on the demo:
 opened from the fabric menu, Tab through the conditions as they read, a day's inspections queried,
 a new inspection of a roll (defect kilograms by cause) saved and seen again after the screen is
-opened anew, a bad date refused where typed, a roll that was never produced and a shipped roll
+opened anew, then changed and saved, a bad date refused where typed, a roll that was never produced and a shipped roll
 refused by the save, a changed line closed unsaved (Cancel stays, No closes and keeps nothing),
 and the delete of one inspection (refused for a shipped roll, done for an unshipped one). Every
 save and refusal is checked in the database. Screenshots of each step:
@@ -163,6 +163,7 @@ def day_queried(root):
 def bad_date(root):
     g.step(f"{SCREEN}: a date that is no date, refused where typed; the save writes nothing")
     before = count_checks()
+    previous = g.one("SELECT MAX(CHECK_DATE) FROM MK_CHECK WHERE CHECK_DATE < ? AND IPT_CODE = '01'", TODAY)
     type_date(root, "2026/13/45")
     shot("bad-date-typed")
     g.key("F5")
@@ -170,6 +171,7 @@ def bad_date(root):
     print("ok  refused:", words.strip()[:40])
     shot("bad-date")
     g.dismiss(root, "아니오", "확인")
+    g.check("the date box back at the last whole date", any(g.text_of(n) == previous for n in g.find_all(root, role="text", cells=False, showing=True)), True)
     g.check("nothing saved", count_checks(), before)
 
 
@@ -218,6 +220,21 @@ def kept(root, roll):
             (f"{first:,.2f}", f"{second:,.2f}"))
     shot("kept")
 
+    # The kept line changed to 4 kg 속실불량 and saved: the line marked changed, stored, read again.
+    choose_checker(root)
+    click_cell(root, at, FIRST_CAUSE)
+    g.typ("4")
+    g.key("Tab")
+    g.wait_until(lambda: text(roll_grid(root), at, 0) == "U", 10, what="the line marked changed")
+    g.key("F5")
+    g.answer(root, "예", expect="자료를 저장하시겠습니까?")
+    g.answer(root, "확인", expect="1건의 자료를 저장하였습니다")
+    g.answer(root, "예", expect="다시 조회를 하시겠습니까?")
+    g.check("the change stored", g.db_until([(4.0, 2.0)], "SELECT BF_OTHER, BY_IP FROM MK_CHECK WHERE ROLL_NUM = ? AND CHECK_DATE = ?",
+                                            roll, TODAY), [(4.0, 2.0)])
+    g.wait_until(lambda: text(roll_grid(root), lines(root).index(roll), FIRST_CAUSE) == "4.00", 20, what="the change read again")
+    shot("changed-saved")
+
 
 def refused_rolls(root):
     shipped = g.one("SELECT D.ROLL_NUM FROM MK_DAYMAKE D WHERE CHULHA_STATUS = 'Y' "
@@ -247,7 +264,7 @@ def refused_rolls(root):
 
 
 def closed_unsaved(root, roll):
-    g.step(f"{SCREEN}: {roll}'s first cause changed to 4 and the screen closed: Cancel stays, No closes, nothing kept")
+    g.step(f"{SCREEN}: {roll}'s first cause changed to 7 and the screen closed: Cancel stays, No closes, nothing kept")
     # The lines the refusals left are let go: their question answered No.
     g.key("F3")
     g.answer(root, "아니오", expect="저장하지 않은 입력 내용이 있습니다")
@@ -255,7 +272,7 @@ def closed_unsaved(root, roll):
     query(root, TODAY, stored(TODAY))
     at = lines(root).index(roll)
     click_cell(root, at, FIRST_CAUSE)
-    g.typ("4")
+    g.typ("7")
     g.key("Tab")
     g.wait_until(lambda: text(roll_grid(root), at, 0) == "U", 10, what="the line marked changed")
     shot("changed")
@@ -263,11 +280,11 @@ def closed_unsaved(root, roll):
     words = g.answer(root, "취소", expect="저장하지 않은 입력 내용이 있습니다")
     print("ok  asked on closing:", words.strip()[:50])
     g.check("Cancel keeps the screen", g.screen_in_front(root, SCREEN), True)
-    g.check("with the change", text(roll_grid(root), at, FIRST_CAUSE), "4.00")
+    g.check("with the change", text(roll_grid(root), at, FIRST_CAUSE), "7.00")
     close_screen(root)
     g.answer(root, "아니오", expect="저장하지 않은 입력 내용이 있습니다")
     g.check("No closes the screen", g.screen_gone(root, SCREEN), True)
-    g.check("the change not saved", g.one("SELECT BF_OTHER FROM MK_CHECK WHERE ROLL_NUM = ? AND CHECK_DATE = ?", roll, TODAY), 1.5)
+    g.check("the change not saved", g.one("SELECT BF_OTHER FROM MK_CHECK WHERE ROLL_NUM = ? AND CHECK_DATE = ?", roll, TODAY), 4.0)
 
 
 def deleted(root, roll):
