@@ -3,7 +3,8 @@ opened from the fabric menu, Tab through the conditions as they read, a day's in
 a new inspection of a roll (defect kilograms by cause) saved and seen again after the screen is
 opened anew, then changed and saved, a bad date refused where typed, a roll that was never produced and a shipped roll
 refused by the save, a changed line closed unsaved (Cancel stays, No closes and keeps nothing),
-and the delete of one inspection (refused for a shipped roll, done for an unshipped one). Every
+the delete of one inspection (refused for a shipped roll, done for an unshipped one), and a
+day sorted by a heading with a line marked for deletion by its row header and saved. Every
 save and refusal is checked in the database. Screenshots of each step:
 
     tests/gui/run.sh build tests/gui/roll_inspections.py
@@ -323,6 +324,42 @@ def deleted(root, roll):
     g.check("the program still runs", g.alive(), True)
 
 
+def heading(root, caption):
+    found = [h for h in g.column_headers(root) if h.name == caption and g.is_showing(h)]
+    if not found:
+        raise g.Failed(f"no heading {caption!r}")
+    return found[0]
+
+
+def sorted_and_marked(root):
+    day = g.one("SELECT MAX(CHECK_DATE) FROM MK_CHECK WHERE CHECK_DATE < ? AND IPT_CODE = '01'", TODAY)
+    g.step(f"{SCREEN}: {day} sorted by 검단량 (down, then up; the last line stays), the first line marked by its row header, saved")
+    g.box_right_of(root, "단번", dx=20)
+    query(root, day, stored(day))
+    weight = lambda: [float(text(roll_grid(root), r, WEIGHT).replace(",", "")) for r in range(len(lines(root)))]
+    last = lines(root)[-1]
+    g.click(heading(root, "검단량"))
+    g.wait_until(lambda: weight()[:-1] == sorted(weight()[:-1], reverse=True), 10, what="the lines sorted down by weight")
+    g.click(heading(root, "검단량"))
+    g.wait_until(lambda: weight()[:-1] == sorted(weight()[:-1]), 10, what="the lines sorted up by weight")
+    g.check("the last line stays last", lines(root)[-1], last)
+    first = lines(root)[0]
+    x, _, _, _ = g.extents(roll_grid(root))
+    _, y, _, h = g.extents(cell(roll_grid(root), 0, ROLL))
+    g.clickxy(x + 15, y + h // 2)
+    g.wait_until(lambda: text(roll_grid(root), 0, 0) == "D", 10, what="the first line marked D")
+    shot("marked")
+    choose_checker(root)
+    g.key("F5")
+    g.answer(root, "예", expect="자료를 저장하시겠습니까?")
+    g.answer(root, "확인", expect="1건의 자료를 저장하였습니다")
+    g.check("the marked inspection deleted", g.db_until([(0,)], "SELECT COUNT(*) FROM MK_CHECK WHERE ROLL_NUM = ? AND CHECK_DATE = ?", first, day),
+            [(0,)])
+    g.check("the others kept", stored(day), sorted(r for r in lines(root) if r != first))
+    g.dismiss(root, "예", "확인")
+    shot("marked-saved")
+
+
 def drive(root):
     opened(root)
     tabbed(root)
@@ -333,6 +370,7 @@ def drive(root):
     refused_rolls(root)
     closed_unsaved(root, roll)
     deleted(root, roll)
+    sorted_and_marked(root)
 
 
 if __name__ == "__main__":
