@@ -11,6 +11,7 @@
 
 #include "db/server_settings.h"
 #include "db/value.h"
+#include "production/rolls/line_production.h"
 
 namespace fabric {
 
@@ -18,8 +19,10 @@ namespace fabric {
 // stock at the end of the day before), IN_KG (produced and received on the day), RETURN_KG,
 // PROCESSED_KG, SHIPPED_KG (on the day) and STOCK_KG (at the end of the day), so that
 // STOCK_KG = BEFORE_KG + IN_KG + RETURN_KG - PROCESSED_KG - SHIPPED_KG. One row per key with any
-// move up to the day; its values are `fnFabricStockParams`.
-QString fnFabricStockSql();
+// move up to the day; its values are `fnFabricStockParams`. Per combination (`rows`): the same
+// without LOT_NO, one row per combination, each figure the sum of its lots' (for a caller that
+// sums the lots away, which then reads the year's mill lines grouped once).
+QString fnFabricStockSql(production::ProductionRows rows = production::ProductionRows::PerLot);
 std::vector<db::Value> fnFabricStockParams(const QString& day);
 
 // The same stock as the rooms hold it, one row per COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO,

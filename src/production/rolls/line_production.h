@@ -9,10 +9,15 @@
 
 namespace production {
 
-// A derived table of PO_NO, COM_CODE, WS_SERL, NAME_NO, LOT_NO, DAY_KG, TO_DATE_KG, DAY_BAD_KG,
-// BAD_KG: the kilograms and defects of the day and up to it. Three `?`: the day, the day, the day.
-// `narrow` (alias O for the order line) is added to the WHERE clause as it stands, its own values
-// bound after the days.
-QString fnMillProductionSql(const QString& narrow = {});
+// How finely the rows are told apart: per combination and lot, or per combination alone for a
+// caller that sums the lots away (the year's lines grouped once, by four keys, not by five and
+// then again by four: on the server each grouping compares texts under the mill's collation).
+enum class ProductionRows { PerLot, PerCombination };
+
+// A derived table of PO_NO, COM_CODE, WS_SERL, NAME_NO, LOT_NO (per lot only), DAY_KG, TO_DATE_KG,
+// DAY_BAD_KG, BAD_KG: the kilograms and defects of the day and up to it. Three `?`: the day, the
+// day, the day. `narrow` (alias O for the order line) is added to the WHERE clause as it stands,
+// its own values bound after the days.
+QString fnMillProductionSql(const QString& narrow = {}, ProductionRows rows = ProductionRows::PerLot);
 
 } // namespace production

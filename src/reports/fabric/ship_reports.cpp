@@ -134,7 +134,8 @@ ShipControlStock fnShipControlStockSql(const QStringList& inputs)
     const bool split = scope == QLatin1String("1") || scope == QLatin1String("2");
     ShipControlStock out;
     out.sql = QStringLiteral("SELECT R.COM_CODE, R.PO_NO, R.WS_SERL, R.NAME_NO, SUM(R.STOCK_KG) AS STOCK_KG FROM (")
-              + (split ? fabric::fnFabricRoomStockSql() : fabric::fnFabricStockSql()) + QStringLiteral(") R WHERE 1 = 1");
+              + (split ? fabric::fnFabricRoomStockSql() : fabric::fnFabricStockSql(production::ProductionRows::PerCombination))
+              + QStringLiteral(") R WHERE 1 = 1");
     out.params = split ? fabric::fnFabricRoomStockParams(day) : fabric::fnFabricStockParams(day);
     if (scope == QLatin1String("1")) out.sql += QStringLiteral(" AND R.SUB_COM = '0001'");
     if (scope == QLatin1String("2")) out.sql += QStringLiteral(" AND R.SUB_COM <> '0001'");

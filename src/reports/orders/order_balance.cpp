@@ -92,6 +92,7 @@ queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c
     q.analyze = QStringList{kLines, kRows, kOrderBalanceCombos};
     if (!c.knitted) return q;
     // what the mill knitted of each listed combination up to the day, on its first listed round
+    // (its lots summed by the production's own grouping)
     q.before.push_back(
         {QStringLiteral("SELECT P.PO_NO, P.COM_CODE, P.WS_SERL, P.NAME_NO, SUM(P.TO_DATE_KG) AS MADE_KG, SUM(P.DAY_KG) AS DAY_MADE_KG, "
                         "(SELECT MIN(C.STEP) FROM ")
@@ -101,7 +102,8 @@ queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c
              + kOrderBalanceMade + QStringLiteral(" FROM (")
              + production::fnMillProductionSql(QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kOrderBalanceCombos
                                                + QStringLiteral(" K WHERE K.PO_NO = O.PO_NO AND K.COM_CODE = O.COM_CODE AND K.WS_SERL = O.WS_SERL"
-                                                                " AND K.NAME_NO = O.NAME_NO)"))
+                                                                " AND K.NAME_NO = O.NAME_NO)"),
+                                               production::ProductionRows::PerCombination)
              + QStringLiteral(") P GROUP BY P.PO_NO, P.COM_CODE, P.WS_SERL, P.NAME_NO"),
          {day, day, day}});
     // read by combination by every statement after it

@@ -38,23 +38,27 @@ protected:
         for (const QString& sql : setup) ASSERT_TRUE(exec(sql)) << sql << "\n" << lastError;
     }
 
-    // The stock rows of `day`: key | before | in | returned | processed | shipped | stock, two decimals.
-    QStringList stock(const QString& day)
+    // The stock rows of `day`: key | before | in | returned | processed | shipped | stock, two
+    // decimals; per combination the key in capitals (its texts are those of whichever line came first).
+    QStringList stock(const QString& day, production::ProductionRows form = production::ProductionRows::PerLot)
     {
+        const bool lots = form == production::ProductionRows::PerLot;
+        const int keys = lots ? 5 : 4;
         QStringList out;
-        const auto rs = connection->run(
-            (QStringLiteral("SELECT * FROM (") + fabric::fnFabricStockSql() + QStringLiteral(") S ORDER BY S.LOT_NO")).toStdString(),
-            fabric::fnFabricStockParams(day));
+        const auto rs = connection->run((QStringLiteral("SELECT * FROM (") + fabric::fnFabricStockSql(form) + QStringLiteral(") S ORDER BY ")
+                                         + (lots ? QStringLiteral("S.LOT_NO") : QStringLiteral("S.PO_NO")))
+                                            .toStdString(),
+                                        fabric::fnFabricStockParams(day));
         const db::ResultSet& r = rs.back();
         for (std::size_t i = 0; i < r.rowCount(); ++i) {
             QStringList f;
-            for (int c = 0; c < 5; ++c) f << r.text(i, c).trimmed();
+            for (int c = 0; c < keys; ++c) f << (lots ? r.text(i, c).trimmed() : r.text(i, c).trimmed().toUpper());
             data::Decimal sum(0);
-            for (int c = 5; c < 11; ++c) {
+            for (int c = keys; c < keys + 6; ++c) {
                 const data::Decimal v = data::Decimal::parse(r.text(i, c)).value_or(data::Decimal(-999));
                 f << v.text(2);
                 // before + in + returned - processed - shipped
-                if (c < 10) sum = c < 8 ? sum + v : sum - v;
+                if (c < keys + 5) sum = c < keys + 3 ? sum + v : sum - v;
             }
             EXPECT_EQ(sum.text(2), f.last()) << "the identity of " << day << ": " << f.join('|');
             out << f.join('|');
@@ -78,6 +82,33 @@ TEST_F(FabricStock, MovesOfEachDayAndTheStockTheyLeave)
         {"a day without moves", "2026/06/04", {key + "38.00|0.00|0.00|0.00|0.00|38.00"}},
     };
     for (const auto& c : cases) EXPECT_EQ(stock(c.day), c.rows) << c.what;
+}
+
+// Per combination one row, each figure the sum of its lots': a second lot, knitted on a line
+// whose PO is typed in small letters (its roll's lot in small letters with a trailing blank) and
+// shipped under the lot as typed in capitals, is the same combination.
+TEST_F(FabricStock, PerCombinationItsLotsAreOneRow)
+{
+    for (const char* sql : {
+        "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO) VALUES "
+        "('2026/06/02', '0001', 'D', 3, '0101', 'p000000001', 1, 1, '')",
+        "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, CHULHA_STATUS) VALUES "
+        "('2026/06/02', '0001', 3, 'D', '0001260602003', 'l2 ', 10, 'N', 'N')",
+        "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_DATE, LOT_NO, "
+        "TOT_ROLLS, TOT_KG, SMP_NO) VALUES ('2026/06', 'S1', '000003', 0, 'P000000001', '0101', 1, 1, 1, '2026/06/03', 'L2', 1, 4, NULL)"})
+        ASSERT_TRUE(exec(sql)) << sql << "\n" << lastError;
+    const QString key = "0101|P000000001|1|1|";
+    const struct {
+        QString day;
+        QStringList rows;
+    } cases[] = {
+        {"2026/06/01", {key + "0.00|22.50|0.00|0.00|0.00|22.50"}},
+        // the second lot's 10 kg in
+        {"2026/06/02", {key + "22.50|45.00|0.00|0.00|30.00|37.50"}},
+        // 4 kg of it shipped
+        {"2026/06/03", {key + "37.50|0.00|15.00|4.50|4.00|44.00"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(stock(c.day, production::ProductionRows::PerCombination), c.rows) << c.day.toStdString();
 }
 
 TEST_F(FabricStock, ASampleUseSlipMovesNothing)
