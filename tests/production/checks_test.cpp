@@ -1,6 +1,7 @@
 // knt-admin check DB [AREA]: production's checks find what is planted, and the command runs every
 // area's checks or one area's.
 #include "app/area_checks.h"
+#include "production/area.h"
 #include "production/rolls/roll_import.h"
 #include "production/production_fixture.h"
 
@@ -72,6 +73,51 @@ TEST_F(Checks, PlantedFaultsAreFound)
         ASSERT_TRUE(db().BeginTrans());
         for (const QString& sql : p.statements) ASSERT_TRUE(exec(sql));
         EXPECT_TRUE(findings().contains(p.finding)) << findings().join("\n").toStdString();
+        db().RollbackTrans();
+    }
+}
+
+// The rolls' totals per line and lot and the production rows meet in one read: each side's rows
+// that the other lacks are found, and both kinds come from the same read with their figures.
+TEST_F(Checks, ProductionRowsAgainstTheirRolls)
+{
+    const auto rowFindings = [&] {
+        QStringList out;
+        for (const app::AreaCheck& check : production::fnProductionChecks()) {
+            if (QLatin1String(check.name) != QLatin1String("production-rows")) continue;
+            std::vector<app::CheckFinding> found;
+            QString error;
+            EXPECT_TRUE(check.run(db(), &found, &error)) << error;
+            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key + " " + f.detail;
+        }
+        return out;
+    };
+    const QString differs = "production row differs from its rolls: 2026/12/14 0001 D 1 L-1 ";
+    const QString extra = "INSERT INTO MK_DAYMAKE_MAIN (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, ROLL_CNT, WEIGHT, BAD_KG) "
+                          "VALUES ('2026/12/14', '0001', 1, 'D', 'L-9', 1, 20, 0)";
+    struct Case {
+        const char* what;
+        QStringList plant;
+        QStringList findings;
+    };
+    const std::vector<Case> cases = {
+        {"a sound set of rows", {}, {}},
+        {"a row differing beside a row without rolls", {"UPDATE MK_DAYMAKE_MAIN SET WEIGHT = 40", extra},
+         {differs + "ROLLS=2 MAIN_ROLLS=2 KG=43.5 MAIN_KG=40 BAD=0 MAIN_BAD=0",
+          "production row without rolls: 2026/12/14 0001 D 1 L-9 MAIN_ROLLS=1 MAIN_KG=20"}},
+        {"the rolls' production row gone", {"DELETE FROM MK_DAYMAKE_MAIN"},
+         {differs + "ROLLS=2 MAIN_ROLLS= KG=43.5 MAIN_KG= BAD=0 MAIN_BAD="}},
+        {"the rolls' production row gone, another without rolls", {"DELETE FROM MK_DAYMAKE_MAIN", extra},
+         {differs + "ROLLS=2 MAIN_ROLLS= KG=43.5 MAIN_KG= BAD=0 MAIN_BAD=",
+          "production row without rolls: 2026/12/14 0001 D 1 L-9 MAIN_ROLLS=1 MAIN_KG=20"}},
+        {"the defect weight changed", {"UPDATE MK_DAYMAKE_MAIN SET BAD_KG = 1"},
+         {differs + "ROLLS=2 MAIN_ROLLS=2 KG=43.5 MAIN_KG=43.5 BAD=0 MAIN_BAD=1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(db().BeginTrans());
+        for (const QString& sql : c.plant) ASSERT_TRUE(exec(sql));
+        EXPECT_EQ(rowFindings(), c.findings);
         db().RollbackTrans();
     }
 }
