@@ -41,6 +41,12 @@ bool fnWithoutHashing(db::DbSession& db, const std::function<bool()>& read)
     return read();
 }
 
+bool fnInIndexOrder(db::DbSession& db, const std::function<bool()>& read)
+{
+    const db::ServerSettingsOff merged(*db.connection(), {"enable_hashjoin", "enable_hashagg", "enable_sort"});
+    return read();
+}
+
 AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries, bool merged)
 {
     const int parts = int(queries.size());
