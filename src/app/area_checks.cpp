@@ -43,7 +43,9 @@ bool fnWithoutHashing(db::DbSession& db, const std::function<bool()>& read)
 
 bool fnInIndexOrder(db::DbSession& db, const std::function<bool()>& read)
 {
-    const db::ServerSettingsOff merged(*db.connection(), {"enable_hashjoin", "enable_hashagg", "enable_sort"});
+    // Without a plan that avoids sorting, the few found rows' last order still carries the
+    // planner's penalty for a sort, and a cost that high has it compile the statement first.
+    const db::ServerSettingsOff merged(*db.connection(), {"enable_hashjoin", "enable_hashagg", "enable_sort", "jit"});
     return read();
 }
 
