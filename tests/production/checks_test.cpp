@@ -1,7 +1,6 @@
 // knt-admin check DB [AREA]: production's checks find what is planted, and the command runs every
 // area's checks or one area's.
 #include "app/area_checks.h"
-#include "production/area.h"
 #include "production/rolls/roll_import.h"
 #include "production/production_fixture.h"
 
@@ -30,6 +29,17 @@ public:
         EXPECT_NE(status, 2) << error;
         QStringList out;
         for (const app::AreaFinding& f : found) out << f.check + ": " + f.finding.kind + " " + f.finding.key;
+        return out;
+    }
+    // The findings of production's check `check` with their figures, in the order found.
+    QStringList findingsOf(const QString& check)
+    {
+        std::vector<app::AreaFinding> found;
+        QString error;
+        EXPECT_NE(app::fnRunAreaChecks(db(), "production", &found, &error), 2) << error;
+        QStringList out;
+        for (const app::AreaFinding& f : found)
+            if (f.check == check) out << f.finding.kind + ": " + f.finding.key + " " + f.finding.detail;
         return out;
     }
 };
@@ -81,17 +91,6 @@ TEST_F(Checks, PlantedFaultsAreFound)
 // that the other lacks are found, and both kinds come from the same read with their figures.
 TEST_F(Checks, ProductionRowsAgainstTheirRolls)
 {
-    const auto rowFindings = [&] {
-        QStringList out;
-        for (const app::AreaCheck& check : production::fnProductionChecks()) {
-            if (QLatin1String(check.name) != QLatin1String("production-rows")) continue;
-            std::vector<app::CheckFinding> found;
-            QString error;
-            EXPECT_TRUE(check.run(db(), &found, &error)) << error;
-            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key + " " + f.detail;
-        }
-        return out;
-    };
     const QString differs = "production row differs from its rolls: 2026/12/14 0001 D 1 L-1 ";
     const QString extra = "INSERT INTO MK_DAYMAKE_MAIN (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, ROLL_CNT, WEIGHT, BAD_KG) "
                           "VALUES ('2026/12/14', '0001', 1, 'D', 'L-9', 1, 20, 0)";
@@ -117,7 +116,7 @@ TEST_F(Checks, ProductionRowsAgainstTheirRolls)
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(db().BeginTrans());
         for (const QString& sql : c.plant) ASSERT_TRUE(exec(sql));
-        EXPECT_EQ(rowFindings(), c.findings);
+        EXPECT_EQ(findingsOf("production-rows"), c.findings);
         db().RollbackTrans();
     }
 }
