@@ -298,8 +298,9 @@ std::vector<app::FindingQuery> lastInspections(bool server, const QString& span 
                                      fnLastInspectionRoomSql(QStringLiteral("R.ROLL_NUM")));
     // On a server the rolls and their inspections from the date each keeps on (all of them for a
     // roll keeping none) are read side by side in roll order (both keys' indexes, merged:
-    // app::fnInIndexOrder: IX_MK_CHECK_ROOM holds the roll, date and room, where the planner sorted
-    // the year's inspections under the collation, spilled to disk), and a roll is wrong where an
+    // app::fnInIndexOrder: IX_MK_CHECK_ROOM holds the roll, date and room; handed the grouped
+    // table's order of its groups, NULL first, which no index holds, the planner sorted the year's
+    // rolls and inspections under the collation for the merge), and a roll is wrong where an
     // inspection is later than its date, or of it in another room, or any for a roll keeping none,
     // or none for a roll keeping a date.
     // Only the wrong rolls' rows are then grouped, a roll per finding: grouping every roll's
