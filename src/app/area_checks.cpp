@@ -41,6 +41,14 @@ bool fnWithoutHashing(db::DbSession& db, const std::function<bool()>& read)
     return read();
 }
 
+bool fnInIndexOrder(db::DbSession& db, const std::function<bool()>& read)
+{
+    // Without a plan that avoids sorting, the few found rows' last order still carries the
+    // planner's penalty for a sort, and a cost that high has it compile the statement first.
+    const db::ServerSettingsOff merged(*db.connection(), {"enable_hashjoin", "enable_hashagg", "enable_sort", "jit"});
+    return read();
+}
+
 AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries, bool merged)
 {
     const int parts = int(queries.size());

@@ -51,6 +51,13 @@ bool fnCollectFindings(db::DbSession& db, const QString& kind, const QString& sq
 // key as cheap, where under the case-blind collation each key hashed is first turned into its
 // collation key, and over a million keys that is most of a query. As it was afterwards.
 bool fnWithoutHashing(db::DbSession& db, const std::function<bool()>& read);
+// fnWithoutHashing for a read whose sides all have an index in the order of the keys it meets them
+// by: on a server the planner is also told not to sort, where it would sort a side under the
+// case-blind collation (a collation key per comparison, a spill to disk over a year's rows) rather
+// than read the index it has in that order, costing its visits to the table's rows above the sort.
+// Nor to compile the statement (jit): a sort it cannot avoid (the found rows' order) carries a
+// penalty in its costs that would have it compile every such read first.
+bool fnInIndexOrder(db::DbSession& db, const std::function<bool()>& read);
 
 // One query of a check written as queries: its rows are findings of `kind` (fnCollectFindings).
 struct FindingQuery {

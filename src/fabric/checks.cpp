@@ -233,45 +233,55 @@ std::vector<app::FindingQuery> inspectedFlags()
     };
 }
 
-// On a server the three kinds come from one pass over the rolls and their inspections counted per
-// roll, both read in roll order from their indexes and merged (app::fnWithoutHashing), as the
-// shipped flags are: the three queries read the same two lists twice over, through a probe per
-// unflagged roll and two anti-joins. The inspections of a roll that no roll matches are then read
-// by their key, each a finding.
+// On a server the three kinds come from one pass over the rolls and their inspections, both read
+// in roll order from their indexes and merged (app::fnInIndexOrder), as the shipped flags are: the
+// three queries read the same two lists twice over, through a probe per unflagged roll and two
+// anti-joins. The inspections are not grouped per roll first: that compared every inspection's
+// key with the one before it under the case-blind collation, a third of the read, where only the
+// wrong rolls' rows need counting. Each row read is an inspection of a wrongly flagged roll (or
+// the roll alone, flagged without one), counted here per roll, or an inspection of a roll that no
+// roll matches, a finding of its own.
 bool inspectedFlagsMerged(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
     const QString flag = QStringLiteral("ISNULL(R.CHK_STATUS, 'N')");
     const QString sql =
-        QStringLiteral("SELECT R.ROLL_NUM, C.ROLL_NUM, ISNULL(R.CHK_STATUS, ''), ISNULL(C.N, 0) FROM MK_DAYMAKE R FULL OUTER JOIN "
-                       "(SELECT ROLL_NUM, COUNT(*) AS N FROM MK_CHECK GROUP BY ROLL_NUM) C ON C.ROLL_NUM = R.ROLL_NUM "
-                       "WHERE R.ROLL_NUM IS NULL OR (%1 NOT IN ('Y', 'M') AND C.ROLL_NUM IS NOT NULL) "
+        QStringLiteral("SELECT R.ROLL_NUM, C.ROLL_NUM, ISNULL(R.CHK_STATUS, ''), C.CHECK_DATE FROM MK_DAYMAKE R FULL OUTER JOIN "
+                       "MK_CHECK C ON C.ROLL_NUM = R.ROLL_NUM WHERE R.ROLL_NUM IS NULL OR (%1 NOT IN ('Y', 'M') AND C.ROLL_NUM IS NOT NULL) "
                        "OR (%1 NOT IN ('N', 'M') AND C.ROLL_NUM IS NULL)")
             .arg(flag);
-    const QString kind = QStringLiteral("roll's inspected flag differs from its inspections");
-    std::vector<app::CheckFinding> unflagged, flagged;
-    QStringList strays;
-    const bool ran = app::fnWithoutHashing(db, [&] {
+    struct Wrong {
+        QString roll, status;
+        int inspections = 0;
+    };
+    std::vector<Wrong> wrong;
+    std::map<QString, std::size_t> byRoll; // the roll's own number, as its every row carries it
+    std::vector<app::CheckFinding> strays;
+    const bool ran = app::fnInIndexOrder(db, [&] {
         return app::fnCheckRows(
             db, sql, {},
             [&](db::DbSession& r) {
                 if (r.GData(0).isEmpty()) {
-                    strays << r.GData(1);
+                    strays.push_back({QStringLiteral("inspection names no roll"), r.GData(1), QStringLiteral("CHECK_DATE=") + r.GData(3)});
                     return;
                 }
-                const QString detail = QStringLiteral("CHK_STATUS=") + r.GData(2) + QStringLiteral(" INSPECTIONS=") + r.GData(3);
-                (r.GData(1).isEmpty() ? flagged : unflagged).push_back({kind, r.GData(0), detail});
+                auto at = byRoll.find(r.GData(0));
+                if (at == byRoll.end()) {
+                    at = byRoll.emplace(r.GData(0), wrong.size()).first;
+                    wrong.push_back({r.GData(0), r.GData(2)});
+                }
+                if (!r.GData(1).isEmpty()) ++wrong[at->second].inspections;
             },
             error);
     });
     if (!ran) return false;
-    findings->insert(findings->end(), unflagged.begin(), unflagged.end());
-    findings->insert(findings->end(), flagged.begin(), flagged.end());
-    return rowsOfRolls(
-        db, strays, QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE FROM MK_CHECK C WHERE C.ROLL_NUM IN (%1)"),
-        [&](db::DbSession& r) {
-            findings->push_back({QStringLiteral("inspection names no roll"), r.GData(0), QStringLiteral("CHECK_DATE=") + r.GData(1)});
-        },
-        error);
+    const QString kind = QStringLiteral("roll's inspected flag differs from its inspections");
+    // The unflagged rolls' findings before those flagged without an inspection, as they are kept.
+    for (const bool inspected : {true, false})
+        for (const Wrong& w : wrong)
+            if ((w.inspections > 0) == inspected)
+                findings->push_back({kind, w.roll, QStringLiteral("CHK_STATUS=%1 INSPECTIONS=%2").arg(w.status).arg(w.inspections)});
+    findings->insert(findings->end(), strays.begin(), strays.end());
+    return true;
 }
 
 // `span`: a condition on the roll R that SQLite's look-ups keep to.
@@ -288,8 +298,11 @@ std::vector<app::FindingQuery> lastInspections(bool server, const QString& span 
                                      fnLastInspectionRoomSql(QStringLiteral("R.ROLL_NUM")));
     // On a server the rolls and their inspections from the date each keeps on (all of them for a
     // roll keeping none) are read side by side in roll order (both keys' indexes, merged:
-    // app::fnWithoutHashing), and a roll is wrong where an inspection is later than its date, or
-    // of it in another room, or any for a roll keeping none, or none for a roll keeping a date.
+    // app::fnInIndexOrder: IX_MK_CHECK_ROOM holds the roll, date and room; handed the grouped
+    // table's order of its groups, NULL first, which no index holds, the planner sorted the year's
+    // rolls and inspections under the collation for the merge), and a roll is wrong where an
+    // inspection is later than its date, or of it in another room, or any for a roll keeping none,
+    // or none for a roll keeping a date.
     // Only the wrong rolls' rows are then grouped, a roll per finding: grouping every roll's
     // inspections to test their sums compared each key again under the case-blind collation
     // (5.5 s of the year, 2.7 s without). Up to three probes per roll, each from the index's root,
@@ -524,7 +537,7 @@ app::AreaCheck lastInspectionsCheck()
         if (!server && !rollDaySpan(db, k, kRollDayParts, &span, error)) return false;
         const app::FindingQuery q = lastInspections(server, span).at(0);
         const auto read = [&] { return app::fnCollectFindings(db, q.kind, q.sql, findings, error); };
-        return server ? app::fnWithoutHashing(db, read) : read();
+        return server ? app::fnInIndexOrder(db, read) : read();
     };
     return {"last-inspections",
             [part](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {

@@ -19,24 +19,41 @@ const QString kRollTotals = QStringLiteral(
     "GROUP BY JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO) G "
     "GROUP BY JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ISNULL(LOT_NO, ''))");
 
-std::vector<app::FindingQuery> mainRows()
+// The rolls' totals per line and lot against the production rows, both sides in one read (a full
+// join on the key): a row of totals without its production row, or differing from it, and a
+// production row without totals (no roll of its line and lot) come from the same pass over the
+// rolls. Looking for the production rows without rolls apart, each row probed the rolls' line
+// index again: a second read of the rolls' key for every row, on top of the pass.
+bool mainRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
-    const QString join = QStringLiteral(" ON M.JOB_DATE = R.JOB_DATE AND M.MACH_CODE = R.MACH_CODE AND M.ORD_SERL = R.ORD_SERL "
-                                        "AND M.DAY_GUBUN = R.DAY_GUBUN AND M.LOT_NO = R.LOT_NO");
-    return {
-        {QStringLiteral("production row differs from its rolls"),
-         QStringLiteral("SELECT ") + kLineKey.arg(QStringLiteral("R"))
-             + QStringLiteral(", R.ROLL_CNT AS ROLLS, M.ROLL_CNT AS MAIN_ROLLS, R.WEIGHT AS KG, M.WEIGHT AS MAIN_KG, "
-                              "R.BAD_KG AS BAD, M.BAD_KG AS MAIN_BAD FROM ")
-             + kRollTotals + QStringLiteral(" R LEFT JOIN MK_DAYMAKE_MAIN M") + join
-             + QStringLiteral(" WHERE M.JOB_DATE IS NULL OR M.ROLL_CNT <> R.ROLL_CNT "
-                              "OR ABS(M.WEIGHT - R.WEIGHT) > 0.005 OR ABS(M.BAD_KG - R.BAD_KG) > 0.005")},
-        {QStringLiteral("production row without rolls"),
-         QStringLiteral("SELECT ") + kLineKey.arg(QStringLiteral("M"))
-             + QStringLiteral(", M.ROLL_CNT AS MAIN_ROLLS, M.WEIGHT AS MAIN_KG FROM MK_DAYMAKE_MAIN M WHERE NOT EXISTS "
-                              "(SELECT 1 FROM MK_DAYMAKE R WHERE R.JOB_DATE = M.JOB_DATE AND R.MACH_CODE = M.MACH_CODE "
-                              "AND R.ORD_SERL = M.ORD_SERL AND R.DAY_GUBUN = M.DAY_GUBUN AND ISNULL(R.LOT_NO, '') = M.LOT_NO)")},
-    };
+    const QString sql =
+        QStringLiteral("SELECT ") + kLineKey.arg(QStringLiteral("R")) + QStringLiteral(", ") + kLineKey.arg(QStringLiteral("M"))
+        + QStringLiteral(", R.ROLL_CNT, M.ROLL_CNT, R.WEIGHT, M.WEIGHT, R.BAD_KG, M.BAD_KG, CASE WHEN R.JOB_DATE IS NULL THEN 1 ELSE 0 END FROM ")
+        + kRollTotals
+        + QStringLiteral(" R FULL OUTER JOIN MK_DAYMAKE_MAIN M ON M.JOB_DATE = R.JOB_DATE AND M.MACH_CODE = R.MACH_CODE "
+                         "AND M.ORD_SERL = R.ORD_SERL AND M.DAY_GUBUN = R.DAY_GUBUN AND M.LOT_NO = R.LOT_NO "
+                         "WHERE M.JOB_DATE IS NULL OR R.JOB_DATE IS NULL OR M.ROLL_CNT <> R.ROLL_CNT "
+                         "OR ABS(M.WEIGHT - R.WEIGHT) > 0.005 OR ABS(M.BAD_KG - R.BAD_KG) > 0.005");
+    std::vector<app::CheckFinding> differing, withoutRolls;
+    const bool ran = app::fnWithoutHashing(db, [&] {
+        return app::fnCheckRows(
+            db, sql, {},
+            [&](db::DbSession& r) {
+                const auto field = [&](const char* name, int i) { return QLatin1String(name) + QLatin1Char('=') + r.GData(i); };
+                if (r.GData(8).toInt() == 1)
+                    withoutRolls.push_back({QStringLiteral("production row without rolls"), r.GData(1),
+                                            QStringList{field("MAIN_ROLLS", 3), field("MAIN_KG", 5)}.join(QLatin1Char(' '))});
+                else
+                    differing.push_back({QStringLiteral("production row differs from its rolls"), r.GData(0),
+                                         QStringList{field("ROLLS", 2), field("MAIN_ROLLS", 3), field("KG", 4), field("MAIN_KG", 5),
+                                                     field("BAD", 6), field("MAIN_BAD", 7)}
+                                             .join(QLatin1Char(' '))});
+            },
+            error);
+    });
+    if (!ran) return false;
+    for (auto* kind : {&differing, &withoutRolls}) findings->insert(findings->end(), kind->begin(), kind->end());
+    return true;
 }
 
 std::vector<app::FindingQuery> rollsWithoutLine()
@@ -117,7 +134,7 @@ std::vector<app::FindingQuery> floorStock()
 
 std::vector<app::AreaCheck> fnProductionChecks()
 {
-    return {app::fnQueryCheck("production-rows", mainRows(), true),
+    return {{"production-rows", mainRows},
             app::fnQueryCheck("rolls-order-lines", rollsWithoutLine()),
             app::fnQueryCheck("merges", merges()),
             app::fnQueryCheck("serials", serials()),

@@ -400,6 +400,13 @@ TEST_F(FabricChecks, InspectedFlagsAgainstEachRollsInspections)
     const auto flag = [](const char* roll, const char* status) {
         return QStringLiteral("UPDATE MK_DAYMAKE SET CHK_STATUS = %1 WHERE ROLL_NUM = '%2'").arg(QLatin1String(status), QLatin1String(roll));
     };
+    // An inspection of the fixture's uninspected roll, naming it as `number` spells it.
+    const auto inspectAs = [](const char* number, const char* day) {
+        return QStringLiteral("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE) "
+                              "SELECT '%1', '%2', JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'C01', '01' FROM MK_DAYMAKE "
+                              "WHERE ROLL_NUM = '0001240601D03'")
+            .arg(QLatin1String(number), QLatin1String(day));
+    };
     const std::vector<Planted> cases = {
         {"a roll that is gone, inspected twice", {inspectTwice, "DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = '0001240601D03'"},
          {"inspection names no roll: 0001240601D03 CHECK_DATE=2024/06/02", "inspection names no roll: 0001240601D03 CHECK_DATE=2024/06/03"}},
@@ -411,6 +418,15 @@ TEST_F(FabricChecks, InspectedFlagsAgainstEachRollsInspections)
          {"roll's inspected flag differs from its inspections: 0001240601D03 CHK_STATUS= INSPECTIONS=0"}},
         {"a roll never inspected, its flag missing", {flag("0001240601D03", "NULL")}, {}},
         {"a merged roll, inspected and not", {flag("0001240601D01", "'M'"), flag("0001240601D03", "'M'")}, {}},
+        // The keys meet as the collation compares them: case and blanks after them aside.
+        {"a roll inspected under its number in lower case and with blanks after it, its flag cleared",
+         {inspectAs("0001240601d03", "2024/06/02"), inspectAs("0001240601D03 ", "2024/06/03"), flag("0001240601D03", "'N'")},
+         {"roll's inspected flag differs from its inspections: 0001240601D03 CHK_STATUS=N INSPECTIONS=2"}},
+        {"a roll inspected under its number in lower case, flagged", {inspectAs("0001240601d03", "2024/06/02")}, {}},
+        {"a roll that is gone, inspected under two spellings of its number",
+         {inspectAs("0001240601d03", "2024/06/02"), inspectAs("0001240601D03", "2024/06/03"),
+          "DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = '0001240601D03'"},
+         {"inspection names no roll: 0001240601d03 CHECK_DATE=2024/06/02", "inspection names no roll: 0001240601D03 CHECK_DATE=2024/06/03"}},
     };
     expectEachFound("inspected-flags", cases);
 }

@@ -31,6 +31,17 @@ public:
         for (const app::AreaFinding& f : found) out << f.check + ": " + f.finding.kind + " " + f.finding.key;
         return out;
     }
+    // The findings of production's check `check` with their figures, in the order found.
+    QStringList findingsOf(const QString& check)
+    {
+        std::vector<app::AreaFinding> found;
+        QString error;
+        EXPECT_NE(app::fnRunAreaChecks(db(), "production", &found, &error), 2) << error;
+        QStringList out;
+        for (const app::AreaFinding& f : found)
+            if (f.check == check) out << f.finding.kind + ": " + f.finding.key + " " + f.finding.detail;
+        return out;
+    }
 };
 
 TEST_F(Checks, PlantedFaultsAreFound)
@@ -72,6 +83,40 @@ TEST_F(Checks, PlantedFaultsAreFound)
         ASSERT_TRUE(db().BeginTrans());
         for (const QString& sql : p.statements) ASSERT_TRUE(exec(sql));
         EXPECT_TRUE(findings().contains(p.finding)) << findings().join("\n").toStdString();
+        db().RollbackTrans();
+    }
+}
+
+// The rolls' totals per line and lot and the production rows meet in one read: each side's rows
+// that the other lacks are found, and both kinds come from the same read with their figures.
+TEST_F(Checks, ProductionRowsAgainstTheirRolls)
+{
+    const QString differs = "production row differs from its rolls: 2026/12/14 0001 D 1 L-1 ";
+    const QString extra = "INSERT INTO MK_DAYMAKE_MAIN (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, ROLL_CNT, WEIGHT, BAD_KG) "
+                          "VALUES ('2026/12/14', '0001', 1, 'D', 'L-9', 1, 20, 0)";
+    struct Case {
+        const char* what;
+        QStringList plant;
+        QStringList findings;
+    };
+    const std::vector<Case> cases = {
+        {"a sound set of rows", {}, {}},
+        {"a row differing beside a row without rolls", {"UPDATE MK_DAYMAKE_MAIN SET WEIGHT = 40", extra},
+         {differs + "ROLLS=2 MAIN_ROLLS=2 KG=43.5 MAIN_KG=40 BAD=0 MAIN_BAD=0",
+          "production row without rolls: 2026/12/14 0001 D 1 L-9 MAIN_ROLLS=1 MAIN_KG=20"}},
+        {"the rolls' production row gone", {"DELETE FROM MK_DAYMAKE_MAIN"},
+         {differs + "ROLLS=2 MAIN_ROLLS= KG=43.5 MAIN_KG= BAD=0 MAIN_BAD="}},
+        {"the rolls' production row gone, another without rolls", {"DELETE FROM MK_DAYMAKE_MAIN", extra},
+         {differs + "ROLLS=2 MAIN_ROLLS= KG=43.5 MAIN_KG= BAD=0 MAIN_BAD=",
+          "production row without rolls: 2026/12/14 0001 D 1 L-9 MAIN_ROLLS=1 MAIN_KG=20"}},
+        {"the defect weight changed", {"UPDATE MK_DAYMAKE_MAIN SET BAD_KG = 1"},
+         {differs + "ROLLS=2 MAIN_ROLLS=2 KG=43.5 MAIN_KG=43.5 BAD=0 MAIN_BAD=1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(db().BeginTrans());
+        for (const QString& sql : c.plant) ASSERT_TRUE(exec(sql));
+        EXPECT_EQ(findingsOf("production-rows"), c.findings);
         db().RollbackTrans();
     }
 }
