@@ -42,6 +42,12 @@ bool fnWithoutHashing(db::DbSession& db, const std::function<bool()>& read)
     return read();
 }
 
+bool fnWithoutHashedGroups(db::DbSession& db, const std::function<bool()>& read)
+{
+    const db::ServerSettingsOff sorted(*db.connection(), {"enable_hashagg"});
+    return read();
+}
+
 AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries, bool merged)
 {
     const int parts = int(queries.size());

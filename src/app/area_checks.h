@@ -61,6 +61,9 @@ bool fnCollectFindings(db::DbSession& db, const QString& kind, const QString& sq
 // key as cheap, where under the case-blind collation each key hashed is first turned into its
 // collation key, and over a million keys that is most of a query. As it was afterwards.
 bool fnWithoutHashing(db::DbSession& db, const std::function<bool()>& read);
+// The same for groupings only (rows grouped in key order, sorted), the joins as the planner
+// chooses them: where a join's inner side is estimated far too small to be merged.
+bool fnWithoutHashedGroups(db::DbSession& db, const std::function<bool()>& read);
 
 // One query of a check written as queries: its rows are findings of `kind` (fnCollectFindings).
 struct FindingQuery {
