@@ -79,8 +79,9 @@ struct AreaCheck {
     // How heavy each of its runs is at a mill's volume (the whole check, or one part where several
     // connections share its parts), against the other checks': on several connections the heaviest
     // start first, so that a long check that comes late among the areas does not begin when the
-    // rest are nearly done and then run on alone. 0 for a light one; the findings and the error do
-    // not depend on it.
+    // rest are nearly done and then run on alone. About the seconds one run takes at the volume
+    // year on the backend where it is slower, 0 for a light one; the findings and the error do not
+    // depend on it.
     int weight = 0;
 };
 

@@ -68,6 +68,12 @@ AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries, bool
             }};
 }
 
+AreaCheck fnWeighed(AreaCheck check, int weight)
+{
+    check.weight = weight;
+    return check;
+}
+
 int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFinding>* findings, QString* error,
                     const CheckRunning& running)
 {

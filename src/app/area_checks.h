@@ -74,4 +74,7 @@ struct FindingQuery {
 // each read through fnWithoutHashing.
 AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries, bool merged = false);
 
+// `check` with its AreaCheck::weight.
+AreaCheck fnWeighed(AreaCheck check, int weight);
+
 } // namespace app

@@ -117,13 +117,14 @@ std::vector<app::FindingQuery> floorStock()
 
 std::vector<app::AreaCheck> fnProductionChecks()
 {
-    return {app::fnQueryCheck("production-rows", mainRows(), true),
+    // production-rows reads every roll; the weights are AreaCheck's.
+    return {app::fnWeighed(app::fnQueryCheck("production-rows", mainRows(), true), 2),
             app::fnQueryCheck("rolls-order-lines", rollsWithoutLine()),
-            app::fnQueryCheck("merges", merges()),
-            app::fnQueryCheck("serials", serials()),
+            app::fnWeighed(app::fnQueryCheck("merges", merges()), 1),
+            app::fnWeighed(app::fnQueryCheck("serials", serials()), 1),
             app::fnQueryCheck("scratch-list", scratch()),
             app::fnQueryCheck("floor-stock", floorStock()),
-            app::fnQueryCheck("made-styles", madeStyles())};
+            app::fnWeighed(app::fnQueryCheck("made-styles", madeStyles()), 1)};
 }
 
 } // namespace production

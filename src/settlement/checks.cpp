@@ -510,10 +510,14 @@ std::vector<app::AreaCheck> fnSettlementChecks()
     std::vector<app::AreaCheck> out = {app::fnQueryCheck("closing-history", closingHistory()),
                                        app::fnQueryCheck("subcontract-yarn", subconYarn()),
                                        app::fnQueryCheck("amount-units", amountUnits()),
-                                       {"closed-months", closedMonths, kClosedMonthParts,
-                                        [](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
-                                            return closedMonthsPart(db, part, kClosedMonthParts, findings, error);
-                                        }},
+                                       {.name = "closed-months",
+                                        .run = closedMonths,
+                                        .parts = kClosedMonthParts,
+                                        .runPart =
+                                            [](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
+                                                return closedMonthsPart(db, part, kClosedMonthParts, findings, error);
+                                            },
+                                        .weight = 1},
                                        {"dong-billing", dongRows},
                                        {"yarn-balance", yarnBalance},
                                        {"round-billing", roundFormulas},

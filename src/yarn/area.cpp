@@ -135,7 +135,7 @@ const app::Area& fnYarnArea()
                      .runPart = [](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
                          return yarn::fnCheckStockPart(db, part, findings, error);
                      },
-                     .weight = 0}};
+                     .weight = 1}};
             },
         .documents = fnYarnDocuments,
     };
