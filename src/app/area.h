@@ -76,6 +76,13 @@ struct AreaCheck {
     // that compared nothing does not read as a clean one. Asked after the check ran, on its
     // connection; false with `error` when it cannot tell, as a check that cannot run.
     std::function<bool(db::DbSession& db, QStringList* notes, QString* error)> notes = {};
+    // How heavy each of its runs is at a mill's volume (the whole check, or one part where several
+    // connections share its parts), against the other checks': on several connections the heaviest
+    // start first, so that a long check that comes late among the areas does not begin when the
+    // rest are nearly done and then run on alone. About the seconds one run takes at the volume
+    // year on the backend where it is slower, 0 for a light one; the findings and the error do not
+    // depend on it.
+    int weight = 0;
 };
 
 struct Area {

@@ -1,6 +1,7 @@
 #include "app/area_checks.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -49,6 +50,12 @@ bool fnInIndexOrder(db::DbSession& db, const std::function<bool()>& read)
     return read();
 }
 
+bool fnWithoutHashedGroups(db::DbSession& db, const std::function<bool()>& read)
+{
+    const db::ServerSettingsOff sorted(*db.connection(), {"enable_hashagg"});
+    return read();
+}
+
 AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries, bool merged)
 {
     const int parts = int(queries.size());
@@ -69,22 +76,34 @@ AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries, bool
             }};
 }
 
+AreaCheck fnWeighed(AreaCheck check, int weight)
+{
+    check.weight = weight;
+    return check;
+}
+
 int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFinding>* findings, QString* error,
                     const CheckRunning& running)
 {
     bool known = area.isEmpty();
-    std::vector<std::pair<QString, std::vector<AreaCheck>>> lists;
+    std::vector<AreaChecks> lists;
     for (const Area* a : fnAreas()) {
         const QString name = QString::fromLatin1(a->name);
         if (!area.isEmpty() && name.compare(area.trimmed(), Qt::CaseInsensitive) != 0)
             continue;
         known = true;
-        if (a->checks) lists.emplace_back(name, a->checks());
+        if (a->checks) lists.push_back({name, a->checks()});
     }
     if (!known) {
         if (error) *error = QStringLiteral("no such area: ") + area;
         return 2;
     }
+    return fnRunChecks(db, lists, findings, error, running);
+}
+
+int fnRunChecks(db::DbSession& db, const std::vector<AreaChecks>& lists, std::vector<AreaFinding>* findings, QString* error,
+                const CheckRunning& running)
+{
     // A task is a check, or one part of a check that has parts when several connections share them.
     struct Task {
         const QString* area;
@@ -130,11 +149,20 @@ int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFind
             if (!c) break;
             more.push_back(std::make_unique<db::DbSession>(std::move(c)));
         }
-    // Each connection takes the next check not taken; none is taken after one that could not run
-    // (what the one-after-another run would not have reached).
+    // The tasks are taken heaviest first (AreaCheck::weight), else in the checks' order. Each
+    // connection takes the next task not taken; none that comes after one that could not run, in
+    // the checks' order, is started (what the one-after-another run would not have reached), while
+    // every one before it still runs: the first check in order that cannot run is the one reported.
+    std::vector<std::size_t> taking(tasks.size());
+    for (std::size_t i = 0; i < tasks.size(); ++i) taking[i] = i;
+    if (!more.empty())
+        std::stable_sort(taking.begin(), taking.end(),
+                         [&](std::size_t a, std::size_t b) { return tasks[a].check->weight > tasks[b].check->weight; });
     std::atomic<std::size_t> next{0}, failed{tasks.size()};
     const auto work = [&](db::DbSession& session) {
-        for (std::size_t i; (i = next++) < tasks.size() && i < failed;) {
+        for (std::size_t k; (k = next++) < taking.size();) {
+            const std::size_t i = taking[k];
+            if (i > failed) continue;
             runTask(session, tasks[i]);
             if (!tasks[i].ok)
                 for (std::size_t f = failed; i < f && !failed.compare_exchange_weak(f, i);) {}
@@ -147,6 +175,7 @@ int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFind
 
     // A check's parts are taken together: the first part that could not run fails the check, and
     // none of its findings stay, as when the check runs whole.
+    // Every task before the first that could not run has run, whatever order they were taken in.
     for (std::size_t i = 0; i < tasks.size();) {
         std::size_t end = i + 1;
         while (end < tasks.size() && tasks[end].check == tasks[i].check) ++end;

@@ -18,8 +18,9 @@ struct AreaFinding {
 
 // How fnRunAreaChecks shares the checks out. Each check runs whole on one connection; with
 // `open` (another connection to the same database, the same attachments; null with `error` when
-// it cannot) up to `connections` checks run at once, each on a connection of its own. The
-// findings, their order and the error are those of the checks run one after another.
+// it cannot) up to `connections` checks, or parts of checks, run at once, each on a connection of
+// its own, the heaviest taken first (AreaCheck::weight). The findings, their order and the error
+// are those of the checks run one after another.
 struct CheckRunning {
     std::function<std::shared_ptr<db::Connection>(QString* error)> open;
     int connections = 1;
@@ -35,6 +36,15 @@ struct CheckRunning {
 // checks before it stay).
 int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFinding>* findings, QString* error,
                     const CheckRunning& running = {});
+
+// An area's name and its checks, in their order.
+struct AreaChecks {
+    QString area;
+    std::vector<AreaCheck> checks;
+};
+// fnRunAreaChecks over the checks of `lists`, in their order (0, 1 or 2 as there).
+int fnRunChecks(db::DbSession& db, const std::vector<AreaChecks>& lists, std::vector<AreaFinding>* findings, QString* error,
+                const CheckRunning& running = {});
 
 // Runs `sql` with `values` and calls `row` on each of its rows, the session standing on it; the
 // result is closed afterwards. False with `error` when it cannot run.
@@ -58,6 +68,9 @@ bool fnWithoutHashing(db::DbSession& db, const std::function<bool()>& read);
 // Nor to compile the statement (jit): a sort it cannot avoid (the found rows' order) carries a
 // penalty in its costs that would have it compile every such read first.
 bool fnInIndexOrder(db::DbSession& db, const std::function<bool()>& read);
+// The same for groupings only (rows grouped in key order, sorted), the joins as the planner
+// chooses them: where a join's inner side is estimated far too small to be merged.
+bool fnWithoutHashedGroups(db::DbSession& db, const std::function<bool()>& read);
 
 // One query of a check written as queries: its rows are findings of `kind` (fnCollectFindings).
 struct FindingQuery {
@@ -67,5 +80,8 @@ struct FindingQuery {
 // The check `name` that runs `queries` in turn, stopping at the first that cannot run; `merged`:
 // each read through fnWithoutHashing.
 AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries, bool merged = false);
+
+// `check` with its AreaCheck::weight.
+AreaCheck fnWeighed(AreaCheck check, int weight);
 
 } // namespace app

@@ -294,10 +294,14 @@ const app::Area& fnDataServicesArea()
                                     return std::vector<app::AreaCheck>{
                                         // Its references read in four runs: one after another they
                                         // are seconds of one connection at the volume year.
-                                        {"documents", fnCheckDocuments, kDocumentParts,
-                                         [](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
-                                             return fnCheckDocumentsPart(db, part, kDocumentParts, findings, error);
-                                         }},
+                                        {.name = "documents",
+                                         .run = fnCheckDocuments,
+                                         .parts = kDocumentParts,
+                                         .runPart =
+                                             [](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
+                                                 return fnCheckDocumentsPart(db, part, kDocumentParts, findings, error);
+                                             },
+                                         .weight = 1},
                                         {.name = "outbox", .run = fnCheckOutbox, .notes = fnCheckOutboxNotes}};
                                 }};
     return area;

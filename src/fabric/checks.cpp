@@ -553,12 +553,13 @@ app::AreaCheck lastInspectionsCheck()
 std::vector<app::AreaCheck> fnFabricChecks()
 {
     std::vector<app::AreaCheck> out = {
-        shippedFlagsCheck(),
-        inspectedFlagsCheck(),
-        lastInspectionsCheck(),
-        app::fnQueryCheck("mill-roll-lines", millRollLines()),
-        app::fnQueryCheck("defect-totals", badTotals()),
-        {"invoice-lines", linesAndRolls},
+        // The reads of every roll, the longest of all the areas' checks; the weights are AreaCheck's.
+        app::fnWeighed(shippedFlagsCheck(), 3),
+        app::fnWeighed(inspectedFlagsCheck(), 3),
+        app::fnWeighed(lastInspectionsCheck(), 3),
+        app::fnWeighed(app::fnQueryCheck("mill-roll-lines", millRollLines()), 1),
+        app::fnWeighed(app::fnQueryCheck("defect-totals", badTotals()), 2),
+        app::fnWeighed({"invoice-lines", linesAndRolls}, 2),
         app::fnQueryCheck("invoice-headers", headersAndLines()),
         app::fnQueryCheck("invoice-numbers", numberRegister()),
         app::fnQueryCheck("reservations", reservations()),

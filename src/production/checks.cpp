@@ -134,13 +134,14 @@ std::vector<app::FindingQuery> floorStock()
 
 std::vector<app::AreaCheck> fnProductionChecks()
 {
-    return {{"production-rows", mainRows},
+    // production-rows reads every roll; the weights are AreaCheck's.
+    return {app::fnWeighed({"production-rows", mainRows}, 2),
             app::fnQueryCheck("rolls-order-lines", rollsWithoutLine()),
-            app::fnQueryCheck("merges", merges()),
-            app::fnQueryCheck("serials", serials()),
+            app::fnWeighed(app::fnQueryCheck("merges", merges()), 1),
+            app::fnWeighed(app::fnQueryCheck("serials", serials()), 1),
             app::fnQueryCheck("scratch-list", scratch()),
             app::fnQueryCheck("floor-stock", floorStock()),
-            app::fnQueryCheck("made-styles", madeStyles())};
+            app::fnWeighed(app::fnQueryCheck("made-styles", madeStyles()), 1)};
 }
 
 } // namespace production

@@ -254,6 +254,10 @@ bool closedMonths(db::DbSession& db, std::vector<app::CheckFinding>* findings, Q
 // Every dong row is its round's dollar billing converted at the rate of the column the customer's
 // basis names on the month's last day, or, for the run's own kind, at the round's dong price; a
 // VAT typed by hand stands. A round billed in dollars without its dong row, or the reverse, too.
+//
+// The rows are formed as the runs form them (fnFormDongBilling), from reads of a whole month at
+// once: a customer's basis, a month's VAT and a month's rate of a basis are read once each. Read
+// a customer-month at a time they were five statements each, on a server most of the check.
 bool dongRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
     std::vector<std::pair<QString, QString>> months;
@@ -263,23 +267,76 @@ bool dongRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStri
                         months, error))
         return false;
     const QString kind = QStringLiteral("dong billing differs from its dollar billing converted");
-    for (const auto& [month, customer] : months) {
-        QString whyRate, whyPrice;
-        const auto atRate = fnComputeDongBilling(db, month, customer, false, &whyRate);
-        std::optional<std::map<DongKey, DongRow>> atPrice; // formed only when a row is not at the rate
-        struct Stored {
-            QString money, tax, rate;
-            bool hand = false;
+    // A read that gives a figure or the reason there is none, asked once.
+    struct Asked {
+        std::optional<Decimal> figure;
+        QString why;
+    };
+    const auto once = [](std::map<QString, Asked>& asked, const QString& key, const std::function<std::optional<Decimal>(QString*)>& read) {
+        return [&asked, key, read](QString* why) {
+            auto it = asked.find(key);
+            if (it == asked.end()) {
+                Asked a;
+                a.figure = read(&a.why);
+                it = asked.emplace(key, std::move(a)).first;
+            }
+            if (!it->second.figure) *why = it->second.why;
+            return it->second.figure;
         };
-        std::map<DongKey, Stored> stored;
-        if (!db.OpenResult(QStringLiteral("SELECT PO_NO, WS_SERL, STEP, ASK_MONEY, ASK_TAX, EX_RATE, HAND_TAX FROM MK_MONTH_ASK "
-                                          "WHERE YYYYMM = ? AND COM_CODE = ?"),
-                           {db::Value(month.toStdString()), db::Value(customer.toStdString())}))
-            return (*error = db.ErrorText(), false);
-        for (; !db.EOF(); db.MoveNext())
-            stored[{db.GData(0).trimmed(), int(db.GData(1).toDouble()), int(db.GData(2).toDouble())}] = {
-                db.GData(3), db.GData(4), db.GData(5), db.GData(6).trimmed() == QLatin1String("Y")};
-        db.MClose();
+    };
+    struct Basis {
+        std::optional<QString> basis;
+        QString why;
+    };
+    std::map<QString, Basis> bases; // by fnCustomerKey
+    std::map<QString, Asked> rates, vats;
+    struct Stored {
+        QString money, tax, rate;
+        bool hand = false;
+    };
+    QString readMonth;
+    std::map<QString, std::vector<DollarRow>> dollars;        // the month's, by fnCustomerKey
+    std::map<QString, std::map<DongKey, Stored>> storedRows;  // likewise
+    for (const auto& [month, customer] : months) {
+        if (readMonth != month) {
+            readMonth = month;
+            dollars.clear();
+            storedRows.clear();
+            if (!app::fnCheckRows(db, fnDollarRowsSql(true), {db::trimmedValue(month)},
+                                  [&](db::DbSession& r) { dollars[fnCustomerKey(r.GData(0))].push_back(fnDollarRow(r)); }, error))
+                return false;
+            if (!app::fnCheckRows(db,
+                                  QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, STEP, ASK_MONEY, ASK_TAX, EX_RATE, HAND_TAX FROM MK_MONTH_ASK "
+                                                 "WHERE YYYYMM = ?"),
+                                  {db::trimmedValue(month)},
+                                  [&](db::DbSession& r) {
+                                      storedRows[fnCustomerKey(r.GData(0))][{r.GData(1).trimmed(), int(r.GData(2).toDouble()), int(r.GData(3).toDouble())}] =
+                                          {r.GData(4), r.GData(5), r.GData(6), r.GData(7).trimmed() == QLatin1String("Y")};
+                                  },
+                                  error))
+                return false;
+        }
+        const QString who = fnCustomerKey(customer);
+        auto basis = bases.find(who);
+        if (basis == bases.end()) {
+            Basis read;
+            read.basis = fnCustomerRateBasis(db, customer, &read.why);
+            basis = bases.emplace(who, std::move(read)).first;
+        }
+        const std::vector<DollarRow>& rows = dollars[who];
+        // The rows of the customer's month as the run (byPrice: the dong run) forms them.
+        const auto form = [&](bool byPrice, QString* why) -> std::optional<std::map<DongKey, DongRow>> {
+            if (!basis->second.basis) return (*why = basis->second.why, std::nullopt);
+            const QString b = *basis->second.basis;
+            return fnFormDongBilling(rows, fnPriceRun(byPrice, b),
+                                     once(rates, month + QLatin1Char('|') + fnBasisRateColumn(b),
+                                          [&db, month, b](QString* w) { return fnDongRateOf(db, month, b, w); }),
+                                     once(vats, month, [&db, month](QString* w) { return fnVatRateOf(db, month, false, w); }), why);
+        };
+        QString whyRate, whyPrice;
+        const auto atRate = form(false, &whyRate);
+        std::optional<std::map<DongKey, DongRow>> atPrice; // formed only when a row is not at the rate
+        const std::map<DongKey, Stored>& stored = storedRows[who];
         std::set<DongKey> keys;
         for (const auto& r : stored) keys.insert(r.first);
         if (atRate)
@@ -295,7 +352,7 @@ bool dongRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStri
             };
             if (matches(atRate)) continue;
             if (!atPrice && whyPrice.isEmpty()) {
-                atPrice = fnComputeDongBilling(db, month, customer, true, &whyPrice);
+                atPrice = form(true, &whyPrice);
                 if (!atPrice && whyPrice.isEmpty()) whyPrice = QStringLiteral("-");
             }
             if (matches(atPrice)) continue;
@@ -453,10 +510,14 @@ std::vector<app::AreaCheck> fnSettlementChecks()
     std::vector<app::AreaCheck> out = {app::fnQueryCheck("closing-history", closingHistory()),
                                        app::fnQueryCheck("subcontract-yarn", subconYarn()),
                                        app::fnQueryCheck("amount-units", amountUnits()),
-                                       {"closed-months", closedMonths, kClosedMonthParts,
-                                        [](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
-                                            return closedMonthsPart(db, part, kClosedMonthParts, findings, error);
-                                        }},
+                                       {.name = "closed-months",
+                                        .run = closedMonths,
+                                        .parts = kClosedMonthParts,
+                                        .runPart =
+                                            [](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
+                                                return closedMonthsPart(db, part, kClosedMonthParts, findings, error);
+                                            },
+                                        .weight = 1},
                                        {"dong-billing", dongRows},
                                        {"yarn-balance", yarnBalance},
                                        {"round-billing", roundFormulas},

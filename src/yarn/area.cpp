@@ -125,16 +125,17 @@ const app::Area& fnYarnArea()
         .checks =
             [] {
                 return std::vector<app::AreaCheck>{
-                    {"box-stock",
-                     [](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
+                    {.name = "box-stock",
+                     .run = [](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
                          return yarn::fnCheckStock(db, findings, error);
                      },
                      // Its reads share out: the box balances (a third of the work) beside the
                      // documents' kinds (9.3 s of one connection at the volume year).
-                     yarn::fnCheckStockParts(),
-                     [](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
+                     .parts = yarn::fnCheckStockParts(),
+                     .runPart = [](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
                          return yarn::fnCheckStockPart(db, part, findings, error);
-                     }}};
+                     },
+                     .weight = 1}};
             },
         .documents = fnYarnDocuments,
     };

@@ -1,5 +1,6 @@
 #include "settlement/runs/dong_run.h"
 
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -46,37 +47,42 @@ struct Kept {
 
 } // namespace
 
-std::optional<std::map<DongKey, DongRow>> fnComputeDongBilling(db::DbSession& db, const QString& month, const QString& customer,
-                                                                bool byDongPrice, QString* error)
+QString fnDollarRowsSql(bool everyCustomer)
 {
-    const std::optional<QString> basis = fnCustomerRateBasis(db, customer, error);
-    if (!basis) return std::nullopt;
-    const bool priceRun = byDongPrice || *basis == QLatin1String("0");
+    return QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP, A.MAKE_GUBN, A.CHULGO_KG, A.ASK_KG, A.ASK_MONEY, "
+                          "A.ASK_TAX, B.VND_PRICE, B.UNIT_PRICE FROM MK_MONTH_ASK_US A LEFT OUTER JOIN MK_WS_STYLE B "
+                          "ON B.PO_NO = A.PO_NO AND B.COM_CODE = A.COM_CODE AND B.WS_SERL = A.WS_SERL AND B.STEP = A.STEP "
+                          "WHERE A.YYYYMM = ?")
+        + (everyCustomer ? QString() : QStringLiteral(" AND A.COM_CODE = ?"))
+        + QStringLiteral(" ORDER BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP, A.MAKE_GUBN");
+}
 
-    if (!db.OpenResult(QStringLiteral("SELECT A.PO_NO, A.WS_SERL, A.STEP, A.MAKE_GUBN, A.CHULGO_KG, A.ASK_KG, A.ASK_MONEY, "
-                                      "A.ASK_TAX, B.VND_PRICE, B.UNIT_PRICE FROM MK_MONTH_ASK_US A LEFT OUTER JOIN MK_WS_STYLE B "
-                                      "ON B.PO_NO = A.PO_NO AND B.COM_CODE = A.COM_CODE AND B.WS_SERL = A.WS_SERL AND B.STEP = A.STEP "
-                                      "WHERE A.YYYYMM = ? AND A.COM_CODE = ? ORDER BY A.PO_NO, A.WS_SERL, A.STEP, A.MAKE_GUBN"),
-                       {db::trimmedValue(month), db::trimmedValue(customer)}))
-        return (*error = db.ErrorText(), std::nullopt);
+DollarRow fnDollarRow(db::DbSession& db)
+{
+    return {db.GData(1).trimmed(), db.GData(2).toInt(), db.GData(3).toInt(), db.GData(4).trimmed(), db.GData(5), db.GData(6),
+            db.GData(7), db.GData(8), db.GData(9), db.GData(10)};
+}
+
+std::optional<std::map<DongKey, DongRow>> fnFormDongBilling(const std::vector<DollarRow>& rows, bool priceRun,
+                                                             const std::function<std::optional<Decimal>(QString*)>& rateOf,
+                                                             const std::function<std::optional<Decimal>(QString*)>& vatOf,
+                                                             QString* error)
+{
     std::map<RoundKey, Round> rounds;
     bool needRate = false;
-    for (; !db.EOF(); db.MoveNext()) {
-        Round& r = rounds[{db.GData(0).trimmed(), db.GData(1).toInt(), db.GData(2).toInt()}];
-        const std::optional<Decimal> chulgo = typedDong(db.GData(4)), kg = typedDong(db.GData(5)), vndPrice = typedDong(db.GData(8)),
-                                     usdPrice = typedDong(db.GData(9));
-        const std::optional<Money> money = Money::fromStored(QVariant(db.GData(6)), Currency::USD),
-                                   tax = Money::fromStored(QVariant(db.GData(7)), Currency::USD);
-        if (!chulgo || !kg || !money || !tax || !vndPrice || !usdPrice) {
-            const QString po = db.GData(0).trimmed();
-            db.MClose();
-            return (*error = QStringLiteral("%1: 달러 청구 금액을 읽지 못하였습니다.").arg(po), std::nullopt);
-        }
+    for (const DollarRow& d : rows) {
+        Round& r = rounds[{d.po, d.wsSerl, d.step}];
+        const std::optional<Decimal> chulgo = typedDong(d.chulgoKg), kg = typedDong(d.askKg), vndPrice = typedDong(d.vndPrice),
+                                     usdPrice = typedDong(d.usdPrice);
+        const std::optional<Money> money = Money::fromStored(QVariant(d.money), Currency::USD),
+                                   tax = Money::fromStored(QVariant(d.tax), Currency::USD);
+        if (!chulgo || !kg || !money || !tax || !vndPrice || !usdPrice)
+            return (*error = QStringLiteral("%1: 달러 청구 금액을 읽지 못하였습니다.").arg(d.po), std::nullopt);
         r.chulgoKg += *chulgo;
         r.askKg += *kg;
         r.vndPrice = *vndPrice;
         r.usdPrice = *usdPrice;
-        if (priceRun && db.GData(3).trimmed() == QLatin1String("M")) {
+        if (priceRun && d.kind == QLatin1String("M")) {
             r.byPrice = true;
             r.priceKg += *kg;
             r.priceTaxed = r.priceTaxed || !tax->value().isZero();
@@ -86,11 +92,10 @@ std::optional<std::map<DongKey, DongRow>> fnComputeDongBilling(db::DbSession& db
             needRate = true;
         }
     }
-    db.MClose();
 
     std::optional<Decimal> rate = Decimal();
-    if (needRate && !(rate = fnDongRateOf(db, month, *basis, error))) return std::nullopt;
-    const std::optional<Decimal> vat = fnVatRateOf(db, month, false, error);
+    if (needRate && !(rate = rateOf(error))) return std::nullopt;
+    const std::optional<Decimal> vat = vatOf(error);
     if (!vat) return std::nullopt;
 
     std::map<DongKey, DongRow> out;
@@ -111,6 +116,23 @@ std::optional<std::map<DongKey, DongRow>> fnComputeDongBilling(db::DbSession& db
         out[key] = row;
     }
     return out;
+}
+
+bool fnPriceRun(bool byDongPrice, const QString& basis) { return byDongPrice || basis == QLatin1String("0"); }
+
+std::optional<std::map<DongKey, DongRow>> fnComputeDongBilling(db::DbSession& db, const QString& month, const QString& customer,
+                                                                bool byDongPrice, QString* error)
+{
+    const std::optional<QString> basis = fnCustomerRateBasis(db, customer, error);
+    if (!basis) return std::nullopt;
+    if (!db.OpenResult(fnDollarRowsSql(false), {db::trimmedValue(month), db::trimmedValue(customer)}))
+        return (*error = db.ErrorText(), std::nullopt);
+    std::vector<DollarRow> rows;
+    for (; !db.EOF(); db.MoveNext()) rows.push_back(fnDollarRow(db));
+    db.MClose();
+    return fnFormDongBilling(
+        rows, fnPriceRun(byDongPrice, *basis), [&](QString* why) { return fnDongRateOf(db, month, *basis, why); },
+        [&](QString* why) { return fnVatRateOf(db, month, false, why); }, error);
 }
 
 bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& customer, const QString& userCode,

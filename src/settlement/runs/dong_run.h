@@ -2,9 +2,11 @@
 // The dong billing of a customer's month (MAGAM_TRAN_DONG, MAGAM_TRAN_DONG_1): MK_MONTH_ASK built
 // from every kind of the month's dollar billing MK_MONTH_ASK_US, in the caller's transaction.
 #include <QString>
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "data/money.h"
 
@@ -30,6 +32,27 @@ struct DongRow {
 // The dong rows as a run would form them now, without the hand VAT (nothing written).
 std::optional<std::map<DongKey, DongRow>> fnComputeDongBilling(db::DbSession& db, const QString& month, const QString& customer,
                                                                 bool byDongPrice, QString* error);
+
+// What fnComputeDongBilling reads and forms, for a reader of many customers' months at once (the
+// ledger check): a round's dollar row of one kind as stored, beside its round's prices.
+struct DollarRow {
+    QString po;
+    int wsSerl = 0, step = 0;
+    QString kind, chulgoKg, askKg, money, tax, vndPrice, usdPrice;
+};
+// The dollar rows of a month (bound: the month, then the customer unless `everyCustomer`),
+// ordered by customer and round; column 0 the customer, the rest fnDollarRow's.
+QString fnDollarRowsSql(bool everyCustomer);
+DollarRow fnDollarRow(db::DbSession& db);
+// Whether the run's own kind is billed at the dong price: the dong run, or a customer whose basis is "0".
+bool fnPriceRun(bool byDongPrice, const QString& basis);
+// The dong rows formed from one customer's dollar rows of the month: `rateOf` gives the month-end
+// rate of the customer's basis (asked only when a row is converted), `vatOf` the month's VAT rate,
+// each nullopt with the reason, which is then the result's.
+std::optional<std::map<DongKey, DongRow>> fnFormDongBilling(const std::vector<DollarRow>& rows, bool priceRun,
+                                                             const std::function<std::optional<data::Decimal>(QString*)>& rateOf,
+                                                             const std::function<std::optional<data::Decimal>(QString*)>& vatOf,
+                                                             QString* error);
 
 bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& customer, const QString& userCode,
                         bool byDongPrice, QString* error);

@@ -11,16 +11,20 @@
 
 namespace yarn {
 
-QString fnBoxBalanceSql(const QString& dateLimit)
+QString fnBoxMovesSql(const QString& dateLimit)
 {
     const QString in = dateLimit.isEmpty() ? QString() : QStringLiteral(" AND IPGO_DATE <= ") + fnSqlStr(dateLimit);
     const QString out = dateLimit.isEmpty() ? QString() : QStringLiteral(" AND CHULGO_DATE <= ") + fnSqlStr(dateLimit);
-    return QStringLiteral("(SELECT X.BARCODE, SUM(X.M) AS BALANCE FROM ("
-                          "SELECT BARCODE, CASE WHEN GUBUN = '5' THEN -1 ELSE 1 END AS M FROM MK_IPGO_LOG "
-                          "WHERE GUBUN IN ('1', '3', '5')%1 "
-                          "UNION ALL SELECT BARCODE, CASE WHEN OUT_GUBUN = '5' THEN 1 ELSE -1 END AS M FROM MK_CHULGO_LOG "
-                          "WHERE OUT_GUBUN IN ('0', '1', '4', '5')%2) X GROUP BY X.BARCODE)")
+    return QStringLiteral("SELECT BARCODE, CASE WHEN GUBUN = '5' THEN -1 ELSE 1 END AS M, CASE WHEN GUBUN = '5' THEN 0 ELSE 1 END AS BORN "
+                          "FROM MK_IPGO_LOG WHERE GUBUN IN ('1', '3', '5')%1 "
+                          "UNION ALL SELECT BARCODE, CASE WHEN OUT_GUBUN = '5' THEN 1 ELSE -1 END AS M, 0 AS BORN FROM MK_CHULGO_LOG "
+                          "WHERE OUT_GUBUN IN ('0', '1', '4', '5')%2")
         .arg(in, out);
+}
+
+QString fnBoxBalanceSql(const QString& dateLimit)
+{
+    return QStringLiteral("(SELECT X.BARCODE, SUM(X.M) AS BALANCE FROM (%1) X GROUP BY X.BARCODE)").arg(fnBoxMovesSql(dateLimit));
 }
 
 QString fnStockAsOfSql(const QString& date, StockDriver driver)

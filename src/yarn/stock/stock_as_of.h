@@ -28,5 +28,8 @@ QString fnStockAsOfSql(db::DbSession& db, const QString& date);
 // derived table of BARCODE and BALANCE, 1 for a box in stock and 0 for one out. Counting needs
 // no order of the moves of one day.
 QString fnBoxBalanceSql(const QString& dateLimit);
+// The moves it counts, a row each: BARCODE, M (1 into stock, -1 out) and BORN (1 for the box's
+// receipt or floor return, the rows it is born with).
+QString fnBoxMovesSql(const QString& dateLimit);
 
 } // namespace yarn

@@ -9,9 +9,18 @@
 namespace yarn {
 namespace {
 
+// How a server plans a kind's statement (SQLite has no such choice). Under the case-blind
+// collation a hashed key is first turned into its collation key, which the planner does not
+// weigh: grouping the year's receipt or issue rows by their lines' seven or eight keys costs
+// two to three times more hashed than sorted, and so does the receipt rows' test for their line.
+// The issued boxes' test for theirs keeps its hash: merged, its inner side estimated at one row
+// was read once per box (52 s at the volume year).
+enum class Plan { AsChosen, SortedGroups, Merged };
+
 struct Check {
     const char* kind;
     QString sql; // rows of key and detail
+    Plan plan = Plan::AsChosen;
 };
 
 // The weight a box should have: its latest re-receipt's, else its birth row's.
@@ -72,14 +81,16 @@ std::vector<Check> checks()
              "AND G.IPGO_DATE = D.IPHA_DATE AND G.YARN_CODE = D.YARN_CODE AND G.WS_SERL = D.WS_SERL AND G.LOT_NO = D.LOT_NO "
              "AND G.CG_CODE = D.CG_CODE AND G.BL_CODE = D.BL_CODE WHERE COALESCE(D.TRANS_YN, 'N') = 'N' "
              "AND (COALESCE(G.BOXES, 0) <> COALESCE(D.BOX_SUM, 0) OR ABS(COALESCE(G.KG, 0) - COALESCE(D.YARN_KG, 0)) > 0.005) "
-             "ORDER BY D.IPHA_NO, D.IPHA_DATE")},
+             "ORDER BY D.IPHA_NO, D.IPHA_DATE"),
+         Plan::SortedGroups},
         // A receipt row without a receipt number is opening stock (fnOpeningStockRows).
         {"입고 내역이 없는 입고 박스",
          QStringLiteral("SELECT R.BARCODE, COALESCE(R.IPHA_NO, '') + ' ' + COALESCE(R.IPGO_DATE, '') FROM MK_IPGO_LOG R "
                         "WHERE R.GUBUN = '1' AND R.LOG_CNT = 1 AND COALESCE(R.IPHA_NO, '') <> '' AND NOT EXISTS (SELECT 1 FROM MK_YARN_IPHA D WHERE "
                         "D.IPHA_NO = R.IPHA_NO AND D.IPHA_DATE = R.IPGO_DATE AND D.YARN_CODE = R.YARN_CODE AND "
                         "D.WS_SERL = R.WS_SERL AND D.LOT_NO = R.LOT_NO AND D.CG_CODE = R.CG_CODE AND D.BL_CODE = R.BL_CODE) "
-                        "ORDER BY R.BARCODE")},
+                        "ORDER BY R.BARCODE"),
+         Plan::Merged},
         // Every box issued to a machine lies on a line of its issue document (paper, date and
         // style on the header; yarn, lot and block on the line), and the lines of such a key
         // (one per machine) hold as many boxes as were issued under it.
@@ -102,7 +113,8 @@ std::vector<Check> checks()
                         "COM_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE) N ON %1 "
                         "WHERE D.BOXES <> COALESCE(N.BOXES, 0) "
                         "ORDER BY D.PAPER_NO, D.OUT_DATE, D.PO_NO, D.COM_CODE, D.YARN_CODE, D.LOT_NO, D.CG_CODE, D.BL_CODE")
-             .arg(QLatin1String(kCountOfIssueLine))},
+             .arg(QLatin1String(kCountOfIssueLine)),
+         Plan::SortedGroups},
     };
 }
 
@@ -122,27 +134,27 @@ Check unexplainedChanges(db::DbSession& db)
             QStringLiteral("SELECT S.BARCODE, %1 + ' <> ' + %2 FROM MK_BLOCKSTATUS S JOIN (%3) A ON A.BARCODE = S.BARCODE "
                            "WHERE %4 ORDER BY S.BARCODE")
                 .arg(shown.join(QStringLiteral(" + ' ' + ")), expected.join(QStringLiteral(" + ' ' + ")),
-                     fnStockAsOfSql(db, QStringLiteral("9999/12/31")), differ.join(QStringLiteral(" OR ")))};
+                     fnStockAsOfSql(db, QStringLiteral("9999/12/31")), differ.join(QStringLiteral(" OR "))),
+            Plan::SortedGroups};
 }
 
 // The four kinds that compare a box's balance of moves with its stock rows, read in one pass:
 // the balance of every box is the costliest part of the check and is counted once. Every box
-// with moves, and every stock row without any, ordered by box: its balance (0 for none), whether
-// it is in stock, has its birth row, has its row kept out, and has moves at all.
+// with moves or a stock row, ordered by box: its balance (0 for none), whether it is in stock,
+// has its birth row, has its row kept out, and has moves at all. Its moves, its stock row and its
+// row kept out are counted in one grouping, rather than each box's rows looked up one by one, and
+// only the boxes that are not plainly sound are sent: in stock once with its birth row, or out
+// with its row kept out.
 bool balanceFindings(db::DbSession& db, std::map<QString, std::vector<StockFinding>>* byKind, QString* error)
 {
     const QString sql = QStringLiteral(
-        "SELECT X.BARCODE, X.BALANCE, X.HELD, X.BORN, X.KEPT, X.LOGGED FROM ("
-        "SELECT L.BARCODE, L.BALANCE, CASE WHEN S.BARCODE IS NULL THEN 0 ELSE 1 END AS HELD, "
-        "CASE WHEN S.BARCODE IS NULL OR EXISTS (SELECT 1 FROM MK_IPGO_LOG R WHERE R.BARCODE = L.BARCODE AND R.GUBUN IN ('1', '3')) "
-        "THEN 1 ELSE 0 END AS BORN, "
-        "CASE WHEN L.BALANCE <> 0 OR EXISTS (SELECT 1 FROM MK_BLOCKSTATUS_OUT O WHERE O.BARCODE = L.BARCODE) THEN 1 ELSE 0 END AS KEPT, "
-        "1 AS LOGGED FROM %1 L LEFT JOIN MK_BLOCKSTATUS S ON S.BARCODE = L.BARCODE "
-        "UNION ALL SELECT S.BARCODE, 0, 1, 0, 1, 0 FROM MK_BLOCKSTATUS S "
-        "WHERE NOT EXISTS (SELECT 1 FROM MK_IPGO_LOG R WHERE R.BARCODE = S.BARCODE AND R.GUBUN IN ('1', '3', '5')) "
-        "AND NOT EXISTS (SELECT 1 FROM MK_CHULGO_LOG C WHERE C.BARCODE = S.BARCODE AND C.OUT_GUBUN IN ('0', '1', '4', '5'))"
-        ") X ORDER BY X.BARCODE")
-                            .arg(fnBoxBalanceSql({}));
+        "SELECT X.BARCODE, SUM(X.M) AS BALANCE, MAX(X.HELD) AS HELD, MAX(X.BORN) AS BORN, MAX(X.KEPT) AS KEPT, MAX(X.LOGGED) AS LOGGED "
+        "FROM (SELECT V.BARCODE, V.M, 0 AS HELD, V.BORN, 0 AS KEPT, 1 AS LOGGED FROM (%1) V "
+        "UNION ALL SELECT BARCODE, 0, 1, 0, 0, 0 FROM MK_BLOCKSTATUS "
+        "UNION ALL SELECT BARCODE, 0, 0, 0, 1, 0 FROM MK_BLOCKSTATUS_OUT) X GROUP BY X.BARCODE "
+        "HAVING NOT ((MAX(X.HELD) = 1 AND SUM(X.M) = 1 AND MAX(X.BORN) = 1) OR (MAX(X.HELD) = 0 AND SUM(X.M) = 0 AND MAX(X.KEPT) = 1)) "
+        "ORDER BY X.BARCODE")
+                            .arg(fnBoxMovesSql({}));
     if (!db.OpenResult(sql)) {
         *error = db.ErrorText();
         return false;
@@ -199,13 +211,13 @@ bool fnCheckStockPart(db::DbSession& db, int part, std::vector<StockFinding>* fi
             findings->insert(findings->end(), found.begin(), found.end());
             continue;
         }
-        if (!db.OpenResult(c.sql)) {
-            *error = db.ErrorText();
+        const auto read = [&] {
+            return app::fnCheckRows(
+                db, c.sql, {}, [&](db::DbSession& r) { findings->push_back({QString::fromUtf8(c.kind), r.GData(0).trimmed(), r.GData(1).trimmed()}); },
+                error);
+        };
+        if (!(c.plan == Plan::Merged ? app::fnWithoutHashing(db, read) : c.plan == Plan::SortedGroups ? app::fnWithoutHashedGroups(db, read) : read()))
             return false;
-        }
-        for (; !db.EOF(); db.MoveNext())
-            findings->push_back({QString::fromUtf8(c.kind), db.GData(0).trimmed(), db.GData(1).trimmed()});
-        db.MClose();
     }
     return true;
 }

@@ -2,6 +2,9 @@
 // price, notes and hand VAT kept over a rerun, and the refusals that leave everything as it was.
 #include "settlement/settlement_fixture.h"
 
+#include "app/area.h"
+#include "settlement/area.h"
+
 namespace {
 
 using namespace settlementtest;
@@ -91,6 +94,60 @@ TEST_F(DongRun, AFailingSecondStepRollsBackTheFirst)
     EXPECT_EQ(one("SELECT ASK_MONEY FROM MK_MONTH_ASK_US"), "1209.25");
     EXPECT_EQ(one("SELECT COUNT(*) FROM EX_RATE"), "1");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MONTH_ASK"), "0");
+}
+
+// The ledger check reads a month's rows of every customer at once: each customer is still held at
+// its own basis's rate, and a customer whose rows carry its code in other letters is held at all.
+TEST_F(DongRun, TheCheckHoldsEachCustomerOfAMonthOnItsOwn)
+{
+    // 0002 converts at the second rate column; K1's dollar rows carry its code in capitals, its
+    // dong rows (the run asked for "k1") in small letters.
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', 'B', 'Y', 'Y'), ('K1', 'K', 'Y', 'Y')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, EX_RATE) VALUES ('0002', 5), ('K1', 4)"));
+    ASSERT_TRUE(exec("UPDATE EX_RATE SET VND_1 = 25000"));
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_ASK_US (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, CHULGO_KG, ASK_KG, "
+                     "ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX) VALUES ('2024/02', 'P2', '0002', 1, 1, 'M', 40, 40, 2.50, 100.00, 10.00), "
+                     "('2024/02', 'PK', 'K1', 1, 1, 'M', 20, 20, 3.00, 60.00, 0)"));
+    for (const char* customer : {"0001", "0002", "k1"}) {
+        db::DbSession s(gobjConnHolder->Connection());
+        ASSERT_TRUE(s.ExecuteSql(QStringLiteral("EXEC MAGAM_TRAN_DONG '2024/02', '%1', 'TESTER'").arg(QLatin1String(customer)))) << customer;
+    }
+    ASSERT_EQ(one("SELECT ASK_MONEY, EX_RATE FROM MK_MONTH_ASK WHERE COM_CODE = '0002'"), "2500000|25000");
+    const auto findings = [&] {
+        db::DbSession s(gobjConnHolder->Connection());
+        QStringList out;
+        for (const app::AreaCheck& check : settlement::fnSettlementChecks()) {
+            if (QLatin1String(check.name) != QLatin1String("dong-billing")) continue;
+            std::vector<app::CheckFinding> found;
+            QString error;
+            EXPECT_TRUE(check.run(s, &found, &error)) << error.toStdString();
+            // the month's list names a customer in either of its spellings
+            for (const app::CheckFinding& f : found) out << f.key.toUpper();
+        }
+        return out;
+    };
+    EXPECT_EQ(findings(), QStringList());
+    struct Case {
+        const char* what;
+        const char* plant;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {"0002 converted at the rate of 0001's basis, its amount to match",
+         "UPDATE MK_MONTH_ASK SET EX_RATE = 24765, ASK_MONEY = 2476500, ASK_TAX = 247650 WHERE COM_CODE = '0002'", {"2024/02 0002 P2 1 1"}},
+        {"k1's dong row altered", "UPDATE MK_MONTH_ASK SET ASK_MONEY = ASK_MONEY + 1 WHERE COM_CODE = 'k1'", {"2024/02 K1 PK 1 1"}},
+        {"K1's dollar row altered", "UPDATE MK_MONTH_ASK_US SET ASK_MONEY = 61.00 WHERE COM_CODE = 'K1'", {"2024/02 K1 PK 1 1"}},
+        {"0001's dong row gone, the others' kept", "DELETE FROM MK_MONTH_ASK WHERE COM_CODE = '0001'", {"2024/02 0001 P1 1 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::DbSession s(gobjConnHolder->Connection());
+        ASSERT_TRUE(s.BeginTrans());
+        ASSERT_TRUE(s.ExecuteSql(QLatin1String(c.plant)));
+        EXPECT_EQ(findings(), c.found);
+        ASSERT_TRUE(s.RollbackTrans());
+    }
+    EXPECT_EQ(findings(), QStringList());
 }
 
 } // namespace
