@@ -30,12 +30,12 @@ struct DefectSumConditions {
 // differs from SQLite's only in what steers the plan).
 QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db::Value>* params);
 
-// The server's settings for the statement's read, held while it runs (none on SQLite). A
-// server drives the read from the period's orders, a table too small for it to start more than
-// one worker; each order's inspections and each inspection's roll are then looked up by index
-// (nine tenths of the time), which the workers share. Costed by the orders' size the server
-// starts one worker; allowed by the orders' size at any size and up to four, a year by check
-// date takes about two thirds of the time (docs/areas/fabric.md).
+// The server's settings for the statement's read, held while it runs (none on SQLite). The
+// server sizes its workers by the table that drives the read, the period's orders, and at its
+// defaults starts one for them; nine tenths of the time is then looking up each order's
+// inspections and each inspection's roll by index, which the workers share. Workers at any
+// table size and up to four a read: a year by check date in about two thirds of the time
+// (docs/areas/fabric.md).
 class DefectSumReadSettings : public db::ServerSettings {
 public:
     explicit DefectSumReadSettings(db::Connection& connection);
