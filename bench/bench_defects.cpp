@@ -35,6 +35,7 @@ void BM_DefectSum(benchmark::State& state)
     c.scope = QStringLiteral("1");
     std::vector<db::Value> params;
     const QString sql = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
+    const fabric::DefectSumReadSettings settings(*db.connection());
     int rows = 0;
     for (auto _ : state) {
         if (!db.OpenResult(sql, params)) {
@@ -120,6 +121,8 @@ void BM_DefectSumByDateSideBySide(benchmark::State& state)
                                 "AND A.DAY_GUBUN = K.DAY_GUBUN ")
               + roll + tail;
     const std::vector<db::Value> handParams{c.from.toStdString(), c.to.toStdString()};
+    // Both under the screen's settings: the same server for both forms.
+    const fabric::DefectSumReadSettings settings(*db.connection());
     fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, byHand, handParams); });
 }
 BENCHMARK(BM_DefectSumByDateSideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
@@ -139,6 +142,30 @@ void BM_DefectSumRollKeySideBySide(benchmark::State& state)
     fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, former, params); });
 }
 BENCHMARK(BM_DefectSumRollKeySideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The statement as the screen sends it, every grouping, regular work over the last `days` days:
+// under the screen's read settings beside the same statement under the session's own (on
+// SQLite both sides are the same read).
+void BM_DefectSumReadSettingsSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    fabric::DefectSumConditions c = regularWorkByDate(int(state.range(1)));
+    c.grouping = int(state.range(0));
+    std::vector<db::Value> params;
+    const QString sent = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
+    fnSideBySide(
+        state,
+        [&] {
+            const fabric::DefectSumReadSettings settings(*db.connection());
+            return fnSideQuery(db, sent, params);
+        },
+        [&] { return fnSideQuery(db, sent, params); });
+}
+BENCHMARK(BM_DefectSumReadSettingsSideBySide)
+    ->ArgsProduct({benchmark::CreateDenseRange(-1, 10, 1), {30, 365}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 } // namespace
 

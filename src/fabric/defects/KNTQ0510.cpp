@@ -461,7 +461,12 @@ void KNTQ0510::sbCheck_SumQuery()
     c.rollShift = fnShift(OP_M);
     std::vector<db::Value> params;
     const QString sql = fabric::fnDefectSumSql(c, mDbMain->connection()->isServer(), &params);
-    if (!mDbMain->OpenResult(sql, params)) {
+    bool opened = false;
+    {
+        const fabric::DefectSumReadSettings settings(*mDbMain->connection());
+        opened = mDbMain->OpenResult(sql, params);
+    }
+    if (!opened) {
         sbErrorBox(mDbMain->ErrorText());
         mDbMain->MClose();
         Unload();

@@ -243,6 +243,11 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
     return sql.join(QStringLiteral("\r\n"));
 }
 
+DefectSumReadSettings::DefectSumReadSettings(db::Connection& connection)
+    : db::ServerSettings(connection, {{"min_parallel_table_scan_size", "0"}, {"max_parallel_workers_per_gather", "4"}})
+{
+}
+
 DefectSumConditions fnDefectSumFromParameters(const std::vector<QString>& values)
 {
     const auto at = [&](std::size_t i) { return i < values.size() ? values[i].trimmed() : QString(); };
@@ -283,6 +288,7 @@ void registerDefectReport(db::Registry& registry)
         for (std::size_t i = 0; i < 15; ++i) values.push_back(QString::fromStdString(ctx.arg(i)));
         std::vector<db::Value> params;
         const QString sql = fnDefectSumSql(fnDefectSumFromParameters(values), ctx.connection().isServer(), &params);
+        const DefectSumReadSettings settings(ctx.connection());
         for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) ctx.addResult(std::move(rs));
     });
 }

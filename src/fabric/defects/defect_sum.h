@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "db/server_settings.h"
 #include "db/value.h"
 
 namespace db {
@@ -28,6 +29,17 @@ struct DefectSumConditions {
 // column i + 1. Every value is bound. `server`: the statement is for a PostgreSQL server (its form
 // differs from SQLite's only in what steers the plan).
 QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db::Value>* params);
+
+// The server's settings for the statement's read, held while it runs (none on SQLite). The
+// server sizes its workers by the table that drives the read, the period's orders, and at its
+// defaults starts one for them; nine tenths of the time is then looking up each order's
+// inspections and each inspection's roll by index, which the workers share. Workers at any
+// table size and up to four a read: a year by check date in about two thirds of the time
+// (docs/areas/fabric.md).
+class DefectSumReadSettings : public db::ServerSettings {
+public:
+    explicit DefectSumReadSettings(db::Connection& connection);
+};
 
 // The conditions of the report's 15 parameters (text, in their order).
 DefectSumConditions fnDefectSumFromParameters(const std::vector<QString>& values);

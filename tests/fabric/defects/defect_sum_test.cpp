@@ -114,6 +114,45 @@ TEST_F(DefectSum, RollsMetByTheirKeyOnAnIndex)
         << plan.join('\n').toStdString();
 }
 
+// The floor's system may write an inspection's roll and lot in another case or with trailing
+// blanks: the inspection still meets its roll (its roll counted, its weight summed), by check date
+// and by roll, read as the screen reads it (under its server settings); the settings end with the
+// read.
+TEST_F(DefectSum, KeysInAnotherCaseMeetTheirRoll)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, MANAGER, CHK_STATUS, "
+                            "CHULHA_STATUS) VALUES ('2026/06/01', 'M01', 1, 'D', 'R0000000000006', 'LX6', 30.00, 'K01', 'N', 'N')"));
+    db::Connection& connection = *shell->session().connection();
+    const auto setting = [&] { return connection.isServer() ? rows("SELECT current_setting('max_parallel_workers_per_gather')") : QStringList(); };
+    const QStringList before = setting();
+    const struct {
+        const char *what, *roll, *lot;
+    } cases[] = {{"lower case", "r0000000000006", "lx6"}, {"trailing blanks", "R0000000000006  ", "LX6 "}, {"both", "r0000000000006 ", "Lx6  "}};
+    for (const auto& k : cases) {
+        ASSERT_TRUE(shell->exec(QString("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, "
+                                        "IPT_CODE, BF_CJ) VALUES ('%1', '2026/06/04', '2026/06/01', 'M01', 1, 'D', '%2', 'E02', '02', 0.40)")
+                                    .arg(k.roll, k.lot)))
+            << k.what;
+        for (int grouping : {0, 10}) {
+            fabric::DefectSumConditions c;
+            c.scope = "1";
+            c.grouping = grouping;
+            c.from = c.to = "2026/06/04";
+            QStringList got;
+            {
+                const fabric::DefectSumReadSettings settings(connection);
+                got = query(c);
+            }
+            // By roll, the roll number as the inspection holds it (the screen trims it).
+            for (QString& r : got) r = r.section('|', 0, 0).trimmed() + '|' + r.section('|', 1);
+            EXPECT_EQ(got, QStringList{(grouping == 10 ? QString(k.roll).trimmed() : QString("2026/06/04")) + "|1.00|30.00|0.40|1.33"})
+                << k.what << " " << grouping;
+            EXPECT_EQ(setting(), before) << k.what;
+        }
+        ASSERT_TRUE(shell->exec("DELETE FROM MK_CHECK WHERE CHECK_DATE = '2026/06/04'"));
+    }
+}
+
 TEST_F(DefectSum, CausesWithTheOlderColumnsAndTheNoteByRoll)
 {
     fabric::DefectSumConditions c;
