@@ -256,4 +256,64 @@ end report
     }
 }
 
+// Texts are shaped once and kept: one text in two sizes, and a field whose text changes from one
+// row to the next, still print each their own glyphs, as wide as the layout measured them; on a
+// screen's resolution and on the one texts are measured at (as a PDF printer's), each page painted
+// after the one before it.
+TEST_F(ReportRender, EachTextPrintsItsOwnGlyphsInItsOwnSize)
+{
+    QFile f(dir_.filePath("SHAPES.RPT"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(knt-report 2
+source
+  SELECT 1 AS N, '가나' AS NAME UNION ALL SELECT 2, '가나다라마바사아' UNION ALL SELECT 3, '1,234.5' ORDER BY N
+end source
+section detail height 40 newpageafter
+  label 0 0 120 8 "같은 글 ABC"
+  label 0 10 120 12 "같은 글 ABC" font 16 bold
+  field 0 24 120 8 "{NAME}"
+end section
+end report
+)");
+    f.close();
+    auto r = Report::open(f.fileName());
+    r->refresh(db_);
+    const ReportRenderer renderer(*r);
+    ASSERT_EQ(renderer.pageCount(), 3);
+    for (const double dpi : {100.0, 1200.0}) {
+        SCOPED_TRACE(dpi);
+        const double px = dpi / 25.4;
+        for (int page = 0; page < renderer.pageCount(); ++page) {
+            SCOPED_TRACE(page + 1);
+            QList<PlacedItem> texts;
+            for (const PlacedItem& item : renderer.layout().pages()[page].items)
+                if (item.kind == PlacedItem::Kind::Text) texts << item;
+            ASSERT_EQ(texts.size(), 3);
+            const QRectF area = texts[0].rect.united(texts[2].rect);
+            QImage image(qCeil(area.right() * px) + 4, qCeil(area.bottom() * px) + 4, QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(dpi / 0.0254));
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                renderer.paintPage(painter, page);
+            }
+            for (const PlacedItem& text : texts) {
+                SCOPED_TRACE(text.lines.join(' ').toStdString());
+                int first = image.width(), last = -1;
+                for (int y = qFloor(text.rect.top() * px); y < std::min(image.height(), qCeil(text.rect.bottom() * px)); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (qGray(image.pixel(x, y)) < 160) {
+                            first = std::min(first, x);
+                            last = std::max(last, x);
+                        }
+                ASSERT_GE(last, first) << "the text is painted";
+                const double measured = textWidth(TextStyle{r->definition().fontFamily, text.fontSize, text.bold, text.italic}, text.lines.join(QString()));
+                // The ink stops short of the advances by the side bearings of the first and last glyph.
+                EXPECT_NEAR((last - first + 1) / px, measured, 0.06 * measured + 2 / px);
+            }
+        }
+    }
+}
+
 } // namespace
