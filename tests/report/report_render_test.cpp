@@ -66,9 +66,34 @@ protected:
         return r;
     }
 
+    // A report written into the test's folder as NAME.RPT, opened and read.
+    std::shared_ptr<Report> written(const QString& name, const char* text)
+    {
+        QFile f(dir_.filePath(name + ".RPT"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        auto r = Report::open(f.fileName());
+        r->refresh(db_);
+        return r;
+    }
+
     std::shared_ptr<db::Connection> db_;
     QTemporaryDir dir_;
 };
+
+// Page `index` painted at `dpi` on white, from its top left corner to just past `area` (mm).
+QImage paintedPage(const ReportRenderer& renderer, int index, const QRectF& area, double dpi)
+{
+    const double px = dpi / 25.4;
+    QImage image(qCeil(area.right() * px) + 4, qCeil(area.bottom() * px) + 4, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.paintPage(painter, index);
+    return image;
+}
 
 TEST_F(ReportRender, KoreanFontIsThere)
 {
@@ -188,9 +213,7 @@ TEST_F(ReportRender, SameImageOnEveryDevice)
 // resolution and on the one texts are measured at (as a PDF printer's).
 TEST_F(ReportRender, LaterItemsCoverEarlierOnesAndAlignedTextsEndAtTheirPadding)
 {
-    QFile f(dir_.filePath("COVER.RPT"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"(knt-report 2
+    auto r = written("COVER", R"(knt-report 2
 source
   SELECT 1 AS A
 end source
@@ -205,9 +228,6 @@ section detail height 40
 end section
 end report
 )");
-    f.close();
-    auto r = Report::open(f.fileName());
-    r->refresh(db_);
     const ReportRenderer renderer(*r);
     QList<PlacedItem> lines, boxes, texts;
     for (const PlacedItem& item : renderer.layout().pages()[0].items)
@@ -219,15 +239,7 @@ end report
     for (const double dpi : {100.0, 1200.0}) {
         SCOPED_TRACE(dpi);
         const double px = dpi / 25.4;
-        const QRectF area = texts[3].rect.united(lines[0].rect);
-        QImage image(qCeil(area.right() * px) + 4, qCeil(area.bottom() * px) + 4, QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(dpi / 0.0254));
-        image.setDotsPerMeterY(qRound(dpi / 0.0254));
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            renderer.paintPage(painter, 0);
-        }
+        const QImage image = paintedPage(renderer, 0, texts[3].rect.united(lines[0].rect), dpi);
         const auto at = [&](double x, double y) { return image.pixel(qFloor(x * px), qFloor(y * px)); };
         const QRectF red = lines[0].rect;
         EXPECT_EQ(at(red.left() + 5, red.top()), qRgb(255, 0, 0)) << "the rule where nothing covers it";
@@ -262,9 +274,7 @@ end report
 // after the one before it.
 TEST_F(ReportRender, EachTextPrintsItsOwnGlyphsInItsOwnSize)
 {
-    QFile f(dir_.filePath("SHAPES.RPT"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"(knt-report 2
+    auto r = written("SHAPES", R"(knt-report 2
 source
   SELECT 1 AS N, '가나' AS NAME UNION ALL SELECT 2, '가나다라마바사아' UNION ALL SELECT 3, '1,234.5' ORDER BY N
 end source
@@ -275,9 +285,6 @@ section detail height 40 newpageafter
 end section
 end report
 )");
-    f.close();
-    auto r = Report::open(f.fileName());
-    r->refresh(db_);
     const ReportRenderer renderer(*r);
     ASSERT_EQ(renderer.pageCount(), 3);
     for (const double dpi : {100.0, 1200.0}) {
@@ -289,15 +296,7 @@ end report
             for (const PlacedItem& item : renderer.layout().pages()[page].items)
                 if (item.kind == PlacedItem::Kind::Text) texts << item;
             ASSERT_EQ(texts.size(), 3);
-            const QRectF area = texts[0].rect.united(texts[2].rect);
-            QImage image(qCeil(area.right() * px) + 4, qCeil(area.bottom() * px) + 4, QImage::Format_RGB32);
-            image.setDotsPerMeterX(qRound(dpi / 0.0254));
-            image.setDotsPerMeterY(qRound(dpi / 0.0254));
-            image.fill(Qt::white);
-            {
-                QPainter painter(&image);
-                renderer.paintPage(painter, page);
-            }
+            const QImage image = paintedPage(renderer, page, texts[0].rect.united(texts[2].rect), dpi);
             for (const PlacedItem& text : texts) {
                 SCOPED_TRACE(text.lines.join(' ').toStdString());
                 int first = image.width(), last = -1;
