@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <QThread>
 
 #include <algorithm>
@@ -144,10 +145,19 @@ void ReportRenderer::paintPage(QPainter& painter, int index, const Images* image
         QRectF ink;
     };
     std::vector<Rule> rules;
+    // Rules of one pen in a row go out as one path: flat ends and no joins between them, so each
+    // looks as it would alone, and the PDF writer strokes one path instead of one per rule.
+    QVarLengthArray<QLineF, 64> strokes;
     const auto drawRules = [&] {
-        for (const Rule& r : rules) {
-            usePen(r.item->color, r.item->lineWidth * scale, Qt::FlatCap, Qt::BevelJoin);
-            painter.drawLine(QPointF(r.item->rect.left() * scale, r.item->rect.top() * scale), QPointF(r.item->rect.right() * scale, r.item->rect.bottom() * scale));
+        for (std::size_t i = 0; i < rules.size();) {
+            const PlacedItem& first = *rules[i].item;
+            usePen(first.color, first.lineWidth * scale, Qt::FlatCap, Qt::BevelJoin);
+            strokes.clear();
+            for (; i < rules.size() && rules[i].item->color == first.color && rules[i].item->lineWidth == first.lineWidth; ++i) {
+                const QRectF& r = rules[i].item->rect;
+                strokes.append(QLineF(QPointF(r.left() * scale, r.top() * scale), QPointF(r.right() * scale, r.bottom() * scale)));
+            }
+            painter.drawLines(strokes.constData(), int(strokes.size()));
         }
         rules.clear();
     };
