@@ -315,4 +315,48 @@ end report
     }
 }
 
+// Rules that wait together are stroked together where their pen is one: each keeps its own
+// colour and width, whatever pen the rule before it had.
+TEST_F(ReportRender, RulesDrawnTogetherKeepTheirOwnPen)
+{
+    auto r = written("RULES", R"(knt-report 2
+source
+  SELECT 1 AS A
+end source
+section detail height 60
+  line 0 5 80 5 width 0.2 color #ff0000
+  line 0 10 80 10 width 0.2 color #ff0000
+  line 0 20 80 20 width 2 color #ff0000
+  line 0 30 80 30 width 2 color #0000ff
+  line 0 40 80 40 width 0.2 color #0000ff
+  line 0 50 80 50 width 2 color #ff0000
+end section
+end report
+)");
+    const ReportRenderer renderer(*r);
+    QList<PlacedItem> lines;
+    for (const PlacedItem& item : renderer.layout().pages()[0].items)
+        if (item.kind == PlacedItem::Kind::Line) lines << item;
+    ASSERT_EQ(lines.size(), 6);
+    const double dpi = 300;
+    const double px = dpi / 25.4;
+    QRectF area;
+    for (const PlacedItem& line : lines) area = area.united(line.rect.adjusted(0, -2, 0, 2));
+    const QImage image = paintedPage(renderer, 0, area, dpi);
+    for (const PlacedItem& line : lines) {
+        SCOPED_TRACE(line.rect.top());
+        // The rows of the rule's colour across its middle, with the rows its smoothed edges shade.
+        const int x = qFloor((line.rect.left() + line.rect.width() / 2) * px);
+        int rows = 0;
+        for (int y = qFloor((line.rect.top() - 2) * px); y < qCeil((line.rect.top() + 2) * px); ++y) {
+            const QRgb c = image.pixel(x, y);
+            const bool red = qRed(c) > 200 && qGreen(c) < 120 && qBlue(c) < 120;
+            const bool blue = qBlue(c) > 200 && qGreen(c) < 120 && qRed(c) < 120;
+            if (c != qRgb(255, 255, 255)) EXPECT_EQ(line.color == QColor(Qt::red) ? blue : red, false) << "the other rule's colour at row " << y;
+            rows += red || blue;
+        }
+        EXPECT_NEAR(rows, line.lineWidth * px, 1.5);
+    }
+}
+
 } // namespace
