@@ -78,6 +78,14 @@ protected:
         return r;
     }
 
+    // A report of one row and one detail section of `height` holding `items`.
+    std::shared_ptr<Report> oneSection(const QString& name, int height, const char* items)
+    {
+        const QByteArray text = QByteArray("knt-report 2\nsource\n  SELECT 1 AS A\nend source\nsection detail height ") + QByteArray::number(height)
+            + "\n" + items + "end section\nend report\n";
+        return written(name, text.constData());
+    }
+
     std::shared_ptr<db::Connection> db_;
     QTemporaryDir dir_;
 };
@@ -213,20 +221,13 @@ TEST_F(ReportRender, SameImageOnEveryDevice)
 // resolution and on the one texts are measured at (as a PDF printer's).
 TEST_F(ReportRender, LaterItemsCoverEarlierOnesAndAlignedTextsEndAtTheirPadding)
 {
-    auto r = written("COVER", R"(knt-report 2
-source
-  SELECT 1 AS A
-end source
-section detail height 40
-  line 0 5 60 5 width 1 color #ff0000
+    auto r = oneSection("COVER", 40, R"(  line 0 5 60 5 width 1 color #ff0000
   box 20 0 10 10 border 0 fill #0000ff
   label 35 0 10 10 "" fill #00ff00
   label 0 12 60 8 "MMMMMMMMMMMMMM"
   line 0 16 60 16 width 0.6 color #ff00ff
   label 0 22 40 7 "8888   " align right
   label 0 30 40 7 "8888" align right
-end section
-end report
 )");
     const ReportRenderer renderer(*r);
     QList<PlacedItem> lines, boxes, texts;
@@ -319,19 +320,12 @@ end report
 // colour and width, whatever pen the rule before it had.
 TEST_F(ReportRender, RulesDrawnTogetherKeepTheirOwnPen)
 {
-    auto r = written("RULES", R"(knt-report 2
-source
-  SELECT 1 AS A
-end source
-section detail height 60
-  line 0 5 80 5 width 0.2 color #ff0000
+    auto r = oneSection("RULES", 60, R"(  line 0 5 80 5 width 0.2 color #ff0000
   line 0 10 80 10 width 0.2 color #ff0000
   line 0 20 80 20 width 2 color #ff0000
   line 0 30 80 30 width 2 color #0000ff
   line 0 40 80 40 width 0.2 color #0000ff
   line 0 50 80 50 width 2 color #ff0000
-end section
-end report
 )");
     const ReportRenderer renderer(*r);
     QList<PlacedItem> lines;
