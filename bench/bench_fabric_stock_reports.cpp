@@ -89,6 +89,15 @@ void BM_FabricStockPdf(benchmark::State& state)
 }
 BENCHMARK(BM_FabricStockPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same report's 673 pages once its rows are read: the layout and the PDF alone.
+void BM_FabricStockPages(benchmark::State& state)
+{
+    state.SetLabel(lastDay().toStdString());
+    fnBenchReportPagesAfterRead(state, volume(), QStringLiteral("KNTQ08H_9_CHK_COM"),
+                                {lastDay(), "3", "1", "", "", "", "", "1", "", "", "", "", "", "", "1", "", "", ""});
+}
+BENCHMARK(BM_FabricStockPages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Level 0: each position at the last value the level block leaves it.
 void BM_RoomStockPdf(benchmark::State& state)
 {

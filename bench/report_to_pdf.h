@@ -11,10 +11,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "db/db_session.h"
 #include "report/report.h"
+#include "report/report_layout.h"
 #include "report/report_renderer.h"
 
 inline void fnBenchReportToPdf(benchmark::State& state, db::DbSession& db, const QString& id, const QStringList& values)
@@ -48,4 +50,43 @@ inline void fnBenchReportToPdf(benchmark::State& state, db::DbSession& db, const
     std::sort(whole.begin(), whole.end());
     const std::size_t n = whole.size();
     state.counters["median_ms"] = n % 2 ? whole[n / 2] : (whole[n / 2 - 1] + whole[n / 2]) / 2;
+}
+
+// The same report read once, then laid out and written as PDF once per iteration: the steps after
+// the rows arrive, apart from the source's time (layout_ms and pdf_ms, medians of the iterations,
+// and their sum after_read_ms).
+inline void fnBenchReportPagesAfterRead(benchmark::State& state, db::DbSession& db, const QString& id, const QStringList& values)
+{
+    QTemporaryDir dir;
+    std::shared_ptr<report::Report> r;
+    try {
+        r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + id + QStringLiteral(".RPT"));
+        int position = 0;
+        for (const QString& v : values) r->addParameterValue(++position, v);
+        r->refresh(db.connection());
+    } catch (const report::ReportError& e) {
+        state.SkipWithError(qPrintable(e.message()));
+        return;
+    }
+    std::vector<double> layouts, pdfs, sums;
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    };
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const report::ReportLayout layout(*r);
+        layouts.push_back(double(t.nsecsElapsed()) / 1e6);
+        state.counters["pages"] = double(layout.pages().size());
+        t.restart();
+        report::ReportRenderer(*r).writePdf(dir.filePath(id.toLower() + QStringLiteral(".pdf")));
+        pdfs.push_back(double(t.nsecsElapsed()) / 1e6);
+        sums.push_back(layouts.back() + pdfs.back());
+    }
+    if (sums.empty()) return;
+    state.counters["layout_ms"] = median(layouts);
+    state.counters["pdf_ms"] = median(pdfs);
+    state.counters["after_read_ms"] = median(sums);
 }

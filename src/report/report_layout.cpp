@@ -258,11 +258,13 @@ LaidBand arrange(QList<PreItem> items, double designedHeight)
     LaidBand band;
     band.height = designedHeight + growth;
     band.items.reserve(items.size());
+    // Each item is taken once: the caller hands its list over.
     for (PreItem& pre : items) {
-        PlacedItem item = pre.item;
         // An empty text without frame or fill prints nothing.
-        if (item.kind == PlacedItem::Kind::Text && item.lines.join(QString()).trimmed().isEmpty() && !item.fill.isValid() && item.lineWidth <= 0)
+        if (pre.item.kind == PlacedItem::Kind::Text && !pre.item.fill.isValid() && pre.item.lineWidth <= 0
+            && std::all_of(pre.item.lines.cbegin(), pre.item.lines.cend(), [](const QString& line) { return line.trimmed().isEmpty(); }))
             continue;
+        PlacedItem item = std::move(pre.item);
         const QRectF r = item.rect;
         const auto [left, right] = span(item);
         double top = r.top() + shiftAt(r.top(), left, right);
@@ -516,7 +518,7 @@ std::optional<LaidBand> LayoutBuilder::sectionPiece(const SectionDef& section, c
         }
         pre << p;
     }
-    LaidBand laid = arrange(pre, to - from);
+    LaidBand laid = arrange(std::move(pre), to - from);
     laid.band = band;
     return laid;
 }
@@ -567,21 +569,25 @@ void LayoutBuilder::paginate(const QList<LaidBand>& bands)
     }
     QList<std::optional<LaidBand>> open; // headings in force, by group level
     double y = 0;
-    const auto place = [&](LaidBand b) {
+    const auto place = [&](const LaidBand& b) {
         PageLayout& page = layout_.pages_.back();
-        b.band.top = y;
-        b.band.height = b.height;
-        // each item copied once, straight into the page (a year's report places some 400,000)
-        page.items.reserve(page.items.size() + b.items.size());
+        Band band = b.band;
+        band.top = y;
+        band.height = b.height;
+        // each item copied once, straight into the page (a year's report places some 400,000);
+        // the page's list grows by doubling, not by each band's items (a copy of the whole page
+        // at every band, some 25 a page)
+        const qsizetype needed = page.items.size() + b.items.size();
+        if (needed > page.items.capacity()) page.items.reserve(std::max(needed, 2 * page.items.capacity()));
         for (const PlacedItem& item : b.items) {
             page.items << item;
             page.items.back().rect.translate(0, y);
         }
         y += b.height;
-        if (page.firstRow < 0 && b.band.kind != Band::Kind::GrandTotal)
-            page.firstRow = b.band.kind == Band::Kind::GroupFooter ? b.band.lastRow : b.band.firstRow;
-        if (b.band.kind != Band::Kind::ReportHeader) page.lastRow = std::max(page.lastRow, b.band.kind == Band::Kind::Detail ? b.band.firstRow : b.band.lastRow);
-        page.bands << b.band;
+        if (page.firstRow < 0 && band.kind != Band::Kind::GrandTotal)
+            page.firstRow = band.kind == Band::Kind::GroupFooter ? band.lastRow : band.firstRow;
+        if (band.kind != Band::Kind::ReportHeader) page.lastRow = std::max(page.lastRow, band.kind == Band::Kind::Detail ? band.firstRow : band.lastRow);
+        page.bands << band;
     };
     const auto startPage = [&](int firstRow) {
         layout_.pages_ << PageLayout{};
@@ -605,7 +611,10 @@ void LayoutBuilder::paginate(const QList<LaidBand>& bands)
     };
     bool pendingBreak = false;
     for (int i = 0; i < bands.size(); ++i) {
-        LaidBand band = bands[i];
+        // The band as laid out; a copy only of one that goes on over the next pages.
+        const LaidBand* current = &bands[i];
+        std::optional<LaidBand> rest;
+        const LaidBand& band = bands[i];
         qsizetype keep = open.size();
         if (band.keepHeadings >= 0) keep = std::min<qsizetype>(keep, band.keepHeadings);
         open.resize(keep);
@@ -616,16 +625,17 @@ void LayoutBuilder::paginate(const QList<LaidBand>& bands)
         const bool breakBefore = band.band.newPage || pendingBreak;
         if (!layout_.pages_.back().bands.isEmpty() && (breakBefore || y + needed > bottom + kEpsilon)) startPage(band.band.firstRow);
         // A band taller than the room of a whole page goes on over the next pages.
-        while (y + band.height > bottom + kEpsilon && bottom - y > 1) {
-            place(splitBand(band, bottom - y));
+        while (y + current->height > bottom + kEpsilon && bottom - y > 1) {
+            if (!rest) current = &rest.emplace(band);
+            place(splitBand(*rest, bottom - y));
             startPage(band.band.firstRow);
         }
-        place(band);
+        place(*current);
         pendingBreak = band.newPageAfter;
         if (band.heading) {
             const int level = std::max(0, band.band.level);
             if (open.size() <= level) open.resize(level + 1);
-            open[level] = band;
+            open[level] = *current;
         }
     }
     if (layout_.pages_.isEmpty()) startPage(0);

@@ -201,7 +201,7 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
     // Fills cover the whole band, however far it grew.
     for (PreItem& p : items)
         if (p.item.kind == PlacedItem::Kind::Box) p.item.rect.setHeight(height);
-    LaidBand laid = arrange(items, height);
+    LaidBand laid = arrange(std::move(items), height);
     laid.band = band;
     laid.continued = continued;
     laid.heading = band.kind == Band::Kind::GroupHeader;
@@ -223,21 +223,28 @@ void LayoutBuilder::evenTableFigures(QList<LaidBand>& bands) const
             if (std::abs(item.rect.left() - lefts[c]) < kFigureEpsilon && std::abs(item.rect.width() - widths[c]) < kFigureEpsilon) return c;
         return -1;
     };
-    const auto figures = [&](const LaidBand& b, const auto& each) {
+    // `wanted` (the item, its designed size) passes over the texts that cannot matter before they
+    // are read as numbers: a year's report has some 200,000 cells.
+    const auto figures = [&](const LaidBand& b, const auto& wanted, const auto& each) {
         const Band::Kind k = b.band.kind;
         if (k != Band::Kind::Detail && k != Band::Kind::GroupFooter && k != Band::Kind::GrandTotal) return;
+        const double size = designed(k);
         for (int i = 0; i < b.items.size(); ++i) {
             const PlacedItem& item = b.items[i];
-            if (item.kind != PlacedItem::Kind::Text || item.lines.size() != 1 || !isFigure(FormulaValue(item.lines.front()))) continue;
-            if (const int c = columnOf(item); c >= 0) each(c, i, designed(k));
+            if (item.kind != PlacedItem::Kind::Text || item.lines.size() != 1 || !wanted(item, size) || !isFigure(FormulaValue(item.lines.front())))
+                continue;
+            if (const int c = columnOf(item); c >= 0) each(c, i, size);
         }
     };
     QList<double> share(lefts.size(), 1.0);
+    // Only a figure that took a smaller type sets its column's share.
+    const auto smaller = [](const PlacedItem& item, double size) { return item.fontSize / size < 1 - kFigureEpsilon; };
+    const auto any = [](const PlacedItem&, double) { return true; };
     for (const LaidBand& b : bands)
-        figures(b, [&](int c, int i, double size) { share[c] = std::min(share[c], b.items[i].fontSize / size); });
+        figures(b, smaller, [&](int c, int i, double size) { share[c] = std::min(share[c], b.items[i].fontSize / size); });
     if (std::all_of(share.begin(), share.end(), [](double s) { return s >= 1 - kFigureEpsilon; })) return;
     for (LaidBand& b : bands)
-        figures(b, [&](int c, int i, double size) {
+        figures(b, any, [&](int c, int i, double size) {
             PlacedItem& item = b.items[i];
             if (share[c] >= 1 - kFigureEpsilon || item.fontSize <= size * share[c] + kFigureEpsilon) return;
             item.fontSize = size * share[c];

@@ -4,16 +4,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTextLayout>
+#include <QVarLengthArray>
 #include <QThread>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <thread>
 #include <tuple>
@@ -26,6 +30,71 @@
 #include "report/report_text.h"
 
 namespace report {
+
+namespace {
+
+// A text's glyphs as the painter would shape them, with their places from the start of its
+// baseline. A long report prints the same dates, names and figures thousands of times, and
+// QPainter::drawText itemizes and shapes every one of them again.
+struct ShapedText {
+    QList<QGlyphRun> runs;
+};
+
+// The shapes of one font on one resolution (each thread keeps its own: the parts of a long PDF
+// are painted on several at once).
+struct Shapes {
+    TextStyle style;
+    int dpiX = 0, dpiY = 0;
+    QFont font; // resolved for the device
+    QHash<QString, ShapedText> texts;
+};
+
+// Kept per font before they are dropped, so that a long session does not grow.
+constexpr qsizetype kShapesKept = 100000;
+
+Shapes& shapesFor(const TextStyle& style, QPaintDevice* device)
+{
+    thread_local std::vector<std::unique_ptr<Shapes>> list;
+    thread_local Shapes* last = nullptr;
+    const int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
+    const auto matches = [&](const Shapes& s) { return s.dpiX == dpiX && s.dpiY == dpiY && s.style == style; };
+    if (last && matches(*last)) return *last;
+    for (const auto& s : list)
+        if (matches(*s)) return *(last = s.get());
+    list.push_back(std::make_unique<Shapes>(Shapes{style, dpiX, dpiY, QFont(reportFont(style), device), {}}));
+    return *(last = list.back().get());
+}
+
+const ShapedText& shaped(Shapes& shapes, QPaintDevice* device, const QString& text)
+{
+    auto it = shapes.texts.constFind(text);
+    if (it != shapes.texts.constEnd()) return *it;
+    if (shapes.texts.size() >= kShapesKept) shapes.texts.clear();
+    QTextLayout layout(text, shapes.font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(std::numeric_limits<float>::max() / 4);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    ShapedText out;
+    if (line.isValid()) {
+        out.runs = line.glyphRuns();
+        const double baseline = line.ascent();
+        for (QGlyphRun& run : out.runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions) p.ry() -= baseline;
+            run.setPositions(positions);
+        }
+    }
+    return *shapes.texts.insert(text, std::move(out));
+}
+
+} // namespace
 
 ReportRenderer::ReportRenderer(const Report& report) : report_(report), layout_(report.sharedLayout()) {}
 
@@ -76,10 +145,19 @@ void ReportRenderer::paintPage(QPainter& painter, int index, const Images* image
         QRectF ink;
     };
     std::vector<Rule> rules;
+    // Rules of one pen in a row go out as one path: flat ends and no joins between them, so each
+    // looks as it would alone, and the PDF writer strokes one path instead of one per rule.
+    QVarLengthArray<QLineF, 64> strokes;
     const auto drawRules = [&] {
-        for (const Rule& r : rules) {
-            usePen(r.item->color, r.item->lineWidth * scale, Qt::FlatCap, Qt::BevelJoin);
-            painter.drawLine(QPointF(r.item->rect.left() * scale, r.item->rect.top() * scale), QPointF(r.item->rect.right() * scale, r.item->rect.bottom() * scale));
+        for (std::size_t i = 0; i < rules.size();) {
+            const PlacedItem& first = *rules[i].item;
+            usePen(first.color, first.lineWidth * scale, Qt::FlatCap, Qt::BevelJoin);
+            strokes.clear();
+            for (; i < rules.size() && rules[i].item->color == first.color && rules[i].item->lineWidth == first.lineWidth; ++i) {
+                const QRectF& r = rules[i].item->rect;
+                strokes.append(QLineF(QPointF(r.left() * scale, r.top() * scale), QPointF(r.right() * scale, r.bottom() * scale)));
+            }
+            painter.drawLines(strokes.constData(), int(strokes.size()));
         }
         rules.clear();
     };
@@ -167,7 +245,9 @@ void ReportRenderer::paintPage(QPainter& painter, int index, const Images* image
             }
             if (placed.empty()) break;
             usePen(item.color, 1, Qt::SquareCap, Qt::BevelJoin);
-            for (const Placed& p : placed) painter.drawText(p.at, *p.line);
+            Shapes& shapes = shapesFor(style, device);
+            for (const Placed& p : placed)
+                for (const QGlyphRun& run : shaped(shapes, device, *p.line).runs) painter.drawGlyphRun(p.at, run);
             break;
         }
         case PlacedItem::Kind::Image: {

@@ -66,9 +66,42 @@ protected:
         return r;
     }
 
+    // A report written into the test's folder as NAME.RPT, opened and read.
+    std::shared_ptr<Report> written(const QString& name, const char* text)
+    {
+        QFile f(dir_.filePath(name + ".RPT"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        auto r = Report::open(f.fileName());
+        r->refresh(db_);
+        return r;
+    }
+
+    // A report of one row and one detail section of `height` holding `items`.
+    std::shared_ptr<Report> oneSection(const QString& name, int height, const char* items)
+    {
+        const QByteArray text = QByteArray("knt-report 2\nsource\n  SELECT 1 AS A\nend source\nsection detail height ") + QByteArray::number(height)
+            + "\n" + items + "end section\nend report\n";
+        return written(name, text.constData());
+    }
+
     std::shared_ptr<db::Connection> db_;
     QTemporaryDir dir_;
 };
+
+// Page `index` painted at `dpi` on white, from its top left corner to just past `area` (mm).
+QImage paintedPage(const ReportRenderer& renderer, int index, const QRectF& area, double dpi)
+{
+    const double px = dpi / 25.4;
+    QImage image(qCeil(area.right() * px) + 4, qCeil(area.bottom() * px) + 4, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.paintPage(painter, index);
+    return image;
+}
 
 TEST_F(ReportRender, KoreanFontIsThere)
 {
@@ -188,26 +221,14 @@ TEST_F(ReportRender, SameImageOnEveryDevice)
 // resolution and on the one texts are measured at (as a PDF printer's).
 TEST_F(ReportRender, LaterItemsCoverEarlierOnesAndAlignedTextsEndAtTheirPadding)
 {
-    QFile f(dir_.filePath("COVER.RPT"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"(knt-report 2
-source
-  SELECT 1 AS A
-end source
-section detail height 40
-  line 0 5 60 5 width 1 color #ff0000
+    auto r = oneSection("COVER", 40, R"(  line 0 5 60 5 width 1 color #ff0000
   box 20 0 10 10 border 0 fill #0000ff
   label 35 0 10 10 "" fill #00ff00
   label 0 12 60 8 "MMMMMMMMMMMMMM"
   line 0 16 60 16 width 0.6 color #ff00ff
   label 0 22 40 7 "8888   " align right
   label 0 30 40 7 "8888" align right
-end section
-end report
 )");
-    f.close();
-    auto r = Report::open(f.fileName());
-    r->refresh(db_);
     const ReportRenderer renderer(*r);
     QList<PlacedItem> lines, boxes, texts;
     for (const PlacedItem& item : renderer.layout().pages()[0].items)
@@ -219,15 +240,7 @@ end report
     for (const double dpi : {100.0, 1200.0}) {
         SCOPED_TRACE(dpi);
         const double px = dpi / 25.4;
-        const QRectF area = texts[3].rect.united(lines[0].rect);
-        QImage image(qCeil(area.right() * px) + 4, qCeil(area.bottom() * px) + 4, QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(dpi / 0.0254));
-        image.setDotsPerMeterY(qRound(dpi / 0.0254));
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            renderer.paintPage(painter, 0);
-        }
+        const QImage image = paintedPage(renderer, 0, texts[3].rect.united(lines[0].rect), dpi);
         const auto at = [&](double x, double y) { return image.pixel(qFloor(x * px), qFloor(y * px)); };
         const QRectF red = lines[0].rect;
         EXPECT_EQ(at(red.left() + 5, red.top()), qRgb(255, 0, 0)) << "the rule where nothing covers it";
@@ -253,6 +266,90 @@ end report
         EXPECT_NEAR(plain - padded, spaces, 1.5) << "spaces after a text keep their room";
         EXPECT_LE(plain, qCeil((texts[3].rect.right() - texts[3].padX) * px)) << "it ends inside its padding";
         EXPECT_GE(plain, qFloor((texts[3].rect.right() - texts[3].padX - 1) * px)) << "and right at it";
+    }
+}
+
+// Texts are shaped once and kept: one text in two sizes, and a field whose text changes from one
+// row to the next, still print each their own glyphs, as wide as the layout measured them; on a
+// screen's resolution and on the one texts are measured at (as a PDF printer's), each page painted
+// after the one before it.
+TEST_F(ReportRender, EachTextPrintsItsOwnGlyphsInItsOwnSize)
+{
+    auto r = written("SHAPES", R"(knt-report 2
+source
+  SELECT 1 AS N, '가나' AS NAME UNION ALL SELECT 2, '가나다라마바사아' UNION ALL SELECT 3, '1,234.5' ORDER BY N
+end source
+section detail height 40 newpageafter
+  label 0 0 120 8 "같은 글 ABC"
+  label 0 10 120 12 "같은 글 ABC" font 16 bold
+  field 0 24 120 8 "{NAME}"
+end section
+end report
+)");
+    const ReportRenderer renderer(*r);
+    ASSERT_EQ(renderer.pageCount(), 3);
+    for (const double dpi : {100.0, 1200.0}) {
+        SCOPED_TRACE(dpi);
+        const double px = dpi / 25.4;
+        for (int page = 0; page < renderer.pageCount(); ++page) {
+            SCOPED_TRACE(page + 1);
+            QList<PlacedItem> texts;
+            for (const PlacedItem& item : renderer.layout().pages()[page].items)
+                if (item.kind == PlacedItem::Kind::Text) texts << item;
+            ASSERT_EQ(texts.size(), 3);
+            const QImage image = paintedPage(renderer, page, texts[0].rect.united(texts[2].rect), dpi);
+            for (const PlacedItem& text : texts) {
+                SCOPED_TRACE(text.lines.join(' ').toStdString());
+                int first = image.width(), last = -1;
+                for (int y = qFloor(text.rect.top() * px); y < std::min(image.height(), qCeil(text.rect.bottom() * px)); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (qGray(image.pixel(x, y)) < 160) {
+                            first = std::min(first, x);
+                            last = std::max(last, x);
+                        }
+                ASSERT_GE(last, first) << "the text is painted";
+                const double measured = textWidth(TextStyle{r->definition().fontFamily, text.fontSize, text.bold, text.italic}, text.lines.join(QString()));
+                // The ink stops short of the advances by the side bearings of the first and last glyph.
+                EXPECT_NEAR((last - first + 1) / px, measured, 0.06 * measured + 2 / px);
+            }
+        }
+    }
+}
+
+// Rules that wait together are stroked together where their pen is one: each keeps its own
+// colour and width, whatever pen the rule before it had.
+TEST_F(ReportRender, RulesDrawnTogetherKeepTheirOwnPen)
+{
+    auto r = oneSection("RULES", 60, R"(  line 0 5 80 5 width 0.2 color #ff0000
+  line 0 10 80 10 width 0.2 color #ff0000
+  line 0 20 80 20 width 2 color #ff0000
+  line 0 30 80 30 width 2 color #0000ff
+  line 0 40 80 40 width 0.2 color #0000ff
+  line 0 50 80 50 width 2 color #ff0000
+)");
+    const ReportRenderer renderer(*r);
+    QList<PlacedItem> lines;
+    for (const PlacedItem& item : renderer.layout().pages()[0].items)
+        if (item.kind == PlacedItem::Kind::Line) lines << item;
+    ASSERT_EQ(lines.size(), 6);
+    const double dpi = 300;
+    const double px = dpi / 25.4;
+    QRectF area;
+    for (const PlacedItem& line : lines) area = area.united(line.rect.adjusted(0, -2, 0, 2));
+    const QImage image = paintedPage(renderer, 0, area, dpi);
+    for (const PlacedItem& line : lines) {
+        SCOPED_TRACE(line.rect.top());
+        // The rows of the rule's colour across its middle, with the rows its smoothed edges shade.
+        const int x = qFloor((line.rect.left() + line.rect.width() / 2) * px);
+        int rows = 0;
+        for (int y = qFloor((line.rect.top() - 2) * px); y < qCeil((line.rect.top() + 2) * px); ++y) {
+            const QRgb c = image.pixel(x, y);
+            const bool red = qRed(c) > 200 && qGreen(c) < 120 && qBlue(c) < 120;
+            const bool blue = qBlue(c) > 200 && qGreen(c) < 120 && qRed(c) < 120;
+            if (c != qRgb(255, 255, 255)) EXPECT_EQ(line.color == QColor(Qt::red) ? blue : red, false) << "the other rule's colour at row " << y;
+            rows += red || blue;
+        }
+        EXPECT_NEAR(rows, line.lineWidth * px, 1.5);
     }
 }
 
