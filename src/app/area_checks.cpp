@@ -64,22 +64,39 @@ AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries, bool
         const auto read = [&] { return fnCollectFindings(db, q.kind, q.sql, findings, error); };
         return merged ? fnWithoutHashing(db, read) : read();
     };
-    return {name,
-            [shared, collect](db::DbSession& db, std::vector<CheckFinding>* findings, QString* error) {
-                for (const FindingQuery& q : *shared)
-                    if (!collect(db, q, findings, error)) return false;
-                return true;
-            },
-            parts,
-            [shared, collect](db::DbSession& db, int part, std::vector<CheckFinding>* findings, QString* error) {
-                return collect(db, shared->at(std::size_t(part)), findings, error);
-            }};
+    return fnPartsCheck(name, parts, [shared, collect](db::DbSession& db, int part, std::vector<CheckFinding>* findings, QString* error) {
+        return collect(db, shared->at(std::size_t(part)), findings, error);
+    });
 }
 
 AreaCheck fnWeighed(AreaCheck check, int weight)
 {
     check.weight = weight;
     return check;
+}
+
+AreaCheck fnPartsCheck(const char* name, int parts, CheckPart part, int weight)
+{
+    return {.name = name,
+            .run =
+                [parts, part](db::DbSession& db, std::vector<CheckFinding>* findings, QString* error) {
+                    for (int k = 0; k < parts; ++k)
+                        if (!part(db, k, findings, error)) return false;
+                    return true;
+                },
+            .parts = parts,
+            .runPart = part,
+            .weight = weight};
+}
+
+AreaCheck fnRunsCheck(const char* name, int parts, CheckRuns run, int weight)
+{
+    return {.name = name,
+            .run = [run](db::DbSession& db, std::vector<CheckFinding>* findings, QString* error) { return run(db, 0, 1, findings, error); },
+            .parts = parts,
+            .runPart = [run, parts](db::DbSession& db, int part, std::vector<CheckFinding>* findings,
+                                    QString* error) { return run(db, part, parts, findings, error); },
+            .weight = weight};
 }
 
 int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFinding>* findings, QString* error,

@@ -84,4 +84,14 @@ AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries, bool
 // `check` with its AreaCheck::weight.
 AreaCheck fnWeighed(AreaCheck check, int weight);
 
+// A check of `parts` parts (AreaCheck::runPart is `part`), run whole as its parts one after another,
+// stopping at the first that cannot run.
+using CheckPart = std::function<bool(db::DbSession& db, int part, std::vector<CheckFinding>* findings, QString* error)>;
+AreaCheck fnPartsCheck(const char* name, int parts, CheckPart part, int weight = 0);
+
+// A check whose work falls into any number of even runs, `run` reading run `part` of `parts`: whole
+// it is run 0 of 1 (one read), shared out it is `parts` runs.
+using CheckRuns = std::function<bool(db::DbSession& db, int part, int parts, std::vector<CheckFinding>* findings, QString* error)>;
+AreaCheck fnRunsCheck(const char* name, int parts, CheckRuns run, int weight = 0);
+
 } // namespace app

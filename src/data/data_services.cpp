@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/area_checks.h"
 #include "data/order_date.h"
 #include "data/settlement_period.h"
 #include "db/connection.h"
@@ -294,14 +295,7 @@ const app::Area& fnDataServicesArea()
                                     return std::vector<app::AreaCheck>{
                                         // Its references read in four runs: one after another they
                                         // are seconds of one connection at the volume year.
-                                        {.name = "documents",
-                                         .run = fnCheckDocuments,
-                                         .parts = kDocumentParts,
-                                         .runPart =
-                                             [](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
-                                                 return fnCheckDocumentsPart(db, part, kDocumentParts, findings, error);
-                                             },
-                                         .weight = 1},
+                                        app::fnRunsCheck("documents", kDocumentParts, fnCheckDocumentsPart, 1),
                                         {.name = "outbox", .run = fnCheckOutbox, .notes = fnCheckOutboxNotes}};
                                 }};
     return area;

@@ -498,14 +498,7 @@ app::AreaCheck shippedFlagsCheck()
         QString span;
         return rollDaySpan(db, k, kRollDayParts, &span, error) && shippedFlagsOfDays(db, span, findings, error);
     };
-    const int parts = kRollDayParts + 1;
-    return {"shipped-flags",
-            [part, parts](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
-                for (int k = 0; k < parts; ++k)
-                    if (!part(db, k, findings, error)) return false;
-                return true;
-            },
-            parts, part};
+    return app::fnPartsCheck("shipped-flags", kRollDayParts + 1, part);
 }
 
 // SQLite runs the three queries, a part each; a server reads them in one (its first part).
@@ -516,14 +509,7 @@ app::AreaCheck inspectedFlagsCheck()
         const app::FindingQuery q = inspectedFlags().at(std::size_t(k));
         return app::fnCollectFindings(db, q.kind, q.sql, findings, error);
     };
-    const int parts = int(inspectedFlags().size());
-    return {"inspected-flags",
-            [part, parts](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
-                for (int k = 0; k < parts; ++k)
-                    if (!part(db, k, findings, error)) return false;
-                return true;
-            },
-            parts, part};
+    return app::fnPartsCheck("inspected-flags", int(inspectedFlags().size()), part);
 }
 
 // SQLite looks up each roll's inspections in runs of the rolls' days, one part each; a server
@@ -539,13 +525,7 @@ app::AreaCheck lastInspectionsCheck()
         const auto read = [&] { return app::fnCollectFindings(db, q.kind, q.sql, findings, error); };
         return server ? app::fnInIndexOrder(db, read) : read();
     };
-    return {"last-inspections",
-            [part](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
-                for (int k = 0; k < kRollDayParts; ++k)
-                    if (!part(db, k, findings, error)) return false;
-                return true;
-            },
-            kRollDayParts, part};
+    return app::fnPartsCheck("last-inspections", kRollDayParts, part);
 }
 
 } // namespace

@@ -246,11 +246,6 @@ bool closedMonthsPart(db::DbSession& db, int part, int parts, std::vector<app::C
 // Each part a month or so of the volume year's 1,022 customer-months (eleven months closed).
 constexpr int kClosedMonthParts = 12;
 
-bool closedMonths(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
-{
-    return closedMonthsPart(db, 0, 1, findings, error);
-}
-
 // Every dong row is its round's dollar billing converted at the rate of the column the customer's
 // basis names on the month's last day, or, for the run's own kind, at the round's dong price; a
 // VAT typed by hand stands. A round billed in dollars without its dong row, or the reverse, too.
@@ -510,14 +505,7 @@ std::vector<app::AreaCheck> fnSettlementChecks()
     std::vector<app::AreaCheck> out = {app::fnQueryCheck("closing-history", closingHistory()),
                                        app::fnQueryCheck("subcontract-yarn", subconYarn()),
                                        app::fnQueryCheck("amount-units", amountUnits()),
-                                       {.name = "closed-months",
-                                        .run = closedMonths,
-                                        .parts = kClosedMonthParts,
-                                        .runPart =
-                                            [](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
-                                                return closedMonthsPart(db, part, kClosedMonthParts, findings, error);
-                                            },
-                                        .weight = 1},
+                                       app::fnRunsCheck("closed-months", kClosedMonthParts, closedMonthsPart, 1),
                                        {"dong-billing", dongRows},
                                        {"yarn-balance", yarnBalance},
                                        {"round-billing", roundFormulas},
