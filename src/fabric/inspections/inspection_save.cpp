@@ -7,6 +7,7 @@
 #include "app/messages.h"
 #include "data/date_window.h"
 #include "db/db_session.h"
+#include "db/insert_rows.h"
 #include "db/value.h"
 #include "fabric/area.h"
 #include "gridtools/input_helpers.h"
@@ -179,14 +180,12 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
 
     // New rows go a hundred to an INSERT (the server takes a statement's rows together), in the
     // rows' order; `firstWrite` holds each statement's first row.
-    const QString insertHead = QStringLiteral("INSERT INTO MK_CHECK (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, CHECK_DATE, LOT_NO, "
-                                              "CHECKER, IPT_CODE, %1, ROLL_NOTE, INS_DATE, INS_SCODE) VALUES ")
-                                   .arg(columns);
-    const QString insertRow = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, %1, ?, GETDATE(), ?)").arg(marks);
-    constexpr int kRowsPerInsert = 100;
+    db::InsertRows inserts(QStringLiteral("INSERT INTO MK_CHECK (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, CHECK_DATE, LOT_NO, "
+                                          "CHECKER, IPT_CODE, %1, ROLL_NOTE, INS_DATE, INS_SCODE) VALUES ")
+                               .arg(columns),
+                           QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, %1, ?, GETDATE(), ?)").arg(marks));
     std::vector<std::pair<QString, std::vector<db::Value>>> statements;
     std::vector<std::size_t> firstWrite;
-    int rowsInLast = 0;
     for (std::size_t k = 0; k < writes.size(); ++k) {
         const Write& w = writes[k];
         const InspectionRow& r = *w.row;
@@ -207,16 +206,11 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
                                      db::trimmedValue(r.lotNo),    db::trimmedValue(in.checker), db::trimmedValue(in.iptCode)};
             p.insert(p.end(), w.values.begin(), w.values.end());
             p.push_back(db::trimmedValue(in.user));
-            if (k > 0 && writes[k - 1].state == QLatin1String("I") && rowsInLast < kRowsPerInsert) {
-                statements.back().first += QStringLiteral(", ") + insertRow;
-                statements.back().second.insert(statements.back().second.end(), p.begin(), p.end());
-                ++rowsInLast;
-                continue;
-            }
-            statements.push_back({insertHead + insertRow, p});
-            firstWrite.push_back(k);
-            rowsInLast = 1;
-        } else if (w.state == QLatin1String("U")) {
+            if (inserts.add(statements, p)) firstWrite.push_back(k);
+            continue;
+        }
+        inserts.end();
+        if (w.state == QLatin1String("U")) {
             std::vector<db::Value> p{db::trimmedValue(in.checker)};
             p.insert(p.end(), w.values.begin(), w.values.end());
             p.push_back(db::trimmedValue(in.user));
@@ -229,7 +223,7 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
         } else {
             statements.push_back({QStringLiteral("DELETE FROM MK_CHECK WHERE ROLL_NUM = ? AND CHECK_DATE = ?") + asRead, key});
         }
-        if (w.state != QLatin1String("I")) firstWrite.push_back(k);
+        firstWrite.push_back(k);
     }
     std::vector<long long> touched;
     if (const int failed = db.ExecuteEach(statements, &touched); failed >= 0) {
@@ -239,7 +233,7 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
         // the statement's one row, or its first.
         QString roll = w.row->rollNum.trimmed();
         if (w.state == QLatin1String("I"))
-            for (std::size_t k = first; k < writes.size() && k < first + kRowsPerInsert && writes[k].state == QLatin1String("I"); ++k)
+            for (std::size_t k = first; k < writes.size() && k < first + std::size_t(inserts.most()) && writes[k].state == QLatin1String("I"); ++k)
                 if (db.ErrorText().contains(writes[k].row->rollNum.trimmed() + QStringLiteral(" 는 "))) {
                     roll = writes[k].row->rollNum.trimmed();
                     break;

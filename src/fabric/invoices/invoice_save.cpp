@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "data/date_window.h"
 #include "db/db_session.h"
+#include "db/insert_rows.h"
 #include "db/value.h"
 #include "fabric/invoices/invoice_numbers.h"
 #include "fabric/invoices/roll_scan.h"
@@ -340,9 +341,9 @@ QString Writer::writeRolls(Statements* out)
     }
     // New rows go a hundred to an INSERT, in the grid's order (the server checks and flags a
     // statement's rolls together).
-    constexpr int kRowsPerInsert = 100;
-    int rowsInLast = 0;
-    bool lastInserts = false;
+    db::InsertRows inserts(QStringLiteral("INSERT INTO MK_CHULHA_SUB (LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG, CHIMJUL, REMARK, INS_SCODE, "
+                                          "INS_DATE, CHUL_YYMM, BOOK_NO, PAPER_NO) VALUES "),
+                           QStringLiteral("(?, ?, ?, ?, 0, ?, ?, GETDATE(), ?, ?, ?)"));
     for (std::size_t i = 0; i < in_.rolls.size(); ++i) {
         const InvoiceRoll& r = in_.rolls[i];
         const double kg = c_.kg[i];
@@ -352,25 +353,12 @@ QString Writer::writeRolls(Statements* out)
                 writes.push_back({QStringLiteral("UPDATE MK_CHULHA_SUB SET CHULHA_KG = ?, REMARK = ?, UP_SCODE = ?, UP_DATE = GETDATE() "
                                                  "WHERE LINE_NUM = ? AND Y_NO = ? AND CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?"),
                                   with({number(kg), db::trimmedValue(r.remark), db::trimmedValue(in_.user), whole(r.lineNum), whole(r.yNo)})});
-            lastInserts = false;
+            inserts.end();
             continue;
         }
         // The number as scanned or typed: a machine code keeps its blanks as the grid held them.
-        const std::vector<db::Value> values = with({whole(r.lineNum), whole(r.yNo), r.rollNum.toStdString(), number(kg),
-                                                    db::trimmedValue(r.remark), db::trimmedValue(in_.user)});
-        const QString row = QStringLiteral("(?, ?, ?, ?, 0, ?, ?, GETDATE(), ?, ?, ?)");
-        if (lastInserts && rowsInLast < kRowsPerInsert) {
-            writes.back().first += QStringLiteral(", ") + row;
-            writes.back().second.insert(writes.back().second.end(), values.begin(), values.end());
-            ++rowsInLast;
-            continue;
-        }
-        writes.push_back({QStringLiteral("INSERT INTO MK_CHULHA_SUB (LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG, CHIMJUL, REMARK, INS_SCODE, "
-                                         "INS_DATE, CHUL_YYMM, BOOK_NO, PAPER_NO) VALUES ")
-                              + row,
-                          values});
-        lastInserts = true;
-        rowsInLast = 1;
+        inserts.add(writes, with({whole(r.lineNum), whole(r.yNo), r.rollNum.toStdString(), number(kg), db::trimmedValue(r.remark),
+                                  db::trimmedValue(in_.user)}));
     }
     out->insert(out->end(), deletes.begin(), deletes.end());
     out->insert(out->end(), writes.begin(), writes.end());
