@@ -257,6 +257,12 @@ std::shared_ptr<Connection> Connection::open(const std::string& path, std::strin
                                              const std::vector<AttachedDatabase>& attached,
                                              const std::string& logicalName, bool create)
 {
+    // SQLite counts every allocation of every connection under one lock, for statistics the program
+    // never asks for: the checks' connections, reading at once on threads of their own, each waited
+    // on the others' sorts there (four parts of one check took three times as long side by side
+    // as alone). Set before SQLite starts, once; refused harmlessly if it has started already.
+    static const bool uncounted = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
+    (void)uncounted;
     sqlite3* raw = nullptr;
     // Everything runs on the user-interface thread, so the connection needs no locking of its own.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);

@@ -414,6 +414,7 @@ Plan plan(Connection& target, Connection& reference, const std::vector<const Sch
         const auto d = byName.find(upperAscii(want.name));
         if (server) {
             if (d == byName.end()) continue; // made by another object's text
+            if (d->second.object->sqliteOnly) continue;
             want.sql = d->second.serverText();
         }
         std::vector<Step>& makes = want.type == "table" ? p.steps : creates;
@@ -583,12 +584,14 @@ std::string fingerprint(bool server, const std::vector<const SchemaPart*>& parts
         for (const SchemaObject& o : part->objects) {
             // What SQLite never holds leaves an SQLite file's digest as it was.
             if (o.serverOnly() && !server) continue;
+            if (o.sqliteOnly && server) continue;
             add(o.name);
             add(o.ddl);
             add(o.native ? "native" : "");
             add(o.postgres);
         }
         for (const SchemaRewrite& rewrite : part->rewrites) {
+            if (rewrite.sqliteOnly && server) continue;
             add(std::to_string(rewrite.version));
             for (const std::string& statement : rewrite.statements) add(statement);
         }
@@ -650,8 +653,13 @@ void upgrade(Connection& target, Connection& reference, const std::vector<const 
                 const auto it = before.find(part->name);
                 const int was = it == before.end() ? 0 : it->second;
                 for (const SchemaRewrite& rewrite : part->rewrites)
-                    if (was < rewrite.version)
-                        for (const std::string& statement : rewrite.statements) target.run(statement);
+                    if (was < rewrite.version && !(rewrite.sqliteOnly && target.isServer()))
+                        for (const std::string& statement : rewrite.statements) {
+                            if (rewrite.sqliteOnly)
+                                target.execNative(statement);
+                            else
+                                target.run(statement);
+                        }
             }
         target.execNative("DELETE FROM KNT_SCHEMA_VERSION");
         for (const SchemaPart* part : parts)

@@ -38,6 +38,9 @@ struct SchemaObject {
     // the expression over the old table's columns that fills it when the table is rebuilt ("SERL"
     // from "SC_SERL", "JOB_GUBUN" from "'S'").
     std::vector<std::pair<std::string, std::string>> carried;
+    // An object of SQLite files alone (native text): what a server does its own way needs nothing
+    // kept beside its tables there (a sum the server's parallel reads make fast enough itself).
+    bool sqliteOnly = false;
 };
 
 // A change to the rows that a new version of a part brings along (a value written another way
@@ -47,6 +50,9 @@ struct SchemaObject {
 struct SchemaRewrite {
     int version = 1;
     std::vector<std::string> statements;
+    // Statements of SQLite's own text, run on SQLite files only: the rows of a table that only
+    // SQLite files hold (SchemaObject::sqliteOnly).
+    bool sqliteOnly = false;
 };
 
 struct SchemaPart {

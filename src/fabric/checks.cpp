@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
+#include "fabric/defects/kept_defect_sums.h"
 #include "fabric/processing/fabric_slip.h"
 
 #include <QDate>
@@ -545,6 +546,7 @@ std::vector<app::AreaCheck> fnFabricChecks()
         app::fnQueryCheck("reservations", reservations()),
         app::fnQueryCheck("transferred-invoices", transferredInvoices())};
     out.push_back(app::fnQueryCheck("receipt-lots", receiptLots()));
+    out.push_back(fnKeptDefectSumsCheck());
     // Processing slips.
     for (auto& c : fnSaleChecks()) out.push_back(std::move(c));
     return out;

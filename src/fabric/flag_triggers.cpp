@@ -20,6 +20,7 @@
 //     added, removed or renumbered). The fabric stock of a date reads it of every lot line.
 #include "db/row_trigger.h"
 #include "fabric/area.h"
+#include "fabric/defects/kept_defect_sums.h"
 
 namespace fabric {
 
@@ -355,7 +356,9 @@ std::vector<db::SchemaRewrite> fnFabricRewrites()
              {(QStringLiteral("UPDATE MK_DAYMAKE SET %1 WHERE EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = MK_DAYMAKE.ROLL_NUM)")
                    .arg(fnLastInspectionAssignments(QStringLiteral("MK_DAYMAKE.ROLL_NUM"))))
                   .toStdString()}},
-            {6, {(QStringLiteral("UPDATE MK_CHULHA_LOT SET MILL_ROLLS = 1 WHERE ") + fnLineMillRollsSql(QStringLiteral("MK_CHULHA_LOT"))).toStdString()}}};
+            {6, {(QStringLiteral("UPDATE MK_CHULHA_LOT SET MILL_ROLLS = 1 WHERE ") + fnLineMillRollsSql(QStringLiteral("MK_CHULHA_LOT"))).toStdString()}},
+            // the defect sums of a file made before they were kept
+            fnKeptDefectSumsFill(7)};
 }
 
 std::vector<db::SchemaObject> fnFlagTriggers()

@@ -3,6 +3,7 @@
 // handed out (MK_CHULHA_MAXNUM), the rolls reserved by open barcode invoices (MK_CHULHA_CHKNUM),
 // the truck loading lists (MK_CHK_ROLLNUM) and the roll inspections (MK_CHECK).
 #include "fabric/area.h"
+#include "fabric/defects/kept_defect_sums.h"
 #include "fabric/defects/work_shifts.h"
 #include "fabric/processing/fabric_slip.h"
 
@@ -184,6 +185,7 @@ std::vector<db::SchemaObject> fnFabricSchema()
         {"IX_MK_CHECK_JOB", "CREATE INDEX IX_MK_CHECK_JOB ON MK_CHECK (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN)"},
     };
     for (auto& t : fnFlagTriggers()) objects.push_back(std::move(t));
+    for (auto& t : fnKeptDefectSumsSchema()) objects.push_back(std::move(t));
     // The checkers' shifts the defect query reads (defects/work_shifts.cpp).
     for (auto& t : fnWorkShiftSchema()) objects.push_back(std::move(t));
     // Main-work fabric used for samples: one slip a row, numbered per day (PAPER_NO unique).

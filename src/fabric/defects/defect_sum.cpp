@@ -4,36 +4,13 @@
 
 #include "db/connection.h"
 #include "db/registry.h"
+#include "fabric/area.h"
+#include "fabric/defects/kept_defect_sums.h"
 #include "fabric/defects/work_shifts.h"
 
 namespace fabric {
 
 namespace {
-
-// The derived inspection columns (older causes folded in) in grid order, then the counts.
-struct Derived {
-    const char* name;
-    const char* sum; // over MK_CHECK A
-};
-const Derived kCauses[] = {
-    {"BF_OTHER", "A.BF_OTHER"},
-    {"BY_IP", "A.BY_IP"},
-    {"BP_YARN", "A.BP_YARN"},
-    {"BF_FLO", "A.BF_FLO"},
-    {"BF_ND", "A.BF_ND"},
-    {"BF_HN", "A.BF_HN + A.BF_BG"},
-    {"BF_ODP", "A.BF_ODP"},
-    {"BF_CJ", "A.BF_CJ"},
-    {"BF_YKD", "A.BY_IY + A.BY_YB + A.BF_YKD + A.BF_TGMURA + A.BF_TAPEMURA"},
-    {"BY_SSTS", "A.BY_SSTS + A.BY_OTHER"},
-    {"BY_MGG", "A.BY_MGG"},
-    {"BY_SSBS", "A.BY_SSBS"},
-    {"BY_SP", "A.BY_SP"},
-    {"BP_OTHER", "A.BP_REPEAT + A.BP_CUT + A.BP_OTHER"},
-    {"BP_OL", "A.BP_OL"},
-    {"BP_MS", "A.BP_MS"},
-};
-const char* const kCounts[] = {"G_HN", "G_SJ", "G_CJ", "G_SS", "G_MG", "G_YD", "G_BS", "G_SP", "G_SB", "G_OL"};
 
 const QString kFabricName = QStringLiteral(
     "ISNULL(Y.YARN_GUBUN, ISNULL(Y1.YARN_GUBUN, '')) + ' ' + ISNULL(G.TFS_NAME, '') + "
@@ -140,50 +117,88 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
     // it is sorting the inspections by a grouping value, which for the fabric name is a text
     // built per inspection: that grouping alone it reads per order.
     const bool byOrder = (scope == QLatin1String("1") || scope == QLatin1String("2")) && (!server || c.grouping == 9);
-    QStringList inner;
-    // With one scope only an inspection that met its production row can meet an order (the order
-    // is joined on the production row's key), so the production row is an inner join and the
-    // inspection's own copy of that key, which its index covers, leads to the order.
-    const QString side = byOrder ? QStringLiteral("A") : QStringLiteral("B");
-    inner << QStringLiteral("SELECT A.CHECK_DATE, A.JOB_DATE, %1.MACH_CODE, %1.ORD_SERL, %1.DAY_GUBUN, ISNULL(A.CHECKER, '') AS CHECKER, ").arg(side) + QStringLiteral(
-                            "A.ROLL_NUM, ISNULL(B.MANAGER, '') AS MANAGER, ISNULL(A.IPT_CODE, '') AS IPT_CODE, "
-                            "B.WEIGHT AS WEIGHT, CASE WHEN B.ROLL_NUM IS NULL THEN 0 ELSE 1 END AS ROLL_CNT");
-    QString sums;
-    for (const Derived& d : kCauses) {
-        // Each column on its own: an empty older column counts 0 without emptying the rest.
-        QStringList terms;
-        for (const QString& column : QString::fromLatin1(d.sum).split(QStringLiteral(" + ")))
-            terms << QStringLiteral("ISNULL(%1, 0)").arg(column);
-        sums += QStringLiteral(", %1 AS %2").arg(terms.join(QStringLiteral(" + ")), QLatin1String(d.name));
-    }
-    sums += QStringLiteral(", ISNULL(A.BAD_TOT, 0) AS BAD_TOT");
-    for (const char* n : kCounts) sums += QStringLiteral(", ISNULL(A.%1, 0) AS %1").arg(QLatin1String(n));
-    inner << sums + (byRoll ? QStringLiteral(", ISNULL(A.ROLL_NOTE, '') AS ROLL_NOTE") : QStringLiteral(", '' AS ROLL_NOTE"));
-    inner << QStringLiteral("FROM MK_CHECK A %1 JOIN MK_DAYMAKE B ON").arg(byOrder ? QStringLiteral("INNER") : QStringLiteral("LEFT OUTER")) + QStringLiteral(" A.JOB_DATE = B.JOB_DATE AND A.MACH_CODE = B.MACH_CODE "
-                            "AND A.ORD_SERL = B.ORD_SERL AND A.DAY_GUBUN = B.DAY_GUBUN AND A.LOT_NO = B.LOT_NO AND ") + defectRollKeyJoin(server);
-    inner << QStringLiteral("WHERE A.CHECK_DATE BETWEEN ? AND ?");
-    bind(innerParams, c.from);
-    bind(innerParams, c.to);
+    // On an SQLite file every grouping but the roll's reads the sums kept per line and day
+    // (kept_defect_sums.h) in place of the inspections, one row for each line, day, checker, room,
+    // manager and whether the inspection met its roll or found anything: what the conditions and
+    // groupings ask of an inspection. Their kilograms are hundredths.
+    const bool kept = !server && !byRoll;
+    const QString kg = kept ? QStringLiteral(" / 100.0") : QString();
     const QString checkerShift = c.checkerShift.trimmed(), rollShift = c.rollShift.trimmed();
-    if (!checkerShift.isEmpty()) {
-        inner << QStringLiteral("  AND ") + fnShiftOfSql(QStringLiteral("A.CHECKER"), QStringLiteral("A.CHECK_DATE")) + QStringLiteral(" = ?");
-        bind(innerParams, checkerShift);
+    QStringList inner;
+    if (kept) {
+        // The production key as the per-inspection rows give it: the roll's (none when the
+        // inspection met no roll). With one scope only lines that met their roll are read, by
+        // the sums' key.
+        const auto ofRoll = [&](const char* column) {
+            return byOrder ? QStringLiteral("S.%1").arg(QLatin1String(column))
+                           : QStringLiteral("CASE WHEN S.HAS_ROLL = 1 THEN S.%1 END AS %1").arg(QLatin1String(column));
+        };
+        QString columns = QStringLiteral("SELECT S.CHECK_DATE, ") + ofRoll("JOB_DATE") + QStringLiteral(", ") + ofRoll("MACH_CODE") + QStringLiteral(", ") + ofRoll("ORD_SERL")
+            + QStringLiteral(", ") + ofRoll("DAY_GUBUN")
+            + QStringLiteral(", S.CHECKER, S.MANAGER, S.IPT_CODE, S.WEIGHT, CASE WHEN S.HAS_ROLL = 1 THEN S.CHECKS ELSE 0 END AS ROLL_CNT");
+        for (const KeptDefectColumn& d : fnDefectSumCauses()) columns += QStringLiteral(", S.%1").arg(QLatin1String(d.name));
+        columns += QStringLiteral(", S.BAD_TOT");
+        for (const char* n : fnCountColumns()) columns += QStringLiteral(", S.%1").arg(QLatin1String(n));
+        inner << columns + QStringLiteral(", '' AS ROLL_NOTE");
+        inner << QStringLiteral("FROM MK_CHECK_SUM S");
+        inner << QStringLiteral("WHERE S.CHECK_DATE BETWEEN ? AND ?");
+        bind(innerParams, c.from);
+        bind(innerParams, c.to);
+        if (byOrder) inner << QStringLiteral("  AND S.HAS_ROLL = 1");
+        if (!checkerShift.isEmpty()) {
+            inner << QStringLiteral("  AND ") + fnShiftOfSql(QStringLiteral("S.CHECKER"), QStringLiteral("S.CHECK_DATE")) + QStringLiteral(" = ?");
+            bind(innerParams, checkerShift);
+        }
+        if (!rollShift.isEmpty()) {
+            inner << QStringLiteral("  AND CASE WHEN S.HAS_ROLL = 1 THEN S.DAY_GUBUN ELSE 'D' END = ?");
+            bind(innerParams, rollShift);
+        }
+        if (c.badOnly) inner << QStringLiteral("  AND S.HAS_BAD = 1");
+    } else {
+        // With one scope only an inspection that met its production row can meet an order (the order
+        // is joined on the production row's key), so the production row is an inner join and the
+        // inspection's own copy of that key, which its index covers, leads to the order.
+        const QString side = byOrder ? QStringLiteral("A") : QStringLiteral("B");
+        inner << QStringLiteral("SELECT A.CHECK_DATE, A.JOB_DATE, %1.MACH_CODE, %1.ORD_SERL, %1.DAY_GUBUN, ISNULL(A.CHECKER, '') AS CHECKER, ").arg(side) + QStringLiteral(
+                                "A.ROLL_NUM, ISNULL(B.MANAGER, '') AS MANAGER, ISNULL(A.IPT_CODE, '') AS IPT_CODE, "
+                                "B.WEIGHT AS WEIGHT, CASE WHEN B.ROLL_NUM IS NULL THEN 0 ELSE 1 END AS ROLL_CNT");
+        QString sums;
+        for (const KeptDefectColumn& d : fnDefectSumCauses()) {
+            // Each column on its own: an empty older column counts 0 without emptying the rest.
+            QStringList terms;
+            for (const QString& column : QString::fromLatin1(d.sum).split(QStringLiteral(" + ")))
+                terms << QStringLiteral("ISNULL(%1, 0)").arg(column);
+            sums += QStringLiteral(", %1 AS %2").arg(terms.join(QStringLiteral(" + ")), QLatin1String(d.name));
+        }
+        sums += QStringLiteral(", ISNULL(A.BAD_TOT, 0) AS BAD_TOT");
+        for (const char* n : fnCountColumns()) sums += QStringLiteral(", ISNULL(A.%1, 0) AS %1").arg(QLatin1String(n));
+        inner << sums + (byRoll ? QStringLiteral(", ISNULL(A.ROLL_NOTE, '') AS ROLL_NOTE") : QStringLiteral(", '' AS ROLL_NOTE"));
+        inner << QStringLiteral("FROM MK_CHECK A %1 JOIN MK_DAYMAKE B ON").arg(byOrder ? QStringLiteral("INNER") : QStringLiteral("LEFT OUTER")) + QStringLiteral(" A.JOB_DATE = B.JOB_DATE AND A.MACH_CODE = B.MACH_CODE "
+                                "AND A.ORD_SERL = B.ORD_SERL AND A.DAY_GUBUN = B.DAY_GUBUN AND A.LOT_NO = B.LOT_NO AND ") + defectRollKeyJoin(server);
+        inner << QStringLiteral("WHERE A.CHECK_DATE BETWEEN ? AND ?");
+        bind(innerParams, c.from);
+        bind(innerParams, c.to);
+        if (!checkerShift.isEmpty()) {
+            inner << QStringLiteral("  AND ") + fnShiftOfSql(QStringLiteral("A.CHECKER"), QStringLiteral("A.CHECK_DATE")) + QStringLiteral(" = ?");
+            bind(innerParams, checkerShift);
+        }
+        if (!rollShift.isEmpty()) {
+            inner << QStringLiteral("  AND ISNULL(B.DAY_GUBUN, 'D') = ?");
+            bind(innerParams, rollShift);
+        }
+        if (c.badOnly)
+            inner << QStringLiteral("  AND A.BAD_TOT + A.G_HN + A.G_SJ + A.G_CJ + A.G_YD + A.G_SS + A.G_MG + A.G_BS + A.G_SP + A.G_SB + A.G_OL <> 0");
     }
-    if (!rollShift.isEmpty()) {
-        inner << QStringLiteral("  AND ISNULL(B.DAY_GUBUN, 'D') = ?");
-        bind(innerParams, rollShift);
-    }
-    if (c.badOnly)
-        inner << QStringLiteral("  AND A.BAD_TOT + A.G_HN + A.G_SJ + A.G_CJ + A.G_YD + A.G_SS + A.G_MG + A.G_BS + A.G_SP + A.G_SB + A.G_OL <> 0");
+
 
     const Grouping g = groupingOf(c.grouping, byOrder);
     QString outer = g.value + QStringLiteral(" AS GRP_NAME, '' AS JOB_DATE1, '' AS MACH_CODE, 0 AS ORD_SERL, '' AS DAY_GUBUN, "
-                                             "ISNULL(SUM(B.ROLL_CNT), 0) AS ROLL_CNT, ISNULL(SUM(B.WEIGHT), 0) AS WEIGHT, "
-                                             "ISNULL(SUM(B.BAD_TOT), 0) AS BAD_TOT, "
+                                             "ISNULL(SUM(B.ROLL_CNT), 0) AS ROLL_CNT, ISNULL(SUM(B.WEIGHT), 0)") + kg + QStringLiteral(" AS WEIGHT, "
+                                             "ISNULL(SUM(B.BAD_TOT), 0)") + kg + QStringLiteral(" AS BAD_TOT, "
                                              "CASE WHEN ISNULL(SUM(B.WEIGHT), 0) <> 0 THEN ISNULL(SUM(B.BAD_TOT), 0) * 100.0 / SUM(B.WEIGHT) "
                                              "ELSE 0 END AS BAD_RATE");
-    for (const Derived& d : kCauses) outer += QStringLiteral(", ISNULL(SUM(B.%1), 0) AS %1").arg(QLatin1String(d.name));
-    for (const char* n : kCounts) outer += QStringLiteral(", ISNULL(SUM(B.%1), 0) AS %1").arg(QLatin1String(n));
+    for (const KeptDefectColumn& d : fnDefectSumCauses()) outer += QStringLiteral(", ISNULL(SUM(B.%1), 0)%2 AS %1").arg(QLatin1String(d.name), kg);
+    for (const char* n : fnCountColumns()) outer += QStringLiteral(", ISNULL(SUM(B.%1), 0) AS %1").arg(QLatin1String(n));
     outer += byRoll ? QStringLiteral(", B.ROLL_NOTE AS ROLL_NOTE") : QStringLiteral(", '' AS ROLL_NOTE");
 
     // The conditions on the order (into K, or after the joins) and on the inspection.

@@ -38,7 +38,7 @@ const QString kCustFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'
 
 QString trimmed(const controls::LineBox* box) { return box->Text().trimmed(); }
 
-void info(const QString& text, const QString& title)
+void receiptInfo(const QString& text, const QString& title)
 {
     platform::Dialogs::current().msgBox(text, platform::MB_OK | platform::MB_INFORMATION, title);
 }
@@ -358,12 +358,12 @@ void KNTI0610::sbFocus(int field)
 bool KNTI0610::fnCompany_Check()
 {
     if (txtCust_NAME->Text().isEmpty()) {
-        info(QStringLiteral("거래처를 확인 하세요!     "), QStringLiteral("거래처 확인"));
+        receiptInfo(QStringLiteral("거래처를 확인 하세요!     "), QStringLiteral("거래처 확인"));
         txtCust_NAME->setFocus();
         return false;
     }
     if (TxtSub_Name->Text().isEmpty()) {
-        info(QStringLiteral("외주처를 확인 하세요!     "), QStringLiteral("외주처 확인"));
+        receiptInfo(QStringLiteral("외주처를 확인 하세요!     "), QStringLiteral("외주처 확인"));
         TxtSub_Name->setFocus();
         return false;
     }
@@ -373,17 +373,17 @@ bool KNTI0610::fnCompany_Check()
 bool KNTI0610::fnStyle_Check()
 {
     if (TXTPO_NO->Text().isEmpty()) {
-        info(QStringLiteral("스타일넘버를 확인 하세요!     "), QStringLiteral("스타일넘버 확인"));
+        receiptInfo(QStringLiteral("스타일넘버를 확인 하세요!     "), QStringLiteral("스타일넘버 확인"));
         TXTSTYLE_NO->setFocus();
         return false;
     }
     if (TXTWS_SERL->Text().isEmpty()) {
-        info(QStringLiteral("원단명을 확인 하세요!     "), QStringLiteral("원단명 확인"));
+        receiptInfo(QStringLiteral("원단명을 확인 하세요!     "), QStringLiteral("원단명 확인"));
         TXTSTYLE_NO->setFocus();
         return false;
     }
     if (DATIpha_Date->Text().trimmed().isEmpty()) {
-        info(QStringLiteral("입고일자를 확인 하세요!     "), QStringLiteral("입고일자 확인"));
+        receiptInfo(QStringLiteral("입고일자를 확인 하세요!     "), QStringLiteral("입고일자 확인"));
         DATIpha_Date->setFocus();
         return false;
     }
@@ -396,7 +396,7 @@ bool KNTI0610::fnDataSSQuery()
 {
     if (!fnCompany_Check() || !fnStyle_Check()) return false;
     if (trimmed(TxtProd_Paper_No).isEmpty()) {
-        info(QStringLiteral("송장번호를 확인 하세요!     "), QStringLiteral("송장번호 확인"));
+        receiptInfo(QStringLiteral("송장번호를 확인 하세요!     "), QStringLiteral("송장번호 확인"));
         TxtProd_Paper_No->setFocus();
         return false;
     }
@@ -411,7 +411,7 @@ bool KNTI0610::fnDataSSQuery()
     if (mDb->EOF()) {
         mDb->MClose();
         sbSSClear(*SS, 1, 1);
-        info(QStringLiteral("조건에 맞는 데이터가 없습니다.     "), QStringLiteral("조회 확인"));
+        receiptInfo(QStringLiteral("조건에 맞는 데이터가 없습니다.     "), QStringLiteral("조회 확인"));
         mode = QStringLiteral("추가");
         mImage.clear();
         sbKeysLocked(false);
