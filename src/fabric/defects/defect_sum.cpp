@@ -121,7 +121,7 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
     // (kept_defect_sums.h) in place of the inspections, one row for each line, day, checker, room,
     // manager and whether the inspection met its roll or found anything: what the conditions and
     // groupings ask of an inspection. Their kilograms are hundredths.
-    const bool kept = !server && !byRoll;
+    const bool kept = !server && !byRoll && !c.fromInspections;
     const QString kg = kept ? QStringLiteral(" / 100.0") : QString();
     const QString checkerShift = c.checkerShift.trimmed(), rollShift = c.rollShift.trimmed();
     QStringList inner;

@@ -22,6 +22,9 @@ struct DefectSumConditions {
     int grouping = -1; // -1 (none) and 0: check date; 1 customer ... 10 roll
     bool badOnly = false;
     QString checkerShift, rollShift; // "D", "N" or "" for both
+    // Summed from the inspections one by one even on an SQLite file, where the statement reads
+    // the sums kept per line and day (kept_defect_sums.h): the rows those sums must give.
+    bool fromInspections = false;
 };
 
 // Result columns: the grouping value (GRP_NAME), four constants, ROLL_CNT, WEIGHT, BAD_TOT,

@@ -59,6 +59,18 @@ QStringList valueColumns()
     return out;
 }
 
+// The key as the sums group by it: its texts under the collation of the table's columns, which a
+// column of a subquery made by CASE or ifnull no longer carries ("e01" is "E01").
+QString groupedKey()
+{
+    QStringList out;
+    for (const char* k : kSumKey) {
+        const QString c = QLatin1String(k);
+        out << (c == QLatin1String("ORD_SERL") || c.startsWith(QLatin1String("HAS_")) ? c : c + QStringLiteral(" COLLATE KNT"));
+    }
+    return out.join(QStringLiteral(", "));
+}
+
 QString hundredths(const QString& value) { return QStringLiteral("CAST(round((%1) * 100) AS INTEGER)").arg(value); }
 
 // What the inspection `a` (a table alias or a trigger's row) adds to the sums, `sign` "" or "-":
@@ -223,7 +235,7 @@ QString differencesSql(const QString& from, const QString& to)
     return QStringLiteral("SELECT %1 FROM (SELECT %2 FROM MK_CHECK a %3 WHERE %4 UNION ALL SELECT %5 FROM %6 WHERE %7) "
                           "GROUP BY %8 HAVING %9")
         .arg(sums.join(QStringLiteral(", ")), fresh.join(QStringLiteral(", ")), rollJoin(QStringLiteral("a")), ofRun(QStringLiteral("a.CHECK_DATE")),
-             kept.join(QStringLiteral(", ")), QLatin1String(kSumTable), ofRun(QStringLiteral("CHECK_DATE")), keyColumns().join(QStringLiteral(", ")),
+             kept.join(QStringLiteral(", ")), QLatin1String(kSumTable), ofRun(QStringLiteral("CHECK_DATE")), groupedKey(),
              having.join(QStringLiteral(" OR ")));
 }
 
@@ -322,7 +334,7 @@ db::SchemaRewrite fnKeptDefectSumsFill(int version)
     for (const QString& v : valueColumns()) sums << QStringLiteral("sum(%1)").arg(v);
     const QString fill = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (SELECT %4 FROM MK_CHECK a %5) GROUP BY %6")
                              .arg(QLatin1String(kSumTable), (keyColumns() + valueColumns()).join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")),
-                                  fresh.join(QStringLiteral(", ")), rollJoin(QStringLiteral("a")), keyColumns().join(QStringLiteral(", ")));
+                                  fresh.join(QStringLiteral(", ")), rollJoin(QStringLiteral("a")), groupedKey());
     db::SchemaRewrite rewrite;
     rewrite.version = version;
     rewrite.statements = {"DELETE FROM MK_CHECK_SUM", fill.toStdString()};

@@ -239,10 +239,14 @@ TEST_F(DefectSumFormer, SameRowsAsTheFormerStatement)
                 std::vector<db::Value> formerParams, params;
                 const QStringList former = run(formerSql(c, &formerParams), formerParams);
                 ASSERT_FALSE(!former.isEmpty() && former[0].startsWith("<error>")) << former[0].toStdString();
-                // This backend's form, and the other backend's, which must give the same rows too.
-                for (const bool form : {server, !server})
-                    EXPECT_EQ(run(fabric::fnDefectSumSql(c, form, &params), params), former)
+                // This backend's form, and the other backend's, which must give the same rows too
+                // (SQLite's over the inspections themselves on a server, which keeps no sums).
+                for (const bool form : {server, !server}) {
+                    fabric::DefectSumConditions f = c;
+                    f.fromInspections = server && !form;
+                    EXPECT_EQ(run(fabric::fnDefectSumSql(f, form, &params), params), former)
                         << k.what << ", scope '" << scope.toStdString() << "', grouping " << grouping << (form ? ", server's form" : "");
+                }
                 ++compared;
                 nonEmpty += !former.isEmpty();
             }

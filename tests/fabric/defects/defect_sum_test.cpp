@@ -83,6 +83,8 @@ TEST_F(DefectSum, RollsMetByTheirKeyOnAnIndex)
     fabric::DefectSumConditions c;
     c.scope = "1";
     c.grouping = 0;
+    // the inspections one by one, as the roll grouping reads them on SQLite
+    c.fromInspections = true;
     if (connection.isServer()) {
         connection.execNative("DROP INDEX ix_mk_daymake_roll_key");
         db::applySchema(connection);

@@ -1,0 +1,207 @@
+// The defect sums an SQLite file keeps for the defect query: after every kind of write to the
+// inspections and their rolls the query over the kept sums gives the rows of the query over the
+// inspections themselves, for every grouping, scope and condition, and the check finds nothing;
+// the check finds sums that went wrong; the upgrade fills them in a file made before them; a
+// server holds none.
+#include <gtest/gtest.h>
+
+#include "app/area.h"
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "db/schema.h"
+#include "fabric/defects/defect_sum.h"
+#include "fabric/defects/defect_fixture.h"
+#include "fabric/defects/kept_defect_sums.h"
+
+namespace defecttest {
+namespace {
+
+// Numbers at six decimals: the kept sums are exact hundredths, the inspections' sums doubles.
+QStringList normal(QStringList rows)
+{
+    for (QString& r : rows) {
+        QStringList f = r.split('|');
+        for (QString& v : f) {
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            if (ok) v = QString::number(d, 'f', 6);
+        }
+        r = f.join('|');
+    }
+    return rows;
+}
+
+class KeptDefectSums : public DefectTest {
+protected:
+    bool server() { return shell->session().connection()->isServer(); }
+
+    // The check's findings, whole (one run) and in its four runs, which must agree.
+    QStringList findings()
+    {
+        const app::AreaCheck check = fabric::fnKeptDefectSumsCheck();
+        std::vector<app::CheckFinding> whole, parts;
+        QString error;
+        EXPECT_TRUE(check.run(shell->session(), &whole, &error)) << error;
+        for (int part = 0; part < check.parts; ++part) EXPECT_TRUE(check.runPart(shell->session(), part, &parts, &error)) << error;
+        QStringList out, fromParts;
+        for (const auto& f : whole) out << f.kind + ": " + f.key + " " + f.detail;
+        for (const auto& f : parts) fromParts << f.kind + ": " + f.key + " " + f.detail;
+        out.sort();
+        fromParts.sort();
+        EXPECT_EQ(out, fromParts);
+        return out;
+    }
+
+    // Every grouping of both scopes and each, with each condition the kept sums answer.
+    void expectSameRows(const char* step)
+    {
+        struct Variant {
+            const char* what;
+            void (*set)(fabric::DefectSumConditions&);
+        };
+        const Variant variants[] = {
+            {"plain", [](fabric::DefectSumConditions&) {}},
+            {"bad only", [](fabric::DefectSumConditions& c) { c.badOnly = true; }},
+            {"night rolls", [](fabric::DefectSumConditions& c) { c.rollShift = "N"; }},
+            {"night checkers", [](fabric::DefectSumConditions& c) { c.checkerShift = "N"; }},
+            {"a knitter", [](fabric::DefectSumConditions& c) { c.manager = "K01"; }},
+            {"a checker and room", [](fabric::DefectSumConditions& c) { c.checker = "E01"; c.iptCode = "01"; }},
+            {"a machine", [](fabric::DefectSumConditions& c) { c.machCode = "M02"; }},
+            {"a customer", [](fabric::DefectSumConditions& c) { c.customer = "0101"; }},
+        };
+        for (const Variant& v : variants)
+            for (const char* scope : {"", "1", "2"})
+                for (int grouping = -1; grouping <= 9; ++grouping) {
+                    fabric::DefectSumConditions c;
+                    c.from = "2026/06/01";
+                    c.to = "2026/06/30";
+                    c.scope = scope;
+                    c.grouping = grouping;
+                    v.set(c);
+                    std::vector<db::Value> params;
+                    const QStringList kept = rows(fabric::fnDefectSumSql(c, server(), &params), params);
+                    c.fromInspections = true;
+                    const QStringList each = rows(fabric::fnDefectSumSql(c, server(), &params), params);
+                    ASSERT_EQ(normal(kept), normal(each)) << step << ", " << v.what << ", scope '" << scope << "', grouping " << grouping;
+                }
+    }
+
+    QStringList kept() { return rows("SELECT CHECK_DATE, JOB_DATE, MANAGER, HAS_ROLL, CHECKS, WEIGHT FROM MK_CHECK_SUM ORDER BY 1, 2, 3, 4"); }
+};
+
+TEST_F(KeptDefectSums, EveryWriteKeepsTheQueryRows)
+{
+    if (server()) GTEST_SKIP() << "a server keeps no defect sums";
+    // One after another, each on what the ones before left.
+    const struct {
+        const char* what;
+        std::vector<const char*> statements;
+    } steps[] = {
+        {"as made (a lot corrected after its inspection)", {}},
+        {"an inspection added",
+         {"INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE, BY_SP, G_OL) "
+          "SELECT ROLL_NUM, '2026/06/05', JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'E02', '05', 0.35, 2 FROM MK_DAYMAKE "
+          "WHERE ROLL_NUM = 'R0000000000002'"}},
+        {"its causes changed", {"UPDATE MK_CHECK SET BP_MS = 2.5, BP_CUT = 0.15 WHERE ROLL_NUM = 'R0000000000004'"}},
+        {"its checker and room changed", {"UPDATE MK_CHECK SET CHECKER = 'E02', IPT_CODE = '02' WHERE ROLL_NUM = 'R0000000000001'"}},
+        {"moved to another day", {"UPDATE MK_CHECK SET CHECK_DATE = '2026/06/04' WHERE ROLL_NUM = 'R0000000000003'"}},
+        {"an inspection deleted", {"DELETE FROM MK_CHECK WHERE ROLL_NUM = 'R0000000000002' AND CHECK_DATE = '2026/06/02'"}},
+        {"a roll reweighed and given to another knitter",
+         {"UPDATE MK_DAYMAKE SET WEIGHT = 22.35, MANAGER = 'K02' WHERE ROLL_NUM = 'R0000000000001'"}},
+        {"a lot corrected back, meeting its inspection again", {"UPDATE MK_DAYMAKE SET LOT_NO = 'L2' WHERE ROLL_NUM = 'R0000000000005'"}},
+        {"a roll removed", {"DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = 'R0000000000004'"}},
+        {"the roll made again",
+         {"INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, MANAGER, CHK_STATUS, CHULHA_STATUS) "
+          "VALUES ('2026/06/02', 'M01', 2, 'D', 'R0000000000004', 'L3', 14.80, 'K01', 'Y', 'N')"}},
+        {"a roll renumbered", {"UPDATE MK_DAYMAKE SET ROLL_NUM = 'R0000000000009' WHERE ROLL_NUM = 'R0000000000003'"}},
+        {"a roll of a dashed date, inspected",
+         {"INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, MANAGER, CHK_STATUS, CHULHA_STATUS) "
+          "VALUES ('2026-06-01', 'M01', 1, 'D', 'R0000000000006', 'L1', 19.00, 'K01', 'N', 'N')",
+          "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE, BF_ND) "
+          "SELECT ROLL_NUM, '2026/06/05', JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'E01', '01', 0.40 FROM MK_DAYMAKE "
+          "WHERE ROLL_NUM = 'R0000000000006'"}},
+        {"every inspection of a day deleted", {"DELETE FROM MK_CHECK WHERE CHECK_DATE = '2026/06/02'"}},
+        // The sums keep the checker's code with its employee's, under the collation; the inspections
+        // one by one on SQLite meet the checker's name by the code as written (see below).
+        {"a checker's code in another case", {"UPDATE MK_CHECK SET CHECKER = 'e01' WHERE ROLL_NUM = 'R0000000000006'"}},
+    };
+    for (const auto& step : steps) {
+        for (const char* sql : step.statements) ASSERT_TRUE(shell->exec(QString::fromUtf8(sql))) << step.what << ": " << sql;
+        EXPECT_EQ(findings(), QStringList()) << step.what;
+        if (QString::fromUtf8(step.what).contains("another case")) {
+            // Grouped by checker the sums name the inspection's checker; the inspections one by
+            // one lose the collation in ISNULL and leave it nameless. Every other grouping agrees.
+            fabric::DefectSumConditions c;
+            c.from = "2026/06/05";
+            c.to = "2026/06/05";
+            c.grouping = 8;
+            std::vector<db::Value> params;
+            EXPECT_EQ(rows(fabric::fnDefectSumSql(c, false, &params), params).value(0).section('|', 0, 0), "김검단");
+            continue;
+        }
+        expectSameRows(step.what);
+    }
+    // A day left without inspections leaves no line of zeros behind.
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_CHECK_SUM WHERE CHECK_DATE = '2026/06/02' OR CHECKS = 0"), QStringList({"0"}));
+}
+
+TEST_F(KeptDefectSums, TheCheckFindsSumsThatWentWrong)
+{
+    if (server()) GTEST_SKIP() << "a server keeps no defect sums";
+    const QString line = "JOB_DATE = '2026/06/01' AND MACH_CODE = 'M01' AND CHECK_DATE = '2026/06/02' AND CHECKER = 'E01'";
+    const struct {
+        QString what, spoil, finding;
+    } cases[] = {
+        {"a weight a hundredth off", "UPDATE MK_CHECK_SUM SET WEIGHT = WEIGHT + 1 WHERE " + line,
+         "kept defect sums differ from the inspections: 2026/06/01 M01 1 D 2026/06/02 E01 01 K01 1 1 WEIGHT=1"},
+        {"a line lost", "DELETE FROM MK_CHECK_SUM WHERE " + line,
+         "kept defect sums differ from the inspections: 2026/06/01 M01 1 D 2026/06/02 E01 01 K01 1 1 CHECKS=-1 WEIGHT=-2000 BAD_TOT=-70 "
+         "BF_HN=-70 G_HN=-1"},
+        {"a line of zeros with no inspection",
+         "INSERT INTO MK_CHECK_SUM SELECT '2026/06/09', JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, CHECKER, IPT_CODE, MANAGER, HAS_ROLL, "
+         "HAS_BAD, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM MK_CHECK_SUM WHERE " + line,
+         "kept defect sums without inspections: 2026/06/01 M01 1 D 2026/06/09 E01 01 K01 1 1 "},
+    };
+    for (const auto& c : cases) {
+        db::Connection& connection = *shell->session().connection();
+        connection.beginTransaction();
+        connection.execNative(c.spoil.toStdString());
+        EXPECT_EQ(findings(), QStringList({c.finding})) << c.what.toStdString();
+        connection.rollbackTransaction();
+    }
+    EXPECT_EQ(findings(), QStringList());
+}
+
+TEST_F(KeptDefectSums, TheUpgradeFillsThemInAFileMadeBefore)
+{
+    if (server()) GTEST_SKIP() << "a server keeps no defect sums";
+    // two inspections of one line, day and room whose checker codes differ in case: one line
+    ASSERT_TRUE(shell->exec("UPDATE MK_CHECK SET CHECKER = 'e01', IPT_CODE = '01', G_SJ = 1 WHERE ROLL_NUM = 'R0000000000002'"));
+    const QStringList made = kept();
+    ASSERT_EQ(rows("SELECT CHECKS FROM MK_CHECK_SUM WHERE CHECK_DATE = '2026/06/02' AND HAS_ROLL = 1"), QStringList({"2"}));
+    db::Connection& connection = *shell->session().connection();
+    // The file as the version before the sums left it: no table, no triggers.
+    for (const auto& o : fabric::fnKeptDefectSumsSchema())
+        if (o.ddl.find("CREATE TRIGGER") == 0) connection.execNative("DROP TRIGGER " + o.name);
+    connection.execNative("DROP TABLE MK_CHECK_SUM");
+    connection.execNative("UPDATE KNT_SCHEMA_VERSION SET VERSION = 6 WHERE PART = 'fabric'");
+    connection.execNative("PRAGMA user_version = 0");
+    db::applySchema(connection);
+    EXPECT_EQ(kept(), made);
+    EXPECT_EQ(findings(), QStringList());
+}
+
+TEST_F(KeptDefectSums, AServerHoldsNone)
+{
+    if (!server()) GTEST_SKIP() << "an SQLite file keeps them";
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM pg_class WHERE relname IN ('mk_check_sum', 'ix_mk_check_sum_date')"), QStringList({"0"}));
+    EXPECT_EQ(findings(), QStringList());
+    QStringList notes;
+    QString error;
+    ASSERT_TRUE(fabric::fnKeptDefectSumsCheck().notes(shell->session(), &notes, &error));
+    EXPECT_EQ(notes, QStringList({"the server keeps no defect sums (it sums the inspections themselves)"}));
+    expectSameRows("on the server");
+}
+
+} // namespace
+} // namespace defecttest
