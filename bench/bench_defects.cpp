@@ -93,33 +93,39 @@ void BM_DefectSumByDateSideBySide(benchmark::State& state)
         sums += QStringLiteral(", SUM(%1)").arg(QLatin1String(column));
     // The defect columns are NOT NULL (default 0); every inspection of regular work met its roll.
     // Each backend's best form written by hand: a server joins the inspections to their rolls,
-    // orders and styles (hashing, in parallel); SQLite, which would look up the order and style of
-    // each of the period's inspections, most of them of sample orders, reads the regular orders
-    // first (grouped, so that it keeps them a table of their own) and their inspections by order.
+    // orders and styles (hashing, in parallel); on SQLite, which keeps the inspections' sums per
+    // line and day (kept_defect_sums.h), the regular orders (grouped, so that it keeps them a table
+    // of their own) and their lines' sums by the sums' key.
     const QString head = QStringLiteral(
         "SELECT A.CHECK_DATE, '', '', 0, '', COUNT(*), ISNULL(SUM(B.WEIGHT), 0), SUM(A.BAD_TOT), "
         "CASE WHEN ISNULL(SUM(B.WEIGHT), 0) <> 0 THEN SUM(A.BAD_TOT) * 100.0 / SUM(B.WEIGHT) ELSE 0 END") + sums + QStringLiteral(", '' ");
     // A server meets each inspection's roll by the rolls' upper-cased key (its index of its own):
     // the same rolls as the case-blind equality of the keys, which costs it a hash or probe under
-    // its ICU collation per inspection. SQLite meets them by the rolls' key under KNT.
-    const QString roll = QStringLiteral("JOIN MK_DAYMAKE B ON ")
-        + (db.connection()->isServer() ? QStringLiteral("UPPER(RTRIM(B.ROLL_NUM)) COLLATE BINARY = UPPER(RTRIM(A.ROLL_NUM)) COLLATE BINARY ")
-                                       : QStringLiteral("B.ROLL_NUM = A.ROLL_NUM "))
-        + QStringLiteral("AND B.JOB_DATE = A.JOB_DATE AND B.MACH_CODE = A.MACH_CODE "
-                         "AND B.ORD_SERL = A.ORD_SERL AND B.DAY_GUBUN = A.DAY_GUBUN AND B.LOT_NO = A.LOT_NO ");
+    // its ICU collation per inspection.
+    const QString roll = QStringLiteral("JOIN MK_DAYMAKE B ON UPPER(RTRIM(B.ROLL_NUM)) COLLATE BINARY = UPPER(RTRIM(A.ROLL_NUM)) COLLATE BINARY "
+                                        "AND B.JOB_DATE = A.JOB_DATE AND B.MACH_CODE = A.MACH_CODE "
+                                        "AND B.ORD_SERL = A.ORD_SERL AND B.DAY_GUBUN = A.DAY_GUBUN AND B.LOT_NO = A.LOT_NO ");
     const QString tail = QStringLiteral("WHERE A.CHECK_DATE BETWEEN ? AND ? GROUP BY A.CHECK_DATE ORDER BY 1");
+    QString kept = QStringLiteral("SELECT S.CHECK_DATE, '', '', 0, '', SUM(S.CHECKS), SUM(S.WEIGHT) / 100.0, SUM(S.BAD_TOT) / 100.0, "
+                                  "CASE WHEN SUM(S.WEIGHT) <> 0 THEN SUM(S.BAD_TOT) * 100.0 / SUM(S.WEIGHT) ELSE 0 END");
+    for (const char* column : {"BF_OTHER", "BY_IP", "BP_YARN", "BF_FLO", "BF_ND", "BF_HN", "BF_ODP", "BF_CJ", "BF_YKD", "BY_SSTS", "BY_MGG",
+                               "BY_SSBS", "BY_SP", "BP_OTHER", "BP_OL", "BP_MS"})
+        kept += QStringLiteral(", SUM(S.%1) / 100.0").arg(QLatin1String(column));
+    for (const char* column : {"G_HN", "G_SJ", "G_CJ", "G_SS", "G_MG", "G_YD", "G_BS", "G_SP", "G_SB", "G_OL"})
+        kept += QStringLiteral(", SUM(S.%1)").arg(QLatin1String(column));
+    kept += QStringLiteral(", '' FROM (SELECT C.ORDER_DATE, C.MACH_CODE, C.ORD_SERL, C.DAY_GUBUN FROM MK_DAY_ORDER C "
+                           "JOIN MK_JSTYLE Z ON Z.COM_CODE = C.COM_CODE AND Z.PO_NO = C.PO_NO WHERE Z.STYLE_NO <> N'샘플' "
+                           "GROUP BY C.ORDER_DATE, C.MACH_CODE, C.ORD_SERL, C.DAY_GUBUN) K "
+                           "JOIN MK_CHECK_SUM S ON S.JOB_DATE = K.ORDER_DATE AND S.MACH_CODE = K.MACH_CODE AND S.ORD_SERL = K.ORD_SERL "
+                           "AND S.DAY_GUBUN = K.DAY_GUBUN AND S.HAS_ROLL = 1 "
+                           "WHERE S.CHECK_DATE BETWEEN ? AND ? GROUP BY S.CHECK_DATE ORDER BY 1");
     const QString byHand = db.connection()->isServer()
         ? head + QStringLiteral("FROM MK_CHECK A ") + roll
               + QStringLiteral("JOIN MK_DAY_ORDER C ON C.ORDER_DATE = B.JOB_DATE AND C.MACH_CODE = B.MACH_CODE "
                                "AND C.ORD_SERL = B.ORD_SERL AND C.DAY_GUBUN = B.DAY_GUBUN "
                                "JOIN MK_JSTYLE Z ON Z.COM_CODE = C.COM_CODE AND Z.PO_NO = C.PO_NO AND Z.STYLE_NO <> N'샘플' ")
               + tail
-        : head + QStringLiteral("FROM (SELECT C.ORDER_DATE, C.MACH_CODE, C.ORD_SERL, C.DAY_GUBUN FROM MK_DAY_ORDER C "
-                                "JOIN MK_JSTYLE Z ON Z.COM_CODE = C.COM_CODE AND Z.PO_NO = C.PO_NO WHERE Z.STYLE_NO <> N'샘플' "
-                                "GROUP BY C.ORDER_DATE, C.MACH_CODE, C.ORD_SERL, C.DAY_GUBUN) K "
-                                "JOIN MK_CHECK A ON A.JOB_DATE = K.ORDER_DATE AND A.MACH_CODE = K.MACH_CODE AND A.ORD_SERL = K.ORD_SERL "
-                                "AND A.DAY_GUBUN = K.DAY_GUBUN ")
-              + roll + tail;
+        : kept;
     const std::vector<db::Value> handParams{c.from.toStdString(), c.to.toStdString()};
     // Both under the screen's settings: the same server for both forms.
     const fabric::DefectSumReadSettings settings(*db.connection());
@@ -163,6 +169,29 @@ void BM_DefectSumReadSettingsSideBySide(benchmark::State& state)
 }
 BENCHMARK(BM_DefectSumReadSettingsSideBySide)
     ->ArgsProduct({benchmark::CreateDenseRange(-1, 10, 1), {30, 365}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+// On SQLite, the statement as the screen sends it (over the sums kept per line and day) beside the
+// same conditions summed from the inspections one by one, as before the sums were kept: every
+// grouping but the roll's (which reads the inspections either way), regular work and both scopes,
+// over the last `days` days; their rows must be the same. A server keeps no sums.
+void BM_DefectSumKeptSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    if (db.connection()->isServer()) return state.SkipWithError("a server keeps no defect sums");
+    fabric::DefectSumConditions c = regularWorkByDate(int(state.range(2)));
+    c.grouping = int(state.range(0));
+    c.scope = state.range(1) ? QStringLiteral("1") : QString();
+    std::vector<db::Value> params, eachParams;
+    const QString sent = fabric::fnDefectSumSql(c, false, &params);
+    c.fromInspections = true;
+    const QString each = fabric::fnDefectSumSql(c, false, &eachParams);
+    fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, each, eachParams); });
+}
+BENCHMARK(BM_DefectSumKeptSideBySide)
+    ->ArgsProduct({benchmark::CreateDenseRange(-1, 9, 1), {1, 0}, {30, 365}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

@@ -14,6 +14,19 @@
 
 namespace defecttest {
 
+// A row with its numbers at six decimals: two statements that add the same values in another
+// order (or as whole hundredths) may differ in the last bits of a sum.
+inline QString steady(const QString& row)
+{
+    QStringList f = row.split('|');
+    for (QString& v : f) {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (ok) v = QString::number(d, 'f', 6);
+    }
+    return f.join('|');
+}
+
 class DefectTest : public ::testing::Test {
 protected:
     void SetUp() override

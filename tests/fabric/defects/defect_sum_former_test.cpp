@@ -162,19 +162,6 @@ QString formerSql(const fabric::DefectSumConditions& c, std::vector<db::Value>* 
 }
 
 
-// A row with its numbers at six decimals: the two statements add the same values in another
-// order, which may move the last bits of a sum.
-QString steady(const QString& row)
-{
-    QStringList f = row.split('|');
-    for (QString& v : f) {
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        if (ok) v = QString::number(d, 'f', 6);
-    }
-    return f.join('|');
-}
-
 class DefectSumFormer : public DefectTest {
 protected:
     QStringList run(const QString& sql, const std::vector<db::Value>& params)

@@ -16,18 +16,9 @@
 namespace defecttest {
 namespace {
 
-// Numbers at six decimals: the kept sums are exact hundredths, the inspections' sums doubles.
 QStringList normal(QStringList rows)
 {
-    for (QString& r : rows) {
-        QStringList f = r.split('|');
-        for (QString& v : f) {
-            bool ok = false;
-            const double d = v.toDouble(&ok);
-            if (ok) v = QString::number(d, 'f', 6);
-        }
-        r = f.join('|');
-    }
+    for (QString& r : rows) r = steady(r);
     return rows;
 }
 
