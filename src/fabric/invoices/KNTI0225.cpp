@@ -32,6 +32,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -40,11 +41,6 @@ const QString kShipperFilter = QStringLiteral(" USE_OX = '0' AND TEAM_CODE = '20
 const QString kSample = QStringLiteral("샘플");
 
 QString trimmed(const controls::LineBox* box) { return box->Text().trimmed(); }
-
-void info(const QString& text, const QString& title)
-{
-    platform::Dialogs::current().msgBox(text, platform::MB_OK | platform::MB_INFORMATION, title);
-}
 
 } // namespace
 
@@ -994,7 +990,7 @@ bool KNTI0225::fnPartyInputOk(bool shipTo)
 {
     if (trimmed(txtCust_NAME).isEmpty() || trimmed(TXTPO_NO).isEmpty() || trimmed(TXTWS_SERL).isEmpty()
         || (!fnSampleStyle() && trimmed(TXTGUBUN_NAME).isEmpty())) {
-        info((shipTo ? QStringLiteral("거래처, STYLE NO, 원단명중 입력되지 않은 곳이 있습니다.")
+        platform::sbInfoBox((shipTo ? QStringLiteral("거래처, STYLE NO, 원단명중 입력되지 않은 곳이 있습니다.")
                      : QStringLiteral("거래처, STYLE NO, 원단명 중 입력되지 않은 곳이 있습니다."))
                  + QStringLiteral("\r\n입력되었는지 확인하여 주십시오."),
              QStringLiteral("에러"));
@@ -1009,7 +1005,7 @@ bool KNTI0225::fnAllocationOk(bool shipTo)
                                     DATCHULHA_DATE->Text().trimmed()};
     if (!mDb->OpenResult(fabric::fnAllocationTestSql(key))) return false;
     if (!mDb->EOF()) return true;
-    info(QStringLiteral("해당 자료를 찾을 수 없습니다.\r\n거래처, STYLE NO, 원단명이 정확하게 입력되었는지 확인하여 주십시오."),
+    platform::sbInfoBox(QStringLiteral("해당 자료를 찾을 수 없습니다.\r\n거래처, STYLE NO, 원단명이 정확하게 입력되었는지 확인하여 주십시오."),
          QStringLiteral("에러"));
     cText* code = shipTo ? TXTCHULHA_COM : TXTSUB_COM;
     cText* name = shipTo ? TXTCHULHA_NAME : TXTSUB_NAME;

@@ -28,6 +28,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
@@ -36,11 +37,6 @@ namespace {
 
 const QString kConfirmTitle = QStringLiteral("수정.삭제 확인");
 const QString kSavedTitle = QStringLiteral("저장완료");
-
-void info(const QString& text, const QString& title)
-{
-    platform::Dialogs::current().msgBox(text, platform::MB_INFORMATION, title);
-}
 
 const yarn::GridHead kColumnsI0238[] = {
     {"SUB_COM", 0},  {"편직처", 8},        {"IPT_CODE", 0}, {"검단실", 8},    {"COM_CODE", 0},  {"거래처", 8},
@@ -295,7 +291,7 @@ bool KNTI0238::fnStyleAllowed()
 {
     if (chkFROM_TO->isChecked() || (!txtCOM_CODE->Text().trimmed().isEmpty() && !txtCOM_NAME->Text().trimmed().isEmpty()))
         return true;
-    info(QStringLiteral("STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "), QStringLiteral("입력 확인"));
+    platform::sbInfoBox(QStringLiteral("STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "), QStringLiteral("입력 확인"));
     txtSTYLE_NO->setText({});
     TXTPO_NO->setText({});
     txtCOM_NAME->setFocus();
@@ -382,7 +378,7 @@ void KNTI0238::fnDataSSQuery()
 {
     if (!fnDropLoaded(QStringLiteral("조회된 데이타를 지우고 다시 조회하시겠습니까?     "), QStringLiteral("조회 확인"))) return;
     if (cFromDate->Text().trimmed().isEmpty() || cToDate->Text().trimmed().isEmpty()) {
-        info(QStringLiteral("판매기간을 입력하여주십시오.     "), QStringLiteral("판매기간 누락"));
+        platform::sbInfoBox(QStringLiteral("판매기간을 입력하여주십시오.     "), QStringLiteral("판매기간 누락"));
         return;
     }
     msMode = gsModeInsert;
@@ -519,7 +515,7 @@ void KNTI0238::Data_Save()
 {
     auto& dialogs = platform::Dialogs::current();
     if (msMode != gsModeQuery) {
-        info(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), kConfirmTitle);
+        platform::sbInfoBox(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), kConfirmTitle);
         return;
     }
     if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, kConfirmTitle)
@@ -547,7 +543,7 @@ void KNTI0238::Data_Save()
     }
     QString title;
     if (const QString r = fabric::fnSaleSlipRefusal(slip, &title); !r.isEmpty()) {
-        info(r, title);
+        platform::sbInfoBox(r, title);
         return;
     }
     if (!fnCheckDateWindow(slip.date, 0, 0, QStringLiteral("수정.취소"))) return;
@@ -560,12 +556,12 @@ void KNTI0238::Data_Save()
     if (slip.lines.empty()) {
         // The header alone: the grid and its marks stay as they are.
         if (r.headerUpdated) mHeaderRead = fabric::SaleHeaderRead{slip.saleMan, slip.saleAmt, slip.note};
-        info(r.headerUpdated ? QStringLiteral("저장을 완료 하였습니다.     ") : QStringLiteral("저장할 내용이 없습니다.     "),
+        platform::sbInfoBox(r.headerUpdated ? QStringLiteral("저장을 완료 하였습니다.     ") : QStringLiteral("저장할 내용이 없습니다.     "),
              kSavedTitle);
         sbForm_MarkClean();
         return;
     }
-    info(yarn::fnLineChangeSummary({r.updated, r.deleted}), kSavedTitle);
+    platform::sbInfoBox(yarn::fnLineChangeSummary({r.updated, r.deleted}), kSavedTitle);
     sbMarkSaved();
     msMode = gsModeInsert;
     FNDATASSQUERY1();

@@ -29,6 +29,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "samples/receipts/sample_no.h"
 
 namespace {
@@ -37,11 +38,6 @@ const QString kFabricReceiptTable = QStringLiteral("MK_PROD_IPHA");
 const QString kCustFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
 
 QString trimmed(const controls::LineBox* box) { return box->Text().trimmed(); }
-
-void receiptInfo(const QString& text, const QString& title)
-{
-    platform::Dialogs::current().msgBox(text, platform::MB_OK | platform::MB_INFORMATION, title);
-}
 
 // The body-part name of a sample fabric request.
 QString bodyNameSql(const QString& column)
@@ -358,12 +354,12 @@ void KNTI0610::sbFocus(int field)
 bool KNTI0610::fnCompany_Check()
 {
     if (txtCust_NAME->Text().isEmpty()) {
-        receiptInfo(QStringLiteral("거래처를 확인 하세요!     "), QStringLiteral("거래처 확인"));
+        platform::sbInfoBox(QStringLiteral("거래처를 확인 하세요!     "), QStringLiteral("거래처 확인"));
         txtCust_NAME->setFocus();
         return false;
     }
     if (TxtSub_Name->Text().isEmpty()) {
-        receiptInfo(QStringLiteral("외주처를 확인 하세요!     "), QStringLiteral("외주처 확인"));
+        platform::sbInfoBox(QStringLiteral("외주처를 확인 하세요!     "), QStringLiteral("외주처 확인"));
         TxtSub_Name->setFocus();
         return false;
     }
@@ -373,17 +369,17 @@ bool KNTI0610::fnCompany_Check()
 bool KNTI0610::fnStyle_Check()
 {
     if (TXTPO_NO->Text().isEmpty()) {
-        receiptInfo(QStringLiteral("스타일넘버를 확인 하세요!     "), QStringLiteral("스타일넘버 확인"));
+        platform::sbInfoBox(QStringLiteral("스타일넘버를 확인 하세요!     "), QStringLiteral("스타일넘버 확인"));
         TXTSTYLE_NO->setFocus();
         return false;
     }
     if (TXTWS_SERL->Text().isEmpty()) {
-        receiptInfo(QStringLiteral("원단명을 확인 하세요!     "), QStringLiteral("원단명 확인"));
+        platform::sbInfoBox(QStringLiteral("원단명을 확인 하세요!     "), QStringLiteral("원단명 확인"));
         TXTSTYLE_NO->setFocus();
         return false;
     }
     if (DATIpha_Date->Text().trimmed().isEmpty()) {
-        receiptInfo(QStringLiteral("입고일자를 확인 하세요!     "), QStringLiteral("입고일자 확인"));
+        platform::sbInfoBox(QStringLiteral("입고일자를 확인 하세요!     "), QStringLiteral("입고일자 확인"));
         DATIpha_Date->setFocus();
         return false;
     }
@@ -396,7 +392,7 @@ bool KNTI0610::fnDataSSQuery()
 {
     if (!fnCompany_Check() || !fnStyle_Check()) return false;
     if (trimmed(TxtProd_Paper_No).isEmpty()) {
-        receiptInfo(QStringLiteral("송장번호를 확인 하세요!     "), QStringLiteral("송장번호 확인"));
+        platform::sbInfoBox(QStringLiteral("송장번호를 확인 하세요!     "), QStringLiteral("송장번호 확인"));
         TxtProd_Paper_No->setFocus();
         return false;
     }
@@ -411,7 +407,7 @@ bool KNTI0610::fnDataSSQuery()
     if (mDb->EOF()) {
         mDb->MClose();
         sbSSClear(*SS, 1, 1);
-        receiptInfo(QStringLiteral("조건에 맞는 데이터가 없습니다.     "), QStringLiteral("조회 확인"));
+        platform::sbInfoBox(QStringLiteral("조건에 맞는 데이터가 없습니다.     "), QStringLiteral("조회 확인"));
         mode = QStringLiteral("추가");
         mImage.clear();
         sbKeysLocked(false);

@@ -28,16 +28,12 @@
 #include "gridtools/number_text.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "production/floor_stock/floor_stock.h"
 
 namespace {
 
 constexpr int kJungBox = 16, kJungKg = 17, kYarnBox = 18, kYarnKg = 19, kGubun = 20, kLast = 25;
-
-void info(const QString& text, const QString& title)
-{
-    platform::Dialogs::current().msgBox(text, platform::MB_INFORMATION, title);
-}
 
 double cellNumber(Spread& grid, int col, int row)
 {
@@ -277,15 +273,15 @@ bool KNTI0226::fnCheckQueryInput()
 {
     // A date not whole or not real is refused alike.
     if (!fnIsValidDate(DATNOWDATE->Text().trimmed())) {
-        info(production::fnFloorStockDateMessage(), QStringLiteral("등록일자 누락"));
+        platform::sbInfoBox(production::fnFloorStockDateMessage(), QStringLiteral("등록일자 누락"));
         return false;
     }
     if (OPTHAE->Value() && CBOFT_CODE->Text().trimmed().isEmpty() && TXTLOT_NO->Text().trimmed().isEmpty()) {
-        info(QStringLiteral("생산과 또는 LOT_NO를 입력하십시오.     "), QStringLiteral("생산과, LOT_NO 누락"));
+        platform::sbInfoBox(QStringLiteral("생산과 또는 LOT_NO를 입력하십시오.     "), QStringLiteral("생산과, LOT_NO 누락"));
         return false;
     }
     if (OPTSUB->Value() && TXTSUB_CODE->Text().trimmed().isEmpty()) {
-        info(QStringLiteral("외주처를 입력하십시오.     "), QStringLiteral("외주처 누락"));
+        platform::sbInfoBox(QStringLiteral("외주처를 입력하십시오.     "), QStringLiteral("외주처 누락"));
         return false;
     }
     return true;
@@ -480,8 +476,8 @@ void KNTI0226::Data_Save()
         }
     }
     const QString summary = production::fnFloorStockSummary(done);
-    if (summary.isEmpty()) return info(QStringLiteral("저장할 내용이 없습니다.     "), gsMsgSavedTitle());
+    if (summary.isEmpty()) return platform::sbInfoBox(QStringLiteral("저장할 내용이 없습니다.     "), gsMsgSavedTitle());
     SS->markEditsSaved();
-    info(summary, gsMsgSavedTitle());
+    platform::sbInfoBox(summary, gsMsgSavedTitle());
     fnDataSSQuery();
 }

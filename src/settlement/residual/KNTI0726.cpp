@@ -23,6 +23,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "settlement/residual/residual_edits.h"
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
@@ -34,11 +35,6 @@ const QString kConfirmTitle = QStringLiteral("수정.삭제 확인");
 // The rows of one style shaded alike, the styles in turn (counted from 0); the locked columns that
 // show a name pale yellow, the others white.
 const QColor kEvenGroupShade(255, 255, 128), kOddGroupShade(255, 255, 192), kShownColumnBack(255, 255, 191), kWhite(255, 255, 255);
-
-void info(const QString& text, const QString& title)
-{
-    platform::Dialogs::current().msgBox(text, platform::MB_INFORMATION, title);
-}
 
 const yarn::GridHead kResidualColumns[] = {
     {"YYYYMM", 0}, {"COM_CODE", 0}, {"업체명", 12}, {"BUYER", 16}, {"STYLE NO", 16}, {"YARN_CODE", 0},
@@ -466,7 +462,7 @@ void KNTI0726::Data_Save()
 {
     auto& dialogs = platform::Dialogs::current();
     if (msMode != gsModeQuery) {
-        info(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), kConfirmTitle);
+        platform::sbInfoBox(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), kConfirmTitle);
         return;
     }
     if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, kConfirmTitle)
@@ -500,10 +496,10 @@ void KNTI0726::Data_Save()
         return;
     }
     if (outcome.modified + outcome.cancelled == 0) {
-        info(QStringLiteral("저장할 내용이 없습니다.     "), gsMsgSavedTitle());
+        platform::sbInfoBox(QStringLiteral("저장할 내용이 없습니다.     "), gsMsgSavedTitle());
         return;
     }
-    info(yarn::fnLineChangeSummary({outcome.modified, outcome.cancelled}), gsMsgSavedTitle());
+    platform::sbInfoBox(yarn::fnLineChangeSummary({outcome.modified, outcome.cancelled}), gsMsgSavedTitle());
     sbMarkSaved();
     msMode = gsModeInsert;
     fnDataSSQuery();

@@ -3,27 +3,28 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "app/shell/function_keys.h"
 #include "app/globals.h"
-#include "controls/buttons.h"
+#include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
-#include "controls/boxes/text_box.h"
 #include "data/binding/fills.h"
-#include "data/lookups/finders.h"
-#include "data/sql_text.h"
 #include "data/binding/form_save.h"
 #include "data/date_window.h"
+#include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/row_marks.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
@@ -35,11 +36,6 @@ const yarn::GridHead kColumns[] = {
     {"판매지시자", 10}, {" 박스중량 (KG)", 10}, {"단가", 10}, {"판매금액", 12}, {"부가세", 10}, {"비고", 16},
     {"삭제", 3},      {"OLD_BOX_KG", 0}, {"OLD_SALE_AMT", 0}, {"OLD_SALE_VAT", 0},
 };
-
-void info(const QString& text, const QString& title)
-{
-    platform::Dialogs::current().msgBox(text, platform::MB_INFORMATION, title);
-}
 
 } // namespace
 
@@ -189,7 +185,7 @@ void KNTI0014::fnDataSSQuery()
             != platform::ID_YES)
         return;
     if (cFromDate->Text().trimmed().isEmpty() || cToDate->Text().trimmed().isEmpty()) {
-        info(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
+        platform::sbInfoBox(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
         return;
     }
     msMode = gsModeInsert;
@@ -283,7 +279,7 @@ void KNTI0014::Data_Save()
     auto& dialogs = platform::Dialogs::current();
     const QString confirm = QStringLiteral("수정.삭제 확인");
     if (msMode != gsModeQuery) {
-        info(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), confirm);
+        platform::sbInfoBox(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), confirm);
         return;
     }
     if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, confirm)
@@ -297,7 +293,7 @@ void KNTI0014::Data_Save()
         changes.push_back({t(kDate), t(kPaper), t(kKg), t(kAmount), t(kVat), t(kOldKg), t(kOldAmount), t(kOldVat), cancel});
     }
     if (changes.empty()) {
-        info(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
+        platform::sbInfoBox(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
         return;
     }
     db::DbSession s(gobjConnHolder->Connection());
@@ -311,10 +307,10 @@ void KNTI0014::Data_Save()
     }
     const QString summary = yarn::fnLineChangeSummary(counts);
     if (summary.isEmpty()) {
-        info(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
+        platform::sbInfoBox(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
         return;
     }
-    info(summary, QStringLiteral("저장완료"));
+    platform::sbInfoBox(summary, QStringLiteral("저장완료"));
     msMode = gsModeInsert;
     fnDataSSQuery();
 }
