@@ -10,6 +10,37 @@
 
 namespace fabric {
 
+const std::vector<DefectSumCause>& fnDefectSumCauses()
+{
+    // Grid order, the older causes folded in.
+    static const std::vector<DefectSumCause> causes = {
+        {"BF_OTHER", "A.BF_OTHER"},
+        {"BY_IP", "A.BY_IP"},
+        {"BP_YARN", "A.BP_YARN"},
+        {"BF_FLO", "A.BF_FLO"},
+        {"BF_ND", "A.BF_ND"},
+        {"BF_HN", "A.BF_HN + A.BF_BG"},
+        {"BF_ODP", "A.BF_ODP"},
+        {"BF_CJ", "A.BF_CJ"},
+        {"BF_YKD", "A.BY_IY + A.BY_YB + A.BF_YKD + A.BF_TGMURA + A.BF_TAPEMURA"},
+        {"BY_SSTS", "A.BY_SSTS + A.BY_OTHER"},
+        {"BY_MGG", "A.BY_MGG"},
+        {"BY_SSBS", "A.BY_SSBS"},
+        {"BY_SP", "A.BY_SP"},
+        {"BP_OTHER", "A.BP_REPEAT + A.BP_CUT + A.BP_OTHER"},
+        {"BP_OL", "A.BP_OL"},
+        {"BP_MS", "A.BP_MS"},
+    };
+    return causes;
+}
+
+QString fnFoundDefectsSql(const QString& inspection)
+{
+    QStringList terms{inspection + QStringLiteral(".BAD_TOT")};
+    for (const char* c : fnCountColumns()) terms << inspection + QLatin1Char('.') + QLatin1String(c);
+    return terms.join(QStringLiteral(" + ")) + QStringLiteral(" <> 0");
+}
+
 namespace {
 
 const QString kFabricName = QStringLiteral(
@@ -123,7 +154,8 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
     // groupings ask of an inspection. Their kilograms are hundredths.
     const bool kept = !server && !byRoll && !c.fromInspections;
     const QString kg = kept ? QStringLiteral(" / 100.0") : QString();
-    const QString checkerShift = c.checkerShift.trimmed(), rollShift = c.rollShift.trimmed();
+    // What the shifts and "불량건만" ask, of the sums or of an inspection and its roll.
+    QString checker, checkDate, rollShiftOf, found;
     QStringList inner;
     if (kept) {
         // The production key as the per-inspection rows give it: the roll's (none when the
@@ -136,24 +168,17 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
         QString columns = QStringLiteral("SELECT S.CHECK_DATE, ") + ofRoll("JOB_DATE") + QStringLiteral(", ") + ofRoll("MACH_CODE") + QStringLiteral(", ") + ofRoll("ORD_SERL")
             + QStringLiteral(", ") + ofRoll("DAY_GUBUN")
             + QStringLiteral(", S.CHECKER, S.MANAGER, S.IPT_CODE, S.WEIGHT, CASE WHEN S.HAS_ROLL = 1 THEN S.CHECKS ELSE 0 END AS ROLL_CNT");
-        for (const KeptDefectColumn& d : fnDefectSumCauses()) columns += QStringLiteral(", S.%1").arg(QLatin1String(d.name));
+        for (const DefectSumCause& d : fnDefectSumCauses()) columns += QStringLiteral(", S.%1").arg(QLatin1String(d.name));
         columns += QStringLiteral(", S.BAD_TOT");
         for (const char* n : fnCountColumns()) columns += QStringLiteral(", S.%1").arg(QLatin1String(n));
         inner << columns + QStringLiteral(", '' AS ROLL_NOTE");
         inner << QStringLiteral("FROM MK_CHECK_SUM S");
         inner << QStringLiteral("WHERE S.CHECK_DATE BETWEEN ? AND ?");
-        bind(innerParams, c.from);
-        bind(innerParams, c.to);
         if (byOrder) inner << QStringLiteral("  AND S.HAS_ROLL = 1");
-        if (!checkerShift.isEmpty()) {
-            inner << QStringLiteral("  AND ") + fnShiftOfSql(QStringLiteral("S.CHECKER"), QStringLiteral("S.CHECK_DATE")) + QStringLiteral(" = ?");
-            bind(innerParams, checkerShift);
-        }
-        if (!rollShift.isEmpty()) {
-            inner << QStringLiteral("  AND CASE WHEN S.HAS_ROLL = 1 THEN S.DAY_GUBUN ELSE 'D' END = ?");
-            bind(innerParams, rollShift);
-        }
-        if (c.badOnly) inner << QStringLiteral("  AND S.HAS_BAD = 1");
+        checker = QStringLiteral("S.CHECKER");
+        checkDate = QStringLiteral("S.CHECK_DATE");
+        rollShiftOf = QStringLiteral("CASE WHEN S.HAS_ROLL = 1 THEN S.DAY_GUBUN ELSE 'D' END");
+        found = QStringLiteral("S.HAS_BAD = 1");
     } else {
         // With one scope only an inspection that met its production row can meet an order (the order
         // is joined on the production row's key), so the production row is an inner join and the
@@ -163,7 +188,7 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
                                 "A.ROLL_NUM, ISNULL(B.MANAGER, '') AS MANAGER, ISNULL(A.IPT_CODE, '') AS IPT_CODE, "
                                 "B.WEIGHT AS WEIGHT, CASE WHEN B.ROLL_NUM IS NULL THEN 0 ELSE 1 END AS ROLL_CNT");
         QString sums;
-        for (const KeptDefectColumn& d : fnDefectSumCauses()) {
+        for (const DefectSumCause& d : fnDefectSumCauses()) {
             // Each column on its own: an empty older column counts 0 without emptying the rest.
             QStringList terms;
             for (const QString& column : QString::fromLatin1(d.sum).split(QStringLiteral(" + ")))
@@ -176,20 +201,23 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
         inner << QStringLiteral("FROM MK_CHECK A %1 JOIN MK_DAYMAKE B ON").arg(byOrder ? QStringLiteral("INNER") : QStringLiteral("LEFT OUTER")) + QStringLiteral(" A.JOB_DATE = B.JOB_DATE AND A.MACH_CODE = B.MACH_CODE "
                                 "AND A.ORD_SERL = B.ORD_SERL AND A.DAY_GUBUN = B.DAY_GUBUN AND A.LOT_NO = B.LOT_NO AND ") + defectRollKeyJoin(server);
         inner << QStringLiteral("WHERE A.CHECK_DATE BETWEEN ? AND ?");
-        bind(innerParams, c.from);
-        bind(innerParams, c.to);
-        if (!checkerShift.isEmpty()) {
-            inner << QStringLiteral("  AND ") + fnShiftOfSql(QStringLiteral("A.CHECKER"), QStringLiteral("A.CHECK_DATE")) + QStringLiteral(" = ?");
-            bind(innerParams, checkerShift);
-        }
-        if (!rollShift.isEmpty()) {
-            inner << QStringLiteral("  AND ISNULL(B.DAY_GUBUN, 'D') = ?");
-            bind(innerParams, rollShift);
-        }
-        if (c.badOnly)
-            inner << QStringLiteral("  AND A.BAD_TOT + A.G_HN + A.G_SJ + A.G_CJ + A.G_YD + A.G_SS + A.G_MG + A.G_BS + A.G_SP + A.G_SB + A.G_OL <> 0");
+        checker = QStringLiteral("A.CHECKER");
+        checkDate = QStringLiteral("A.CHECK_DATE");
+        rollShiftOf = QStringLiteral("ISNULL(B.DAY_GUBUN, 'D')");
+        found = fnFoundDefectsSql(QStringLiteral("A"));
     }
-
+    bind(innerParams, c.from);
+    bind(innerParams, c.to);
+    const QString checkerShift = c.checkerShift.trimmed(), rollShift = c.rollShift.trimmed();
+    if (!checkerShift.isEmpty()) {
+        inner << QStringLiteral("  AND ") + fnShiftOfSql(checker, checkDate) + QStringLiteral(" = ?");
+        bind(innerParams, checkerShift);
+    }
+    if (!rollShift.isEmpty()) {
+        inner << QStringLiteral("  AND %1 = ?").arg(rollShiftOf);
+        bind(innerParams, rollShift);
+    }
+    if (c.badOnly) inner << QStringLiteral("  AND ") + found;
 
     const Grouping g = groupingOf(c.grouping, byOrder);
     QString outer = g.value + QStringLiteral(" AS GRP_NAME, '' AS JOB_DATE1, '' AS MACH_CODE, 0 AS ORD_SERL, '' AS DAY_GUBUN, "
@@ -197,7 +225,7 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
                                              "ISNULL(SUM(B.BAD_TOT), 0)") + kg + QStringLiteral(" AS BAD_TOT, "
                                              "CASE WHEN ISNULL(SUM(B.WEIGHT), 0) <> 0 THEN ISNULL(SUM(B.BAD_TOT), 0) * 100.0 / SUM(B.WEIGHT) "
                                              "ELSE 0 END AS BAD_RATE");
-    for (const KeptDefectColumn& d : fnDefectSumCauses()) outer += QStringLiteral(", ISNULL(SUM(B.%1), 0)%2 AS %1").arg(QLatin1String(d.name), kg);
+    for (const DefectSumCause& d : fnDefectSumCauses()) outer += QStringLiteral(", ISNULL(SUM(B.%1), 0)%2 AS %1").arg(QLatin1String(d.name), kg);
     for (const char* n : fnCountColumns()) outer += QStringLiteral(", ISNULL(SUM(B.%1), 0) AS %1").arg(QLatin1String(n));
     outer += byRoll ? QStringLiteral(", B.ROLL_NOTE AS ROLL_NOTE") : QStringLiteral(", '' AS ROLL_NOTE");
 

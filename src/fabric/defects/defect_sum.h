@@ -27,6 +27,18 @@ struct DefectSumConditions {
     bool fromInspections = false;
 };
 
+// The query's sixteen defect columns in grid order: each name and its sum over the inspection
+// MK_CHECK A ("A.BF_HN + A.BF_BG": the older causes folded in).
+struct DefectSumCause {
+    const char* name;
+    const char* sum;
+};
+const std::vector<DefectSumCause>& fnDefectSumCauses();
+
+// What "불량건만" keeps of the inspection `inspection` (a table alias or a trigger's row): its
+// defect total or any corrected piece.
+QString fnFoundDefectsSql(const QString& inspection);
+
 // Result columns: the grouping value (GRP_NAME), four constants, ROLL_CNT, WEIGHT, BAD_TOT,
 // BAD_RATE, the sixteen defect columns, the ten counts and ROLL_NOTE: field i goes to grid
 // column i + 1. Every value is bound. `server`: the statement is for a PostgreSQL server (its form

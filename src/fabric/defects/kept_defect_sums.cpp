@@ -7,33 +7,10 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/result_set.h"
+#include "fabric/defects/defect_sum.h"
 #include "fabric/area.h"
 
 namespace fabric {
-
-const std::vector<KeptDefectColumn>& fnDefectSumCauses()
-{
-    // The query's sixteen columns in grid order, the older causes folded in.
-    static const std::vector<KeptDefectColumn> causes = {
-        {"BF_OTHER", "A.BF_OTHER"},
-        {"BY_IP", "A.BY_IP"},
-        {"BP_YARN", "A.BP_YARN"},
-        {"BF_FLO", "A.BF_FLO"},
-        {"BF_ND", "A.BF_ND"},
-        {"BF_HN", "A.BF_HN + A.BF_BG"},
-        {"BF_ODP", "A.BF_ODP"},
-        {"BF_CJ", "A.BF_CJ"},
-        {"BF_YKD", "A.BY_IY + A.BY_YB + A.BF_YKD + A.BF_TGMURA + A.BF_TAPEMURA"},
-        {"BY_SSTS", "A.BY_SSTS + A.BY_OTHER"},
-        {"BY_MGG", "A.BY_MGG"},
-        {"BY_SSBS", "A.BY_SSBS"},
-        {"BY_SP", "A.BY_SP"},
-        {"BP_OTHER", "A.BP_REPEAT + A.BP_CUT + A.BP_OTHER"},
-        {"BP_OL", "A.BP_OL"},
-        {"BP_MS", "A.BP_MS"},
-    };
-    return causes;
-}
 
 namespace {
 
@@ -54,7 +31,7 @@ QStringList keyColumns()
 QStringList valueColumns()
 {
     QStringList out{QStringLiteral("CHECKS"), QStringLiteral("WEIGHT"), QStringLiteral("BAD_TOT")};
-    for (const KeptDefectColumn& c : fnDefectSumCauses()) out << QLatin1String(c.name);
+    for (const DefectSumCause& c : fnDefectSumCauses()) out << QLatin1String(c.name);
     for (const char* c : fnCountColumns()) out << QLatin1String(c);
     return out;
 }
@@ -92,12 +69,12 @@ QStringList contribution(const QString& a, const QString& roll, const QString& m
         << (none ? QStringLiteral("''") : QStringLiteral("CASE WHEN %1 THEN ifnull(%2.MANAGER, '') ELSE '' END").arg(met, roll))
         << (none ? QStringLiteral("0") : met)
         // what "불량건만" keeps: the query's own test of the inspection
-        << QStringLiteral("CASE WHEN %1.BAD_TOT + %2 <> 0 THEN 1 ELSE 0 END").arg(a, counts.join(QStringLiteral(" + ")));
+        << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(fnFoundDefectsSql(a));
     out << sign + QStringLiteral("1");
     out << (none ? QStringLiteral("0")
                  : QStringLiteral("%1CASE WHEN %2 THEN %3 ELSE 0 END").arg(sign, met, hundredths(QStringLiteral("ifnull(%1.WEIGHT, 0)").arg(roll))));
     out << sign + hundredths(a + QStringLiteral(".BAD_TOT"));
-    for (const KeptDefectColumn& c : fnDefectSumCauses()) out << sign + hundredths(QString::fromLatin1(c.sum).replace(QRegularExpression(QStringLiteral("\\bA\\.")), a + QLatin1Char('.')));
+    for (const DefectSumCause& c : fnDefectSumCauses()) out << sign + hundredths(QString::fromLatin1(c.sum).replace(QRegularExpression(QStringLiteral("\\bA\\.")), a + QLatin1Char('.')));
     for (const QString& c : counts) out << sign + c;
     return out;
 }

@@ -29,12 +29,4 @@ db::SchemaRewrite fnKeptDefectSumsFill(int version);
 // compare). Its work falls in even runs by check date.
 app::AreaCheck fnKeptDefectSumsCheck();
 
-// The derived defect column `name` of the query (BF_HN, BF_YKD, ...) as the kept sums name it.
-// The inspections' columns it adds are the query's own (defect_sum.cpp).
-struct KeptDefectColumn {
-    const char* name;
-    const char* sum; // over MK_CHECK A: "A.BF_HN + A.BF_BG"
-};
-const std::vector<KeptDefectColumn>& fnDefectSumCauses();
-
 } // namespace fabric
