@@ -134,6 +134,12 @@ int fnActiveRow(Spread& grid)
     return std::clamp(grid.ActiveRow(), 1, grid.MaxRows());
 }
 
+void sbNewRowCursor(Spread& grid, int col, int row)
+{
+    grid.SetActiveCell(col, row);
+    grid.setFocus(Qt::OtherFocusReason);
+}
+
 bool fnGridHasLetters(Spread& grid)
 {
     for (int r = 1; r <= grid.MaxRows(); ++r)

@@ -54,6 +54,10 @@ GridRows fnShowGridRows(Screen& screen, QString& mode, db::DbSession& db, Spread
 
 // The active row of a grid, or 0 when the grid has no rows.
 int fnActiveRow(Spread& grid);
+// A new row's first input: the cell made active and the grid given the focus, so that what is
+// typed next goes into the new row. The grid's own add button does not take the focus, and
+// without this the keys went on into the box or grid the user was in before the click.
+void sbNewRowCursor(Spread& grid, int col, int row);
 // Whether a row of the grid carries a row-state letter ("I", "U" or "D").
 bool fnGridHasLetters(Spread& grid);
 // Unlocks and whitens a key column where the row holds no stored record (a row added since the

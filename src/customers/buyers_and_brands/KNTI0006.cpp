@@ -168,7 +168,7 @@ void KNTI0006::SS_RowAdded()
     for (int c = 1; c <= 2; ++c) SS->SetText(c, row, buyer < 1 ? QString() : trimmedCell(*SS1, c, buyer));
     customers::sbLockCells(*SS, 1, 2, row, true);
     customers::sbLockCells(*SS, 6, 6, row, false);
-    SS->SetActiveCell(3, row);
+    masters::sbNewRowCursor(*SS, 3, row);
 }
 
 void KNTI0006::SS_KeyDown(int KeyCode)

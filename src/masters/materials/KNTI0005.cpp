@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
@@ -88,10 +89,7 @@ KNTI0005::KNTI0005() : Screen(QStringLiteral("KNTI0005"))
 
     SS2->Click = [this](int Col, int Row) { fnTrapped([&] { SS2_Click(Col, Row); }); };
     SS1->Click = [this](int Col, int Row) { fnTrapped([&] { SS1_Click(Col, Row); }); };
-    // A key that moved to another structure shows its sub-structures; typing does not.
-    SS1->KeyUp = [this](int&, int) {
-        if (SS1->ActiveRow() != miStructureRow) fnTrapped([&] { SS1_Click(SS1->ActiveCol(), SS1->ActiveRow()); });
-    };
+    SS1->KeyUp = [this](int&, int) { fnTrapped([&] { SS1_KeyUp(); }); };
     SS1->RowAdded = [this] { fnTrapped([&] { SS1_RowAdded(); }); };
     SS->RowAdded = [this] { fnTrapped([&] { SS_RowAdded(); }); };
     for (sSpread* grid : {SS, SS1, SS2}) {
@@ -271,12 +269,39 @@ void KNTI0005::SS1_Click(int Col, int Row)
     SS->SetText(5, 1, QStringLiteral("000"));
 }
 
+// Every key released in the structures grid shows the sub-structures of the structure as it now
+// stands and renews the proposal: a code typed key by key is proposed whole ("77", not the "7"
+// of its first key), and the sub-structure is saved under the structure that is saved.
+void KNTI0005::SS1_KeyUp()
+{
+    const int row = masters::fnActiveRow(*SS1);
+    if (row < 1) return;
+    if (!SS->HasUnsavedEdits()) {
+        SS1_Click(SS1->ActiveCol(), row);
+        return;
+    }
+    if (row == miStructureRow) {
+        // Sub-structures typed under this structure stay; the new ones follow its code and name.
+        for (int r = 1; r <= SS->MaxRows(); ++r)
+            if (SS->GetText(0, r) == QLatin1String("I"))
+                for (int c = 1; c <= 4; ++c) SS->SetText(c, r, trimmedCell(*SS1, c, row));
+        return;
+    }
+    // A key that moved to another structure while sub-structures are typed: the question whether
+    // to let them go comes once the key event is over, never inside it.
+    QTimer::singleShot(0, this, [this, row] {
+        fnTrapped([&] {
+            if (masters::fnActiveRow(*SS1) == row && row != miStructureRow) SS1_Click(SS1->ActiveCol(), row);
+        });
+    });
+}
+
 void KNTI0005::SS1_RowAdded()
 {
     const int row = SS1->ActiveRow();
     const int group = masters::fnActiveRow(*SS2);
     for (int c = 1; c <= 2; ++c) SS1->SetText(c, row, group < 1 ? QString() : trimmedCell(*SS2, c, group));
-    SS1->SetActiveCell(3, row);
+    masters::sbNewRowCursor(*SS1, 3, row);
 }
 
 void KNTI0005::SS_RowAdded()
@@ -284,7 +309,7 @@ void KNTI0005::SS_RowAdded()
     const int row = SS->ActiveRow();
     const int structure = masters::fnActiveRow(*SS1);
     for (int c = 1; c <= 4; ++c) SS->SetText(c, row, structure < 1 ? QString() : trimmedCell(*SS1, c, structure));
-    SS->SetActiveCell(5, row);
+    masters::sbNewRowCursor(*SS, 5, row);
 }
 
 bool KNTI0005::fnSaveGrid(const QString& table, sSpread& grid, const std::vector<GridColumnInfo>& columns,

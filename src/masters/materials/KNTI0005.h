@@ -5,7 +5,9 @@
 // in the grids; the function keys work as on every screen. Each grid saves in a transaction of its
 // own and is read again only after it saved; the toolbar's Save goes down a level only when the
 // level above saved. A grid's unsaved rows are asked about before another group or structure
-// replaces them, and kept when the screen comes to the front.
+// replaces them, and kept when the screen comes to the front. Every key released in the structures
+// grid renews the sub-structures shown and the proposed first one, so what the save stores
+// follows the structure code as typed to its end.
 #include <vector>
 
 #include "app/screen.h"
@@ -53,6 +55,7 @@ public:
 
     void SS2_Click(int Col, int Row);
     void SS1_Click(int Col, int Row);
+    void SS1_KeyUp();
     void SS1_RowAdded();
     void SS_RowAdded();
     void btnSAVE1_Click();

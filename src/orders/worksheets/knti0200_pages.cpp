@@ -25,6 +25,7 @@
 #include "data/code_references.h"
 #include "data/feedback.h"
 #include "data/binding/fills.h"
+#include "data/binding/save_question.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/numbering.h"
@@ -265,10 +266,11 @@ void StylePage::SS12_RowAdded()
     if (row > 1 && SS12->GetText(kSStyleNo, row - 1).trimmed().isEmpty()) {
         SS12->DeleteRows(row, 1);
         SS12->setMaxRows(SS12->MaxRows() - 1);
-        SS12->SetActiveCell(kSStyleNo, row - 1);
+        masters::sbNewRowCursor(*SS12, kSStyleNo, row - 1);
         return;
     }
     sbYarnRow_SetEnd(row);
+    masters::sbNewRowCursor(*SS12, kSStyleNo, row);
 }
 
 void StylePage::sbYarnRow_SetEnd(int row)
@@ -382,18 +384,26 @@ void StylePage::Data_Save10()
 {
     db::DbSession& db = *ctx_.db1;
     if (!fnYarnLastRowCheck()) return;
-    if (!db.BeginTrans()) {
-        notSaved(db);
-        return;
-    }
+    // The rows are checked and written in one transaction, and the standard question comes once
+    // they all passed: asked with the transaction rolled back, after which the save runs again
+    // whole (fnAskingFirst). A refusal is told with nothing written and nothing asked.
     Refusal why;
-    bool ok = Data_Save2(&why) && fnSaveStyleYarns(&why);
-    if (ok && !db.CommitTrans()) {
-        ok = false;
-        why = notSavedWhy(db);
-    }
-    if (!ok) {
-        db.RollbackTrans();
+    const bool saved = data::fnAskingFirst([&] {
+        why = {};
+        if (!db.BeginTrans()) {
+            why = notSavedWhy(db);
+            return false;
+        }
+        bool ok = Data_Save2(&why) && fnSaveStyleYarns(&why)
+            && data::fnAskBeforeWrite(gsMsgSaveAsk(), QStringLiteral("자료저장"), gsMsgSaveCancelled()) == data::Asked::Go;
+        if (ok && !db.CommitTrans()) {
+            ok = false;
+            why = notSavedWhy(db);
+        }
+        if (!ok) db.RollbackTrans();
+        return ok;
+    });
+    if (!saved) {
         if (!why.text.isEmpty()) box(why.text, why.flags, why.title);
         return;
     }
@@ -460,12 +470,14 @@ bool StylePage::Data_Save2(Refusal* why)
     for (int r = 1; r <= rows; ++r) {
         QString letter = SS12->GetText(0, r);
         if (letter.isEmpty()) continue;
-        // A row typed into the empty line the list offers is marked changed, yet it is new.
         // A row typed into the empty line the list offers is marked changed, yet it is new; left
         // without a style number it was only passed through.
         if (letter == QLatin1String("U") && SS12->GetText(kSPoNo, r).trimmed().isEmpty()) {
             if (SS12->GetText(kSStyleNo, r).trimmed().isEmpty()) continue;
             letter = QStringLiteral("I");
+            // Marked so in the grid: the number it is given below stays there when the save is
+            // run again after its question or refused, and the row is still a new one then.
+            SS12->SetText(0, r, letter);
         }
         const auto cell = [&](int c) { return SS12->GetText(c, r); };
         const QString rowNo = QString::number(r);

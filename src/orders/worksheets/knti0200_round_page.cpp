@@ -21,7 +21,9 @@
 #include "controls/grid/grid_types.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/typed_number.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/numbering.h"
@@ -52,8 +54,10 @@ QString grouped(double v)
     return n == 0 ? QString() : QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
 }
 
-// Kilograms (two decimals) and cuts as the allocation cells take them; the round grid's own whole numbers read alike.
-double cellNumber(const QString& text) { return fnTypedNumber(text, 2).value_or(0); }
+// Kilograms (two decimals) and cuts as the allocation cells take them; the round grid's own whole
+// numbers read alike. A cell still being typed counts as far as it is a number ("24." as 24), so
+// the running total follows each key; what is no number yet ("-") counts nothing.
+double cellNumber(const QString& text) { return fnEntryNumber(text, 2).value_or(0); }
 
 void colour(Spread& g, int col, int row, const QColor& c) { sbSSCellColor(g, col, row, c.red(), c.green(), c.blue()); }
 
@@ -213,11 +217,25 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
 
     txtCust_NAME20->setIsdicbtn(true);
     sbNameEmptiesCode(txtCust_NAME20, TxtCust_CODE20);
+    // The finder and the lookup by Enter start a new selection (the grids laid out afresh); the
+    // lookup on leaving the box does not.
     txtCust_NAME20->KeyDown = [this](int& key, int) {
-        if (key == vbKeyF9) sbCustLookup(true);
-        if (key == vbKeyReturn && !txtCust_NAME20->Text().trimmed().isEmpty()) sbCustLookup(false);
+        if (key == vbKeyF9) {
+            sbTabGrid_Refresh();
+            sbCustLookup(true);
+        }
+        if (key == vbKeyReturn && !txtCust_NAME20->Text().trimmed().isEmpty()) {
+            sbTabGrid_Refresh();
+            sbCustLookup(false);
+        }
     };
-    txtCust_NAME20->FindRequest = [this] { sbCustLookup(true); };
+    txtCust_NAME20->FindRequest = [this] {
+        sbTabGrid_Refresh();
+        sbCustLookup(true);
+    };
+    // A box of the selection entered starts a new selection: the grids are laid out afresh.
+    txtCust_NAME20->GotFocus = [this] { fnTrapped([&] { sbTabGrid_Refresh(); }); };
+    TXTSTYLE_NO20->GotFocus = [this] { fnTrapped([&] { sbTabGrid_Refresh(); }); };
     txtCust_NAME20->LostFocus = [this] {
         if (!txtCust_NAME20->Text().trimmed().isEmpty() && TxtCust_CODE20->Text().trimmed().isEmpty())
             sbCustLookup(false);
@@ -231,6 +249,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     SS20->Click = [this](int col, int row) { fnTrapped([&] { SS20_Click(col, row); }); };
     SS21->ButtonClicked = [this](int col, int row, int) { fnTrapped([&] { SS21_ButtonClicked(col, row); }); };
     SS21->Change = [this](int col, int) { sbAllocGrid_Sums(col); };
+    SS21->KeyUp = [this](int&, int) { sbAllocGrid_Sums(SS21->ActiveCol()); };
     screen.watchInput(SS21);
     SS21->DblClick = [this](int col, int row) { sbAllocGrid_Finder(col, row); };
     SS21->KeyDown = [this](int& key, int) {
@@ -287,6 +306,7 @@ void RoundPage::TXTSTYLE_NO20_KeyDown(int keyCode)
 void RoundPage::sbStyleLookup(bool finder, bool anywhere)
 {
     const QString typed = TXTSTYLE_NO20->Text().trimmed();
+    if (finder) sbTabGrid_Refresh();
     if (!finder)
         fnCodeToName(*TXTSTYLE_NO20, *TXTSTYLE_NO21, QStringLiteral("MK_JSTYLE"), QStringLiteral("STYLE_NO"),
                      QStringLiteral("STYLE_NO"), 1, fnWhereStyle());
@@ -587,7 +607,15 @@ void RoundPage::SS20_Click(int col, int row)
     if (SS20->GetText(kRgWsName2, row).trimmed().isEmpty()) return;
     pickedCol_ = col;
     pickedRow_ = row;
+    data::WaitCursor wait;
     sbRound_Query();
+}
+
+void RoundPage::sbTabGrid_Refresh()
+{
+    if (screen_.currentPage() != kRoundPage) return;
+    sbRoundGrid_Reset();
+    sbRound_Clear();
 }
 
 bool RoundPage::fnPickedCell(RoundCell& cell) const

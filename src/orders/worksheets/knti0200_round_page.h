@@ -52,6 +52,9 @@ public:
     // The rounds grid back to its base layout, black text.
     void sbRoundGrid_Reset();
     void sbRound_Clear();
+    // The rounds grid to its base layout and the round cleared, while this page is in front: when
+    // the customer or style box is entered, before their finders and the name lookup by Enter.
+    void sbTabGrid_Refresh();
     void SS20_Click(int col, int row);
     // The round and combination of the picked cell into the detail and the allocation grid.
     void sbRound_Query();

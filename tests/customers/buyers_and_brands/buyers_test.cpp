@@ -2,7 +2,9 @@
 // names pointing at nothing.
 #include "masters/masters_fixture.h"
 
+#include "controls/grid_test_util.h"
 #include "customers/buyers_and_brands/KNTI0006.h"
+#include "masters/keys_at_focus.h"
 
 namespace {
 
@@ -93,6 +95,21 @@ TEST_F(Buyers, TeamRowsOfTheToolbarSave)
     EXPECT_EQ(rows("SELECT DIVISION, CHARGE_MAN FROM MK_DIVISION WHERE BUY_CODE = 'AD01' AND DIV_CODE = '003'"),
               QStringList{"TERREX|Mr. O'Neil"});
     EXPECT_EQ(screen->SS->MaxRows(), 3) << "the grid is read again after the save";
+}
+
+// "행 추가" under the teams puts the cursor in the new row's team code, wherever the user was.
+TEST_F(Buyers, TheAddButtonPutsTheCursorInTheNewTeamsCode)
+{
+    keystest::showActive(*gfrmMain);
+    gridtest::clickCell(*screen->SS1, 2, 1);
+    keystest::clickAddRow(*screen->SS);
+    const int row = screen->SS->MaxRows();
+    keystest::type("003");
+    EXPECT_EQ(screen->SS->GetText(3, row), "003");
+    EXPECT_EQ(screen->SS1->GetText(2, 1), "ADIDAS") << "nothing went into the buyer's name";
+    keystest::key(Qt::Key_Escape);
+    screen->SS->SetText(0, row, "");
+    screen->SS->SetText(3, row, "");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "app/rights.h"
 #include "controls/grid_test_util.h"
+#include "masters/keys_at_focus.h"
 #include "masters/materials/KNTI0005.h"
 
 namespace {
@@ -76,6 +77,45 @@ TEST_F(FabricClassTest, ChoosingAGroupListsItsStructures)
     s->SS->AddRow();
     EXPECT_EQ(gridRows(*s->SS, 6).last(), "I|HTX02|인터록|01|양면||");
     EXPECT_EQ(s->SS->ActiveCol(), 5);
+}
+
+// A structure typed key by key into a row of the structures grid's "행 추가": the typing goes
+// into its code, every key renews the proposed first sub-structure, and the save stores that
+// sub-structure under the whole code, not under its first digit.
+TEST_F(FabricClassTest, AStructureCodeTypedKeyByKeyCarriesItsProposalWhole)
+{
+    keystest::showActive(*gfrmMain);
+    gridtest::clickCell(*s->SS2, 2, 1); // the user was in the group's name
+    keystest::clickAddRow(*s->SS1);
+    const int row = s->SS1->MaxRows();
+    EXPECT_TRUE(s->SS1->isAncestorOf(QApplication::focusWidget())) << "the cursor is in the new structure row";
+    EXPECT_EQ(s->SS1->ActiveCol(), 3);
+    EXPECT_EQ(s->SS1->ActiveRow(), row);
+    keystest::type("7");
+    EXPECT_EQ(gridRows(*s->SS, 6), (QStringList{"I|HTX01|싱글저지|7||000|"}));
+    keystest::type("7");
+    EXPECT_EQ(gridRows(*s->SS, 6), (QStringList{"I|HTX01|싱글저지|77||000|"})) << "renewed at the second key";
+    keystest::key(Qt::Key_Tab);
+    keystest::type("TESTNAME");
+    keystest::key(Qt::Key_Tab);
+    EXPECT_EQ(gridRows(*s->SS, 6), (QStringList{"I|HTX01|싱글저지|77|TESTNAME|000|"}));
+    dialogs.answerMessage(ID_OK, "자료를 저장하시겠습니까?").answerMessage(ID_OK, "자료를 저장하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(table("SELECT TG_CODE, TF_CODE, TF_NAME FROM MK_FORMATION WHERE TF_CODE NOT IN ('01', '02')"),
+              (QStringList{"HTX01|77|TESTNAME"}));
+    EXPECT_EQ(table("SELECT TG_CODE, TF_CODE, TFS_CODE FROM MK_TEXTILE_FORMATION WHERE TF_CODE <> '01'"),
+              (QStringList{"HTX01|77|000"}));
+    EXPECT_EQ(table("SELECT TG_NAME FROM MK_TEXTILE_GROUP WHERE TG_CODE = 'HTX01'"), (QStringList{"싱글저지"}))
+        << "nothing went into the group grid";
+
+    // The same add button under the sub-structures: the cursor in the new row's code.
+    gridtest::clickCell(*s->SS1, 4, 1);
+    keystest::clickAddRow(*s->SS);
+    EXPECT_TRUE(s->SS->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(s->SS->ActiveCol(), 5);
+    EXPECT_EQ(s->SS->ActiveRow(), s->SS->MaxRows());
+    s->SS->MarkRowsDeleted(); // and let go of it
+    s->SS->SetText(0, s->SS->MaxRows(), "");
 }
 
 TEST_F(FabricClassTest, TheGroupButtonSavesItsGridInOneTransaction)

@@ -17,6 +17,8 @@
 #include "orders/worksheets/knti0200_pages.h"
 #include "orders/worksheet_rules.h"
 #include "orders/worksheets/worksheet_store.h"
+#include "app/shell/status_bar.h"
+#include "masters/keys_at_focus.h"
 
 namespace {
 
@@ -115,6 +117,14 @@ public:
         return 0;
     }
     QString styles() { return one("SELECT COUNT(*) FROM MK_JSTYLE"); }
+    // The toolbar's Save with its question answered.
+    void save(int answer = platform::ID_OK)
+    {
+        dialogs.answerMessage(answer, "자료를 저장하시겠습니까?");
+        press(BTN_SAVE);
+    }
+    static inline const QString kAsked = "자료저장|자료를 저장하시겠습니까?";
+    static inline const QString kSaved = "저장완료|자료가 저장되었습니다.";
 
     KNTI0200* s = nullptr;
     StylePage* p = nullptr;
@@ -126,8 +136,8 @@ TEST_F(StyleSave, NewRowsNumberedInTheSavesMonth)
     customer("0001");
     newRow(1, "TS-1");
     newRow(2, "TS-2");
-    press(BTN_SAVE);
-    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    save();
+    EXPECT_EQ(boxes(), (QStringList{kAsked, kSaved}));
     EXPECT_EQ(one("SELECT STYLE_NO FROM MK_JSTYLE WHERE PO_NO = '2031030001'"), "TS-1");
     EXPECT_EQ(one("SELECT STYLE_NO FROM MK_JSTYLE WHERE PO_NO = '2031030002'"), "TS-2");
     EXPECT_EQ(one("SELECT IS_OVER + VAT_YN + INS_SCODE FROM MK_JSTYLE WHERE PO_NO = '2031030002'"), "NYTESTER");
@@ -172,8 +182,8 @@ TEST_F(StyleSave, YarnsAreSavedWithTheStyleInOneTransaction)
     EXPECT_EQ(one(yarnRows), "0") << "a refused style save writes no yarns";
 
     p->SS12->SetText(kSStyleNo, 2, "TS-2");
-    press(BTN_SAVE);
-    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    save();
+    EXPECT_EQ(boxes(), (QStringList{kAsked, kSaved}));
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SYARN WHERE PO_NO = '2031030001' AND COM_CODE = '0001' "
                   "AND INS_SCODE = 'TESTER' AND YARN_CODE IN ('00001', '00002')"),
               "2")
@@ -186,8 +196,8 @@ TEST_F(StyleSave, YarnsAreSavedWithTheStyleInOneTransaction)
     p->SS12->SetActiveCell(kSStyleNo, rowOf("TS-1"));
     p->ss10->SetText(0, 1, "D");
     p->ss10->SetText(0, 2, "U");
-    press(BTN_SAVE);
-    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    save();
+    EXPECT_EQ(boxes(), (QStringList{kAsked, kSaved}));
     EXPECT_EQ(one("SELECT YARN_CODE + ':' + ISNULL(UP_SCODE, '') FROM MK_SYARN"), "00002:TESTER");
 }
 
@@ -251,6 +261,7 @@ TEST_F(StyleSave, AnotherCustomerAsksBeforeDroppingANewStyleLine)
     EXPECT_EQ(p->SS12->GetText(kSStyleNo, 1), "TS-NEW");
 
     dialogs.answerMessage(platform::ID_YES, "저장하지 않은 입력 내용이 있습니다.");
+    dialogs.answerMessage(platform::ID_OK, "자료를 저장하시겠습니까?");
     dialogs.answerFinderByCode("0005", "거래처 찾기");
     enter();
     EXPECT_EQ(one("SELECT COM_CODE FROM MK_JSTYLE WHERE STYLE_NO = 'TS-NEW'"), "0001") << "Yes saves the line first";
@@ -262,7 +273,7 @@ TEST_F(StyleSave, TheSubsidiaryIsBilledWithoutVat)
 {
     customer("0003");
     newRow(1, "HV-1");
-    press(BTN_SAVE);
+    save();
     EXPECT_EQ(one("SELECT VAT_YN FROM MK_JSTYLE WHERE COM_CODE = '0003'"), "N");
 }
 
@@ -300,7 +311,7 @@ TEST_F(StyleSave, RenumberingToATakenNumberIsRefused)
 
     p->SS12->SetText(kSStyleNo, r, "OLD-2B");
     p->SS12->SetText(kSBuyCode, r, "");
-    press(BTN_SAVE);
+    save();
     EXPECT_EQ(one("SELECT STYLE_NO + '|' + BUY_CODE FROM MK_JSTYLE WHERE PO_NO = '2031020006'"), "OLD-2B|B1")
         << "an emptied code keeps the stored one";
 }
@@ -314,7 +325,7 @@ TEST_F(StyleSave, ManagedToggleAndItsDate)
     ASSERT_GT(r, 0);
     p->SS12->SetText(kSManaged, r, "0"); // the user unticks "관리"
     EXPECT_EQ(p->SS12->GetText(0, r), "U");
-    press(BTN_SAVE);
+    save();
     EXPECT_EQ(one("SELECT IS_OVER + '|' + OVER_DATE FROM MK_JSTYLE WHERE PO_NO = '2031020005'"), "Y|2031/03/14");
     EXPECT_EQ(rowOf("OLD-1"), 0) << "an ended style leaves the list of managed ones";
 
@@ -323,7 +334,7 @@ TEST_F(StyleSave, ManagedToggleAndItsDate)
     const int e = rowOf("OLD-1");
     ASSERT_GT(e, 0);
     p->SS12->SetText(kSManaged, e, "1");
-    press(BTN_SAVE);
+    save();
     EXPECT_EQ(one("SELECT IS_OVER + '|' + OVER_DATE FROM MK_JSTYLE WHERE PO_NO = '2031020005'"), "N|");
 }
 
@@ -356,8 +367,48 @@ TEST_F(StyleSave, RefusalsLeaveTheDatabaseAsItWas)
     EXPECT_EQ(styles(), "1");
 
     ASSERT_TRUE(exec("DELETE FROM MK_WORKSHEET"));
-    press(BTN_SAVE);
+    save();
     EXPECT_EQ(styles(), "0") << "a style without worksheets or yarns is deleted";
+}
+
+// The standard question comes after the rows passed their checks and never while the save's
+// transaction is open; Cancel writes nothing. A style typed into the empty line the list offers
+// is new, also when the save runs again after its question.
+TEST_F(StyleSave, TheSaveAsksOnceTheRowsPassedAndCancelWritesNothing)
+{
+    customer("0001");
+    newRow(1, "TS-U");
+    p->SS12->SetText(0, 1, "U"); // typed into the offered line
+    save(platform::ID_CANCEL);
+    EXPECT_EQ(boxes(), QStringList{kAsked});
+    EXPECT_EQ(styles(), "0");
+    EXPECT_EQ(gfrmMain->StsBar->PanelText(1), "자료 저장이 취소되었습니다.");
+    EXPECT_EQ(p->SS12->GetText(kSStyleNo, 1), "TS-U") << "the typed row stays";
+
+    save();
+    EXPECT_EQ(boxes(), (QStringList{kAsked, kSaved}));
+    EXPECT_EQ(one("SELECT PO_NO + '|' + STYLE_NO FROM MK_JSTYLE"), "2031030001|TS-U");
+    EXPECT_TRUE(dialogs.questionsInTransaction().isEmpty()) << dialogs.questionsInTransaction().join("\n").toStdString();
+
+    // A refused row asks nothing.
+    newRow(2, "TS-U");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"STYLE NO 중복|2행의 STYLE_NO TS-U 이(가) 이미 존재 합니다."});
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// "행 추가" under the styles puts the cursor in the new row's style number, wherever the user was.
+TEST_F(StyleSave, TheAddButtonPutsTheCursorInTheNewStyleNumber)
+{
+    keystest::showActive(*gfrmMain);
+    customer("0001");
+    newRow(1, "TS-1");
+    p->txtCust_NAME10->setFocus();
+    const QString name = p->txtCust_NAME10->Text();
+    keystest::clickAddRow(*p->SS12);
+    keystest::type("H7-TEST01");
+    EXPECT_EQ(p->SS12->GetText(kSStyleNo, 2), "H7-TEST01");
+    EXPECT_EQ(p->txtCust_NAME10->Text(), name) << "nothing went into the customer's name";
 }
 
 TEST_F(StyleSave, PageSwitchCarriesTheKeys)

@@ -15,6 +15,7 @@
 #include "orders/worksheets/knti0200_round_page.h"
 
 #include "controls/grid_test_util.h"
+#include "masters/keys_at_focus.h"
 
 namespace {
 
@@ -271,6 +272,67 @@ TEST_F(RoundPageTest, AllocationLineTypedAcrossWithTab)
     EXPECT_EQ(g.GetText(kAcKg, 1).remove(',').toDouble(), 1200);
     EXPECT_EQ(g.GetText(kAcCuts, 1).remove(',').toDouble(), 10);
     EXPECT_EQ(p->TXTORDER_QTY->Text(), "1200");
+}
+
+} // namespace
+
+namespace {
+
+// A valid pick of a round cell loads the round under the hourglass, gone afterwards.
+TEST_F(RoundPageTest, APickedRoundLoadsUnderTheHourglass)
+{
+    std::optional<bool> hourglass;
+    p->TXTCOMBO_NAME->Change = [&] {
+        if (!p->TXTCOMBO_NAME->Text().isEmpty())
+            hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    };
+    p->SS20_Click(kRgFirstRound, 3);
+    EXPECT_EQ(p->TXTCOMBO_NAME->Text(), "BLACK");
+    EXPECT_EQ(hourglass, std::optional<bool>(true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Entering the customer or the style box starts a new selection: the rounds grid is laid out
+// afresh and the picked round cleared.
+TEST_F(RoundPageTest, EnteringTheCustomerOrStyleBoxStartsANewSelection)
+{
+    keystest::showActive(*gfrmMain);
+    s->setCurrentPage(kRoundPage);
+    for (cText* box : {p->txtCust_NAME20, p->TXTSTYLE_NO20}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        p->TXTSTYLE_NO20_KeyDown(vbKeyReturn);
+        ASSERT_EQ(cell(kRgComboName, 3), "BLACK");
+        p->SS20_Click(kRgFirstRound, 3);
+        ASSERT_EQ(p->TXTCOMBO_NAME->Text(), "BLACK");
+        p->SS21->setFocus();
+        box->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cell(kRgComboName, 3), "");
+        EXPECT_EQ(p->TXTCOMBO_NAME->Text(), "");
+    }
+}
+
+// The kilograms' running total follows each key released, also over a number half typed, and
+// no box opens while typing.
+TEST_F(RoundPageTest, TheRunningTotalFollowsEachKey)
+{
+    p->SS20_Click(kRgFirstRound, 3);
+    p->BTNADDSTEP_Click();
+    fpSpread& g = *p->SS21;
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    g.setFocus();
+    g.SetActiveCell(kAcKg, 1);
+    boxes();
+    const struct {
+        const char* key;
+        const char* total;
+    } steps[] = {{"2", "2"}, {"4", "24"}, {".", "24"}, {"8", "24.8"}};
+    for (const auto& step : steps) {
+        gridtest::type(g, step.key);
+        EXPECT_EQ(p->TXTORDER_QTY->Text(), step.total) << step.key;
+    }
+    EXPECT_TRUE(boxes().isEmpty()) << "no box while typing";
 }
 
 } // namespace
