@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 
 #include "app/shell/function_keys.h"
 #include "controls/buttons.h"
@@ -179,6 +180,7 @@ KNTI01072::KNTI01072() : RegistrationScreen(QStringLiteral("KNTI01072"), QString
         OptMagam_Fgu[i]->Click = [this, i] { sbControl_SetByTag({OptMagam_Fgu[0], OptMagam_Fgu[1]}, *TxtMagam_FGU, i); };
     TxtMagam_FGU->Change = [this] { sbControl_SetByTag({OptMagam_Fgu[0], OptMagam_Fgu[1]}, *TxtMagam_FGU); };
     FltMagam_FD->KeyUp = [this](int&, int) { FltMagam_FD_KeyUp(); };
+    FltMagam_FD->LostFocus = [this] { FltMagam_FD_LostFocus(); };
 }
 
 void KNTI01072::sbForm_FieldInit()
@@ -263,17 +265,29 @@ void KNTI01072::sbAccountFinder()
                QStringLiteral("N"), QStringLiteral("C"));
 }
 
+bool KNTI01072::fnStartDayBelowOne() const
+{
+    return FltMagam_FD->Text().trimmed().isEmpty() || FltMagam_FD->Value() < 1;
+}
+
+// Under the previous month the end day follows the start day at every key. A start day below 1 is
+// only a day half typed while the key is pressed (the box emptied to type another): it is told
+// when the box is left, never inside the key event.
 void KNTI01072::FltMagam_FD_KeyUp()
 {
     if (!OptMagam_Fgu[0]->Value()) return;
-    const QString text = FltMagam_FD->Text().trimmed();
-    if (text.isEmpty() || FltMagam_FD->Value() < 1) {
+    FltMagam_TD->setValue(fnStartDayBelowOne() ? 0 : FltMagam_FD->Value() - 1);
+}
+
+void KNTI01072::FltMagam_FD_LostFocus()
+{
+    if (!OptMagam_Fgu[0]->Value() || !fnStartDayBelowOne()) return;
+    FltMagam_TD->setValue(0);
+    // Told once the focus has moved on: the box may be left by a key (Tab, Enter).
+    QTimer::singleShot(0, this, [] {
         platform::Dialogs::current().msgBox(QStringLiteral("1일보다 작은 일자를 입력하실 수 없습니다. "),
                                             platform::MB_INFORMATION, QStringLiteral("입력오류"));
-        FltMagam_TD->setValue(0);
-        return;
-    }
-    FltMagam_TD->setValue(FltMagam_FD->Value() - 1);
+    });
 }
 
 bool KNTI01072::fnBusinessRule()

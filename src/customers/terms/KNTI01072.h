@@ -45,6 +45,7 @@ public:
     void Data_Print() override {}
     // The closing end day follows the start day under "전월".
     void FltMagam_FD_KeyUp();
+    void FltMagam_FD_LostFocus();
 
 protected:
     void sbForm_FieldInit() override;
@@ -55,6 +56,7 @@ protected:
     bool fnBusinessRule() override;
 
 private:
+    bool fnStartDayBelowOne() const;
     void sbAccountFinder();
     QString fnAccountCondition() const;
 };

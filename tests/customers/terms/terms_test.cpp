@@ -59,10 +59,23 @@ TEST_F(Terms, ClosingEndDayFollowsTheStartDayUnderThePreviousMonth)
     s->FltMagam_FD->setText("1");
     s->FltMagam_FD_KeyUp();
     EXPECT_EQ(s->FltMagam_TD->Value(), 0);
+    // Emptied to type another day: nothing is said while the key is pressed, only when the box
+    // is left below 1 (and after the event that left it).
     s->FltMagam_FD->setText("");
     s->FltMagam_FD_KeyUp();
+    EXPECT_TRUE(boxes().isEmpty()) << "no box inside a key event";
+    EXPECT_EQ(s->FltMagam_TD->Value(), 0);
+    s->FltMagam_FD_LostFocus();
+    EXPECT_TRUE(boxes().isEmpty());
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes(), QStringList{"입력오류|1일보다 작은 일자를 입력하실 수 없습니다. "});
     EXPECT_EQ(s->FltMagam_TD->Value(), 0);
+    s->FltMagam_FD->setText("8");
+    s->FltMagam_FD_KeyUp();
+    s->FltMagam_FD_LostFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes().isEmpty()) << "a whole day is left without a word";
+    EXPECT_EQ(s->FltMagam_TD->Value(), 7);
 }
 
 TEST_F(Terms, BadInputIsRefusedBeforeAnythingIsStored)
