@@ -54,6 +54,18 @@ public:
             p->SS21->Change(kAcCuts, int(i) + 1);
         }
     }
+    // A new round in the first combination, its kilograms cell in front of the user, ready for keys.
+    fpSpread& newRoundTyped()
+    {
+        p->SS20_Click(kRgFirstRound, 3);
+        p->BTNADDSTEP_Click();
+        fpSpread& g = *p->SS21;
+        s->show();
+        QApplication::setActiveWindow(s->window());
+        g.setFocus();
+        g.SetActiveCell(kAcKg, 1);
+        return g;
+    }
     void save(int answer = platform::ID_YES)
     {
         dialogs.answerMessage(answer);
@@ -258,13 +270,7 @@ namespace {
 // The allocation line typed across as a clerk does: kilograms, Tab, cuts, Tab.
 TEST_F(RoundPageTest, AllocationLineTypedAcrossWithTab)
 {
-    p->SS20_Click(kRgFirstRound, 3);
-    p->BTNADDSTEP_Click();
-    fpSpread& g = *p->SS21;
-    s->show();
-    QApplication::setActiveWindow(s->window());
-    g.setFocus();
-    g.SetActiveCell(kAcKg, 1);
+    fpSpread& g = newRoundTyped();
     gridtest::type(g, "1200");
     gridtest::key(g, Qt::Key_Tab);
     gridtest::type(g, "10");
@@ -316,13 +322,7 @@ TEST_F(RoundPageTest, EnteringTheCustomerOrStyleBoxStartsANewSelection)
 // no box opens while typing.
 TEST_F(RoundPageTest, TheRunningTotalFollowsEachKey)
 {
-    p->SS20_Click(kRgFirstRound, 3);
-    p->BTNADDSTEP_Click();
-    fpSpread& g = *p->SS21;
-    s->show();
-    QApplication::setActiveWindow(s->window());
-    g.setFocus();
-    g.SetActiveCell(kAcKg, 1);
+    fpSpread& g = newRoundTyped();
     boxes();
     const struct {
         const char* key;
