@@ -8,6 +8,7 @@
 
 #include "app/globals.h"
 #include "app/messages.h"
+#include "controls/typed_number.h"
 #include "data/code_references.h"
 #include "db/db_session.h"
 #include "db/value.h"
@@ -133,7 +134,8 @@ QString fnSampleFabricName(const QString& yarnKind, const QString& subStructureN
 
 QString fnSampleAmount(const QString& kilograms, const QString& unitPrice)
 {
-    const double amount = fnTypedNumber(kilograms, 2).value_or(0) * fnTypedNumber(unitPrice, 2).value_or(0);
+    // Computed at every key: an entry cut short ("24.", ".5") counts as the box reads it when left.
+    const double amount = fnEntryNumber(kilograms, 2).value_or(0) * fnEntryNumber(unitPrice, 2).value_or(0);
     return QString::number(amount, 'f', 2);
 }
 

@@ -182,6 +182,8 @@ TEST(SampleAmount, KilogramsTimesPrice)
         {"12", "10", "120.00"}, {"12.5", "8", "100.00"}, {"1,200", "0.5", "600.00"}, {"0", "10", "0.00"},
         {"", "10", "0.00"},     {"12", "", "0.00"},      {"abc", "10", "0.00"},      {"0.33", "3.03", "1.00"},
         {"1e1", "10", "0.00"},
+        // Typed key by key: an entry cut short counts as far as it goes.
+        {"24.", "10", "240.00"},  {"12", ".5", "6.00"},      {"-", "10", "0.00"},
     };
     for (const Case& c : cases) EXPECT_EQ(fnSampleAmount(c.kg, c.price), QString(c.amount)) << c.kg << " x " << c.price;
 }
