@@ -110,6 +110,9 @@ QueryFrameSpec fnQueryFrameSettings(const QString& screen)
         s.gridWidthMargin = 225;
         s.navFootHeight = 1380;
         s.totals = true;
+        // The busy panel in the middle of the screen while the procedure runs.
+        s.waitPanel = QStringLiteral("xPanel3");
+        s.waitCentred = true;
     } else if (n == QStringLiteral("KNTQ0118")) {
         // Five captioned grids whose columns are fitted on every activation, not on resize.
         s.navigator = false;
