@@ -286,9 +286,10 @@ TEST(QueryScreensFailedOpen, TheBoxAndTheScreenAsItWas)
         {.screen = "KNTQ0308_2", .over = &failedOpenOver<GroupedProductionData>,
          .conditions = {{"FROMDATE", "2026/06/01"}, {"TODATE", "2026/07/31"}, {"CBOGUBUN_0", "1"}, {"OPTR_2", "1"}},
          .failure = {"DROP TABLE MK_PROD_IPHA"}, .mode = "추가", .hourglass = true},
+        // The supply-chain view reads the shipment lots; without it the table may go.
         {.screen = "KNTQ0308", .over = &failedOpenOver<ShipmentData>,
          .conditions = {{"FROMDATE", "2026/06/01"}, {"TODATE", "2026/06/30"}, {"CBOGUBUN_0", "1"}, {"OPTR_2", "1"}},
-         .failure = {"DROP TABLE MK_CHULHA_LOT"}, .mode = "추가", .hourglass = true},
+         .failure = {"DROP VIEW vina_cust_view", "DROP TABLE MK_CHULHA_LOT"}, .mode = "추가", .hourglass = true},
     };
     for (const FailedOpenCase& c : cases) {
         SCOPED_TRACE(c.screen);
