@@ -23,6 +23,7 @@
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "gridtools/excel_export.h"
+#include "gridtools/progress_box.h"
 
 namespace queries {
 namespace {
@@ -272,6 +273,9 @@ QueryFrame::QueryWait::QueryWait(QueryFrame& frame) : frame_(&frame)
 {
     frame.wait_ = this;
     sbMousePointer_Wait();
+    if (frame.spec_.waitBox)
+        fnProgressBox(kBoxOpen, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."),
+                      QStringLiteral("데이타베이스에서 데이타를 조회하고 있습니다."), 0, 0, kPointerHourglass);
     if (frame.waitPanel) {
         frame.waitPanel->show();
         frame.waitPanel->raise();
@@ -286,6 +290,7 @@ QueryFrame::QueryWait::QueryWait(QueryFrame& frame) : frame_(&frame)
 void QueryFrame::QueryWait::end()
 {
     if (!frame_) return;
+    if (frame_->spec_.waitBox) fnProgressBox(kBoxClose, 0, 0, {}, {});
     if (frame_->waitPanel) frame_->waitPanel->hide();
     sbMousePointer_Default();
     if (frame_->wait_ == this) frame_->wait_ = nullptr;

@@ -32,6 +32,7 @@
 #include "queries/yarn/issues/issue_return_fixture.h"
 #include "queries/yarn/receipts/receipt_fixture.h"
 #include "queries/yarn/receipts/return_list_fixture.h"
+#include "queries/wait_probe.h"
 
 namespace {
 
@@ -58,78 +59,9 @@ struct FailedOpenCase {
     const char* panel = nullptr; // and this wait panel
 };
 
-// What the screen shows of a wait: the pointer over the program and the case's wait panel.
-struct WaitSeen {
-    bool hourglass = false;
-    bool panel = false;
-    bool operator==(const WaitSeen&) const = default;
-};
-
-WaitSeen fnWaitSeen(QWidget* screen, const char* panel)
-{
-    const QCursor* c = QApplication::overrideCursor();
-    QWidget* p = panel ? screen->findChild<QWidget*>(QString::fromLatin1(panel)) : nullptr;
-    return {c && c->shape() == Qt::WaitCursor, p && p->isVisibleTo(screen)};
-}
-
-std::ostream& operator<<(std::ostream& out, const WaitSeen& w)
-{
-    return out << "{hourglass " << w.hourglass << ", panel " << w.panel << "}";
-}
-
-// Hands every pop-up to the service it replaced, noting what the screen showed of its wait when
-// each message box opened.
-class BoxWaitProbe : public platform::Dialogs {
-public:
-    BoxWaitProbe(QWidget* screen, const char* panel)
-        : screen_(screen), panel_(panel), inner_(&platform::Dialogs::current()), previous_(install(this))
-    {
-    }
-    ~BoxWaitProbe() override { install(previous_); }
-    std::vector<WaitSeen> seen;
-
-protected:
-    int showMessage(const QString& text, int flags, const QString& title) override
-    {
-        seen.push_back(fnWaitSeen(screen_, panel_));
-        return inner_->msgBox(text, flags, title);
-    }
-    std::optional<int> showFinder(const QString& title, const QList<platform::FinderColumn>& columns,
-                                  const QList<QStringList>& rows, const QString& search) override
-    {
-        return inner_->chooseRow(title, columns, rows, search);
-    }
-    std::optional<int> showPagedFinder(const QString& title, const QList<platform::FinderColumn>& columns,
-                                       const platform::FinderSource& source, const QString& search) override
-    {
-        return inner_->chooseRowFrom(title, columns, source, search);
-    }
-    std::optional<QString> showSaveFile(const QString& title, const QString& dir, const QString& filter,
-                                        const QString& suffix) override
-    {
-        return inner_->saveFileName(title, dir, filter, suffix);
-    }
-    std::optional<QString> showOpenFile(const QString& title, const QString& dir, const QString& filter) override
-    {
-        return inner_->openFileName(title, dir, filter);
-    }
-    std::optional<QColor> showColor(const QString& title, const QColor& initial) override
-    {
-        return inner_->chooseColor(title, initial);
-    }
-    std::optional<QString> showPrinter(const QString& title, QPrinter& printer) override
-    {
-        return inner_->choosePrinter(title, printer);
-    }
-    int showWindow(QDialog& dialog) override { return inner_->exec(dialog); }
-    bool showDocument(const QString& path) override { return inner_->openDocument(path); }
-
-private:
-    QWidget* screen_;
-    const char* panel_;
-    platform::Dialogs* inner_;
-    platform::Dialogs* previous_;
-};
+using queriestest::BoxWaitProbe;
+using queriestest::fnWaitSeen;
+using queriestest::WaitSeen;
 
 // One case over the data fixture `Data`, run as its own test would be: set up, the case, and the
 // check that every box shown was expected (the error box is the case's point).
@@ -201,7 +133,7 @@ private:
         querying = false;
         QApplication::processEvents();
         const WaitSeen none;
-        if (c.hourglass || c.panel) EXPECT_EQ(during, (std::optional<WaitSeen>(WaitSeen{c.hourglass, c.panel != nullptr})));
+        if (c.hourglass || c.panel) EXPECT_EQ(during, (std::optional<WaitSeen>(WaitSeen{c.hourglass, c.panel != nullptr, false})));
         else EXPECT_TRUE(!during || *during == none) << *during;
         EXPECT_EQ(fnWaitSeen(s, c.panel), none) << "after the query";
         if (c.rows) ASSERT_EQ(s->SS->MaxRows(), c.rows);
