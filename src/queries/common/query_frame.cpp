@@ -179,6 +179,7 @@ QueryFrame::QueryFrame(const QString& name, const QString& caption, QueryFrameSp
         auto* please = new QLabel(QStringLiteral("잠시만 기다려 주십시오."), waitPanel);
         please->setStyleSheet(QStringLiteral("color: blue"));
         auto* firm = new QLabel(QStringLiteral("Haesol"), waitPanel);
+        firm->setStyleSheet(QStringLiteral("color: rgb(0, 128, 128)"));
         for (QLabel* l : {busy, please, firm}) {
             l->setAlignment(Qt::AlignCenter);
             lines->addWidget(l);
