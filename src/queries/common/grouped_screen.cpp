@@ -149,32 +149,34 @@ void GroupedScreen::fnDataSSQuery()
 {
     for (ComboBox* c : CBOGUBUN1) c->Clear();
     msMode = QStringLiteral("추가");
-    setCursor(Qt::WaitCursor);
-    const auto done = [this] {
+    // The hourglass over the whole program from the count to the filled grid; a box ends it
+    // first.
+    QueryWait wait(*this);
+    const auto done = [this, &wait] {
         for (ComboBox* c : CBOGUBUN1) c->setVisible(c->ListCount() > 0);
-        unsetCursor();
+        wait.end();
     };
     const GroupedStatement count = fnCountStatement();
     db::DbSession& db = *session();
     if (!db.OpenResult(count.sql, count.params)) {
-        sbErrorBox(db.ErrorText());
         done();
+        sbErrorBox(db.ErrorText());
         return;
     }
     const double rolls = db.EOF() ? 0 : db.GData(0).trimmed().toDouble();
     db.MClose();
     if (rolls <= 0) {
-        platform::Dialogs::current().msgBox(QStringLiteral("조건에 맞는 데이터가 없습니다."), platform::MB_OK);
         SS->setMaxRows(0);
         SS->setMaxRows(1);
         done();
+        platform::Dialogs::current().msgBox(QStringLiteral("조건에 맞는 데이터가 없습니다."), platform::MB_OK);
         return;
     }
     sbTakeConditions();
     const GroupedPieces pieces = fnGroupedLevels(catalogue(), fnChoices(), levels_);
     for (int level = 0; level < levels_; ++level)
         if (pieces.shown[level] > 0) sbLevelList(level, pieces.shown[level]);
-    if (sbQueryFill(fnStatement(pieces, {}))) {
+    if (sbQueryFill(fnStatement(pieces, {}), wait)) {
         pieces_ = pieces;
         msMode = QStringLiteral("조회");
     }
@@ -185,15 +187,15 @@ void GroupedScreen::CBOGUBUN1_Click(int index)
 {
     Q_UNUSED(index); // every list's choice counts
     if (msMode != QStringLiteral("조회")) return;
-    setCursor(Qt::WaitCursor);
-    sbQueryFill(fnStatement(pieces_, fnChosenValues()));
-    unsetCursor();
+    QueryWait wait(*this);
+    sbQueryFill(fnStatement(pieces_, fnChosenValues()), wait);
 }
 
-bool GroupedScreen::sbQueryFill(const GroupedStatement& st)
+bool GroupedScreen::sbQueryFill(const GroupedStatement& st, QueryWait& wait)
 {
     std::vector<QStringList> rows;
     if (!fnRows(*session(), st, rows)) {
+        wait.end();
         sbErrorBox(session()->ErrorText());
         return false;
     }

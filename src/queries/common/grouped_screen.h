@@ -80,8 +80,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Runs `st` into the grid with its total row; false (the error box shown) when it failed.
-    bool sbQueryFill(const GroupedStatement& st);
+    // Runs `st` into the grid with its total row; false (the wait ended, then the error box) when
+    // it failed.
+    bool sbQueryFill(const GroupedStatement& st, QueryWait& wait);
     void sbPlaceValueLists();
     int columns_;
     int levels_;

@@ -23,6 +23,7 @@
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "gridtools/excel_export.h"
+#include "gridtools/progress_box.h"
 
 namespace queries {
 namespace {
@@ -110,6 +111,9 @@ QueryFrameSpec fnQueryFrameSettings(const QString& screen)
         s.gridWidthMargin = 225;
         s.navFootHeight = 1380;
         s.totals = true;
+        // The busy panel in the middle of the screen while the procedure runs.
+        s.waitPanel = QStringLiteral("xPanel3");
+        s.waitCentred = true;
     } else if (n == QStringLiteral("KNTQ0118")) {
         // Five captioned grids whose columns are fitted on every activation, not on resize.
         s.navigator = false;
@@ -175,6 +179,7 @@ QueryFrame::QueryFrame(const QString& name, const QString& caption, QueryFrameSp
         auto* please = new QLabel(QStringLiteral("잠시만 기다려 주십시오."), waitPanel);
         please->setStyleSheet(QStringLiteral("color: blue"));
         auto* firm = new QLabel(QStringLiteral("Haesol"), waitPanel);
+        firm->setStyleSheet(QStringLiteral("color: rgb(0, 128, 128)"));
         for (QLabel* l : {busy, please, firm}) {
             l->setAlignment(Qt::AlignCenter);
             lines->addWidget(l);
@@ -269,6 +274,9 @@ QueryFrame::QueryWait::QueryWait(QueryFrame& frame) : frame_(&frame)
 {
     frame.wait_ = this;
     sbMousePointer_Wait();
+    if (frame.spec_.waitBox)
+        fnProgressBox(kBoxOpen, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."),
+                      QStringLiteral("데이타베이스에서 데이타를 조회하고 있습니다."), 0, 0, kPointerHourglass);
     if (frame.waitPanel) {
         frame.waitPanel->show();
         frame.waitPanel->raise();
@@ -283,6 +291,7 @@ QueryFrame::QueryWait::QueryWait(QueryFrame& frame) : frame_(&frame)
 void QueryFrame::QueryWait::end()
 {
     if (!frame_) return;
+    if (frame_->spec_.waitBox) fnProgressBox(kBoxClose, 0, 0, {}, {});
     if (frame_->waitPanel) frame_->waitPanel->hide();
     sbMousePointer_Default();
     if (frame_->wait_ == this) frame_->wait_ = nullptr;

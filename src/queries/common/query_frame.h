@@ -125,6 +125,9 @@ struct QueryFrameSpec {
     QString waitPanel;
     TwipsRect waitPlace = {4800, 3270, 5640, 2760};
     bool waitCentred = false;
+    // The progress box's wait form instead ("조회중입니다.", "데이타베이스에서 데이타를 조회하고
+    // 있습니다."), which the query may give another line while it fills.
+    bool waitBox = false;
 };
 
 // The frame of the single-panel screens of the order and production menus (KNTQ0113, KNTQ0118,
@@ -166,9 +169,10 @@ public:
     RecordNavBar bar; // cmdSS_EXCEL, sclSS_MOVE, cmdSS_MOVE, lblSS_COUNT of the navigator
     xPanel* waitPanel = nullptr; // with `waitPanel`
 
-    // The hourglass and the wait panel from its making to its end, painted before the statement
-    // is sent; a query makes one once it has asked what it asks. Ended early (the pointer
-    // normal, the panel hidden) where the query has a box to show, and however the query ends.
+    // The hourglass and the wait panel (or the wait box) from its making to its end, painted
+    // before the statement is sent; a query makes one once it has asked what it asks. Ended
+    // early (the pointer normal, the panel hidden, the box closed) where the query has a box to
+    // show, and however the query ends.
     class QueryWait {
     public:
         explicit QueryWait(QueryFrame& frame);

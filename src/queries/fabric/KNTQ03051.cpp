@@ -258,6 +258,8 @@ void KNTQ03051::fnDataSSQuery()
         platform::Dialogs::current().msgBox(QStringLiteral("생산일을 입력하십시오."), platform::MB_OK, QStringLiteral("생산일 누락"));
         return;
     }
+    // The hourglass from the statement to the filled grid (after the date's box, not under it).
+    QueryWait wait(*this);
     if (!fnOpenQuery(fnProcedureText())) return;
     sbFill(fnResultRows(kCols));
 }

@@ -1,11 +1,7 @@
 #include "queries/orders/KNTQ0113.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QResizeEvent>
-#include <QVBoxLayout>
 
 #include "app/globals.h"
 #include "controls/boxes/combo_box.h"
@@ -87,17 +83,7 @@ KNTQ0113::KNTQ0113() : QueryFrame(QStringLiteral("KNTQ0113"), QStringLiteral("�
     }
     controls::resizeTwips(fmeSUM, 11000, 300);
 
-    xPanel3 = new xPanel(this);
-    xPanel3->setObjectName(QStringLiteral("xPanel3"));
-    xPanel3->setAutoFillBackground(true);
-    auto* busy = new QVBoxLayout(xPanel3);
-    for (const char* line : {"조회중입니다.", "잠시만 기다려 주십시오."}) {
-        auto* l = new QLabel(QString::fromUtf8(line), xPanel3);
-        l->setAlignment(Qt::AlignCenter);
-        busy->addWidget(l);
-    }
-    controls::resizeTwips(xPanel3, 4200, 1500);
-    xPanel3->hide();
+    xPanel3 = waitPanel;
 
     static_assert(std::size(kColumnsQ0113) == kCols);
     yarn::sbGridHeads(*SS, kColumnsQ0113);
@@ -185,18 +171,8 @@ void KNTQ0113::fnDataSSQuery()
     // A name or style edited since its last lookup is looked up first, as Enter would.
     fnResolveName(customer);
     fnResolveName(style);
-    setCursor(Qt::WaitCursor);
-    xPanel3->show();
-    xPanel3->raise();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const auto done = [this] {
-        unsetCursor();
-        xPanel3->hide();
-    };
-    if (!fnOpenQuery(fnProcedureText())) {
-        done();
-        return;
-    }
+    QueryWait wait(*this);
+    if (!fnOpenQuery(fnProcedureText())) return;
     const std::vector<QStringList> rows = fnResultRows(kCols);
     const gridtools::SubtotalSpec spec = fnSubtotalSpec();
     const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
@@ -204,14 +180,5 @@ void KNTQ0113::fnDataSSQuery()
     sbSS_MOVE_Init();
     sbResultCaptions(lblSUM, from, to, table.records);
     SS->setFocus();
-    done();
 }
 
-void KNTQ0113::resizeEvent(QResizeEvent* event)
-{
-    QueryFrame::resizeEvent(event);
-    // The wait panel in the middle of the window.
-    const int w = controls::pixelsToTwips(width()) - 90, h = controls::pixelsToTwips(height()) - 90;
-    const int pw = controls::pixelsToTwips(xPanel3->width()), ph = controls::pixelsToTwips(xPanel3->height());
-    if (w >= pw && h >= ph) controls::moveTwips(xPanel3, (w - pw) / 2, (h - ph) / 2);
-}

@@ -47,7 +47,7 @@ public:
     ComboBox* CBOTG_CODE1;
     std::array<Label*, 3> lblSUM{}; // period, time of the query, record count
     std::array<QWidget*, 3> shpSUM{};
-    xPanel* xPanel3; // "조회중입니다." while the procedure runs
+    xPanel* xPanel3; // the frame's wait panel, centred in the screen: shown while the procedure runs
 
     void sbCombo_Init() override;
     void sbForm_Default() override;
@@ -58,7 +58,4 @@ public:
     static gridtools::SubtotalSpec fnSubtotalSpec();
 
     NameLookup customer, style;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };

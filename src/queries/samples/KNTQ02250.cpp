@@ -40,6 +40,7 @@ queries::QueryFrameSpec frameSpec()
     s.gridWidthMargin = 225;
     s.navigator = false;
     s.exportName = QStringLiteral(" 본작업 원사 샘플 사용 내역 조회");
+    s.waitBox = true;
     return s;
 }
 
@@ -259,12 +260,9 @@ void KNTQ02250::fnDataSSQuery()
 {
     // Each date as the navigator screens check theirs: the first wrong one is told.
     if (!fnSSNav_QueryStart(cFromDate->Text(), false) || !fnSSNav_QueryStart(cToDate->Text(), false)) return;
-    fnProgressBox(kBoxOpen, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."),
-                  QStringLiteral("데이타베이스에서 데이타를 조회하고 있습니다."));
-    // The wait box goes however the query ends, a failure thrown on the way too.
-    struct WaitBox {
-        ~WaitBox() { fnProgressBox(kBoxClose, 0, 0, {}, {}); }
-    } wait;
+    // The wait box and the hourglass go however the query ends, before the box of a statement
+    // that cannot be opened and a failure thrown on the way too.
+    QueryWait wait(*this);
     if (!fnOpenQuery(queries::fnYarnSampleUseStatement(fnConditions()))) return;
     const std::vector<QStringList> records = fnResultRows(queries::kYuLotKey + 1);
     fnProgressBox(kBoxUpdate, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."), QStringLiteral("조회된 데이타를 화면에 표시중입니다."));

@@ -2,7 +2,12 @@
 // first query shows its rows, then the database refuses the statement (its table gone, or the
 // procedure failing), and the same query again shows one error box (the standard title and, where
 // the case names it, the database's text) while the screen stays open with its grid, its
-// conditions and its captions as they were, its wait panel hidden and the pointer back.
+// conditions and its captions as they were. The wait of each: the hourglass over the program and
+// the wait panel where the screen has them, while the query runs, gone when it ends, before the
+// error box and after it; the screens without them show neither.
+#include <QApplication>
+#include <QTimer>
+#include <optional>
 #include <vector>
 
 #include "app/screen_registry.h"
@@ -16,6 +21,7 @@
 #include "queries/fabric/customer_requirement.h"
 #include "queries/fabric/machine_roll_fixture.h"
 #include "queries/fabric/machine_rolls.h"
+#include "queries/fabric/shipment_fixture.h"
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/order_requirement_fixture.h"
 #include "queries/production/grouped_fixture.h"
@@ -26,6 +32,7 @@
 #include "queries/yarn/issues/issue_return_fixture.h"
 #include "queries/yarn/receipts/receipt_fixture.h"
 #include "queries/yarn/receipts/return_list_fixture.h"
+#include "queries/wait_probe.h"
 
 namespace {
 
@@ -48,7 +55,13 @@ struct FailedOpenCase {
     const char* text = nullptr;  // what the standard box says of the failure
     const char* mode = nullptr;  // the mode word after the failure, where the screen keeps one
     void (*restore)(db::Registry&) = nullptr; // the procedures put back
+    bool hourglass = false;      // the query shows the hourglass while it runs
+    const char* panel = nullptr; // and this wait panel
 };
+
+using queriestest::BoxWaitProbe;
+using queriestest::fnWaitSeen;
+using queriestest::WaitSeen;
 
 // One case over the data fixture `Data`, run as its own test would be: set up, the case, and the
 // check that every box shown was expected (the error box is the case's point).
@@ -109,7 +122,20 @@ private:
         auto* s = dynamic_cast<queries::QueryFrame*>(this->template open<Screen>(QString::fromLatin1(c.screen)));
         ASSERT_NE(s, nullptr);
         for (const auto& [name, text] : c.conditions) put(s, name, text);
+        // What the screen shows when it first lets the window system run during the query (a
+        // screen with a wait does so once it shows it, before its statement is sent).
+        std::optional<WaitSeen> during;
+        bool querying = true;
+        QTimer::singleShot(0, s, [&] {
+            if (querying) during = fnWaitSeen(s, c.panel);
+        });
         this->press(BTN_QUERY);
+        querying = false;
+        QApplication::processEvents();
+        const WaitSeen none;
+        if (c.hourglass || c.panel) EXPECT_EQ(during, (std::optional<WaitSeen>(WaitSeen{c.hourglass, c.panel != nullptr, false})));
+        else EXPECT_TRUE(!during || *during == none) << *during;
+        EXPECT_EQ(fnWaitSeen(s, c.panel), none) << "after the query";
         if (c.rows) ASSERT_EQ(s->SS->MaxRows(), c.rows);
         else ASSERT_GT(s->SS->MaxRows(), 1);
         const QStringList grid = cells(*s->SS);
@@ -120,7 +146,12 @@ private:
         this->boxes();
         for (const auto& [name, text] : c.changed) put(s, name, text);
         const QStringList before = standing(s, c);
-        this->press(BTN_QUERY);
+        {
+            BoxWaitProbe probe(s, c.panel);
+            this->press(BTN_QUERY);
+            ASSERT_EQ(probe.seen.size(), 1u);
+            EXPECT_EQ(probe.seen[0], none) << "the wait ends before the error box";
+        }
         const QStringList boxes = this->boxes();
         ASSERT_EQ(boxes.size(), 1);
         if (c.box) EXPECT_EQ(boxes[0], QString::fromUtf8(c.box));
@@ -132,6 +163,7 @@ private:
         EXPECT_EQ(cells(*s->SS), grid);
         EXPECT_EQ(standing(s, c), before);
         if (s->waitPanel) EXPECT_FALSE(s->waitPanel->isVisible());
+        EXPECT_EQ(fnWaitSeen(s, c.panel), none) << "after the failed query";
         EXPECT_EQ(s->cursor().shape(), Qt::ArrowCursor);
         if (c.mode) EXPECT_EQ(s->msMode, QString::fromUtf8(c.mode));
     }
@@ -150,12 +182,12 @@ TEST(QueryScreensFailedOpen, TheBoxAndTheScreenAsItWas)
     const FailedOpenCase cases[] = {
         {.screen = "KNTQ0113", .over = &failedOpenOver<OrderRounds>,
          .conditions = {{"cFromDate", "2031/03/01"}, {"cToDate", "2031/03/31"}}, .failure = {"DROP TABLE MK_WS_PATTERN_SUB"},
-         .kept = {"lblSUM_2"}, .restore = &queries::registerOrderRequirementProcedures},
+         .kept = {"lblSUM_2"}, .restore = &queries::registerOrderRequirementProcedures, .hourglass = true, .panel = "xPanel3"},
         {.screen = "KNTQ0103", .over = &failedOpenOver<fabrictest::MachineRollData>, .conditions = {{"NOWDate", "2031/03/10"}},
          .procedure = "KNTQ0103", .text = "the server is gone", .restore = &queries::registerCustomerRequirementProcedures},
         {.screen = "KNTQ03051", .over = &failedOpenOver<fabrictest::MachineRollData>,
          .conditions = {{"NOWDate", "2031/03/10"}, {"NOWDate1", "2031/03/12"}}, .procedure = "KNTQ03051",
-         .text = "the server is gone", .restore = &queries::registerMachineRollProcedures},
+         .text = "the server is gone", .restore = &queries::registerMachineRollProcedures, .hourglass = true},
         {.screen = "KNTQ0305", .over = &failedOpenOver<ProductionRolls>,
          .conditions = {{"NOWDate", "2031/03/01"}, {"NOWDate1", "2031/03/31"}}, .procedure = "KNTQ0305",
          .text = "the server is gone", .restore = &queries::registerProductionDetailProcedures},
@@ -164,23 +196,32 @@ TEST(QueryScreensFailedOpen, TheBoxAndTheScreenAsItWas)
          .conditions = {{"cFromDate", "2031/03/05"}, {"cToDate", "2031/03/05"}, {"OPTA", "1"}}, .rows = 5,
          .failure = {"DROP VIEW vina_cust_view", "DROP TABLE MK_YARN_IPHA"}},
         {.screen = "KNTQ0201_2", .over = &failedOpenOver<Receipts>,
-         .conditions = {{"cFromDate", "2024/01/01"}, {"cToDate", "2024/01/31"}}, .failure = {"DROP TABLE MK_CHANGGO"}},
+         .conditions = {{"cFromDate", "2024/01/01"}, {"cToDate", "2024/01/31"}}, .failure = {"DROP TABLE MK_CHANGGO"},
+         .hourglass = true, .panel = "xPanel3"},
         {.screen = "KNTQ0202", .over = &failedOpenOver<ReturnsAndReceipts>,
          .conditions = {{"cFromDate", "2031/03/01"}, {"cToDate", "2031/03/31"}}, .rows = 16,
-         .failure = {"DROP TABLE MK_BANSONG_SUB"}},
+         .failure = {"DROP TABLE MK_BANSONG_SUB"}, .hourglass = true, .panel = "xPanel3"},
         // Customer "0002": R1's two box groups and R3; a lot typed after them stays.
         {.screen = "KNTQ0210", .over = &failedOpenOver<FloorReturns>,
          .conditions = {{"cFromDate", "2031/03/01"}, {"cToDate", "2031/03/31"}}, .rows = 3,
          .failure = {"DROP TABLE MK_JANSA_CONTENT"}, .changed = {{"TXTLOT_NO", "L-1"}}},
         {.screen = "KNTQ0210_2", .over = &failedOpenOver<IssueReturns>,
          .conditions = {{"cFromDate", "2031/03/01"}, {"cToDate", "2031/03/31"}, {"TxtCom_Code", ""}}, .rows = 11,
-         .failure = {"DROP TABLE MK_JANSA_CONTENT"}, .box = "조회실패|조회중 에러가 발생하여 실행하지 못했습니다. "},
+         .failure = {"DROP TABLE MK_JANSA_CONTENT"}, .box = "조회실패|조회중 에러가 발생하여 실행하지 못했습니다. ", .hourglass = true,
+         .panel = "xPanel4"},
         {.screen = "KNTQ0211", .over = &failedOpenOver<IssueLines>,
          .conditions = {{"cFromDate", "2031/03/01"}, {"cToDate", "2031/03/31"}}, .failure = {"DROP TABLE MK_YI_CONTENT"},
-         .kept = {"lblSUM_2"}},
+         .kept = {"lblSUM_2"}, .hourglass = true, .panel = "xPanel3"},
         {.screen = "KNTQ0308_1", .over = &failedOpenOver<GroupedProductionData>,
          .conditions = {{"FROMDATE", "2026/06/01"}, {"TODATE", "2026/06/30"}, {"CBOGUBUN_0", "1"}, {"OPTR_2", "1"}},
-         .failure = {"DROP TABLE MK_DAYMAKE_MAIN"}, .mode = "추가"},
+         .failure = {"DROP TABLE MK_DAYMAKE_MAIN"}, .mode = "추가", .hourglass = true},
+        {.screen = "KNTQ0308_2", .over = &failedOpenOver<GroupedProductionData>,
+         .conditions = {{"FROMDATE", "2026/06/01"}, {"TODATE", "2026/07/31"}, {"CBOGUBUN_0", "1"}, {"OPTR_2", "1"}},
+         .failure = {"DROP TABLE MK_PROD_IPHA"}, .mode = "추가", .hourglass = true},
+        // The supply-chain view reads the shipment lots; without it the table may go.
+        {.screen = "KNTQ0308", .over = &failedOpenOver<ShipmentData>,
+         .conditions = {{"FROMDATE", "2026/06/01"}, {"TODATE", "2026/06/30"}, {"CBOGUBUN_0", "1"}, {"OPTR_2", "1"}},
+         .failure = {"DROP VIEW vina_cust_view", "DROP TABLE MK_CHULHA_LOT"}, .mode = "추가", .hourglass = true},
     };
     for (const FailedOpenCase& c : cases) {
         SCOPED_TRACE(c.screen);

@@ -3,7 +3,10 @@
 // lists and mode, the sales level and its from date, the value lists narrowing the last query, no
 // rolls in the period, the customer lookup and the exports (a statement that cannot be opened:
 // common/failed_open_test.cpp).
+#include <QApplication>
 #include <QFile>
+#include <QTimer>
+#include <optional>
 #include <QTemporaryDir>
 
 #include "app/globals.h"
@@ -165,7 +168,17 @@ TEST_F(ProductionScreen, ValueListsNarrowTheLastQuery)
           "|2026/06|||||0.00|3|30.0|3.0|10.00", kTotal + "||||||1,110.00|23|1,110.0|15.5|1.40"}},
     };
     for (const auto& c : steps) {
+        // the hourglass over the program while the narrowed statement runs, gone after it
+        std::optional<bool> hourglass;
+        bool narrowing = true;
+        QTimer::singleShot(0, s, [&] {
+            if (narrowing) hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
         s->CBOGUBUN1[0]->setListIndex(c.customer);
+        narrowing = false;
+        QApplication::processEvents();
+        EXPECT_EQ(hourglass, std::optional<bool>(true)) << c.what;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
         s->CBOGUBUN1[1]->setListIndex(c.month);
         EXPECT_EQ(grid(), c.rows) << c.what;
     }

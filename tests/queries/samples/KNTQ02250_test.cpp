@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <optional>
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -17,6 +19,7 @@
 #include "gridtools/xlsx_reader.h"
 #include "queries/samples/KNTQ02250.h"
 #include "queries/samples/sample_shipment_fixture.h"
+#include "queries/wait_probe.h"
 
 namespace kntq02250_test {
 
@@ -428,11 +431,28 @@ protected:
 TEST_F(YarnUseFailing, AStatementThatCannotOpenShowsTheDatabasesTextAndKeepsTheGrid)
 {
     period("2031/03/01", "2031/03/31");
+    // the wait box and the hourglass while the query runs, gone after it
+    std::optional<queriestest::WaitSeen> during;
+    bool querying = true;
+    QTimer::singleShot(0, s, [&] {
+        if (querying) during = queriestest::fnWaitSeen(s, nullptr);
+    });
     press(BTN_QUERY);
+    querying = false;
+    QApplication::processEvents();
+    EXPECT_EQ(during, (std::optional<queriestest::WaitSeen>({.hourglass = true, .box = true})));
+    EXPECT_EQ(queriestest::fnWaitSeen(s, nullptr), queriestest::WaitSeen{});
     ASSERT_EQ(s->SS->MaxRows(), 16);
     ASSERT_TRUE(exec("DROP TABLE SMP_REQ"));
     boxes();
-    press(BTN_QUERY);
+    {
+        // the wait box closed and the pointer back before the error box opens
+        queriestest::BoxWaitProbe probe(s, nullptr);
+        press(BTN_QUERY);
+        ASSERT_EQ(probe.seen.size(), 1u);
+        EXPECT_EQ(probe.seen[0], queriestest::WaitSeen{});
+    }
+    EXPECT_EQ(queriestest::fnWaitSeen(s, nullptr), queriestest::WaitSeen{});
     const QStringList shown = boxes();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();

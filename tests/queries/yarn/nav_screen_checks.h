@@ -3,9 +3,14 @@
 // every other condition left open, a period refused, and the box of a statement that cannot run.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <vector>
 
 #include "app/messages.h"
+#include "app/globals.h"
+#include "app/shell/main_window.h"
+#include "gridtools/progress_box.h"
 #include "gridtools/grid_test_support.h"
 #include "platform/scripted_dialogs.h"
 
@@ -46,7 +51,7 @@ protected:
 };
 
 // The last box shown is the standard error box with the database's text, which names `table`,
-// and the screen is back in "추가".
+// and the screen is back in "추가", the wait box closed and the pointer back.
 template <class Screen>
 void expectStatementFailed(const platform::ScriptedDialogs& dialogs, const Screen& s, const char* table)
 {
@@ -55,6 +60,10 @@ void expectStatementFailed(const platform::ScriptedDialogs& dialogs, const Scree
     EXPECT_EQ(box.title, gsMsgTitle());
     EXPECT_TRUE(box.text.contains(QString::fromLatin1(table), Qt::CaseInsensitive)) << box.text.toStdString();
     EXPECT_EQ(s.mode, "추가");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    if (gfrmMain)
+        for (const FrmMsgScr* box : gfrmMain->findChildren<FrmMsgScr*>())
+            EXPECT_FALSE(box->isVisible()) << box->lblTitle->text().toStdString();
 }
 
 } // namespace queriestest

@@ -1,12 +1,10 @@
 #include "queries/yarn/receipts/KNTQ0202.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 #include "app/globals.h"
 #include "controls/boxes/combo_box.h"
@@ -53,6 +51,8 @@ queries::QueryFrameSpec frameSpec()
     s.panelHeight = 1950;
     s.totals = true;
     s.exportName = QStringLiteral(" 원사반품내역");
+    s.waitPanel = QStringLiteral("xPanel3");
+    s.waitCentred = true;
     return s;
 }
 
@@ -163,20 +163,7 @@ KNTQ0202::KNTQ0202() : QueryFrame(QStringLiteral("KNTQ0202"), QStringLiteral("�
         info->addWidget(shpSUM[i]);
     }
 
-    xPanel3 = new xPanel(this);
-    xPanel3->setObjectName(QStringLiteral("xPanel3"));
-    auto* wait = new QVBoxLayout(xPanel3);
-    const char* waitTexts[] = {"조회중입니다.", "잠시만 기다려 주십시오.", "Haesol"};
-    for (int i = 0; i < 3; ++i) {
-        auto* l = new Label(xPanel3);
-        l->setObjectName(QStringLiteral("Label2_%1").arg(i));
-        l->setCaption(QString::fromUtf8(waitTexts[i]));
-        l->setAlignment(Qt::AlignCenter);
-        if (i == 2) l->setStyleSheet(QStringLiteral("color: rgb(0, 128, 128);"));
-        wait->addWidget(l);
-    }
-    controls::setTwips(xPanel3, 0, 0, 3600, 1200);
-    xPanel3->hide();
+    xPanel3 = waitPanel;
 
     // The lists, the customer, buyer and division pairs (the division following its buyer).
     queries::sbComboPairFollows(CBOCG_NAME, CBOCG_CODE);
@@ -233,25 +220,12 @@ QString KNTQ0202::fnProcedureText() const
     return QStringLiteral("EXEC KNTQ0202\r\n") + quoted.join(QStringLiteral(","));
 }
 
-void KNTQ0202::sbWait(bool shown)
-{
-    xPanel3->setVisible(shown);
-    if (!shown) return;
-    xPanel3->raise();
-    // The panel is painted before the server is asked.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 void KNTQ0202::fnDataSSQuery()
 {
     if (!queries::fnPeriodWhole(cFromDate->Text(), cToDate->Text())) return;
     if (!queries::fnLongPeriodAccepted(cFromDate->Text(), cToDate->Text())) return;
-    sbWait(true);
-    const bool opened = fnOpenQuery(fnProcedureText());
-    if (!opened) {
-        sbWait(false);
-        return;
-    }
+    QueryWait wait(*this);
+    if (!fnOpenQuery(fnProcedureText())) return;
     std::vector<QStringList> rows;
     db::DbSession& db = *session();
     const int cols = db.FieldCount();
@@ -271,7 +245,6 @@ void KNTQ0202::fnDataSSQuery()
     SS_SUM->SetText(11, 1, rows.empty() ? QString() : table.grand.value(9));
     sbResultCaptions(lblSUM, cFromDate->Text().trimmed(), cToDate->Text().trimmed(), qint64(rows.size()));
     SS->setFocus();
-    sbWait(false);
 }
 
 gridtools::SubtotalSpec KNTQ0202::fnSumSpec() const
@@ -340,8 +313,4 @@ void KNTQ0202::resizeEvent(QResizeEvent* event)
     // columns.
     if (SS_SUM->width() > 0 && SS_SUM->height() > 2)
         fmeSUM->resize(SS_SUM->width() * 62 / 100, SS_SUM->height() - controls::twipsToPixels(20));
-    // The wait panel centred over the screen.
-    const int w = controls::pixelsToTwips(width()) - 90, h = controls::pixelsToTwips(height()) - 90;
-    const int pw = controls::pixelsToTwips(xPanel3->width()), ph = controls::pixelsToTwips(xPanel3->height());
-    if (w > pw && h > ph) controls::moveTwips(xPanel3, (w - pw) / 2, (h - ph) / 2);
 }

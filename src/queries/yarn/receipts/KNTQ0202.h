@@ -40,7 +40,7 @@ public:
     std::array<CheckBox*, 3> chkSUM{};
     std::array<QWidget*, 3> shpSUM{};
     std::array<Label*, 3> lblSUM{};
-    xPanel* xPanel3; // the wait panel, shown while a query runs
+    xPanel* xPanel3; // the frame's wait panel, centred in the screen: shown while a query runs
 
     void sbCombo_Init() override;
     void sbForm_Default() override;
@@ -60,6 +60,5 @@ protected:
 
 private:
     void sbStyle_KeyDown(int& key);
-    void sbWait(bool shown);
     queries::ConditionBoxes conditions_;
 };
