@@ -1,5 +1,7 @@
 #include "finance/billing/KNTI0725.h"
 
+#include <optional>
+
 #include <QResizeEvent>
 
 #include "app/globals.h"
@@ -13,6 +15,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/money.h"
@@ -284,8 +287,11 @@ void KNTI0725::fnDataSSQuery()
     }
     lblASK_CNT->setText(QStringLiteral("0"));
     lblASK_MONEY->setText(QStringLiteral("0.00"));
+    // the hourglass while the invoices are read and listed; the boxes show without it
+    std::optional<data::WaitCursor> wait(std::in_place);
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(finance::fnSampleBillingCall(from, to, customer))) {
+        wait.reset();
         dialogs.msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         return;
     }

@@ -1,5 +1,7 @@
 #include "finance/deposits/deposit_entry.h"
 
+#include <optional>
+
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -17,6 +19,7 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
@@ -603,6 +606,7 @@ void DepositEntry::sbSelectAll()
 {
     fpSpread& ss = *SSNav.SS;
     const bool mark = BTNSELECT_ALL->Caption().trimmed() == QStringLiteral("전체선택");
+    data::WaitCursor wait;
     mbBulkSelect = true;
     const int rows = int(mListed.size());
     for (int r = 1; r <= rows; ++r) {
@@ -653,6 +657,8 @@ void DepositEntry::Data_Save()
     }
     const auto t = [&](int c708, int r) { return ss.GetText(col(c708), r).trimmed(); };
     finance::DepositOutcome o;
+    // the busy pointer while the writer's transaction runs; its box shows without it
+    std::optional<data::WaitCursor> wait(std::in_place);
     if (kind == DepositKind::TransportFee) {
         std::vector<finance::TruckDepositRow> rows;
         for (int r : gridRows)
@@ -673,6 +679,7 @@ void DepositEntry::Data_Save()
         o = finance::fnKnitDepositSave(*mDb, mQueried, boxes, rows, gsUserCode);
     }
     // the writer has committed or rolled back: no transaction is open while the box shows
+    wait.reset();
     const int icon = o.kind == finance::DepositOutcome::Done ? platform::MB_INFORMATION : platform::MB_EXCLAMATION;
     if (o.kind != finance::DepositOutcome::Done) {
         if (o.row >= 0 && o.row < int(gridRows.size())) ss.SetActiveCell(col(1), gridRows[std::size_t(o.row)]);

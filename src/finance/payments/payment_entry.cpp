@@ -17,6 +17,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
@@ -279,7 +280,11 @@ void PaymentEntry::Data_Query()
 bool PaymentEntry::fnDataSSQuery()
 {
     const finance::PaymentConditions c = fnBoxes();
+    // KNTI0710A reads every month's lines: the hourglass while it does, none over a box
+    std::optional<data::WaitCursor> wait;
+    if (mAllMonths) wait.emplace();
     if (!mQueryDb->OpenResult(finance::fnPaymentCall(c), 1, 3)) {
+        wait.reset();
         platform::Dialogs::current().msgBox(mQueryDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         return false;
     }
@@ -441,6 +446,8 @@ void PaymentEntry::sbSelectAll()
 {
     // KNTI0709A ticks every line; KNTI0710A alternates between ticking and taking every tick away
     const bool tick = !mAllMonths || BTNSELECT_ALL->Caption().trimmed() == QStringLiteral("전체선택");
+    std::optional<data::WaitCursor> wait;
+    if (mAllMonths) wait.emplace();
     for (int r = 1; r <= lineCount(); ++r) {
         finance::PaymentCells c = fnCells(r);
         if (c.ticked == tick) continue;

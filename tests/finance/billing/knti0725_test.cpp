@@ -44,6 +44,22 @@ private:
     int seen_ = 0;
 };
 
+// The invoices are read and listed under the hourglass; a refused query and the boxes show none.
+TEST_F(Knti0725, TheQueryShowsTheHourglassWhileItReads)
+{
+    PointerAtProcedure ask("SMP_NO_ASK");
+    KNTI0725* s = open();
+    ASSERT_NE(s, nullptr);
+    query(s, "2008/02", "2008/02");
+    EXPECT_EQ(ask.waits, std::vector<bool>{true});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    s->TxtCust_CODE->setText("");
+    s->Data_Query();
+    EXPECT_EQ(messages().last(), "거래처 누락|거래처를 입력하여 주십시오.");
+    EXPECT_EQ(ask.waits.size(), 1u);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(Knti0725, TickBillsTheShippedQuantityAndTheSaveMarksTheLine)
 {
     ship("2008/02", "000001", "12.50");

@@ -119,6 +119,22 @@ TEST_F(DepositScreens, SelectAllGivesEveryRowItsLetterOnEveryKind)
     EXPECT_FALSE(s->mArmed);
 }
 
+// The select-all works through the rows under the hourglass, gone after it.
+TEST_F(DepositScreens, SelectAllShowsTheHourglass)
+{
+    DepositEntry* s = open("KNTI0708");
+    ASSERT_NE(s, nullptr);
+    query(s);
+    fpSpread& g = *s->SSNav.SS;
+    ASSERT_EQ(g.MaxRows(), 2);
+    std::vector<bool> marks;
+    g.ButtonClicked = [&](int, int, int) { marks.push_back(QApplication::overrideCursor() != nullptr); };
+    s->BTNSELECT_ALL->Click();
+    EXPECT_EQ(marks, std::vector<bool>(2, true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(cells(s, 1, {0, 24}) + ";" + cells(s, 2, {0, 24}), "I|1;I|1");
+}
+
 TEST_F(DepositScreens, ReceivablesListEveryMonthWithItsMonthFirst)
 {
     DepositEntry* s = open("KNTI0705");

@@ -324,6 +324,36 @@ TEST_F(PaymentScreens, AClaimTotalTypedOnEveryMonthsLinesIsSaved)
     s->close();
 }
 
+// KNTI0710A reads every month's lines and runs its select-all under the hourglass, gone after
+// each; KNTI0709A's query of one month shows none.
+TEST_F(PaymentScreens, EveryMonthsQueryAndSelectAllShowTheHourglass)
+{
+    PointerAtProcedure all("KNTI0710"), month("KNTI0709");
+    PaymentEntry* s = open("KNTI0710A");
+    ASSERT_NE(s, nullptr);
+    s->Data_Query();
+    EXPECT_EQ(all.waits, std::vector<bool>{true});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    std::vector<bool> ticks;
+    const auto tick = s->SS->ButtonClicked;
+    s->SS->ButtonClicked = [&](int c, int r, int down) {
+        ticks.push_back(QApplication::overrideCursor() != nullptr);
+        tick(c, r, down);
+    };
+    s->BTNSELECT_ALL->Click();
+    EXPECT_EQ(ticks, std::vector<bool>(4, true)) << "each line ticked under the hourglass";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    s->close();
+
+    PaymentEntry* m = open("KNTI0709A");
+    ASSERT_NE(m, nullptr);
+    m->DATASKDATE->setText("2008/02");
+    m->TXTSUB_CODE->setText("0100");
+    m->TXTSUB_NAME->setText("Knitter");
+    m->Data_Query();
+    EXPECT_EQ(month.waits, std::vector<bool>{false});
+}
+
 // KNTI0710A's header click turns on sorting; the sorted lines keep their own data (a tick saved
 // pays the line it shows on) and the totals row stays under them. A click on a cell, and any
 // click on KNTI0709A, turns on nothing.
