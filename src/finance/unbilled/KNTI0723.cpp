@@ -1,6 +1,7 @@
 #include "finance/unbilled/KNTI0723.h"
 
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "app/globals.h"
 #include "app/messages.h"
@@ -363,7 +364,13 @@ void KNTI0723::SS1_Click(int col, int row)
 
 void KNTI0723::SS1_KeyDown(int& key, int)
 {
-    if (!fnGridGuard()) return;
+    // before the customer and the subcontractor the key changes nothing; the guard's box opens
+    // once the key event is over, never inside it
+    if (TxtCust_CODE->Text().trimmed().isEmpty() || TXTSUB_CODE->Text().trimmed().isEmpty()) {
+        key = 0;
+        QTimer::singleShot(0, this, [this] { fnGridGuard(); });
+        return;
+    }
     const int row = SS1->ActiveRow(), col = SS1->ActiveCol();
     if (key == vbKeyReturn && col == kStyleNo && row >= 1) sbStylePick(row);
     if (key == vbKeyReturn && col == kNote && row == SS1->MaxRows()) {
