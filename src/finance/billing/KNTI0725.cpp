@@ -366,7 +366,8 @@ void KNTI0725::sbSS_VatCalc(int row)
     const std::optional<Decimal> rate = settlement::fnVatRateOf(s, datASK_MON->Text().trimmed(), false, &why);
     const std::optional<Money> amount = Money::of(valueOr0(*SS, kAskMoney, row), data::Currency::USD);
     if (!rate || !amount) {
-        if (!rate) platform::Dialogs::current().msgBox(why, platform::MB_EXCLAMATION, gsMsgTitle());
+        // typed key by key: the box after the key event, once
+        if (!rate) mRateBox.show(this, [why] { platform::Dialogs::current().msgBox(why, platform::MB_EXCLAMATION, gsMsgTitle()); });
         return;
     }
     if (const std::optional<Money> tax = finance::fnBilledVat(*amount, *rate)) SS->SetText(kAskTax, row, tax->text());

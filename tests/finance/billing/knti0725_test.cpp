@@ -5,6 +5,8 @@
 #include "controls/boxes/text_box.h"
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
+#include "app/messages.h"
+#include "controls/grid_test_util.h"
 #include "finance/billing/KNTI0725.h"
 #include "finance/finance_fixture.h"
 
@@ -58,6 +60,32 @@ TEST_F(Knti0725, TheQueryShowsTheHourglassWhileItReads)
     EXPECT_EQ(messages().last(), "거래처 누락|거래처를 입력하여 주십시오.");
     EXPECT_EQ(ask.waits.size(), 1u);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// 청구량 typed key by key while the VAT rate cannot be read: the keys stay in the cell and the one
+// box about the rate opens after the key events, not inside them.
+TEST_F(Knti0725, AMissingRateIsToldAfterTheKeysTypedInTheQuantity)
+{
+    ship("2008/02", "000001", "12.50");
+    ASSERT_TRUE(exec("UPDATE SMP_REQ SET UNIT_PRICE = 3"));
+    KNTI0725* s = open();
+    ASSERT_NE(s, nullptr);
+    query(s, "2008/02", "2008/02");
+    ASSERT_EQ(s->SS->MaxRows(), 2);
+    ASSERT_TRUE(exec("DROP TABLE VAT_RATE"));
+    s->show();
+    QCoreApplication::processEvents();
+    messages();
+    Spread& g = *s->SS;
+    g.SetActiveCell(KNTI0725::kAskKg, 1);
+    gridtest::type(g, "12");
+    EXPECT_EQ(messages(), QStringList{}) << "no box inside the key events";
+    EXPECT_EQ(g.GetText(KNTI0725::kAskKg, 1).toDouble(), 12);
+    QCoreApplication::processEvents();
+    const QStringList told = messages();
+    ASSERT_EQ(told.size(), 1) << "one box for both keys";
+    EXPECT_TRUE(told[0].startsWith(gsMsgTitle() + "|"));
+    s->close();
 }
 
 TEST_F(Knti0725, TickBillsTheShippedQuantityAndTheSaveMarksTheLine)
