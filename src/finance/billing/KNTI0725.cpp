@@ -152,7 +152,11 @@ KNTI0725::KNTI0725() : Screen(QStringLiteral("KNTI0725"))
         if (c == kChulgoKg || (c >= kPrice && c <= kAskTotal) || c == kAskKg1 || c == kAskVat1) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kCalc) sbSSCellCheckType(*SS, c);
         if (c == kNote) sbSSCellEditType(*SS, c, 100);
-        if (c != kAskKg && c != kAskTax && c != kCalc && c != kNote) sbSSColLock(*SS, c, kLocked);
+        if (c != kAskKg && c != kAskTax && c != kCalc && c != kNote) {
+            // locked, in this screen's own colour
+            sbSSColLock(*SS, c);
+            sbSSColLock(*SS, c, kLocked);
+        }
     }
     SS->setColsFrozen(13);
 

@@ -192,7 +192,11 @@ KNTI0723::KNTI0723() : Screen(QStringLiteral("KNTI0723"))
         if (c == kNew) sbSSCellCheckType(*SS1, c);
         if (c == kKg || c == kAmount || c == kTax) sbSSCellFloatType(*SS1, c, {}, 8, 2);
         if (c == kStyleNo || c == kNote) sbSSCellEditType(*SS1, c, c == kNote ? 100 : 20);
-        if (c == kPoNo || c == kWsName || c == kStep || c == kBuyer || c == kStructure) sbSSColLock(*SS1, c, kDisplay);
+        if (c == kPoNo || c == kWsName || c == kStep || c == kBuyer || c == kStructure) {
+            // display only (원단명 until a style is picked into the row), in this screen's own colour
+            sbSSColLock(*SS1, c);
+            sbSSColLock(*SS1, c, kDisplay);
+        }
     }
     SS1->Click = [this](int col, int row) { SS1_Click(col, row); };
     SS1->KeyDown = [this](int& key, int shift) { SS1_KeyDown(key, shift); };

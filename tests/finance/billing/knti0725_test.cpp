@@ -88,6 +88,23 @@ TEST_F(Knti0725, AMissingRateIsToldAfterTheKeysTypedInTheQuantity)
     s->close();
 }
 
+// Only 청구량, 부가세, 계산 and 비고 take input; every other column of a listed line is locked.
+TEST_F(Knti0725, OnlyTheBillingColumnsTakeInput)
+{
+    ship("2008/02", "000001", "12.50");
+    KNTI0725* s = open();
+    ASSERT_NE(s, nullptr);
+    query(s, "2008/02", "2008/02");
+    Spread& g = *s->SS;
+    ASSERT_EQ(g.MaxRows(), 2);
+    for (int c = 1; c <= g.MaxCols(); ++c) {
+        g.Col = c;
+        g.Row = 1;
+        const bool entry = c == KNTI0725::kAskKg || c == KNTI0725::kAskTax || c == KNTI0725::kCalc || c == KNTI0725::kNote;
+        EXPECT_EQ(g.Lock(), !entry) << c;
+    }
+}
+
 TEST_F(Knti0725, TickBillsTheShippedQuantityAndTheSaveMarksTheLine)
 {
     ship("2008/02", "000001", "12.50");

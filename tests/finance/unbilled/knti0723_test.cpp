@@ -88,6 +88,22 @@ TEST_F(Knti0723, AKeyBeforeTheCustomerIsRefusedAfterTheKeyEvent)
     s->close();
 }
 
+// PO_NO, 원단명 (until a style is picked into the row), 차수, 바이어 and 원단 조직 are display only.
+TEST_F(Knti0723, TheDisplayColumnsAreLocked)
+{
+    KNTI0723* s = open();
+    ASSERT_NE(s, nullptr);
+    Spread& g = *s->SS1;
+    for (int c = 2; c <= g.MaxCols(); ++c) {
+        if (c >= 9 && c <= 14 && c != 11) continue; // the hidden codes
+        g.Col = c;
+        g.Row = 1;
+        const bool display = c == KNTI0723::kPoNo || c == KNTI0723::kWsName || c == KNTI0723::kStep || c == KNTI0723::kBuyer
+            || c == KNTI0723::kStructure;
+        EXPECT_EQ(g.Lock(), display) << c;
+    }
+}
+
 TEST_F(Knti0723, EnterALineThroughThePanelsAndSave)
 {
     KNTI0723* s = open();
