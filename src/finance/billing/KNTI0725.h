@@ -14,7 +14,7 @@
 #include <array>
 
 #include "app/screen.h"
-#include "finance/billing/key_box.h"
+#include "finance/key_box.h"
 #include "finance/billing/sample_billing_save.h"
 #include "gridtools/navigator/record_nav.h"
 

@@ -21,7 +21,7 @@
 
 #include "app/screen.h"
 #include "finance/billing/deduction_save.h"
-#include "finance/billing/key_box.h"
+#include "finance/key_box.h"
 #include "gridtools/navigator/nav_screen.h"
 
 class CondPanelToggles;
