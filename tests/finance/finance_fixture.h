@@ -3,6 +3,11 @@
 // selling customer, its sample style and receipt, the rates of early 2008 and a helper that ships
 // sample invoices, for the finance area's rules, writers and screens.
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCursor>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +16,7 @@
 #include "app/globals.h"
 #include "app/shell_harness.h"
 #include "db/db_session.h"
+#include "db/registry.h"
 #include "finance/billing/sample_billing_query.h"
 #include "finance/billing/sample_billing_save.h"
 #include "platform/clock.h"
@@ -106,6 +112,29 @@ public:
 
 private:
     std::unique_ptr<ShellHarness> shell_;
+};
+
+// The pointer as a screen's query reaches the named procedure: the procedure runs through a
+// wrapper that notes whether the hourglass is up, and is put back when this goes.
+class PointerAtProcedure {
+public:
+    explicit PointerAtProcedure(const char* name) : name_(name)
+    {
+        db::Registry& r = db::Registry::instance();
+        original_ = *r.procedure(name);
+        r.addProcedure(name, [this](db::ProcedureContext& c) {
+            waits.push_back(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+            original_(c);
+        });
+    }
+    ~PointerAtProcedure() { db::Registry::instance().addProcedure(name_, original_); }
+    PointerAtProcedure(const PointerAtProcedure&) = delete;
+    PointerAtProcedure& operator=(const PointerAtProcedure&) = delete;
+    std::vector<bool> waits;
+
+private:
+    std::string name_;
+    db::Procedure original_;
 };
 
 } // namespace financetest

@@ -1,5 +1,7 @@
 #include "finance/billing/KNTI0725.h"
 
+#include <optional>
+
 #include <QResizeEvent>
 
 #include "app/globals.h"
@@ -13,6 +15,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/money.h"
@@ -149,7 +152,11 @@ KNTI0725::KNTI0725() : Screen(QStringLiteral("KNTI0725"))
         if (c == kChulgoKg || (c >= kPrice && c <= kAskTotal) || c == kAskKg1 || c == kAskVat1) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kCalc) sbSSCellCheckType(*SS, c);
         if (c == kNote) sbSSCellEditType(*SS, c, 100);
-        if (c != kAskKg && c != kAskTax && c != kCalc && c != kNote) sbSSColLock(*SS, c, kLocked);
+        if (c != kAskKg && c != kAskTax && c != kCalc && c != kNote) {
+            // locked, in this screen's own colour
+            sbSSColLock(*SS, c);
+            sbSSColLock(*SS, c, kLocked);
+        }
     }
     SS->setColsFrozen(13);
 
@@ -284,8 +291,11 @@ void KNTI0725::fnDataSSQuery()
     }
     lblASK_CNT->setText(QStringLiteral("0"));
     lblASK_MONEY->setText(QStringLiteral("0.00"));
+    // the hourglass while the invoices are read and listed; the boxes show without it
+    std::optional<data::WaitCursor> wait(std::in_place);
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(finance::fnSampleBillingCall(from, to, customer))) {
+        wait.reset();
         dialogs.msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         return;
     }
@@ -360,7 +370,8 @@ void KNTI0725::sbSS_VatCalc(int row)
     const std::optional<Decimal> rate = settlement::fnVatRateOf(s, datASK_MON->Text().trimmed(), false, &why);
     const std::optional<Money> amount = Money::of(valueOr0(*SS, kAskMoney, row), data::Currency::USD);
     if (!rate || !amount) {
-        if (!rate) platform::Dialogs::current().msgBox(why, platform::MB_EXCLAMATION, gsMsgTitle());
+        // typed key by key: the box after the key event, once
+        if (!rate) mRateBox.show(this, [why] { platform::Dialogs::current().msgBox(why, platform::MB_EXCLAMATION, gsMsgTitle()); });
         return;
     }
     if (const std::optional<Money> tax = finance::fnBilledVat(*amount, *rate)) SS->SetText(kAskTax, row, tax->text());

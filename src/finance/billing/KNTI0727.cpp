@@ -415,7 +415,8 @@ void KNTI0727::sbAmount_Recalc()
     QString error;
     const std::optional<finance::DeductionAmounts> a = finance::fnDeductionAmounts(*mDb, fnEntry(), &error);
     if (!error.isEmpty()) {
-        sbErrorBox(error);
+        // typed key by key: the box after the key event, once
+        mReadBox.show(this, [error] { sbErrorBox(error); });
         return;
     }
     Flt_Amt->setText(a ? a->amount.text() : QStringLiteral("0.00"));

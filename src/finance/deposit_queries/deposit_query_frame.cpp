@@ -78,16 +78,24 @@ DepositQueryFrame::DepositQueryFrame(const QString& id, const QString& caption) 
     resize(1000, 600);
 
     sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
-    TXTSTYLE_NO->KeyDown = [this](int& key, int) {
+    // before a customer the style box takes no key, and the customer-first box opens once the key
+    // event is over, never inside it
+    const auto custFirstAfterKey = [this] { mCustFirstBox.show(this, [this] { fnCheckCustFirst(); }); };
+    TXTSTYLE_NO->KeyDown = [this, custFirstAfterKey](int& key, int) {
+        const bool chosen = !TxtCust_CODE->Text().trimmed().isEmpty();
         if (key == vbKeyF9) {
-            if (fnCheckCustFirst()) sbStyleFind({});
+            if (chosen) sbStyleFind({});
+            else custFirstAfterKey();
             return;
         }
         if (key == vbKeyReturn) {
             fnTrapped([&] { sbStyleLookup(); });
             return;
         }
-        if (fnIsTypingKey(key) && !fnCheckCustFirst()) key = 0;
+        if (fnIsTypingKey(key) && !chosen) {
+            key = 0;
+            custFirstAfterKey();
+        }
     };
     TXTSTYLE_NO->FindRequest = [this] {
         if (fnCheckCustFirst()) sbStyleFind({});

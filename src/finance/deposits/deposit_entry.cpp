@@ -1,5 +1,7 @@
 #include "finance/deposits/deposit_entry.h"
 
+#include <optional>
+
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -17,6 +19,7 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
@@ -42,59 +45,109 @@ const QString kTipTitle = QStringLiteral("조회정보");
 const QColor kYellow(255, 255, 200);
 
 // One column of a layout as KNTI0708 numbers it: header, width, cell kind (5 text, 10 check box,
-// 13 whole number, 132 two decimals), horizontal alignment, merge, shown, editable.
+// 13 whole number, 132 two decimals), horizontal alignment, merge, shown, and its state once the
+// layout is set up: editable and white, locked and light yellow, or locked with its background
+// left as the grid has it.
+enum Lock : std::uint8_t { kWhite, kYellowLock, kPlainLock };
 struct ColumnDef {
     const char* header;
     double width;
     int kind, align, merge;
-    bool shown, editable;
+    bool shown;
+    Lock lock;
 };
 constexpr int L = 0, R = 1, C = 2, N = ss::MergeNone, M = ss::MergeRestricted;
+constexpr Lock W = kWhite, Y = kYellowLock, P = kPlainLock;
 
 const ColumnDef kKnit[] = {
-    {"COM_CODE", 9, 5, C, N, false, false}, {"거래처", 5, 5, C, N, false, false},     {"STYLE NO", 20, 5, L, M, true, false},
-    {"PO_NO", 10, 5, L, M, false, false},   {"차수", 4, 5, L, M, false, false},       {"TG_CODE", 10, 5, L, M, false, false},
-    {"원단종류", 8, 5, L, M, true, false},  {"원단명", 30, 5, L, M, true, false},     {"오더량", 8, 13, R, N, true, false},
-    {"청구수량", 10, 132, R, N, true, false}, {"단가", 6, 132, R, N, true, false},    {"청구금액", 10, 13, R, N, true, false},
-    {"부가세청구", 10, 13, R, N, true, false}, {"금일입금", 10, 13, R, N, true, true}, {"부가세입금", 10, 13, R, N, true, true},
-    {"전일입금계", 10, 13, R, N, true, false}, {"미입금액", 10, 13, R, N, true, false}, {"CLAIM량", 8, 132, R, N, false, false},
-    {"CLAIM금액", 9, 13, R, N, false, false}, {"CLAIM부가세", 11, 13, R, N, false, false}, {"CLAIM금액계", 11, 13, R, N, false, false},
-    {"CLAIM내역", 30, 5, R, N, false, false}, {"BUYER", 20, 5, L, N, true, false},      {"선택", 4, 10, C, N, true, false},
-    {"금일입금_BACK", 8, 13, R, N, false, false}, {"전일입금계", 8, 13, R, N, false, false}, {"전일부가세입금계", 5, 13, L, N, false, false},
-    {"대체여부", 8, 5, R, N, false, false}, {"해지내역", 8, 5, L, N, false, false},    {"MAKE_GUBN", 4, 5, L, N, false, false},
-    {"WS_SERL", 4, 5, L, N, false, false},
+    {"COM_CODE", 9, 5, C, N, false, Y},        {"거래처", 5, 5, C, N, false, Y},         {"STYLE NO", 20, 5, L, M, true, Y},
+    {"PO_NO", 10, 5, L, M, false, Y},          {"차수", 4, 5, L, M, false, Y},           {"TG_CODE", 10, 5, L, M, false, Y},
+    {"원단종류", 8, 5, L, M, true, Y},         {"원단명", 30, 5, L, M, true, Y},         {"오더량", 8, 13, R, N, true, Y},
+    {"청구수량", 10, 132, R, N, true, Y},      {"단가", 6, 132, R, N, true, Y},          {"청구금액", 10, 13, R, N, true, Y},
+    {"부가세청구", 10, 13, R, N, true, Y},     {"금일입금", 10, 13, R, N, true, W},      {"부가세입금", 10, 13, R, N, true, W},
+    {"전일입금계", 10, 13, R, N, true, Y},     {"미입금액", 10, 13, R, N, true, Y},      {"CLAIM량", 8, 132, R, N, false, P},
+    {"CLAIM금액", 9, 13, R, N, false, P},      {"CLAIM부가세", 11, 13, R, N, false, P},  {"CLAIM금액계", 11, 13, R, N, false, P},
+    {"CLAIM내역", 30, 5, R, N, false, P},      {"BUYER", 20, 5, L, N, true, Y},          {"선택", 4, 10, C, N, true, P},
+    {"금일입금_BACK", 8, 13, R, N, false, P},  {"전일입금계", 8, 13, R, N, false, P},    {"전일부가세입금계", 5, 13, L, N, false, P},
+    {"대체여부", 8, 5, R, N, false, P},        {"해지내역", 8, 5, L, N, false, P},       {"MAKE_GUBN", 4, 5, L, N, false, W},
+    {"WS_SERL", 4, 5, L, N, false, P},
 };
-const ColumnDef kTruckDepositEntry[] = {
-    {"STYLE NO", 20, 5, C, M, true, false},   {"입/출고구분", 14, 5, L, N, true, false}, {"송장번호", 12, 5, L, N, true, false},
-    {"입.출고/반입일", 12, 5, L, N, true, false}, {"청구운반비", 20, 13, R, N, true, false}, {"청구부가세", 8, 13, R, N, true, false},
-    {"입금운반비", 8, 13, R, N, true, true}, {"입금부가세", 8, 13, R, N, true, true},      {"입금일", 8, 5, L, N, true, false},
-    {"미입금액", 8, 13, R, N, true, false},  {"BOOK_NO", 7, 5, L, N, false, false},       {"CHUL_YYMM", 8, 5, L, N, false, false},
-    {"TBL", 8, 5, L, N, false, false},       {"선택", 8, 10, C, N, true, false},           {"입금액_BACK", 8, 13, R, N, false, false},
-    {"부가세_BACK", 8, 13, R, N, false, false}, {"PO_NO", 10, 5, L, N, false, false},
+const ColumnDef kTruck[] = {
+    {"STYLE NO", 20, 5, C, M, true, Y},        {"입/출고구분", 14, 5, L, N, true, Y},    {"송장번호", 12, 5, L, N, true, Y},
+    {"입.출고/반입일", 12, 5, L, N, true, Y},  {"청구운반비", 20, 13, R, N, true, Y},    {"청구부가세", 8, 13, R, N, true, Y},
+    {"입금운반비", 8, 13, R, N, true, W},      {"입금부가세", 8, 13, R, N, true, W},     {"입금일", 8, 5, L, N, true, Y},
+    {"미입금액", 8, 13, R, N, true, Y},        {"BOOK_NO", 7, 5, L, N, false, Y},        {"CHUL_YYMM", 8, 5, L, N, false, Y},
+    {"TBL", 8, 5, L, N, false, P},             {"선택", 8, 10, C, N, true, P},           {"입금액_BACK", 8, 13, R, N, false, P},
+    {"부가세_BACK", 8, 13, R, N, false, P},    {"PO_NO", 10, 5, L, N, false, P},
 };
 const ColumnDef kStock[] = {
-    {"COM_CODE", 8, 5, C, N, false, false},   {"거래처", 8, 5, L, M, false, false},     {"STYLE NO", 17, 5, L, M, true, false},
-    {"TG_CODE", 12, 5, L, M, false, false},   {"원단종류", 10, 5, R, M, true, false},   {"원단명", 20, 5, R, M, true, false},
-    {"청구수량", 8, 132, R, N, true, false},  {"단가", 8, 13, R, N, true, false},       {"청구금액", 8, 13, L, N, true, false},
-    {"부가세청구", 8, 13, R, N, true, false}, {"금일입금", 8, 13, L, N, true, true},    {"부가세입금", 8, 13, L, N, true, true},
-    {"전일입금계", 8, 13, L, N, true, false}, {"미입금액", 8, 13, L, N, true, false},   {"BUYER", 12, 5, R, N, true, false},
-    {"선택", 4, 10, C, N, true, false},       {"금일입금_BACK", 8, 13, R, N, false, false}, {"전일입금계", 8, 13, R, N, false, false},
-    {"전일입금계", 8, 13, R, N, false, false}, {"대체여부", 8, 5, L, N, false, false},   {"PO_NO", 10, 5, L, N, false, false},
-    {"WS_SERL", 4, 5, L, N, false, false},
+    {"COM_CODE", 8, 5, C, N, false, Y},        {"거래처", 8, 5, L, M, false, Y},         {"STYLE NO", 17, 5, L, M, true, Y},
+    {"TG_CODE", 12, 5, L, M, false, Y},        {"원단종류", 10, 5, R, M, true, Y},       {"원단명", 20, 5, R, M, true, Y},
+    {"청구수량", 8, 132, R, N, true, Y},       {"단가", 8, 13, R, N, true, Y},           {"청구금액", 8, 13, L, N, true, Y},
+    {"부가세청구", 8, 13, R, N, true, Y},      {"금일입금", 8, 13, L, N, true, W},       {"부가세입금", 8, 13, L, N, true, W},
+    {"전일입금계", 8, 13, L, N, true, Y},      {"미입금액", 8, 13, L, N, true, Y},       {"BUYER", 12, 5, R, N, true, Y},
+    {"선택", 4, 10, C, N, true, Y},            {"금일입금_BACK", 8, 13, R, N, false, P}, {"전일입금계", 8, 13, R, N, false, P},
+    {"전일입금계", 8, 13, R, N, false, P},     {"대체여부", 8, 5, L, N, false, P},       {"PO_NO", 10, 5, L, N, false, P},
+    {"WS_SERL", 4, 5, L, N, false, P},
+};
+
+// Where KNTI0705's column (by the KNTI0708 number) differs: its own width, alignment, merge, shown
+// and state (a negative value, and `same` for the last two, keep KNTI0708's).
+struct Receivables {
+    int col;
+    double width;
+    int align, merge, shown;
+    int lock;
+};
+constexpr int same = -1;
+const Receivables kKnitReceivables[] = {
+    {1, 5, same, M, same, same}, {2, 6, L, M, same, same}, {5, same, C, same, same, same}, {24, same, same, same, same, W}, {31, same, same, M, same, same},
+};
+const Receivables kTruckReceivables[] = {
+    // the receivables screen shows neither the billed VAT nor the deposit date of a fee
+    {2, same, same, M, same, same}, {6, same, same, same, 0, same}, {9, same, same, same, 0, same}, {12, same, same, same, same, P},
+    {17, same, same, M, same, same},
+};
+const Receivables kStockReceivables[] = {
+    {1, same, same, M, same, same}, {16, same, same, same, same, P}, {21, same, same, M, same, same}, {22, same, same, M, same, same},
 };
 
 struct Layout {
     const ColumnDef* cols;
-    int count, spare, frozen, select;
+    int count;
+    const Receivables* receivables;
+    int receivableCount;
+    double monthWidth; // KNTI0705's first column, the billing month
+    int spare, spare705, frozen, frozen705, select;
     std::vector<int> totals;      // KNTI0708 columns summed into the totals row
     std::vector<int> outstanding; // the column of the outstanding amount
 };
 const Layout& layoutOf(DepositKind k)
 {
-    static const Layout knit{kKnit, int(std::size(kKnit)), 8, 8, 24, {9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, {17}};
-    static const Layout truck{kTruckDepositEntry, int(std::size(kTruckDepositEntry)), 2, 0, 14, {5, 6, 7, 8, 10}, {10}};
-    static const Layout stock{kStock, int(std::size(kStock)), 7, 6, 16, {7, 9, 10, 11, 12, 13, 14}, {14}};
+    static const Layout knit{kKnit, int(std::size(kKnit)), kKnitReceivables, int(std::size(kKnitReceivables)), 9, 8, 9, 8, 9, 24,
+                             {9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, {17}};
+    static const Layout truck{kTruck, int(std::size(kTruck)), kTruckReceivables, int(std::size(kTruckReceivables)), 8, 2, 2, 0, 0, 14,
+                              {5, 6, 7, 8, 10}, {10}};
+    static const Layout stock{kStock, int(std::size(kStock)), kStockReceivables, int(std::size(kStockReceivables)), 8, 7, 7, 6, 6, 16,
+                              {7, 9, 10, 11, 12, 13, 14}, {14}};
     return k == DepositKind::TransportFee ? truck : k == DepositKind::StockMoney ? stock : knit;
+}
+
+// A column of the layout as the screen shows it: KNTI0708's, or KNTI0705's where it differs.
+ColumnDef columnOf(const Layout& l, int c708, bool receivables)
+{
+    ColumnDef d = l.cols[c708 - 1];
+    if (!receivables) return d;
+    for (int i = 0; i < l.receivableCount; ++i) {
+        const Receivables& o = l.receivables[i];
+        if (o.col != c708) continue;
+        if (o.width >= 0) d.width = o.width;
+        if (o.align >= 0) d.align = o.align;
+        if (o.merge >= 0) d.merge = o.merge;
+        if (o.shown >= 0) d.shown = o.shown != 0;
+        if (o.lock >= 0) d.lock = Lock(o.lock);
+    }
+    return d;
 }
 
 Decimal cell(fpSpread& ss, int c, int r) { return finance::fnDepositCell(ss.GetText(c, r)).value_or(Decimal()); }
@@ -227,7 +280,7 @@ void DepositEntry::Form_Load()
     SSNav.HasSum = true;
     SSNav.SumRows = 1;
     SSNav.HeaderRows = 1;
-    SSNav.LockColor = true;
+    SSNav.LockColor = false; // the layouts colour their own locked columns
     sbSSNav_Bind(xPanel2, SSNav, 0);
     sbSSNav_Init();
     mHooks.queryMode = [this] { return mode == QStringLiteral("조회"); };
@@ -241,8 +294,14 @@ void DepositEntry::Form_Load()
     mHooks.graphDefault = mReceivables ? QStringLiteral("[1]1,17") : QStringLiteral("[1]3,16");
     sbSSNav_Connect(SSNav, mHooks);
     fpSpread& ss = *SSNav.SS;
+    // a locked mark is toggled by the screen on a click; KNTI0705's knitting-fee mark is editable
+    // and the grid ticks it itself (a click or the space key), the screen then applies it
     ss.Click = [this](int c, int r) {
-        if (r >= 1 && r <= int(mListed.size()) && c == selectCol()) fnTrapped([&] { sbSS_Toggle(r); });
+        if (r >= 1 && r <= int(mListed.size()) && c == selectCol() && !fnSelectEditable()) fnTrapped([&] { sbSS_Toggle(r); });
+    };
+    ss.ButtonClicked = [this](int c, int r, int) {
+        if (mTicking || r < 1 || r > int(mListed.size()) || c != selectCol() || !fnSelectEditable()) return;
+        fnTrapped([&] { sbSS_RowSelect(r); });
     };
     // a block of rows (whole columns or the sheet: every row) toggles each row's mark on its own
     ss.BlockSelected = [this](int, int r1, int, int r2) {
@@ -281,9 +340,9 @@ void DepositEntry::sbSS_ColumnInit(const QString& options)
     const Layout& l = layoutOf(fnKind());
     GridNavInfo& n = SSNav;
     sbSSNav_SetColumn(n, 0, QStringLiteral("NO"), 4, kNavKindStatic, C, 2, N, false, true, false, false);
-    if (mReceivables) sbSSNav_SetColumn(n, 1, QStringLiteral("청구년월"), 9, kNavKindStatic, C, 0, M, false, true, false, false);
+    if (mReceivables) sbSSNav_SetColumn(n, 1, QStringLiteral("청구년월"), l.monthWidth, kNavKindStatic, C, 0, M, false, true, false, false);
     for (int c = 1; c <= l.count; ++c) {
-        const ColumnDef& d = l.cols[c - 1];
+        const ColumnDef d = columnOf(l, c, mReceivables);
         sbSSNav_SetColumn(n, col(c), QString::fromUtf8(d.header), d.width, d.kind, d.align, 2, d.merge, !d.shown, true, false, false);
     }
     if ((options.size() > 0 && options.at(0) == QLatin1Char('1'))) {
@@ -294,21 +353,31 @@ void DepositEntry::sbSS_ColumnInit(const QString& options)
         n.SS_SUM->setCellType(ss::CellTypeStaticText);
     }
     if ((options.size() > 1 && options.at(1) == QLatin1Char('1'))) sbSSNav_ApplyHeaders(n);
-    if ((options.size() > 2 && options.at(2) == QLatin1Char('1'))) sbSSNav_ApplyWidths(n, col(l.spare), controls::twipsHeight(xPanel2));
+    if ((options.size() > 2 && options.at(2) == QLatin1Char('1')))
+        sbSSNav_ApplyWidths(n, mReceivables ? l.spare705 : l.spare, controls::twipsHeight(xPanel2));
+    // every column is locked but the deposits a clerk keys (and KNTI0705's knitting-fee mark); the
+    // columns a clerk reads are light yellow, the others white, whatever the kind shown before
     fpSpread& ss = *n.SS;
     for (int c = 1; c <= n.ColCount; ++c) {
-        const bool editable = c > (mReceivables ? 1 : 0) && l.cols[c - 1 - (mReceivables ? 1 : 0)].editable;
-        if (editable)
+        const Lock lock = mReceivables && c == 1 ? kYellowLock : columnOf(l, c - (mReceivables ? 1 : 0), mReceivables).lock;
+        if (lock == kWhite) {
             sbSSColUnlock2(ss, c);
-        else if (c <= n.ColCount && !n.DefHidden[std::size_t(c)])
-            sbSSColLock(ss, c, kYellow);
-        if (!editable) {
-            ss.Col = c;
-            ss.Row = -1;
-            ss.setLock(true);
+            continue;
         }
+        ss.Col = c;
+        ss.Row = -1;
+        ss.setLock(true);
+        if (lock == kYellowLock) sbSSColLock(ss, c);
+        else sbSSColLock(ss, c, QColor(Qt::white));
     }
-    if (l.frozen > 0) ss.setColsFrozen(col(l.frozen));
+    const int frozen = mReceivables ? l.frozen705 : l.frozen;
+    if (frozen > 0) ss.setColsFrozen(frozen);
+}
+
+bool DepositEntry::fnSelectEditable() const
+{
+    const Layout& l = layoutOf(fnKind());
+    return columnOf(l, l.select, mReceivables).lock == kWhite;
 }
 
 void DepositEntry::sbPlace()
@@ -476,7 +545,9 @@ void DepositEntry::sbSS_Toggle(int row)
 {
     fpSpread& ss = *SSNav.SS;
     const int c = selectCol();
+    mTicking = true;
     ss.SetText(c, row, ss.GetText(c, row).trimmed() == QLatin1String("1") ? QString() : QStringLiteral("1"));
+    mTicking = false;
     ss.noteUserEdit();
     sbSS_RowSelect(row);
 }
@@ -535,10 +606,13 @@ void DepositEntry::sbSelectAll()
 {
     fpSpread& ss = *SSNav.SS;
     const bool mark = BTNSELECT_ALL->Caption().trimmed() == QStringLiteral("전체선택");
+    data::WaitCursor wait;
     mbBulkSelect = true;
     const int rows = int(mListed.size());
     for (int r = 1; r <= rows; ++r) {
+        mTicking = true;
         ss.SetText(selectCol(), r, mark ? QStringLiteral("1") : QString());
+        mTicking = false;
         sbSS_RowSelect(r);
     }
     if (rows > 0) ss.noteUserEdit();
@@ -583,6 +657,8 @@ void DepositEntry::Data_Save()
     }
     const auto t = [&](int c708, int r) { return ss.GetText(col(c708), r).trimmed(); };
     finance::DepositOutcome o;
+    // the busy pointer while the writer's transaction runs; its box shows without it
+    std::optional<data::WaitCursor> wait(std::in_place);
     if (kind == DepositKind::TransportFee) {
         std::vector<finance::TruckDepositRow> rows;
         for (int r : gridRows)
@@ -603,6 +679,7 @@ void DepositEntry::Data_Save()
         o = finance::fnKnitDepositSave(*mDb, mQueried, boxes, rows, gsUserCode);
     }
     // the writer has committed or rolled back: no transaction is open while the box shows
+    wait.reset();
     const int icon = o.kind == finance::DepositOutcome::Done ? platform::MB_INFORMATION : platform::MB_EXCLAMATION;
     if (o.kind != finance::DepositOutcome::Done) {
         if (o.row >= 0 && o.row < int(gridRows.size())) ss.SetActiveCell(col(1), gridRows[std::size_t(o.row)]);

@@ -7,8 +7,9 @@
 // - One navigator record, set up again for the kind shown, stands for the three of the layouts,
 //   so the handlers, widths and totals always work on the columns that are shown.
 // - Every row whose mark or deposit cells change gets "I", whatever the kind and screen; a mark
-//   is toggled by a click on the select column (locked against the grid's own toggling) on every
-//   kind, and the select-all button applies each row and recomputes the totals once.
+//   is toggled by a click on the select column, locked against the grid's own toggling, except on
+//   KNTI0705's knitting fees, whose editable mark the grid ticks and the screen then applies; the
+//   select-all button applies each row and recomputes the totals once.
 // - Unmarking a row gives back what the query listed for the date (the transport fee from its
 //   backups), so the save leaves a stored deposit as it was.
 // - The save writes under the conditions the query ran with and refuses boxes changed since;
@@ -70,6 +71,8 @@ public:
     // Column of a role in the layout shown (the KNTI0708 number, one more on KNTI0705).
     int col(int c708) const { return c708 + (mReceivables ? 1 : 0); }
     int selectCol() const;
+    // The select column takes the grid's own tick (KNTI0705's knitting fees); else a click toggles it.
+    bool fnSelectEditable() const;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -84,6 +87,7 @@ private:
     QString listed(int row, int ord708) const;
     bool mReceivables;
     bool mSwitching = false;
+    bool mTicking = false; // the screen writes a mark: the grid's tick event stays out
     int mKindIndex = 0;
     finance::DepositConditions mQueried;
     std::vector<QStringList> mListed; // each grid row's result row as the query gave it

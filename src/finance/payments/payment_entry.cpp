@@ -17,6 +17,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
@@ -31,33 +32,38 @@ using data::Decimal;
 
 const QString kSubcons = QStringLiteral("SUB_COM = 'Y' AND TRANS_GUBUN = 'Y'");
 const QString kTotal = QStringLiteral("합계");
-const QColor kLocked(255, 255, 200), kTotalsRow(255, 255, 192);
+const QColor kTotalsRow(255, 255, 192);
 
 // One grid column as KNTI0709A numbers it: the result's ordinal (-1 computed or kept by the
-// screen), field, header, type, width, length, decimals, flags, hidden, locked.
+// screen), field, header, type, width, length, decimals, flags, hidden, locked; then where
+// KNTI0710A's own column differs, its width, length and flags (0, 0, -1: as on KNTI0709A).
 struct ColumnDefPaymentEntry {
     int ord;
     const char *field, *header, *type;
     int width, len, dec, flags;
     bool hidden, locked;
+    int width0710 = 0, len0710 = 0, flags0710 = -1;
 };
+// The clerk types the day's payment and VAT, the claim (CLAIM_TOT too: the claims before the date
+// as the clerk knows them, which lower the remainder) and ticks 선택; the hidden working columns
+// are left as the grid makes them.
 const ColumnDefPaymentEntry kColumns[] = {
     {0, "COM_CODE", "COM_CODE", "C", 5, 5, 0, 1, true, true},      {1, "COM_NAME", "거래처", "C", 6, 20, 0, 4, false, true},
-    {2, "STYLE_NO", "STYLE NO", "C", 11, 50, 0, 4, false, true},   {26, "PO_NO", "PO_NO", "C", 5, 10, 0, 1, true, true},
+    {2, "STYLE_NO", "STYLE NO", "C", 11, 50, 0, 4, false, true, 12}, {26, "PO_NO", "PO_NO", "C", 5, 10, 0, 1, true, true, 10},
     {3, "TG_CODE", "TG_CODE", "C", 6, 7, 0, 4, true, true},        {4, "TG_NAME", "원단종류", "C", 7, 20, 0, 4, false, true},
-    {5, "WS_NAME", "원단명", "C", 25, 100, 0, 4, false, true},     {6, "ORDER_QTY", "오더량", "F", 8, 10, 0, 4, false, true},
+    {5, "WS_NAME", "원단명", "C", 25, 100, 0, 4, false, true, 26, 0, 1}, {6, "ORDER_QTY", "오더량", "F", 8, 10, 0, 4, false, true},
     {7, "ASK_KG", "청구수량", "F", 9, 12, 2, 4, true, true},       {8, "UNIT_PRICE", "단가", "F", 5, 10, 0, 4, false, true},
     {9, "ASK_MONEY", "청구금액", "F", 9, 10, 0, 4, false, true},   {10, "ASK_TAX", "부가세청구", "F", 9, 10, 0, 4, false, true},
     {11, "PAY_MONEY", "금일지급", "F", 9, 10, 0, 0, false, false}, {12, "PAY_TAX", "부가세지급", "F", 9, 10, 0, 0, false, false},
     {13, "PAY_TOT", "전일지급계", "F", 9, 10, 0, 4, false, true},  {-1, "MI_PAY", "미지급액", "F", 9, 12, 0, 4, false, true},
     {14, "CLAIM_KG", "CLAIM량", "F", 8, 10, 2, 0, false, false},   {15, "CLAIM_MONEY", "CLAIM금액", "F", 8, 10, 0, 0, false, false},
-    {16, "CLAIM_TAX", "CLAIM부가세", "F", 8, 10, 0, 0, false, false}, {17, "CLAIM_TOT", "CLAIM금액계", "F", 8, 10, 0, 4, false, true},
+    {16, "CLAIM_TAX", "CLAIM부가세", "F", 8, 10, 0, 0, false, false}, {17, "CLAIM_TOT", "CLAIM금액계", "F", 8, 10, 0, 4, false, false},
     {18, "CLAIM_NOTE", "CLAIM내역", "C", 8, 10, 0, 0, false, false}, {22, "TRUCK_FEE", "운반비", "F", 8, 10, 0, 0, true, false},
     {23, "TTRUCK_FEE", "전일운반비", "F", 8, 10, 0, 4, true, true}, {19, "BUYER", "BUYER", "C", 15, 30, 0, 4, false, true},
-    {-1, "CHK", "선택", "H", 4, 1, 0, 4, false, false},           {-1, "PAY_BACK", "금일지급_BACK", "F", 8, 10, 0, 0, true, true},
-    {20, "TPAY_MONEY", "전일지급계", "F", 9, 10, 0, 4, true, true}, {21, "TPAY_TAX", "전일지급계", "F", 9, 10, 0, 4, true, true},
-    {24, "SUB_COM", "SUB_COM", "C", 7, 4, 0, 1, true, true},       {25, "SUB_NAME", "외주처", "C", 10, 10, 0, 4, true, true},
-    {27, "WS_SERL", "WS_SERL", "C", 5, 3, 0, 1, true, true},       {28, "PAPER_NO", "PAPER_NO", "C", 5, 12, 0, 1, true, true},
+    {-1, "CHK", "선택", "H", 4, 1, 0, 4, false, false},           {-1, "PAY_BACK", "금일지급_BACK", "F", 8, 10, 0, 0, true, false},
+    {20, "TPAY_MONEY", "전일지급계", "F", 9, 10, 0, 4, true, false}, {21, "TPAY_TAX", "전일지급계", "F", 9, 10, 0, 4, true, false},
+    {24, "SUB_COM", "SUB_COM", "C", 7, 4, 0, 1, true, false, 9, 10}, {25, "SUB_NAME", "외주처", "C", 10, 10, 0, 4, true, false},
+    {27, "WS_SERL", "WS_SERL", "C", 5, 3, 0, 1, true, false},       {28, "PAPER_NO", "PAPER_NO", "C", 5, 12, 0, 1, true, false},
 };
 enum Col { kComCode = 1, kComName = 2, kStyle = 3, kPo = 4, kAskMoney = 11, kAskTax = 12, kPayMoney = 13, kPayTax = 14, kPayTot = 15,
            kMiPay = 16, kClaimKg = 17, kClaimMoney = 18, kClaimTax = 19, kClaimTot = 20, kClaimNote = 21, kTruck = 22, kTruckBefore = 23,
@@ -201,23 +207,25 @@ void PaymentEntry::sbSS_ColumnInit()
     mColumns.clear();
     int n = 0;
     if (mAllMonths) sbSS_AddColumn(mColumns, *SS, QStringLiteral("YYYYMM"), QStringLiteral("청구년월"), QStringLiteral("C"), {}, 7, 7, 0, FLD_KEY, n);
-    for (const ColumnDefPaymentEntry& d : kColumns)
-        sbSS_AddColumn(mColumns, *SS, QLatin1String(d.field), QString::fromUtf8(d.header), QLatin1String(d.type), {}, d.width, d.len, d.dec,
-                       d.flags, n);
+    for (const ColumnDefPaymentEntry& d : kColumns) {
+        const bool own = mAllMonths; // KNTI0710A's own widths, lengths and flags where it has them
+        sbSS_AddColumn(mColumns, *SS, QLatin1String(d.field), QString::fromUtf8(d.header), QLatin1String(d.type), {},
+                       own && d.width0710 > 0 ? d.width0710 : d.width, own && d.len0710 > 0 ? d.len0710 : d.len, d.dec,
+                       own && d.flags0710 >= 0 ? d.flags0710 : d.flags, n);
+    }
     SS->setColsFrozen(1);
     SS->setMaxCols(n);
     SS->setMaxRows(1);
-    for (int c = 1; c <= kCols; ++c) {
-        const ColumnDefPaymentEntry& d = kColumns[c - 1];
+    for (int c = 1; c <= kCols; ++c)
         // KNTI0710A shows each line's subcontractor
-        const bool hidden = d.hidden && !(mAllMonths && c == kSubName);
-        if (hidden) sbSSColHidden(*SS, col(c));
-        if (d.locked) sbSSColLock(*SS, col(c), kLocked);
-    }
-    if (mAllMonths) sbSSColLock(*SS, 1, kLocked);
+        if (kColumns[c - 1].hidden && !(mAllMonths && c == kSubName)) sbSSColHidden(*SS, col(c));
     sbSSClear(*SS, 0, 1);
-    sbSSBlockAlign(*SS, col(1), col(2), -1, 2);
-    sbSSBlockAlign(*SS, col(5), col(6), -1, 2);
+    // centred: the customer and the fabric kind with their codes (KNTI0710A also its month)
+    sbSSBlockAlign(*SS, 1, col(2), 0, 2);
+    sbSSBlockAlign(*SS, col(5), col(6), 0, 2);
+    if (mAllMonths) sbSSColLock(*SS, 1);
+    for (int c = 1; c <= kCols; ++c)
+        if (kColumns[c - 1].locked) sbSSColLock(*SS, col(c));
     SS->setColsFrozen(mAllMonths ? 8 : 9);
 }
 
@@ -272,7 +280,11 @@ void PaymentEntry::Data_Query()
 bool PaymentEntry::fnDataSSQuery()
 {
     const finance::PaymentConditions c = fnBoxes();
+    // KNTI0710A reads every month's lines: the hourglass while it does, none over a box
+    std::optional<data::WaitCursor> wait;
+    if (mAllMonths) wait.emplace();
     if (!mQueryDb->OpenResult(finance::fnPaymentCall(c), 1, 3)) {
+        wait.reset();
         platform::Dialogs::current().msgBox(mQueryDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         return false;
     }
@@ -434,6 +446,8 @@ void PaymentEntry::sbSelectAll()
 {
     // KNTI0709A ticks every line; KNTI0710A alternates between ticking and taking every tick away
     const bool tick = !mAllMonths || BTNSELECT_ALL->Caption().trimmed() == QStringLiteral("전체선택");
+    std::optional<data::WaitCursor> wait;
+    if (mAllMonths) wait.emplace();
     for (int r = 1; r <= lineCount(); ++r) {
         finance::PaymentCells c = fnCells(r);
         if (c.ticked == tick) continue;

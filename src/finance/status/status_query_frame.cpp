@@ -156,8 +156,11 @@ void StatusQueryFrame::sbFinishConditions(const PartnerLookup& lookup)
         // box, or Shift for Shift+Tab, must not stop the user with the partner-first message
         const bool moving = key == vbKeyTab || key == vbKeyShift || key == vbKeyControl || key == vbKeyMenu;
         const bool typing = !(key >= vbKeyF1 && key <= vbKeyF12) && key != vbKeyReturn && key != vbKeyEscape && !moving;
-        if (typing && !fnCheckCustInput()) {
+        // before a partner the style box takes no typing, and the partner-first box opens once the
+        // key event is over, never inside it
+        if (typing && (trimmed(TxtCust_CODE).isEmpty() || trimmed(txtCust_NAME).isEmpty())) {
             key = 0;
+            mCustFirstBox.show(this, [this] { fnCheckCustInput(); });
             return;
         }
         if (key == vbKeyF9) sbStyle_Find({});

@@ -113,7 +113,11 @@ KNTI0722::KNTI0722() : Screen(QStringLiteral("KNTI0722"))
         if (c >= kPrice && c <= kTax) sbSSCellFloatType(*SS, c, {}, 10, 2);
         if (c == kNote) sbSSCellEditType(*SS, c, 100);
         if (c == kMark) sbSSCellCheckType(*SS, c);
-        if (!kHeads[c - 1].entry) sbSSColLock(*SS, c, kReadOnly);
+        if (!kHeads[c - 1].entry) {
+            // locked, in this screen's own colour
+            sbSSColLock(*SS, c);
+            sbSSColLock(*SS, c, kReadOnly);
+        }
     }
     SS->setRowHeight(0, 24); // the captions of two words on two lines
 

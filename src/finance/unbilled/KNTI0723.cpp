@@ -1,6 +1,7 @@
 #include "finance/unbilled/KNTI0723.h"
 
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "app/globals.h"
 #include "app/messages.h"
@@ -191,7 +192,11 @@ KNTI0723::KNTI0723() : Screen(QStringLiteral("KNTI0723"))
         if (c == kNew) sbSSCellCheckType(*SS1, c);
         if (c == kKg || c == kAmount || c == kTax) sbSSCellFloatType(*SS1, c, {}, 8, 2);
         if (c == kStyleNo || c == kNote) sbSSCellEditType(*SS1, c, c == kNote ? 100 : 20);
-        if (c == kPoNo || c == kWsName || c == kStep || c == kBuyer || c == kStructure) sbSSColLock(*SS1, c, kDisplay);
+        if (c == kPoNo || c == kWsName || c == kStep || c == kBuyer || c == kStructure) {
+            // display only (원단명 until a style is picked into the row), in this screen's own colour
+            sbSSColLock(*SS1, c);
+            sbSSColLock(*SS1, c, kDisplay);
+        }
     }
     SS1->Click = [this](int col, int row) { SS1_Click(col, row); };
     SS1->KeyDown = [this](int& key, int shift) { SS1_KeyDown(key, shift); };
@@ -363,7 +368,13 @@ void KNTI0723::SS1_Click(int col, int row)
 
 void KNTI0723::SS1_KeyDown(int& key, int)
 {
-    if (!fnGridGuard()) return;
+    // before the customer and the subcontractor the key changes nothing; the guard's box opens
+    // once the key event is over, never inside it
+    if (TxtCust_CODE->Text().trimmed().isEmpty() || TXTSUB_CODE->Text().trimmed().isEmpty()) {
+        key = 0;
+        QTimer::singleShot(0, this, [this] { fnGridGuard(); });
+        return;
+    }
     const int row = SS1->ActiveRow(), col = SS1->ActiveCol();
     if (key == vbKeyReturn && col == kStyleNo && row >= 1) sbStylePick(row);
     if (key == vbKeyReturn && col == kNote && row == SS1->MaxRows()) {

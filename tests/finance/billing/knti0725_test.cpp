@@ -5,6 +5,8 @@
 #include "controls/boxes/text_box.h"
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
+#include "app/messages.h"
+#include "controls/grid_test_util.h"
 #include "finance/billing/KNTI0725.h"
 #include "finance/finance_fixture.h"
 
@@ -43,6 +45,65 @@ public:
 private:
     int seen_ = 0;
 };
+
+// The invoices are read and listed under the hourglass; a refused query and the boxes show none.
+TEST_F(Knti0725, TheQueryShowsTheHourglassWhileItReads)
+{
+    PointerAtProcedure ask("SMP_NO_ASK");
+    KNTI0725* s = open();
+    ASSERT_NE(s, nullptr);
+    query(s, "2008/02", "2008/02");
+    EXPECT_EQ(ask.waits, std::vector<bool>{true});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    s->TxtCust_CODE->setText("");
+    s->Data_Query();
+    EXPECT_EQ(messages().last(), "거래처 누락|거래처를 입력하여 주십시오.");
+    EXPECT_EQ(ask.waits.size(), 1u);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// 청구량 typed key by key while the VAT rate cannot be read: the keys stay in the cell and the one
+// box about the rate opens after the key events, not inside them.
+TEST_F(Knti0725, AMissingRateIsToldAfterTheKeysTypedInTheQuantity)
+{
+    ship("2008/02", "000001", "12.50");
+    ASSERT_TRUE(exec("UPDATE SMP_REQ SET UNIT_PRICE = 3"));
+    KNTI0725* s = open();
+    ASSERT_NE(s, nullptr);
+    query(s, "2008/02", "2008/02");
+    ASSERT_EQ(s->SS->MaxRows(), 2);
+    ASSERT_TRUE(exec("DROP TABLE VAT_RATE"));
+    s->show();
+    QCoreApplication::processEvents();
+    messages();
+    Spread& g = *s->SS;
+    g.SetActiveCell(KNTI0725::kAskKg, 1);
+    gridtest::type(g, "12");
+    EXPECT_EQ(messages(), QStringList{}) << "no box inside the key events";
+    EXPECT_EQ(g.GetText(KNTI0725::kAskKg, 1).toDouble(), 12);
+    QCoreApplication::processEvents();
+    const QStringList told = messages();
+    ASSERT_EQ(told.size(), 1) << "one box for both keys";
+    EXPECT_TRUE(told[0].startsWith(gsMsgTitle() + "|"));
+    s->close();
+}
+
+// Only 청구량, 부가세, 계산 and 비고 take input; every other column of a listed line is locked.
+TEST_F(Knti0725, OnlyTheBillingColumnsTakeInput)
+{
+    ship("2008/02", "000001", "12.50");
+    KNTI0725* s = open();
+    ASSERT_NE(s, nullptr);
+    query(s, "2008/02", "2008/02");
+    Spread& g = *s->SS;
+    ASSERT_EQ(g.MaxRows(), 2);
+    for (int c = 1; c <= g.MaxCols(); ++c) {
+        g.Col = c;
+        g.Row = 1;
+        const bool entry = c == KNTI0725::kAskKg || c == KNTI0725::kAskTax || c == KNTI0725::kCalc || c == KNTI0725::kNote;
+        EXPECT_EQ(g.Lock(), !entry) << c;
+    }
+}
 
 TEST_F(Knti0725, TickBillsTheShippedQuantityAndTheSaveMarksTheLine)
 {

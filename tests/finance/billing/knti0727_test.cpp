@@ -311,6 +311,26 @@ TEST_F(Knti0727, AFailedReadStopsTheSaveWithItsMessageAndTheScreenStays)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DEDUCT"), "0");
 }
 
+// A quantity typed key by key while the VAT rate's read fails: the keys stay in the box and the
+// one box about the read opens after the key events, not inside them.
+TEST_F(Knti0727, AFailedReadWhileTypingIsToldAfterTheKeys)
+{
+    KNTI0727* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    fill(s, "0", "2.5");
+    ASSERT_TRUE(exec("UPDATE MK_JSTYLE SET VAT_YN = 'Y'"));
+    ASSERT_TRUE(exec("DROP TABLE VAT_RATE")); // the VAT rate's read fails
+    s->Flt_Qty->setFocus();
+    s->Flt_Qty->selectAll();
+    messages();
+    QTest::keyClicks(s->Flt_Qty, "12");
+    EXPECT_EQ(messages(), QStringList{}) << "no box inside the key events";
+    EXPECT_EQ(s->Flt_Qty->Text(), "12");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages().size(), 1) << "one box for both keys";
+}
+
 // Where the comma is the decimal mark "20,5" is twenty and a half kilograms: typed into the
 // quantity it is no 205 (512.50 dollars at 2.50), in either work language. Left, it is refused
 // with the message and the box keeps the focus and the text; F5 with the focus in it saves nothing.

@@ -189,11 +189,14 @@ TEST_F(DepositQueryScreens, StyleNeedsItsCustomerFirst)
 {
     auto* s = open<KNTQ0708>("KNTQ0708");
     ASSERT_NE(s, nullptr);
-    // a letter typed into the style box with no customer chosen: the message, the style emptied
+    // a letter typed into the style box with no customer chosen: the message after the key event,
+    // the style emptied
     s->TXTSTYLE_NO->setText("ST");
     int key = 'A';
     s->TXTSTYLE_NO->KeyDown(key, 0);
     EXPECT_EQ(key, 0) << "the key has no further effect";
+    EXPECT_EQ(messages(), QStringList{}) << "no box inside the key event";
+    QCoreApplication::processEvents();
     EXPECT_EQ(messages(), QStringList{"입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "});
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
     // with the customer, an exact style number fills its code; another customer drops it

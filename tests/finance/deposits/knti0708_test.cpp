@@ -9,6 +9,7 @@
 #include "finance/deposits/KNTI0705.h"
 #include "finance/deposits/KNTI0708.h"
 #include "finance/deposits/deposit_fixture.h"
+#include "controls/grid_test_util.h"
 
 namespace {
 
@@ -118,6 +119,22 @@ TEST_F(DepositScreens, SelectAllGivesEveryRowItsLetterOnEveryKind)
     EXPECT_FALSE(s->mArmed);
 }
 
+// The select-all works through the rows under the hourglass, gone after it.
+TEST_F(DepositScreens, SelectAllShowsTheHourglass)
+{
+    DepositEntry* s = open("KNTI0708");
+    ASSERT_NE(s, nullptr);
+    query(s);
+    fpSpread& g = *s->SSNav.SS;
+    ASSERT_EQ(g.MaxRows(), 2);
+    std::vector<bool> marks;
+    g.ButtonClicked = [&](int, int, int) { marks.push_back(QApplication::overrideCursor() != nullptr); };
+    s->BTNSELECT_ALL->Click();
+    EXPECT_EQ(marks, std::vector<bool>(2, true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(cells(s, 1, {0, 24}) + ";" + cells(s, 2, {0, 24}), "I|1;I|1");
+}
+
 TEST_F(DepositScreens, ReceivablesListEveryMonthWithItsMonthFirst)
 {
     DepositEntry* s = open("KNTI0705");
@@ -136,9 +153,108 @@ TEST_F(DepositScreens, ReceivablesListEveryMonthWithItsMonthFirst)
     s->OPTKNIT[0]->setValue(true);
     query(s);
     ASSERT_EQ(g.MaxRows(), 3);
-    g.Click(25, 2);
+    s->show();
+    QCoreApplication::processEvents();
+    gridtest::clickCell(g, 25, 2); // an editable mark: the grid ticks it, the screen applies it
+    EXPECT_EQ(cells(s, 2, {0, 25}), "I|1");
+    EXPECT_EQ(cells(s, 2, {15, 18}).split('|').last(), "0") << "the marked row pays what it owes";
     g.BlockSelected(1, 1, 5, -1);
     EXPECT_EQ(cells(s, 1, {0, 25}) + ";" + cells(s, 2, {0, 25}) + ";" + cells(s, 3, {0, 25}), "I|1;I|0;I|1");
+    s->close();
+}
+
+// Each screen lays out each kind's grid with its own values: KNTI0705 with the billing month in
+// front and, where its columns differ, its own width, alignment, merge, shown or hidden and lock.
+// A column is written "header|width|align|merge|shown|state" as KNTI0708 has it, KNTI0705's own
+// value in brackets: align L/R/C, merge N none or M restricted, shown S or H, state W editable and
+// white, Y locked and light yellow, K locked with the grid's background.
+struct DepositLayoutCase {
+    const char* screen;
+    int kind;
+    std::vector<const char*> columns;
+    int frozen, frozen705;
+};
+
+TEST_F(DepositScreens, EachScreenLaysOutEachKindWithItsOwnValues)
+{
+    ASSERT_TRUE(receipt("R1", "2008/02/05", "100000"));
+    const std::vector<const char*> knit = {
+        "COM_CODE|9(5)|C|N(M)|H|Y",  "거래처|5(6)|C(L)|N(M)|H|Y", "STYLE NO|20|L|M|S|Y",    "PO_NO|10|L|M|H|Y",
+        "차수|4|L(C)|M|H|Y",         "TG_CODE|10|L|M|H|Y",        "원단종류|8|L|M|S|Y",      "원단명|30|L|M|S|Y",
+        "오더량|8|R|N|S|Y",          "청구수량|10|R|N|S|Y",       "단가|6|R|N|S|Y",          "청구금액|10|R|N|S|Y",
+        "부가세청구|10|R|N|S|Y",     "금일입금|10|R|N|S|W",       "부가세입금|10|R|N|S|W",   "전일입금계|10|R|N|S|Y",
+        "미입금액|10|R|N|S|Y",       "CLAIM량|8|R|N|H|K",         "CLAIM금액|9|R|N|H|K",     "CLAIM부가세|11|R|N|H|K",
+        "CLAIM금액계|11|R|N|H|K",    "CLAIM내역|30|R|N|H|K",      "BUYER|20|L|N|S|Y",        "선택|4|C|N|S|K(W)",
+        "금일입금_BACK|8|R|N|H|K",   "전일입금계|8|R|N|H|K",      "전일부가세입금계|5|L|N|H|K", "대체여부|8|R|N|H|K",
+        "해지내역|8|L|N|H|K",        "MAKE_GUBN|4|L|N|H|W",       "WS_SERL|4|L|N(M)|H|K",
+    };
+    const std::vector<const char*> truck = {
+        "STYLE NO|20|C|M|S|Y",       "입/출고구분|14|L|N(M)|S|Y",  "송장번호|12|L|N|S|Y",     "입.출고/반입일|12|L|N|S|Y",
+        "청구운반비|20|R|N|S|Y",     "청구부가세|8|R|N|S(H)|Y",    "입금운반비|8|R|N|S|W",    "입금부가세|8|R|N|S|W",
+        "입금일|8|L|N|S(H)|Y",       "미입금액|8|R|N|S|Y",         "BOOK_NO|7|L|N|H|Y",       "CHUL_YYMM|8|L|N|H|Y(K)",
+        "TBL|8|L|N|H|K",             "선택|8|C|N|S|K",             "입금액_BACK|8|R|N|H|K",   "부가세_BACK|8|R|N|H|K",
+        "PO_NO|10|L|N(M)|H|K",
+    };
+    const std::vector<const char*> stock = {
+        "COM_CODE|8|C|N(M)|H|Y",     "거래처|8|L|M|H|Y",           "STYLE NO|17|L|M|S|Y",     "TG_CODE|12|L|M|H|Y",
+        "원단종류|10|R|M|S|Y",       "원단명|20|R|M|S|Y",          "청구수량|8|R|N|S|Y",      "단가|8|R|N|S|Y",
+        "청구금액|8|L|N|S|Y",        "부가세청구|8|R|N|S|Y",       "금일입금|8|L|N|S|W",      "부가세입금|8|L|N|S|W",
+        "전일입금계|8|L|N|S|Y",      "미입금액|8|L|N|S|Y",         "BUYER|12|R|N|S|Y",        "선택|4|C|N|S|Y(K)",
+        "금일입금_BACK|8|R|N|H|K",   "전일입금계|8|R|N|H|K",       "전일입금계|8|R|N|H|K",    "대체여부|8|L|N|H|K",
+        "PO_NO|10|L|N(M)|H|K",       "WS_SERL|4|L|N(M)|H|K",
+    };
+    const DepositLayoutCase cases[] = {
+        {"KNTI0708", 0, knit, 8, 0},  {"KNTI0708", 2, truck, 8, 0}, {"KNTI0708", 3, stock, 6, 0},
+        {"KNTI0705", 0, knit, 0, 9},  {"KNTI0705", 1, truck, 0, 9}, {"KNTI0705", 2, stock, 0, 6},
+    };
+    // "a(b)": a on KNTI0708, b on KNTI0705
+    const auto pick = [](const QString& v, bool receivables) {
+        const int open = v.indexOf('(');
+        if (open < 0) return v;
+        return receivables ? v.mid(open + 1, v.size() - open - 2) : v.left(open);
+    };
+    const QColor yellow(255, 255, 200), white(Qt::white);
+    for (const DepositLayoutCase& t : cases) {
+        const bool receivables = QLatin1String(t.screen) == QLatin1String("KNTI0705");
+        SCOPED_TRACE(std::string(t.screen) + " kind " + std::to_string(t.kind));
+        DepositEntry* s = open(t.screen);
+        ASSERT_NE(s, nullptr);
+        query(s, t.kind);
+        fpSpread& g = *s->SSNav.SS;
+        ASSERT_GE(g.MaxRows(), 1);
+        ASSERT_FALSE(g.GetText(receivables ? 2 : 1, 1).trimmed().isEmpty()) << "a listed row to look at";
+        const int o = receivables ? 1 : 0;
+        ASSERT_EQ(g.MaxCols(), int(t.columns.size()) + o);
+        EXPECT_EQ(g.ColsFrozen(), receivables ? t.frozen705 : t.frozen);
+        if (receivables) {
+            g.Col = 1;
+            g.Row = 1;
+            EXPECT_EQ(s->SSNav.DefHeader[1][0], "청구년월");
+            EXPECT_EQ(s->SSNav.DefWidth[1], t.kind == 0 ? 9 : 8);
+            EXPECT_EQ(g.TypeHAlign(), ss::HAlignCenter);
+            EXPECT_EQ(g.TypeVAlign(), ss::VAlignTop);
+            EXPECT_EQ(g.ColMerge(), ss::MergeRestricted);
+            EXPECT_TRUE(g.Lock());
+            EXPECT_EQ(g.BackColor(), yellow);
+        }
+        for (int i = 0; i < int(t.columns.size()); ++i) {
+            const int c = i + 1 + o;
+            const QStringList f = QString::fromUtf8(t.columns[std::size_t(i)]).split('|');
+            SCOPED_TRACE(f.join('|').toStdString());
+            const QString align = pick(f[2], receivables), merge = pick(f[3], receivables), state = pick(f[5], receivables);
+            EXPECT_EQ(s->SSNav.DefHeader[std::size_t(c)][0], f[0]);
+            EXPECT_EQ(s->SSNav.DefWidth[std::size_t(c)], pick(f[1], receivables).toDouble());
+            g.Col = c;
+            g.Row = 1;
+            EXPECT_EQ(g.ColHidden(), pick(f[4], receivables) == "H");
+            EXPECT_EQ(g.TypeHAlign(), align == "L" ? ss::HAlignLeft : align == "R" ? ss::HAlignRight : ss::HAlignCenter);
+            EXPECT_EQ(g.ColMerge(), merge == "M" ? ss::MergeRestricted : ss::MergeNone);
+            EXPECT_EQ(g.Lock(), state != "W");
+            if (state == "Y") EXPECT_EQ(g.BackColor(), yellow);
+            else EXPECT_EQ(g.BackColor(), white);
+        }
+        s->close();
+    }
 }
 
 } // namespace

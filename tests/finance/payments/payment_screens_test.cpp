@@ -80,6 +80,85 @@ private:
     int seen_ = 0;
 };
 
+// Each payment screen lays out its own grid: KNTI0709A's columns, and KNTI0710A's with the billing
+// month in front, its own widths and flags, its subcontractor shown and its own centred and frozen
+// columns (the tick centred by its cell type). The clerk types the payments, the claim with its total and the tick; every other shown
+// column is locked, the hidden working columns are not.
+struct PaymentColumn {
+    int col;
+    const char* header;
+    double width;
+    int flags;
+    bool hidden, locked, centred;
+};
+const PaymentColumn kMonthColumns[] = {
+    {1, "COM_CODE", 5, 1, true, true, true},        {2, "거래처", 6, 4, false, true, true},
+    {3, "STYLE NO", 11, 4, false, true, false},     {4, "PO_NO", 5, 1, true, true, false},
+    {5, "TG_CODE", 6, 4, true, true, true},         {6, "원단종류", 7, 4, false, true, true},
+    {7, "원단명", 25, 4, false, true, false},       {8, "오더량", 8, 4, false, true, false},
+    {9, "청구수량", 9, 4, true, true, false},       {10, "단가", 5, 4, false, true, false},
+    {11, "청구금액", 9, 4, false, true, false},     {12, "부가세청구", 9, 4, false, true, false},
+    {13, "금일지급", 9, 0, false, false, false},    {14, "부가세지급", 9, 0, false, false, false},
+    {15, "전일지급계", 9, 4, false, true, false},   {16, "미지급액", 9, 4, false, true, false},
+    {17, "CLAIM량", 8, 0, false, false, false},     {18, "CLAIM금액", 8, 0, false, false, false},
+    {19, "CLAIM부가세", 8, 0, false, false, false}, {20, "CLAIM금액계", 8, 4, false, false, false},
+    {21, "CLAIM내역", 8, 0, false, false, false},   {22, "운반비", 8, 0, true, false, false},
+    {23, "전일운반비", 8, 4, true, true, false},    {24, "BUYER", 15, 4, false, true, false},
+    {25, "선택", 4, 4, false, false, true},         {26, "금일지급_BACK", 8, 0, true, false, false},
+    {27, "전일지급계", 9, 4, true, false, false},   {28, "전일지급계", 9, 4, true, false, false},
+    {29, "SUB_COM", 7, 1, true, false, false},      {30, "외주처", 10, 4, true, false, false},
+    {31, "WS_SERL", 5, 1, true, false, false},      {32, "PAPER_NO", 5, 1, true, false, false},
+};
+
+std::vector<PaymentColumn> allMonthColumns()
+{
+    std::vector<PaymentColumn> out{{1, "청구년월", 7, 1, false, true, true}};
+    for (PaymentColumn c : kMonthColumns) {
+        ++c.col;
+        if (c.col == 4) c.width = 12;                         // STYLE NO
+        if (c.col == 5) c.width = 10;                         // PO_NO
+        if (c.col == 8) c.width = 26, c.flags = 1;            // 원단명
+        if (c.col == 30) c.width = 9;                         // SUB_COM
+        if (c.col == 31) c.hidden = false;                    // 외주처
+        if (c.col != 26) c.centred = c.col <= 3 || c.col == 6 || c.col == 7; // the tick keeps its own
+        out.push_back(c);
+    }
+    return out;
+}
+
+TEST_F(PaymentScreens, EachScreenLaysOutItsOwnColumns)
+{
+    struct Screen {
+        const char* id;
+        std::vector<PaymentColumn> columns;
+        int frozen;
+    };
+    const Screen screens[] = {{"KNTI0709A", {std::begin(kMonthColumns), std::end(kMonthColumns)}, 9}, {"KNTI0710A", allMonthColumns(), 8}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.id);
+        PaymentEntry* s = open(screen.id);
+        ASSERT_NE(s, nullptr);
+        sSpread& g = *s->SS;
+        ASSERT_EQ(g.MaxCols(), int(screen.columns.size()));
+        EXPECT_EQ(g.ColsFrozen(), screen.frozen);
+        // widths in proportion to the grid's first shown text column, 거래처
+        const double unit = g.ColWidth(screen.columns[0].hidden ? 2 : 1) / (screen.columns[0].hidden ? 6 : 7);
+        for (const PaymentColumn& c : screen.columns) {
+            SCOPED_TRACE(c.col);
+            g.Row = 0;
+            g.Col = c.col;
+            EXPECT_EQ(g.Text().trimmed(), QString::fromUtf8(c.header));
+            EXPECT_EQ(g.ColHidden(), c.hidden);
+            EXPECT_EQ(g.FieldProperty(c.col - 1), c.flags);
+            if (!c.hidden) EXPECT_NEAR(g.ColWidth(c.col) / unit, c.width, 0.05);
+            g.Row = 1;
+            EXPECT_EQ(g.Lock(), c.locked);
+            EXPECT_EQ(g.TypeHAlign() == ss::HAlignCenter, c.centred);
+        }
+        s->close();
+    }
+}
+
 TEST_F(PaymentScreens, AMonthsLinesTickedTypedAndSaved)
 {
     PaymentEntry* s = open("KNTI0709A");
@@ -210,6 +289,69 @@ TEST_F(PaymentScreens, AKeyReleasedInAnAmountColumnRecomputesTheLine)
     gridtest::key(*all->SS, Qt::Key_Left);
     EXPECT_EQ(all->SS->ActiveCol(), 21);
     EXPECT_EQ(cells(all, line, {14, 15, 17, 26}), "550|55|0|0") << "on KNTI0710A CLAIM_TOT is one";
+}
+
+// KNTI0710A's claim total is typed key by key like any amount (the billed amounts are not): each key recomputes the line's
+// remainder, the line is marked and its typed payment saved (the claim total itself is the claims
+// before the date and has no column of the payment row).
+TEST_F(PaymentScreens, AClaimTotalTypedOnEveryMonthsLinesIsSaved)
+{
+    PaymentEntry* s = open("KNTI0710A");
+    ASSERT_NE(s, nullptr);
+    shown(s);
+    const int line = rowOf(s, 12, "550");
+    ASSERT_GT(line, 0);
+    ASSERT_EQ(cells(s, line, {17, 21}), "605|0");
+    sSpread& g = *s->SS;
+    g.SetActiveCell(12, line); // ASK_MONEY, as billed: locked
+    gridtest::type(g, "9");
+    gridtest::key(g, Qt::Key_Return);
+    EXPECT_EQ(cells(s, line, {0, 12, 17}), "|550|605") << "a billed amount is not typed over";
+    g.SetActiveCell(21, line); // CLAIM_TOT
+    gridtest::type(g, "1");
+    EXPECT_EQ(cells(s, line, {17, 21}), "604|1") << "the first key recomputes the remainder";
+    gridtest::type(g, "00");
+    gridtest::key(g, Qt::Key_Return);
+    EXPECT_EQ(cells(s, line, {0, 17, 21}), "U|505|100");
+    EXPECT_EQ(cells(s, 5, {17, 21}), "3,915|100") << "the totals row follows";
+    g.SetActiveCell(14, line); // PAY_MONEY
+    gridtest::type(g, "405");
+    gridtest::key(g, Qt::Key_Return);
+    EXPECT_EQ(cells(s, line, {14, 17, 21}), "405|100|100");
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList{"저장완료|저장하였습니다."});
+    EXPECT_EQ(payments(), "2008/02|0100|2|2008/03/14|405|0|0|0|0||0");
+    s->close();
+}
+
+// KNTI0710A reads every month's lines and runs its select-all under the hourglass, gone after
+// each; KNTI0709A's query of one month shows none.
+TEST_F(PaymentScreens, EveryMonthsQueryAndSelectAllShowTheHourglass)
+{
+    PointerAtProcedure all("KNTI0710"), month("KNTI0709");
+    PaymentEntry* s = open("KNTI0710A");
+    ASSERT_NE(s, nullptr);
+    s->Data_Query();
+    EXPECT_EQ(all.waits, std::vector<bool>{true});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    std::vector<bool> ticks;
+    const auto tick = s->SS->ButtonClicked;
+    s->SS->ButtonClicked = [&](int c, int r, int down) {
+        ticks.push_back(QApplication::overrideCursor() != nullptr);
+        tick(c, r, down);
+    };
+    s->BTNSELECT_ALL->Click();
+    EXPECT_EQ(ticks, std::vector<bool>(4, true)) << "each line ticked under the hourglass";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    s->close();
+
+    PaymentEntry* m = open("KNTI0709A");
+    ASSERT_NE(m, nullptr);
+    m->DATASKDATE->setText("2008/02");
+    m->TXTSUB_CODE->setText("0100");
+    m->TXTSUB_NAME->setText("Knitter");
+    m->Data_Query();
+    EXPECT_EQ(month.waits, std::vector<bool>{false});
 }
 
 // KNTI0710A's header click turns on sorting; the sorted lines keep their own data (a tick saved

@@ -52,6 +52,23 @@ private:
     int seen_ = 0;
 };
 
+// Only 단가, 미청구 수량, 미청구 금액, 미청구 사유 and 무상구분 take input; every other column of a
+// listed round is locked.
+TEST_F(Knti0722, OnlyTheEntryColumnsTakeInput)
+{
+    KNTI0722* s = open();
+    ASSERT_NE(s, nullptr);
+    query(s);
+    Spread& g = *s->SS;
+    ASSERT_GE(g.MaxRows(), 2);
+    for (int c = 1; c <= g.MaxCols(); ++c) {
+        g.Col = c;
+        g.Row = 1;
+        const bool entry = c == 8 || c == 15 || c == 16 || c == 18 || c == 21;
+        EXPECT_EQ(g.Lock(), !entry) << c;
+    }
+}
+
 TEST_F(Knti0722, QueryTypeAndSave)
 {
     KNTI0722* s = open();

@@ -8,6 +8,7 @@
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/grid_test_util.h"
 #include "finance/finance_fixture.h"
 #include "finance/unbilled/KNTI0723.h"
 
@@ -61,6 +62,47 @@ public:
 private:
     int seen_ = 0;
 };
+
+// A key typed into the grid before the customer and the subcontractor changes nothing, and the
+// guard's box opens once the key event is over, not inside it.
+TEST_F(Knti0723, AKeyBeforeTheCustomerIsRefusedAfterTheKeyEvent)
+{
+    KNTI0723* s = open();
+    ASSERT_NE(s, nullptr);
+    s->show();
+    QCoreApplication::processEvents();
+    Spread& g = *s->SS1;
+    g.SetActiveCell(KNTI0723::kWsName, 1);
+    messages();
+    gridtest::type(g, "7");
+    EXPECT_EQ(messages(), QStringList{}) << "no box inside the key event";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages(), QStringList{"거래처누락|거래처를 선택하십시오"});
+    EXPECT_EQ(g.GetText(KNTI0723::kWsName, 1), "");
+    s->TxtCust_CODE->setText("0001");
+    s->txtCust_NAME->setText("Alpha");
+    gridtest::type(g, "7");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages(), QStringList{"외주처누락|외주처를 선택하십시오"});
+    EXPECT_EQ(g.GetText(KNTI0723::kWsName, 1), "");
+    s->close();
+}
+
+// PO_NO, 원단명 (until a style is picked into the row), 차수, 바이어 and 원단 조직 are display only.
+TEST_F(Knti0723, TheDisplayColumnsAreLocked)
+{
+    KNTI0723* s = open();
+    ASSERT_NE(s, nullptr);
+    Spread& g = *s->SS1;
+    for (int c = 2; c <= g.MaxCols(); ++c) {
+        if (c >= 9 && c <= 14 && c != 11) continue; // the hidden codes
+        g.Col = c;
+        g.Row = 1;
+        const bool display = c == KNTI0723::kPoNo || c == KNTI0723::kWsName || c == KNTI0723::kStep || c == KNTI0723::kBuyer
+            || c == KNTI0723::kStructure;
+        EXPECT_EQ(g.Lock(), display) << c;
+    }
+}
 
 TEST_F(Knti0723, EnterALineThroughThePanelsAndSave)
 {
