@@ -145,7 +145,8 @@ std::shared_ptr<db::Connection> openDatabase(const QString& name, bool create, c
 {
     std::string error;
     if (isServer(name)) {
-        auto c = db::Connection::openServer(name.toStdString(), {}, &error);
+        // Nothing is installed on the server before the schema check has found the database ours.
+        auto c = db::Connection::openServer(name.toStdString(), {}, &error, {}, false);
         if (!c) std::cerr << "knt-admin: cannot open the server database: " << error << "\n";
         return c;
     }
@@ -187,14 +188,16 @@ std::string field(const db::Value& v)
     return s;
 }
 
-// A database of a later version of the program is refused, as the client refuses it: its tables
-// may mean what this version does not know.
-bool refuseNewer(db::Connection& c)
+// A database the commands cannot work on is refused, as the client refuses it, before anything
+// is written: one of a later version of the program (its tables may mean what this version does
+// not know), one without a schema, another program's. One of ours gets what the program needs of
+// it (on a server its support objects, which it has unless it is an old one).
+bool refuseUnusable(db::Connection& c)
 {
     try {
-        const db::SchemaState state = db::checkSchema(c);
-        if (state.kind != db::SchemaState::Newer) return false;
-        std::cerr << "knt-admin: the database was made by a newer version of the program: " << state.detail << "\n";
+        db::refuseUnusable(db::checkSchema(c));
+        c.adoptOwnDatabase();
+        return false;
     } catch (const std::exception& e) {
         std::cerr << "knt-admin: " << e.what() << "\n";
     }
@@ -204,7 +207,7 @@ bool refuseNewer(db::Connection& c)
 int sql(const QString& name, const std::vector<db::AttachedDatabase>& attached)
 {
     auto c = openDatabase(name, false, attached);
-    if (!c || refuseNewer(*c)) return 1;
+    if (!c || refuseUnusable(*c)) return 1;
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly)) return 1;
     const QString batch = QString::fromUtf8(in.readAll());
@@ -318,6 +321,7 @@ int partnerDemo(const QString& name)
         if (!path.isEmpty()) std::cerr << "knt-admin: " << error << "\n";
         return 1;
     }
+    if (path.isEmpty() && refuseUnusable(*c)) return 1; // a server's schema QV_DATA goes into a database of ours
     const QDate today = platform::Clock::today();
     try {
         c->beginTransaction();
@@ -394,7 +398,7 @@ int scmDemo(const QString& name, const QString& scmName, const std::vector<db::A
         attached.push_back({scm::kScmDatabase, scmPath.toStdString()});
     }
     auto c = openDatabase(name, false, attached);
-    if (!c || refuseNewer(*c)) return 1;
+    if (!c || refuseUnusable(*c)) return 1;
     try {
         if (c->isServer()) {
             scm::fnScmCreateStandIn(*c);
@@ -420,7 +424,7 @@ int scmDemo(const QString& name, const QString& scmName, const std::vector<db::A
 int checkStock(const QString& name)
 {
     auto c = openDatabase(name, false);
-    if (!c || refuseNewer(*c)) return 2;
+    if (!c || refuseUnusable(*c)) return 2;
     db::DbSession session(c);
     std::vector<yarn::StockFinding> findings;
     QString error;
@@ -478,7 +482,7 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
         present.push_back(a);
     }
     auto c = openDatabase(name, false, present);
-    if (!c || refuseNewer(*c)) return 2;
+    if (!c || refuseUnusable(*c)) return 2;
     db::DbSession session(c);
     std::vector<app::AreaFinding> findings;
     QString error;
@@ -537,7 +541,7 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
 int deliver(const QString& name, const QString& target, const std::vector<db::AttachedDatabase>& attached)
 {
     auto c = openDatabase(name, false, attached);
-    if (!c || refuseNewer(*c)) return 2;
+    if (!c || refuseUnusable(*c)) return 2;
     db::DbSession session(c);
     data::OutboxDelivery done;
     QString error;
@@ -563,7 +567,7 @@ int deliver(const QString& name, const QString& target, const std::vector<db::At
 int importRolls(const QString& name, const QString& file)
 {
     auto c = openDatabase(name, false);
-    if (!c || refuseNewer(*c)) return 1;
+    if (!c || refuseUnusable(*c)) return 1;
     db::DbSession session(c);
     production::RollImport done;
     QString error;
@@ -582,7 +586,7 @@ using LineImporter = bool (*)(db::DbSession&, const QString&, int*, QStringList*
 int importWholeFile(const QString& name, const QString& file, LineImporter importer, const char* what)
 {
     auto c = openDatabase(name, false);
-    if (!c || refuseNewer(*c)) return 1;
+    if (!c || refuseUnusable(*c)) return 1;
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
         std::cerr << "knt-admin: cannot read " << file.toStdString() << "\n";
@@ -685,7 +689,7 @@ std::shared_ptr<db::Connection> openReportDatabase(const QString& name, const st
         return nullptr;
     }
     auto c = openDatabase(name, false, attached);
-    return c && !refuseNewer(*c) ? c : nullptr;
+    return c && !refuseUnusable(*c) ? c : nullptr;
 }
 
 } // namespace

@@ -13,7 +13,7 @@ if [ -n "$cluster_file" ]; then
   name="knt_admin_test_$$"
   psql -q "$cluster" -c "CREATE DATABASE $name" >/dev/null || { echo "FAIL: cannot create $name"; exit 1; }
   db=$(echo "$cluster" | sed "s#/postgres?#/$name?#")
-  trap 'rm -rf "$work"; for d in $name ${name}_empty; do psql -q "$cluster" -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" >/dev/null; done' EXIT
+  trap 'rm -rf "$work"; for d in $name ${name}_empty ${name}_foreign; do psql -q "$cluster" -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" >/dev/null; done' EXIT
 else
   trap 'rm -rf "$work"' EXIT
 fi
@@ -240,6 +240,17 @@ before=$("$admin" sql "$db" <<< "SELECT COUNT(*) FROM TCFUSER" | tail -1)
 err=$("$admin" bench-volume "$db" 1 2>&1) && fail "bench-volume over a database with data"
 echo "$err" | grep -q -E "already (exists|holds data)" || fail "the bench-volume refusal says why: $err"
 [ "$("$admin" sql "$db" <<< "SELECT COUNT(*) FROM TCFUSER" | tail -1)" = "$before" ] || fail "the refused bench-volume wrote"
+if [ -z "$cluster_file" ]; then
+  # An attachment whose file was moved away stops only what reads it: the database opens, the yarn
+  # checks run, and a statement naming the attachment says which and why.
+  printf '[database]\nattach\\QV_DATA=%s\n' "$work/moved-away.db" > "$work/away.ini"
+  KNT_SETTINGS="$work/away.ini" "$admin" sql "$db" <<< "SELECT 1 AS X" >/dev/null || fail "sql with an attachment out of reach"
+  KNT_SETTINGS="$work/away.ini" "$admin" check "$db" yarn >/dev/null 2>&1 || fail "check yarn with an attachment out of reach"
+  err=$(KNT_SETTINGS="$work/away.ini" "$admin" sql "$db" <<< "SELECT COUNT(*) FROM QV_DATA.dbo.MILL_MK_CHULHA" 2>&1 >/dev/null) \
+    && fail "a statement on an attachment out of reach"
+  echo "$err" | grep -q "attachment QV_DATA left out: no file $work/moved-away.db" || fail "the refusal names the attachment and why: $err"
+  [ -e "$work/moved-away.db" ] && fail "the missing attachment was made"
+fi
 # A database of a later version of the program: sql and check-stock refuse it, as the client does.
 "$admin" sql "$db" <<< "UPDATE KNT_SCHEMA_VERSION SET VERSION = VERSION + 100" >/dev/null || fail "making the database newer"
 err=$("$admin" sql "$db" <<< "SELECT 1" 2>&1) && fail "sql on a newer database"
@@ -258,11 +269,39 @@ if [ -z "$cluster_file" ]; then
 
   "$admin" sql "$work/missing.db" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing database is not created by sql"
   [ -e "$work/missing.db" ] && fail "sql created a database file"
+
+  # Another program's file: every command refuses it and leaves it byte for byte as it was.
+  python3 -c 'import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute("CREATE TABLE T(a)"); c.commit()' "$work/foreign.db" \
+    || fail "a foreign file made"
+  cp "$work/foreign.db" "$work/foreign.orig"
+  for cmd in upgrade init sql check check-stock deliver; do
+    err=$("$admin" $cmd "$work/foreign.db" <<< "SELECT 1 AS X" 2>&1 >/dev/null) && fail "$cmd took a foreign file"
+    echo "$err" | grep -q "not a KNT database" || fail "the refusal of $cmd says why: $err"
+    cmp -s "$work/foreign.db" "$work/foreign.orig" || fail "$cmd changed the foreign file"
+    [ -e "$work/foreign.db-wal" ] && fail "$cmd began a log beside the foreign file"
+  done
 else
   psql -q "$cluster" -c "CREATE DATABASE ${name}_empty" >/dev/null || fail "cannot create ${name}_empty"
   empty=$(echo "$db" | sed "s#/$name?#/${name}_empty?#")
   err=$("$admin" upgrade "$empty" 2>&1) && fail "upgrade of an empty server database"
   echo "$err" | grep -q "no schema" || fail "the refusal says why: $err"
+
+  # Reading commands on a database without a schema say so and leave nothing behind; another
+  # program's database is refused by every command and keeps only its own table.
+  objects() { psql -Atq "$1" -c "SELECT (SELECT count(*) FROM pg_proc WHERE pronamespace = 'public'::regnamespace) + (SELECT count(*) FROM pg_collation WHERE collnamespace = 'public'::regnamespace) + (SELECT count(*) FROM pg_class WHERE relnamespace = 'public'::regnamespace)"; }
+  for cmd in sql check; do
+    err=$("$admin" $cmd "$empty" <<< "SELECT 1 AS X" 2>&1 >/dev/null) && fail "$cmd on a database without a schema"
+    echo "$err" | grep -q "no schema" || fail "the refusal of $cmd says why: $err"
+  done
+  [ "$(objects "$empty")" = 0 ] || fail "a reading command left objects in the empty database"
+  psql -q "$cluster" -c "CREATE DATABASE ${name}_foreign" >/dev/null || fail "cannot create ${name}_foreign"
+  foreign=$(echo "$db" | sed "s#/$name?#/${name}_foreign?#")
+  psql -q "$foreign" -c "CREATE TABLE t (a integer)" >/dev/null || fail "a foreign table"
+  for cmd in upgrade init sql check deliver; do
+    err=$("$admin" $cmd "$foreign" <<< "SELECT 1 AS X" 2>&1 >/dev/null) && fail "$cmd took a foreign database"
+    echo "$err" | grep -q "not a KNT database" || fail "the refusal of $cmd says why: $err"
+  done
+  [ "$(objects "$foreign")" = 1 ] || fail "a refused command left objects in the foreign database"
 
   missing=$(echo "$db" | sed "s#/$name?#/${name}_missing?#")
   "$admin" sql "$missing" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing server database is reported"

@@ -113,6 +113,7 @@ public:
             return;
         }
         holder_->Attached = attachedDatabases();
+        holder_->InstallSupport = false; // openSchema adopts the database once it is found to be ours
     }
 
     void connect()
