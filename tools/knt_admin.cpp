@@ -15,8 +15,8 @@
 //                         server the schema QV_DATA of the database
 //   knt-admin scm-demo DB [SCMDB]
 //                         create the subsidiary's stand-in (a new SQLite file SCMDB, by default
-//                         beside DB, that it attaches as LINKSCM in the settings where they attach
-//                         nothing under that name yet; on a server the schema linkscm of the
+//                         beside DB, that it attaches as LINKSCM for DB alone in DB.attach.ini
+//                         beside it; on a server the schema linkscm of the
 //                         database, and the SCM login's role with its rights) and run the transfer
 //                         demo over the demo database
 //   knt-admin check-stock DB
@@ -342,26 +342,20 @@ int partnerDemo(const QString& name)
     return 0;
 }
 
-// The stand-in file attached by the settings, so that the next check and the program reach it:
-// written where the settings attach nothing under its name yet; one attached elsewhere is left as
-// it is (it may be the one a workstation uses) and the line to change it is given.
-void attachStandIn(const QString& scmPath)
+// The stand-in file attached for the mill's database alone, beside it, so that the next check and
+// the program reach it from that database and no other database ever meets it (the user's
+// settings apply to every database a workstation opens).
+void attachStandIn(const QString& millPath, const QString& scmPath)
 {
-    const std::string file = QFileInfo(scmPath).absoluteFilePath().toStdString();
-    const std::string settings = platform::Settings::path().toStdString();
-    const QString set = platform::Settings::attachedDatabase(QLatin1String(scm::kScmDatabase));
-    const std::string line = std::string("attach\\") + scm::kScmDatabase + "=" + file;
-    std::cerr << "knt-admin: the stand-in is " << file;
-    if (!set.isEmpty() && QFileInfo(set).absoluteFilePath().toStdString() == file)
-        std::cerr << ", attached as " << scm::kScmDatabase << " by the settings " << settings << "\n";
-    else if (!set.isEmpty())
-        std::cerr << "; the settings " << settings << " attach " << scm::kScmDatabase << " to " << set.toStdString()
-                  << ", left as it is: to reach the stand-in, change that line under [database] to " << line << "\n";
-    else if (platform::Settings::setAttachedDatabase(QLatin1String(scm::kScmDatabase), QString::fromStdString(file)))
-        std::cerr << ", now attached as " << scm::kScmDatabase << " by the settings " << settings << "\n";
+    const QString file = QFileInfo(scmPath).absoluteFilePath();
+    const QString beside = platform::Settings::attachmentFileOf(millPath);
+    std::cerr << "knt-admin: the stand-in is " << file.toStdString();
+    if (platform::Settings::setAttachmentOf(millPath, QLatin1String(scm::kScmDatabase), file))
+        std::cerr << ", attached as " << scm::kScmDatabase << " for " << millPath.toStdString() << " alone by " << beside.toStdString()
+                  << "\n";
     else
-        std::cerr << "; the settings " << settings << " cannot be written: to reach the stand-in, add under [database] the line "
-                  << line << "\n";
+        std::cerr << "; " << beside.toStdString() << " cannot be written: to reach the stand-in, put there under [database] the line attach\\"
+                  << scm::kScmDatabase << "=" << file.toStdString() << "\n";
 }
 
 // The subsidiary's stand-in and the transfer demo over an existing demo database.
@@ -416,7 +410,7 @@ int scmDemo(const QString& name, const QString& scmName, const std::vector<db::A
         std::cerr << "knt-admin: " << error.toStdString() << "\n";
         return 1;
     }
-    if (!scmPath.isEmpty()) attachStandIn(scmPath);
+    if (!scmPath.isEmpty()) attachStandIn(db::ConnectionHolder::databasePath(name), scmPath);
     return 0;
 }
 
@@ -443,13 +437,19 @@ int checkStock(const QString& name)
     return findings.empty() ? 0 : 1;
 }
 
-// The settings' attachments and those of --attach NAME=PATH (taken out of `args`; a name given
-// again replaces the settings' file).
+// The settings' attachments, those kept beside the command's SQLite file for it alone, and those
+// of --attach NAME=PATH (taken out of `args`; a name given again replaces the settings' file).
 std::vector<db::AttachedDatabase> attachments(QStringList* args, bool* ok)
 {
     std::vector<db::AttachedDatabase> out;
-    for (const QString& n : platform::Settings::attachedDatabaseNames())
-        out.push_back({n.toStdString(), platform::Settings::attachedDatabase(n).toStdString()});
+    QString file;
+    for (int i = 2; i < args->size(); ++i)
+        if (args->at(i - 1) != QLatin1String("--attach") && args->at(i) != QLatin1String("--attach")) {
+            // The command's database: the first argument after the command that is no option's.
+            if (!isServer(args->at(i))) file = db::ConnectionHolder::databasePath(args->at(i));
+            break;
+        }
+    for (const auto& [n, path] : platform::Settings::attachmentsOf(file)) out.push_back({n.toStdString(), path.toStdString()});
     *ok = true;
     for (int i = 0; i < args->size();) {
         if (args->at(i) != QLatin1String("--attach")) {

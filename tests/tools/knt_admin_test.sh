@@ -18,7 +18,7 @@ else
   trap 'rm -rf "$work"' EXIT
 fi
 fail() { echo "FAIL: $*"; exit 1; }
-# Settings of its own (scm-demo writes its stand-in's attachment there), never the user's.
+# Settings of its own, never the user's.
 export KNT_SETTINGS="$work/knt.ini"
 # `check DB AREA` with a receiving database out of reach, into $err and $status: on a server its
 # schema SCHEMA renamed for the while, on SQLite its FILE moved away (none: it is not attached);
@@ -190,11 +190,16 @@ echo "$err" | grep -qx "knt-admin: scm stray-documents, documents-gone, lines-tw
 grep -q "1 invoice copy(ies) delivered, 0 failed" "$work/scm.log" || fail "the invoice's copy delivered: $(cat "$work/scm.log")"
 out=$("$admin" sql "$db" --attach "LINKSCM=$scm" <<< "SELECT OUTNO, SERL, WGT FROM HSVINA.LINKSCM.dbo.PDOUT") || fail "the stand-in read"
 [ "$out" = "$(printf 'OUTNO\tSERL\tWGT\n9316O202612S1000003\t1\t22.5')" ] || fail "one document for the invoice: $out"
-# The stand-in file attached in the settings by scm-demo: the next check reaches it unaided.
+# The stand-in file attached by scm-demo beside the database it was made for, never in the user's
+# settings: the next check of that database reaches it unaided, another database never meets it.
 if [ -z "$cluster_file" ]; then
-  grep -qx "knt-admin: the stand-in is $scm, now attached as LINKSCM by the settings $KNT_SETTINGS" "$work/scm.log" \
+  grep -qx "knt-admin: the stand-in is $scm, attached as LINKSCM for $db alone by $db.attach.ini" "$work/scm.log" \
     || fail "scm-demo says where it attached the stand-in: $(cat "$work/scm.log")"
-  grep -qxF "attach\LINKSCM=$scm" "$KNT_SETTINGS" || fail "the stand-in's attachment written: $(cat "$KNT_SETTINGS")"
+  grep -qxF "attach\LINKSCM=$scm" "$db.attach.ini" || fail "the stand-in's attachment written: $(cat "$db.attach.ini")"
+  grep -q "LINKSCM" "$KNT_SETTINGS" 2>/dev/null && fail "the stand-in's attachment went into the user's settings"
+  "$admin" init "$work/second.db" || fail "a second database"
+  err=$("$admin" check "$work/second.db" scm 2>&1 >/dev/null) || fail "check scm of a second database: $err"
+  echo "$err" | grep -q "nothing handed over, nothing to compare" || fail "the second database met the first's stand-in: $err"
 fi
 err=$("$admin" check "$db" scm 2>&1 >/dev/null) || fail "check scm on the stand-in: $err"
 echo "$err" | grep -q "nothing to compare" && fail "check scm on the stand-in compared everything: $err"
