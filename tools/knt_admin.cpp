@@ -94,6 +94,7 @@
 #include "data/code_references.h"
 #include "data/outbox.h"
 #include "platform/settings.h"
+#include "platform/text_file.h"
 #include "db/db_session.h"
 #include "db/pg_link.h"
 #include "db/schema.h"
@@ -210,7 +211,11 @@ int sql(const QString& name, const std::vector<db::AttachedDatabase>& attached)
     if (!c || refuseUnusable(*c)) return 1;
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly)) return 1;
-    const QString batch = QString::fromUtf8(in.readAll());
+    QString batch, problem;
+    if (!platform::fnDecodeUtf8Text(in.readAll(), &batch, &problem)) {
+        std::cerr << "knt-admin: standard input, " << problem.toStdString() << "; nothing was run\n";
+        return 1;
+    }
 
     db::DbSession session(c);
     if (!session.OpenResult(batch)) {
@@ -592,10 +597,15 @@ int importWholeFile(const QString& name, const QString& file, LineImporter impor
         std::cerr << "knt-admin: cannot read " << file.toStdString() << "\n";
         return 1;
     }
+    QString text, problem;
+    if (!platform::fnDecodeUtf8Text(in.readAll(), &text, &problem)) {
+        std::cerr << "knt-admin: " << problem.toStdString() << "\nknt-admin: nothing stored\n";
+        return 1;
+    }
     db::DbSession session(c);
     int stored = 0;
     QStringList problems;
-    if (!importer(session, QString::fromUtf8(in.readAll()), &stored, &problems)) {
+    if (!importer(session, text, &stored, &problems)) {
         for (const QString& p : problems) std::cerr << "knt-admin: " << p.toStdString() << "\n";
         std::cerr << "knt-admin: nothing stored\n";
         return 1;

@@ -119,6 +119,25 @@ echo "$err" | grep -q "line 2: .*no label roll" || fail "the refusal names the l
 printf '2026/12/15, T-01, 0001261214D01\n' > "$work/truck.txt"
 "$admin" import-truck-lists "$db" "$work/truck.txt" 2>/dev/null || fail "import of a good truck list"
 "$admin" sql "$db" <<< "SELECT CHULHA_CHK FROM MK_CHK_ROLLNUM WHERE TRUCK_NO = 'T-01'" | tail -1 | grep -qx N || fail "the truck row stored free"
+# A truck line again, in the file (in another case) or stored already: the line and why.
+printf '2026/12/16, T-02, 0001261214D01\n2026/12/16, t-02, 0001261214d01\n2026/12/15, T-01, 0001261214D01\n' > "$work/truck-twice.txt"
+err=$("$admin" import-truck-lists "$db" "$work/truck-twice.txt" 2>&1) && fail "a truck list with a line twice"
+echo "$err" | grep -qF "line 2: 2026/12/16, t-02, 0001261214d01 (the same as line 1)" || fail "the line given twice named: $err"
+echo "$err" | grep -qF "line 3: 2026/12/15, T-01, 0001261214D01 (stored already)" || fail "the stored line named: $err"
+echo "$err" | grep -q "UNIQUE" && fail "the raw constraint shown: $err"
+# Text that is no UTF-8 (a file saved in CP949, or UTF-16) is refused naming the line; nothing is
+# stored, and a batch on standard input is not run.
+printf 'R\t0001261214D03\t2026/12/14\t0001\tD\t1\t\xb7\xce\xc6\xae\xb0\xa1\t22.5\n' > "$work/cp949.tsv"
+err=$("$admin" import-rolls "$db" "$work/cp949.tsv" 2>&1) && fail "a CP949 roll file stored"
+echo "$err" | grep -q "line 1: not UTF-8 text (the byte 0xB7 at column 37)" || fail "the CP949 refusal names the line: $err"
+"$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_DAYMAKE" | grep -qx 1 || fail "nothing of the CP949 file is stored"
+printf '2026/12/16, T\xff\xfe, 0001261214D01\n' > "$work/truck-utf16.txt"
+err=$("$admin" import-truck-lists "$db" "$work/truck-utf16.txt" 2>&1) && fail "a truck list with bytes of no text stored"
+echo "$err" | grep -q "line 1: not UTF-8 text (the byte 0xFF at column 14)" || fail "the truck list's refusal names the line: $err"
+err=$(printf "INSERT INTO TCF01 (UPMUGU_CODE, BULRU_CODE, BULRU_NAME) VALUES ('30', '05', '\xb0\xa1')\n" | "$admin" sql "$db" 2>&1) \
+  && fail "a batch of bytes of no text run"
+echo "$err" | grep -q "standard input, line 1: not UTF-8 text.*nothing was run" || fail "the batch's refusal says why: $err"
+"$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM TCF01 WHERE BULRU_CODE = '05'" | grep -qx 0 || fail "the refused batch ran"
 # Shifts: every bad line is named and nothing is stored; a good file is stored.
 "$admin" sql "$db" <<< "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('E01', 'Checker', '0')" >/dev/null || fail "a checker"
 printf 'E01, 2026/12/01, D\nE99, 2026/12/01, N\nE01, 2026/12/08, X\n' > "$work/shifts-bad.txt"
@@ -130,6 +149,11 @@ echo "$err" | grep -q "line 3: .*no shift" || fail "the refusal names line 3: $e
 printf 'E01, 2026/12/01, D\nE01, 2026/12/08, N\n' > "$work/shifts.txt"
 "$admin" import-shifts "$db" "$work/shifts.txt" 2>/dev/null || fail "import of a good shift file"
 "$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_WORK_HIST" | grep -qx 2 || fail "the shift rows stored"
+# One employee however the file spells the code: twice on a date refuses the file, naming both lines.
+printf 'e01, 2026/12/15, D\nE01, 2026/12/15, N\n' > "$work/shifts-case.txt"
+err=$("$admin" import-shifts "$db" "$work/shifts-case.txt" 2>&1) && fail "a shift file with an employee twice on a date"
+echo "$err" | grep -qF "line 2: E01, 2026/12/15, N (the employee and date stand on line 1 already)" || fail "the second line named: $err"
+"$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_WORK_HIST" | grep -qx 2 || fail "nothing of the refused shift file stored"
 # The transfer outbox: a shipment of the partner firm queued by its procedure, waiting while the
 # partner's database cannot be reached, delivered once it is (attached, or its schema there).
 "$admin" sql "$db" <<'SQL' >/dev/null || fail "a shipment of the partner firm queued"
