@@ -451,7 +451,9 @@ bool Connection::inTransaction() const { return pg_ ? pg_->inTransaction() : sql
 void Connection::beginTransaction()
 {
     if (inTransaction()) return;
-    if (watched_) throw DbError("the transaction was lost: roll it back first");
+    if (watched_)
+        throw DbError(pg_ && pg_->lost() ? "the connection to the server was lost: the transaction was not saved"
+                                         : "the transaction was lost: roll it back first");
     reconnectIfLost();
     if (!pg_) {
         execNative("BEGIN IMMEDIATE");
@@ -741,6 +743,15 @@ void Connection::runSteps(const std::vector<sql::Step>& steps, std::vector<Resul
         }
         }
     }
+}
+
+std::string Connection::serverSession()
+{
+    if (!pg_) return {};
+    if (!inTransaction()) reconnectIfLost();
+    std::vector<ResultSet> rs;
+    pg_->query("SELECT pg_postmaster_start_time()::text || ' ' || pg_backend_pid()", &rs);
+    return rs.empty() || rs[0].rowCount() == 0 ? std::string() : valueToText(rs[0].value(0, 0));
 }
 
 bool Connection::reconnectIfLost()

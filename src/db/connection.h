@@ -126,6 +126,12 @@ public:
     bool isServer() const { return pg_ != nullptr; }
     PgLink* server() const { return pg_.get(); }
 
+    // Which session of which server this connection is on ("" on an SQLite file): it changes when
+    // the link was lost and made again (the server restarted, or ended the session), so that a
+    // reader can tell its reads did not all come from one session. Connects again first when the
+    // link is lost; throws DbError when the server cannot be reached.
+    std::string serverSession();
+
     // The attachments this connection was opened without, by name (capitals), with why: a file out
     // of reach stops only the statements that name it, which then say which and why.
     const std::map<std::string, std::string>& unattached() const { return unattached_; }
