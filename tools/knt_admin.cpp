@@ -15,8 +15,8 @@
 //                         server the schema QV_DATA of the database
 //   knt-admin scm-demo DB [SCMDB]
 //                         create the subsidiary's stand-in (a new SQLite file SCMDB, by default
-//                         beside DB, that it attaches as LINKSCM in the settings where they attach
-//                         nothing under that name yet; on a server the schema linkscm of the
+//                         beside DB, that it attaches as LINKSCM for DB alone in DB.attach.ini
+//                         beside it; on a server the schema linkscm of the
 //                         database, and the SCM login's role with its rights) and run the transfer
 //                         demo over the demo database
 //   knt-admin check-stock DB
@@ -94,6 +94,7 @@
 #include "data/code_references.h"
 #include "data/outbox.h"
 #include "platform/settings.h"
+#include "platform/text_file.h"
 #include "db/db_session.h"
 #include "db/pg_link.h"
 #include "db/schema.h"
@@ -145,7 +146,8 @@ std::shared_ptr<db::Connection> openDatabase(const QString& name, bool create, c
 {
     std::string error;
     if (isServer(name)) {
-        auto c = db::Connection::openServer(name.toStdString(), {}, &error);
+        // Nothing is installed on the server before the schema check has found the database ours.
+        auto c = db::Connection::openServer(name.toStdString(), {}, &error, {}, false);
         if (!c) std::cerr << "knt-admin: cannot open the server database: " << error << "\n";
         return c;
     }
@@ -187,14 +189,16 @@ std::string field(const db::Value& v)
     return s;
 }
 
-// A database of a later version of the program is refused, as the client refuses it: its tables
-// may mean what this version does not know.
-bool refuseNewer(db::Connection& c)
+// A database the commands cannot work on is refused, as the client refuses it, before anything
+// is written: one of a later version of the program (its tables may mean what this version does
+// not know), one without a schema, another program's. One of ours gets what the program needs of
+// it (on a server its support objects, which it has unless it is an old one).
+bool refuseUnusable(db::Connection& c)
 {
     try {
-        const db::SchemaState state = db::checkSchema(c);
-        if (state.kind != db::SchemaState::Newer) return false;
-        std::cerr << "knt-admin: the database was made by a newer version of the program: " << state.detail << "\n";
+        db::refuseUnusable(db::checkSchema(c));
+        c.adoptOwnDatabase();
+        return false;
     } catch (const std::exception& e) {
         std::cerr << "knt-admin: " << e.what() << "\n";
     }
@@ -204,10 +208,14 @@ bool refuseNewer(db::Connection& c)
 int sql(const QString& name, const std::vector<db::AttachedDatabase>& attached)
 {
     auto c = openDatabase(name, false, attached);
-    if (!c || refuseNewer(*c)) return 1;
+    if (!c || refuseUnusable(*c)) return 1;
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly)) return 1;
-    const QString batch = QString::fromUtf8(in.readAll());
+    QString batch, problem;
+    if (!platform::fnDecodeUtf8Text(in.readAll(), &batch, &problem)) {
+        std::cerr << "knt-admin: standard input, " << problem.toStdString() << "; nothing was run\n";
+        return 1;
+    }
 
     db::DbSession session(c);
     if (!session.OpenResult(batch)) {
@@ -318,6 +326,7 @@ int partnerDemo(const QString& name)
         if (!path.isEmpty()) std::cerr << "knt-admin: " << error << "\n";
         return 1;
     }
+    if (path.isEmpty() && refuseUnusable(*c)) return 1; // a server's schema QV_DATA goes into a database of ours
     const QDate today = platform::Clock::today();
     try {
         c->beginTransaction();
@@ -338,26 +347,20 @@ int partnerDemo(const QString& name)
     return 0;
 }
 
-// The stand-in file attached by the settings, so that the next check and the program reach it:
-// written where the settings attach nothing under its name yet; one attached elsewhere is left as
-// it is (it may be the one a workstation uses) and the line to change it is given.
-void attachStandIn(const QString& scmPath)
+// The stand-in file attached for the mill's database alone, beside it, so that the next check and
+// the program reach it from that database and no other database ever meets it (the user's
+// settings apply to every database a workstation opens).
+void attachStandIn(const QString& millPath, const QString& scmPath)
 {
-    const std::string file = QFileInfo(scmPath).absoluteFilePath().toStdString();
-    const std::string settings = platform::Settings::path().toStdString();
-    const QString set = platform::Settings::attachedDatabase(QLatin1String(scm::kScmDatabase));
-    const std::string line = std::string("attach\\") + scm::kScmDatabase + "=" + file;
-    std::cerr << "knt-admin: the stand-in is " << file;
-    if (!set.isEmpty() && QFileInfo(set).absoluteFilePath().toStdString() == file)
-        std::cerr << ", attached as " << scm::kScmDatabase << " by the settings " << settings << "\n";
-    else if (!set.isEmpty())
-        std::cerr << "; the settings " << settings << " attach " << scm::kScmDatabase << " to " << set.toStdString()
-                  << ", left as it is: to reach the stand-in, change that line under [database] to " << line << "\n";
-    else if (platform::Settings::setAttachedDatabase(QLatin1String(scm::kScmDatabase), QString::fromStdString(file)))
-        std::cerr << ", now attached as " << scm::kScmDatabase << " by the settings " << settings << "\n";
+    const QString file = QFileInfo(scmPath).absoluteFilePath();
+    const QString beside = platform::Settings::attachmentFileOf(millPath);
+    std::cerr << "knt-admin: the stand-in is " << file.toStdString();
+    if (platform::Settings::setAttachmentOf(millPath, QLatin1String(scm::kScmDatabase), file))
+        std::cerr << ", attached as " << scm::kScmDatabase << " for " << millPath.toStdString() << " alone by " << beside.toStdString()
+                  << "\n";
     else
-        std::cerr << "; the settings " << settings << " cannot be written: to reach the stand-in, add under [database] the line "
-                  << line << "\n";
+        std::cerr << "; " << beside.toStdString() << " cannot be written: to reach the stand-in, put there under [database] the line attach\\"
+                  << scm::kScmDatabase << "=" << file.toStdString() << "\n";
 }
 
 // The subsidiary's stand-in and the transfer demo over an existing demo database.
@@ -394,7 +397,7 @@ int scmDemo(const QString& name, const QString& scmName, const std::vector<db::A
         attached.push_back({scm::kScmDatabase, scmPath.toStdString()});
     }
     auto c = openDatabase(name, false, attached);
-    if (!c || refuseNewer(*c)) return 1;
+    if (!c || refuseUnusable(*c)) return 1;
     try {
         if (c->isServer()) {
             scm::fnScmCreateStandIn(*c);
@@ -412,7 +415,7 @@ int scmDemo(const QString& name, const QString& scmName, const std::vector<db::A
         std::cerr << "knt-admin: " << error.toStdString() << "\n";
         return 1;
     }
-    if (!scmPath.isEmpty()) attachStandIn(scmPath);
+    if (!scmPath.isEmpty()) attachStandIn(db::ConnectionHolder::databasePath(name), scmPath);
     return 0;
 }
 
@@ -420,7 +423,7 @@ int scmDemo(const QString& name, const QString& scmName, const std::vector<db::A
 int checkStock(const QString& name)
 {
     auto c = openDatabase(name, false);
-    if (!c || refuseNewer(*c)) return 2;
+    if (!c || refuseUnusable(*c)) return 2;
     db::DbSession session(c);
     std::vector<yarn::StockFinding> findings;
     QString error;
@@ -439,13 +442,19 @@ int checkStock(const QString& name)
     return findings.empty() ? 0 : 1;
 }
 
-// The settings' attachments and those of --attach NAME=PATH (taken out of `args`; a name given
-// again replaces the settings' file).
+// The settings' attachments, those kept beside the command's SQLite file for it alone, and those
+// of --attach NAME=PATH (taken out of `args`; a name given again replaces the settings' file).
 std::vector<db::AttachedDatabase> attachments(QStringList* args, bool* ok)
 {
     std::vector<db::AttachedDatabase> out;
-    for (const QString& n : platform::Settings::attachedDatabaseNames())
-        out.push_back({n.toStdString(), platform::Settings::attachedDatabase(n).toStdString()});
+    QString file;
+    for (int i = 2; i < args->size(); ++i)
+        if (args->at(i - 1) != QLatin1String("--attach") && args->at(i) != QLatin1String("--attach")) {
+            // The command's database: the first argument after the command that is no option's.
+            if (!isServer(args->at(i))) file = db::ConnectionHolder::databasePath(args->at(i));
+            break;
+        }
+    for (const auto& [n, path] : platform::Settings::attachmentsOf(file)) out.push_back({n.toStdString(), path.toStdString()});
     *ok = true;
     for (int i = 0; i < args->size();) {
         if (args->at(i) != QLatin1String("--attach")) {
@@ -478,7 +487,7 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
         present.push_back(a);
     }
     auto c = openDatabase(name, false, present);
-    if (!c || refuseNewer(*c)) return 2;
+    if (!c || refuseUnusable(*c)) return 2;
     db::DbSession session(c);
     std::vector<app::AreaFinding> findings;
     QString error;
@@ -537,7 +546,7 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
 int deliver(const QString& name, const QString& target, const std::vector<db::AttachedDatabase>& attached)
 {
     auto c = openDatabase(name, false, attached);
-    if (!c || refuseNewer(*c)) return 2;
+    if (!c || refuseUnusable(*c)) return 2;
     db::DbSession session(c);
     data::OutboxDelivery done;
     QString error;
@@ -563,7 +572,7 @@ int deliver(const QString& name, const QString& target, const std::vector<db::At
 int importRolls(const QString& name, const QString& file)
 {
     auto c = openDatabase(name, false);
-    if (!c || refuseNewer(*c)) return 1;
+    if (!c || refuseUnusable(*c)) return 1;
     db::DbSession session(c);
     production::RollImport done;
     QString error;
@@ -582,16 +591,21 @@ using LineImporter = bool (*)(db::DbSession&, const QString&, int*, QStringList*
 int importWholeFile(const QString& name, const QString& file, LineImporter importer, const char* what)
 {
     auto c = openDatabase(name, false);
-    if (!c || refuseNewer(*c)) return 1;
+    if (!c || refuseUnusable(*c)) return 1;
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
         std::cerr << "knt-admin: cannot read " << file.toStdString() << "\n";
         return 1;
     }
+    QString text, problem;
+    if (!platform::fnDecodeUtf8Text(in.readAll(), &text, &problem)) {
+        std::cerr << "knt-admin: " << problem.toStdString() << "\nknt-admin: nothing stored\n";
+        return 1;
+    }
     db::DbSession session(c);
     int stored = 0;
     QStringList problems;
-    if (!importer(session, QString::fromUtf8(in.readAll()), &stored, &problems)) {
+    if (!importer(session, text, &stored, &problems)) {
         for (const QString& p : problems) std::cerr << "knt-admin: " << p.toStdString() << "\n";
         std::cerr << "knt-admin: nothing stored\n";
         return 1;
@@ -685,7 +699,7 @@ std::shared_ptr<db::Connection> openReportDatabase(const QString& name, const st
         return nullptr;
     }
     auto c = openDatabase(name, false, attached);
-    return c && !refuseNewer(*c) ? c : nullptr;
+    return c && !refuseUnusable(*c) ? c : nullptr;
 }
 
 } // namespace

@@ -142,18 +142,27 @@ int fnRunChecks(db::DbSession& db, const std::vector<AreaChecks>& lists, std::ve
                 tasks.push_back({&name, &check});
         }
 
-    // A check that throws could not run, as one that says so: the others' findings stay.
+    // A check that throws could not run, as one that says so: the others' findings stay. So does
+    // one whose connection was lost and made again while it read (a server restart): what it
+    // compared came partly from reads that failed, and a finding from them would be false.
     const auto runTask = [](db::DbSession& session, Task& t) {
         QElapsedTimer clock;
         clock.start();
         try {
+            const std::string before = session.connection()->serverSession();
             t.ok = t.part < 0 ? t.check->run(session, &t.found, &t.why) : t.check->runPart(session, t.part, &t.found, &t.why);
             // The notes once per check, with its first part.
             if (t.ok && t.part <= 0 && t.check->notes) t.ok = t.check->notes(session, &t.notes, &t.why);
+            if (session.connection()->serverSession() != before) {
+                t.ok = false;
+                t.why = QStringLiteral("the connection to the database server was lost while it read (the server restarted "
+                                       "or ended the session); run the check again");
+            }
         } catch (const std::exception& e) {
             t.ok = false;
             t.why = QString::fromUtf8(e.what());
         }
+        if (!t.ok) t.found.clear();
         t.ms = clock.elapsed();
     };
     // The connections beyond the caller's, opened here one after another before any check runs.

@@ -3,6 +3,7 @@
 #include "data/outbox.h"
 
 #include "data/code_references.h"
+#include "data/file_integrity.h"
 
 #include <QDate>
 
@@ -280,6 +281,7 @@ QStringList fnDataServicesDemo()
 
 namespace {
 constexpr int kDocumentParts = 4;
+constexpr int kIntegrityParts = 6;
 } // namespace
 
 const app::Area& fnDataServicesArea()
@@ -296,7 +298,13 @@ const app::Area& fnDataServicesArea()
                                         // Its references read in four runs: one after another they
                                         // are seconds of one connection at the volume year.
                                         app::fnRunsCheck("documents", kDocumentParts, fnCheckDocumentsPart, 1),
-                                        {.name = "outbox", .run = fnCheckOutbox, .notes = fnCheckOutboxNotes}};
+                                        {.name = "outbox", .run = fnCheckOutbox, .notes = fnCheckOutboxNotes},
+                                        // The file's own pages, its tables in six runs.
+                                        [] {
+                                            app::AreaCheck c = app::fnRunsCheck("file-integrity", kIntegrityParts, fnCheckFileIntegrityRun, 1);
+                                            c.notes = fnCheckFileIntegrityNotes;
+                                            return c;
+                                        }()};
                                 }};
     return area;
 }

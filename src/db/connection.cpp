@@ -215,7 +215,8 @@ const char* const kServerSessionSettings =
 } // namespace
 
 std::shared_ptr<Connection> Connection::openServer(const std::string& conninfo, const std::string& password,
-                                                   std::string* error, const std::string& logicalName)
+                                                   std::string* error, const std::string& logicalName,
+                                                   bool installSupport)
 {
     std::unique_ptr<PgLink> link = PgLink::connect(conninfo, password, error);
     if (!link) return nullptr;
@@ -223,7 +224,7 @@ std::shared_ptr<Connection> Connection::openServer(const std::string& conninfo, 
     c->logicalName_ = upperAscii(logicalName);
     try {
         c->execNative(kServerSessionSettings);
-        sql::ensurePgSupport(*c->pg_);
+        if (installSupport) sql::ensurePgSupport(*c->pg_);
     } catch (const DbError& e) {
         if (error) *error = e.what();
         return nullptr;
@@ -263,6 +264,9 @@ std::shared_ptr<Connection> Connection::open(const std::string& path, std::strin
     // as alone). Set before SQLite starts, once; refused harmlessly if it has started already.
     static const bool uncounted = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
     (void)uncounted;
+    std::error_code ec;
+    const bool newFile = !std::filesystem::exists(path, ec)
+        || (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0);
     sqlite3* raw = nullptr;
     // Everything runs on the user-interface thread, so the connection needs no locking of its own.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
@@ -279,13 +283,31 @@ std::shared_ptr<Connection> Connection::open(const std::string& path, std::strin
         sqlite3_busy_timeout(raw, 10000);
         sql::installSqlFunctions(raw);
         c->execNative("PRAGMA foreign_keys = ON");
-        // A file holding no database (zero bytes) stays as it is unless it is to be created:
-        // switching it to WAL would write a database into a file that is then refused.
-        std::error_code ec;
-        const bool blank = std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0;
-        if (path != ":memory:" && !path.empty() && (create || !blank)) c->execNative("PRAGMA journal_mode = WAL");
-        for (const AttachedDatabase& a : attached)
-            c->execNative("ATTACH DATABASE " + quoteLiteral(a.path) + " AS " + quoteIdentifier(a.name));
+        // A new database starts in the write-ahead log. A file that holds something already gets
+        // it only once the schema check has found it to be ours (adoptOwnDatabase): switching
+        // another program's file, or a zero-byte one, would write into a file that is refused.
+        if (path != ":memory:" && !path.empty() && create && newFile) c->execNative("PRAGMA journal_mode = WAL");
+        // An attachment out of reach is left out with why, never the main database with it: only
+        // what reads it needs it. A missing file is not created by the attach, which would
+        // give the statements an empty database under its name.
+        for (const AttachedDatabase& a : attached) {
+            const bool plainFile = a.path != ":memory:" && a.path.rfind("file:", 0) != 0;
+            if (plainFile && !std::filesystem::exists(a.path, ec)) {
+                c->unattached_[upperAscii(a.name)] = "attachment " + a.name + " left out: no file " + a.path;
+                continue;
+            }
+            bool attachedNow = false;
+            try {
+                c->execNative("ATTACH DATABASE " + quoteLiteral(a.path) + " AS " + quoteIdentifier(a.name));
+                attachedNow = true;
+                // SQLite reads an attached file only when a statement first needs it: a file that
+                // is no database would otherwise read as one without tables.
+                c->execNative("SELECT COUNT(*) FROM " + quoteIdentifier(a.name) + ".sqlite_master");
+            } catch (const DbError& e) {
+                if (attachedNow) c->execNative("DETACH DATABASE " + quoteIdentifier(a.name));
+                c->unattached_[upperAscii(a.name)] = "attachment " + a.name + " left out: " + a.path + ": " + e.what();
+            }
+        }
         c->installRegisteredFunctions();
     } catch (const DbError& e) {
         if (error) *error = e.what();
@@ -309,9 +331,17 @@ void Connection::makeTranslator()
         if (self->pg_) return database;
         for (const AttachedDatabase& a : self->attached_) {
             const std::string name = upperAscii(a.name);
+            if (self->unattached_.count(name)) continue;
             if (name == full || name == db) return a.name;
         }
         return std::nullopt;
+    };
+    options.whyUnavailable = [self](const std::string& server, const std::string& database) -> std::string {
+        const std::string db = upperAscii(database);
+        const std::string full = server.empty() ? db : upperAscii(server) + "." + db;
+        for (const auto& [name, why] : self->unattached_)
+            if (name == full || name == db) return why;
+        return {};
     };
     options.isTableFunction = [](const std::string& name) { return Registry::instance().table(name) != nullptr; };
     cache_ = std::make_unique<sql::TranslationCache>(options);
@@ -343,6 +373,22 @@ void Connection::copyDatabaseFrom(Connection& source)
     const int finished = sqlite3_backup_finish(backup);
     if (stepped != SQLITE_DONE || finished != SQLITE_OK) fail("copying the database");
     forgetSizes(this);
+}
+
+void Connection::adoptOwnDatabase()
+{
+    if (pg_) {
+        sql::ensurePgSupport(*pg_);
+        return;
+    }
+    std::string current;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA main.journal_mode", -1, &stmt, nullptr) != SQLITE_OK) fail("reading the journal mode");
+    if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
+        current = upperAscii(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    // An in-memory database keeps its journal in memory and cannot have the log.
+    if (current != "WAL" && current != "MEMORY") execNative("PRAGMA main.journal_mode = WAL");
 }
 
 void Connection::installRegisteredFunctions()
@@ -405,7 +451,9 @@ bool Connection::inTransaction() const { return pg_ ? pg_->inTransaction() : sql
 void Connection::beginTransaction()
 {
     if (inTransaction()) return;
-    if (watched_) throw DbError("the transaction was lost: roll it back first");
+    if (watched_)
+        throw DbError(pg_ && pg_->lost() ? "the connection to the server was lost: the transaction was not saved"
+                                         : "the transaction was lost: roll it back first");
     reconnectIfLost();
     if (!pg_) {
         execNative("BEGIN IMMEDIATE");
@@ -695,6 +743,15 @@ void Connection::runSteps(const std::vector<sql::Step>& steps, std::vector<Resul
         }
         }
     }
+}
+
+std::string Connection::serverSession()
+{
+    if (!pg_) return {};
+    if (!inTransaction()) reconnectIfLost();
+    std::vector<ResultSet> rs;
+    pg_->query("SELECT pg_postmaster_start_time()::text || ' ' || pg_backend_pid()", &rs);
+    return rs.empty() || rs[0].rowCount() == 0 ? std::string() : valueToText(rs[0].value(0, 0));
 }
 
 bool Connection::reconnectIfLost()

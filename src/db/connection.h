@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -64,8 +65,15 @@ public:
     // A database on a PostgreSQL server: `conninfo` is a libpq URI or connection string,
     // `password` (may be empty) is used to connect and never shown. The server's support objects
     // (collation, operators, the functions the translated text calls) are installed when missing.
+    // With `installSupport` false nothing is installed yet: a database not known to be this
+    // program's is read first (the schema check) and adopted only when it is (adoptOwnDatabase).
     static std::shared_ptr<Connection> openServer(const std::string& conninfo, const std::string& password,
-                                                  std::string* error, const std::string& logicalName = {});
+                                                  std::string* error, const std::string& logicalName = {},
+                                                  bool installSupport = true);
+    // What a database of this program's own gets once it is known to be one (the schema
+    // check): on a server the support objects it lacks, on an SQLite file the write-ahead log.
+    // A database of another program, or one read only to be refused, is never given them.
+    void adoptOwnDatabase();
     // On a server: another connection to the same database as the same login (its session
     // settings as openServer makes them), for reads run beside this one's (snapshot_reads.h).
     // Null with the reason on an embedded database, which keeps one connection, or when the
@@ -117,6 +125,16 @@ public:
     // True on a PostgreSQL server, false on an SQLite file.
     bool isServer() const { return pg_ != nullptr; }
     PgLink* server() const { return pg_.get(); }
+
+    // Which session of which server this connection is on ("" on an SQLite file): it changes when
+    // the link was lost and made again (the server restarted, or ended the session), so that a
+    // reader can tell its reads did not all come from one session. Connects again first when the
+    // link is lost; throws DbError when the server cannot be reached.
+    std::string serverSession();
+
+    // The attachments this connection was opened without, by name (capitals), with why: a file out
+    // of reach stops only the statements that name it, which then say which and why.
+    const std::map<std::string, std::string>& unattached() const { return unattached_; }
 
     // Registers the scalar functions of the registry that this connection does not know yet.
     void installRegisteredFunctions();
@@ -171,6 +189,8 @@ private:
     int mayFail_ = 0;                 // MayFail scopes alive
     std::unique_ptr<sql::TranslationCache> cache_;
     std::vector<AttachedDatabase> attached_;
+    // Attachments left out at open, by name in capitals, with why (no file, or SQLite's refusal).
+    std::map<std::string, std::string> unattached_;
     std::string logicalName_;
     std::int64_t rowsAffected_ = 0;
     bool watched_ = false; // a transaction reported open to the dialog service

@@ -232,7 +232,7 @@ bool ConnectionHolder::Connect()
             : serverConnInfo(Server.trimmed().toStdString(), LoginId.trimmed().toStdString(), {}, database);
         std::string error;
         connection_ = db::Connection::openServer(conninfo, Password.toStdString(), &error,
-                                                 isServerUri(database) ? std::string() : database);
+                                                 isServerUri(database) ? std::string() : database, InstallSupport);
         if (!connection_) error_ = QString::fromStdString(error);
         return connection_ != nullptr;
     }

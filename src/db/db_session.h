@@ -100,6 +100,9 @@ public:
     QString Database;
     QString Server;
     std::vector<AttachedDatabase> Attached;
+    // False where the caller checks the schema next (openSchema), which gives a server database
+    // its support objects only once it is found to be this program's.
+    bool InstallSupport = true;
 
     bool Connect();
     std::shared_ptr<db::Connection> Connection() const { return connection_; }

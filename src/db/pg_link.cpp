@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -44,6 +45,14 @@ std::string messageOf(const PGresult* r, pg_conn* c)
     const char* primary = r ? pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     std::string text = primary ? primary : pq().PQerrorMessage(c);
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    // The server gone (a restart or an administrator ended the session, the link broke): said
+    // as such, with the first line of the server's or libpq's words only.
+    const bool ended = state && (!std::strncmp(state, "57P0", 4) || !std::strncmp(state, "08", 2));
+    if (ended || pq().PQstatus(c) == CONNECTION_BAD) {
+        std::string why = text.substr(0, text.find('\n'));
+        if (why.rfind("FATAL:", 0) == 0) why = why.substr(why.find_first_not_of(' ', 6));
+        return "the connection to the server was lost (" + why + ")";
+    }
     return text;
 }
 
@@ -217,6 +226,25 @@ std::string serverConnInfo(const std::string& server, const std::string& login, 
     return info;
 }
 
+namespace {
+
+// The server's own warnings go to standard error, as libpq would print them. What libpq says of
+// the protocol itself ("message type 0x32 arrived from server while idle", once per answer still
+// on its way when the server ended the session) is no news to the user: the failure it comes
+// with says the connection was lost.
+void passServerNotice(void*, const char* message)
+{
+    // An error or the end of the session comes with the failure of the statement it stops.
+    static const char* const kSeverities[] = {"WARNING:", "NOTICE:", "INFO:", "LOG:", "DEBUG"};
+    for (const char* severity : kSeverities)
+        if (std::strncmp(message, severity, std::strlen(severity)) == 0) {
+            std::fputs(message, stderr);
+            return;
+        }
+}
+
+} // namespace
+
 std::unique_ptr<PgLink> PgLink::connect(const std::string& conninfo, const std::string& password, std::string* error)
 {
     // The connection string is expanded first; a password given apart overrides the one it holds.
@@ -255,6 +283,7 @@ std::unique_ptr<PgLink> PgLink::linked(pg_conn* c, std::string* error)
         return nullptr;
     }
     pq().PQsetClientEncoding(c, "UTF8");
+    pq().PQsetNoticeProcessor(c, passServerNotice, nullptr);
     return std::unique_ptr<PgLink>(new PgLink(c));
 }
 
@@ -577,6 +606,9 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
             return rows;
         }
         forgetLocks();
+        // A server that ended the session (a restart) answers nothing more: the statements sent
+        // went with the transaction, and one message says so rather than each one's.
+        if (lost()) throw BatchFailure(failedSent.index, messageOf(nullptr, conn_), {});
         ResultGuard undo{pq().PQexec(conn_, "ROLLBACK TO knt_pipeline; RELEASE knt_pipeline")};
         if (forgetStalePlan(failedSent, error) && attempt < 3) continue;
         const std::size_t at = failedSent.index;

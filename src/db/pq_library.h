@@ -15,7 +15,7 @@ struct PqLibrary {
     X(PQexec) X(PQexitPipelineMode) X(PQfinish) X(PQfname) X(PQftype) X(PQgetResult) X(PQgetisnull)             \
     X(PQgetlength) X(PQgetvalue) X(PQnfields) X(PQntuples) X(PQpipelineSync) X(PQprepare) X(PQputCopyData)      \
     X(PQputCopyEnd) X(PQreset) X(PQresultErrorField) X(PQresultStatus) X(PQsendQuery) X(PQsendQueryParams)      \
-    X(PQsendQueryPrepared) X(PQsetClientEncoding) X(PQsetSingleRowMode) X(PQstatus) X(PQtransactionStatus)
+    X(PQsendQueryPrepared) X(PQsetClientEncoding) X(PQsetNoticeProcessor) X(PQsetSingleRowMode) X(PQstatus) X(PQtransactionStatus)
 #define KNT_PQ_MEMBER(name) decltype(&::name) name = nullptr;
     KNT_PQ_FUNCTIONS(KNT_PQ_MEMBER)
 #undef KNT_PQ_MEMBER

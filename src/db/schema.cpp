@@ -1,9 +1,11 @@
 #include "db/schema.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sqlite3.h>
 
 #include "db/ascii_case.h"
@@ -516,8 +518,51 @@ std::map<std::string, int> storedVersions(Connection& c)
 {
     std::map<std::string, int> versions;
     if (columnsOf(c, "KNT_SCHEMA_VERSION").empty()) return versions; // from before the versions
-    for (auto& r : nativeRows(c, "SELECT PART, VERSION FROM KNT_SCHEMA_VERSION")) versions[r[0]] = std::stoi(r[1]);
+    for (auto& r : nativeRows(c, "SELECT PART, VERSION FROM KNT_SCHEMA_VERSION")) {
+        // A row edited by hand must not pass for a version, nor stop everything with a bare "stoi".
+        const std::string& text = r[1];
+        int version = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), version);
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+            throw DbError("the schema version table KNT_SCHEMA_VERSION is damaged: the version of part '" + r[0]
+                          + "' is '" + text + "', not a number");
+        versions[r[0]] = version;
+    }
     return versions;
+}
+
+// The tables of the database, in capitals, the catalogue's own left out.
+std::set<std::string> tableNames(Connection& c)
+{
+    std::set<std::string> names;
+    for (auto& r : nativeRows(c, c.isServer() ? "SELECT relname FROM pg_class WHERE relnamespace = 'public'::regnamespace "
+                                                "AND relkind IN ('r', 'p')"
+                                              : "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"))
+        names.insert(upperAscii(r[0]));
+    return names;
+}
+
+// A database holding tables is one of ours when it records its versions or, made before the
+// versions were recorded, holds a table this program declares. Any other is another program's,
+// which an upgrade must not fill with ours. The detail names a few of its tables.
+bool foreignDatabase(Connection& target, Connection& reference, std::string* detail)
+{
+    const std::set<std::string> held = tableNames(target);
+    if (held.count("KNT_SCHEMA_VERSION")) return false;
+    const std::set<std::string> declared = tableNames(reference);
+    for (const std::string& name : held)
+        if (declared.count(name)) return false;
+    std::string some;
+    int n = 0;
+    for (const std::string& name : held) {
+        if (n == 3) {
+            some += ", ...";
+            break;
+        }
+        some += (n++ ? ", " : "") + name;
+    }
+    *detail = "it holds none of this program's tables (it holds " + some + ")";
+    return true;
 }
 
 struct Check {
@@ -525,12 +570,16 @@ struct Check {
     Plan plan;
 };
 
-Check check(Connection& target, Connection& reference, const std::vector<const SchemaPart*>& parts)
+Check check(Connection& target, Connection& reference, const std::vector<const SchemaPart*>& parts, bool besideOtherTables = false)
 {
     Check result;
     if (!hasTables(target)) {
         result.state = {SchemaState::Empty, "the database holds no tables"};
         result.plan = plan(target, reference, parts);
+        return result;
+    }
+    if (std::string detail; !besideOtherTables && foreignDatabase(target, reference, &detail)) {
+        result.state = {SchemaState::Foreign, detail};
         return result;
     }
     std::map<std::string, int> stored = storedVersions(target);
@@ -560,6 +609,8 @@ Check check(Connection& target, Connection& reference, const std::vector<const S
 
 [[noreturn]] void refuse(const SchemaState& state)
 {
+    if (state.kind == SchemaState::Foreign)
+        throw DbError("not a KNT database: " + state.detail + "; nothing was changed");
     if (state.kind == SchemaState::Newer)
         throw DbError("the database was made by a newer version of the program (" + state.detail
                       + "); use that version or a later one");
@@ -627,7 +678,7 @@ void recordFingerprint(Connection& c, const std::string& print)
     }
 }
 
-void upgrade(Connection& target, Connection& reference, const std::vector<const SchemaPart*>& parts)
+void upgrade(Connection& target, Connection& reference, const std::vector<const SchemaPart*>& parts, bool besideOtherTables = false)
 {
     target.beginTransaction();
     try {
@@ -637,8 +688,8 @@ void upgrade(Connection& target, Connection& reference, const std::vector<const 
         // Read again under the write lock: another workstation may have upgraded meanwhile. On a
         // server a view made again takes what depended on it along, which the next pass makes.
         for (int pass = 0;; ++pass) {
-            const Check c = check(target, reference, parts);
-            if (c.state.kind == SchemaState::Newer) refuse(c.state);
+            const Check c = check(target, reference, parts, besideOtherTables);
+            if (c.state.kind == SchemaState::Newer || c.state.kind == SchemaState::Foreign) refuse(c.state);
             if (c.plan.steps.empty()) break;
             if (pass == 3) throw DbError("schema: " + c.plan.firstMissing + " cannot be made");
             for (const Step& step : c.plan.steps) {
@@ -686,14 +737,21 @@ SchemaState checkSchema(Connection& connection)
     return check(connection, *buildReference(parts), parts).state;
 }
 
-void applySchema(Connection& connection)
+void applySchema(Connection& connection, bool besideOtherTables)
 {
     const SchemaPart own = ownPart(connection.isServer());
     const auto parts = allParts(own);
     auto reference = buildReference(parts);
-    const Check c = check(connection, *reference, parts);
-    if (c.state.kind == SchemaState::Newer) refuse(c.state);
-    if (c.state.kind != SchemaState::Current) upgrade(connection, *reference, parts);
+    const Check c = check(connection, *reference, parts, besideOtherTables);
+    if (c.state.kind == SchemaState::Newer || c.state.kind == SchemaState::Foreign) refuse(c.state);
+    connection.adoptOwnDatabase();
+    if (c.state.kind != SchemaState::Current) upgrade(connection, *reference, parts, besideOtherTables);
+}
+
+void refuseUnusable(const SchemaState& state)
+{
+    if (state.kind == SchemaState::Newer || state.kind == SchemaState::Empty || state.kind == SchemaState::Foreign)
+        refuse(state);
 }
 
 std::string schemaDigest(bool server)
@@ -718,12 +776,16 @@ void openSchema(Connection& connection, bool trustDigest)
 {
     // Upgraded by a program that declares just this schema, its versions still recorded: nothing
     // to compare.
-    if (trustDigest && schemaRecorded(connection)) return;
+    if (trustDigest && schemaRecorded(connection)) {
+        connection.adoptOwnDatabase();
+        return;
+    }
     const SchemaPart own = ownPart(connection.isServer());
     const auto parts = allParts(own);
     auto reference = buildReference(parts);
     const Check c = check(connection, *reference, parts);
-    if (c.state.kind == SchemaState::Newer || c.state.kind == SchemaState::Empty) refuse(c.state);
+    refuseUnusable(c.state);
+    connection.adoptOwnDatabase();
     if (c.state.kind == SchemaState::Older) upgrade(connection, *reference, parts);
 }
 

@@ -72,6 +72,7 @@ struct SchemaState {
         Older,   // made by an earlier version: the upgrade adds what is missing
         Newer,   // made by a later version of the program: refused
         Empty,   // no schema at all (a new or zero-byte file)
+        Foreign, // tables, none of them this program's: another program's database, refused
     } kind = Current;
     std::string detail; // what is newer or missing, for the message
 };
@@ -80,10 +81,12 @@ struct SchemaState {
 SchemaState checkSchema(Connection& connection);
 
 // Creates the whole schema in an empty database or upgrades an older one, in one transaction.
-// Throws DbError for a newer database or when a step fails (nothing is changed then).
-void applySchema(Connection& connection);
+// Throws DbError for a newer or a foreign database or when a step fails (nothing is changed then).
+// `besideOtherTables` takes a database holding only tables of its own as empty: a test fixture's
+// that made its stand-ins before the schema.
+void applySchema(Connection& connection, bool besideOtherTables = false);
 
-// At start-up: an empty database and a newer one are refused (DbError with the reason); an older
+// At start-up: an empty, a foreign and a newer database are refused (DbError with the reason); an older
 // one is upgraded; a current one is left alone, without taking the write lock. An upgrade records
 // a digest of the declared schema in the database; while it and the recorded versions match, the
 // start-up takes the database as current without building the declared schema to compare
@@ -95,5 +98,9 @@ std::string schemaDigest(bool server);
 // True when the database records the digest and the part versions of the declared schema, as an
 // upgrade by this program leaves it; reads two small things, compares nothing else.
 bool schemaRecorded(Connection& connection);
+
+// Throws DbError with the reason for a state no command may work on: an empty, a foreign or a
+// newer database. Nothing is written.
+void refuseUnusable(const SchemaState& state);
 
 } // namespace db

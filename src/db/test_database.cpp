@@ -159,12 +159,13 @@ bool emptySqlite(Connection& c)
 
 void applyTestSchema(Connection& connection)
 {
+    // A fixture may have made tables of its own before the schema.
     if (connection.isServer()) {
-        if (!schemaRecorded(connection)) applySchema(connection);
+        if (!schemaRecorded(connection)) applySchema(connection, true);
         return;
     }
     if (!emptySqlite(connection)) {
-        applySchema(connection);
+        applySchema(connection, true);
         return;
     }
     std::unique_lock<std::mutex> held;

@@ -123,6 +123,33 @@ bool Settings::setAttachedDatabase(const QString& name, const QString& file)
     return edit.save();
 }
 
+std::vector<std::pair<QString, QString>> Settings::attachmentsOf(const QString& databaseFile)
+{
+    std::vector<std::pair<QString, QString>> out;
+    auto put = [&out](const QString& name, const QString& file) {
+        for (auto& [known, path] : out)
+            if (known.compare(name, Qt::CaseInsensitive) == 0) {
+                path = file;
+                return;
+            }
+        out.emplace_back(name, file);
+    };
+    for (const QString& n : attachedDatabaseNames()) put(n, attachedDatabase(n));
+    if (databaseFile.isEmpty()) return out;
+    QSettings beside(attachmentFileOf(databaseFile), QSettings::IniFormat);
+    beside.beginGroup(kAttachGroup);
+    for (const QString& n : beside.childKeys()) put(n, beside.value(n).toString());
+    beside.endGroup();
+    return out;
+}
+
+bool Settings::setAttachmentOf(const QString& databaseFile, const QString& name, const QString& file)
+{
+    IniEdit edit(attachmentFileOf(databaseFile).toStdString());
+    edit.set("database", "attach\\" + name.toStdString(), file.toStdString());
+    return edit.save();
+}
+
 void Settings::setOverride(const QString& key, const QVariant& value) { overrides().insert(key, value); }
 
 void Settings::clearOverrides() { overrides().clear(); }

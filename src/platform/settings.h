@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+
+#include <utility>
+#include <vector>
 #include <QStringList>
 #include <QVariant>
 
@@ -34,6 +37,15 @@ public:
     // Attaches `file` under `name` in the file (a tool that made the database says where it is);
     // the file's other lines stay as they are. False when the file cannot be written.
     static bool setAttachedDatabase(const QString& name, const QString& file);
+    // The attachments of one database file: the settings' above and those kept beside the file
+    // in "<file>.attach.ini" (the same "[database]" then "attach\<name>=<path>"), which belong
+    // to that file alone (a stand-in made for it) and win over the settings' of the same name;
+    // in the order names are first met. An empty `databaseFile` (a server's) has the settings' only.
+    static std::vector<std::pair<QString, QString>> attachmentsOf(const QString& databaseFile);
+    static QString attachmentFileOf(const QString& databaseFile) { return databaseFile + QStringLiteral(".attach.ini"); }
+    // Keeps `file` beside `databaseFile` under `name`; its other lines stay. False when it cannot
+    // be written.
+    static bool setAttachmentOf(const QString& databaseFile, const QString& name, const QString& file);
 
     // An invalid QVariant as override makes the key read as unset.
     static void setOverride(const QString& key, const QVariant& value);

@@ -66,8 +66,11 @@ std::shared_ptr<db::Connection> fnScmConnect(QString* error)
         url.setPassword({});
         holder.Database = url.toString();
     }
-    for (const QString& n : platform::Settings::attachedDatabaseNames())
-        holder.Attached.push_back({n.toStdString(), platform::Settings::attachedDatabase(n).toStdString()});
+    const QString file = db::ConnectionHolder::isServerDatabase(holder.Server, holder.Database)
+        ? QString()
+        : db::ConnectionHolder::databasePath(holder.Database.trimmed());
+    for (const auto& [n, path] : platform::Settings::attachmentsOf(file))
+        holder.Attached.push_back({n.toStdString(), path.toStdString()});
     if (!holder.Connect()) {
         if (error) *error = holder.ErrorText();
         return nullptr;

@@ -7,6 +7,7 @@
 #include "app/area_checks.h"
 #include "db/connection.h"
 #include "db/db_session.h"
+#include "db/test_database.h"
 
 namespace {
 
@@ -141,6 +142,58 @@ TEST(AreaCheckRunner, HeaviestFirstKeepsTheOneAfterAnotherResult)
             // Whatever ran one after another ran here too (more may have begun beside it).
             for (const QString& task : oneRan) EXPECT_TRUE(ran.count(task)) << task.toStdString();
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A check whose server session is ended while it reads (as a server restart ends every session):
+// its reads go on on a new session and it finds something, but what it compared came partly from
+// reads that failed, so it could not run and none of its findings stand; a check beside it is
+// unaffected. On one connection and shared out alike.
+TEST(AreaCheckRunner, ACheckWhoseSessionWasLostWhileItReadCouldNotRun)
+{
+    if (!db::testsOnServer()) GTEST_SKIP() << "a server's session";
+    db::TestDatabase database;
+    std::string text;
+    auto admin = database.open(&text);
+    ASSERT_TRUE(admin) << text;
+    const auto reads = [&](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
+        const std::string session = db.connection()->serverSession();
+        admin->execNative("SELECT pg_terminate_backend(" + session.substr(session.rfind(' ') + 1) + ")");
+        // The next read finds the link lost and connects again, as after a restart.
+        if (!db.OpenResult(QStringLiteral("SELECT 1"))) return (*error = db.ErrorText(), false);
+        db.MClose();
+        findings->push_back({QStringLiteral("closed month differs from a fresh run"), QStringLiteral("2026/08 0002"), {}});
+        return true;
+    };
+    const auto steady = [](db::DbSession&, std::vector<app::CheckFinding>* findings, QString*) {
+        findings->push_back({QStringLiteral("kind"), QStringLiteral("s"), {}});
+        return true;
+    };
+    for (int connections : {1, 3}) {
+        SCOPED_TRACE(connections);
+        std::vector<app::AreaChecks> lists = {{QStringLiteral("a"), {{"steady", steady}}}, {QStringLiteral("settlement"), {{"closed-months", reads}}}};
+        auto c = database.open(&text);
+        ASSERT_TRUE(c) << text;
+        db::DbSession session(c);
+        app::CheckRunning running;
+        running.connections = connections;
+        if (connections > 1)
+            running.open = [&](QString* why) {
+                std::string e;
+                auto more = database.open(&e);
+                if (!more) *why = QString::fromStdString(e);
+                return more;
+            };
+        std::vector<app::AreaFinding> found;
+        QString error;
+        EXPECT_EQ(app::fnRunChecks(session, lists, &found, &error, running), 2);
+        EXPECT_TRUE(error.startsWith("settlement closed-months: could not run: the connection to the database server was lost"))
+            << error.toStdString();
+        for (const app::AreaFinding& f : found) EXPECT_NE(f.check, "closed-months") << f.finding.key.toStdString();
     }
 }
 

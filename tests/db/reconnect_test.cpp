@@ -75,6 +75,32 @@ TEST_F(Reconnect, ATransactionCutByTheRestartFailsWhole)
     EXPECT_EQ(count(), "1");
 }
 
+// Many statements sent together in a transaction the restart cut: one failure saying the
+// connection was lost and nothing was stored, not a line of libpq's for every answer still on its
+// way; nothing stays, and the next transaction works.
+TEST_F(Reconnect, StatementsSentTogetherInACutTransactionFailWithOneMessage)
+{
+    DbSession s(ours);
+    ASSERT_TRUE(s.BeginTrans());
+    ASSERT_TRUE(s.ExecuteSql("INSERT INTO T VALUES ('A')"));
+    cut();
+    std::vector<std::pair<QString, std::vector<db::Value>>> inserts;
+    for (int i = 0; i < 600; ++i) inserts.push_back({"INSERT INTO T VALUES (?)", {db::Value(std::to_string(1000 + i))}});
+    testing::internal::CaptureStderr();
+    std::vector<long long> touched;
+    EXPECT_GE(s.ExecuteEach(inserts, &touched), 0) << "the list failed";
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(s.ErrorText().contains("the connection to the server was lost")) << s.ErrorText().toStdString();
+    EXPECT_EQ(said.find("arrived from server"), std::string::npos) << said;
+    EXPECT_EQ(said.find("terminating connection"), std::string::npos) << "said once, by the failure: " << said;
+    s.RollbackTrans();
+    EXPECT_EQ(count(), "0");
+    ASSERT_TRUE(s.BeginTrans()) << s.ErrorText().toStdString();
+    ASSERT_TRUE(s.ExecuteEach(inserts, &touched) < 0) << s.ErrorText().toStdString();
+    ASSERT_TRUE(s.CommitTrans()) << s.ErrorText().toStdString();
+    EXPECT_EQ(count(), "600");
+}
+
 TEST_F(Reconnect, APreparedStatementIsPlannedWithItsValuesOnEveryRun)
 {
     // one customer with nearly every row, the others with one each

@@ -4,6 +4,8 @@
 // KNT_TEST_BACKEND=postgres on a new database of the test cluster.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -203,6 +205,82 @@ TEST_F(SchemaUpgradeTest, ANewerOrAnEmptyDatabaseIsRefused)
         EXPECT_NE(std::string(e.what()).find("no schema"), std::string::npos) << e.what();
     }
     EXPECT_EQ(objectNames(c), QStringList()) << "nothing was made in it";
+}
+
+// Another program's database (tables, none of ours) is refused by the start, the upgrade and
+// init alike, and left as it was, byte for byte on an SQLite file; one of our own layouts from
+// before the versions were recorded is known by its tables and still upgrades.
+TEST_F(SchemaUpgradeTest, AnotherProgramsDatabaseIsRefusedAndLeftAsItWas)
+{
+    db::setSchemaParts({layout2()});
+    {
+        auto foreign = open();
+        foreign->execNative("CREATE TABLE T (A INTEGER)");
+        foreign->execNative("INSERT INTO T VALUES (1)");
+    }
+    const auto bytes = [&] {
+        QFile f(dir.filePath("stock.db"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = server ? QByteArray() : bytes();
+    auto c = open(false);
+    const db::SchemaState state = db::checkSchema(*c);
+    EXPECT_EQ(state.kind, db::SchemaState::Foreign);
+    EXPECT_NE(state.detail.find("(it holds T)"), std::string::npos) << state.detail;
+    for (const auto& [what, run] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"the start", [&] { db::openSchema(*c); }},
+             {"the upgrade", [&] { db::openSchema(*c, false); }},
+             {"init", [&] { db::applySchema(*c); }},
+             {"a command's check", [&] { db::refuseUnusable(db::checkSchema(*c)); }}}) {
+        try {
+            run();
+            ADD_FAILURE() << what << " took another program's database";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("not a KNT database: ", 0), 0u) << what << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(objectNames(c), QStringList{"T"}) << "nothing was made in it";
+    c.reset();
+    if (!server) {
+        EXPECT_EQ(bytes(), before) << "the file is as it was";
+        EXPECT_FALSE(QFile::exists(dir.filePath("stock.db-wal"))) << "no log was begun beside it";
+    }
+
+    // Our first layout's table alone, without the version table: an older database of ours.
+    if (server) server = std::make_unique<db::TestDatabase>();
+    else QFile::remove(dir.filePath("stock.db"));
+    c = open();
+    c->execNative("CREATE TABLE ST_ITEM (ITEM_CODE VARCHAR(5) NOT NULL PRIMARY KEY, ITEM_NAME VARCHAR(30), QTY DECIMAL(10,2))");
+    c->execNative("INSERT INTO ST_ITEM VALUES ('Y01', 'cotton', 1.5)");
+    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Older);
+    db::openSchema(*c);
+    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
+    EXPECT_EQ(rows(c, "SELECT ITEM_CODE, QTY, UNIT FROM ST_ITEM"), QStringList{"Y01|1.5|KG"});
+}
+
+// A version row edited into something that is no number stops every opening with a message that
+// says so and where, never a bare conversion error, and nothing is changed.
+TEST_F(SchemaUpgradeTest, AVersionThatIsNoNumberIsNamed)
+{
+    if (server) GTEST_SKIP() << "the server's version column holds numbers only";
+    for (const char* version : {"x", "", "1.5", "2abc", "99999999999"}) {
+        auto c = olderDatabase();
+        c->execNative(std::string("UPDATE KNT_SCHEMA_VERSION SET VERSION = '") + version + "' WHERE PART = 'stock'");
+        for (const auto& run : std::vector<std::function<void()>>{[&] { db::openSchema(*c); }, [&] { db::applySchema(*c); },
+                                                                   [&] { db::checkSchema(*c); }}) {
+            try {
+                run();
+                ADD_FAILURE() << "the version '" << version << "' was taken";
+            } catch (const db::DbError& e) {
+                const std::string text = e.what();
+                EXPECT_NE(text.find("KNT_SCHEMA_VERSION"), std::string::npos) << text;
+                EXPECT_NE(text.find("part 'stock' is '" + std::string(version) + "', not a number"), std::string::npos) << text;
+            }
+        }
+        EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM ST_ITEM"), QStringList{"3"});
+        c.reset();
+        QFile::remove(dir.filePath("stock.db"));
+    }
 }
 
 TEST_F(SchemaUpgradeTest, ACurrentDatabaseOpensWhileAnotherWorkstationWrites)

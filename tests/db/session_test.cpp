@@ -392,6 +392,46 @@ TEST(ConnectionHolderTest, ThreePartNamesReachAttachedDatabases)
     EXPECT_TRUE(s.ErrorText().contains("OTHERDB", Qt::CaseInsensitive)) << s.ErrorText().toStdString();
 }
 
+// An attachment out of reach (its file moved away, or a file that is no database) stops only the
+// statements that name it, which say which attachment and why; the main database and the other
+// attachments open, and the missing file is not made.
+TEST(ConnectionHolderTest, AnAttachmentOutOfReachStopsOnlyWhatNamesIt)
+{
+    QTemporaryDir dir;
+    {
+        std::string error;
+        auto other = db::Connection::open(dir.filePath("scm.db").toStdString(), &error);
+        ASSERT_TRUE(other) << error;
+        other->execNative("CREATE TABLE ITEM (ID TEXT); INSERT INTO ITEM VALUES ('x')");
+        ASSERT_TRUE(db::Connection::open(dir.filePath("KNTDB.db").toStdString(), &error)) << error;
+    }
+    QFile junk(dir.filePath("junk.db"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'z'));
+    junk.close();
+    db::ConnectionHolder holder;
+    holder.Database = dir.filePath("KNTDB.db");
+    holder.Attached = {{"QV_DATA", dir.filePath("QV_DATA.db").toStdString()},
+                       {"SCMDB", dir.filePath("scm.db").toStdString()},
+                       {"JUNK", dir.filePath("junk.db").toStdString()}};
+    ASSERT_TRUE(holder.Connect()) << holder.ErrorText().toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("QV_DATA.db"))) << "the missing file was made";
+    DbSession s(holder.Connection());
+    ASSERT_TRUE(s.OpenResult("SELECT COUNT(*) FROM SCMDB..ITEM")) << s.ErrorText().toStdString();
+    EXPECT_EQ(s.GData(0), "1");
+    ASSERT_TRUE(s.OpenResult("SELECT 1")) << s.ErrorText().toStdString();
+    struct Case {
+        const char* sql;
+        const char* says;
+    };
+    for (const Case& c : {Case{"SELECT * FROM QV_DATA.dbo.STOCK", "attachment QV_DATA left out: no file "},
+                          Case{"SELECT * FROM JUNK.dbo.ITEM", "attachment JUNK left out: "}}) {
+        EXPECT_FALSE(s.OpenResult(c.sql)) << c.sql;
+        EXPECT_TRUE(s.ErrorText().contains(c.says)) << s.ErrorText().toStdString();
+    }
+    EXPECT_EQ(holder.Connection()->unattached().size(), 2u);
+}
+
 // The configuration's server field names a host or a socket folder, each with its port or not.
 // On the server the holder reaches the test database through its socket folder and the port of
 // the socket there, and misses it under another port.

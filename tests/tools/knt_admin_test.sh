@@ -13,12 +13,12 @@ if [ -n "$cluster_file" ]; then
   name="knt_admin_test_$$"
   psql -q "$cluster" -c "CREATE DATABASE $name" >/dev/null || { echo "FAIL: cannot create $name"; exit 1; }
   db=$(echo "$cluster" | sed "s#/postgres?#/$name?#")
-  trap 'rm -rf "$work"; for d in $name ${name}_empty; do psql -q "$cluster" -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" >/dev/null; done' EXIT
+  trap 'rm -rf "$work"; for d in $name ${name}_empty ${name}_foreign; do psql -q "$cluster" -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" >/dev/null; done' EXIT
 else
   trap 'rm -rf "$work"' EXIT
 fi
 fail() { echo "FAIL: $*"; exit 1; }
-# Settings of its own (scm-demo writes its stand-in's attachment there), never the user's.
+# Settings of its own, never the user's.
 export KNT_SETTINGS="$work/knt.ini"
 # `check DB AREA` with a receiving database out of reach, into $err and $status: on a server its
 # schema SCHEMA renamed for the while, on SQLite its FILE moved away (none: it is not attached);
@@ -119,6 +119,25 @@ echo "$err" | grep -q "line 2: .*no label roll" || fail "the refusal names the l
 printf '2026/12/15, T-01, 0001261214D01\n' > "$work/truck.txt"
 "$admin" import-truck-lists "$db" "$work/truck.txt" 2>/dev/null || fail "import of a good truck list"
 "$admin" sql "$db" <<< "SELECT CHULHA_CHK FROM MK_CHK_ROLLNUM WHERE TRUCK_NO = 'T-01'" | tail -1 | grep -qx N || fail "the truck row stored free"
+# A truck line again, in the file (in another case) or stored already: the line and why.
+printf '2026/12/16, T-02, 0001261214D01\n2026/12/16, t-02, 0001261214d01\n2026/12/15, T-01, 0001261214D01\n' > "$work/truck-twice.txt"
+err=$("$admin" import-truck-lists "$db" "$work/truck-twice.txt" 2>&1) && fail "a truck list with a line twice"
+echo "$err" | grep -qF "line 2: 2026/12/16, t-02, 0001261214d01 (the same as line 1)" || fail "the line given twice named: $err"
+echo "$err" | grep -qF "line 3: 2026/12/15, T-01, 0001261214D01 (stored already)" || fail "the stored line named: $err"
+echo "$err" | grep -q "UNIQUE" && fail "the raw constraint shown: $err"
+# Text that is no UTF-8 (a file saved in CP949, or UTF-16) is refused naming the line; nothing is
+# stored, and a batch on standard input is not run.
+printf 'R\t0001261214D03\t2026/12/14\t0001\tD\t1\t\xb7\xce\xc6\xae\xb0\xa1\t22.5\n' > "$work/cp949.tsv"
+err=$("$admin" import-rolls "$db" "$work/cp949.tsv" 2>&1) && fail "a CP949 roll file stored"
+echo "$err" | grep -q "line 1: not UTF-8 text (the byte 0xB7 at column 37)" || fail "the CP949 refusal names the line: $err"
+"$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_DAYMAKE" | grep -qx 1 || fail "nothing of the CP949 file is stored"
+printf '2026/12/16, T\xff\xfe, 0001261214D01\n' > "$work/truck-utf16.txt"
+err=$("$admin" import-truck-lists "$db" "$work/truck-utf16.txt" 2>&1) && fail "a truck list with bytes of no text stored"
+echo "$err" | grep -q "line 1: not UTF-8 text (the byte 0xFF at column 14)" || fail "the truck list's refusal names the line: $err"
+err=$(printf "INSERT INTO TCF01 (UPMUGU_CODE, BULRU_CODE, BULRU_NAME) VALUES ('30', '05', '\xb0\xa1')\n" | "$admin" sql "$db" 2>&1) \
+  && fail "a batch of bytes of no text run"
+echo "$err" | grep -q "standard input, line 1: not UTF-8 text.*nothing was run" || fail "the batch's refusal says why: $err"
+"$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM TCF01 WHERE BULRU_CODE = '05'" | grep -qx 0 || fail "the refused batch ran"
 # Shifts: every bad line is named and nothing is stored; a good file is stored.
 "$admin" sql "$db" <<< "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('E01', 'Checker', '0')" >/dev/null || fail "a checker"
 printf 'E01, 2026/12/01, D\nE99, 2026/12/01, N\nE01, 2026/12/08, X\n' > "$work/shifts-bad.txt"
@@ -130,6 +149,11 @@ echo "$err" | grep -q "line 3: .*no shift" || fail "the refusal names line 3: $e
 printf 'E01, 2026/12/01, D\nE01, 2026/12/08, N\n' > "$work/shifts.txt"
 "$admin" import-shifts "$db" "$work/shifts.txt" 2>/dev/null || fail "import of a good shift file"
 "$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_WORK_HIST" | grep -qx 2 || fail "the shift rows stored"
+# One employee however the file spells the code: twice on a date refuses the file, naming both lines.
+printf 'e01, 2026/12/15, D\nE01, 2026/12/15, N\n' > "$work/shifts-case.txt"
+err=$("$admin" import-shifts "$db" "$work/shifts-case.txt" 2>&1) && fail "a shift file with an employee twice on a date"
+echo "$err" | grep -qF "line 2: E01, 2026/12/15, N (the employee and date stand on line 1 already)" || fail "the second line named: $err"
+"$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_WORK_HIST" | grep -qx 2 || fail "nothing of the refused shift file stored"
 # The transfer outbox: a shipment of the partner firm queued by its procedure, waiting while the
 # partner's database cannot be reached, delivered once it is (attached, or its schema there).
 "$admin" sql "$db" <<'SQL' >/dev/null || fail "a shipment of the partner firm queued"
@@ -190,11 +214,16 @@ echo "$err" | grep -qx "knt-admin: scm stray-documents, documents-gone, lines-tw
 grep -q "1 invoice copy(ies) delivered, 0 failed" "$work/scm.log" || fail "the invoice's copy delivered: $(cat "$work/scm.log")"
 out=$("$admin" sql "$db" --attach "LINKSCM=$scm" <<< "SELECT OUTNO, SERL, WGT FROM HSVINA.LINKSCM.dbo.PDOUT") || fail "the stand-in read"
 [ "$out" = "$(printf 'OUTNO\tSERL\tWGT\n9316O202612S1000003\t1\t22.5')" ] || fail "one document for the invoice: $out"
-# The stand-in file attached in the settings by scm-demo: the next check reaches it unaided.
+# The stand-in file attached by scm-demo beside the database it was made for, never in the user's
+# settings: the next check of that database reaches it unaided, another database never meets it.
 if [ -z "$cluster_file" ]; then
-  grep -qx "knt-admin: the stand-in is $scm, now attached as LINKSCM by the settings $KNT_SETTINGS" "$work/scm.log" \
+  grep -qx "knt-admin: the stand-in is $scm, attached as LINKSCM for $db alone by $db.attach.ini" "$work/scm.log" \
     || fail "scm-demo says where it attached the stand-in: $(cat "$work/scm.log")"
-  grep -qxF "attach\LINKSCM=$scm" "$KNT_SETTINGS" || fail "the stand-in's attachment written: $(cat "$KNT_SETTINGS")"
+  grep -qxF "attach\LINKSCM=$scm" "$db.attach.ini" || fail "the stand-in's attachment written: $(cat "$db.attach.ini")"
+  grep -q "LINKSCM" "$KNT_SETTINGS" 2>/dev/null && fail "the stand-in's attachment went into the user's settings"
+  "$admin" init "$work/second.db" || fail "a second database"
+  err=$("$admin" check "$work/second.db" scm 2>&1 >/dev/null) || fail "check scm of a second database: $err"
+  echo "$err" | grep -q "nothing handed over, nothing to compare" || fail "the second database met the first's stand-in: $err"
 fi
 err=$("$admin" check "$db" scm 2>&1 >/dev/null) || fail "check scm on the stand-in: $err"
 echo "$err" | grep -q "nothing to compare" && fail "check scm on the stand-in compared everything: $err"
@@ -240,6 +269,17 @@ before=$("$admin" sql "$db" <<< "SELECT COUNT(*) FROM TCFUSER" | tail -1)
 err=$("$admin" bench-volume "$db" 1 2>&1) && fail "bench-volume over a database with data"
 echo "$err" | grep -q -E "already (exists|holds data)" || fail "the bench-volume refusal says why: $err"
 [ "$("$admin" sql "$db" <<< "SELECT COUNT(*) FROM TCFUSER" | tail -1)" = "$before" ] || fail "the refused bench-volume wrote"
+if [ -z "$cluster_file" ]; then
+  # An attachment whose file was moved away stops only what reads it: the database opens, the yarn
+  # checks run, and a statement naming the attachment says which and why.
+  printf '[database]\nattach\\QV_DATA=%s\n' "$work/moved-away.db" > "$work/away.ini"
+  KNT_SETTINGS="$work/away.ini" "$admin" sql "$db" <<< "SELECT 1 AS X" >/dev/null || fail "sql with an attachment out of reach"
+  KNT_SETTINGS="$work/away.ini" "$admin" check "$db" yarn >/dev/null 2>&1 || fail "check yarn with an attachment out of reach"
+  err=$(KNT_SETTINGS="$work/away.ini" "$admin" sql "$db" <<< "SELECT COUNT(*) FROM QV_DATA.dbo.MILL_MK_CHULHA" 2>&1 >/dev/null) \
+    && fail "a statement on an attachment out of reach"
+  echo "$err" | grep -q "attachment QV_DATA left out: no file $work/moved-away.db" || fail "the refusal names the attachment and why: $err"
+  [ -e "$work/moved-away.db" ] && fail "the missing attachment was made"
+fi
 # A database of a later version of the program: sql and check-stock refuse it, as the client does.
 "$admin" sql "$db" <<< "UPDATE KNT_SCHEMA_VERSION SET VERSION = VERSION + 100" >/dev/null || fail "making the database newer"
 err=$("$admin" sql "$db" <<< "SELECT 1" 2>&1) && fail "sql on a newer database"
@@ -258,11 +298,39 @@ if [ -z "$cluster_file" ]; then
 
   "$admin" sql "$work/missing.db" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing database is not created by sql"
   [ -e "$work/missing.db" ] && fail "sql created a database file"
+
+  # Another program's file: every command refuses it and leaves it byte for byte as it was.
+  python3 -c 'import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute("CREATE TABLE T(a)"); c.commit()' "$work/foreign.db" \
+    || fail "a foreign file made"
+  cp "$work/foreign.db" "$work/foreign.orig"
+  for cmd in upgrade init sql check check-stock deliver; do
+    err=$("$admin" $cmd "$work/foreign.db" <<< "SELECT 1 AS X" 2>&1 >/dev/null) && fail "$cmd took a foreign file"
+    echo "$err" | grep -q "not a KNT database" || fail "the refusal of $cmd says why: $err"
+    cmp -s "$work/foreign.db" "$work/foreign.orig" || fail "$cmd changed the foreign file"
+    [ -e "$work/foreign.db-wal" ] && fail "$cmd began a log beside the foreign file"
+  done
 else
   psql -q "$cluster" -c "CREATE DATABASE ${name}_empty" >/dev/null || fail "cannot create ${name}_empty"
   empty=$(echo "$db" | sed "s#/$name?#/${name}_empty?#")
   err=$("$admin" upgrade "$empty" 2>&1) && fail "upgrade of an empty server database"
   echo "$err" | grep -q "no schema" || fail "the refusal says why: $err"
+
+  # Reading commands on a database without a schema say so and leave nothing behind; another
+  # program's database is refused by every command and keeps only its own table.
+  objects() { psql -Atq "$1" -c "SELECT (SELECT count(*) FROM pg_proc WHERE pronamespace = 'public'::regnamespace) + (SELECT count(*) FROM pg_collation WHERE collnamespace = 'public'::regnamespace) + (SELECT count(*) FROM pg_class WHERE relnamespace = 'public'::regnamespace)"; }
+  for cmd in sql check; do
+    err=$("$admin" $cmd "$empty" <<< "SELECT 1 AS X" 2>&1 >/dev/null) && fail "$cmd on a database without a schema"
+    echo "$err" | grep -q "no schema" || fail "the refusal of $cmd says why: $err"
+  done
+  [ "$(objects "$empty")" = 0 ] || fail "a reading command left objects in the empty database"
+  psql -q "$cluster" -c "CREATE DATABASE ${name}_foreign" >/dev/null || fail "cannot create ${name}_foreign"
+  foreign=$(echo "$db" | sed "s#/$name?#/${name}_foreign?#")
+  psql -q "$foreign" -c "CREATE TABLE t (a integer)" >/dev/null || fail "a foreign table"
+  for cmd in upgrade init sql check deliver; do
+    err=$("$admin" $cmd "$foreign" <<< "SELECT 1 AS X" 2>&1 >/dev/null) && fail "$cmd took a foreign database"
+    echo "$err" | grep -q "not a KNT database" || fail "the refusal of $cmd says why: $err"
+  done
+  [ "$(objects "$foreign")" = 1 ] || fail "a refused command left objects in the foreign database"
 
   missing=$(echo "$db" | sed "s#/$name?#/${name}_missing?#")
   "$admin" sql "$missing" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing server database is reported"

@@ -82,12 +82,15 @@ void box(const char* text, int flags, const char* title)
     platform::Dialogs::current().msgBox(QString::fromUtf8(text), flags, QString::fromUtf8(title));
 }
 
-std::vector<db::AttachedDatabase> attachedDatabases()
+// The settings' attachments and, for an SQLite file, those kept beside it for it alone.
+std::vector<db::AttachedDatabase> attachedDatabases(const QString& server, const QString& database)
 {
+    const QString file = db::ConnectionHolder::isServerDatabase(server, database)
+        ? QString()
+        : db::ConnectionHolder::databasePath(database.trimmed());
     std::vector<db::AttachedDatabase> attached;
-    for (const QString& name : platform::Settings::attachedDatabaseNames())
-        attached.push_back({name.toStdString(),
-                            db::ConnectionHolder::databasePath(platform::Settings::attachedDatabase(name)).toStdString()});
+    for (const auto& [name, path] : platform::Settings::attachmentsOf(file))
+        attached.push_back({name.toStdString(), db::ConnectionHolder::databasePath(path).toStdString()});
     return attached;
 }
 
@@ -112,7 +115,8 @@ public:
             failure_ = QStringLiteral("the configuration names no database");
             return;
         }
-        holder_->Attached = attachedDatabases();
+        holder_->Attached = attachedDatabases(holder_->Server, holder_->Database);
+        holder_->InstallSupport = false; // openSchema adopts the database once it is found to be ours
     }
 
     void connect()

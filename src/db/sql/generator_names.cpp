@@ -29,7 +29,10 @@ std::string Generator::schemaFor(const ast::Name& n, const std::string& server, 
     std::string db = server.empty() ? database : server + "." + database;
     if (!options_.resolveDatabase) fail("no database mapping is set for " + object, n.pos);
     std::optional<std::string> schema = options_.resolveDatabase(server, database);
-    if (!schema) fail("database " + db + " of " + object + " is not available", n.pos);
+    if (!schema) {
+        const std::string why = options_.whyUnavailable ? options_.whyUnavailable(server, database) : std::string();
+        fail("database " + db + " of " + object + " is not available" + (why.empty() ? "" : ": " + why), n.pos);
+    }
     return *schema;
 }
 

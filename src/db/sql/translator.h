@@ -62,6 +62,9 @@ struct Options {
     // Maps the database part (and server part, empty when absent) of a three- or four-part name
     // to the schema name of an attached database; nullopt is an error naming the object.
     std::function<std::optional<std::string>(const std::string& server, const std::string& database)> resolveDatabase;
+    // Why a database that resolveDatabase does not map is out of reach (an attachment whose file is
+    // missing, say), for the error; empty when it is simply unknown.
+    std::function<std::string(const std::string& server, const std::string& database)> whyUnavailable;
     // True when `name` (upper case) is a registered table-valued function.
     std::function<bool(const std::string& name)> isTableFunction;
 };

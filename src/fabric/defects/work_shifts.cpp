@@ -1,6 +1,7 @@
 #include "fabric/defects/work_shifts.h"
 
 #include <QDate>
+#include <map>
 #include <set>
 
 #include "data/dates.h"
@@ -36,7 +37,9 @@ bool fnImportShifts(db::DbSession& db, const QString& text, int* stored, QString
         QString emp, date, shift;
     };
     std::vector<Row> rows;
-    std::set<std::pair<QString, QString>> seen;
+    // The employee is one whatever the case the file writes, as the personnel master compares
+    // codes: stored as the master spells it, and twice on a date however spelt.
+    std::map<std::pair<QString, QString>, int> seen;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
@@ -49,8 +52,9 @@ bool fnImportShifts(db::DbSession& db, const QString& text, int* stored, QString
         }
         Row r{parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed().toUpper()};
         bool known = false;
-        if (!r.emp.isEmpty() && r.emp.size() <= 8 && db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM TCFUSER WHERE EMP_CODE = ?"), {db::textValue(r.emp)})) {
-            known = db.GData(0).toInt() > 0;
+        if (!r.emp.isEmpty() && r.emp.size() <= 8 && db.OpenResult(QStringLiteral("SELECT EMP_CODE FROM TCFUSER WHERE EMP_CODE = ?"), {db::textValue(r.emp)})) {
+            known = !db.EOF();
+            if (known) r.emp = db.GData(0).trimmed();
             db.MClose();
         }
         if (!known) *problems << where + QStringLiteral(" (no such employee)");
@@ -58,8 +62,8 @@ bool fnImportShifts(db::DbSession& db, const QString& text, int* stored, QString
             *problems << where + QStringLiteral(" (no date YYYY/MM/DD)");
         else if (r.shift != QLatin1String("D") && r.shift != QLatin1String("N"))
             *problems << where + QStringLiteral(" (no shift D or N)");
-        else if (!seen.insert({r.emp, r.date}).second)
-            *problems << where + QStringLiteral(" (the employee and date twice)");
+        else if (const auto [twice, first] = seen.emplace(std::pair{r.emp.toUpper(), r.date}, i + 1); !first)
+            *problems << where + QStringLiteral(" (the employee and date stand on line %1 already)").arg(twice->second);
         rows.push_back(r);
     }
     if (!problems->isEmpty()) return false;

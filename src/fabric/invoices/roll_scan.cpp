@@ -358,8 +358,11 @@ bool fnImportTruckLists(db::DbSession& db, const QString& text, int* stored, QSt
     problems->clear();
     struct Row {
         QString date, truck, roll;
+        QString where;
     };
     std::vector<Row> rows;
+    // A truck list's line is one row whatever the case of its truck and roll, as the key compares.
+    std::map<QString, int> seen;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
@@ -370,7 +373,7 @@ bool fnImportTruckLists(db::DbSession& db, const QString& text, int* stored, QSt
             *problems << where + QStringLiteral(" (not \"date, truck, roll\")");
             continue;
         }
-        Row r{parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed()};
+        Row r{parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed(), where};
         if (!data::fnIsStrictDate(r.date) || r.date.size() != 10 || r.date[4] != QLatin1Char('/')) *problems << where + QStringLiteral(" (no date YYYY/MM/DD)");
         else if (r.truck.isEmpty() || r.truck.size() > 20) *problems << where + QStringLiteral(" (no truck number of up to 20 characters)");
         else {
@@ -379,25 +382,40 @@ bool fnImportTruckLists(db::DbSession& db, const QString& text, int* stored, QSt
                 produced = db.GData(0).toInt() > 0;
                 db.MClose();
             }
+            const QString key = (r.date + QLatin1Char('\t') + r.truck + QLatin1Char('\t') + r.roll).toUpper();
+            bool stored = false;
+            if (produced && db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_CHK_ROLLNUM WHERE CHK_DATE = ? AND TRUCK_NO = ? AND ROLL_NUM = ?"),
+                                          {db::textValue(r.date), db::textValue(r.truck), db::textValue(r.roll)})) {
+                stored = db.GData(0).toInt() > 0;
+                db.MClose();
+            }
             if (!produced) *problems << where + QStringLiteral(" (no label roll)");
+            else if (const auto twice = seen.find(key); twice != seen.end())
+                *problems << where + QStringLiteral(" (the same as line %1)").arg(twice->second);
+            else if (stored) *problems << where + QStringLiteral(" (stored already)");
+            else seen.emplace(key, i + 1);
         }
         rows.push_back(r);
     }
     if (!problems->isEmpty()) return false;
     QString error;
+    const Row* failed = nullptr;
     const bool ok = inTransaction(
         db,
         [&] {
             for (const Row& r : rows)
                 if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_CHK_ROLLNUM (CHK_DATE, TRUCK_NO, ROLL_NUM, CHULHA_CHK) "
                                                   "VALUES (?, ?, ?, 'N')"),
-                                   {db::textValue(r.date), db::textValue(r.truck), db::textValue(r.roll)}))
+                                   {db::textValue(r.date), db::textValue(r.truck), db::textValue(r.roll)})) {
+                    failed = &r;
                     return false;
+                }
             return true;
         },
         &error);
     if (!ok) {
-        *problems << error;
+        // Another workstation's list stored meanwhile, say: the line it stopped at, with the reason.
+        *problems << (failed ? failed->where + QStringLiteral(" (") + error + QLatin1Char(')') : error);
         return false;
     }
     *stored = int(rows.size());

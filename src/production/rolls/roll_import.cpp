@@ -1,6 +1,7 @@
 #include "production/rolls/roll_import.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "db/db_session.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
+#include "platform/text_file.h"
 #include "production/rolls/roll_numbers.h"
 
 namespace production {
@@ -63,6 +65,9 @@ db::Value optionalValue(const std::optional<double>& v, bool whole)
 
 db::Value textValue(const QString& t) { return t.isEmpty() ? db::Value{} : db::Value(t.toStdString()); }
 
+// Roll numbers are one roll whatever their case, as the database compares them.
+QString rollKey(const QString& number) { return number.trimmed().toUpper(); }
+
 } // namespace
 
 bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& user, RollImport* done, QString* error)
@@ -73,7 +78,7 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
     };
     std::vector<NewRoll> rolls;
     std::vector<Change> changes;
-    std::map<QString, int> inFile; // new roll number -> its line
+    std::map<QString, int> inFile; // new roll number (rollKey) -> its line
     for (int i = 0; i < lines.size(); ++i) {
         const int line = i + 1;
         QString text = lines[i];
@@ -94,8 +99,8 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
             r.room = at(f, 11);
             if (r.number.size() != kRollLabelLength)
                 return refuse(line, QStringLiteral("the roll number %1 is not %2 characters").arg(r.number).arg(kRollLabelLength));
-            if (inFile.count(r.number))
-                return refuse(line, QStringLiteral("the roll number %1 stands on line %2 already").arg(r.number).arg(inFile[r.number]));
+            if (const auto twice = inFile.find(rollKey(r.number)); twice != inFile.end())
+                return refuse(line, QStringLiteral("the roll number %1 stands on line %2 already").arg(r.number).arg(twice->second));
             if (!fnIsValidDate(r.date)) return refuse(line, QStringLiteral("the date %1 is no date").arg(r.date));
             if (r.machine.isEmpty() || r.machine.size() > 10) return refuse(line, QStringLiteral("no machine"));
             if (r.shift != QLatin1String("D") && r.shift != QLatin1String("N"))
@@ -113,12 +118,12 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
             if (!readNumber(at(f, 12), 0, &r.cuts)) return refuse(line, QStringLiteral("the cut count is no whole number"));
             if (r.lot.size() > 30 || r.manager.size() > 8 || r.room.size() > 4)
                 return refuse(line, QStringLiteral("a lot, worker or inspection room longer than its column"));
-            inFile[r.number] = line;
+            inFile[rollKey(r.number)] = line;
             rolls.push_back(std::move(r));
         } else if (kind == QLatin1String("M")) {
             if (f.size() != 3) return refuse(line, QStringLiteral("a merge has 3 fields"));
             Change c{line, QLatin1Char('M'), at(f, 1), at(f, 2), 0};
-            if (c.roll.isEmpty() || c.other.isEmpty() || c.roll == c.other)
+            if (c.roll.isEmpty() || c.other.isEmpty() || rollKey(c.roll) == rollKey(c.other))
                 return refuse(line, QStringLiteral("a merge names two different rolls"));
             changes.push_back(c);
         } else if (kind == QLatin1String("B")) {
@@ -158,8 +163,8 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
                                params))
                 return false;
             for (; !db.EOF(); db.MoveNext()) {
-                found->push_back(db.GData(0).trimmed());
-                states[db.GData(0).trimmed()] = {db.GData(1).toDouble(), db.GData(2).trimmed(), db.GData(3).trimmed(),
+                found->push_back(rollKey(db.GData(0)));
+                states[rollKey(db.GData(0))] = {db.GData(1).toDouble(), db.GData(2).trimmed(), db.GData(3).trimmed(),
                                                  db.GData(4).trimmed()};
             }
             db.MClose();
@@ -169,11 +174,17 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
     std::vector<QString> numbers, stored;
     for (const NewRoll& r : rolls) numbers.push_back(r.number);
     if (!readRolls(numbers, &stored)) return rollback(0, db.ErrorText());
-    if (!stored.empty()) return rollback(inFile[stored.front()], QStringLiteral("the roll %1 is stored already").arg(stored.front()));
+    if (!stored.empty()) {
+        // Named as the file gives it, on the first line that gives it.
+        const NewRoll* first = nullptr;
+        for (const NewRoll& r : rolls)
+            if (std::find(stored.begin(), stored.end(), rollKey(r.number)) != stored.end() && (!first || r.line < first->line)) first = &r;
+        return rollback(first->line, QStringLiteral("the roll %1 is stored already").arg(first->number));
+    }
     std::vector<QString> referenced;
     for (const Change& c : changes) {
         for (const QString& n : {c.roll, c.other})
-            if (!n.isEmpty() && !inFile.count(n)) referenced.push_back(n);
+            if (!n.isEmpty() && !inFile.count(rollKey(n))) referenced.push_back(n);
     }
     stored.clear();
     if (!readRolls(referenced, &stored)) return rollback(0, db.ErrorText());
@@ -196,7 +207,7 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
     for (const NewRoll& r : rolls) {
         if (!known.count({r.date, r.machine, r.shift, r.serial}))
             return rollback(r.line, QStringLiteral("no order line %1 %2 %3 %4").arg(r.date, r.machine, r.shift).arg(r.serial));
-        states[r.number] = {r.weight, QStringLiteral("N"), QStringLiteral("N"), {}};
+        states[rollKey(r.number)] = {r.weight, QStringLiteral("N"), QStringLiteral("N"), {}};
     }
 
     // The statements, each of which must touch its rows exactly: the new rolls go in
@@ -227,7 +238,7 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
         expected.push_back(static_cast<long long>(to - from));
     }
     for (const Change& c : changes) {
-        const auto roll = states.find(c.roll);
+        const auto roll = states.find(rollKey(c.roll));
         if (roll == states.end()) return rollback(c.line, QStringLiteral("no roll %1").arg(c.roll));
         if (c.kind == QLatin1Char('B')) {
             if (c.defect > roll->second.weight + 1e-9)
@@ -241,7 +252,7 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
             expected.push_back(1);
             continue;
         }
-        const auto into = states.find(c.other);
+        const auto into = states.find(rollKey(c.other));
         if (into == states.end()) return rollback(c.line, QStringLiteral("no roll %1").arg(c.other));
         for (const auto* s : {&roll->second, &into->second}) {
             const QString& number = s == &roll->second ? c.roll : c.other;
@@ -288,7 +299,12 @@ bool fnImportRollFile(db::DbSession& db, const QString& path, const QString& use
         if (error) *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
-    return fnImportRolls(db, QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')), user, done, error);
+    QString text, problem;
+    if (!platform::fnDecodeUtf8Text(file.readAll(), &text, &problem)) {
+        if (error) *error = problem;
+        return false;
+    }
+    return fnImportRolls(db, text.split(QLatin1Char('\n')), user, done, error);
 }
 
 } // namespace production

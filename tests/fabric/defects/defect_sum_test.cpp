@@ -242,8 +242,12 @@ TEST_F(DefectSum, ShiftFileImport)
         {"E02, 2026/06/03, N\nX99, 2026/06/03, N\nE02, 2026/13/01, D\nE02, 2026/06/04, X\nE02, 2026/06/03, D\nE02 2026/06/05 N",
          false,
          {"line 2: X99, 2026/06/03, N (no such employee)", "line 3: E02, 2026/13/01, D (no date YYYY/MM/DD)",
-          "line 4: E02, 2026/06/04, X (no shift D or N)", "line 5: E02, 2026/06/03, D (the employee and date twice)",
+          "line 4: E02, 2026/06/04, X (no shift D or N)", "line 5: E02, 2026/06/03, D (the employee and date stand on line 1 already)",
           "line 6: E02 2026/06/05 N (not \"employee, from date, D or N\")"}},
+        // The employee is one however the file spells the code: twice on a date is refused...
+        {"e02, 2026/06/17, D\nE02, 2026/06/17, N\n", false, {"line 2: E02, 2026/06/17, N (the employee and date stand on line 1 already)"}},
+        // ... and a row is stored under the code as the personnel master spells it.
+        {"e02, 2026/06/24, D\n", true, {}},
     };
     for (const auto& k : cases) {
         int stored = -1;
@@ -253,7 +257,7 @@ TEST_F(DefectSum, ShiftFileImport)
     }
     // The refused file stored nothing; the first one its two rows.
     EXPECT_EQ(rows("SELECT EMP_CODE, STD_DATE, DAY_GUBUN FROM MK_WORK_HIST WHERE EMP_CODE = 'E02' ORDER BY STD_DATE"),
-              QStringList({"E02|2026/06/03|N", "E02|2026/06/10|D"}));
+              QStringList({"E02|2026/06/03|N", "E02|2026/06/10|D", "E02|2026/06/24|D"}));
     // The shift of a date: the latest row on or before it, day without one.
     const QString shift = fabric::fnShiftOfSql("?", "?");
     const struct {

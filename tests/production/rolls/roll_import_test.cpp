@@ -1,5 +1,9 @@
 // The roll import (knt-admin import-rolls) and the hand roll numbers.
 #include "production/rolls/roll_import.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "production/rolls/roll_numbers.h"
 #include "production/production_fixture.h"
 
@@ -59,6 +63,11 @@ TEST_F(RollImport, ABadLineRefusesTheFileNamingTheLine)
         {"a number not 13 characters", {roll("0001261214D1")}, "line 1: the roll number 0001261214D1 is not 13"},
         {"a number stored already", {roll("0001261214D02"), roll("0001261214D01")}, "line 2: the roll 0001261214D01 is stored"},
         {"a number twice in the file", {roll("0001261214D02"), roll("0001261214D02")}, "line 2: the roll number 0001261214D02 stands on line 1"},
+        // Roll numbers are one roll whatever their case, as the database compares them.
+        {"a number stored already, in another case", {roll("0001261214D02"), roll("0001261214d01")}, "line 2: the roll 0001261214d01 is stored already"},
+        {"a number twice in the file, in another case", {roll("0001261214D02"), roll("0001261214d02")},
+         "line 2: the roll number 0001261214d02 stands on line 1 already"},
+        {"a merge of a roll with itself, in another case", {"M\t0001261214d01\t0001261214D01"}, "line 1: a merge names two different rolls"},
         {"no such order line", {roll("0001261214D02", "D", "20", "4")}, "line 1: no order line 2026/12/14 0001 D 4"},
         {"a weight that is no number", {roll("0001261214D02", "D", "2O")}, "line 1: the weight 2O is no weight"},
         {"a negative weight", {roll("0001261214D02", "D", "-1")}, "line 1: the weight -1"},
@@ -84,6 +93,42 @@ TEST_F(RollImport, ABadLineRefusesTheFileNamingTheLine)
         EXPECT_EQ(one("SELECT COUNT(*), SUM(ISNULL(BAD_KG, 0)) FROM MK_DAYMAKE"), "2|2") << "nothing stored";
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAYMAKE WHERE CHK_STATUS = 'M' OR NOTE > ''"), "0");
     }
+}
+
+// A file that is no UTF-8 (the floor's PC saving in CP949, or UTF-16) is refused naming the line
+// and the column where it stops being text, nothing stored; a UTF-8 file with a byte-order mark
+// is stored with its Hangul whole.
+TEST_F(RollImport, AFileThatIsNoUtf8IsRefusedNamingTheLine)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const QByteArray& bytes) {
+        QFile f(dir.filePath("rolls.txt"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QByteArray first = roll("0001261214D01").toUtf8() + "\n";
+    // "로트가" in CP949, where the lot stands.
+    const QByteArray cp949 = roll("0001261214D02").replace("L-1", "@").toUtf8().replace("@", "\xB7\xCE\xC6\xAE\xB0\xA1");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"a lot in CP949", first + cp949, "line 2: not UTF-8 text (the byte 0xB7 at column 37)"},
+        {"a roll number in UTF-16's mark", "\xFF\xFE" + first, "line 1: not UTF-8 text (the byte 0xFF at column 1)"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(production::fnImportRollFile(db(), write(c.bytes), "TESTER", nullptr, &error)) << c.what;
+        EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.message))) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAYMAKE"), "0") << c.what;
+    }
+    QString error;
+    ASSERT_TRUE(production::fnImportRollFile(db(), write("\xEF\xBB\xBF" + roll("0001261214D03").replace("L-1", "로트가").toUtf8()), "TESTER",
+                                             nullptr, &error))
+        << error.toStdString();
+    EXPECT_EQ(one("SELECT LOT_NO FROM MK_DAYMAKE"), "로트가");
 }
 
 // A day's file is checked against the lines of its dates read at once and goes in many rolls to

@@ -1,0 +1,14 @@
+#pragma once
+// Text taken in from outside (an import file, a batch on standard input) is UTF-8 or refused:
+// bytes of another encoding (CP949, UTF-16) decoded as they come would be stored as replacement
+// characters and reported stored.
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// `bytes` as text, a UTF-8 byte-order mark at its start dropped. False when they are no UTF-8,
+// with `problem` naming the first line and column where they stop being it ("line 3: ...").
+bool fnDecodeUtf8Text(const QByteArray& bytes, QString* text, QString* problem);
+
+} // namespace platform
