@@ -25,6 +25,19 @@ bool fnCheckFileIntegrityRun(db::DbSession& db, int part, int parts, std::vector
         if (error) *error = QStringLiteral("the file's catalogue cannot be read: ") + QString::fromUtf8(e.what());
         return false;
     }
+    // The pages read once each, straight from the file's mapping rather than copied into the
+    // connection's small cache: a third of the time at the volume year.
+    struct Mapped {
+        db::Connection& c;
+        explicit Mapped(db::Connection& connection) : c(connection) { c.execNative("PRAGMA mmap_size = 4294967296"); }
+        ~Mapped()
+        {
+            try {
+                c.execNative("PRAGMA mmap_size = 0");
+            } catch (const std::exception&) {
+            }
+        }
+    } mapped(*db.connection());
     for (std::size_t i = 0; i < tables.size(); ++i) {
         if (static_cast<int>(i % static_cast<std::size_t>(parts)) != part) continue;
         const QString table = QString::fromStdString(tables[i]);
