@@ -22,6 +22,7 @@
 #include "data/binding/fills.h"
 #include "data/binding/form_save.h"
 #include "data/date_window.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
@@ -368,13 +369,19 @@ void KNTI0231::BTNOPEN_Click()
         return;
     const QString date = DATSALE_DATE->Text().trimmed(), paperNo = TXTPAPER_NO->Text().trimmed();
     sbMarkSaved();
-    if (!fnLoad(date, paperNo)) {
+    QString error;
+    const bool loaded = [&] {
+        const data::WaitCursor wait;
+        return fnLoad(date, paperNo, &error);
+    }();
+    if (!error.isEmpty()) platform::Dialogs::current().msgBox(error, platform::MB_EXCLAMATION, gsMsgTitle());
+    if (!loaded) {
         sbMarkSaved();
         Data_Insert();
     }
 }
 
-bool KNTI0231::fnLoad(const QString& date, const QString& paperNo)
+bool KNTI0231::fnLoad(const QString& date, const QString& paperNo, QString* error)
 {
     db::DbSession s(gobjConnHolder->Connection());
     const std::vector<db::Value> key{db::Value(date.toStdString()), db::Value(paperNo.toStdString())};
@@ -386,7 +393,7 @@ bool KNTI0231::fnLoad(const QString& date, const QString& paperNo)
                                         "LEFT OUTER JOIN TCFUSER C ON A.SALE_MAN = C.EMP_CODE "
                                         "WHERE A.SALE_DATE = ? AND A.PAPER_NO = ?"),
                          key)) {
-        platform::Dialogs::current().msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
+        *error = s.ErrorText();
         return false;
     }
     if (s.EOF()) return false;
@@ -413,7 +420,7 @@ bool KNTI0231::fnLoad(const QString& date, const QString& paperNo)
                           "WHERE A.SALE_DATE = ? AND A.PAPER_NO = ? ORDER BY A.IPT_CODE, A.SUB_COM, A.COM_CODE, A.PO_NO, "
                           "A.WS_SERL, A.NAME_NO, A.LOT_NO"),
                       key)) {
-        platform::Dialogs::current().msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
+        *error = s.ErrorText();
         return false;
     }
     const int rows = s.RecordCount();

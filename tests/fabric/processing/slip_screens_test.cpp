@@ -1,12 +1,19 @@
 // The processing slip screens: the entry's lines grid lookups, its save, search and load; the
 // modify/cancel screen's finder, marks, totals and save; the condition lookups in both modes.
+#include <optional>
+
+#include <QApplication>
+
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
+#include "controls/labels.h"
+#include "db/connection.h"
 #include "db/db_session.h"
+#include "db/registry.h"
 #include "fabric/processing/KNTI0231.h"
 #include "fabric/processing/KNTI0238.h"
 #include "fabric/processing/fabric_slip.h"
@@ -16,6 +23,56 @@
 namespace {
 
 const QString kSlipToday = "2031/03/14";
+
+bool hourglassShown() { return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor; }
+
+// Sees the pointer from inside the database's work, on the embedded database only: a temporary
+// trigger (a write) or a temporary view shadowing a table (a read) calls back into the program,
+// which notes whether the hourglass stands. A server's work cannot call back; there it notes nothing.
+class PointerProbe {
+public:
+    PointerProbe() : connection_(gobjConnHolder->Connection())
+    {
+        if (connection_->isServer()) return;
+        db::Registry::instance().addScalar("KNT_TEST_POINTER", 0, [this](db::Connection&, const std::vector<db::Value>&) {
+            seen_ << (hourglassShown() ? "hourglass" : "arrow");
+            return db::Value{};
+        });
+        connection_->installRegisteredFunctions();
+    }
+    ~PointerProbe()
+    {
+        for (const std::string& drop : drops_) connection_->execNative(drop);
+    }
+    // Each row written into `table`.
+    void onWrite(const std::string& table)
+    {
+        if (!active()) return;
+        connection_->execNative("CREATE TEMP TRIGGER KNT_TEST_POINTER_" + table + " AFTER UPDATE ON " + table
+                                + " BEGIN SELECT KNT_TEST_POINTER(); END");
+        drops_.push_back("DROP TRIGGER KNT_TEST_POINTER_" + table);
+    }
+    // Each row read from `table`.
+    void onRead(const std::string& table)
+    {
+        if (!active()) return;
+        connection_->execNative("CREATE TEMP VIEW " + table + " AS SELECT * FROM main." + table + " WHERE KNT_TEST_POINTER() IS NULL");
+        drops_.push_back("DROP VIEW temp." + table);
+    }
+    bool active() const { return !connection_->isServer(); }
+    // What was seen, each once, in order.
+    QStringList seen() const
+    {
+        QStringList once = seen_;
+        once.removeDuplicates();
+        return once;
+    }
+
+private:
+    std::shared_ptr<db::Connection> connection_;
+    std::vector<std::string> drops_;
+    QStringList seen_;
+};
 
 class SlipScreens : public masterstest::MastersTest {
 protected:
@@ -193,6 +250,25 @@ TEST_F(SlipScreens, EntrySaveSearchAndLoad)
     EXPECT_TRUE(s->DATSALE_DATE->isEnabled());
 }
 
+// The slip found by the search is read under the hourglass, which is gone before its lines show.
+TEST_F(SlipScreens, EntryLoadUnderTheHourglass)
+{
+    const QString paper = slip({"A:2:40", "B:3:60"});
+    auto* s = open<KNTI0231>("KNTI0231");
+    ASSERT_NE(s, nullptr);
+    {
+        PointerProbe probe;
+        probe.onRead("MK_FAB_SALE_DET");
+        s->TXTPAPER_NO->setText(paper);
+        dialogs.answerFinder(0, "자료찾기");
+        s->BTNOPEN_Click();
+        if (probe.active()) EXPECT_EQ(probe.seen(), QStringList({"hourglass"}));
+    }
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->SS->MaxRows(), 2);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 class CorrectionScreen : public SlipScreens {
 protected:
     void SetUp() override
@@ -322,6 +398,102 @@ TEST_F(CorrectionScreen, Saves)
     // Saving without a slip loaded.
     s->Data_Save();
     EXPECT_EQ(boxes(), QStringList({"수정.삭제 확인|수정.삭제할 데이타가 없습니다.     "}));
+}
+
+// The refusal of the date window comes before the question: one box, nothing written.
+TEST_F(CorrectionScreen, DateWindowRefusedBeforeTheQuestion)
+{
+    ASSERT_TRUE(exec("UPDATE MK_FAB_SALE SET SALE_DATE = '2031/03/13' WHERE PAPER_NO = '" + paper + "'"));
+    ASSERT_TRUE(exec("UPDATE MK_FAB_SALE_DET SET SALE_DATE = '2031/03/13' WHERE PAPER_NO = '" + paper + "'"));
+    s->cFromDate->setText("2031/03/13");
+    s->cToDate->setText("2031/03/13");
+    dialogs.answerMessage(platform::ID_YES, "조회 확인");
+    dialogs.answerFinder(0, "자료찾기");
+    s->Data_Query();
+    boxes();
+    ASSERT_EQ(s->ModeText(), "조회");
+    const QStringList before = stored();
+    // Closed days stay closed: the refusal, no question, nothing written, the slip still loaded.
+    s->SS->SetText(KNTI0238::kKg, 1, "41");
+    s->SS_ValueTyped(1);
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"날자 오류|과거 데이터는 수정.취소할 수 없습니다.     "}));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->SS->GetText(0, 1), "U");
+}
+
+// Notes what stands when the wait panel it watches is shown, painted and hidden.
+class WaitWatch : public QObject {
+public:
+    explicit WaitWatch(KNTI0238& screen) : s_(screen) { s_.xPanel4->installEventFilter(this); }
+    ~WaitWatch() override { s_.xPanel4->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        const auto rows = [this] { return s_.SS->MaxRows(); };
+        if (e->type() == QEvent::Show)
+            events << QString("shown(%1 rows%2)").arg(rows()).arg(hourglassShown() ? ", hourglass" : "");
+        if (e->type() == QEvent::Paint && !events.isEmpty() && !events.last().startsWith("painted")) events << "painted";
+        if (e->type() == QEvent::Hide) events << QString("hidden(%1 rows%2)").arg(rows()).arg(hourglassShown() ? ", hourglass" : "");
+        return false;
+    }
+    QStringList events;
+
+private:
+    KNTI0238& s_;
+};
+
+// The wait panel and the hourglass while the chosen slip's lines are read: shown and painted
+// before the read, hidden after it, the pointer back before anything else.
+TEST_F(CorrectionScreen, WaitPanelWhileTheLinesAreRead)
+{
+    gfrmMain->show();
+    auto* panel = s->xPanel4;
+    EXPECT_FALSE(panel->isVisibleTo(s));
+    QStringList texts;
+    for (const QLabel* l : panel->findChildren<QLabel*>()) texts << l->text();
+    EXPECT_EQ(texts, QStringList({"조회중입니다.", "잠시만 기다려 주십시오.", "Haesol"}));
+    dialogs.answerMessage(platform::ID_YES, "신규 확인");
+    s->Data_Insert();
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    {
+        WaitWatch watch(*s);
+        dialogs.answerFinder(0, "자료찾기");
+        s->Data_Query();
+        EXPECT_EQ(watch.events, QStringList({"shown(1 rows, hourglass)", "painted", "hidden(3 rows, hourglass)"}));
+    }
+    EXPECT_FALSE(panel->isVisibleTo(s));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(s->SS->MaxRows(), 3);
+}
+
+// The hourglass while the slip is written, none once it is done or refused. The pointer is seen
+// from inside the write by a trigger of the embedded database, which calls back into the program.
+TEST_F(CorrectionScreen, HourglassWhileWriting)
+{
+    {
+        PointerProbe probe;
+        probe.onWrite("MK_FAB_SALE_DET");
+        s->SS->SetText(KNTI0238::kKg, 1, "41");
+        s->SS_ValueTyped(1);
+        dialogs.answerMessage(platform::ID_YES, "수정.삭제 확인");
+        s->Data_Save();
+        EXPECT_EQ(boxes().size(), 2);
+        if (probe.active()) EXPECT_EQ(probe.seen(), QStringList({"hourglass"}));
+    }
+    EXPECT_EQ(stored().value(0), paper + "|A|2|4100|0");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A write refused by another workstation's change: the pointer is back before the box.
+    s->SS->SetText(KNTI0238::kKg, 1, "42");
+    s->SS_ValueTyped(1);
+    ASSERT_TRUE(exec("UPDATE MK_FAB_SALE_DET SET TOT_KG = 43 WHERE LOT_NO = 'A'"));
+    dialogs.answerMessage(platform::ID_YES, "수정.삭제 확인");
+    s->Data_Save();
+    const QStringList failed = boxes();
+    ASSERT_EQ(failed.size(), 2);
+    EXPECT_TRUE(failed[1].startsWith("저장실패|")) << failed[1].toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SlipScreens, ConditionLookupsAndPeriod)
