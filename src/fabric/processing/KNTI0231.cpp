@@ -270,7 +270,11 @@ bool lookUpCell(Spread& ss, int codeCol, int nameCol, int row, const QString& ta
     const QString typed = ss.GetText(nameCol, row).trimmed();
     const QString filter = fixed + QStringLiteral(" AND ") + nameColumn + QStringLiteral(" LIKE '") + fnSqlLikeText(typed)
         + QStringLiteral("%'");
-    const int found = typed.isEmpty() ? 0 : fnSSCodeToName(ss, codeCol, nameCol, row, table, codeColumn, nameColumn, 2, filter);
+    // The hourglass while the name is looked up, never over the finder waiting for a choice.
+    const int found = typed.isEmpty() ? 0 : [&] {
+        const data::WaitCursor wait;
+        return fnSSCodeToName(ss, codeCol, nameCol, row, table, codeColumn, nameColumn, 2, filter);
+    }();
     if (found != 1) {
         ss.SetText(codeCol, row, {});
         fnCodeFind_Dic(ss, title, table, codeColumn, nameColumn, filter, QStringLiteral("N"), codeCol, row,
@@ -328,7 +332,11 @@ void KNTI0231::sbRow_FindStyle(int row)
     const QString customer = SS->GetText(kComCode, row).trimmed();
     const fabric::SaleQuery q = fabric::fnEntryStyleQuery(customer, SS->GetText(kStyleNo, row));
     db::DbSession s(gobjConnHolder->Connection());
-    if (!s.OpenResult(q.sql, q.params)) {
+    if (const bool read = [&] {
+            const data::WaitCursor wait;
+            return s.OpenResult(q.sql, q.params);
+        }();
+        !read) {
         platform::Dialogs::current().msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         return;
     }

@@ -43,6 +43,9 @@ public:
     ~PointerProbe()
     {
         for (const std::string& drop : drops_) connection_->execNative(drop);
+        if (active()) db::Registry::instance().addScalar("KNT_TEST_POINTER", 0, [](db::Connection&, const std::vector<db::Value>&) {
+            return db::Value{};
+        });
     }
     // Each row written into `table`.
     void onWrite(const std::string& table)
@@ -248,6 +251,36 @@ TEST_F(SlipScreens, EntrySaveSearchAndLoad)
     EXPECT_EQ(count("MK_FAB_SALE", "PAPER_NO = '" + paper + "'"), 0);
     EXPECT_EQ(s->ModeText(), "추가");
     EXPECT_TRUE(s->DATSALE_DATE->isEnabled());
+}
+
+// The lines grid's lookups read under the hourglass; a finder waiting for the clerk's choice
+// (it reads its rows itself) shows the arrow.
+TEST_F(SlipScreens, EntryLookupsUnderTheHourglass)
+{
+    auto* s = open<KNTI0231>("KNTI0231");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* name;
+        int col;
+        const char* typed;
+        const char* finderCode; // the finder's choice; none: no finder expected
+        QStringList seen;
+    } cases[] = {
+        {"a room found by its beginning", KNTI0231::kIptName, "1검", nullptr, {"hourglass"}},
+        {"a customer with one combination", KNTI0231::kComName, "ALP", nullptr, {"hourglass"}},
+        {"a knitter chosen in the finder", KNTI0231::kSubName, "", "0201", {"arrow"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerProbe probe;
+        for (const char* table : {"MK_INSPECT", "TSL15", "MK_WS_STYLE"}) probe.onRead(table);
+        s->SS->SetText(c.col, 1, QString::fromUtf8(c.typed));
+        if (c.finderCode) dialogs.answerFinderByCode(c.finderCode);
+        s->sbRow_Lookup(c.col, 1);
+        if (probe.active()) EXPECT_EQ(probe.seen(), c.seen);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(s->SS->GetText(KNTI0231::kSubCom, 1) + "|" + s->SS->GetText(KNTI0231::kPoNo, 1), "0201|P000000001");
 }
 
 // The slip found by the search is read under the hourglass, which is gone before its lines show.
