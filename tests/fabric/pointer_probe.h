@@ -12,10 +12,11 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "pointer_at_boxes.h"
 
 namespace fabrictest {
 
-inline bool hourglassShown() { return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor; }
+using pointertest::hourglassShown;
 
 // Sees the pointer from inside the database's work, on the embedded database only: a temporary
 // trigger (a write) or a temporary view shadowing a table (a read) calls back into the program,

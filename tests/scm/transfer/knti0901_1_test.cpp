@@ -6,12 +6,12 @@
 #include "scm/scm_fixture.h"
 
 #include <QApplication>
-#include <QCursor>
 
 #include "app/messages.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
+#include "pointer_at_boxes.h"
 #include "scm/transfer/KNTI0901_1.h"
 
 namespace {
@@ -40,42 +40,6 @@ public:
 
 const QString kYarnQuestion = QStringLiteral("자료전송|원사입고 자료를 전송하시겠습니까?     ");
 
-// In front of the test's dialog service while it lives: notes, for each message box, its title
-// and whether the hourglass stood when it opened, then lets the service answer it.
-class PointerAtBoxes : public platform::Dialogs {
-public:
-    explicit PointerAtBoxes(platform::Dialogs& inner) : inner_(inner) { platform::Dialogs::install(this); }
-    ~PointerAtBoxes() override { platform::Dialogs::install(&inner_); }
-    QStringList boxes;
-
-protected:
-    int showMessage(const QString& text, int flags, const QString& title) override
-    {
-        const bool hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-        boxes << title + (hourglass ? "|hourglass" : "|arrow");
-        return inner_.msgBox(text, flags, title);
-    }
-    std::optional<int> showFinder(const QString& title, const QList<platform::FinderColumn>& columns, const QList<QStringList>& rows,
-                                  const QString& search) override
-    {
-        return inner_.chooseRow(title, columns, rows, search);
-    }
-    std::optional<QString> showSaveFile(const QString& title, const QString& dir, const QString& filter, const QString& suffix) override
-    {
-        return inner_.saveFileName(title, dir, filter, suffix);
-    }
-    std::optional<QString> showOpenFile(const QString& title, const QString& dir, const QString& filter) override
-    {
-        return inner_.openFileName(title, dir, filter);
-    }
-    std::optional<QColor> showColor(const QString& title, const QColor& initial) override { return inner_.chooseColor(title, initial); }
-    std::optional<QString> showPrinter(const QString& title, QPrinter& printer) override { return inner_.choosePrinter(title, printer); }
-    int showWindow(QDialog& dialog) override { return inner_.exec(dialog); }
-    bool showDocument(const QString& path) override { return inner_.openDocument(path); }
-
-private:
-    platform::Dialogs& inner_;
-};
 
 TEST_F(TransferScreen, OpensOnTodayAndTheSubsidiaryWithItsName)
 {
@@ -199,7 +163,7 @@ TEST_F(TransferScreen, ApprovedDayRefusedAndAnErrorTextWithoutACompletionBox)
     dialogs.answerMessage(platform::ID_YES);
     {
         // The refusal's box under the arrow: the run's hourglass ended before it.
-        PointerAtBoxes pointer(dialogs);
+        pointertest::PointerAtBoxes pointer(dialogs);
         s->BTNYARN_Click();
         EXPECT_EQ(pointer.boxes, QStringList({"자료전송|arrow", "입고자료 전송 실패|arrow"}));
     }
@@ -234,7 +198,7 @@ TEST_F(TransferScreen, ScmConnectionThatWouldNotOpenStopsTheRun)
     s->DATNOWDate->setText(scmtest::kDay);
     dialogs.answerMessage(platform::ID_YES);
     {
-        PointerAtBoxes pointer(dialogs);
+        pointertest::PointerAtBoxes pointer(dialogs);
         s->BTNCHULHA_Click();
         EXPECT_EQ(pointer.boxes, QStringList({"자료변환|arrow", gsMsgTitle() + "|arrow"}));
     }
