@@ -188,6 +188,13 @@ void KNTI0231::sbWireLookups()
     person.inputMode = QStringLiteral("H");
     person.stay = false;
     yarn::sbNameLookup(person);
+    // A name being typed names no instructor yet: the code goes at once, so a changed name never
+    // saves the instructor chosen before.
+    const auto personKeys = TXTSALE_NAME->KeyDown;
+    TXTSALE_NAME->KeyDown = [this, personKeys](int& key, int shift) {
+        if (key != vbKeyTab && key != vbKeyShift) TXTSALE_MAN->setText({});
+        if (personKeys) personKeys(key, shift);
+    };
 }
 
 void KNTI0231::Form_Load()

@@ -202,6 +202,25 @@ TEST_F(SlipScreens, EntrySaveSearchAndLoad)
     EXPECT_TRUE(s->DATSALE_DATE->isEnabled());
 }
 
+// The instructor's code goes with any key typed into its name, so a changed name never saves the
+// instructor chosen before; Enter looks the name up again.
+TEST_F(SlipScreens, EntryInstructorFollowsTheTypedName)
+{
+    auto* s = open<KNTI0231>("KNTI0231");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->show();
+    s->TXTSALE_NAME->setFocus();
+    s->TXTSALE_NAME->setText("김지시");
+    QTest::keyClick(s->TXTSALE_NAME, Qt::Key_Return);
+    ASSERT_EQ(s->TXTSALE_MAN->Text(), "E01");
+    QTest::keyClick(s->TXTSALE_NAME, Qt::Key_Backspace);
+    EXPECT_EQ(s->TXTSALE_NAME->Text(), "김지");
+    EXPECT_EQ(s->TXTSALE_MAN->Text(), "") << "a name being typed names no instructor";
+    s->TXTSALE_NAME->setText("김지시");
+    QTest::keyClick(s->TXTSALE_NAME, Qt::Key_Return);
+    EXPECT_EQ(s->TXTSALE_MAN->Text(), "E01");
+}
+
 // The lines grid's lookups read under the hourglass; a finder waiting for the clerk's choice
 // (it reads its rows itself) shows the arrow.
 TEST_F(SlipScreens, EntryLookupsUnderTheHourglass)
