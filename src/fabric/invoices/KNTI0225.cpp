@@ -23,6 +23,7 @@
 #include "data/binding/fills.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/form_save.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
@@ -1003,7 +1004,12 @@ bool KNTI0225::fnAllocationOk(bool shipTo)
 {
     const fabric::AllocationKey key{trimmed(TxtCust_CODE), trimmed(TXTPO_NO), trimmed(TXTWS_SERL), trimmed(TXTNAME_NO),
                                     DATCHULHA_DATE->Text().trimmed()};
-    if (!mDb->OpenResult(fabric::fnAllocationTestSql(key))) return false;
+    // The name boxes' reads under the hourglass; the finders they open wait under the arrow.
+    const bool read = [&] {
+        const data::WaitCursor wait;
+        return mDb->OpenResult(fabric::fnAllocationTestSql(key));
+    }();
+    if (!read) return false;
     if (!mDb->EOF()) return true;
     platform::sbInfoBox(QStringLiteral("해당 자료를 찾을 수 없습니다.\r\n거래처, STYLE NO, 원단명이 정확하게 입력되었는지 확인하여 주십시오."),
          QStringLiteral("에러"));
@@ -1055,7 +1061,11 @@ void KNTI0225::sbShipTo_NameEnter()
     }
     const fabric::AllocationKey key{trimmed(TxtCust_CODE), trimmed(TXTPO_NO), trimmed(TXTWS_SERL), trimmed(TXTNAME_NO),
                                     DATCHULHA_DATE->Text().trimmed()};
-    if (!mDb->OpenResult(fabric::fnAllocationByShipToSql(key, typed))) return;
+    const bool read = [&] {
+        const data::WaitCursor wait;
+        return mDb->OpenResult(fabric::fnAllocationByShipToSql(key, typed));
+    }();
+    if (!read) return;
     if (mDb->RecordCount() == 1) {
         // One allocation of that ship-to name: it is the line's ship-to, knitter and round.
         const QString subCom = mDb->GData(0), subName = mDb->GData(1), outCom = mDb->GData(2), outName = mDb->GData(3),
@@ -1091,6 +1101,7 @@ void KNTI0225::sbShipTo_NameCheck()
                        QStringLiteral("A"), TXTCHULHA_COM, QStringLiteral("출고처코드"), 9, QStringLiteral("출고처명"), 27, TXTCHULHA_NAME,
                        true, QStringLiteral("E"), QStringLiteral("N"));
     } else if (code) {
+        const data::WaitCursor wait;
         fnCodeToName(*TXTCHULHA_COM, *TXTCHULHA_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2,
                      QStringLiteral("OUTGO_COM = 'Y'"));
     } else if (!fnSampleStyle()) {
@@ -1133,10 +1144,10 @@ void KNTI0225::sbKnitter_NameCheck()
                        QStringLiteral("SUB_COM = 'Y'AND SNAME LIKE '%1%'").arg(fnSqlLikeText(trimmed(TXTSUB_NAME))), QStringLiteral("A"),
                        TXTSUB_COM, QStringLiteral("편직처코드"), 9, QStringLiteral("편직처명"), 27, TXTSUB_NAME, true, QStringLiteral("E"),
                        QStringLiteral("N"));
-    } else if (name && code) {
-        fnCodeToName(*TXTSUB_COM, *TXTSUB_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 1, sub);
     } else if (code) {
-        fnCodeToName(*TXTSUB_COM, *TXTSUB_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, sub);
+        const data::WaitCursor wait;
+        fnCodeToName(*TXTSUB_COM, *TXTSUB_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), name ? 1 : 2,
+                     sub);
     } else if (!fnSampleStyle()) {
         sbKnitter_Search();
     }

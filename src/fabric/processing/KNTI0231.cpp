@@ -22,6 +22,7 @@
 #include "data/binding/fills.h"
 #include "data/binding/form_save.h"
 #include "data/date_window.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
@@ -187,6 +188,13 @@ void KNTI0231::sbWireLookups()
     person.inputMode = QStringLiteral("H");
     person.stay = false;
     yarn::sbNameLookup(person);
+    // A name being typed names no instructor yet: the code goes at once, so a changed name never
+    // saves the instructor chosen before.
+    const auto personKeys = TXTSALE_NAME->KeyDown;
+    TXTSALE_NAME->KeyDown = [this, personKeys](int& key, int shift) {
+        if (key != vbKeyTab && key != vbKeyShift) TXTSALE_MAN->setText({});
+        if (personKeys) personKeys(key, shift);
+    };
 }
 
 void KNTI0231::Form_Load()
@@ -269,7 +277,11 @@ bool lookUpCell(Spread& ss, int codeCol, int nameCol, int row, const QString& ta
     const QString typed = ss.GetText(nameCol, row).trimmed();
     const QString filter = fixed + QStringLiteral(" AND ") + nameColumn + QStringLiteral(" LIKE '") + fnSqlLikeText(typed)
         + QStringLiteral("%'");
-    const int found = typed.isEmpty() ? 0 : fnSSCodeToName(ss, codeCol, nameCol, row, table, codeColumn, nameColumn, 2, filter);
+    // The hourglass while the name is looked up, never over the finder waiting for a choice.
+    const int found = typed.isEmpty() ? 0 : [&] {
+        const data::WaitCursor wait;
+        return fnSSCodeToName(ss, codeCol, nameCol, row, table, codeColumn, nameColumn, 2, filter);
+    }();
     if (found != 1) {
         ss.SetText(codeCol, row, {});
         fnCodeFind_Dic(ss, title, table, codeColumn, nameColumn, filter, QStringLiteral("N"), codeCol, row,
@@ -327,7 +339,11 @@ void KNTI0231::sbRow_FindStyle(int row)
     const QString customer = SS->GetText(kComCode, row).trimmed();
     const fabric::SaleQuery q = fabric::fnEntryStyleQuery(customer, SS->GetText(kStyleNo, row));
     db::DbSession s(gobjConnHolder->Connection());
-    if (!s.OpenResult(q.sql, q.params)) {
+    if (const bool read = [&] {
+            const data::WaitCursor wait;
+            return s.OpenResult(q.sql, q.params);
+        }();
+        !read) {
         platform::Dialogs::current().msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         return;
     }
@@ -368,13 +384,19 @@ void KNTI0231::BTNOPEN_Click()
         return;
     const QString date = DATSALE_DATE->Text().trimmed(), paperNo = TXTPAPER_NO->Text().trimmed();
     sbMarkSaved();
-    if (!fnLoad(date, paperNo)) {
+    QString error;
+    const bool loaded = [&] {
+        const data::WaitCursor wait;
+        return fnLoad(date, paperNo, &error);
+    }();
+    if (!error.isEmpty()) platform::Dialogs::current().msgBox(error, platform::MB_EXCLAMATION, gsMsgTitle());
+    if (!loaded) {
         sbMarkSaved();
         Data_Insert();
     }
 }
 
-bool KNTI0231::fnLoad(const QString& date, const QString& paperNo)
+bool KNTI0231::fnLoad(const QString& date, const QString& paperNo, QString* error)
 {
     db::DbSession s(gobjConnHolder->Connection());
     const std::vector<db::Value> key{db::Value(date.toStdString()), db::Value(paperNo.toStdString())};
@@ -386,7 +408,7 @@ bool KNTI0231::fnLoad(const QString& date, const QString& paperNo)
                                         "LEFT OUTER JOIN TCFUSER C ON A.SALE_MAN = C.EMP_CODE "
                                         "WHERE A.SALE_DATE = ? AND A.PAPER_NO = ?"),
                          key)) {
-        platform::Dialogs::current().msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
+        *error = s.ErrorText();
         return false;
     }
     if (s.EOF()) return false;
@@ -413,7 +435,7 @@ bool KNTI0231::fnLoad(const QString& date, const QString& paperNo)
                           "WHERE A.SALE_DATE = ? AND A.PAPER_NO = ? ORDER BY A.IPT_CODE, A.SUB_COM, A.COM_CODE, A.PO_NO, "
                           "A.WS_SERL, A.NAME_NO, A.LOT_NO"),
                       key)) {
-        platform::Dialogs::current().msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
+        *error = s.ErrorText();
         return false;
     }
     const int rows = s.RecordCount();

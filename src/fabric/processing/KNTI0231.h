@@ -63,7 +63,9 @@ private:
     void sbWireLookups();
     void sbSaleCode_Fill();
     void sbLock(bool loaded);
-    bool fnLoad(const QString& date, const QString& paperNo);
+    // The slip into the screen; false when it has no header or no line shown, with the
+    // database's refusal in `error`.
+    bool fnLoad(const QString& date, const QString& paperNo, QString* error);
     void sbAddRow();
     QString msMode;
     int miLoadedRows = 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -17,10 +18,12 @@
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "data/binding/descriptors.h"
 #include "data/binding/fills.h"
 #include "data/binding/form_save.h"
 #include "data/date_window.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "db/db_session.h"
@@ -46,6 +49,29 @@ const yarn::GridHead kColumnsI0238[] = {
 };
 
 QString flag(const QString& stored) { return stored.trimmed() == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"); }
+
+// The hourglass and the wait panel, centred over the screen, while a slip's lines are read; both
+// gone when it ends, however it ends.
+class LinesWait {
+public:
+    explicit LinesWait(QWidget& panel) : panel_(panel)
+    {
+        const QWidget* screen = panel.parentWidget();
+        panel.move((screen->width() - panel.width()) / 2, (screen->height() - panel.height()) / 2);
+        panel.show();
+        panel.raise();
+        // painted now: the statement keeps the thread from the window's next frame
+        panel.repaint();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~LinesWait() { panel_.hide(); }
+    LinesWait(const LinesWait&) = delete;
+    LinesWait& operator=(const LinesWait&) = delete;
+
+private:
+    const data::WaitCursor cursor_;
+    QWidget& panel_;
+};
 
 } // namespace
 
@@ -177,6 +203,18 @@ KNTI0238::KNTI0238() : Screen(QStringLiteral("KNTI0238"))
     outer->setContentsMargins(3, 3, 3, 3);
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
+
+    xPanel4 = new xPanel(this);
+    xPanel4->setObjectName(QStringLiteral("xPanel4"));
+    xPanel4->setAutoFillBackground(true);
+    xPanel4->resize(controls::twipsToPixels(5640), controls::twipsToPixels(2760));
+    auto* waitLines = new QVBoxLayout(xPanel4);
+    for (const char* line : {"조회중입니다.", "잠시만 기다려 주십시오.", "Haesol"}) {
+        auto* l = new QLabel(QString::fromUtf8(line), xPanel4);
+        l->setAlignment(Qt::AlignCenter);
+        waitLines->addWidget(l);
+    }
+    xPanel4->hide();
 
     static_assert(std::size(kColumnsI0238) == kCols);
     yarn::sbGridHeads(*SS, kColumnsI0238);
@@ -413,8 +451,19 @@ void KNTI0238::fnDataSSQuery()
 
 void KNTI0238::FNDATASSQUERY1()
 {
-    auto& dialogs = platform::Dialogs::current();
     msMode = gsModeInsert;
+    bool read = false;
+    {
+        const LinesWait wait(*xPanel4);
+        read = fnReadLines();
+    }
+    if (!read)
+        platform::Dialogs::current().msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
+                                            QStringLiteral("조회실패"));
+}
+
+bool KNTI0238::fnReadLines()
+{
     const QString date = txtSALE_DATE->Text().trimmed(), paperNo = TXTPAPER_NO->Text().trimmed();
     db::DbSession s(gobjConnHolder->Connection());
     // The header as stored now: what the boxes show and what the save compares.
@@ -422,9 +471,7 @@ void KNTI0238::FNDATASSQUERY1()
                                      "ISNULL(A.NOTE, '') FROM MK_FAB_SALE A LEFT OUTER JOIN TCFUSER C ON A.SALE_MAN = C.EMP_CODE "
                                      "WHERE A.SALE_DATE = ? AND A.PAPER_NO = ?"),
                       {db::Value(date.toStdString()), db::Value(paperNo.toStdString())})) {
-        dialogs.msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
-                       QStringLiteral("조회실패"));
-        return;
+        return false;
     }
     std::optional<fabric::SaleHeaderRead> header;
     if (!s.EOF()) {
@@ -439,9 +486,7 @@ void KNTI0238::FNDATASSQUERY1()
         {date, paperNo, txtR_SALE_COM1->Text(), cboIPT_CODE->Text(), txtCOM_CODE->Text(), TXTPO_NO->Text(), txtSUB_COM1->Text(),
          chkFROM_TO->isChecked() ? txtLOT_NO->Text() : txtLOT_NO1->Text()});
     if (!s.OpenResult(q.sql, q.params)) {
-        dialogs.msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
-                       QStringLiteral("조회실패"));
-        return;
+        return false;
     }
     SS->setReDraw(false);
     SS->setMaxRows(0);
@@ -451,7 +496,7 @@ void KNTI0238::FNDATASSQUERY1()
         SS->setMaxRows(1);
         SS->setReDraw(true);
         sbMarkSaved();
-        return;
+        return true;
     }
     SS->setMaxRows(n);
     for (int r = 1; !s.EOF(); s.MoveNext(), ++r) {
@@ -465,6 +510,7 @@ void KNTI0238::FNDATASSQUERY1()
     msMode = gsModeQuery;
     sbTotals();
     sbMarkSaved();
+    return true;
 }
 
 void KNTI0238::SS_Click(int col, int row)
@@ -518,9 +564,6 @@ void KNTI0238::Data_Save()
         platform::sbInfoBox(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), kConfirmTitle);
         return;
     }
-    if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, kConfirmTitle)
-        != platform::ID_YES)
-        return;
     fabric::SaleSlip slip;
     slip.screen = fabric::SlipScreen::Correction;
     slip.date = txtSALE_DATE->Text().trimmed();
@@ -547,8 +590,15 @@ void KNTI0238::Data_Save()
         return;
     }
     if (!fnCheckDateWindow(slip.date, 0, 0, QStringLiteral("수정.취소"))) return;
-    db::DbSession s(gobjConnHolder->Connection());
-    const fabric::SlipSaveResult r = fabric::fnSaveSaleSlip(s, slip, gsUserCode);
+    // Asked only once the slip may be written: a clerk who answers Yes is not refused after it.
+    if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, kConfirmTitle)
+        != platform::ID_YES)
+        return;
+    const fabric::SlipSaveResult r = [&] {
+        const data::WaitCursor wait;
+        db::DbSession s(gobjConnHolder->Connection());
+        return fabric::fnSaveSaleSlip(s, slip, gsUserCode);
+    }();
     if (!r.ok) {
         dialogs.msgBox(r.message, platform::MB_EXCLAMATION, r.title);
         return;

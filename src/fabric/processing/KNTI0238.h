@@ -8,7 +8,8 @@
 //   header another workstation changed since the finder read it; nothing is written then.
 // - Kilograms are compared at two decimals.
 // - The finder lists each slip once.
-// - The save takes the entry date window ("수정.취소") and the month close of the slip's date.
+// - The save takes the entry date window ("수정.취소") and the month close of the slip's date,
+//   and asks its question only after them.
 // - A reset or a new query over marked lines asks whether to save them first.
 #include <optional>
 
@@ -26,6 +27,7 @@ class cFloat;
 class cText;
 class dDate;
 class fpSpread;
+class xPanel;
 
 class KNTI0238 : public Screen {
     Q_OBJECT
@@ -68,6 +70,7 @@ public:
     QLabel* lblWEIGHT;
     QLabel* lblSEL_CNT;
     QLabel* lblSEL_TOT;
+    xPanel* xPanel4; // "조회중입니다." while a slip's lines are read
 
     const QString& ModeText() const { return msMode; }
     static const RowMarkColumns& fnMarks();
@@ -96,6 +99,8 @@ private:
     // The style box needs a customer first outside the period mode; false after the message.
     bool fnStyleAllowed();
     bool fnDropLoaded(const QString& question, const QString& title);
+    // The lines into the grid; false when the database refused the read.
+    bool fnReadLines();
     QString msMode;
     std::optional<fabric::SaleHeaderRead> mHeaderRead;
 };

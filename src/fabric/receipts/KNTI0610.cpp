@@ -1,5 +1,7 @@
 #include "fabric/receipts/KNTI0610.h"
 
+#include <optional>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -399,7 +401,7 @@ bool KNTI0610::fnDataSSQuery()
     const fabric::ReceiptKey key{DATIpha_Date->Text().trimmed(), trimmed(TxtCom_Code), trimmed(TXTPO_NO), trimmed(TXTWS_SERL),
                                  trimmed(TXTNAME_NO),            trimmed(TxtSub_Com),  trimmed(TxtProd_Paper_No)};
     const data::ImageQuery q = fabric::fnReceiptImageQuery(key);
-    data::WaitCursor wait;
+    std::optional<data::WaitCursor> wait(std::in_place);
     if (!mDb->OpenResult(q.sql, q.params)) {
         Unload();
         return false;
@@ -407,6 +409,7 @@ bool KNTI0610::fnDataSSQuery()
     if (mDb->EOF()) {
         mDb->MClose();
         sbSSClear(*SS, 1, 1);
+        wait.reset(); // a box is no work: the arrow over it
         platform::sbInfoBox(QStringLiteral("조건에 맞는 데이터가 없습니다.     "), QStringLiteral("조회 확인"));
         mode = QStringLiteral("추가");
         mImage.clear();

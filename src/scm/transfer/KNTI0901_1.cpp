@@ -170,7 +170,7 @@ bool KNTI0901_1::fnRunAllowed()
     return true;
 }
 
-bool KNTI0901_1::fnStopsAtApprovalCount(const QString& table)
+bool KNTI0901_1::fnStopsAtApprovalCount(const QString& table, std::optional<data::WaitCursor>& wait)
 {
     const QString date = DATNOWDate->Text().trimmed();
     const QString jdate = date.mid(0, 4) + '-' + date.mid(5, 2) + '-' + date.mid(8, 2);
@@ -184,10 +184,12 @@ bool KNTI0901_1::fnStopsAtApprovalCount(const QString& table)
     }
     if (!ok) {
         // The day's approval is unknown: nothing is handed over.
+        wait.reset();
         box(error, platform::MB_EXCLAMATION, gsMsgTitle());
         return true;
     }
     if (count >= 1) {
+        wait.reset();
         box(QStringLiteral("이미 승인처리된 데이터 입니다.\r\n계속 하시려면 해솔비나에 승인취소 요청 후 작업 바랍니다"), platform::MB_OK,
             QStringLiteral("입고자료 전송 실패"));
         return true;
@@ -195,10 +197,11 @@ bool KNTI0901_1::fnStopsAtApprovalCount(const QString& table)
     return false;
 }
 
-std::optional<bool> KNTI0901_1::fnDayHasWork(const QString& sql, const QString& procedure)
+std::optional<bool> KNTI0901_1::fnDayHasWork(const QString& sql, const QString& procedure, std::optional<data::WaitCursor>& wait)
 {
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(sql)) {
+        wait.reset();
         box(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         return std::nullopt;
     }
@@ -210,6 +213,7 @@ std::optional<bool> KNTI0901_1::fnDayHasWork(const QString& sql, const QString& 
     bool logged = false;
     QString error;
     if (!scm::fnScmDayLogged(s, scm::fnScmProcedureKind(procedure), DATNOWDate->Text(), TxtCust_CODE->Text(), &logged, &error)) {
+        wait.reset();
         box(error, platform::MB_EXCLAMATION, gsMsgTitle());
         return std::nullopt;
     }
@@ -251,7 +255,7 @@ void KNTI0901_1::BTNYARN_Click()
         != platform::ID_YES)
         return;
     std::optional<data::WaitCursor> wait(std::in_place);
-    if (fnStopsAtApprovalCount(QStringLiteral("PDIN"))) return;
+    if (fnStopsAtApprovalCount(QStringLiteral("PDIN"), wait)) return;
     const QString date = DATNOWDate->Text().trimmed(), code = TxtCust_CODE->Text().trimmed();
     struct Part {
         QString caption, check, procedure;
@@ -261,7 +265,7 @@ void KNTI0901_1::BTNYARN_Click()
     Part parts[] = {{QStringLiteral("원사입고"), receiptsCheck(date, code), QStringLiteral("SCM_YARN_IPHA")},
                     {QStringLiteral("원사반품"), returnsCheck(date, code), QStringLiteral("EDI_YARN_BANSONG")}};
     for (Part& p : parts) {
-        const std::optional<bool> rows = fnDayHasWork(p.check, p.procedure);
+        const std::optional<bool> rows = fnDayHasWork(p.check, p.procedure, wait);
         if (!rows) return;
         p.rows = *rows;
         // An error of the receipts does not keep the returns from being sent.
@@ -293,10 +297,10 @@ void KNTI0901_1::sbRunOne(Kind kind)
         != platform::ID_YES)
         return;
     std::optional<data::WaitCursor> wait(std::in_place);
-    if (fnStopsAtApprovalCount(make ? QStringLiteral("PDPROD") : QStringLiteral("PDOUT"))) return;
+    if (fnStopsAtApprovalCount(make ? QStringLiteral("PDPROD") : QStringLiteral("PDOUT"), wait)) return;
     const QString date = DATNOWDate->Text().trimmed(), code = TxtCust_CODE->Text().trimmed();
     const std::optional<bool> rows = fnDayHasWork(make ? productionCheck(date, code) : shipmentsCheck(date, code),
-                                                  make ? QStringLiteral("SCM_PROD") : QStringLiteral("SCM_CHUL"));
+                                                  make ? QStringLiteral("SCM_PROD") : QStringLiteral("SCM_CHUL"), wait);
     if (!rows) return;
     if (!*rows) {
         wait.reset();

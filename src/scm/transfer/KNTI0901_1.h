@@ -16,8 +16,10 @@
 // - After a procedure's error text no completion box follows; the yarn run says which of
 //   receipts and returns went through.
 #include <memory>
+#include <optional>
 
 #include "app/screen.h"
+#include "data/feedback.h"
 
 class cText;
 class dDate;
@@ -59,11 +61,13 @@ private:
     // The refusals before anything runs; true when the run may go on.
     bool fnRunAllowed();
     // The approval count of `table`: true (after its box) when the run must stop there: documents
-    // of the day approved, or the count could not be read.
-    bool fnStopsAtApprovalCount(const QString& table);
+    // of the day approved, or the count could not be read. The run's hourglass `wait` ends before
+    // the box.
+    bool fnStopsAtApprovalCount(const QString& table, std::optional<data::WaitCursor>& wait);
     // Whether the day has anything of the procedure's kind to hand over: rows of the mill for the
-    // check, or documents the day's log still names; nullopt (after its box) when either failed.
-    std::optional<bool> fnDayHasWork(const QString& sql, const QString& procedure);
+    // check, or documents the day's log still names; nullopt (after its box, `wait` ended before
+    // it) when either failed.
+    std::optional<bool> fnDayHasWork(const QString& sql, const QString& procedure, std::optional<data::WaitCursor>& wait);
     // Sends the procedure; its error text, or the reason it could not be sent.
     QString fnSend(const QString& procedure);
     void sbRunOne(Kind kind);

@@ -3,6 +3,7 @@
 // and remaining kilograms, cancelled rounds, the mill as knitter), the lot list, the ship-to and
 // knitter boxes, the memo panels and the sample-yarn panel.
 #include "fabric/invoices/knti0225_fixture.h"
+#include "fabric/pointer_probe.h"
 
 namespace {
 
@@ -289,6 +290,45 @@ TEST_F(Knti0225Test, ShipToAndKnitter)
     s->sbKnitter_Search();
     EXPECT_EQ(messages(), QStringList{QString::fromUtf8("에러|거래처, STYLE NO, 원단명 중 입력되지 않은 곳이 있습니다.\r\n"
                                                          "입력되었는지 확인하여 주십시오.")});
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
+}
+
+// The ship-to and knitter boxes read under the hourglass; the finders they open wait under the
+// arrow; the pointer is back once each handler ends.
+TEST_F(Knti0225Test, ShipToAndKnitterReadUnderTheHourglass)
+{
+    orderStyle();
+    chooseCombination("BLACK", "1");
+    const auto boxes = [this](cText* code, const char* codeText, cText* name, const char* nameText) {
+        return [=] {
+            code->setText(QString::fromUtf8(codeText));
+            name->setText(QString::fromUtf8(nameText));
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> typed; // before the handler, outside what is watched
+        std::function<void()> handler;
+        bool finder; // a finder opens (closed without a choice)
+        QStringList seen;
+    } cases[] = {
+        {"the ship-to search: the allocation test, then its finder", boxes(s->TXTCHULHA_COM, "", s->TXTCHULHA_NAME, ""),
+         [this] { s->sbShipTo_Search(); }, true, {"hourglass", "arrow"}},
+        {"a ship-to name left with its code", boxes(s->TXTCHULHA_COM, "0302", s->TXTCHULHA_NAME, "동대문상가"),
+         [this] { s->sbShipTo_NameCheck(); }, false, {"hourglass"}},
+        {"a knitter name left with its code", boxes(s->TXTSUB_COM, "0201", s->TXTSUB_NAME, "편직하청"),
+         [this] { s->sbKnitter_NameCheck(); }, false, {"hourglass"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.typed();
+        fabrictest::PointerProbe probe;
+        for (const char* table : {"MK_WS_STYLE", "TSL15"}) probe.onRead(table);
+        if (c.finder) dialogs.answerFinder(std::nullopt);
+        c.handler();
+        if (probe.active()) EXPECT_EQ(probe.seen(), c.seen);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
 }
 

@@ -1,12 +1,18 @@
 // The processing slip screens: the entry's lines grid lookups, its save, search and load; the
 // modify/cancel screen's finder, marks, totals and save; the condition lookups in both modes.
+#include <optional>
+
+#include <QApplication>
+
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
+#include "controls/labels.h"
 #include "db/db_session.h"
+#include "fabric/pointer_probe.h"
 #include "fabric/processing/KNTI0231.h"
 #include "fabric/processing/KNTI0238.h"
 #include "fabric/processing/fabric_slip.h"
@@ -14,6 +20,9 @@
 #include "masters/masters_fixture.h"
 
 namespace {
+
+using fabrictest::PointerProbe;
+using fabrictest::hourglassShown;
 
 const QString kSlipToday = "2031/03/14";
 
@@ -193,6 +202,74 @@ TEST_F(SlipScreens, EntrySaveSearchAndLoad)
     EXPECT_TRUE(s->DATSALE_DATE->isEnabled());
 }
 
+// The instructor's code goes with any key typed into its name, so a changed name never saves the
+// instructor chosen before; Enter looks the name up again.
+TEST_F(SlipScreens, EntryInstructorFollowsTheTypedName)
+{
+    auto* s = open<KNTI0231>("KNTI0231");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->show();
+    s->TXTSALE_NAME->setFocus();
+    s->TXTSALE_NAME->setText("김지시");
+    QTest::keyClick(s->TXTSALE_NAME, Qt::Key_Return);
+    ASSERT_EQ(s->TXTSALE_MAN->Text(), "E01");
+    QTest::keyClick(s->TXTSALE_NAME, Qt::Key_Backspace);
+    EXPECT_EQ(s->TXTSALE_NAME->Text(), "김지");
+    EXPECT_EQ(s->TXTSALE_MAN->Text(), "") << "a name being typed names no instructor";
+    s->TXTSALE_NAME->setText("김지시");
+    QTest::keyClick(s->TXTSALE_NAME, Qt::Key_Return);
+    EXPECT_EQ(s->TXTSALE_MAN->Text(), "E01");
+}
+
+// The lines grid's lookups read under the hourglass; a finder waiting for the clerk's choice
+// (it reads its rows itself) shows the arrow.
+TEST_F(SlipScreens, EntryLookupsUnderTheHourglass)
+{
+    auto* s = open<KNTI0231>("KNTI0231");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* name;
+        int col;
+        const char* typed;
+        const char* finderCode; // the finder's choice; none: no finder expected
+        QStringList seen;
+    } cases[] = {
+        {"a room found by its beginning", KNTI0231::kIptName, "1검", nullptr, {"hourglass"}},
+        {"a customer with one combination", KNTI0231::kComName, "ALP", nullptr, {"hourglass"}},
+        {"a knitter chosen in the finder", KNTI0231::kSubName, "", "0201", {"arrow"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerProbe probe;
+        for (const char* table : {"MK_INSPECT", "TSL15", "MK_WS_STYLE"}) probe.onRead(table);
+        s->SS->SetText(c.col, 1, QString::fromUtf8(c.typed));
+        if (c.finderCode) dialogs.answerFinderByCode(c.finderCode);
+        s->sbRow_Lookup(c.col, 1);
+        if (probe.active()) EXPECT_EQ(probe.seen(), c.seen);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(s->SS->GetText(KNTI0231::kSubCom, 1) + "|" + s->SS->GetText(KNTI0231::kPoNo, 1), "0201|P000000001");
+}
+
+// The slip found by the search is read under the hourglass, which is gone before its lines show.
+TEST_F(SlipScreens, EntryLoadUnderTheHourglass)
+{
+    const QString paper = slip({"A:2:40", "B:3:60"});
+    auto* s = open<KNTI0231>("KNTI0231");
+    ASSERT_NE(s, nullptr);
+    {
+        PointerProbe probe;
+        probe.onRead("MK_FAB_SALE_DET");
+        s->TXTPAPER_NO->setText(paper);
+        dialogs.answerFinder(0, "자료찾기");
+        s->BTNOPEN_Click();
+        if (probe.active()) EXPECT_EQ(probe.seen(), QStringList({"hourglass"}));
+    }
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->SS->MaxRows(), 2);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 class CorrectionScreen : public SlipScreens {
 protected:
     void SetUp() override
@@ -322,6 +399,102 @@ TEST_F(CorrectionScreen, Saves)
     // Saving without a slip loaded.
     s->Data_Save();
     EXPECT_EQ(boxes(), QStringList({"수정.삭제 확인|수정.삭제할 데이타가 없습니다.     "}));
+}
+
+// The refusal of the date window comes before the question: one box, nothing written.
+TEST_F(CorrectionScreen, DateWindowRefusedBeforeTheQuestion)
+{
+    ASSERT_TRUE(exec("UPDATE MK_FAB_SALE SET SALE_DATE = '2031/03/13' WHERE PAPER_NO = '" + paper + "'"));
+    ASSERT_TRUE(exec("UPDATE MK_FAB_SALE_DET SET SALE_DATE = '2031/03/13' WHERE PAPER_NO = '" + paper + "'"));
+    s->cFromDate->setText("2031/03/13");
+    s->cToDate->setText("2031/03/13");
+    dialogs.answerMessage(platform::ID_YES, "조회 확인");
+    dialogs.answerFinder(0, "자료찾기");
+    s->Data_Query();
+    boxes();
+    ASSERT_EQ(s->ModeText(), "조회");
+    const QStringList before = stored();
+    // Closed days stay closed: the refusal, no question, nothing written, the slip still loaded.
+    s->SS->SetText(KNTI0238::kKg, 1, "41");
+    s->SS_ValueTyped(1);
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"날자 오류|과거 데이터는 수정.취소할 수 없습니다.     "}));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->SS->GetText(0, 1), "U");
+}
+
+// Notes what stands when the wait panel it watches is shown, painted and hidden.
+class WaitWatch : public QObject {
+public:
+    explicit WaitWatch(KNTI0238& screen) : s_(screen) { s_.xPanel4->installEventFilter(this); }
+    ~WaitWatch() override { s_.xPanel4->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        const auto rows = [this] { return s_.SS->MaxRows(); };
+        if (e->type() == QEvent::Show)
+            events << QString("shown(%1 rows%2)").arg(rows()).arg(hourglassShown() ? ", hourglass" : "");
+        if (e->type() == QEvent::Paint && !events.isEmpty() && !events.last().startsWith("painted")) events << "painted";
+        if (e->type() == QEvent::Hide) events << QString("hidden(%1 rows%2)").arg(rows()).arg(hourglassShown() ? ", hourglass" : "");
+        return false;
+    }
+    QStringList events;
+
+private:
+    KNTI0238& s_;
+};
+
+// The wait panel and the hourglass while the chosen slip's lines are read: shown and painted
+// before the read, hidden after it, the pointer back before anything else.
+TEST_F(CorrectionScreen, WaitPanelWhileTheLinesAreRead)
+{
+    gfrmMain->show();
+    auto* panel = s->xPanel4;
+    EXPECT_FALSE(panel->isVisibleTo(s));
+    QStringList texts;
+    for (const QLabel* l : panel->findChildren<QLabel*>()) texts << l->text();
+    EXPECT_EQ(texts, QStringList({"조회중입니다.", "잠시만 기다려 주십시오.", "Haesol"}));
+    dialogs.answerMessage(platform::ID_YES, "신규 확인");
+    s->Data_Insert();
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    {
+        WaitWatch watch(*s);
+        dialogs.answerFinder(0, "자료찾기");
+        s->Data_Query();
+        EXPECT_EQ(watch.events, QStringList({"shown(1 rows, hourglass)", "painted", "hidden(3 rows, hourglass)"}));
+    }
+    EXPECT_FALSE(panel->isVisibleTo(s));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(s->SS->MaxRows(), 3);
+}
+
+// The hourglass while the slip is written, none once it is done or refused. The pointer is seen
+// from inside the write by a trigger of the embedded database, which calls back into the program.
+TEST_F(CorrectionScreen, HourglassWhileWriting)
+{
+    {
+        PointerProbe probe;
+        probe.onWrite("MK_FAB_SALE_DET");
+        s->SS->SetText(KNTI0238::kKg, 1, "41");
+        s->SS_ValueTyped(1);
+        dialogs.answerMessage(platform::ID_YES, "수정.삭제 확인");
+        s->Data_Save();
+        EXPECT_EQ(boxes().size(), 2);
+        if (probe.active()) EXPECT_EQ(probe.seen(), QStringList({"hourglass"}));
+    }
+    EXPECT_EQ(stored().value(0), paper + "|A|2|4100|0");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A write refused by another workstation's change: the pointer is back before the box.
+    s->SS->SetText(KNTI0238::kKg, 1, "42");
+    s->SS_ValueTyped(1);
+    ASSERT_TRUE(exec("UPDATE MK_FAB_SALE_DET SET TOT_KG = 43 WHERE LOT_NO = 'A'"));
+    dialogs.answerMessage(platform::ID_YES, "수정.삭제 확인");
+    s->Data_Save();
+    const QStringList failed = boxes();
+    ASSERT_EQ(failed.size(), 2);
+    EXPECT_TRUE(failed[1].startsWith("저장실패|")) << failed[1].toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SlipScreens, ConditionLookupsAndPeriod)

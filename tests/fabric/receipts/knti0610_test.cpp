@@ -17,6 +17,7 @@
 #include "fabric/receipts/KNTI0610.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
+#include "pointer_at_boxes.h"
 
 #include "fabric/fabric_fixture.h" // QString in failure messages
 
@@ -240,7 +241,12 @@ TEST_F(Knti0610Test, SaveQueryLockAndDelete)
     // A receipt that is not stored: the message, the new-receipt mode.
     header();
     s->TxtProd_Paper_No->setText("NONE");
-    s->Data_Query();
+    {
+        pointertest::PointerAtBoxes pointer(dialogs);
+        s->Data_Query();
+        EXPECT_EQ(pointer.boxes, QStringList{QString::fromUtf8("조회 확인|arrow")}) << "the query's hourglass ends before its box";
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(messages().contains(QString::fromUtf8("조건에 맞는 데이터가 없습니다.")));
     EXPECT_EQ(s->mode, QString::fromUtf8("추가"));
     EXPECT_TRUE(s->TxtProd_Paper_No->isEnabled());

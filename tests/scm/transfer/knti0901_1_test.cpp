@@ -5,10 +5,13 @@
 // connection that would not open stops a run at the approval count.
 #include "scm/scm_fixture.h"
 
+#include <QApplication>
+
 #include "app/messages.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
+#include "pointer_at_boxes.h"
 #include "scm/transfer/KNTI0901_1.h"
 
 namespace {
@@ -36,6 +39,7 @@ public:
 };
 
 const QString kYarnQuestion = QStringLiteral("자료전송|원사입고 자료를 전송하시겠습니까?     ");
+
 
 TEST_F(TransferScreen, OpensOnTodayAndTheSubsidiaryWithItsName)
 {
@@ -157,7 +161,13 @@ TEST_F(TransferScreen, ApprovedDayRefusedAndAnErrorTextWithoutACompletionBox)
     ASSERT_TRUE(execScm("INSERT INTO HSVINA.LINKSCM.dbo.PDIN (INNO, SERL, JDATE, WGT, pdchk) VALUES ('9316I20260302ZZ', 1, '2026-03-02', 1, 'Y')"));
     ASSERT_TRUE(exec("UPDATE MK_YARN_IPHA SET YARN_KG = 1"));
     dialogs.answerMessage(platform::ID_YES);
-    s->BTNYARN_Click();
+    {
+        // The refusal's box under the arrow: the run's hourglass ended before it.
+        pointertest::PointerAtBoxes pointer(dialogs);
+        s->BTNYARN_Click();
+        EXPECT_EQ(pointer.boxes, QStringList({"자료전송|arrow", "입고자료 전송 실패|arrow"}));
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(messages(), QStringList({kYarnQuestion, "입고자료 전송 실패|이미 승인처리된 데이터 입니다.\r\n계속 하시려면 해솔비나에 승인취소 "
                                                       "요청 후 작업 바랍니다"}));
     EXPECT_EQ(one("SELECT SUM(WGT) FROM HSVINA.LINKSCM.dbo.PDIN WHERE INNO = '9316I20260302R1'"), "150.5");
@@ -187,7 +197,11 @@ TEST_F(TransferScreen, ScmConnectionThatWouldNotOpenStopsTheRun)
     EXPECT_EQ(messages(), QStringList()) << "the screen opens with its defaults";
     s->DATNOWDate->setText(scmtest::kDay);
     dialogs.answerMessage(platform::ID_YES);
-    s->BTNCHULHA_Click();
+    {
+        pointertest::PointerAtBoxes pointer(dialogs);
+        s->BTNCHULHA_Click();
+        EXPECT_EQ(pointer.boxes, QStringList({"자료변환|arrow", gsMsgTitle() + "|arrow"}));
+    }
     EXPECT_EQ(messages(), QStringList({"자료변환|원단출고 자료를 변환하시겠습니까?     ", gsMsgTitle() + "|login failed for user \"scm\""}));
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SCM_TRANSFER"), "0");
     // Reachable again: the next run opens it.
