@@ -78,10 +78,11 @@ if stale "$plain"; then
 fi
 if [ "$cache" != "$plain" ] && { stale "$cache" || [ "$plain/KNTDEMO.db" -nt "$cache/KNTDEMO.db" ]; }; then
   rm -rf "$cache.new" && cp -rp "$plain" "$cache.new"
-  # scm-demo attaches the stand-in in the settings it is given: a scratch file here, as this
-  # drive's own settings attach (or, for the direct gateway, leave out) the copy it works on.
+  # scm-demo attaches the stand-in beside the database it made it for; the copy a drive works on
+  # is attached (or, for the direct gateway, left out) by the drive's own settings instead.
   KNT_DATA_DIR="$cache.new" KNT_SETTINGS="$work/scm-demo.ini" "$bin/knt-admin" scm-demo KNTDEMO "$cache.new/LINKSCM.db" >/dev/null 2>&1 \
     || { echo "FAIL: knt-admin scm-demo"; exit 1; }
+  rm -f "$cache.new/KNTDEMO.db.attach.ini"
   touch "$cache.new/KNTDEMO.db"
   rm -rf "$cache" && mv "$cache.new" "$cache"
 fi
