@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "settlement/corrections/history_lookups.h"
 #include "settlement/corrections/history_rows.h"
+#include "settlement/wait_panel.h"
 #include "yarn/name_lookup.h"
 #include "yarn/stock/stock_settings.h"
 
@@ -33,6 +34,7 @@ namespace settlement {
 namespace {
 
 constexpr int kCols = 10;
+constexpr int kWaitWidth = 5640, kWaitHeight = 2760; // twips
 
 ComboBox* historyCombo(QWidget* parent, const char* name, bool visible = true)
 {
@@ -249,6 +251,7 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
     SS = new fpSpread(gridPanel_);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
+    xPanel4 = fnWaitPanel(this, QStringLiteral("xPanel4"));
     resize(controls::twipsToPixels(16500), controls::twipsToPixels(9300));
     setOfferedButtons({0, 6, 10});
 }
@@ -265,6 +268,8 @@ void HistoryFrame::resizeEvent(QResizeEvent* event)
     const int gridHeight = std::max(1500, h - 90 - top);
     controls::setTwips(gridPanel_, 45, top, w, gridHeight);
     controls::setTwips(SS, 90, 180, std::max(600, w - 180), gridHeight - 360);
+    // the wait panel over the middle of the screen
+    controls::setTwips(xPanel4, std::max(0, (w - kWaitWidth) / 2), std::max(0, (h - kWaitHeight) / 2), kWaitWidth, kWaitHeight);
 }
 
 bool HistoryFrame::fnStyleCheck(bool source)
@@ -409,7 +414,9 @@ QString HistoryFrame::fnProcedureText() const
 
 bool HistoryFrame::fnDataSSQuery()
 {
+    PanelWait wait(xPanel4);
     if (!mDb->OpenResult(fnProcedureText())) {
+        wait.end();
         platform::Dialogs::current().msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "),
                                             platform::MB_OK | platform::MB_EXCLAMATION, QStringLiteral("조회실패"));
         return false;

@@ -18,6 +18,7 @@ class OptionButton;
 class cText;
 class dDate;
 class fpSpread;
+class xPanel;
 
 namespace settlement {
 
@@ -57,6 +58,7 @@ public:
     cText* txtDIV_CODE;
     std::array<OptionButton*, 2> optSORT_GUBUN{};
     fpSpread* SS;
+    xPanel* xPanel4; // shown while a query runs
 
     void Form_Load() override;
     void Data_Query() override;

@@ -2,13 +2,23 @@
 // refusals before anything is written, and the history screens' defaults and sort captions.
 #include "settlement/corrections/KNTI0241.h"
 #include "settlement/corrections/KNTI0242.h"
+#include "settlement/corrections/KNTQ0241.h"
 #include "settlement/corrections/KNTQ0242.h"
+#include "settlement/corrections/corrections.h"
 #include "settlement/settlement_fixture.h"
 
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
+#include "app/shell/main_window.h"
+#include "controls/labels.h"
+#include "db/registry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -125,6 +135,41 @@ TEST_F(CorrectionScreens, HistoryLotIsConfirmedByItsLookupOnlyWithThePeriod)
     s->chkFROM_TO->setValue(1);
     s->chkFROM_TO->Click();
     EXPECT_TRUE(s->txtLOT_NO->isdicbtn());
+}
+
+// The history queries' wait panel and hourglass: shown and painted while the procedure runs,
+// gone after it, also when the procedure fails.
+TEST_F(CorrectionScreens, HistoryWaitPanelShowsOnlyWhileTheQueryRuns)
+{
+    gfrmMain->show();
+    for (const char* id : {"KNTQ0241", "KNTQ0242"}) {
+        for (const bool fails : {false, true}) {
+            SCOPED_TRACE(std::string(id) + (fails ? " failing" : " listing"));
+            auto* s = open<settlement::HistoryFrame>(id);
+            ASSERT_NE(s, nullptr);
+            QWidget* panel = s->findChild<QWidget*>("xPanel4");
+            ASSERT_NE(panel, nullptr);
+            EXPECT_FALSE(panel->isVisibleTo(s));
+            QStringList texts;
+            for (const QLabel* l : panel->findChildren<QLabel*>()) texts << l->text();
+            EXPECT_TRUE(texts.contains("조회중입니다.") && texts.contains("잠시만 기다려 주십시오.")) << texts.join('|');
+            std::optional<bool> shown, hourglass;
+            db::Registry::instance().addProcedure(id, [&](db::ProcedureContext& ctx) {
+                shown = panel->isVisibleTo(s);
+                hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+                if (fails) throw std::runtime_error("the server is gone");
+                ctx.addQuery("SELECT '' AS A WHERE 1 = 0");
+            });
+            s->Data_Query();
+            settlement::sbRegisterCorrectionProcedures(db::Registry::instance());
+            EXPECT_EQ(shown, std::optional<bool>(true));
+            EXPECT_EQ(hourglass, std::optional<bool>(true));
+            EXPECT_FALSE(panel->isVisibleTo(s));
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+            EXPECT_EQ(messages(), fails ? QStringList({"조회실패|조회중 에러가 발생하여 실행하지 못했습니다. "}) : QStringList());
+            s->Data_Exit();
+        }
+    }
 }
 
 } // namespace
