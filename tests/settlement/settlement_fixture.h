@@ -3,6 +3,8 @@
 // settlement area's screens; the button boxes are answered through answer() and read back.
 #include <memory>
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 #include "data/qstring_print.h"
@@ -117,6 +119,26 @@ private:
     std::unique_ptr<ShellHarness> shell_;
     int seenMessages_ = 0;
     QStringList granted_;
+};
+
+// Scripted dialogs in place of the fixture's for a while, noting with every message box whether
+// the hourglass was on and whether `panel` (when given) was shown: a box must come without them.
+class BusyNotingDialogs : public platform::ScopedScriptedDialogs {
+public:
+    explicit BusyNotingDialogs(const QWidget* panel = nullptr) : panel_(panel) { setAnswerOkBoxes(true); }
+    // "title|text" of each box, with " (busy)" where the pointer or the panel showed.
+    QStringList boxes;
+
+protected:
+    int showMessage(const QString& text, int flags, const QString& title) override
+    {
+        const bool busy = QApplication::overrideCursor() || (panel_ && panel_->isVisibleTo(panel_->window()));
+        boxes << title + "|" + text + (busy ? " (busy)" : "");
+        return ScopedScriptedDialogs::showMessage(text, flags, title);
+    }
+
+private:
+    const QWidget* panel_;
 };
 
 } // namespace settlementtest

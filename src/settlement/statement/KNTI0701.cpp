@@ -28,6 +28,7 @@
 #include "settlement/statement/statement_queries.h"
 #include "settlement/statement/statement_writes.h"
 #include "settlement/statement_grid.h"
+#include "settlement/wait_panel.h"
 
 namespace {
 
@@ -382,6 +383,7 @@ bool KNTI0701::sbCloseOnFailure(const QString& error)
 {
     // a statement of the screen that cannot be opened ends the screen, as every settlement screen
     sbProgress(QString(), false);
+    sbMousePointer_Default();
     box(error, gsMsgTitle(), platform::MB_EXCLAMATION);
     Unload();
     return false;
@@ -531,8 +533,10 @@ void KNTI0701::fnDataQuery(const QString& mode)
     }
     mListedBilling.clear();
     mListedYarn.clear();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    sbProgress(QStringLiteral("조회중입니다."), true);
+    // the panel and the hourglass until the grids are filled, gone before any box and however
+    // the query ends
+    lblProgress->setCaption(QStringLiteral("조회중입니다."));
+    settlement::PanelWait wait(xPanel3);
     const QDate from = QDate::fromString(trimmed(FROMDATE), QStringLiteral("yyyy/MM/dd")),
                 to = QDate::fromString(trimmed(TODATE), QStringLiteral("yyyy/MM/dd"));
     QString error;
@@ -540,7 +544,7 @@ void KNTI0701::fnDataQuery(const QString& mode)
     const std::optional<QStringList> set = settlement::fnMonthStyleSet(
         s, m, c, from, to, mode == QLatin1String("V") ? settlement::kViewSources : settlement::kNavigationSources, &error);
     if (!set) {
-        QApplication::restoreOverrideCursor();
+        wait.end();
         sbCloseOnFailure(error);
         return;
     }
@@ -566,15 +570,12 @@ void KNTI0701::fnDataQuery(const QString& mode)
     }
     if (!trimmed(TxtCust_CODE).isEmpty() && !trimmed(TXTPO_NO).isEmpty()) fnStyleSettleClosed();
     if (trimmed(TXTPO_NO).isEmpty()) {
-        QApplication::restoreOverrideCursor();
-        sbProgress(QString(), false);
+        wait.end();
         box(QStringLiteral("정산할 스타일 정보가 없습니다.     "), QStringLiteral("정산정보 확인"), platform::MB_OK | platform::MB_INFORMATION);
         if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
         return;
     }
     fnDataSSQuery();
-    sbProgress(QString(), false);
-    QApplication::restoreOverrideCursor();
 }
 
 bool KNTI0701::fnDataSSQuery()

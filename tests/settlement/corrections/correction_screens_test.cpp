@@ -160,13 +160,17 @@ TEST_F(CorrectionScreens, HistoryWaitPanelShowsOnlyWhileTheQueryRuns)
                 if (fails) throw std::runtime_error("the server is gone");
                 ctx.addQuery("SELECT '' AS A WHERE 1 = 0");
             });
-            s->Data_Query();
+            {
+                settlementtest::BusyNotingDialogs noting(panel);
+                s->Data_Query();
+                EXPECT_EQ(noting.boxes, fails ? QStringList({"조회실패|조회중 에러가 발생하여 실행하지 못했습니다. "}) : QStringList())
+                    << "the failure's box without the panel and the hourglass";
+            }
             settlement::sbRegisterCorrectionProcedures(db::Registry::instance());
             EXPECT_EQ(shown, std::optional<bool>(true));
             EXPECT_EQ(hourglass, std::optional<bool>(true));
             EXPECT_FALSE(panel->isVisibleTo(s));
             EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-            EXPECT_EQ(messages(), fails ? QStringList({"조회실패|조회중 에러가 발생하여 실행하지 못했습니다. "}) : QStringList());
             s->Data_Exit();
         }
     }
