@@ -121,6 +121,18 @@ private:
     QStringList granted_;
 };
 
+// The visible columns of `row` the user can type into or click (those not locked).
+inline std::vector<int> fnOpenColumns(Spread& grid, int row)
+{
+    std::vector<int> open;
+    for (int col = 1; col <= grid.MaxCols(); ++col) {
+        grid.Col = col;
+        grid.Row = row;
+        if (!grid.ColHidden() && !grid.Lock()) open.push_back(col);
+    }
+    return open;
+}
+
 // Scripted dialogs in place of the fixture's for a while, noting with every message box whether
 // the hourglass was on and whether `panel` (when given) was shown: a box must come without them.
 class BusyNotingDialogs : public platform::ScopedScriptedDialogs {

@@ -106,6 +106,23 @@ TEST_F(StatementGrids, TheQueryShowsItsPanelAndHourglassOnlyWhileItRuns)
     }
 }
 
+// Which cells of the three grids' listed rows the user can type into or click: in the billing
+// grid the unit price, the shipped quantity, the VAT, the note and the row's button; in the yarn
+// grid the yarn kind, the note and the button; nothing of the history grid.
+TEST_F(StatementGrids, TheGridsOpenTheirEditableColumnsOnly)
+{
+    billing("2024/02", "2402000003", 1, 1, "10", "100");
+    choose("2024/02");
+    s->TXTPO_NO->setText("2402000003");
+    s->fnDataQuery("V");
+    ASSERT_GE(s->SS->MaxRows(), 2);
+    const struct {
+        fpSpread* grid;
+        std::vector<int> open;
+    } cases[] = {{s->SS, {8, 10, 13, 16, KNTI0701::kSsButton}}, {s->SS1, {3, 16, KNTI0701::kYButton}}, {s->SS2, {}}};
+    for (const auto& c : cases) EXPECT_EQ(fnOpenColumns(*c.grid, 1), c.open) << c.grid->objectName().toStdString();
+}
+
 TEST_F(StatementGrids, TheStyleLookupsOfferWhatHasSomethingToSettle)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_QTY) VALUES ('2402000001', '0001', 1, 1, 100)"));
