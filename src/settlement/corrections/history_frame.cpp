@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -222,7 +223,7 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
         cText* style = source ? txtP_STYLE_NO : txtC_STYLE_NO;
         auto key = style->KeyDown;
         style->KeyDown = [this, key, source](int& code, int shift) {
-            if (!fnStyleCheck(source)) {
+            if (!fnStyleCheck(source, true)) {
                 code = 0;
                 return;
             }
@@ -272,15 +273,28 @@ void HistoryFrame::resizeEvent(QResizeEvent* event)
     controls::setTwips(xPanel4, std::max(0, (w - kWaitWidth) / 2), std::max(0, (h - kWaitHeight) / 2), kWaitWidth, kWaitHeight);
 }
 
-bool HistoryFrame::fnStyleCheck(bool source)
+bool HistoryFrame::fnStyleCheck(bool source, bool inKeyEvent)
 {
     if (chkFROM_TO->Value() != 0) return true;
     if (!txtCOM_CODE->Text().trimmed().isEmpty() && !txtCOM_NAME->Text().trimmed().isEmpty()) return true;
-    platform::Dialogs::current().msgBox(QStringLiteral("STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "),
-                                        platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("입력 확인"));
     (source ? txtP_STYLE_NO : txtC_STYLE_NO)->setText({});
     (source ? txtP_PO_NO : txtC_PO_NO)->setText({});
-    txtCOM_NAME->setFocus();
+    const auto tell = [this] {
+        platform::Dialogs::current().msgBox(QStringLiteral("STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "),
+                                            platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("입력 확인"));
+        txtCOM_NAME->setFocus();
+    };
+    if (!inKeyEvent) {
+        tell();
+    } else if (!mStyleRefusalPending) {
+        // told once the key event is over: a box opened inside it breaks the box's event handling;
+        // the keys typed meanwhile are refused without another box
+        mStyleRefusalPending = true;
+        QTimer::singleShot(0, this, [this, tell] {
+            mStyleRefusalPending = false;
+            tell();
+        });
+    }
     return false;
 }
 

@@ -75,8 +75,11 @@ private:
     void sbSS_ColumnInit();
     void sbSortCaptions();
     void sbSideChanged(bool source);
-    bool fnStyleCheck(bool source);
+    // The customer first, while the lookups read the masters; refused from a key event, the box
+    // comes after it.
+    bool fnStyleCheck(bool source, bool inKeyEvent = false);
     bool yarn_;
+    bool mStyleRefusalPending = false;
     QWidget* conditions_ = nullptr;
     QWidget* gridPanel_ = nullptr;
     db::DbSession* mDb = nullptr;

@@ -176,4 +176,37 @@ TEST_F(CorrectionScreens, HistoryWaitPanelShowsOnlyWhileTheQueryRuns)
     }
 }
 
+// With "기간적용" cleared and no customer, a key in a style box asks for the customer first: the
+// key is taken, the side's style and PO emptied, and the box comes after the key event (once for
+// keys typed meanwhile), the focus then on the customer's name.
+TEST_F(CorrectionScreens, HistoryStyleKeysWantTheCustomerFirst)
+{
+    gfrmMain->show();
+    auto* s = open<KNTQ0241>("KNTQ0241");
+    ASSERT_NE(s, nullptr);
+    s->chkFROM_TO->setValue(0);
+    s->txtCOM_CODE->setText("");
+    s->txtCOM_NAME->setText("");
+    s->txtP_STYLE_NO->setText("S");
+    s->txtP_PO_NO->setText("P1");
+    messages();
+    for (int i = 0; i < 2; ++i) {
+        int key = 'A';
+        s->txtP_STYLE_NO->KeyDown(key, 0);
+        EXPECT_EQ(key, 0) << "the key is taken";
+    }
+    EXPECT_EQ(s->txtP_STYLE_NO->Text(), "");
+    EXPECT_EQ(s->txtP_PO_NO->Text(), "");
+    EXPECT_EQ(messages(), QStringList()) << "no box inside the key event";
+    QApplication::processEvents();
+    EXPECT_EQ(messages(), QStringList({"입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "}));
+    // ticked, the style boxes work without a customer
+    s->chkFROM_TO->setValue(1);
+    int key = 'A';
+    s->txtP_STYLE_NO->KeyDown(key, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(key, 'A');
+    EXPECT_EQ(messages(), QStringList());
+}
+
 } // namespace
