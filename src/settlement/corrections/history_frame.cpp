@@ -365,6 +365,9 @@ void HistoryFrame::sbSS_ColumnInit()
     SS->Col = -1;
     SS->Row = ss::SpreadHeader;
     SS->setRowMerge(ss::MergeRestricted);
+    // a column headed alike in both rows has one cell over both
+    for (int c = 1; c <= kCols; ++c)
+        if (top[c - 1] == bottom[c - 1]) SS->AddCellSpan(c, ss::SpreadHeader, 1, 2);
     sbSSCellFloatType(*SS, 9, {}, 8, 0);
     sbSSCellFloatType(*SS, 10, {}, 8, 2);
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c);

@@ -209,4 +209,26 @@ TEST_F(CorrectionScreens, HistoryStyleKeysWantTheCustomerFirst)
     EXPECT_EQ(messages(), QStringList());
 }
 
+// The history grids' header: a column headed alike in both rows is one cell over both; the sides'
+// groups ("수정전", "수정후") stand over their columns.
+TEST_F(CorrectionScreens, HistoryHeadersSpanBothRows)
+{
+    const struct {
+        const char* id;
+        std::vector<int> spanned;
+    } cases[] = {{"KNTQ0241", {1, 2, 9, 10}}, {"KNTQ0242", {1, 2, 7, 8, 9, 10}}};
+    for (const auto& c : cases) {
+        auto* s = open<settlement::HistoryFrame>(c.id);
+        ASSERT_NE(s, nullptr);
+        std::vector<int> spanned;
+        for (int col = 1; col <= s->SS->MaxCols(); ++col) {
+            int rows = 0;
+            if (s->SS->GetCellSpan(col, ss::SpreadHeader, nullptr, nullptr, nullptr, &rows) == ss::SpanAnchor && rows == 2)
+                spanned.push_back(col);
+        }
+        EXPECT_EQ(spanned, c.spanned) << c.id;
+        s->Data_Exit();
+    }
+}
+
 } // namespace
