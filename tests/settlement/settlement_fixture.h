@@ -3,6 +3,8 @@
 // settlement area's screens; the button boxes are answered through answer() and read back.
 #include <memory>
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 #include "data/qstring_print.h"
@@ -117,6 +119,38 @@ private:
     std::unique_ptr<ShellHarness> shell_;
     int seenMessages_ = 0;
     QStringList granted_;
+};
+
+// The visible columns of `row` the user can type into or click (those not locked).
+inline std::vector<int> fnOpenColumns(Spread& grid, int row)
+{
+    std::vector<int> open;
+    for (int col = 1; col <= grid.MaxCols(); ++col) {
+        grid.Col = col;
+        grid.Row = row;
+        if (!grid.ColHidden() && !grid.Lock()) open.push_back(col);
+    }
+    return open;
+}
+
+// Scripted dialogs in place of the fixture's for a while, noting with every message box whether
+// the hourglass was on and whether `panel` (when given) was shown: a box must come without them.
+class BusyNotingDialogs : public platform::ScopedScriptedDialogs {
+public:
+    explicit BusyNotingDialogs(const QWidget* panel = nullptr) : panel_(panel) { setAnswerOkBoxes(true); }
+    // "title|text" of each box, with " (busy)" where the pointer or the panel showed.
+    QStringList boxes;
+
+protected:
+    int showMessage(const QString& text, int flags, const QString& title) override
+    {
+        const bool busy = QApplication::overrideCursor() || (panel_ && panel_->isVisibleTo(panel_->window()));
+        boxes << title + "|" + text + (busy ? " (busy)" : "");
+        return ScopedScriptedDialogs::showMessage(text, flags, title);
+    }
+
+private:
+    const QWidget* panel_;
 };
 
 } // namespace settlementtest

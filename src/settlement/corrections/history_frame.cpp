@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -25,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "settlement/corrections/history_lookups.h"
 #include "settlement/corrections/history_rows.h"
+#include "settlement/wait_panel.h"
 #include "yarn/name_lookup.h"
 #include "yarn/stock/stock_settings.h"
 
@@ -33,6 +35,7 @@ namespace settlement {
 namespace {
 
 constexpr int kCols = 10;
+constexpr int kWaitWidth = 5640, kWaitHeight = 2760; // twips
 
 ComboBox* historyCombo(QWidget* parent, const char* name, bool visible = true)
 {
@@ -220,7 +223,7 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
         cText* style = source ? txtP_STYLE_NO : txtC_STYLE_NO;
         auto key = style->KeyDown;
         style->KeyDown = [this, key, source](int& code, int shift) {
-            if (!fnStyleCheck(source)) {
+            if (!fnStyleCheck(source, true)) {
                 code = 0;
                 return;
             }
@@ -249,6 +252,7 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
     SS = new fpSpread(gridPanel_);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
+    xPanel4 = fnWaitPanel(this, QStringLiteral("xPanel4"));
     resize(controls::twipsToPixels(16500), controls::twipsToPixels(9300));
     setOfferedButtons({0, 6, 10});
 }
@@ -265,17 +269,32 @@ void HistoryFrame::resizeEvent(QResizeEvent* event)
     const int gridHeight = std::max(1500, h - 90 - top);
     controls::setTwips(gridPanel_, 45, top, w, gridHeight);
     controls::setTwips(SS, 90, 180, std::max(600, w - 180), gridHeight - 360);
+    // the wait panel over the middle of the screen
+    controls::setTwips(xPanel4, std::max(0, (w - kWaitWidth) / 2), std::max(0, (h - kWaitHeight) / 2), kWaitWidth, kWaitHeight);
 }
 
-bool HistoryFrame::fnStyleCheck(bool source)
+bool HistoryFrame::fnStyleCheck(bool source, bool inKeyEvent)
 {
     if (chkFROM_TO->Value() != 0) return true;
     if (!txtCOM_CODE->Text().trimmed().isEmpty() && !txtCOM_NAME->Text().trimmed().isEmpty()) return true;
-    platform::Dialogs::current().msgBox(QStringLiteral("STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "),
-                                        platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("입력 확인"));
     (source ? txtP_STYLE_NO : txtC_STYLE_NO)->setText({});
     (source ? txtP_PO_NO : txtC_PO_NO)->setText({});
-    txtCOM_NAME->setFocus();
+    const auto tell = [this] {
+        platform::Dialogs::current().msgBox(QStringLiteral("STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "),
+                                            platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("입력 확인"));
+        txtCOM_NAME->setFocus();
+    };
+    if (!inKeyEvent) {
+        tell();
+    } else if (!mStyleRefusalPending) {
+        // told once the key event is over: a box opened inside it breaks the box's event handling;
+        // the keys typed meanwhile are refused without another box
+        mStyleRefusalPending = true;
+        QTimer::singleShot(0, this, [this, tell] {
+            mStyleRefusalPending = false;
+            tell();
+        });
+    }
     return false;
 }
 
@@ -346,6 +365,9 @@ void HistoryFrame::sbSS_ColumnInit()
     SS->Col = -1;
     SS->Row = ss::SpreadHeader;
     SS->setRowMerge(ss::MergeRestricted);
+    // a column headed alike in both rows has one cell over both
+    for (int c = 1; c <= kCols; ++c)
+        if (top[c - 1] == bottom[c - 1]) SS->AddCellSpan(c, ss::SpreadHeader, 1, 2);
     sbSSCellFloatType(*SS, 9, {}, 8, 0);
     sbSSCellFloatType(*SS, 10, {}, 8, 2);
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c);
@@ -409,7 +431,9 @@ QString HistoryFrame::fnProcedureText() const
 
 bool HistoryFrame::fnDataSSQuery()
 {
+    PanelWait wait(xPanel4);
     if (!mDb->OpenResult(fnProcedureText())) {
+        wait.end();
         platform::Dialogs::current().msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "),
                                             platform::MB_OK | platform::MB_EXCLAMATION, QStringLiteral("조회실패"));
         return false;

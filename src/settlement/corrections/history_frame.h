@@ -18,6 +18,7 @@ class OptionButton;
 class cText;
 class dDate;
 class fpSpread;
+class xPanel;
 
 namespace settlement {
 
@@ -57,6 +58,7 @@ public:
     cText* txtDIV_CODE;
     std::array<OptionButton*, 2> optSORT_GUBUN{};
     fpSpread* SS;
+    xPanel* xPanel4; // shown while a query runs
 
     void Form_Load() override;
     void Data_Query() override;
@@ -73,8 +75,11 @@ private:
     void sbSS_ColumnInit();
     void sbSortCaptions();
     void sbSideChanged(bool source);
-    bool fnStyleCheck(bool source);
+    // The customer first, while the lookups read the masters; refused from a key event, the box
+    // comes after it.
+    bool fnStyleCheck(bool source, bool inKeyEvent = false);
     bool yarn_;
+    bool mStyleRefusalPending = false;
     QWidget* conditions_ = nullptr;
     QWidget* gridPanel_ = nullptr;
     db::DbSession* mDb = nullptr;

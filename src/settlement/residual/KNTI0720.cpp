@@ -1,6 +1,7 @@
 #include "settlement/residual/KNTI0720.h"
 
 #include <cmath>
+#include <optional>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include "controls/twips.h"
 #include "data/binding/fills.h"
 #include "data/date_window.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
@@ -358,8 +360,11 @@ void KNTI0720::fnDataSSQuery()
                                  fnSqlStr(CHKING->isChecked() ? QStringLiteral("2") : QString()),
                                  fnSqlStr(TXTCHARGE_MAN->Text().trimmed()), fnSqlStr(TXTBUY_CODE->Text().trimmed()),
                                  fnSqlStr(txtDIV_CODE->Text().trimmed()));
+    // the hourglass for the whole query, gone before the failure's box
+    std::optional<data::WaitCursor> wait(std::in_place);
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(sql)) {
+        wait.reset();
         box(s.ErrorText(), gsMsgTitle(), platform::MB_EXCLAMATION);
         Unload();
         return;

@@ -18,6 +18,7 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "data/binding/form_save.h"
+#include "data/feedback.h"
 #include "db/db_session.h"
 #include "gridtools/number_text.h"
 #include "masters/masters_util.h"
@@ -25,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settlement/residual/residual_edits.h"
+#include "settlement/wait_panel.h"
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
@@ -145,12 +147,7 @@ KNTI0726::KNTI0726() : Screen(QStringLiteral("KNTI0726"))
     grids->setColumnStretch(1, 1);
     grids->setRowStretch(1, 1);
 
-    xPanel4 = new xPanel(this);
-    xPanel4->setObjectName(QStringLiteral("xPanel4"));
-    auto* busy = new QVBoxLayout(xPanel4);
-    busy->addWidget(new QLabel(QStringLiteral("조회중입니다."), xPanel4));
-    busy->addWidget(new QLabel(QStringLiteral("잠시만 기다려 주십시오."), xPanel4));
-    xPanel4->setVisible(false);
+    xPanel4 = settlement::fnWaitPanel(this, QStringLiteral("xPanel4"));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(3, 3, 3, 12);
@@ -320,7 +317,9 @@ void KNTI0726::fnDataSSQuery()
         dialogs.msgBox(QStringLiteral("업체를 입력하여 주십시오."), platform::MB_OK, QStringLiteral("업체 누락"));
         return;
     }
-    xPanel4->setVisible(true);
+    // the hourglass and the panel, painted before the statement, until the grid is filled;
+    // gone before the failure's box and however the query ends
+    settlement::PanelWait wait(xPanel4);
     msMode = gsModeInsert;
     const bool offset = OffsetMode();
     const QString sql =
@@ -358,7 +357,7 @@ void KNTI0726::fnDataSSQuery()
                                         db::Value(customer.toStdString())};
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(sql, values)) {
-        xPanel4->setVisible(false);
+        wait.end();
         dialogs.msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
                        QStringLiteral("조회실패"));
         return;
@@ -404,7 +403,7 @@ void KNTI0726::fnDataSSQuery()
     lblSEL_TOT->setStyleSheet(QStringLiteral("color: black"));
     g.setFocus();
     lblSEL_CNT->setText(QStringLiteral("0"));
-    xPanel4->setVisible(false);
+    wait.end();
     sbMarkSaved();
 }
 
@@ -486,8 +485,10 @@ void KNTI0726::Data_Save()
     db::DbSession s(gobjConnHolder->Connection());
     settlement::EditOutcome outcome;
     QString error;
+    std::optional<data::WaitCursor> busy(std::in_place); // the hourglass while the save writes
     const bool ok = OffsetMode() ? settlement::fnSaveOffsetEdits(s, offsets, gsUserCode, &outcome, &error)
                                  : settlement::fnSaveResidualEdits(s, residual, gsUserCode, &outcome, &error);
+    busy.reset();
     if (!ok) {
         if (!outcome.refusal.isEmpty())
             dialogs.msgBox(outcome.refusal, platform::MB_EXCLAMATION, outcome.refusalTitle);

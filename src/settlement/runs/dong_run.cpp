@@ -30,7 +30,8 @@ using RoundKey = DongKey;
 
 struct Round {
     Decimal chulgoKg, askKg;
-    long long usdCents = 0, usdTaxCents = 0; // the kinds converted at the rate
+    long long usdCents = 0;      // the kinds converted at the rate
+    long long usdTaxedCents = 0; // of those, the dollars of the rows that carry VAT
     Decimal priceKg;                         // kind "M" kilograms billed at the dong price
     bool priceTaxed = false;
     Decimal vndPrice;
@@ -88,7 +89,7 @@ std::optional<std::map<DongKey, DongRow>> fnFormDongBilling(const std::vector<Do
             r.priceTaxed = r.priceTaxed || !tax->value().isZero();
         } else {
             r.usdCents += money->units;
-            r.usdTaxCents += tax->units;
+            if (!tax->value().isZero()) r.usdTaxedCents += money->units;
             needRate = true;
         }
     }
@@ -100,17 +101,22 @@ std::optional<std::map<DongKey, DongRow>> fnFormDongBilling(const std::vector<Do
 
     std::map<DongKey, DongRow> out;
     for (const auto& [key, r] : rounds) {
-        const Decimal usd = Decimal::fromUnits(r.usdCents, 2), usdTax = Decimal::fromUnits(r.usdTaxCents, 2);
+        const Decimal usd = Decimal::fromUnits(r.usdCents, 2), usdTaxed = Decimal::fromUnits(r.usdTaxedCents, 2);
         const std::optional<Money> atRate = Money::of(usd * *rate, Currency::VND),
-                                   taxAtRate = Money::of(usdTax * *rate, Currency::VND),
+                                   taxedAtRate = Money::of(usdTaxed * *rate, Currency::VND),
                                    atPrice = Money::of(r.priceKg * r.vndPrice, Currency::VND);
-        if (!atRate || !taxAtRate || !atPrice) return (*error = std::get<0>(key) + QStringLiteral(": 금액이 너무 큽니다."), std::nullopt);
+        if (!atRate || !taxedAtRate || !atPrice) return (*error = std::get<0>(key) + QStringLiteral(": 금액이 너무 큽니다."), std::nullopt);
+        // The VAT is the month's rate on the dong amount of what carries VAT, rounded once: the
+        // dollar VAT, already rounded to the cent, converted at the rate strayed from it by up to
+        // half a cent's worth of dong (8.855 -> 8.86 dollars, 127 dong on a 2,249,170 dong amount).
+        const Money taxed = *taxedAtRate + (r.priceTaxed ? *atPrice : Money{0, Currency::VND});
+        const std::optional<Money> tax = Money::of(taxed.value() * *vat, Currency::VND);
+        if (!tax) return (*error = std::get<0>(key) + QStringLiteral(": 금액이 너무 큽니다."), std::nullopt);
         DongRow row;
         row.chulgoKg = r.chulgoKg;
         row.askKg = r.askKg;
         row.amount = *atRate + *atPrice;
-        row.tax = *taxAtRate;
-        if (r.priceTaxed) row.tax = row.tax + *Money::of(atPrice->value() * *vat, Currency::VND);
+        row.tax = *tax;
         row.unitPrice = r.byPrice ? r.vndPrice : r.usdPrice * *rate;
         row.rate = *rate;
         out[key] = row;

@@ -19,9 +19,10 @@ namespace settlement {
 
 // Rebuilds the dong rows of `month` and `customer`, one per order round, from the round's dollar
 // rows of every kind: amount = the dollars x the dong rate the customer's basis names on the
-// month's last day, VAT likewise, each rounded once to whole dong. With `byDongPrice` (the dong
-// run) or a customer whose basis is "0", the run's own kind "M" is billed as kilograms x the
-// round's VND_PRICE instead, VAT at the month's rate where the dollar row carries VAT. A row's
+// month's last day, rounded once to whole dong. With `byDongPrice` (the dong run) or a customer
+// whose basis is "0", the run's own kind "M" is billed as kilograms x the round's VND_PRICE
+// instead. VAT = the month's VAT rate x the dong amount of the dollar rows that carry VAT (not
+// their dollar VAT converted), rounded once to whole dong. A row's
 // note is kept, and a VAT typed by hand while its amount stays the same. Refused (false, nothing
 // written by it) when the month is closed for the customer or a rate it needs is missing.
 using DongKey = std::tuple<QString, int, int>; // PO_NO, WS_SERL, STEP

@@ -118,4 +118,13 @@ TEST_F(ClosingScreen, AnEmptyMonthIsNotQueried)
     EXPECT_EQ(one("SELECT count(*) FROM MK_MAGAM_HIS"), "0");
 }
 
+// Only the tick of a listed customer is open to the user.
+TEST_F(ClosingScreen, OnlyTheTickIsOpen)
+{
+    s->DATMONTH->setText("2024/02");
+    s->Data_Query();
+    ASSERT_EQ(s->SS->MaxRows(), 3);
+    EXPECT_EQ(fnOpenColumns(*s->SS, 1), std::vector<int>{KNTI0706::kTick});
+}
+
 } // namespace

@@ -2,13 +2,23 @@
 // refusals before anything is written, and the history screens' defaults and sort captions.
 #include "settlement/corrections/KNTI0241.h"
 #include "settlement/corrections/KNTI0242.h"
+#include "settlement/corrections/KNTQ0241.h"
 #include "settlement/corrections/KNTQ0242.h"
+#include "settlement/corrections/corrections.h"
 #include "settlement/settlement_fixture.h"
 
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
+#include "app/shell/main_window.h"
+#include "controls/labels.h"
+#include "db/registry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -125,6 +135,100 @@ TEST_F(CorrectionScreens, HistoryLotIsConfirmedByItsLookupOnlyWithThePeriod)
     s->chkFROM_TO->setValue(1);
     s->chkFROM_TO->Click();
     EXPECT_TRUE(s->txtLOT_NO->isdicbtn());
+}
+
+// The history queries' wait panel and hourglass: shown and painted while the procedure runs,
+// gone after it, also when the procedure fails.
+TEST_F(CorrectionScreens, HistoryWaitPanelShowsOnlyWhileTheQueryRuns)
+{
+    gfrmMain->show();
+    for (const char* id : {"KNTQ0241", "KNTQ0242"}) {
+        for (const bool fails : {false, true}) {
+            SCOPED_TRACE(std::string(id) + (fails ? " failing" : " listing"));
+            auto* s = open<settlement::HistoryFrame>(id);
+            ASSERT_NE(s, nullptr);
+            QWidget* panel = s->findChild<QWidget*>("xPanel4");
+            ASSERT_NE(panel, nullptr);
+            EXPECT_FALSE(panel->isVisibleTo(s));
+            QStringList texts;
+            for (const QLabel* l : panel->findChildren<QLabel*>()) texts << l->text();
+            EXPECT_TRUE(texts.contains("조회중입니다.") && texts.contains("잠시만 기다려 주십시오.")) << texts.join('|');
+            std::optional<bool> shown, hourglass;
+            db::Registry::instance().addProcedure(id, [&](db::ProcedureContext& ctx) {
+                shown = panel->isVisibleTo(s);
+                hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+                if (fails) throw std::runtime_error("the server is gone");
+                ctx.addQuery("SELECT '' AS A WHERE 1 = 0");
+            });
+            {
+                settlementtest::BusyNotingDialogs noting(panel);
+                s->Data_Query();
+                EXPECT_EQ(noting.boxes, fails ? QStringList({"조회실패|조회중 에러가 발생하여 실행하지 못했습니다. "}) : QStringList())
+                    << "the failure's box without the panel and the hourglass";
+            }
+            settlement::sbRegisterCorrectionProcedures(db::Registry::instance());
+            EXPECT_EQ(shown, std::optional<bool>(true));
+            EXPECT_EQ(hourglass, std::optional<bool>(true));
+            EXPECT_FALSE(panel->isVisibleTo(s));
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+            s->Data_Exit();
+        }
+    }
+}
+
+// With "기간적용" cleared and no customer, a key in a style box asks for the customer first: the
+// key is taken, the side's style and PO emptied, and the box comes after the key event (once for
+// keys typed meanwhile), the focus then on the customer's name.
+TEST_F(CorrectionScreens, HistoryStyleKeysWantTheCustomerFirst)
+{
+    gfrmMain->show();
+    auto* s = open<KNTQ0241>("KNTQ0241");
+    ASSERT_NE(s, nullptr);
+    s->chkFROM_TO->setValue(0);
+    s->txtCOM_CODE->setText("");
+    s->txtCOM_NAME->setText("");
+    s->txtP_STYLE_NO->setText("S");
+    s->txtP_PO_NO->setText("P1");
+    messages();
+    for (int i = 0; i < 2; ++i) {
+        int key = 'A';
+        s->txtP_STYLE_NO->KeyDown(key, 0);
+        EXPECT_EQ(key, 0) << "the key is taken";
+    }
+    EXPECT_EQ(s->txtP_STYLE_NO->Text(), "");
+    EXPECT_EQ(s->txtP_PO_NO->Text(), "");
+    EXPECT_EQ(messages(), QStringList()) << "no box inside the key event";
+    QApplication::processEvents();
+    EXPECT_EQ(messages(), QStringList({"입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "}));
+    // ticked, the style boxes work without a customer
+    s->chkFROM_TO->setValue(1);
+    int key = 'A';
+    s->txtP_STYLE_NO->KeyDown(key, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(key, 'A');
+    EXPECT_EQ(messages(), QStringList());
+}
+
+// The history grids' header: a column headed alike in both rows is one cell over both; the sides'
+// groups ("수정전", "수정후") stand over their columns.
+TEST_F(CorrectionScreens, HistoryHeadersSpanBothRows)
+{
+    const struct {
+        const char* id;
+        std::vector<int> spanned;
+    } cases[] = {{"KNTQ0241", {1, 2, 9, 10}}, {"KNTQ0242", {1, 2, 7, 8, 9, 10}}};
+    for (const auto& c : cases) {
+        auto* s = open<settlement::HistoryFrame>(c.id);
+        ASSERT_NE(s, nullptr);
+        std::vector<int> spanned;
+        for (int col = 1; col <= s->SS->MaxCols(); ++col) {
+            int rows = 0;
+            if (s->SS->GetCellSpan(col, ss::SpreadHeader, nullptr, nullptr, nullptr, &rows) == ss::SpanAnchor && rows == 2)
+                spanned.push_back(col);
+        }
+        EXPECT_EQ(spanned, c.spanned) << c.id;
+        s->Data_Exit();
+    }
 }
 
 } // namespace

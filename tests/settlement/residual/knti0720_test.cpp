@@ -11,6 +11,12 @@
 #include "app/shell/main_window.h"
 #include "controls/grid/spread.h"
 #include "settlement/residual/KNTI0720.h"
+#include "settlement/residual/residual_stock.h"
+
+#include <QApplication>
+#include <optional>
+
+#include "db/registry.h"
 
 namespace {
 
@@ -201,6 +207,21 @@ TEST_F(Knti0720, TheOffsetPanelCascadesAndPostsAnOffset)
     EXPECT_EQ(s->CBOWS_NAME1->ListCount(), 0);
     EXPECT_EQ(s->CBOSNAME2->ListCount(), 0);
     EXPECT_EQ(s->TXTYARN_KG->Text().trimmed(), "");
+}
+
+// The hourglass for the whole query: on while the stock procedure runs, off after it.
+TEST_F(Knti0720, TheQueryShowsTheHourglassWhileItRuns)
+{
+    std::optional<bool> hourglass;
+    db::Registry::instance().addProcedure("FNQTY_JAEGO", [&](db::ProcedureContext& ctx) {
+        hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        ctx.addQuery("SELECT '' AS A WHERE 1 = 0");
+    });
+    query();
+    settlement::sbRegisterResidualProcedures(db::Registry::instance());
+    EXPECT_EQ(hourglass, std::optional<bool>(true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(s->SS->MaxRows(), 1);
 }
 
 } // namespace

@@ -7,8 +7,16 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
+#include "controls/labels.h"
 #include "data/binding/form_save.h"
 #include "settlement/residual/KNTI0726.h"
+#include "settlement/residual/residual_stock.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <optional>
+
+#include "db/registry.h"
 
 namespace {
 
@@ -173,6 +181,52 @@ TEST_F(Knti0726, TheQueryNeedsItsConditions)
     EXPECT_EQ(s->ModeText(), gsModeInsert);
     EXPECT_EQ(s->SS->MaxRows(), 1);
     EXPECT_EQ(s->lblTOT_KG->text(), "0.0000");
+}
+
+// The busy panel and the hourglass of the query: shown (and the screen's pending work done once)
+// before the statement, gone after it; the hourglass while the save writes, gone before its box.
+TEST_F(Knti0726, TheQueryAndTheSaveShowTheyAreBusy)
+{
+    const auto pointer = [] { return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor; };
+    std::optional<bool> shown, hourglass;
+    // run by the one pass over the pending work before the statement
+    QTimer::singleShot(0, s, [&] {
+        shown = s->xPanel4->isVisibleTo(s);
+        hourglass = pointer();
+    });
+    query("2024/05/20");
+    EXPECT_EQ(shown, std::optional<bool>(true));
+    EXPECT_EQ(hourglass, std::optional<bool>(true));
+    EXPECT_FALSE(s->xPanel4->isVisibleTo(s));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(s->SS->MaxRows(), 2);
+
+    // the offsets' save: the hourglass while its procedure runs
+    {
+        db::DbSession db(gobjConnHolder->Connection());
+        ASSERT_TRUE(settlement::fnSaveOffset(db, "2024/05/10", "0001", a, b, "10", "TESTER", &error)) << error.toStdString();
+    }
+    dialogs.answerMessage(platform::ID_YES, "조회된 데이타를 지우고 다시 조회하시겠습니까?");
+    s->optGUBUN[1]->setValue(true);
+    ASSERT_TRUE(s->OffsetMode());
+    query("2024/05/10");
+    ASSERT_EQ(s->SS1->MaxRows(), 1);
+    ASSERT_EQ(s->ModeText(), gsModeQuery);
+    messages();
+    s->SS1->SetText(KNTI0726::kYarnKg, 1, "12.5");
+    s->SS_Typed(1, true);
+    std::optional<bool> saving;
+    db::Registry::instance().addProcedure("MAGAM_SETOFF", [&](db::ProcedureContext&) { saving = pointer(); });
+    {
+        settlementtest::BusyNotingDialogs noting;
+        noting.answerMessage(platform::ID_YES, "수정.삭제를 하시겠습니까?");
+        s->Data_Save();
+        EXPECT_TRUE(noting.boxes.value(1).startsWith("저장완료|저장하였습니다.")) << noting.boxes.join('\n');
+        EXPECT_FALSE(noting.boxes.value(1).endsWith(" (busy)"));
+    }
+    settlement::sbRegisterResidualProcedures(db::Registry::instance());
+    EXPECT_EQ(saving, std::optional<bool>(true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

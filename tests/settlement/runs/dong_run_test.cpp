@@ -35,7 +35,7 @@ public:
 TEST_F(DongRun, AtTheBasisRateOrTheDongPrice)
 {
     ASSERT_TRUE(run());
-    EXPECT_EQ(billed(), "350|29947076|2994831|N") << "1,209.25 and 120.93 dollars at 24,765";
+    EXPECT_EQ(billed(), "350|29947076|2994708|N") << "1,209.25 dollars at 24,765, VAT 10 % of it";
     ASSERT_TRUE(run("MAGAM_TRAN_DONG_1"));
     EXPECT_EQ(billed(), "350|29750000|2975000|N") << "350 kg at 85,000 dong, VAT 10 %";
     ASSERT_TRUE(exec("UPDATE TSL151 SET EX_RATE = 0"));
@@ -47,7 +47,38 @@ TEST_F(DongRun, AtTheBasisRateOrTheDongPrice)
     ASSERT_TRUE(exec("INSERT INTO MK_MONTH_ASK_US (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, ASK_KG, ASK_MONEY, ASK_TAX) "
                      "VALUES ('2024/02', 'P1', '0001', 1, 1, 'D', -10.00, -34.55, -3.46)"));
     ASSERT_TRUE(run());
-    EXPECT_EQ(billed(), "340|29091446|2909145|N") << "(1,209.25 - 34.55) and (120.93 - 3.46) dollars at 24,765";
+    EXPECT_EQ(billed(), "340|29091446|2909145|N") << "(1,209.25 - 34.55) dollars at 24,765, VAT 10 % of it";
+}
+
+// The dong VAT is the month's rate on the dong amount of what carries VAT, rounded once; not the
+// dollar VAT (rounded to the cent) converted, which strays by up to half a cent's worth of dong.
+TEST_F(DongRun, TheVatIsTheMonthsRateOnTheDongAmount)
+{
+    ASSERT_TRUE(exec("UPDATE EX_RATE SET VND = 25400"));
+    const struct {
+        const char* what;
+        const char* rows; // MK_MONTH_ASK_US rows of round P1 1 1: MAKE_GUBN, ASK_KG, ASK_MONEY, ASK_TAX; ...
+        const char* vat;  // the month's VAT rate
+        const char* billed;
+    } cases[] = {
+        {"25.3 kg at 3.50 dollars: 88.55 dollars, VAT 8.855 -> 8.86", "'M', 25.30, 88.55, 8.86", "0.1", "25.3|2249170|224917"},
+        {"a sample billing without VAT beside the taxed run", "'M', 25.30, 88.55, 8.86; 'S', 2.00, 7.00, 0", "0.1",
+         "27.3|2426970|224917"},
+        {"a deduction with its VAT", "'M', 25.30, 88.55, 8.86; 'D', -1.00, -3.50, -0.35", "0.1", "24.3|2160270|216027"},
+        {"nothing carries VAT", "'M', 25.30, 88.55, 0", "0.1", "25.3|2249170|0"},
+        {"the month's own rate", "'M', 25.30, 88.55, 7.08", "0.08", "25.3|2249170|179934"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("DELETE FROM MK_MONTH_ASK_US"));
+        ASSERT_TRUE(exec("DELETE FROM VAT_RATE"));
+        ASSERT_TRUE(exec(QString("INSERT INTO VAT_RATE (YYYYMM, VAT_RATE) VALUES ('2024/02', %1)").arg(c.vat)));
+        for (const QString& row : QString(c.rows).split(';'))
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_MONTH_ASK_US (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, ASK_KG, "
+                                     "ASK_MONEY, ASK_TAX) VALUES ('2024/02', 'P1', '0001', 1, 1, %1)").arg(row)));
+        ASSERT_TRUE(run());
+        EXPECT_EQ(one("SELECT ASK_KG, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM = '2024/02'"), c.billed);
+    }
 }
 
 TEST_F(DongRun, ARerunKeepsNotesAndAHandVatWhileTheAmountStays)
@@ -58,7 +89,7 @@ TEST_F(DongRun, ARerunKeepsNotesAndAHandVatWhileTheAmountStays)
     EXPECT_EQ(one("SELECT NOTE, ASK_TAX, HAND_TAX FROM MK_MONTH_ASK"), "partial|2994000|Y");
     ASSERT_TRUE(exec("UPDATE MK_MONTH_ASK_US SET ASK_MONEY = 1300.00"));
     ASSERT_TRUE(run());
-    EXPECT_EQ(one("SELECT NOTE, ASK_MONEY, ASK_TAX, HAND_TAX FROM MK_MONTH_ASK"), "partial|32194500|2994831|N")
+    EXPECT_EQ(one("SELECT NOTE, ASK_MONEY, ASK_TAX, HAND_TAX FROM MK_MONTH_ASK"), "partial|32194500|3219450|N")
         << "a new amount takes the VAT as computed again";
 }
 

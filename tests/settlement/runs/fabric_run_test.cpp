@@ -120,7 +120,8 @@ TEST_F(FabricRun, RoundsAreBilledFromShipmentsLessTheUnbilled)
     ASSERT_TRUE(settle("2024/03"));
     // 400.25 shipped - 50.25 unbilled = 350.00 billed at 3.4550 $/kg; VAT 10 % of 1,209.25
     EXPECT_EQ(usRow("2024/03"), "400.25|350|3.46|1209.25|120.93");
-    EXPECT_EQ(one("SELECT ASK_MONEY, ASK_TAX, EX_RATE FROM MK_MONTH_ASK WHERE YYYYMM = '2024/03'"), "29947076|2994831|24765");
+    EXPECT_EQ(one("SELECT ASK_MONEY, ASK_TAX, EX_RATE FROM MK_MONTH_ASK WHERE YYYYMM = '2024/03'"), "29947076|2994708|24765")
+        << "VAT 10 % of the dong amount";
     ASSERT_TRUE(settle("2024/03", "", "MAGAM_TRAN_DONG_1"));
     EXPECT_EQ(one("SELECT ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM = '2024/03'"), "29750000|2975000")
         << "350.00 kg at 85,000 dong";

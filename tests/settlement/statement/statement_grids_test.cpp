@@ -4,6 +4,11 @@
 
 #include "settlement/statement/statement_queries.h"
 
+#include <optional>
+#include <stdexcept>
+
+#include "db/registry.h"
+
 namespace {
 
 using namespace settlementtest;
@@ -55,6 +60,67 @@ TEST_F(StatementGrids, NavigationStepsThroughTheMonthsStyleSet)
     s->DATMONTH->setText("2024/02");
     s->fnDataQuery("F");
     EXPECT_EQ(messages(), QStringList({"거래처 누락|거래처를 선택하여 주십시오."}));
+}
+
+// The query's panel "조회중입니다." and the hourglass: on while the grids' procedures run, gone
+// after them, and gone before any box: no style to show, or a listing that fails (which closes
+// the screen).
+TEST_F(StatementGrids, TheQueryShowsItsPanelAndHourglassOnlyWhileItRuns)
+{
+    billing("2024/02", "2402000003", 1, 1, "10", "100");
+    const struct {
+        const char* what;
+        const char* po;
+        bool fails;
+        QStringList boxTitles;
+    } cases[] = {
+        {"a style listed", "2402000003", false, {}},
+        {"no style of the month", "2402000009", false, {"정산정보 확인"}},
+        {"the yarn listing fails", "2402000003", true, {gsMsgTitle()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(s, nullptr);
+        choose("2024/02");
+        s->TXTPO_NO->setText(c.po);
+        std::optional<bool> shown, hourglass;
+        db::Registry::instance().addProcedure("KNTQ0703_2", [&](db::ProcedureContext&) {
+            shown = s->xPanel3->isVisibleTo(s);
+            hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            if (c.fails) throw std::runtime_error("the server is gone");
+        });
+        QStringList titles;
+        {
+            BusyNotingDialogs noting(s->xPanel3);
+            s->fnDataQuery("V");
+            for (const QString& b : noting.boxes) titles << b.section('|', 0, 0) + (b.endsWith(" (busy)") ? " (busy)" : "");
+        }
+        settlement::sbRegisterStatementQueries(db::Registry::instance());
+        EXPECT_EQ(titles, c.boxTitles) << "each box without the panel and the hourglass";
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(s->xPanel3->isVisibleTo(s));
+        if (QString(c.po) == "2402000003") {
+            EXPECT_EQ(shown, std::optional<bool>(true));
+            EXPECT_EQ(hourglass, std::optional<bool>(true));
+        }
+    }
+}
+
+// Which cells of the three grids' listed rows the user can type into or click: in the billing
+// grid the unit price, the shipped quantity, the VAT, the note and the row's button; in the yarn
+// grid the yarn kind, the note and the button; nothing of the history grid.
+TEST_F(StatementGrids, TheGridsOpenTheirEditableColumnsOnly)
+{
+    billing("2024/02", "2402000003", 1, 1, "10", "100");
+    choose("2024/02");
+    s->TXTPO_NO->setText("2402000003");
+    s->fnDataQuery("V");
+    ASSERT_GE(s->SS->MaxRows(), 2);
+    const struct {
+        fpSpread* grid;
+        std::vector<int> open;
+    } cases[] = {{s->SS, {8, 10, 13, 16, KNTI0701::kSsButton}}, {s->SS1, {3, 16, KNTI0701::kYButton}}, {s->SS2, {}}};
+    for (const auto& c : cases) EXPECT_EQ(fnOpenColumns(*c.grid, 1), c.open) << c.grid->objectName().toStdString();
 }
 
 TEST_F(StatementGrids, TheStyleLookupsOfferWhatHasSomethingToSettle)
