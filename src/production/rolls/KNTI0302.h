@@ -14,6 +14,9 @@
 // - Finders closed without a choice leave the lot or worker cell as it was.
 // - A new row's number in the grid is a proposal; the save numbers it over every stored roll of
 //   the machine and day.
+// - A proposed roll takes the shift of its list line, not always the day's: a night line may
+//   share its serial with another customer's day line. The save refuses, before its questions, a
+//   roll whose shift and serial name another line than the one it shows, or none.
 #include "app/screen.h"
 
 class ComboBox;
@@ -74,6 +77,7 @@ private:
     // Shows the refusal of `action` on row `row` as loaded; true when it was refused.
     bool fnRefused(int row, int action);
     void sbSetState(int row);
+    void sbProposeShift(int row, int line);
     void sbShiftCaption();
 
     db::DbSession* mDb = nullptr;
