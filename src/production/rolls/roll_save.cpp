@@ -231,7 +231,7 @@ bool lineHolds(db::DbSession& db, const QString& date, const QString& machine, c
         const RollLine line{db.GData(0), db.GData(1), db.GData(2), db.GData(3), db.GData(4)};
         holds = sameLine(line, target.line);
         if (!found)
-            other = QStringLiteral("%1 [%2] %3)").arg(db.GData(5).trimmed(), db.GData(6).trimmed(), db.GData(3).trimmed());
+            other = QStringLiteral("%1 [%2] %3").arg(db.GData(5).trimmed(), db.GData(6).trimmed(), db.GData(3).trimmed());
         found = true;
     }
     db.MClose();
