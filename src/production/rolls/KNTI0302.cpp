@@ -34,6 +34,7 @@
 #include "production/rolls/roll_lists.h"
 #include "production/rolls/roll_rules.h"
 #include "production/rolls/roll_save.h"
+#include "production/wait_panel.h"
 
 using production::RollAction;
 
@@ -369,16 +370,13 @@ void KNTI0302::fnDataSSQuery()
     lblNMAKE->setText(QStringLiteral("0.00"));
     clearToOneRow(*SS1, lShift);
     sbRollGridClear();
-    sbMousePointer_Wait();
-    xPanel3->show();
-    xPanel3->raise();
+    production::PanelWait wait(xPanel3);
 
     std::vector<db::Value> params;
     const QString sql = production::fnRollOrderListSql(date, CBOFT_CODE->Text(), shiftLetter(CBODN->Text()), params);
     const bool opened = mDb->OpenResult(sql, params);
-    sbMousePointer_Default();
-    xPanel3->hide();
     if (!opened) {
+        wait.end();
         sbErrorBox(mDb->ErrorText());
         Unload();
         return;
@@ -394,6 +392,7 @@ void KNTI0302::fnDataSSQuery()
         SS1->setReDraw(true);
     }
     mDb->MClose();
+    wait.end();
     SS1->setFocus();
 }
 
@@ -408,8 +407,7 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
     }
     loadedRow_ = row;
     double day = 0, night = 0;
-    sbMousePointer_Wait();
-    xPanel3->show();
+    production::PanelWait wait(xPanel3);
     SS1->SetActiveCell(lMachName, row);
     SS1->Row = row;
     SS1->setSelModeSelected(true);
@@ -419,8 +417,7 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
                                                   text(*SS1, lMach, row), params);
     const bool opened = mDb->OpenResult(sql, params);
     if (!opened) {
-        sbMousePointer_Default();
-        xPanel3->hide();
+        wait.end();
         sbErrorBox(mDb->ErrorText());
         Unload();
         return;
@@ -476,8 +473,6 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
     TXTWORK_ID->setText({});
     TXTWORK_NAME->setText({});
     SS->setFocus();
-    sbMousePointer_Default();
-    xPanel3->hide();
 }
 
 bool KNTI0302::fnRefused(int row, int action)

@@ -7,6 +7,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
+#include "controls/labels.h"
 #include "production/orders/KNTI0303.h"
 #include "production/production_fixture.h"
 
@@ -180,6 +181,15 @@ TEST_F(ShopFloorScreen, ALineDeletedMeanwhileIsRefused)
     dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("LOT NO"));
     s->Data_Save();
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// The query shows the wait panel, painted while the procedure runs, under the hourglass; both are
+// gone afterwards.
+TEST_F(ShopFloorScreen, TheWaitPanelShowsWhileTheQueryRuns)
+{
+    PanelWatch watch(s->xPanel3);
+    s->Data_Query();
+    EXPECT_EQ(watch.seen(), "painted yes, under the hourglass yes, after: hidden yes, hourglass no");
 }
 
 TEST_F(ShopFloorScreen, AnEmptyDateListsOneBlankRow)

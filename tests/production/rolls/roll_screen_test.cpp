@@ -7,6 +7,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
+#include "controls/labels.h"
 #include "platform/settings.h"
 #include "production/rolls/KNTI0302.h"
 #include "production/rolls/roll_import.h"
@@ -276,6 +277,22 @@ TEST_F(RollScreen, ARollProposedOnANightLineIsStoredOnIt)
     s->SS_KeyDown(enter, 0);
     ASSERT_EQ(s->SS->MaxRows(), 2);
     EXPECT_EQ(proposed(2), "I N 야 0006 1");
+}
+
+// The list query and a machine's rolls each show the wait panel, painted while the statement
+// runs, under the hourglass; both are gone afterwards.
+TEST_F(RollScreen, TheWaitPanelShowsWhileTheListAndTheRollsAreRead)
+{
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the list", [&] { s->Data_Query(); }},
+        {"the rolls of a machine", [&] { s->sbRollGrid_Load(1, 1); }},
+    };
+    for (const auto& [what, run] : cases) {
+        SCOPED_TRACE(what);
+        PanelWatch watch(s->xPanel3);
+        run();
+        EXPECT_EQ(watch.seen(), "painted yes, under the hourglass yes, after: hidden yes, hourglass no");
+    }
 }
 
 TEST_F(RollScreen, NothingToSave)
