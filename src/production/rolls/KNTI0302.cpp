@@ -1,6 +1,8 @@
 #include "production/rolls/KNTI0302.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -484,8 +486,16 @@ bool KNTI0302::fnRefused(int row, int action)
     if (refusal == production::RollRefusal::None) return false;
     QString title;
     const QString message = production::fnRollRefusalText(refusal, &title);
-    box(message, title);
+    sbRefusalBox(message, title);
     return true;
+}
+
+// A refusal met in a key event of the grid waits until the key is handled: a box opened inside
+// the cell editor's key handling would run its own event loop under the editor's event filter.
+void KNTI0302::sbRefusalBox(const QString& message, const QString& title)
+{
+    if (!inKey_) return box(message, title);
+    QTimer::singleShot(0, this, [message, title] { box(message, title); });
 }
 
 // A proposed roll is knitted on its list line's shift: day and night lines of one serial may be
@@ -593,13 +603,14 @@ void KNTI0302::SS_DblClick(int col, int row)
     // Message only: the mark itself is judged where it is ticked.
     const production::RollStatus status = production::fnRollStatus(text(*SS, cChk, row), {}, text(*SS, cChulha, row), {});
     const production::RollRefusal refusal = production::fnRollRule(status, RollAction::Delete);
-    if (refusal != production::RollRefusal::None) box(production::fnRollRefusalText(refusal));
+    if (refusal != production::RollRefusal::None) sbRefusalBox(production::fnRollRefusalText(refusal));
 }
 
 void KNTI0302::SS_KeyDown(int& keyCode, int)
 {
     const int col = SS->ActiveCol(), row = SS->ActiveRow();
     if (row < 1) return;
+    const QScopedValueRollback<bool> inKey(inKey_, true);
     const bool digit = (keyCode >= 48 && keyCode <= 57) || (keyCode >= 96 && keyCode <= 105) || keyCode == 8 || keyCode == 46;
     const bool find = keyCode == vbKeyF9 || keyCode == vbKeyReturn;
     // A key that only moves (Tab, arrows, paging, Enter, Escape, function and modifier keys) is

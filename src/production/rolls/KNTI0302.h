@@ -12,6 +12,7 @@
 // - The shift worker is stamped on every roll the rules let it change, and every complete row is
 //   written; a delete-marked roll is deleted whatever its weight; 0 in any form is no weight.
 // - Finders closed without a choice leave the lot or worker cell as it was.
+// - A refusal of a key in the roll grid is shown once the key is handled, never inside it.
 // - A new row's number in the grid is a proposal; the save numbers it over every stored roll of
 //   the machine and day.
 // - A proposed roll takes the shift of its list line, not always the day's: a night line may
@@ -76,11 +77,13 @@ private:
     void sbRollGridClear();
     // Shows the refusal of `action` on row `row` as loaded; true when it was refused.
     bool fnRefused(int row, int action);
+    void sbRefusalBox(const QString& message, const QString& title = {});
     void sbSetState(int row);
     void sbProposeShift(int row, int line);
     void sbShiftCaption();
 
     db::DbSession* mDb = nullptr;
     bool resetting_ = false;
+    bool inKey_ = false; // in the grid's key handling: refusals are shown after it
     int loadedRow_ = 0; // the list row whose machine the roll grid shows
 };

@@ -1,5 +1,6 @@
 // KNTI0302 through its seams: the list and the rolls of a machine, the status refusals of the
 // handlers and look-ups, the unsaved-input question, added rows and the save.
+#include <QApplication>
 #include <QLabel>
 
 #include "controls/grid/grid.h"
@@ -58,6 +59,7 @@ public:
         s->SS->SetActiveCell(col, row);
         int k = key;
         s->SS_KeyDown(k, 0);
+        QApplication::processEvents(); // a refusal's box comes after the key
         if (k == 0) return false;
         s->SS->SetText(col, row, value);
         s->SS_Change(col, row);
@@ -121,6 +123,8 @@ TEST_F(RollScreen, TheHandlersAndLookUpsFollowTheStatusRules)
     s->SS->SetActiveCell(14, rowOf("03"));
     int tab = vbKeyTab;
     s->SS_KeyDown(tab, 0);
+    EXPECT_TRUE(boxes().isEmpty()) << "no box inside the key's handling";
+    QApplication::processEvents();
     EXPECT_EQ(tab, vbKeyTab);
     EXPECT_TRUE(boxes().join("").contains("출고된 단번으로 수정이 불가"));
     // The lot of an inspected roll may change: its RPM takes a digit.
