@@ -3,6 +3,9 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include <cmath>
+
+#include <QTimer>
+
 #include "app/rights.h"
 #include "app/shell/error_box.h"
 #include "controls/boxes/date_box.h"
@@ -251,8 +254,10 @@ void KNTI0301::sbGridEvents(fpSpread& g, int tab)
                                                                          : QString();
                     const QString why = production::fnStopMinutesMessage(letter, QString::number(std::llround(minutes)));
                     if (!why.isEmpty()) {
-                        platform::Dialogs::current().msgBox(why, platform::MB_OK);
                         g.SetText(5, row, QStringLiteral("0"));
+                        // The cell is left by a key (Tab, Enter) as often as by the mouse: the box
+                        // waits until the key is handled, never inside the cell editor's key handling.
+                        QTimer::singleShot(0, this, [why] { platform::Dialogs::current().msgBox(why, platform::MB_OK); });
                     }
                 }
             });

@@ -2,6 +2,7 @@
 // changeover typed, looked up, saved and signed off, the date changed with rows unsaved, a refused
 // delete, the stoppage minutes, and the maintenance history's views, total and date check, its
 // worker and machine erased as the user erases them.
+#include <QApplication>
 #include <QTest>
 
 #include "controls/boxes/combo_box.h"
@@ -175,6 +176,8 @@ TEST_F(ScheduleScreen, StopMinutesFollowTheShift)
     s->SS2->SetText(5, 1, "60");
     s->SS2->Change(5, 1);
     EXPECT_EQ(s->SS2->GetText(5, 1), "0");
+    EXPECT_TRUE(boxes().isEmpty()) << "no box inside the change: the cell may be left by a key";
+    QApplication::processEvents();
     EXPECT_EQ(boxes().value(0), "|주간/야간 구분을 먼저 선택하여 주세요.");
     s->SS2->SetText(4, 1, "주간");
     s->SS2->SetText(5, 1, "661");
