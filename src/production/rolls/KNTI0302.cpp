@@ -490,11 +490,11 @@ bool KNTI0302::fnRefused(int row, int action)
     return true;
 }
 
-// A refusal met in a key event of the grid waits until the key is handled: a box opened inside
-// the cell editor's key handling would run its own event loop under the editor's event filter.
+// A refusal met in a key or a cell's change of the grid waits until it is handled: a box opened
+// inside the cell editor's key handling would run its own event loop under the editor's filter.
 void KNTI0302::sbRefusalBox(const QString& message, const QString& title)
 {
-    if (!inKey_) return box(message, title);
+    if (!deferBoxes_) return box(message, title);
     QTimer::singleShot(0, this, [message, title] { box(message, title); });
 }
 
@@ -515,6 +515,8 @@ void KNTI0302::sbSetState(int row)
 void KNTI0302::SS_Change(int col, int row)
 {
     if (row < 1) return;
+    // A cell is committed as often by a key (Tab, Enter) as by the mouse.
+    const QScopedValueRollback<bool> later(deferBoxes_, true);
     if (col == cGubunName || col == cIptName) {
         if (fnRefused(row, int(RollAction::Combo))) {
             // Back to the choice its code column still holds.
@@ -610,7 +612,7 @@ void KNTI0302::SS_KeyDown(int& keyCode, int)
 {
     const int col = SS->ActiveCol(), row = SS->ActiveRow();
     if (row < 1) return;
-    const QScopedValueRollback<bool> inKey(inKey_, true);
+    const QScopedValueRollback<bool> later(deferBoxes_, true);
     const bool digit = (keyCode >= 48 && keyCode <= 57) || (keyCode >= 96 && keyCode <= 105) || keyCode == 8 || keyCode == 46;
     const bool find = keyCode == vbKeyF9 || keyCode == vbKeyReturn;
     // A key that only moves (Tab, arrows, paging, Enter, Escape, function and modifier keys) is

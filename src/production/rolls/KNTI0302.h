@@ -12,7 +12,8 @@
 // - The shift worker is stamped on every roll the rules let it change, and every complete row is
 //   written; a delete-marked roll is deleted whatever its weight; 0 in any form is no weight.
 // - Finders closed without a choice leave the lot or worker cell as it was.
-// - A refusal of a key in the roll grid is shown once the key is handled, never inside it.
+// - A refusal of a key or a cell change in the roll grid is shown once it is handled, never
+//   inside it.
 // - A new row's number in the grid is a proposal; the save numbers it over every stored roll of
 //   the machine and day.
 // - A proposed roll takes the shift of its list line, not always the day's: a night line may
@@ -84,6 +85,6 @@ private:
 
     db::DbSession* mDb = nullptr;
     bool resetting_ = false;
-    bool inKey_ = false; // in the grid's key handling: refusals are shown after it
+    bool deferBoxes_ = false; // in the grid's key or change handling: refusals are shown after it
     int loadedRow_ = 0; // the list row whose machine the roll grid shows
 };

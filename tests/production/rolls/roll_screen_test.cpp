@@ -299,6 +299,24 @@ TEST_F(RollScreen, TheWaitPanelShowsWhileTheListAndTheRollsAreRead)
     }
 }
 
+// The shift of a shipped roll changed in its combo (left by Tab as often as by the mouse): the
+// choice goes back at once, the refusal follows once the change is handled.
+TEST_F(RollScreen, AComboRefusalFollowsTheChange)
+{
+    s->sbRollGrid_Load(1, 1);
+    boxes();
+    const int row = rowOf("03");
+    s->SS->SetText(3, row, "야");
+    s->SS_Change(3, row);
+    EXPECT_EQ(s->SS->GetText(3, row) + s->SS->GetText(2, row), "주D");
+    EXPECT_TRUE(boxes().isEmpty());
+    QApplication::processEvents();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("출고된 단번으로 수정이 불가")) << shown[0];
+    EXPECT_EQ(s->SS->GetText(0, row), "");
+}
+
 TEST_F(RollScreen, NothingToSave)
 {
     s->sbRollGrid_Load(1, 1);
