@@ -434,6 +434,12 @@ void KNTI0303::Data_Save()
         lotless = lotless || l.lotNo.trimmed().isEmpty();
         lines.push_back(l);
     }
+    // Every line checked before the question: a refusal after a Yes would ask for nothing.
+    production::OrderMessage refused;
+    if (!production::fnCheckShopFloorLines(*mDb, lines, &refused)) {
+        fnMsgBox(refused.text, platform::MB_EXCLAMATION, refused.title);
+        return;
+    }
     if (lotless
         && fnMsgBox(QStringLiteral("LOT NO가 입력되지 않은 데이타가 있습니다.     \n") + gsMsgSaveAsk(),
                platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("LOT NO 확인"))
