@@ -116,6 +116,30 @@ TEST_F(ScheduleScreen, AChangeoverIsLookedUpSavedAndSignedOff)
     (void)stamp;
 }
 
+// A sign-off taken by a key (Enter to sign, Delete to take it back) asks its question once the
+// key is handled, not inside it.
+TEST_F(ScheduleScreen, ASignOffByAKeyAsksAfterTheKey)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    typeChangeover(s);
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    s->Data_Save();
+    ASSERT_EQ(s->SS->GetText(1, 1), "1");
+    const std::pair<int, const char*> keys[] = {{vbKeyReturn, "TESTER"}, {vbKeyDelete, ""}};
+    for (const auto& [pressed, stored] : keys) {
+        SCOPED_TRACE(pressed);
+        s->SS->SetActiveCell(39, 1);
+        const int shown = int(dialogs.shown().size());
+        int key = pressed;
+        s->SS->KeyDown(key, 0);
+        EXPECT_EQ(int(dialogs.shown().size()), shown) << "nothing asked inside the key";
+        dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+        QApplication::processEvents();
+        EXPECT_EQ(one("SELECT ISNULL(EMP_PROD, '') FROM MK_NEW_SCHEDULE"), stored);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 // The scratch list of the save cannot be filled: the save's own error text, then the database's
 // reason, in a box without a title of its own; nothing is written.
 TEST_F(ScheduleScreen, AFailedScratchListSaysSoWithTheReason)
