@@ -231,8 +231,10 @@ void KNTI0301::sbGridEvents(fpSpread& g, int tab)
                     signOff(col == first ? QStringLiteral("2") : col == first + 2 ? QStringLiteral("1") : QString(), true);
             }
             if (key == vbKeyReturn) sbFitRow(g, row);
-            // One empty row after the last cell of the last row.
-            if (find && row == g.MaxRows() && g.ActiveCol() >= lastCol - (tab == 0 ? 0 : 0)) {
+            // One empty row after the last cell of the last row: F9 or Enter on the changeovers,
+            // Enter alone on the sample runs and the stoppages.
+            const bool appends = tab == 0 ? find : key == vbKeyReturn;
+            if (appends && row == g.MaxRows() && g.ActiveCol() >= lastCol) {
                 g.setMaxRows(g.MaxRows() + 1);
                 g.noteUserEdit();
             }

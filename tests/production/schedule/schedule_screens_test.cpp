@@ -140,6 +140,23 @@ TEST_F(ScheduleScreen, ASignOffByAKeyAsksAfterTheKey)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// The stoppages' last cell of the last row: Enter appends one empty row, F9 only looks the worker up.
+TEST_F(ScheduleScreen, OnlyEnterAppendsAStoppageRow)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    s->SSTab1->setTab(2);
+    const std::pair<int, int> keys[] = {{vbKeyF9, 1}, {vbKeyReturn, 2}};
+    for (const auto& [pressed, rows] : keys) {
+        SCOPED_TRACE(pressed);
+        s->SS2->SetActiveCell(10, s->SS2->MaxRows());
+        dialogs.answerFinder(std::nullopt, "작업자 검색");
+        int key = pressed;
+        s->SS2->KeyDown(key, 0);
+        EXPECT_EQ(s->SS2->MaxRows(), rows);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 // The scratch list of the save cannot be filled: the save's own error text, then the database's
 // reason, in a box without a title of its own; nothing is written.
 TEST_F(ScheduleScreen, AFailedScratchListSaysSoWithTheReason)
