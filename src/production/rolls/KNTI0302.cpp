@@ -1,10 +1,10 @@
 #include "production/rolls/KNTI0302.h"
 
 #include <QApplication>
-#include <QScopedValueRollback>
-#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -28,6 +28,7 @@
 #include "data/order_date.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -813,8 +814,9 @@ void KNTI0302::Data_Save()
                             text(*SS1, lSmp, line)};
     input.user = gsUserCode.trimmed();
     input.ip = platform::localIpv4();
-    // The date window first: nothing is stamped, checked or asked on a day that cannot be saved.
-    if (!production::fnRollDateWindowOpen(input)) return;
+    // The date window first: nothing is stamped, checked or asked on a day that cannot be saved
+    // (a date that is none is named by the checks below).
+    if (fnIsValidDate(input.jobDate) && !production::fnRollDateWindowOpen(input)) return;
     input.dateWindow = false;
     const QString worker = TXTWORK_ID->Text().trimmed();
     std::vector<production::RollRow> rows;

@@ -324,6 +324,23 @@ TEST_F(RollScreen, NothingToSave)
     EXPECT_EQ(boxes(), QStringList{"저장|저장할 내용이 없거나 중량 또는 LOT NO가 입력되지 않았습니다."});
 }
 
+// The date window comes before everything else of the save: a day outside it is refused by the
+// window's message alone, nothing stamped or asked; a date that is none is named, not passed over.
+TEST_F(RollScreen, TheDateWindowComesFirst)
+{
+    s->sbRollGrid_Load(1, 1);
+    ASSERT_TRUE(type(12, rowOf("01"), "30"));
+    gsUserCode = "CLERK";
+    s->NOWDate->setText("2026/12/01");
+    boxes();
+    s->Data_Save();
+    QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n');
+    EXPECT_TRUE(shown[0].contains("과거 데이터는 수정할 수 없습니다.")) << shown[0];
+    EXPECT_EQ(one("SELECT WEIGHT FROM MK_DAYMAKE WHERE ROLL_NUM = 'K001-26121401'"), "21.5");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 // A roll brought in without RPM or inspection room, its weight corrected: the refusal names what
 // the roll lacks, not the weight and lot it has.
 TEST_F(RollScreen, TheRefusalNamesTheMissingField)
