@@ -477,9 +477,12 @@ void BM_RollSave(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<production::RollRow> rows;
-        db.OpenResult(QStringLiteral("SELECT ROLL_NUM, DAY_GUBUN, ORD_SERL, WEIGHT, LOT_NO, RPM, IPT_CODE, ISNULL(UP_DATE, INS_DATE), "
-                                     "CHK_STATUS, NOTE, CHULHA_STATUS, BAD_KG, MANAGER, THIS_COUNT FROM MK_DAYMAKE WHERE JOB_DATE = ? AND MACH_CODE = ? "
-                                     "ORDER BY ROLL_NUM"),
+        db.OpenResult(QStringLiteral("SELECT A.ROLL_NUM, A.DAY_GUBUN, A.ORD_SERL, A.WEIGHT, A.LOT_NO, A.RPM, A.IPT_CODE, "
+                                     "ISNULL(A.UP_DATE, A.INS_DATE), A.CHK_STATUS, A.NOTE, A.CHULHA_STATUS, A.BAD_KG, A.MANAGER, A.THIS_COUNT, "
+                                     "O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(O.SMP_NO, '') FROM MK_DAYMAKE A "
+                                     "INNER JOIN MK_DAY_ORDER O ON O.ORDER_DATE = A.JOB_DATE AND O.MACH_CODE = A.MACH_CODE "
+                                     "AND O.DAY_GUBUN = A.DAY_GUBUN AND O.ORD_SERL = A.ORD_SERL "
+                                     "WHERE A.JOB_DATE = ? AND A.MACH_CODE = ? ORDER BY A.ROLL_NUM"),
                       {d.date.toStdString(), d.machine.toStdString()});
         for (int n = 1; !db.EOF() && rows.size() < 20; db.MoveNext(), ++n) {
             const production::RollStatus status = production::fnRollStatus(db.GData(8), db.GData(9), db.GData(10), db.GData(11));
@@ -498,6 +501,7 @@ void BM_RollSave(benchmark::State& state)
             r.readStamp = db.GData(7);
             r.workId = db.GData(12);
             r.thisCount = db.GData(13);
+            r.line = {db.GData(14), db.GData(15), db.GData(16), db.GData(17), db.GData(18)}; // the line the grid shows
             rows.push_back(r);
         }
         db.MClose();

@@ -4,6 +4,10 @@
 // departments with machines, an inspection room.
 #include <memory>
 
+#include <QApplication>
+#include <QCursor>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
@@ -118,6 +122,40 @@ public:
 private:
     std::unique_ptr<ShellHarness> shell_;
     int seen_ = 0;
+};
+
+// Watches a screen's wait panel: how often it was painted, and whether always under the hourglass.
+// The screen is shown for it, so that a paint can come at all.
+class PanelWatch : public QObject {
+public:
+    explicit PanelWatch(QWidget* panel) : panel_(panel)
+    {
+        panel->window()->show();
+        panel->parentWidget()->show();
+        QApplication::processEvents();
+        panel->installEventFilter(this);
+    }
+    ~PanelWatch() override { panel_->removeEventFilter(this); }
+    // "painted N, hourglass H, after: hidden H, pointer P": what a case expects is one text.
+    QString seen() const
+    {
+        return QStringLiteral("painted %1, under the hourglass %2, after: hidden %3, hourglass %4")
+            .arg(paints_ > 0 ? "yes" : "no", paints_ > 0 && hourglass_ ? "yes" : "no", panel_->isHidden() ? "yes" : "no",
+                 QApplication::overrideCursor() ? "yes" : "no");
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++paints_;
+            hourglass_ = hourglass_ && QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        }
+        return false;
+    }
+
+private:
+    QWidget* panel_;
+    int paints_ = 0;
+    bool hourglass_ = true;
 };
 
 } // namespace productiontest

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -285,8 +286,8 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
             if (key == vbKeyReturn) {
                 if (panel[i].Lot_No->Text().trimmed().isEmpty())
                     fnTrapped([&] { sbLotFind(i); });
-                else
-                    fnTrapped([&] { sbLotCheck(i); });
+                else // its refusal is a box: shown once the key is handled, never inside it
+                    QTimer::singleShot(0, this, [this, i] { fnTrapped([&] { sbLotCheck(i); }); });
             }
         };
         P.WORK_NAME->FindRequest = [this, i] { fnTrapped([&] { sbWorkerFind(i, false); }); };

@@ -33,6 +33,7 @@
 #include "production/orders/order_lookups.h"
 #include "production/orders/shop_floor.h"
 #include "production/orders/work_time.h"
+#include "production/wait_panel.h"
 
 namespace {
 
@@ -255,14 +256,11 @@ void KNTI0303::Data_Query()
 void KNTI0303::fnDataSSQuery()
 {
     const QString date = NOWDate->Text().trimmed();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    xPanel3->show();
-    xPanel3->raise();
+    production::PanelWait wait(xPanel3);
     const bool opened = mDb->OpenResult(QStringLiteral("EXEC KNTI0303_1 ") + fnSqlStr(date) + QStringLiteral(", ")
                                         + fnSqlStr(CBOFT_CODE->Text().trimmed()));
     if (!opened) {
-        QApplication::restoreOverrideCursor();
-        xPanel3->hide();
+        wait.end();
         fnMsgBox(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         Unload();
         return;
@@ -282,8 +280,7 @@ void KNTI0303::fnDataSSQuery()
     mDb->MClose();
     SS->markEditsSaved();
     SS->setReDraw(true);
-    QApplication::restoreOverrideCursor();
-    xPanel3->hide();
+    wait.end();
     SS->setFocus();
 }
 
@@ -436,6 +433,12 @@ void KNTI0303::Data_Save()
         l.readStamp = t(cStamp);
         lotless = lotless || l.lotNo.trimmed().isEmpty();
         lines.push_back(l);
+    }
+    // Every line checked before the question: a refusal after a Yes would ask for nothing.
+    production::OrderMessage refused;
+    if (!production::fnCheckShopFloorLines(*mDb, lines, &refused)) {
+        fnMsgBox(refused.text, platform::MB_EXCLAMATION, refused.title);
+        return;
     }
     if (lotless
         && fnMsgBox(QStringLiteral("LOT NO가 입력되지 않은 데이타가 있습니다.     \n") + gsMsgSaveAsk(),

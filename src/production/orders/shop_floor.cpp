@@ -42,9 +42,12 @@ bool refuse(OrderMessage* message, const ShopFloorLine& l, const QString& column
 
 } // namespace
 
-bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, OrderMessage* message)
+namespace {
+
+// The checks of every line, its worker and state codes found; the values written, line by line.
+bool checkLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, std::vector<std::vector<db::Value>>& values,
+                OrderMessage* message)
 {
-    std::vector<std::vector<db::Value>> values;
     for (ShopFloorLine& l : lines) {
         std::vector<db::Value> v;
         for (const Setting& s : kSettings) {
@@ -90,6 +93,21 @@ bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, 
         v.emplace_back(l.machStatus.trimmed().isEmpty() ? db::Value{} : db::Value(l.machStatus.trimmed().toStdString()));
         values.push_back(std::move(v));
     }
+    return true;
+}
+
+} // namespace
+
+bool fnCheckShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, OrderMessage* message)
+{
+    std::vector<std::vector<db::Value>> values;
+    return checkLines(db, lines, values, message);
+}
+
+bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, OrderMessage* message)
+{
+    std::vector<std::vector<db::Value>> values;
+    if (!checkLines(db, lines, values, message)) return false;
 
     auto failed = [&](const QString& why) {
         db.RollbackTrans();

@@ -31,6 +31,9 @@ struct ShopFloorLine {
 // 20 characters, a worker name that is no worker's whole name, a state name that names none; a
 // line deleted or saved elsewhere since it was listed.
 bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, OrderMessage* message);
+// The save's checks alone (nothing written), for the screen to run before its question; the save
+// runs them again.
+bool fnCheckShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, OrderMessage* message);
 
 // The work-order caption of the order line `line` (its alias): customer's short name, [style], and
 // the worksheet's fabric, " - " and the combination ("1)몸판"), or for a sample the sample's file

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -26,6 +28,7 @@
 #include "data/order_date.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -34,6 +37,7 @@
 #include "production/rolls/roll_lists.h"
 #include "production/rolls/roll_rules.h"
 #include "production/rolls/roll_save.h"
+#include "production/wait_panel.h"
 
 using production::RollAction;
 
@@ -46,7 +50,8 @@ enum Col {
     cChk, cInsDate, cInsCode, cChulha, cStamp
 };
 // The order-line list's columns.
-enum ListCol { lFt = 1, lMach, lMachName, lCom, lStyle, lWsName, lNameNo, lSerl, lCaption, lCombo, lPo, lWsSerl, lSmp, lBody };
+// lShift: the line's shift, hidden; a roll proposed for the line takes it.
+enum ListCol { lFt = 1, lMach, lMachName, lCom, lStyle, lWsName, lNameNo, lSerl, lCaption, lCombo, lPo, lWsSerl, lSmp, lBody, lShift };
 
 const QColor kLockedColor(255, 255, 191);
 
@@ -189,12 +194,13 @@ void KNTI0302::Form_Load()
                      QStringLiteral("SELECT FT_CODE, FT_NAME FROM MK_FACTORY WHERE INSIDE_BIT = 'Y' ORDER BY FT_CODE"));
     for (const char* s : {"전체", "주간", "야간"}) CBODN->AddItem(QString::fromUtf8(s));
 
-    // The order-line list: 14 columns, whole rows, read only; the machine and the caption shown.
-    SS1->setMaxCols(lBody);
+    // The order-line list: 14 columns and the line's shift, whole rows, read only; the machine and
+    // the caption shown.
+    SS1->setMaxCols(lShift);
     SS1->setMaxRows(1);
     const char* listHeads[] = {"FT_CODE", "MACH_CODE", "호기", "COM_CODE", "STYLE_NO", "WS_NAME", "NAME_NO",
-                               "SERL",    "작지명",    "콤보명", "PO_NO", "WS_SERL", "SMP_NO", "BODY_GUBUN"};
-    for (int c = lFt; c <= lBody; ++c) {
+                               "SERL",    "작지명",    "콤보명", "PO_NO", "WS_SERL", "SMP_NO", "BODY_GUBUN", "DAY_GUBUN"};
+    for (int c = lFt; c <= lShift; ++c) {
         SS1->SetText(c, 0, QString::fromUtf8(listHeads[c - 1]));
         SS1->Col = c;
         SS1->setColHidden(c != lMachName && c != lCaption);
@@ -316,7 +322,7 @@ void KNTI0302::sbRollGridClear()
 void KNTI0302::Data_Insert()
 {
     if (!fnDropTyped()) return;
-    clearToOneRow(*SS1, lBody);
+    clearToOneRow(*SS1, lShift);
     sbRollGridClear();
     if (CBOFT_CODE->ListCount() > 0) {
         CBOFT_CODE->setListIndex(0);
@@ -365,18 +371,15 @@ void KNTI0302::fnDataSSQuery()
     if (!fnDropTyped()) return;
     lblDMAKE->setText(QStringLiteral("0.00"));
     lblNMAKE->setText(QStringLiteral("0.00"));
-    clearToOneRow(*SS1, lBody);
+    clearToOneRow(*SS1, lShift);
     sbRollGridClear();
-    sbMousePointer_Wait();
-    xPanel3->show();
-    xPanel3->raise();
+    production::PanelWait wait(xPanel3);
 
     std::vector<db::Value> params;
     const QString sql = production::fnRollOrderListSql(date, CBOFT_CODE->Text(), shiftLetter(CBODN->Text()), params);
     const bool opened = mDb->OpenResult(sql, params);
-    sbMousePointer_Default();
-    xPanel3->hide();
     if (!opened) {
+        wait.end();
         sbErrorBox(mDb->ErrorText());
         Unload();
         return;
@@ -385,13 +388,14 @@ void KNTI0302::fnDataSSQuery()
         SS1->setReDraw(false);
         SS1->setMaxRows(mDb->RecordCount());
         for (int r = 1; !mDb->EOF(); mDb->MoveNext(), ++r) {
-            for (int c = 0; c < lBody; ++c) SS1->SetText(c + 1, r, mDb->GData(c).trimmed());
+            for (int c = 0; c < lShift; ++c) SS1->SetText(c + 1, r, mDb->GData(c).trimmed());
             SS1->setRowHeight(r, std::max(28.5, SS1->MaxTextRowHeight(r)));
             if (text(*SS1, lStyle, r).contains(QStringLiteral("샘플"))) sbSSCellColor(*SS1, lCaption, r, 242, 242, 242);
         }
         SS1->setReDraw(true);
     }
     mDb->MClose();
+    wait.end();
     SS1->setFocus();
 }
 
@@ -406,8 +410,7 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
     }
     loadedRow_ = row;
     double day = 0, night = 0;
-    sbMousePointer_Wait();
-    xPanel3->show();
+    production::PanelWait wait(xPanel3);
     SS1->SetActiveCell(lMachName, row);
     SS1->Row = row;
     SS1->setSelModeSelected(true);
@@ -417,8 +420,7 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
                                                   text(*SS1, lMach, row), params);
     const bool opened = mDb->OpenResult(sql, params);
     if (!opened) {
-        sbMousePointer_Default();
-        xPanel3->hide();
+        wait.end();
         sbErrorBox(mDb->ErrorText());
         Unload();
         return;
@@ -459,8 +461,7 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
         // No roll yet: a proposed first roll of the clicked line.
         SS->SetText(0, 1, QStringLiteral("I"));
         SS->SetText(cSeq, 1, QStringLiteral("01"));
-        SS->SetText(cGubun, 1, QStringLiteral("D"));
-        SS->SetText(cGubunName, 1, QStringLiteral("주"));
+        sbProposeShift(1, row);
         const std::pair<int, int> from[] = {{cFt, lFt},     {cMach, lMach},   {cStyle, lStyle}, {cCom, lCom},  {cWsName, lWsName},
                                             {cNameNo, lNameNo}, {cCombo, lCombo}, {cSerl, lSerl}, {cPo, lPo}, {cWsSerl, lWsSerl},
                                             {cSmp, lSmp},   {cBody, lBody}};
@@ -475,8 +476,6 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
     TXTWORK_ID->setText({});
     TXTWORK_NAME->setText({});
     SS->setFocus();
-    sbMousePointer_Default();
-    xPanel3->hide();
 }
 
 bool KNTI0302::fnRefused(int row, int action)
@@ -488,8 +487,25 @@ bool KNTI0302::fnRefused(int row, int action)
     if (refusal == production::RollRefusal::None) return false;
     QString title;
     const QString message = production::fnRollRefusalText(refusal, &title);
-    box(message, title);
+    sbRefusalBox(message, title);
     return true;
+}
+
+// A refusal met in a key or a cell's change of the grid waits until it is handled: a box opened
+// inside the cell editor's key handling would run its own event loop under the editor's filter.
+void KNTI0302::sbRefusalBox(const QString& message, const QString& title)
+{
+    if (!deferBoxes_) return box(message, title);
+    QTimer::singleShot(0, this, [message, title] { box(message, title); });
+}
+
+// A proposed roll is knitted on its list line's shift: day and night lines of one serial may be
+// other customers' orders, so "D" on a night line would put the roll on the day's order.
+void KNTI0302::sbProposeShift(int row, int line)
+{
+    const bool night = text(*SS1, lShift, line) == QLatin1String("N");
+    SS->SetText(cGubun, row, night ? QStringLiteral("N") : QStringLiteral("D"));
+    SS->SetText(cGubunName, row, night ? QStringLiteral("야") : QStringLiteral("주"));
 }
 
 void KNTI0302::sbSetState(int row)
@@ -500,6 +516,8 @@ void KNTI0302::sbSetState(int row)
 void KNTI0302::SS_Change(int col, int row)
 {
     if (row < 1) return;
+    // A cell is committed as often by a key (Tab, Enter) as by the mouse.
+    const QScopedValueRollback<bool> later(deferBoxes_, true);
     if (col == cGubunName || col == cIptName) {
         if (fnRefused(row, int(RollAction::Combo))) {
             // Back to the choice its code column still holds.
@@ -588,13 +606,14 @@ void KNTI0302::SS_DblClick(int col, int row)
     // Message only: the mark itself is judged where it is ticked.
     const production::RollStatus status = production::fnRollStatus(text(*SS, cChk, row), {}, text(*SS, cChulha, row), {});
     const production::RollRefusal refusal = production::fnRollRule(status, RollAction::Delete);
-    if (refusal != production::RollRefusal::None) box(production::fnRollRefusalText(refusal));
+    if (refusal != production::RollRefusal::None) sbRefusalBox(production::fnRollRefusalText(refusal));
 }
 
 void KNTI0302::SS_KeyDown(int& keyCode, int)
 {
     const int col = SS->ActiveCol(), row = SS->ActiveRow();
     if (row < 1) return;
+    const QScopedValueRollback<bool> later(deferBoxes_, true);
     const bool digit = (keyCode >= 48 && keyCode <= 57) || (keyCode >= 96 && keyCode <= 105) || keyCode == 8 || keyCode == 46;
     const bool find = keyCode == vbKeyF9 || keyCode == vbKeyReturn;
     // A key that only moves (Tab, arrows, paging, Enter, Escape, function and modifier keys) is
@@ -664,8 +683,7 @@ void KNTI0302::sbRollGrid_AddRow()
     SS->setMaxRows(row);
     SS->SetText(cSeq, row, QStringLiteral("%1").arg(std::min(highest + 1, 99), 2, 10, QLatin1Char('0')));
     SS->SetText(0, row, QStringLiteral("I"));
-    SS->SetText(cGubun, row, QStringLiteral("D"));
-    SS->SetText(cGubunName, row, QStringLiteral("주"));
+    sbProposeShift(row, line);
     const std::pair<int, int> from[] = {{cFt, lFt},         {cMach, lMach},   {cStyle, lStyle}, {cCom, lCom},
                                         {cWsName, lWsName}, {cNameNo, lNameNo}, {cCombo, lCombo}, {cSerl, lSerl},
                                         {cPo, lPo},         {cWsSerl, lWsSerl}, {cSmp, lSmp},     {cBody, lBody}};
@@ -788,6 +806,18 @@ void KNTI0302::Data_Save()
 {
     SS->commitEditors();
     const int line = SS1->ActiveRow();
+    production::RollSaveInput input;
+    input.jobDate = NOWDate->Text().trimmed();
+    input.moveToSerl = line >= 1 ? text(*SS1, lSerl, line) : QString();
+    if (line >= 1)
+        input.moveToLine = {text(*SS1, lCom, line), text(*SS1, lPo, line), text(*SS1, lWsSerl, line), text(*SS1, lNameNo, line),
+                            text(*SS1, lSmp, line)};
+    input.user = gsUserCode.trimmed();
+    input.ip = platform::localIpv4();
+    // The date window first: nothing is stamped, checked or asked on a day that cannot be saved
+    // (a date that is none is named by the checks below).
+    if (fnIsValidDate(input.jobDate) && !production::fnRollDateWindowOpen(input)) return;
+    input.dateWindow = false;
     const QString worker = TXTWORK_ID->Text().trimmed();
     std::vector<production::RollRow> rows;
     int complete = 0, incomplete = 0;
@@ -818,6 +848,7 @@ void KNTI0302::Data_Save()
         row.storedDayGubun = text(*SS, cOldGubun, r);
         row.iptCode = text(*SS, cIpt, r);
         row.readStamp = text(*SS, cStamp, r);
+        row.line = {text(*SS, cCom, r), text(*SS, cPo, r), text(*SS, cWsSerl, r), text(*SS, cNameNo, r), text(*SS, cSmp, r)};
         if ((row.deleteMark && !row.storedRollNum.isEmpty()) || production::fnRollRowComplete(row))
             ++complete;
         else
@@ -826,6 +857,12 @@ void KNTI0302::Data_Save()
     }
     if (complete == 0) {
         box(production::fnRollIncompleteText(rows), gsMsgSaveWord(), platform::MB_EXCLAMATION);
+        return;
+    }
+    // Every value and the order line each roll goes to, before any question.
+    QString error;
+    if (!production::fnCheckRolls(*mDb, input, rows, &error)) {
+        box(error, gsMsgSaveWord(), platform::MB_EXCLAMATION);
         return;
     }
     auto& dialogs = platform::Dialogs::current();
@@ -838,12 +875,6 @@ void KNTI0302::Data_Save()
     if (dialogs.msgBox(gsMsgSaveAsk(), platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("저장 확인")) != platform::ID_YES)
         return;
 
-    production::RollSaveInput input;
-    input.jobDate = NOWDate->Text().trimmed();
-    input.moveToSerl = line >= 1 ? text(*SS1, lSerl, line) : QString();
-    input.user = gsUserCode.trimmed();
-    input.ip = platform::localIpv4();
-    QString error;
     sbMousePointer_Wait();
     const bool saved = production::fnSaveRolls(*mDb, input, rows, nullptr, &error);
     sbMousePointer_Default();

@@ -12,8 +12,13 @@
 // - The shift worker is stamped on every roll the rules let it change, and every complete row is
 //   written; a delete-marked roll is deleted whatever its weight; 0 in any form is no weight.
 // - Finders closed without a choice leave the lot or worker cell as it was.
+// - A refusal of a key or a cell change in the roll grid is shown once it is handled, never
+//   inside it.
 // - A new row's number in the grid is a proposal; the save numbers it over every stored roll of
 //   the machine and day.
+// - A proposed roll takes the shift of its list line, not always the day's: a night line may
+//   share its serial with another customer's day line. The save refuses, before its questions, a
+//   roll whose shift and serial name another line than the one it shows, or none.
 #include "app/screen.h"
 
 class ComboBox;
@@ -73,10 +78,13 @@ private:
     void sbRollGridClear();
     // Shows the refusal of `action` on row `row` as loaded; true when it was refused.
     bool fnRefused(int row, int action);
+    void sbRefusalBox(const QString& message, const QString& title = {});
     void sbSetState(int row);
+    void sbProposeShift(int row, int line);
     void sbShiftCaption();
 
     db::DbSession* mDb = nullptr;
     bool resetting_ = false;
+    bool deferBoxes_ = false; // in the grid's key or change handling: refusals are shown after it
     int loadedRow_ = 0; // the list row whose machine the roll grid shows
 };

@@ -18,9 +18,12 @@ struct Stored {
 std::vector<Stored> rollsOf(db::DbSession& db, const QString& date, const QString& machine)
 {
     std::vector<Stored> out;
-    if (!db.OpenResult(QStringLiteral("SELECT ROLL_NUM, DAY_GUBUN, ORD_SERL, WEIGHT, LOT_NO, RPM, THIS_COUNT, MANAGER, IPT_CODE, "
-                                      "ISNULL(UP_DATE, INS_DATE), CHK_STATUS, ISNULL(NOTE, ''), CHULHA_STATUS, ISNULL(BAD_KG, 0) "
-                                      "FROM MK_DAYMAKE WHERE JOB_DATE = ? AND MACH_CODE = ? ORDER BY DAY_GUBUN, ROLL_NUM"),
+    if (!db.OpenResult(QStringLiteral("SELECT A.ROLL_NUM, A.DAY_GUBUN, A.ORD_SERL, A.WEIGHT, A.LOT_NO, A.RPM, A.THIS_COUNT, A.MANAGER, "
+                                      "A.IPT_CODE, ISNULL(A.UP_DATE, A.INS_DATE), A.CHK_STATUS, ISNULL(A.NOTE, ''), A.CHULHA_STATUS, "
+                                      "ISNULL(A.BAD_KG, 0), O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(O.SMP_NO, '') "
+                                      "FROM MK_DAYMAKE A INNER JOIN MK_DAY_ORDER O ON O.ORDER_DATE = A.JOB_DATE AND O.MACH_CODE = A.MACH_CODE "
+                                      "AND O.DAY_GUBUN = A.DAY_GUBUN AND O.ORD_SERL = A.ORD_SERL "
+                                      "WHERE A.JOB_DATE = ? AND A.MACH_CODE = ? ORDER BY A.DAY_GUBUN, A.ROLL_NUM"),
                        {date.toStdString(), machine.toStdString()}))
         return out;
     for (int n = 1; !db.EOF(); db.MoveNext(), ++n) {
@@ -39,6 +42,7 @@ std::vector<Stored> rollsOf(db::DbSession& db, const QString& date, const QStrin
         r.workId = db.GData(7).trimmed();
         r.iptCode = db.GData(8).trimmed();
         r.readStamp = db.GData(9).trimmed();
+        r.line = {db.GData(14), db.GData(15), db.GData(16), db.GData(17), db.GData(18)};
         s.plain = db.GData(10).trimmed() == QLatin1String("N") && db.GData(11).trimmed().isEmpty()
             && db.GData(12).trimmed() != QLatin1String("Y") && db.GData(13).toDouble() == 0;
         out.push_back(s);
@@ -47,15 +51,19 @@ std::vector<Stored> rollsOf(db::DbSession& db, const QString& date, const QStrin
     return out;
 }
 
-// Another line of the same machine, date and shift, or "".
-QString otherLine(db::DbSession& db, const QString& date, const RollRow& r)
+// Another line of the same machine, date and shift and its fabric, or "".
+QString otherLine(db::DbSession& db, const QString& date, const RollRow& r, RollLine* line)
 {
     QString serial;
-    if (db.OpenResult(QStringLiteral("SELECT MIN(ORD_SERL) FROM MK_DAY_ORDER WHERE (ORDER_DATE = ? OR ORDER_DATE = ?) "
-                                     "AND MACH_CODE = ? AND DAY_GUBUN = ? AND ORD_SERL <> ?"),
+    if (db.OpenResult(QStringLiteral("SELECT ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, ISNULL(SMP_NO, '') FROM MK_DAY_ORDER "
+                                     "WHERE (ORDER_DATE = ? OR ORDER_DATE = ?) AND MACH_CODE = ? AND DAY_GUBUN = ? AND ORD_SERL <> ? "
+                                     "ORDER BY ORD_SERL"),
                       {date.toStdString(), QString(date).replace(QLatin1Char('/'), QLatin1Char('-')).toStdString(),
-                       r.machCode.toStdString(), r.dayGubun.toStdString(), static_cast<std::int64_t>(r.ordSerl.toLongLong())}))
+                       r.machCode.toStdString(), r.dayGubun.toStdString(), static_cast<std::int64_t>(r.ordSerl.toLongLong())})
+        && !db.EOF()) {
         serial = db.GData(0).trimmed();
+        *line = {db.GData(1), db.GData(2), db.GData(3), db.GData(4), db.GData(5)};
+    }
     db.MClose();
     return serial;
 }
@@ -95,8 +103,9 @@ bool fnDemoRollCorrections(db::DbSession& db, const QString& user, QString* erro
         rows.push_back(weight);
         // A roll moved to the machine's other line of the shift.
         QString moveTo;
+        RollLine moveToLine;
         if (step % 3 == 0) {
-            const QString other = otherLine(db, date, plain[1]->row);
+            const QString other = otherLine(db, date, plain[1]->row, &moveToLine);
             if (!other.isEmpty()) {
                 RollRow moved = plain[1]->row;
                 moved.moveMark = true;
@@ -131,7 +140,7 @@ bool fnDemoRollCorrections(db::DbSession& db, const QString& user, QString* erro
             added.thisCount.clear();
             rows.push_back(added);
         }
-        RollSaveInput input{date, moveTo, user, QStringLiteral("192.168.0.21"), false};
+        RollSaveInput input{date, moveTo, user, QStringLiteral("192.168.0.21"), false, moveToLine};
         if (!fnSaveRolls(db, input, rows, nullptr, error)) {
             *error = QStringLiteral("demo roll corrections of %1 %2: %3").arg(date, machine, *error);
             return false;

@@ -8,14 +8,14 @@ QString fnRollOrderListSql(const QString& date, const QString& department, const
                            std::vector<db::Value>& params)
 {
     QString sql = QStringLiteral(
-        "SELECT DISTINCT M.FT_CODE, O.MACH_CODE, M.MACH_NAME, O.COM_CODE, Z.STYLE_NO, "
+        "SELECT M.FT_CODE, O.MACH_CODE, M.MACH_NAME, O.COM_CODE, Z.STYLE_NO, "
         "ISNULL(ISNULL(W.WS_NAME, SR.WS_NAME), '') AS WS_NAME, O.NAME_NO, O.ORD_SERL, "
         "CASE WHEN Z.STYLE_NO LIKE N'샘플%' THEN ISNULL(C.SNAME, '') + N'ㆍ[' + ISNULL(Z.STYLE_NO, '') + ISNULL(SM.STYLE_NO, '') "
         "+ N']ㆍ' + ISNULL(SR.WS_NAME, '') "
         "ELSE ISNULL(C.SNAME, '') + N'ㆍ[' + ISNULL(Z.STYLE_NO, '') + N']ㆍ' + ISNULL(W.WS_NAME, '') + ' - ' "
         "+ ISNULL(CAST(O.NAME_NO AS VARCHAR(10)), '') + ')' + ISNULL(P.GUBUN_NAME, '') END AS CAPTION, "
         "ISNULL(CAST(O.NAME_NO AS VARCHAR(10)), '') + ')' + ISNULL(P.GUBUN_NAME, '') AS COMBO, "
-        "O.PO_NO, O.WS_SERL, O.SMP_NO, O.BODY_GUBUN "
+        "O.PO_NO, O.WS_SERL, O.SMP_NO, O.BODY_GUBUN, MIN(O.DAY_GUBUN) "
         "FROM MK_DAY_ORDER O INNER JOIN MK_JSTYLE Z ON Z.PO_NO = O.PO_NO AND Z.COM_CODE = O.COM_CODE "
         "INNER JOIN TSL15 C ON C.CODE = O.COM_CODE "
         "LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = O.COM_CODE AND W.PO_NO = O.PO_NO AND W.WS_SERL = O.WS_SERL "
@@ -31,7 +31,11 @@ QString fnRollOrderListSql(const QString& date, const QString& department, const
         sql += QStringLiteral(" AND O.DAY_GUBUN = ?");
         params.emplace_back(shift.toStdString());
     }
-    sql += QStringLiteral(" ORDER BY 3, 8");
+    // One row per line as listed: a day and a night line that agree in every listed column are
+    // one row, on the day shift ("D" before "N").
+    sql += QStringLiteral(" GROUP BY M.FT_CODE, O.MACH_CODE, M.MACH_NAME, O.COM_CODE, Z.STYLE_NO, W.WS_NAME, SR.WS_NAME, "
+                          "O.NAME_NO, O.ORD_SERL, C.SNAME, SM.STYLE_NO, P.GUBUN_NAME, O.PO_NO, O.WS_SERL, O.SMP_NO, "
+                          "O.BODY_GUBUN ORDER BY 3, 8");
     return sql;
 }
 

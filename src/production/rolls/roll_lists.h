@@ -11,7 +11,8 @@ namespace production {
 // The order lines of `date` (either stored date form) of the department's machines, `shift` "D",
 // "N" or "" for both: 14 columns (department, machine, machine name, customer, style, worksheet
 // name, combination, serial, the work-order caption, the combination label, PO_NO, WS_SERL, SMP_NO,
-// BODY_GUBUN), distinct, by machine name.
+// BODY_GUBUN) and the line's shift ("D" when a day line agrees in all 14, else "N"), one row per
+// 14 columns, by machine name.
 QString fnRollOrderListSql(const QString& date, const QString& department, const QString& shift,
                            std::vector<db::Value>& params);
 

@@ -1,5 +1,6 @@
 #include "production/rolls/roll_save.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/date_window.h"
@@ -83,21 +84,6 @@ bool parseRow(const RollRow& r, Parsed* p, QString* why)
     return true;
 }
 
-bool lineExists(db::DbSession& db, const QString& date, const QString& machine, const QString& shift, long long serial,
-                bool* exists)
-{
-    std::vector<db::Value> params;
-    const QString where = data::fnOrderDateBound(QStringLiteral("ORDER_DATE"), date, params);
-    params.insert(params.end(), {db::trimmedValue(machine), db::trimmedValue(shift), static_cast<std::int64_t>(serial)});
-    if (!db.OpenResult(QStringLiteral("SELECT 1 FROM MK_DAY_ORDER WHERE ") + where
-                           + QStringLiteral(" AND MACH_CODE = ? AND DAY_GUBUN = ? AND ORD_SERL = ?"),
-                       params))
-        return false;
-    *exists = !db.EOF();
-    db.MClose();
-    return true;
-}
-
 long long serialOf(const QString& s)
 {
     bool ok = false;
@@ -118,6 +104,143 @@ bool weightMissing(const RollRow& r)
     bool ok = false;
     const double w = fnNumberValue(weight, &ok);
     return weight.isEmpty() || (ok && w == 0);
+}
+
+QString shiftName(const QString& shift)
+{
+    return shift.trimmed() == QLatin1String("D") ? QStringLiteral("주간") : QStringLiteral("야간");
+}
+
+// Two key texts of a line: equal as numbers when both are numbers (a SMALLINT read back as "1.0"),
+// else as trimmed texts.
+bool sameKey(const QString& a, const QString& b)
+{
+    bool okA = false, okB = false;
+    const double x = a.trimmed().toDouble(&okA), y = b.trimmed().toDouble(&okB);
+    if (okA && okB) return x == y;
+    return a.trimmed() == b.trimmed();
+}
+
+bool sameLine(const RollLine& a, const RollLine& b)
+{
+    return a.comCode.trimmed() == b.comCode.trimmed() && a.poNo.trimmed() == b.poNo.trimmed() && sameKey(a.wsSerl, b.wsSerl)
+        && sameKey(a.nameNo, b.nameNo) && a.smpNo.trimmed() == b.smpNo.trimmed();
+}
+
+enum class Kind { Skip, Insert, Update, Delete };
+
+// What a save does with each row and the values it writes; false with the first refusal.
+struct Plan {
+    std::vector<Kind> kinds;
+    std::vector<Parsed> parsed;
+};
+
+// The order line a row is written to, when that is not the line it was loaded on.
+struct Target {
+    bool check = false;
+    QString shift;
+    long long serial = 0;
+    RollLine line;
+};
+
+bool planRows(const RollSaveInput& input, const std::vector<RollRow>& rows, Plan* plan, QString* why)
+{
+    const QString date = input.jobDate.trimmed();
+    if (!fnIsValidDate(date)) {
+        *why = QStringLiteral("생산일자가 올바르지 않습니다: ") + date;
+        return false;
+    }
+    plan->kinds.assign(rows.size(), Kind::Skip);
+    plan->parsed.assign(rows.size(), Parsed{});
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RollRow& r = rows[i];
+        const QString state = r.state.trimmed();
+        const bool stored = !r.storedRollNum.trimmed().isEmpty();
+        Kind& kind = plan->kinds[i];
+        if (state == QLatin1String("U") && r.deleteMark && stored)
+            kind = Kind::Delete;
+        else if (state == QLatin1String("I") && fnRollRowComplete(r))
+            kind = Kind::Insert;
+        else if (state == QLatin1String("U") && stored && fnRollRowComplete(r))
+            kind = Kind::Update;
+        if (kind == Kind::Insert || kind == Kind::Update) {
+            QString reason;
+            if (!parseRow(r, &plan->parsed[i], &reason)) {
+                *why = rollName(r) + QStringLiteral(": ") + reason;
+                return false;
+            }
+        }
+        if (kind != Kind::Skip && serialOf(r.ordSerl) <= 0) {
+            *why = rollName(r) + QStringLiteral(": 작업지시 번호가 없습니다.");
+            return false;
+        }
+    }
+    const bool anyMove = std::any_of(rows.begin(), rows.end(), [](const RollRow& r) { return r.moveMark; });
+    if (anyMove && serialOf(input.moveToSerl) <= 0) {
+        *why = QStringLiteral("옮겨 갈 작업지시를 선택하십시오.");
+        return false;
+    }
+    if (std::all_of(plan->kinds.begin(), plan->kinds.end(), [](Kind k) { return k == Kind::Skip; })) {
+        std::vector<RollRow> changed;
+        for (const RollRow& r : rows)
+            if (r.state.trimmed() == QLatin1String("I") || r.state.trimmed() == QLatin1String("U")) changed.push_back(r);
+        *why = fnRollIncompleteText(changed);
+        return false;
+    }
+    return true;
+}
+
+Target targetOf(const RollRow& r, Kind kind, const RollSaveInput& input)
+{
+    Target t;
+    t.shift = r.dayGubun.trimmed();
+    t.serial = serialOf(r.ordSerl);
+    t.line = r.line;
+    if (kind == Kind::Insert) {
+        t.check = true;
+    } else if (kind == Kind::Update) {
+        if (r.moveMark && serialOf(input.moveToSerl) != t.serial) {
+            t.serial = serialOf(input.moveToSerl);
+            t.line = input.moveToLine;
+        }
+        t.check = t.serial != serialOf(r.ordSerl) || t.shift != r.storedDayGubun.trimmed();
+    }
+    return t;
+}
+
+// True when the line of `target` on the machine and date exists and is the fabric the row names.
+// False with `why`: the line missing, the other order it is, or the database's error.
+bool lineHolds(db::DbSession& db, const QString& date, const QString& machine, const Target& target, const QString& name,
+               QString* why)
+{
+    std::vector<db::Value> params;
+    const QString where = data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date, params);
+    params.insert(params.end(), {db::trimmedValue(machine), db::trimmedValue(target.shift), static_cast<std::int64_t>(target.serial)});
+    if (!db.OpenResult(QStringLiteral("SELECT ISNULL(O.COM_CODE, ''), ISNULL(O.PO_NO, ''), O.WS_SERL, O.NAME_NO, ISNULL(O.SMP_NO, ''), "
+                                      "ISNULL(C.SNAME, ''), ISNULL(Z.STYLE_NO, '') FROM MK_DAY_ORDER O "
+                                      "LEFT JOIN MK_JSTYLE Z ON Z.PO_NO = O.PO_NO AND Z.COM_CODE = O.COM_CODE "
+                                      "LEFT JOIN TSL15 C ON C.CODE = O.COM_CODE WHERE ")
+                           + where + QStringLiteral(" AND O.MACH_CODE = ? AND O.DAY_GUBUN = ? AND O.ORD_SERL = ?"),
+                       params)) {
+        *why = db.ErrorText();
+        return false;
+    }
+    bool found = false, holds = false;
+    QString other;
+    for (; !db.EOF() && !holds; db.MoveNext()) {
+        const RollLine line{db.GData(0), db.GData(1), db.GData(2), db.GData(3), db.GData(4)};
+        holds = sameLine(line, target.line);
+        if (!found)
+            other = QStringLiteral("%1 [%2] %3").arg(db.GData(5).trimmed(), db.GData(6).trimmed(), db.GData(3).trimmed());
+        found = true;
+    }
+    db.MClose();
+    if (holds) return true;
+    const QString line = QStringLiteral("%1 %2 작업지시(%3)").arg(machine, shiftName(target.shift)).arg(target.serial);
+    *why = found ? name + QStringLiteral(": ") + line + QStringLiteral("는 화면의 오더가 아닌 다른 오더(") + other
+                       + QStringLiteral(")입니다. 주/야와 작업지시를 확인하십시오.")
+                 : name + QStringLiteral(": ") + line + QStringLiteral("가 없습니다.");
+    return false;
 }
 
 } // namespace
@@ -163,6 +286,24 @@ bool fnRollDateExempt(const QString& user)
     return false;
 }
 
+bool fnRollDateWindowOpen(const RollSaveInput& input)
+{
+    return fnRollDateExempt(input.user) || fnCheckDateWindow(input.jobDate.trimmed(), 1, 1, QStringLiteral("수정"));
+}
+
+bool fnCheckRolls(db::DbSession& db, const RollSaveInput& input, const std::vector<RollRow>& rows, QString* error)
+{
+    QString why;
+    Plan plan;
+    bool ok = planRows(input, rows, &plan, &why);
+    for (std::size_t i = 0; ok && i < rows.size(); ++i) {
+        const Target target = targetOf(rows[i], plan.kinds[i], input);
+        if (target.check) ok = lineHolds(db, input.jobDate.trimmed(), rows[i].machCode.trimmed(), target, rollName(rows[i]), &why);
+    }
+    if (!ok && error) *error = why;
+    return ok;
+}
+
 bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<RollRow>& rows, RollSaveResult* result,
                  QString* error)
 {
@@ -173,38 +314,12 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
         return false;
     };
     const QString date = input.jobDate.trimmed();
-    if (!fnIsValidDate(date)) return refuse(QStringLiteral("생산일자가 올바르지 않습니다: ") + date);
-
-    enum class Kind { Skip, Insert, Update, Delete };
-    std::vector<Kind> kinds(rows.size(), Kind::Skip);
-    std::vector<Parsed> parsed(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        RollRow& r = rows[i];
-        const QString state = r.state.trimmed();
-        const bool stored = !r.storedRollNum.trimmed().isEmpty();
-        if (state == QLatin1String("U") && r.deleteMark && stored)
-            kinds[i] = Kind::Delete;
-        else if (state == QLatin1String("I") && fnRollRowComplete(r))
-            kinds[i] = Kind::Insert;
-        else if (state == QLatin1String("U") && stored && fnRollRowComplete(r))
-            kinds[i] = Kind::Update;
-        if (kinds[i] == Kind::Insert || kinds[i] == Kind::Update) {
-            QString why;
-            if (!parseRow(r, &parsed[i], &why)) return refuse(rollName(r) + QStringLiteral(": ") + why);
-        }
-        if (kinds[i] != Kind::Skip && serialOf(r.ordSerl) <= 0)
-            return refuse(rollName(r) + QStringLiteral(": 작업지시 번호가 없습니다."));
-    }
-    const bool anyMove = std::any_of(rows.begin(), rows.end(), [](const RollRow& r) { return r.moveMark; });
-    if (anyMove && serialOf(input.moveToSerl) <= 0) return refuse(QStringLiteral("옮겨 갈 작업지시를 선택하십시오."));
-    if (std::all_of(kinds.begin(), kinds.end(), [](Kind k) { return k == Kind::Skip; })) {
-        std::vector<RollRow> changed;
-        for (const RollRow& r : rows)
-            if (r.state.trimmed() == QLatin1String("I") || r.state.trimmed() == QLatin1String("U")) changed.push_back(r);
-        return refuse(fnRollIncompleteText(changed));
-    }
-    if (input.dateWindow && !fnRollDateExempt(input.user) && !fnCheckDateWindow(date, 1, 1, QStringLiteral("수정")))
-        return refuse(QString()); // the window's own message was shown
+    Plan plan;
+    QString why;
+    if (!planRows(input, rows, &plan, &why)) return refuse(why);
+    const std::vector<Kind>& kinds = plan.kinds;
+    const std::vector<Parsed>& parsed = plan.parsed;
+    if (input.dateWindow && !fnRollDateWindowOpen(input)) return refuse(QString()); // the window's own message was shown
 
     auto failed = [&](const QString& why) {
         db.RollbackTrans();
@@ -219,11 +334,10 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
         const QString machine = r.machCode.trimmed();
         if (kinds[i] == Kind::Skip) continue;
 
+        // The line written to, read again inside the transaction.
+        const Target target = targetOf(r, kinds[i], input);
+        if (target.check && !lineHolds(db, date, machine, target, name, &why)) return failed(why);
         if (kinds[i] == Kind::Insert) {
-            bool exists = false;
-            if (!lineExists(db, date, machine, r.dayGubun, serialOf(r.ordSerl), &exists)) return failed(db.ErrorText());
-            if (!exists) return failed(name + QStringLiteral(": 작업지시가 없습니다."));
-            QString why;
             r.rollNum = fnHandRollNumber(db, machine, date, &why);
             if (r.rollNum.isEmpty()) return failed(name + QStringLiteral(": ") + why);
             if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_DAYMAKE (ROLL_NUM, DAY_GUBUN, MACH_CODE, ORD_SERL, LOT_NO, RPM, "
@@ -293,16 +407,7 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
             continue;
         }
 
-        const long long serial = r.moveMark ? serialOf(input.moveToSerl) : serialOf(r.ordSerl);
-        if (serial != serialOf(r.ordSerl) || r.dayGubun.trimmed() != r.storedDayGubun.trimmed()) {
-            bool exists = false;
-            if (!lineExists(db, date, machine, r.dayGubun, serial, &exists)) return failed(db.ErrorText());
-            if (!exists)
-                return failed(name + QStringLiteral(": %1 %2 작업지시(%3)가 없습니다.")
-                                         .arg(machine, r.dayGubun.trimmed() == QLatin1String("D") ? QStringLiteral("주간")
-                                                                                                 : QStringLiteral("야간"))
-                                         .arg(serial));
-        }
+        const long long serial = target.serial;
         std::vector<db::Value> v{static_cast<std::int64_t>(serial), db::trimmedValue(r.dayGubun), p.weight};
         QString sql = QStringLiteral("UPDATE MK_DAYMAKE SET ORD_SERL = ?, DAY_GUBUN = ?, WEIGHT = ?, ");
         if (!same(p.weight, storedWeight)) {

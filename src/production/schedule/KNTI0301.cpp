@@ -29,6 +29,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "production/schedule/schedule_query.h"
+#include "production/wait_panel.h"
 
 namespace {
 
@@ -344,14 +345,8 @@ void KNTI0301::fnDataSSQuery(int onlyTab)
 {
     const QString date = NOWDate->Text().trimmed();
     const QString department = fnDepartment();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    xPanel3->show();
-    xPanel3->raise();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const auto done = [&] {
-        xPanel3->hide();
-        QApplication::restoreOverrideCursor();
-    };
+    production::PanelWait wait(xPanel3);
+    const auto done = [&] { wait.end(); };
     double total = 0;
     for (int t = 0; t < 3; ++t) {
         if (onlyTab >= 0 && t != onlyTab) continue;

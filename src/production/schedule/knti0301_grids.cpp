@@ -3,6 +3,9 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include <cmath>
+
+#include <QTimer>
+
 #include "app/rights.h"
 #include "app/shell/error_box.h"
 #include "controls/boxes/date_box.h"
@@ -194,22 +197,29 @@ void KNTI0301::sbGridEvents(fpSpread& g, int tab)
         const int row = g.ActiveRow(), col = g.ActiveCol();
         if (row < 1) return;
         const bool find = key == vbKeyF9 || key == vbKeyReturn;
+        // A sign-off asks its question once the key is handled, never inside the cell editor's
+        // key handling (the worker cell of the sample runs is typed into).
+        const auto signOff = [this, &g, col, row](const QString& kind, bool removal) {
+            QTimer::singleShot(0, this, [this, &g, col, row, kind, removal] {
+                fnTrapped([&] { sbSignOff(g, col, row, kind, removal); });
+            });
+        };
         fnTrapped([&] {
             if (find) {
                 if (tab == 0) {
                     if (col == 3) sbSS_FindMachine(row);
                     else if (col == 17) sbSS_FindCustomer(row, typedText(g, 17, row));
                     else if (col == 18) sbSS_FindStyle(row);
-                    else if (col == 37) sbSignOff(g, col, row, QStringLiteral("2"), false);
-                    else if (col == 39) sbSignOff(g, col, row, QStringLiteral("1"), false);
-                    else if (col == 41) sbSignOff(g, col, row, QString(), false);
+                    else if (col == 37) signOff(QStringLiteral("2"), false);
+                    else if (col == 39) signOff(QStringLiteral("1"), false);
+                    else if (col == 41) signOff(QString(), false);
                 } else if (tab == 1) {
                     if (col == 3) sbSS1_FindMachine(row);
                     else if (col == 13) sbSS1_FindCustomer(row, typedText(g, 13, row));
-                    else if (col == 29) sbSignOff(g, col, row, QStringLiteral("3"), false);
-                    else if (col == 40) sbSignOff(g, col, row, QStringLiteral("2"), false);
-                    else if (col == 42) sbSignOff(g, col, row, QStringLiteral("1"), false);
-                    else if (col == 44) sbSignOff(g, col, row, QString(), false);
+                    else if (col == 29) signOff(QStringLiteral("3"), false);
+                    else if (col == 40) signOff(QStringLiteral("2"), false);
+                    else if (col == 42) signOff(QStringLiteral("1"), false);
+                    else if (col == 44) signOff(QString(), false);
                 } else {
                     if (col == 3) sbSS2_FindMachine(row);
                     else if (col == 10) sbSS2_FindWorker(row);
@@ -218,11 +228,13 @@ void KNTI0301::sbGridEvents(fpSpread& g, int tab)
             if (key == vbKeyDelete && tab < 2) {
                 const int first = tab == 0 ? 37 : 40;
                 if (col == first || col == first + 2 || col == first + 4)
-                    sbSignOff(g, col, row, col == first ? QStringLiteral("2") : col == first + 2 ? QStringLiteral("1") : QString(), true);
+                    signOff(col == first ? QStringLiteral("2") : col == first + 2 ? QStringLiteral("1") : QString(), true);
             }
             if (key == vbKeyReturn) sbFitRow(g, row);
-            // One empty row after the last cell of the last row.
-            if (find && row == g.MaxRows() && g.ActiveCol() >= lastCol - (tab == 0 ? 0 : 0)) {
+            // One empty row after the last cell of the last row: F9 or Enter on the changeovers,
+            // Enter alone on the sample runs and the stoppages.
+            const bool appends = tab == 0 ? find : key == vbKeyReturn;
+            if (appends && row == g.MaxRows() && g.ActiveCol() >= lastCol) {
                 g.setMaxRows(g.MaxRows() + 1);
                 g.noteUserEdit();
             }
@@ -251,8 +263,10 @@ void KNTI0301::sbGridEvents(fpSpread& g, int tab)
                                                                          : QString();
                     const QString why = production::fnStopMinutesMessage(letter, QString::number(std::llround(minutes)));
                     if (!why.isEmpty()) {
-                        platform::Dialogs::current().msgBox(why, platform::MB_OK);
                         g.SetText(5, row, QStringLiteral("0"));
+                        // The cell is left by a key (Tab, Enter) as often as by the mouse: the box
+                        // waits until the key is handled, never inside the cell editor's key handling.
+                        QTimer::singleShot(0, this, [why] { platform::Dialogs::current().msgBox(why, platform::MB_OK); });
                     }
                 }
             });

@@ -2,6 +2,7 @@
 // load by key (dashed dates, a worksheet gone), the targets while typing, the panel and toolbar
 // saves through the order writer (questions before the transaction), the two deletes, the
 // unsaved-input question on another row, and the rights behind the screen's own buttons.
+#include <QApplication>
 #include <QTest>
 
 #include "app/messages.h"
@@ -94,6 +95,25 @@ protected:
     }
     KNTI0210* s = nullptr;
 };
+
+// Enter on a lot that the warehouse does not hold: the lot is refused once the key is handled,
+// not inside it, and emptied; a lot in stock stays.
+TEST_F(OrderScreen, ALotNotInStockIsRefusedAfterItsEnter)
+{
+    newOrder();
+    const std::pair<const char*, const char*> cases[] = {{"L-9", ""}, {"L-1", "L-1"}};
+    for (const auto& [typed, kept] : cases) {
+        SCOPED_TRACE(typed);
+        s->panel[0].Lot_No->setText(typed);
+        boxes();
+        int enter = vbKeyReturn;
+        s->panel[0].Lot_No->KeyDown(enter, 0);
+        EXPECT_TRUE(boxes().isEmpty()) << "no box inside the key";
+        QApplication::processEvents();
+        EXPECT_EQ(s->panel[0].Lot_No->Text(), kept);
+        EXPECT_EQ(boxes(), *kept ? QStringList{} : QStringList{"LOT_NO 오류|LOT_NO L-9는 창고재고가 존재하지 않습니다. "});
+    }
+}
 
 TEST_F(OrderScreen, TargetsFollowTheSettings)
 {

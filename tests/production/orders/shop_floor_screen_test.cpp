@@ -7,6 +7,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
+#include "controls/labels.h"
 #include "production/orders/KNTI0303.h"
 #include "production/production_fixture.h"
 
@@ -179,6 +180,31 @@ TEST_F(ShopFloorScreen, ALineDeletedMeanwhileIsRefused)
     s->SS->SetText(C::cLot, 1, {});
     dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("LOT NO"));
     s->Data_Save();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// The query shows the wait panel, painted while the procedure runs, under the hourglass; both are
+// gone afterwards.
+TEST_F(ShopFloorScreen, TheWaitPanelShowsWhileTheQueryRuns)
+{
+    PanelWatch watch(s->xPanel3);
+    s->Data_Query();
+    EXPECT_EQ(watch.seen(), "painted yes, under the hourglass yes, after: hidden yes, hourglass no");
+}
+
+// A line without a lot and with an efficiency of 150: the refusal alone, before the lot question,
+// and nothing written.
+TEST_F(ShopFloorScreen, ARefusedLineIsToldBeforeTheLotQuestion)
+{
+    const QString before = rows("SELECT * FROM MK_DAY_ORDER ORDER BY MACH_CODE, DAY_GUBUN").join('\n');
+    edit(C::cLot, 1, "");
+    edit(C::cChgRate, 1, "150");
+    boxes();
+    s->Data_Save();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n');
+    EXPECT_TRUE(shown[0].contains(QString::fromUtf8("1행 가동율: 150는 맞는 숫자가 아닙니다."))) << shown[0];
+    EXPECT_EQ(rows("SELECT * FROM MK_DAY_ORDER ORDER BY MACH_CODE, DAY_GUBUN").join('\n'), before);
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 

@@ -274,6 +274,95 @@ TEST_F(RollSave, RefusalsWriteNothing)
     }
 }
 
+// Night serial 1 and day serial 2 are another customer's orders than day serial 1, whose rolls the
+// grid shows: a new roll, a shift corrected and a move that would land on another order, or on
+// none, are refused by the check before any question and by the save, naming the roll and the
+// order, and nothing is written.
+TEST_F(RollSave, AShiftAndSerialOfAnotherOrderRefuse)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0137', 'DONG')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0137', 'P9', 'SW26-2332')"));
+    ASSERT_TRUE(exec("UPDATE MK_DAY_ORDER SET COM_CODE = '0137', PO_NO = 'P9', WS_SERL = 1, NAME_NO = 2 "
+                     "WHERE DAY_GUBUN = 'N' OR ORD_SERL = 2"));
+    const production::RollLine dong{"0137", "P9", "1", "2", ""};
+    using Rows = std::vector<production::RollRow>;
+    struct Case {
+        const char* what;
+        std::function<Rows(RollSave&)> grid;
+        production::RollLine moveTo; // the list's selected line: serial 2
+        const char* message;         // empty: saved
+    };
+    const std::vector<Case> cases = {
+        {"a new night roll showing the day's order", [](RollSave&) { return Rows{fresh("20.5", "N")}; }, {},
+         "1행 (새 단번): 0001 야간 작업지시(1)는 화면의 오더가 아닌 다른 오더(DONG [SW26-2332] 2)"},
+        {"a new night roll showing the night's order",
+         [&](RollSave&) {
+             Rows r{fresh("20.5", "N")};
+             r[0].line = dong;
+             return r;
+         },
+         {}, ""},
+        {"a stored roll shifted to the night",
+         [](RollSave& t) {
+             Rows r{t.stored(2)};
+             r[0].dayGubun = "N";
+             return r;
+         },
+         {}, "2행 단번 K001-26121402: 0001 야간 작업지시(1)는 화면의 오더가 아닌"},
+        {"a move whose list line is not the line of its serial",
+         [](RollSave& t) {
+             Rows r{t.stored(2)};
+             r[0].moveMark = true;
+             return r;
+         },
+         {}, "0001 주간 작업지시(2)는 화면의 오더가 아닌"},
+        {"a move to the line the list shows",
+         [](RollSave& t) {
+             Rows r{t.stored(2)};
+             r[0].moveMark = true;
+             return r;
+         },
+         dong, ""},
+        {"a move onto no line",
+         [](RollSave& t) {
+             Rows r{t.stored(2)};
+             r[0].moveMark = true;
+             r[0].dayGubun = "N";
+             return r;
+         },
+         dong, "0001 야간 작업지시(2)가 없습니다."},
+    };
+    const QStringList planted = rows("SELECT * FROM MK_DAYMAKE ORDER BY ROLL_NUM");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rows grid = c.grid(*this);
+        grid[0].row = 1 + (grid[0].storedRollNum.isEmpty() ? 0 : 1);
+        production::RollSaveInput in{"2026/12/14", "2", "TESTER", "10.1.2.3", true, c.moveTo};
+        QString checked, saved;
+        const bool checkPasses = production::fnCheckRolls(db(), in, grid, &checked);
+        const bool savePasses = production::fnSaveRolls(db(), in, grid, nullptr, &saved);
+        if (*c.message == 0) {
+            EXPECT_TRUE(checkPasses) << checked;
+            EXPECT_TRUE(savePasses) << saved;
+            EXPECT_NE(rows("SELECT * FROM MK_DAYMAKE ORDER BY ROLL_NUM"), planted);
+        } else {
+            EXPECT_FALSE(checkPasses);
+            EXPECT_FALSE(savePasses);
+            EXPECT_TRUE(checked.contains(QString::fromUtf8(c.message))) << checked;
+            EXPECT_EQ(saved, checked);
+            EXPECT_EQ(rows("SELECT * FROM MK_DAYMAKE ORDER BY ROLL_NUM"), planted);
+        }
+        EXPECT_TRUE(boxes().isEmpty());
+        // Put the rolls back for the next case.
+        exec("DELETE FROM MK_DAYMAKE");
+        QStringList file;
+        for (int i = 1; i <= 6; ++i)
+            file << QString("R\tK001-261214%1\t2026/12/14\t0001\tD\t1\tL-1\t2%2.5\t24.0\t950\tW01\t01").arg(i, 2, 10, QChar('0')).arg(i);
+        QString error;
+        ASSERT_TRUE(production::fnImportRolls(db(), file, "FLOOR", nullptr, &error)) << error;
+    }
+}
+
 TEST_F(RollSave, TheNinetyNinthRollEndsTheDay)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG) "

@@ -1,5 +1,6 @@
 // KNTI0302 through its seams: the list and the rolls of a machine, the status refusals of the
 // handlers and look-ups, the unsaved-input question, added rows and the save.
+#include <QApplication>
 #include <QLabel>
 
 #include "controls/grid/grid.h"
@@ -7,6 +8,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
+#include "controls/labels.h"
 #include "platform/settings.h"
 #include "production/rolls/KNTI0302.h"
 #include "production/rolls/roll_import.h"
@@ -57,6 +59,7 @@ public:
         s->SS->SetActiveCell(col, row);
         int k = key;
         s->SS_KeyDown(k, 0);
+        QApplication::processEvents(); // a refusal's box comes after the key
         if (k == 0) return false;
         s->SS->SetText(col, row, value);
         s->SS_Change(col, row);
@@ -120,6 +123,8 @@ TEST_F(RollScreen, TheHandlersAndLookUpsFollowTheStatusRules)
     s->SS->SetActiveCell(14, rowOf("03"));
     int tab = vbKeyTab;
     s->SS_KeyDown(tab, 0);
+    EXPECT_TRUE(boxes().isEmpty()) << "no box inside the key's handling";
+    QApplication::processEvents();
     EXPECT_EQ(tab, vbKeyTab);
     EXPECT_TRUE(boxes().join("").contains("출고된 단번으로 수정이 불가"));
     // The lot of an inspected roll may change: its RPM takes a digit.
@@ -213,11 +218,127 @@ TEST_F(RollScreen, AddedRowsAndTheShiftWorkerAreSaved)
     EXPECT_EQ(s->SS->GetText(0, 6), "");
 }
 
+// K002's night line of serial 1 is another customer's order than its day line of serial 1: a roll
+// proposed on the night line is a night roll, stored on that line; a shift that names the other
+// customer's line is refused before the question, and nothing is written.
+TEST_F(RollScreen, ARollProposedOnANightLineIsStoredOnIt)
+{
+    exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0006', '대성', 'Y', 'Y')");
+    exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0006', 'P0002', 'H7-TEST01')");
+    exec("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO) "
+         "VALUES ('2026/12/14', '0002', 'N', 1, '0006', 'P0002', '1', 1)");
+    exec("INSERT INTO MK_SERL_COUNTER (SERL_DATE, MACH_CODE, SERIES, LAST_SERL) VALUES ('2026/12/14', '0002', 'N', 1)");
+    s->Data_Query();
+    int night = -1;
+    for (int r = 1; r <= s->SS1->MaxRows(); ++r)
+        if (s->SS1->GetText(4, r) == "0006") night = r;
+    ASSERT_GT(night, 0);
+    auto fill = [&](int row) {
+        s->SS->SetText(12, row, "20.5");
+        s->SS->SetText(14, row, "L-9");
+        s->SS->SetText(15, row, "24.0");
+        s->SS->SetText(29, row, "01");
+        s->SS_Change(29, row);
+        s->SS->noteUserEdit();
+    };
+    auto proposed = [&](int row) {
+        return QStringList({s->SS->GetText(0, row), s->SS->GetText(2, row), s->SS->GetText(3, row), s->SS->GetText(7, row),
+                            s->SS->GetText(11, row)})
+            .join(' ');
+    };
+    const QString rollsBefore = rows("SELECT * FROM MK_DAYMAKE ORDER BY ROLL_NUM").join('\n');
+
+    // The shift changed to the day: serial 1 of the day is customer 0005's order.
+    s->SS1->SetActiveCell(3, night);
+    s->sbRollGrid_Load(1, night);
+    ASSERT_EQ(proposed(1), "I N 야 0006 1");
+    fill(1);
+    s->SS->SetText(3, 1, "주");
+    s->SS_Change(3, 1);
+    ASSERT_EQ(s->SS->GetText(2, 1), "D");
+    boxes();
+    s->Data_Save();
+    const QStringList refused = boxes();
+    ASSERT_EQ(refused.size(), 1) << refused.join('\n');
+    EXPECT_TRUE(refused[0].startsWith("저장|1행 (새 단번): 0002 주간 작업지시(1)는 화면의 오더가 아닌 다른 오더(한솔 [ST-1] 1)")) << refused[0];
+    EXPECT_EQ(rows("SELECT * FROM MK_DAYMAKE ORDER BY ROLL_NUM").join('\n'), rollsBefore);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+
+    // As proposed: the night roll on the night line.
+    s->SS->SetText(3, 1, "야");
+    s->SS_Change(3, 1);
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    s->Data_Save();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+    EXPECT_EQ(one("SELECT D.DAY_GUBUN, D.ORD_SERL, O.COM_CODE, D.WEIGHT FROM MK_DAYMAKE D JOIN MK_DAY_ORDER O ON O.ORDER_DATE = D.JOB_DATE "
+                  "AND O.MACH_CODE = D.MACH_CODE AND O.DAY_GUBUN = D.DAY_GUBUN AND O.ORD_SERL = D.ORD_SERL WHERE D.MACH_CODE = '0002'"),
+              "N|1|0006|20.5");
+
+    // A roll added after it on the same line is a night roll too.
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    s->SS->SetActiveCell(30, 1);
+    int enter = vbKeyReturn;
+    s->SS_KeyDown(enter, 0);
+    ASSERT_EQ(s->SS->MaxRows(), 2);
+    EXPECT_EQ(proposed(2), "I N 야 0006 1");
+}
+
+// The list query and a machine's rolls each show the wait panel, painted while the statement
+// runs, under the hourglass; both are gone afterwards.
+TEST_F(RollScreen, TheWaitPanelShowsWhileTheListAndTheRollsAreRead)
+{
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the list", [&] { s->Data_Query(); }},
+        {"the rolls of a machine", [&] { s->sbRollGrid_Load(1, 1); }},
+    };
+    for (const auto& [what, run] : cases) {
+        SCOPED_TRACE(what);
+        PanelWatch watch(s->xPanel3);
+        run();
+        EXPECT_EQ(watch.seen(), "painted yes, under the hourglass yes, after: hidden yes, hourglass no");
+    }
+}
+
+// The shift of a shipped roll changed in its combo (left by Tab as often as by the mouse): the
+// choice goes back at once, the refusal follows once the change is handled.
+TEST_F(RollScreen, AComboRefusalFollowsTheChange)
+{
+    s->sbRollGrid_Load(1, 1);
+    boxes();
+    const int row = rowOf("03");
+    s->SS->SetText(3, row, "야");
+    s->SS_Change(3, row);
+    EXPECT_EQ(s->SS->GetText(3, row) + s->SS->GetText(2, row), "주D");
+    EXPECT_TRUE(boxes().isEmpty());
+    QApplication::processEvents();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("출고된 단번으로 수정이 불가")) << shown[0];
+    EXPECT_EQ(s->SS->GetText(0, row), "");
+}
+
 TEST_F(RollScreen, NothingToSave)
 {
     s->sbRollGrid_Load(1, 1);
     s->Data_Save();
     EXPECT_EQ(boxes(), QStringList{"저장|저장할 내용이 없거나 중량 또는 LOT NO가 입력되지 않았습니다."});
+}
+
+// The date window comes before everything else of the save: a day outside it is refused by the
+// window's message alone, nothing stamped or asked; a date that is none is named, not passed over.
+TEST_F(RollScreen, TheDateWindowComesFirst)
+{
+    s->sbRollGrid_Load(1, 1);
+    ASSERT_TRUE(type(12, rowOf("01"), "30"));
+    gsUserCode = "CLERK";
+    s->NOWDate->setText("2026/12/01");
+    boxes();
+    s->Data_Save();
+    QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n');
+    EXPECT_TRUE(shown[0].contains("과거 데이터는 수정할 수 없습니다.")) << shown[0];
+    EXPECT_EQ(one("SELECT WEIGHT FROM MK_DAYMAKE WHERE ROLL_NUM = 'K001-26121401'"), "21.5");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
 // A roll brought in without RPM or inspection room, its weight corrected: the refusal names what

@@ -2,6 +2,7 @@
 // changeover typed, looked up, saved and signed off, the date changed with rows unsaved, a refused
 // delete, the stoppage minutes, and the maintenance history's views, total and date check, its
 // worker and machine erased as the user erases them.
+#include <QApplication>
 #include <QTest>
 
 #include "controls/boxes/combo_box.h"
@@ -115,6 +116,47 @@ TEST_F(ScheduleScreen, AChangeoverIsLookedUpSavedAndSignedOff)
     (void)stamp;
 }
 
+// A sign-off taken by a key (Enter to sign, Delete to take it back) asks its question once the
+// key is handled, not inside it.
+TEST_F(ScheduleScreen, ASignOffByAKeyAsksAfterTheKey)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    typeChangeover(s);
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    s->Data_Save();
+    ASSERT_EQ(s->SS->GetText(1, 1), "1");
+    const std::pair<int, const char*> keys[] = {{vbKeyReturn, "TESTER"}, {vbKeyDelete, ""}};
+    for (const auto& [pressed, stored] : keys) {
+        SCOPED_TRACE(pressed);
+        s->SS->SetActiveCell(39, 1);
+        const int shown = int(dialogs.shown().size());
+        int key = pressed;
+        s->SS->KeyDown(key, 0);
+        EXPECT_EQ(int(dialogs.shown().size()), shown) << "nothing asked inside the key";
+        dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+        QApplication::processEvents();
+        EXPECT_EQ(one("SELECT ISNULL(EMP_PROD, '') FROM MK_NEW_SCHEDULE"), stored);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// The stoppages' last cell of the last row: Enter appends one empty row, F9 only looks the worker up.
+TEST_F(ScheduleScreen, OnlyEnterAppendsAStoppageRow)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    s->SSTab1->setTab(2);
+    const std::pair<int, int> keys[] = {{vbKeyF9, 1}, {vbKeyReturn, 2}};
+    for (const auto& [pressed, rows] : keys) {
+        SCOPED_TRACE(pressed);
+        s->SS2->SetActiveCell(10, s->SS2->MaxRows());
+        dialogs.answerFinder(std::nullopt, "작업자 검색");
+        int key = pressed;
+        s->SS2->KeyDown(key, 0);
+        EXPECT_EQ(s->SS2->MaxRows(), rows);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 // The scratch list of the save cannot be filled: the save's own error text, then the database's
 // reason, in a box without a title of its own; nothing is written.
 TEST_F(ScheduleScreen, AFailedScratchListSaysSoWithTheReason)
@@ -175,6 +217,8 @@ TEST_F(ScheduleScreen, StopMinutesFollowTheShift)
     s->SS2->SetText(5, 1, "60");
     s->SS2->Change(5, 1);
     EXPECT_EQ(s->SS2->GetText(5, 1), "0");
+    EXPECT_TRUE(boxes().isEmpty()) << "no box inside the change: the cell may be left by a key";
+    QApplication::processEvents();
     EXPECT_EQ(boxes().value(0), "|주간/야간 구분을 먼저 선택하여 주세요.");
     s->SS2->SetText(4, 1, "주간");
     s->SS2->SetText(5, 1, "661");
