@@ -6,6 +6,8 @@
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "masters/masters_fixture.h"
+#include "number_refusal.h"
+#include "controls/grid_test_util.h"
 #include "controls/grid/spread_inhouse.h"
 #include "yarn/floor_returns/KNTI0218.h"
 #include "yarn/issues/KNTI0221.h"
@@ -307,6 +309,188 @@ TEST_F(CorrectionScreens, FloorReturnPicksAndLookupsThatFindNothing)
     dialogs.answerFinder(std::nullopt, "자료찾기");
     enter(s->TXTSTYLE_NO, "O'B");
     EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
+}
+
+// KNTI0218 with the style's issue line picked into the first issue row, the machine named.
+class FloorReturnScreen : public CorrectionScreens {
+public:
+    KNTI0218* picked(KNTI0218* s = nullptr)
+    {
+        if (!s) s = open<KNTI0218>("KNTI0218");
+        if (!s) return nullptr;
+        enter(s->txtCust_NAME, "한빛섬유");
+        dialogs.answerFinderByCode("ST-100", "자료찾기");
+        enter(s->TXTSTYLE_NO, "ST");
+        enter(s->TXTMACH_CODE, "M001");
+        dialogs.answerFinderByCode("000001", "자료찾기");
+        s->CBOSERL->setListIndex(0);
+        s->SS->SetActiveCell(1, 1);
+        return s;
+    }
+    // The return line `row` filled from the issue line, with a block name as typed.
+    static void returnLine(KNTI0218* s, int row, const QString& block)
+    {
+        if (row > s->SS1->MaxRows()) s->SS1->setMaxRows(row);
+        s->SS1_Fill(row);
+        s->SS1->SetText(KNTI0218::kBlName, row, block);
+    }
+    // Enter on a cell of the return lines, as the grid reports it.
+    static void enterOn(KNTI0218* s, int col, int row)
+    {
+        s->SS1->SetActiveCell(col, row);
+        int key = vbKeyReturn;
+        s->SS1->KeyDown(key, 0);
+    }
+};
+
+// Every check comes before the question: a save refused shows its one message, asks nothing and
+// writes nothing; the header's missing values in their order, then the lines.
+TEST_F(FloorReturnScreen, ARefusedSaveShowsOneMessageAndAsksNothing)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    boxes();
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList({"스타일 누락|스타일 번호를 입력후 다시 저장하여 주십시오."}));
+    picked(s);
+    returnLine(s, 1, "A 1");
+    const struct {
+        cText* KNTI0218::*box;
+        const char* shown;
+    } missing[] = {
+        {&KNTI0218::TxtCust_CODE, "거래처 누락|거래처를 입력후 다시 저장하여 주십시오."},
+        {&KNTI0218::TXTWS_SERL, "원단명누락|원단명이 선택되지 않았습니다. "},
+        {&KNTI0218::TXTNAME_NO, "콤보누락|콤보를 선택후 다시 저장하여 주입시오."},
+        {&KNTI0218::TXTMACH_CODE, "호기누락|호기를 입력 후 다시 저장하여 주십시오."},
+    };
+    for (const auto& m : missing) {
+        const QString kept = (s->*m.box)->Text();
+        (s->*m.box)->setText({});
+        boxes();
+        press(BTN_SAVE);
+        EXPECT_EQ(boxes(), QStringList({m.shown}));
+        (s->*m.box)->setText(kept);
+    }
+    // The lines: a count that is none, then no box at all.
+    s->SS1->SetText(KNTI0218::kKg, 1, "12.5");
+    const struct {
+        const char* box;
+        const char* shown;
+    } lines[] = {
+        {"", "입력값 오류|BOX수는 0 이상의 정수여야 합니다: "},
+        {"0", "입력값 오류|반입할 BOX가 없습니다. BOX수를 입력하십시오."},
+    };
+    for (const auto& l : lines) {
+        s->SS1->SetText(KNTI0218::kBox, 1, l.box);
+        boxes();
+        press(BTN_SAVE);
+        EXPECT_EQ(boxes(), QStringList({l.shown})) << l.box;
+    }
+    EXPECT_EQ(count("MK_JANSA") + count("MK_JANSA_CONTENT"), 0);
+}
+
+// Enter on the weight of the last return line adds one line, on its block name; Enter anywhere
+// else adds none; typed key by key, as a clerk types.
+TEST_F(FloorReturnScreen, EnterOnTheLastWeightAddsOneReturnLine)
+{
+    auto* s = picked();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->SS1->setFocus();
+    const struct {
+        int col, row;
+        const char* typed;
+        int rows, activeCol, activeRow;
+    } cases[] = {
+        {KNTI0218::kKg, 1, "12.5", 2, KNTI0218::kBlName, 2},
+        {KNTI0218::kBox, 2, "1", 2, KNTI0218::kBox, 2},
+        {KNTI0218::kKg, 1, "13", 2, KNTI0218::kKg, 2},
+        {KNTI0218::kKg, 2, "9.75", 3, KNTI0218::kBlName, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s->SS1->SetActiveCell(c.col, c.row);
+        gridtest::type(*s->SS1, c.typed);
+        gridtest::key(*s->SS1, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->SS1->MaxRows(), c.rows);
+        EXPECT_EQ(s->SS1->ActiveCol(), c.activeCol);
+        EXPECT_EQ(s->SS1->ActiveRow(), c.activeRow);
+    }
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kKg, 1), "13.00");
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kPaper, 2), "000001") << "Enter filled the line from the issue line";
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kBoxSum, 1), "1");
+    // Rows added by the grids' own add: a return line on its box count, an issue line below
+    // another on that line's document and yarn.
+    s->SS1->AddRow();
+    EXPECT_EQ(s->SS1->ActiveRow(), 4);
+    EXPECT_EQ(s->SS1->ActiveCol(), KNTI0218::kBox);
+    s->SS->AddRow();
+    EXPECT_EQ(gridRows(*s->SS, 3).value(1), "I|000001|10001|CD 30/1");
+}
+
+// More boxes back than were issued, typed key by key: the message comes after the key, not inside
+// it, and the cell just typed in is emptied; a number still being typed counts as far as it reads.
+TEST_F(FloorReturnScreen, TheBoxCountCheckRefusesAfterTheKey)
+{
+    auto* s = picked();
+    ASSERT_NE(s, nullptr);
+    returnLine(s, 1, "A 1");
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->SS1->setFocus();
+    s->SS1->SetActiveCell(KNTI0218::kBox, 1);
+    boxes();
+    gridtest::type(*s->SS1, "5");
+    EXPECT_EQ(boxes(), QStringList()) << "no message inside the key event";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes(), QStringList({"BOX 수초과|입고한 BOX 보다 잔사 BOX가 많을수 없습니다. "}));
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kBox, 1), "");
+    gridtest::type(*s->SS1, "2");
+    s->SS1->SetActiveCell(KNTI0218::kKg, 1);
+    gridtest::type(*s->SS1, "12.");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kKgSum, 1), "24.00");
+    gridtest::type(*s->SS1, "5");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kKgSum, 1), "25.00");
+    gridtest::key(*s->SS1, Qt::Key_Escape);
+}
+
+// The block of a return line by a part of its name: one block meeting it is taken even when
+// another line holds it; several open the three-column finder without the other lines' blocks,
+// and closing it without a choice writes nothing.
+TEST_F(FloorReturnScreen, BlockByAPartOfItsName)
+{
+    auto* s = picked();
+    ASSERT_NE(s, nullptr);
+    returnLine(s, 1, "A 1");
+    returnLine(s, 2, "A");
+    enterOn(s, KNTI0218::kBlName, 2);
+    EXPECT_EQ(gridRows(*s->SS1, 14).value(1).section('|', 12, 14), "01|A-01|A 1");
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('02', 'B-01', 'A 2'), ('02', 'B-02', 'A 3')"));
+    // two blocks free of the others: the finder lists them with their warehouse
+    returnLine(s, 3, "A");
+    s->SS1->SetText(KNTI0218::kCg, 3, "01");
+    s->SS1->SetText(KNTI0218::kBl, 3, "A-01");
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    enterOn(s, KNTI0218::kBlName, 3);
+    const platform::ShownDialog& finder = dialogs.shown().last();
+    EXPECT_EQ(finder.columns.size(), 3);
+    QStringList offered;
+    for (const QStringList& r : finder.rows) offered << r.join(',');
+    EXPECT_EQ(offered, QStringList({"02,B-01,A 2", "02,B-02,A 3"}));
+    EXPECT_EQ(gridRows(*s->SS1, 14).value(2).section('|', 12, 14), "01|A-01|A") << "nothing written without a choice";
+    // chosen: warehouse, block and name
+    dialogs.answerFinder(1, "자료찾기");
+    enterOn(s, KNTI0218::kBlName, 3);
+    EXPECT_EQ(gridRows(*s->SS1, 14).value(2).section('|', 12, 14), "02|B-02|A 3");
+    // a blank name: the codes cleared, the finder over the blocks no other line holds
+    s->SS1->SetText(KNTI0218::kBlName, 3, "");
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    enterOn(s, KNTI0218::kBlName, 3);
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 2);
+    EXPECT_EQ(gridRows(*s->SS1, 14).value(2).section('|', 12, 14), "||");
 }
 
 } // namespace
