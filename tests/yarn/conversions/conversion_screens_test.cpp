@@ -11,6 +11,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
+#include "yarn/pointer_watch.h"
 #include "yarn/conversions/KNTI0214.h"
 #include "yarn/conversions/KNTI0214_1.h"
 #include "yarn/conversions/KNTI0215.h"
@@ -149,6 +150,37 @@ TEST_F(ConversionScreens, CustomerEntryAsAUser)
     EXPECT_EQ(order(1), "0101|3103000002|10001|1|A-01");
     EXPECT_EQ(s->SS1->MaxRows(), 3) << "the block listed again";
     EXPECT_EQ(s->TXTBOX_CNT->Text(), "") << "ticks and totals start empty";
+}
+
+// The block list, a block's boxes and the boxes of a chosen style are read under the hourglass,
+// the normal pointer back after each.
+TEST_F(ConversionScreens, BoxesAreListedUnderTheHourglass)
+{
+    auto* s = open<KNTI0215>("KNTI0215");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } steps[] = {
+        {"customer confirmed",
+         [&] {
+             s->txtCust_NAME->setText("ALPHA");
+             s->sbCustomerEnter();
+         }},
+        {"block clicked",
+         [&] {
+             s->SS->SetActiveCell(1, 2);
+             s->SS_Click();
+         }},
+        {"style chosen", [&] { s->CBOSTYLE_NO->setListIndex(1); }},
+    };
+    for (const auto& step : steps) {
+        yarntest::PointerWhileFilled watch(*s->SS1);
+        step.run();
+        EXPECT_EQ(watch.waited(), std::optional<bool>(true)) << step.what;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << step.what;
+    }
+    EXPECT_EQ(s->SS1->GetText(KNTI0215::kStyleNo, 1), "ST-A");
 }
 
 // A customer confirmed without stock takes the listed boxes with it; select-all never ticks the

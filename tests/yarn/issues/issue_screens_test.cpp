@@ -7,6 +7,7 @@
 #include "controls/grid/grid.h"
 #include "masters/masters_fixture.h"
 #include "number_refusal.h"
+#include "yarn/pointer_watch.h"
 #include "controls/grid_test_util.h"
 #include "controls/grid/spread_inhouse.h"
 #include "yarn/floor_returns/KNTI0218.h"
@@ -491,6 +492,75 @@ TEST_F(FloorReturnScreen, BlockByAPartOfItsName)
     enterOn(s, KNTI0218::kBlName, 3);
     EXPECT_EQ(dialogs.shown().last().rows.size(), 2);
     EXPECT_EQ(gridRows(*s->SS1, 14).value(2).section('|', 12, 14), "||");
+}
+
+// KNTI0234's query under the hourglass (gone after it, also when nothing is found), and its
+// condition lookups: the customers that sell and trade, by the start of a name; the customer's
+// open styles, by a part of the number, from F9 and from Enter.
+TEST_F(CorrectionScreens, ReturnCorrectionHourglassAndLookups)
+{
+    yarn::FloorReturnHeader h{{}, kIssueScreenToday, "P1", "0101", "1", "1", "M001", {}, {}, {}, {}, {}};
+    yarn::ReturnLine l;
+    l.yiPaperNo = "000001";
+    l.outDate = kIssueScreenToday;
+    l.yarnCode = "10001";
+    l.lotNo = "L1";
+    l.ipgoCom = "0201";
+    l.cgCode = "01";
+    l.blCode = "A-01";
+    l.box = "2";
+    l.kg = "5.5";
+    ASSERT_TRUE(yarn::fnSaveFloorReturn(shell_->session(), h, {l}, false, kIssueScreenToday, "TESTER", nullptr).ok);
+    for (const char* sql : {"INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0102', '한빛무역', 'N', 'Y')",
+                            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'P2', 'ST-200', 'Y')"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    auto* s = open<KNTI0234>("KNTI0234");
+    ASSERT_NE(s, nullptr);
+    {
+        yarntest::PointerWhileFilled watch(*s->SS);
+        press(BTN_QUERY);
+        EXPECT_EQ(watch.waited(), std::optional<bool>(true));
+    }
+    EXPECT_EQ(s->SS->GetText(KNTI0234::kOutCnt, 1), "2");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const auto codes = [&] {
+        QStringList out;
+        for (const QStringList& r : dialogs.shown().last().rows) out << r.value(0);
+        return out;
+    };
+    // F9 on the customer name: only the customers that sell and trade.
+    dialogs.answerFinder(std::nullopt, "거래처 찾기 ");
+    int key = vbKeyF9;
+    s->txtCust_NAME->KeyDown(key, 0);
+    EXPECT_EQ(codes(), QStringList({"0101"}));
+    // A start of a name matching no customer exactly: the finder narrowed to it, the same customers.
+    dialogs.answerFinder(0, "거래처 찾기 ");
+    enter(s->txtCust_NAME, "한빛");
+    EXPECT_EQ(codes(), QStringList({"0101"}));
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0101");
+    // The style: F9 lists the customer's open styles; Enter with a part of a number opens the finder
+    // over those containing it; nothing chosen empties the box.
+    dialogs.answerFinder(std::nullopt, "STYLE");
+    key = vbKeyF9;
+    s->TXTSTYLE_NO->KeyDown(key, 0);
+    EXPECT_EQ(codes(), QStringList({"P1"}));
+    dialogs.answerFinder(std::nullopt, "STYLE");
+    enter(s->TXTSTYLE_NO, "200");
+    EXPECT_TRUE(codes().isEmpty()) << "a closed style is not offered";
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+    dialogs.answerFinder(0, "STYLE");
+    enter(s->TXTSTYLE_NO, "100");
+    EXPECT_EQ(s->TXTPO_NO->Text() + "|" + s->TXTSTYLE_NO->Text(), "P1|ST-100");
+    // A period without returns: the hourglass over the emptied grid too, gone after it.
+    s->cFromDate->setText("2031/03/01");
+    s->cToDate->setText("2031/03/02");
+    {
+        yarntest::PointerWhileFilled watch(*s->SS);
+        press(BTN_QUERY);
+        EXPECT_EQ(watch.waited(), std::optional<bool>(true));
+    }
+    EXPECT_EQ(s->SS->GetText(KNTI0234::kOutCnt, 1), "");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
