@@ -1,5 +1,6 @@
 #include "yarn/issues/KNTI0221.h"
 
+#include <optional>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/date_window.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
@@ -304,6 +306,8 @@ void KNTI0221::fnDataSSQuery()
         dialogs.msgBox(QStringLiteral("조회기간을 입력하여주십시오."), platform::MB_OK, QStringLiteral("조회기간 누락"));
         return;
     }
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     QStringList values;
     for (const QString& v : {cFromDate->Text(), cToDate->Text(), TxtCust_CODE->Text(), CBOTEAM_CODE->Text(), CBOMACH_CODE->Text(),
                              CBOTG_CODE->Text(), TXTPO_NO->Text(), TXTPAPER_NO1->Text(), TXTLOT_NO1->Text(), CBOLINE_NAME->Text(),
@@ -311,6 +315,7 @@ void KNTI0221::fnDataSSQuery()
         values << fnSqlStr(v.trimmed());
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(QStringLiteral("EXEC KNTI0221 ") + values.join(QStringLiteral(", ")))) {
+        wait.reset();
         dialogs.msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         return;
     }

@@ -1,5 +1,6 @@
 #include "yarn/processing/KNTI0014.h"
 
+#include <optional>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "data/binding/form_save.h"
 #include "data/date_window.h"
@@ -188,6 +190,8 @@ void KNTI0014::fnDataSSQuery()
         platform::sbInfoBox(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
         return;
     }
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     msMode = gsModeInsert;
     std::vector<db::Value> params = {db::Value(cFromDate->Text().trimmed().toStdString()),
                                      db::Value(cToDate->Text().trimmed().toStdString())};
@@ -203,6 +207,7 @@ void KNTI0014::fnDataSSQuery()
     sql += QStringLiteral(" ORDER BY 1, 2");
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(sql, params)) {
+        wait.reset();
         dialogs.msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
                        QStringLiteral("조회실패"));
         return;

@@ -1,5 +1,6 @@
 #include "yarn/processing/KNTI0237.h"
 
+#include <optional>
 #include <memory>
 
 #include <QDate>
@@ -17,6 +18,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/binding/form_save.h"
@@ -362,6 +364,8 @@ void KNTI0237::fnDataSSQuery()
         sbInfoBox(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
         return;
     }
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     msMode = gsModeInsert;
     const QStringList inputs = {cFromDate->Text(),    cToDate->Text(),  TxtCom_Code->Text(),       TXTPO_NO->Text(),
                                 CBOCG_CODE->Text(),   CBOYCODE->Text(), txtYARN_GROUP_CODE->Text(), txtTHICK_CODE->Text(),
@@ -370,6 +374,7 @@ void KNTI0237::fnDataSSQuery()
     const yarn::LineQuery q = yarn::fnProcessingLinesQuery(inputs);
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(q.sql, q.params)) {
+        wait.reset();
         dialogs.msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
                        QStringLiteral("조회실패"));
         return;

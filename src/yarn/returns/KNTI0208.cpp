@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <memory>
+#include <optional>
 
 #include "app/shell/error_box.h"
 #include "app/globals.h"
@@ -19,6 +20,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/date_window.h"
+#include "data/feedback.h"
 #include "data/binding/descriptors.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
@@ -439,6 +441,8 @@ void KNTI0208::Data_Query()
 
 void KNTI0208::sbSS_StockQuery()
 {
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     const bool sample = TXTSTYLE_NO->Text().trimmed() == QStringLiteral("샘플");
     std::vector<db::Value> p;
     QString worksheet;
@@ -480,6 +484,7 @@ void KNTI0208::sbSS_StockQuery()
                          "ORDER BY A.YARN_CODE, A.WS_SERL, ISNULL(A.LOT_NO, ''), A.CG_CODE, A.BL_CODE, A.YARN_KG");
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(sql, p)) {
+        wait.reset();
         sbErrorBox(s.ErrorText());
         return;
     }

@@ -1,5 +1,6 @@
 #include "yarn/returns/KNTI0235.h"
 
+#include <optional>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/date_window.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
@@ -201,12 +203,15 @@ void KNTI0235::fnDataSSQuery()
         platform::Dialogs::current().msgBox(QStringLiteral("조회기간을 입력하여주십시오."), platform::MB_OK, QStringLiteral("조회기간 누락"));
         return;
     }
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     std::vector<db::Value> p;
     const QString sql = yarn::fnReturnListSql({cFromDate->Text(), cToDate->Text(), TxtCust_CODE->Text(), TXTPO_NO->Text(),
                                                TXTSTYLE_NO->Text().trimmed() == QStringLiteral("샘플")},
                                               &p);
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(sql, p)) {
+        wait.reset();
         sbErrorBox(s.ErrorText());
         return;
     }

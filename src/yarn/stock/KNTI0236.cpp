@@ -1,5 +1,6 @@
 #include "yarn/stock/KNTI0236.h"
 
+#include <optional>
 #include <QGridLayout>
 #include <QResizeEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/binding/form_save.h"
@@ -307,8 +309,11 @@ void KNTI0236::Data_Query()
 
 void KNTI0236::fnDataSSQuery()
 {
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(fnProcedureText())) {
+        wait.reset();
         box(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다.     \r\n\r\n") + s.ErrorText(), platform::MB_EXCLAMATION,
             QStringLiteral("조회실패"));
         return;
@@ -453,7 +458,9 @@ void KNTI0236::Data_Save()
                         t(kBrand1), t(kCg1), t(kBl1), t(kBox), t(kKg), t(kBox1), t(kKg1), t(kChk)});
     }
     db::DbSession s(gobjConnHolder->Connection());
+    std::optional<data::WaitCursor> wait(std::in_place); // while the rows are written
     const yarn::CountSaveResult r = yarn::fnSaveCounts(s, DATNOWDATE->Text(), rows, gsUserCode);
+    wait.reset();
     if (!r.ok) {
         box(r.message, platform::MB_EXCLAMATION, r.title);
         if (r.errorRow > 0) {

@@ -1,5 +1,6 @@
 #include "yarn/subcontract/subcon_correction_screen.h"
 
+#include <optional>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"
+#include "data/feedback.h"
 #include "data/date_window.h"
 #include "db/db_session.h"
 #include "gridtools/navigator/grid_nav.h"
@@ -176,6 +178,8 @@ bool SubconCorrectionScreen::fnDataSSQuery()
         platform::Dialogs::current().msgBox(QStringLiteral("조회기간을 입력하여주십시오."), platform::MB_OK, QStringLiteral("조회기간 누락"));
         return false;
     }
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     const bool ship = kind_.sign > 0;
     const QString sign = ship ? QString() : QStringLiteral("-");
     // The line's boxes of each weight in the out-log (for shipments those still away), and the
@@ -214,6 +218,7 @@ bool SubconCorrectionScreen::fnDataSSQuery()
                                         (ship ? std::string("O") : std::string("I")), from.toStdString(), to.toStdString(),
                                         customer, customer, po, po};
     if (!mDb->OpenResult(sql, params)) {
+        wait.reset();
         sbErrorBox(mDb->ErrorText());
         return false;
     }
