@@ -310,6 +310,10 @@ void KNTI0216_1::Data_Save()
     // Each move's date must lie in the entry window, as for any change of stock.
     for (const yarn::ListedMove& m : moves)
         if (!fnCheckDateWindow(m.changeDate, 0, 0, QStringLiteral("수정.취소"))) return;
+    // The checks passed, the cancel is asked once; No writes nothing.
+    if (fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("데이터 삭제"), QStringLiteral("데이타를 삭제 하시겠습니까?"))
+        != kAnswerYes)
+        return;
     const yarn::Outcome o = yarn::fnCartMoveCancel(*mDb, moves);
     if (!o.ok) {
         dialogs.msgBox(o.text, platform::MB_OK, o.title);

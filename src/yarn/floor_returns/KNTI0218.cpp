@@ -607,8 +607,14 @@ void KNTI0218::Data_del()
         return;
     }
     if (!fnCheckDateWindow(DATIPGO_DATE->Text().trimmed(), 0, 0, QStringLiteral("삭제"))) return;
-    if (dialogs.msgBox(gsMsg(1), platform::MB_OKCANCEL | platform::MB_QUESTION, QStringLiteral("자료삭제")) != platform::ID_OK) return;
     db::DbSession s(gobjConnHolder->Connection());
+    // A box that left the stock (or a closed month) is told before the question, not after it.
+    if (const yarn::Outcome refused = yarn::fnFloorReturnDeleteRefusal(s, TXTPAPER_NO->Text().trimmed(), DATIPGO_DATE->Text().trimmed());
+        !refused.ok) {
+        dialogs.msgBox(refused.text, platform::MB_OK, refused.title);
+        return;
+    }
+    if (dialogs.msgBox(gsMsg(1), platform::MB_OKCANCEL | platform::MB_QUESTION, QStringLiteral("자료삭제")) != platform::ID_OK) return;
     const yarn::Outcome o = yarn::fnDeleteFloorReturn(s, TXTPAPER_NO->Text().trimmed(), DATIPGO_DATE->Text().trimmed());
     dialogs.msgBox(o.text, platform::MB_OK, o.title);
 }

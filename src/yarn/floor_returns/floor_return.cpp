@@ -346,19 +346,26 @@ Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, co
     return outcome;
 }
 
+Outcome fnFloorReturnDeleteRefusal(db::DbSession& db, const QString& paperNo, const QString& date)
+{
+    const Params key{txt(paperNo), txt(date)};
+    QString out;
+    if (!readText(db, QStringLiteral("SELECT COM_CODE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key, &out))
+        return notSaved(db);
+    if (const Outcome o = steps::closedMonth(db, date, {out}); !o.ok) return o;
+    if (!readText(db, QStringLiteral("SELECT COUNT(*) FROM MK_JANSA_CONTENT A WHERE A.PAPER_NO = ? AND A.IPGO_DATE = ? AND NOT "
+                                     "EXISTS (SELECT 1 FROM MK_BLOCKSTATUS B WHERE B.BARCODE = A.BARCODE)"),
+                  key, &out))
+        return notSaved(db);
+    if (out.toLongLong() != 0) return refusal(kNoStockTitle, kNoStockText);
+    return {true, {}, {}};
+}
+
 Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QString& date)
 {
     return steps::inTransaction(db, [&]() -> Outcome {
         const Params key{txt(paperNo), txt(date)};
-        QString out;
-        if (!readText(db, QStringLiteral("SELECT COM_CODE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key, &out))
-            return notSaved(db);
-        if (const Outcome o = steps::closedMonth(db, date, {out}); !o.ok) return o;
-        if (!readText(db, QStringLiteral("SELECT COUNT(*) FROM MK_JANSA_CONTENT A WHERE A.PAPER_NO = ? AND A.IPGO_DATE = ? AND NOT "
-                                         "EXISTS (SELECT 1 FROM MK_BLOCKSTATUS B WHERE B.BARCODE = A.BARCODE)"),
-                      key, &out))
-            return notSaved(db);
-        if (out.toLongLong() != 0) return refusal(kNoStockTitle, kNoStockText);
+        if (const Outcome o = fnFloorReturnDeleteRefusal(db, paperNo, date); !o.ok) return o;
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE BARCODE IN (SELECT BARCODE FROM MK_JANSA_CONTENT WHERE "
                                           "PAPER_NO = ? AND IPGO_DATE = ?)"),
                            key)

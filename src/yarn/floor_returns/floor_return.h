@@ -60,6 +60,9 @@ Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, co
 // Deletes a stored return whole: every box (in-log rows, then its content row) and the header;
 // refused, with nothing removed, when any of its boxes has left the stock.
 Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QString& date);
+// The delete's refusals (a closed month, a box that left the stock), read without writing: the
+// screen tells them before its question, the delete again inside its transaction.
+Outcome fnFloorReturnDeleteRefusal(db::DbSession& db, const QString& paperNo, const QString& date);
 
 // The statements of a stored return's two grids (issue lines, return lines), values bound. The
 // issued box count of an issue line is summed over its blocks first, so its returned boxes

@@ -287,9 +287,6 @@ void KNTI0014::Data_Save()
         platform::sbInfoBox(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), confirm);
         return;
     }
-    if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, confirm)
-        != platform::ID_YES)
-        return;
     std::vector<yarn::BoxSaleChange> changes;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         bool cancel = false;
@@ -297,14 +294,18 @@ void KNTI0014::Data_Save()
         const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
         changes.push_back({t(kDate), t(kPaper), t(kKg), t(kAmount), t(kVat), t(kOldKg), t(kOldAmount), t(kOldVat), cancel});
     }
+    // The dates are checked before the question: a sale outside the days open is refused at once.
+    for (const yarn::BoxSaleChange& c : changes)
+        if (!fnCheckDateWindow(c.date, 0, 0, QStringLiteral("수정.취소"))) return;
+    if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, confirm)
+        != platform::ID_YES)
+        return;
     if (changes.empty()) {
         platform::sbInfoBox(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
         return;
     }
     db::DbSession s(gobjConnHolder->Connection());
     yarn::LineChangeCounts counts;
-    for (const yarn::BoxSaleChange& c : changes)
-        if (!fnCheckDateWindow(c.date, 0, 0, QStringLiteral("수정.취소"))) return;
     const yarn::SaveOutcome r = yarn::fnSaveBoxSaleChanges(s, changes, &counts);
     if (!r.ok) {
         dialogs.msgBox(r.message, platform::MB_EXCLAMATION, QStringLiteral("저장실패"));

@@ -460,9 +460,6 @@ void KNTI0237::Data_Save()
         sbInfoBox(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), kConfirmTitle);
         return;
     }
-    if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, kConfirmTitle)
-        != platform::ID_YES)
-        return;
     std::vector<yarn::LineChange> changes;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         bool cancel = false;
@@ -473,14 +470,18 @@ void KNTI0237::Data_Save()
                             QString::number(fnSSGetValue(*SS, kBoxKg, r), 'f', 2)},
                            int(fnSSGetValue(*SS, kOldCount, r)), t(kCount), cancel});
     }
+    // The dates are checked before the question: a line outside the days open is refused at once.
+    for (const yarn::LineChange& c : changes)
+        if (!fnCheckDateWindow(c.date, 0, 0, QStringLiteral("수정.취소"))) return;
+    if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, kConfirmTitle)
+        != platform::ID_YES)
+        return;
     if (changes.empty()) {
         sbInfoBox(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
         return;
     }
     db::DbSession s(gobjConnHolder->Connection());
     yarn::LineChangeCounts counts;
-    for (const yarn::LineChange& c : changes)
-        if (!fnCheckDateWindow(c.date, 0, 0, QStringLiteral("수정.취소"))) return;
     const yarn::SaveOutcome r = yarn::fnSaveLineChanges(s, changes, gsUserCode, &counts);
     if (!r.ok) {
         dialogs.msgBox(r.message, platform::MB_EXCLAMATION, QStringLiteral("저장실패"));

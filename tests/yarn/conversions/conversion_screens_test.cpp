@@ -11,6 +11,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
+#include "gridtools/grid_test_support.h"
 #include "yarn/pointer_watch.h"
 #include "yarn/conversions/KNTI0214.h"
 #include "yarn/conversions/KNTI0214_1.h"
@@ -340,6 +341,14 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), moved);
     list->SS_Click(KNTI0216_1::kTick, 1);
     EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "20.50");
+    // The cancel is asked after its checks; No writes nothing.
+    std::vector<BoxSeen> asked;
+    answerBox(dialogs, kAnswerNo, &asked);
+    list->Data_Save();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title + "|" + asked[0].lines.join('|'), "데이터 삭제|데이타를 삭제 하시겠습니까?");
+    EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "B-02");
+    answerBox(dialogs, kAnswerYes);
     list->Data_Save();
     EXPECT_EQ(boxes(), QStringList({"저장 완료|" + gsMsgSaved()}));
     EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "A-01");

@@ -563,4 +563,34 @@ TEST_F(CorrectionScreens, ReturnCorrectionHourglassAndLookups)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A return whose box left the stock cannot be deleted: told before the question, nothing asked
+// and nothing removed.
+TEST_F(FloorReturnScreen, ADeleteRefusedIsToldBeforeTheQuestion)
+{
+    yarn::FloorReturnHeader h{{}, kIssueScreenToday, "P1", "0101", "1", "1", "M001", {}, {}, {}, {}, {}};
+    yarn::ReturnLine l;
+    l.yiPaperNo = "000001";
+    l.outDate = kIssueScreenToday;
+    l.yarnCode = "10001";
+    l.lotNo = "L1";
+    l.ipgoCom = "0201";
+    l.cgCode = "01";
+    l.blCode = "A-01";
+    l.box = "2";
+    l.kg = "5.5";
+    QString paper;
+    ASSERT_TRUE(yarn::fnSaveFloorReturn(shell_->session(), h, {l}, false, kIssueScreenToday, "TESTER", &paper).ok);
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    dialogs.answerFinderByCode(paper);
+    press(BTN_QUERY);
+    ASSERT_EQ(s->ModeText(), "조회");
+    ASSERT_TRUE(exec("DELETE FROM MK_BLOCKSTATUS WHERE BARCODE = (SELECT MAX(BARCODE) FROM MK_JANSA_CONTENT)"));
+    boxes();
+    press(BTN_DELETE);
+    EXPECT_EQ(boxes(), QStringList({"입고되지 않지 않은 원사|자료를 변경할수 없습니다. 재고를 확인후 다시 저장하십시오."}));
+    EXPECT_EQ(count("MK_JANSA_CONTENT"), 2);
+    EXPECT_EQ(count("MK_JANSA"), 1);
+}
+
 } // namespace

@@ -68,11 +68,10 @@ TEST_F(LineCorrectionsScreen, MarksAndSave)
     EXPECT_EQ(marks(), "U:1:20.50:0 D:1:20.50:1");
     EXPECT_EQ(s->lblBOX_CNT->text(), "2");
 
-    // Lines of a past slip date: only a user free of the date window changes them.
-    dialogs.answerMessage(platform::ID_YES);
+    // Lines of a past slip date: only a user free of the date window changes them; the others are
+    // refused before the question, with that one message.
     s->Data_Save();
-    EXPECT_EQ(boxes(), QStringList({"수정.삭제 확인|수정.삭제를 하시겠습니까?     ",
-                                    "날자 오류|과거 데이터는 수정.취소할 수 없습니다.     "}));
+    EXPECT_EQ(boxes(), QStringList({"날자 오류|과거 데이터는 수정.취소할 수 없습니다.     "}));
     platform::Settings::setOverride("system/superuser", "TESTER");
     dialogs.answerMessage(platform::ID_YES);
     s->Data_Save();
