@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/shell/error_box.h"
@@ -31,6 +30,7 @@
 #include "yarn/floor_returns/floor_return.h"
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -149,9 +149,7 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     };
     // The check may refuse with a message: it runs once the key is done with, never inside the
     // key event of the cell's editor.
-    SS1->KeyUp = [this](int&, int) {
-        QTimer::singleShot(0, this, [this] { fnTrapped([&] { SS1_CountCheck(); }); });
-    };
+    SS1->KeyUp = [this](int&, int) { yarn::sbAfterTheKey(this, [this] { SS1_CountCheck(); }); };
     TXTSTYLE_NO->FindRequest = [this] {
         Data_Find1();
         sbYarnCombo_Fill();

@@ -25,6 +25,7 @@
 #include "yarn/floor_returns/floor_return_correction.h"
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
     };
     SS->EditChange = [this](int col, int row) {
-        if (row >= 1 && col == kNewCnt) SS_CountTyped(row);
+        if (row >= 1 && col == kNewCnt && yarn::fnTypedCellReads(*SS, col, row)) SS_CountTyped(row);
     };
 
     // The customers that sell and trade, and their open styles; a style typed and not found offers

@@ -29,6 +29,7 @@
 #include "yarn/grid_heads.h"
 #include "yarn/issues/issue_correction.h"
 #include "yarn/name_lookup.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -126,9 +127,9 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
     SS->Change = [this](int, int row) {
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
     };
-    SS->EditChange = [this](int, int row) {
+    SS->EditChange = [this](int col, int row) {
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
-        sbSS_BoxTotal();
+        if (row < 1 || yarn::fnTypedCellReads(*SS, col, row)) sbSS_BoxTotal();
     };
     SS->DblClick = [this](int col, int row) {
         if (row >= 1 && (col == kMach || col == kMachName)) sbMachineFinder(row);

@@ -30,6 +30,7 @@
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -129,7 +130,8 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
     }
     SS->Click = [this](int col, int row) { SS_Click(col, row); };
     SS->KeyUp = [this](int&, int) {
-        if (SS->ActiveRow() >= 1 && (SS->ActiveCol() == kKg || SS->ActiveCol() == kVat)) SS_WeightTyped(SS->ActiveRow());
+        const int row = SS->ActiveRow(), col = SS->ActiveCol();
+        if (row >= 1 && (col == kKg || col == kVat) && yarn::fnTypedCellReads(*SS, col, row)) SS_WeightTyped(row);
     };
     btnButton1->Click = [this] { sbDeselect(); };
     yarn::NameLookup saleTo{TXTSALE_COM, txtSALE_NAME, QStringLiteral("TSL15 A"), QStringLiteral("A.CODE"),

@@ -34,6 +34,7 @@
 #include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
 #include "yarn/take_all.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -131,8 +132,11 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
         if (c == kStock || c == kOut) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c != kOut) sbSSColLock(*SS, c, QColor(252, 255, 196));
     }
+    // The count's refusal is a message: it comes once the key is done with.
     SS->KeyUp = [this](int&, int) {
-        if (SS->ActiveRow() >= 1 && SS->ActiveCol() == kOut) SS_CountTyped(SS->ActiveRow());
+        const int row = SS->ActiveRow();
+        if (row < 1 || SS->ActiveCol() != kOut || !yarn::fnTypedCellReads(*SS, kOut, row)) return;
+        yarn::sbAfterTheKey(this, [this, row] { SS_CountTyped(row); });
     };
     CBOSALE_CODE->Click = [this] { CBOSALE_NAME->setListIndex(CBOSALE_CODE->ListIndex()); };
     CBOSALE_NAME->Click = [this] { CBOSALE_CODE->setListIndex(CBOSALE_NAME->ListIndex()); };

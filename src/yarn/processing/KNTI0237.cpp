@@ -34,6 +34,7 @@
 #include "yarn/grid_heads.h"
 #include "yarn/processing/processing.h"
 #include "yarn/processing/processing_query.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -180,7 +181,8 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     }
     SS->Click = [this](int col, int row) { SS_Click(col, row); };
     SS->KeyUp = [this](int&, int) {
-        if (SS->ActiveRow() >= 1 && SS->ActiveCol() == kCount) SS_CountTyped(SS->ActiveRow());
+        const int row = SS->ActiveRow();
+        if (row >= 1 && SS->ActiveCol() == kCount && yarn::fnTypedCellReads(*SS, kCount, row)) SS_CountTyped(row);
     };
     btnButton1->Click = [this] { sbDeselect(); };
     CBOCG_NAME->Click = [this] { CBOCG_CODE->setListIndex(CBOCG_NAME->ListIndex()); };

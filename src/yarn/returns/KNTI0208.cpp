@@ -31,6 +31,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -230,8 +231,11 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
         if (c == kStock || c == kReturn) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c != kReturn) sbSSColLock(*SS, c, QColor(252, 255, 196));
     }
+    // The count's refusal is a message: it comes once the key is done with.
     SS->KeyUp = [this](int&, int) {
-        if (SS->ActiveRow() >= 1 && SS->ActiveCol() == kReturn) sbCountTyped(SS->ActiveRow());
+        const int row = SS->ActiveRow();
+        if (row < 1 || SS->ActiveCol() != kReturn || !yarn::fnTypedCellReads(*SS, kReturn, row)) return;
+        yarn::sbAfterTheKey(this, [this, row] { sbCountTyped(row); });
     };
 
     wire(TxtCust_CODE, txtCust_NAME, QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),

@@ -29,6 +29,7 @@
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
 #include "yarn/returns/return_correction.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
     };
     SS->EditChange = [this](int col, int row) {
-        if (col == kNewCnt && row >= 1) sbEdited(row);
+        if (col == kNewCnt && row >= 1 && yarn::fnTypedCellReads(*SS, col, row)) sbEdited(row);
     };
 
     // The two finders of the conditions.

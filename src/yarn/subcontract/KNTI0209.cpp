@@ -33,6 +33,7 @@
 #include "yarn/name_lookup.h"
 #include "yarn/subcontract/subcon_ship_save.h"
 #include "yarn/take_all.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -118,12 +119,15 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
         SS->setColHidden(kWidths[c - 1] == 0);
         SS->setLock(c != 12);
     }
+    // Checked on every key, not at the save: the clerk learns of the over-issue on the line typed,
+    // the message once the key (or the edit ended by a key) is done with.
     SS->Change = [this](int col, int row) {
-        if (col == 12 && row >= 1) sbShipTyped(row);
+        if (col == 12 && row >= 1) yarn::sbAfterTheKey(this, [this, row] { sbShipTyped(row); });
     };
-    // Checked on every key, not at the save: the clerk learns of the over-issue on the line typed.
     SS->KeyUp = [this](int&, int) {
-        if (SS->ActiveRow() >= 1 && SS->ActiveCol() == 12) sbShipTyped(SS->ActiveRow());
+        const int row = SS->ActiveRow();
+        if (row < 1 || SS->ActiveCol() != 12 || !yarn::fnTypedCellReads(*SS, 12, row)) return;
+        yarn::sbAfterTheKey(this, [this, row] { sbShipTyped(row); });
     };
     auto* totals = new QHBoxLayout;
     BTNALL = new btnButton(this);

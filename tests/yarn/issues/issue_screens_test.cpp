@@ -7,6 +7,7 @@
 #include "controls/grid/grid.h"
 #include "masters/masters_fixture.h"
 #include "number_refusal.h"
+#include "controls/boxes/float_box.h"
 #include "yarn/pointer_watch.h"
 #include "controls/grid_test_util.h"
 #include "controls/grid/spread_inhouse.h"
@@ -591,6 +592,55 @@ TEST_F(FloorReturnScreen, ADeleteRefusedIsToldBeforeTheQuestion)
     EXPECT_EQ(boxes(), QStringList({"입고되지 않지 않은 원사|자료를 변경할수 없습니다. 재고를 확인후 다시 저장하십시오."}));
     EXPECT_EQ(count("MK_JANSA_CONTENT"), 2);
     EXPECT_EQ(count("MK_JANSA"), 1);
+}
+
+// The count cells of the two correction screens typed key by key: a number only begun ("-", ".")
+// breaks no total and shows nothing; the whole number then gives the line's weight and totals.
+TEST_F(CorrectionScreens, CountsTypedKeyByKeyOnTheCorrectionScreens)
+{
+    yarn::FloorReturnHeader h{{}, kIssueScreenToday, "P1", "0101", "1", "1", "M001", {}, {}, {}, {}, {}};
+    yarn::ReturnLine l;
+    l.yiPaperNo = "000001";
+    l.outDate = kIssueScreenToday;
+    l.yarnCode = "10001";
+    l.lotNo = "L1";
+    l.ipgoCom = "0201";
+    l.cgCode = "01";
+    l.blCode = "A-01";
+    l.box = "2";
+    l.kg = "5.5";
+    ASSERT_TRUE(yarn::fnSaveFloorReturn(shell_->session(), h, {l}, false, kIssueScreenToday, "TESTER", nullptr).ok);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    auto* ret = open<KNTI0234>("KNTI0234");
+    ASSERT_NE(ret, nullptr);
+    press(BTN_QUERY);
+    auto* iss = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(iss, nullptr);
+    press(BTN_QUERY);
+    const struct {
+        Spread* grid;
+        int col;
+        const char* typed;
+        cFloat* total;
+        const char* shown;
+    } cases[] = {
+        {ret->SS, KNTI0234::kNewCnt, "-", nullptr, nullptr},
+        {ret->SS, KNTI0234::kNewCnt, ".", nullptr, nullptr},
+        {ret->SS, KNTI0234::kNewCnt, "1", ret->TXTY_KG, "5.50"},
+        {iss->SS, KNTI0221::kBox, "-", nullptr, nullptr},
+        {iss->SS, KNTI0221::kBox, "3", iss->TXTY_BOX, "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        c.grid->setFocus();
+        c.grid->SetActiveCell(c.col, 1);
+        boxes();
+        gridtest::type(*c.grid, c.typed);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes(), QStringList());
+        if (c.total) EXPECT_EQ(c.total->Text(), c.shown);
+        gridtest::key(*c.grid, Qt::Key_Escape);
+    }
 }
 
 } // namespace

@@ -202,17 +202,26 @@ TEST_F(CorrectionScreen, ShipmentEntryRefusesBoxesAboveTheStockWhileTyping)
     fpSpread& g = *q->SS;
     ASSERT_EQ(g.GetText(11, 1), "1");
     boxes();
-    // Typed into the cell: the refusal comes with the key, before anything is saved.
+    // Typed into the cell: the refusal comes right after the key (never inside its event), before
+    // anything is saved; a number only begun is no refusal.
     g.SetActiveCell(12, 1);
+    gridtest::type(g, "-");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes().isEmpty());
+    gridtest::key(g, Qt::Key_Backspace);
     gridtest::type(g, "9");
+    EXPECT_TRUE(boxes().isEmpty()) << "no message inside the key event";
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes(), QStringList{"수량오류|재고량보다 출고량이 많을 수 없습니다. 다시 입력하십시오"});
     gridtest::key(g, Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_EQ(g.GetText(12, 1) + "|" + g.GetText(13, 1), "0|0.00");
     EXPECT_EQ(q->TXTBOX_SUM->Text(), "0");
     // Equal to the stock is taken, with its kilograms.
     g.SetActiveCell(12, 1);
     gridtest::type(g, "1");
     gridtest::key(g, Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(boxes().isEmpty());
     EXPECT_EQ(g.GetText(12, 1) + "|" + g.GetText(13, 1), "1|20.00");
 }
