@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
@@ -151,6 +152,10 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
     CBOTG_NAME->Click = [this] { CBOTG_CODE->setListIndex(CBOTG_NAME->ListIndex()); };
     CBOLINE_NAME->Click = [this] { sbYarnLists(); };
     CBOYARN_GROUP_NAME->Click = [this] { sbYarnLists(); };
+    // The kinds and counts are read again whenever their list is entered: a yarn added to the master
+    // since is offered.
+    CBOYARN_GROUP_NAME->GotFocus = [this] { fnTrapped([&] { sbYarnLists(); }); };
+    CBOTHICK->GotFocus = [this] { fnTrapped([&] { sbYarnLists(); }); };
 
     sbConditionLookups();
 }

@@ -643,4 +643,23 @@ TEST_F(CorrectionScreens, CountsTypedKeyByKeyOnTheCorrectionScreens)
     }
 }
 
+// The yarn kind and count lists of the issue corrections are read again as each is entered.
+TEST_F(CorrectionScreens, IssueCorrectionYarnListsRenewedOnEntering)
+{
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("UPDATE MK_YARN_CODE SET YARN_GROUP_NAME = 'CD', THICK = '30'"));
+    const auto items = [](ComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->ListCount(); ++i) out << box->List(i);
+        return out;
+    };
+    s->CBOYARN_GROUP_NAME->GotFocus();
+    EXPECT_EQ(items(s->CBOYARN_GROUP_NAME), QStringList({"", "CD"}));
+    s->CBOYARN_GROUP_NAME->setText("CD");
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES ('10002', 'CD 40/1', 'CD', '40')"));
+    s->CBOTHICK->GotFocus();
+    EXPECT_EQ(items(s->CBOTHICK), QStringList({"", "30", "40"}));
+}
+
 } // namespace
