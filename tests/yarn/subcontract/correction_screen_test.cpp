@@ -88,6 +88,31 @@ TEST_F(CorrectionScreen, LowerThenCancelAShipment)
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 4);
 }
 
+// Each of the two screens its own headers where they differ; weights with two decimals and
+// counts whole, as numbers.
+TEST_F(CorrectionScreen, EachScreenItsOwnHeadersAndNumberCells)
+{
+    const struct {
+        const char* id;
+        QStringList heads; // columns 4, 12, 14, 15, 21
+    } screens[] = {
+        {"KNTI0232", {"YARN_CODE", "입고처", "출고일자", "BOX중량 (kg)", " 출고 BOX"}},
+        {"KNTI0233", {"SERL", "외주처", "반입일자", "BOX중량(kg)", " 반입 BOX"}},
+    };
+    for (const auto& sc : screens) {
+        auto* q = open<SubconCorrectionScreen>(sc.id);
+        ASSERT_NE(q, nullptr);
+        QStringList heads;
+        for (int c : {4, 12, 14, 15, 21}) heads << q->SS->GetText(c, ss::SpreadHeader);
+        EXPECT_EQ(heads, sc.heads) << sc.id;
+        q->Data_Exit();
+    }
+    SubconCorrectionScreen* q = query("KNTI0232");
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    EXPECT_EQ(q->SS->GetText(SubconCorrectionScreen::kBoxKg, 1), "20.00");
+    EXPECT_EQ(q->SS->GetText(SubconCorrectionScreen::kNewKg, 1), "60.00");
+}
+
 TEST_F(CorrectionScreen, RaiseBeyondStockIsRefusedBeforeTheQuestion)
 {
     SubconCorrectionScreen* q = query("KNTI0232");
