@@ -128,14 +128,19 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
         if (c == kTuip || c == kBoxSum) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c == kKgSum) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kResidual) sbSSCellCheckType(*SS, c);
-        if (c <= kBlName) sbSSColLock(*SS, c, QColor(255, 255, 192));
+        // Everything but the residual box is shown only; the document, the yarn and the totals shaded.
+        if (c <= kBlName)
+            yarn::sbColLocked(*SS, c, c == kPaper || c == kYarnCode + 1 || c == kBoxSum || c == kKgSum ? QColor(255, 255, 192) : QColor(Qt::white));
+        if (c == kPaper || c == kYarnCode + 1 || c == kOutDate || (c >= kIpgoCom + 1 && c <= kLot) || c == kBlName) sbSSBlockAlign(*SS, c, c, 0, 0);
     }
     yarn::sbGridHeads(*SS1, kReturnColumns);
     SS1->setColHeaderRows(1);
     for (int c = 1; c <= kReturnCols; ++c) {
         if (c == kBox || c == kOldBox) sbSSCellFloatType(*SS1, c, {}, 10, 0);
         if (c == kKg || c == kOldKg) sbSSCellFloatType(*SS1, c, {}, 10, 2);
-        if (c <= 13) sbSSColLock(*SS1, c, QColor(255, 255, 192));
+        // A line's issue line and codes are copied, never typed: the block name, count and weight are the user's.
+        if (c <= kBl) yarn::sbColLocked(*SS1, c, QColor(Qt::white));
+        if (c == kYarnCode + 1 || (c >= kIpgoCom + 1 && c <= kLot) || c == kBlName) sbSSBlockAlign(*SS1, c, c, 0, 0);
     }
     SS->Click = [this](int, int row) { SS_Click(row); };
     SS->RowAdded = [this] { SS_RowAdded(); };

@@ -88,7 +88,9 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
         if (c == kBoxKg || c == kNewKg || c == kOutKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kNewCnt || c == kOutCnt) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c == kCancel) sbSSCellCheckType(*SS, c);
-        if (c != kNewCnt && c != kCancel) sbSSColLock(*SS, c, QColor(252, 255, 196));
+        // Only the new count and the delete mark are the user's; the mark is shaded with the rest.
+        if (c != kNewCnt && c != kCancel) yarn::sbColLocked(*SS, c, QColor(252, 255, 196));
+        if (c == kCancel) sbSSColLock(*SS, c, QColor(252, 255, 196));
     }
     SS->Change = [this](int, int row) {
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));

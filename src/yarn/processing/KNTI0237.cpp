@@ -177,7 +177,8 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kCount || c == kOldCount) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c == kCancel) sbSSCellCheckType(*SS, c);
-        if (c != kCount) sbSSColLock(*SS, c, c == kCancel ? std::nullopt : std::optional<QColor>(QColor(255, 255, 202)));
+        if (c == kCancel) sbSSColLock(*SS, c);
+        else if (c != kCount) yarn::sbColLocked(*SS, c, QColor(255, 255, 202));
     }
     SS->Click = [this](int col, int row) { SS_Click(col, row); };
     SS->KeyUp = [this](int&, int) {
