@@ -25,6 +25,25 @@ const char* const kIssueScreenToday = "2031/03/14";
 
 class CorrectionScreens : public masterstest::MastersTest {
 public:
+    // A floor return of today: `box` boxes of 5.5 kg of the issue line into block A 1; its number.
+    QString saveReturn(const QString& box)
+    {
+        yarn::FloorReturnHeader h{{}, kIssueScreenToday, "P1", "0101", "1", "1", "M001", {}, {}, {}, {}, {}};
+        yarn::ReturnLine l;
+        l.yiPaperNo = "000001";
+        l.outDate = kIssueScreenToday;
+        l.yarnCode = "10001";
+        l.lotNo = "L1";
+        l.ipgoCom = "0201";
+        l.cgCode = "01";
+        l.blCode = "A-01";
+        l.box = box;
+        l.kg = "5.5";
+        QString paper;
+        const yarn::Outcome o = yarn::fnSaveFloorReturn(shell_->session(), h, {l}, false, kIssueScreenToday, "TESTER", &paper);
+        EXPECT_TRUE(o.ok) << o.text.toStdString();
+        return paper;
+    }
     void SetUp() override
     {
         for (const char* sql : {
@@ -160,19 +179,7 @@ TEST_F(CorrectionScreens, IssueCorrectionConditionLookups)
 
 TEST_F(CorrectionScreens, ReturnGroupLowered)
 {
-    yarn::FloorReturnHeader h{{}, kIssueScreenToday, "P1", "0101", "1", "1", "M001", {}, {}, {}, {}, {}};
-    yarn::ReturnLine l;
-    l.yiPaperNo = "000001";
-    l.outDate = kIssueScreenToday;
-    l.yarnCode = "10001";
-    l.lotNo = "L1";
-    l.ipgoCom = "0201";
-    l.cgCode = "01";
-    l.blCode = "A-01";
-    l.box = "3";
-    l.kg = "5.5";
-    QString paper;
-    ASSERT_TRUE(yarn::fnSaveFloorReturn(shell_->session(), h, {l}, false, kIssueScreenToday, "TESTER", &paper).ok);
+    ASSERT_FALSE(saveReturn("3").isEmpty());
     auto* s = open<KNTI0234>("KNTI0234");
     ASSERT_NE(s, nullptr);
     press(BTN_QUERY);
@@ -500,18 +507,7 @@ TEST_F(FloorReturnScreen, BlockByAPartOfItsName)
 // open styles, by a part of the number, from F9 and from Enter.
 TEST_F(CorrectionScreens, ReturnCorrectionHourglassAndLookups)
 {
-    yarn::FloorReturnHeader h{{}, kIssueScreenToday, "P1", "0101", "1", "1", "M001", {}, {}, {}, {}, {}};
-    yarn::ReturnLine l;
-    l.yiPaperNo = "000001";
-    l.outDate = kIssueScreenToday;
-    l.yarnCode = "10001";
-    l.lotNo = "L1";
-    l.ipgoCom = "0201";
-    l.cgCode = "01";
-    l.blCode = "A-01";
-    l.box = "2";
-    l.kg = "5.5";
-    ASSERT_TRUE(yarn::fnSaveFloorReturn(shell_->session(), h, {l}, false, kIssueScreenToday, "TESTER", nullptr).ok);
+    ASSERT_FALSE(saveReturn("2").isEmpty());
     for (const char* sql : {"INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0102', '한빛무역', 'N', 'Y')",
                             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'P2', 'ST-200', 'Y')"})
         ASSERT_TRUE(exec(sql)) << sql;
@@ -568,19 +564,8 @@ TEST_F(CorrectionScreens, ReturnCorrectionHourglassAndLookups)
 // and nothing removed.
 TEST_F(FloorReturnScreen, ADeleteRefusedIsToldBeforeTheQuestion)
 {
-    yarn::FloorReturnHeader h{{}, kIssueScreenToday, "P1", "0101", "1", "1", "M001", {}, {}, {}, {}, {}};
-    yarn::ReturnLine l;
-    l.yiPaperNo = "000001";
-    l.outDate = kIssueScreenToday;
-    l.yarnCode = "10001";
-    l.lotNo = "L1";
-    l.ipgoCom = "0201";
-    l.cgCode = "01";
-    l.blCode = "A-01";
-    l.box = "2";
-    l.kg = "5.5";
-    QString paper;
-    ASSERT_TRUE(yarn::fnSaveFloorReturn(shell_->session(), h, {l}, false, kIssueScreenToday, "TESTER", &paper).ok);
+    const QString paper = saveReturn("2");
+    ASSERT_FALSE(paper.isEmpty());
     auto* s = open<KNTI0218>("KNTI0218");
     ASSERT_NE(s, nullptr);
     dialogs.answerFinderByCode(paper);
@@ -598,18 +583,7 @@ TEST_F(FloorReturnScreen, ADeleteRefusedIsToldBeforeTheQuestion)
 // breaks no total and shows nothing; the whole number then gives the line's weight and totals.
 TEST_F(CorrectionScreens, CountsTypedKeyByKeyOnTheCorrectionScreens)
 {
-    yarn::FloorReturnHeader h{{}, kIssueScreenToday, "P1", "0101", "1", "1", "M001", {}, {}, {}, {}, {}};
-    yarn::ReturnLine l;
-    l.yiPaperNo = "000001";
-    l.outDate = kIssueScreenToday;
-    l.yarnCode = "10001";
-    l.lotNo = "L1";
-    l.ipgoCom = "0201";
-    l.cgCode = "01";
-    l.blCode = "A-01";
-    l.box = "2";
-    l.kg = "5.5";
-    ASSERT_TRUE(yarn::fnSaveFloorReturn(shell_->session(), h, {l}, false, kIssueScreenToday, "TESTER", nullptr).ok);
+    ASSERT_FALSE(saveReturn("2").isEmpty());
     ASSERT_TRUE(numbertest::fnMainWindowActive());
     auto* ret = open<KNTI0234>("KNTI0234");
     ASSERT_NE(ret, nullptr);
