@@ -22,6 +22,7 @@
 #include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/progress_box.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_columns.h"
 #include "gridtools/navigator/nav_widgets.h"
@@ -224,16 +225,33 @@ bool KNTI0216_1::fnDataSSQuery()
         return false;
     }
     queried_ = false;
+    // The wait box (with the hourglass) from the emptied grid to the last row written; closed
+    // before any message.
+    fnProgressBox(kBoxOpen, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."),
+                  QStringLiteral("데이타베이스에서 데이타를 조회하고 있습니다."), 0, 0, kPointerHourglass);
+    struct WaitBox {
+        bool open = true;
+        void close()
+        {
+            if (open) fnProgressBox(kBoxClose, 0, 0, {}, {});
+            open = false;
+        }
+        ~WaitBox() { close(); }
+    } waitBox;
+    fpSpread& ss = *SSNav.SS;
+    sbSSNav_ClearRows(SSNav, 0);
     const yarn::BoundSql q = yarn::fnCartMoveListSql(TXTCHANGE_DATE->Text(), TxtCust_CODE->Text(), TXTPO_NO->Text());
     if (!mDb->OpenResult(q.sql, q.params)) {
+        waitBox.close();
+        sbSSNav_ClearRows(SSNav, 1);
         sbErrorBox(mDb->ErrorText());
         return false;
     }
-    fpSpread& ss = *SSNav.SS;
-    sbSSNav_ClearRows(SSNav, 0);
     ss.setReDraw(false);
     int rows = 0;
-    if (!mDb->EOF())
+    if (!mDb->EOF()) {
+        fnProgressBox(kBoxUpdate, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."),
+                      QStringLiteral("조회된 데이타를 화면에 표시중입니다."));
         rows = ss.FillRows(1, mDb->RecordCount(), [&](std::vector<QString>& fields) {
             if (mDb->EOF()) return false;
             fields.assign(kCols, QString());
@@ -241,9 +259,11 @@ bool KNTI0216_1::fnDataSSQuery()
             mDb->MoveNext();
             return true;
         });
+    }
     mDb->MClose();
     if (rows == 0) sbSSNav_ClearRows(SSNav, 1);
     ss.setReDraw(true);
+    waitBox.close();
     queried_ = rows > 0;
     BTNSELECT_ALL->setCaption(kSelectAll);
     sbSS_SumSelected();
@@ -290,6 +310,10 @@ void KNTI0216_1::Data_Save()
     // Each move's date must lie in the entry window, as for any change of stock.
     for (const yarn::ListedMove& m : moves)
         if (!fnCheckDateWindow(m.changeDate, 0, 0, QStringLiteral("수정.취소"))) return;
+    // The checks passed, the cancel is asked once; No writes nothing.
+    if (fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("데이터 삭제"), QStringLiteral("데이타를 삭제 하시겠습니까?"))
+        != kAnswerYes)
+        return;
     const yarn::Outcome o = yarn::fnCartMoveCancel(*mDb, moves);
     if (!o.ok) {
         dialogs.msgBox(o.text, platform::MB_OK, o.title);

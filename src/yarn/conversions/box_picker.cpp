@@ -15,6 +15,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/date_window.h"
+#include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "data/lookups/lookups.h"
 #include "db/db_session.h"
@@ -243,68 +244,87 @@ void BoxPickerScreen::sbCustomerFind()
     sbBlockList_Query();
 }
 
-void BoxPickerScreen::sbBlockList_Query()
+void BoxPickerScreen::sbBoxesClear(bool styles)
 {
-    const BoundSql q = fnStockBlockListSql(CBOCG_CODE->Text(), TxtCust_CODE->Text());
     sbGridClear(*SS1);
     TXTBOX_CNT->setText({});
     TXTYARN_KG->setText({});
     BTNSELECT->setCaption(kSelectAll);
+    if (!styles) return;
     CBOPO_NO->Clear();
     CBOSTYLE_NO->Clear();
-    if (!mQuery->OpenResult(q.sql, q.params)) {
-        sbErrorBox(mQuery->ErrorText());
-        return;
+}
+
+// Each list below runs under the hourglass, from the emptied boxes to the last row read; any
+// message comes after it, with the normal pointer.
+void BoxPickerScreen::sbBlockList_Query()
+{
+    const BoundSql q = fnStockBlockListSql(CBOCG_CODE->Text(), TxtCust_CODE->Text());
+    QString error;
+    {
+        const data::WaitCursor wait;
+        sbBoxesClear(true);
+        if (!mQuery->OpenResult(q.sql, q.params)) {
+            error = mQuery->ErrorText();
+        } else {
+            const int rows = fnFillFromResult(*mQuery, *SS);
+            mode = rows > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
+            if (rows > 0) {
+                SS->SetActiveCell(1, 1);
+                error = fnBoxQuery(false);
+            }
+        }
     }
-    const int rows = fnFillFromResult(*mQuery, *SS);
-    mode = rows > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
-    if (rows == 0) return;
-    SS->SetActiveCell(1, 1);
-    sbBoxQuery(false);
+    if (!error.isEmpty()) sbErrorBox(error);
 }
 
 void BoxPickerScreen::SS_Click()
 {
     if (needCustomer_ && txtCust_NAME->Text().trimmed().isEmpty()) return;
     const int row = SS->ActiveRow();
-    sbGridClear(*SS1);
-    TXTBOX_CNT->setText({});
-    TXTYARN_KG->setText({});
-    BTNSELECT->setCaption(kSelectAll);
-    CBOPO_NO->Clear();
-    CBOSTYLE_NO->Clear();
-    if (row < 1 || SS->GetText(1, row).trimmed().isEmpty()) return;
-    sbCombo_FillPair(*CBOPO_NO, *CBOSTYLE_NO, fnStockStyleListSql(SS->GetText(1, row), SS->GetText(2, row), TxtCust_CODE->Text()));
-    sbBoxQuery(false);
+    QString error;
+    {
+        const data::WaitCursor wait;
+        sbBoxesClear(true);
+        if (row >= 1 && !SS->GetText(1, row).trimmed().isEmpty()) {
+            sbCombo_FillPair(*CBOPO_NO, *CBOSTYLE_NO,
+                             fnStockStyleListSql(SS->GetText(1, row), SS->GetText(2, row), TxtCust_CODE->Text()));
+            error = fnBoxQuery(false);
+        }
+    }
+    if (!error.isEmpty()) sbErrorBox(error);
 }
 
 void BoxPickerScreen::CBOSTYLE_NO_Click()
 {
     CBOPO_NO->setListIndex(CBOSTYLE_NO->ListIndex());
     if (needCustomer_ && txtCust_NAME->Text().trimmed().isEmpty()) return;
-    sbGridClear(*SS1);
-    TXTBOX_CNT->setText({});
-    TXTYARN_KG->setText({});
-    BTNSELECT->setCaption(kSelectAll);
-    sbBoxQuery(true);
+    QString error;
+    {
+        const data::WaitCursor wait;
+        sbBoxesClear(false);
+        error = fnBoxQuery(true);
+    }
+    if (!error.isEmpty()) {
+        sbErrorBox(error);
+        return;
+    }
     SS1->setFocus();
 }
 
-void BoxPickerScreen::sbBoxQuery(bool withStyle)
+QString BoxPickerScreen::fnBoxQuery(bool withStyle)
 {
     const int row = SS->ActiveRow();
-    if (row < 1 || SS->GetText(1, row).trimmed().isEmpty()) return;
+    if (row < 1 || SS->GetText(1, row).trimmed().isEmpty()) return {};
     BoxListConditions c{SS->GetText(1, row), SS->GetText(2, row), TxtCust_CODE->Text(), {}, {}};
     if (withStyle) {
         c.poNo = CBOPO_NO->Text();
         c.lotNo = TXTLOT_NO->Text();
     }
     const BoundSql q = fnBlockBoxListSql(c, wide_);
-    if (!mQuery->OpenResult(q.sql, q.params)) {
-        sbErrorBox(mQuery->ErrorText());
-        return;
-    }
+    if (!mQuery->OpenResult(q.sql, q.params)) return mQuery->ErrorText();
     mode = fnFillFromResult(*mQuery, *SS1) > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
+    return {};
 }
 
 void BoxPickerScreen::SS1_Click(int, int row)

@@ -10,7 +10,7 @@
 //   save never converts boxes of a customer no longer shown.
 // - Select-all and a selected range never tick the blank row of an empty grid.
 // - A box's fabric name is its sample request's when its own style is the sample style.
-// - A query that cannot be read shows the error and leaves the screen open.
+// - A query that cannot be read shows the error (with the normal pointer) and leaves the screen open.
 // - The boxes ticked are unsaved input: closing asks first (the reset of each activation does not).
 #include <QList>
 #include <QStringList>
@@ -87,7 +87,10 @@ protected:
     db::DbSession* mQuery = nullptr;
 
 private:
-    void sbBoxQuery(bool withStyle);
+    // Empties the box grid, its totals and select-all (`styles`: the style lists too).
+    void sbBoxesClear(bool styles);
+    // The boxes of the block grid's active row into the box grid; the error when they cannot be read.
+    QString fnBoxQuery(bool withStyle);
     bool wide_;
     bool needCustomer_;
     int poCol_, wsCol_;

@@ -1,5 +1,6 @@
 #include "yarn/conversions/conv_list_screen.h"
 
+#include <optional>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/date_window.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
@@ -244,8 +246,11 @@ bool ConvListScreen::fnDataSSQuery()
         dialogs.msgBox(QStringLiteral("거래처를 입력하여주십시오."), platform::MB_OK, QStringLiteral("거래처 누락"));
         return false;
     }
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     const BoundSql q = fnListSql();
     if (!mDb->OpenResult(q.sql, q.params)) {
+        wait.reset();
         sbErrorBox(mDb->ErrorText());
         return false;
     }

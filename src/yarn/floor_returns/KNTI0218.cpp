@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
@@ -13,6 +14,7 @@
 #include "controls/grid/spread_inhouse.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/typed_number.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/bound_controls.h"
 #include "data/date_window.h"
@@ -28,6 +30,7 @@
 #include "yarn/floor_returns/floor_return.h"
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -44,14 +47,6 @@ const yarn::GridHead kReturnColumns[] = {
 };
 
 void info(const QString& text, const QString& title) { platform::Dialogs::current().msgBox(text, platform::MB_OK, title); }
-
-QString one(db::DbSession& s, const QString& sql, const std::vector<db::Value>& p = {})
-{
-    QString v;
-    if (s.OpenResult(sql, p) && !s.EOF()) v = s.GData(0).trimmed();
-    s.MClose();
-    return v;
-}
 
 } // namespace
 
@@ -133,28 +128,33 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
         if (c == kTuip || c == kBoxSum) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c == kKgSum) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kResidual) sbSSCellCheckType(*SS, c);
-        if (c <= kBlName) sbSSColLock(*SS, c, QColor(255, 255, 192));
+        // Everything but the residual box is shown only; the document, the yarn and the totals shaded.
+        if (c <= kBlName)
+            yarn::sbColLocked(*SS, c, c == kPaper || c == kYarnCode + 1 || c == kBoxSum || c == kKgSum ? QColor(255, 255, 192) : QColor(Qt::white));
+        if (c == kPaper || c == kYarnCode + 1 || c == kOutDate || (c >= kIpgoCom + 1 && c <= kLot) || c == kBlName) sbSSBlockAlign(*SS, c, c, 0, 0);
     }
     yarn::sbGridHeads(*SS1, kReturnColumns);
     SS1->setColHeaderRows(1);
     for (int c = 1; c <= kReturnCols; ++c) {
         if (c == kBox || c == kOldBox) sbSSCellFloatType(*SS1, c, {}, 10, 0);
         if (c == kKg || c == kOldKg) sbSSCellFloatType(*SS1, c, {}, 10, 2);
-        if (c <= 13) sbSSColLock(*SS1, c, QColor(255, 255, 192));
+        // A line's issue line and codes are copied, never typed: the block name, count and weight are the user's.
+        if (c <= kBl) yarn::sbColLocked(*SS1, c, QColor(Qt::white));
+        if (c == kYarnCode + 1 || (c >= kIpgoCom + 1 && c <= kLot) || c == kBlName) sbSSBlockAlign(*SS1, c, c, 0, 0);
     }
     SS->Click = [this](int, int row) { SS_Click(row); };
+    SS->RowAdded = [this] { SS_RowAdded(); };
     SS1->Click = [this](int, int) { SS1_Fill(SS1->ActiveRow()); };
+    SS1->RowAdded = [this] { SS1->SetActiveCell(kBox, SS1->ActiveRow()); };
+    // A return line is added by Enter on the weight of the last line alone (SS1_Enter), not by
+    // the grid's own Enter on the last row as well.
+    SS1->setEnterMaxRowsAdd(false);
     SS1->KeyDown = [this](int& key, int) {
-        if (key != vbKeyReturn) return;
-        const int row = SS1->ActiveRow();
-        SS1_Fill(row);
-        if (SS1->ActiveCol() == kBlName) SS1_BlockLookup(row);
-        if (row == SS1->MaxRows() && SS1->ActiveCol() == kKg) {
-            SS1->setMaxRows(row + 1);
-            SS1->SetActiveCell(kBlName, row + 1);
-        }
+        if (key == vbKeyReturn && SS1_Enter()) key = 0;
     };
-    SS1->KeyUp = [this](int&, int) { SS1_CountCheck(); };
+    // The check may refuse with a message: it runs once the key is done with, never inside the
+    // key event of the cell's editor.
+    SS1->KeyUp = [this](int&, int) { yarn::sbAfterTheKey(this, [this] { SS1_CountCheck(); }); };
     TXTSTYLE_NO->FindRequest = [this] {
         Data_Find1();
         sbYarnCombo_Fill();
@@ -249,6 +249,14 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     line("B.COM_CODE", "", "거래처", "C", 0, kComCode, 0);
     line("B.YARN_CODE", "", "YARN_CODE", "C", 0, kYarnCode2, 0);
     line("B.PASS_COM", "", "방직명코드", "C", 0, kPassCom, 0);
+    n = 0;
+    const auto block = [&](const char* col, const char* expr, const char* caption, int width, int target, int order) {
+        sbDic_AddDef2(mBlockDic, QString::fromUtf8(col), QStringLiteral("C"), QString::fromUtf8(caption), width, 0, n, target, order,
+                      QString::fromUtf8(expr), true);
+    };
+    block("CG_CODE", "", "창고코드", 14, kCg, 1);
+    block("BL_CODE", "", "블럭코드", 8, kBl, 2);
+    block("CGBL_CODE", " RTRIM(BL_NAME) ", "BLOCK", 14, kBlName, 3);
 }
 
 void KNTI0218::Form_Load() { Data_Insert(); }
@@ -381,16 +389,37 @@ void KNTI0218::SS1_Fill(int row)
     for (int c = kPoNo; c <= kPassCom; ++c) SS1->SetText(c + 3, row, SS->GetText(c, from).trimmed());
 }
 
+void KNTI0218::SS_RowAdded()
+{
+    // A row appended below another starts on that row's issue document and yarn; a row inserted
+    // between two leaves the last row as it is.
+    const int row = SS->ActiveRow();
+    if (row < 2 || row != SS->MaxRows()) return;
+    for (int c = kPaper; c <= kYarnCode + 1; ++c) SS->SetText(c, row, SS->GetText(c, row - 1).trimmed());
+}
+
+bool KNTI0218::SS1_Enter()
+{
+    // The edit ends first, as the grid's own Enter ends it; a number the cell refuses stays in
+    // its editor to be mended, and nothing below runs on it.
+    if (!SS1->commitTyped()) return true;
+    const int row = SS1->ActiveRow();
+    SS1_Fill(row);
+    if (SS1->ActiveCol() == kBlName) SS1_BlockLookup(row);
+    if (row != SS1->MaxRows() || SS1->ActiveCol() != kKg) return false;
+    SS1->setMaxRows(row + 1);
+    SS1->SetActiveCell(kBlName, row + 1);
+    return true;
+}
+
 void KNTI0218::SS1_BlockLookup(int row)
 {
-    QStringList used;
-    for (int r = 1; r <= SS1->MaxRows(); ++r)
-        if (r != row) used << SS1->GetText(kBlName, r);
     const QString typed = SS1->GetText(kBlName, row).trimmed();
-    db::DbSession s(gobjConnHolder->Connection());
-    if (!typed.isEmpty() && s.OpenResult(QStringLiteral("SELECT CG_CODE, BL_CODE, RTRIM(BL_NAME) FROM MK_BLOCK WHERE ")
-                                         + yarn::fnReturnBlockWhere(typed, used, true))) {
-        if (s.RecordCount() == 1 && !s.GData(0).trimmed().isEmpty()) {
+    {
+        // A name that meets one block takes it, whichever other line holds it too.
+        db::DbSession s(gobjConnHolder->Connection());
+        if (s.OpenResult(QStringLiteral("SELECT CG_CODE, BL_CODE, RTRIM(BL_NAME) FROM MK_BLOCK WHERE ") + yarn::fnReturnBlockWhere(typed, {}))
+            && s.RecordCount() == 1 && !s.GData(0).trimmed().isEmpty()) {
             for (int c = 0; c < 3; ++c) SS1->SetText(kCg + c, row, s.GData(c).trimmed());
             s.MClose();
             return;
@@ -401,23 +430,26 @@ void KNTI0218::SS1_BlockLookup(int row)
         SS1->SetText(kCg, row, {});
         SS1->SetText(kBl, row, {});
     }
-    fnCodeFind_Dic(*SS1, QStringLiteral("자료찾기"), QStringLiteral("MK_BLOCK"), QStringLiteral("BL_CODE"), QStringLiteral("RTRIM(BL_NAME)"),
-                   yarn::fnReturnBlockWhere(typed, used, false), QStringLiteral("A"), kBl, row, QStringLiteral("블럭코드"), 10,
-                   QStringLiteral("BLOCK"), 12, kBlName, true);
-    const QString cg = one(s, QStringLiteral("SELECT CG_CODE FROM MK_BLOCK WHERE BL_CODE = ? AND RTRIM(BL_NAME) = ?"),
-                           {SS1->GetText(kBl, row).trimmed().toStdString(), SS1->GetText(kBlName, row).trimmed().toStdString()});
-    SS1->SetText(kCg, row, cg);
+    QStringList used;
+    for (int r = 1; r <= SS1->MaxRows(); ++r)
+        if (r != row) used << SS1->GetText(kBlName, r);
+    fnCodeFindMulti_Dic(mBlockDic, *SS1, QStringLiteral("자료찾기"), QStringLiteral("MK_BLOCK"),
+                        QStringLiteral("FROM MK_BLOCK WHERE 1 = 1 AND ") + yarn::fnReturnBlockWhere(typed, used), QStringLiteral("A"), row, 1,
+                        true, QStringLiteral("H"), 1);
 }
 
 bool KNTI0218::SS1_CountCheck()
 {
     const int issue = SS->ActiveRow();
     if (issue < 1 || SS->GetText(kPaper, issue).trimmed().isEmpty() || (SS1->ActiveCol() != kBox && SS1->ActiveCol() != kKg)) return true;
+    // A cell being typed holds what it holds so far: a number not yet whole ("-", "12.") counts
+    // as far as it reads, and only leaving the cell or the save refuses it.
+    const auto typed = [this](int col, int r, int scale) { return fnEntryNumber(SS1->GetText(col, r), scale).value_or(0); };
     double boxes = 0, kg = 0;
     for (int r = 1; r <= SS1->MaxRows(); ++r) {
         if (SS1->GetText(kPaper, r).trimmed().isEmpty() || !sameIssueLine(issue, r)) continue;
-        boxes += fnSSGetValue(*SS1, kBox, r);
-        kg += fnSSGetValue(*SS1, kBox, r) * fnSSGetValue(*SS1, kKg, r);
+        boxes += typed(kBox, r, 0);
+        kg += typed(kBox, r, 0) * typed(kKg, r, 2);
     }
     if (fnSSGetValue(*SS, kTuip, issue) < boxes) {
         info(QStringLiteral("입고한 BOX 보다 잔사 BOX가 많을수 없습니다. "), QStringLiteral("BOX 수초과"));
@@ -467,13 +499,19 @@ void KNTI0218::Data_Save()
         lines.push_back(l);
     }
     const bool stored = msMode == gsModeQuery;
+    db::DbSession s(gobjConnHolder->Connection());
+    // The header and the lines are checked before the question: a refusal is its one message and
+    // nothing is asked or written.
+    if (const yarn::Outcome refused = yarn::fnFloorReturnRefusal(s, h, lines, stored); !refused.ok) {
+        dialogs.msgBox(refused.text, platform::MB_OK, refused.title);
+        return;
+    }
     if (dialogs.msgBox(stored ? QStringLiteral("자료를 수정하시겠습니까?") : QStringLiteral("자료를 입력하시겠습니까?"), platform::MB_YESNO,
                        QStringLiteral("자료입력"))
         != platform::ID_YES) {
         if (stored) dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, QStringLiteral("저장 오류"));
         return;
     }
-    db::DbSession s(gobjConnHolder->Connection());
     QString paper;
     const yarn::Outcome o = yarn::fnSaveFloorReturn(s, h, lines, stored, platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")),
                                                     gsUserCode, &paper);
@@ -572,8 +610,14 @@ void KNTI0218::Data_del()
         return;
     }
     if (!fnCheckDateWindow(DATIPGO_DATE->Text().trimmed(), 0, 0, QStringLiteral("삭제"))) return;
-    if (dialogs.msgBox(gsMsg(1), platform::MB_OKCANCEL | platform::MB_QUESTION, QStringLiteral("자료삭제")) != platform::ID_OK) return;
     db::DbSession s(gobjConnHolder->Connection());
+    // A box that left the stock (or a closed month) is told before the question, not after it.
+    if (const yarn::Outcome refused = yarn::fnFloorReturnDeleteRefusal(s, TXTPAPER_NO->Text().trimmed(), DATIPGO_DATE->Text().trimmed());
+        !refused.ok) {
+        dialogs.msgBox(refused.text, platform::MB_OK, refused.title);
+        return;
+    }
+    if (dialogs.msgBox(gsMsg(1), platform::MB_OKCANCEL | platform::MB_QUESTION, QStringLiteral("자료삭제")) != platform::ID_OK) return;
     const yarn::Outcome o = yarn::fnDeleteFloorReturn(s, TXTPAPER_NO->Text().trimmed(), DATIPGO_DATE->Text().trimmed());
     dialogs.msgBox(o.text, platform::MB_OK, o.title);
 }

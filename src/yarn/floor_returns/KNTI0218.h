@@ -8,8 +8,9 @@
 //   line and block, else its issue line), not the document's first line's; a stored line keeps
 //   its stored flag beside it, so a changed tick moves its boxes instead of adding them again.
 // - The query loads the sample number and body part with the header.
-// - The block lookup takes an exact name first; neither it nor the finder offers a block another
-//   return line already names.
+// - The box-count check that refuses with a message runs after the key released, not inside it.
+// - A row appended to the issue lines copies the issue document and yarn of the row above only
+//   when it is the last row (an inserted row leaves the rows below it alone).
 #include <vector>
 
 #include "app/screen.h"
@@ -76,7 +77,13 @@ public:
     // Loads a stored return.
     void fnDataQuery(const QString& paperNo, const QString& date);
     void SS_Click(int row);
+    void SS_RowAdded();
     void SS1_Fill(int row);
+    // Enter in a return line: the line filled from the active issue line, its block looked up
+    // (on the block name), a new line after the last one's weight; true when Enter is taken.
+    bool SS1_Enter();
+    // The block of a return line by a part of its name: the one block it meets, else the finder
+    // over the blocks no other return line holds.
     void SS1_BlockLookup(int row);
     // The box-count check of the active issue line after a count or weight was typed.
     bool SS1_CountCheck();
@@ -84,7 +91,7 @@ public:
 private:
     void styleKey(int& key);
     std::vector<LookupColumnDef> mIssueDocDic, mReturnDic;
-    std::vector<GridLookupColumnDef> mIssueLineDic;
+    std::vector<GridLookupColumnDef> mIssueLineDic, mBlockDic;
     bool sameIssueLine(int issueRow, int returnRow) const;
     QString msMode;
 };

@@ -14,6 +14,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/date_window.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "db/db_session.h"
@@ -23,6 +24,8 @@
 #include "platform/dialogs.h"
 #include "yarn/floor_returns/floor_return_correction.h"
 #include "yarn/grid_heads.h"
+#include "yarn/name_lookup.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -85,39 +88,20 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
         if (c == kBoxKg || c == kNewKg || c == kOutKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kNewCnt || c == kOutCnt) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c == kCancel) sbSSCellCheckType(*SS, c);
-        if (c != kNewCnt && c != kCancel) sbSSColLock(*SS, c, QColor(252, 255, 196));
+        // Only the new count and the delete mark are the user's; the mark is shaded with the rest.
+        if (c != kNewCnt && c != kCancel) yarn::sbColLocked(*SS, c, QColor(252, 255, 196));
+        if (c == kCancel) sbSSColLock(*SS, c, QColor(252, 255, 196));
     }
     SS->Change = [this](int, int row) {
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
     };
     SS->EditChange = [this](int col, int row) {
-        if (row >= 1 && col == kNewCnt) SS_CountTyped(row);
+        if (row >= 1 && col == kNewCnt && yarn::fnTypedCellReads(*SS, col, row)) SS_CountTyped(row);
     };
 
-    txtCust_NAME->Change = [this] { TxtCust_CODE->setText({}); };
-    const auto customer = [this] {
-        fnCodeFind(QStringLiteral("거래처 찾기"), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), {},
-                   QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, txtCust_NAME, true);
-    };
-    txtCust_NAME->FindRequest = customer;
-    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
-    txtCust_NAME->KeyDown = [this, customer](int& key, int) {
-        if (key == vbKeyF9) customer();
-        if (key == vbKeyReturn && !txtCust_NAME->Text().trimmed().isEmpty()) {
-            fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2);
-            if (TxtCust_CODE->Text().trimmed().isEmpty()) customer();
-        }
-    };
-    const auto style = [this] {
-        fnCodeFind(QStringLiteral("STYLE NO 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
-                   TxtCust_CODE->Text().trimmed().isEmpty() ? QString()
-                                                            : QStringLiteral("COM_CODE = '%1'").arg(QString(TxtCust_CODE->Text().trimmed()).replace(QLatin1String("'"), QLatin1String("''"))),
-                   QStringLiteral("A"), TXTPO_NO, QStringLiteral("PO NO"), 10, QStringLiteral("STYLE NO"), 27, TXTSTYLE_NO, true);
-    };
-    TXTSTYLE_NO->FindRequest = style;
-    TXTSTYLE_NO->KeyDown = [style](int& key, int) {
-        if (key == vbKeyF9) style();
-    };
+    // The customers that sell and trade, and their open styles; a style typed and not found offers
+    // those containing it.
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, true);
 }
 
 void KNTI0234::Form_Load()
@@ -152,21 +136,30 @@ void KNTI0234::fnDataSSQuery()
     const yarn::FloorReturnList q =
         yarn::fnFloorReturnListQuery(cFromDate->Text(), cToDate->Text(), TxtCust_CODE->Text(), TXTSTYLE_NO->Text());
     db::DbSession s(gobjConnHolder->Connection());
-    if (!s.OpenResult(q.sql, q.params)) {
+    bool opened = false;
+    {
+        // The hourglass while the statement runs and the grid fills; the normal pointer again
+        // before any message.
+        const data::WaitCursor wait;
+        opened = s.OpenResult(q.sql, q.params);
+        if (opened) {
+            SS->setReDraw(false);
+            SS->setMaxRows(0);
+            const int n = s.RecordCount();
+            SS->setMaxRows(n == 0 ? 1 : n);
+            for (int r = 1; !s.EOF(); s.MoveNext(), ++r) {
+                for (int c = 1; c <= 22; ++c) SS->SetText(c, r, s.GData(c - 1));
+                SS->SetText(kCancel, r, QStringLiteral("0"));
+                for (int c = kPassCom; c <= kBody; ++c) SS->SetText(c, r, s.GData(c - 2));
+            }
+            s.MClose();
+            SS->setReDraw(true);
+        }
+    }
+    if (!opened) {
         dialogs.msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         return;
     }
-    SS->setReDraw(false);
-    SS->setMaxRows(0);
-    const int n = s.RecordCount();
-    SS->setMaxRows(n == 0 ? 1 : n);
-    for (int r = 1; !s.EOF(); s.MoveNext(), ++r) {
-        for (int c = 1; c <= 22; ++c) SS->SetText(c, r, s.GData(c - 1));
-        SS->SetText(kCancel, r, QStringLiteral("0"));
-        for (int c = kPassCom; c <= kBody; ++c) SS->SetText(c, r, s.GData(c - 2));
-    }
-    s.MClose();
-    SS->setReDraw(true);
     SS->setTopRow(1);
     sbSS_TotalCalc();
     sbSS_MoveStatus();

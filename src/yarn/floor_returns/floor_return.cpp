@@ -237,7 +237,7 @@ QString fnFloorReturnPaperNo(db::DbSession& db, const QString& date, const QStri
     return QString(today).remove(QLatin1Char('/')) + next;
 }
 
-Outcome fnFloorReturnRefusal(db::DbSession& db, const FloorReturnHeader& h, const std::vector<ReturnLine>& lines)
+Outcome fnFloorReturnRefusal(db::DbSession& db, const FloorReturnHeader& h, const std::vector<ReturnLine>& lines, bool stored)
 {
     const struct {
         const QString& value;
@@ -273,20 +273,20 @@ Outcome fnFloorReturnRefusal(db::DbSession& db, const FloorReturnHeader& h, cons
         if (!kg || !(*kg > 0))
             return refusal(inputTitle, QStringLiteral("BOX 중량은 0보다 큰 숫자여야 합니다: %1").arg(l.kg.trimmed()));
     }
+    if (stored && h.paperNo.trimmed().isEmpty()) return refusal(QStringLiteral("저장 오류"), QStringLiteral("송장번호가 없습니다."));
+    // A new return of no box would be an empty header.
+    long long boxes = 0;
+    for (const ReturnLine& l : lines)
+        if (!l.yiPaperNo.trimmed().isEmpty()) boxes += boxesOf(l.box);
+    if (!stored && boxes == 0) return refusal(inputTitle, QStringLiteral("반입할 BOX가 없습니다. BOX수를 입력하십시오."));
     return {true, {}, {}};
 }
 
 Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, const std::vector<ReturnLine>& lines, bool stored,
                           const QString& today, const QString& user, QString* paperNo)
 {
-    if (const Outcome r = fnFloorReturnRefusal(db, header, lines); !r.ok) return r;
+    if (const Outcome r = fnFloorReturnRefusal(db, header, lines, stored); !r.ok) return r;
     QString numbered = header.paperNo.trimmed();
-    if (stored && numbered.isEmpty()) return refusal(QStringLiteral("저장 오류"), QStringLiteral("송장번호가 없습니다."));
-    // A new return of no box would be an empty header.
-    long long boxes = 0;
-    for (const ReturnLine& l : lines)
-        if (!l.yiPaperNo.trimmed().isEmpty()) boxes += boxesOf(l.box);
-    if (!stored && boxes == 0) return refusal(QStringLiteral("입력값 오류"), QStringLiteral("반입할 BOX가 없습니다. BOX수를 입력하십시오."));
     const Outcome outcome = steps::inTransaction(db, [&]() -> Outcome {
         const FloorReturnHeader& h = header;
         QString storedCustomer;
@@ -346,19 +346,26 @@ Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, co
     return outcome;
 }
 
+Outcome fnFloorReturnDeleteRefusal(db::DbSession& db, const QString& paperNo, const QString& date)
+{
+    const Params key{txt(paperNo), txt(date)};
+    QString out;
+    if (!readText(db, QStringLiteral("SELECT COM_CODE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key, &out))
+        return notSaved(db);
+    if (const Outcome o = steps::closedMonth(db, date, {out}); !o.ok) return o;
+    if (!readText(db, QStringLiteral("SELECT COUNT(*) FROM MK_JANSA_CONTENT A WHERE A.PAPER_NO = ? AND A.IPGO_DATE = ? AND NOT "
+                                     "EXISTS (SELECT 1 FROM MK_BLOCKSTATUS B WHERE B.BARCODE = A.BARCODE)"),
+                  key, &out))
+        return notSaved(db);
+    if (out.toLongLong() != 0) return refusal(kNoStockTitle, kNoStockText);
+    return {true, {}, {}};
+}
+
 Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QString& date)
 {
     return steps::inTransaction(db, [&]() -> Outcome {
         const Params key{txt(paperNo), txt(date)};
-        QString out;
-        if (!readText(db, QStringLiteral("SELECT COM_CODE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key, &out))
-            return notSaved(db);
-        if (const Outcome o = steps::closedMonth(db, date, {out}); !o.ok) return o;
-        if (!readText(db, QStringLiteral("SELECT COUNT(*) FROM MK_JANSA_CONTENT A WHERE A.PAPER_NO = ? AND A.IPGO_DATE = ? AND NOT "
-                                         "EXISTS (SELECT 1 FROM MK_BLOCKSTATUS B WHERE B.BARCODE = A.BARCODE)"),
-                      key, &out))
-            return notSaved(db);
-        if (out.toLongLong() != 0) return refusal(kNoStockTitle, kNoStockText);
+        if (const Outcome o = fnFloorReturnDeleteRefusal(db, paperNo, date); !o.ok) return o;
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE BARCODE IN (SELECT BARCODE FROM MK_JANSA_CONTENT WHERE "
                                           "PAPER_NO = ? AND IPGO_DATE = ?)"),
                            key)
@@ -398,10 +405,9 @@ const QString kLineGroup = QStringLiteral(
     "C.BL_NAME, R.JANSA_YN, A1.PO_NO, A1.COM_CODE, R.PASS_COM");
 } // namespace
 
-QString fnReturnBlockWhere(const QString& typed, const QStringList& usedNames, bool exact)
+QString fnReturnBlockWhere(const QString& typed, const QStringList& usedNames)
 {
-    QString where = exact ? QStringLiteral("RTRIM(BL_NAME) = ") + fnSqlStr(typed.trimmed())
-                          : QStringLiteral("RTRIM(BL_NAME) LIKE '%") + fnSqlLikeText(typed.trimmed()) + QStringLiteral("%'");
+    QString where = QStringLiteral("RTRIM(BL_NAME) LIKE '%") + fnSqlLikeText(typed.trimmed()) + QStringLiteral("%'");
     QStringList used;
     for (const QString& n : usedNames)
         if (!n.trimmed().isEmpty()) used << fnSqlStr(n.trimmed());

@@ -43,8 +43,10 @@ QString fnFloorReturnPaperNo(db::DbSession& db, const QString& date, const QStri
 
 // Refusals of bad input before anything is written: missing header values (in the order date,
 // style, customer, worksheet, combination, machine), a machine not in MK_MACHINE, a box count
-// that is no whole number of 0 or more, a weight that is no number above 0.
-Outcome fnFloorReturnRefusal(db::DbSession& db, const FloorReturnHeader& header, const std::vector<ReturnLine>& lines);
+// that is no whole number of 0 or more, a weight that is no number above 0, a stored return
+// without its number, a new return of no box. The screen runs it before its question, the save
+// again inside.
+Outcome fnFloorReturnRefusal(db::DbSession& db, const FloorReturnHeader& header, const std::vector<ReturnLine>& lines, bool stored);
 
 // Saves a return in one transaction. A new return (`stored` false) is numbered inside it (the
 // number goes to `paperNo`) and inserts its header, never touching another; its lines write one
@@ -58,6 +60,9 @@ Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, co
 // Deletes a stored return whole: every box (in-log rows, then its content row) and the header;
 // refused, with nothing removed, when any of its boxes has left the stock.
 Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QString& date);
+// The delete's refusals (a closed month, a box that left the stock), read without writing: the
+// screen tells them before its question, the delete again inside its transaction.
+Outcome fnFloorReturnDeleteRefusal(db::DbSession& db, const QString& paperNo, const QString& date);
 
 // The statements of a stored return's two grids (issue lines, return lines), values bound. The
 // issued box count of an issue line is summed over its blocks first, so its returned boxes
@@ -65,9 +70,9 @@ Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QSt
 QString fnFloorReturnIssueLinesSql();
 QString fnFloorReturnLinesSql();
 
-// The condition on MK_BLOCK of a return line's block lookup: the block named exactly `typed`
-// (`exact`), or the blocks whose name contains it; never a block another line of the return
-// already names (`usedNames`). Values quoted.
-QString fnReturnBlockWhere(const QString& typed, const QStringList& usedNames, bool exact);
+// The condition on MK_BLOCK of a return line's block lookup: the blocks whose name contains
+// `typed` (every block for a blank one), but none that `usedNames` holds (the names of the other
+// return lines, for the finder). Values quoted, the pattern's own characters taken literally.
+QString fnReturnBlockWhere(const QString& typed, const QStringList& usedNames);
 
 } // namespace yarn

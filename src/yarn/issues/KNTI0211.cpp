@@ -1,5 +1,6 @@
 #include "yarn/issues/KNTI0211.h"
 
+#include <optional>
 #include <QGridLayout>
 #include <QHash>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/date_window.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
@@ -311,7 +313,10 @@ void KNTI0211::sbFill(fpSpread* g, const QString& sql, const QHash<int, int>& de
     if (sql.isEmpty() || !s->OpenResult(sql)) {
         g->setMaxRows(1);
         g->setReDraw(true);
-        if (!sql.isEmpty()) sbErrorBox(s->ErrorText());
+        if (!sql.isEmpty()) {
+            sbMousePointer_Default(); // the error is told with the normal pointer
+            sbErrorBox(s->ErrorText());
+        }
         return;
     }
     int row = 0;
@@ -348,14 +353,19 @@ void KNTI0211::sbOrderClick(int row)
 {
     if (row < 1 || SS->GetText(1, row).trimmed().isEmpty()) return;
     mOrderRow = row;
+    // The hourglass from the clearing to the last fill; the normal pointer over a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     sbIssueClear();
     msMode = QStringLiteral("추가");
     DATOUT_DATE->DateChanged();
     const yarn::IssueOrder o = order();
     const QString date = DATOUT_DATE->Text().trimmed();
     sbFill(SS1, yarn::fnIssueComboSql(o, date), {{3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}});
-    if (SS1->GetText(7, 1).toDouble() > 0)
+    if (SS1->GetText(7, 1).toDouble() > 0) {
+        wait.reset();
         platform::Dialogs::current().msgBox(QStringLiteral("오버투입 되었습니다!"), platform::MB_OK | platform::MB_CRITICAL);
+        wait.emplace();
+    }
     sbFill(SS2, yarn::fnIssueYarnSql(*mDb2, o, date), {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}});
     sbFill(SS3, yarn::fnIssueStockSql(o), {{13, 0}, {14, 2}});
     sbFill(SS4, yarn::fnIssueBoxSql(o, date), {{12, 2}});

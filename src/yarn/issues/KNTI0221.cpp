@@ -1,8 +1,10 @@
 #include "yarn/issues/KNTI0221.h"
 
+#include <optional>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
@@ -14,6 +16,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/date_window.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
@@ -27,6 +30,7 @@
 #include "yarn/grid_heads.h"
 #include "yarn/issues/issue_correction.h"
 #include "yarn/name_lookup.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -119,14 +123,14 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
         if (c == kBox) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kCancel) sbSSCellCheckType(*SS, c);
-        if (c < kOldBox && c != kBox) sbSSColLock(*SS, c, QColor(255, 255, 202));
+        if (c < kOldBox && c != kBox) yarn::sbColLocked(*SS, c, QColor(255, 255, 202));
     }
     SS->Change = [this](int, int row) {
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
     };
-    SS->EditChange = [this](int, int row) {
+    SS->EditChange = [this](int col, int row) {
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
-        sbSS_BoxTotal();
+        if (row < 1 || yarn::fnTypedCellReads(*SS, col, row)) sbSS_BoxTotal();
     };
     SS->DblClick = [this](int col, int row) {
         if (row >= 1 && (col == kMach || col == kMachName)) sbMachineFinder(row);
@@ -148,6 +152,10 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
     CBOTG_NAME->Click = [this] { CBOTG_CODE->setListIndex(CBOTG_NAME->ListIndex()); };
     CBOLINE_NAME->Click = [this] { sbYarnLists(); };
     CBOYARN_GROUP_NAME->Click = [this] { sbYarnLists(); };
+    // The kinds and counts are read again whenever their list is entered: a yarn added to the master
+    // since is offered.
+    CBOYARN_GROUP_NAME->GotFocus = [this] { fnTrapped([&] { sbYarnLists(); }); };
+    CBOTHICK->GotFocus = [this] { fnTrapped([&] { sbYarnLists(); }); };
 
     sbConditionLookups();
 }
@@ -304,6 +312,8 @@ void KNTI0221::fnDataSSQuery()
         dialogs.msgBox(QStringLiteral("조회기간을 입력하여주십시오."), platform::MB_OK, QStringLiteral("조회기간 누락"));
         return;
     }
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     QStringList values;
     for (const QString& v : {cFromDate->Text(), cToDate->Text(), TxtCust_CODE->Text(), CBOTEAM_CODE->Text(), CBOMACH_CODE->Text(),
                              CBOTG_CODE->Text(), TXTPO_NO->Text(), TXTPAPER_NO1->Text(), TXTLOT_NO1->Text(), CBOLINE_NAME->Text(),
@@ -311,6 +321,7 @@ void KNTI0221::fnDataSSQuery()
         values << fnSqlStr(v.trimmed());
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(QStringLiteral("EXEC KNTI0221 ") + values.join(QStringLiteral(", ")))) {
+        wait.reset();
         dialogs.msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         return;
     }

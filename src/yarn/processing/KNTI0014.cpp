@@ -1,5 +1,6 @@
 #include "yarn/processing/KNTI0014.h"
 
+#include <optional>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "data/binding/form_save.h"
 #include "data/date_window.h"
@@ -28,6 +30,7 @@
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -123,11 +126,12 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
         if (c == kKg || c == kPrice || c == kOldKg) sbSSCellFloatType(*SS, c, {}, 10, 2);
         if (c == kAmount || c == kVat || c == kOldAmount || c == kOldVat) sbSSCellFloatType(*SS, c, {}, 14, 0);
         if (c == kCancel) sbSSCellCheckType(*SS, c);
-        if (c != kKg && c != kVat && c != kCancel) sbSSColLock(*SS, c, QColor(255, 255, 202));
+        if (c != kKg && c != kVat && c != kCancel) yarn::sbColLocked(*SS, c, QColor(255, 255, 202));
     }
     SS->Click = [this](int col, int row) { SS_Click(col, row); };
     SS->KeyUp = [this](int&, int) {
-        if (SS->ActiveRow() >= 1 && (SS->ActiveCol() == kKg || SS->ActiveCol() == kVat)) SS_WeightTyped(SS->ActiveRow());
+        const int row = SS->ActiveRow(), col = SS->ActiveCol();
+        if (row >= 1 && (col == kKg || col == kVat) && yarn::fnTypedCellReads(*SS, col, row)) SS_WeightTyped(row);
     };
     btnButton1->Click = [this] { sbDeselect(); };
     yarn::NameLookup saleTo{TXTSALE_COM, txtSALE_NAME, QStringLiteral("TSL15 A"), QStringLiteral("A.CODE"),
@@ -188,6 +192,8 @@ void KNTI0014::fnDataSSQuery()
         platform::sbInfoBox(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
         return;
     }
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     msMode = gsModeInsert;
     std::vector<db::Value> params = {db::Value(cFromDate->Text().trimmed().toStdString()),
                                      db::Value(cToDate->Text().trimmed().toStdString())};
@@ -203,6 +209,7 @@ void KNTI0014::fnDataSSQuery()
     sql += QStringLiteral(" ORDER BY 1, 2");
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(sql, params)) {
+        wait.reset();
         dialogs.msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
                        QStringLiteral("조회실패"));
         return;
@@ -282,9 +289,6 @@ void KNTI0014::Data_Save()
         platform::sbInfoBox(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), confirm);
         return;
     }
-    if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, confirm)
-        != platform::ID_YES)
-        return;
     std::vector<yarn::BoxSaleChange> changes;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         bool cancel = false;
@@ -292,14 +296,18 @@ void KNTI0014::Data_Save()
         const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
         changes.push_back({t(kDate), t(kPaper), t(kKg), t(kAmount), t(kVat), t(kOldKg), t(kOldAmount), t(kOldVat), cancel});
     }
+    // The dates are checked before the question: a sale outside the days open is refused at once.
+    for (const yarn::BoxSaleChange& c : changes)
+        if (!fnCheckDateWindow(c.date, 0, 0, QStringLiteral("수정.취소"))) return;
+    if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, confirm)
+        != platform::ID_YES)
+        return;
     if (changes.empty()) {
         platform::sbInfoBox(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
         return;
     }
     db::DbSession s(gobjConnHolder->Connection());
     yarn::LineChangeCounts counts;
-    for (const yarn::BoxSaleChange& c : changes)
-        if (!fnCheckDateWindow(c.date, 0, 0, QStringLiteral("수정.취소"))) return;
     const yarn::SaveOutcome r = yarn::fnSaveBoxSaleChanges(s, changes, &counts);
     if (!r.ok) {
         dialogs.msgBox(r.message, platform::MB_EXCLAMATION, QStringLiteral("저장실패"));

@@ -1,5 +1,6 @@
 #include "yarn/processing/KNTI0230.h"
 
+#include <optional>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "data/binding/bound_controls.h"
 #include "data/binding/descriptors.h"
@@ -32,6 +34,7 @@
 #include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
 #include "yarn/take_all.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -127,10 +130,13 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kStock || c == kOut) sbSSCellFloatType(*SS, c, {}, 8, 0);
-        if (c != kOut) sbSSColLock(*SS, c, QColor(252, 255, 196));
+        if (c != kOut) yarn::sbColLocked(*SS, c, QColor(252, 255, 196));
     }
+    // The count's refusal is a message: it comes once the key is done with.
     SS->KeyUp = [this](int&, int) {
-        if (SS->ActiveRow() >= 1 && SS->ActiveCol() == kOut) SS_CountTyped(SS->ActiveRow());
+        const int row = SS->ActiveRow();
+        if (row < 1 || SS->ActiveCol() != kOut || !yarn::fnTypedCellReads(*SS, kOut, row)) return;
+        yarn::sbAfterTheKey(this, [this, row] { SS_CountTyped(row); });
     };
     CBOSALE_CODE->Click = [this] { CBOSALE_NAME->setListIndex(CBOSALE_CODE->ListIndex()); };
     CBOSALE_NAME->Click = [this] { CBOSALE_CODE->setListIndex(CBOSALE_NAME->ListIndex()); };
@@ -221,6 +227,8 @@ void KNTI0230::Data_Insert()
 
 void KNTI0230::sbStockQuery()
 {
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     db::DbSession s(gobjConnHolder->Connection());
     const QString sql = QStringLiteral(
         "SELECT A.YARN_CODE, A.WS_SERL, MAX(W.WS_NAME), MAX(Y.YARN_NAME), A.IPGO_COM, MAX(I.SNAME), A.BRAND, A.LOT_NO, "
@@ -364,7 +372,10 @@ void KNTI0230::BTNOPEN_Click()
     const std::vector<db::Value> key = {db::Value(txt(TXTPAPER_NO).toStdString()), db::Value(txt(DATSTD_DATE).toStdString()),
                                         db::Value(txt(TxtCust_CODE).toStdString()), db::Value(txt(TXTPO_NO).toStdString())};
     db::DbSession s(gobjConnHolder->Connection());
-    const auto failed = [&s] {
+    // The hourglass from the header to the last line; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
+    const auto failed = [&s, &wait] {
+        wait.reset();
         platform::Dialogs::current().msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
     };
     if (!s.OpenResult(QStringLiteral(

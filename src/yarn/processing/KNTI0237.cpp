@@ -1,5 +1,6 @@
 #include "yarn/processing/KNTI0237.h"
 
+#include <optional>
 #include <memory>
 
 #include <QDate>
@@ -17,6 +18,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/binding/form_save.h"
@@ -32,6 +34,7 @@
 #include "yarn/grid_heads.h"
 #include "yarn/processing/processing.h"
 #include "yarn/processing/processing_query.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -174,11 +177,13 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kCount || c == kOldCount) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c == kCancel) sbSSCellCheckType(*SS, c);
-        if (c != kCount) sbSSColLock(*SS, c, c == kCancel ? std::nullopt : std::optional<QColor>(QColor(255, 255, 202)));
+        if (c == kCancel) sbSSColLock(*SS, c);
+        else if (c != kCount) yarn::sbColLocked(*SS, c, QColor(255, 255, 202));
     }
     SS->Click = [this](int col, int row) { SS_Click(col, row); };
     SS->KeyUp = [this](int&, int) {
-        if (SS->ActiveRow() >= 1 && SS->ActiveCol() == kCount) SS_CountTyped(SS->ActiveRow());
+        const int row = SS->ActiveRow();
+        if (row >= 1 && SS->ActiveCol() == kCount && yarn::fnTypedCellReads(*SS, kCount, row)) SS_CountTyped(row);
     };
     btnButton1->Click = [this] { sbDeselect(); };
     CBOCG_NAME->Click = [this] { CBOCG_CODE->setListIndex(CBOCG_NAME->ListIndex()); };
@@ -362,6 +367,8 @@ void KNTI0237::fnDataSSQuery()
         sbInfoBox(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
         return;
     }
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     msMode = gsModeInsert;
     const QStringList inputs = {cFromDate->Text(),    cToDate->Text(),  TxtCom_Code->Text(),       TXTPO_NO->Text(),
                                 CBOCG_CODE->Text(),   CBOYCODE->Text(), txtYARN_GROUP_CODE->Text(), txtTHICK_CODE->Text(),
@@ -370,6 +377,7 @@ void KNTI0237::fnDataSSQuery()
     const yarn::LineQuery q = yarn::fnProcessingLinesQuery(inputs);
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(q.sql, q.params)) {
+        wait.reset();
         dialogs.msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
                        QStringLiteral("조회실패"));
         return;
@@ -455,9 +463,6 @@ void KNTI0237::Data_Save()
         sbInfoBox(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), kConfirmTitle);
         return;
     }
-    if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, kConfirmTitle)
-        != platform::ID_YES)
-        return;
     std::vector<yarn::LineChange> changes;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         bool cancel = false;
@@ -468,14 +473,18 @@ void KNTI0237::Data_Save()
                             QString::number(fnSSGetValue(*SS, kBoxKg, r), 'f', 2)},
                            int(fnSSGetValue(*SS, kOldCount, r)), t(kCount), cancel});
     }
+    // The dates are checked before the question: a line outside the days open is refused at once.
+    for (const yarn::LineChange& c : changes)
+        if (!fnCheckDateWindow(c.date, 0, 0, QStringLiteral("수정.취소"))) return;
+    if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, kConfirmTitle)
+        != platform::ID_YES)
+        return;
     if (changes.empty()) {
         sbInfoBox(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
         return;
     }
     db::DbSession s(gobjConnHolder->Connection());
     yarn::LineChangeCounts counts;
-    for (const yarn::LineChange& c : changes)
-        if (!fnCheckDateWindow(c.date, 0, 0, QStringLiteral("수정.취소"))) return;
     const yarn::SaveOutcome r = yarn::fnSaveLineChanges(s, changes, gsUserCode, &counts);
     if (!r.ok) {
         dialogs.msgBox(r.message, platform::MB_EXCLAMATION, QStringLiteral("저장실패"));

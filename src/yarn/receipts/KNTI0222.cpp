@@ -20,6 +20,7 @@
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
+#include "data/feedback.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
@@ -222,9 +223,7 @@ void KNTI0222::Data_Query()
 {
     // A new query replaces the lines: corrections typed and not saved are saved or let go first.
     if (!fnConfirmUnsaved()) return;
-    sbMousePointer_Wait();
     fnDataSSQuery();
-    sbMousePointer_Default();
 }
 
 void KNTI0222::fnDataSSQuery()
@@ -234,6 +233,8 @@ void KNTI0222::fnDataSSQuery()
         platform::Dialogs::current().msgBox(QStringLiteral("조회기간을 입력하여주십시오."), platform::MB_OK, QStringLiteral("조회기간 누락"));
         return;
     }
+    // The hourglass from the statement to the last row written, after the period's message.
+    const data::WaitCursor wait;
     std::vector<yarn::ReceiptModifyLine> lines;
     if (!yarn::fnReceiptModifyList(*mDb, cFromDate->Text().trimmed(), cToDate->Text().trimmed(), TxtCust_CODE->Text(),
                                    TXTSTYLE_NO->Text(), TXTLOT_NO->Text(), &lines)) {

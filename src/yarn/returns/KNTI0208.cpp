@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <memory>
+#include <optional>
 
 #include "app/shell/error_box.h"
 #include "app/globals.h"
@@ -19,6 +20,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/date_window.h"
+#include "data/feedback.h"
 #include "data/binding/descriptors.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
@@ -29,6 +31,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -226,10 +229,13 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kStock || c == kReturn) sbSSCellFloatType(*SS, c, {}, 8, 0);
-        if (c != kReturn) sbSSColLock(*SS, c, QColor(252, 255, 196));
+        if (c != kReturn) yarn::sbColLocked(*SS, c, QColor(252, 255, 196));
     }
+    // The count's refusal is a message: it comes once the key is done with.
     SS->KeyUp = [this](int&, int) {
-        if (SS->ActiveRow() >= 1 && SS->ActiveCol() == kReturn) sbCountTyped(SS->ActiveRow());
+        const int row = SS->ActiveRow();
+        if (row < 1 || SS->ActiveCol() != kReturn || !yarn::fnTypedCellReads(*SS, kReturn, row)) return;
+        yarn::sbAfterTheKey(this, [this, row] { sbCountTyped(row); });
     };
 
     wire(TxtCust_CODE, txtCust_NAME, QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
@@ -439,6 +445,8 @@ void KNTI0208::Data_Query()
 
 void KNTI0208::sbSS_StockQuery()
 {
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     const bool sample = TXTSTYLE_NO->Text().trimmed() == QStringLiteral("샘플");
     std::vector<db::Value> p;
     QString worksheet;
@@ -480,6 +488,7 @@ void KNTI0208::sbSS_StockQuery()
                          "ORDER BY A.YARN_CODE, A.WS_SERL, ISNULL(A.LOT_NO, ''), A.CG_CODE, A.BL_CODE, A.YARN_KG");
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(sql, p)) {
+        wait.reset();
         sbErrorBox(s.ErrorText());
         return;
     }

@@ -1,5 +1,6 @@
 #include "yarn/returns/KNTI0235.h"
 
+#include <optional>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/date_window.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
@@ -27,6 +29,7 @@
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
 #include "yarn/returns/return_correction.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -108,13 +111,13 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
         if (c == kBoxKg || c == kOutKg || c == kNewKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kOutCnt || c == kNewCnt) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c == kDelete) sbSSCellCheckType(*SS, c);
-        if (c != kNewCnt) sbSSColLock(*SS, c, QColor(252, 255, 196));
+        if (c != kNewCnt) yarn::sbColLocked(*SS, c, QColor(252, 255, 196));
     }
     SS->Change = [this](int, int row) {
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
     };
     SS->EditChange = [this](int col, int row) {
-        if (col == kNewCnt && row >= 1) sbEdited(row);
+        if (col == kNewCnt && row >= 1 && yarn::fnTypedCellReads(*SS, col, row)) sbEdited(row);
     };
 
     // The two finders of the conditions.
@@ -201,12 +204,15 @@ void KNTI0235::fnDataSSQuery()
         platform::Dialogs::current().msgBox(QStringLiteral("조회기간을 입력하여주십시오."), platform::MB_OK, QStringLiteral("조회기간 누락"));
         return;
     }
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     std::vector<db::Value> p;
     const QString sql = yarn::fnReturnListSql({cFromDate->Text(), cToDate->Text(), TxtCust_CODE->Text(), TXTPO_NO->Text(),
                                                TXTSTYLE_NO->Text().trimmed() == QStringLiteral("샘플")},
                                               &p);
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(sql, p)) {
+        wait.reset();
         sbErrorBox(s.ErrorText());
         return;
     }

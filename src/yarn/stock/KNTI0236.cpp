@@ -1,5 +1,6 @@
 #include "yarn/stock/KNTI0236.h"
 
+#include <optional>
 #include <QGridLayout>
 #include <QResizeEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/binding/form_save.h"
@@ -144,7 +146,7 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
     sbSSCellFloatType(*SS, kBox, {}, 8, 0);
     sbSSCellFloatType(*SS, kKg, {}, 8, 2);
     for (int c = 1; c <= kCols; ++c)
-        if (c != kBrand && c != kCgName && c != kBlName && c != kBox && c != kKg) sbSSColLock(*SS, c, kLocked);
+        if (c != kBrand && c != kCgName && c != kBlName && c != kBox && c != kKg) yarn::sbColLocked(*SS, c, kLocked);
 
     cboCG_NAME->Click = [this] { cboCG_CODE->setListIndex(cboCG_NAME->ListIndex()); };
     const auto reset = [this] {
@@ -214,7 +216,7 @@ void KNTI0236::sbSS_ColumnInit()
 {
     SS->setMaxRows(0);
     SS->setMaxRows(1);
-    sbSSColLock(*SS, kFabric, QColor(255, 255, 200));
+    yarn::sbColLocked(*SS, kFabric, QColor(255, 255, 200));
     sbNavRefresh();
 }
 
@@ -307,8 +309,11 @@ void KNTI0236::Data_Query()
 
 void KNTI0236::fnDataSSQuery()
 {
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(fnProcedureText())) {
+        wait.reset();
         box(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다.     \r\n\r\n") + s.ErrorText(), platform::MB_EXCLAMATION,
             QStringLiteral("조회실패"));
         return;
@@ -453,7 +458,9 @@ void KNTI0236::Data_Save()
                         t(kBrand1), t(kCg1), t(kBl1), t(kBox), t(kKg), t(kBox1), t(kKg1), t(kChk)});
     }
     db::DbSession s(gobjConnHolder->Connection());
+    std::optional<data::WaitCursor> wait(std::in_place); // while the rows are written
     const yarn::CountSaveResult r = yarn::fnSaveCounts(s, DATNOWDATE->Text(), rows, gsUserCode);
+    wait.reset();
     if (!r.ok) {
         box(r.message, platform::MB_EXCLAMATION, r.title);
         if (r.errorRow > 0) {

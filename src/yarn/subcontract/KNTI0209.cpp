@@ -1,5 +1,6 @@
 #include "yarn/subcontract/KNTI0209.h"
 
+#include <optional>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/date_window.h"
 #include "data/binding/bound_controls.h"
 #include "data/binding/descriptors.h"
@@ -31,6 +33,7 @@
 #include "yarn/name_lookup.h"
 #include "yarn/subcontract/subcon_ship_save.h"
 #include "yarn/take_all.h"
+#include "yarn/typed_cells.h"
 
 namespace {
 
@@ -116,12 +119,15 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
         SS->setColHidden(kWidths[c - 1] == 0);
         SS->setLock(c != 12);
     }
+    // Checked on every key, not at the save: the clerk learns of the over-issue on the line typed,
+    // the message once the key (or the edit ended by a key) is done with.
     SS->Change = [this](int col, int row) {
-        if (col == 12 && row >= 1) sbShipTyped(row);
+        if (col == 12 && row >= 1) yarn::sbAfterTheKey(this, [this, row] { sbShipTyped(row); });
     };
-    // Checked on every key, not at the save: the clerk learns of the over-issue on the line typed.
     SS->KeyUp = [this](int&, int) {
-        if (SS->ActiveRow() >= 1 && SS->ActiveCol() == 12) sbShipTyped(SS->ActiveRow());
+        const int row = SS->ActiveRow();
+        if (row < 1 || SS->ActiveCol() != 12 || !yarn::fnTypedCellReads(*SS, 12, row)) return;
+        yarn::sbAfterTheKey(this, [this, row] { sbShipTyped(row); });
     };
     auto* totals = new QHBoxLayout;
     BTNALL = new btnButton(this);
@@ -310,6 +316,8 @@ void KNTI0209::sbCombo_Find()
 
 void KNTI0209::sbStockQuery()
 {
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     // The yarns of the chosen combination: a worksheet's, or a sample fabric's (every combination of it).
     QString yarns;
     std::vector<db::Value> params{TxtCust_CODE->Text().trimmed().toStdString(), TXTPO_NO->Text().trimmed().toStdString()};
@@ -340,6 +348,7 @@ void KNTI0209::sbStockQuery()
                                               "S.BL_CODE, B.BL_NAME, S.YARN_KG ORDER BY S.YARN_CODE, S.LOT_NO, S.CG_CODE, "
                                               "S.BL_CODE, S.YARN_KG"),
                          params)) {
+        wait.reset();
         sbErrorBox(mDb->ErrorText());
         return;
     }
@@ -486,10 +495,13 @@ void KNTI0209::BTNOPEN_Click()
                     QStringLiteral("E"), 0);
 
     // The shipment the boxes now name (after a cancel, the one shown), with the joins its style asks for.
+    // The hourglass from its header to its last line; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     sample = sampleStyle();
     const std::vector<db::Value> key = {db::Value(txt(TXTPAPER_NO).toStdString()),
                                         db::Value(DATMOVE_DATE->Text().trimmed().toStdString())};
-    const auto failed = [this] {
+    const auto failed = [this, &wait] {
+        wait.reset();
         platform::Dialogs::current().msgBox(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
     };
     if (!mDb->OpenResult(QStringLiteral("SELECT MK_F2MOVE.PAPER_NO, MK_F2MOVE.COM_CODE, A.SNAME, MK_F2MOVE.PO_NO, %1, "

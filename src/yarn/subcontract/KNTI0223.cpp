@@ -1,5 +1,6 @@
 #include "yarn/subcontract/KNTI0223.h"
 
+#include <optional>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/date_window.h"
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
@@ -204,10 +206,13 @@ void KNTI0223::fnDataQuery(const QString&)
 
 bool KNTI0223::fnDataSSQuery()
 {
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     QStringList values;
     for (const QString& v : {cFromDate->Text(), cToDate->Text(), TxtCust_CODE->Text(), CBOCG_CODE->Text(), TXTSTYLE_NO->Text()})
         values << fnSqlStr(v.trimmed());
     if (!mDb->OpenResult(QStringLiteral("EXEC KNTI0223 ") + values.join(QStringLiteral(", ")))) {
+        wait.reset();
         sbErrorBox(mDb->ErrorText());
         return false;
     }
@@ -237,6 +242,8 @@ void KNTI0223::sbRowShown(int row)
 {
     if (row < 1 || row > SS->MaxRows() || SS->GetText(1, row).trimmed().isEmpty()) return;
     shownRow_ = row;
+    // The hourglass while the selection's shipment and boxes load.
+    const data::WaitCursor wait;
     auto t = [&](int c) { return SS->GetText(c, row).trimmed(); };
     if (t(9) == QStringLiteral("출고")) {
         sbClearEntry();

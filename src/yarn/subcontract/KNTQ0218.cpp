@@ -1,5 +1,6 @@
 #include "yarn/subcontract/KNTQ0218.h"
 
+#include <optional>
 #include <QDate>
 #include <QEvent>
 #include <QGridLayout>
@@ -7,6 +8,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "data/feedback.h"
 #include "controls/resize_watch.h"
 #include "app/shell/error_box.h"
 #include "controls/buttons.h"
@@ -248,7 +250,10 @@ bool KNTQ0218::fnDataSSQuery()
                                                platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("조회 확인"))
                != platform::ID_YES)
         return false;
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     if (!mDb->OpenResult(fnProcedureText())) {
+        wait.reset();
         sbErrorBox(mDb->ErrorText());
         return false;
     }

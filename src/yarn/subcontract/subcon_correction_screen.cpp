@@ -1,5 +1,6 @@
 #include "yarn/subcontract/subcon_correction_screen.h"
 
+#include <optional>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,7 +15,9 @@
 #include "controls/boxes/text_box.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"
+#include "data/feedback.h"
 #include "data/date_window.h"
+#include "controls/grid/cell_helpers.h"
 #include "db/db_session.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_widgets.h"
@@ -48,14 +51,16 @@ double num(const QString& text) { return yarn::fnTypedAmount(text, 2).value_or(0
 const SubconCorrectionScreen::Kind& SubconCorrectionScreen::shipments()
 {
     static const Kind k{QStringLiteral("KNTI0232"), QStringLiteral("외주 원사 출고 수정.취소 등록"), QStringLiteral(" 출고 BOX"),
-                        &yarn::SubconCorrection::shipment(), 1};
+                        &yarn::SubconCorrection::shipment(), 1, QStringLiteral("YARN_CODE"), QStringLiteral("입고처"),
+                        QStringLiteral("출고일자"), QStringLiteral("BOX중량 (kg)")};
     return k;
 }
 
 const SubconCorrectionScreen::Kind& SubconCorrectionScreen::rereceipts()
 {
     static const Kind k{QStringLiteral("KNTI0233"), QStringLiteral("외주 원사 반입 수정.취소 등록"), QStringLiteral(" 반입 BOX"),
-                        &yarn::SubconCorrection::rereceipt(), -1};
+                        &yarn::SubconCorrection::rereceipt(), -1, QStringLiteral("SERL"), QStringLiteral("외주처"),
+                        QStringLiteral("반입일자"), QStringLiteral("BOX중량(kg)")};
     return k;
 }
 
@@ -125,12 +130,23 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     SS->setMaxCols(kCols);
     for (int c = 1; c <= kCols; ++c) {
         const ColDefSubconCorrectionScreen& d = kColumns[c - 1];
-        SS->SetText(c, ss::SpreadHeader, c == kNewCnt ? kind.countHeader : QString::fromUtf8(d.header));
+        const QString own = c == kNewCnt     ? kind.countHeader
+                            : c == kYarnCode ? kind.yarnHeader
+                            : c == kIpgoCom + 1 ? kind.partyHeader
+                            : c == kMoveDate ? kind.dateHeader
+                            : c == kBoxKg    ? kind.boxKgHeader
+                                             : QString();
+        SS->SetText(c, ss::SpreadHeader, own.isEmpty() ? QString::fromUtf8(d.header) : own);
         SS->setColWidth(c, d.width);
         SS->Col = c;
         SS->Row = -1;
         SS->setColHidden(d.width == 0);
         SS->setCellType(c == kCancel ? ss::CellTypeCheckBox : ss::CellTypeEdit);
+        // Weights with two decimals, counts whole, right-aligned as numbers (the count typed too).
+        if (c == kBoxKg || c == kOutKg || c == kNewKg || c == kTotKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
+        if (c == kOldCnt || c == kOutCnt || c == kCurCnt || c == kNewCnt || c == kTotCnt) sbSSCellFloatType(*SS, c, {}, 8, 0);
+        SS->Col = c;
+        SS->Row = -1;
         SS->setLock(c != kNewCnt);
         if (c != kNewCnt) SS->setBackColor(kLocked);
     }
@@ -176,6 +192,8 @@ bool SubconCorrectionScreen::fnDataSSQuery()
         platform::Dialogs::current().msgBox(QStringLiteral("조회기간을 입력하여주십시오."), platform::MB_OK, QStringLiteral("조회기간 누락"));
         return false;
     }
+    // The hourglass from the statement to the last row written; the normal pointer before a message.
+    std::optional<data::WaitCursor> wait(std::in_place);
     const bool ship = kind_.sign > 0;
     const QString sign = ship ? QString() : QStringLiteral("-");
     // The line's boxes of each weight in the out-log (for shipments those still away), and the
@@ -214,6 +232,7 @@ bool SubconCorrectionScreen::fnDataSSQuery()
                                         (ship ? std::string("O") : std::string("I")), from.toStdString(), to.toStdString(),
                                         customer, customer, po, po};
     if (!mDb->OpenResult(sql, params)) {
+        wait.reset();
         sbErrorBox(mDb->ErrorText());
         return false;
     }

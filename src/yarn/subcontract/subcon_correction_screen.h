@@ -26,6 +26,8 @@ public:
         QString id, caption, countHeader;
         const yarn::SubconCorrection* rules;
         int sign;
+        // The screen's own headers where the two differ: the yarn code, the party, the date, the box weight.
+        QString yarnHeader, partyHeader, dateHeader, boxKgHeader;
     };
     static const Kind& shipments();
     static const Kind& rereceipts();
@@ -48,7 +50,7 @@ public:
     enum Col {
         kComCode = 1, kYarnCode = 4, kLotNo = 6, kBrand = 7, kCgCode = 8, kBlCode = 9, kIpgoCom = 11, kPaperNo = 13,
         kMoveDate = 14, kBoxKg = 15, kOldCnt = 17, kOutCnt = 18, kOutKg = 19, kCurCnt = 20, kNewCnt = 21, kNewKg = 22,
-        kCancel = 25, kPoNo = 27, kCols = 28
+        kTotCnt = 23, kTotKg = 24, kCancel = 25, kPoNo = 27, kCols = 28
     };
 
     void Data_Query() override { fnDataQuery(QStringLiteral("V")); }

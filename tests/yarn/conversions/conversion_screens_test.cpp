@@ -11,6 +11,8 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
+#include "gridtools/grid_test_support.h"
+#include "yarn/pointer_watch.h"
 #include "yarn/conversions/KNTI0214.h"
 #include "yarn/conversions/KNTI0214_1.h"
 #include "yarn/conversions/KNTI0215.h"
@@ -149,6 +151,37 @@ TEST_F(ConversionScreens, CustomerEntryAsAUser)
     EXPECT_EQ(order(1), "0101|3103000002|10001|1|A-01");
     EXPECT_EQ(s->SS1->MaxRows(), 3) << "the block listed again";
     EXPECT_EQ(s->TXTBOX_CNT->Text(), "") << "ticks and totals start empty";
+}
+
+// The block list, a block's boxes and the boxes of a chosen style are read under the hourglass,
+// the normal pointer back after each.
+TEST_F(ConversionScreens, BoxesAreListedUnderTheHourglass)
+{
+    auto* s = open<KNTI0215>("KNTI0215");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } steps[] = {
+        {"customer confirmed",
+         [&] {
+             s->txtCust_NAME->setText("ALPHA");
+             s->sbCustomerEnter();
+         }},
+        {"block clicked",
+         [&] {
+             s->SS->SetActiveCell(1, 2);
+             s->SS_Click();
+         }},
+        {"style chosen", [&] { s->CBOSTYLE_NO->setListIndex(1); }},
+    };
+    for (const auto& step : steps) {
+        yarntest::PointerWhileFilled watch(*s->SS1);
+        step.run();
+        EXPECT_EQ(watch.waited(), std::optional<bool>(true)) << step.what;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << step.what;
+    }
+    EXPECT_EQ(s->SS1->GetText(KNTI0215::kStyleNo, 1), "ST-A");
 }
 
 // A customer confirmed without stock takes the listed boxes with it; select-all never ticks the
@@ -308,6 +341,14 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), moved);
     list->SS_Click(KNTI0216_1::kTick, 1);
     EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "20.50");
+    // The cancel is asked after its checks; No writes nothing.
+    std::vector<BoxSeen> asked;
+    answerBox(dialogs, kAnswerNo, &asked);
+    list->Data_Save();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title + "|" + asked[0].lines.join('|'), "데이터 삭제|데이타를 삭제 하시겠습니까?");
+    EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "B-02");
+    answerBox(dialogs, kAnswerYes);
     list->Data_Save();
     EXPECT_EQ(boxes(), QStringList({"저장 완료|" + gsMsgSaved()}));
     EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "A-01");

@@ -176,17 +176,32 @@ TEST_F(FloorReturn, IssueLineInTwoBlocksCountsOnce)
     EXPECT_EQ(boxes().size(), 3);
 }
 
-TEST_F(FloorReturn, BlockLookupExactFirstAndNeverAUsedBlock)
+// The block of a return line by a part of its name: the lookup over every block containing it
+// (a block another line holds among them), the finder without the other lines' blocks; the
+// pattern's own characters and quotes taken as typed.
+TEST_F(FloorReturn, BlockLookupByAPartOfTheNameAndTheFinderWithoutUsedBlocks)
 {
-    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-11', N'A 11')"));
-    auto names = [&](const QString& typed, const QStringList& used, bool exact) {
-        return rows("SELECT RTRIM(BL_NAME) FROM MK_BLOCK WHERE " + yarn::fnReturnBlockWhere(typed, used, exact) + " ORDER BY 1");
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-11', N'A 11'), ('01', 'P-01', N'A_%1'), "
+                     "('01', 'Q-01', N'O''B')"));
+    const struct {
+        const char* typed;
+        QStringList used;
+        QStringList names;
+    } cases[] = {
+        {"A 1", {}, {"A 1", "A 11"}},
+        {"A 11", {"A 11"}, {}},
+        {"A 11", {}, {"A 11"}},
+        {"A", {"A 1", ""}, {"A 11", "A 2", "A_%1"}},
+        {"", {}, {"A 1", "A 11", "A 2", "A_%1", "O'B"}},
+        {"_%", {}, {"A_%1"}},
+        {"O'B", {}, {"O'B"}},
+        {"A'1", {"x'y"}, {}},
     };
-    EXPECT_EQ(names("A 1", {}, true), QStringList({"A 1"}));
-    EXPECT_EQ(names("A 1", {}, false), QStringList({"A 1", "A 11"}));
-    EXPECT_EQ(names("A 1", {"A 1"}, true), QStringList());
-    EXPECT_EQ(names("A", {"A 1", ""}, false), QStringList({"A 11", "A 2"}));
-    EXPECT_EQ(names("A'1", {"x'y"}, false), QStringList());
+    for (const auto& c : cases) {
+        QStringList names = rows("SELECT RTRIM(BL_NAME) FROM MK_BLOCK WHERE " + yarn::fnReturnBlockWhere(c.typed, c.used));
+        names.sort(); // by code point on both backends
+        EXPECT_EQ(names, c.names) << c.typed << " used " << c.used.join(',').toStdString();
+    }
 }
 
 TEST_F(FloorReturn, ReceiptOfBoxesBookedToTheStyleSinceTheirReceipt)

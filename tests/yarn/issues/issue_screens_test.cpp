@@ -6,6 +6,10 @@
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "masters/masters_fixture.h"
+#include "number_refusal.h"
+#include "controls/boxes/float_box.h"
+#include "yarn/pointer_watch.h"
+#include "controls/grid_test_util.h"
 #include "controls/grid/spread_inhouse.h"
 #include "yarn/floor_returns/KNTI0218.h"
 #include "yarn/issues/KNTI0221.h"
@@ -21,6 +25,25 @@ const char* const kIssueScreenToday = "2031/03/14";
 
 class CorrectionScreens : public masterstest::MastersTest {
 public:
+    // A floor return of today: `box` boxes of 5.5 kg of the issue line into block A 1; its number.
+    QString saveReturn(const QString& box)
+    {
+        yarn::FloorReturnHeader h{{}, kIssueScreenToday, "P1", "0101", "1", "1", "M001", {}, {}, {}, {}, {}};
+        yarn::ReturnLine l;
+        l.yiPaperNo = "000001";
+        l.outDate = kIssueScreenToday;
+        l.yarnCode = "10001";
+        l.lotNo = "L1";
+        l.ipgoCom = "0201";
+        l.cgCode = "01";
+        l.blCode = "A-01";
+        l.box = box;
+        l.kg = "5.5";
+        QString paper;
+        const yarn::Outcome o = yarn::fnSaveFloorReturn(shell_->session(), h, {l}, false, kIssueScreenToday, "TESTER", &paper);
+        EXPECT_TRUE(o.ok) << o.text.toStdString();
+        return paper;
+    }
     void SetUp() override
     {
         for (const char* sql : {
@@ -156,19 +179,7 @@ TEST_F(CorrectionScreens, IssueCorrectionConditionLookups)
 
 TEST_F(CorrectionScreens, ReturnGroupLowered)
 {
-    yarn::FloorReturnHeader h{{}, kIssueScreenToday, "P1", "0101", "1", "1", "M001", {}, {}, {}, {}, {}};
-    yarn::ReturnLine l;
-    l.yiPaperNo = "000001";
-    l.outDate = kIssueScreenToday;
-    l.yarnCode = "10001";
-    l.lotNo = "L1";
-    l.ipgoCom = "0201";
-    l.cgCode = "01";
-    l.blCode = "A-01";
-    l.box = "3";
-    l.kg = "5.5";
-    QString paper;
-    ASSERT_TRUE(yarn::fnSaveFloorReturn(shell_->session(), h, {l}, false, kIssueScreenToday, "TESTER", &paper).ok);
+    ASSERT_FALSE(saveReturn("3").isEmpty());
     auto* s = open<KNTI0234>("KNTI0234");
     ASSERT_NE(s, nullptr);
     press(BTN_QUERY);
@@ -307,6 +318,322 @@ TEST_F(CorrectionScreens, FloorReturnPicksAndLookupsThatFindNothing)
     dialogs.answerFinder(std::nullopt, "자료찾기");
     enter(s->TXTSTYLE_NO, "O'B");
     EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
+}
+
+// KNTI0218 with the style's issue line picked into the first issue row, the machine named.
+class FloorReturnScreen : public CorrectionScreens {
+public:
+    KNTI0218* picked(KNTI0218* s = nullptr)
+    {
+        if (!s) s = open<KNTI0218>("KNTI0218");
+        if (!s) return nullptr;
+        enter(s->txtCust_NAME, "한빛섬유");
+        dialogs.answerFinderByCode("ST-100", "자료찾기");
+        enter(s->TXTSTYLE_NO, "ST");
+        enter(s->TXTMACH_CODE, "M001");
+        dialogs.answerFinderByCode("000001", "자료찾기");
+        s->CBOSERL->setListIndex(0);
+        s->SS->SetActiveCell(1, 1);
+        return s;
+    }
+    // The return line `row` filled from the issue line, with a block name as typed.
+    static void returnLine(KNTI0218* s, int row, const QString& block)
+    {
+        if (row > s->SS1->MaxRows()) s->SS1->setMaxRows(row);
+        s->SS1_Fill(row);
+        s->SS1->SetText(KNTI0218::kBlName, row, block);
+    }
+    // Enter on a cell of the return lines, as the grid reports it.
+    static void enterOn(KNTI0218* s, int col, int row)
+    {
+        s->SS1->SetActiveCell(col, row);
+        int key = vbKeyReturn;
+        s->SS1->KeyDown(key, 0);
+    }
+};
+
+// Every check comes before the question: a save refused shows its one message, asks nothing and
+// writes nothing; the header's missing values in their order, then the lines.
+TEST_F(FloorReturnScreen, ARefusedSaveShowsOneMessageAndAsksNothing)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    boxes();
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList({"스타일 누락|스타일 번호를 입력후 다시 저장하여 주십시오."}));
+    picked(s);
+    returnLine(s, 1, "A 1");
+    const struct {
+        cText* KNTI0218::*box;
+        const char* shown;
+    } missing[] = {
+        {&KNTI0218::TxtCust_CODE, "거래처 누락|거래처를 입력후 다시 저장하여 주십시오."},
+        {&KNTI0218::TXTWS_SERL, "원단명누락|원단명이 선택되지 않았습니다. "},
+        {&KNTI0218::TXTNAME_NO, "콤보누락|콤보를 선택후 다시 저장하여 주입시오."},
+        {&KNTI0218::TXTMACH_CODE, "호기누락|호기를 입력 후 다시 저장하여 주십시오."},
+    };
+    for (const auto& m : missing) {
+        const QString kept = (s->*m.box)->Text();
+        (s->*m.box)->setText({});
+        boxes();
+        press(BTN_SAVE);
+        EXPECT_EQ(boxes(), QStringList({m.shown}));
+        (s->*m.box)->setText(kept);
+    }
+    // The lines: a count that is none, then no box at all.
+    s->SS1->SetText(KNTI0218::kKg, 1, "12.5");
+    const struct {
+        const char* box;
+        const char* shown;
+    } lines[] = {
+        {"", "입력값 오류|BOX수는 0 이상의 정수여야 합니다: "},
+        {"0", "입력값 오류|반입할 BOX가 없습니다. BOX수를 입력하십시오."},
+    };
+    for (const auto& l : lines) {
+        s->SS1->SetText(KNTI0218::kBox, 1, l.box);
+        boxes();
+        press(BTN_SAVE);
+        EXPECT_EQ(boxes(), QStringList({l.shown})) << l.box;
+    }
+    EXPECT_EQ(count("MK_JANSA") + count("MK_JANSA_CONTENT"), 0);
+}
+
+// Enter on the weight of the last return line adds one line, on its block name; Enter anywhere
+// else adds none; typed key by key, as a clerk types.
+TEST_F(FloorReturnScreen, EnterOnTheLastWeightAddsOneReturnLine)
+{
+    auto* s = picked();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->SS1->setFocus();
+    const struct {
+        int col, row;
+        const char* typed;
+        int rows, activeCol, activeRow;
+    } cases[] = {
+        {KNTI0218::kKg, 1, "12.5", 2, KNTI0218::kBlName, 2},
+        {KNTI0218::kBox, 2, "1", 2, KNTI0218::kBox, 2},
+        {KNTI0218::kKg, 1, "13", 2, KNTI0218::kKg, 2},
+        {KNTI0218::kKg, 2, "9.75", 3, KNTI0218::kBlName, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s->SS1->SetActiveCell(c.col, c.row);
+        gridtest::type(*s->SS1, c.typed);
+        gridtest::key(*s->SS1, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->SS1->MaxRows(), c.rows);
+        EXPECT_EQ(s->SS1->ActiveCol(), c.activeCol);
+        EXPECT_EQ(s->SS1->ActiveRow(), c.activeRow);
+    }
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kKg, 1), "13.00");
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kPaper, 2), "000001") << "Enter filled the line from the issue line";
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kBoxSum, 1), "1");
+    // Rows added by the grids' own add: a return line on its box count, an issue line below
+    // another on that line's document and yarn.
+    s->SS1->AddRow();
+    EXPECT_EQ(s->SS1->ActiveRow(), 4);
+    EXPECT_EQ(s->SS1->ActiveCol(), KNTI0218::kBox);
+    s->SS->AddRow();
+    EXPECT_EQ(gridRows(*s->SS, 3).value(1), "I|000001|10001|CD 30/1");
+}
+
+// More boxes back than were issued, typed key by key: the message comes after the key, not inside
+// it, and the cell just typed in is emptied; a number still being typed counts as far as it reads.
+TEST_F(FloorReturnScreen, TheBoxCountCheckRefusesAfterTheKey)
+{
+    auto* s = picked();
+    ASSERT_NE(s, nullptr);
+    returnLine(s, 1, "A 1");
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->SS1->setFocus();
+    s->SS1->SetActiveCell(KNTI0218::kBox, 1);
+    boxes();
+    gridtest::type(*s->SS1, "5");
+    EXPECT_EQ(boxes(), QStringList()) << "no message inside the key event";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes(), QStringList({"BOX 수초과|입고한 BOX 보다 잔사 BOX가 많을수 없습니다. "}));
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kBox, 1), "");
+    gridtest::type(*s->SS1, "2");
+    s->SS1->SetActiveCell(KNTI0218::kKg, 1);
+    gridtest::type(*s->SS1, "12.");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kKgSum, 1), "24.00");
+    gridtest::type(*s->SS1, "5");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kKgSum, 1), "25.00");
+    gridtest::key(*s->SS1, Qt::Key_Escape);
+}
+
+// The block of a return line by a part of its name: one block meeting it is taken even when
+// another line holds it; several open the three-column finder without the other lines' blocks,
+// and closing it without a choice writes nothing.
+TEST_F(FloorReturnScreen, BlockByAPartOfItsName)
+{
+    auto* s = picked();
+    ASSERT_NE(s, nullptr);
+    returnLine(s, 1, "A 1");
+    returnLine(s, 2, "A");
+    enterOn(s, KNTI0218::kBlName, 2);
+    EXPECT_EQ(gridRows(*s->SS1, 14).value(1).section('|', 12, 14), "01|A-01|A 1");
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('02', 'B-01', 'A 2'), ('02', 'B-02', 'A 3')"));
+    // two blocks free of the others: the finder lists them with their warehouse
+    returnLine(s, 3, "A");
+    s->SS1->SetText(KNTI0218::kCg, 3, "01");
+    s->SS1->SetText(KNTI0218::kBl, 3, "A-01");
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    enterOn(s, KNTI0218::kBlName, 3);
+    const platform::ShownDialog& finder = dialogs.shown().last();
+    EXPECT_EQ(finder.columns.size(), 3);
+    QStringList offered;
+    for (const QStringList& r : finder.rows) offered << r.join(',');
+    EXPECT_EQ(offered, QStringList({"02,B-01,A 2", "02,B-02,A 3"}));
+    EXPECT_EQ(gridRows(*s->SS1, 14).value(2).section('|', 12, 14), "01|A-01|A") << "nothing written without a choice";
+    // chosen: warehouse, block and name
+    dialogs.answerFinder(1, "자료찾기");
+    enterOn(s, KNTI0218::kBlName, 3);
+    EXPECT_EQ(gridRows(*s->SS1, 14).value(2).section('|', 12, 14), "02|B-02|A 3");
+    // a blank name: the codes cleared, the finder over the blocks no other line holds
+    s->SS1->SetText(KNTI0218::kBlName, 3, "");
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    enterOn(s, KNTI0218::kBlName, 3);
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 2);
+    EXPECT_EQ(gridRows(*s->SS1, 14).value(2).section('|', 12, 14), "||");
+}
+
+// KNTI0234's query under the hourglass (gone after it, also when nothing is found), and its
+// condition lookups: the customers that sell and trade, by the start of a name; the customer's
+// open styles, by a part of the number, from F9 and from Enter.
+TEST_F(CorrectionScreens, ReturnCorrectionHourglassAndLookups)
+{
+    ASSERT_FALSE(saveReturn("2").isEmpty());
+    for (const char* sql : {"INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0102', '한빛무역', 'N', 'Y')",
+                            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'P2', 'ST-200', 'Y')"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    auto* s = open<KNTI0234>("KNTI0234");
+    ASSERT_NE(s, nullptr);
+    {
+        yarntest::PointerWhileFilled watch(*s->SS);
+        press(BTN_QUERY);
+        EXPECT_EQ(watch.waited(), std::optional<bool>(true));
+    }
+    EXPECT_EQ(s->SS->GetText(KNTI0234::kOutCnt, 1), "2");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const auto codes = [&] {
+        QStringList out;
+        for (const QStringList& r : dialogs.shown().last().rows) out << r.value(0);
+        return out;
+    };
+    // F9 on the customer name: only the customers that sell and trade.
+    dialogs.answerFinder(std::nullopt, "거래처 찾기 ");
+    int key = vbKeyF9;
+    s->txtCust_NAME->KeyDown(key, 0);
+    EXPECT_EQ(codes(), QStringList({"0101"}));
+    // A start of a name matching no customer exactly: the finder narrowed to it, the same customers.
+    dialogs.answerFinder(0, "거래처 찾기 ");
+    enter(s->txtCust_NAME, "한빛");
+    EXPECT_EQ(codes(), QStringList({"0101"}));
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0101");
+    // The style: F9 lists the customer's open styles; Enter with a part of a number opens the finder
+    // over those containing it; nothing chosen empties the box.
+    dialogs.answerFinder(std::nullopt, "STYLE");
+    key = vbKeyF9;
+    s->TXTSTYLE_NO->KeyDown(key, 0);
+    EXPECT_EQ(codes(), QStringList({"P1"}));
+    dialogs.answerFinder(std::nullopt, "STYLE");
+    enter(s->TXTSTYLE_NO, "200");
+    EXPECT_TRUE(codes().isEmpty()) << "a closed style is not offered";
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+    dialogs.answerFinder(0, "STYLE");
+    enter(s->TXTSTYLE_NO, "100");
+    EXPECT_EQ(s->TXTPO_NO->Text() + "|" + s->TXTSTYLE_NO->Text(), "P1|ST-100");
+    // A period without returns: the hourglass over the emptied grid too, gone after it.
+    s->cFromDate->setText("2031/03/01");
+    s->cToDate->setText("2031/03/02");
+    {
+        yarntest::PointerWhileFilled watch(*s->SS);
+        press(BTN_QUERY);
+        EXPECT_EQ(watch.waited(), std::optional<bool>(true));
+    }
+    EXPECT_EQ(s->SS->GetText(KNTI0234::kOutCnt, 1), "");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A return whose box left the stock cannot be deleted: told before the question, nothing asked
+// and nothing removed.
+TEST_F(FloorReturnScreen, ADeleteRefusedIsToldBeforeTheQuestion)
+{
+    const QString paper = saveReturn("2");
+    ASSERT_FALSE(paper.isEmpty());
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    dialogs.answerFinderByCode(paper);
+    press(BTN_QUERY);
+    ASSERT_EQ(s->ModeText(), "조회");
+    ASSERT_TRUE(exec("DELETE FROM MK_BLOCKSTATUS WHERE BARCODE = (SELECT MAX(BARCODE) FROM MK_JANSA_CONTENT)"));
+    boxes();
+    press(BTN_DELETE);
+    EXPECT_EQ(boxes(), QStringList({"입고되지 않지 않은 원사|자료를 변경할수 없습니다. 재고를 확인후 다시 저장하십시오."}));
+    EXPECT_EQ(count("MK_JANSA_CONTENT"), 2);
+    EXPECT_EQ(count("MK_JANSA"), 1);
+}
+
+// The count cells of the two correction screens typed key by key: a number only begun ("-", ".")
+// breaks no total and shows nothing; the whole number then gives the line's weight and totals.
+TEST_F(CorrectionScreens, CountsTypedKeyByKeyOnTheCorrectionScreens)
+{
+    ASSERT_FALSE(saveReturn("2").isEmpty());
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    auto* ret = open<KNTI0234>("KNTI0234");
+    ASSERT_NE(ret, nullptr);
+    press(BTN_QUERY);
+    auto* iss = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(iss, nullptr);
+    press(BTN_QUERY);
+    const struct {
+        Spread* grid;
+        int col;
+        const char* typed;
+        cFloat* total;
+        const char* shown;
+    } cases[] = {
+        {ret->SS, KNTI0234::kNewCnt, "-", nullptr, nullptr},
+        {ret->SS, KNTI0234::kNewCnt, ".", nullptr, nullptr},
+        {ret->SS, KNTI0234::kNewCnt, "1", ret->TXTY_KG, "5.50"},
+        {iss->SS, KNTI0221::kBox, "-", nullptr, nullptr},
+        {iss->SS, KNTI0221::kBox, "3", iss->TXTY_BOX, "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        c.grid->setFocus();
+        c.grid->SetActiveCell(c.col, 1);
+        boxes();
+        gridtest::type(*c.grid, c.typed);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes(), QStringList());
+        if (c.total) EXPECT_EQ(c.total->Text(), c.shown);
+        gridtest::key(*c.grid, Qt::Key_Escape);
+    }
+}
+
+// The yarn kind and count lists of the issue corrections are read again as each is entered.
+TEST_F(CorrectionScreens, IssueCorrectionYarnListsRenewedOnEntering)
+{
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("UPDATE MK_YARN_CODE SET YARN_GROUP_NAME = 'CD', THICK = '30'"));
+    const auto items = [](ComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->ListCount(); ++i) out << box->List(i);
+        return out;
+    };
+    s->CBOYARN_GROUP_NAME->GotFocus();
+    EXPECT_EQ(items(s->CBOYARN_GROUP_NAME), QStringList({"", "CD"}));
+    s->CBOYARN_GROUP_NAME->setText("CD");
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES ('10002', 'CD 40/1', 'CD', '40')"));
+    s->CBOTHICK->GotFocus();
+    EXPECT_EQ(items(s->CBOTHICK), QStringList({"", "30", "40"}));
 }
 
 } // namespace

@@ -36,11 +36,10 @@ TEST_F(BoxSaleCorrectionsScreen, WeightAndCancel)
     EXPECT_EQ(s->SS->GetText(0, 2), "D");
     EXPECT_EQ(s->lblSEL_KG->text(), "1");
 
-    // A sale of a past date is money of that date: only a user free of the date window changes it.
-    dialogs.answerMessage(platform::ID_YES);
+    // A sale of a past date is money of that date: only a user free of the date window changes it;
+    // the others are refused before the question, with that one message.
     s->Data_Save();
-    EXPECT_EQ(boxes(), QStringList({"수정.삭제 확인|수정.삭제를 하시겠습니까?     ",
-                                    "날자 오류|과거 데이터는 수정.취소할 수 없습니다.     "}));
+    EXPECT_EQ(boxes(), QStringList({"날자 오류|과거 데이터는 수정.취소할 수 없습니다.     "}));
     EXPECT_EQ(rows("SELECT BOX_KG FROM MK_BOX_SALE ORDER BY PAPER_NO"), QStringList({"10", "2"}));
     platform::Settings::setOverride("system/superuser", "TESTER");
     dialogs.answerMessage(platform::ID_YES);

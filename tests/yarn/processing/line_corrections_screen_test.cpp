@@ -6,6 +6,8 @@
 #include "controls/grid/spread.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
+#include "number_refusal.h"
+#include "controls/grid_test_util.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "yarn/processing/KNTI0237.h"
@@ -68,11 +70,10 @@ TEST_F(LineCorrectionsScreen, MarksAndSave)
     EXPECT_EQ(marks(), "U:1:20.50:0 D:1:20.50:1");
     EXPECT_EQ(s->lblBOX_CNT->text(), "2");
 
-    // Lines of a past slip date: only a user free of the date window changes them.
-    dialogs.answerMessage(platform::ID_YES);
+    // Lines of a past slip date: only a user free of the date window changes them; the others are
+    // refused before the question, with that one message.
     s->Data_Save();
-    EXPECT_EQ(boxes(), QStringList({"수정.삭제 확인|수정.삭제를 하시겠습니까?     ",
-                                    "날자 오류|과거 데이터는 수정.취소할 수 없습니다.     "}));
+    EXPECT_EQ(boxes(), QStringList({"날자 오류|과거 데이터는 수정.취소할 수 없습니다.     "}));
     platform::Settings::setOverride("system/superuser", "TESTER");
     dialogs.answerMessage(platform::ID_YES);
     s->Data_Save();
@@ -149,5 +150,23 @@ TEST_F(LineCorrectionsScreen, PeriodSwitchAndLeavingTheBoxes)
     EXPECT_EQ(s->TXTBRAND1->Text(), "");
 }
 
-} // namespace
+// A count typed key by key: a number only begun ("-") breaks nothing and shows nothing; the whole
+// number then gives the line's weight.
+TEST_F(LineCorrectionsScreen, ACountTypedKeyByKey)
+{
+    s->Data_Query();
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->SS->setFocus();
+    s->SS->SetActiveCell(KNTI0237::kCount, 1);
+    boxes();
+    gridtest::type(*s->SS, "-");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(marks(), ":-:61.50:0 :1:20.50:0") << "the weight and the marks wait for a number";
+    gridtest::key(*s->SS, Qt::Key_Backspace);
+    gridtest::type(*s->SS, "2");
+    EXPECT_EQ(s->SS->GetText(KNTI0237::kKg, 1), "41.00");
+    gridtest::key(*s->SS, Qt::Key_Escape);
+}
 
+} // namespace

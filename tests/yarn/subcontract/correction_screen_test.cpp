@@ -88,6 +88,31 @@ TEST_F(CorrectionScreen, LowerThenCancelAShipment)
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 4);
 }
 
+// Each of the two screens its own headers where they differ; weights with two decimals and
+// counts whole, as numbers.
+TEST_F(CorrectionScreen, EachScreenItsOwnHeadersAndNumberCells)
+{
+    const struct {
+        const char* id;
+        QStringList heads; // columns 4, 12, 14, 15, 21
+    } screens[] = {
+        {"KNTI0232", {"YARN_CODE", "입고처", "출고일자", "BOX중량 (kg)", " 출고 BOX"}},
+        {"KNTI0233", {"SERL", "외주처", "반입일자", "BOX중량(kg)", " 반입 BOX"}},
+    };
+    for (const auto& sc : screens) {
+        auto* q = open<SubconCorrectionScreen>(sc.id);
+        ASSERT_NE(q, nullptr);
+        QStringList heads;
+        for (int c : {4, 12, 14, 15, 21}) heads << q->SS->GetText(c, ss::SpreadHeader);
+        EXPECT_EQ(heads, sc.heads) << sc.id;
+        q->Data_Exit();
+    }
+    SubconCorrectionScreen* q = query("KNTI0232");
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    EXPECT_EQ(q->SS->GetText(SubconCorrectionScreen::kBoxKg, 1), "20.00");
+    EXPECT_EQ(q->SS->GetText(SubconCorrectionScreen::kNewKg, 1), "60.00");
+}
+
 TEST_F(CorrectionScreen, RaiseBeyondStockIsRefusedBeforeTheQuestion)
 {
     SubconCorrectionScreen* q = query("KNTI0232");
@@ -202,17 +227,26 @@ TEST_F(CorrectionScreen, ShipmentEntryRefusesBoxesAboveTheStockWhileTyping)
     fpSpread& g = *q->SS;
     ASSERT_EQ(g.GetText(11, 1), "1");
     boxes();
-    // Typed into the cell: the refusal comes with the key, before anything is saved.
+    // Typed into the cell: the refusal comes right after the key (never inside its event), before
+    // anything is saved; a number only begun is no refusal.
     g.SetActiveCell(12, 1);
+    gridtest::type(g, "-");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes().isEmpty());
+    gridtest::key(g, Qt::Key_Backspace);
     gridtest::type(g, "9");
+    EXPECT_TRUE(boxes().isEmpty()) << "no message inside the key event";
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes(), QStringList{"수량오류|재고량보다 출고량이 많을 수 없습니다. 다시 입력하십시오"});
     gridtest::key(g, Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_EQ(g.GetText(12, 1) + "|" + g.GetText(13, 1), "0|0.00");
     EXPECT_EQ(q->TXTBOX_SUM->Text(), "0");
     // Equal to the stock is taken, with its kilograms.
     g.SetActiveCell(12, 1);
     gridtest::type(g, "1");
     gridtest::key(g, Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(boxes().isEmpty());
     EXPECT_EQ(g.GetText(12, 1) + "|" + g.GetText(13, 1), "1|20.00");
 }
