@@ -37,7 +37,7 @@ QString fnSectionMachinesSql(const QString& section)
 {
     // the blank choice first, then the machines in their order (a union is ordered from outside)
     return QStringLiteral(" SELECT X.MACH_CODE, X.MACH_NAME FROM (SELECT '' AS MACH_CODE, '' AS MACH_NAME \r\n UNION \r\n select MACH_CODE, MACH_NAME from MK_MACHINE WHERE FT_CODE = ")
-        + fnSqlStr(section.trimmed()) + QStringLiteral(" AND USE_YN = 'Y') X order by CASE WHEN X.MACH_CODE = '' THEN 0 ELSE 1 END, ")
+        + fnSqlStr(section.trimmed()) + QStringLiteral(" AND USE_YN = 'Y') X order by CASE WHEN LTRIM(RTRIM(ISNULL(X.MACH_CODE, ''))) = '' THEN 0 ELSE 1 END, ")
         + fnMachineOrderSql(QStringLiteral("X.MACH_NAME"), QStringLiteral("X.MACH_CODE"));
 }
 
