@@ -1242,12 +1242,15 @@ TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
     for (const QString& empty : withoutRows)
         if (!known.contains(empty.section(QLatin1Char(' '), 0, 0))) newlyEmpty << empty;
     EXPECT_TRUE(newlyEmpty.isEmpty()) << "print no line on the demo, not in docs/reports.md: " << newlyEmpty.join(QStringLiteral(", ")).toStdString();
+    QSet<QString> byButtonIds;
+    for (const QString& walked : figures.byButton) byButtonIds << walked.section(QLatin1Char(' '), 0, 0);
     QStringList sampleIds;
     for (const QString& walked : figures.bySample) sampleIds << walked.section(QLatin1Char(' '), 0, 0);
     EXPECT_EQ(sampleIds.join(QStringLiteral(", ")).toStdString(), kWalkedWithASample.join(QStringLiteral(", ")).toStdString())
         << "walked with a sample only: " << figures.bySample.join(QStringLiteral(", ")).toStdString();
     std::cout << "walk: " << QDir(in.folder).entryList(QDir::Files).size() << " files, " << calls.size() << " report calls, "
-              << in.pressed.size() << " requests pressed; ids with their button's request " << figures.byButton.size()
+              << in.pressed.size() << " requests pressed; ids with their buttons' requests " << byButtonIds.size() << " (" << figures.byButton.size()
+              << " by id and button)"
               << ", with a sample only " << figures.bySample.size() << ", not rendered " << figures.unrendered.size() << "\n"
               << "with a sample only: " << figures.bySample.join(QStringLiteral(", ")).toStdString() << "\n"
               << "not rendered: " << figures.unrendered.join(QStringLiteral(", ")).toStdString() << "\n"
