@@ -97,15 +97,15 @@ TEST_F(UnsavedInputTest, ClickingAnotherMachineAsksFirst)
 {
     KNTI0002* s = machineTyped();
     dialogs.answerMessage(ID_CANCEL, "저장하시겠습니까?");
-    s->SS1_Click(1, 2);
+    s->SS1_Click(1, 1);
     EXPECT_EQ(s->txtMach_Name->Text(), "77") << "Cancel stays with the typed machine";
     EXPECT_TRUE(s->txtMach_Code->isEnabled());
 
     dialogs.answerMessage(ID_NO);
-    s->SS1_Click(1, 2);
+    s->SS1_Click(1, 1);
     EXPECT_EQ(s->txtMach_Code->Text(), "0123") << "No lets the click read the machine";
     EXPECT_FALSE(s->fnHasUnsavedInput()) << "a machine read from the list is no edit";
-    s->SS1_Click(1, 1);
+    s->SS1_Click(1, 2);
     EXPECT_EQ(s->txtMach_Code->Text(), "0005") << "nothing typed: no question";
 }
 
@@ -116,7 +116,7 @@ TEST_F(UnsavedInputTest, AnsweringYesSavesTheMachineBeforeTheClick)
     typeInto(s->txtFt_Code, "10");
     key(Qt::Key_Tab); // the department is looked up on leaving its box
     dialogs.answerMessage(ID_YES).answerMessage(ID_OK, "입력하시겠습니까");
-    s->SS1_Click(1, 1);
+    s->SS1_Click(1, 2);
     EXPECT_EQ(one("SELECT MACH_NAME + '|' + NOTE FROM MK_MACHINE WHERE MACH_CODE = '0300'"), "77|new one");
     EXPECT_EQ(s->txtMach_Code->Text(), "0005");
 }

@@ -7,7 +7,8 @@
 // those the buttons build: each screen that declares calls is opened on the demo, its buttons
 // pressed on its defaults and on its option groups' choices (a query screen queried first, its
 // first rows chosen), and what fnReport_Preview was handed is kept to the button's entries and
-// rendered, each id once; an id no press reaches renders its entry's sample. What a clerk sets
+// rendered, every request the buttons built; an id no press reaches renders its entry's sample,
+// and only the ids kWalkedWithASample names may. What a clerk sets
 // first for the reports the defaults do not lead to are steps of one kind (WalkStep,
 // report_walk_clerk.h), in four tables by when the walk takes them: the kept steps before a
 // panel's defaults, the states of the panels that need a customer's units or a style first
@@ -88,8 +89,8 @@ struct WalkInput {
     std::shared_ptr<db::Connection> demo;
     std::shared_ptr<db::Connection> examplesDb;
     QString demoDay; // "YYYY/MM/DD", for the samples' app::kDemoDay
-    // Filled: the ids whose request reads no row from the demo (it renders, on an empty page),
-    // "ID (SCREEN BUTTON)".
+    // Filled: the ids whose request prints no line of rows on the demo (it renders, on an empty
+    // page), "ID (SCREEN BUTTON)".
     QStringList* samplesWithoutRows = nullptr;
     // The requests the buttons built (none: every id a sample reaches renders its sample).
     std::vector<PressedRequest> pressed;
@@ -115,6 +116,19 @@ QString fnBaseOf(const QString& path)
 
 QString fnCallName(const app::ReportCall& call) { return call.screen + QLatin1Char(' ') + call.button; }
 
+// The lines the pages print for the rows read: detail lines and group heads and footers (a
+// report may print its rows as group lines alone), not the titles, captions, page frames and a
+// grand total an empty report prints as well.
+int fnPrintedLines(const report::ReportLayout& layout)
+{
+    int lines = 0;
+    for (const report::PageLayout& page : layout.pages())
+        for (const report::Band& band : page.bands)
+            if (band.kind == report::Band::Kind::Detail || band.kind == report::Band::Kind::GroupHeader || band.kind == report::Band::Kind::GroupFooter)
+                ++lines;
+    return lines;
+}
+
 // Opens the file as the program does, sets what the request sets (formulas the file lacks are
 // skipped, as the program skips them) and renders on `connection`; the fault's message, or empty.
 QString fnRenderFault(const QString& path, const ReportRequest& request, const std::shared_ptr<db::Connection>& connection,
@@ -128,7 +142,7 @@ QString fnRenderFault(const QString& path, const ReportRequest& request, const s
         for (const auto& [position, value] : request.parameters) r->addParameterValue(position, value);
         r->refresh(connection);
         if (r->layout().pages().isEmpty()) return QStringLiteral("no page");
-        if (rows) *rows = int(r->data().rows.size());
+        if (rows) *rows = fnPrintedLines(r->layout());
         // KNT_REPORT_WALK_PDF=<folder>: every sample also written as PDF there, to look at its pages
         const QString pdfs = qEnvironmentVariable("KNT_REPORT_WALK_PDF");
         if (!pdfs.isEmpty()) report::ReportRenderer(*r).writePdf(QDir(pdfs).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pdf")));
@@ -222,10 +236,10 @@ QStringList fnReportWalk(const WalkInput& in)
         if (!outside.isEmpty()) out << who + QStringLiteral(": its sample ") + outside.join(QStringLiteral("; "));
     }
 
-    // The buttons' requests, each held to the entries of its button that open its id; the first
-    // held request of an id is the one rendered.
-    std::map<QString, std::pair<QString, ReportRequest>> pressedById; // id: who, request
-    QSet<QString> refused;
+    // The buttons' requests, each held to the entries of its button that open its id; every held
+    // request renders, a request sent again (the same id, formulas and values) once.
+    std::map<QString, std::vector<std::pair<QString, ReportRequest>>> pressedById; // id: who, request
+    QSet<QString> refused, heldRequests;
     for (const PressedRequest& p : in.pressed) {
         const QString id = p.request.reportId.trimmed().toUpper();
         const QString who = p.screen + QLatin1Char(' ') + (p.button.isEmpty() ? QStringLiteral("(double click)") : p.button);
@@ -249,23 +263,40 @@ QStringList fnReportWalk(const WalkInput& in)
             refused << fault;
             continue;
         }
-        pressedById.emplace(id, std::make_pair(who, p.request));
+        QStringList sent{id};
+        for (const auto& [name, text] : p.request.formulas) sent << name.toUpper() + QLatin1Char('=') + text;
+        for (const auto& [position, value] : p.request.parameters) sent << QString::number(position) + QLatin1Char('=') + value;
+        if (heldRequests.contains(sent.join(QChar(0x1f)))) continue;
+        heldRequests << sent.join(QChar(0x1f));
+        pressedById[id].emplace_back(who, p.request);
     }
 
-    // Each id rendered once: with its button's request, else with the sample of an entry that
-    // opens it.
+    // Each id rendered with every request its buttons built, else once with the sample of an entry
+    // that opens it. An id prints lines when one of its requests does (a button's other choice may
+    // well find nothing on the demo).
     QSet<QString> rendered;
+    std::vector<QString> renderOrder;
+    std::map<QString, std::pair<QString, int>> printed; // id: who rendered it first, the most lines a request printed
     const auto render = [&](const QString& id, const QString& who, const ReportRequest& request, const QString& what) {
+        if (!rendered.contains(id)) renderOrder.push_back(id);
         rendered << id;
-        int rows = 0;
-        const QString fault = fnRenderFault(dir.filePath(id + QStringLiteral(".RPT")), request, in.demo, &rows);
-        if (in.samplesWithoutRows && fault.isEmpty() && rows == 0) *in.samplesWithoutRows << id + QStringLiteral(" (") + who + QLatin1Char(')');
-        if (!fault.isEmpty()) out << id + QStringLiteral(".RPT: the %1 of %2 does not render: %3").arg(what, who, fault);
+        int lines = 0;
+        const QString fault = fnRenderFault(dir.filePath(id + QStringLiteral(".RPT")), request, in.demo, &lines);
+        auto& [first, most] = printed.try_emplace(id, who, 0).first->second;
+        if (fault.isEmpty()) most = std::max(most, lines);
+        else {
+            most = std::max(most, 1); // named for its fault, not for its lines too
+            out << id + QStringLiteral(".RPT: the %1 of %2 does not render: %3").arg(what, who, fault);
+        }
     };
-    for (const auto& [id, pressed] : pressedById) {
+    for (const auto& [id, requests] : pressedById) {
         if (!files.count(id) || !files[id]) continue;
-        render(id, pressed.first, pressed.second, QStringLiteral("request"));
-        if (in.figures) in.figures->byButton << id + QStringLiteral(" (") + pressed.first + QLatin1Char(')');
+        QSet<QString> whose;
+        for (const auto& [who, request] : requests) {
+            render(id, who, request, QStringLiteral("request"));
+            if (in.figures && !whose.contains(who)) in.figures->byButton << id + QStringLiteral(" (") + who + QLatin1Char(')');
+            whose << who;
+        }
     }
     // an id no press reached: its entry's sample, the sample's own id first, then the entry's
     // other ids with the same request re-aimed at them (the values an entry sends are its
@@ -286,6 +317,9 @@ QStringList fnReportWalk(const WalkInput& in)
     };
     bySample(true);
     bySample(false);
+    if (in.samplesWithoutRows)
+        for (const QString& id : renderOrder)
+            if (printed[id].second == 0) *in.samplesWithoutRows << id + QStringLiteral(" (") + printed[id].first + QLatin1Char(')');
     if (in.figures)
         for (const app::ReportCall& call : in.calls)
             for (const QString& id : call.reports)
@@ -1093,6 +1127,9 @@ const QStringList kEmptyOnTheDemo = {};
 // The summary panels' ids reached with the organisation customer's scope (fnWalkPanelSteps) that read
 // no row there, as docs/reports.md lists them with their causes.
 const QStringList kEmptyOnTheDemoInTheOrganisationScope = {};
+// The ids no press of the walk reaches, walked with their entry's sample, as docs/reports.md lists
+// them with their causes: any other id walked so fails the walk.
+const QStringList kWalkedWithASample = {QStringLiteral("KNTQ0304_MAN")};
 
 // The customers and styles a clerk chooses on the panels report_walk_states.h fills: of the
 // customers whose styles stand under a headquarters, a division and a team, the one that received
@@ -1204,9 +1241,16 @@ TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
     QStringList newlyEmpty;
     for (const QString& empty : withoutRows)
         if (!known.contains(empty.section(QLatin1Char(' '), 0, 0))) newlyEmpty << empty;
-    EXPECT_TRUE(newlyEmpty.isEmpty()) << "read no row on the demo, not in docs/reports.md: " << newlyEmpty.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(newlyEmpty.isEmpty()) << "print no line on the demo, not in docs/reports.md: " << newlyEmpty.join(QStringLiteral(", ")).toStdString();
+    QSet<QString> byButtonIds;
+    for (const QString& walked : figures.byButton) byButtonIds << walked.section(QLatin1Char(' '), 0, 0);
+    QStringList sampleIds;
+    for (const QString& walked : figures.bySample) sampleIds << walked.section(QLatin1Char(' '), 0, 0);
+    EXPECT_EQ(sampleIds.join(QStringLiteral(", ")).toStdString(), kWalkedWithASample.join(QStringLiteral(", ")).toStdString())
+        << "walked with a sample only: " << figures.bySample.join(QStringLiteral(", ")).toStdString();
     std::cout << "walk: " << QDir(in.folder).entryList(QDir::Files).size() << " files, " << calls.size() << " report calls, "
-              << in.pressed.size() << " requests pressed; ids with their button's request " << figures.byButton.size()
+              << in.pressed.size() << " requests pressed; ids with their buttons' requests " << byButtonIds.size() << " (" << figures.byButton.size()
+              << " by id and button)"
               << ", with a sample only " << figures.bySample.size() << ", not rendered " << figures.unrendered.size() << "\n"
               << "with a sample only: " << figures.bySample.join(QStringLiteral(", ")).toStdString() << "\n"
               << "not rendered: " << figures.unrendered.join(QStringLiteral(", ")).toStdString() << "\n"
@@ -1303,13 +1347,34 @@ TEST_F(ReportWalk, EachButtonsRequestIsHeldToItsEntryAndRenderedForItsSample)
     QString failing = QString::fromUtf8(kPlanted);
     failing.replace(QStringLiteral("FROM TSL15"), QStringLiteral("FROM NO_SUCH_TABLE"));
     const QString good = QString::fromUtf8(kPlanted);
+    // the formula TODAY in the subtitle: a request that sets it to what does not parse fails
+    const QString titled = QString(good).replace(QStringLiteral("formula TODAY \"''\"\n"), QStringLiteral("formula TODAY \"''\"\nsubtitle \"{@TODAY}\"\n"));
+    ReportRequest brokenToday = request("T1", {known});
+    brokenToday.formulaText(QStringLiteral("TODAY"), QStringLiteral("1 +"));
+    // the rows read, each printed as nothing
+    const QString noLine = QStringLiteral("knt-report 2\nparameter 1 CUST \"거래처\"\nformula TODAY \"''\"\nsource\n"
+                                          "  SELECT CODE, SNAME FROM TSL15 WHERE CODE = {?CUST}\nend source\n"
+                                          "section reportheader height 6\n  field 0 0 40 6 \"'거래처'\"\nend section\n"
+                                          "section detail height 5 suppress \"1\"\n  field 0 0 40 5 \"{CODE}\"\nend section\nend report\n");
     const std::vector<Case> cases = {
         {"no press: the sample", good, {}, "", {}, {}, {"T1 (KNTQTEST btnPrint)"}},
         {"the button's request, a known code", good, {pressed("btnPrint", request("T1", {known}))}, "", {}, {"T1 (KNTQTEST btnPrint)"}, {}},
         {"the button's request, an unknown code: no row, though the sample has one", good,
          {pressed("btnPrint", request("T1", {"ZZ#9"}))}, "", {"T1 (KNTQTEST btnPrint)"}, {"T1 (KNTQTEST btnPrint)"}, {}},
-        {"the first held request of an id renders", good,
-         {pressed("btnPrint", request("T1", {"ZZ#9"})), pressed("btnPrint", request("T1", {known}))}, "", {"T1 (KNTQTEST btnPrint)"},
+        {"every held request of an id renders: the first reads no row, the second prints lines", good,
+         {pressed("btnPrint", request("T1", {"ZZ#9"})), pressed("btnPrint", request("T1", {known}))}, "", {}, {"T1 (KNTQTEST btnPrint)"}, {}},
+        {"every held request of an id renders: the second reads no row, the first prints lines", good,
+         {pressed("btnPrint", request("T1", {known})), pressed("btnPrint", request("T1", {"ZZ#9"}))}, "", {}, {"T1 (KNTQTEST btnPrint)"}, {}},
+        {"every held request of an id renders: the second does not", titled,
+         {pressed("btnPrint", request("T1", {known})), pressed("btnPrint", brokenToday)},
+         "T1.RPT: the request of KNTQTEST btnPrint does not render", {}, {"T1 (KNTQTEST btnPrint)"}, {}},
+        {"every button's request renders", good,
+         {pressed("btnPrint", request("T1", {known})), pressed("", request("T1", {"ZZ#9"}))}, "", {},
+         {"T1 (KNTQTEST btnPrint)", "T1 (KNTQTEST (double click))"}, {}},
+        {"a request sent again renders once", good,
+         {pressed("btnPrint", request("T1", {"ZZ#9"})), pressed("", request("T1", {"ZZ#9"}))}, "", {"T1 (KNTQTEST btnPrint)"},
+         {"T1 (KNTQTEST btnPrint)"}, {}},
+        {"rows read but no line printed", noLine, {pressed("btnPrint", request("T1", {known}))}, "", {"T1 (KNTQTEST btnPrint)"},
          {"T1 (KNTQTEST btnPrint)"}, {}},
         {"a position beyond the entry's", good, {pressed("btnPrint", request("T1", {known, "x"}))},
          "KNTQTEST btnPrint: its request btnPrint: fills position 2, beyond the declared 1", {}, {}, {"T1 (KNTQTEST btnPrint)"}},

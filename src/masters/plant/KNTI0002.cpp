@@ -227,7 +227,7 @@ bool KNTI0002::FNDATASSQUERY1()
         + QStringLiteral("\n LEFT OUTER JOIN TCFUSER B ON b.EMP_CODE = MK_MACHINE.EMP_CODE ")
         + QStringLiteral("\n LEFT OUTER JOIN MK_TEXTILE_GROUP C ON C.TG_CODE = MK_MACHINE.TG_CODE \r\n")
         + QStringLiteral(" where MK_MACHINE.ft_code = ") + fnSqlStr(SS->GetText(1, row).trimmed())
-        + QStringLiteral(" \r\n ORDER BY MACH_NAME ");
+        + QStringLiteral(" \r\n ORDER BY ") + fnMachineOrderSql(QStringLiteral("MK_MACHINE.MACH_NAME"), QStringLiteral("MK_MACHINE.MACH_CODE"));
     const masters::GridRows rows = masters::fnShowGridRows(*this, msMode, *mDb1, *SS1, mColumns1, sql);
     if (rows == masters::GridRows::None) {
         sbSSColUnlock(*SS1, 1);

@@ -1,7 +1,9 @@
 #include "masters/plant/machine_code.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "data/number_order.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 
@@ -41,4 +43,20 @@ QString fnNextMachineCode(db::DbSession& db)
     for (int n = 1; n <= kLastCode; ++n)
         if (!used[std::size_t(n)]) return fourDigits(n);
     return {};
+}
+
+QString fnMachineOrderSql(const QString& nameColumn, const QString& codeColumn)
+{
+    return fnNumberFirstOrder(nameColumn) + (codeColumn.isEmpty() ? QString() : QStringLiteral(", ") + codeColumn);
+}
+
+MachineOrderKey fnMachineOrderKey(const QString& name, const QString& code)
+{
+    // as the statement reads it: blanks around the name not counted, up to nine digits a number
+    qsizetype from = 0, to = name.size();
+    while (from < to && name[from] == QLatin1Char(' ')) ++from;
+    while (to > from && name[to - 1] == QLatin1Char(' ')) --to;
+    const QString n = name.mid(from, to - from);
+    const bool digits = !n.isEmpty() && n.size() <= 9 && std::all_of(n.begin(), n.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return {digits ? 0 : 1, digits ? n.toLongLong() : 0, name, code};
 }

@@ -40,6 +40,7 @@
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "production/orders/machine_order.h"
+#include "masters/plant/machine_code.h"
 #include "production/orders/order_lookups.h"
 #include "production/orders/order_store.h"
 #include "production/orders/work_time.h"
@@ -530,7 +531,7 @@ void KNTI0210::sbMachineCombo_Fill()
     const QString chosen = CBOMACH_CODE->Text().trimmed();
     sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME,
                      QStringLiteral("SELECT RTRIM(MACH_CODE), RTRIM(MACH_NAME) FROM MK_MACHINE WHERE FT_CODE = ")
-                         + fnSqlStr(CBOFT_CODE->Text().trimmed()) + QStringLiteral(" AND USE_YN = 'Y' ORDER BY MACH_NAME"));
+                         + fnSqlStr(CBOFT_CODE->Text().trimmed()) + QStringLiteral(" AND USE_YN = 'Y' ORDER BY ") + fnMachineOrderSql(QStringLiteral("MACH_NAME"), QStringLiteral("MACH_CODE")));
     int index = -1;
     for (int k = 0; k < CBOMACH_CODE->ListCount() && !chosen.isEmpty(); ++k)
         if (CBOMACH_CODE->List(k).trimmed() == chosen) index = k;

@@ -1,5 +1,7 @@
 #include "production/orders/machine_order.h"
 
+#include "masters/plant/machine_code.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -98,7 +100,7 @@ QString fnMachineOrderGridSql(const QString& date, const QString& department, st
         "LEFT JOIN SMP_MAIN I2 ON I2.SMP_NO = B.SMP_NO "
         "LEFT JOIN SMP_REQ J2 ON J2.SMP_NO = B.SMP_NO AND J2.BODY_GUBUN = B.BODY_GUBUN AND J2.SERL = B.WS_SERL "
         "WHERE A.FT_CODE = ? AND A.USE_YN = 'Y' "
-        "ORDER BY A.MACH_NAME, A.FT_CODE, A.MACH_CODE, B.DAY_GUBUN, B.COM_CODE, I.STYLE_NO, 8, B.NAME_NO, B.ORD_SERL, B.LOT_NO");
+        "ORDER BY ") + fnMachineOrderSql(QStringLiteral("A.MACH_NAME"), QStringLiteral("A.FT_CODE, A.MACH_CODE")) + QStringLiteral(", B.DAY_GUBUN, B.COM_CODE, I.STYLE_NO, 8, B.NAME_NO, B.ORD_SERL, B.LOT_NO");
 }
 
 QString fnOrderFabricBound(const QString& alias, const MachineOrder& order, std::vector<db::Value>& params)

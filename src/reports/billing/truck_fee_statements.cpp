@@ -23,11 +23,14 @@ queries::RequirementLogQuery fnTruckStatementQuery(const QStringList& values)
          values.value(11), values.value(12), values.value(13)},
         false);
     if (q.sql.isEmpty()) return {};
-    QString code = QStringLiteral("D.COM_CODE"), name = QStringLiteral("D.SNAME"), buyer = QStringLiteral("''");
+    QString code = QStringLiteral("D.COM_CODE"), name = QStringLiteral("D.SNAME"), buyer = QStringLiteral("''"), buyerName = QStringLiteral("''");
     if (lines == QLatin1String("DOC")) {
         if (grouping == QLatin1String("1")) code = QStringLiteral("D.BUY_CODE"), name = QStringLiteral("D.BUY_NAME"), buyer = code;
         else if (grouping == QLatin1String("2")) code = QStringLiteral("D.SALE_TEAM"), name = QStringLiteral("D.SALE_TEAM_NAME");
-        else if (grouping == QLatin1String("3")) code = QStringLiteral("D.DIV_CODE"), name = QStringLiteral("D.DIV_NAME"), buyer = QStringLiteral("D.BUY_CODE");
+        // divisions are a buyer's: the buyer named over its divisions, so that the documents of no
+        // division read as one group under each buyer
+        else if (grouping == QLatin1String("3"))
+            code = QStringLiteral("D.DIV_CODE"), name = QStringLiteral("D.DIV_NAME"), buyer = QStringLiteral("D.BUY_CODE"), buyerName = QStringLiteral("D.BUY_NAME");
     } else if (lines == QLatin1String("CUST")) {
         code = name = QStringLiteral("''");
     }
@@ -39,8 +42,8 @@ queries::RequirementLogQuery fnTruckStatementQuery(const QStringList& values)
             << tot.arg(QStringLiteral("PAY_AMT"), QStringLiteral("PAY_VAT")) + QStringLiteral(" AS PAY_TOT");
     const QString style = lines == QLatin1String("CUST") ? QStringLiteral("''") : QStringLiteral("D.PO_NO"),
                   styleNo = lines == QLatin1String("CUST") ? QStringLiteral("''") : QStringLiteral("D.STYLE_NO");
-    const QString head = code + QStringLiteral(" AS GROUP_CODE, ") + name + QStringLiteral(" AS GROUP_NAME, ") + buyer
-        + QStringLiteral(" AS BUY_CODE, D.COM_CODE, D.SNAME, ");
+    const QString head = code + QStringLiteral(" AS GROUP_CODE, ") + name + QStringLiteral(" AS GROUP_NAME, ") + buyer + QStringLiteral(" AS BUY_CODE, ")
+        + buyerName + QStringLiteral(" AS BUY_NAME, D.COM_CODE, D.SNAME, ");
     if (doc) {
         q.sql = QStringLiteral("SELECT ") + head
             + QStringLiteral("D.STD_DATE, D.DOC_NAME, D.PAPER_NO, D.PO_NO, D.STYLE_NO, D.SALE_TEAM_NAME, D.TRUCKER, D.YYYYMM, 1 AS DOC_CNT, ") + figures.join(QStringLiteral(", "))

@@ -1,4 +1,5 @@
 #include "reports/materials/KNTQ0920.h"
+#include "masters/plant/machine_code.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -450,7 +451,8 @@ void KNTQ0920::sbMachine_Fill()
     fnTrapped([&] {
         sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME,
                          QStringLiteral("select LTRIM(rtrim(MACH_CODE)), LTRIM(rtrim(MACH_NAME)) from MK_MACHINE WHERE FT_CODE = ")
-                             + fnSqlStr(CBOFT_CODE->Text().trimmed()) + QStringLiteral(" AND USE_YN = 'Y'  order by MACH_NAME"));
+                             + fnSqlStr(CBOFT_CODE->Text().trimmed()) + QStringLiteral(" AND USE_YN = 'Y'  order by ")
+                             + fnMachineOrderSql(QStringLiteral("MACH_NAME"), QStringLiteral("MACH_CODE")));
     });
 }
 

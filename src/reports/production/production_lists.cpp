@@ -1,4 +1,5 @@
 #include "reports/production/production_lists.h"
+#include "masters/plant/machine_code.h"
 
 #include "data/sql_text.h"
 
@@ -34,8 +35,10 @@ const std::vector<PanelPairList>& fnProductionPanelPairs()
 
 QString fnSectionMachinesSql(const QString& section)
 {
-    return QStringLiteral(" SELECT '' AS MACH_CODE, '' AS MACH_NAME \r\n UNION \r\n select MACH_CODE, MACH_NAME from MK_MACHINE WHERE FT_CODE = ")
-        + fnSqlStr(section.trimmed()) + QStringLiteral(" AND USE_YN = 'Y'  order by MACH_NAME");
+    // the blank choice first, then the machines in their order (a union is ordered from outside)
+    return QStringLiteral(" SELECT X.MACH_CODE, X.MACH_NAME FROM (SELECT '' AS MACH_CODE, '' AS MACH_NAME \r\n UNION \r\n select MACH_CODE, MACH_NAME from MK_MACHINE WHERE FT_CODE = ")
+        + fnSqlStr(section.trimmed()) + QStringLiteral(" AND USE_YN = 'Y') X order by CASE WHEN LTRIM(RTRIM(ISNULL(X.MACH_CODE, ''))) = '' THEN 0 ELSE 1 END, ")
+        + fnMachineOrderSql(QStringLiteral("X.MACH_NAME"), QStringLiteral("X.MACH_CODE"));
 }
 
 } // namespace reports

@@ -10,6 +10,7 @@
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "data/order_date.h"
+#include "masters/plant/machine_code.h"
 #include "production/rolls/production_facts.h"
 #include "reports/production/production_amounts.h"
 #include "reports/summary/order_day_report.h"
@@ -154,20 +155,26 @@ db::ResultSet machineProduction(db::ProcedureContext& ctx)
                        mach.toStdString(), (m.machName.isEmpty() ? mach : m.machName).toStdString(), kg(m.day), kg(m.night), kg(m.kg),
                        db::Value(m.rolls.text(0).toDouble()), kg(m.usd), db::Value(0.0), db::Value(0.0)});
     };
+    // a machine of no name is listed under its code, and ordered so
+    const auto machineOrder = [](const MachineKey& k, const MachineLine& m) {
+        const QString& code = std::get<3>(k);
+        return fnMachineOrderKey(m.machName.isEmpty() ? code : m.machName, code);
+    };
     if (grouping == "1") {
-        // by department, then machine name
-        std::map<std::tuple<QString, QString, MachineKey>, const MachineKey*> order;
-        for (const auto& [k, m] : machines) order[{std::get<0>(k), m.machName, k}] = &k;
+        // by department, then machine in the machines' order
+        std::map<std::tuple<QString, MachineOrderKey, MachineKey>, const MachineKey*> order;
+        for (const auto& [k, m] : machines) order[{std::get<0>(k), machineOrder(k, m), k}] = &k;
         for (const auto& [o, k] : order) machineRow(*k, machines.at(*k));
     } else {
-        // by item class, needle count, machine name; under 3 each class line after its machines
-        using Order = std::tuple<int, QString, long long, int, QString, QString>;
+        // by item class, needle count, machine in the machines' order; under 3 each class line
+        // after its machines
+        using Order = std::tuple<int, QString, long long, int, MachineOrderKey, QString>;
         std::map<Order, std::pair<const MachineKey*, const ClassKey*>> order;
         for (const auto& [k, m] : machines) {
             const QString& tg = std::get<1>(k);
-            order[{classOrder(tg), tg, std::get<2>(k), 0, m.machName, std::get<3>(k) + '|' + std::get<0>(k)}] = {&k, nullptr};
+            order[{classOrder(tg), tg, std::get<2>(k), 0, machineOrder(k, m), std::get<0>(k)}] = {&k, nullptr};
         }
-        for (const auto& [k, l] : perClass) order[{classOrder(k.first), k.first, k.second, 1, QString(), QString()}] = {nullptr, &k};
+        for (const auto& [k, l] : perClass) order[{classOrder(k.first), k.first, k.second, 1, MachineOrderKey(), QString()}] = {nullptr, &k};
         for (const auto& [o, which] : order) {
             if (which.first) {
                 machineRow(*which.first, machines.at(*which.first));

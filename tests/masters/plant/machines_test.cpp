@@ -63,10 +63,10 @@ TEST_F(MachinesTest, DepartmentsThenTheMachinesOfTheOneClickedThenOneMachine)
     EXPECT_TRUE(s->btnSAVE->isEnabled());
 
     clickDepartment("10");
-    EXPECT_EQ(gridRows(*s->SS1, 7), (QStringList{"|0005|12|10|편직1과|P0101|박기사|정상", "|0123|3|10|편직1과|P0102|최반장|"}))
-        << "ordered by the machine name as text";
+    EXPECT_EQ(gridRows(*s->SS1, 7), (QStringList{"|0123|3|10|편직1과|P0102|최반장|", "|0005|12|10|편직1과|P0101|박기사|정상"}))
+        << "in the machines' number order (3 before 12)";
 
-    s->SS1_Click(2, 2);
+    s->SS1_Click(2, 1);
     EXPECT_EQ(s->txtMach_Code->Text(), "0123");
     EXPECT_EQ(s->txtFt_Name->Text(), "편직1과");
     EXPECT_EQ(s->txtEmp_Name->Text(), "최반장");
@@ -179,7 +179,7 @@ TEST_F(MachinesTest, TheDepartmentTypedLastIsLookedUpWhenSaved)
 TEST_F(MachinesTest, AMachineChosenInTheListIsUpdatedAndDeleted)
 {
     clickDepartment("10");
-    s->SS1_Click(1, 1);
+    s->SS1_Click(1, 2);
     s->txtNote->setText("오버홀 완료");
     s->ChkUse_Yn->setValue(0);
     dialogs.answerMessage(ID_OK, "자료를 수정하시겠습니까?");
@@ -187,7 +187,7 @@ TEST_F(MachinesTest, AMachineChosenInTheListIsUpdatedAndDeleted)
     EXPECT_EQ(machine("0005"), "12|10|P0101|N|오버홀 완료");
     EXPECT_EQ(one("SELECT UP_SCODE FROM MK_MACHINE WHERE MACH_CODE = '0005'"), "TESTER");
 
-    s->SS1_Click(1, 1);
+    s->SS1_Click(1, 2);
     dialogs.answerMessage(ID_OK, "자료를 삭제하시겠습니까?");
     press(BTN_DELETE);
     EXPECT_EQ(count("MK_MACHINE", "MACH_CODE = '0005'"), 0);

@@ -5,6 +5,7 @@
 
 #include "data/lookups/find_lot.h"
 #include "db/connection.h"
+#include "db/result_set.h"
 #include "production/orders/machine_order.h"
 #include "production/orders/order_lookups.h"
 #include "production/orders/order_store.h"
@@ -374,6 +375,21 @@ TEST_F(OrderDeletes, RollsRefuseAlsoUnderADashedDate)
     // A line deleted meanwhile is named, not passed over.
     EXPECT_FALSE(production::fnDeleteMachineOrders(db(), {key("0002", "D", 5)}, production::OrderDeleteKind::Ticked, &msg));
     EXPECT_TRUE(msg.text.contains("이미 삭제")) << msg.text;
+}
+
+// The order screen's grid lists the department's machines in their number order ("2" before
+// "10"), those named with letters after them.
+TEST_F(MachineOrders, TheGridListsTheMachinesInNumberOrder)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('0021', '10', '01', 'Y'), ('0022', '2', '01', 'Y'), "
+                     "('0023', '1', '01', 'Y'), ('0024', '20', '01', 'Y')"));
+    std::vector<db::Value> params;
+    const QString sql = production::fnMachineOrderGridSql("2026/12/14", "01", params);
+    QStringList names;
+    for (db::ResultSet& rs : db().connection()->run(sql.toStdString(), params))
+        for (std::size_t r = 0; r < rs.rowCount(); ++r)
+            if (const QString name = rs.text(r, 3).trimmed(); names.isEmpty() || names.back() != name) names << name;
+    EXPECT_EQ(names.join(','), "1,2,10,20,K001,K002");
 }
 
 TEST_F(MachineOrders, Lookups)

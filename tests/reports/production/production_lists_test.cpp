@@ -62,5 +62,15 @@ TEST_F(ProductionLists, TheMachinesOfASection)
     for (const Case& c : cases) EXPECT_EQ(pairs(reports::fnSectionMachinesSql(c.section)), c.machines) << c.section;
 }
 
+// The machines of a section in their number order after the blank choice, those named with
+// letters after them.
+TEST_F(ProductionLists, TheMachinesOfASectionInNumberOrder)
+{
+    exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('0021', '10', '01', 'Y'), ('0022', '2', '01', 'Y'), "
+         "('0023', '101', '01', 'Y'), ('0024', '1', '01', 'Y')");
+    EXPECT_EQ(pairs(reports::fnSectionMachinesSql("01")),
+              QStringList({"=", "0024=1", "0022=2", "0021=10", "0023=101", "0001=K001", "0002=K002"}));
+}
+
 } // namespace
 } // namespace productiontest

@@ -98,6 +98,26 @@ TEST_F(MachineProduction, TheMachinesOfTheDay)
     EXPECT_ANY_THROW(rows({"", "", "", "", "", "1"})) << "no day";
 }
 
+// Machines named by numbers come in their number order ("3" before "13", "101" after "25"), then
+// those named with letters in their text order, under every grouping.
+TEST_F(MachineProduction, MachinesInNumberOrder)
+{
+    ASSERT_TRUE(execEach({
+        "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('N1', '101', '10', 'Y'), ('N2', '25', '10', 'Y'), "
+        "('N3', '3', '10', 'Y'), ('N4', '13', '10', 'Y'), ('N5', '1', '10', 'Y')",
+        "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, BODY_GUBUN, "
+        "ORDER_KG) VALUES ('2031/03/10', 'N1', 'D', 1, '0002', 'P7', 1, 1, '', '', 10), ('2031/03/10', 'N2', 'D', 1, '0002', 'P7', 1, 1, '', '', 10), "
+        "('2031/03/10', 'N3', 'D', 1, '0002', 'P7', 1, 1, '', '', 10), ('2031/03/10', 'N4', 'D', 1, '0002', 'P7', 1, 1, '', '', 10), "
+        "('2031/03/10', 'N5', 'D', 1, '0002', 'P7', 1, 1, '', '', 10)",
+    }));
+    for (const char* grouping : {"1", "2", "3"}) {
+        QStringList names;
+        for (const QString& r : rows({kDay, "", "10", "G1", "", grouping}))
+            if (const QString name = r.split('|')[3]; !name.isEmpty()) names << name;
+        EXPECT_EQ(names.join(','), "1,3,13,25,101,K-03") << grouping;
+    }
+}
+
 // Grouping 3: after the machines of an item class and needle count, the day's intake (the round
 // received on the day) and the mill's balance of the load plan, as those sources give them.
 TEST_F(MachineProduction, TheIntakeAndBalanceByItemClassAndNeedleCount)

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-#include "data/number_order.h"
+#include "masters/plant/machine_code.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
@@ -101,7 +101,7 @@ void scheduleDay(db::ProcedureContext& ctx)
             " LEFT JOIN TCFUSER U3 ON U3.EMP_CODE = S.EMP_MASTER LEFT JOIN TCFUSER U4 ON U4.EMP_CODE = S.WORKER_PROD")
         + QString::fromUtf8(kStopName) + QStringLiteral(" WHERE S.SC_DATE = ? AND S.JOB_GUBUN IN (") + kinds + QStringLiteral(")")
         + machineScope(section, department, params) + QStringLiteral(" ORDER BY FT_CODE, BLOCK, ")
-        + fnNumberFirstOrder(QStringLiteral("ISNULL(M.MACH_NAME, S.MACH_CODE)")) + QStringLiteral(", S.MACH_CODE, S.SERL");
+        + fnMachineOrderSql(QStringLiteral("ISNULL(M.MACH_NAME, S.MACH_CODE)"), QStringLiteral("S.MACH_CODE")) + QStringLiteral(", S.SERL");
     ctx.addResult(run(ctx, sql, params));
 }
 
@@ -135,7 +135,7 @@ void stopTime(db::ProcedureContext& ctx)
                              " ISNULL(C.CLASS_NAME, '') AS STOP_NAME, SUM(ISNULL(S.STOP_TIME, 0)) AS STOP_MIN")
             + from_ + QString::fromUtf8(kStopName) + where + QStringLiteral(" GROUP BY ") + key + QStringLiteral(", ") + name
             + QStringLiteral(", S.MACH_CODE, M.MACH_NAME, S.STOP_CODE, C.CLASS_NAME ORDER BY GRP_KEY, ")
-            + fnNumberFirstOrder(QStringLiteral("ISNULL(M.MACH_NAME, S.MACH_CODE)")) + QStringLiteral(", S.MACH_CODE, STOP_CODE"),
+            + fnMachineOrderSql(QStringLiteral("ISNULL(M.MACH_NAME, S.MACH_CODE)"), QStringLiteral("S.MACH_CODE")) + QStringLiteral(", STOP_CODE"),
         params);
     // the shifts holding the machine's stoppages shown, each counted once, their minutes summed
     // by the statement (a row per machine, not per shift)
@@ -484,7 +484,7 @@ void orderBalance(db::ProcedureContext& ctx)
                                  " FROM MK_DAY_ORDER O LEFT JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE"
                                  " WHERE (O.ORDER_DATE <= ? OR REPLACE(O.ORDER_DATE, '-', '/') <= ?) AND ISNULL(O.SMP_NO, '') = ''");
     narrowed(sql, params, {{"O.COM_CODE", customer}, {"O.PO_NO", po}});
-    sql += QStringLiteral(" ORDER BY M.MACH_NAME, O.MACH_CODE");
+    sql += QStringLiteral(" ORDER BY ") + fnMachineOrderSql(QStringLiteral("ISNULL(M.MACH_NAME, O.MACH_CODE)"), QStringLiteral("O.MACH_CODE"));
     const db::ResultSet lines = run(ctx, sql, params);
     for (std::size_t r = 0; r < lines.rowCount(); ++r) {
         auto it = combos.find(comboKey({lines.text(r, 0).trimmed(), lines.text(r, 1).trimmed(), lines.text(r, 2).trimmed(),
