@@ -139,7 +139,14 @@ QValidator::State dDate::validateInput(QString& input, int& pos) const
             return QValidator::Invalid;
         }
     }
-    const auto state = digits.isEmpty() ? QValidator::Acceptable : checkDigits(digits, fullDigits(kind_));
+    auto state = digits.isEmpty() ? QValidator::Acceptable : checkDigits(digits, fullDigits(kind_));
+    if (state == QValidator::Invalid && cursor < digits.size()) {
+        // Digits typed over a date (from its start, or from any place in it) make no date with
+        // what stood behind them: they replace it. "20270131" typed at the start of 2027/01/01
+        // is 2027/01/31, not refused key by key while the box keeps the old date.
+        digits.truncate(cursor);
+        state = digits.isEmpty() ? QValidator::Acceptable : checkDigits(digits, fullDigits(kind_));
+    }
     if (state == QValidator::Invalid)
         return state;
     input = withSlashes(digits);
