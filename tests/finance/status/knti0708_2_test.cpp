@@ -194,6 +194,8 @@ TEST_F(Knti0708_2, ChargesMonthsAndStylesNarrowTheQuery)
     EXPECT_EQ(dialogs.shown().size(), before);
     s->TXTSTYLE_NO->setFocus();
     QTest::keyClick(s->TXTSTYLE_NO, Qt::Key_A);
+    EXPECT_EQ(dialogs.shown().size(), before) << "no box inside the key";
+    QCoreApplication::processEvents(); // it comes once the key is over
     ASSERT_EQ(dialogs.shown().size(), before + 1);
     EXPECT_EQ(dialogs.shown().back().title, "입력 확인");
     EXPECT_TRUE(s->TXTSTYLE_NO->Text().isEmpty());

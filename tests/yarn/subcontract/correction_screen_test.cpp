@@ -202,9 +202,12 @@ TEST_F(CorrectionScreen, ShipmentEntryRefusesBoxesAboveTheStockWhileTyping)
     fpSpread& g = *q->SS;
     ASSERT_EQ(g.GetText(11, 1), "1");
     boxes();
-    // Typed into the cell: the refusal comes with the key, before anything is saved.
+    // Typed into the cell: the refusal comes once the key is over (never inside it), before
+    // anything is saved.
     g.SetActiveCell(12, 1);
     gridtest::type(g, "9");
+    EXPECT_EQ(boxes(), QStringList());
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes(), QStringList{"수량오류|재고량보다 출고량이 많을 수 없습니다. 다시 입력하십시오"});
     gridtest::key(g, Qt::Key_Return);
     EXPECT_EQ(g.GetText(12, 1) + "|" + g.GetText(13, 1), "0|0.00");
