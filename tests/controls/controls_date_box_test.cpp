@@ -109,8 +109,9 @@ TEST_F(DateBoxOnForm, AHalfTypedDateGoesBackWhenTheFocusLeaves)
     EXPECT_EQ(box->Text(), "2024/01/31");
 }
 
-// A date typed over the box's date, from its start (a click, Home) or from a place in it, replaces
-// what stood from there on: the new date stands when the box is left and DateChanged tells it.
+// A date typed over the box's date, from its start (a click, Home) or from a place in it, takes the
+// places of the digits behind the cursor (or, where that makes no date, replaces what stood from
+// there on): the new date stands when the box is left and DateChanged tells it.
 TEST_F(DateBoxOnForm, ADateTypedOverTheBoxsDateReplacesIt)
 {
     const struct {
@@ -120,11 +121,12 @@ TEST_F(DateBoxOnForm, ADateTypedOverTheBoxsDateReplacesIt)
         const char* whileTyped; // after the first key
         const char* left;
     } cases[] = {
-        {"2027/01/01", 0, "20270131", "2", "2027/01/31"},
-        {"2027/12/31", 0, "20270228", "2", "2027/02/28"}, // no 2027/02/31 on the way
-        {"2027/01/01", 8, "31", "2027/01/3", "2027/01/31"},  // the day typed over
-        {"2027/01/01", 5, "0215", "2027/0", "2027/02/15"},
-        {"2027/01/01", 0, "2027", "2", "2027/01/01"}, // left half typed: the date held comes back
+        {"2027/01/01", 0, "20270131", "2027/01/01", "2027/01/31"}, // each digit takes the place of one
+        {"2027/12/31", 0, "20270228", "2027/12/31", "2027/02/28"}, // no 2027/02/31 on the way: retyped from there
+        {"2027/01/01", 8, "31", "2027/01/31", "2027/01/31"},       // the day typed over
+        {"2027/01/15", 5, "02", "2027/01/15", "2027/02/15"},       // the month typed over, the day kept
+        {"2027/01/01", 0, "2027", "2027/01/01", "2027/01/01"},
+        {"2027/01/01", 5, "3", "2027/01/01", "2027/01/01"}, // no month begins with 3: the key is refused
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " at " + std::to_string(c.cursor));
