@@ -44,6 +44,11 @@ void showRefusal(QWidget* control, controls::Refusal what, const QString& typed)
             return;
         }
     }
+    if (what == controls::Refusal::Negative || what == controls::Refusal::Decimals) {
+        platform::Dialogs::current().msgBox(controls::fnNumberKeyRefusalMessage(gsWorkGubn, what, typed),
+                                            platform::MB_EXCLAMATION, controls::fnNumberRefusalTitle(gsWorkGubn));
+        return;
+    }
     if (what == controls::Refusal::Number) {
         platform::Dialogs::current().msgBox(controls::fnNumberRefusalMessage(gsWorkGubn, typed), platform::MB_EXCLAMATION,
                                             controls::fnNumberRefusalTitle(gsWorkGubn));

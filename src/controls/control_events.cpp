@@ -1,6 +1,7 @@
 #include "controls/control_events.h"
 
 #include "controls/keycodes.h"
+#include "platform/dialogs.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -62,6 +63,7 @@ bool withdrawFormKeyPress()
 
 void ControlEvents::handleKeyPress(QKeyEvent* e, const std::function<void(QKeyEvent*)>& base) const
 {
+    const platform::KeyDelivery key;
     if (isTab(e)) {
         base(e);
         return;
@@ -97,6 +99,7 @@ void ControlEvents::handleKeyPress(QKeyEvent* e, const std::function<void(QKeyEv
 
 void ControlEvents::handleKeyRelease(QKeyEvent* e) const
 {
+    const platform::KeyDelivery key;
     if (isTab(e) || !KeyUp)
         return;
     int keyCode = vbKeyCode(*e);

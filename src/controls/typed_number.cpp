@@ -86,3 +86,24 @@ std::optional<double> fnEntryNumber(const QString& text, int scale)
         t.insert(sign, u'0');
     return fnStrictNumber(t, scale);
 }
+
+bool fnIsNumberPrefix(const QString& text, int scale)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return true;
+    // A beginning is what some digits more make a number of: a sign ("-0"), a thousands group
+    // begun ("1,2" -> "1,200"), a point ("24." is read as 24, "." -> ".0").
+    for (const char* more : {"", "0", "00", "000"})
+        if (fnEntryNumber(t + QLatin1String(more), scale))
+            return true;
+    return false;
+}
+
+std::optional<double> fnNumberSoFar(const QString& text, int scale)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == u"-" || t == u"." || t == u"-.")
+        return fnIsNumberPrefix(t, scale) ? std::optional<double>(0.0) : std::nullopt;
+    return fnEntryNumber(t, scale);
+}

@@ -26,3 +26,14 @@ std::optional<double> fnStrictNumber(const QString& text, int scale);
 // reads it when the user leaves it: fnStrictNumber, after the completions the controls have always
 // made of an entry cut short ("5." is 5, ".5" and "-.5" are 0.5 and -0.5). nullopt when refused.
 std::optional<double> fnEntryNumber(const QString& text, int scale);
+
+// Whether `text` is a number of `scale` decimals still being typed: blank, or the beginning of one
+// that fnEntryNumber takes ("-", ".", "24.", "1,", "1,23", "-0."). A number cut short is no
+// number refused: what is typed key by key passes through every such beginning, and is read
+// (and refused) only once the box or cell is left or saved.
+bool fnIsNumberPrefix(const QString& text, int scale);
+
+// The value of a number being typed, as far as it goes: fnEntryNumber's, 0 while only a sign or a
+// point is there ("", "-", ".", "-."), nullopt for a beginning that reads as no value yet ("1,2",
+// the thousands group half typed) and for a text that is no beginning of a number at all.
+std::optional<double> fnNumberSoFar(const QString& text, int scale);

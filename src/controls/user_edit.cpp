@@ -8,6 +8,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace controls {
 
 namespace {
@@ -18,6 +20,8 @@ constexpr char kEdited[] = "kntUserEdited";
 RefusalHandler gRefusalHandler = nullptr;
 // The control whose refusal is still to be told (gone with it).
 QPointer<QWidget> gPendingRefusal;
+// The control whose refused key is still to be told.
+QPointer<QWidget> gPendingKeyRefusal;
 
 void markEdited(QWidget* control) { control->setProperty(kEdited, true); }
 
@@ -130,5 +134,47 @@ void sbRefuseTyped(QWidget* control, Refusal what, const QString& typed, std::fu
 }
 
 bool fnRefusalPending() { return !gPendingRefusal.isNull(); }
+
+void sbRefuseKey(QWidget* control, Refusal what, const QString& typed)
+{
+    // A key held down, or pressed again before the first is told, is told once.
+    if (!control || gPendingKeyRefusal) return;
+    gPendingKeyRefusal = control;
+    QTimer::singleShot(0, control, [control = QPointer<QWidget>(control), what, typed] {
+        gPendingKeyRefusal = nullptr;
+        if (control) refuseInput(control, what, typed);
+    });
+}
+
+std::optional<Refusal> fnNumberKeyRefusal(const QString& after, int decimals, bool negatives)
+{
+    const QString t = after.trimmed();
+    if (!negatives && t.contains(u'-')) return Refusal::Negative;
+    const qsizetype point = t.indexOf(u'.');
+    if (point < 0) return std::nullopt;
+    const QStringView fraction = QStringView(t).mid(point + 1);
+    // Only digits past the point: a second point or a letter is refused as any other wrong key.
+    const bool digits = std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (digits && fraction.size() > std::max(decimals, 0)) return Refusal::Decimals;
+    if (digits && fraction.isEmpty() && decimals <= 0) return Refusal::Decimals;
+    return std::nullopt;
+}
+
+QString fnTextAfterTyping(const QLineEdit& line, const QString& typed)
+{
+    QString t = line.text();
+    if (line.hasSelectedText()) return t.replace(line.selectionStart(), line.selectedText().size(), typed);
+    return t.insert(line.cursorPosition(), typed);
+}
+
+QString fnNumberKeyRefusalMessage(const QString& workGubn, Refusal what, const QString& typed)
+{
+    const bool vn = workGubn == QLatin1String("1");
+    if (what == Refusal::Negative)
+        return vn ? QStringLiteral("Ô này không nhận số âm: không nhập được dấu trừ (-).")
+                  : QStringLiteral("이 칸은 음수를 받지 않습니다: 빼기(-)는 입력되지 않았습니다.");
+    return vn ? QStringLiteral("\"%1\": ô này không nhận thêm chữ số thập phân. Chữ số vừa gõ không được nhập.").arg(typed.trimmed())
+              : QStringLiteral("\"%1\": 이 칸은 소수 자리를 더 받지 않습니다. 방금 친 숫자는 입력되지 않았습니다.").arg(typed.trimmed());
+}
 
 } // namespace controls

@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace controls {
@@ -29,7 +31,10 @@ QString fnControlCharMessage(const QString& workGubn);
 // not whole when the box is left, a number that is none: "20,5", whose comma is no thousands
 // separator). The program installs one handler that shows the screen's message, with the text
 // that was typed when it is given; without one the refusal is silent.
-enum class Refusal { ControlChar, Date, Number };
+// A key typed into a number box or cell is refused at once, and told (sbRefuseKey), where it
+// makes no beginning of a number the box takes: a minus where it takes none (Negative), a decimal
+// more than it keeps (Decimals, "0.00" typed into one of one decimal).
+enum class Refusal { ControlChar, Date, Number, Negative, Decimals };
 using RefusalHandler = void (*)(QWidget* control, Refusal what, const QString& typed);
 void setRefusalHandler(RefusalHandler handler);
 void refuseInput(QWidget* control, Refusal what, const QString& typed = {});
@@ -47,5 +52,18 @@ QString fnNumberRefusalMessage(const QString& workGubn, const QString& typed);
 // value leaving again on its way (the focus passing through) is not told twice.
 void sbRefuseTyped(QWidget* control, Refusal what, const QString& typed, std::function<void()> giveBack);
 bool fnRefusalPending();
+
+// A key refused as it was typed into `control`, told once the key has been delivered (never
+// inside it); `typed` is the text the key would have made. The text stays as it was, and the
+// typing goes on.
+void sbRefuseKey(QWidget* control, Refusal what, const QString& typed);
+// Why the text `after` (a key typed into a number entry of `decimals` decimals, taking negatives
+// or not) is refused at once, for the two refusals that are told: nullopt for any other.
+std::optional<Refusal> fnNumberKeyRefusal(const QString& after, int decimals, bool negatives);
+// The text a line edit would hold after `typed` is typed into it: the selection replaced, else
+// put in at the cursor.
+QString fnTextAfterTyping(const QLineEdit& line, const QString& typed);
+// The messages of those refusals, in the work language ("1" Vietnamese).
+QString fnNumberKeyRefusalMessage(const QString& workGubn, Refusal what, const QString& typed);
 
 } // namespace controls

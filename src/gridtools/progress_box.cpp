@@ -147,6 +147,14 @@ long fnProgressBox(long mode, long style, long kind, const QString& title, const
         updateBox(style, title, text, percent);
         return 0;
     }
+    if ((style == kBoxOk || style == kBoxCloseButton) && platform::KeyDelivery::active()) {
+        // A notice of one button asked while a key is delivered comes once the key is over, as a
+        // message box does (platform::Dialogs::msgBox): a modal window inside the key lets the
+        // cell editor go. It answers its button at once.
+        QTimer::singleShot(0, qApp, [style, kind, title, text, focus] { openBoxWith(style, kind, title, text, 0, focus); });
+        giMsgResult = style;
+        return style;
+    }
     return openBoxWith(style, kind, title, text, percent, focus);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QTimer>
 
 #include "platform/qt_dialogs.h"
 #include "platform/transaction_watch.h"
@@ -9,6 +11,7 @@ namespace platform {
 
 namespace {
 Dialogs* installed = nullptr;
+thread_local int keyDepth = 0; // keys being delivered (one may be sent while another is)
 
 MessageBoxWords& words()
 {
@@ -54,7 +57,27 @@ int msgBoxCancelAnswer(int flags)
 
 Dialogs::~Dialogs() = default;
 
+KeyDelivery::KeyDelivery() { ++keyDepth; }
+
+KeyDelivery::~KeyDelivery() { --keyDepth; }
+
+bool KeyDelivery::active() { return keyDepth > 0; }
+
 int Dialogs::msgBox(const QString& text, int flags, const QString& title)
+{
+    if (KeyDelivery::active() && msgBoxButtons(flags) == QList<int>{ID_OK} && QCoreApplication::instance()) {
+        // Posted, so that it comes once the key's delivery is over (and a transaction the same
+        // handler opens meanwhile is waited for as any other box is). By the service that was
+        // asked: one a test has put away since takes no box of its.
+        QTimer::singleShot(0, QCoreApplication::instance(), [service = this, text, flags, title] {
+            if (&Dialogs::current() == service) service->msgBoxAfterKey(text, flags, title);
+        });
+        return ID_OK;
+    }
+    return msgBoxAfterKey(text, flags, title);
+}
+
+int Dialogs::msgBoxAfterKey(const QString& text, int flags, const QString& title)
 {
     if (TransactionWatch::open()) {
         if (msgBoxButtons(flags) == QList<int>{ID_OK}) {

@@ -65,6 +65,21 @@ inline constexpr int kFinderShownRows = 500;
 // 보입니다") from one that holds exactly as many.
 inline constexpr int kFinderPageRows = kFinderShownRows + 1;
 
+// A key being delivered to a box or to a grid or its cell editor. A box with only OK asked while
+// one is (a screen's KeyDown, KeyPress or KeyUp, a cell left with Tab) is shown once the key has
+// been delivered, not inside it: a modal box inside the key's delivery lets the cell editor close
+// and go while Qt still hands the key through its event filters, which crashes the program. The
+// box answers OK at once. The controls open one for each key they report to a screen.
+class KeyDelivery {
+public:
+    KeyDelivery();
+    ~KeyDelivery();
+    KeyDelivery(const KeyDelivery&) = delete;
+    KeyDelivery& operator=(const KeyDelivery&) = delete;
+    // Whether a key is being delivered on this thread.
+    static bool active();
+};
+
 // Every message box, question, finder, file, colour and print dialog and every other modal pop-up
 // of the program goes through the current Dialogs, so that a test can answer them in place of a
 // person. All calls block until the pop-up is closed, and run on the user-interface thread.
@@ -84,7 +99,8 @@ public:
     // thread's session holds a transaction open is held and shown as soon as the transaction
     // ends (committed or rolled back), so that no other workstation waits for the lock while the
     // box is on the screen; it answers OK at once. A question asked then is noted
-    // (askedInTransaction) and asked.
+    // (askedInTransaction) and asked. A box with only OK asked while a key is delivered
+    // (KeyDelivery) is shown after the key, by the service current then; it answers OK at once.
     int msgBox(const QString& text, int flags = MB_OK, const QString& title = {});
 
     // A finder over `rows` (each as many texts as `columns`), filtered by a search text that
@@ -136,6 +152,8 @@ public:
     bool openDocument(const QString& path) { return showDocument(path); }
 
 protected:
+    // msgBox past its wait for the key being delivered.
+    int msgBoxAfterKey(const QString& text, int flags, const QString& title);
     // A question asked while a transaction was open (tests fail on it).
     virtual void askedInTransaction(const QString& text, const QString& title);
     virtual int showMessage(const QString& text, int flags, const QString& title) = 0;

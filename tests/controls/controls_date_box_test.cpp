@@ -109,6 +109,48 @@ TEST_F(DateBoxOnForm, AHalfTypedDateGoesBackWhenTheFocusLeaves)
     EXPECT_EQ(box->Text(), "2024/01/31");
 }
 
+// A date typed over the box's date, from its start (a click, Home) or from a place in it, takes the
+// places of the digits behind the cursor (or, where that makes no date, replaces what stood from
+// there on): the new date stands when the box is left and DateChanged tells it.
+TEST_F(DateBoxOnForm, ADateTypedOverTheBoxsDateReplacesIt)
+{
+    const struct {
+        const char* held;
+        int cursor; // where the typing starts
+        const char* typed;
+        const char* whileTyped; // after the first key
+        const char* left;
+    } cases[] = {
+        {"2027/01/01", 0, "20270131", "2027/01/01", "2027/01/31"}, // each digit takes the place of one
+        {"2027/12/31", 0, "20270228", "2027/12/31", "2027/02/28"}, // no 2027/02/31 on the way: retyped from there
+        {"2027/01/01", 8, "31", "2027/01/31", "2027/01/31"},       // the day typed over
+        {"2027/01/15", 5, "02", "2027/01/15", "2027/02/15"},       // the month typed over, the day kept
+        {"2027/01/01", 0, "2027", "2027/01/01", "2027/01/01"},
+        {"2027/01/01", 5, "3", "2027/01/01", "2027/01/01"}, // no month begins with 3: the key is refused
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " at " + std::to_string(c.cursor));
+        box->setText(c.held);
+        box->setFocus();
+        box->deselect();
+        box->setCursorPosition(c.cursor);
+        Events events;
+        watch(*box, events);
+        const QString typed = QString::fromLatin1(c.typed);
+        QTest::keyClick(box, typed.at(0).toLatin1());
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.whileTyped));
+        QTest::keyClicks(box, typed.mid(1));
+        next->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.left));
+        if (QString::fromLatin1(c.left) != QString::fromLatin1(c.held)) {
+            EXPECT_EQ(events.dates, std::vector<QString>{QString::fromLatin1(c.left)});
+        }
+        box->Change = nullptr;
+        box->DateChanged = nullptr;
+    }
+}
+
 TEST_F(DateBoxOnForm, AClearedBoxStaysEmpty)
 {
     Events events;

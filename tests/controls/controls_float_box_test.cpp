@@ -181,9 +181,10 @@ TEST_F(NumberBoxOnForm, LeavingWithACommaThatIsNoThousandsSeparatorIsRefusedAndK
     const struct {
         const char* typed;
         const char* shown; // nullptr: refused, the text kept as typed
+        const char* keyRefused = nullptr; // a key refused as it was typed, told at once
     } cases[] = {
         {"20,5", nullptr},        {"1396,79", nullptr},       {"0,8", nullptr},    {",5", nullptr},
-        {"1,23,456", nullptr},    {"1.234,5", nullptr},       {"1,2345", nullptr}, {"20.5", "20.50"},
+        {"1,23,456", nullptr},    {"1.234,5", nullptr, "box 4 1.234"}, {"1,2345", nullptr}, {"20.5", "20.50"},
         {"1,234", "1,234.00"},    {"12,345.67", "12,345.67"},
     };
     for (const auto& c : cases) {
@@ -195,6 +196,9 @@ TEST_F(NumberBoxOnForm, LeavingWithACommaThatIsNoThousandsSeparatorIsRefusedAndK
             QTest::keyClicks(box, c.typed);
             return box->Text();
         }();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gNumberBoxRefusals, c.keyRefused ? QStringList{c.keyRefused} : QStringList());
+        gNumberBoxRefusals.clear();
         int lost = 0;
         box->LostFocus = [&lost] { ++lost; };
         next->setFocus();
@@ -214,6 +218,33 @@ TEST_F(NumberBoxOnForm, LeavingWithACommaThatIsNoThousandsSeparatorIsRefusedAndK
         QCoreApplication::processEvents();
         EXPECT_EQ(gNumberBoxRefusals.size(), 2);
         box->LostFocus = nullptr;
+    }
+    controls::setRefusalHandler(nullptr);
+}
+
+// A key the box refuses as it is typed is told why once the key is over: a minus where the box
+// takes no negatives, a decimal more than it keeps. A beginning of a number passes without a word.
+TEST_F(NumberBoxOnForm, AKeyTheBoxRefusesIsToldWhy)
+{
+    controls::setRefusalHandler(noteNumberBoxRefusal);
+    box->setObjectName("box");
+    box->setMaskDecimalPlaces(1);
+    box->setMinValue(0);
+    const struct {
+        const char* typed;
+        const char* kept;
+        QStringList told;
+    } cases[] = {{"-5", "5", {"box 3 -"}}, {"0.05", "0.0", {"box 4 0.05"}}, {"24.", "24.", {}}, {"1,2", "1,2", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        gNumberBoxRefusals.clear();
+        box->setText("");
+        box->setFocus();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_TRUE(gNumberBoxRefusals.isEmpty()) << "nothing told inside the key";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.kept));
+        EXPECT_EQ(gNumberBoxRefusals, c.told);
     }
     controls::setRefusalHandler(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
+#include "controls/grid_test_util.h"
+#include "platform/scripted_dialogs.h"
 #include "data/qstring_print.h"
 
 #include <QKeyEvent>
@@ -113,3 +115,65 @@ TEST(KeyEvents, KeyPressMayReplaceOrDropTheCharacter)
 }
 
 } // namespace
+
+// A box with only OK asked by a screen's handler while a key is delivered to a box, a grid or a
+// cell editor is shown once the key is over, never inside it: a modal box there lets the cell
+// editor go while Qt still hands it the key (the program crashed on KNTI0225's weight cells).
+// Questions are asked at once: the handler needs the answer.
+TEST(KeyEvents, AnOkBoxAskedInsideAKeyIsShownAfterTheKey)
+{
+    platform::ScriptedDialogs dialogs;
+    dialogs.setAnswerOkBoxes(true);
+    platform::Dialogs* before = platform::Dialogs::install(&dialogs);
+    Spread grid;
+    grid.setMaxCols(2);
+    grid.setMaxRows(3);
+    grid.resize(400, 200);
+    grid.show();
+    grid.activateWindow();
+    cText box;
+    box.show();
+    int shownInside = -1;
+    const auto ask = [&](int& code, int) {
+        if (code != vbKeyA) return;
+        platform::Dialogs::current().msgBox("inside", platform::MB_OK, "title");
+        shownInside = int(dialogs.shown().size());
+    };
+    box.KeyDown = ask;
+    grid.KeyUp = ask;
+    const struct {
+        const char* where;
+        std::function<void()> typeA;
+    } cases[] = {
+        {"box KeyDown", [&] { QTest::keyClick(&box, Qt::Key_A); }},
+        {"grid cells KeyUp", [&] {
+             grid.SetActiveCell(1, 1);
+             gridtest::viewOf(grid)->setFocus();
+             QTest::keyRelease(gridtest::viewOf(grid), Qt::Key_A);
+         }},
+        {"cell editor KeyUp", [&] {
+             grid.SetActiveCell(1, 2);
+             grid.setFocus();
+             gridtest::type(grid, "a"); // the key opens the editor; its release comes from it
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const qsizetype start = dialogs.shown().size();
+        shownInside = -1;
+        c.typeA();
+        EXPECT_EQ(shownInside, int(start)) << "no box inside the key";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.shown().size(), start + 1) << "the box comes after it";
+        EXPECT_EQ(dialogs.shown().last().text, "inside");
+    }
+    // A question is asked at once.
+    box.KeyDown = [&](int& code, int) {
+        if (code == vbKeyA) shownInside = platform::Dialogs::current().msgBox("ask?", platform::MB_YESNO, "t");
+    };
+    dialogs.answerMessage(platform::ID_YES, "ask?");
+    QTest::keyClick(&box, Qt::Key_A);
+    EXPECT_EQ(shownInside, platform::ID_YES);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    platform::Dialogs::install(before);
+}

@@ -461,6 +461,49 @@ TEST_F(GridUser, ANumberCellLeftWithACommaThatIsNoThousandsSeparatorIsRefused)
     controls::setRefusalHandler(nullptr);
 }
 
+// A key a number cell refuses as it is typed is told why once the key is over (never by a box
+// inside it), and the cell keeps what it held: 0.001 in a cell of one decimal is not 0 without a
+// word, nor is a minus dropped without one where the cell takes no negatives. Every beginning of a
+// number it takes passes without a word.
+TEST_F(GridUser, AKeyANumberCellRefusesIsToldWhy)
+{
+    controls::setRefusalHandler(noteGridRefusal);
+    grid.setObjectName("grid");
+    grid.Col = 2;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeFloat);
+    grid.setTypeFloatDecimalPlaces(1);
+    grid.setTypeFloatMin(0);
+    grid.setTypeFloatMax(9999);
+    const struct {
+        const char* typed;
+        const char* kept;
+        QStringList told;
+    } cases[] = {
+        {"0.001", "0.0", {"grid 4 0.00"}},
+        {"-5", "5", {"grid 3 -"}},
+        {"12.5", "12.5", {}},
+        {"24.", "24.", {}},
+        {".", ".", {}},
+        {"20,5", "205", {"grid 2 20,"}}, // no thousands separator here: the comma would run the digits together
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        gGridRefusals.clear();
+        grid.SetText(2, 3, "");
+        grid.SetActiveCell(2, 3);
+        type(grid, c.typed);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(gGridRefusals.isEmpty()) << "nothing told inside the key";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(editor->text(), QString::fromLatin1(c.kept));
+        EXPECT_EQ(gGridRefusals, c.told);
+        key(grid, Qt::Key_Escape);
+    }
+    controls::setRefusalHandler(nullptr);
+}
+
 TEST_F(GridUser, FrozenColumnsStayAndTakeClicks)
 {
     grid.setMaxCols(20);

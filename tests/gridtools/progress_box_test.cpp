@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "controls/twips.h"
+#include "controls/grid_test_util.h"
 #include "grid_test_support.h"
 
 namespace {
@@ -164,4 +165,41 @@ TEST(ProgressBox, PercentBarIsClamped)
     fnProgressBox(kBoxUpdate, kBoxPercent, 0, "", "", 100);
     EXPECT_EQ(box->shpProgr->width(), 0); // nothing of the bar is covered
     fnProgressBox(kBoxClose, 0, 0, "", "");
+}
+
+// A notice of one button asked while a key is delivered (a screen's KeyUp in a grid's cell editor)
+// comes once the key is over, as a message box does; a question is asked at once.
+TEST(ProgressBox, ANoticeAskedInsideAKeyComesAfterTheKey)
+{
+    platform::ScopedScriptedDialogs dialogs;
+    std::vector<BoxSeen> seen;
+    Spread grid;
+    grid.setMaxCols(2);
+    grid.setMaxRows(2);
+    grid.resize(300, 150);
+    grid.show();
+    grid.activateWindow();
+    long style = kBoxOk, answer = -1;
+    std::size_t seenInside = 99;
+    grid.KeyUp = [&](int& code, int) {
+        if (code != 'A') return;
+        answer = fnProgressBox(kBoxOpen, style, kBoxInformation, "알림", "찾을 수 없습니다.", 0, 0, 0);
+        seenInside = seen.size();
+    };
+    for (const long s : {kBoxOk, kBoxCloseButton, kBoxYesNo}) {
+        SCOPED_TRACE(s);
+        style = s;
+        seen.clear();
+        answerBox(dialogs, s == kBoxYesNo ? 3 : s, &seen);
+        grid.SetActiveCell(1, 1);
+        grid.setFocus();
+        gridtest::type(grid, "a");
+        EXPECT_EQ(seenInside, s == kBoxYesNo ? 1u : 0u) << "a question at once, a notice after the key";
+        EXPECT_EQ(answer, s == kBoxYesNo ? 3 : s);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].lines, QStringList{"찾을 수 없습니다."});
+        gridtest::key(grid, Qt::Key_Escape);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }

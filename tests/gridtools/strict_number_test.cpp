@@ -74,3 +74,29 @@ TEST(StrictNumber, EveryReaderRefusesACommaThatIsNoThousandsSeparator)
     EXPECT_EQ(fnNumberValue(" 1,234.50 "), 1234.5);
     EXPECT_EQ(fnWithoutThousands(u"$1,234.50"), QStringLiteral("$1234.50"));
 }
+
+// A number typed key by key passes through its beginnings: each is no number refused, and reads
+// as what it holds so far; a text no digits can make a number of is none.
+TEST(StrictNumber, TheBeginningsOfANumberPassWhileItIsTyped)
+{
+    struct Case {
+        const char* text;
+        int scale;
+        bool prefix;
+        std::optional<double> soFar;
+    };
+    const Case cases[] = {
+        {"", 2, true, 0},          {"-", 2, true, 0},        {".", 2, true, 0},        {"-.", 2, true, 0},
+        {"24.", 2, true, 24},      {"24.8", 2, true, 24.8},  {"1,", 0, true, std::nullopt}, {"1,2", 0, true, std::nullopt},
+        {"1,234", 0, true, 1234},  {"1,234.", 2, true, 1234}, {"-0.", 1, true, 0},     {"0.0", 1, true, 0},
+        {"20,5", 2, true, std::nullopt}, // on its way to 20,500: refused only when it is left so
+        {"0.00", 1, false, std::nullopt}, {"0.001", 2, false, std::nullopt}, {".", 0, false, std::nullopt},
+        {"24..", 2, false, std::nullopt}, {"2-", 2, false, std::nullopt},  {"x", 2, false, std::nullopt},
+        {"1,23.", 2, false, std::nullopt}, {"--", 2, false, std::nullopt}, {"1e", 2, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " scale " + std::to_string(c.scale));
+        EXPECT_EQ(fnIsNumberPrefix(QString::fromUtf8(c.text), c.scale), c.prefix);
+        EXPECT_EQ(fnNumberSoFar(QString::fromUtf8(c.text), c.scale), c.soFar);
+    }
+}

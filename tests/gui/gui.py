@@ -794,7 +794,8 @@ def typ(text, delay=20):
     to have taken every key (under an input method: for the text to show in the box typed into)."""
     slow = any(ord(c) > 0x2000 for c in text)
     box = _focus_node(_program[0]) if IME_PACE and _program else None
-    xdo("type", "--delay", str(250 if slow else delay), text)
+    # "--": a text that begins with a minus ("-2") is typed, not read as an option of xdotool's
+    xdo("type", "--delay", str(250 if slow else delay), "--", text)
     input_taken()
     if box is not None:
         wait_until(lambda: text in text_of(box) or text in (box.name or ""), 10)

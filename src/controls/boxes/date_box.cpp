@@ -139,7 +139,25 @@ QValidator::State dDate::validateInput(QString& input, int& pos) const
             return QValidator::Invalid;
         }
     }
-    const auto state = digits.isEmpty() ? QValidator::Acceptable : checkDigits(digits, fullDigits(kind_));
+    const int full = fullDigits(kind_);
+    auto state = digits.isEmpty() ? QValidator::Acceptable : checkDigits(digits, full);
+    if (state == QValidator::Invalid && cursor < digits.size()) {
+        // Digits typed over a whole date (from its start, or from a place in it) take the places
+        // of the digits behind the cursor, as on a form: "20270131" typed at the start of
+        // 2027/01/01 is 2027/01/31, "02" typed over the month of 2027/01/15 is 2027/02/15.
+        QString over = digits;
+        while (over.size() > full && cursor < over.size())
+            over.remove(cursor, 1);
+        state = checkDigits(over, full);
+        if (state != QValidator::Invalid) {
+            digits = over;
+        } else {
+            // A date on its way to another (2027/02/31 between 2027/12/31 and 2027/02/28): the
+            // digits typed replace what stood from there on, and the rest is typed anew.
+            digits.truncate(cursor);
+            state = digits.isEmpty() ? QValidator::Acceptable : checkDigits(digits, full);
+        }
+    }
     if (state == QValidator::Invalid)
         return state;
     input = withSlashes(digits);

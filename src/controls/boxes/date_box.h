@@ -7,8 +7,11 @@ class QCalendarWidget;
 // empty. The user types digits only (the slashes come by themselves) and may not type a month
 // above 12 or a day the month does not have; a date left half-typed is refused when the focus
 // leaves: the last whole date (or nothing) comes back and the refusal is reported
-// (controls::refuseInput, Refusal::Date), so the box never keeps part of a date. Day and month boxes have a calendar drop-down (its button, or
-// Alt+Down). The program may set any text.
+// (controls::refuseInput, Refusal::Date), so the box never keeps part of a date. Digits typed
+// over a whole date take the places of those behind the cursor, as on a printed form (Home and
+// 20270131 over 2027/01/01 is 2027/01/31), or replace what stood from there on where that makes
+// no date. Day and month boxes have a calendar drop-down (its button, or Alt+Down). The program
+// may set any text.
 //
 // Change fires on every change of the text, typed or set. DateChanged fires after Change
 // whenever the text becomes a different whole date of the box's kind or empty, typed, picked

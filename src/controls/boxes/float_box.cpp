@@ -219,7 +219,16 @@ void cFloat::editKey(QKeyEvent* e)
     // A comma the user typed is his to delete; the ones the box puts in are stepped over.
     if (!asTyped_)
         stepOverSeparator(e, kSeparator);
+    const QString typed = e->text();
+    const bool character = !typed.isEmpty() && typed.at(0).isPrint() && !isReadOnly();
+    const QString before = text();
+    const QString after = character ? controls::fnTextAfterTyping(*this, typed) : QString();
     controls::LineBox::editKey(e);
+    // A key the box refused ("-" where it takes no minus, a decimal more than it keeps) is told,
+    // once the key is over; the text stays as it was.
+    if (character && text() == before && after != before)
+        if (const std::optional<controls::Refusal> why = controls::fnNumberKeyRefusal(after, decimalPlaces_, minValue_ < 0))
+            controls::sbRefuseKey(this, *why, after);
 }
 
 bool cFloat::refusesTyped() const

@@ -18,6 +18,7 @@
 #include "controls/grid/spread.h"
 #include "controls/grid/spread_view.h"
 #include "controls/user_edit.h"
+#include "platform/dialogs.h"
 
 namespace controls {
 
@@ -89,6 +90,23 @@ public:
 private:
     int charCase_;
     QRegularExpression pattern_;
+};
+
+// Date cells: digits and separators, ten at most. Typed over a date (from its start or from any
+// place in it) the keys replace what stood behind the cursor, so that a date typed over the old
+// one is the new date, not keys refused one by one.
+class DateCellValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        static const QRegularExpression chars(QStringLiteral("^[0-9/.\\-]*$"));
+        if (!chars.match(input).hasMatch())
+            return Invalid;
+        if (input.size() > 10 && pos < input.size())
+            input.truncate(pos);
+        return input.size() <= 10 ? Acceptable : Invalid;
+    }
 };
 
 // The picture mask's characters in the line edit's terms: 9 digit, A letter, N letter or
@@ -392,8 +410,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         if (type.isNumber()) {
             line->setValidator(new NumberValidator(type, line));
         } else if (type.type == ss::CellTypeDate) {
-            line->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("^[0-9/.\\-]{0,10}$")), line));
+            line->setValidator(new DateCellValidator(line));
         } else if (type.type == ss::CellTypePic && !type.picMask.isEmpty()) {
             line->setInputMask(qtInputMask(type.picMask));
         } else if (type.type == ss::CellTypeEdit) {
@@ -516,6 +533,29 @@ bool SpreadDelegate::editorRefuses() const
     return type.isNumber() && cellfmt::refusesTypedNumber(line->text(), type);
 }
 
+void SpreadDelegate::tellRefusedKey(const QKeyEvent* e) const
+{
+    auto* line = qobject_cast<QLineEdit*>(editor_.data());
+    if (!line || !line->validator() || !editorIndex_.isValid() || e->text().isEmpty() || !e->text().at(0).isPrint())
+        return;
+    const CellTypeSettings& type = spread_->model().cellType(editorIndex_.column(), editorIndex_.row() + 1);
+    if (!type.isNumber())
+        return;
+    QString after = fnTextAfterTyping(*line, e->text());
+    int pos = int(after.size());
+    if (line->validator()->validate(after, pos) != QValidator::Invalid)
+        return;
+    // The key goes nowhere (the cell keeps what it held); the clerk is told why, after the key.
+    QString plain = after;
+    if (type.decimalChar != QLatin1Char('.'))
+        plain.replace(QLatin1Char('.'), QLatin1Char(' ')).replace(type.decimalChar, QLatin1Char('.'));
+    const int decimals = type.type == ss::CellTypeInteger ? 0 : type.decimals;
+    if (const std::optional<Refusal> why = fnNumberKeyRefusal(plain, decimals, type.min < 0))
+        sbRefuseKey(spread_, *why, after);
+    else if (after.contains(QLatin1Char(',')) && !(type.separator && type.sepChar == QLatin1Char(',')))
+        sbRefuseKey(spread_, Refusal::Number, after); // "20,5": no decimal comma, and no digits run together
+}
+
 void SpreadDelegate::refuseTyped()
 {
     controls::sbRefuseTyped(spread_, Refusal::Number, editorText(), [editor = editor_] {
@@ -585,8 +625,12 @@ bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke == spread_->reportedKey_) // the key that opened the editor, reported already
+        if (ke == spread_->reportedKey_) { // the key that opened the editor, reported already
+            if (watched == editor_.data())
+                tellRefusedKey(ke);
             return false;
+        }
+        const platform::KeyDelivery key;
         ++keyDepth_;
         const bool handled = spread_->handleKeyDown(ke);
         const bool closed = watched != editor_.data();
@@ -597,6 +641,8 @@ bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
         if (handled || closed)
             return true; // a key whose editor went meanwhile goes no further
 
+        if (watched == editor_.data())
+            tellRefusedKey(ke);
         const bool combo = qobject_cast<QComboBox*>(editor_.data()) != nullptr;
         switch (ke->key()) {
         case Qt::Key_Escape: cancelEdit(); return true;
@@ -623,8 +669,17 @@ bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
         }
     }
     if (e->type() == QEvent::KeyRelease) {
+        // The release is reported from inside the editor's event filter too: an editor the
+        // screen's KeyUp closes (a finder it opens) lives on until the key is delivered.
+        const platform::KeyDelivery key;
+        ++keyDepth_;
         spread_->handleKeyUp(static_cast<QKeyEvent*>(e));
-        return false;
+        const bool closed = watched != editor_.data();
+        if (--keyDepth_ == 0) {
+            for (const QPointer<QWidget>& ed : std::exchange(closedDuringKey_, {}))
+                if (ed) ed->deleteLater();
+        }
+        return closed;
     }
     if (e->type() == QEvent::FocusOut && watched == editor_.data() && editorRefuses()) {
         // A number the cell cannot take keeps its editor open: the cell is refused as it is left

@@ -91,6 +91,8 @@ protected:
 
 private:
     bool editorRefuses() const;
+    // A key the number cell's editor refuses: told why, where there is a reason to tell.
+    void tellRefusedKey(const QKeyEvent* e) const;
     void refuseTyped();
     void comboChosen(SpreadCombo* combo);
     void comboClosed(SpreadCombo* combo);

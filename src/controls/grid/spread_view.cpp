@@ -15,6 +15,7 @@
 #include "controls/grid/spread_delegate.h"
 #include "controls/grid/spread_header.h"
 #include "controls/twips.h"
+#include "platform/dialogs.h"
 
 namespace controls {
 
@@ -152,6 +153,7 @@ bool SpreadView::focusInEditor(const QWidget* editor)
 
 void SpreadView::keyPressEvent(QKeyEvent* e)
 {
+    const platform::KeyDelivery key;
     clickEdit_.stop(); // a key after a click on the current cell edits by itself
     if (QWidget* editor = delegate_->editor()) {
         if (forwarding_ || focusInEditor(editor)) {
@@ -183,6 +185,7 @@ void SpreadView::keyPressEvent(QKeyEvent* e)
 
 void SpreadView::keyReleaseEvent(QKeyEvent* e)
 {
+    const platform::KeyDelivery key;
     if (QWidget* editor = delegate_->editor(); editor && focusInEditor(editor)) {
         e->ignore(); // reported by the editor already
         return;

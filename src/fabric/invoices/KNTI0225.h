@@ -127,7 +127,8 @@ public:
     // The weight confirmation of a cell of rows 1 to 15; false when the weight was refused.
     bool sbWeight_Confirm(int col, int row);
     // The total of the weight column `col` and the header totals; false after a cell that is no number.
-    bool sbRollGrid_LineTotal(int col);
+    // `typing`: the total of a key released in the cell, which takes a weight cut short ("24.").
+    bool sbRollGrid_LineTotal(int col, bool typing = false);
     // Every line's total and the header totals, after a query.
     void sbRollGrid_Totals();
     void sbMachineFind(int col, int row);

@@ -78,7 +78,8 @@ void KNTI0225::SS_KeyDown(int& key, int)
 void KNTI0225::SS_KeyUp(int& key, int)
 {
     const int col = SS->ActiveCol(), row = SS->ActiveRow();
-    if (fnIsWeightColumn(col)) sbRollGrid_LineTotal(col);
+    // The weight typed so far: "24." on its way to "24.8" is no number refused.
+    if (fnIsWeightColumn(col)) sbRollGrid_LineTotal(col, true);
     if (key != vbKeyReturn) return;
     if (mStayOnEnter) {
         mStayOnEnter = false;
@@ -114,11 +115,11 @@ bool KNTI0225::sbWeight_Confirm(int col, int row)
     return true;
 }
 
-bool KNTI0225::sbRollGrid_LineTotal(int col)
+bool KNTI0225::sbRollGrid_LineTotal(int col, bool typing)
 {
     QStringList rolls;
     for (int r = 1; r <= kRollRows; ++r) rolls << SS->GetText(col, r);
-    const LineSum sum = fnLineSum(rolls);
+    const LineSum sum = fnLineSum(rolls, typing);
     if (sum.badRow) {
         SS->SetText(col, sum.badRow, QStringLiteral("0"));
         sbPlainBox(QStringLiteral("숫자만 입력하세요~"), QString());

@@ -23,12 +23,11 @@ bool digitsOnly(const QString& s)
 
 std::optional<long long> fnWeightCents(const QString& cell)
 {
-    QString t = cell.trimmed();
+    const QString t = cell.trimmed();
     if (fnIsBlankWeight(t)) return std::nullopt;
-    // A weight typed below one kilogram keeps no leading zero (".5"): it is a number all the same.
-    if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
-    else if (t.startsWith(QLatin1String("-."))) t.insert(1, QLatin1Char('0'));
-    const std::optional<double> v = fnStrictNumber(t, 2);
+    // As every number entry reads one: a weight below one kilogram keeps no leading zero (".5"),
+    // one cut short at its point ("24.") is the whole kilograms.
+    const std::optional<double> v = fnEntryNumber(t, 2);
     if (!v) return std::nullopt;
     return std::llround(*v * 100.0);
 }
@@ -38,6 +37,7 @@ QString fnWeightForSave(const QString& cell)
     QString t = cell.trimmed();
     if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
     else if (t.startsWith(QLatin1String("-."))) t.insert(1, QLatin1Char('0'));
+    if (t.endsWith(QLatin1Char('.')) && fnEntryNumber(t, 2)) t.chop(1);
     return t;
 }
 
@@ -78,12 +78,17 @@ QString fnPlainKg(long long cents)
     return (negative ? QStringLiteral("-") : QString()) + s;
 }
 
-LineSum fnLineSum(const QStringList& rolls)
+LineSum fnLineSum(const QStringList& rolls, bool typing)
 {
     LineSum sum;
     for (int i = 0; i < rolls.size() && i < kRollRows; ++i) {
         if (fnIsBlankWeight(rolls[i])) continue;
-        const std::optional<long long> c = fnWeightCents(rolls[i]);
+        std::optional<long long> c = fnWeightCents(rolls[i]);
+        if (!c && typing && fnIsNumberPrefix(rolls[i], 2)) {
+            // A weight being typed counts what it holds so far ("." nothing yet).
+            const std::optional<double> soFar = fnNumberSoFar(rolls[i], 2);
+            c = soFar ? std::llround(*soFar * 100.0) : 0;
+        }
         if (!c) {
             sum.badRow = i + 1;
             return sum;

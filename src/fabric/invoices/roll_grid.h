@@ -34,23 +34,26 @@ struct WeightEntry {
 WeightEntry fnConfirmWeight(const QString& cell);
 
 // A weight cell as a number of hundredths of a kilogram: blank and "-" are no value; ".5" reads
-// as 0.5; more than two decimals, or anything else that is no number, is none.
+// as 0.5 and "24." as 24; more than two decimals, or anything else that is no number, is none.
 std::optional<long long> fnWeightCents(const QString& cell);
 inline bool fnIsBlankWeight(const QString& cell) { return cell.trimmed().isEmpty() || cell.trimmed() == QLatin1String("-"); }
 // A number of hundredths written "####.00": ".00", ".50", "12.00", "-2.50".
 QString fnLineTotalText(long long cents);
 // As a plain number: "63.75", "12.5", "0", "-2".
 QString fnPlainKg(long long cents);
-// A weight as the writer reads it: "0.5" for ".5", "-0.5" for "-.5"; the text as typed otherwise.
+// A weight as the writer reads it: "0.5" for ".5", "-0.5" for "-.5", "24" for "24."; the text
+// as typed otherwise.
 QString fnWeightForSave(const QString& cell);
 
 // The total of a line's rolls (rows 1 to 15): blank cells and "-" skipped; the first cell that is
-// no number stops it (`badRow`, 1 to 15: the cell is set to 0, "숫자만 입력하세요~").
+// no number stops it (`badRow`, 1 to 15: the cell is set to 0, "숫자만 입력하세요~"). While a weight
+// is `typing` (the total of each key), a cell that is the beginning of a number ("-.", ".")
+// counts what it holds so far: a number cut short is no number refused.
 struct LineSum {
     long long cents = 0;
     int badRow = 0;
 };
-LineSum fnLineSum(const QStringList& rolls);
+LineSum fnLineSum(const QStringList& rolls, bool typing = false);
 
 // The header totals: the rolls of every weight cell of rows 1 to 15 that is not blank and not 0,
 // the kilograms of the lines' row-16 totals; the count negated when the total is below 0 (a

@@ -4,6 +4,7 @@
 // the print's checks and parameters.
 #include "app/printing/report_call.h"
 #include "fabric/invoices/knti0225_fixture.h"
+#include "controls/grid_test_util.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,26 @@ TEST(RollGridRules, WeightsTotalsAndCursor)
             EXPECT_EQ(sum.cents, l.cents) << l.rolls.join(',');
         }
     }
+    // The total of each key takes a weight cut short as what it holds so far; leaving or saving
+    // takes "24." as 24 and refuses what is no number.
+    const struct {
+        QStringList rolls;
+        long long typing, left; // -1: the cell is refused
+        int bad;
+    } typed[] = {
+        {{"24."}, 2400, 2400, 1}, {{"20", "."}, 2000, -1, 2}, {{"-."}, 0, -1, 1}, {{"24.8"}, 2480, 2480, 1},
+        {{"24..", "1"}, -1, -1, 1}, {{"2-"}, -1, -1, 1},
+    };
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.rolls.join(',').toStdString());
+        const fabric::LineSum whileTyped = fabric::fnLineSum(t.rolls, true), left = fabric::fnLineSum(t.rolls);
+        EXPECT_EQ(whileTyped.badRow, t.typing < 0 ? t.bad : 0);
+        if (t.typing >= 0) EXPECT_EQ(whileTyped.cents, t.typing);
+        EXPECT_EQ(left.badRow, t.left < 0 ? t.bad : 0);
+        if (t.left >= 0) EXPECT_EQ(left.cents, t.left);
+    }
+    EXPECT_EQ(fabric::fnWeightForSave("24."), "24");
+    EXPECT_EQ(fabric::fnWeightForSave(".5"), "0.5");
     const std::pair<long long, const char*> texts[] = {{0, ".00"}, {50, ".50"}, {1200, "12.00"}, {-250, "-2.50"}, {123456, "1234.56"}};
     for (const auto& [cents, text] : texts) EXPECT_EQ(fabric::fnLineTotalText(cents), text);
     EXPECT_EQ(fabric::fnPlainKg(6375), "63.75");
@@ -226,6 +247,47 @@ TEST_F(RollsTest, TypingWeightsTotalsAndTheCursor)
     s->SS->Col = 14;
     EXPECT_FALSE(s->SS->ColHidden());
     EXPECT_TRUE(s->fnHasUnsavedInput()) << "typed rolls are unsaved input";
+}
+
+// A weight typed key by key with its point, as a clerk types it ("24.8"): no key is refused and no
+// box comes while it is typed, the line's total follows the keys, Enter keeps the weight and the
+// save stores it. "24." left as it is counts 24.
+TEST_F(RollsTest, AWeightTypedKeyByKeyWithItsPoint)
+{
+    readyLine();
+    s->SS->SetText(2, 1, "A01");
+    s->sbMachineFind(2, 1);
+    s->SS->SetText(2, 2, "A02");
+    s->sbMachineFind(2, 2);
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    messages();
+    const auto typeKeys = [&](int row, const QString& keys, const QStringList& totals) {
+        s->SS->SetActiveCell(3, row);
+        s->SS->setFocus();
+        for (int i = 0; i < keys.size(); ++i) {
+            SCOPED_TRACE(keys.left(i + 1).toStdString());
+            gridtest::type(*s->SS, keys.mid(i, 1));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(messages(), QStringList()) << "no box while the weight is typed";
+            EXPECT_EQ(s->SS->GetText(3, row), keys.left(i + 1)) << "the keys typed so far stay";
+            EXPECT_EQ(s->SS->GetText(3, 16), totals.value(i));
+        }
+        gridtest::key(*s->SS, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages(), QStringList());
+    };
+    typeKeys(1, "24.8", {"2.00", "24.00", "24.00", "24.80"});
+    EXPECT_EQ(s->SS->GetText(3, 1), "24.8");
+    EXPECT_EQ(std::pair(s->SS->ActiveCol(), s->SS->ActiveRow()), std::pair(3, 2));
+    typeKeys(2, "21.", {"26.80", "45.80", "45.80"});
+    EXPECT_EQ(s->SS->GetText(3, 16), "45.80");
+    EXPECT_EQ(s->TXTTOT_KG->Text().remove(','), "45.80");
+    save();
+    EXPECT_EQ(messages().last(), QString::fromUtf8("저장완료|자료가 저장되었습니다."));
+    EXPECT_EQ(rows("SELECT Y_NO, CHULHA_KG FROM MK_CHULHA_SUB ORDER BY Y_NO"), QStringList({"1|24.8", "2|21"}));
+    EXPECT_EQ(one("SELECT TOT_KG FROM MK_CHULHA_LOT"), "45.8");
 }
 
 TEST_F(RollsTest, MachineLookup)

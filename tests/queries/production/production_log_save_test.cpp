@@ -313,6 +313,53 @@ TEST_F(LogSaveShared, RoundsThatDifferedWhenReadTakeTheMemoOverAll)
 }
 
 // Input typed into the grid and not saved: a query, the reset or closing asks first.
+// Typed key by key, a settings cell keeps what was typed or refuses the key with its reason, after
+// the key: 0.001 in a tension of one decimal is not shown as 0.0 and saved as 0 without a word; a
+// minus stays as typed, for the save to refuse with its reason.
+TEST_F(LogSave, AKeyASettingsCellRefusesIsToldWhy)
+{
+    gfrmMain->resize(1200, 800);
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    KNTQ0107_2* s = opened();
+    ASSERT_NE(s, nullptr);
+    fpSpread& g = *s->SSNav.SS;
+    const int body = rowOf(*s, "P1", 1, 1);
+    const struct {
+        int col;
+        const char* typed;
+        const char* kept;
+        const char* told; // in the refusal's text, or "" for none
+    } cases[] = {
+        {kTF, "0.001", "0.0", "\"0.00\": 이 칸은 소수 자리를 더 받지 않습니다"},
+        {kLlF, "0.001", "0.00", "\"0.001\": 이 칸은 소수 자리를 더 받지 않습니다"},
+        {kTF, "-2", "-2", ""}, // kept as typed: the save refuses it with its reason (below 0)
+        {kTF, "4.", "4.", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        gridtest::clickCell(g, c.col, body);
+        const int before = dialogs.shown().size();
+        gridtest::type(g, c.typed);
+        EXPECT_EQ(dialogs.shown().size(), before) << "no box inside the keys";
+        QLineEdit* editor = nullptr; // the cell's open editor
+        for (QLineEdit* e : g.findChildren<QLineEdit*>())
+            if (e->isVisible() && qobject_cast<QAbstractItemView*>(e->parentWidget() ? e->parentWidget()->parentWidget() : nullptr))
+                editor = e;
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QString::fromLatin1(c.kept));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.shown().size(), before + (*c.told ? 1 : 0));
+        if (*c.told) {
+            EXPECT_EQ(dialogs.shown().last().title, "숫자 입력 오류");
+            EXPECT_TRUE(dialogs.shown().last().text.contains(QString::fromUtf8(c.told))) << dialogs.shown().last().text.toStdString();
+        }
+        gridtest::key(g, Qt::Key_Escape);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(LogSave, UnsavedCorrectionsAreAskedAbout)
 {
     // The keys and the focus behave as on a desktop only in a shown, active window.
