@@ -145,13 +145,22 @@ PreItem textItem(const TextStyle& given, const QString& text, const QRectF& rect
     TextStyle style = given;
     const double width = std::max(0.1, rect.width() - 2 * padX);
     QStringList lines;
-    if (fit == TextFit::Whole && textWidth(style, text) > width) {
-        // Half points down to 4 points, then tenths: a figure broken over two lines, or cut, would
-        // print another number, so no size is too small for it.
-        while (style.size > 4 + kEpsilon && textWidth(style, text) > width) style.size -= 0.5;
-        while (style.size > 0.1 + kEpsilon && textWidth(style, text) > width) style.size = std::max(0.1, std::floor(style.size * 10 - 1 + kEpsilon) / 10);
+    // Half points down to 4 points, then tenths, until the text stands as it must.
+    const auto shrinkUntil = [&](const auto& fits) {
+        while (style.size > 4 + kEpsilon && !fits()) style.size -= 0.5;
+        while (style.size > 0.1 + kEpsilon && !fits()) style.size = std::max(0.1, std::floor(style.size * 10 - 1 + kEpsilon) / 10);
+    };
+    const bool tooWide = textWidth(style, text) > width;
+    if (fit == TextFit::Whole && tooWide) {
+        // A figure broken over two lines, or cut, would print another number, so no size is too
+        // small for it.
+        shrinkUntil([&] { return textWidth(style, text) <= width; });
         lines = QStringList{text};
     } else {
+        // A word or a code broken inside ("CR26-1238-" over "R", "Formos" over "a") reads as two
+        // others: the text takes a smaller type until its widest word fits, and wraps only
+        // between its words.
+        if (tooWide) shrinkUntil([&] { return widestWord(style, text) <= width; });
         lines = wrapText(style, text, width);
     }
     if (fit == TextFit::ShrinkThenWrap && lines.size() > 1 && !text.contains(QLatin1Char('\n'))) {
@@ -569,6 +578,7 @@ void LayoutBuilder::paginate(const QList<LaidBand>& bands)
     }
     QList<std::optional<LaidBand>> open; // headings in force, by group level
     double y = 0;
+    double pageTop = 0; // where the current page's body starts, under its repeated headings
     const auto place = [&](const LaidBand& b) {
         PageLayout& page = layout_.pages_.back();
         Band band = b.band;
@@ -608,6 +618,24 @@ void LayoutBuilder::paginate(const QList<LaidBand>& bands)
                 repeated.band.newPage = false;
                 place(repeated);
             }
+        pageTop = y;
+    };
+    // A total (a group's footer, the grand total, the summary) goes with the lines it sums: it
+    // never starts a page alone, and the line before it goes over with it. What must stand
+    // together from band i on: a heading with what follows it, and the last line of a run with
+    // the totals that close it.
+    const auto closes = [](const LaidBand& b) {
+        return b.band.kind == Band::Kind::GroupFooter || b.band.kind == Band::Kind::GrandTotal || b.band.kind == Band::Kind::Summary;
+    };
+    const auto together = [&](int i) {
+        double height = bands[i].height;
+        int last = i;
+        while (bands[last].keepWithNext && last + 1 < bands.size() && !bands[last].newPageAfter && !bands[last + 1].band.newPage)
+            height += bands[++last].height;
+        if (!closes(bands[last]))
+            for (int k = last + 1; k < bands.size() && closes(bands[k]) && !bands[k].band.newPage && !bands[k - 1].newPageAfter; ++k)
+                height += bands[k].height;
+        return height;
     };
     bool pendingBreak = false;
     for (int i = 0; i < bands.size(); ++i) {
@@ -622,6 +650,8 @@ void LayoutBuilder::paginate(const QList<LaidBand>& bands)
 
         double needed = band.height;
         if (band.keepWithNext && i + 1 < bands.size()) needed += bands[i + 1].height;
+        // Kept together only where they fit on a page: more than that breaks where it must.
+        if (const double all = together(i); all > needed + kEpsilon && all <= bottom - pageTop + kEpsilon) needed = all;
         const bool breakBefore = band.band.newPage || pendingBreak;
         if (!layout_.pages_.back().bands.isEmpty() && (breakBefore || y + needed > bottom + kEpsilon)) startPage(band.band.firstRow);
         // A band taller than the room of a whole page goes on over the next pages.

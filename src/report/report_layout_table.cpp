@@ -90,7 +90,7 @@ void LayoutBuilder::tableFrame()
     const TextStyle caption = style(0, true);
     qsizetype lines = 1;
     for (int c = 0; c < d.columns.size(); ++c)
-        lines = std::max(lines, wrapText(caption, d.columns[c].caption, std::max(0.1, layout_.columnWidths_[c] - 2 * kPadding)).size());
+        lines = std::max(lines, textItem(caption, d.columns[c].caption, QRectF(0, 0, layout_.columnWidths_[c], oneLine), kPadding, 0, TextFit::Wrap).item.lines.size());
     fr.headingHeight = lines > 1 ? std::max(oneLine, static_cast<double>(lines) * lineHeight(caption) + oneLine - lineHeight(caption)) : oneLine;
     fr.bodyTop = y + fr.headingHeight;
     fr.footerHeight = d.footer.isEmpty() ? 0 : lineHeightOf(f * 0.9, 1.7);

@@ -83,12 +83,25 @@ const ShapedText& shaped(Shapes& shapes, QPaintDevice* device, const QString& te
     layout.endLayout();
     ShapedText out;
     if (line.isValid()) {
-        out.runs = line.glyphRuns();
         const double baseline = line.ascent();
-        for (QGlyphRun& run : out.runs) {
-            QList<QPointF> positions = run.positions();
-            for (QPointF& p : positions) p.ry() -= baseline;
+        for (QGlyphRun run : line.glyphRuns()) {
+            // Spaces paint nothing and are left out: the PDF's text layer names a glyph by the
+            // first character the font maps to it, and the space's glyph is also the tab's, so a
+            // space painted would read back as a tab (a viewer still reads the gap as a space).
+            const QList<quint32> spaces = run.rawFont().glyphIndexesForString(QStringLiteral(" \u00a0"));
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> places = run.positions();
+            QList<quint32> kept;
+            QList<QPointF> positions;
+            for (qsizetype i = 0; i < glyphs.size() && i < places.size(); ++i) {
+                if (spaces.contains(glyphs[i])) continue;
+                kept << glyphs[i];
+                positions << places[i] - QPointF(0, baseline);
+            }
+            if (kept.isEmpty()) continue;
+            run.setGlyphIndexes(kept);
             run.setPositions(positions);
+            out.runs << run;
         }
     }
     return *shapes.texts.insert(text, std::move(out));

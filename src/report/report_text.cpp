@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,13 @@ QFont reportFont(const TextStyle& style)
     // Hinting fits glyphs to a device's pixels: without it a text is as wide on every device.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
+    // Each character prints as the glyph the font's character map gives it. Shaped, the report
+    // typeface swaps the digits of a run of Latin letters for alternates of its own ("HD26-1882",
+    // "SP40D": its Latin 'locl' feature) and "ffi" for a ligature: glyphs that no character maps
+    // to, which the PDF's text layer cannot name, so a style number copied or searched in a saved
+    // report lost its digits. Hangul, Latin and Vietnamese need no shaping; scripts that cannot
+    // do without it are still shaped.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
@@ -103,6 +111,22 @@ double lineHeight(const TextStyle& style)
 double textWidth(const TextStyle& style, const QString& text)
 {
     return advance(measures(style), text) / kPixelsPerMm;
+}
+
+double widestWord(const TextStyle& style, const QString& text)
+{
+    Measures& m = measures(style);
+    double widest = 0;
+    qsizetype at = 0;
+    const qsizetype length = text.size();
+    while (at < length) {
+        while (at < length && text.at(at).isSpace()) ++at;
+        qsizetype end = at;
+        while (end < length && !text.at(end).isSpace()) ++end;
+        if (end > at) widest = std::max(widest, advance(m, text.mid(at, end - at)));
+        at = end;
+    }
+    return widest / kPixelsPerMm;
 }
 
 namespace {

@@ -20,6 +20,8 @@ QFont reportFont(const TextStyle& style);
 // Height of one printed line of the style, in millimetres.
 double lineHeight(const TextStyle& style);
 double textWidth(const TextStyle& style, const QString& text);
+// The width of the text's widest word (the runs between spaces and line breaks), in millimetres.
+double widestWord(const TextStyle& style, const QString& text);
 // The text's lines within `width` millimetres: broken at its line breaks, then between words,
 // and inside a word only where a word alone is wider than the line.
 QStringList wrapText(const TextStyle& style, const QString& text, double width);

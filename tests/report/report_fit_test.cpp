@@ -1,6 +1,7 @@
 // Texts too wide for their room: a figure never breaks (it takes a smaller font, however small,
 // and stands whole), a column caption that wraps makes the captions' row tall enough for all its
-// lines, and a text breaks between its words wherever it has any.
+// lines, and a text breaks between its words wherever it has any; a word or a code too wide for
+// its room takes a smaller type and is never broken.
 #include <gtest/gtest.h>
 
 #include "report/report.h"
@@ -18,7 +19,7 @@ namespace {
 QString fitReport(const QString& body)
 {
     return "knt-report 2\npaper A5\norientation landscape\nmargins 10 10 10 10\nfont \"Noto Sans CJK KR\" 9\n"
-           "source\n  SELECT DOC_NO, CUST_CODE, CUST_NAME, QTY, QTY * 100000 AS BIG, CAST(QTY * 100000 AS VARCHAR(20)) AS BIG_TEXT"
+           "source\n  SELECT DOC_NO, CUST_CODE, CUST_NAME, STYLE_NO, FABRIC, QTY, QTY * 100000 AS BIG, CAST(QTY * 100000 AS VARCHAR(20)) AS BIG_TEXT"
            " FROM SAMPLE_SHIPMENT ORDER BY DOC_NO\nend source\n" +
            body + "\nend report\n";
 }
@@ -216,6 +217,68 @@ TEST_F(ReportFit, CellsOfASectionRowGrowTogether)
     for (const PlacedItem& cell : row) EXPECT_NEAR(cell.rect.height(), grown, 1e-6) << cell.lines.join(" ").toStdString();
     EXPECT_NEAR(apart->rect.height(), 6, 1e-6) << "a caption apart from the row keeps its height";
     EXPECT_NEAR(rule->rect.top(), 12 + 10 + grown - 6, 1e-6) << "the rule under the row moves down by its growth";
+}
+
+TEST_F(ReportFit, WordsAndCodesAreNeverBroken)
+{
+    // Style numbers ("HB-2401") in 7 mm between the paddings need some 12 mm at 9 points; the
+    // fabrics' words fit 15 mm but not their whole names; "(주)한빛섬유" needs 17 mm of a 12 mm field.
+    // Each text prints its words whole, on lines broken only between them; a word too wide takes
+    // a smaller type.
+    struct Case {
+        const char* name;
+        QString body;
+        QString field; // whose values the texts print
+        bool shrinks;  // some take a smaller type
+        bool wraps;    // some still wrap (between words)
+    };
+    const QList<Case> cases = {
+        {"a table column of codes", "column DOC_NO \"번호\" width 180\ncolumn STYLE_NO \"S/#\" width 10", "STYLE_NO", true, false},
+        {"a table column of names of several words", "column DOC_NO \"번호\" width 172\ncolumn FABRIC \"원단\" width 18", "FABRIC", false, true},
+        {"a section field", "section detail height 5\n  field 0 0 12 5 \"{CUST_NAME}\" border 0.1\nend section", "CUST_NAME", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = laidOut(c.body);
+        QSet<QString> values;
+        const int column = r->data().column(c.field);
+        ASSERT_GE(column, 0);
+        for (const auto& row : r->data().rows) values << db::valueToQString(row[column]).simplified();
+        int texts = 0;
+        bool shrunk = false, wrapped = false;
+        for (const PageLayout& page : r->layout().pages())
+            for (const PlacedItem& item : page.items) {
+                if (item.kind != PlacedItem::Kind::Text || !values.contains(item.lines.join(' ').simplified())) {
+                    // a value broken inside a word reads as none of the values
+                    if (item.kind == PlacedItem::Kind::Text && item.lines.size() > 1)
+                        for (const QString& v : values) EXPECT_NE(item.lines.join(QString()).remove(' '), QString(v).remove(' ')) << item.lines.join(" / ").toStdString();
+                    continue;
+                }
+                ++texts;
+                const TextStyle style{kDefaultFontFamily, item.fontSize, item.bold, item.italic};
+                for (const QString& line : item.lines)
+                    EXPECT_LE(textWidth(style, line), item.rect.width() - 2 * item.padX + 1e-6) << line.toStdString();
+                shrunk = shrunk || item.fontSize < 9 - 1e-6;
+                wrapped = wrapped || item.lines.size() > 1;
+                if (!c.wraps) EXPECT_EQ(item.lines.size(), 1) << item.lines.join(" / ").toStdString();
+                if (item.lines.size() > 1) EXPECT_NEAR(item.fontSize, 9, 1e-6) << "words that fit keep the type and wrap between them";
+            }
+        EXPECT_GE(texts, 41) << "every row's value printed whole";
+        EXPECT_EQ(shrunk, c.shrinks);
+        EXPECT_EQ(wrapped, c.wraps);
+    }
+
+    // A caption of one word too wide for its column stands on one line in a smaller type.
+    const auto r = laidOut("column DOC_NO \"번호\" width 181\ncolumn QTY \"기름오염\" width 9");
+    const PageFrame& frame = r->layout().frame();
+    bool found = false;
+    for (const PlacedItem& item : r->layout().pages().front().items)
+        if (item.kind == PlacedItem::Kind::Text && std::abs(item.rect.top() - frame.headingTop) < 1e-6 && item.lines.join(QString()) == "기름오염") {
+            found = true;
+            EXPECT_EQ(item.lines, QStringList{"기름오염"});
+            EXPECT_LT(item.fontSize, 9);
+        }
+    EXPECT_TRUE(found);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtMath>
 
 #include "platform/clock.h"
@@ -28,6 +29,107 @@ int pdfPageCount(const QString& path)
     const QByteArray data = f.readAll();
     if (!data.startsWith("%PDF")) return -1;
     return static_cast<int>(QString::fromLatin1(data).count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+// The text a PDF written by Qt's engine shows, as a viewer's search and copy read it: each glyph
+// its text operators paint, read back through its font's ToUnicode map. A glyph the map does not
+// name reads as U+FFFD.
+QString pdfText(const QByteArray& pdf)
+{
+    const auto inflate = [](const QByteArray& z) {
+        QByteArray sized(4, '\0');
+        qToBigEndian<quint32>(quint32(z.size() * 20 + 4096), sized.data());
+        return qUncompress(sized + z);
+    };
+    // Every object's dictionary and its stream's data, decoded.
+    QHash<int, std::pair<QByteArray, QByteArray>> objects;
+    const QRegularExpression start(R"((\d+)\s+0\s+obj\b)");
+    for (auto it = start.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const qsizetype from = m.capturedEnd();
+        const qsizetype end = pdf.indexOf("endobj", from);
+        const qsizetype stream = pdf.indexOf("stream", from);
+        QByteArray dict = pdf.mid(from, (stream >= 0 && stream < end ? stream : end) - from);
+        QByteArray data;
+        if (stream >= 0 && stream < end) {
+            qsizetype begin = stream + 6;
+            if (pdf[begin] == '\r') ++begin;
+            if (pdf[begin] == '\n') ++begin;
+            data = pdf.mid(begin, pdf.lastIndexOf("endstream", end) - begin);
+            if (dict.contains("/FlateDecode")) data = inflate(data);
+        }
+        objects.insert(m.captured(1).toInt(), {dict, data});
+    }
+    // The fonts' names in the pages' resources, and each font's map of codes to characters.
+    QHash<QString, QHash<uint, QString>> maps;
+    const QRegularExpression fontRef(R"(/(\w+)\s+(\d+)\s+0\s+R)");
+    const QRegularExpression fontBlock(R"(/Font\s*<<([^>]*)>>)");
+    const QRegularExpression toUnicode(R"(/ToUnicode\s+(\d+)\s+0\s+R)");
+    const QRegularExpression hexes(R"(<([0-9A-Fa-f]+)>)");
+    const auto unicode = [](const QString& hex) {
+        QString out;
+        for (int i = 0; i + 4 <= hex.size(); i += 4) out += QChar(char16_t(hex.mid(i, 4).toUInt(nullptr, 16)));
+        return out;
+    };
+    for (const auto& [dict, data] : objects) {
+        for (auto blocks = fontBlock.globalMatch(QString::fromLatin1(dict)); blocks.hasNext();)
+            for (auto refs = fontRef.globalMatch(blocks.next().captured(1)); refs.hasNext();) {
+                const QRegularExpressionMatch ref = refs.next();
+                const QRegularExpressionMatch map = toUnicode.match(QString::fromLatin1(objects.value(ref.captured(2).toInt()).first));
+                if (!map.hasMatch() || maps.contains(ref.captured(1))) continue;
+                QHash<uint, QString>& codes = maps[ref.captured(1)];
+                const QString cmap = QString::fromLatin1(objects.value(map.captured(1).toInt()).second);
+                // "<code> <text>" pairs; "<first> <last> <text>" ranges counting up, or with a list
+                // of texts "[<text> ...]". A glyph mapped to nothing (0000) is one the map cannot name.
+                const auto put = [&](uint code, const QString& hex) {
+                    if (hex.toUInt(nullptr, 16) != 0) codes.insert(code, unicode(hex));
+                };
+                const QRegularExpression chars(R"(beginbfchar(.*?)endbfchar)", QRegularExpression::DotMatchesEverythingOption);
+                const QRegularExpression ranges(R"(beginbfrange(.*?)endbfrange)", QRegularExpression::DotMatchesEverythingOption);
+                const QRegularExpression range(R"(<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>\s*(?:<([0-9A-Fa-f]+)>|\[([^\]]*)\]))");
+                for (auto b = chars.globalMatch(cmap); b.hasNext();) {
+                    QStringList v;
+                    for (auto h = hexes.globalMatch(b.next().captured(1)); h.hasNext();) v << h.next().captured(1);
+                    for (int i = 0; i + 1 < v.size(); i += 2) put(v[i].toUInt(nullptr, 16), v[i + 1]);
+                }
+                for (auto b = ranges.globalMatch(cmap); b.hasNext();)
+                    for (auto e = range.globalMatch(b.next().captured(1)); e.hasNext();) {
+                        const QRegularExpressionMatch m = e.next();
+                        uint code = m.captured(1).toUInt(nullptr, 16);
+                        const uint last = m.captured(2).toUInt(nullptr, 16);
+                        if (!m.captured(3).isEmpty()) {
+                            for (uint u = m.captured(3).toUInt(nullptr, 16); code <= last; ++code, ++u) put(code, QStringLiteral("%1").arg(u, 4, 16, QLatin1Char('0')));
+                            continue;
+                        }
+                        for (auto h = hexes.globalMatch(m.captured(4)); h.hasNext() && code <= last; ++code) put(code, h.next().captured(1));
+                    }
+            }
+    }
+    // The pages' text operators in their order.
+    QString text;
+    const QRegularExpression ops(R"(/(\w+)\s+[-\d.]+\s+Tf|<([0-9A-Fa-f]*)>\s*Tj|\[([^\]]*)\]\s*TJ)");
+    for (const auto& [dict, data] : objects) {
+        if (!data.contains("BT")) continue;
+        const QHash<uint, QString>* font = nullptr;
+        for (auto it = ops.globalMatch(QString::fromLatin1(data)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (!m.captured(1).isEmpty()) {
+                font = maps.contains(m.captured(1)) ? &maps[m.captured(1)] : nullptr;
+                continue;
+            }
+            QStringList strings{m.captured(2)};
+            if (!m.captured(3).isEmpty()) {
+                strings.clear();
+                for (auto h = hexes.globalMatch(m.captured(3)); h.hasNext();) strings << h.next().captured(1);
+            }
+            for (const QString& hex : strings)
+                for (int i = 0; i + 4 <= hex.size(); i += 4) {
+                    const uint code = hex.mid(i, 4).toUInt(nullptr, 16);
+                    text += font && font->contains(code) ? font->value(code) : QString(QChar(0xFFFD));
+                }
+        }
+    }
+    return text;
 }
 
 // Share of pixels that are not white.
@@ -350,6 +452,32 @@ TEST_F(ReportRender, RulesDrawnTogetherKeepTheirOwnPen)
             rows += red || blue;
         }
         EXPECT_NEAR(rows, line.lineWidth * px, 1.5);
+    }
+}
+
+// A saved report's text layer gives back every character printed, style numbers and yarn names
+// with digits between letters included: a clerk searches and copies them in the PDF.
+TEST_F(ReportRender, EveryPrintedCharacterReadsBackFromThePdf)
+{
+    const QStringList texts = {"HD26-1882", "SP40D", "CVC32/1(60/40)", "TS26-1736-R", "1882", "Office fi-ffl", "면 폰티롱통편 IVORY",
+                               "Nguyễn Văn Đức 30/12", "원사 N70D/24F ①"};
+    QByteArray items;
+    for (int i = 0; i < texts.size(); ++i) items += QStringLiteral("  label 0 %1 150 6 \"%2\"\n").arg(i * 7).arg(texts[i]).toUtf8();
+    auto r = oneSection("TEXTLAYER", 70, items.constData());
+    const ReportRenderer renderer(*r);
+    const QString path = dir_.filePath("TEXTLAYER.pdf");
+    renderer.writePdf(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString read = pdfText(f.readAll());
+    EXPECT_FALSE(read.contains(QChar(0xFFFD))) << "a glyph the text layer cannot name: " << read.toStdString();
+    EXPECT_FALSE(read.contains('\t')) << "a space that reads back as a tab: " << read.toStdString();
+    read.remove(' ');
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        QString printed = text;
+        printed.remove(' ');
+        EXPECT_TRUE(read.contains(printed)) << "read back: " << read.toStdString();
     }
 }
 

@@ -254,6 +254,70 @@ TEST_F(ReportGroups, PagesBreakWhereGroupsAskAndHeadingsKeepTheirFirstRow)
     EXPECT_EQ(bandWords(ReportLayout(*tight)), "H0 D D D | H0 D D | H0 D G");
 }
 
+// A total goes with the lines it sums: on pages of every height, a group's footer, the grand
+// total or a summary never starts a page (under the headings it repeats); the line before it goes
+// over with it. Table reports and section reports alike.
+TEST_F(ReportGroups, ATotalNeverStartsAPageAlone)
+{
+    const auto closes = [](const Band& b) {
+        return b.kind == Band::Kind::GroupFooter || b.kind == Band::Kind::GrandTotal || b.kind == Band::Kind::Summary;
+    };
+    // The first band of each page after the first that is not a repeated heading.
+    const auto alone = [&](const ReportLayout& layout) {
+        QStringList found;
+        for (int p = 1; p < layout.pages().size(); ++p)
+            for (const Band& b : layout.pages()[p].bands) {
+                if (b.continued) continue;
+                if (closes(b)) found << QStringLiteral("page %1").arg(p + 1);
+                break;
+            }
+        return found;
+    };
+    const QString page = "paper A5\norientation landscape\nfont \"Noto Sans CJK KR\" 16\n";
+    auto probe = groups(page + "margins 10 10 10 10", "");
+    const ReportLayout probeLayout(*probe);
+    const PageFrame& f = probeLayout.frame();
+    int checked = 0, moved = 0;
+    // Bodies of 5.75 to 10.5 rows by quarters of a row, each room for the last row with the
+    // three totals that close it under a repeated heading; the margins take the rest of the
+    // page, half above and half below.
+    for (double rows = 5.75; rows <= 10.5; rows += 0.25) {
+        SCOPED_TRACE(rows);
+        const double margins = probeLayout.pageSize().height() - (f.bodyTop - 10) - rows * f.rowHeight;
+        auto r = groups(page + QStringLiteral("margins %1 10 %1 10\ngroup K1 header \"[{K1}]\" footer \"{K1} 소계\"\ngroup K2 footer \"sub\"").arg(margins / 2));
+        const ReportLayout layout(*r);
+        EXPECT_EQ(alone(layout).join(", ").toStdString(), "") << bandWords(layout).toStdString();
+        // Every row and total is printed once, in order.
+        QStringList once;
+        for (const PageLayout& p : layout.pages())
+            for (const Band& b : p.bands)
+                if (!b.continued)
+                    once << (b.kind == Band::Kind::Detail ? QStringLiteral("D") : b.kind == Band::Kind::GrandTotal ? QStringLiteral("G")
+                                                                                     : QStringLiteral("%1%2").arg(closes(b) ? 'F' : 'H').arg(b.level));
+        EXPECT_EQ(once.join(' '), "H0 D D F1 D F1 F0 H0 D D F1 F0 H0 D F1 F0 G") << bandWords(layout).toStdString();
+        ++checked;
+        moved += layout.pages().size() > 1;
+    }
+    EXPECT_EQ(checked, 20);
+    EXPECT_EQ(moved, checked) << "every layout has pages to break";
+
+    // A section report: a group footer and the summary of 12 mm under rows of 12 mm, on pages of
+    // 6.5 to 9.8 rows.
+    for (double bottomMargin = 20; bottomMargin <= 60; bottomMargin += 1) {
+        SCOPED_TRACE(bottomMargin);
+        auto r = reportFrom(QStringLiteral("knt-report 2\npaper A5\norientation landscape\nmargins 10 10 %1 10\n"
+                                           "source\n  SELECT K1, N FROM GT ORDER BY N\nend source\ngroup K1\n"
+                                           "section groupheader 1 height 12 repeat\n  field 0 0 60 8 \"{K1}\"\nend section\n"
+                                           "section detail height 12\n  field 0 0 60 8 \"{N}\"\nend section\n"
+                                           "section groupfooter 1 height 12\n  field 0 0 60 8 \"sum({N})\"\nend section\n"
+                                           "section summary height 12\n  field 0 0 60 8 \"sum({N}, 0)\"\nend section\n")
+                                .arg(bottomMargin));
+        r->refresh(db_);
+        const ReportLayout layout(*r);
+        EXPECT_EQ(alone(layout).join(", ").toStdString(), "") << bandWords(layout).toStdString();
+    }
+}
+
 TEST_F(ReportGroups, NoRowsStillGivesOnePage)
 {
     auto r = reportFrom("knt-report 2\nsource\n  SELECT N FROM GT WHERE 1 = 0\nend source\ncolumn N N\ntotal N sum\ngrandtotal \"합계\"\n");
