@@ -591,15 +591,19 @@ TEST_F(CorrectionScreens, CountsTypedKeyByKeyOnTheCorrectionScreens)
     auto* iss = open<KNTI0221>("KNTI0221");
     ASSERT_NE(iss, nullptr);
     press(BTN_QUERY);
+    // A point in a count of boxes is a key the cell refuses: told why once the key is over, as
+    // every number cell tells it; the other beginnings of a number pass.
+    const QStringList point{QStringLiteral("숫자 입력 오류|\".\": 이 칸은 소수 자리를 더 받지 않습니다. 방금 친 숫자는 입력되지 않았습니다.")};
     const struct {
         Spread* grid;
         int col;
         const char* typed;
         cFloat* total;
         const char* shown;
+        QStringList told = {};
     } cases[] = {
         {ret->SS, KNTI0234::kNewCnt, "-", nullptr, nullptr},
-        {ret->SS, KNTI0234::kNewCnt, ".", nullptr, nullptr},
+        {ret->SS, KNTI0234::kNewCnt, ".", nullptr, nullptr, point},
         {ret->SS, KNTI0234::kNewCnt, "1", ret->TXTY_KG, "5.50"},
         {iss->SS, KNTI0221::kBox, "-", nullptr, nullptr},
         {iss->SS, KNTI0221::kBox, "3", iss->TXTY_BOX, "3"},
@@ -611,7 +615,7 @@ TEST_F(CorrectionScreens, CountsTypedKeyByKeyOnTheCorrectionScreens)
         boxes();
         gridtest::type(*c.grid, c.typed);
         QCoreApplication::processEvents();
-        EXPECT_EQ(boxes(), QStringList());
+        EXPECT_EQ(boxes(), c.told);
         if (c.total) EXPECT_EQ(c.total->Text(), c.shown);
         gridtest::key(*c.grid, Qt::Key_Escape);
     }
