@@ -183,6 +183,14 @@ private:
                                    d.toString(QStringLiteral("MMdd")) + QStringLiteral("%1").arg(++paper, 6, 10, QLatin1Char('0')),
                                    date(d));
         }
+        // The residual yarn of the day's first issue comes back through the floor-return writer
+        // over the issue documents (demo_floor_return.cpp), a box with its return; the block and
+        // weight it was once drawn here with are still drawn, so that the rest of the year draws
+        // as it did.
+        if (count > 0) {
+            block();
+            pick(600);
+        }
         // Boxes gone for good (issued, returned, kept by the subcontractor) are not looked at again.
         while (firstIn_ < int(stock_.size()) && !stock_[firstIn_].in
                && (stock_[firstIn_].shipment.isEmpty() || stock_[firstIn_].shipment == QLatin1String("-")))

@@ -26,10 +26,10 @@ struct IssueLine {
 };
 
 // The weight of the residual box of the day's first issue: 1.00 to 7.00 kg, by the day.
-QString residualKg(const QString& day)
+double residualKg(const QString& day)
 {
     const qint64 n = QDate::fromString(day, QStringLiteral("yyyy/MM/dd")).toJulianDay();
-    return QString::number(1 + double((n * 7919) % 601) / 100.0, 'f', 2);
+    return 1 + double((n * 7919) % 601) / 100.0;
 }
 
 } // namespace
@@ -68,8 +68,11 @@ bool fnDemoFloorReturns(db::DbSession& db, QString* error, int* returns)
     }
     db.MClose();
 
-    // The residual yarn of each day's first issue line, back the same day. A line whose yarn has no
-    // receipt of the style is left out, as the screen would refuse it.
+    // The residual yarn of each day's first issue line, back the same day (a line whose yarn has no
+    // receipt of the style is left out, as the screen would refuse it). The residual is at most a
+    // third of the line's box, and a line that gave it gives at most all its other boxes back
+    // whole: no return takes from the floor more than the line brought to it.
+    std::vector<bool> residualGiven(lines.size(), false);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0 && lines[i].line.outDate == lines[i - 1].line.outDate) continue;
         yarn::FloorReturnHeader h = lines[i].header;
@@ -77,9 +80,13 @@ bool fnDemoFloorReturns(db::DbSession& db, QString* error, int* returns)
         yarn::ReturnLine r = lines[i].line;
         r.residual = true;
         r.box = QStringLiteral("1");
-        r.kg = residualKg(h.date);
+        const double third = std::round(lines[i].weight / double(std::max(1LL, lines[i].boxes)) * 33.0) / 100.0;
+        r.kg = QString::number(std::min(residualKg(h.date), third), 'f', 2);
         QString paper;
-        if (yarn::fnSaveFloorReturn(db, h, {r}, false, h.date, QStringLiteral("ADMIN"), &paper).ok) ++*returns;
+        if (third > 0 && yarn::fnSaveFloorReturn(db, h, {r}, false, h.date, QStringLiteral("ADMIN"), &paper).ok) {
+            residualGiven[i] = true;
+            ++*returns;
+        }
     }
 
     // One return per issue document and machine, of the lines that send boxes back.
@@ -92,9 +99,9 @@ bool fnDemoFloorReturns(db::DbSession& db, QString* error, int* returns)
                && lines[j].header.machCode == h.machCode;
              ++j) {
             carry += lines[j].boxes * 9;
-            const long long count = carry / 100;
+            const long long count = std::min(carry / 100, lines[j].boxes - (residualGiven[j] ? 1 : 0));
             carry %= 100;
-            if (count == 0) continue;
+            if (count <= 0) continue;
             yarn::ReturnLine r = lines[j].line;
             const double box = lines[j].weight / double(lines[j].boxes);
             r.residual = ++lineNo % 3 == 0;
