@@ -8,7 +8,7 @@
 // The shipments draw from a generator of their own: how many go out, and which boxes come back,
 // leaves the receipts, issues and the rest of the year as they were.
 //
-// What comes back from the floor is not decided here: the floor returns are documents, written
+// What comes back from the floor is not written here: the floor returns are documents, written
 // afterwards through their writer over the issue documents (demo_floor_return.cpp).
 //
 // Only the boxes' barcodes, places and weights are decided here; their orders are read from the
@@ -161,11 +161,13 @@ private:
         QList<int> ready = settled(d, 2);
         int count = std::min(int(ready.size()), plan_.boxesPerDay * (75 + pick(20)) / 100);
         int paper = 0;
+        QList<int> issued; // the first box of each paper
         for (int k = 0; k < count;) {
             // An issue paper is of one style: the boxes taken together are split by style, in the
             // order their styles first come.
             QStringList styles;
             QList<QStringList> papers;
+            QList<int> firsts;
             const int size = std::min(count - k, plan_.issuePaperBoxes);
             for (int j = 0; j < size; ++j, ++k) {
                 Box& b = stock_[ready[k]];
@@ -174,27 +176,32 @@ private:
                 if (at < 0) {
                     styles << b.style;
                     papers << QStringList{b.barcode};
+                    firsts << ready[k];
                 } else {
                     papers[at] << b.barcode;
                 }
             }
+            issued << firsts.front();
             for (const QStringList& barcodes : papers)
                 sql_ << outOfStock(barcodes, QStringLiteral("0"),
                                    d.toString(QStringLiteral("MMdd")) + QStringLiteral("%1").arg(++paper, 6, 10, QLatin1Char('0')),
                                    date(d));
         }
-        // The residual yarn of the day's first issue comes back through the floor-return writer
-        // over the issue documents (demo_floor_return.cpp), a box with its return; the block and
-        // weight it was once drawn here with are still drawn, so that the rest of the year draws
-        // as it did.
-        if (count > 0) {
-            block();
-            pick(600);
-        }
         // Boxes gone for good (issued, returned, kept by the subcontractor) are not looked at again.
         while (firstIn_ < int(stock_.size()) && !stock_[firstIn_].in
                && (stock_[firstIn_].shipment.isEmpty() || stock_[firstIn_].shipment == QLatin1String("-")))
             ++firstIn_;
+        // The residual yarn of the day's first issue comes back as a floor return, which the
+        // floor-return writer writes afterwards over the issue documents (demo_floor_return.cpp),
+        // under a barcode of its own. Here it keeps its place among the boxes, drawn as before,
+        // so that the year's other boxes move as they did; what the year would do with it writes
+        // nothing, as every statement here takes its boxes from the stock rows.
+        if (!issued.isEmpty()) {
+            const QString barcode = newPrefix(d) + QStringLiteral("-0001");
+            block();
+            pick(600);
+            stock_.push_back({barcode, true, d, false, {}, stock_[issued.front()].style});
+        }
     }
 
     // The newest settled boxes of one style go to its knitter: a style not among the last few
