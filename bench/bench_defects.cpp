@@ -11,6 +11,7 @@
 
 #include "db/connection.h"
 #include "db/db_session.h"
+#include "fabric/area.h"
 #include "fabric/defects/defect_sum.h"
 #include "platform/clock.h"
 #include "side_by_side.h"
@@ -132,6 +133,46 @@ void BM_DefectSumByDateSideBySide(benchmark::State& state)
     fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, byHand, handParams); });
 }
 BENCHMARK(BM_DefectSumByDateSideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// KNTQ0510 by check date over the last `days` days with the scope open ("전체": every inspection,
+// those without a roll or order too), as the screen sends it, beside each backend's best plain SQL
+// for the same rows: on SQLite the sums kept per line and day summed per day, on a server the
+// inspections and their rolls (by the rolls' normal-form key) summed per day.
+void BM_DefectSumOpenScopeSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    fabric::DefectSumConditions c = regularWorkByDate(int(state.range(0)));
+    c.scope.clear();
+    const bool server = db.connection()->isServer();
+    std::vector<db::Value> params;
+    const QString sent = fabric::fnDefectSumSql(c, server, &params);
+    QString byHand;
+    if (server) {
+        byHand = QStringLiteral("SELECT A.CHECK_DATE COLLATE BINARY, '', '', 0, '', SUM(CASE WHEN B.ROLL_NUM IS NULL THEN 0 ELSE 1 END), "
+                                "ISNULL(SUM(B.WEIGHT), 0), SUM(A.BAD_TOT), CASE WHEN ISNULL(SUM(B.WEIGHT), 0) <> 0 "
+                                "THEN SUM(A.BAD_TOT) * 100.0 / SUM(B.WEIGHT) ELSE 0 END");
+        for (const fabric::DefectSumCause& d : fabric::fnDefectSumCauses()) byHand += QStringLiteral(", SUM(%1)").arg(QLatin1String(d.sum));
+        for (const char* n : fabric::fnCountColumns())
+            byHand += QStringLiteral(", SUM(A.%1)").arg(QLatin1String(n));
+        byHand += QStringLiteral(", '' FROM MK_CHECK A LEFT JOIN MK_DAYMAKE B ON UPPER(RTRIM(B.ROLL_NUM)) COLLATE BINARY = "
+                                 "UPPER(RTRIM(A.ROLL_NUM)) COLLATE BINARY AND B.JOB_DATE = A.JOB_DATE AND B.MACH_CODE = A.MACH_CODE "
+                                 "AND B.ORD_SERL = A.ORD_SERL AND B.DAY_GUBUN = A.DAY_GUBUN AND B.LOT_NO = A.LOT_NO "
+                                 "WHERE A.CHECK_DATE BETWEEN ? AND ? GROUP BY A.CHECK_DATE COLLATE BINARY ORDER BY 1");
+    } else {
+        byHand = QStringLiteral("SELECT S.CHECK_DATE, '', '', 0, '', SUM(CASE WHEN S.HAS_ROLL = 1 THEN S.CHECKS ELSE 0 END), "
+                                "ISNULL(SUM(S.WEIGHT), 0) / 100.0, ISNULL(SUM(S.BAD_TOT), 0) / 100.0, CASE WHEN ISNULL(SUM(S.WEIGHT), 0) <> 0 "
+                                "THEN ISNULL(SUM(S.BAD_TOT), 0) * 100.0 / SUM(S.WEIGHT) ELSE 0 END");
+        for (const fabric::DefectSumCause& d : fabric::fnDefectSumCauses())
+            byHand += QStringLiteral(", SUM(S.%1) / 100.0").arg(QLatin1String(d.name));
+        for (const char* n : fabric::fnCountColumns())
+            byHand += QStringLiteral(", SUM(S.%1)").arg(QLatin1String(n));
+        byHand += QStringLiteral(", '' FROM MK_CHECK_SUM S WHERE S.CHECK_DATE BETWEEN ? AND ? GROUP BY S.CHECK_DATE ORDER BY 1");
+    }
+    const std::vector<db::Value> handParams{c.from.toStdString(), c.to.toStdString()};
+    const fabric::DefectSumReadSettings settings(*db.connection());
+    fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, byHand, handParams); });
+}
+BENCHMARK(BM_DefectSumOpenScopeSideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The statement as the screen sends it beside the same statement meeting each inspection's roll by
 // the case-blind equality of the two keys, as it did before the rolls' normal-form key (the

@@ -88,8 +88,8 @@ StockQuery fnStockQuery(const QStringList& inputs)
     // The boxes are grouped first and the names joined to the groups after: every name is joined by
     // its table's key, so it neither splits nor merges a group, and joining each of the stock's boxes
     // to its receipt, style chain and names before grouping cost more than the grouping (the whole
-    // stock of a year, 19,249 boxes in 3,603 rows, on SQLite 96 -> 41 ms). Only the tables a condition asks of are joined
-    // to the boxes.
+    // stock of a year, 19,249 boxes in 3,603 rows, on SQLite 96 -> 41 ms). Only the tables a
+    // condition asks of are joined to the boxes.
     const bool worksheetAsked = !in(3).isEmpty();
     const bool yarnAsked = !fnYarnGradeOf(in(6)).isEmpty() || !in(7).isEmpty() || !in(8).isEmpty() || !in(9).isEmpty() || !in(18).isEmpty();
     const bool chainAsked = !in(14).isEmpty() || !in(15).isEmpty() || !in(16).isEmpty() || !in(17).isEmpty();
