@@ -202,6 +202,43 @@ TEST_F(DefectSum, ScopesShiftsAndDefectiveOnly)
     }
 }
 
+// With both scopes every inspection counts, those without a production row or order too, and the
+// order's lookups are joined only where the grouping or a condition reads them: every grouping
+// sums the same inspections as the check date, and every condition on the order still filters.
+TEST_F(DefectSum, BothScopesEveryGroupingAndCondition)
+{
+    const auto totals = [](const QStringList& rows) {
+        double rolls = 0, kg = 0, bad = 0;
+        for (const QString& r : rows) {
+            const QStringList f = r.split('|');
+            rolls += f.value(1).toDouble();
+            kg += f.value(2).toDouble();
+            bad += f.value(3).toDouble();
+        }
+        return QString::asprintf("%.2f|%.2f|%.2f", rolls, kg, bad);
+    };
+    for (int grouping = -1; grouping <= 10; ++grouping) {
+        fabric::DefectSumConditions c;
+        c.grouping = grouping;
+        EXPECT_EQ(totals(query(c)), "4.00|66.50|2.42") << "grouping " << grouping;
+    }
+    const struct {
+        const char* what;
+        void (*set)(fabric::DefectSumConditions&);
+        QStringList expected;
+    } cases[] = {
+        {"customer", [](fabric::DefectSumConditions& c) { c.customer = "0102"; }, {"2026/06/03|1.00|10.50|0.42|4.00"}},
+        {"style", [](fabric::DefectSumConditions& c) { c.poNo = "P000000001"; }, {"2026/06/02|2.00|41.00|0.70|1.71"}},
+        {"department", [](fabric::DefectSumConditions& c) { c.ftCode = "F2"; }, {"2026/06/03|1.00|10.50|0.42|4.00"}},
+        {"fabric group", [](fabric::DefectSumConditions& c) { c.tgCode = "TG2"; }, {"2026/06/03|1.00|10.50|0.42|4.00"}},
+    };
+    for (const auto& k : cases) {
+        fabric::DefectSumConditions c;
+        k.set(c);
+        EXPECT_EQ(query(c), k.expected) << k.what;
+    }
+}
+
 TEST_F(DefectSum, CodesFilterAndValuesAreBound)
 {
     const struct {
