@@ -65,10 +65,10 @@ QString stockExec()
     return QStringLiteral("EXEC KNTQ0213 ") + v.join(QStringLiteral(", "));
 }
 
-QString stockByHand()
+QString stockByHand(bool server)
 {
     return QStringLiteral(
-               "SELECT C.SNAME, Z.STYLE_NO, Y.YARN_NAME, A.LOT_NO, D.SNAME, A.BRAND, K.BL_NAME, A.N, ROUND(A.KG / A.N, 2), A.KG, "
+               "SELECT C.SNAME, Z.STYLE_NO, Y.YARN_NAME, A.LOT_NO, D.SNAME, A.BRAND, K.BL_NAME, A.N, ROUND(%3, 2), A.KG, "
                "CASE WHEN A.JANSA_YN = 'Y' THEN '잔사' ELSE '정규' END, A.D FROM (SELECT COM_CODE, PO_NO, YARN_CODE, LOT_NO, "
                "IPGO_COM, BRAND, CG_CODE, BL_CODE, JANSA_YN, MAX(IPGO_DATE) AS D, COUNT(*) AS N, SUM(YARN_KG) AS KG "
                "FROM MK_BLOCKSTATUS WHERE IPGO_DATE BETWEEN %1 AND %2 "
@@ -78,13 +78,15 @@ QString stockByHand()
                "AND K.BL_CODE = A.BL_CODE LEFT JOIN MK_JSTYLE Z ON Z.COM_CODE = A.COM_CODE AND Z.PO_NO = A.PO_NO "
                "ORDER BY COALESCE(C.SNAME, ''), A.COM_CODE, A.LOT_NO, COALESCE(Z.STYLE_NO, ''), A.PO_NO, Y.YARN_NAME, A.YARN_CODE, "
                "A.IPGO_COM, A.BRAND, A.CG_CODE, A.BL_CODE, A.JANSA_YN")
-        .arg(fnSqlStr(yarn::fnReceiptDateFloor()), fnSqlStr(yarn::fnReceiptDateCeiling()));
+        .arg(fnSqlStr(yarn::fnReceiptDateFloor()), fnSqlStr(yarn::fnReceiptDateCeiling()),
+             server ? QStringLiteral("CAST(A.KG / A.N AS NUMERIC)") : QStringLiteral("A.KG / A.N"));
 }
 
 void BM_YarnStockSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    fnSideBySide(state, [&] { return fnSideQuery(db, stockExec()); }, [&] { return nativeRows(db, stockByHand()); });
+    const bool server = db.connection()->isServer();
+    fnSideBySide(state, [&] { return fnSideQuery(db, stockExec()); }, [&] { return nativeRows(db, stockByHand(server)); });
 }
 BENCHMARK(BM_YarnStockSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -126,7 +128,7 @@ QString machineRollsByHand(bool server, const QString& from, const QString& to)
                "AND O.ORD_SERL = A.ORD_SERL AND O.DAY_GUBUN = A.DAY_GUBUN LEFT JOIN MK_MACHINE M ON M.MACH_CODE = A.MACH_CODE "
                "LEFT JOIN MK_WORKSHEET WS ON WS.COM_CODE = O.COM_CODE AND WS.PO_NO = O.PO_NO AND WS.WS_SERL = O.WS_SERL "
                "LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN AND SR.SERL = O.WS_SERL %4 "
-               "WHERE A.JOB_DATE BETWEEN %1 AND %2 ORDER BY COALESCE(M.MACH_NAME, ''), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM")
+               "WHERE A.JOB_DATE BETWEEN %1 AND %2 AND O.ORDER_DATE BETWEEN %1 AND %2 ORDER BY COALESCE(M.MACH_NAME, ''), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM")
         .arg(fnSqlStr(from), fnSqlStr(to), shipDate, invoice);
 }
 
