@@ -169,10 +169,38 @@ void BM_DefectSumOpenScopeSideBySide(benchmark::State& state)
         byHand += QStringLiteral(", '' FROM MK_CHECK_SUM S WHERE S.CHECK_DATE BETWEEN ? AND ? GROUP BY S.CHECK_DATE ORDER BY 1");
     }
     const std::vector<db::Value> handParams{c.from.toStdString(), c.to.toStdString()};
-    const fabric::DefectSumReadSettings settings(*db.connection());
+    const fabric::DefectSumReadSettings settings(*db.connection(), c);
     fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, byHand, handParams); });
 }
 BENCHMARK(BM_DefectSumOpenScopeSideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// Both scopes over the last `days` days, every grouping: the statement under the screen's read
+// settings for it beside the same statement under the settings of one scope (on SQLite both sides
+// are the same read).
+void BM_DefectSumOpenScopeSettingsSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    fabric::DefectSumConditions c = regularWorkByDate(int(state.range(1)));
+    c.scope.clear();
+    c.grouping = int(state.range(0));
+    std::vector<db::Value> params;
+    const QString sent = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
+    fnSideBySide(
+        state,
+        [&] {
+            const fabric::DefectSumReadSettings settings(*db.connection(), c);
+            return fnSideQuery(db, sent, params);
+        },
+        [&] {
+            const fabric::DefectSumReadSettings settings(*db.connection());
+            return fnSideQuery(db, sent, params);
+        });
+}
+BENCHMARK(BM_DefectSumOpenScopeSettingsSideBySide)
+    ->ArgsProduct({benchmark::CreateDenseRange(-1, 10, 1), {30, 365}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 // The statement as the screen sends it beside the same statement meeting each inspection's roll by
 // the case-blind equality of the two keys, as it did before the rolls' normal-form key (the

@@ -299,8 +299,21 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
     return sql.join(QStringLiteral("\r\n"));
 }
 
-DefectSumReadSettings::DefectSumReadSettings(db::Connection& connection)
-    : db::ServerSettings(connection, {{"min_parallel_table_scan_size", "0"}, {"max_parallel_workers_per_gather", "4"}})
+namespace {
+
+std::vector<db::ServerSettings::Setting> readSettings(bool bothScopes)
+{
+    std::vector<db::ServerSettings::Setting> out{{"min_parallel_table_scan_size", "0"}, {"max_parallel_workers_per_gather", "4"}};
+    if (bothScopes) out.push_back({"enable_hashjoin", "off"});
+    return out;
+}
+
+} // namespace
+
+DefectSumReadSettings::DefectSumReadSettings(db::Connection& connection) : db::ServerSettings(connection, readSettings(false)) {}
+
+DefectSumReadSettings::DefectSumReadSettings(db::Connection& connection, const DefectSumConditions& c)
+    : db::ServerSettings(connection, readSettings(c.scope.trimmed().isEmpty()))
 {
 }
 
@@ -343,8 +356,9 @@ void registerDefectReport(db::Registry& registry)
         std::vector<QString> values;
         for (std::size_t i = 0; i < 15; ++i) values.push_back(QString::fromStdString(ctx.arg(i)));
         std::vector<db::Value> params;
-        const QString sql = fnDefectSumSql(fnDefectSumFromParameters(values), ctx.connection().isServer(), &params);
-        const DefectSumReadSettings settings(ctx.connection());
+        const DefectSumConditions c = fnDefectSumFromParameters(values);
+        const QString sql = fnDefectSumSql(c, ctx.connection().isServer(), &params);
+        const DefectSumReadSettings settings(ctx.connection(), c);
         for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) ctx.addResult(std::move(rs));
     });
 }
