@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
@@ -174,15 +176,11 @@ void BM_DefectSumOpenScopeSideBySide(benchmark::State& state)
 }
 BENCHMARK(BM_DefectSumOpenScopeSideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// Both scopes over the last `days` days, every grouping: the statement under the screen's read
-// settings for it beside the same statement under the settings of one scope (on SQLite both sides
-// are the same read).
-void BM_DefectSumOpenScopeSettingsSideBySide(benchmark::State& state)
+// The statement of `c` as the screen sends it, under the screen's read settings for it, beside the
+// same statement under the one-scope settings (`former`) or the session's own.
+void settingsSideBySide(benchmark::State& state, const fabric::DefectSumConditions& c, bool former)
 {
     db::DbSession& db = volume();
-    fabric::DefectSumConditions c = regularWorkByDate(int(state.range(1)));
-    c.scope.clear();
-    c.grouping = int(state.range(0));
     std::vector<db::Value> params;
     const QString sent = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
     fnSideBySide(
@@ -192,9 +190,21 @@ void BM_DefectSumOpenScopeSettingsSideBySide(benchmark::State& state)
             return fnSideQuery(db, sent, params);
         },
         [&] {
-            const fabric::DefectSumReadSettings settings(*db.connection());
+            std::optional<fabric::DefectSumReadSettings> settings;
+            if (former) settings.emplace(*db.connection());
             return fnSideQuery(db, sent, params);
         });
+}
+
+// Both scopes over the last `days` days, every grouping: the statement under the screen's read
+// settings for it beside the same statement under the settings of one scope (on SQLite both sides
+// are the same read).
+void BM_DefectSumOpenScopeSettingsSideBySide(benchmark::State& state)
+{
+    fabric::DefectSumConditions c = regularWorkByDate(int(state.range(1)));
+    c.scope.clear();
+    c.grouping = int(state.range(0));
+    settingsSideBySide(state, c, true);
 }
 BENCHMARK(BM_DefectSumOpenScopeSettingsSideBySide)
     ->ArgsProduct({benchmark::CreateDenseRange(-1, 10, 1), {30, 365}})
@@ -223,18 +233,9 @@ BENCHMARK(BM_DefectSumRollKeySideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMi
 // SQLite both sides are the same read).
 void BM_DefectSumReadSettingsSideBySide(benchmark::State& state)
 {
-    db::DbSession& db = volume();
     fabric::DefectSumConditions c = regularWorkByDate(int(state.range(1)));
     c.grouping = int(state.range(0));
-    std::vector<db::Value> params;
-    const QString sent = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
-    fnSideBySide(
-        state,
-        [&] {
-            const fabric::DefectSumReadSettings settings(*db.connection());
-            return fnSideQuery(db, sent, params);
-        },
-        [&] { return fnSideQuery(db, sent, params); });
+    settingsSideBySide(state, c, false);
 }
 BENCHMARK(BM_DefectSumReadSettingsSideBySide)
     ->ArgsProduct({benchmark::CreateDenseRange(-1, 10, 1), {30, 365}})
