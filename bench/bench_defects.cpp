@@ -9,8 +9,11 @@
 
 #include <QStringList>
 
+#include <optional>
+
 #include "db/connection.h"
 #include "db/db_session.h"
+#include "fabric/area.h"
 #include "fabric/defects/defect_sum.h"
 #include "platform/clock.h"
 #include "side_by_side.h"
@@ -133,6 +136,82 @@ void BM_DefectSumByDateSideBySide(benchmark::State& state)
 }
 BENCHMARK(BM_DefectSumByDateSideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
+// KNTQ0510 by check date over the last `days` days with the scope open ("전체": every inspection,
+// those without a roll or order too), as the screen sends it, beside each backend's best plain SQL
+// for the same rows: on SQLite the sums kept per line and day summed per day, on a server the
+// inspections and their rolls (by the rolls' normal-form key) summed per day.
+void BM_DefectSumOpenScopeSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    fabric::DefectSumConditions c = regularWorkByDate(int(state.range(0)));
+    c.scope.clear();
+    const bool server = db.connection()->isServer();
+    std::vector<db::Value> params;
+    const QString sent = fabric::fnDefectSumSql(c, server, &params);
+    QString byHand;
+    if (server) {
+        byHand = QStringLiteral("SELECT A.CHECK_DATE COLLATE BINARY, '', '', 0, '', SUM(CASE WHEN B.ROLL_NUM IS NULL THEN 0 ELSE 1 END), "
+                                "ISNULL(SUM(B.WEIGHT), 0), SUM(A.BAD_TOT), CASE WHEN ISNULL(SUM(B.WEIGHT), 0) <> 0 "
+                                "THEN SUM(A.BAD_TOT) * 100.0 / SUM(B.WEIGHT) ELSE 0 END");
+        for (const fabric::DefectSumCause& d : fabric::fnDefectSumCauses()) byHand += QStringLiteral(", SUM(%1)").arg(QLatin1String(d.sum));
+        for (const char* n : fabric::fnCountColumns())
+            byHand += QStringLiteral(", SUM(A.%1)").arg(QLatin1String(n));
+        byHand += QStringLiteral(", '' FROM MK_CHECK A LEFT JOIN MK_DAYMAKE B ON UPPER(RTRIM(B.ROLL_NUM)) COLLATE BINARY = "
+                                 "UPPER(RTRIM(A.ROLL_NUM)) COLLATE BINARY AND B.JOB_DATE = A.JOB_DATE AND B.MACH_CODE = A.MACH_CODE "
+                                 "AND B.ORD_SERL = A.ORD_SERL AND B.DAY_GUBUN = A.DAY_GUBUN AND B.LOT_NO = A.LOT_NO "
+                                 "WHERE A.CHECK_DATE BETWEEN ? AND ? GROUP BY A.CHECK_DATE COLLATE BINARY ORDER BY 1");
+    } else {
+        byHand = QStringLiteral("SELECT S.CHECK_DATE, '', '', 0, '', SUM(CASE WHEN S.HAS_ROLL = 1 THEN S.CHECKS ELSE 0 END), "
+                                "ISNULL(SUM(S.WEIGHT), 0) / 100.0, ISNULL(SUM(S.BAD_TOT), 0) / 100.0, CASE WHEN ISNULL(SUM(S.WEIGHT), 0) <> 0 "
+                                "THEN ISNULL(SUM(S.BAD_TOT), 0) * 100.0 / SUM(S.WEIGHT) ELSE 0 END");
+        for (const fabric::DefectSumCause& d : fabric::fnDefectSumCauses())
+            byHand += QStringLiteral(", SUM(S.%1) / 100.0").arg(QLatin1String(d.name));
+        for (const char* n : fabric::fnCountColumns())
+            byHand += QStringLiteral(", SUM(S.%1)").arg(QLatin1String(n));
+        byHand += QStringLiteral(", '' FROM MK_CHECK_SUM S WHERE S.CHECK_DATE BETWEEN ? AND ? GROUP BY S.CHECK_DATE ORDER BY 1");
+    }
+    const std::vector<db::Value> handParams{c.from.toStdString(), c.to.toStdString()};
+    const fabric::DefectSumReadSettings settings(*db.connection(), c);
+    fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, byHand, handParams); });
+}
+BENCHMARK(BM_DefectSumOpenScopeSideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The statement of `c` as the screen sends it, under the screen's read settings for it, beside the
+// same statement under the one-scope settings (`former`) or the session's own.
+void settingsSideBySide(benchmark::State& state, const fabric::DefectSumConditions& c, bool former)
+{
+    db::DbSession& db = volume();
+    std::vector<db::Value> params;
+    const QString sent = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
+    fnSideBySide(
+        state,
+        [&] {
+            const fabric::DefectSumReadSettings settings(*db.connection(), c);
+            return fnSideQuery(db, sent, params);
+        },
+        [&] {
+            std::optional<fabric::DefectSumReadSettings> settings;
+            if (former) settings.emplace(*db.connection());
+            return fnSideQuery(db, sent, params);
+        });
+}
+
+// Both scopes over the last `days` days, every grouping: the statement under the screen's read
+// settings for it beside the same statement under the settings of one scope (on SQLite both sides
+// are the same read).
+void BM_DefectSumOpenScopeSettingsSideBySide(benchmark::State& state)
+{
+    fabric::DefectSumConditions c = regularWorkByDate(int(state.range(1)));
+    c.scope.clear();
+    c.grouping = int(state.range(0));
+    settingsSideBySide(state, c, true);
+}
+BENCHMARK(BM_DefectSumOpenScopeSettingsSideBySide)
+    ->ArgsProduct({benchmark::CreateDenseRange(-1, 10, 1), {30, 365}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
 // The statement as the screen sends it beside the same statement meeting each inspection's roll by
 // the case-blind equality of the two keys, as it did before the rolls' normal-form key (the
 // server's own cost of its collation; on SQLite both sides are the same statement).
@@ -154,18 +233,9 @@ BENCHMARK(BM_DefectSumRollKeySideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMi
 // SQLite both sides are the same read).
 void BM_DefectSumReadSettingsSideBySide(benchmark::State& state)
 {
-    db::DbSession& db = volume();
     fabric::DefectSumConditions c = regularWorkByDate(int(state.range(1)));
     c.grouping = int(state.range(0));
-    std::vector<db::Value> params;
-    const QString sent = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
-    fnSideBySide(
-        state,
-        [&] {
-            const fabric::DefectSumReadSettings settings(*db.connection());
-            return fnSideQuery(db, sent, params);
-        },
-        [&] { return fnSideQuery(db, sent, params); });
+    settingsSideBySide(state, c, false);
 }
 BENCHMARK(BM_DefectSumReadSettingsSideBySide)
     ->ArgsProduct({benchmark::CreateDenseRange(-1, 10, 1), {30, 365}})

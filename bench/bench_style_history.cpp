@@ -37,7 +37,10 @@ queries::StyleHistoryConditions period(int days)
 // The same rows by hand: the period's allocations that are not cancelled (their status read from
 // the status log, not by the status function), summed per worksheet, beside their yarn required,
 // the receipts of their yarns in the period and their shipments to the last day, each summed by
-// itself from the selection read once; the fields made as the procedure makes them.
+// itself from the selection read once; the fields made as the procedure makes them. The lot lines
+// are read by the selection's keys with the ship date compared by its bytes ("YYYY/MM/DD" sorts as
+// the dates do): compared under its own collation, SQLite took the date index for "to the last
+// day", which reads every lot line of the year, and the hand side was 30 times the program.
 QString byHand(const QString& from, const QString& to, const QString& customer = {})
 {
     const QString alloc = QStringLiteral(
@@ -73,7 +76,7 @@ QString byHand(const QString& from, const QString& to, const QString& customer =
                "SUM(CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(COALESCE(L.TOT_ROLLS, 0)) ELSE COALESCE(L.TOT_ROLLS, 0) END) AS ROLLS, "
                "SUM(CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(COALESCE(L.TOT_KG, 0)) ELSE COALESCE(L.TOT_KG, 0) END) AS KG FROM SELQ Q "
                "JOIN MK_CHULHA_LOT L ON L.COM_CODE = Q.COM_CODE AND L.PO_NO = Q.PO_NO AND L.WS_SERL = Q.WS_SERL AND L.NAME_NO = Q.NAME_NO "
-               "AND L.STEP = Q.STEP AND L.CHULHA_DATE <= '%3' "
+               "AND L.STEP = Q.STEP AND L.CHULHA_DATE COLLATE BINARY <= '%3' "
                "GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL) SH ON SH.COM_CODE = O.COM_CODE AND SH.PO_NO = O.PO_NO AND SH.WS_SERL = O.WS_SERL "
                "LEFT JOIN MK_WORKSHEET W ON W.PO_NO = O.PO_NO AND W.COM_CODE = O.COM_CODE AND W.WS_SERL = O.WS_SERL "
                "LEFT JOIN MK_JSTYLE Z ON Z.COM_CODE = O.COM_CODE AND Z.PO_NO = O.PO_NO "

@@ -463,7 +463,7 @@ void KNTQ0510::sbCheck_SumQuery()
     const QString sql = fabric::fnDefectSumSql(c, mDbMain->connection()->isServer(), &params);
     bool opened = false;
     {
-        const fabric::DefectSumReadSettings settings(*mDbMain->connection());
+        const fabric::DefectSumReadSettings settings(*mDbMain->connection(), c);
         opened = mDbMain->OpenResult(sql, params);
     }
     if (!opened) {

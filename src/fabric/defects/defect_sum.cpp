@@ -61,7 +61,7 @@ struct Grouping {
     QString orderColumns; // the order-level values as K's columns, when the value is one
 };
 
-Grouping groupingOf(int index, bool byOrder)
+Grouping groupingOf(int index, bool byOrder, bool server)
 {
     // Written over the order's lookups (C, Z, Y, Y1, D, E, F) directly, or over K, the derived
     // table that holds them once per order.
@@ -94,7 +94,10 @@ Grouping groupingOf(int index, bool byOrder)
     default:
         // A check date is "YYYY/MM/DD", whose bytes sort as the dates do: grouped by its bytes, a
         // server sorts the period's inspections by memcmp instead of by the KNT collation (a
-        // year of regular work by check date on PostgreSQL 1.7 s -> 1.1 s).
+        // year of regular work by check date on PostgreSQL 1.7 s -> 1.1 s). SQLite reads the
+        // period in the order of its date index, which is the KNT collation's: grouped by that,
+        // it needs no sort at all.
+        if (!server) return {QStringLiteral("B.CHECK_DATE"), QStringLiteral("B.CHECK_DATE"), QStringLiteral("1"), {}, {}, {}};
         return {QStringLiteral("B.CHECK_DATE COLLATE BINARY"), QStringLiteral("B.CHECK_DATE COLLATE BINARY"), QStringLiteral("1"), {}, {}, {}};
     }
 }
@@ -219,7 +222,7 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
     }
     if (c.badOnly) inner << QStringLiteral("  AND ") + found;
 
-    const Grouping g = groupingOf(c.grouping, byOrder);
+    const Grouping g = groupingOf(c.grouping, byOrder, server);
     QString outer = g.value + QStringLiteral(" AS GRP_NAME, '' AS JOB_DATE1, '' AS MACH_CODE, 0 AS ORD_SERL, '' AS DAY_GUBUN, "
                                              "ISNULL(SUM(B.ROLL_CNT), 0) AS ROLL_CNT, ISNULL(SUM(B.WEIGHT), 0)") + kg + QStringLiteral(" AS WEIGHT, "
                                              "ISNULL(SUM(B.BAD_TOT), 0)") + kg + QStringLiteral(" AS BAD_TOT, "
@@ -269,12 +272,22 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
         params->insert(params->end(), innerParams.begin(), innerParams.end());
     } else {
         sql << QStringLiteral("FROM (") + inner.join(QStringLiteral("\r\n")) + QStringLiteral(") B");
-        sql << QStringLiteral("LEFT OUTER JOIN MK_DAY_ORDER C ON B.JOB_DATE = C.ORDER_DATE AND B.MACH_CODE = C.MACH_CODE "
-                              "AND B.ORD_SERL = C.ORD_SERL AND B.DAY_GUBUN = C.DAY_GUBUN");
-        sql << QStringLiteral("LEFT OUTER JOIN MK_JSTYLE Z ON C.COM_CODE = Z.COM_CODE AND C.PO_NO = Z.PO_NO");
-        sql << QString::fromLatin1(kOrderLookups);
-        sql << QStringLiteral("LEFT OUTER JOIN MK_MACHINE E ON B.MACH_CODE = E.MACH_CODE");
-        sql << QStringLiteral("LEFT OUTER JOIN MK_FACTORY F ON E.FT_CODE = F.FT_CODE") + g.orderJoins + g.rollJoins;
+        // The order and its lookups only where the grouping or a condition reads them: each is
+        // joined by its table's key, so it neither adds nor drops an inspection, and on SQLite a
+        // year's sums met the six tables for nothing (both scopes by check date, a year:
+        // 1,068 -> 399 ms).
+        const bool orderRead = !orderWhere.isEmpty() || !c.customer.trimmed().isEmpty() || !c.poNo.trimmed().isEmpty()
+            || !c.ftCode.trimmed().isEmpty() || !c.tgCode.trimmed().isEmpty()
+            || (c.grouping >= 1 && c.grouping <= 5) || c.grouping == 9 || c.grouping == 10;
+        if (orderRead) {
+            sql << QStringLiteral("LEFT OUTER JOIN MK_DAY_ORDER C ON B.JOB_DATE = C.ORDER_DATE AND B.MACH_CODE = C.MACH_CODE "
+                                  "AND B.ORD_SERL = C.ORD_SERL AND B.DAY_GUBUN = C.DAY_GUBUN");
+            sql << QStringLiteral("LEFT OUTER JOIN MK_JSTYLE Z ON C.COM_CODE = Z.COM_CODE AND C.PO_NO = Z.PO_NO");
+            sql << QString::fromLatin1(kOrderLookups);
+            sql << QStringLiteral("LEFT OUTER JOIN MK_MACHINE E ON B.MACH_CODE = E.MACH_CODE");
+            sql << QStringLiteral("LEFT OUTER JOIN MK_FACTORY F ON E.FT_CODE = F.FT_CODE") + g.orderJoins;
+        }
+        if (!g.rollJoins.isEmpty()) sql << g.rollJoins;
         params->insert(params->end(), innerParams.begin(), innerParams.end());
     }
     sql << QStringLiteral("WHERE 1 = 1");
@@ -286,8 +299,21 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
     return sql.join(QStringLiteral("\r\n"));
 }
 
-DefectSumReadSettings::DefectSumReadSettings(db::Connection& connection)
-    : db::ServerSettings(connection, {{"min_parallel_table_scan_size", "0"}, {"max_parallel_workers_per_gather", "4"}})
+namespace {
+
+std::vector<db::ServerSettings::Setting> readSettings(bool bothScopes)
+{
+    std::vector<db::ServerSettings::Setting> out{{"min_parallel_table_scan_size", "0"}, {"max_parallel_workers_per_gather", "4"}};
+    if (bothScopes) out.push_back({"enable_hashjoin", "off"});
+    return out;
+}
+
+} // namespace
+
+DefectSumReadSettings::DefectSumReadSettings(db::Connection& connection) : db::ServerSettings(connection, readSettings(false)) {}
+
+DefectSumReadSettings::DefectSumReadSettings(db::Connection& connection, const DefectSumConditions& c)
+    : db::ServerSettings(connection, readSettings(c.scope.trimmed().isEmpty()))
 {
 }
 
@@ -330,8 +356,9 @@ void registerDefectReport(db::Registry& registry)
         std::vector<QString> values;
         for (std::size_t i = 0; i < 15; ++i) values.push_back(QString::fromStdString(ctx.arg(i)));
         std::vector<db::Value> params;
-        const QString sql = fnDefectSumSql(fnDefectSumFromParameters(values), ctx.connection().isServer(), &params);
-        const DefectSumReadSettings settings(ctx.connection());
+        const DefectSumConditions c = fnDefectSumFromParameters(values);
+        const QString sql = fnDefectSumSql(c, ctx.connection().isServer(), &params);
+        const DefectSumReadSettings settings(ctx.connection(), c);
         for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) ctx.addResult(std::move(rs));
     });
 }

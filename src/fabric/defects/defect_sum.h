@@ -51,9 +51,13 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
 // inspections and each inspection's roll by index, which the workers share. Workers at any
 // table size and up to four a read: a year by check date in about two thirds of the time
 // (docs/areas/fabric.md).
+// With both scopes ("전체") the server reads every inspection of the period and its roll, which
+// it hashed for the whole year's rolls by their normal-form key; without hash joins it probes the
+// rolls' index per inspection (a month by check date 985 -> 287 ms, the year 1.9 -> 1.2 s).
 class DefectSumReadSettings : public db::ServerSettings {
 public:
     explicit DefectSumReadSettings(db::Connection& connection);
+    DefectSumReadSettings(db::Connection& connection, const DefectSumConditions& c);
 };
 
 // The conditions of the report's 15 parameters (text, in their order).

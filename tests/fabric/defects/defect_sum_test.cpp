@@ -202,21 +202,44 @@ TEST_F(DefectSum, ScopesShiftsAndDefectiveOnly)
     }
 }
 
+// With both scopes every inspection counts, those without a production row or order too, and the
+// order's lookups are joined only where the grouping or a condition reads them: every grouping
+// sums the same inspections as the check date (the conditions on the order: below).
+TEST_F(DefectSum, BothScopesEveryGroupingAndCondition)
+{
+    const auto totals = [](const QStringList& rows) {
+        double rolls = 0, kg = 0, bad = 0;
+        for (const QString& r : rows) {
+            const QStringList f = r.split('|');
+            rolls += f.value(1).toDouble();
+            kg += f.value(2).toDouble();
+            bad += f.value(3).toDouble();
+        }
+        return QString::asprintf("%.2f|%.2f|%.2f", rolls, kg, bad);
+    };
+    for (int grouping = -1; grouping <= 10; ++grouping) {
+        fabric::DefectSumConditions c;
+        c.grouping = grouping;
+        EXPECT_EQ(totals(query(c)), "4.00|66.50|2.42") << "grouping " << grouping;
+    }
+}
+
 TEST_F(DefectSum, CodesFilterAndValuesAreBound)
 {
     const struct {
         const char* what;
         void (*set)(fabric::DefectSumConditions&);
         QStringList expected;
+        bool ofOrder = false; // a condition on the order: the same rows with both scopes
     } cases[] = {
-        {"customer", [](fabric::DefectSumConditions& c) { c.customer = "0102"; }, {"2026/06/03|1.00|10.50|0.42|4.00"}},
-        {"style", [](fabric::DefectSumConditions& c) { c.poNo = "P000000001"; }, {"2026/06/02|2.00|41.00|0.70|1.71"}},
+        {"customer", [](fabric::DefectSumConditions& c) { c.customer = "0102"; }, {"2026/06/03|1.00|10.50|0.42|4.00"}, true},
+        {"style", [](fabric::DefectSumConditions& c) { c.poNo = "P000000001"; }, {"2026/06/02|2.00|41.00|0.70|1.71"}, true},
         {"checker", [](fabric::DefectSumConditions& c) { c.checker = "E02"; }, {"2026/06/02|1.00|21.00|0.00|0.00"}},
         {"room", [](fabric::DefectSumConditions& c) { c.iptCode = "01"; }, {"2026/06/02|1.00|20.00|0.70|3.50", "2026/06/03|1.00|10.50|0.42|4.00"}},
         {"knitter", [](fabric::DefectSumConditions& c) { c.manager = "K02"; }, {"2026/06/03|1.00|10.50|0.42|4.00"}},
-        {"department", [](fabric::DefectSumConditions& c) { c.ftCode = "F2"; }, {"2026/06/03|1.00|10.50|0.42|4.00"}},
+        {"department", [](fabric::DefectSumConditions& c) { c.ftCode = "F2"; }, {"2026/06/03|1.00|10.50|0.42|4.00"}, true},
         {"machine", [](fabric::DefectSumConditions& c) { c.machCode = "M01"; }, {"2026/06/02|2.00|41.00|0.70|1.71"}},
-        {"fabric group", [](fabric::DefectSumConditions& c) { c.tgCode = "TG2"; }, {"2026/06/03|1.00|10.50|0.42|4.00"}},
+        {"fabric group", [](fabric::DefectSumConditions& c) { c.tgCode = "TG2"; }, {"2026/06/03|1.00|10.50|0.42|4.00"}, true},
         {"a quote", [](fabric::DefectSumConditions& c) { c.customer = "01' OR '1' = '1"; }, {}},
         {"one day", [](fabric::DefectSumConditions& c) { c.to = "2026/06/02"; }, {"2026/06/02|2.00|41.00|0.70|1.71"}},
         {"start after end", [](fabric::DefectSumConditions& c) { c.from = "2026/06/05"; c.to = "2026/06/04"; }, {}},
@@ -228,6 +251,9 @@ TEST_F(DefectSum, CodesFilterAndValuesAreBound)
         std::vector<db::Value> params;
         for (bool server : {false, true}) EXPECT_FALSE(fabric::fnDefectSumSql(c, server, &params).contains("0102")) << k.what;
         EXPECT_EQ(query(c), k.expected) << k.what;
+        if (!k.ofOrder) continue;
+        c.scope.clear();
+        EXPECT_EQ(query(c), k.expected) << k.what << " with both scopes";
     }
 }
 
