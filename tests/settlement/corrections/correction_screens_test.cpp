@@ -7,6 +7,7 @@
 #include "settlement/corrections/corrections.h"
 #include "settlement/settlement_fixture.h"
 
+#include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/grid.h"

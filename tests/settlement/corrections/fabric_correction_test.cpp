@@ -82,6 +82,10 @@ TEST_F(FabricCorrectionTest, ADaysRollsByTheirMachinesInNumberOrder)
                                  "'L-77')")
                              .arg(code, kPoA)))
             << lastError;
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_SERL_COUNTER (SERL_DATE, MACH_CODE, SERIES, LAST_SERL) VALUES ('2024/05/20', '%1', "
+                                 "'D', 1)")
+                             .arg(code)))
+            << lastError;
         ASSERT_TRUE(exec(QString("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, "
                                  "REAL_KG, BAD_KG, MANAGER, CHK_STATUS, INS_SCODE, INS_DATE) VALUES ('2024/05/20', '%1', 1, 'D', "
                                  "'%1-24052001', 'L-77', 20, 20, 0, 'E01', 'N', 'TESTER', GETDATE())")

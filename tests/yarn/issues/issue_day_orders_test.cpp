@@ -1,7 +1,7 @@
 // The issue screen's day orders of a department: its machines in the one order of machines, the
 // names written in digits alone by their number, the others after them as text.
 #include "yarn/issues/issue_lists.h"
-#include "yarn_fixture.h"
+#include "yarn/yarn_fixture.h"
 
 namespace yarntest {
 namespace {
