@@ -216,7 +216,9 @@ DailyProductionQuery fnProductionLogQuery(const QStringList& inputs, bool month)
         + (month ? QStringLiteral(" GROUP BY O.COM_CODE")
                  : QStringLiteral(" GROUP BY ISNULL(QC.SNAME, ''), ISNULL(QJ.STYLE_NO, ''), ") + fabric
                        + QStringLiteral(", ISNULL(QP.GUBUN_NAME, ''), ISNULL(G.TG_NAME, ''), ISNULL(M.MACH_NAME, ''), O.COM_CODE, O.PO_NO"
-                                        " ORDER BY 1, 9, 2, 10, 3, 4, 5, 6"));
+                                        " ORDER BY 1, 9, 2, 10, 3, 4, 5, ")
+                       // a group's machines, joined into one text, in the one order of machines
+                       + fnMachineOrderSql(QStringLiteral("ISNULL(M.MACH_NAME, '')")));
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
     return q;
 }

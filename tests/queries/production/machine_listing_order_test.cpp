@@ -1,5 +1,5 @@
 // The production queries that list machines (the per-machine production detail KNTQ0305, the
-// day's lines KNTQ0304_SCR) take them in the one order of machines: the names written in digits
+// day's lines KNTQ0304_SCR, the machines of a style in the production log KNTQ0306) take them in the one order of machines: the names written in digits
 // alone by their number, the others after them as text.
 #include "db/db_session.h"
 #include "queries/yarn/query_fixture.h"
@@ -56,6 +56,8 @@ TEST_F(MachineListingOrder, EveryListingTakesTheMachinesInTheirNumberOrder)
         {"the day's lines", call("KNTQ0304_SCR", 13), 1},
     };
     for (const auto& k : cases) EXPECT_EQ(names(k.sql, k.column), "1,2,10,101,A-1") << k.listing;
+    // the production log: a style's machines joined in one text
+    EXPECT_EQ(names("EXEC KNTQ0306 '2031/03/02', '', '', 0, '', '', '', '', '', '', '', '', '', 0", 6), "1,2,10,101,A-1");
 }
 
 } // namespace
