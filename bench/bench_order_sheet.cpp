@@ -4,7 +4,7 @@
 // database, else a few days of the generators in a temporary file.
 #include <benchmark/benchmark.h>
 
-#include "data/number_order.h"
+#include "masters/plant/machine_code.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "report_to_pdf.h"
@@ -55,8 +55,8 @@ void BM_OrderSheetSourceBesideByHand(benchmark::State& state)
         " LEFT JOIN TCFUSER U ON U.EMP_CODE = O.WORK_ID"
         " LEFT JOIN TCF011 S ON S.UPMUGU_CODE = '30' AND S.BULRU_CODE = '23' AND S.CLASS_CODE = O.MACH_STATUS"
         " WHERE (O.ORDER_DATE = ? OR O.ORDER_DATE = ?) ORDER BY M.FT_CODE, ")
-        // the sheet's machines in number order ("2" before "10"), as it prints them
-        + fnNumberFirstOrder(QStringLiteral("M.MACH_NAME")) + QStringLiteral(", O.DAY_GUBUN, O.ORD_SERL");
+        // the sheet's machines in the one order of machines, as it prints them
+        + fnMachineOrderSql(QStringLiteral("M.MACH_NAME"), QStringLiteral("O.MACH_CODE")) + QStringLiteral(", O.DAY_GUBUN, O.ORD_SERL");
     const std::vector<db::Value> params{day.toStdString(), QString(day).replace('/', '-').toStdString()};
     fnSideBySide(state, [&] { return fnSideQuery(db, QStringLiteral("EXEC KNTR0305 %1, '', ''").arg(fnSqlStr(day))); },
                  [&] { return fnSideQuery(db, byHand, params); });

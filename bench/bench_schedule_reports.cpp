@@ -12,7 +12,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "data/number_order.h"
+#include "masters/plant/machine_code.h"
 #include "db/db_session.h"
 #include "production/rolls/production_facts.h"
 #include "production/schedule/schedule_volume.h"
@@ -110,8 +110,8 @@ void stopTimes(benchmark::State& state, const QString& kind)
                          " JOIN (SELECT S.MACH_CODE, SUM(ISNULL(S.STOP_TIME, 0)) AS STOPPED")
         + where
         + QStringLiteral(" GROUP BY S.MACH_CODE) T ON T.MACH_CODE = R.MACH_CODE ORDER BY R.GRP_KEY, ")
-        // the report's machines in number order ("2" before "10"), as it lists them
-        + fnNumberFirstOrder(QStringLiteral("R.MACH_NAME")) + QStringLiteral(", R.MACH_CODE, R.STOP_CODE");
+        // the report's machines in the one order of machines, as it lists them
+        + fnMachineOrderSql(QStringLiteral("R.MACH_NAME"), QStringLiteral("R.MACH_CODE")) + QStringLiteral(", R.STOP_CODE");
     const std::vector<db::Value> params{from.toStdString(), to.toStdString(), from.toStdString(), to.toStdString(), from.toStdString(),
                                         to.toStdString()};
     fnSideBySide(state, [&] { return fnSideQuery(db, call("KNTQ0930_STOP_TIME", {lastDay(), kind, "2", "", "", "0", ""})); },

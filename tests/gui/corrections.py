@@ -4,7 +4,6 @@ source of this month listed, two rows chosen, a target given and saved, the scre
 source listed without them; both history queries listing the demo's corrections of a period and one
 with a date that is no date. In either work
 language (KNT_GUI_LANG=1: Vietnamese menus and standard messages)."""
-import re
 
 import gui as g
 
@@ -171,9 +170,13 @@ def yarn_source(root, src):
                                             com, po), ws))
     choose(root, "콤 보 명", position(g.sql("SELECT DISTINCT NAME_NO FROM MK_WS_PATTERN WHERE COM_CODE = ? AND PO_NO = ? AND "
                                             "WS_SERL = ? ORDER BY NAME_NO", com, po, ws), nameno))
-    # The machines are listed by their numbers (2 before 10).
-    machines = sorted(g.sql("SELECT RTRIM(MACH_CODE), MACH_NAME FROM MK_MACHINE WHERE USE_YN = 'Y' ORDER BY MACH_NAME"),
-                      key=lambda r: [int(p) if p.isdigit() else p for p in re.split(r"(\d+)", r[1].strip())])
+    # The machines are listed in the one order of machines: names of digits alone by their number
+    # (2 before 10), the others after them as text, then by code.
+    def machine_order(r):
+        name = r[1].strip()
+        digits = name.isdigit() and name.isascii() and len(name) <= 9
+        return (0 if digits else 1, int(name) if digits else 0, r[1], r[0])
+    machines = sorted(g.sql("SELECT RTRIM(MACH_CODE), MACH_NAME FROM MK_MACHINE WHERE USE_YN = 'Y'"), key=machine_order)
     choose(root, "투입호기", position(machines, mach.rstrip()))
     choose(root, "원    사", position(g.sql("SELECT RTRIM(A.YARN_CODE) FROM MK_SYARN A JOIN MK_YARN_CODE B ON A.YARN_CODE = "
                                             "B.YARN_CODE WHERE A.COM_CODE = ? AND A.PO_NO = ? ORDER BY B.YARN_NAME", com, po),

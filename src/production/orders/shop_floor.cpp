@@ -4,10 +4,10 @@
 
 #include "app/messages.h"
 #include "data/order_date.h"
-#include "data/number_order.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "masters/plant/machine_code.h"
 #include "production/orders/machine_order.h"
 #include "production/orders/order_lookups.h"
 
@@ -162,7 +162,7 @@ QString fnWorkOrderCaptionJoins(const QString& line, const QString& prefix)
 }
 
 QString fnShopFloorLinesSql(const QString& date, const QString& section, const QString& workKind, std::vector<db::Value>& params,
-                            const QString& extraColumns, bool everySectionWhenEmpty, bool machinesByNumber)
+                            const QString& extraColumns, bool everySectionWhenEmpty)
 {
     const QString where = data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date.trimmed(), params);
     QString sql = QStringLiteral(
@@ -187,8 +187,8 @@ QString fnShopFloorLinesSql(const QString& date, const QString& section, const Q
     // a sample line knits a sample's fabric (its file number), a main-work line a worksheet's
     if (workKind.trimmed() == QLatin1String("1")) sql += QStringLiteral(" AND ISNULL(O.SMP_NO, '') = ''");
     else if (workKind.trimmed() == QLatin1String("2")) sql += QStringLiteral(" AND ISNULL(O.SMP_NO, '') <> ''");
-    const QString machine = machinesByNumber ? fnNumberFirstOrder(QStringLiteral("M.MACH_NAME")) : QStringLiteral("M.MACH_NAME");
-    return sql + QStringLiteral(" ORDER BY M.FT_CODE, ") + machine + QStringLiteral(", O.DAY_GUBUN, O.ORD_SERL");
+    return sql + QStringLiteral(" ORDER BY M.FT_CODE, ") + fnMachineOrderSql(QStringLiteral("M.MACH_NAME"), QStringLiteral("O.MACH_CODE"))
+        + QStringLiteral(", O.DAY_GUBUN, O.ORD_SERL");
 }
 
 void fnRegisterShopFloorProcedures(db::Registry& registry)

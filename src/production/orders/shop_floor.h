@@ -45,11 +45,11 @@ QString fnWorkOrderCaptionJoins(const QString& line, const QString& prefix = {})
 // The line statement of KNTI0303_1 and the daily order sheet: the date's lines (either stored date
 // form) of the machines of `section`, of the work kind ("1" main work, "2" sample lines, else
 // both), in the 32 columns below, `extraColumns` after them (the machine M, its section F), by
-// section, machine name (in number order where `machinesByNumber`, else as the names read), shift
-// (day before night) and serial. An empty section matches none unless `everySectionWhenEmpty`.
+// section, machine (the one order of machines, fnMachineOrderSql), shift (day before night) and
+// serial. An empty section matches none unless `everySectionWhenEmpty`.
 // The values go to `params`, bound.
 QString fnShopFloorLinesSql(const QString& date, const QString& section, const QString& workKind, std::vector<db::Value>& params,
-                            const QString& extraColumns = {}, bool everySectionWhenEmpty = false, bool machinesByNumber = false);
+                            const QString& extraColumns = {}, bool everySectionWhenEmpty = false);
 
 // KNTI0303_1 (date, department): the date's lines (either stored date form) of the department's
 // machines by machine name, shift and serial, in the 31 columns of the change screen's grid and

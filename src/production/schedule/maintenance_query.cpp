@@ -1,5 +1,7 @@
 #include "production/schedule/maintenance_query.h"
 
+#include "masters/plant/machine_code.h"
+
 namespace production {
 
 namespace {
@@ -45,7 +47,8 @@ QString fnMaintenanceSql(MaintenanceView view, const MaintenanceConditions& c, s
         condition(sql, params, QStringLiteral("A.FT_CODE"), c.department);
         condition(sql, params, QStringLiteral("A.MACH_CODE"), c.machine);
         condition(sql, params, QStringLiteral("D.MANAGER"), c.manager);
-        return sql + QStringLiteral("\r\nORDER BY B.FT_NAME, A.MACH_NAME, SC_DATE, G.SORT_SEQ, H.CLASS_CODE");
+        return sql + QStringLiteral("\r\nORDER BY B.FT_NAME, ") + fnMachineOrderSql(QStringLiteral("A.MACH_NAME"), QStringLiteral("A.MACH_CODE"))
+            + QStringLiteral(", SC_DATE, G.SORT_SEQ, H.CLASS_CODE");
     }
     sql = (view == MaintenanceView::ByDay ? QStringLiteral("SELECT A.SC_DATE, F.TG_NAME, E.FT_NAME, B.MACH_NAME AS MACH_NAME")
                                           : QStringLiteral("SELECT E.FT_NAME, B.MACH_NAME AS MACH_NAME, A.SC_DATE, F.TG_NAME"))
@@ -68,9 +71,10 @@ QString fnMaintenanceSql(MaintenanceView view, const MaintenanceConditions& c, s
     condition(sql, params, QStringLiteral("A.MACH_CODE"), c.machine);
     condition(sql, params, QStringLiteral("A.STOP_CODE"), c.stopCode);
     condition(sql, params, QStringLiteral("A.MANAGER"), c.manager);
+    const QString machine = fnMachineOrderSql(QStringLiteral("B.MACH_NAME"), QStringLiteral("A.MACH_CODE"));
     return sql + (view == MaintenanceView::ByDay
-                      ? QStringLiteral("\r\nORDER BY A.SC_DATE, F.SORT_SEQ, E.FT_NAME, MACH_NAME, G.CLASS_CODE")
-                      : QStringLiteral("\r\nORDER BY E.FT_NAME, MACH_NAME, A.SC_DATE, F.SORT_SEQ, G.CLASS_CODE"));
+                      ? QStringLiteral("\r\nORDER BY A.SC_DATE, F.SORT_SEQ, E.FT_NAME, ") + machine + QStringLiteral(", G.CLASS_CODE")
+                      : QStringLiteral("\r\nORDER BY E.FT_NAME, ") + machine + QStringLiteral(", A.SC_DATE, F.SORT_SEQ, G.CLASS_CODE"));
 }
 
 } // namespace production

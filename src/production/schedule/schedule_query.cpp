@@ -1,9 +1,14 @@
 // The queries of the work schedule screen's three grids (KNTI0301).
 #include "production/schedule/schedule_query.h"
 
+#include "masters/plant/machine_code.h"
+
 namespace production {
 
 namespace {
+
+// The three grids list the department's machines alike.
+QString machineOrder() { return fnMachineOrderSql(QStringLiteral("M.MACH_NAME"), QStringLiteral("S.MACH_CODE")); }
 
 
 // The buyer text of a style's side: staff, a blank, buyer and (division); a missing part leaves it empty.
@@ -68,7 +73,7 @@ QString changeoverSql(const QString& date, const QString& department, std::vecto
                          " AND CAST(G1.WS_SERL AS VARCHAR(10)) = S.WS_SERL1 AND G1.NAME_NO = S.NAME_NO1"
                          " LEFT JOIN MK_WS_PATTERN G2 ON G2.COM_CODE = S.COM_CODE2 AND G2.PO_NO = S.PO_NO2"
                          " AND CAST(G2.WS_SERL AS VARCHAR(10)) = S.WS_SERL2 AND CAST(G2.NAME_NO AS VARCHAR(10)) = S.NAME_NO2")
-        + users() + where(QStringLiteral("R"), department, params, date) + QStringLiteral(" ORDER BY M.MACH_NAME, S.SERL");
+        + users() + where(QStringLiteral("R"), department, params, date) + QStringLiteral(" ORDER BY ") + machineOrder() + QStringLiteral(", S.SERL");
 }
 
 // The sample runs in the 44 columns of SS1 and the stamp.
@@ -107,7 +112,7 @@ QString sampleSql(const QString& date, const QString& department, std::vector<db
                          " LEFT JOIN MK_FORMATION F2 ON F2.TG_CODE = R2.TG_CODE AND F2.TF_CODE = R2.TF_CODE"
                          " LEFT JOIN MK_TEXTILE_FORMATION H2 ON H2.TG_CODE = R2.TG_CODE AND H2.TF_CODE = R2.TF_CODE"
                          " AND H2.TFS_CODE = R2.TFS_CODE")
-        + users() + where(QStringLiteral("S"), department, params, date) + QStringLiteral(" ORDER BY M.MACH_NAME, S.SERL");
+        + users() + where(QStringLiteral("S"), department, params, date) + QStringLiteral(" ORDER BY ") + machineOrder() + QStringLiteral(", S.SERL");
 }
 
 // The stoppages: serial, machine, name, shift, minutes, reason code and name, content, worker
@@ -119,7 +124,7 @@ QString stopSql(const QString& date, const QString& department, bool vietnamese,
         + QStringLiteral(", S.NOTE3, S.MANAGER, U0.EMP_KNAME, ISNULL(S.UP_DATE, S.INS_DATE) FROM MK_NEW_SCHEDULE S"
                          " LEFT JOIN TCF011 R ON R.UPMUGU_CODE = '30' AND R.BULRU_CODE = '30' AND R.CLASS_CODE = S.STOP_CODE"
                          " LEFT JOIN TCFUSER U0 ON U0.EMP_CODE = S.MANAGER LEFT JOIN MK_MACHINE M ON M.MACH_CODE = S.MACH_CODE")
-        + where(QStringLiteral("J"), department, params, date) + QStringLiteral(" ORDER BY M.MACH_NAME, S.PO_NO1, S.SERL");
+        + where(QStringLiteral("J"), department, params, date) + QStringLiteral(" ORDER BY ") + machineOrder() + QStringLiteral(", S.PO_NO1, S.SERL");
 }
 
 } // namespace

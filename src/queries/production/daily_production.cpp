@@ -9,6 +9,7 @@
 #include "db/result_set.h"
 #include "db/value.h"
 #include "gridtools/number_text.h"
+#include "masters/plant/machine_code.h"
 #include "orders/style_chain.h"
 #include "production/orders/shop_floor.h"
 #include "yarn/sql_filter.h"
@@ -153,7 +154,8 @@ DailyProductionQuery fnDailyLinesQuery(const QStringList& inputs)
                         + kShift
                         + QStringLiteral(", ISNULL(P.ROLLS, 0), O.RPM, O.UNITCOUNT, ISNULL(O.ORDER_KG, 0), ISNULL(P.KG, 0), ")
                         + kShortfall + QStringLiteral(", ISNULL(P.BAD, 0)"),
-                    QStringLiteral(" ORDER BY ISNULL(M.MACH_NAME, ''), O.MACH_CODE, O.DAY_GUBUN, O.ORD_SERL"));
+                    QStringLiteral(" ORDER BY ") + fnMachineOrderSql(QStringLiteral("ISNULL(M.MACH_NAME, '')"), QStringLiteral("O.MACH_CODE"))
+                        + QStringLiteral(", O.DAY_GUBUN, O.ORD_SERL"));
 }
 
 DailyProductionQuery fnDailyShiftsQuery(const QStringList& inputs)
@@ -214,7 +216,9 @@ DailyProductionQuery fnProductionLogQuery(const QStringList& inputs, bool month)
         + (month ? QStringLiteral(" GROUP BY O.COM_CODE")
                  : QStringLiteral(" GROUP BY ISNULL(QC.SNAME, ''), ISNULL(QJ.STYLE_NO, ''), ") + fabric
                        + QStringLiteral(", ISNULL(QP.GUBUN_NAME, ''), ISNULL(G.TG_NAME, ''), ISNULL(M.MACH_NAME, ''), O.COM_CODE, O.PO_NO"
-                                        " ORDER BY 1, 9, 2, 10, 3, 4, 5, 6"));
+                                        " ORDER BY 1, 9, 2, 10, 3, 4, 5, ")
+                       // a group's machines, joined into one text, in the one order of machines
+                       + fnMachineOrderSql(QStringLiteral("ISNULL(M.MACH_NAME, '')")));
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
     return q;
 }

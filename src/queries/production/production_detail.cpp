@@ -6,6 +6,7 @@
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "db/value.h"
+#include "masters/plant/machine_code.h"
 #include "orders/style_chain.h"
 #include "production/orders/shop_floor.h"
 #include "yarn/sql_filter.h"
@@ -122,7 +123,8 @@ ProductionDetailQuery fnProductionDetailQuery(const QStringList& inputs)
         // does not carry a range across the join, and would otherwise read the customer's lines of
         // every day of the year, a probe of the rolls each.
         + QStringLiteral(" WHERE A.JOB_DATE BETWEEN ") + days + QStringLiteral(" AND O.ORDER_DATE BETWEEN ") + days + f.sql
-        + QStringLiteral(" ORDER BY ISNULL(M.MACH_NAME, ''), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM");
+        + QStringLiteral(" ORDER BY ") + fnMachineOrderSql(QStringLiteral("ISNULL(M.MACH_NAME, '')"), QStringLiteral("A.MACH_CODE"))
+                        + QStringLiteral(", A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM");
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
     return q;
 }

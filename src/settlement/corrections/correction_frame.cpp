@@ -21,6 +21,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
+#include "masters/plant/machine_code.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "settlement/corrections/corrections.h"
@@ -325,8 +326,9 @@ void CorrectionFrame::Form_Load()
     mSave = NewSession();
     mQuery = NewSession();
     if (yarn_)
-        sbCombo_FillPairByNumber(*CBOMACH_CODE, *CBOMACH_NAME,
-                                 QStringLiteral(" SELECT RTRIM(MACH_CODE), MACH_NAME FROM MK_MACHINE \r\n WHERE USE_YN = 'Y' \r\n ORDER BY MACH_NAME \r\n"));
+        sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME,
+                         QStringLiteral(" SELECT RTRIM(MACH_CODE), MACH_NAME FROM MK_MACHINE \r\n WHERE USE_YN = 'Y' \r\n ORDER BY ")
+                             + fnMachineOrderSql(QStringLiteral("MACH_NAME"), QStringLiteral("MACH_CODE")));
     sbSS_ColumnInit();
     // the rows chosen are what the save corrects (the grid keeps no row letters)
     watchInput(SS);

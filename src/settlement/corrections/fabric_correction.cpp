@@ -10,6 +10,7 @@
 #include "data/numbering.h"
 #include "data/order_date.h"
 #include "db/db_session.h"
+#include "masters/plant/machine_code.h"
 #include "yarn/store_steps.h"
 
 namespace settlement {
@@ -57,7 +58,8 @@ BoundQuery fnFabricCorrectionList(const QStringList& values)
                          "LEFT JOIN TCFUSER U ON U.EMP_CODE = R.MANAGER "
                          "WHERE R.JOB_DATE >= ? AND R.JOB_DATE <= ? AND O.COM_CODE = ? AND O.PO_NO = ? AND O.WS_SERL = ? "
                          "AND O.NAME_NO = ? AND ")
-        + QLatin1String(kNotMerged) + QStringLiteral(" ORDER BY R.JOB_DATE, M.MACH_NAME, R.ROLL_NUM");
+        + QLatin1String(kNotMerged) + QStringLiteral(" ORDER BY R.JOB_DATE, ")
+        + fnMachineOrderSql(QStringLiteral("M.MACH_NAME"), QStringLiteral("R.MACH_CODE")) + QStringLiteral(", R.ROLL_NUM");
     q.params = {txt(in(0)), txt(in(1)), txt(in(2)), txt(in(3)), db::wholeValue(in(4)), db::wholeValue(in(5))};
     return q;
 }

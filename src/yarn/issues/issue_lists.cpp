@@ -4,6 +4,7 @@
 
 #include "data/order_date.h"
 #include "data/sql_text.h"
+#include "masters/plant/machine_code.h"
 
 namespace yarn {
 
@@ -55,7 +56,8 @@ QString fnIssueDayOrderSql(const QString& department, const QString& date, const
         + QStringLiteral(" AND ISNULL(O.LOT_NO, '') LIKE ") + begins(lotNo)
         + QStringLiteral(" GROUP BY O.MACH_CODE, A.MACH_NAME, D.STYLE_NO, O.COM_CODE, B.SNAME, ") + wsName
         + QStringLiteral(", CASE D.STYLE_NO WHEN '샘플' THEN G.GUBUN_NAME ELSE C.GUBUN_NAME END, O.NAME_NO, C.GUBUN_NAME, O.ORD_SERL, "
-                         "O.PO_NO, O.WS_SERL, O.SMP_NO, O.BODY_GUBUN ORDER BY A.MACH_NAME");
+                         "O.PO_NO, O.WS_SERL, O.SMP_NO, O.BODY_GUBUN ORDER BY ")
+        + fnMachineOrderSql(QStringLiteral("A.MACH_NAME"), QStringLiteral("O.MACH_CODE"));
 }
 
 QString fnIssueStockSql(const IssueOrder& o)

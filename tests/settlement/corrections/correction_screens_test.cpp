@@ -7,6 +7,7 @@
 #include "settlement/corrections/corrections.h"
 #include "settlement/settlement_fixture.h"
 
+#include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/grid.h"
@@ -52,6 +53,23 @@ TEST_F(CorrectionScreens, ChoosingRowsSumsTheChosenWeights)
     s->BTNSELECT_Click();
     EXPECT_EQ(s->BTNSELECT->Caption(), "전체선택");
     EXPECT_EQ(s->TXTBOX_CNT->Text(), "0");
+}
+
+// The yarn correction's machine list takes the machines in the one order of machines, as every
+// report and screen lists them: names of digits alone by their number ("1A" is no number), the
+// others after them as text.
+TEST_F(CorrectionScreens, TheMachineListIsInTheMachinesNumberOrder)
+{
+    for (const char* m : {"('0011', '101')", "('0012', '10')", "('0013', 'A-1')", "('0014', '2')", "('0015', '1A')", "('0016', '1')"})
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME) VALUES %1").arg(m)));
+    ASSERT_TRUE(exec("UPDATE MK_MACHINE SET FT_CODE = '01', USE_YN = 'Y'"));
+    auto* s = open<KNTI0242>("KNTI0242");
+    ASSERT_NE(s, nullptr);
+    QStringList names, codes;
+    for (int i = 0; i < s->CBOMACH_NAME->ListCount(); ++i) names << s->CBOMACH_NAME->List(i).trimmed();
+    for (int i = 0; i < s->CBOMACH_CODE->ListCount(); ++i) codes << s->CBOMACH_CODE->List(i).trimmed();
+    EXPECT_EQ(names.join(','), "1,2,10,101,1A,A-1");
+    EXPECT_EQ(codes.join(','), "0016,0014,0012,0011,0015,0013") << "each code beside its name";
 }
 
 TEST_F(CorrectionScreens, QueryAndSaveRefuseIncompleteInput)

@@ -68,6 +68,38 @@ protected:
     }
 };
 
+// The rolls of a day are listed by their machines in the one order of machines: the names written
+// in digits alone by their number, the others after them as text.
+TEST_F(FabricCorrectionTest, ADaysRollsByTheirMachinesInNumberOrder)
+{
+    const char* machines[][2] = {{"0011", "101"}, {"0012", "10"}, {"0013", "A-1"}, {"0014", "2"}, {"0015", "1"}};
+    for (const auto& [code, name] : machines) {
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('%1', '%2', 'F1', 'Y')")
+                             .arg(code, name)))
+            << lastError;
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, "
+                                 "NAME_NO, SMP_NO, BODY_GUBUN, LOT_NO) VALUES ('2024/05/20', '%1', 'D', 1, '0101', '%2', 1, 1, '', '', "
+                                 "'L-77')")
+                             .arg(code, kPoA)))
+            << lastError;
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_SERL_COUNTER (SERL_DATE, MACH_CODE, SERIES, LAST_SERL) VALUES ('2024/05/20', '%1', "
+                                 "'D', 1)")
+                             .arg(code)))
+            << lastError;
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, "
+                                 "REAL_KG, BAD_KG, MANAGER, CHK_STATUS, INS_SCODE, INS_DATE) VALUES ('2024/05/20', '%1', 1, 'D', "
+                                 "'%1-24052001', 'L-77', 20, 20, 0, 'E01', 'N', 'TESTER', GETDATE())")
+                             .arg(code)))
+            << lastError;
+    }
+    const settlement::BoundQuery q = settlement::fnFabricCorrectionList({"2024/05/20", "2024/05/20", "0101", kPoA, "1", "1"});
+    ASSERT_TRUE(session->OpenResult(q.sql, q.params)) << session->ErrorText();
+    QStringList names;
+    for (; !session->EOF(); session->MoveNext()) names << session->GData(1);
+    session->MClose();
+    EXPECT_EQ(names.join(','), "1,2,10,101,A-1");
+}
+
 TEST_F(FabricCorrectionTest, MovesRollsToTheTargetLineMadeOnce)
 {
     EXPECT_EQ(listed(), QStringList({"M001-24051001", "M001-24051002", "M001-24051003"}));

@@ -183,6 +183,15 @@ struct MachineFigures {
     bool knitted = false;
 };
 
+// A row's place in a report listed by group and machine: its group, its machine in the one order
+// of machines (fnMachineOrderKey), then the rest of its key.
+struct MachinePlace {
+    QString group;
+    MachineOrderKey machine;
+    QString rest;
+    bool operator<(const MachinePlace& o) const { return std::tie(group, machine, rest) < std::tie(o.group, o.machine, o.rest); }
+};
+
 // A machine with its names and those of its section and fabric group, read by machineOf.
 const QString kMachines = QStringLiteral(
     "SELECT M.MACH_CODE, ISNULL(M.MACH_NAME, M.MACH_CODE), ISNULL(M.FT_CODE, ''), ISNULL(F.FT_NAME, ''), ISNULL(M.TG_CODE, ''),"
@@ -339,12 +348,11 @@ void adjustment(db::ProcedureContext& ctx)
 
     db::ResultSet out({"GRP_KEY", "GRP_NAME", "MACH_CODE", "MACH_NAME", "CUTS", "MADE_KG", "CUT_KG", "SET_CUT_KG", "RUN_RPM", "SET_RPM",
                        "STD_KG", "GAP_KG", "QTY_RATE", "MADE_AMT", "STD_AMT", "GAP_AMT", "AMT_RATE"});
-    std::vector<std::pair<QString, QString>> keys; // (group, machine name + code) ordering
+    std::vector<std::pair<MachinePlace, QString>> keys; // (group, machine) ordering, code
     for (const auto& [code, m] : machines)
-        // machine names of digits in their numeric order ("2" before "10"), the others as they read
-        if (everyMachine || m.knitted) keys.push_back({m.grpKey + QChar(0x1f) + m.name.rightJustified(12, QLatin1Char(' ')) + QChar(0x1f) + code, code});
-    std::sort(keys.begin(), keys.end());
-    for (const auto& [sortKey, code] : keys) {
+        if (everyMachine || m.knitted) keys.push_back({{m.grpKey, fnMachineOrderKey(m.name, code), {}}, code});
+    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, code] : keys) {
         const MachineFigures& m = machines[code];
         const double cutKg = m.cuts > 0 ? round(m.kg / m.cuts, 2) : 0;
         const double setCut = m.lineCount > 0 ? round(m.setCutSum / m.lineCount, 2) : 0;
@@ -499,6 +507,7 @@ void orderBalance(db::ProcedureContext& ctx)
     }
 
     struct Row {
+        std::vector<MachineOrderKey> machines; // by machine: its machines, each in the one order of machines
         QString sortKey;
         std::vector<db::Value> values;
     };
@@ -514,13 +523,16 @@ void orderBalance(db::ProcedureContext& ctx)
         const QString order = sortKey + QChar(0x1f) + c.names[0] + QChar(0x1f) + c.key[0] + QChar(0x1f) + c.names[1] + QChar(0x1f) + c.key[1]
             + QChar(0x1f) + c.key[2].rightJustified(6, QLatin1Char('0')) + QChar(0x1f) + c.key[3].rightJustified(6, QLatin1Char('0'));
         const double made = round(c.made, 2), periodKg = round(c.period, 2);
-        out.push_back({order,
+        std::vector<MachineOrderKey> machineKeys;
+        if (sort == QLatin1String("2"))
+            for (const QString& m : c.machines) machineKeys.push_back(fnMachineOrderKey(m));
+        out.push_back({machineKeys, order,
                        {c.key[0].toStdString(), c.names[0].toStdString(), c.key[1].toStdString(), c.names[1].toStdString(), c.key[2].toStdString(),
                         c.names[2].toStdString(), c.key[3].toStdString(), c.needles, round(c.ordered, 2), round(made - periodKg, 2), periodKg,
                         made, std::max(0.0, round(c.ordered - made, 2)), machines.toStdString(), state.toStdString(),
                         sortKey.toStdString()}});
     }
-    std::sort(out.begin(), out.end(), [](const Row& a, const Row& b) { return a.sortKey < b.sortKey; });
+    std::sort(out.begin(), out.end(), [](const Row& a, const Row& b) { return std::tie(a.machines, a.sortKey) < std::tie(b.machines, b.sortKey); });
     db::ResultSet rs({"COM_CODE", "SNAME", "PO_NO", "STYLE_NO", "WS_SERL", "WS_NAME", "NAME_NO", "CHIM_CNT", "ORDER_KG", "BEFORE_KG",
                       "PERIOD_KG", "MADE_KG", "REMAIN_KG", "MACHINES", "STATE", "SORT_KEY"});
     for (const Row& r : out) rs.appendRow(r.values);
@@ -587,7 +599,7 @@ void orderProgress(db::ProcedureContext& ctx)
     }
 
     struct Row {
-        QString order;
+        MachinePlace order;
         QString machine, unit;
         std::vector<db::Value> values;
     };
@@ -601,8 +613,8 @@ void orderProgress(db::ProcedureContext& ctx)
         const QString machName = made.text(r, 13).trimmed();
         const double remain = remainders.count(comboKey(key)) ? remainders[comboKey(key)] : 0;
         const double perDay = daily[mach + QChar(0x1e) + comboKey(key)].second;
-        rows.push_back({grpKey + QChar(0x1f) + machName + QChar(0x1f) + mach + QChar(0x1f) + unit + QChar(0x1f) + made.text(r, 6) + QChar(0x1f)
-                            + made.text(r, 7) + QChar(0x1f) + key.join(QChar(0x1f)),
+        rows.push_back({{grpKey, fnMachineOrderKey(machName, mach),
+                         unit + QChar(0x1f) + made.text(r, 6) + QChar(0x1f) + made.text(r, 7) + QChar(0x1f) + key.join(QChar(0x1f))},
                         mach, unit,
                         {grpKey.toStdString(), grpName.toStdString(), mach.toStdString(), machName.toStdString(), unit.toStdString(),
                          key[0].toStdString(), made.text(r, 6).trimmed().toStdString(), key[1].toStdString(), made.text(r, 7).trimmed().toStdString(),
@@ -643,7 +655,7 @@ void orderProgress(db::ProcedureContext& ctx)
                 continue;
             }
             const QStringList& info = machineInfo[mach].first;
-            rows.push_back({info[0] + QChar(0x1f) + info[2] + QChar(0x1f) + mach + QChar(0x1f) + unit, mach, unit,
+            rows.push_back({{info[0], fnMachineOrderKey(info[2], mach), unit}, mach, unit,
                             {info[0].toStdString(), info[1].toStdString(), mach.toStdString(), info[2].toStdString(), unit.toStdString(), std::string(),
                              std::string(), std::string(), std::string(), std::string(), std::string(), 0.0, 0.0, 0.0, 0.0, std::string(), u.first,
                              u.second.join(QStringLiteral(", ")).toStdString()}});

@@ -31,7 +31,7 @@ db::ResultSet fnOrderSheetRows(db::Connection& conn, const QString& date, const 
 {
     std::vector<db::Value> params;
     const QString sql =
-        production::fnShopFloorLinesSql(date, section, workKind, params, QStringLiteral("M.FT_CODE, ISNULL(F.FT_NAME, M.FT_CODE)"), true, true);
+        production::fnShopFloorLinesSql(date, section, workKind, params, QStringLiteral("M.FT_CODE, ISNULL(F.FT_NAME, M.FT_CODE)"), true);
     const std::vector<db::ResultSet> got = conn.run(sql.toStdString(), params);
     db::ResultSet out({"FT_CODE", "FT_NAME", "MACH_CODE", "MACH_NAME", "DAY_GUBUN", "SHIFT_NAME", "ORD_SERL", "WORK_CAPTION", "SMP_NO",
                        "LOT_NO", "WORK_ID", "WORKER_NAME", "CHIM_SU", "TGT_RPM", "RPM", "UNITCOUNT", "ROLL_KG", "WORK_TIME", "CHG_RATE",

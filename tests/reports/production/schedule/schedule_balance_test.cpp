@@ -102,6 +102,20 @@ TEST_F(ScheduleBalance, PerCombinationByStatusAndBaseDate)
 }
 
 // The order progress of machine K-1 (M1, section F1): P7's lines of 03/05 and of the day.
+// Sorted by machine, the combinations follow their machines in the one order of machines: P9 on
+// machine "2" before P7 on "10".
+TEST_F(ScheduleBalance, ByMachineInTheMachinesNumberOrder)
+{
+    ASSERT_TRUE(execEach({"INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('M1', '10', 'F1', 'Y'), "
+                          "('M3', '2', 'F1', 'Y')",
+                          "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, "
+                          "BODY_GUBUN, ORDER_KG) VALUES ('2031/03/10', 'M3', '1', 1, '0002', 'P9', 1, 1, '', '', 50)"}));
+    QStringList order;
+    for (const QString& row : rows("'2031/03/01', '2031/03/10', '', '1', '', '', '', '', 0, '', '2'"))
+        order << row.section('|', 0, 0) + ":" + row.section('|', 6, 6);
+    EXPECT_EQ(order.join(','), "P9:2,P7:10");
+}
+
 TEST_F(ScheduleBalance, OrderProgressByPeriodWithRunOutAndStops)
 {
     machine();

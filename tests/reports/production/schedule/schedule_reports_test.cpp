@@ -192,7 +192,11 @@ TEST_F(ScheduleReports, MachinesInNumberOrder)
           "INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_CODE, STOP_TIME) VALUES "
           "('2026/12/14', '0011', 1, 'J', 'D', '10', 10), ('2026/12/14', '0012', 1, 'J', 'D', '10', 10), "
           "('2026/12/14', '0013', 1, 'J', 'D', '10', 10), ('2026/12/14', '0014', 1, 'J', 'D', '10', 10), "
-          "('2026/12/14', '0015', 1, 'J', 'D', '10', 10)"})
+          "('2026/12/14', '0015', 1, 'J', 'D', '10', 10)",
+          "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, RPM, WEIGHT) VALUES "
+          "('2026/12/14', '0011', 1, 'D', 'C1', 'L1', 20, 20), ('2026/12/14', '0012', 1, 'D', 'C2', 'L1', 20, 20), "
+          "('2026/12/14', '0013', 1, 'D', 'C3', 'L1', 20, 20), ('2026/12/14', '0014', 1, 'D', 'C4', 'L1', 20, 20), "
+          "('2026/12/14', '0015', 1, 'D', 'C5', 'L1', 20, 20), ('2026/12/14', '0001', 1, 'D', 'C6', 'L1', 20, 20)"})
         ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
     const struct {
         const char* call;
@@ -203,6 +207,9 @@ TEST_F(ScheduleReports, MachinesInNumberOrder)
         {"EXEC KNTQ0930_TARGETS '2026/12/14', '01', '3'", 3, "1,2,9,10,K001,K002,K01"},
         {"EXEC KNTQ0930_STOP_TIME '2026/12/14', '0', '2', '', '', '0', ''", 3, "1,2,9,10,K001,K01"},
         {"EXEC KNTQ0930_SCHEDULE_DAY '2026/12/14', '1', '01', ''", 4, "K001,1,2,9,10,K001,K01"},
+        // sorted by the program: the adjustments of every machine of the section, the order progress
+        {"EXEC KNTQ0930_ADJUSTMENT '2026/12/14', '', '01', '1', '', '', '1', '0', '0', '', 'BOTH'", 3, "1,2,9,10,K001,K002,K01"},
+        {"EXEC KNTQ0930_ORDER_PROGRESS '2026/12/14', '', '01', '1', '', '', '2', '', '', 'D', ''", 3, "1,2,9,10,K001,K01"},
     };
     for (const auto& c : cases) {
         QStringList names;
