@@ -19,10 +19,53 @@ def shot(what):
     g.shot(f"{SCREEN}-{what}")
 
 
+def plant_night_order():
+    """The demo's floor works day shifts on its last days: a night order is planted in this drive's
+    own copy, on a machine with a day order and no roll that day, for another customer's line of
+    the same day under the day order's serial."""
+    columns = [r[1] for r in g.sql("PRAGMA table_info(MK_DAY_ORDER)")]
+    # The planted line takes an earlier day's order of another customer whose style no order of
+    # that day names, so that the list shows its caption on that row alone.
+    pair = g.sql(
+        "SELECT D.ORDER_DATE, D.MACH_CODE, D.ORD_SERL, X.ORDER_DATE, X.MACH_CODE, X.DAY_GUBUN, X.ORD_SERL "
+        "FROM MK_DAY_ORDER D JOIN MK_DAY_ORDER X ON X.ORDER_DATE < D.ORDER_DATE AND X.COM_CODE <> D.COM_CODE "
+        "JOIN MK_JSTYLE Z ON Z.PO_NO = X.PO_NO AND Z.COM_CODE = X.COM_CODE "
+        "WHERE D.DAY_GUBUN = 'D' AND D.ORDER_DATE >= ? AND Z.STYLE_NO NOT LIKE '샘플%' "
+        "AND NOT EXISTS (SELECT 1 FROM MK_DAY_ORDER N WHERE N.ORDER_DATE = D.ORDER_DATE AND N.MACH_CODE = D.MACH_CODE AND N.DAY_GUBUN = 'N') "
+        "AND NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.JOB_DATE = D.ORDER_DATE AND R.MACH_CODE = D.MACH_CODE) "
+        "AND NOT EXISTS (SELECT 1 FROM MK_DAY_ORDER Y JOIN MK_JSTYLE YZ ON YZ.PO_NO = Y.PO_NO AND YZ.COM_CODE = Y.COM_CODE "
+        "WHERE Y.ORDER_DATE = D.ORDER_DATE AND YZ.STYLE_NO = Z.STYLE_NO) "
+        "ORDER BY D.ORDER_DATE, D.MACH_CODE, X.ORDER_DATE DESC, X.MACH_CODE LIMIT 1", TODAY)
+    if not pair:
+        raise g.Failed("the demo has no day order on a machine without rolls beside another customer's line")
+    date, mach, serial, x_date, x_mach, x_shift, x_serial = pair[0]
+    chosen = {"ORDER_DATE": "?", "MACH_CODE": "?", "DAY_GUBUN": "'N'", "ORD_SERL": "?", "ROLL_CNT": "0", "THIS_COUNT": "NULL"}
+    picks = ", ".join(chosen.get(c, c) for c in columns)
+    con = g.sqlite3.connect(g.DB, timeout=10)
+    con.create_collation("KNT", g._knt_collation)
+    with con:
+        con.execute(f"INSERT INTO MK_DAY_ORDER ({', '.join(columns)}) SELECT {picks} FROM MK_DAY_ORDER "
+                    "WHERE ORDER_DATE = ? AND MACH_CODE = ? AND DAY_GUBUN = ? AND ORD_SERL = ?",
+                    (date, mach, serial, x_date, x_mach, x_shift, x_serial))
+    con.close()
+
+
 def night_order():
     """A night order of today or the next day on a machine with no roll that day, whose serial on the
-    day shift is another customer's order."""
-    found = g.sql(
+    day shift is another customer's order (planted when the demo has none)."""
+    found = find_night_order()
+    if not found:
+        plant_night_order()
+        found = find_night_order()
+    if not found:
+        raise g.Failed("the demo has no night order of another customer than its day order on a machine without rolls")
+    date, mach, mach_name, dept, serial, com, style, day_com = found[0]
+    return {"date": date, "mach": mach, "mach_name": mach_name, "dept": dept, "serial": serial, "com": com,
+            "style": style.strip(), "day_com": day_com}
+
+
+def find_night_order():
+    return g.sql(
         "SELECT O.ORDER_DATE, O.MACH_CODE, M.MACH_NAME, F.FT_NAME, O.ORD_SERL, O.COM_CODE, Z.STYLE_NO, D.COM_CODE "
         "FROM MK_DAY_ORDER O JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE JOIN MK_FACTORY F ON F.FT_CODE = M.FT_CODE "
         "JOIN MK_JSTYLE Z ON Z.PO_NO = O.PO_NO AND Z.COM_CODE = O.COM_CODE "
@@ -31,11 +74,6 @@ def night_order():
         "WHERE O.DAY_GUBUN = 'N' AND O.ORDER_DATE >= ? AND Z.STYLE_NO NOT LIKE '샘플%' "
         "AND NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.JOB_DATE = O.ORDER_DATE AND R.MACH_CODE = O.MACH_CODE) "
         "ORDER BY O.ORDER_DATE, M.MACH_NAME", TODAY)
-    if not found:
-        raise g.Failed("the demo has no night order of another customer than its day order on a machine without rolls")
-    date, mach, mach_name, dept, serial, com, style, day_com = found[0]
-    return {"date": date, "mach": mach, "mach_name": mach_name, "dept": dept, "serial": serial, "com": com,
-            "style": style.strip(), "day_com": day_com}
 
 
 def column_x(root, header):

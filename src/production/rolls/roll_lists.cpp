@@ -1,6 +1,7 @@
 #include "production/rolls/roll_lists.h"
 
 #include "data/order_date.h"
+#include "masters/plant/machine_code.h"
 
 namespace production {
 
@@ -35,7 +36,8 @@ QString fnRollOrderListSql(const QString& date, const QString& department, const
     // one row, on the day shift ("D" before "N").
     sql += QStringLiteral(" GROUP BY M.FT_CODE, O.MACH_CODE, M.MACH_NAME, O.COM_CODE, Z.STYLE_NO, W.WS_NAME, SR.WS_NAME, "
                           "O.NAME_NO, O.ORD_SERL, C.SNAME, SM.STYLE_NO, P.GUBUN_NAME, O.PO_NO, O.WS_SERL, O.SMP_NO, "
-                          "O.BODY_GUBUN ORDER BY 3, 8");
+                          "O.BODY_GUBUN ORDER BY ")
+         + fnMachineOrderSql(QStringLiteral("M.MACH_NAME"), QStringLiteral("O.MACH_CODE")) + QStringLiteral(", 8");
     return sql;
 }
 
