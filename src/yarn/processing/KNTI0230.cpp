@@ -130,7 +130,7 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kStock || c == kOut) sbSSCellFloatType(*SS, c, {}, 8, 0);
-        if (c != kOut) yarn::sbColLocked(*SS, c, QColor(252, 255, 196));
+        if (c != kOut) sbSSColLockShade(*SS, c, QColor(252, 255, 196));
     }
     // The count's refusal is a message: it comes once the key is done with.
     SS->KeyUp = [this](int&, int) {

@@ -229,7 +229,7 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kStock || c == kReturn) sbSSCellFloatType(*SS, c, {}, 8, 0);
-        if (c != kReturn) yarn::sbColLocked(*SS, c, QColor(252, 255, 196));
+        if (c != kReturn) sbSSColLockShade(*SS, c, QColor(252, 255, 196));
     }
     // The count's refusal is a message: it comes once the key is done with.
     SS->KeyUp = [this](int&, int) {
