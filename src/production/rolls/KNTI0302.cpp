@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -496,7 +495,7 @@ bool KNTI0302::fnRefused(int row, int action)
 void KNTI0302::sbRefusalBox(const QString& message, const QString& title)
 {
     if (!deferBoxes_) return box(message, title);
-    QTimer::singleShot(0, this, [message, title] { box(message, title); });
+    sbAfterTheKey(this, [message, title] { box(message, title); });
 }
 
 // A proposed roll is knitted on its list line's shift: day and night lines of one serial may be

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -284,17 +283,10 @@ bool HistoryFrame::fnStyleCheck(bool source, bool inKeyEvent)
                                             platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("입력 확인"));
         txtCOM_NAME->setFocus();
     };
-    if (!inKeyEvent) {
-        tell();
-    } else if (!mStyleRefusalPending) {
-        // told once the key event is over: a box opened inside it breaks the box's event handling;
-        // the keys typed meanwhile are refused without another box
-        mStyleRefusalPending = true;
-        QTimer::singleShot(0, this, [this, tell] {
-            mStyleRefusalPending = false;
-            tell();
-        });
-    }
+    // told once the key event is over (the focus moves after the box); the keys typed meanwhile
+    // are refused without another box
+    if (!inKeyEvent) tell();
+    else mStyleRefusal.show(this, tell);
     return false;
 }
 

@@ -154,7 +154,7 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     };
     // The check may refuse with a message: it runs once the key is done with, never inside the
     // key event of the cell's editor.
-    SS1->KeyUp = [this](int&, int) { yarn::sbAfterTheKey(this, [this] { SS1_CountCheck(); }); };
+    SS1->KeyUp = [this](int&, int) { sbAfterTheKey(this, [this] { SS1_CountCheck(); }); };
     TXTSTYLE_NO->FindRequest = [this] {
         Data_Find1();
         sbYarnCombo_Fill();

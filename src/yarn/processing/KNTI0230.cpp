@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
@@ -136,7 +137,7 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     SS->KeyUp = [this](int&, int) {
         const int row = SS->ActiveRow();
         if (row < 1 || SS->ActiveCol() != kOut || !yarn::fnTypedCellReads(*SS, kOut, row)) return;
-        yarn::sbAfterTheKey(this, [this, row] { SS_CountTyped(row); });
+        sbAfterTheKey(this, [this, row] { SS_CountTyped(row); });
     };
     CBOSALE_CODE->Click = [this] { CBOSALE_NAME->setListIndex(CBOSALE_CODE->ListIndex()); };
     CBOSALE_NAME->Click = [this] { CBOSALE_CODE->setListIndex(CBOSALE_NAME->ListIndex()); };

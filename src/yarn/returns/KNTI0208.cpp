@@ -235,7 +235,7 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     SS->KeyUp = [this](int&, int) {
         const int row = SS->ActiveRow();
         if (row < 1 || SS->ActiveCol() != kReturn || !yarn::fnTypedCellReads(*SS, kReturn, row)) return;
-        yarn::sbAfterTheKey(this, [this, row] { sbCountTyped(row); });
+        sbAfterTheKey(this, [this, row] { sbCountTyped(row); });
     };
 
     wire(TxtCust_CODE, txtCust_NAME, QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
