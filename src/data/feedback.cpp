@@ -1,5 +1,8 @@
 #include "data/feedback.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include "app/shell/error_box.h"
 #include "app/globals.h"
 #include "app/shell/main_window.h"
@@ -22,5 +25,24 @@ void sbStatusLine(const QString& text)
 WaitCursor::WaitCursor() { sbMousePointer_Wait(); }
 
 WaitCursor::~WaitCursor() { sbMousePointer_Default(); }
+
+PanelWait::PanelWait(QWidget* panel, Place place) : pointer_(std::in_place), panel_(panel)
+{
+    if (panel_) {
+        if (const QWidget* screen = panel_->parentWidget(); screen && place == Centred)
+            panel_->move((screen->width() - panel_->width()) / 2, (screen->height() - panel_->height()) / 2);
+        panel_->show();
+        panel_->raise();
+        panel_->repaint();
+    }
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void PanelWait::end()
+{
+    if (panel_) panel_->hide();
+    panel_ = nullptr;
+    pointer_.reset();
+}
 
 } // namespace data

@@ -1,6 +1,5 @@
 #include "settlement/wait_panel.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -21,24 +20,6 @@ xPanel* fnWaitPanel(QWidget* parent, const QString& name)
     }
     panel->hide();
     return panel;
-}
-
-PanelWait::PanelWait(QWidget* panel) : panel_(panel), pointer_(std::in_place)
-{
-    if (panel_) {
-        panel_->show();
-        panel_->raise();
-        // painted now: an update waits for the next frame, which the blocking statement keeps back
-        panel_->repaint();
-    }
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void PanelWait::end()
-{
-    if (panel_) panel_->hide();
-    panel_ = nullptr;
-    pointer_.reset();
 }
 
 } // namespace settlement

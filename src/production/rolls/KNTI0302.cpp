@@ -36,7 +36,6 @@
 #include "production/rolls/roll_lists.h"
 #include "production/rolls/roll_rules.h"
 #include "production/rolls/roll_save.h"
-#include "production/wait_panel.h"
 
 using production::RollAction;
 
@@ -372,7 +371,7 @@ void KNTI0302::fnDataSSQuery()
     lblNMAKE->setText(QStringLiteral("0.00"));
     clearToOneRow(*SS1, lShift);
     sbRollGridClear();
-    production::PanelWait wait(xPanel3);
+    data::PanelWait wait(xPanel3);
 
     std::vector<db::Value> params;
     const QString sql = production::fnRollOrderListSql(date, CBOFT_CODE->Text(), shiftLetter(CBODN->Text()), params);
@@ -409,7 +408,7 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
     }
     loadedRow_ = row;
     double day = 0, night = 0;
-    production::PanelWait wait(xPanel3);
+    data::PanelWait wait(xPanel3);
     SS1->SetActiveCell(lMachName, row);
     SS1->Row = row;
     SS1->setSelModeSelected(true);

@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "settlement/corrections/history_lookups.h"
 #include "settlement/corrections/history_rows.h"
+#include "data/feedback.h"
 #include "settlement/wait_panel.h"
 #include "yarn/name_lookup.h"
 #include "yarn/stock/stock_settings.h"
@@ -423,7 +424,7 @@ QString HistoryFrame::fnProcedureText() const
 
 bool HistoryFrame::fnDataSSQuery()
 {
-    PanelWait wait(xPanel4);
+    data::PanelWait wait(xPanel4);
     if (!mDb->OpenResult(fnProcedureText())) {
         wait.end();
         platform::Dialogs::current().msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "),

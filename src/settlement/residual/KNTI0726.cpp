@@ -319,7 +319,7 @@ void KNTI0726::fnDataSSQuery()
     }
     // the hourglass and the panel, painted before the statement, until the grid is filled;
     // gone before the failure's box and however the query ends
-    settlement::PanelWait wait(xPanel4);
+    data::PanelWait wait(xPanel4);
     msMode = gsModeInsert;
     const bool offset = OffsetMode();
     const QString sql =

@@ -538,7 +538,7 @@ void KNTI0701::fnDataQuery(const QString& mode)
     // the panel and the hourglass until the grids are filled, gone before any box and however
     // the query ends
     lblProgress->setCaption(QStringLiteral("조회중입니다."));
-    settlement::PanelWait wait(xPanel3);
+    data::PanelWait wait(xPanel3);
     const QDate from = QDate::fromString(trimmed(FROMDATE), QStringLiteral("yyyy/MM/dd")),
                 to = QDate::fromString(trimmed(TODATE), QStringLiteral("yyyy/MM/dd"));
     QString error;
