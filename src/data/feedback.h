@@ -6,6 +6,7 @@
 #include <QString>
 
 class QWidget;
+class xPanel;
 
 namespace db {
 class Connection;
@@ -27,6 +28,10 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// A hidden wait panel of `parent` named `name` ("조회중입니다.", "잠시만 기다려 주십시오.", the
+// firm's name), laid over the screen where the caller places it, for PanelWait.
+xPanel* fnWaitPanel(QWidget* parent, const QString& name);
 
 // The hourglass and a screen's wait panel while a query or a run blocks the screen: the panel shown
 // over the screen, raised and painted at once (the statement that follows holds the thread, so a

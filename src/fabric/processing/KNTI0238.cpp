@@ -180,17 +180,8 @@ KNTI0238::KNTI0238() : Screen(QStringLiteral("KNTI0238"))
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
 
-    xPanel4 = new xPanel(this);
-    xPanel4->setObjectName(QStringLiteral("xPanel4"));
-    xPanel4->setAutoFillBackground(true);
+    xPanel4 = data::fnWaitPanel(this, QStringLiteral("xPanel4"));
     xPanel4->resize(controls::twipsToPixels(5640), controls::twipsToPixels(2760));
-    auto* waitLines = new QVBoxLayout(xPanel4);
-    for (const char* line : {"조회중입니다.", "잠시만 기다려 주십시오.", "Haesol"}) {
-        auto* l = new QLabel(QString::fromUtf8(line), xPanel4);
-        l->setAlignment(Qt::AlignCenter);
-        waitLines->addWidget(l);
-    }
-    xPanel4->hide();
 
     static_assert(std::size(kColumnsI0238) == kCols);
     yarn::sbGridHeads(*SS, kColumnsI0238);

@@ -26,7 +26,6 @@
 #include "settlement/corrections/history_lookups.h"
 #include "settlement/corrections/history_rows.h"
 #include "data/feedback.h"
-#include "settlement/wait_panel.h"
 #include "yarn/name_lookup.h"
 #include "yarn/stock/stock_settings.h"
 
@@ -252,7 +251,7 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
     SS = new fpSpread(gridPanel_);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    xPanel4 = fnWaitPanel(this, QStringLiteral("xPanel4"));
+    xPanel4 = data::fnWaitPanel(this, QStringLiteral("xPanel4"));
     resize(controls::twipsToPixels(16500), controls::twipsToPixels(9300));
     setOfferedButtons({0, 6, 10});
 }

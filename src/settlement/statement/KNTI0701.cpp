@@ -28,7 +28,6 @@
 #include "settlement/statement/statement_queries.h"
 #include "settlement/statement/statement_writes.h"
 #include "settlement/statement_grid.h"
-#include "settlement/wait_panel.h"
 
 namespace {
 
