@@ -124,18 +124,6 @@ void sbStatementNumberCols(Spread& grid, std::initializer_list<int> cols, int de
     for (int c : cols) sbSSCellFloatType(grid, c, QString(), 8, decimals);
 }
 
-void sbStatementColumn(Spread& grid, int col, const QColor& colour, bool locked)
-{
-    grid.Col = col;
-    grid.Col2 = col;
-    grid.Row = 1;
-    grid.Row2 = -1;
-    grid.BlockMode = true;
-    grid.setLock(locked);
-    grid.setBackColor(colour);
-    grid.BlockMode = false;
-}
-
 bool fnFillStatementListing(db::DbSession& db, Spread& grid, const StatementGridShape& shape, const QString& sql,
                             std::vector<QStringList>* listed)
 {

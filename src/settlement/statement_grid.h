@@ -65,8 +65,6 @@ struct StatementHead {
 void sbStatementHeads(Spread& grid, const std::vector<StatementHead>& heads, int headerRow = 0);
 // Number cells of `decimals` places in the columns.
 void sbStatementNumberCols(Spread& grid, std::initializer_list<int> cols, int decimals);
-// A column of the data rows painted `colour`; the user cannot type into it unless `locked` is false.
-void sbStatementColumn(Spread& grid, int col, const QColor& colour, bool locked = true);
 // Opens `sql` (a listing procedure) on `db` and fills `grid` with its rows through the shape; the
 // rows read go to `listed` when given. False when the statement could not be opened (nothing
 // filled).

@@ -22,12 +22,6 @@ void sbGridHeads(Spread& ss, std::span<const GridHead> heads)
     }
 }
 
-void sbColLocked(Spread& ss, int col, const QColor& colour)
-{
-    sbSSColLock(ss, col);
-    sbSSColLock(ss, col, colour);
-}
-
 void sbGridWithTotals(QWidget* panel, Spread* ss, QWidget* strip, cFloat*& box, cFloat*& kg)
 {
     box = new cFloat(panel);

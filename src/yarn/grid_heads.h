@@ -20,9 +20,6 @@ struct GridHead {
 // Grid columns 1..n: header, width, and hidden where the width is 0.
 void sbGridHeads(Spread& ss, std::span<const GridHead> heads);
 
-// Locks the column (no typing into it) and gives it `colour`, the screen's own shade of what it
-// only shows; sbSSColLock with a colour would only colour it.
-void sbColLocked(Spread& ss, int col, const QColor& colour);
 
 // The lower panel of the correction lists: the grid with its navigator strip beside it and the
 // box and kilogram totals ("합  계") below; the totals are made into `box` and `kg`.

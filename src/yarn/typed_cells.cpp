@@ -1,8 +1,5 @@
 #include "yarn/typed_cells.h"
 
-#include <QTimer>
-
-#include "app/shell/error_box.h"
 #include "controls/grid/spread.h"
 #include "controls/typed_number.h"
 
@@ -13,11 +10,6 @@ bool fnTypedCellReads(Spread& grid, int col, int row)
     const QString text = grid.GetText(col, row).trimmed();
     // The scale only bounds the decimals; what a cell shows has no more than its column keeps.
     return text.isEmpty() || fnEntryNumber(text, 10).has_value();
-}
-
-void sbAfterTheKey(QObject* context, std::function<void()> step)
-{
-    QTimer::singleShot(0, context, [step = std::move(step)] { fnTrapped([&] { step(); }); });
 }
 
 } // namespace yarn

@@ -21,6 +21,7 @@
 #include "finance/billing/sample_billing_save.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
+#include "pointer_at_boxes.h"
 
 namespace financetest {
 
@@ -123,7 +124,7 @@ public:
         db::Registry& r = db::Registry::instance();
         original_ = *r.procedure(name);
         r.addProcedure(name, [this](db::ProcedureContext& c) {
-            waits.push_back(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+            waits.push_back(pointertest::hourglassShown());
             original_(c);
         });
     }

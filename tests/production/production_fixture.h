@@ -22,6 +22,7 @@
 #include "db/schema.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
+#include "pointer_at_boxes.h"
 
 namespace productiontest {
 
@@ -147,7 +148,7 @@ public:
     {
         if (e->type() == QEvent::Paint) {
             ++paints_;
-            hourglass_ = hourglass_ && QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            hourglass_ = hourglass_ && pointertest::hourglassShown();
         }
         return false;
     }

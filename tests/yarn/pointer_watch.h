@@ -10,6 +10,7 @@
 #include <QCursor>
 
 #include "controls/grid/spread.h"
+#include "pointer_at_boxes.h"
 
 namespace yarntest {
 
@@ -19,7 +20,7 @@ public:
     {
         QAbstractItemModel* model = qobject_cast<QAbstractItemView*>(grid.cellView())->model();
         const auto seen = [this] {
-            const bool wait = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            const bool wait = pointertest::hourglassShown();
             wait_ = wait_.value_or(true) && wait;
         };
         connections_[0] = QObject::connect(model, &QAbstractItemModel::dataChanged, seen);

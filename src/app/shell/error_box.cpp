@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QTimer>
 
 #include "app/messages.h"
 #include "platform/dialogs.h"
@@ -9,6 +10,11 @@
 void sbErrorBox(const QString& text)
 {
     platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, gsMsgTitle());
+}
+
+void sbAfterTheKey(QObject* context, std::function<void()> step)
+{
+    QTimer::singleShot(0, context, [step = std::move(step)] { fnTrapped([&] { step(); }); });
 }
 
 void sbMousePointer_Wait()

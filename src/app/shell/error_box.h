@@ -2,6 +2,9 @@
 // The standard error box and the busy pointer, shared by the shell and the screens.
 #include <QString>
 #include <exception>
+#include <functional>
+
+class QObject;
 
 // A warning box with the error's text under standard message 23.
 void sbErrorBox(const QString& text);
@@ -21,6 +24,12 @@ bool fnTrapped(Step&& step)
     }
     return false;
 }
+
+// Runs `step` (trapped as above) once the key event that asked for it is over, for a handler of a
+// key or an edit whose step shows a box and then changes the screen, or asks a question: neither
+// may come inside the key event of a grid editor or a box. (A box with only OK needs none of this:
+// Dialogs::msgBox waits for the key by itself.) Nothing runs when `context` is gone by then.
+void sbAfterTheKey(QObject* context, std::function<void()> step);
 
 // The application-wide hourglass pointer, on and off; off clears it however often it was set.
 void sbMousePointer_Wait();

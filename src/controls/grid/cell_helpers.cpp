@@ -229,6 +229,14 @@ void sbSSColLock(Spread& grid, int col, std::optional<QColor> colour)
     grid.BlockMode = false;
 }
 
+void sbSSColLockShade(Spread& grid, int col, const QColor& colour, bool locked)
+{
+    setBlock(grid, col, 1, col, -1);
+    grid.setLock(locked);
+    grid.setBackColor(colour);
+    grid.BlockMode = false;
+}
+
 void sbSSColLockData(Spread& grid, int col, std::optional<bool> colourOnly)
 {
     const int dataRows = grid.DataRowCnt();

@@ -44,6 +44,9 @@ void sbSSRowLock(Spread& grid, int row, std::optional<bool> colourOnly = std::nu
 void sbSSCellLock(Spread& grid, int col, int row);
 // Without a colour: locks the column and colours it yellow; with one: only colours it.
 void sbSSColLock(Spread& grid, int col, std::optional<QColor> colour = std::nullopt);
+// Locks the column's data rows (unlocks them when `locked` is false) and gives them `colour`, a
+// screen's own shade of what the user only reads.
+void sbSSColLockShade(Spread& grid, int col, const QColor& colour, bool locked = true);
 // Cuts the grid to its data rows, then locks (unless `colourOnly` is given) and colours pale
 // yellow the column over them.
 void sbSSColLockData(Spread& grid, int col, std::optional<bool> colourOnly = std::nullopt);

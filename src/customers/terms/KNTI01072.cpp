@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 
 #include "app/shell/function_keys.h"
 #include "controls/buttons.h"
@@ -284,7 +283,7 @@ void KNTI01072::FltMagam_FD_LostFocus()
     if (!OptMagam_Fgu[0]->Value() || !fnStartDayBelowOne()) return;
     FltMagam_TD->setValue(0);
     // Told once the focus has moved on: the box may be left by a key (Tab, Enter).
-    QTimer::singleShot(0, this, [] {
+    sbAfterTheKey(this, [] {
         platform::Dialogs::current().msgBox(QStringLiteral("1일보다 작은 일자를 입력하실 수 없습니다. "),
                                             platform::MB_INFORMATION, QStringLiteral("입력오류"));
     });

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -49,29 +48,6 @@ const yarn::GridHead kColumnsI0238[] = {
 };
 
 QString flag(const QString& stored) { return stored.trimmed() == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"); }
-
-// The hourglass and the wait panel, centred over the screen, while a slip's lines are read; both
-// gone when it ends, however it ends.
-class LinesWait {
-public:
-    explicit LinesWait(QWidget& panel) : panel_(panel)
-    {
-        const QWidget* screen = panel.parentWidget();
-        panel.move((screen->width() - panel.width()) / 2, (screen->height() - panel.height()) / 2);
-        panel.show();
-        panel.raise();
-        // painted now: the statement keeps the thread from the window's next frame
-        panel.repaint();
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    ~LinesWait() { panel_.hide(); }
-    LinesWait(const LinesWait&) = delete;
-    LinesWait& operator=(const LinesWait&) = delete;
-
-private:
-    const data::WaitCursor cursor_;
-    QWidget& panel_;
-};
 
 } // namespace
 
@@ -204,17 +180,8 @@ KNTI0238::KNTI0238() : Screen(QStringLiteral("KNTI0238"))
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
 
-    xPanel4 = new xPanel(this);
-    xPanel4->setObjectName(QStringLiteral("xPanel4"));
-    xPanel4->setAutoFillBackground(true);
+    xPanel4 = data::fnWaitPanel(this, QStringLiteral("xPanel4"));
     xPanel4->resize(controls::twipsToPixels(5640), controls::twipsToPixels(2760));
-    auto* waitLines = new QVBoxLayout(xPanel4);
-    for (const char* line : {"조회중입니다.", "잠시만 기다려 주십시오.", "Haesol"}) {
-        auto* l = new QLabel(QString::fromUtf8(line), xPanel4);
-        l->setAlignment(Qt::AlignCenter);
-        waitLines->addWidget(l);
-    }
-    xPanel4->hide();
 
     static_assert(std::size(kColumnsI0238) == kCols);
     yarn::sbGridHeads(*SS, kColumnsI0238);
@@ -454,7 +421,8 @@ void KNTI0238::FNDATASSQUERY1()
     msMode = gsModeInsert;
     bool read = false;
     {
-        const LinesWait wait(*xPanel4);
+        // centred over the screen while a slip's lines are read
+        const data::PanelWait wait(xPanel4, data::PanelWait::Centred);
         read = fnReadLines();
     }
     if (!read)

@@ -14,7 +14,7 @@
 #include <array>
 
 #include "app/screen.h"
-#include "finance/key_box.h"
+#include "platform/after_key.h"
 #include "finance/billing/sample_billing_save.h"
 #include "gridtools/navigator/record_nav.h"
 
@@ -72,7 +72,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    finance::BoxAfterKey mRateBox; // the VAT rate missing while 청구량 is typed
+    platform::OnceAfterKey mRateBox; // the VAT rate missing while 청구량 is typed
     void fnDataSSQuery();
     void sbSS_ColumnInit();
     void sbSS_MoveStatus();

@@ -21,7 +21,7 @@
 
 #include "app/screen.h"
 #include "finance/billing/deduction_save.h"
-#include "finance/key_box.h"
+#include "platform/after_key.h"
 #include "gridtools/navigator/nav_screen.h"
 
 class CondPanelToggles;
@@ -98,7 +98,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    finance::BoxAfterKey mReadBox; // a failed read while quantity or price is typed
+    platform::OnceAfterKey mReadBox; // a failed read while quantity or price is typed
     void fnDataSSQuery();
     void sbSS_ColumnInit(const QString& options);
     void sbPlace();

@@ -10,7 +10,7 @@
 #include <QElapsedTimer>
 
 #include "app/screen.h"
-#include "finance/key_box.h"
+#include "platform/after_key.h"
 #include "gridtools/navigator/nav_screen.h"
 
 class CondPanelToggles;
@@ -57,7 +57,7 @@ public:
     void sbSSNav_Init();
     // The customer-first rule of the style box: false (after its box) when no customer is chosen.
     bool fnCheckCustFirst();
-    finance::BoxAfterKey mCustFirstBox;
+    platform::OnceAfterKey mCustFirstBox;
     // Enter in the style box, or leaving it.
     void sbStyleLookup();
     void sbStyleFind(const QString& contains);

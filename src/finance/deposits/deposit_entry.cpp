@@ -364,11 +364,8 @@ void DepositEntry::sbSS_ColumnInit(const QString& options)
             sbSSColUnlock2(ss, c);
             continue;
         }
-        ss.Col = c;
-        ss.Row = -1;
-        ss.setLock(true);
         if (lock == kYellowLock) sbSSColLock(ss, c);
-        else sbSSColLock(ss, c, QColor(Qt::white));
+        else sbSSColLockShade(ss, c, QColor(Qt::white));
     }
     const int frozen = mReceivables ? l.frozen705 : l.frozen;
     if (frozen > 0) ss.setColsFrozen(frozen);

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/screen.h"
-#include "finance/key_box.h"
+#include "platform/after_key.h"
 #include "gridtools/navigator/nav_screen.h"
 
 class CondPanelToggles;
@@ -59,7 +59,7 @@ public:
     void sbStyle_Enter();
     // False (after its message) when no partner is chosen for a style lookup.
     bool fnCheckCustInput();
-    finance::BoxAfterKey mCustFirstBox;
+    platform::OnceAfterKey mCustFirstBox;
     // The condition of the styles the style box offers.
     virtual QString fnCustWhere() const = 0;
 

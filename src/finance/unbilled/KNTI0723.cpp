@@ -1,7 +1,6 @@
 #include "finance/unbilled/KNTI0723.h"
 
 #include <QResizeEvent>
-#include <QTimer>
 
 #include "app/globals.h"
 #include "app/messages.h"
@@ -368,11 +367,11 @@ void KNTI0723::SS1_Click(int col, int row)
 
 void KNTI0723::SS1_KeyDown(int& key, int)
 {
-    // before the customer and the subcontractor the key changes nothing; the guard's box opens
-    // once the key event is over, never inside it
+    // before the customer and the subcontractor the key changes nothing; the guard's box (OK only)
+    // opens once the key event is over, as every box asked inside a key does
     if (TxtCust_CODE->Text().trimmed().isEmpty() || TXTSUB_CODE->Text().trimmed().isEmpty()) {
         key = 0;
-        QTimer::singleShot(0, this, [this] { fnGridGuard(); });
+        fnGridGuard();
         return;
     }
     const int row = SS1->ActiveRow(), col = SS1->ActiveCol();

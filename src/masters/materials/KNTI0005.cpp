@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
@@ -289,10 +288,8 @@ void KNTI0005::SS1_KeyUp()
     }
     // A key that moved to another structure while sub-structures are typed: the question whether
     // to let them go comes once the key event is over, never inside it.
-    QTimer::singleShot(0, this, [this, row] {
-        fnTrapped([&] {
-            if (masters::fnActiveRow(*SS1) == row && row != miStructureRow) SS1_Click(SS1->ActiveCol(), row);
-        });
+    sbAfterTheKey(this, [this, row] {
+        if (masters::fnActiveRow(*SS1) == row && row != miStructureRow) SS1_Click(SS1->ActiveCol(), row);
     });
 }
 

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -288,7 +287,7 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
                 if (panel[i].Lot_No->Text().trimmed().isEmpty())
                     fnTrapped([&] { sbLotFind(i); });
                 else // its refusal is a box: shown once the key is handled, never inside it
-                    QTimer::singleShot(0, this, [this, i] { fnTrapped([&] { sbLotCheck(i); }); });
+                    sbAfterTheKey(this, [this, i] { sbLotCheck(i); });
             }
         };
         P.WORK_NAME->FindRequest = [this, i] { fnTrapped([&] { sbWorkerFind(i, false); }); };

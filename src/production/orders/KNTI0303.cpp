@@ -33,7 +33,7 @@
 #include "production/orders/order_lookups.h"
 #include "production/orders/shop_floor.h"
 #include "production/orders/work_time.h"
-#include "production/wait_panel.h"
+#include "data/feedback.h"
 
 namespace {
 
@@ -256,7 +256,7 @@ void KNTI0303::Data_Query()
 void KNTI0303::fnDataSSQuery()
 {
     const QString date = NOWDate->Text().trimmed();
-    production::PanelWait wait(xPanel3);
+    data::PanelWait wait(xPanel3);
     const bool opened = mDb->OpenResult(QStringLiteral("EXEC KNTI0303_1 ") + fnSqlStr(date) + QStringLiteral(", ")
                                         + fnSqlStr(CBOFT_CODE->Text().trimmed()));
     if (!opened) {

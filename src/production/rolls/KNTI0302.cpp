@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -37,7 +36,6 @@
 #include "production/rolls/roll_lists.h"
 #include "production/rolls/roll_rules.h"
 #include "production/rolls/roll_save.h"
-#include "production/wait_panel.h"
 
 using production::RollAction;
 
@@ -373,7 +371,7 @@ void KNTI0302::fnDataSSQuery()
     lblNMAKE->setText(QStringLiteral("0.00"));
     clearToOneRow(*SS1, lShift);
     sbRollGridClear();
-    production::PanelWait wait(xPanel3);
+    data::PanelWait wait(xPanel3);
 
     std::vector<db::Value> params;
     const QString sql = production::fnRollOrderListSql(date, CBOFT_CODE->Text(), shiftLetter(CBODN->Text()), params);
@@ -410,7 +408,7 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
     }
     loadedRow_ = row;
     double day = 0, night = 0;
-    production::PanelWait wait(xPanel3);
+    data::PanelWait wait(xPanel3);
     SS1->SetActiveCell(lMachName, row);
     SS1->Row = row;
     SS1->setSelModeSelected(true);
@@ -496,7 +494,7 @@ bool KNTI0302::fnRefused(int row, int action)
 void KNTI0302::sbRefusalBox(const QString& message, const QString& title)
 {
     if (!deferBoxes_) return box(message, title);
-    QTimer::singleShot(0, this, [message, title] { box(message, title); });
+    sbAfterTheKey(this, [message, title] { box(message, title); });
 }
 
 // A proposed roll is knitted on its list line's shift: day and night lines of one serial may be

@@ -29,7 +29,6 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "production/schedule/schedule_query.h"
-#include "production/wait_panel.h"
 
 namespace {
 
@@ -345,7 +344,7 @@ void KNTI0301::fnDataSSQuery(int onlyTab)
 {
     const QString date = NOWDate->Text().trimmed();
     const QString department = fnDepartment();
-    production::PanelWait wait(xPanel3);
+    data::PanelWait wait(xPanel3);
     const auto done = [&] { wait.end(); };
     double total = 0;
     for (int t = 0; t < 3; ++t) {

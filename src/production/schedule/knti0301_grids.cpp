@@ -4,7 +4,6 @@
 #include "app/messages.h"
 #include <cmath>
 
-#include <QTimer>
 
 #include "app/rights.h"
 #include "app/shell/error_box.h"
@@ -200,9 +199,7 @@ void KNTI0301::sbGridEvents(fpSpread& g, int tab)
         // A sign-off asks its question once the key is handled, never inside the cell editor's
         // key handling (the worker cell of the sample runs is typed into).
         const auto signOff = [this, &g, col, row](const QString& kind, bool removal) {
-            QTimer::singleShot(0, this, [this, &g, col, row, kind, removal] {
-                fnTrapped([&] { sbSignOff(g, col, row, kind, removal); });
-            });
+            sbAfterTheKey(this, [this, &g, col, row, kind, removal] { sbSignOff(g, col, row, kind, removal); });
         };
         fnTrapped([&] {
             if (find) {
@@ -266,7 +263,7 @@ void KNTI0301::sbGridEvents(fpSpread& g, int tab)
                         g.SetText(5, row, QStringLiteral("0"));
                         // The cell is left by a key (Tab, Enter) as often as by the mouse: the box
                         // waits until the key is handled, never inside the cell editor's key handling.
-                        QTimer::singleShot(0, this, [why] { platform::Dialogs::current().msgBox(why, platform::MB_OK); });
+                        sbAfterTheKey(this, [why] { platform::Dialogs::current().msgBox(why, platform::MB_OK); });
                     }
                 }
             });

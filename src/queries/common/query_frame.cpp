@@ -1,6 +1,5 @@
 #include "queries/common/query_frame.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -273,27 +272,18 @@ bool QueryFrame::fnOpenQuery(const QString& statement)
 QueryFrame::QueryWait::QueryWait(QueryFrame& frame) : frame_(&frame)
 {
     frame.wait_ = this;
-    sbMousePointer_Wait();
+    sbMousePointer_Wait(); // over the wait box too
     if (frame.spec_.waitBox)
         fnProgressBox(kBoxOpen, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."),
                       QStringLiteral("데이타베이스에서 데이타를 조회하고 있습니다."), 0, 0, kPointerHourglass);
-    if (frame.waitPanel) {
-        frame.waitPanel->show();
-        frame.waitPanel->raise();
-        // painted now: an update waits for the window's next frame, which the statement would
-        // keep the thread from
-        frame.waitPanel->repaint();
-    }
-    // once, for what else the screen has to show; the user's input waits for the query's end
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    panel_.emplace(frame.waitPanel);
 }
 
 void QueryFrame::QueryWait::end()
 {
     if (!frame_) return;
     if (frame_->spec_.waitBox) fnProgressBox(kBoxClose, 0, 0, {}, {});
-    if (frame_->waitPanel) frame_->waitPanel->hide();
-    sbMousePointer_Default();
+    panel_.reset();
     if (frame_->wait_ == this) frame_->wait_ = nullptr;
     frame_ = nullptr;
 }

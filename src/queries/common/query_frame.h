@@ -10,9 +10,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/screen.h"
+#include "data/feedback.h"
 #include "gridtools/navigator/record_nav.h"
 
 class ComboBox;
@@ -183,6 +185,7 @@ public:
 
     private:
         QueryFrame* frame_;
+        std::optional<data::PanelWait> panel_; // the hourglass and the panel
     };
 
     void Form_Load() override;

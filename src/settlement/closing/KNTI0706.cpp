@@ -64,7 +64,7 @@ KNTI0706::KNTI0706() : Screen(QStringLiteral("KNTI0706"))
         if (heads[c - 1].second > 0) SS->setColWidth(c, heads[c - 1].second);
         sbSSColHidden(*SS, c, heads[c - 1].second == 0);
         if (c == kTick) sbSSCellCheckType(*SS, c);
-        else settlement::sbStatementColumn(*SS, c, kListed); // the tick is the only cell the user changes
+        else sbSSColLockShade(*SS, c, kListed); // the tick is the only cell the user changes
     }
     DATMONTH->DateChanged = [this] { sbMonthChanged(); };
     // A changed tick carries the row's letter, so closing the screen asks before dropping it.

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -26,7 +25,7 @@
 #include "platform/dialogs.h"
 #include "settlement/corrections/history_lookups.h"
 #include "settlement/corrections/history_rows.h"
-#include "settlement/wait_panel.h"
+#include "data/feedback.h"
 #include "yarn/name_lookup.h"
 #include "yarn/stock/stock_settings.h"
 
@@ -252,7 +251,7 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
     SS = new fpSpread(gridPanel_);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    xPanel4 = fnWaitPanel(this, QStringLiteral("xPanel4"));
+    xPanel4 = data::fnWaitPanel(this, QStringLiteral("xPanel4"));
     resize(controls::twipsToPixels(16500), controls::twipsToPixels(9300));
     setOfferedButtons({0, 6, 10});
 }
@@ -284,17 +283,10 @@ bool HistoryFrame::fnStyleCheck(bool source, bool inKeyEvent)
                                             platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("입력 확인"));
         txtCOM_NAME->setFocus();
     };
-    if (!inKeyEvent) {
-        tell();
-    } else if (!mStyleRefusalPending) {
-        // told once the key event is over: a box opened inside it breaks the box's event handling;
-        // the keys typed meanwhile are refused without another box
-        mStyleRefusalPending = true;
-        QTimer::singleShot(0, this, [this, tell] {
-            mStyleRefusalPending = false;
-            tell();
-        });
-    }
+    // told once the key event is over (the focus moves after the box); the keys typed meanwhile
+    // are refused without another box
+    if (!inKeyEvent) tell();
+    else mStyleRefusal.show(this, tell);
     return false;
 }
 
@@ -431,7 +423,7 @@ QString HistoryFrame::fnProcedureText() const
 
 bool HistoryFrame::fnDataSSQuery()
 {
-    PanelWait wait(xPanel4);
+    data::PanelWait wait(xPanel4);
     if (!mDb->OpenResult(fnProcedureText())) {
         wait.end();
         platform::Dialogs::current().msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "),

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "app/screen.h"
+#include "platform/after_key.h"
 
 class CheckBox;
 class ComboBox;
@@ -79,7 +80,7 @@ private:
     // comes after it.
     bool fnStyleCheck(bool source, bool inKeyEvent = false);
     bool yarn_;
-    bool mStyleRefusalPending = false;
+    platform::OnceAfterKey mStyleRefusal;
     QWidget* conditions_ = nullptr;
     QWidget* gridPanel_ = nullptr;
     db::DbSession* mDb = nullptr;

@@ -26,7 +26,6 @@
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settlement/residual/residual_edits.h"
-#include "settlement/wait_panel.h"
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
@@ -147,7 +146,7 @@ KNTI0726::KNTI0726() : Screen(QStringLiteral("KNTI0726"))
     grids->setColumnStretch(1, 1);
     grids->setRowStretch(1, 1);
 
-    xPanel4 = settlement::fnWaitPanel(this, QStringLiteral("xPanel4"));
+    xPanel4 = data::fnWaitPanel(this, QStringLiteral("xPanel4"));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(3, 3, 3, 12);
@@ -319,7 +318,7 @@ void KNTI0726::fnDataSSQuery()
     }
     // the hourglass and the panel, painted before the statement, until the grid is filled;
     // gone before the failure's box and however the query ends
-    settlement::PanelWait wait(xPanel4);
+    data::PanelWait wait(xPanel4);
     msMode = gsModeInsert;
     const bool offset = OffsetMode();
     const QString sql =

@@ -28,7 +28,6 @@
 #include "settlement/statement/statement_queries.h"
 #include "settlement/statement/statement_writes.h"
 #include "settlement/statement_grid.h"
-#include "settlement/wait_panel.h"
 
 namespace {
 
@@ -292,7 +291,7 @@ void KNTI0701::sbGridsInit()
     settlement::sbStatementNumberCols(*SS, {kSsPrice, kSsCarried, kSsShipped, kSsBilled, kSsAmount, kSsTax, kSsUnbilled, kSsMonthEnd}, 2);
     sbSSCellEditType(*SS, kSsNote, 100);
     sbSSCellButtonType(*SS, kSsButton, QStringLiteral("저장"));
-    for (int c : {3, 4, 5, 6, 7, 9, 11, 12, 14, 15}) settlement::sbStatementColumn(*SS, c, settlement::kStatementLocked);
+    for (int c : {3, 4, 5, 6, 7, 9, 11, 12, 14, 15}) sbSSColLockShade(*SS, c, settlement::kStatementLocked);
 
     settlement::sbStatementHeads(*SS1, {{"COM_CODE", 0}, {"PO_NO", 0}, {"사 종", 9.33}, {"전월재고", 8.08}, {"당월입고", 8.33}, {"당월반송", 7.75},
                    {"중량미달", 7}, {"총입고량", 8.25}, {"원단출고", 8.33}, {"LOSS량", 6.12}, {"%", 4}, {"샘플출고", 6.87},
@@ -302,9 +301,9 @@ void KNTI0701::sbGridsInit()
     sbSSCellEditType(*SS1, kYNote, 100);
     sbSSCellButtonType(*SS1, kYButton, QStringLiteral("저장"));
     // the yarn kind is open to typing, painted as the locked columns
-    settlement::sbStatementColumn(*SS1, 3, settlement::kStatementLocked1, false);
-    for (int c : {4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15}) settlement::sbStatementColumn(*SS1, c, settlement::kStatementLocked1);
-    settlement::sbStatementColumn(*SS1, kYSample, kSampleCol);
+    sbSSColLockShade(*SS1, 3, settlement::kStatementLocked1, false);
+    for (int c : {4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15}) sbSSColLockShade(*SS1, c, settlement::kStatementLocked1);
+    sbSSColLockShade(*SS1, kYSample, kSampleCol);
 
     SS2->setColHeaderRows(2);
     settlement::sbStatementHeads(*SS2, {{"월구분", 6.25}, {"COM_CODE", 0}, {"STYLE_NO", 0}, {"(원 사)", 6.7}, {"", 6.7}, {"", 6.7}, {"", 6.7},
@@ -316,7 +315,7 @@ void KNTI0701::sbGridsInit()
     for (int c = 1; c <= 3; ++c) SS2->AddCellSpan(c, 0, 1, 2);
     for (int c : {4, 8, 12, 16}) SS2->AddCellSpan(c, 0, 4, 1);
     settlement::sbStatementNumberCols(*SS2, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 2);
-    for (int c = 1; c <= 19; ++c) settlement::sbStatementColumn(*SS2, c, QColor(Qt::white));
+    for (int c = 1; c <= 19; ++c) sbSSColLockShade(*SS2, c, QColor(Qt::white));
     for (fpSpread* g : {SS, SS1, SS2}) {
         for (int c = 1; c <= g->MaxCols(); ++c) {
             g->Col = c;
@@ -538,7 +537,7 @@ void KNTI0701::fnDataQuery(const QString& mode)
     // the panel and the hourglass until the grids are filled, gone before any box and however
     // the query ends
     lblProgress->setCaption(QStringLiteral("조회중입니다."));
-    settlement::PanelWait wait(xPanel3);
+    data::PanelWait wait(xPanel3);
     const QDate from = QDate::fromString(trimmed(FROMDATE), QStringLiteral("yyyy/MM/dd")),
                 to = QDate::fromString(trimmed(TODATE), QStringLiteral("yyyy/MM/dd"));
     QString error;

@@ -240,7 +240,7 @@ void KNTI0707::sbGridsInit()
     settlement::sbStatementNumberCols(*SS, {kPrice, kAmount, kTax}, 0);
     sbSSCellEditType(*SS, kNote, 100);
     sbSSCellButtonType(*SS, kButton, QStringLiteral("확정"));
-    for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 10, 13}) settlement::sbStatementColumn(*SS, c, settlement::kStatementLocked);
+    for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 10, 13}) sbSSColLockShade(*SS, c, settlement::kStatementLocked);
 
     settlement::sbStatementHeads(*SS1, {{"COM_CODE", 0}, {"PO_NO", 0}, {"YARN_CODE", 0}, {"사 종", 8.83}, {"전월재고", 8.55}, {"당월입고", 8.5},
                    {"당월반송", 8.5}, {"총입고량", 8.5}, {"원단출고", 8.5}, {"LOSS량", 6.87}, {"%", 2.5}, {"샘플출고", 7.62},
@@ -248,10 +248,10 @@ void KNTI0707::sbGridsInit()
     settlement::sbStatementNumberCols(*SS1, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18}, 2);
     sbSSCellEditType(*SS1, kYNote, 100);
     sbSSCellButtonType(*SS1, kYButton, QStringLiteral("확정"));
-    for (int c : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 15}) settlement::sbStatementColumn(*SS1, c, settlement::kStatementLocked1);
-    settlement::sbStatementColumn(*SS1, kYSample, settlement::kStatementLocked);
+    for (int c : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 15}) sbSSColLockShade(*SS1, c, settlement::kStatementLocked1);
+    sbSSColLockShade(*SS1, kYSample, settlement::kStatementLocked);
     // the yarn name takes the locked colour but stays open to typing; nothing typed there is read
-    settlement::sbStatementColumn(*SS1, 4, settlement::kStatementLocked1, false);
+    sbSSColLockShade(*SS1, 4, settlement::kStatementLocked1, false);
 
     SS2->setColHeaderRows(2);
     settlement::sbStatementHeads(*SS2, {{"월구분", 6.7}, {"COM_CODE", 0}, {"STYLE_NO", 0}, {"(원    사)", 6.7}, {"", 6.7}, {"", 6.7}, {"", 6.7},
@@ -265,7 +265,7 @@ void KNTI0707::sbGridsInit()
     settlement::sbStatementNumberCols(*SS2, {4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17, 19}, 2);
     settlement::sbStatementNumberCols(*SS2, {10, 14, 18}, 0);
     // display only: nothing typed there is read, so the whole grid refuses typing
-    for (int c = 1; c <= 19; ++c) settlement::sbStatementColumn(*SS2, c, QColor(Qt::white));
+    for (int c = 1; c <= 19; ++c) sbSSColLockShade(*SS2, c, QColor(Qt::white));
     for (fpSpread* g : {SS, SS1, SS2}) {
         for (int c = 1; c <= g->MaxCols(); ++c) {
             g->Col = c;

@@ -130,7 +130,7 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
         if (c == kResidual) sbSSCellCheckType(*SS, c);
         // Everything but the residual box is shown only; the document, the yarn and the totals shaded.
         if (c <= kBlName)
-            yarn::sbColLocked(*SS, c, c == kPaper || c == kYarnCode + 1 || c == kBoxSum || c == kKgSum ? QColor(255, 255, 192) : QColor(Qt::white));
+            sbSSColLockShade(*SS, c, c == kPaper || c == kYarnCode + 1 || c == kBoxSum || c == kKgSum ? QColor(255, 255, 192) : QColor(Qt::white));
         if (c == kPaper || c == kYarnCode + 1 || c == kOutDate || (c >= kIpgoCom + 1 && c <= kLot) || c == kBlName) sbSSBlockAlign(*SS, c, c, 0, 0);
     }
     yarn::sbGridHeads(*SS1, kReturnColumns);
@@ -139,7 +139,7 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
         if (c == kBox || c == kOldBox) sbSSCellFloatType(*SS1, c, {}, 10, 0);
         if (c == kKg || c == kOldKg) sbSSCellFloatType(*SS1, c, {}, 10, 2);
         // A line's issue line and codes are copied, never typed: the block name, count and weight are the user's.
-        if (c <= kBl) yarn::sbColLocked(*SS1, c, QColor(Qt::white));
+        if (c <= kBl) sbSSColLockShade(*SS1, c, QColor(Qt::white));
         if (c == kYarnCode + 1 || (c >= kIpgoCom + 1 && c <= kLot) || c == kBlName) sbSSBlockAlign(*SS1, c, c, 0, 0);
     }
     SS->Click = [this](int, int row) { SS_Click(row); };
@@ -154,7 +154,7 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     };
     // The check may refuse with a message: it runs once the key is done with, never inside the
     // key event of the cell's editor.
-    SS1->KeyUp = [this](int&, int) { yarn::sbAfterTheKey(this, [this] { SS1_CountCheck(); }); };
+    SS1->KeyUp = [this](int&, int) { sbAfterTheKey(this, [this] { SS1_CountCheck(); }); };
     TXTSTYLE_NO->FindRequest = [this] {
         Data_Find1();
         sbYarnCombo_Fill();

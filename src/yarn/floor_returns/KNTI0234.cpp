@@ -89,7 +89,7 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
         if (c == kNewCnt || c == kOutCnt) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c == kCancel) sbSSCellCheckType(*SS, c);
         // Only the new count and the delete mark are the user's; the mark is shaded with the rest.
-        if (c != kNewCnt && c != kCancel) yarn::sbColLocked(*SS, c, QColor(252, 255, 196));
+        if (c != kNewCnt && c != kCancel) sbSSColLockShade(*SS, c, QColor(252, 255, 196));
         if (c == kCancel) sbSSColLock(*SS, c, QColor(252, 255, 196));
     }
     SS->Change = [this](int, int row) {

@@ -123,7 +123,7 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
         if (c == kBox) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kCancel) sbSSCellCheckType(*SS, c);
-        if (c < kOldBox && c != kBox) yarn::sbColLocked(*SS, c, QColor(255, 255, 202));
+        if (c < kOldBox && c != kBox) sbSSColLockShade(*SS, c, QColor(255, 255, 202));
     }
     SS->Change = [this](int, int row) {
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));

@@ -126,7 +126,7 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
         if (c == kKg || c == kPrice || c == kOldKg) sbSSCellFloatType(*SS, c, {}, 10, 2);
         if (c == kAmount || c == kVat || c == kOldAmount || c == kOldVat) sbSSCellFloatType(*SS, c, {}, 14, 0);
         if (c == kCancel) sbSSCellCheckType(*SS, c);
-        if (c != kKg && c != kVat && c != kCancel) yarn::sbColLocked(*SS, c, QColor(255, 255, 202));
+        if (c != kKg && c != kVat && c != kCancel) sbSSColLockShade(*SS, c, QColor(255, 255, 202));
     }
     SS->Click = [this](int col, int row) { SS_Click(col, row); };
     SS->KeyUp = [this](int&, int) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
@@ -130,13 +131,13 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kStock || c == kOut) sbSSCellFloatType(*SS, c, {}, 8, 0);
-        if (c != kOut) yarn::sbColLocked(*SS, c, QColor(252, 255, 196));
+        if (c != kOut) sbSSColLockShade(*SS, c, QColor(252, 255, 196));
     }
     // The count's refusal is a message: it comes once the key is done with.
     SS->KeyUp = [this](int&, int) {
         const int row = SS->ActiveRow();
         if (row < 1 || SS->ActiveCol() != kOut || !yarn::fnTypedCellReads(*SS, kOut, row)) return;
-        yarn::sbAfterTheKey(this, [this, row] { SS_CountTyped(row); });
+        sbAfterTheKey(this, [this, row] { SS_CountTyped(row); });
     };
     CBOSALE_CODE->Click = [this] { CBOSALE_NAME->setListIndex(CBOSALE_CODE->ListIndex()); };
     CBOSALE_NAME->Click = [this] { CBOSALE_CODE->setListIndex(CBOSALE_NAME->ListIndex()); };

@@ -178,7 +178,7 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
         if (c == kCount || c == kOldCount) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c == kCancel) sbSSCellCheckType(*SS, c);
         if (c == kCancel) sbSSColLock(*SS, c);
-        else if (c != kCount) yarn::sbColLocked(*SS, c, QColor(255, 255, 202));
+        else if (c != kCount) sbSSColLockShade(*SS, c, QColor(255, 255, 202));
     }
     SS->Click = [this](int col, int row) { SS_Click(col, row); };
     SS->KeyUp = [this](int&, int) {

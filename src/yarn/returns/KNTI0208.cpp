@@ -229,13 +229,13 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kStock || c == kReturn) sbSSCellFloatType(*SS, c, {}, 8, 0);
-        if (c != kReturn) yarn::sbColLocked(*SS, c, QColor(252, 255, 196));
+        if (c != kReturn) sbSSColLockShade(*SS, c, QColor(252, 255, 196));
     }
     // The count's refusal is a message: it comes once the key is done with.
     SS->KeyUp = [this](int&, int) {
         const int row = SS->ActiveRow();
         if (row < 1 || SS->ActiveCol() != kReturn || !yarn::fnTypedCellReads(*SS, kReturn, row)) return;
-        yarn::sbAfterTheKey(this, [this, row] { sbCountTyped(row); });
+        sbAfterTheKey(this, [this, row] { sbCountTyped(row); });
     };
 
     wire(TxtCust_CODE, txtCust_NAME, QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),

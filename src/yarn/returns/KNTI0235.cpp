@@ -111,7 +111,7 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
         if (c == kBoxKg || c == kOutKg || c == kNewKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kOutCnt || c == kNewCnt) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c == kDelete) sbSSCellCheckType(*SS, c);
-        if (c != kNewCnt) yarn::sbColLocked(*SS, c, QColor(252, 255, 196));
+        if (c != kNewCnt) sbSSColLockShade(*SS, c, QColor(252, 255, 196));
     }
     SS->Change = [this](int, int row) {
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));

@@ -146,7 +146,7 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
     sbSSCellFloatType(*SS, kBox, {}, 8, 0);
     sbSSCellFloatType(*SS, kKg, {}, 8, 2);
     for (int c = 1; c <= kCols; ++c)
-        if (c != kBrand && c != kCgName && c != kBlName && c != kBox && c != kKg) yarn::sbColLocked(*SS, c, kLocked);
+        if (c != kBrand && c != kCgName && c != kBlName && c != kBox && c != kKg) sbSSColLockShade(*SS, c, kLocked);
 
     cboCG_NAME->Click = [this] { cboCG_CODE->setListIndex(cboCG_NAME->ListIndex()); };
     const auto reset = [this] {
@@ -216,7 +216,7 @@ void KNTI0236::sbSS_ColumnInit()
 {
     SS->setMaxRows(0);
     SS->setMaxRows(1);
-    yarn::sbColLocked(*SS, kFabric, QColor(255, 255, 200));
+    sbSSColLockShade(*SS, kFabric, QColor(255, 255, 200));
     sbNavRefresh();
 }
 

@@ -23,6 +23,7 @@
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "db/db_session.h"
 #include "gridtools/excel_export.h"
 #include "gridtools/stock_subtotals.h"
@@ -41,35 +42,6 @@ const yarn::GridHead kColumnsQ0204[] = {
 };
 
 void message(const QString& text, int flags, const QString& title) { platform::Dialogs::current().msgBox(text, flags, title); }
-
-
-// The hourglass and the progress box (centred on its form) while a query runs, painted before the
-// statement goes out; both go on every way out of the query.
-class QueryBusy {
-public:
-    explicit QueryBusy(QWidget* box) : box_(box)
-    {
-        sbMousePointer_Wait();
-        const QWidget* form = box_->parentWidget();
-        box_->move((form->width() - box_->width()) / 2, (form->height() - box_->height()) / 2);
-        box_->show();
-        box_->raise();
-        box_->repaint();
-    }
-    ~QueryBusy() { end(); }
-    void end()
-    {
-        if (!box_) return;
-        box_->hide();
-        sbMousePointer_Default();
-        box_ = nullptr;
-    }
-    QueryBusy(const QueryBusy&) = delete;
-    QueryBusy& operator=(const QueryBusy&) = delete;
-
-private:
-    QWidget* box_;
-};
 
 } // namespace
 
@@ -235,7 +207,8 @@ bool KNTQ0204::fnDataQuery(const QString& step)
         return false;
     }
     const QString asked = cFromDate->Text().trimmed();
-    QueryBusy busy(xPanel3);
+    // the progress box centred on its form
+    data::PanelWait busy(xPanel3, data::PanelWait::Centred);
     const yarn::StockQuery q = yarn::fnSnapshotQuery(step, key, CBOYARN_GROUP_NAME->Text(), TXTBRAND->Text(), TXTLOT_NO->Text());
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(q.sql, q.params)) {

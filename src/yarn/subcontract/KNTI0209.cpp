@@ -122,12 +122,12 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     // Checked on every key, not at the save: the clerk learns of the over-issue on the line typed,
     // the message once the key (or the edit ended by a key) is done with.
     SS->Change = [this](int col, int row) {
-        if (col == 12 && row >= 1) yarn::sbAfterTheKey(this, [this, row] { sbShipTyped(row); });
+        if (col == 12 && row >= 1) sbAfterTheKey(this, [this, row] { sbShipTyped(row); });
     };
     SS->KeyUp = [this](int&, int) {
         const int row = SS->ActiveRow();
         if (row < 1 || SS->ActiveCol() != 12 || !yarn::fnTypedCellReads(*SS, 12, row)) return;
-        yarn::sbAfterTheKey(this, [this, row] { sbShipTyped(row); });
+        sbAfterTheKey(this, [this, row] { sbShipTyped(row); });
     };
     auto* totals = new QHBoxLayout;
     BTNALL = new btnButton(this);

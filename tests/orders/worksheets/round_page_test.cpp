@@ -3,6 +3,7 @@
 // question before writing a cancelled round, delete-all and row delete, the change log screen
 // opened from the page, and a status-colour read that fails without closing the screen.
 #include "orders/orders_fixture.h"
+#include "pointer_at_boxes.h"
 
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
@@ -290,7 +291,7 @@ TEST_F(RoundPageTest, APickedRoundLoadsUnderTheHourglass)
     std::optional<bool> hourglass;
     p->TXTCOMBO_NAME->Change = [&] {
         if (!p->TXTCOMBO_NAME->Text().isEmpty())
-            hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            hourglass = pointertest::hourglassShown();
     };
     p->SS20_Click(kRgFirstRound, 3);
     EXPECT_EQ(p->TXTCOMBO_NAME->Text(), "BLACK");

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "app/globals.h"
+#include "pointer_at_boxes.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -172,7 +173,7 @@ TEST_F(ProductionScreen, ValueListsNarrowTheLastQuery)
         std::optional<bool> hourglass;
         bool narrowing = true;
         QTimer::singleShot(0, s, [&] {
-            if (narrowing) hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            if (narrowing) hourglass = pointertest::hourglassShown();
         });
         s->CBOGUBUN1[0]->setListIndex(c.customer);
         narrowing = false;

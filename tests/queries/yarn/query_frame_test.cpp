@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/globals.h"
+#include "pointer_at_boxes.h"
 #include "app/shell/main_window.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -170,7 +171,7 @@ TEST_F(QueryFrameRuns, TheWaitPanelShowsWhileTheStatementRuns)
         db::Registry::instance().addProcedure(c.screen, [&](db::ProcedureContext& ctx) {
             shown = panel->isVisibleTo(s);
             painted = paints > 0;
-            hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            hourglass = pointertest::hourglassShown();
             ctx.addQuery("SELECT '' AS A WHERE 1 = 0");
         });
         s->Data_Query();

@@ -1,6 +1,7 @@
 // The correction screens as the clerk uses them: choosing rows and the totals, the save's
 // refusals before anything is written, and the history screens' defaults and sort captions.
 #include "settlement/corrections/KNTI0241.h"
+#include "pointer_at_boxes.h"
 #include "settlement/corrections/KNTI0242.h"
 #include "settlement/corrections/KNTQ0241.h"
 #include "settlement/corrections/KNTQ0242.h"
@@ -174,7 +175,7 @@ TEST_F(CorrectionScreens, HistoryWaitPanelShowsOnlyWhileTheQueryRuns)
             std::optional<bool> shown, hourglass;
             db::Registry::instance().addProcedure(id, [&](db::ProcedureContext& ctx) {
                 shown = panel->isVisibleTo(s);
-                hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+                hourglass = pointertest::hourglassShown();
                 if (fails) throw std::runtime_error("the server is gone");
                 ctx.addQuery("SELECT '' AS A WHERE 1 = 0");
             });

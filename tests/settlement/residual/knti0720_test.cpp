@@ -1,6 +1,7 @@
 // KNTI0720: the residual list of a customer's month with its ticks and selection totals, the
 // write-off of the rows ticked by a click, the offset panel's cascading combos and its refusals.
 #include "settlement/residual/residual_fixture.h"
+#include "pointer_at_boxes.h"
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -214,7 +215,7 @@ TEST_F(Knti0720, TheQueryShowsTheHourglassWhileItRuns)
 {
     std::optional<bool> hourglass;
     db::Registry::instance().addProcedure("FNQTY_JAEGO", [&](db::ProcedureContext& ctx) {
-        hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        hourglass = pointertest::hourglassShown();
         ctx.addQuery("SELECT '' AS A WHERE 1 = 0");
     });
     query();

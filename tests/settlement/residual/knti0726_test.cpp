@@ -2,6 +2,7 @@
 // rule after every click, key and "선택해제", and the marked rows saved; the shading of the style
 // groups; the refusals of the query and the save.
 #include "settlement/residual/residual_fixture.h"
+#include "pointer_at_boxes.h"
 
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -187,7 +188,7 @@ TEST_F(Knti0726, TheQueryNeedsItsConditions)
 // before the statement, gone after it; the hourglass while the save writes, gone before its box.
 TEST_F(Knti0726, TheQueryAndTheSaveShowTheyAreBusy)
 {
-    const auto pointer = [] { return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor; };
+    const auto pointer = [] { return pointertest::hourglassShown(); };
     std::optional<bool> shown, hourglass;
     // run by the one pass over the pending work before the statement
     QTimer::singleShot(0, s, [&] {

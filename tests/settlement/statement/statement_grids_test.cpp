@@ -1,6 +1,7 @@
 // The statement's style navigation over the month's style set and its three grids: the listings'
 // fields by position, the computed columns, exact totals, the flagged rows and an empty listing.
 #include "settlement/statement/statement_fixture.h"
+#include "pointer_at_boxes.h"
 
 #include "settlement/statement/statement_queries.h"
 
@@ -86,7 +87,7 @@ TEST_F(StatementGrids, TheQueryShowsItsPanelAndHourglassOnlyWhileItRuns)
         std::optional<bool> shown, hourglass;
         db::Registry::instance().addProcedure("KNTQ0703_2", [&](db::ProcedureContext&) {
             shown = s->xPanel3->isVisibleTo(s);
-            hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            hourglass = pointertest::hourglassShown();
             if (c.fails) throw std::runtime_error("the server is gone");
         });
         QStringList titles;
