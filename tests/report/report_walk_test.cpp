@@ -146,6 +146,21 @@ QString fnRenderFault(const QString& path, const ReportRequest& request, const s
         // KNT_REPORT_WALK_PDF=<folder>: every sample also written as PDF there, to look at its pages
         const QString pdfs = qEnvironmentVariable("KNT_REPORT_WALK_PDF");
         if (!pdfs.isEmpty()) report::ReportRenderer(*r).writePdf(QDir(pdfs).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pdf")));
+        // KNT_REPORT_WALK_SMALL=<file>: every text printed under 6 pt appended there, one a line
+        // (id, page, size, text), to find the columns too narrow for their codes
+        const QString small = qEnvironmentVariable("KNT_REPORT_WALK_SMALL");
+        if (!small.isEmpty()) {
+            QFile file(small);
+            if (file.open(QIODevice::Append | QIODevice::Text)) {
+                QTextStream out(&file);
+                const auto& pages = r->layout().pages();
+                for (int p = 0; p < pages.size(); ++p)
+                    for (const report::PlacedItem& item : pages[p].items)
+                        if (item.kind == report::PlacedItem::Kind::Text && item.fontSize > 0 && item.fontSize < 6 && !item.lines.join(QString()).trimmed().isEmpty())
+                            out << QFileInfo(path).completeBaseName() << '\t' << (p + 1) << '\t' << QString::number(item.fontSize, 'f', 2) << '\t'
+                                << item.lines.join(QLatin1Char('/')) << '\n';
+            }
+        }
     } catch (const report::ReportError& e) {
         return e.message();
     }
