@@ -143,6 +143,14 @@ QString fnRenderFault(const QString& path, const ReportRequest& request, const s
         r->refresh(connection);
         if (r->layout().pages().isEmpty()) return QStringLiteral("no page");
         if (rows) *rows = fnPrintedLines(r->layout());
+        // A code or word too wide for its column prints in a smaller type rather than split; under
+        // this floor it can no longer be read on paper, and the column wants more of the width.
+        constexpr double kFloorPoints = 5.5;
+        for (const report::PageLayout& page : r->layout().pages())
+            for (const report::PlacedItem& item : page.items)
+                if (item.kind == report::PlacedItem::Kind::Text && item.fontSize > 0 && item.fontSize < kFloorPoints
+                    && !item.lines.join(QString()).trimmed().isEmpty())
+                    return QStringLiteral("prints \"%1\" at %2 pt, under the %3 pt floor").arg(item.lines.join(QLatin1Char(' ')), QString::number(item.fontSize, 'f', 1), QString::number(kFloorPoints));
         // KNT_REPORT_WALK_PDF=<folder>: every sample also written as PDF there, to look at its pages
         const QString pdfs = qEnvironmentVariable("KNT_REPORT_WALK_PDF");
         if (!pdfs.isEmpty()) report::ReportRenderer(*r).writePdf(QDir(pdfs).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pdf")));
