@@ -1544,4 +1544,31 @@ TEST_F(ReportWalk, TheDaysShipmentSalesWeighWhatTheShipmentScreenListsForTheDay)
     }
 }
 
+// The defect report's grand total line prints the rate of its sums under 불량율, as its footer
+// does, on the demo's month: before, the line left the column empty (a rate cannot be summed).
+TEST_F(ReportWalk, TheDefectReportsTotalLinePrintsItsRate)
+{
+    auto r = report::Report::open(report_fixture::reportPath(QStringLiteral("KNTQ0510_NEW")));
+    const QString day = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    r->addParameterValue(1, day.left(8) + QStringLiteral("01"));
+    r->addParameterValue(2, day);
+    r->addParameterValue(12, QStringLiteral("0"));
+    r->addParameterValue(13, QStringLiteral("0"));
+    r->refresh(demo_);
+    ASSERT_FALSE(r->data().rows.empty());
+    const QString pages = report::describePages(*r, r->layout());
+    // the rate column's total on the grand total line, and the footer's rate of the totals
+    const QRegularExpression total(QStringLiteral("text ([0-9.]+),([0-9.]+) [^\\n]*\"합   계\""));
+    const QRegularExpressionMatch line = total.match(pages);
+    ASSERT_TRUE(line.hasMatch()) << pages.toStdString();
+    const QRegularExpression caption(QStringLiteral("text ([0-9.]+),[0-9.]+ [^\\n]*\"불량율\""));
+    const QRegularExpressionMatch column = caption.match(pages);
+    ASSERT_TRUE(column.hasMatch());
+    const QRegularExpression cell(QStringLiteral("text %1,%2 [^\\n]*\"([0-9.,]+)\"").arg(QRegularExpression::escape(column.captured(1)), QRegularExpression::escape(line.captured(2))));
+    const QRegularExpressionMatch rate = cell.match(pages);
+    ASSERT_TRUE(rate.hasMatch()) << "no rate on the total line\n" << pages.toStdString();
+    EXPECT_TRUE(pages.contains(QStringLiteral("불량율(합계) : ") + rate.captured(1))) << rate.captured(1).toStdString();
+    EXPECT_NE(rate.captured(1), QStringLiteral("0.00"));
+}
+
 } // namespace
