@@ -576,6 +576,24 @@ QString Report::totalText(const TotalDef& total, int firstRow, int lastRow) cons
         return c.field.compare(total.field, Qt::CaseInsensitive) == 0;
     });
     if (column == definition_.columns.end()) return {};
+    if (total.aggregate == Aggregate::Ratio) {
+        const auto number = [&](const QString& field, int row) {
+            const FormulaValue v = columnValue(ColumnDef{field}, row);
+            if (const auto* n = std::get_if<double>(&v)) return *n;
+            bool ok = false;
+            const double d = std::get<QString>(v).trimmed().toDouble(&ok);
+            return ok ? d : 0.0;
+        };
+        double numerator = 0;
+        double denominator = 0;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            numerator += number(total.numerator, row);
+            denominator += number(total.denominator, row);
+        }
+        // A zero denominator gives 0, as the sources' rates do (CASE ... ELSE 0), in the column's
+        // format, so the total prints as such a detail line prints.
+        return columnText(*column, denominator == 0 ? 0.0 : numerator * total.scale / denominator);
+    }
     int count = 0;
     int numbers = 0;
     double sum = 0;
@@ -604,6 +622,7 @@ QString Report::totalText(const TotalDef& total, int firstRow, int lastRow) cons
     case Aggregate::Average: return numbers == 0 ? QString() : columnText(*column, sum / numbers);
     case Aggregate::Minimum: return numbers == 0 ? QString() : columnText(*column, minimum);
     case Aggregate::Maximum: return numbers == 0 ? QString() : columnText(*column, maximum);
+    case Aggregate::Ratio: break;
     }
     return {};
 }

@@ -38,6 +38,7 @@ QString aggregateName(Aggregate aggregate)
     case Aggregate::Average: return QStringLiteral("avg");
     case Aggregate::Minimum: return QStringLiteral("min");
     case Aggregate::Maximum: return QStringLiteral("max");
+    case Aggregate::Ratio: return QStringLiteral("ratio");
     case Aggregate::Sum: break;
     }
     return QStringLiteral("sum");

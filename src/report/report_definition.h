@@ -36,7 +36,7 @@ QString linePlace(const FileLine& line);
 // error is passed on as it stands.
 bool namesLine(const QString& message);
 enum class Orientation { Portrait, Landscape };
-enum class Aggregate { Sum, Count, Average, Minimum, Maximum };
+enum class Aggregate { Sum, Count, Average, Minimum, Maximum, Ratio };
 
 // A value the caller gives by position (1, 2, ...); the source refers to it as {?1} or {?NAME}.
 struct ParameterDef {
@@ -86,6 +86,11 @@ struct GroupDef {
 struct TotalDef {
     QString field; // a column's field
     Aggregate aggregate = Aggregate::Sum;
+    // Ratio: sum of numerator * scale / sum of denominator (data fields, or "@NAME" formulas), so
+    // that a rate column's total is the rate of the totals, not a sum or mean of the rates.
+    QString numerator;
+    QString denominator;
+    double scale = 1;
     bool operator==(const TotalDef&) const = default;
 };
 

@@ -1,5 +1,7 @@
 // Reading the report file format: one statement per line, a source block, then checks of the
 // whole definition that name the line of the offending statement.
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -280,13 +282,26 @@ private:
         } else if (key == QLatin1String("group")) {
             group(t);
         } else if (key == QLatin1String("total")) {
-            arity(t, 3, 3, QStringLiteral("total FIELD sum|count|avg|min|max"));
+            arity(t, 3, 6, QStringLiteral("total FIELD sum|count|avg|min|max, or total FIELD ratio NUMERATOR DENOMINATOR [SCALE]"));
             const QString kind = t[2].text.toLower();
-            static const QList<Aggregate> kinds = {Aggregate::Sum, Aggregate::Count, Aggregate::Average, Aggregate::Minimum, Aggregate::Maximum};
+            static const QList<Aggregate> kinds = {Aggregate::Sum, Aggregate::Count, Aggregate::Average, Aggregate::Minimum, Aggregate::Maximum, Aggregate::Ratio};
             const auto it = std::find_if(kinds.begin(), kinds.end(), [&](Aggregate a) { return aggregateName(a) == kind; });
-            if (it == kinds.end()) throw ReportError(QStringLiteral("unknown total \"%1\" (sum, count, avg, min or max)").arg(t[2].text));
+            if (it == kinds.end()) throw ReportError(QStringLiteral("unknown total \"%1\" (sum, count, avg, min, max or ratio)").arg(t[2].text));
+            TotalDef total{t[1].text, *it};
+            if (*it == Aggregate::Ratio) {
+                arity(t, 5, 6, QStringLiteral("total FIELD ratio NUMERATOR DENOMINATOR [SCALE]"));
+                total.numerator = t[3].text;
+                total.denominator = t[4].text;
+                if (t.size() == 6) {
+                    bool ok = false;
+                    total.scale = t[5].text.toDouble(&ok);
+                    if (!ok || !std::isfinite(total.scale)) throw ReportError(QStringLiteral("ratio scale \"%1\" is not a number").arg(t[5].text));
+                }
+            } else {
+                arity(t, 3, 3, QStringLiteral("total FIELD sum|count|avg|min|max"));
+            }
             replaceList(totalsGiven_, def_.totals, &totalLines_);
-            def_.totals << TotalDef{t[1].text, *it};
+            def_.totals << total;
             totalLines_ << here();
         } else {
             throw ReportError(QStringLiteral("unknown statement \"%1\"").arg(t[0].text));
@@ -544,6 +559,9 @@ private:
                                               [&](const ColumnDef& c) { return c.field.toUpper() == field; });
             if (!isColumn) fail(totalLines_[i], QStringLiteral("total of %1: no column shows that field").arg(def_.totals[i].field));
             if (totalled.contains(field)) fail(totalLines_[i], QStringLiteral("column %1 has a second total").arg(def_.totals[i].field));
+            for (const QString& part : {def_.totals[i].numerator, def_.totals[i].denominator})
+                if (part.startsWith(QLatin1Char('@')) && formulaIndex(def_.formulas, part.mid(1)) < 0)
+                    fail(totalLines_[i], QStringLiteral("total of %1: unknown formula %2").arg(def_.totals[i].field, part));
             totalled << field;
         }
         checkSlots(def_.source, def_.sourceLine, def_.sourceFirstLine);

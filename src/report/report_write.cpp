@@ -162,7 +162,14 @@ QString formatReport(const ReportDefinition& d)
         out << line;
     }
     if (!d.totals.isEmpty() || !d.grandTotal.isEmpty()) out << QString();
-    for (const TotalDef& t : d.totals) out << QStringLiteral("total %1 %2").arg(word(t.field), aggregateName(t.aggregate));
+    for (const TotalDef& t : d.totals) {
+        QString line = QStringLiteral("total %1 %2").arg(word(t.field), aggregateName(t.aggregate));
+        if (t.aggregate == Aggregate::Ratio) {
+            line += QStringLiteral(" %1 %2").arg(word(t.numerator), word(t.denominator));
+            if (t.scale != 1) line += QLatin1Char(' ') + QString::number(t.scale, 'g', 15);
+        }
+        out << line;
+    }
     if (!d.grandTotal.isEmpty()) out << QStringLiteral("grandtotal ") + word(d.grandTotal);
     for (const SectionDef& s : d.sections) {
         out << QString();

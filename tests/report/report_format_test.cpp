@@ -75,6 +75,8 @@ TEST(ReportFormat, AwkwardTextsRoundTrip)
     d.columns[0].width = 12.75;
     d.groups << GroupDef{"A", "", "sub {{total}}", true};
     d.totals << TotalDef{"A", Aggregate::Average};
+    d.columns << ColumnDef{"R", "율"};
+    d.totals << TotalDef{"R", Aggregate::Ratio, "A", "@F", 100};
     d.grandTotal = "합계";
     d.margins = {0, 5.5, 60, 1};
     d.fontFamily = "Noto Serif CJK KR";
@@ -163,6 +165,10 @@ TEST(ReportFormat, FaultsNameTheirLine)
         {minimal("total B sum"), 2, "no column shows that field"},
         {minimal("total A sum\ntotal A count"), 3, "second total"},
         {minimal("total A median"), 2, "unknown total \"median\""},
+        {minimal("total A ratio A"), 2, "usage: total FIELD ratio"},
+        {minimal("total A sum A"), 2, "usage: total FIELD sum"},
+        {minimal("total A ratio A A x"), 2, "ratio scale \"x\" is not a number"},
+        {minimal("total A ratio @N A"), 2, "total of A: unknown formula @N"},
         {"knt-report 2\ncolumn A \"A\"\nend report\n", 3, "the report has no source"},
         {"knt-report 2\nsource\n SELECT 1\nend source\nend report\n", 5, "the report has no column"},
         {"knt-report 2\nsource\n SELECT 1\n", 2, "source without \"end source\""},

@@ -237,6 +237,41 @@ TEST_F(ReportGroups, SubtotalsAndTotals)
     EXPECT_EQ(r->totalText(minimum, 2, 2), "") << "no number, no minimum";
 }
 
+// A rate column's total is the rate of the totals (sum of the numerators over sum of the
+// denominators), not a sum or a mean of the lines' rates; it rounds as the lines do (the column's
+// format), and a zero denominator prints as such a line prints (the source's 0, blank in "#,##0.00;").
+TEST_F(ReportGroups, ARatioTotalIsTheRateOfTheSums)
+{
+    {
+        db::DbSession s(db_);
+        report_fixture::exec(s, "CREATE TABLE RT (K VARCHAR(2), SEQ INT, BAD DECIMAL(8,2), WT DECIMAL(8,2))");
+        report_fixture::exec(s, "INSERT INTO RT VALUES ('A', 1, 1, 4), ('A', 2, 2, 2), ('B', 3, 0.5, 0), ('B', 4, 0, 0), ('C', 5, 1, 7)");
+    }
+    auto r = reportFrom("knt-report 2\nsource\n  SELECT K, BAD, WT, CASE WHEN WT <> 0 THEN BAD * 100.0 / WT ELSE 0 END AS RATE FROM RT ORDER BY SEQ\n"
+                        "end source\ncolumn K K\ncolumn BAD BAD format \"#,##0.00;\"\ncolumn WT WT format \"#,##0.00;\"\n"
+                        "column RATE RATE format \"#,##0.00;\"\ngroup K footer \"{K}\"\n"
+                        "total BAD sum\ntotal WT sum\ntotal RATE ratio BAD WT 100\ngrandtotal \"합계\"\n");
+    r->refresh(db_);
+    const TotalDef& rate = r->definition().totals[2];
+    ASSERT_EQ(rate.aggregate, Aggregate::Ratio);
+    const struct {
+        int first, last;
+        const char* expected;
+    } cases[] = {
+        {0, 1, "50.00"},  // 3 / 6; the lines' rates 25 and 100 would sum to 125 and average 62.50
+        {2, 3, ""},       // no weight: blank, as the lines of B print
+        {4, 4, "14.29"},  // 14.2857…, rounded as the line's own rate
+        {0, 4, "34.62"},  // 4.5 / 13
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(r->totalText(rate, c.first, c.last), QString::fromUtf8(c.expected));
+    }
+    const ColumnDef& rateColumn = r->definition().columns[3];
+    EXPECT_EQ(r->columnText(rateColumn, r->columnValue(rateColumn, 2)), r->totalText(rate, 2, 3)) << "a line of B and B's total print alike";
+    EXPECT_EQ(r->columnText(rateColumn, r->columnValue(rateColumn, 4)), r->totalText(rate, 4, 4));
+}
+
 TEST_F(ReportGroups, PagesBreakWhereGroupsAskAndHeadingsKeepTheirFirstRow)
 {
     EXPECT_EQ(bandWords(ReportLayout(*groups("group K1 header \"{K1}\" newpage"))), "H0 D D D | H0 D D | H0 D G");

@@ -143,9 +143,32 @@ QString fnRenderFault(const QString& path, const ReportRequest& request, const s
         r->refresh(connection);
         if (r->layout().pages().isEmpty()) return QStringLiteral("no page");
         if (rows) *rows = fnPrintedLines(r->layout());
+        // A code or word too wide for its column prints in a smaller type rather than split; under
+        // this floor it can no longer be read on paper, and the column wants more of the width.
+        constexpr double kFloorPoints = 5.5;
+        for (const report::PageLayout& page : r->layout().pages())
+            for (const report::PlacedItem& item : page.items)
+                if (item.kind == report::PlacedItem::Kind::Text && item.fontSize > 0 && item.fontSize < kFloorPoints
+                    && !item.lines.join(QString()).trimmed().isEmpty())
+                    return QStringLiteral("prints \"%1\" at %2 pt, under the %3 pt floor").arg(item.lines.join(QLatin1Char(' ')), QString::number(item.fontSize, 'f', 1), QString::number(kFloorPoints));
         // KNT_REPORT_WALK_PDF=<folder>: every sample also written as PDF there, to look at its pages
         const QString pdfs = qEnvironmentVariable("KNT_REPORT_WALK_PDF");
         if (!pdfs.isEmpty()) report::ReportRenderer(*r).writePdf(QDir(pdfs).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pdf")));
+        // KNT_REPORT_WALK_SMALL=<file>: every text printed under 6 pt appended there, one a line
+        // (id, page, size, text), to find the columns too narrow for their codes
+        const QString small = qEnvironmentVariable("KNT_REPORT_WALK_SMALL");
+        if (!small.isEmpty()) {
+            QFile file(small);
+            if (file.open(QIODevice::Append | QIODevice::Text)) {
+                QTextStream out(&file);
+                const auto& pages = r->layout().pages();
+                for (int p = 0; p < pages.size(); ++p)
+                    for (const report::PlacedItem& item : pages[p].items)
+                        if (item.kind == report::PlacedItem::Kind::Text && item.fontSize > 0 && item.fontSize < 6 && !item.lines.join(QString()).trimmed().isEmpty())
+                            out << QFileInfo(path).completeBaseName() << '\t' << (p + 1) << '\t' << QString::number(item.fontSize, 'f', 2) << '\t'
+                                << item.lines.join(QLatin1Char('/')) << '\n';
+            }
+        }
     } catch (const report::ReportError& e) {
         return e.message();
     }
@@ -1519,6 +1542,33 @@ TEST_F(ReportWalk, TheDaysShipmentSalesWeighWhatTheShipmentScreenListsForTheDay)
         ASSERT_EQ(reported.size(), onTheList.size());
         for (const auto& [customer, kg] : onTheList) EXPECT_NEAR(reported[customer], kg, 0.005) << customer.toStdString();
     }
+}
+
+// The defect report's grand total line prints the rate of its sums under 불량율, as its footer
+// does, on the demo's month: before, the line left the column empty (a rate cannot be summed).
+TEST_F(ReportWalk, TheDefectReportsTotalLinePrintsItsRate)
+{
+    auto r = report::Report::open(report_fixture::reportPath(QStringLiteral("KNTQ0510_NEW")));
+    const QString day = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    r->addParameterValue(1, day.left(8) + QStringLiteral("01"));
+    r->addParameterValue(2, day);
+    r->addParameterValue(12, QStringLiteral("0"));
+    r->addParameterValue(13, QStringLiteral("0"));
+    r->refresh(demo_);
+    ASSERT_FALSE(r->data().rows.empty());
+    const QString pages = report::describePages(*r, r->layout());
+    // the rate column's total on the grand total line, and the footer's rate of the totals
+    const QRegularExpression total(QStringLiteral("text ([0-9.]+),([0-9.]+) [^\\n]*\"합   계\""));
+    const QRegularExpressionMatch line = total.match(pages);
+    ASSERT_TRUE(line.hasMatch()) << pages.toStdString();
+    const QRegularExpression caption(QStringLiteral("text ([0-9.]+),[0-9.]+ [^\\n]*\"불량율\""));
+    const QRegularExpressionMatch column = caption.match(pages);
+    ASSERT_TRUE(column.hasMatch());
+    const QRegularExpression cell(QStringLiteral("text %1,%2 [^\\n]*\"([0-9.,]+)\"").arg(QRegularExpression::escape(column.captured(1)), QRegularExpression::escape(line.captured(2))));
+    const QRegularExpressionMatch rate = cell.match(pages);
+    ASSERT_TRUE(rate.hasMatch()) << "no rate on the total line\n" << pages.toStdString();
+    EXPECT_TRUE(pages.contains(QStringLiteral("불량율(합계) : ") + rate.captured(1))) << rate.captured(1).toStdString();
+    EXPECT_NE(rate.captured(1), QStringLiteral("0.00"));
 }
 
 } // namespace
