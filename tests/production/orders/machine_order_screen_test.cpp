@@ -335,7 +335,7 @@ TEST_F(OrderScreen, AFailedOrderLoadIsToldWithoutTheHourglass)
     s->Data_Query();
     const int row = rowOf("K001", QString::fromUtf8("주"));
     ASSERT_GT(row, 0);
-    ASSERT_TRUE(exec("DROP TABLE MK_JSTYLE"));
+    ASSERT_TRUE(exec("DROP TABLE MK_FACTORY"));
     QStringList seen;
     {
         pointertest::PointerAtBoxes pointer(dialogs);
