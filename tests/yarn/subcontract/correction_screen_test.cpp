@@ -36,8 +36,13 @@ public:
                                      "'0201', '0301', 'L-7', 'BR', 20, '2031/03/01', 'T', GETDATE())")
                                  .arg(n)));
         ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', '한빛'), ('0901', '외주편직')"));
+        ship("55", {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "3", "", "0301"}});
+    }
+    // A shipment of style P1 of customer 0101 to subcontractor 0901 on 2031/03/14.
+    static void ship(const QString& paperNo, const decltype(yarn::ShipmentInput::rows)& rows)
+    {
         yarn::ShipmentInput in;
-        in.paperNo = "55";
+        in.paperNo = paperNo;
         in.moveDate = "2031/03/14";
         in.poNo = "P1";
         in.comCode = "0101";
@@ -46,7 +51,7 @@ public:
         in.subCom = "0901";
         in.feeGubun = "N";
         in.user = "T";
-        in.rows = {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "3", "", "0301"}};
+        in.rows = rows;
         db::DbSession s(gobjConnHolder->Connection());
         const auto out = yarn::fnShipmentSave(s, in);
         ASSERT_TRUE(out.ok) << out.message.toStdString();
@@ -98,21 +103,8 @@ void addSecondShipment(masterstest::MastersTest& t)
                                    "VALUES ('20310301003-000%1', '1', 1, '01', 'A-01', '3103000003', 'P1', '0101', '10001', 1, "
                                    "'0201', '0301', 'L-8', 'BR', 20, '2031/03/01', 'T', GETDATE())")
                                .arg(n)));
-    yarn::ShipmentInput in;
-    in.paperNo = "77";
-    in.moveDate = "2031/03/14";
-    in.poNo = "P1";
-    in.comCode = "0101";
-    in.wsSerl = "1";
-    in.nameNo = "1";
-    in.subCom = "0901";
-    in.feeGubun = "N";
-    in.user = "T";
-    in.rows = {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "1", "", "0301"},
-               {"10001", "0201", "BR", "L-8", "01", "A-01", "20", "2", "", "0301"}};
-    db::DbSession s(gobjConnHolder->Connection());
-    const auto out = yarn::fnShipmentSave(s, in);
-    ASSERT_TRUE(out.ok) << out.message.toStdString();
+    CorrectionScreen::ship("77", {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "1", "", "0301"},
+                                  {"10001", "0201", "BR", "L-8", "01", "A-01", "20", "2", "", "0301"}});
 }
 
 // Ticking "삭제" cancels the whole document of the clicked row: every row of the same customer,
