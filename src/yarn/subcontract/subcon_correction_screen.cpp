@@ -152,6 +152,12 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     }
     SS->EditChange = [this](int col, int row) { fnTrapped([&] { SS_EditChange(col, row); }); };
     SS->Click = [this](int col, int row) { fnTrapped([&] { SS_Click(col, row); }); };
+    // A re-receipt row whose count the user changed is taken by the save whatever the count made
+    // of its marks (a count of 0 keeps its cancel mark and gains "U").
+    if (kind.sign < 0)
+        SS->Change = [this](int col, int row) {
+            if (col == kNewCnt && row >= 1) SS->SetText(0, row, QStringLiteral("U"));
+        };
 }
 
 void SubconCorrectionScreen::Form_Load()

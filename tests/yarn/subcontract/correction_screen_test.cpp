@@ -172,6 +172,12 @@ TEST_F(CorrectionScreen, ReReceiptRowsNameTheSubcontractorAndCannotBeTicked)
     q->SS_Click(SubconCorrectionScreen::kCancel, 1);
     EXPECT_EQ(q->SS->GetText(0, 1) + "|" + q->SS->GetText(SubconCorrectionScreen::kCancel, 1), "|0");
     EXPECT_EQ(q->TXTY_BOX->Text(), "-1");
+    // A count of 0 typed and the cell left: cancelled, and marked as changed by the user.
+    q->SS->SetActiveCell(SubconCorrectionScreen::kNewCnt, 1);
+    gridtest::type(*q->SS, "0");
+    gridtest::key(*q->SS, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(q->SS->GetText(0, 1) + "|" + q->SS->GetText(SubconCorrectionScreen::kCancel, 1), "U|1");
 }
 
 // Each of the two screens its own headers where they differ; weights with two decimals and
