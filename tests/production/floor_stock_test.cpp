@@ -9,6 +9,7 @@
 #include "production/floor_stock/KNTI0226.h"
 #include "production/floor_stock/floor_stock.h"
 #include "production/production_fixture.h"
+#include "pointer_at_boxes.h"
 
 namespace productiontest {
 namespace {
@@ -246,6 +247,39 @@ TEST_F(FloorStock, TheScreenQueriesMarksAndSaves)
     s->Option_Click(s->optYARN_FABRIC[1]);
     EXPECT_FALSE(s->SS->isVisibleTo(s));
     EXPECT_EQ(s->Mode, "추가");
+}
+
+// A count date the clerk's date window refuses: its message is read under the normal pointer (the
+// save's hourglass has not begun), and nothing is written.
+TEST_F(FloorStock, TheDateWindowRefusalIsShownWithoutTheHourglass)
+{
+    auto* s = open<KNTI0226>("KNTI0226");
+    s->DATNOWDATE->setText("2026/12/14");
+    s->OPTHAE->setValue(true);
+    s->Option_Click(s->OPTHAE);
+    s->CBOFT_NAME->setListIndex(0);
+    s->CBOFT_NAME->Click();
+    s->Data_Query();
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    s->SS->SetActiveCell(16, 1);
+    s->SS->SetText(16, 1, "3");
+    int key = '3';
+    s->SS_KeyUp(key, 0);
+    ASSERT_EQ(s->SS->GetText(0, 1), "I");
+    s->SS->SetText(1, 1, "2026/12/01");
+    gsUserCode = "CLERK";
+    QStringList seen;
+    {
+        pointertest::PointerAtBoxes pointer(dialogs);
+        s->Data_Save();
+        seen = pointer.boxes;
+    }
+    gsUserCode = "TESTER";
+    ASSERT_EQ(seen.size(), 1) << seen.join(", ").toStdString();
+    EXPECT_TRUE(seen[0].endsWith("|arrow")) << seen[0].toStdString();
+    EXPECT_TRUE(boxes().join("").contains("과거 데이터는"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_REAL_FAC"), "0");
 }
 
 } // namespace

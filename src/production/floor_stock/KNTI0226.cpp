@@ -1,5 +1,7 @@
 #include "production/floor_stock/KNTI0226.h"
 
+#include <optional>
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -19,6 +21,7 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "data/binding/fills.h"
+#include "data/date_window.h"
 #include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
@@ -463,12 +466,24 @@ void KNTI0226::Data_Save()
             rows.push_back({r, state, t(1), t(2), t(4), t(25), t(7), t(9), t(11), t(13), t(12), t(15), t(16), t(17), t(18), t(19),
                             t(21), t(22), t(23), t(24)});
         }
+        // The count dates' window is asked before the hourglass, so its refusal is read under the
+        // normal pointer; a date that is no date is left to the writer's own refusal.
+        QStringList dates;
+        bool allDates = true;
+        for (const production::FloorStockRow& r : rows) {
+            if (!fnIsValidDate(r.stdDate)) allDates = false;
+            if (!dates.contains(r.stdDate)) dates << r.stdDate;
+        }
+        if (allDates)
+            for (const QString& date : dates)
+                if (!fnCheckDateWindow(date, 1, 1, gsMsgSaveWord())) return;
         QString error;
-        sbMousePointer_Wait();
-        const bool saved = production::fnSaveFloorStock(
-            *mDb, {OPTSUB->Value(), CBOFT_CODE->Text().trimmed(), TXTSUB_CODE->Text().trimmed()}, rows, gsUserCode.trimmed(), &done,
-            &error);
-        sbMousePointer_Default();
+        std::optional<data::WaitCursor> wait(std::in_place);
+        const bool saved = production::fnSaveFloorStock(*mDb,
+                                                        {OPTSUB->Value(), CBOFT_CODE->Text().trimmed(),
+                                                         TXTSUB_CODE->Text().trimmed(), !allDates},
+                                                        rows, gsUserCode.trimmed(), &done, &error);
+        wait.reset();
         if (!saved) {
             // An empty reason: the date window showed its own message.
             if (!error.isEmpty()) platform::Dialogs::current().msgBox(error, platform::MB_EXCLAMATION, gsMsgSaveFailTitle());

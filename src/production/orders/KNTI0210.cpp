@@ -1,5 +1,7 @@
 #include "production/orders/KNTI0210.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -651,7 +653,7 @@ void KNTI0210::SS_Click(int col, int row)
 }
 
 bool KNTI0210::fnLoadShift(int i, const QString& date, const QString& machine, const QString& shift, int serial,
-                           const production::MachineOrder* fabric)
+                           const production::MachineOrder* fabric, std::optional<QString>* failed)
 {
     const QScopedValueRollback<bool> filling(mFilling, true);
     std::vector<db::Value> p;
@@ -667,8 +669,7 @@ bool KNTI0210::fnLoadShift(int i, const QString& date, const QString& machine, c
     }
     p.emplace_back(static_cast<std::int64_t>(serial));
     if (!mDb->OpenResult(sql, p)) {
-        box(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
-        Unload();
+        *failed = mDb->ErrorText();
         return false;
     }
     if (mDb->EOF()) {
@@ -701,18 +702,28 @@ void KNTI0210::fnDataQuery(int row)
     const QString shift = SS->GetText(cShift, row).trimmed();
     const int serial = SS->GetText(cSerl, row).trimmed().toInt();
     const QString date = SS->GetText(cDate, row).trimmed().replace(QLatin1Char('-'), QLatin1Char('/'));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The hourglass while the two orders load; a failure is told under the normal pointer.
+    std::optional<data::WaitCursor> wait(std::in_place);
+    std::optional<QString> failed;
+    const auto fail = [&] {
+        wait.reset();
+        box(*failed, platform::MB_EXCLAMATION, gsMsgTitle());
+        Unload();
+    };
     const int clicked = shift == QLatin1String("N") ? 1 : 0;
-    const bool found = fnLoadShift(clicked, date, machine, clicked == 0 ? QStringLiteral("D") : QStringLiteral("N"), serial, {});
+    const bool found =
+        fnLoadShift(clicked, date, machine, clicked == 0 ? QStringLiteral("D") : QStringLiteral("N"), serial, {}, &failed);
+    if (failed) return fail();
     if (found) {
         const production::MachineOrder fabric = fnOrder();
-        fnLoadShift(1 - clicked, date, machine, clicked == 0 ? QStringLiteral("N") : QStringLiteral("D"), serial, &fabric);
+        fnLoadShift(1 - clicked, date, machine, clicked == 0 ? QStringLiteral("N") : QStringLiteral("D"), serial, &fabric, &failed);
+        if (failed) return fail();
         // The condition area is shared: the last fill wins, and both orders knit the same fabric;
         // only the serial may differ, and the box shows the clicked order's.
         DATORDER_DATE->setText(dateText(DATORDER_DATE).replace(QLatin1Char('-'), QLatin1Char('/')));
         TXTSERL->setText(QString::number(panel[clicked].serial));
     }
-    QApplication::restoreOverrideCursor();
+    wait.reset();
     msMode = gsModeQuery;
     DATORDER_DATE->setEnabled(true);
 }

@@ -20,6 +20,8 @@
 //   machine chosen when it is one of them (Tab through the screen never drops a loaded machine).
 // - Typing in the customer name drops the customer code, so a name typed over is looked up again
 //   on leaving the box.
+#include <optional>
+
 #include <array>
 #include <vector>
 
@@ -148,9 +150,10 @@ private:
                        const QString& doneTitle);
     void sbSelectDepartment(const QString& code);
     // Loads the order of `shift` and `serial` into panel `i`; with `fabric` the order of that
-    // fabric, the one of `serial` when there are several.
+    // fabric, the one of `serial` when there are several. A statement that cannot be opened leaves
+    // its error in `failed` for the caller to show once the hourglass is gone.
     bool fnLoadShift(int i, const QString& date, const QString& machine, const QString& shift, int serial,
-                     const production::MachineOrder* fabric);
+                     const production::MachineOrder* fabric, std::optional<QString>* failed);
 
     db::DbSession* mDb = nullptr;
     db::DbSession* mDb2 = nullptr;

@@ -265,6 +265,9 @@ bool KNTI0216_1::fnDataSSQuery()
     ss.setReDraw(true);
     waitBox.close();
     queried_ = rows > 0;
+    if (rows == 0)
+        platform::Dialogs::current().msgBox(QStringLiteral("조회조건을 다시한번 확인하여 주십시오."),
+                                            platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("조회된 데이타가 없습니다."));
     BTNSELECT_ALL->setCaption(kSelectAll);
     sbSS_SumSelected();
     sbSSNav_Layout(SSNav, controls::twipsHeight(gridPanel_));
@@ -320,7 +323,9 @@ void KNTI0216_1::Data_Save()
         return;
     }
     sbMarkSaved();
-    dialogs.msgBox(gsMsgSaved(), platform::MB_OK, QStringLiteral("저장 완료"));
+    // The screen only cancels moves: its success says so.
+    dialogs.msgBox(QStringLiteral("데이타를 성공적으로 삭제하였습니다."), platform::MB_OK | platform::MB_INFORMATION,
+                   QStringLiteral("삭제하였습니다."));
     fnDataSSQuery();
 }
 

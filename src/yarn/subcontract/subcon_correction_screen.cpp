@@ -152,6 +152,12 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     }
     SS->EditChange = [this](int col, int row) { fnTrapped([&] { SS_EditChange(col, row); }); };
     SS->Click = [this](int col, int row) { fnTrapped([&] { SS_Click(col, row); }); };
+    // A re-receipt row whose count the user changed is taken by the save whatever the count made
+    // of its marks (a count of 0 keeps its cancel mark and gains "U").
+    if (kind.sign < 0)
+        SS->Change = [this](int col, int row) {
+            if (col == kNewCnt && row >= 1) SS->SetText(0, row, QStringLiteral("U"));
+        };
 }
 
 void SubconCorrectionScreen::Form_Load()
@@ -201,7 +207,7 @@ bool SubconCorrectionScreen::fnDataSSQuery()
     const QString sql =
         QStringLiteral(
             "SELECT H.COM_CODE, RTRIM(C.SNAME), J.STYLE_NO, A.YARN_CODE, E.YARN_NAME, A.LOT_NO, COALESCE(A.BRAND, ''), A.CG_CODE, "
-            "A.BL_CODE, B.BL_NAME, A.IPGO_COM, D.SNAME, RTRIM(A.PAPER_NO), A.MOVE_DATE, COALESCE(Z.BOX_KG, 0), A.SUNYUM, "
+            "A.BL_CODE, B.BL_NAME, A.IPGO_COM, %4.SNAME, RTRIM(A.PAPER_NO), A.MOVE_DATE, COALESCE(Z.BOX_KG, 0), A.SUNYUM, "
             "%3 + COALESCE(Z.BOX_CNT, 0), %1COALESCE(Z.BOX_CNT, 0), %1COALESCE(Z.YARN_KG, 0), %3, %1COALESCE(Z.BOX_CNT, 0), "
             "%1COALESCE(Z.YARN_KG, 0), A.BOX_CNT, A.YARN_KG, '', A.PASS_COM, H.PO_NO, H.SMP_NO "
             "FROM MK_F2MOVE_SUB A JOIN MK_F2MOVE H ON H.PAPER_NO = A.PAPER_NO AND H.MOVE_DATE = A.MOVE_DATE "
@@ -215,6 +221,7 @@ bool SubconCorrectionScreen::fnDataSSQuery()
             "AND Z.IPGO_COM = COALESCE(A.IPGO_COM, '') "
             "LEFT OUTER JOIN MK_BLOCK B ON B.CG_CODE = A.CG_CODE AND B.BL_CODE = A.BL_CODE "
             "LEFT OUTER JOIN TSL15 C ON C.CODE = H.COM_CODE LEFT OUTER JOIN TSL15 D ON D.CODE = A.IPGO_COM "
+            "LEFT OUTER JOIN TSL15 I ON I.CODE = H.SUB_COM "
             "LEFT OUTER JOIN MK_YARN_CODE E ON E.YARN_CODE = A.YARN_CODE "
             "LEFT OUTER JOIN MK_JSTYLE J ON J.COM_CODE = H.COM_CODE AND J.PO_NO = H.PO_NO "
             "WHERE A.GUBUN = ? AND A.MOVE_DATE BETWEEN ? AND ? AND (? = '' OR H.COM_CODE = ?) AND (? = '' OR H.PO_NO = ?) "
@@ -226,7 +233,9 @@ bool SubconCorrectionScreen::fnDataSSQuery()
             .arg(QStringLiteral("(SELECT COUNT(*) FROM MK_BLOCKSTATUS S WHERE S.COM_CODE = H.COM_CODE AND S.PO_NO = H.PO_NO "
                                 "AND S.YARN_CODE = A.YARN_CODE AND S.LOT_NO = A.LOT_NO AND S.CG_CODE = A.CG_CODE "
                                 "AND S.BL_CODE = A.BL_CODE AND S.YARN_KG = Z.BOX_KG AND COALESCE(S.BRAND, '') = Z.BRAND "
-                                "AND COALESCE(S.IPGO_COM, '') = Z.IPGO_COM)"));
+                                "AND COALESCE(S.IPGO_COM, '') = Z.IPGO_COM)"))
+            // A shipment row names the line's supplier; a re-receipt row the subcontractor the yarn came back from.
+            .arg(ship ? QStringLiteral("D") : QStringLiteral("I"));
     const std::string customer = TxtCust_CODE->Text().trimmed().toStdString(), po = TXTPO_NO->Text().trimmed().toStdString();
     const std::vector<db::Value> params{ship ? std::string("1") : std::string("5"), from.toStdString(), to.toStdString(),
                                         (ship ? std::string("O") : std::string("I")), from.toStdString(), to.toStdString(),
@@ -258,6 +267,11 @@ void SubconCorrectionScreen::sbSumTotal()
         boxes += num(SS->GetText(kNewCnt, r));
         kg += num(SS->GetText(kNewKg, r));
     }
+    sbShowTotals(boxes, kg);
+}
+
+void SubconCorrectionScreen::sbShowTotals(double boxes, double kg)
+{
     TXTY_BOX->setText(QString::number(boxes, 'f', 0));
     TXTY_KG->setText(QString::number(kg, 'f', 2));
 }
@@ -284,9 +298,35 @@ void SubconCorrectionScreen::SS_EditChange(int col, int row)
 
 void SubconCorrectionScreen::SS_Click(int col, int row)
 {
+    // Re-receipts are cancelled through their count alone: the mark there cannot be ticked.
+    if (kind_.sign < 0) return;
     if (col != kCancel || row < 1 || SS->GetText(kComCode, row).trimmed().isEmpty()) return;
-    const bool ticked = SS->GetText(kCancel, row) == QLatin1String("1");
-    SS->SetText(kCancel, row, ticked ? QStringLiteral("0") : QStringLiteral("1"));
+    if (SS->GetText(kCancel, row) == QLatin1String("1")) {
+        // Unticking frees the clicked row alone.
+        SS->SetText(kCancel, row, QStringLiteral("0"));
+        SS->SetText(0, row, QString());
+    } else {
+        // A shipment document of a style is cancelled as a whole: every row of the same customer,
+        // style, document number and date is ticked with the clicked one.
+        const auto key = [this](int r) {
+            return QStringList{SS->GetText(kComCode, r), SS->GetText(kStyleNo, r), SS->GetText(kPaperNo, r),
+                               SS->GetText(kMoveDate, r)};
+        };
+        const QStringList doc = key(row);
+        for (int r = 1; r <= SS->MaxRows(); ++r)
+            if (key(r) == doc) {
+                SS->SetText(kCancel, r, QStringLiteral("1"));
+                SS->SetText(0, r, QStringLiteral("U"));
+            }
+    }
+    // After a click the totals show what is ticked for cancelling.
+    double boxes = 0, kg = 0;
+    for (int r = 1; r <= SS->MaxRows(); ++r)
+        if (SS->GetText(kCancel, r) == QLatin1String("1")) {
+            boxes += num(SS->GetText(kNewCnt, r));
+            kg += num(SS->GetText(kNewKg, r));
+        }
+    sbShowTotals(boxes, kg);
 }
 
 std::vector<yarn::SubconCorrectionRow> SubconCorrectionScreen::fnRows() const

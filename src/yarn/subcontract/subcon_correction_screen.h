@@ -48,7 +48,7 @@ public:
 
     // Grid columns the save reads.
     enum Col {
-        kComCode = 1, kYarnCode = 4, kLotNo = 6, kBrand = 7, kCgCode = 8, kBlCode = 9, kIpgoCom = 11, kPaperNo = 13,
+        kComCode = 1, kStyleNo = 3, kYarnCode = 4, kLotNo = 6, kBrand = 7, kCgCode = 8, kBlCode = 9, kIpgoCom = 11, kPaperNo = 13,
         kMoveDate = 14, kBoxKg = 15, kOldCnt = 17, kOutCnt = 18, kOutKg = 19, kCurCnt = 20, kNewCnt = 21, kNewKg = 22,
         kTotCnt = 23, kTotKg = 24, kCancel = 25, kPoNo = 27, kCols = 28
     };
@@ -61,7 +61,8 @@ public:
     void sbForm_Default();
     // The count of a row changed (the grid's edit change of " 출고 BOX").
     void SS_EditChange(int col, int row);
-    // A click on "삭제" ticks or unticks the row's cancel mark.
+    // A click on "삭제" of a shipment row ticks every row of its document, or unticks the row alone;
+    // on re-receipts it changes nothing.
     void SS_Click(int col, int row);
 
     void Form_Load() override;
@@ -74,6 +75,7 @@ private:
     QWidget* navHost_ = nullptr;
     GridNavHooks navHooks_;
     void sbSumTotal();
+    void sbShowTotals(double boxes, double kg);
     std::vector<yarn::SubconCorrectionRow> fnRows() const;
     const Kind& kind_;
     db::DbSession* mDb = nullptr;

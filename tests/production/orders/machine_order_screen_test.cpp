@@ -18,6 +18,7 @@
 #include "db/connection.h"
 #include "production/orders/KNTI0210.h"
 #include "production/production_fixture.h"
+#include "pointer_at_boxes.h"
 
 namespace productiontest {
 namespace {
@@ -324,6 +325,26 @@ TEST_F(OrderScreen, AFailedScratchListSaysSoWithTheReason)
     EXPECT_TRUE(shown.last().mid(prefix.size()).contains("MK_SCHEDULE_CNT", Qt::CaseInsensitive)) << shown.last();
     EXPECT_TRUE(orders().isEmpty());
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_ROLL_ORDER"), "0");
+}
+
+// An order that cannot be loaded: its error is read under the normal pointer, the load's hourglass
+// ended before the box.
+TEST_F(OrderScreen, AFailedOrderLoadIsToldWithoutTheHourglass)
+{
+    line("2026/12/14", "0001", "D", 1, 1, 1);
+    s->Data_Query();
+    const int row = rowOf("K001", QString::fromUtf8("주"));
+    ASSERT_GT(row, 0);
+    ASSERT_TRUE(exec("DROP TABLE MK_FACTORY"));
+    QStringList seen;
+    {
+        pointertest::PointerAtBoxes pointer(dialogs);
+        s->fnDataQuery(row); // the click's load, without the grid's own query again
+        seen = pointer.boxes;
+    }
+    ASSERT_EQ(seen.size(), 1) << seen.join(", ");
+    EXPECT_TRUE(seen[0].endsWith("|arrow")) << seen[0];
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(OrderScreen, AnotherRowAsksBeforeDroppingTypedInput)

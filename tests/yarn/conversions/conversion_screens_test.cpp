@@ -350,7 +350,9 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "B-02");
     answerBox(dialogs, kAnswerYes);
     list->Data_Save();
-    EXPECT_EQ(boxes(), QStringList({"저장 완료|" + gsMsgSaved()}));
+    // The cancel told as a deletion, then the day listed again, now without moves.
+    EXPECT_EQ(boxes(), QStringList({"삭제하였습니다.|데이타를 성공적으로 삭제하였습니다.",
+                                    "조회된 데이타가 없습니다.|조회조건을 다시한번 확인하여 주십시오."}));
     EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "A-01");
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), "");
 }

@@ -20,6 +20,7 @@
 #include "yarn/subcontract/KNTI0209.h"
 #include "yarn/subcontract/KNTI0223.h"
 #include "yarn/subcontract/subcon_correction_screen.h"
+#include "yarn/subcontract/subcon_rereceipt_save.h"
 #include "yarn/subcontract/subcon_ship_save.h"
 
 namespace {
@@ -35,8 +36,13 @@ public:
                                      "'0201', '0301', 'L-7', 'BR', 20, '2031/03/01', 'T', GETDATE())")
                                  .arg(n)));
         ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', '한빛'), ('0901', '외주편직')"));
+        ship("55", {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "3", "", "0301"}});
+    }
+    // A shipment of style P1 of customer 0101 to subcontractor 0901 on 2031/03/14.
+    static void ship(const QString& paperNo, const decltype(yarn::ShipmentInput::rows)& rows)
+    {
         yarn::ShipmentInput in;
-        in.paperNo = "55";
+        in.paperNo = paperNo;
         in.moveDate = "2031/03/14";
         in.poNo = "P1";
         in.comCode = "0101";
@@ -45,7 +51,7 @@ public:
         in.subCom = "0901";
         in.feeGubun = "N";
         in.user = "T";
-        in.rows = {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "3", "", "0301"}};
+        in.rows = rows;
         db::DbSession s(gobjConnHolder->Connection());
         const auto out = yarn::fnShipmentSave(s, in);
         ASSERT_TRUE(out.ok) << out.message.toStdString();
@@ -86,6 +92,92 @@ TEST_F(CorrectionScreen, LowerThenCancelAShipment)
     EXPECT_EQ(count("MK_CHULGO_LOG"), 0);
     EXPECT_EQ(count("MK_F2MOVE"), 0);
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 4);
+}
+
+// A second document "77" of the same day and style: one box of lot L-7 and two of lot L-8.
+void addSecondShipment(masterstest::MastersTest& t)
+{
+    for (int n = 1; n <= 2; ++n)
+        ASSERT_TRUE(t.exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                   "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, INS_SCODE, INS_DATE) "
+                                   "VALUES ('20310301003-000%1', '1', 1, '01', 'A-01', '3103000003', 'P1', '0101', '10001', 1, "
+                                   "'0201', '0301', 'L-8', 'BR', 20, '2031/03/01', 'T', GETDATE())")
+                               .arg(n)));
+    CorrectionScreen::ship("77", {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "1", "", "0301"},
+                                  {"10001", "0201", "BR", "L-8", "01", "A-01", "20", "2", "", "0301"}});
+}
+
+// Ticking "삭제" cancels the whole document of the clicked row: every row of the same customer,
+// style, number and date is ticked and marked, the other document's rows are left; unticking
+// frees the clicked row alone; the totals show the ticked rows.
+TEST_F(CorrectionScreen, CancelClickTicksTheWholeDocument)
+{
+    addSecondShipment(*this);
+    SubconCorrectionScreen* q = query("KNTI0232");
+    fpSpread& ss = *q->SS;
+    ASSERT_EQ(ss.MaxRows(), 3);
+    const auto marks = [&] {
+        QStringList m;
+        for (int r = 1; r <= ss.MaxRows(); ++r)
+            m << ss.GetText(SubconCorrectionScreen::kPaperNo, r) + "/" + ss.GetText(SubconCorrectionScreen::kLotNo, r) + ":" +
+                     ss.GetText(0, r) + ss.GetText(SubconCorrectionScreen::kCancel, r);
+        m.sort();
+        return m;
+    };
+    const auto rowOf = [&](const QString& paper, const QString& lot) {
+        for (int r = 1; r <= ss.MaxRows(); ++r)
+            if (ss.GetText(SubconCorrectionScreen::kPaperNo, r) == paper && ss.GetText(SubconCorrectionScreen::kLotNo, r) == lot)
+                return r;
+        return 0;
+    };
+    q->SS_Click(SubconCorrectionScreen::kCancel, rowOf("000077", "L-8"));
+    EXPECT_EQ(marks(), QStringList({"000055/L-7:0", "000077/L-7:U1", "000077/L-8:U1"}));
+    EXPECT_EQ(q->TXTY_BOX->Text() + "|" + q->TXTY_KG->Text(), "3|60.00");
+    q->SS_Click(SubconCorrectionScreen::kCancel, rowOf("000077", "L-7"));
+    EXPECT_EQ(marks(), QStringList({"000055/L-7:0", "000077/L-7:0", "000077/L-8:U1"}));
+    EXPECT_EQ(q->TXTY_BOX->Text() + "|" + q->TXTY_KG->Text(), "2|40.00");
+
+    q->SS_Click(SubconCorrectionScreen::kCancel, rowOf("000077", "L-7"));
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT PAPER_NO, LOT_NO, BOX_CNT FROM MK_F2MOVE_SUB"), QStringList({"000055|L-7|3"}));
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
+}
+
+// A re-receipt row names the subcontractor the yarn came back from, not the yarn's supplier, and
+// its cancel mark is set by a count of 0 only: a click on it changes nothing.
+TEST_F(CorrectionScreen, ReReceiptRowsNameTheSubcontractorAndCannotBeTicked)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0201', '원사공급')"));
+    yarn::RereceiptInput in;
+    in.date = "2031/03/15";
+    in.user = "T";
+    in.source = {"L-7", "2031/03/14", "000055", "0101", "10001", "0201", "BR", "", "0301", "1", "P1"};
+    in.rows = {{"I", "01", "A-01", "1", "20", "", ""}};
+    db::DbSession s(gobjConnHolder->Connection());
+    const auto out = yarn::fnRereceiptSave(s, in);
+    ASSERT_TRUE(out.ok) << out.message.toStdString();
+
+    SubconCorrectionScreen* ship = query("KNTI0232");
+    ASSERT_EQ(ship->SS->MaxRows(), 1);
+    EXPECT_EQ(ship->SS->GetText(12, 1), "원사공급") << "a shipment row names the line's supplier";
+    ship->Data_Exit();
+
+    auto* q = open<SubconCorrectionScreen>("KNTI0233");
+    q->cFromDate->setText("2031/03/15");
+    q->cToDate->setText("2031/03/15");
+    press(BTN_QUERY);
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    EXPECT_EQ(q->SS->GetText(12, 1), "외주편직");
+    q->SS_Click(SubconCorrectionScreen::kCancel, 1);
+    EXPECT_EQ(q->SS->GetText(0, 1) + "|" + q->SS->GetText(SubconCorrectionScreen::kCancel, 1), "|0");
+    EXPECT_EQ(q->TXTY_BOX->Text(), "-1");
+    // A count of 0 typed and the cell left: cancelled, and marked as changed by the user.
+    q->SS->SetActiveCell(SubconCorrectionScreen::kNewCnt, 1);
+    gridtest::type(*q->SS, "0");
+    gridtest::key(*q->SS, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(q->SS->GetText(0, 1) + "|" + q->SS->GetText(SubconCorrectionScreen::kCancel, 1), "U|1");
 }
 
 // Each of the two screens its own headers where they differ; weights with two decimals and
