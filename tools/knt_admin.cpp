@@ -446,16 +446,8 @@ int checkStock(const QString& name)
 // of --attach NAME=PATH (taken out of `args`; a name given again replaces the settings' file).
 std::vector<db::AttachedDatabase> attachments(QStringList* args, bool* ok)
 {
-    std::vector<db::AttachedDatabase> out;
-    QString file;
-    for (int i = 2; i < args->size(); ++i)
-        if (args->at(i - 1) != QLatin1String("--attach") && args->at(i) != QLatin1String("--attach")) {
-            // The command's database: the first argument after the command that is no option's.
-            if (!isServer(args->at(i))) file = db::ConnectionHolder::databasePath(args->at(i));
-            break;
-        }
-    for (const auto& [n, path] : platform::Settings::attachmentsOf(file)) out.push_back({n.toStdString(), path.toStdString()});
     *ok = true;
+    std::vector<db::AttachedDatabase> given;
     for (int i = 0; i < args->size();) {
         if (args->at(i) != QLatin1String("--attach")) {
             ++i;
@@ -464,10 +456,17 @@ std::vector<db::AttachedDatabase> attachments(QStringList* args, bool* ok)
         const QString pair = i + 1 < args->size() ? args->at(i + 1) : QString();
         const qsizetype eq = pair.indexOf(QLatin1Char('='));
         if (eq <= 0 || eq == pair.size() - 1) *ok = false;
-        const std::string name = pair.left(eq).toStdString();
-        std::erase_if(out, [&](const db::AttachedDatabase& a) { return a.name == name; });
-        out.push_back({name, pair.mid(eq + 1).toStdString()});
+        given.push_back({pair.left(eq).toStdString(), pair.mid(eq + 1).toStdString()});
         args->remove(i, std::min<qsizetype>(2, args->size() - i));
+    }
+    // With the options out, the command's database is the argument after the command.
+    const bool named = args->size() >= 3 && args->at(1) != QLatin1String("config") && !isServer(args->at(2));
+    std::vector<db::AttachedDatabase> out;
+    for (const auto& [n, path] : platform::Settings::attachmentsOf(named ? db::ConnectionHolder::databasePath(args->at(2)) : QString()))
+        out.push_back({n.toStdString(), path.toStdString()});
+    for (const db::AttachedDatabase& a : given) {
+        std::erase_if(out, [&](const db::AttachedDatabase& o) { return o.name == a.name; });
+        out.push_back(a);
     }
     return out;
 }
