@@ -193,7 +193,7 @@ std::string field(const db::Value& v)
 // is written: one of a later version of the program (its tables may mean what this version does
 // not know), one without a schema, another program's. One of ours gets what the program needs of
 // it (on a server its support objects, which it has unless it is an old one).
-bool refuseUnusable(db::Connection& c)
+bool databaseRefused(db::Connection& c)
 {
     try {
         db::refuseUnusable(db::checkSchema(c));
@@ -208,7 +208,7 @@ bool refuseUnusable(db::Connection& c)
 int sql(const QString& name, const std::vector<db::AttachedDatabase>& attached)
 {
     auto c = openDatabase(name, false, attached);
-    if (!c || refuseUnusable(*c)) return 1;
+    if (!c || databaseRefused(*c)) return 1;
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly)) return 1;
     QString batch, problem;
@@ -326,7 +326,7 @@ int partnerDemo(const QString& name)
         if (!path.isEmpty()) std::cerr << "knt-admin: " << error << "\n";
         return 1;
     }
-    if (path.isEmpty() && refuseUnusable(*c)) return 1; // a server's schema QV_DATA goes into a database of ours
+    if (path.isEmpty() && databaseRefused(*c)) return 1; // a server's schema QV_DATA goes into a database of ours
     const QDate today = platform::Clock::today();
     try {
         c->beginTransaction();
@@ -397,7 +397,7 @@ int scmDemo(const QString& name, const QString& scmName, const std::vector<db::A
         attached.push_back({scm::kScmDatabase, scmPath.toStdString()});
     }
     auto c = openDatabase(name, false, attached);
-    if (!c || refuseUnusable(*c)) return 1;
+    if (!c || databaseRefused(*c)) return 1;
     try {
         if (c->isServer()) {
             scm::fnScmCreateStandIn(*c);
@@ -423,7 +423,7 @@ int scmDemo(const QString& name, const QString& scmName, const std::vector<db::A
 int checkStock(const QString& name)
 {
     auto c = openDatabase(name, false);
-    if (!c || refuseUnusable(*c)) return 2;
+    if (!c || databaseRefused(*c)) return 2;
     db::DbSession session(c);
     std::vector<yarn::StockFinding> findings;
     QString error;
@@ -486,7 +486,7 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
         present.push_back(a);
     }
     auto c = openDatabase(name, false, present);
-    if (!c || refuseUnusable(*c)) return 2;
+    if (!c || databaseRefused(*c)) return 2;
     db::DbSession session(c);
     std::vector<app::AreaFinding> findings;
     QString error;
@@ -545,7 +545,7 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
 int deliver(const QString& name, const QString& target, const std::vector<db::AttachedDatabase>& attached)
 {
     auto c = openDatabase(name, false, attached);
-    if (!c || refuseUnusable(*c)) return 2;
+    if (!c || databaseRefused(*c)) return 2;
     db::DbSession session(c);
     data::OutboxDelivery done;
     QString error;
@@ -571,7 +571,7 @@ int deliver(const QString& name, const QString& target, const std::vector<db::At
 int importRolls(const QString& name, const QString& file)
 {
     auto c = openDatabase(name, false);
-    if (!c || refuseUnusable(*c)) return 1;
+    if (!c || databaseRefused(*c)) return 1;
     db::DbSession session(c);
     production::RollImport done;
     QString error;
@@ -590,7 +590,7 @@ using LineImporter = bool (*)(db::DbSession&, const QString&, int*, QStringList*
 int importWholeFile(const QString& name, const QString& file, LineImporter importer, const char* what)
 {
     auto c = openDatabase(name, false);
-    if (!c || refuseUnusable(*c)) return 1;
+    if (!c || databaseRefused(*c)) return 1;
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
         std::cerr << "knt-admin: cannot read " << file.toStdString() << "\n";
@@ -698,7 +698,7 @@ std::shared_ptr<db::Connection> openReportDatabase(const QString& name, const st
         return nullptr;
     }
     auto c = openDatabase(name, false, attached);
-    return c && !refuseUnusable(*c) ? c : nullptr;
+    return c && !databaseRefused(*c) ? c : nullptr;
 }
 
 } // namespace
