@@ -29,6 +29,16 @@ struct GridUser : ::testing::Test {
         showGrid(grid);
     }
     QTableView* table() { return qobject_cast<QTableView*>(grid.cellView()); }
+    // Column 2 a number column of `decimals` places up to `max`.
+    void numberColumn(int decimals, double max)
+    {
+        grid.setObjectName("grid");
+        grid.Col = 2;
+        grid.Row = -1;
+        grid.setCellType(ss::CellTypeFloat);
+        grid.setTypeFloatDecimalPlaces(decimals);
+        grid.setTypeFloatMax(max);
+    }
     void clickHeader(int col, int headerRow)
     {
         QHeaderView* h = table()->horizontalHeader();
@@ -401,12 +411,7 @@ void noteGridRefusal(QWidget* control, controls::Refusal what, const QString& ty
 TEST_F(GridUser, ANumberCellLeftWithACommaThatIsNoThousandsSeparatorIsRefused)
 {
     controls::setRefusalHandler(noteGridRefusal);
-    grid.setObjectName("grid");
-    grid.Col = 2;
-    grid.Row = -1;
-    grid.setCellType(ss::CellTypeFloat);
-    grid.setTypeFloatDecimalPlaces(2);
-    grid.setTypeFloatMax(99999999);
+    numberColumn(2, 99999999);
     grid.setTypeFloatSeparator(true);
     grid.setEditEnterAction(ss::EnterActionDown);
     enum Leave { Enter, Tab, Click, Operation };
@@ -468,13 +473,8 @@ TEST_F(GridUser, ANumberCellLeftWithACommaThatIsNoThousandsSeparatorIsRefused)
 TEST_F(GridUser, AKeyANumberCellRefusesIsToldWhy)
 {
     controls::setRefusalHandler(noteGridRefusal);
-    grid.setObjectName("grid");
-    grid.Col = 2;
-    grid.Row = -1;
-    grid.setCellType(ss::CellTypeFloat);
-    grid.setTypeFloatDecimalPlaces(1);
+    numberColumn(1, 9999);
     grid.setTypeFloatMin(0);
-    grid.setTypeFloatMax(9999);
     const struct {
         const char* typed;
         const char* kept;
