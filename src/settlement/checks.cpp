@@ -289,6 +289,17 @@ bool dongRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStri
         QString money, tax, rate;
         bool hand = false;
     };
+    // A month closed before the VAT was taken on the dong amount keeps the rows its runs wrote:
+    // a closed month's VAT stands by either rule, an open month's (a rerun writes it anew) by the
+    // present one alone.
+    std::set<QString> closed; // "month|fnCustomerKey"
+    if (!app::fnCheckRows(db, QStringLiteral("SELECT YYYYMM, COM_CODE, GUBN FROM MK_MAGAM_JUNG"), {},
+                          [&](db::DbSession& r) {
+                              if (r.GData(2).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0)
+                                  closed.insert(r.GData(0).trimmed() + QLatin1Char('|') + fnCustomerKey(r.GData(1)));
+                          },
+                          error))
+        return false;
     QString readMonth;
     std::map<QString, std::vector<DollarRow>> dollars;        // the month's, by fnCustomerKey
     std::map<QString, std::map<DongKey, Stored>> storedRows;  // likewise
@@ -318,6 +329,7 @@ bool dongRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStri
             read.basis = fnCustomerRateBasis(db, customer, &read.why);
             basis = bases.emplace(who, std::move(read)).first;
         }
+        const bool monthClosed = closed.count(month.trimmed() + QLatin1Char('|') + who) > 0;
         const std::vector<DollarRow>& rows = dollars[who];
         // The rows of the customer's month as the run (byPrice: the dong run) forms them.
         const auto form = [&](bool byPrice, QString* why) -> std::optional<std::map<DongKey, DongRow>> {
@@ -343,7 +355,8 @@ bool dongRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStri
                 const auto r = variant->find(key);
                 return r != variant->end() && number(s->second.money) == r->second.amount.value()
                     && number(s->second.rate) == r->second.rate
-                    && (s->second.hand || number(s->second.tax) == r->second.tax.value());
+                    && (s->second.hand || number(s->second.tax) == r->second.tax.value()
+                        || (monthClosed && number(s->second.tax) == r->second.formerTax.value()));
             };
             if (matches(atRate)) continue;
             if (!atPrice && whyPrice.isEmpty()) {

@@ -32,6 +32,7 @@ struct Round {
     Decimal chulgoKg, askKg;
     long long usdCents = 0;      // the kinds converted at the rate
     long long usdTaxedCents = 0; // of those, the dollars of the rows that carry VAT
+    long long usdTaxCents = 0;   // of those, their dollar VAT (the rule before)
     Decimal priceKg;                         // kind "M" kilograms billed at the dong price
     bool priceTaxed = false;
     Decimal vndPrice;
@@ -90,6 +91,7 @@ std::optional<std::map<DongKey, DongRow>> fnFormDongBilling(const std::vector<Do
         } else {
             r.usdCents += money->units;
             if (!tax->value().isZero()) r.usdTaxedCents += money->units;
+            r.usdTaxCents += tax->units;
             needRate = true;
         }
     }
@@ -110,13 +112,16 @@ std::optional<std::map<DongKey, DongRow>> fnFormDongBilling(const std::vector<Do
         // dollar VAT, already rounded to the cent, converted at the rate strayed from it by up to
         // half a cent's worth of dong (8.855 -> 8.86 dollars, 127 dong on a 2,249,170 dong amount).
         const Money taxed = *taxedAtRate + (r.priceTaxed ? *atPrice : Money{0, Currency::VND});
-        const std::optional<Money> tax = Money::of(taxed.value() * *vat, Currency::VND);
-        if (!tax) return (*error = std::get<0>(key) + QStringLiteral(": 금액이 너무 큽니다."), std::nullopt);
+        const std::optional<Money> tax = Money::of(taxed.value() * *vat, Currency::VND),
+                                   formerAtRate = Money::of(Decimal::fromUnits(r.usdTaxCents, 2) * *rate, Currency::VND),
+                                   formerAtPrice = Money::of(r.priceTaxed ? atPrice->value() * *vat : Decimal(), Currency::VND);
+        if (!tax || !formerAtRate || !formerAtPrice) return (*error = std::get<0>(key) + QStringLiteral(": 금액이 너무 큽니다."), std::nullopt);
         DongRow row;
         row.chulgoKg = r.chulgoKg;
         row.askKg = r.askKg;
         row.amount = *atRate + *atPrice;
         row.tax = *tax;
+        row.formerTax = *formerAtRate + *formerAtPrice;
         row.unitPrice = r.byPrice ? r.vndPrice : r.usdPrice * *rate;
         row.rate = *rate;
         out[key] = row;

@@ -29,6 +29,10 @@ using DongKey = std::tuple<QString, int, int>; // PO_NO, WS_SERL, STEP
 struct DongRow {
     data::Decimal chulgoKg, askKg, unitPrice, rate;
     data::Money amount{0, data::Currency::VND}, tax{0, data::Currency::VND};
+    // The VAT as the run formed it before it took the rate on the dong amount: the dollar rows'
+    // VAT converted at the rate (and the rate on what is billed at the dong price). A month
+    // closed under that rule keeps its rows so, and the ledger check holds them to it.
+    data::Money formerTax{0, data::Currency::VND};
 };
 // The dong rows as a run would form them now, without the hand VAT (nothing written).
 std::optional<std::map<DongKey, DongRow>> fnComputeDongBilling(db::DbSession& db, const QString& month, const QString& customer,

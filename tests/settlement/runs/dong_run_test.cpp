@@ -30,6 +30,21 @@ public:
         return s.ExecuteSql(QStringLiteral("EXEC %1 '2024/02', '0001', 'TESTER'").arg(QLatin1String(proc)));
     }
     QString billed() { return one("SELECT ASK_KG, ASK_MONEY, ASK_TAX, HAND_TAX FROM MK_MONTH_ASK WHERE YYYYMM = '2024/02'"); }
+    // The keys the ledger check of the dong rows finds, in capitals.
+    QStringList dongFindings()
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        QStringList out;
+        for (const app::AreaCheck& check : settlement::fnSettlementChecks()) {
+            if (QLatin1String(check.name) != QLatin1String("dong-billing")) continue;
+            std::vector<app::CheckFinding> found;
+            QString error;
+            EXPECT_TRUE(check.run(s, &found, &error)) << error.toStdString();
+            // the month's list names a customer in either of its spellings
+            for (const app::CheckFinding& f : found) out << f.key.toUpper();
+        }
+        return out;
+    }
 };
 
 TEST_F(DongRun, AtTheBasisRateOrTheDongPrice)
@@ -144,19 +159,7 @@ TEST_F(DongRun, TheCheckHoldsEachCustomerOfAMonthOnItsOwn)
         ASSERT_TRUE(s.ExecuteSql(QStringLiteral("EXEC MAGAM_TRAN_DONG '2024/02', '%1', 'TESTER'").arg(QLatin1String(customer)))) << customer;
     }
     ASSERT_EQ(one("SELECT ASK_MONEY, EX_RATE FROM MK_MONTH_ASK WHERE COM_CODE = '0002'"), "2500000|25000");
-    const auto findings = [&] {
-        db::DbSession s(gobjConnHolder->Connection());
-        QStringList out;
-        for (const app::AreaCheck& check : settlement::fnSettlementChecks()) {
-            if (QLatin1String(check.name) != QLatin1String("dong-billing")) continue;
-            std::vector<app::CheckFinding> found;
-            QString error;
-            EXPECT_TRUE(check.run(s, &found, &error)) << error.toStdString();
-            // the month's list names a customer in either of its spellings
-            for (const app::CheckFinding& f : found) out << f.key.toUpper();
-        }
-        return out;
-    };
+    const auto findings = [&] { return dongFindings(); };
     EXPECT_EQ(findings(), QStringList());
     struct Case {
         const char* what;
@@ -179,6 +182,37 @@ TEST_F(DongRun, TheCheckHoldsEachCustomerOfAMonthOnItsOwn)
         ASSERT_TRUE(s.RollbackTrans());
     }
     EXPECT_EQ(findings(), QStringList());
+}
+
+// A month closed while the VAT was the dollar VAT converted keeps the rows its runs wrote then: its
+// VAT stands by that rule or the present one, a VAT by neither is found; an open month, which a
+// rerun writes anew, holds to the present rule alone.
+TEST_F(DongRun, AClosedMonthsVatStandsByTheRuleItWasWrittenUnder)
+{
+    ASSERT_TRUE(run());
+    ASSERT_EQ(billed(), "350|29947076|2994708|N");
+    const struct {
+        const char* what;
+        bool closed;
+        const char* tax;
+        QStringList found;
+    } cases[] = {
+        {"closed, the dollar VAT 120.93 converted at 24,765", true, "2994831", {}},
+        {"closed, the rate on the dong amount", true, "2994708", {}},
+        {"closed, by neither rule", true, "2994800", {"2024/02 0001 P1 1 1"}},
+        {"open, the dollar VAT converted", false, "2994831", {"2024/02 0001 P1 1 1"}},
+        {"open, by neither rule", false, "2994800", {"2024/02 0001 P1 1 1"}},
+        {"open, the rate on the dong amount", false, "2994708", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::DbSession s(gobjConnHolder->Connection());
+        ASSERT_TRUE(s.BeginTrans());
+        if (c.closed) ASSERT_TRUE(s.ExecuteSql("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/02', '0001', 'y')"));
+        ASSERT_TRUE(s.ExecuteSql(QStringLiteral("UPDATE MK_MONTH_ASK SET ASK_TAX = %1").arg(QLatin1String(c.tax))));
+        EXPECT_EQ(dongFindings(), c.found);
+        ASSERT_TRUE(s.RollbackTrans());
+    }
 }
 
 } // namespace
