@@ -29,6 +29,7 @@
 #include "settlement/residual/residual_edits.h"
 #include "settlement/residual/residual_stock.h"
 #include "settlement/rates/KNTI0709.h"
+#include "settlement/runs/fabric_run.h"
 #include "settlement/runs/style_set.h"
 #include "settlement/statement/subcon_queries.h"
 #include "side_by_side.h"
@@ -104,8 +105,8 @@ void BM_SettleEveryCustomerOfAMonth(benchmark::State& state)
     state.counters["customers"] = customers.size();
     for (auto _ : state) {
         db.BeginTrans();
-        for (const QString& customer : customers)
-            if (!settle(db, month, customer)) state.SkipWithError(qPrintable(db.ErrorText()));
+        if (!settlement::fnSettleCustomersOfMonth(db, month, customers, QStringLiteral("BENCH"), &error))
+            state.SkipWithError(qPrintable(error));
         state.PauseTiming();
         db.RollbackTrans();
         state.ResumeTiming();
@@ -174,11 +175,8 @@ void BM_SettleEveryCustomerSideBySide(benchmark::State& state)
         db.BeginTrans();
         QElapsedTimer timer;
         timer.start();
-        for (const QString& customer : customers)
-            if (!settle(db, month, customer)) {
-                r.error = db.ErrorText();
-                break;
-            }
+        QString why;
+        if (!settlement::fnSettleCustomersOfMonth(db, month, customers, QStringLiteral("BENCH"), &why)) r.error = why;
         r.ms = double(timer.nsecsElapsed()) / 1e6;
         if (r.error.isEmpty()) r.rows = monthLedgers(db, month);
         db.RollbackTrans();

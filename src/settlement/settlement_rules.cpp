@@ -19,6 +19,22 @@ std::optional<bool> fnIsMonthClosedFor(db::DbSession& db, const QString& month, 
     return closed;
 }
 
+std::optional<std::set<QString>> fnMonthClosedCustomers(db::DbSession& db, const QString& month, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT COM_CODE, GUBN FROM MK_MAGAM_JUNG WHERE YYYYMM = ?"), {db::trimmedValue(month)})) {
+        *error = QStringLiteral("마감 여부를 확인하지 못하였습니다: ") + db.ErrorText();
+        return std::nullopt;
+    }
+    // a customer's first row decides, as the one customer's read takes it
+    std::set<QString> seen, closed;
+    for (; !db.EOF(); db.MoveNext()) {
+        const QString key = db.GData(0).trimmed().toUpper();
+        if (seen.insert(key).second && db.GData(1).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0) closed.insert(key);
+    }
+    db.MClose();
+    return closed;
+}
+
 std::optional<data::Decimal> fnVatRateOf(db::DbSession& db, const QString& month, bool beforeMonth, QString* error)
 {
     const QString sql = QStringLiteral("SELECT VAT_RATE FROM VAT_RATE WHERE YYYYMM ")

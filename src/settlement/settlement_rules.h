@@ -5,6 +5,7 @@
 // money rule (data/money.h).
 #include <QString>
 #include <optional>
+#include <set>
 
 #include "data/money.h"
 
@@ -19,6 +20,10 @@ namespace settlement {
 // row are open). nullopt, with the reason in `error`, when the lock cannot be read.
 std::optional<bool> fnIsMonthClosedFor(db::DbSession& db, const QString& month, const QString& customer,
                                        QString* error);
+
+// The customers month "YYYY/MM" is closed for, each held as fnIsMonthClosedFor holds it, by its
+// code trimmed and in capitals: for the runs of many customers of a month, one read.
+std::optional<std::set<QString>> fnMonthClosedCustomers(db::DbSession& db, const QString& month, QString* error);
 
 // The VAT rate of month "YYYY/MM": the latest VAT_RATE row not after it; `beforeMonth` takes the
 // latest row before it instead (the unbilled items of a month are taxed at the rate they were

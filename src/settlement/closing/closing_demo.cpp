@@ -382,16 +382,13 @@ bool settleMonth(db::DbSession& session, const QString& month, QString* error)
             return false;
         }
     }
-    for (const QString& customer : *customers) {
-        const QString values = fnSqlStr(month) + QStringLiteral(", ") + fnSqlStr(customer);
-        const bool ok = session.BeginTrans()
-            && session.ExecuteSql(QStringLiteral(" EXEC MAGAM_FAB_NEW  ") + values + QStringLiteral(", '', 'ADMIN'"))
-            && session.ExecuteSql(QStringLiteral(" EXEC MAGAM_TRAN_DONG ") + values + QStringLiteral(", 'ADMIN'"));
-        if (!ok || !session.CommitTrans()) {
-            *error = QStringLiteral("settlement %1 %2: %3").arg(month, customer, session.ErrorText());
-            session.RollbackTrans();
-            return false;
-        }
+    // the customers' runs, their sources read once for all of them
+    QString why;
+    if (!session.BeginTrans() || !fnSettleCustomersOfMonth(session, month, *customers, QStringLiteral("ADMIN"), &why)
+        || !session.CommitTrans()) {
+        *error = QStringLiteral("settlement %1: %2").arg(month, why.isEmpty() ? session.ErrorText() : why);
+        session.RollbackTrans();
+        return false;
     }
     // what accounting confirms on the knitters' statements and corrects and ends on the customers'
     // before the month is closed

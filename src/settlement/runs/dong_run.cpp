@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "data/money.h"
@@ -10,6 +11,7 @@
 #include "db/registry.h"
 #include "db/value.h"
 #include "settlement/runs/procedure_call.h"
+#include "settlement/runs/style_set.h"
 #include "settlement/settlement_rules.h"
 
 namespace settlement {
@@ -146,47 +148,33 @@ std::optional<std::map<DongKey, DongRow>> fnComputeDongBilling(db::DbSession& db
         [&](QString* why) { return fnVatRateOf(db, month, false, why); }, error);
 }
 
-bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& customer, const QString& userCode,
-                        bool byDongPrice, QString* error)
-{
-    const std::optional<bool> closed = fnIsMonthClosedFor(db, month, customer, error);
-    if (!closed) return false;
-    if (*closed) return (*error = QStringLiteral("%1 %2: 정산 마감된 월입니다.").arg(month, customer.trimmed()), false);
-    const std::optional<std::map<DongKey, DongRow>> rows = fnComputeDongBilling(db, month, customer, byDongPrice, error);
-    if (!rows) return false;
+namespace {
 
-    // what a person wrote on the rows stays with them
+using Statements = std::vector<std::pair<QString, std::vector<db::Value>>>;
+
+// What a run reads of a customer's month beside its dollar rows: what a person wrote on its dong
+// rows, and per round the order and the kilograms billed in the months before.
+struct DongSide {
     std::map<RoundKey, Kept> kept;
-    if (!db.OpenResult(QStringLiteral("SELECT PO_NO, WS_SERL, STEP, NOTE, HAND_TAX, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK "
-                                      "WHERE YYYYMM = ? AND COM_CODE = ?"),
-                       {db::trimmedValue(month), db::trimmedValue(customer)}))
-        return (*error = db.ErrorText(), false);
-    for (; !db.EOF(); db.MoveNext())
-        kept[{db.GData(0).trimmed(), db.GData(1).toInt(), db.GData(2).toInt()}] = {db.GData(3), db.GData(4).trimmed(), db.GData(5),
-                                                                                 db.GData(6)};
-    db.MClose();
-    // the month's rows replaced by one unit of statements, sent together after the reads (the
-    // reads below take other months and tables)
-    std::vector<std::pair<QString, std::vector<db::Value>>> writes;
+    std::map<RoundKey, Decimal> ordered, billedBefore;
+};
+
+RoundKey roundKeyAt(db::DbSession& db, int from)
+{
+    return {db.GData(from).trimmed(), db.GData(from + 1).toInt(), db.GData(from + 2).toInt()};
+}
+
+void addKept(db::DbSession& db, int from, std::map<RoundKey, Kept>& kept)
+{
+    kept[roundKeyAt(db, from)] = {db.GData(from + 3), db.GData(from + 4).trimmed(), db.GData(from + 5), db.GData(from + 6)};
+}
+
+// The statements that replace the customer's dong rows of the month by `rows`, added to `writes`.
+void dongWrites(const QString& month, const QString& customer, const QString& userCode, const std::map<DongKey, DongRow>& rows,
+                DongSide& side, Statements& writes)
+{
     writes.emplace_back(QStringLiteral("DELETE FROM MK_MONTH_ASK WHERE YYYYMM = ? AND COM_CODE = ?"),
                         std::vector<db::Value>{db::trimmedValue(month), db::trimmedValue(customer)});
-
-    // a round billed past its order, or billed without a price, is flagged (GUBUN 0) for the statement
-    std::map<RoundKey, Decimal> ordered, billedBefore;
-    for (const bool before : {false, true}) {
-        const QString sql = before ? QStringLiteral("SELECT PO_NO, WS_SERL, STEP, SUM(ASK_KG) FROM MK_MONTH_ASK "
-                                                    "WHERE COM_CODE = ? AND YYYYMM < ? GROUP BY PO_NO, WS_SERL, STEP")
-                                   : QStringLiteral("SELECT PO_NO, WS_SERL, STEP, ORDER_QTY FROM MK_WS_STYLE WHERE COM_CODE = ? "
-                                                    "AND PO_NO IN (SELECT PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ? AND COM_CODE = ?)");
-        const std::vector<db::Value> values = before ? std::vector<db::Value>{db::trimmedValue(customer), db::trimmedValue(month)}
-                                                     : std::vector<db::Value>{db::trimmedValue(customer), db::trimmedValue(month), db::trimmedValue(customer)};
-        if (!db.OpenResult(sql, values)) return (*error = db.ErrorText(), false);
-        for (; !db.EOF(); db.MoveNext())
-            if (const std::optional<Decimal> kg = typedDong(db.GData(3)))
-                (before ? billedBefore : ordered)[{db.GData(0).trimmed(), db.GData(1).toInt(), db.GData(2).toInt()}] = *kg;
-        db.MClose();
-    }
-
     // many rows a statement (a customer's month is tens of rounds): one statement a row cost each
     // run a round trip per round, most of the month's run of every customer on a server
     const QString head = QStringLiteral("INSERT INTO MK_MONTH_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, CHULGO_KG, ASK_KG, UNIT_PRICE, "
@@ -199,11 +187,11 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
         tuples.clear();
         values.clear();
     };
-    for (const auto& [key, r] : *rows) {
+    for (const auto& [key, r] : rows) {
         const Money amount = r.amount;
         Money tax = r.tax;
         QString note, hand = QStringLiteral("N");
-        if (const auto k = kept.find(key); k != kept.end()) {
+        if (const auto k = side.kept.find(key); k != side.kept.end()) {
             note = k->second.note;
             const std::optional<Money> oldMoney = Money::fromStored(QVariant(k->second.money), Currency::VND);
             const std::optional<Money> oldTax = Money::fromStored(QVariant(k->second.tax), Currency::VND);
@@ -212,7 +200,8 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
                 hand = QStringLiteral("Y");
             }
         }
-        const int gubun = ordered[key] < billedBefore[key] + r.askKg || r.unitPrice.rounded(0).isZero() ? 0 : 1;
+        // a round billed past its order, or billed without a price, is flagged (GUBUN 0) for the statement
+        const int gubun = side.ordered[key] < side.billedBefore[key] + r.askKg || r.unitPrice.rounded(0).isZero() ? 0 : 1;
         for (db::Value v : {db::trimmedValue(month), db::trimmedValue(customer), db::trimmedValue(std::get<0>(key)), db::Value(std::int64_t(std::get<1>(key))),
                             db::Value(std::int64_t(std::get<2>(key))), db::trimmedValue(r.chulgoKg.text(2)), db::trimmedValue(r.askKg.text(2)),
                             db::trimmedValue(r.unitPrice.text(0)), db::trimmedValue(amount.text()), db::trimmedValue(tax.text()), db::trimmedValue(r.rate.text(0)), db::trimmedValue(hand),
@@ -222,7 +211,115 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
         if (tuples.size() == 40) flush();
     }
     flush();
+}
+
+} // namespace
+
+bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& customer, const QString& userCode,
+                        bool byDongPrice, QString* error)
+{
+    const std::optional<bool> closed = fnIsMonthClosedFor(db, month, customer, error);
+    if (!closed) return false;
+    if (*closed) return (*error = QStringLiteral("%1 %2: 정산 마감된 월입니다.").arg(month, customer.trimmed()), false);
+    const std::optional<std::map<DongKey, DongRow>> rows = fnComputeDongBilling(db, month, customer, byDongPrice, error);
+    if (!rows) return false;
+
+    DongSide side;
+    if (!db.OpenResult(QStringLiteral("SELECT PO_NO, WS_SERL, STEP, NOTE, HAND_TAX, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK "
+                                      "WHERE YYYYMM = ? AND COM_CODE = ?"),
+                       {db::trimmedValue(month), db::trimmedValue(customer)}))
+        return (*error = db.ErrorText(), false);
+    for (; !db.EOF(); db.MoveNext()) addKept(db, 0, side.kept);
+    db.MClose();
+    for (const bool before : {false, true}) {
+        const QString sql = before ? QStringLiteral("SELECT PO_NO, WS_SERL, STEP, SUM(ASK_KG) FROM MK_MONTH_ASK "
+                                                    "WHERE COM_CODE = ? AND YYYYMM < ? GROUP BY PO_NO, WS_SERL, STEP")
+                                   : QStringLiteral("SELECT PO_NO, WS_SERL, STEP, ORDER_QTY FROM MK_WS_STYLE WHERE COM_CODE = ? "
+                                                    "AND PO_NO IN (SELECT PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ? AND COM_CODE = ?)");
+        const std::vector<db::Value> values = before ? std::vector<db::Value>{db::trimmedValue(customer), db::trimmedValue(month)}
+                                                     : std::vector<db::Value>{db::trimmedValue(customer), db::trimmedValue(month), db::trimmedValue(customer)};
+        if (!db.OpenResult(sql, values)) return (*error = db.ErrorText(), false);
+        for (; !db.EOF(); db.MoveNext())
+            if (const std::optional<Decimal> kg = typedDong(db.GData(3))) (before ? side.billedBefore : side.ordered)[roundKeyAt(db, 0)] = *kg;
+        db.MClose();
+    }
+    // the month's rows replaced by one unit of statements, sent together after the reads
+    Statements writes;
+    dongWrites(month, customer, userCode, *rows, side, writes);
     return db.ExecuteEach(writes) < 0 || (*error = db.ErrorText(), false);
+}
+
+bool fnBuildDongBillings(db::DbSession& db, const QString& month, const QStringList& customers, const QString& userCode,
+                         bool byDongPrice, QString* error)
+{
+    const QString m = month.trimmed();
+    const std::vector<db::Value> ofMonth{db::trimmedValue(m)};
+    // every source of the month read once, each row handed to its customer by its code as the codes compare
+    const std::optional<std::set<QString>> closed = fnMonthClosedCustomers(db, m, error);
+    if (!closed) return false;
+    std::map<QString, QString> bases;
+    std::map<QString, std::vector<DollarRow>> dollars;
+    std::map<QString, DongSide> sides;
+    const auto read = [&](const QString& sql, const std::vector<db::Value>& values, const std::function<void()>& row) {
+        if (!db.OpenResult(sql, values)) return (*error = db.ErrorText(), false);
+        for (; !db.EOF(); db.MoveNext()) row();
+        db.MClose();
+        return true;
+    };
+    if (!read(QStringLiteral("SELECT CUST_CODE, EX_RATE FROM TSL151"), {},
+              [&] { bases.emplace(fnCustomerKey(db.GData(0)), db.GData(1).trimmed()); }))
+        return (*error = QStringLiteral("거래처 환율기준을 읽지 못하였습니다: ") + *error, false);
+    if (!read(fnDollarRowsSql(true), ofMonth, [&] { dollars[fnCustomerKey(db.GData(0))].push_back(fnDollarRow(db)); })
+        || !read(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, STEP, NOTE, HAND_TAX, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM = ?"),
+                 ofMonth, [&] { addKept(db, 1, sides[fnCustomerKey(db.GData(0))].kept); }))
+        return false;
+    // the orders and the kilograms billed before of the rounds billed in the month
+    const QString billedStyles = QStringLiteral(" JOIN (SELECT DISTINCT COM_CODE, PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ?) T "
+                                                "ON T.COM_CODE = A.COM_CODE AND T.PO_NO = A.PO_NO");
+    if (!read(QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP, A.ORDER_QTY FROM MK_WS_STYLE A") + billedStyles, ofMonth,
+              [&] {
+                  if (const std::optional<Decimal> kg = typedDong(db.GData(4))) sides[fnCustomerKey(db.GData(0))].ordered[roundKeyAt(db, 1)] = *kg;
+              })
+        || !read(QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP, SUM(A.ASK_KG) FROM MK_MONTH_ASK A") + billedStyles
+                     + QStringLiteral(" WHERE A.YYYYMM < ? GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP"),
+                 {db::trimmedValue(m), db::trimmedValue(m)},
+                 [&] {
+                     if (const std::optional<Decimal> kg = typedDong(db.GData(4)))
+                         sides[fnCustomerKey(db.GData(0))].billedBefore[roundKeyAt(db, 1)] += *kg;
+                 }))
+        return false;
+    // the month's VAT and each basis's rate, read when a customer first needs them
+    std::optional<std::optional<Decimal>> vat;
+    QString vatWhy;
+    std::map<QString, std::pair<std::optional<Decimal>, QString>> rates; // by rate column
+    Statements writes;
+    for (const QString& customer : customers) {
+        const QString key = fnCustomerKey(customer);
+        if (closed->count(key)) return (*error = QStringLiteral("%1 %2: 정산 마감된 월입니다.").arg(m, customer.trimmed()), false);
+        const auto b = bases.find(key);
+        const QString basis = b == bases.end() ? QString() : b->second;
+        const std::optional<std::map<DongKey, DongRow>> rows = fnFormDongBilling(
+            dollars[key], fnPriceRun(byDongPrice, basis),
+            [&](QString* why) {
+                auto r = rates.find(fnBasisRateColumn(basis));
+                if (r == rates.end()) {
+                    QString w;
+                    const std::optional<Decimal> rate = fnDongRateOf(db, m, basis, &w);
+                    r = rates.emplace(fnBasisRateColumn(basis), std::make_pair(rate, w)).first;
+                }
+                if (!r->second.first) *why = r->second.second;
+                return r->second.first;
+            },
+            [&](QString* why) {
+                if (!vat) vat = fnVatRateOf(db, m, false, &vatWhy);
+                if (!*vat) *why = vatWhy;
+                return *vat;
+            },
+            error);
+        if (!rows) return false;
+        dongWrites(m, customer.trimmed(), userCode, *rows, sides[key], writes);
+    }
+    return writes.empty() || db.ExecuteEach(writes) < 0 || (*error = db.ErrorText(), false);
 }
 
 void sbRegisterRunProcedures(db::Registry& registry)

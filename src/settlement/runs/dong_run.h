@@ -2,6 +2,7 @@
 // The dong billing of a customer's month (MAGAM_TRAN_DONG, MAGAM_TRAN_DONG_1): MK_MONTH_ASK built
 // from every kind of the month's dollar billing MK_MONTH_ASK_US, in the caller's transaction.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <optional>
@@ -61,6 +62,12 @@ std::optional<std::map<DongKey, DongRow>> fnFormDongBilling(const std::vector<Do
 
 bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& customer, const QString& userCode,
                         bool byDongPrice, QString* error);
+
+// fnBuildDongBilling of each of `customers` in turn, the month's sources read once for them all:
+// each customer's rows as its own run writes them. Refused (false, nothing written by it) at the
+// first customer the month is closed for or whose rows cannot be formed.
+bool fnBuildDongBillings(db::DbSession& db, const QString& month, const QStringList& customers, const QString& userCode,
+                         bool byDongPrice, QString* error);
 
 void sbRegisterRunProcedures(db::Registry& registry);
 

@@ -13,6 +13,7 @@
 #include "db/registry.h"
 #include "db/value.h"
 #include "fabric/shipped_kg.h"
+#include "settlement/runs/dong_run.h"
 #include "settlement/runs/procedure_call.h"
 #include "settlement/runs/style_set.h"
 #include "settlement/settlement_rules.h"
@@ -819,8 +820,49 @@ using Statements = std::vector<std::pair<QString, std::vector<db::Value>>>;
 
 // The statements that replace the run's own rows of a ledger (fnReplaceLedger), added to `out`;
 // the kept columns are read here, before any of them runs.
+using KeptRows = std::map<QString, QStringList>; // the kept columns of a ledger's rows, by key
+
+QStringList keyColumnsOf(const LedgerShape& shape)
+{
+    QStringList out;
+    for (const char* k : shape.keys) out << QLatin1String(k);
+    return out;
+}
+
+QStringList keptColumnsOf(const LedgerShape& shape)
+{
+    QStringList out;
+    for (const char* k : shape.kept) out << QLatin1String(k);
+    return out;
+}
+
+// A stored row's kept columns (after the key columns from field `from` on) into `kept`.
+void addKeptRow(const LedgerShape& shape, const QStringList& r, int from, KeptRows& kept)
+{
+    QStringList key;
+    for (std::size_t k = 0; k < shape.keys.size(); ++k) key << keyPart(r[from + int(k)], isWhole(shape.keys[k]));
+    kept[key.join(QLatin1Char('|'))] = r.mid(from + int(shape.keys.size()));
+}
+
+// The kept columns of the run's own rows of a ledger of a month, every owner's, per owner as the
+// codes compare.
+std::optional<std::map<QString, KeptRows>> monthKeptRows(db::DbSession& db, const LedgerShape& shape, const QString& month, QString* error)
+{
+    std::vector<QStringList> stored;
+    if (!readRows(db,
+                  QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE YYYYMM = ? AND %5")
+                      .arg(QLatin1String(shape.owner), keyColumnsOf(shape).join(QStringLiteral(", ")), keptColumnsOf(shape).join(QStringLiteral(", ")),
+                           QLatin1String(shape.table), QLatin1String(shape.own)),
+                  {db::trimmedValue(month)}, stored, error))
+        return std::nullopt;
+    std::map<QString, KeptRows> out;
+    for (const QStringList& r : stored) addKeptRow(shape, r, 1, out[fnCustomerKey(r[0])]);
+    return out;
+}
+
+// `preRead`: the kept columns of the owner's rows read before (null: read here).
 bool ledgerWrites(db::DbSession& db, const LedgerShape& shape, const QString& month, const QString& owner, const QString& po,
-                  const LedgerRows& rows, const QString& userCode, Statements& out, QString* error)
+                  const LedgerRows& rows, const QString& userCode, Statements& out, QString* error, const KeptRows* preRead = nullptr)
 {
     std::vector<db::Value> where{db::trimmedValue(month), db::trimmedValue(owner)};
     QString condition = QStringLiteral(" WHERE YYYYMM = ? AND %1 = ? AND %2").arg(QLatin1String(shape.owner), QLatin1String(shape.own));
@@ -828,24 +870,18 @@ bool ledgerWrites(db::DbSession& db, const LedgerShape& shape, const QString& mo
         condition += QStringLiteral(" AND PO_NO = ?");
         where.push_back(db::trimmedValue(po));
     }
-    QStringList keyColumns;
-    for (const char* k : shape.keys) keyColumns << QLatin1String(k);
+    const QStringList keyColumns = keyColumnsOf(shape);
     // what a person typed on a row stays with it
-    std::map<QString, QStringList> kept;
-    if (!shape.kept.empty()) {
-        QStringList keptColumns;
-        for (const char* k : shape.kept) keptColumns << QLatin1String(k);
+    KeptRows readKept;
+    if (!shape.kept.empty() && !preRead) {
         std::vector<QStringList> stored;
-        if (!readRows(db, QStringLiteral("SELECT %1, %2 FROM %3").arg(keyColumns.join(QStringLiteral(", ")), keptColumns.join(QStringLiteral(", ")),
+        if (!readRows(db, QStringLiteral("SELECT %1, %2 FROM %3").arg(keyColumns.join(QStringLiteral(", ")), keptColumnsOf(shape).join(QStringLiteral(", ")),
                                                                   QLatin1String(shape.table)) + condition,
                       where, stored, error))
             return false;
-        for (const QStringList& r : stored) {
-            QStringList key;
-            for (std::size_t k = 0; k < shape.keys.size(); ++k) key << keyPart(r[int(k)], isWhole(shape.keys[k]));
-            kept[key.join(QLatin1Char('|'))] = r.mid(int(shape.keys.size()));
-        }
+        for (const QStringList& r : stored) addKeptRow(shape, r, 0, readKept);
     }
+    const KeptRows& kept = preRead ? *preRead : readKept;
     out.emplace_back(QStringLiteral("DELETE FROM ") + QLatin1String(shape.table) + condition, where);
     QStringList columns{QStringLiteral("YYYYMM"), QLatin1String(shape.owner)};
     columns << keyColumns;
@@ -920,6 +956,53 @@ bool fnRunFabricMonth(db::DbSession& db, const QString& month, const QString& cu
         && ledgerWrites(db, fnYarnLedger(), month, customer, po, figures->yarn, userCode, writes, error)
         && ledgerWrites(db, fnSampleLedger(), month, customer, po, figures->samples, userCode, writes, error)
         && runAll(db, writes, error);
+}
+
+bool fnRunFabricMonths(db::DbSession& db, const QString& month, const QStringList& customers, const QString& userCode, bool withRounds,
+                       QString* error)
+{
+    const QString m = month.trimmed();
+    const std::optional<std::set<QString>> closed = fnMonthClosedCustomers(db, m, error);
+    if (!closed) return false;
+    for (const QString& customer : customers)
+        if (closed->count(fnCustomerKey(customer)))
+            return (*error = QStringLiteral("%1 %2: 정산 마감된 자료 입니다. ").arg(m, customer.trimmed()), false);
+    const std::vector<FormedMonth> formed = fnComputeFabricMonths(db, m, customers);
+    std::map<const LedgerShape*, std::map<QString, KeptRows>> kept;
+    for (const LedgerShape* shape : {&fnRoundLedger(), &fnConsumeLedger(), &fnYarnLedger(), &fnSampleLedger()}) {
+        if (shape->kept.empty()) continue;
+        std::optional<std::map<QString, KeptRows>> rows = monthKeptRows(db, *shape, m, error);
+        if (!rows) return false;
+        kept[shape] = std::move(*rows);
+    }
+    const KeptRows none;
+    // every customer's writes sent together, after all the reads
+    Statements writes;
+    for (qsizetype i = 0; i < customers.size(); ++i) {
+        const FormedMonth& f = formed[std::size_t(i)];
+        if (!f.figures) return (*error = f.error, false);
+        const QString customer = customers[i].trimmed(), key = fnCustomerKey(customer);
+        const auto write = [&](const LedgerShape& shape, const LedgerRows& rows) {
+            const KeptRows* typed = nullptr;
+            if (const auto k = kept.find(&shape); k != kept.end()) {
+                const auto own = k->second.find(key);
+                typed = own == k->second.end() ? &none : &own->second;
+            }
+            return ledgerWrites(db, shape, m, customer, QString(), rows, userCode, writes, error, typed);
+        };
+        if ((withRounds && !write(fnRoundLedger(), f.figures->rounds)) || !write(fnConsumeLedger(), f.figures->consume)
+            || !write(fnYarnLedger(), f.figures->yarn) || !write(fnSampleLedger(), f.figures->samples))
+            return false;
+    }
+    return runAll(db, writes, error);
+}
+
+bool fnSettleCustomersOfMonth(db::DbSession& db, const QString& month, const QStringList& customers, const QString& userCode,
+                              QString* error)
+{
+    const db::ServerSettings plans(*db.connection(), {kRunPlans});
+    return fnRunFabricMonths(db, month, customers, userCode, true, error)
+        && fnBuildDongBillings(db, month, customers, userCode, false, error);
 }
 
 void sbRegisterFabricRuns(db::Registry& registry)

@@ -89,6 +89,19 @@ std::optional<std::map<QString, LedgerRows>> fnReadMonthLedgers(db::DbSession& d
 bool fnRunFabricMonth(db::DbSession& db, const QString& month, const QString& customer, const QString& po,
                       const QString& userCode, bool withRounds, QString* error);
 
+// fnRunFabricMonth of each of `customers` (whole customers) in turn, the month's sources read
+// once for them all (fnComputeFabricMonths): each customer's rows as its own run writes them.
+// Refused (false, nothing written by it) at the first customer the month is closed for or whose
+// figures cannot be formed.
+bool fnRunFabricMonths(db::DbSession& db, const QString& month, const QStringList& customers, const QString& userCode, bool withRounds,
+                       QString* error);
+// The settlement run (MAGAM_FAB_NEW, then MAGAM_TRAN_DONG) of each of `customers` of month
+// "YYYY/MM", in the caller's transaction, as those runs one customer after the other leave the
+// ledgers, with the month's sources read once for all of them (on a server each customer's two
+// calls were some fifty statements and round trips).
+bool fnSettleCustomersOfMonth(db::DbSession& db, const QString& month, const QStringList& customers, const QString& userCode,
+                              QString* error);
+
 void sbRegisterFabricRuns(db::Registry& registry);
 
 } // namespace settlement
