@@ -263,6 +263,9 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
     pair(cboTG_Gubun, cboTG_Gubun1);
     CBOMACH_NAME->GotFocus = [this] { fnTrapped([&] { sbMachineCombo_Fill(); }); };
     DATORDER_DATE->DateChanged = [this] {
+        // A date the program puts back while it clears or fills the panels is no new date: listing
+        // the grid again then would change the rows under the click that loads one of them.
+        if (mFilling) return;
         if (!CBOFT_NAME->Text().trimmed().isEmpty() && !dateText(DATORDER_DATE).isEmpty()) fnTrapped([&] { fnDataSSQuery(); });
     };
     DATORDER_DATE->KeyDown = [this](int& key, int) {
@@ -619,7 +622,7 @@ void KNTI0210::fnDataSSQuery()
     QApplication::restoreOverrideCursor();
     if (!opened) {
         box(mDb2->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
-        Unload();
+        sbCloseAfterTheEvent();
         return;
     }
     if (mDb2->EOF()) {
@@ -630,6 +633,13 @@ void KNTI0210::fnDataSSQuery()
         msMode = gsModeQuery;
     }
     mDb2->MClose();
+}
+
+void KNTI0210::sbCloseAfterTheEvent()
+{
+    // The failures come inside a grid click or a key of the date box: closing the screen there
+    // would take its sessions from under the handler still running.
+    sbAfterTheKey(this, [this] { Unload(); });
 }
 
 void KNTI0210::SS_Click(int col, int row)
@@ -708,7 +718,7 @@ void KNTI0210::fnDataQuery(int row)
     const auto fail = [&] {
         wait.reset();
         box(*failed, platform::MB_EXCLAMATION, gsMsgTitle());
-        Unload();
+        sbCloseAfterTheEvent();
     };
     const int clicked = shift == QLatin1String("N") ? 1 : 0;
     const bool found =
