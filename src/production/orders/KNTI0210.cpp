@@ -24,6 +24,7 @@
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/user_edit.h"
 #include "data/binding/fills.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/form_save.h"
@@ -633,6 +634,10 @@ void KNTI0210::fnDataSSQuery()
         msMode = gsModeQuery;
     }
     mDb2->MClose();
+    // The department and the date chose the grid now listed: no order input for the unsaved-input
+    // question of the row click that follows.
+    for (QWidget* chosen : std::initializer_list<QWidget*>{CBOFT_CODE, CBOFT_NAME, DATORDER_DATE})
+        controls::setUserEdited(chosen, false);
 }
 
 void KNTI0210::sbCloseAfterTheEvent()

@@ -404,6 +404,21 @@ TEST_F(OrderScreen, AClickInASortedGridLoadsTheRowClicked)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// The date typed to list the grid chooses the grid, it is no order input: a click on a row after
+// the listing asks nothing.
+TEST_F(OrderScreen, ADateTypedToListTheGridIsNoUnsavedInput)
+{
+    line("2026/12/15", "0001", "D", 1, 1, 1, "L-15");
+    s->DATORDER_DATE->setFocus();
+    s->DATORDER_DATE->selectAll();
+    QTest::keyClicks(s->DATORDER_DATE, "20261215");
+    s->Data_Query();
+    ASSERT_EQ(s->SS->GetText(17, rowOf("K001", QString::fromUtf8("주"))), "L-15");
+    s->SS->Click(4, rowOf("K001", QString::fromUtf8("주")));
+    EXPECT_EQ(s->panel[0].Lot_No->Text(), "L-15");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 TEST_F(OrderScreen, AnotherRowAsksBeforeDroppingTypedInput)
 {
     line("2026/12/14", "0001", "D", 1, 1, 1);
