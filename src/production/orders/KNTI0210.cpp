@@ -584,7 +584,11 @@ void KNTI0210::Data_Insert()
     BTNSELECT->setCaption(QStringLiteral("전체 선택"));
     sbSSClear(*SS, 0, SS->MaxRows(), 1);
     msMode = gsModeInsert;
-    DATORDER_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    {
+        // The reset lists nothing: the grid stays empty until the user queries or changes the date.
+        const QScopedValueRollback<bool> filling(mFilling, true);
+        DATORDER_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    }
     DATORDER_DATE->setEnabled(true);
     if (CBOFT_NAME->ListCount() > 0) {
         CBOFT_NAME->setListIndex(0);

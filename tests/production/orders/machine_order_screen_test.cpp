@@ -419,6 +419,23 @@ TEST_F(OrderScreen, ADateTypedToListTheGridIsNoUnsavedInput)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// The reset puts back today and the first department and leaves the grid empty: it lists nothing,
+// least of all the machines of the department it leaves.
+TEST_F(OrderScreen, TheResetListsNothing)
+{
+    s->CBOFT_NAME->setListIndex(1);
+    s->CBOFT_CODE->setListIndex(1);
+    s->DATORDER_DATE->setText("2026/12/15");
+    s->Data_Query();
+    ASSERT_EQ(s->SS->GetText(4, 1), "K003");
+    s->Data_Insert();
+    EXPECT_EQ(s->DATORDER_DATE->Text(), "2026/12/14");
+    EXPECT_EQ(s->CBOFT_CODE->Text(), "01");
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(4, 1), "");
+    EXPECT_EQ(s->msMode, gsModeInsert);
+}
+
 TEST_F(OrderScreen, AnotherRowAsksBeforeDroppingTypedInput)
 {
     line("2026/12/14", "0001", "D", 1, 1, 1);
