@@ -15,6 +15,7 @@
 #include "controls/twips.h"
 #include "controls/widget_props.h"
 #include "data/binding/fills.h"
+#include "data/feedback.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/navigator/grid_nav.h"
@@ -173,9 +174,8 @@ void KNTQ0108::Data_Insert()
 
 void KNTQ0108::fnDataQuery(const QString&)
 {
-    sbMousePointer_Wait();
+    const data::WaitCursor wait;
     fnDataSSQuery();
-    sbMousePointer_Default();
 }
 
 QString KNTQ0108::fnProcedureText() const

@@ -15,6 +15,7 @@
 #include "controls/twips.h"
 #include "controls/widget_props.h"
 #include "data/binding/fills.h"
+#include "data/feedback.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/navigator/grid_nav.h"
@@ -210,9 +211,8 @@ QString KNTQ0109::fnProcedureText() const
 
 void KNTQ0109::fnDataQuery(const QString&)
 {
-    sbMousePointer_Wait();
+    const data::WaitCursor wait;
     fnDataSSQuery();
-    sbMousePointer_Default();
 }
 
 bool KNTQ0109::fnDataSSQuery()

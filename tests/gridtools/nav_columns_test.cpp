@@ -1,4 +1,6 @@
 // Column definitions, header spans, the width modes and the two pop-ups of the navigator.
+#include <stdexcept>
+
 #include <QMenu>
 #include <QWidgetAction>
 
@@ -337,6 +339,22 @@ TEST_F(NavTools, WidthButtonRunsTheColumnSetUpAndItsMenuItsChoice)
     QTest::mousePress(nav().cmdSS_MOVE_REF, Qt::RightButton);
     EXPECT_EQ(Tag(nav().cmdSS_MOVE_REF), "2");
     EXPECT_EQ(screen->columnInits.size(), 2);
+}
+
+// A column set-up that fails under the width button leaves neither the hourglass nor the button
+// switched off.
+TEST(NavWidths, AFailingColumnSetUpLeavesNoHourglass)
+{
+    Bench b(2);
+    GridNavHooks hooks;
+    hooks.columnInit = [&](const QString&) {
+        EXPECT_NE(QApplication::overrideCursor(), nullptr) << "the set-up runs under the hourglass";
+        EXPECT_FALSE(b.nav.cmdSS_MOVE_REF->isEnabled());
+        throw std::runtime_error("the set-up failed");
+    };
+    EXPECT_THROW(sbSSNav_WidthClick(b.nav, hooks), std::runtime_error);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(b.nav.cmdSS_MOVE_REF->isEnabled());
 }
 
 TEST_F(NavTools, ToolButtonsOutsideQueryModeOnlyFocusTheGrid)

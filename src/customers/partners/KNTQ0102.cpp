@@ -15,6 +15,7 @@
 #include "controls/boxes/text_box.h"
 #include "data/binding/fills.h"
 #include "data/binding/select_list.h"
+#include "data/feedback.h"
 #include "db/db_session.h"
 
 namespace {
@@ -161,9 +162,8 @@ void KNTQ0102::Form_Activate()
 
 void KNTQ0102::Data_Query()
 {
-    sbMousePointer_Wait();
+    const data::WaitCursor wait;
     fnDataQuery(QStringLiteral("V"));
-    sbMousePointer_Default();
 }
 
 bool KNTQ0102::fnDataQuery(const QString&) { return fnDataSSQuery(); }

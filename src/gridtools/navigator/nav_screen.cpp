@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -123,12 +124,18 @@ void sbSSNav_GraphClick(GridNavInfo& nav, const GridNavHooks& hooks)
 
 void sbSSNav_WidthClick(GridNavInfo& nav, const GridNavHooks& hooks)
 {
-    nav.cmdSS_MOVE_REF->setEnabled(false);
-    sbMousePointer_Wait();
-    if (hooks.columnInit)
-        hooks.columnInit(QStringLiteral("001"));
-    nav.cmdSS_MOVE_REF->setEnabled(true);
-    sbMousePointer_Default();
+    {
+        // Button and pointer come back however the screen's set-up ends (the wait object of the
+        // data layer lies above this one).
+        nav.cmdSS_MOVE_REF->setEnabled(false);
+        sbMousePointer_Wait();
+        const auto back = qScopeGuard([&nav] {
+            nav.cmdSS_MOVE_REF->setEnabled(true);
+            sbMousePointer_Default();
+        });
+        if (hooks.columnInit)
+            hooks.columnInit(QStringLiteral("001"));
+    }
     nav.SS->setFocus();
 }
 

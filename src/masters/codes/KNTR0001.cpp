@@ -16,6 +16,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 
@@ -212,7 +213,7 @@ ReportRequest KNTR0001::fnReportRequest() const
 
 void KNTR0001::CmdPrint_Click()
 {
-    sbMousePointer_Wait();
+    const data::WaitCursor wait;
     const ReportRequest request = fnReportRequest();
     // The printer lists and the copies are shown for the user's information; the report goes to
     // the default printer with its own settings.
@@ -220,5 +221,4 @@ void KNTR0001::CmdPrint_Click()
         fnReport_Preview(request, 0); // the viewer's own zoom
     else
         fnReport_Print(request);
-    sbMousePointer_Default();
 }

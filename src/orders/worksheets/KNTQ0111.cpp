@@ -19,6 +19,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/fills.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
@@ -288,9 +289,8 @@ void KNTQ0111::Data_Insert()
 
 void KNTQ0111::Data_Query()
 {
-    sbMousePointer_Wait();
+    const data::WaitCursor wait;
     fnDataSSQuery();
-    sbMousePointer_Default();
 }
 
 QStringList KNTQ0111::fnConditions() const
@@ -402,7 +402,6 @@ void KNTQ0111::Data_Print(int col, int row)
         dialogs.msgBox(QStringLiteral("스타일을 선택하여 주십시오."), platform::MB_OK, QStringLiteral("스타일누락"));
         return;
     }
-    sbMousePointer_Wait();
+    const data::WaitCursor wait;
     fnReport_Preview(fnReportRequest(row), 150);
-    sbMousePointer_Default();
 }

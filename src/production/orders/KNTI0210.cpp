@@ -24,6 +24,7 @@
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/user_edit.h"
 #include "data/binding/fills.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/form_save.h"
@@ -263,6 +264,9 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
     pair(cboTG_Gubun, cboTG_Gubun1);
     CBOMACH_NAME->GotFocus = [this] { fnTrapped([&] { sbMachineCombo_Fill(); }); };
     DATORDER_DATE->DateChanged = [this] {
+        // A date the program puts back while it clears or fills the panels is no new date: listing
+        // the grid again then would change the rows under the click that loads one of them.
+        if (mFilling) return;
         if (!CBOFT_NAME->Text().trimmed().isEmpty() && !dateText(DATORDER_DATE).isEmpty()) fnTrapped([&] { fnDataSSQuery(); });
     };
     DATORDER_DATE->KeyDown = [this](int& key, int) {
@@ -580,7 +584,11 @@ void KNTI0210::Data_Insert()
     BTNSELECT->setCaption(QStringLiteral("전체 선택"));
     sbSSClear(*SS, 0, SS->MaxRows(), 1);
     msMode = gsModeInsert;
-    DATORDER_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    {
+        // The reset lists nothing: the grid stays empty until the user queries or changes the date.
+        const QScopedValueRollback<bool> filling(mFilling, true);
+        DATORDER_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    }
     DATORDER_DATE->setEnabled(true);
     if (CBOFT_NAME->ListCount() > 0) {
         CBOFT_NAME->setListIndex(0);
@@ -619,7 +627,7 @@ void KNTI0210::fnDataSSQuery()
     QApplication::restoreOverrideCursor();
     if (!opened) {
         box(mDb2->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
-        Unload();
+        sbCloseAfterTheEvent();
         return;
     }
     if (mDb2->EOF()) {
@@ -630,6 +638,17 @@ void KNTI0210::fnDataSSQuery()
         msMode = gsModeQuery;
     }
     mDb2->MClose();
+    // The department and the date chose the grid now listed: no order input for the unsaved-input
+    // question of the row click that follows.
+    for (QWidget* chosen : std::initializer_list<QWidget*>{CBOFT_CODE, CBOFT_NAME, DATORDER_DATE})
+        controls::setUserEdited(chosen, false);
+}
+
+void KNTI0210::sbCloseAfterTheEvent()
+{
+    // The failures come inside a grid click or a key of the date box: closing the screen there
+    // would take its sessions from under the handler still running.
+    sbAfterTheKey(this, [this] { Unload(); });
 }
 
 void KNTI0210::SS_Click(int col, int row)
@@ -708,7 +727,7 @@ void KNTI0210::fnDataQuery(int row)
     const auto fail = [&] {
         wait.reset();
         box(*failed, platform::MB_EXCLAMATION, gsMsgTitle());
-        Unload();
+        sbCloseAfterTheEvent();
     };
     const int clicked = shift == QLatin1String("N") ? 1 : 0;
     const bool found =

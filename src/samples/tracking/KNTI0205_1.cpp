@@ -1,6 +1,7 @@
 #include "samples/tracking/KNTI0205_1.h"
 
 #include <cmath>
+#include <optional>
 
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 #include "controls/boxes/text_box.h"
 #include "data/binding/descriptors.h"
 #include "data/binding/statement_parts.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -312,12 +314,12 @@ QString KNTI0205_1::fnQueryText() const
 bool KNTI0205_1::fnDataSSQuery()
 {
     if (!mDb) return false;
-    sbMousePointer_Wait();
+    std::optional<data::WaitCursor> wait(std::in_place);
     fnProgressBox(0, 0, 1, QStringLiteral("조회중입니다."), QStringLiteral("데이타베이스에서 데이타를 조회하고 있습니다."));
     sbSS_StageReset();
     if (!mDb->OpenResult(fnQueryText(), 1, 4)) {
         fnProgressBox(1, 0, 0, {}, {});
-        sbMousePointer_Default();
+        wait.reset();
         Unload();
         return false;
     }
@@ -370,7 +372,7 @@ bool KNTI0205_1::fnDataSSQuery()
         if (i + 1 < kStageCount) mDb->NextResult();
     }
     mDb->MClose();
-    sbMousePointer_Default();
+    wait.reset();
     mode = QStringLiteral("조회");
     fnProgressBox(1, 0, 0, {}, {});
     return true;
@@ -422,9 +424,10 @@ void KNTI0205_1::Data_Save()
     const int stage = SSTab1->Tab();
     Spread& g = *SS[stage];
     g.commitEditors();
-    sbMousePointer_Wait();
-    const samples::StageSaveResult r = samples::fnSaveTrackingStage(*mDb, stage, g);
-    sbMousePointer_Default();
+    const samples::StageSaveResult r = [&] {
+        const data::WaitCursor wait;
+        return samples::fnSaveTrackingStage(*mDb, stage, g);
+    }();
     auto& dialogs = platform::Dialogs::current();
     if (r.changedRow > 0) {
         data::sbRefuseChangedRow(QStringLiteral(" (%1라인)").arg(r.changedRow));

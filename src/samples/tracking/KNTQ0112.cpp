@@ -15,6 +15,7 @@
 #include "controls/twips.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/fills.h"
+#include "data/feedback.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
@@ -191,9 +192,8 @@ void KNTQ0112::Data_Insert()
 
 void KNTQ0112::Data_Query()
 {
-    sbMousePointer_Wait();
+    const data::WaitCursor wait;
     fnDataSSQuery();
-    sbMousePointer_Default();
 }
 
 QString KNTQ0112::fnQueryText() const

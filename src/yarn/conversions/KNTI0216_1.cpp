@@ -22,6 +22,7 @@
 #include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/input_helpers.h"
 #include "gridtools/progress_box.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_columns.h"
@@ -218,9 +219,10 @@ void KNTI0216_1::Data_Insert()
 
 bool KNTI0216_1::fnDataSSQuery()
 {
-    if (TXTCHANGE_DATE->Text().trimmed().isEmpty()) {
-        platform::Dialogs::current().msgBox(QStringLiteral("이동일자를 입력하여 주십시오."), platform::MB_OK,
-                                            QStringLiteral("이동일자 누락"));
+    if (!fnIsValidDate(TXTCHANGE_DATE->Text().trimmed())) {
+        fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("이동일자를 확인하십시오."),
+                      QStringLiteral("이동일자가 입력되지 않았거나, 잘못 입력되었습니다.\r\n확인하여 다시 입력하여 주십시오.\r\n\r\n"
+                                     "※ 형식 : YYYY/MM/DD (예:2000/01/01)"));
         TXTCHANGE_DATE->setFocus();
         return false;
     }
@@ -300,11 +302,17 @@ void KNTI0216_1::sbSS_SumSelected()
 
 void KNTI0216_1::Data_Save()
 {
+    auto& dialogs = platform::Dialogs::current();
+    // The move date first: without one nothing is read or asked.
+    if (TXTCHANGE_DATE->Text().trimmed().isEmpty()) {
+        dialogs.msgBox(QStringLiteral("이동일자를 선택하십시오."), platform::MB_OK, QStringLiteral("이동일자 누락"));
+        TXTCHANGE_DATE->setFocus();
+        return;
+    }
     QList<yarn::ListedMove> moves;
     for (int r = 1; r <= SSNav.SS->MaxRows(); ++r)
         if (!SSNav.SS->GetText(kBarcode, r).trimmed().isEmpty() && SSNav.SS->GetText(kTick, r).trimmed() == QLatin1String("1"))
             moves.push_back({SSNav.SS->GetText(kBarcode, r).trimmed(), SSNav.SS->GetText(kChangeDate, r).trimmed()});
-    auto& dialogs = platform::Dialogs::current();
     if (moves.isEmpty()) {
         dialogs.msgBox(QStringLiteral("취소할 이동을 선택하지 않았습니다. ") + gsMsgNotSaved(), platform::MB_OK,
                        QStringLiteral("원사 선택"));

@@ -14,6 +14,7 @@
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "data/binding/form_save.h"
@@ -148,6 +149,8 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
             .arg(fnSqlStr(cFromDate->Text().trimmed()), fnSqlStr(cToDate->Text().trimmed()));
     };
     yarn::sbNameLookup(paper);
+    xPanel4 = data::fnWaitPanel(this, QStringLiteral("xPanel4"));
+    xPanel4->resize(controls::twipsToPixels(5640), controls::twipsToPixels(2760));
 }
 
 void KNTI0014::Form_Load()
@@ -192,8 +195,9 @@ void KNTI0014::fnDataSSQuery()
         platform::sbInfoBox(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
         return;
     }
-    // The hourglass from the statement to the last row written; the normal pointer before a message.
-    std::optional<data::WaitCursor> wait(std::in_place);
+    // The hourglass and the wait panel from the statement to the last row written; both gone
+    // before a message.
+    std::optional<data::PanelWait> wait(std::in_place, xPanel4, data::PanelWait::Centred);
     msMode = gsModeInsert;
     std::vector<db::Value> params = {db::Value(cFromDate->Text().trimmed().toStdString()),
                                      db::Value(cToDate->Text().trimmed().toStdString())};

@@ -17,6 +17,7 @@ class cText;
 class dDate;
 class fpSpread;
 class btnButton;
+class xPanel;
 
 class KNTI0014 : public Screen {
     Q_OBJECT
@@ -60,6 +61,7 @@ public:
 
 private:
     void sbRowMark(int row);
+    xPanel* xPanel4; // "조회중입니다." while a query runs
     static const RowMarkColumns& fnMarks();
     QString msMode;
 };

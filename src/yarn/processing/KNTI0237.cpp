@@ -17,6 +17,7 @@
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "controls/boxes/text_box.h"
 #include "data/feedback.h"
 #include "data/binding/fills.h"
@@ -213,6 +214,8 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     sbLookup(L::Paper, TXTPAPER_NO, txtPAPER_NO1, QStringLiteral("송장번호 찾기"), QStringLiteral("송장번호"), 30,
              QStringLiteral("송장번호"), 0);
     sbLookup(L::Color, TXTCOLOR, txtCOLOR1, QStringLiteral("COLOR 찾기"), QStringLiteral("COLOR"), 30, QStringLiteral("COLOR"), 0);
+    xPanel4 = data::fnWaitPanel(this, QStringLiteral("xPanel4"));
+    xPanel4->resize(controls::twipsToPixels(5640), controls::twipsToPixels(2760));
 }
 
 void KNTI0237::sbPeriodSwitch()
@@ -367,8 +370,9 @@ void KNTI0237::fnDataSSQuery()
         sbInfoBox(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
         return;
     }
-    // The hourglass from the statement to the last row written; the normal pointer before a message.
-    std::optional<data::WaitCursor> wait(std::in_place);
+    // The hourglass and the wait panel from the statement to the last row written; both gone
+    // before a message.
+    std::optional<data::PanelWait> wait(std::in_place, xPanel4, data::PanelWait::Centred);
     msMode = gsModeInsert;
     const QStringList inputs = {cFromDate->Text(),    cToDate->Text(),  TxtCom_Code->Text(),       TXTPO_NO->Text(),
                                 CBOCG_CODE->Text(),   CBOYCODE->Text(), txtYARN_GROUP_CODE->Text(), txtTHICK_CODE->Text(),

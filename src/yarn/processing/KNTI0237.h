@@ -20,6 +20,7 @@ class cText;
 class dDate;
 class fpSpread;
 class btnButton;
+class xPanel;
 
 class KNTI0237 : public Screen {
     Q_OBJECT
@@ -91,6 +92,7 @@ public:
 
 private:
     void sbSS_Reset();
+    xPanel* xPanel4; // "조회중입니다." while a query runs
     static const RowMarkColumns& fnMarks();
     void sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hidden, const QString& title,
                   const QString& codeHeader, int codeWidth, const QString& nameHeader, int nameWidth);

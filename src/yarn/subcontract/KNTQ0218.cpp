@@ -141,6 +141,8 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     whole->addWidget(gridPanel_, 1);
     resize(1100, 600);
     setOfferedButtons({0, 6, 10});
+    xPanel3 = data::fnWaitPanel(this, QStringLiteral("xPanel3"));
+    xPanel3->resize(controls::twipsToPixels(5640), controls::twipsToPixels(2760));
 }
 
 KNTQ0218::~KNTQ0218()
@@ -250,8 +252,9 @@ bool KNTQ0218::fnDataSSQuery()
                                                platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("조회 확인"))
                != platform::ID_YES)
         return false;
-    // The hourglass from the statement to the last row written; the normal pointer before a message.
-    std::optional<data::WaitCursor> wait(std::in_place);
+    // The hourglass and the wait panel from the statement to the last row written; both gone
+    // before a message.
+    std::optional<data::PanelWait> wait(std::in_place, xPanel3, data::PanelWait::Centred);
     if (!mDb->OpenResult(fnProcedureText())) {
         wait.reset();
         sbErrorBox(mDb->ErrorText());

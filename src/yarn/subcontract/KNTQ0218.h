@@ -66,6 +66,7 @@ private:
     void sbColumnInit(const QString& options);
     void sbPlace();
     xPanel* gridPanel_;
+    xPanel* xPanel3; // "조회중입니다." while a query runs
     GridNavHooks hooks_;
     db::DbSession* mDb = nullptr;
     bool queried_ = false;

@@ -2,7 +2,10 @@
 // load by key (dashed dates, a worksheet gone), the targets while typing, the panel and toolbar
 // saves through the order writer (questions before the transaction), the two deletes, the
 // unsaved-input question on another row, and the rights behind the screen's own buttons.
+#include <algorithm>
+
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include "app/messages.h"
@@ -345,6 +348,92 @@ TEST_F(OrderScreen, AFailedOrderLoadIsToldWithoutTheHourglass)
     ASSERT_EQ(seen.size(), 1) << seen.join(", ");
     EXPECT_TRUE(seen[0].endsWith("|arrow")) << seen[0];
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A click whose load cannot be read (only the order load fails, or the grid's statement too): one
+// box with the reason under the normal pointer, and the screen closes once the click is over, not
+// inside it.
+TEST_F(OrderScreen, AClickWhoseLoadFailsIsToldAndClosesAfterTheClick)
+{
+    QStringList gone;
+    for (const char* table : {"MK_ROLL_ORDER", "MK_FACTORY"}) {
+        SCOPED_TRACE(table);
+        if (!s) { // opened again, its rights already granted
+            s = static_cast<KNTI0210*>(fnScreenLoad("KNTI0210"));
+            ASSERT_NE(s, nullptr);
+            s->SetFocus();
+        }
+        QPointer<KNTI0210> screen(s);
+        ASSERT_TRUE(exec("DELETE FROM MK_DAY_ORDER"));
+        line("2026/12/14", "0001", "D", 1, 1, 1);
+        s->Data_Query();
+        const int row = rowOf("K001", QString::fromUtf8("주"));
+        ASSERT_GT(row, 0);
+        ASSERT_TRUE(exec(QString("DROP TABLE %1").arg(table)));
+        gone << table;
+        boxes();
+        s->SS->Click(4, row);
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << shown.join(", ").toStdString();
+        EXPECT_TRUE(std::any_of(gone.begin(), gone.end(), [&](const QString& t) { return shown[0].contains(t, Qt::CaseInsensitive); }))
+            << shown[0].toStdString();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(s->isLoaded()) << "the screen closes after the click";
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!screen || !screen->isLoaded());
+        EXPECT_TRUE(boxes().isEmpty());
+        s = nullptr;
+    }
+}
+
+// A click loads the row clicked, also in a grid sorted by a header click: loading does not list
+// the grid again.
+TEST_F(OrderScreen, AClickInASortedGridLoadsTheRowClicked)
+{
+    line("2026/12/14", "0001", "D", 1, 1, 1, "L-1");
+    line("2026/12/14", "0002", "D", 1, 1, 2, "L-2");
+    s->Data_Query();
+    s->SS->Click(4, 0); // the first header click sorts descending
+    ASSERT_EQ(s->SS->GetText(4, 1), "K002");
+    s->SS->Click(4, 1);
+    EXPECT_EQ(s->CBOMACH_CODE->Text(), "0002");
+    EXPECT_EQ(s->panel[0].Lot_No->Text(), "L-2");
+    EXPECT_EQ(s->SS->GetText(4, 1), "K002") << "the grid keeps its order";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// The date typed to list the grid chooses the grid, it is no order input: a click on a row after
+// the listing asks nothing.
+TEST_F(OrderScreen, ADateTypedToListTheGridIsNoUnsavedInput)
+{
+    line("2026/12/15", "0001", "D", 1, 1, 1, "L-15");
+    s->DATORDER_DATE->setFocus();
+    s->DATORDER_DATE->selectAll();
+    QTest::keyClicks(s->DATORDER_DATE, "20261215");
+    s->Data_Query();
+    ASSERT_EQ(s->SS->GetText(17, rowOf("K001", QString::fromUtf8("주"))), "L-15");
+    s->SS->Click(4, rowOf("K001", QString::fromUtf8("주")));
+    EXPECT_EQ(s->panel[0].Lot_No->Text(), "L-15");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// The reset puts back today and the first department and leaves the grid empty: it lists nothing,
+// least of all the machines of the department it leaves.
+TEST_F(OrderScreen, TheResetListsNothing)
+{
+    s->CBOFT_NAME->setListIndex(1);
+    s->CBOFT_CODE->setListIndex(1);
+    s->DATORDER_DATE->setText("2026/12/15");
+    s->Data_Query();
+    ASSERT_EQ(s->SS->GetText(4, 1), "K003");
+    s->Data_Insert();
+    EXPECT_EQ(s->DATORDER_DATE->Text(), "2026/12/14");
+    EXPECT_EQ(s->CBOFT_CODE->Text(), "01");
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(4, 1), "");
+    EXPECT_EQ(s->msMode, gsModeInsert);
 }
 
 TEST_F(OrderScreen, AnotherRowAsksBeforeDroppingTypedInput)

@@ -357,6 +357,42 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), "");
 }
 
+// The move date of the cart move list: a listing refuses an empty or impossible date with the
+// date message and keeps the grid; a cancel without a date says so first, asks nothing and
+// writes nothing.
+TEST_F(ConversionScreens, CartMoveListChecksTheMoveDate)
+{
+    {
+        db::DbSession session(gobjConnHolder->Connection());
+        const yarn::Stamp stamp{platform::Clock::today().toString("yyyy/MM/dd"), "TESTER"};
+        ASSERT_TRUE(yarn::fnCartMoveSave(session, stamp, "01", "B-02", {marchBox(1)}).ok);
+    }
+    auto* list = open<KNTI0216_1>("KNTI0216_1");
+    const QString today = list->TXTCHANGE_DATE->Text();
+    list->Data_Query();
+    ASSERT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), marchBox(1));
+    list->SS_Click(KNTI0216_1::kTick, 1);
+    for (const char* date : {"", "2031/02/30"}) {
+        SCOPED_TRACE(date);
+        list->TXTCHANGE_DATE->setText(date);
+        std::vector<BoxSeen> seen;
+        answerBox(dialogs, kAnswerOk, &seen);
+        list->Data_Query();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].title + "|" + seen[0].lines.join('|'),
+                  "이동일자를 확인하십시오.|이동일자가 입력되지 않았거나, 잘못 입력되었습니다.|확인하여 다시 입력하여 주십시오.||"
+                  "※ 형식 : YYYY/MM/DD (예:2000/01/01)");
+        EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), marchBox(1)) << "the grid as it was";
+    }
+    list->TXTCHANGE_DATE->setText("");
+    list->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"이동일자 누락|이동일자를 선택하십시오."}));
+    EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + marchBox(1) + "'"), "B-02");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_BLOCK_CONV"), "1");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString() << " (no question)";
+    list->TXTCHANGE_DATE->setText(today);
+}
+
 // The yarn-name finder of the cart move list: the day's moved styles and yarns, each once; its
 // choice narrows the list by the style, a typed yarn name by itself narrows nothing.
 TEST_F(ConversionScreens, CartMoveListYarnFinder)
