@@ -37,33 +37,6 @@ TEST_F(Fills, ComboFills)
     EXPECT_EQ(names.ListCount(), 0);
 }
 
-// Machine names are their numbers as text: listed by the numbers, an all-values row first.
-TEST_F(Fills, ComboPairByTheNumbersInTheNames)
-{
-    const struct {
-        const char *a, *b;
-        bool less;
-    } order[] = {
-        {"2", "10", true},     {"10", "2", false},     {"2호기", "10호기", true}, {"A-2", "A-10", true},
-        {"A-10", "B-2", true}, {"007", "7", false},    {"7", "007", false},     {"", "1", true},
-        {"1", "", false},      {" 3", "12", true},     {"12", "12", false},     {"1", "1a", true},
-        {"9", "A", true},      {"편직 9", "편직 10", true},
-    };
-    for (const auto& o : order)
-        EXPECT_EQ(fnNumberedNameLess(QString::fromUtf8(o.a), QString::fromUtf8(o.b)), o.less) << o.a << " < " << o.b;
-
-    ASSERT_TRUE(exec("CREATE TABLE MACHINES (CODE VARCHAR(4), NAME VARCHAR(10))"));
-    ASSERT_TRUE(exec("INSERT INTO MACHINES VALUES ('0010', '10'), ('0001', '1'), ('0011', '11'), ('0002', '2'), "
-                     "('0100', '100'), ('0009', '9')"));
-    ComboBox codes, names;
-    sbCombo_FillPairByNumber(codes, names,
-                             "SELECT '' AS CODE, '' AS NAME UNION ALL SELECT CODE, NAME FROM MACHINES ORDER BY 2");
-    EXPECT_EQ(items(names), QStringList({"", "1", "2", "9", "10", "11", "100"}));
-    EXPECT_EQ(items(codes), QStringList({"", "0001", "0002", "0009", "0010", "0011", "0100"}));
-    EXPECT_EQ(codes.ListIndex(), -1);
-    EXPECT_EQ(names.ListIndex(), -1);
-}
-
 TEST_F(Fills, GroupingLevelsAndSelectText)
 {
     ComboBox empty, two;

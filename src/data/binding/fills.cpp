@@ -182,48 +182,6 @@ void sbCombo_FillPair(ComboBox& codeBox, ComboBox& nameBox, const QString& sql)
     nameBox.setListIndex(-1);
 }
 
-bool fnNumberedNameLess(const QString& a, const QString& b)
-{
-    const QString x = a.trimmed(), y = b.trimmed();
-    qsizetype i = 0, j = 0;
-    while (i < x.size() && j < y.size()) {
-        if (x[i].isDigit() && y[j].isDigit()) {
-            // Two runs of digits: the shorter number (leading zeros aside) is the smaller one.
-            qsizetype ei = i, ej = j;
-            while (ei < x.size() && x[ei].isDigit()) ++ei;
-            while (ej < y.size() && y[ej].isDigit()) ++ej;
-            QStringView dx = QStringView(x).mid(i, ei - i), dy = QStringView(y).mid(j, ej - j);
-            while (dx.size() > 1 && dx.front() == u'0') dx = dx.mid(1);
-            while (dy.size() > 1 && dy.front() == u'0') dy = dy.mid(1);
-            if (dx.size() != dy.size()) return dx.size() < dy.size();
-            if (const int c = dx.compare(dy); c != 0) return c < 0;
-            i = ei;
-            j = ej;
-            continue;
-        }
-        if (x[i] != y[j]) return x[i] < y[j];
-        ++i;
-        ++j;
-    }
-    return x.size() - i < y.size() - j;
-}
-
-void sbCombo_FillPairByNumber(ComboBox& codeBox, ComboBox& nameBox, const QString& sql)
-{
-    sbCombo_FillPair(codeBox, nameBox, sql);
-    std::vector<std::pair<QString, QString>> rows; // name, code
-    for (int i = 0; i < nameBox.ListCount() && i < codeBox.ListCount(); ++i) rows.emplace_back(nameBox.List(i), codeBox.List(i));
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& p, const auto& q) { return fnNumberedNameLess(p.first, q.first); });
-    codeBox.Clear();
-    nameBox.Clear();
-    for (const auto& [name, code] : rows) {
-        nameBox.AddItem(name);
-        codeBox.AddItem(code);
-    }
-    codeBox.setListIndex(-1);
-    nameBox.setListIndex(-1);
-}
-
 void sbCombo_FillGubun(ComboBox& box)
 {
     for (const char* level : {"거래처", "업체", "사업본부", "사업부", "팀", "S/#세부"})

@@ -18,13 +18,6 @@ void sbCombo_Fill(ComboBox& box, const QString& sql, const QString& first);
 void sbCombo_Fill(ComboBox& box, const QString& sql, const std::vector<db::Value>& params, const QString& first);
 // Refills both boxes in step: codes (field 0) and names (field 1); nothing chosen.
 void sbCombo_FillPair(ComboBox& codeBox, ComboBox& nameBox, const QString& sql);
-// sbCombo_FillPair with the rows in the order of the numbers in their names, for the lists of
-// machines, whose names are their numbers ("2" before "10", "2호기" before "10호기"): each run of
-// digits compares as a number, the rest as text; rows of equal names keep the result's order, so
-// an all-values row with an empty name stays first.
-void sbCombo_FillPairByNumber(ComboBox& codeBox, ComboBox& nameBox, const QString& sql);
-// The order of that fill: whether `a` comes before `b`.
-bool fnNumberedNameLess(const QString& a, const QString& b);
 // Appends the six grouping levels of the report panels and chooses the sixth ("S/#세부").
 void sbCombo_FillGubun(ComboBox& box);
 // Chooses the first item whose trimmed text equals `text`, trying each in turn; none: -1.

@@ -26,6 +26,7 @@
 #include "db/db_session.h"
 #include "fabric/defects/defect_sum.h"
 #include "gridtools/number_text.h"
+#include "masters/plant/machine_code.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 
@@ -366,10 +367,12 @@ void KNTQ0510::sbForm_ComboInit()
 
 void KNTQ0510::sbMachCombo_Fill()
 {
-    sbCombo_FillPairByNumber(*CBOMACH_CODE, *CBOMACH_NAME,
-                             QStringLiteral("SELECT '' AS MACH_CODE, '' AS MACH_NAME UNION ALL SELECT RTRIM(MACH_CODE), MACH_NAME "
-                                            "FROM MK_MACHINE WHERE FT_CODE = ")
-                                 + fnSqlStr(CBOFT_CODE->Text().trimmed()) + QStringLiteral(" AND USE_YN = 'Y' ORDER BY 2"));
+    // The blank row first, then the machines in the order every list of machines has.
+    sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME,
+                     QStringLiteral("SELECT M.MACH_CODE, M.MACH_NAME FROM (SELECT '' AS MACH_CODE, '' AS MACH_NAME, 0 AS BLANK_ROW "
+                                    "UNION ALL SELECT RTRIM(MACH_CODE), MACH_NAME, 1 FROM MK_MACHINE WHERE FT_CODE = ")
+                         + fnSqlStr(CBOFT_CODE->Text().trimmed()) + QStringLiteral(" AND USE_YN = 'Y') M ORDER BY M.BLANK_ROW, ")
+                         + fnMachineOrderSql(QStringLiteral("M.MACH_NAME"), QStringLiteral("M.MACH_CODE")));
 }
 
 void KNTQ0510::sbSS_Blank(int rows, bool empty)

@@ -303,7 +303,16 @@ namespace {
 
 std::vector<db::ServerSettings::Setting> readSettings(bool bothScopes)
 {
-    std::vector<db::ServerSettings::Setting> out{{"min_parallel_table_scan_size", "0"}, {"max_parallel_workers_per_gather", "4"}};
+    // The server guesses the inspections met with their rolls at a handful (it multiplies the
+    // chances of the six key columns), so it gathers all of them and sorts them by the grouping
+    // in one process, on disk past its memory for sorts; without sorts it hashes them into their
+    // groups instead, and sorts only the groups. Compiling the statement costs it more than it
+    // saves at this size.
+    std::vector<db::ServerSettings::Setting> out{{"min_parallel_table_scan_size", "0"},
+                                                 {"max_parallel_workers_per_gather", bothScopes ? "6" : "4"},
+                                                 {"jit", "off"},
+                                                 {"enable_sort", "off"},
+                                                 {"work_mem", "64MB"}};
     if (bothScopes) out.push_back({"enable_hashjoin", "off"});
     return out;
 }

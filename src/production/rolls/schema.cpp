@@ -240,9 +240,13 @@ std::vector<db::SchemaObject> fnRollSchema()
         // numbers apart under the collation already, and a second rule under another equality
         // could only refuse a roll the key lets in. The server learns the expression's
         // statistics only by an ANALYZE; without them it guesses many rolls a key and reaches
-        // the rolls by another index.
+        // the rolls by another index. It carries what the defect query reads of a roll (its line,
+        // weight, knitter and number), so that a year's million look-ups read the index alone and
+        // not a row of the table each; each of these columns is in another index already, so no
+        // update that could stay in its page loses that by them.
         {"IX_MK_DAYMAKE_ROLL_KEY", "", false,
-         "CREATE INDEX ix_mk_daymake_roll_key ON mk_daymake ((upper(knt_rtrim(roll_num)) COLLATE \"C\")); ANALYZE mk_daymake"},
+         "CREATE INDEX ix_mk_daymake_roll_key ON mk_daymake ((upper(knt_rtrim(roll_num)) COLLATE \"C\")) "
+         "INCLUDE (job_date, mach_code, ord_serl, day_gubun, lot_no, weight, manager, roll_num); ANALYZE mk_daymake"},
         // The worker check reads a period's shifts and their workers from the index alone.
         {"IX_MK_DAYMAKE_WORKER", "CREATE INDEX IX_MK_DAYMAKE_WORKER ON MK_DAYMAKE (JOB_DATE, MACH_CODE, DAY_GUBUN, MANAGER)"},
         {"MK_DAYMAKE_DEL", "CREATE TABLE MK_DAYMAKE_DEL (" + std::string(kRollColumns) + "\n            IP VARCHAR(40),"

@@ -12,6 +12,8 @@
 #include "db/pg_link.h"
 #include "db/registry.h"
 #include "db/schema.h"
+#include "db/server_settings.h"
+#include "db/sql/translator.h"
 #include "fabric/defects/defect_sum.h"
 #include "fabric/defects/work_shifts.h"
 #include "fabric/defects/defect_fixture.h"
@@ -114,6 +116,46 @@ TEST_F(DefectSum, RollsMetByTheirKeyOnAnIndex)
     sqlite3_finalize(st);
     EXPECT_TRUE(plan.join('\n').contains(QRegularExpression("SEARCH B USING INDEX sqlite_autoindex_MK_DAYMAKE_1 \\(ROLL_NUM=\\?")))
         << plan.join('\n').toStdString();
+}
+
+// On a server the rolls' normal-form key carries what the statement reads of each inspection's roll,
+// so that its look-ups read the index alone: the statement of both scopes (a look-up per
+// inspection under the screen's settings) by check date, knitter and roll, planned with the rolls
+// vacuumed (as the server's own vacuum keeps them) and the small fixture kept off whole-table
+// reads. A database with the key's former, narrower index gets this one from the
+// upgrade.
+TEST_F(DefectSum, RollsReadFromTheirKeyAlone)
+{
+    db::Connection& connection = *shell->session().connection();
+    if (!connection.isServer()) GTEST_SKIP() << "SQLite meets each roll by its primary key";
+    connection.execNative("DROP INDEX ix_mk_daymake_roll_key");
+    connection.execNative("CREATE INDEX ix_mk_daymake_roll_key ON mk_daymake ((upper(knt_rtrim(roll_num)) COLLATE \"C\"))");
+    db::applySchema(connection);
+    std::vector<db::ResultSet> results;
+    connection.server()->query("VACUUM ANALYZE mk_daymake", &results);
+    for (const int grouping : {0, 6, 10}) {
+        fabric::DefectSumConditions c;
+        c.from = "2026/06/01";
+        c.to = "2026/06/30";
+        c.grouping = grouping;
+        std::vector<db::Value> params;
+        QString sql = QString::fromStdString(
+            db::sql::translate(fabric::fnDefectSumSql(c, true, &params).toStdString(), {db::sql::Dialect::Postgres}).steps.at(0).sql);
+        // the two dates, the statement's only values, written in its place
+        ASSERT_EQ(params.size(), 2u);
+        ASSERT_EQ(sql.count(QRegularExpression("\\$~?[12]\\b")), 2) << sql;
+        sql.replace(QRegularExpression("\\$~?1\\b"), "'" + c.from + "'").replace(QRegularExpression("\\$~?2\\b"), "'" + c.to + "'");
+        const fabric::DefectSumReadSettings settings(connection, c);
+        const db::ServerSettings indexes(connection, {{"enable_seqscan", "off"}, {"enable_bitmapscan", "off"}});
+        results.clear();
+        connection.server()->query("EXPLAIN (COSTS OFF) " + sql.toStdString(), &results);
+        ASSERT_EQ(results.size(), 1u);
+        QStringList plan;
+        for (std::size_t r = 0; r < results[0].rowCount(); ++r) plan << results[0].text(r, 0);
+        const QString text = plan.join('\n');
+        EXPECT_TRUE(text.contains("Index Only Scan using ix_mk_daymake_roll_key on mk_daymake"))
+            << "grouping " << grouping << "\n" << text.toStdString();
+    }
 }
 
 // The floor's system may write an inspection's roll and lot in another case or with trailing

@@ -180,15 +180,18 @@ TEST_F(Kntq0510, CombosAndLookups)
     EXPECT_EQ(s->cboIPT->Text(), "02");
     s->CBOFT_NAME->setListIndex(1);
     EXPECT_EQ(s->CBOFT_CODE->Text(), "F1");
-    // The machines by their numbers, not as text ("10" before "2").
+    // The machines in the one order of machines: names of digits alone by their number ("2"
+    // before "10"), then the others as text ("K10" before "K2"), one name by its code; the blank
+    // row first. Machines of another department or out of use are not listed.
     ASSERT_TRUE(shell->exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('M10', '10', 'F1', 'Y'), "
-                            "('M11', '2', 'F1', 'Y')"));
+                            "('M11', '2', 'F1', 'Y'), ('M12', 'K2', 'F1', 'Y'), ('M13', 'K10', 'F1', 'Y'), ('M15', '7', 'F1', 'Y'), "
+                            "('M14', '7', 'F1', 'Y'), ('M16', '3', 'F1', 'N'), ('M17', '4', 'F2', 'Y')"));
     s->sbMachCombo_Fill();
     QStringList machines, codes;
     for (int i = 0; i < s->CBOMACH_NAME->ListCount(); ++i) machines << s->CBOMACH_NAME->List(i);
     for (int i = 0; i < s->CBOMACH_CODE->ListCount(); ++i) codes << s->CBOMACH_CODE->List(i).trimmed();
-    EXPECT_EQ(machines, (QStringList{"", "2", "10", "A-01"}));
-    EXPECT_EQ(codes, (QStringList{"", "M11", "M10", "M01"})) << "each code beside its name";
+    EXPECT_EQ(machines, (QStringList{"", "2", "7", "7", "10", "A-01", "K10", "K2"}));
+    EXPECT_EQ(codes, (QStringList{"", "M11", "M14", "M15", "M10", "M01", "M13", "M12"})) << "each code beside its name";
     s->cboTG_Gubun1->setListIndex(1);
     EXPECT_EQ(s->cboTG_Gubun->Text(), "TG2");
     // A name typed exactly finds its code; the checker finder of room 02 offers team 2053 only.
