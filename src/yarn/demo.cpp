@@ -1,12 +1,15 @@
 // A year of yarn box movements, written through the box logs as the yarn screens write them, so
 // that the triggers build the stock: receipts (one prefix and one receipt number each, boxes of
-// the demo's styles and their yarns), issues to the machines, floor returns of residual yarn,
-// shipments to the subcontract knitters (one style each, every weekday) and their re-receipts,
-// cart moves, customer conversions and a box a week returned to its supplier; then the receipt lines and
-// headers summed from the receipt rows.
+// the demo's styles and their yarns), issues to the machines, shipments to the subcontract
+// knitters (one style each, every weekday) and their re-receipts, cart moves, customer conversions
+// and a box a week returned to its supplier; then the receipt lines and headers summed from the
+// receipt rows.
 //
 // The shipments draw from a generator of their own: how many go out, and which boxes come back,
 // leaves the receipts, issues and the rest of the year as they were.
+//
+// What comes back from the floor is not written here: the floor returns are documents, written
+// afterwards through their writer over the issue documents (demo_floor_return.cpp).
 //
 // Only the boxes' barcodes, places and weights are decided here; their orders are read from the
 // styles' yarns (MK_YARN) by the statements, so the movements fit whatever orders the demo holds.
@@ -188,17 +191,16 @@ private:
         while (firstIn_ < int(stock_.size()) && !stock_[firstIn_].in
                && (stock_[firstIn_].shipment.isEmpty() || stock_[firstIn_].shipment == QLatin1String("-")))
             ++firstIn_;
-        // Residual yarn of the day's first issue comes back under a new barcode.
-        for (int r = 0; r < std::min(int(issued.size()), 1); ++r) {
+        // The residual yarn of the day's first issue comes back as a floor return, which the
+        // floor-return writer writes afterwards over the issue documents (demo_floor_return.cpp),
+        // under a barcode of its own. Here it keeps its place among the boxes, drawn as before,
+        // so that the year's other boxes move as they did; what the year would do with it writes
+        // nothing, as every statement here takes its boxes from the stock rows.
+        if (!issued.isEmpty()) {
             const QString barcode = newPrefix(d) + QStringLiteral("-0001");
-            const QStringList place = block().split(QLatin1Char('|'));
-            sql_ << QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT '%2', '3', 1, '%3', '%4', IPHA_NO, PO_NO, COM_CODE, "
-                                   "YARN_CODE, IPGO_WS_SERL, 'Y', SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, %5, '%6', HS_YN, "
-                                   "SMP_YN, LONG_YN, 'ADMIN', NULL, BODY_GUBUN, 'ADMIN', GETDATE() FROM MK_CHULGO_LOG "
-                                   "WHERE BARCODE = '%7' AND OUT_GUBUN = '0'")
-                        .arg(QLatin1String(kInColumns), barcode, place[0], place[1],
-                             QString::number(1 + pick(600) / 100.0, 'f', 2), date(d), stock_[issued[r]].barcode);
-            stock_.push_back({barcode, true, d, false, {}, stock_[issued[r]].style});
+            block();
+            pick(600);
+            stock_.push_back({barcode, true, d, false, {}, stock_[issued.front()].style});
         }
     }
 
