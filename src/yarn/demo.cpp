@@ -279,8 +279,9 @@ private:
                     .arg(place[0], place[1], inList(barcodes));
     }
 
-    // A few boxes move to the customer's next style: the pair of kind "4", out of the old order
-    // and into the new one's first worksheet and yarn.
+    // A few boxes move to the customer's next style, its first worksheet and yarn, through the
+    // customer conversion's writer: the conversion, both receipts' transfer lines and the in-log
+    // pair of kind "4".
     void conversions(const QDate& d)
     {
         const QList<int> ready = settled(d, 1);
@@ -294,20 +295,7 @@ private:
             barcodes << b.barcode;
         }
         if (barcodes.isEmpty()) return;
-        const QString next = QStringLiteral("(SELECT MIN(Z.PO_NO) FROM MK_YARN Z WHERE Z.COM_CODE = %1.COM_CODE AND Z.PO_NO > %1.PO_NO)");
-        sql_ << QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT BARCODE, '4', 1, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
-                               "YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, -YARN_KG, '%2', HS_YN, "
-                               "SMP_YN, LONG_YN, 'ADMIN', NULL, BODY_GUBUN, 'ADMIN', GETDATE() FROM MK_BLOCKSTATUS S "
-                               "WHERE BARCODE IN %3 AND %4 IS NOT NULL")
-                    .arg(QLatin1String(kInColumns), date(d), inList(barcodes), next.arg(QStringLiteral("S")));
-        sql_ << QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT X.BARCODE, '4', 2, X.CG_CODE, X.BL_CODE, X.IPHA_NO, X.T_PO, "
-                               "X.COM_CODE, (SELECT MIN(YARN_CODE) FROM MK_YARN W WHERE W.COM_CODE = X.COM_CODE AND W.PO_NO = X.T_PO "
-                               "AND W.WS_SERL = X.T_WS), X.T_WS, X.JANSA_YN, X.SUNYUM, X.IPGO_COM, X.PASS_COM, X.LOT_NO, X.BRAND, "
-                               "-X.BOX_KG, X.IPGO_DATE, X.HS_YN, X.SMP_YN, X.LONG_YN, X.WORK_ID, NULL, X.BODY_GUBUN, 'ADMIN', "
-                               "GETDATE() FROM (SELECT M.*, (SELECT MIN(WS_SERL) FROM MK_YARN V WHERE V.COM_CODE = M.COM_CODE "
-                               "AND V.PO_NO = M.T_PO) AS T_WS FROM (SELECT L.*, %2 AS T_PO FROM MK_IPGO_LOG L WHERE L.GUBUN = '4' "
-                               "AND L.LOG_CNT = 1 AND L.IPGO_DATE = '%3' AND L.BARCODE IN %4) M) X")
-                    .arg(QLatin1String(kInColumns), next.arg(QStringLiteral("L")), date(d), inList(barcodes));
+        sql_ << QStringLiteral("EXEC %1 '%2', '%3'").arg(QLatin1String(kDemoConversionProcedure), date(d), barcodes.join(QLatin1Char(',')));
     }
 
     // Every week the newest settled box of a receipt goes back to the supplier under a paper number

@@ -149,6 +149,17 @@ TEST_F(FloorReturnDemo, EveryBoxBackFromTheFloorIsOnItsReturn)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULGO_LOG L WHERE L.OUT_GUBUN = '0' AND NOT EXISTS (SELECT 1 FROM MK_INPUT_PAPER H "
                   "WHERE H.PAPER_NO = L.PAPER_NO AND H.OUT_DATE = L.CHULGO_DATE)"),
               "0");
+    // A customer conversion's pair names its conversion of that day and the conversion receipt whose
+    // transfer line holds the box; the year's Friday conversions (a few boxes a week) are among them.
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_IPGO_LOG L WHERE L.GUBUN = '4' AND NOT EXISTS (SELECT 1 FROM MK_SYARN_CONV C "
+                  "WHERE C.BARCODE = L.BARCODE AND C.CHANGE_DATE = L.IPGO_DATE)"),
+              "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_IPGO_LOG L WHERE L.GUBUN = '4' AND NOT EXISTS (SELECT 1 FROM MK_YARN_IPHA D "
+                  "WHERE D.IPHA_NO = L.IPHA_NO AND D.IPHA_DATE = L.IPGO_DATE AND D.LOT_NO = L.LOT_NO)"),
+              "0");
+    const QString lastDay = one("SELECT MAX(CHANGE_DATE) FROM MK_SYARN_CONV");
+    const int fridays = one("SELECT COUNT(DISTINCT CHANGE_DATE) FROM MK_SYARN_CONV WHERE CHANGE_DATE < '" + lastDay + "'").toInt();
+    EXPECT_GT(fridays, 40);
 }
 
 } // namespace
