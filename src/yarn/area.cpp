@@ -25,6 +25,7 @@
 #include "yarn/conversions/KNTI0216.h"
 #include "yarn/conversions/KNTI0216_1.h"
 #include "yarn/processing/KNTI0237.h"
+#include "yarn/demo.h"
 #include "yarn/issues/issue_need.h"
 #include "yarn/stock/KNTI0236.h"
 #include "yarn/stock/KNTQ0213.h"
@@ -101,6 +102,7 @@ const app::Area& fnYarnArea()
                 yarn::registerStyleColourProcedures(registry);
                 yarn::registerStockQueryProcedures(registry);
                 yarn::sbRegisterIssueProcedures(registry);
+                yarn::registerDemoConversionProcedure(registry);
             },
         .demoData = fnDemoYarnStatements,
         .demoWriters =

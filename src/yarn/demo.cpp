@@ -1,12 +1,15 @@
 // A year of yarn box movements, written through the box logs as the yarn screens write them, so
 // that the triggers build the stock: receipts (one prefix and one receipt number each, boxes of
-// the demo's styles and their yarns), issues to the machines, floor returns of residual yarn,
-// shipments to the subcontract knitters (one style each, every weekday) and their re-receipts,
-// cart moves, customer conversions and a box a week returned to its supplier; then the receipt lines and
-// headers summed from the receipt rows.
+// the demo's styles and their yarns), issues to the machines, shipments to the subcontract
+// knitters (one style each, every weekday) and their re-receipts, cart moves, customer conversions
+// and a box a week returned to its supplier; then the receipt lines and headers summed from the
+// receipt rows.
 //
 // The shipments draw from a generator of their own: how many go out, and which boxes come back,
 // leaves the receipts, issues and the rest of the year as they were.
+//
+// What comes back from the floor is not written here: the floor returns are documents, written
+// afterwards through their writer over the issue documents (demo_floor_return.cpp).
 //
 // Only the boxes' barcodes, places and weights are decided here; their orders are read from the
 // styles' yarns (MK_YARN) by the statements, so the movements fit whatever orders the demo holds.
@@ -188,17 +191,16 @@ private:
         while (firstIn_ < int(stock_.size()) && !stock_[firstIn_].in
                && (stock_[firstIn_].shipment.isEmpty() || stock_[firstIn_].shipment == QLatin1String("-")))
             ++firstIn_;
-        // Residual yarn of the day's first issue comes back under a new barcode.
-        for (int r = 0; r < std::min(int(issued.size()), 1); ++r) {
+        // The residual yarn of the day's first issue comes back as a floor return, which the
+        // floor-return writer writes afterwards over the issue documents (demo_floor_return.cpp),
+        // under a barcode of its own. Here it keeps its place among the boxes, drawn as before,
+        // so that the year's other boxes move as they did; what the year would do with it writes
+        // nothing, as every statement here takes its boxes from the stock rows.
+        if (!issued.isEmpty()) {
             const QString barcode = newPrefix(d) + QStringLiteral("-0001");
-            const QStringList place = block().split(QLatin1Char('|'));
-            sql_ << QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT '%2', '3', 1, '%3', '%4', IPHA_NO, PO_NO, COM_CODE, "
-                                   "YARN_CODE, IPGO_WS_SERL, 'Y', SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, %5, '%6', HS_YN, "
-                                   "SMP_YN, LONG_YN, 'ADMIN', NULL, BODY_GUBUN, 'ADMIN', GETDATE() FROM MK_CHULGO_LOG "
-                                   "WHERE BARCODE = '%7' AND OUT_GUBUN = '0'")
-                        .arg(QLatin1String(kInColumns), barcode, place[0], place[1],
-                             QString::number(1 + pick(600) / 100.0, 'f', 2), date(d), stock_[issued[r]].barcode);
-            stock_.push_back({barcode, true, d, false, {}, stock_[issued[r]].style});
+            block();
+            pick(600);
+            stock_.push_back({barcode, true, d, false, {}, stock_[issued.front()].style});
         }
     }
 
@@ -277,8 +279,9 @@ private:
                     .arg(place[0], place[1], inList(barcodes));
     }
 
-    // A few boxes move to the customer's next style: the pair of kind "4", out of the old order
-    // and into the new one's first worksheet and yarn.
+    // A few boxes move to the customer's next style, its first worksheet and yarn, through the
+    // customer conversion's writer: the conversion, both receipts' transfer lines and the in-log
+    // pair of kind "4".
     void conversions(const QDate& d)
     {
         const QList<int> ready = settled(d, 1);
@@ -292,20 +295,7 @@ private:
             barcodes << b.barcode;
         }
         if (barcodes.isEmpty()) return;
-        const QString next = QStringLiteral("(SELECT MIN(Z.PO_NO) FROM MK_YARN Z WHERE Z.COM_CODE = %1.COM_CODE AND Z.PO_NO > %1.PO_NO)");
-        sql_ << QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT BARCODE, '4', 1, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
-                               "YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, -YARN_KG, '%2', HS_YN, "
-                               "SMP_YN, LONG_YN, 'ADMIN', NULL, BODY_GUBUN, 'ADMIN', GETDATE() FROM MK_BLOCKSTATUS S "
-                               "WHERE BARCODE IN %3 AND %4 IS NOT NULL")
-                    .arg(QLatin1String(kInColumns), date(d), inList(barcodes), next.arg(QStringLiteral("S")));
-        sql_ << QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT X.BARCODE, '4', 2, X.CG_CODE, X.BL_CODE, X.IPHA_NO, X.T_PO, "
-                               "X.COM_CODE, (SELECT MIN(YARN_CODE) FROM MK_YARN W WHERE W.COM_CODE = X.COM_CODE AND W.PO_NO = X.T_PO "
-                               "AND W.WS_SERL = X.T_WS), X.T_WS, X.JANSA_YN, X.SUNYUM, X.IPGO_COM, X.PASS_COM, X.LOT_NO, X.BRAND, "
-                               "-X.BOX_KG, X.IPGO_DATE, X.HS_YN, X.SMP_YN, X.LONG_YN, X.WORK_ID, NULL, X.BODY_GUBUN, 'ADMIN', "
-                               "GETDATE() FROM (SELECT M.*, (SELECT MIN(WS_SERL) FROM MK_YARN V WHERE V.COM_CODE = M.COM_CODE "
-                               "AND V.PO_NO = M.T_PO) AS T_WS FROM (SELECT L.*, %2 AS T_PO FROM MK_IPGO_LOG L WHERE L.GUBUN = '4' "
-                               "AND L.LOG_CNT = 1 AND L.IPGO_DATE = '%3' AND L.BARCODE IN %4) M) X")
-                    .arg(QLatin1String(kInColumns), next.arg(QStringLiteral("L")), date(d), inList(barcodes));
+        sql_ << QStringLiteral("EXEC %1 '%2', '%3'").arg(QLatin1String(kDemoConversionProcedure), date(d), barcodes.join(QLatin1Char(',')));
     }
 
     // Every week the newest settled box of a receipt goes back to the supplier under a paper number

@@ -6,6 +6,7 @@
 
 namespace db {
 class DbSession;
+class Registry;
 }
 
 namespace yarn {
@@ -38,6 +39,11 @@ bool fnYarnVolume(db::DbSession& db, const QDate& first, const QDate& last, QStr
 inline const QString kDemoOwnStyle = QStringLiteral("HS00000001");
 // Internal conversions of `day` over the stock as it stands (demo_conversion.cpp).
 QStringList fnDemoConversionStatements(const QDate& day);
+// The year's customer conversions are written by the conversion writer in the order of the year's
+// statements: `EXEC DEMO_YARN_CONV 'yyyy/MM/dd', 'barcode,barcode,...'` moves each listed box in
+// stock to its customer's next order on that day (demo_conversion.cpp).
+inline constexpr const char* kDemoConversionProcedure = "DEMO_YARN_CONV";
+void registerDemoConversionProcedure(db::Registry& registry);
 
 } // namespace yarn
 

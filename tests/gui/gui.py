@@ -577,6 +577,24 @@ def find_roles(root, roles, cells=False):
     return out
 
 
+def clickable(cells):
+    """Of `cells`, those a click at the centre reaches: the cell two rows' height below its grid's
+    upper edge (below the column headers) and a row's height above its lower edge, its centre left
+    of the right edge. A grid says a cell shows while a pixel of it does: a row cut off by the lower
+    edge of the view (or half under the headers) counts, and a click at its centre lands beside the
+    grid or on a header."""
+    out = []
+    for c in cells:
+        try:
+            gx, gy, gw, gh = extents(c.parent)
+            x, y, w, h = extents(c)
+        except Exception:  # gone meanwhile: not clicked
+            continue
+        if y >= gy + 2 * h and y + 2 * h <= gy + gh and gx <= x + w // 2 < gx + gw - h:
+            out.append(c)
+    return out
+
+
 def grids(root):
     """The grids under `root` (a window, a tab), their cells not walked. A grid may not say it shows
     while its cells do: every grid is counted."""

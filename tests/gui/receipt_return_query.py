@@ -49,9 +49,9 @@ def single_lots(first, last):
 
 
 def to_last_row(root, anchors=("누    계",)):
-    """The grid scrolled to its last row (the grand total), as the keys do, from the first cell in
-    view of `anchors`."""
-    g.click(next(c for a in anchors for c in y.cells(root, a)))
+    """The grid scrolled to its last row (the grand total), as the keys do, from the first cell of
+    `anchors` that a click reaches."""
+    g.click(next(c for a in anchors for c in g.clickable(y.cells(root, a))))
     g.key("ctrl+End")
 
 
@@ -93,7 +93,7 @@ def history(root):
     s.calm()
     # a customer's yarn kinds may fill the view above its total row: its lot stands among them
     anchors = ("누    계", lot)
-    g.wait_until(lambda: any(y.cells(root, a) for a in anchors), 15, what="the rows by yarn kind")
+    g.wait_until(lambda: any(g.clickable(y.cells(root, a)) for a in anchors), 15, what="the rows by yarn kind")
     to_last_row(root, anchors)
     g.wait_until(lambda: y.cells(root, GRAND) and y.cells(root, want), 10, what="the same grand total by yarn kind")
     s.shot("by-yarn")

@@ -68,6 +68,22 @@ QString otherLine(db::DbSession& db, const QString& date, const RollRow& r, Roll
     return serial;
 }
 
+// The kilograms of `lot` on the floor of `machine`: issued to it, less its floor returns, less the
+// rolls it knitted of the lot.
+double floorRoom(db::DbSession& db, const QString& machine, const QString& lot)
+{
+    double room = 0;
+    const std::string m = machine.trimmed().toStdString(), l = lot.trimmed().toStdString();
+    if (db.OpenResult(QStringLiteral("SELECT ISNULL((SELECT SUM(WEIGHT) FROM MK_YI_CONTENT WHERE MACH_CODE = ? AND LOT_NO = ?), 0) "
+                                     "- ISNULL((SELECT SUM(YARN_KG) FROM MK_JANSA_CONTENT WHERE MACH_CODE = ? AND LOT_NO = ?), 0) "
+                                     "- ISNULL((SELECT SUM(WEIGHT) FROM MK_DAYMAKE WHERE MACH_CODE = ? AND LOT_NO = ?), 0)"),
+                      {m, l, m, l, m, l})
+        && !db.EOF())
+        room = db.GData(0).toDouble();
+    db.MClose();
+    return room;
+}
+
 } // namespace
 
 bool fnDemoRollCorrections(db::DbSession& db, const QString& user, QString* error)
@@ -129,8 +145,9 @@ bool fnDemoRollCorrections(db::DbSession& db, const QString& user, QString* erro
             none.workId.clear();
             rows.push_back(none);
         }
-        // A roll added by hand on the first roll's line.
-        if (step % 2 == 0) {
+        // A roll added by hand on the first roll's line, of the yarn of its lot still on the
+        // machine's floor (issued less what came back less what its rolls weigh), when a roll's worth is.
+        if (step % 2 == 0 && floorRoom(db, machine, plain[0]->row.lotNo) >= 21.30 + 0.4) {
             RollRow added = plain[0]->row;
             added.state = QStringLiteral("I");
             added.storedRollNum.clear();

@@ -1,6 +1,6 @@
 // The demo's post-shipment corrections, written through the correction writers month by month in
-// the settlement year, before the month is settled and closed: eight yarn corrections of five
-// boxes each (issued boxes still out on their issue, of a lot not yet knitted, moved to another
+// the settlement year, before the month is settled and closed: eight yarn corrections of two
+// to five boxes each (issued boxes still out on their issue, of a lot not yet knitted, moved to another
 // style of the customer two days later) and eight fabric corrections of up to six rolls each (rolls of one order line still
 // in the mill, moved to another style's combination). A correction never takes from a style's
 // floor more yarn than the floor has of it, in the month and in every month after it: where the
@@ -23,6 +23,10 @@ namespace settlement {
 namespace {
 
 constexpr int kPerMonth = 8;
+// A correction moves two to five boxes of one issue line still on the floor: by the year's later
+// months most lots issued have been knitted on their machine, and the lines of five boxes not yet
+// knitted were too few for the month's corrections.
+constexpr int kMinBoxes = 2;
 constexpr int kBoxes = 5;
 constexpr int kRolls = 6;
 const QString kUser = QStringLiteral("ADMIN");
@@ -82,7 +86,7 @@ bool yarnMonth(db::DbSession& s, const QDate& first, int* sent, QString* error)
     KnittedLots knitted;
     if (!knitted.read(s, error)) return false;
     const QDate last = first.addMonths(1).addDays(-1);
-    // the month's untouched boxes, a line's boxes together: a line of five boxes or more not knitted
+    // the month's untouched boxes, a line's boxes together: a line of two boxes or more not knitted
     Rows boxLines, issues;
     if (!read(s,
               QStringLiteral("SELECT H.PAPER_NO, H.OUT_DATE, H.COM_CODE, H.PO_NO, H.WS_SERL, H.NAME_NO, H.MACH_CODE, L.YARN_CODE, "
@@ -101,7 +105,7 @@ bool yarnMonth(db::DbSession& s, const QDate& first, int* sent, QString* error)
         std::size_t e = b, count = 0;
         for (; e < boxLines.size() && sameLine(boxLines[b], boxLines[e]); ++e)
             if (!knitted.knitted(boxLines[e][6], boxLines[e][9])) ++count;
-        if (count >= std::size_t(kBoxes)) issues.push_back(boxLines[b].mid(0, 9));
+        if (count >= std::size_t(kMinBoxes)) issues.push_back(boxLines[b].mid(0, 9));
         b = e;
     }
     int done = 0;
@@ -131,8 +135,8 @@ bool yarnMonth(db::DbSession& s, const QDate& first, int* sent, QString* error)
                      {db::textValue(h[0]), db::textValue(h[1]), db::textValue(h[7]), db::textValue(h[3]), db::textValue(newDate)}, &boxes, error))
             return false;
         boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [&](const QStringList& b) { return knitted.knitted(h[6], b[2]); }), boxes.end());
-        if (int(boxes.size()) < kBoxes) continue;
-        boxes.resize(kBoxes);
+        if (int(boxes.size()) < kMinBoxes) continue;
+        boxes.resize(std::min(int(boxes.size()), kBoxes));
         double kg = 0;
         for (const QStringList& b : boxes) kg += b[1].toDouble();
         const yarn::DemoFloorRoom::Key source{h[2], h[3], h[7]};

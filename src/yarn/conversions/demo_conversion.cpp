@@ -1,4 +1,6 @@
-// Demo conversions on the last day of the demo year, written as the conversion saves write them.
+// The year's customer conversions, through the conversion writer as the year's statements reach
+// them (the procedure below), and the demo conversions on the last day of the demo year, written
+// as the conversion saves write them.
 // Internal: about one box in thirty of the stock (not received that day) moves to the mill's own
 // stock style: the log row from the stock row, then the stock row's order. Customer: about one box
 // in fifty moves to its customer's next style: the log row, one conversion receipt per order
@@ -7,8 +9,56 @@
 
 #include <QDate>
 
+#include "db/db_session.h"
+#include "db/registry.h"
+#include "yarn/conversions/conversion_store.h"
+
 namespace yarn {
 namespace {
+
+// The first value of the first row `sql` reads ("" when it reads none); throws on a failed read,
+// which fails the demo's load.
+QString firstValue(db::DbSession& db, const QString& sql, const std::vector<db::Value>& params)
+{
+    if (!db.OpenResult(sql, params)) throw db::ProcedureError(db.ErrorText().toStdString());
+    const QString value = db.EOF() ? QString() : db.GData(0).trimmed();
+    db.MClose();
+    return value;
+}
+
+// One box of the year to its customer's next order (its first worksheet and that worksheet's first
+// yarn), through the customer conversion's writer inside the load's transaction. A box received that
+// day stays, as the screen refuses it; any other refusal fails the load, as the year has no closed
+// month and the writer may have written part of the box.
+void convertToNextOrder(db::DbSession& db, const Stamp& stamp, const QString& barcode)
+{
+    const auto v = [](const QString& s) { return db::Value(s.toStdString()); };
+    if (!db.OpenResult(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, ISNULL(BODY_GUBUN, ''), IPGO_DATE FROM MK_BLOCKSTATUS "
+                                      "WHERE BARCODE = ?"),
+                       {v(barcode)}))
+        throw db::ProcedureError(db.ErrorText().toStdString());
+    if (db.EOF()) {
+        db.MClose();
+        return;
+    }
+    const ListedBox box{barcode, {db.GData(0).trimmed(), db.GData(1).trimmed(), {}, db.GData(2).trimmed(), db.GData(3).trimmed()}};
+    const bool receivedToday = db.GData(4).trimmed() == stamp.date;
+    db.MClose();
+    if (receivedToday) return;
+    ConvTarget target;
+    target.order.comCode = box.order.comCode;
+    target.order.bodyGubun = box.order.bodyGubun;
+    target.order.poNo = firstValue(db, QStringLiteral("SELECT MIN(PO_NO) FROM MK_YARN WHERE COM_CODE = ? AND PO_NO > ?"),
+                                   {v(box.order.comCode), v(box.order.poNo)});
+    if (target.order.poNo.isEmpty()) return; // the customer's newest order: nowhere to go
+    target.order.wsSerl = firstValue(db, QStringLiteral("SELECT MIN(WS_SERL) FROM MK_YARN WHERE COM_CODE = ? AND PO_NO = ?"),
+                                     {v(target.order.comCode), v(target.order.poNo)});
+    target.order.yarnCode = firstValue(db, QStringLiteral("SELECT MIN(YARN_CODE) FROM MK_YARN WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ?"),
+                                       {v(target.order.comCode), v(target.order.poNo), db::wholeValue(target.order.wsSerl)});
+    Outcome o = fnConvTargetCheck(target, false);
+    if (o.ok) o = fnCustomerConvBoxes(db, stamp, target, {box}, {});
+    if (!o.ok) throw db::ProcedureError(QStringLiteral("%1 on %2: %3").arg(barcode, stamp.date, o.text).toStdString());
+}
 
 QStringList customerConversions(const QDate& day)
 {
@@ -88,6 +138,16 @@ QStringList fnDemoConversionStatements(const QDate& day)
                        "(SELECT BARCODE FROM MK_SCONVERSION_LOG WHERE CHANGE_DATE = '%1')")
             .arg(d, kDemoOwnStyle),
     };
+}
+
+void registerDemoConversionProcedure(db::Registry& registry)
+{
+    registry.addProcedure(kDemoConversionProcedure, [](db::ProcedureContext& ctx) {
+        db::DbSession s(ctx.connection().shared_from_this());
+        const Stamp stamp{QString::fromStdString(ctx.arg(0)), QStringLiteral("ADMIN")};
+        for (const QString& barcode : QString::fromStdString(ctx.arg(1)).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            convertToNextOrder(s, stamp, barcode.trimmed());
+    });
 }
 
 } // namespace yarn

@@ -1,7 +1,9 @@
-// The floor returns of the demo's year, made from the issue documents in the database: about one
-// issued box in twelve comes back a day or two after its issue into the block it left, every
-// third line as residual yarn of a third of the box; afterwards every sixth group is lowered by a
-// box and every tenth cancelled on the correction screen's writer.
+// The floor returns of the demo's year, made from the issue documents in the database: the residual
+// yarn of each day's first issue line comes back that day, a box of 1 to 7 kg into the block it
+// left; about one issued box in eleven comes back a day or two after its issue into the block it
+// left, every third line as residual yarn of a third of the box; afterwards every sixth group is
+// lowered by a box and every tenth cancelled on the correction screen's writer. Every box back
+// from the floor is so a return's box, with the issue paper and machine it came from.
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +24,13 @@ struct IssueLine {
     long long boxes = 0;
     double weight = 0;
 };
+
+// The weight of the residual box of the day's first issue: 1.00 to 7.00 kg, by the day.
+double residualKg(const QString& day)
+{
+    const qint64 n = QDate::fromString(day, QStringLiteral("yyyy/MM/dd")).toJulianDay();
+    return 1 + double((n * 7919) % 601) / 100.0;
+}
 
 } // namespace
 
@@ -59,6 +68,27 @@ bool fnDemoFloorReturns(db::DbSession& db, QString* error, int* returns)
     }
     db.MClose();
 
+    // The residual yarn of each day's first issue line, back the same day (a line whose yarn has no
+    // receipt of the style is left out, as the screen would refuse it). The residual is at most a
+    // third of the line's box, and a line that gave it gives at most all its other boxes back
+    // whole: no return takes from the floor more than the line brought to it.
+    std::vector<bool> residualGiven(lines.size(), false);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0 && lines[i].line.outDate == lines[i - 1].line.outDate) continue;
+        yarn::FloorReturnHeader h = lines[i].header;
+        h.note = QStringLiteral("잔사 반입");
+        yarn::ReturnLine r = lines[i].line;
+        r.residual = true;
+        r.box = QStringLiteral("1");
+        const double third = std::round(lines[i].weight / double(std::max(1LL, lines[i].boxes)) * 33.0) / 100.0;
+        r.kg = QString::number(std::min(residualKg(h.date), third), 'f', 2);
+        QString paper;
+        if (third > 0 && yarn::fnSaveFloorReturn(db, h, {r}, false, h.date, QStringLiteral("ADMIN"), &paper).ok) {
+            residualGiven[i] = true;
+            ++*returns;
+        }
+    }
+
     // One return per issue document and machine, of the lines that send boxes back.
     long long carry = 0, lineNo = 0;
     for (std::size_t i = 0; i < lines.size();) {
@@ -68,10 +98,10 @@ bool fnDemoFloorReturns(db::DbSession& db, QString* error, int* returns)
         for (; j < lines.size() && lines[j].line.yiPaperNo == lines[i].line.yiPaperNo && lines[j].line.outDate == h.date
                && lines[j].header.machCode == h.machCode;
              ++j) {
-            carry += lines[j].boxes * 8;
-            const long long count = carry / 100;
+            carry += lines[j].boxes * 9;
+            const long long count = std::min(carry / 100, lines[j].boxes - (residualGiven[j] ? 1 : 0));
             carry %= 100;
-            if (count == 0) continue;
+            if (count <= 0) continue;
             yarn::ReturnLine r = lines[j].line;
             const double box = lines[j].weight / double(lines[j].boxes);
             r.residual = ++lineNo % 3 == 0;

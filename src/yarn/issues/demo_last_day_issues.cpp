@@ -2,7 +2,7 @@
 // customer with a sales organisation each draw yarn for the knitting floor, as on any working day.
 // Each takes the yarn that came in last for one of its styles in work and still lies in
 // the store, up to two boxes of one stock group, to the machine that knitted the style last (else one of
-// the style's fabric group), saved by the issue screen's writer under the day's next paper number,
+// the style's fabric group), of those given no other style's yarn that day, saved by the issue screen's writer under the day's next paper number,
 // taken inside the save's transaction. The production demo then orders and knits that issue as it
 // does every issue document.
 #include <algorithm>
@@ -97,11 +97,17 @@ bool fnDemoLastDayIssues(db::DbSession& db, QString* error)
         if (!db.EOF() && db.GData(0).toLongLong() > 0) nameNo = QString::number(db.GData(0).toLongLong());
         db.MClose();
 
-        // The machine that knitted the style last, else the first in use of its fabric group.
+        // The machine that knitted the style last, else the first in use of its fabric group; one
+        // given no other style's yarn today, as a machine knits one line a shift: yarn issued to
+        // a machine already knitting another style would be knitted under that style's line.
+        const QString freeToday = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MK_INPUT_PAPER T WHERE T.OUT_DATE = ? AND "
+                                                 "T.MACH_CODE = M.MACH_CODE AND NOT (T.COM_CODE = ? AND T.PO_NO = ?))");
+        const std::vector<db::Value> free{today.toStdString(), com.toStdString(), group.poNo.toStdString()};
         QString machine;
         if (!db.OpenResult(QStringLiteral("SELECT H.MACH_CODE FROM MK_INPUT_PAPER H JOIN MK_MACHINE M ON M.MACH_CODE = H.MACH_CODE "
-                                          "WHERE H.COM_CODE = ? AND H.PO_NO = ? AND H.OUT_DATE <= ? ORDER BY H.OUT_DATE DESC, H.PAPER_NO DESC"),
-                           {com.toStdString(), group.poNo.toStdString(), today.toStdString()})) {
+                                          "WHERE H.COM_CODE = ? AND H.PO_NO = ? AND H.OUT_DATE <= ?")
+                               + freeToday + QStringLiteral(" ORDER BY H.OUT_DATE DESC, H.PAPER_NO DESC"),
+                           {com.toStdString(), group.poNo.toStdString(), today.toStdString(), free[0], free[1], free[2]})) {
             *error = db.ErrorText();
             return false;
         }
@@ -109,8 +115,9 @@ bool fnDemoLastDayIssues(db::DbSession& db, QString* error)
         db.MClose();
         if (machine.isEmpty()) {
             if (!db.OpenResult(QStringLiteral("SELECT MIN(M.MACH_CODE) FROM MK_MACHINE M JOIN MK_WORKSHEET W ON W.TG_CODE = M.TG_CODE "
-                                              "WHERE W.COM_CODE = ? AND W.PO_NO = ? AND W.WS_SERL = ? AND M.USE_YN = 'Y' AND M.FT_CODE <> '50'"),
-                               {com.toStdString(), group.poNo.toStdString(), static_cast<std::int64_t>(wsSerl)})) {
+                                              "WHERE W.COM_CODE = ? AND W.PO_NO = ? AND W.WS_SERL = ? AND M.USE_YN = 'Y' AND M.FT_CODE <> '50'")
+                                   + freeToday,
+                               {com.toStdString(), group.poNo.toStdString(), static_cast<std::int64_t>(wsSerl), free[0], free[1], free[2]})) {
                 *error = db.ErrorText();
                 return false;
             }

@@ -81,6 +81,14 @@ TEST(SettlementDemo, SettlesAndClosesTheYearWithNothingForTheChecks)
     EXPECT_GT(column(s, "SELECT COUNT(*) FROM MK_SUBCON_ASK WHERE CONFIRM_YN = 'Y' AND NOPAYMENT_KG > 0").value(0).toInt(), 0);
     EXPECT_GT(column(s, "SELECT COUNT(*) FROM MK_SUBCON_YARN WHERE DONEOFF_KG > 0").value(0).toInt(), 0);
 
+    // The post-shipment yarn corrections the correction screens and reports are judged on: fifty
+    // or more over the year (lines of five boxes still on the floor gave some thirty), each of
+    // two to five boxes; the floor tests (floor_yarn_demo_test.cpp) hold them to what the floor held.
+    EXPECT_GE(column(s, "SELECT COUNT(*) FROM MK_STUIP_CONV").value(0).toInt(), 50);
+    EXPECT_EQ(column(s, "SELECT COUNT(*) FROM MK_STUIP_CONV WHERE TOT_BOX < 2 OR TOT_BOX > 5"), QStringList({"0"}));
+    EXPECT_GE(column(s, "SELECT COUNT(DISTINCT SUBSTRING(CHANGE_DATE, 1, 7)) FROM MK_STUIP_CONV").value(0).toInt(), 11)
+        << "corrections in (nearly) every settled month";
+
     // The fabric corrections move rolls still in the mill: no worksheet ships more than it knitted
     // and received (a shipped roll moved to another customer's line left its invoice behind).
     EXPECT_GT(column(s, "SELECT COUNT(*) FROM MK_SMAKE_CONV").value(0).toInt(), 5);

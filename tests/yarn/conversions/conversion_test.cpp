@@ -8,6 +8,7 @@
 
 #include <iostream>
 
+#include "platform/clock.h"
 #include "yarn/conversions/cart_move_list.h"
 #include "yarn/conversions/cart_move_store.h"
 #include "yarn/conversions/conv_lookups.h"
@@ -444,12 +445,14 @@ TEST_F(DemoConversions, LatestOnesCancel)
     std::cout << "internal conversion list of a month: " << internal << " rows, " << month.elapsed() << " ms\n";
     // The customer conversions of the last day: about one box in fifty, each listed by its
     // customer's month, and the first of them cancelled by its writer.
-    // (the post-shipment corrections of the settlement year convert boxes too, under their document)
-    const int customer = one("SELECT COUNT(*) FROM MK_SYARN_CONV WHERE C_PAPER_NO IS NULL").toInt();
+    // (the post-shipment corrections of the settlement year convert boxes too, under their document,
+    // and the year's Fridays a few boxes each)
+    const QString lastDay = "'" + platform::Clock::today().toString("yyyy/MM/dd") + "'";
+    const int customer = one("SELECT COUNT(*) FROM MK_SYARN_CONV WHERE C_PAPER_NO IS NULL AND CHANGE_DATE = " + lastDay).toInt();
     EXPECT_GT(customer, boxes / 100);
     EXPECT_LT(customer, boxes / 25);
     const QStringList cc = one("SELECT TOP 1 BARCODE, CHANGE_DATE, C_PO_NO, P_COM_CODE FROM MK_SYARN_CONV WHERE C_PAPER_NO IS NULL "
-                               "ORDER BY BARCODE").split('|');
+                               "AND CHANGE_DATE = " + lastDay + " ORDER BY BARCODE").split('|');
     ASSERT_EQ(cc.size(), 4);
     QElapsedTimer customerMonth;
     customerMonth.start();

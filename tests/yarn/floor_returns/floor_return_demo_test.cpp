@@ -53,9 +53,12 @@ public:
 TEST_F(FloorReturnDemo, ReturnsQueriesAndScreens)
 {
     // The boxes issued on a document, which the returns are made from.
+    // Besides the residual box of each day's first issue (back that day, below), about one box in
+    // eleven comes back a day or two after its issue.
     const int issued = one("SELECT SUM(BOX_CNT) FROM MK_YI_CONTENT").toInt();
-    const int returned = count("MK_JANSA_CONTENT");
-    std::cout << "issued boxes " << issued << ", returned " << returned << ", residual "
+    const int sameDay = count("MK_JANSA_CONTENT", "JANSA_YN = 'Y' AND IPGO_DATE = OUT_DATE");
+    const int returned = count("MK_JANSA_CONTENT") - sameDay;
+    std::cout << "issued boxes " << issued << ", returned " << returned << " and " << sameDay << " the same day, residual "
               << count("MK_JANSA_CONTENT", "JANSA_YN = 'Y'") << "\n";
     EXPECT_GT(returned, issued * 5 / 100);
     EXPECT_LE(returned, issued * 9 / 100);
@@ -112,6 +115,51 @@ TEST_F(FloorReturnDemo, ReturnsQueriesAndScreens)
     EXPECT_EQ(entry->ModeText(), "조회");
     EXPECT_FALSE(entry->SS1->GetText(KNTI0218::kPaper, 1).isEmpty());
     keep("KNTI0218");
+}
+
+// Every box back from the floor is a return's box: its in-log row of kind "3" has its content row
+// and return, which name the issue paper it came from (on its issue document) and the machine. The
+// residual yarn of the day's first issue comes back so too, on (nearly) every day of issues: the
+// correction screen's writer cancels every tenth return.
+TEST_F(FloorReturnDemo, EveryBoxBackFromTheFloorIsOnItsReturn)
+{
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_IPGO_LOG L WHERE L.GUBUN = '3' AND NOT EXISTS (SELECT 1 FROM MK_JANSA_CONTENT C "
+                  "INNER JOIN MK_JANSA J ON J.PAPER_NO = C.PAPER_NO AND J.IPGO_DATE = C.IPGO_DATE WHERE C.BARCODE = L.BARCODE "
+                  "AND C.IPGO_DATE = L.IPGO_DATE)"),
+              "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA_CONTENT C WHERE ISNULL(C.MACH_CODE, '') = '' OR NOT EXISTS (SELECT 1 FROM "
+                  "MK_INPUT_PAPER H WHERE H.PAPER_NO = C.YI_PAPER_NO AND H.OUT_DATE = C.OUT_DATE)"),
+              "0");
+    // The days of the year's issues (their first papers) and those with the residual box of the day.
+    const int days = one("SELECT COUNT(DISTINCT CHULGO_DATE) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '0' AND PAPER_NO LIKE '____000001'").toInt();
+    const int back = one("SELECT COUNT(DISTINCT C.IPGO_DATE) FROM MK_JANSA_CONTENT C WHERE C.JANSA_YN = 'Y' AND C.IPGO_DATE = C.OUT_DATE "
+                         "AND C.YI_PAPER_NO LIKE '____000001'")
+                         .toInt();
+    EXPECT_GT(days, 250);
+    EXPECT_GE(back * 10, days * 8) << back << " of " << days;
+    EXPECT_LE(back, days);
+    // The other box-log rows of the year name their documents as well: a receipt row its receipt
+    // line, a supplier return its return paper, an issue its issue document.
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_IPGO_LOG L WHERE L.GUBUN = '1' AND ISNULL(L.IPHA_NO, '') <> '' AND NOT EXISTS "
+                  "(SELECT 1 FROM MK_YARN_IPHA D WHERE D.IPHA_NO = L.IPHA_NO AND D.IPHA_DATE = L.IPGO_DATE)"),
+              "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_IPGO_LOG L WHERE L.GUBUN = '5' AND NOT EXISTS (SELECT 1 FROM MK_BANSONG_SUB B "
+                  "WHERE B.PAPER_NO = L.PAPER_NO AND B.BANSONG_DATE = L.IPGO_DATE)"),
+              "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULGO_LOG L WHERE L.OUT_GUBUN = '0' AND NOT EXISTS (SELECT 1 FROM MK_INPUT_PAPER H "
+                  "WHERE H.PAPER_NO = L.PAPER_NO AND H.OUT_DATE = L.CHULGO_DATE)"),
+              "0");
+    // A customer conversion's pair names its conversion of that day and the conversion receipt whose
+    // transfer line holds the box; the year's Friday conversions (a few boxes a week) are among them.
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_IPGO_LOG L WHERE L.GUBUN = '4' AND NOT EXISTS (SELECT 1 FROM MK_SYARN_CONV C "
+                  "WHERE C.BARCODE = L.BARCODE AND C.CHANGE_DATE = L.IPGO_DATE)"),
+              "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_IPGO_LOG L WHERE L.GUBUN = '4' AND NOT EXISTS (SELECT 1 FROM MK_YARN_IPHA D "
+                  "WHERE D.IPHA_NO = L.IPHA_NO AND D.IPHA_DATE = L.IPGO_DATE AND D.LOT_NO = L.LOT_NO)"),
+              "0");
+    const QString lastDay = one("SELECT MAX(CHANGE_DATE) FROM MK_SYARN_CONV");
+    const int fridays = one("SELECT COUNT(DISTINCT CHANGE_DATE) FROM MK_SYARN_CONV WHERE CHANGE_DATE < '" + lastDay + "'").toInt();
+    EXPECT_GT(fridays, 40);
 }
 
 } // namespace

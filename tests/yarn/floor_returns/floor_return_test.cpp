@@ -254,8 +254,8 @@ TEST_F(FloorReturn, RefusalsWriteNothing)
 
 namespace {
 
-// The demo's returns out of the issue documents there are: about 8 % of the issued boxes, some
-// residual, and corrections; the stock check (after the test) finds nothing.
+// The demo's returns out of the issue documents there are: each day's residual, about 9 % of the
+// issued boxes, some residual, and corrections; the stock check (after the test) finds nothing.
 TEST_F(FloorReturn, DemoReturnsFromTheIssueDocuments)
 {
     issue("000002", "2026/12/06", "M002", {6, 7, 8, 9, 10});
@@ -284,10 +284,16 @@ TEST_F(FloorReturn, DemoReturnsFromTheIssueDocuments)
     ASSERT_TRUE(made) << error;
     EXPECT_GE(returns, 2);
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA WHERE IPGO_DATE > '2026/12/07'"), "0") << "no return dated after today";
-    // 33 boxes issued: two or three come back, less what the corrections removed.
+    // 33 boxes issued on three days: the residual of each day's first line comes back that day, a
+    // box of at most a third of the line's box, and two or three of the boxes come back whole a day
+    // or two later, less what the corrections removed.
     const int back = one("SELECT COUNT(*) FROM MK_JANSA_CONTENT").toInt();
-    EXPECT_GE(back, 1);
-    EXPECT_LE(back, 3);
+    EXPECT_EQ(rows("SELECT C.OUT_DATE, C.YI_PAPER_NO FROM MK_JANSA_CONTENT C WHERE C.JANSA_YN = 'Y' AND C.IPGO_DATE = C.OUT_DATE "
+                   "AND EXISTS (SELECT 1 FROM MK_YI_CONTENT L WHERE L.PAPER_NO = C.YI_PAPER_NO AND L.OUT_DATE = C.OUT_DATE "
+                   "AND C.YARN_KG <= ROUND(L.WEIGHT / L.BOX_CNT / 3, 2) + 0.01) ORDER BY 1"),
+              QStringList({"2026/12/05|000001", "2026/12/06|000002", "2026/12/07|000003"}));
+    EXPECT_GE(back - 3, 1);
+    EXPECT_LE(back - 3, 3);
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '3'").toInt(), back);
 }
 
