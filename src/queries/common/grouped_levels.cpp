@@ -70,6 +70,17 @@ QString fnGroupedFilterTerms(const std::vector<GroupedFilter>& filters, std::vec
 
 namespace queries {
 
+GroupedStatement fnGroupedList(const GroupedDimension& d, int level, const QString& from, const QString& where,
+                               std::vector<db::Value> params)
+{
+    // the group item without its closing comma
+    QString value = fnGroupedText(d.group, level).trimmed();
+    if (value.endsWith(QLatin1Char(','))) value.chop(1);
+    return {QStringLiteral(" SELECT ") + fnGroupedText(d.list, level) + from + fnGroupedText(d.join, level) + where
+                + QStringLiteral(" GROUP BY ") + value.trimmed() + QStringLiteral("\n ORDER BY ") + fnGroupedText(d.order, level),
+            std::move(params)};
+}
+
 QString fnGroupedJoins(const GroupedPieces& pieces)
 {
     return pieces.join.size() > 2 ? pieces.join.left(pieces.join.size() - 2) + "\n" : QString();

@@ -74,6 +74,14 @@ struct GroupedFilter {
     QString value;
 };
 
+// The value list of a level: the dimension's values among the rows that `from` (the statement's
+// tables, the level's joins added after them) and `where` (its conditions, bound by `params`)
+// give, each once, in the dimension's order. The values are grouped rather than selected DISTINCT,
+// so that the order may be an expression of the value (a server sorts a DISTINCT list only by what
+// it selects): machines in their number order.
+GroupedStatement fnGroupedList(const GroupedDimension& d, int level, const QString& from, const QString& where,
+                               std::vector<db::Value> params);
+
 // " AND <expression> = ?" for each chosen value, the values appended to `params`: the conditions
 // a filtered re-run adds to its statement's own.
 QString fnGroupedFilterTerms(const std::vector<GroupedFilter>& filters, std::vector<db::Value>& params);

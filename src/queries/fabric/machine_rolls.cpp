@@ -7,6 +7,7 @@
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "db/value.h"
+#include "masters/plant/machine_code.h"
 #include "orders/style_chain.h"
 #include "production/rolls/roll_rules.h"
 #include "yarn/sql_filter.h"
@@ -78,7 +79,8 @@ MachineRollQuery fnMachineRollQuery(const QStringList& inputs)
         + QStringLiteral(" WHERE A.JOB_DATE BETWEEN %1 AND %2 AND O.ORDER_DATE BETWEEN %1 AND %2")
               .arg(fnSqlStr(QString::fromStdString(from)), fnSqlStr(QString::fromStdString(to.empty() ? std::string("9999/12/31") : to)))
         + f.sql
-        + QStringLiteral(" ORDER BY ISNULL(M.MACH_NAME, ''), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM");
+        + QStringLiteral(" ORDER BY ") + fnMachineOrderSql(QStringLiteral("ISNULL(M.MACH_NAME, '')"), QStringLiteral("A.MACH_CODE"))
+        + QStringLiteral(", A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM");
     q.params = f.params;
     return q;
 }
