@@ -104,7 +104,7 @@ QString machineRollExec(const QString& from, const QString& to)
 QString machineOrder(bool server)
 {
     const QString name = QStringLiteral("TRIM(COALESCE(M.MACH_NAME, ''))");
-    const QString digits = server ? QStringLiteral("%1 ~ '^[0-9]{1,9}$'").arg(name)
+    const QString digits = server ? QStringLiteral("%1 COLLATE \"C\" ~ '^[0-9]{1,9}$'").arg(name)
                                   : QStringLiteral("%1 <> '' AND %1 NOT GLOB '*[^0-9]*' AND LENGTH(%1) <= 9").arg(name);
     return QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END, CASE WHEN %1 THEN CAST(%2 AS INTEGER) END, COALESCE(M.MACH_NAME, '')")
         .arg(digits, name);
