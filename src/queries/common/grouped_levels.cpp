@@ -33,6 +33,7 @@ GroupedPieces fnGroupedLevels(const std::vector<GroupedDimension>& catalogue, co
         for (const QString& fragment : fnGroupedText(d.join, level).split('\n', Qt::SkipEmptyParts))
             if (!had.contains(fragment)) p.join += fragment + '\n';
         p.group += fnGroupedText(d.group, level);
+        p.order += fnGroupedText(d.sort.isEmpty() ? d.group : d.sort, level);
         p.shown[level] = c;
         if (d.sales) p.salesLevel = level;
         if (d.roll) p.rollLevel = level;
@@ -96,7 +97,8 @@ void fnGroupedFinish(const GroupedPieces& pieces, const std::vector<GroupedFilte
         return;
     }
     const QString g = pieces.group.left(pieces.group.size() - 2);
-    st.sql += QStringLiteral(" GROUP BY ") + g + QStringLiteral("\n ORDER BY ") + g;
+    const QString order = pieces.order.trimmed();
+    st.sql += QStringLiteral(" GROUP BY ") + g + QStringLiteral("\n ORDER BY ") + order.left(order.size() - 1);
 }
 
 QString fnGroupedScope(int scope)

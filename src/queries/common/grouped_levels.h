@@ -27,6 +27,7 @@ struct GroupedDimension {
     QString filter;      // the expression a chosen value is compared with
     bool sales = false;  // an amount of the group instead of a grouping (its select takes one bound date)
     bool roll = false;   // one row a roll: the statement takes the weights from the level's rolls
+    QString sort;        // order-by items of the grouped rows, ending ", "; empty: the group item
 };
 
 // The choice made in each of the six lists (list positions; 0 is the placeholder).
@@ -36,6 +37,7 @@ struct GroupedPieces {
     QString select;  // six items, each ending ", "
     QString join;    // each fragment ending with a blank and a line feed
     QString group;   // each item ending ", "
+    QString order;   // the grouped rows' order, each item ending ", " (a level's sort, else its group item)
     // The dimension each level shows, or -1 when the level is an empty column (placeholder, a
     // choice already taken by an earlier level, or out of the catalogue).
     std::array<int, kGroupedLevelCount> shown{-1, -1, -1, -1, -1, -1};

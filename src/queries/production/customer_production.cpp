@@ -33,6 +33,7 @@ std::vector<GroupedDimension> catalogue()
                                       " LEFT OUTER JOIN MK_MACHINE AS {a} ON isnull(A.MACH_CODE, y.mach_code) = {a}.MACH_CODE \n", "호기");
     machine.list = QStringLiteral(" {a}.MACH_NAME AS MACH_NAME");
     machine.order = fnMachineOrderSql(QStringLiteral("{a}.MACH_NAME"));
+    machine.sort = machine.order + QStringLiteral(", ");
     machine.filter = QStringLiteral("{a}.MACH_NAME");
     GroupedDimension sales{QString::fromUtf8("생산매출"), QStringLiteral("doanh thu san xuat"),
                            QStringLiteral(" SUM(A.WEIGHT *  DBO.FN_UNIT_PRICE1_ALL(Y.COM_CODE, Y.PO_NO, Y.WS_SERL, Y.SMP_NO, "
