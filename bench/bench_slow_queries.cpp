@@ -99,6 +99,17 @@ QString machineRollExec(const QString& from, const QString& to)
     return QStringLiteral("EXEC KNTQ03051 ") + v.join(QStringLiteral(", "));
 }
 
+// The machines in number order ("2" before "10"), the names of up to nine digits alone first, as
+// the program orders them, in the backend's own SQL.
+QString machineOrder(bool server)
+{
+    const QString name = QStringLiteral("TRIM(COALESCE(M.MACH_NAME, ''))");
+    const QString digits = server ? QStringLiteral("%1 COLLATE \"C\" ~ '^[0-9]{1,9}$'").arg(name)
+                                  : QStringLiteral("%1 <> '' AND %1 NOT GLOB '*[^0-9]*' AND LENGTH(%1) <= 9").arg(name);
+    return QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END, CASE WHEN %1 THEN CAST(%2 AS INTEGER) END, COALESCE(M.MACH_NAME, '')")
+        .arg(digits, name);
+}
+
 // The rolls of the days with each roll's latest invoice row (by ship date, when the row was
 // written, then its key), the fields made as the procedure makes them.
 QString machineRollsByHand(bool server, const QString& from, const QString& to)
@@ -128,8 +139,8 @@ QString machineRollsByHand(bool server, const QString& from, const QString& to)
                "AND O.ORD_SERL = A.ORD_SERL AND O.DAY_GUBUN = A.DAY_GUBUN LEFT JOIN MK_MACHINE M ON M.MACH_CODE = A.MACH_CODE "
                "LEFT JOIN MK_WORKSHEET WS ON WS.COM_CODE = O.COM_CODE AND WS.PO_NO = O.PO_NO AND WS.WS_SERL = O.WS_SERL "
                "LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN AND SR.SERL = O.WS_SERL %4 "
-               "WHERE A.JOB_DATE BETWEEN %1 AND %2 AND O.ORDER_DATE BETWEEN %1 AND %2 ORDER BY COALESCE(M.MACH_NAME, ''), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM")
-        .arg(fnSqlStr(from), fnSqlStr(to), shipDate, invoice);
+               "WHERE A.JOB_DATE BETWEEN %1 AND %2 AND O.ORDER_DATE BETWEEN %1 AND %2 ORDER BY %5, A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM")
+        .arg(fnSqlStr(from), fnSqlStr(to), shipDate, invoice, machineOrder(server));
 }
 
 // Argument: the days of the period, ending on the year's last production day (7 a week, 30 a month).

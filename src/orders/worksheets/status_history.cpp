@@ -134,14 +134,16 @@ END $$)";
 
 } // namespace
 
-QString fnStatusAtSql(const QString& alias)
+QString fnStatusAtSql(const QString& alias, const QString& round)
 {
     const QString key = QStringLiteral("%2.PO_NO = %1.PO_NO AND %2.COM_CODE = %1.COM_CODE AND %2.WS_SERL = %1.WS_SERL AND %2.STEP = %1.STEP");
+    const QString roundStatus = round.isEmpty()
+        ? QStringLiteral("ISNULL((SELECT ISNULL(SR.STATUS, '') FROM MK_WS_STYLE SR WHERE ") + key.arg(alias, QStringLiteral("SR"))
+            + QStringLiteral("), '')")
+        : QStringLiteral("ISNULL(%1.STATUS, '')").arg(round);
     return QStringLiteral("ISNULL((SELECT TOP 1 ISNULL(SH.STATUS, '') FROM MK_WS_STYLE_STAT SH WHERE ") + key.arg(alias, QStringLiteral("SH"))
-        + QStringLiteral(" AND SH.NAME_NO = %1.NAME_NO AND (? = '' OR SH.STAT_DATE <= ?) ORDER BY SH.STAT_DATE DESC), "
-                         "ISNULL((SELECT ISNULL(SR.STATUS, '') FROM MK_WS_STYLE SR WHERE ")
-              .arg(alias)
-        + key.arg(alias, QStringLiteral("SR")) + QStringLiteral("), ''))");
+        + QStringLiteral(" AND SH.NAME_NO = %1.NAME_NO AND (? = '' OR SH.STAT_DATE <= ?) ORDER BY SH.STAT_DATE DESC), ").arg(alias)
+        + roundStatus + QStringLiteral(")");
 }
 
 void fnRegisterStatusFunctions(db::Registry& registry)

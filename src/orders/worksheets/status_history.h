@@ -46,7 +46,10 @@ void fnRegisterStatusFunctions(db::Registry& registry);
 // (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO) `alias` names (neither SH nor SR, the expression's
 // own), taking the date twice as its values:
 // a statement over many combinations reads the history by its key instead of calling the
-// function once per row.
-QString fnStatusAtSql(const QString& alias);
+// function once per row. `round`, when given, names the combination's round (MK_WS_STYLE) joined
+// by its key: its STATUS is taken as it stands instead of being looked up again, and so the
+// condition waits for that join: a server then reads the history only for the lines the join
+// keeps, not for every line of the worksheets it probes.
+QString fnStatusAtSql(const QString& alias, const QString& round = {});
 
 } // namespace orders

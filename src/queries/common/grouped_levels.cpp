@@ -33,6 +33,7 @@ GroupedPieces fnGroupedLevels(const std::vector<GroupedDimension>& catalogue, co
         for (const QString& fragment : fnGroupedText(d.join, level).split('\n', Qt::SkipEmptyParts))
             if (!had.contains(fragment)) p.join += fragment + '\n';
         p.group += fnGroupedText(d.group, level);
+        p.order += fnGroupedText(d.sort.isEmpty() ? d.group : d.sort, level);
         p.shown[level] = c;
         if (d.sales) p.salesLevel = level;
         if (d.roll) p.rollLevel = level;
@@ -70,6 +71,17 @@ QString fnGroupedFilterTerms(const std::vector<GroupedFilter>& filters, std::vec
 
 namespace queries {
 
+GroupedStatement fnGroupedList(const GroupedDimension& d, int level, const QString& from, const QString& where,
+                               std::vector<db::Value> params)
+{
+    // the group item without its closing comma
+    QString value = fnGroupedText(d.group, level).trimmed();
+    if (value.endsWith(QLatin1Char(','))) value.chop(1);
+    return {QStringLiteral(" SELECT ") + fnGroupedText(d.list, level) + from + fnGroupedText(d.join, level) + where
+                + QStringLiteral(" GROUP BY ") + value.trimmed() + QStringLiteral("\n ORDER BY ") + fnGroupedText(d.order, level),
+            std::move(params)};
+}
+
 QString fnGroupedJoins(const GroupedPieces& pieces)
 {
     return pieces.join.size() > 2 ? pieces.join.left(pieces.join.size() - 2) + "\n" : QString();
@@ -85,7 +97,8 @@ void fnGroupedFinish(const GroupedPieces& pieces, const std::vector<GroupedFilte
         return;
     }
     const QString g = pieces.group.left(pieces.group.size() - 2);
-    st.sql += QStringLiteral(" GROUP BY ") + g + QStringLiteral("\n ORDER BY ") + g;
+    const QString order = pieces.order.trimmed();
+    st.sql += QStringLiteral(" GROUP BY ") + g + QStringLiteral("\n ORDER BY ") + order.left(order.size() - 1);
 }
 
 QString fnGroupedScope(int scope)

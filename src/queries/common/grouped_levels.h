@@ -27,6 +27,7 @@ struct GroupedDimension {
     QString filter;      // the expression a chosen value is compared with
     bool sales = false;  // an amount of the group instead of a grouping (its select takes one bound date)
     bool roll = false;   // one row a roll: the statement takes the weights from the level's rolls
+    QString sort;        // order-by items of the grouped rows, ending ", "; empty: the group item
 };
 
 // The choice made in each of the six lists (list positions; 0 is the placeholder).
@@ -36,6 +37,7 @@ struct GroupedPieces {
     QString select;  // six items, each ending ", "
     QString join;    // each fragment ending with a blank and a line feed
     QString group;   // each item ending ", "
+    QString order;   // the grouped rows' order, each item ending ", " (a level's sort, else its group item)
     // The dimension each level shows, or -1 when the level is an empty column (placeholder, a
     // choice already taken by an earlier level, or out of the catalogue).
     std::array<int, kGroupedLevelCount> shown{-1, -1, -1, -1, -1, -1};
@@ -73,6 +75,14 @@ struct GroupedFilter {
     QString expression;
     QString value;
 };
+
+// The value list of a level: the dimension's values among the rows that `from` (the statement's
+// tables, the level's joins added after them) and `where` (its conditions, bound by `params`)
+// give, each once, in the dimension's order. The values are grouped rather than selected DISTINCT,
+// so that the order may be an expression of the value (a server sorts a DISTINCT list only by what
+// it selects): machines in their number order.
+GroupedStatement fnGroupedList(const GroupedDimension& d, int level, const QString& from, const QString& where,
+                               std::vector<db::Value> params);
 
 // " AND <expression> = ?" for each chosen value, the values appended to `params`: the conditions
 // a filtered re-run adds to its statement's own.

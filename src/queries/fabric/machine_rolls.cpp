@@ -7,9 +7,14 @@
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "db/value.h"
+#include "masters/plant/machine_code.h"
 #include "orders/style_chain.h"
 #include "production/rolls/roll_rules.h"
 #include "yarn/sql_filter.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace queries {
 namespace {
@@ -19,7 +24,7 @@ const QString kMerged = QStringLiteral("(A.CHK_STATUS = 'M' OR (A.CHK_STATUS = '
 
 // The fields of the statement: 0..3 as the result's, 4 WEIGHT, 5 BAD_KG, 6 CHK_STATUS, 7 NOTE,
 // 8 CHULHA_STATUS, the invoice row: 9 BOOK_NO, 10 PAPER_NO, 11 CHULHA_KG, 12 CHULHA_DATE,
-// 13 INS_DATE, 14 CHUL_YYMM, 15 LINE_NUM, 16 Y_NO.
+// 13 INS_DATE, 14 CHUL_YYMM, 15 LINE_NUM, 16 Y_NO, then 17 MACH_CODE, 18 JOB_DATE, 19 DAY_GUBUN.
 QString decimalText(const QString& t) { return data::Decimal::parse(t).value_or(data::Decimal(0)).text(2); }
 
 } // namespace
@@ -56,7 +61,7 @@ MachineRollQuery fnMachineRollQuery(const QStringList& inputs)
                 "ELSE ISNULL(WS.WS_NAME, '') END, A.ROLL_NUM, ISNULL(A.LOT_NO, ''), ISNULL(A.WEIGHT, 0), ISNULL(A.BAD_KG, 0), "
                 "ISNULL(A.CHK_STATUS, ''), ISNULL(A.NOTE, ''), ISNULL(A.CHULHA_STATUS, ''), "
                 "ISNULL(S.BOOK_NO, ''), ISNULL(S.PAPER_NO, ''), ISNULL(S.CHULHA_KG, 0), ISNULL(IM.CHULHA_DATE, ''), S.INS_DATE, "
-                "ISNULL(S.CHUL_YYMM, ''), ISNULL(S.LINE_NUM, 0), ISNULL(S.Y_NO, 0)"
+                "ISNULL(S.CHUL_YYMM, ''), ISNULL(S.LINE_NUM, 0), ISNULL(S.Y_NO, 0), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN"
                 " FROM MK_DAYMAKE A INNER JOIN MK_DAY_ORDER O ON ")
         + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("A.JOB_DATE"))
         + QStringLiteral(" AND O.MACH_CODE = A.MACH_CODE AND O.ORD_SERL = A.ORD_SERL AND O.DAY_GUBUN = A.DAY_GUBUN"
@@ -77,8 +82,7 @@ MachineRollQuery fnMachineRollQuery(const QStringList& inputs)
         // with the lines' range it estimates the rolls and finds their invoice rows by index.
         + QStringLiteral(" WHERE A.JOB_DATE BETWEEN %1 AND %2 AND O.ORDER_DATE BETWEEN %1 AND %2")
               .arg(fnSqlStr(QString::fromStdString(from)), fnSqlStr(QString::fromStdString(to.empty() ? std::string("9999/12/31") : to)))
-        + f.sql
-        + QStringLiteral(" ORDER BY ISNULL(M.MACH_NAME, ''), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM");
+        + f.sql;
     q.params = f.params;
     return q;
 }
@@ -102,38 +106,52 @@ db::ResultSet fnMachineRollRows(db::Connection& c, const QStringList& inputs)
         const QStringList ka = key(a), kb = key(b);
         return std::lexicographical_compare(kb.begin(), kb.end(), ka.begin(), ka.end());
     };
-    for (std::size_t r = 0; r < rs.rowCount();) {
-        std::size_t end = r + 1;
+    const auto textOf = [&](std::size_t r, int col) { return db::valueToText(rs.value(r, col)); };
+    // The rows in the order the screen lists them: the machines in their one order, a machine's
+    // rolls by day, shift and roll number, a roll's invoice rows together. Put in order here, not
+    // by the statement: a server sorted the joined rows, wide as they are, under the mill's
+    // collation, a fifth of its time for a month of rolls.
+    std::map<std::string, MachineOrderKey> machines; // by machine code
+    struct Line {
+        const MachineOrderKey* machine;
+        std::string day, shift, roll;
+        std::size_t row;
+    };
+    std::vector<Line> lines;
+    lines.reserve(rs.rowCount());
+    for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+        const std::string code = textOf(r, 17);
+        auto m = machines.find(code);
+        if (m == machines.end()) m = machines.emplace(code, fnMachineOrderKey(rs.text(r, 0), QString::fromStdString(code))).first;
+        lines.push_back({&m->second, textOf(r, 18), textOf(r, 19), textOf(r, 2), r});
+    }
+    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        if (a.machine != b.machine) return *a.machine < *b.machine;
+        return std::tie(a.day, a.shift, a.roll, a.row) < std::tie(b.day, b.shift, b.roll, b.row);
+    });
+    static const std::string kReturned = "반품", kShipped = "출고", kMerged = "병합", kInspected = "검단", kOpen = "미검단";
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::size_t r = lines[at].row;
+        std::size_t end = at + 1;
         std::size_t pick = r;
-        while (end < rs.rowCount() && rs.text(end, 2) == rs.text(r, 2)) {
-            if (later(end, pick)) pick = end;
+        while (end < lines.size() && lines[end].machine == lines[at].machine && lines[end].roll == lines[at].roll) {
+            if (later(lines[end].row, pick)) pick = lines[end].row;
             ++end;
         }
-        const bool invoiced = !rs.text(pick, 9).trimmed().isEmpty();
-        const bool returned = invoiced && rs.text(pick, 9).trimmed() == QLatin1String("R1");
+        const QString book = rs.text(pick, 9).trimmed();
+        const bool invoiced = !book.isEmpty();
+        const bool returned = invoiced && book == QLatin1String("R1");
         const production::RollStatus st = production::fnRollStatus(rs.text(r, 6), rs.text(r, 7), rs.text(r, 8), rs.text(r, 5));
-        QString kind = returned ? QStringLiteral("반품")
-            : invoiced          ? QStringLiteral("출고")
-            : st.merged         ? QStringLiteral("병합")
-            : st.inspected      ? QStringLiteral("검단")
-                                : QStringLiteral("미검단");
+        const std::string& kind = returned ? kReturned : invoiced ? kShipped : st.merged ? kMerged : st.inspected ? kInspected : kOpen;
         // A returned roll counts among the shipped rolls, so its kilograms count with theirs: by
         // their size, whatever sign the return's line was stored with.
         data::Decimal shipped = data::Decimal::parse(rs.text(pick, 11)).value_or(data::Decimal(0));
         if (returned && shipped.sign() < 0) shipped = -shipped;
-        std::vector<db::Value> row{rs.text(r, 0).toStdString(),
-                                   rs.text(r, 1).toStdString(),
-                                   rs.text(r, 2).toStdString(),
-                                   rs.text(r, 3).toStdString(),
-                                   decimalText(rs.text(r, 4)).toStdString(),
-                                   (invoiced ? shipped.text(2) : QStringLiteral("0.00")).toStdString(),
-                                   decimalText(rs.text(r, 5)).toStdString(),
-                                   kind.toStdString(),
-                                   invoiced ? (rs.text(pick, 9).trimmed() + QLatin1Char('-') + rs.text(pick, 10).trimmed()).toStdString()
-                                            : std::string(),
-                                   invoiced ? rs.text(pick, 12).toStdString() : std::string()};
-        out.appendRow(row);
-        r = end;
+        out.appendRow({textOf(r, 0), textOf(r, 1), lines[at].roll, textOf(r, 3), decimalText(rs.text(r, 4)).toStdString(),
+                       invoiced ? shipped.text(2).toStdString() : std::string("0.00"), decimalText(rs.text(r, 5)).toStdString(), kind,
+                       invoiced ? (book + QLatin1Char('-') + rs.text(pick, 10).trimmed()).toStdString() : std::string(),
+                       invoiced ? textOf(pick, 12) : std::string()});
+        at = end;
     }
     return out;
 }

@@ -37,7 +37,7 @@ struct MachineRollQuery {
 };
 
 // The statement of the rolls with each of their invoice rows (none: one row, the invoice columns
-// empty), a roll's rows together.
+// empty), in no order: fnMachineRollRows orders them.
 MachineRollQuery fnMachineRollQuery(const QStringList& inputs);
 
 // The rows of the fifteen values on `c`.

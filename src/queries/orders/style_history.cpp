@@ -308,7 +308,8 @@ StyleHistoryQuery fnStyleHistorySelection(const StyleHistoryKeys& keys)
         // the status read from its history by the allocation's key in the statement, not by
         // FN_STATUS_CHK1 once per allocation line (a server runs the function's own statements per
         // call: 2.8 times the same rows by hand for a month at the mill's volume)
-        + QStringLiteral(" AND ") + orders::fnStatusAtSql(QStringLiteral("A"))
+        // (the round R0 joined gives its own status)
+        + QStringLiteral(" AND ") + orders::fnStatusAtSql(QStringLiteral("A"), QStringLiteral("R0"))
         + QStringLiteral(" <> 'C' GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP");
     q.params = {from, last};
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());

@@ -1,6 +1,7 @@
 #include "queries/production/customer_production.h"
 
 #include "db/value.h"
+#include "masters/plant/machine_code.h"
 #include "queries/production/line_dimensions.h"
 
 #include "db/db_session.h"
@@ -31,7 +32,8 @@ std::vector<GroupedDimension> catalogue()
     GroupedDimension machine = column("호기", "so may", "MACH_NAME",
                                       " LEFT OUTER JOIN MK_MACHINE AS {a} ON isnull(A.MACH_CODE, y.mach_code) = {a}.MACH_CODE \n", "호기");
     machine.list = QStringLiteral(" {a}.MACH_NAME AS MACH_NAME");
-    machine.order = QStringLiteral("MACH_NAME");
+    machine.order = fnMachineOrderSql(QStringLiteral("{a}.MACH_NAME"));
+    machine.sort = machine.order + QStringLiteral(", ");
     machine.filter = QStringLiteral("{a}.MACH_NAME");
     GroupedDimension sales{QString::fromUtf8("생산매출"), QStringLiteral("doanh thu san xuat"),
                            QStringLiteral(" SUM(A.WEIGHT *  DBO.FN_UNIT_PRICE1_ALL(Y.COM_CODE, Y.PO_NO, Y.WS_SERL, Y.SMP_NO, "
@@ -135,18 +137,16 @@ GroupedStatement fnCustomerProductionList(const CustomerProductionConditions& c,
     const auto& cat = fnCustomerProductionCatalogue();
     if (choice <= 0 || choice >= int(cat.size()) || cat[choice].sales) return {};
     const GroupedDimension& d = cat[choice];
-    GroupedStatement st;
-    st.sql = QStringLiteral(" SELECT DISTINCT ") + fnGroupedText(d.list, level)
-        + QStringLiteral(" FROM MK_DAYMAKE A  LEFT OUTER JOIN MK_DAY_ORDER Y ON A.JOB_DATE = Y.ORDER_DATE "
-                         "AND A.MACH_CODE = Y.MACH_CODE \n AND A.DAY_GUBUN = Y.DAY_GUBUN AND A.ORD_SERL = Y.ORD_SERL ")
-        + fnGroupedText(d.join, level) + QStringLiteral(" WHERE a.JOB_date between ? and ?\n");
-    st.params = {db::trimmedValue(c.from), db::trimmedValue(c.to)};
+    QString where = QStringLiteral(" WHERE a.JOB_date between ? and ?\n");
+    std::vector<db::Value> params{db::trimmedValue(c.from), db::trimmedValue(c.to)};
     if (!c.customer.trimmed().isEmpty()) {
-        st.sql += QStringLiteral(" AND Y.COM_CODE = ? \r\n");
-        st.params.push_back(db::trimmedValue(c.customer));
+        where += QStringLiteral(" AND Y.COM_CODE = ? \r\n");
+        params.push_back(db::trimmedValue(c.customer));
     }
-    st.sql += QStringLiteral(" ORDER BY ") + fnGroupedText(d.order, level);
-    return st;
+    return fnGroupedList(d, level,
+                         QStringLiteral(" FROM MK_DAYMAKE A  LEFT OUTER JOIN MK_DAY_ORDER Y ON A.JOB_DATE = Y.ORDER_DATE "
+                                        "AND A.MACH_CODE = Y.MACH_CODE \n AND A.DAY_GUBUN = Y.DAY_GUBUN AND A.ORD_SERL = Y.ORD_SERL "),
+                         where, std::move(params));
 }
 
 bool fnCustomerProductionRows(db::DbSession& db, const GroupedStatement& st, int salesLevel,

@@ -72,10 +72,8 @@ GroupedStatement fnSubcontractReceiptList(const SubcontractReceiptConditions& c,
     const auto& cat = fnSubcontractReceiptCatalogue();
     if (choice <= 0 || choice >= int(cat.size())) return {};
     const GroupedDimension& d = cat[choice];
-    return {QStringLiteral(" SELECT DISTINCT ") + fnGroupedText(d.list, level) + QStringLiteral(" FROM MK_PROD_IPHA A ")
-                + fnGroupedText(d.join, level) + QStringLiteral(" WHERE a.IPHA_DATE between ? and ?\n ORDER BY ")
-                + fnGroupedText(d.order, level),
-            {db::trimmedValue(c.from), db::trimmedValue(c.to)}};
+    return fnGroupedList(d, level, QStringLiteral(" FROM MK_PROD_IPHA A "), QStringLiteral(" WHERE a.IPHA_DATE between ? and ?\n"),
+                         {db::trimmedValue(c.from), db::trimmedValue(c.to)});
 }
 
 bool fnSubcontractReceiptRows(db::DbSession& db, const GroupedStatement& st, std::vector<QStringList>& rows)

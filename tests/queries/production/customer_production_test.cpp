@@ -135,6 +135,25 @@ TEST_F(CustomerProduction, ValueListsPerDimension)
     for (const auto& c : cases) EXPECT_EQ(list(c.c, 2, c.choice), c.values) << c.choice << c.c.customer.toStdString();
 }
 
+TEST_F(CustomerProduction, MachinesInTheirNumberOrder)
+{
+    // June's rolls (and so their production lines) on machines whose names are numbers, stored
+    // neither by code nor by name
+    for (const char* sql : {"INSERT INTO MK_MACHINE (MACH_CODE, FT_CODE, MACH_NAME) VALUES ('M4', 'F1', '10'), ('M5', 'F1', '2'), "
+                            "('M6', 'F2', '1'), ('M7', 'F2', '2')",
+                            "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM) VALUES "
+                            "('2026/06/11', 'M4', 1, '1', 'R4'), ('2026/06/11', 'M5', 1, '1', 'R5'), ('2026/06/12', 'M6', 1, '1', 'R6'), "
+                            "('2026/06/12', 'M7', 1, '1', 'R7'), ('2026/06/13', 'M4', 1, '1', 'R8')"})
+        ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    // the value list: each name once, though two machines are named "2" and one made two rolls
+    EXPECT_EQ(list(kJune, 2, 12), (std::vector<QString>{"1", "2", "10", "M-01"}));
+    // the rows grouped by machine, the total row last
+    QStringList machines;
+    for (const QString& r : rows(kJune, {12, 0, 0, 0, 0, 0})) machines << r.section('|', 0, 0);
+    machines.removeLast();
+    EXPECT_EQ(machines.join(','), "1,2,10,M-01,M-02,M-03");
+}
+
 TEST_F(CustomerProduction, EveryPairOfChoicesRuns)
 {
     const int n = int(fnCustomerProductionCatalogue().size());

@@ -1,5 +1,6 @@
 // The production queries that list machines (the per-machine production detail KNTQ0305, the
-// day's lines KNTQ0304_SCR, the machines of a style in the production log KNTQ0306) take them in the one order of machines: the names written in digits
+// day's lines KNTQ0304_SCR, the machines of a style in the production log KNTQ0306, the rolls
+// per machine KNTQ03051) take them in the one order of machines: the names written in digits
 // alone by their number, the others after them as text.
 #include "db/db_session.h"
 #include "queries/yarn/query_fixture.h"
@@ -43,7 +44,7 @@ TEST_F(MachineListingOrder, EveryListingTakesTheMachinesInTheirNumberOrder)
 {
     const auto call = [](const char* procedure, int count) {
         QStringList values = {"2031/03/02"};
-        if (QString::fromLatin1(procedure) == "KNTQ0305") values << "2031/03/02";
+        if (QString::fromLatin1(procedure).startsWith("KNTQ0305")) values << "2031/03/02";
         while (values.size() < count) values << QString();
         return "EXEC " + QString::fromLatin1(procedure) + " " + queriestest::quoted(values).join(", ");
     };
@@ -54,6 +55,7 @@ TEST_F(MachineListingOrder, EveryListingTakesTheMachinesInTheirNumberOrder)
     } cases[] = {
         {"production detail per machine", call("KNTQ0305", 16), 0},
         {"the day's lines", call("KNTQ0304_SCR", 13), 1},
+        {"the rolls per machine", call("KNTQ03051", 15), 0},
     };
     for (const auto& k : cases) EXPECT_EQ(names(k.sql, k.column), "1,2,10,101,A-1") << k.listing;
     // the production log: a style's machines joined in one text
