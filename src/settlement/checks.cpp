@@ -366,9 +366,11 @@ bool dongRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStri
             if (matches(atPrice)) continue;
             const auto r = atRate ? atRate->find(key) : std::map<DongKey, DongRow>::const_iterator();
             QString detail = s == stored.end() ? QStringLiteral("no dong row")
-                                               : QStringLiteral("ASK_MONEY=%1 EX_RATE=%2").arg(s->second.money, s->second.rate);
+                                               : QStringLiteral("ASK_MONEY=%1 ASK_TAX=%2 EX_RATE=%3").arg(s->second.money, s->second.tax, s->second.rate);
+            // the VAT beside the amount: a row whose amount is right and VAT wrong must say which
             if (!atRate) detail += QStringLiteral(" (") + whyRate + QLatin1Char(')');
-            else if (r != atRate->end()) detail += QStringLiteral(" expected=%1 at %2").arg(r->second.amount.text(), r->second.rate.text());
+            else if (r != atRate->end())
+                detail += QStringLiteral(" expected=%1 VAT %2 at %3").arg(r->second.amount.text(), r->second.tax.text(), r->second.rate.text());
             findings->push_back({kind, QStringLiteral("%1 %2 %3 %4 %5").arg(month, customer, std::get<0>(key)).arg(std::get<1>(key)).arg(std::get<2>(key)),
                                  detail});
         }

@@ -215,4 +215,22 @@ TEST_F(DongRun, AClosedMonthsVatStandsByTheRuleItWasWrittenUnder)
     }
 }
 
+// A finding says what the row holds and what it should: a VAT off by a few dong beside a right
+// amount is named by its VAT, or the administrator reads two equal amounts and nothing more.
+TEST_F(DongRun, AFindingNamesTheStoredAndTheExpectedVat)
+{
+    ASSERT_TRUE(run());
+    ASSERT_EQ(billed(), "350|29947076|2994708|N");
+    ASSERT_TRUE(exec("UPDATE MK_MONTH_ASK SET ASK_TAX = 2994800"));
+    db::DbSession s(gobjConnHolder->Connection());
+    for (const app::AreaCheck& check : settlement::fnSettlementChecks()) {
+        if (QLatin1String(check.name) != QLatin1String("dong-billing")) continue;
+        std::vector<app::CheckFinding> found;
+        QString error;
+        ASSERT_TRUE(check.run(s, &found, &error)) << error.toStdString();
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].detail, "ASK_MONEY=29947076 ASK_TAX=2994800 EX_RATE=24765 expected=29947076 VAT 2994708 at 24765");
+    }
+}
+
 } // namespace
