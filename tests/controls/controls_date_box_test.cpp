@@ -1,4 +1,5 @@
 #include "controls/boxes/date_box.h"
+#include "controls/user_edit.h"
 #include "data/qstring_print.h"
 #include "platform/clock.h"
 
@@ -107,6 +108,33 @@ TEST_F(DateBoxOnForm, AHalfTypedDateGoesBackWhenTheFocusLeaves)
     EXPECT_EQ(box->Text(), "2024/02");
     next->setFocus();
     EXPECT_EQ(box->Text(), "2024/01/31");
+}
+
+// A box the screen opens about a half-typed date takes the keyboard from the date box: that is no
+// leaving of it, so the date is neither put back nor refused a second time under the screen's box.
+TEST_F(DateBoxOnForm, AHalfTypedDateWaitsWhileAnotherWindowIsInFront)
+{
+    static int refusals;
+    refusals = 0;
+    controls::setRefusalHandler([](QWidget*, controls::Refusal, const QString&) { ++refusals; });
+    box->setText("2024/01/31");
+    box->selectAll();
+    QTest::keyClicks(box, "2031043");
+    ASSERT_EQ(box->Text(), "2031/04/3");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QTest::qWait(10);
+    EXPECT_EQ(box->Text(), "2031/04/3") << "the date waits as typed";
+    EXPECT_EQ(refusals, 0);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    next->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(box->Text(), "2024/01/31") << "left for another box, it goes back";
+    EXPECT_EQ(refusals, 1);
+    controls::setRefusalHandler(nullptr);
 }
 
 // A date typed over the box's date, from its start (a click, Home) or from a place in it, takes the

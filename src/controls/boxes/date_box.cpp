@@ -179,10 +179,14 @@ void dDate::editKey(QKeyEvent* e)
     controls::LineBox::editKey(e);
 }
 
-bool dDate::finishEditing(Qt::FocusReason)
+bool dDate::finishEditing(Qt::FocusReason reason)
 {
     // Not isModified(): the box rewrites each edit (the slashes), which Qt counts as no edit.
     if (!typed_ || text().isEmpty() || IsDate())
+        return true;
+    // Another window coming to the front (the screen's own box about this very date, above all) is
+    // no leaving of the box: the date waits as typed, or the clerk is told twice and loses it.
+    if (reason == Qt::ActiveWindowFocusReason)
         return true;
     typed_ = false;
     QLineEdit::setText(isWholeDate(committed_, kind_) ? committed_ : QString());
