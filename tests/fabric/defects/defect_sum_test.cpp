@@ -177,12 +177,7 @@ TEST_F(DefectSum, EveryGroupingMayRunOnTheServersWorkers)
     const db::ServerSettings forced(connection, {{renamed ? "debug_parallel_query" : "force_parallel_mode", "on"}});
     for (const char* scope : {"", "1", "2"}) {
         for (int grouping = -1; grouping <= 10; ++grouping) {
-            fabric::DefectSumConditions c;
-            c.from = "2026/06/01";
-            c.to = "2026/06/30";
-            c.scope = scope;
-            c.grouping = grouping;
-            const QString plan = serverPlan(connection, c);
+            const QString plan = serverPlan(connection, defecttest::juneConditions(scope, grouping));
             EXPECT_TRUE(plan.contains("Gather")) << "scope '" << scope << "', grouping " << grouping << "\n" << plan.toStdString();
         }
     }
