@@ -8,7 +8,7 @@ namespace db::sql {
 namespace {
 
 // Raise when the text changes: databases made earlier then get the new definitions.
-constexpr int kSupportVersion = 7;
+constexpr int kSupportVersion = 8;
 constexpr std::int64_t kInstallLock = 0x4b4e5402;
 
 const char* const kSupport = R"SQL(
@@ -18,7 +18,9 @@ CREATE OR REPLACE FUNCTION knt_getdate() RETURNS text LANGUAGE sql STABLE
 AS $$ SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS.MS') $$;
 
 -- `+` of the source dialect: texts join; a text meeting a number becomes a number (blank is 0).
-CREATE OR REPLACE FUNCTION knt_cat(text, text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT $1 || $2 $$;
+-- The joins of texts are parallel safe (see knt_round): a read grouped by a joined name (the
+-- defect query's fabric name, a year's inspections) otherwise ran on one process.
+CREATE OR REPLACE FUNCTION knt_cat(text, text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT $1 || $2 $$;
 CREATE OR REPLACE FUNCTION knt_num(t text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE STRICT AS $$
 BEGIN
   IF btrim(t) = '' THEN RETURN 0; END IF;
@@ -32,10 +34,10 @@ CREATE OR REPLACE FUNCTION knt_add_nt(double precision, text) RETURNS double pre
 AS $$ SELECT $1 + knt_num($2) $$;
 -- Stored text is bpchar, whose casts to text drop the trailing blanks; the source database keeps
 -- them when texts are joined, cut or measured ('HCM ' + 'Q1' is 'HCM Q1').
-CREATE OR REPLACE FUNCTION knt_raw(bpchar) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT textin(bpcharout($1)) $$;
-CREATE OR REPLACE FUNCTION knt_cat(bpchar, bpchar) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT knt_raw($1) || knt_raw($2) $$;
-CREATE OR REPLACE FUNCTION knt_cat(bpchar, text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT knt_raw($1) || $2 $$;
-CREATE OR REPLACE FUNCTION knt_cat(text, bpchar) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT $1 || knt_raw($2) $$;
+CREATE OR REPLACE FUNCTION knt_raw(bpchar) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT textin(bpcharout($1)) $$;
+CREATE OR REPLACE FUNCTION knt_cat(bpchar, bpchar) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT knt_raw($1) || knt_raw($2) $$;
+CREATE OR REPLACE FUNCTION knt_cat(bpchar, text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT knt_raw($1) || $2 $$;
+CREATE OR REPLACE FUNCTION knt_cat(text, bpchar) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT $1 || knt_raw($2) $$;
 DO $$ BEGIN
   CREATE OPERATOR + (LEFTARG = bpchar, RIGHTARG = bpchar, FUNCTION = knt_cat);
   CREATE OPERATOR + (LEFTARG = bpchar, RIGHTARG = text, FUNCTION = knt_cat);

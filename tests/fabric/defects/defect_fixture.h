@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/shell_harness.h"
+#include "fabric/defects/defect_sum.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
@@ -25,6 +26,17 @@ inline QString steady(const QString& row)
         if (ok) v = QString::number(d, 'f', 6);
     }
     return f.join('|');
+}
+
+// The fixture's month (its inspections are all of June 2026) in `scope`, grouped by `grouping`.
+inline fabric::DefectSumConditions juneConditions(const QString& scope, int grouping)
+{
+    fabric::DefectSumConditions c;
+    c.from = "2026/06/01";
+    c.to = "2026/06/30";
+    c.scope = scope;
+    c.grouping = grouping;
+    return c;
 }
 
 class DefectTest : public ::testing::Test {

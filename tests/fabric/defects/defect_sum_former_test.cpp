@@ -217,11 +217,7 @@ TEST_F(DefectSumFormer, SameRowsAsTheFormerStatement)
     for (const auto& k : conditions)
         for (const QString& scope : {QString(), QString("1"), QString("2")})
             for (int grouping = -1; grouping <= 10; ++grouping) {
-                fabric::DefectSumConditions c;
-                c.from = "2026/06/01";
-                c.to = "2026/06/30";
-                c.scope = scope;
-                c.grouping = grouping;
+                fabric::DefectSumConditions c = defecttest::juneConditions(scope, grouping);
                 k.set(c);
                 std::vector<db::Value> formerParams, params;
                 const QStringList former = run(formerSql(c, &formerParams), formerParams);

@@ -118,6 +118,23 @@ TEST_F(DefectSum, RollsMetByTheirKeyOnAnIndex)
         << plan.join('\n').toStdString();
 }
 
+// The server's plan of the statement of `c` as the screen sends it, under the screen's read
+// settings; its only values, the two dates, written in its place.
+QString serverPlan(db::Connection& connection, const fabric::DefectSumConditions& c)
+{
+    std::vector<db::Value> params;
+    QString sql = QString::fromStdString(
+        db::sql::translate(fabric::fnDefectSumSql(c, true, &params).toStdString(), {db::sql::Dialect::Postgres}).steps.at(0).sql);
+    if (params.size() != 2u || sql.count(QRegularExpression("\\$~?[12]\\b")) != 2) return QStringLiteral("values other than the dates: ") + sql;
+    sql.replace(QRegularExpression("\\$~?1\\b"), "'" + c.from + "'").replace(QRegularExpression("\\$~?2\\b"), "'" + c.to + "'");
+    const fabric::DefectSumReadSettings settings(connection, c);
+    std::vector<db::ResultSet> results;
+    connection.server()->query("EXPLAIN (COSTS OFF) " + sql.toStdString(), &results);
+    QStringList plan;
+    for (std::size_t r = 0; results.size() == 1 && r < results[0].rowCount(); ++r) plan << results[0].text(r, 0);
+    return plan.join('\n');
+}
+
 // On a server the rolls' normal-form key carries what the statement reads of each inspection's roll,
 // so that its look-ups read the index alone: the statement of both scopes (a look-up per
 // inspection under the screen's settings) by check date, knitter and roll, planned with the rolls
@@ -138,23 +155,31 @@ TEST_F(DefectSum, RollsReadFromTheirKeyAlone)
         c.from = "2026/06/01";
         c.to = "2026/06/30";
         c.grouping = grouping;
-        std::vector<db::Value> params;
-        QString sql = QString::fromStdString(
-            db::sql::translate(fabric::fnDefectSumSql(c, true, &params).toStdString(), {db::sql::Dialect::Postgres}).steps.at(0).sql);
-        // the two dates, the statement's only values, written in its place
-        ASSERT_EQ(params.size(), 2u);
-        ASSERT_EQ(sql.count(QRegularExpression("\\$~?[12]\\b")), 2) << sql;
-        sql.replace(QRegularExpression("\\$~?1\\b"), "'" + c.from + "'").replace(QRegularExpression("\\$~?2\\b"), "'" + c.to + "'");
-        const fabric::DefectSumReadSettings settings(connection, c);
         const db::ServerSettings indexes(connection, {{"enable_seqscan", "off"}, {"enable_bitmapscan", "off"}});
-        results.clear();
-        connection.server()->query("EXPLAIN (COSTS OFF) " + sql.toStdString(), &results);
-        ASSERT_EQ(results.size(), 1u);
-        QStringList plan;
-        for (std::size_t r = 0; r < results[0].rowCount(); ++r) plan << results[0].text(r, 0);
-        const QString text = plan.join('\n');
+        const QString text = serverPlan(connection, c);
         EXPECT_TRUE(text.contains("Index Only Scan using ix_mk_daymake_roll_key on mk_daymake"))
             << "grouping " << grouping << "\n" << text.toStdString();
+    }
+}
+
+// Every grouping of every scope may run on the server's parallel workers: nothing the statement
+// calls keeps it on one process (the fabric name joins its texts with `+`, whose helper did; a
+// year's inspections grouped by it took 13.8 s on one process). Asked of the planner with every
+// parallel-safe plan forced onto a worker, as the small fixture would never be spread.
+TEST_F(DefectSum, EveryGroupingMayRunOnTheServersWorkers)
+{
+    db::Connection& connection = *shell->session().connection();
+    if (!connection.isServer()) GTEST_SKIP() << "SQLite reads on one process";
+    std::vector<db::ResultSet> results;
+    connection.server()->query("SHOW server_version_num", &results);
+    ASSERT_EQ(results.size(), 1u);
+    const bool renamed = results[0].text(0, 0).toInt() >= 160000;
+    const db::ServerSettings forced(connection, {{renamed ? "debug_parallel_query" : "force_parallel_mode", "on"}});
+    for (const char* scope : {"", "1", "2"}) {
+        for (int grouping = -1; grouping <= 10; ++grouping) {
+            const QString plan = serverPlan(connection, defecttest::juneConditions(scope, grouping));
+            EXPECT_TRUE(plan.contains("Gather")) << "scope '" << scope << "', grouping " << grouping << "\n" << plan.toStdString();
+        }
     }
 }
 

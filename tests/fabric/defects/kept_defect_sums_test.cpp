@@ -63,11 +63,7 @@ protected:
         for (const Variant& v : variants)
             for (const char* scope : {"", "1", "2"})
                 for (int grouping = -1; grouping <= 9; ++grouping) {
-                    fabric::DefectSumConditions c;
-                    c.from = "2026/06/01";
-                    c.to = "2026/06/30";
-                    c.scope = scope;
-                    c.grouping = grouping;
+                    fabric::DefectSumConditions c = defecttest::juneConditions(scope, grouping);
                     v.set(c);
                     std::vector<db::Value> params;
                     const QStringList kept = rows(fabric::fnDefectSumSql(c, server(), &params), params);
