@@ -642,7 +642,7 @@ std::string fingerprint(bool server, const std::vector<const SchemaPart*>& parts
             add(o.postgres);
         }
         for (const SchemaRewrite& rewrite : part->rewrites) {
-            if (rewrite.sqliteOnly && server) continue;
+            if ((rewrite.sqliteOnly && server) || (rewrite.serverOnly && !server)) continue;
             add(std::to_string(rewrite.version));
             for (const std::string& statement : rewrite.statements) add(statement);
         }
@@ -704,9 +704,9 @@ void upgrade(Connection& target, Connection& reference, const std::vector<const 
                 const auto it = before.find(part->name);
                 const int was = it == before.end() ? 0 : it->second;
                 for (const SchemaRewrite& rewrite : part->rewrites)
-                    if (was < rewrite.version && !(rewrite.sqliteOnly && target.isServer()))
+                    if (was < rewrite.version && !(rewrite.sqliteOnly && target.isServer()) && !(rewrite.serverOnly && !target.isServer()))
                         for (const std::string& statement : rewrite.statements) {
-                            if (rewrite.sqliteOnly)
+                            if (rewrite.sqliteOnly || rewrite.serverOnly)
                                 target.execNative(statement);
                             else
                                 target.run(statement);

@@ -53,6 +53,9 @@ struct SchemaRewrite {
     // Statements of SQLite's own text, run on SQLite files only: the rows of a table that only
     // SQLite files hold (SchemaObject::sqliteOnly).
     bool sqliteOnly = false;
+    // Statements of the server's own text, run on a server only: the rows a server came to keep
+    // later than SQLite files did.
+    bool serverOnly = false;
 };
 
 struct SchemaPart {

@@ -40,7 +40,7 @@ const app::Area& fnFabricArea()
 {
     static const app::Area area{
         .name = "fabric",
-        .schemaVersion = 7,
+        .schemaVersion = 8,
         .screens = {{"KNTI0225", [] { return new KNTI0225; }},
                     {"KNTI0250", [] { return new KNTI0250; }},
                     {"KNTI0510", [] { return new KNTI0510; }},

@@ -357,8 +357,8 @@ std::vector<db::SchemaRewrite> fnFabricRewrites()
                    .arg(fnLastInspectionAssignments(QStringLiteral("MK_DAYMAKE.ROLL_NUM"))))
                   .toStdString()}},
             {6, {(QStringLiteral("UPDATE MK_CHULHA_LOT SET MILL_ROLLS = 1 WHERE ") + fnLineMillRollsSql(QStringLiteral("MK_CHULHA_LOT"))).toStdString()}},
-            // the defect sums of a file made before they were kept
-            fnKeptDefectSumsFill(7)};
+            // the defect sums of a file, and of a server, made before they were kept
+            fnKeptDefectSumsFill(7, false), fnKeptDefectSumsFill(8, true)};
 }
 
 std::vector<db::SchemaObject> fnFlagTriggers()

@@ -151,11 +151,11 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
     // it is sorting the inspections by a grouping value, which for the fabric name is a text
     // built per inspection: that grouping alone it reads per order.
     const bool byOrder = (scope == QLatin1String("1") || scope == QLatin1String("2")) && (!server || c.grouping == 9);
-    // On an SQLite file every grouping but the roll's reads the sums kept per line and day
+    // Every grouping but the roll's reads the sums kept per line and day
     // (kept_defect_sums.h) in place of the inspections, one row for each line, day, checker, room,
     // manager and whether the inspection met its roll or found anything: what the conditions and
     // groupings ask of an inspection. Their kilograms are hundredths.
-    const bool kept = !server && !byRoll && !c.fromInspections;
+    const bool kept = !byRoll && !c.fromInspections;
     const QString kg = kept ? QStringLiteral(" / 100.0") : QString();
     // What the shifts and "불량건만" ask, of the sums or of an inspection and its roll.
     QString checker, checkDate, rollShiftOf, found;

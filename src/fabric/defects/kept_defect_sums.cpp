@@ -37,9 +37,11 @@ QStringList valueColumns()
 }
 
 // The key as the sums group by it: its texts under the collation of the table's columns, which a
-// column of a subquery made by CASE or ifnull no longer carries ("e01" is "E01").
-QString groupedKey()
+// column of a subquery made by CASE or ifnull no longer carries on SQLite ("e01" is "E01"); a
+// server's CASE and coalesce keep their columns' collation.
+QString groupedKey(bool server = false)
 {
+    if (server) return keyColumns().join(QStringLiteral(", "));
     QStringList out;
     for (const char* k : kSumKey) {
         const QString c = QLatin1String(k);
@@ -57,22 +59,23 @@ QString hundredths(const QString& value) { return QStringLiteral("CAST(round((%1
 QStringList contribution(const QString& a, const QString& roll, const QString& met, const QString& sign)
 {
     const bool none = roll.isEmpty();
+    const QString met1 = QStringLiteral("(%1) = 1").arg(met); // a server's CASE asks a truth value
     const auto ofRoll = [&](const char* column, const char* otherwise) {
         return none ? QString::fromLatin1(otherwise)
-                    : QStringLiteral("CASE WHEN %1 THEN %2.%3 ELSE %4 END").arg(met, roll, QLatin1String(column), QLatin1String(otherwise));
+                    : QStringLiteral("CASE WHEN %1 THEN %2.%3 ELSE %4 END").arg(met1, roll, QLatin1String(column), QLatin1String(otherwise));
     };
     QStringList counts;
     for (const char* c : fnCountColumns()) counts << a + QLatin1Char('.') + QLatin1String(c);
     QStringList out;
     out << ofRoll("JOB_DATE", "''") << ofRoll("MACH_CODE", "''") << ofRoll("ORD_SERL", "0") << ofRoll("DAY_GUBUN", "''")
         << a + QStringLiteral(".CHECK_DATE") << QStringLiteral("ifnull(%1.CHECKER, '')").arg(a) << QStringLiteral("ifnull(%1.IPT_CODE, '')").arg(a)
-        << (none ? QStringLiteral("''") : QStringLiteral("CASE WHEN %1 THEN ifnull(%2.MANAGER, '') ELSE '' END").arg(met, roll))
+        << (none ? QStringLiteral("''") : QStringLiteral("CASE WHEN %1 THEN ifnull(%2.MANAGER, '') ELSE '' END").arg(met1, roll))
         << (none ? QStringLiteral("0") : met)
         // what "불량건만" keeps: the query's own test of the inspection
         << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(fnFoundDefectsSql(a));
     out << sign + QStringLiteral("1");
     out << (none ? QStringLiteral("0")
-                 : QStringLiteral("%1CASE WHEN %2 THEN %3 ELSE 0 END").arg(sign, met, hundredths(QStringLiteral("ifnull(%1.WEIGHT, 0)").arg(roll))));
+                 : QStringLiteral("%1CASE WHEN %2 THEN %3 ELSE 0 END").arg(sign, met1, hundredths(QStringLiteral("ifnull(%1.WEIGHT, 0)").arg(roll))));
     out << sign + hundredths(a + QStringLiteral(".BAD_TOT"));
     for (const DefectSumCause& c : fnDefectSumCauses()) out << sign + hundredths(QString::fromLatin1(c.sum).replace(QRegularExpression(QStringLiteral("\\bA\\.")), a + QLatin1Char('.')));
     for (const QString& c : counts) out << sign + c;
@@ -98,14 +101,38 @@ QString rollJoin(const QString& a)
 }
 const QString kJoinedMeets = QStringLiteral("CASE WHEN b.ROLL_NUM IS NULL THEN 0 ELSE 1 END");
 
-// Adds the rows of `select` (key and values in the columns' order) to the sums.
-QString added(const QString& select)
+// The server's text of a statement written for SQLite: its null test and its difference test.
+QString serverText(QString sql)
+{
+    return sql.replace(QStringLiteral("ifnull("), QStringLiteral("coalesce(")).replace(QStringLiteral(" IS NOT "), QStringLiteral(" IS DISTINCT FROM "));
+}
+
+// Adds the rows of `select` (key and values in the columns' order) to the sums. On a server an
+// upsert may not reach one line twice in a statement, so the rows are summed per key first;
+// SQLite's triggers add one inspection, or one roll's inspections (each of its own date), at a time.
+QString added(const QString& select, bool server = false)
 {
     QStringList sets;
-    for (const QString& v : valueColumns()) sets << QStringLiteral("%1 = %1 + excluded.%1").arg(v);
-    return QStringLiteral("INSERT INTO %1 (%2) %3 ON CONFLICT (%4) DO UPDATE SET %5;\n")
-        .arg(QLatin1String(kSumTable), (keyColumns() + valueColumns()).join(QStringLiteral(", ")), select,
-             keyColumns().join(QStringLiteral(", ")), sets.join(QStringLiteral(", ")));
+    for (const QString& v : valueColumns())
+        sets << (server ? QStringLiteral("%1 = %2.%1 + excluded.%1").arg(v, QLatin1String(kSumTable)) : QStringLiteral("%1 = %1 + excluded.%1").arg(v));
+    QString rows = select;
+    if (server) {
+        QStringList sums = keyColumns();
+        for (const QString& v : valueColumns()) sums << QStringLiteral("sum(%1)").arg(v);
+        rows = QStringLiteral("SELECT %1 FROM (%2) s GROUP BY %3").arg(sums.join(QStringLiteral(", ")), select, keyColumns().join(QStringLiteral(", ")));
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) %3 ON CONFLICT (%4) DO UPDATE SET %5;\n")
+                            .arg(QLatin1String(kSumTable), (keyColumns() + valueColumns()).join(QStringLiteral(", ")), rows,
+                                 keyColumns().join(QStringLiteral(", ")), sets.join(QStringLiteral(", ")));
+    return server ? serverText(sql) : sql;
+}
+
+// The contribution's expressions named as the sums' columns.
+QStringList named(QStringList contribution)
+{
+    const QStringList names = keyColumns() + valueColumns();
+    for (int i = 0; i < contribution.size(); ++i) contribution[i] += QStringLiteral(" AS ") + names[i];
+    return contribution;
 }
 
 // A line with no inspection left goes (its sums are all 0 then, being whole numbers). A line at 0
@@ -118,19 +145,26 @@ QString emptied()
     return QStringLiteral("DELETE FROM %1 WHERE %2;\n").arg(QLatin1String(kSumTable), zero.join(QStringLiteral(" AND ")));
 }
 
-// The inspection `row` (NEW or OLD) with its roll, added or taken out.
-QString inspection(const QString& row, const QString& sign)
+// The inspection `row` (NEW or OLD) with its roll, added or taken out; on a server `row` may be a
+// statement's inspections (a transition table).
+QString inspection(const QString& row, const QString& sign, bool server = false, bool rows = false)
 {
-    return added(QStringLiteral("SELECT %1 FROM (SELECT 1) x %2 WHERE true")
-                     .arg(contribution(row, QStringLiteral("b"), kJoinedMeets, sign).join(QStringLiteral(", ")), rollJoin(row)));
+    const QStringList c = contribution(rows ? QStringLiteral("a") : row, QStringLiteral("b"), kJoinedMeets, sign);
+    const QString from = rows ? QStringLiteral("%1 a %2").arg(row, rollJoin(QStringLiteral("a")))
+                              : QStringLiteral("(SELECT 1) x %1 WHERE true").arg(rollJoin(row));
+    return added(QStringLiteral("SELECT %1 FROM %2").arg((server ? named(c) : c).join(QStringLiteral(", ")), from), server);
 }
 
 // The inspections of the roll numbered as `roll` (NEW or OLD), as met with `roll` or with none.
-QString inspectionsOf(const QString& roll, bool withRoll, const QString& sign)
+// On a server `roll` may be a statement's rolls (a transition table): their inspections, each with
+// its own roll.
+QString inspectionsOf(const QString& roll, bool withRoll, const QString& sign, bool server = false, const QString& rolls = {})
 {
     const QStringList c = withRoll ? contribution(QStringLiteral("a"), roll, meets(QStringLiteral("a"), roll), sign)
                                    : contribution(QStringLiteral("a"), QString(), QString(), sign);
-    return added(QStringLiteral("SELECT %1 FROM MK_CHECK a WHERE a.ROLL_NUM = %2.ROLL_NUM").arg(c.join(QStringLiteral(", ")), roll));
+    const QString from = rolls.isEmpty() ? QStringLiteral("MK_CHECK a WHERE a.ROLL_NUM = %1.ROLL_NUM").arg(roll)
+                                         : QStringLiteral("%1 %2 INNER JOIN MK_CHECK a ON a.ROLL_NUM = %2.ROLL_NUM").arg(rolls, roll);
+    return added(QStringLiteral("SELECT %1 FROM %2").arg((server ? named(c) : c).join(QStringLiteral(", ")), from), server);
 }
 
 QString hasInspections(const QString& roll)
@@ -138,7 +172,13 @@ QString hasInspections(const QString& roll)
     return QStringLiteral("EXISTS (SELECT 1 FROM MK_CHECK c WHERE c.ROLL_NUM = %1.ROLL_NUM)").arg(roll);
 }
 
-db::SchemaObject trigger(const char* name, const QString& event, const QString& when, const QString& body)
+// The server's trigger: its function runs `body` (the server's text) when `guard` holds, for each
+// row (`when` of the row) or once for the statement's rows (`transition`: "NEW TABLE AS x").
+struct ServerTrigger {
+    QString event, table, when, guard, body, transition;
+};
+
+db::SchemaObject trigger(const char* name, const QString& event, const QString& when, const QString& body, const ServerTrigger& server)
 {
     db::SchemaObject o;
     o.name = name;
@@ -146,17 +186,25 @@ db::SchemaObject trigger(const char* name, const QString& event, const QString& 
                 .arg(QLatin1String(name), event, when.isEmpty() ? QString() : QStringLiteral(" WHEN ") + when, body)
                 .toStdString();
     o.native = true;
-    o.sqliteOnly = true;
+    const QString n = QString::fromLatin1(name).toLower();
+    const QString guarded = server.guard.isEmpty() ? server.body : QStringLiteral("  IF %1 THEN\n%2  END IF;\n").arg(server.guard, server.body);
+    const QString per = server.transition.isEmpty()
+        ? QStringLiteral("FOR EACH ROW%1").arg(server.when.isEmpty() ? QString() : QStringLiteral(" WHEN (%1)").arg(serverText(server.when)))
+        : QStringLiteral("REFERENCING %1 FOR EACH STATEMENT").arg(server.transition);
+    o.postgres = QStringLiteral("CREATE OR REPLACE FUNCTION %1_fn() RETURNS trigger LANGUAGE plpgsql AS $$\nBEGIN\n%2  RETURN NULL;\nEND $$;\n"
+                                "CREATE TRIGGER %1 AFTER %3 ON %4 %5 EXECUTE FUNCTION %1_fn()")
+                     .arg(n, guarded, server.event, server.table, per)
+                     .toStdString();
     return o;
 }
 
-db::SchemaObject native(const char* name, const QString& ddl)
+db::SchemaObject native(const char* name, const QString& ddl, const QString& server)
 {
     db::SchemaObject o;
     o.name = name;
     o.ddl = ddl.toStdString();
     o.native = true;
-    o.sqliteOnly = true;
+    o.postgres = server.toStdString();
     return o;
 }
 
@@ -185,7 +233,7 @@ QString rollChanged()
 // The inspections summed afresh beside the kept sums taken away, for the check dates from `from`
 // up to but not including `to` (either empty: no bound): the keys left with anything are the
 // differences.
-QString differencesSql(const QString& from, const QString& to)
+QString differencesSql(const QString& from, const QString& to, bool server)
 {
     const auto ofRun = [&](const QString& date) {
         QStringList terms{QStringLiteral("1 = 1")};
@@ -209,18 +257,18 @@ QString differencesSql(const QString& from, const QString& to)
     QStringList names = keyColumns();
     names << QStringLiteral("KEPT") << valueColumns();
     for (int i = 0; i < fresh.size(); ++i) fresh[i] += QStringLiteral(" AS ") + names[i];
-    return QStringLiteral("SELECT %1 FROM (SELECT %2 FROM MK_CHECK a %3 WHERE %4 UNION ALL SELECT %5 FROM %6 WHERE %7) "
+    const QString sql = QStringLiteral("SELECT %1 FROM (SELECT %2 FROM MK_CHECK a %3 WHERE %4 UNION ALL SELECT %5 FROM %6 WHERE %7) d "
                           "GROUP BY %8 HAVING %9")
         .arg(sums.join(QStringLiteral(", ")), fresh.join(QStringLiteral(", ")), rollJoin(QStringLiteral("a")), ofRun(QStringLiteral("a.CHECK_DATE")),
-             kept.join(QStringLiteral(", ")), QLatin1String(kSumTable), ofRun(QStringLiteral("CHECK_DATE")), groupedKey(),
+             kept.join(QStringLiteral(", ")), QLatin1String(kSumTable), ofRun(QStringLiteral("CHECK_DATE")), groupedKey(server),
              having.join(QStringLiteral(" OR ")));
+    return server ? serverText(sql) : sql;
 }
 
 // Run `run` of `runs`: an even share of the days from the first check date to the last, each read
 // by the inspections' index of their dates. Dates that are no dates all go to the first run.
 bool checkRun(db::DbSession& db, int run, int runs, std::vector<app::CheckFinding>* findings, QString* error)
 {
-    if (db.connection()->isServer()) return true;
     try {
         QString from, to;
         if (runs > 1) {
@@ -237,7 +285,7 @@ bool checkRun(db::DbSession& db, int run, int runs, std::vector<app::CheckFindin
                 if (run < runs - 1) to = bound(run + 1);
             }
         }
-        const std::vector<db::ResultSet> results = db.connection()->runGenerated(differencesSql(from, to).toStdString());
+        const std::vector<db::ResultSet> results = db.connection()->runGenerated(differencesSql(from, to, db.connection()->isServer()).toStdString());
         if (results.empty()) return true;
         const db::ResultSet& rs = results.back();
         const int keys = int(std::size(kSumKey));
@@ -265,43 +313,84 @@ bool checkRun(db::DbSession& db, int run, int runs, std::vector<app::CheckFindin
 
 std::vector<db::SchemaObject> fnKeptDefectSumsSchema()
 {
-    QStringList columns;
-    columns << QStringLiteral("CHECK_DATE VARCHAR(10) COLLATE KNT NOT NULL") << QStringLiteral("JOB_DATE VARCHAR(10) COLLATE KNT NOT NULL")
-            << QStringLiteral("MACH_CODE VARCHAR(10) COLLATE KNT NOT NULL") << QStringLiteral("ORD_SERL INT NOT NULL")
-            << QStringLiteral("DAY_GUBUN CHAR(1) COLLATE KNT NOT NULL") << QStringLiteral("CHECKER VARCHAR(8) COLLATE KNT NOT NULL")
-            << QStringLiteral("IPT_CODE VARCHAR(2) COLLATE KNT NOT NULL") << QStringLiteral("MANAGER VARCHAR(8) COLLATE KNT NOT NULL")
-            << QStringLiteral("HAS_ROLL INT NOT NULL") << QStringLiteral("HAS_BAD INT NOT NULL");
-    for (const QString& v : valueColumns()) columns << v + QStringLiteral(" INTEGER NOT NULL");
-    const QString table = QStringLiteral("CREATE TABLE %1 (%2, CONSTRAINT PK_MK_CHECK_SUM PRIMARY KEY (%3)) WITHOUT ROWID")
-                              .arg(QLatin1String(kSumTable), columns.join(QStringLiteral(", ")), keyColumns().join(QStringLiteral(", ")));
+    QStringList columns, serverColumns;
+    const struct {
+        const char* name;
+        const char* type;
+    } keys[] = {{"CHECK_DATE", "VARCHAR(10)"}, {"JOB_DATE", "VARCHAR(10)"}, {"MACH_CODE", "VARCHAR(10)"}, {"ORD_SERL", "INT"},
+                {"DAY_GUBUN", "CHAR(1)"},      {"CHECKER", "VARCHAR(8)"},   {"IPT_CODE", "VARCHAR(2)"},    {"MANAGER", "VARCHAR(8)"},
+                {"HAS_ROLL", "INT"},           {"HAS_BAD", "INT"}};
+    for (const auto& k : keys) {
+        const bool text = QByteArray(k.type) != "INT";
+        columns << QStringLiteral("%1 %2%3 NOT NULL").arg(QLatin1String(k.name), QLatin1String(k.type), text ? QStringLiteral(" COLLATE KNT") : QString());
+        // the server's texts as its other tables hold them, blank-padded, compared under knt
+        serverColumns << QStringLiteral("%1 %2 NOT NULL").arg(QLatin1String(k.name), text ? QStringLiteral("bpchar COLLATE knt") : QStringLiteral("integer"));
+    }
+    for (const QString& v : valueColumns()) {
+        columns << v + QStringLiteral(" INTEGER NOT NULL");
+        serverColumns << v + QStringLiteral(" bigint NOT NULL");
+    }
+    const QString key = QStringLiteral("CONSTRAINT PK_MK_CHECK_SUM PRIMARY KEY (%1)").arg(keyColumns().join(QStringLiteral(", ")));
+    const QString table = QStringLiteral("CREATE TABLE %1 (%2, %3) WITHOUT ROWID").arg(QLatin1String(kSumTable), columns.join(QStringLiteral(", ")), key);
+    const QString serverTable = QStringLiteral("CREATE TABLE %1 (%2, %3)").arg(QLatin1String(kSumTable), serverColumns.join(QStringLiteral(", ")), key);
     const QString roll = hasInspections(QStringLiteral("NEW"));
+    const QString dateIndex = QStringLiteral("CREATE INDEX IX_MK_CHECK_SUM_DATE ON MK_CHECK_SUM (CHECK_DATE)");
+    const QString emptyIndex = QStringLiteral("CREATE INDEX IX_MK_CHECK_SUM_EMPTY ON MK_CHECK_SUM (CHECKS) WHERE CHECKS = 0");
+    const QString empty = serverText(emptied());
+    const QString checkUpdate = QStringLiteral("UPDATE OF %1").arg(inspectionColumns());
+    const QString rollUpdate = QStringLiteral("UPDATE OF ROLL_NUM, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, WEIGHT, MANAGER");
+    const QString rollMoved = QStringLiteral("OLD.ROLL_NUM = NEW.ROLL_NUM AND %1").arg(rollChanged());
+    // On a server a statement's inspections or rolls are taken together where the table's writers
+    // add and remove them a hundred to a statement; the updates, whose triggers name their
+    // columns, row by row.
+    const QString statementRolls = QStringLiteral("EXISTS (SELECT 1 FROM %1 r INNER JOIN MK_CHECK c ON c.ROLL_NUM = r.ROLL_NUM)");
     return {
-        native("MK_CHECK_SUM", table),
+        native("MK_CHECK_SUM", table, serverTable),
         // both scopes at once read the period's sums by check date
-        native("IX_MK_CHECK_SUM_DATE", QStringLiteral("CREATE INDEX IX_MK_CHECK_SUM_DATE ON MK_CHECK_SUM (CHECK_DATE)")),
+        native("IX_MK_CHECK_SUM_DATE", dateIndex, dateIndex),
         // the lines a write emptied, found without a pass over the table
-        native("IX_MK_CHECK_SUM_EMPTY", QStringLiteral("CREATE INDEX IX_MK_CHECK_SUM_EMPTY ON MK_CHECK_SUM (CHECKS) WHERE CHECKS = 0")),
-        trigger("TR_MK_CHECK_SUM_INS", QStringLiteral("INSERT ON MK_CHECK"), {}, inspection(QStringLiteral("NEW"), {}) + emptied()),
-        trigger("TR_MK_CHECK_SUM_DEL", QStringLiteral("DELETE ON MK_CHECK"), {}, inspection(QStringLiteral("OLD"), QStringLiteral("-")) + emptied()),
-        trigger("TR_MK_CHECK_SUM_UPD", QStringLiteral("UPDATE OF %1 ON MK_CHECK").arg(inspectionColumns()), {},
-                inspection(QStringLiteral("OLD"), QStringLiteral("-")) + inspection(QStringLiteral("NEW"), {}) + emptied()),
+        native("IX_MK_CHECK_SUM_EMPTY", emptyIndex, emptyIndex),
+        trigger("TR_MK_CHECK_SUM_INS", QStringLiteral("INSERT ON MK_CHECK"), {}, inspection(QStringLiteral("NEW"), {}) + emptied(),
+                {QStringLiteral("INSERT"), QStringLiteral("mk_check"), {}, {},
+                 inspection(QStringLiteral("new_sum_checks"), {}, true, true) + empty, QStringLiteral("NEW TABLE AS new_sum_checks")}),
+        trigger("TR_MK_CHECK_SUM_DEL", QStringLiteral("DELETE ON MK_CHECK"), {}, inspection(QStringLiteral("OLD"), QStringLiteral("-")) + emptied(),
+                {QStringLiteral("DELETE"), QStringLiteral("mk_check"), {}, {},
+                 inspection(QStringLiteral("old_sum_checks"), QStringLiteral("-"), true, true) + empty, QStringLiteral("OLD TABLE AS old_sum_checks")}),
+        trigger("TR_MK_CHECK_SUM_UPD", checkUpdate + QStringLiteral(" ON MK_CHECK"), {},
+                inspection(QStringLiteral("OLD"), QStringLiteral("-")) + inspection(QStringLiteral("NEW"), {}) + emptied(),
+                {checkUpdate, QStringLiteral("mk_check"), {}, {},
+                 inspection(QStringLiteral("OLD"), QStringLiteral("-"), true) + inspection(QStringLiteral("NEW"), {}, true) + empty, {}}),
         // A roll made, removed or changed moves its inspections between lines, or between met
         // and not met; rolls without inspections (nearly every roll when it is made) cost a look-up.
         trigger("TR_MK_DAYMAKE_CHECK_SUM_INS", QStringLiteral("INSERT ON MK_DAYMAKE"), roll,
-                inspectionsOf(QStringLiteral("NEW"), false, QStringLiteral("-")) + inspectionsOf(QStringLiteral("NEW"), true, {}) + emptied()),
+                inspectionsOf(QStringLiteral("NEW"), false, QStringLiteral("-")) + inspectionsOf(QStringLiteral("NEW"), true, {}) + emptied(),
+                {QStringLiteral("INSERT"), QStringLiteral("mk_daymake"), {}, statementRolls.arg(QStringLiteral("new_sum_rolls")),
+                 inspectionsOf(QStringLiteral("n"), false, QStringLiteral("-"), true, QStringLiteral("new_sum_rolls"))
+                     + inspectionsOf(QStringLiteral("n"), true, {}, true, QStringLiteral("new_sum_rolls")) + empty,
+                 QStringLiteral("NEW TABLE AS new_sum_rolls")}),
         trigger("TR_MK_DAYMAKE_CHECK_SUM_DEL", QStringLiteral("DELETE ON MK_DAYMAKE"), hasInspections(QStringLiteral("OLD")),
-                inspectionsOf(QStringLiteral("OLD"), true, QStringLiteral("-")) + inspectionsOf(QStringLiteral("OLD"), false, {}) + emptied()),
-        trigger("TR_MK_DAYMAKE_CHECK_SUM_UPD", QStringLiteral("UPDATE OF ROLL_NUM, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, WEIGHT, MANAGER ON MK_DAYMAKE"),
-                QStringLiteral("OLD.ROLL_NUM = NEW.ROLL_NUM AND %1 AND %2").arg(rollChanged(), roll),
-                inspectionsOf(QStringLiteral("OLD"), true, QStringLiteral("-")) + inspectionsOf(QStringLiteral("NEW"), true, {}) + emptied()),
+                inspectionsOf(QStringLiteral("OLD"), true, QStringLiteral("-")) + inspectionsOf(QStringLiteral("OLD"), false, {}) + emptied(),
+                {QStringLiteral("DELETE"), QStringLiteral("mk_daymake"), {}, statementRolls.arg(QStringLiteral("old_sum_rolls")),
+                 inspectionsOf(QStringLiteral("o"), true, QStringLiteral("-"), true, QStringLiteral("old_sum_rolls"))
+                     + inspectionsOf(QStringLiteral("o"), false, {}, true, QStringLiteral("old_sum_rolls")) + empty,
+                 QStringLiteral("OLD TABLE AS old_sum_rolls")}),
+        trigger("TR_MK_DAYMAKE_CHECK_SUM_UPD", rollUpdate + QStringLiteral(" ON MK_DAYMAKE"), QStringLiteral("%1 AND %2").arg(rollMoved, roll),
+                inspectionsOf(QStringLiteral("OLD"), true, QStringLiteral("-")) + inspectionsOf(QStringLiteral("NEW"), true, {}) + emptied(),
+                {rollUpdate, QStringLiteral("mk_daymake"), rollMoved, serverText(roll),
+                 inspectionsOf(QStringLiteral("OLD"), true, QStringLiteral("-"), true) + inspectionsOf(QStringLiteral("NEW"), true, {}, true) + empty, {}}),
         // renumbered: the old number's inspections lose their roll, the new number's gain it
         trigger("TR_MK_DAYMAKE_CHECK_SUM_NUM", QStringLiteral("UPDATE OF ROLL_NUM ON MK_DAYMAKE"), QStringLiteral("OLD.ROLL_NUM <> NEW.ROLL_NUM"),
                 inspectionsOf(QStringLiteral("OLD"), true, QStringLiteral("-")) + inspectionsOf(QStringLiteral("OLD"), false, {})
-                    + inspectionsOf(QStringLiteral("NEW"), false, QStringLiteral("-")) + inspectionsOf(QStringLiteral("NEW"), true, {}) + emptied()),
+                    + inspectionsOf(QStringLiteral("NEW"), false, QStringLiteral("-")) + inspectionsOf(QStringLiteral("NEW"), true, {}) + emptied(),
+                {QStringLiteral("UPDATE OF ROLL_NUM"), QStringLiteral("mk_daymake"), QStringLiteral("OLD.ROLL_NUM <> NEW.ROLL_NUM"),
+                 QStringLiteral("%1 OR %2").arg(hasInspections(QStringLiteral("OLD")), roll),
+                 inspectionsOf(QStringLiteral("OLD"), true, QStringLiteral("-"), true) + inspectionsOf(QStringLiteral("OLD"), false, {}, true)
+                     + inspectionsOf(QStringLiteral("NEW"), false, QStringLiteral("-"), true) + inspectionsOf(QStringLiteral("NEW"), true, {}, true) + empty,
+                 {}}),
     };
 }
 
-db::SchemaRewrite fnKeptDefectSumsFill(int version)
+db::SchemaRewrite fnKeptDefectSumsFill(int version, bool server)
 {
     QStringList sums = keyColumns();
     QStringList fresh = contribution(QStringLiteral("a"), QStringLiteral("b"), kJoinedMeets, QString());
@@ -309,24 +398,20 @@ db::SchemaRewrite fnKeptDefectSumsFill(int version)
     for (int i = 0; i < keys; ++i) fresh[i] += QStringLiteral(" AS ") + keyColumns()[i];
     for (int i = keys; i < fresh.size(); ++i) fresh[i] += QStringLiteral(" AS ") + valueColumns()[i - keys];
     for (const QString& v : valueColumns()) sums << QStringLiteral("sum(%1)").arg(v);
-    const QString fill = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (SELECT %4 FROM MK_CHECK a %5) GROUP BY %6")
+    const QString fill = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (SELECT %4 FROM MK_CHECK a %5)%6 GROUP BY %7")
                              .arg(QLatin1String(kSumTable), (keyColumns() + valueColumns()).join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")),
-                                  fresh.join(QStringLiteral(", ")), rollJoin(QStringLiteral("a")), groupedKey());
+                                  fresh.join(QStringLiteral(", ")), rollJoin(QStringLiteral("a")), server ? QStringLiteral(" s") : QString(), groupedKey(server));
     db::SchemaRewrite rewrite;
     rewrite.version = version;
-    rewrite.statements = {"DELETE FROM MK_CHECK_SUM", fill.toStdString()};
-    rewrite.sqliteOnly = true;
+    rewrite.statements = {"DELETE FROM MK_CHECK_SUM", (server ? serverText(fill) : fill).toStdString()};
+    rewrite.sqliteOnly = !server;
+    rewrite.serverOnly = server;
     return rewrite;
 }
 
 app::AreaCheck fnKeptDefectSumsCheck()
 {
-    app::AreaCheck check = app::fnRunsCheck("kept-defect-sums", 4, checkRun, 2);
-    check.notes = [](db::DbSession& db, QStringList* notes, QString*) {
-        if (db.connection()->isServer()) *notes << QStringLiteral("the server keeps no defect sums (it sums the inspections themselves)");
-        return true;
-    };
-    return check;
+    return app::fnRunsCheck("kept-defect-sums", 4, checkRun, 2);
 }
 
 } // namespace fabric

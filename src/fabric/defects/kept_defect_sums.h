@@ -22,8 +22,9 @@ namespace fabric {
 // program's functions: the triggers call none).
 std::vector<db::SchemaObject> fnKeptDefectSumsSchema();
 
-// The statements that fill the table from the inspections of a file made before it.
-db::SchemaRewrite fnKeptDefectSumsFill(int version);
+// The statements that fill the table from the inspections of a database made before it, in the
+// text of SQLite or of the server.
+db::SchemaRewrite fnKeptDefectSumsFill(int version, bool server);
 
 // The check that the kept sums are the inspections' (on a server it notes that it has none to
 // compare). Its work falls in even runs by check date.

@@ -1,8 +1,7 @@
 // The defect sums an SQLite file keeps for the defect query: after every kind of write to the
 // inspections and their rolls the query over the kept sums gives the rows of the query over the
 // inspections themselves, for every grouping, scope and condition, and the check finds nothing;
-// the check finds sums that went wrong; the upgrade fills them in a file made before them; a
-// server holds none.
+// the check finds sums that went wrong; the upgrade fills them in a database made before them.
 #include <gtest/gtest.h>
 
 #include "app/area.h"
@@ -78,7 +77,6 @@ protected:
 
 TEST_F(KeptDefectSums, EveryWriteKeepsTheQueryRows)
 {
-    if (server()) GTEST_SKIP() << "a server keeps no defect sums";
     // One after another, each on what the ones before left.
     const struct {
         const char* what;
@@ -123,7 +121,7 @@ TEST_F(KeptDefectSums, EveryWriteKeepsTheQueryRows)
             c.to = "2026/06/05";
             c.grouping = 8;
             std::vector<db::Value> params;
-            EXPECT_EQ(rows(fabric::fnDefectSumSql(c, false, &params), params).value(0).section('|', 0, 0), "김검단");
+            EXPECT_EQ(rows(fabric::fnDefectSumSql(c, server(), &params), params).value(0).section('|', 0, 0), "김검단");
             continue;
         }
         expectSameRows(step.what);
@@ -134,7 +132,6 @@ TEST_F(KeptDefectSums, EveryWriteKeepsTheQueryRows)
 
 TEST_F(KeptDefectSums, TheCheckFindsSumsThatWentWrong)
 {
-    if (server()) GTEST_SKIP() << "a server keeps no defect sums";
     const QString line = "JOB_DATE = '2026/06/01' AND MACH_CODE = 'M01' AND CHECK_DATE = '2026/06/02' AND CHECKER = 'E01'";
     const struct {
         QString what, spoil, finding;
@@ -161,33 +158,23 @@ TEST_F(KeptDefectSums, TheCheckFindsSumsThatWentWrong)
 
 TEST_F(KeptDefectSums, TheUpgradeFillsThemInAFileMadeBefore)
 {
-    if (server()) GTEST_SKIP() << "a server keeps no defect sums";
     // two inspections of one line, day and room whose checker codes differ in case: one line
     ASSERT_TRUE(shell->exec("UPDATE MK_CHECK SET CHECKER = 'e01', IPT_CODE = '01', G_SJ = 1 WHERE ROLL_NUM = 'R0000000000002'"));
     const QStringList made = kept();
     ASSERT_EQ(rows("SELECT CHECKS FROM MK_CHECK_SUM WHERE CHECK_DATE = '2026/06/02' AND HAS_ROLL = 1"), QStringList({"2"}));
     db::Connection& connection = *shell->session().connection();
-    // The file as the version before the sums left it: no table, no triggers.
+    // The database as the version before the sums left it: no table, no triggers (a server's
+    // trigger goes with its function).
     for (const auto& o : fabric::fnKeptDefectSumsSchema())
-        if (o.ddl.find("CREATE TRIGGER") == 0) connection.execNative("DROP TRIGGER " + o.name);
+        if (o.ddl.find("CREATE TRIGGER") == 0)
+            connection.execNative(server() ? "DROP FUNCTION " + QString::fromStdString(o.name).toLower().toStdString() + "_fn() CASCADE"
+                                           : "DROP TRIGGER " + o.name);
     connection.execNative("DROP TABLE MK_CHECK_SUM");
-    connection.execNative("UPDATE KNT_SCHEMA_VERSION SET VERSION = 6 WHERE PART = 'fabric'");
-    connection.execNative("PRAGMA user_version = 0");
+    connection.execNative(std::string("UPDATE KNT_SCHEMA_VERSION SET VERSION = ") + (server() ? "7" : "6") + " WHERE PART = 'fabric'");
+    connection.execNative(server() ? "COMMENT ON TABLE knt_schema_version IS NULL" : "PRAGMA user_version = 0");
     db::applySchema(connection);
     EXPECT_EQ(kept(), made);
     EXPECT_EQ(findings(), QStringList());
-}
-
-TEST_F(KeptDefectSums, AServerHoldsNone)
-{
-    if (!server()) GTEST_SKIP() << "an SQLite file keeps them";
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM pg_class WHERE relname IN ('mk_check_sum', 'ix_mk_check_sum_date')"), QStringList({"0"}));
-    EXPECT_EQ(findings(), QStringList());
-    QStringList notes;
-    QString error;
-    ASSERT_TRUE(fabric::fnKeptDefectSumsCheck().notes(shell->session(), &notes, &error));
-    EXPECT_EQ(notes, QStringList({"the server keeps no defect sums (it sums the inspections themselves)"}));
-    expectSameRows("on the server");
 }
 
 } // namespace
