@@ -119,7 +119,10 @@ QString added(const QString& select, bool server = false)
     if (server) {
         QStringList sums = keyColumns();
         for (const QString& v : valueColumns()) sums << QStringLiteral("sum(%1)").arg(v);
-        rows = QStringLiteral("SELECT %1 FROM (%2) s GROUP BY %3").arg(sums.join(QStringLiteral(", ")), select, keyColumns().join(QStringLiteral(", ")));
+        // in the key's order, so that two sessions reach the lines they share in one order and
+        // the second waits for the first rather than each for the other
+        rows = QStringLiteral("SELECT %1 FROM (%2) s GROUP BY %3 ORDER BY %3")
+                   .arg(sums.join(QStringLiteral(", ")), select, keyColumns().join(QStringLiteral(", ")));
     }
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) %3 ON CONFLICT (%4) DO UPDATE SET %5;\n")
                             .arg(QLatin1String(kSumTable), (keyColumns() + valueColumns()).join(QStringLiteral(", ")), rows,

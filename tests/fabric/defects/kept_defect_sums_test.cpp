@@ -11,6 +11,7 @@
 #include "fabric/defects/defect_sum.h"
 #include "fabric/defects/defect_fixture.h"
 #include "fabric/defects/kept_defect_sums.h"
+#include "race_support.h"
 
 namespace defecttest {
 namespace {
@@ -175,6 +176,35 @@ TEST_F(KeptDefectSums, TheUpgradeFillsThemInAFileMadeBefore)
     db::applySchema(connection);
     EXPECT_EQ(kept(), made);
     EXPECT_EQ(findings(), QStringList());
+}
+
+// Two workstations inspecting rolls of one line at once, on the same days, checker and room: each
+// adds its roll's inspection of the day and takes every other one away again, now one statement
+// of a row, now of two days. Every inspection is counted once in the line it shares, whichever
+// session waited for the other, and a day both took away leaves no line behind.
+TEST_F(KeptDefectSums, TwoSessionsInspectingOneLineAtOnceBothCount)
+{
+    constexpr int kWriters = 2, kSaves = 12;
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return shell->openWorkstation(); });
+    const QStringList failures = racetest::fnRace(connections, kSaves, [&](db::DbSession& s, int w, int k) {
+        const QString roll = w == 0 ? "R0000000000001" : "R0000000000002";
+        const QString day = QStringLiteral("'2026/06/%1'").arg(10 + k, 2, 10, QLatin1Char('0'));
+        const QString days = k % 3 == 2 ? day + ", '2026/06/" + QString::number(25 + k / 3) + "'" : day;
+        if (!s.ExecuteSql("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE, BF_ND) "
+                          "SELECT B.ROLL_NUM, D.DAY, B.JOB_DATE, B.MACH_CODE, B.ORD_SERL, B.DAY_GUBUN, B.LOT_NO, 'E01', '01', 0.25 FROM MK_DAYMAKE B "
+                          "INNER JOIN (SELECT " + day + " AS DAY" + (days == day ? QString() : " UNION ALL SELECT '2026/06/" + QString::number(25 + k / 3) + "'")
+                          + ") D ON 1 = 1 WHERE B.ROLL_NUM = '" + roll + "'"))
+            return s.ErrorText();
+        if (k % 2 == 0 && !s.ExecuteSql("DELETE FROM MK_CHECK WHERE ROLL_NUM = '" + roll + "' AND CHECK_DATE IN (" + days + ")"))
+            return s.ErrorText();
+        return QString();
+    });
+    ASSERT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+    EXPECT_EQ(findings(), QStringList());
+    // the days kept, both rolls' inspections in one line each
+    EXPECT_EQ(rows("SELECT CHECK_DATE, CHECKS FROM MK_CHECK_SUM WHERE CHECK_DATE >= '2026/06/10' ORDER BY CHECK_DATE"),
+              QStringList({"2026/06/11|2", "2026/06/13|2", "2026/06/15|2", "2026/06/17|2", "2026/06/19|2", "2026/06/21|2", "2026/06/26|2",
+                           "2026/06/28|2"}));
 }
 
 } // namespace
