@@ -122,7 +122,9 @@ void BM_DefectSumByDateSideBySide(benchmark::State& state)
                            "JOIN MK_CHECK_SUM S ON S.JOB_DATE = K.ORDER_DATE AND S.MACH_CODE = K.MACH_CODE AND S.ORD_SERL = K.ORD_SERL "
                            "AND S.DAY_GUBUN = K.DAY_GUBUN AND S.HAS_ROLL = 1 "
                            "WHERE S.CHECK_DATE BETWEEN ? AND ? GROUP BY S.CHECK_DATE ORDER BY 1");
-    const QString byHand = db.connection()->isServer()
+    // Both backends keep the sums; KNT_BENCH_BY_INSPECTIONS=1 sums the inspections by hand instead
+    // (the best plain SQL on a server before it kept them).
+    const QString byHand = db.connection()->isServer() && qEnvironmentVariableIntValue("KNT_BENCH_BY_INSPECTIONS")
         ? head + QStringLiteral("FROM MK_CHECK A ") + roll
               + QStringLiteral("JOIN MK_DAY_ORDER C ON C.ORDER_DATE = B.JOB_DATE AND C.MACH_CODE = B.MACH_CODE "
                                "AND C.ORD_SERL = B.ORD_SERL AND C.DAY_GUBUN = B.DAY_GUBUN "
@@ -243,22 +245,33 @@ BENCHMARK(BM_DefectSumReadSettingsSideBySide)
     ->UseManualTime()
     ->Iterations(1);
 
-// On SQLite, the statement as the screen sends it (over the sums kept per line and day) beside the
-// same conditions summed from the inspections one by one, as before the sums were kept: every
-// grouping but the roll's (which reads the inspections either way), regular work and both scopes,
-// over the last `days` days; their rows must be the same. A server keeps no sums.
+// The statement as the screen sends it (over the sums kept per line and day) beside the same
+// conditions summed from the inspections one by one, as before the sums were kept: every grouping
+// but the roll's (which reads the inspections either way), regular work and both scopes, over the
+// last `days` days, under the screen's settings; their rows must be the same.
 void BM_DefectSumKeptSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    if (db.connection()->isServer()) return state.SkipWithError("a server keeps no defect sums");
+    const bool server = db.connection()->isServer();
     fabric::DefectSumConditions c = regularWorkByDate(int(state.range(2)));
     c.grouping = int(state.range(0));
     c.scope = state.range(1) ? QStringLiteral("1") : QString();
     std::vector<db::Value> params, eachParams;
-    const QString sent = fabric::fnDefectSumSql(c, false, &params);
-    c.fromInspections = true;
-    const QString each = fabric::fnDefectSumSql(c, false, &eachParams);
-    fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, each, eachParams); });
+    const QString sent = fabric::fnDefectSumSql(c, server, &params);
+    fabric::DefectSumConditions inspections = c;
+    inspections.fromInspections = true;
+    const QString each = fabric::fnDefectSumSql(inspections, server, &eachParams);
+    // each under the settings the screen gives it
+    fnSideBySide(
+        state,
+        [&] {
+            const fabric::DefectSumReadSettings settings(*db.connection(), c);
+            return fnSideQuery(db, sent, params);
+        },
+        [&] {
+            const fabric::DefectSumReadSettings settings(*db.connection(), inspections);
+            return fnSideQuery(db, each, eachParams);
+        });
 }
 BENCHMARK(BM_DefectSumKeptSideBySide)
     ->ArgsProduct({benchmark::CreateDenseRange(-1, 9, 1), {1, 0}, {30, 365}})

@@ -322,7 +322,7 @@ std::vector<db::ServerSettings::Setting> readSettings(bool bothScopes)
 DefectSumReadSettings::DefectSumReadSettings(db::Connection& connection) : db::ServerSettings(connection, readSettings(false)) {}
 
 DefectSumReadSettings::DefectSumReadSettings(db::Connection& connection, const DefectSumConditions& c)
-    : db::ServerSettings(connection, readSettings(c.scope.trimmed().isEmpty()))
+    : db::ServerSettings(connection, readSettings(c.scope.trimmed().isEmpty() && (c.grouping == 10 || c.fromInspections)))
 {
 }
 

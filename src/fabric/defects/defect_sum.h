@@ -54,7 +54,8 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
 // With both scopes ("전체") the server reads every inspection of the period and its roll, which
 // it hashed for the whole year's rolls by their normal-form key; without hash joins it probes the
 // rolls' index per inspection (a month by check date 985 -> 287 ms, the year 1.9 -> 1.2 s), in
-// six processes (the year 0.98 -> 0.73 s against four).
+// six processes (the year 0.98 -> 0.73 s against four). The sums kept per line and day, a
+// quarter of the rows, are met with their orders by hashing as with one scope.
 class DefectSumReadSettings : public db::ServerSettings {
 public:
     explicit DefectSumReadSettings(db::Connection& connection);

@@ -155,6 +155,8 @@ TEST_F(DefectSum, RollsReadFromTheirKeyAlone)
         c.from = "2026/06/01";
         c.to = "2026/06/30";
         c.grouping = grouping;
+        // the statement over the inspections (the others read the sums kept per line and day)
+        c.fromInspections = true;
         const db::ServerSettings indexes(connection, {{"enable_seqscan", "off"}, {"enable_bitmapscan", "off"}});
         const QString text = serverPlan(connection, c);
         EXPECT_TRUE(text.contains("Index Only Scan using ix_mk_daymake_roll_key on mk_daymake"))
