@@ -178,6 +178,13 @@ void BM_DefectSumOpenScopeSideBySide(benchmark::State& state)
 }
 BENCHMARK(BM_DefectSumOpenScopeSideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
+// One round of `sql`, the statement of `c`, under the screen's read settings for `c`.
+SideRound screenRound(db::DbSession& db, const fabric::DefectSumConditions& c, const QString& sql, const std::vector<db::Value>& params)
+{
+    const fabric::DefectSumReadSettings settings(*db.connection(), c);
+    return fnSideQuery(db, sql, params);
+}
+
 // The statement of `c` as the screen sends it, under the screen's read settings for it, beside the
 // same statement under the one-scope settings (`former`) or the session's own.
 void settingsSideBySide(benchmark::State& state, const fabric::DefectSumConditions& c, bool former)
@@ -186,11 +193,7 @@ void settingsSideBySide(benchmark::State& state, const fabric::DefectSumConditio
     std::vector<db::Value> params;
     const QString sent = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
     fnSideBySide(
-        state,
-        [&] {
-            const fabric::DefectSumReadSettings settings(*db.connection(), c);
-            return fnSideQuery(db, sent, params);
-        },
+        state, [&] { return screenRound(db, c, sent, params); },
         [&] {
             std::optional<fabric::DefectSumReadSettings> settings;
             if (former) settings.emplace(*db.connection());
@@ -262,16 +265,7 @@ void BM_DefectSumKeptSideBySide(benchmark::State& state)
     inspections.fromInspections = true;
     const QString each = fabric::fnDefectSumSql(inspections, server, &eachParams);
     // each under the settings the screen gives it
-    fnSideBySide(
-        state,
-        [&] {
-            const fabric::DefectSumReadSettings settings(*db.connection(), c);
-            return fnSideQuery(db, sent, params);
-        },
-        [&] {
-            const fabric::DefectSumReadSettings settings(*db.connection(), inspections);
-            return fnSideQuery(db, each, eachParams);
-        });
+    fnSideBySide(state, [&] { return screenRound(db, c, sent, params); }, [&] { return screenRound(db, inspections, each, eachParams); });
 }
 BENCHMARK(BM_DefectSumKeptSideBySide)
     ->ArgsProduct({benchmark::CreateDenseRange(-1, 9, 1), {1, 0}, {30, 365}})
