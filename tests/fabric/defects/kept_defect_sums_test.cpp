@@ -4,6 +4,8 @@
 // the check finds sums that went wrong; the upgrade fills them in a database made before them.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "app/area.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -205,6 +207,50 @@ TEST_F(KeptDefectSums, TwoSessionsInspectingOneLineAtOnceBothCount)
     EXPECT_EQ(rows("SELECT CHECK_DATE, CHECKS FROM MK_CHECK_SUM WHERE CHECK_DATE >= '2026/06/10' ORDER BY CHECK_DATE"),
               QStringList({"2026/06/11|2", "2026/06/13|2", "2026/06/15|2", "2026/06/17|2", "2026/06/19|2", "2026/06/21|2", "2026/06/26|2",
                            "2026/06/28|2"}));
+}
+
+// On a server: one workstation's save holds a new line of the sums (a first inspection of the day)
+// or its removal uncommitted while another's inspection of the same line waits for it. The one
+// that waited adds to, or takes from, what the first left: the line holds both inspections, then
+// neither.
+TEST_F(KeptDefectSums, AnInspectionWaitingForAnotherSavesLineCountsOnIt)
+{
+    if (!server()) GTEST_SKIP() << "an SQLite file has one writer at a time";
+    const auto a = shell->openWorkstation(), b = shell->openWorkstation();
+    const auto inspect = [](const char* roll) {
+        return std::string("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE, BF_ND) "
+                           "SELECT ROLL_NUM, '2026/06/20', JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'E01', '01', 0.25 FROM MK_DAYMAKE "
+                           "WHERE ROLL_NUM = '") + roll + "'";
+    };
+    const auto remove = [](const char* roll) { return std::string("DELETE FROM MK_CHECK WHERE CHECK_DATE = '2026/06/20' AND ROLL_NUM = '") + roll + "'"; };
+    const struct {
+        const char* what;
+        std::string first, second;
+        QStringList line; // the day's line afterwards
+    } steps[] = {
+        {"both inspected", inspect("R0000000000001"), inspect("R0000000000002"), {"2"}},
+        {"both taken away", remove("R0000000000001"), remove("R0000000000002"), {}},
+    };
+    for (const auto& step : steps) {
+        a->beginTransaction();
+        a->execNative(step.first);
+        std::string error;
+        std::thread other([&] {
+            try {
+                b->execNative(step.second);
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+        });
+        // the other session waits for this one's line
+        const QString waiting = "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND datname = current_database()";
+        while (rows(waiting) != QStringList({"1"})) std::this_thread::yield();
+        a->commitTransaction();
+        other.join();
+        EXPECT_EQ(error, "") << step.what;
+        EXPECT_EQ(rows("SELECT CHECKS FROM MK_CHECK_SUM WHERE CHECK_DATE = '2026/06/20'"), step.line) << step.what;
+        EXPECT_EQ(findings(), QStringList()) << step.what;
+    }
 }
 
 } // namespace
