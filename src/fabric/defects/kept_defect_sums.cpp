@@ -194,7 +194,7 @@ db::SchemaObject trigger(const char* name, const QString& event, const QString& 
     const QString per = server.transition.isEmpty()
         ? QStringLiteral("FOR EACH ROW%1").arg(server.when.isEmpty() ? QString() : QStringLiteral(" WHEN (%1)").arg(serverText(server.when)))
         : QStringLiteral("REFERENCING %1 FOR EACH STATEMENT").arg(server.transition);
-    o.postgres = QStringLiteral("CREATE OR REPLACE FUNCTION %1_fn() RETURNS trigger LANGUAGE plpgsql AS $$\nBEGIN\n%2  RETURN NULL;\nEND $$;\n"
+    o.postgres = QStringLiteral("CREATE OR REPLACE FUNCTION %1_fn() RETURNS trigger LANGUAGE plpgsql SET plan_cache_mode = auto AS $$\nBEGIN\n%2  RETURN NULL;\nEND $$;\n"
                                 "CREATE TRIGGER %1 AFTER %3 ON %4 %5 EXECUTE FUNCTION %1_fn()")
                      .arg(n, guarded, server.event, server.table, per)
                      .toStdString();
