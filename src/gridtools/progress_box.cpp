@@ -131,6 +131,12 @@ void updateBox(long style, const QString& title, const QString& text, float perc
 
 } // namespace
 
+QString fnBadDayText(const QString& subject)
+{
+    return subject + QStringLiteral("일자가 입력되지 않았거나, 잘못 입력되었습니다.\r\n확인하여 다시 입력하여 주십시오.\r\n\r\n"
+                                    "※ 형식 : YYYY/MM/DD (예:2000/01/01)");
+}
+
 long fnProgressBox(long mode, long style, long kind, const QString& title, const QString& text, float percent,
                    long focus, long pointer)
 {

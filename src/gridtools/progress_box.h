@@ -47,6 +47,10 @@ inline long giMsgFocus = 0;
 long fnProgressBox(long mode, long style, long kind, const QString& title, const QString& text, float percent = 0,
                    long focus = 0, long pointer = 0);
 
+// The lines of the box that refuses a day not typed or no day: "`subject`일자가 입력되지 않았거나, …" with
+// the day's form (`subject` "이동" for "이동일자가 …"; empty for plain "일자가 …").
+QString fnBadDayText(const QString& subject);
+
 // Glides the mouse pointer in eight steps onto `control` of `form` (87% across, 60% down).
 void sbForm_PlaceOver(QWidget* form, QWidget* control);
 

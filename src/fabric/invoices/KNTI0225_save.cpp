@@ -443,8 +443,7 @@ void KNTI0225::sbPrint(const QString& report)
     }
     if (!fnIsValidDate(date)) {
         fnProgressBox(0, 1, 1, QStringLiteral("일자를 확인하십시오."),
-                      QStringLiteral("출고일자가 입력되지 않았거나, 잘못 입력되었습니다.\r\n확인하여 다시 입력하여 주십시오.\r\n\r\n"
-                                     "※ 형식 : YYYY/MM/DD (예:2000/01/01)"));
+                      fnBadDayText(QStringLiteral("출고")));
         return;
     }
     if (book.isEmpty() || paper.isEmpty()) {

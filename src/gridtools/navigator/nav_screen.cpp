@@ -211,8 +211,7 @@ bool fnSSNav_QueryStart(const QString& date, bool queried)
 {
     if (!fnIsValidDate(date.trimmed())) {
         fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회일자 확인"),
-                      QStringLiteral("일자가 입력되지 않았거나, 잘못 입력되었습니다.\r\n확인하여 다시 입력하여 주십시오.\r\n\r\n※ 형식 : "
-                                     "YYYY/MM/DD (예:2000/01/01)"));
+                      fnBadDayText(QString()));
         return false;
     }
     return !queried

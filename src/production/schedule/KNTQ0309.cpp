@@ -255,8 +255,7 @@ void KNTQ0309::fnDataSSQuery()
     const QString from = cFromDate->Text().trimmed(), to = cToDate->Text().trimmed();
     if (!fnIsValidDate(from) || !fnIsValidDate(to)) {
         fnProgressBox(0, 0, 1, QStringLiteral("조회일자 확인"),
-                      QStringLiteral("일자가 입력되지 않았거나, 잘못 입력되었습니다.\r\n확인하여 다시 입력하여 주십시오.\r\n\r\n"
-                                     "※ 형식 : YYYY/MM/DD (예:2000/01/01)"));
+                      fnBadDayText(QString()));
         return;
     }
     const auto view = static_cast<production::MaintenanceView>(View());

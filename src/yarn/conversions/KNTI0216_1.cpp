@@ -221,8 +221,7 @@ bool KNTI0216_1::fnDataSSQuery()
 {
     if (!fnIsValidDate(TXTCHANGE_DATE->Text().trimmed())) {
         fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("이동일자를 확인하십시오."),
-                      QStringLiteral("이동일자가 입력되지 않았거나, 잘못 입력되었습니다.\r\n확인하여 다시 입력하여 주십시오.\r\n\r\n"
-                                     "※ 형식 : YYYY/MM/DD (예:2000/01/01)"));
+                      fnBadDayText(QStringLiteral("이동")));
         TXTCHANGE_DATE->setFocus();
         return false;
     }
