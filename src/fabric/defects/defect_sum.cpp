@@ -301,7 +301,11 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
 
 namespace {
 
-std::vector<db::ServerSettings::Setting> readSettings(bool bothScopes)
+// What a read of the statement reads: the sums kept per line and day, or the inspections one by
+// one; with one scope or both.
+enum class DefectRead { OneScope, BothScopesSums, BothScopesInspections };
+
+std::vector<db::ServerSettings::Setting> readSettings(DefectRead read)
 {
     // The server guesses the inspections met with their rolls at a handful (it multiplies the
     // chances of the six key columns), so it gathers all of them and sorts them by the grouping
@@ -309,20 +313,31 @@ std::vector<db::ServerSettings::Setting> readSettings(bool bothScopes)
     // groups instead, and sorts only the groups. Compiling the statement costs it more than it
     // saves at this size.
     std::vector<db::ServerSettings::Setting> out{{"min_parallel_table_scan_size", "0"},
-                                                 {"max_parallel_workers_per_gather", bothScopes ? "6" : "4"},
+                                                 {"max_parallel_workers_per_gather", read == DefectRead::BothScopesInspections ? "6" : "4"},
                                                  {"jit", "off"},
-                                                 {"enable_sort", "off"},
                                                  {"work_mem", "64MB"}};
-    if (bothScopes) out.push_back({"enable_hashjoin", "off"});
+    // With both scopes every line of the sums meets its order by hash as its rows are read, and
+    // the server groups them on its workers, each handing on its few groups in order: that order
+    // is a sort of a few rows per worker, and with sorts off the server kept the whole read in
+    // one process and sorted all of a year's lines by the grouping value on disk (by customer
+    // 1.0 s -> 0.2 s with sorts left on).
+    if (read != DefectRead::BothScopesSums) out.push_back({"enable_sort", "off"});
+    if (read == DefectRead::BothScopesInspections) out.push_back({"enable_hashjoin", "off"});
     return out;
+}
+
+DefectRead readOf(const DefectSumConditions& c)
+{
+    if (!c.scope.trimmed().isEmpty()) return DefectRead::OneScope;
+    return c.grouping == 10 || c.fromInspections ? DefectRead::BothScopesInspections : DefectRead::BothScopesSums;
 }
 
 } // namespace
 
-DefectSumReadSettings::DefectSumReadSettings(db::Connection& connection) : db::ServerSettings(connection, readSettings(false)) {}
+DefectSumReadSettings::DefectSumReadSettings(db::Connection& connection) : db::ServerSettings(connection, readSettings(DefectRead::OneScope)) {}
 
 DefectSumReadSettings::DefectSumReadSettings(db::Connection& connection, const DefectSumConditions& c)
-    : db::ServerSettings(connection, readSettings(c.scope.trimmed().isEmpty() && (c.grouping == 10 || c.fromInspections)))
+    : db::ServerSettings(connection, readSettings(readOf(c)))
 {
 }
 

@@ -55,7 +55,8 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
 // it hashed for the whole year's rolls by their normal-form key; without hash joins it probes the
 // rolls' index per inspection (a month by check date 985 -> 287 ms, the year 1.9 -> 1.2 s), in
 // six processes (the year 0.98 -> 0.73 s against four). The sums kept per line and day, a
-// quarter of the rows, are met with their orders by hashing as with one scope.
+// quarter of the rows, are met with their orders by hashing as with one scope, and grouped on the
+// workers with sorts left on (a year by customer 1.0 -> 0.2 s).
 class DefectSumReadSettings : public db::ServerSettings {
 public:
     explicit DefectSumReadSettings(db::Connection& connection);

@@ -185,6 +185,29 @@ TEST_F(DefectSum, EveryGroupingMayRunOnTheServersWorkers)
     }
 }
 
+// With both scopes the sums kept per line and day are grouped on the server's workers, each
+// handing on its few groups: with sorts turned off for the read the server kept a year's lines in
+// one process and sorted them all by the grouping value on disk (by customer 1.0 s against
+// 0.2 s). Planned over the fixture's June lines copied for 40,000 checkers (about the lines of a
+// year of the mill), for every grouping that reads the sums.
+TEST_F(DefectSum, TheSumsOfBothScopesAreGroupedOnTheWorkers)
+{
+    db::Connection& connection = *shell->session().connection();
+    if (!connection.isServer()) GTEST_SKIP() << "SQLite reads on one process";
+    std::vector<db::ResultSet> results;
+    connection.server()->query("SELECT string_agg(CASE column_name WHEN 'checker' THEN '(''C'' || i)::bpchar' ELSE column_name END, ', ' "
+                               "ORDER BY ordinal_position) FROM information_schema.columns WHERE table_name = 'mk_check_sum'",
+                               &results);
+    ASSERT_EQ(results.size(), 1u);
+    connection.execNative("INSERT INTO mk_check_sum SELECT " + results[0].text(0, 0).toStdString()
+                          + " FROM mk_check_sum, generate_series(1, 40000) i WHERE check_date BETWEEN '2026/06/01' AND '2026/06/30'");
+    connection.execNative("ANALYZE mk_check_sum");
+    for (int grouping = -1; grouping <= 9; ++grouping) {
+        const QString plan = serverPlan(connection, defecttest::juneConditions("", grouping));
+        EXPECT_TRUE(plan.contains("Gather")) << "grouping " << grouping << "\n" << plan.toStdString();
+    }
+}
+
 // The floor's system may write an inspection's roll and lot in another case or with trailing
 // blanks: the inspection still meets its roll (its roll counted, its weight summed), by check date
 // and by roll, read as the screen reads it (under its server settings); the settings end with the
