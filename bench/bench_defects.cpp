@@ -138,6 +138,18 @@ void BM_DefectSumByDateSideBySide(benchmark::State& state)
 }
 BENCHMARK(BM_DefectSumByDateSideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
+// The report's columns after its grouping value, summed by hand from the sums kept per line and
+// day (S): its kilograms are hundredths, its rolls the checks of lines that met their roll.
+QString keptSumsColumns()
+{
+    QString out = QStringLiteral(", '', '', 0, '', SUM(CASE WHEN S.HAS_ROLL = 1 THEN S.CHECKS ELSE 0 END), "
+                                 "ISNULL(SUM(S.WEIGHT), 0) / 100.0, ISNULL(SUM(S.BAD_TOT), 0) / 100.0, CASE WHEN ISNULL(SUM(S.WEIGHT), 0) <> 0 "
+                                 "THEN ISNULL(SUM(S.BAD_TOT), 0) * 100.0 / SUM(S.WEIGHT) ELSE 0 END");
+    for (const fabric::DefectSumCause& d : fabric::fnDefectSumCauses()) out += QStringLiteral(", SUM(S.%1) / 100.0").arg(QLatin1String(d.name));
+    for (const char* n : fabric::fnCountColumns()) out += QStringLiteral(", SUM(S.%1)").arg(QLatin1String(n));
+    return out + QStringLiteral(", ''");
+}
+
 // KNTQ0510 by check date over the last `days` days with the scope open ("전체": every inspection,
 // those without a roll or order too), as the screen sends it, beside each backend's best plain SQL
 // for the same rows: on SQLite the sums kept per line and day summed per day, on a server the
@@ -163,14 +175,8 @@ void BM_DefectSumOpenScopeSideBySide(benchmark::State& state)
                                  "AND B.ORD_SERL = A.ORD_SERL AND B.DAY_GUBUN = A.DAY_GUBUN AND B.LOT_NO = A.LOT_NO "
                                  "WHERE A.CHECK_DATE BETWEEN ? AND ? GROUP BY A.CHECK_DATE COLLATE BINARY ORDER BY 1");
     } else {
-        byHand = QStringLiteral("SELECT S.CHECK_DATE, '', '', 0, '', SUM(CASE WHEN S.HAS_ROLL = 1 THEN S.CHECKS ELSE 0 END), "
-                                "ISNULL(SUM(S.WEIGHT), 0) / 100.0, ISNULL(SUM(S.BAD_TOT), 0) / 100.0, CASE WHEN ISNULL(SUM(S.WEIGHT), 0) <> 0 "
-                                "THEN ISNULL(SUM(S.BAD_TOT), 0) * 100.0 / SUM(S.WEIGHT) ELSE 0 END");
-        for (const fabric::DefectSumCause& d : fabric::fnDefectSumCauses())
-            byHand += QStringLiteral(", SUM(S.%1) / 100.0").arg(QLatin1String(d.name));
-        for (const char* n : fabric::fnCountColumns())
-            byHand += QStringLiteral(", SUM(S.%1)").arg(QLatin1String(n));
-        byHand += QStringLiteral(", '' FROM MK_CHECK_SUM S WHERE S.CHECK_DATE BETWEEN ? AND ? GROUP BY S.CHECK_DATE ORDER BY 1");
+        byHand = QStringLiteral("SELECT S.CHECK_DATE") + keptSumsColumns()
+            + QStringLiteral(" FROM MK_CHECK_SUM S WHERE S.CHECK_DATE BETWEEN ? AND ? GROUP BY S.CHECK_DATE ORDER BY 1");
     }
     const std::vector<db::Value> handParams{c.from.toStdString(), c.to.toStdString()};
     const fabric::DefectSumReadSettings settings(*db.connection(), c);
@@ -184,6 +190,63 @@ SideRound screenRound(db::DbSession& db, const fabric::DefectSumConditions& c, c
     const fabric::DefectSumReadSettings settings(*db.connection(), c);
     return fnSideQuery(db, sql, params);
 }
+
+// KNTQ0510 with both scopes over the last `days` days grouped by a value of the order (1 customer,
+// 2 style, 3 fabric group, 4 factory, 9 fabric name), as the screen sends it under its settings,
+// beside plain SQL over the sums kept per line and day that joins only what the grouping reads,
+// under the session's own settings; both backends.
+void BM_DefectSumBothScopesSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    fabric::DefectSumConditions c = regularWorkByDate(int(state.range(1)));
+    c.scope.clear();
+    c.grouping = int(state.range(0));
+    std::vector<db::Value> params;
+    const QString sent = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
+    const QString order = QStringLiteral(" LEFT JOIN MK_DAY_ORDER C ON S.HAS_ROLL = 1 AND C.ORDER_DATE = S.JOB_DATE AND C.MACH_CODE = S.MACH_CODE "
+                                         "AND C.ORD_SERL = S.ORD_SERL AND C.DAY_GUBUN = S.DAY_GUBUN");
+    const QString worksheet = QStringLiteral(" LEFT JOIN MK_WORKSHEET Y ON Y.COM_CODE = C.COM_CODE AND Y.PO_NO = C.PO_NO AND Y.WS_SERL = C.WS_SERL");
+    QString value, groupBy, orderBy = QStringLiteral("1"), joins;
+    switch (c.grouping) {
+    case 1:
+        value = groupBy = QStringLiteral("A.SNAME");
+        joins = order + QStringLiteral(" LEFT JOIN TSL15 A ON A.CODE = C.COM_CODE");
+        break;
+    case 2:
+        value = groupBy = QStringLiteral("Z.STYLE_NO");
+        joins = order + QStringLiteral(" LEFT JOIN MK_JSTYLE Z ON Z.COM_CODE = C.COM_CODE AND Z.PO_NO = C.PO_NO");
+        break;
+    case 3:
+        value = QStringLiteral("D.TG_NAME");
+        groupBy = QStringLiteral("D.TG_NAME, D.SORT_SEQ");
+        orderBy = QStringLiteral("D.SORT_SEQ");
+        joins = order + worksheet + QStringLiteral(" LEFT JOIN MK_TEXTILE_GROUP D ON D.TG_CODE = Y.TG_CODE");
+        break;
+    case 4:
+        value = groupBy = QStringLiteral("F.FT_NAME");
+        joins = QStringLiteral(" LEFT JOIN MK_MACHINE E ON S.HAS_ROLL = 1 AND E.MACH_CODE = S.MACH_CODE LEFT JOIN MK_FACTORY F ON F.FT_CODE = E.FT_CODE");
+        break;
+    default: {
+        const QString tg = QStringLiteral("ISNULL(Y.TG_CODE, Y1.TG_CODE)"), tf = QStringLiteral("ISNULL(Y.TF_CODE, Y1.TF_CODE)");
+        value = groupBy = QStringLiteral("ISNULL(Y.YARN_GUBUN, ISNULL(Y1.YARN_GUBUN, '')) + ' ' + ISNULL(G.TFS_NAME, '') + "
+                                         "CASE WHEN ISNULL(G.TFS_NAME, '') = '' THEN '' ELSE ' ' END + ISNULL(H.TF_NAME, '')");
+        joins = order + worksheet
+            + QStringLiteral(" LEFT JOIN SMP_REQ Y1 ON Y1.SMP_NO = C.SMP_NO AND Y1.BODY_GUBUN = C.BODY_GUBUN AND Y1.SERL = C.WS_SERL"
+                             " LEFT JOIN MK_TEXTILE_FORMATION G ON G.TG_CODE = %1 AND G.TF_CODE = %2 AND G.TFS_CODE = ISNULL(Y.TFS_CODE, Y1.TFS_CODE)"
+                             " LEFT JOIN MK_FORMATION H ON H.TG_CODE = %1 AND H.TF_CODE = %2")
+                  .arg(tg, tf);
+    }
+    }
+    const QString byHand = QStringLiteral("SELECT ") + value + keptSumsColumns() + QStringLiteral(" FROM MK_CHECK_SUM S") + joins
+        + QStringLiteral(" WHERE S.CHECK_DATE BETWEEN ? AND ? GROUP BY ") + groupBy + QStringLiteral(" ORDER BY ") + orderBy;
+    const std::vector<db::Value> handParams{c.from.toStdString(), c.to.toStdString()};
+    fnSideBySide(state, [&] { return screenRound(db, c, sent, params); }, [&] { return fnSideQuery(db, byHand, handParams); });
+}
+BENCHMARK(BM_DefectSumBothScopesSideBySide)
+    ->ArgsProduct({{1, 2, 3, 4, 9}, {30, 365}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 // The statement of `c` as the screen sends it, under the screen's read settings for it, beside the
 // same statement under the one-scope settings (`former`) or the session's own.
