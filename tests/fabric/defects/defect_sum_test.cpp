@@ -247,6 +247,41 @@ TEST_F(DefectSum, KeysInAnotherCaseMeetTheirRoll)
     }
 }
 
+// A roll whose production key the floor wrote in another case or with trailing blanks still
+// meets its order and machine with both scopes, as it does with one: its inspection counts under
+// the order's customer, style and fabric and the machine's room. On SQLite the sums' key, taken
+// only for lines that met their roll, was compared with the order's byte by byte, so such a line
+// fell into the group of no customer.
+TEST_F(DefectSum, BothScopesMeetTheOrderOfARollWrittenInAnotherCase)
+{
+    const struct {
+        const char *what, *machine, *shift;
+    } cases[] = {{"lower case", "m01", "d"}, {"trailing blanks", "M01 ", "D"}, {"both", "m01  ", "d"}};
+    for (const auto& k : cases) {
+        ASSERT_TRUE(shell->exec(QString("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, MANAGER, "
+                                        "CHK_STATUS, CHULHA_STATUS) VALUES ('2026/06/01', '%1', 1, '%2', 'R0000000000006', 'L1', 30.00, 'K01', "
+                                        "'N', 'N')")
+                                    .arg(k.machine, k.shift)))
+            << k.what;
+        ASSERT_TRUE(shell->exec("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE, "
+                                "BF_CJ) SELECT ROLL_NUM, '2026/06/04', JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'E02', '02', 0.40 "
+                                "FROM MK_DAYMAKE WHERE ROLL_NUM = 'R0000000000006'"))
+            << k.what;
+        const struct {
+            int grouping;
+            const char* value;
+        } groupings[] = {{1, "가나상사"}, {2, "ST-1"}, {3, "싱글"}, {4, "1과"}, {5, "A-01"}, {9, "CM30 라이크라 평직"}};
+        for (const auto& g : groupings) {
+            fabric::DefectSumConditions c;
+            c.grouping = g.grouping;
+            c.from = c.to = "2026/06/04";
+            EXPECT_EQ(query(c), QStringList{QString::fromUtf8(g.value) + "|1.00|30.00|0.40|1.33"}) << k.what << ", grouping " << g.grouping;
+        }
+        ASSERT_TRUE(shell->exec("DELETE FROM MK_CHECK WHERE ROLL_NUM = 'R0000000000006'"));
+        ASSERT_TRUE(shell->exec("DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = 'R0000000000006'"));
+    }
+}
+
 TEST_F(DefectSum, CausesWithTheOlderColumnsAndTheNoteByRoll)
 {
     fabric::DefectSumConditions c;
