@@ -191,8 +191,10 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
         // is joined on the production row's key), so the production row is an inner join and the
         // inspection's own copy of that key, which its index covers, leads to the order.
         const QString side = byOrder ? QStringLiteral("A") : QStringLiteral("B");
-        inner << QStringLiteral("SELECT A.CHECK_DATE, A.JOB_DATE, %1.MACH_CODE, %1.ORD_SERL, %1.DAY_GUBUN, ISNULL(A.CHECKER, '') AS CHECKER, ").arg(side) + QStringLiteral(
-                                "A.ROLL_NUM, ISNULL(B.MANAGER, '') AS MANAGER, ISNULL(A.IPT_CODE, '') AS IPT_CODE, "
+        // The codes keep the KNT collation through ISNULL (SQLite compares a derived column that is
+        // an expression byte by byte), so a code chosen meets one the floor wrote in another case.
+        inner << QStringLiteral("SELECT A.CHECK_DATE, A.JOB_DATE, %1.MACH_CODE, %1.ORD_SERL, %1.DAY_GUBUN, ISNULL(A.CHECKER, '') COLLATE KNT AS CHECKER, ").arg(side) + QStringLiteral(
+                                "A.ROLL_NUM, ISNULL(B.MANAGER, '') COLLATE KNT AS MANAGER, ISNULL(A.IPT_CODE, '') COLLATE KNT AS IPT_CODE, "
                                 "B.WEIGHT AS WEIGHT, CASE WHEN B.ROLL_NUM IS NULL THEN 0 ELSE 1 END AS ROLL_CNT");
         QString sums;
         for (const DefectSumCause& d : fnDefectSumCauses()) {

@@ -282,6 +282,36 @@ TEST_F(DefectSum, BothScopesMeetTheOrderOfARollWrittenInAnotherCase)
     }
 }
 
+// By roll the statement reads the inspections one by one: a checker or knitter chosen meets an
+// inspection or roll whose code the floor wrote in another case, with either scope, as the
+// other groupings (over the sums) and the server do. On SQLite the codes, taken through ISNULL,
+// were compared byte by byte and the roll was left out.
+TEST_F(DefectSum, ByRollACodeChosenMeetsItsCodeWrittenInAnotherCase)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, MANAGER, CHK_STATUS, "
+                            "CHULHA_STATUS) VALUES ('2026/06/01', 'M01', 1, 'D', 'R0000000000007', 'L1', 30.00, 'k01', 'N', 'N')"));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, IPT_CODE, "
+                            "BF_CJ) SELECT ROLL_NUM, '2026/06/05', JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'e01', '01', 0.40 "
+                            "FROM MK_DAYMAKE WHERE ROLL_NUM = 'R0000000000007'"));
+    const struct {
+        const char* what;
+        QString fabric::DefectSumConditions::*code;
+        const char* value;
+    } cases[] = {{"checker", &fabric::DefectSumConditions::checker, "E01"}, {"knitter", &fabric::DefectSumConditions::manager, "K01"}};
+    for (const auto& k : cases) {
+        for (const char* scope : {"", "1"}) {
+            fabric::DefectSumConditions c;
+            c.scope = scope;
+            c.grouping = 10;
+            c.from = c.to = "2026/06/05";
+            c.*k.code = k.value;
+            QStringList got = query(c);
+            for (QString& r : got) r = r.section('|', 0, 0).trimmed() + '|' + r.section('|', 1);
+            EXPECT_EQ(got, QStringList{"R0000000000007|1.00|30.00|0.40|1.33"}) << k.what << ", scope '" << scope << "'";
+        }
+    }
+}
+
 TEST_F(DefectSum, CausesWithTheOlderColumnsAndTheNoteByRoll)
 {
     fabric::DefectSumConditions c;
