@@ -134,7 +134,7 @@ def find(root, book, paper, unsaved=False):
         g.answer(root, "아니오", expect=UNSAVED)  # what was typed to narrow the finder is let go
     g.answer(root, "예", expect="조회하시겠습니까")
     g.need(root, name="자료찾기", timeout=10)
-    g.typ(paper)  # the finder's search box narrows its rows
+    g.search_finder(paper)
 
     def row():
         shown = g.shown_cells(root)

@@ -135,7 +135,7 @@ def order_line(root, rolls=SCANNED):
     right_of(root, "콤 보 명", dx=60)
     g.key("F9")
     finder = g.dialog(root, what="the combination finder on F9")
-    g.typ(combo)  # the finder's search box narrows its rows
+    g.search_finder(combo)
 
     def rows():
         shown = g.shown_cells(root)

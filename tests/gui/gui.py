@@ -820,6 +820,21 @@ def typ(text, delay=20):
         settle()
 
 
+
+# A finder that reads its rows page by page reads the page again this long after its search box
+# last changed.
+FINDER_REREAD = 0.25
+
+
+def search_finder(text):
+    """Types `text` into a finder's search box and returns once the finder has read the page the
+    text narrows it to: a row found on the page before moves when the page is read again, and a
+    click aimed at it then takes whatever row moved into its place."""
+    typ(text)
+    time.sleep(FINDER_REREAD + 0.1)
+    settle()
+
+
 def _focus_node(root):
     """The control that holds the keyboard focus: a grid's cells keep a focused state of their own
     once left, so the grid counts as itself (and its cells are not looked at)."""

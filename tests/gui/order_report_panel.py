@@ -77,7 +77,7 @@ def buyer(root):
     box_after(root, "바이어")
     g.key("F9")
     found = g.dialog(root, what="the buyer finder on F9")
-    g.typ(code)  # the finder's search box narrows its rows
+    g.search_finder(code)
     cell = g.wait_until(lambda: next((c for c in g.find_all(root, role="table cell", showing=True)
                                       if g.is_showing(c) and g.text_of(c).strip() == name.strip()), None), 10,
                         what=f"the buyer finder shows {name}")
