@@ -102,11 +102,11 @@ Grouping groupingOf(int index, bool byOrder, bool server)
     }
 }
 
-// The order's lookups, as the statement joins them to the order C (MK_DAY_ORDER).
-const char* const kOrderLookups =
-    "LEFT OUTER JOIN MK_WORKSHEET Y ON C.COM_CODE = Y.COM_CODE AND C.PO_NO = Y.PO_NO AND C.WS_SERL = Y.WS_SERL\r\n"
-    "LEFT OUTER JOIN SMP_REQ Y1 ON C.SMP_NO = Y1.SMP_NO AND C.BODY_GUBUN = Y1.BODY_GUBUN AND C.WS_SERL = Y1.SERL\r\n"
-    "LEFT OUTER JOIN MK_TEXTILE_GROUP D ON Y.TG_CODE = D.TG_CODE";
+// The order's lookups, as the statement joins them to the order C (MK_DAY_ORDER): its worksheet,
+// its sample request and the worksheet's fabric group.
+const QString kWorksheetJoin = QStringLiteral("LEFT OUTER JOIN MK_WORKSHEET Y ON C.COM_CODE = Y.COM_CODE AND C.PO_NO = Y.PO_NO AND C.WS_SERL = Y.WS_SERL");
+const QString kSampleJoin = QStringLiteral("LEFT OUTER JOIN SMP_REQ Y1 ON C.SMP_NO = Y1.SMP_NO AND C.BODY_GUBUN = Y1.BODY_GUBUN AND C.WS_SERL = Y1.SERL");
+const QString kGroupJoin = QStringLiteral("LEFT OUTER JOIN MK_TEXTILE_GROUP D ON Y.TG_CODE = D.TG_CODE");
 
 // How an inspection meets its roll by roll number. On a server, through the rolls' normal-form
 // key (IX_MK_DAYMAKE_ROLL_KEY, which only the server holds): the same rolls as the case-blind
@@ -266,7 +266,7 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
     if (byOrder) {
         sql << QStringLiteral("FROM (SELECT C.ORDER_DATE, C.MACH_CODE, C.ORD_SERL, C.DAY_GUBUN") + g.orderColumns;
         sql << QStringLiteral("FROM MK_DAY_ORDER C INNER JOIN MK_JSTYLE Z ON C.COM_CODE = Z.COM_CODE AND C.PO_NO = Z.PO_NO");
-        sql << QString::fromLatin1(kOrderLookups);
+        sql << kWorksheetJoin << kSampleJoin << kGroupJoin;
         sql << QStringLiteral("LEFT OUTER JOIN MK_MACHINE E ON C.MACH_CODE = E.MACH_CODE");
         sql << QStringLiteral("LEFT OUTER JOIN MK_FACTORY F ON E.FT_CODE = F.FT_CODE") + g.orderJoins;
         sql << QStringLiteral("WHERE 1 = 1") << orderWhere;
@@ -292,10 +292,9 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
             sql << QStringLiteral("LEFT OUTER JOIN MK_DAY_ORDER C ON B.JOB_DATE = C.ORDER_DATE AND B.MACH_CODE = C.MACH_CODE "
                                   "AND B.ORD_SERL = C.ORD_SERL AND B.DAY_GUBUN = C.DAY_GUBUN");
         if (style) sql << QStringLiteral("LEFT OUTER JOIN MK_JSTYLE Z ON C.COM_CODE = Z.COM_CODE AND C.PO_NO = Z.PO_NO");
-        const QStringList lookups = QString::fromLatin1(kOrderLookups).split(QStringLiteral("\r\n"));
-        if (worksheet) sql << lookups.at(0);
-        if (k == 9) sql << lookups.at(1);
-        if (k == 3) sql << lookups.at(2);
+        if (worksheet) sql << kWorksheetJoin;
+        if (k == 9) sql << kSampleJoin;
+        if (k == 3) sql << kGroupJoin;
         if (machine) sql << QStringLiteral("LEFT OUTER JOIN MK_MACHINE E ON B.MACH_CODE = E.MACH_CODE");
         if (k == 4) sql << QStringLiteral("LEFT OUTER JOIN MK_FACTORY F ON E.FT_CODE = F.FT_CODE");
         if (!g.orderJoins.isEmpty()) sql << g.orderJoins.trimmed();
