@@ -34,9 +34,8 @@ bool inGrid(const QWidget* w)
 
 bool vietnamese() { return gsWorkGubn == QLatin1String("1"); }
 
-// A box refused what the user typed: the screen's date message, the number message, or the
-// control-character one.
-void showRefusal(QWidget* control, controls::Refusal what, const QString& typed)
+// A box or cell refused what the user typed: the screen's date message, or the refusal's own.
+void showRefusal(QWidget* control, controls::Refusal what, const QString& typed, const QString& detail)
 {
     if (what == controls::Refusal::Date) {
         if (Screen* screen = Screen::of(control)) {
@@ -44,22 +43,8 @@ void showRefusal(QWidget* control, controls::Refusal what, const QString& typed)
             return;
         }
     }
-    if (what == controls::Refusal::Negative || what == controls::Refusal::Decimals) {
-        platform::Dialogs::current().msgBox(controls::fnNumberKeyRefusalMessage(gsWorkGubn, what, typed),
-                                            platform::MB_EXCLAMATION, controls::fnNumberRefusalTitle(gsWorkGubn));
-        return;
-    }
-    if (what == controls::Refusal::Number) {
-        platform::Dialogs::current().msgBox(controls::fnNumberRefusalMessage(gsWorkGubn, typed), platform::MB_EXCLAMATION,
-                                            controls::fnNumberRefusalTitle(gsWorkGubn));
-        return;
-    }
-    const QString title = what == controls::Refusal::Date ? (vietnamese() ? QStringLiteral("Lỗi ngày") : QStringLiteral("날자 오류"))
-                                                          : (vietnamese() ? QStringLiteral("Lỗi nhập liệu") : QStringLiteral("입력 오류"));
-    const QString text = what == controls::Refusal::Date
-        ? (vietnamese() ? QStringLiteral("Ngày nhập không đúng.") : QStringLiteral("날자 입력이 잘못되었습니다."))
-        : controls::fnControlCharMessage(gsWorkGubn);
-    platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, title);
+    platform::Dialogs::current().msgBox(controls::fnRefusalMessage(gsWorkGubn, what, typed, detail), platform::MB_EXCLAMATION,
+                                        controls::fnRefusalTitle(gsWorkGubn, what));
 }
 
 // Every input control inside `w`, `w` included.
@@ -168,10 +153,8 @@ void Screen::setDateMessage(const QString& text, const QString& title)
 
 void Screen::sbShowDateMessage() const
 {
-    const QString text = !dateMessage_.isEmpty() ? dateMessage_
-        : vietnamese() ? QStringLiteral("Ngày nhập không đúng.") : QStringLiteral("날자 입력이 잘못되었습니다.");
-    const QString title = !dateMessage_.isEmpty() ? dateTitle_
-        : vietnamese() ? QStringLiteral("Lỗi ngày") : QStringLiteral("날자 오류");
+    const QString text = !dateMessage_.isEmpty() ? dateMessage_ : controls::fnRefusalMessage(gsWorkGubn, controls::Refusal::Date, {});
+    const QString title = !dateMessage_.isEmpty() ? dateTitle_ : controls::fnRefusalTitle(gsWorkGubn, controls::Refusal::Date);
     platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, title);
 }
 

@@ -9,6 +9,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+
+#include "controls/typed_number.h"
 
 namespace controls {
 
@@ -93,9 +96,9 @@ QString fnControlCharMessage(const QString& workGubn)
 
 void setRefusalHandler(RefusalHandler handler) { gRefusalHandler = handler; }
 
-void refuseInput(QWidget* control, Refusal what, const QString& typed)
+void refuseInput(QWidget* control, Refusal what, const QString& typed, const QString& detail)
 {
-    if (gRefusalHandler) gRefusalHandler(control, what, typed);
+    if (gRefusalHandler) gRefusalHandler(control, what, typed, detail);
 }
 
 QString fnNumberRefusalTitle(const QString& workGubn)
@@ -114,13 +117,14 @@ QString fnNumberRefusalMessage(const QString& workGubn, const QString& typed)
         .arg(typed.trimmed());
 }
 
-void sbRefuseTyped(QWidget* control, Refusal what, const QString& typed, std::function<void()> giveBack)
+void sbRefuseTyped(QWidget* control, Refusal what, const QString& typed, std::function<void()> giveBack,
+                   const QString& detail)
 {
     if (!control || gPendingRefusal) return;
     gPendingRefusal = control;
     // Told once the focus has settled: the control is still handing it on.
-    QTimer::singleShot(0, control, [control = QPointer<QWidget>(control), what, typed, giveBack = std::move(giveBack)] {
-        if (control) refuseInput(control, what, typed);
+    QTimer::singleShot(0, control, [control = QPointer<QWidget>(control), what, typed, detail, giveBack = std::move(giveBack)] {
+        if (control) refuseInput(control, what, typed, detail);
         if (control && giveBack) giveBack();
         // The refused text stands selected where it was typed: the next keys replace it whole,
         // and an arrow key keeps it for mending.
@@ -135,14 +139,14 @@ void sbRefuseTyped(QWidget* control, Refusal what, const QString& typed, std::fu
 
 bool fnRefusalPending() { return !gPendingRefusal.isNull(); }
 
-void sbRefuseKey(QWidget* control, Refusal what, const QString& typed)
+void sbRefuseKey(QWidget* control, Refusal what, const QString& typed, const QString& detail)
 {
     // A key held down, or pressed again before the first is told, is told once.
     if (!control || gPendingKeyRefusal) return;
     gPendingKeyRefusal = control;
-    QTimer::singleShot(0, control, [control = QPointer<QWidget>(control), what, typed] {
+    QTimer::singleShot(0, control, [control = QPointer<QWidget>(control), what, typed, detail] {
         gPendingKeyRefusal = nullptr;
-        if (control) refuseInput(control, what, typed);
+        if (control) refuseInput(control, what, typed, detail);
     });
 }
 
@@ -150,13 +154,29 @@ std::optional<Refusal> fnNumberKeyRefusal(const QString& after, int decimals, bo
 {
     const QString t = after.trimmed();
     if (!negatives && t.contains(u'-')) return Refusal::Negative;
-    const qsizetype point = t.indexOf(u'.');
-    if (point < 0) return std::nullopt;
-    const QStringView fraction = QStringView(t).mid(point + 1);
-    // Only digits past the point: a second point or a letter is refused as any other wrong key.
-    const bool digits = std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (digits && fraction.size() > std::max(decimals, 0)) return Refusal::Decimals;
-    if (digits && fraction.isEmpty() && decimals <= 0) return Refusal::Decimals;
+    if (decimals <= 0 && t.contains(u'.')) return Refusal::Decimals;
+    return std::nullopt;
+}
+
+QString fnBoundText(double bound, int decimals)
+{
+    QString s = QString::number(std::fabs(bound), 'f', std::max(decimals, 0));
+    const qsizetype point = s.indexOf(u'.');
+    for (qsizetype i = (point < 0 ? s.size() : point) - 3; i > 0; i -= 3) s.insert(i, u',');
+    return (bound < 0 ? QStringLiteral("-") : QString()) + s;
+}
+
+std::optional<NumberRefusal> fnTypedNumberRefusal(const QString& text, int decimals, double min, double max)
+{
+    const QString t = text.trimmed();
+    const bool entry = std::any_of(t.begin(), t.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u','; });
+    if (!entry) return std::nullopt; // blank, or a lone sign or point: no entry
+    const std::optional<double> any = fnEntryNumber(t, 15);
+    if (!any) return NumberRefusal{Refusal::Number, {}};
+    if (!fnEntryNumber(t, decimals)) return NumberRefusal{Refusal::Decimals, QString::number(std::max(decimals, 0))};
+    const QString bounds = fnBoundText(min, decimals) + QStringLiteral(" ~ ") + fnBoundText(max, decimals);
+    if (*any < 0 && min >= 0) return NumberRefusal{Refusal::Negative, bounds};
+    if (*any < min || *any > max) return NumberRefusal{Refusal::Range, bounds};
     return std::nullopt;
 }
 
@@ -167,14 +187,51 @@ QString fnTextAfterTyping(const QLineEdit& line, const QString& typed)
     return t.insert(line.cursorPosition(), typed);
 }
 
-QString fnNumberKeyRefusalMessage(const QString& workGubn, Refusal what, const QString& typed)
+QString fnRefusalTitle(const QString& workGubn, Refusal what)
 {
     const bool vn = workGubn == QLatin1String("1");
-    if (what == Refusal::Negative)
-        return vn ? QStringLiteral("Ô này không nhận số âm: không nhập được dấu trừ (-).")
-                  : QStringLiteral("이 칸은 음수를 받지 않습니다: 빼기(-)는 입력되지 않았습니다.");
-    return vn ? QStringLiteral("\"%1\": ô này không nhận thêm chữ số thập phân. Chữ số vừa gõ không được nhập.").arg(typed.trimmed())
-              : QStringLiteral("\"%1\": 이 칸은 소수 자리를 더 받지 않습니다. 방금 친 숫자는 입력되지 않았습니다.").arg(typed.trimmed());
+    switch (what) {
+    case Refusal::Number:
+    case Refusal::Negative:
+    case Refusal::Decimals:
+    case Refusal::Range: return fnNumberRefusalTitle(workGubn);
+    case Refusal::Date: return vn ? QStringLiteral("Lỗi ngày") : QStringLiteral("날자 오류");
+    default: return vn ? QStringLiteral("Lỗi nhập liệu") : QStringLiteral("입력 오류");
+    }
+}
+
+QString fnRefusalMessage(const QString& workGubn, Refusal what, const QString& typed, const QString& detail)
+{
+    const bool vn = workGubn == QLatin1String("1");
+    const QString shown = typed.trimmed();
+    switch (what) {
+    case Refusal::ControlChar: return fnControlCharMessage(workGubn);
+    case Refusal::Date: return vn ? QStringLiteral("Ngày nhập không đúng.") : QStringLiteral("날자 입력이 잘못되었습니다.");
+    case Refusal::Number: return fnNumberRefusalMessage(workGubn, typed);
+    case Refusal::Negative:
+        // At the key: the minus itself; as the entry is left: the number and the bounds.
+        if (detail.isEmpty())
+            return vn ? QStringLiteral("Ô này không nhận số âm: không nhập được dấu trừ (-).")
+                      : QStringLiteral("이 칸은 음수를 받지 않습니다: 빼기(-)는 입력되지 않았습니다.");
+        return vn ? QStringLiteral("\"%1\": ô này không nhận số âm (%2).").arg(shown, detail)
+                  : QStringLiteral("\"%1\": 이 칸은 음수를 받지 않습니다 (%2).").arg(shown, detail);
+    case Refusal::Decimals:
+        if (detail.isEmpty() || detail == u"0")
+            return vn ? QStringLiteral("\"%1\": ô này không nhận thêm chữ số thập phân. Chữ số vừa gõ không được nhập.").arg(shown)
+                      : QStringLiteral("\"%1\": 이 칸은 소수 자리를 더 받지 않습니다. 방금 친 숫자는 입력되지 않았습니다.").arg(shown);
+        return vn ? QStringLiteral("\"%1\": ô này chỉ nhận %2 chữ số thập phân. Hãy sửa lại số đã nhập.").arg(shown, detail)
+                  : QStringLiteral("\"%1\": 이 칸은 소수 %2자리까지 받습니다. 입력한 숫자를 고쳐 주십시오.").arg(shown, detail);
+    case Refusal::Range:
+        return vn ? QStringLiteral("\"%1\": ô này chỉ nhận số trong khoảng %2. Hãy sửa lại số đã nhập.").arg(shown, detail)
+                  : QStringLiteral("\"%1\": 이 칸은 %2 사이의 숫자만 받습니다. 입력한 숫자를 고쳐 주십시오.").arg(shown, detail);
+    case Refusal::Key:
+        return vn ? QStringLiteral("Ô này không nhận ký tự '%1'. Ký tự vừa gõ không được nhập.").arg(detail)
+                  : QStringLiteral("'%1'은(는) 이 칸에 입력할 수 없는 문자입니다. 방금 친 문자는 입력되지 않았습니다.").arg(detail);
+    case Refusal::TooLong:
+        return vn ? QStringLiteral("Ô này nhận tối đa %1 ký tự. Ký tự vừa gõ không được nhập.").arg(detail)
+                  : QStringLiteral("이 칸은 %1자까지 받습니다. 방금 친 문자는 입력되지 않았습니다.").arg(detail);
+    }
+    return {};
 }
 
 } // namespace controls

@@ -30,20 +30,23 @@ struct DateTypingCase {
     bool whole;
 };
 
-TEST(DateBox, TypingTakesDigitsOfRealDatesOnly)
+// Every digit typed stays where it was typed, also where it makes no date yet or none at all (the
+// box refuses that as it is left); only what is no digit, and a digit past the whole date, is
+// refused at the key.
+TEST(DateBox, TypingKeepsEveryDigitTyped)
 {
     const DateTypingCase cases[] = {
         {"d", "20240315", "2024/03/15", true},
         {"d", "2024-03-15", "2024/03/15", true}, // the user's own separators are passed over
-        {"d", "2024/3", "2024", false},            // no month starts with 3: the 3 is refused
-        {"d", "202413", "2024/1", false},           // month 13 refused
-        {"d", "20240230", "2024/02/0", false},      // February has no 30th
-        {"d", "20240229", "2024/02/29", true},      // leap year
-        {"d", "20230229", "2023/02/2", false},
-        {"d", "20240431", "2024/04/3", false},
-        {"d", "0000", "000", false},               // no year 0
-        {"d", "2024031599", "2024/03/15", true},    // nothing past a whole date
-        {"d", "2O24", "224", false},                // a letter O is no digit
+        {"d", "2024/3", "2024/3", false},          // no month starts with 3: kept, refused when left
+        {"d", "202413", "2024/13", false},
+        {"d", "20240230", "2024/02/30", false},    // February has no 30th
+        {"d", "20240229", "2024/02/29", true},     // leap year
+        {"d", "20230229", "2023/02/29", false},
+        {"d", "20240431", "2024/04/31", false},
+        {"d", "0000", "0000", false},              // no year 0
+        {"d", "2024031599", "2024/03/15", true},   // nothing past a whole date
+        {"d", "2O24", "224", false},               // a letter O is no digit
         {"m", "202407", "2024/07", true},
         {"m", "20240715", "2024/07", true},
         {"y", "20245", "2024", true},
@@ -116,7 +119,7 @@ TEST_F(DateBoxOnForm, AHalfTypedDateWaitsWhileAnotherWindowIsInFront)
 {
     static int refusals;
     refusals = 0;
-    controls::setRefusalHandler([](QWidget*, controls::Refusal, const QString&) { ++refusals; });
+    controls::setRefusalHandler([](QWidget*, controls::Refusal, const QString&, const QString&) { ++refusals; });
     box->setText("2024/01/31");
     box->selectAll();
     QTest::keyClicks(box, "2031043");
@@ -138,26 +141,35 @@ TEST_F(DateBoxOnForm, AHalfTypedDateWaitsWhileAnotherWindowIsInFront)
 }
 
 // A date typed over the box's date, from its start (a click, Home) or from a place in it, takes the
-// places of the digits behind the cursor (or, where that makes no date, replaces what stood from
-// there on): the new date stands when the box is left and DateChanged tells it.
+// places of the digits behind the cursor: the new date stands when the box is left and DateChanged
+// tells it (and each whole date on the way). A date the calendar does not have is kept as typed
+// until the box is left, then refused: the box's date comes back, never another one.
 TEST_F(DateBoxOnForm, ADateTypedOverTheBoxsDateReplacesIt)
 {
+    static int refusals;
+    controls::setRefusalHandler([](QWidget*, controls::Refusal what, const QString&, const QString&) {
+        refusals += what == controls::Refusal::Date;
+    });
     const struct {
         const char* held;
         int cursor; // where the typing starts
         const char* typed;
         const char* whileTyped; // after the first key
+        const char* before;     // after the last key, before the box is left
         const char* left;
+        std::vector<QString> dates; // DateChanged
     } cases[] = {
-        {"2027/01/01", 0, "20270131", "2027/01/01", "2027/01/31"}, // each digit takes the place of one
-        {"2027/12/31", 0, "20270228", "2027/12/31", "2027/02/28"}, // no 2027/02/31 on the way: retyped from there
-        {"2027/01/01", 8, "31", "2027/01/31", "2027/01/31"},       // the day typed over
-        {"2027/01/15", 5, "02", "2027/01/15", "2027/02/15"},       // the month typed over, the day kept
-        {"2027/01/01", 0, "2027", "2027/01/01", "2027/01/01"},
-        {"2027/01/01", 5, "3", "2027/01/01", "2027/01/01"}, // no month begins with 3: the key is refused
+        {"2027/01/01", 0, "20270131", "2027/01/01", "2027/01/31", "2027/01/31", {"2027/01/31"}}, // each digit takes the place of one
+        {"2027/12/31", 0, "20270228", "2027/12/31", "2027/02/28", "2027/02/28", {"2027/02/21", "2027/02/28"}},
+        {"2027/01/01", 8, "31", "2027/01/31", "2027/01/31", "2027/01/31", {"2027/01/31"}}, // the day typed over
+        {"2027/01/15", 5, "02", "2027/01/15", "2027/02/15", "2027/02/15", {"2027/02/15"}}, // the month typed over, the day kept
+        {"2027/01/01", 0, "2027", "2027/01/01", "2027/01/01", "2027/01/01", {}},
+        {"2027/01/01", 5, "3", "2027/31/01", "2027/31/01", "2027/01/01", {}},                 // no month 31: refused when left
+        {"2027/01/02", 0, "20270230", "2027/01/02", "2027/02/30", "2027/01/02", {"2027/02/02"}}, // no 30 February
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " at " + std::to_string(c.cursor));
+        refusals = 0;
         box->setText(c.held);
         box->setFocus();
         box->deselect();
@@ -168,15 +180,18 @@ TEST_F(DateBoxOnForm, ADateTypedOverTheBoxsDateReplacesIt)
         QTest::keyClick(box, typed.at(0).toLatin1());
         EXPECT_EQ(box->Text(), QString::fromLatin1(c.whileTyped));
         QTest::keyClicks(box, typed.mid(1));
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.before));
         next->setFocus();
         QCoreApplication::processEvents();
         EXPECT_EQ(box->Text(), QString::fromLatin1(c.left));
+        EXPECT_EQ(refusals, QString::fromLatin1(c.before) == QString::fromLatin1(c.left) ? 0 : 1);
         if (QString::fromLatin1(c.left) != QString::fromLatin1(c.held)) {
-            EXPECT_EQ(events.dates, std::vector<QString>{QString::fromLatin1(c.left)});
+            EXPECT_EQ(events.dates, c.dates);
         }
         box->Change = nullptr;
         box->DateChanged = nullptr;
     }
+    controls::setRefusalHandler(nullptr);
 }
 
 TEST_F(DateBoxOnForm, AClearedBoxStaysEmpty)

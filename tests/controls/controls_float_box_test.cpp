@@ -37,7 +37,7 @@ TEST(NumberBox, TypingKeepsOnlyWhatTheBoxTakes)
         {"no separators when switched off", {0, false, false}, "1234567", "1234567"},
         {"letters and blanks are refused", {}, "1a2 b3", "123"},
         {"no point without decimals", {}, "12.5", "125"},
-        {"decimals up to the places", {2}, "3.14159", "3.14"},
+        {"decimals past the places are kept, for leaving to refuse", {2}, "3.14159", "3.14159"},
         {"one point only", {2}, "1.2.3", "1.23"},
         {"a leading zero gives way", {}, "007", "7"},
         {"zero before the point stays", {2}, "0.5", "0.5"},
@@ -55,18 +55,18 @@ TEST(NumberBox, TypingKeepsOnlyWhatTheBoxTakes)
     }
 }
 
-TEST(NumberBox, LimitsRefuseOverLongAndOutOfRangeInput)
+TEST(NumberBox, DigitsPastTheLimitsAreKeptAsTyped)
 {
     cFloat digits;
     digits.setMaxDigits(5);
     QTest::keyClicks(&digits, "1234567");
-    EXPECT_EQ(digits.Text(), "12,345");
+    EXPECT_EQ(digits.Text(), "1,234,567");
 
     cFloat ranged;
     ranged.setMinValue(0);
     ranged.setMaxValue(500);
     QTest::keyClicks(&ranged, "-4999");
-    EXPECT_EQ(ranged.Text(), "499"); // no sign at a minimum of 0; 4999 would pass the maximum
+    EXPECT_EQ(ranged.Text(), "4,999"); // no sign at a minimum of 0; 4999, past the maximum, for leaving to refuse
 }
 
 TEST(NumberBox, ProgramSetsValueInTheBoxsFormat)
@@ -148,14 +148,6 @@ TEST_F(NumberBoxOnForm, LeavingTheBoxShowsTheFixedDecimalsBeforeLostFocus)
     EXPECT_EQ(seenOnLeaving, "12.00");
 }
 
-TEST_F(NumberBoxOnForm, LeavingTheBoxBringsTheValueWithinTheMinimum)
-{
-    box->setMinValue(10);
-    QTest::keyClicks(box, "5");
-    next->setFocus();
-    EXPECT_EQ(box->Text(), "10");
-}
-
 TEST_F(NumberBoxOnForm, ALoneSignLeavesTheBoxEmpty)
 {
     QTest::keyClicks(box, "-");
@@ -164,7 +156,7 @@ TEST_F(NumberBoxOnForm, ALoneSignLeavesTheBoxEmpty)
 }
 
 QStringList gNumberBoxRefusals;
-void noteNumberBoxRefusal(QWidget* control, controls::Refusal what, const QString& typed)
+void noteNumberBoxRefusal(QWidget* control, controls::Refusal what, const QString& typed, const QString&)
 {
     gNumberBoxRefusals << QStringLiteral("%1 %2 %3").arg(control->objectName()).arg(int(what)).arg(typed);
 }
@@ -184,7 +176,7 @@ TEST_F(NumberBoxOnForm, LeavingWithACommaThatIsNoThousandsSeparatorIsRefusedAndK
         const char* keyRefused = nullptr; // a key refused as it was typed, told at once
     } cases[] = {
         {"20,5", nullptr},        {"1396,79", nullptr},       {"0,8", nullptr},    {",5", nullptr},
-        {"1,23,456", nullptr},    {"1.234,5", nullptr, "box 4 1.234"}, {"1,2345", nullptr}, {"20.5", "20.50"},
+        {"1,23,456", nullptr},    {"1.234,5", nullptr}, {"1,2345", nullptr}, {"20.5", "20.50"},
         {"1,234", "1,234.00"},    {"12,345.67", "12,345.67"},
     };
     for (const auto& c : cases) {
@@ -223,7 +215,8 @@ TEST_F(NumberBoxOnForm, LeavingWithACommaThatIsNoThousandsSeparatorIsRefusedAndK
 }
 
 // A key the box refuses as it is typed is told why once the key is over: a minus where the box
-// takes no negatives, a decimal more than it keeps. A beginning of a number passes without a word.
+// takes no negatives, a letter. A beginning of a number passes without a word, and so does a
+// decimal more than the box keeps: it stays, for leaving to refuse.
 TEST_F(NumberBoxOnForm, AKeyTheBoxRefusesIsToldWhy)
 {
     controls::setRefusalHandler(noteNumberBoxRefusal);
@@ -234,7 +227,8 @@ TEST_F(NumberBoxOnForm, AKeyTheBoxRefusesIsToldWhy)
         const char* typed;
         const char* kept;
         QStringList told;
-    } cases[] = {{"-5", "5", {"box 3 -"}}, {"0.05", "0.0", {"box 4 0.05"}}, {"24.", "24.", {}}, {"1,2", "1,2", {}}};
+    } cases[] = {{"-5", "5", {"box 3 -"}}, {"0.05", "0.05", {}}, {"24.", "24.", {}}, {"1,2", "1,2", {}},
+                 {"5a", "5", {"box 6 5a"}}, {"00", "0", {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         gNumberBoxRefusals.clear();
@@ -245,6 +239,49 @@ TEST_F(NumberBoxOnForm, AKeyTheBoxRefusesIsToldWhy)
         QCoreApplication::processEvents();
         EXPECT_EQ(box->Text(), QString::fromLatin1(c.kept));
         EXPECT_EQ(gNumberBoxRefusals, c.told);
+    }
+    controls::setRefusalHandler(nullptr);
+}
+
+// A number the box does not take is refused with its reason as the box is left, the text kept as
+// typed and the focus in the box; it is never brought to another number.
+TEST_F(NumberBoxOnForm, LeavingWithANumberTheBoxDoesNotTakeIsRefusedWithItsReason)
+{
+    controls::setRefusalHandler(noteNumberBoxRefusal);
+    box->setObjectName("box");
+    const struct {
+        int decimals;
+        double min, max;
+        int digits;
+        const char* typed;
+        const char* told; // "" where the number is taken
+    } cases[] = {
+        {1, 0, 100, 13, "0.001", "box 4 0.001"}, {2, -100, 9999.99, 13, "-300", "box 5 -300"},
+        {0, 10, 1e15, 13, "5", "box 5 5"},      {0, -1e15, 1e15, 5, "123456", "box 5 123,456"},
+        {2, 0, 9999.99, 13, "10000", "box 5 10,000"}, {1, 0, 100, 13, "99.5", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        box->setMaskDecimalPlaces(c.decimals);
+        box->setMinValue(c.min);
+        box->setMaxValue(c.max);
+        box->setMaxDigits(c.digits);
+        box->setText("");
+        box->setFocus();
+        gNumberBoxRefusals.clear();
+        QTest::keyClicks(box, c.typed);
+        const QString typed = box->Text();
+        gNumberBoxRefusals.clear(); // a minus refused at the key where no negatives are taken
+        next->setFocus();
+        QCoreApplication::processEvents();
+        if (!*c.told) {
+            EXPECT_TRUE(gNumberBoxRefusals.isEmpty());
+            EXPECT_EQ(QApplication::focusWidget(), next);
+            continue;
+        }
+        EXPECT_EQ(gNumberBoxRefusals, QStringList{c.told});
+        EXPECT_EQ(box->Text(), typed) << "kept as typed";
+        EXPECT_EQ(QApplication::focusWidget(), box);
     }
     controls::setRefusalHandler(nullptr);
 }

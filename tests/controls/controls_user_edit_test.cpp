@@ -15,7 +15,7 @@
 namespace {
 
 QList<QString> gRefused;
-void noteRefusal(QWidget* control, controls::Refusal what, const QString& typed)
+void noteRefusal(QWidget* control, controls::Refusal what, const QString& typed, const QString&)
 {
     gRefused << control->objectName()
                     + (what == controls::Refusal::ControlChar ? ":control"

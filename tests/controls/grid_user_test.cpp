@@ -392,14 +392,14 @@ TEST_F(GridUser, EnterMovesAsTheGridIsSetAndANumberCellTakesOnlyNumbers)
     grid.setTypeFloatDecimalPlaces(1);
     grid.setEditEnterAction(ss::EnterActionDown);
     grid.SetActiveCell(1, 1);
-    type(grid, "12x.34");
+    type(grid, "12x.3");
     key(grid, Qt::Key_Return);
     EXPECT_EQ(grid.GetText(1, 1), "12.3");
     EXPECT_EQ(grid.ActiveRow(), 2);
 }
 
 QStringList gGridRefusals;
-void noteGridRefusal(QWidget* control, controls::Refusal what, const QString& typed)
+void noteGridRefusal(QWidget* control, controls::Refusal what, const QString& typed, const QString&)
 {
     gGridRefusals << QStringLiteral("%1 %2 %3").arg(control->objectName()).arg(int(what)).arg(typed);
 }
@@ -467,9 +467,9 @@ TEST_F(GridUser, ANumberCellLeftWithACommaThatIsNoThousandsSeparatorIsRefused)
 }
 
 // A key a number cell refuses as it is typed is told why once the key is over (never by a box
-// inside it), and the cell keeps what it held: 0.001 in a cell of one decimal is not 0 without a
-// word, nor is a minus dropped without one where the cell takes no negatives. Every beginning of a
-// number it takes passes without a word.
+// inside it), and the cell keeps what it held: a minus where the cell takes no negatives, a
+// letter, a comma that would run the digits together. Every digit is kept: 0.001 in a cell of one
+// decimal stays as typed (for leaving to refuse), and so does a number past the range.
 TEST_F(GridUser, AKeyANumberCellRefusesIsToldWhy)
 {
     controls::setRefusalHandler(noteGridRefusal);
@@ -480,11 +480,13 @@ TEST_F(GridUser, AKeyANumberCellRefusesIsToldWhy)
         const char* kept;
         QStringList told;
     } cases[] = {
-        {"0.001", "0.0", {"grid 4 0.00"}},
+        {"0.001", "0.001", {}},
         {"-5", "5", {"grid 3 -"}},
         {"12.5", "12.5", {}},
         {"24.", "24.", {}},
         {".", ".", {}},
+        {"99999", "99999", {}},
+        {"5x", "5", {"grid 6 5x"}},
         {"20,5", "205", {"grid 2 20,"}}, // no thousands separator here: the comma would run the digits together
     };
     for (const auto& c : cases) {
@@ -501,6 +503,66 @@ TEST_F(GridUser, AKeyANumberCellRefusesIsToldWhy)
         EXPECT_EQ(gGridRefusals, c.told);
         key(grid, Qt::Key_Escape);
     }
+    controls::setRefusalHandler(nullptr);
+}
+
+// A value the cell does not take is refused with its reason as the cell is left (Enter, or an
+// operation about to read it), the editor open with the text as typed; the cell keeps what it
+// held. Never another value in its place: not 0.0 for 0.001, not the old date for 2027/02/30.
+TEST_F(GridUser, ACellLeftWithAValueItDoesNotTakeIsRefusedWithItsReason)
+{
+    controls::setRefusalHandler(noteGridRefusal);
+    numberColumn(1, 999);
+    grid.setTypeFloatMin(-999);
+    grid.Col = 3;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeDate);
+    grid.setEditEnterAction(ss::EnterActionDown);
+    const struct {
+        int col;
+        const char* held;
+        const char* typed;
+        const char* told; // "" where the value is taken
+        const char* stored;
+    } cases[] = {
+        {2, "4.5", "0.001", "grid 4 0.001", "4.5"},
+        {2, "4.5", "1000", "grid 5 1000", "4.5"},
+        {2, "4.5", "-1000", "grid 5 -1000", "4.5"},
+        {2, "4.5", "0.5", "", "0.5"},
+        {3, "2027/01/02", "20270230", "grid 1 20270230", "2027/01/02"},
+        {3, "2027/01/02", "2027/13/01", "grid 1 2027/13/01", "2027/01/02"},
+        {3, "2027/01/02", "202701", "grid 1 202701", "2027/01/02"},
+        {3, "2027/01/02", "20270131", "", "2027/01/31"},
+    };
+    for (const bool byOperation : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (byOperation ? " read by an operation" : " left by Enter"));
+            gGridRefusals.clear();
+            grid.SetText(c.col, 3, c.held);
+            grid.SetActiveCell(c.col, 3);
+            type(grid, c.typed);
+            bool committed = true;
+            if (byOperation)
+                committed = grid.commitTyped();
+            else
+                key(grid, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (!*c.told) {
+                EXPECT_TRUE(committed);
+                EXPECT_TRUE(gGridRefusals.isEmpty());
+                grid.commitEditors();
+                EXPECT_EQ(grid.GetText(c.col, 3), QString::fromLatin1(c.stored));
+                continue;
+            }
+            EXPECT_FALSE(byOperation && committed);
+            EXPECT_EQ(gGridRefusals, QStringList{QString::fromLatin1(c.told)});
+            EXPECT_TRUE(grid.EditMode()) << "the edit goes on";
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->text(), QString::fromLatin1(c.typed));
+            key(grid, Qt::Key_Escape);
+            EXPECT_EQ(grid.GetText(c.col, 3), QString::fromLatin1(c.stored)) << "the cell holds what it held";
+        }
     controls::setRefusalHandler(nullptr);
 }
 

@@ -37,6 +37,12 @@ QString withSlashes(const QString& digits)
     return out;
 }
 
+// The separators a user may type himself; the box puts its own slashes in.
+bool isSeparator(QChar c)
+{
+    return c == kSlash || c == u'-' || c == u'.';
+}
+
 int digitAt(const QString& digits, int i)
 {
     return digits.at(i).unicode() - u'0';
@@ -87,6 +93,8 @@ dDate::dDate(QWidget* parent)
     connect(calendarAction_, &QAction::triggered, this, &dDate::showCalendar);
     connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!typed_)
+            held_ = text;
         if (text != committed_ && (text.isEmpty() || isWholeDate(text, kind_))) {
             committed_ = text;
             controls::fire(DateChanged);
@@ -119,6 +127,7 @@ void dDate::setText(const QString& text)
     typed_ = false;
     QLineEdit::setText(text);
     committed_ = this->text();
+    held_ = committed_;
 }
 
 bool dDate::IsDate() const
@@ -135,36 +144,65 @@ QValidator::State dDate::validateInput(QString& input, int& pos) const
         if (c >= u'0' && c <= u'9') {
             digits += c;
             cursor += i < pos;
-        } else if (c != kSlash) {
+        } else if (!isSeparator(c)) {
             return QValidator::Invalid;
         }
     }
     const int full = fullDigits(kind_);
-    auto state = digits.isEmpty() ? QValidator::Acceptable : checkDigits(digits, full);
-    if (state == QValidator::Invalid && cursor < digits.size()) {
-        // Digits typed over a whole date (from its start, or from a place in it) take the places
-        // of the digits behind the cursor, as on a form: "20270131" typed at the start of
-        // 2027/01/01 is 2027/01/31, "02" typed over the month of 2027/01/15 is 2027/02/15.
-        QString over = digits;
-        while (over.size() > full && cursor < over.size())
-            over.remove(cursor, 1);
-        state = checkDigits(over, full);
-        if (state != QValidator::Invalid) {
-            digits = over;
-        } else {
-            // A date on its way to another (2027/02/31 between 2027/12/31 and 2027/02/28): the
-            // digits typed replace what stood from there on, and the rest is typed anew.
-            digits.truncate(cursor);
-            state = digits.isEmpty() ? QValidator::Acceptable : checkDigits(digits, full);
-        }
-    }
-    if (state == QValidator::Invalid)
-        return state;
+    // Digits typed over a date (from its start, or from a place in it) take the places of the
+    // digits behind the cursor, as on a form: "20270131" typed at the start of 2027/01/01 is
+    // 2027/01/31, "02" typed over the month of 2027/01/15 is 2027/02/15. Every digit typed is
+    // kept where it was typed, also where it makes no date (2027/02/30): the box refuses such a
+    // date as it is left, and never makes another of it.
+    while (digits.size() > full && cursor < digits.size())
+        digits.remove(cursor, 1);
+    if (digits.size() > full)
+        return QValidator::Invalid;
+    const auto state = digits.isEmpty() || checkDigits(digits, full) == QValidator::Acceptable ? QValidator::Acceptable
+                                                                                               : QValidator::Intermediate;
     input = withSlashes(digits);
     pos = 0;
     for (int seen = 0; pos < input.size() && seen < cursor; ++pos)
         seen += input.at(pos) != kSlash;
     return state;
+}
+
+std::optional<controls::LineBox::KeyRefusal> dDate::keyRefusal(const QString& after, const QString& key) const
+{
+    if (key.size() == 1 && isSeparator(key.at(0)))
+        return std::nullopt; // the box puts its slashes in itself
+    if (key.size() == 1 && key.at(0) >= u'0' && key.at(0) <= u'9')
+        return KeyRefusal{controls::Refusal::TooLong, QString::number(DateSize() - 1)};
+    return LineBox::keyRefusal(after, key);
+}
+
+bool dDate::refusesTyped() const
+{
+    return typed_ && !text().isEmpty() && !IsDate();
+}
+
+void dDate::refuseTyped()
+{
+    typed_ = false;
+    // The date the box held before the typing, not one passed on the way (2027/02/02 on the way
+    // from 2027/01/02 to a 2027/02/30 typed over it).
+    QLineEdit::setText(isWholeDate(held_, kind_) ? held_ : QString());
+    // Told once the focus has settled: the box is still handing it on.
+    QTimer::singleShot(0, this, [box = QPointer<dDate>(this)] {
+        if (box) controls::refuseInput(box, controls::Refusal::Date);
+    });
+}
+
+bool dDate::settleTyped()
+{
+    // Read by the screen with the focus still in it: a date it cannot take stops the operation as
+    // leaving the box would, the last whole date back in its place.
+    if (!refusesTyped()) {
+        held_ = text();
+        return true;
+    }
+    refuseTyped();
+    return false;
 }
 
 void dDate::editKey(QKeyEvent* e)
@@ -182,18 +220,15 @@ void dDate::editKey(QKeyEvent* e)
 bool dDate::finishEditing(Qt::FocusReason reason)
 {
     // Not isModified(): the box rewrites each edit (the slashes), which Qt counts as no edit.
-    if (!typed_ || text().isEmpty() || IsDate())
+    if (!refusesTyped()) {
+        held_ = text();
         return true;
+    }
     // Another window coming to the front (the screen's own box about this very date, above all) is
     // no leaving of the box: the date waits as typed, or the clerk is told twice and loses it.
     if (reason == Qt::ActiveWindowFocusReason)
         return true;
-    typed_ = false;
-    QLineEdit::setText(isWholeDate(committed_, kind_) ? committed_ : QString());
-    // Told once the focus has settled: the box is still handing it on.
-    QTimer::singleShot(0, this, [box = QPointer<dDate>(this)] {
-        if (box) controls::refuseInput(box, controls::Refusal::Date);
-    });
+    refuseTyped();
     return true;
 }
 
@@ -218,5 +253,6 @@ void dDate::pick(const QDate& date)
 {
     calendar_->hide();
     QLineEdit::setText(date.toString(displayFormat(kind_)));
+    held_ = text();
     controls::setUserEdited(this, true);
 }

@@ -4,14 +4,16 @@
 class QCalendarWidget;
 
 // The in-house date box: a day "YYYY/MM/DD", a month "YYYY/MM" or a year "YYYY" as text, or
-// empty. The user types digits only (the slashes come by themselves) and may not type a month
-// above 12 or a day the month does not have; a date left half-typed is refused when the focus
-// leaves: the last whole date (or nothing) comes back and the refusal is reported
-// (controls::refuseInput, Refusal::Date), so the box never keeps part of a date. Digits typed
-// over a whole date take the places of those behind the cursor, as on a printed form (Home and
-// 20270131 over 2027/01/01 is 2027/01/31), or replace what stood from there on where that makes
-// no date. Day and month boxes have a calendar drop-down (its button, or Alt+Down). The program
-// may set any text.
+// empty. The user types digits only (the slashes come by themselves; a slash, dash or point he
+// types himself is passed over); any other key, and a digit past the whole date, is refused and
+// told after the key. Every digit typed stays where it was typed: a date left half-typed, or one
+// the calendar does not have (month 13, 2027/02/30), is refused when the focus leaves or the
+// screen reads the box: the last whole date (or nothing) comes back and the refusal is reported
+// (controls::refuseInput, Refusal::Date), so the box never keeps part of a date and never puts
+// another date in the place of the one typed. Digits typed over a whole date take the places of
+// those behind the cursor, as on a printed form (Home and 20270131 over 2027/01/01 is
+// 2027/01/31). Day and month boxes have a calendar drop-down (its button, or Alt+Down). The
+// program may set any text.
 //
 // Change fires on every change of the text, typed or set. DateChanged fires after Change
 // whenever the text becomes a different whole date of the box's kind or empty, typed, picked
@@ -39,6 +41,8 @@ public:
     QCalendarWidget* calendar() const { return calendar_; }
 
     QValidator::State validateInput(QString& input, int& pos) const override;
+    std::optional<KeyRefusal> keyRefusal(const QString& after, const QString& key) const override;
+    bool settleTyped() override;
 
 protected:
     void editKey(QKeyEvent* e) override;
@@ -46,9 +50,14 @@ protected:
 
 private:
     void pick(const QDate& date);
+    // Whether the user typed what is no whole, real date; refuseTyped puts the last whole date (or
+    // nothing) back and tells so.
+    bool refusesTyped() const;
+    void refuseTyped();
 
     QString kind_ = QStringLiteral("d");
-    QString committed_; // the last whole date or empty text, where a half-typed one goes back to
+    QString committed_; // the last whole date or empty text, as DateChanged told it
+    QString held_;      // the date (or nothing) the box held before the user typed, where a refused one goes back to
     bool typed_ = false; // the user typed since the program last set the text
     QAction* calendarAction_;
     QCalendarWidget* calendar_ = nullptr;

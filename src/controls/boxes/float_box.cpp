@@ -10,6 +10,9 @@
 namespace {
 
 constexpr QChar kSeparator = u',';
+// The most digits a box keeps while typing, on either side of the point: what a double holds.
+constexpr int kMostDigits = 15;
+constexpr int kMostDecimals = 10;
 
 // A number as the program gives it (separators where they belong) or as the box holds it.
 bool parseNumber(const QString& text, double& value)
@@ -160,7 +163,9 @@ QValidator::State cFloat::validateInput(QString& input, int& pos) const
         return QValidator::Invalid;
     if (dot >= 0 && decimalPlaces_ == 0)
         return QValidator::Invalid;
-    if (decimals.size() > decimalPlaces_)
+    // Decimals past the box's and digits past its range are kept as typed, to be refused with
+    // their reason as the box is left: a digit dropped at the key would leave another number.
+    if (decimals.size() > kMostDecimals)
         return QValidator::Invalid;
 
     // A leading zero gives way to the digit typed after it ("0" then "5" reads "5").
@@ -169,13 +174,9 @@ QValidator::State cFloat::validateInput(QString& input, int& pos) const
         ++zeros;
     cursor -= qBound(0, cursor - start, zeros);
     whole.remove(0, zeros);
-    if (whole.size() > maxDigits_)
+    if (whole.size() > kMostDigits)
         return QValidator::Invalid;
 
-    const double value = (negative ? -1.0 : 1.0)
-                       * QString(whole + u'.' + decimals).toDouble();
-    if ((value > maxValue_ && value > 0) || (value < minValue_ && value < 0))
-        return QValidator::Invalid;
     const auto state = whole.isEmpty() && decimals.isEmpty() ? QValidator::Intermediate : QValidator::Acceptable;
 
     QString out = negative ? QStringLiteral("-") : QString();
@@ -219,29 +220,41 @@ void cFloat::editKey(QKeyEvent* e)
     // A comma the user typed is his to delete; the ones the box puts in are stepped over.
     if (!asTyped_)
         stepOverSeparator(e, kSeparator);
-    const QString typed = e->text();
-    const bool character = !typed.isEmpty() && typed.at(0).isPrint() && !isReadOnly();
-    const QString before = text();
-    const QString after = character ? controls::fnTextAfterTyping(*this, typed) : QString();
     controls::LineBox::editKey(e);
-    // A key the box refused ("-" where it takes no minus, a decimal more than it keeps) is told,
-    // once the key is over; the text stays as it was.
-    if (character && text() == before && after != before)
-        if (const std::optional<controls::Refusal> why = controls::fnNumberKeyRefusal(after, decimalPlaces_, minValue_ < 0))
-            controls::sbRefuseKey(this, *why, after);
+}
+
+std::optional<controls::LineBox::KeyRefusal> cFloat::keyRefusal(const QString& after, const QString& key) const
+{
+    // "-" where the box takes no minus, a point where it keeps no decimals.
+    if (const std::optional<controls::Refusal> why = controls::fnNumberKeyRefusal(after, decimalPlaces_, minValue_ < 0))
+        return KeyRefusal{*why, {}};
+    // A zero that a leading zero absorbs changes nothing and is no refusal.
+    if (fnIsNumberPrefix(after, kMostDecimals)) {
+        const bool zeros = std::all_of(after.begin(), after.end(), [](QChar c) { return QStringView(u"0,.-").contains(c); });
+        if (zeros)
+            return std::nullopt;
+        return KeyRefusal{controls::Refusal::TooLong, QString::number(kMostDigits)};
+    }
+    return LineBox::keyRefusal(after, key);
+}
+
+std::optional<controls::NumberRefusal> cFloat::typedRefusal() const
+{
+    // The program sets numbers only, so only a text typed can be refused; a lone sign or point is
+    // no entry: leaving the box empties it.
+    const double most = std::pow(10.0, maxDigits_) - std::pow(10.0, -decimalPlaces_);
+    return controls::fnTypedNumberRefusal(text(), decimalPlaces_, std::max(minValue_, -most), std::min(maxValue_, most));
 }
 
 bool cFloat::refusesTyped() const
 {
-    // The program sets numbers only, so only a text typed can be refused; a lone sign or point is
-    // no entry: leaving the box empties it.
-    const QString t = text();
-    return !t.isEmpty() && (hasDigit(t) || t.contains(kSeparator)) && !fnEntryNumber(t, decimalPlaces_);
+    return typedRefusal().has_value();
 }
 
 void cFloat::refuseTyped()
 {
-    controls::sbRefuseTyped(this, controls::Refusal::Number, text(), [this] { setFocus(Qt::OtherFocusReason); });
+    const controls::NumberRefusal why = typedRefusal().value_or(controls::NumberRefusal{controls::Refusal::Number, {}});
+    controls::sbRefuseTyped(this, why.what, text(), [this] { setFocus(Qt::OtherFocusReason); }, why.detail);
 }
 
 bool cFloat::settleTyped()
@@ -271,6 +284,6 @@ bool cFloat::finishEditing(Qt::FocusReason reason)
         QLineEdit::setText(QString()); // a lone sign or point
         return true;
     }
-    QLineEdit::setText(format(qBound(minValue_, *value, maxValue_)));
+    QLineEdit::setText(format(*value));
     return true;
 }

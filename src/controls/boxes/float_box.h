@@ -3,14 +3,16 @@
 
 // The in-house number box. Its text is the value as shown: the box's decimals (all of them when
 // the decimals are fixed, so a zero reads "0", "0.0" or "0.00") and thousands separators; an
-// empty text means no value. Typing is checked key by key: anything but a number, more whole
-// digits or decimals than the box takes, a sign the minimum does not allow or a value past the
-// maximum is refused. The box groups the digits as they are typed; a comma the user types
-// himself stays where he put it, and the text is then kept as typed. When the focus leaves, the
-// text is read by the one reader of typed numbers (fnEntryNumber): a number is brought within
-// the minimum and maximum and shown in full form; a text it refuses ("20,5", whose comma is no
-// thousands separator) is told (Refusal::Number), stays for mending and keeps the focus, and
-// LostFocus does not fire. The digits and decimals limit the length; MaxLength does not.
+// empty text means no value. Typing is checked key by key: a letter, a minus the minimum does not
+// allow and a point where no decimals are kept are refused at once and told after the key; every
+// digit is kept, decimals past the box's and digits past its range too. The box groups the digits
+// as they are typed; a comma the user types himself stays where he put it, and the text is then
+// kept as typed. When the focus leaves (or the screen reads the box), the text is read by the one
+// reader of typed numbers (fnTypedNumberRefusal): a number the box takes is shown in full form; a
+// text it refuses ("20,5", whose comma is no thousands separator; 0.001 where two decimals are
+// kept; 1000 where 999 is the most) is told with its reason, stays for mending and keeps the
+// focus, and LostFocus does not fire. It is never brought to another number. The digits and
+// decimals limit the length; MaxLength does not.
 //
 // Change fires for typed and program changes of the text, KeyDown/KeyUp/LostFocus on user
 // action only.
@@ -44,6 +46,7 @@ public:
 
     QValidator::State validateInput(QString& input, int& pos) const override;
     bool settleTyped() override;
+    std::optional<KeyRefusal> keyRefusal(const QString& after, const QString& key) const override;
 
 protected:
     void editKey(QKeyEvent* e) override;
@@ -52,7 +55,8 @@ protected:
 private:
     QString format(double value) const;
     void reformat();
-    // Whether the reader refuses the box's text; refuseTyped tells so and keeps the focus.
+    // Whether (and why) the reader refuses the box's text; refuseTyped tells so and keeps the focus.
+    std::optional<controls::NumberRefusal> typedRefusal() const;
     bool refusesTyped() const;
     void refuseTyped();
 

@@ -3,6 +3,9 @@
 
 #include <QLineEdit>
 #include <QValidator>
+#include <optional>
+
+#include "controls/user_edit.h"
 
 namespace controls {
 
@@ -39,6 +42,16 @@ public:
     // the focus still in it: false when the box refuses it, as leaving the box would (the box
     // tells so and keeps the focus). The default takes any text.
     virtual bool settleTyped() { return true; }
+
+    // Why a key the box refused (its text, cursor and selection as they were) is refused, as told
+    // after the key; `after` is the text the key would have made, `key` the key's text. nullopt
+    // for a key refused without a word (it changes nothing the box shows: a separator the box puts
+    // in itself). The default: past the box's MaxLength, else a character it takes none of.
+    struct KeyRefusal {
+        Refusal what;
+        QString detail;
+    };
+    virtual std::optional<KeyRefusal> keyRefusal(const QString& after, const QString& key) const;
 
 protected:
     // The box's own handling of a key that no handler swallowed.

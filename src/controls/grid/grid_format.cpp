@@ -1,4 +1,5 @@
 #include "controls/grid/grid_format.h"
+#include "controls/user_edit.h"
 
 #include <QRegularExpression>
 
@@ -231,18 +232,21 @@ std::optional<double> parseNumber(const QString& text, const CellTypeSettings& s
     return v;
 }
 
-bool refusesTypedNumber(const QString& text, const CellTypeSettings& settings)
+std::optional<NumberRefusal> typedNumberRefusal(const QString& text, const CellTypeSettings& settings)
 {
     QString t;
     t.reserve(text.size());
-    bool entry = false; // a digit or a separator: more than a lone sign or point
     for (QChar c : text) {
         if (c.isSpace() || (settings.money && c == settings.currencyChar) || c == QLatin1Char('%'))
             continue;
-        entry = entry || (c >= u'0' && c <= u'9') || c == settings.sepChar;
         t.append(c == settings.decimalChar ? QChar(u'.') : c == settings.sepChar ? QChar(u',') : c);
     }
-    return entry && !fnEntryNumber(t, effectiveDecimals(settings));
+    return fnTypedNumberRefusal(t, effectiveDecimals(settings), settings.min, settings.max);
+}
+
+bool refusesTypedNumber(const QString& text, const CellTypeSettings& settings)
+{
+    return typedNumberRefusal(text, settings).has_value();
 }
 
 QString formatNumber(double v, const CellTypeSettings& settings)

@@ -38,6 +38,9 @@ inline constexpr int CharSetAscii = 0;
 inline constexpr int CharSetAlpha = 1;
 inline constexpr int CharSetAlphanumeric = 2;
 inline constexpr int CharSetNumeric = 3;
+// Ours: the mill's roll, lot, style, paper and code numbers, typed past the input method: letters
+// of either case, digits, blanks and every ASCII mark ("-", "/", ".", "(" ...).
+inline constexpr int CharSetCode = 4;
 
 // TypeDateFormat: the order of day, month and year.
 inline constexpr int DateFormatDDMONYY = 0;

@@ -17,6 +17,7 @@
 #include "controls/grid/grid_model.h"
 #include "controls/grid/spread.h"
 #include "controls/grid/spread_view.h"
+#include "controls/typed_number.h"
 #include "controls/user_edit.h"
 #include "platform/dialogs.h"
 
@@ -27,9 +28,12 @@ namespace {
 constexpr int kTextMargin = 3;
 constexpr int kComboButton = 14;
 
-// Keys typed into a number cell: a sign where negatives are allowed, and no more integer digits
-// and decimals than the type's range and decimals allow. A separator the user types stays where
-// he put it (the cell is left only with a number: "20,5" is refused then, not read as 205).
+// Keys typed into a number cell: a sign where negatives are allowed, digits, the cell's
+// separator and a point where it keeps decimals. Every digit is kept, decimals past the cell's
+// and digits past its range too: the cell refuses such a number with its reason as it is left
+// (cellfmt::typedNumberRefusal), where a digit dropped at the key would leave another number. A
+// separator the user types stays where he put it (the cell is left only with a number: "20,5" is
+// refused then, not read as 205).
 class NumberValidator : public QValidator {
 public:
     NumberValidator(const CellTypeSettings& settings, QObject* parent) : QValidator(parent), settings_(settings) {}
@@ -37,8 +41,6 @@ public:
     State validate(QString& input, int&) const override
     {
         const int decimals = settings_.type == ss::CellTypeInteger ? 0 : settings_.decimals;
-        const double limit = std::max(std::fabs(settings_.min), std::fabs(settings_.max));
-        const int maxIntDigits = std::max(1, int(QString::number(std::floor(limit), 'f', 0).size()));
         int intDigits = 0, fracDigits = 0;
         bool point = false;
         for (int i = 0; i < input.size(); ++i) {
@@ -54,10 +56,14 @@ public:
             else
                 return Invalid;
         }
-        if (fracDigits > decimals || intDigits > maxIntDigits)
+        if (fracDigits > kMostDecimals || intDigits > kMostDigits)
             return Invalid;
         return cellfmt::normalize(input, settings_) ? Acceptable : Intermediate;
     }
+
+    // The most digits kept while typing, on either side of the point: what a double holds.
+    static constexpr int kMostDigits = 15;
+    static constexpr int kMostDecimals = 10;
 
 private:
     CellTypeSettings settings_;
@@ -72,6 +78,9 @@ public:
         case ss::CharSetAlpha: pattern_.setPattern(QStringLiteral("^[\\p{L} ]*$")); break;
         case ss::CharSetAlphanumeric: pattern_.setPattern(QStringLiteral("^[\\p{L}\\p{N} ]*$")); break;
         case ss::CharSetNumeric: pattern_.setPattern(QStringLiteral("^[0-9.+\\-]*$")); break;
+        // The mill's numbers: letters of either case, digits, blanks and every ASCII mark
+        // ("1-27010101", "LG27-2373-R", "12/3", "A.1", "(S)").
+        case ss::CharSetCode: pattern_.setPattern(QStringLiteral("^[\\p{L}\\p{N} !-/:-@\\[-`{-~]*$")); break;
         default: break;
         }
     }
@@ -131,6 +140,63 @@ QString qtInputMask(const QString& picture)
     }
     return out;
 }
+
+// Why a key typed into a cell's line editor, which changed nothing there, is refused: told after
+// the key. nullopt for a key that changes nothing the cell shows (a zero a leading zero absorbs).
+std::optional<std::pair<Refusal, QString>> cellKeyRefusal(const CellTypeSettings& type, const QLineEdit& line,
+                                                          const QString& after, const QString& key)
+{
+    if (fnFindControlChar(key) >= 0)
+        return std::nullopt; // told as the cell takes it, as a paste of one is
+    if (type.isNumber()) {
+        QString plain = after;
+        if (type.decimalChar != QLatin1Char('.'))
+            plain.replace(QLatin1Char('.'), QLatin1Char(' ')).replace(type.decimalChar, QLatin1Char('.'));
+        const int decimals = type.type == ss::CellTypeInteger ? 0 : type.decimals;
+        if (const std::optional<Refusal> why = fnNumberKeyRefusal(plain, decimals, type.min < 0))
+            return std::pair{*why, QString()};
+        if (after.contains(QLatin1Char(',')) && !(type.separator && type.sepChar == QLatin1Char(',')))
+            return std::pair{Refusal::Number, QString()}; // "20,5": no decimal comma, and no digits run together
+        if (fnIsNumberPrefix(plain, 15))
+            return std::pair{Refusal::TooLong, QString::number(NumberValidator::kMostDigits)};
+        return std::pair{Refusal::Key, key};
+    }
+    if (line.maxLength() > 0 && after.size() > line.maxLength() && !line.hasSelectedText())
+        return std::pair{Refusal::TooLong, QString::number(line.maxLength())};
+    return std::pair{Refusal::Key, key};
+}
+
+// The line editor of a text, number, date or masked cell: a character key that changed nothing was
+// refused, and the clerk is told why after the key, never finding a digit or letter gone without a
+// word.
+class CellLineEdit : public QLineEdit {
+public:
+    CellLineEdit(Spread* spread, const CellTypeSettings& type, QWidget* parent)
+        : QLineEdit(parent), spread_(spread), type_(type)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const QString key = e->text();
+        const bool character = !key.isEmpty() && key.at(0).isPrint() && !isReadOnly()
+                            && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const QString before = text();
+        const int cursor = cursorPosition();
+        const bool selected = hasSelectedText();
+        const QString after = character ? fnTextAfterTyping(*this, key) : QString();
+        const auto why = character ? cellKeyRefusal(type_, *this, after, key) : std::nullopt;
+        QPointer<QLineEdit> self(this);
+        QLineEdit::keyPressEvent(e);
+        if (self && character && why && text() == before && cursorPosition() == cursor && hasSelectedText() == selected)
+            sbRefuseKey(spread_, why->first, after, why->second);
+    }
+
+private:
+    Spread* spread_;
+    CellTypeSettings type_;
+};
 
 // The text an editor starts with: numbers in plain notation with the cell's decimal point.
 QString editText(const QString& stored, const CellTypeSettings& settings)
@@ -404,7 +470,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
                     [this, col, row] { spread_->editorTextChanged(col, row); });
         editor = combo;
     } else {
-        auto* line = new QLineEdit(parent);
+        auto* line = new CellLineEdit(spread_, type, parent);
         line->setFrame(false);
         line->setAlignment(Qt::Alignment(textFlags(look)) & (Qt::AlignHorizontal_Mask | Qt::AlignVCenter));
         if (type.isNumber()) {
@@ -440,7 +506,8 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
 bool SpreadDelegate::typedPastInputMethod(const CellTypeSettings& type)
 {
     return type.type == ss::CellTypeEdit
-        && (type.editCharSet == ss::CharSetAlphanumeric || type.editCharSet == ss::CharSetNumeric);
+        && (type.editCharSet == ss::CharSetAlphanumeric || type.editCharSet == ss::CharSetNumeric
+            || type.editCharSet == ss::CharSetCode);
 }
 
 void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
@@ -524,44 +591,35 @@ void SpreadDelegate::commitAndClose()
     emit closeEditor(ed, QAbstractItemDelegate::NoHint);
 }
 
-bool SpreadDelegate::editorRefuses() const
+std::optional<NumberRefusal> SpreadDelegate::editorRefusal() const
 {
     const auto* line = qobject_cast<const QLineEdit*>(editor_.data());
     if (!line || !editorIndex_.isValid())
-        return false;
+        return std::nullopt;
     const CellTypeSettings& type = spread_->model().cellType(editorIndex_.column(), editorIndex_.row() + 1);
-    return type.isNumber() && cellfmt::refusesTypedNumber(line->text(), type);
+    if (type.isNumber())
+        return cellfmt::typedNumberRefusal(line->text(), type);
+    // A date the calendar does not have, or half a date: refused, never dropped for the old one.
+    if (type.type == ss::CellTypeDate && !line->text().trimmed().isEmpty() && !cellfmt::parseDate(line->text(), type))
+        return NumberRefusal{Refusal::Date, {}};
+    return std::nullopt;
 }
 
-void SpreadDelegate::tellRefusedKey(const QKeyEvent* e) const
+bool SpreadDelegate::editorRefuses() const
 {
-    auto* line = qobject_cast<QLineEdit*>(editor_.data());
-    if (!line || !line->validator() || !editorIndex_.isValid() || e->text().isEmpty() || !e->text().at(0).isPrint())
-        return;
-    const CellTypeSettings& type = spread_->model().cellType(editorIndex_.column(), editorIndex_.row() + 1);
-    if (!type.isNumber())
-        return;
-    QString after = fnTextAfterTyping(*line, e->text());
-    int pos = int(after.size());
-    if (line->validator()->validate(after, pos) != QValidator::Invalid)
-        return;
-    // The key goes nowhere (the cell keeps what it held); the clerk is told why, after the key.
-    QString plain = after;
-    if (type.decimalChar != QLatin1Char('.'))
-        plain.replace(QLatin1Char('.'), QLatin1Char(' ')).replace(type.decimalChar, QLatin1Char('.'));
-    const int decimals = type.type == ss::CellTypeInteger ? 0 : type.decimals;
-    if (const std::optional<Refusal> why = fnNumberKeyRefusal(plain, decimals, type.min < 0))
-        sbRefuseKey(spread_, *why, after);
-    else if (after.contains(QLatin1Char(',')) && !(type.separator && type.sepChar == QLatin1Char(',')))
-        sbRefuseKey(spread_, Refusal::Number, after); // "20,5": no decimal comma, and no digits run together
+    return editorRefusal().has_value();
 }
 
 void SpreadDelegate::refuseTyped()
 {
-    controls::sbRefuseTyped(spread_, Refusal::Number, editorText(), [editor = editor_] {
-        if (editor)
-            editor->setFocus(Qt::OtherFocusReason);
-    });
+    const NumberRefusal why = editorRefusal().value_or(NumberRefusal{Refusal::Number, {}});
+    controls::sbRefuseTyped(
+        spread_, why.what, editorText(),
+        [editor = editor_] {
+            if (editor)
+                editor->setFocus(Qt::OtherFocusReason);
+        },
+        why.detail);
 }
 
 bool SpreadDelegate::commitTyped()
@@ -625,11 +683,8 @@ bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke == spread_->reportedKey_) { // the key that opened the editor, reported already
-            if (watched == editor_.data())
-                tellRefusedKey(ke);
+        if (ke == spread_->reportedKey_) // the key that opened the editor, reported already
             return false;
-        }
         const platform::KeyDelivery key;
         ++keyDepth_;
         const bool handled = spread_->handleKeyDown(ke);
@@ -641,8 +696,6 @@ bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
         if (handled || closed)
             return true; // a key whose editor went meanwhile goes no further
 
-        if (watched == editor_.data())
-            tellRefusedKey(ke);
         const bool combo = qobject_cast<QComboBox*>(editor_.data()) != nullptr;
         switch (ke->key()) {
         case Qt::Key_Escape: cancelEdit(); return true;

@@ -6,6 +6,9 @@
 #include <QStyledItemDelegate>
 
 #include "controls/grid/grid_types.h"
+#include "controls/user_edit.h"
+
+#include <optional>
 
 class Spread;
 
@@ -72,8 +75,10 @@ public:
     void showStored(const QString& stored);
     void commitAndClose();
     // Ends the edit as the user leaves the cell: false, with the editor kept open and the focus
-    // given back to it, when the cell is a number cell and what was typed is no number that it
-    // takes ("20,5"); the refusal is told (Refusal::Number). commitAndClose ends any edit.
+    // given back to it, when what was typed is no value the cell takes: a number that is none
+    // ("20,5") or not one of the cell's (0.001 where one decimal is kept, past the range), a date
+    // the calendar does not have (2027/02/30); the refusal is told with its reason. commitAndClose
+    // ends any edit.
     bool commitTyped();
     void cancelEdit();
     // The view closed the editor on its own (the focus left it).
@@ -90,9 +95,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Why the open editor's text is refused as the cell is left: a number the cell does not take,
+    // a date it cannot hold.
+    std::optional<NumberRefusal> editorRefusal() const;
     bool editorRefuses() const;
-    // A key the number cell's editor refuses: told why, where there is a reason to tell.
-    void tellRefusedKey(const QKeyEvent* e) const;
     void refuseTyped();
     void comboChosen(SpreadCombo* combo);
     void comboClosed(SpreadCombo* combo);

@@ -349,7 +349,7 @@ void KNTI0510::sbSS_HeaderLang(const QString& options)
         ss.Row = -1;
         ss.setTypeEditLen(20);
         ss.setTypeEditCharCase(ss::CaseUpper);
-        ss.setTypeEditCharSet(ss::CharSetAlphanumeric);
+        ss.setTypeEditCharSet(ss::CharSetCode);
         ss.Col = kColNote;
         ss.setTypeEditLen(100);
     }

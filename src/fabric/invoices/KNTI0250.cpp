@@ -238,7 +238,8 @@ void KNTI0250::sbPanelGrids_Init()
     };
     columns(FS_SUB, kScanColumns, std::size(kScanColumns));
     columns(FS_SUB_SUB, kTruckColumns, std::size(kTruckColumns));
-    // Only the scan column and the ticks take input; the scanner types letters and digits.
+    // Only the scan column and the ticks take input: a roll number scanned, or typed by hand as the
+    // roll correction numbers the rolls it adds ("1-27010101").
     for (Spread* grid : {FS_SUB, FS_SUB_SUB}) {
         grid->Col = -1;
         grid->Row = -1;
@@ -253,7 +254,7 @@ void KNTI0250::sbPanelGrids_Init()
     FS_SUB->Col = 1;
     FS_SUB->Row = -1;
     FS_SUB->setCellType(ss::CellTypeEdit);
-    FS_SUB->setTypeEditCharSet(ss::CharSetAlphanumeric);
+    FS_SUB->setTypeEditCharSet(ss::CharSetCode);
     FS_SUB->setTypeEditLen(20);
     FS_SUB->setLock(false);
     // A grid hidden while the screen is resized fits its columns when it is shown.
@@ -322,7 +323,7 @@ void KNTI0250::sbRollGrid_Layout()
         SS->Col = i;
         SS->Row = -1;
         SS->setCellType(ss::CellTypeEdit);
-        SS->setTypeEditCharSet(roll ? ss::CharSetAlphanumeric : ss::CharSetNumeric);
+        SS->setTypeEditCharSet(roll ? ss::CharSetCode : ss::CharSetNumeric);
         SS->setTypeHAlign(roll ? ss::HAlignLeft : ss::HAlignRight);
         SS->setLock(true);
         SS->Row = 17;
