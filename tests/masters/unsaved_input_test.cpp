@@ -148,11 +148,19 @@ TEST_F(UnsavedInputTest, AHalfTypedDateIsRefusedWhenLeftAndWhenSaved)
             EXPECT_EQ(boxes(), QStringList{dateBox});
             EXPECT_EQ(count("MK_MACHINE"), 2);
         }
-        // Leaving the box: a half-typed date goes, with the message.
+        // Refused at the save, the box holds its date of before again: leaving it tells nothing more.
         s->txtNote->setFocus();
         QCoreApplication::processEvents();
         EXPECT_EQ(s->txtBuy_Date->Text(), QString::fromLatin1(c.kept));
-        EXPECT_EQ(boxes(), refused ? QStringList{dateBox} : QStringList{});
+        EXPECT_EQ(boxes(), QStringList{});
+        if (refused) {
+            // Left without a save: it goes, with the message.
+            typeInto(s->txtBuy_Date, QString::fromLatin1(c.typed));
+            s->txtNote->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(s->txtBuy_Date->Text(), QString());
+            EXPECT_EQ(boxes(), QStringList{dateBox});
+        }
     }
     dialogs.answerMessage(ID_NO);
     s->Unload();

@@ -144,7 +144,9 @@ QValidator::State dDate::validateInput(QString& input, int& pos) const
         if (c >= u'0' && c <= u'9') {
             digits += c;
             cursor += i < pos;
-        } else if (!isSeparator(c)) {
+        } else if (c != kSlash && (!keyTyped_ || !isSeparator(c))) {
+            // Only a separator typed as a key is passed over: a text the program or a paste puts in
+            // is taken as it stands ("2024-02-10" is no date of the box's).
             return QValidator::Invalid;
         }
     }
@@ -181,12 +183,16 @@ bool dDate::refusesTyped() const
     return typed_ && !text().isEmpty() && !IsDate();
 }
 
-void dDate::refuseTyped()
+void dDate::refuseTyped(bool now)
 {
     typed_ = false;
     // The date the box held before the typing, not one passed on the way (2027/02/02 on the way
     // from 2027/01/02 to a 2027/02/30 typed over it).
     QLineEdit::setText(isWholeDate(held_, kind_) ? held_ : QString());
+    if (now) {
+        controls::refuseInput(this, controls::Refusal::Date);
+        return;
+    }
     // Told once the focus has settled: the box is still handing it on.
     QTimer::singleShot(0, this, [box = QPointer<dDate>(this)] {
         if (box) controls::refuseInput(box, controls::Refusal::Date);
@@ -201,7 +207,7 @@ bool dDate::settleTyped()
         held_ = text();
         return true;
     }
-    refuseTyped();
+    refuseTyped(true); // the operation stops here: told at once, as its own check would
     return false;
 }
 
@@ -214,7 +220,9 @@ void dDate::editKey(QKeyEvent* e)
         return;
     }
     stepOverSeparator(e, kSlash);
+    keyTyped_ = true;
     controls::LineBox::editKey(e);
+    keyTyped_ = false;
 }
 
 bool dDate::finishEditing(Qt::FocusReason reason)

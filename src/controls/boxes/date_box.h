@@ -53,12 +53,13 @@ private:
     // Whether the user typed what is no whole, real date; refuseTyped puts the last whole date (or
     // nothing) back and tells so.
     bool refusesTyped() const;
-    void refuseTyped();
+    void refuseTyped(bool now = false);
 
     QString kind_ = QStringLiteral("d");
     QString committed_; // the last whole date or empty text, as DateChanged told it
     QString held_;      // the date (or nothing) the box held before the user typed, where a refused one goes back to
     bool typed_ = false; // the user typed since the program last set the text
+    bool keyTyped_ = false; // a key is being typed into the box
     QAction* calendarAction_;
     QCalendarWidget* calendar_ = nullptr;
 };

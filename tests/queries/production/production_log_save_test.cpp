@@ -313,10 +313,20 @@ TEST_F(LogSaveShared, RoundsThatDifferedWhenReadTakeTheMemoOverAll)
 }
 
 // Input typed into the grid and not saved: a query, the reset or closing asks first.
-// Typed key by key, a settings cell keeps what was typed or refuses the key with its reason, after
-// the key: 0.001 in a tension of one decimal is not shown as 0.0 and saved as 0 without a word; a
-// minus stays as typed, for the save to refuse with its reason.
-TEST_F(LogSave, AKeyASettingsCellRefusesIsToldWhy)
+// The cell's open editor, if any.
+QLineEdit* openEditor(fpSpread& g)
+{
+    for (QLineEdit* e : g.findChildren<QLineEdit*>())
+        if (e->isVisible() && qobject_cast<QAbstractItemView*>(e->parentWidget() ? e->parentWidget()->parentWidget() : nullptr))
+            return e;
+    return nullptr;
+}
+
+// Typed key by key, a settings cell keeps every digit typed: 0.001 in a tension of one decimal is
+// neither shown as 0.0 nor saved as 0 without a word. Leaving the cell (Enter) or the save (F5,
+// the editor still open) refuses it with its reason, the cell still holding what was typed, and
+// nothing is stored; a minus stays as typed, for the save to refuse with its reason.
+TEST_F(LogSave, ASettingsCellKeepsWhatIsTypedAndRefusesItWithItsReason)
 {
     gfrmMain->resize(1200, 800);
     gfrmMain->show();
@@ -329,34 +339,42 @@ TEST_F(LogSave, AKeyASettingsCellRefusesIsToldWhy)
     const struct {
         int col;
         const char* typed;
-        const char* kept;
-        const char* told; // in the refusal's text, or "" for none
+        const char* told; // in the refusal's text as the cell is left, or "" for none
     } cases[] = {
-        {kTF, "0.001", "0.0", "\"0.00\": 이 칸은 소수 자리를 더 받지 않습니다"},
-        {kLlF, "0.001", "0.00", "\"0.001\": 이 칸은 소수 자리를 더 받지 않습니다"},
-        {kTF, "-2", "-2", ""}, // kept as typed: the save refuses it with its reason (below 0)
-        {kTF, "4.", "4.", ""},
+        {kTF, "0.001", "\"0.001\": 이 칸은 소수 1자리까지 받습니다"},
+        {kLlF, "0.001", "\"0.001\": 이 칸은 소수 2자리까지 받습니다"},
+        {kTF, "-2", ""}, // kept as typed: the save refuses it with its reason (below 0)
+        {kTF, "4.", ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        gridtest::clickCell(g, c.col, body);
-        const int before = dialogs.shown().size();
-        gridtest::type(g, c.typed);
-        EXPECT_EQ(dialogs.shown().size(), before) << "no box inside the keys";
-        QLineEdit* editor = nullptr; // the cell's open editor
-        for (QLineEdit* e : g.findChildren<QLineEdit*>())
-            if (e->isVisible() && qobject_cast<QAbstractItemView*>(e->parentWidget() ? e->parentWidget()->parentWidget() : nullptr))
-                editor = e;
-        ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->text(), QString::fromLatin1(c.kept));
-        QCoreApplication::processEvents();
-        ASSERT_EQ(dialogs.shown().size(), before + (*c.told ? 1 : 0));
-        if (*c.told) {
+    for (const bool bySave : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (bySave ? " saved" : " left"));
+            gridtest::clickCell(g, c.col, body);
+            const int before = dialogs.shown().size();
+            gridtest::type(g, c.typed);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dialogs.shown().size(), before) << "no box while it is typed";
+            QLineEdit* editor = openEditor(g);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->text(), QString::fromLatin1(c.typed));
+            if (!*c.told) {
+                gridtest::key(g, Qt::Key_Escape);
+                continue;
+            }
+            if (bySave)
+                gridtest::key(g, Qt::Key_F5);
+            else
+                gridtest::key(g, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(dialogs.shown().size(), before + 1) << "refused, and nothing asked";
             EXPECT_EQ(dialogs.shown().last().title, "숫자 입력 오류");
             EXPECT_TRUE(dialogs.shown().last().text.contains(QString::fromUtf8(c.told))) << dialogs.shown().last().text.toStdString();
+            editor = openEditor(g);
+            ASSERT_NE(editor, nullptr) << "the cell is still being edited";
+            EXPECT_EQ(editor->text(), QString::fromLatin1(c.typed));
+            gridtest::key(g, Qt::Key_Escape);
+            EXPECT_EQ(patterns(), kPatternsRead) << "nothing stored";
         }
-        gridtest::key(g, Qt::Key_Escape);
-    }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
