@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "app/globals.h"
 #include "controls/grid/spread.h"
 
 bool fnIsVietnamese(const QString& workGubn) { return workGubn == QLatin1String("1"); }
@@ -12,6 +13,8 @@ QString fnLangText(const TextPair& text, bool vietnamese)
 {
     return QString::fromUtf8(vietnamese && text.vietnamese ? text.vietnamese : text.korean);
 }
+
+QString fnWorkText(const TextPair& text) { return fnLangText(text, gsWorkGubn); }
 
 void sbLangRelabel(QWidget* screen, const std::vector<ScreenText>& texts, bool vietnamese)
 {

@@ -16,6 +16,9 @@ struct TextPair {
 bool fnIsVietnamese(const QString& workGubn);
 QString fnLangText(const TextPair& text, bool vietnamese);
 inline QString fnLangText(const TextPair& text, const QString& workGubn) { return fnLangText(text, fnIsVietnamese(workGubn)); }
+// The text in the session's work language (gsWorkGubn): the messages the program composes of its
+// own (a refusal of a number, a date or a length, a row changed elsewhere) go through this one.
+QString fnWorkText(const TextPair& text);
 
 // One text of a screen's language table: the caption of the control named `control` (column 0),
 // or the header of column `column` of the grid named `control`.

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "app/language.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 
@@ -98,18 +99,20 @@ QStringList holdersOf(db::DbSession& db, const QString& table, const std::vector
         // A declaration this delete cannot be compared with at all is a fault of the program: it
         // must not let the delete through unseen.
         if (where.isEmpty() || r.columns.size() < r.keys.size()) {
-            *error = QStringLiteral("사용 여부를 확인하지 못하여 삭제하지 않았습니다.\n%1: %2 항목이 없습니다.").arg(r.table, missing);
+            *error = fnWorkText({"사용 여부를 확인하지 못하여 삭제하지 않았습니다.\n%1: %2 항목이 없습니다.",
+                                 "Không kiểm tra được dữ liệu đang dùng nên chưa xóa.\n%1: không có mục %2."}).arg(r.table, missing);
             return {};
         }
         if (!r.where.trimmed().isEmpty()) where += QStringLiteral(" AND (") + r.where + QLatin1Char(')');
         db::DbSession count(db.connection());
         if (!count.OpenResult(QStringLiteral("SELECT COUNT(*) FROM ") + r.table + where, params)) {
-            *error = QStringLiteral("사용 여부를 확인하지 못하여 삭제하지 않았습니다.\n") + count.ErrorText();
+            *error = fnWorkText({"사용 여부를 확인하지 못하여 삭제하지 않았습니다.\n",
+                                 "Không kiểm tra được dữ liệu đang dùng nên chưa xóa.\n"}) + count.ErrorText();
             return {};
         }
         const int rows = count.GData(0).toInt();
         count.MClose();
-        if (rows > 0) holders << QStringLiteral("- %1 (%2): %3건").arg(r.caption, r.table.toUpper()).arg(rows);
+        if (rows > 0) holders << fnWorkText({"- %1 (%2): %3건", "- %1 (%2): %3 dòng"}).arg(r.caption, r.table.toUpper()).arg(rows);
     }
     return holders;
 }
@@ -122,7 +125,8 @@ QString fnCodeInUse(db::DbSession& db, const QString& table, const std::vector<K
     const QStringList holders = holdersOf(db, table, keys, &error);
     if (!error.isEmpty()) return error;
     if (holders.isEmpty()) return {};
-    return QStringLiteral("다른 자료가 쓰고 있는 코드는 삭제할 수 없습니다. (%1)\n").arg(codeText(keys)) + holders.join('\n');
+    return fnWorkText({"다른 자료가 쓰고 있는 코드는 삭제할 수 없습니다. (%1)\n",
+                       "Không thể xóa mã đang được dữ liệu khác sử dụng. (%1)\n"}).arg(codeText(keys)) + holders.join('\n');
 }
 
 bool fnRefuseCodeInUse(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys)
@@ -158,7 +162,8 @@ QString fnDocumentInUse(db::DbSession& db, const QString& table, const std::vect
     if (holders.isEmpty()) return {};
     const std::optional<DocumentKind> kind = fnDocumentKind(table);
     const QString caption = kind ? kind->caption : QStringLiteral("자료");
-    return QStringLiteral("다른 자료가 쓰고 있는 %1은(는) 삭제할 수 없습니다. (%2)\n").arg(caption, codeText(keys))
+    return fnWorkText({"다른 자료가 쓰고 있는 %1은(는) 삭제할 수 없습니다. (%2)\n",
+                       "Không thể xóa %1 đang được dữ liệu khác sử dụng. (%2)\n"}).arg(caption, codeText(keys))
         + holders.join('\n');
 }
 
@@ -177,7 +182,7 @@ bool fnDropDocumentWhenFree(db::DbSession& db, const QString& table, const std::
         params.push_back(k.value.bound());
     }
     if (where.isEmpty() || !db.ExecuteSql(QStringLiteral("DELETE FROM ") + table + where, params)) {
-        *error = where.isEmpty() ? table + QStringLiteral(": 삭제할 문서의 키가 없습니다.") : db.ErrorText();
+        *error = where.isEmpty() ? table + fnWorkText({": 삭제할 문서의 키가 없습니다.", ": không có khóa của chứng từ cần xóa."}) : db.ErrorText();
         return false;
     }
     if (dropped) *dropped = db.RowsAffected() > 0;
@@ -189,7 +194,7 @@ qlonglong fnNextDocumentSerial(db::DbSession& db, const QString& table, const st
 {
     const std::optional<DocumentKind> kind = fnDocumentKind(table);
     if (!kind || kind->serial.isEmpty()) {
-        *error = table + QStringLiteral(": 일련번호를 매기는 문서가 아닙니다.");
+        *error = table + fnWorkText({": 일련번호를 매기는 문서가 아닙니다.", ": không phải chứng từ được đánh số thứ tự."});
         return 0;
     }
     // The header table itself, then each reference that names the serial.

@@ -1,4 +1,5 @@
 #include "data/numbering.h"
+#include "app/language.h"
 #include "data/dates.h"
 
 #include <QRegularExpression>
@@ -21,7 +22,7 @@ QString nextPoNo(db::DbSession& s, const QString& yearMonth)
 {
     if (!s.connection() || !s.connection()->inTransaction()) {
         // Outside the save's transaction two workstations would read the same highest number.
-        sbErrorBox(QStringLiteral("PO 번호는 저장 중에만 만들 수 있습니다."));
+        sbErrorBox(fnWorkText({"PO 번호는 저장 중에만 만들 수 있습니다.", "Chỉ tạo được số PO trong khi lưu."}));
         return {};
     }
     const QString sql = QStringLiteral("select max(PO_NO) from mk_jstyle\n where po_no like ")
@@ -37,11 +38,13 @@ QString nextPoNo(db::DbSession& s, const QString& yearMonth)
     bool ok = false;
     const qlonglong number = highest.toLongLong(&ok);
     if (!ok || highest.size() != 10) {
-        sbErrorBox(QStringLiteral("PO 번호를 읽을 수 없습니다: ") + highest);
+        sbErrorBox(fnWorkText({"PO 번호를 읽을 수 없습니다: ", "Không đọc được số PO: "}) + highest);
         return {};
     }
     if (highest.right(4) == QLatin1String("9999")) {
-        numberingError(yearMonth + QStringLiteral(" 의 PO 번호(9999건)를 모두 사용하였습니다.     "),
+        numberingError(fnWorkText({"%1 의 PO 번호(9999건)를 모두 사용하였습니다.     ",
+                                   "Đã dùng hết số PO (9999 số) của %1.     "})
+                           .arg(yearMonth),
                        QStringLiteral("번호 오류"));
         return {};
     }
@@ -66,7 +69,8 @@ int fnNextSerial(db::DbSession& db, const QString& date, const QString& machine,
     if (ok && serial > 0 && serial <= 32767)
         return int(serial);
     if (error)
-        *error = ok && serial > 32767 ? QStringLiteral("일련번호가 32767을 넘어 더 만들 수 없습니다.     ")
+        *error = ok && serial > 32767 ? fnWorkText({"일련번호가 32767을 넘어 더 만들 수 없습니다.     ",
+                                                  "Số thứ tự vượt quá 32767, không thể tạo thêm.     "})
                                       : QStringLiteral("오류가 발생했습니다. 관리자에게 문의하십시오.     ");
     return 0;
 }
@@ -146,8 +150,8 @@ QString fnNextCodeOf(db::DbSession& db, const QString& table, const QString& col
     if (next.isEmpty()) {
         bool number = false;
         highest.toLongLong(&number);
-        numberingError(number ? what + QStringLiteral(" 번호를 모두 사용하였습니다.     (") + highest + QLatin1Char(')')
-                              : what + QStringLiteral(" 번호를 읽을 수 없습니다: ") + highest,
+        numberingError(number ? fnWorkText({"%1 번호를 모두 사용하였습니다.     (%2)", "Đã dùng hết số %1.     (%2)"}).arg(what, highest)
+                              : fnWorkText({"%1 번호를 읽을 수 없습니다: %2", "Không đọc được số %1: %2"}).arg(what, highest),
                        QStringLiteral("번호 오류"));
     }
     return next;
@@ -157,7 +161,7 @@ QString fnDailyPaperNo(db::DbSession& db, const QString& table, const QString& d
 {
     const QString d = date.trimmed();
     if (!data::fnIsStrictDate(d)) {
-        *error = QStringLiteral("일자가 올바르지 않습니다: %1").arg(d);
+        *error = fnWorkText({"일자가 올바르지 않습니다: %1", "Ngày không hợp lệ: %1"}).arg(d);
         return {};
     }
     const QString day = QString(d).remove(QLatin1Char('/'));
@@ -165,14 +169,14 @@ QString fnDailyPaperNo(db::DbSession& db, const QString& table, const QString& d
     // key range closed by a non-digit would miss the date's numbers there.
     if (!db.OpenResult(QStringLiteral("SELECT MAX(PAPER_NO) FROM ") + table + QStringLiteral(" WHERE PAPER_NO LIKE ?"),
                        {db::Value((day + QStringLiteral("%")).toStdString())})) {
-        *error = QStringLiteral("송장번호를 읽을 수 없습니다: %1").arg(db.ErrorText());
+        *error = fnWorkText({"송장번호를 읽을 수 없습니다: %1", "Không đọc được số hóa đơn: %1"}).arg(db.ErrorText());
         return {};
     }
     const QString highest = db.EOF() ? QString() : db.GData(0).trimmed();
     db.MClose();
     const QString next = fnNextCode(highest.isEmpty() ? QString() : highest.mid(8), 2);
     if (next.isEmpty()) {
-        *error = QStringLiteral("%1 일자의 송장번호(99건)를 모두 사용하였습니다.").arg(d);
+        *error = fnWorkText({"%1 일자의 송장번호(99건)를 모두 사용하였습니다.", "Đã dùng hết số hóa đơn (99 số) của ngày %1."}).arg(d);
         return {};
     }
     error->clear();

@@ -8,9 +8,14 @@ namespace data {
 
 QString fnChangedElsewhereText()
 {
-    return fnLangText(TextPair{"다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오.",
-                               "Nguoi dung khac da sua du lieu nay truoc. Vui long tim lai."},
-                      gsWorkGubn);
+    return fnWorkText({"다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오.",
+                       "Người dùng khác đã sửa dữ liệu này trước. Vui lòng tra cứu lại."});
+}
+
+QString fnChangedByOtherText()
+{
+    return fnWorkText({"다른 사용자가 변경하였습니다. 다시 조회하십시오.",
+                       "Người dùng khác đã thay đổi dữ liệu này. Vui lòng tra cứu lại."});
 }
 
 namespace {

@@ -22,6 +22,9 @@ namespace data {
 
 // The refusal, in the work language.
 QString fnChangedElsewhereText();
+// The same refusal in the shorter words of the settlement and finance writers ("다른 사용자가
+// 변경하였습니다. 다시 조회하십시오."), in the work language.
+QString fnChangedByOtherText();
 
 // The rows of `sql` as one text, read on `db`'s connection (inside its transaction when one is
 // open) without disturbing `db`'s own result; nothing when the query could not run.

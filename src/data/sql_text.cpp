@@ -1,5 +1,6 @@
 #include "data/sql_text.h"
 
+#include "app/language.h"
 #include "data/number_order.h"
 #include "db/db_session.h"
 #include "db/declared_sizes.h"
@@ -81,7 +82,9 @@ QString ColumnLimits::refusal(const QString& column, const QString& value, const
                               const QString& where) const
 {
     if (!error_.isEmpty())
-        return QStringLiteral("항목의 길이를 확인하지 못하여 저장하지 않았습니다.%1\n%2").arg(where, error_);
+        return fnWorkText({"항목의 길이를 확인하지 못하여 저장하지 않았습니다.%1\n%2",
+                           "Không kiểm tra được độ dài của các mục nên chưa lưu.%1\n%2"})
+            .arg(where, error_);
     QString name = column.trimmed().toUpper();
     if (name.size() > 2 && name[1] == QLatin1Char('.'))
         name = name.mid(2);
@@ -91,8 +94,9 @@ QString ColumnLimits::refusal(const QString& column, const QString& value, const
     const int length = it->wide ? int(value.size()) : fnCodePageLength(value);
     if (length <= it->length)
         return {};
-    const QString unit = it->wide ? QStringLiteral("자") : QStringLiteral("바이트");
-    return QStringLiteral("%1 항목의 길이가 너무 깁니다. (최대 %2%3, 입력 %4%3)%5\n%6")
+    const QString unit = it->wide ? fnWorkText({"자", " ký tự"}) : fnWorkText({"바이트", " byte"});
+    return fnWorkText({"%1 항목의 길이가 너무 깁니다. (최대 %2%3, 입력 %4%3)%5\n%6",
+                       "Mục %1 quá dài. (tối đa %2%3, đã nhập %4%3)%5\n%6"})
         .arg(caption.isEmpty() ? column.trimmed() : caption)
         .arg(it->length)
         .arg(unit)

@@ -1,5 +1,6 @@
 #include "settlement/settlement_rules.h"
 
+#include "app/language.h"
 #include "data/dates.h"
 #include "db/db_session.h"
 #include "db/value.h"
@@ -125,6 +126,16 @@ OrderAmount fnOrderAmount(const data::Decimal& kg, const data::Decimal& unitPric
     if (vndPrice.sign() > 0) a.dong = (kg * vndPrice).rounded(0);
     else if (dollarRate) a.dong = (a.dollars * *dollarRate).rounded(0);
     return a;
+}
+
+QString fnNoteRefusal(const QString& note, int size)
+{
+    if (note.trimmed().size() > size)
+        return fnWorkText({"비고는 %1자까지 입력할 수 있습니다.", "Ghi chú chỉ nhập được tối đa %1 ký tự."}).arg(size);
+    for (const QChar c : note)
+        if (c.category() == QChar::Other_Control)
+            return fnWorkText({"비고에 입력할 수 없는 문자가 있습니다.", "Ghi chú có ký tự không nhập được."});
+    return {};
 }
 
 } // namespace settlement

@@ -64,4 +64,8 @@ OrderAmount fnOrderAmount(const data::Decimal& kg, const data::Decimal& unitPric
                           const std::optional<data::Decimal>& dollarRate);
 inline const QString kNoPrice = QStringLiteral("단가없음");
 
+// "" when a note fits `size` characters (trimmed) and holds no control character, else the
+// refusal in the work language: the notes of the statements, the write-offs and their edits.
+QString fnNoteRefusal(const QString& note, int size);
+
 } // namespace settlement

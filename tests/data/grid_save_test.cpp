@@ -141,6 +141,39 @@ TEST_F(GridSave, TheFailedRowIsNamedInTheWorkLanguage)
     sbMessages_Init({});
 }
 
+// The boxes of a row that cannot be saved speak the work language too; the caption is the grid's.
+TEST_F(GridSave, TheRefusalBoxesAreInTheWorkLanguage)
+{
+    const struct {
+        const char* gubn;
+        const char* missing;
+        const char* tooLong;
+    } cases[] = {
+        {"0", "자료에러|순번 항목이 비어 있어 저장할 수 없습니다. (2라인)",
+         "자료에러|조건 항목의 길이가 너무 깁니다. (최대 10바이트, 입력 18바이트) (2라인)\n열글자넘는지급조건"},
+        {"1", "자료에러|Mục 순번 đang trống nên không lưu được. (dòng 2)",
+         "자료에러|Mục 조건 quá dài. (tối đa 10 byte, đã nhập 18 byte) (dòng 2)\n열글자넘는지급조건"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gubn);
+        gsWorkGubn = QString::fromLatin1(c.gubn);
+        sbMessages_Init(gsWorkGubn);
+        for (const auto& [second, expected] : {std::pair{"no key", c.missing}, {"열글자넘는지급조건", c.tooLong}}) {
+            grid.setMaxRows(0);
+            row("U", "1", "ok");
+            if (QString(second) == "no key")
+                row("I", "", second);
+            else
+                row("U", "2", QString::fromUtf8(second));
+            const int before = boxes().size();
+            EXPECT_TRUE(save(true));
+            EXPECT_EQ(boxes().mid(before), QStringList{QString::fromUtf8(expected)});
+        }
+    }
+    gsWorkGubn.clear();
+    sbMessages_Init({});
+}
+
 // What cannot be saved as typed is said before the user is asked to save: no question, then
 // the refusal.
 TEST_F(GridSave, RowsThatCannotBeSavedAreRefusedBeforeTheQuestion)

@@ -9,6 +9,7 @@
 #include "production/floor_stock/KNTI0226.h"
 #include "production/floor_stock/floor_stock.h"
 #include "production/production_fixture.h"
+#include "number_refusal.h"
 #include "pointer_at_boxes.h"
 
 namespace productiontest {
@@ -154,6 +155,34 @@ TEST_F(FloorStock, TheSaveCountsInsertsUpdatesAndDeletes)
     ASSERT_TRUE(production::fnSaveFloorStock(db(), {false, "01", ""}, again, "CLERK", &done, &error)) << error;
     EXPECT_EQ(done.updated, 1);
     EXPECT_EQ(one("SELECT JUNG_BOX, JUNG_KG, UP_SCODE FROM MK_REAL_FAC WHERE LOT_NO = 'L-A'"), "1234|1200|CLERK");
+}
+
+// The save's own refusals, whole, in each work language; the column's caption is the grid's.
+TEST_F(FloorStock, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const QStringList own = listed("01", "", "1");
+    const struct {
+        const char* what;
+        production::FloorStockRow r;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"a negative count", row(own[0], "-1"), "1행 정사(BOX): '-1'은(는) 0 이상의 정수가 아닙니다.",
+         "Dòng 1 정사(BOX): '-1' không phải là số nguyên từ 0 trở lên."},
+        {"a weight that is no number", row(own[0], "", "12kg"), "1행 정사(kg): '12kg'은(는) 0 이상의 숫자(소수 2자리)가 아닙니다.",
+         "Dòng 1 정사(kg): '12kg' không phải là số (2 chữ số thập phân) từ 0 trở lên."},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            production::FloorStockRow first = c.r;
+            first.row = 1;
+            QString error;
+            EXPECT_FALSE(production::fnSaveFloorStock(db(), {false, "01", ""}, {first}, "TESTER", nullptr, &error));
+            EXPECT_EQ(error, QString::fromUtf8(expected));
+            EXPECT_EQ(one("SELECT COUNT(*) FROM MK_REAL_FAC"), "0");
+        }
 }
 
 TEST_F(FloorStock, BadInputWritesNothing)

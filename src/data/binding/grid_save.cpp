@@ -118,14 +118,14 @@ bool refuseRows(const Run& run, const data::ColumnLimits& limits)
     const auto caption = [&](const QString& column) { return captionOf(run, column); };
     for (int row = 1; row <= run.grid.MaxRows(); ++row) {
         const QString letter = fnSSGetText(run.grid, 0, row);
-        const QString line = QStringLiteral(" (%1라인)").arg(row);
+        const QString line = data::fnRowWhere(row);
         const int state = fnGridRowState(run.grid, run.columns, row);
         if (state == 2 && !(run.fields == nullptr && !isFlagged(letter))) {
             QString missing;
             for (std::size_t i = 0; i < run.columns.size() && missing.isEmpty(); ++i)
                 if (fnHasFlag(run.columns[i].Flags, FLD_KEY) && fnSSGetText(run.grid, int(i) + 1, row).trimmed().isEmpty())
                     missing = caption(run.columns[i].ColName);
-            dialogs.msgBox(missing + QStringLiteral(" 항목이 비어 있어 저장할 수 없습니다.") + line,
+            dialogs.msgBox(fnWorkText({"%1 항목이 비어 있어 저장할 수 없습니다.", "Mục %1 đang trống nên không lưu được."}).arg(missing) + line,
                            platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
             data::sbStatusLine(rowNotSaved(row));
             return true;
@@ -217,7 +217,7 @@ bool rowsAsRead(const Run& run, std::map<int, QStringList>& before)
             same = now == image->read[i] || (image->saved && now == (*image->saved)[i]);
         }
         if (!same) {
-            if (stored) data::sbRefuseChangedRow(QStringLiteral(" (%1라인)").arg(row));
+            if (stored) data::sbRefuseChangedRow(data::fnRowWhere(row));
             failedAt(row);
             return false;
         }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "data/row_image.h"
 #include "controls/user_edit.h"
@@ -175,6 +176,10 @@ std::optional<std::optional<QStringList>> fnStoredValues(db::DbSession& db, cons
     s.MClose();
     return std::optional<QStringList>(out);
 }
+
+QString fnRowText(int row) { return fnWorkText({"%1행", "Dòng %1"}).arg(row); }
+
+QString fnRowWhere(int row) { return fnWorkText({" (%1라인)", " (dòng %1)"}).arg(row); }
 
 void sbRefuseChangedRow(const QString& where)
 {

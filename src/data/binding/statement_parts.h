@@ -80,6 +80,11 @@ bool fnRefuseTooLong(const ColumnLimits& limits, const std::vector<WrittenColumn
 std::optional<std::optional<QStringList>> fnStoredValues(db::DbSession& db, const QString& table,
                                                          const QStringList& columns, const std::vector<KeyTerm>& keys);
 
+// "3행" / "Dòng 3": the grid row a writer's refusal begins with, in the work language.
+QString fnRowText(int row);
+// " (3라인)" / " (dòng 3)": the grid row a save's refusal names, after its text, in the work language.
+QString fnRowWhere(int row);
+
 // The refusal of a save whose row another workstation changed or deleted since it was read: the
 // box (shown once the transaction has ended) and the status line. `where` follows the text.
 void sbRefuseChangedRow(const QString& where = {});

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/language.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
 #include "data/lookups/finders.h"
@@ -64,7 +65,8 @@ bool fnResolveName(const NameLookup& lookup)
             return true;
         }
         const QString what = l.codeHeader.isEmpty() ? l.title.trimmed() : l.codeHeader;
-        platform::Dialogs::current().msgBox(what + QStringLiteral(" ") + code + QStringLiteral(": 선택할 수 없는 코드입니다."),
+        platform::Dialogs::current().msgBox(what + QStringLiteral(" ") + code
+                                                + fnWorkText({": 선택할 수 없는 코드입니다.", ": mã này không chọn được."}),
                                             platform::MB_OK | platform::MB_EXCLAMATION, l.title.trimmed());
         l.code->setText({});
         l.code->setFocus();

@@ -1,5 +1,6 @@
 #include "data/master_cycle/master_screen.h"
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/shell/form_title.h"
 #include "app/globals.h"
@@ -272,7 +273,8 @@ bool MasterScreen::fnRefuseChangedKey()
     if (now.compare(msQueriedKey, Qt::CaseInsensitive) == 0)
         return false;
     platform::Dialogs::current().msgBox(
-        QStringLiteral("조회한 자료(%1)와 코드 칸의 코드(%2)가 다릅니다.\n다시 조회한 후 처리하십시오.")
+        fnWorkText({"조회한 자료(%1)와 코드 칸의 코드(%2)가 다릅니다.\n다시 조회한 후 처리하십시오.",
+                    "Dữ liệu đã tra cứu (%1) khác với mã trong ô mã (%2).\nVui lòng tra cứu lại rồi xử lý."})
             .arg(msQueriedKey, now),
         platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
     return true;

@@ -1,5 +1,6 @@
 #include "finance/billing/deduction_save.h"
 
+#include "data/row_image.h"
 #include "db/db_session.h"
 #include "db/value.h"
 #include "finance/billing_rules.h"
@@ -18,7 +19,6 @@ using Outcome = DeductionOutcome;
 const QString kNotSaved = QStringLiteral("자료가 저장되지 않았습니다.");
 const QString kSaveFailTitle = QStringLiteral("저장실패");
 const QString kNotRunText = QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. ");
-const QString kChanged = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 
 db::Value wholeValue(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 
@@ -158,7 +158,7 @@ bool sameAsRead(db::DbSession& db, const DeductionEntry& e, const Parsed& p, con
 {
     const std::optional<DeductionFigures> now = storedRow(db, e, p, error);
     if (!error->isEmpty()) return false;
-    if (now.has_value() != asRead.has_value() || (now && !(*now == *asRead))) return (*error = kChanged, false);
+    if (now.has_value() != asRead.has_value() || (now && !(*now == *asRead))) return (*error = data::fnChangedByOtherText(), false);
     return true;
 }
 
@@ -167,7 +167,7 @@ Outcome finish(db::DbSession& db, bool ok, bool changed, bool recomputeFailed, c
     if (ok && db.CommitTrans()) return done;
     const QString reason = ok ? db.ErrorText() : why;
     db.RollbackTrans();
-    if (changed) return {Outcome::Refused, kChanged, kSaveFailTitle};
+    if (changed) return {Outcome::Refused, data::fnChangedByOtherText(), kSaveFailTitle};
     if (recomputeFailed) return {Outcome::Failed, kNotRunText + QStringLiteral("\n") + reason, kSaveFailTitle};
     return failed(reason);
 }
@@ -230,7 +230,7 @@ DeductionOutcome fnDeductionSave(db::DbSession& db, const DeductionEntry& entry,
     QString why;
     bool recompute = false;
     bool ok = sameAsRead(db, entry, p, asRead, &why);
-    const bool changed = !ok && why == kChanged;
+    const bool changed = !ok && why == data::fnChangedByOtherText();
     if (ok) {
         std::vector<db::Value> figures = {db::trimmedValue(f.askKg.text(2)), db::trimmedValue(f.unitPrice.text(2)), db::trimmedValue(f.amount.text()), db::trimmedValue(f.tax.text()),
                                           db::Value(entry.note.toStdString()), db::trimmedValue(user)};

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/money.h"
+#include "data/row_image.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "db/value.h"
@@ -22,7 +23,6 @@ const QString kSaveFailed = QStringLiteral(" 저장중 에러가발생하여 실
 const QString kBillingSaveFailTitle = QStringLiteral("저장실패");
 const QString kBadInput = QStringLiteral("잘못 입력된 데이타가 있습니다.     ");
 const QString kClosed = QStringLiteral("정산 확정 처리가 된 청구년월을 입력하였습니다.     ");
-const QString kChangedByOther = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 
 db::Value whole(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 
@@ -206,7 +206,7 @@ private:
     bool refuse()
     {
         refused_ = true;
-        return fail(kChangedByOther);
+        return fail(data::fnChangedByOtherText());
     }
     bool exec(const QString& sql, const std::vector<db::Value>& values)
     {

@@ -5,6 +5,7 @@
 
 #include "data/dates.h"
 #include "data/money.h"
+#include "data/row_image.h"
 #include "db/db_session.h"
 #include "db/value.h"
 #include "finance/billing_rules.h"
@@ -17,7 +18,6 @@ using data::Decimal;
 using Outcome = DepositOutcome;
 
 const QString kSaveFailTitle = QStringLiteral("저장실패");
-const QString kChanged = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 const QString kBadInput = QStringLiteral("잘못 입력된 데이타가 있습니다.");
 
 db::Value whole(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
@@ -93,7 +93,7 @@ bool failWith(Outcome* o, const QString& why)
 }
 bool changedElsewhere(Outcome* o)
 {
-    *o = {Outcome::Refused, kChanged, kSaveFailTitle, o->row};
+    *o = {Outcome::Refused, data::fnChangedByOtherText(), kSaveFailTitle, o->row};
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "data/date_window.h"
 #include "data/dates.h"
 #include "data/money.h"
+#include "data/row_image.h"
 #include "db/db_session.h"
 #include "db/value.h"
 #include "finance/billing_rules.h"
@@ -18,7 +19,6 @@ using data::Decimal;
 using Outcome = PaymentOutcome;
 
 const QString kSaveFailTitle = QStringLiteral("저장실패");
-const QString kChanged = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 const QString kBadInput = QStringLiteral("잘못 입력된 데이타가 있습니다.");
 constexpr int kCellDigits = 10; // the grid's number cells: 10 integer digits
 constexpr int kNoteLength = 10;
@@ -159,7 +159,7 @@ PaymentOutcome fnPaymentSave(db::DbSession& db, const PaymentConditions& queried
         bool same = seenNote == r.listedClaimNote.trimmed();
         for (int k = 0; k < kFigures; ++k) same = same && seen[k] == p.listed[k];
         if (!same) {
-            *o = {Outcome::Refused, kChanged + QStringLiteral("\n") + lineName(r, p.month), kSaveFailTitle, o->row};
+            *o = {Outcome::Refused, data::fnChangedByOtherText() + QStringLiteral("\n") + lineName(r, p.month), kSaveFailTitle, o->row};
             return false;
         }
         bool zero = true;
@@ -171,7 +171,7 @@ PaymentOutcome fnPaymentSave(db::DbSession& db, const PaymentConditions& queried
         const bool billed = !db.EOF() && db.GData(0).toLongLong() > 0;
         db.MClose();
         if (!billed) {
-            *o = {Outcome::Refused, kChanged + QStringLiteral("\n") + lineName(r, p.month), kSaveFailTitle, o->row};
+            *o = {Outcome::Refused, data::fnChangedByOtherText() + QStringLiteral("\n") + lineName(r, p.month), kSaveFailTitle, o->row};
             return false;
         }
         std::vector<db::Value> figures = {whole(*p.now[Money].units(0)), whole(*p.now[Tax].units(0)), db::trimmedValue(p.now[ClaimKg].text(2)),

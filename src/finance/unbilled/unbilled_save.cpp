@@ -3,6 +3,7 @@
 #include "app/messages.h"
 #include "data/dates.h"
 #include "data/money.h"
+#include "data/row_image.h"
 #include "db/db_session.h"
 #include "db/value.h"
 #include "finance/billing_rules.h"
@@ -19,7 +20,6 @@ using Outcome = UnbilledOutcome;
 
 const QString kNotSaved = QStringLiteral("저장중 오류가발생하였습니다. 저장되지 않았습니다. ");
 const QString kFailTitle = QStringLiteral("저장실패");
-const QString kChanged = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 
 db::Value whole(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 
@@ -123,7 +123,7 @@ UnbilledOutcome fnUnbilledSave(db::DbSession& db, const QString& cutOff, const Q
             found ? Money::fromStored(QVariant(stored[2]), data::Currency::USD) : std::optional<Money>(Money{});
         if (!storedMoney) return fail(Outcome::Failed, kNotSaved + QLatin1Char('\n') + name + QStringLiteral("저장된 금액이 센트 단위가 아닙니다."), kFailTitle, at);
         if (*storedMoney != p.storedAmount || (found ? markOf(stored[5]) : QStringLiteral("0")) != p.storedMark)
-            return fail(Outcome::Refused, name + kChanged, kFailTitle, at);
+            return fail(Outcome::Refused, name + data::fnChangedByOtherText(), kFailTitle, at);
 
         if (p.amount.units == 0) {
             if (!found) continue;

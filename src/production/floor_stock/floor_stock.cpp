@@ -3,7 +3,9 @@
 #include <QDate>
 #include <cmath>
 
+#include "app/language.h"
 #include "app/messages.h"
+#include "data/binding/statement_parts.h"
 #include "data/date_window.h"
 #include "data/dates.h"
 #include "db/db_session.h"
@@ -96,17 +98,17 @@ bool fnSaveFloorStock(db::DbSession& db, const FloorStockPlace& place, const std
         const QString* loaded[4] = {&r.jungBoxOld, &r.jungKgOld, &r.yarnBoxOld, &r.yarnKgOld};
         for (int i = 0; i < 4; ++i) {
             if (!readCount(*typed[i], i, &w.now.v[i]))
-                return refuse(QStringLiteral("%1행 %2: '%3'은(는) 0 이상의 %4가 아닙니다.")
-                                  .arg(r.row)
-                                  .arg(QString::fromUtf8(kCountCaptions[i]), typed[i]->trimmed(),
-                                       i % 2 == 0 ? QStringLiteral("정수") : QStringLiteral("숫자(소수 2자리)")));
+                return refuse(fnWorkText({"%1 %2: '%3'은(는) 0 이상의 %4가 아닙니다.", "%1 %2: '%3' không phải là %4 từ 0 trở lên."})
+                                  .arg(data::fnRowText(r.row), QString::fromUtf8(kCountCaptions[i]), typed[i]->trimmed(),
+                                       i % 2 == 0 ? fnWorkText({"정수", "số nguyên"})
+                                                  : fnWorkText({"숫자(소수 2자리)", "số (2 chữ số thập phân)"})));
             w.old.v[i] = fnNumberValue(loaded[i]->trimmed());
         }
         // The row's own place; the screen's only where the query gave none.
         QString sub = r.subCom.trimmed(), ft = r.ftCode.trimmed();
         if (sub.isEmpty()) sub = place.subcontractor ? place.subCode.trimmed() : QStringLiteral("0001");
         if (ft.isEmpty()) ft = place.subcontractor ? QStringLiteral("99") : place.ftCode.trimmed();
-        if (ft.isEmpty()) return refuse(QStringLiteral("%1행: 생산과를 알 수 없습니다.").arg(r.row));
+        if (ft.isEmpty()) return refuse(data::fnRowText(r.row) + fnWorkText({": 생산과를 알 수 없습니다.", ": không xác định được bộ phận sản xuất."}));
         w.key = {db::trimmedValue(r.stdDate), db::trimmedValue(r.comCode), db::trimmedValue(r.poNo), db::trimmedValue(r.wsSerl), db::trimmedValue(r.yarnCode),
                  db::trimmedValue(sub),       db::trimmedValue(ft),        db::trimmedValue(r.makeCom), db::trimmedValue(r.lotNo), db::trimmedValue(r.brand)};
         work.push_back(std::move(w));
@@ -127,14 +129,17 @@ bool fnSaveFloorStock(db::DbSession& db, const FloorStockPlace& place, const std
         const FloorStockRow& r = *w.row;
         if (!db.OpenResult(QStringLiteral("SELECT JUNG_BOX, JUNG_KG, YARN_BOX, YARN_KG FROM MK_REAL_FAC WHERE ") + QLatin1String(kKeyWhere),
                            w.key))
-            return failed(QStringLiteral("%1행: 저장된 재고를 확인하지 못하였습니다. ").arg(r.row) + db.ErrorText());
+            return failed(data::fnRowText(r.row) + fnWorkText({": 저장된 재고를 확인하지 못하였습니다. ", ": không kiểm tra được tồn kho đã lưu. "})
+                          + db.ErrorText());
         const bool stored = !db.EOF();
         Counts current;
         for (int i = 0; stored && i < 4; ++i) current.v[i] = fnNumberValue(db.GData(i));
         db.MClose();
         for (int i = 0; i < 4; ++i)
             if (!same(current.v[i], w.old.v[i]))
-                return failed(QStringLiteral("%1행: 조회한 뒤 다른 곳에서 재고가 저장되었습니다. 다시 조회하십시오.").arg(r.row));
+                return failed(data::fnRowText(r.row)
+                              + fnWorkText({": 조회한 뒤 다른 곳에서 재고가 저장되었습니다. 다시 조회하십시오.",
+                                            ": tồn kho đã được lưu ở nơi khác sau khi tra cứu. Vui lòng tra cứu lại."}));
         if (!stored) {
             if (w.now.zero()) continue;
             std::vector<db::Value> v = w.key;
@@ -144,12 +149,12 @@ bool fnSaveFloorStock(db::DbSession& db, const FloorStockPlace& place, const std
                                               "FT_CODE, MAKE_COM, LOT_NO, BRAND, JUNG_KG, JUNG_BOX, YARN_KG, YARN_BOX, INS_DATE, "
                                               "INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                                v))
-                return failed(QStringLiteral("%1행: ").arg(r.row) + db.ErrorText());
+                return failed(data::fnRowText(r.row) + QStringLiteral(": ") + db.ErrorText());
             ++counts.inserted;
         } else if (w.now.zero()) {
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_REAL_FAC WHERE ") + QLatin1String(kKeyWhere), w.key)
                 || db.RowsAffected() != 1)
-                return failed(QStringLiteral("%1행: ").arg(r.row) + db.ErrorText());
+                return failed(data::fnRowText(r.row) + QStringLiteral(": ") + db.ErrorText());
             ++counts.deleted;
         } else {
             QString set;
@@ -166,7 +171,7 @@ bool fnSaveFloorStock(db::DbSession& db, const FloorStockPlace& place, const std
                                    + QLatin1String(kKeyWhere),
                                v)
                 || db.RowsAffected() != 1)
-                return failed(QStringLiteral("%1행: ").arg(r.row) + db.ErrorText());
+                return failed(data::fnRowText(r.row) + QStringLiteral(": ") + db.ErrorText());
             ++counts.updated;
         }
     }

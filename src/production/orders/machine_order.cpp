@@ -1,5 +1,6 @@
 #include "production/orders/machine_order.h"
 
+#include "app/language.h"
 #include "masters/plant/machine_code.h"
 
 #include <algorithm>
@@ -37,7 +38,10 @@ const Range kRanges[] = {
     {&ShiftSettings::chgRate, "가  동  률", 100, 0},  {&ShiftSettings::workTime, "가동시간", 1440, 0},
 };
 
-QString shiftCaption(const QString& shift) { return shift == QLatin1String("D") ? QStringLiteral("주간") : QStringLiteral("야간"); }
+QString shiftCaption(const QString& shift)
+{
+    return shift == QLatin1String("D") ? fnWorkText({"주간", "Ca ngày"}) : fnWorkText({"야간", "Ca đêm"});
+}
 
 bool refuse(OrderMessage* message, const QString& title, const QString& text)
 {
@@ -121,7 +125,7 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
     if (nightSerial) *nightSerial = 0;
     const QString title = QStringLiteral("자료에러");
     const QString date = order.orderDate.trimmed().replace(QLatin1Char('-'), QLatin1Char('/'));
-    if (!fnIsValidDate(date)) return refuse(message, title, QStringLiteral("작업일자가 날짜가 아닙니다."));
+    if (!fnIsValidDate(date)) return refuse(message, title, fnWorkText({"작업일자가 날짜가 아닙니다.", "Ngày làm việc không phải là ngày hợp lệ."}));
     if (options.dateWindow && !fnCheckDateWindow(date, 7, 1, gsMsgSaveWord(), 1))
         return refuse(message, title, QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."));
     if (order.machCode.trimmed().isEmpty() || order.comCode.trimmed().isEmpty() || order.poNo.trimmed().isEmpty()
@@ -155,11 +159,11 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
                               QStringLiteral("%1 %2: %3 (0 ~ %4%5)")
                                   .arg(shiftCaption(s.letter), QString::fromUtf8(r.caption), text,
                                        r.max >= 1e9 ? QStringLiteral("") : QString::number(r.max, 'f', r.decimals),
-                                       r.decimals == 0 ? QStringLiteral(", 정수") : QString()));
+                                       r.decimals == 0 ? fnWorkText({", 정수", ", số nguyên"}) : QString()));
         }
         if (s.settings->lotNo.trimmed().size() > kLotSize)
             return refuse(message, title,
-                          QStringLiteral("%1 LOT NO는 %2자까지입니다.").arg(shiftCaption(s.letter)).arg(kLotSize));
+                          fnWorkText({"%1 LOT NO는 %2자까지입니다.", "%1: LOT NO tối đa %2 ký tự."}).arg(shiftCaption(s.letter)).arg(kLotSize));
     }
 
     // The lot question, before the transaction opens: no other workstation waits on an answer.
@@ -229,8 +233,9 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
             l.ordSerl = own;
             l.readStamp = s.settings->readStamp;
         } else if (!stored.empty()) {
-            return failed(QStringLiteral("같은 원단의 작업지시가 이미 있습니다: ") + lineName(date, l.machCode, s.letter, stored.front())
-                          + QStringLiteral(".\n목록에서 불러와 저장하십시오."));
+            return failed(fnWorkText({"같은 원단의 작업지시가 이미 있습니다: %1.\n목록에서 불러와 저장하십시오.",
+                                      "Đã có lệnh sản xuất của cùng loại vải: %1.\nHãy gọi lệnh đó từ danh sách rồi lưu."})
+                              .arg(lineName(date, l.machCode, s.letter, stored.front())));
         }
         lines.push_back(l);
     }
@@ -298,7 +303,8 @@ bool fnDeleteMachineOrders(db::DbSession& db, const std::vector<OrderLineKey>& l
     };
     for (const OrderLineKey& k : lines)
         if (!fnIsValidDate(k.orderDate.trimmed().replace(QLatin1Char('-'), QLatin1Char('/'))))
-            return refuse(message, QStringLiteral("자료에러"), QStringLiteral("작업일자가 날짜가 아닙니다."));
+            return refuse(message, QStringLiteral("자료에러"),
+                          fnWorkText({"작업일자가 날짜가 아닙니다.", "Ngày làm việc không phải là ngày hợp lệ."}));
     if (!db.BeginTrans()) return refuse(message, QStringLiteral("저장오류"), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
     QString why;
     for (const OrderLineKey& k : lines) {
@@ -314,7 +320,7 @@ bool fnDeleteMachineOrders(db::DbSession& db, const std::vector<OrderLineKey>& l
             p.insert(p.end(), {machine, shift, static_cast<std::int64_t>(k.ordSerl)});
             if (!db.OpenResult(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO FROM MK_DAY_ORDER WHERE ") + where, p))
                 return failed(db.ErrorText());
-            if (db.EOF()) return failed(QStringLiteral("작업지시(") + name + QStringLiteral(")는 이미 삭제되었습니다."));
+            if (db.EOF()) return failed(fnWorkText({"작업지시(%1)는 이미 삭제되었습니다.", "Lệnh sản xuất (%1) đã bị xóa."}).arg(name));
             const QString com = db.GData(0), po = db.GData(1), ws = db.GData(2), nameNo = db.GData(3), smp = db.GData(4);
             db.MClose();
             if (!k.sample && smp.trimmed().isEmpty()) {

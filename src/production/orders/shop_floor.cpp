@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "app/language.h"
 #include "app/messages.h"
+#include "data/binding/statement_parts.h"
 #include "data/order_date.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -36,7 +38,7 @@ bool refuse(OrderMessage* message, const ShopFloorLine& l, const QString& column
 {
     if (message)
         *message = {QStringLiteral("자료에러"),
-                    QStringLiteral("%1행 %2: %3\n").arg(l.row).arg(column, why) + gsMsgNotSaved()};
+                    QStringLiteral("%1 %2: %3\n").arg(data::fnRowText(l.row), column, why) + gsMsgNotSaved()};
     return false;
 }
 
@@ -53,10 +55,10 @@ bool checkLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, std::vecto
         for (const Setting& s : kSettings) {
             const QString text = (l.*s.field).trimmed();
             const QString caption = QString::fromUtf8(s.caption);
-            if (text.isEmpty()) return refuse(message, l, caption, QStringLiteral("값이 없습니다."));
+            if (text.isEmpty()) return refuse(message, l, caption, fnWorkText({"값이 없습니다.", "Chưa có giá trị."}));
             double x = 0;
             if (!fnSettingValue(text, s.max, s.decimals, &x))
-                return refuse(message, l, caption, text + QStringLiteral("는 맞는 숫자가 아닙니다."));
+                return refuse(message, l, caption, fnWorkText({"%1는 맞는 숫자가 아닙니다.", "%1 không phải là số hợp lệ."}).arg(text));
             if (s.decimals == 0)
                 v.emplace_back(static_cast<std::int64_t>(std::llround(x)));
             else
@@ -64,16 +66,16 @@ bool checkLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, std::vecto
         }
         bool serialOk = false;
         const int serial = l.ordSerl.trimmed().toInt(&serialOk);
-        if (!serialOk || serial <= 0) return refuse(message, l, QStringLiteral("SERL"), QStringLiteral("작업지시 번호가 없습니다."));
-        if (l.lotNo.trimmed().size() > 20) return refuse(message, l, QStringLiteral("LOT NO"), QStringLiteral("20자까지입니다."));
-        if (l.note.trimmed().size() > 100) return refuse(message, l, QStringLiteral("비고"), QStringLiteral("100자까지입니다."));
+        if (!serialOk || serial <= 0) return refuse(message, l, QStringLiteral("SERL"), fnWorkText({"작업지시 번호가 없습니다.", "Không có số lệnh sản xuất."}));
+        if (l.lotNo.trimmed().size() > 20) return refuse(message, l, QStringLiteral("LOT NO"), fnWorkText({"20자까지입니다.", "Tối đa 20 ký tự."}));
+        if (l.note.trimmed().size() > 100) return refuse(message, l, QStringLiteral("비고"), fnWorkText({"100자까지입니다.", "Tối đa 100 ký tự."}));
         // A name typed over has lost its code: only a whole name stands for a worker (the screen
         // offered its finder for anything else).
         if (l.workerName.trimmed().isEmpty()) {
             l.workId.clear();
         } else if (l.workId.trimmed().isEmpty()) {
             const auto worker = fnWorkerByName(db, l.workerName);
-            if (!worker) return refuse(message, l, QStringLiteral("작업자"), l.workerName.trimmed() + QStringLiteral(" 작업자가 없습니다."));
+            if (!worker) return refuse(message, l, QStringLiteral("작업자"), fnWorkText({"%1 작업자가 없습니다.", "Không có công nhân %1."}).arg(l.workerName.trimmed()));
             l.workId = worker->first;
         }
         if (l.machStatusName.trimmed().isEmpty()) {
@@ -83,7 +85,7 @@ bool checkLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, std::vecto
                                               "AND CLASS_NAME = ? ORDER BY CLASS_CODE"),
                                {l.machStatusName.trimmed().toStdString()})
                 || db.EOF())
-                return refuse(message, l, QStringLiteral("정비/정지"), l.machStatusName.trimmed() + QStringLiteral("는 없는 상태입니다."));
+                return refuse(message, l, QStringLiteral("정비/정지"), fnWorkText({"%1는 없는 상태입니다.", "Không có trạng thái %1."}).arg(l.machStatusName.trimmed()));
             l.machStatus = db.GData(0).trimmed();
             db.MClose();
         }
@@ -130,7 +132,8 @@ bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, 
         }
         if (!db.ExecuteSql(sql, p)) return failed(db.ErrorText());
         if (db.RowsAffected() != 1)
-            return failed(QStringLiteral("%1행 (%2 %3 %4-%5): 다른 곳에서 삭제되었거나 수정되었습니다.")
+            return failed(fnWorkText({"%1행 (%2 %3 %4-%5): 다른 곳에서 삭제되었거나 수정되었습니다.",
+                                          "Dòng %1 (%2 %3 %4-%5): đã bị xóa hoặc sửa ở nơi khác."})
                               .arg(l.row)
                               .arg(l.orderDate.trimmed(), l.machCode.trimmed(), l.dayGubun.trimmed(), l.ordSerl.trimmed()));
     }

@@ -14,6 +14,9 @@ namespace production {
 // The length of a label number.
 inline constexpr int kRollLabelLength = 13;
 
+// The refusal of a production date that is no date, in the work language.
+QString fnRollDateRefusal(const QString& date);
+
 // The next hand roll number of the machine and production date ("YYYY/MM/DD"); "" with `error` set
 // outside a transaction, for an unknown machine or a date that is no date, and when the day's 99
 // numbers are used up (never wrapped).

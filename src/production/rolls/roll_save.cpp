@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/globals.h"
+#include "app/language.h"
 #include "data/date_window.h"
 #include "data/order_date.h"
 #include "db/db_session.h"
@@ -34,51 +36,61 @@ bool same(double a, double b) { return std::llround(a * 100) == std::llround(b *
 
 QString rollName(const RollRow& r)
 {
-    return r.storedRollNum.trimmed().isEmpty() ? QStringLiteral("%1행 (새 단번)").arg(r.row)
-                                               : QStringLiteral("%1행 단번 %2").arg(r.row).arg(r.storedRollNum.trimmed());
+    return r.storedRollNum.trimmed().isEmpty()
+        ? fnWorkText({"%1행 (새 단번)", "Dòng %1 (mã cuộn mới)"}).arg(r.row)
+        : fnWorkText({"%1행 단번 %2", "Dòng %1 mã cuộn %2"}).arg(r.row).arg(r.storedRollNum.trimmed());
 }
 
-// The first line of a refusal's box, for the save's message.
-QString refusalLine(RollRefusal refusal) { return fnRollRefusalText(refusal).section(QStringLiteral("\r\n"), 0, 0).trimmed(); }
+// The line of a refusal's box in the work language, for the save's message: the box holds the
+// Korean line and, after a blank line, the Vietnamese one.
+QString refusalLine(RollRefusal refusal)
+{
+    const QString box = fnRollRefusalText(refusal);
+    const QString korean = box.section(QStringLiteral("\r\n"), 0, 0).trimmed();
+    const QString vietnamese = box.section(QStringLiteral("\r\n\r\n"), 1).trimmed();
+    return fnIsVietnamese(gsWorkGubn) && !vietnamese.isEmpty() ? vietnamese : korean;
+}
 
 bool parseRow(const RollRow& r, Parsed* p, QString* why)
 {
     const auto weight = fnStrictNumber(r.weight, 2);
     if (!weight || *weight < 0 || *weight > kMaxWeight) {
-        *why = QStringLiteral("중량 '%1'은(는) 0 ~ 9,999.99 사이의 숫자가 아닙니다.").arg(r.weight.trimmed());
+        *why = fnWorkText({"중량 '%1'은(는) 0 ~ 9,999.99 사이의 숫자가 아닙니다.",
+                           "Trọng lượng '%1' không phải là số từ 0 đến 9,999.99."}).arg(r.weight.trimmed());
         return false;
     }
     p->weight = *weight;
     const auto rpm = fnStrictNumber(r.rpm, 2);
     if (!rpm || *rpm < 0 || *rpm > kMaxRpm || std::llround(*rpm * 100) % 10 != 0) {
-        *why = QStringLiteral("RPM '%1'은(는) 맞는 숫자가 아닙니다 (소수 1자리).").arg(r.rpm.trimmed());
+        *why = fnWorkText({"RPM '%1'은(는) 맞는 숫자가 아닙니다 (소수 1자리).",
+                           "RPM '%1' không phải là số hợp lệ (1 chữ số thập phân)."}).arg(r.rpm.trimmed());
         return false;
     }
     p->rpm = *rpm;
     if (!r.thisCount.trimmed().isEmpty()) {
         const auto count = fnStrictNumber(r.thisCount, 0);
         if (!count || *count < 0 || *count > 2147483647.0) {
-            *why = QStringLiteral("COUNT '%1'은(는) 맞는 숫자가 아닙니다.").arg(r.thisCount.trimmed());
+            *why = fnWorkText({"COUNT '%1'은(는) 맞는 숫자가 아닙니다.", "COUNT '%1' không phải là số hợp lệ."}).arg(r.thisCount.trimmed());
             return false;
         }
         p->hasCount = true;
         p->count = std::llround(*count);
     }
     if (r.lotNo.trimmed().size() > kLotSize) {
-        *why = QStringLiteral("LOT NO는 %1자까지입니다.").arg(kLotSize);
+        *why = fnWorkText({"LOT NO는 %1자까지입니다.", "LOT NO tối đa %1 ký tự."}).arg(kLotSize);
         return false;
     }
     if (r.workId.trimmed().size() > kWorkerSize) {
-        *why = QStringLiteral("작업자 코드가 맞지 않습니다: ") + r.workId.trimmed();
+        *why = fnWorkText({"작업자 코드가 맞지 않습니다: ", "Mã công nhân không đúng: "}) + r.workId.trimmed();
         return false;
     }
     if (r.iptCode.trimmed().size() > kRoomSize) {
-        *why = QStringLiteral("검단실 코드가 맞지 않습니다: ") + r.iptCode.trimmed();
+        *why = fnWorkText({"검단실 코드가 맞지 않습니다: ", "Mã phòng kiểm vải không đúng: "}) + r.iptCode.trimmed();
         return false;
     }
     const QString shift = r.dayGubun.trimmed();
     if (shift != QLatin1String("D") && shift != QLatin1String("N")) {
-        *why = QStringLiteral("주/야 구분이 맞지 않습니다.");
+        *why = fnWorkText({"주/야 구분이 맞지 않습니다.", "Phân ca ngày/đêm không đúng."});
         return false;
     }
     return true;
@@ -108,7 +120,7 @@ bool weightMissing(const RollRow& r)
 
 QString shiftName(const QString& shift)
 {
-    return shift.trimmed() == QLatin1String("D") ? QStringLiteral("주간") : QStringLiteral("야간");
+    return shift.trimmed() == QLatin1String("D") ? fnWorkText({"주간", "ca ngày"}) : fnWorkText({"야간", "ca đêm"});
 }
 
 // Two key texts of a line: equal as numbers when both are numbers (a SMALLINT read back as "1.0"),
@@ -147,7 +159,7 @@ bool planRows(const RollSaveInput& input, const std::vector<RollRow>& rows, Plan
 {
     const QString date = input.jobDate.trimmed();
     if (!fnIsValidDate(date)) {
-        *why = QStringLiteral("생산일자가 올바르지 않습니다: ") + date;
+        *why = fnRollDateRefusal(date);
         return false;
     }
     plan->kinds.assign(rows.size(), Kind::Skip);
@@ -171,13 +183,13 @@ bool planRows(const RollSaveInput& input, const std::vector<RollRow>& rows, Plan
             }
         }
         if (kind != Kind::Skip && serialOf(r.ordSerl) <= 0) {
-            *why = rollName(r) + QStringLiteral(": 작업지시 번호가 없습니다.");
+            *why = rollName(r) + fnWorkText({": 작업지시 번호가 없습니다.", ": không có số lệnh sản xuất."});
             return false;
         }
     }
     const bool anyMove = std::any_of(rows.begin(), rows.end(), [](const RollRow& r) { return r.moveMark; });
     if (anyMove && serialOf(input.moveToSerl) <= 0) {
-        *why = QStringLiteral("옮겨 갈 작업지시를 선택하십시오.");
+        *why = fnWorkText({"옮겨 갈 작업지시를 선택하십시오.", "Hãy chọn lệnh sản xuất để chuyển cuộn đến."});
         return false;
     }
     if (std::all_of(plan->kinds.begin(), plan->kinds.end(), [](Kind k) { return k == Kind::Skip; })) {
@@ -236,10 +248,15 @@ bool lineHolds(db::DbSession& db, const QString& date, const QString& machine, c
     }
     db.MClose();
     if (holds) return true;
-    const QString line = QStringLiteral("%1 %2 작업지시(%3)").arg(machine, shiftName(target.shift)).arg(target.serial);
-    *why = found ? name + QStringLiteral(": ") + line + QStringLiteral("는 화면의 오더가 아닌 다른 오더(") + other
-                       + QStringLiteral(")입니다. 주/야와 작업지시를 확인하십시오.")
-                 : name + QStringLiteral(": ") + line + QStringLiteral("가 없습니다.");
+    const QString line = fnWorkText({"%1 %2 작업지시(%3)", "lệnh sản xuất %3 của máy %1 %2"})
+                             .arg(machine, shiftName(target.shift))
+                             .arg(target.serial);
+    *why = name + QStringLiteral(": ")
+        + (found ? fnWorkText({"%1는 화면의 오더가 아닌 다른 오더(%2)입니다. 주/야와 작업지시를 확인하십시오.",
+                               "%1 thuộc đơn hàng khác (%2), không phải đơn hàng trên màn hình. "
+                               "Hãy kiểm tra ca ngày/đêm và lệnh sản xuất."})
+                       .arg(line, other)
+                 : fnWorkText({"%1가 없습니다.", "Không có %1."}).arg(line));
     return false;
 }
 
@@ -360,7 +377,7 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
                                + QLatin1String(kKey),
                            key))
             return failed(db.ErrorText());
-        if (db.EOF()) return failed(name + QStringLiteral(": 다른 곳에서 삭제되었거나 옮겨졌습니다."));
+        if (db.EOF()) return failed(name + fnWorkText({": 다른 곳에서 삭제되었거나 옮겨졌습니다.", ": đã bị xóa hoặc chuyển đi ở nơi khác."}));
         const double storedWeight = fnNumberValue(db.GData(0));
         const QString storedLot = db.GData(1).trimmed();
         const double storedRpm = fnNumberValue(db.GData(2));
@@ -371,7 +388,8 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
         const QString stamp = db.GData(10).trimmed();
         db.MClose();
         if (!r.readStamp.trimmed().isEmpty() && stamp != r.readStamp.trimmed())
-            return failed(name + QStringLiteral(": 조회한 뒤 다른 곳에서 수정되었습니다. 다시 조회하십시오."));
+            return failed(name + fnWorkText({": 조회한 뒤 다른 곳에서 수정되었습니다. 다시 조회하십시오.",
+                                                   ": đã bị sửa ở nơi khác sau khi tra cứu. Vui lòng tra cứu lại."}));
 
         std::vector<RollAction> actions;
         if (kinds[i] == Kind::Delete) {
@@ -400,9 +418,9 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
                                    return v;
                                }())
                 || db.RowsAffected() != 1)
-                return failed(name + QStringLiteral(": 삭제 기록을 남기지 못하였습니다. ") + db.ErrorText());
+                return failed(name + fnWorkText({": 삭제 기록을 남기지 못하였습니다. ", ": không ghi được bản lưu của cuộn bị xóa. "}) + db.ErrorText());
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_DAYMAKE") + QLatin1String(kKey), key) || db.RowsAffected() != 1)
-                return failed(name + QStringLiteral(": 삭제하지 못하였습니다. ") + db.ErrorText());
+                return failed(name + fnWorkText({": 삭제하지 못하였습니다. ", ": không xóa được. "}) + db.ErrorText());
             ++counts.deleted;
             continue;
         }
@@ -420,7 +438,7 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
                            db::trimmedValue(input.user), db::trimmedValue(r.iptCode)});
         v.insert(v.end(), key.begin(), key.end());
         if (!db.ExecuteSql(sql, v) || db.RowsAffected() != 1)
-            return failed(name + QStringLiteral(": 수정하지 못하였습니다. ") + db.ErrorText());
+            return failed(name + fnWorkText({": 수정하지 못하였습니다. ", ": không sửa được. "}) + db.ErrorText());
         ++counts.updated;
     }
     if (!db.CommitTrans()) return failed(db.ErrorText());

@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "data/dates.h"
 #include "data/date_window.h"
@@ -26,6 +27,8 @@ namespace {
 
 const QString kSaveError = QStringLiteral("저장 오류");
 
+QString notADate() { return fnWorkText({"일자가 날짜가 아닙니다.", "Ngày không phải là ngày hợp lệ."}); }
+
 bool refuse(ScheduleMessage* message, const QString& title, const QString& text)
 {
     if (message) *message = {title, text};
@@ -41,7 +44,7 @@ public:
     {
         const QString v = value.trimmed();
         if (v.size() > size) {
-            fail(QStringLiteral("%1: %2자까지 입력할 수 있습니다. (%3)").arg(QLatin1String(column)).arg(size).arg(v));
+            fail(fnWorkText({"%1: %2자까지 입력할 수 있습니다. (%3)", "%1: chỉ nhập được tối đa %2 ký tự. (%3)"}).arg(QLatin1String(column)).arg(size).arg(v));
             return;
         }
         add(column, db::Value(v.toStdString()));
@@ -56,7 +59,7 @@ public:
         }
         const std::optional<double> n = fnStrictNumber(v, scale);
         if (!n || *n < 0 || *n > max) {
-            fail(QStringLiteral("%1: 숫자가 아닙니다. (%2)").arg(QLatin1String(column), v));
+            fail(fnWorkText({"%1: 숫자가 아닙니다. (%2)", "%1: không phải là số. (%2)"}).arg(QLatin1String(column), v));
             return;
         }
         add(column, scale == 0 ? db::Value(static_cast<std::int64_t>(std::llround(*n))) : db::Value(*n));
@@ -71,7 +74,7 @@ private:
     void add(const char* column, db::Value v) { values_.emplace_back(QLatin1String(column), std::move(v)); }
     void fail(const QString& text)
     {
-        if (error_.isEmpty()) error_ = QStringLiteral("%1번째 줄 ").arg(row_) + text;
+        if (error_.isEmpty()) error_ = fnWorkText({"%1번째 줄 ", "Dòng %1 "}).arg(row_) + text;
     }
     int row_;
     QString error_;
@@ -190,8 +193,8 @@ bool fnSaveSchedule(db::DbSession& db, const QString& rawDate, const QString& ki
 {
     const QString date = rawDate.trimmed();
     const bool changeover = kind == QLatin1String("R"), sample = kind == QLatin1String("S"), stop = kind == QLatin1String("J");
-    if (!changeover && !sample && !stop) return refuse(message, kSaveError, QStringLiteral("작업구분이 잘못되었습니다."));
-    if (!data::fnIsStrictDate(date)) return refuse(message, kSaveError, QStringLiteral("일자가 날짜가 아닙니다."));
+    if (!changeover && !sample && !stop) return refuse(message, kSaveError, fnWorkText({"작업구분이 잘못되었습니다.", "Loại công việc không đúng."}));
+    if (!data::fnIsStrictDate(date)) return refuse(message, kSaveError, notADate());
     const QString word = gsMsgSaveWord();
     // The date windows show their own boxes, all before the transaction opens.
     if (options.dateWindow) {
@@ -253,7 +256,7 @@ bool fnSaveSchedule(db::DbSession& db, const QString& rawDate, const QString& ki
             if (!stored) signOffValues(r, v);
         } else {
             const QString why = fnStopMinutesMessage(r.shift, r.stopTime);
-            if (!why.isEmpty()) return refuse(message, kSaveError, QStringLiteral("%1번째 줄: ").arg(line) + why);
+            if (!why.isEmpty()) return refuse(message, kSaveError, fnWorkText({"%1번째 줄: ", "Dòng %1: "}).arg(line) + why);
             stopValues(r, v);
         }
         if (!v.ok()) return refuse(message, kSaveError, v.error());
@@ -332,7 +335,8 @@ bool fnSaveSchedule(db::DbSession& db, const QString& rawDate, const QString& ki
                     const bool still = db.GData(0).toInt() > 0;
                     db.MClose();
                     if (still) {
-                        failure = name + QStringLiteral(": 다른 사용자가 먼저 수정한 자료입니다. 다시 조회하십시오.");
+                        failure = name + fnWorkText({": 다른 사용자가 먼저 수정한 자료입니다. 다시 조회하십시오.",
+                                                      ": người dùng khác đã sửa dữ liệu này trước. Vui lòng tra cứu lại."});
                         return false;
                     }
                 }
@@ -379,7 +383,8 @@ bool fnSaveSchedule(db::DbSession& db, const QString& rawDate, const QString& ki
                     return false;
                 }
                 if (db.RowsAffected() != 1) {
-                    failure = name + QStringLiteral(": 다른 사용자가 먼저 수정했거나 삭제한 자료입니다. 다시 조회하십시오.");
+                    failure = name + fnWorkText({": 다른 사용자가 먼저 수정했거나 삭제한 자료입니다. 다시 조회하십시오.",
+                                                  ": người dùng khác đã sửa hoặc xóa dữ liệu này trước. Vui lòng tra cứu lại."});
                     return false;
                 }
             }
@@ -392,7 +397,7 @@ bool fnSaveSchedule(db::DbSession& db, const QString& rawDate, const QString& ki
         // Stoppages take their minutes off the shift: each shift touched is worked out again.
         for (const auto& [machine, shift] : shifts) {
             if (!fnCalcWorkTime(db, date, machine, shift, &why)) {
-                failure = QStringLiteral("작업시간 계산: ") + why;
+                failure = fnWorkText({"작업시간 계산: ", "Tính thời gian làm việc: "}) + why;
                 return false;
             }
         }
@@ -554,7 +559,7 @@ bool fnCopyMachineOrders(db::DbSession& db, const QString& rawTarget, const QStr
     if (copied) *copied = 0;
     const QString target = rawTarget.trimmed();
     if (!data::fnIsStrictDate(target)) {
-        if (error) *error = QStringLiteral("일자가 날짜가 아닙니다.");
+        if (error) *error = notADate();
         return false;
     }
     QString source, last;
@@ -608,7 +613,7 @@ bool fnApplySchedule(db::DbSession& db, const QString& rawDate, const QString& u
 {
     const QString date = rawDate.trimmed();
     if (!data::fnIsStrictDate(date)) {
-        if (error) *error = QStringLiteral("일자가 날짜가 아닙니다.");
+        if (error) *error = notADate();
         return false;
     }
     struct Change {

@@ -3,6 +3,8 @@
 #include <cfenv>
 #include <cmath>
 
+#include "app/language.h"
+#include "data/binding/statement_parts.h"
 #include "db/db_session.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
@@ -80,18 +82,18 @@ bool fnSnapshotStamp(db::DbSession& db, const StatusConditions& c, QString* stam
 
 QString fnSnapshotRefusal(const StatusConditions& c, const StatusGrid& grid)
 {
-    if (grid.rows.empty()) return QStringLiteral("조회된 자료가 없습니다. 먼저 조회하십시오.");
+    if (grid.rows.empty()) return fnWorkText({"조회된 자료가 없습니다. 먼저 조회하십시오.", "Chưa có dữ liệu tra cứu. Hãy tra cứu trước."});
     if (!fnIsValidDate(c.date.trimmed())) return QStringLiteral("기준일자를 확인하십시오.");
     double v = 0;
-    if (c.inch.trimmed().isEmpty() || !numberOf(c.inch, &v)) return QStringLiteral("기계인치를 확인하십시오.");
-    if (!numberOf(c.needle, &v)) return QStringLiteral("침수를 확인하십시오.");
+    if (c.inch.trimmed().isEmpty() || !numberOf(c.inch, &v)) return fnWorkText({"기계인치를 확인하십시오.", "Hãy kiểm tra inch máy."});
+    if (!numberOf(c.needle, &v)) return fnWorkText({"침수를 확인하십시오.", "Hãy kiểm tra số kim."});
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
         const StatusRow& row = grid.rows[r];
         if (!isDataRow(row)) continue;
-        const QString at = QStringLiteral("%1행: ").arg(r + 1);
+        const QString at = data::fnRowText(int(r) + 1) + QStringLiteral(": ");
         if (row.cells.value(18).size() > kLoopLengthSize)
-            return at + QStringLiteral("루프장은 %1자까지입니다.").arg(kLoopLengthSize);
-        if (row.cells.value(19).size() > kNoteSize) return at + QStringLiteral("비고는 %1자까지입니다.").arg(kNoteSize);
+            return at + fnWorkText({"루프장은 %1자까지입니다.", "Chiều dài vòng tối đa %1 ký tự."}).arg(kLoopLengthSize);
+        if (row.cells.value(19).size() > kNoteSize) return at + fnWorkText({"비고는 %1자까지입니다.", "Ghi chú tối đa %1 ký tự."}).arg(kNoteSize);
         for (int col = 1; col < kStatusColumns; ++col) {
             const bool editable = col == 20 || col == 21 || (col >= kPlanFirstColumn && col <= kPlanLastColumn);
             const bool numeric = editable || col == 1 || col == 3 || col == 4 || col == 5 || col == 13 || col == 14
@@ -102,13 +104,13 @@ QString fnSnapshotRefusal(const StatusConditions& c, const StatusGrid& grid)
             const int scale = col == 20 ? 2 : col == 21 ? 1 : 4;
             const QString typed = row.cells.value(col).trimmed();
             if (editable && !typed.isEmpty() && !fnStrictNumber(typed, scale))
-                return at + QStringLiteral("%1열의 값이 숫자가 아닙니다. (%2)").arg(col).arg(row.cells.value(col));
+                return at + fnWorkText({"%1열의 값이 숫자가 아닙니다. (%2)", "Giá trị ở cột %1 không phải là số. (%2)"}).arg(col).arg(row.cells.value(col));
             if (!numberOf(row.cells.value(col), &v))
-                return at + QStringLiteral("%1열의 값이 숫자가 아닙니다. (%2)").arg(col).arg(row.cells.value(col));
-            if (editable && v < 0) return at + QStringLiteral("%1열의 값이 음수입니다. (%2)").arg(col).arg(row.cells.value(col));
+                return at + fnWorkText({"%1열의 값이 숫자가 아닙니다. (%2)", "Giá trị ở cột %1 không phải là số. (%2)"}).arg(col).arg(row.cells.value(col));
+            if (editable && v < 0) return at + fnWorkText({"%1열의 값이 음수입니다. (%2)", "Giá trị ở cột %1 là số âm. (%2)"}).arg(col).arg(row.cells.value(col));
             const double limit = col == 20 ? 1e10 : col == 21 ? 1e7 : kWholeLimit; // DECIMAL(12,2), (8,1), INT
             if ((col == 5 || col == 20 || col == 21 || col >= kPlanFirstColumn) && std::fabs(col >= 20 && col <= 21 ? v : whole(v)) >= limit)
-                return at + QStringLiteral("%1열의 값이 너무 큽니다. (%2)").arg(col).arg(row.cells.value(col));
+                return at + fnWorkText({"%1열의 값이 너무 큽니다. (%2)", "Giá trị ở cột %1 quá lớn. (%2)"}).arg(col).arg(row.cells.value(col));
         }
     }
     return {};
@@ -135,7 +137,8 @@ int fnSaveStatusSnapshot(db::DbSession& db, const StatusConditions& c, StatusGri
     QString stored, newest;
     if (!readStamp(db, where, params, &stored, &newest)) return fail(db.ErrorText());
     if (stored != grid.stamp)
-        return fail(QStringLiteral("다른 작업장에서 같은 조건의 현황을 저장하였습니다 (%1). 다시 조회한 뒤 저장하십시오.")
+        return fail(fnWorkText({"다른 작업장에서 같은 조건의 현황을 저장하였습니다 (%1). 다시 조회한 뒤 저장하십시오.",
+                                "Máy trạm khác đã lưu hiện trạng cùng điều kiện (%1). Hãy tra cứu lại rồi lưu."})
                         .arg(newest));
     if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_ORD_STATUS") + where, params)) return fail(db.ErrorText());
 
@@ -189,7 +192,9 @@ int fnSaveStatusSnapshot(db::DbSession& db, const StatusConditions& c, StatusGri
         for (int col = kPlanFirstColumn; col <= kPlanLastColumn; ++col) values.push_back(wholeNumber(col));
         values.emplace_back(user.trimmed().toStdString());
         if (!db.ExecuteSql(insert, values))
-            return fail(QStringLiteral("오더현황 저장중 에러가발생하였습니다. (%1행: %2)").arg(r + 1).arg(db.ErrorText()));
+            return fail(fnWorkText({"오더현황 저장중 에러가발생하였습니다. (%1행: %2)",
+                                    "Có lỗi khi lưu hiện trạng đơn hàng. (dòng %1: %2)"})
+                            .arg(r + 1).arg(db.ErrorText()));
         ++count;
     }
     QString stamp;

@@ -430,7 +430,7 @@ void KNTI0205_1::Data_Save()
     }();
     auto& dialogs = platform::Dialogs::current();
     if (r.changedRow > 0) {
-        data::sbRefuseChangedRow(QStringLiteral(" (%1라인)").arg(r.changedRow));
+        data::sbRefuseChangedRow(data::fnRowWhere(r.changedRow));
         return;
     }
     if (!r.ok) {

@@ -1,5 +1,6 @@
 #include "settlement/closing/month_closing.h"
 
+#include "data/row_image.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
@@ -54,7 +55,7 @@ bool fnSaveMonthClosings(db::DbSession& db, const QString& month, const std::vec
         if (stored.trimmed().isEmpty()) stored = QStringLiteral("N");
         if (stored != row.listedGubn) {
             if (refused) *refused = true;
-            return fail(QStringLiteral("%1: 다른 사용자가 변경하였습니다. 다시 조회하십시오.").arg(code));
+            return fail(code + QStringLiteral(": ") + data::fnChangedByOtherText());
         }
         const QString flag = row.ticked ? QStringLiteral("Y") : QStringLiteral("N");
         // a close records the month's run rows as they stand, for the check to hold them against

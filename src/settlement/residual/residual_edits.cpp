@@ -56,13 +56,9 @@ bool fnSaveResidualEdits(db::DbSession& db, const std::vector<ResidualEdit>& row
     for (const ResidualEdit& r : rows) {
         if (r.cancel) continue;
         const QString named = QStringLiteral("%1 / %2: ").arg(r.po.trimmed(), r.yarnCode.trimmed());
-        if (r.note.trimmed().size() > kNoteSize)
-            return (*error = named + QStringLiteral("비고는 %1자까지 입력할 수 있습니다.").arg(kNoteSize), outcome->refusal = *error,
-                    outcome->refusalTitle = QStringLiteral("입력항목 오류"), false);
-        for (const QChar c : r.note)
-            if (c.category() == QChar::Other_Control)
-                return (*error = named + QStringLiteral("비고에 입력할 수 없는 문자가 있습니다."), outcome->refusal = *error,
-                        outcome->refusalTitle = QStringLiteral("입력항목 오류"), false);
+        if (const QString refusal = fnNoteRefusal(r.note, kNoteSize); !refusal.isEmpty())
+            return (*error = named + refusal, outcome->refusal = *error, outcome->refusalTitle = QStringLiteral("입력항목 오류"),
+                    false);
     }
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     for (const ResidualEdit& r : rows) {

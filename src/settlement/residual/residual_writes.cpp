@@ -37,10 +37,8 @@ bool checkRow(const WriteOffRow& r, QString* error)
     const std::optional<Decimal> kg = Decimal::parse(r.kg);
     if (!kg || !kg->valid() || !(kg->rounded(2) == *kg) || !(kg->rounded(2) < kKgLimit) || !(-kKgLimit < kg->rounded(2)))
         return (*error = named + QStringLiteral("중량이 올바르지 않습니다."), false);
-    if (r.note.trimmed().size() > kResidualNoteSize)
-        return (*error = named + QStringLiteral("비고는 %1자까지 입력할 수 있습니다.").arg(kResidualNoteSize), false);
-    for (const QChar c : r.note)
-        if (c.category() == QChar::Other_Control) return (*error = named + QStringLiteral("비고에 입력할 수 없는 문자가 있습니다."), false);
+    if (const QString refusal = fnNoteRefusal(r.note, kResidualNoteSize); !refusal.isEmpty())
+        return (*error = named + refusal, false);
     return true;
 }
 

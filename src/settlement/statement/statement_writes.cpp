@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "data/money.h"
+#include "data/row_image.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "db/value.h"
@@ -24,11 +25,8 @@ constexpr int kShareScale = 3;
 
 bool noteFits(const QString& note, QString* error)
 {
-    if (note.trimmed().size() > kNoteSize)
-        return (*error = QStringLiteral("비고는 %1자까지 입력할 수 있습니다.").arg(kNoteSize), false);
-    for (const QChar c : note)
-        if (c.category() == QChar::Other_Control) return (*error = QStringLiteral("비고에 입력할 수 없는 문자가 있습니다."), false);
-    return true;
+    *error = fnNoteRefusal(note, kNoteSize);
+    return error->isEmpty();
 }
 
 // Rolls back, keeps the reason and fails.
@@ -158,7 +156,7 @@ bool fnSaveBillingRow(db::DbSession& db, const BillingRowKey& key, const QString
     if (!exists) return failed(db, error, QStringLiteral("청구 자료가 없습니다."));
     const std::optional<Decimal> stored = numberOrZero(storedTax), listed = numberOrZero(listedTax);
     if (!stored || !listed || *stored != *listed || storedNote.trimmed() != listedNote.trimmed())
-        return failed(db, error, QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오."));
+        return failed(db, error, data::fnChangedByOtherText());
     const QString hand = tax->value() != *stored ? QStringLiteral("Y") : (storedHand.isEmpty() ? QStringLiteral("N") : storedHand);
     std::vector<db::Value> values{db::trimmedValue(tax->text()), db::trimmedOrNull(note), db::trimmedValue(hand), db::trimmedValue(userCode)};
     values.insert(values.end(), where.begin(), where.end());
@@ -189,7 +187,7 @@ bool fnSaveYarnNote(db::DbSession& db, const QString& month, const QString& cust
     db.MClose();
     if (!exists) return failed(db, error, QStringLiteral("원사 수불 자료가 없습니다."));
     if (stored.trimmed() != listedNote.trimmed())
-        return failed(db, error, QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오."));
+        return failed(db, error, data::fnChangedByOtherText());
     std::vector<db::Value> values{db::trimmedOrNull(note), db::trimmedValue(userCode)};
     values.insert(values.end(), where.begin(), where.end());
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_MONTH_YARN SET NOTE = ?, UP_DATE = GETDATE(), UP_SCODE = ? "

@@ -4,10 +4,12 @@
 #include <QStringList>
 #include <vector>
 
+#include "data/row_image.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "db/value.h"
 #include "gridtools/number_text.h"
+#include "settlement/settlement_rules.h"
 
 namespace settlement {
 
@@ -46,11 +48,8 @@ bool sameNumber(const QString& a, const QString& b)
 
 bool subconNoteFits(const QString& note, QString* error)
 {
-    if (note.trimmed().size() > kSubconNoteSize)
-        return (*error = QStringLiteral("비고는 %1자까지 입력할 수 있습니다.").arg(kSubconNoteSize), false);
-    for (const QChar c : note)
-        if (c.category() == QChar::Other_Control) return (*error = QStringLiteral("비고에 입력할 수 없는 문자가 있습니다."), false);
-    return true;
+    *error = fnNoteRefusal(note, kSubconNoteSize);
+    return error->isEmpty();
 }
 
 bool failedSubconEdit(db::DbSession& db, QString* error, const QString& why)
@@ -66,7 +65,6 @@ bool validMonth(const QString& month)
         && QDate::fromString(month.trimmed() + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd")).isValid();
 }
 
-const QString kChanged = QStringLiteral("다른 사용자가 변경하였습니다. 다시 조회하십시오.");
 
 } // namespace
 
@@ -147,7 +145,7 @@ bool fnConfirmSubconBilling(db::DbSession& db, const SubconBillingKey& key, cons
     if (!exists) return failedSubconEdit(db, error, fnSubconNoRunRowMessage());
     if (!sameNumber(storedKg, listed.askKg) || !sameNumber(storedTax, listed.askTax) || !sameNumber(storedOffset, listed.offsetKg)
         || storedNote.trimmed() != listed.note.trimmed())
-        return failedSubconEdit(db, error, kChanged);
+        return failedSubconEdit(db, error, data::fnChangedByOtherText());
     const std::optional<Decimal> unitPrice = stored(price);
     const std::optional<Money> amount = unitPrice ? Money::of(*unitPrice * *kg, Currency::VND) : std::nullopt;
     if (!amount || kMoneyLimit < amount->value() || amount->value() < -kMoneyLimit)
@@ -188,7 +186,7 @@ bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const Subc
     db.MClose();
     if (!exists) return failedSubconEdit(db, error, fnSubconNoRunRowMessage());
     if (!sameNumber(row[0], listed.doneoffKg) || !sameNumber(row[1], listed.stockKg) || row[2].trimmed() != listed.note.trimmed())
-        return failedSubconEdit(db, error, kChanged);
+        return failedSubconEdit(db, error, data::fnChangedByOtherText());
     // the stock is the run's movements less the adjustment: a figure the grid formed otherwise is not
     // the row's and would unbalance the ledger
     bool ok = true;

@@ -2,7 +2,9 @@
 // (names looked up, NULL state, quotes, a line gone or saved elsewhere, bad cells).
 #include <functional>
 
+#include "app/messages.h"
 #include "db/connection.h"
+#include "number_refusal.h"
 #include "production/orders/machine_order.h"
 #include "production/orders/shop_floor.h"
 #include "production/production_fixture.h"
@@ -122,6 +124,39 @@ TEST_F(ShopFloor, RefusalsNameRowAndColumnAndWriteNothing)
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAY_ORDER WHERE TGT_RPM = 26"), "0");
         EXPECT_FALSE(db().connection()->inTransaction());
     }
+}
+
+// The save's own refusals, whole, in each work language, before the standard message of that
+// language; the column's caption is the grid's.
+TEST_F(ShopFloor, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const struct {
+        const char* what;
+        std::function<void(production::ShopFloorLine&)> change;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"empty setting", [](auto& l) { l.unitCount.clear(); }, "2행 카운트: 값이 없습니다.", "Dòng 2 카운트: Chưa có giá trị."},
+        {"bad number", [](auto& l) { l.chgRate = "9x"; }, "2행 가동율: 9x는 맞는 숫자가 아닙니다.",
+         "Dòng 2 가동율: 9x không phải là số hợp lệ."},
+        {"no serial", [](auto& l) { l.ordSerl.clear(); }, "2행 SERL: 작업지시 번호가 없습니다.", "Dòng 2 SERL: Không có số lệnh sản xuất."},
+        {"lot over 20", [](auto& l) { l.lotNo = QString(21, 'L'); }, "2행 LOT NO: 20자까지입니다.", "Dòng 2 LOT NO: Tối đa 20 ký tự."},
+        {"a worker name without a worker", [](auto& l) { l.workId.clear(), l.workerName = "없는사람"; },
+         "2행 작업자: 없는사람 작업자가 없습니다.", "Dòng 2 작업자: Không có công nhân 없는사람."},
+        {"a state name without a state", [](auto& l) { l.machStatus.clear(), l.machStatusName = "없음"; },
+         "2행 정비/정지: 없음는 없는 상태입니다.", "Dòng 2 정비/정지: Không có trạng thái 없음."},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            std::vector<production::ShopFloorLine> lines{changed("0001", "D", "2", "2026-12-14"), changed("0002", "N", "1")};
+            lines[1].row = 2;
+            c.change(lines[1]);
+            production::OrderMessage m;
+            EXPECT_FALSE(production::fnSaveShopFloorLines(db(), lines, &m));
+            EXPECT_EQ(m.text, QString::fromUtf8(expected) + "\n" + gsMsgNotSaved());
+        }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The roll correction's status rules and its save: numbering, weights, moves, deletes with their
 // audit copies, the statuses read again at the save, and one failure undoing the whole save.
 #include "app/area_checks.h"
+#include "number_refusal.h"
 #include "platform/settings.h"
 #include "production/rolls/roll_import.h"
 #include "production/rolls/roll_rules.h"
@@ -361,6 +362,119 @@ TEST_F(RollSave, AShiftAndSerialOfAnotherOrderRefuse)
         QString error;
         ASSERT_TRUE(production::fnImportRolls(db(), file, "FLOOR", nullptr, &error)) << error;
     }
+}
+
+// Every refusal the save composes of its own, whole, in each work language: Korean, and Vietnamese
+// when the work language is "1" (the status rules' boxes give their own Vietnamese line).
+TEST_F(RollSave, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0137', 'DONG')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0137', 'P9', 'SW26-2332')"));
+    ASSERT_TRUE(exec("UPDATE MK_DAY_ORDER SET COM_CODE = '0137', PO_NO = 'P9', WS_SERL = 1, NAME_NO = 2 WHERE DAY_GUBUN = 'N'"));
+    using Rows = std::vector<production::RollRow>;
+    struct Case {
+        const char* what;
+        std::function<Rows(RollSave&)> grid;
+        const char* date;   // the production date of the save
+        const char* moveTo; // the serial the list has selected
+        const char* korean;
+        const char* vietnamese;
+    };
+    auto edited = [](int sequence, std::function<void(production::RollRow&)> edit) {
+        return [=](RollSave& t) {
+            Rows r{t.stored(sequence)};
+            edit(r[0]);
+            return r;
+        };
+    };
+    auto added = [](std::function<void(production::RollRow&)> edit) {
+        return [=](RollSave&) {
+            Rows r{fresh()};
+            edit(r[0]);
+            return r;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"a weight below 0", edited(1, [](production::RollRow& r) { r.weight = "-3.00"; }), "2026/12/14", "2",
+         "1행 단번 K001-26121401: 중량 '-3.00'은(는) 0 ~ 9,999.99 사이의 숫자가 아닙니다.",
+         "Dòng 1 mã cuộn K001-26121401: Trọng lượng '-3.00' không phải là số từ 0 đến 9,999.99."},
+        {"an RPM that is no number", added([](production::RollRow& r) { r.rpm = "fast"; }), "2026/12/14", "2",
+         "9행 (새 단번): RPM 'fast'은(는) 맞는 숫자가 아닙니다 (소수 1자리).",
+         "Dòng 9 (mã cuộn mới): RPM 'fast' không phải là số hợp lệ (1 chữ số thập phân)."},
+        {"a counter that is no number", added([](production::RollRow& r) { r.thisCount = "9x"; }), "2026/12/14", "2",
+         "9행 (새 단번): COUNT '9x'은(는) 맞는 숫자가 아닙니다.", "Dòng 9 (mã cuộn mới): COUNT '9x' không phải là số hợp lệ."},
+        {"a lot over 30 characters", added([](production::RollRow& r) { r.lotNo = QString(31, 'L'); }), "2026/12/14", "2",
+         "9행 (새 단번): LOT NO는 30자까지입니다.", "Dòng 9 (mã cuộn mới): LOT NO tối đa 30 ký tự."},
+        {"a worker code too long", added([](production::RollRow& r) { r.workId = "W12345678"; }), "2026/12/14", "2",
+         "9행 (새 단번): 작업자 코드가 맞지 않습니다: W12345678", "Dòng 9 (mã cuộn mới): Mã công nhân không đúng: W12345678"},
+        {"a room code too long", added([](production::RollRow& r) { r.iptCode = "01234"; }), "2026/12/14", "2",
+         "9행 (새 단번): 검단실 코드가 맞지 않습니다: 01234", "Dòng 9 (mã cuộn mới): Mã phòng kiểm vải không đúng: 01234"},
+        {"a shift that is neither", added([](production::RollRow& r) { r.dayGubun = "X"; }), "2026/12/14", "2",
+         "9행 (새 단번): 주/야 구분이 맞지 않습니다.", "Dòng 9 (mã cuộn mới): Phân ca ngày/đêm không đúng."},
+        {"a date that is no date", added([](production::RollRow&) {}), "2026/13/40", "2", "생산일자가 올바르지 않습니다: 2026/13/40",
+         "Ngày sản xuất không hợp lệ: 2026/13/40"},
+        {"a row without its serial", added([](production::RollRow& r) { r.ordSerl = ""; }), "2026/12/14", "2",
+         "9행 (새 단번): 작업지시 번호가 없습니다.", "Dòng 9 (mã cuộn mới): không có số lệnh sản xuất."},
+        {"a move with no line selected", edited(2, [](production::RollRow& r) { r.moveMark = true; }), "2026/12/14", "",
+         "옮겨 갈 작업지시를 선택하십시오.", "Hãy chọn lệnh sản xuất để chuyển cuộn đến."},
+        {"a shift onto another order", edited(2, [](production::RollRow& r) { r.dayGubun = "N"; }), "2026/12/14", "2",
+         "2행 단번 K001-26121402: 0001 야간 작업지시(1)는 화면의 오더가 아닌 다른 오더(DONG [SW26-2332] 2)입니다. "
+         "주/야와 작업지시를 확인하십시오.",
+         "Dòng 2 mã cuộn K001-26121402: lệnh sản xuất 1 của máy 0001 ca đêm thuộc đơn hàng khác (DONG [SW26-2332] 2), "
+         "không phải đơn hàng trên màn hình. Hãy kiểm tra ca ngày/đêm và lệnh sản xuất."},
+        {"a move onto no line",
+         edited(2,
+                [](production::RollRow& r) {
+                    r.moveMark = true;
+                    r.dayGubun = "N";
+                }),
+         "2026/12/14", "2", "2행 단번 K001-26121402: 0001 야간 작업지시(2)가 없습니다.",
+         "Dòng 2 mã cuộn K001-26121402: Không có lệnh sản xuất 2 của máy 0001 ca đêm."},
+        {"the day's 99 numbers used",
+         [](RollSave& t) {
+             t.exec("INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG) "
+                    "VALUES ('K001-26121499', '2026/12/14', '0001', 'D', 2, 'L-1', 20, 20)");
+             return Rows{fresh()};
+         },
+         "2026/12/14", "2", "9행 (새 단번): K001 호기의 2026/12/14 롤 번호(99개)를 모두 사용하였습니다.",
+         "Dòng 9 (mã cuộn mới): Máy K001 đã dùng hết số cuộn (99 số) của ngày 2026/12/14."},
+        {"moved elsewhere since the load", edited(2, [](production::RollRow& r) { r.storedDayGubun = "N"; }), "2026/12/14", "2",
+         "2행 단번 K001-26121402: 다른 곳에서 삭제되었거나 옮겨졌습니다.",
+         "Dòng 2 mã cuộn K001-26121402: đã bị xóa hoặc chuyển đi ở nơi khác."},
+        {"saved elsewhere since the load",
+         [](RollSave& t) {
+             Rows r{t.stored(2)};
+             r[0].weight = "30";
+             t.exec("UPDATE MK_DAYMAKE SET UP_DATE = '2026-12-14 11:00:00' WHERE ROLL_NUM = 'K001-26121402'");
+             return r;
+         },
+         "2026/12/14", "2", "2행 단번 K001-26121402: 조회한 뒤 다른 곳에서 수정되었습니다. 다시 조회하십시오.",
+         "Dòng 2 mã cuộn K001-26121402: đã bị sửa ở nơi khác sau khi tra cứu. Vui lòng tra cứu lại."},
+        {"inspected since the load: the box's line of the language",
+         [](RollSave& t) {
+             Rows r{t.stored(2)};
+             r[0].weight = "30";
+             t.exec("UPDATE MK_DAYMAKE SET CHK_STATUS = 'Y' WHERE ROLL_NUM = 'K001-26121402'");
+             return r;
+         },
+         "2026/12/14", "2", "2행 단번 K001-26121402: 선택된 단번은 검단 등록이 완료된 단번으로 수정이 불가 합니다.",
+         "Dòng 2 mã cuộn K001-26121402: Ma cuon duoc chon khong the dieu chinh do da tro thanh ma cuon hoan tat khai bao "
+         "kiem vai"},
+    };
+    const QStringList planted = rows("SELECT * FROM MK_DAYMAKE ORDER BY ROLL_NUM");
+    for (const Case& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            Rows grid = c.grid(*this);
+            production::RollSaveInput in{c.date, c.moveTo, "ADMIN", "10.1.2.3", false};
+            QString error;
+            EXPECT_FALSE(production::fnSaveRolls(db(), in, grid, nullptr, &error));
+            EXPECT_EQ(error, QString::fromUtf8(expected));
+            exec("DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = 'K001-26121499'");
+            exec("UPDATE MK_DAYMAKE SET CHK_STATUS = 'N', UP_DATE = NULL");
+            EXPECT_EQ(rows("SELECT * FROM MK_DAYMAKE ORDER BY ROLL_NUM"), planted);
+        }
 }
 
 TEST_F(RollSave, TheNinetyNinthRollEndsTheDay)

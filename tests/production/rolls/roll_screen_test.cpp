@@ -9,6 +9,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "number_refusal.h"
 #include "platform/settings.h"
 #include "production/rolls/KNTI0302.h"
 #include "production/rolls/roll_import.h"
@@ -322,6 +323,30 @@ TEST_F(RollScreen, NothingToSave)
     s->sbRollGrid_Load(1, 1);
     s->Data_Save();
     EXPECT_EQ(boxes(), QStringList{"저장|저장할 내용이 없거나 중량 또는 LOT NO가 입력되지 않았습니다."});
+}
+
+// A weight below 0 typed by the superuser working in Vietnamese: the save's box names the row, the
+// roll and the weight in Vietnamese, under the standard title of that language, and writes nothing.
+TEST_F(RollScreen, AWeightBelowZeroIsRefusedInTheWorkLanguage)
+{
+    platform::Settings::setOverride("system/superuser", "ADMIN");
+    gsUserCode = "ADMIN";
+    numbertest::WorkLanguage vietnamese("1");
+    s->sbRollGrid_Load(1, 1);
+    const int row = rowOf("01");
+    ASSERT_GT(row, 0);
+    s->SS->SetText(12, row, "-3");
+    s->SS_Change(12, row);
+    s->SS->noteUserEdit();
+    boxes();
+    const QStringList before = rows("SELECT * FROM MK_DAYMAKE ORDER BY ROLL_NUM");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{gsMsgSaveWord() + "|"
+                                   + QString("Dòng %1 mã cuộn K001-26121401: Trọng lượng '-3.00' không phải là số từ 0 đến "
+                                             "9,999.99.")
+                                         .arg(row)});
+    EXPECT_EQ(rows("SELECT * FROM MK_DAYMAKE ORDER BY ROLL_NUM"), before);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
 // The date window comes before everything else of the save: a day outside it is refused by the

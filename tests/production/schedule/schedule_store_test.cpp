@@ -3,6 +3,7 @@
 // change refused, nothing left of a failed save), the sign-offs, the copy of a day's machine
 // orders (KNTI0301_1), the changes applied to the orders (KNTI0301_2) and the maintenance history.
 #include "db/connection.h"
+#include "number_refusal.h"
 #include "race_support.h"
 #include "production/orders/order_store.h"
 #include "production/production_fixture.h"
@@ -139,6 +140,35 @@ TEST_F(Schedule, ChangeoverRefusals)
         EXPECT_EQ(scheduleRows("R"), "");
     }
     EXPECT_EQ(boxes(), QStringList{"날자 오류|과거 데이터는 저장할 수 없습니다.     "});
+}
+
+// The save's own refusals, whole, in each work language; the column is named as stored.
+TEST_F(Schedule, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const struct {
+        const char* what;
+        std::function<void(ScheduleRow&)> change;
+        const char* date;
+        const char* kind;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"needles no number", [](ScheduleRow& r) { r.chimSu2 = "2x"; }, "2026/12/15", "R", "1번째 줄 CHIM_SU2: 숫자가 아닙니다. (2x)",
+         "Dòng 1 CHIM_SU2: không phải là số. (2x)"},
+        {"no date", [](ScheduleRow&) {}, "2026/12/32", "R", "일자가 날짜가 아닙니다.", "Ngày không phải là ngày hợp lệ."},
+        {"no kind", [](ScheduleRow&) {}, "2026/12/15", "X", "작업구분이 잘못되었습니다.", "Loại công việc không đúng."},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            std::vector<ScheduleRow> rows{changeover()};
+            c.change(rows[0]);
+            production::ScheduleMessage m;
+            EXPECT_FALSE(save(c.date, c.kind, rows, &m));
+            EXPECT_EQ(m.text, QString::fromUtf8(expected));
+            EXPECT_EQ(scheduleRows("R"), "");
+        }
 }
 
 TEST_F(Schedule, OnlyTouchedRowsAreWrittenAndAnotherWorkstationsChangeIsRefused)

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "db/connection.h"
+#include "number_refusal.h"
 #include "db/db_session.h"
 #include "production/status/status_store.h"
 #include "production/status/status_fixture.h"
@@ -130,6 +131,41 @@ TEST_F(StatusStore, RefusalsWriteNothing)
         EXPECT_TRUE(error.contains(QString::fromUtf8(k.says))) << k.name << ": " << error.toStdString();
         EXPECT_EQ(one("SELECT STYLE_NO FROM MK_ORD_STATUS"), "KEEP") << k.name;
     }
+}
+
+// The snapshot's own refusals, whole, in each work language.
+TEST_F(StatusStore, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const auto g = grid(c);
+    const struct {
+        const char* name;
+        int column; // 0: none
+        QString typed;
+        production::StatusConditions conditions;
+        bool queried;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"no query", 0, "", c, false, "조회된 자료가 없습니다. 먼저 조회하십시오.", "Chưa có dữ liệu tra cứu. Hãy tra cứu trước."},
+        {"inch", 0, "", {kDate, "0002", "C1", "", "3O", ""}, true, "기계인치를 확인하십시오.", "Hãy kiểm tra inch máy."},
+        {"kg a day", 20, "abc", c, true, "1행: 20열의 값이 숫자가 아닙니다. (abc)", "Dòng 1: Giá trị ở cột 20 không phải là số. (abc)"},
+        {"machines", 21, "-1", c, true, "1행: 21열의 값이 음수입니다. (-1)", "Dòng 1: Giá trị ở cột 21 là số âm. (-1)"},
+        {"kg a day beyond its column", 20, "12345678901", c, true, "1행: 20열의 값이 너무 큽니다. (12345678901)",
+         "Dòng 1: Giá trị ở cột 20 quá lớn. (12345678901)"},
+        {"loop length", 18, "0123456789012345678901234567890", c, true, "1행: 루프장은 30자까지입니다.",
+         "Dòng 1: Chiều dài vòng tối đa 30 ký tự."},
+        {"note", 19, QString(101, 'x'), c, true, "1행: 비고는 100자까지입니다.", "Dòng 1: Ghi chú tối đa 100 ký tự."},
+    };
+    for (const auto& k : cases)
+        for (const auto& [language, expected] : {std::pair{"", k.korean}, {"1", k.vietnamese}}) {
+            SCOPED_TRACE(std::string(k.name) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            production::StatusGrid edited = k.queried ? g : production::StatusGrid{};
+            if (k.column) edited.rows[0].cells[k.column] = k.typed;
+            QString error;
+            EXPECT_EQ(save(k.conditions, edited, &error), -1);
+            EXPECT_EQ(error, QString::fromUtf8(expected));
+        }
 }
 
 TEST_F(StatusStore, AFailingLastInsertKeepsThePreviousSnapshot)
