@@ -376,6 +376,9 @@ protected:
                 if (!screen) continue;
                 screen->SetFocus();
                 for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+                for (dDate* d : screen->findChildren<dDate*>())
+                    if (d->isVisibleTo(screen) && !d->showsWholeDate())
+                        narrowDates << id + u' ' + d->objectName() + QStringLiteral(" (%1 px)").arg(d->width());
                 for (controls::LineBox* box : screen->findChildren<controls::LineBox*>()) {
                     if (box->Locked() || qobject_cast<QComboBox*>(box->parentWidget())) continue;
                     if (auto c = boxConfig(box); c && !out.count(c->first)) {
@@ -405,6 +408,7 @@ protected:
 
     platform::ScopedScriptedDialogs dialogs;
     std::unique_ptr<ShellHarness> shell;
+    QStringList narrowDates; // date boxes too narrow for their whole date, met by configurations()
 };
 
 // What a clerk types: values, their beginnings, a value past a scale or a range, dates real and
@@ -487,6 +491,27 @@ TEST_F(EveryEditorTest, EveryEditorTheScreensSetUpKeepsWhatIsTypedOrSaysWhyNot)
     std::cout << "editor configurations typed into: " << configs.size() << " (";
     for (const auto& [kind, n] : kinds) std::cout << ' ' << kind.toStdString() << ' ' << n;
     std::cout << " ), inputs typed: " << typedInputs << std::endl;
+}
+
+// Every date box on every screen shows its whole date, in either work language: a box too narrow
+// for its date and its calendar button gives up the button, never a digit ("027/01/01").
+TEST_F(EveryEditorTest, EveryDateBoxShowsItsWholeDate)
+{
+    for (const QString language : {QString(), QStringLiteral("1")}) {
+        SCOPED_TRACE(language.toStdString());
+        gsWorkGubn = language;
+        narrowDates.clear();
+        configurations();
+        EXPECT_EQ(narrowDates, QStringList());
+    }
+    gsWorkGubn.clear();
+    // The boxes of the deposit status screens, 1290 twips wide: the date stands whole.
+    dDate box;
+    box.setFont(QApplication::font());
+    box.resize(86, 20);
+    box.setText(QStringLiteral("2027/01/01"));
+    box.show();
+    EXPECT_TRUE(box.showsWholeDate());
 }
 
 // Every refusal an editor tells is in the work language.

@@ -7,6 +7,8 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include "controls/user_edit.h"
@@ -90,6 +92,7 @@ dDate::dDate(QWidget* parent)
     : controls::LineBox(parent), calendarAction_(addAction(controls::calendarButtonIcon(), TrailingPosition))
 {
     setPlaceholderText(QStringLiteral("YYYY/MM/DD"));
+    setFont_ = font();
     connect(calendarAction_, &QAction::triggered, this, &dDate::showCalendar);
     connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -108,8 +111,75 @@ void dDate::setDateKind(const QString& kind)
     if (k != u"d" && k != u"m" && k != u"y")
         return;
     kind_ = k;
-    calendarAction_->setVisible(kind_ != u"y");
+    calendarAction_->setVisible(kind_ != u"y" && buttonFits_);
     setPlaceholderText(displayFormat(kind_).toUpper());
+    fitDate();
+}
+
+int dDate::textWidth(bool withButton) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins margins = textMargins();
+    // The line edit keeps two pixels each side of its text; a trailing button takes its icon, six
+    // pixels round it and a quarter of the icon between it and the text.
+    int width = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() - margins.left()
+              - margins.right() - 4;
+    if (withButton)
+    {
+        const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+        width -= icon + 6 + icon / 4;
+    }
+    return width;
+}
+
+int dDate::dateWidth(const QFont& font) const
+{
+    const QFontMetrics metrics(font);
+    int digit = 0;
+    for (char16_t d = u'0'; d <= u'9'; ++d)
+        digit = std::max(digit, metrics.horizontalAdvance(QChar(d)));
+    const int digits = fullDigits(kind_);
+    const int slashes = kind_ == u"d" ? 2 : kind_ == u"m" ? 1 : 0;
+    return digits * digit + slashes * metrics.horizontalAdvance(kSlash) + 1;
+}
+
+bool dDate::showsWholeDate() const
+{
+    return dateWidth(font()) <= textWidth(calendarAction_->isVisible());
+}
+
+void dDate::fitDate()
+{
+    if (fitting_ || width() <= 0)
+        return;
+    fitting_ = true;
+    QFont f = setFont_;
+    const bool calendarKind = kind_ != u"y";
+    buttonFits_ = dateWidth(f) <= textWidth(calendarKind);
+    calendarAction_->setVisible(calendarKind && buttonFits_);
+    // Narrower still than the date alone: a smaller size of the same font, down to what can be read.
+    while (dateWidth(f) > textWidth(calendarAction_->isVisible()) && QFontInfo(f).pixelSize() > 8)
+        f.setPixelSize(QFontInfo(f).pixelSize() - 1);
+    if (f != font())
+        setFont(f);
+    fitting_ = false;
+}
+
+void dDate::resizeEvent(QResizeEvent* e)
+{
+    controls::LineBox::resizeEvent(e);
+    fitDate();
+}
+
+void dDate::changeEvent(QEvent* e)
+{
+    controls::LineBox::changeEvent(e);
+    // A font the screen gives is the one to fit from (not one the box shrank itself).
+    if (e->type() == QEvent::FontChange && !fitting_) {
+        setFont_ = font();
+        fitDate();
+    }
 }
 
 int dDate::DateSize() const

@@ -36,6 +36,11 @@ public:
     // Whether the text is a whole, real date of the box's kind.
     bool IsDate() const;
 
+    // Whether the box shows a whole date of its kind ("0000/00/00" at its widest digits) in its
+    // width: a box narrower than its date and its calendar button gives up the button (Alt+Down
+    // still opens the calendar), and a box narrower still its font's size, never a digit.
+    bool showsWholeDate() const;
+
     // Opens the calendar on the box's date (today when it has none); a click picks the date.
     void showCalendar();
     QCalendarWidget* calendar() const { return calendar_; }
@@ -46,10 +51,17 @@ public:
 
 protected:
     void editKey(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool finishEditing(Qt::FocusReason reason) override;
 
 private:
     void pick(const QDate& date);
+    // The width the text has beside the calendar button, when it is shown, and the width the
+    // box's whole date takes in `font`.
+    int textWidth(bool withButton) const;
+    int dateWidth(const QFont& font) const;
+    void fitDate();
     // Whether the user typed what is no whole, real date; refuseTyped puts the last whole date (or
     // nothing) back and tells so.
     bool refusesTyped() const;
@@ -61,5 +73,8 @@ private:
     bool typed_ = false; // the user typed since the program last set the text
     bool keyTyped_ = false; // a key is being typed into the box
     QAction* calendarAction_;
+    bool buttonFits_ = true; // the calendar button left room for the date
+    bool fitting_ = false;
+    QFont setFont_;          // the font the screen gave, before any fitting
     QCalendarWidget* calendar_ = nullptr;
 };
