@@ -849,3 +849,36 @@ TEST_F(GridUser, ATextTipShowsWhatTheScreenMakesOfIt)
 }
 
 } // namespace
+
+namespace {
+// A code cell takes the mill's numbers whole, typed key by key: a roll added by hand
+// ("1-27010101"), a style with its marks, small letters given the cell's case.
+TEST_F(GridUser, ACodeCellTakesTheMillsNumbersKeyByKey)
+{
+    controls::setRefusalHandler(noteGridRefusal);
+    grid.setObjectName("grid");
+    grid.Col = 2;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeEdit);
+    grid.setTypeEditLen(20);
+    grid.setTypeEditCharCase(ss::CaseUpper);
+    grid.setTypeEditCharSet(ss::CharSetCode);
+    grid.setEditEnterAction(ss::EnterActionDown);
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"1-27010101", "1-27010101"}, {"lg27-2373/r", "LG27-2373/R"}, {"a1/2(b).3", "A1/2(B).3"}, {"K 12_#3", "K 12_#3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        gGridRefusals.clear();
+        grid.SetText(2, 3, "");
+        grid.SetActiveCell(2, 3);
+        type(grid, c.typed);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gGridRefusals, QStringList());
+        key(grid, Qt::Key_Return);
+        EXPECT_EQ(grid.GetText(2, 3), QString::fromLatin1(c.stored));
+    }
+    controls::setRefusalHandler(nullptr);
+}
+} // namespace

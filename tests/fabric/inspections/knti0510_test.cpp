@@ -13,6 +13,7 @@
 #include "app/screen_registry.h"
 #include "app/shell/main_window.h"
 #include "app/shell_harness.h"
+#include "controls/grid_test_util.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -513,6 +514,47 @@ TEST_F(Knti0510Test, SaveWritesTheLinesAndTheFlags)
     EXPECT_TRUE(s->SSNav.Tips[0]->TipText().startsWith("기준일자 : 2026/06/15")) << s->SSNav.Tips[0]->TipText().toStdString();
     EXPECT_EQ(findings(), QStringList());
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// A roll the roll correction added by hand is numbered with a dash (machine, "-", the day, a
+// sequence): typed key by key into the roll cell, every character stays, Enter finds the roll and
+// its inspection is saved under that number.
+TEST_F(Knti0510Test, AHandAddedRollTypedKeyByKeyIsInspected)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, CUT_CNT, WEIGHT, "
+                            "BAD_KG, CHK_STATUS, CHULHA_STATUS) VALUES ('2026/06/14', 'M01', 1, 'D', '1-26061401', 'L1', 0, 17.5, "
+                            "0, 'N', 'N'), ('2026/06/14', 'M01', 1, 'D', 'A1/2(B).3', 'L1', 0, 16, 0, 'N', 'N')"));
+    gfrmMain->resize(1200, 800);
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    checker("E01");
+    const struct {
+        int row;
+        const char* typed;
+        const char* stored;
+    } cases[] = {{1, "a1/2(b).3", "A1/2(B).3"}, {1, "1-26061401", "1-26061401"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (&c != cases) {
+            gridtest::clickCell(ss(), KNTI0510::kColRoll, 1);
+            gridtest::key(ss(), Qt::Key_Insert); // a line for the next roll, above the first
+        }
+        gridtest::clickCell(ss(), KNTI0510::kColRoll, c.row);
+        messages();
+        gridtest::type(ss(), QString::fromLatin1(c.typed));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages(), QStringList()) << "no key refused";
+        gridtest::key(ss(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages(), QStringList()) << "the roll is found";
+        EXPECT_EQ(ss().GetText(KNTI0510::kColRoll, c.row), QString::fromLatin1(c.stored));
+        EXPECT_EQ(ss().GetText(KNTI0510::kColLot, c.row), "L1");
+    }
+    save({1});
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHECK WHERE ROLL_NUM IN ('1-26061401', 'A1/2(B).3') AND CHECKER = 'E01'"), "2");
+    EXPECT_EQ(one("SELECT CHK_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM = '1-26061401'"), "Y");
 }
 
 TEST_F(Knti0510Test, BadInputIsRefusedAndNothingStored)

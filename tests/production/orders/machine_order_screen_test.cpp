@@ -419,6 +419,32 @@ TEST_F(OrderScreen, ADateTypedToListTheGridIsNoUnsavedInput)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// An impossible day typed over the production date (Home, then the digits key by key) is refused
+// when the box is left, with the date message, and the date of before comes back, its orders
+// listed: never another real day in its place, nor its grid.
+TEST_F(OrderScreen, AnImpossibleDayTypedOverTheDateIsRefusedAndTheDateStays)
+{
+    line("2026/12/15", "0001", "D", 1, 1, 1, "L-15");
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    s->DATORDER_DATE->setText("2026/12/15");
+    s->Data_Query();
+    ASSERT_EQ(s->SS->GetText(17, rowOf("K001", QString::fromUtf8("주"))), "L-15");
+    const int before = dialogs.shown().size();
+    s->DATORDER_DATE->setFocus();
+    s->DATORDER_DATE->deselect();
+    QTest::keyClick(s->DATORDER_DATE, Qt::Key_Home);
+    for (const char ch : std::string("20270230")) QTest::keyClick(s->DATORDER_DATE, ch);
+    EXPECT_EQ(s->DATORDER_DATE->Text(), "2027/02/30") << "kept as typed";
+    QTest::keyClick(s->DATORDER_DATE, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->DATORDER_DATE->Text(), "2026/12/15");
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    EXPECT_EQ(dialogs.shown().last().title, "날자 오류");
+    EXPECT_EQ(s->SS->GetText(17, rowOf("K001", QString::fromUtf8("주"))), "L-15") << "the day's orders listed again";
+}
+
 // The reset puts back today and the first department and leaves the grid empty: it lists nothing,
 // least of all the machines of the department it leaves.
 TEST_F(OrderScreen, TheResetListsNothing)
