@@ -539,8 +539,8 @@ TEST_F(RollsTest, DeleteOfTheDayOnly)
 class FindTest : public RollsTest {
 protected:
     // An invoice of the black combination stored as another workstation would: `lines` lot lines
-    // of `perLine` rolls each, line 1 with a memo.
-    QString store(int lines, int perLine, const QString& firstKg = "20.5")
+    // of `perLine` rolls each, line 1 with a memo, of lot `lot`.
+    QString store(int lines, int perLine, const QString& firstKg = "20.5", const QString& lot = "L1")
     {
         fabric::InvoiceInput in;
         in.header.chulhaDate = "2026/06/15";
@@ -548,7 +548,7 @@ protected:
         in.header.gotName = "QV";
         in.header.note = QString::fromUtf8("오전 출고");
         in.line = {.comCode = "0101", .poNo = "P000000001", .styleNo = "ST-1", .wsSerl = "1", .nameNo = "1", .step = "1",
-                   .tgCode = "HTX01", .subCom = "0001", .iptCode = "01", .chulhaCom = "0301", .lotNo = "L1", .llF = "2.5",
+                   .tgCode = "HTX01", .subCom = "0001", .iptCode = "01", .chulhaCom = "0301", .lotNo = lot, .llF = "2.5",
                    .llB = {}, .llT = {}, .llSp = {}, .smpNo = {}, .bodyGubun = {}};
         for (int l = 0; l < lines; ++l)
             for (int r = 1; r <= perLine; ++r)
@@ -589,6 +589,36 @@ TEST_F(FindTest, TheWholeInvoiceComesBack)
     EXPECT_EQ(s->TXTLOT_NO->Text(), "L1");
     EXPECT_FALSE(s->TXTPAPER_NO->isEnabled());
     EXPECT_FALSE(s->fnHasUnsavedInput());
+}
+
+// The lot found with the invoice is the lot it was stored with, shown in the lot combo whether or
+// not the order line's lot list still offers it (a lot whose rolls have all left production is no
+// longer listed), and saving the invoice again keeps it.
+TEST_F(FindTest, TheStoredLotShowsAndStays)
+{
+    const struct {
+        const char* lot;
+        const char* takenOff; // the lot's rolls taken off production after the invoice was stored
+    } cases[] = {{"L1", nullptr}, {"L2", "R000000000001"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lot);
+        ASSERT_TRUE(exec("DELETE FROM MK_CHULHA_SUB") && exec("DELETE FROM MK_CHULHA_LOT") && exec("DELETE FROM MK_CHULHA_MAIN"));
+        const QString paper = store(1, 2, "20.5", c.lot);
+        if (c.takenOff) ASSERT_TRUE(exec(QStringLiteral("DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = '%1'").arg(c.takenOff)));
+        s->Data_Insert();
+        s->TxtCust_CODE->setText("0101");
+        find(3, 0);
+        ASSERT_EQ(s->TXTPAPER_NO->Text(), paper);
+        EXPECT_EQ(lots().contains(c.lot), c.takenOff == nullptr) << lots().join(',').toStdString();
+        EXPECT_TRUE(s->cboLOT_NO->isVisibleTo(s));
+        EXPECT_EQ(s->cboLOT_NO->Text(), c.lot) << "the lot shown";
+        EXPECT_EQ(s->TXTLOT_NO->Text(), c.lot);
+        EXPECT_FALSE(s->fnHasUnsavedInput());
+        save();
+        EXPECT_EQ(messages().last(), QString::fromUtf8("저장완료|자료가 저장되었습니다."));
+        EXPECT_EQ(rows("SELECT LINE_NUM, LOT_NO FROM MK_CHULHA_LOT"), QStringList{QStringLiteral("0|") + c.lot});
+        EXPECT_EQ(s->cboLOT_NO->Text(), c.lot) << "shown again after the save";
+    }
 }
 
 TEST_F(FindTest, NoChoiceChangesNothing)
