@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -288,6 +290,52 @@ TEST_F(RollsTest, AWeightTypedKeyByKeyWithItsPoint)
     EXPECT_EQ(messages().last(), QString::fromUtf8("저장완료|자료가 저장되었습니다."));
     EXPECT_EQ(rows("SELECT Y_NO, CHULHA_KG FROM MK_CHULHA_SUB ORDER BY Y_NO"), QStringList({"1|24.8", "2|21"}));
     EXPECT_EQ(one("SELECT TOT_KG FROM MK_CHULHA_LOT"), "45.8");
+}
+
+// A weight above 60 kg is refused by a box that the grid's KeyDown asks for. The Enter that closes
+// the box goes no further: the refused cell stays the active one, whether the release of the
+// refused Enter came before the box (keys sent together) or into it (a person's keystroke), and
+// the next weight's Enter moves on. The real box, closed by its key.
+TEST_F(RollsTest, TheEnterThatClosesTheRefusalStaysOnTheRefusedCell)
+{
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    platform::Dialogs* scripted = platform::Dialogs::install(nullptr);
+    for (const bool firstUpBeforeTheBox : {true, false}) {
+        SCOPED_TRACE(firstUpBeforeTheBox ? "keys sent together" : "a person's keystroke");
+        s->SS->SetActiveCell(3, 2);
+        s->SS->setFocus();
+        gridtest::type(*s->SS, "601");
+        QTest::keyPress(gridtest::keyTarget(*s->SS), Qt::Key_Return);
+        if (firstUpBeforeTheBox) QTest::keyRelease(gridtest::keyTarget(*s->SS), Qt::Key_Return);
+        QString said;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            said = box->text();
+            QWidget* inBox = box->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : box;
+            if (!firstUpBeforeTheBox) QTest::keyRelease(inBox, Qt::Key_Return);
+            QTest::keyPress(inBox, Qt::Key_Return);
+            if (box->isVisible()) box->done(0);
+        });
+        poll.start(10);
+        for (int i = 0; i < 300 && said.isEmpty(); ++i) QTest::qWait(10);
+        poll.stop();
+        ASSERT_EQ(said, QString::fromUtf8("절중량이 60KG보다 클 수 없습니다. "));
+        QTest::keyRelease(gridtest::keyTarget(*s->SS), Qt::Key_Return); // the release of the box's Enter
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->SS->GetText(3, 2), "");
+        EXPECT_EQ(std::pair(s->SS->ActiveCol(), s->SS->ActiveRow()), std::pair(3, 2)) << "the refused cell stays active";
+        gridtest::type(*s->SS, "235");
+        gridtest::key(*s->SS, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->SS->GetText(3, 2), "23.5");
+        EXPECT_EQ(std::pair(s->SS->ActiveCol(), s->SS->ActiveRow()), std::pair(3, 3)) << "the next weight's Enter moves on";
+        s->SS->SetText(3, 2, QString());
+    }
+    platform::Dialogs::install(scripted);
 }
 
 TEST_F(RollsTest, MachineLookup)
