@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QKeyEvent>
+#include <QSet>
 #include <QTimer>
 
 #include "platform/qt_dialogs.h"
@@ -12,6 +14,85 @@ namespace platform {
 namespace {
 Dialogs* installed = nullptr;
 thread_local int keyDepth = 0; // keys being delivered (one may be sent while another is)
+
+// The keys pressed while a message box is on the screen and still held when it closes: the key
+// that closed it (the Enter that pressed its button, the Escape). The box takes the press; the
+// release, and the repeats of a key held down, would then reach the window behind the box, where
+// the grid or box that asked for it takes them as keys of its own (a KeyUp that moves the cursor
+// on, a KeyDown that asks again). They go nowhere. Watched only while a box is open or one of its
+// keys is still held.
+class ClosingKeys : public QObject {
+public:
+    static ClosingKeys& instance()
+    {
+        static ClosingKeys keys;
+        return keys;
+    }
+    void boxOpening()
+    {
+        ++boxes_;
+        watch();
+    }
+    void boxClosed()
+    {
+        --boxes_;
+        if (boxes_ == 0 && held_.isEmpty()) unwatch();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        const bool press = e->type() == QEvent::KeyPress;
+        if (boxes_ > 0) {
+            // A key that moves between the buttons is pressed and released inside the box.
+            if (press) held_.insert(k->key());
+            else if (!k->isAutoRepeat()) held_.remove(k->key());
+            return false;
+        }
+        if (!held_.contains(k->key())) return false;
+        // A new press (not a repeat) of the key: its release went somewhere else (another
+        // program took the focus meanwhile), and this one is the user's.
+        if (press && !k->isAutoRepeat()) {
+            held_.remove(k->key());
+            if (held_.isEmpty()) unwatch();
+            return false;
+        }
+        if (!press && !k->isAutoRepeat()) {
+            held_.remove(k->key());
+            if (held_.isEmpty()) unwatch();
+        }
+        return true;
+    }
+
+private:
+    void watch()
+    {
+        if (watching_ || !QCoreApplication::instance()) return;
+        QCoreApplication::instance()->installEventFilter(this);
+        watching_ = true;
+    }
+    void unwatch()
+    {
+        if (!watching_ || !QCoreApplication::instance()) return;
+        QCoreApplication::instance()->removeEventFilter(this);
+        watching_ = false;
+    }
+
+    int boxes_ = 0;
+    bool watching_ = false;
+    QSet<int> held_;
+};
+
+// A box on the screen for the lifetime of the guard.
+class BoxOnScreen {
+public:
+    BoxOnScreen() { ClosingKeys::instance().boxOpening(); }
+    ~BoxOnScreen() { ClosingKeys::instance().boxClosed(); }
+    BoxOnScreen(const BoxOnScreen&) = delete;
+    BoxOnScreen& operator=(const BoxOnScreen&) = delete;
+};
 
 MessageBoxWords& words()
 {
@@ -83,11 +164,15 @@ int Dialogs::msgBoxAfterKey(const QString& text, int flags, const QString& title
         if (msgBoxButtons(flags) == QList<int>{ID_OK}) {
             // Shown by the service current when the transaction ends: the roll-back (or commit)
             // comes first, then the words.
-            TransactionWatch::whenClosed([text, flags, title] { Dialogs::current().showMessage(text, flags, title); });
+            TransactionWatch::whenClosed([text, flags, title] {
+                const BoxOnScreen box;
+                Dialogs::current().showMessage(text, flags, title);
+            });
             return ID_OK;
         }
         askedInTransaction(text, title);
     }
+    const BoxOnScreen box;
     return showMessage(text, flags, title);
 }
 

@@ -101,6 +101,8 @@ public:
     // box is on the screen; it answers OK at once. A question asked then is noted
     // (askedInTransaction) and asked. A box with only OK asked while a key is delivered
     // (KeyDelivery) is shown after the key, by the service current then; it answers OK at once.
+    // A key pressed while a box is open and still held when it closes (the Enter that closed it)
+    // goes no further: its release and its repeats reach no window behind the box.
     int msgBox(const QString& text, int flags = MB_OK, const QString& title = {});
 
     // A finder over `rows` (each as many texts as `columns`), filtered by a search text that

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -239,6 +240,81 @@ TEST(QtDialogs, MessageBoxShowsButtonsByFlagsAndMapsTheAnswer)
         });
         EXPECT_EQ(Dialogs::current().msgBox(QStringLiteral("첫째 줄\r\n둘째 줄"), c.flags, QStringLiteral("확인 요청")),
                   c.answer);
+    }
+}
+
+// A box that a screen's KeyDown asks for, as the controls report a key: the box is shown once the
+// key is delivered. The keys the box and the widget behind it took, in order.
+class KeyWatcher : public QLineEdit {
+public:
+    QStringList seen;
+    bool asks = false; // the next Enter asks for a box
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const KeyDelivery key;
+        seen << QStringLiteral("down%1").arg(e->isAutoRepeat() ? QStringLiteral(" again") : QString());
+        if (asks && e->key() == Qt::Key_Return) {
+            asks = false;
+            Dialogs::current().msgBox(QStringLiteral("자료가 삭제되었습니다."), MB_OK, QStringLiteral("자료삭제"));
+        }
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        const KeyDelivery key;
+        seen << QStringLiteral("up%1").arg(e->isAutoRepeat() ? QStringLiteral(" again") : QString());
+    }
+};
+
+// The Enter that closes a box goes no further: neither its release nor the repeats of an Enter
+// held down reach the widget behind the box, whether the release of the Enter that asked for the
+// box came before the box (keys sent together, as a drive sends them) or into it (a person's
+// keystroke); a later Enter, and one pressed again after its release went elsewhere, is taken.
+TEST(QtDialogs, TheKeyThatClosesABoxGoesNoFurther)
+{
+    const struct {
+        const char* name;
+        bool firstUpBeforeTheBox;
+        bool heldDown;     // the closing Enter repeats before it is let go
+        bool releaseComes; // false: let go in another program
+        QStringList seen;  // by the widget behind the box
+    } cases[] = {
+        {"keys sent together", true, false, true, {"down", "up"}},
+        {"a person's keystroke", false, false, true, {"down"}},
+        {"held down", false, true, true, {"down"}},
+        {"let go elsewhere", true, false, false, {"down", "up"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyWatcher screen;
+        screen.show();
+        screen.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+        screen.setFocus();
+        screen.asks = true;
+        QTest::keyPress(&screen, Qt::Key_Return);
+        if (c.firstUpBeforeTheBox) QTest::keyRelease(&screen, Qt::Key_Return);
+        bool closed = false;
+        driveModal([&](QDialog& box) {
+            EXPECT_NE(qobject_cast<QMessageBox*>(&box), nullptr);
+            QWidget* inBox = box.isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : &box;
+            if (!c.firstUpBeforeTheBox) QTest::keyRelease(inBox, Qt::Key_Return);
+            QTest::keyPress(inBox, Qt::Key_Return);
+            closed = !box.isVisible();
+        });
+        for (int i = 0; i < 300 && !closed; ++i) QTest::qWait(10);
+        ASSERT_TRUE(closed) << "Enter closes the box";
+        QCoreApplication::processEvents();
+        if (c.heldDown)
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent repeat(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+                QApplication::sendEvent(&screen, &repeat);
+            }
+        if (c.releaseComes) QTest::keyRelease(&screen, Qt::Key_Return);
+        EXPECT_EQ(screen.seen.join(' ').toStdString(), c.seen.join(' ').toStdString());
+        screen.seen.clear();
+        QTest::keyClick(&screen, Qt::Key_Return);
+        EXPECT_EQ(screen.seen.join(' ').toStdString(), "down up") << "the next Enter is the screen's";
     }
 }
 

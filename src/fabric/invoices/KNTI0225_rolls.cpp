@@ -50,6 +50,9 @@ void KNTI0225::SS_Click(int col, int row)
 
 void KNTI0225::SS_KeyDown(int& key, int)
 {
+    // A refused Enter whose release went into the refusal's box (or was let go elsewhere) holds
+    // no later key: each key begins anew.
+    mStayOnEnter = false;
     const int col = SS->ActiveCol(), row = SS->ActiveRow();
     if (key == vbKeyDelete) {
         if (row == kLineTotalRow) return;

@@ -268,7 +268,9 @@ bool KNTI0225::sbInvoiceFind(int startOption)
         sbLotList_Fill();
     else if (cboLOT_NO->ListCount() > 0)
         cboLOT_NO->Clear();
-    sbCombo_SelectText(*cboLOT_NO, TXTLOT_NO->Text().trimmed());
+    // The lot the finder wrote is the invoice's: shown whether or not the list still offers it (a
+    // lot whose rolls have all left production is gone from it), never one the list walks over.
+    sbLot_Select();
     return true;
 }
 

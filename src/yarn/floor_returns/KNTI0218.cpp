@@ -272,6 +272,10 @@ void KNTI0218::Data_Insert()
         g->setMaxRows(0);
         g->setMaxRows(1);
     }
+    // The yarns are the style's, and the style is gone: a yarn chosen from the last style's list
+    // would pick issue lines of a style the screen no longer shows.
+    CBOSERL->Clear();
+    CBOSNAME->Clear();
     msMode = gsModeInsert;
 }
 

@@ -11,6 +11,8 @@
 // - The box-count check that refuses with a message runs after the key released, not inside it.
 // - A row appended to the issue lines copies the issue document and yarn of the row above only
 //   when it is the last row (an inserted row leaves the rows below it alone).
+// - The reset empties the yarn list with the style it belongs to.
+// - A return dated before the issue it returns is refused (yarn/floor_returns/floor_return.h).
 #include <vector>
 
 #include "app/screen.h"

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "data/numbering.h"
 #include "data/sql_text.h"
@@ -267,6 +269,13 @@ Outcome fnFloorReturnRefusal(db::DbSession& db, const FloorReturnHeader& h, cons
     if (found.isEmpty()) return refusal(inputTitle, QStringLiteral("등록되지 않은 호기입니다: %1").arg(h.machCode.trimmed()));
     for (const ReturnLine& l : lines) {
         if (l.yiPaperNo.trimmed().isEmpty()) continue;
+        // Yarn comes back from the floor after it went out to it, never before.
+        if (const QString issued = l.outDate.trimmed(); data::fnIsStrictDate(issued) && h.date.trimmed() < issued)
+            return refusal(fnLangText(TextPair{"반입일 오류", "Loi ngay tra lai"}, gsWorkGubn),
+                           fnLangText(TextPair{"반입일(%1)이 원사투입일(%2)보다 앞설 수 없습니다.",
+                                               "Ngay tra lai (%1) khong the truoc ngay xuat soi (%2)."},
+                                      gsWorkGubn)
+                               .arg(h.date.trimmed(), issued));
         const std::optional<double> count = fnStrictNumber(l.box, 0);
         if (!count || *count < 0) return refusal(inputTitle, QStringLiteral("BOX수는 0 이상의 정수여야 합니다: %1").arg(l.box.trimmed()));
         const std::optional<double> kg = fnStrictNumber(l.kg, 2);

@@ -42,9 +42,10 @@ struct ReturnLine {
 QString fnFloorReturnPaperNo(db::DbSession& db, const QString& date, const QString& today, QString* error);
 
 // Refusals of bad input before anything is written: missing header values (in the order date,
-// style, customer, worksheet, combination, machine), a machine not in MK_MACHINE, a box count
-// that is no whole number of 0 or more, a weight that is no number above 0, a stored return
-// without its number, a new return of no box. The screen runs it before its question, the save
+// style, customer, worksheet, combination, machine), a machine not in MK_MACHINE, a line whose
+// issue is dated after the return (in the work language), a box count that is no whole number of
+// 0 or more, a weight that is no number above 0, a stored return without its number, a new
+// return of no box. The screen runs it before its question, the save
 // again inside.
 Outcome fnFloorReturnRefusal(db::DbSession& db, const FloorReturnHeader& header, const std::vector<ReturnLine>& lines, bool stored);
 

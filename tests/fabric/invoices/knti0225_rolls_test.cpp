@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -290,6 +292,52 @@ TEST_F(RollsTest, AWeightTypedKeyByKeyWithItsPoint)
     EXPECT_EQ(one("SELECT TOT_KG FROM MK_CHULHA_LOT"), "45.8");
 }
 
+// A weight above 60 kg is refused by a box that the grid's KeyDown asks for. The Enter that closes
+// the box goes no further: the refused cell stays the active one, whether the release of the
+// refused Enter came before the box (keys sent together) or into it (a person's keystroke), and
+// the next weight's Enter moves on. The real box, closed by its key.
+TEST_F(RollsTest, TheEnterThatClosesTheRefusalStaysOnTheRefusedCell)
+{
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    platform::Dialogs* scripted = platform::Dialogs::install(nullptr);
+    for (const bool firstUpBeforeTheBox : {true, false}) {
+        SCOPED_TRACE(firstUpBeforeTheBox ? "keys sent together" : "a person's keystroke");
+        s->SS->SetActiveCell(3, 2);
+        s->SS->setFocus();
+        gridtest::type(*s->SS, "601");
+        QTest::keyPress(gridtest::keyTarget(*s->SS), Qt::Key_Return);
+        if (firstUpBeforeTheBox) QTest::keyRelease(gridtest::keyTarget(*s->SS), Qt::Key_Return);
+        QString said;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            said = box->text();
+            QWidget* inBox = box->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : box;
+            if (!firstUpBeforeTheBox) QTest::keyRelease(inBox, Qt::Key_Return);
+            QTest::keyPress(inBox, Qt::Key_Return);
+            if (box->isVisible()) box->done(0);
+        });
+        poll.start(10);
+        for (int i = 0; i < 300 && said.isEmpty(); ++i) QTest::qWait(10);
+        poll.stop();
+        ASSERT_EQ(said, QString::fromUtf8("절중량이 60KG보다 클 수 없습니다. "));
+        QTest::keyRelease(gridtest::keyTarget(*s->SS), Qt::Key_Return); // the release of the box's Enter
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->SS->GetText(3, 2), "");
+        EXPECT_EQ(std::pair(s->SS->ActiveCol(), s->SS->ActiveRow()), std::pair(3, 2)) << "the refused cell stays active";
+        gridtest::type(*s->SS, "235");
+        gridtest::key(*s->SS, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->SS->GetText(3, 2), "23.5");
+        EXPECT_EQ(std::pair(s->SS->ActiveCol(), s->SS->ActiveRow()), std::pair(3, 3)) << "the next weight's Enter moves on";
+        s->SS->SetText(3, 2, QString());
+    }
+    platform::Dialogs::install(scripted);
+}
+
 TEST_F(RollsTest, MachineLookup)
 {
     const struct {
@@ -539,8 +587,8 @@ TEST_F(RollsTest, DeleteOfTheDayOnly)
 class FindTest : public RollsTest {
 protected:
     // An invoice of the black combination stored as another workstation would: `lines` lot lines
-    // of `perLine` rolls each, line 1 with a memo.
-    QString store(int lines, int perLine, const QString& firstKg = "20.5")
+    // of `perLine` rolls each, line 1 with a memo, of lot `lot`.
+    QString store(int lines, int perLine, const QString& firstKg = "20.5", const QString& lot = "L1")
     {
         fabric::InvoiceInput in;
         in.header.chulhaDate = "2026/06/15";
@@ -548,7 +596,7 @@ protected:
         in.header.gotName = "QV";
         in.header.note = QString::fromUtf8("오전 출고");
         in.line = {.comCode = "0101", .poNo = "P000000001", .styleNo = "ST-1", .wsSerl = "1", .nameNo = "1", .step = "1",
-                   .tgCode = "HTX01", .subCom = "0001", .iptCode = "01", .chulhaCom = "0301", .lotNo = "L1", .llF = "2.5",
+                   .tgCode = "HTX01", .subCom = "0001", .iptCode = "01", .chulhaCom = "0301", .lotNo = lot, .llF = "2.5",
                    .llB = {}, .llT = {}, .llSp = {}, .smpNo = {}, .bodyGubun = {}};
         for (int l = 0; l < lines; ++l)
             for (int r = 1; r <= perLine; ++r)
@@ -589,6 +637,36 @@ TEST_F(FindTest, TheWholeInvoiceComesBack)
     EXPECT_EQ(s->TXTLOT_NO->Text(), "L1");
     EXPECT_FALSE(s->TXTPAPER_NO->isEnabled());
     EXPECT_FALSE(s->fnHasUnsavedInput());
+}
+
+// The lot found with the invoice is the lot it was stored with, shown in the lot combo whether or
+// not the order line's lot list still offers it (a lot whose rolls have all left production is no
+// longer listed), and saving the invoice again keeps it.
+TEST_F(FindTest, TheStoredLotShowsAndStays)
+{
+    const struct {
+        const char* lot;
+        const char* takenOff; // the lot's rolls taken off production after the invoice was stored
+    } cases[] = {{"L1", nullptr}, {"L2", "R000000000001"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lot);
+        ASSERT_TRUE(exec("DELETE FROM MK_CHULHA_SUB") && exec("DELETE FROM MK_CHULHA_LOT") && exec("DELETE FROM MK_CHULHA_MAIN"));
+        const QString paper = store(1, 2, "20.5", c.lot);
+        if (c.takenOff) ASSERT_TRUE(exec(QStringLiteral("DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = '%1'").arg(c.takenOff)));
+        s->Data_Insert();
+        s->TxtCust_CODE->setText("0101");
+        find(3, 0);
+        ASSERT_EQ(s->TXTPAPER_NO->Text(), paper);
+        EXPECT_EQ(lots().contains(c.lot), c.takenOff == nullptr) << lots().join(',').toStdString();
+        EXPECT_TRUE(s->cboLOT_NO->isVisibleTo(s));
+        EXPECT_EQ(s->cboLOT_NO->Text(), c.lot) << "the lot shown";
+        EXPECT_EQ(s->TXTLOT_NO->Text(), c.lot);
+        EXPECT_FALSE(s->fnHasUnsavedInput());
+        save();
+        EXPECT_EQ(messages().last(), QString::fromUtf8("저장완료|자료가 저장되었습니다."));
+        EXPECT_EQ(rows("SELECT LINE_NUM, LOT_NO FROM MK_CHULHA_LOT"), QStringList{QStringLiteral("0|") + c.lot});
+        EXPECT_EQ(s->cboLOT_NO->Text(), c.lot) << "shown again after the save";
+    }
 }
 
 TEST_F(FindTest, NoChoiceChangesNothing)

@@ -74,9 +74,14 @@ TEST_F(FloorReturn, NewReturnOfThreeBoxes)
 
 TEST_F(FloorReturn, BarcodesContinueTheReceiptsDailySerial)
 {
-    // The first receipts of 2026/12/01 hold serial 001: a return of that date takes 002.
+    // The first receipts of 2026/12/01 hold serial 001: a return of that date (of boxes issued
+    // that day) takes 002.
+    issue("000002", "2026/12/01", "M001", {6, 7});
+    yarn::ReturnLine sameDay = line("2", "20");
+    sameDay.yiPaperNo = "000002";
+    sameDay.outDate = "2026/12/01";
     QString paper;
-    ASSERT_TRUE(saveNew({line("2", "20")}, &paper, "2026/12/01").ok);
+    ASSERT_TRUE(saveNew({sameDay}, &paper, "2026/12/01").ok);
     EXPECT_EQ(rows("SELECT BARCODE FROM MK_JANSA_CONTENT ORDER BY 1"), QStringList({"20261201002-0001", "20261201002-0002"}));
     // A receipt of serial 007 on the return date: the return starts 008.
     ASSERT_TRUE(exec(receipt("20261210007-0001", "2026/12/10", "20", "A-01")));
@@ -239,6 +244,7 @@ TEST_F(FloorReturn, RefusalsWriteNothing)
         {"no style", withHeader([](auto& h) { h.poNo = ""; }), line("1", "10"), "스타일 누락"},
         {"no combination", withHeader([](auto& h) { h.nameNo = ""; }), line("1", "10"), "콤보누락"},
         {"never received", header(), noReceipt, "입고되지 않지 않은 원사"},
+        {"returned before its issue", header("2026/12/04"), line("1", "10"), "반입일 오류"},
     };
     for (const auto& c : cases) {
         QString paper;

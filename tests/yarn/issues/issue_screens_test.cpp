@@ -398,6 +398,57 @@ TEST_F(FloorReturnScreen, ARefusedSaveShowsOneMessageAndAsksNothing)
     EXPECT_EQ(count("MK_JANSA") + count("MK_JANSA_CONTENT"), 0);
 }
 
+// Yarn cannot come back from the floor before it went out: a return dated before its issue line
+// is refused in the work language, by a user whom the date window lets date it so, and nothing
+// is written; dated the issue's day, it saves.
+TEST_F(FloorReturnScreen, AReturnDatedBeforeItsIssueIsRefused)
+{
+    ASSERT_TRUE(exec("INSERT INTO TCF_DATE_EXEMPT (EMP_CODE) VALUES ('TESTER')"));
+    auto* s = picked();
+    ASSERT_NE(s, nullptr);
+    returnLine(s, 1, "A 1");
+    s->SS1_BlockLookup(1);
+    s->SS1->SetText(KNTI0218::kBox, 1, "1");
+    s->SS1->SetText(KNTI0218::kKg, 1, "12.5");
+    const struct {
+        const char* language;
+        const char* shown;
+    } languages[] = {
+        {"", "반입일 오류|반입일(2031/03/13)이 원사투입일(2031/03/14)보다 앞설 수 없습니다."},
+        {"1", "Loi ngay tra lai|Ngay tra lai (2031/03/13) khong the truoc ngay xuat soi (2031/03/14)."},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        const numbertest::WorkLanguage language(QString::fromUtf8(l.language));
+        s->DATIPGO_DATE->setText("2031/03/13");
+        boxes();
+        press(BTN_SAVE);
+        EXPECT_EQ(boxes(), QStringList({QString::fromUtf8(l.shown)}));
+        EXPECT_EQ(count("MK_JANSA") + count("MK_JANSA_CONTENT"), 0);
+    }
+    s->DATIPGO_DATE->setText("2031/03/14");
+    dialogs.answerMessage(ID_YES, "입력");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT IPGO_DATE FROM MK_JANSA"), QStringList({"2031/03/14"}));
+}
+
+// F3 starts a new return: the yarn list of the last style goes with the style, so no yarn of it
+// can be chosen for the next return.
+TEST_F(FloorReturnScreen, ANewReturnEmptiesTheLastStylesYarnList)
+{
+    auto* s = picked();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->CBOSERL->ListCount(), 1);
+    sbForm_KeyDown(vbKeyF3, 0);
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+    EXPECT_EQ(s->CBOSERL->ListCount(), 0);
+    EXPECT_EQ(s->CBOSNAME->ListCount(), 0);
+    EXPECT_EQ(s->CBOSERL->ListIndex(), -1);
+    EXPECT_EQ(s->CBOSNAME->ListIndex(), -1);
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kPaper, 1), "");
+}
+
 // Enter on the weight of the last return line adds one line, on its block name; Enter anywhere
 // else adds none; typed key by key, as a clerk types.
 TEST_F(FloorReturnScreen, EnterOnTheLastWeightAddsOneReturnLine)
