@@ -164,6 +164,11 @@ def look_up(root, panel, caption, text, dx=30, leave="Return"):
     g.key("BackSpace")
     if text:
         g.typ(text, delay=60)
+        g.settle()
+        # a key past the box's length is refused and told after it (a style of the demo is longer
+        # than the box takes: its beginning finds it)
+        if g.boxes(root):
+            g.dismiss(root)
     g.key(leave)
     g.settle()
     if g.boxes(root):

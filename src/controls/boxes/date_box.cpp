@@ -96,7 +96,8 @@ dDate::dDate(QWidget* parent)
     connect(calendarAction_, &QAction::triggered, this, &dDate::showCalendar);
     connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!typed_)
+        // The program's text, or a box the user emptied: what a refused date goes back to.
+        if (!typed_ || text.isEmpty())
             held_ = text;
         if (text != committed_ && (text.isEmpty() || isWholeDate(text, kind_))) {
             committed_ = text;

@@ -271,10 +271,9 @@ Outcome fnFloorReturnRefusal(db::DbSession& db, const FloorReturnHeader& h, cons
         if (l.yiPaperNo.trimmed().isEmpty()) continue;
         // Yarn comes back from the floor after it went out to it, never before.
         if (const QString issued = l.outDate.trimmed(); data::fnIsStrictDate(issued) && h.date.trimmed() < issued)
-            return refusal(fnLangText(TextPair{"반입일 오류", "Loi ngay tra lai"}, gsWorkGubn),
-                           fnLangText(TextPair{"반입일(%1)이 원사투입일(%2)보다 앞설 수 없습니다.",
-                                               "Ngay tra lai (%1) khong the truoc ngay xuat soi (%2)."},
-                                      gsWorkGubn)
+            return refusal(fnWorkText({"반입일 오류", "Lỗi ngày trả lại"}),
+                           fnWorkText({"반입일(%1)이 원사투입일(%2)보다 앞설 수 없습니다.",
+                                       "Ngày trả lại (%1) không thể trước ngày xuất sợi (%2)."})
                                .arg(h.date.trimmed(), issued));
         const std::optional<double> count = fnStrictNumber(l.box, 0);
         if (!count || *count < 0) return refusal(inputTitle, QStringLiteral("BOX수는 0 이상의 정수여야 합니다: %1").arg(l.box.trimmed()));

@@ -415,7 +415,7 @@ TEST_F(FloorReturnScreen, AReturnDatedBeforeItsIssueIsRefused)
         const char* shown;
     } languages[] = {
         {"", "반입일 오류|반입일(2031/03/13)이 원사투입일(2031/03/14)보다 앞설 수 없습니다."},
-        {"1", "Loi ngay tra lai|Ngay tra lai (2031/03/13) khong the truoc ngay xuat soi (2031/03/14)."},
+        {"1", "Lỗi ngày trả lại|Ngày trả lại (2031/03/13) không thể trước ngày xuất sợi (2031/03/14)."},
     };
     for (const auto& l : languages) {
         SCOPED_TRACE(l.language);
