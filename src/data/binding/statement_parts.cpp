@@ -176,6 +176,13 @@ std::optional<std::optional<QStringList>> fnStoredValues(db::DbSession& db, cons
     return std::optional<QStringList>(out);
 }
 
+bool fnRefuseStoredKey(const db::DbSession& db, const QString& where)
+{
+    if (!db.KeyViolated().known()) return false;
+    platform::Dialogs::current().msgBox(db.ErrorText() + where, platform::MB_EXCLAMATION, gsMsgSaveFailTitle());
+    return true;
+}
+
 void sbRefuseChangedRow(const QString& where)
 {
     platform::Dialogs::current().msgBox(fnChangedElsewhereText() + where, platform::MB_EXCLAMATION,
