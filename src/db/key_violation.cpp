@@ -53,15 +53,13 @@ KeyViolation sqliteKeyViolation(int extendedCode, std::string_view message)
 {
     KeyViolation v;
     if (extendedCode != SQLITE_CONSTRAINT_UNIQUE && extendedCode != SQLITE_CONSTRAINT_PRIMARYKEY) return v;
+    v.met = true;
     v.primaryKey = extendedCode == SQLITE_CONSTRAINT_PRIMARYKEY;
     // "UNIQUE constraint failed: T.A, T.B" for a key over columns, "…: index 'NAME'" for one over
     // expressions (its table is the connection's to look up).
     constexpr std::string_view kFailed = "constraint failed: ";
     const std::size_t at = message.find(kFailed);
-    if (at == std::string_view::npos) {
-        v.constraint = "?"; // a key violation whose message says nothing more
-        return v;
-    }
+    if (at == std::string_view::npos) return v; // a key violation whose message says nothing more
     std::string_view rest = message.substr(at + kFailed.size());
     if (rest.rfind("index '", 0) == 0) {
         rest.remove_prefix(7);
@@ -81,7 +79,6 @@ KeyViolation sqliteKeyViolation(int extendedCode, std::string_view message)
         if (v.table.empty()) v.table = table;
         v.columns.push_back(qualified.substr(dot + 1));
     }
-    if (!v.known()) v.constraint = "?";
     return v;
 }
 
@@ -89,6 +86,7 @@ KeyViolation serverKeyViolation(const char* sqlstate, const char* table, const c
 {
     KeyViolation v;
     if (!sqlstate || std::strcmp(sqlstate, "23505") != 0) return v;
+    v.met = true;
     if (table) v.table = upperAscii(table);
     if (constraint) v.constraint = upperAscii(constraint);
     // "Key (barcode, change_date)=(…) already exists." in the server's English; another language
@@ -101,7 +99,6 @@ KeyViolation serverKeyViolation(const char* sqlstate, const char* table, const c
             if (end != std::string_view::npos) v.columns = namesOf(d.substr(kKey.size(), end - kKey.size()));
         }
     }
-    if (!v.known()) v.constraint = "?";
     return v;
 }
 

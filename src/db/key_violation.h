@@ -19,13 +19,13 @@
 namespace db {
 
 struct KeyViolation {
+    bool met = false;                 // the failure was a key violation at all
     std::string table;                // as the schema names it, in capitals; "" when not known
     std::vector<std::string> columns; // the key's columns in capitals, in the key's order; empty when not known
     std::string constraint;           // the key's or index's name in capitals, where the backend names it
     bool primaryKey = false;          // SQLite: the table's primary key (the server does not tell)
 
-    // True when the failure was a key violation at all.
-    bool known() const { return !table.empty() || !constraint.empty() || !columns.empty(); }
+    bool known() const { return met; }
 };
 
 // The key violation of an SQLite failure: its extended result code and message; an unknown one

@@ -55,7 +55,7 @@ TEST(KeyViolation, ReadFromEitherBackendsError)
          "mk_yarn_code", "ux_mk_yarn_code_name", "MK_YARN_CODE(UPPER(YARN_NAME::TEXT)) UX_MK_YARN_CODE_NAME"},
         {"server, a detail in another language", 0, "Schlüssel »(code)=(0101)« existiert bereits.", "23505", "tsl15",
          "pk_tsl15", "TSL15() PK_TSL15"},
-        {"server, no fields but the state", 0, nullptr, "23505", nullptr, nullptr, "() ?"},
+        {"server, no fields but the state", 0, nullptr, "23505", nullptr, nullptr, "()"},
         {"server, a foreign key", 0, "Key (com_code)=(0999) is not present in table \"tsl15\".", "23503", "mk_jstyle",
          "fk_mk_jstyle", "-"},
         {"server, a lock not had", 0, nullptr, "55P03", nullptr, nullptr, "-"},
