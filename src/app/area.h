@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/language.h"
 #include "app/screen_registry.h"
 #include "db/schema.h"
 
@@ -50,6 +51,18 @@ struct DocumentKind {
     QStringList keys;
     QString caption;       // as the refusal names it ("작업지시서")
     QString serial = {};   // the serial key column, or empty
+};
+
+// What a row of a table with a key is, as the refusal of a write that met a stored key names
+// it (app/key_refusal.h), in both work languages: "박스의 당일 내부 스타일 전환" for the box's
+// internal conversion of one day. `numbered`: the key is a document's number, which another save
+// took (else the record is stored already). `columns`: the key it names where the table has
+// several (empty: any key of the table).
+struct KeyedRecord {
+    QString table;
+    TextPair name;
+    bool numbered = false;
+    QStringList columns = {};
 };
 
 // One finding of an area's check: what is wrong in a few words, the row it concerns (a box, a
@@ -110,6 +123,9 @@ struct Area {
     std::vector<AreaCheck> (*checks)() = nullptr;
     // The documents whose header table the area owns.
     std::vector<DocumentKind> (*documents)() = nullptr;
+    // What the rows of its tables with a key are, for the refusal of a write that met a stored
+    // key: one entry for every such table of `schema`.
+    std::vector<KeyedRecord> (*keyedRecords)() = nullptr;
 };
 
 // Makes the areas the program's: registers their screens and procedures and declares their
@@ -117,5 +133,7 @@ struct Area {
 void fnAreasInstall(const std::vector<const Area*>& areas);
 // The installed areas, in order.
 const std::vector<const Area*>& fnAreas();
+// Every installed area's keyed records, in the areas' order.
+const std::vector<KeyedRecord>& fnKeyedRecords();
 
 } // namespace app

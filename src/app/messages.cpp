@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/key_refusal.h"
 #include "app/language.h"
 #include "platform/dialogs.h"
 
@@ -59,6 +60,8 @@ void sbMessages_Init(const QString& workGubn)
     // every box's buttons speak the work language.
     platform::setMessageBoxWords({gsMsgTitle(), fnLangText(kButtons[0], workGubn), fnLangText(kButtons[1], workGubn),
                                   fnLangText(kButtons[2], workGubn), fnLangText(kButtons[3], workGubn)});
+    // A write that met a stored key reads as the program's refusal in the same language.
+    app::sbKeyRefusal_Init(fnIsVietnamese(workGubn));
 }
 
 const QString& gsMsg(int n)

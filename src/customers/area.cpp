@@ -32,6 +32,28 @@ std::vector<app::CodeReference> references()
     return all;
 }
 
+// What a row of each of the area's tables with a key is, as the refusal of a write that met
+// a stored key names it (app/key_refusal.h).
+std::vector<app::KeyedRecord> fnCustomersKeyedRecords()
+{
+    return {
+        {"TSL15", {"거래처", "Khách hàng"}},
+        {"MK_BRAND", {"브랜드", "Thương hiệu"}},
+        {"MK_BUYER", {"바이어", "Người mua"}},
+        {"MK_DEPT", {"거래처의 바이어 사업부", "Đơn vị kinh doanh của người mua"}},
+        {"MK_DIVISION", {"바이어의 사업부", "Bộ phận của người mua"}},
+        {"TAB02D1", {"은행 계좌", "Tài khoản ngân hàng"}},
+        {"TSL151", {"거래처의 결제 조건", "Điều kiện thanh toán của khách hàng"}},
+        {"TSL152", {"거래처의 월 연혁", "Lịch sử theo tháng của khách hàng"}},
+        {"TSL153", {"거래처의 대표 정보", "Thông tin đại diện của khách hàng"}},
+        {"TSL154", {"거래처의 본사", "Trụ sở của khách hàng"}},
+        {"TSL155", {"거래처의 사업부", "Bộ phận của khách hàng"}},
+        {"TSL156", {"거래처의 담당자", "Người phụ trách của khách hàng"}, true},
+        {"TSL157", {"거래처의 팀", "Nhóm của khách hàng"}},
+        {"TTR13", {"은행", "Ngân hàng"}},
+    };
+}
+
 } // namespace
 
 const app::Area& fnCustomersArea()
@@ -57,6 +79,7 @@ const app::Area& fnCustomersArea()
         .demoData = demo,
         .baseRows = customers::fnFixedPartners,
         .references = references,
+        .keyedRecords = fnCustomersKeyedRecords,
     };
     return area;
 }

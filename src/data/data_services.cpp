@@ -282,6 +282,18 @@ QStringList fnDataServicesDemo()
 namespace {
 constexpr int kDocumentParts = 4;
 constexpr int kIntegrityParts = 6;
+// What a row of each of the area's tables with a key is, as the refusal of a write that met
+// a stored key names it (app/key_refusal.h).
+std::vector<app::KeyedRecord> fnDataKeyedRecords()
+{
+    return {
+        {"MK_OUTBOX", {"전송 대기 자료", "Dữ liệu chờ chuyển"}},
+        {"MK_OUTBOX_ROW", {"전송 대기 자료의 행", "Dòng dữ liệu chờ chuyển"}},
+        {"MK_SERL_COUNTER", {"일련번호", "Số thứ tự"}, true},
+        {"TCF_DATE_EXEMPT", {"일자 제한 예외 사용자", "Người dùng được miễn giới hạn ngày"}},
+    };
+}
+
 } // namespace
 
 const app::Area& fnDataServicesArea()
@@ -305,7 +317,8 @@ const app::Area& fnDataServicesArea()
                                             c.notes = fnCheckFileIntegrityNotes;
                                             return c;
                                         }()};
-                                }};
+                                },
+                                .keyedRecords = fnDataKeyedRecords};
     return area;
 }
 

@@ -420,7 +420,20 @@ void Connection::installRegisteredFunctions()
 
 void Connection::fail(const std::string& context) const
 {
-    throw DbError(context.empty() ? std::string(sqlite3_errmsg(db_)) : context + ": " + sqlite3_errmsg(db_));
+    const std::string message = sqlite3_errmsg(db_);
+    KeyViolation key = sqliteKeyViolation(sqlite3_extended_errcode(db_), message);
+    // A key over expressions is named by its index alone: its table is the catalogue's.
+    if (key.table.empty() && !key.constraint.empty()) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE", -1,
+                               &stmt, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, key.constraint.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
+                key.table = upperAscii(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        }
+        sqlite3_finalize(stmt);
+    }
+    throw DbError(context.empty() ? message : context + ": " + message, std::move(key));
 }
 
 void Connection::execNative(const std::string& sqliteSql)
@@ -944,7 +957,8 @@ std::vector<std::int64_t> Connection::runEach(const std::vector<BatchItem>& batc
             try {
                 run(batches[i].sql, batches[i].params);
             } catch (const DbError& e) {
-                throw BatchFailure(i, e.message(), std::vector<std::int64_t>(rows.begin(), rows.begin() + std::ptrdiff_t(i)));
+                throw BatchFailure(i, e.message(), std::vector<std::int64_t>(rows.begin(), rows.begin() + std::ptrdiff_t(i)),
+                                   e.keyViolation());
             }
             rows[i] = rowsAffected_;
         }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "db/key_violation.h"
 #include "db/result_set.h"
 #include "db/sql/translator.h"
 
@@ -19,21 +20,27 @@ class PgLink;
 struct ServerStatement;
 
 // A failure of the database layer. what() ends at the first NUL like any C string; message()
-// keeps the whole text (a value quoted in it may hold one).
+// keeps the whole text (a value quoted in it may hold one). A write refused by a stored key
+// carries which key (key_violation.h).
 struct DbError : std::runtime_error {
-    explicit DbError(const std::string& message) : std::runtime_error(message), message_(message) {}
+    explicit DbError(const std::string& message, KeyViolation key = {})
+        : std::runtime_error(message), message_(message), key_(std::move(key))
+    {
+    }
     explicit DbError(const char* message) : DbError(std::string(message)) {}
     const std::string& message() const noexcept { return message_; }
+    const KeyViolation& keyViolation() const noexcept { return key_; }
 
 private:
     std::string message_;
+    KeyViolation key_;
 };
 
 // The failure of one batch of a list run together: `index` is its place in the list, `rows` what
 // each batch before it had touched before all was undone.
 struct BatchFailure : DbError {
-    BatchFailure(std::size_t at, const std::string& message, std::vector<std::int64_t> touched = {})
-        : DbError(message), index(at), rows(std::move(touched))
+    BatchFailure(std::size_t at, const std::string& message, std::vector<std::int64_t> touched = {}, KeyViolation key = {})
+        : DbError(message, std::move(key)), index(at), rows(std::move(touched))
     {
     }
     std::size_t index;

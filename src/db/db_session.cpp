@@ -9,14 +9,6 @@ namespace db {
 
 namespace {
 
-// The whole text of a failure, a NUL in it written as "\0" so that no later step cuts it there.
-QString errorText(const std::exception& e)
-{
-    const auto* dbError = dynamic_cast<const DbError*>(&e);
-    const std::string& whole = dbError ? dbError->message() : std::string(e.what());
-    return QString::fromUtf8(whole.data(), qsizetype(whole.size())).replace(QChar(u'\0'), QStringLiteral("\\0"));
-}
-
 // Text as the database keeps it: composed (NFC), so that a name typed with decomposed Hangul or
 // accents is the same text as the one typed composed, on either backend.
 std::string composed(const std::string& utf8)
@@ -60,7 +52,7 @@ void DbSession::SetConnection(std::shared_ptr<Connection> c)
 
 bool DbSession::run(const QString& sql, const std::vector<Value>& params, std::vector<ResultSet>* keep)
 {
-    error_.clear();
+    clearError();
     rowsAffected_ = 0;
     if (!connection_) {
         error_ = QStringLiteral("The connection is not open.");
@@ -75,15 +67,28 @@ bool DbSession::run(const QString& sql, const std::vector<Value>& params, std::v
         if (keep) *keep = std::move(results);
         return true;
     } catch (const std::exception& e) {
-        error_ = errorText(e);
+        failed(e);
         return false;
     }
+}
+
+void DbSession::clearError()
+{
+    error_.clear();
+    key_ = {};
+}
+
+void DbSession::failed(const std::exception& e)
+{
+    error_ = failureText(e);
+    const auto* dbError = dynamic_cast<const DbError*>(&e);
+    key_ = dbError ? dbError->keyViolation() : KeyViolation{};
 }
 
 int DbSession::ExecuteEach(const std::vector<std::pair<QString, std::vector<Value>>>& statements,
                            std::vector<long long>* rows)
 {
-    error_.clear();
+    clearError();
     rowsAffected_ = 0;
     if (rows) rows->assign(statements.size(), 0);
     if (!connection_) {
@@ -104,11 +109,11 @@ int DbSession::ExecuteEach(const std::vector<std::pair<QString, std::vector<Valu
         rowsAffected_ = connection_->rowsAffected();
         return -1;
     } catch (const BatchFailure& e) {
-        error_ = errorText(e);
+        failed(e);
         if (rows) std::copy(e.rows.begin(), e.rows.end(), rows->begin());
         return static_cast<int>(e.index);
     } catch (const std::exception& e) {
-        error_ = errorText(e);
+        failed(e);
         return 0;
     }
 }
@@ -176,7 +181,7 @@ bool DbSession::ExecuteSql(const QString& sql, const std::vector<Value>& params)
 
 bool DbSession::transactionStep(const std::function<void()>& step)
 {
-    error_.clear();
+    clearError();
     if (!connection_) {
         error_ = QStringLiteral("The connection is not open.");
         return false;
@@ -185,7 +190,7 @@ bool DbSession::transactionStep(const std::function<void()>& step)
         step();
         return true;
     } catch (const std::exception& e) {
-        error_ = errorText(e);
+        failed(e);
         return false;
     }
 }

@@ -71,10 +71,16 @@ public:
 
     // The message of the last failure ("" after a success), as a copy: the next call, a
     // RollbackTrans above all, replaces it, and a caller that rolls back before it reports the
-    // failure must still hold the reason.
+    // failure must still hold the reason. A write refused by a stored key reads as the program's
+    // refusal in the work language (key_violation.h), never as the driver's text.
     QString ErrorText() const { return error_; }
+    // The stored key the last failure met (not known() after a success or any other failure),
+    // for a caller that answers it in words of its own.
+    const KeyViolation& KeyViolated() const { return key_; }
 
 private:
+    void clearError();
+    void failed(const std::exception& e);
     bool run(const QString& sql, const std::vector<Value>& params, std::vector<ResultSet>* keep);
     bool transactionStep(const std::function<void()>& step);
 
@@ -84,6 +90,7 @@ private:
     const ResultSet* current_ = nullptr;
     std::size_t row_ = 0;
     QString error_;
+    KeyViolation key_;
     long long rowsAffected_ = 0;
 };
 

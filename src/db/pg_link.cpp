@@ -82,6 +82,15 @@ constexpr std::size_t kPipelineChunk = 200;
 
 const char* stateOf(const PGresult* r) { return r ? pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr; }
 
+// The stored key a failed write met, from the error's fields (none for another failure).
+KeyViolation keyOf(const PGresult* r)
+{
+    if (!r) return {};
+    return serverKeyViolation(stateOf(r), pq().PQresultErrorField(r, PG_DIAG_TABLE_NAME),
+                              pq().PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME),
+                              pq().PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL));
+}
+
 // A query planned for the columns its tables had: after they changed, its prepared form fails once.
 bool isStalePlan(const std::string& state, const std::string& message)
 {
@@ -355,7 +364,8 @@ void PgLink::exec(const std::string& sql)
     if (changesColumns(sql)) forgetAllPrepared();
     ResultGuard g{pq().PQexec(conn_, sql.c_str())};
     const ExecStatusType st = pq().PQresultStatus(g.r);
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) throw DbError(messageOf(g.r, conn_));
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
+        throw DbError(messageOf(g.r, conn_), keyOf(g.r));
 }
 
 void PgLink::query(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names)
@@ -418,7 +428,8 @@ bool PgLink::sendText(const char* text, std::vector<Sent>& sent)
 }
 
 int PgLink::receive(const std::vector<Sent>& sent, std::vector<ResultSet>* results,
-                    const std::vector<std::string>* names, std::vector<std::int64_t>* rows, std::string& error)
+                    const std::vector<std::string>* names, std::vector<std::int64_t>* rows, std::string& error,
+                    KeyViolation& key)
 {
     int failed = -1;
     for (std::size_t i = 0; i < sent.size(); ++i) {
@@ -441,6 +452,7 @@ int PgLink::receive(const std::vector<Sent>& sent, std::vector<ResultSet>* resul
                 if (st == PGRES_PIPELINE_ABORTED || failed >= 0) continue;
                 failed = static_cast<int>(i);
                 error = messageOf(r, conn_);
+                key = keyOf(r);
                 const char* state = stateOf(r);
                 lastState_ = state ? state : "";
             }
@@ -448,6 +460,7 @@ int PgLink::receive(const std::vector<Sent>& sent, std::vector<ResultSet>* resul
         if (!answered && failed < 0) {
             failed = static_cast<int>(i);
             error = messageOf(nullptr, conn_);
+            key = {};
             lastState_.clear();
         }
     }
@@ -455,6 +468,7 @@ int PgLink::receive(const std::vector<Sent>& sent, std::vector<ResultSet>* resul
     if (pq().PQresultStatus(sync.r) != PGRES_PIPELINE_SYNC && failed < 0) {
         failed = static_cast<int>(sent.size());
         error = messageOf(sync.r, conn_);
+        key = keyOf(sync.r);
     }
     return failed;
 }
@@ -483,6 +497,7 @@ void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* resul
     for (int attempt = 0;; ++attempt) {
         std::vector<Sent> sent;
         std::string error;
+        KeyViolation key;
         int failed = -1;
         // Once more after a stale plan, when the failure left the transaction usable.
         bool canRetry = underSavepoint || !open;
@@ -497,10 +512,11 @@ void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* resul
             ok = ok && send(statement, form, sent, 0);
             if (ok && underSavepoint) ok = sendText("RELEASE knt_statement", sent);
             ok = pq().PQpipelineSync(conn_) == 1 && ok;
-            failed = receive(sent, results, names, nullptr, error);
+            failed = receive(sent, results, names, nullptr, error, key);
             if (!ok && failed < 0) {
                 failed = static_cast<int>(sent.size());
                 error = messageOf(nullptr, conn_);
+                key = {};
             }
         }
         if (failed < 0) {
@@ -513,7 +529,7 @@ void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* resul
         }
         const bool stale = failed < static_cast<int>(sent.size()) && forgetStalePlan(sent[failed], error);
         if (stale && attempt == 0 && canRetry) continue;
-        throw DbError(error);
+        throw DbError(error, key);
     }
 }
 
@@ -528,12 +544,16 @@ void PgLink::runText(const std::string& sql, std::vector<ResultSet>* results,
     reading.askRowByRow(conn_);
     // After a failure the rest of the text is not run.
     std::string error;
+    KeyViolation key;
     while (PGresult* r = pq().PQgetResult(conn_)) {
         ResultGuard g{r};
         const ExecStatusType st = pq().PQresultStatus(r);
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_SINGLE_TUPLE && st != PGRES_EMPTY_QUERY) {
             reading.drop();
-            if (error.empty()) error = messageOf(r, conn_);
+            if (error.empty()) {
+                error = messageOf(r, conn_);
+                key = keyOf(r);
+            }
         } else if (error.empty() && (!underSavepoint || pq().PQcmdStatus(r) != std::string_view("SAVEPOINT")) &&
                    (!underSavepoint || pq().PQcmdStatus(r) != std::string_view("RELEASE"))) {
             take(r, reading);
@@ -544,7 +564,7 @@ void PgLink::runText(const std::string& sql, std::vector<ResultSet>* results,
         forgetLocks();
         ResultGuard undo{pq().PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
     }
-    throw DbError(error);
+    throw DbError(error, key);
 }
 
 std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& statements)
@@ -558,6 +578,7 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
         for (const ServerStatement& s : statements) forms.push_back(prepare(s));
         exec("SAVEPOINT knt_pipeline");
         std::string error;
+        KeyViolation key;
         int failed = -1;
         Sent failedSent{Sent::Control, statements.size() - 1, {}};
         bool sendOk = true;
@@ -581,10 +602,12 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
                 const std::vector<Sent> sent = std::move(inFlight.front());
                 inFlight.pop_front();
                 std::string chunkError;
-                const int f = receive(sent, nullptr, nullptr, &rows, chunkError);
+                KeyViolation chunkKey;
+                const int f = receive(sent, nullptr, nullptr, &rows, chunkError, chunkKey);
                 if (f >= 0 && failed < 0) {
                     failed = f;
                     error = chunkError;
+                    key = chunkKey;
                     if (f < static_cast<int>(sent.size())) failedSent = sent[static_cast<std::size_t>(f)];
                 }
             }
@@ -612,7 +635,7 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
         ResultGuard undo{pq().PQexec(conn_, "ROLLBACK TO knt_pipeline; RELEASE knt_pipeline")};
         if (forgetStalePlan(failedSent, error) && attempt < 3) continue;
         const std::size_t at = failedSent.index;
-        throw BatchFailure(at, error, std::vector<std::int64_t>(rows.begin(), rows.begin() + std::ptrdiff_t(at)));
+        throw BatchFailure(at, error, std::vector<std::int64_t>(rows.begin(), rows.begin() + std::ptrdiff_t(at)), key);
     }
 }
 
@@ -627,7 +650,7 @@ void PgLink::take(PGresult* r, RowsReading& reading)
     }
     if (st != PGRES_TUPLES_OK && st != PGRES_SINGLE_TUPLE) {
         reading.drop();
-        throw DbError(messageOf(r, conn_));
+        throw DbError(messageOf(r, conn_), keyOf(r));
     }
     reading.add(r, st == PGRES_TUPLES_OK);
 }

@@ -85,8 +85,9 @@ private:
     bool send(const ServerStatement& s, const Prepared& form, std::vector<Sent>& sent, std::size_t index);
     bool sendText(const char* text, std::vector<Sent>& sent);
     // Reads the answers of what was sent, up to the sync; the first failure's place in `sent`, or -1.
+    // A write the first failure refused for a stored key names the key in `key`.
     int receive(const std::vector<Sent>& sent, std::vector<ResultSet>* results, const std::vector<std::string>* names,
-                std::vector<std::int64_t>* rows, std::string& error);
+                std::vector<std::int64_t>* rows, std::string& error, KeyViolation& key);
     // True when `failed` failed because the columns of its tables changed since it was prepared:
     // its prepared form is dropped, and the same work may be sent again.
     bool forgetStalePlan(const Sent& failed, const std::string& error);

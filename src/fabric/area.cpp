@@ -34,6 +34,28 @@ std::vector<app::ReportCall> fnFabricReportCalls()
     };
 }
 
+// What a row of each of the area's tables with a key is, as the refusal of a write that met
+// a stored key names it (app/key_refusal.h).
+std::vector<app::KeyedRecord> fnFabricKeyedRecords()
+{
+    return {
+        {"MK_CHECK", {"롤의 당일 검사", "Kiểm tra trong ngày của cuộn vải"}},
+        {"MK_CHECK_SUM", {"검사 합계", "Tổng kiểm tra"}},
+        {"MK_CHK_ROLLNUM", {"차량 적재 확인의 롤", "Cuộn vải của danh sách kiểm tra xếp xe"}},
+        {"MK_CHULHA_CHKNUM", {"다른 송장에 예약된 롤", "Cuộn vải đã được giữ cho hóa đơn khác"}},
+        {"MK_CHULHA_MAIN", {"원단 출하 송장", "Hóa đơn xuất vải"}, true},
+        {"MK_CHULHA_LOT", {"원단 출하 송장의 라인", "Dòng của hóa đơn xuất vải"}, true},
+        {"MK_CHULHA_SUB", {"원단 출하 송장의 롤", "Cuộn vải của hóa đơn xuất vải"}, true},
+        {"MK_CHULHA_MAXNUM", {"송장 번호의 책 번호", "Số sổ của số hóa đơn"}, true},
+        {"MK_FAB_CONV", {"원단 샘플 사용 전표", "Phiếu dùng vải làm mẫu"}, true},
+        {"MK_PROD_IPHA", {"원단 입고", "Phiếu nhập vải"}, true},
+        {"MK_REAL_FAB", {"기준일의 원단 재고 실사", "Kiểm kê tồn kho vải của ngày áp dụng"}},
+        {"MK_FAB_SALE", {"원단 가공 전표", "Phiếu gia công vải"}, true},
+        {"MK_FAB_SALE_DET", {"원단 가공 전표의 라인", "Dòng của phiếu gia công vải"}},
+        {"MK_WORK_HIST", {"검사원의 당일 근무조", "Ca làm việc trong ngày của nhân viên kiểm tra"}},
+    };
+}
+
 } // namespace
 
 const app::Area& fnFabricArea()
@@ -66,6 +88,7 @@ const app::Area& fnFabricArea()
         .references = fabric::fnFabricReferences,
         .checks = fabric::fnFabricChecks,
         .documents = fabric::fnSaleDocuments,
+        .keyedRecords = fnFabricKeyedRecords,
     };
     return area;
 }

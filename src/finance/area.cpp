@@ -38,6 +38,26 @@ std::vector<app::ReportCall> fnFinanceReportCalls()
     };
 }
 
+// What a row of each of the area's tables with a key is, as the refusal of a write that met
+// a stored key names it (app/key_refusal.h).
+std::vector<app::KeyedRecord> fnFinanceKeyedRecords()
+{
+    return {
+        {"MK_ASK_STYLE", {"샘플 청구의 오더 차수", "Đợt đặt hàng của yêu cầu thanh toán mẫu"}},
+        {"MK_DEDUCT", {"오더 차수의 월 공제", "Khoản khấu trừ trong tháng của đợt đặt hàng"}},
+        {"MK_TRAN_MST", {"청구 전표", "Phiếu yêu cầu thanh toán"}, true},
+        {"MK_TRAN_ASK_AFT", {"청구 전표의 라인", "Dòng của phiếu yêu cầu thanh toán"}},
+        {"MK_INCOME_JAEGO", {"재고 대금의 당일 입금", "Khoản thu trong ngày của tiền hàng tồn"}},
+        {"MK_INCOME_WS", {"오더 차수의 당일 입금", "Khoản thu trong ngày của đợt đặt hàng"}},
+        {"MK_JAEGO_ASK", {"월의 재고 대금 청구", "Yêu cầu thanh toán tiền hàng tồn của tháng"}},
+        {"MK_TRUCK_ASK", {"운송비 전표", "Phiếu cước vận chuyển"}, true},
+        {"MK_PAY_STYLE", {"외주 지급 대상 작업지시서", "Lệnh sản xuất được trả tiền gia công"}},
+        {"MK_TRAN_MST_SUBCON", {"외주 청구서", "Hóa đơn gia công"}, true},
+        {"MK_TRAN_ASK_AFT_SUBCON", {"외주 청구서의 라인", "Dòng của hóa đơn gia công"}, true},
+        {"MK_PAY_WS", {"작업지시서의 당일 지급", "Khoản trả trong ngày của lệnh sản xuất"}},
+    };
+}
+
 } // namespace
 
 const app::Area& fnFinanceArea()
@@ -67,6 +87,7 @@ const app::Area& fnFinanceArea()
         .demoWriters = finance::fnFinanceDemoYear,
         .references = finance::fnFinanceReferences,
         .checks = finance::fnFinanceChecks,
+        .keyedRecords = fnFinanceKeyedRecords,
     };
     return area;
 }

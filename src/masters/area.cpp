@@ -24,6 +24,29 @@ std::vector<app::ReportCall> fnMastersReportCalls()
              app::fnReportSample("RHU01021", {{"USER_NAME", "김민수"}, {"PGM_ID", "KNTR0001"}}, {"30", " ", "99"})}};
 }
 
+// What a row of each of the area's tables with a key is, as the refusal of a write that met
+// a stored key names it (app/key_refusal.h).
+std::vector<app::KeyedRecord> fnMastersKeyedRecords()
+{
+    return {
+        {"MK_BLOCK", {"창고의 블럭", "Khu vực của kho"}},
+        {"MK_CHANGGO", {"창고", "Kho"}},
+        {"MK_FACTORY", {"생산과", "Bộ phận sản xuất"}},
+        {"MK_FORMATION", {"조직", "Kiểu dệt"}},
+        {"MK_MACHINE", {"호기", "Máy dệt"}},
+        {"MK_TEXTILE_FORMATION", {"원단 그룹의 조직", "Kiểu dệt của nhóm vải"}},
+        {"MK_TEXTILE_GROUP", {"원단 그룹", "Nhóm vải"}},
+        {"MK_TEXTILE_INFO", {"원단 생산 기준", "Tiêu chuẩn sản xuất vải"}},
+        {"MK_BOX_PRICE", {"기준일의 박스 단가", "Đơn giá thùng của ngày áp dụng"}},
+        {"MK_FAB_PRICE", {"기준일의 원단 단가", "Đơn giá vải của ngày áp dụng"}},
+        {"MK_GAMA", {"기준일의 편직기 보유 현황", "Số máy dệt hiện có của ngày áp dụng"}},
+        {"MK_INSPECT", {"검사실", "Phòng kiểm tra"}},
+        {"MK_YARN_CODE", {"원사 코드", "Mã sợi"}, true, {"YARN_CODE"}},
+        {"MK_YARN_CODE", {"같은 이름의 원사", "Sợi cùng tên"}, false, {"YARN_NAME"}},
+        {"MK_YARN_PRICE", {"기준일의 원사 단가", "Đơn giá sợi của ngày áp dụng"}},
+    };
+}
+
 } // namespace
 
 const app::Area& fnMastersArea()
@@ -49,6 +72,7 @@ const app::Area& fnMastersArea()
         .schema = fnMastersSchema,
         .demoData = fnDemoMasterStatements,
         .references = masters::fnMasterReferences,
+        .keyedRecords = fnMastersKeyedRecords,
     };
     return area;
 }

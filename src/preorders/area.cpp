@@ -4,6 +4,19 @@
 #include "preorders/KNTQ0109.h"
 #include "preorders/preorders.h"
 
+namespace {
+
+// What a row of each of the area's tables with a key is, as the refusal of a write that met
+// a stored key names it (app/key_refusal.h).
+std::vector<app::KeyedRecord> fnPreordersKeyedRecords()
+{
+    return {
+        {"MK_PRE_ORDER", {"사전 오더 접수", "Phiếu tiếp nhận đơn hàng trước"}, true},
+    };
+}
+
+} // namespace
+
 const app::Area& fnPreordersArea()
 {
     static const app::Area area{
@@ -19,6 +32,7 @@ const app::Area& fnPreordersArea()
         .procedures = preorders::sbRegisterProcedures,
         .demoData = preorders::fnDemoStatements,
         .references = preorders::fnReferences,
+        .keyedRecords = fnPreordersKeyedRecords,
     };
     return area;
 }

@@ -31,6 +31,21 @@ std::vector<app::ReportCall> fnProductionReportCalls()
     };
 }
 
+// What a row of each of the area's tables with a key is, as the refusal of a write that met
+// a stored key names it (app/key_refusal.h).
+std::vector<app::KeyedRecord> fnProductionKeyedRecords()
+{
+    return {
+        {"MK_DAY_ORDER", {"호기의 작업 지시", "Lệnh làm việc của máy dệt"}, true},
+        {"MK_ROLL_ORDER", {"호기의 원단별 지시", "Lệnh theo vải của máy dệt"}},
+        {"MK_DAYMAKE", {"롤", "Cuộn vải"}, true},
+        {"MK_DAYMAKE_MAIN", {"작업 지시의 로트별 생산", "Sản lượng theo lô của lệnh làm việc"}},
+        {"MK_WORK_RANK", {"작업자의 기간별 순위", "Xếp hạng theo kỳ của công nhân"}},
+        {"MK_NEW_SCHEDULE", {"호기의 일정", "Lịch của máy dệt"}, true},
+        {"MK_REAL_FAC", {"기준일의 현장 원사 재고 실사", "Kiểm kê tồn kho sợi tại xưởng của ngày áp dụng"}},
+    };
+}
+
 } // namespace
 
 const app::Area& fnProductionArea()
@@ -71,6 +86,7 @@ const app::Area& fnProductionArea()
         .demoWriters = production::fnProductionDemo,
         .references = production::fnProductionReferences,
         .checks = production::fnProductionChecks,
+        .keyedRecords = fnProductionKeyedRecords,
     };
     return area;
 }

@@ -4,6 +4,23 @@
 #include "samples/tracking/KNTQ0112.h"
 #include "samples/samples.h"
 
+namespace {
+
+// What a row of each of the area's tables with a key is, as the refusal of a write that met
+// a stored key names it (app/key_refusal.h).
+std::vector<app::KeyedRecord> fnSamplesKeyedRecords()
+{
+    return {
+        {"SMP_MAIN", {"샘플 접수", "Phiếu tiếp nhận mẫu"}, true},
+        {"SMP_REQ", {"샘플의 부위별 의뢰", "Yêu cầu theo bộ phận của mẫu"}, true},
+        {"SMP_PATTERN", {"샘플의 조합", "Phối hợp của mẫu"}, true},
+        {"SMP_PATTERN_SUB", {"샘플 조합의 원사", "Sợi của phối hợp mẫu"}},
+        {"SMP_YARN", {"샘플의 원사", "Sợi của mẫu"}},
+    };
+}
+
+} // namespace
+
 const app::Area& fnSamplesArea()
 {
     static const app::Area area{
@@ -16,6 +33,7 @@ const app::Area& fnSamplesArea()
         .procedures = fnRegisterSampleProcedures,
         .demoData = fnDemoSampleStatements,
         .documents = [] { return std::vector<app::DocumentKind>{{"SMP_MAIN", {"SMP_NO"}, "샘플 접수"}}; },
+        .keyedRecords = fnSamplesKeyedRecords,
     };
     return area;
 }

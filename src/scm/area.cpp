@@ -33,6 +33,16 @@ QStringList demoRights()
     return sql;
 }
 
+// What a row of each of the area's tables with a key is, as the refusal of a write that met
+// a stored key names it (app/key_refusal.h).
+std::vector<app::KeyedRecord> fnScmKeyedRecords()
+{
+    return {
+        {"MK_SCM_TRANSFER", {"거래처의 당일 전송", "Lần chuyển dữ liệu trong ngày của khách hàng"}},
+        {"MK_SCM_TRANSFER_DOC", {"전송된 문서", "Chứng từ đã chuyển"}},
+    };
+}
+
 } // namespace
 
 const app::Area& fnScmArea()
@@ -50,6 +60,7 @@ const app::Area& fnScmArea()
         .procedures = registerProcedures,
         .demoData = demoRights,
         .checks = scm::fnScmChecks,
+        .keyedRecords = fnScmKeyedRecords,
     };
     return area;
 }

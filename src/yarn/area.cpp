@@ -53,6 +53,34 @@ std::vector<app::ReportCall> fnYarnReportCalls()
              app::fnReportSample("KNTQ0204", {{"TODAY", "기준일"}}, {"20261218090000", "", "", ""})}};
 }
 
+// What a row of each of the area's tables with a key is, as the refusal of a write that met
+// a stored key names it (app/key_refusal.h).
+std::vector<app::KeyedRecord> fnYarnKeyedRecords()
+{
+    return {
+        {"MK_BLOCKSTATUS", {"창고 재고의 박스", "Thùng sợi trong tồn kho"}},
+        {"MK_BLOCKSTATUS_OUT", {"출고된 박스의 재고", "Tồn kho của thùng sợi đã xuất"}},
+        {"MK_BLOCK_CONV", {"박스의 당일 블럭 이동", "Chuyển khu vực của thùng sợi trong ngày"}},
+        {"MK_CHULGO_LOG", {"박스 출고 기록", "Nhật ký xuất thùng sợi"}},
+        {"MK_IPGO_LOG", {"박스 입고 기록", "Nhật ký nhập thùng sợi"}},
+        {"MK_SCONVERSION_LOG", {"박스의 당일 내부 스타일 전환", "Chuyển đổi style nội bộ của thùng sợi trong ngày"}},
+        {"MK_SYARN_CONV", {"박스의 당일 거래처 스타일 전환", "Chuyển đổi style khách hàng của thùng sợi trong ngày"}},
+        {"MK_YARN_IPHA_MAIN", {"원사 입고 전표", "Phiếu nhập sợi"}, true},
+        {"MK_YARN_IPHA", {"원사 입고 전표의 라인", "Dòng của phiếu nhập sợi"}},
+        {"MK_YARN_SHORT", {"입고 박스의 계량", "Cân thùng sợi nhập"}},
+        {"MK_BANSONG", {"원사 반품 전표", "Phiếu trả sợi"}, true},
+        {"MK_BANSONG_SUB", {"원사 반품 전표의 라인", "Dòng của phiếu trả sợi"}},
+        {"MK_F2MOVE", {"외주 출고 전표", "Phiếu xuất sợi gia công"}, true},
+        {"MK_BOX_SALE", {"박스 판매 전표", "Phiếu bán thùng"}, true},
+        {"MK_HS_YARN", {"원사 처리 전표", "Phiếu xử lý sợi"}, true},
+        {"MK_HS_YARN_SUB", {"원사 처리 전표의 라인", "Dòng của phiếu xử lý sợi"}},
+        {"MK_INPUT_PAPER", {"원사 투입 전표", "Phiếu cấp sợi"}, true},
+        {"MK_JANSA", {"현장원사 반입 전표", "Phiếu nhập lại sợi từ xưởng"}, true},
+        {"MK_JANSA_CONTENT", {"현장원사 반입 박스", "Thùng sợi nhập lại từ xưởng"}},
+        {"MK_REAL_YARN", {"기준일의 원사 재고 실사", "Kiểm kê tồn kho sợi của ngày áp dụng"}},
+    };
+}
+
 } // namespace
 
 const app::Area& fnYarnArea()
@@ -140,6 +168,7 @@ const app::Area& fnYarnArea()
                      .weight = 1}};
             },
         .documents = fnYarnDocuments,
+        .keyedRecords = fnYarnKeyedRecords,
     };
     return area;
 }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/messages.h"
+#include "app/shell/error_box.h"
 #include "db/db_session.h"
 #include "yarn/receipts/receipt_save.h"
 
@@ -26,7 +27,7 @@ Outcome inTransaction(db::DbSession& db, const std::function<Outcome()>& write)
     try {
         outcome = write();
     } catch (const std::exception& e) {
-        outcome = {false, gsMsgTitle(), QString::fromUtf8(e.what()) + QLatin1Char('\n') + gsMsgNotSaved()};
+        outcome = {false, gsMsgTitle(), fnTrappedText(e) + QLatin1Char('\n') + gsMsgNotSaved()};
     }
     if (!outcome.ok) {
         db.RollbackTrans();

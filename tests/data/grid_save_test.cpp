@@ -115,8 +115,11 @@ TEST_F(GridSave, AFailureOnRowNNamesTheRowAndTheRollbackUndoesTheRowsBefore)
         EXPECT_EQ(table(), "1:old 2:old 3:old") << c.what;
     }
     // Each refusal says why in a box, naming the column by its caption; a VARCHAR column counts bytes.
+    // A row meeting a stored key says what and why, and on which line.
     EXPECT_EQ(boxes(), (QStringList{"자료에러|순번 항목이 비어 있어 저장할 수 없습니다. (3라인)",
                                     "자료에러|순번 항목이 비어 있어 저장할 수 없습니다. (3라인)",
+                                    "저장실패|자료: 이미 저장되어 있는 자료입니다. 다시 조회하여 확인하거나 다른 값을 선택하여 "
+                                    "주십시오. (2라인)",
                                     "자료에러|조건 항목의 길이가 너무 깁니다. (최대 10바이트, 입력 18바이트) (2라인)"
                                     "\n열글자넘는지급조건"}));
 }

@@ -5,11 +5,19 @@
 #include <QTimer>
 
 #include "app/messages.h"
+#include "db/connection.h"
 #include "platform/dialogs.h"
 
 void sbErrorBox(const QString& text)
 {
     platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, gsMsgTitle());
+}
+
+QString fnTrappedText(const std::exception& e)
+{
+    const auto* dbError = dynamic_cast<const db::DbError*>(&e);
+    if (dbError && dbError->keyViolation().known()) return db::failureText(e);
+    return QString::fromUtf8(e.what());
 }
 
 void sbAfterTheKey(QObject* context, std::function<void()> step)

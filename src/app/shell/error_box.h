@@ -8,6 +8,9 @@ class QObject;
 
 // A warning box with the error's text under standard message 23.
 void sbErrorBox(const QString& text);
+// The text of a trapped error as the box shows it: a write that met a stored key as the
+// program's refusal (db/key_violation.h), never the driver's text.
+QString fnTrappedText(const std::exception& e);
 
 // Runs `step`; an exception it throws is shown in the standard error box and the caller goes on
 // with its next step, as every trapped handler of the program does. True when the step finished.
@@ -18,7 +21,7 @@ bool fnTrapped(Step&& step)
         step();
         return true;
     } catch (const std::exception& e) {
-        sbErrorBox(QString::fromUtf8(e.what()));
+        sbErrorBox(fnTrappedText(e));
     } catch (...) {
         sbErrorBox(QStringLiteral("Unknown error"));
     }

@@ -279,6 +279,7 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
     // without pressing Insert): that is a failure the user must hear of.
     long long touched = 0;
     if (!data::fnExecute(db, statement, &touched) || (spec.mustTouchRows && touched == 0)) {
+        data::fnRefuseStoredKey(db);
         data::sbStatusLine(gsMsg(spec.failed));
         return true;
     }

@@ -152,8 +152,12 @@ bool refuseRows(const Run& run, const data::ColumnLimits& limits)
     return false;
 }
 
-void failedAt(int row)
+// The row named in the status line; a row whose write met a stored key (`wrote`'s last failure)
+// is refused in a box too, which names the record and why.
+void failedAt(int row, const db::DbSession* wrote = nullptr)
 {
+    if (wrote)
+        data::fnRefuseStoredKey(*wrote, (fnIsVietnamese(gsWorkGubn) ? QStringLiteral(" (dòng %1)") : QStringLiteral(" (%1라인)")).arg(row));
     data::sbStatusLine(rowNotSaved(row));
 }
 
@@ -310,7 +314,10 @@ bool saveRowsTogether(const Run& run, const data::ColumnLimits& limits)
             return false;
         }
     if (failed >= 0 || refusedRow) {
-        failedAt(failed >= 0 ? rowOf[std::size_t(failed)] : refusedRow);
+        if (failed >= 0)
+            failedAt(rowOf[std::size_t(failed)], &run.db);
+        else
+            failedAt(refusedRow);
         return false;
     }
     return true;
@@ -351,7 +358,7 @@ bool runRows(const Run& run, int mode)
             if ((fnSSGetText(run.grid, 0, row) == QLatin1String("D")) != deletes)
                 continue;
             if (!saveRow(run, limits, row)) {
-                failedAt(row);
+                failedAt(row, &run.db);
                 return true;
             }
         }

@@ -181,6 +181,13 @@ QString fnRowText(int row) { return fnWorkText({"%1행", "Dòng %1"}).arg(row); 
 
 QString fnRowWhere(int row) { return fnWorkText({" (%1라인)", " (dòng %1)"}).arg(row); }
 
+bool fnRefuseStoredKey(const db::DbSession& db, const QString& where)
+{
+    if (!db.KeyViolated().known()) return false;
+    platform::Dialogs::current().msgBox(db.ErrorText() + where, platform::MB_EXCLAMATION, gsMsgSaveFailTitle());
+    return true;
+}
+
 void sbRefuseChangedRow(const QString& where)
 {
     platform::Dialogs::current().msgBox(fnChangedElsewhereText() + where, platform::MB_EXCLAMATION,

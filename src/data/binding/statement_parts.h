@@ -89,6 +89,11 @@ QString fnRowWhere(int row);
 // box (shown once the transaction has ended) and the status line. `where` follows the text.
 void sbRefuseChangedRow(const QString& where = {});
 
+// The refusal of a write that met a stored key (a code typed as new that another save stored),
+// when the session's last failure was one: a box naming the record and why, `where` after it
+// (shown once the transaction has ended). True when it was one.
+bool fnRefuseStoredKey(const db::DbSession& db, const QString& where = {});
+
 // Runs the statement with its values bound; `rowsAffected` receives the rows it touched.
 bool fnExecute(db::DbSession& db, const Statement& statement, long long* rowsAffected = nullptr);
 // Whether the existence query finds a row, read on a session of its own; nothing when the query

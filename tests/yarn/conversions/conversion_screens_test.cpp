@@ -279,6 +279,61 @@ TEST_F(ConversionScreens, InternalEntryListAndCancel)
     EXPECT_EQ(list->SS->GetText(1, 1), "") << "listed again: nothing left";
 }
 
+// A box converted already that day meets the log's key (the box and the date): the second save
+// is refused in the work language, naming the day's conversion of the box and why, and leaves
+// the first conversion as it stood; the driver's words never reach the box.
+TEST_F(ConversionScreens, InternalSecondConversionOfADayRefusedInTheWorkLanguage)
+{
+    auto* s = open<KNTI0214>("KNTI0214");
+    s->CBOCG_NAME->setListIndex(0);
+    s->sbBlockList_Query();
+    s->SS1_Click(1, 1);
+    s->target.TXTCOM_NAME->setText("ALPHA");
+    s->target.sbCustomerEnter();
+    chooseTarget(s->target, "ST-B");
+    dialogs.answerMessage(platform::ID_YES);
+    s->BTNSAVE_Click();
+    ASSERT_EQ(boxes().value(1), "저장 완료|" + gsMsgSaved());
+    const QString converted = order(6);
+    ASSERT_EQ(converted, "0101|3103000002|10002|1|A-01");
+    const QString log = "SELECT BARCODE, CHANGE_DATE, P_PO_NO, C_PO_NO FROM MK_SCONVERSION_LOG ORDER BY BARCODE, CHANGE_DATE";
+    const QStringList first = rows(log);
+    ASSERT_EQ(first, QStringList({marchBox(6) + "|2031/03/14|3103000009|3103000002"}));
+
+    const struct {
+        QString workGubn;
+        QString refusal;
+    } languages[] = {
+        {"", "자료가 저장되지 않았습니다.\n박스의 당일 내부 스타일 전환: 이미 저장되어 있는 자료입니다. 다시 조회하여 확인하거나 "
+             "다른 값을 선택하여 주십시오."},
+        {"1", "Du lieu chua duoc luu.\nChuyển đổi style nội bộ của thùng sợi trong ngày: dữ liệu này đã được lưu trước đó. "
+              "Vui lòng tra cứu lại hoặc chọn giá trị khác."},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.workGubn.toStdString());
+        gsWorkGubn = l.workGubn;
+        sbMessages_Init(l.workGubn);
+        // Back into the mill's own style on the same day, from the box's row as listed now.
+        int row = 0;
+        for (int r = 1; r <= s->SS1->MaxRows(); ++r)
+            if (s->SS1->GetText(1, r) == marchBox(6)) row = r;
+        ASSERT_GT(row, 0);
+        if (s->SS1->GetText(KNTI0214::kTick, row) != "1") s->SS1_Click(1, row);
+        s->target.TXTCOM_NAME->setText("HAESOL");
+        s->target.sbCustomerEnter();
+        chooseTarget(s->target, "HS-STOCK");
+        dialogs.answerMessage(platform::ID_YES);
+        s->BTNSAVE_Click();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 2) << shown.join("\n");
+        EXPECT_EQ(shown.value(1), "저장실패|" + l.refusal);
+        EXPECT_EQ(order(6), converted) << "the box stays under the first conversion";
+        EXPECT_EQ(rows(log), first) << "nothing of the second is written";
+    }
+    gsWorkGubn.clear();
+    sbMessages_Init({});
+}
+
 TEST_F(ConversionScreens, CustomerListModifyAndCancel)
 {
     db::DbSession session(gobjConnHolder->Connection());

@@ -1,0 +1,25 @@
+#pragma once
+// The refusal a clerk reads when a save meets a key that stands already (a second conversion of
+// a box on one day, a document number taken twice, two workstations saving one record): what the
+// record is, as its area names the table (app::KeyedRecord), and why, in the work language. The
+// database layer recognises the failure (db/key_violation.h); this is its wording, installed
+// with the standard messages, so that every screen showing a session's ErrorText shows it.
+#include <QString>
+
+#include "db/key_violation.h"
+
+namespace app {
+
+struct KeyedRecord;
+
+// The installed areas' name of the table's rows for the key over `columns` (the entry naming
+// those columns, else one naming no columns, else any of the table's); null when none does.
+const KeyedRecord* fnKeyedRecord(const QString& table, const QStringList& columns);
+
+// The refusal of the write, in Vietnamese or Korean: "<record>: <why>. <what to do>".
+QString fnKeyRefusalText(const db::KeyViolation& violation, bool vietnamese);
+
+// Makes it the database layer's refusal, in the language given (sbMessages_Init calls it).
+void sbKeyRefusal_Init(bool vietnamese);
+
+} // namespace app

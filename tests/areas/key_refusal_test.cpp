@@ -1,0 +1,110 @@
+// The refusal of a write that met a stored key, over the real schema on either backend: every
+// table with a key has a name of its record in both work languages, and a second save of a
+// record reads as that name and the reason (stored already, or the number taken), never as the
+// driver's words.
+#include <QRegularExpression>
+#include <set>
+
+#include "app/area.h"
+#include "app/key_refusal.h"
+#include "app/messages.h"
+#include "app/shell/error_box.h"
+#include "db/connection.h"
+#include "db/schema.h"
+#include "platform/scripted_dialogs.h"
+#include "yarn/yarn_fixture.h"
+
+namespace {
+
+// The declared schema's tables with a primary key or a unique index.
+std::set<QString> keyedTables()
+{
+    std::set<QString> tables;
+    static const QRegularExpression table(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression unique(QStringLiteral("^\\s*CREATE\\s+UNIQUE\\s+INDEX\\s+\\w+\\s+ON\\s+(\\w+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (const db::SchemaPart& part : db::schemaParts())
+        for (const db::SchemaObject& o : part.objects) {
+            const QString ddl = QString::fromStdString(o.ddl.empty() ? o.postgres : o.ddl);
+            if (const auto m = table.match(ddl); m.hasMatch() && ddl.contains(QStringLiteral("PRIMARY KEY"), Qt::CaseInsensitive))
+                tables.insert(m.captured(1).toUpper());
+            if (const auto m = unique.match(ddl); m.hasMatch()) tables.insert(m.captured(1).toUpper());
+        }
+    return tables;
+}
+
+TEST(KeyedRecords, EveryTableWithAKeyNamesItsRecordInBothLanguages)
+{
+    const std::set<QString> keyed = keyedTables();
+    ASSERT_GT(keyed.size(), 100u);
+    for (const QString& t : keyed) {
+        const app::KeyedRecord* r = app::fnKeyedRecord(t, {});
+        EXPECT_TRUE(r) << t << " has a key and no name of its record";
+        if (!r) continue;
+        EXPECT_TRUE(r->name.korean && *r->name.korean && r->name.vietnamese && *r->name.vietnamese) << t;
+    }
+    for (const app::KeyedRecord& r : app::fnKeyedRecords()) EXPECT_TRUE(keyed.count(r.table.toUpper())) << r.table << " has no key";
+}
+
+class KeyRefusals : public yarntest::YarnDb {
+protected:
+    void TearDown() override
+    {
+        db::setKeyRefusal({});
+        YarnDb::TearDown();
+    }
+};
+
+TEST_F(KeyRefusals, ASecondSaveReadsAsTheRecordAndTheReasonOnEitherBackend)
+{
+    const QString kStored = "이미 저장되어 있는 자료입니다. 다시 조회하여 확인하거나 다른 값을 선택하여 주십시오.";
+    const QString kTaken = "이미 사용된 번호입니다. 다시 조회하거나 다른 번호를 선택하여 주십시오.";
+    const QString kStoredVi = "dữ liệu này đã được lưu trước đó. Vui lòng tra cứu lại hoặc chọn giá trị khác.";
+    const QString kTakenVi = "số này đã được sử dụng. Vui lòng tra cứu lại hoặc chọn số khác.";
+    const struct {
+        const char* name;
+        QString first, second; // the second meets the key the first wrote
+        QString korean, vietnamese;
+    } cases[] = {
+        {"a box's internal conversion of a day", "INSERT INTO MK_SCONVERSION_LOG (BARCODE, CHANGE_DATE) VALUES ('B-1', '2031/03/14')",
+         "INSERT INTO MK_SCONVERSION_LOG (BARCODE, CHANGE_DATE, C_PO_NO) VALUES ('B-1', '2031/03/14', 'P2')",
+         "박스의 당일 내부 스타일 전환: " + kStored, "Chuyển đổi style nội bộ của thùng sợi trong ngày: " + kStoredVi},
+        {"a processing slip's number on another day", "INSERT INTO MK_FAB_SALE (SALE_DATE, PAPER_NO) VALUES ('2031/03/14', '3103140001')",
+         "INSERT INTO MK_FAB_SALE (SALE_DATE, PAPER_NO) VALUES ('2031/03/15', '3103140001')",
+         "원단 가공 전표: " + kTaken, "Phiếu gia công vải: " + kTakenVi},
+        {"a yarn's code", "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', 'COTTON 30')",
+         "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', 'POLY 40')", "원사 코드: " + kTaken,
+         "Mã sợi: " + kTakenVi},
+        {"a yarn's name under another code", "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', 'COTTON 30')",
+         "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10002', 'COTTON 30')", "같은 이름의 원사: " + kStored,
+         "Sợi cùng tên: " + kStoredVi},
+        {"a customer's code", "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', 'ALPHA')",
+         "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', 'BETA')", "거래처: " + kStored, "Khách hàng: " + kStoredVi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool vietnamese : {false, true}) {
+            app::sbKeyRefusal_Init(vietnamese);
+            ASSERT_TRUE(session->BeginTrans());
+            ASSERT_TRUE(exec(c.first)) << lastError;
+            EXPECT_FALSE(exec(c.second));
+            EXPECT_EQ(lastError, vietnamese ? c.vietnamese : c.korean);
+            session->RollbackTrans();
+        }
+    }
+}
+
+// A write a screen runs outside its session, trapped by the standard error box, reads the same.
+TEST_F(KeyRefusals, TheErrorBoxShowsTheRefusalToo)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', 'ALPHA')"));
+    app::sbKeyRefusal_Init(false);
+    platform::ScopedScriptedDialogs dialogs;
+    dialogs.setAnswerOkBoxes(true);
+    fnTrapped([&] { connection->run("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', 'BETA')"); });
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, gsMsgTitle());
+    EXPECT_EQ(dialogs.shown()[0].text, "거래처: 이미 저장되어 있는 자료입니다. 다시 조회하여 확인하거나 다른 값을 선택하여 주십시오.");
+}
+
+} // namespace
