@@ -181,6 +181,12 @@ QString fnRowText(int row) { return fnWorkText({"%1행", "Dòng %1"}).arg(row); 
 
 QString fnRowWhere(int row) { return fnWorkText({" (%1라인)", " (dòng %1)"}).arg(row); }
 
+QString fnCharLimitText(const QString& caption, int size)
+{
+    return fnWorkText({"%1은(는) %2자까지입니다.", "%1 tối đa %2 ký tự."}).arg(caption).arg(size);
+}
+
+
 void sbRefuseChangedRow(const QString& where)
 {
     platform::Dialogs::current().msgBox(fnChangedElsewhereText() + where, platform::MB_EXCLAMATION,
