@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 
+#include "app/language.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 
@@ -38,18 +39,23 @@ bool nextNumber(const QString& digits, int width, int* next)
     return QString::number(*next).size() <= width;
 }
 
+QString dateRefusal(const QString& date)
+{
+    return fnWorkText({"입고일자가 올바르지 않습니다: %1", "Ngày nhập kho không hợp lệ: %1"}).arg(date);
+}
+
 } // namespace
 
 Numbered fnNewBoxPrefix(db::DbSession& db, const QString& date)
 {
-    if (!isDate(date)) return {{}, QStringLiteral("입고일자가 올바르지 않습니다: %1").arg(date)};
+    if (!isDate(date)) return {{}, dateRefusal(date)};
     const QString day = QString(date).remove(QLatin1Char('/'));
     QString top;
     if (!highest(db, QStringLiteral("MK_IPGO_LOG"), QStringLiteral("BARCODE"), day, &top))
-        return {{}, QStringLiteral("박스 번호를 읽을 수 없습니다: %1").arg(db.ErrorText())};
+        return {{}, fnWorkText({"박스 번호를 읽을 수 없습니다: %1", "Không đọc được số thùng: %1"}).arg(db.ErrorText())};
     int next = 0;
     if (!nextNumber(top.mid(8, 3), 3, &next))
-        return {{}, QStringLiteral("%1 일자의 박스 번호(999묶음)를 모두 사용하였습니다.").arg(date)};
+        return {{}, fnWorkText({"%1 일자의 박스 번호(999묶음)를 모두 사용하였습니다.", "Đã dùng hết số thùng (999 lô) của ngày %1."}).arg(date)};
     return {day + QStringLiteral("%1").arg(next, 3, 10, QLatin1Char('0')), {}};
 }
 
@@ -58,14 +64,15 @@ Numbered fnNextBoxSerial(const QString& barcode)
     const QString b = barcode.trimmed();
     int next = 0;
     if (b.size() != 16 || b.at(11) != QLatin1Char('-') || !nextNumber(b.mid(12), 4, &next))
-        return {{}, QStringLiteral("박스 번호를 더 이을 수 없습니다: %1").arg(b)};
+        return {{}, fnWorkText({"박스 번호를 더 이을 수 없습니다: %1", "Không thể nối tiếp số thùng: %1"}).arg(b)};
     return {QString::number(next), {}};
 }
 
 QString fnBoxSerialsRoom(int first, int count)
 {
     if (first >= 1 && count >= 0 && first + count - 1 <= 9999) return {};
-    return QStringLiteral("한 묶음의 박스 번호는 9999까지입니다 (%1번부터 %2박스).").arg(first).arg(count);
+    return fnWorkText({"한 묶음의 박스 번호는 9999까지입니다 (%1번부터 %2박스).",
+                       "Số thùng của một lô tối đa là 9999 (từ số %1, %2 thùng)."}).arg(first).arg(count);
 }
 
 QString fnBoxBarcode(const QString& prefix, int serial)
@@ -75,14 +82,14 @@ QString fnBoxBarcode(const QString& prefix, int serial)
 
 Numbered fnNewIphaSerial(db::DbSession& db, const QString& date)
 {
-    if (!isDate(date)) return {{}, QStringLiteral("입고일자가 올바르지 않습니다: %1").arg(date)};
+    if (!isDate(date)) return {{}, dateRefusal(date)};
     const QString yymm = date.mid(2, 2) + date.mid(5, 2);
     QString top;
     if (!highest(db, QStringLiteral("MK_YARN_IPHA_MAIN"), QStringLiteral("IPHA_NO"), yymm, &top))
-        return {{}, QStringLiteral("입고번호를 읽을 수 없습니다: %1").arg(db.ErrorText())};
+        return {{}, fnWorkText({"입고번호를 읽을 수 없습니다: %1", "Không đọc được số phiếu nhập: %1"}).arg(db.ErrorText())};
     int next = 0;
     if (!nextNumber(top.mid(4, 4), 4, &next))
-        return {{}, QStringLiteral("%1월의 입고번호를 모두 사용하였습니다.").arg(date.left(7))};
+        return {{}, fnWorkText({"%1월의 입고번호를 모두 사용하였습니다.", "Đã dùng hết số phiếu nhập của tháng %1."}).arg(date.left(7))};
     return {yymm + QStringLiteral("%1").arg(next, 4, 10, QLatin1Char('0')), {}};
 }
 

@@ -1,6 +1,7 @@
 // The numbers of boxes and receipts: the highest of the date or month plus one over every writer,
 // refused when no room is left; the settlement month of the closing test.
 #include "yarn/box_numbers.h"
+#include "number_refusal.h"
 #include "yarn_fixture.h"
 
 namespace {
@@ -90,7 +91,41 @@ TEST_F(Numbering, ReceiptNumbers)
     for (const auto& s : suffixes) EXPECT_EQ(yarn::fnIphaSuffix(s.typed), s.suffix) << s.typed;
 }
 
+// The refusals of the numbering, in the work language.
+TEST_F(Numbering, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, IPGO_DATE) VALUES ('20261217999-0001', '1', 1, '2026/12/17')"))
+        << lastError;
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE) VALUES ('2612999900', '2026/12/01')")) << lastError;
+    struct Case {
+        const char* what;
+        std::function<QString()> said;
+        const char *korean, *vietnamese;
+    };
+    const std::vector<Case> cases = {
+        {"a box date that is none", [&] { return yarn::fnNewBoxPrefix(*session, "2026-12-17").error; },
+         "입고일자가 올바르지 않습니다: 2026-12-17", "Ngày nhập kho không hợp lệ: 2026-12-17"},
+        {"a day's prefixes used up", [&] { return yarn::fnNewBoxPrefix(*session, "2026/12/17").error; },
+         "2026/12/17 일자의 박스 번호(999묶음)를 모두 사용하였습니다.", "Đã dùng hết số thùng (999 lô) của ngày 2026/12/17."},
+        {"a barcode that cannot go on", [] { return yarn::fnNextBoxSerial("20261217003-9999").error; },
+         "박스 번호를 더 이을 수 없습니다: 20261217003-9999", "Không thể nối tiếp số thùng: 20261217003-9999"},
+        {"a bundle past 9999", [] { return yarn::fnBoxSerialsRoom(9990, 11); },
+         "한 묶음의 박스 번호는 9999까지입니다 (9990번부터 11박스).", "Số thùng của một lô tối đa là 9999 (từ số 9990, 11 thùng)."},
+        {"a receipt date that is none", [&] { return yarn::fnNewIphaSerial(*session, "2026/13/01").error; },
+         "입고일자가 올바르지 않습니다: 2026/13/01", "Ngày nhập kho không hợp lệ: 2026/13/01"},
+        {"a month's serials used up", [&] { return yarn::fnNewIphaSerial(*session, "2026/12/17").error; },
+         "2026/12월의 입고번호를 모두 사용하였습니다.", "Đã dùng hết số phiếu nhập của tháng 2026/12."},
+    };
+    for (const Case& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(c.said(), QString::fromUtf8(expected));
+        }
+}
+
 // The closing test of the receipt, return and fabric shipment screens: the customer's closing
+
 // terms decide the settlement month, as they decide the closing date.
 TEST_F(Numbering, SettlementMonthOfTheClosingTest)
 {

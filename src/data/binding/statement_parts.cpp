@@ -188,6 +188,11 @@ bool fnRefuseStoredKey(const db::DbSession& db, const QString& where)
     return true;
 }
 
+QString fnCharLimitText(const QString& caption, int size)
+{
+    return fnWorkText({"%1은(는) %2자까지입니다.", "%1 tối đa %2 ký tự."}).arg(caption).arg(size);
+}
+
 void sbRefuseChangedRow(const QString& where)
 {
     platform::Dialogs::current().msgBox(fnChangedElsewhereText() + where, platform::MB_EXCLAMATION,

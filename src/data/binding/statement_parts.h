@@ -84,6 +84,10 @@ std::optional<std::optional<QStringList>> fnStoredValues(db::DbSession& db, cons
 QString fnRowText(int row);
 // " (3라인)" / " (dòng 3)": the grid row a save's refusal names, after its text, in the work language.
 QString fnRowWhere(int row);
+// "LOT NO은(는) 30자까지입니다." / "LOT NO tối đa 30 ký tự.": a value longer than its column takes,
+// `caption` as the screen names it, in the work language.
+QString fnCharLimitText(const QString& caption, int size);
+
 
 // The refusal of a save whose row another workstation changed or deleted since it was read: the
 // box (shown once the transaction has ended) and the status line. `where` follows the text.

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "data/date_window.h"
 #include "db/db_session.h"
@@ -34,21 +35,25 @@ QString rowValues(const InspectionRow& r, std::vector<db::Value>* values)
 {
     const QString roll = r.rollNum.trimmed();
     if (r.defects.size() > int(fnDefectColumns().size()) || r.counts.size() > int(fnCountColumns().size()))
-        return roll + QStringLiteral(": 불량과 정단 칸의 수가 맞지 않습니다.");
+        return roll + fnWorkText({": 불량과 정단 칸의 수가 맞지 않습니다.", ": số ô lỗi và ô cuộn đạt không khớp."});
     for (std::size_t i = 0; i < fnDefectColumns().size(); ++i) {
         const QString cell = int(i) < r.defects.size() ? r.defects[int(i)].trimmed() : QString();
         const std::optional<double> v = cell.isEmpty() ? std::optional<double>(0.0) : fnStrictNumber(cell, 2);
         if (!v || *v < 0 || *v > 999999.99)
-            return roll + QStringLiteral(": 불량 중량은 0 이상의 숫자로 소수 두 자리까지 입력하십시오: ") + cell;
+            return roll
+                + fnWorkText({": 불량 중량은 0 이상의 숫자로 소수 두 자리까지 입력하십시오: ",
+                              ": hãy nhập trọng lượng lỗi là số từ 0 trở lên, tối đa hai chữ số thập phân: "})
+                + cell;
         values->emplace_back(*v);
     }
     for (std::size_t i = 0; i < fnCountColumns().size(); ++i) {
         const QString cell = int(i) < r.counts.size() ? r.counts[int(i)].trimmed() : QString();
         const std::optional<double> v = cell.isEmpty() ? std::optional<double>(0.0) : fnStrictNumber(cell, 0);
-        if (!v || *v < 0 || *v > 32767) return roll + QStringLiteral(": 정단 수는 0부터 32767까지의 정수입니다: ") + cell;
+        if (!v || *v < 0 || *v > 32767)
+            return roll + fnWorkText({": 정단 수는 0부터 32767까지의 정수입니다: ", ": số cuộn đạt phải là số nguyên từ 0 đến 32767: "}) + cell;
         values->emplace_back(static_cast<std::int64_t>(std::llround(*v)));
     }
-    if (r.note.trimmed().size() > 100) return roll + QStringLiteral(": 비고는 100자까지입니다.");
+    if (r.note.trimmed().size() > 100) return roll + fnWorkText({": 비고는 100자까지입니다.", ": ghi chú tối đa 100 ký tự."});
     values->push_back(r.note.trimmed().isEmpty() ? db::Value() : db::trimmedValue(r.note));
     return {};
 }
@@ -76,7 +81,7 @@ QString rollRefusal(db::DbSession& db, const QString& where, const std::vector<d
 
 QString fnTwiceText(const QString& rollNum, const QString& checkDate)
 {
-    return rollNum.trimmed() + QStringLiteral(" 는 ") + checkDate.trimmed() + QStringLiteral(" 에 이미 검단된 단번입니다.");
+    return fnWorkText({"%1 는 %2 에 이미 검단된 단번입니다.", "%1 đã được kiểm vải vào ngày %2."}).arg(rollNum.trimmed(), checkDate.trimmed());
 }
 
 InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in)
@@ -98,9 +103,11 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
         const QString state = r.state.trimmed();
         if (r.rollNum.trimmed().isEmpty() || (state != QLatin1String("I") && state != QLatin1String("U") && state != QLatin1String("D")))
             continue;
-        if (r.rollNum.size() > 20) return refuse(kRollTitle, r.rollNum.trimmed() + QStringLiteral(": 단번은 20자까지입니다."));
+        if (r.rollNum.size() > 20)
+            return refuse(kRollTitle, r.rollNum.trimmed() + fnWorkText({": 단번은 20자까지입니다.", ": mã cuộn tối đa 20 ký tự."}));
         if (state != QLatin1String("I") && !fnIsValidDate(r.checkDate.trimmed()))
-            return refuse(kRollTitle, r.rollNum.trimmed() + QStringLiteral(": 조회한 검단일자가 없습니다."));
+            return refuse(kRollTitle,
+                          r.rollNum.trimmed() + fnWorkText({": 조회한 검단일자가 없습니다.", ": không có ngày kiểm vải đã tra cứu."}));
         Write w{&r, state, {}};
         if (state != QLatin1String("D"))
             if (const QString why = rowValues(r, &w.values); !why.isEmpty()) return refuse(QStringLiteral("자료에러"), why);
@@ -244,8 +251,11 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
     for (std::size_t n = 0; n < statements.size(); ++n)
         if (const std::size_t k = firstWrite[n]; writes[k].state != QLatin1String("I") && touched[n] != 1)
             return stop(kSaveTitle, writes[k].row->rollNum.trimmed()
-                                        + QStringLiteral(" 의 %1 검단 자료가 조회한 뒤 바뀌었거나 없습니다. 다시 조회하십시오.")
+                                        + fnWorkText({" 의 %1 검단 자료가 조회한 뒤 바뀌었거나 없습니다. 다시 조회하십시오.",
+                                                      ": dữ liệu kiểm vải ngày %1 đã thay đổi hoặc không còn sau khi tra cứu. "
+                                                      "Vui lòng tra cứu lại."})
                                               .arg(writes[k].row->checkDate.trimmed()));
+
     if (!db.CommitTrans()) return stop(kSaveTitle, kSaveError + QStringLiteral("\n") + db.ErrorText());
     return {{}, {}, int(writes.size())};
 }

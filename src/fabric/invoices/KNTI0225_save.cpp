@@ -164,7 +164,8 @@ bool KNTI0225::fnSaveQuestions()
     if (!fnCheckDateWindow(date, 0, 0, gsMsgSaveWord())) return false;
     // A stored invoice keeps its month (its key): a date moved out of it is refused before anything is asked.
     if (mode == gsModeQuery && date.left(7) != trimmedText(TXTCHUL_YYMM)) {
-        sbPlainBox(QStringLiteral("출고일자(%1)가 송장의 월(%2)에 있지 않습니다.").arg(date, trimmedText(TXTCHUL_YYMM)), QStringLiteral("자료에러"));
+        sbPlainBox(fnInvoiceMonthRefusal(date, trimmedText(TXTCHUL_YYMM)), QStringLiteral("자료에러"));
+
         return false;
     }
 

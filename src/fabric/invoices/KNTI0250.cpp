@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "app/rights.h"
 #include "app/shell/form_title.h"
@@ -488,11 +489,10 @@ void KNTI0250::sbHeldRolls_Release()
 void KNTI0250::Data_Exit()
 {
     if (isLoaded() && !isUnloading() && !SS_SUB->isHidden()) {
-        const bool vn = gsWorkGubn == QLatin1String("1");
-        platform::Dialogs::current().msgBox(
-            vn ? QStringLiteral("Bang quet ma vach dang mo.\r\nHay bam Xac nhan hoac Huy truoc khi dong man hinh.")
-               : QStringLiteral("Bar Code 등록 화면이 열려 있습니다.\r\n확인 또는 취소로 먼저 닫아 주십시오."),
-            platform::MB_OK | platform::MB_INFORMATION, Caption());
+        platform::Dialogs::current().msgBox(fnWorkText({"Bar Code 등록 화면이 열려 있습니다.\r\n확인 또는 취소로 먼저 닫아 주십시오.",
+                                                        "Bảng quét mã vạch đang mở.\r\nHãy bấm Xác nhận hoặc Hủy trước khi đóng màn hình."}),
+                                            platform::MB_OK | platform::MB_INFORMATION, Caption());
+
         return;
     }
     KNTI0225::Data_Exit();

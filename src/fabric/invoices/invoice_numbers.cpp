@@ -1,5 +1,6 @@
 #include "fabric/invoices/invoice_numbers.h"
 
+#include "app/language.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 
@@ -45,7 +46,7 @@ QString take(db::DbSession& db, const QString& yymm, const QString& book, QStrin
     }
     const int next = std::max({stored, reg, 0}) + 1;
     if (next > kLastNumber) {
-        *error = QStringLiteral("%1 %2 의 송장번호를 모두 사용하였습니다.").arg(yymm, book);
+        *error = fnWorkText({"%1 %2 의 송장번호를 모두 사용하였습니다.", "Đã dùng hết số hóa đơn của %1 %2."}).arg(yymm, book);
         return {};
     }
     const QString number = QStringLiteral("%1").arg(next, 6, 10, QLatin1Char('0'));
@@ -76,7 +77,8 @@ QString fnTakeInvoiceNumber(db::DbSession& db, const QString& yymm, const QStrin
 {
     const QString month = yymm.trimmed(), b = book.trimmed();
     if (month.size() != 7 || month[4] != QLatin1Char('/') || b.isEmpty() || b.size() > 2) {
-        *error = QStringLiteral("송장번호를 가져오지 못했습니다. (%1 %2)").arg(month, b);
+        *error = fnWorkText({"송장번호를 가져오지 못했습니다. (%1 %2)", "Không lấy được số hóa đơn. (%1 %2)"}).arg(month, b);
+
         return {};
     }
     if (db.connection()->inTransaction()) return take(db, month, b, error);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <set>
 
+#include "app/language.h"
 #include "app/messages.h"
+#include "data/binding/statement_parts.h"
 #include "data/date_window.h"
 #include "db/db_session.h"
 #include "db/insert_rows.h"
@@ -57,12 +59,13 @@ bool decimalIn(const QString& s, int scale, double max, double* v, bool negative
 long long cents(double kg) { return std::llround(kg * 100.0); }
 
 // The refusal of a number that reads well but lies past its column's limit, `what` the caption
-// with its subject particle: it says the limit, which the number alone does not tell.
-QString pastLimit(const QString& s, int scale, double max, const char* what)
+// (in Korean with its subject particle): it says the limit, which the number alone does not tell.
+QString pastLimit(const QString& s, int scale, double max, const TextPair& what)
 {
     const std::optional<double> d = fnStrictNumber(s.trimmed(), scale);
     if (!d || std::fabs(*d) <= max) return {};
-    return QStringLiteral("%1 한도(%2)를 넘습니다: %3").arg(QString::fromUtf8(what), fnNumberText(max, scale), s.trimmed());
+    return fnWorkText({"%1 한도(%2)를 넘습니다: %3", "%1 vượt quá giới hạn (%2): %3"})
+        .arg(fnWorkText(what), fnNumberText(max, scale), s.trimmed());
 }
 
 struct Width {
@@ -104,59 +107,64 @@ QString checkInput(const InvoiceInput& in, Checked* c)
     const InvoiceHeader& h = in.header;
     const InvoiceOrderLine& l = in.line;
     c->date = h.chulhaDate.trimmed();
-    if (!fnIsValidDate(c->date)) return QStringLiteral("출고일자가 날짜가 아닙니다.");
+    if (!fnIsValidDate(c->date)) return fnWorkText({"출고일자가 날짜가 아닙니다.", "Ngày xuất hàng không phải là ngày hợp lệ."});
     c->yymm = c->date.left(7);
-    if (!h.chulYymm.trimmed().isEmpty() && h.chulYymm.trimmed() != c->yymm)
-        return QStringLiteral("출고일자(%1)가 송장의 월(%2)에 있지 않습니다.").arg(c->date, h.chulYymm.trimmed());
+    if (!h.chulYymm.trimmed().isEmpty() && h.chulYymm.trimmed() != c->yymm) return fnInvoiceMonthRefusal(c->date, h.chulYymm);
     if (const QString missing = fnInvoiceMissingField(in); !missing.isEmpty())
         return QStringLiteral("필수 입력항목중 ") + missing + QStringLiteral(" 항목이 누락되었습니다. ");
     for (const Width& w : kWidths) {
         const QString value = w.header ? (h.*w.header).trimmed() : (l.*w.line).trimmed();
-        if (value.size() > w.size) return QStringLiteral("%1은(는) %2자까지입니다.").arg(QString::fromUtf8(w.caption)).arg(w.size);
+        if (value.size() > w.size) return data::fnCharLimitText(QString::fromUtf8(w.caption), w.size);
     }
     if (!in.isNew && (h.bookNo.trimmed().isEmpty() || h.paperNo.trimmed().isEmpty()))
-        return QStringLiteral("저장된 송장의 번호가 없습니다.");
+        return fnWorkText({"저장된 송장의 번호가 없습니다.", "Hóa đơn đã lưu không có số."});
     if (h.bookNo.trimmed().size() > 2 || h.paperNo.trimmed().size() > 10)
-        return QStringLiteral("송장번호는 10자, 장부번호는 2자까지입니다.");
+        return fnWorkText({"송장번호는 10자, 장부번호는 2자까지입니다.", "Số hóa đơn tối đa 10 ký tự, số sổ tối đa 2 ký tự."});
     for (const QString* flag : {&h.smpNo, &h.feeGubun, &h.taxGubun})
         if (flag->trimmed() != QLatin1String("Y") && flag->trimmed() != QLatin1String("N"))
-            return QStringLiteral("샘플 원사 입고, 청구, 부가세는 Y 또는 N 입니다.");
+            return fnWorkText({"샘플 원사 입고, 청구, 부가세는 Y 또는 N 입니다.", "Nhập sợi mẫu, tính phí và thuế VAT chỉ nhận Y hoặc N."});
     if (!wholeIn(l.wsSerl, kCountMax, &c->wsSerl) || !wholeIn(l.nameNo, 2147483647, &c->nameNo)
         || !wholeIn(l.step, kCountMax, &c->step))
-        return QStringLiteral("원단명, 콤보, 차수는 0 이상의 정수입니다.");
+        return fnWorkText({"원단명, 콤보, 차수는 0 이상의 정수입니다.", "Tên vải, combo và lần phải là số nguyên từ 0 trở lên."});
     c->hasFee = !h.truckFee.trimmed().isEmpty();
     if (c->hasFee && !decimalIn(h.truckFee, 2, kTruckFeeMax, &c->truckFee)) {
-        if (const QString over = pastLimit(h.truckFee, 2, kTruckFeeMax, "운송료가"); !over.isEmpty()) return over;
-        return QStringLiteral("운송료는 0 이상의 숫자로 입력하십시오: ") + h.truckFee.trimmed();
+        if (const QString over = pastLimit(h.truckFee, 2, kTruckFeeMax, {"운송료가", "Phí vận chuyển"}); !over.isEmpty()) return over;
+        return fnWorkText({"운송료는 0 이상의 숫자로 입력하십시오: ", "Hãy nhập phí vận chuyển là số từ 0 trở lên: "}) + h.truckFee.trimmed();
     }
     c->hasCount = !h.rcpCnt.trimmed().isEmpty();
     if (c->hasCount && !wholeIn(h.rcpCnt, kCountMax, &c->rcpCnt))
-        return QStringLiteral("영수증개수는 0부터 32767까지의 정수입니다: ") + h.rcpCnt.trimmed();
+        return fnWorkText({"영수증개수는 0부터 32767까지의 정수입니다: ", "Số biên nhận phải là số nguyên từ 0 đến 32767: "})
+            + h.rcpCnt.trimmed();
     const QString* loops[] = {&l.llF, &l.llB, &l.llT, &l.llSp};
     for (int i = 0; i < 4; ++i)
         if (!loops[i]->trimmed().isEmpty() && !decimalIn(*loops[i], 1, kLoopMax, &c->loops[i])) {
-            if (const QString over = pastLimit(*loops[i], 1, kLoopMax, "Loop 장이"); !over.isEmpty()) return over;
-            return QStringLiteral("Loop 장은 소수 한 자리까지의 숫자입니다: ") + loops[i]->trimmed();
+            if (const QString over = pastLimit(*loops[i], 1, kLoopMax, {"Loop 장이", "Chiều dài Loop"}); !over.isEmpty()) return over;
+            return fnWorkText({"Loop 장은 소수 한 자리까지의 숫자입니다: ", "Chiều dài Loop phải là số có tối đa một chữ số thập phân: "})
+                + loops[i]->trimmed();
         }
 
-    if (in.rolls.empty()) return QStringLiteral("출고할 롤이 없습니다.");
+    if (in.rolls.empty()) return fnWorkText({"출고할 롤이 없습니다.", "Không có cuộn nào để xuất."});
     std::set<std::pair<int, int>> places;
     for (const InvoiceRoll& r : in.rolls) {
-        const QString where = QStringLiteral(" (%1번째 줄 %2행)").arg(r.lineNum + 1).arg(r.yNo);
+        const QString where = fnWorkText({" (%1번째 줄 %2행)", " (khối %1, dòng %2)"}).arg(r.lineNum + 1).arg(r.yNo);
         if (r.lineNum < 0 || r.lineNum > kLastLine || r.yNo < 1 || r.yNo > kRollsPerLine)
-            return QStringLiteral("롤의 위치가 잘못되었습니다.") + where;
-        if (!places.insert({r.lineNum, r.yNo}).second) return QStringLiteral("한 자리에 두 롤이 있습니다.") + where;
-        if (in.scanned && r.rollNum.trimmed().isEmpty()) return QStringLiteral("단번이 없습니다.") + where;
+            return fnWorkText({"롤의 위치가 잘못되었습니다.", "Vị trí của cuộn không đúng."}) + where;
+        if (!places.insert({r.lineNum, r.yNo}).second) return fnWorkText({"한 자리에 두 롤이 있습니다.", "Có hai cuộn ở cùng một vị trí."}) + where;
+        if (in.scanned && r.rollNum.trimmed().isEmpty()) return fnWorkText({"단번이 없습니다.", "Không có mã cuộn."}) + where;
         if (r.rollNum.size() > 20 || r.remark.trimmed().size() > 50)
-            return QStringLiteral("단번은 20자, 비고는 50자까지입니다.") + where;
+            return fnWorkText({"단번은 20자, 비고는 50자까지입니다.", "Mã cuộn tối đa 20 ký tự, ghi chú tối đa 50 ký tự."}) + where;
         double kg = 0;
         if (!decimalIn(r.kg, 2, kRollKgMax, &kg, true) || cents(kg) == 0) {
-            if (const QString over = pastLimit(r.kg, 2, kRollKgMax, "중량이"); !over.isEmpty()) return over + where;
-            return QStringLiteral("중량은 0이 아닌 숫자로 소수 두 자리까지 입력하십시오: ") + r.kg.trimmed() + where;
+            if (const QString over = pastLimit(r.kg, 2, kRollKgMax, {"중량이", "Trọng lượng"}); !over.isEmpty()) return over + where;
+            return fnWorkText({"중량은 0이 아닌 숫자로 소수 두 자리까지 입력하십시오: ",
+                               "Hãy nhập trọng lượng là số khác 0, tối đa hai chữ số thập phân: "})
+                + r.kg.trimmed() + where;
         }
         // Only a return brings kilograms back: below 0 on a shipment it would lower the line's
         // total, the over-shipment rule and what the settlement counts.
-        if (kg < 0 && !in.isReturn) return QStringLiteral("중량은 반품에만 음수로 입력할 수 있습니다: ") + r.kg.trimmed() + where;
+        if (kg < 0 && !in.isReturn)
+            return fnWorkText({"중량은 반품에만 음수로 입력할 수 있습니다: ", "Chỉ hàng trả lại mới được nhập trọng lượng âm: "})
+                + r.kg.trimmed() + where;
         c->kg.push_back(kg);
         Checked::Line& line = c->lines[r.lineNum];
         line.rolls += 1;
@@ -164,7 +172,8 @@ QString checkInput(const InvoiceInput& in, Checked* c)
         c->totalCents += cents(kg);
     }
     for (const auto& [lineNum, memo] : in.memos)
-        if (memo.trimmed().size() > 200) return QStringLiteral("%1번째 줄의 메모는 200자까지입니다.").arg(lineNum + 1);
+        if (memo.trimmed().size() > 200)
+            return fnWorkText({"%1번째 줄의 메모는 200자까지입니다.", "Ghi chú của khối %1 tối đa 200 ký tự."}).arg(lineNum + 1);
 
     c->sample = fnIsSampleStyle(l.styleNo);
     if (c->sample && h.smpNo.trimmed() == QLatin1String("N")) {
@@ -174,16 +183,22 @@ QString checkInput(const InvoiceInput& in, Checked* c)
             bool digits = yarn.size() == 5;
             for (QChar ch : yarn) digits = digits && ch.isDigit();
             if (y.poNo.trimmed().isEmpty() || y.poNo.trimmed().size() > 10 || !digits)
-                return QStringLiteral("샘플 원사의 스타일과 원사코드(5자리)를 확인하십시오: ") + y.poNo.trimmed() + QLatin1Char(' ') + yarn;
+                return fnWorkText({"샘플 원사의 스타일과 원사코드(5자리)를 확인하십시오: ",
+                                   "Hãy kiểm tra style và mã sợi (5 chữ số) của sợi mẫu: "})
+                    + y.poNo.trimmed() + QLatin1Char(' ') + yarn;
             if (!seen.insert({y.poNo.trimmed(), yarn}).second)
-                return QStringLiteral("샘플 원사가 두 번 입력되었습니다: ") + y.poNo.trimmed() + QLatin1Char(' ') + yarn;
+                return fnWorkText({"샘플 원사가 두 번 입력되었습니다: ", "Sợi mẫu được nhập hai lần: "}) + y.poNo.trimmed()
+                    + QLatin1Char(' ') + yarn;
             double kg = 0;
             long long boxes = 0;
             if (!decimalIn(y.kg.trimmed().isEmpty() ? QStringLiteral("0") : y.kg, 2, kSampleYarnKgMax, &kg)
                 || !wholeIn(y.boxes.trimmed().isEmpty() ? QStringLiteral("0") : y.boxes, kCountMax, &boxes)) {
-                if (const QString over = pastLimit(y.kg, 2, kSampleYarnKgMax, "샘플 원사의 중량이"); !over.isEmpty())
+                if (const QString over = pastLimit(y.kg, 2, kSampleYarnKgMax, {"샘플 원사의 중량이", "Trọng lượng sợi mẫu"});
+                    !over.isEmpty())
                     return over + QLatin1Char(' ') + yarn;
-                return QStringLiteral("샘플 원사의 중량은 숫자, 박스는 0부터 32767까지의 정수입니다: ") + yarn;
+                return fnWorkText({"샘플 원사의 중량은 숫자, 박스는 0부터 32767까지의 정수입니다: ",
+                                   "Trọng lượng sợi mẫu phải là số, số thùng là số nguyên từ 0 đến 32767: "})
+                    + yarn;
             }
             c->yarn.push_back({kg, boxes});
         }
@@ -268,10 +283,12 @@ QString Writer::takeKey()
         }
         return {};
     }
-    if (!stored) return gsMsgSaveFailTitle() + QStringLiteral("\t송장 %1 %2 %3 이(가) 저장되어 있지 않습니다.").arg(c_.yymm, book_, paper_);
+    if (!stored) return gsMsgSaveFailTitle() + QLatin1Char('\t') + fnInvoiceNotStoredText(c_.yymm, book_, paper_);
     if (stamp != in_.readStamp.trimmed())
-        return gsMsgSaveFailTitle() + QStringLiteral("\t다른 작업자가 송장 %1 %2 %3 을(를) 먼저 저장하였습니다. 다시 조회하십시오.")
-                                          .arg(c_.yymm, book_, paper_);
+        return gsMsgSaveFailTitle() + QLatin1Char('\t')
+            + fnWorkText({"다른 작업자가 송장 %1 %2 %3 을(를) 먼저 저장하였습니다. 다시 조회하십시오.",
+                          "Người khác đã lưu hóa đơn %1 %2 %3 trước. Vui lòng tra cứu lại."})
+                  .arg(c_.yymm, book_, paper_);
     // The stored invoice's own month and customers must be open too.
     QStringList customers;
     if (!db_.OpenResult(QStringLiteral("SELECT DISTINCT COM_CODE FROM MK_CHULHA_LOT WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?"),
@@ -484,7 +501,9 @@ InvoiceOutcome Writer::save()
     writeSampleYarn(&statements);
     std::vector<long long> touched;
     if (db_.ExecuteEach(statements, &touched) >= 0) return fail(db_.ErrorText());
-    if (!in_.isNew && touched.front() != 1) return fail(QStringLiteral("다른 작업자가 이 송장을 먼저 저장하였습니다. 다시 조회하십시오."));
+    if (!in_.isNew && touched.front() != 1)
+        return fail(fnWorkText({"다른 작업자가 이 송장을 먼저 저장하였습니다. 다시 조회하십시오.",
+                                "Người khác đã lưu hóa đơn này trước. Vui lòng tra cứu lại."}));
     if (const InvoiceOutcome after = afterWrite(); !after.ok()) return stop(after.title, after.text);
     if (!db_.CommitTrans()) return fail(db_.ErrorText());
     return {{}, {}, book_, paper_};
@@ -492,8 +511,20 @@ InvoiceOutcome Writer::save()
 
 } // namespace
 
+QString fnInvoiceMonthRefusal(const QString& date, const QString& month)
+{
+    return fnWorkText({"출고일자(%1)가 송장의 월(%2)에 있지 않습니다.", "Ngày xuất hàng (%1) không nằm trong tháng của hóa đơn (%2)."})
+        .arg(date.trimmed(), month.trimmed());
+}
+
+QString fnInvoiceNotStoredText(const QString& yymm, const QString& book, const QString& paper)
+{
+    return fnWorkText({"송장 %1 %2 %3 이(가) 저장되어 있지 않습니다.", "Hóa đơn %1 %2 %3 chưa được lưu."}).arg(yymm, book, paper);
+}
+
 QString fnInvoiceMissingField(const InvoiceInput& in)
 {
+
     const InvoiceHeader& h = in.header;
     const InvoiceOrderLine& l = in.line;
     const std::pair<const QString*, const char*> required[] = {
@@ -544,7 +575,7 @@ InvoiceOutcome fnDeleteInvoice(db::DbSession& db, const QString& yymm, const QSt
                                const QString& readStamp, const InvoiceOptions& options)
 {
     const std::vector<db::Value> key{db::trimmedValue(yymm), db::trimmedValue(book), db::trimmedValue(paper)};
-    const QString title = QStringLiteral("삭제오류");
+    const QString title = fnWorkText({"삭제오류", "Lỗi xóa"});
     auto read = [&](QString* stamp, QString* date) {
         if (!db.OpenResult(QStringLiteral("SELECT ISNULL(UP_DATE, INS_DATE), CHULHA_DATE FROM MK_CHULHA_MAIN "
                                           "WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?"),
@@ -557,7 +588,7 @@ InvoiceOutcome fnDeleteInvoice(db::DbSession& db, const QString& yymm, const QSt
     };
     QString stamp, date;
     if (!read(&stamp, &date)) return refuse(title, db.ErrorText());
-    if (date.isEmpty()) return refuse(title, QStringLiteral("송장 %1 %2 %3 이(가) 저장되어 있지 않습니다.").arg(yymm, book, paper));
+    if (date.isEmpty()) return refuse(title, fnInvoiceNotStoredText(yymm, book, paper));
     if (options.dateWindow && !fnCheckDateWindow(date, 0, 0, QStringLiteral("삭제"), 1))
         return refuse(title, QStringLiteral("과거/미래 데이터는 삭제할 수 없습니다."));
     auto stop = [&](QString text) {
@@ -567,7 +598,9 @@ InvoiceOutcome fnDeleteInvoice(db::DbSession& db, const QString& yymm, const QSt
     if (!db.BeginTrans()) return refuse(title, db.ErrorText());
     if (!read(&stamp, &date)) return stop(db.ErrorText());
     if (date.isEmpty() || stamp != readStamp.trimmed())
-        return stop(QStringLiteral("다른 작업자가 송장 %1 %2 %3 을(를) 먼저 고치거나 지웠습니다. 다시 조회하십시오.").arg(yymm, book, paper));
+        return stop(fnWorkText({"다른 작업자가 송장 %1 %2 %3 을(를) 먼저 고치거나 지웠습니다. 다시 조회하십시오.",
+                                "Người khác đã sửa hoặc xóa hóa đơn %1 %2 %3 trước. Vui lòng tra cứu lại."})
+                        .arg(yymm, book, paper));
     QStringList customers;
     if (!db.OpenResult(QStringLiteral("SELECT DISTINCT COM_CODE FROM MK_CHULHA_LOT WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?"), key))
         return stop(db.ErrorText());

@@ -69,7 +69,13 @@ struct InvoiceOutcome {
     bool ok() const { return text.isEmpty(); }
 };
 
+// The refusal of a shipping date outside the stored invoice's month (its key), in the work language.
+QString fnInvoiceMonthRefusal(const QString& date, const QString& month);
+// "The invoice of this key is not stored", in the work language.
+QString fnInvoiceNotStoredText(const QString& yymm, const QString& book, const QString& paper);
+
 // The first required value that is empty, by the name the screens show ("출고자", ...), or "".
+
 QString fnInvoiceMissingField(const InvoiceInput& in);
 
 // Saves the invoice, whole or not at all.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "app/language.h"
 #include "data/dates.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -73,6 +74,9 @@ bool sameNumberText(const QString& a, const QString& b)
     return a.trimmed() == b.trimmed();
 }
 
+// A claim with no roll or no invoice to claim it for.
+QString noRollOrInvoice() { return fnWorkText({"단번 또는 송장번호가 없습니다.", "Không có mã cuộn hoặc số hóa đơn."}); }
+
 } // namespace
 
 bool InvoiceKey::valid() const
@@ -85,7 +89,7 @@ bool InvoiceKey::valid() const
 Claim fnClaimRoll(db::DbSession& db, const InvoiceKey& invoice, const QString& roll, const QString& user, QString* error)
 {
     if (roll.trimmed().isEmpty() || !invoice.valid()) {
-        if (error) *error = QStringLiteral("단번 또는 송장번호가 없습니다.");
+        if (error) *error = noRollOrInvoice();
         return Claim::Failed;
     }
     bool held = false;
@@ -118,14 +122,14 @@ Claim fnClaimRolls(db::DbSession& db, const InvoiceKey& invoice, const QStringLi
         return Claim::Failed;
     };
     if (!db.connection()->inTransaction()) return fail(QStringLiteral("no open transaction"));
-    if (!invoice.valid()) return fail(QStringLiteral("단번 또는 송장번호가 없습니다."));
+    if (!invoice.valid()) return fail(noRollOrInvoice());
     std::vector<QString> free;
     constexpr qsizetype kBatch = 400;
     for (qsizetype from = 0; from < rolls.size(); from += kBatch) {
         QString marks;
         std::vector<db::Value> params;
         for (qsizetype i = from; i < std::min(rolls.size(), from + kBatch); ++i) {
-            if (rolls[i].trimmed().isEmpty()) return fail(QStringLiteral("단번 또는 송장번호가 없습니다."));
+            if (rolls[i].trimmed().isEmpty()) return fail(noRollOrInvoice());
             marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
             params.push_back(db::textValue(rolls[i].trimmed()));
         }

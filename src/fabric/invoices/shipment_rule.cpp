@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "db/db_session.h"
 #include "fabric/invoices/invoice_numbers.h"
@@ -48,7 +49,7 @@ RuleOutcome fnBusinessRule(db::DbSession& db, const ShipmentRuleInput& in)
 
     long long ws = 0, name = 0, step = 0;
     if (!whole(in.wsSerl, &ws) || !whole(in.nameNo, &name) || !whole(in.step, &step))
-        return {kTitle, QStringLiteral("원단명, 콤보, 차수가 숫자가 아닙니다.")};
+        return {kTitle, fnWorkText({"원단명, 콤보, 차수가 숫자가 아닙니다.", "Tên vải, combo và lần không phải là số."})};
     const std::vector<db::Value> line{customer.toStdString(),          in.poNo.trimmed().toStdString(),
                                       static_cast<std::int64_t>(ws),   static_cast<std::int64_t>(name),
                                       static_cast<std::int64_t>(step), in.chulhaCom.trimmed().toStdString()};
@@ -64,7 +65,8 @@ RuleOutcome fnBusinessRule(db::DbSession& db, const ShipmentRuleInput& in)
                                             "AND L.NAME_NO = ? AND L.STEP = ? AND L.CHULHA_COM = ? "
                                             "AND NOT (L.CHUL_YYMM = ? AND L.BOOK_NO = ? AND L.PAPER_NO = ?)), 0)"),
                        params))
-        return {kTitle, QStringLiteral("오더량과 출고량을 읽지 못하였습니다: ") + db.ErrorText()};
+        return {kTitle, fnWorkText({"오더량과 출고량을 읽지 못하였습니다: ", "Không đọc được lượng đơn hàng và lượng đã xuất: "}) + db.ErrorText()};
+
     const long long order = kgCents(db.GData(0).toDouble());
     const long long total = kgCents(db.GData(1).toDouble()) + kgCents(in.totalKg);
     db.MClose();

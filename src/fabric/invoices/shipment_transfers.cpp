@@ -7,6 +7,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "fabric/invoices/invoice_save.h"
 
 namespace fabric {
 
@@ -59,7 +60,8 @@ bool fnQueueShipmentCopy(db::DbSession& db, const QString& target, const QString
         db.MClose();
     }
     if (copy.rows.empty()) {
-        if (error) *error = QStringLiteral("송장 %1 %2 %3 이(가) 저장되어 있지 않습니다.").arg(yymm, book, paper);
+        if (error) *error = fnInvoiceNotStoredText(yymm, book, paper);
+
         return false;
     }
     return data::fnOutboxQueue(db, copy, user, error);

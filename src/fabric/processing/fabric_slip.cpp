@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/area_checks.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "data/code_references.h"
 #include "data/dates.h"
@@ -67,7 +68,10 @@ std::optional<Quantities> quantities(const SaleLineValues& v)
 
 QString rollsRefusal(int row, const QString& value)
 {
-    return QStringLiteral("%1행의 절수는 정수, 총중량(KG)은 소수 둘째 자리까지의 숫자여야 합니다: %2").arg(row).arg(value.trimmed());
+    return fnWorkText({"%1행의 절수는 정수, 총중량(KG)은 소수 둘째 자리까지의 숫자여야 합니다: %2",
+                       "Dòng %1: số cuộn phải là số nguyên, tổng trọng lượng (KG) là số có tối đa hai chữ số thập phân: %2"})
+        .arg(row)
+        .arg(value.trimmed());
 }
 
 std::optional<qint64> amountOf(const QString& s)
@@ -250,7 +254,7 @@ QString fnSaleSlipRefusal(const SaleSlip& slip, QString* title)
         if (!quantities(l.now)) return stop(kInputErrorTitle, rollsRefusal(l.row, l.now.rolls + QStringLiteral(" / ") + l.now.kg));
     }
     if (!amountOf(slip.saleAmt))
-        return stop(kInputErrorTitle, QStringLiteral("판매금액은 정수여야 합니다: %1").arg(slip.saleAmt.trimmed()));
+        return stop(kInputErrorTitle, fnWorkText({"판매금액은 정수여야 합니다: %1", "Số tiền bán phải là số nguyên: %1"}).arg(slip.saleAmt.trimmed()));
 
     if (isNew) {
         // A new slip needs rolls and kilograms on it.
@@ -264,7 +268,8 @@ QString fnSaleSlipRefusal(const SaleSlip& slip, QString* title)
     }
     if (slip.date.trimmed().isEmpty()) return stop(QStringLiteral("판매일자 누락"), QStringLiteral("판매일자가 입력되지 않았습니다. "));
     if (!data::fnIsStrictDate(slip.date.trimmed()))
-        return stop(QStringLiteral("판매일자 오류"), QStringLiteral("판매일자가 올바르지 않습니다: %1").arg(slip.date.trimmed()));
+        return stop(fnWorkText({"판매일자 오류", "Lỗi ngày bán"}),
+                    fnWorkText({"판매일자가 올바르지 않습니다: %1", "Ngày bán không hợp lệ: %1"}).arg(slip.date.trimmed()));
     if (entry) {
         if (slip.saleCom.trimmed().isEmpty()) return stop(QStringLiteral("판매처 누락"), QStringLiteral("판매처가 선택되지 않았습니다. "));
         if (!isNew && slip.paperNo.trimmed().isEmpty())
@@ -281,15 +286,18 @@ QString fnSaleSlipRefusal(const SaleSlip& slip, QString* title)
     for (const SaleLine& l : slip.lines) {
         if (!keyComplete(l.key)) {
             if (quantities(l.now)->zero()) continue;
-            return stop(kInputErrorTitle, QStringLiteral("%1행의 %2이(가) 입력되지 않았습니다. ").arg(l.row).arg(emptyKeyCell(l.key)));
+            return stop(kInputErrorTitle,
+                        fnWorkText({"%1행의 %2이(가) 입력되지 않았습니다. ", "Dòng %1: chưa nhập %2. "}).arg(l.row).arg(emptyKeyCell(l.key)));
         }
         const SaleLineKey k = trimmed(l.key);
         for (const auto& [other, row] : seen)
             if (other == k)
-                return stop(kInputErrorTitle, QStringLiteral("%1행과 %2행이 같은 줄(검단실, 편직처, 거래처, STYLE, 콤보, LOT)입니다. "
-                                                        "한 줄로 입력하십시오. ")
-                                             .arg(row)
-                                             .arg(l.row));
+                return stop(kInputErrorTitle, fnWorkText({"%1행과 %2행이 같은 줄(검단실, 편직처, 거래처, STYLE, 콤보, LOT)입니다. "
+                                                          "한 줄로 입력하십시오. ",
+                                                          "Dòng %1 và dòng %2 là cùng một dòng (phòng kiểm vải, nơi dệt, khách hàng, "
+                                                          "STYLE, combo, LOT). Hãy nhập thành một dòng. "})
+                                                  .arg(row)
+                                                  .arg(l.row));
         seen.emplace_back(k, l.row);
     }
     return {};
@@ -422,7 +430,9 @@ SlipSaveResult fnSaveSaleSlip(db::DbSession& db, const SaleSlip& slip, const QSt
                                           : write(update, values, guarded, guard);
             if (n < 0) return fail(notSaved);
             if (n != 1)
-                return fail(QStringLiteral("%1행 (LOT %2): ").arg(l->row).arg(l->key.lotNo.trimmed()) + data::fnChangedElsewhereText()
+                return fail(fnWorkText({"%1행 (LOT %2): ", "Dòng %1 (LOT %2): "}).arg(l->row).arg(l->key.lotNo.trimmed())
+                            + data::fnChangedElsewhereText()
+
                             + QStringLiteral("\r\n") + notSaved);
             ++(l->cancel ? out.deleted : out.updated);
             continue;

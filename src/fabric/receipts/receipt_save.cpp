@@ -3,7 +3,9 @@
 #include <cmath>
 #include <set>
 
+#include "app/language.h"
 #include "app/messages.h"
+#include "data/binding/statement_parts.h"
 #include "data/date_window.h"
 #include "data/dates.h"
 #include "db/db_session.h"
@@ -42,6 +44,12 @@ bool hasControl(const QString& s)
     for (QChar c : s)
         if (c.unicode() < 0x20) return true;
     return false;
+}
+
+// The refusal of a value holding a control character, `caption` the screen's name of the field.
+QString badCharacters(const QString& caption)
+{
+    return fnWorkText({"%1에 쓸 수 없는 문자가 있습니다.", "%1 có ký tự không dùng được."}).arg(caption);
 }
 
 struct Width {
@@ -97,13 +105,18 @@ ReceiptOutcome checkKey(const ReceiptKey& k, Checked* c)
     if (const QString why = keyMessage(k, &field, &title); !why.isEmpty()) return refuse(title, why, field);
     c->date = k.ipthaDate.trimmed();
     if (!data::fnIsStrictDate(c->date))
-        return refuse(QStringLiteral("입고일자 확인"), QStringLiteral("입고일자가 날짜가 아닙니다: ") + c->date, ReceiptField::Date);
+        return refuse(QStringLiteral("입고일자 확인"),
+                      fnWorkText({"입고일자가 날짜가 아닙니다: ", "Ngày nhập kho không phải là ngày hợp lệ: "}) + c->date, ReceiptField::Date);
     if (!wholeIn(k.wsSerl, 0, 32767, &c->wsSerl))
-        return refuse(kInputTitle, QStringLiteral("원단명(차수)은 0 이상의 정수입니다: ") + k.wsSerl.trimmed(), ReceiptField::Worksheet);
+        return refuse(kInputTitle,
+                      fnWorkText({"원단명(차수)은 0 이상의 정수입니다: ", "Tên vải (lần) phải là số nguyên từ 0 trở lên: "}) + k.wsSerl.trimmed(),
+                      ReceiptField::Worksheet);
     if (!wholeIn(k.nameNo.trimmed().isEmpty() ? QStringLiteral("x") : k.nameNo, 0, 2147483647, &c->nameNo))
-        return refuse(QStringLiteral("콤보 확인"), QStringLiteral("콤보를 확인 하세요!     "), ReceiptField::Worksheet);
+        return refuse(fnWorkText({"콤보 확인", "Kiểm tra combo"}), fnWorkText({"콤보를 확인 하세요!     ", "Hãy kiểm tra combo!     "}),
+                      ReceiptField::Worksheet);
     if (k.comCode.trimmed().size() > 4 || k.subCom.trimmed().size() > 4 || k.poNo.trimmed().size() > 10)
-        return refuse(kInputTitle, QStringLiteral("거래처, 외주처 또는 스타일의 코드가 너무 깁니다."));
+        return refuse(kInputTitle, fnWorkText({"거래처, 외주처 또는 스타일의 코드가 너무 깁니다.",
+                                               "Mã khách hàng, nơi gia công hoặc style quá dài."}));
     return {};
 }
 
@@ -122,17 +135,20 @@ ReceiptOutcome checkInput(const ReceiptInput& in, Checked* c)
                                    {&ReceiptInput::bodyGubun, 3, "몸체구분"}};
     for (const Width& w : widths) {
         const QString v = (in.*w.field).trimmed();
-        if (v.size() > w.size) return refuse(kInputTitle, QStringLiteral("%1은(는) %2자까지입니다.").arg(QString::fromUtf8(w.caption)).arg(w.size));
-        if (hasControl(v)) return refuse(kInputTitle, QString::fromUtf8(w.caption) + QStringLiteral("에 쓸 수 없는 문자가 있습니다."));
+        if (v.size() > w.size) return refuse(kInputTitle, data::fnCharLimitText(QString::fromUtf8(w.caption), w.size));
+        if (hasControl(v)) return refuse(kInputTitle, badCharacters(QString::fromUtf8(w.caption)));
     }
-    if (hasControl(c->paperNo)) return refuse(kPaperTitle, QStringLiteral("송장번호에 쓸 수 없는 문자가 있습니다."), ReceiptField::PaperNo);
+    if (hasControl(c->paperNo)) return refuse(kPaperTitle, badCharacters(QStringLiteral("송장번호")), ReceiptField::PaperNo);
     const QString fee = in.feeGubun.trimmed();
-    if (fee != QLatin1String("Y") && fee != QLatin1String("N")) return refuse(kInputTitle, QStringLiteral("운송비청구는 Y 또는 N 입니다."));
+    if (fee != QLatin1String("Y") && fee != QLatin1String("N"))
+        return refuse(kInputTitle, fnWorkText({"운송비청구는 Y 또는 N 입니다.", "Tính phí vận chuyển chỉ nhận Y hoặc N."}));
     c->hasFee = !in.truckFee.trimmed().isEmpty();
     if (c->hasFee) {
         const std::optional<double> v = fnStrictNumber(in.truckFee.trimmed(), 2);
         if (!v || *v < 0 || *v > 9999999999.99)
-            return refuse(kInputTitle, QStringLiteral("운송비는 0 이상의 숫자로 소수 두 자리까지 입력하십시오: ") + in.truckFee.trimmed());
+            return refuse(kInputTitle, fnWorkText({"운송비는 0 이상의 숫자로 소수 두 자리까지 입력하십시오: ",
+                                                   "Hãy nhập phí vận chuyển là số từ 0 trở lên, tối đa hai chữ số thập phân: "})
+                                           + in.truckFee.trimmed());
         c->truckFee = *v;
     }
 
@@ -142,17 +158,23 @@ ReceiptOutcome checkInput(const ReceiptInput& in, Checked* c)
         ++line;
         const QString state = l.state.trimmed();
         if (state != QLatin1String("I") && state != QLatin1String("U") && state != QLatin1String("D")) continue;
-        const QString where = QStringLiteral(" (%1라인)").arg(line);
+        const QString where = data::fnRowWhere(line);
         const QString lot = l.lotNo.trimmed();
         Checked::Lot out{state, lot, 0, 0};
         if (state != QLatin1String("D")) {
             const QString rolls = l.rolls.trimmed().isEmpty() ? QStringLiteral("0") : l.rolls.trimmed();
             const QString kg = l.kg.trimmed().isEmpty() ? QStringLiteral("0") : l.kg.trimmed();
             if (!wholeIn(rolls, 0, 99999999, &out.rolls))
-                return refuse(kInputTitle, QStringLiteral("절수는 0부터 99999999까지의 정수입니다: ") + l.rolls.trimmed() + where, ReceiptField::Lots);
+                return refuse(kInputTitle,
+                              fnWorkText({"절수는 0부터 99999999까지의 정수입니다: ", "Số cuộn phải là số nguyên từ 0 đến 99999999: "})
+                                  + l.rolls.trimmed() + where,
+                              ReceiptField::Lots);
             const std::optional<double> w = fnStrictNumber(kg, 2);
             if (!w || *w < 0 || *w > 99999999.99)
-                return refuse(kInputTitle, QStringLiteral("중량은 0 이상의 숫자로 소수 두 자리까지 입력하십시오: ") + l.kg.trimmed() + where,
+                return refuse(kInputTitle,
+                              fnWorkText({"중량은 0 이상의 숫자로 소수 두 자리까지 입력하십시오: ",
+                                          "Hãy nhập trọng lượng là số từ 0 trở lên, tối đa hai chữ số thập phân: "})
+                                  + l.kg.trimmed() + where,
                               ReceiptField::Lots);
             out.kg = *w;
             // A row without a lot and without quantities is the empty line the grid offers.
@@ -160,12 +182,16 @@ ReceiptOutcome checkInput(const ReceiptInput& in, Checked* c)
         }
         if (lot.isEmpty()) {
             if (state == QLatin1String("D")) continue;
-            return refuse(kInputTitle, QStringLiteral("LOT NO 항목이 비어 있어 저장할 수 없습니다.") + where, ReceiptField::Lots);
+            return refuse(kInputTitle,
+                          fnWorkText({"LOT NO 항목이 비어 있어 저장할 수 없습니다.", "Mục LOT NO đang trống nên không lưu được."}) + where,
+                          ReceiptField::Lots);
         }
-        if (lot.size() > 30) return refuse(kInputTitle, QStringLiteral("LOT NO는 30자까지입니다.") + where, ReceiptField::Lots);
-        if (hasControl(lot)) return refuse(kInputTitle, QStringLiteral("LOT NO에 쓸 수 없는 문자가 있습니다.") + where, ReceiptField::Lots);
+        if (lot.size() > 30) return refuse(kInputTitle, fnWorkText({"LOT NO는 30자까지입니다.", "LOT NO tối đa 30 ký tự."}) + where, ReceiptField::Lots);
+        if (hasControl(lot)) return refuse(kInputTitle, badCharacters(QStringLiteral("LOT NO")) + where, ReceiptField::Lots);
         if (!seen.insert(lot.toUpper()).second)
-            return refuse(kInputTitle, QStringLiteral("같은 LOT NO가 두 번 입력되었습니다: ") + lot + where, ReceiptField::Lots);
+            return refuse(kInputTitle, fnWorkText({"같은 LOT NO가 두 번 입력되었습니다: ", "Cùng một LOT NO được nhập hai lần: "}) + lot + where,
+                          ReceiptField::Lots);
+
         c->lots.push_back(out);
     }
     return {};
@@ -184,7 +210,7 @@ const QString kKeyWhere = QStringLiteral("IPHA_DATE = ? AND COM_CODE = ? AND PO_
 QString paperNoRefusal(db::DbSession& db, const Checked& c, const ReceiptKey& k)
 {
     if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_PROD_IPHA WHERE ") + kKeyWhere, keyValues(c, k, c.paperNo)))
-        return QStringLiteral("송장번호를 확인하지 못하였습니다: ") + db.ErrorText();
+        return fnWorkText({"송장번호를 확인하지 못하였습니다: ", "Không kiểm tra được số hóa đơn: "}) + db.ErrorText();
     const bool itself = db.GData(0).toLongLong() > 0;
     db.MClose();
     if (itself) return {};
@@ -193,7 +219,7 @@ QString paperNoRefusal(db::DbSession& db, const Checked& c, const ReceiptKey& k)
                                       "AND IPHA_DATE <= ?"),
                        {db::trimmedValue(k.subCom), c.paperNo.toStdString(), (month + QStringLiteral("/01")).toStdString(),
                         (month + QStringLiteral("/99")).toStdString()}))
-        return QStringLiteral("송장번호를 확인하지 못하였습니다: ") + db.ErrorText();
+        return fnWorkText({"송장번호를 확인하지 못하였습니다: ", "Không kiểm tra được số hóa đơn: "}) + db.ErrorText();
     const bool used = db.GData(0).toLongLong() > 0;
     db.MClose();
     return used ? QStringLiteral("이미 저장되어있는 송장번호를 입력하였습니다.") : QString();
@@ -219,7 +245,7 @@ QString fnNextSampleInvoiceNo(db::DbSession& db, const QString& date, QString* r
     const QString year = date.trimmed().left(4);
     if (!db.OpenResult(QStringLiteral("SELECT PROD_PAPER_NO FROM MK_PROD_IPHA WHERE IPHA_DATE >= ? AND IPHA_DATE <= ? AND SMP_NO <> ''"),
                        {(year + QStringLiteral("/01/01")).toStdString(), (year + QStringLiteral("/12/31")).toStdString()})) {
-        *refusal = QStringLiteral("샘플 송장번호를 읽지 못하였습니다: ") + db.ErrorText();
+        *refusal = fnWorkText({"샘플 송장번호를 읽지 못하였습니다: ", "Không đọc được số hóa đơn mẫu: "}) + db.ErrorText();
         return {};
     }
     // The greatest prefix, then the greatest serial under it; a number that does not end in four
@@ -243,7 +269,8 @@ QString fnNextSampleInvoiceNo(db::DbSession& db, const QString& date, QString* r
     db.MClose();
     if (bestSerial < 0) return {};
     if (bestSerial >= 9999) {
-        *refusal = QStringLiteral("%1년 샘플 송장번호 %2의 일련번호가 9999까지 모두 쓰였습니다. 송장번호를 입력하십시오.").arg(year, bestPrefix);
+        *refusal = fnWorkText({"%1년 샘플 송장번호 %2의 일련번호가 9999까지 모두 쓰였습니다. 송장번호를 입력하십시오.",
+                                "Đã dùng hết số thứ tự đến 9999 của số hóa đơn mẫu %2 năm %1. Hãy nhập số hóa đơn."}).arg(year, bestPrefix);
         return {};
     }
     return bestPrefix + QStringLiteral("%1").arg(bestSerial + 1, 4, 10, QLatin1Char('0'));
@@ -258,7 +285,7 @@ ReceiptOutcome checkAll(const ReceiptInput& in, Checked* c)
         return refuse(gsMsgSaveFailTitle(), QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."),
                       ReceiptField::Date);
     if (c->lots.empty() && !in.image.taken)
-        return refuse(QStringLiteral("LOT NO 누락"), QStringLiteral("입고된 LOT를 입력하십시오."), ReceiptField::Lots);
+        return refuse(QStringLiteral("LOT NO 누락"), fnWorkText({"입고된 LOT를 입력하십시오.", "Hãy nhập LOT đã nhập kho."}), ReceiptField::Lots);
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/shell/function_keys.h"
 #include "app/messages.h"
 #include "controls/boxes/combo_box.h"
@@ -390,7 +391,10 @@ void KNTI02251::Data_Save()
     for (bool sample : {false, true}) {
         const std::vector<ChildPair> children = fnChildPairs(sample);
         if (const ChildPair* stale = fnChildPairsAtSave(children)) {
-            sbShow(QStringLiteral("선택한 항목이 위의 거래처나 STYLE과 맞지 않습니다. 다시 선택하십시오."), QStringLiteral("입력오류"));
+            sbShow(fnWorkText({"선택한 항목이 위의 거래처나 STYLE과 맞지 않습니다. 다시 선택하십시오.",
+                               "Mục đã chọn không khớp với khách hàng hoặc STYLE ở trên. Hãy chọn lại."}),
+                   QStringLiteral("입력오류"));
+
             stale->name->setFocus();
             return;
         }

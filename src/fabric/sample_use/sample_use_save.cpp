@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "app/language.h"
 #include "app/messages.h"
+#include "data/binding/statement_parts.h"
 #include "data/date_window.h"
 #include "data/dates.h"
 #include "data/numbering.h"
@@ -74,18 +76,22 @@ QString checkInput(const SampleUseSlip& s, bool isNew, CheckedSampleUseSave* c, 
     }
     for (const WidthSampleUseSave& w : kWidths)
         if ((s.*w.field).trimmed().size() > w.size)
-            return QStringLiteral("%1은(는) %2자까지입니다.").arg(QString::fromUtf8(w.caption)).arg(w.size);
+            return data::fnCharLimitText(QString::fromUtf8(w.caption), w.size);
     if (!wholeIn(s.pWsSerl, 32767, &c->wsSerl, false) || !wholeIn(s.pNameNo, 2147483647, &c->nameNo, false)
         || !wholeIn(s.pStep, 32767, &c->step, false) || !wholeIn(s.serl, 2147483647, &c->serl, false))
-        return QStringLiteral("본작업 원단명, 콤보, 차수와 샘플 순번은 0 이상의 정수입니다.");
+        return fnWorkText({"본작업 원단명, 콤보, 차수와 샘플 순번은 0 이상의 정수입니다.",
+                           "Tên vải, combo, lần của hàng chính và số thứ tự mẫu phải là số nguyên từ 0 trở lên."});
     if (!wholeIn(s.rollCnt, 99999, &c->rolls, true))
-        return QStringLiteral("총 절 수는 0 이상의 정수로 입력하십시오: ") + s.rollCnt.trimmed();
+        return fnWorkText({"총 절 수는 0 이상의 정수로 입력하십시오: ", "Hãy nhập tổng số cuộn là số nguyên từ 0 trở lên: "})
+            + s.rollCnt.trimmed();
     if (!c->rolls) c->rolls = 0;
     const QString kg = s.totKg.trimmed();
     if (!kg.isEmpty()) {
         const std::optional<double> d = fnStrictNumber(kg, 2);
         if (!d || *d < 0 || *d > 99999999.99)
-            return QStringLiteral("총 중량은 0 이상의 숫자로 소수 두 자리까지 입력하십시오: ") + kg;
+            return fnWorkText({"총 중량은 0 이상의 숫자로 소수 두 자리까지 입력하십시오: ",
+                               "Hãy nhập tổng trọng lượng là số từ 0 trở lên, tối đa hai chữ số thập phân: "})
+                + kg;
         c->kg = *d;
     }
     return {};
@@ -105,13 +111,13 @@ const QString kColumns = QStringLiteral("P_PO_NO, P_COM_CODE, P_WS_SERL, P_NAME_
 // Inside the transaction: the stored slip still as the screen read it.
 QString storedAsRead(db::DbSession& db, const QString& date, const QString& paper, const data::KeptImage& kept)
 {
-    if (!kept.taken) return QStringLiteral("저장된 전표를 먼저 조회하십시오.");
+    if (!kept.taken) return fnWorkText({"저장된 전표를 먼저 조회하십시오.", "Hãy tra cứu phiếu đã lưu trước."});
     switch (data::fnCheckImage(db, {fnSampleUseImageQuery(date, paper)}, kept)) {
     case data::ImageCheck::Same: return {};
     case data::ImageCheck::Changed: return data::fnChangedElsewhereText();
     case data::ImageCheck::Failed: break;
     }
-    return db.ErrorText().isEmpty() ? QStringLiteral("전표를 읽을 수 없습니다.") : db.ErrorText();
+    return db.ErrorText().isEmpty() ? fnWorkText({"전표를 읽을 수 없습니다.", "Không đọc được phiếu."}) : db.ErrorText();
 }
 
 } // namespace
@@ -214,7 +220,8 @@ SampleUseOutcome fnSaveSampleUse(db::DbSession& db, const SampleUseSlip& slip, b
 SampleUseOutcome fnDeleteSampleUse(db::DbSession& db, const QString& changeDate, const QString& paperNo,
                                    const data::KeptImage& kept, const SampleUseOptions& options)
 {
-    const QString title = QStringLiteral("삭제오류");
+    const QString title = fnWorkText({"삭제오류", "Lỗi xóa"});
+
     const QString date = changeDate.trimmed(), paper = paperNo.trimmed();
     if (date.isEmpty() || paper.isEmpty() || !kept.taken) return sampleUseRefusal(QStringLiteral("자료삭제"), QStringLiteral("삭제할 자료가 없습니다."));
     if (options.dateWindow && !fnCheckDateWindow(date, 0, 0, QStringLiteral("삭제"), 1))

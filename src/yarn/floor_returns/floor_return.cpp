@@ -1,4 +1,5 @@
 #include "yarn/floor_returns/floor_return.h"
+#include "app/language.h"
 #include "data/code_references.h"
 #include "data/dates.h"
 #include "gridtools/number_text.h"
@@ -232,7 +233,7 @@ QString fnFloorReturnPaperNo(db::DbSession& db, const QString& date, const QStri
     }
     const QString next = fnNextCode(top.right(4), 4);
     if (next.isEmpty()) {
-        *error = QStringLiteral("%1 반입일자의 송장번호를 모두 사용하였습니다.").arg(date);
+        *error = fnWorkText({"%1 반입일자의 송장번호를 모두 사용하였습니다.", "Đã dùng hết số hóa đơn của ngày nhập lại %1."}).arg(date);
         return {};
     }
     error->clear();
@@ -257,16 +258,16 @@ Outcome fnFloorReturnRefusal(db::DbSession& db, const FloorReturnHeader& h, cons
         if (r.value.trimmed().isEmpty()) return refusal(QString::fromUtf8(r.title), QString::fromUtf8(r.text));
     const QString inputTitle = QStringLiteral("입력값 오류");
     if (!data::fnIsStrictDate(h.date.trimmed()))
-        return refusal(inputTitle, QStringLiteral("반입일이 올바른 날짜가 아닙니다: %1").arg(h.date.trimmed()));
+        return refusal(inputTitle, fnWorkText({"반입일이 올바른 날짜가 아닙니다: %1", "Ngày nhập lại không phải là ngày hợp lệ: %1"}).arg(h.date.trimmed()));
     for (const QString* n : {&h.wsSerl, &h.nameNo}) {
         bool ok = false;
         n->trimmed().toLongLong(&ok);
-        if (!ok) return refusal(inputTitle, QStringLiteral("원단과 콤보 번호는 숫자여야 합니다: %1").arg(n->trimmed()));
+        if (!ok) return refusal(inputTitle, fnWorkText({"원단과 콤보 번호는 숫자여야 합니다: %1", "Số vải và số combo phải là số: %1"}).arg(n->trimmed()));
     }
     QString found;
     if (!readText(db, QStringLiteral("SELECT MACH_CODE FROM MK_MACHINE WHERE MACH_CODE = ?"), {txt(h.machCode)}, &found))
         return notSaved(db);
-    if (found.isEmpty()) return refusal(inputTitle, QStringLiteral("등록되지 않은 호기입니다: %1").arg(h.machCode.trimmed()));
+    if (found.isEmpty()) return refusal(inputTitle, fnWorkText({"등록되지 않은 호기입니다: %1", "Máy chưa được đăng ký: %1"}).arg(h.machCode.trimmed()));
     for (const ReturnLine& l : lines) {
         if (l.yiPaperNo.trimmed().isEmpty()) continue;
         // Yarn comes back from the floor after it went out to it, never before.
@@ -276,17 +277,17 @@ Outcome fnFloorReturnRefusal(db::DbSession& db, const FloorReturnHeader& h, cons
                                        "Ngày trả lại (%1) không thể trước ngày xuất sợi (%2)."})
                                .arg(h.date.trimmed(), issued));
         const std::optional<double> count = fnStrictNumber(l.box, 0);
-        if (!count || *count < 0) return refusal(inputTitle, QStringLiteral("BOX수는 0 이상의 정수여야 합니다: %1").arg(l.box.trimmed()));
+        if (!count || *count < 0) return refusal(inputTitle, fnWorkText({"BOX수는 0 이상의 정수여야 합니다: %1", "Số BOX phải là số nguyên từ 0 trở lên: %1"}).arg(l.box.trimmed()));
         const std::optional<double> kg = fnStrictNumber(l.kg, 2);
         if (!kg || !(*kg > 0))
-            return refusal(inputTitle, QStringLiteral("BOX 중량은 0보다 큰 숫자여야 합니다: %1").arg(l.kg.trimmed()));
+            return refusal(inputTitle, fnWorkText({"BOX 중량은 0보다 큰 숫자여야 합니다: %1", "Trọng lượng BOX phải là số lớn hơn 0: %1"}).arg(l.kg.trimmed()));
     }
-    if (stored && h.paperNo.trimmed().isEmpty()) return refusal(QStringLiteral("저장 오류"), QStringLiteral("송장번호가 없습니다."));
+    if (stored && h.paperNo.trimmed().isEmpty()) return refusal(QStringLiteral("저장 오류"), fnWorkText({"송장번호가 없습니다.", "Không có số hóa đơn."}));
     // A new return of no box would be an empty header.
     long long boxes = 0;
     for (const ReturnLine& l : lines)
         if (!l.yiPaperNo.trimmed().isEmpty()) boxes += boxesOf(l.box);
-    if (!stored && boxes == 0) return refusal(inputTitle, QStringLiteral("반입할 BOX가 없습니다. BOX수를 입력하십시오."));
+    if (!stored && boxes == 0) return refusal(inputTitle, fnWorkText({"반입할 BOX가 없습니다. BOX수를 입력하십시오.", "Không có BOX nào để nhập lại. Hãy nhập số BOX."}));
     return {true, {}, {}};
 }
 
@@ -311,7 +312,7 @@ Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, co
                           {txt(numbered), txt(h.date)}, &taken))
                 return notSaved(db);
             if (!taken.isEmpty())
-                return refusal(QStringLiteral("저장 오류"), QStringLiteral("송장번호 %1 은(는) 이미 사용중입니다.").arg(numbered));
+                return refusal(QStringLiteral("저장 오류"), fnWorkText({"송장번호 %1 은(는) 이미 사용중입니다.", "Số hóa đơn %1 đã được sử dụng."}).arg(numbered));
             if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE, "
                                               "REQ_MAN, GOT_MAN, NOTE, INS_DATE, INS_SCODE, SMP_NO, BODY_GUBUN) VALUES (?, ?, ?, ?, ?, ?, "
                                               "?, ?, ?, ?, GETDATE(), ?, ?, ?)"),
@@ -328,7 +329,7 @@ Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, co
                                 txt(numbered), txt(h.date)}))
                 return notSaved(db);
             if (db.RowsAffected() != 1)
-                return refusal(QStringLiteral("저장 오류"), QStringLiteral("저장된 반입 자료가 없습니다. 다시 조회하여 주십시오."));
+                return refusal(QStringLiteral("저장 오류"), fnWorkText({"저장된 반입 자료가 없습니다. 다시 조회하여 주십시오.", "Không có dữ liệu nhập lại đã lưu. Vui lòng tra cứu lại."}));
             // Every box of a return carries the return's machine.
             if (!db.ExecuteSql(QStringLiteral("UPDATE MK_JANSA_CONTENT SET MACH_CODE = ? WHERE PAPER_NO = ? AND IPGO_DATE = ?"),
                                {txt(h.machCode), txt(numbered), txt(h.date)}))
@@ -384,7 +385,7 @@ Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QSt
                                                        {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(paperNo.trimmed())},
                                                         {QStringLiteral("IPGO_DATE"), data::SqlValue::quoted(date.trimmed())}});
             !held.isEmpty())
-            return refusal(QStringLiteral("삭제불가"), held);
+            return refusal(fnWorkText({"삭제불가", "Không xóa được"}), held);
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key))
             return notSaved(db);
         if (db.RowsAffected() != 1) return refusal(QStringLiteral("자료삭제"), QStringLiteral("삭제할 자료가 없습니다."));

@@ -1,4 +1,5 @@
 #include "yarn/floor_returns/floor_return_correction.h"
+#include "app/language.h"
 #include "data/code_references.h"
 
 #include "app/messages.h"
@@ -128,7 +129,7 @@ Outcome fnFloorReturnEditsRefusal(const std::vector<FloorReturnEdit>& edits)
         ++changed;
         if (e.cancel) continue;
         const long long n = typedCount(e.newCnt);
-        if (n < 0) return {false, QStringLiteral("입력값 확인"), QStringLiteral("반입 BOX는 0 이상의 정수여야 합니다: %1").arg(e.newCnt.trimmed())};
+        if (n < 0) return {false, QStringLiteral("입력값 확인"), fnWorkText({"반입 BOX는 0 이상의 정수여야 합니다: %1", "BOX nhập lại phải là số nguyên từ 0 trở lên: %1"}).arg(e.newCnt.trimmed())};
         if (n > e.outCnt)
             return {false, QStringLiteral("입력값 확인"), QStringLiteral("기존 반입량 이상으로 수정할 수 없습니다.  ") + gsMsgNotSaved()};
     }

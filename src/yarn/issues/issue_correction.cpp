@@ -1,4 +1,5 @@
 #include "yarn/issues/issue_correction.h"
+#include "app/language.h"
 #include "data/code_references.h"
 
 #include <cmath>
@@ -123,8 +124,8 @@ Outcome applyEdit(db::DbSession& db, const IssueLineEdit& e, const QString& user
         return saveError();
     if (lines != 1)
         return {false, kSaveErrorTitle,
-                QStringLiteral("수정하려는 투입 정보가 이미 수정(또는 취소)되었습니다. ") + gsMsgNotSaved()
-                    + QStringLiteral("\n다시 조회후 저장하여주십시오.")};
+                fnWorkText({"수정하려는 투입 정보가 이미 수정(또는 취소)되었습니다. ", "Thông tin cấp sợi cần sửa đã được sửa (hoặc hủy) rồi. "}) + gsMsgNotSaved()
+                    + fnWorkText({"\n다시 조회후 저장하여주십시오.", "\nVui lòng tra cứu lại rồi lưu."})};
     double siblingBoxes = 0, siblingKg = 0;
     if (!numbers(db, QStringLiteral("SELECT ISNULL(SUM(BOX_CNT), 0), ISNULL(SUM(WEIGHT), 0) FROM MK_YI_CONTENT WHERE ") + kSiblingWhere,
                  lineKey(e, e.storedMachine), &siblingBoxes, &siblingKg))
@@ -135,7 +136,7 @@ Outcome applyEdit(db::DbSession& db, const IssueLineEdit& e, const QString& user
 
     if (e.cancel) {
         if (logged != stored + siblingBoxes)
-            return stockShort(QStringLiteral("삭제하려는 원사투입 정보(%1박스)가 투입 내역(%2박스)과 맞지 않습니다. 저장되지 않았습니다. ")
+            return stockShort(fnWorkText({"삭제하려는 원사투입 정보(%1박스)가 투입 내역(%2박스)과 맞지 않습니다. 저장되지 않았습니다. ", "Thông tin cấp sợi cần xóa (%1 thùng) không khớp với chi tiết cấp sợi (%2 thùng). Chưa lưu. "})
                                   .arg(qint64(logged))
                                   .arg(qint64(stored + siblingBoxes)));
         if (stored > 0 && !returnBoxes(db, e, stored)) return saveError();
@@ -161,7 +162,7 @@ Outcome applyEdit(db::DbSession& db, const IssueLineEdit& e, const QString& user
             return saveError();
         if (taken > 0)
             return {false, QStringLiteral("입력값 오류"),
-                    QStringLiteral("같은 호기에 같은 원사의 투입 줄이 이미 있습니다: %1. 저장되지 않았습니다. ").arg(e.machine.trimmed())};
+                    fnWorkText({"같은 호기에 같은 원사의 투입 줄이 이미 있습니다: %1. 저장되지 않았습니다. ", "Đã có dòng cấp cùng loại sợi cho cùng máy: %1. Chưa lưu. "}).arg(e.machine.trimmed())};
     }
     const long long n = wanted - stored;
     if (n == 0) {
@@ -219,15 +220,15 @@ Outcome fnIssueEditsRefusal(db::DbSession& db, const std::vector<IssueLineEdit>&
         if (!v || *v < 0)
             return {false, kInputTitle, QStringLiteral("박스수가 0보다 작을 수 없습니다. 자료가 저장되지 않았습니다. ")};
         if (countOf(box) < 0)
-            return {false, kInputTitle, QStringLiteral("박스수는 정수로 입력하여 주십시오. 자료가 저장되지 않았습니다. ")};
+            return {false, kInputTitle, fnWorkText({"박스수는 정수로 입력하여 주십시오. 자료가 저장되지 않았습니다. ", "Hãy nhập số thùng là số nguyên. Dữ liệu chưa được lưu. "})};
         if (e.cancel) continue;
         if (countOf(box) == 0 && countOf(e.storedBox) != 0)
-            return {false, kInputTitle, QStringLiteral("투입을 취소하려면 삭제를 선택하여 주십시오. 자료가 저장되지 않았습니다. ")};
+            return {false, kInputTitle, fnWorkText({"투입을 취소하려면 삭제를 선택하여 주십시오. 자료가 저장되지 않았습니다. ", "Để hủy cấp sợi, hãy chọn Xóa. Dữ liệu chưa được lưu. "})};
         if (e.machine.trimmed() == e.storedMachine.trimmed()) continue;
         double found = 0;
         if (e.machine.trimmed().isEmpty() || !numbers(db, QStringLiteral("SELECT COUNT(*) FROM MK_MACHINE WHERE MACH_CODE = ?"), {txt(e.machine)}, &found)
             || found == 0)
-            return {false, kInputTitle, QStringLiteral("호기코드가 올바르지 않습니다: %1. 자료가 저장되지 않았습니다. ").arg(e.machine.trimmed())};
+            return {false, kInputTitle, fnWorkText({"호기코드가 올바르지 않습니다: %1. 자료가 저장되지 않았습니다. ", "Mã máy không hợp lệ: %1. Dữ liệu chưa được lưu. "}).arg(e.machine.trimmed())};
     }
     return {true, {}, {}};
 }
@@ -322,7 +323,7 @@ Outcome fnTakeBoxOffIssue(db::DbSession& db, const QString& paperNo, const QStri
     if (!steps::readRow(db, QStringLiteral("SELECT * FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '0' AND PAPER_NO = ? AND BARCODE = ?"),
                         {txt(paperNo), txt(barcode)}, &box))
         return saveError();
-    const QString stale = QStringLiteral("%1 박스의 투입 정보가 조회 후 바뀌었습니다. 다시 조회하여 주십시오.\n").arg(barcode.trimmed())
+    const QString stale = fnWorkText({"%1 박스의 투입 정보가 조회 후 바뀌었습니다. 다시 조회하여 주십시오.\n", "Thông tin cấp sợi của thùng %1 đã thay đổi sau khi tra cứu. Vui lòng tra cứu lại.\n"}).arg(barcode.trimmed())
         + gsMsgNotSaved();
     if (box.isEmpty()) return {false, kSaveErrorTitle, stale};
     auto b = [&](const char* c) { return txt(box.value(QLatin1String(c))); };

@@ -1,4 +1,5 @@
 #include "yarn/issues/issue_save.h"
+#include "app/language.h"
 #include "data/dates.h"
 
 #include <QRegularExpression>
@@ -118,7 +119,7 @@ Outcome checkLine(db::DbSession& s, const IssueInput& in, const Picked& p)
                         &row))
         return failed(s.ErrorText());
     if (!row.isEmpty())
-        return failed(QStringLiteral("이미 저장된 투입 내역입니다: %1 LOT %2 %3-%4").arg(g.yarnCode, g.lotNo, g.cgCode, g.blCode));
+        return failed(fnWorkText({"이미 저장된 투입 내역입니다: %1 LOT %2 %3-%4", "Chi tiết cấp sợi này đã được lưu: %1 LOT %2 %3-%4"}).arg(g.yarnCode, g.lotNo, g.cgCode, g.blCode));
     return {true, {}, {}};
 }
 
@@ -163,10 +164,10 @@ Outcome fnIssueSave(db::DbSession& s, IssueInput& in)
     if (in.paperTyped.trimmed().isEmpty())
         return refused(QStringLiteral("송장번호 미입력"), QStringLiteral("송장번호를 입력하지 않았습니다. ") + gsMsgNotSaved());
     in.paperNo = fnIssuePaperNo(in.date, in.paperTyped);
-    if (in.paperNo.isEmpty()) return refused(QStringLiteral("투입일자 오류"), QStringLiteral("투입일자는 YYYY/MM/DD 형식입니다. ") + gsMsgNotSaved());
+    if (in.paperNo.isEmpty()) return refused(fnWorkText({"투입일자 오류", "Lỗi ngày cấp sợi"}), fnWorkText({"투입일자는 YYYY/MM/DD 형식입니다. ", "Ngày cấp sợi phải có dạng YYYY/MM/DD. "}) + gsMsgNotSaved());
     long long ws = 0, nameNo = 0;
     if (!fnIssueWholeNumber(o.wsSerl, &ws) || !fnIssueWholeNumber(o.nameNo, &nameNo))
-        return refused(QStringLiteral("입력값 확인"), QStringLiteral("작지 일련번호와 콤보순번은 정수여야 합니다. ") + gsMsgNotSaved());
+        return refused(QStringLiteral("입력값 확인"), fnWorkText({"작지 일련번호와 콤보순번은 정수여야 합니다. ", "Số thứ tự lệnh sản xuất và số thứ tự combo phải là số nguyên. "}) + gsMsgNotSaved());
 
     std::vector<Picked> picked;
     for (const IssueGroup& g : in.groups)
@@ -175,7 +176,7 @@ Outcome fnIssueSave(db::DbSession& s, IssueInput& in)
         return refused(QStringLiteral("투입원사 미선택"), QStringLiteral("투입할 원사를 선택하지 않았습니다. ") + gsMsgNotSaved());
     for (const Picked& p : picked)
         if (p.group->comCode.trimmed() != o.comCode || p.group->poNo.trimmed() != o.poNo)
-            return failed(QStringLiteral("투입 원사가 작업지시의 거래처, 스타일과 다릅니다."));
+            return failed(fnWorkText({"투입 원사가 작업지시의 거래처, 스타일과 다릅니다.", "Sợi cấp khác với khách hàng và style của lệnh sản xuất."}));
 
     return steps::inTransaction(s, [&]() { return fnIssueWrite(s, in); });
 }
@@ -185,7 +186,7 @@ Outcome fnIssueWrite(db::DbSession& s, IssueInput& in)
     const IssueOrder& o = in.order;
     long long ws = 0, nameNo = 0;
     if (!fnIssueWholeNumber(o.wsSerl, &ws) || !fnIssueWholeNumber(o.nameNo, &nameNo))
-        return refused(QStringLiteral("입력값 확인"), QStringLiteral("작지 일련번호와 콤보순번은 정수여야 합니다. ") + gsMsgNotSaved());
+        return refused(QStringLiteral("입력값 확인"), fnWorkText({"작지 일련번호와 콤보순번은 정수여야 합니다. ", "Số thứ tự lệnh sản xuất và số thứ tự combo phải là số nguyên. "}) + gsMsgNotSaved());
     std::vector<Picked> picked;
     for (const IssueGroup& g : in.groups)
         if (!g.barcodes.isEmpty()) picked.push_back({&g, {}, 0, {}});

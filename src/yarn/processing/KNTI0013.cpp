@@ -1,4 +1,5 @@
 #include "yarn/processing/KNTI0013.h"
+#include "app/language.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -145,14 +146,14 @@ bool KNTI0013::fnBusinessRule()
         box->setFocus();
         return false;
     };
-    if (!yarn::fnCountOf(FLTBOX_CNT->Text())) return refuse(FLTBOX_CNT, QStringLiteral("박스수는 0 이상의 정수여야 합니다."));
+    if (!yarn::fnCountOf(FLTBOX_CNT->Text())) return refuse(FLTBOX_CNT, fnWorkText({"박스수는 0 이상의 정수여야 합니다.", "Số thùng phải là số nguyên từ 0 trở lên."}));
     for (const auto& [box, caption] : {std::pair{FLTBOX_KG, "박스중량"}, {FLTUNIT_PRICE, "단가"}, {txtSALE_AMT, "판매금액"},
                                        {TXTSALE_VAT, "부가세"}})
         if (!yarn::fnAmountOf(box->Text()))
-            return refuse(box, QStringLiteral("%1은(는) 0 이상의 숫자여야 합니다.").arg(QString::fromUtf8(caption)));
+            return refuse(box, fnWorkText({"%1은(는) 0 이상의 숫자여야 합니다.", "%1 phải là số từ 0 trở lên."}).arg(QString::fromUtf8(caption)));
     const QString kind = CBOSALE_CODE->Text().trimmed();
     if (!kind.isEmpty() && !yarn::fnIsSaleKind(*mDb, QStringLiteral("41"), kind))
-        return refuse(CBOSALE_NAME, QStringLiteral("판매구분이 올바르지 않습니다: %1").arg(kind));
+        return refuse(CBOSALE_NAME, yarn::fnSaleKindRefusal(kind));
     return fnDateOpen();
 }
 

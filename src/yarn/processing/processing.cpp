@@ -1,4 +1,5 @@
 #include "yarn/processing/processing.h"
+#include "app/language.h"
 #include "data/code_references.h"
 #include "db/value.h"
 #include "gridtools/number_text.h"
@@ -89,7 +90,7 @@ SaveOutcome rollBack(db::DbSession& db, const QString& message)
 
 QString amountRefusal(const QString& value, const QString& caption)
 {
-    return fnAmountOf(value) ? QString() : QStringLiteral("%1은(는) 0 이상의 숫자여야 합니다: %2").arg(caption, value.trimmed());
+    return fnAmountOf(value) ? QString() : fnWorkText({"%1은(는) 0 이상의 숫자여야 합니다: %2", "%1 phải là số từ 0 trở lên: %2"}).arg(caption, value.trimmed());
 }
 
 } // namespace
@@ -110,6 +111,11 @@ std::optional<int> fnCountOf(const QString& textValue)
     return int(*v);
 }
 
+QString fnSaleKindRefusal(const QString& kind)
+{
+    return fnWorkText({"판매구분이 올바르지 않습니다: %1", "Loại bán không hợp lệ: %1"}).arg(kind.trimmed());
+}
+
 QString fnSlipRefusal(const Slip& slip)
 {
     if (slip.date.trimmed().isEmpty()) return QStringLiteral("판매일자가 입력되지 않았습니다. ");
@@ -120,8 +126,8 @@ QString fnSlipRefusal(const Slip& slip)
     if (!slip.paperNo.isEmpty()) return {};
     for (const SlipRow& row : slip.rows) {
         const auto n = fnCountOf(row.count);
-        if (!n) return QStringLiteral("출고 BOX는 0 이상의 정수여야 합니다: %1").arg(row.count.trimmed());
-        if (*n > row.stock) return QStringLiteral("출고 BOX(%1)가 재고 BOX(%2)보다 많습니다.").arg(*n).arg(row.stock);
+        if (!n) return fnWorkText({"출고 BOX는 0 이상의 정수여야 합니다: %1", "BOX xuất phải là số nguyên từ 0 trở lên: %1"}).arg(row.count.trimmed());
+        if (*n > row.stock) return fnWorkText({"출고 BOX(%1)가 재고 BOX(%2)보다 많습니다.", "BOX xuất (%1) nhiều hơn BOX tồn (%2)."}).arg(*n).arg(row.stock);
         if (*n == 0) continue;
         if (row.group.comCode.trimmed().isEmpty()) return QStringLiteral("거래처가 선택되지 않았습니다. ");
         if (row.group.poNo.trimmed().isEmpty()) return QStringLiteral("스타일번호가 선택되지 않았습니다. ");
@@ -163,7 +169,7 @@ SaveOutcome fnSaveProcessingSlip(db::DbSession& db, const Slip& slip, const QStr
 {
     if (const QString r = fnSlipRefusal(slip); !r.isEmpty()) return refused(r);
     if (!fnIsSaleKind(db, QStringLiteral("40"), slip.saleCode))
-        return refused(QStringLiteral("판매구분이 올바르지 않습니다: %1").arg(slip.saleCode.trimmed()));
+        return refused(fnSaleKindRefusal(slip.saleCode));
     const std::vector<SlipLine> lines = fnSlipLines(slip);
     const double amt = *fnAmountOf(slip.saleAmt), vat = *fnAmountOf(slip.saleVat);
 
@@ -217,7 +223,7 @@ SaveOutcome fnSaveLineChanges(db::DbSession& db, const std::vector<LineChange>& 
     *counts = {};
     for (const LineChange& c : changes)
         if (!c.cancel && !fnCountOf(c.newCount))
-            return refused(QStringLiteral("처리 BOX는 0 이상의 정수여야 합니다: %1").arg(c.newCount.trimmed()));
+            return refused(fnWorkText({"처리 BOX는 0 이상의 정수여야 합니다: %1", "BOX xử lý phải là số nguyên từ 0 trở lên: %1"}).arg(c.newCount.trimmed()));
     if (changes.empty()) return refused(kNothingToSave);
 
     if (!db.BeginTrans()) return refused(kNotSaved);
@@ -240,7 +246,7 @@ SaveOutcome fnSaveLineChanges(db::DbSession& db, const std::vector<LineChange>& 
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_CHULGO_LOG WHERE ") + kLineLogWhere, line))
                 return rollBack(db, kNotSaved);
             if (db.RowsAffected() != c.oldCount)
-                return rollBack(db, QStringLiteral("취소하려는 줄의 박스(%1)와 출고 기록(%2)이 맞지 않습니다. 저장되지 않았습니다. ")
+                return rollBack(db, fnWorkText({"취소하려는 줄의 박스(%1)와 출고 기록(%2)이 맞지 않습니다. 저장되지 않았습니다. ", "Số thùng của dòng cần hủy (%1) không khớp với bản ghi xuất (%2). Chưa lưu. "})
                                         .arg(c.oldCount)
                                         .arg(db.RowsAffected()));
             QString error;

@@ -56,6 +56,8 @@ struct SlipLine {
 };
 
 // Refusals before anything is read or written ("" when the slip may be saved), then the lines.
+// The refusal of a sale kind that is none of the list, in the work language.
+QString fnSaleKindRefusal(const QString& kind);
 QString fnSlipRefusal(const Slip& slip);
 std::vector<SlipLine> fnSlipLines(const Slip& slip);
 

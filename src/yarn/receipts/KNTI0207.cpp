@@ -1129,7 +1129,8 @@ void KNTI0207::sbTruckFeeSave(bool ask)
         return;
     }
     if (!found) {
-        sbInfoBox(QStringLiteral("저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. "), QStringLiteral("저장오류"));
+        sbInfoBox(yarn::fnReceiptHeaderMissingText(), QStringLiteral("저장오류"));
+
         return;
     }
     if (ask && dialogs().msgBox(gsMsgSaveAsk(), platform::MB_YESNO | platform::MB_QUESTION, gsMsgSaveWord()) != platform::ID_YES)

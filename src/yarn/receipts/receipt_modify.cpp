@@ -1,4 +1,5 @@
 #include "yarn/receipts/receipt_modify.h"
+#include "app/language.h"
 #include "data/code_references.h"
 
 #include <cmath>
@@ -68,7 +69,7 @@ public:
                                            "AND A.IPHA_NO = F.IPHA_NO WHERE ")
                                 + kRowBoxes + QStringLiteral(" ORDER BY F.BARCODE DESC"),
                             boxKeys(w)))
-            return fail(QStringLiteral("재고 박스를 읽지 못하였습니다"));
+            return fail(fnWorkText({"재고 박스를 읽지 못하였습니다", "Không đọc được thùng tồn kho"}));
         for (; !db_.EOF(); db_.MoveNext()) w.boxes << db_.GData(0).trimmed();
         db_.MClose();
         return true;
@@ -79,7 +80,7 @@ public:
     {
         if (!db_.ExecuteSql(QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE BARCODE = ? AND GUBUN = '1' AND LOG_CNT = 1 AND IPHA_NO = ?"),
                             {db::trimmedValue(barcode), db::trimmedValue(w.row->iphaNo)}))
-            return fail(QStringLiteral("박스 %1을(를) 지우지 못하였습니다").arg(barcode));
+            return fail(fnWorkText({"박스 %1을(를) 지우지 못하였습니다", "Không xóa được thùng %1"}).arg(barcode));
         return true;
     }
 
@@ -91,7 +92,7 @@ public:
                                            "AND WS_SERL = ? AND YARN_CODE = ? AND IPGO_COM = ? AND LOT_NO = ? AND IPGO_DATE = ?"),
                             {db::trimmedValue(r.iphaNo), db::trimmedValue(r.poNo), db::trimmedValue(r.comCode), db::Value(std::int64_t(w.wsSerl)), db::trimmedValue(r.yarnCode),
                              db::trimmedValue(r.ipgoCom), db::trimmedValue(r.lotNo), db::trimmedValue(r.ipgoDate)}))
-            return fail(QStringLiteral("박스 번호를 읽지 못하였습니다"));
+            return fail(fnWorkText({"박스 번호를 읽지 못하였습니다", "Không đọc được số thùng"}));
         const QString top = db_.EOF() ? QString() : db_.GData(0).trimmed();
         db_.MClose();
         if (!top.isEmpty()) {
@@ -111,7 +112,7 @@ public:
                              db::Value(std::int64_t(w.wsSerl)), db::trimmedValue(r.yarnCode), db::trimmedOrNull(r.sunyum), db::trimmedValue(r.ipgoCom), db::trimmedValue(r.passCom),
                              db::trimmedValue(r.lotNo), db::trimmedOrNull(r.brand), db::Value(w.oldKg), db::trimmedValue(r.ipgoDate), db::trimmedValue(user_), db::trimmedValue(user_),
                              db::trimmedValue(r.bodyGubun)}))
-            return fail(QStringLiteral("박스 %1을(를) 더하지 못하였습니다").arg(barcode));
+            return fail(fnWorkText({"박스 %1을(를) 더하지 못하였습니다", "Không thêm được thùng %1"}).arg(barcode));
         w.boxes.prepend(barcode);
         return true;
     }
@@ -120,7 +121,7 @@ public:
     {
         if (!db_.ExecuteSql(QStringLiteral("UPDATE MK_IPGO_LOG SET BOX_KG = ? WHERE BARCODE = ? AND GUBUN = '1' AND LOG_CNT = 1"),
                             {db::Value(w.newKg), db::trimmedValue(barcode)}))
-            return fail(QStringLiteral("박스 %1의 중량을 고치지 못하였습니다").arg(barcode));
+            return fail(fnWorkText({"박스 %1의 중량을 고치지 못하였습니다", "Không sửa được trọng lượng của thùng %1"}).arg(barcode));
         return true;
     }
 
@@ -134,7 +135,7 @@ public:
                                            "AND LOT_NO = ? AND IPGO_DATE = ? AND CG_CODE = ? AND BL_CODE = ?"),
                             {db::trimmedValue(r.iphaNo), db::trimmedValue(r.poNo), db::trimmedValue(r.comCode), db::Value(std::int64_t(w.wsSerl)), db::trimmedValue(r.yarnCode),
                              db::trimmedValue(r.lotNo), db::trimmedValue(r.ipgoDate), db::trimmedValue(r.cgCode), db::trimmedValue(r.blCode)}))
-            return fail(QStringLiteral("입고 내역을 다시 세지 못하였습니다"));
+            return fail(fnWorkText({"입고 내역을 다시 세지 못하였습니다", "Không đếm lại được chi tiết phiếu nhập"}));
         const long long count = db_.EOF() ? 0 : db_.GData(0).toLongLong();
         const double kg = db_.EOF() ? 0 : db_.GData(1).toDouble();
         db_.MClose();
@@ -146,22 +147,22 @@ public:
             std::vector<db::Value> params = {db::Value(std::int64_t(count)), db::Value(std::round(kg * 100.0) / 100.0)};
             params.insert(params.end(), line.begin(), line.end());
             if (!db_.ExecuteSql(QStringLiteral(" UPDATE MK_YARN_IPHA SET BOX_SUM = ?, YARN_KG = ?") + where, params))
-                return fail(QStringLiteral("입고 내역을 고치지 못하였습니다"));
+                return fail(fnWorkText({"입고 내역을 고치지 못하였습니다", "Không sửa được chi tiết phiếu nhập"}));
             // The line the boxes came in on must be there: a recount that finds none saved nothing.
             if (db_.RowsAffected() != 1)
-                return fail(QStringLiteral("입고 내역(%1, %2-%3)을 찾지 못하였습니다. 다시 조회하십시오.")
+                return fail(fnWorkText({"입고 내역(%1, %2-%3)을 찾지 못하였습니다. 다시 조회하십시오.", "Không tìm thấy chi tiết phiếu nhập (%1, %2-%3). Vui lòng tra cứu lại."})
                                 .arg(r.iphaNo.trimmed(), r.cgCode.trimmed(), r.blCode.trimmed()),
                             false);
             return true;
         }
         if (!db_.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_IPHA") + where, line))
-            return fail(QStringLiteral("입고 내역을 지우지 못하였습니다"));
+            return fail(fnWorkText({"입고 내역을 지우지 못하였습니다", "Không xóa được chi tiết phiếu nhập"}));
         // The header goes with the last line and box naming it.
         QString error;
         if (!data::fnDropDocumentWhenFree(db_, QStringLiteral("MK_YARN_IPHA_MAIN"),
                 {{QStringLiteral("IPHA_NO"), data::SqlValue::quoted(r.iphaNo.trimmed())},
                  {QStringLiteral("IPHA_DATE"), data::SqlValue::quoted(r.ipgoDate.trimmed())}}, &error))
-            return fail(QStringLiteral("입고 헤더를 지우지 못하였습니다: ") + error, false);
+            return fail(fnWorkText({"입고 헤더를 지우지 못하였습니다: ", "Không xóa được phần đầu phiếu nhập: "}) + error, false);
         return true;
     }
 
@@ -251,16 +252,17 @@ ReceiptModifyOutcome fnReceiptModifyRefusal(const std::vector<ReceiptModifyRow>&
 {
     for (size_t i = 0; i < rows.size(); ++i) {
         const ReceiptModifyRow& r = rows[i];
-        const QString where = QStringLiteral(" (%1번째 행)").arg(i + 1);
+        const QString where = fnReceiptRowWhere(int(i) + 1);
+
         long long n = 0;
         if (!wholeNumber(r.newCnt, &n))
             return {QStringLiteral("입력값 오류"), QStringLiteral("박스수가 0보다 작을 수 없습니다. 자료가 저장되지 않았습니다.") + where};
-        if (n > 9999) return {QStringLiteral("입력값 오류"), QStringLiteral("박스수는 9999를 넘을 수 없습니다.") + where};
+        if (n > 9999) return {QStringLiteral("입력값 오류"), fnWorkText({"박스수는 9999를 넘을 수 없습니다.", "Số thùng không được vượt quá 9999."}) + where};
         double kg = 0;
         if (!weight(r.newKg, &kg) || kg <= 0)
-            return {QStringLiteral("입력값 오류"), QStringLiteral("박스 중량은 0보다 큰 숫자로 입력하십시오.") + where};
+            return {QStringLiteral("입력값 오류"), fnWorkText({"박스 중량은 0보다 큰 숫자로 입력하십시오.", "Hãy nhập trọng lượng thùng là số lớn hơn 0."}) + where};
         if (!weight(r.oldKg, &kg) || !wholeNumber(r.wsSerl, &n) || !wholeNumber(r.oldCnt, &n))
-            return {QStringLiteral("입력값 오류"), QStringLiteral("조회된 행이 올바르지 않습니다. 다시 조회하십시오.") + where};
+            return {QStringLiteral("입력값 오류"), fnWorkText({"조회된 행이 올바르지 않습니다. 다시 조회하십시오.", "Dòng đã tra cứu không đúng. Vui lòng tra cứu lại."}) + where};
     }
     return {};
 }

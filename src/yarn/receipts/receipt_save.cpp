@@ -1,4 +1,5 @@
 #include "yarn/receipts/receipt_save.h"
+#include "app/language.h"
 #include "db/value.h"
 #include "gridtools/number_text.h"
 
@@ -70,7 +71,11 @@ bool failed(db::DbSession& db, const QString& what, QString* error)
 
 ReceiptOutcome refuse(const QString& title, const QString& text) { return {title, text}; }
 
-const QString kHeaderChanged = QStringLiteral("다른 사용자가 입고 헤더를 변경하였습니다. 다시 조회하십시오. ");
+QString headerChanged()
+{
+    return fnWorkText({"다른 사용자가 입고 헤더를 변경하였습니다. 다시 조회하십시오. ",
+                       "Người dùng khác đã thay đổi phần đầu phiếu nhập. Vui lòng tra cứu lại. "});
+}
 
 // The narrowing of an update of the header to the one the screen read: none where it read none.
 QString headerAsRead(const ReceiptHeader& h, std::vector<db::Value>* values)
@@ -85,7 +90,7 @@ bool readHeaderStamp(db::DbSession& db, const ReceiptHeader& h, QString* stamp, 
 {
     if (!db.OpenResult(QStringLiteral("SELECT ISNULL(UP_DATE, INS_DATE) FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
                        {db::trimmedValue(h.iphaNo), db::trimmedValue(h.iphaDate)}))
-        return failed(db, QStringLiteral("입고 헤더를 읽지 못하였습니다"), error);
+        return failed(db, fnWorkText({"입고 헤더를 읽지 못하였습니다", "Không đọc được phần đầu phiếu nhập"}), error);
     *stamp = db.EOF() ? QString() : db.GData(0).trimmed();
     db.MClose();
     return true;
@@ -93,31 +98,39 @@ bool readHeaderStamp(db::DbSession& db, const ReceiptHeader& h, QString* stamp, 
 
 } // namespace
 
+QString fnReceiptRowWhere(int row) { return fnWorkText({" (%1번째 행)", " (dòng %1)"}).arg(row); }
+
+QString fnReceiptHeaderMissingText()
+{
+    return fnWorkText({"저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. ", "Chưa có phần đầu phiếu nhập đã lưu. Hãy lưu phiếu nhập trước. "});
+}
+
 ReceiptOutcome fnReceiptRowsRefusal(const std::vector<ReceiptBlockRow>& rows)
 {
-    if (rows.empty()) return refuse(QStringLiteral("BLOCK 누락"), QStringLiteral("저장할 블럭 행이 없습니다. "));
+
+    if (rows.empty()) return refuse(QStringLiteral("BLOCK 누락"), fnWorkText({"저장할 블럭 행이 없습니다. ", "Không có dòng block nào để lưu. "}));
     QSet<QString> blocks;
     long long total = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const ReceiptBlockRow& r = rows[i];
-        const QString where = QStringLiteral(" (%1번째 행)").arg(i + 1);
+        const QString where = fnReceiptRowWhere(int(i) + 1);
         if (r.cgCode.trimmed().isEmpty() || r.blCode.trimmed().isEmpty())
             return refuse(QStringLiteral("BLOCK 누락"), QStringLiteral("블럭정보가 입력되지 않아 저장되지 않습니다. ") + where);
         const QString block = r.cgCode.trimmed() + QLatin1Char('\t') + r.blCode.trimmed();
         if (blocks.contains(block))
-            return refuse(QStringLiteral("BLOCK 중복"), QStringLiteral("같은 블럭이 두 행에 입력되었습니다. ") + where);
+            return refuse(fnWorkText({"BLOCK 중복", "Trùng BLOCK"}), fnWorkText({"같은 블럭이 두 행에 입력되었습니다. ", "Cùng một block được nhập ở hai dòng. "}) + where);
         blocks.insert(block);
         const long long boxes = wholeNumber(r.boxCount);
         if (boxes <= 0)
-            return refuse(QStringLiteral("박스수 오류"), QStringLiteral("박스수는 1 이상의 정수로 입력하십시오. ") + where);
+            return refuse(fnWorkText({"박스수 오류", "Lỗi số thùng"}), fnWorkText({"박스수는 1 이상의 정수로 입력하십시오. ", "Hãy nhập số thùng là số nguyên từ 1 trở lên. "}) + where);
         double kg = 0;
         if (!decimalNumber(r.boxKg, false, &kg) || roundedKg(kg) <= 0)
-            return refuse(QStringLiteral("중량 오류"), QStringLiteral("박스 중량은 0보다 큰 숫자로 입력하십시오. ") + where);
+            return refuse(fnWorkText({"중량 오류", "Lỗi trọng lượng"}), fnWorkText({"박스 중량은 0보다 큰 숫자로 입력하십시오. ", "Hãy nhập trọng lượng thùng là số lớn hơn 0. "}) + where);
         total += boxes;
         if (total > 9999) break;
     }
     if (const QString room = fnBoxSerialsRoom(1, int(std::min<long long>(total, 1000000))); !room.isEmpty())
-        return refuse(QStringLiteral("박스수 오류"), room);
+        return refuse(fnWorkText({"박스수 오류", "Lỗi số thùng"}), room);
     return {};
 }
 
@@ -125,7 +138,7 @@ QString fnMonthClosedRefusal(db::DbSession& db, const QString& date, const QStri
 {
     if (!db.OpenResult(QStringLiteral(" SELECT GUBN FROM MK_MAGAM_JUNG  WHERE COM_CODE = ? AND YYYYMM = DBO.MAGAM_YYYYMM(?, ?)"),
                        {db::trimmedValue(customer), db::trimmedValue(date), db::trimmedValue(customer)}))
-        return QStringLiteral("마감 여부를 확인하지 못하였습니다: ") + db.ErrorText();
+        return fnWorkText({"마감 여부를 확인하지 못하였습니다: ", "Không kiểm tra được tình trạng chốt sổ: "}) + db.ErrorText();
     // The flag compares as the server compares text: blind to case and trailing blanks.
     const bool closed = !db.EOF() && db.GData(0).trimmed().toUpper() == QLatin1String("Y");
     db.MClose();
@@ -153,13 +166,13 @@ bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
     decimalNumber(h.rcpCnt, true, &count);
     if (!db.OpenResult(QStringLiteral("SELECT PO_NO, COM_CODE FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
                        {db::trimmedValue(h.iphaNo), db::trimmedValue(h.iphaDate)}))
-        return failed(db, QStringLiteral("입고 헤더를 읽지 못하였습니다"), error);
+        return failed(db, fnWorkText({"입고 헤더를 읽지 못하였습니다", "Không đọc được phần đầu phiếu nhập"}), error);
     const bool found = !db.EOF();
     const QString po = found ? db.GData(0).trimmed() : QString();
     const QString com = found ? db.GData(1).trimmed() : QString();
     db.MClose();
     if (found && (po != h.poNo.trimmed() || com != h.comCode.trimmed())) {
-        *error = QStringLiteral("입고번호 %1은(는) %2에 다른 스타일(%3) 또는 거래처(%4)의 입고로 저장되어 있습니다.")
+        *error = fnWorkText({"입고번호 %1은(는) %2에 다른 스타일(%3) 또는 거래처(%4)의 입고로 저장되어 있습니다.", "Số phiếu nhập %1 đã được lưu ngày %2 cho style (%3) hoặc khách hàng (%4) khác."})
                      .arg(h.iphaNo.trimmed(), h.iphaDate.trimmed(), po, com);
         return false;
     }
@@ -171,9 +184,9 @@ bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
                                           "SMP_NO = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE IPHA_NO = ? AND IPHA_DATE = ?")
                                + asRead,
                            values))
-            return failed(db, QStringLiteral("입고 헤더를 고치지 못하였습니다"), error);
+            return failed(db, fnWorkText({"입고 헤더를 고치지 못하였습니다", "Không sửa được phần đầu phiếu nhập"}), error);
         if (db.RowsAffected() != 1) {
-            *error = kHeaderChanged;
+            *error = headerChanged();
             return false;
         }
         return true;
@@ -186,7 +199,7 @@ bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
                         db::trimmedOrNull(h.leavingTime), db::trimmedOrNull(h.workId), db::trimmedOrNull(h.startTime), db::trimmedOrNull(h.endTime), db::trimmedOrNull(h.truck), db::trimmedOrNull(h.truckNo),
                         db::trimmedValue(in.user), db::trimmedOrNull(h.custPaperNo), numberValue(fee), db::trimmedOrNull(h.feeGubun), numberValue(count), db::trimmedOrNull(h.taxGubun),
                         db::trimmedOrNull(h.smpNo)}))
-        return failed(db, QStringLiteral("입고 헤더를 저장하지 못하였습니다"), error);
+        return failed(db, fnWorkText({"입고 헤더를 저장하지 못하였습니다", "Không lưu được phần đầu phiếu nhập"}), error);
     return true;
 }
 
@@ -203,7 +216,7 @@ bool fnIphaLines_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
                                              db::trimmedValue(h.iphaDate), db::trimmedValue(r.cg),      db::trimmedValue(r.bl)};
         const double rowKg = roundedKg(double(r.boxes) * r.boxKg);
         if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_YARN_IPHA WHERE ") + key, keys))
-            return failed(db, QStringLiteral("입고 내역을 읽지 못하였습니다"), error);
+            return failed(db, fnWorkText({"입고 내역을 읽지 못하였습니다", "Không đọc được chi tiết phiếu nhập"}), error);
         const bool found = db.GData(0).toInt() > 0;
         db.MClose();
         if (found) {
@@ -213,7 +226,7 @@ bool fnIphaLines_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
                                               "UP_DATE = GETDATE(), UP_SCODE = ? WHERE ")
                                    + key,
                                params))
-                return failed(db, QStringLiteral("입고 내역(%1-%2)을 더하지 못하였습니다").arg(r.cg, r.bl), error);
+                return failed(db, fnWorkText({"입고 내역(%1-%2)을 더하지 못하였습니다", "Không thêm được chi tiết phiếu nhập (%1-%2)"}).arg(r.cg, r.bl), error);
             continue;
         }
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN_IPHA (IPHA_NO, YARN_CODE, WS_SERL, LOT_NO, IPGO_COM, PASS_COM, "
@@ -222,7 +235,7 @@ bool fnIphaLines_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
                            {db::trimmedValue(h.iphaNo), db::trimmedValue(y.yarnCode), whole(serl), db::trimmedValue(y.lotNo), db::trimmedOrNull(h.ipgoCom), db::trimmedOrNull(h.passCom),
                             db::trimmedOrNull(h.orderGubun), numberValue(rowKg), whole(r.boxes), db::trimmedValue(y.brand), db::trimmedValue(h.iphaDate), db::trimmedValue(sunyum),
                             db::trimmedValue(in.user), db::trimmedValue(r.cg), db::trimmedValue(r.bl), db::trimmedValue(y.bodyGubun)}))
-            return failed(db, QStringLiteral("입고 내역(%1-%2)을 저장하지 못하였습니다").arg(r.cg, r.bl), error);
+            return failed(db, fnWorkText({"입고 내역(%1-%2)을 저장하지 못하였습니다", "Không lưu được chi tiết phiếu nhập (%1-%2)"}).arg(r.cg, r.bl), error);
     }
     return true;
 }
@@ -274,8 +287,8 @@ bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error)
         }
         for (std::size_t i = first; i < last; ++i)
             if (!db.ExecuteSql(columns + row, boxes[i].second))
-                return failed(db, QStringLiteral("박스 %1을(를) 입고하지 못하였습니다").arg(boxes[i].first), error);
-        return failed(db, QStringLiteral("박스 %1을(를) 입고하지 못하였습니다").arg(boxes[first].first), error);
+                return failed(db, fnWorkText({"박스 %1을(를) 입고하지 못하였습니다", "Không nhập kho được thùng %1"}).arg(boxes[i].first), error);
+        return failed(db, fnWorkText({"박스 %1을(를) 입고하지 못하였습니다", "Không nhập kho được thùng %1"}).arg(boxes[first].first), error);
     }
     return true;
 }
@@ -305,13 +318,13 @@ ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& given)
     for (const auto& f : fields)
         if (f.value.trimmed().isEmpty()) return refuse(f.title, f.text);
     if (wholeNumber(in.yarn.wsSerl) < 0)
-        return refuse(QStringLiteral("원사 정보 누락"), QStringLiteral("원사의 작업지시 순번이 올바르지 않습니다. "));
+        return refuse(QStringLiteral("원사 정보 누락"), fnWorkText({"원사의 작업지시 순번이 올바르지 않습니다. ", "Số thứ tự lệnh sản xuất của sợi không đúng. "}));
     double n = 0;
     if (!decimalNumber(h.truckFee, true, &n) || n < 0 || !decimalNumber(h.rcpCnt, true, &n) || n < 0)
-        return refuse(QStringLiteral("운송료 오류"), QStringLiteral("운송료와 영수증개수는 0 이상의 숫자로 입력하십시오. "));
+        return refuse(fnWorkText({"운송료 오류", "Lỗi phí vận chuyển"}), fnWorkText({"운송료와 영수증개수는 0 이상의 숫자로 입력하십시오. ", "Hãy nhập phí vận chuyển và số biên nhận là số từ 0 trở lên. "}));
     if (const ReceiptOutcome rows = fnReceiptRowsRefusal(in.rows); !rows.ok()) return rows;
 
-    if (!db.BeginTrans()) return refuse(kSaveError, QStringLiteral("저장을 시작하지 못하였습니다: ") + db.ErrorText());
+    if (!db.BeginTrans()) return refuse(kSaveError, fnWorkText({"저장을 시작하지 못하였습니다: ", "Không bắt đầu lưu được: "}) + db.ErrorText());
     QString error;
     // The number is read inside the transaction, so it stays free until this receipt holds it; a
     // number read before would be the next one for every workstation saving at once.
@@ -343,8 +356,8 @@ ReceiptOutcome fnTruckFeeSave(db::DbSession& db, const ReceiptHeader& h, const Q
 {
     double fee = 0, count = 0;
     if (!decimalNumber(h.truckFee, true, &fee) || fee < 0 || !decimalNumber(h.rcpCnt, true, &count) || count < 0)
-        return refuse(QStringLiteral("운송료 오류"), QStringLiteral("운송료와 영수증개수는 0 이상의 숫자로 입력하십시오. "));
-    if (!db.BeginTrans()) return refuse(kSaveError, QStringLiteral("저장을 시작하지 못하였습니다: ") + db.ErrorText());
+        return refuse(fnWorkText({"운송료 오류", "Lỗi phí vận chuyển"}), fnWorkText({"운송료와 영수증개수는 0 이상의 숫자로 입력하십시오. ", "Hãy nhập phí vận chuyển và số biên nhận là số từ 0 trở lên. "}));
+    if (!db.BeginTrans()) return refuse(kSaveError, fnWorkText({"저장을 시작하지 못하였습니다: ", "Không bắt đầu lưu được: "}) + db.ErrorText());
     std::vector<db::Value> values{numberValue(fee), numberValue(count), db::trimmedOrNull(h.feeGubun), db::trimmedOrNull(h.taxGubun),
                                   db::trimmedValue(user), db::trimmedValue(h.iphaNo), db::trimmedValue(h.iphaDate)};
     const QString asRead = headerAsRead(h, &values);
@@ -362,18 +375,19 @@ ReceiptOutcome fnTruckFeeSave(db::DbSession& db, const ReceiptHeader& h, const Q
             there = !db.EOF();
             db.MClose();
         }
-        why = there ? kHeaderChanged : QStringLiteral("저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. ");
+        why = there ? headerChanged() : fnReceiptHeaderMissingText();
+
     }
     ReceiptOutcome done;
     if (!ran || !why.isEmpty() || !readHeaderStamp(db, h, &done.stamp, &why)) {
         if (why.isEmpty()) why = db.ErrorText();
         db.RollbackTrans();
-        return refuse(kSaveError, QStringLiteral("운송료가 저장되지 않았습니다. ") + why);
+        return refuse(kSaveError, fnWorkText({"운송료가 저장되지 않았습니다. ", "Phí vận chuyển chưa được lưu. "}) + why);
     }
     if (!db.CommitTrans()) {
         why = db.ErrorText();
         db.RollbackTrans();
-        return refuse(kSaveError, QStringLiteral("운송료가 저장되지 않았습니다. ") + why);
+        return refuse(kSaveError, fnWorkText({"운송료가 저장되지 않았습니다. ", "Phí vận chuyển chưa được lưu. "}) + why);
     }
     return done;
 }

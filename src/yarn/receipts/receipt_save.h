@@ -61,6 +61,11 @@ struct ReceiptOutcome {
 // block (no block twice), a whole box count above 0 and a box weight above 0; together the boxes
 // must fit one box prefix.
 ReceiptOutcome fnReceiptRowsRefusal(const std::vector<ReceiptBlockRow>& rows);
+// " (3번째 행)" / " (dòng 3)": the block row a receipt's refusal names, in the work language.
+QString fnReceiptRowWhere(int row);
+// The refusal of a fee saved before its receipt, in the work language.
+QString fnReceiptHeaderMissingText();
+
 
 // The whole save: the receipt's rules (spinning mill, month closing, a ten-character number),
 // the field checks, the rows, then the transaction. A failed statement rolls everything back

@@ -1,4 +1,5 @@
 #include "yarn/receipts/weight_check.h"
+#include "app/language.h"
 
 #include <cfenv>
 #include <cmath>
@@ -133,12 +134,12 @@ ShortTotals fnShortTotalsOf(double boxKg, double realKg, int samples, long long 
 ShortOutcome fnShortSave(db::DbSession& db, const ShortLine& line, const std::vector<ShortBox>& boxes, bool stored,
                          const QString& user)
 {
-    if (boxes.empty()) return {QStringLiteral("에러"), QStringLiteral("저장할 박스가 없습니다. ")};
+    if (boxes.empty()) return {QStringLiteral("에러"), fnWorkText({"저장할 박스가 없습니다. ", "Không có thùng nào để lưu. "})};
     std::vector<std::pair<double, double>> weights;
     for (size_t i = 0; i < boxes.size(); ++i) {
         double box = 0, real = 0;
         if (!typedWeight(boxes[i].boxKg, &box) || !typedWeight(boxes[i].realKg, &real) || box < 0 || real < 0)
-            return {QStringLiteral("에러"), QStringLiteral("중량을 숫자로 입력하십시오. (%1번째 행)").arg(i + 1)};
+            return {QStringLiteral("에러"), fnWorkText({"중량을 숫자로 입력하십시오. (%1번째 행)", "Hãy nhập trọng lượng bằng số. (dòng %1)"}).arg(i + 1)};
         if (kg2(real - box) > 0) return {QStringLiteral("에러"), QStringLiteral("미달량은 0보다 작아야 합니다. ")};
         weights.emplace_back(kg2(box), kg2(real));
     }
@@ -165,9 +166,9 @@ ShortOutcome fnShortSave(db::DbSession& db, const ShortLine& line, const std::ve
                                 params);
         }
         if (!ran) {
-            const QString why = db.ErrorText().isEmpty() ? QStringLiteral("저장된 중량체크가 바뀌었습니다. 다시 조회하십시오.") : db.ErrorText();
+            const QString why = db.ErrorText().isEmpty() ? fnWorkText({"저장된 중량체크가 바뀌었습니다. 다시 조회하십시오.", "Dữ liệu kiểm tra trọng lượng đã lưu đã thay đổi. Vui lòng tra cứu lại."}) : db.ErrorText();
             db.RollbackTrans();
-            return {QStringLiteral("저장실패"), QStringLiteral("중량체크가 저장되지 않았습니다. ") + why};
+            return {QStringLiteral("저장실패"), fnWorkText({"중량체크가 저장되지 않았습니다. ", "Kiểm tra trọng lượng chưa được lưu. "}) + why};
         }
     }
     if (!db.CommitTrans()) {

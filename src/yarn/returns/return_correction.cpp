@@ -1,10 +1,12 @@
 #include "yarn/returns/return_correction.h"
+#include "app/language.h"
 #include "data/code_references.h"
 
 #include <cmath>
 
 #include "db/db_session.h"
 #include "yarn/receipts/receipt_save.h"
+#include "yarn/returns/return_save.h"
 
 namespace yarn {
 
@@ -187,15 +189,16 @@ SubconOutcome fnReturnChangeRefusal(const std::vector<ReturnChange>& changes)
         const auto n = newCount(c);
         if (!n)
             return SubconOutcome::refuse(QStringLiteral("입력값 확인"),
-                                         QStringLiteral("반품 BOX는 0 이하의 정수로 입력하십시오: ") + c.newCnt.trimmed());
+                                         fnWorkText({"반품 BOX는 0 이하의 정수로 입력하십시오: ", "Hãy nhập BOX trả lại là số nguyên từ 0 trở xuống: "}) + c.newCnt.trimmed());
         if (*n < c.oldCnt)
             return SubconOutcome::refuse(QStringLiteral("입력값 확인"),
                                          QStringLiteral("기존 반품량 이상으로 수정할 수 없습니다. 자료가 저장되지 않았습니다. "));
         bool ok = false;
         c.wsSerl.trimmed().toLongLong(&ok);
-        if (!ok) return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("WS_SERL이 정수가 아닙니다: ") + c.wsSerl);
+        if (!ok) return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnReturnWsSerlRefusal(c.wsSerl));
         if (!std::isfinite(c.boxKg) || c.boxKg <= 0 || c.oldCnt > 0)
-            return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("BOX 중량이 올바르지 않습니다."));
+            return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnReturnBoxKgRefusal());
+
     }
     return SubconOutcome::done();
 }

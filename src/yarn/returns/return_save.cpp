@@ -1,4 +1,5 @@
 #include "yarn/returns/return_save.h"
+#include "app/language.h"
 
 #include <cmath>
 
@@ -38,7 +39,7 @@ SubconOutcome writeHeader(db::DbSession& s, const ReturnHeader& h, double fee, d
     s.MClose();
     if (other)
         return SubconOutcome::refuse(QStringLiteral("송장번호 중복"),
-                                     QStringLiteral("같은 반품일자에 다른 STYLE의 송장번호로 등록되어 있습니다. \r\n송장번호를 확인하십시오."));
+                                     fnWorkText({"같은 반품일자에 다른 STYLE의 송장번호로 등록되어 있습니다. \r\n송장번호를 확인하십시오.", "Số hóa đơn này đã được đăng ký cho STYLE khác trong cùng ngày trả lại. \r\nHãy kiểm tra số hóa đơn."}));
     const bool ok = found
         ? s.ExecuteSql(QStringLiteral("UPDATE MK_BANSONG SET TRUCK_FEE = ?, RCP_CNT = ?, FEE_GUBUN = ?, TAX_GUBUN = ?, "
                                       "BANSONG_COM = ?, SMP_NO = ?, UP_DATE = GETDATE(), UP_SCODE = ? "
@@ -77,9 +78,11 @@ SubconOutcome writeRow(db::DbSession& s, const ReturnHeader& h, const Taken& t, 
                                      t.boxes);
     if (!pick.ok) {
         if (!pick.error.isEmpty()) return failed(pick.error);
-        return SubconOutcome::refuse(QStringLiteral("재고 부족"),
-                                     QStringLiteral("재고가 부족하여 저장되지 않았습니다: %1 LOT %2 %3kg 재고 %4 BOX, 반품 %5 BOX\r\n"
-                                                    "확인후 다시 저장하여주십시오.")
+        return SubconOutcome::refuse(fnWorkText({"재고 부족", "Thiếu tồn kho"}),
+                                     fnWorkText({"재고가 부족하여 저장되지 않았습니다: %1 LOT %2 %3kg 재고 %4 BOX, 반품 %5 BOX\r\n"
+                                                 "확인후 다시 저장하여주십시오.",
+                                                 "Không đủ tồn kho nên chưa lưu: %1 LOT %2 %3kg tồn %4 BOX, trả lại %5 BOX\r\n"
+                                                 "Hãy kiểm tra rồi lưu lại."})
                                          .arg(r.yarnCode, r.lotNo, QString::number(t.boxKg, 'f', 2))
                                          .arg(pick.inStock)
                                          .arg(t.boxes));
@@ -122,7 +125,7 @@ SubconOutcome writeRow(db::DbSession& s, const ReturnHeader& h, const Taken& t, 
                           + marks + QStringLiteral(")"),
                       p))
         return failed(s.ErrorText());
-    if (s.RowsAffected() != t.boxes) return failed(QStringLiteral("반품된 BOX 수가 입력한 BOX 수와 다릅니다."));
+    if (s.RowsAffected() != t.boxes) return failed(fnWorkText({"반품된 BOX 수가 입력한 BOX 수와 다릅니다.", "Số BOX đã trả lại khác với số BOX đã nhập."}));
     return SubconOutcome::done();
 }
 
@@ -134,10 +137,10 @@ struct Numbers {
 SubconOutcome readNumbers(const ReturnHeader& h, Numbers* n)
 {
     const auto fee = fnTypedAmount(h.truckFee, 2);
-    if (!fee || *fee < 0) return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("운반비가 숫자가 아닙니다: ") + h.truckFee);
+    if (!fee || *fee < 0) return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"운반비가 숫자가 아닙니다: ", "Phí vận chuyển không phải là số: "}) + h.truckFee);
     const auto receipts = fnTypedBoxCount(h.rcpCnt);
     if (!receipts)
-        return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("영수증개수는 0 이상의 정수로 입력하십시오: ") + h.rcpCnt);
+        return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"영수증개수는 0 이상의 정수로 입력하십시오: ", "Hãy nhập số biên nhận là số nguyên từ 0 trở lên: "}) + h.rcpCnt);
     n->fee = *fee;
     n->receipts = double(*receipts);
     return SubconOutcome::done();
@@ -175,7 +178,15 @@ SubconOutcome save(db::DbSession& s, const ReturnHeader& h, const Numbers& n, co
 
 } // namespace
 
+QString fnReturnWsSerlRefusal(const QString& wsSerl)
+{
+    return fnWorkText({"WS_SERL이 정수가 아닙니다: ", "WS_SERL không phải là số nguyên: "}) + wsSerl;
+}
+
+QString fnReturnBoxKgRefusal() { return fnWorkText({"BOX 중량이 올바르지 않습니다.", "Trọng lượng BOX không đúng."}); }
+
 bool fnIsReturnSampleStyle(const QString& styleNo)
+
 {
     const QString t = styleNo.trimmed();
     return t == QStringLiteral("샘플") || t == QStringLiteral("샘플2");
@@ -206,15 +217,15 @@ SubconOutcome fnReturnSave(db::DbSession& db, const ReturnHeader& header, const 
         const auto boxes = fnTypedBoxCount(r.count);
         if (!boxes)
             return SubconOutcome::refuse(QStringLiteral("수량오류"),
-                                         QStringLiteral("반품 BOX는 0 이상의 정수로 입력하십시오: ") + r.count.trimmed());
+                                         fnWorkText({"반품 BOX는 0 이상의 정수로 입력하십시오: ", "Hãy nhập BOX trả lại là số nguyên từ 0 trở lên: "}) + r.count.trimmed());
         if (*boxes == 0) continue;
         if (*boxes > r.stock)
             return SubconOutcome::refuse(QStringLiteral("수량오류"), QStringLiteral("재고보다 반품량이 많을수 없습니다. 다시 입력하십시오"));
         bool wsOk = false;
         const long long ws = r.wsSerl.trimmed().toLongLong(&wsOk);
-        if (!wsOk) return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("WS_SERL이 정수가 아닙니다: ") + r.wsSerl);
+        if (!wsOk) return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnReturnWsSerlRefusal(r.wsSerl));
         if (!std::isfinite(r.boxKg) || r.boxKg <= 0)
-            return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("BOX 중량이 올바르지 않습니다."));
+            return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnReturnBoxKgRefusal());
         taken.push_back({&r, *boxes, ws, fnKg(r.boxKg)});
     }
     if (taken.empty()) return {};

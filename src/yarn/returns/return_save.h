@@ -35,6 +35,11 @@ struct ReturnRow {
 
 // A style the return screens treat as a sample placeholder.
 bool fnIsReturnSampleStyle(const QString& styleNo);
+// The refusals of a row's worksheet serial and box weight, for the return and its correction, in
+// the work language.
+QString fnReturnWsSerlRefusal(const QString& wsSerl);
+QString fnReturnBoxKgRefusal();
+
 
 // Refusals of the header before anything is read ("" message when it may be saved).
 SubconOutcome fnReturnHeaderRefusal(const ReturnHeader& h);

@@ -1,4 +1,5 @@
 #include "yarn/subcontract/subcon_correction.h"
+#include "app/language.h"
 #include "data/code_references.h"
 
 #include <cmath>
@@ -49,7 +50,7 @@ SubconOutcome SubconCorrection::precheck(const std::vector<SubconCorrectionRow>&
         };
         if (!kg || *kg < 0 || !whole(out) || (!r.cancel && !whole(now)))
             return SubconOutcome::refuse(QStringLiteral("입력값 확인"),
-                                         QStringLiteral("BOX 수는 정수로, 중량은 숫자로 입력하십시오: ") + r.newCnt.trimmed());
+                                         fnWorkText({"BOX 수는 정수로, 중량은 숫자로 입력하십시오: ", "Hãy nhập số BOX là số nguyên và trọng lượng là số: "}) + r.newCnt.trimmed());
         if (sign_ < 0 && !r.cancel && *now * sign_ > *out * sign_)
             return SubconOutcome::refuse(QStringLiteral("입력값 확인"),
                                          QStringLiteral("기존 반입량 이상으로 수정할 수 없습니다. 자료가 저장되지 않았습니다. "));
@@ -151,7 +152,9 @@ SubconOutcome SubconCorrection::writeRow(db::DbSession& s, const SubconCorrectio
         s.MClose();
         if (held < -d)
             return SubconOutcome::refuse(QStringLiteral("재고누락"),
-                                         QStringLiteral("수정하려는 원사 재고가 부족합니다. 저장되지 않았습니다. \r\n재고 %1 BOX, 추가 %2 BOX")
+                                         fnWorkText({"수정하려는 원사 재고가 부족합니다. 저장되지 않았습니다. \r\n재고 %1 BOX, 추가 %2 BOX",
+                                                     "Tồn kho sợi cần sửa không đủ. Chưa lưu. \r\nTồn %1 BOX, thêm %2 BOX"})
+
                                              .arg(held)
                                              .arg(-d));
         std::vector<db::Value> ins{fnBindText(paper), fnBindText(date), ws, fnBindText(user), fnBindText(smp), fnBindText(body)};

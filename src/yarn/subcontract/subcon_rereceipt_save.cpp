@@ -1,4 +1,5 @@
 #include "yarn/subcontract/subcon_rereceipt_save.h"
+#include "app/language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,11 @@ SubconOutcome bringBack(db::DbSession& s, const RereceiptInput& in, long long ws
     s.MClose();
     if (away < count)
         return SubconOutcome::refuse(QStringLiteral("출고정보부족"),
-                                     QStringLiteral("반입가능한 출고정보가 모자랍니다. \r\n반입 가능 %1 BOX, 입력 %2 BOX").arg(away).arg(count));
+                                     fnWorkText({"반입가능한 출고정보가 모자랍니다. \r\n반입 가능 %1 BOX, 입력 %2 BOX",
+                                                 "Không đủ thông tin xuất để nhập lại. \r\nCó thể nhập lại %1 BOX, đã nhập %2 BOX"})
+                                         .arg(away)
+                                         .arg(count));
+
     std::vector<db::Value> p{kg, fnBindText(in.date), fnBindText(r.cgCode), fnBindText(r.blCode), fnBindText(in.user)};
     for (db::Value& v : shippedParams(in.source, ws)) p.push_back(std::move(v));
     const QString sql =
@@ -203,7 +208,7 @@ SubconOutcome fnRereceiptSave(db::DbSession& s, RereceiptInput& in)
     const long long ws = src.wsSerl.toLongLong(&wsOk);
     if (!wsOk) return SubconOutcome::refuse(QStringLiteral("원사 정보 누락"), QStringLiteral("원사를 선택하지 않아 저장되지 않습니다. "));
     const auto fee = fnTypedAmount(in.truckFee, 0);
-    if (!fee) return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("운송료는 숫자로 입력하십시오: ") + in.truckFee);
+    if (!fee) return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"운송료는 숫자로 입력하십시오: ", "Hãy nhập phí vận chuyển bằng số: "}) + in.truckFee);
     std::vector<RowSubconRereceiptSave> rows;
     for (const RereceiptRow& c : in.rows) {
         if (c.state.trimmed() == QLatin1String("D")) continue;
@@ -214,11 +219,11 @@ SubconOutcome fnRereceiptSave(db::DbSession& s, RereceiptInput& in)
         const auto kg = fnTypedAmount(c.boxKg, 2);
         const auto oldKg = fnTypedAmount(c.oldKg, 2);
         if (!boxes || !oldBoxes)
-            return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("BOX 수는 0 이상의 정수로 입력하십시오: ") + c.boxes.trimmed());
+            return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"BOX 수는 0 이상의 정수로 입력하십시오: ", "Hãy nhập số BOX là số nguyên từ 0 trở lên: "}) + c.boxes.trimmed());
         if (!kg || !oldKg || *kg < 0)
-            return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("중량이 숫자가 아닙니다: ") + c.boxKg.trimmed());
+            return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"중량이 숫자가 아닙니다: ", "Trọng lượng không phải là số: "}) + c.boxKg.trimmed());
         if (*boxes > 0 && *kg <= 0)
-            return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("BOX 중량을 입력하십시오."));
+            return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"BOX 중량을 입력하십시오.", "Hãy nhập trọng lượng BOX."}));
         rows.push_back({&c, *boxes, *oldBoxes, *kg, *oldKg, !c.oldBoxes.trimmed().isEmpty()});
     }
 

@@ -1,4 +1,5 @@
 #include "yarn/subcontract/subcon_ship_save.h"
+#include "app/language.h"
 
 #include "db/db_session.h"
 #include "yarn/receipts/receipt_save.h"
@@ -63,7 +64,9 @@ SubconOutcome writeRow(db::DbSession& s, const ShipmentInput& in, long long ws, 
     const long long held = s.GData(0).toLongLong();
     s.MClose();
     if (held < r.boxes)
-        return failed(QStringLiteral("재고가 부족합니다: %1 LOT %2 %3-%4 %5kg 재고 %6 BOX, 출고 %7 BOX")
+        return failed(fnWorkText({"재고가 부족합니다: %1 LOT %2 %3-%4 %5kg 재고 %6 BOX, 출고 %7 BOX",
+                                  "Không đủ tồn kho: %1 LOT %2 %3-%4 %5kg tồn %6 BOX, xuất %7 BOX"})
+
                           .arg(c.yarnCode, c.lotNo, c.cgCode, c.blCode, QString::number(r.boxKg))
                           .arg(held)
                           .arg(r.boxes));
@@ -83,7 +86,7 @@ SubconOutcome writeRow(db::DbSession& s, const ShipmentInput& in, long long ws, 
             .arg(r.boxes)
         + QString::fromUtf8(kGroup) + QStringLiteral(" ORDER BY CASE WHEN WS_SERL = ? THEN 0 ELSE 1 END, BARCODE");
     if (!s.ExecuteSql(insert, p)) return failed(s.ErrorText());
-    if (s.RowsAffected() != r.boxes) return failed(QStringLiteral("출고된 BOX 수가 입력한 BOX 수와 다릅니다."));
+    if (s.RowsAffected() != r.boxes) return failed(fnWorkText({"출고된 BOX 수가 입력한 BOX 수와 다릅니다.", "Số BOX đã xuất khác với số BOX đã nhập."}));
 
     // The line holds what its boxes weigh.
     const double kg = fnKg(double(r.boxes) * r.boxKg);
@@ -123,10 +126,10 @@ SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
             const auto kg = fnTypedAmount(c.boxKg, 2);
             if (!boxes)
                 return SubconOutcome::refuse(QStringLiteral("입력값 확인"),
-                                             QStringLiteral("출고 BOX 수는 0 이상의 정수로 입력하십시오: ") + c.boxes.trimmed());
+                                             fnWorkText({"출고 BOX 수는 0 이상의 정수로 입력하십시오: ", "Hãy nhập số BOX xuất là số nguyên từ 0 trở lên: "}) + c.boxes.trimmed());
             if (!kg || *kg < 0)
                 return SubconOutcome::refuse(QStringLiteral("입력값 확인"),
-                                             QStringLiteral("BOX 중량이 숫자가 아닙니다: ") + c.boxKg.trimmed());
+                                             fnWorkText({"BOX 중량이 숫자가 아닙니다: ", "Trọng lượng BOX không phải là số: "}) + c.boxKg.trimmed());
             if (*boxes > 0) rows.push_back({&c, *boxes, *kg});
         }
         if (rows.empty()) return {}; // nothing to ship: the save ends without a word
@@ -149,7 +152,7 @@ SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
     if (in.subCom.isEmpty()) return SubconOutcome::refuse(QStringLiteral("외주처 누락"), QStringLiteral("외주처가 선택되지 않았습니다. "));
     const auto fee = fnTypedAmount(in.truckFee, 0);
     if (!fee || *fee != double(static_cast<long long>(*fee)))
-        return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("운송료는 정수로 입력하십시오: ") + in.truckFee);
+        return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"운송료는 정수로 입력하십시오: ", "Hãy nhập phí vận chuyển là số nguyên: "}) + in.truckFee);
 
     if (!s.BeginTrans()) return failed(s.ErrorText());
     if (const QString closed = fnMonthsClosedRefusal(s, in.moveDate, {in.comCode}); !closed.isEmpty()) {

@@ -2,6 +2,7 @@
 // row changed fails the save naming the roll, flags and totals kept by the triggers.
 #include "fabric/fabric_fixture.h"
 #include "fabric/inspections/inspection_save.h"
+#include "number_refusal.h"
 #include "platform/clock.h"
 
 namespace {
@@ -136,7 +137,56 @@ TEST_F(InspectionSave, ASecondInspectionOfARollOnOneDateIsRefusedFirst)
 
 // A stored inspection with the older cause columns: the screen shows them summed into the
 // current cause, and a change writes that sum once.
+// The writer's own refusals, title and whole text, in the work language; the roll's status texts
+// of the triggers stay as they are.
+TEST_F(InspectionSave, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const QString d1 = "0001240601D01", d2 = "0001240601D02";
+    ASSERT_TRUE(save("2024/06/02", {newRow(d1)}).ok());
+    auto with = [](InspectionRow r, auto change) {
+        change(r);
+        return r;
+    };
+    InspectionRow stale = stored(d1, "2024/06/02", "U");
+    stale.readStamp = "2000/01/01 00:00:00";
+    struct Case {
+        const char* what;
+        std::vector<InspectionRow> rows;
+        const char *koreanTitle, *korean, *vietnameseTitle, *vietnamese;
+    };
+    const std::vector<Case> cases = {
+        {"a defect weight with a comma", {newRow(d2, {"1,5"})}, "자료에러",
+         "0001240601D02: 불량 중량은 0 이상의 숫자로 소수 두 자리까지 입력하십시오: 1,5", "자료에러",
+         "0001240601D02: hãy nhập trọng lượng lỗi là số từ 0 trở lên, tối đa hai chữ số thập phân: 1,5"},
+        {"a count past its column", {with(newRow(d2), [](InspectionRow& r) { r.counts = {"40000"}; })}, "자료에러",
+         "0001240601D02: 정단 수는 0부터 32767까지의 정수입니다: 40000", "자료에러",
+         "0001240601D02: số cuộn đạt phải là số nguyên từ 0 đến 32767: 40000"},
+        {"a note too long", {with(newRow(d2), [](InspectionRow& r) { r.note = QString(101, 'x'); })}, "자료에러",
+         "0001240601D02: 비고는 100자까지입니다.", "자료에러", "0001240601D02: ghi chú tối đa 100 ký tự."},
+        {"a roll number too long", {newRow("0001240601D02XXXXXXXX")}, "단번오류", "0001240601D02XXXXXXXX: 단번은 20자까지입니다.",
+         "단번오류", "0001240601D02XXXXXXXX: mã cuộn tối đa 20 ký tự."},
+        {"a stored row without its date", {with(stored(d1, "2024/06/02", "U"), [](InspectionRow& r) { r.checkDate = ""; })},
+         "단번오류", "0001240601D01: 조회한 검단일자가 없습니다.", "단번오류", "0001240601D01: không có ngày kiểm vải đã tra cứu."},
+        {"a roll twice in the grid", {newRow(d2), newRow(d2)}, "단번오류", "0001240601D02 는 2024/06/02 에 이미 검단된 단번입니다.",
+         "단번오류", "0001240601D02 đã được kiểm vải vào ngày 2024/06/02."},
+        {"a row changed since it was read", {stale}, "저장오류",
+         "0001240601D01 의 2024/06/02 검단 자료가 조회한 뒤 바뀌었거나 없습니다. 다시 조회하십시오.", "저장오류",
+         "0001240601D01: dữ liệu kiểm vải ngày 2024/06/02 đã thay đổi hoặc không còn sau khi tra cứu. Vui lòng tra cứu lại."},
+    };
+    for (const Case& c : cases)
+        for (const auto& [language, title, text] :
+             {std::tuple{"", c.koreanTitle, c.korean}, std::tuple{"1", c.vietnameseTitle, c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            const fabric::InspectionOutcome out = save("2024/06/02", c.rows);
+            EXPECT_EQ(out.title, QString::fromUtf8(title));
+            EXPECT_EQ(out.text, QString::fromUtf8(text));
+        }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHECK"), "1");
+}
+
 TEST_F(InspectionSave, AChangeWritesTheShownSumOnce)
+
 {
     const QString d1 = "0001240601D01";
     ASSERT_TRUE(save("2024/06/02", {newRow(d1)}).ok());

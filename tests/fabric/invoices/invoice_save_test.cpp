@@ -6,7 +6,11 @@
 #include <thread>
 
 #include "fabric/fabric_fixture.h"
+#include "fabric/invoices/invoice_numbers.h"
 #include "fabric/invoices/invoice_save.h"
+#include "fabric/invoices/roll_scan.h"
+#include "fabric/invoices/shipment_rule.h"
+#include "number_refusal.h"
 #include "platform/clock.h"
 
 namespace {
@@ -225,7 +229,108 @@ TEST_F(InvoiceSave, BadInputIsRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(count(table), "0") << table;
 }
 
+// What the writer says of its own (not the standard messages) is in the work language: the title
+// and the whole text of each refusal, in Korean and in Vietnamese.
+TEST_F(InvoiceSave, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    struct Said {
+        QString title, text;
+    };
+    const auto refused = [this](std::function<void(fabric::InvoiceInput&)> spoil) {
+        fabric::InvoiceInput in = handInvoice("2024/06/15", {{0, 1, "0001", "20.5", ""}});
+        spoil(in);
+        const fabric::InvoiceOutcome out = save(in);
+        return Said{out.title, out.text};
+    };
+    struct Case {
+        const char* what;
+        std::function<Said()> said;
+        const char *koreanTitle, *korean, *vietnameseTitle, *vietnamese;
+    };
+    const std::vector<Case> cases = {
+        {"a date that is no day", [&] { return refused([](auto& in) { in.header.chulhaDate = "2024/02/30"; }); },
+         "자료에러", "출고일자가 날짜가 아닙니다.", "자료에러", "Ngày xuất hàng không phải là ngày hợp lệ."},
+        {"a date outside the invoice's month", [&] { return refused([](auto& in) { in.header.chulYymm = "2024/05"; }); },
+         "자료에러", "출고일자(2024/06/15)가 송장의 월(2024/05)에 있지 않습니다.", "자료에러",
+         "Ngày xuất hàng (2024/06/15) không nằm trong tháng của hóa đơn (2024/05)."},
+        {"a receiver too long", [&] { return refused([](auto& in) { in.header.gotName = QString(31, 'x'); }); },
+         "자료에러", "인수자은(는) 30자까지입니다.", "자료에러", "인수자 tối đa 30 ký tự."},
+        {"an order round that is no number", [&] { return refused([](auto& in) { in.line.step = "1.5"; }); },
+         "자료에러", "원단명, 콤보, 차수는 0 이상의 정수입니다.", "자료에러", "Tên vải, combo và lần phải là số nguyên từ 0 trở lên."},
+        {"a weight that is no number", [&] { return refused([](auto& in) { in.rolls[0].kg = "2O.5"; }); },
+         "자료에러", "중량은 0이 아닌 숫자로 소수 두 자리까지 입력하십시오: 2O.5 (1번째 줄 1행)", "자료에러",
+         "Hãy nhập trọng lượng là số khác 0, tối đa hai chữ số thập phân: 2O.5 (khối 1, dòng 1)"},
+        {"a weight past its limit", [&] { return refused([](auto& in) { in.rolls[0].kg = "1000000000000"; }); },
+         "자료에러", "중량이 한도(999,999.99)를 넘습니다: 1000000000000 (1번째 줄 1행)", "자료에러",
+         "Trọng lượng vượt quá giới hạn (999,999.99): 1000000000000 (khối 1, dòng 1)"},
+        {"a weight below 0 on a shipment", [&] { return refused([](auto& in) { in.rolls[0].kg = "-2"; }); },
+         "자료에러", "중량은 반품에만 음수로 입력할 수 있습니다: -2 (1번째 줄 1행)", "자료에러",
+         "Chỉ hàng trả lại mới được nhập trọng lượng âm: -2 (khối 1, dòng 1)"},
+        {"two rolls in one place", [&] { return refused([](auto& in) { in.rolls.push_back(in.rolls[0]); }); },
+         "자료에러", "한 자리에 두 롤이 있습니다. (1번째 줄 1행)", "자료에러", "Có hai cuộn ở cùng một vị trí. (khối 1, dòng 1)"},
+        {"no rolls", [&] { return refused([](auto& in) { in.rolls.clear(); }); },
+         "자료에러", "출고할 롤이 없습니다.", "자료에러", "Không có cuộn nào để xuất."},
+        {"a stored invoice saved elsewhere first",
+         [&] {
+             const fabric::InvoiceOutcome first = save(handInvoice("2024/06/15", {{0, 1, "0001", "20.5", ""}}));
+             EXPECT_TRUE(first.ok()) << first.text;
+             fabric::InvoiceInput in = handInvoice("2024/06/15", {{0, 1, "0001", "21", ""}});
+             in.isNew = false;
+             in.header.chulYymm = "2024/06";
+             in.header.bookNo = first.bookNo;
+             in.header.paperNo = first.paperNo;
+             in.readStamp = "2000/01/01";
+             const fabric::InvoiceOutcome out = save(in);
+             EXPECT_TRUE(fabric::fnDeleteInvoice(*session, "2024/06", first.bookNo, first.paperNo, stamp(first),
+                                                 {.dateWindow = false})
+                             .ok());
+             return Said{out.title, QString(out.text).replace(first.bookNo + " " + first.paperNo, "<key>")};
+
+         },
+         "저장실패", "다른 작업자가 송장 2024/06 <key> 을(를) 먼저 저장하였습니다. 다시 조회하십시오.", "저장실패",
+         "Người khác đã lưu hóa đơn 2024/06 <key> trước. Vui lòng tra cứu lại."},
+        {"deleting an invoice not stored",
+         [&] {
+             const fabric::InvoiceOutcome out = fabric::fnDeleteInvoice(*session, "2024/06", "S1", "999999", "", {.dateWindow = false});
+             return Said{out.title, out.text};
+         },
+         "삭제오류", "송장 2024/06 S1 999999 이(가) 저장되어 있지 않습니다.", "Lỗi xóa", "Hóa đơn 2024/06 S1 999999 chưa được lưu."},
+        {"a number for a month that is none",
+         [&] {
+             QString why;
+             EXPECT_EQ(fabric::fnTakeInvoiceNumber(*session, "2024-06", "S1", &why), "");
+             return Said{{}, why};
+         },
+         "", "송장번호를 가져오지 못했습니다. (2024-06 S1)", "", "Không lấy được số hóa đơn. (2024-06 S1)"},
+        {"the rule's order line that is no number",
+         [&] {
+             const fabric::RuleOutcome out = fabric::fnBusinessRule(
+                 *session, {"0101", "2024/06/15", "ST-1", "P000000001", "x", "1", "1", "0101", "2024/06", "S1", "", 20, false});
+             return Said{out.title, out.text};
+         },
+         "에러", "원단명, 콤보, 차수가 숫자가 아닙니다.", "에러", "Tên vải, combo và lần không phải là số."},
+        {"a roll claimed for no invoice",
+         [&] {
+             QString why;
+             EXPECT_EQ(fabric::fnClaimRoll(*session, {}, "0001240601D01", "TESTER", &why), fabric::Claim::Failed);
+             return Said{{}, why};
+         },
+         "", "단번 또는 송장번호가 없습니다.", "", "Không có mã cuộn hoặc số hóa đơn."},
+    };
+    for (const Case& c : cases)
+        for (const auto& [language, title, text] :
+             {std::tuple{"", c.koreanTitle, c.korean}, std::tuple{"1", c.vietnameseTitle, c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            const Said said = c.said();
+            EXPECT_EQ(said.title, QString::fromUtf8(title));
+            EXPECT_EQ(said.text, QString::fromUtf8(text));
+        }
+    EXPECT_EQ(count("MK_CHULHA_MAIN"), "0");
+}
+
 class ScannedInvoice : public InvoiceSave {
+
 protected:
     void SetUp() override
     {

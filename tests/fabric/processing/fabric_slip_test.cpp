@@ -6,6 +6,7 @@
 #include "fabric/area.h"
 #include "fabric/fabric_fixture.h"
 #include "fabric/processing/fabric_slip.h"
+#include "number_refusal.h"
 #include "race_support.h"
 
 namespace {
@@ -209,7 +210,46 @@ TEST_F(FabricSlip, RefusalsWriteNothing)
     EXPECT_EQ(lineCount(), 0);
 }
 
+// The writer's own refusals, title and whole text, in the work language.
+TEST_F(FabricSlip, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const auto with = [](SaleSlip s, void (*spoil)(SaleSlip&)) {
+        spoil(s);
+        return s;
+    };
+    SaleLine noLot = line(2, "", "1", "10");
+    const struct {
+        const char* what;
+        SaleSlip slip;
+        const char *koreanTitle, *korean, *vietnameseTitle, *vietnamese;
+    } cases[] = {
+        {"rolls not whole", newSlip({line(1, "A", "1.5", "40")}), "입력 오류",
+         "1행의 절수는 정수, 총중량(KG)은 소수 둘째 자리까지의 숫자여야 합니다: 1.5 / 40", "입력 오류",
+         "Dòng 1: số cuộn phải là số nguyên, tổng trọng lượng (KG) là số có tối đa hai chữ số thập phân: 1.5 / 40"},
+        {"an amount not whole", with(newSlip({line(1, "A", "2", "40")}), [](SaleSlip& s) { s.saleAmt = "1,500,000.5"; }),
+         "입력 오류", "판매금액은 정수여야 합니다: 1,500,000.5", "입력 오류", "Số tiền bán phải là số nguyên: 1,500,000.5"},
+        {"a date that is no day", with(newSlip({line(1, "A", "2", "40")}), [](SaleSlip& s) { s.date = "2024/02/30"; }),
+         "판매일자 오류", "판매일자가 올바르지 않습니다: 2024/02/30", "Lỗi ngày bán", "Ngày bán không hợp lệ: 2024/02/30"},
+        {"quantities without a lot", newSlip({line(1, "A", "2", "40"), noLot}), "입력 오류",
+         "2행의 LOT NO이(가) 입력되지 않았습니다. ", "입력 오류", "Dòng 2: chưa nhập LOT NO. "},
+        {"two rows of one line", newSlip({line(1, "A", "2", "40"), line(4, "A", "1", "5")}), "입력 오류",
+         "1행과 4행이 같은 줄(검단실, 편직처, 거래처, STYLE, 콤보, LOT)입니다. 한 줄로 입력하십시오. ", "입력 오류",
+         "Dòng 1 và dòng 4 là cùng một dòng (phòng kiểm vải, nơi dệt, khách hàng, STYLE, combo, LOT). Hãy nhập thành một dòng. "},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, title, text] :
+             {std::tuple{"", c.koreanTitle, c.korean}, std::tuple{"1", c.vietnameseTitle, c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            const fabric::SlipSaveResult r = save(c.slip);
+            EXPECT_EQ(r.title, QString::fromUtf8(title));
+            EXPECT_EQ(r.message, QString::fromUtf8(text));
+        }
+    EXPECT_EQ(slips(), 0);
+}
+
 TEST_F(FabricSlip, NewSlipStoresWhatWasTyped)
+
 {
     // Rows with neither a complete key nor quantities are passed over; texts keep their quotes.
     SaleSlip s = newSlip({line(1, "O'NEIL-1", "1,200", "1,234.50"), line(2, "", "", ""), line(3, "B", "3", "60.1")});

@@ -3,6 +3,7 @@
 // the month closing, and input refused before anything is written.
 #include "fabric/fabric_fixture.h"
 #include "fabric/receipts/receipt_save.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -176,7 +177,58 @@ TEST_F(ReceiptSave, InputRefusedBeforeAnythingIsWritten)
     EXPECT_EQ(save(with(good, [](ReceiptInput& i) { i.key.subCom = ""; })).text, "외주처를 확인 하세요!     ");
 }
 
+// The writer's own refusals, title and whole text, in the work language.
+TEST_F(ReceiptSave, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    auto with = [](ReceiptInput in, auto change) {
+        change(in);
+        return in;
+    };
+    const ReceiptInput good = receipt("2026/06/10", "INV-9", {{"I", "L1", "3", "61.5"}});
+    struct Case {
+        const char* what;
+        ReceiptInput in;
+        const char *koreanTitle, *korean, *vietnameseTitle, *vietnamese;
+    };
+    const Case cases[] = {
+        {"a date that is no day", with(good, [](ReceiptInput& i) { i.key.ipthaDate = "2026/02/30"; }), "입고일자 확인",
+         "입고일자가 날짜가 아닙니다: 2026/02/30", "입고일자 확인", "Ngày nhập kho không phải là ngày hợp lệ: 2026/02/30"},
+        {"a worksheet that is no number", with(good, [](ReceiptInput& i) { i.key.wsSerl = "1.5"; }), "자료에러",
+         "원단명(차수)은 0 이상의 정수입니다: 1.5", "자료에러", "Tên vải (lần) phải là số nguyên từ 0 trở lên: 1.5"},
+        {"no combination", with(good, [](ReceiptInput& i) { i.key.nameNo = ""; }), "콤보 확인", "콤보를 확인 하세요!     ",
+         "Kiểm tra combo", "Hãy kiểm tra combo!     "},
+        {"a knitter's invoice too long", with(good, [](ReceiptInput& i) { i.subProdNo = QString(31, 'x'); }), "자료에러",
+         "거래처송장은(는) 30자까지입니다.", "자료에러", "거래처송장 tối đa 30 ký tự."},
+        {"a control character in the invoice number", with(good, [](ReceiptInput& i) { i.key.paperNo = "INV\t9"; }),
+         "송장번호 오류", "송장번호에 쓸 수 없는 문자가 있습니다.", "송장번호 오류", "송장번호 có ký tự không dùng được."},
+        {"the fee flag", with(good, [](ReceiptInput& i) { i.feeGubun = "X"; }), "자료에러", "운송비청구는 Y 또는 N 입니다.",
+         "자료에러", "Tính phí vận chuyển chỉ nhận Y hoặc N."},
+        {"rolls with decimals", with(good, [](ReceiptInput& i) { i.lots[0].rolls = "2.5"; }), "자료에러",
+         "절수는 0부터 99999999까지의 정수입니다: 2.5 (1라인)", "자료에러", "Số cuộn phải là số nguyên từ 0 đến 99999999: 2.5 (dòng 1)"},
+        {"kg with a comma", with(good, [](ReceiptInput& i) { i.lots[0].kg = "61,5"; }), "자료에러",
+         "중량은 0 이상의 숫자로 소수 두 자리까지 입력하십시오: 61,5 (1라인)", "자료에러",
+         "Hãy nhập trọng lượng là số từ 0 trở lên, tối đa hai chữ số thập phân: 61,5 (dòng 1)"},
+        {"quantities without a lot", with(good, [](ReceiptInput& i) { i.lots.push_back({"I", "", "1", "2"}); }), "자료에러",
+         "LOT NO 항목이 비어 있어 저장할 수 없습니다. (2라인)", "자료에러", "Mục LOT NO đang trống nên không lưu được. (dòng 2)"},
+        {"a lot twice", with(good, [](ReceiptInput& i) { i.lots.push_back({"I", "l1", "1", "2"}); }), "자료에러",
+         "같은 LOT NO가 두 번 입력되었습니다: l1 (2라인)", "자료에러", "Cùng một LOT NO được nhập hai lần: l1 (dòng 2)"},
+        {"no lot at all", with(good, [](ReceiptInput& i) { i.lots = {{"I", "", "", ""}}; }), "LOT NO 누락",
+         "입고된 LOT를 입력하십시오.", "LOT NO 누락", "Hãy nhập LOT đã nhập kho."},
+    };
+    for (const Case& c : cases)
+        for (const auto& [language, title, text] :
+             {std::tuple{"", c.koreanTitle, c.korean}, std::tuple{"1", c.vietnameseTitle, c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            const fabric::ReceiptOutcome out = save(c.in);
+            EXPECT_EQ(out.title, QString::fromUtf8(title));
+            EXPECT_EQ(out.text, QString::fromUtf8(text));
+        }
+    EXPECT_EQ(count(), "0");
+}
+
 TEST_F(ReceiptSave, AClosedMonthIsRefused)
+
 {
     ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2026/05', '0101', 'Y')")) << lastError;
     const fabric::ReceiptOutcome out = save(receipt("2026/05/20", "INV-5", {{"I", "L1", "1", "1"}}));

@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
+#include "number_refusal.h"
 #include "race_support.h"
 
 #include "fabric/fabric_fixture.h" // QString in failure messages
@@ -369,7 +370,51 @@ TEST_F(Knti02251Test, BadValuesAreRefusedAndNothingIsStored)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
 }
 
+// The writer's own refusals, title and whole text, in the work language.
+TEST_F(Knti02251Test, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    auto slip = [](auto change) {
+        fabric::SampleUseSlip s{.changeDate = "2026/06/15", .paperNo = "", .pComCode = "0101", .pPoNo = "P000000001",
+                                .pWsSerl = "1", .pNameNo = "1", .pStep = "1", .pLotNo = "L", .comCode = "0101",
+                                .poNo = "P000000009", .smpNo = kSmp42, .serl = "1", .bodyGubun = "01", .iptCode = "01",
+                                .subCom = "0001", .rollCnt = "2", .totKg = "10"};
+        change(s);
+        return s;
+    };
+    struct Case {
+        const char* what;
+        fabric::SampleUseSlip slip;
+        bool isNew;
+        const char *koreanTitle, *korean, *vietnameseTitle, *vietnamese;
+    };
+    const Case cases[] = {
+        {"a lot too long", slip([](auto& s) { s.pLotNo = QString(31, 'L'); }), true, "자료에러", "본작업 LOT NO은(는) 30자까지입니다.",
+         "자료에러", "본작업 LOT NO tối đa 30 ký tự."},
+        {"a worksheet that is no number", slip([](auto& s) { s.pWsSerl = "1.5"; }), true, "자료에러",
+         "본작업 원단명, 콤보, 차수와 샘플 순번은 0 이상의 정수입니다.", "자료에러",
+         "Tên vải, combo, lần của hàng chính và số thứ tự mẫu phải là số nguyên từ 0 trở lên."},
+        {"rolls not whole", slip([](auto& s) { s.rollCnt = "1.5"; }), true, "자료에러", "총 절 수는 0 이상의 정수로 입력하십시오: 1.5",
+         "자료에러", "Hãy nhập tổng số cuộn là số nguyên từ 0 trở lên: 1.5"},
+        {"kg with a comma", slip([](auto& s) { s.totKg = "12,34"; }), true, "자료에러",
+         "총 중량은 0 이상의 숫자로 소수 두 자리까지 입력하십시오: 12,34", "자료에러",
+         "Hãy nhập tổng trọng lượng là số từ 0 trở lên, tối đa hai chữ số thập phân: 12,34"},
+        {"a stored slip never read", slip([](auto& s) { s.paperNo = "2026061501"; }), false, "저장실패",
+         "저장된 전표를 먼저 조회하십시오.", "저장실패", "Hãy tra cứu phiếu đã lưu trước."},
+    };
+    for (const Case& c : cases)
+        for (const auto& [language, title, text] :
+             {std::tuple{"", c.koreanTitle, c.korean}, std::tuple{"1", c.vietnameseTitle, c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            const fabric::SampleUseOutcome out = fabric::fnSaveSampleUse(shell->session(), c.slip, c.isNew, {}, "TESTER");
+            EXPECT_EQ(out.title, QString::fromUtf8(title));
+            EXPECT_EQ(out.text, QString::fromUtf8(text));
+        }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_FAB_CONV"), "0");
+}
+
 TEST_F(Knti02251Test, UpdateOfAReadSlipAndOfOneChangedElsewhere)
+
 {
     fill();
     save();

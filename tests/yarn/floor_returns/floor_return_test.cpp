@@ -1,5 +1,6 @@
 // Floor returns (KNTI0218): the return number, barcodes on the receipts' daily serial, new and
 // stored returns, the delete, and the grids' counts of an issue line in several blocks.
+#include "number_refusal.h"
 #include "platform/clock.h"
 #include "db/db_session.h"
 #include "yarn/issue_fixture.h"
@@ -72,7 +73,32 @@ TEST_F(FloorReturn, NewReturnOfThreeBoxes)
     EXPECT_EQ(one("SELECT BARCODE, YARN_KG FROM MK_JANSA_CONTENT WHERE PAPER_NO = '202612100002'"), "20261210001-0004|1234.5");
 }
 
+// The save's own refusals, title and whole text, in the work language.
+TEST_F(FloorReturn, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const struct {
+        const char* what;
+        std::vector<yarn::ReturnLine> lines;
+        const char *korean, *vietnamese;
+    } cases[] = {
+        {"a box count not whole", {line("1.5", "20")}, "BOX수는 0 이상의 정수여야 합니다: 1.5", "Số BOX phải là số nguyên từ 0 trở lên: 1.5"},
+        {"a box weight of 0", {line("1", "0")}, "BOX 중량은 0보다 큰 숫자여야 합니다: 0", "Trọng lượng BOX phải là số lớn hơn 0: 0"},
+        {"no boxes", {line("0", "20")}, "반입할 BOX가 없습니다. BOX수를 입력하십시오.", "Không có BOX nào để nhập lại. Hãy nhập số BOX."},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, text] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            QString paper;
+            const yarn::Outcome o = saveNew(c.lines, &paper);
+            EXPECT_EQ(o.title, "입력값 오류");
+            EXPECT_EQ(o.text, QString::fromUtf8(text));
+        }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA"), "0");
+}
+
 TEST_F(FloorReturn, BarcodesContinueTheReceiptsDailySerial)
+
 {
     // The first receipts of 2026/12/01 hold serial 001: a return of that date (of boxes issued
     // that day) takes 002.

@@ -1,6 +1,7 @@
 // The yarn issue to knitting: its paper number, and its save: the header shared by one style, a
 // line per stock group, one out-log row per ticked box, and a whole rollback on any refusal.
 #include "app/messages.h"
+#include "number_refusal.h"
 #include "yarn/issues/issue_save.h"
 #include "yarn/stock/stock_check.h"
 #include "yarn/yarn_fixture.h"
@@ -93,7 +94,40 @@ TEST_F(IssueSaveTest, WritesHeaderLinesAndOneOutRowPerBox)
     expectStockExplained();
 }
 
+// The save's own refusals, title and whole text, in the work language (the standard "not saved"
+// after them in its own language).
+TEST_F(IssueSaveTest, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    yarn::IssueInput badWs = input({group("A-01", {barcode(2)})}, "8");
+    badWs.order.wsSerl = "1.5";
+    yarn::IssueInput badDate = input({group("A-01", {barcode(2)})}, "8");
+    badDate.date = "2026-12-05";
+    const struct {
+        const char* what;
+        yarn::IssueInput in;
+        const char *koreanTitle, *korean, *vietnameseTitle, *vietnamese;
+    } cases[] = {
+        {"a worksheet serial not whole", badWs, "입력값 확인", "작지 일련번호와 콤보순번은 정수여야 합니다. 자료가 저장되지 않았습니다.",
+         "입력값 확인", "Số thứ tự lệnh sản xuất và số thứ tự combo phải là số nguyên. Du lieu chua duoc luu."},
+        {"a date that is no date", badDate, "투입일자 오류", "투입일자는 YYYY/MM/DD 형식입니다. 자료가 저장되지 않았습니다.",
+         "Lỗi ngày cấp sợi", "Ngày cấp sợi phải có dạng YYYY/MM/DD. Du lieu chua duoc luu."},
+    };
+    const QString before = documents();
+    for (const auto& c : cases)
+        for (const auto& [language, title, text] :
+             {std::tuple{"", c.koreanTitle, c.korean}, std::tuple{"1", c.vietnameseTitle, c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            yarn::IssueInput in = c.in;
+            const yarn::Outcome o = yarn::fnIssueSave(*session, in);
+            EXPECT_EQ(o.title, QString::fromUtf8(title));
+            EXPECT_EQ(o.text, QString::fromUtf8(text));
+        }
+    EXPECT_EQ(documents(), before);
+}
+
 TEST_F(IssueSaveTest, SameStyleJoinsTheHeaderAndEveryRefusalLeavesNothing)
+
 {
     yarn::IssueInput first = input({group("A-01", {barcode(1)})});
     ASSERT_TRUE(yarn::fnIssueSave(*session, first).ok);

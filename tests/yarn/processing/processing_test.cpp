@@ -8,6 +8,7 @@
 #include "app/demo_data.h"
 #include "app/demo_day.h"
 #include "app/demo_image.h"
+#include "number_refusal.h"
 #include "race_support.h"
 #include "data/numbering.h"
 #include "yarn/processing/processing.h"
@@ -219,7 +220,34 @@ TEST_F(Processing, SlipRefusalsWriteNothing)
     }
 }
 
+// The slip's own refusals, whole, in the work language.
+TEST_F(Processing, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    yarn::Slip negative = slip({row("1")});
+    negative.saleAmt = "-5";
+    yarn::Slip boxSale = slip({row("1")});
+    boxSale.saleCode = "03";
+    const struct {
+        const char* what;
+        yarn::Slip slip;
+        const char *korean, *vietnamese;
+    } cases[] = {
+        {"a fraction of a box", slip({row("1.5")}), "출고 BOX는 0 이상의 정수여야 합니다: 1.5", "BOX xuất phải là số nguyên từ 0 trở lên: 1.5"},
+        {"more than the group holds", slip({row("7")}), "출고 BOX(7)가 재고 BOX(6)보다 많습니다.", "BOX xuất (7) nhiều hơn BOX tồn (6)."},
+        {"a negative amount", negative, "판매금액은(는) 0 이상의 숫자여야 합니다: -5", "판매금액 phải là số từ 0 trở lên: -5"},
+        {"a box sale kind", boxSale, "판매구분이 올바르지 않습니다: 03", "Loại bán không hợp lệ: 03"},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, text] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(save(c.slip).message, QString::fromUtf8(text));
+        }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_HS_YARN"), "0");
+}
+
 TEST_F(Processing, OpenedSlipChangesItsHeaderOnly)
+
 {
     ASSERT_TRUE(save(slip({row("2")})).ok);
     yarn::Slip opened = slip({row("3")});

@@ -1,5 +1,6 @@
 // The receipt correction: cancels, more or fewer boxes and new weights act on each row's own
 // boxes; the lines follow the in-log and an emptied receipt goes; bad values write nothing.
+#include "number_refusal.h"
 #include "yarn/conversions/cart_move_store.h"
 #include "yarn/conversions/conversion_store.h"
 #include "yarn/receipts/receipt_modify.h"
@@ -233,11 +234,35 @@ TEST_F(ReceiptModify, RefusesBadValuesAndWritesNothing)
     EXPECT_EQ(boxes().size(), 5);
 }
 
+// The correction's own refusals, whole, in the work language.
+TEST_F(ReceiptModify, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const struct {
+        const char *cnt, *kg, *korean, *vietnamese;
+    } cases[] = {
+        {"10000", "20.5", "박스수는 9999를 넘을 수 없습니다. (2번째 행)", "Số thùng không được vượt quá 9999. (dòng 2)"},
+        {"3", "0", "박스 중량은 0보다 큰 숫자로 입력하십시오. (2번째 행)", "Hãy nhập trọng lượng thùng là số lớn hơn 0. (dòng 2)"},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, text] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.cnt) + " " + c.kg + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            yarn::ReceiptModifyRow r = row("A-01", "3", "20.5");
+            r.newCnt = c.cnt;
+            r.newKg = c.kg;
+            const yarn::ReceiptModifyOutcome out = yarn::fnReceiptModifySave(*session, {row("A-02", "2", "22"), r}, "TESTER");
+            EXPECT_EQ(out.title, "입력값 오류");
+            EXPECT_EQ(out.text, QString::fromUtf8(text));
+        }
+    EXPECT_EQ(lines(), QStringList({"A-01|3|61.5", "A-02|2|44"}));
+}
+
 } // namespace
 
 namespace {
 
 // The list groups like boxes into lines the save reads back: a line cancelled from the list
+
 // takes exactly its boxes.
 TEST_F(ReceiptModify, ListsLikeBoxesAsLinesTheSaveActsOn)
 {

@@ -1,6 +1,7 @@
 // The receipt save: boxes numbered over the rows with each row's weight, lines that add up, a
 // header found by its number and date, refusals that write nothing, a failed box that rolls the
 // whole save back; the stock check finds nothing after each save.
+#include "number_refusal.h"
 #include "yarn/receipts/receipt_grids.h"
 #include "yarn/receipts/receipt_save.h"
 #include "yarn/stock/stock_check.h"
@@ -226,7 +227,52 @@ TEST_F(ReceiptSave, RefusesBadInputAndWritesNothing)
     EXPECT_EQ(yarn::fnIphaSave(*session, closed).text, "정산 마감된 자료 입니다. ");
 }
 
+// The save's own refusals, title and whole text, in the work language.
+TEST_F(ReceiptSave, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    using Rows = std::vector<yarn::ReceiptBlockRow>;
+    const auto rows = [](Rows r) { return [r](yarn::ReceiptInput& in) { in.rows = r; }; };
+    struct Case {
+        const char* what;
+        std::function<void(yarn::ReceiptInput&)> change;
+        const char *koreanTitle, *korean, *vietnameseTitle, *vietnamese;
+    };
+    const std::vector<Case> cases = {
+        {"a box count of 0", rows({{"01", "A-01", "3", "20"}, {"01", "A-02", "0", "20"}}), "박스수 오류",
+         "박스수는 1 이상의 정수로 입력하십시오.  (2번째 행)", "Lỗi số thùng", "Hãy nhập số thùng là số nguyên từ 1 trở lên.  (dòng 2)"},
+        {"a weight of 0", rows({{"01", "A-01", "3", "0.001"}}), "중량 오류", "박스 중량은 0보다 큰 숫자로 입력하십시오.  (1번째 행)",
+         "Lỗi trọng lượng", "Hãy nhập trọng lượng thùng là số lớn hơn 0.  (dòng 1)"},
+        {"one block twice", rows({{"01", "A-01", "3", "20"}, {"01", "A-01 ", "2", "21"}}), "BLOCK 중복",
+         "같은 블럭이 두 행에 입력되었습니다.  (2번째 행)", "Trùng BLOCK", "Cùng một block được nhập ở hai dòng.  (dòng 2)"},
+        {"past the box serials", rows({{"01", "A-01", "9000", "20"}, {"01", "A-02", "1000", "20"}}), "박스수 오류",
+         "한 묶음의 박스 번호는 9999까지입니다 (1번부터 10000박스).", "Lỗi số thùng",
+         "Số thùng của một lô tối đa là 9999 (từ số 1, 10000 thùng)."},
+        {"a fee that is no number", [](yarn::ReceiptInput& in) { in.header.truckFee = "abc"; }, "운송료 오류",
+         "운송료와 영수증개수는 0 이상의 숫자로 입력하십시오. ", "Lỗi phí vận chuyển",
+         "Hãy nhập phí vận chuyển và số biên nhận là số từ 0 trở lên. "},
+    };
+    for (const Case& c : cases)
+        for (const auto& [language, title, text] :
+             {std::tuple{"", c.koreanTitle, c.korean}, std::tuple{"1", c.vietnameseTitle, c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            yarn::ReceiptInput in = input();
+            c.change(in);
+            const yarn::ReceiptOutcome out = yarn::fnIphaSave(*session, in);
+            EXPECT_EQ(out.title, QString::fromUtf8(title));
+            EXPECT_EQ(out.text, QString::fromUtf8(text));
+        }
+    for (const auto& [language, text] :
+         {std::pair{"", "운송료가 저장되지 않았습니다. 저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. "},
+          {"1", "Phí vận chuyển chưa được lưu. Chưa có phần đầu phiếu nhập đã lưu. Hãy lưu phiếu nhập trước. "}}) {
+        numbertest::WorkLanguage work(language);
+        EXPECT_EQ(yarn::fnTruckFeeSave(*session, input().header, "TESTER").text, QString::fromUtf8(text));
+    }
+    for (const char* table : {"MK_YARN_IPHA_MAIN", "MK_YARN_IPHA", "MK_IPGO_LOG", "MK_BLOCKSTATUS"}) EXPECT_EQ(count(table), "0") << table;
+}
+
 // A box whose barcode is taken fails its insert: the header, the lines and the boxes before it
+
 // are all rolled back, and the message says which box and why.
 TEST_F(ReceiptSave, ATakenBarcodeRollsEverythingBack)
 {

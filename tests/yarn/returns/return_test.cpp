@@ -6,6 +6,7 @@
 #include "gridtools/navigator/record_nav.h"
 #include "yarn/returns/return_correction.h"
 #include "yarn/returns/return_save.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -156,7 +157,59 @@ TEST_F(ReturnDb, BadInputIsRefusedBeforeAnyStatement)
     EXPECT_EQ(inStock(), "10");
 }
 
+// The refusals of the return and its correction that are the program's own, whole, in the work
+// language.
+TEST_F(ReturnDb, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const auto saved = [this](std::function<void(yarn::ReturnHeader&, yarn::ReturnRow&)> change) {
+        auto h = header("7");
+        auto r = row("1", "A-02", 22.68, 4, "2");
+        change(h, r);
+        return save(h, {r});
+    };
+    const auto corrected = [](std::function<void(yarn::ReturnChange&)> change) {
+        yarn::ReturnChange c{"0101", "2612000001", "1", "10001", "L-77", "01", "A-02", "0201", "0301", "000007", "2026/12/05"};
+        c.boxKg = 22.68;
+        c.oldCnt = -2;
+        c.oldKg = -45.36;
+        c.newCnt = "-1";
+        change(c);
+        return yarn::fnReturnChangeRefusal({c});
+    };
+    struct Case {
+        const char* what;
+        std::function<yarn::SubconOutcome()> said;
+        const char *title, *korean, *vietnamese;
+    };
+    const std::vector<Case> cases = {
+        {"a count not whole", [&] { return saved([](auto&, auto& r) { r.count = "1.5"; }); }, "수량오류",
+         "반품 BOX는 0 이상의 정수로 입력하십시오: 1.5", "Hãy nhập BOX trả lại là số nguyên từ 0 trở lên: 1.5"},
+        {"a worksheet serial not whole", [&] { return saved([](auto&, auto& r) { r.wsSerl = "1a"; }); }, "입력값 확인",
+         "WS_SERL이 정수가 아닙니다: 1a", "WS_SERL không phải là số nguyên: 1a"},
+        {"freight no number", [&] { return saved([](auto& h, auto&) { h.truckFee = "5만"; }); }, "입력값 확인",
+         "운반비가 숫자가 아닙니다: 5만", "Phí vận chuyển không phải là số: 5만"},
+        {"a receipt count not whole", [&] { return saved([](auto& h, auto&) { h.rcpCnt = "1.5"; }); }, "입력값 확인",
+         "영수증개수는 0 이상의 정수로 입력하십시오: 1.5", "Hãy nhập số biên nhận là số nguyên từ 0 trở lên: 1.5"},
+        {"a correction's count above 0", [&] { return corrected([](auto& c) { c.newCnt = "1.5"; }); }, "입력값 확인",
+         "반품 BOX는 0 이하의 정수로 입력하십시오: 1.5", "Hãy nhập BOX trả lại là số nguyên từ 0 trở xuống: 1.5"},
+        {"a correction's worksheet serial", [&] { return corrected([](auto& c) { c.wsSerl = "x"; }); }, "입력값 확인",
+         "WS_SERL이 정수가 아닙니다: x", "WS_SERL không phải là số nguyên: x"},
+        {"a correction's box weight", [&] { return corrected([](auto& c) { c.boxKg = 0; }); }, "입력값 확인",
+         "BOX 중량이 올바르지 않습니다.", "Trọng lượng BOX không đúng."},
+    };
+    for (const Case& c : cases)
+        for (const auto& [language, text] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            const yarn::SubconOutcome out = c.said();
+            EXPECT_EQ(out.title, QString::fromUtf8(c.title));
+            EXPECT_EQ(out.message, QString::fromUtf8(text));
+        }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_BANSONG"), "0");
+}
+
 TEST_F(ReturnDb, SaveWritesHeaderLinesAndMinusRowsThatTakeTheBoxes)
+
 {
     ASSERT_TRUE(save(header("12"), {row("1", "A-01", 22.68, 3, "2"), row("2", "A-01", 20.0, 2, "2")}).ok);
     EXPECT_EQ(one("SELECT PAPER_NO, BANSONG_DATE, PO_NO, COM_CODE, BANSONG_COM, TRUCK_MAN, TRUCK_FEE, GOT_NAME, FEE_GUBUN, "

@@ -3,6 +3,7 @@
 // lines equal their boxes and every box is in stock or away, never both.
 #include "subcon_fixture.h"
 #include "yarn/subcontract/subcon_rereceipt_save.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -143,7 +144,36 @@ TEST_F(RereceiptSave, RefusalsLeaveNothing)
     EXPECT_EQ(yarn::fnRereceiptSave(*session, in).title, "원사 정보 누락");
 }
 
+// The save's own refusals, whole, in the work language.
+TEST_F(RereceiptSave, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const struct {
+        const char* what;
+        std::vector<yarn::RereceiptRow> rows;
+        const char *title, *korean, *vietnamese;
+    } cases[] = {
+        {"more than is away", {{"I", "01", "B-01", "8", "24.5", "", ""}}, "출고정보부족",
+         "반입가능한 출고정보가 모자랍니다. \r\n반입 가능 7 BOX, 입력 8 BOX",
+         "Không đủ thông tin xuất để nhập lại. \r\nCó thể nhập lại 7 BOX, đã nhập 8 BOX"},
+        {"boxes not whole", {{"I", "01", "B-01", "1.5", "24.5", "", ""}}, "입력값 확인", "BOX 수는 0 이상의 정수로 입력하십시오: 1.5",
+         "Hãy nhập số BOX là số nguyên từ 0 trở lên: 1.5"},
+        {"a weight no number", {{"I", "01", "B-01", "1", "kg", "", ""}}, "입력값 확인", "중량이 숫자가 아닙니다: kg",
+         "Trọng lượng không phải là số: kg"},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, text] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            const auto out = save(D, c.rows);
+            EXPECT_EQ(out.title, QString::fromUtf8(c.title));
+            EXPECT_EQ(out.message, QString::fromUtf8(text));
+        }
+    EXPECT_EQ(back(), QStringList());
+    EXPECT_EQ(inStock(), "3");
+}
+
 TEST_F(RereceiptSave, AddedRowsTakeTheBlockFromAbove)
+
 {
     std::vector<yarn::RereceiptRow> rows = {
         {"", "01", "B-01", "1", "1", "1", "1"}, {"I", "", "", "", "", "", ""}, {"I", "", "", "", "", "", ""}, {"", "", "", "", "", "", ""}};

@@ -1,5 +1,6 @@
 // The shipment save: checks before any statement, the header and lines it writes, the boxes it
 // takes (oldest first, the worksheet line first) and a save that rolls back whole.
+#include "number_refusal.h"
 #include "subcon_fixture.h"
 
 namespace {
@@ -72,7 +73,46 @@ TEST_F(ShipmentSave, RefusesBadInputBeforeAnyStatement)
     EXPECT_EQ(inStock(), "10");
 }
 
+// The save's own refusals, whole, in the work language.
+TEST_F(ShipmentSave, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    struct Case {
+        const char* what;
+        yarn::ShipmentInput in;
+        const char *title, *korean, *vietnamese;
+    };
+    const auto with = [this](std::function<void(yarn::ShipmentInput&)> change) {
+        auto in = shipment("123", {row("A-01", "22.68", "2")});
+        change(in);
+        return in;
+    };
+    const std::vector<Case> cases = {
+        {"boxes not whole", with([](auto& in) { in.rows[0].boxes = "1.5"; }), "입력값 확인",
+         "출고 BOX 수는 0 이상의 정수로 입력하십시오: 1.5", "Hãy nhập số BOX xuất là số nguyên từ 0 trở lên: 1.5"},
+        {"a weight no number", with([](auto& in) { in.rows[0].boxKg = "22,6x"; }), "입력값 확인",
+         "BOX 중량이 숫자가 아닙니다: 22,6x", "Trọng lượng BOX không phải là số: 22,6x"},
+        {"a fee not whole", with([](auto& in) { in.truckFee = "5000.5"; }), "입력값 확인", "운송료는 정수로 입력하십시오: 5000.5",
+         "Hãy nhập phí vận chuyển là số nguyên: 5000.5"},
+        {"too little stock", shipment("123", {row("A-02", "22.68", "5")}), "저장실패",
+         "저장중 에러가발생하여 저장되지 않았습니다. \r\n재고가 부족합니다: 10001 LOT L-77 01-A-02 22.68kg 재고 4 BOX, 출고 5 BOX",
+         "저장중 에러가발생하여 저장되지 않았습니다. \r\nKhông đủ tồn kho: 10001 LOT L-77 01-A-02 22.68kg tồn 4 BOX, xuất 5 BOX"},
+    };
+    for (const Case& c : cases)
+        for (const auto& [language, text] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            yarn::ShipmentInput in = c.in;
+            const auto out = yarn::fnShipmentSave(*session, in);
+            EXPECT_EQ(out.title, QString::fromUtf8(c.title));
+
+            EXPECT_EQ(out.message, QString::fromUtf8(text));
+        }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_F2MOVE"), "0");
+    EXPECT_EQ(inStock(), "10");
+}
+
 TEST_F(ShipmentSave, NothingToShipEndsQuietly)
+
 {
     const auto out = ship(shipment("123", {row("A-01", "22.68", "0"), row("A-02", "22.68", "")}));
     EXPECT_FALSE(out.ok);
