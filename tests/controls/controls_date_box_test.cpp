@@ -258,3 +258,30 @@ TEST(DateBoxYear, YearBoxHasNoCalendar)
 }
 
 } // namespace
+
+namespace {
+// A box too narrow for its date gives up its calendar button, but what it asks of a layout stays
+// what it asks whole: a layout that sized it while the window was still small gives it its whole
+// width once there is room, and the button comes back.
+TEST(DateBoxFit, ALaidOutBoxGetsItsWholeWidthBackAndItsButton)
+{
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* box = new dDate;
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); // its width from what it asks
+    row->addWidget(box);
+    row->addStretch();
+    const QSize natural = box->sizeHint();
+    window.resize(60, 40);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->sizeHint(), natural) << "narrow, it still asks for its whole width";
+    window.resize(800, 40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->width(), natural.width());
+    EXPECT_TRUE(box->showsWholeDate());
+    const QToolButton* button = box->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible()) << "the calendar button is back";
+}
+} // namespace

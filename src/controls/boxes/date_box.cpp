@@ -155,6 +155,10 @@ void dDate::fitDate()
     if (fitting_ || width() <= 0)
         return;
     fitting_ = true;
+    // What a layout is to give the box stays what it asks for whole: a button given up while the
+    // layout was still sizing it would leave it narrower for good.
+    if (calendarAction_->isVisible() == (kind_ != u"y") && font() == setFont_)
+        naturalHint_ = LineBox::sizeHint();
     QFont f = setFont_;
     const bool calendarKind = kind_ != u"y";
     buttonFits_ = dateWidth(f) <= textWidth(calendarKind);
@@ -165,6 +169,12 @@ void dDate::fitDate()
     if (f != font())
         setFont(f);
     fitting_ = false;
+}
+
+QSize dDate::sizeHint() const
+{
+    const bool fitted = calendarAction_->isVisible() != (kind_ != u"y") || font() != setFont_;
+    return fitted && naturalHint_.isValid() ? naturalHint_ : LineBox::sizeHint();
 }
 
 void dDate::resizeEvent(QResizeEvent* e)

@@ -40,6 +40,7 @@ public:
     // width: a box narrower than its date and its calendar button gives up the button (Alt+Down
     // still opens the calendar), and a box narrower still its font's size, never a digit.
     bool showsWholeDate() const;
+    QSize sizeHint() const override;
 
     // Opens the calendar on the box's date (today when it has none); a click picks the date.
     void showCalendar();
@@ -76,5 +77,6 @@ private:
     bool buttonFits_ = true; // the calendar button left room for the date
     bool fitting_ = false;
     QFont setFont_;          // the font the screen gave, before any fitting
+    QSize naturalHint_;      // the size asked for with the button and that font
     QCalendarWidget* calendar_ = nullptr;
 };
