@@ -152,7 +152,7 @@ TEST_F(DateBoxOnForm, ADateTypedOverTheBoxsDateReplacesIt)
     });
     const struct {
         const char* held;
-        int cursor; // where the typing starts
+        int cursor; // where the typing starts; -1 over the whole date selected
         const char* typed;
         const char* whileTyped; // after the first key
         const char* before;     // after the last key, before the box is left
@@ -166,6 +166,7 @@ TEST_F(DateBoxOnForm, ADateTypedOverTheBoxsDateReplacesIt)
         {"2027/01/01", 0, "2027", "2027/01/01", "2027/01/01", "2027/01/01", {}},
         {"2027/01/01", 5, "3", "2027/31/01", "2027/31/01", "2027/01/01", {}},                 // no month 31: refused when left
         {"2027/01/02", 0, "20270230", "2027/01/02", "2027/02/30", "2027/01/02", {"2027/02/02"}}, // no 30 February
+        {"2027/01/02", -1, "20270230", "2", "2027/02/30", "2027/01/02", {}},                   // typed over it all selected
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " at " + std::to_string(c.cursor));
@@ -173,7 +174,10 @@ TEST_F(DateBoxOnForm, ADateTypedOverTheBoxsDateReplacesIt)
         box->setText(c.held);
         box->setFocus();
         box->deselect();
-        box->setCursorPosition(c.cursor);
+        if (c.cursor < 0)
+            box->selectAll();
+        else
+            box->setCursorPosition(c.cursor);
         Events events;
         watch(*box, events);
         const QString typed = QString::fromLatin1(c.typed);

@@ -97,7 +97,8 @@ dDate::dDate(QWidget* parent)
     connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         // The program's text, or a box the user emptied: what a refused date goes back to.
-        if (!typed_ || text.isEmpty())
+        // (Qt tells the change before it tells it was typed: a key being typed is typing too.)
+        if ((!typed_ && !keyTyped_) || text.isEmpty())
             held_ = text;
         if (text != committed_ && (text.isEmpty() || isWholeDate(text, kind_))) {
             committed_ = text;
