@@ -1,5 +1,6 @@
 #include "finance/billing_rules.h"
 
+#include "app/language.h"
 #include "data/dates.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -64,7 +65,7 @@ bool fnPutLedgerRow(db::DbSession& db, const LedgerKey& key, const QString& kind
                                       "ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX, INS_DATE, INS_SCODE) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                        values))
-        return (*error = QStringLiteral("청구원장을 기록하지 못하였습니다: ") + db.ErrorText(), false);
+        return (*error = fnWorkText({"청구원장을 기록하지 못하였습니다: ", "Không ghi được sổ cái yêu cầu thanh toán: "}) + db.ErrorText(), false);
     return true;
 }
 
@@ -73,7 +74,7 @@ bool fnDeleteLedgerRow(db::DbSession& db, const LedgerKey& key, const QString& k
     std::vector<db::Value> values = keyValues(key);
     values.push_back(db::trimmedValue(kind));
     if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_MONTH_ASK_US WHERE %1 AND MAKE_GUBN = ?").arg(QLatin1String(kKeyWhere)), values))
-        return (*error = QStringLiteral("청구원장을 지우지 못하였습니다: ") + db.ErrorText(), false);
+        return (*error = fnWorkText({"청구원장을 지우지 못하였습니다: ", "Không xóa được sổ cái yêu cầu thanh toán: "}) + db.ErrorText(), false);
     return true;
 }
 
@@ -82,7 +83,7 @@ std::optional<SampleSums> fnSampleLineSums(db::DbSession& db, const LedgerKey& k
     if (!db.OpenResult(QStringLiteral("SELECT CHULGO_KG, ASK_KG, ASK_MONEY, ASK_TAX, PAPER_NO FROM MK_TRAN_ASK_AFT WHERE %1")
                            .arg(QLatin1String(kKeyWhere)),
                        keyValues(key))) {
-        *error = QStringLiteral("청구 내역을 읽지 못하였습니다: ") + db.ErrorText();
+        *error = fnWorkText(kClaimsUnreadText) + db.ErrorText();
         return std::nullopt;
     }
     SampleSums sums;
@@ -106,12 +107,12 @@ std::optional<SampleSums> fnSampleLineSums(db::DbSession& db, const LedgerKey& k
     }
     db.MClose();
     if (!fine) {
-        *error = QStringLiteral("청구 내역의 금액이 센트 단위가 아닙니다: ") + bad;
+        *error = fnWorkText({"청구 내역의 금액이 센트 단위가 아닙니다: ", "Số tiền trong chi tiết yêu cầu thanh toán không tính theo đơn vị cent: "}) + bad;
         return std::nullopt;
     }
     sums.figures.chulgoKg = chulgo;
     const std::optional<long long> kgUnits = sums.figures.askKg.units(2);
-    if (!kgUnits) return (*error = QStringLiteral("청구량의 합계를 계산하지 못하였습니다."), std::nullopt);
+    if (!kgUnits) return (*error = fnWorkText({"청구량의 합계를 계산하지 못하였습니다.", "Không tính được tổng lượng yêu cầu thanh toán."}), std::nullopt);
     sums.figures.unitPrice = fnAveragePrice(sums.figures.amount, sums.figures.askKg);
     return sums;
 }
@@ -128,7 +129,7 @@ std::optional<SampleSums> fnDeductionLedgerSums(db::DbSession& db, const LedgerK
 {
     if (!db.OpenResult(QStringLiteral("SELECT ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX, ASK_YYMM FROM MK_DEDUCT WHERE %1").arg(QLatin1String(kKeyWhere)),
                        keyValues(key))) {
-        *error = QStringLiteral("공제 내역을 읽지 못하였습니다: ") + db.ErrorText();
+        *error = fnWorkText(kDeductionsUnreadText) + db.ErrorText();
         return std::nullopt;
     }
     SampleSums sums;
@@ -150,10 +151,10 @@ std::optional<SampleSums> fnDeductionLedgerSums(db::DbSession& db, const LedgerK
         sums.figures.tax = sums.figures.tax + *t;
     }
     db.MClose();
-    if (!fine) return (*error = QStringLiteral("공제 금액이 센트 단위가 아닙니다: ") + bad, std::nullopt);
+    if (!fine) return (*error = fnWorkText({"공제 금액이 센트 단위가 아닙니다: ", "Số tiền khấu trừ không tính theo đơn vị cent: "}) + bad, std::nullopt);
     if (sums.lines > 1) {
         const std::optional<long long> kgUnits = sums.figures.askKg.units(2);
-        if (!kgUnits) return (*error = QStringLiteral("공제수량의 합계를 계산하지 못하였습니다."), std::nullopt);
+        if (!kgUnits) return (*error = fnWorkText({"공제수량의 합계를 계산하지 못하였습니다.", "Không tính được tổng số lượng khấu trừ."}), std::nullopt);
         sums.figures.unitPrice = fnAveragePrice(sums.figures.amount, sums.figures.askKg);
     }
     return sums;
@@ -172,7 +173,7 @@ bool fnRecomputeDongLedger(db::DbSession& db, const QString& month, const QStrin
     // a procedure call takes no bound values: each goes through the quoting helper
     if (!db.ExecuteSql(QStringLiteral("EXEC MAGAM_TRAN_DONG ") + fnSqlStr(month.trimmed()) + QStringLiteral(", ") + fnSqlStr(customer.trimmed())
                        + QStringLiteral(", ") + fnSqlStr(userCode.trimmed()))) {
-        *error = QStringLiteral("원화 청구원장을 다시 계산하지 못하였습니다: ") + db.ErrorText();
+        *error = fnWorkText({"원화 청구원장을 다시 계산하지 못하였습니다: ", "Không tính lại được sổ cái yêu cầu thanh toán bằng nội tệ: "}) + db.ErrorText();
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+#include "app/language.h"
 #include "data/money.h"
 
 namespace db {
@@ -15,6 +16,18 @@ class DbSession;
 }
 
 namespace finance {
+
+// The refusals several finance writers and queries compose of their own, each written once here
+// and shown through fnWorkText in the work language; the titles go with them.
+inline constexpr TextPair kCheckAskMonthText{"청구년월을 확인하십시오.", "Hãy kiểm tra năm tháng yêu cầu thanh toán."};
+inline constexpr TextPair kCheckAskMonthTitle{"청구년월 확인", "Kiểm tra năm tháng yêu cầu thanh toán"};
+inline constexpr TextPair kCheckDepositDateText{"입금일자를 확인하십시오.", "Hãy kiểm tra ngày nhận tiền."};
+inline constexpr TextPair kConditionsChangedText{"조회 후 조회조건이 변경되었습니다. 다시 조회하십시오.",
+                                                 "Điều kiện tra cứu đã thay đổi sau khi tra cứu. Vui lòng tra cứu lại."};
+inline constexpr TextPair kConditionsChangedTitle{"조회조건 변경", "Điều kiện tra cứu đã thay đổi"};
+inline constexpr TextPair kClaimsUnreadText{"청구 내역을 읽지 못하였습니다: ", "Không đọc được chi tiết yêu cầu thanh toán: "};
+inline constexpr TextPair kDeductionsUnreadText{"공제 내역을 읽지 못하였습니다: ", "Không đọc được chi tiết khấu trừ: "};
+inline constexpr TextPair kCheckUnbilledDateText{"미청구일자를 확인하십시오.", "Hãy kiểm tra ngày chưa yêu cầu thanh toán."};
 
 // A ledger row's key: the ledger month "YYYY/MM" and the order round of a customer's style.
 struct LedgerKey {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
@@ -101,7 +102,7 @@ WsNameResult sbWsName_Make(db::DbSession& db, const QString& letter, const QStri
         return r;
     }
     if (next > 32767) {
-        platform::Dialogs::current().msgBox(QStringLiteral("작업지시서 일련번호가 32767을 넘어 더 만들 수 없습니다."),
+        platform::Dialogs::current().msgBox(fnWorkText({"작업지시서 일련번호가 32767을 넘어 더 만들 수 없습니다.", "Số thứ tự phiếu lệnh sản xuất đã vượt quá 32767, không thể tạo thêm."}),
                                             platform::MB_CRITICAL, QStringLiteral("번호 오류"));
         r.ok = false;
         return r;

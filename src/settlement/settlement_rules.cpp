@@ -7,12 +7,16 @@
 
 namespace settlement {
 
+namespace {
+constexpr TextPair kRulesLockUnread{"마감 여부를 확인하지 못하였습니다: ", "Không kiểm tra được tình trạng khóa sổ: "};
+} // namespace
+
 std::optional<bool> fnIsMonthClosedFor(db::DbSession& db, const QString& month, const QString& customer,
                                        QString* error)
 {
     if (!db.OpenResult(QStringLiteral("SELECT GUBN FROM MK_MAGAM_JUNG WHERE YYYYMM = ? AND COM_CODE = ?"),
                        {db::trimmedValue(month), db::trimmedValue(customer)})) {
-        *error = QStringLiteral("마감 여부를 확인하지 못하였습니다: ") + db.ErrorText();
+        *error = fnWorkText(kRulesLockUnread) + db.ErrorText();
         return std::nullopt;
     }
     const bool closed = !db.EOF() && db.GData(0).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
@@ -23,7 +27,7 @@ std::optional<bool> fnIsMonthClosedFor(db::DbSession& db, const QString& month, 
 std::optional<std::set<QString>> fnMonthClosedCustomers(db::DbSession& db, const QString& month, QString* error)
 {
     if (!db.OpenResult(QStringLiteral("SELECT COM_CODE, GUBN FROM MK_MAGAM_JUNG WHERE YYYYMM = ?"), {db::trimmedValue(month)})) {
-        *error = QStringLiteral("마감 여부를 확인하지 못하였습니다: ") + db.ErrorText();
+        *error = fnWorkText(kRulesLockUnread) + db.ErrorText();
         return std::nullopt;
     }
     // a customer's first row decides, as the one customer's read takes it
@@ -41,13 +45,13 @@ std::optional<data::Decimal> fnVatRateOf(db::DbSession& db, const QString& month
     const QString sql = QStringLiteral("SELECT VAT_RATE FROM VAT_RATE WHERE YYYYMM ")
         + (beforeMonth ? QStringLiteral("<") : QStringLiteral("<=")) + QStringLiteral(" ? ORDER BY YYYYMM DESC");
     if (!db.OpenResult(sql, {db::trimmedValue(month)})) {
-        *error = QStringLiteral("부가세율을 읽지 못하였습니다: ") + db.ErrorText();
+        *error = fnWorkText({"부가세율을 읽지 못하였습니다: ", "Không đọc được thuế suất VAT: "}) + db.ErrorText();
         return std::nullopt;
     }
     std::optional<data::Decimal> rate = data::Decimal();
     if (!db.EOF()) rate = data::Decimal::fromValue(QVariant(db.GData(0)));
     db.MClose();
-    if (!rate) *error = QStringLiteral("부가세율이 숫자가 아닙니다: ") + month;
+    if (!rate) *error = fnWorkText({"부가세율이 숫자가 아닙니다: ", "Thuế suất VAT không phải là số: "}) + month;
     return rate;
 }
 
@@ -62,7 +66,7 @@ QString fnBasisRateColumn(const QString& basis)
 std::optional<QString> fnCustomerRateBasis(db::DbSession& db, const QString& customer, QString* error)
 {
     if (!db.OpenResult(QStringLiteral("SELECT EX_RATE FROM TSL151 WHERE CUST_CODE = ?"), {db::trimmedValue(customer)})) {
-        *error = QStringLiteral("거래처 환율기준을 읽지 못하였습니다: ") + db.ErrorText();
+        *error = fnWorkText(kRateBasisUnreadText) + db.ErrorText();
         return std::nullopt;
     }
     const QString basis = db.EOF() ? QString() : db.GData(0).trimmed();
@@ -74,19 +78,19 @@ std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& mont
 {
     const QString day = fnMonthEndDate(month);
     if (day.isEmpty()) {
-        *error = QStringLiteral("정산월을 확인하십시오: ") + month;
+        *error = fnWorkText({"정산월을 확인하십시오: ", "Hãy kiểm tra tháng quyết toán: "}) + month;
         return std::nullopt;
     }
     const QString column = fnBasisRateColumn(basis); // one of six fixed names, never the caller's text
     if (!db.OpenResult(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM EX_RATE WHERE STD_DATE = ?"), {db::trimmedValue(day)})) {
-        *error = QStringLiteral("환율을 읽지 못하였습니다: ") + db.ErrorText();
+        *error = fnWorkText(kRateUnreadText) + db.ErrorText();
         return std::nullopt;
     }
     std::optional<data::Decimal> rate;
     if (!db.EOF()) rate = data::Decimal::fromValue(QVariant(db.GData(0)));
     db.MClose();
     if (!rate || rate->sign() <= 0) {
-        *error = QStringLiteral("%1 의 환율(%2)이 등록되지 않았습니다.").arg(day, column);
+        *error = fnWorkText({"%1 의 환율(%2)이 등록되지 않았습니다.", "Chưa đăng ký tỷ giá (%2) của ngày %1."}).arg(day, column);
         return std::nullopt;
     }
     return rate;
@@ -96,14 +100,14 @@ std::optional<data::Decimal> fnDongRateOn(db::DbSession& db, const QString& day,
 {
     const QString column = fnBasisRateColumn(basis);
     if (!db.OpenResult(fnDongRateOnSql(basis), {db::trimmedValue(day)})) {
-        *error = QStringLiteral("환율을 읽지 못하였습니다: ") + db.ErrorText();
+        *error = fnWorkText(kRateUnreadText) + db.ErrorText();
         return std::nullopt;
     }
     std::optional<data::Decimal> rate;
     if (!db.EOF()) rate = data::Decimal::fromValue(QVariant(db.GData(0)));
     db.MClose();
     if (!rate || rate->sign() <= 0) {
-        *error = QStringLiteral("%1 이전의 환율(%2)이 등록되지 않았습니다.").arg(day, column);
+        *error = fnWorkText({"%1 이전의 환율(%2)이 등록되지 않았습니다.", "Chưa đăng ký tỷ giá (%2) từ ngày %1 trở về trước."}).arg(day, column);
         return std::nullopt;
     }
     return rate;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "app/language.h"
 #include "data/money.h"
 
 namespace db {
@@ -63,6 +64,24 @@ struct OrderAmount {
 OrderAmount fnOrderAmount(const data::Decimal& kg, const data::Decimal& unitPrice, const data::Decimal& vndPrice,
                           const std::optional<data::Decimal>& dollarRate);
 inline const QString kNoPrice = QStringLiteral("단가없음");
+
+// The texts several run and statement writers compose of their own, each written once here and
+// shown through fnWorkText in the work language.
+inline constexpr TextPair kTooLargeText{": 금액이 너무 큽니다.", ": số tiền quá lớn."};
+inline constexpr TextPair kRateUnreadText{"환율을 읽지 못하였습니다: ", "Không đọc được tỷ giá: "};
+inline constexpr TextPair kRateBasisUnreadText{"거래처 환율기준을 읽지 못하였습니다: ",
+                                               "Không đọc được tiêu chuẩn tỷ giá của khách hàng: "};
+inline constexpr TextPair kSubconTermsUnreadText{"외주처 마감조건을 읽지 못하였습니다: ",
+                                                 "Không đọc được điều kiện khóa sổ của đơn vị gia công: "};
+inline constexpr TextPair kTargetsUnreadText{"정산 대상을 읽지 못하였습니다: ", "Không đọc được đối tượng quyết toán: "};
+inline constexpr TextPair kMonthAndSubconText{"정산년월과 외주처를 확인하십시오.",
+                                              "Hãy kiểm tra năm tháng quyết toán và đơn vị gia công."};
+inline constexpr TextPair kUnbilledNotNumberText{": 미청구량이 숫자가 아닙니다.", ": lượng chưa yêu cầu thanh toán không phải là số."};
+inline constexpr TextPair kCheckVatText{"부가세를 확인하십시오.", "Hãy kiểm tra thuế VAT."};
+inline constexpr TextPair kMonthlyNotNumberText{": 월별 자료에 숫자가 아닌 값이 있습니다.",
+                                                ": dữ liệu theo tháng có giá trị không phải là số."};
+inline constexpr TextPair kYarnLedgerNotNumberText{": 원사 수불 자료에 숫자가 아닌 값이 있습니다.",
+                                                   ": dữ liệu nhập xuất sợi có giá trị không phải là số."};
 
 // "" when a note fits `size` characters (trimmed) and holds no control character, else the
 // refusal in the work language: the notes of the statements, the write-offs and their edits.

@@ -1,5 +1,6 @@
 #include "customers/partners/partner_code.h"
 
+#include "app/language.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 
@@ -22,7 +23,7 @@ QString fnPartnerCodeRefusal(const QString& typed)
 {
     const QString code = typed.trimmed();
     if (code.size() > 4 || !allDigits(code))
-        return QStringLiteral("거래처코드는 4자리 이내의 숫자로 입력하십시오. (입력: %1)").arg(code);
+        return fnWorkText({"거래처코드는 4자리 이내의 숫자로 입력하십시오. (입력: %1)", "Hãy nhập mã khách hàng là số tối đa 4 chữ số. (đã nhập: %1)"}).arg(code);
     return {};
 }
 
@@ -35,7 +36,7 @@ QString fnNewPartnerCode(db::DbSession& db, const QString& typed, QString* refus
     }
     const QString wanted = fourDigits(typedCode.isEmpty() ? 1 : typedCode.toInt());
     if (wanted == QLatin1String("0000")) {
-        if (refusal) *refusal = QStringLiteral("거래처코드 0000은 쓸 수 없습니다.");
+        if (refusal) *refusal = fnWorkText({"거래처코드 0000은 쓸 수 없습니다.", "Không dùng được mã khách hàng 0000."});
         return {};
     }
     if (!db.OpenResult(QStringLiteral("select CODE from TSL15 where CODE = ") + fnSqlStr(wanted))) {
@@ -54,11 +55,11 @@ QString fnNewPartnerCode(db::DbSession& db, const QString& typed, QString* refus
     bool number = false;
     const int last = highest.toInt(&number);
     if (!number || highest.size() != 4) {
-        if (refusal) *refusal = QStringLiteral("가장 큰 거래처코드(%1)가 숫자가 아니어서 번호를 매길 수 없습니다.").arg(highest);
+        if (refusal) *refusal = fnWorkText({"가장 큰 거래처코드(%1)가 숫자가 아니어서 번호를 매길 수 없습니다.", "Mã khách hàng lớn nhất (%1) không phải là số nên không đánh số được."}).arg(highest);
         return {};
     }
     if (last >= 9999) {
-        if (refusal) *refusal = QStringLiteral("거래처코드가 9999까지 모두 쓰였습니다. 빈 코드를 직접 입력하십시오.");
+        if (refusal) *refusal = fnWorkText({"거래처코드가 9999까지 모두 쓰였습니다. 빈 코드를 직접 입력하십시오.", "Mã khách hàng đã dùng hết đến 9999. Hãy tự nhập một mã còn trống."});
         return {};
     }
     return fourDigits(last + 1);

@@ -1,5 +1,6 @@
 #include "finance/billing/deduction_save.h"
 
+#include "app/language.h"
 #include "data/row_image.h"
 #include "db/db_session.h"
 #include "db/value.h"
@@ -72,7 +73,7 @@ Outcome checkInput(const DeductionEntry& e, Parsed* p)
     if (fnBillingSlipDate(e.month).isEmpty())
         return {Outcome::BadInput, QStringLiteral("공제년월 확인하십시오."), QStringLiteral("공제년월 확인"), 0, DeductionFocus::Month};
     if (fnBillingSlipDate(e.askMonth).isEmpty())
-        return {Outcome::BadInput, QStringLiteral("청구년월 확인하십시오."), QStringLiteral("청구년월 확인"), 0, DeductionFocus::AskMonth};
+        return {Outcome::BadInput, fnWorkText({"청구년월 확인하십시오.", "Hãy kiểm tra năm tháng yêu cầu thanh toán."}), fnWorkText(kCheckAskMonthTitle), 0, DeductionFocus::AskMonth};
     const std::optional<Decimal> kg = amountBox(e.askKg), price = amountBox(e.unitPrice);
     if (!kg) return {Outcome::BadInput, kNotSaved, kSaveFailTitle, 0, DeductionFocus::Quantity};
     if (!price) return {Outcome::BadInput, kNotSaved, kSaveFailTitle, 0, DeductionFocus::UnitPrice};
@@ -96,7 +97,7 @@ Outcome checkInput(const DeductionEntry& e, Parsed* p)
 std::optional<Decimal> vatRate(db::DbSession& db, const DeductionEntry& e, QString* why)
 {
     if (!db.OpenResult(QStringLiteral("SELECT VAT_YN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {db::trimmedValue(e.comCode), db::trimmedValue(e.poNo)}))
-        return (*why = QStringLiteral("스타일을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
+        return (*why = fnWorkText({"스타일을 읽지 못하였습니다: ", "Không đọc được style: "}) + db.ErrorText(), std::nullopt);
     const bool vat = !db.EOF() && db.GData(0).trimmed().toUpper() == QLatin1String("Y");
     db.MClose();
     if (!vat) return Decimal();
@@ -112,7 +113,7 @@ Outcome checkStored(db::DbSession& db, const DeductionEntry& e, const Parsed& p)
     if (*closed) return rule(9, QStringLiteral("정산 마감된 자료 입니다. "), QStringLiteral("에러"), DeductionFocus::None);
     const QString monthEnd = fnBillingSlipDate(e.month);
     if (!db.OpenResult(QStringLiteral("SELECT COUNT(VND) FROM EX_RATE WHERE STD_DATE = ?"), {db::trimmedValue(monthEnd)}))
-        return failed(QStringLiteral("환율을 읽지 못하였습니다: ") + db.ErrorText());
+        return failed(fnWorkText(settlement::kRateUnreadText) + db.ErrorText());
     const long long rates = db.EOF() ? 0 : db.GData(0).toLongLong();
     db.MClose();
     if (rates == 0) return rule(10, monthEnd + QStringLiteral(" 환율정보가 동륵되지 않았습니다! "), QStringLiteral("에러"), DeductionFocus::None);
@@ -137,7 +138,7 @@ std::optional<DeductionFigures> storedRow(db::DbSession& db, const DeductionEntr
     error->clear();
     if (!db.OpenResult(QStringLiteral("SELECT ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX, NOTE FROM MK_DEDUCT WHERE %1").arg(QLatin1String(kIdentityWhere)),
                        identity(e, p))) {
-        *error = QStringLiteral("공제 내역을 읽지 못하였습니다: ") + db.ErrorText();
+        *error = fnWorkText(kDeductionsUnreadText) + db.ErrorText();
         return std::nullopt;
     }
     std::optional<DeductionFigures> row;
@@ -147,7 +148,7 @@ std::optional<DeductionFigures> storedRow(db::DbSession& db, const DeductionEntr
         if (k && u && m && t)
             row = DeductionFigures{*k, *u, *m, *t, db.GData(4)};
         else
-            *error = QStringLiteral("공제 금액이 센트 단위가 아닙니다.");
+            *error = fnWorkText({"공제 금액이 센트 단위가 아닙니다.", "Số tiền khấu trừ không tính theo đơn vị cent."});
     }
     db.MClose();
     return row;

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "app/language.h"
 #include "data/money.h"
 #include "data/row_image.h"
 #include "data/sql_text.h"
@@ -92,7 +93,7 @@ public:
         if (!db_.OpenResult(QStringLiteral("SELECT PAPER_NO FROM MK_TRAN_MST WHERE TRAN_DATE = ? AND COM_CODE = ? AND PAPER_NO >= ? "
                                            "AND PAPER_NO < ?"),
                             {db::trimmedValue(date), db::trimmedValue(customer), db::trimmedValue(prefix), db::trimmedValue(fnPrefixUpperBound(prefix))}))
-            return fail(QStringLiteral("청구 전표번호를 읽지 못하였습니다: ") + db_.ErrorText());
+            return fail(fnWorkText({"청구 전표번호를 읽지 못하였습니다: ", "Không đọc được số phiếu yêu cầu thanh toán: "}) + db_.ErrorText());
         int highest = 0;
         for (; !db_.EOF(); db_.MoveNext()) {
             const QString p = db_.GData(0).trimmed();
@@ -102,7 +103,7 @@ public:
             if (ok && serial > highest) highest = serial;
         }
         db_.MClose();
-        if (highest >= 999) return fail(QStringLiteral("청구 전표번호를 모두 사용하였습니다: ") + prefix);
+        if (highest >= 999) return fail(fnWorkText({"청구 전표번호를 모두 사용하였습니다: ", "Đã dùng hết số phiếu yêu cầu thanh toán: "}) + prefix);
         *number = prefix + QStringLiteral("%1").arg(highest + 1, 3, 10, QLatin1Char('0'));
         return true;
     }
@@ -112,7 +113,7 @@ public:
         // the invoice still unbilled, as it was listed
         if (!db_.OpenResult(QStringLiteral("SELECT SMP_ASK FROM MK_CHULHA_MAIN WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?"),
                             invoiceKey(l)))
-            return fail(QStringLiteral("출고 송장을 읽지 못하였습니다: ") + db_.ErrorText());
+            return fail(fnWorkText({"출고 송장을 읽지 못하였습니다: ", "Không đọc được hóa đơn xuất kho: "}) + db_.ErrorText());
         const bool found = !db_.EOF();
         const bool billed = found && db_.GData(0).trimmed() == QLatin1String("Y");
         db_.MClose();
@@ -142,7 +143,7 @@ public:
     bool storedAsListed(const SampleBillingLine& l, const ParsedSampleBillingSave& p)
     {
         if (!db_.OpenResult(QStringLiteral("SELECT ASK_KG, ASK_TAX FROM MK_TRAN_ASK_AFT WHERE %1").arg(lineWhere()), lineKey(l, p)))
-            return fail(QStringLiteral("청구 내역을 읽지 못하였습니다: ") + db_.ErrorText());
+            return fail(fnWorkText(kClaimsUnreadText) + db_.ErrorText());
         const bool found = !db_.EOF();
         const std::optional<Decimal> kg = Decimal::fromValue(QVariant(db_.GData(0))), tax = Decimal::fromValue(QVariant(db_.GData(1)));
         db_.MClose();
@@ -248,7 +249,7 @@ private:
         const std::vector<db::Value> key = {db::trimmedValue(l.comCode), db::trimmedValue(l.poNo), whole(p.wsSerl), whole(p.step)};
         if (!db_.OpenResult(QStringLiteral("SELECT END_DATE FROM MK_ASK_STYLE WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?"),
                             key))
-            return fail(QStringLiteral("청구 종료 표시를 읽지 못하였습니다: ") + db_.ErrorText());
+            return fail(fnWorkText({"청구 종료 표시를 읽지 못하였습니다: ", "Không đọc được dấu kết thúc yêu cầu thanh toán: "}) + db_.ErrorText());
         const bool found = !db_.EOF();
         const bool ended = found && !db_.GData(0).trimmed().isEmpty();
         db_.MClose();

@@ -3,6 +3,7 @@
 #include "data/dates.h"
 #include "data/money.h"
 #include "db/db_session.h"
+#include "finance/billing_rules.h"
 #include "finance/deposit_queries/deposit_query_rules.h"
 
 namespace finance {
@@ -11,8 +12,8 @@ QString fnDepositStatusRefusal(const DepositStatusConditions& c)
 {
     if (c.month.trimmed().isEmpty() && c.dateFrom.trimmed().isEmpty() && c.poNo.trimmed().isEmpty())
         return QStringLiteral("청구년월, 입금일자, 스타일중 하나는 입력해야 합니다.");
-    if (!fnIsQueryMonth(c.month)) return QStringLiteral("청구년월을 확인하십시오.");
-    if (!fnIsQueryDate(c.dateFrom) || !fnIsQueryDate(c.dateTo)) return QStringLiteral("입금일자를 확인하십시오.");
+    if (!fnIsQueryMonth(c.month)) return fnWorkText(kCheckAskMonthText);
+    if (!fnIsQueryDate(c.dateFrom) || !fnIsQueryDate(c.dateTo)) return fnWorkText(kCheckDepositDateText);
     return {};
 }
 

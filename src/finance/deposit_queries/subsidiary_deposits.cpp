@@ -1,7 +1,9 @@
 #include "finance/deposit_queries/subsidiary_deposits.h"
 
+#include "app/language.h"
 #include "data/dates.h"
 #include "db/db_session.h"
+#include "finance/billing_rules.h"
 #include "finance/deposit_queries/deposit_query_rules.h"
 
 namespace finance {
@@ -12,8 +14,8 @@ QString fnSubsidiaryRefusal(const SubsidiaryConditions& c)
 {
     if (c.month.trimmed().isEmpty() && c.poNo.trimmed().isEmpty())
         return QStringLiteral("청구년월, 스타일중 하나는 입력해야 합니다.");
-    if (!fnIsQueryMonth(c.month)) return QStringLiteral("청구년월을 확인하십시오.");
-    if (!fnIsQueryDate(c.date)) return QStringLiteral("입금일자를 확인하십시오.");
+    if (!fnIsQueryMonth(c.month)) return fnWorkText(kCheckAskMonthText);
+    if (!fnIsQueryDate(c.date)) return fnWorkText(kCheckDepositDateText);
     return {};
 }
 
@@ -86,7 +88,9 @@ QString fnSubsidiaryRateCheck(const std::vector<SubsidiaryRow>& rows, const Subs
             return r.date + QStringLiteral("일 입금 환율정보가 없습니다\n환율정보 등록후 다시 조회하십시요!");
     for (const SubsidiaryRow& r : rows)
         if (!hasRate(billingRate(r, c)))
-            return r.exDate() + QStringLiteral("일 청구 환율정보가 없습니다\n환율정보 등록후 다시 조회하십시요!");
+            return fnWorkText({"%1일 청구 환율정보가 없습니다\n환율정보 등록후 다시 조회하십시요!",
+                               "Không có thông tin tỷ giá yêu cầu thanh toán của ngày %1\nHãy đăng ký tỷ giá rồi tra cứu lại!"})
+                .arg(r.exDate());
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "app/language.h"
 #include "data/dates.h"
 #include "data/money.h"
 #include "data/row_image.h"
@@ -53,13 +54,13 @@ Outcome checkConditions(const DepositConditions& queried, const DepositCondition
     if (boxes.date.trimmed().isEmpty())
         return refused(Outcome::BadInput, QStringLiteral("입금일자를 입력하십시오."), QStringLiteral("입금일자 누락"));
     if (!(queried == boxes))
-        return refused(Outcome::Refused, QStringLiteral("조회 후 조회조건이 변경되었습니다. 다시 조회하십시오."), QStringLiteral("조회조건 변경"));
+        return refused(Outcome::Refused, fnWorkText(kConditionsChangedText), fnWorkText(kConditionsChangedTitle));
     if (!data::fnIsStrictDate(queried.date.trimmed()))
-        return refused(Outcome::BadInput, QStringLiteral("입금일자를 확인하십시오."), QStringLiteral("입금일자 확인"));
+        return refused(Outcome::BadInput, fnWorkText(kCheckDepositDateText), fnWorkText({"입금일자 확인", "Kiểm tra ngày nhận tiền"}));
     if (!queried.receivables && queried.month.trimmed().isEmpty())
         return refused(Outcome::BadInput, QStringLiteral("청구년월을 입력하십시오."), QStringLiteral("청구년월 누락"));
     if (!queried.receivables && !isMonth(queried.month))
-        return refused(Outcome::BadInput, QStringLiteral("청구년월을 확인하십시오."), QStringLiteral("청구년월 확인"));
+        return refused(Outcome::BadInput, fnWorkText(kCheckAskMonthText), fnWorkText(kCheckAskMonthTitle));
     return {Outcome::Done};
 }
 
@@ -136,7 +137,7 @@ DepositOutcome fnKnitDepositSave(db::DbSession& db, const DepositConditions& que
         p.month = rowMonth(queried, r.month);
         const auto ws = serial(r.wsSerl), step = serial(r.step);
         const auto m = amount(r.money), t = amount(r.tax), kg = amount(r.claimKg, 2, 12), cm = amount(r.claimMoney), ct = amount(r.claimTax);
-        if (!isMonth(p.month)) return refused(Outcome::BadInput, QStringLiteral("청구년월을 확인하십시오."), QStringLiteral("청구년월 확인"), int(i));
+        if (!isMonth(p.month)) return refused(Outcome::BadInput, fnWorkText(kCheckAskMonthText), fnWorkText(kCheckAskMonthTitle), int(i));
         if (!ws || !step || r.comCode.trimmed().isEmpty() || r.poNo.trimmed().isEmpty() || r.makeGubn.trimmed().isEmpty() || !m || !t || !kg
             || !cm || !ct)
             return refused(Outcome::BadInput, kBadInput, kSaveFailTitle, int(i));
@@ -272,7 +273,7 @@ DepositOutcome fnStockDepositSave(db::DbSession& db, const DepositConditions& qu
         const auto ws = serial(r.wsSerl);
         const auto m = amount(r.money), t = amount(r.tax), l0 = amount(r.listedMoney, 0, 18),
                    l1 = amount(r.listedTax, 0, 18), l2 = amount(r.listedBefore, 0, 18);
-        if (!isMonth(p.month)) return refused(Outcome::BadInput, QStringLiteral("청구년월을 확인하십시오."), QStringLiteral("청구년월 확인"), int(i));
+        if (!isMonth(p.month)) return refused(Outcome::BadInput, fnWorkText(kCheckAskMonthText), fnWorkText(kCheckAskMonthTitle), int(i));
         if (!ws || !m || !t || !l0 || !l1 || !l2 || r.comCode.trimmed().isEmpty() || r.poNo.trimmed().isEmpty())
             return refused(Outcome::BadInput, kBadInput, kSaveFailTitle, int(i));
         p.wsSerl = *ws, p.money = *m, p.tax = *t, p.listed[0] = *l0, p.listed[1] = *l1, p.listed[2] = *l2;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "data/date_window.h"
 #include "data/dates.h"
@@ -48,11 +49,11 @@ Outcome checkConditions(const PaymentConditions& queried, const PaymentCondition
     if (boxes.date.trimmed().isEmpty())
         return refused(Outcome::BadInput, QStringLiteral("지급일자를 입력하십시오."), QStringLiteral("지급일자 누락"));
     if (!(queried == boxes))
-        return refused(Outcome::Refused, QStringLiteral("조회 후 조회조건이 변경되었습니다. 다시 조회하십시오."), QStringLiteral("조회조건 변경"));
+        return refused(Outcome::Refused, fnWorkText(kConditionsChangedText), fnWorkText(kConditionsChangedTitle));
     if (!data::fnIsStrictDate(queried.date.trimmed()))
-        return refused(Outcome::BadInput, QStringLiteral("지급일자를 확인하십시오."), QStringLiteral("지급일자 확인"));
+        return refused(Outcome::BadInput, fnWorkText({"지급일자를 확인하십시오.", "Hãy kiểm tra ngày thanh toán."}), fnWorkText({"지급일자 확인", "Kiểm tra ngày thanh toán"}));
     if (!queried.allMonths && fnBillingSlipDate(queried.month.trimmed()).isEmpty())
-        return refused(Outcome::BadInput, QStringLiteral("청구년월을 확인하십시오."), QStringLiteral("청구년월 확인"));
+        return refused(Outcome::BadInput, fnWorkText(kCheckAskMonthText), fnWorkText(kCheckAskMonthTitle));
     return {Outcome::Done};
 }
 
@@ -99,7 +100,7 @@ PaymentOutcome fnPaymentSave(db::DbSession& db, const PaymentConditions& queried
         Parsed& p = parsed[i];
         p.month = queried.allMonths ? r.month.trimmed() : queried.month.trimmed();
         if (fnBillingSlipDate(p.month).isEmpty())
-            return refused(Outcome::BadInput, QStringLiteral("청구년월을 확인하십시오."), QStringLiteral("청구년월 확인"), int(i));
+            return refused(Outcome::BadInput, fnWorkText(kCheckAskMonthText), fnWorkText(kCheckAskMonthTitle), int(i));
         bool ok = false;
         p.wsSerl = r.wsSerl.trimmed().toLongLong(&ok);
         const QString typed[6] = {r.payMoney, r.payTax, r.claimKg, r.claimMoney, r.claimTax, r.truckFee};

@@ -253,7 +253,7 @@ void KNTI0722::fnDataSSQuery()
     auto& dialogs = platform::Dialogs::current();
     const QString cutOff = DatStd_Date->Text().trimmed(), customer = TxtCust_CODE->Text().trimmed();
     if (!data::fnIsStrictDate(cutOff)) {
-        dialogs.msgBox(QStringLiteral("미청구일자를 확인하십시오."), platform::MB_OK, QStringLiteral("일자 오류"));
+        dialogs.msgBox(fnWorkText(finance::kCheckUnbilledDateText), platform::MB_OK, QStringLiteral("일자 오류"));
         DatStd_Date->setFocus();
         return;
     }

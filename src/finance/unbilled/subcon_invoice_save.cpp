@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/language.h"
 #include "data/dates.h"
 #include "data/money.h"
 #include "db/db_session.h"
@@ -11,6 +12,8 @@
 namespace finance {
 
 namespace {
+
+constexpr TextPair kInvoiceLineText{"%1번째 줄: ", "Dòng %1: "};
 
 using data::Decimal;
 using OutcomeSubconInvoiceSave = SubconInvoiceOutcome;
@@ -49,9 +52,9 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
     if (subcon.isEmpty()) return {OutcomeSubconInvoiceSave::Check, QStringLiteral("외주처를 선택하십시오. 저장되지 않았습니다. "), QStringLiteral("외주처누락")};
     if (date.isEmpty()) return {OutcomeSubconInvoiceSave::Check, QStringLiteral("청구일자를 선택하십시오. 저장되지 않았습니다. "), QStringLiteral("청구일자누락")};
     if (!data::fnIsStrictDate(date))
-        return {OutcomeSubconInvoiceSave::Check, QStringLiteral("청구일자를 확인하십시오. 저장되지 않았습니다. "), QStringLiteral("청구일자누락")};
+        return {OutcomeSubconInvoiceSave::Check, fnWorkText({"청구일자를 확인하십시오. 저장되지 않았습니다. ", "Hãy kiểm tra ngày yêu cầu thanh toán. Chưa được lưu. "}), QStringLiteral("청구일자누락")};
     if (inv.note.trimmed().size() > 100)
-        return {OutcomeSubconInvoiceSave::BadInput, QStringLiteral("비고는 100자까지 입력하십시오. 저장되지 않았습니다. "), kInvoiceFailTitle};
+        return {OutcomeSubconInvoiceSave::BadInput, fnWorkText({"비고는 100자까지 입력하십시오. 저장되지 않았습니다. ", "Ghi chú chỉ nhập tối đa 100 ký tự. Chưa được lưu. "}), kInvoiceFailTitle};
 
     std::vector<ParsedSubconInvoiceSave> parsed(inv.lines.size());
     Decimal total;
@@ -64,13 +67,13 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
             return d;
         };
         const auto kg = fnTypedDecimal(l.kg, 2, 9999999999LL), amount = dong(l.amount), tax = dong(l.tax);
-        const QString at = QStringLiteral("%1번째 줄: ").arg(i + 1);
+        const QString at = fnWorkText(kInvoiceLineText).arg(i + 1);
         if (!kg || !amount || !tax)
             return {OutcomeSubconInvoiceSave::BadInput,
-                    at + QStringLiteral("청구수량은 소수 둘째 자리까지, 청구금액과 부가세는 ±99,999,999 이내의 정수로 입력하십시오. 저장되지 않았습니다. "),
+                    at + fnWorkText({"청구수량은 소수 둘째 자리까지, 청구금액과 부가세는 ±99,999,999 이내의 정수로 입력하십시오. 저장되지 않았습니다. ", "Hãy nhập số lượng yêu cầu thanh toán có tối đa hai chữ số thập phân, số tiền yêu cầu thanh toán và thuế VAT là số nguyên trong khoảng ±99,999,999. Chưa được lưu. "}),
                     kInvoiceFailTitle, int(i)};
         if (l.wsName.trimmed().size() > 100 || l.note.trimmed().size() > 100)
-            return {OutcomeSubconInvoiceSave::BadInput, at + QStringLiteral("원단명과 비고는 100자까지 입력하십시오. 저장되지 않았습니다. "), kInvoiceFailTitle, int(i)};
+            return {OutcomeSubconInvoiceSave::BadInput, at + fnWorkText({"원단명과 비고는 100자까지 입력하십시오. 저장되지 않았습니다. ", "Tên vải và ghi chú chỉ nhập tối đa 100 ký tự. Chưa được lưu. "}), kInvoiceFailTitle, int(i)};
         parsed[i] = {*kg, *amount, *tax, !l.poNo.trimmed().isEmpty()};
         total += *amount + *tax;
     }
@@ -79,7 +82,7 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
     for (std::size_t i = 0; i < parsed.size(); ++i)
         if (!parsed[i].styled && (!parsed[i].kg.isZero() || !parsed[i].amount.isZero() || !parsed[i].tax.isZero()))
             return {OutcomeSubconInvoiceSave::BadInput,
-                    QStringLiteral("%1번째 줄: 스타일을 선택하십시오. 저장되지 않았습니다. ").arg(i + 1), QStringLiteral("스타일누락"), int(i)};
+                    fnWorkText({"%1번째 줄: 스타일을 선택하십시오. 저장되지 않았습니다. ", "Dòng %1: Hãy chọn style. Chưa được lưu. "}).arg(i + 1), QStringLiteral("스타일누락"), int(i)};
 
     if (!db.BeginTrans()) return {OutcomeSubconInvoiceSave::Failed, kSaveFailed + QLatin1Char('\n') + db.ErrorText(), kInvoiceFailTitle};
     const auto fail = [&](const QString& why, int at) -> OutcomeSubconInvoiceSave {
@@ -89,13 +92,13 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
     // the number, read inside the transaction so that no other workstation takes it meanwhile
     if (!db.OpenResult(QStringLiteral("SELECT MAX(PAPER_NO) FROM MK_TRAN_MST_SUBCON WHERE TRAN_DATE = ? AND COM_CODE = ?"),
                        {db::trimmedValue(date), db::trimmedValue(customer)}))
-        return fail(QStringLiteral("송장번호를 읽지 못하였습니다: ") + db.ErrorText(), -1);
+        return fail(fnWorkText({"송장번호를 읽지 못하였습니다: ", "Không đọc được số hóa đơn: "}) + db.ErrorText(), -1);
     const QString highest = db.EOF() ? QString() : db.GData(0).trimmed();
     db.MClose();
     const int serial = highest.isEmpty() ? 0 : highest.right(4).toInt();
     if (serial >= 9999) {
         db.RollbackTrans();
-        return {OutcomeSubconInvoiceSave::Check, QStringLiteral("%1 송장번호를 모두 사용하였습니다. 저장되지 않았습니다. ").arg(date), kInvoiceFailTitle};
+        return {OutcomeSubconInvoiceSave::Check, fnWorkText({"%1 송장번호를 모두 사용하였습니다. 저장되지 않았습니다. ", "Đã dùng hết số hóa đơn của ngày %1. Chưa được lưu. "}).arg(date), kInvoiceFailTitle};
     }
     const QString paper = QString(date).remove(QLatin1Char('/')) + QStringLiteral("%1").arg(serial + 1, 4, 10, QLatin1Char('0'));
     const QString month = date.left(7);
@@ -119,19 +122,19 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
                             db::trimmedValue(p.kg.text(2)), db::trimmedValue(price), db::trimmedValue(p.amount.text(0)), db::trimmedValue(p.tax.text(0)), db::trimmedOrNull(l.buyCode),
                             db::trimmedOrNull(l.divCode), db::trimmedOrNull(l.tgCode), db::trimmedOrNull(l.tfCode), db::trimmedOrNull(l.tfsCode), db::trimmedOrNull(l.note),
                             db::trimmedValue(user)}))
-            return fail(QStringLiteral("%1번째 줄: ").arg(i + 1) + db.ErrorText(), at);
+            return fail(fnWorkText(kInvoiceLineText).arg(i + 1) + db.ErrorText(), at);
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_SUBCON_ASK (YYYYMM, SUB_COM, PO_NO, COM_CODE, WS_SERL, PAPER_NO, ASK_KG, UNIT_PRICE, "
                                           "ASK_MONEY, ASK_TAX, INS_DATE, INS_SCODE, MAKE_GUBN) "
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, 'N')"),
                            {db::trimmedValue(month), db::trimmedValue(subcon), db::trimmedValue(l.poNo), db::trimmedValue(customer), db::Value(position), db::trimmedValue(paper), db::trimmedValue(p.kg.text(2)),
                             db::trimmedValue(price), db::trimmedValue(p.amount.text(0)), db::trimmedValue(p.tax.text(0)), db::trimmedValue(user)}))
-            return fail(QStringLiteral("%1번째 줄: ").arg(i + 1) + db.ErrorText(), at);
+            return fail(fnWorkText(kInvoiceLineText).arg(i + 1) + db.ErrorText(), at);
         // the line's payment marker: made, or reopened when it was closed
         const std::vector<db::Value> marker = {db::trimmedValue(customer), db::trimmedValue(subcon), db::trimmedValue(l.poNo), db::Value(position)};
         if (!db.OpenResult(QStringLiteral("SELECT ISNULL(END_DATE, '') FROM MK_PAY_STYLE WHERE COM_CODE = ? AND SUB_COM = ? AND PO_NO = ? "
                                           "AND WS_SERL = ?"),
                            marker))
-            return fail(QStringLiteral("%1번째 줄: 지불 표시를 읽지 못하였습니다: ").arg(i + 1) + db.ErrorText(), at);
+            return fail(fnWorkText({"%1번째 줄: 지불 표시를 읽지 못하였습니다: ", "Dòng %1: không đọc được dấu thanh toán: "}).arg(i + 1) + db.ErrorText(), at);
         const bool found = !db.EOF();
         const bool closed = found && !db.GData(0).trimmed().isEmpty();
         db.MClose();
@@ -149,7 +152,7 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
                                               "AND SUB_COM = ? AND PO_NO = ? AND WS_SERL = ?"),
                                v);
         }
-        if (!ok) return fail(QStringLiteral("%1번째 줄: ").arg(i + 1) + db.ErrorText(), at);
+        if (!ok) return fail(fnWorkText(kInvoiceLineText).arg(i + 1) + db.ErrorText(), at);
         ++lines;
     }
     if (!db.CommitTrans()) return fail(db.ErrorText(), -1);

@@ -1,5 +1,6 @@
 #include "finance/unbilled/unbilled_save.h"
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "data/dates.h"
 #include "data/money.h"
@@ -40,16 +41,16 @@ QString parse(const UnbilledRow& r, Parsed* p)
     bool okWs = false, okStep = false;
     p->wsSerl = r.wsSerl.trimmed().toLongLong(&okWs);
     p->step = r.step.trimmed().toLongLong(&okStep);
-    if (r.poNo.trimmed().isEmpty() || !okWs || !okStep) return QStringLiteral("스타일 차수가 없습니다.");
+    if (r.poNo.trimmed().isEmpty() || !okWs || !okStep) return fnWorkText({"스타일 차수가 없습니다.", "Không có style hoặc số đợt."});
     const auto kg = [](const QString& t) { return strict(t, 2, 9999999999LL); };
     const auto order = kg(r.orderKg), chulgo = kg(r.chulgoKg), noask = kg(r.noaskKg);
-    if (!order || !chulgo) return QStringLiteral("오더량 또는 출고수량이 숫자가 아닙니다.");
-    if (!noask) return QStringLiteral("미청구 수량은 소수 둘째 자리까지의 숫자로 입력하십시오.");
+    if (!order || !chulgo) return fnWorkText({"오더량 또는 출고수량이 숫자가 아닙니다.", "Lượng đơn hàng hoặc số lượng xuất kho không phải là số."});
+    if (!noask) return fnWorkText({"미청구 수량은 소수 둘째 자리까지의 숫자로 입력하십시오.", "Hãy nhập số lượng chưa yêu cầu thanh toán là số có tối đa hai chữ số thập phân."});
     const auto price = kg(r.unitPrice);
-    if (!price) return QStringLiteral("단가는 소수 둘째 자리까지의 숫자로 입력하십시오.");
+    if (!price) return fnWorkText({"단가는 소수 둘째 자리까지의 숫자로 입력하십시오.", "Hãy nhập đơn giá là số có tối đa hai chữ số thập phân."});
     const auto amount = strict(r.amount, 2, 999999999999LL), stored = strict(r.storedAmount, 2, 999999999999LL);
-    if (!amount || !stored) return QStringLiteral("미청구 금액은 센트 단위의 숫자로 입력하십시오.");
-    if (r.note.trimmed().size() > 100) return QStringLiteral("미청구 사유는 100자까지 입력하십시오.");
+    if (!amount || !stored) return fnWorkText({"미청구 금액은 센트 단위의 숫자로 입력하십시오.", "Hãy nhập số tiền chưa yêu cầu thanh toán là số tính đến đơn vị cent."});
+    if (r.note.trimmed().size() > 100) return fnWorkText({"미청구 사유는 100자까지 입력하십시오.", "Lý do chưa yêu cầu thanh toán chỉ nhập tối đa 100 ký tự."});
     p->orderKg = *order, p->chulgoKg = *chulgo, p->noaskKg = *noask, p->unitPrice = *price;
     p->amount = *Money::of(*amount, data::Currency::USD);
     p->storedAmount = *Money::of(*stored, data::Currency::USD);
@@ -62,7 +63,7 @@ QString parse(const UnbilledRow& r, Parsed* p)
 QString rowName(const UnbilledRow& r, int index)
 {
     const QString style = r.styleNo.trimmed().isEmpty() ? r.poNo.trimmed() : r.styleNo.trimmed();
-    return QStringLiteral("%1번째 줄 (%2 %3차): ").arg(index + 1).arg(style, r.step.trimmed());
+    return fnWorkText({"%1번째 줄 (%2 %3차): ", "Dòng %1 (%2 đợt %3): "}).arg(index + 1).arg(style, r.step.trimmed());
 }
 
 } // namespace
@@ -71,12 +72,12 @@ std::optional<QString> fnUnbilledVat(db::DbSession& db, const QString& month, co
 {
     const std::optional<Decimal> a = Decimal::parse(amount.trimmed().isEmpty() ? QStringLiteral("0") : amount.trimmed());
     const std::optional<Money> money = a ? Money::of(*a, data::Currency::USD) : std::nullopt;
-    if (!money) return (*error = QStringLiteral("미청구 금액이 숫자가 아닙니다."), std::nullopt);
+    if (!money) return (*error = fnWorkText({"미청구 금액이 숫자가 아닙니다.", "Số tiền chưa yêu cầu thanh toán không phải là số."}), std::nullopt);
     if (vatYn.trimmed().toUpper() != QLatin1String("Y")) return QStringLiteral("0.00");
     const std::optional<Decimal> rate = settlement::fnVatRateOf(db, month, true, error);
     if (!rate) return std::nullopt;
     const std::optional<Money> tax = fnBilledVat(*money, *rate);
-    if (!tax) return (*error = QStringLiteral("부가세를 계산하지 못하였습니다."), std::nullopt);
+    if (!tax) return (*error = fnWorkText({"부가세를 계산하지 못하였습니다.", "Không tính được thuế VAT."}), std::nullopt);
     return tax->text();
 }
 
@@ -86,7 +87,7 @@ UnbilledOutcome fnUnbilledSave(db::DbSession& db, const QString& cutOff, const Q
     const QString c = customer.trimmed(), date = cutOff.trimmed(), month = date.left(7), user = userCode.trimmed();
     if (c.isEmpty()) return {Outcome::Rule, QStringLiteral("거래처가 누락되었습니다. "), QStringLiteral("거래처 누락")};
     if (date.isEmpty()) return {Outcome::Rule, QStringLiteral("미청구일자가 누락되었습니다. "), QStringLiteral("일자 누락")};
-    if (!data::fnIsStrictDate(date)) return {Outcome::Rule, QStringLiteral("미청구일자를 확인하십시오."), QStringLiteral("일자 오류")};
+    if (!data::fnIsStrictDate(date)) return {Outcome::Rule, fnWorkText(kCheckUnbilledDateText), QStringLiteral("일자 오류")};
 
     std::vector<Parsed> parsed(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -121,7 +122,7 @@ UnbilledOutcome fnUnbilledSave(db::DbSession& db, const QString& cutOff, const Q
         // what the listing showed as stored must still be stored
         const std::optional<Money> storedMoney =
             found ? Money::fromStored(QVariant(stored[2]), data::Currency::USD) : std::optional<Money>(Money{});
-        if (!storedMoney) return fail(Outcome::Failed, kNotSaved + QLatin1Char('\n') + name + QStringLiteral("저장된 금액이 센트 단위가 아닙니다."), kFailTitle, at);
+        if (!storedMoney) return fail(Outcome::Failed, kNotSaved + QLatin1Char('\n') + name + fnWorkText({"저장된 금액이 센트 단위가 아닙니다.", "Số tiền đã lưu không tính theo đơn vị cent."}), kFailTitle, at);
         if (*storedMoney != p.storedAmount || (found ? markOf(stored[5]) : QStringLiteral("0")) != p.storedMark)
             return fail(Outcome::Refused, name + data::fnChangedByOtherText(), kFailTitle, at);
 

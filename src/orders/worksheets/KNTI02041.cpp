@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/messages.h"
@@ -168,9 +169,9 @@ bool KNTI02041::Chk()
         for (int col : {kColStart, kColDeli}) {
             const QString d = SS->GetText(col, r).trimmed();
             if (d.isEmpty() || QDate::fromString(d, QStringLiteral("yyyy/MM/dd")).isValid()) continue;
-            box(QStringLiteral("%1행의 %2(%3)는 2024/05/13 처럼 날짜로 입력하십시오.")
+            box(fnWorkText({"%1행의 %2(%3)는 2024/05/13 처럼 날짜로 입력하십시오.", "Dòng %1: %2 (%3) hãy nhập ngày theo dạng 2024/05/13."})
                     .arg(r)
-                    .arg(col == kColStart ? QStringLiteral("시작일") : QStringLiteral("납기일"), d),
+                    .arg(col == kColStart ? fnWorkText({"시작일", "ngày bắt đầu"}) : fnWorkText({"납기일", "ngày giao hàng"}), d),
                 platform::MB_OK, QStringLiteral("입력오류"));
             return false;
         }
@@ -232,7 +233,7 @@ bool KNTI02041::fnRowsStillStored()
         const bool stored = mDb->GData(0).toInt() > 0;
         mDb->MClose();
         if (!stored) {
-            box(QStringLiteral("%1행의 변경내역이 다른 곳에서 삭제되었습니다. 다시 조회하십시오.").arg(r), platform::MB_OK,
+            box(fnWorkText({"%1행의 변경내역이 다른 곳에서 삭제되었습니다. 다시 조회하십시오.", "Nội dung thay đổi ở dòng %1 đã bị xóa ở nơi khác. Vui lòng tra cứu lại."}).arg(r), platform::MB_OK,
                 gsMsgSaveFailTitle());
             return false;
         }

@@ -1,5 +1,6 @@
 #include "orders/worksheets/knti0200_pages.h"
 
+#include "app/language.h"
 #include "db/value.h"
 #include "orders/worksheets/knti0200_grid_buttons.h"
 #include "orders/worksheets/knti0200_lookups.h"
@@ -435,7 +436,7 @@ bool StylePage::fnSaveStyleYarns(Refusal* why)
             continue;
         }
         if (po.isEmpty() || com.isEmpty()) {
-            *why = {QStringLiteral("원사를 저장할 STYLE을 선택하십시오."), QStringLiteral("STYLE 누락"), platform::MB_EXCLAMATION};
+            *why = {fnWorkText({"원사를 저장할 STYLE을 선택하십시오.", "Hãy chọn STYLE để lưu sợi."}), QStringLiteral("STYLE 누락"), platform::MB_EXCLAMATION};
             return false;
         }
         ss10->SetText(1, r, po);
@@ -483,7 +484,7 @@ bool StylePage::Data_Save2(Refusal* why)
         const QString rowNo = QString::number(r);
         if (cell(kSComCode).trimmed().isEmpty()) {
             SS12->SetText(kSComCode, r, cust10);
-            *why = {rowNo + QStringLiteral("행의 거래처가 없습니다. 거래처를 선택하십시오."), QStringLiteral("거래처누락"), platform::MB_EXCLAMATION};
+            *why = {fnWorkText({"%1행의 거래처가 없습니다. 거래처를 선택하십시오.", "Dòng %1 chưa có khách hàng. Hãy chọn khách hàng."}).arg(rowNo), QStringLiteral("거래처누락"), platform::MB_EXCLAMATION};
             return false;
         }
         const QString poNo = cell(kSPoNo).trimmed();
@@ -496,7 +497,7 @@ bool StylePage::Data_Save2(Refusal* why)
                 db, QStringLiteral("MK_JSTYLE"),
                 {{QStringLiteral("COM_CODE"), data::SqlValue::quoted(com)}, {QStringLiteral("PO_NO"), data::SqlValue::quoted(poNo)}});
             if (!held.isEmpty()) {
-                *why = {rowNo + QStringLiteral("행의 STYLE_NO ") + cell(kSStyleNo).trimmed() + QStringLiteral(": ") + held, QStringLiteral("삭제불가"), platform::MB_EXCLAMATION};
+                *why = {fnWorkText({"%1행의 STYLE_NO %2: %3", "Dòng %1 STYLE_NO %2: %3"}).arg(rowNo, cell(kSStyleNo).trimmed(), held), fnWorkText({"삭제불가", "Không xóa được"}), platform::MB_EXCLAMATION};
                 return false;
             }
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JSTYLE WHERE PO_NO = ? AND COM_CODE = ?"),

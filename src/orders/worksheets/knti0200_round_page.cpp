@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/globals.h"
 #include "app/messages.h"
@@ -569,7 +570,7 @@ bool RoundPage::sbRoundGrid_StatusColor()
                                       "PO_NO = ? AND COM_CODE = ? ORDER BY WS_SERL, NAME_NO, STEP, STAT_DATE"),
                        {db::Value(TXTPO_NO20->Text().trimmed().toStdString()),
                         db::Value(TxtCust_CODE20->Text().trimmed().toStdString())})) {
-        fnMsgBox(QStringLiteral("오더 진행상태를 읽지 못했습니다.\r\n") + db.ErrorText(), platform::MB_OK | platform::MB_EXCLAMATION,
+        fnMsgBox(fnWorkText({"오더 진행상태를 읽지 못했습니다.\r\n", "Không đọc được trạng thái tiến độ đơn hàng.\r\n"}) + db.ErrorText(), platform::MB_OK | platform::MB_EXCLAMATION,
             gsMsgTitle());
         return false;
     }
@@ -734,7 +735,7 @@ bool RoundPage::fnAsk(const RoundCell& cell, const QString& text, const QString&
         return false;
     }
     const QString note = fnStatusIsFinal(letter)
-        ? QStringLiteral("이 차수의 오더진행상태는 '%1' 입니다.\r\n").arg(fnStatusName(letter))
+        ? fnWorkText({"이 차수의 오더진행상태는 '%1' 입니다.\r\n", "Trạng thái tiến độ đơn hàng của đợt này là '%1'.\r\n"}).arg(fnStatusName(letter))
         : QString();
     return fnMsgBox(note + text, platform::MB_YESNO | (note.isEmpty() ? 0 : platform::MB_EXCLAMATION), title) == platform::ID_YES;
 }
@@ -786,7 +787,7 @@ void RoundPage::BTNDELETEALL_Click()
     QString error;
     const int done = fnZeroAllocations(*ctx_.db1, e.cell, gsUserCode, error, &e.read);
     if (done < 0) {
-        fnMsgBox(QStringLiteral("오더수량을 삭제하지 못했습니다.\r\n") + error, platform::MB_OK, QStringLiteral("삭제실패"));
+        fnMsgBox(fnWorkText({"오더수량을 삭제하지 못했습니다.\r\n", "Không xóa được số lượng đơn hàng.\r\n"}) + error, platform::MB_OK, fnWorkText({"삭제실패", "Xóa thất bại"}));
         return;
     }
     if (done == 0) {
@@ -807,7 +808,7 @@ void RoundPage::SS21_ButtonClicked(int col, int row)
     const int done = fnZeroAllocation(*ctx_.db1, e.cell, SS21->GetText(kAcKnitter, row), SS21->GetText(kAcShipTo, row),
                                       gsUserCode, error, &e.read);
     if (done < 0) {
-        fnMsgBox(QStringLiteral("오더수량을 삭제하지 못했습니다.\r\n") + error, platform::MB_OK, QStringLiteral("삭제실패"));
+        fnMsgBox(fnWorkText({"오더수량을 삭제하지 못했습니다.\r\n", "Không xóa được số lượng đơn hàng.\r\n"}) + error, platform::MB_OK, fnWorkText({"삭제실패", "Xóa thất bại"}));
         return;
     }
     if (done == 0) {

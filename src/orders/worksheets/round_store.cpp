@@ -1,4 +1,5 @@
 #include "orders/worksheets/round_store.h"
+#include "app/language.h"
 #include "data/code_references.h"
 
 #include <climits>
@@ -146,31 +147,31 @@ bool AllocationLine::blank() const
 QString fnRoundEntryRefusal(const RoundEntry& e)
 {
     if (e.cell.po.trimmed().isEmpty() || e.cell.com.trimmed().isEmpty())
-        return QStringLiteral("거래처와 STYLE을 선택하십시오.");
+        return fnWorkText({"거래처와 STYLE을 선택하십시오.", "Hãy chọn khách hàng và STYLE."});
     if (e.cell.serial <= 0 || e.cell.nameNo <= 0)
-        return QStringLiteral("차수 표에서 원단과 콤보를 선택하십시오.");
-    if (e.cell.step <= 0) return QStringLiteral("차수는 1 이상의 숫자로 입력하십시오.");
+        return fnWorkText({"차수 표에서 원단과 콤보를 선택하십시오.", "Hãy chọn vải và combo trong bảng đợt."});
+    if (e.cell.step <= 0) return fnWorkText({"차수는 1 이상의 숫자로 입력하십시오.", "Hãy nhập đợt là số từ 1 trở lên."});
     const struct {
         const QString& value;
-        const char* caption;
-    } dates[] = {{e.orderDate, "접수일"}, {e.deliDate, "납기일"}, {e.statDate, "상태일자"}};
+        TextPair caption;
+    } dates[] = {{e.orderDate, {"접수일", "Ngày nhận đơn"}}, {e.deliDate, {"납기일", "Ngày giao hàng"}}, {e.statDate, {"상태일자", "Ngày trạng thái"}}};
     for (const auto& d : dates)
         if (!d.value.isEmpty() && !isDate(d.value))
-            return QStringLiteral("%1(%2)는 2024/05/13 처럼 날짜로 입력하십시오.").arg(QString::fromUtf8(d.caption), d.value);
+            return fnWorkText({"%1(%2)는 2024/05/13 처럼 날짜로 입력하십시오.", "%1 (%2): hãy nhập ngày theo dạng 2024/05/13."}).arg(fnWorkText(d.caption), d.value);
     if (!e.orderDate.isEmpty() && !e.deliDate.isEmpty() && e.deliDate < e.orderDate)
-        return QStringLiteral("납기일(%1)이 접수일(%2)보다 앞섭니다.").arg(e.deliDate, e.orderDate);
-    if (!amount(e.unitPrice, kUnitPriceScale).ok) return QStringLiteral("단가(US$)는 0 이상의 숫자로 입력하십시오.");
-    if (!amount(e.vndPrice, kVndPriceScale).ok) return QStringLiteral("단가(VND)는 0 이상의 숫자로 입력하십시오.");
-    if (!fnStatusLetters().contains(e.status)) return QStringLiteral("오더진행상태를 선택하십시오.");
+        return fnWorkText({"납기일(%1)이 접수일(%2)보다 앞섭니다.", "Ngày giao hàng (%1) sớm hơn ngày nhận đơn (%2)."}).arg(e.deliDate, e.orderDate);
+    if (!amount(e.unitPrice, kUnitPriceScale).ok) return fnWorkText({"단가(US$)는 0 이상의 숫자로 입력하십시오.", "Hãy nhập đơn giá (US$) là số từ 0 trở lên."});
+    if (!amount(e.vndPrice, kVndPriceScale).ok) return fnWorkText({"단가(VND)는 0 이상의 숫자로 입력하십시오.", "Hãy nhập đơn giá (VND) là số từ 0 trở lên."});
+    if (!fnStatusLetters().contains(e.status)) return fnWorkText({"오더진행상태를 선택하십시오.", "Hãy chọn trạng thái tiến độ đơn hàng."});
     std::set<std::pair<QString, QString>> seen;
     for (std::size_t i = 0; i < e.lines.size(); ++i) {
         const AllocationLine& line = e.lines[i];
         if (line.blank()) continue;
         const int row = int(i) + 1;
-        if (!amount(line.kg, kKgScale).ok) return QStringLiteral("%1행의 편직량은 0 이상의 숫자로 입력하십시오.").arg(row);
-        if (!amount(line.cuts, 0).ok) return QStringLiteral("%1행의 컷트수는 0 이상의 숫자로 입력하십시오.").arg(row);
+        if (!amount(line.kg, kKgScale).ok) return fnWorkText({"%1행의 편직량은 0 이상의 숫자로 입력하십시오.", "Dòng %1: hãy nhập lượng dệt là số từ 0 trở lên."}).arg(row);
+        if (!amount(line.cuts, 0).ok) return fnWorkText({"%1행의 컷트수는 0 이상의 숫자로 입력하십시오.", "Dòng %1: hãy nhập số cắt là số từ 0 trở lên."}).arg(row);
         if (!seen.insert({knitterOf(line).toUpper(), line.shipTo.trimmed().toUpper()}).second)
-            return QStringLiteral("%1행의 편직처와 출고처가 앞의 행과 같습니다.").arg(row);
+            return fnWorkText({"%1행의 편직처와 출고처가 앞의 행과 같습니다.", "Dòng %1: nơi dệt và nơi xuất hàng trùng với dòng trước."}).arg(row);
     }
     return {};
 }
@@ -207,7 +208,7 @@ bool fnReceiptSerials(db::DbSession& db, const QString& com, const QString& orde
         db.MClose();
         const QString next = fnNextCode(highest, s.width);
         if (next.isEmpty()) {
-            error = QStringLiteral("접수번호의 %1 번호를 모두 사용하였습니다. (%2)").arg(column, highest);
+            error = fnWorkText({"접수번호의 %1 번호를 모두 사용하였습니다. (%2)", "Đã dùng hết số %1 của số tiếp nhận. (%2)"}).arg(column, highest);
             return false;
         }
         *s.target = next;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
@@ -67,6 +68,10 @@ const QMap<QString, QString> kHeaderCaptions = {{"CHIM_CNT", "침수"},        {
 
 QString text(Spread& ss, int col, int row) { return fnSSGetText(ss, col, row).trimmed(); }
 int lastYarnRow(Spread& ss) { return ss.MaxRows() - 1; }
+
+constexpr TextPair kComboErrorTitle{"콤보 오류", "Lỗi combo"};
+constexpr TextPair kQueryBeforeDelete{"삭제할 작업지시서를 먼저 조회하십시오.", "Hãy tra cứu phiếu lệnh sản xuất cần xóa trước."};
+constexpr TextPair kDeleteErrorTitle{"삭제오류", "Lỗi xóa"};
 
 QString shown(double d) { return d == 0 ? QString() : QString::fromStdString(db::realToText(d)); }
 
@@ -199,8 +204,8 @@ bool checkHeader(const WorksheetHeader& header)
         if (it.value().trimmed().isEmpty()) continue;
         const std::optional<double> d = fnTypedNumber(it.value(), kHeaderScales.value(it.key()));
         if (!d || *d < 0 || *d > kHeaderNumbers[it.key()]) {
-            say(kHeaderCaptions.value(it.key(), it.key()) + QStringLiteral(" 의 값(") + it.value()
-                    + QStringLiteral(")이 잘못 입력되었습니다."),
+            say(fnWorkText({"%1 의 값(%2)이 잘못 입력되었습니다.", "Giá trị (%2) của %1 bị nhập sai."})
+                    .arg(kHeaderCaptions.value(it.key(), it.key()), it.value()),
                 QStringLiteral("입력오류"));
             return false;
         }
@@ -254,14 +259,14 @@ bool checkGrid(Spread& ss, int skipRow = -1)
         if (no.isEmpty()) continue;
         bool ok = false;
         const int nameNo = no.toInt(&ok);
-        const QString where = QStringLiteral("%1번째 콤보 열").arg(c - kFirstComboCol + 1);
+        const QString where = fnWorkText({"%1번째 콤보 열", "Cột combo thứ %1"}).arg(c - kFirstComboCol + 1);
         if (!ok || nameNo < 1 || !nameNos.insert(nameNo).second) {
-            say(where + QStringLiteral("의 콤보번호(") + no + QStringLiteral(")가 잘못 입력되었습니다."),
-                QStringLiteral("콤보 오류"));
+            say(fnWorkText({"%1의 콤보번호(%2)가 잘못 입력되었습니다.", "%1: số combo (%2) bị nhập sai."}).arg(where, no),
+                fnWorkText(kComboErrorTitle));
             return false;
         }
         if (text(ss, c, 2).isEmpty()) {
-            say(where + QStringLiteral("의 콤보명을 입력하십시오."), QStringLiteral("콤보 오류"));
+            say(fnWorkText({"%1의 콤보명을 입력하십시오.", "%1: hãy nhập tên combo."}).arg(where), fnWorkText(kComboErrorTitle));
             return false;
         }
     }
@@ -273,7 +278,7 @@ bool checkGrid(Spread& ss, int skipRow = -1)
             if (t.isEmpty()) continue;
             const std::optional<double> d = fnTypedNumber(t, gridScale(c));
             if (!yarn || !d || *d < 0 || *d > 100) {
-                say(QStringLiteral("%1행 %2열의 값(%3)이 잘못 입력되었습니다.").arg(r).arg(c).arg(t),
+                say(fnWorkText({"%1행 %2열의 값(%3)이 잘못 입력되었습니다.", "Giá trị (%3) ở dòng %1 cột %2 bị nhập sai."}).arg(r).arg(c).arg(t),
                     QStringLiteral("입력오류"));
                 return false;
             }
@@ -519,7 +524,7 @@ bool fnCopyWorksheet(db::DbSession& db, const WorksheetKey& source, WorksheetKey
     bool number = false;
     const int sourceSerial = source.serial.trimmed().toInt(&number);
     if (!number) {
-        say(QStringLiteral("복사할 작업지시서를 먼저 조회하십시오."), QStringLiteral("작지복사"));
+        say(fnWorkText({"복사할 작업지시서를 먼저 조회하십시오.", "Hãy tra cứu phiếu lệnh sản xuất cần sao chép trước."}), QStringLiteral("작지복사"));
         return false;
     }
     if (!checkInput(target, header, ss)) return false;
@@ -580,13 +585,13 @@ bool fnCopyWorksheet(db::DbSession& db, const WorksheetKey& source, WorksheetKey
 bool fnDeleteWorksheet(db::DbSession& db, const WorksheetKey& key)
 {
     if (key.serial.trimmed().isEmpty() || key.com.trimmed().isEmpty() || key.po.trimmed().isEmpty()) {
-        say(QStringLiteral("삭제할 작업지시서를 먼저 조회하십시오."), QStringLiteral("삭제오류"));
+        say(fnWorkText(kQueryBeforeDelete), fnWorkText(kDeleteErrorTitle));
         return false;
     }
     bool number = false;
     const int serial = key.serial.trimmed().toInt(&number);
     if (!number) {
-        say(QStringLiteral("삭제할 작업지시서를 먼저 조회하십시오."), QStringLiteral("삭제오류"));
+        say(fnWorkText(kQueryBeforeDelete), fnWorkText(kDeleteErrorTitle));
         return false;
     }
     // Every message waits until the transaction is closed.
@@ -620,7 +625,7 @@ bool fnDeleteWorksheet(db::DbSession& db, const WorksheetKey& key)
     if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_WORKSHEET") + where, k)) return fail({});
     if (db.RowsAffected() != 1) {
         // Another workstation deleted it since it was read.
-        return fail(QStringLiteral("삭제할 작업지시서가 없습니다. 다른 사용자가 이미 삭제하였습니다."));
+        return fail(fnWorkText({"삭제할 작업지시서가 없습니다. 다른 사용자가 이미 삭제하였습니다.", "Không có phiếu lệnh sản xuất để xóa. Người dùng khác đã xóa rồi."}));
     }
     if (!db.CommitTrans()) return fail({});
     return true;
@@ -779,7 +784,7 @@ bool fnDeleteWorksheetYarns(db::DbSession& db, const WorksheetKey& key)
 {
     const std::optional<std::vector<db::Value>> k = shownKey(key);
     if (!k) {
-        say(QStringLiteral("삭제할 작업지시서를 먼저 조회하십시오."), QStringLiteral("삭제오류"));
+        say(fnWorkText(kQueryBeforeDelete), fnWorkText(kDeleteErrorTitle));
         return false;
     }
     if (!db.BeginTrans()) {

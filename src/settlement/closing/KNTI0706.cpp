@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/date_box.h"
@@ -118,8 +119,8 @@ void KNTI0706::sbMonthChanged()
     bool changed = false;
     for (const settlement::ClosingRow& r : fnRows()) changed = changed || r.changed();
     if (changed
-        && platform::Dialogs::current().msgBox(QStringLiteral("변경된 확정처리를 저장하지 않고 조회된 내용을 지우시겠습니까?     "),
-                                               platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("정산월 변경"))
+        && platform::Dialogs::current().msgBox(fnWorkText({"변경된 확정처리를 저장하지 않고 조회된 내용을 지우시겠습니까?     ", "Xóa nội dung đã tra cứu mà không lưu các thay đổi xác nhận quyết toán?     "}),
+                                               platform::MB_YESNO | platform::MB_QUESTION, fnWorkText({"정산월 변경", "Đổi tháng quyết toán"}))
             != platform::ID_YES) {
         mSettingMonth = true;
         DATMONTH->setText(mQueriedMonth);

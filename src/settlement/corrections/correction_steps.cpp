@@ -1,5 +1,6 @@
 #include "settlement/corrections/correction_steps.h"
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "db/db_session.h"
 #include "yarn/receipts/receipt_save.h"
@@ -21,7 +22,7 @@ yarn::Outcome fnStatementFailed(db::DbSession& db)
 yarn::Outcome fnNothingChosen(qsizetype chosen)
 {
     if (chosen > 0) return {true, {}, {}};
-    return {false, QStringLiteral("자료 선택"), QStringLiteral("선택된 자료가 없습니다. ") + gsMsgNotSaved()};
+    return {false, fnWorkText({"자료 선택", "Chọn dữ liệu"}), fnWorkText({"선택된 자료가 없습니다. ", "Chưa chọn dữ liệu nào. "}) + gsMsgNotSaved()};
 }
 
 } // namespace settlement

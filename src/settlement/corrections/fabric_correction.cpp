@@ -4,6 +4,7 @@
 // targets); the production rows follow the roll by their triggers. MK_SMAKE_CONV logs the
 // document with the rolls and kilograms actually moved.
 #include "settlement/corrections/corrections.h"
+#include "app/language.h"
 #include "settlement/corrections/correction_steps.h"
 
 #include "app/messages.h"
@@ -31,7 +32,7 @@ bool isWhole(const QString& s)
 Outcome moved(const QString& roll)
 {
     return {false, gsMsgSaveFailTitle(),
-            QStringLiteral("%1 단번은 조회 후 다른 사용자가 옮겼거나 병합되었습니다. 다시 조회하십시오.\n").arg(roll.trimmed())
+            fnWorkText({"%1 단번은 조회 후 다른 사용자가 옮겼거나 병합되었습니다. 다시 조회하십시오.\n", "Cuộn %1 đã bị người dùng khác chuyển hoặc gộp sau khi tra cứu. Vui lòng tra cứu lại.\n"}).arg(roll.trimmed())
                 + gsMsgNotSaved()};
 }
 

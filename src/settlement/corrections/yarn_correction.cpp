@@ -4,6 +4,7 @@
 // converted boxes are issued again on a paper numbered as the document, to the source machine,
 // under the target's worksheet and combination; MK_STUIP_CONV logs the whole.
 #include "settlement/corrections/corrections.h"
+#include "app/language.h"
 #include "settlement/corrections/correction_steps.h"
 
 #include <map>
@@ -27,7 +28,7 @@ namespace {
 Outcome moved(const QString& barcode)
 {
     return {false, gsMsgSaveFailTitle(),
-            QStringLiteral("%1 박스는 조회 후 다른 사용자가 옮겼습니다. 다시 조회하십시오.\n").arg(barcode.trimmed()) + gsMsgNotSaved()};
+            fnWorkText({"%1 박스는 조회 후 다른 사용자가 옮겼습니다. 다시 조회하십시오.\n", "Thùng %1 đã bị người dùng khác chuyển sau khi tra cứu. Vui lòng tra cứu lại.\n"}).arg(barcode.trimmed()) + gsMsgNotSaved()};
 }
 
 } // namespace
@@ -76,7 +77,7 @@ Outcome fnYarnCorrectionIpgo(db::DbSession& db, const YarnCorrection& c)
         g.barcodes << db.GData(0);
     }
     db.MClose();
-    if (groups.empty()) return {false, gsMsgSaveFailTitle(), QStringLiteral("전환된 원사가 없습니다.\n") + gsMsgNotSaved()};
+    if (groups.empty()) return {false, gsMsgSaveFailTitle(), fnWorkText({"전환된 원사가 없습니다.\n", "Không có sợi nào được chuyển.\n"}) + gsMsgNotSaved()};
     yarn::IssueInput in;
     in.date = c.newDate;
     in.paperNo = c.doc.paperNo;
@@ -146,7 +147,7 @@ Outcome fnYarnCorrectionRefusal(const YarnCorrection& c)
     for (const auto& k : checks)
         if (k.value.trimmed().isEmpty()) return {false, QString::fromUtf8(k.title), QString::fromUtf8(k.text) + gsMsgNotSaved()};
     if (!data::fnIsStrictDate(c.newDate.trimmed()))
-        return {false, QStringLiteral("투입일자 선택"), QStringLiteral("투입일자는 YYYY/MM/DD 형식입니다. ") + gsMsgNotSaved()};
+        return {false, QStringLiteral("투입일자 선택"), fnWorkText({"투입일자는 YYYY/MM/DD 형식입니다. ", "Ngày đưa vào sản xuất phải theo dạng YYYY/MM/DD. "}) + gsMsgNotSaved()};
     return fnNothingChosen(c.boxes.size());
 }
 

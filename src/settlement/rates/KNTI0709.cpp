@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
@@ -92,8 +93,9 @@ void KNTI0709::sbStartSteps()
         " AND COLUMN_NAME LIKE 'VND%' \n"
         " ORDER BY A.ORDINAL_POSITION \n");
     if (!s.OpenResult(sql, 1, 3)) {
-        platform::Dialogs::current().msgBox(QStringLiteral("베트남동 환율의 항목명을 읽지 못하였습니다. 항목명 없이 "
-                                                           "화면을 엽니다.\r\n")
+        platform::Dialogs::current().msgBox(fnWorkText({"베트남동 환율의 항목명을 읽지 못하였습니다. 항목명 없이 화면을 엽니다.\r\n",
+                                                        "Không đọc được tên mục của tỷ giá đồng Việt Nam. Màn hình được mở "
+                                                        "không có tên mục.\r\n"})
                                                 + s.ErrorText(),
                                             platform::MB_EXCLAMATION, gsMsgTitle());
         return;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
@@ -100,7 +101,7 @@ bool KNTI0710::fnPeriodCheck()
 {
     if (fnIsValidYearMonth(txtFM_DATE->Text().trimmed()) && fnIsValidYearMonth(txtTO_DATE->Text().trimmed()))
         return true;
-    sbCheckBox(QStringLiteral("기준년월을 확인하십시오."),
+    sbCheckBox(fnWorkText({"기준년월을 확인하십시오.", "Hãy kiểm tra năm tháng áp dụng."}),
                QStringList{QStringLiteral("조회기간이 입력되지 않았거나, 잘못 입력되었습니다.")} + kMonthFormat);
     return false;
 }
@@ -122,8 +123,8 @@ bool KNTI0710::fnKeyCheck(bool forDelete)
 {
     (void)forDelete;
     if (fnIsValidYearMonth(TXTYYYYMM->Text().trimmed())) return true;
-    sbCheckBox(QStringLiteral("기준년월을 확인하십시오."),
-               QStringList{QStringLiteral("기준년월이 입력되지 않았거나, 잘못 입력되었습니다.")} + kMonthFormat);
+    sbCheckBox(fnWorkText({"기준년월을 확인하십시오.", "Hãy kiểm tra năm tháng áp dụng."}),
+               QStringList{fnWorkText({"기준년월이 입력되지 않았거나, 잘못 입력되었습니다.", "Năm tháng áp dụng chưa được nhập hoặc nhập sai."})} + kMonthFormat);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
@@ -370,7 +371,7 @@ bool RateRegisterFrame::fnWrite(const QString& key, bool found, const QString& b
     if (stored == Stored::Failed) return fail(db_->ErrorText());
     // Another workstation wrote or deleted the key since the question: its row stays as it is.
     if ((stored == Stored::Found) != found || now != before)
-        return fail(QStringLiteral("다른 사용자가 먼저 이 자료를 저장하거나 삭제하였습니다. 다시 조회하여 확인하십시오."));
+        return fail(fnWorkText({"다른 사용자가 먼저 이 자료를 저장하거나 삭제하였습니다. 다시 조회하여 확인하십시오.", "Người dùng khác đã lưu hoặc xóa dữ liệu này trước. Vui lòng tra cứu lại để kiểm tra."}));
     std::vector<db::Value> params;
     QString sql;
     if (remove) {

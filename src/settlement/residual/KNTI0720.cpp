@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "app/rights.h"
 #include "app/shell/function_keys.h"
@@ -477,7 +478,7 @@ void KNTI0720::Data_Save()
     // Notes are written with their rows only: with none ticked the save would drop them and say
     // saved, so it stops and leaves the grid as typed.
     if (rows.empty() && noted) {
-        box(QStringLiteral("비고를 입력한 자료의 구분을 선택하여 주십시오."), QStringLiteral("구분 누락"), platform::MB_EXCLAMATION);
+        box(fnWorkText({"비고를 입력한 자료의 구분을 선택하여 주십시오.", "Hãy chọn phân loại cho dữ liệu đã nhập ghi chú."}), QStringLiteral("구분 누락"), platform::MB_EXCLAMATION);
         return;
     }
     db::DbSession s(gobjConnHolder->Connection());
@@ -557,7 +558,8 @@ void KNTI0720::BTNPROC_Click()
         const char* prefix;
         const char* title;
     } titles[] = {{"누락된 입력항목", "입력항목 누락"}, {"중량이 입력되지", "입력항목 누락"}, {"중량을 0보다", "입력항목 오류"},
-                  {"중량이 올바르지", "입력항목 오류"}, {"처리일자", "입력항목 오류"},   {"이미 존재하는", "기존재 자료"},
+                  {"중량이 올바르지", "입력항목 오류"}, {settlement::kResidualWeightText.vietnamese, "입력항목 오류"},
+                  {"처리일자", "입력항목 오류"},   {settlement::kResidualDateText.vietnamese, "입력항목 오류"},   {"이미 존재하는", "기존재 자료"},
                   {"정산 마감된", "에러"}};
     for (const auto& t : titles)
         if (error.startsWith(QString::fromUtf8(t.prefix))) {

@@ -1,5 +1,6 @@
 #include "settlement/residual/residual_edits.h"
 
+#include "app/language.h"
 #include "data/money.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -17,6 +18,10 @@ constexpr int kNoteSize = 100;
 const Decimal kGridKgLimit = Decimal(100000000LL); // the grid's range: below 100,000,000 either way
 const QString kClosed = QStringLiteral("정산 마감된 자료 입니다. ");
 const QString kOffsetMark = QStringLiteral("상계처리");
+constexpr TextPair kNoResidualRow{"잔사처리 자료가 없습니다.", "Không có dữ liệu xử lý sợi tồn."};
+constexpr TextPair kNoOffsetRow{"상계 자료가 없습니다.", "Không có dữ liệu bù trừ."};
+constexpr TextPair kOffsetReceiptChanged{"상계 입고 자료가 변경되었습니다. 다시 조회하십시오.",
+                                         "Dữ liệu nhập kho bù trừ đã thay đổi. Vui lòng tra cứu lại."};
 
 bool failed(db::DbSession& db, QString* error, const QString& why)
 {
@@ -68,7 +73,7 @@ bool fnSaveResidualEdits(db::DbSession& db, const std::vector<ResidualEdit>& row
         const bool stored = !db.EOF();
         db.MClose();
         const QString named = QStringLiteral("%1 %2 / %3: ").arg(r.month.trimmed(), r.po.trimmed(), r.yarnCode.trimmed());
-        if (!stored) return failed(db, error, named + QStringLiteral("잔사처리 자료가 없습니다."));
+        if (!stored) return failed(db, error, named + fnWorkText(kNoResidualRow));
         if (r.cancel) {
             // the closed month's ledger holds the loss line: it stays as it was built
             const std::optional<bool> closed = fnIsMonthClosedFor(db, r.month, r.customer, error);
@@ -79,7 +84,7 @@ bool fnSaveResidualEdits(db::DbSession& db, const std::vector<ResidualEdit>& row
                                key)
                 || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA_OFF") + where, key))
                 return failed(db, error, db.ErrorText());
-            if (db.RowsAffected() != 1) return failed(db, error, named + QStringLiteral("잔사처리 자료가 없습니다."));
+            if (db.RowsAffected() != 1) return failed(db, error, named + fnWorkText(kNoResidualRow));
             ++outcome->cancelled;
             continue;
         }
@@ -94,7 +99,7 @@ bool fnSaveResidualEdits(db::DbSession& db, const std::vector<ResidualEdit>& row
                            values))
             return failed(db, error, db.ErrorText());
         if (db.RowsAffected() != 1)
-            return failed(db, error, named + QStringLiteral("다른 사용자가 비고를 변경하였습니다. 다시 조회하십시오."));
+            return failed(db, error, named + fnWorkText({"다른 사용자가 비고를 변경하였습니다. 다시 조회하십시오.", "Người dùng khác đã thay đổi ghi chú. Vui lòng tra cứu lại."}));
         ++outcome->modified;
     }
     if (!db.CommitTrans()) return failed(db, error, db.ErrorText());
@@ -127,7 +132,7 @@ bool fnSaveOffsetEdits(db::DbSession& db, const std::vector<OffsetEdit>& rows, c
             return (*error = outcome->refusal, false);
         }
         if ((!r.cancel && !kg) || !listed || !serialOf(r.from.wsSerl) || !serialOf(r.to.wsSerl)) {
-            outcome->refusal = QStringLiteral("%1 / %2: 중량이 올바르지 않습니다.").arg(r.from.styleNo.trimmed(), r.to.styleNo.trimmed());
+            outcome->refusal = QStringLiteral("%1 / %2: ").arg(r.from.styleNo.trimmed(), r.to.styleNo.trimmed()) + fnWorkText(kResidualWeightText);
             outcome->refusalTitle = QStringLiteral("입력항목 오류");
             return (*error = outcome->refusal, false);
         }
@@ -153,7 +158,7 @@ bool fnSaveOffsetEdits(db::DbSession& db, const std::vector<OffsetEdit>& rows, c
         if (!db.OpenResult(QStringLiteral("SELECT YARN_KG FROM MK_SETOFF") + keyWhere, key)) return failed(db, error, db.ErrorText());
         const bool stored = !db.EOF();
         db.MClose();
-        if (!stored) return failed(db, error, named + QStringLiteral("상계 자료가 없습니다."));
+        if (!stored) return failed(db, error, named + fnWorkText(kNoOffsetRow));
 
         // each side's receipt line as the offset posted it, holding the listed kilograms
         struct Side {
@@ -180,7 +185,7 @@ bool fnSaveOffsetEdits(db::DbSession& db, const std::vector<OffsetEdit>& rows, c
             if (!db.EOF()) s.iphaNo = db.GData(0).trimmed();
             db.MClose();
             if (s.iphaNo.isEmpty())
-                return failed(db, error, named + QStringLiteral("상계 입고 자료가 변경되었습니다. 다시 조회하십시오."));
+                return failed(db, error, named + fnWorkText(kOffsetReceiptChanged));
         }
 
         if (r.cancel) {
@@ -198,7 +203,7 @@ bool fnSaveOffsetEdits(db::DbSession& db, const std::vector<OffsetEdit>& rows, c
             values.insert(values.end(), key.begin(), key.end());
             if (!db.ExecuteSql(QStringLiteral("UPDATE MK_SETOFF SET YARN_KG = ?") + keyWhere, values))
                 return failed(db, error, db.ErrorText());
-            if (db.RowsAffected() != 1) return failed(db, error, named + QStringLiteral("상계 자료가 없습니다."));
+            if (db.RowsAffected() != 1) return failed(db, error, named + fnWorkText(kNoOffsetRow));
             const long long cents = *kg.units(2);
             for (const Side& s : sides) {
                 std::vector<db::Value> set{kgValue(s.sign < 0 ? -kg : kg), db::Value(std::int64_t(fnOffsetBoxes(s.sign * cents))),
@@ -214,7 +219,7 @@ bool fnSaveOffsetEdits(db::DbSession& db, const std::vector<OffsetEdit>& rows, c
                                    set))
                     return failed(db, error, db.ErrorText());
                 if (db.RowsAffected() != 1)
-                    return failed(db, error, named + QStringLiteral("상계 입고 자료가 변경되었습니다. 다시 조회하십시오."));
+                    return failed(db, error, named + fnWorkText(kOffsetReceiptChanged));
             }
             ++outcome->modified;
         }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSet>
 
+#include "app/language.h"
 #include "data/money.h"
 #include "db/db_session.h"
 #include "db/value.h"
@@ -12,6 +13,8 @@
 namespace settlement {
 
 namespace {
+
+constexpr TextPair kResidualCodeTooLong{"코드가 너무 깁니다.", "Mã quá dài."};
 
 using data::Decimal;
 
@@ -33,10 +36,10 @@ bool checkRow(const WriteOffRow& r, QString* error)
     if (r.customer.trimmed().isEmpty() || r.po.trimmed().isEmpty() || r.yarnCode.trimmed().isEmpty())
         return (*error = QStringLiteral("누락된 입력항목이 있습니다."), false);
     if (r.customer.trimmed().size() > 4 || r.po.trimmed().size() > 10 || r.yarnCode.trimmed().size() > 5)
-        return (*error = named + QStringLiteral("코드가 너무 깁니다."), false);
+        return (*error = named + fnWorkText(kResidualCodeTooLong), false);
     const std::optional<Decimal> kg = Decimal::parse(r.kg);
     if (!kg || !kg->valid() || !(kg->rounded(2) == *kg) || !(kg->rounded(2) < kKgLimit) || !(-kKgLimit < kg->rounded(2)))
-        return (*error = named + QStringLiteral("중량이 올바르지 않습니다."), false);
+        return (*error = named + fnWorkText(kResidualWeightText), false);
     if (const QString refusal = fnNoteRefusal(r.note, kResidualNoteSize); !refusal.isEmpty())
         return (*error = named + refusal, false);
     return true;
@@ -49,14 +52,14 @@ bool fnSaveWriteOffs(db::DbSession& db, const QString& date, const std::vector<W
 {
     const QString day = date.trimmed();
     if (day.size() != 10 || !QDate::fromString(day, QStringLiteral("yyyy/MM/dd")).isValid())
-        return (*error = QStringLiteral("처리일자가 올바르지 않습니다."), false);
+        return (*error = fnWorkText(kResidualDateText), false);
     const QString month = day.left(7);
     QSet<QString> seen;
     for (const WriteOffRow& r : rows) {
         if (!checkRow(r, error)) return false;
         const QString key = r.customer.trimmed() + '|' + r.po.trimmed() + '|' + r.yarnCode.trimmed();
         if (seen.contains(key))
-            return (*error = QStringLiteral("%1 / %2: 같은 원사가 두 번 선택되었습니다.").arg(r.po.trimmed(), r.yarnCode.trimmed()), false);
+            return (*error = fnWorkText({"%1 / %2: 같은 원사가 두 번 선택되었습니다.", "%1 / %2: cùng một loại sợi được chọn hai lần."}).arg(r.po.trimmed(), r.yarnCode.trimmed()), false);
         seen.insert(key);
         // a write-off of the month under another date would collide on the key after earlier rows
         // were written: refused up front, naming it
@@ -68,7 +71,7 @@ bool fnSaveWriteOffs(db::DbSession& db, const QString& date, const std::vector<W
         const QString otherDate = other ? db.GData(0).trimmed() : QString();
         db.MClose();
         if (other)
-            return (*error = QStringLiteral("%1 / %2: %3에 이미 잔사처리된 자료입니다. 수정.삭제 화면에서 처리하십시오.")
+            return (*error = fnWorkText({"%1 / %2: %3에 이미 잔사처리된 자료입니다. 수정.삭제 화면에서 처리하십시오.", "%1 / %2: dữ liệu đã được xử lý sợi tồn vào ngày %3. Hãy xử lý ở màn hình sửa/xóa."})
                                  .arg(r.po.trimmed(), r.yarnCode.trimmed(), otherDate),
                     false);
     }
@@ -107,7 +110,7 @@ bool fnSaveWriteOffs(db::DbSession& db, const QString& date, const std::vector<W
                                           "FROM MK_JANSA_OFF WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? AND YARN_CODE = ?"),
                            copy))
             return failedResidualWrite(db, error, db.ErrorText());
-        if (db.RowsAffected() != 1) return failedResidualWrite(db, error, QStringLiteral("잔사처리 자료를 찾을 수 없습니다."));
+        if (db.RowsAffected() != 1) return failedResidualWrite(db, error, fnWorkText({"잔사처리 자료를 찾을 수 없습니다.", "Không tìm thấy dữ liệu xử lý sợi tồn."}));
     }
     if (!db.CommitTrans()) return failedResidualWrite(db, error, db.ErrorText());
     return true;
@@ -172,9 +175,9 @@ bool fnPostOffsetReceipts(db::DbSession& db, const QString& date, const QString&
     const bool found = !db.EOF();
     const std::optional<Decimal> kg = found ? Decimal::fromValue(db.GData(0)) : std::nullopt;
     db.MClose();
-    if (!kg) return (*error = QStringLiteral("상계 자료를 찾을 수 없습니다."), false);
+    if (!kg) return (*error = fnWorkText({"상계 자료를 찾을 수 없습니다.", "Không tìm thấy dữ liệu bù trừ."}), false);
     const std::optional<long long> cents = kg->units(2);
-    if (!cents) return (*error = QStringLiteral("상계 중량이 올바르지 않습니다."), false);
+    if (!cents) return (*error = fnWorkText({"상계 중량이 올바르지 않습니다.", "Trọng lượng bù trừ không hợp lệ."}), false);
     const struct {
         const OffsetSide& side;
         const OffsetSide& other;
@@ -217,13 +220,13 @@ bool fnSaveOffset(db::DbSession& db, const QString& date, const QString& custome
         return (*error = QStringLiteral("중량을 0보다 작은 값을 입력할 수 없습니다.\n반품 S/#과 입고 S/#를 바꾸고 0보다 큰값으로 입력하십시오."),
                 false);
     if (!weight || !weight->valid() || weight->rounded(2) != *weight || !(*weight < kKgLimit))
-        return (*error = QStringLiteral("중량이 올바르지 않습니다."), false);
+        return (*error = fnWorkText(kResidualWeightText), false);
     if (day.size() != 10 || !QDate::fromString(day, QStringLiteral("yyyy/MM/dd")).isValid())
-        return (*error = QStringLiteral("처리일자가 올바르지 않습니다."), false);
-    if (!offsetSerial(from.wsSerl) || !offsetSerial(to.wsSerl)) return (*error = QStringLiteral("원단 순번이 올바르지 않습니다."), false);
+        return (*error = fnWorkText(kResidualDateText), false);
+    if (!offsetSerial(from.wsSerl) || !offsetSerial(to.wsSerl)) return (*error = fnWorkText({"원단 순번이 올바르지 않습니다.", "Số thứ tự vải không hợp lệ."}), false);
     if (customer.trimmed().size() > 4 || from.po.trimmed().size() > 10 || to.po.trimmed().size() > 10
         || from.yarnCode.trimmed().size() > 5 || to.yarnCode.trimmed().size() > 5)
-        return (*error = QStringLiteral("코드가 너무 깁니다."), false);
+        return (*error = fnWorkText(kResidualCodeTooLong), false);
 
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     // the offset moves stock into every later month of the customer's ledger: none may be closed

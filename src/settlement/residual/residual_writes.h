@@ -7,12 +7,18 @@
 #include <vector>
 
 #include "app/area.h"
+#include "app/language.h"
 
 namespace db {
 class DbSession;
 }
 
 namespace settlement {
+
+// The refusals of a weight and of a processing date the write-off, the offset and their edits
+// share, in the work language (fnWorkText); the offset screen titles its box by their beginning.
+inline constexpr TextPair kResidualWeightText{"중량이 올바르지 않습니다.", "Trọng lượng không hợp lệ."};
+inline constexpr TextPair kResidualDateText{"처리일자가 올바르지 않습니다.", "Ngày xử lý không hợp lệ."};
 
 // One style and yarn of a customer to write off, as the residual grid listed it.
 struct WriteOffRow {

@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/language.h"
 #include "data/money.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -17,6 +18,8 @@
 namespace settlement {
 
 namespace {
+
+constexpr TextPair kDongMonthClosed{"%1 %2: 정산 마감된 월입니다.", "%1 %2: tháng đã khóa sổ quyết toán."};
 
 using data::Currency;
 using data::Decimal;
@@ -81,7 +84,7 @@ std::optional<std::map<DongKey, DongRow>> fnFormDongBilling(const std::vector<Do
         const std::optional<Money> money = Money::fromStored(QVariant(d.money), Currency::USD),
                                    tax = Money::fromStored(QVariant(d.tax), Currency::USD);
         if (!chulgo || !kg || !money || !tax || !vndPrice || !usdPrice)
-            return (*error = QStringLiteral("%1: 달러 청구 금액을 읽지 못하였습니다.").arg(d.po), std::nullopt);
+            return (*error = fnWorkText({"%1: 달러 청구 금액을 읽지 못하였습니다.", "%1: không đọc được số tiền yêu cầu thanh toán bằng đô la."}).arg(d.po), std::nullopt);
         r.chulgoKg += *chulgo;
         r.askKg += *kg;
         r.vndPrice = *vndPrice;
@@ -109,7 +112,7 @@ std::optional<std::map<DongKey, DongRow>> fnFormDongBilling(const std::vector<Do
         const std::optional<Money> atRate = Money::of(usd * *rate, Currency::VND),
                                    taxedAtRate = Money::of(usdTaxed * *rate, Currency::VND),
                                    atPrice = Money::of(r.priceKg * r.vndPrice, Currency::VND);
-        if (!atRate || !taxedAtRate || !atPrice) return (*error = std::get<0>(key) + QStringLiteral(": 금액이 너무 큽니다."), std::nullopt);
+        if (!atRate || !taxedAtRate || !atPrice) return (*error = std::get<0>(key) + fnWorkText(kTooLargeText), std::nullopt);
         // The VAT is the month's rate on the dong amount of what carries VAT, rounded once: the
         // dollar VAT, already rounded to the cent, converted at the rate strayed from it by up to
         // half a cent's worth of dong (8.855 -> 8.86 dollars, 127 dong on a 2,249,170 dong amount).
@@ -117,7 +120,7 @@ std::optional<std::map<DongKey, DongRow>> fnFormDongBilling(const std::vector<Do
         const std::optional<Money> tax = Money::of(taxed.value() * *vat, Currency::VND),
                                    formerAtRate = Money::of(Decimal::fromUnits(r.usdTaxCents, 2) * *rate, Currency::VND),
                                    formerAtPrice = Money::of(r.priceTaxed ? atPrice->value() * *vat : Decimal(), Currency::VND);
-        if (!tax || !formerAtRate || !formerAtPrice) return (*error = std::get<0>(key) + QStringLiteral(": 금액이 너무 큽니다."), std::nullopt);
+        if (!tax || !formerAtRate || !formerAtPrice) return (*error = std::get<0>(key) + fnWorkText(kTooLargeText), std::nullopt);
         DongRow row;
         row.chulgoKg = r.chulgoKg;
         row.askKg = r.askKg;
@@ -220,7 +223,7 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
 {
     const std::optional<bool> closed = fnIsMonthClosedFor(db, month, customer, error);
     if (!closed) return false;
-    if (*closed) return (*error = QStringLiteral("%1 %2: 정산 마감된 월입니다.").arg(month, customer.trimmed()), false);
+    if (*closed) return (*error = fnWorkText(kDongMonthClosed).arg(month, customer.trimmed()), false);
     const std::optional<std::map<DongKey, DongRow>> rows = fnComputeDongBilling(db, month, customer, byDongPrice, error);
     if (!rows) return false;
 
@@ -268,7 +271,7 @@ bool fnBuildDongBillings(db::DbSession& db, const QString& month, const QStringL
     };
     if (!read(QStringLiteral("SELECT CUST_CODE, EX_RATE FROM TSL151"), {},
               [&] { bases.emplace(fnCustomerKey(db.GData(0)), db.GData(1).trimmed()); }))
-        return (*error = QStringLiteral("거래처 환율기준을 읽지 못하였습니다: ") + *error, false);
+        return (*error = fnWorkText(kRateBasisUnreadText) + *error, false);
     if (!read(fnDollarRowsSql(true), ofMonth, [&] { dollars[fnCustomerKey(db.GData(0))].push_back(fnDollarRow(db)); })
         || !read(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, STEP, NOTE, HAND_TAX, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM = ?"),
                  ofMonth, [&] { addKept(db, 1, sides[fnCustomerKey(db.GData(0))].kept); }))
@@ -295,7 +298,7 @@ bool fnBuildDongBillings(db::DbSession& db, const QString& month, const QStringL
     Statements writes;
     for (const QString& customer : customers) {
         const QString key = fnCustomerKey(customer);
-        if (closed->count(key)) return (*error = QStringLiteral("%1 %2: 정산 마감된 월입니다.").arg(m, customer.trimmed()), false);
+        if (closed->count(key)) return (*error = fnWorkText(kDongMonthClosed).arg(m, customer.trimmed()), false);
         const auto b = bases.find(key);
         const QString basis = b == bases.end() ? QString() : b->second;
         const std::optional<std::map<DongKey, DongRow>> rows = fnFormDongBilling(

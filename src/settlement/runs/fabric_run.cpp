@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "app/language.h"
 #include "data/settlement_period.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -112,7 +113,7 @@ bool addPerYarn(const std::function<bool(std::vector<QStringList>&, QString*)>& 
     for (const QStringList& r : rows) {
         if (!po.isEmpty() && r[0].trimmed() != po) continue;
         std::optional<Decimal> kg = number(r[2]);
-        if (!kg) return (*error = QStringLiteral("%1 %2: 수량이 숫자가 아닙니다.").arg(r[0].trimmed(), r[1].trimmed()), false);
+        if (!kg) return (*error = fnWorkText({"%1 %2: 수량이 숫자가 아닙니다.", "%1 %2: số lượng không phải là số."}).arg(r[0].trimmed(), r[1].trimmed()), false);
         if (minus && kg->sign() > 0) kg = -*kg;
         into[keyOf({r[0].trimmed(), r[1].trimmed()})] += *kg;
     }
@@ -395,7 +396,7 @@ bool readStyleTerms(const MonthReads& reads, const QStringList& styles, std::map
             StyleTerms& t = terms[r[0].trimmed()];
             const QString key = keyOf({keyPart(r[1], true), keyPart(r[2], true)});
             const std::optional<Decimal> price = number(r[3]), qty = number(r[4]);
-            if (!price || !qty) return (*error = r[0].trimmed() + QStringLiteral(": 단가를 읽지 못하였습니다."), false);
+            if (!price || !qty) return (*error = r[0].trimmed() + fnWorkText({": 단가를 읽지 못하였습니다.", ": không đọc được đơn giá."}), false);
             t.price[key] = *price;
             t.ordered[key] = *qty;
         }
@@ -405,7 +406,7 @@ bool readStyleTerms(const MonthReads& reads, const QStringList& styles, std::map
         for (const QStringList& r : rows) {
             StyleTerms& t = terms[r[0].trimmed()];
             const std::optional<Decimal> rate = number(r[4]);
-            if (!rate) return (*error = r[0].trimmed() + QStringLiteral(": 혼합율을 읽지 못하였습니다."), false);
+            if (!rate) return (*error = r[0].trimmed() + fnWorkText({": 혼합율을 읽지 못하였습니다.", ": không đọc được tỷ lệ pha trộn."}), false);
             const QString ws = keyPart(r[1], true), name = keyPart(r[2], true);
             t.share[keyOf({ws, name, r[3].trimmed()})] += *rate;
             if (combos.insert(keyOf({r[0].trimmed(), ws, name})).second) ++t.combinations[ws];
@@ -414,7 +415,7 @@ bool readStyleTerms(const MonthReads& reads, const QStringList& styles, std::map
         if (!reads.rows(Input::StyleLoss, part, rows, error)) return false;
         for (const QStringList& r : rows) {
             const std::optional<Decimal> ratio = number(r[3]);
-            if (!ratio) return (*error = r[0].trimmed() + QStringLiteral(": LOSS율을 읽지 못하였습니다."), false);
+            if (!ratio) return (*error = r[0].trimmed() + fnWorkText({": LOSS율을 읽지 못하였습니다.", ": không đọc được tỷ lệ LOSS."}), false);
             terms[r[0].trimmed()].lossRatio[keyOf({keyPart(r[1], true), r[2].trimmed()})] = *ratio;
         }
     }
@@ -451,7 +452,7 @@ std::optional<FabricMonth> formMonth(const QString& m, const QString& p, const M
     for (const QStringList& r : rows) {
         if (!wanted(r[0])) continue;
         const std::optional<Decimal> kg = number(r[4]);
-        if (!kg) return (*error = r[0].trimmed() + QStringLiteral(": 출고량이 숫자가 아닙니다."), std::nullopt);
+        if (!kg) return (*error = r[0].trimmed() + fnWorkText({": 출고량이 숫자가 아닙니다.", ": lượng xuất kho không phải là số."}), std::nullopt);
         const QString ws = keyPart(r[1], true), name = keyPart(r[2], true), step = keyPart(r[3], true);
         shipped[keyOf({r[0].trimmed(), ws, step})] += *kg;
         lineKg[r[0].trimmed()][keyOf({ws, name, step})] += *kg;
@@ -466,7 +467,7 @@ std::optional<FabricMonth> formMonth(const QString& m, const QString& p, const M
     for (const QStringList& r : rows) {
         if (r[1].trimmed() != latest[r[0].trimmed()] || !wanted(r[2])) continue;
         const std::optional<Decimal> kg = number(r[5]);
-        if (!kg) return (*error = r[2].trimmed() + QStringLiteral(": 미청구량이 숫자가 아닙니다."), std::nullopt);
+        if (!kg) return (*error = r[2].trimmed() + fnWorkText(kUnbilledNotNumberText), std::nullopt);
         const QString key = keyOf({r[2].trimmed(), keyPart(r[3], true), keyPart(r[4], true)});
         const bool isFree = r[6].trimmed() == QLatin1String("1");
         if (r[0].trimmed() == prev) {
@@ -498,7 +499,7 @@ std::optional<FabricMonth> formMonth(const QString& m, const QString& p, const M
             const QString round = key.section(QLatin1Char('|'), 1);
             const Decimal price = t.price[round];
             const std::optional<Money> money = Money::of(billed.rounded(2) * price, Currency::USD);
-            if (!money) return (*error = style + QStringLiteral(": 금액이 너무 큽니다."), std::nullopt);
+            if (!money) return (*error = style + fnWorkText(kTooLargeText), std::nullopt);
             const Money tax = t.vat ? *Money::of(money->value() * *vat, Currency::USD) : Money{0, Currency::USD};
             out.rounds[key] = {ship.rounded(2), billed.rounded(2), price.rounded(2), money->value(), tax.value()};
         }
@@ -569,8 +570,8 @@ std::optional<data::SettlementPeriod> periodOf(const QString& month, const QStri
                                                const QString& why, QString* error)
 {
     const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
-    if (!first.isValid() || customer.isEmpty()) return (*error = QStringLiteral("정산월과 거래처를 확인하십시오."), std::nullopt);
-    if (!terms) return (*error = QStringLiteral("거래처 마감조건을 읽지 못하였습니다: ") + why, std::nullopt);
+    if (!first.isValid() || customer.isEmpty()) return (*error = fnWorkText({"정산월과 거래처를 확인하십시오.", "Hãy kiểm tra tháng quyết toán và khách hàng."}), std::nullopt);
+    if (!terms) return (*error = fnWorkText({"거래처 마감조건을 읽지 못하였습니다: ", "Không đọc được điều kiện khóa sổ của khách hàng: "}) + why, std::nullopt);
     return data::fnSettlementPeriod(first.year(), first.month(), *terms);
 }
 
@@ -766,7 +767,7 @@ bool addLedgerRow(const LedgerShape& shape, const QStringList& r, int from, Ledg
     std::vector<Decimal> figures;
     for (int v = from + nk; v < r.size(); ++v) {
         const std::optional<Decimal> d = number(r[v]);
-        if (!d) return (*error = QLatin1String(shape.table) + QStringLiteral(": 숫자가 아닌 값 ") + r[v], false);
+        if (!d) return (*error = QLatin1String(shape.table) + fnWorkText({": 숫자가 아닌 값 ", ": giá trị không phải là số "}) + r[v], false);
         figures.push_back(*d);
     }
     out[key.join(QLatin1Char('|'))] = figures;

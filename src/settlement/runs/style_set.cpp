@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "db/db_session.h"
+#include "settlement/settlement_rules.h"
 
 namespace settlement {
 
@@ -94,7 +95,7 @@ std::optional<QStringList> monthUnion(db::DbSession& db, const QString& month, c
                                 : QStringLiteral("SELECT DISTINCT X FROM (") + selects.join(QStringLiteral(" UNION "))
                                       + QStringLiteral(") A WHERE X IS NOT NULL ORDER BY X");
     if (!db.OpenResult(sql, values)) {
-        *error = QStringLiteral("정산 대상을 읽지 못하였습니다: ") + db.ErrorText();
+        *error = fnWorkText(kTargetsUnreadText) + db.ErrorText();
         return std::nullopt;
     }
     for (; !db.EOF(); db.MoveNext()) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "app/language.h"
 #include "data/settlement_period.h"
 #include "data/sql_text.h"
 #include "db/connection.h"
@@ -48,6 +49,8 @@ const LedgerShape& fnSubconYarnLedger()
 
 namespace {
 
+constexpr TextPair kSubconNotNumber{": 숫자가 아닙니다.", ": không phải là số."};
+
 std::optional<Decimal> number(const QString& text) { return Decimal::fromValue(QVariant(text)); }
 QString whole(const QString& text) { return QString::number(qRound64(text.trimmed().toDouble())); }
 QString keyOf(const QStringList& parts) { return parts.join(QLatin1Char('|')); }
@@ -72,7 +75,7 @@ bool eachRow(db::DbSession& db, const QString& sql, const std::vector<db::Value>
 
 using Wanted = std::function<bool(const QString& customer, const QString& po)>;
 using Figures = std::map<QString, Decimal>;
-bool notNumber(QString* error, const QString& what) { return (*error = what + QStringLiteral(": 숫자가 아닙니다."), false); }
+bool notNumber(QString* error, const QString& what) { return (*error = what + fnWorkText(kSubconNotNumber), false); }
 
 // The fabric received from knitter `sub` from `from` to `to`: per PO|COM|WS and per PO|COM -> WS|NAME.
 bool readReceived(db::DbSession& db, const QString& sub, const QString& from, const QString& to, const Wanted& wanted,
@@ -160,16 +163,16 @@ std::optional<SubconMonth> fnComputeSubconMonth(db::DbSession& db, const QString
 {
     const QString m = month.trimmed(), c = customer.trimmed(), p = po.trimmed(), sub = subcon.trimmed();
     const QDate first = QDate::fromString(m + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
-    if (!first.isValid() || sub.isEmpty()) return (*error = QStringLiteral("정산월과 외주처를 확인하십시오."), std::nullopt);
+    if (!first.isValid() || sub.isEmpty()) return (*error = fnWorkText({"정산월과 외주처를 확인하십시오.", "Hãy kiểm tra tháng quyết toán và đơn vị gia công."}), std::nullopt);
     data::ClosingTerms terms;
     if (!data::fnReadClosingTerms(db, sub, terms))
-        return (*error = QStringLiteral("외주처 마감조건을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
+        return (*error = fnWorkText(kSubconTermsUnreadText) + db.ErrorText(), std::nullopt);
     const data::SettlementPeriod period = data::fnSettlementPeriod(first.year(), first.month(), terms);
     const QString from = period.from.toString(QStringLiteral("yyyy/MM/dd")), to = period.to.toString(QStringLiteral("yyyy/MM/dd"));
     const auto wanted = [&](const QString& rowCustomer, const QString& rowPo) {
         return (c.isEmpty() || rowCustomer.trimmed() == c) && (p.isEmpty() || rowPo.trimmed() == p);
     };
-    const auto bad = [&](const QString& what) { return (*error = what + QStringLiteral(": 숫자가 아닙니다."), false); };
+    const auto bad = [&](const QString& what) { return (*error = what + fnWorkText(kSubconNotNumber), false); };
 
     // the fabric received from the knitter, per worksheet and combination
     std::map<QString, Decimal> received;                 // PO|COM|WS
@@ -189,7 +192,7 @@ std::optional<SubconMonth> fnComputeSubconMonth(db::DbSession& db, const QString
                      }))
             return std::nullopt;
         const std::optional<Money> money = Money::of(kg.rounded(2) * price, Currency::VND);
-        if (!money) return (*error = k[0] + QStringLiteral(": 금액이 너무 큽니다."), std::nullopt);
+        if (!money) return (*error = k[0] + fnWorkText(kTooLargeText), std::nullopt);
         const Money tax = *Money::of(money->value() * *vat, Currency::VND);
         out.ask[key] = {kg.rounded(2), price.rounded(0), money->value(), tax.value(), Decimal(), Decimal()};
     }
@@ -246,7 +249,7 @@ std::optional<std::vector<SubconYarnStock>> fnSubconYarnOn(db::DbSession& db, co
     for (const auto& [sub, firstDay] : firsts) {
         data::ClosingTerms terms;
         if (!data::fnReadClosingTerms(db, sub, terms))
-            return (*error = QStringLiteral("외주처 마감조건을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
+            return (*error = fnWorkText(kSubconTermsUnreadText) + db.ErrorText(), std::nullopt);
         Figures shipped, used, loss, doneoff;
         // from the month before the first day's (a period may start in the month before its own)
         QDate month = QDate::fromString(firstDay, QStringLiteral("yyyy/MM/dd"));

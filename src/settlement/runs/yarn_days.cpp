@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/language.h"
 #include "data/settlement_period.h"
 #include "db/db_session.h"
 #include "settlement/runs/fabric_run.h"
@@ -64,7 +65,7 @@ std::optional<std::vector<YarnDays>> ledgerInOneMonth(db::DbSession& db, const Q
         QDate closing = data::fnSettlementClosingDate(to, t);
         data::SettlementPeriod period = data::fnSettlementPeriod(closing.year(), closing.month(), t);
         if (from < period.from)
-            return (*error = QStringLiteral("%1: 기간이 정산월(%2 ~ %3)을 넘습니다.")
+            return (*error = fnWorkText({"%1: 기간이 정산월(%2 ~ %3)을 넘습니다.", "%1: khoảng thời gian vượt quá tháng quyết toán (%2 ~ %3)."})
                                  .arg(c.trimmed(), period.from.toString(QStringLiteral("yyyy/MM/dd")),
                                       period.to.toString(QStringLiteral("yyyy/MM/dd"))),
                     std::nullopt);
@@ -198,7 +199,7 @@ std::optional<std::vector<YarnDays>> ledgerOfPiece(db::DbSession& db, const QDat
 std::optional<std::vector<YarnDays>> fnYarnLedgerOfDays(db::DbSession& db, const QDate& from, const QDate& to,
                                                         const QStringList& customers, QString* error)
 {
-    if (!from.isValid() || !to.isValid() || from > to) return (*error = QStringLiteral("기간을 확인하십시오."), std::nullopt);
+    if (!from.isValid() || !to.isValid() || from > to) return (*error = fnWorkText({"기간을 확인하십시오.", "Hãy kiểm tra khoảng thời gian."}), std::nullopt);
     QStringList who = customers;
     if (who.isEmpty()) {
         if (!db.OpenResult(QStringLiteral("SELECT DISTINCT COM_CODE FROM MK_JSTYLE ORDER BY COM_CODE")))
@@ -219,7 +220,7 @@ std::optional<std::vector<YarnDays>> fnYarnLedgerOfDays(db::DbSession& db, const
             const QDate closing = data::fnSettlementClosingDate(day, t);
             const data::SettlementPeriod period = data::fnSettlementPeriod(closing.year(), closing.month(), t);
             const QDate last = std::min(to, period.to);
-            if (!last.isValid() || last < day) return (*error = c.trimmed() + QStringLiteral(": 정산기간을 확인하십시오."), std::nullopt);
+            if (!last.isValid() || last < day) return (*error = c.trimmed() + fnWorkText({": 정산기간을 확인하십시오.", ": hãy kiểm tra kỳ quyết toán."}), std::nullopt);
             const bool whole = day == period.from && last == period.to;
             pieces[{day, last, whole ? closing.toString(QStringLiteral("yyyy/MM")) : QString()}] << c.trimmed();
             day = last.addDays(1);

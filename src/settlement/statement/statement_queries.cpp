@@ -10,6 +10,7 @@
 #include "db/value.h"
 #include "settlement/runs/procedure_call.h"
 #include "settlement/runs/style_set.h"
+#include "settlement/settlement_rules.h"
 
 namespace settlement {
 
@@ -63,7 +64,7 @@ bool readUnbilled(db::DbSession& db, const QString& customer, const QString& po,
         if (r[1].trimmed() != latest[r[0].trimmed()] || r[5].trimmed() == QLatin1String("1")) continue;
         out[r[0].trimmed()][QString::number(r[2].toInt()) + QLatin1Char('|') + QString::number(r[3].toInt())] += num(r[4], &ok);
     }
-    if (!ok) *error = po + QStringLiteral(": 미청구량이 숫자가 아닙니다.");
+    if (!ok) *error = po + fnWorkText(kUnbilledNotNumberText);
     return ok;
 }
 
@@ -112,7 +113,7 @@ std::optional<StatementRows> fnStatementBilling(db::DbSession& db, const QString
                        num(a[10], &ok).text(0), kg(monthEnd), a[11], QString::number(a[12].toInt()), num(a[13], &ok).text(0),
                        kg(shippedBefore), kg(billedBefore), kg(monthEnd - carried), QString::number(a[14].toInt())});
     }
-    if (!ok) return (*error = po + QStringLiteral(": 청구 자료에 숫자가 아닌 값이 있습니다."), std::nullopt);
+    if (!ok) return (*error = po + fnWorkText({": 청구 자료에 숫자가 아닌 값이 있습니다.", ": dữ liệu yêu cầu thanh toán có giá trị không phải là số."}), std::nullopt);
     return out;
 }
 
@@ -141,7 +142,7 @@ std::optional<StatementRows> fnStatementYarn(db::DbSession& db, const QString&, 
                        kg(loss), kg(ratio), kg(num(r[8], &ok)), r[9], kg(num(r[10], &ok)), kg(num(r[11], &ok)),
                        num(r[12], &ok).sign() < 0 ? QStringLiteral("0") : QStringLiteral("1"), r[13].trimmed()});
     }
-    if (!ok) return (*error = po + QStringLiteral(": 원사 수불 자료에 숫자가 아닌 값이 있습니다."), std::nullopt);
+    if (!ok) return (*error = po + fnWorkText(kYarnLedgerNotNumberText), std::nullopt);
     return out;
 }
 
@@ -201,7 +202,7 @@ std::optional<StatementRows> fnStatementHistory(db::DbSession& db, const QString
             const auto part = partOf.find(round.section(QLatin1Char('|'), 0, 0));
             months[month].fabric[part == partOf.end() ? 1 : part->second][3] += kgs;
         }
-    if (!ok) return (*error = po + QStringLiteral(": 월별 자료에 숫자가 아닌 값이 있습니다."), std::nullopt);
+    if (!ok) return (*error = po + fnWorkText(kMonthlyNotNumberText), std::nullopt);
     const QString styleNo = style.empty() ? QString() : style.front()[0];
     StatementRows out;
     for (const auto& [month, x] : months) {

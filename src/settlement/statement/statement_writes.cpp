@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "app/language.h"
 #include "data/money.h"
 #include "data/row_image.h"
 #include "data/sql_text.h"
@@ -13,6 +14,9 @@
 namespace settlement {
 
 namespace {
+
+constexpr TextPair kNoClaimRow{"청구 자료가 없습니다.", "Không có dữ liệu yêu cầu thanh toán."};
+constexpr TextPair kNoYarnLedgerRow{"원사 수불 자료가 없습니다.", "Không có dữ liệu nhập xuất sợi."};
 
 using data::Decimal;
 
@@ -117,7 +121,7 @@ bool fnSaveStyleEnd(db::DbSession& db, const QString& customer, const QString& p
 {
     const QString m = month.trimmed().left(7);
     if (ended && !QDate::fromString(m + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd")).isValid())
-        return (*error = QStringLiteral("정산년월을 확인하십시오."), false);
+        return (*error = fnWorkText({"정산년월을 확인하십시오.", "Hãy kiểm tra năm tháng quyết toán."}), false);
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_JSTYLE SET M_GUBUN = ?, M_YYMM = ?, UP_DATE = GETDATE(), UP_SCODE = ? "
                                       "WHERE COM_CODE = ? AND PO_NO = ?"),
@@ -136,7 +140,7 @@ bool fnSaveBillingRow(db::DbSession& db, const BillingRowKey& key, const QString
     const QString typed = typedTax.trimmed().isEmpty() ? QStringLiteral("0") : typedTax.trimmed();
     const std::optional<Decimal> exact = fnStrictNumber(typed, 2) ? Decimal::parse(typed) : std::nullopt;
     const std::optional<data::Money> tax = exact ? data::Money::of(*exact, data::Currency::VND) : std::nullopt;
-    if (!tax) return (*error = QStringLiteral("부가세를 확인하십시오."), false);
+    if (!tax) return (*error = fnWorkText(kCheckVatText), false);
     if (!noteFits(note, error)) return false;
 
     const std::vector<db::Value> where{db::trimmedValue(key.month), db::trimmedValue(key.customer), db::trimmedValue(key.po), db::Value(std::int64_t(key.wsSerl)),
@@ -153,7 +157,7 @@ bool fnSaveBillingRow(db::DbSession& db, const BillingRowKey& key, const QString
     const QString storedTax = exists ? db.GData(0) : QString(), storedNote = exists ? db.GData(1) : QString(),
                   storedHand = exists ? db.GData(2).trimmed() : QString();
     db.MClose();
-    if (!exists) return failed(db, error, QStringLiteral("청구 자료가 없습니다."));
+    if (!exists) return failed(db, error, fnWorkText(kNoClaimRow));
     const std::optional<Decimal> stored = numberOrZero(storedTax), listed = numberOrZero(listedTax);
     if (!stored || !listed || *stored != *listed || storedNote.trimmed() != listedNote.trimmed())
         return failed(db, error, data::fnChangedByOtherText());
@@ -164,7 +168,7 @@ bool fnSaveBillingRow(db::DbSession& db, const BillingRowKey& key, const QString
                                       "WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?"),
                        values))
         return failed(db, error, db.ErrorText());
-    if (db.RowsAffected() != 1) return failed(db, error, QStringLiteral("청구 자료가 없습니다."));
+    if (db.RowsAffected() != 1) return failed(db, error, fnWorkText(kNoClaimRow));
     if (!db.CommitTrans()) return failed(db, error, db.ErrorText());
     return true;
 }
@@ -185,7 +189,7 @@ bool fnSaveYarnNote(db::DbSession& db, const QString& month, const QString& cust
     const bool exists = !db.EOF();
     const QString stored = exists ? db.GData(0) : QString();
     db.MClose();
-    if (!exists) return failed(db, error, QStringLiteral("원사 수불 자료가 없습니다."));
+    if (!exists) return failed(db, error, fnWorkText(kNoYarnLedgerRow));
     if (stored.trimmed() != listedNote.trimmed())
         return failed(db, error, data::fnChangedByOtherText());
     std::vector<db::Value> values{db::trimmedOrNull(note), db::trimmedValue(userCode)};
@@ -194,7 +198,7 @@ bool fnSaveYarnNote(db::DbSession& db, const QString& month, const QString& cust
                                       "WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? AND YARN_CODE = ?"),
                        values))
         return failed(db, error, db.ErrorText());
-    if (db.RowsAffected() != 1) return failed(db, error, QStringLiteral("원사 수불 자료가 없습니다."));
+    if (db.RowsAffected() != 1) return failed(db, error, fnWorkText(kNoYarnLedgerRow));
     if (!db.CommitTrans()) return failed(db, error, db.ErrorText());
     return true;
 }

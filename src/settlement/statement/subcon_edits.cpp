@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "app/language.h"
 #include "data/row_image.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -14,6 +15,8 @@
 namespace settlement {
 
 namespace {
+
+constexpr TextPair kCheckMonthStock{"당월재고를 확인하십시오.", "Hãy kiểm tra tồn kho tháng này."};
 
 using data::Currency;
 using data::Decimal;
@@ -122,12 +125,12 @@ bool fnConfirmSubconBilling(db::DbSession& db, const SubconBillingKey& key, cons
                             const SubconBillingValues& listed, const QString& userCode, QString* error)
 {
     if (!validMonth(key.month) || key.subcon.trimmed().isEmpty())
-        return (*error = QStringLiteral("정산년월과 외주처를 확인하십시오."), false);
+        return (*error = fnWorkText(kMonthAndSubconText), false);
     const std::optional<Decimal> kg = cell(typed.askKg, 2), offset = cell(typed.offsetKg, 2), taxTyped = cell(typed.askTax, 2);
-    if (!kg || !withinCell(*kg)) return (*error = QStringLiteral("청구수량을 확인하십시오."), false);
-    if (!offset || !withinCell(*offset)) return (*error = QStringLiteral("상계처리 수량을 확인하십시오."), false);
+    if (!kg || !withinCell(*kg)) return (*error = fnWorkText({"청구수량을 확인하십시오.", "Hãy kiểm tra số lượng yêu cầu thanh toán."}), false);
+    if (!offset || !withinCell(*offset)) return (*error = fnWorkText({"상계처리 수량을 확인하십시오.", "Hãy kiểm tra số lượng bù trừ."}), false);
     const std::optional<Money> tax = taxTyped ? Money::of(*taxTyped, Currency::VND) : std::nullopt;
-    if (!tax || kMoneyLimit < tax->value() || tax->value() < -kMoneyLimit) return (*error = QStringLiteral("부가세를 확인하십시오."), false);
+    if (!tax || kMoneyLimit < tax->value() || tax->value() < -kMoneyLimit) return (*error = fnWorkText(kCheckVatText), false);
     if (!subconNoteFits(typed.note, error)) return false;
 
     // the run's row only: a sample billing row shares the other keys under its own paper number
@@ -149,7 +152,7 @@ bool fnConfirmSubconBilling(db::DbSession& db, const SubconBillingKey& key, cons
     const std::optional<Decimal> unitPrice = stored(price);
     const std::optional<Money> amount = unitPrice ? Money::of(*unitPrice * *kg, Currency::VND) : std::nullopt;
     if (!amount || kMoneyLimit < amount->value() || amount->value() < -kMoneyLimit)
-        return failedSubconEdit(db, error, QStringLiteral("청구금액을 확인하십시오."));
+        return failedSubconEdit(db, error, fnWorkText({"청구금액을 확인하십시오.", "Hãy kiểm tra số tiền yêu cầu thanh toán."}));
 
     std::vector<db::Value> values{db::trimmedValue(kg->text(2)), db::trimmedValue(amount->text()), db::trimmedValue(tax->text()), db::trimmedValue(offset->text(2)),
                                   db::trimmedOrNull(typed.note), db::trimmedValue(userCode)};
@@ -168,10 +171,10 @@ bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const Subc
                          const SubconYarnValues& listed, const QString& userCode, QString* error)
 {
     if (!validMonth(key.month) || key.subcon.trimmed().isEmpty())
-        return (*error = QStringLiteral("정산년월과 외주처를 확인하십시오."), false);
+        return (*error = fnWorkText(kMonthAndSubconText), false);
     const std::optional<Decimal> doneoff = cell(typed.doneoffKg, 2), stock = cell(typed.stockKg, 2);
-    if (!doneoff || !withinCell(*doneoff)) return (*error = QStringLiteral("재고조정 수량을 확인하십시오."), false);
-    if (!stock || !withinCell(*stock)) return (*error = QStringLiteral("당월재고를 확인하십시오."), false);
+    if (!doneoff || !withinCell(*doneoff)) return (*error = fnWorkText({"재고조정 수량을 확인하십시오.", "Hãy kiểm tra số lượng điều chỉnh tồn kho."}), false);
+    if (!stock || !withinCell(*stock)) return (*error = fnWorkText(kCheckMonthStock), false);
     if (!subconNoteFits(typed.note, error)) return false;
 
     const QString where = QStringLiteral(" WHERE YYYYMM = ? AND SUB_COM = ? AND PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?");
@@ -196,7 +199,7 @@ bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const Subc
         return d.value_or(Decimal());
     };
     const Decimal movements = value(row[3]) + value(row[4]) - value(row[5]) - value(row[6]);
-    if (!ok || movements - *doneoff != *stock) return failedSubconEdit(db, error, QStringLiteral("당월재고를 확인하십시오."));
+    if (!ok || movements - *doneoff != *stock) return failedSubconEdit(db, error, fnWorkText(kCheckMonthStock));
 
     std::vector<db::Value> values{db::trimmedValue(doneoff->text(2)), db::trimmedValue(stock->text(2)), db::trimmedOrNull(typed.note), db::trimmedValue(userCode)};
     values.insert(values.end(), keys.begin(), keys.end());

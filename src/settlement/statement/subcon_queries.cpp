@@ -11,6 +11,7 @@
 #include "db/value.h"
 #include "settlement/runs/procedure_call.h"
 #include "settlement/runs/style_set.h"
+#include "settlement/settlement_rules.h"
 
 namespace settlement {
 
@@ -60,9 +61,9 @@ bool knitterPeriod(db::DbSession& db, const QString& month, const QString& subco
 {
     const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
     if (month.size() != 7 || !first.isValid() || subcon.isEmpty())
-        return (*error = QStringLiteral("정산년월과 외주처를 확인하십시오."), false);
+        return (*error = fnWorkText(kMonthAndSubconText), false);
     if (!data::fnReadClosingTerms(db, subcon, terms))
-        return (*error = QStringLiteral("외주처 마감조건을 읽지 못하였습니다: ") + db.ErrorText(), false);
+        return (*error = fnWorkText(kSubconTermsUnreadText) + db.ErrorText(), false);
     period = data::fnSettlementPeriod(first.year(), first.month(), terms);
     return true;
 }
@@ -134,7 +135,7 @@ std::optional<SubconRows> fnSubconBillingListing(db::DbSession& db, const QStrin
                        pastAllocation || price.isZero() ? QStringLiteral("0") : QStringLiteral("1"), kgText(deliveredBefore[k]),
                        kgText(claimedBefore[k]), kgText(typedDecimal(a[11], &ok)), a[12].trimmed(), QString::number(a[1].toInt())});
     }
-    if (!ok) return (*error = p + QStringLiteral(": 외주 청구 자료에 숫자가 아닌 값이 있습니다."), std::nullopt);
+    if (!ok) return (*error = p + fnWorkText({": 외주 청구 자료에 숫자가 아닌 값이 있습니다.", ": dữ liệu yêu cầu thanh toán gia công có giá trị không phải là số."}), std::nullopt);
     return out;
 }
 
@@ -216,7 +217,7 @@ std::optional<SubconRows> fnSubconHistory(db::DbSession& db, const QString& mont
         it->second.in += returned;
         it->second.back -= returned;
     }
-    if (!ok) return (*error = p + QStringLiteral(": 월별 자료에 숫자가 아닌 값이 있습니다."), std::nullopt);
+    if (!ok) return (*error = p + fnWorkText(kMonthlyNotNumberText), std::nullopt);
     QString owner = c, styleNo;
     for (const QStringList& r : style)
         if (c.isEmpty() || r[0].trimmed() == c) {
@@ -248,7 +249,7 @@ std::optional<QStringList> fnSubconStyleSet(db::DbSession& db, const QString& mo
                                       "UNION SELECT PO_NO AS X FROM MK_PROD_IPHA WHERE IPHA_DATE BETWEEN ? AND ? AND SUB_COM = ?"
                                       ") A WHERE X IS NOT NULL ORDER BY X"),
                        {db::trimmedValue(previous), s, db::trimmedValue(previous), s, db::trimmedValue(m), s, f, t, s, f, t, s}))
-        return (*error = QStringLiteral("정산 대상을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
+        return (*error = fnWorkText(kTargetsUnreadText) + db.ErrorText(), std::nullopt);
     QStringList out;
     for (; !db.EOF(); db.MoveNext())
         if (const QString x = db.GData(0).trimmed(); !x.isEmpty()) out << x;
@@ -261,10 +262,10 @@ std::optional<SubconRows> fnSubconYarnListing(db::DbSession& db, const QString& 
 {
     const QString m = month.trimmed(), sub = subcon.trimmed(), c = customer.trimmed(), p = po.trimmed();
     const QDate first = QDate::fromString(m + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
-    if (!first.isValid() || sub.isEmpty()) return (*error = QStringLiteral("정산년월과 외주처를 확인하십시오."), std::nullopt);
+    if (!first.isValid() || sub.isEmpty()) return (*error = fnWorkText(kMonthAndSubconText), std::nullopt);
     data::ClosingTerms terms;
     if (!data::fnReadClosingTerms(db, sub, terms))
-        return (*error = QStringLiteral("외주처 마감조건을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
+        return (*error = fnWorkText(kSubconTermsUnreadText) + db.ErrorText(), std::nullopt);
     const data::SettlementPeriod period = data::fnSettlementPeriod(first.year(), first.month(), terms);
 
     SubconRows rows, back;
@@ -296,7 +297,7 @@ std::optional<SubconRows> fnSubconYarnListing(db::DbSession& db, const QString& 
         out.push_back({r[0].trimmed(), r[1].trimmed(), r[2].trimmed(), r[3], kgText(typedDecimal(r[4], &ok)), kgText(typedDecimal(r[5], &ok) - ret), kgText(ret),
                        kgText(used), kgText(loss), kgText(lossRatio(loss, used)), kgText(Decimal()), r[8], kgText(typedDecimal(r[9], &ok))});
     }
-    if (!ok) return (*error = p + QStringLiteral(": 원사 수불 자료에 숫자가 아닌 값이 있습니다."), std::nullopt);
+    if (!ok) return (*error = p + fnWorkText(kYarnLedgerNotNumberText), std::nullopt);
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include "customers/partners/KNTQ0102.h"
 #include "customers/partners/partner_code.h"
 #include "gridtools/progress_box.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -74,6 +75,39 @@ TEST_F(CustomersTest, NumberingInsideTheSave)
         QString why;
         EXPECT_EQ(customers::fnNewPartnerCode(s, c.typed, &why), c.code);
         EXPECT_EQ(why.isEmpty(), *c.code != 0) << why.toStdString();
+    }
+}
+
+// The numbering's own refusals, whole, in each work language: Korean, and Vietnamese when the work
+// language is "1".
+TEST_F(CustomersTest, TheNumberingsRefusalsSpeakTheWorkLanguage)
+{
+    const struct {
+        const char* what;
+        QStringList stored;
+        const char* typed;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"no number", {}, "12a", "거래처코드는 4자리 이내의 숫자로 입력하십시오. (입력: 12a)",
+         "Hãy nhập mã khách hàng là số tối đa 4 chữ số. (đã nhập: 12a)"},
+        {"zero", {}, "0", "거래처코드 0000은 쓸 수 없습니다.", "Không dùng được mã khách hàng 0000."},
+        {"the highest no number", {"0001", "A001"}, "", "가장 큰 거래처코드(A001)가 숫자가 아니어서 번호를 매길 수 없습니다.",
+         "Mã khách hàng lớn nhất (A001) không phải là số nên không đánh số được."},
+        {"used up", {"0001", "9999"}, "", "거래처코드가 9999까지 모두 쓰였습니다. 빈 코드를 직접 입력하십시오.",
+         "Mã khách hàng đã dùng hết đến 9999. Hãy tự nhập một mã còn trống."},
+    };
+    db::DbSession s(gobjConnHolder->Connection());
+    for (const auto& c : cases) {
+        ASSERT_TRUE(exec("DELETE FROM TSL15"));
+        for (const QString& code : c.stored) partner(code.toLatin1().constData(), "x");
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            QString why;
+            EXPECT_EQ(customers::fnNewPartnerCode(s, c.typed, &why), "");
+            EXPECT_EQ(why, QString::fromUtf8(expected));
+        }
     }
 }
 

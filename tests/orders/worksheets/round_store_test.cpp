@@ -5,8 +5,10 @@
 #include "orders/orders_fixture.h"
 
 #include "db/db_session.h"
+#include "number_refusal.h"
 #include "orders/worksheets/round_store.h"
 #include "orders/worksheets/status_history.h"
+#include "orders/worksheets/worksheet_store.h"
 
 namespace {
 
@@ -179,6 +181,60 @@ TEST_F(RoundStore, BadInputIsRefusedBeforeAnyWrite)
     }
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_STYLE"), "0");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_STYLE_SUB"), "0");
+}
+
+// The refusals the round page and the worksheet writer compose of their own, whole, in each work
+// language: Korean, and Vietnamese when the work language is "1".
+TEST_F(RoundStore, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    struct Case {
+        const char* what;
+        std::function<QString(RoundStore&)> refusal;
+        const char* korean;
+        const char* vietnamese;
+    };
+    const auto round = [](std::function<void(RoundEntry&)> change) {
+        return [=](RoundStore&) {
+            RoundEntry e = entry({{"", "10", "", ""}, {"", "", "2", "0002"}});
+            change(e);
+            return fnRoundEntryRefusal(e);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"no style", round([](RoundEntry& e) { e.cell.po = ""; }), "거래처와 STYLE을 선택하십시오.", "Hãy chọn khách hàng và STYLE."},
+        {"no combination", round([](RoundEntry& e) { e.cell.nameNo = 0; }), "차수 표에서 원단과 콤보를 선택하십시오.",
+         "Hãy chọn vải và combo trong bảng đợt."},
+        {"no round", round([](RoundEntry& e) { e.cell.step = 0; }), "차수는 1 이상의 숫자로 입력하십시오.", "Hãy nhập đợt là số từ 1 trở lên."},
+        {"a status date that is none", round([](RoundEntry& e) { e.statDate = "2031/02/30"; }),
+         "상태일자(2031/02/30)는 2024/05/13 처럼 날짜로 입력하십시오.", "Ngày trạng thái (2031/02/30): hãy nhập ngày theo dạng 2024/05/13."},
+        {"delivery before receipt", round([](RoundEntry& e) { e.deliDate = "2031/03/13"; }),
+         "납기일(2031/03/13)이 접수일(2031/03/14)보다 앞섭니다.", "Ngày giao hàng (2031/03/13) sớm hơn ngày nhận đơn (2031/03/14)."},
+        {"a price no number", round([](RoundEntry& e) { e.unitPrice = "3,5x"; }), "단가(US$)는 0 이상의 숫자로 입력하십시오.",
+         "Hãy nhập đơn giá (US$) là số từ 0 trở lên."},
+        {"a dong price below 0", round([](RoundEntry& e) { e.vndPrice = "-5"; }), "단가(VND)는 0 이상의 숫자로 입력하십시오.",
+         "Hãy nhập đơn giá (VND) là số từ 0 trở lên."},
+        {"an unknown status", round([](RoundEntry& e) { e.status = "Z"; }), "오더진행상태를 선택하십시오.",
+         "Hãy chọn trạng thái tiến độ đơn hàng."},
+        {"kilograms no number", round([](RoundEntry& e) { e.lines[0].kg = "12kg"; }), "1행의 편직량은 0 이상의 숫자로 입력하십시오.",
+         "Dòng 1: hãy nhập lượng dệt là số từ 0 trở lên."},
+        {"cuts below 0", round([](RoundEntry& e) { e.lines[1].cuts = "-3"; }), "2행의 컷트수는 0 이상의 숫자로 입력하십시오.",
+         "Dòng 2: hãy nhập số cắt là số từ 0 trở lên."},
+        {"a mill given twice", round([](RoundEntry& e) { e.lines[1].shipTo = ""; }), "2행의 편직처와 출고처가 앞의 행과 같습니다.",
+         "Dòng 2: nơi dệt và nơi xuất hàng trùng với dòng trước."},
+        {"a worksheet deleted before it was read",
+         [](RoundStore& t) {
+             t.boxes();
+             EXPECT_FALSE(fnDeleteWorksheet(t.db(), {"0001", "2031030001", ""}));
+             return t.boxes().join("/");
+         },
+         "삭제오류|삭제할 작업지시서를 먼저 조회하십시오.", "Lỗi xóa|Hãy tra cứu phiếu lệnh sản xuất cần xóa trước."},
+    };
+    for (const Case& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(c.refusal(*this), QString::fromUtf8(expected));
+        }
 }
 
 TEST_F(RoundStore, AFailingStepLeavesNothingAndSaysWhy)
