@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include "app/language.h"
 #include "app/screen.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/boxes/combo_box.h"
@@ -163,7 +164,7 @@ void sbSSColUnlockNew(Spread& grid, int col)
 bool fnRefuseCode(const QString& code)
 {
     if (!code.contains(QLatin1Char('\''))) return false;
-    platform::Dialogs::current().msgBox(QStringLiteral("코드에는 작은따옴표(')를 쓸 수 없습니다: ") + code.trimmed(),
+    platform::Dialogs::current().msgBox(fnWorkText({"코드에는 작은따옴표(')를 쓸 수 없습니다: ", "Mã không được chứa dấu nháy đơn ('): "}) + code.trimmed(),
                                         platform::MB_EXCLAMATION, kInputTitle);
     return true;
 }
@@ -186,7 +187,7 @@ bool fnRefuseNegative(Spread& grid, const std::vector<int>& cols)
             if (fnSSGetValue(grid, c, r) >= 0) continue;
             const QString header = grid.GetText(c, 0).trimmed();
             platform::Dialogs::current().msgBox(
-                QStringLiteral("%1 은(는) 0 이상이어야 합니다. (%2라인)").arg(header).arg(r), platform::MB_EXCLAMATION,
+                fnWorkText({"%1 은(는) 0 이상이어야 합니다. (%2라인)", "%1 phải từ 0 trở lên. (dòng %2)"}).arg(header).arg(r), platform::MB_EXCLAMATION,
                 kInputTitle);
             return true;
         }

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/messages.h"
@@ -45,7 +46,7 @@ bool fnRefuseDuplicateCodes(Spread& grid)
             continue;
         }
         platform::Dialogs::current().msgBox(
-            QStringLiteral("코드 %1 이(가) %2라인과 %3라인에 두 번 입력되었습니다.").arg(code).arg(first).arg(r),
+            fnWorkText({"코드 %1 이(가) %2라인과 %3라인에 두 번 입력되었습니다.", "Mã %1 được nhập hai lần, ở dòng %2 và dòng %3."}).arg(code).arg(first).arg(r),
             platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
         return true;
     }

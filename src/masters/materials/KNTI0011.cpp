@@ -208,7 +208,7 @@ void KNTI0011::CboGubn_Click()
     if (msMode == gsModeQuery) {
         // Another grade means another code: a new yarn, the stored one left as it is.
         msMode = gsModeInsert;
-        data::sbStatusLine(QStringLiteral("구분을 바꾸면 새 원사코드로 입력됩니다."));
+        data::sbStatusLine(fnWorkText({"구분을 바꾸면 새 원사코드로 입력됩니다.", "Đổi phân loại thì sẽ nhập thành mã sợi mới."}));
     }
     sbEnableByGrade(true);
     sbYarnCode_Assign();

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
@@ -246,7 +247,7 @@ bool KNTI0012::fnInputValid()
     auto refuse = [&](int index, int col, int row, const QString& text) {
         SSTab1->setTab(index);
         SS[std::size_t(index)]->SetActiveCell(col, row);
-        dialogs.msgBox(text + QStringLiteral(" (%1, %2라인)").arg(QString::fromUtf8(kTabs[index])).arg(row),
+        dialogs.msgBox(text + fnWorkText({" (%1, %2라인)", " (%1, dòng %2)"}).arg(QString::fromUtf8(kTabs[index])).arg(row),
                        platform::MB_EXCLAMATION, kInputTitle);
         return false;
     };
@@ -258,16 +259,16 @@ bool KNTI0012::fnInputValid()
             if (grid.GetText(1, r).trimmed().isEmpty()) continue;
             for (int c : cols)
                 if (!masters::fnNonNegative(grid.GetText(c, r), kPriceScale))
-                    return refuse(i, c, r, grid.GetText(c, 0).trimmed() + QStringLiteral("은(는) 0 이상의 숫자로 입력하십시오."));
+                    return refuse(i, c, r, fnWorkText({"%1은(는) 0 이상의 숫자로 입력하십시오.", "Hãy nhập %1 là số từ 0 trở lên."}).arg(grid.GetText(c, 0).trimmed()));
             if (i == kBox && grid.GetText(5, r).trimmed().isEmpty())
-                return refuse(i, 5, r, QStringLiteral("박스중량을 입력하십시오. 0이면 그 단가를 지웁니다."));
+                return refuse(i, 5, r, fnWorkText({"박스중량을 입력하십시오. 0이면 그 단가를 지웁니다.", "Hãy nhập trọng lượng thùng. Nếu là 0 thì đơn giá đó sẽ bị xóa."}));
             if (i == kBox) boxRows = true;
         }
     }
     if (boxRows && FLTBOX_PRICE->Value() <= 0) {
         SSTab1->setTab(kBox);
         FLTBOX_PRICE->setFocus();
-        dialogs.msgBox(QStringLiteral("KG당 단가를 입력하십시오. 0이면 BOX 단가를 저장할 수 없습니다."),
+        dialogs.msgBox(fnWorkText({"KG당 단가를 입력하십시오. 0이면 BOX 단가를 저장할 수 없습니다.", "Hãy nhập đơn giá mỗi KG. Nếu là 0 thì không lưu được đơn giá BOX."}),
                        platform::MB_EXCLAMATION, kInputTitle);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
@@ -273,7 +274,7 @@ bool KNTI0002::fnRenumber()
     platform::Dialogs& dialogs = platform::Dialogs::current();
     if (next.isEmpty()) {
         dialogs.msgBox(QStringLiteral("입력하신 코드 -> ") + typed + QStringLiteral("는 이미 존재하고 있습니다. \r\n")
-                           + QStringLiteral("지정할 수 있는 호기코드가 남아 있지 않습니다. "),
+                           + fnWorkText({"지정할 수 있는 호기코드가 남아 있지 않습니다. ", "Không còn mã máy nào có thể chỉ định. "}),
                        platform::MB_EXCLAMATION, QStringLiteral("코드 중복 메시지"));
         return false;
     }
@@ -336,7 +337,7 @@ bool KNTI0002::fnLookupsStored()
                                         QStringLiteral("emp_code"), QStringLiteral("emp_kname"), kInService);
         if (person <= 0) {
             if (person == 0)
-                dialogs.msgBox(QStringLiteral("담당자 코드를 찾을 수 없습니다: ") + txtEmp_Code->Text().trimmed(),
+                dialogs.msgBox(fnWorkText({"담당자 코드를 찾을 수 없습니다: ", "Không tìm thấy mã người phụ trách: "}) + txtEmp_Code->Text().trimmed(),
                                platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
             return false;
         }
@@ -349,7 +350,7 @@ bool KNTI0002::fnLookupsStored()
                                        QStringLiteral("TG_name"), QStringLiteral("TG_code"));
         if (group <= 0) {
             if (group == 0)
-                dialogs.msgBox(QStringLiteral("조직코드를 찾을 수 없습니다: ") + TXTTG_NAME->Text().trimmed(),
+                dialogs.msgBox(fnWorkText({"조직코드를 찾을 수 없습니다: ", "Không tìm thấy mã cấu trúc dệt: "}) + TXTTG_NAME->Text().trimmed(),
                                platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
             return false;
         }

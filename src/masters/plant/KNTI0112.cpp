@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
@@ -211,7 +212,7 @@ bool KNTI0112::fnCountsValid()
         if (letter != QLatin1String("I") && letter != QLatin1String("U")) continue;
         for (int c : {5, 6}) {
             if (masters::fnMachineCount(SS->GetText(c, r))) continue;
-            platform::Dialogs::current().msgBox(QStringLiteral("%1는 0 이상의 정수로 입력하십시오. (%2라인): %3")
+            platform::Dialogs::current().msgBox(fnWorkText({"%1는 0 이상의 정수로 입력하십시오. (%2라인): %3", "Hãy nhập %1 là số nguyên từ 0 trở lên. (dòng %2): %3"})
                                                     .arg(SS->GetText(c, 0).trimmed())
                                                     .arg(r)
                                                     .arg(SS->GetText(c, r).trimmed()),

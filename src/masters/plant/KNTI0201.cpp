@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/messages.h"
@@ -424,20 +425,20 @@ void KNTI0201::Data_Save()
     const int rateValue = rate.toInt(&whole);
     // A machine runs at most all of its minutes: a rate above 100 would promise more than it knits.
     if (!rate.isEmpty() && (!whole || rateValue < 0 || rateValue > 100)) {
-        dialogs.msgBox(QStringLiteral("가동률은 0에서 100 사이의 정수로 입력하십시오: ") + rate,
+        dialogs.msgBox(fnWorkText({"가동률은 0에서 100 사이의 정수로 입력하십시오: ", "Hãy nhập tỷ lệ vận hành là số nguyên từ 0 đến 100: "}) + rate,
                        platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
         return;
     }
     // Without RPM, count or roll weight no target can be computed: the target boxes would still
     // show those of the set-up before.
     if (txtRPM->Value() == 0 || txtCNT->Value() == 0 || txtROLL_KG->Value() == 0) {
-        dialogs.msgBox(QStringLiteral("가동RPM, COUNT, 절중량은 0보다 커야 합니다."), platform::MB_EXCLAMATION,
+        dialogs.msgBox(fnWorkText({"가동RPM, COUNT, 절중량은 0보다 커야 합니다.", "RPM vận hành, COUNT và trọng lượng cuộn phải lớn hơn 0."}), platform::MB_EXCLAMATION,
                        QStringLiteral("자료에러"));
         return;
     }
     for (cFloat* box : {txtTOT_ORDER_KG, txtDAY_ORDER_KG, txtNIGHT_ORDER_KG, txtRPM, txtCNT, txtROLL_KG}) {
         if (box->Value() >= 0) continue;
-        dialogs.msgBox(QStringLiteral("목표량과 설정값은 0 이상이어야 합니다."), platform::MB_EXCLAMATION,
+        dialogs.msgBox(fnWorkText({"목표량과 설정값은 0 이상이어야 합니다.", "Sản lượng mục tiêu và các giá trị cài đặt phải từ 0 trở lên."}), platform::MB_EXCLAMATION,
                        QStringLiteral("자료에러"));
         return;
     }
@@ -449,7 +450,7 @@ void KNTI0201::Data_Save()
                                        fnSubStructureCondition(QStringLiteral(" ")));
         if (found < 0) return;
         if (found == 0) {
-            dialogs.msgBox(QStringLiteral("등록되지 않은 소분류 코드입니다: ") + txtTFS_Code->Text().trimmed(),
+            dialogs.msgBox(fnWorkText({"등록되지 않은 소분류 코드입니다: ", "Mã tiểu phân loại chưa được đăng ký: "}) + txtTFS_Code->Text().trimmed(),
                            platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
             return;
         }

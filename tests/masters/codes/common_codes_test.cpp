@@ -8,6 +8,7 @@
 #include "controls/tree_view.h"
 #include "masters/codes/KNTI0001.h"
 #include "masters/codes/KNTI0101.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -260,6 +261,25 @@ TEST_F(CommonCodesTest, PanelsFollowTheWindowInKNTI0101Only)
     auto* t = open<KNTI0001>("KNTI0001");
     QCoreApplication::processEvents();
     EXPECT_EQ(t->findChild<QWidget*>("SSPanel5")->width(), 13200 / 2 / 15 - 6) << "the designed size";
+}
+
+
+// A code typed twice, whole in each work language: Korean, and Vietnamese when the work language
+// is "1". Nothing refused is saved.
+TEST_F(CommonCodesTest, TheTwiceTypedCodesRefusalSpeaksTheWorkLanguage)
+{
+    auto* s = open<KNTI0101>("KNTI0101");
+    choose(s, "B23");
+    for (const auto& [language, expected] : {std::pair{"", "자료에러|코드 01 이(가) 1라인과 2라인에 두 번 입력되었습니다."},
+                                             {"1", "자료에러|Mã 01 được nhập hai lần, ở dòng 1 và dòng 2."}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        setRow(*s->SS, 1, "I", {"01", "가동"});
+        setRow(*s->SS, 2, "I", {"01", "정지"});
+        press(BTN_SAVE);
+        EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(expected)});
+    }
+    EXPECT_EQ(count("TCF011", "BULRU_CODE = '23'"), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "controls/grid_test_util.h"
 #include "masters/keys_at_focus.h"
 #include "masters/materials/KNTI0005.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -261,6 +262,34 @@ TEST_F(FabricClassTest, WithoutTheSaveRightThePanelButtonsSaveNothing)
     s->btnSAVE1_Click();
     EXPECT_EQ(boxes(), (QStringList{QString("사용권한|") + kRefusalText}));
     EXPECT_EQ(one("SELECT TG_NAME FROM MK_TEXTILE_GROUP WHERE TG_CODE = 'HTX01'"), "싱글저지");
+}
+
+
+// The shared grid refusals of the masters (a quote in a code, a number below 0), whole, in each
+// work language: Korean, and Vietnamese when the work language is "1". Nothing refused is saved.
+TEST_F(FabricClassTest, TheSharedGridRefusalsSpeakTheWorkLanguage)
+{
+    const struct {
+        const char* what;
+        QStringList row;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"a number below 0", {QString(), QString(), QString(), "-5"}, "자료에러|대당목표량 은(는) 0 이상이어야 합니다. (1라인)",
+         "자료에러|대당목표량 phải từ 0 trở lên. (dòng 1)"},
+        {"a quote in the code", {"HT'01", "따옴표", "", ""}, "자료에러|코드에는 작은따옴표(')를 쓸 수 없습니다: HT'01",
+         "자료에러|Mã không được chứa dấu nháy đơn ('): HT'01"},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            setRow(*s->SS2, 1, "U", c.row);
+            s->btnSAVE1_Click();
+            EXPECT_EQ(boxes(), (QStringList{QString::fromUtf8(expected)}));
+        }
+    EXPECT_EQ(one("SELECT TG_NAME FROM MK_TEXTILE_GROUP WHERE TG_CODE = 'HTX01'"), "싱글저지");
+    EXPECT_EQ(count("MK_TEXTILE_GROUP", "TG_CODE = 'HT''01'"), 0);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "masters/materials/KNTI0011.h"
 #include "masters/materials/KNTI0012.h"
 #include "masters/plant/KNTI0112.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -311,6 +312,76 @@ TEST_F(LossPriceTest, ActivationKeepsUnsavedInput)
     s->Form_Activate();
     EXPECT_EQ(s->DATSTD_DATE->Text(), "2031/03/14") << "with nothing unsaved it starts afresh";
     EXPECT_EQ(s->SS[0]->GetText(2, 1), "");
+}
+
+
+// The loss prices' own refusals, whole, in each work language: Korean, and Vietnamese when the
+// work language is "1". Nothing refused is saved.
+TEST_F(LossPriceTest, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const auto saved = [this](double kgPrice, const QString& boxKg, const QString& yarnPrice) {
+        return [=, this] {
+            s->FLTBOX_PRICE->setValue(kgPrice);
+            s->SS[1]->SetText(5, 1, boxKg);
+            s->SS[0]->SetText(3, 1, yarnPrice);
+            press(BTN_SAVE);
+            return boxes().join('/');
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<QString()> refusal;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"no price a kilogram", saved(0, "1.25", "28000"), "자료에러|KG당 단가를 입력하십시오. 0이면 BOX 단가를 저장할 수 없습니다.",
+         "자료에러|Hãy nhập đơn giá mỗi KG. Nếu là 0 thì không lưu được đơn giá BOX."},
+        {"no box weight", saved(3500, "", "28000"), "자료에러|박스중량을 입력하십시오. 0이면 그 단가를 지웁니다. (2. BOX, 1라인)",
+         "자료에러|Hãy nhập trọng lượng thùng. Nếu là 0 thì đơn giá đó sẽ bị xóa. (2. BOX, dòng 1)"},
+        {"a price below 0", saved(3500, "1.25", "-5"), "자료에러|단가은(는) 0 이상의 숫자로 입력하십시오. (1. 원사, 1라인)",
+         "자료에러|Hãy nhập 단가 là số từ 0 trở lên. (1. 원사, dòng 1)"},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
+        }
+    EXPECT_EQ(one("SELECT CAST(UNIT_PRICE AS VARCHAR) FROM MK_YARN_PRICE"), "28000");
+}
+
+// The machines held: a count that is no whole number, whole in each work language.
+TEST_F(MachinesHeldTest, ItsOwnRefusalSpeaksTheWorkLanguage)
+{
+    for (const auto& [language, expected] :
+         {std::pair{"", "자료에러|보유대수(해솔)는 0 이상의 정수로 입력하십시오. (%1라인): abc"},
+          {"1", "자료에러|Hãy nhập 보유대수(해솔) là số nguyên từ 0 trở lên. (dòng %1): abc"}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        s->SS->SetText(5, rowOf("2640"), "abc");
+        s->SS->SetText(0, rowOf("2640"), "U");
+        press(BTN_SAVE);
+        EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(expected).arg(rowOf("2640"))});
+    }
+    EXPECT_EQ(stored(), (QStringList{"HTX00|2280|30|6|0", "HTX00|2640|30|10|4", "HTX01|1980|30|8|2"}));
+}
+
+// A queried yarn given another grade: the status line says it goes in as a new yarn, in each work
+// language.
+TEST_F(MaterialScreensTest, AnotherGradesNoticeSpeaksTheWorkLanguage)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK, MILANGE, COLOR) "
+                     "VALUES ('60000', '3', 'CM30/1 (10%) GREY', 'CM', '30/1', '10%', 'GREY')"));
+    auto* s = open<KNTI0011>("KNTI0011");
+    for (const auto& [language, expected] :
+         {std::pair{"", "구분을 바꾸면 새 원사코드로 입력됩니다."}, {"1", "Đổi phân loại thì sẽ nhập thành mã sợi mới."}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        press(BTN_BOTTOM);
+        ASSERT_EQ(s->ModeText(), "조회");
+        s->CboGubn->setListIndex(1);
+        EXPECT_EQ(status(), QString::fromUtf8(expected));
+    }
 }
 
 } // namespace

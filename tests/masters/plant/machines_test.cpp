@@ -11,6 +11,7 @@
 #include "db/db_session.h"
 #include "masters/plant/KNTI0002.h"
 #include "masters/plant/machine_code.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -312,6 +313,55 @@ TEST(MachineCode, NumbersByTheHighestNumericCode)
     EXPECT_EQ(fnNextMachineCode(db), "0013") << "a code that is no number is passed over";
     EXPECT_TRUE(fnMachineCodeExists(db, " 0007 "));
     EXPECT_FALSE(fnMachineCodeExists(db, "0008"));
+}
+
+
+// The refusals the machine form composes of its own, whole, in each work language: Korean, and
+// Vietnamese when the work language is "1". The code notice itself keeps its own words.
+TEST_F(MachinesTest, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const auto typed = [this](const QString& person, const QString& group) {
+        return [=, this] {
+            typeMachine("0300", "31", "20");
+            s->txtEmp_Code->setText(person);
+            s->TXTTG_NAME->setText(group);
+            press(BTN_SAVE);
+            return boxes().join('/');
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<QString()> refusal;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"a person out of service", typed("P0900", ""), "자료에러|담당자 코드를 찾을 수 없습니다: P0900",
+         "자료에러|Không tìm thấy mã người phụ trách: P0900"},
+        {"a fabric group not stored", typed("", "없는 조직"), "자료에러|조직코드를 찾을 수 없습니다: 없는 조직",
+         "자료에러|Không tìm thấy mã cấu trúc dệt: 없는 조직"},
+        {"the codes used up",
+         [this] {
+             for (int from = 1; from <= 9999; from += 1000) {
+                 QStringList values;
+                 for (int n = from; n < from + 1000 && n <= 9999; ++n)
+                     values << QStringLiteral("('%1', '%2', '20')").arg(n, 4, 10, QLatin1Char('0')).arg(n);
+                 EXPECT_TRUE(exec("DELETE FROM MK_MACHINE WHERE MACH_CODE BETWEEN '" + QStringLiteral("%1").arg(from, 4, 10, QLatin1Char('0'))
+                                  + "' AND '" + QStringLiteral("%1").arg(std::min(from + 999, 9999), 4, 10, QLatin1Char('0')) + "'"));
+                 EXPECT_TRUE(exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE) VALUES " + values.join(", ")));
+             }
+             s->txtMach_Code->setText("0005");
+             s->txtMach_Code_LostFocus();
+             return boxes().join('/');
+         },
+         "코드 중복 메시지|입력하신 코드 -> 0005는 이미 존재하고 있습니다. \r\n지정할 수 있는 호기코드가 남아 있지 않습니다. ",
+         "코드 중복 메시지|입력하신 코드 -> 0005는 이미 존재하고 있습니다. \r\nKhông còn mã máy nào có thể chỉ định. "},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
+        }
 }
 
 } // namespace

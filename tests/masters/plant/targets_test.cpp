@@ -7,6 +7,7 @@
 #include "controls/boxes/text_box.h"
 #include "masters/plant/KNTI0201.h"
 #include "masters/plant/target_calc.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -293,6 +294,50 @@ TEST_F(TargetsTest, DeleteRemovesTheLoadedStandardAndHeaderClicksSort)
     press(BTN_DELETE);
     EXPECT_EQ(rows("SELECT YARN_GUBUN FROM MK_TEXTILE_INFO ORDER BY YARN_GUBUN"), (QStringList{"A", "B"}));
     EXPECT_EQ(gridRows(*s->SS, 5), (QStringList{"|||||"})) << "the structure of the deleted one has none left";
+}
+
+
+// The refusals the targets screen composes of its own, whole, in each work language: Korean, and
+// Vietnamese when the work language is "1". Nothing refused is saved.
+TEST_F(TargetsTest, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    auto* s = openScreen();
+    chooseGroup(s, "싱글저지");
+    const auto saved = [this, s](double rpm, double rollKg, const QString& rate, double total, const QString& sub) {
+        return [=, this] {
+            s->cboTF_GUBUN1->setText("평직");
+            s->txtTFS_Code->setText(sub);
+            s->txtYARN[0]->setText("A");
+            setUp(s, rpm, 1000, rollKg, rate);
+            s->txtTOT_ORDER_KG->setValue(total);
+            press(BTN_SAVE);
+            return boxes().join('/');
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<QString()> refusal;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"a rate past 100", saved(20, 25, "250", 0, "000"), "자료에러|가동률은 0에서 100 사이의 정수로 입력하십시오: 250",
+         "자료에러|Hãy nhập tỷ lệ vận hành là số nguyên từ 0 đến 100: 250"},
+        {"no roll weight", saved(20, 0, "85", 0, "000"), "자료에러|가동RPM, COUNT, 절중량은 0보다 커야 합니다.",
+         "자료에러|RPM vận hành, COUNT và trọng lượng cuộn phải lớn hơn 0."},
+        {"a target below 0", saved(20, 25, "85", -1, "000"), "자료에러|목표량과 설정값은 0 이상이어야 합니다.",
+         "자료에러|Sản lượng mục tiêu và các giá trị cài đặt phải từ 0 trở lên."},
+        {"a sub-structure not stored", saved(20, 25, "85", 0, "009"), "자료에러|등록되지 않은 소분류 코드입니다: 009",
+         "자료에러|Mã tiểu phân loại chưa được đăng ký: 009"},
+        {"a quote in the sub-structure", saved(20, 25, "85", 0, "0'9"), "자료에러|코드에는 작은따옴표(')를 쓸 수 없습니다: 0'9",
+         "자료에러|Mã không được chứa dấu nháy đơn ('): 0'9"},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
+        }
+    EXPECT_EQ(count("MK_TEXTILE_INFO"), 0);
 }
 
 } // namespace
