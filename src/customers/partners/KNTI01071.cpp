@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/shell/form_title.h"
 #include "app/globals.h"
@@ -345,9 +346,9 @@ bool KNTI01071::fnBusinessRule()
     }
     const QString saup = TxtSaup_No->Text().trimmed();
     if (!saup.isEmpty() && !isRegistrationNumber(saup))
-        return refuse(TxtSaup_No, QStringLiteral("사업자번호는 숫자와 '-'로 10~13자리를 입력하십시오. (입력: %1)").arg(saup));
+        return refuse(TxtSaup_No, fnWorkText({"사업자번호는 숫자와 '-'로 10~13자리를 입력하십시오. (입력: %1)", "Hãy nhập mã số doanh nghiệp gồm 10~13 ký tự là chữ số và '-'. (đã nhập: %1)"}).arg(saup));
     if (TXTTRANS_GUBUN->Text() == QLatin1String("N") && !DATSTAT_DATE->IsDate())
-        return refuse(DATSTAT_DATE, QStringLiteral("거래종료일을 입력하십시오."));
+        return refuse(DATSTAT_DATE, fnWorkText({"거래종료일을 입력하십시오.", "Hãy nhập ngày kết thúc giao dịch."}));
     return true;
 }
 

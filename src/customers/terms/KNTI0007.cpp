@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
@@ -306,8 +307,8 @@ void KNTI0007::Data_Save()
     if (TxtCust_CODE->Text().trimmed().isEmpty())
         return okBox(QStringLiteral("거래처를 선택하십시오."), QStringLiteral("거래처 누락"));
     if (TxtCust_CODE->Text().trimmed() != msGridCustomer)
-        return okBox(QStringLiteral("사업부는 ") + msGridCustomer + QStringLiteral(" 거래처의 것입니다. 거래처를 다시 선택하십시오."),
-                     QStringLiteral("거래처 변경"));
+        return okBox(fnWorkText({"사업부는 %1 거래처의 것입니다. 거래처를 다시 선택하십시오.", "Bộ phận kinh doanh thuộc khách hàng %1. Hãy chọn lại khách hàng."}).arg(msGridCustomer),
+                     fnWorkText({"거래처 변경", "Đổi khách hàng"}));
     QString failure;
     bool changed = false;
     const bool saved = fnSaveInTrans(*mDb, [&] {

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "app/language.h"
 #include "app/shell/function_keys.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -223,7 +224,7 @@ void KNTI01072::sbListFill()
         bool whole = false;
         const long code = mDb->GData(0).trimmed().toLong(&whole);
         if (!whole) {
-            sbErrorBox(QStringLiteral("환율구분 코드가 숫자가 아닙니다: ") + mDb->GData(0));
+            sbErrorBox(fnWorkText({"환율구분 코드가 숫자가 아닙니다: ", "Mã loại tỷ giá không phải là số: "}) + mDb->GData(0));
             break;
         }
         CBOEx_Rate->AddItem(mDb->GData(1).trimmed());
@@ -297,22 +298,22 @@ bool KNTI01072::fnBusinessRule()
     };
     const bool previousMonth = TxtMagam_FGU->Text().trimmed() != QLatin1String("1");
     if (outside(FltMagam_FD, previousMonth ? 1 : 0))
-        return refuse(previousMonth ? QStringLiteral("마감시작일은 1일부터 31일까지 입력하십시오.")
-                                    : QStringLiteral("마감시작일은 31일을 넘을 수 없습니다."),
+        return refuse(previousMonth ? fnWorkText({"마감시작일은 1일부터 31일까지 입력하십시오.", "Hãy nhập ngày bắt đầu chốt sổ từ ngày 1 đến ngày 31."})
+                                    : fnWorkText({"마감시작일은 31일을 넘을 수 없습니다.", "Ngày bắt đầu chốt sổ không được quá ngày 31."}),
                       FltMagam_FD),
                false;
     if (outside(FltMagam_TD, 0))
-        return refuse(QStringLiteral("마감종료일은 31일을 넘을 수 없습니다."), FltMagam_TD), false;
+        return refuse(fnWorkText({"마감종료일은 31일을 넘을 수 없습니다.", "Ngày kết thúc chốt sổ không được quá ngày 31."}), FltMagam_TD), false;
     if (outside(FltGeul_D, 0))
-        return refuse(QStringLiteral("결제일은 31일을 넘을 수 없습니다."), FltGeul_D), false;
+        return refuse(fnWorkText({"결제일은 31일을 넘을 수 없습니다.", "Ngày thanh toán không được quá ngày 31."}), FltGeul_D), false;
     bool whole = true;
     if (const QString months = TxtGeul_DGU->Text().trimmed(); !months.isEmpty()) months.toUInt(&whole);
-    if (!whole) return refuse(QStringLiteral("결제일의 개월수는 숫자로 입력하십시오."), TxtGeul_DGU), false;
+    if (!whole) return refuse(fnWorkText({"결제일의 개월수는 숫자로 입력하십시오.", "Hãy nhập số tháng của ngày thanh toán bằng số."}), TxtGeul_DGU), false;
     if (!TxtGaeJwa_Code->Text().trimmed().isEmpty()) {
         const int found = fnCodeAtSave(*TxtGaeJwa_Code, *TxtGaeJwa_Name, QStringLiteral("tab02d1"),
                                        QStringLiteral("Account_no"), QStringLiteral("Account_name"), fnAccountCondition());
         if (found != 1) {
-            if (found == 0) refuse(QStringLiteral("입금 은행의 계좌가 아닙니다."), TxtGaeJwa_Code);
+            if (found == 0) refuse(fnWorkText({"입금 은행의 계좌가 아닙니다.", "Không phải tài khoản của ngân hàng nhận tiền."}), TxtGaeJwa_Code);
             return false;
         }
     }

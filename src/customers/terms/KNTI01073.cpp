@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QRegularExpression>
 
+#include "app/language.h"
 #include "app/shell/function_keys.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
@@ -84,7 +85,7 @@ bool KNTI01073::fnBusinessRule()
         const QString letter = SS->GetText(0, r), ym = SS->GetText(1, r).trimmed();
         if ((letter != QLatin1String("I") && letter != QLatin1String("U")) || ym.isEmpty() || yearMonth.match(ym).hasMatch())
             continue;
-        platform::Dialogs::current().msgBox(QStringLiteral("%1라인의 년/월(%2)은 2024/03 처럼 입력하십시오.").arg(r).arg(ym),
+        platform::Dialogs::current().msgBox(fnWorkText({"%1라인의 년/월(%2)은 2024/03 처럼 입력하십시오.", "Dòng %1: hãy nhập năm/tháng (%2) theo dạng 2024/03."}).arg(r).arg(ym),
                                             platform::MB_EXCLAMATION, QStringLiteral("입력오류"));
         SS->SetActiveCell(1, r);
         return false;

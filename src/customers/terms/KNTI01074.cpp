@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "app/language.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
@@ -222,10 +223,10 @@ bool KNTI01074::fnBusinessRule()
     };
     if (!datbirth_date->Text().isEmpty() && !datbirth_date->IsDate())
         return refuse(datbirth_date,
-                      QStringLiteral("생년월일(%1)은 1968/07/12 처럼 입력하십시오.").arg(datbirth_date->Text()));
+                      fnWorkText({"생년월일(%1)은 1968/07/12 처럼 입력하십시오.", "Ngày sinh (%1): hãy nhập theo dạng 1968/07/12."}).arg(datbirth_date->Text()));
     for (int i = 0; i < 6; ++i)
         if (!datiryuk_ym[i]->Text().isEmpty() && !datiryuk_ym[i]->IsDate())
-            return refuse(datiryuk_ym[i], QStringLiteral("%1번째 경력의 년월(%2)은 2015/10 처럼 입력하십시오.")
+            return refuse(datiryuk_ym[i], fnWorkText({"%1번째 경력의 년월(%2)은 2015/10 처럼 입력하십시오.", "Năm tháng của kinh nghiệm thứ %1 (%2): hãy nhập theo dạng 2015/10."})
                                               .arg(i + 1)
                                               .arg(datiryuk_ym[i]->Text()));
     return true;

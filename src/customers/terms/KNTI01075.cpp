@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "app/language.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "controls/grid/cell_helpers.h"
@@ -190,7 +191,7 @@ bool KNTI01075::fnBeforeWrite()
     if (msMode != gsModeInsert) return false;
     const QString next = fnNextCodeOf(*mDb, QStringLiteral("TSL154"), QStringLiteral("DEPT_CODE"),
                                       QStringLiteral("CUST_CODE = ") + fnSqlStr(TxtCust_Code->Text().trimmed()), 3,
-                                      QStringLiteral("사업본부"));
+                                      fnWorkText({"사업본부", "khối kinh doanh"}));
     if (next.isEmpty()) return true;
     txtdept_Code->setText(next);
     return false;

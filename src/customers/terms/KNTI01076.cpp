@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "app/language.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "controls/grid/cell_helpers.h"
@@ -219,7 +220,7 @@ bool KNTI01076::fnBusinessRule()
     const int found = fnCodeAtSave(*txtdept_code, *txtdept_name, QStringLiteral("tsl154"), QStringLiteral("dept_code"),
                                    QStringLiteral("dept_name"), fnDeptCondition());
     if (found == 0)
-        platform::Dialogs::current().msgBox(QStringLiteral("거래처의 사업본부가 아닙니다."), platform::MB_EXCLAMATION,
+        platform::Dialogs::current().msgBox(fnWorkText({"거래처의 사업본부가 아닙니다.", "Không phải khối kinh doanh của khách hàng."}), platform::MB_EXCLAMATION,
                                             QStringLiteral("입력오류"));
     if (found != 1) txtdept_code->setFocus();
     return found == 1;
@@ -230,7 +231,7 @@ bool KNTI01076::fnBeforeWrite()
     const QString customer = TxtCust_Code->Text().trimmed();
     if (msMode != gsModeInsert || customer.isEmpty()) return false; // the form save names the missing key
     const QString next = fnNextCodeOf(*mDb, QStringLiteral("TSL156"), QStringLiteral("SEQ"),
-                                      QStringLiteral("CUST_CODE = ") + fnSqlStr(customer), 4, QStringLiteral("임직원"));
+                                      QStringLiteral("CUST_CODE = ") + fnSqlStr(customer), 4, fnWorkText({"임직원", "nhân viên"}));
     if (next.isEmpty()) return true;
     TxtSeq->setText(next);
     return false;

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
@@ -333,7 +334,7 @@ bool KNTI01077::fnBeforeWrite()
 {
     if (msMode != gsModeInsert) return false;
     const QString next = fnNextCodeOf(*mDb, QStringLiteral("TSL155"), QStringLiteral("PART_CODE"), fnDivisionWhere(), 3,
-                                      QStringLiteral("사업부"));
+                                      fnWorkText({"사업부", "bộ phận kinh doanh"}));
     if (next.isEmpty()) return true;
     txtpart_code->setText(next);
     return false;
@@ -354,16 +355,18 @@ bool KNTI01077::fnSaveDetails()
             next = fnNextCodeOf(*mDb, QStringLiteral("TSL157"), QStringLiteral("TEAM_CODE"),
                                 fnDivisionWhere() + QStringLiteral(" AND PART_CODE = ")
                                     + fnSqlStr(txtpart_code->Text().trimmed()),
-                                3, QStringLiteral("팀"));
+                                3, fnWorkText({"팀", "nhóm"}));
             if (next.isEmpty()) return true;
-            for (int g = 1; g <= ss1->MaxRows(); ++g)
-                if (const QString code = ss1->GetText(1, g).trimmed(); code.toInt() >= next.toInt())
+            // A row without its code is passed over, and the codes run out for good once a code
+            // in the grid is the last: "" must not start the count again at 001.
+            for (int g = 1; g <= ss1->MaxRows() && !next.isEmpty(); ++g)
+                if (const QString code = ss1->GetText(1, g).trimmed(); !code.isEmpty() && code.toInt() >= next.toInt())
                     next = fnNextCode(code, 3);
         } else {
             next = fnNextCode(next, 3);
         }
         if (next.isEmpty()) {
-            warn(QStringLiteral("팀 번호를 모두 사용하였습니다."), QStringLiteral("번호 오류"));
+            warn(fnWorkText({"팀 번호를 모두 사용하였습니다.", "Đã dùng hết số nhóm."}), QStringLiteral("번호 오류"));
             return true;
         }
         ss1->SetText(1, r, next);
@@ -421,7 +424,7 @@ void KNTI01077::Data_del()
             marked << ss1->GetText(1, r).trimmed();
     if (marked.isEmpty()) {
         // A division is deleted once it has no team; until then only the ticked teams are.
-        warn(QStringLiteral("사업부에 팀이 있습니다. 삭제할 팀을 선택하십시오."), QStringLiteral("자료삭제"));
+        warn(fnWorkText({"사업부에 팀이 있습니다. 삭제할 팀을 선택하십시오.", "Bộ phận kinh doanh còn có nhóm. Hãy chọn nhóm cần xóa."}), QStringLiteral("자료삭제"));
         return;
     }
     const QString customer = TxtCust_Code->Text().trimmed(), dept = txtdept_code->Text().trimmed();

@@ -363,4 +363,35 @@ TEST_F(PartnerQueryTest, HeaderSortAndDrillDown)
     EXPECT_EQ(m->TxtSName->Text(), "Soi Minh Tam");
 }
 
+// The customer master's own refusals, whole, in each work language: Korean, and Vietnamese when the
+// work language is "1". Nothing refused is stored.
+TEST_F(CustomersTest, TheMastersRefusalsSpeakTheWorkLanguage)
+{
+    auto* s = master();
+    const struct {
+        const char* what;
+        const char* saup;
+        bool ended;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"a registration number too short", "123-45", false, "자료에러|사업자번호는 숫자와 '-'로 10~13자리를 입력하십시오. (입력: 123-45)",
+         "자료에러|Hãy nhập mã số doanh nghiệp gồm 10~13 ký tự là chữ số và '-'. (đã nhập: 123-45)"},
+        {"a trade ended without its date", "", true, "자료에러|거래종료일을 입력하십시오.", "자료에러|Hãy nhập ngày kết thúc giao dịch."},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            s->TxtSName->setText("정상");
+            s->TxtSaup_No->setText(c.saup);
+            s->OPTTRANS_GUBUN[c.ended ? 1 : 0]->setValue(true);
+            s->DATSTAT_DATE->setText("");
+            press(BTN_SAVE);
+            const QStringList shown = boxes();
+            EXPECT_EQ(shown.value(shown.size() - 1), QString::fromUtf8(expected)) << shown.join(" / ").toStdString();
+        }
+    EXPECT_EQ(count("TSL15"), 0);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI0007.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -89,6 +90,24 @@ TEST_F(BusinessUnits, InactiveCustomerIsNotFound)
     int enter = 13;
     screen->TxtCust_CODE->KeyDown(enter, 0);
     EXPECT_EQ(screen->txtCust_NAME->Text(), "");
+}
+
+// The rows shown are of another customer than the one in the box: the refusal, whole, in each work
+// language.
+TEST_F(BusinessUnits, TheOtherCustomersRefusalSpeaksTheWorkLanguage)
+{
+    chooseCustomer("0101");
+    screen->BTNSELECT_ALL_Click();
+    screen->TxtCust_CODE->setText("0102");
+    for (const auto& [language, expected] :
+         {std::pair{"", "거래처 변경|사업부는 0101 거래처의 것입니다. 거래처를 다시 선택하십시오."},
+          {"1", "Đổi khách hàng|Bộ phận kinh doanh thuộc khách hàng 0101. Hãy chọn lại khách hàng."}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        screen->Data_Save();
+        EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(expected)});
+    }
+    EXPECT_EQ(count("MK_DEPT", "COM_CODE = '0102'"), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI01077.h"
 #include "data/code_references.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -168,6 +169,67 @@ TEST_F(Divisions, DivisionOrTeamNamedElsewhereIsNotDeleted)
     EXPECT_TRUE(shown[0].contains("스타일")) << shown[0].toStdString();
     EXPECT_EQ(count("TSL157"), 1);
     data::sbDeclareCodeReferences("divisions-test", {});
+}
+
+// The divisions' own refusals, whole, in each work language: Korean, and Vietnamese when the work
+// language is "1". Nothing refused is saved or deleted.
+TEST_F(Divisions, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '002', '001', 'a'), ('0101', '001', '004', '999', 'z')"));
+    auto* s = openOnHeadquarters();
+    const struct {
+        const char* what;
+        std::function<QString()> refusal;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"a delete with no team ticked",
+         [&] {
+             s->SS->Click(3, 2);
+             s->Data_del();
+             return boxes().join('/');
+         },
+         "자료삭제|사업부에 팀이 있습니다. 삭제할 팀을 선택하십시오.", "자료삭제|Bộ phận kinh doanh còn có nhóm. Hãy chọn nhóm cần xóa."},
+        {"the team numbers the grid holds used up",
+         [&] {
+             s->SS->Click(3, 2);
+             s->ss1->setMaxRows(3);
+             setRow(*s->ss1, 2, "I", {"999", "y"});
+             setRow(*s->ss1, 3, "I", {"", "new"});
+             dialogs.answerMessage(ID_OK);
+             s->Data_Save();
+             return boxes().join('/').section('/', -1);
+         },
+         "번호 오류|팀 번호를 모두 사용하였습니다.", "번호 오류|Đã dùng hết số nhóm."},
+        {"the team numbers stored used up",
+         [&] {
+             s->SS->Click(3, 3);
+             s->ss1->setMaxRows(2);
+             setRow(*s->ss1, 2, "I", {"", "new"});
+             dialogs.answerMessage(ID_OK);
+             s->Data_Save();
+             return boxes().join('/').section('/', -1);
+         },
+         "번호 오류|팀 번호를 모두 사용하였습니다.     (999)", "번호 오류|Đã dùng hết số nhóm.     (999)"},
+        {"the division numbers used up",
+         [&] {
+             EXPECT_TRUE(exec("INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE) VALUES ('0101', '002', '999')"));
+             auto* other = openOnHeadquarters("002");
+             other->txtPart_Name->setText("x");
+             other->Data_Save();
+             EXPECT_TRUE(exec("DELETE FROM TSL155 WHERE PART_CODE = '999'"));
+             return boxes().join('/').section('/', -1);
+         },
+         "번호 오류|사업부 번호를 모두 사용하였습니다.     (999)", "번호 오류|Đã dùng hết số bộ phận kinh doanh.     (999)"},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
+        }
+    EXPECT_EQ(rows("SELECT PART_CODE, TEAM_CODE FROM TSL157 ORDER BY PART_CODE"), (QStringList{"002|001", "004|999"}));
 }
 
 } // namespace

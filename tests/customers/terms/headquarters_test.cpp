@@ -5,6 +5,7 @@
 #include "controls/boxes/mask_box.h"
 #include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI01075.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -123,6 +124,22 @@ TEST_F(Headquarters, RowsCannotBeChosenWhileTheCustomerIsBlankAndAllCustomersAre
     s->SS->Click(1, 1);
     EXPECT_EQ(s->ModeText(), "추가");
     EXPECT_EQ(s->txtdept_name->Text(), "");
+}
+
+// The full range of headquarters numbers: the refusal, whole, in each work language.
+TEST_F(Headquarters, TheFullRangesRefusalSpeaksTheWorkLanguage)
+{
+    addHeadquarters("0101", {"999"});
+    for (const auto& [language, expected] : {std::pair{"", "번호 오류|사업본부 번호를 모두 사용하였습니다.     (999)"},
+                                             {"1", "번호 오류|Đã dùng hết số khối kinh doanh.     (999)"}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        auto* s = handOver<KNTI01075>("KNTI01075", "0101", "한빛");
+        s->txtdept_name->setText("x");
+        s->Data_Save();
+        EXPECT_EQ(boxes().join('/').section('/', -1), QString::fromUtf8(expected));
+    }
+    EXPECT_EQ(count("TSL154"), 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI01073.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -69,6 +70,21 @@ TEST_F(History, AnotherCustomerWithoutLinesNeverShowsTheFormersLines)
     EXPECT_EQ(s->TxtCust_CODE->Text(), "0102");
     EXPECT_EQ(s->SS->GetText(1, 1), "");
     EXPECT_EQ(s->ModeText(), "추가");
+}
+
+// A year and month of the wrong shape: the refusal, whole, in each work language.
+TEST_F(History, TheYearAndMonthRefusalSpeaksTheWorkLanguage)
+{
+    auto* s = handOver<KNTI01073>("KNTI01073", "0101", "한빛");
+    for (const auto& [language, expected] : {std::pair{"", "입력오류|1라인의 년/월(2015/13)은 2024/03 처럼 입력하십시오."},
+                                             {"1", "입력오류|Dòng 1: hãy nhập năm/tháng (2015/13) theo dạng 2024/03."}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        setRow(*s->SS, 1, "I", {"2015/13", "x"});
+        s->Data_Save();
+        EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(expected)});
+    }
+    EXPECT_EQ(count("TSL152"), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI01074.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -96,6 +97,35 @@ TEST_F(Representative, DeleteNeedsAShownRecordAndMovesOn)
     s->Data_del();
     EXPECT_EQ(rows("SELECT CUST_CODE FROM TSL153"), QStringList{"0102"});
     EXPECT_EQ(s->txtcust_code->Text(), "0102") << "the next record";
+}
+
+// Dates of the wrong shape: the refusals, whole, in each work language.
+TEST_F(Representative, TheDateRefusalsSpeakTheWorkLanguage)
+{
+    auto* s = handOver<KNTI01074>("KNTI01074", "0101", "한빛");
+    const struct {
+        const char* what;
+        int box; // -1 the birth date, otherwise the career row
+        const char* text;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"the birth date", -1, "1968/02/30", "입력오류|생년월일(1968/02/30)은 1968/07/12 처럼 입력하십시오.",
+         "입력오류|Ngày sinh (1968/02/30): hãy nhập theo dạng 1968/07/12."},
+        {"a career month", 1, "2015/13", "입력오류|2번째 경력의 년월(2015/13)은 2015/10 처럼 입력하십시오.",
+         "입력오류|Năm tháng của kinh nghiệm thứ 2 (2015/13): hãy nhập theo dạng 2015/10."},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            s->datbirth_date->setText({});
+            for (dDate* d : s->datiryuk_ym) d->setText({});
+            (c.box < 0 ? s->datbirth_date : s->datiryuk_ym[std::size_t(c.box)])->setText(c.text);
+            s->Data_Save();
+            EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(expected)});
+        }
+    EXPECT_EQ(count("TSL153"), 0);
 }
 
 } // namespace

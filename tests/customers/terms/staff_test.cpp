@@ -4,6 +4,7 @@
 #include "controls/grid/grid.h"
 #include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI01076.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -103,6 +104,41 @@ TEST_F(Staff, RowClickUpdateAndDeleteThenTheNumberIsGivenAgain)
     EXPECT_EQ(count("TSL156"), 1);
     s->Data_Insert();
     EXPECT_EQ(s->TxtSeq->Text(), "0002") << "the highest number deleted is given again";
+}
+
+// The staff's own refusals, whole, in each work language: Korean, and Vietnamese when the work
+// language is "1". Nothing refused is stored.
+TEST_F(Staff, TheNumberingsRefusalSpeaksTheWorkLanguage)
+{
+    auto* s = handOver<KNTI01076>("KNTI01076", "0102", "MINH AN");
+    ASSERT_EQ(s->TxtSeq->Text(), "0001");
+    // The last number taken by another workstation after the screen proposed its own.
+    ASSERT_TRUE(exec("INSERT INTO TSL156 (CUST_CODE, SEQ, NAME) VALUES ('0102', '9999', 'x')"));
+    s->TxtName->setText("y");
+    for (const auto& [language, expected] : {std::pair{"", "번호 오류|임직원 번호를 모두 사용하였습니다.     (9999)"},
+                                             {"1", "번호 오류|Đã dùng hết số nhân viên.     (9999)"}}) {
+        SCOPED_TRACE(*language ? "used up (Vietnamese)" : "used up (Korean)");
+        numbertest::WorkLanguage work(language);
+        s->Data_Save();
+        EXPECT_EQ(boxes().join('/').section('/', -1), QString::fromUtf8(expected));
+    }
+    EXPECT_EQ(count("TSL156", "CUST_CODE = '0102'"), 1);
+}
+
+TEST_F(Staff, TheHeadquartersRefusalSpeaksTheWorkLanguage)
+{
+    auto* s = handOver<KNTI01076>("KNTI01076", "0101", "한빛");
+    for (const auto& [language, expected] :
+         {std::pair{"", "입력오류|거래처의 사업본부가 아닙니다."}, {"1", "입력오류|Không phải khối kinh doanh của khách hàng."}}) {
+        SCOPED_TRACE(*language ? "another customer's headquarters (Vietnamese)" : "another customer's headquarters (Korean)");
+        numbertest::WorkLanguage work(language);
+        s->txtdept_code->setText("002");
+        s->txtdept_code->LostFocus();
+        s->TxtName->setText("x");
+        s->Data_Save();
+        EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(expected)});
+    }
+    EXPECT_EQ(count("TSL156", "CUST_CODE = '0101'"), 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "controls/buttons.h"
 #include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI01072.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -130,6 +131,44 @@ TEST_F(Terms, DeleteAsksThenShowsTheNextCustomersTerms)
     EXPECT_EQ(count("TSL151"), 1);
     EXPECT_EQ(s->TxtCust_CODE->Text(), "0102");
     EXPECT_EQ(s->ModeText(), "조회");
+}
+
+// The terms' own refusals, whole, in each work language: Korean, and Vietnamese when the work
+// language is "1". Nothing refused is stored.
+TEST_F(Terms, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    auto* s = handOver<KNTI01072>("KNTI01072", "0101", "한빛");
+    const struct {
+        const char *what, *type, *fd, *td, *day, *months, *account, *korean, *vietnamese;
+    } cases[] = {
+        {"a start day below 1", "0", "0", "0", "10", "1", "", "마감시작일은 1일부터 31일까지 입력하십시오.",
+         "Hãy nhập ngày bắt đầu chốt sổ từ ngày 1 đến ngày 31."},
+        {"a start day past 31", "1", "40", "0", "10", "1", "", "마감시작일은 31일을 넘을 수 없습니다.",
+         "Ngày bắt đầu chốt sổ không được quá ngày 31."},
+        {"an end day past 31", "1", "1", "45", "10", "1", "", "마감종료일은 31일을 넘을 수 없습니다.",
+         "Ngày kết thúc chốt sổ không được quá ngày 31."},
+        {"a payment day past 31", "1", "1", "31", "35", "1", "", "결제일은 31일을 넘을 수 없습니다.",
+         "Ngày thanh toán không được quá ngày 31."},
+        {"months no number", "1", "1", "31", "10", "한", "", "결제일의 개월수는 숫자로 입력하십시오.",
+         "Hãy nhập số tháng của ngày thanh toán bằng số."},
+        {"another bank's account", "1", "1", "31", "10", "1", "700-000-2222", "입금 은행의 계좌가 아닙니다.",
+         "Không phải tài khoản của ngân hàng nhận tiền."},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            s->TxtMagam_FGU->setText(c.type);
+            s->FltMagam_FD->setText(c.fd);
+            s->FltMagam_TD->setText(c.td);
+            s->FltGeul_D->setText(c.day);
+            s->TxtGeul_DGU->setText(c.months);
+            s->TxtBank_Code->setText(*c.account ? "001" : "");
+            s->TxtGaeJwa_Code->setText(c.account);
+            s->Data_Save();
+            EXPECT_EQ(boxes(), QStringList{QString("입력오류|") + QString::fromUtf8(expected)});
+        }
+    EXPECT_EQ(count("TSL151"), 0);
 }
 
 } // namespace
