@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "data/dates.h"
 #include "data/feedback.h"
 #include "data/sql_text.h"
@@ -91,6 +92,14 @@ bool fnCheckDateWindow(const QString& date, int daysAhead, int daysBack, const Q
         warn((past ? QStringLiteral("과거") : QStringLiteral("미래")) + QStringLiteral(" 데이터는 ") + word.trimmed()
              + QStringLiteral("할 수 없습니다.     "));
     return false;
+}
+
+QString fnDateWindowRefusal(DateWindowAction action)
+{
+    // The writers refuse without knowing which side the date fell on: both are named.
+    return action == DateWindowAction::Delete
+        ? fnWorkText({"과거/미래 데이터는 삭제할 수 없습니다.", "Không thể xóa dữ liệu quá khứ/tương lai."})
+        : fnWorkText({"과거/미래 데이터는 저장할 수 없습니다.", "Không thể lưu dữ liệu quá khứ/tương lai."});
 }
 
 int fnWorkDaySpan(int mode, const QString& serverDate, QString& limit)

@@ -6,9 +6,14 @@
 // True when a document dated `date` ("YYYY/MM/DD") may be written now: the superuser and users
 // the server exempts always may; otherwise the date must lie between `daysBack` days before and
 // `daysAhead` days after the server's date, each limit above 0 reaching on to a working day of
-// the calendar. A refusal shows "과거/미래 데이터는 <word>할 수 없습니다." unless `quiet` is not 0;
+// the calendar. A refusal shows "과거 (미래) 데이터는 <word>할 수 없습니다." unless `quiet` is not 0;
 // a date text of any length other than 10 is refused without a message.
 bool fnCheckDateWindow(const QString& date, int daysAhead, int daysBack, const QString& word, int quiet = 0);
+
+// What a writer that runs the check quietly refuses with, in the work language: "과거/미래 데이터는
+// 저장할 수 없습니다." for a save, "과거/미래 데이터는 삭제할 수 없습니다." for a delete.
+enum class DateWindowAction { Save, Delete };
+QString fnDateWindowRefusal(DateWindowAction action);
 
 // Days from `serverDate` to the first working day on or after `limit` (mode 1) or to the last one
 // on or before it (other modes); 0 when the calendar holds no such day, -1 when it cannot be read.

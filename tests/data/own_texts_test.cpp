@@ -4,6 +4,7 @@
 
 #include "data/binding/statement_parts.h"
 #include "data/code_references.h"
+#include "data/date_window.h"
 #include "data/numbering.h"
 #include "data/row_image.h"
 #include "data/sql_text.h"
@@ -27,6 +28,10 @@ TEST_F(DataTest, OurOwnRefusalsFollowTheWorkLanguage)
          "다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오.", "Người dùng khác đã sửa dữ liệu này trước. Vui lòng tra cứu lại."},
         {"the same in the settlement's words", [] { return data::fnChangedByOtherText(); },
          "다른 사용자가 변경하였습니다. 다시 조회하십시오.", "Người dùng khác đã thay đổi dữ liệu này. Vui lòng tra cứu lại."},
+        {"a save of a date outside the window", [] { return fnDateWindowRefusal(DateWindowAction::Save); },
+         "과거/미래 데이터는 저장할 수 없습니다.", "Không thể lưu dữ liệu quá khứ/tương lai."},
+        {"a delete of a date outside the window", [] { return fnDateWindowRefusal(DateWindowAction::Delete); },
+         "과거/미래 데이터는 삭제할 수 없습니다.", "Không thể xóa dữ liệu quá khứ/tương lai."},
         {"a row a refusal begins with", [] { return data::fnRowText(3); }, "3행", "Dòng 3"},
         {"a row a refusal ends with", [] { return data::fnRowWhere(3); }, " (3라인)", " (dòng 3)"},
         {"a text too long for its column",

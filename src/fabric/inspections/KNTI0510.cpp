@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
@@ -263,7 +264,7 @@ void KNTI0510::Form_Load()
             shown = shown || !SSNav.SS->ColHidden();
         }
         if (!shown) {
-            message(QStringLiteral("그래프로 볼 수 있는 항목(열) 쌍이 없습니다."), Caption());
+            message(fnWorkText({"그래프로 볼 수 있는 항목(열) 쌍이 없습니다.", "Không có cặp mục (cột) nào để xem dạng biểu đồ."}), Caption());
             return;
         }
         if (fnSSNav_GraphMenu(SSNav, mHooks.graphX1, mHooks.graphX2, mHooks.graphY1, mHooks.graphY2, {}, {}))
@@ -818,6 +819,6 @@ void KNTI0510::sbCheck_Delete()
         return;
     }
     fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("삭제 확인"),
-                  out.saved > 0 ? gsMsg(2) : roll + QStringLiteral(" 의 ") + date + QStringLiteral(" 검단 자료가 없습니다."));
+                  out.saved > 0 ? gsMsg(2) : fnWorkText({"%1 의 %2 검단 자료가 없습니다.", "Không có dữ liệu kiểm vải ngày %2 của %1."}).arg(roll, date));
     Data_Query();
 }

@@ -91,7 +91,7 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
     if (in.checker.trimmed().isEmpty())
         return refuse(QStringLiteral("검단사 불명확"), QStringLiteral("검단사가 제대로 입력되지 않았습니다.."));
     if (in.dateWindow && !fnCheckDateWindow(checkDate, 0, 1, gsMsgSaveWord(), 1))
-        return refuse(kSaveTitle, QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."));
+        return refuse(kSaveTitle, fnDateWindowRefusal(DateWindowAction::Save));
 
     struct Write {
         const InspectionRow* row;
@@ -266,7 +266,7 @@ InspectionOutcome fnDeleteInspection(db::DbSession& db, const QString& checkDate
     if (date.isEmpty()) return refuse(QStringLiteral("검단일자 불명확"), QStringLiteral("검단일이 제대로 입력되지 않았습니다.."));
     if (roll.isEmpty()) return refuse(QStringLiteral("단번 불명확"), QStringLiteral("단번이 제대로 입력되지 않았습니다.."));
     if (dateWindow && !fnCheckDateWindow(date, 0, 1, QStringLiteral("삭제"), 1))
-        return refuse(kSaveTitle, QStringLiteral("과거/미래 데이터는 삭제할 수 없습니다."));
+        return refuse(kSaveTitle, fnDateWindowRefusal(DateWindowAction::Delete));
     if (!db.BeginTrans()) return refuse(kSaveTitle, kSaveError + QStringLiteral("\n") + db.ErrorText());
     auto stop = [&](QString title, QString text) {
         db.RollbackTrans();

@@ -544,7 +544,7 @@ InvoiceOutcome fnSaveInvoice(db::DbSession& db, const InvoiceInput& in, const In
     if (const QString why = checkInput(in, &c); !why.isEmpty())
         return refuse(why.startsWith(QStringLiteral("필수")) ? QStringLiteral("필수항목누락") : kInputTitle, why);
     if (options.dateWindow && !fnCheckDateWindow(c.date, 0, 0, gsMsgSaveWord(), 1))
-        return refuse(kInputTitle, QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."));
+        return refuse(kInputTitle, fnDateWindowRefusal(DateWindowAction::Save));
     // A stored invoice moved to another date leaves its old one: that date must be open as well.
     if (options.dateWindow && !in.isNew) {
         QString paper = in.header.paperNo.trimmed();
@@ -554,7 +554,7 @@ InvoiceOutcome fnSaveInvoice(db::DbSession& db, const InvoiceInput& in, const In
             const QString stored = db.EOF() ? c.date : db.GData(0).trimmed();
             db.MClose();
             if (stored != c.date && !fnCheckDateWindow(stored, 0, 0, gsMsgSaveWord(), 1))
-                return refuse(kInputTitle, QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."));
+                return refuse(kInputTitle, fnDateWindowRefusal(DateWindowAction::Save));
         }
     }
     return Writer(db, in, c).save();
@@ -590,7 +590,7 @@ InvoiceOutcome fnDeleteInvoice(db::DbSession& db, const QString& yymm, const QSt
     if (!read(&stamp, &date)) return refuse(title, db.ErrorText());
     if (date.isEmpty()) return refuse(title, fnInvoiceNotStoredText(yymm, book, paper));
     if (options.dateWindow && !fnCheckDateWindow(date, 0, 0, QStringLiteral("삭제"), 1))
-        return refuse(title, QStringLiteral("과거/미래 데이터는 삭제할 수 없습니다."));
+        return refuse(title, fnDateWindowRefusal(DateWindowAction::Delete));
     auto stop = [&](QString text) {
         db.RollbackTrans();
         return refuse(title, text);

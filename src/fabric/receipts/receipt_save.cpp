@@ -282,7 +282,7 @@ ReceiptOutcome checkAll(const ReceiptInput& in, Checked* c)
 {
     if (ReceiptOutcome out = checkInput(in, c); !out.ok()) return out;
     if (in.dateWindow && !fnCheckDateWindow(c->date, 0, 0, gsMsgSaveWord(), 1))
-        return refuse(gsMsgSaveFailTitle(), QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."),
+        return refuse(gsMsgSaveFailTitle(), fnDateWindowRefusal(DateWindowAction::Save),
                       ReceiptField::Date);
     if (c->lots.empty() && !in.image.taken)
         return refuse(QStringLiteral("LOT NO 누락"), fnWorkText({"입고된 LOT를 입력하십시오.", "Hãy nhập LOT đã nhập kho."}), ReceiptField::Lots);
@@ -393,7 +393,7 @@ ReceiptOutcome fnDeleteFabricReceipt(db::DbSession& db, const ReceiptKey& key, c
     if (c.paperNo.isEmpty())
         return refuse(QStringLiteral("송장번호 누락"), QStringLiteral("송장번호를 입력하십시오."), ReceiptField::PaperNo);
     if (dateWindow && !fnCheckDateWindow(c.date, 0, 0, QStringLiteral("삭제"), 1))
-        return refuse(QStringLiteral("자료삭제"), QStringLiteral("과거/미래 데이터는 삭제할 수 없습니다."), ReceiptField::Date);
+        return refuse(QStringLiteral("자료삭제"), fnDateWindowRefusal(DateWindowAction::Delete), ReceiptField::Date);
     if (!db.BeginTrans()) return refuse(QStringLiteral("자료삭제"), gsMsg(3) + QStringLiteral("\n") + db.ErrorText());
     auto stop = [&](const QString& text) {
         db.RollbackTrans();

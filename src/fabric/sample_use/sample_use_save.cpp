@@ -184,7 +184,7 @@ SampleUseOutcome fnSaveSampleUse(db::DbSession& db, const SampleUseSlip& slip, b
     if (const QString why = checkInput(slip, isNew, &c, &title); !why.isEmpty()) return sampleUseRefusal(title, why);
     const QString date = slip.changeDate.trimmed();
     if (options.dateWindow && !fnCheckDateWindow(date, 0, 0, gsMsgSaveWord(), 1))
-        return sampleUseRefusal(QStringLiteral("날자 오류"), QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."));
+        return sampleUseRefusal(QStringLiteral("날자 오류"), fnDateWindowRefusal(DateWindowAction::Save));
 
     if (!db.BeginTrans()) return sampleUseRefusal(gsMsgSaveFailTitle(), db.ErrorText());
     const auto stop = [&](const QString& t, const QString& why) {
@@ -225,7 +225,7 @@ SampleUseOutcome fnDeleteSampleUse(db::DbSession& db, const QString& changeDate,
     const QString date = changeDate.trimmed(), paper = paperNo.trimmed();
     if (date.isEmpty() || paper.isEmpty() || !kept.taken) return sampleUseRefusal(QStringLiteral("자료삭제"), QStringLiteral("삭제할 자료가 없습니다."));
     if (options.dateWindow && !fnCheckDateWindow(date, 0, 0, QStringLiteral("삭제"), 1))
-        return sampleUseRefusal(QStringLiteral("날자 오류"), QStringLiteral("과거/미래 데이터는 삭제할 수 없습니다."));
+        return sampleUseRefusal(QStringLiteral("날자 오류"), fnDateWindowRefusal(DateWindowAction::Delete));
     if (!db.BeginTrans()) return sampleUseRefusal(title, db.ErrorText());
     const auto stop = [&](const QString& why) {
         db.RollbackTrans();

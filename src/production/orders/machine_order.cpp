@@ -127,7 +127,7 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
     const QString date = order.orderDate.trimmed().replace(QLatin1Char('-'), QLatin1Char('/'));
     if (!fnIsValidDate(date)) return refuse(message, title, fnWorkText({"작업일자가 날짜가 아닙니다.", "Ngày làm việc không phải là ngày hợp lệ."}));
     if (options.dateWindow && !fnCheckDateWindow(date, 7, 1, gsMsgSaveWord(), 1))
-        return refuse(message, title, QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."));
+        return refuse(message, title, fnDateWindowRefusal(DateWindowAction::Save));
     if (order.machCode.trimmed().isEmpty() || order.comCode.trimmed().isEmpty() || order.poNo.trimmed().isEmpty()
         || wholeKey(order.wsSerl) < 0 || wholeKey(order.nameNo) < 0)
         return refuse(message, title, gsMsg(28));

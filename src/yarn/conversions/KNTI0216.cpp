@@ -4,6 +4,7 @@
 
 #include "app/shell/error_box.h"
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/boxes/date_box.h"
@@ -83,7 +84,8 @@ void KNTI0216::BTNSAVE_Click()
     for (int r = 1; r <= SS1->MaxRows(); ++r)
         if (barcodes.contains(SS1->GetText(kBarcode, r).trimmed()) && SS1->GetText(kCgCode, r).trimmed() == TXTCG_CODE->Text().trimmed()
             && SS1->GetText(kBlCode, r).trimmed() == TXTBL_CODE->Text().trimmed())
-            return sbRefuseSave(QStringLiteral("블럭 선택"), QStringLiteral("같은 블럭으로는 이동할 수 없습니다. "), TXTCGBL_NAME);
+            return sbRefuseSave(fnWorkText({"블럭 선택", "Chọn block"}),
+                                fnWorkText({"같은 블럭으로는 이동할 수 없습니다. ", "Không thể di chuyển vào cùng một block. "}), TXTCGBL_NAME);
     const QString question = QStringLiteral("원사를 이래와 같이 블럭이동을 하시겠습니까?     \r\n\r\n창고/블럭 : ")
                            + TXTCGBL_NAME->Text().trimmed() + QStringLiteral("\r\n\r\nBOX 수  : ") + TXTBOX_CNT->Text()
                            + QStringLiteral("\r\n중량(㎏) : ") + TXTYARN_KG->Text() + QStringLiteral("\r\n");

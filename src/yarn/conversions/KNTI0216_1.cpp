@@ -6,6 +6,7 @@
 
 #include "controls/resize_watch.h"
 #include "app/shell/error_box.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/boxes/date_box.h"
@@ -313,7 +314,7 @@ void KNTI0216_1::Data_Save()
         if (!SSNav.SS->GetText(kBarcode, r).trimmed().isEmpty() && SSNav.SS->GetText(kTick, r).trimmed() == QLatin1String("1"))
             moves.push_back({SSNav.SS->GetText(kBarcode, r).trimmed(), SSNav.SS->GetText(kChangeDate, r).trimmed()});
     if (moves.isEmpty()) {
-        dialogs.msgBox(QStringLiteral("취소할 이동을 선택하지 않았습니다. ") + gsMsgNotSaved(), platform::MB_OK,
+        dialogs.msgBox(fnWorkText({"취소할 이동을 선택하지 않았습니다. ", "Chưa chọn lần di chuyển cần hủy. "}) + gsMsgNotSaved(), platform::MB_OK,
                        QStringLiteral("원사 선택"));
         return;
     }
@@ -331,8 +332,8 @@ void KNTI0216_1::Data_Save()
     }
     sbMarkSaved();
     // The screen only cancels moves: its success says so.
-    dialogs.msgBox(QStringLiteral("데이타를 성공적으로 삭제하였습니다."), platform::MB_OK | platform::MB_INFORMATION,
-                   QStringLiteral("삭제하였습니다."));
+    dialogs.msgBox(fnWorkText({"데이타를 성공적으로 삭제하였습니다.", "Đã xóa dữ liệu thành công."}), platform::MB_OK | platform::MB_INFORMATION,
+                   fnWorkText({"삭제하였습니다.", "Đã xóa."}));
     fnDataSSQuery();
 }
 

@@ -1,5 +1,6 @@
 #include "yarn/conversions/cart_move_store.h"
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "db/db_session.h"
 #include "yarn/store_steps.h"
@@ -34,11 +35,11 @@ Outcome fnCartMoveSave(db::DbSession& db, const Stamp& stamp, const QString& cgC
                 return {false, kSaveFail, gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
             if (!moved.isEmpty())
                 return {false, kSaveFail, QStringLiteral("동일한 원사를 하루에 두번이상 이동할 수 없습니다.     ")};
-            if (stock.isEmpty()) return refused(QStringLiteral("%1 박스는 창고재고에 없습니다.\n").arg(barcode));
+            if (stock.isEmpty()) return refused(fnWorkText({"%1 박스는 창고재고에 없습니다.\n", "Thùng %1 không có trong tồn kho.\n"}).arg(barcode));
             if (Outcome o = steps::closedMonth(db, stamp.date, {stock.value(QStringLiteral("COM_CODE"))}); !o.ok) return o;
             if (stock.value(QStringLiteral("CG_CODE")).trimmed() == cgCode.trimmed()
                 && stock.value(QStringLiteral("BL_CODE")).trimmed() == blCode.trimmed())
-                return refused(QStringLiteral("%1 박스는 이미 그 블럭에 있습니다.\n").arg(barcode));
+                return refused(fnWorkText({"%1 박스는 이미 그 블럭에 있습니다.\n", "Thùng %1 đã ở trong block đó.\n"}).arg(barcode));
             const db::Value cg = txt(stock.value(QStringLiteral("CG_CODE"))), bl = txt(stock.value(QStringLiteral("BL_CODE")));
             if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_BLOCK_CONV (BARCODE, CHANGE_DATE, PO_NO, COM_CODE, WS_SERL, "
                                               "YARN_CODE, P_CG_CODE, P_BL_CODE, C_CG_CODE, C_BL_CODE, IPGO_COM, PASS_COM, LOT_NO, "
@@ -69,10 +70,12 @@ Outcome fnCartMoveCancel(db::DbSession& db, const QList<ListedMove>& moves)
                                    {txt(m.barcode), txt(m.changeDate)}, &later))
                 return {false, kSaveFail, gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
             if (move.isEmpty())
-                return refused(QStringLiteral("%1 박스의 %2 이동 기록이 없습니다. 다시 조회하여 주십시오.\n").arg(m.barcode, m.changeDate));
+                return refused(fnWorkText({"%1 박스의 %2 이동 기록이 없습니다. 다시 조회하여 주십시오.\n",
+                                          "Không có bản ghi di chuyển ngày %2 của thùng %1. Vui lòng tra cứu lại.\n"}).arg(m.barcode, m.changeDate));
             if (Outcome o = steps::closedMonth(db, m.changeDate, {move.value(QStringLiteral("COM_CODE"))}); !o.ok) return o;
             if (!later.isEmpty())
-                return refused(QStringLiteral("%1 박스는 %2에 다시 이동되었습니다. 나중의 이동부터 취소하여 주십시오.\n")
+                return refused(fnWorkText({"%1 박스는 %2에 다시 이동되었습니다. 나중의 이동부터 취소하여 주십시오.\n",
+                                           "Thùng %1 đã được di chuyển lại vào ngày %2. Vui lòng hủy từ lần di chuyển sau trước.\n"})
                                    .arg(m.barcode, later.value(QStringLiteral("CHANGE_DATE"))));
             auto v = [&](const char* col) { return txt(move.value(QLatin1String(col))); };
             if (!db.ExecuteSql(QStringLiteral("UPDATE MK_BLOCKSTATUS SET CG_CODE = ?, BL_CODE = ? WHERE BARCODE = ? AND "
@@ -80,7 +83,8 @@ Outcome fnCartMoveCancel(db::DbSession& db, const QList<ListedMove>& moves)
                                {v("P_CG_CODE"), v("P_BL_CODE"), txt(m.barcode), v("C_CG_CODE"), v("C_BL_CODE")}))
                 return {false, kSaveFail, gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
             if (db.RowsAffected() != 1)
-                return refused(QStringLiteral("%1 박스는 창고재고에 없거나 이동된 블럭에 있지 않습니다.\n").arg(m.barcode));
+                return refused(fnWorkText({"%1 박스는 창고재고에 없거나 이동된 블럭에 있지 않습니다.\n",
+                                           "Thùng %1 không có trong tồn kho hoặc không nằm ở block đã chuyển đến.\n"}).arg(m.barcode));
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_BLOCK_CONV WHERE BARCODE = ? AND CHANGE_DATE = ?"),
                                {txt(m.barcode), txt(m.changeDate)}))
                 return {false, kSaveFail, gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};

@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "db/db_session.h"
 #include "yarn/receipts/receipt_save.h"
@@ -24,8 +25,14 @@ Outcome failedStatement(db::DbSession& db) { return {false, kSaveFail, gsMsgNotS
 Outcome stockMissing(bool cancel)
 {
     return {false, QStringLiteral("재고 누락"),
-            cancel ? QStringLiteral("취소하고자 하는 원사의 재고 데이터가 존재하지 않습니다. 관리자에게 문의 바랍니다.")
+            cancel ? fnWorkText({"취소하고자 하는 원사의 재고 데이터가 존재하지 않습니다. 관리자에게 문의 바랍니다.",
+                                  "Không có dữ liệu tồn kho của sợi cần hủy. Vui lòng liên hệ người quản lý."})
                    : QStringLiteral("창고재고가 존재하지 않습니다.\n") + gsMsgNotSaved()};
+}
+// A modify or cancel with no conversion ticked.
+Outcome noConversion()
+{
+    return notSaved(fnWorkText({"전환 선택", "Chọn chuyển đổi"}), fnWorkText({"선택된 전환이 없습니다. ", "Chưa chọn chuyển đổi nào. "}));
 }
 Outcome dataMissing(bool cancel)
 {
@@ -34,12 +41,14 @@ Outcome dataMissing(bool cancel)
 }
 Outcome staleList(const ListedConv& c)
 {
-    return notSaved(kSaveFail, QStringLiteral("%1 (%2)의 전환 자료가 조회 후 바뀌었거나 없습니다. 다시 조회하여 주십시오.\n")
+    return notSaved(kSaveFail, fnWorkText({"%1 (%2)의 전환 자료가 조회 후 바뀌었거나 없습니다. 다시 조회하여 주십시오.\n",
+                                    "Dữ liệu chuyển đổi của %1 (%2) đã thay đổi sau khi tra cứu hoặc không còn. Vui lòng tra cứu lại.\n"})
                                    .arg(c.barcode, c.changeDate));
 }
 Outcome laterConversion(const ListedConv& c)
 {
-    return notSaved(kSaveFail, QStringLiteral("%1 박스는 %2 이후에 다시 전환되었습니다. 나중의 전환부터 취소하여 주십시오.\n")
+    return notSaved(kSaveFail, fnWorkText({"%1 박스는 %2 이후에 다시 전환되었습니다. 나중의 전환부터 취소하여 주십시오.\n",
+                                    "Thùng %1 đã được chuyển đổi lại sau %2. Vui lòng hủy từ lần chuyển đổi sau trước.\n"})
                                    .arg(c.barcode, c.changeDate));
 }
 
@@ -240,7 +249,7 @@ Outcome fnConvTargetCheck(const ConvTarget& t, bool internal)
         return internal ? notSaved(QStringLiteral("원사명 선택"), QStringLiteral("원사명을 선택하지 않았습니다. "))
                         : notSaved(QStringLiteral("원사 선택"), QStringLiteral("원사를 선택하지 않았습니다. "));
     if (!isWholeNumber(t.order.wsSerl))
-        return notSaved(QStringLiteral("작지 선택"), QStringLiteral("작지(순번)를 선택하지 않았습니다. "));
+        return notSaved(fnWorkText({"작지 선택", "Chọn lệnh sản xuất"}), fnWorkText({"작지(순번)를 선택하지 않았습니다. ", "Chưa chọn lệnh sản xuất (số thứ tự). "}));
     if (t.styleNo.contains(QStringLiteral("샘플")) && (t.smpNo.trimmed().isEmpty() || t.smpNoFull.trimmed().isEmpty()))
         return notSaved(QStringLiteral("샘플 접수번호 입력"), QStringLiteral("샘플 접수 번호가 입력되지 않았습니다. "));
     return {true, {}, {}};
@@ -252,18 +261,18 @@ Numbered fnConvReceiptNo(db::DbSession& db, const QString& date)
     if (!db.OpenResult(QStringLiteral("SELECT MAX(IPHA_NO) FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO >= ? AND IPHA_NO < ? "
                                       "AND IPHA_DATE >= ? AND IPHA_DATE < ?"),
                        {txt(yyyymm), txt(afterPrefix(yyyymm)), txt(date.left(8)), txt(afterPrefix(date.left(8)))}))
-        return {{}, QStringLiteral("전환 입고번호를 읽을 수 없습니다: %1").arg(db.ErrorText())};
+        return {{}, fnWorkText({"전환 입고번호를 읽을 수 없습니다: %1", "Không đọc được số nhập kho chuyển đổi: %1"}).arg(db.ErrorText())};
     const QString top = db.EOF() ? QString() : db.GData(0).trimmed();
     db.MClose();
     const int serial = top.isEmpty() ? 0 : top.right(4).toInt();
-    if (serial >= 9999) return {{}, QStringLiteral("%1월의 전환 입고번호를 모두 사용하였습니다.").arg(date.left(7))};
+    if (serial >= 9999) return {{}, fnWorkText({"%1월의 전환 입고번호를 모두 사용하였습니다.", "Đã dùng hết số nhập kho chuyển đổi của tháng %1."}).arg(date.left(7))};
     return {yyyymm + QStringLiteral("%1").arg(serial + 1, 4, 10, QLatin1Char('0')), {}};
 }
 
 Outcome fnCustomerConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarget& target, const QList<ListedBox>& boxes)
 {
     if (Outcome o = fnConvTargetCheck(target, false); !o.ok) return o;
-    if (boxes.isEmpty()) return notSaved(QStringLiteral("원사 선택"), QStringLiteral("선택된 원사가 없습니다. "));
+    if (boxes.isEmpty()) return notSaved(QStringLiteral("원사 선택"), fnWorkText({"선택된 원사가 없습니다. ", "Chưa chọn sợi nào. "}));
     return steps::inTransaction(db, [&]() { return fnCustomerConvBoxes(db, stamp, target, boxes, {}); });
 }
 
@@ -342,7 +351,7 @@ Outcome fnCustomerConvBoxes(db::DbSession& db, const Stamp& stamp, const ConvTar
 Outcome fnCustomerConvModify(db::DbSession& db, const Stamp& stamp, const ConvTarget& target, const QList<ListedConv>& convs)
 {
     if (Outcome o = fnConvTargetCheck(target, false); !o.ok) return o;
-    if (convs.isEmpty()) return notSaved(QStringLiteral("전환 선택"), QStringLiteral("선택된 전환이 없습니다. "));
+    if (convs.isEmpty()) return noConversion();
     const BoxOrder& to = target.order;
     return steps::inTransaction(db, [&]() -> Outcome {
         QSet<QPair<QString, QString>> touched;
@@ -391,7 +400,7 @@ Outcome fnCustomerConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
 
 Outcome fnCustomerConvCancel(db::DbSession& db, const QList<ListedConv>& convs)
 {
-    if (convs.isEmpty()) return notSaved(QStringLiteral("전환 선택"), QStringLiteral("선택된 전환이 없습니다. "));
+    if (convs.isEmpty()) return noConversion();
     const Outcome statement{false, kCancelFail, QStringLiteral(" 취소에 실패하였습니다. 다시 취소하여주시기바랍니다. ")};
     return steps::inTransaction(db, [&]() -> Outcome {
         QSet<QPair<QString, QString>> touched;
@@ -506,7 +515,7 @@ Outcome fnInternalConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
     if (stamp.date.trimmed().isEmpty())
         return notSaved(QStringLiteral("일자 누락"), QStringLiteral("변경후 전환일자가 입력되지 않았습니다. "));
     if (Outcome o = fnConvTargetCheck(target, true); !o.ok) return o;
-    if (convs.isEmpty()) return notSaved(QStringLiteral("전환 선택"), QStringLiteral("선택된 전환이 없습니다. "));
+    if (convs.isEmpty()) return noConversion();
     const BoxOrder& to = target.order;
     return steps::inTransaction(db, [&]() -> Outcome {
         for (const ListedConv& c : convs) {
@@ -538,7 +547,7 @@ Outcome fnInternalConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
 
 Outcome fnInternalConvCancel(db::DbSession& db, const QList<ListedConv>& convs)
 {
-    if (convs.isEmpty()) return notSaved(QStringLiteral("전환 선택"), QStringLiteral("선택된 전환이 없습니다. "));
+    if (convs.isEmpty()) return noConversion();
     return steps::inTransaction(db, [&]() -> Outcome {
         for (const ListedConv& c : convs) {
             Row conv;

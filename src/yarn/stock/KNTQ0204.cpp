@@ -14,6 +14,7 @@
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "app/printing/report_run.h"
 #include "controls/buttons.h"
@@ -197,13 +198,15 @@ bool KNTQ0204::fnDataQuery(const QString& step)
     if (keyed && key.isEmpty()) {
         const QDate d = QDate::fromString(cFromDate->Text().trimmed(), QStringLiteral("yyyy/MM/dd"));
         if (!d.isValid()) {
-            message(QStringLiteral("조회일자가 입력되지 않거나 잘못 입력되었습니다.     "), platform::MB_INFORMATION, QStringLiteral("입력 오류"));
+            message(fnWorkText({"조회일자가 입력되지 않거나 잘못 입력되었습니다.     ", "Ngày tra cứu chưa được nhập hoặc nhập sai.     "}),
+                    platform::MB_INFORMATION, QStringLiteral("입력 오류"));
             return false;
         }
         key = d.toString(QStringLiteral("yyyyMMdd"));
     } else if (keyed && !yarn::fnIsTransferKey(key)) {
-        message(QStringLiteral("전송일시는 날짜(YYYYMMDD)로 시작하는 숫자로 입력하십시오.     "), platform::MB_INFORMATION,
-                QStringLiteral("입력 오류"));
+        message(fnWorkText({"전송일시는 날짜(YYYYMMDD)로 시작하는 숫자로 입력하십시오.     ",
+                            "Hãy nhập thời điểm truyền là số bắt đầu bằng ngày (YYYYMMDD).     "}),
+                platform::MB_INFORMATION, QStringLiteral("입력 오류"));
         return false;
     }
     const QString asked = cFromDate->Text().trimmed();
@@ -213,8 +216,8 @@ bool KNTQ0204::fnDataQuery(const QString& step)
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(q.sql, q.params)) {
         busy.end();
-        message(QStringLiteral("Q.V 재고 자료를 읽지 못했습니다.     \r\n\r\n") + s.ErrorText(), platform::MB_EXCLAMATION,
-                QStringLiteral("조회실패"));
+        message(fnWorkText({"Q.V 재고 자료를 읽지 못했습니다.     \r\n\r\n", "Không đọc được dữ liệu tồn kho Q.V.     \r\n\r\n"}) + s.ErrorText(),
+                platform::MB_EXCLAMATION, QStringLiteral("조회실패"));
         return false;
     }
     std::vector<QStringList> rows;

@@ -1,4 +1,5 @@
 #include "yarn/stock/stocktaking.h"
+#include "app/language.h"
 #include "data/dates.h"
 #include "data/row_image.h"
 
@@ -159,7 +160,8 @@ QString fnCountCodeReason(const QString& code)
     if (code == QLatin1String("ERR_BLOCK")) return QStringLiteral("BLOCK이 입력되지 않은 데이타가 있습니다.     ");
     if (code == QLatin1String("ERR_YARN")) return QStringLiteral("원사 BOX 나 원사재고 (KG) 중 입력되지 않은 데이타가 있습니다.     ");
     if (code == QLatin1String("ERR_BRAND")) return QStringLiteral("BRAND가 입력되지 않은 데이타가 있습니다.     ");
-    if (code == QLatin1String("ERR_NUMBER")) return QStringLiteral("원사 BOX 나 원사재고 (KG) 에 숫자가 아니거나 음수인 데이타가 있습니다.     ");
+    if (code == QLatin1String("ERR_NUMBER")) return fnWorkText({"원사 BOX 나 원사재고 (KG) 에 숫자가 아니거나 음수인 데이타가 있습니다.     ",
+                                                                  "Có dữ liệu BOX sợi hoặc tồn kho sợi (KG) không phải là số hoặc là số âm.     "});
     return {};
 }
 

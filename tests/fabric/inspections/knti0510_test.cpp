@@ -13,6 +13,7 @@
 #include "app/screen_registry.h"
 #include "app/shell/main_window.h"
 #include "app/shell_harness.h"
+#include "number_refusal.h"
 #include "controls/grid_test_util.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -644,6 +645,34 @@ TEST_F(Knti0510Stored, DeleteOneInspection)
     EXPECT_EQ(messages(), QStringList({"단번오류|M02260614D01 는 이미 출고된 단번 입니다."}));
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHECK WHERE ROLL_NUM = 'M02260614D01'"), "1");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The screen's own boxes in the work language: a delete of a roll not inspected on the date, and
+// the graph menu without a pair of columns to offer.
+TEST_F(Knti0510Stored, ItsOwnBoxesSpeakTheWorkLanguage)
+{
+    for (const auto& [language, nothing, noPair] :
+         {std::tuple{"", "삭제 확인|HAND0614M0107 의 2026/06/15 검단 자료가 없습니다.", "그래프로 볼 수 있는 항목(열) 쌍이 없습니다."},
+          std::tuple{"1", "삭제 확인|Không có dữ liệu kiểm vải ngày 2026/06/15 của HAND0614M0107.",
+                     "Không có cặp mục (cột) nào để xem dạng biểu đồ."}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        s->TxtRollnum->setText("");
+        query();
+        s->TxtRollnum->setText("HAND0614M0107");
+        answer(3);
+        answer(1);
+        answer(3);
+        answer(1);
+        boxTexts();
+        s->Data_del();
+        const QStringList told = boxTexts();
+        EXPECT_EQ(told.value(1), QString::fromUtf8(nothing)) << told.join(" / ") << messages().join(" / ");
+        messages();
+        s->SSNav.cmdSS_MOVE_GRP->MouseDown(vbRightButton, 0, 0, 0);
+        EXPECT_EQ(messages(), QStringList({s->Caption() + "|" + QString::fromUtf8(noPair)}));
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHECK"), "3");
 }
 
 TEST_F(Knti0510Test, CheckerAndStyleLookups)

@@ -17,6 +17,7 @@
 #include "fabric/receipts/KNTI0610.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
+#include "number_refusal.h"
 #include "pointer_at_boxes.h"
 
 #include "fabric/fabric_fixture.h" // QString in failure messages
@@ -290,6 +291,25 @@ TEST_F(Knti0610Test, AFinderLoadedSampleReceiptKeepsItsSampleColumns)
     dialogs.answerMessage(platform::ID_OK);
     s->Data_Save();
     EXPECT_EQ(one("SELECT TOT_ROLLS, SMP_NO, BODY_GUBUN FROM MK_PROD_IPHA"), "2|2026SP-0001-00000000000000000B1|B");
+}
+
+// A receipt dated off the server's day: the writer's refusal, whole, in the work language.
+TEST_F(Knti0610Test, ADateOutsideTheWindowIsRefusedInTheWorkLanguage)
+{
+    for (const auto& [language, text] :
+         {std::pair{"", "과거/미래 데이터는 저장할 수 없습니다."}, {"1", "Không thể lưu dữ liệu quá khứ/tương lai."}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        s->Data_Insert();
+        header();
+        s->DATIpha_Date->setText("2026/06/14");
+        s->TxtProd_Paper_No->setText("INV-2");
+        lot(1, "LA-1", "1", "1");
+        messages();
+        s->Data_Save();
+        EXPECT_EQ(messages(), QStringList({QString::fromUtf8(text)}));
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PROD_IPHA"), "0");
 }
 
 TEST_F(Knti0610Test, BadInputSavesNothing)

@@ -11,6 +11,7 @@
 #include "production/orders/order_store.h"
 #include "production/orders/work_time.h"
 #include "production/production_fixture.h"
+#include "number_refusal.h"
 
 namespace productiontest {
 namespace {
@@ -266,6 +267,30 @@ TEST_F(MachineOrders, RefusalsWriteNothing)
     production::MachineOrder o = order();
     ASSERT_TRUE(save(o, production::OrderShifts::Day));
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SCHEDULE_CNT"), "1") << "another save's scratch rows survive";
+}
+
+// The writer's own date refusals, whole, in the work language.
+TEST_F(MachineOrders, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const struct {
+        const char* what;
+        const char* date;
+        const char *korean, *vietnamese;
+    } cases[] = {
+        {"a date that is no day", "2026/02/30", "작업일자가 날짜가 아닙니다.", "Ngày làm việc không phải là ngày hợp lệ."},
+        {"outside the date window", "2026/11/02", "과거/미래 데이터는 저장할 수 없습니다.", "Không thể lưu dữ liệu quá khứ/tương lai."},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, text] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            production::MachineOrder o = order();
+            o.orderDate = c.date;
+            production::OrderMessage m;
+            EXPECT_FALSE(save(o, production::OrderShifts::Day, nullptr, nullptr, &m));
+            EXPECT_EQ(m.text, QString::fromUtf8(text));
+        }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAY_ORDER"), "0");
 }
 
 TEST_F(MachineOrders, ALotTakenWhileTheQuestionIsOpenRefuses)

@@ -11,6 +11,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
+#include "number_refusal.h"
 #include "gridtools/grid_test_support.h"
 #include "yarn/pointer_watch.h"
 #include "yarn/conversions/KNTI0214.h"
@@ -410,6 +411,52 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
                                     "조회된 데이타가 없습니다.|조회조건을 다시한번 확인하여 주십시오."}));
     EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "A-01");
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), "");
+}
+
+// The cart move screens' own boxes in the work language: a move into the block the box lies in,
+// a cancel with no move ticked, and the cancel's success.
+TEST_F(ConversionScreens, CartMoveScreensSpeakTheWorkLanguage)
+{
+    auto* s = open<KNTI0216>("KNTI0216");
+    s->CBOCG_NAME->setListIndex(0);
+    s->sbBlockList_Query();
+    s->SS1_Click(1, 2);
+    s->TXTCGBL_NAME->setText("A1");
+    dialogs.answerFinder(0);
+    s->Data_Find();
+    auto* list = open<KNTI0216_1>("KNTI0216_1");
+    const struct {
+        QString workGubn;
+        QString sameBlock, nothingTicked, cancelled;
+    } languages[] = {
+        {"", "블럭 선택|같은 블럭으로는 이동할 수 없습니다. 자료가 저장되지 않았습니다.",
+         "원사 선택|취소할 이동을 선택하지 않았습니다. 자료가 저장되지 않았습니다.", "삭제하였습니다.|데이타를 성공적으로 삭제하였습니다."},
+        {"1", "Chọn block|Không thể di chuyển vào cùng một block. Du lieu chua duoc luu.",
+         "원사 선택|Chưa chọn lần di chuyển cần hủy. Du lieu chua duoc luu.", "Đã xóa.|Đã xóa dữ liệu thành công."},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.workGubn.toStdString());
+        numbertest::WorkLanguage work(l.workGubn);
+        boxes();
+        s->BTNSAVE_Click();
+        EXPECT_EQ(boxes(), QStringList({l.sameBlock}));
+
+        {
+            db::DbSession session(gobjConnHolder->Connection());
+            const yarn::Stamp stamp{platform::Clock::today().toString("yyyy/MM/dd"), "TESTER"};
+            ASSERT_TRUE(yarn::fnCartMoveSave(session, stamp, "01", "B-02", {marchBox(1)}).ok);
+        }
+        list->Data_Query();
+        ASSERT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), marchBox(1));
+        boxes();
+        list->Data_Save();
+        EXPECT_EQ(boxes(), QStringList({l.nothingTicked}));
+        list->SS_Click(KNTI0216_1::kTick, 1);
+        answerBox(dialogs, kAnswerYes);
+        list->Data_Save();
+        EXPECT_EQ(boxes().value(0), l.cancelled);
+        EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + marchBox(1) + "'"), "A-01");
+    }
 }
 
 // The move date of the cart move list: a listing refuses an empty or impossible date with the

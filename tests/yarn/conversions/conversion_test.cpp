@@ -6,8 +6,10 @@
 #include "app/demo_image.h"
 #include <QElapsedTimer>
 
+#include <functional>
 #include <iostream>
 
+#include "number_refusal.h"
 #include "platform/clock.h"
 #include "yarn/conversions/cart_move_list.h"
 #include "yarn/conversions/cart_move_store.h"
@@ -412,6 +414,84 @@ TEST_F(Conversions, CartMoves)
     for (const QString& sql : issueDocuments()) ASSERT_TRUE(exec(sql)) << lastError;
     EXPECT_FALSE(yarn::fnCartMoveCancel(*session, {{box(3), kToday}}).ok);
     (void)before;
+}
+
+// The conversions' and cart moves' own refusals, title and text whole, in the work language; none
+// of them writes anything. Box 1 is converted twice, box 4 converted and issued since, box 5
+// issued; box 3 moved twice and box 2 moved and issued since.
+TEST_F(Conversions, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const yarn::Stamp before{"2026/12/16", "TESTER"};
+    expectOk(yarn::fnCustomerConvSave(*session, before, to(kPoB), {listed(1)}));
+    expectOk(yarn::fnCustomerConvSave(*session, kStamp, to(kPoOwn, "0001"), {ListedBox{box(1), {"0101", kPoB, "", "2", ""}}}));
+    expectOk(yarn::fnCustomerConvSave(*session, kStamp, to(kPoB), {listed(4)}));
+    expectOk(yarn::fnCartMoveSave(*session, before, "02", "C-03", {box(3)}));
+    expectOk(yarn::fnCartMoveSave(*session, kStamp, "01", "B-02", {box(3)}));
+    expectOk(yarn::fnCartMoveSave(*session, kStamp, "02", "C-03", {box(2)}));
+    ASSERT_TRUE(exec(outMove(box(4), "0", "1217000001", kToday)));
+    ASSERT_TRUE(exec(outMove(box(5), "0", "1217000002", kToday)));
+    ASSERT_TRUE(exec(outMove(box(2), "0", "1217000003", kToday)));
+    for (const QString& sql : issueDocuments()) ASSERT_TRUE(exec(sql)) << lastError;
+    const QStringList stored = snapshot();
+
+    const QString b1 = box(1), b2 = box(2), b3 = box(3), b5 = box(5);
+    struct Case {
+        const char* what;
+        std::function<Outcome()> refusal;
+        QString koreanTitle, korean, vietnameseTitle, vietnamese; // the standard "not saved" text follows where %0 stands
+    };
+    const std::vector<Case> cases = {
+        {"no worksheet serial", [&] { return yarn::fnCustomerConvSave(*session, kStamp, to(kPoB, "0101", ""), {listed(2)}); },
+         "작지 선택", "작지(순번)를 선택하지 않았습니다. %0", "Chọn lệnh sản xuất", "Chưa chọn lệnh sản xuất (số thứ tự). %0"},
+        {"no box ticked", [&] { return yarn::fnCustomerConvSave(*session, kStamp, to(kPoB), {}); }, "원사 선택",
+         "선택된 원사가 없습니다. %0", "원사 선택", "Chưa chọn sợi nào. %0"},
+        {"no conversion ticked for a modify", [&] { return yarn::fnCustomerConvModify(*session, kStamp, to(kPoB), {}); },
+         "전환 선택", "선택된 전환이 없습니다. %0", "Chọn chuyển đổi", "Chưa chọn chuyển đổi nào. %0"},
+        {"no conversion ticked for an internal cancel", [&] { return yarn::fnInternalConvCancel(*session, {}); }, "전환 선택",
+         "선택된 전환이 없습니다. %0", "Chọn chuyển đổi", "Chưa chọn chuyển đổi nào. %0"},
+        {"a conversion not stored", [&] { return yarn::fnCustomerConvCancel(*session, {{box(2), kToday, kPoB}}); }, "저장실패",
+         b2 + " (2026/12/17)의 전환 자료가 조회 후 바뀌었거나 없습니다. 다시 조회하여 주십시오.\n%0", "저장실패",
+         "Dữ liệu chuyển đổi của " + b2 + " (2026/12/17) đã thay đổi sau khi tra cứu hoặc không còn. Vui lòng tra cứu lại.\n%0"},
+        {"an earlier conversion", [&] { return yarn::fnCustomerConvCancel(*session, {{box(1), "2026/12/16", kPoB}}); }, "저장실패",
+         b1 + " 박스는 2026/12/16 이후에 다시 전환되었습니다. 나중의 전환부터 취소하여 주십시오.\n%0", "저장실패",
+         "Thùng " + b1 + " đã được chuyển đổi lại sau 2026/12/16. Vui lòng hủy từ lần chuyển đổi sau trước.\n%0"},
+        {"a converted box issued since", [&] { return yarn::fnCustomerConvCancel(*session, {{box(4), kToday, kPoB}}); }, "재고 누락",
+         "취소하고자 하는 원사의 재고 데이터가 존재하지 않습니다. 관리자에게 문의 바랍니다.", "재고 누락",
+         "Không có dữ liệu tồn kho của sợi cần hủy. Vui lòng liên hệ người quản lý."},
+        {"a move of a box issued", [&] { return yarn::fnCartMoveSave(*session, kStamp, "02", "C-03", {box(5)}); }, "저장실패",
+         b5 + " 박스는 창고재고에 없습니다.\n%0", "저장실패", "Thùng " + b5 + " không có trong tồn kho.\n%0"},
+        {"a move into the box's own block", [&] { return yarn::fnCartMoveSave(*session, kStamp, "01", "A-01", {box(1)}); },
+         "저장실패", b1 + " 박스는 이미 그 블럭에 있습니다.\n%0", "저장실패", "Thùng " + b1 + " đã ở trong block đó.\n%0"},
+        {"a move not stored", [&] { return yarn::fnCartMoveCancel(*session, {{box(1), kToday}}); }, "저장실패",
+         b1 + " 박스의 2026/12/17 이동 기록이 없습니다. 다시 조회하여 주십시오.\n%0", "저장실패",
+         "Không có bản ghi di chuyển ngày 2026/12/17 của thùng " + b1 + ". Vui lòng tra cứu lại.\n%0"},
+        {"an earlier move", [&] { return yarn::fnCartMoveCancel(*session, {{box(3), "2026/12/16"}}); }, "저장실패",
+         b3 + " 박스는 2026/12/17에 다시 이동되었습니다. 나중의 이동부터 취소하여 주십시오.\n%0", "저장실패",
+         "Thùng " + b3 + " đã được di chuyển lại vào ngày 2026/12/17. Vui lòng hủy từ lần di chuyển sau trước.\n%0"},
+        {"a moved box issued since", [&] { return yarn::fnCartMoveCancel(*session, {{box(2), kToday}}); }, "저장실패",
+         b2 + " 박스는 창고재고에 없거나 이동된 블럭에 있지 않습니다.\n%0", "저장실패",
+         "Thùng " + b2 + " không có trong tồn kho hoặc không nằm ở block đã chuyển đến.\n%0"},
+    };
+    for (const Case& c : cases)
+        for (const auto& [language, title, text] :
+             {std::tuple{"", c.koreanTitle, c.korean}, std::tuple{"1", c.vietnameseTitle, c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            const Outcome o = c.refusal();
+            EXPECT_FALSE(o.ok);
+            EXPECT_EQ(o.title, title);
+            EXPECT_EQ(o.text, QString(text).replace("%0", gsMsgNotSaved()));
+            EXPECT_EQ(snapshot(), stored);
+        }
+    // A month of receipt numbers used up.
+    for (const auto& [language, text] : {std::pair{"", "2026/12월의 전환 입고번호를 모두 사용하였습니다."},
+                                         {"1", "Đã dùng hết số nhập kho chuyển đổi của tháng 2026/12."}}) {
+        numbertest::WorkLanguage work(language);
+        ASSERT_TRUE(session->BeginTrans());
+        ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE) VALUES ('2026129999', '2026/12/02')"));
+        EXPECT_EQ(yarn::fnConvReceiptNo(*session, kToday).error, QString::fromUtf8(text));
+        session->RollbackTrans();
+    }
 }
 
 } // namespace

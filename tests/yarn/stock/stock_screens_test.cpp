@@ -14,6 +14,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
+#include "number_refusal.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/stock/KNTI0236.h"
@@ -243,6 +244,40 @@ TEST_F(StockScreens, PartnerScreenRefusesBadKeysAndExportsItsGrid)
     EXPECT_EQ(book.cell("A1"), s->SS->GetText(1, ss::SpreadHeader));
     EXPECT_EQ(book.cell("A2"), "CM 30/1");
     EXPECT_EQ(book.cell("C3"), "S.TOTAL");
+}
+
+// The partner screen's own refusals and its read failure, in the work language.
+TEST_F(StockScreens, PartnerScreenSpeaksTheWorkLanguage)
+{
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    const QString day = s->cFromDate->Text();
+    const struct {
+        QString workGubn, badKey, noDate, unread;
+    } languages[] = {
+        {"", "입력 오류|전송일시는 날짜(YYYYMMDD)로 시작하는 숫자로 입력하십시오.     ",
+         "입력 오류|조회일자가 입력되지 않거나 잘못 입력되었습니다.     ", "조회실패|Q.V 재고 자료를 읽지 못했습니다.     \r\n\r\n"},
+        {"1", "입력 오류|Hãy nhập thời điểm truyền là số bắt đầu bằng ngày (YYYYMMDD).     ",
+         "입력 오류|Ngày tra cứu chưa được nhập hoặc nhập sai.     ", "조회실패|Không đọc được dữ liệu tồn kho Q.V.     \r\n\r\n"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.workGubn.toStdString());
+        numbertest::WorkLanguage work(l.workGubn);
+        s->TXTTRANS_TIME->setText("2031/03");
+        EXPECT_FALSE(s->fnDataQuery("V"));
+        EXPECT_EQ(boxes(), QStringList({l.badKey}));
+        s->TXTTRANS_TIME->setText("");
+        s->cFromDate->setText("");
+        EXPECT_FALSE(s->fnDataQuery("N"));
+        EXPECT_EQ(boxes(), QStringList({l.noDate}));
+        s->cFromDate->setText(day);
+        // On SQLite the shell's database has no partner file attached: the read fails.
+        if (db::testsOnServer()) continue;
+        EXPECT_FALSE(s->fnDataQuery("N"));
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
+        EXPECT_TRUE(shown[0].startsWith(l.unread)) << shown[0].toStdString();
+    }
 }
 
 TEST(RecordBar, StepsWithinItsRange)

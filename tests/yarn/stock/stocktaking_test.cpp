@@ -5,6 +5,7 @@
 #include "yarn/stock/stock_as_of.h"
 #include "yarn/stock/stocktaking.h"
 #include "yarn/yarn_fixture.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -163,6 +164,22 @@ TEST_F(Stocktaking, ARefusalOrAFailureOnALaterRowWritesNothing)
         r = yarn::fnSaveCounts(*session, date, {row("I", "3", "68.04")}, "TESTER");
         EXPECT_EQ(r.message, "년월이 입력되지 않거나 잘못 입력되었습니다.     ") << date;
     }
+}
+
+// The count save's own refusal of a number, in the work language; the row number after it is the
+// screen's standard wording.
+TEST_F(Stocktaking, ItsOwnRefusalSpeaksTheWorkLanguage)
+{
+    for (const auto& [language, text] :
+         {std::pair{"", "원사 BOX 나 원사재고 (KG) 에 숫자가 아니거나 음수인 데이타가 있습니다.     "},
+          {"1", "Có dữ liệu BOX sợi hoặc tồn kho sợi (KG) không phải là số hoặc là số âm.     "}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        const auto r = yarn::fnSaveCounts(*session, "2026/12/31", {row("I", "3", "68.04"), row("I", "-1", "45.36")}, "TESTER");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, QString::fromUtf8(text) + "\r\n\r\n데이타 번호 : 2     ");
+    }
+    EXPECT_TRUE(counts().isEmpty());
 }
 
 // Two workstations count one key: what the later save read is no longer stored, so it is refused
