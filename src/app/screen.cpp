@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
@@ -31,8 +32,6 @@ bool inGrid(const QWidget* w)
         if (w->inherits("Spread")) return true;
     return false;
 }
-
-bool vietnamese() { return gsWorkGubn == QLatin1String("1"); }
 
 // A box or cell refused what the user typed: the screen's date message, or the refusal's own.
 void showRefusal(QWidget* control, controls::Refusal what, const QString& typed, const QString& detail)
@@ -127,15 +126,13 @@ bool Screen::fnConfirmUnsaved()
                   ok = platform::msgBoxButtonCaption(platform::ID_OK),
                   cancel = platform::msgBoxButtonCaption(platform::ID_CANCEL);
     const QString text = canSave
-        ? (vietnamese() ? QStringLiteral("Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn lưu không?\n\n%1: lưu  /  "
-                                         "%2: bỏ, không lưu  /  %3: ở lại màn hình").arg(yes, no, cancel)
-                        : QStringLiteral("저장하지 않은 입력 내용이 있습니다.\n저장하시겠습니까?\n\n%1: 저장  /  "
-                                         "%2: 저장하지 않고 버림  /  %3: 화면으로 돌아감").arg(yes, no, cancel))
-        : (vietnamese() ? QStringLiteral("Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn bỏ dữ liệu này không?\n\n"
-                                         "%1: bỏ, không lưu  /  %2: ở lại màn hình").arg(ok, cancel)
-                        : QStringLiteral("저장하지 않은 입력 내용이 있습니다.\n저장하지 않고 버리시겠습니까?\n\n"
-                                         "%1: 저장하지 않고 버림  /  %2: 화면으로 돌아감").arg(ok, cancel));
-    const QString title = vietnamese() ? QStringLiteral("Dữ liệu chưa lưu") : QStringLiteral("입력 내용 확인");
+        ? fnWorkText({"저장하지 않은 입력 내용이 있습니다.\n저장하시겠습니까?\n\n%1: 저장  /  %2: 저장하지 않고 버림  /  %3: 화면으로 돌아감",
+                      "Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn lưu không?\n\n%1: lưu  /  %2: bỏ, không lưu  /  %3: ở lại màn hình"})
+              .arg(yes, no, cancel)
+        : fnWorkText({"저장하지 않은 입력 내용이 있습니다.\n저장하지 않고 버리시겠습니까?\n\n%1: 저장하지 않고 버림  /  %2: 화면으로 돌아감",
+                      "Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn bỏ dữ liệu này không?\n\n%1: bỏ, không lưu  /  %2: ở lại màn hình"})
+              .arg(ok, cancel);
+    const QString title = fnWorkText({"입력 내용 확인", "Dữ liệu chưa lưu"});
     const int answer = platform::Dialogs::current().msgBox(
         Caption().isEmpty() ? text : QStringLiteral("[") + Caption() + QStringLiteral("]\n") + text,
         (canSave ? platform::MB_YESNOCANCEL : platform::MB_OKCANCEL) | platform::MB_QUESTION, title);

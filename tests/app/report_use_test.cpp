@@ -16,6 +16,7 @@
 #include "controls/boxes/float_box.h"
 #include "report/report.h"
 #include "file_size_limit.h"
+#include "number_refusal.h"
 #include "report_test_support.h"
 
 namespace {
@@ -129,6 +130,20 @@ TEST_F(ReportButton, PrintWithoutAPrinterSaysSo)
     dialogs_.answerMessage(platform::ID_OK, "프린터");
     EXPECT_FALSE(fnReport_Print(ReportRequest{"RHU01021"}));
     EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+}
+
+// What it says, whole, in each work language.
+TEST_F(ReportButton, PrintWithoutAPrinterSaysSoInTheWorkLanguage)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    for (const auto& [language, expected] : {std::pair{"", "설치된 기본 프린터가 없습니다."}, {"1", "Chưa cài đặt máy in mặc định."}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        const auto before = dialogs_.shown().size();
+        EXPECT_FALSE(fnReport_Print(ReportRequest{"RHU01021"}));
+        ASSERT_EQ(dialogs_.shown().size(), before + 1);
+        EXPECT_EQ(dialogs_.shown().back().text, QString::fromUtf8(expected));
+    }
 }
 
 // Under a capture the requests are handed over as built, in order, nested captures taking them

@@ -19,6 +19,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/toolbar.h"
 #include "db/db_session.h"
+#include "number_refusal.h"
 #include "platform/scripted_dialogs.h"
 
 namespace {
@@ -262,6 +263,42 @@ TEST_F(ScreenContractTest, AScreenThatCannotSaveOffersOnlyToDropOrStay)
     EXPECT_TRUE(shellLog().contains("KNTI9901:Form_Unload")) << "OK closes";
     EXPECT_FALSE(shellLog().contains("KNTI9901:Data_Save"));
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The question about unsaved input, whole, in each work language: with a save offered, and on a
+// screen that cannot save there. The buttons are named by the captions they carry.
+TEST_F(ScreenContractTest, TheUnsavedQuestionSpeaksTheWorkLanguage)
+{
+    const struct {
+        bool canSave;
+        const char* language;
+        const char* title;
+        const char* text; // %1.. the buttons' captions
+    } cases[] = {
+        {true, "", "입력 내용 확인", "저장하지 않은 입력 내용이 있습니다.\n저장하시겠습니까?\n\n%1: 저장  /  %2: 저장하지 않고 버림  /  %3: 화면으로 돌아감"},
+        {true, "1", "Dữ liệu chưa lưu", "Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn lưu không?\n\n%1: lưu  /  %2: bỏ, không lưu  /  %3: ở lại màn hình"},
+        {false, "", "입력 내용 확인", "저장하지 않은 입력 내용이 있습니다.\n저장하지 않고 버리시겠습니까?\n\n%1: 저장하지 않고 버림  /  %2: 화면으로 돌아감"},
+        {false, "1", "Dữ liệu chưa lưu", "Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn bỏ dữ liệu này không?\n\n%1: bỏ, không lưu  /  %2: ở lại màn hình"},
+    };
+    ShellTestScreen* s = screen1.open();
+    auto* box = new cText(s);
+    s->watchInput(box);
+    QTest::keyClicks(box, "typed");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.canSave ? "can save" : "cannot save") + (*c.language ? " (Vietnamese)" : " (Korean)"));
+        numbertest::WorkLanguage work(c.language);
+        if (c.canSave) s->setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_EXIT});
+        else s->setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_EXIT});
+        const auto caption = [](long id) { return platform::msgBoxButtonCaption(id); };
+        QString text = QString::fromUtf8(c.text);
+        text = c.canSave ? text.arg(caption(platform::ID_YES), caption(platform::ID_NO), caption(platform::ID_CANCEL))
+                         : text.arg(caption(platform::ID_OK), caption(platform::ID_CANCEL));
+        dialogs.answerMessage(platform::ID_CANCEL);
+        EXPECT_FALSE(s->fnConfirmUnsaved()) << "Cancel stays";
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().back().title, QString::fromUtf8(c.title));
+        EXPECT_EQ(dialogs.shown().back().text, s->Caption().isEmpty() ? text : "[" + s->Caption() + "]\n" + text);
+    }
 }
 
 TEST_F(ScreenContractTest, ButtonsNotOfferedAreOffTogetherWithTheirKeys)

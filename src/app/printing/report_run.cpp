@@ -2,6 +2,7 @@
 
 #include <QPrinter>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/globals.h"
 #include "app/printing/report_files.h"
@@ -111,7 +112,7 @@ bool fnReport_Print(const ReportRequest& request)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(opened->name());
     try {
-        if (printer.printerName().isEmpty()) throw report::ReportError(QStringLiteral("설치된 기본 프린터가 없습니다."));
+        if (printer.printerName().isEmpty()) throw report::ReportError(fnWorkText({"설치된 기본 프린터가 없습니다.", "Chưa cài đặt máy in mặc định."}));
         // The default printer keeps its paper: the report's pages are scaled to fit it.
         report::ReportRenderer(*opened).print(printer, report::ReportRenderer::Paper::Printer);
     } catch (const report::ReportError& e) {

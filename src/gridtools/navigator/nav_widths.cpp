@@ -1,5 +1,6 @@
 #include "gridtools/navigator/nav_widths.h"
 
+#include "app/language.h"
 #include "controls/grid/grid.h"
 #include "controls/widget_props.h"
 #include "gridtools/navigator/grid_nav.h"
@@ -230,7 +231,7 @@ void sbSSGraph_Show(Spread* grid, int xCol, int yCol, const QString& title, cons
     if (!show) show = reinterpret_cast<KntGraphShow>(platform::moduleFunction(kGraphModuleFile, kGraphFunction, &failure));
     if (!show) {
         qWarning().noquote() << "the graph window:" << failure;
-        platform::Dialogs::current().msgBox(QStringLiteral("그래프 창을 열 수 없습니다.\n") + failure, platform::MB_EXCLAMATION,
+        platform::Dialogs::current().msgBox(fnWorkText({"그래프 창을 열 수 없습니다.\n", "Không mở được cửa sổ biểu đồ.\n"}) + failure, platform::MB_EXCLAMATION,
                                             QStringLiteral("Graph"));
         return;
     }

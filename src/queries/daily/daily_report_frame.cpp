@@ -3,6 +3,7 @@
 #include <QDate>
 #include <map>
 
+#include "app/language.h"
 #include "data/dates.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -20,15 +21,16 @@ DailyReportCall fnDailyReportCall(const std::vector<db::Value>& args, QString* e
     const QString day = arg(0);
     QString why;
     if (args.size() != 5)
-        why = QStringLiteral("일일보고서는 기준일자, 양식, 진행구분, 집계구분, 거래처 다섯 값으로 조회합니다.");
+        why = fnWorkText({"일일보고서는 기준일자, 양식, 진행구분, 집계구분, 거래처 다섯 값으로 조회합니다.",
+                          "Báo cáo hằng ngày được tra cứu với năm giá trị: ngày chuẩn, mẫu, loại tiến độ, loại tổng hợp, khách hàng."});
     else if (!data::fnIsStrictDate(day))
-        why = QStringLiteral("기준일자가 날짜(YYYY/MM/DD)가 아닙니다: ") + day;
+        why = fnWorkText({"기준일자가 날짜(YYYY/MM/DD)가 아닙니다: ", "Ngày chuẩn không phải là ngày (YYYY/MM/DD): "}) + day;
     else if (arg(1) != QLatin1String("1"))
-        why = QStringLiteral("일일보고서의 양식은 '1'뿐입니다: ") + arg(1);
+        why = fnWorkText({"일일보고서의 양식은 '1'뿐입니다: ", "Mẫu của báo cáo hằng ngày chỉ có '1': "}) + arg(1);
     else if (arg(2) != QLatin1String("1") && arg(2) != QLatin1String("2") && arg(2) != QLatin1String("3"))
-        why = QStringLiteral("진행구분은 '1', '2', '3' 중 하나입니다: ") + arg(2);
+        why = fnWorkText({"진행구분은 '1', '2', '3' 중 하나입니다: ", "Loại tiến độ là một trong '1', '2', '3': "}) + arg(2);
     else if (arg(3) != QLatin1String("1") && arg(3) != QLatin1String("2"))
-        why = QStringLiteral("집계구분은 '1'(거래처 별) 또는 '2'(품목별)입니다: ") + arg(3);
+        why = fnWorkText({"집계구분은 '1'(거래처 별) 또는 '2'(품목별)입니다: ", "Loại tổng hợp là '1' (theo khách hàng) hoặc '2' (theo mặt hàng): "}) + arg(3);
     if (!why.isEmpty()) {
         if (error) *error = why;
         return {};

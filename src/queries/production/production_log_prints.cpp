@@ -4,6 +4,7 @@
 // fabric name opens the yarn-input requirement log KNTQ0107_3 on the row's worksheet. The reports read through the program's own connection (app/printing/report_run.h),
 // so no log-on leaves the program; a value that is no number is refused before anything is read.
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/screen.h"
 #include "app/screen_registry.h"
 #include "app/shell/error_box.h"
@@ -44,7 +45,7 @@ std::optional<ReportRequest> KNTQ0107_2::fnLogPrintRequest() const
     // The needle count as the report's 16-bit whole number, 0 when blank.
     const double needles = txtCHIM_CNT->Text().trimmed().isEmpty() ? 0 : txtCHIM_CNT->Value();
     if (needles != std::floor(needles) || needles < -32768 || needles > 32767) {
-        sbErrorBox(QStringLiteral("침수가 정수가 아닙니다: ") + txtCHIM_CNT->Text());
+        sbErrorBox(fnWorkText({"침수가 정수가 아닙니다: ", "Số kim không phải là số nguyên: "}) + txtCHIM_CNT->Text());
         return std::nullopt;
     }
     ReportRequest r{QStringLiteral("KNTQ0107_5")};
@@ -74,7 +75,7 @@ std::optional<ReportRequest> KNTQ0107_2::fnYarnInputRequest(int row) const
     const auto cell = [&](int col) { return ss.GetText(col, row).trimmed(); };
     const auto combination = whole16(cell(queries::kLogNameNo)), worksheet = whole16(cell(kWsSerl));
     if (!combination || !worksheet) {
-        sbErrorBox(QStringLiteral("콤보 또는 원단 번호가 정수가 아닙니다: ") + cell(queries::kLogNameNo) + QStringLiteral(" / ") + cell(kWsSerl));
+        sbErrorBox(fnWorkText({"콤보 또는 원단 번호가 정수가 아닙니다: ", "Số combo hoặc số vải không phải là số nguyên: "}) + cell(queries::kLogNameNo) + QStringLiteral(" / ") + cell(kWsSerl));
         return std::nullopt;
     }
     ReportRequest r{QStringLiteral("KNTQ0107_3")};

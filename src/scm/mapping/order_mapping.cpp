@@ -1,5 +1,6 @@
 #include "scm/mapping/order_mapping.h"
 
+#include "app/language.h"
 #include "db/db_session.h"
 #include "db/value.h"
 
@@ -30,7 +31,7 @@ bool update(db::DbSession& mill, const QString& sql, const std::vector<db::Value
 {
     if (!mill.ExecuteSql(sql, values)) return failedMapping(mill, error);
     if (mill.RowsAffected() > 0) return true;
-    if (error) *error = QStringLiteral("%1: 저장할 자료가 없거나 다른 곳에서 변경되었습니다.").arg(what);
+    if (error) *error = fnWorkText({"%1: 저장할 자료가 없거나 다른 곳에서 변경되었습니다.", "%1: không có dữ liệu để lưu hoặc đã bị thay đổi ở nơi khác."}).arg(what);
     return false;
 }
 
@@ -62,19 +63,19 @@ bool writeOrderRow(db::DbSession& mill, const QStringList& chosen, const QString
     QString holder;
     if (!otherHolder(mill, cust, vina, &holder, error)) return false;
     if (!holder.isEmpty()) {
-        if (error) *error = QStringLiteral("VINA코드 %1 은(는) 이미 거래처 %2 에 지정되어 있습니다.").arg(vina, holder);
+        if (error) *error = fnWorkText({"VINA코드 %1 은(는) 이미 거래처 %2 에 지정되어 있습니다.", "Mã VINA %1 đã được gán cho khách hàng %2."}).arg(vina, holder);
         return false;
     }
     return update(mill, QStringLiteral("UPDATE TSL15 SET VINA_CODE = ? WHERE CODE = ? AND ISNULL(VINA_CODE, '') IN (?, ?)"),
-                  {db::textValue(vina), db::textValue(cust), db::textValue(field(m, 6).trimmed()), db::textValue(vina)}, QStringLiteral("거래처 %1").arg(cust), error);
+                  {db::textValue(vina), db::textValue(cust), db::textValue(field(m, 6).trimmed()), db::textValue(vina)}, fnWorkText({"거래처 %1", "Khách hàng %1"}).arg(cust), error);
 }
 
 bool writeWorksheetRow(db::DbSession& mill, const QStringList& chosen, const QStringList& m, QString* error)
 {
-    const QString what = QStringLiteral("작지 %1 %2 %3").arg(field(m, 1).trimmed(), field(m, 2).trimmed(), field(m, 6).trimmed());
+    const QString what = fnWorkText({"작지 %1 %2 %3", "Lệnh sản xuất %1 %2 %3"}).arg(field(m, 1).trimmed(), field(m, 2).trimmed(), field(m, 6).trimmed());
     db::Value serl;
     if (!number(field(m, 6), &serl)) {
-        if (error) *error = what + QStringLiteral(": WS_SERL이 숫자가 아닙니다.");
+        if (error) *error = what + fnWorkText({": WS_SERL이 숫자가 아닙니다.", ": WS_SERL không phải là số."});
         return false;
     }
     const QString fabno = field(chosen, 2).trimmed();
@@ -86,11 +87,11 @@ bool writeWorksheetRow(db::DbSession& mill, const QStringList& chosen, const QSt
 
 bool writeCombinationRow(db::DbSession& mill, const QStringList& chosen, const QStringList& m, QString* error)
 {
-    const QString what = QStringLiteral("콤보 %1 %2 %3-%4").arg(field(m, 1).trimmed(), field(m, 2).trimmed(), field(m, 9).trimmed(),
+    const QString what = fnWorkText({"콤보 %1 %2 %3-%4", "Combo %1 %2 %3-%4"}).arg(field(m, 1).trimmed(), field(m, 2).trimmed(), field(m, 9).trimmed(),
                                                              field(m, 3).trimmed());
     db::Value serl, nameNo;
     if (!number(field(m, 9), &serl) || !number(field(m, 3), &nameNo)) {
-        if (error) *error = what + QStringLiteral(": WS_SERL 또는 콤보 번호가 숫자가 아닙니다.");
+        if (error) *error = what + fnWorkText({": WS_SERL 또는 콤보 번호가 숫자가 아닙니다.", ": WS_SERL hoặc số combo không phải là số."});
         return false;
     }
     const QString color = field(chosen, 4).trimmed();
@@ -110,7 +111,7 @@ bool writeYarnRow(db::DbSession& mill, const QStringList& chosen, const QStringL
                                  "OR (ISNULL(VINA_CODE, '') = ? AND ISNULL(VINA_COLOR, '') = ?))"),
                   {db::textValue(code), db::textValue(color), db::textValue(field(m, 0).trimmed()), db::textValue(field(m, 7).trimmed()), db::textValue(field(m, 2).trimmed()), db::textValue(field(m, 5).trimmed()),
                    db::textValue(field(m, 6).trimmed()), db::textValue(code), db::textValue(color)},
-                  QStringLiteral("원사 %1 %2").arg(field(m, 1).trimmed(), field(m, 2).trimmed()), error);
+                  fnWorkText({"원사 %1 %2", "Sợi %1 %2"}).arg(field(m, 1).trimmed(), field(m, 2).trimmed()), error);
 }
 
 } // namespace

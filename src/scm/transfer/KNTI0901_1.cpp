@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "app/rights.h"
 #include "app/shell/function_keys.h"
@@ -222,7 +223,7 @@ std::optional<bool> KNTI0901_1::fnDayHasWork(const QString& sql, const QString& 
 
 QString KNTI0901_1::fnSend(const QString& procedure)
 {
-    if (!scm_) return QStringLiteral("해솔비나 SCM 연결이 열려 있지 않습니다.");
+    if (!scm_) return fnWorkText({"해솔비나 SCM 연결이 열려 있지 않습니다.", "Kết nối SCM của Haesol Vina chưa được mở."});
     db::DbSession s(scm_);
     const QString sql = QStringLiteral(" EXEC %1 %2, %3\r\n").arg(procedure, fnSqlStr(DATNOWDate->Text().trimmed()), fnSqlStr(TxtCust_CODE->Text().trimmed()));
     // The mill's half in one transaction begun as a writer, so that a second workstation's run of
@@ -233,7 +234,7 @@ QString KNTI0901_1::fnSend(const QString& procedure)
         s.RollbackTrans();
         return why;
     }
-    const QString text = s.EOF() ? QStringLiteral("전송 결과를 읽을 수 없습니다.") : s.GData(0).trimmed();
+    const QString text = s.EOF() ? fnWorkText({"전송 결과를 읽을 수 없습니다.", "Không đọc được kết quả truyền."}) : s.GData(0).trimmed();
     s.MClose();
     if (!text.isEmpty()) {
         s.RollbackTrans();
@@ -262,8 +263,8 @@ void KNTI0901_1::BTNYARN_Click()
         bool rows = false;
         QString error;
     };
-    Part parts[] = {{QStringLiteral("원사입고"), receiptsCheck(date, code), QStringLiteral("SCM_YARN_IPHA")},
-                    {QStringLiteral("원사반품"), returnsCheck(date, code), QStringLiteral("EDI_YARN_BANSONG")}};
+    Part parts[] = {{fnWorkText({"원사입고", "Nhập sợi"}), receiptsCheck(date, code), QStringLiteral("SCM_YARN_IPHA")},
+                    {fnWorkText({"원사반품", "Trả sợi"}), returnsCheck(date, code), QStringLiteral("EDI_YARN_BANSONG")}};
     for (Part& p : parts) {
         const std::optional<bool> rows = fnDayHasWork(p.check, p.procedure, wait);
         if (!rows) return;
@@ -276,7 +277,7 @@ void KNTI0901_1::BTNYARN_Click()
         QStringList lines;
         for (const Part& p : parts)
             lines << p.caption + QStringLiteral(": ")
-                    + (!p.rows ? QStringLiteral("자료 없음") : p.error.isEmpty() ? QStringLiteral("전송 완료") : p.error + QStringLiteral("오류"));
+                    + (!p.rows ? fnWorkText({"자료 없음", "Không có dữ liệu"}) : p.error.isEmpty() ? fnWorkText({"전송 완료", "Đã truyền xong"}) : p.error + QStringLiteral("오류"));
         box(lines.join(QStringLiteral("\r\n")), platform::MB_CRITICAL, {});
         return;
     }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "data/dates.h"
 #include "db/db_session.h"
 #include "db/connection.h"
@@ -164,7 +165,7 @@ QString isoDate(const QString& date) { return date.left(4) + '-' + date.mid(5, 2
 QString unmappedText(const std::set<QString>& styles)
 {
     QStringList names(styles.begin(), styles.end());
-    return QStringLiteral("SCM 연결코드가 없는 스타일이 있어 전송하지 않았습니다: ") + names.join(QStringLiteral(", "));
+    return fnWorkText({"SCM 연결코드가 없는 스타일이 있어 전송하지 않았습니다: ", "Có style chưa có mã liên kết SCM nên không truyền dữ liệu: "}) + names.join(QStringLiteral(", "));
 }
 
 // The lines as documents of `kind`, each linked; the unlinked lines' styles in `unmapped`.
@@ -340,8 +341,8 @@ QString fnScmDeliverDay(db::DbSession& db, const QString& kind, const QString& d
     db.ExecuteSql(QStringLiteral("UPDATE MK_SCM_TRANSFER SET RESULT = ? WHERE SCM_KIND = ? AND JOB_DATE = ? AND COM_CODE = ?"),
                   {db::textValue(sent ? QStringLiteral("S") : QStringLiteral("P")), db::textValue(kind), db::textValue(date.trimmed()), db::textValue(customer.trimmed())});
     if (delivery.failed > 0)
-        return QStringLiteral("해솔비나에 전달하지 못했습니다 (다음 전송 때 다시 보냅니다): ") + delivery.error;
-    if (delivery.unreachable > 0) return QStringLiteral("해솔비나 SCM 데이터베이스에 연결할 수 없습니다. 자료는 전송 대기 중입니다.");
+        return fnWorkText({"해솔비나에 전달하지 못했습니다 (다음 전송 때 다시 보냅니다): ", "Không chuyển được cho Haesol Vina (sẽ gửi lại ở lần truyền sau): "}) + delivery.error;
+    if (delivery.unreachable > 0) return fnWorkText({"해솔비나 SCM 데이터베이스에 연결할 수 없습니다. 자료는 전송 대기 중입니다.", "Không kết nối được cơ sở dữ liệu SCM của Haesol Vina. Dữ liệu đang chờ truyền."});
     return {};
 }
 

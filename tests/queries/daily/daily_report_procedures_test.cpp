@@ -1,6 +1,7 @@
 // The daily report's procedures over the small set of orders of the fixture, figures worked by hand.
 #include "daily_report_fixture.h"
 #include "db/registry.h"
+#include "number_refusal.h"
 #include "queries/daily/daily_report_frame.h"
 
 namespace {
@@ -102,6 +103,36 @@ TEST_F(DailyReportProcedures, BadValuesRefused)
             EXPECT_EQ(dailytest::reportRows(call(kind.name, c.day, c.form, c.progress, c.grouping, ""), &error), QStringList{})
                 << c.what;
             EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << c.what << " " << kind.name << ": " << error.toStdString();
+        }
+}
+
+// The procedures' own refusals of their values, whole, in each work language.
+TEST_F(DailyReportProcedures, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const struct {
+        const char* what;
+        QString sql;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"four values", "EXEC RPT_ORD '2031/03/10', '1', '1', '1'", "일일보고서는 기준일자, 양식, 진행구분, 집계구분, 거래처 다섯 값으로 조회합니다.",
+         "Báo cáo hằng ngày được tra cứu với năm giá trị: ngày chuẩn, mẫu, loại tiến độ, loại tổng hợp, khách hàng."},
+        {"no such day", call("RPT_ORD", "2031/02/30", "1", "1", "1", ""), "기준일자가 날짜(YYYY/MM/DD)가 아닙니다: 2031/02/30",
+         "Ngày chuẩn không phải là ngày (YYYY/MM/DD): 2031/02/30"},
+        {"another form", call("RPT_ORD", "2031/03/10", "2", "1", "1", ""), "일일보고서의 양식은 '1'뿐입니다: 2",
+         "Mẫu của báo cáo hằng ngày chỉ có '1': 2"},
+        {"progress 4", call("RPT_ORD", "2031/03/10", "1", "4", "1", ""), "진행구분은 '1', '2', '3' 중 하나입니다: 4",
+         "Loại tiến độ là một trong '1', '2', '3': 4"},
+        {"grouping 3", call("RPT_ORD", "2031/03/10", "1", "1", "3", ""), "집계구분은 '1'(거래처 별) 또는 '2'(품목별)입니다: 3",
+         "Loại tổng hợp là '1' (theo khách hàng) hoặc '2' (theo mặt hàng): 3"},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            QString error;
+            EXPECT_EQ(dailytest::reportRows(c.sql, &error), QStringList{});
+            EXPECT_EQ(error, QString::fromUtf8(expected));
         }
 }
 

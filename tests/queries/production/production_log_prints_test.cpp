@@ -4,6 +4,8 @@
 // a double-click by column and row kind, the drill-down into the yarn-input requirement log on
 // the row's worksheet, the yarn-input notice of a row's combination and knitter, and the log's pages on the day (a golden page description) with its grand
 // total equal to the screen's.
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 #include "controls/grid/grid.h"
 #include "finance/reports/report_golden.h"
 #include "gridtools/grid_test_support.h"
+#include "number_refusal.h"
 #include "platform/registry.h"
 #include "platform/scoped_env.h"
 #include "queries/production/KNTQ0107_2.h"
@@ -307,6 +310,46 @@ TEST_F(ProductionLogPrintRefused, ANeedleCountBeyondTheReportsNumberIsRefusedBef
     // nothing fetched nor logged
     EXPECT_EQ(count("MK_PRT_USE"), 0);
     EXPECT_FALSE(gobjReport);
+}
+
+// The prints' own refusals, whole, in each work language: the needle count and a combination cell
+// that the reports' whole numbers cannot take.
+TEST_F(ProductionLogPrintRefused, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    auto* s = queried();
+    ASSERT_NE(s, nullptr);
+    fpSpread& g = *s->SSNav.SS;
+    const int data = rowOf(g, 8, "COLLAR");
+    ASSERT_TRUE(data);
+    const QString worksheet = g.GetText(47, data).trimmed();
+    const struct {
+        const char* what;
+        std::function<bool()> asks; // the print was asked for
+        QString korean, vietnamese;
+    } cases[] = {
+        {"a needle count beyond the report's number",
+         [&] {
+             s->txtCHIM_CNT->setText("40000");
+             return s->fnLogPrintRequest().has_value();
+         },
+         "침수가 정수가 아닙니다: 40,000", "Số kim không phải là số nguyên: 40,000"},
+        {"a combination cell that is no number",
+         [&] {
+             g.SetText(7, data, "2x");
+             return s->fnYarnInputRequest(data).has_value();
+         },
+         "콤보 또는 원단 번호가 정수가 아닙니다: 2x / " + worksheet, "Số combo hoặc số vải không phải là số nguyên: 2x / " + worksheet},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            const auto before = dialogs.shown().size();
+            EXPECT_FALSE(c.asks());
+            ASSERT_EQ(dialogs.shown().size(), before + 1);
+            EXPECT_EQ(dialogs.shown().back().title, gsMsgTitle());
+            EXPECT_EQ(dialogs.shown().back().text, expected);
+        }
 }
 
 TEST_F(ProductionLogPrintRefused, ACombinationCellThatIsNoNumberIsRefusedBeforeAnythingIsRead)

@@ -4,6 +4,8 @@
 // of each tab with their refusals, all or nothing.
 #include "scm/mapping/mapping_fixture.h"
 
+#include "number_refusal.h"
+
 namespace {
 
 using scmtest::MappingTest;
@@ -203,6 +205,67 @@ TEST_F(MappingTest, CodeHeldByAnotherCustomerIsRefusedNamingIt)
     EXPECT_TRUE(error.contains(QStringLiteral("0034"))) << error.toStdString();
     EXPECT_EQ(one(QStringLiteral("SELECT ISNULL(VINA_CODE, '-') + ISNULL(PONO, '-') FROM TSL15, MK_JSTYLE WHERE CODE = '0100' AND PO_NO = 'P2'")),
               "--");
+}
+
+// The saves' own refusals, whole, in each work language: a key cell that holds no number, a row
+// changed elsewhere since the load (each tab names its row its own way), a code another customer
+// holds.
+TEST_F(MappingTest, TheSavesRefusalsSpeakTheWorkLanguage)
+{
+    struct Case {
+        const char* name;
+        int tab;
+        QStringList chosen;
+        const char* owner;  // the ticked row is the loaded one of this customer, or the first
+        int cell;           // a cell of the ticked row made to hold `typed` (-1: none)
+        const char* typed;
+        const char* change; // by another workstation, after the load
+        const char* korean;
+        const char* vietnamese;
+    };
+    const Case cases[] = {
+        {"a worksheet serial that is no number", 1, {"ST-2", "HV2B", "F2", "싱글"}, "", 6, "x", "",
+         "작지 ST-2 싱글 x: WS_SERL이 숫자가 아닙니다.", "Lệnh sản xuất ST-2 싱글 x: WS_SERL không phải là số."},
+        {"a combination number that is no number", 2, {"ST-2", "HV2B", "F2", "싱글", "RED2"}, "", 3, "x", "",
+         "콤보 ST-2 싱글 1-x: WS_SERL 또는 콤보 번호가 숫자가 아닙니다.", "Combo ST-2 싱글 1-x: WS_SERL hoặc số combo không phải là số."},
+        {"the worksheet deleted", 1, {"ST-2", "HV2B", "F2", "싱글"}, "", -1, "", "DELETE FROM MK_WORKSHEET WHERE PO_NO = 'P2' AND WS_SERL = 1",
+         "작지 ST-2 싱글 1: 저장할 자료가 없거나 다른 곳에서 변경되었습니다.",
+         "Lệnh sản xuất ST-2 싱글 1: không có dữ liệu để lưu hoặc đã bị thay đổi ở nơi khác."},
+        {"the combination's colour set elsewhere", 2, {"ST-2", "HV2B", "F2", "싱글", "RED2"}, "", -1, "",
+         "UPDATE MK_WS_PATTERN SET VINA_COLOR = 'GREEN' WHERE PO_NO = 'P2' AND WS_SERL = 1",
+         "콤보 ST-2 싱글 1-1: 저장할 자료가 없거나 다른 곳에서 변경되었습니다.",
+         "Combo ST-2 싱글 1-1: không có dữ liệu để lưu hoặc đã bị thay đổi ở nơi khác."},
+        {"the style's yarn deleted", 3, {"ST-2", "HV2B", "VY2", "면사 30", "IVORY"}, "", -1, "", "DELETE FROM MK_SYARN WHERE PO_NO = 'P2'",
+         "원사 ST-2 Y01: 저장할 자료가 없거나 다른 곳에서 변경되었습니다.",
+         "Sợi ST-2 Y01: không có dữ liệu để lưu hoặc đã bị thay đổi ở nơi khác."},
+        {"the customer's code set elsewhere", 0, {"ST-2", "", "해솔비나", "V0003"}, "0003", -1, "", "UPDATE TSL15 SET VINA_CODE = 'ELSE' WHERE CODE = '0003'",
+         "거래처 0003: 저장할 자료가 없거나 다른 곳에서 변경되었습니다.",
+         "Khách hàng 0003: không có dữ liệu để lưu hoặc đã bị thay đổi ở nơi khác."},
+        {"a code another customer holds", 0, {"ST-2", "", "x", "G0034"}, "0100", -1, "", "",
+         "VINA코드 G0034 은(는) 이미 거래처 0034 해솔비나(출고) 에 지정되어 있습니다.",
+         "Mã VINA G0034 đã được gán cho khách hàng 0034 해솔비나(출고)."},
+    };
+    for (const Case& k : cases) {
+        QStringList row;
+        for (const QStringList& r : loaded(mill(), k.tab))
+            if (row.isEmpty() && (!*k.owner || r.at(5).trimmed() == QLatin1String(k.owner))) row = r;
+        ASSERT_FALSE(row.isEmpty()) << k.name;
+        if (k.cell >= 0) row[k.cell] = QString::fromUtf8(k.typed);
+        scm::MappingChoice choice{k.tab, k.chosen, {row}};
+        // The order tab's number as the row shows it: only the customer's code is written.
+        if (k.tab == 0) choice.chosen[1] = row.at(3);
+        for (const auto& [language, expected] : {std::pair{"", k.korean}, {"1", k.vietnamese}}) {
+            SCOPED_TRACE(std::string(k.name) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            // Inside an outer transaction so that the case's own change is undone afterwards.
+            ASSERT_TRUE(mill().BeginTrans());
+            if (*k.change) ASSERT_TRUE(mill().ExecuteSql(QString::fromUtf8(k.change)));
+            QString error;
+            EXPECT_FALSE(scm::fnMapWriteTab(mill(), choice, &error));
+            EXPECT_EQ(error, QString::fromUtf8(expected));
+            ASSERT_TRUE(mill().RollbackTrans());
+        }
+    }
 }
 
 TEST_F(MappingTest, FailingRowUndoesTheWholeSave)

@@ -5,12 +5,15 @@
 // connection that would not open stops a run at the approval count.
 #include "scm/scm_fixture.h"
 
+#include <functional>
+
 #include <QApplication>
 
 #include "app/messages.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
+#include "number_refusal.h"
 #include "pointer_at_boxes.h"
 #include "scm/transfer/KNTI0901_1.h"
 
@@ -184,6 +187,42 @@ TEST_F(TransferScreen, ApprovedDayRefusedAndAnErrorTextWithoutACompletionBox)
     s->BTNMAKE_Click();
     EXPECT_EQ(messages(), QStringList({"자료변환|생산 자료를 변환하시겠습니까?     ", "자료 변환 완료|생산자료 변환을 완료 하였습니다."}));
     EXPECT_EQ(held("PDPROD", "PDNO").size(), 1);
+}
+
+// The yarn button's own summary of a run that failed in part, whole, in each work language: each
+// part's line, sent, without data or with its error (the error's "오류" as the screen shows it).
+TEST_F(TransferScreen, TheYarnRunsSummarySpeaksTheWorkLanguage)
+{
+    KNTI0901_1* s = open();
+    ASSERT_NE(s, nullptr);
+    s->DATNOWDate->setText(scmtest::kDay);
+    yarnReturn("B9", "P2", "L1", "5"); // a return of the unmapped style: the returns fail
+    // The day's receipts deleted before anything went over: nothing of them to withdraw either.
+    ASSERT_TRUE(exec("DELETE FROM MK_YARN_IPHA"));
+    ASSERT_TRUE(exec("DELETE FROM MK_YARN_IPHA_MAIN"));
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        const char* korean;
+        const char* vietnamese;
+    };
+    const Case cases[] = {
+        {"no receipts", [] {}, "|원사입고: 자료 없음\r\n원사반품: SCM 연결코드가 없는 스타일이 있어 전송하지 않았습니다: ST-2오류",
+         "|Nhập sợi: Không có dữ liệu\r\nTrả sợi: Có style chưa có mã liên kết SCM nên không truyền dữ liệu: ST-2오류"},
+        {"receipts sent", [&] { receipt("R1", "P1", {{"L1", "100.5"}}); },
+         "|원사입고: 전송 완료\r\n원사반품: SCM 연결코드가 없는 스타일이 있어 전송하지 않았습니다: ST-2오류",
+         "|Nhập sợi: Đã truyền xong\r\nTrả sợi: Có style chưa có mã liên kết SCM nên không truyền dữ liệu: ST-2오류"},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.name) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            dialogs.answerMessage(platform::ID_YES);
+            s->BTNYARN_Click();
+            EXPECT_EQ(messages(), QStringList({kYarnQuestion, QString::fromUtf8(expected)}));
+        }
+    }
 }
 
 TEST_F(TransferScreen, ScmConnectionThatWouldNotOpenStopsTheRun)

@@ -4,6 +4,7 @@
 // failing midway keeps everything pending and a rerun delivers it once; two workstations running
 // one transfer give one result; an invoice's own hand-over and the day's transfer are one document.
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "scm/scm_fixture.h"
@@ -12,6 +13,8 @@
 #include <QUrl>
 
 #include "data/outbox.h"
+#include "db/sql/identifiers.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -159,6 +162,48 @@ TEST_F(ScmTest, SubsidiaryFailingMidwayKeepsAllPendingAndARerunDeliversOnce)
     ASSERT_TRUE(data::fnOutboxDeliver(s, "HS", &d, &why));
     EXPECT_EQ(d.delivered, 0);
     EXPECT_EQ(one("SELECT COUNT(*) FROM HSVINA.LINKSCM.dbo.PDIN"), "6");
+}
+
+// The transfer's own failures, whole, in each work language: a style without its link, the
+// subsidiary failing while it takes the copies, the subsidiary out of reach (last: on the server
+// its schema goes).
+TEST_F(ScmTest, ItsOwnFailuresSpeakTheWorkLanguage)
+{
+    struct Case {
+        const char* name;
+        std::function<QString()> run;
+        const char* korean;
+        const char* vietnamese;
+    };
+    receipt("R9", "P2", {{"L1", "5"}});
+    const Case cases[] = {
+        {"a style without its link", [&] { return transfer("IPHA"); },
+         "SCM 연결코드가 없는 스타일이 있어 전송하지 않았습니다: ST-2", "Có style chưa có mã liên kết SCM nên không truyền dữ liệu: ST-2"},
+        {"the subsidiary failing midway",
+         [&] {
+             scm::fnScmGatewayFailAfter(0);
+             const QString error = transfer("PROD");
+             scm::fnScmGatewayFailAfter(-1);
+             return error;
+         },
+         "해솔비나에 전달하지 못했습니다 (다음 전송 때 다시 보냅니다): the subsidiary's database stopped answering",
+         "Không chuyển được cho Haesol Vina (sẽ gửi lại ở lần truyền sau): the subsidiary's database stopped answering"},
+        {"the subsidiary out of reach",
+         [&] {
+             // On SQLite the mill's own connection, without the stand-in attached; on the server
+             // the stand-in's schema gone.
+             if (db::testsOnServer()) scm_->execNative("DROP SCHEMA IF EXISTS " + db::sql::pgIdentifier(scm::kScmDatabase) + " CASCADE");
+             return scm::fnScmDeliverDay(shell_->session(), "PROD", scmtest::kDay, "0003");
+         },
+         "해솔비나 SCM 데이터베이스에 연결할 수 없습니다. 자료는 전송 대기 중입니다.",
+         "Không kết nối được cơ sở dữ liệu SCM của Haesol Vina. Dữ liệu đang chờ truyền."},
+    };
+    for (const Case& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.name) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(c.run(), QString::fromUtf8(expected));
+        }
 }
 
 TEST_F(ScmTest, TwoWorkstationsRunningOneTransferGiveOneResult)

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -739,7 +740,7 @@ void KNTQ0210_2::fnDataSSQuery()
     const QString statement = fnProcedureText(&serialOk);
     QueryWait wait(*this);
     if (!serialOk)
-        platform::Dialogs::current().msgBox(QStringLiteral("원단명의 번호가 정수가 아닙니다. 0으로 조회합니다."), platform::MB_EXCLAMATION);
+        platform::Dialogs::current().msgBox(fnWorkText({"원단명의 번호가 정수가 아닙니다. 0으로 조회합니다.", "Số của tên vải không phải là số nguyên. Tra cứu với 0."}), platform::MB_EXCLAMATION);
     db::DbSession& db = *session();
     if (!db.OpenResult(statement)) {
         wait.end();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -41,7 +42,7 @@ std::optional<QString> serialValue(const QString& text)
     bool ok = false;
     const short n = text.trimmed().toShort(&ok);
     if (!ok) {
-        platform::Dialogs::current().msgBox(QStringLiteral("원단명의 번호가 정수가 아닙니다: ") + text, platform::MB_EXCLAMATION);
+        platform::Dialogs::current().msgBox(fnWorkText({"원단명의 번호가 정수가 아닙니다: ", "Số của tên vải không phải là số nguyên: "}) + text, platform::MB_EXCLAMATION);
         return std::nullopt;
     }
     return QString::number(n);

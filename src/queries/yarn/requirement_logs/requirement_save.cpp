@@ -2,6 +2,7 @@
 #include "queries/yarn/requirement_logs/requirement_log.h"
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "controls/grid/grid.h"
 #include "data/binding/statement_parts.h"
@@ -47,7 +48,7 @@ void RequirementLog::Data_Save()
         data::sbRefuseChangedRow(where);
         return;
     case orders::StyleMemoSave::Missing:
-        platform::Dialogs::current().msgBox(QStringLiteral("삭제된 스타일입니다. 다시 조회하십시오.") + where, platform::MB_EXCLAMATION,
+        platform::Dialogs::current().msgBox(fnWorkText({"삭제된 스타일입니다. 다시 조회하십시오.", "Style này đã bị xóa. Vui lòng tra cứu lại."}) + where, platform::MB_EXCLAMATION,
                                             QStringLiteral("저장실패"));
         return;
     case orders::StyleMemoSave::Failed:

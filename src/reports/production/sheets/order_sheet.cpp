@@ -1,5 +1,6 @@
 #include "reports/production/sheets/order_sheet.h"
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "data/dates.h"
 #include "db/connection.h"
@@ -77,7 +78,7 @@ std::optional<ReportRequest> fnOrderSheetButtonRequest(const OrderSheetInput& in
 {
     if (fnReportRefused(userCode)) return std::nullopt;
     std::optional<ReportRequest> r = fnOrderSheetRequest(in);
-    if (!r) sbErrorBox(QStringLiteral("생산일이 올바른 날짜가 아닙니다: '%1'").arg(in.date.trimmed()));
+    if (!r) sbErrorBox(fnWorkText({"생산일이 올바른 날짜가 아닙니다: '%1'", "Ngày sản xuất không phải là ngày hợp lệ: '%1'"}).arg(in.date.trimmed()));
     return r;
 }
 

@@ -14,6 +14,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "gridtools/grid_test_support.h"
+#include "number_refusal.h"
 #include "queries/yarn/issues/KNTQ0210_2.h"
 #include "queries/yarn/issues/issue_return_fixture.h"
 
@@ -419,6 +420,23 @@ TEST_F(KNTQ0210_2Screen, QueryOfTheMonth)
                            "|소계||||||2|40.00||||1|7.00",
                            "합계|||||||10|220.50||||3|17.00"}));
     EXPECT_FALSE(s->xPanel4->isVisible());
+}
+
+// A fabric name's number that is no whole number is told before the query, whole, in each work
+// language; the query runs with 0.
+TEST_F(KNTQ0210_2Screen, ASerialThatIsNoNumberIsToldInTheWorkLanguage)
+{
+    s->TxtCom_Code->setText({});
+    s->TXTWS_SERL->setText("1.5");
+    for (const auto& [language, expected] : {std::pair{"", "원단명의 번호가 정수가 아닙니다. 0으로 조회합니다."},
+                                             {"1", "Số của tên vải không phải là số nguyên. Tra cứu với 0."}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        const auto before = dialogs.shown().size();
+        press(BTN_QUERY);
+        ASSERT_GT(dialogs.shown().size(), before);
+        EXPECT_EQ(dialogs.shown()[before].text, QString::fromUtf8(expected));
+    }
 }
 
 TEST_F(KNTQ0210_2Screen, DrillDownQueriesOncePerHandOver)

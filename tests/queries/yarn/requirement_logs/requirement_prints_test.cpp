@@ -2,6 +2,8 @@
 // print hands its report (id, formula texts, every value by position), the viewer's zoom, the use
 // log, the toolbar print refused without rows, the double-click by column and row kind, and the
 // drill-down into the lot's movement query with the conditions it hands over.
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "gridtools/grid_test_support.h"
+#include "number_refusal.h"
 #include "platform/registry.h"
 #include "platform/scoped_env.h"
 #include "queries/yarn/requirement_logs/KNTQ0107_1.h"
@@ -213,6 +216,42 @@ TEST_F(LogPrints, TheLogsPrintEdgeCases)
     const QStringList told = boxes();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains("7A")) << told[0].toStdString();
+}
+
+// A worksheet serial that is no number, told whole in each work language: the log's print with the
+// serial typed, the notice of a row whose serial cell holds one.
+TEST_F(LogPrints, ASerialThatIsNoNumberIsToldInTheWorkLanguage)
+{
+    auto* s = query<KNTQ0107_3>("KNTQ0107_3", issueRows());
+    ASSERT_NE(s, nullptr);
+    s->SSNav.SS->SetActiveCell(6, 1);
+    const struct {
+        const char* what;
+        std::function<void()> print;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"the log's print", [&] {
+             s->TXTWS_SERL->setText("7A");
+             EXPECT_TRUE(s->fnLogPrintRequest().has_value());
+         },
+         "원단명의 번호가 정수가 아닙니다: 7A", "Số của tên vải không phải là số nguyên: 7A"},
+        {"a row's notice", [&] {
+             s->SSNav.SS->SetText(24, 1, "8B"); // the issue side's worksheet serial
+             s->fnNoticeRequest();
+         },
+         "원단명의 번호가 정수가 아닙니다: 8B", "Số của tên vải không phải là số nguyên: 8B"},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            boxes();
+            c.print();
+            const QStringList told = boxes();
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_EQ(told[0].section('|', 1), QString::fromUtf8(expected));
+        }
 }
 
 TEST_F(LogPrints, TheRowPrintsHandOverTheCurrentRow)

@@ -8,6 +8,7 @@
 #include "controls/grid/grid.h"
 #include "db/db_session.h"
 #include "gridtools/grid_test_support.h"
+#include "number_refusal.h"
 #include "queries/yarn/requirement_logs/KNTQ0107_1.h"
 #include "queries/yarn/requirement_logs/KNTQ0107_3.h"
 #include "queries/yarn/day_log_fixture.h"
@@ -148,6 +149,24 @@ public:
         shell_ = std::make_unique<ShellHarness>(QStringLiteral("TESTER"), QString(), true);
     }
 };
+
+// A style deleted since the query, refused whole in each work language (the title is the
+// screen's own).
+TEST_F(MemoSaveShared, ADeletedStyleIsRefusedInTheWorkLanguage)
+{
+    auto* s = queryDay(open<KNTQ0107_3>("KNTQ0107_3"));
+    ASSERT_NE(s, nullptr);
+    edit(*s, "P2", "MINE TOO");
+    ASSERT_TRUE(exec("DELETE FROM MK_JSTYLE WHERE PO_NO = 'P2'"));
+    for (const auto& [language, expected] : {std::pair{"", "저장실패|삭제된 스타일입니다. 다시 조회하십시오. (STYLE NO: ST-B)"},
+                                             {"1", "저장실패|Style này đã bị xóa. Vui lòng tra cứu lại. (STYLE NO: ST-B)"}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        boxes();
+        EXPECT_EQ(save(*s, 3, true).size(), 1);
+        EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(expected)});
+    }
+}
 
 TEST_F(MemoSaveShared, RefusedWithNothingWritten)
 {

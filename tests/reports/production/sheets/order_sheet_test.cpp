@@ -2,6 +2,7 @@
 // shop floor's order) and the button's request (the day text and its weekday, empty conditions,
 // a date that is no date).
 #include "finance/reports/report_golden.h"
+#include "number_refusal.h"
 #include "production/production_fixture.h"
 #include "platform/settings.h"
 #include "reports/common/report_access.h"
@@ -163,6 +164,20 @@ TEST_F(OrderSheet, TheButtonsRefusals)
         if (c.box) EXPECT_EQ(dialogs.shown().back().text, QString::fromUtf8(c.box));
     }
     platform::Settings::clearOverrides();
+}
+
+// The date's refusal, whole, in each work language.
+TEST_F(OrderSheet, TheDatesRefusalSpeaksTheWorkLanguage)
+{
+    for (const auto& [language, expected] : {std::pair{"", "생산일이 올바른 날짜가 아닙니다: '2023/02/29'"},
+                                             {"1", "Ngày sản xuất không phải là ngày hợp lệ: '2023/02/29'"}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        const qsizetype before = dialogs.shown().size();
+        EXPECT_FALSE(reports::fnOrderSheetButtonRequest({"2023/02/29", "", "", "", ""}, "S1001").has_value());
+        ASSERT_EQ(dialogs.shown().size() - before, 1);
+        EXPECT_EQ(dialogs.shown().back().text, QString::fromUtf8(expected));
+    }
 }
 
 // The sheet on the fixture: a page per section, the day line before the night line, the sample's
