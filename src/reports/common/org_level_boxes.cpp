@@ -1,5 +1,7 @@
 #include "reports/common/org_level_boxes.h"
 
+#include "app/language.h"
+
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
 #include "app/shell/error_box.h"
@@ -25,7 +27,7 @@ std::optional<LevelReportStart> fnLevelReportStart(const LevelReportChoice& choi
 {
     if (choice.id.isEmpty()) {
         // a level list left without a level names no report: nothing to fetch or to log
-        sbErrorBox(QStringLiteral("출력할 보고서가 없습니다: 구분을 선택하십시오."));
+        sbErrorBox(fnWorkText({"출력할 보고서가 없습니다: 구분을 선택하십시오.", "Không có báo cáo để in: hãy chọn phân loại."}));
         return std::nullopt;
     }
     const std::optional<int> count = fnNeedleCount(needles);

@@ -2,6 +2,8 @@
 // options call for, the statement read on the panel's session, the sheet built whole, then the
 // workbook written into the user's temporary folder and opened with the desktop's program.
 #include <QDateTime>
+
+#include "app/language.h"
 #include <QDir>
 #include <QStandardPaths>
 
@@ -68,7 +70,7 @@ QString KNTQ0950::fnExportStockExcel()
     QString error;
     if (!fnWriteStockWorkbook(sheet, path, &error)) return warn(error, gsMsgTitle());
     sbMousePointer_Default();
-    if (!platform::Dialogs::current().openDocument(path)) return warn(QStringLiteral("엑셀 파일을 열 수 없습니다: ") + path, gsMsgTitle());
+    if (!platform::Dialogs::current().openDocument(path)) return warn(fnWorkText({"엑셀 파일을 열 수 없습니다: ", "Không mở được tệp Excel: "}) + path, gsMsgTitle());
     return path;
 }
 

@@ -1,5 +1,7 @@
 #include "reports/production/production_amounts.h"
 
+#include "app/language.h"
+
 #include <QDate>
 
 #include "db/registry.h"
@@ -16,7 +18,7 @@ data::Decimal fnProductionFigure(const QString& text)
 void sbRequireProductionDay(const QString& day, const std::string& procedure)
 {
     if (day.size() != 10 || !QDate::fromString(day, QStringLiteral("yyyy/MM/dd")).isValid())
-        throw db::ProcedureError(procedure + ": 생산일이 올바른 날짜가 아닙니다: " + day.toStdString());
+        throw db::ProcedureError(procedure + ": " + fnWorkText({"생산일이 올바른 날짜가 아닙니다: ", "Ngày sản xuất không phải là ngày hợp lệ: "}).toStdString() + day.toStdString());
 }
 
 std::string fnFirstRoundPriceJoin(const std::string& a)

@@ -1,5 +1,7 @@
 #include "reports/requirement_log/KNTQ0107_0.h"
 
+#include "app/language.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -283,7 +285,7 @@ void KNTQ0107_0::fnDataSSQuery()
     const std::vector<QStringList> records = fnResultRows(23);
     QStringList errors;
     rows_ = reports::fnNoticeLogFill(records, OPTK->Value() ? -1 : 2, &errors);
-    for (const QString& e : errors) sbErrorBox(QStringLiteral("숫자가 아닙니다: ") + e);
+    for (const QString& e : errors) sbErrorBox(fnWorkText({"숫자가 아닙니다: ", "Không phải là số: "}) + e);
     reports::sbNoticeLogShow(*SS, rows_);
     msMode = QStringLiteral("조회");
 }

@@ -2,6 +2,8 @@
 // groups, and the workbook written from it.
 #include "reports/inout/workbook/stock_workbook.h"
 
+#include "app/language.h"
+
 #include <QDate>
 #include <QFile>
 #include <array>
@@ -187,7 +189,7 @@ StockSheet fnStockSheet(int level, const QString& dateText, int workKind, const 
         for (int q = 0; q < 9; ++q) {
             const QString text = r.value(10 + q).trimmed();
             const std::optional<Decimal> value = Decimal::parse(text.isEmpty() ? QStringLiteral("0") : text);
-            if (!value) return sh.error = QStringLiteral("숫자가 아닌 수량입니다: ") + text, sh;
+            if (!value) return sh.error = fnWorkText({"숫자가 아닌 수량입니다: ", "Số lượng không phải là số: "}) + text, sh;
             add[std::size_t(q)] = *value;
             if (value->isZero()) continue;
             line[int(keys.size()) + q] = q == kLossAt ? (*value * Decimal::fromUnits(1, 2)).text() : text;
@@ -289,7 +291,7 @@ bool fnWriteStockWorkbook(const StockSheet& sh, const QString& path, QString* er
     const QList<int> keys = keyPositions(sh.level);
     if (keys.isEmpty()) return failed(QStringLiteral("no such level"));
     const controls::XlsxLibrary* xl = controls::xlsxLibrary();
-    if (!xl) return failed(QStringLiteral("엑셀 파일을 만들 수 없습니다 (libxlsxwriter)."));
+    if (!xl) return failed(fnWorkText({"엑셀 파일을 만들 수 없습니다 (libxlsxwriter).", "Không tạo được tệp Excel (libxlsxwriter)."}));
     const int nKeys = int(keys.size());
     const int lastCol = nKeys + 8, firstQty = nKeys, lossCol = nKeys + kLossAt;
     const int labelEnd = sh.level == 6 ? 5 : nKeys - 1;
@@ -365,7 +367,7 @@ bool fnWriteStockWorkbook(const StockSheet& sh, const QString& path, QString* er
 
     const QByteArray file = path.toUtf8();
     lxw_workbook* wb = xl->workbook_new(file.constData());
-    if (!wb) return failed(QStringLiteral("엑셀 파일을 만들 수 없습니다: ") + path);
+    if (!wb) return failed(fnWorkText({"엑셀 파일을 만들 수 없습니다: ", "Không tạo được tệp Excel: "}) + path);
     lxw_worksheet* ws = xl->workbook_add_worksheet(wb, nullptr);
     std::map<Look, lxw_format*> formats;
     const auto formatOf = [&](const Look& l) -> lxw_format* {
@@ -426,7 +428,7 @@ bool fnWriteStockWorkbook(const StockSheet& sh, const QString& path, QString* er
         write(m.r1, m.c1, shown, f);
     }
     const lxw_error closed = controls::fnWorkbookClose(*xl, wb, path);
-    if (closed != LXW_NO_ERROR) return failed(QStringLiteral("엑셀 파일을 쓸 수 없습니다: ") + path);
+    if (closed != LXW_NO_ERROR) return failed(fnWorkText({"엑셀 파일을 쓸 수 없습니다: ", "Không ghi được tệp Excel: "}) + path);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "reports/production/rank/work_rank.h"
 
+#include "app/language.h"
+
 #include <QDate>
 #include <algorithm>
 #include <map>
@@ -56,8 +58,8 @@ int fnBuildWorkRank(db::Connection& c, const QString& day, const QString& kind, 
     const std::optional<QString> from = fnWorkRankFrom(day, kind);
     if (!from)
         throw db::ProcedureError(fnWorkRankFrom(day, QStringLiteral("0"))
-                                     ? "KNTQ0304_NEW_WORK_RANK: 기간구분이 올바르지 않습니다: " + kind.toStdString()
-                                     : "KNTQ0304_NEW_WORK_RANK: 생산일이 올바른 날짜가 아닙니다: " + day.toStdString());
+                                     ? "KNTQ0304_NEW_WORK_RANK: " + fnWorkText({"기간구분이 올바르지 않습니다: ", "Phân loại kỳ không đúng: "}).toStdString() + kind.toStdString()
+                                     : "KNTQ0304_NEW_WORK_RANK: " + fnWorkText({"생산일이 올바른 날짜가 아닙니다: ", "Ngày sản xuất không phải là ngày hợp lệ: "}).toStdString() + day.toStdString());
 
     production::ProductionFactsConditions cond;
     cond.from = from->toStdString();

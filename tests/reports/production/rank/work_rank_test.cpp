@@ -5,6 +5,7 @@
 //  - W3 on M3 (P9 at 38,500, target 100.00): 120.50 kg; at night on M3 (P8, no price) 10.00 kg;
 //    on 2031/03/02 200.00 kg on M1.
 #include "db/connection.h"
+#include "number_refusal.h"
 #include "db/registry.h"
 #include "finance/reports/report_golden.h"
 #include "queries/yarn/query_fixture.h"
@@ -134,6 +135,30 @@ TEST_F(WorkRank, ARebuildReplacesAndABadCallLeavesTheRowsAsTheyWere)
     } refused[] = {{"", "0"}, {"2031/02/30", "0"}, {"x'); DELETE FROM MK_WORK_RANK; --", "0"}, {"2031/03/10", "3"}};
     for (const auto& r : refused) EXPECT_THROW(build(r.day, r.kind), std::exception) << r.day << " " << r.kind;
     EXPECT_EQ(stored("0").size(), 4);
+}
+
+// The procedure's refusals of a day that is none and of a period it does not know, in the work
+// language.
+TEST_F(WorkRank, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const struct {
+        const char *language, *day, *kind, *says;
+    } cases[] = {
+        {"", "2031/02/30", "0", "생산일이 올바른 날짜가 아닙니다: 2031/02/30"},
+        {"1", "2031/02/30", "0", "Ngày sản xuất không phải là ngày hợp lệ: 2031/02/30"},
+        {"", "2031/03/10", "3", "기간구분이 올바르지 않습니다: 3"},
+        {"1", "2031/03/10", "3", "Phân loại kỳ không đúng: 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.day) + " " + c.kind + " " + c.language);
+        numbertest::WorkLanguage work(QString::fromLatin1(c.language));
+        try {
+            build(c.day, c.kind);
+            ADD_FAILURE() << "not refused";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.says))) << e.what();
+        }
+    }
 }
 
 // The ranking's pages on the small floor: by knitted kg (W1 and W2 sharing the first place), and
