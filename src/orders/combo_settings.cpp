@@ -29,7 +29,7 @@ QString fnComboSettingRefusal(std::size_t index, const QString& value, const QSt
 {
     const QString caption = QString::fromUtf8(kComboSettingCaptions.at(index));
     return fnLangText(TextPair{"%1 값은 0 이상 999,999.99 이하의 숫자로 소수 두 자리까지 입력하십시오: %2",
-                               "%1 phai la so tu 0 den 999,999.99, toi da hai so le: %2"},
+                               "%1 phải là số từ 0 đến 999,999.99, tối đa hai chữ số thập phân: %2"},
                       gsWorkGubn)
                .arg(caption, value)
         + where;

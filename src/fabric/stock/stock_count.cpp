@@ -1,5 +1,7 @@
 #include "fabric/stock/stock_count.h"
 
+#include "app/language.h"
+
 #include <QDate>
 #include <cmath>
 #include <map>
@@ -22,7 +24,7 @@ bool fnSaveStockCount(db::DbSession& db, const std::vector<StockCountRow>& rows,
         const QString keys[] = {r.comCode, r.poNo, r.lotNo, r.iptCode, r.subCom, r.makeCom, r.brand};
         bool filled = data::fnIsStrictDate(r.stdDate) && ws && name && r.rolls >= 0 && r.kg >= 0;
         for (const QString& k : keys) filled = filled && !k.trimmed().isEmpty();
-        if (!filled) return (*error = QStringLiteral("원단 재고 행이 완전하지 않습니다: %1 %2 %3").arg(r.stdDate, r.poNo, r.lotNo), false);
+        if (!filled) return (*error = fnWorkText({"원단 재고 행이 완전하지 않습니다: %1 %2 %3", "Dòng tồn kho vải chưa đủ: %1 %2 %3"}).arg(r.stdDate, r.poNo, r.lotNo), false);
     }
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     const QString where = QStringLiteral(" WHERE STD_DATE = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND NAME_NO = ? AND LOT_NO = ? "

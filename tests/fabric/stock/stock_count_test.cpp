@@ -2,6 +2,7 @@
 // batch holding an incomplete row written not at all.
 #include "fabric/fabric_fixture.h"
 #include "fabric/stock/stock_count.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -36,6 +37,21 @@ TEST_F(StockCount, RowsByTheirKeysAndNothingOfAnIncompleteBatch)
         EXPECT_FALSE(fabric::fnSaveStockCount(*session, {row("L4", 9, 9), c.bad}, "TESTER", &error)) << c.what;
         EXPECT_FALSE(error.isEmpty()) << c.what;
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_REAL_FAB"), "2") << c.what;
+    }
+}
+
+// The refusal of an incomplete row, in the work language.
+TEST_F(StockCount, AnIncompleteRowIsRefusedInTheWorkLanguage)
+{
+    for (const auto& [language, says] : {std::pair{"", "원단 재고 행이 완전하지 않습니다: 2026/02/30 P000000001 L3"},
+                                         {"1", "Dòng tồn kho vải chưa đủ: 2026/02/30 P000000001 L3"}}) {
+        SCOPED_TRACE(language);
+        numbertest::WorkLanguage work(QString::fromLatin1(language));
+        StockCountRow bad = row("L3", 1, 1);
+        bad.stdDate = "2026/02/30";
+        QString error;
+        EXPECT_FALSE(fabric::fnSaveStockCount(*session, {bad}, "TESTER", &error));
+        EXPECT_EQ(error, QString::fromUtf8(says));
     }
 }
 
