@@ -59,7 +59,10 @@ void sbMessages_Init(const QString& workGubn)
     // A box that a screen shows without a title of its own carries the program's title, and
     // every box's buttons speak the work language.
     platform::setMessageBoxWords({gsMsgTitle(), fnLangText(kButtons[0], workGubn), fnLangText(kButtons[1], workGubn),
-                                  fnLangText(kButtons[2], workGubn), fnLangText(kButtons[3], workGubn)});
+                                  fnLangText(kButtons[2], workGubn), fnLangText(kButtons[3], workGubn),
+                                  fnLangText(TextPair{"처음 %1건만 보입니다. 찾을 내용을 더 입력하십시오.",
+                                                      "Chỉ hiện %1 dòng đầu. Hãy nhập thêm nội dung cần tìm."},
+                                             workGubn)});
     // A write that met a stored key reads as the program's refusal in the same language.
     app::sbKeyRefusal_Init(fnIsVietnamese(workGubn));
 }

@@ -42,6 +42,8 @@ int msgBoxCancelAnswer(int flags);
 struct MessageBoxWords {
     QString title;
     QString ok, cancel, yes, no;
+    // A finder's note that it shows only its first %1 rows.
+    QString finderFirstRows = QStringLiteral("처음 %1건만 보입니다. 찾을 내용을 더 입력하십시오.");
 };
 void setMessageBoxWords(const MessageBoxWords& words);
 const MessageBoxWords& messageBoxWords();

@@ -117,7 +117,7 @@ void FinderDialog::readPage()
     const bool cut = rows.size() > kFinderShownRows;
     if (cut) rows.resize(kFinderShownRows);
     setRows(rows);
-    more_->setText(QStringLiteral("처음 %1건만 보입니다. 찾을 내용을 더 입력하십시오.").arg(kFinderShownRows));
+    more_->setText(messageBoxWords().finderFirstRows.arg(kFinderShownRows));
     more_->setVisible(cut);
     if (model_->rowCount() > 0)
         table_->setCurrentIndex(filter_->index(0, 0));
