@@ -17,6 +17,17 @@ namespace orders {
 
 bool fnComboTotalInBand(double total) { return total >= 99.999 && total <= 100.001; }
 
+QString fnComboColumnText(int nth) { return fnWorkText({"%1번째 콤보 열", "Cột combo thứ %1"}).arg(nth); }
+QString fnComboErrorTitle() { return fnWorkText({"콤보 오류", "Lỗi combo"}); }
+QString fnComboNameMissingText(const QString& column)
+{
+    return fnWorkText({"%1의 콤보명을 입력하십시오.", "%1: hãy nhập tên combo."}).arg(column);
+}
+QString fnComboCellWrongText(int row, int col, const QString& typed)
+{
+    return fnWorkText({"%1행 %2열의 값(%3)이 잘못 입력되었습니다.", "Giá trị (%3) ở dòng %1 cột %2 bị nhập sai."}).arg(row).arg(col).arg(typed);
+}
+
 } // namespace orders
 
 std::optional<double> fnTypedNumber(const QString& text, int scale) { return fnStrictNumber(text, scale); }

@@ -20,6 +20,14 @@ bool fnComboTotalInBand(double total);
 inline constexpr int kFirstComboCol = 6;
 inline constexpr int kFirstYarnRow = 3;
 
+// What the checks of a combination grid (a worksheet's, a sample's) say, in the work language:
+// "2번째 콤보 열" for the second combination column, the title of their refusals, a combination
+// without its name, and a cell whose value is no share or loss rate.
+QString fnComboColumnText(int nth);
+QString fnComboErrorTitle();
+QString fnComboNameMissingText(const QString& column);
+QString fnComboCellWrongText(int row, int col, const QString& typed);
+
 } // namespace orders
 
 // The totals row (the last) of a combination grid, each total in red while its combination has a

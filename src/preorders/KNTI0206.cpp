@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -488,8 +489,10 @@ bool KNTI0206::fnBusinessRule()
     const std::vector<ChildPair> children = fnChildPairs();
     if (const ChildPair* stale = fnChildPairsAtSave(children)) {
         dialogs.msgBox(stale->code == TXTPO_NO
-                           ? QStringLiteral("선택한 STYLE이 거래처의 STYLE이 아닙니다. STYLE을 다시 선택하십시오.")
-                           : QStringLiteral("선택한 바이어/팀이 바이어의 팀이 아닙니다. 바이어를 다시 선택하십시오."),
+                           ? fnWorkText({"선택한 STYLE이 거래처의 STYLE이 아닙니다. STYLE을 다시 선택하십시오.",
+                                         "STYLE đã chọn không phải là STYLE của khách hàng. Hãy chọn lại STYLE."})
+                           : fnWorkText({"선택한 바이어/팀이 바이어의 팀이 아닙니다. 바이어를 다시 선택하십시오.",
+                                         "Buyer/nhóm đã chọn không phải là nhóm của buyer. Hãy chọn lại buyer."}),
                        platform::MB_EXCLAMATION, QStringLiteral("입력오류"));
         stale->name->setFocus();
         return false;

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/shell/error_box.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "app/screen_registry.h"
 #include "controls/buttons.h"
@@ -242,8 +243,10 @@ bool KNTQ0108::fnDataSSQuery()
     Grid->sbRefresh();
     if (lines.notNumbers > 0)
         platform::Dialogs::current().msgBox(
-            QStringLiteral("수량이 숫자가 아닌 값 %1개는 소계와 합계에서 빠졌습니다.").arg(lines.notNumbers),
-            platform::MB_EXCLAMATION, QStringLiteral("수량 확인"));
+            fnWorkText({"수량이 숫자가 아닌 값 %1개는 소계와 합계에서 빠졌습니다.",
+                        "%1 giá trị số lượng không phải là số đã bị loại khỏi tổng phụ và tổng cộng."})
+                .arg(lines.notNumbers),
+            platform::MB_EXCLAMATION, fnWorkText({"수량 확인", "Kiểm tra số lượng"}));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "app/language.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
 #include "data/lookups/lookups.h"
@@ -144,8 +145,10 @@ bool fnConsultantResolved(cText* code, cText* name)
         return true;
     code->setText({});
     platform::Dialogs::current().msgBox(
-        QStringLiteral("상담자 '%1'을(를) 찾을 수 없습니다. 목록(F9)에서 고르거나 지우고 조회하십시오.").arg(typed),
-        platform::MB_EXCLAMATION, QStringLiteral("상담자 확인"));
+        fnWorkText({"상담자 '%1'을(를) 찾을 수 없습니다. 목록(F9)에서 고르거나 지우고 조회하십시오.",
+                    "Không tìm thấy người tư vấn '%1'. Hãy chọn trong danh sách (F9) hoặc xóa đi rồi tra cứu."})
+            .arg(typed),
+        platform::MB_EXCLAMATION, fnWorkText({"상담자 확인", "Kiểm tra người tư vấn"}));
     name->setFocus();
     return false;
 }

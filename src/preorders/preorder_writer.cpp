@@ -2,9 +2,11 @@
 
 #include <QDateTime>
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "data/binding/bound_controls.h"
 #include "data/binding/form_save.h"
+#include "data/binding/statement_parts.h"
 #include "data/dates.h"
 #include "data/feedback.h"
 #include "db/db_session.h"
@@ -26,7 +28,7 @@ db::Value number(double d, int decimals) { return db::Value(QString::number(d, '
 QString fnPreOrderRefusal(db::DbSession& db, const PreOrderRecord& r)
 {
     if (!data::fnIsStrictDate(r.counselDate))
-        return QStringLiteral("상담일자 '%1' 은(는) 달력에 있는 날이 아닙니다.").arg(r.counselDate);
+        return fnWorkText({"상담일자 '%1' 은(는) 달력에 있는 날이 아닙니다.", "Ngày tư vấn '%1' không phải là ngày có trên lịch."}).arg(r.counselDate);
     // The status is one of the codes the screen offers: without one a query would count the
     // pre-order as decided on no day.
     if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '24' AND CLASS_CODE = ?"),
@@ -34,11 +36,13 @@ QString fnPreOrderRefusal(db::DbSession& db, const PreOrderRecord& r)
         return db.ErrorText();
     const bool known = !db.EOF() && db.GData(0).toInt() > 0;
     db.MClose();
-    if (!known) return QStringLiteral("본작업 통지 상태 '%1' 은(는) 예비오더 상태코드에 없습니다.").arg(r.status);
+    if (!known) return fnWorkText({"본작업 통지 상태 '%1' 은(는) 예비오더 상태코드에 없습니다.",
+                                          "Trạng thái thông báo sản xuất chính thức '%1' không có trong mã trạng thái của đơn hàng sơ bộ."}).arg(r.status);
     const bool open = r.status == QLatin1String(kOpenStatus);
-    if (!open && r.decisionDate.isEmpty()) return QStringLiteral("본작업 통지(예비가 아닌 상태)에는 통지일자가 있어야 합니다.");
+    if (!open && r.decisionDate.isEmpty()) return fnWorkText({"본작업 통지(예비가 아닌 상태)에는 통지일자가 있어야 합니다.",
+                                                                  "Thông báo sản xuất chính thức (trạng thái không phải sơ bộ) phải có ngày thông báo."});
     if (!r.decisionDate.isEmpty() && !data::fnIsStrictDate(r.decisionDate))
-        return QStringLiteral("본작업 통지일자 '%1' 은(는) 달력에 있는 날이 아닙니다.").arg(r.decisionDate);
+        return fnWorkText({"본작업 통지일자 '%1' 은(는) 달력에 있는 날이 아닙니다.", "Ngày thông báo sản xuất chính thức '%1' không phải là ngày có trên lịch."}).arg(r.decisionDate);
     // the declared sizes of the text columns
     const struct {
         const QString& value;
@@ -49,7 +53,7 @@ QString fnPreOrderRefusal(db::DbSession& db, const PreOrderRecord& r)
                  {r.subclass, 3, "TFS_CODE"},   {r.yarnKind, 50, "YARN_GUBUN"}, {r.expectDate, 21, "EXPECT_DATE"}, {r.deliveryDate, 21, "DELI_DATE"},
                  {r.manager, 8, "BUSINESS_MANAGER"}, {r.poNo, 10, "PO_NO"}, {r.cancelNote, 255, "CANCEL_NOTE"}};
     for (const auto& s : sizes)
-        if (s.value.size() > s.size) return QStringLiteral("%1 은(는) %2자를 넘을 수 없습니다.").arg(QLatin1String(s.column)).arg(s.size);
+        if (s.value.size() > s.size) return data::fnCharLimitText(QLatin1String(s.column), s.size);
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/user_edit.h"
 #include "data/binding/fills.h"
+#include "number_refusal.h"
 #include "preorders/KNTI0206.h"
 
 namespace {
@@ -358,6 +359,49 @@ TEST_F(EntryTest, AnotherCustomerDropsTheStyleOfTheOneBefore)
     boxes();
     s->Data_Save();
     EXPECT_EQ(boxes().value(0), "입력오류|선택한 STYLE이 거래처의 STYLE이 아닙니다. STYLE을 다시 선택하십시오.");
+    EXPECT_EQ(count("MK_PRE_ORDER"), 0);
+}
+
+// The entry screen's own refusals of a pair kept from another parent, whole, in each work language:
+// Korean, and Vietnamese when the work language is "1". Nothing refused is saved.
+TEST_F(EntryTest, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    const auto saved = [this, s](const char* customer, const char* poNo, const char* style, const char* buyer,
+                                 const char* team, const char* teamName) {
+        return [=, this] {
+            s->TxtCust_CODE->setText(customer);
+            s->TXTPO_NO->setText(poNo);
+            s->TXTSTYLE_NO->setText(style);
+            s->TXTBUY_CODE->setText(buyer);
+            s->TXTDIV_CODE->setText(team);
+            s->TXTDIV_NAME->setText(teamName);
+            s->DATCOUNSEL_DATE->setText("2031/03/14");
+            boxes();
+            s->Data_Save();
+            return boxes().join('/');
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<QString()> refusal;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"a style of another customer", saved("0102", "P000000002", "ONE-2", "", "", ""),
+         "입력오류|선택한 STYLE이 거래처의 STYLE이 아닙니다. STYLE을 다시 선택하십시오.",
+         "입력오류|STYLE đã chọn không phải là STYLE của khách hàng. Hãy chọn lại STYLE."},
+        {"a buyer team of another buyer", saved("0101", "", "", "NK01", "002", "ORIGINALS"),
+         "입력오류|선택한 바이어/팀이 바이어의 팀이 아닙니다. 바이어를 다시 선택하십시오.",
+         "입력오류|Buyer/nhóm đã chọn không phải là nhóm của buyer. Hãy chọn lại buyer."},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
+        }
     EXPECT_EQ(count("MK_PRE_ORDER"), 0);
 }
 

@@ -11,10 +11,15 @@
 #include "controls/grid/grid.h"
 #include "controls/boxes/text_box.h"
 #include "controls/user_edit.h"
+#include "db/registry.h"
+#include "db/result_set.h"
+#include "number_refusal.h"
 #include "preorders/KNTI0206.h"
 #include "preorders/KNTQ0108.h"
 #include "preorders/KNTQ0109.h"
 #include "preorders/nav_grid.h"
+#include "preorders/preorders.h"
+#include "preorders/subtotals.h"
 
 namespace {
 
@@ -111,6 +116,61 @@ TEST_F(QueryScreensTest, ATypedConsultantRestrictsOrIsRefused)
     EXPECT_EQ(q->CHKRES->Value(), 1) << "the tick stays";
     press(BTN_QUERY);
     EXPECT_EQ(q->Grid->SS().MaxRows(), 5) << "pre-orders only: two and a subtotal each, and the total";
+}
+
+// The list's own notices, whole, in each work language: Korean, and Vietnamese when the work
+// language is "1" (a consultant typed that is nobody, quantities that are no numbers left out of
+// the sums).
+TEST_F(QueryScreensTest, ItsOwnNoticesSpeakTheWorkLanguage)
+{
+    auto* q = open<KNTQ0108>("KNTQ0108");
+    ASSERT_NE(q, nullptr);
+    const struct {
+        const char* what;
+        std::function<QString()> notice;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"a consultant typed that is nobody",
+         [&] {
+             q->TxtSale_SCode->setText({});
+             q->TxtSale_Name->setText("없는사람");
+             press(BTN_QUERY);
+             q->TxtSale_Name->setText({});
+             return boxes().join('/');
+         },
+         "상담자 확인|상담자 '없는사람'을(를) 찾을 수 없습니다. 목록(F9)에서 고르거나 지우고 조회하십시오.",
+         "Kiểm tra người tư vấn|Không tìm thấy người tư vấn '없는사람'. Hãy chọn trong danh sách (F9) hoặc xóa đi rồi tra cứu."},
+        {"quantities that are no numbers",
+         [&] {
+             // the list as a server could give it: two quantities of one row no numbers
+             db::Registry::instance().addProcedure("KNTQ0108", [](db::ProcedureContext& ctx) {
+                 std::vector<std::string> names;
+                 std::vector<db::Value> row;
+                 for (int i = 0; i < preorders::kListFields; ++i) {
+                     names.push_back("F" + std::to_string(i));
+                     row.emplace_back(std::string(i == preorders::kFirstQuantityField       ? "12x"
+                                                  : i == preorders::kFirstQuantityField + 1 ? "-"
+                                                  : i == preorders::kConsultantField        ? "김영업"
+                                                                                            : ""));
+                 }
+                 db::ResultSet out(names);
+                 out.appendRow(row);
+                 ctx.addResult(std::move(out));
+             });
+             press(BTN_QUERY);
+             preorders::sbRegisterProcedures(db::Registry::instance());
+             return boxes().join('/');
+         },
+         "수량 확인|수량이 숫자가 아닌 값 2개는 소계와 합계에서 빠졌습니다.",
+         "Kiểm tra số lượng|2 giá trị số lượng không phải là số đã bị loại khỏi tổng phụ và tổng cộng."},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(c.notice(), QString::fromUtf8(expected));
+        }
 }
 
 TEST_F(QueryScreensTest, ConsultationModesAndCrossTables)

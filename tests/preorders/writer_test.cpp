@@ -6,6 +6,7 @@
 #include "preorders/preorders_fixture.h"
 
 #include "db/db_session.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -130,6 +131,60 @@ TEST_F(PreOrderWriter, TheVolumeFamilyMakesDecidedOpenAndCancelledOnes)
                                       "AND J.PO_NO = A.PO_NO)"),
               0);
     EXPECT_EQ(count("MK_PRE_ORDER", "COM_CODE NOT IN ('0101', '0102')"), 0) << "only the customers that sell and trade";
+}
+
+// The writer's and the numbering's own refusals, whole, in each work language: Korean, and
+// Vietnamese when the work language is "1". Nothing refused is written.
+TEST_F(PreOrderWriter, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const auto refused = [this](std::function<void(preorders::PreOrderRecord&)> spoil, const char* highest = nullptr) {
+        return [=, this] {
+            if (highest) {
+                EXPECT_TRUE(preOrder(highest, {{"COUNSEL_DATE", "'2026/02/01'"}, {"STATUS", "'2'"}}));
+            }
+            std::vector<preorders::PreOrderRecord> records{record("2026/02/10")};
+            spoil(records[0]);
+            QString why;
+            EXPECT_FALSE(write(records, &why));
+            EXPECT_EQ(count("MK_PRE_ORDER", "INS_SCODE = 'TESTER'"), 0);
+            if (highest) {
+                EXPECT_TRUE(exec(QStringLiteral("DELETE FROM MK_PRE_ORDER WHERE RECEIPT_NO = '%1'").arg(highest)));
+            }
+            return why;
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<QString()> refusal;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"a consultation date that is no day", refused([](auto& r) { r.counselDate = "2026/02/30"; }),
+         "상담일자 '2026/02/30' 은(는) 달력에 있는 날이 아닙니다.", "Ngày tư vấn '2026/02/30' không phải là ngày có trên lịch."},
+        {"a status the status codes lack", refused([](auto& r) { r.status = "9"; }),
+         "본작업 통지 상태 '9' 은(는) 예비오더 상태코드에 없습니다.",
+         "Trạng thái thông báo sản xuất chính thức '9' không có trong mã trạng thái của đơn hàng sơ bộ."},
+        {"a decision without its date", refused([](auto& r) { r.status = "1"; }),
+         "본작업 통지(예비가 아닌 상태)에는 통지일자가 있어야 합니다.",
+         "Thông báo sản xuất chính thức (trạng thái không phải sơ bộ) phải có ngày thông báo."},
+        {"a decision date that is no day", refused([](auto& r) { r.status = "3", r.decisionDate = "2026/13/01"; }),
+         "본작업 통지일자 '2026/13/01' 은(는) 달력에 있는 날이 아닙니다.",
+         "Ngày thông báo sản xuất chính thức '2026/13/01' không phải là ngày có trên lịch."},
+        {"a consultant longer than its column", refused([](auto& r) { r.talkMan = "E12345678"; }), "TALK_MAN은(는) 8자까지입니다.",
+         "TALK_MAN tối đa 8 ký tự."},
+        {"a highest number of the month of another shape", refused([](auto&) {}, "20260299"),
+         "접수번호 20260299 은(는) 이 달의 번호 형식(202602###)이 아니어서 다음 번호를 매길 수 없습니다.",
+         "Số tiếp nhận 20260299 không theo dạng số của tháng này (202602###) nên không thể cấp số tiếp theo."},
+        {"the month's numbers used up", refused([](auto&) {}, "202602999"),
+         "2026년 2월의 접수번호 999개를 모두 썼습니다. 더 이상 예비오더를 등록할 수 없습니다.",
+         "Đã dùng hết 999 số tiếp nhận của tháng 2 năm 2026. Không thể đăng ký thêm đơn hàng sơ bộ."},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
+        }
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "controls/boxes/text_box.h"
 #include "data/binding/fills.h"
 #include "gridtools/progress_box.h"
+#include "number_refusal.h"
 #include "samples/receipts/KNTI0205.h"
 #include "samples/tracking/KNTI0205_1.h"
 #include "samples/tracking/KNTQ0112.h"
@@ -366,6 +367,44 @@ TEST_F(SampleDemo, ASaveOfAReceiptChangedElsewhereIsRefused)
                   + one("SELECT CHARGE_MAN FROM SMP_MAIN WHERE SMP_NO = '" + no + "'") + "|"
                   + one("SELECT CONVERT(VARCHAR(10), CAST(ORDER_KG AS INT)) FROM SMP_REQ" + where),
               "MINE|OTHER|999");
+}
+
+// The entry screen's own refusal of a pair kept from another parent, whole, in each work language:
+// Korean, and Vietnamese when the work language is "1", the pair named in it. Nothing is saved.
+TEST_F(SampleDemo, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    const auto saved = [this, s](cText* box, const char* code) {
+        return [=, this] {
+            gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+            box->setText(code);
+            boxes();
+            gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+            return boxes().join('/');
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<QString()> refusal;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"a buyer team of no buyer", saved(s->TXTDIV_CODE, "999"),
+         "입력오류|바이어 팀이(가) 거래처/바이어/분류와 맞지 않습니다. 다시 선택하십시오.",
+         "입력오류|Nhóm buyer không khớp với khách hàng/buyer/phân loại. Hãy chọn lại."},
+        {"a structure of no fabric class", saved(s->TXTTF_CODE, "99"),
+         "입력오류|중분류이(가) 거래처/바이어/분류와 맞지 않습니다. 다시 선택하십시오.",
+         "입력오류|Phân loại cơ bản không khớp với khách hàng/buyer/phân loại. Hãy chọn lại."},
+    };
+    const QString before = one("SELECT COUNT(*) FROM SMP_MAIN WHERE UP_SCODE IS NOT NULL");
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
+        }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN WHERE UP_SCODE IS NOT NULL"), before);
 }
 
 TEST_F(SampleDemo, ActivationKeepsWhatWasTyped)

@@ -69,7 +69,6 @@ const QMap<QString, QString> kHeaderCaptions = {{"CHIM_CNT", "침수"},        {
 QString text(Spread& ss, int col, int row) { return fnSSGetText(ss, col, row).trimmed(); }
 int lastYarnRow(Spread& ss) { return ss.MaxRows() - 1; }
 
-constexpr TextPair kComboErrorTitle{"콤보 오류", "Lỗi combo"};
 constexpr TextPair kQueryBeforeDelete{"삭제할 작업지시서를 먼저 조회하십시오.", "Hãy tra cứu phiếu lệnh sản xuất cần xóa trước."};
 constexpr TextPair kDeleteErrorTitle{"삭제오류", "Lỗi xóa"};
 
@@ -259,14 +258,14 @@ bool checkGrid(Spread& ss, int skipRow = -1)
         if (no.isEmpty()) continue;
         bool ok = false;
         const int nameNo = no.toInt(&ok);
-        const QString where = fnWorkText({"%1번째 콤보 열", "Cột combo thứ %1"}).arg(c - kFirstComboCol + 1);
+        const QString where = fnComboColumnText(c - kFirstComboCol + 1);
         if (!ok || nameNo < 1 || !nameNos.insert(nameNo).second) {
             say(fnWorkText({"%1의 콤보번호(%2)가 잘못 입력되었습니다.", "%1: số combo (%2) bị nhập sai."}).arg(where, no),
-                fnWorkText(kComboErrorTitle));
+                fnComboErrorTitle());
             return false;
         }
         if (text(ss, c, 2).isEmpty()) {
-            say(fnWorkText({"%1의 콤보명을 입력하십시오.", "%1: hãy nhập tên combo."}).arg(where), fnWorkText(kComboErrorTitle));
+            say(fnComboNameMissingText(where), fnComboErrorTitle());
             return false;
         }
     }
@@ -278,7 +277,7 @@ bool checkGrid(Spread& ss, int skipRow = -1)
             if (t.isEmpty()) continue;
             const std::optional<double> d = fnTypedNumber(t, gridScale(c));
             if (!yarn || !d || *d < 0 || *d > 100) {
-                say(fnWorkText({"%1행 %2열의 값(%3)이 잘못 입력되었습니다.", "Giá trị (%3) ở dòng %1 cột %2 bị nhập sai."}).arg(r).arg(c).arg(t),
+                say(fnComboCellWrongText(r, c, t),
                     QStringLiteral("입력오류"));
                 return false;
             }

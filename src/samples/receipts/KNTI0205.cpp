@@ -1,5 +1,7 @@
 #include "samples/receipts/KNTI0205.h"
 
+#include <map>
+
 #include <QMap>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -1054,11 +1056,14 @@ void KNTI0205::Data_Save()
     }
     // A pair kept from another customer, buyer or fabric class does not belong to this record.
     if (const PairRule* stale = pairs_->fnStaleAtSave()) {
-        static const QMap<QString, QString> captions{{"buyerTeam", "바이어 팀"}, {"headquarters", "사업부"},
-                                                     {"division", "부서"},        {"team", "팀"},
-                                                     {"structure", "중분류"},     {"subStructure", "소분류"}};
-        dialogs.msgBox(captions.value(stale->item, stale->item)
-                           + QStringLiteral("이(가) 거래처/바이어/분류와 맞지 않습니다. 다시 선택하십시오."),
+        static const std::map<QString, TextPair> captions{
+            {"buyerTeam", {"바이어 팀", "Nhóm buyer"}}, {"headquarters", {"사업부", "Bộ phận kinh doanh"}},
+            {"division", {"부서", "Phòng ban"}},       {"team", {"팀", "Nhóm"}},
+            {"structure", {"중분류", "Phân loại cơ bản"}}, {"subStructure", {"소분류", "Phân loại chi tiết"}}};
+        const auto caption = captions.find(stale->item);
+        dialogs.msgBox(fnWorkText({"%1이(가) 거래처/바이어/분류와 맞지 않습니다. 다시 선택하십시오.",
+                                   "%1 không khớp với khách hàng/buyer/phân loại. Hãy chọn lại."})
+                           .arg(caption == captions.end() ? stale->item : fnWorkText(caption->second)),
                        platform::MB_EXCLAMATION, QStringLiteral("입력오류"));
         if (auto* box = findChild<QWidget*>(stale->nameBox)) box->setFocus();
         return;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "db/db_session.h"
@@ -147,7 +148,8 @@ bool fnComboGrid_Load(db::DbSession& db, const FabricKey& key, Spread& ss)
     };
     std::vector<Share> shares;
     const auto fail = [&] {
-        comboGridNotice(QStringLiteral("콤보 정보를 읽지 못했습니다.\r\n") + db.ErrorText(), QStringLiteral("조회실패"));
+        comboGridNotice(fnWorkText({"콤보 정보를 읽지 못했습니다.\r\n", "Không đọc được thông tin combo.\r\n"}) + db.ErrorText(),
+                        QStringLiteral("조회실패"));
         sbComboGrid_Reset(ss);
         return false;
     };
@@ -198,13 +200,14 @@ bool fnComboGrid_Check(Spread& ss)
     const int last = totalsRow(ss);
     std::set<int> numbers;
     for (int c = kComboFirstCol; c <= ss.MaxCols(); ++c) {
-        const QString where = QStringLiteral("%1번째 콤보 열").arg(c - kComboFirstCol + 1);
+        const QString where = orders::fnComboColumnText(c - kComboFirstCol + 1);
         const QString no = text(ss, c, 1);
         bool shares = false;
         for (int r = kComboYarnFirstRow; r < last; ++r) shares = shares || !text(ss, c, r).isEmpty();
         if (no.isEmpty()) {
             if (shares) {
-                comboGridNotice(where + QStringLiteral("에 콤보순번을 입력하십시오."), QStringLiteral("콤보 오류"));
+                comboGridNotice(fnWorkText({"%1에 콤보순번을 입력하십시오.", "%1: hãy nhập số thứ tự combo."}).arg(where),
+                                orders::fnComboErrorTitle());
                 return false;
             }
             continue;
@@ -212,12 +215,12 @@ bool fnComboGrid_Check(Spread& ss)
         bool ok = false;
         const int nameNo = no.toInt(&ok);
         if (!ok || nameNo < 1 || nameNo > 9999 || !numbers.insert(nameNo).second) {
-            comboGridNotice(where + QStringLiteral("의 콤보순번(") + no + QStringLiteral(")이 잘못 입력되었습니다."),
-                QStringLiteral("콤보 오류"));
+            comboGridNotice(fnWorkText({"%1의 콤보순번(%2)이 잘못 입력되었습니다.", "%1: số thứ tự combo (%2) bị nhập sai."}).arg(where, no),
+                            orders::fnComboErrorTitle());
             return false;
         }
         if (text(ss, c, 2).isEmpty()) {
-            comboGridNotice(where + QStringLiteral("의 콤보명을 입력하십시오."), QStringLiteral("콤보 오류"));
+            comboGridNotice(orders::fnComboNameMissingText(where), orders::fnComboErrorTitle());
             return false;
         }
     }
@@ -228,8 +231,7 @@ bool fnComboGrid_Check(Spread& ss)
             if (t.isEmpty()) continue;
             const std::optional<double> d = fnTypedNumber(t, c <= kComboLossMakeCol ? kLossScale : kRateScale);
             if (!yarn || !d || *d < 0 || *d > 100) {
-                comboGridNotice(QStringLiteral("%1행 %2열의 값(%3)이 잘못 입력되었습니다.").arg(r).arg(c).arg(t),
-                    QStringLiteral("입력오류"));
+                comboGridNotice(orders::fnComboCellWrongText(r, c, t), QStringLiteral("입력오류"));
                 return false;
             }
         }

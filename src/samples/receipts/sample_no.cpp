@@ -1,5 +1,6 @@
 #include "samples/receipts/sample_no.h"
 
+#include "app/language.h"
 #include "db/db_session.h"
 #include "db/value.h"
 #include "platform/dialogs.h"
@@ -47,12 +48,13 @@ std::optional<SampleSerials> fnNextSampleSerials(db::DbSession& db, const QStrin
     const auto c = next(db, QStringLiteral("SELECT MAX(CUST_SERL)") + byYear + andCust, {db::textValue(year), db::textValue(cust)}, 3);
     const auto mc = next(db, QStringLiteral("SELECT MAX(M_CUST_SERL)") + byMonth + andCust, {db::textValue(month), db::textValue(cust)}, 3);
     if (!y || !m || !c || !mc) {
-        platform::Dialogs::current().msgBox(QStringLiteral("접수번호를 만들지 못했습니다.\r\n") + db.ErrorText(),
+        platform::Dialogs::current().msgBox(fnWorkText({"접수번호를 만들지 못했습니다.\r\n", "Không tạo được số tiếp nhận.\r\n"}) + db.ErrorText(),
                                             platform::MB_EXCLAMATION, QStringLiteral("저장실패"));
         return std::nullopt;
     }
     if (y->isEmpty() || m->isEmpty() || c->isEmpty() || mc->isEmpty()) {
-        platform::Dialogs::current().msgBox(QStringLiteral("접수일자의 연도나 월의 접수번호가 모두 사용되었습니다."),
+        platform::Dialogs::current().msgBox(fnWorkText({"접수일자의 연도나 월의 접수번호가 모두 사용되었습니다.",
+                                                                       "Đã dùng hết số tiếp nhận của năm hoặc tháng của ngày tiếp nhận."}),
                                             platform::MB_EXCLAMATION, QStringLiteral("저장실패"));
         return std::nullopt;
     }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "controls/typed_number.h"
 #include "data/code_references.h"
@@ -60,7 +61,7 @@ std::optional<WrittenSampleStore> written(const Columns& given, const std::set<Q
         } else if (numbers.count(it.key())) {
             const std::optional<double> d = fnTypedNumber(value, numbers.at(it.key()));
             if (!value.isEmpty() && !d) {
-                refused = it.key() + QStringLiteral(" 의 값(") + value + QStringLiteral(")이 숫자가 아닙니다.");
+                refused = fnWorkText({"%1 의 값(%2)이 숫자가 아닙니다.", "Giá trị (%2) của %1 không phải là số."}).arg(it.key(), value);
                 return std::nullopt;
             }
             w.cols << it.key();
@@ -240,7 +241,6 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
 
 FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool receiptToo)
 {
-    const QString failedText = QStringLiteral("자료삭제에 실패하였습니다.");
     if (key.smpNo.trimmed().isEmpty()) {
         say(QStringLiteral("접수번호가 누락되었습니다. 삭제되지 않았습니다. "), QStringLiteral("접수번호 누락"));
         return FabricDelete::Failed;

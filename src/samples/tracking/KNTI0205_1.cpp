@@ -5,6 +5,7 @@
 
 #include <QVBoxLayout>
 
+#include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
@@ -445,8 +446,9 @@ void KNTI0205_1::Data_Save()
     QString text = QStringLiteral("저장하였습니다.     \r\n") + QString(30, QLatin1Char('-'))
         + QStringLiteral("     \r\n[수정] .......... ") + QString::number(r.saved) + QStringLiteral(" 건");
     if (r.unmatched > 0)
-        text += QStringLiteral("\r\n[없음] .......... ") + QString::number(r.unmatched)
-            + QStringLiteral(" 건 (다른 곳에서 삭제된 자료)");
+        text += fnWorkText({"\r\n[없음] .......... %1 건 (다른 곳에서 삭제된 자료)",
+                            "\r\n[Không còn] .......... %1 dòng (dữ liệu đã bị xóa ở nơi khác)"})
+                    .arg(r.unmatched);
     dialogs.msgBox(text, platform::MB_INFORMATION, gsMsgSavedTitle());
     sbMarkSaved();
     fnDataSSQuery();

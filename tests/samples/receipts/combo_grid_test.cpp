@@ -7,6 +7,8 @@
 #include "controls/grid/spread.h"
 #include "samples/receipts/combo_grid.h"
 
+#include "number_refusal.h"
+
 namespace {
 
 using namespace samples;
@@ -156,6 +158,49 @@ TEST_F(ComboGrid, ButtonDeletes)
     EXPECT_EQ(count("SMP_PATTERN") + "/" + count("SMP_PATTERN_SUB"), "1/1");
     ASSERT_TRUE(fnComboGrid_DeleteYarn(db, key, "10001"));
     EXPECT_EQ(count("SMP_PATTERN_SUB") + "/" + count("SMP_YARN"), "0/1");
+}
+
+// The grid's own refusals, whole, in each work language: Korean, and Vietnamese when the work
+// language is "1". A read that fails names what it could not read before the database's words.
+TEST_F(ComboGrid, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const auto checked = [this](std::function<void()> type) {
+        return [=, this] {
+            sbComboGrid_Reset(ss);
+            yarns(1);
+            type();
+            EXPECT_FALSE(fnComboGrid_Check(ss));
+            return boxes().join('/');
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<QString()> refusal;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"shares without a combination number", checked([this] { column(1, "", "NAVY", {"100"}); }),
+         "콤보 오류|2번째 콤보 열에 콤보순번을 입력하십시오.", "Lỗi combo|Cột combo thứ 2: hãy nhập số thứ tự combo."},
+        {"a combination number that is none", checked([this] { column(0, "1.5", "NAVY", {"100"}); }),
+         "콤보 오류|1번째 콤보 열의 콤보순번(1.5)이 잘못 입력되었습니다.", "Lỗi combo|Cột combo thứ 1: số thứ tự combo (1.5) bị nhập sai."},
+        {"a combination without its name", checked([this] { column(0, "1", "", {"100"}); }),
+         "콤보 오류|1번째 콤보 열의 콤보명을 입력하십시오.", "Lỗi combo|Cột combo thứ 1: hãy nhập tên combo."},
+        {"a share past 100", checked([this] { column(0, "1", "NAVY", {"100.5"}); }),
+         "입력오류|3행 6열의 값(100.50)이 잘못 입력되었습니다.", "입력오류|Giá trị (100.50) ở dòng 3 cột 6 bị nhập sai."},
+        {"combinations that cannot be read",
+         [this, dropped = false]() mutable {
+             if (!std::exchange(dropped, true)) EXPECT_TRUE(exec("DROP TABLE SMP_PATTERN"));
+             EXPECT_FALSE(fnComboGrid_Load(db, key, ss));
+             return boxes().join('/').section("\r\n", 0, 0);
+         },
+         "조회실패|콤보 정보를 읽지 못했습니다.", "조회실패|Không đọc được thông tin combo."},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
+        }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "controls/grid/spread.h"
 #include "samples/receipts/sample_store.h"
+#include "samples/receipts/sample_no.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -110,6 +112,57 @@ TEST_F(SampleStore, RefusalsWriteNothing)
     cancelled.header["SMP_STATUS"] = "04";
     cancelled.header["CANCEL_DATE"] = "2031/03/14";
     EXPECT_TRUE(fnSaveSample(db, cancelled));
+}
+
+// The save's and the receipt numbering's own refusals, whole, in each work language: Korean, and
+// Vietnamese when the work language is "1". Nothing refused is written. A numbering that cannot be
+// read names what it could not make before the database's words.
+TEST_F(SampleStore, ItsOwnRefusalsSpeakTheWorkLanguage)
+{
+    const auto saved = [this](std::function<void(SampleSave&)> change) {
+        return [=, this] {
+            sbComboGrid_Reset(ss);
+            combo();
+            SampleSave s = newSave();
+            change(s);
+            const QString before = counts();
+            EXPECT_FALSE(fnSaveSample(db, s));
+            EXPECT_EQ(counts(), before);
+            return boxes().join('/');
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<QString()> refusal;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"a kilogram value that is no number", saved([](SampleSave& s) { s.fabric["ORDER_KG"] = "12kg"; }),
+         "입력오류|ORDER_KG 의 값(12kg)이 숫자가 아닙니다.\r\n자료가 저장되지 않았습니다.",
+         "입력오류|Giá trị (12kg) của ORDER_KG không phải là số.\r\nDu lieu chua duoc luu."},
+        {"the month's numbers used up",
+         [&] {
+             receipt("SM31.0100.03.999-0001.002.1.002", "2031/03/02", "0001");
+             const QString shown = saved([](SampleSave&) {})();
+             EXPECT_TRUE(exec("DELETE FROM SMP_MAIN"));
+             return shown;
+         },
+         "저장실패|접수일자의 연도나 월의 접수번호가 모두 사용되었습니다.",
+         "저장실패|Đã dùng hết số tiếp nhận của năm hoặc tháng của ngày tiếp nhận."},
+        {"numbers that cannot be read",
+         [this, dropped = false]() mutable {
+             if (!std::exchange(dropped, true)) EXPECT_TRUE(exec("DROP TABLE SMP_MAIN"));
+             EXPECT_FALSE(fnNextSampleSerials(db, "2031/03/14", "0001"));
+             return boxes().join('/').section("\r\n", 0, 0);
+         },
+         "저장실패|접수번호를 만들지 못했습니다.", "저장실패|Không tạo được số tiếp nhận."},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
+        }
 }
 
 TEST_F(SampleStore, AFailingWriteRollsTheHeaderBack)

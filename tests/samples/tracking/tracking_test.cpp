@@ -16,6 +16,8 @@
 #include "samples/tracking/tracking_store.h"
 #include "controls/boxes/text_box.h"
 #include "controls/boxes/combo_box.h"
+#include "controls/tab_control.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -449,6 +451,52 @@ TEST_F(Tracking, ContactLookUp)
 } // namespace
 
 namespace {
+
+// The tracking save's own line for marked rows another workstation deleted, in each work language:
+// Korean, and Vietnamese when the work language is "1"; the lines before it keep their own words.
+TEST_F(Tracking, ItsOwnTextsSpeakTheWorkLanguage)
+{
+    KNTI0205_1 screen;
+    screen.Form_Load();
+    const struct {
+        const char* what;
+        std::function<QString()> notice;
+        const char* korean;
+        const char* vietnamese;
+    } cases[] = {
+        {"a marked row deleted elsewhere",
+         [&] {
+             screen.cond.FromDate->setText("2031/03/01");
+             screen.cond.ToDate->setText("2031/04/30");
+             screen.Data_Query();
+             screen.SSTab1->setTab(4);
+             Spread& g = *screen.SS[4];
+             int gone = 0, kept = 0;
+             for (int r = 1; r <= g.MaxRows(); ++r)
+                 (g.GetText(2, r) == kB ? gone : kept) = r;
+             EXPECT_GT(gone * kept, 0);
+             for (int r : {gone, kept}) {
+                 g.SetText(26, r, "OK");
+                 g.SetText(0, r, "I");
+             }
+             EXPECT_TRUE(exec("DELETE FROM SMP_REQ WHERE SMP_NO = '" + kB + "'"));
+             boxes();
+             screen.Data_Save();
+             fabric(kB, "01", 1, "HTX01", 20);
+             return boxes().join('/');
+         },
+         "저장완료|저장하였습니다.     \r\n------------------------------     \r\n[수정] .......... 1 건"
+         "\r\n[없음] .......... 1 건 (다른 곳에서 삭제된 자료)",
+         "저장완료|저장하였습니다.     \r\n------------------------------     \r\n[수정] .......... 1 건"
+         "\r\n[Không còn] .......... 1 dòng (dữ liệu đã bị xóa ở nơi khác)"},
+    };
+    for (const auto& c : cases)
+        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            EXPECT_EQ(c.notice(), QString::fromUtf8(expected));
+        }
+}
 
 // The list and the tracking screen keep their panels where their layout puts them, in twips.
 TEST_F(Tracking, ScreensSitAtTheirTwips)
