@@ -65,7 +65,9 @@ TEST_F(ComboGrid, ShareBand)
         EXPECT_EQ(fnComboGrid_Check(ss), c.passes) << c.shares.join(",").toStdString();
         const QStringList shown = boxes();
         EXPECT_EQ(shown.size(), c.passes ? 0 : 1);
-        if (!c.passes && !shown.isEmpty()) EXPECT_TRUE(shown[0].startsWith("합계비율 오류|")) << shown[0].toStdString();
+        if (!c.passes && !shown.isEmpty()) {
+            EXPECT_TRUE(shown[0].startsWith("합계비율 오류|")) << shown[0].toStdString();
+        }
     }
 }
 
