@@ -882,3 +882,35 @@ TEST_F(GridUser, ACodeCellTakesTheMillsNumbersKeyByKey)
     controls::setRefusalHandler(nullptr);
 }
 } // namespace
+
+namespace {
+// A date cell takes digits and its separators: a letter is refused and told, and so is a digit past
+// the whole date, the text standing as it was.
+TEST_F(GridUser, ADateCellToldWhyAKeyIsRefused)
+{
+    controls::setRefusalHandler(noteGridRefusal);
+    grid.setObjectName("grid");
+    grid.Col = 2;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeDate);
+    const struct {
+        const char* typed;
+        const char* kept;
+        QStringList told;
+    } cases[] = {{"2027x", "2027", {"grid 6 2027x"}}, {"2027/01/019", "2027/01/01", {"grid 7 2027/01/019"}}, {"2027-01-31", "2027-01-31", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        gGridRefusals.clear();
+        grid.SetText(2, 3, "");
+        grid.SetActiveCell(2, 3);
+        type(grid, c.typed);
+        QCoreApplication::processEvents();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QString::fromLatin1(c.kept));
+        EXPECT_EQ(gGridRefusals, c.told);
+        key(grid, Qt::Key_Escape);
+    }
+    controls::setRefusalHandler(nullptr);
+}
+} // namespace

@@ -161,6 +161,8 @@ std::optional<std::pair<Refusal, QString>> cellKeyRefusal(const CellTypeSettings
             return std::pair{Refusal::TooLong, QString::number(NumberValidator::kMostDigits)};
         return std::pair{Refusal::Key, key};
     }
+    if (type.type == ss::CellTypeDate && key.size() == 1 && key.at(0).isDigit())
+        return std::pair{Refusal::TooLong, QStringLiteral("10")}; // a digit past the whole date
     if (line.maxLength() > 0 && after.size() > line.maxLength() && !line.hasSelectedText())
         return std::pair{Refusal::TooLong, QString::number(line.maxLength())};
     return std::pair{Refusal::Key, key};
