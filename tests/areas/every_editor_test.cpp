@@ -497,7 +497,7 @@ TEST_F(EveryEditorTest, EveryEditorTheScreensSetUpKeepsWhatIsTypedOrSaysWhyNot)
 // for its date and its calendar button gives up the button, never a digit ("027/01/01").
 TEST_F(EveryEditorTest, EveryDateBoxShowsItsWholeDate)
 {
-    for (const QString language : {QString(), QStringLiteral("1")}) {
+    for (const QString& language : {QString(), QStringLiteral("1")}) {
         SCOPED_TRACE(language.toStdString());
         gsWorkGubn = language;
         narrowDates.clear();

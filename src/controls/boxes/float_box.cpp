@@ -23,11 +23,6 @@ bool parseNumber(const QString& text, double& value)
     return ok && std::isfinite(value);
 }
 
-bool hasDigit(const QString& s)
-{
-    return std::any_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 QString groupThousands(const QString& digits)
 {
     QString out;
