@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
+#include <string>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
@@ -45,6 +47,18 @@ public:
     WorkLanguage(const WorkLanguage&) = delete;
     WorkLanguage& operator=(const WorkLanguage&) = delete;
 };
+
+// Runs `check` in each work language, Korean then Vietnamese, with the text expected in it: a case
+// of the tests of the program's own messages.
+template <class Text, class Check>
+void sbInEachWorkLanguage(const std::string& what, const Text& korean, const Text& vietnamese, Check check)
+{
+    for (const auto& [language, expected] : {std::pair<const char*, const Text&>{"", korean}, {"1", vietnamese}}) {
+        SCOPED_TRACE(what + (*language ? " (Vietnamese)" : " (Korean)"));
+        WorkLanguage work(QString::fromLatin1(language));
+        check(expected);
+    }
+}
 
 // Exactly one box was shown, under the language's title, quoting what was typed and saying it is
 // no number.

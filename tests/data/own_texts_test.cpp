@@ -56,11 +56,9 @@ TEST_F(DataTest, OurOwnRefusalsFollowTheWorkLanguage)
          "TST151: 일련번호를 매기는 문서가 아닙니다.", "TST151: không phải chứng từ được đánh số thứ tự."},
     };
     for (const Case& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.text(), QString::fromUtf8(expected));
-        }
+        });
 }
 
 } // namespace

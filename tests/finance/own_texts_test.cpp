@@ -105,11 +105,9 @@ TEST_F(FinanceTexts, TheWritersOwnRefusalsSpeakTheWorkLanguage)
          "입금일자를 확인하십시오.", "Hãy kiểm tra ngày nhận tiền."},
     };
     for (const Case& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.text(), QString::fromUtf8(expected));
-        }
+        });
 }
 
 } // namespace

@@ -397,11 +397,9 @@ TEST_F(EntryTest, ItsOwnRefusalsSpeakTheWorkLanguage)
          "입력오류|Buyer/nhóm đã chọn không phải là nhóm của buyer. Hãy chọn lại buyer."},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
-        }
+        });
     EXPECT_EQ(count("MK_PRE_ORDER"), 0);
 }
 

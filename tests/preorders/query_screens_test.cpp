@@ -166,11 +166,9 @@ TEST_F(QueryScreensTest, ItsOwnNoticesSpeakTheWorkLanguage)
          "Kiểm tra số lượng|2 giá trị số lượng không phải là số đã bị loại khỏi tổng phụ và tổng cộng."},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.notice(), QString::fromUtf8(expected));
-        }
+        });
 }
 
 TEST_F(QueryScreensTest, ConsultationModesAndCrossTables)

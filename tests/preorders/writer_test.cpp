@@ -180,11 +180,9 @@ TEST_F(PreOrderWriter, ItsOwnRefusalsSpeakTheWorkLanguage)
          "Đã dùng hết 999 số tiếp nhận của tháng 2 năm 2026. Không thể đăng ký thêm đơn hàng sơ bộ."},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
-        }
+        });
 }
 
 } // namespace

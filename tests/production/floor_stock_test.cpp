@@ -173,16 +173,14 @@ TEST_F(FloorStock, ItsOwnRefusalsSpeakTheWorkLanguage)
          "Dòng 1 정사(kg): '12kg' không phải là số (2 chữ số thập phân) từ 0 trở lên."},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             production::FloorStockRow first = c.r;
             first.row = 1;
             QString error;
             EXPECT_FALSE(production::fnSaveFloorStock(db(), {false, "01", ""}, {first}, "TESTER", nullptr, &error));
             EXPECT_EQ(error, QString::fromUtf8(expected));
             EXPECT_EQ(one("SELECT COUNT(*) FROM MK_REAL_FAC"), "0");
-        }
+        });
 }
 
 TEST_F(FloorStock, BadInputWritesNothing)

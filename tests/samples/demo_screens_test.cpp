@@ -399,11 +399,9 @@ TEST_F(SampleDemo, ItsOwnRefusalsSpeakTheWorkLanguage)
     };
     const QString before = one("SELECT COUNT(*) FROM SMP_MAIN WHERE UP_SCODE IS NOT NULL");
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
-        }
+        });
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN WHERE UP_SCODE IS NOT NULL"), before);
 }
 

@@ -22,11 +22,9 @@ TEST(NoteRefusal, ANoteTooLongOrWithAControlCharacterIsRefusedInTheWorkLanguage)
          "Ghi chú có ký tự không nhập được."},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(settlement::fnNoteRefusal(c.note, 100), QString::fromUtf8(expected));
-        }
+        });
 }
 
 } // namespace

@@ -100,11 +100,9 @@ TEST_F(Offsets, TheSettlementWritersOwnRefusalsSpeakTheWorkLanguage)
          "정산월을 확인하십시오: 2024/13", "Hãy kiểm tra tháng quyết toán: 2024/13"},
     };
     for (const Case& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.refusal(*this), QString::fromUtf8(expected));
-        }
+        });
     EXPECT_EQ(setoffs() + receipts(), QStringList());
 }
 

@@ -117,11 +117,9 @@ TEST_F(Numbering, ItsOwnRefusalsSpeakTheWorkLanguage)
          "2026/12월의 입고번호를 모두 사용하였습니다.", "Đã dùng hết số phiếu nhập của tháng 2026/12."},
     };
     for (const Case& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.said(), QString::fromUtf8(expected));
-        }
+        });
 }
 
 // The closing test of the receipt, return and fabric shipment screens: the customer's closing

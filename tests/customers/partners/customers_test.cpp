@@ -101,13 +101,11 @@ TEST_F(CustomersTest, TheNumberingsRefusalsSpeakTheWorkLanguage)
     for (const auto& c : cases) {
         ASSERT_TRUE(exec("DELETE FROM TSL15"));
         for (const QString& code : c.stored) partner(code.toLatin1().constData(), "x");
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             QString why;
             EXPECT_EQ(customers::fnNewPartnerCode(s, c.typed, &why), "");
             EXPECT_EQ(why, QString::fromUtf8(expected));
-        }
+        });
     }
 }
 
@@ -380,9 +378,7 @@ TEST_F(CustomersTest, TheMastersRefusalsSpeakTheWorkLanguage)
         {"a trade ended without its date", "", true, "자료에러|거래종료일을 입력하십시오.", "자료에러|Hãy nhập ngày kết thúc giao dịch."},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             s->TxtSName->setText("정상");
             s->TxtSaup_No->setText(c.saup);
             s->OPTTRANS_GUBUN[c.ended ? 1 : 0]->setValue(true);
@@ -390,7 +386,7 @@ TEST_F(CustomersTest, TheMastersRefusalsSpeakTheWorkLanguage)
             press(BTN_SAVE);
             const QStringList shown = boxes();
             EXPECT_EQ(shown.value(shown.size() - 1), QString::fromUtf8(expected)) << shown.join(" / ").toStdString();
-        }
+        });
     EXPECT_EQ(count("TSL15"), 0);
 }
 

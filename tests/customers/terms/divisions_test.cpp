@@ -224,11 +224,9 @@ TEST_F(Divisions, ItsOwnRefusalsSpeakTheWorkLanguage)
          "번호 오류|사업부 번호를 모두 사용하였습니다.     (999)", "번호 오류|Đã dùng hết số bộ phận kinh doanh.     (999)"},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
-        }
+        });
     EXPECT_EQ(rows("SELECT PART_CODE, TEAM_CODE FROM TSL157 ORDER BY PART_CODE"), (QStringList{"002|001", "004|999"}));
 }
 

@@ -116,15 +116,13 @@ TEST_F(Representative, TheDateRefusalsSpeakTheWorkLanguage)
          "입력오류|Năm tháng của kinh nghiệm thứ 2 (2015/13): hãy nhập theo dạng 2015/10."},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             s->datbirth_date->setText({});
             for (dDate* d : s->datiryuk_ym) d->setText({});
             (c.box < 0 ? s->datbirth_date : s->datiryuk_ym[std::size_t(c.box)])->setText(c.text);
             s->Data_Save();
             EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(expected)});
-        }
+        });
     EXPECT_EQ(count("TSL153"), 0);
 }
 

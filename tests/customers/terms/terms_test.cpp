@@ -155,9 +155,7 @@ TEST_F(Terms, ItsOwnRefusalsSpeakTheWorkLanguage)
          "Không phải tài khoản của ngân hàng nhận tiền."},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             s->TxtMagam_FGU->setText(c.type);
             s->FltMagam_FD->setText(c.fd);
             s->FltMagam_TD->setText(c.td);
@@ -167,7 +165,7 @@ TEST_F(Terms, ItsOwnRefusalsSpeakTheWorkLanguage)
             s->TxtGaeJwa_Code->setText(c.account);
             s->Data_Save();
             EXPECT_EQ(boxes(), QStringList{QString("입력오류|") + QString::fromUtf8(expected)});
-        }
+        });
     EXPECT_EQ(count("TSL151"), 0);
 }
 

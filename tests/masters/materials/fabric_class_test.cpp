@@ -281,13 +281,11 @@ TEST_F(FabricClassTest, TheSharedGridRefusalsSpeakTheWorkLanguage)
          "자료에러|Mã không được chứa dấu nháy đơn ('): HT'01"},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             setRow(*s->SS2, 1, "U", c.row);
             s->btnSAVE1_Click();
             EXPECT_EQ(boxes(), (QStringList{QString::fromUtf8(expected)}));
-        }
+        });
     EXPECT_EQ(one("SELECT TG_NAME FROM MK_TEXTILE_GROUP WHERE TG_CODE = 'HTX01'"), "싱글저지");
     EXPECT_EQ(count("MK_TEXTILE_GROUP", "TG_CODE = 'HT''01'"), 0);
 }

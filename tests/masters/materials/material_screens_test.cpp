@@ -342,11 +342,9 @@ TEST_F(LossPriceTest, ItsOwnRefusalsSpeakTheWorkLanguage)
          "자료에러|Hãy nhập 단가 là số từ 0 trở lên. (1. 원사, dòng 1)"},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
-        }
+        });
     EXPECT_EQ(one("SELECT CAST(UNIT_PRICE AS VARCHAR) FROM MK_YARN_PRICE"), "28000");
 }
 

@@ -357,11 +357,9 @@ TEST_F(MachinesTest, ItsOwnRefusalsSpeakTheWorkLanguage)
          "코드 중복 메시지|입력하신 코드 -> 0005는 이미 존재하고 있습니다. \r\nKhông còn mã máy nào có thể chỉ định. "},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
-        }
+        });
 }
 
 } // namespace

@@ -332,11 +332,9 @@ TEST_F(TargetsTest, ItsOwnRefusalsSpeakTheWorkLanguage)
          "자료에러|Mã không được chứa dấu nháy đơn ('): 0'9"},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
-        }
+        });
     EXPECT_EQ(count("MK_TEXTILE_INFO"), 0);
 }
 

@@ -230,11 +230,9 @@ TEST_F(RoundStore, ItsOwnRefusalsSpeakTheWorkLanguage)
          "삭제오류|삭제할 작업지시서를 먼저 조회하십시오.", "Lỗi xóa|Hãy tra cứu phiếu lệnh sản xuất cần xóa trước."},
     };
     for (const Case& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.refusal(*this), QString::fromUtf8(expected));
-        }
+        });
 }
 
 TEST_F(RoundStore, AFailingStepLeavesNothingAndSaysWhy)

@@ -281,15 +281,13 @@ TEST_F(MachineOrders, ItsOwnRefusalsSpeakTheWorkLanguage)
         {"outside the date window", "2026/11/02", "과거/미래 데이터는 저장할 수 없습니다.", "Không thể lưu dữ liệu quá khứ/tương lai."},
     };
     for (const auto& c : cases)
-        for (const auto& [language, text] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& text) {
             production::MachineOrder o = order();
             o.orderDate = c.date;
             production::OrderMessage m;
             EXPECT_FALSE(save(o, production::OrderShifts::Day, nullptr, nullptr, &m));
             EXPECT_EQ(m.text, QString::fromUtf8(text));
-        }
+        });
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAY_ORDER"), "0");
 }
 

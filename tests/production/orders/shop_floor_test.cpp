@@ -147,16 +147,14 @@ TEST_F(ShopFloor, ItsOwnRefusalsSpeakTheWorkLanguage)
          "2행 정비/정지: 없음는 없는 상태입니다.", "Dòng 2 정비/정지: Không có trạng thái 없음."},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             std::vector<production::ShopFloorLine> lines{changed("0001", "D", "2", "2026-12-14"), changed("0002", "N", "1")};
             lines[1].row = 2;
             c.change(lines[1]);
             production::OrderMessage m;
             EXPECT_FALSE(production::fnSaveShopFloorLines(db(), lines, &m));
             EXPECT_EQ(m.text, QString::fromUtf8(expected) + "\n" + gsMsgNotSaved());
-        }
+        });
 }
 
 } // namespace

@@ -463,9 +463,7 @@ TEST_F(RollSave, ItsOwnRefusalsSpeakTheWorkLanguage)
     };
     const QStringList planted = rows("SELECT * FROM MK_DAYMAKE ORDER BY ROLL_NUM");
     for (const Case& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             Rows grid = c.grid(*this);
             production::RollSaveInput in{c.date, c.moveTo, "ADMIN", "10.1.2.3", false};
             QString error;
@@ -474,7 +472,7 @@ TEST_F(RollSave, ItsOwnRefusalsSpeakTheWorkLanguage)
             exec("DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = 'K001-26121499'");
             exec("UPDATE MK_DAYMAKE SET CHK_STATUS = 'N', UP_DATE = NULL");
             EXPECT_EQ(rows("SELECT * FROM MK_DAYMAKE ORDER BY ROLL_NUM"), planted);
-        }
+        });
 }
 
 TEST_F(RollSave, TheNinetyNinthRollEndsTheDay)

@@ -159,16 +159,14 @@ TEST_F(Schedule, ItsOwnRefusalsSpeakTheWorkLanguage)
         {"no kind", [](ScheduleRow&) {}, "2026/12/15", "X", "작업구분이 잘못되었습니다.", "Loại công việc không đúng."},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             std::vector<ScheduleRow> rows{changeover()};
             c.change(rows[0]);
             production::ScheduleMessage m;
             EXPECT_FALSE(save(c.date, c.kind, rows, &m));
             EXPECT_EQ(m.text, QString::fromUtf8(expected));
             EXPECT_EQ(scheduleRows("R"), "");
-        }
+        });
 }
 
 TEST_F(Schedule, OnlyTouchedRowsAreWrittenAndAnotherWorkstationsChangeIsRefused)

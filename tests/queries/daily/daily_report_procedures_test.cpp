@@ -127,13 +127,11 @@ TEST_F(DailyReportProcedures, ItsOwnRefusalsSpeakTheWorkLanguage)
          "Loại tổng hợp là '1' (theo khách hàng) hoặc '2' (theo mặt hàng): 3"},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             QString error;
             EXPECT_EQ(dailytest::reportRows(c.sql, &error), QStringList{});
             EXPECT_EQ(error, QString::fromUtf8(expected));
-        }
+        });
 }
 
 } // namespace

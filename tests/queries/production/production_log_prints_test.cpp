@@ -341,15 +341,13 @@ TEST_F(ProductionLogPrintRefused, ItsOwnRefusalsSpeakTheWorkLanguage)
          "콤보 또는 원단 번호가 정수가 아닙니다: 2x / " + worksheet, "Số combo hoặc số vải không phải là số nguyên: 2x / " + worksheet},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             const auto before = dialogs.shown().size();
             EXPECT_FALSE(c.asks());
             ASSERT_EQ(dialogs.shown().size(), before + 1);
             EXPECT_EQ(dialogs.shown().back().title, gsMsgTitle());
             EXPECT_EQ(dialogs.shown().back().text, expected);
-        }
+        });
 }
 
 TEST_F(ProductionLogPrintRefused, ACombinationCellThatIsNoNumberIsRefusedBeforeAnythingIsRead)

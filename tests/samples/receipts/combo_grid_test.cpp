@@ -198,11 +198,9 @@ TEST_F(ComboGrid, ItsOwnRefusalsSpeakTheWorkLanguage)
          "조회실패|콤보 정보를 읽지 못했습니다.", "조회실패|Không đọc được thông tin combo."},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
-        }
+        });
 }
 
 } // namespace

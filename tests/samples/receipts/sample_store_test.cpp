@@ -158,11 +158,9 @@ TEST_F(SampleStore, ItsOwnRefusalsSpeakTheWorkLanguage)
          "저장실패|접수번호를 만들지 못했습니다.", "저장실패|Không tạo được số tiếp nhận."},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
-        }
+        });
 }
 
 TEST_F(SampleStore, AFailingWriteRollsTheHeaderBack)

@@ -491,11 +491,9 @@ TEST_F(Tracking, ItsOwnTextsSpeakTheWorkLanguage)
          "\r\n[Không còn] .......... 1 dòng (dữ liệu đã bị xóa ở nơi khác)"},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.notice(), QString::fromUtf8(expected));
-        }
+        });
 }
 
 // The list and the tracking screen keep their panels where their layout puts them, in twips.

@@ -215,13 +215,11 @@ TEST_F(TransferScreen, TheYarnRunsSummarySpeaksTheWorkLanguage)
     };
     for (const Case& c : cases) {
         c.before();
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.name) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.name, c.korean, c.vietnamese, [&](const auto& expected) {
             dialogs.answerMessage(platform::ID_YES);
             s->BTNYARN_Click();
             EXPECT_EQ(messages(), QStringList({kYarnQuestion, QString::fromUtf8(expected)}));
-        }
+        });
     }
 }
 

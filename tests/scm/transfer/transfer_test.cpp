@@ -199,11 +199,9 @@ TEST_F(ScmTest, ItsOwnFailuresSpeakTheWorkLanguage)
          "Không kết nối được cơ sở dữ liệu SCM của Haesol Vina. Dữ liệu đang chờ truyền."},
     };
     for (const Case& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.name) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.name, c.korean, c.vietnamese, [&](const auto& expected) {
             EXPECT_EQ(c.run(), QString::fromUtf8(expected));
-        }
+        });
 }
 
 TEST_F(ScmTest, TwoWorkstationsRunningOneTransferGiveOneResult)

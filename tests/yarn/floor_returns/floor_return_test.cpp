@@ -86,14 +86,12 @@ TEST_F(FloorReturn, ItsOwnRefusalsSpeakTheWorkLanguage)
         {"no boxes", {line("0", "20")}, "반입할 BOX가 없습니다. BOX수를 입력하십시오.", "Không có BOX nào để nhập lại. Hãy nhập số BOX."},
     };
     for (const auto& c : cases)
-        for (const auto& [language, text] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& text) {
             QString paper;
             const yarn::Outcome o = saveNew(c.lines, &paper);
             EXPECT_EQ(o.title, "입력값 오류");
             EXPECT_EQ(o.text, QString::fromUtf8(text));
-        }
+        });
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA"), "0");
 }
 

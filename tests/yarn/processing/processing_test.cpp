@@ -238,11 +238,9 @@ TEST_F(Processing, ItsOwnRefusalsSpeakTheWorkLanguage)
         {"a box sale kind", boxSale, "판매구분이 올바르지 않습니다: 03", "Loại bán không hợp lệ: 03"},
     };
     for (const auto& c : cases)
-        for (const auto& [language, text] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& text) {
             EXPECT_EQ(save(c.slip).message, QString::fromUtf8(text));
-        }
+        });
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_HS_YARN"), "0");
 }
 

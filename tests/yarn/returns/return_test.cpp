@@ -198,13 +198,11 @@ TEST_F(ReturnDb, ItsOwnRefusalsSpeakTheWorkLanguage)
          "BOX 중량이 올바르지 않습니다.", "Trọng lượng BOX không đúng."},
     };
     for (const Case& c : cases)
-        for (const auto& [language, text] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& text) {
             const yarn::SubconOutcome out = c.said();
             EXPECT_EQ(out.title, QString::fromUtf8(c.title));
             EXPECT_EQ(out.message, QString::fromUtf8(text));
-        }
+        });
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_BANSONG"), "0");
 }
 

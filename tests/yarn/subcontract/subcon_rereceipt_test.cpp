@@ -161,13 +161,11 @@ TEST_F(RereceiptSave, ItsOwnRefusalsSpeakTheWorkLanguage)
          "Trọng lượng không phải là số: kg"},
     };
     for (const auto& c : cases)
-        for (const auto& [language, text] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& text) {
             const auto out = save(D, c.rows);
             EXPECT_EQ(out.title, QString::fromUtf8(c.title));
             EXPECT_EQ(out.message, QString::fromUtf8(text));
-        }
+        });
     EXPECT_EQ(back(), QStringList());
     EXPECT_EQ(inStock(), "3");
 }

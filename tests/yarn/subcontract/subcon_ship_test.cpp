@@ -98,15 +98,13 @@ TEST_F(ShipmentSave, ItsOwnRefusalsSpeakTheWorkLanguage)
          "저장중 에러가발생하여 저장되지 않았습니다. \r\nKhông đủ tồn kho: 10001 LOT L-77 01-A-02 22.68kg tồn 4 BOX, xuất 5 BOX"},
     };
     for (const Case& c : cases)
-        for (const auto& [language, text] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& text) {
             yarn::ShipmentInput in = c.in;
             const auto out = yarn::fnShipmentSave(*session, in);
             EXPECT_EQ(out.title, QString::fromUtf8(c.title));
 
             EXPECT_EQ(out.message, QString::fromUtf8(text));
-        }
+        });
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_F2MOVE"), "0");
     EXPECT_EQ(inStock(), "10");
 }

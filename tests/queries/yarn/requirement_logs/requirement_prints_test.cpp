@@ -243,15 +243,13 @@ TEST_F(LogPrints, ASerialThatIsNoNumberIsToldInTheWorkLanguage)
          "원단명의 번호가 정수가 아닙니다: 8B", "Số của tên vải không phải là số nguyên: 8B"},
     };
     for (const auto& c : cases)
-        for (const auto& [language, expected] : {std::pair{"", c.korean}, {"1", c.vietnamese}}) {
-            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
-            numbertest::WorkLanguage work(language);
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
             boxes();
             c.print();
             const QStringList told = boxes();
             ASSERT_EQ(told.size(), 1);
             EXPECT_EQ(told[0].section('|', 1), QString::fromUtf8(expected));
-        }
+        });
 }
 
 TEST_F(LogPrints, TheRowPrintsHandOverTheCurrentRow)
