@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -166,18 +167,36 @@ QString fnBoundText(double bound, int decimals)
     return (bound < 0 ? QStringLiteral("-") : QString()) + s;
 }
 
-std::optional<NumberRefusal> fnTypedNumberRefusal(const QString& text, int decimals, double min, double max)
+std::optional<RefusalReason> fnTypedNumberRefusal(const QString& text, int decimals, double min, double max)
 {
     const QString t = text.trimmed();
     const bool entry = std::any_of(t.begin(), t.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u','; });
     if (!entry) return std::nullopt; // blank, or a lone sign or point: no entry
     const std::optional<double> any = fnEntryNumber(t, 15);
-    if (!any) return NumberRefusal{Refusal::Number, {}};
-    if (!fnEntryNumber(t, decimals)) return NumberRefusal{Refusal::Decimals, QString::number(std::max(decimals, 0))};
+    if (!any) return RefusalReason{Refusal::Number, {}};
+    if (!fnEntryNumber(t, decimals)) return RefusalReason{Refusal::Decimals, QString::number(std::max(decimals, 0))};
     const QString bounds = fnBoundText(min, decimals) + QStringLiteral(" ~ ") + fnBoundText(max, decimals);
-    if (*any < 0 && min >= 0) return NumberRefusal{Refusal::Negative, bounds};
-    if (*any < min || *any > max) return NumberRefusal{Refusal::Range, bounds};
+    if (*any < 0 && min >= 0) return RefusalReason{Refusal::Negative, bounds};
+    if (*any < min || *any > max) return RefusalReason{Refusal::Range, bounds};
     return std::nullopt;
+}
+
+void sbDeliverTypedKey(QLineEdit& line, QKeyEvent* e, QWidget* toldBy, const std::function<void(QKeyEvent*)>& deliver,
+                       const std::function<std::optional<RefusalReason>(const QString& after, const QString& key)>& why)
+{
+    const QString key = e->text();
+    const bool character = !key.isEmpty() && key.at(0).isPrint() && !line.isReadOnly() && line.isEnabled()
+                        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const QString before = line.text();
+    const int cursor = line.cursorPosition();
+    const bool selected = line.hasSelectedText();
+    const QString after = character ? fnTextAfterTyping(line, key) : QString();
+    const QPointer<QLineEdit> alive(&line); // a key's handler may close the editor
+    deliver(e);
+    if (!alive || !character || line.text() != before || line.cursorPosition() != cursor || line.hasSelectedText() != selected)
+        return;
+    if (const std::optional<RefusalReason> reason = why(after, key))
+        sbRefuseKey(toldBy, reason->what, after, reason->detail);
 }
 
 QString fnTextAfterTyping(const QLineEdit& line, const QString& typed)

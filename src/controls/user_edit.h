@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -79,17 +80,25 @@ void sbRefuseKey(QWidget* control, Refusal what, const QString& typed, const QSt
 // kept (Negative, Decimals); nullopt for a key the entry keeps. Decimals past the scale are kept,
 // to be refused as the entry is left (fnTypedNumberRefusal).
 std::optional<Refusal> fnNumberKeyRefusal(const QString& after, int decimals, bool negatives);
-// Why a number typed into an entry of `decimals` decimals and the bounds `min` and `max` is
-// refused as the entry is left: Number (no number: "20,5", "1.2.3"), Decimals (more than it
-// keeps), Negative or Range (past the bounds), with the detail of the message; nullopt when the
-// entry takes it, or holds no entry yet (blank, a lone sign or point).
-struct NumberRefusal {
+// A refusal and the detail of its message (the decimals, the bounds, the character, the length).
+struct RefusalReason {
     Refusal what;
     QString detail;
 };
-std::optional<NumberRefusal> fnTypedNumberRefusal(const QString& text, int decimals, double min, double max);
+// Why a number typed into an entry of `decimals` decimals and the bounds `min` and `max` is
+// refused as the entry is left: Number (no number: "20,5", "1.2.3"), Decimals (more than it
+// keeps), Negative or Range (past the bounds); nullopt when the entry takes it, or holds no entry
+// yet (blank, a lone sign or point).
+std::optional<RefusalReason> fnTypedNumberRefusal(const QString& text, int decimals, double min, double max);
 // A bound as the refusal shows it: "9,999.99", "-999".
 QString fnBoundText(double bound, int decimals);
+// Delivers the key `e` to the line edit `line` through `deliver`; when it is a character key that
+// changed nothing there (its text, cursor and selection as they were) it was refused, and the
+// refusal `why(after, key)` gives (`after` the text the key would have made) is told after the key,
+// as refused by `toldBy`. `why` may answer nullopt: a key that changes nothing the editor shows (a
+// separator it puts in itself, a zero a leading zero absorbs).
+void sbDeliverTypedKey(QLineEdit& line, QKeyEvent* e, QWidget* toldBy, const std::function<void(QKeyEvent*)>& deliver,
+                       const std::function<std::optional<RefusalReason>(const QString& after, const QString& key)>& why);
 // The text a line edit would hold after `typed` is typed into it: the selection replaced, else
 // put in at the cursor.
 QString fnTextAfterTyping(const QLineEdit& line, const QString& typed);

@@ -30,12 +30,17 @@ struct GridUser : ::testing::Test {
     }
     QTableView* table() { return qobject_cast<QTableView*>(grid.cellView()); }
     // Column 2 a number column of `decimals` places up to `max`.
-    void numberColumn(int decimals, double max)
+    // Column 2 of the grid "grid" made of `cellType`, left addressed for its further settings.
+    void typedColumn(int cellType)
     {
         grid.setObjectName("grid");
         grid.Col = 2;
         grid.Row = -1;
-        grid.setCellType(ss::CellTypeFloat);
+        grid.setCellType(cellType);
+    }
+    void numberColumn(int decimals, double max)
+    {
+        typedColumn(ss::CellTypeFloat);
         grid.setTypeFloatDecimalPlaces(decimals);
         grid.setTypeFloatMax(max);
     }
@@ -856,10 +861,7 @@ namespace {
 TEST_F(GridUser, ACodeCellTakesTheMillsNumbersKeyByKey)
 {
     controls::setRefusalHandler(noteGridRefusal);
-    grid.setObjectName("grid");
-    grid.Col = 2;
-    grid.Row = -1;
-    grid.setCellType(ss::CellTypeEdit);
+    typedColumn(ss::CellTypeEdit);
     grid.setTypeEditLen(20);
     grid.setTypeEditCharCase(ss::CaseUpper);
     grid.setTypeEditCharSet(ss::CharSetCode);
@@ -881,18 +883,13 @@ TEST_F(GridUser, ACodeCellTakesTheMillsNumbersKeyByKey)
     }
     controls::setRefusalHandler(nullptr);
 }
-} // namespace
 
-namespace {
 // A date cell takes digits and its separators: a letter is refused and told, and so is a digit past
 // the whole date, the text standing as it was.
 TEST_F(GridUser, ADateCellToldWhyAKeyIsRefused)
 {
     controls::setRefusalHandler(noteGridRefusal);
-    grid.setObjectName("grid");
-    grid.Col = 2;
-    grid.Row = -1;
-    grid.setCellType(ss::CellTypeDate);
+    typedColumn(ss::CellTypeDate);
     const struct {
         const char* typed;
         const char* kept;

@@ -251,12 +251,12 @@ QValidator::State dDate::validateInput(QString& input, int& pos) const
     return state;
 }
 
-std::optional<controls::LineBox::KeyRefusal> dDate::keyRefusal(const QString& after, const QString& key) const
+std::optional<controls::RefusalReason> dDate::keyRefusal(const QString& after, const QString& key) const
 {
     if (key.size() == 1 && isSeparator(key.at(0)))
         return std::nullopt; // the box puts its slashes in itself
     if (key.size() == 1 && key.at(0) >= u'0' && key.at(0) <= u'9')
-        return KeyRefusal{controls::Refusal::TooLong, QString::number(DateSize() - 1)};
+        return controls::RefusalReason{controls::Refusal::TooLong, QString::number(DateSize() - 1)};
     return LineBox::keyRefusal(after, key);
 }
 

@@ -47,7 +47,7 @@ public:
     QCalendarWidget* calendar() const { return calendar_; }
 
     QValidator::State validateInput(QString& input, int& pos) const override;
-    std::optional<KeyRefusal> keyRefusal(const QString& after, const QString& key) const override;
+    std::optional<controls::RefusalReason> keyRefusal(const QString& after, const QString& key) const override;
     bool settleTyped() override;
 
 protected:

@@ -218,22 +218,22 @@ void cFloat::editKey(QKeyEvent* e)
     controls::LineBox::editKey(e);
 }
 
-std::optional<controls::LineBox::KeyRefusal> cFloat::keyRefusal(const QString& after, const QString& key) const
+std::optional<controls::RefusalReason> cFloat::keyRefusal(const QString& after, const QString& key) const
 {
     // "-" where the box takes no minus, a point where it keeps no decimals.
     if (const std::optional<controls::Refusal> why = controls::fnNumberKeyRefusal(after, decimalPlaces_, minValue_ < 0))
-        return KeyRefusal{*why, {}};
+        return controls::RefusalReason{*why, {}};
     // A zero that a leading zero absorbs changes nothing and is no refusal.
     if (fnIsNumberPrefix(after, kMostDecimals)) {
         const bool zeros = std::all_of(after.begin(), after.end(), [](QChar c) { return QStringView(u"0,.-").contains(c); });
         if (zeros)
             return std::nullopt;
-        return KeyRefusal{controls::Refusal::TooLong, QString::number(kMostDigits)};
+        return controls::RefusalReason{controls::Refusal::TooLong, QString::number(kMostDigits)};
     }
     return LineBox::keyRefusal(after, key);
 }
 
-std::optional<controls::NumberRefusal> cFloat::typedRefusal() const
+std::optional<controls::RefusalReason> cFloat::typedRefusal() const
 {
     // The program sets numbers only, so only a text typed can be refused; a lone sign or point is
     // no entry: leaving the box empties it.
@@ -248,7 +248,7 @@ bool cFloat::refusesTyped() const
 
 void cFloat::refuseTyped()
 {
-    const controls::NumberRefusal why = typedRefusal().value_or(controls::NumberRefusal{controls::Refusal::Number, {}});
+    const controls::RefusalReason why = typedRefusal().value_or(controls::RefusalReason{controls::Refusal::Number, {}});
     controls::sbRefuseTyped(this, why.what, text(), [this] { setFocus(Qt::OtherFocusReason); }, why.detail);
 }
 

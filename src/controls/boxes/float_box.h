@@ -46,7 +46,7 @@ public:
 
     QValidator::State validateInput(QString& input, int& pos) const override;
     bool settleTyped() override;
-    std::optional<KeyRefusal> keyRefusal(const QString& after, const QString& key) const override;
+    std::optional<controls::RefusalReason> keyRefusal(const QString& after, const QString& key) const override;
 
 protected:
     void editKey(QKeyEvent* e) override;
@@ -56,7 +56,7 @@ private:
     QString format(double value) const;
     void reformat();
     // Whether (and why) the reader refuses the box's text; refuseTyped tells so and keeps the focus.
-    std::optional<controls::NumberRefusal> typedRefusal() const;
+    std::optional<controls::RefusalReason> typedRefusal() const;
     bool refusesTyped() const;
     void refuseTyped();
 

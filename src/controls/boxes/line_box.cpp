@@ -61,31 +61,20 @@ void LineBox::stepOverSeparator(QKeyEvent* e, QChar separator)
         setCursorPosition(pos + 1);
 }
 
-std::optional<LineBox::KeyRefusal> LineBox::keyRefusal(const QString& after, const QString& key) const
+std::optional<RefusalReason> LineBox::keyRefusal(const QString& after, const QString& key) const
 {
     if (fnFindControlChar(key) >= 0)
         return std::nullopt; // told by the validator, as a paste of one is
     if (maxLength_ > 0 && after.size() > maxLength_)
-        return KeyRefusal{Refusal::TooLong, QString::number(maxLength_)};
-    return KeyRefusal{Refusal::Key, key};
+        return RefusalReason{Refusal::TooLong, QString::number(maxLength_)};
+    return RefusalReason{Refusal::Key, key};
 }
 
 void LineBox::keyPressEvent(QKeyEvent* e)
 {
     handleKeyPress(e, [this](QKeyEvent* k) {
-        // A character key that changed nothing was refused: the clerk is told why, after the key,
-        // and never finds a digit or a letter gone without a word.
-        const QString key = k->text();
-        const bool character = !key.isEmpty() && key.at(0).isPrint() && !isReadOnly() && isEnabled()
-                            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        const QString before = text();
-        const int cursor = cursorPosition();
-        const bool selected = hasSelectedText();
-        const QString after = character ? fnTextAfterTyping(*this, key) : QString();
-        editKey(k);
-        if (character && text() == before && cursorPosition() == cursor && hasSelectedText() == selected)
-            if (const std::optional<KeyRefusal> why = keyRefusal(after, key))
-                sbRefuseKey(this, why->what, after, why->detail);
+        sbDeliverTypedKey(*this, k, this, [this](QKeyEvent* key) { editKey(key); },
+                          [this](const QString& after, const QString& key) { return keyRefusal(after, key); });
     });
 }
 

@@ -47,11 +47,7 @@ public:
     // after the key; `after` is the text the key would have made, `key` the key's text. nullopt
     // for a key refused without a word (it changes nothing the box shows: a separator the box puts
     // in itself). The default: past the box's MaxLength, else a character it takes none of.
-    struct KeyRefusal {
-        Refusal what;
-        QString detail;
-    };
-    virtual std::optional<KeyRefusal> keyRefusal(const QString& after, const QString& key) const;
+    virtual std::optional<RefusalReason> keyRefusal(const QString& after, const QString& key) const;
 
 protected:
     // The box's own handling of a key that no handler swallowed.

@@ -232,7 +232,7 @@ std::optional<double> parseNumber(const QString& text, const CellTypeSettings& s
     return v;
 }
 
-std::optional<NumberRefusal> typedNumberRefusal(const QString& text, const CellTypeSettings& settings)
+std::optional<RefusalReason> typedNumberRefusal(const QString& text, const CellTypeSettings& settings)
 {
     QString t;
     t.reserve(text.size());
@@ -242,11 +242,6 @@ std::optional<NumberRefusal> typedNumberRefusal(const QString& text, const CellT
         t.append(c == settings.decimalChar ? QChar(u'.') : c == settings.sepChar ? QChar(u',') : c);
     }
     return fnTypedNumberRefusal(t, effectiveDecimals(settings), settings.min, settings.max);
-}
-
-bool refusesTypedNumber(const QString& text, const CellTypeSettings& settings)
-{
-    return typedNumberRefusal(text, settings).has_value();
 }
 
 QString formatNumber(double v, const CellTypeSettings& settings)

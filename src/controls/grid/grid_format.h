@@ -33,13 +33,12 @@ QString value(const QString& stored, const CellTypeSettings& settings);
 // of the whole part only: "20,5" is no number), currency sign, percent sign and blanks are
 // allowed; nothing when it is not a number.
 std::optional<double> parseNumber(const QString& text, const CellTypeSettings& settings);
-// Whether (and why) a number cell of this type refuses `text` typed into it, as the user leaves it:
+// Why a number cell of this type refuses `text` typed into it, as the user leaves it:
 // a text with a digit or a separator that the one reader of typed numbers (fnTypedNumberRefusal,
 // in the type's notation, with the type's decimals and bounds) does not take: "20,5", 0.001 where
 // the type keeps two decimals, 1000 where 999 is its most. A blank text clears the cell; a lone
 // sign or point is no entry, and the cell keeps what it holds.
-std::optional<NumberRefusal> typedNumberRefusal(const QString& text, const CellTypeSettings& settings);
-bool refusesTypedNumber(const QString& text, const CellTypeSettings& settings);
+std::optional<RefusalReason> typedNumberRefusal(const QString& text, const CellTypeSettings& settings);
 QString formatNumber(double v, const CellTypeSettings& settings);
 
 std::optional<QDate> parseDate(const QString& text, const CellTypeSettings& settings);

@@ -143,8 +143,8 @@ QString qtInputMask(const QString& picture)
 
 // Why a key typed into a cell's line editor, which changed nothing there, is refused: told after
 // the key. nullopt for a key that changes nothing the cell shows (a zero a leading zero absorbs).
-std::optional<std::pair<Refusal, QString>> cellKeyRefusal(const CellTypeSettings& type, const QLineEdit& line,
-                                                          const QString& after, const QString& key)
+std::optional<RefusalReason> cellKeyRefusal(const CellTypeSettings& type, const QLineEdit& line, const QString& after,
+                                            const QString& key)
 {
     if (fnFindControlChar(key) >= 0)
         return std::nullopt; // told as the cell takes it, as a paste of one is
@@ -154,18 +154,18 @@ std::optional<std::pair<Refusal, QString>> cellKeyRefusal(const CellTypeSettings
             plain.replace(QLatin1Char('.'), QLatin1Char(' ')).replace(type.decimalChar, QLatin1Char('.'));
         const int decimals = type.type == ss::CellTypeInteger ? 0 : type.decimals;
         if (const std::optional<Refusal> why = fnNumberKeyRefusal(plain, decimals, type.min < 0))
-            return std::pair{*why, QString()};
+            return RefusalReason{*why, QString()};
         if (after.contains(QLatin1Char(',')) && !(type.separator && type.sepChar == QLatin1Char(',')))
-            return std::pair{Refusal::Number, QString()}; // "20,5": no decimal comma, and no digits run together
+            return RefusalReason{Refusal::Number, QString()}; // "20,5": no decimal comma, and no digits run together
         if (fnIsNumberPrefix(plain, 15))
-            return std::pair{Refusal::TooLong, QString::number(NumberValidator::kMostDigits)};
-        return std::pair{Refusal::Key, key};
+            return RefusalReason{Refusal::TooLong, QString::number(NumberValidator::kMostDigits)};
+        return RefusalReason{Refusal::Key, key};
     }
     if (type.type == ss::CellTypeDate && key.size() == 1 && key.at(0).isDigit())
-        return std::pair{Refusal::TooLong, QStringLiteral("10")}; // a digit past the whole date
+        return RefusalReason{Refusal::TooLong, QStringLiteral("10")}; // a digit past the whole date
     if (line.maxLength() > 0 && after.size() > line.maxLength() && !line.hasSelectedText())
-        return std::pair{Refusal::TooLong, QString::number(line.maxLength())};
-    return std::pair{Refusal::Key, key};
+        return RefusalReason{Refusal::TooLong, QString::number(line.maxLength())};
+    return RefusalReason{Refusal::Key, key};
 }
 
 // The line editor of a text, number, date or masked cell: a character key that changed nothing was
@@ -181,18 +181,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
-        const QString key = e->text();
-        const bool character = !key.isEmpty() && key.at(0).isPrint() && !isReadOnly()
-                            && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        const QString before = text();
-        const int cursor = cursorPosition();
-        const bool selected = hasSelectedText();
-        const QString after = character ? fnTextAfterTyping(*this, key) : QString();
-        const auto why = character ? cellKeyRefusal(type_, *this, after, key) : std::nullopt;
-        QPointer<QLineEdit> self(this);
-        QLineEdit::keyPressEvent(e);
-        if (self && character && why && text() == before && cursorPosition() == cursor && hasSelectedText() == selected)
-            sbRefuseKey(spread_, why->first, after, why->second);
+        sbDeliverTypedKey(*this, e, spread_, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); },
+                          [this](const QString& after, const QString& key) { return cellKeyRefusal(type_, *this, after, key); });
     }
 
 private:
@@ -593,7 +583,7 @@ void SpreadDelegate::commitAndClose()
     emit closeEditor(ed, QAbstractItemDelegate::NoHint);
 }
 
-std::optional<NumberRefusal> SpreadDelegate::editorRefusal() const
+std::optional<RefusalReason> SpreadDelegate::editorRefusal() const
 {
     const auto* line = qobject_cast<const QLineEdit*>(editor_.data());
     if (!line || !editorIndex_.isValid())
@@ -603,7 +593,7 @@ std::optional<NumberRefusal> SpreadDelegate::editorRefusal() const
         return cellfmt::typedNumberRefusal(line->text(), type);
     // A date the calendar does not have, or half a date: refused, never dropped for the old one.
     if (type.type == ss::CellTypeDate && !line->text().trimmed().isEmpty() && !cellfmt::parseDate(line->text(), type))
-        return NumberRefusal{Refusal::Date, {}};
+        return RefusalReason{Refusal::Date, {}};
     return std::nullopt;
 }
 
@@ -614,7 +604,7 @@ bool SpreadDelegate::editorRefuses() const
 
 void SpreadDelegate::refuseTyped()
 {
-    const NumberRefusal why = editorRefusal().value_or(NumberRefusal{Refusal::Number, {}});
+    const RefusalReason why = editorRefusal().value_or(RefusalReason{Refusal::Number, {}});
     controls::sbRefuseTyped(
         spread_, why.what, editorText(),
         [editor = editor_] {

@@ -97,7 +97,7 @@ protected:
 private:
     // Why the open editor's text is refused as the cell is left: a number the cell does not take,
     // a date it cannot hold.
-    std::optional<NumberRefusal> editorRefusal() const;
+    std::optional<RefusalReason> editorRefusal() const;
     bool editorRefuses() const;
     void refuseTyped();
     void comboChosen(SpreadCombo* combo);
