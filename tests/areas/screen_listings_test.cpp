@@ -1,0 +1,319 @@
+// Two listings read from the running screens rather than from their code, kept in the tree so that a
+// change to a grid or a lookup shows in review beside the change that made it:
+//
+//  - docs/listings/grids.tsv: every grid of every registered screen as it stands once the screen is
+//    open on the demo data, column by column (header, width, shown, locked, alignment, cell kind,
+//    decimals, length, letter case and character set) and the boxes that stand under a column
+//    (the totals);
+//  - docs/listings/lookups.tsv: every box with a finder button, answered as a clerk meets it: Enter
+//    on the empty box, Enter with a text that matches nothing, F9, and leaving the box with that
+//    text (Tab); what each showed (finder, message), the text left in the box and where the focus
+//    went. A finder is closed without a choice (Esc).
+//
+// The tests fail when the screens no longer give their listing; KNT_WRITE_LISTINGS=1 writes them
+// again from the screens (docs/testing.md).
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+#include "app/area.h"
+#include "app/demo_data.h"
+#include "app/demo_day.h"
+#include "app/demo_image.h"
+#include "app/globals.h"
+#include "app/screen.h"
+#include "app/screen_registry.h"
+#include "app/shell/function_keys.h"
+#include "app/shell/main_window.h"
+#include "app/shell_harness.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/grid/spread.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/settings.h"
+
+namespace screen_listings {
+
+const QString kSourceDir = QStringLiteral(KNT_SOURCE_DIR);
+
+QString cellKind(int type)
+{
+    switch (type) {
+    case ss::CellTypeDate: return QStringLiteral("date");
+    case ss::CellTypeEdit: return QStringLiteral("text");
+    case ss::CellTypeFloat: return QStringLiteral("number");
+    case ss::CellTypeInteger: return QStringLiteral("integer");
+    case ss::CellTypePic: return QStringLiteral("mask");
+    case ss::CellTypeStaticText: return QStringLiteral("static");
+    case ss::CellTypeTime: return QStringLiteral("time");
+    case ss::CellTypeButton: return QStringLiteral("button");
+    case ss::CellTypeComboBox: return QStringLiteral("list");
+    case ss::CellTypePicture: return QStringLiteral("picture");
+    case ss::CellTypeCheckBox: return QStringLiteral("check");
+    case ss::CellTypeCurrency: return QStringLiteral("currency");
+    case ss::CellTypeNumber: return QStringLiteral("number");
+    case ss::CellTypePercent: return QStringLiteral("percent");
+    }
+    return QString::number(type);
+}
+
+QString alignment(int a)
+{
+    return a == ss::HAlignRight ? QStringLiteral("right") : a == ss::HAlignCenter ? QStringLiteral("centre") : QStringLiteral("left");
+}
+
+QString oneLine(QString text)
+{
+    text.replace(u'\t', u' ').replace(u'\n', QStringLiteral("⏎")).replace(u'\r', QString());
+    return text;
+}
+
+bool numeric(int type)
+{
+    return type == ss::CellTypeFloat || type == ss::CellTypeInteger || type == ss::CellTypeCurrency ||
+           type == ss::CellTypeNumber || type == ss::CellTypePercent;
+}
+
+// The header texts of a column, row by row ("a | b" for a two-row header).
+QString headerOf(const Spread& grid, int col)
+{
+    QStringList parts;
+    for (int k = 0; k < std::max(1, grid.ColHeaderRows()); ++k)
+        parts << oneLine(grid.GetText(col, k == 0 ? 0 : ss::SpreadHeader + k));
+    while (parts.size() > 1 && parts.back() == parts.front()) parts.removeLast(); // a header spanned down
+    return parts.join(QStringLiteral(" | "));
+}
+
+// The visible boxes whose middle stands under a shown column, just below the grid: a grid's totals.
+std::map<int, QStringList> boxesUnder(Spread& grid, QWidget* screen)
+{
+    std::map<int, QStringList> out;
+    auto* view = qobject_cast<QTableView*>(grid.cellView());
+    if (!view || !grid.isVisibleTo(screen)) return out;
+    const QRect g(grid.mapTo(screen, QPoint(0, 0)), grid.size());
+    for (controls::LineBox* box : screen->findChildren<controls::LineBox*>()) {
+        if (!box->isVisibleTo(screen)) continue;
+        const QRect b(box->mapTo(screen, QPoint(0, 0)), box->size());
+        if (b.top() < g.bottom() - 2 || b.top() > g.bottom() + 40) continue;
+        const int x = view->viewport()->mapFrom(screen, b.center()).x();
+        const int col = view->columnAt(x);
+        if (col >= 1) out[col] << box->objectName();
+    }
+    return out;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w) return QStringLiteral("(none)");
+    // An editor inside a box or grid answers for the control it belongs to.
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_"))) return p->objectName();
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+class ScreenListings : public ::testing::Test {
+protected:
+    demoday::DemoDayClock demoDay_;
+
+    void SetUp() override
+    {
+        platform::Settings::setOverride("system/superuser", QString::fromLatin1(kDemoSuperuser));
+        dialogs.setAnswerOkBoxes(true);
+        shell = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoSuperuser));
+        QString error;
+        ASSERT_TRUE(fnDemoDataCopy(shell->session(), &error)) << error.toStdString();
+        gfrmMain->resize(1280, 800);
+        gfrmMain->show();
+        QApplication::setActiveWindow(gfrmMain);
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        platform::Settings::clearOverrides();
+    }
+
+    // The registered entry and query screens (a print screen opens modally from its caller).
+    static QStringList screenIds()
+    {
+        QStringList ids;
+        for (const app::Area* area : app::fnAreas())
+            for (const app::AreaScreen& s : area->screens) {
+                const QString id = QLatin1String(s.id);
+                if (id.mid(3, 1) != QLatin1String("R")) ids << id;
+            }
+        ids.sort();
+        return ids;
+    }
+
+    Screen* open(const QString& id)
+    {
+        Screen* screen = fnScreenLoad(id);
+        if (!screen) return nullptr;
+        screen->SetFocus();
+        settle();
+        return screen;
+    }
+
+    void close(const QString& id)
+    {
+        Screen* screen = fnScreenInstance(id);
+        if (screen && screen->fnHasUnsavedInput())
+            dialogs.answerMessage(screen->fnCanSaveUnsaved() ? platform::ID_NO : platform::ID_OK);
+        gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+        settle();
+        if (fnScreenInstance(id)) fnScreenInstance(id)->close();
+        settle();
+    }
+
+    // What the pop-ups since `from` were, in a few words each.
+    QString shownSince(int from) const
+    {
+        QStringList out;
+        const QList<platform::ShownDialog>& shown = dialogs.shown();
+        for (int i = from; i < shown.size(); ++i) {
+            const platform::ShownDialog& d = shown[i];
+            if (d.kind == platform::DialogKind::Finder)
+                out << QStringLiteral("finder \"%1\" (%2 rows, search \"%3\")").arg(oneLine(d.title)).arg(d.rows.size()).arg(oneLine(d.search));
+            else if (d.kind == platform::DialogKind::MessageBox)
+                out << QStringLiteral("message \"%1\"").arg(oneLine(d.text).left(60));
+            else
+                out << platform::dialogKindName(d.kind);
+        }
+        return out.isEmpty() ? QStringLiteral("-") : out.join(QStringLiteral("; "));
+    }
+
+    platform::ScopedScriptedDialogs dialogs;
+    std::unique_ptr<ShellHarness> shell;
+};
+
+QStringList gridListing(Spread& grid, const QString& id, QWidget* screen)
+{
+    QStringList lines;
+    const std::map<int, QStringList> under = boxesUnder(grid, screen);
+    const int rows = grid.MaxRows();
+    const bool readOnly = grid.OperationMode() == ss::OpModeReadOnly;
+    for (int col = 1; col <= grid.MaxCols(); ++col) {
+        grid.Col = col;
+        grid.Row = rows >= 1 ? 1 : -1; // the first row's cell where the grid has rows, else the column's
+        const int type = grid.CellType();
+        grid.Row = -1;
+        const bool hidden = grid.ColHidden();
+        grid.Row = rows >= 1 ? 1 : -1;
+        QString detail;
+        if (numeric(type))
+            detail = QStringLiteral("dec %1").arg(grid.TypeFloatDecimalPlaces());
+        else if (type == ss::CellTypeEdit)
+            detail = QStringLiteral("len %1 case %2 set %3").arg(grid.TypeEditLen()).arg(grid.TypeEditCharCase()).arg(grid.TypeEditCharSet());
+        else if (type == ss::CellTypePic)
+            detail = QStringLiteral("mask %1").arg(grid.TypePicMask());
+        lines << QStringList{id,
+                             grid.objectName(),
+                             QString::number(col),
+                             headerOf(grid, col),
+                             QString::number(grid.ColWidth(col), 'g', 4),
+                             hidden ? QStringLiteral("hidden") : QStringLiteral("shown"),
+                             (readOnly || grid.Lock()) ? QStringLiteral("locked") : QStringLiteral("editable"),
+                             alignment(grid.TypeHAlign()),
+                             cellKind(type),
+                             detail,
+                             under.count(col) ? under.at(col).join(u',') : QString()}
+                     .join(u'\t');
+    }
+    return lines;
+}
+
+// The listing file as kept, or written again from `lines` when asked to.
+void compareWithKept(const QString& name, const QString& heading, const QStringList& lines)
+{
+    const QString path = kSourceDir + QStringLiteral("/docs/listings/") + name;
+    QString now = heading + u'\n';
+    for (const QString& l : lines) now += l + u'\n';
+    if (qEnvironmentVariableIntValue("KNT_WRITE_LISTINGS") == 1) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(now.toUtf8());
+        return;
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QStringList kept = QString::fromUtf8(f.readAll()).split(u'\n');
+    const QStringList given = now.split(u'\n');
+    int shown = 0;
+    for (int i = 0; i < std::max(kept.size(), given.size()) && shown < 20; ++i) {
+        const QString a = i < kept.size() ? kept[i] : QString(), b = i < given.size() ? given[i] : QString();
+        if (a != b) {
+            ADD_FAILURE() << name.toStdString() << " line " << i + 1 << "\n  kept:    " << a.toStdString()
+                          << "\n  screens: " << b.toStdString();
+            ++shown;
+        }
+    }
+    if (shown) ADD_FAILURE() << "write it again with KNT_WRITE_LISTINGS=1 once the change is meant";
+}
+
+TEST_F(ScreenListings, TheGridsAsTheScreensShowThem)
+{
+    QStringList lines;
+    for (const QString& id : screenIds()) {
+        Screen* screen = open(id);
+        if (!screen) continue;
+        for (Spread* grid : screen->findChildren<Spread*>())
+            lines << gridListing(*grid, id, screen);
+        close(id);
+    }
+    compareWithKept(QStringLiteral("grids.tsv"),
+                    QStringLiteral("screen\tgrid\tcol\theader\twidth\tshown\tlock\talign\tkind\tdetail\tboxes under"), lines);
+}
+
+TEST_F(ScreenListings, TheLookupsAsTheyAnswer)
+{
+    QStringList lines;
+    const QString nothing = QStringLiteral("ZQX");
+    for (const QString& id : screenIds()) {
+        Screen* screen = open(id);
+        if (!screen) continue;
+        QList<cText*> boxes;
+        for (cText* box : screen->findChildren<cText*>())
+            if (box->isdicbtn() && box->isVisibleTo(screen) && box->isEnabled() && !box->Locked()) boxes << box;
+        std::sort(boxes.begin(), boxes.end(), [](cText* a, cText* b) { return a->objectName() < b->objectName(); });
+        for (cText* box : boxes) {
+            const QString boxName = box->objectName();
+            auto probe = [&](const QString& what, const QString& text, const std::function<void()>& keys) {
+                if (!box->isVisibleTo(screen) || !box->isEnabled() || box->Locked()) {
+                    lines << QStringList{id, boxName, what, QStringLiteral("(box closed by an earlier probe)"), QString(), QString()}.join(u'\t');
+                    return;
+                }
+                box->setFocus();
+                settle();
+                box->setText(QString());
+                if (!text.isEmpty()) QTest::keyClicks(box, text);
+                settle();
+                const int from = int(dialogs.shown().size());
+                keys();
+                settle();
+                lines << QStringList{id, boxName, what, shownSince(from), oneLine(box->Text()), focusName()}.join(u'\t');
+            };
+            probe(QStringLiteral("Enter, empty"), QString(), [&] { QTest::keyClick(box, Qt::Key_Return); });
+            probe(QStringLiteral("Enter, ") + nothing, nothing, [&] { QTest::keyClick(box, Qt::Key_Return); });
+            probe(QStringLiteral("F9"), QString(), [&] { QTest::keyClick(box, Qt::Key_F9); });
+            probe(QStringLiteral("Tab, ") + nothing, nothing, [&] { QTest::keyClick(box, Qt::Key_Tab); });
+            if (fnScreenInstance(id) != screen) break; // a probe closed the screen
+        }
+        if (fnScreenInstance(id) == screen) close(id);
+    }
+    compareWithKept(QStringLiteral("lookups.tsv"), QStringLiteral("screen\tbox\tkeys\tshown\ttext after\tfocus after"), lines);
+}
+
+} // namespace screen_listings
