@@ -110,6 +110,33 @@ TEST(DescriptorAppend, AddColumnHandsTheFlagsToTheInHouseGrid)
     EXPECT_EQ(grid.FieldProperty(1), FLD_DISPLAY | FLD_LOCKED);
 }
 
+// A column kept out of sight says so in its own declaration: a column declared before it (a new
+// one in the middle) moves it along without showing it or hiding its neighbour.
+TEST(DescriptorAppend, AHiddenColumnStaysHiddenWhereverItIsDeclared)
+{
+    for (const bool inHouse : {false, true})
+    for (const bool added : {false, true}) {
+        SCOPED_TRACE(added ? "with a column added in the middle" : "as declared");
+        SCOPED_TRACE(inHouse ? "in-house grid" : "spread");
+        std::unique_ptr<Spread> owned = inHouse ? std::unique_ptr<Spread>(new sSpread) : std::unique_ptr<Spread>(new fpSpread);
+        Spread& grid = *owned;
+        std::vector<GridColumnInfo> columns;
+        int counter = 0;
+        sbSS_AddColumn(columns, grid, "COM_CODE", "코드", "C", "", 8, 4, 0, FLD_KEY | FLD_HIDDEN, counter);
+        if (added) sbSS_AddColumn(columns, grid, "NEW", "새 열", "C", "", 8, 4, 0, FLD_DISPLAY, counter);
+        sbSS_AddColumn(columns, grid, "SNAME", "거래처", "C", "", 10, 30, 0, FLD_DISPLAY, counter);
+        sbSS_AddColumn(columns, grid, "PO_NO", "PO", "C", "", 10, 10, 0, FLD_HIDDEN, counter);
+        grid.setMaxCols(counter);
+        std::vector<bool> hidden;
+        for (int col = 1; col <= grid.MaxCols(); ++col) {
+            grid.Col = col;
+            hidden.push_back(grid.ColHidden());
+        }
+        EXPECT_EQ(hidden, added ? std::vector<bool>({true, false, false, true}) : std::vector<bool>({true, false, true}));
+        EXPECT_TRUE(fnHasFlag(columns.back().Flags, FLD_HIDDEN)) << "the record keeps the flag";
+    }
+}
+
 TEST(DescriptorAppend, LookupDefinitions)
 {
     cText target;

@@ -99,17 +99,18 @@ void KNTQ0102::sbSS_ColumnInit()
     const QString c = QStringLiteral("C");
     const QString h = QStringLiteral("H");
     const int d = FLD_DISPLAY;
+    const int hide = FLD_HIDDEN;
     int n = 0;
     SS->setMaxCols(0);
     SS->setMaxRows(1);
-    sbSS_AddColumn(mColumns, *SS, "CODE", "코드", c, {}, 8, 4, 0, FLD_KEY, n);
-    sbSS_AddColumn(mColumns, *SS, "KNAME", "거래처명", c, {}, 15, 54, 0, d, n);
+    sbSS_AddColumn(mColumns, *SS, "CODE", "코드", c, {}, 8, 4, 0, FLD_KEY | hide, n);
+    sbSS_AddColumn(mColumns, *SS, "KNAME", "거래처명", c, {}, 15, 54, 0, d | hide, n);
     sbSS_AddColumn(mColumns, *SS, "SNAME", "약 칭", c, {}, 10, 30, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "ENAME", "거래처명(영문)", c, {}, 15, 50, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "SAUP_NO", "사업자번호", c, {}, 10, 12, 0, d, n);
+    sbSS_AddColumn(mColumns, *SS, "ENAME", "거래처명(영문)", c, {}, 15, 50, 0, d | hide, n);
+    sbSS_AddColumn(mColumns, *SS, "SAUP_NO", "사업자번호", c, {}, 10, 12, 0, d | hide, n);
     sbSS_AddColumn(mColumns, *SS, "DAEPYO", "대표자명", c, {}, 8, 20, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "UPJONG", "업종", c, {}, 10, 50, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "UPTAE", "업태", c, {}, 10, 36, 0, d, n);
+    sbSS_AddColumn(mColumns, *SS, "UPJONG", "업종", c, {}, 10, 50, 0, d | hide, n);
+    sbSS_AddColumn(mColumns, *SS, "UPTAE", "업태", c, {}, 10, 36, 0, d | hide, n);
     sbSS_AddColumn(mColumns, *SS, "STRANS_GUBUN", "거래여부", h, {}, 4, 1, 0, d, n, tick("TRANS_GUBUN"));
     sbSS_AddColumn(mColumns, *SS, "SSELL_COM", "거래처구분", h, {}, 6, 1, 0, d, n, tick("SELL_COM"));
     sbSS_AddColumn(mColumns, *SS, "SIPGO_COM", "원사입고처", h, {}, 6, 1, 0, d, n, tick("IPGO_COM"));
@@ -117,30 +118,29 @@ void KNTQ0102::sbSS_ColumnInit()
     sbSS_AddColumn(mColumns, *SS, "SOUTGO_COM", "원단출고처", h, {}, 6, 1, 0, d, n, tick("OUTGO_COM"));
     sbSS_AddColumn(mColumns, *SS, "SPASS_COM", "방직처", h, {}, 6, 1, 0, d, n, tick("PASS_COM"));
     sbSS_AddColumn(mColumns, *SS, "SSUB_COM", "외주처", h, {}, 6, 1, 0, d, n, tick("SUB_COM"));
-    sbSS_AddColumn(mColumns, *SS, "ORDER_POINT", "거래비중(중요도)", QStringLiteral("F"), {}, 7, 4, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "SALE_SCODE", "담당자코드", c, {}, 9, 8, 0, d, n);
+    sbSS_AddColumn(mColumns, *SS, "ORDER_POINT", "거래비중(중요도)", QStringLiteral("F"), {}, 7, 4, 0, d | hide, n);
+    sbSS_AddColumn(mColumns, *SS, "SALE_SCODE", "담당자코드", c, {}, 9, 8, 0, d | hide, n);
     sbSS_AddColumn(mColumns, *SS, "A.EMP_KNAME", "담당자명", c, {}, 7, 20, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "CHANGUP_DATE", "창업일", c, {}, 8, 10, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "CHANGUP_NAME", "창업자", c, {}, 8, 20, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "SO_POST", "사업장우편번호", c, {}, 8, 7, 0, d, n);
+    sbSS_AddColumn(mColumns, *SS, "CHANGUP_DATE", "창업일", c, {}, 8, 10, 0, d | hide, n);
+    sbSS_AddColumn(mColumns, *SS, "CHANGUP_NAME", "창업자", c, {}, 8, 20, 0, d | hide, n);
+    sbSS_AddColumn(mColumns, *SS, "SO_POST", "사업장우편번호", c, {}, 8, 7, 0, d | hide, n);
     sbSS_AddColumn(mColumns, *SS, "SO_KADDR", "사업장주소", c, {}, 30, 100, 0, d, n,
                    QStringLiteral(" TSL15.SO_KADDR1 + ' ' + TSL15.SO_KADDR2 "));
     sbSS_AddColumn(mColumns, *SS, "SO_TEL", "사업장전화번호", c, {}, 11, 20, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "SO_FAX", "사업장팩스번호", c, {}, 15, 20, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "SO_EADDR", "사업장주소(영문)", c, {}, 50, 100, 0, d, n,
+    sbSS_AddColumn(mColumns, *SS, "SO_FAX", "사업장팩스번호", c, {}, 15, 20, 0, d | hide, n);
+    sbSS_AddColumn(mColumns, *SS, "SO_EADDR", "사업장주소(영문)", c, {}, 50, 100, 0, d | hide, n,
                    QStringLiteral(" TSL15.SO_EADDR1 + ' ' + TSL15.SO_EADDR2 + ' ' + TSL15.SO_EADDR3 "));
-    sbSS_AddColumn(mColumns, *SS, "GONGJANG_POST", "공장우편번호", c, {}, 8, 7, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "GONGJANG_KADDR", "공장주소", c, {}, 50, 100, 0, d, n,
+    sbSS_AddColumn(mColumns, *SS, "GONGJANG_POST", "공장우편번호", c, {}, 8, 7, 0, d | hide, n);
+    sbSS_AddColumn(mColumns, *SS, "GONGJANG_KADDR", "공장주소", c, {}, 50, 100, 0, d | hide, n,
                    QStringLiteral(" TSL15.GONGJANG_KADDR1 + ' ' + TSL15.GONGJANG_KADDR2 "));
-    sbSS_AddColumn(mColumns, *SS, "GONGJANG_TEL", "공장전화번호", c, {}, 15, 20, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "SPOST_GU", "우편물발송처", c, {}, 6, 8, 0, d, n,
+    sbSS_AddColumn(mColumns, *SS, "GONGJANG_TEL", "공장전화번호", c, {}, 15, 20, 0, d | hide, n);
+    sbSS_AddColumn(mColumns, *SS, "SPOST_GU", "우편물발송처", c, {}, 6, 8, 0, d | hide, n,
                    QStringLiteral(" CASE TSL15.POST_GU WHEN '0' THEN '사업장' WHEN '1' THEN '영업소' ELSE '' END "));
     sbSS_AddColumn(mColumns, *SS, "DAMDANG_NAME", "거래처담당자", c, {}, 9, 20, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "DAMDANG_CELL", "담당자핸드폰번호", c, {}, 15, 20, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "DAMDANG_TEL", "담당자전화번호", c, {}, 15, 20, 0, d, n);
-    sbSS_AddColumn(mColumns, *SS, "BIGO", "비고", c, {}, 50, 200, 0, d, n);
+    sbSS_AddColumn(mColumns, *SS, "DAMDANG_CELL", "담당자핸드폰번호", c, {}, 15, 20, 0, d | hide, n);
+    sbSS_AddColumn(mColumns, *SS, "DAMDANG_TEL", "담당자전화번호", c, {}, 15, 20, 0, d | hide, n);
+    sbSS_AddColumn(mColumns, *SS, "BIGO", "비고", c, {}, 50, 200, 0, d | hide, n);
     SS->setMaxCols(n);
-    for (int col : {1, 2, 4, 5, 7, 8, 16, 17, 19, 20, 21, 24, 25, 26, 27, 28, 29, 31, 32, 33}) sbSSColHidden(*SS, col);
     sbSSClear(*SS, 1, SS->MaxRows(), 1);
     sbSSBlockAlign(*SS, 1, 6, 0, 0);
     SS->Col = 1;

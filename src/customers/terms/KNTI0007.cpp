@@ -136,16 +136,15 @@ void KNTI0007::sbSS_ColumnInit()
     const QString text = QStringLiteral("C");
     int n = 0;
     SS->setMaxCols(0);
-    sbSS_AddColumn(mColumns, *SS, "BUY_CODE", "바이어 코드", text, {}, 10, 5, 0, FLD_KEY, n);
+    sbSS_AddColumn(mColumns, *SS, "BUY_CODE", "바이어 코드", text, {}, 10, 5, 0, FLD_KEY | FLD_HIDDEN, n);
     sbSS_AddColumn(mColumns, *SS, "A.BUY_NAME", "바이어 명", text, {}, 15, 20, 0, FLD_DISPLAY, n);
-    sbSS_AddColumn(mColumns, *SS, "DIV_CODE", "팀 코드", text, {}, 10, 3, 0, FLD_KEY, n);
+    sbSS_AddColumn(mColumns, *SS, "DIV_CODE", "팀 코드", text, {}, 10, 3, 0, FLD_KEY | FLD_HIDDEN, n);
     sbSS_AddColumn(mColumns, *SS, "C.DIVISION", "팀 명", text, {}, 20, 20, 0, FLD_DISPLAY, n);
-    sbSS_AddColumn(mColumns, *SS, "DEPT_CODE", "사업부코드", QStringLiteral("M"), {}, 10, 8, 0, FLD_KEY, n);
+    sbSS_AddColumn(mColumns, *SS, "DEPT_CODE", "사업부코드", QStringLiteral("M"), {}, 10, 8, 0, FLD_KEY | FLD_HIDDEN, n);
     sbSS_AddColumn(mColumns, *SS, "DEPT_NAME", "사업부 명", QStringLiteral("M"), {}, 16, 20, 0, FLD_DISPLAY, n);
-    sbSS_AddColumn(mColumns, *SS, "COM_CODE", "COM_CODE", text, {}, 10, 5, 0, FLD_KEY, n);
+    sbSS_AddColumn(mColumns, *SS, "COM_CODE", "COM_CODE", text, {}, 10, 5, 0, FLD_KEY | FLD_HIDDEN, n);
     sbSSClear(*SS, 1, SS->MaxRows(), 1);
     sbSSBlockAlign(*SS, 1, 3, 0, 0);
-    for (int c : {1, 3, 5, 7}) sbSSColHidden(*SS, c);
 
     n = 0;
     SS1->setMaxCols(0);

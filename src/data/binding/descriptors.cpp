@@ -91,6 +91,8 @@ void sbSS_AddColumn(std::vector<GridColumnInfo>& columns, Spread& grid, const QS
     if (length != 0 && grid.CellType() == ss::CellTypeEdit)
         sbSSCellEditType(grid, col, length);
 
+    if (fnHasFlag(flags, FLD_HIDDEN))
+        sbSSColHidden(grid, col);
     if (auto* own = dynamic_cast<sSpread*>(&grid))
         own->SetFieldProperty(col - 1, flags);
 }

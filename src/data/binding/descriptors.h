@@ -18,6 +18,9 @@ inline constexpr int FLD_KEY = 1;       // compared in WHERE clauses, required, 
 inline constexpr int FLD_DISPLAY = 4;   // a joined display column: shown, never written
 inline constexpr int FLD_YEARMONTH = 8; // a year-month date box
 inline constexpr int FLD_LOCKED = 32;   // a grid column locked over its data rows
+// A grid column kept out of sight (a key or code the screen reads but the clerk does not): said in
+// the column's own declaration, so that a column added before it cannot show it or hide another.
+inline constexpr int FLD_HIDDEN = 64;
 
 // True when `bit` (a power of two) is set in `flags`; negative flags have no bits.
 bool fnHasFlag(int flags, int bit);

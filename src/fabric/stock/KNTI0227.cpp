@@ -274,28 +274,27 @@ void KNTI0227::sbSS_ColumnInit()
         sbSS_AddColumn(mColumns, *SS, QString::fromUtf8(field), QString::fromUtf8(header), kind, {}, width, length, decimals, flags, n,
                        expr);
     };
-    col("STD_DATE", "STD_DATE", t, 4, 10, 0, FLD_KEY);
-    col("COM_CODE", "COM_CODE", t, 5, 4, 0, FLD_KEY);
+    col("STD_DATE", "STD_DATE", t, 4, 10, 0, FLD_KEY | FLD_HIDDEN);
+    col("COM_CODE", "COM_CODE", t, 5, 4, 0, FLD_KEY | FLD_HIDDEN);
     col("B.SNAME", "거래처", t, 6, 30, 0, FLD_DISPLAY);
-    col("PO_NO", "PO NO", t, 10, 10, 0, FLD_KEY);
+    col("PO_NO", "PO NO", t, 10, 10, 0, FLD_KEY | FLD_HIDDEN);
     col("Z.STYLE_NO", "STYLE NO", t, 10, 50, 0, FLD_DISPLAY);
     col("Y.WS_NAME", "원단명", t, 25, 100, 0, FLD_DISPLAY);
-    col("NAME_NO", "NAME_NO", f, 10, 4, 0, FLD_KEY);
+    col("NAME_NO", "NAME_NO", f, 10, 4, 0, FLD_KEY | FLD_HIDDEN);
     col("GUBUN_NAME", "콤보명", t, 20, 100, 0, FLD_DISPLAY, comboLabel(QStringLiteral("MK_REAL_FAB.NAME_NO"), QStringLiteral("C.GUBUN_NAME")));
-    col("IPT_CODE", "IPT_CODE", t, 8, 2, 0, FLD_KEY);
+    col("IPT_CODE", "IPT_CODE", t, 8, 2, 0, FLD_KEY | FLD_HIDDEN);
     col("D.IPT_NAME", "검단실", t, 8, 20, 0, FLD_DISPLAY);
     col("LOT_NO", "LOT NO", t, 8, 30, 0, FLD_KEY);
-    col("SUB_COM", "SUB_COM", t, 8, 4, 0, FLD_KEY);
+    col("SUB_COM", "SUB_COM", t, 8, 4, 0, FLD_KEY | FLD_HIDDEN);
     col("E.SNAME", "편직처", t, 8, 30, 0, FLD_DISPLAY);
-    col("MAKE_COM", "MAKE_COM", t, 4, 10, 0, FLD_KEY);
+    col("MAKE_COM", "MAKE_COM", t, 4, 10, 0, FLD_KEY | FLD_HIDDEN);
     col("F.SNAME", "방직처", t, 8, 30, 0, FLD_DISPLAY);
     col("BRAND", "BRAND", t, 8, 30, 0, FLD_KEY);
     col("IPGO_ROLLS", "절수", f, 6, 8, 0, 0);
     col("IPGO_KG", "재고(kg)", f, 10, 10, 2, 0);
-    col("WS_SERL", "원단명", t, 5, 10, 0, FLD_KEY);
+    col("WS_SERL", "원단명", t, 5, 10, 0, FLD_KEY | FLD_HIDDEN);
     SS->setMaxCols(n);
     sbSSClear(*SS, 1, 1);
-    for (int hidden : {1, 2, 4, 7, 9, 12, 14, 19}) sbSSColHidden(*SS, hidden);
     // A list: whole rows chosen one at a time, nothing typed, no row buttons.
     SS->setOperationMode(ss::OpModeSingleSelect);
     SS->setSelBackColor(QColor(255, 255, 0));

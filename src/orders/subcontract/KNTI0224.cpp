@@ -263,16 +263,15 @@ void KNTI0224::sbSS_ColumnInit()
     mColumns.clear();
     int n = 0;
     const QString c = QStringLiteral("C");
-    sbSS_AddColumn(mColumns, *SS, QStringLiteral("PO_NO"), QStringLiteral("PO_NO"), c, {}, 10, 10, 0, FLD_KEY, n);
-    sbSS_AddColumn(mColumns, *SS, QStringLiteral("COM_CODE"), QStringLiteral("COM_CODE"), c, {}, 8, 8, 0, FLD_KEY, n);
-    sbSS_AddColumn(mColumns, *SS, QStringLiteral("WS_SERL"), QStringLiteral("WS_SERL"), c, {}, 5, 5, 0, FLD_KEY, n);
-    sbSS_AddColumn(mColumns, *SS, QStringLiteral("B.YARN_CODE"), QStringLiteral("YARN_CODE"), c, {}, 10, 10, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS, QStringLiteral("PO_NO"), QStringLiteral("PO_NO"), c, {}, 10, 10, 0, FLD_KEY | FLD_HIDDEN, n);
+    sbSS_AddColumn(mColumns, *SS, QStringLiteral("COM_CODE"), QStringLiteral("COM_CODE"), c, {}, 8, 8, 0, FLD_KEY | FLD_HIDDEN, n);
+    sbSS_AddColumn(mColumns, *SS, QStringLiteral("WS_SERL"), QStringLiteral("WS_SERL"), c, {}, 5, 5, 0, FLD_KEY | FLD_HIDDEN, n);
+    sbSS_AddColumn(mColumns, *SS, QStringLiteral("B.YARN_CODE"), QStringLiteral("YARN_CODE"), c, {}, 10, 10, 0, FLD_HIDDEN, n);
     sbSS_AddColumn(mColumns, *SS, QStringLiteral("NAME"), QStringLiteral("원사명"), c, {}, 30, 100, 0, FLD_LOCKED, n);
     sbSS_AddColumn(mColumns, *SS, QStringLiteral("LOSS_SUBCON"), QStringLiteral("LOSS(%)"), QStringLiteral("F"), {}, 20,
                    8, 1, 0, n);
     SS->setMaxCols(n);
     sbSSClear(*SS, 1, SS->MaxRows(), 1);
-    for (int col : {1, 2, 3, 4}) sbSSColHidden(*SS, col);
 }
 
 void KNTI0224::sbCombo_Init()

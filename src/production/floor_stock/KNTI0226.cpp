@@ -190,26 +190,25 @@ void KNTI0226::Form_Load()
         int width, length, decimals, flags;
     };
     const Column list[] = {
-        {"STD_DATE", "일자", "C", 8, 10, 0, FLD_KEY},         {"COM_CODE", "COM_CODE", "C", 5, 4, 0, FLD_KEY},
-        {"D.SNAME", "거래처명", "C", 8, 30, 0, FLD_DISPLAY},   {"FT_CODE", "FT_CODE", "C", 5, 2, 0, FLD_KEY},
+        {"STD_DATE", "일자", "C", 8, 10, 0, FLD_KEY | FLD_HIDDEN},         {"COM_CODE", "COM_CODE", "C", 5, 4, 0, FLD_KEY | FLD_HIDDEN},
+        {"D.SNAME", "거래처명", "C", 8, 30, 0, FLD_DISPLAY | FLD_HIDDEN},   {"FT_CODE", "FT_CODE", "C", 5, 2, 0, FLD_KEY | FLD_HIDDEN},
         {"FT_NAME", "생산과", "C", 10, 30, 0, FLD_DISPLAY},     {"Z.STYLE_NO", "STYLE NO", "C", 19, 50, 0, FLD_DISPLAY},
-        {"WS_SERL", "WS_SERL", "C", 8, 5, 0, FLD_KEY},        {"E.WS_NAME", "원단명", "C", 29, 100, 0, FLD_DISPLAY},
-        {"B.YARN_CODE", "YARN_CODE", "C", 8, 5, 0, FLD_KEY},  {"YARN_NAME", "원사명", "C", 29, 100, 0, FLD_DISPLAY},
-        {"SUB_COM", "SUB_COM", "C", 5, 4, 0, FLD_KEY},        {"F.LOT_NO", "LOT NO", "C", 11, 30, 0, FLD_DISPLAY},
-        {"MAKE_COM", "MAKE_COM", "C", 5, 4, 0, FLD_KEY},      {"MAKE_NAME", "방직명", "C", 11, 30, 0, FLD_DISPLAY},
+        {"WS_SERL", "WS_SERL", "C", 8, 5, 0, FLD_KEY | FLD_HIDDEN},        {"E.WS_NAME", "원단명", "C", 29, 100, 0, FLD_DISPLAY},
+        {"B.YARN_CODE", "YARN_CODE", "C", 8, 5, 0, FLD_KEY | FLD_HIDDEN},  {"YARN_NAME", "원사명", "C", 29, 100, 0, FLD_DISPLAY},
+        {"SUB_COM", "SUB_COM", "C", 5, 4, 0, FLD_KEY | FLD_HIDDEN},        {"F.LOT_NO", "LOT NO", "C", 11, 30, 0, FLD_DISPLAY},
+        {"MAKE_COM", "MAKE_COM", "C", 5, 4, 0, FLD_KEY | FLD_HIDDEN},      {"MAKE_NAME", "방직명", "C", 11, 30, 0, FLD_DISPLAY},
         {"F.BRAND", "BRAND", "C", 11, 30, 0, FLD_DISPLAY},    {"JUNG_BOX", "정사(BOX)", "F", 8, 8, 0, 0},
         {"JUNG_KG", "정사(kg)", "F", 10, 8, 2, 0},             {"YARN_BOX", "잔사(BOX)", "F", 8, 8, 0, 0},
-        {"YARN_KG", "잔사(kg)", "F", 10, 8, 2, 0},             {"GUBUN", "GUBUN", "C", 2, 1, 0, FLD_DISPLAY},
-        {"JUNG_BOX_OLD", "정사(BOX)_OLD", "F", 8, 8, 0, 0},    {"JUNG_KG_OLD", "정사(kg)_OLD", "F", 10, 8, 2, 0},
-        {"YARN_BOX_OLD", "잔사(BOX)_OLD", "F", 8, 8, 0, 0},    {"YARN_KG_OLD", "잔사(kg)_OLD", "F", 10, 8, 2, 0},
-        {"PO_NO", "STYLE NO", "C", 19, 50, 0, FLD_KEY},
+        {"YARN_KG", "잔사(kg)", "F", 10, 8, 2, 0},             {"GUBUN", "GUBUN", "C", 2, 1, 0, FLD_DISPLAY | FLD_HIDDEN},
+        {"JUNG_BOX_OLD", "정사(BOX)_OLD", "F", 8, 8, 0, FLD_HIDDEN},    {"JUNG_KG_OLD", "정사(kg)_OLD", "F", 10, 8, 2, FLD_HIDDEN},
+        {"YARN_BOX_OLD", "잔사(BOX)_OLD", "F", 8, 8, 0, FLD_HIDDEN},    {"YARN_KG_OLD", "잔사(kg)_OLD", "F", 10, 8, 2, FLD_HIDDEN},
+        {"PO_NO", "STYLE NO", "C", 19, 50, 0, FLD_KEY | FLD_HIDDEN},
     };
     for (const Column& c : list)
         sbSS_AddColumn(columns_, *SS, QString::fromUtf8(c.expr), QString::fromUtf8(c.header), QString::fromUtf8(c.kind), {}, c.width,
                        c.length, c.decimals, c.flags, n);
     SS->setMaxCols(kLast);
     sbSSClear(*SS, 0, 1, 1);
-    for (int c : {1, 2, 3, 4, 7, 9, 11, 13, 20, 21, 22, 23, 24, 25}) sbSSColHidden(*SS, c);
     for (int c : {6, 8, 10, 12, 14, 15}) sbSSColLock(*SS, c);
     OPTHAE->setValue(true);
     optYARN_FABRIC[0]->setValue(true);

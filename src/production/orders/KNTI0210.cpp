@@ -493,29 +493,29 @@ void KNTI0210::sbSS_ColumnInit()
     struct Col {
         const char *column, *header, *kind;
         int width, length;
+        bool hidden = false;
     };
     const Col cols[] = {
-        {"A.FT_CODE", "FT_CODE", "C", 8, 8},      {"A.FT_NAME", "생산과", "C", 7, 8},
-        {"MACH_CODE", "MACH_CODE", "C", 8, 8},    {"B.MACH_NAME", "호기", "C", 4, 8},
-        {"I.STYLE_NO", "STYLE NO", "C", 12, 50},  {"COM_CODE", "거래처코드", "C", 8, 8},
+        {"A.FT_CODE", "FT_CODE", "C", 8, 8, true},      {"A.FT_NAME", "생산과", "C", 7, 8},
+        {"MACH_CODE", "MACH_CODE", "C", 8, 8, true},    {"B.MACH_NAME", "호기", "C", 4, 8},
+        {"I.STYLE_NO", "STYLE NO", "C", 12, 50},  {"COM_CODE", "거래처코드", "C", 8, 8, true},
         {"C.SNAME", "거래처명", "C", 7, 30},      {"WS_NAME", "원단명", "C", 27, 100},
-        {"NAME_NO", "콤보순번", "C", 4, 4},       {"GUBUN_NAME", "콤보명", "C", 18, 50},
-        {"ORD_SERL", "순번", "F", 3, 4},          {"DAY_GUBUN", "GUBUN", "C", 8, 2},
+        {"NAME_NO", "콤보순번", "C", 4, 4, true},       {"GUBUN_NAME", "콤보명", "C", 18, 50},
+        {"ORD_SERL", "순번", "F", 3, 4},          {"DAY_GUBUN", "GUBUN", "C", 8, 2, true},
         {"DN_NAME", "주야", "C", 3, 4},           {"B.WORK_TIME", "작업시간", "C", 4, 3},
-        {"TG_CODE", "원단코드", "C", 8, 4},       {"E.TG_NAME", "원단", "C", 6, 30},
+        {"TG_CODE", "원단코드", "C", 8, 4, true},       {"E.TG_NAME", "원단", "C", 6, 30},
         {"B.LOT_NO", "LOT NO", "C", 6, 12},       {"ORDER_DATE", "생산일", "C", 9, 10},
         {"H.EMP_KNAME", "작업자", "C", 8, 30},    {"CHK", "V", "H", 2, 2},
-        {"B.PO_NO", "PO_NO", "C", 8, 10},         {"B.WS_SERL", "WS_SERL", "F", 2, 3},
-        {"B.SMP_NO", "SMP_NO", "C", 8, 10},       {"B.BODY_GUBUN", "BODY_GUBUN", "C", 8, 10},
+        {"B.PO_NO", "PO_NO", "C", 8, 10, true},         {"B.WS_SERL", "WS_SERL", "F", 2, 3, true},
+        {"B.SMP_NO", "SMP_NO", "C", 8, 10, true},       {"B.BODY_GUBUN", "BODY_GUBUN", "C", 8, 10, true},
     };
     SS->setMaxCols(int(std::size(cols)));
     for (const Col& col : cols)
         sbSS_AddColumn(mColumns, *SS, QLatin1String(col.column), QString::fromUtf8(col.header), QLatin1String(col.kind), {}, col.width,
-                       col.length, 0, FLD_DISPLAY, n);
+                       col.length, 0, FLD_DISPLAY | (col.hidden ? FLD_HIDDEN : 0), n);
     SS->setMaxRows(1);
     sbSSClear(*SS, 0, 1, 1);
     for (int col : {1, 2, 3, 4, 7, 11, 12, 13, 14, 15, 16, 18, 20}) sbSSBlockAlign(*SS, col, col, -1, 2);
-    for (int col : {1, 3, 6, 9, 12, 15, 21, 22, 23, 24}) sbSSColHidden(*SS, col);
     for (int col = 1; col <= SS->MaxCols(); ++col) sbSSColLock(*SS, col);
     SS->setOperationMode(ss::OpModeRow);
     // The grid is read only: Tab leaves it.
