@@ -135,7 +135,8 @@ TEST(ScreenTables, EachRowsFolderIsTheAreasAndHoldsTheScreen)
 // The report ids a page names, in the short forms the pages write them in (each form within
 // backticks):
 //   `KNTQ0215`                                   the id itself
-//   `KNTQ0111_*`, `KNTQ0303*`, `X`, `_MAN*`      every id it begins (a tail as below)
+//   `KNTQ0111_*`, `KNTQ0303*`                    every id it begins
+//   `KNTQ0304_NEW*`, `_MAN*`                     so too with a tail as below (KNTQ0304_MAN...)
 //   the family `KNTQ08H_8`, families `A`, `B`    every id it begins
 //   `KNTQ08HV_4_NEW_0n`                          n any digit
 //   `KNTQ0215`, `_UNION`; `X_CUST`/`_COM`        the last whole id with its tail from one of its
