@@ -98,7 +98,6 @@ void KNTI0112::sbSS_ColumnInit()
     SS->setMaxCols(miColCnt);
     SS->setMaxRows(1);
     sbSSColHidden(*SS, 1);
-    sbSSBlockAlign(*SS, 3, 6, 0, 0);
 }
 
 void KNTI0112::sbListFill()

@@ -123,37 +123,48 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     ss10->setObjectName(QStringLiteral("ss10"));
     sbSSFitColWidthOnResize(*ss10);
     ss10->setToolBarVisible(false);
+    // One line per column, so that a column added in the middle cannot shift another's caption or
+    // hidden state. The codes stand hidden beside the names the clerk reads; the save reads the
+    // cells by the StyleCol numbers.
+    const int key = FLD_KEY, disp = FLD_DISPLAY;
+    const struct {
+        const char* field;
+        const char* header;
+        const char* kind;
+        int width, length, flags;
+        bool shown;
+    } styleCols[] = {
+        {"A.PO_NO", "오더번호", "C", 11, 30, key, false},
+        {"A.STYLE_NO", "스타일번호", "C", 13, 50, 0, true},
+        {"A.COM_CODE", "거래처코드", "C", 9, 4, key, false},
+        {"A.BUY_CODE", "바이어코드", "C", 10, 8, 0, false},
+        {"B.BUY_NAME", "BUYER", "C", 10, 20, disp, true},
+        {"A.DIV_CODE", "div_code", "C", 10, 8, 0, false},
+        {"C.DIVISION", "DIVISION", "C", 11, 20, disp, true},
+        {"A.DEPT_CODE", "사업장코드", "C", 6, 3, 0, false},
+        {"D.DEPT_NAME", "사업부", "C", 7, 30, disp, true},
+        {"A.PART_CODE", "부서코드", "C", 6, 3, 0, false},
+        {"E.PART_NAME", "부서", "C", 7, 30, disp, true},
+        {"A.TEAM_CODE", "팀코드", "C", 5, 3, 0, false},
+        {"F.TEAM_NAME", "팀", "C", 6, 30, disp, true},
+        {"A.CUST_EMP", "거래처 담당자", "C", 6, 30, 0, true},
+        {"A.EMP_CODE", "담당자코드", "C", 8, 8, 0, false},
+        {"U.EMP_KNAME", "담당자", "C", 6, 8, disp, true},
+        {"A.IS_OVER", "종료구분", "C", 5, 1, 0, false},
+        {"A.VAT_YN", "부가세", "C", 4, 1, 0, false},
+        {"A.NOTE", "비 고", "C", 6, 100, 0, false},
+        {"CASE WHEN A.IS_OVER = 'Y' THEN '0' ELSE '1' END", "관리", "H", 4, 1, disp, true},
+        {"A.OVER_DATE", "종료일", "C", 8, 10, 0, false},
+        {"CASE WHEN A.VAT_YN = 'N' THEN '0' ELSE '1' END", "부가세", "H", 6, 1, disp, true},
+    };
     int n = 0;
-    const QString t = QStringLiteral("C");
     SS12->setMaxCols(0);
-    const int disp = FLD_DISPLAY;
-    sbSS_AddColumn(mColumns, *SS12, "A.PO_NO", "PO_NO", t, {}, 10, 10, 0, FLD_KEY, n);
-    sbSS_AddColumn(mColumns, *SS12, "A.STYLE_NO", "STYLE NO", t, {}, 16, 50, 0, 0, n);
-    sbSS_AddColumn(mColumns, *SS12, "A.COM_CODE", "거래처", t, {}, 4, 4, 0, FLD_KEY, n);
-    const char* codes[][4] = {{"A.BUY_CODE", "바이어", "B.BUY_NAME", "BUYER"},
-                              {"A.DIV_CODE", "팀", "C.DIVISION", "DIVISION"},
-                              {"A.DEPT_CODE", "본부", "D.DEPT_NAME", "사업부"},
-                              {"A.PART_CODE", "사업부", "E.PART_NAME", "부서"},
-                              {"A.TEAM_CODE", "팀", "F.TEAM_NAME", "팀"}};
-    for (const auto& c : codes) {
-        sbSS_AddColumn(mColumns, *SS12, c[0], c[1], t, {}, 6, 8, 0, 0, n);
-        sbSS_AddColumn(mColumns, *SS12, c[2], c[3], t, {}, 10, 30, 0, disp, n);
-    }
-    sbSS_AddColumn(mColumns, *SS12, "A.CUST_EMP", "거래처 담당", t, {}, 10, 30, 0, 0, n);
-    sbSS_AddColumn(mColumns, *SS12, "A.EMP_CODE", "담당", t, {}, 6, 8, 0, 0, n);
-    sbSS_AddColumn(mColumns, *SS12, "U.EMP_KNAME", "담당자", t, {}, 10, 30, 0, disp, n);
-    sbSS_AddColumn(mColumns, *SS12, "A.IS_OVER", "IS_OVER", t, {}, 3, 1, 0, 0, n);
-    sbSS_AddColumn(mColumns, *SS12, "A.VAT_YN", "VAT_YN", t, {}, 3, 1, 0, 0, n);
-    sbSS_AddColumn(mColumns, *SS12, "A.INS_DATE", "등록일", t, {}, 17, 20, 0, disp, n); // the whole time stamp
-    sbSS_AddColumn(mColumns, *SS12, "CASE WHEN A.IS_OVER = 'Y' THEN '0' ELSE '1' END", "관리", QStringLiteral("H"), {},
-                   4, 1, 0, disp, n);
-    sbSS_AddColumn(mColumns, *SS12, "A.OVER_DATE", "종료일", t, {}, 10, 10, 0, 0, n);
-    sbSS_AddColumn(mColumns, *SS12, "CASE WHEN A.VAT_YN = 'N' THEN '0' ELSE '1' END", "부가세", QStringLiteral("H"), {},
-                   4, 1, 0, disp, n);
+    for (const auto& c : styleCols)
+        sbSS_AddColumn(mColumns, *SS12, QLatin1String(c.field), QString::fromUtf8(c.header),
+                       QLatin1String(c.kind), {}, c.width, c.length, 0, c.flags, n);
     SS12->setMaxCols(n);
-    for (int c : {kSPoNo, kSComCode, kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode, kSEmpCode, kSIsOver,
-                  kSVatYn, kSOverDate})
-        sbSSColHidden(*SS12, c);
+    for (int c = 1; c <= n; ++c)
+        if (!styleCols[c - 1].shown) sbSSColHidden(*SS12, c);
     SS12->ButtonClicked = [this](int col, int row, int) { SS12_ButtonClicked(col, row); };
     SS12->RowAdded = [this] { SS12_RowAdded(); };
     SS12->Click = [this](int, int row) {
@@ -164,9 +175,10 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     ss10->setMaxCols(7);
     const char* yarnHeads[] = {"오더번호", "거래처 코드", "원사구분", "원사구분", "원사코드", "원사명", "TRAC_CHK"};
     for (int c = 1; c <= 7; ++c) ss10->SetText(c, 0, QString::fromUtf8(yarnHeads[c - 1]));
+    const int yarnWidths[] = {10, 4, 6, 8, 10, 30, 1};
+    for (int c = 1; c <= 7; ++c) ss10->setColWidth(c, yarnWidths[c - 1]);
     for (int c : {1, 2, 3, 5, 7}) sbSSColHidden(*ss10, c);
-    ss10->setColWidth(4, 8);
-    ss10->setColWidth(6, 24);
+    sbSSBlockAlign(*ss10, 1, 7, 0, 0);
     // The yarn name comes from the yarn finder with its code; typed by hand it would name no yarn
     // and the save could store nothing for it.
     sbSSColLock(*ss10, 6);
@@ -1028,11 +1040,23 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     SS90 = new sSpread(page_);
     SS90->setObjectName(QStringLiteral("SS90"));
     sbSSFitColWidthOnResize(*SS90);
-    SS90->setMaxCols(7);
-    const char* heads[] = {"거래처", "거래처명", "대표PO", "대표 STYLE", "PO_NO", "STYLE NO", "등록자"};
-    for (int c = 1; c <= 7; ++c) SS90->SetText(c, 0, QString::fromUtf8(heads[c - 1]));
-    for (int c : {1, 3, 5}) sbSSColHidden(*SS90, c);
-    for (int c : {2, 4, 6}) SS90->setColWidth(c, 18);
+    // One line per column: the keys of a member (customer, representative and member PO) and who
+    // added it stand hidden beside what the clerk reads.
+    const struct {
+        const char* header;
+        int width;
+        bool shown;
+    } memberCols[] = {{"COM_CODE", 12, false}, {"거래처", 10, true},   {"PO_NO", 10, false},
+                      {"대표 STYLE", 10, true}, {"PO_NO", 10, false},  {"STYLE_NO", 10, true},
+                      {"등록일", 20, true},     {"INS_SCODE", 10, false}, {"등록자", 10, true}};
+    SS90->setMaxCols(int(std::size(memberCols)));
+    for (int c = 1; c <= SS90->MaxCols(); ++c) {
+        SS90->SetText(c, 0, QString::fromUtf8(memberCols[c - 1].header));
+        SS90->setColWidth(c, memberCols[c - 1].width);
+        if (!memberCols[c - 1].shown) sbSSColHidden(*SS90, c);
+    }
+    sbSSColLock(*SS90, 7);
+    sbSSColLock(*SS90, 9);
     auto* layout = new QVBoxLayout(page_);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(header);
@@ -1063,8 +1087,9 @@ void RepresentativePage::fnDataSSQuery()
 {
     db::DbSession& db = *ctx_.db1;
     sbSSClear(*SS90, 0, SS90->MaxRows(), 1);
-    if (!db.OpenResult(QStringLiteral("SELECT S.COM_CODE, '', S.MPO_NO, R.STYLE_NO, S.PO_NO, M.STYLE_NO, ISNULL(U.EMP_KNAME, S.INS_SCODE) "
-                                      "FROM MK_MSTYLE_SUB S "
+    if (!db.OpenResult(QStringLiteral("SELECT S.COM_CODE, T.SNAME, S.MPO_NO, R.STYLE_NO, S.PO_NO, M.STYLE_NO, S.INS_DATE, S.INS_SCODE, "
+                                      "U.EMP_KNAME FROM MK_MSTYLE_SUB S "
+                                      "LEFT JOIN TSL15 T ON T.CODE = S.COM_CODE "
                                       "LEFT JOIN MK_JSTYLE R ON R.COM_CODE = S.COM_CODE AND R.PO_NO = S.MPO_NO "
                                       "LEFT JOIN MK_JSTYLE M ON M.COM_CODE = S.COM_CODE AND M.PO_NO = S.PO_NO "
                                       "LEFT JOIN TCFUSER U ON U.EMP_CODE = S.INS_SCODE "
@@ -1077,7 +1102,7 @@ void RepresentativePage::fnDataSSQuery()
     for (; !db.EOF(); db.MoveNext()) {
         ++r;
         if (r > SS90->MaxRows()) SS90->setMaxRows(r);
-        for (int c = 1; c <= 7; ++c) SS90->SetText(c, r, db.GData(c - 1));
+        for (int c = 1; c <= SS90->MaxCols(); ++c) SS90->SetText(c, r, db.GData(c - 1));
         SS90->SetText(0, r, QString());
     }
     db.MClose();

@@ -556,6 +556,7 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N'), "
                      "('0001', '2031030002', 'TS-2', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0001', N'첫거래')"));
     s->setCurrentPage(kRepresentativePage);
     auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
     rep.TxtCUST_Code90->setText("0001");
@@ -569,6 +570,10 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
     }
     EXPECT_EQ(boxes(), (QStringList{"저장완료|자료가 저장되었습니다.", "저장완료|자료가 저장되었습니다."}));
     EXPECT_EQ(rep.SS90->GetText(6, 2), "TS-2");
+    // A member line names its customer and when it was added, beside the keys kept hidden.
+    EXPECT_EQ(rep.SS90->GetText(2, 2), "첫거래");
+    EXPECT_FALSE(rep.SS90->GetText(7, 2).trimmed().isEmpty()) << "the registration time";
+    EXPECT_EQ(rep.SS90->GetText(8, 2), one("SELECT INS_SCODE FROM MK_MSTYLE_SUB WHERE PO_NO = '2031030002'"));
     EXPECT_EQ(s->context().mode, "조회");
 
     rep.OPTUSE_YN90_1->setValue(true);
