@@ -32,12 +32,14 @@ ProductionBoxSettings settingsOf(const QString& screen)
         s.customerChangeCondition = QStringLiteral("SELL_COM = 'Y' ");
         s.styleProgress = true;
         s.styleNarrowInputMode = QStringLiteral("E");
+        s.structureLeaves = ProductionBoxSettings::Leave::InQuery;
     } else if (screen == QStringLiteral("KNTQ0107_4")) {
         s.customerEnterCondition = traded;
         s.customerNarrowCondition = traded;
         s.customerChangeCondition = traded;
         s.styleNarrowInputMode = QStringLiteral("N");
         s.yarnKindFinder = true;
+        s.structureLeaves = ProductionBoxSettings::Leave::InQuery;
     } else {
         s.screen = QStringLiteral("KNTQ0305");
         s.customerEnterCondition = QStringLiteral("SELL_COM = 'Y' ");
@@ -48,6 +50,7 @@ ProductionBoxSettings settingsOf(const QString& screen)
         s.openStylesOnly = true;
         s.styleNarrowInputMode = QStringLiteral("N");
         s.styleByGroup = false;
+        s.structureLeaves = ProductionBoxSettings::Leave::Never;
     }
     return s;
 }
@@ -261,7 +264,7 @@ void sbStyleBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b, cons
     };
 }
 
-void sbStructureBoxes(const ProductionBoxes& b)
+void sbStructureBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b)
 {
     if (b.tfCode && b.tfName)
         sbClassPair({b.tfCode, b.tfName, QStringLiteral("MK_FORMATION"), QStringLiteral("TF_CODE"), QStringLiteral("TF_NAME"),
@@ -271,6 +274,20 @@ void sbStructureBoxes(const ProductionBoxes& b)
         sbClassPair({b.tfsCode, b.tfsName, QStringLiteral("MK_TEXTILE_FORMATION"), QStringLiteral("TFS_CODE"),
                      QStringLiteral("TFS_NAME"), [b] { return fnSubStructureWhere(b); }, QStringLiteral("소분류 찾기"),
                      QStringLiteral("소분류 코드"), QStringLiteral("소분류 명"), QStringLiteral("소분류")});
+    // Leaving a box is not confirming it: where the screen's rule says so, a typed name stays
+    // beside an empty code until Enter (or the screen's query) looks it up.
+    if (b.tfName) {
+        using Leave = ProductionBoxSettings::Leave;
+        if (s.structureLeaves == Leave::Never) {
+            b.tfName->LostFocus = nullptr;
+        } else if (s.structureLeaves == Leave::InQuery) {
+            const auto leave = b.tfName->LostFocus;
+            b.tfName->LostFocus = [leave] {
+                if (gbQueryBusy && leave) leave();
+            };
+        }
+    }
+    if (b.tfsName && !s.subStructureLeaves) b.tfsName->LostFocus = nullptr;
 }
 
 void sbYarnKindBox(const ProductionBoxes& b, const std::shared_ptr<ProductionBoxState>& state)
@@ -456,7 +473,7 @@ std::shared_ptr<ProductionBoxState> sbProductionBoxes(const ProductionBoxSetting
     if (b.customerCode && b.customerName) sbCustomerBoxes(s, b);
     if (b.buyerCode && b.buyerName && b.divCode && b.divName) sbBuyerBoxes(s, b);
     if (b.customerCode && b.customerName && b.style && b.po) sbStyleBoxes(s, b, state);
-    sbStructureBoxes(b);
+    sbStructureBoxes(s, b);
     if (s.yarnKindFinder && b.yarnKind) sbYarnKindBox(b, state);
     if (b.machCode && b.machName) sbMachineBoxes(b);
 

@@ -12,8 +12,9 @@
 //  - the structure and sub-structure: F9 opens the finder of the parent's rows (the focus moving
 //    on after a choice), the find button the same finder with the focus staying; a typed key
 //    drops the code of the structure shown, a finder closed without a choice leaves the pair as it
-//    was; Enter and leaving look a typed name up as the name boxes do (the focus left alone while
-//    a query runs);
+//    was; Enter looks a typed name up as the name boxes do (the focus left alone while a query
+//    runs), and leaving the box does so only where the screen's settings say (structureLeaves,
+//    subStructureLeaves);
 //  - a parent changed under its children (buyer over buyer team, customer over style where the
 //    style is not emptied, fabric group over structure and sub-structure, structure over
 //    sub-structure, department over machine) keeps a child only when it still belongs to it;
@@ -48,6 +49,11 @@ struct ProductionBoxSettings {
     QString styleNarrowInputMode;    // the style finder of the typed text
     bool styleByGroup = true;        // the style: a fabric group chosen narrows it
     bool yarnKindFinder = false;     // the yarn kind: looked up and found in MK_TEXTILE_INFO
+    // When leaving the structure name box looks a typed name up as Enter does: always, only while
+    // the screen's own query runs (the query's last focus move into the grid), or never.
+    enum class Leave { Always, InQuery, Never };
+    Leave structureLeaves = Leave::Always;
+    bool subStructureLeaves = false; // leaving the sub-structure name box looks it up as Enter does
 };
 // The settings of "KNTQ0107_2", "KNTQ0107_4" or "KNTQ0305" (the last for any other name).
 const ProductionBoxSettings& fnProductionBoxSettings(const QString& screen);

@@ -195,7 +195,10 @@ void KNTQ0107::sbLookup_Bind()
     // a choice in either group combo moves the other; the structure boxes of the production
     // queries then re-check the structures under it
     sbComboPairFollows(CBOTG_NAME, CBOTG_CODE, true);
-    structures_ = sbProductionBoxes(fnProductionBoxSettings(QStringLiteral("KNTQ0107")),
+    // Leaving the structure box looks a typed name up as Enter does; the sub-structure box not.
+    ProductionBoxSettings boxSettings = fnProductionBoxSettings(QStringLiteral("KNTQ0107"));
+    boxSettings.structureLeaves = ProductionBoxSettings::Leave::Always;
+    structures_ = sbProductionBoxes(boxSettings,
                                     {.groupName = CBOTG_NAME,
                                      .groupCode = CBOTG_CODE,
                                      .tfCode = TXTTF_CODE,

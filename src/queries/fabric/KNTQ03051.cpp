@@ -50,6 +50,8 @@ const queries::ProductionBoxSettings& boxSettings()
     static const queries::ProductionBoxSettings s = [] {
         queries::ProductionBoxSettings x = queries::fnProductionBoxSettings(QStringLiteral("KNTQ0305"));
         x.screen = QStringLiteral("KNTQ03051");
+        // Here leaving the structure box looks a typed name up as Enter does.
+        x.structureLeaves = queries::ProductionBoxSettings::Leave::Always;
         return x;
     }();
     return s;

@@ -111,6 +111,10 @@ KNTQ0113::KNTQ0113() : QueryFrame(QStringLiteral("KNTQ0113"), QStringLiteral("í’
                                   .narrowContains = false};
     style = queries::fnStyleLookup(pair);
     queries::sbStylePair(pair);
+    // Here only Enter and the finder confirm a name: leaving either box looks nothing up (the
+    // query resolves an edited box itself).
+    txtCust_NAME->LostFocus = nullptr;
+    TXTSTYLE_NO->LostFocus = nullptr;
     queries::sbComboPairFollows(CBOTG_NAME1, CBOTG_CODE1);
 }
 

@@ -10,6 +10,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
 #include "queries/common/production_conditions.h"
+#include "queries/samples/sample_grids.h"
 #include "queries/yarn/requirement_logs/requirement_lookup_fixture.h"
 
 namespace {
@@ -341,8 +342,13 @@ TEST_F(ProductionConditionBoxes, TheStructureUnderItsGroup)
     key(b.tfName, 'X');
     EXPECT_EQ(pair(b.tfCode, b.tfName), "|JERSEY");
     EXPECT_EQ(pair(b.tfsCode, b.tfsName), "001|SINGLE");
-    // Leaving the box resolves the name as Enter does.
+    // Leaving the box outside a query leaves the typed name beside an empty code; the query's
+    // own move of the focus into the grid resolves it as Enter does.
     b.tfName->LostFocus();
+    EXPECT_EQ(pair(b.tfCode, b.tfName), "|JERSEY");
+    gbQueryBusy = true;
+    b.tfName->LostFocus();
+    gbQueryBusy = false;
     EXPECT_EQ(pair(b.tfCode, b.tfName), "01|JERSEY");
 
     // F9: the group's rows under the key's title, the F9 header; cancelled, the pair stays.
@@ -364,6 +370,37 @@ TEST_F(ProductionConditionBoxes, TheStructureUnderItsGroup)
     pick(b.groupCode, "G2");
     EXPECT_EQ(pair(b.tfCode, b.tfName), "|");
     EXPECT_EQ(pair(b.tfsCode, b.tfsName), "|");
+}
+
+TEST_F(ProductionConditionBoxes, LeavingTheStructureBoxesPerScreen)
+{
+    // Whether leaving the structure and the sub-structure box, a name typed and no code, looks
+    // the name up as Enter does, outside a query.
+    const struct {
+        const char* screen;
+        bool sample; // bound as the sample queries bind theirs
+        bool structure, subStructure;
+    } cases[] = {
+        {"KNTQ0107_2", false, false, false}, {"KNTQ0107_4", false, false, false}, {"KNTQ0305", false, false, false},
+        {"KNTQ02251", true, true, false},    {"KNTQ02252", true, true, true},
+    };
+    for (const auto& c : cases) {
+        fresh();
+        if (c.sample) queries::sbSampleStructureBoxes(c.screen, b);
+        else bind(c.screen);
+        pick(b.groupName, "KNIT");
+        pick(b.groupCode, "G1");
+        const int before = finders().size();
+        b.tfName->setText("JERSEY");
+        if (b.tfName->LostFocus) b.tfName->LostFocus();
+        EXPECT_EQ(pair(b.tfCode, b.tfName), c.structure ? "01|JERSEY" : "|JERSEY") << c.screen;
+        b.tfCode->setText("01");
+        b.tfName->setText("JERSEY");
+        b.tfsName->setText("SINGLE");
+        if (b.tfsName->LostFocus) b.tfsName->LostFocus();
+        EXPECT_EQ(pair(b.tfsCode, b.tfsName), c.subStructure ? "001|SINGLE" : "|SINGLE") << c.screen;
+        EXPECT_EQ(finders().size(), before) << c.screen; // exact names: no finder either way
+    }
 }
 
 TEST_F(ProductionConditionBoxes, TheYarnKindOfTheKnittingData)

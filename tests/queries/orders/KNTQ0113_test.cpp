@@ -309,4 +309,20 @@ TEST_F(KNTQ0113Screen, LookupsResolveBeforeTheQuery)
     EXPECT_TRUE(finders.back().rows.isEmpty());
 }
 
+TEST_F(KNTQ0113Screen, LeavingANameBoxLooksNothingUp)
+{
+    // Only Enter and the finder confirm the customer and the style here: leaving either box with
+    // a name and no code opens no finder and leaves the text as typed.
+    for (cText* box : {s->txtCust_NAME, s->TXTSTYLE_NO}) {
+        const int before = int(dialogs.shown().size());
+        box->setText("AA");
+        box->setModified(true);
+        if (box->LostFocus) box->LostFocus();
+        EXPECT_EQ(int(dialogs.shown().size()), before) << box->objectName().toStdString();
+        EXPECT_EQ(box->Text(), "AA") << box->objectName().toStdString();
+    }
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "");
+    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+}
+
 } // namespace
