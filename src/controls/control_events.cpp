@@ -54,6 +54,12 @@ bool takeFormKeyPress(const QObject* self, int& keyAscii)
     return true;
 }
 
+void dropFormKeyPress(const QObject* self)
+{
+    if (gOffer.handler && handles(self, gOffer.receiver))
+        gOffer = {};
+}
+
 bool withdrawFormKeyPress()
 {
     const bool open = bool(gOffer.handler);
@@ -72,6 +78,8 @@ void ControlEvents::handleKeyPress(QKeyEvent* e, const std::function<void(QKeyEv
     if (KeyDown && keyCode != 0) {
         KeyDown(keyCode, vbShiftState(*e));
         if (keyCode == 0) {
+            if (auto* self = dynamic_cast<const QObject*>(this))
+                dropFormKeyPress(self);
             e->accept();
             return;
         }

@@ -18,10 +18,14 @@ using KeyAsciiHandler = std::function<void(int& KeyAscii)>;
 // KeyPress, so that the screen may swallow or replace the character before the control takes it
 // (Enter moving on instead of reaching a multi-line box). The key preview offers it for the key
 // it delivers to `receiver`; the control that handles that key (the receiver or a grid around
-// it) takes it and runs it once. An offer nobody took is withdrawn after delivery.
+// it) takes it and runs it once. An offer nobody took is withdrawn after delivery; a key that the
+// control's KeyDown swallowed (KeyCode 0) takes the offer with it (dropFormKeyPress), so that the
+// screen's Enter does not move the focus on from a box whose handler kept it there.
 void offerFormKeyPress(const QObject* receiver, KeyAsciiHandler handler);
 // Runs the offered handler when `self` handles the receiver's key; false when there was none.
 bool takeFormKeyPress(const QObject* self, int& keyAscii);
+// The key `self` handles was swallowed in its KeyDown: the offer goes unrun.
+void dropFormKeyPress(const QObject* self);
 // Withdraws the offer; true when it was still open (nobody took it).
 bool withdrawFormKeyPress();
 

@@ -10,9 +10,13 @@
 //   date; a pre-order with neither date has nothing to check and is saved.
 // - Activation queries the pre-order of the receipt box unless the screen holds unsaved input
 //   (kept); the find window and the moves ask the unsaved-input question first.
-// - Typing in the style box drops the chosen style and what was taken over from its worksheet;
+// - Every key in the style box drops the chosen style and what was taken over from its worksheet;
 //   Enter, leaving the box, F9 and the find button look the style up and take over its worksheet
-//   (several worksheets: a finder over that style's worksheets).
+//   (several worksheets: a finder over that style's worksheets). A key, or a finder closed
+//   without a choice, while no style is chosen takes nothing over: with nothing taken over there
+//   is nothing to drop, and the boxes keep what the user typed into them.
+// - Editing the customer name drops its code, as editing the other names does; Enter and leaving
+//   the box look the name up again.
 // - The reset unlocks the boxes a style's worksheet fills, so a new pre-order can be typed in full,
 //   and sets the status of a pre-order still open.
 // - The weight per square metre follows every edit of the weight per yard.
@@ -111,6 +115,9 @@ public:
     // The pairs under another pair (style under customer, buyer team under buyer).
     std::vector<ChildPair> fnChildPairs();
     void sbStyleLookup(bool finderOnly);
+    // The style's finder (`finderOnly`) or the typed number resolved (its finder's headers as left
+    // by `leaving` the box), then the takeover when a style was chosen, or dropped after it `stood`.
+    void sbStyleResolve(bool finderOnly, bool stood, bool leaving);
     void sbPersonLookup(cText* code, cText* name, bool finderOnly, bool narrowFinder);
     void sbBuyerLookup(bool finderOnly);
     void sbDivisionLookup(bool byName, bool finderOnly);

@@ -1,6 +1,7 @@
 // The lookups of the pre-order entry screen: customer, main-work style (with the worksheet
 // takeover), consultant and sales manager, buyer with its team, structure, sub-structure and yarn
 // kind; and the weights and the worksheet name.
+#include <QApplication>
 #include <QLocale>
 
 #include "controls/boxes/combo_box.h"
@@ -37,22 +38,28 @@ void refuse(const QString& text, const QString& title, QWidget* focus = nullptr)
         focus->setFocus();
 }
 
-// F9 opens the finder, Enter resolves the name when no code stands beside it; a name emptied for
-// want of a match keeps the focus instead of Enter moving on.
-void keys(cText* box, const std::function<void(bool finderOnly)>& lookup)
+// F9 opens the finder, Enter resolves the box. Enter moves the focus on once: not when its lookup
+// gave the focus back to a box it emptied for want of a match, nor after a finder's choice moved
+// it on already. `dropped`, when given, is emptied by every key first: the name typed in no
+// longer stands for the code found for it, whatever the key.
+void keys(cText* box, const std::function<void(bool finderOnly)>& lookup, QLineEdit* dropped = nullptr,
+          bool findRequest = true)
 {
-    box->KeyDown = [lookup, box](int& key, int) {
+    box->KeyDown = [lookup, box, dropped](int& key, int) {
+        if (dropped)
+            dropped->setText({});
         if (key == vbKeyF9) {
             key = 0;
             lookup(true);
         } else if (key == vbKeyReturn) {
             const bool typed = !box->Text().trimmed().isEmpty();
             lookup(false);
-            if (typed && box->Text().trimmed().isEmpty())
+            if ((typed && box->Text().trimmed().isEmpty()) || QApplication::focusWidget() != box)
                 key = 0;
         }
     };
-    box->FindRequest = [lookup] { lookup(true); };
+    if (findRequest)
+        box->FindRequest = [lookup] { lookup(true); };
 }
 
 } // namespace
@@ -70,7 +77,7 @@ void KNTI0206::sbWireLookups()
     dropsCode(TXTTF_NAME, TXTTF_CODE);
     dropsCode(TXTTFS_NAME, TXTTFS_CODE);
     QObject::connect(TXTDIV_CODE, &QLineEdit::textEdited, TXTDIV_CODE, [this] { TXTDIV_NAME->setText({}); });
-    // Editing the style drops the chosen style and what its worksheet gave.
+    // Editing the style (a paste too) drops the chosen style and what its worksheet gave.
     QObject::connect(TXTSTYLE_NO, &QLineEdit::textEdited, TXTSTYLE_NO, [this] {
         if (TXTPO_NO->Text().trimmed().isEmpty())
             return;
@@ -80,12 +87,34 @@ void KNTI0206::sbWireLookups()
     QObject::connect(TXTYD_WEIGHT, &QLineEdit::textEdited, TXTYD_WEIGHT, [this] { sbM2Weight_Calc(); });
 
     keys(txtCust_NAME, [this](bool f) { sbCustomerLookup(f); });
-    keys(TXTSTYLE_NO, [this](bool f) { sbStyleLookup(f); });
-    keys(TxtTALK_NAME, [this](bool f) { sbPersonLookup(TXTTALK_MAN, TxtTALK_NAME, f, false); });
-    keys(TXTBUSINESS_MANAGER_NAME, [this](bool f) { sbPersonLookup(TXTBUSINESS_MANAGER, TXTBUSINESS_MANAGER_NAME, f, true); });
-    keys(TXTBUY_NAME, [this](bool f) { sbBuyerLookup(f); });
-    keys(TXTDIV_CODE, [this](bool f) { sbDivisionLookup(false, f); });
-    keys(TXTDIV_NAME, [this](bool f) { sbDivisionLookup(true, f); });
+    // Every key in the style box but F9 drops the chosen style, and what its worksheet gave with it
+    // (a key with no style chosen has nothing taken over to drop); F9 drops it only when its finder
+    // is closed without a choice.
+    TXTSTYLE_NO->KeyDown = [this](int& key, int) {
+        const bool stood = !TXTPO_NO->Text().trimmed().isEmpty();
+        TXTPO_NO->setText({});
+        if (key == vbKeyF9) {
+            key = 0;
+            sbStyleResolve(true, stood, false);
+            return;
+        }
+        const bool typed = !TXTSTYLE_NO->Text().trimmed().isEmpty();
+        if (key == vbKeyReturn && typed) {
+            sbStyleResolve(false, stood, false);
+            if (TXTSTYLE_NO->Text().trimmed().isEmpty())
+                key = 0; // emptied for want of a match: the focus stays
+        } else if (stood) {
+            sbWorksheet_TakeOver();
+        }
+    };
+    TXTSTYLE_NO->FindRequest = [this] { sbStyleResolve(true, !TXTPO_NO->Text().trimmed().isEmpty(), false); };
+    keys(TxtTALK_NAME, [this](bool f) { sbPersonLookup(TXTTALK_MAN, TxtTALK_NAME, f, false); }, TXTTALK_MAN);
+    keys(TXTBUSINESS_MANAGER_NAME, [this](bool f) { sbPersonLookup(TXTBUSINESS_MANAGER, TXTBUSINESS_MANAGER_NAME, f, true); },
+         TXTBUSINESS_MANAGER);
+    keys(TXTBUY_NAME, [this](bool f) { sbBuyerLookup(f); }, TXTBUY_CODE);
+    keys(TXTDIV_CODE, [this](bool f) { sbDivisionLookup(false, f); }, TXTDIV_NAME);
+    // The team's name box has F9 and Enter only, and empties nothing as it is typed in.
+    keys(TXTDIV_NAME, [this](bool f) { sbDivisionLookup(true, f); }, nullptr, false);
     keys(TXTTF_NAME, [this](bool f) { sbStructureLookup(f); });
     keys(TXTTFS_NAME, [this](bool f) { sbSubStructureLookup(f); });
     keys(TXTYARN_GUBUN, [this](bool f) {
@@ -95,7 +124,8 @@ void KNTI0206::sbWireLookups()
             sbYarnGubun_Find();
     });
 
-    // Leaving a name box with a name and no code resolves it.
+    // Leaving a name box with a name and no code resolves it; the consultant and the sales manager
+    // keep what was typed until Enter.
     auto resolvesOnLeave = [](cText* name, cText* code, const std::function<void()>& lookup) {
         name->LostFocus = [name, code, lookup] {
             if (code->Text().trimmed().isEmpty() && !name->Text().trimmed().isEmpty())
@@ -103,11 +133,12 @@ void KNTI0206::sbWireLookups()
         };
     };
     resolvesOnLeave(txtCust_NAME, TxtCust_CODE, [this] { sbCustomerLookup(false); });
-    resolvesOnLeave(TXTSTYLE_NO, TXTPO_NO, [this] { sbStyleLookup(false); });
-    resolvesOnLeave(TxtTALK_NAME, TXTTALK_MAN, [this] { sbPersonLookup(TXTTALK_MAN, TxtTALK_NAME, false, false); });
-    resolvesOnLeave(TXTBUSINESS_MANAGER_NAME, TXTBUSINESS_MANAGER,
-                    [this] { sbPersonLookup(TXTBUSINESS_MANAGER, TXTBUSINESS_MANAGER_NAME, false, true); });
-    resolvesOnLeave(TXTBUY_NAME, TXTBUY_CODE, [this] { sbBuyerLookup(false); });
+    resolvesOnLeave(TXTSTYLE_NO, TXTPO_NO, [this] { sbStyleResolve(false, false, true); });
+    // A buyer name left unresolved is emptied first: the finder then lists every buyer team.
+    resolvesOnLeave(TXTBUY_NAME, TXTBUY_CODE, [this] {
+        TXTBUY_NAME->setText({});
+        sbBuyerLookup(true);
+    });
     resolvesOnLeave(TXTTF_NAME, TXTTF_CODE, [this] { sbStructureLookup(false); });
     resolvesOnLeave(TXTTFS_NAME, TXTTFS_CODE, [this] { sbSubStructureLookup(false); });
     TXTDIV_CODE->LostFocus = [this] {
@@ -145,12 +176,19 @@ void KNTI0206::sbCustomerLookup(bool finderOnly)
 
 void KNTI0206::sbStyleLookup(bool finderOnly)
 {
-    const NameLookup style{QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
-                           QStringLiteral("STYLE_NO"),
-                           QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed())
-                               + QStringLiteral(" AND IS_OVER = 'N'"),
-                           QStringLiteral("PO 코드 "), 0, QStringLiteral("STYLE 코드"), 30, QStringLiteral("N"),
-                           QStringLiteral("N")};
+    const bool stood = !TXTPO_NO->Text().trimmed().isEmpty();
+    if (finderOnly || !stood)
+        sbStyleResolve(finderOnly, stood, false);
+}
+
+void KNTI0206::sbStyleResolve(bool finderOnly, bool stood, bool leaving)
+{
+    NameLookup style{QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
+                     QStringLiteral("STYLE_NO"),
+                     QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed())
+                         + QStringLiteral(" AND IS_OVER = 'N'"),
+                     QStringLiteral("PO 코드 "), 0, QStringLiteral("STYLE 코드"), 30, QStringLiteral("N"),
+                     QStringLiteral("N")};
     const QString before = TXTPO_NO->Text().trimmed();
     if (finderOnly) {
         preorders::fnLookupFind(style, *TXTPO_NO, *TXTSTYLE_NO, {}, true);
@@ -161,6 +199,10 @@ void KNTI0206::sbStyleLookup(bool finderOnly)
         if (fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, style.table, style.codeColumn, style.nameColumn, 2, style.filter) <= 0
             || TXTPO_NO->Text().trimmed().isEmpty()) {
             TXTPO_NO->setText({});
+            // The finder over the numbers that hold the typed text names its columns by the fields.
+            style.nameHeader = QStringLiteral("STYLE_NO");
+            if (leaving)
+                style.codeHeader = QStringLiteral("PO_NO ");
             preorders::fnLookupFind(style, *TXTPO_NO, *TXTSTYLE_NO,
                                     QStringLiteral("STYLE_NO LIKE '%") + fnSqlLikeText(typed) + QStringLiteral("%'"), true);
         }
@@ -169,8 +211,9 @@ void KNTI0206::sbStyleLookup(bool finderOnly)
             TXTSTYLE_NO->setFocus();
         }
     }
-    // A style chosen (again): what its worksheet says.
-    if (!TXTPO_NO->Text().trimmed().isEmpty() && TXTPO_NO->Text().trimmed() != before)
+    // A style chosen (again) or dropped: what its worksheet says, or nothing of it.
+    const QString now = TXTPO_NO->Text().trimmed();
+    if ((!now.isEmpty() && now != before) || (now.isEmpty() && stood) || (finderOnly && !now.isEmpty()))
         sbWorksheet_TakeOver();
 }
 
@@ -184,8 +227,11 @@ void KNTI0206::sbPersonLookup(cText* code, cText* name, bool finderOnly, bool na
                                 false);
         return;
     }
+    // Every key has emptied the code: the exact name, else the finder over the names that begin
+    // with it (every employee in service for an empty box); a name found nowhere stays as typed.
+    fnCodeToName(*code, *name, kPeople.table, kPeople.codeColumn, kPeople.nameColumn, 2, kPeople.filter);
     if (code->Text().trimmed().isEmpty())
-        preorders::fnLookupByName(kPeople, *code, *name, false);
+        preorders::fnLookupFind(kPeople, *code, *name, preorders::fnStartsWith(kPeople.nameColumn, name->Text()), false);
 }
 
 void KNTI0206::sbBuyerLookup(bool finderOnly)
@@ -197,9 +243,8 @@ void KNTI0206::sbBuyerLookup(bool finderOnly)
     const QString from = QStringLiteral("  from MK_DIVISION LEFT OUTER JOIN MK_BUYER A ON A.BUY_CODE = MK_DIVISION.BUY_CODE"
                                         " where 1=1");
     const QString byName = part.isEmpty() ? QString() : QStringLiteral(" AND A.BUY_NAME = ") + fnSqlStr(part);
-    if (!finderOnly) {
-        if (!TXTBUY_CODE->Text().trimmed().isEmpty() || part.isEmpty())
-            return;
+    // Enter on an empty box opens the finder over every buyer team.
+    if (!finderOnly && !part.isEmpty()) {
         if (mDb->OpenResult(QStringLiteral("select MK_DIVISION.BUY_CODE, A.BUY_NAME + CASE WHEN ISNULL(MK_DIVISION.DIVISION, "
                                            "'') = '' THEN '' ELSE '(' + MK_DIVISION.DIVISION + ')' END, "
                                            "MK_DIVISION.DIV_CODE, MK_DIVISION.DIVISION ")
@@ -217,7 +262,7 @@ void KNTI0206::sbBuyerLookup(bool finderOnly)
         }
     }
     fnCodeFindMulti(mBuyerDic, QStringLiteral("자료찾기"), QStringLiteral("MK_DIVISION"), from + byName,
-                    QStringLiteral("A"), 0, finderOnly, QStringLiteral("E"), 0);
+                    QStringLiteral("A"), 0, false, QStringLiteral("E"), 0);
 }
 
 void KNTI0206::sbDivisionLookup(bool byName, bool finderOnly)
@@ -225,10 +270,21 @@ void KNTI0206::sbDivisionLookup(bool byName, bool finderOnly)
     const NameLookup team{QStringLiteral("바이어 팀 찾기"), QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"),
                           QStringLiteral("DIVISION"), QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()),
                           QStringLiteral("팀 코드"), 10, QStringLiteral("팀 명"), 27};
+    if (finderOnly && byName) {
+        // F9 in the name box: a finder of its own, by name, that moves on after a choice.
+        NameLookup byTeamName = team;
+        byTeamName.title = QStringLiteral("바이어 팀 찾기 ");
+        byTeamName.inputMode = QStringLiteral("E");
+        byTeamName.searchField = QStringLiteral("N");
+        preorders::fnLookupFind(byTeamName, *TXTDIV_CODE, *TXTDIV_NAME, {}, false);
+        return;
+    }
     if (finderOnly) {
         preorders::fnLookupFind(team, *TXTDIV_CODE, *TXTDIV_NAME, {}, true);
         return;
     }
+    if (!byName && TXTDIV_CODE->Text().trimmed().isEmpty())
+        return;
     fnCodeToName(*TXTDIV_CODE, *TXTDIV_NAME, team.table, team.codeColumn, team.nameColumn, byName ? 2 : 1, team.filter);
 }
 

@@ -17,6 +17,7 @@
 #include "app/shell/status_bar.h"
 #include "controls/boxes/rich_text_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/grid/grid.h"
 #include "controls/toolbar.h"
 #include "db/db_session.h"
 #include "number_refusal.h"
@@ -181,6 +182,44 @@ TEST_F(ScreenContractTest, EnterMovesToTheNextControl)
     QTest::keyClick(s->first, Qt::Key_Return);
     EXPECT_EQ(s->focusWidget(), s->second);
     EXPECT_TRUE(shellLog().filter("Data_").isEmpty());
+}
+
+// A key the control's own KeyDown swallows reaches the screen's key press no more than the
+// control: an Enter whose lookup kept the focus in its box (a name emptied for want of a match)
+// does not move on; one the box lets through does. The grid's KeyDown swallows the same way.
+TEST_F(ScreenContractTest, AKeyTheControlsKeyDownSwallowsNeverReachesTheScreensKeyPress)
+{
+    ShellTestScreen* s = screen1.open();
+    QStringList pressed;
+    s->keyPress = [&pressed](int& KeyAscii) { pressed << QString::number(KeyAscii); };
+    auto* box = new cText(s);
+    s->layout()->addWidget(box);
+    auto* grid = new Spread(s);
+    s->layout()->addWidget(grid);
+    grid->setMaxCols(2);
+    grid->setMaxRows(2);
+    bool swallow = true;
+    const controls::KeyHandler keyDown = [&swallow](int& KeyCode, int) {
+        if (swallow) KeyCode = 0;
+    };
+    box->KeyDown = keyDown;
+    grid->KeyDown = keyDown;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(s->focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_A);
+    EXPECT_EQ(box->Text(), "");
+    grid->setFocus();
+    ASSERT_TRUE(grid->isAncestorOf(s->focusWidget()) || s->focusWidget() == grid);
+    QTest::keyClick(s->focusWidget(), Qt::Key_B);
+    EXPECT_EQ(pressed, QStringList{}) << "the screen saw no swallowed key";
+
+    swallow = false;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(pressed, (QStringList{"97", "13"}));
+    EXPECT_NE(s->focusWidget(), box) << "Enter let through moves on";
 }
 
 TEST_F(ScreenContractTest, EnterInAMultiLineBoxMovesOnInsteadOfBreakingTheLine)

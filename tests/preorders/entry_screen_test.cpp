@@ -12,6 +12,8 @@
 #include "number_refusal.h"
 #include "preorders/KNTI0206.h"
 
+#include <QTest>
+
 namespace {
 
 using namespace preorderstest;
@@ -428,6 +430,169 @@ TEST_F(EntryTest, WeightPerSquareMetreAndWorksheetName)
     s->TXTTFS_NAME->setText(" C");
     s->sbWsName_Make();
     EXPECT_EQ(s->TXTWS_NAME->Text(), "ABC");
+}
+
+// The people, buyer and buyer-team boxes driven key by key: which keys empty a code, what Enter,
+// F9 and leaving a box open, and what stays afterwards.
+TEST_F(EntryTest, PeopleBuyerAndTeamBoxesAnswerTheirKeys)
+{
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->SetFocus();
+    const auto into = [](cText* box, const char* text) {
+        box->setFocus();
+        box->setText(QString::fromUtf8(text));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
+    };
+    // The rows of the last finder, as its column of that caption, sorted.
+    const auto listed = [this](const char* title, const char* column) {
+        QStringList out;
+        if (dialogs.shown().isEmpty() || dialogs.shown().last().kind != platform::DialogKind::Finder) return out;
+        const platform::ShownDialog& d = dialogs.shown().last();
+        EXPECT_EQ(d.title, QString::fromUtf8(title));
+        qsizetype col = 0;
+        while (col < d.columns.size() && d.columns[col].caption != QString::fromUtf8(column)) ++col;
+        EXPECT_LT(col, d.columns.size()) << column;
+        for (const QStringList& r : d.rows) out << r.value(col).trimmed();
+        out.sort();
+        return out;
+    };
+    const auto finderCount = [this] { return finders().size(); };
+
+    // Buyer: Enter on an empty box opens the finder over every buyer team.
+    into(s->TXTBUY_NAME, "");
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    QTest::keyClick(s->TXTBUY_NAME, Qt::Key_Return);
+    EXPECT_EQ(listed("자료찾기", "바이어/팀 명"), (QStringList{"ADIDAS(ORIGINALS)", "ADIDAS(RUNNING)", "NIKE"}));
+    // A buyer with one team fills the four boxes at once and Enter moves on.
+    into(s->TXTBUY_NAME, "NIKE");
+    int before = finderCount();
+    QTest::keyClick(s->TXTBUY_NAME, Qt::Key_Return);
+    EXPECT_EQ(finderCount(), before);
+    EXPECT_EQ(s->TXTBUY_CODE->Text() + "|" + s->TXTBUY_NAME->Text() + "|" + s->TXTDIV_CODE->Text(), "NK01|NIKE|001");
+    EXPECT_NE(QApplication::focusWidget(), s->TXTBUY_NAME);
+    // Any key, an arrow too, drops the buyer code; Enter looks the name up again.
+    s->TXTBUY_NAME->setFocus();
+    QTest::keyClick(s->TXTBUY_NAME, Qt::Key_Left);
+    EXPECT_EQ(s->TXTBUY_CODE->Text(), "");
+    EXPECT_EQ(s->TXTDIV_CODE->Text(), "001") << "the team is not touched";
+    // Two teams: the finder shows those two; a choice fills the boxes and moves on once.
+    into(s->TXTBUY_NAME, "ADIDAS(RUNNING)");
+    dialogs.answerFinder(0, "자료찾기");
+    QTest::keyClick(s->TXTBUY_NAME, Qt::Key_Return);
+    EXPECT_EQ(listed("자료찾기", "바이어/팀 명"), (QStringList{"ADIDAS(ORIGINALS)", "ADIDAS(RUNNING)"}));
+    EXPECT_EQ(s->TXTBUY_CODE->Text(), "AD01");
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTDIV_CODE) << "one Tab, from the finder";
+    // Leaving with a name and no code: the name is emptied first, the finder lists every team;
+    // cancelled, both boxes stay empty.
+    into(s->TXTBUY_NAME, "NIK");
+    s->TXTBUY_CODE->setText("");
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    QTest::keyClick(s->TXTBUY_NAME, Qt::Key_Tab);
+    EXPECT_EQ(listed("자료찾기", "바이어/팀 명").size(), 3);
+    EXPECT_EQ(s->TXTBUY_CODE->Text() + "|" + s->TXTBUY_NAME->Text(), "|");
+
+    // Consultant: leaving does nothing; any key drops the code; Enter on an empty box lists every
+    // employee in service; a name found nowhere stays beside an empty code.
+    into(s->TxtTALK_NAME, "Kim");
+    before = finderCount();
+    QTest::keyClick(s->TxtTALK_NAME, Qt::Key_Tab);
+    EXPECT_EQ(finderCount(), before) << "leaving opens nothing";
+    EXPECT_EQ(s->TxtTALK_NAME->Text(), "Kim");
+    into(s->TxtTALK_NAME, "Kim Lee");
+    QTest::keyClick(s->TxtTALK_NAME, Qt::Key_Return);
+    EXPECT_EQ(s->TXTTALK_MAN->Text(), "E3");
+    s->TxtTALK_NAME->setFocus();
+    QTest::keyClick(s->TxtTALK_NAME, Qt::Key_Right);
+    EXPECT_EQ(s->TXTTALK_MAN->Text(), "");
+    into(s->TxtTALK_NAME, "");
+    dialogs.answerFinder(std::nullopt, "상담자 찾기 ");
+    QTest::keyClick(s->TxtTALK_NAME, Qt::Key_Return);
+    EXPECT_EQ(listed("상담자 찾기 ", "상담자명"), (QStringList{"Kim Lee", "김영업", "이상담"}));
+    into(s->TxtTALK_NAME, "Ki");
+    dialogs.answerFinder(std::nullopt, "상담자 찾기 ");
+    QTest::keyClick(s->TxtTALK_NAME, Qt::Key_Return);
+    EXPECT_EQ(listed("상담자 찾기 ", "상담자명"), QStringList{"Kim Lee"});
+    EXPECT_EQ(s->TxtTALK_NAME->Text() + "|" + s->TXTTALK_MAN->Text(), "Ki|");
+    // F9 lists every employee in service whatever is typed.
+    dialogs.answerFinder(std::nullopt, "상담자 찾기 ");
+    QTest::keyClick(s->TxtTALK_NAME, Qt::Key_F9);
+    EXPECT_EQ(listed("상담자 찾기 ", "상담자명").size(), 3);
+
+    // Sales manager: leaving does nothing; F9 lists the names beginning with the typed text.
+    into(s->TXTBUSINESS_MANAGER_NAME, "Ki");
+    before = finderCount();
+    QTest::keyClick(s->TXTBUSINESS_MANAGER_NAME, Qt::Key_Tab);
+    EXPECT_EQ(finderCount(), before) << "leaving opens nothing";
+    into(s->TXTBUSINESS_MANAGER_NAME, "Ki");
+    dialogs.answerFinder(std::nullopt, "상담자 찾기 ");
+    QTest::keyClick(s->TXTBUSINESS_MANAGER_NAME, Qt::Key_F9);
+    EXPECT_EQ(listed("상담자 찾기 ", "상담자명"), QStringList{"Kim Lee"});
+
+    // Buyer team: a key in the code box drops the name; the name box has no finder button of its
+    // own, F9 opens its own finder, Enter looks the name up with no finder after a miss.
+    s->TXTBUY_CODE->setText("AD01");
+    s->TXTDIV_NAME->setText("RUNNING");
+    s->TXTDIV_CODE->setFocus();
+    QTest::keyClick(s->TXTDIV_CODE, Qt::Key_End);
+    EXPECT_EQ(s->TXTDIV_NAME->Text(), "");
+    EXPECT_FALSE(s->TXTDIV_NAME->FindRequest);
+    into(s->TXTDIV_NAME, "");
+    dialogs.answerFinder(std::nullopt, "바이어 팀 찾기 ");
+    QTest::keyClick(s->TXTDIV_NAME, Qt::Key_F9);
+    EXPECT_EQ(listed("바이어 팀 찾기 ", "팀 명"), (QStringList{"ORIGINALS", "RUNNING"}));
+    into(s->TXTDIV_NAME, "RUNNING");
+    s->TXTDIV_CODE->setText("");
+    before = finderCount();
+    QTest::keyClick(s->TXTDIV_NAME, Qt::Key_Return);
+    EXPECT_EQ(s->TXTDIV_CODE->Text(), "001");
+    into(s->TXTDIV_NAME, "NONE");
+    QTest::keyClick(s->TXTDIV_NAME, Qt::Key_Return);
+    EXPECT_EQ(s->TXTDIV_CODE->Text(), "");
+    EXPECT_EQ(finderCount(), before) << "no finder after a miss";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The main-work style key by key: Enter on a partial number opens the finder over the numbers
+// that hold it; closed without a choice the box is emptied and keeps the focus. F9 closed without
+// a choice drops a chosen style with what its worksheet gave; any other key drops it too.
+TEST_F(EntryTest, StyleBoxAnswersItsKeys)
+{
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->SetFocus();
+    s->TxtCust_CODE->setText("0101");
+    s->TXTSTYLE_NO->setFocus();
+    QTest::keyClicks(s->TXTSTYLE_NO, "ONE");
+    dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+    QTest::keyClick(s->TXTSTYLE_NO, Qt::Key_Return);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    ASSERT_FALSE(dialogs.shown().last().columns.isEmpty());
+    EXPECT_EQ(dialogs.shown().last().columns.last().caption, "STYLE_NO") << "the finder names the field";
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTSTYLE_NO);
+
+    QTest::keyClicks(s->TXTSTYLE_NO, "ONE-2");
+    QTest::keyClick(s->TXTSTYLE_NO, Qt::Key_Return);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "P000000002");
+    EXPECT_EQ(s->TXTBUY_NAME->Text(), "ADIDAS");
+    s->TXTSTYLE_NO->setFocus();
+    dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+    QTest::keyClick(s->TXTSTYLE_NO, Qt::Key_F9);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+    EXPECT_EQ(s->TXTBUY_NAME->Text(), "") << "the worksheet's values went with the style";
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "ONE-2");
+
+    s->TXTPO_NO->setText("P000000002");
+    s->sbWorksheet_TakeOver();
+    ASSERT_EQ(s->TXTBUY_NAME->Text(), "ADIDAS");
+    QTest::keyClick(s->TXTSTYLE_NO, Qt::Key_Home);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+    EXPECT_EQ(s->TXTBUY_NAME->Text(), "");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 } // namespace

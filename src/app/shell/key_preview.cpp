@@ -38,7 +38,8 @@ bool reportsKeys(const QWidget* w)
 // though Qt offers an unhandled key to every parent in turn. The screen's look at the character
 // goes with the key: the control takes it after its own KeyDown and before it handles the
 // character; a control without a KeyDown of its own (a plain box, a button) gets the character
-// only after the screen had it. An offer a control did not take runs after delivery.
+// only after the screen had it. An offer a control did not take runs after delivery, unless the
+// control swallowed the key in its KeyDown (it drops the offer then).
 class KeyPreview : public QObject {
 public:
     using QObject::QObject;

@@ -168,8 +168,10 @@ bool Spread::handleKeyDown(QKeyEvent* e)
     if (code != 0) {
         int key = code;
         fire(KeyDown, key, shift);
-        if (key == 0)
+        if (key == 0) {
+            controls::dropFormKeyPress(this);
             return true;
+        }
     }
     const QString text = e->text();
     if (!text.isEmpty()) {

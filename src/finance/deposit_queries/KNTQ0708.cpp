@@ -100,7 +100,12 @@ KNTQ0708::KNTQ0708() : DepositQueryFrame(QStringLiteral("KNTQ0708"), QStringLite
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustomerFind({});
-        if (key == vbKeyReturn) fnTrapped([&] { sbCustNameLookup(); });
+        if (key == vbKeyReturn) {
+            // a name emptied for want of a match keeps the focus it was given back
+            bool kept = false;
+            fnTrapped([&] { kept = sbCustNameLookup(); });
+            if (kept) key = 0;
+        }
     };
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustNameLookup(); }); };
 }
@@ -115,21 +120,22 @@ void KNTQ0708::sbCustomerFind(const QString& like)
                QStringLiteral("E"), QStringLiteral("N"), 1);
 }
 
-void KNTQ0708::sbCustNameLookup()
+bool KNTQ0708::sbCustNameLookup()
 {
     const QString name = txtCust_NAME->Text().trimmed();
     if (name.isEmpty()) {
         TxtCust_CODE->setText({});
-        return;
+        return false;
     }
-    if (fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), kCustomers)) return;
+    if (fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), kCustomers)) return false;
     TxtCust_CODE->setText({});
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kCustomers);
     if (TxtCust_CODE->Text().trimmed().isEmpty()) sbCustomerFind(name);
-    if (TxtCust_CODE->Text().trimmed().isEmpty()) {
-        txtCust_NAME->setText({});
-        if (!gbQueryBusy) txtCust_NAME->setFocus();
-    }
+    if (!TxtCust_CODE->Text().trimmed().isEmpty()) return false;
+    txtCust_NAME->setText({});
+    if (gbQueryBusy) return false;
+    txtCust_NAME->setFocus();
+    return true;
 }
 
 void KNTQ0708::sbForm_Default()

@@ -25,7 +25,9 @@ public:
     void sbForm_Default() override;
     void sbSS_ColumnInit(const QString& options) override;
     finance::DepositStatusConditions fnConditions() const;
-    void sbCustNameLookup();
+    // Enter in the customer name box, or leaving it. True when the name was emptied for want of a
+    // match and the box given the focus back.
+    bool sbCustNameLookup();
     void sbCustomerFind(const QString& like);
 
 protected:

@@ -89,7 +89,10 @@ DepositQueryFrame::DepositQueryFrame(const QString& id, const QString& caption) 
             return;
         }
         if (key == vbKeyReturn) {
-            fnTrapped([&] { sbStyleLookup(); });
+            // a style emptied for want of a match keeps the focus it was given back
+            bool kept = false;
+            fnTrapped([&] { kept = sbStyleLookup(); });
+            if (kept) key = 0;
             return;
         }
         if (fnIsTypingKey(key) && !chosen) {
@@ -182,23 +185,24 @@ void DepositQueryFrame::sbStyleFind(const QString& contains)
                QStringLiteral("E"), QStringLiteral("N"), 1);
 }
 
-void DepositQueryFrame::sbStyleLookup()
+bool DepositQueryFrame::sbStyleLookup()
 {
     const QString style = TXTSTYLE_NO->Text().trimmed();
     if (style.isEmpty()) {
         TXTPO_NO->setText({});
-        return;
+        return false;
     }
     const QString filter = QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QLatin1Char(' ');
     // the pair as chosen stands: a finder's choice among equal numbers is not looked up again
-    if (fnPairStands(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), filter)) return;
+    if (fnPairStands(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), filter)) return false;
     TXTPO_NO->setText({});
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2, filter);
     if (TXTPO_NO->Text().trimmed().isEmpty()) sbStyleFind(style);
-    if (TXTPO_NO->Text().trimmed().isEmpty()) {
-        TXTSTYLE_NO->setText({});
-        if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
-    }
+    if (!TXTPO_NO->Text().trimmed().isEmpty()) return false;
+    TXTSTYLE_NO->setText({});
+    if (gbQueryBusy) return false;
+    TXTSTYLE_NO->setFocus();
+    return true;
 }
 
 void DepositQueryFrame::SS_Click(int col, int row)

@@ -58,8 +58,9 @@ public:
     // The customer-first rule of the style box: false (after its box) when no customer is chosen.
     bool fnCheckCustFirst();
     platform::OnceAfterKey mCustFirstBox;
-    // Enter in the style box, or leaving it.
-    void sbStyleLookup();
+    // Enter in the style box, or leaving it. True when the style was emptied for want of a match
+    // and the box given the focus back.
+    bool sbStyleLookup();
     void sbStyleFind(const QString& contains);
     // A header click sorts every row by its column, ascending and descending in turn.
     void SS_Click(int col, int row);

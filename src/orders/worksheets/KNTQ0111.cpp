@@ -132,7 +132,7 @@ KNTQ0111::KNTQ0111() : Screen(QStringLiteral("KNTQ0111"))
     sbLookup_Bind({TXTDIV_CODE, TXTDIV_NAME, "MK_DIVISION", "DIV_CODE", "DIVISION", "바이어 팀 찾기", "팀 코드", "팀 명",
                    [this] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()); }});
     sbLookup_Bind({TxtTeam_CODE, TxtTeam_NAME, "THU02", "TEAM_CODE", "TEAM_NAME", "영업팀 찾기 ", "영업팀코드", "영업팀명",
-                   [] { return QStringLiteral(" TEAM_CODE LIKE '202%' "); }});
+                   [] { return QStringLiteral(" buseo_level = '3' AND TEAM_CODE LIKE '202%' "); }});
     sbLookup_Bind({TXTTALK_MAN, TXTTALK_NAME, "TCFUSER", "EMP_CODE", "EMP_KNAME", "담당자 찾기 ", "담당자코드", "담당자명",
                    [] { return QStringLiteral(" USE_OX = '0' AND TEAM_CODE LIKE '202%' "); }, true, true});
     sbLookup_Bind({TxtCHARGE_CODE, TxtCHARGE_MAN, "MK_JSTYLE", "CUST_EMP", "CUST_EMP", "거래처 담당자 찾기", "담당자명",

@@ -12,6 +12,7 @@
 #include "finance/deposit_queries/deposit_query_fixture.h"
 #include "gridtools/grid_test_support.h"
 #include "gridtools/tooltip.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -208,6 +209,69 @@ TEST_F(DepositQueryScreens, StyleNeedsItsCustomerFirst)
     s->TxtCust_CODE->setText("0002");
     EXPECT_EQ(s->TXTPO_NO->Text(), "");
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+}
+
+} // namespace
+
+namespace {
+
+// Enter in the style box (and in the customer name box of KNTQ0708) with a text nothing matches
+// exactly opens the finder; closed without a choice, the box is emptied and the focus stays in it,
+// as when the box is left by Tab: Enter does not go on to the next condition. An exact number
+// needs no finder and Enter moves on. Driven key by key on both screens.
+TEST_F(DepositQueryScreens, AFinderClosedWithoutAChoiceKeepsTheFocusInItsBox)
+{
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    const struct {
+        const char* screen;
+        const char* box; // the style box, or KNTQ0708's customer name box
+        const char* typed;
+        Qt::Key key;
+        int rows;               // what the finder lists; -1 no finder
+        const char* focusAfter; // the box that has the focus afterwards
+    } cases[] = {
+        {"KNTQ0708", "TXTSTYLE_NO", "ZZ", Qt::Key_Return, 0, "TXTSTYLE_NO"},
+        {"KNTQ0708", "TXTSTYLE_NO", "ST", Qt::Key_Return, 2, "TXTSTYLE_NO"},
+        {"KNTQ0708", "TXTSTYLE_NO", "ST", Qt::Key_Tab, 2, "TXTSTYLE_NO"},
+        {"KNTQ0708", "TXTSTYLE_NO", "ST-100", Qt::Key_Return, -1, "optSort_Gu0"},
+        {"KNTQ0708", "txtCust_NAME", "Zeta", Qt::Key_Return, 0, "txtCust_NAME"},
+        {"KNTQ0708", "txtCust_NAME", "Zeta", Qt::Key_Tab, 0, "txtCust_NAME"},
+        {"KNTQ0708_1", "TXTSTYLE_NO", "ZZ", Qt::Key_Return, 0, "TXTSTYLE_NO"},
+        {"KNTQ0708_1", "TXTSTYLE_NO", "VN", Qt::Key_Return, 2, "TXTSTYLE_NO"},
+        {"KNTQ0708_1", "TXTSTYLE_NO", "VN", Qt::Key_Tab, 2, "TXTSTYLE_NO"},
+        {"KNTQ0708_1", "TXTSTYLE_NO", "VN-1", Qt::Key_Return, -1, "CHK_EX_DIFF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.box + " " + c.typed + (c.key == Qt::Key_Tab ? " Tab" : " Enter"));
+        auto* s = qobject_cast<finance::DepositQueryFrame*>(fnScreenInstance(c.screen));
+        if (!s) s = c.screen == std::string("KNTQ0708") ? static_cast<finance::DepositQueryFrame*>(open<KNTQ0708>(c.screen))
+                                                        : open<KNTQ0708_1>(c.screen);
+        ASSERT_NE(s, nullptr);
+        s->SetFocus();
+        if (auto* q = qobject_cast<KNTQ0708*>(s)) {
+            q->TxtCust_CODE->setText("0001");
+            q->txtCust_NAME->setText(c.box == std::string("txtCust_NAME") ? "" : "Alpha");
+        }
+        auto* box = s->findChild<cText*>(c.box);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, c.typed);
+        ASSERT_EQ(box->Text(), c.typed);
+        const qsizetype shown = dialogs.shown().size();
+        if (c.rows >= 0) dialogs.answerFinder(std::nullopt, "찾기");
+        QTest::keyClick(box, c.key);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.shown().size(), shown + (c.rows >= 0 ? 1 : 0)) << dialogs.problems().toStdString();
+        if (c.rows >= 0) {
+            EXPECT_EQ(dialogs.shown().last().rows.size(), c.rows);
+            EXPECT_EQ(box->Text(), "");
+        }
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus ? focus->objectName() : QString(), c.focusAfter);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
 }
 
 } // namespace

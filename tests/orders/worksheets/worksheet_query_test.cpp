@@ -285,5 +285,39 @@ TEST_F(WorksheetQueryTest, LookupPairsResolveNamesOrSayWhy)
     EXPECT_EQ(boxes(), QStringList{"|담당자 조회시 거래처를 입력해야 합니다"});
 }
 
-} // namespace
+// The sales-team finder lists the sales teams only: level 3 of the teams whose code starts with
+// 202, not a department of that code range nor a level-3 team outside it; Enter on a
+// department's exact name finds no team and ends in the finder, closed here, which empties the box.
+TEST_F(WorksheetQueryTest, SalesTeamFinderListsOnlyTheSalesTeams)
+{
+    ASSERT_TRUE(exec(QString::fromUtf8("INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES "
+                                       "('2021', N'영업1팀', '3'), ('2022', N'영업2팀', '3'), "
+                                       "('2020', N'영업본부', '2'), ('1011', N'생산1팀', '3')")));
+    KNTQ0111* s = open();
+    ASSERT_NE(s, nullptr);
+    const auto listed = [this] {
+        QStringList codes;
+        if (!dialogs.shown().isEmpty())
+            for (const QStringList& r : dialogs.shown().last().rows) codes << r.value(0).trimmed();
+        codes.sort();
+        return codes;
+    };
+    int f9 = 120, enter = 13;
+    dialogs.answerFinder(std::nullopt, "영업팀 찾기");
+    s->TxtTeam_NAME->KeyDown(f9, 0);
+    EXPECT_EQ(listed(), (QStringList{"2021", "2022"}));
 
+    s->TxtTeam_NAME->setText("영업본부");
+    dialogs.answerFinder(std::nullopt, "영업팀 찾기");
+    s->TxtTeam_NAME->KeyDown(enter, 0);
+    EXPECT_EQ(s->TxtTeam_CODE->Text(), "");
+    EXPECT_EQ(listed(), QStringList{});
+    EXPECT_EQ(s->TxtTeam_NAME->Text(), "");
+
+    s->TxtTeam_NAME->setText("영업2팀");
+    s->TxtTeam_NAME->KeyDown(enter, 0);
+    EXPECT_EQ(s->TxtTeam_CODE->Text(), "2022");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+} // namespace
