@@ -185,6 +185,50 @@ TEST_F(CorrectionScreen, ReReceiptRowsNameTheSubcontractorAndCannotBeTicked)
     EXPECT_EQ(q->SS->GetText(0, 1) + "|" + q->SS->GetText(SubconCorrectionScreen::kCancel, 1), "U|1");
 }
 
+// A re-receipt lowered below what the stock holds once the boxes given back are gone (one of the
+// three boxes issued again since): the save's own refusal under "재고누락", after the question, and
+// nothing written; the grid keeps the user's count.
+TEST_F(CorrectionScreen, ReReceiptLoweredBelowTheStockIsRefusedByTheSave)
+{
+    yarn::RereceiptInput in;
+    in.date = "2031/03/14";
+    in.user = "T";
+    in.source = {"L-7", "2031/03/14", "000055", "0101", "10001", "0201", "BR", "", "0301", "1", "P1"};
+    in.rows = {{"I", "01", "A-02", "3", "20", "", ""}};
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        const auto out = yarn::fnRereceiptSave(s, in);
+        ASSERT_TRUE(out.ok) << out.message.toStdString();
+    }
+    const QString issued = one("SELECT MIN(BARCODE) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'");
+    ASSERT_TRUE(exec("INSERT INTO MK_CHULGO_LOG (PAPER_NO, OUT_GUBUN, BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, BRAND, "
+                     "IPGO_COM, PASS_COM, IPHA_NO, IPGO_DATE, BOX_KG, CHULGO_DATE, CG_CODE, BL_CODE, WS_SERL, IPGO_WS_SERL, "
+                     "INS_DATE, INS_SCODE) SELECT 'ISSUE-1', '0', BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, BRAND, IPGO_COM, "
+                     "PASS_COM, IPHA_NO, IPGO_DATE, YARN_KG, '2031/03/14', CG_CODE, BL_CODE, WS_SERL, WS_SERL, GETDATE(), 'T' "
+                     "FROM MK_BLOCKSTATUS WHERE BARCODE = '" + issued + "'"));
+    const auto written = [&] {
+        return QStringList{rows("SELECT GUBUN, BOX_CNT, YARN_KG, UP_SCODE FROM MK_F2MOVE_SUB ORDER BY GUBUN").join(" "),
+                           rows("SELECT OUT_GUBUN, BARCODE FROM MK_CHULGO_LOG ORDER BY OUT_GUBUN, BARCODE").join(" "),
+                           rows("SELECT BARCODE FROM MK_BLOCKSTATUS ORDER BY BARCODE").join(" ")};
+    };
+    const QStringList before = written();
+
+    auto* q = open<SubconCorrectionScreen>("KNTI0233");
+    q->cFromDate->setText("2031/03/14");
+    q->cToDate->setText("2031/03/14");
+    press(BTN_QUERY);
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    ASSERT_EQ(q->SS->GetText(SubconCorrectionScreen::kOutCnt, 1), "-3");
+    q->SS->SetText(SubconCorrectionScreen::kNewCnt, 1, "-2");
+    q->SS_EditChange(SubconCorrectionScreen::kNewCnt, 1);
+    boxes();
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), (QStringList{"자료저장|자료를 저장하시겠습니까?", "재고누락|수정하려는 원사 재고가 부족합니다. 저장되지 않았습니다. "}));
+    EXPECT_EQ(written(), before);
+    EXPECT_EQ(q->SS->GetText(0, 1) + "|" + q->SS->GetText(SubconCorrectionScreen::kNewCnt, 1), "U|-2");
+}
+
 // Each of the two screens its own headers where they differ; weights with two decimals and
 // counts whole, as numbers.
 TEST_F(CorrectionScreen, EachScreenItsOwnHeadersAndNumberCells)
