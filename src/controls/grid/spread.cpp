@@ -888,13 +888,11 @@ QRect Spread::ColumnRect(int col) const
     const int top = h->isHidden() ? cells->mapTo(this, QPoint(0, 0)).y() : h->mapTo(this, QPoint(0, 0)).y();
     const int height = h->isHidden() ? 0 : h->height();
     const int left = h->viewport()->mapTo(this, QPoint(h->sectionViewportPosition(col), 0)).x();
-    if (v->isColumnHidden(col))
-        return {left, top, 0, height};
     int shownLeft = cells->mapTo(this, QPoint(0, 0)).x();
     const int shownRight = shownLeft + cells->width();
     if (frozenView_ && !frozen)
         shownLeft += frozenView_->width();
     const int x = std::clamp(left, shownLeft, shownRight);
-    const int right = std::clamp(left + h->sectionSize(col), shownLeft, shownRight);
+    const int right = v->isColumnHidden(col) ? x : std::clamp(left + h->sectionSize(col), shownLeft, shownRight);
     return {x, top, right - x, height};
 }
