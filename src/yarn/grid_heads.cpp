@@ -19,6 +19,7 @@ void sbGridHeads(Spread& ss, std::span<const GridHead> heads)
         ss.SetText(c, 0, QString::fromUtf8(h.header));
         if (h.width > 0) ss.setColWidth(c, h.width);
         sbSSColHidden(ss, c, h.width == 0);
+        if (h.decimals >= 0) sbSSCellFloatType(ss, c, {}, 9, h.decimals);
     }
 }
 

@@ -15,9 +15,12 @@ namespace yarn {
 struct GridHead {
     const char* header;
     double width; // 0: a hidden column the screen still reads
+    // A number cell of that many decimals, right-aligned with thousands separators as the
+    // system's number cells are; -1 leaves the column's cells as they were.
+    int decimals = -1;
 };
 
-// Grid columns 1..n: header, width, and hidden where the width is 0.
+// Grid columns 1..n: header, width, hidden where the width is 0, and the number cells.
 void sbGridHeads(Spread& ss, std::span<const GridHead> heads);
 
 

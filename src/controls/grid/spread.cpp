@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -39,6 +40,24 @@ int rowPosition(int code, int headerRows)
     return code < ss::SpreadHeader ? -headerRows - 1 : 0;
 }
 
+// Tells of a widget's moves, resizes and showings: the column header's, whose place follows the
+// grid's size and the row header's width.
+class PlaceWatch : public QObject {
+public:
+    PlaceWatch(QWidget* watched, std::function<void()> moved) : QObject(watched), moved_(std::move(moved))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show) moved_();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> moved_;
+};
+
 } // namespace
 
 Spread::Spread(QWidget* parent) : QWidget(parent)
@@ -67,6 +86,9 @@ Spread::Spread(QWidget* parent) : QWidget(parent)
 
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
     connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &Spread::columnsMoved);
+    connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, &Spread::columnsMoved);
+    new PlaceWatch(view_->horizontalHeader(), [this] { emit columnsMoved(); });
     connect(view_->verticalHeader(), &QHeaderView::sectionResized, this, [this](int index, int, int size) {
         if (syncing_ || index >= model_->maxRows())
             return;
@@ -439,6 +461,7 @@ void Spread::syncFrozenGeometry()
     frozenView_->raise();
     if (corner_->isVisible())
         corner_->raise();
+    emit columnsMoved();
 }
 
 void Spread::scrolled()
@@ -852,3 +875,24 @@ Spread::TextTipArgs Spread::fnTextTipFor(int col, int row, const QString& text, 
 }
 
 int Spread::Width() const { return controls::pixelsToTwips(width()); }
+
+QRect Spread::ColumnRect(int col) const
+{
+    if (!view_ || col < 1 || col > model_->maxCols())
+        return {};
+    // A frozen column stands in the frozen view, which lies over the first columns of the other.
+    const bool frozen = frozenView_ && col <= colsFrozen_;
+    const SpreadView* v = frozen ? frozenView_ : view_;
+    const QHeaderView* h = v->horizontalHeader();
+    const QWidget* cells = view_->viewport();
+    const int top = h->isHidden() ? cells->mapTo(this, QPoint(0, 0)).y() : h->mapTo(this, QPoint(0, 0)).y();
+    const int height = h->isHidden() ? 0 : h->height();
+    const int left = h->viewport()->mapTo(this, QPoint(h->sectionViewportPosition(col), 0)).x();
+    int shownLeft = cells->mapTo(this, QPoint(0, 0)).x();
+    const int shownRight = shownLeft + cells->width();
+    if (frozenView_ && !frozen)
+        shownLeft += frozenView_->width();
+    const int x = std::clamp(left, shownLeft, shownRight);
+    const int right = v->isColumnHidden(col) ? x : std::clamp(left + h->sectionSize(col), shownLeft, shownRight);
+    return {x, top, right - x, height};
+}

@@ -317,6 +317,10 @@ public:
     TextTipArgs fnTextTipFor(int col, int row, const QString& text, bool cutOff) const;
     // The grid's width in twips.
     int Width() const;
+    // Where column `col` stands on the screen now, in the grid's own pixels: its left edge and
+    // width as scrolled, cut to what the cells' view shows (0 wide when hidden, scrolled under the
+    // frozen columns or out of sight), with the column header's top and height.
+    QRect ColumnRect(int col) const;
 
     // Writes data rows and the shown columns of 1..MaxCols (hidden ones left out, the rest side
     // by side) with spans, colours and number formats into the named sheet of a new workbook,
@@ -397,6 +401,12 @@ public:
     // For tests and tools: the view that shows the cells.
     QWidget* cellView() const;
     QModelIndex modelIndex(int col, int row) const;
+
+signals:
+    // The columns may stand elsewhere on the screen: the grid was resized, moved or shown, a
+    // column changed width or was hidden, the grid scrolled sideways. For what stands under, over
+    // or above a column (ColumnRect).
+    void columnsMoved();
 
 protected:
     // Hooks of the in-house grid.

@@ -14,6 +14,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/cell_helpers.h"
+#include "controls/grid/column_widgets.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
@@ -27,9 +28,6 @@
 namespace queries {
 
 namespace {
-
-// The value lists stand in a row above the grid, each over its level's column.
-constexpr int kListHeight = 270;
 
 QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
@@ -48,6 +46,10 @@ GroupedScreen::GroupedScreen(const QString& name, const QString& caption, QueryF
         CBOGUBUN1[i]->hide();
         CBOGUBUN1[i]->Click = [this, i] { fnTrapped([this, i] { CBOGUBUN1_Click(i); }); };
     }
+    // Each value list lies over the header cell of its level's column, whose title it shows.
+    std::vector<std::pair<int, QWidget*>> lists;
+    for (int i = 0; i < levels_; ++i) lists.emplace_back(i + 1, CBOGUBUN1[i]);
+    sbSSKeepAtColumns(*SS, std::move(lists), true);
     CMD_EXCEL = new CommandButton(xPanel1);
     CMD_EXCEL->setObjectName(QStringLiteral("CMD_EXCEL"));
     CMD_EXCEL->setCaption(QStringLiteral("엑셀보내기"));
@@ -67,20 +69,31 @@ void GroupedScreen::sbConditionRow(const QString& periodCaption, const std::vect
     for (int i = 0; i < 3; ++i) OPTR[i] = options[i];
     OPTR[0]->setValue(true);
 
-    // The grouping lists on a row of their own above the conditions, whose boxes follow their
-    // captions closely.
+    // The conditions, whose boxes follow their captions closely, then the grouping lists on the
+    // second row, each above the grid column it fills.
     auto* rows = new QVBoxLayout(top);
     rows->setContentsMargins(12, 6, 12, 6);
-    auto* levelRow = new QHBoxLayout;
-    levelRow->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < kGroupedLevelCount; ++i) {
-        if (i < levels_) levelRow->addWidget(CBOGUBUN[i]);
-        else CBOGUBUN[i]->hide();
-    }
-    rows->addLayout(levelRow);
     auto* form = new QGridLayout;
     form->setContentsMargins(0, 0, 0, 0);
     rows->addLayout(form);
+    auto* levelRow = new QWidget(top);
+    levelRow->setObjectName(QStringLiteral("levelRow"));
+    std::vector<std::pair<int, QWidget*>> choosers;
+    int high = 0;
+    for (int i = 0; i < kGroupedLevelCount; ++i) {
+        if (i >= levels_) {
+            CBOGUBUN[i]->hide();
+            continue;
+        }
+        CBOGUBUN[i]->setParent(levelRow);
+        CBOGUBUN[i]->show();
+        high = std::max(high, CBOGUBUN[i]->sizeHint().height());
+        choosers.emplace_back(i + 1, CBOGUBUN[i]);
+    }
+    for (const auto& [col, chooser] : choosers) chooser->setGeometry(0, 0, chooser->width(), high);
+    levelRow->setFixedHeight(high);
+    rows->addWidget(levelRow);
+    sbSSKeepAtColumns(*SS, std::move(choosers));
     masters::sbFormRow(form, 0, 0, periodCaption, fnPeriodBox(FROMDATE, TODATE));
     int pair = 1;
     for (const auto& [caption, box] : more) masters::sbFormRow(form, 0, pair++, caption, box);
@@ -221,23 +234,5 @@ bool GroupedScreen::sbQueryFill(const GroupedStatement& st, QueryWait& wait)
 }
 
 void GroupedScreen::CMD_EXCEL_Click() { fnSSExportButton(*SS, fnExportSpec()); }
-
-void GroupedScreen::resizeEvent(QResizeEvent* event)
-{
-    QueryFrame::resizeEvent(event);
-    sbPlaceValueLists();
-}
-
-void GroupedScreen::sbPlaceValueLists()
-{
-    // Each list over its level's column: the grid's left, its row headers, the columns before.
-    const int rowHeader = SS->width() > 0 ? SS->mapTo(xPanel2, QPoint(0, 0)).x() : 0;
-    int x = rowHeader + controls::twipsToPixels(500);
-    for (int i = 0; i < levels_; ++i) {
-        const int w = int(SS->ColWidth(i + 1) * 8);
-        CBOGUBUN1[i]->setGeometry(x, 0, std::max(w, 20), controls::twipsToPixels(kListHeight));
-        x += w;
-    }
-}
 
 } // namespace queries

@@ -1,8 +1,9 @@
 #pragma once
 // The screens that group a period's rows by six levels chosen in lists (queries/common/
-// grouped_levels.h): the period, the scope options, the six grouping lists, the value list above
-// each level column, the grid with its total row and the Excel button with the header rows. A
-// screen on it brings its catalogue, its statements and its columns.
+// grouped_levels.h): the period, the scope options, the grouping lists on the conditions' second
+// row (each above the grid column it fills), the value list over each level column's header cell,
+// the grid with its total row and the Excel button with the header rows. A screen on it brings its
+// catalogue, its statements and its columns.
 //
 // Decisions of these screens:
 // - A statement that cannot be opened shows the standard error box; the screen stays with its
@@ -77,13 +78,11 @@ protected:
 
     // The condition row: the period caption, the boxes the screen adds, the options, the button.
     void sbConditionRow(const QString& periodCaption, const std::vector<std::pair<QString, QWidget*>>& more);
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Runs `st` into the grid with its total row; false (the wait ended, then the error box) when
     // it failed.
     bool sbQueryFill(const GroupedStatement& st, QueryWait& wait);
-    void sbPlaceValueLists();
     int columns_;
     int levels_;
     GroupedPieces pieces_;

@@ -13,7 +13,7 @@
 namespace {
 
 const yarn::GridHead kColumnsQ0308[] = {
-    {"", 15.5}, {"", 15.5}, {"", 15.5}, {"", 15.5}, {"", 15.5}, {"절  수", 8}, {"출 고 량", 10}, {"컷 트 수", 10},
+    {"", 15.5}, {"", 15.5}, {"", 15.5}, {"", 15.5}, {"", 15.5}, {"절  수", 12}, {"출 고 량", 12}, {"컷 트 수", 12},
 };
 
 queries::QueryFrameSpec frameSpecQ0308() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308")); }

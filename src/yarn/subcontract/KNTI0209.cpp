@@ -1,5 +1,6 @@
 #include "yarn/subcontract/KNTI0209.h"
 
+#include <algorithm>
 #include <optional>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include "controls/buttons.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
+#include "controls/grid/column_widgets.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
@@ -37,9 +39,13 @@
 
 namespace {
 
-const char* const kHeaders[15] = {"원사코드", "원사명", "IPGO_COM", "입고처", "BRAND", "LOT NO", "CG_CODE", "BL_CODE",
-                                  "BLOCK",    "BOX중량", "재고 BOX", "출고 BOX", "출고중량", "COLOR", "PASS_COM"};
-const double kWidths[15] = {6, 16, 0, 9, 9, 9, 0, 0, 7, 7, 6, 6, 8, 0, 0};
+// One stock group a row: the yarn code and the keys the save reads stay out of sight; the shown
+// widths are proportions that every resize scales to the grid's width.
+const yarn::GridHead kColumnsI0209[15] = {
+    {"", 0},                {"원사명", 20.4},    {"IPGO_COM", 0},    {"입고처", 14},         {"BRAND", 14},
+    {"LOT NO", 14},         {"CG_CODE", 0},      {"BL_CODE", 0},     {"BLOCK", 14},          {"BOX중량 (kg)", 10, 2},
+    {"재고 BOX", 8, 0},     {"출고 BOX", 8, 0},  {"총중량 (kg)", 12, 2}, {"COLOR", 0},       {"PASS_COM", 0},
+};
 
 } // namespace
 
@@ -110,13 +116,10 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     SS = new fpSpread(this);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    SS->setMaxCols(15);
+    yarn::sbGridHeads(*SS, kColumnsI0209);
     for (int c = 1; c <= 15; ++c) {
-        SS->SetText(c, ss::SpreadHeader, QString::fromUtf8(kHeaders[c - 1]));
-        SS->setColWidth(c, kWidths[c - 1]);
         SS->Col = c;
         SS->Row = -1;
-        SS->setColHidden(kWidths[c - 1] == 0);
         SS->setLock(c != 12);
     }
     // Checked on every key, not at the save: the clerk learns of the over-issue on the line typed,
@@ -129,19 +132,24 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
         if (row < 1 || SS->ActiveCol() != 12 || !yarn::fnTypedCellReads(*SS, 12, row)) return;
         sbAfterTheKey(this, [this, row] { sbShipTyped(row); });
     };
-    auto* totals = new QHBoxLayout;
-    BTNALL = new btnButton(this);
+    // Under the grid: the take-all button at the left, and the boxes in stock, the boxes to ship
+    // and their kilograms (locked) each under its column, wherever the column stands.
+    auto* totals = new QWidget(this);
+    BTNALL = new btnButton(totals);
     BTNALL->setObjectName(QStringLiteral("BTNALL"));
     BTNALL->setCaption(QStringLiteral("전체넘기기"));
     BTNALL->Click = [this] { BTNALL_Click(); };
-    totals->addWidget(BTNALL);
-    totals->addStretch(1);
-    // Boxes in stock, boxes to ship and their kilograms, locked.
-    const yarn::StockTotals sums = yarn::fnStockTotals(this, "TXTBOX_SUM1");
+    BTNALL->resize(BTNALL->sizeHint());
+    const yarn::StockTotals sums = yarn::fnStockTotals(totals, "TXTBOX_SUM1");
     TXTBOX_SUM1 = sums.stock;
     TXTBOX_SUM = sums.boxes;
     TXTKG_SUM = sums.kg;
-    for (cFloat* f : {TXTBOX_SUM1, TXTBOX_SUM, TXTKG_SUM}) totals->addWidget(f);
+    int high = BTNALL->height();
+    for (cFloat* f : {TXTBOX_SUM1, TXTBOX_SUM, TXTKG_SUM}) high = std::max(high, f->sizeHint().height());
+    for (QWidget* w : std::initializer_list<QWidget*>{BTNALL, TXTBOX_SUM1, TXTBOX_SUM, TXTKG_SUM})
+        w->setGeometry(0, (high - std::min(high, w->sizeHint().height())) / 2, w->width(), std::min(high, w->sizeHint().height()));
+    totals->setFixedHeight(high);
+    sbSSKeepAtColumns(*SS, {{11, TXTBOX_SUM1}, {12, TXTBOX_SUM}, {13, TXTKG_SUM}});
 
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 3);
@@ -151,7 +159,7 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     picSS_BACK = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, this);
     gridRow->addWidget(picSS_BACK);
     whole->addLayout(gridRow, 1);
-    whole->addLayout(totals);
+    whole->addWidget(totals);
     resize(1100, 600);
     setOfferedButtons({6, 7, 10});
     sbWireLookups();

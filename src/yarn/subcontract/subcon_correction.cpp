@@ -2,6 +2,7 @@
 #include "app/language.h"
 #include "data/code_references.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "db/db_session.h"
@@ -33,6 +34,36 @@ bool marked(const SubconCorrectionRow& r) { return r.cancel || r.state.trimmed()
 SubconOutcome saveError(const QString& text) { return SubconOutcome::refuse(QStringLiteral("저장에러"), text); }
 SubconOutcome changed() { return saveError(QString::fromUtf8(kSubconChanged)); }
 SubconOutcome writeFailed(db::DbSession& s) { return saveError(QString::fromUtf8(kSubconWriteFailed) + QStringLiteral("\r\n") + s.ErrorText()); }
+
+// A re-receipt row's new quantity against the stock of its customer, style, yarn, lot, block and
+// box weight, without the boxes the row gives back (`givenBack`, a statement of their barcodes, with
+// its values; empty when none go): the stock must still hold what the re-receipt keeps saying came
+// back.
+SubconOutcome rereceiptStockRefusal(db::DbSession& s, const std::vector<db::Value>& stockKey, const QString& givenBack,
+                                    const std::vector<db::Value>& givenBackKey, long long boxes, double kg)
+{
+    std::vector<db::Value> params = stockKey;
+    QString sql = QStringLiteral("SELECT COUNT(BARCODE), COALESCE(SUM(COALESCE(YARN_KG, 0)), 0) FROM MK_BLOCKSTATUS "
+                                 "WHERE COM_CODE = ? AND PO_NO = ? AND YARN_CODE = ? AND LOT_NO = ? AND CG_CODE = ? "
+                                 "AND BL_CODE = ? AND YARN_KG = ?");
+    if (!givenBack.isEmpty()) {
+        sql += QStringLiteral(" AND BARCODE NOT IN (") + givenBack + QLatin1Char(')');
+        params.insert(params.end(), givenBackKey.begin(), givenBackKey.end());
+    }
+    const SubconOutcome missing =
+        SubconOutcome::refuse(QStringLiteral("재고누락"), QStringLiteral("수정하려는 원사 재고가 없습니다. 저장되지 않았습니다. "));
+    if (!s.OpenResult(sql, params)) return missing;
+    if (s.EOF()) {
+        s.MClose();
+        return missing;
+    }
+    const long long held = s.GData(0).toLongLong();
+    const double heldKg = s.GData(1).toDouble();
+    s.MClose();
+    if (boxes > held || kg > heldKg + 0.005)
+        return SubconOutcome::refuse(QStringLiteral("재고누락"), QStringLiteral("수정하려는 원사 재고가 부족합니다. 저장되지 않았습니다. "));
+    return SubconOutcome::done();
+}
 
 } // namespace
 
@@ -115,17 +146,33 @@ SubconOutcome SubconCorrection::writeRow(db::DbSession& s, const SubconCorrectio
     const std::vector<db::Value> ownKey{fnBindText(logKind_), fnBindText(paper), fnBindText(com),   fnBindText(po),
                                         fnBindText(yarn),     fnBindText(lot),   fnBindText(cg),    fnBindText(bl),
                                         fnBindText(date),     p.kg,              fnBindText(brand), fnBindText(ipgo)};
+    // The boxes a lowering gives back, the latest first; a re-receipt gives back those still in
+    // stock first, which the box stock sync lets go and the stock check counts out.
+    const QString givenBack = QStringLiteral("SELECT TOP %1 C.BARCODE").arg(std::max(d, 0LL)) + own
+        + (sign_ > 0 ? QStringLiteral(" ORDER BY C.BARCODE DESC")
+                     : QStringLiteral(" ORDER BY CASE WHEN EXISTS (SELECT 1 FROM MK_BLOCKSTATUS S WHERE S.BARCODE = C.BARCODE) "
+                                      "THEN 0 ELSE 1 END, C.BARCODE DESC"));
     if (d > 0) {
         if (!s.OpenResult(QStringLiteral("SELECT COUNT(*)") + own, ownKey)) return changed();
         const long long held = s.GData(0).toLongLong();
         s.MClose();
         if (held < d) return changed();
+    }
+    // A re-receipt kept (not cancelled) still needs its boxes in stock once the lowering's are
+    // gone: checked before they go, so that the refusal is this save's own.
+    if (sign_ < 0 && !r.cancel) {
+        const std::vector<db::Value> stockKey{fnBindText(com), fnBindText(po), fnBindText(yarn), fnBindText(lot),
+                                              fnBindText(cg),  fnBindText(bl), p.kg};
+        if (SubconOutcome o = rereceiptStockRefusal(s, stockKey, d > 0 ? givenBack : QString(), ownKey, p.now,
+                                                    fnKg(double(p.now) * p.kg));
+            !o.ok)
+            return o;
+    }
+    if (d > 0) {
         std::vector<db::Value> del{fnBindText(logKind_), fnBindText(paper)};
         del.insert(del.end(), ownKey.begin(), ownKey.end());
-        if (!s.ExecuteSql(QStringLiteral("DELETE FROM MK_CHULGO_LOG WHERE OUT_GUBUN = ? AND PAPER_NO = ? AND BARCODE IN "
-                                         "(SELECT TOP %1 C.BARCODE")
-                                  .arg(d)
-                              + own + QStringLiteral(" ORDER BY C.BARCODE DESC)"),
+        if (!s.ExecuteSql(QStringLiteral("DELETE FROM MK_CHULGO_LOG WHERE OUT_GUBUN = ? AND PAPER_NO = ? AND BARCODE IN (")
+                              + givenBack + QLatin1Char(')'),
                           del))
             return writeFailed(s);
         if (s.RowsAffected() != d) return changed();

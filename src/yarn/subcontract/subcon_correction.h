@@ -2,10 +2,12 @@
 // The corrections of saved subcontract documents (KNTI0232 shipments, KNTI0233 re-receipts): one
 // routine for both, the kind of line and out-log row, the sign of the quantities and whether a
 // count may be raised given by the kind. A row of the correction grid is one line and one box
-// weight; a changed count gives boxes of that weight back (the latest first) or, for shipments,
-// takes more from stock (the oldest first, the shipment's worksheet line first); a cancelled row
-// gives back all of them. Every row is checked inside the transaction (month closing, the line
-// still holding what the grid showed) and the whole save rolls back at the first refusal.
+// weight; a changed count gives boxes of that weight back (the latest first; for re-receipts those
+// still in stock first) or, for shipments, takes more from stock (the oldest first, the shipment's
+// worksheet line first); a cancelled row gives back all of them. Every row is checked inside the
+// transaction (month closing, the line still holding what the grid showed, and for a re-receipt
+// kept the stock holding its new count once the boxes given back are gone, before they go) and the
+// whole save rolls back at the first refusal.
 #include <vector>
 
 #include <QString>

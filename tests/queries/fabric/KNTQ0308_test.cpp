@@ -6,8 +6,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLayout>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/globals.h"
 #include "controls/boxes/combo_box.h"
@@ -82,6 +87,44 @@ TEST_F(ShipmentScreen, TabGoesAlongTheConditionsThenTheChoosers)
             stops << w->objectName();
     EXPECT_EQ(stops.mid(0, 9), (QStringList{"TODATE", "txtCust_NAME", "OPTR_0", "OPTR_1", "OPTR_2", "CMD_EXCEL", "CBOGUBUN_0",
                                             "CBOGUBUN_1", "CBOGUBUN_2"}));
+}
+
+// The column table and where the choosers and value lists stand, read from the live screen: the
+// five level columns 15.5 wide and the three sums 12; the choosers a second row of the upper panel,
+// each above the column it fills; after a query each value list over its column's header cell; both
+// keep to their columns at every window size and with the grid scrolled sideways.
+TEST_F(ShipmentScreen, ChoosersAndValueListsStandAtTheirColumns)
+{
+    for (int c = 1; c <= 8; ++c) EXPECT_EQ(s->SS->ColWidth(c), c <= 5 ? 15.5 : 12) << c;
+    gfrmMain->resize(1440, 900);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    june({1, 8, 13, 0, 0, 0});
+    ASSERT_EQ(shownLists().size(), 3);
+    auto* view = qobject_cast<QTableView*>(s->SS->cellView());
+    ASSERT_NE(view, nullptr);
+    const auto check = [&](const std::string& what) { EXPECT_EQ(offTheirColumns(), QStringList()) << what; };
+    QWidget* window = s->subWindow() ? static_cast<QWidget*>(s->subWindow()) : static_cast<QWidget*>(s);
+    for (const QSize size : {QSize(1300, 760), QSize(1100, 700)}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        check(std::to_string(size.width()) + " wide");
+    }
+    window->resize(700, 600);
+    QCoreApplication::processEvents();
+    s->SS->setLeftCol(3);
+    QCoreApplication::processEvents();
+    ASSERT_GT(view->horizontalScrollBar()->value(), 0);
+    check("scrolled");
+
+    const QString dir = qEnvironmentVariable("KNT_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        window->resize(1300, 760);
+        s->SS->setLeftCol(1);
+        s->CBOGUBUN1[0]->setListIndex(0);
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        gfrmMain->grab().save(dir + "/KNTQ0308.png");
+    }
 }
 
 TEST_F(ShipmentScreen, EachLevelAloneShowsItsValueListUnderItsHeading)

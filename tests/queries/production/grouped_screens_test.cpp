@@ -5,6 +5,8 @@
 // common/failed_open_test.cpp).
 #include <QApplication>
 #include <QFile>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QTimer>
 #include <optional>
 #include <QTemporaryDir>
@@ -38,6 +40,27 @@ protected:
         const QString last = out.isEmpty() ? QString() : out.takeLast();
         out.sort();
         return out << last;
+    }
+    // After a query of `choices`, at two window sizes: every chooser above its column and every
+    // shown value list over its column's header cell (the shared frame's places, as on KNTQ0308).
+    void expectAtTheirColumns(const QString& from, const QString& to, queries::GroupedChoices choices, const QString& shot)
+    {
+        gfrmMain->resize(1440, 900);
+        gfrmMain->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+        this->query(from, to, choices);
+        ASSERT_FALSE(this->shownLists().isEmpty());
+        QWidget* window = this->s->subWindow() ? static_cast<QWidget*>(this->s->subWindow()) : static_cast<QWidget*>(this->s);
+        for (const QSize size : {QSize(1000, 700), QSize(1400, 820)}) {
+            window->resize(size);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(this->offTheirColumns(), QStringList()) << size.width();
+        }
+        const QString dir = qEnvironmentVariable("KNT_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+            gfrmMain->grab().save(dir + "/" + shot + ".png");
+        }
     }
 };
 
@@ -313,6 +336,16 @@ TEST_F(ReceiptScreen, ExportNameAndHeaders)
     for (const platform::ShownDialog& d : dialogs.shown())
         if (d.kind == platform::DialogKind::SaveFile) offered = d.dir;
     EXPECT_TRUE(offered.endsWith(QString::fromUtf8("20310314 원단생산 조회.xlsx"))) << offered.toStdString();
+}
+
+TEST_F(ProductionScreen, ChoosersAndValueListsStandAtTheirColumns)
+{
+    expectAtTheirColumns("2026/06/01", "2026/06/30", {1, 3, 0, 0, 0, 0}, "KNTQ0308_1");
+}
+
+TEST_F(ReceiptScreen, ChoosersAndValueListsStandAtTheirColumns)
+{
+    expectAtTheirColumns("2026/06/01", "2026/07/31", {9, 8, 0, 0, 0, 0}, "KNTQ0308_2");
 }
 
 } // namespace

@@ -2,7 +2,12 @@
 // combination found (style and sample), refused for its number, then saved, and opened again; a shipment's rows per line and
 // weight, a lowered count and a cancel click saved through the screen, a raise beyond the stock,
 // and a re-receipt entered for the row the list shows, moved to by key.
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTableView>
 
 #include "controls/buttons.h"
 #include "gridtools/navigator/nav_widgets.h"
@@ -180,6 +185,50 @@ TEST_F(CorrectionScreen, ReReceiptRowsNameTheSubcontractorAndCannotBeTicked)
     EXPECT_EQ(q->SS->GetText(0, 1) + "|" + q->SS->GetText(SubconCorrectionScreen::kCancel, 1), "U|1");
 }
 
+// A re-receipt lowered below what the stock holds once the boxes given back are gone (one of the
+// three boxes issued again since): the save's own refusal under "재고누락", after the question, and
+// nothing written; the grid keeps the user's count.
+TEST_F(CorrectionScreen, ReReceiptLoweredBelowTheStockIsRefusedByTheSave)
+{
+    yarn::RereceiptInput in;
+    in.date = "2031/03/14";
+    in.user = "T";
+    in.source = {"L-7", "2031/03/14", "000055", "0101", "10001", "0201", "BR", "", "0301", "1", "P1"};
+    in.rows = {{"I", "01", "A-02", "3", "20", "", ""}};
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        const auto out = yarn::fnRereceiptSave(s, in);
+        ASSERT_TRUE(out.ok) << out.message.toStdString();
+    }
+    const QString issued = one("SELECT MIN(BARCODE) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'");
+    ASSERT_TRUE(exec("INSERT INTO MK_CHULGO_LOG (PAPER_NO, OUT_GUBUN, BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, BRAND, "
+                     "IPGO_COM, PASS_COM, IPHA_NO, IPGO_DATE, BOX_KG, CHULGO_DATE, CG_CODE, BL_CODE, WS_SERL, IPGO_WS_SERL, "
+                     "INS_DATE, INS_SCODE) SELECT 'ISSUE-1', '0', BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, BRAND, IPGO_COM, "
+                     "PASS_COM, IPHA_NO, IPGO_DATE, YARN_KG, '2031/03/14', CG_CODE, BL_CODE, WS_SERL, WS_SERL, GETDATE(), 'T' "
+                     "FROM MK_BLOCKSTATUS WHERE BARCODE = '" + issued + "'"));
+    const auto written = [&] {
+        return QStringList{rows("SELECT GUBUN, BOX_CNT, YARN_KG, UP_SCODE FROM MK_F2MOVE_SUB ORDER BY GUBUN").join(" "),
+                           rows("SELECT OUT_GUBUN, BARCODE FROM MK_CHULGO_LOG ORDER BY OUT_GUBUN, BARCODE").join(" "),
+                           rows("SELECT BARCODE FROM MK_BLOCKSTATUS ORDER BY BARCODE").join(" ")};
+    };
+    const QStringList before = written();
+
+    auto* q = open<SubconCorrectionScreen>("KNTI0233");
+    q->cFromDate->setText("2031/03/14");
+    q->cToDate->setText("2031/03/14");
+    press(BTN_QUERY);
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    ASSERT_EQ(q->SS->GetText(SubconCorrectionScreen::kOutCnt, 1), "-3");
+    q->SS->SetText(SubconCorrectionScreen::kNewCnt, 1, "-2");
+    q->SS_EditChange(SubconCorrectionScreen::kNewCnt, 1);
+    boxes();
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), (QStringList{"자료저장|자료를 저장하시겠습니까?", "재고누락|수정하려는 원사 재고가 부족합니다. 저장되지 않았습니다. "}));
+    EXPECT_EQ(written(), before);
+    EXPECT_EQ(q->SS->GetText(0, 1) + "|" + q->SS->GetText(SubconCorrectionScreen::kNewCnt, 1), "U|-2");
+}
+
 // Each of the two screens its own headers where they differ; weights with two decimals and
 // counts whole, as numbers.
 TEST_F(CorrectionScreen, EachScreenItsOwnHeadersAndNumberCells)
@@ -306,6 +355,112 @@ TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
     EXPECT_EQ(rows("SELECT WS_SERL, NAME_NO FROM MK_F2MOVE WHERE PAPER_NO = '000007'"), QStringList({"1|1"}));
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 0);
     EXPECT_EQ(q->TXTPAPER_NO->Text(), ""); // ready for the next shipment
+}
+
+// The stock grid as its column table lays it out, read from the live grid: the yarn code and the
+// keys out of sight, the headers with their units, the numbers right-aligned with their decimals,
+// the shown widths in the table's proportions filling the grid at every size, and the three totals
+// under columns 11, 12 and 13 at every size and scrolled sideways.
+TEST_F(CorrectionScreen, ShipmentGridIsItsColumnTable)
+{
+    addCombinations(*this);
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                 "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, INS_SCODE, INS_DATE) "
+                                 "VALUES ('20310301004-000%1', '1', 1, '01', 'A-02', '3103000004', 'P1', '0101', '10001', 1, "
+                                 "'0201', '0301', 'L-9', 'BR', 22.68, '2031/03/01', 'T', GETDATE())")
+                             .arg(n)));
+    // The names the grid shows beside the codes.
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', N'CM 30/1 면사')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', N'A열 1단'), ('01', 'A-02', N'A열 2단')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0201', N'한국방적')"));
+    gfrmMain->resize(1440, 900);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    auto* q = open<KNTI0209>("KNTI0209");
+    for (auto [box, text] : {std::pair{q->TxtCust_CODE, "0101"}, {q->TXTPO_NO, "P1"}, {q->TXTSUB_COM, "0901"}})
+        box->setText(text);
+    dialogs.answerFinder(0, "자료찾기");
+    q->TXTNAME_NAME->FindRequest();
+    fpSpread& g = *q->SS;
+    ASSERT_EQ(g.MaxRows(), 2);
+
+    const struct {
+        const char* header;
+        double width;  // relative; 0 hidden
+        int decimals;  // -1 text
+    } table[15] = {
+        {"", 0, -1},       {"원사명", 20.4, -1}, {"IPGO_COM", 0, -1}, {"입고처", 14, -1},       {"BRAND", 14, -1},
+        {"LOT NO", 14, -1}, {"CG_CODE", 0, -1},  {"BL_CODE", 0, -1},  {"BLOCK", 14, -1},        {"BOX중량 (kg)", 10, 2},
+        {"재고 BOX", 8, 0}, {"출고 BOX", 8, 0},  {"총중량 (kg)", 12, 2}, {"COLOR", 0, -1},       {"PASS_COM", 0, -1},
+    };
+    ASSERT_EQ(g.MaxCols(), 15);
+    double tableSum = 0;
+    for (const auto& t : table) tableSum += t.width;
+    for (int c = 1; c <= 15; ++c) {
+        const auto& t = table[c - 1];
+        EXPECT_EQ(g.GetText(c, ss::SpreadHeader), QString::fromUtf8(t.header)) << c;
+        g.Col = c;
+        g.Row = 1;
+        EXPECT_EQ(g.ColHidden(), t.width == 0) << c;
+        EXPECT_EQ(g.TypeHAlign(), t.decimals >= 0 ? ss::HAlignRight : ss::HAlignLeft) << c;
+        if (t.decimals >= 0) {
+            EXPECT_EQ(g.CellType(), ss::CellTypeFloat) << c;
+            EXPECT_EQ(g.TypeFloatDecimalPlaces(), t.decimals) << c;
+        }
+    }
+    EXPECT_EQ(g.GetText(10, 1) + "|" + g.GetText(11, 1), "20.00|1");
+
+    auto* view = qobject_cast<QTableView*>(g.cellView());
+    ASSERT_NE(view, nullptr);
+    QHeaderView* head = view->horizontalHeader();
+    const auto columnX = [&](int c) { return head->viewport()->mapTo(q, QPoint(head->sectionViewportPosition(c), 0)).x(); };
+    const std::pair<cFloat*, int> totals[] = {{q->TXTBOX_SUM1, 11}, {q->TXTBOX_SUM, 12}, {q->TXTKG_SUM, 13}};
+    const auto totalsUnderTheirColumns = [&](const std::string& what) {
+        for (const auto& [box, c] : totals) {
+            EXPECT_EQ(box->mapTo(q, QPoint(0, 0)).x(), columnX(c)) << what << " column " << c;
+            EXPECT_EQ(box->width(), head->sectionSize(c)) << what << " column " << c;
+            EXPECT_GT(box->mapTo(q, QPoint(0, 0)).y(), g.mapTo(q, QPoint(0, g.height() - 1)).y()) << what << " under the grid";
+        }
+    };
+    QWidget* window = q->subWindow() ? static_cast<QWidget*>(q->subWindow()) : static_cast<QWidget*>(q);
+    for (const QSize size : {QSize(1300, 700), QSize(900, 600), QSize(1400, 820)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        const std::string what = std::to_string(size.width()) + " wide";
+        int shown = 0;
+        for (int c = 1; c <= 15; ++c) {
+            if (table[c - 1].width == 0) continue;
+            shown += head->sectionSize(c);
+        }
+        // The fit leaves room at the right for a vertical scroll bar.
+        EXPECT_LE(shown, view->viewport()->width()) << what;
+        EXPECT_GE(shown, view->viewport()->width() - 32) << what << ": the shown columns fill the grid";
+        for (int c = 1; c <= 15; ++c) {
+            if (table[c - 1].width == 0) continue;
+            const double share = double(head->sectionSize(c)) / shown, own = table[c - 1].width / tableSum;
+            // A column too narrow for its caption keeps the least width that shows it whole.
+            if (std::abs(share - own) > 0.004) EXPECT_GE(g.ColWidth(c), g.MinColWidth(c) - 0.2) << what << " column " << c;
+            if (std::abs(share - own) > 0.004) EXPECT_GT(share, own) << what << " column " << c;
+        }
+        totalsUnderTheirColumns(what);
+    }
+    // Widened past the grid and scrolled: the totals go with their columns.
+    g.setColWidth(2, 120);
+    g.setLeftCol(6);
+    QApplication::processEvents();
+    ASSERT_GT(view->horizontalScrollBar()->value(), 0);
+    totalsUnderTheirColumns("scrolled");
+
+    const QString dir = qEnvironmentVariable("KNT_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        g.setColWidth(2, table[1].width);
+        window->resize(1300, 700);
+        q->SS->SetText(12, 1, "1");
+        q->sbShipTyped(1);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        gfrmMain->grab().save(dir + "/KNTI0209.png");
+    }
 }
 
 TEST_F(CorrectionScreen, ShipmentEntryRefusesBoxesAboveTheStockWhileTyping)
@@ -438,7 +593,7 @@ TEST_F(CorrectionScreen, StoredShipmentOpenedAndItsHeaderSaved)
     EXPECT_EQ(q->ModeText(), "조회");
     EXPECT_EQ(q->TXTPAPER_NO->Text() + "|" + q->txtCust_NAME->Text() + "|" + q->TXTSUB_NAME->Text(), "000055|한빛|외주편직");
     ASSERT_EQ(q->SS->MaxRows(), 1);
-    EXPECT_EQ(q->SS->GetText(12, 1) + "|" + q->SS->GetText(13, 1), "3|60");
+    EXPECT_EQ(q->SS->GetText(12, 1) + "|" + q->SS->GetText(13, 1), "3|60.00");
     EXPECT_FALSE(q->SS->isEnabled());
 
     // The header alone changes, under the date it was opened with.

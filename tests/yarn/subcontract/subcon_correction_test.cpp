@@ -145,11 +145,19 @@ TEST_F(Correction, ReReceiptsOnlyGoDown)
               "기존 반입량 이상으로 수정할 수 없습니다. 자료가 저장되지 않았습니다. ");
     EXPECT_EQ(correct(SubconCorrection::rereceipt(), {rr("2")}).title, "입력값 확인");
 
-    // A box issued again after it came back cannot be taken back.
+    // A box issued again since it came back: three of the four boxes are in stock, so a count the
+    // stock cannot hold after the boxes given back is refused by the save's own stock check, and
+    // the count kept as it is too; nothing is written either way.
     ASSERT_TRUE(exec(outMove(box(10), "0", "ISSUE-1", "2026/12/09"))) << lastError;
-    auto out = correct(SubconCorrection::rereceipt(), {rr("-3")});
-    EXPECT_FALSE(out.ok);
-    EXPECT_TRUE(out.message.contains(box(10))) << out.message;
+    const QString before = lines(), backBefore = rows("SELECT BARCODE FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5' ORDER BY BARCODE").join(",");
+    for (const char* now : {"-3", "-2", "-4"}) {
+        const auto out = correct(SubconCorrection::rereceipt(), {rr(now)});
+        EXPECT_EQ(out.title, "재고누락") << now;
+        EXPECT_EQ(out.message, "수정하려는 원사 재고가 부족합니다. 저장되지 않았습니다. ") << now;
+        EXPECT_EQ(lines(), before) << now;
+        EXPECT_EQ(rows("SELECT BARCODE FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5' ORDER BY BARCODE").join(","), backBefore) << now;
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE BL_CODE = 'B-01'"), "3") << now;
+    }
     ASSERT_TRUE(exec("DELETE FROM MK_CHULGO_LOG WHERE PAPER_NO = 'ISSUE-1'")) << lastError;
 
     ASSERT_TRUE(correct(SubconCorrection::rereceipt(), {rr("-1")}).ok);
