@@ -10,6 +10,7 @@
 #include "db/db_session.h"
 #include "db/registry.h"
 #include "masters/plant/machine_code.h"
+#include "orders/work_kind.h"
 #include "production/orders/machine_order.h"
 #include "production/orders/order_lookups.h"
 
@@ -188,8 +189,8 @@ QString fnShopFloorLinesSql(const QString& date, const QString& section, const Q
         params.emplace_back(section.trimmed().toStdString());
     }
     // a sample line knits a sample's fabric (its file number), a main-work line a worksheet's
-    if (workKind.trimmed() == QLatin1String("1")) sql += QStringLiteral(" AND ISNULL(O.SMP_NO, '') = ''");
-    else if (workKind.trimmed() == QLatin1String("2")) sql += QStringLiteral(" AND ISNULL(O.SMP_NO, '') <> ''");
+    const QString kind = orders::fnWorkKindOfRowSql(workKind.trimmed().toStdString(), QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"));
+    if (!kind.isEmpty()) sql += QStringLiteral(" AND ") + kind;
     return sql + QStringLiteral(" ORDER BY M.FT_CODE, ") + fnMachineOrderSql(QStringLiteral("M.MACH_NAME"), QStringLiteral("O.MACH_CODE"))
         + QStringLiteral(", O.DAY_GUBUN, O.ORD_SERL");
 }

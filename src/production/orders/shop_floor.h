@@ -44,7 +44,7 @@ QString fnWorkOrderCaptionJoins(const QString& line, const QString& prefix = {})
 
 // The line statement of KNTI0303_1 and the daily order sheet: the date's lines (either stored date
 // form) of the machines of `section`, of the work kind ("1" main work, "2" sample lines, else
-// both), in the 32 columns below, `extraColumns` after them (the machine M, its section F), by
+// both; by the line's style, orders/work_kind.h), in the 32 columns below, `extraColumns` after them (the machine M, its section F), by
 // section, machine (the one order of machines, fnMachineOrderSql), shift (day before night) and
 // serial. An empty section matches none unless `everySectionWhenEmpty`.
 // The values go to `params`, bound.

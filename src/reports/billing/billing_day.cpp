@@ -6,6 +6,7 @@
 #include "db/result_set.h"
 #include "fabric/ship_period_lines.h"
 #include "finance/billed_items.h"
+#include "orders/work_kind.h"
 #include "reports/orders/order_balance.h"
 #include "reports/summary/summary_sources.h"
 #include "settlement/settlement_rules.h"
@@ -115,22 +116,14 @@ queries::RequirementLogQuery fnBillingDayQuery(const QStringList& values)
 
     yarn::SqlFilter f;
     sbSummaryScopeFilter(f, c);
-    f.add(c.workKind == "1", QStringLiteral("ISNULL(R.SMP_GUBN, '') = 'J'"));
-    f.add(c.workKind == "2", QStringLiteral("ISNULL(R.SMP_GUBN, '') <> 'J'"));
+    const QString kind = orders::fnWorkKindOfRowSql(c.workKind, QStringLiteral("F.COM_CODE"), QStringLiteral("F.PO_NO"));
+    f.add(!kind.isEmpty(), kind);
     params.insert(params.end(), f.params.begin(), f.params.end());
     QStringList sums;
     for (const char* fig : kFigures) sums << QStringLiteral("SUM(F.%1) AS %1").arg(QLatin1String(fig));
     q.sql = QStringLiteral("SELECT ") + fnSummaryScopeColumns() + QStringLiteral(", CAST(F.WS_SERL AS INT) AS WS_SERL, F.STEP, ")
         + sums.join(QStringLiteral(", ")) + QStringLiteral(", SUM(F.CARRIED_KG) + SUM(F.SHIP_MONTH_KG) AS TO_BILL_KG FROM (")
         + parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") F") + fnSummaryScopeJoins()
-        // the round's own row only for the work kind; the stock money is billed on a worksheet
-        // without a round (step 0): its worksheet's first round tells its kind
-        + (c.workKind == "1" || c.workKind == "2"
-               ? QStringLiteral(" LEFT JOIN MK_WS_STYLE R ON R.PO_NO = F.PO_NO AND R.COM_CODE = F.COM_CODE"
-                                " AND CAST(R.WS_SERL AS VARCHAR(10)) = F.WS_SERL AND R.STEP = CASE WHEN F.STEP = 0 THEN (SELECT MIN(R0.STEP)"
-                                " FROM MK_WS_STYLE R0 WHERE R0.PO_NO = F.PO_NO AND R0.COM_CODE = F.COM_CODE"
-                                " AND CAST(R0.WS_SERL AS VARCHAR(10)) = F.WS_SERL) ELSE F.STEP END")
-               : QString())
         + QStringLiteral(" WHERE 1 = 1") + f.sql + QStringLiteral(" GROUP BY ") + fnSummaryScopeGroupBy() + QStringLiteral(", F.WS_SERL, F.STEP");
     q.params = std::move(params);
     return q;

@@ -21,7 +21,7 @@
 //        all three) of M and of the year up to M: ASK_KG, ASK_MONEY, ASK_TAX (whole dong, as the
 //        ledgers hold them), ASK_US (cents), and the same with _YEAR. A truck fee names no round:
 //        it stands on its style's row of worksheet and round 0.
-//     Work kind "1" the main work (the round's SMP_GUBN "J"), "2" the other rounds; scope "1"
+//     Work kind "1" the main work, "2" the sample work, by the style (orders/work_kind.h); scope "1"
 //     the mill's knitting, "2" the subcontractors' (on the orders and shipments, which name the
 //     knitter). Item kind "3" (대체) has no billing of its own in the system: its rows carry no
 //     billed figures; any other code is refused.

@@ -9,6 +9,7 @@
 #include "fabric/name_pairs.h"
 #include "fabric/stock/fabric_stock.h"
 #include "orders/style_chain.h"
+#include "orders/work_kind.h"
 #include "reports/production/production_amounts.h"
 #include "settlement/settlement_rules.h"
 #include "yarn/sql_filter.h"
@@ -57,8 +58,8 @@ yarn::SqlFilter fnStockFilter(const StockConditions& c)
     if (c.scope == "1") f.add(true, QStringLiteral("D.SUB_COM = ?"), {mill.toStdString()});
     else if (c.scope == "2") f.add(true, QStringLiteral("D.SUB_COM <> ?"), {mill.toStdString()});
     // sample work lies under the customer's style numbered "샘플"
-    if (c.workKind == "2") f.add(true, QStringLiteral("Z.STYLE_NO = N'샘플'"));
-    else if (c.workKind == "1") f.add(true, QStringLiteral("(Z.STYLE_NO IS NULL OR Z.STYLE_NO <> N'샘플')"));
+    const QString kind = orders::fnWorkKindOnStyleSql(c.workKind, QStringLiteral("Z"));
+    f.add(!kind.isEmpty(), kind);
     f.equal(QStringLiteral("D.COM_CODE"), c.customer);
     f.equal(QStringLiteral("D.PO_NO"), c.poNo);
     if (c.progress == "1" || c.progress == "2")

@@ -9,6 +9,7 @@
 #include "db/result_set.h"
 #include "fabric/ship_period_lines.h"
 #include "fabric/stock/fabric_stock.h"
+#include "orders/work_kind.h"
 #include "reports/orders/order_balance.h"
 #include "reports/production/control/production_control.h"
 #include "settlement/settlement_rules.h"
@@ -72,8 +73,8 @@ db::ResultSet fnShipSales(db::Connection& c, const QStringList& inputs)
                           " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = S.TG_CODE LEFT JOIN THU02 TM ON TM.TEAM_CODE = S.TEAM_CODE"
                           " WHERE 1 = 1");
     params.insert(params.end(), lines.params.begin(), lines.params.end());
-    if (workKind == "1") sql += QStringLiteral(" AND ISNULL(R.SMP_GUBN, '') = 'J'");
-    if (workKind == "2") sql += QStringLiteral(" AND ISNULL(R.SMP_GUBN, '') <> 'J'");
+    const QString kind = orders::fnWorkKindOfRowSql(workKind, QStringLiteral("S.COM_CODE"), QStringLiteral("S.PO_NO"));
+    if (!kind.isEmpty()) sql += QStringLiteral(" AND ") + kind;
     const db::ResultSet rs = only(c.run(sql.toStdString(), params));
 
     struct Row {

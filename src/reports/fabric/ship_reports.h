@@ -10,8 +10,8 @@
 //     each line's kilograms at its round's prices by the amounts rule (settlement::fnOrderAmount,
 //     the customer's dollar rate of the day), summed exactly; a row with a line without a price
 //     counts that line's kilograms in AMOUNT and is marked "단가없음" in NO_PRICE. Scope "1" the
-//     mill's knitting (knitter "0001"), "2" the knitters'; work kind "1" the main-work rounds, "2"
-//     the others; progress "1" the rounds open on the day ("N", "H"), "2" those complete ("M",
+//     mill's knitting (knitter "0001"), "2" the knitters'; work kind "1" the main work, "2"
+//     the sample work, by the style (orders/work_kind.h); progress "1" the rounds open on the day ("N", "H"), "2" those complete ("M",
 //     "Y"), "3" all. Grouping "2" orders the rows by room first, "3" by item class, "" by sales
 //     team, else by customer.
 //

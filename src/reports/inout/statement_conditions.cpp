@@ -5,6 +5,7 @@
 #include "db/value.h"
 #include "fabric/name_pairs.h"
 #include "orders/style_chain.h"
+#include "orders/work_kind.h"
 
 namespace reports {
 
@@ -100,9 +101,8 @@ yarn::SqlFilter fnStatementFilter(const StatementConditions& c, const StatementR
                       .arg(stmtCombinationOf(keys), own ? QStringLiteral("IN") : QStringLiteral("NOT IN")),
                   {mill});
     }
-    // sample work lies under the customer's style numbered "샘플"
-    if (c.workKind == "2") f.add(true, QStringLiteral("Z.STYLE_NO = N'샘플'"));
-    else if (c.workKind == "1") f.add(true, QStringLiteral("(Z.STYLE_NO IS NULL OR Z.STYLE_NO <> N'샘플')"));
+    const QString kind = orders::fnWorkKindOnStyleSql(c.workKind, QStringLiteral("Z"));
+    f.add(!kind.isEmpty(), kind);
     f.equal(keys.comCode, c.customer);
     f.equal(keys.poNo, c.poNo);
     if (c.progress == "1" || c.progress == "2")

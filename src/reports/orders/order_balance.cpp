@@ -4,6 +4,7 @@
 #include "db/result_set.h"
 #include "fabric/ship_lines.h"
 #include "orders/style_chain.h"
+#include "orders/work_kind.h"
 #include "orders/worksheets/status_history.h"
 #include "production/rolls/line_production.h"
 #include "settlement/settlement_rules.h"
@@ -44,8 +45,8 @@ queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c
 
     yarn::SqlFilter f;
     f.add(true, QStringLiteral("R.ORDER_DATE <= ?"), {day});
-    f.add(c.workKind == "1", QStringLiteral("ISNULL(R.SMP_GUBN, '') = 'J'"));
-    f.add(c.workKind == "2", QStringLiteral("ISNULL(R.SMP_GUBN, '') <> 'J'"));
+    const QString kind = orders::fnWorkKindOnStyleSql(c.workKind, QStringLiteral("J"));
+    f.add(!kind.isEmpty(), kind);
     f.equal(QStringLiteral("A.COM_CODE"), c.customer);
     f.equal(QStringLiteral("A.PO_NO"), c.poNo);
     f.equal(QStringLiteral("WS.TG_CODE"), c.fabricGroup);

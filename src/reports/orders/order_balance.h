@@ -12,8 +12,8 @@
 //    STEP): what the mill knitted of it up to the day and on the day
 //    (production/rolls/line_production.h), with STEP the first of its rounds listed, on which a
 //    report counts it, since the floor knits a combination for all its rounds at once.
-// Conditions, an empty one open: work kind "1" the main work (SMP_GUBN "J"), "2" the other
-// rounds; customer, PO, the worksheet's fabric group, a needle count other than 0, the sales team
+// Conditions, an empty one open: work kind "1" the main work, "2" the sample work, by the style
+// (orders/work_kind.h); customer, PO, the worksheet's fabric group, a needle count other than 0, the sales team
 // by the style chain (orders/style_chain.h), the style's buyer and division, and the style's
 // customer headquarters, division and team; the knitting scope "1" the allocations the mill knits
 // itself (no knitter or "0001"), "2" those of the subcontract knitters. Every value is bound.

@@ -14,8 +14,8 @@
 // (production/rolls/line_production.h), counted on the first listed round of the combination,
 // since the floor knits a combination for all its rounds at once.
 //
-// Conditions (an empty one open): work kind "1" the main work (SMP_GUBN "J"), "2" the other
-// rounds; customer, PO, the worksheet's fabric group, a needle count other than 0; progress "1"
+// Conditions (an empty one open): work kind "1" the main work, "2" the sample work, by the style
+// (orders/work_kind.h); customer, PO, the worksheet's fabric group, a needle count other than 0; progress "1"
 // open (status "N" or "H"), "2" done ("M" or "Y"); the sales team by the style chain, buyer and
 // division the style's; headquarters, division and team the style's customer units.
 //

@@ -12,6 +12,7 @@
 #include "db/registry.h"
 #include "finance/billed_items.h"
 #include "finance/reports/receivables.h"
+#include "orders/work_kind.h"
 #include "reports/summary/summary_sources.h"
 #include "yarn/sql_filter.h"
 
@@ -42,24 +43,18 @@ Decimal dollarsOf(const Decimal& dong, long long rate)
     return Decimal::fromUnits(units < 0 ? -cents : cents, 2);
 }
 
-QString workKindJoin(const std::string& workKind)
-{
-    if (workKind != "1" && workKind != "2") return {};
-    return QStringLiteral(" LEFT JOIN MK_WS_STYLE R ON R.PO_NO = F.PO_NO AND R.COM_CODE = F.COM_CODE AND R.WS_SERL = F.WS_NO AND R.STEP = F.STEP");
-}
-
 // " FROM" the rows `parts` (COM_CODE, PO_NO, WS_NO the worksheet's number, STEP) as F with the
-// scope columns' joins, narrowed by the conditions (the work kind by the round), their values
+// scope columns' joins, narrowed by the conditions (the work kind by the style), their values
 // added to `params`.
 QString scopedFrom(const QStringList& parts, const SummaryConditions& cond, std::vector<db::Value>& params)
 {
     yarn::SqlFilter f;
     sbSummaryScopeFilter(f, cond);
-    f.add(cond.workKind == "1", QStringLiteral("ISNULL(R.SMP_GUBN, '') = 'J'"));
-    f.add(cond.workKind == "2", QStringLiteral("ISNULL(R.SMP_GUBN, '') <> 'J'"));
+    const QString kind = orders::fnWorkKindOfRowSql(cond.workKind, QStringLiteral("F.COM_CODE"), QStringLiteral("F.PO_NO"));
+    f.add(!kind.isEmpty(), kind);
     params.insert(params.end(), f.params.begin(), f.params.end());
     return QStringLiteral(" FROM (") + parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") F") + fnSummaryScopeJoins(QStringLiteral("F.WS_NO"))
-        + workKindJoin(cond.workKind) + QStringLiteral(" WHERE 1 = 1") + f.sql;
+        + QStringLiteral(" WHERE 1 = 1") + f.sql;
 }
 
 // The scope columns of a row of `rs`, trimmed.

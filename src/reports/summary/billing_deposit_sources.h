@@ -13,7 +13,7 @@
 //     dollars: a dong deposit at the rate its billed round was formed with (MK_MONTH_ASK.EX_RATE),
 //     each figure once to the cent; the stock money and the transport fees, which no dollar ledger
 //     keeps, have no dollar rows, and a deposit against a round without a rate fails the call,
-//     naming the round. The work kind reads the round (SMP_GUBN "J" the main work); the scope is
+//     naming the round. The work kind reads the style (orders/work_kind.h); the scope is
 //     not on these documents (they name no knitter), so every scope gives every row.
 //
 //   EXEC KNTQ08_BILLING_DAY date, currency, <the twelve summary conditions>

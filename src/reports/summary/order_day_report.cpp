@@ -10,6 +10,7 @@
 #include "db/registry.h"
 #include "fabric/ship_lines.h"
 #include "orders/day_figures.h"
+#include "orders/work_kind.h"
 #include "reports/orders/order_balance.h"
 #include "reports/production/production_amounts.h"
 #include "reports/summary/summary_sources.h"
@@ -39,8 +40,8 @@ db::ResultSet fnOrderDayRows(db::Connection& c, const QStringList& values)
     for (int i = 0; i < 5; ++i) params.insert(params.end(), {from, to});
     yarn::SqlFilter f;
     sbSummaryScopeFilter(f, cond);
-    f.add(cond.workKind == "1", QStringLiteral("ISNULL(R.SMP_GUBN, '') = 'J'"));
-    f.add(cond.workKind == "2", QStringLiteral("ISNULL(R.SMP_GUBN, '') <> 'J'"));
+    const QString kind = orders::fnWorkKindOfRowSql(cond.workKind, QStringLiteral("F.COM_CODE"), QStringLiteral("F.PO_NO"));
+    f.add(!kind.isEmpty(), kind);
     const QString knitter = fabric::fnShipLineKnitter(QStringLiteral("K.SUBCON_COM"));
     const QString knitters = QStringLiteral("EXISTS (SELECT 1 FROM MK_WS_STYLE_SUB K WHERE K.PO_NO = F.PO_NO AND K.COM_CODE = F.COM_CODE "
                                             "AND K.WS_SERL = F.WS_NO AND K.STEP = F.STEP AND (F.NAME_NO = 0 OR K.NAME_NO = F.NAME_NO) AND ")

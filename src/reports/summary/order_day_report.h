@@ -9,7 +9,7 @@
 //     ORDER_KG, USD_AMT, VND_AMT. The amounts are the settlement area's rule
 //     (settlement::fnOrderAmount) formed once per row at the round's prices, the dollar rate the
 //     customer's basis on or before the period's end; a row without a price has 0 for both. The
-//     work kind reads the round's SMP_GUBN ("J" the main work), the scope the knitters of the
+//     work kind reads the style (orders/work_kind.h), the scope the knitters of the
 //     combination's allocations (of the round's, for a log row).
 //
 //   EXEC KNTQ08C4_ORDER_DAY form, figures, <the positions of btnKNTQ08C4_1>

@@ -1,11 +1,11 @@
 // The sources of the daily order management and combination requirement reports over the small
 // set of orders of the daily style requirement log (queries/fabric/style_requirement_fixture.h),
-// with the customer's units, a sample round, a representative style, production and yarn issues
+// with the customer's units, a round marked as sample work, a representative style, production and yarn issues
 // added, the day 2031/03/10. By hand, up to the day:
 //  - P1 (AAA, 니트본부 / 수출사업부 / 1팀, sales team 2021, WS-A, G1): round 1 (main work) ordered
 //    240 kg (combination 1: 120 + 50 + 30, combination 2: 40), shipped 50 on the day (F2 30 and
-//    the knitter's F1 20) and 90 to date (F1 45 less its 5 returned, F2, F1); round 2 (a sample
-//    round, ordered 03/02) 60 kg all shipped 03/04; combination 1 knitted 40 (03/05) + 15 (on the
+//    the knitter's F1 20) and 90 to date (F1 45 less its 5 returned, F2, F1); round 2 (marked "S",
+//    ordered 03/02, main work all the same: P1 is no sample order) 60 kg all shipped 03/04; combination 1 knitted 40 (03/05) + 15 (on the
 //    day), counted on round 1; combination 1 needs 200 kg of yarn, issued 30 (03/09) + 12 (on the day);
 //  - P2 (AAA, 가먼트본부 / 내수사업부 / 3팀, team 2021, WS-B, G2, 18 needles): done since 03/05, 80 kg,
 //    50 shipped on the day;
@@ -121,8 +121,8 @@ TEST_F(OrderBalanceReports, TheOrderManagementSourceByHandForEachCondition)
         QStringList expected;
     } cases[] = {
         {"every round ordered by the day, P3 held but not yet cancelled; a customer's units in their order", {}, {p2, p1r1, p1r2, p3}},
-        {"main work", {{3, "1"}}, {p2, p1r1, p3}},
-        {"the other rounds: the knitted kilograms move to the first round listed", {{3, "2"}}, {"0002|P1|2|60|55|0|60|0"}},
+        {"main work: every style but a customer's sample order, whatever its rounds are marked", {{3, "1"}}, {p2, p1r1, p1r2, p3}},
+        {"sample work: no sample order", {{3, "2"}}, {}},
         {"open (N or H)", {{8, "1"}}, {p1r1, p1r2, p3}},
         {"done (M or Y)", {{8, "2"}}, {p2}},
         {"one customer", {{4, "0005"}}, {p3}},
@@ -228,6 +228,27 @@ TEST_F(OrderBalanceReports, TheRepresentativeSumsItsMembers)
     EXPECT_EQ(union_("1", "P9"), QStringList()) << "another representative";
 }
 
+// A combination's knitted kilograms count on the first of its rounds listed: with round 1 of P1's
+// first combination cancelled, on round 2.
+TEST_F(OrderBalanceReports, TheKnittedKilogramsMoveToTheFirstRoundListed)
+{
+    ASSERT_TRUE(execEach({"INSERT INTO MK_WS_STYLE_STAT (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, STAT_DATE, STATUS) VALUES "
+                          "('P1', '0002', 1, 1, 1, '2031/03/09', 'C')"}));
+    const QStringList p1 = lines(reports::fnOrderDayQuery(orderDayValues({{5, "P1"}})), kLine);
+    EXPECT_EQ(p1.filter(QStringLiteral("0002|P1|2|")), QStringList({"0002|P1|2|60|55|0|60|0"})) << p1.join('\n').toStdString();
+    QStringList v(18);
+    v[0] = kDay;
+    v[4] = "P1";
+    v[6] = "3";
+    v[7] = "1";
+    v[8] = "1";
+    v[9] = "1";
+    v[14] = "6";
+    const QStringList combos = lines(reports::fnComboNeedQuery(v), {"PO_NO", "NAME_NO", "ORDER_KG", "NEED_KG", "ISSUE_KG", "MADE_KG", "TO_KNIT", "TO_ISSUE"});
+    // round 2 ordered 60 and needs nothing of the mill's: the combination's 42 issued and 55 knitted stand on it
+    EXPECT_EQ(combos.filter(QStringLiteral("P1|1|")), QStringList({"P1|1|60|0|42|55|5|-42"})) << combos.join('\n').toStdString();
+}
+
 TEST_F(OrderBalanceReports, TheCombinationRequirementSource)
 {
     const QStringList columns = {"PO_NO", "NAME_NO", "ORDER_KG", "NEED_KG", "ISSUE_KG", "MADE_KG", "TO_KNIT", "TO_ISSUE"};
@@ -246,7 +267,8 @@ TEST_F(OrderBalanceReports, TheCombinationRequirementSource)
     EXPECT_EQ(combos({}), QStringList({p2, c1, c2, p3}));
     EXPECT_EQ(combos({{8, "2"}}), QStringList({p2, c1})) << "daily: knitted, issued or shipped on the day";
     EXPECT_EQ(combos({{7, "2"}}), QStringList({p2})) << "done";
-    EXPECT_EQ(combos({{3, "2"}}), QStringList({"P1|1|60|200|42|55|5|158"})) << "the sample round alone";
+    EXPECT_EQ(combos({{3, "1"}}), QStringList({p2, c1, c2, p3})) << "main work: the round marked as sample too";
+    EXPECT_EQ(combos({{3, "2"}}), QStringList()) << "no sample order";
     EXPECT_EQ(combos({{15, "1"}}).size(), 2) << "level 1: a line per customer";
 }
 

@@ -20,7 +20,7 @@ namespace billingdeposittest {
 const QString kDay = "2031/03/10";
 
 // On the style requirement orders (AAA's P1 of item class G1 싱글 under 니트본부 / 수출사업부 / 1팀,
-// its round 1 the main work; AAA's P2 of G2 양면 under 가먼트본부; both of the sales team 영업1팀): March billed P1 40 kg for 125,000 dong and 12,500 VAT at
+// no sample order among them; AAA's P2 of G2 양면 under 가먼트본부; both of the sales team 영업1팀): March billed P1 40 kg for 125,000 dong and 12,500 VAT at
 // 25,000 dong a dollar (5.00 + 0.50 dollars of two kinds), P2 10 kg for 50,000 and 5,000 at 24,000
 // (2.08 dollars); February billed P1 62,500 at 25,000. Deposits: P1's March fees 60,000 + 6,000 VAT
 // with a claim of 1,000 + 100 on the day and 20,000 + 2,000 on 03/04, its February fees 62,500 +
@@ -100,8 +100,8 @@ TEST_F(BillingDeposit, TheDepositsOfAPeriod)
          {"2031/03/10|2031/02|P1|G1|1|2.50|0.25|0.00", "2031/03/10|2031/03|P1|G1|1|2.40|0.24|0.04"}},
         {"dollars with VAT: the sum converted once", v({{3, "1"}, {4, "2"}}),
          {"2031/03/10|2031/02|P1|G1|1|2.75|0.25|0.00", "2031/03/10|2031/03|P1|G1|1|2.64|0.24|0.04"}},
-        {"the main work", v({{6, "1"}}), {feb, mar}},
-        {"the other rounds", v({{6, "2"}, {2, "1"}}), {}},
+        {"the main work: every kind of a style that is no sample order, its transport fee too", v({{6, "1"}}), {feb, mar, truck}},
+        {"sample work: no sample order", v({{6, "2"}, {2, "1"}}), {}},
         {"another customer", v({{7, "0005"}}), {}},
         {"one headquarters", v({{14, "007"}}), {feb, mar, truck}},
         {"an item class", v({{13, "G2"}}), {}},

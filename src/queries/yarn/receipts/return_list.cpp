@@ -4,6 +4,7 @@
 #include "db/registry.h"
 #include "db/value.h"
 #include "orders/style_chain.h"
+#include "orders/work_kind.h"
 #include "yarn/sql_filter.h"
 
 namespace queries {
@@ -68,9 +69,8 @@ ListQuery fnReceiptDayListQuery(const QStringList& inputs)
     yarn::SqlFilter f;
     f.equal(QStringLiteral("A.COM_CODE"), in(3));
     f.equal(QStringLiteral("S.STYLE_NO"), in(4));
-    const std::string kind = in(5);
-    f.add(kind == "1", QStringLiteral("COALESCE(A.SMP_NO, '') = ''"));
-    f.add(kind == "2", QStringLiteral("COALESCE(A.SMP_NO, '') <> ''"));
+    const QString kind = orders::fnWorkKindOnStyleSql(in(5), QStringLiteral("S"));
+    f.add(!kind.isEmpty(), kind);
     ListQuery q;
     q.sql = QStringLiteral(
                 "SELECT B.IPHA_DATE, C.SNAME AS COM_NAME, S.STYLE_NO, Y.YARN_NAME, B.LOT_NO, D.SNAME AS IPGO_NAME, B.BRAND,"

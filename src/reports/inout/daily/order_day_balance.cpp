@@ -9,6 +9,7 @@
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "fabric/ship_lines.h"
+#include "orders/work_kind.h"
 #include "production/rolls/line_production.h"
 #include "reports/inout/statement_conditions.h"
 #include "reports/orders/order_balance.h"
@@ -34,8 +35,14 @@ const char* const kFigureNames[FigureCount] = {"ORDER_KG",    "NEED_KG",     "DA
 // The descriptive columns the rows' statement gives first; a style's line keeps the first ten, a
 // customer's the first four.
 constexpr int kDescribed = 15, kStyleKept = 10, kCustomerKept = 4;
-// Then, in the statement only: the round's prices and its order balance.
-enum RowColumn { UnitPrice = kDescribed, VndPrice, RowOrder, RowDayShip, RowShip };
+// Then, in the statement only: the round's prices, its order balance and whether the row is a
+// listed round (0: a style without a round, which has no prices).
+enum RowColumn { UnitPrice = kDescribed, VndPrice, RowOrder, RowDayShip, RowShip, RowListed };
+
+// The styles that have no round ordered on or before the day, but yarn moved to them (a receipt, a
+// box moved in from another style): PO_NO, COM_CODE. Their yarn received counts on a line of their
+// own, as on every other report of the day; they have nothing ordered, knitted or shipped.
+const QString kBareStyles = QStringLiteral("#KNT_OD_BARE");
 
 // A whole number's text, so that a worksheet or combination read as text or as number keys alike.
 QString whole(const QString& s) { return QString::number(qRound64(s.trimmed().toDouble())); }
@@ -61,19 +68,21 @@ std::map<QString, std::vector<Decimal>> sumsByKey(db::Connection& c, const QStri
     return out;
 }
 
-// The yarn moves of one side up to the day, a sample's left out, signed (a return minus): to date,
-// in the month to the day and on the day, per combination (the issue side) or per style.
+// The yarn moves of one side up to the day, signed (a return minus): to date, in the month to the
+// day and on the day, per combination (the issue side) or per style; of the listed styles (on the
+// receipt side also of the styles without a round), which the work kind has chosen by their style.
 std::map<QString, std::vector<Decimal>> yarnMoves(db::Connection& c, yarn::YarnMoveSide side, const std::string& monthFirst, const std::string& day)
 {
     const bool combo = side == yarn::YarnMoveSide::Issue;
     const QString keys = combo ? QStringLiteral("M.PO_NO, M.COM_CODE, M.WS_SERL, M.NAME_NO") : QStringLiteral("M.PO_NO, M.COM_CODE");
     const QString kg = QStringLiteral("CASE WHEN M.KIND IN ('") + QLatin1String(yarn::kMoveSupplierReturn) + QStringLiteral("', '")
         + QLatin1String(yarn::kMoveFloorReturn) + QStringLiteral("') THEN -M.YARN_KG ELSE M.YARN_KG END");
+    QString listed = QStringLiteral(" AND (EXISTS (SELECT 1 FROM ") + kOrderBalanceCombos + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE)");
+    if (!combo) listed += QStringLiteral(" OR EXISTS (SELECT 1 FROM ") + kBareStyles + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE)");
+    listed += QStringLiteral(")");
     const QString sql = QStringLiteral("SELECT ") + keys + QStringLiteral(", SUM(") + kg + QStringLiteral("), SUM(CASE WHEN M.MOVE_DATE >= ? THEN ") + kg
         + QStringLiteral(" ELSE 0 END), SUM(CASE WHEN M.MOVE_DATE = ? THEN ") + kg + QStringLiteral(" ELSE 0 END) FROM (")
-        + yarn::fnYarnMovesSql(side, QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kOrderBalanceCombos
-                                         + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE)"))
-        + QStringLiteral(") M WHERE ISNULL(M.SMP_NO, '') = '' GROUP BY ") + keys;
+        + yarn::fnYarnMovesSql(side, listed) + QStringLiteral(") M GROUP BY ") + keys;
     std::vector<db::Value> params = {monthFirst, day};
     for (int i = 0; i < yarn::fnYarnMovesParts(side); ++i) params.insert(params.end(), {std::string(), day});
     return sumsByKey(c, sql, params, combo);
@@ -124,6 +133,30 @@ void orderDayBalance(db::ProcedureContext& ctx)
     oc.poNo = sc.poNo;
     oc.progress = sc.progress;
     queries::RequirementLogQuery q = fnOrderBalanceSteps(oc);
+    // The styles without a round: read under the same customer, PO and work kind; the scope and
+    // the progress are their rounds' (the knitters of the allocations, the combinations' status),
+    // so a style without one stands only under every scope and every progress.
+    {
+        yarn::SqlFilter bare;
+        bare.equal(QStringLiteral("A.COM_CODE"), sc.customer);
+        bare.equal(QStringLiteral("A.PO_NO"), sc.poNo);
+        const QString kind = orders::fnWorkKindOfRowSql(sc.workKind, QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"));
+        bare.add(!kind.isEmpty(), kind);
+        bare.add(sc.scope == "1" || sc.scope == "2" || sc.progress == "1" || sc.progress == "2", QStringLiteral("1 = 0"));
+        std::vector<db::Value> params;
+        for (int i = 0; i < yarn::fnYarnMovesParts(yarn::YarnMoveSide::Receipt); ++i) {
+            params.insert(params.end(), {std::string(), day});
+            params.insert(params.end(), bare.params.begin(), bare.params.end());
+        }
+        params.emplace_back(day);
+        q.before.push_back({QStringLiteral("DROP TABLE IF EXISTS ") + kBareStyles, {}});
+        q.before.push_back({QStringLiteral("SELECT DISTINCT M.PO_NO, M.COM_CODE INTO ") + kBareStyles + QStringLiteral(" FROM (")
+                                + yarn::fnYarnMovesSql(yarn::YarnMoveSide::Receipt, bare.sql)
+                                + QStringLiteral(") M WHERE NOT EXISTS (SELECT 1 FROM MK_WS_STYLE R WHERE R.PO_NO = M.PO_NO AND R.COM_CODE = M.COM_CODE"
+                                                 " AND R.ORDER_DATE <= ?)"),
+                            params});
+        q.after << QStringLiteral("DROP TABLE IF EXISTS ") + kBareStyles;
+    }
     sc.scope.clear(), sc.workKind.clear(), sc.customer.clear(), sc.poNo.clear(), sc.progress.clear();
     const StatementRowKeys keys{QStringLiteral("C.COM_CODE"), QStringLiteral("C.PO_NO"), QStringLiteral("C.WS_SERL"), QStringLiteral("C.NAME_NO"), {}, {}};
     yarn::SqlFilter f = fnStatementFilter(sc, keys, day);
@@ -136,9 +169,11 @@ void orderDayBalance(db::ProcedureContext& ctx)
         + QStringLiteral(", C.COM_CODE, ISNULL(CU.SNAME, '') AS COM_NAME, ISNULL(X.TEAM_CODE, '') AS SALE_TEAM, ISNULL(TM.TEAM_NAME, '') AS SALE_TEAM_NAME, "
                          "ISNULL(X.EMP_CODE, '') AS SALE_MAN, ISNULL(X.EMP_KNAME, '') AS SALE_MAN_NAME, C.PO_NO, ISNULL(Z.STYLE_NO, '') AS STYLE_NO, "
                          "C.WS_SERL, ISNULL(WS.WS_NAME, '') AS WS_NAME, C.NAME_NO, C.STEP, ISNULL(R.DELI_DATE, '') AS DELI_DATE, "
-                         "ISNULL(R.UNIT_PRICE, 0) AS UNIT_PRICE, ISNULL(R.VND_PRICE, 0) AS VND_PRICE, C.ORDER_KG, C.DAY_KG, C.SHIP_KG FROM ")
+                         "ISNULL(R.UNIT_PRICE, 0) AS UNIT_PRICE, ISNULL(R.VND_PRICE, 0) AS VND_PRICE, C.ORDER_KG, C.DAY_KG, C.SHIP_KG, C.LISTED FROM "
+                         "(SELECT PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, ORDER_KG, DAY_KG, SHIP_KG, 1 AS LISTED FROM ")
         + kOrderBalanceCombos
-        + QStringLiteral(" C INNER JOIN MK_WS_STYLE R ON R.PO_NO = C.PO_NO AND R.COM_CODE = C.COM_CODE AND R.WS_SERL = C.WS_SERL AND R.STEP = C.STEP"
+        + QStringLiteral(" UNION ALL SELECT PO_NO, COM_CODE, 0, 0, 0, 0, 0, 0, 0 FROM ") + kBareStyles
+        + QStringLiteral(") C LEFT JOIN MK_WS_STYLE R ON R.PO_NO = C.PO_NO AND R.COM_CODE = C.COM_CODE AND R.WS_SERL = C.WS_SERL AND R.STEP = C.STEP"
                          " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = C.PO_NO AND WS.COM_CODE = C.COM_CODE AND WS.WS_SERL = C.WS_SERL"
                          " LEFT JOIN MK_TEXTILE_GROUP TG ON TG.TG_CODE = WS.TG_CODE LEFT JOIN TSL15 CU ON CU.CODE = C.COM_CODE")
         + fnStatementJoins(keys) + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE WHERE 1 = 1") + f.sql
@@ -230,6 +265,8 @@ void orderDayBalance(db::ProcedureContext& ctx)
                     sums[Made] += it->second[0];
                 }
             }
+            // a style without a round: its yarn received alone, priced nowhere
+            if (number(rs, r, RowListed).sign() == 0) continue;
             const Decimal ordered = number(rs, r, RowOrder), dayShip = number(rs, r, RowDayShip), shipped = number(rs, r, RowShip);
             const auto prior = shippedBefore.find(roundKey(rs, r));
             const Decimal monShip = shipped - (prior == shippedBefore.end() ? Decimal(0) : prior->second);

@@ -8,7 +8,8 @@
 //   the issue screen's need of the combination (the allocations x shares x one plus loss,
 //   yarn/issues/issue_need.h),
 //   the yarn moves of the period (yarn/period_moves.h): received less returned to the supplier,
-//   issued to knitting less brought back from the floor (a sample's moves left out),
+//   issued to knitting less brought back from the floor (of the styles the work kind chose,
+//   orders/work_kind.h),
 //   and the amounts rule of the settlement (settlement::fnOrderAmount) for the money.
 //
 // EXEC KNTQ0950_ORDER_DAY: 1 the day "YYYY/MM/DD", 2-17 the sixteen statement conditions
@@ -23,7 +24,9 @@
 // RCV_KG yarn received, ISS_KG yarn issued, MADE_KG knitted, SHIP_KG fabric shipped (a return
 // minus); ORDER_KG and NEED_KG to the day. A worksheet's yarn received stands on its style's first
 // listed round, a combination's need, issue and production on its first listed round, as the
-// floor works a combination for all its rounds at once. Balances: BAL_SHIP ordered − shipped,
+// floor works a combination for all its rounds at once. A style without a round ordered by the day
+// but with yarn received has a line of its own with that yarn alone (never "단가없음"), under every
+// scope and progress only (both are its rounds'). Balances: BAL_SHIP ordered − shipped,
 // BAL_RCV need − received, BAL_ISS received − issued, BAL_MADE issued − knitted, BAL_STOCK knitted −
 // shipped. Money in whole dong: DAY_SALE and MON_SALE the shipped of the day and of the month,
 // STOCK_AMT the ordered − shipped, each per round at its prices (the dollar rate the customer's

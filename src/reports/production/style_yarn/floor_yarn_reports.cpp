@@ -13,6 +13,7 @@
 #include "db/result_set.h"
 #include "db/server_settings.h"
 #include "orders/style_chain.h"
+#include "orders/work_kind.h"
 #include "production/floor_stock/floor_yarn.h"
 #include "settlement/runs/subcon_run.h"
 #include "yarn/sql_filter.h"
@@ -146,8 +147,8 @@ void scopeCondition(yarn::SqlFilter& f, const std::string& scope)
 // The style conditions both sources share: work kind by the style "샘플", progress by IS_OVER.
 void styleConditions(yarn::SqlFilter& f, const std::string& workKind, const std::string& progress)
 {
-    if (workKind == "2") f.add(true, QStringLiteral("S.STYLE_NO = N'샘플'"));
-    else if (workKind == "1") f.add(true, QStringLiteral("(S.STYLE_NO IS NULL OR S.STYLE_NO <> N'샘플')"));
+    const QString kind = orders::fnWorkKindOnStyleSql(workKind, QStringLiteral("S"));
+    f.add(!kind.isEmpty(), kind);
     if (progress == "1") f.add(true, QStringLiteral("COALESCE(S.IS_OVER, 'N') = 'N'"));
     else if (progress == "2") f.add(true, QStringLiteral("COALESCE(S.IS_OVER, 'N') <> 'N'"));
 }

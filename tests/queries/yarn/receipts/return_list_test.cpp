@@ -56,20 +56,21 @@ TEST_F(ReturnsAndReceipts, ReceiptProcedureRowsPerCondition)
     const QString i1 = "2031/03/02|AAA|ST-A|MEL 30/1|L-1|PLANT|BR-1|10|225.5";
     const QString i2 = "2031/03/02|AAA|ST-A2|CTN 20/1|L-2|PLANT|XB|0|0";
     const QString i3 = "2031/03/02|BBB|ST-A|MEL 30/1|L-3|SPIN|BR-1|2|0.5";
-    const QString i4 = "2031/03/05|AAA|ST-A|MEL 30/1|L-4|PLANT|BR-2|1|1234.5";
+    const QString i4 = "2031/03/05|AAA|샘플|MEL 30/1|L-4|PLANT|BR-2|1|1234.5";
+    const QString i5 = "2031/03/06|AAA|ST-A|MEL 30/1|L-5|PLANT|BR-2|1|100";
     const QString from = "2031/03/01", to = "2031/03/31";
     const struct {
         const char* what;
         QStringList values;
         QStringList rows;
     } cases[] = {
-        {"every condition open, both kinds", {from, to}, {i1, i2, i3, i4}},
-        {"main work: no sample named (null or empty)", {from, to, "", "", "1"}, {i1, i2, i3}},
-        {"samples", {from, to, "", "", "2"}, {i4}},
+        {"every condition open, both kinds", {from, to}, {i1, i2, i3, i4, i5}},
+        {"main work: every style but the sample order", {from, to, "", "", "1"}, {i1, i2, i3, i5}},
+        {"samples: the customer's sample order", {from, to, "", "", "2"}, {i4}},
         {"one day", {"2031/03/05", "2031/03/05"}, {i4}},
         {"customer", {from, to, "0003"}, {i3}},
-        {"style number under every customer", {from, to, "", "ST-A"}, {i1, i3, i4}},
-        {"style number and customer", {from, to, "0002", "ST-A"}, {i1, i4}},
+        {"style number under every customer", {from, to, "", "ST-A"}, {i1, i3, i5}},
+        {"style number and customer", {from, to, "0002", "ST-A"}, {i1, i5}},
         {"a quote reaches the procedure as typed", {from, to, "", "ST'A"}, {}},
         {"a from date after the to date", {to, from}, {}},
     };

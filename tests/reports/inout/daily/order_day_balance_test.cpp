@@ -379,3 +379,61 @@ TEST_F(OrderDayBalance, TheManagedStockBesideTheBookStock)
 }
 
 } // namespace
+
+// Main work against sample work on a day with a box moved from P1 to a style that has no round yet
+// (P4) and yarn received on the customer's sample order ("샘플", P5, whose round the round entry
+// wrote as main work, as it writes every round): the day's main-work yarn received of the firms'
+// report equals that of the yarn receipt list and of the receipt lines read by the style, and so
+// does the sample work's.
+TEST_F(OrderDayBalance, MainWorkReceivedAgreesWithTheReceiptListAndTheReceiptLines)
+{
+    ASSERT_TRUE(execEach({
+        "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, EMP_CODE, BUY_CODE, DIV_CODE) VALUES ('0002', 'P4', 'ST-4', 'E1', 'B1', '001'), "
+        "('0002', 'P5', '샘플', 'E1', 'B1', '001')",
+        "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME, TG_CODE) VALUES ('P5', '0002', 1, 'WS-5', 'G1')",
+        "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_DATE, DELI_DATE, ORDER_QTY, UNIT_PRICE, VND_PRICE, STATUS, SMP_GUBN) "
+        "VALUES ('P5', '0002', 1, 1, '2031/03/01', '2031/04/01', 50, 0, 10000, 'N', 'J')",
+        "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, OUT_COM, ALLOC_KG) VALUES "
+        "('P5', '0002', 1, 1, 1, '', '', 50)",
+        // the transfer's two receipts of the day, as the style conversion books them, and the sample's
+        "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, SMP_NO) VALUES ('T0301', '2031/03/14', 'P1', '0002', NULL), "
+        "('T0302', '2031/03/14', 'P4', '0002', NULL), ('R0304', '2031/03/14', 'P5', '0002', 'S1')",
+        "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM, TRANS_YN) VALUES "
+        "('T0301', '2031/03/14', 'Y1', 1, 'L4', '01', 'B1', -25.00, -1, 'Y'), ('T0302', '2031/03/14', 'Y1', 1, 'L4', '01', 'B1', 25.00, 1, 'Y'), "
+        "('R0304', '2031/03/14', 'Y2', 1, 'L7', '01', 'B1', 30.00, 1, 'N')",
+    }));
+    const auto firms = [](const char* kind) {
+        // as KNTQ08C4_18_COM_NEW sends them: one line per customer
+        QStringList v = values("2031/03/14", {{2, QString::fromUtf8(kind)}, {5, "3"}}, "C");
+        double sum = 0;
+        for (const QString& row : rowsOf(v, {"DAY_RCV_KG"})) sum += row.toDouble();
+        return QString::number(sum, 'f', 2);
+    };
+    const auto receiptList = [](const char* kind) {
+        const QString sql = QStringLiteral("EXEC KNTQ0201 '2031/03/14', '2031/03/14', '', '', '%1'").arg(QString::fromUtf8(kind));
+        double sum = 0;
+        for (db::ResultSet& rs : gobjConnHolder->Connection()->run(sql.toStdString()))
+            for (std::size_t r = 0; r < rs.rowCount(); ++r) sum += rs.text(r, 8).toDouble();
+        return QString::number(sum, 'f', 2);
+    };
+    const auto lines = [this](bool sample) {
+        const QStringList rows = boundRows(
+            QStringLiteral("SELECT SUM(B.YARN_KG) FROM MK_YARN_IPHA_MAIN A JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE"
+                           " LEFT JOIN MK_JSTYLE S ON S.COM_CODE = A.COM_CODE AND S.PO_NO = A.PO_NO WHERE A.IPHA_DATE = ? AND ")
+                + (sample ? QStringLiteral("S.STYLE_NO = ?") : QStringLiteral("COALESCE(S.STYLE_NO, '') <> ?")),
+            {std::string("2031/03/14"), QStringLiteral("샘플").toStdString()});
+        return rows.isEmpty() ? QString() : QString::number(rows[0].toDouble(), 'f', 2);
+    };
+    // main work: 80.50 (P2) + 40.25 (P3) - 25 (P1) + 25 (P4); the sample order's 30
+    EXPECT_EQ(lines(false), "120.75");
+    EXPECT_EQ(firms("1"), "120.75");
+    EXPECT_EQ(receiptList("1"), "120.75");
+    EXPECT_EQ(lines(true), "30.00");
+    EXPECT_EQ(firms("2"), "30.00");
+    EXPECT_EQ(receiptList("2"), "30.00");
+    // every kind: the style without a round counts on its customer's line, priced nowhere, so the
+    // line is not marked unpriced for it
+    EXPECT_EQ(firms(""), "150.75");
+    EXPECT_EQ(rowsOf(values("2031/03/14", {{3, "0002"}, {5, "3"}}, "S"), {"PO_NO", "DAY_RCV_KG", "ORDER_KG", "NO_PRICE"}),
+              (QStringList{"P1|-25.00|500.00|", QString::fromUtf8("P2|80.50|200.00|단가없음"), "P4|25.00|0.00|", "P5|30.00|50.00|"}));
+}

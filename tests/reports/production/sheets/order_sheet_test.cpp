@@ -17,18 +17,21 @@ public:
     {
         exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W1', '김편직', '0', '3011')");
         exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', '가나')");
-        exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '2612000001', 'ST-1', 'N')");
+        // the customer's style and its sample order, on which the sample's line stands
+        exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '2612000001', 'ST-1', 'N'), "
+             "('0101', '2612000002', '샘플', 'N')");
         exec("INSERT INTO MK_WORKSHEET (COM_CODE, PO_NO, WS_SERL, WS_NAME) VALUES ('0101', '2612000001', 1, 'CVC 30s')");
         const QString line = "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, "
                              "SMP_NO, CHIM_SU, RPM, UNITCOUNT, ROLL_KG, ROLL_CNT, CHG_RATE, WORK_TIME, ORDER_KG, THIS_COUNT, WORK_ID) "
-                             "VALUES ('%1', '%2', '%3', 1, '0101', '2612000001', 1, 2, %4, 2000, 24, 1000, 22.4, 14.85, 90, 660, "
+                             "VALUES ('%1', '%2', '%3', 1, '0101', '%5', 1, 2, %4, 2000, 24, 1000, 22.4, 14.85, 90, 660, "
                              "332.64, 14850, 'W1')";
-        exec(line.arg("2026/12/14", "0002", "N", "NULL"));
-        exec(line.arg("2026-12-14", "0001", "N", "NULL")); // the dashed form an older writer left
-        exec(line.arg("2026/12/14", "0001", "D", "''"));   // an empty sample number is main work
-        exec(line.arg("2026/12/14", "0002", "D", "'SM26.0001'"));
-        exec(line.arg("2026/12/14", "0003", "D", "NULL")); // section 02
-        exec(line.arg("2026/12/15", "0001", "D", "NULL")); // another day
+        const QString style = "2612000001";
+        exec(line.arg("2026/12/14", "0002", "N", "NULL", style));
+        exec(line.arg("2026-12-14", "0001", "N", "NULL", style)); // the dashed form an older writer left
+        exec(line.arg("2026/12/14", "0001", "D", "''", style));   // an empty sample number is main work
+        exec(line.arg("2026/12/14", "0002", "D", "'SM26.0001'", "2612000002"));
+        exec(line.arg("2026/12/14", "0003", "D", "NULL", style)); // section 02
+        exec(line.arg("2026/12/15", "0001", "D", "NULL", style)); // another day
     }
 };
 

@@ -15,21 +15,23 @@ public:
     {
         exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W1', '김편직', '0', '3011')");
         exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', '가나')");
-        exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '2612000001', 'ST-1', 'N')");
+        // the customer's style and its sample order, on which the sample's line stands
+        exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '2612000001', 'ST-1', 'N'), "
+             "('0101', '2612000002', '샘플', 'N')");
         exec("INSERT INTO MK_WORKSHEET (COM_CODE, PO_NO, WS_SERL, WS_NAME) VALUES ('0101', '2612000001', 1, 'CVC 30s')");
         // 25.0 R.P.M for 660 minutes at 90 %, 1,000 turns and 22.40 kg a roll
         const auto t = production::fnOrderTargets(25.0, 660, 90, 1000, 22.40);
         EXPECT_TRUE(t);
         const QString line = QString("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, "
                                      "SMP_NO, CHIM_SU, TGT_RPM, RPM, UNITCOUNT, ROLL_KG, ROLL_CNT, CHG_RATE, WORK_TIME, ORDER_KG, THIS_COUNT, "
-                                     "WORK_ID) VALUES ('2026/12/14', '%1', '%2', 1, '0101', '2612000001', 1, 2, %3, 2000, 25, 25, 1000, 22.4, "
+                                     "WORK_ID) VALUES ('2026/12/14', '%1', '%2', 1, '0101', '%7', 1, 2, %3, 2000, 25, 25, 1000, 22.4, "
                                      "%4, 90, 660, %5, %6, 'W1')")
                                  .arg("%1", "%2", "%3", QString::number(t->rolls, 'f', 2), QString::number(t->kilograms, 'f', 2),
-                                      QString::number(t->count));
-        exec(line.arg("0001", "D", "NULL"));
-        exec(line.arg("0001", "N", "NULL"));
-        exec(line.arg("0002", "D", "'SM26.0001'"));
-        exec(line.arg("0003", "D", "NULL")); // section 02
+                                      QString::number(t->count), "%7");
+        exec(line.arg("0001", "D", "NULL", "2612000001"));
+        exec(line.arg("0001", "N", "NULL", "2612000001"));
+        exec(line.arg("0002", "D", "'SM26.0001'", "2612000002"));
+        exec(line.arg("0003", "D", "NULL", "2612000001")); // section 02
     }
 };
 
