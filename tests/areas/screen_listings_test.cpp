@@ -317,3 +317,41 @@ TEST_F(ScreenListings, TheLookupsAsTheyAnswer)
 }
 
 } // namespace screen_listings
+
+namespace screen_listings {
+
+// A name found nowhere, its finder closed without a choice: the box is emptied and keeps the
+// focus, Enter as well as leaving, on the pairs of the lookups layer in every area that uses it.
+TEST_F(ScreenListings, ANameFoundNowhereKeepsTheFocusInItsBox)
+{
+    const struct {
+        const char *screen, *box;
+    } pairs[] = {
+        {"KNTQ0213", "txtCust_NAME"},  {"KNTQ0213", "TXTSTYLE_NO"}, {"KNTQ0210", "txtCust_NAME"},
+        {"KNTQ0201_2", "TXTSTYLE_NO"}, {"KNTI0229_1", "txtCust_NAME"}, {"KNTQ0241", "txtCOM_NAME"},
+        {"KNTI0720", "txtCust_NAME"},  {"KNTI0231", "TXTSALE_COM_NAME"},
+    };
+    for (const auto& p : pairs) {
+        const QString id = QLatin1String(p.screen);
+        Screen* screen = open(id);
+        ASSERT_NE(screen, nullptr) << p.screen;
+        auto* box = screen->findChild<cText*>(QLatin1String(p.box));
+        ASSERT_NE(box, nullptr) << p.box;
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(id, QLatin1String(p.box), key == Qt::Key_Tab ? "Tab" : "Enter").toStdString());
+            box->setFocus();
+            settle();
+            box->setText(QString());
+            QTest::keyClicks(box, QStringLiteral("ZQX"));
+            settle();
+            dialogs.answerFinder(std::nullopt);
+            QTest::keyClick(box, key);
+            settle();
+            EXPECT_EQ(box->Text(), QString());
+            EXPECT_EQ(focusName(), QLatin1String(p.box));
+        }
+        close(id);
+    }
+}
+
+} // namespace screen_listings

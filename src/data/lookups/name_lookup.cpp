@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/language.h"
+#include "controls/control_events.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
 #include "data/lookups/finders.h"
@@ -108,7 +109,17 @@ void sbNameLookup(const NameLookup& lookup)
             key = 0;
             find();
         } else if (key == vbKeyReturn) {
-            guarded([&] { fnResolveName(lookup); });
+            guarded([&] {
+                const bool typed = !lookup.name->Text().trimmed().isEmpty();
+                // A name found nowhere has taken the focus back to its emptied box: the Enter is
+                // answered there, and the screen's look at it (Enter moving on) is withdrawn, or
+                // the focus would leave the box the clerk is to type into again.
+                if (!fnResolveName(lookup) && typed && (!lookup.holdFocus || !lookup.holdFocus())
+                    && lookup.name->hasFocus()) {
+                    key = 0;
+                    controls::withdrawFormKeyPress();
+                }
+            });
         }
     };
     lookup.name->LostFocus = [lookup, guarded] { guarded([&] { fnResolveName(lookup); }); };

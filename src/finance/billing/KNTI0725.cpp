@@ -149,7 +149,11 @@ KNTI0725::KNTI0725() : Screen(QStringLiteral("KNTI0725"))
         SS->SetText(c, 0, QString::fromUtf8(kHeads[c - 1].text));
         if (kHeads[c - 1].width > 0) SS->setColWidth(c, kHeads[c - 1].width);
         sbSSColHidden(*SS, c, kHeads[c - 1].width == 0);
-        if (c == kChulgoKg || (c >= kPrice && c <= kAskTotal) || c == kAskKg1 || c == kAskVat1) sbSSCellFloatType(*SS, c, {}, 8, 2);
+        // The shipped amount is shown whole. The unit price and the VAT billed so far keep two
+        // decimals: the grid holds a number at the decimals it shows, and both are read back (the
+        // billed amount, the VAT restored on unticking), so whole cells would change what is saved.
+        if (c == kChulAmt) sbSSCellFloatType(*SS, c, {}, 8, 0);
+        else if (c == kChulgoKg || (c >= kPrice && c <= kAskTotal) || c == kAskKg1 || c == kAskVat1) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kCalc) sbSSCellCheckType(*SS, c);
         if (c == kNote) sbSSCellEditType(*SS, c, 100);
         if (c != kAskKg && c != kAskTax && c != kCalc && c != kNote) {

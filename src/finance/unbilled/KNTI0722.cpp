@@ -109,8 +109,8 @@ KNTI0722::KNTI0722() : Screen(QStringLiteral("KNTI0722"))
         SS->SetText(c, 0, QString::fromUtf8(kHeads[c - 1].text));
         if (kHeads[c - 1].width > 0) SS->setColWidth(c, kHeads[c - 1].width);
         sbSSColHidden(*SS, c, kHeads[c - 1].width == 0);
-        if (c == kOrderKg) sbSSCellFloatType(*SS, c, {}, 10, 0);
-        if (c >= kPrice && c <= kTax) sbSSCellFloatType(*SS, c, {}, 10, 2);
+        if (c == kStep || c == kOrderKg) sbSSCellFloatType(*SS, c, {}, 10, 0);
+        if ((c >= kPrice && c <= kTax) || c == kStoredAmount) sbSSCellFloatType(*SS, c, {}, 10, 2);
         if (c == kNote) sbSSCellEditType(*SS, c, 100);
         if (c == kMark) sbSSCellCheckType(*SS, c);
         if (!kHeads[c - 1].entry) {

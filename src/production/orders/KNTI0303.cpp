@@ -197,7 +197,8 @@ void KNTI0303::Form_Load()
     sbSSCellEditType(*SS, cLot, 20);
     sbSSCellEditType(*SS, cWorkName, 20);
     sbSSCellEditType(*SS, cNote, 100);
-    for (int c : {cMach, cCaption, cShiftName, cRollCnt, cOrderKg}) sbSSColLock(*SS, c, kLocked);
+    // display-only: locked, on this screen's pale yellow (a colour alone would only paint them)
+    for (int c : {cMach, cCaption, cShiftName, cRollCnt, cOrderKg}) sbSSColLockShade(*SS, c, kLocked);
     SS->setProcessTab(true);
     sbSSFitColWidthOnResize(*SS);
     sbSS_ColumnInit();

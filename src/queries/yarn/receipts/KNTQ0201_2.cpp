@@ -10,6 +10,7 @@
 
 #include "app/globals.h"
 #include "app/shell/error_box.h"
+#include "controls/control_events.h"
 #include "app/shell/form_title.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -215,8 +216,10 @@ KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiter
         if (key == vbKeyF9) {
             key = 0;
             TXTSTYLE_NO_FindRequest();
-        } else if (key == vbKeyReturn) {
-            sbStyle_Resolve();
+        } else if (key == vbKeyReturn && sbStyle_Resolve()) {
+            // the box emptied keeps the focus: the screen's Enter does not move it on
+            key = 0;
+            controls::withdrawFormKeyPress();
         }
     };
     TXTSTYLE_NO->LostFocus = [this] { sbStyle_Resolve(); };
@@ -333,11 +336,11 @@ void KNTQ0201_2::TXTSTYLE_NO_FindRequest()
                TXTSTYLE_NO, true, QStringLiteral("N"), QStringLiteral("N"));
 }
 
-void KNTQ0201_2::sbStyle_Resolve()
+bool KNTQ0201_2::sbStyle_Resolve()
 {
     if (TXTSTYLE_NO->Text().trimmed().isEmpty()) {
         TXTPO_NO->setText({});
-        return;
+        return false;
     }
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
                  fnStyleFilter(false), true);
@@ -348,8 +351,12 @@ void KNTQ0201_2::sbStyle_Resolve()
     if (TXTPO_NO->Text().trimmed().isEmpty()) {
         TXTSTYLE_NO->setText({});
         // A query that is running keeps the focus where it is.
-        if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
+        if (!gbQueryBusy) {
+            TXTSTYLE_NO->setFocus();
+            return true;
+        }
     }
+    return false;
 }
 
 void KNTQ0201_2::sbCustomer_Resolve()

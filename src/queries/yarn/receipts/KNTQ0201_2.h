@@ -86,7 +86,8 @@ protected:
 
 private:
     void sbInfoFrame_Place();
-    void sbStyle_Resolve();
+    // True when a style found nowhere took the focus back to its emptied box.
+    bool sbStyle_Resolve();
     void sbCustomer_Resolve();
     void sbColor_DicInit();
     void sbYarnGroupList();
