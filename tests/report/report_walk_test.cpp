@@ -34,6 +34,7 @@
 
 #include "app/demo_day.h"
 #include "app/area.h"
+#include "app/company_info.h"
 #include "app/globals.h"
 #include "app/demo_image.h"
 #include "app/printing/screen_modal.h"
@@ -197,6 +198,17 @@ QStringList fnPatternZeroFaults(const report::ReportDefinition& d)
     return out;
 }
 
+// The formula texts of a request that are a caption without the value it announces ("공장명 : "
+// with no company name after it): the page would print the caption alone. One line each.
+QStringList fnBareCaptions(const QString& who, const ReportRequest& request)
+{
+    static const QRegularExpression bare(QStringLiteral(":\\s*'$"));
+    QStringList out;
+    for (const auto& [name, text] : request.formulas)
+        if (bare.match(text).hasMatch()) out << who + QStringLiteral(": sets %1 to %2, a caption without its value").arg(name, text);
+    return out;
+}
+
 // Every fault of the folder against the calls, "FILE: what" (or "SCREEN BUTTON: what" for an id
 // without a file), in the order found.
 QStringList fnReportWalk(const WalkInput& in)
@@ -257,6 +269,7 @@ QStringList fnReportWalk(const WalkInput& in)
         const ReportRequest sample = app::fnReportSampleOn(call.sample, in.demoDay);
         const QStringList outside = app::fnReportCallMismatch(call, sample);
         if (!outside.isEmpty()) out << who + QStringLiteral(": its sample ") + outside.join(QStringLiteral("; "));
+        out << fnBareCaptions(who + QStringLiteral(": its sample"), sample);
     }
 
     // The buttons' requests, each held to the entries of its button that open its id; every held
@@ -285,6 +298,10 @@ QStringList fnReportWalk(const WalkInput& in)
             if (!refused.contains(fault)) out << fault;
             refused << fault;
             continue;
+        }
+        for (const QString& bare : fnBareCaptions(who, p.request)) {
+            if (!refused.contains(bare)) out << bare;
+            refused << bare;
         }
         QStringList sent{id};
         for (const auto& [name, text] : p.request.formulas) sent << name.toUpper() + QLatin1Char('=') + text;
@@ -1083,6 +1100,9 @@ protected:
         QString error;
         demoLoaded_ = fnDemoDataCopy(shell_->session(), &error);
         demoError_ = error;
+        // the program reads the company header when it starts, on a database that holds it: the
+        // harness's main window read it before the demo was in
+        sbCompanyInfo_Load();
         try {
             // one transfer of the partner's stock, at the time the yarn screen's sample names
             const auto transfer = [](db::Connection& c) {
@@ -1327,6 +1347,13 @@ TEST_F(ReportWalk, EachPlantedFaultIsNamed)
          fnPlantedCall("T1", {}, 1), "T1.RPT: format \"#,##0.0;-#,##0.0;\" prints \"-#,##0.0;\" for zero"},
         {"a file that does not read", "T1.RPT", good.chopped(QStringLiteral("end report\n").size()), fnPlantedCall("T1", {}, 1),
          "T1.RPT: does not read"},
+        {"a caption sent without its value", "T1.RPT", good,
+         [] {
+             app::ReportCall call = fnPlantedCall("T1", {"TODAY"}, 1);
+             call.sample.formula(QStringLiteral("TODAY"), QStringLiteral("공장명 : "));
+             return call;
+         }(),
+         "KNTQTEST btnPrint: its sample: sets TODAY to '공장명 : ', a caption without its value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
