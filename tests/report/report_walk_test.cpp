@@ -1598,4 +1598,41 @@ TEST_F(ReportWalk, TheDefectReportsTotalLinePrintsItsRate)
     EXPECT_NE(rate.captured(1), QStringLiteral("0.00"));
 }
 
+// The production and unit-price adjustment over the demo's year: its total line prints both
+// 달성률, each the rate of its sums, and the two stand on one scale. A machine's standard amount
+// is its target kilograms at a price the mill's rounds charge, so whatever the machines knitted,
+// the amount's rate lies near the kilograms' (the rounds' prices lie within 0.7 and 1.3 times
+// the middle one); the demo's target amounts were a fortieth of its prices, and the amount's
+// rate read some forty times the kilograms'.
+TEST_F(ReportWalk, TheAdjustmentsTwoRatesStandOnOneScale)
+{
+    auto r = report::Report::open(report_fixture::reportPath(QStringLiteral("KNTQ0301_SCHEDULE_22")));
+    const QString day = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    const QStringList values = {day, "", "", "1", "", "", "0", "2", "1", "23"};
+    for (int i = 0; i < values.size(); ++i) r->addParameterValue(i + 1, values[i]);
+    r->refresh(demo_);
+    ASSERT_FALSE(r->data().rows.empty());
+    const report::ReportLayout& layout = r->layout();
+    const QList<report::ColumnDef>& columns = r->definition().columns;
+    const auto cellOf = [&](const report::PageLayout& page, const report::Band& band, const char* field) {
+        for (int c = 0; c < columns.size(); ++c) {
+            if (columns[c].field != QLatin1String(field)) continue;
+            for (const report::PlacedItem& item : page.items)
+                if (item.kind == report::PlacedItem::Kind::Text && std::abs(item.rect.left() - layout.columnLefts()[c]) < 1e-6
+                    && item.rect.top() >= band.top - 1e-6 && item.rect.top() < band.top + band.height - 1e-6)
+                    return item.lines.join(QString()).remove(QLatin1Char(','));
+        }
+        return QString();
+    };
+    const report::PageLayout& last = layout.pages().back();
+    ASSERT_EQ(last.bands.back().kind, report::Band::Kind::GrandTotal);
+    const QString kg = cellOf(last, last.bands.back(), "QTY_RATE"), amount = cellOf(last, last.bands.back(), "AMT_RATE");
+    ASSERT_FALSE(kg.isEmpty()) << "no rate of the kilograms on the total line";
+    ASSERT_FALSE(amount.isEmpty()) << "no rate of the amount on the total line";
+    const double byKg = kg.toDouble(), byAmount = amount.toDouble();
+    ASSERT_GT(byKg, 0);
+    EXPECT_GT(byAmount / byKg, 0.7) << kg.toStdString() << " % of the kilograms, " << amount.toStdString() << " % of the amount";
+    EXPECT_LT(byAmount / byKg, 1.3) << kg.toStdString() << " % of the kilograms, " << amount.toStdString() << " % of the amount";
+}
+
 } // namespace
