@@ -198,8 +198,9 @@ QStringList fnPatternZeroFaults(const report::ReportDefinition& d)
     return out;
 }
 
-// The formula texts of a request that are a caption without the value it announces ("공장명 : "
-// with no company name after it): the page would print the caption alone. One line each.
+// The formula texts of a button's request that are a caption without the value it announces
+// ("공장명 : " with no company name after it): the page would print the caption alone. One line
+// each. (The entries' samples stand in for a press and may leave their dates out.)
 QStringList fnBareCaptions(const QString& who, const ReportRequest& request)
 {
     static const QRegularExpression bare(QStringLiteral(":\\s*'$"));
@@ -269,7 +270,6 @@ QStringList fnReportWalk(const WalkInput& in)
         const ReportRequest sample = app::fnReportSampleOn(call.sample, in.demoDay);
         const QStringList outside = app::fnReportCallMismatch(call, sample);
         if (!outside.isEmpty()) out << who + QStringLiteral(": its sample ") + outside.join(QStringLiteral("; "));
-        out << fnBareCaptions(who + QStringLiteral(": its sample"), sample);
     }
 
     // The buttons' requests, each held to the entries of its button that open its id; every held
@@ -1327,6 +1327,7 @@ TEST_F(ReportWalk, EachPlantedFaultIsNamed)
         QString text;    // its text
         app::ReportCall call;
         QString named;   // what the walk says of it
+        std::vector<PressedRequest> pressed = {}; // what its button built
     };
     const QString good = QString::fromUtf8(kPlanted);
     QString failing = good;
@@ -1347,13 +1348,10 @@ TEST_F(ReportWalk, EachPlantedFaultIsNamed)
          fnPlantedCall("T1", {}, 1), "T1.RPT: format \"#,##0.0;-#,##0.0;\" prints \"-#,##0.0;\" for zero"},
         {"a file that does not read", "T1.RPT", good.chopped(QStringLiteral("end report\n").size()), fnPlantedCall("T1", {}, 1),
          "T1.RPT: does not read"},
-        {"a caption sent without its value", "T1.RPT", good,
-         [] {
-             app::ReportCall call = fnPlantedCall("T1", {"TODAY"}, 1);
-             call.sample.formula(QStringLiteral("TODAY"), QStringLiteral("공장명 : "));
-             return call;
-         }(),
-         "KNTQTEST btnPrint: its sample: sets TODAY to '공장명 : ', a caption without its value"},
+        {"a caption a button sends without its value", "T1.RPT", good, fnPlantedCall("T1", {"TODAY"}, 1),
+         "KNTQTEST btnPrint: sets TODAY to '공장명 : ', a caption without its value",
+         {PressedRequest{QStringLiteral("KNTQTEST"), QStringLiteral("btnPrint"),
+                         app::fnReportSample(QStringLiteral("T1"), {{QStringLiteral("TODAY"), QStringLiteral("공장명 : ")}}, {QStringLiteral("0001")})}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1363,7 +1361,9 @@ TEST_F(ReportWalk, EachPlantedFaultIsNamed)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.text.toUtf8());
         file.close();
-        const QStringList faults = fnReportWalk(input(dir.path(), {c.call}));
+        WalkInput in = input(dir.path(), {c.call});
+        in.pressed = c.pressed;
+        const QStringList faults = fnReportWalk(in);
         if (c.named.isEmpty()) {
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             continue;
