@@ -26,7 +26,7 @@ std::vector<app::ReportCall> fnFabricReportCalls()
     return {
         {"KNTQ0510", "Data_Print", {"KNTQ0510_NEW"},
          {"TODAY", "USER", "COM_NAME", "STYLE", "TG_NAME", "FT_NAME", "MACH_NAME", "MANAGER_NAME", "IPT_NAME", "CHECKER_NAME", "T_SNAME"}, 15,
-         app::fnReportSample("KNTQ0510_NEW", {{"TODAY", "기간"}, {"USER", "김민수"}, {"T_SNAME", "공장명 : "}},
+         app::fnReportSample("KNTQ0510_NEW", {{"TODAY", "기간"}, {"USER", "김민수"}, {"T_SNAME", "공장명 : 해솔섬유"}},
                              {app::kDemoMonth + "/01", app::kDemoDay, "", "", "", "", "", "", "", "", "", "0", "0", "", ""})},
         {"KNTI0225", "Data_Print", {"PACKING_LIST"}, {}, 4, app::fnReportSample("PACKING_LIST", {}, {app::kDemoDay, "D1", "000004", "3"})},
         {"KNTI0250", "Data_Print", {"PACKING_LIST", "PACKING_LIST_NEW"}, {}, 4,

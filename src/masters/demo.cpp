@@ -122,13 +122,16 @@ void fabricClasses(QStringList& sql)
     const struct {
         const char *code, *name, *amount, *qty, *seq, *type, *typeName, *typeSeq, *reportGroup;
     } groups[] = {
-        // the report group: the daily customer log's column (fabric/report_groups.h)
-        {"HTX00", "싱글저지", "1200000", "520", "1", "S", "싱글기", "1", "4"},
-        {"HTX01", "인터록", "1350000", "480", "2", "D", "더블기", "2", "1"},
-        {"HTX02", "리브", "1100000", "450", "3", "D", "더블기", "2", "1"},
-        {"HTX04", "쭈리", "1250000", "600", "4", "S", "싱글기", "1", "6"},
-        {"HTX07", "스판 싱글", "1400000", "430", "5", "S", "싱글기", "1", "4"},
-        {"HTX08", "플리스", "1300000", "560", "6", "S", "싱글기", "1", "5"},
+        // the report group: the daily customer log's column (fabric/report_groups.h); the target
+        // amount a machine's day of its target kilograms at the rounds' middle price (3.45 dollars
+        // a kilogram at 25,000 dong, orders/worksheets/demo_rounds.cpp), so that the production
+        // and unit-price adjustment's two rates stand on one scale
+        {"HTX00", "싱글저지", "44850000", "520", "1", "S", "싱글기", "1", "4"},
+        {"HTX01", "인터록", "41400000", "480", "2", "D", "더블기", "2", "1"},
+        {"HTX02", "리브", "38812500", "450", "3", "D", "더블기", "2", "1"},
+        {"HTX04", "쭈리", "51750000", "600", "4", "S", "싱글기", "1", "6"},
+        {"HTX07", "스판 싱글", "37087500", "430", "5", "S", "싱글기", "1", "4"},
+        {"HTX08", "플리스", "48300000", "560", "6", "S", "싱글기", "1", "5"},
     };
     for (const auto& g : groups)
         sql << QStringLiteral("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, STD_AMT, STD_QTY, SORT_SEQ, TG_CODE1, "

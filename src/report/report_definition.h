@@ -72,6 +72,17 @@ struct ColumnDef {
     bool operator==(const ColumnDef&) const = default;
 };
 
+// A caption over the captions of the columns from the one showing `first` to the one showing
+// `last` (their fields, as the columns name them), on a row of its own above theirs: columns of
+// one kind under one name ("불 량 (Kg)" over the causes' kilograms, "정 단 (EA)" over their
+// counts). A column under no heading has its caption over both rows.
+struct HeadingDef {
+    QString first;
+    QString last;
+    QString caption;
+    bool operator==(const HeadingDef&) const = default;
+};
+
 // A group starts whenever the value of `field` changes from one row to the next.
 struct GroupDef {
     QString field;
@@ -193,6 +204,7 @@ struct ReportDefinition {
     QList<SourceDef> sources;
     Units units = Units::Millimetres;
     QList<ColumnDef> columns;
+    QList<HeadingDef> headings; // in the columns' order
     QList<GroupDef> groups;
     QList<TotalDef> totals;
     QString grandTotal; // text template of the grand total line; empty: no grand total line

@@ -58,7 +58,8 @@ struct PageFrame {
     double headerTop = 0, headerHeight = 0;     // the header line (left, centre, right)
     double titleTop = 0, titleHeight = 0;
     double subtitleTop = 0, subtitleHeight = 0;
-    double headingTop = 0, headingHeight = 0;   // column captions
+    double headingTop = 0, headingHeight = 0;   // column captions, with the headings' row above them
+    double headingsRowHeight = 0;               // the headings' row (0: the report has no heading)
     double bodyTop = 0, bodyBottom = 0;
     double footerTop = 0, footerHeight = 0;
     double rowHeight = 0;

@@ -55,6 +55,27 @@ PreItem cell(const TextStyle& style, const QString& text, double x, double y, do
     return p;
 }
 
+// The columns each heading stands over, first and last index, in the columns' order (the reader
+// made sure they stand so).
+QList<std::pair<int, int>> headedColumns(const ReportDefinition& d)
+{
+    const auto columnOf = [&](const QString& field) {
+        for (int c = 0; c < d.columns.size(); ++c)
+            if (d.columns[c].field.compare(field, Qt::CaseInsensitive) == 0) return c;
+        return -1;
+    };
+    QList<std::pair<int, int>> out;
+    for (const HeadingDef& h : d.headings) out << std::pair{columnOf(h.first), columnOf(h.last)};
+    return out;
+}
+
+// The height of a row of captions: the caption of most lines whole, with the room above and below
+// a caption of one line has.
+double captionsRowHeight(qsizetype lines, double oneLine, double lineHeight)
+{
+    return lines > 1 ? std::max(oneLine, static_cast<double>(lines) * lineHeight + oneLine - lineHeight) : oneLine;
+}
+
 } // namespace
 
 void LayoutBuilder::tableFrame()
@@ -84,14 +105,30 @@ void LayoutBuilder::tableFrame()
     }
 
     // The captions' row holds the caption of most lines whole, with the room above and below a
-    // caption of one line has; every caption, fill and rule of the row takes its height.
+    // caption of one line has; every caption, fill and rule of the row takes its height. The
+    // headings' row above it is made so for the headings, each as wide as its columns; a column
+    // under no heading has its caption over both rows.
     fr.headingTop = y;
     const double oneLine = fr.rowHeight * 1.25;
     const TextStyle caption = style(0, true);
+    const auto linesOf = [&](const QString& text, double w) {
+        return textItem(caption, text, QRectF(0, 0, w, oneLine), kPadding, 0, TextFit::Wrap).item.lines.size();
+    };
     qsizetype lines = 1;
-    for (int c = 0; c < d.columns.size(); ++c)
-        lines = std::max(lines, textItem(caption, d.columns[c].caption, QRectF(0, 0, layout_.columnWidths_[c], oneLine), kPadding, 0, TextFit::Wrap).item.lines.size());
-    fr.headingHeight = lines > 1 ? std::max(oneLine, static_cast<double>(lines) * lineHeight(caption) + oneLine - lineHeight(caption)) : oneLine;
+    for (int c = 0; c < d.columns.size(); ++c) lines = std::max(lines, linesOf(d.columns[c].caption, layout_.columnWidths_[c]));
+    fr.headingHeight = captionsRowHeight(lines, oneLine, lineHeight(caption));
+    fr.headingsRowHeight = 0;
+    if (!d.headings.isEmpty()) {
+        const QList<std::pair<int, int>> headed = headedColumns(d);
+        qsizetype headingLines = 1;
+        for (int h = 0; h < headed.size(); ++h) {
+            const auto [first, last] = headed[h];
+            const double w = layout_.columnLefts_[last] + layout_.columnWidths_[last] - layout_.columnLefts_[first];
+            headingLines = std::max(headingLines, linesOf(d.headings[h].caption, w));
+        }
+        fr.headingsRowHeight = captionsRowHeight(headingLines, oneLine, lineHeight(caption));
+        fr.headingHeight += fr.headingsRowHeight;
+    }
     fr.bodyTop = y + fr.headingHeight;
     fr.footerHeight = d.footer.isEmpty() ? 0 : lineHeightOf(f * 0.9, 1.7);
     fr.footerTop = layout_.pageSize_.height() - d.margins.bottom - fr.footerHeight;
@@ -278,14 +315,36 @@ LaidBand LayoutBuilder::tablePageHeader(const PrintContext& context) const
     if (fr.subtitleHeight > 0)
         items << cell(style(), report_.expand(d.subtitle, context), left, fr.subtitleTop, width, fr.subtitleHeight, Align::Center, kSoftInk);
     items << fill(left, fr.headingTop, width, fr.headingHeight, kHeadingFill);
+    // a caption centred in its place, which the frame made tall enough for it
+    const auto centred = [&](const QString& text, double x, double y, double w, double h) {
+        PreItem caption = cell(style(0, true), text, x, y, w, h, Align::Center);
+        const double lines = static_cast<double>(caption.item.lines.size()) * caption.item.lineHeight;
+        caption.item.padY = std::max(0.0, (h - lines) / 2);
+        caption.needed = lines + 2 * caption.item.padY;
+        return caption;
+    };
+    const QList<std::pair<int, int>> headed = headedColumns(d);
+    const auto headingOf = [&](int c) {
+        for (int h = 0; h < headed.size(); ++h)
+            if (c >= headed[h].first && c <= headed[h].second) return h;
+        return -1;
+    };
+    const double captionsTop = fr.headingTop + fr.headingsRowHeight;
+    const double bottom = fr.headingTop + fr.headingHeight;
+    for (int h = 0; h < headed.size(); ++h) {
+        const auto [first, last] = headed[h];
+        const double x = layout_.columnLefts_[first];
+        const double w = layout_.columnLefts_[last] + layout_.columnWidths_[last] - x;
+        items << centred(d.headings[h].caption, x, fr.headingTop, w, fr.headingsRowHeight)
+              << line(x, captionsTop, x + w, captionsTop, 0.15, kHairline.darker(115));
+    }
     for (int c = 0; c < d.columns.size(); ++c) {
         const double x = layout_.columnLefts_[c];
-        PreItem caption = cell(style(0, true), d.columns[c].caption, x, fr.headingTop, layout_.columnWidths_[c], fr.headingHeight, Align::Center);
-        const double text = static_cast<double>(caption.item.lines.size()) * caption.item.lineHeight;
-        caption.item.padY = std::max(0.0, (fr.headingHeight - text) / 2);
-        caption.needed = text + 2 * caption.item.padY;
-        items << caption;
-        if (c > 0) items << line(x, fr.headingTop, x, fr.headingTop + fr.headingHeight, 0.15, kHairline.darker(115));
+        const int h = headingOf(c);
+        const double top = h >= 0 ? captionsTop : fr.headingTop;
+        items << centred(d.columns[c].caption, x, top, layout_.columnWidths_[c], bottom - top);
+        // the rule before a column under a heading stops at the heading, but before its first
+        if (c > 0) items << line(x, h >= 0 && headed[h].first < c ? captionsTop : fr.headingTop, x, bottom, 0.15, kHairline.darker(115));
     }
     items << line(left, fr.headingTop, right, fr.headingTop, 0.5, kRule)
           << line(left, fr.headingTop + fr.headingHeight, right, fr.headingTop + fr.headingHeight, 0.3, kRule);

@@ -157,6 +157,7 @@ private:
         };
         formulaLines_ = stamped(parser.formulaLines_);
         columnLines_ = stamped(parser.columnLines_);
+        headingLines_ = stamped(parser.headingLines_);
         groupLines_ = stamped(parser.groupLines_);
         totalLines_ = stamped(parser.totalLines_);
     }
@@ -279,6 +280,11 @@ private:
             source(t);
         } else if (key == QLatin1String("column")) {
             column(t);
+        } else if (key == QLatin1String("heading")) {
+            arity(t, 4, 4, QStringLiteral("heading FIRST_FIELD LAST_FIELD \"caption\""));
+            replaceList(headingsGiven_, def_.headings, &headingLines_);
+            def_.headings << HeadingDef{t[1].text, t[2].text, t[3].text};
+            headingLines_ << here();
         } else if (key == QLatin1String("group")) {
             group(t);
         } else if (key == QLatin1String("total")) {
@@ -552,6 +558,25 @@ private:
             if (format.startsWith(QLatin1Char('@')) && formulaIndex(def_.formulas, format.mid(1)) < 0)
                 fail(columnLines_[i], QStringLiteral("column %1: unknown format formula %2").arg(field, format));
         }
+        // a heading stands over columns that stand side by side, the headings in the columns' order
+        const auto columnOf = [&](const QString& field) {
+            for (int c = 0; c < def_.columns.size(); ++c)
+                if (def_.columns[c].field.compare(field, Qt::CaseInsensitive) == 0) return c;
+            return -1;
+        };
+        int headed = -1; // the last column under the headings before
+        for (int i = 0; i < def_.headings.size(); ++i) {
+            const HeadingDef& h = def_.headings[i];
+            const int first = columnOf(h.first), last = columnOf(h.last);
+            for (const auto& [field, at] : {std::pair{h.first, first}, std::pair{h.last, last}})
+                if (at < 0) fail(headingLines_[i], QStringLiteral("heading \"%1\": no column shows %2").arg(h.caption, field));
+            if (last < first)
+                fail(headingLines_[i], QStringLiteral("heading \"%1\": its first column %2 stands after its last %3").arg(h.caption, h.first, h.last));
+            if (first <= headed)
+                fail(headingLines_[i], QStringLiteral("heading \"%1\" overlaps the heading before it, or stands before it (headings follow the columns' order)")
+                                           .arg(h.caption));
+            headed = last;
+        }
         QStringList totalled;
         for (int i = 0; i < def_.totals.size(); ++i) {
             const QString field = def_.totals[i].field.toUpper();
@@ -656,14 +681,14 @@ private:
     QStringList chain_;
     QString baseFile_; // a variant's base; empty for a whole report
     int statements_ = 0;
-    bool columnsGiven_ = false, groupsGiven_ = false, totalsGiven_ = false;
+    bool columnsGiven_ = false, headingsGiven_ = false, groupsGiven_ = false, totalsGiven_ = false;
     int firstColumn_ = 0, firstSection_ = 0;
     QList<std::pair<int, int>> sectionsGiven_;
     QStringList lines_;
     int line_ = 0;
     ReportDefinition def_;
     QMap<QString, FileLine> onceLines_;
-    QList<FileLine> formulaLines_, columnLines_, groupLines_, totalLines_;
+    QList<FileLine> formulaLines_, columnLines_, headingLines_, groupLines_, totalLines_;
     SectionDef* section_ = nullptr;     // the section being read
     SubreportDef* subreport_ = nullptr; // the subreport being read
     bool ended_ = false;

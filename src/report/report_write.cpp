@@ -153,6 +153,7 @@ QString formatReport(const ReportDefinition& d)
         if (!c.format.isEmpty()) line += QStringLiteral(" format ") + word(c.format);
         out << line;
     }
+    for (const HeadingDef& h : d.headings) out << QStringLiteral("heading %1 %2 %3").arg(word(h.first), word(h.last), word(h.caption));
     if (!d.groups.isEmpty()) out << QString();
     for (const GroupDef& g : d.groups) {
         QString line = QStringLiteral("group ") + word(g.field);

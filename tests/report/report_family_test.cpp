@@ -97,6 +97,8 @@ TEST(ReportFamily, VariantIsItsBaseWithWhatItGivesReplaced)
         {"groups as a whole list", "TBASE", "group STYLE_NO header \"{STYLE_NO}\"",
          [](ReportDefinition& d) { d.groups = {GroupDef{"STYLE_NO", "{STYLE_NO}"}}; }},
         {"totals as a whole list", "TBASE", "total QTY max", [](ReportDefinition& d) { d.totals = {TotalDef{"QTY", Aggregate::Maximum}}; }},
+        {"headings as a whole list", "TBASE", "heading CUST_NAME QTY \"shipped\"",
+         [](ReportDefinition& d) { d.headings = {HeadingDef{"CUST_NAME", "QTY", "shipped"}}; }},
         {"a parameter by position, and a new one", "TBASE", "parameter 2 CUST \"거래처\" default \"C001\"\nparameter 3 EXTRA default \"\"",
          [](ReportDefinition& d) {
              d.parameters[1] = ParameterDef{2, "CUST", "거래처", "C001", true};

@@ -4,6 +4,8 @@
 // its room takes a smaller type and is never broken.
 #include <gtest/gtest.h>
 
+#include <QMap>
+
 #include "report/report.h"
 #include "report/report_format.h"
 #include "report/report_layout.h"
@@ -188,6 +190,85 @@ TEST_F(ReportFit, CaptionsThatWrapMakeTheirRowTaller)
             for (const Band& band : page.bands) detailRows += band.kind == Band::Kind::Detail;
         }
         EXPECT_EQ(detailRows, 41) << "every shipment printed once";
+    }
+}
+
+// A heading stands over its columns' captions on a row of its own, as wide as they are together;
+// a column under no heading has its caption over both rows; the rule before a column under a
+// heading stops at the heading, but the one before its first column does not. A heading that
+// wraps makes its row taller, and the rows start under it all.
+TEST_F(ReportFit, HeadingsStandOverTheirColumns)
+{
+    const QString columns = QStringLiteral(
+        "column DOC_NO \"번호\" width 40\ncolumn CUST_CODE \"거래처\" width 30\ncolumn STYLE_NO \"스타일\" width 40\n"
+        "column QTY \"중량\" width 40 align right\ncolumn BIG \"금액\" width 40 align right\n");
+    const double oneRow = laidOut(columns)->layout().frame().headingHeight;
+    struct Case {
+        const char* name;
+        QString first; // the first heading's caption
+        int firstLines;
+    };
+    const QList<Case> cases = {
+        {"one line each", "거래처 스타일", 1},
+        {"the first heading wraps", "거래처와 스타일 거래처와 스타일 거래처와 스타일 거래처와 스타일 거래처와", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = laidOut(columns + QStringLiteral("heading CUST_CODE STYLE_NO \"%1\"\nheading QTY BIG \"실적\"").arg(c.first));
+        const ReportLayout& layout = r->layout();
+        const PageFrame& f = layout.frame();
+        ASSERT_GT(f.headingsRowHeight, 0);
+        EXPECT_NEAR(f.headingHeight, f.headingsRowHeight + oneRow, 1e-6) << "the captions' row keeps its height under the headings";
+        if (c.firstLines == 1) EXPECT_NEAR(f.headingsRowHeight, oneRow, 1e-6);
+        else EXPECT_GT(f.headingsRowHeight, oneRow + 1e-6);
+        const double under = f.headingTop + f.headingsRowHeight, bottom = f.headingTop + f.headingHeight;
+        EXPECT_NEAR(f.bodyTop, bottom, 1e-6);
+        const PageLayout& page = layout.pages().front();
+        const auto text = [&](const QString& what) -> const PlacedItem* {
+            for (const PlacedItem& item : page.items)
+                if (item.kind == PlacedItem::Kind::Text && item.lines.join(' ') == what) return &item;
+            return nullptr;
+        };
+        // place: left, top, width, height
+        const auto placed = [](const PlacedItem* item) {
+            return item ? QStringLiteral("%1 %2 %3 %4").arg(item->rect.left(), 0, 'f', 2).arg(item->rect.top(), 0, 'f', 2)
+                              .arg(item->rect.width(), 0, 'f', 2).arg(item->rect.height(), 0, 'f', 2)
+                        : QStringLiteral("missing");
+        };
+        const auto at = [](double x, double y, double w, double h) {
+            return QStringLiteral("%1 %2 %3 %4").arg(x, 0, 'f', 2).arg(y, 0, 'f', 2).arg(w, 0, 'f', 2).arg(h, 0, 'f', 2);
+        };
+        const PlacedItem* first = nullptr;
+        for (const PlacedItem& item : page.items)
+            if (item.kind == PlacedItem::Kind::Text && std::abs(item.rect.top() - f.headingTop) < 1e-6 && std::abs(item.rect.left() - 50) < 1e-6
+                && std::abs(item.rect.height() - f.headingsRowHeight) < 1e-6)
+                first = &item;
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->lines.size(), c.firstLines);
+        EXPECT_EQ(placed(first), at(50, f.headingTop, 70, f.headingsRowHeight));
+        EXPECT_EQ(placed(text("실적")), at(120, f.headingTop, 80, f.headingsRowHeight));
+        EXPECT_EQ(placed(text("번호")), at(10, f.headingTop, 40, f.headingHeight)) << "over both rows";
+        EXPECT_EQ(placed(text("거래처")), at(50, under, 30, oneRow));
+        EXPECT_EQ(placed(text("스타일")), at(80, under, 40, oneRow));
+        EXPECT_EQ(placed(text("중량")), at(120, under, 40, oneRow));
+        EXPECT_EQ(placed(text("금액")), at(160, under, 40, oneRow));
+        // the rules down the captions' rows, by their left: where each starts; and those under the headings
+        QMap<int, double> down;
+        QStringList across;
+        for (const PlacedItem& item : page.items) {
+            if (item.kind != PlacedItem::Kind::Line || item.rect.top() < f.headingTop - 1e-6 || item.rect.bottom() > bottom + 1e-6) continue;
+            if (item.rect.width() == 0 && std::abs(item.rect.bottom() - bottom) < 1e-6) down[qRound(item.rect.left())] = item.rect.top();
+            if (item.rect.height() == 0 && std::abs(item.rect.top() - under) < 1e-6)
+                across << QStringLiteral("%1-%2").arg(item.rect.left(), 0, 'f', 0).arg(item.rect.right(), 0, 'f', 0);
+        }
+        EXPECT_EQ(down.keys(), (QList<int>{50, 80, 120, 160}));
+        EXPECT_NEAR(down[50], f.headingTop, 1e-6) << "before a heading's first column: down from the top";
+        EXPECT_NEAR(down[80], under, 1e-6) << "inside a heading: from under it";
+        EXPECT_NEAR(down[120], f.headingTop, 1e-6);
+        EXPECT_NEAR(down[160], under, 1e-6);
+        EXPECT_EQ(across, (QStringList{"50-120", "120-200"}));
+        ASSERT_FALSE(page.bands.isEmpty());
+        EXPECT_NEAR(page.bands.front().top, bottom, 1e-6) << "the rows start under the captions";
     }
 }
 

@@ -77,6 +77,7 @@ TEST(ReportFormat, AwkwardTextsRoundTrip)
     d.totals << TotalDef{"A", Aggregate::Average};
     d.columns << ColumnDef{"R", "율"};
     d.totals << TotalDef{"R", Aggregate::Ratio, "A", "@F", 100};
+    d.headings << HeadingDef{"A", "R", "묶음 \"A~R\""};
     d.grandTotal = "합계";
     d.margins = {0, 5.5, 60, 1};
     d.fontFamily = "Noto Serif CJK KR";
@@ -169,6 +170,14 @@ TEST(ReportFormat, FaultsNameTheirLine)
         {minimal("total A sum A"), 2, "usage: total FIELD sum"},
         {minimal("total A ratio A A x"), 2, "ratio scale \"x\" is not a number"},
         {minimal("total A ratio @N A"), 2, "total of A: unknown formula @N"},
+        {minimal("heading A"), 2, "usage: heading FIRST_FIELD LAST_FIELD"},
+        {minimal("heading A B \"x\""), 2, "heading \"x\": no column shows B"},
+        {"knt-report 2\nsource\n SELECT 1 AS A, 2 AS B\nend source\ncolumn A A\ncolumn B B\nheading B A x\nend report\n", 7,
+         "heading \"x\": its first column B stands after its last A"},
+        {"knt-report 2\nsource\n SELECT 1 AS A, 2 AS B\nend source\ncolumn A A\ncolumn B B\nheading A B x\nheading B B y\nend report\n", 8,
+         "heading \"y\" overlaps the heading before it"},
+        {"knt-report 2\nsource\n SELECT 1 AS A, 2 AS B\nend source\ncolumn A A\ncolumn B B\nheading B B x\nheading A A y\nend report\n", 8,
+         "heading \"y\" overlaps the heading before it, or stands before it"},
         {"knt-report 2\ncolumn A \"A\"\nend report\n", 3, "the report has no source"},
         {"knt-report 2\nsource\n SELECT 1\nend source\nend report\n", 5, "the report has no column"},
         {"knt-report 2\nsource\n SELECT 1\n", 2, "source without \"end source\""},

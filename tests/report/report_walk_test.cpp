@@ -34,6 +34,7 @@
 
 #include "app/demo_day.h"
 #include "app/area.h"
+#include "app/company_info.h"
 #include "app/globals.h"
 #include "app/demo_image.h"
 #include "app/printing/screen_modal.h"
@@ -197,6 +198,18 @@ QStringList fnPatternZeroFaults(const report::ReportDefinition& d)
     return out;
 }
 
+// The formula texts of a button's request that are a caption without the value it announces
+// ("공장명 : " with no company name after it): the page would print the caption alone. One line
+// each. (The entries' samples stand in for a press and may leave their dates out.)
+QStringList fnBareCaptions(const QString& who, const ReportRequest& request)
+{
+    static const QRegularExpression bare(QStringLiteral(":\\s*'$"));
+    QStringList out;
+    for (const auto& [name, text] : request.formulas)
+        if (bare.match(text).hasMatch()) out << who + QStringLiteral(": sets %1 to %2, a caption without its value").arg(name, text);
+    return out;
+}
+
 // Every fault of the folder against the calls, "FILE: what" (or "SCREEN BUTTON: what" for an id
 // without a file), in the order found.
 QStringList fnReportWalk(const WalkInput& in)
@@ -285,6 +298,10 @@ QStringList fnReportWalk(const WalkInput& in)
             if (!refused.contains(fault)) out << fault;
             refused << fault;
             continue;
+        }
+        for (const QString& bare : fnBareCaptions(who, p.request)) {
+            if (!refused.contains(bare)) out << bare;
+            refused << bare;
         }
         QStringList sent{id};
         for (const auto& [name, text] : p.request.formulas) sent << name.toUpper() + QLatin1Char('=') + text;
@@ -1083,6 +1100,9 @@ protected:
         QString error;
         demoLoaded_ = fnDemoDataCopy(shell_->session(), &error);
         demoError_ = error;
+        // the program reads the company header when it starts, on a database that holds it: the
+        // harness's main window read it before the demo was in
+        sbCompanyInfo_Load();
         try {
             // one transfer of the partner's stock, at the time the yarn screen's sample names
             const auto transfer = [](db::Connection& c) {
@@ -1307,6 +1327,7 @@ TEST_F(ReportWalk, EachPlantedFaultIsNamed)
         QString text;    // its text
         app::ReportCall call;
         QString named;   // what the walk says of it
+        std::vector<PressedRequest> pressed = {}; // what its button built
     };
     const QString good = QString::fromUtf8(kPlanted);
     QString failing = good;
@@ -1327,6 +1348,10 @@ TEST_F(ReportWalk, EachPlantedFaultIsNamed)
          fnPlantedCall("T1", {}, 1), "T1.RPT: format \"#,##0.0;-#,##0.0;\" prints \"-#,##0.0;\" for zero"},
         {"a file that does not read", "T1.RPT", good.chopped(QStringLiteral("end report\n").size()), fnPlantedCall("T1", {}, 1),
          "T1.RPT: does not read"},
+        {"a caption a button sends without its value", "T1.RPT", good, fnPlantedCall("T1", {"TODAY"}, 1),
+         "KNTQTEST btnPrint: sets TODAY to '공장명 : ', a caption without its value",
+         {PressedRequest{QStringLiteral("KNTQTEST"), QStringLiteral("btnPrint"),
+                         app::fnReportSample(QStringLiteral("T1"), {{QStringLiteral("TODAY"), QStringLiteral("공장명 : ")}}, {QStringLiteral("0001")})}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1336,7 +1361,9 @@ TEST_F(ReportWalk, EachPlantedFaultIsNamed)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.text.toUtf8());
         file.close();
-        const QStringList faults = fnReportWalk(input(dir.path(), {c.call}));
+        WalkInput in = input(dir.path(), {c.call});
+        in.pressed = c.pressed;
+        const QStringList faults = fnReportWalk(in);
         if (c.named.isEmpty()) {
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             continue;
@@ -1569,6 +1596,43 @@ TEST_F(ReportWalk, TheDefectReportsTotalLinePrintsItsRate)
     ASSERT_TRUE(rate.hasMatch()) << "no rate on the total line\n" << pages.toStdString();
     EXPECT_TRUE(pages.contains(QStringLiteral("불량율(합계) : ") + rate.captured(1))) << rate.captured(1).toStdString();
     EXPECT_NE(rate.captured(1), QStringLiteral("0.00"));
+}
+
+// The production and unit-price adjustment over the demo's year: its total line prints both
+// 달성률, each the rate of its sums, and the two stand on one scale. A machine's standard amount
+// is its target kilograms at a price the mill's rounds charge, so whatever the machines knitted,
+// the amount's rate lies near the kilograms' (the rounds' prices lie within 0.7 and 1.3 times
+// the middle one); the demo's target amounts were a fortieth of its prices, and the amount's
+// rate read some forty times the kilograms'.
+TEST_F(ReportWalk, TheAdjustmentsTwoRatesStandOnOneScale)
+{
+    auto r = report::Report::open(report_fixture::reportPath(QStringLiteral("KNTQ0301_SCHEDULE_22")));
+    const QString day = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    const QStringList values = {day, "", "", "1", "", "", "0", "2", "1", "23"};
+    for (int i = 0; i < values.size(); ++i) r->addParameterValue(i + 1, values[i]);
+    r->refresh(demo_);
+    ASSERT_FALSE(r->data().rows.empty());
+    const report::ReportLayout& layout = r->layout();
+    const QList<report::ColumnDef>& columns = r->definition().columns;
+    const auto cellOf = [&](const report::PageLayout& page, const report::Band& band, const char* field) {
+        for (int c = 0; c < columns.size(); ++c) {
+            if (columns[c].field != QLatin1String(field)) continue;
+            for (const report::PlacedItem& item : page.items)
+                if (item.kind == report::PlacedItem::Kind::Text && std::abs(item.rect.left() - layout.columnLefts()[c]) < 1e-6
+                    && item.rect.top() >= band.top - 1e-6 && item.rect.top() < band.top + band.height - 1e-6)
+                    return item.lines.join(QString()).remove(QLatin1Char(','));
+        }
+        return QString();
+    };
+    const report::PageLayout& last = layout.pages().back();
+    ASSERT_EQ(last.bands.back().kind, report::Band::Kind::GrandTotal);
+    const QString kg = cellOf(last, last.bands.back(), "QTY_RATE"), amount = cellOf(last, last.bands.back(), "AMT_RATE");
+    ASSERT_FALSE(kg.isEmpty()) << "no rate of the kilograms on the total line";
+    ASSERT_FALSE(amount.isEmpty()) << "no rate of the amount on the total line";
+    const double byKg = kg.toDouble(), byAmount = amount.toDouble();
+    ASSERT_GT(byKg, 0);
+    EXPECT_GT(byAmount / byKg, 0.7) << kg.toStdString() << " % of the kilograms, " << amount.toStdString() << " % of the amount";
+    EXPECT_LT(byAmount / byKg, 1.3) << kg.toStdString() << " % of the kilograms, " << amount.toStdString() << " % of the amount";
 }
 
 } // namespace

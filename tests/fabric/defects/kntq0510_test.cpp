@@ -247,6 +247,30 @@ TEST_F(Kntq0510, ReportRequestAndPages)
     for (const char* text : {"기준일 : 2026년 06월 01일 ~ 2026년 06월 30일", "거래처 : 다라상사", "조회구분 : 단번", "R0000000000003", "0.42"})
         EXPECT_TRUE(pages.contains(QString::fromUtf8(text))) << text << "\n" << pages.toStdString();
     EXPECT_FALSE(pages.contains("R0000000000001"));
+    // The causes' kilograms and their counts share nine names: each kind stands under its heading,
+    // as on the screen's grid, the heading as wide as its columns.
+    const report::ReportLayout& layout = r->layout();
+    const QList<report::ColumnDef>& columns = r->definition().columns;
+    const auto columnAt = [&](const char* field) {
+        for (int c = 0; c < columns.size(); ++c)
+            if (columns[c].field == QLatin1String(field)) return c;
+        return -1;
+    };
+    const struct {
+        const char *caption, *first, *last;
+    } headings[] = {{"불 량 (Kg)", "BF_OTHER", "BP_MS"}, {"정 단 (EA)", "G_HN", "G_OL"}};
+    for (const auto& h : headings) {
+        const int first = columnAt(h.first), last = columnAt(h.last);
+        ASSERT_GE(first, 0);
+        ASSERT_GE(last, first);
+        const report::PlacedItem* heading = nullptr;
+        for (const report::PlacedItem& item : layout.pages().front().items)
+            if (item.kind == report::PlacedItem::Kind::Text && item.lines.join(' ') == QString::fromUtf8(h.caption)) heading = &item;
+        ASSERT_NE(heading, nullptr) << h.caption << " is not printed";
+        EXPECT_NEAR(heading->rect.left(), layout.columnLefts()[first], 1e-6) << h.caption;
+        EXPECT_NEAR(heading->rect.right(), layout.columnLefts()[last] + layout.columnWidths()[last], 1e-6) << h.caption;
+        EXPECT_NEAR(heading->rect.top(), layout.frame().headingTop, 1e-6) << h.caption;
+    }
     const QString preview = qEnvironmentVariable("KNT_REPORT_PREVIEW_DIR");
     if (!preview.isEmpty()) {
         const report::ReportRenderer renderer(*r);

@@ -47,4 +47,30 @@ TEST_F(StyleWeightReports, PagesOfTheStyleColourAndWeightCheckReports)
     }
 }
 
+// A yarn without a colour in the yarn master (raw white, spandex) heads its lines as one that has
+// none, where its heading read "COLOR :" and its subtotal " 계": the navy yarn made raw white
+// (the issues have no other).
+TEST_F(StyleWeightReports, AYarnWithoutAColourHeadsItsLinesSo)
+{
+    ASSERT_TRUE(exec("UPDATE MK_YARN_CODE SET COLOR = NULL WHERE YARN_CODE = '10001'"));
+    const struct {
+        const char* id;
+        const char* po;
+        bool red; // the red yarn's lines too
+    } cases[] = {{"KNTQ0215", "2612000001", true}, {"KNTQ0215_TUIP", "2612000001", false}, {"KNTQ0215_UNION", "2612009999", true},
+                 {"KNTQ0215_UNION_TUIP", "2612009999", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + c.id + QStringLiteral(".RPT"));
+        const QStringList values = {"2000/01/01", "2026/12/31", "0101", c.po, "", "", ""};
+        for (int i = 0; i < values.size(); ++i) r->addParameterValue(i + 1, values[i]);
+        r->refresh(gobjConnHolder->Connection());
+        const QString pages = report::describePages(*r, r->layout());
+        EXPECT_TRUE(pages.contains("\"COLOR : (칼라 없음)\"")) << pages.toStdString();
+        EXPECT_TRUE(pages.contains("\"(칼라 없음) 계\""));
+        if (c.red) EXPECT_TRUE(pages.contains("\"COLOR : RED\"")) << "a colour of the master stands as it is";
+        EXPECT_FALSE(pages.contains("\"COLOR : \"")) << "no heading without its colour";
+    }
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 #include "reports/production/control/production_control_fixture.h"
 #include "reports/source_rows.h"
 #include "reports/summary/summary_test_values.h"
+#include "report/report.h"
+#include "report/report_layout.h"
 
 namespace fabricdaytest {
 
@@ -309,6 +311,67 @@ TEST_F(InvoiceFabric, TheDefectAndShipmentLines)
          {"|AAA|12.00|280.00|4.00|37.00|8.00|243.00||"}},
     };
     for (const auto& c : cases) EXPECT_EQ(lines(c.procedure, c.positions, c.columns), c.expected) << c.what;
+}
+
+// The defect family's subtotal and grand total lines print under 불량률(%) the rate of their own
+// kilograms, not a sum or mean of the lines' rates nor nothing: with a second customer's roll
+// inspected on the day (BBB's P8 on K-3, 20 kg with 1 kg of defects, 5.00 % beside AAA's 8.16),
+// the day's 3 kg of 44.5 are 6.74 %.
+TEST_F(InvoiceFabric, TheTotalLinesPrintTheRateOfTheirKilograms)
+{
+    ASSERT_TRUE(execEach({
+        "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, BODY_GUBUN, ORDER_KG) "
+        "VALUES ('2031/03/09', 'M3', 'N', 2, '0005', 'P8', 1, 1, '', '', 50)",
+        "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, REAL_KG) "
+        "VALUES ('2031/03/09', 'M3', 2, 'N', 'R31030900009', 'L8', 20, 20)",
+        "INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, IPT_CODE, BF_CJ, BAD_TOT) "
+        "VALUES ('R31030900009', '2031/03/10', '2031/03/09', 'M3', 2, 'N', 'L8', '01', 1, 1)",
+    }));
+    const struct {
+        const char* id;
+        QList<std::pair<int, const char*>> set;
+    } cases[] = {
+        {"KNTQ08C5_ALL_NEW_1", {}}, {"KNTQ08C5_ALL_NEW_1_MON", {{19, "1"}}}, {"KNTQ08C5_ALL_NEW_4", {{15, "4"}}},
+        {"KNTQ08C5_ALL_NEW_5", {{15, "5"}, {9, ""}}}, {"KNTQ08C5_ALL_1_NEW", {{8, "2"}, {15, "6"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        QStringList v = defectPositions({});
+        for (const auto& [p, x] : c.set) v[p - 1] = QString::fromUtf8(x);
+        auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + c.id + QStringLiteral(".RPT"));
+        for (int i = 0; i < v.size(); ++i) r->addParameterValue(i + 1, v[i]);
+        r->refresh(gobjConnHolder->Connection());
+        const report::ReportLayout& layout = r->layout();
+        const report::ReportData& data = r->data();
+        const auto field = [&](const char* name) { return int(data.columns.indexOf(QString::fromLatin1(name))); };
+        const int fab = field("FAB_KG"), bad = field("BAD_KG");
+        int rateColumn = -1;
+        for (int i = 0; i < r->definition().columns.size(); ++i)
+            if (r->definition().columns[i].field == QLatin1String("BAD_RATE")) rateColumn = i;
+        ASSERT_GE(rateColumn, 0);
+        ASSERT_GE(fab, 0);
+        ASSERT_GE(bad, 0);
+        QStringList printed, expected;
+        for (const report::PageLayout& page : layout.pages())
+            for (const report::Band& band : page.bands) {
+                if (band.kind != report::Band::Kind::GroupFooter && band.kind != report::Band::Kind::GrandTotal) continue;
+                double kg = 0, defects = 0;
+                for (int row = band.firstRow; row <= band.lastRow; ++row) {
+                    kg += db::valueToQString(data.rows[row][fab]).toDouble();
+                    defects += db::valueToQString(data.rows[row][bad]).toDouble();
+                }
+                expected << (kg > 0 ? QString::number(defects * 100 / kg, 'f', 2) : QStringLiteral("0.00"));
+                QString cell = QStringLiteral("(none)");
+                for (const report::PlacedItem& item : page.items)
+                    if (item.kind == report::PlacedItem::Kind::Text && std::abs(item.rect.left() - layout.columnLefts()[rateColumn]) < 1e-6
+                        && item.rect.top() >= band.top - 1e-6 && item.rect.top() < band.top + band.height - 1e-6)
+                        cell = item.lines.join(' ');
+                printed << cell;
+            }
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(printed, expected);
+        EXPECT_EQ(printed.back(), "6.74") << "the day's grand total";
+    }
 }
 
 // The 24 pages of the two families on the fixture.
