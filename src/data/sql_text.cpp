@@ -23,6 +23,13 @@ QString fnNumberFirstOrder(const QString& column)
     return digits + QStringLiteral(" THEN 0 ELSE 1 END, ") + digits + QStringLiteral(" THEN CONVERT(INT, %1) END, %2").arg(n, column);
 }
 
+QString fnSqlWhole(const QString& text)
+{
+    bool ok = false;
+    const qlonglong n = text.trimmed().toLongLong(&ok);
+    return ok ? QString::number(n) : QStringLiteral("NULL");
+}
+
 QString fnSqlLikeText(const QString& text) { return db::likeText(text); }
 
 QString fnPrefixUpperBound(const QString& prefix)

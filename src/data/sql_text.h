@@ -18,6 +18,10 @@ QString fnSqlStr(const QString& text);
 // The text for the inside of a quoted LIKE pattern: "%", "_" and "[" stand for themselves
 // ("[%]", "[_]", "[[]") and quotes are doubled. The caller adds its own "%" around it.
 QString fnSqlLikeText(const QString& text);
+// A whole number held as text (a serial in a box), for an integer column: the number as parsed,
+// or NULL, which equals nothing, when the text is no whole number (an empty box). A quoted text
+// compared with an integer column is refused by the server where SQLite lets it match nothing.
+QString fnSqlWhole(const QString& text);
 
 // The first key after every key that begins with `prefix`, for reading a prefix as a key range
 // (`>= prefix AND < this`). A last digit 9 carries into the digits before it ("2026/12/19" ->

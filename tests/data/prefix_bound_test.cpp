@@ -15,3 +15,16 @@ TEST(PrefixUpperBound, CarriesOverNines)
     };
     for (const auto& c : cases) EXPECT_EQ(fnPrefixUpperBound(c.prefix), c.bound) << c.prefix;
 }
+
+namespace {
+
+// A serial held as text reaches an integer column as the number it is, or as NULL, which matches
+// nothing on both backends (a quoted empty text is refused by the server).
+TEST(SqlWhole, ANumberOrNothing)
+{
+    const std::pair<const char*, const char*> cases[] = {{"3", "3"}, {" 12 ", "12"}, {"-4", "-4"}, {"", "NULL"}, {"1.5", "NULL"},
+                                                         {"1 OR 1=1", "NULL"}, {"'", "NULL"}};
+    for (const auto& [text, sql] : cases) EXPECT_EQ(fnSqlWhole(QString::fromUtf8(text)), QString::fromUtf8(sql)) << text;
+}
+
+} // namespace

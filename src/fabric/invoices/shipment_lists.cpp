@@ -35,7 +35,7 @@ QString allocationConditions(const AllocationKey& k)
                .arg(fnSqlStr(k.poNo.trimmed()), fnSqlStr(k.customer.trimmed()))
         + openRound(QStringLiteral("B"), QStringLiteral("A"), k.date)
         + QStringLiteral(" AND A.WS_SERL = %1 AND B.NAME_NO = %2")
-              .arg(fnSqlStr(k.wsSerl.trimmed()), fnSqlStr(k.nameNo.trimmed()));
+              .arg(fnSqlWhole(k.wsSerl), fnSqlWhole(k.nameNo));
 }
 
 QString allocationJoins()
