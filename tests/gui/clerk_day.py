@@ -498,7 +498,7 @@ def subcontract(root):
     g.key("F9")  # the combinations allocated to the subcontractor
     take(root, finder(root, "the combination finder on F9"))
     box_x = g.center(g.need(root, name="출고 BOX", role="table column header"))[0]
-    g.clickxy(box_x, g.center(cell(root, "23"))[1], double=True)
+    g.clickxy(box_x, g.center(cell(root, "23.00"))[1], double=True)
     g.typ("1")
     g.key("Tab")
     right_of(root, "송장번호", dx=60)
