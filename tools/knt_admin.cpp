@@ -1,8 +1,11 @@
 // knt-admin: creates databases and runs batches in the screens' SQL dialect.
 //
 // DB is an SQLite file (a path, or a name in the data folder) or a database on a PostgreSQL
-// server named by a libpq URI (postgresql://user@host:port/dbname); a password the URI lacks is
-// taken from the environment (PGPASSWORD) or the password file, as libpq does.
+// server named by a libpq URI (postgresql://user@host:port/dbname). Every command takes the
+// server's password the same ways: from the environment (PGPASSWORD) or the password file, as
+// libpq does, and where neither gives one and the server asks for it, from standard input: asked
+// for without echo on a terminal, else its first line (for `sql` the batch follows on the next).
+// A password written into the URI works too but shows in the process list.
 //
 //   knt-admin init DB     create a database with the whole schema (or add what an older one lacks)
 //   knt-admin upgrade DB  bring a database made by an earlier version up to this one's schema
@@ -82,6 +85,8 @@
 #include <QUrlQuery>
 
 #include <cstdio>
+#include <termios.h>
+#include <unistd.h>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -140,6 +145,60 @@ int usage()
 
 bool isServer(const QString& name) { return db::isServerUri(name.toStdString()); }
 
+// The password read for the server, kept for every connection the command opens (the checks open
+// several), read once.
+struct ServerPassword {
+    std::string text;
+    bool read = false;
+};
+ServerPassword& serverPassword()
+{
+    static ServerPassword password;
+    return password;
+}
+
+// The password from standard input: on a terminal asked for without echo, else its first line.
+// False when there is none to read (the input ended, or was read before).
+bool readServerPassword(const QString& uri)
+{
+    ServerPassword& p = serverPassword();
+    if (p.read) return false;
+    p.read = true;
+    const bool terminal = isatty(STDIN_FILENO) == 1;
+    termios before{};
+    if (terminal) {
+        const QUrl url(uri);
+        std::cerr << "Password for " << url.userName().toStdString() << " on " << url.host().toStdString() << ": " << std::flush;
+        tcgetattr(STDIN_FILENO, &before);
+        termios quiet = before;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    // C's own stream, so that `sql` reads its batch from the line after.
+    char buffer[1024];
+    const bool got = std::fgets(buffer, sizeof buffer, stdin) != nullptr;
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &before);
+        std::cerr << "\n";
+    }
+    if (!got) return false;
+    p.text = buffer;
+    while (!p.text.empty() && (p.text.back() == '\n' || p.text.back() == '\r')) p.text.pop_back();
+    return true;
+}
+
+// A connection to the server with the password of the environment or the password file, else
+// with the one read from standard input once the server has asked for one.
+std::shared_ptr<db::Connection> openServerDatabase(const QString& name, std::string* error, bool installSupport)
+{
+    auto c = db::Connection::openServer(name.toStdString(), serverPassword().text, error, {}, installSupport);
+    if (!c && error->find("no password supplied") != std::string::npos && readServerPassword(name)) {
+        error->clear();
+        c = db::Connection::openServer(name.toStdString(), serverPassword().text, error, {}, installSupport);
+    }
+    return c;
+}
+
 // A database on a server is made by the server's administrator (CREATE DATABASE); `create` only
 // applies to SQLite files. Messages name the database without the URI's password.
 std::shared_ptr<db::Connection> openDatabase(const QString& name, bool create, const std::vector<db::AttachedDatabase>& attached = {})
@@ -147,7 +206,7 @@ std::shared_ptr<db::Connection> openDatabase(const QString& name, bool create, c
     std::string error;
     if (isServer(name)) {
         // Nothing is installed on the server before the schema check has found the database ours.
-        auto c = db::Connection::openServer(name.toStdString(), {}, &error, {}, false);
+        auto c = openServerDatabase(name, &error, false);
         if (!c) std::cerr << "knt-admin: cannot open the server database: " << error << "\n";
         return c;
     }
@@ -495,7 +554,7 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
     running.open = [&](QString* why) {
         std::string text;
         std::shared_ptr<db::Connection> more =
-            isServer(name) ? db::Connection::openServer(name.toStdString(), {}, &text)
+            isServer(name) ? openServerDatabase(name, &text, true)
                            : db::Connection::open(db::ConnectionHolder::databasePath(name).toStdString(), &text, present, {}, false);
         if (!more) *why = QString::fromStdString(text);
         return more;

@@ -1,8 +1,11 @@
 #include "platform/settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 #include "platform/ini_file.h"
 
@@ -76,9 +79,18 @@ QString Settings::systemDirectory()
     else
         dir = text(key);
     if (dir.isEmpty())
-        dir = QStringLiteral("/etc");
+        dir = defaultSystemDirectory(geteuid() == 0, QFileInfo::exists(QStringLiteral("/etc/HSCONF_VIET.DAT")), QFileInfo(path()).absolutePath());
     dir = QDir::cleanPath(dir);
     return dir == u"/" ? QString() : dir;
+}
+
+QString Settings::defaultSystemDirectory(bool superuserProcess, bool sharedConfiguration, const QString& settingsFolder)
+{
+    // /etc serves every user of the machine, and only root may write there: another user's
+    // workstation is configured in the folder of their own settings, unless root has configured
+    // the machine for everyone already.
+    if (superuserProcess || sharedConfiguration || settingsFolder.isEmpty()) return QStringLiteral("/etc");
+    return settingsFolder;
 }
 
 QString Settings::superuser() { return text(QStringLiteral("system/superuser")); }

@@ -22,8 +22,12 @@ public:
     static bool flag(const QString& key, bool fallback = false);
 
     // Stands in for the Windows system directory, where the configuration file lies:
-    // system/directory, overridden by $KNT_SYSTEM_DIR, default "/etc"; no trailing separator.
+    // system/directory, overridden by $KNT_SYSTEM_DIR, else defaultSystemDirectory(); no trailing
+    // separator.
     static QString systemDirectory();
+    // "/etc" for root, or where root has put the configuration file (HSCONF_VIET.DAT) there;
+    // for any other user the folder of their own settings file (~/.config/knt).
+    static QString defaultSystemDirectory(bool superuserProcess, bool sharedConfiguration, const QString& settingsFolder);
     // The superuser's code (system/superuser); "" when none is set.
     static QString superuser();
     // The user code a new yarn receipt names as its receiving worker (work/defaultReceivingWorker);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using platform::Settings;
 
@@ -35,7 +36,7 @@ TEST_F(SettingsTest, PathComesFromEnvironmentElseFromConfigFolder)
 
 TEST_F(SettingsTest, MissingFileGivesDefaults)
 {
-    EXPECT_EQ(Settings::systemDirectory(), QStringLiteral("/etc"));
+    EXPECT_EQ(Settings::systemDirectory(), geteuid() == 0 ? QStringLiteral("/etc") : dir.path());
     EXPECT_EQ(Settings::superuser(), QString());
     EXPECT_TRUE(Settings::attachedDatabaseNames().isEmpty());
     EXPECT_EQ(Settings::attachedDatabase(QStringLiteral("SCM")), QString());
@@ -55,6 +56,20 @@ TEST_F(SettingsTest, TypedGettersFallBackOnValuesTheyCannotRead)
     EXPECT_TRUE(Settings::flag(QStringLiteral("t/odd"), true));
     EXPECT_FALSE(Settings::flag(QStringLiteral("t/odd"), false));
     EXPECT_EQ(Settings::text(QStringLiteral("t/name")), QStringLiteral("한글 이름"));
+}
+
+// Without a setting the configuration goes where its user may write it: /etc for root, else the
+// folder of the user's own settings, unless root has configured the machine in /etc already.
+TEST_F(SettingsTest, TheDefaultSystemDirectoryIsOneItsUserMayWrite)
+{
+    struct Case {
+        bool root, shared;
+        const char* expected;
+    };
+    const Case cases[] = {{true, false, "/etc"}, {true, true, "/etc"}, {false, true, "/etc"}, {false, false, "/home/u/.config/knt"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Settings::defaultSystemDirectory(c.root, c.shared, QStringLiteral("/home/u/.config/knt")), QLatin1String(c.expected))
+            << c.root << c.shared;
 }
 
 // Precedence: an in-memory override, then KNT_SYSTEM_DIR, then the file, then /etc.

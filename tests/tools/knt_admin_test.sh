@@ -246,6 +246,18 @@ out=$(KNT_SYSTEM_DIR="$work/system" "$admin" config --scm-direct-login scmread -
 [ -f "$work/system/HSCONF_SCMDB.DAT" ] || fail "the direct SCM login file written"
 grep -q 'Dx-4q!secret' "$work/system/HSCONF_SCMDB.DAT" && fail "the direct SCM password stored in the clear"
 echo "$out" | grep -q 'Dx-4q!secret' && fail "the direct SCM password shown"
+# A user who is not root configures a workstation without a setting for the folder: the file goes
+# into the folder of that user's own settings, and config names it (not /etc, which only root may
+# write and which serves every user of the machine).
+if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1 && [ ! -e /etc/HSCONF_VIET.DAT ]; then
+  own="$work/nobody"
+  mkdir -p "$own" && chmod 711 "$work" && chown nobody "$own"
+  out=$(cd "$own" && runuser -u nobody -- env -u KNT_SYSTEM_DIR KNT_SETTINGS="$own/knt.ini" "$admin" config postgresql://knt@dbhost/kntdb \
+    --password 'Nr-3x!secret' 2>&1) || fail "config as a user who is not root: $out"
+  [ -f "$own/HSCONF_VIET.DAT" ] || fail "the configuration in the user's own folder: $out"
+  echo "$out" | grep -qF "$own/HSCONF_VIET.DAT" || fail "config names the file it wrote: $out"
+  [ -e /etc/HSCONF_VIET.DAT ] && fail "config as a user who is not root wrote into /etc"
+fi
 # A URI writes the same configuration as its fields given one by one: a socket folder keeps the
 # port its query names, a host the port after it. Only the owner may read the file.
 while read -r uri server; do
@@ -331,6 +343,22 @@ else
     echo "$err" | grep -q "not a KNT database" || fail "the refusal of $cmd says why: $err"
   done
   [ "$(objects "$foreign")" = 1 ] || fail "a refused command left objects in the foreign database"
+
+  # A login that must give its password: every command that opens the server takes it the same
+  # ways, from PGPASSWORD or from standard input (its first line; for sql the batch follows).
+  psql -q "$cluster" -c "DROP ROLE IF EXISTS knt_pw" -c "CREATE ROLE knt_pw LOGIN PASSWORD 'pw-Of.9' CREATEDB" >/dev/null || fail "the password login"
+  psql -q "$cluster" -c "CREATE DATABASE ${name}_pw OWNER knt_pw" >/dev/null || fail "cannot create ${name}_pw"
+  trap 'rm -rf "$work"; for d in $name ${name}_empty ${name}_foreign ${name}_pw; do psql -q "$cluster" -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" >/dev/null; done; psql -q "$cluster" -c "DROP ROLE IF EXISTS knt_pw" >/dev/null' EXIT
+  pwdb=$(echo "$db" | sed "s#knt@#knt_pw@#; s#/$name?#/${name}_pw?#")
+  err=$(echo "pw-Of.9" | "$admin" init "$pwdb" 2>&1) || fail "init with the password on standard input: $err"
+  out=$(printf 'pw-Of.9\nSELECT COUNT(*) AS N FROM TCFUSER\n' | "$admin" sql "$pwdb" 2>&1) || fail "sql with the password first: $out"
+  [ "$(echo "$out" | head -n 1)" = N ] && [ "$(echo "$out" | tail -n 1)" -ge 0 ] 2>/dev/null || fail "sql runs the batch after the password line: $out"
+  out=$(PGPASSWORD=pw-Of.9 "$admin" check "$pwdb" yarn </dev/null 2>&1) || fail "check with PGPASSWORD (its checks open connections of their own): $out"
+  err=$(echo "wrong" | "$admin" sql "$pwdb" 2>&1 >/dev/null) && fail "a wrong password is refused"
+  echo "$err" | grep -q "password authentication failed" || fail "the refusal says why: $err"
+  echo "$err" | grep -q "wrong" && fail "the refusal shows the password: $err"
+  err=$("$admin" upgrade "$pwdb" </dev/null 2>&1) && fail "no password at all is refused"
+  echo "$err" | grep -q "no password" || fail "the refusal says a password is wanted: $err"
 
   missing=$(echo "$db" | sed "s#/$name?#/${name}_missing?#")
   "$admin" sql "$missing" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing server database is reported"
