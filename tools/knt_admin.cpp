@@ -770,6 +770,7 @@ int main(int argc, char** argv)
     if (drawsReports && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = drawsReports ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     installAreas();
+    platform::Settings::warnOfFileProblem("knt-admin");
     QStringList args = app->arguments();
     bool attachOk = true;
     const std::vector<db::AttachedDatabase> attached = attachments(&args, &attachOk);
