@@ -603,6 +603,12 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
 // The outbox's pending copies into their receivers; the counts on standard error.
 int deliver(const QString& name, const QString& target, const std::vector<db::AttachedDatabase>& attached)
 {
+    // A target no area delivers to would deliver nothing and say so as a success.
+    if (!target.isEmpty() && !data::fnOutboxTargets().contains(target)) {
+        std::cerr << "knt-admin: unknown target " << target.toStdString() << " (the targets: " << data::fnOutboxTargets().join(QStringLiteral(", ")).toStdString()
+                  << ")\n";
+        return 2;
+    }
     auto c = openDatabase(name, false, attached);
     if (!c || databaseRefused(*c)) return 2;
     db::DbSession session(c);
@@ -805,8 +811,18 @@ int main(int argc, char** argv)
     if (command == "import-rolls" && args.size() == 4) return importRolls(args[2], args[3]);
     if (command == "import-truck-lists" && args.size() == 4) return importTruckLists(args[2], args[3]);
     if (command == "import-shifts" && args.size() == 4) return importShifts(args[2], args[3]);
-    if (command == "bench-volume" && args.size() <= 4)
-        return benchVolume(args[2], args.size() == 4 ? std::max(1, args[3].toInt()) : 365);
+    if (command == "bench-volume" && args.size() <= 4) {
+        int days = 365;
+        if (args.size() == 4) {
+            bool number = false;
+            days = args[3].toInt(&number);
+            if (!number || days < 1) {
+                std::cerr << "knt-admin: bench-volume: the days must be a whole number of at least 1, not " << args[3].left(40).toStdString() << "\n";
+                return 2;
+            }
+        }
+        return benchVolume(args[2], days);
+    }
     if (command == "report") return admin::reportCommand(args.mid(2), attached, openReportDatabase);
     if (command == "partner-demo") return partnerDemo(args[2]);
     if (command == "scm-demo" && args.size() <= 4) return scmDemo(args[2], args.size() == 4 ? args[3] : QString(), attached);

@@ -147,6 +147,12 @@ echo "$err" | grep -q "line 2: .*no such employee" || fail "the refusal names li
 echo "$err" | grep -q "line 3: .*no shift" || fail "the refusal names line 3: $err"
 "$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_WORK_HIST" | grep -qx 0 || fail "nothing of a refused shift file is stored"
 printf 'E01, 2026/12/01, D\nE01, 2026/12/08, N\n' > "$work/shifts.txt"
+# A refusal quotes a bad line short and readable: not a line of megabytes whole, no raw NUL byte.
+{ head -c 2000000 /dev/zero | tr '\0' 'x'; printf 'a\0b,2027/01/01,D\n'; } > "$work/shifts-long.txt"
+err=$("$admin" import-shifts "$db" "$work/shifts-long.txt" 2>&1 | tr '\0' '@')
+[ "${#err}" -lt 2000 ] || fail "the refusal quotes the long line whole (${#err} characters)"
+case "$err" in *@*) fail "the refusal echoes a raw NUL byte";; esac
+echo "$err" | grep -q 'xxx…' || fail "the refusal quotes the start of the line: ${err:0:300}"
 "$admin" import-shifts "$db" "$work/shifts.txt" 2>/dev/null || fail "import of a good shift file"
 "$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_WORK_HIST" | grep -qx 2 || fail "the shift rows stored"
 # One employee however the file spells the code: twice on a date refuses the file, naming both lines.
@@ -164,10 +170,18 @@ INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CO
 INSERT INTO MK_CHULHA_SUB (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG, CHIMJUL) VALUES ('2026/12', 'S1', '000001', 0, 1, '0001', 22.5, 0)
 EXEC QV_CHUL_INSERT '2026/12', 'S1', '000001'
 SQL
+err=$("$admin" deliver "$db" NOSUCHTARGET 2>&1) && fail "deliver to an unknown target"
+echo "$err" | grep -q "unknown target NOSUCHTARGET (the targets: .*QV" || fail "the refusal names the targets: $err"
 err=$("$admin" deliver "$db" 2>&1) || fail "deliver with nothing reachable: $err"
 echo "$err" | grep -q "0 copy(ies) delivered, 0 failed (kept pending), 1 waiting" || fail "the copy waits: $err"
 echo "$err" | grep -qx "knt-admin: 1 copy(ies) wait for QV, its receiving database not reachable (CHULHA 1)" \
   || fail "the delivery says who the copy waits for: $err"
+# A count of days that is no positive whole number is refused before anything is made.
+for days in abc -5 0 1.5; do
+  err=$("$admin" bench-volume "$work/volume-$days.db" "$days" 2>&1) && fail "bench-volume with $days days"
+  echo "$err" | grep -q "the days must be a whole number of at least 1" || fail "the refusal of $days says why: $err"
+  [ -e "$work/volume-$days.db" ] && fail "bench-volume with $days days made a database"
+done
 # Nothing delivered anywhere: the outbox's comparison had nothing to compare, and says so.
 err=$("$admin" check "$db" data 2>&1 >/dev/null) || fail "check data with nothing handed over: $err"
 echo "$err" | grep -qx "knt-admin: data outbox: nothing handed over to QV, nothing to compare" || fail "the check says what it did not compare: $err"
