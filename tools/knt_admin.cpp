@@ -211,6 +211,9 @@ std::shared_ptr<db::Connection> openDatabase(const QString& name, bool create, c
         return c;
     }
     const QString path = db::ConnectionHolder::databasePath(name);
+    // A database made anew starts without the attachments kept beside an old one of its name (a
+    // stand-in made for that one).
+    if (create && !QFileInfo::exists(path)) QFile::remove(platform::Settings::attachmentFileOf(path));
     auto c = db::Connection::open(path.toStdString(), &error, attached, {}, create);
     if (!c) std::cerr << "knt-admin: cannot open " << path.toStdString() << ": " << error << "\n";
     return c;
@@ -430,6 +433,19 @@ int scmDemo(const QString& name, const QString& scmName, const std::vector<db::A
     if (!isServer(name)) {
         const QString mill = db::ConnectionHolder::databasePath(name);
         const QFileInfo millFile(mill);
+        // The mill's database is known to be one of ours before anything is made beside it: a
+        // refusal writes nothing, and no stand-in is put beside a device or a foreign file.
+        if (!millFile.isFile()) {
+            std::cerr << "knt-admin: " << mill.toStdString() << (millFile.exists() ? " is not a database file" : ": no such database") << "; nothing was made\n";
+            return 1;
+        }
+        {
+            auto probe = openDatabase(name, false);
+            if (!probe || databaseRefused(*probe)) {
+                std::cerr << "knt-admin: nothing was made\n";
+                return 1;
+            }
+        }
         scmPath = scmName.isEmpty() ? millFile.absolutePath() + QLatin1Char('/') + millFile.completeBaseName() + QStringLiteral("_linkscm.db")
                                     : db::ConnectionHolder::databasePath(scmName);
         if (QFileInfo::exists(scmPath)) {

@@ -238,6 +238,13 @@ if [ -z "$cluster_file" ]; then
   "$admin" init "$work/second.db" || fail "a second database"
   err=$("$admin" check "$work/second.db" scm 2>&1 >/dev/null) || fail "check scm of a second database: $err"
   echo "$err" | grep -q "nothing handed over, nothing to compare" || fail "the second database met the first's stand-in: $err"
+  # A database deleted and made again under its name starts without the old one's stand-in.
+  printf '[database]\nattach\\LINKSCM=%s\n' "$scm" > "$work/second.db.attach.ini"
+  rm -f "$work/second.db" "$work/second.db-wal" "$work/second.db-shm"
+  "$admin" init "$work/second.db" || fail "the second database made again"
+  [ -e "$work/second.db.attach.ini" ] && fail "the database made again kept the old one's attachments"
+  err=$("$admin" check "$work/second.db" scm 2>&1 >/dev/null) || fail "check scm of the database made again: $err"
+  echo "$err" | grep -q "nothing handed over, nothing to compare" || fail "the database made again met the old stand-in: $err"
 fi
 err=$("$admin" check "$db" scm 2>&1 >/dev/null) || fail "check scm on the stand-in: $err"
 echo "$err" | grep -q "nothing to compare" && fail "check scm on the stand-in compared everything: $err"
@@ -329,12 +336,17 @@ if [ -z "$cluster_file" ]; then
   python3 -c 'import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute("CREATE TABLE T(a)"); c.commit()' "$work/foreign.db" \
     || fail "a foreign file made"
   cp "$work/foreign.db" "$work/foreign.orig"
-  for cmd in upgrade init sql check check-stock deliver; do
+  for cmd in upgrade init sql check check-stock deliver scm-demo; do
     err=$("$admin" $cmd "$work/foreign.db" <<< "SELECT 1 AS X" 2>&1 >/dev/null) && fail "$cmd took a foreign file"
     echo "$err" | grep -q "not a KNT database" || fail "the refusal of $cmd says why: $err"
     cmp -s "$work/foreign.db" "$work/foreign.orig" || fail "$cmd changed the foreign file"
     [ -e "$work/foreign.db-wal" ] && fail "$cmd began a log beside the foreign file"
   done
+  [ -e "$work/foreign_linkscm.db" ] && fail "scm-demo refused and left a stand-in beside the foreign file"
+  # No stand-in is derived beside a device.
+  err=$("$admin" scm-demo /dev/null 2>&1) && fail "scm-demo on /dev/null"
+  echo "$err" | grep -q "not a database file" || fail "the refusal of scm-demo on /dev/null says why: $err"
+  [ -e /dev/null_linkscm.db ] && { rm -f /dev/null_linkscm.db; fail "scm-demo made a file in /dev"; }
 else
   psql -q "$cluster" -c "CREATE DATABASE ${name}_empty" >/dev/null || fail "cannot create ${name}_empty"
   empty=$(echo "$db" | sed "s#/$name?#/${name}_empty?#")
