@@ -84,7 +84,9 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <termios.h>
 #include <unistd.h>
 #include <iostream>
@@ -310,6 +312,34 @@ bool serverHoldsData(const std::shared_ptr<db::Connection>& c)
     return true;
 }
 
+// An SQLite database a command makes whole is made under "<file>.part" and takes its name once
+// complete: a command stopped halfway (killed, a full disk) leaves no database under the name that
+// opens and checks clean, and one that fails removes what it made, its log files too.
+QString partPathOf(const QString& path) { return path + QStringLiteral(".part"); }
+
+void removeDatabaseFiles(const QString& path)
+{
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) QFile::remove(path + suffix);
+}
+
+// The made database (closed: its log checkpointed into it) under its own name; false, with the
+// reason on standard error, when it cannot be moved there.
+bool takeItsName(const QString& part, const QString& path)
+{
+    if (QFileInfo::exists(part + QStringLiteral("-wal")) && QFileInfo(part + QStringLiteral("-wal")).size() > 0) {
+        std::cerr << "knt-admin: " << part.toStdString() << " was not closed whole\n";
+        return false;
+    }
+    QFile::remove(part + QStringLiteral("-wal"));
+    QFile::remove(part + QStringLiteral("-shm"));
+    QFile::remove(platform::Settings::attachmentFileOf(path));
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        std::cerr << "knt-admin: cannot name " << part.toStdString() << " " << path.toStdString() << ": " << std::strerror(errno) << "\n";
+        return false;
+    }
+    return true;
+}
+
 int demo(const QString& name)
 {
     const QString path = isServer(name) ? QString() : db::ConnectionHolder::databasePath(name);
@@ -317,18 +347,30 @@ int demo(const QString& name)
         std::cerr << "knt-admin: " << path.toStdString() << " already exists\n";
         return 1;
     }
-    auto c = openDatabase(name, true);
+    const QString part = path.isEmpty() ? QString() : partPathOf(path);
+    if (!part.isEmpty()) removeDatabaseFiles(part); // what a run stopped before left
+    auto c = openDatabase(part.isEmpty() ? name : part, true);
     if (!c) return 1;
     QString error;
     if (serverHoldsData(c)) return 1;
     try {
         db::applySchema(*c);
-        db::DbSession session(c);
         // On a server everything goes in one transaction, so that a failure leaves nothing behind.
         if (c->isServer()) c->beginTransaction();
-        if (fnDemoDataLoad(session, &error)) {
-            if (c->isServer()) c->commitTransaction();
-            return 0;
+        bool loaded = false;
+        {
+            db::DbSession session(c);
+            loaded = fnDemoDataLoad(session, &error);
+        }
+        if (loaded) {
+            if (c->isServer()) {
+                c->commitTransaction();
+                return 0;
+            }
+            c.reset();
+            if (takeItsName(part, path)) return 0;
+            removeDatabaseFiles(part);
+            return 1;
         }
         if (c->isServer()) c->rollbackTransaction();
     } catch (const std::exception& e) {
@@ -336,7 +378,7 @@ int demo(const QString& name)
         if (c->isServer() && c->inTransaction()) c->rollbackTransaction();
     }
     c.reset();
-    if (!path.isEmpty()) QFile::remove(path);
+    if (!part.isEmpty()) removeDatabaseFiles(part);
     std::cerr << "knt-admin: " << error.toStdString() << "\n";
     return 1;
 }
@@ -351,24 +393,33 @@ int benchVolume(const QString& name, int days)
         std::cerr << "knt-admin: " << path.toStdString() << " already exists\n";
         return 1;
     }
-    auto c = openDatabase(name, true);
+    const QString part = path.isEmpty() ? QString() : partPathOf(path);
+    if (!part.isEmpty()) removeDatabaseFiles(part);
+    auto c = openDatabase(part.isEmpty() ? name : part, true);
     if (!c || serverHoldsData(c)) return 1;
     QString error;
     try {
         db::applySchema(*c);
-        db::DbSession session(c);
         const QDate today = platform::Clock::today();
         areas::VolumeSpan span{today.addDays(1 - days), today};
-        if (fnBaseRowsLoad(session, &error)
-            && areas::fnBenchVolume(session, span, [](const QString& family) {
-                   std::cerr << "knt-admin: " << family.toStdString() << "\n";
-               }, &error))
-            return 0;
+        bool made = false;
+        {
+            db::DbSession session(c);
+            made = fnBaseRowsLoad(session, &error) && areas::fnBenchVolume(session, span, [](const QString& family) {
+                       std::cerr << "knt-admin: " << family.toStdString() << "\n";
+                   }, &error);
+        }
+        if (made) {
+            c.reset();
+            if (part.isEmpty() || takeItsName(part, path)) return 0;
+            removeDatabaseFiles(part);
+            return 1;
+        }
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
     }
     c.reset();
-    if (!path.isEmpty()) QFile::remove(path);
+    if (!part.isEmpty()) removeDatabaseFiles(part);
     std::cerr << "knt-admin: " << error.toStdString() << "\n";
     return 1;
 }

@@ -176,6 +176,21 @@ err=$("$admin" deliver "$db" 2>&1) || fail "deliver with nothing reachable: $err
 echo "$err" | grep -q "0 copy(ies) delivered, 0 failed (kept pending), 1 waiting" || fail "the copy waits: $err"
 echo "$err" | grep -qx "knt-admin: 1 copy(ies) wait for QV, its receiving database not reachable (CHULHA 1)" \
   || fail "the delivery says who the copy waits for: $err"
+# A demo stopped halfway leaves no database under its name (it is made aside and named once
+# whole), and one the disk stops removes what it made, its log files too.
+if [ -z "$cluster_file" ]; then
+  "$admin" demo "$work/killed.db" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 1 600); do
+    [ "$(stat -c %s "$work/killed.db.part" 2>/dev/null || echo 0)" -gt 2000000 ] && break
+    sleep 0.05
+  done
+  kill -9 $pid 2>/dev/null; wait $pid 2>/dev/null
+  [ -e "$work/killed.db" ] && fail "a demo killed halfway left a database under its name"
+  err=$("$admin" check "$work/killed.db" 2>&1) && fail "check of the demo killed halfway"
+  err=$( (trap '' XFSZ; ulimit -f 8000; "$admin" demo "$work/full.db") 2>&1) && fail "a demo on a full disk"
+  ls "$work" | grep -q "^full.db" && fail "a demo on a full disk left files: $(ls "$work" | grep "^full.db" | tr '\n' ' ')"
+fi
 # A count of days that is no positive whole number is refused before anything is made.
 for days in abc -5 0 1.5; do
   err=$("$admin" bench-volume "$work/volume-$days.db" "$days" 2>&1) && fail "bench-volume with $days days"
