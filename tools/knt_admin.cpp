@@ -383,6 +383,21 @@ int demo(const QString& name)
     return 1;
 }
 
+// A server database bench-volume fills commits as it goes: while it runs (and after it was stopped
+// halfway) the database holds this table, which check names, so that a year stopped halfway never
+// checks clean.
+constexpr const char* kIncompleteTable = "knt_incomplete";
+
+bool serverIncomplete(db::Connection& c, std::string* what)
+{
+    if (!c.isServer()) return false;
+    db::DbSession probe(c.shared_from_this());
+    // The table is there when it can be read (a database without it refuses the statement).
+    if (!probe.OpenResult(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QLatin1String(kIncompleteTable)))) return false;
+    *what = "bench-volume";
+    return true;
+}
+
 // A new database of a year of the mill's volume (optionally fewer days, for a quick try). The
 // generators commit as they go (a day's orders, a day's rolls, a month's shipments): a server
 // database a run failed in is left to its administrator to drop.
@@ -400,6 +415,7 @@ int benchVolume(const QString& name, int days)
     QString error;
     try {
         db::applySchema(*c);
+        if (c->isServer()) c->execNative(std::string("CREATE TABLE ") + kIncompleteTable + " (what varchar(40))");
         const QDate today = platform::Clock::today();
         areas::VolumeSpan span{today.addDays(1 - days), today};
         bool made = false;
@@ -410,6 +426,7 @@ int benchVolume(const QString& name, int days)
                    }, &error);
         }
         if (made) {
+            if (c->isServer()) c->execNative(std::string("DROP TABLE ") + kIncompleteTable);
             c.reset();
             if (part.isEmpty() || takeItsName(part, path)) return 0;
             removeDatabaseFiles(part);
@@ -613,6 +630,11 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
     }
     auto c = openDatabase(name, false, present);
     if (!c || databaseRefused(*c)) return 2;
+    if (std::string what; serverIncomplete(*c, &what)) {
+        std::cerr << "knt-admin: the database is incomplete: " << what << " did not finish (" << kIncompleteTable
+                  << " is there); make it again in a new database\n";
+        return 1;
+    }
     db::DbSession session(c);
     std::vector<app::AreaFinding> findings;
     QString error;

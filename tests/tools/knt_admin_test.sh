@@ -401,6 +401,22 @@ else
   err=$("$admin" upgrade "$pwdb" </dev/null 2>&1) && fail "no password at all is refused"
   echo "$err" | grep -q "no password" || fail "the refusal says a password is wanted: $err"
 
+  # A server year bench-volume stopped halfway (it commits as it goes) is named incomplete by check;
+  # one that finished checks as any other.
+  psql -q "$cluster" -c "CREATE DATABASE ${name}_bv" >/dev/null || fail "cannot create ${name}_bv"
+  trap 'rm -rf "$work"; for d in $name ${name}_empty ${name}_foreign ${name}_pw ${name}_bv; do psql -q "$cluster" -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" >/dev/null; done; psql -q "$cluster" -c "DROP ROLE IF EXISTS knt_pw" >/dev/null' EXIT
+  bv=$(echo "$db" | sed "s#/$name?#/${name}_bv?#")
+  "$admin" bench-volume "$bv" 20 >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 1 600); do
+    [ "$(psql -Atq "$bv" -c "SELECT COUNT(*) FROM tcfuser" 2>/dev/null || echo 0)" -gt 0 ] && break
+    sleep 0.05
+  done
+  sleep 1
+  kill -9 $pid 2>/dev/null; wait $pid 2>/dev/null
+  err=$("$admin" check "$bv" 2>&1 >/dev/null) && fail "check of a year stopped halfway"
+  echo "$err" | grep -q "the database is incomplete: bench-volume did not finish" || fail "check says the year is incomplete: $err"
+
   missing=$(echo "$db" | sed "s#/$name?#/${name}_missing?#")
   "$admin" sql "$missing" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing server database is reported"
 fi
