@@ -15,6 +15,7 @@
 #include "report/report.h"
 #include "report/report_layout.h"
 #include "report/report_renderer.h"
+#include "platform/output_path.h"
 
 namespace admin {
 
@@ -130,7 +131,7 @@ int reportCommand(const QStringList& args, const std::vector<db::AttachedDatabas
     // file behind and an old one as it was.
     if (line.pdf) {
         const QFileInfo target(*line.pdf);
-        if (target.isDir()) return refuse(QStringLiteral("cannot write the PDF %1: it is a folder").arg(*line.pdf));
+        if (const auto refusal = platform::fnOutputPathRefusal(*line.pdf)) return refuse(QStringLiteral("cannot write the PDF %1: %2").arg(*line.pdf, *refusal));
         QTemporaryFile probe(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
         if (!probe.open()) return refuse(QStringLiteral("cannot write the PDF %1: %2").arg(*line.pdf, probe.errorString()));
     }

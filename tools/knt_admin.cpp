@@ -1,8 +1,11 @@
 // knt-admin: creates databases and runs batches in the screens' SQL dialect.
 //
 // DB is an SQLite file (a path, or a name in the data folder) or a database on a PostgreSQL
-// server named by a libpq URI (postgresql://user@host:port/dbname); a password the URI lacks is
-// taken from the environment (PGPASSWORD) or the password file, as libpq does.
+// server named by a libpq URI (postgresql://user@host:port/dbname). Every command takes the
+// server's password the same ways: from the environment (PGPASSWORD) or the password file, as
+// libpq does, and where neither gives one and the server asks for it, from standard input: asked
+// for without echo on a terminal, else its first line (for `sql` the batch follows on the next).
+// A password written into the URI works too but shows in the process list.
 //
 //   knt-admin init DB     create a database with the whole schema (or add what an older one lacks)
 //   knt-admin upgrade DB  bring a database made by an earlier version up to this one's schema
@@ -81,7 +84,11 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <termios.h>
+#include <unistd.h>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -140,6 +147,60 @@ int usage()
 
 bool isServer(const QString& name) { return db::isServerUri(name.toStdString()); }
 
+// The password read for the server, kept for every connection the command opens (the checks open
+// several), read once.
+struct ServerPassword {
+    std::string text;
+    bool read = false;
+};
+ServerPassword& serverPassword()
+{
+    static ServerPassword password;
+    return password;
+}
+
+// The password from standard input: on a terminal asked for without echo, else its first line.
+// False when there is none to read (the input ended, or was read before).
+bool readServerPassword(const QString& uri)
+{
+    ServerPassword& p = serverPassword();
+    if (p.read) return false;
+    p.read = true;
+    const bool terminal = isatty(STDIN_FILENO) == 1;
+    termios before{};
+    if (terminal) {
+        const QUrl url(uri);
+        std::cerr << "Password for " << url.userName().toStdString() << " on " << url.host().toStdString() << ": " << std::flush;
+        tcgetattr(STDIN_FILENO, &before);
+        termios quiet = before;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    // C's own stream, so that `sql` reads its batch from the line after.
+    char buffer[1024];
+    const bool got = std::fgets(buffer, sizeof buffer, stdin) != nullptr;
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &before);
+        std::cerr << "\n";
+    }
+    if (!got) return false;
+    p.text = buffer;
+    while (!p.text.empty() && (p.text.back() == '\n' || p.text.back() == '\r')) p.text.pop_back();
+    return true;
+}
+
+// A connection to the server with the password of the environment or the password file, else
+// with the one read from standard input once the server has asked for one.
+std::shared_ptr<db::Connection> openServerDatabase(const QString& name, std::string* error, bool installSupport)
+{
+    auto c = db::Connection::openServer(name.toStdString(), serverPassword().text, error, {}, installSupport);
+    if (!c && error->find("no password supplied") != std::string::npos && readServerPassword(name)) {
+        error->clear();
+        c = db::Connection::openServer(name.toStdString(), serverPassword().text, error, {}, installSupport);
+    }
+    return c;
+}
+
 // A database on a server is made by the server's administrator (CREATE DATABASE); `create` only
 // applies to SQLite files. Messages name the database without the URI's password.
 std::shared_ptr<db::Connection> openDatabase(const QString& name, bool create, const std::vector<db::AttachedDatabase>& attached = {})
@@ -147,11 +208,14 @@ std::shared_ptr<db::Connection> openDatabase(const QString& name, bool create, c
     std::string error;
     if (isServer(name)) {
         // Nothing is installed on the server before the schema check has found the database ours.
-        auto c = db::Connection::openServer(name.toStdString(), {}, &error, {}, false);
+        auto c = openServerDatabase(name, &error, false);
         if (!c) std::cerr << "knt-admin: cannot open the server database: " << error << "\n";
         return c;
     }
     const QString path = db::ConnectionHolder::databasePath(name);
+    // A database made anew starts without the attachments kept beside an old one of its name (a
+    // stand-in made for that one).
+    if (create && !QFileInfo::exists(path)) QFile::remove(platform::Settings::attachmentFileOf(path));
     auto c = db::Connection::open(path.toStdString(), &error, attached, {}, create);
     if (!c) std::cerr << "knt-admin: cannot open " << path.toStdString() << ": " << error << "\n";
     return c;
@@ -248,6 +312,34 @@ bool serverHoldsData(const std::shared_ptr<db::Connection>& c)
     return true;
 }
 
+// An SQLite database a command makes whole is made under "<file>.part" and takes its name once
+// complete: a command stopped halfway (killed, a full disk) leaves no database under the name that
+// opens and checks clean, and one that fails removes what it made, its log files too.
+QString partPathOf(const QString& path) { return path + QStringLiteral(".part"); }
+
+void removeDatabaseFiles(const QString& path)
+{
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) QFile::remove(path + suffix);
+}
+
+// The made database (closed: its log checkpointed into it) under its own name; false, with the
+// reason on standard error, when it cannot be moved there.
+bool takeItsName(const QString& part, const QString& path)
+{
+    if (QFileInfo::exists(part + QStringLiteral("-wal")) && QFileInfo(part + QStringLiteral("-wal")).size() > 0) {
+        std::cerr << "knt-admin: " << part.toStdString() << " was not closed whole\n";
+        return false;
+    }
+    QFile::remove(part + QStringLiteral("-wal"));
+    QFile::remove(part + QStringLiteral("-shm"));
+    QFile::remove(platform::Settings::attachmentFileOf(path));
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        std::cerr << "knt-admin: cannot name " << part.toStdString() << " " << path.toStdString() << ": " << std::strerror(errno) << "\n";
+        return false;
+    }
+    return true;
+}
+
 int demo(const QString& name)
 {
     const QString path = isServer(name) ? QString() : db::ConnectionHolder::databasePath(name);
@@ -255,18 +347,30 @@ int demo(const QString& name)
         std::cerr << "knt-admin: " << path.toStdString() << " already exists\n";
         return 1;
     }
-    auto c = openDatabase(name, true);
+    const QString part = path.isEmpty() ? QString() : partPathOf(path);
+    if (!part.isEmpty()) removeDatabaseFiles(part); // what a run stopped before left
+    auto c = openDatabase(part.isEmpty() ? name : part, true);
     if (!c) return 1;
     QString error;
     if (serverHoldsData(c)) return 1;
     try {
         db::applySchema(*c);
-        db::DbSession session(c);
         // On a server everything goes in one transaction, so that a failure leaves nothing behind.
         if (c->isServer()) c->beginTransaction();
-        if (fnDemoDataLoad(session, &error)) {
-            if (c->isServer()) c->commitTransaction();
-            return 0;
+        bool loaded = false;
+        {
+            db::DbSession session(c);
+            loaded = fnDemoDataLoad(session, &error);
+        }
+        if (loaded) {
+            if (c->isServer()) {
+                c->commitTransaction();
+                return 0;
+            }
+            c.reset();
+            if (takeItsName(part, path)) return 0;
+            removeDatabaseFiles(part);
+            return 1;
         }
         if (c->isServer()) c->rollbackTransaction();
     } catch (const std::exception& e) {
@@ -274,9 +378,24 @@ int demo(const QString& name)
         if (c->isServer() && c->inTransaction()) c->rollbackTransaction();
     }
     c.reset();
-    if (!path.isEmpty()) QFile::remove(path);
+    if (!part.isEmpty()) removeDatabaseFiles(part);
     std::cerr << "knt-admin: " << error.toStdString() << "\n";
     return 1;
+}
+
+// A server database bench-volume fills commits as it goes: while it runs (and after it was stopped
+// halfway) the database holds this table, which check names, so that a year stopped halfway never
+// checks clean.
+constexpr const char* kIncompleteTable = "knt_incomplete";
+
+bool serverIncomplete(db::Connection& c, std::string* what)
+{
+    if (!c.isServer()) return false;
+    db::DbSession probe(c.shared_from_this());
+    // The table is there when it can be read (a database without it refuses the statement).
+    if (!probe.OpenResult(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QLatin1String(kIncompleteTable)))) return false;
+    *what = "bench-volume";
+    return true;
 }
 
 // A new database of a year of the mill's volume (optionally fewer days, for a quick try). The
@@ -289,24 +408,35 @@ int benchVolume(const QString& name, int days)
         std::cerr << "knt-admin: " << path.toStdString() << " already exists\n";
         return 1;
     }
-    auto c = openDatabase(name, true);
+    const QString part = path.isEmpty() ? QString() : partPathOf(path);
+    if (!part.isEmpty()) removeDatabaseFiles(part);
+    auto c = openDatabase(part.isEmpty() ? name : part, true);
     if (!c || serverHoldsData(c)) return 1;
     QString error;
     try {
         db::applySchema(*c);
-        db::DbSession session(c);
+        if (c->isServer()) c->execNative(std::string("CREATE TABLE ") + kIncompleteTable + " (what varchar(40))");
         const QDate today = platform::Clock::today();
         areas::VolumeSpan span{today.addDays(1 - days), today};
-        if (fnBaseRowsLoad(session, &error)
-            && areas::fnBenchVolume(session, span, [](const QString& family) {
-                   std::cerr << "knt-admin: " << family.toStdString() << "\n";
-               }, &error))
-            return 0;
+        bool made = false;
+        {
+            db::DbSession session(c);
+            made = fnBaseRowsLoad(session, &error) && areas::fnBenchVolume(session, span, [](const QString& family) {
+                       std::cerr << "knt-admin: " << family.toStdString() << "\n";
+                   }, &error);
+        }
+        if (made) {
+            if (c->isServer()) c->execNative(std::string("DROP TABLE ") + kIncompleteTable);
+            c.reset();
+            if (part.isEmpty() || takeItsName(part, path)) return 0;
+            removeDatabaseFiles(part);
+            return 1;
+        }
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
     }
     c.reset();
-    if (!path.isEmpty()) QFile::remove(path);
+    if (!part.isEmpty()) removeDatabaseFiles(part);
     std::cerr << "knt-admin: " << error.toStdString() << "\n";
     return 1;
 }
@@ -371,6 +501,19 @@ int scmDemo(const QString& name, const QString& scmName, const std::vector<db::A
     if (!isServer(name)) {
         const QString mill = db::ConnectionHolder::databasePath(name);
         const QFileInfo millFile(mill);
+        // The mill's database is known to be one of ours before anything is made beside it: a
+        // refusal writes nothing, and no stand-in is put beside a device or a foreign file.
+        if (!millFile.isFile()) {
+            std::cerr << "knt-admin: " << mill.toStdString() << (millFile.exists() ? " is not a database file" : ": no such database") << "; nothing was made\n";
+            return 1;
+        }
+        {
+            auto probe = openDatabase(name, false);
+            if (!probe || databaseRefused(*probe)) {
+                std::cerr << "knt-admin: nothing was made\n";
+                return 1;
+            }
+        }
         scmPath = scmName.isEmpty() ? millFile.absolutePath() + QLatin1Char('/') + millFile.completeBaseName() + QStringLiteral("_linkscm.db")
                                     : db::ConnectionHolder::databasePath(scmName);
         if (QFileInfo::exists(scmPath)) {
@@ -487,6 +630,11 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
     }
     auto c = openDatabase(name, false, present);
     if (!c || databaseRefused(*c)) return 2;
+    if (std::string what; serverIncomplete(*c, &what)) {
+        std::cerr << "knt-admin: the database is incomplete: " << what << " did not finish (" << kIncompleteTable
+                  << " is there); make it again in a new database\n";
+        return 1;
+    }
     db::DbSession session(c);
     std::vector<app::AreaFinding> findings;
     QString error;
@@ -495,7 +643,7 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
     running.open = [&](QString* why) {
         std::string text;
         std::shared_ptr<db::Connection> more =
-            isServer(name) ? db::Connection::openServer(name.toStdString(), {}, &text)
+            isServer(name) ? openServerDatabase(name, &text, true)
                            : db::Connection::open(db::ConnectionHolder::databasePath(name).toStdString(), &text, present, {}, false);
         if (!more) *why = QString::fromStdString(text);
         return more;
@@ -544,6 +692,12 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
 // The outbox's pending copies into their receivers; the counts on standard error.
 int deliver(const QString& name, const QString& target, const std::vector<db::AttachedDatabase>& attached)
 {
+    // A target no area delivers to would deliver nothing and say so as a success.
+    if (!target.isEmpty() && !data::fnOutboxTargets().contains(target)) {
+        std::cerr << "knt-admin: unknown target " << target.toStdString() << " (the targets: " << data::fnOutboxTargets().join(QStringLiteral(", ")).toStdString()
+                  << ")\n";
+        return 2;
+    }
     auto c = openDatabase(name, false, attached);
     if (!c || databaseRefused(*c)) return 2;
     db::DbSession session(c);
@@ -711,6 +865,7 @@ int main(int argc, char** argv)
     if (drawsReports && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = drawsReports ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     installAreas();
+    platform::Settings::warnOfFileProblem("knt-admin");
     QStringList args = app->arguments();
     bool attachOk = true;
     const std::vector<db::AttachedDatabase> attached = attachments(&args, &attachOk);
@@ -745,8 +900,18 @@ int main(int argc, char** argv)
     if (command == "import-rolls" && args.size() == 4) return importRolls(args[2], args[3]);
     if (command == "import-truck-lists" && args.size() == 4) return importTruckLists(args[2], args[3]);
     if (command == "import-shifts" && args.size() == 4) return importShifts(args[2], args[3]);
-    if (command == "bench-volume" && args.size() <= 4)
-        return benchVolume(args[2], args.size() == 4 ? std::max(1, args[3].toInt()) : 365);
+    if (command == "bench-volume" && args.size() <= 4) {
+        int days = 365;
+        if (args.size() == 4) {
+            bool number = false;
+            days = args[3].toInt(&number);
+            if (!number || days < 1) {
+                std::cerr << "knt-admin: bench-volume: the days must be a whole number of at least 1, not " << args[3].left(40).toStdString() << "\n";
+                return 2;
+            }
+        }
+        return benchVolume(args[2], days);
+    }
     if (command == "report") return admin::reportCommand(args.mid(2), attached, openReportDatabase);
     if (command == "partner-demo") return partnerDemo(args[2]);
     if (command == "scm-demo" && args.size() <= 4) return scmDemo(args[2], args.size() == 4 ? args[3] : QString(), attached);

@@ -24,6 +24,7 @@
 #include "areas/area_list.h"
 #include "controls/app_font.h"
 #include "startup_warmup.h"
+#include "platform/settings.h"
 #include "platform/system.h"
 
 namespace {
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     StartupHead head(arguments, installAreas);
     QApplication app(argc, argv);
+    platform::Settings::warnOfFileProblem("knt");
     warmup->applicationMade();
     controls::installDefaultFont(app);
     fnToolIconsPaintAhead();

@@ -81,6 +81,14 @@ bool fnOutboxQueue(db::DbSession& db, const OutboxCopy& copy, const QString& use
     return db.ExecuteEach(statements) < 0 || fail();
 }
 
+QStringList fnOutboxTargets()
+{
+    QStringList targets;
+    for (const auto& [targetKind, receiver] : receivers())
+        if (!targets.contains(targetKind.first)) targets << targetKind.first;
+    return targets;
+}
+
 void fnOutboxRegisterReceiver(const QString& target, const QString& kind, OutboxReceiver receiver)
 {
     receivers()[{target, kind}] = receiver;

@@ -54,6 +54,8 @@ struct OutboxReceiver {
     bool (*keys)(db::DbSession& db, QStringList* keys, QString* error) = nullptr;
 };
 void fnOutboxRegisterReceiver(const QString& target, const QString& kind, OutboxReceiver receiver);
+// The targets some area registered a receiver for, in order.
+QStringList fnOutboxTargets();
 
 struct OutboxDelivery {
     int delivered = 0;  // copies marked sent

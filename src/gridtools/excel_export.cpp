@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "app/shell/error_box.h"
 #include "controls/grid/grid.h"
 #include "gridtools/progress_box.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/output_path.h"
 
 namespace {
 
@@ -22,6 +24,14 @@ const QString kCrLf = QStringLiteral("\r\n");
 void okBox(long kind, const QString& title, const QString& text)
 {
     fnProgressBox(kBoxOpen, kBoxOk, kind, title, text, 0, 1, 0);
+}
+
+// A name the user chose that is there as a device or a pipe: no workbook goes there, whatever the
+// answer to replacing it would be (a folder is refused by the write itself, with its reason).
+QString noFileThereText(const QString& path)
+{
+    return fnWorkText({"파일로 저장할 수 없는 경로입니다 (장치 또는 파이프).", "Không thể lưu tệp vào đường dẫn này (thiết bị hoặc ống dẫn)."})
+           + kCrLf + kCrLf + QStringLiteral("경로 : ") + path;
 }
 
 bool gridIsBlank(const GridNavInfo& nav)
@@ -195,6 +205,7 @@ struct WriteOutcome {
 // temporary file behind.
 WriteOutcome writeWorkbook(fpSpread& ss, fpSpread* sum, int sumRows, const QString& path, bool withHeaders)
 {
+    if (const auto refusal = platform::fnOutputPathRefusal(path)) return {false, *refusal};
     const QFileInfo target(path);
     QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".knt-export.XXXXXX")));
     if (!temp.open())
@@ -266,6 +277,10 @@ void fnSSExportExcel(GridNavInfo& nav, const QString& title, bool withHeaders)
         return;
     }
     gsExcelDir = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (platform::fnIsSpecialFile(path)) {
+        okBox(kBoxWarning, QStringLiteral("저장을 실패하였습니다."), noFileThereText(path));
+        return;
+    }
     if (file.exists()) {
         const long answer = fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("파일이 이미 존재합니다."),
                                           QStringLiteral("파일을 덮어쓰시겠습니까?"), 0, 2, 0);
@@ -319,6 +334,11 @@ bool fnSSExportButton(fpSpread& grid, const SSExport& spec)
             return;
         }
         gsExcelDir = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+        if (platform::fnIsSpecialFile(path)) {
+            dialogs.msgBox(noFileThereText(path), platform::MB_EXCLAMATION,
+                           spec.notSavedTitle.isEmpty() ? gsMsgSaveFailTitle() : spec.notSavedTitle);
+            return;
+        }
         if (QFileInfo::exists(path)
             && dialogs.msgBox(spec.exists, platform::MB_YESNO | platform::MB_QUESTION, spec.existsTitle) != platform::ID_YES)
             return;

@@ -1,8 +1,13 @@
 #include "platform/settings.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 #include "platform/ini_file.h"
 
@@ -76,9 +81,45 @@ QString Settings::systemDirectory()
     else
         dir = text(key);
     if (dir.isEmpty())
-        dir = QStringLiteral("/etc");
+        dir = defaultSystemDirectory(geteuid() == 0, QFileInfo::exists(QStringLiteral("/etc/HSCONF_VIET.DAT")), QFileInfo(path()).absolutePath());
     dir = QDir::cleanPath(dir);
     return dir == u"/" ? QString() : dir;
+}
+
+QString Settings::defaultSystemDirectory(bool superuserProcess, bool sharedConfiguration, const QString& settingsFolder)
+{
+    // /etc serves every user of the machine, and only root may write there: another user's
+    // workstation is configured in the folder of their own settings, unless root has configured
+    // the machine for everyone already.
+    if (superuserProcess || sharedConfiguration || settingsFolder.isEmpty()) return QStringLiteral("/etc");
+    return settingsFolder;
+}
+
+std::optional<QString> Settings::fileProblem()
+{
+    const QString file = path();
+    const QFileInfo info(file);
+    if (!info.exists()) return std::nullopt;
+    if (info.isDir()) return QStringLiteral("the settings file %1 is a folder; no settings are read").arg(file);
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return QStringLiteral("the settings file %1 cannot be read (%2); no settings are read").arg(file, in.errorString());
+    const QByteArray text = in.readAll();
+    const QSettings read(file, QSettings::IniFormat);
+    if (read.status() != QSettings::NoError) return QStringLiteral("the settings file %1 is not in the INI form; its settings are not read").arg(file);
+    bool section = false;
+    for (const QByteArray& line : text.split('\n'))
+        if (line.trimmed().startsWith('[')) section = true;
+    if (!section && !text.trimmed().isEmpty())
+        return QStringLiteral("the settings file %1 has no section ([system], [database], ...); its lines are not read").arg(file);
+    return std::nullopt;
+}
+
+void Settings::warnOfFileProblem(const char* program)
+{
+    static bool told = false;
+    if (told) return;
+    told = true;
+    if (const auto problem = fileProblem()) qWarning().noquote().nospace() << program << ": " << *problem;
 }
 
 QString Settings::superuser() { return text(QStringLiteral("system/superuser")); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QString>
 
 #include <utility>
@@ -22,8 +23,19 @@ public:
     static bool flag(const QString& key, bool fallback = false);
 
     // Stands in for the Windows system directory, where the configuration file lies:
-    // system/directory, overridden by $KNT_SYSTEM_DIR, default "/etc"; no trailing separator.
+    // system/directory, overridden by $KNT_SYSTEM_DIR, else defaultSystemDirectory(); no trailing
+    // separator.
     static QString systemDirectory();
+    // "/etc" for root, or where root has put the configuration file (HSCONF_VIET.DAT) there;
+    // for any other user the folder of their own settings file (~/.config/knt).
+    static QString defaultSystemDirectory(bool superuserProcess, bool sharedConfiguration, const QString& settingsFolder);
+    // What is wrong with the settings file (path()) where it is there but cannot be read as one: a
+    // folder, unreadable, not in the INI form, or text without any section, so that every value
+    // (the attachments among them) would be missing without a word; nothing when it is sound or
+    // absent (no settings is a setting too).
+    static std::optional<QString> fileProblem();
+    // Says fileProblem() once per program on standard error (the program's log), naming the file.
+    static void warnOfFileProblem(const char* program);
     // The superuser's code (system/superuser); "" when none is set.
     static QString superuser();
     // The user code a new yarn receipt names as its receiving worker (work/defaultReceivingWorker);

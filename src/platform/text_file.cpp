@@ -62,4 +62,20 @@ bool fnDecodeUtf8Text(const QByteArray& bytes, QString* text, QString* problem)
     return true;
 }
 
+QString fnQuotedLine(const QString& line)
+{
+    constexpr int kMost = 80;
+    QString out;
+    int shown = 0;
+    for (const QChar ch : line) {
+        if (shown == kMost) return out + QStringLiteral("…");
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f)
+            out += QStringLiteral("\\x%1").arg(int(ch.unicode()), 2, 16, QLatin1Char('0'));
+        else
+            out += ch;
+        ++shown;
+    }
+    return out;
+}
+
 } // namespace platform

@@ -11,4 +11,9 @@ namespace platform {
 // with `problem` naming the first line and column where they stop being it ("line 3: ...").
 bool fnDecodeUtf8Text(const QByteArray& bytes, QString* text, QString* problem);
 
+// A line of such a file as a refusal quotes it: at most 80 characters ("…" after a line cut
+// short), control characters (a NUL among them) written as \xNN, so that a message never repeats a
+// line of megabytes nor puts raw control bytes on a terminal.
+QString fnQuotedLine(const QString& line);
+
 } // namespace platform

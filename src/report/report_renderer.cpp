@@ -28,6 +28,7 @@
 #include "report/pdf_join.h"
 #include "report/report.h"
 #include "report/report_text.h"
+#include "platform/output_path.h"
 
 namespace report {
 
@@ -433,6 +434,7 @@ std::optional<QByteArray> ReportRenderer::pdfInParts(const QString& title, const
 
 void ReportRenderer::writePdf(const QString& path) const
 {
+    if (const auto refusal = platform::fnOutputPathRefusal(path)) throw ReportError(writeFault(path, *refusal));
     const QString title = QFileInfo(path).completeBaseName();
     const QList<std::pair<int, int>> ranges = pdfPageRanges(pageCount());
     std::optional<QByteArray> document = ranges.size() > 1 ? pdfInParts(title, ranges) : std::nullopt;

@@ -186,12 +186,17 @@ TEST_F(AdminReport, RefusalsSayWhichAndWriteNothing)
     plant("BROKEN.RPT", "knt-report 2\nparameter 1 A\nno_such_statement here\nend report\n");
     plant("FAILS.RPT", "knt-report 2\nsource\n  SELECT X FROM NO_SUCH_TABLE\nend source\ncolumn X \"X\"\nend report\n");
     const QString pdf = tmp_.filePath("refused.pdf");
+    // A pipe where the PDF should go: refused, and it stays a pipe (a rename would replace it, as
+    // it did /dev/full).
+    const QString pipe = tmp_.filePath("pipe.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     struct Case {
         QStringList args;
         int status;
         QString said;
     };
     const QList<Case> cases = {
+        {{"positions", "--folder", folder_, "--pdf", pipe}, 2, "not a regular file"},
         // A fault of the report: its file and line.
         {{"broken", "--folder", folder_, "--pdf", pdf}, 1, "BROKEN.RPT: line 3"},
         {{"fails", "--folder", folder_, "--pdf", pdf}, 1, "FAILS.RPT: line 2"},
@@ -220,6 +225,7 @@ TEST_F(AdminReport, RefusalsSayWhichAndWriteNothing)
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
         EXPECT_FALSE(QFile::exists(pdf)) << "nothing written";
     }
+    EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe is still a pipe";
     // Every file the command left in the folder of the PDF is the fixture's own.
     EXPECT_EQ(QDir(tmp_.path()).entryList(QStringList{".refused.pdf*"}, QDir::Files | QDir::Hidden), QStringList{});
 }

@@ -299,6 +299,21 @@ TEST_F(ExcelExport, AFileOpenElsewhereIsNotTouched)
     EXPECT_EQ(f.readAll(), "old");
 }
 
+// A name the user chose that is there and is no regular file (a pipe) is refused with the reason and
+// stays what it was: the workbook is put in place by a rename, which would replace it.
+TEST_F(ExcelExport, APathThatIsNoRegularFileIsRefusedAndKept)
+{
+    const QString pipe = path("pipe.xlsx");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const std::vector<BoxSeen> seen = exportTo(pipe); // refused before asking to replace it
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "저장을 실패하였습니다.");
+    ASSERT_FALSE(seen[0].lines.isEmpty());
+    EXPECT_EQ(seen[0].lines[0], "파일로 저장할 수 없는 경로입니다 (장치 또는 파이프).");
+    EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe is still a pipe";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(ExcelExport, UnwritablePlacesFailWithoutLeavingAnything)
 {
     QFile plain(path("plain"));

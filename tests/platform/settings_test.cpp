@@ -1,9 +1,12 @@
 #include "platform/settings.h"
 #include "scoped_env.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using platform::Settings;
 
@@ -35,7 +38,7 @@ TEST_F(SettingsTest, PathComesFromEnvironmentElseFromConfigFolder)
 
 TEST_F(SettingsTest, MissingFileGivesDefaults)
 {
-    EXPECT_EQ(Settings::systemDirectory(), QStringLiteral("/etc"));
+    EXPECT_EQ(Settings::systemDirectory(), geteuid() == 0 ? QStringLiteral("/etc") : dir.path());
     EXPECT_EQ(Settings::superuser(), QString());
     EXPECT_TRUE(Settings::attachedDatabaseNames().isEmpty());
     EXPECT_EQ(Settings::attachedDatabase(QStringLiteral("SCM")), QString());
@@ -55,6 +58,59 @@ TEST_F(SettingsTest, TypedGettersFallBackOnValuesTheyCannotRead)
     EXPECT_TRUE(Settings::flag(QStringLiteral("t/odd"), true));
     EXPECT_FALSE(Settings::flag(QStringLiteral("t/odd"), false));
     EXPECT_EQ(Settings::text(QStringLiteral("t/name")), QStringLiteral("한글 이름"));
+}
+
+// A settings file that is there but cannot be read as one is said, naming the file: else every
+// value (the attachments among them) would just be missing. No file, an empty one or a sound one
+// say nothing.
+TEST_F(SettingsTest, ASettingsFileThatCannotBeReadIsSaid)
+{
+    const QString file = dir.filePath(QStringLiteral("knt.ini"));
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* said; // nullptr: nothing
+    };
+    const Case cases[] = {
+        {"absent", [] {}, nullptr},
+        {"empty", [&] { writeFile(""); }, nullptr},
+        {"sound", [&] { writeFile("[system]\nsuperuser=ADMIN\n"); }, nullptr},
+        {"no section", [&] { writeFile("superuser=ADMIN\nattach\\QV_DATA=/x.db\n"); }, "has no section"},
+        {"garbage", [&] { writeFile(QByteArray("\x01\x02 garbage \xff\xfe\n=\n", 16)); }, "has no section"},
+        {"a folder", [&] { QDir().mkpath(file); }, "is a folder"},
+        {"unreadable", [&] { writeFile("[system]\n"); QFile::setPermissions(file, QFileDevice::WriteOwner); }, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(file);
+        QDir().rmdir(file);
+        c.make();
+        if (std::string(c.what) == "unreadable" && geteuid() == 0) continue; // root reads it anyway
+        const auto problem = Settings::fileProblem();
+        if (!c.said) {
+            EXPECT_FALSE(problem) << problem->toStdString();
+            continue;
+        }
+        ASSERT_TRUE(problem);
+        EXPECT_TRUE(problem->contains(QLatin1String(c.said))) << problem->toStdString();
+        EXPECT_TRUE(problem->contains(file)) << problem->toStdString();
+    }
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// Without a setting the configuration goes where its user may write it: /etc for root, else the
+// folder of the user's own settings, unless root has configured the machine in /etc already.
+TEST_F(SettingsTest, TheDefaultSystemDirectoryIsOneItsUserMayWrite)
+{
+    struct Case {
+        bool root, shared;
+        const char* expected;
+    };
+    const Case cases[] = {{true, false, "/etc"}, {true, true, "/etc"}, {false, true, "/etc"}, {false, false, "/home/u/.config/knt"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Settings::defaultSystemDirectory(c.root, c.shared, QStringLiteral("/home/u/.config/knt")), QLatin1String(c.expected))
+            << c.root << c.shared;
 }
 
 // Precedence: an in-memory override, then KNT_SYSTEM_DIR, then the file, then /etc.

@@ -36,3 +36,23 @@ TEST(TextFile, Utf8IsTakenAndAnythingElseIsRefusedWhereItStarts)
 }
 
 } // namespace
+
+namespace {
+
+// A refusal quotes a line short and readable: never megabytes of it, never a raw control byte.
+TEST(QuotedLine, ShortAndWithoutControlBytes)
+{
+    struct Case {
+        QString line, quoted;
+    };
+    const Case cases[] = {
+        {"2027/01/02, T1, 1-27010101", "2027/01/02, T1, 1-27010101"},
+        {QString::fromUtf8("a\0b\tc", 5), "a\\x00b\\x09c"},
+        {QString(80, u'가'), QString(80, u'가')},
+        {QString(10'000'000, u'x'), QString(80, u'x') + "…"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::fnQuotedLine(c.line), c.quoted) << c.line.left(20).toStdString();
+}
+
+} // namespace

@@ -2,9 +2,11 @@
 // the pages in their order, each page's content as its own part painted it, each part's fonts
 // kept, a document a reader can walk through its cross-reference table.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -278,6 +280,29 @@ TEST_F(LongReportPdf, WithoutPartsInOnePass)
     expectWellFormed(pdf);
     EXPECT_EQ(pdfPageObjects(pdf).size(), renderer.pageCount());
     EXPECT_EQ(pdf.count("/FontFile2"), 2) << "one pass: each font once";
+}
+
+// A path the user names that is there and is no regular file (a pipe, a folder) is refused with
+// the reason and stays what it was: the file is put in place by a rename, which would replace it.
+TEST_F(LongReportPdf, APathThatIsNoRegularFileIsRefusedAndKept)
+{
+    auto r = pairs({});
+    const ReportRenderer renderer(*r);
+    const QString pipe = dir_.filePath("pipe.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = dir_.filePath("folder.pdf");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& path : {pipe, folder}) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            renderer.writePdf(path);
+            ADD_FAILURE() << "written";
+        } catch (const ReportError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(path)) << e.what();
+        }
+    }
+    EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe is still a pipe";
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
 // A disk that fills up under the write, in one pass or in parts: refused with the system's reason,

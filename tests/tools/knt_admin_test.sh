@@ -147,6 +147,12 @@ echo "$err" | grep -q "line 2: .*no such employee" || fail "the refusal names li
 echo "$err" | grep -q "line 3: .*no shift" || fail "the refusal names line 3: $err"
 "$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_WORK_HIST" | grep -qx 0 || fail "nothing of a refused shift file is stored"
 printf 'E01, 2026/12/01, D\nE01, 2026/12/08, N\n' > "$work/shifts.txt"
+# A refusal quotes a bad line short and readable: not a line of megabytes whole, no raw NUL byte.
+{ head -c 2000000 /dev/zero | tr '\0' 'x'; printf 'a\0b,2027/01/01,D\n'; } > "$work/shifts-long.txt"
+err=$("$admin" import-shifts "$db" "$work/shifts-long.txt" 2>&1 | tr '\0' '@')
+[ "${#err}" -lt 2000 ] || fail "the refusal quotes the long line whole (${#err} characters)"
+case "$err" in *@*) fail "the refusal echoes a raw NUL byte";; esac
+echo "$err" | grep -q 'xxx…' || fail "the refusal quotes the start of the line: ${err:0:300}"
 "$admin" import-shifts "$db" "$work/shifts.txt" 2>/dev/null || fail "import of a good shift file"
 "$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_WORK_HIST" | grep -qx 2 || fail "the shift rows stored"
 # One employee however the file spells the code: twice on a date refuses the file, naming both lines.
@@ -164,10 +170,33 @@ INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CO
 INSERT INTO MK_CHULHA_SUB (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG, CHIMJUL) VALUES ('2026/12', 'S1', '000001', 0, 1, '0001', 22.5, 0)
 EXEC QV_CHUL_INSERT '2026/12', 'S1', '000001'
 SQL
+err=$("$admin" deliver "$db" NOSUCHTARGET 2>&1) && fail "deliver to an unknown target"
+echo "$err" | grep -q "unknown target NOSUCHTARGET (the targets: .*QV" || fail "the refusal names the targets: $err"
 err=$("$admin" deliver "$db" 2>&1) || fail "deliver with nothing reachable: $err"
 echo "$err" | grep -q "0 copy(ies) delivered, 0 failed (kept pending), 1 waiting" || fail "the copy waits: $err"
 echo "$err" | grep -qx "knt-admin: 1 copy(ies) wait for QV, its receiving database not reachable (CHULHA 1)" \
   || fail "the delivery says who the copy waits for: $err"
+# A demo stopped halfway leaves no database under its name (it is made aside and named once
+# whole), and one the disk stops removes what it made, its log files too.
+if [ -z "$cluster_file" ]; then
+  "$admin" demo "$work/killed.db" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 1 600); do
+    [ "$(stat -c %s "$work/killed.db.part" 2>/dev/null || echo 0)" -gt 2000000 ] && break
+    sleep 0.05
+  done
+  kill -9 $pid 2>/dev/null; wait $pid 2>/dev/null
+  [ -e "$work/killed.db" ] && fail "a demo killed halfway left a database under its name"
+  err=$("$admin" check "$work/killed.db" 2>&1) && fail "check of the demo killed halfway"
+  err=$( (trap '' XFSZ; ulimit -f 8000; "$admin" demo "$work/full.db") 2>&1) && fail "a demo on a full disk"
+  ls "$work" | grep -q "^full.db" && fail "a demo on a full disk left files: $(ls "$work" | grep "^full.db" | tr '\n' ' ')"
+fi
+# A count of days that is no positive whole number is refused before anything is made.
+for days in abc -5 0 1.5; do
+  err=$("$admin" bench-volume "$work/volume-$days.db" "$days" 2>&1) && fail "bench-volume with $days days"
+  echo "$err" | grep -q "the days must be a whole number of at least 1" || fail "the refusal of $days says why: $err"
+  [ -e "$work/volume-$days.db" ] && fail "bench-volume with $days days made a database"
+done
 # Nothing delivered anywhere: the outbox's comparison had nothing to compare, and says so.
 err=$("$admin" check "$db" data 2>&1 >/dev/null) || fail "check data with nothing handed over: $err"
 echo "$err" | grep -qx "knt-admin: data outbox: nothing handed over to QV, nothing to compare" || fail "the check says what it did not compare: $err"
@@ -224,6 +253,13 @@ if [ -z "$cluster_file" ]; then
   "$admin" init "$work/second.db" || fail "a second database"
   err=$("$admin" check "$work/second.db" scm 2>&1 >/dev/null) || fail "check scm of a second database: $err"
   echo "$err" | grep -q "nothing handed over, nothing to compare" || fail "the second database met the first's stand-in: $err"
+  # A database deleted and made again under its name starts without the old one's stand-in.
+  printf '[database]\nattach\\LINKSCM=%s\n' "$scm" > "$work/second.db.attach.ini"
+  rm -f "$work/second.db" "$work/second.db-wal" "$work/second.db-shm"
+  "$admin" init "$work/second.db" || fail "the second database made again"
+  [ -e "$work/second.db.attach.ini" ] && fail "the database made again kept the old one's attachments"
+  err=$("$admin" check "$work/second.db" scm 2>&1 >/dev/null) || fail "check scm of the database made again: $err"
+  echo "$err" | grep -q "nothing handed over, nothing to compare" || fail "the database made again met the old stand-in: $err"
 fi
 err=$("$admin" check "$db" scm 2>&1 >/dev/null) || fail "check scm on the stand-in: $err"
 echo "$err" | grep -q "nothing to compare" && fail "check scm on the stand-in compared everything: $err"
@@ -246,6 +282,18 @@ out=$(KNT_SYSTEM_DIR="$work/system" "$admin" config --scm-direct-login scmread -
 [ -f "$work/system/HSCONF_SCMDB.DAT" ] || fail "the direct SCM login file written"
 grep -q 'Dx-4q!secret' "$work/system/HSCONF_SCMDB.DAT" && fail "the direct SCM password stored in the clear"
 echo "$out" | grep -q 'Dx-4q!secret' && fail "the direct SCM password shown"
+# A user who is not root configures a workstation without a setting for the folder: the file goes
+# into the folder of that user's own settings, and config names it (not /etc, which only root may
+# write and which serves every user of the machine).
+if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1 && [ ! -e /etc/HSCONF_VIET.DAT ]; then
+  own="$work/nobody"
+  mkdir -p "$own" && chmod 711 "$work" && chown nobody "$own"
+  out=$(cd "$own" && runuser -u nobody -- env -u KNT_SYSTEM_DIR KNT_SETTINGS="$own/knt.ini" "$admin" config postgresql://knt@dbhost/kntdb \
+    --password 'Nr-3x!secret' 2>&1) || fail "config as a user who is not root: $out"
+  [ -f "$own/HSCONF_VIET.DAT" ] || fail "the configuration in the user's own folder: $out"
+  echo "$out" | grep -qF "$own/HSCONF_VIET.DAT" || fail "config names the file it wrote: $out"
+  [ -e /etc/HSCONF_VIET.DAT ] && fail "config as a user who is not root wrote into /etc"
+fi
 # A URI writes the same configuration as its fields given one by one: a socket folder keeps the
 # port its query names, a host the port after it. Only the owner may read the file.
 while read -r uri server; do
@@ -303,12 +351,17 @@ if [ -z "$cluster_file" ]; then
   python3 -c 'import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute("CREATE TABLE T(a)"); c.commit()' "$work/foreign.db" \
     || fail "a foreign file made"
   cp "$work/foreign.db" "$work/foreign.orig"
-  for cmd in upgrade init sql check check-stock deliver; do
+  for cmd in upgrade init sql check check-stock deliver scm-demo; do
     err=$("$admin" $cmd "$work/foreign.db" <<< "SELECT 1 AS X" 2>&1 >/dev/null) && fail "$cmd took a foreign file"
     echo "$err" | grep -q "not a KNT database" || fail "the refusal of $cmd says why: $err"
     cmp -s "$work/foreign.db" "$work/foreign.orig" || fail "$cmd changed the foreign file"
     [ -e "$work/foreign.db-wal" ] && fail "$cmd began a log beside the foreign file"
   done
+  [ -e "$work/foreign_linkscm.db" ] && fail "scm-demo refused and left a stand-in beside the foreign file"
+  # No stand-in is derived beside a device.
+  err=$("$admin" scm-demo /dev/null 2>&1) && fail "scm-demo on /dev/null"
+  echo "$err" | grep -q "not a database file" || fail "the refusal of scm-demo on /dev/null says why: $err"
+  [ -e /dev/null_linkscm.db ] && { rm -f /dev/null_linkscm.db; fail "scm-demo made a file in /dev"; }
 else
   psql -q "$cluster" -c "CREATE DATABASE ${name}_empty" >/dev/null || fail "cannot create ${name}_empty"
   empty=$(echo "$db" | sed "s#/$name?#/${name}_empty?#")
@@ -331,6 +384,38 @@ else
     echo "$err" | grep -q "not a KNT database" || fail "the refusal of $cmd says why: $err"
   done
   [ "$(objects "$foreign")" = 1 ] || fail "a refused command left objects in the foreign database"
+
+  # A login that must give its password: every command that opens the server takes it the same
+  # ways, from PGPASSWORD or from standard input (its first line; for sql the batch follows).
+  psql -q "$cluster" -c "DROP ROLE IF EXISTS knt_pw" -c "CREATE ROLE knt_pw LOGIN PASSWORD 'pw-Of.9' CREATEDB" >/dev/null || fail "the password login"
+  psql -q "$cluster" -c "CREATE DATABASE ${name}_pw OWNER knt_pw" >/dev/null || fail "cannot create ${name}_pw"
+  trap 'rm -rf "$work"; for d in $name ${name}_empty ${name}_foreign ${name}_pw; do psql -q "$cluster" -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" >/dev/null; done; psql -q "$cluster" -c "DROP ROLE IF EXISTS knt_pw" >/dev/null' EXIT
+  pwdb=$(echo "$db" | sed "s#knt@#knt_pw@#; s#/$name?#/${name}_pw?#")
+  err=$(echo "pw-Of.9" | "$admin" init "$pwdb" 2>&1) || fail "init with the password on standard input: $err"
+  out=$(printf 'pw-Of.9\nSELECT COUNT(*) AS N FROM TCFUSER\n' | "$admin" sql "$pwdb" 2>&1) || fail "sql with the password first: $out"
+  [ "$(echo "$out" | head -n 1)" = N ] && [ "$(echo "$out" | tail -n 1)" -ge 0 ] 2>/dev/null || fail "sql runs the batch after the password line: $out"
+  out=$(PGPASSWORD=pw-Of.9 "$admin" check "$pwdb" yarn </dev/null 2>&1) || fail "check with PGPASSWORD (its checks open connections of their own): $out"
+  err=$(echo "wrong" | "$admin" sql "$pwdb" 2>&1 >/dev/null) && fail "a wrong password is refused"
+  echo "$err" | grep -q "password authentication failed" || fail "the refusal says why: $err"
+  echo "$err" | grep -q "wrong" && fail "the refusal shows the password: $err"
+  err=$("$admin" upgrade "$pwdb" </dev/null 2>&1) && fail "no password at all is refused"
+  echo "$err" | grep -q "no password" || fail "the refusal says a password is wanted: $err"
+
+  # A server year bench-volume stopped halfway (it commits as it goes) is named incomplete by check;
+  # one that finished checks as any other.
+  psql -q "$cluster" -c "CREATE DATABASE ${name}_bv" >/dev/null || fail "cannot create ${name}_bv"
+  trap 'rm -rf "$work"; for d in $name ${name}_empty ${name}_foreign ${name}_pw ${name}_bv; do psql -q "$cluster" -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" >/dev/null; done; psql -q "$cluster" -c "DROP ROLE IF EXISTS knt_pw" >/dev/null' EXIT
+  bv=$(echo "$db" | sed "s#/$name?#/${name}_bv?#")
+  "$admin" bench-volume "$bv" 20 >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 1 600); do
+    [ "$(psql -Atq "$bv" -c "SELECT COUNT(*) FROM tcfuser" 2>/dev/null || echo 0)" -gt 0 ] && break
+    sleep 0.05
+  done
+  sleep 1
+  kill -9 $pid 2>/dev/null; wait $pid 2>/dev/null
+  err=$("$admin" check "$bv" 2>&1 >/dev/null) && fail "check of a year stopped halfway"
+  echo "$err" | grep -q "the database is incomplete: bench-volume did not finish" || fail "check says the year is incomplete: $err"
 
   missing=$(echo "$db" | sed "s#/$name?#/${name}_missing?#")
   "$admin" sql "$missing" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing server database is reported"

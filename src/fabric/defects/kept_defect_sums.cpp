@@ -179,7 +179,32 @@ QString hasInspections(const QString& roll)
 // row (`when` of the row) or once for the statement's rows (`transition`: "NEW TABLE AS x").
 struct ServerTrigger {
     QString event, table, when, guard, body, transition;
+    // The rolls whose lock the trigger takes before it reads (row expressions, or a transition
+    // table's name).
+    QStringList lockRolls;
+    QString lockTable;
 };
+
+// On a server an inspection and its roll may be written by two sessions at once: each trigger reads
+// the other table, and under read committed it would read a row the other session is changing as
+// it was before, so that both move the same kilograms, or neither does. Each trigger therefore
+// takes the roll's lock first (held to the commit, always in one order): the second writer waits
+// for the first to commit and then reads what it left. SQLite has one writer at a time.
+QString rollLocks(const QStringList& rolls, const QString& table)
+{
+    constexpr int kDefectSumLocks = 20101;
+    const QString key = QStringLiteral("hashtext(upper(rtrim(%1)))");
+    if (!table.isEmpty())
+        return QStringLiteral("  PERFORM pg_advisory_xact_lock(%1, h) FROM (SELECT DISTINCT %2 AS h FROM %3 ORDER BY 1) k;\n")
+            .arg(kDefectSumLocks)
+            .arg(key.arg(QStringLiteral("ROLL_NUM")), table);
+    if (rolls.isEmpty()) return {};
+    QStringList values;
+    for (const QString& r : rolls) values << QStringLiteral("(%1)").arg(key.arg(r));
+    return QStringLiteral("  PERFORM pg_advisory_xact_lock(%1, h) FROM (SELECT DISTINCT h FROM (VALUES %2) v(h) ORDER BY 1) k;\n")
+        .arg(kDefectSumLocks)
+        .arg(values.join(QStringLiteral(", ")));
+}
 
 db::SchemaObject trigger(const char* name, const QString& event, const QString& when, const QString& body, const ServerTrigger& server)
 {
@@ -190,7 +215,8 @@ db::SchemaObject trigger(const char* name, const QString& event, const QString& 
                 .toStdString();
     o.native = true;
     const QString n = QString::fromLatin1(name).toLower();
-    const QString guarded = server.guard.isEmpty() ? server.body : QStringLiteral("  IF %1 THEN\n%2  END IF;\n").arg(server.guard, server.body);
+    const QString guarded = rollLocks(server.lockRolls, server.lockTable)
+        + (server.guard.isEmpty() ? server.body : QStringLiteral("  IF %1 THEN\n%2  END IF;\n").arg(server.guard, server.body));
     const QString per = server.transition.isEmpty()
         ? QStringLiteral("FOR EACH ROW%1").arg(server.when.isEmpty() ? QString() : QStringLiteral(" WHEN (%1)").arg(serverText(server.when)))
         : QStringLiteral("REFERENCING %1 FOR EACH STATEMENT").arg(server.transition);
@@ -355,14 +381,14 @@ std::vector<db::SchemaObject> fnKeptDefectSumsSchema()
         native("IX_MK_CHECK_SUM_EMPTY", emptyIndex, emptyIndex),
         trigger("TR_MK_CHECK_SUM_INS", QStringLiteral("INSERT ON MK_CHECK"), {}, inspection(QStringLiteral("NEW"), {}) + emptied(),
                 {QStringLiteral("INSERT"), QStringLiteral("mk_check"), {}, {},
-                 inspection(QStringLiteral("new_sum_checks"), {}, true, true) + empty, QStringLiteral("NEW TABLE AS new_sum_checks")}),
+                 inspection(QStringLiteral("new_sum_checks"), {}, true, true) + empty, QStringLiteral("NEW TABLE AS new_sum_checks"), {}, QStringLiteral("new_sum_checks")}),
         trigger("TR_MK_CHECK_SUM_DEL", QStringLiteral("DELETE ON MK_CHECK"), {}, inspection(QStringLiteral("OLD"), QStringLiteral("-")) + emptied(),
                 {QStringLiteral("DELETE"), QStringLiteral("mk_check"), {}, {},
-                 inspection(QStringLiteral("old_sum_checks"), QStringLiteral("-"), true, true) + empty, QStringLiteral("OLD TABLE AS old_sum_checks")}),
+                 inspection(QStringLiteral("old_sum_checks"), QStringLiteral("-"), true, true) + empty, QStringLiteral("OLD TABLE AS old_sum_checks"), {}, QStringLiteral("old_sum_checks")}),
         trigger("TR_MK_CHECK_SUM_UPD", checkUpdate + QStringLiteral(" ON MK_CHECK"), {},
                 inspection(QStringLiteral("OLD"), QStringLiteral("-")) + inspection(QStringLiteral("NEW"), {}) + emptied(),
                 {checkUpdate, QStringLiteral("mk_check"), {}, {},
-                 inspection(QStringLiteral("OLD"), QStringLiteral("-"), true) + inspection(QStringLiteral("NEW"), {}, true) + empty, {}}),
+                 inspection(QStringLiteral("OLD"), QStringLiteral("-"), true) + inspection(QStringLiteral("NEW"), {}, true) + empty, {}, {QStringLiteral("OLD.ROLL_NUM"), QStringLiteral("NEW.ROLL_NUM")}}),
         // A roll made, removed or changed moves its inspections between lines, or between met
         // and not met; rolls without inspections (nearly every roll when it is made) cost a look-up.
         trigger("TR_MK_DAYMAKE_CHECK_SUM_INS", QStringLiteral("INSERT ON MK_DAYMAKE"), roll,
@@ -370,17 +396,17 @@ std::vector<db::SchemaObject> fnKeptDefectSumsSchema()
                 {QStringLiteral("INSERT"), QStringLiteral("mk_daymake"), {}, statementRolls.arg(QStringLiteral("new_sum_rolls")),
                  inspectionsOf(QStringLiteral("n"), false, QStringLiteral("-"), true, QStringLiteral("new_sum_rolls"))
                      + inspectionsOf(QStringLiteral("n"), true, {}, true, QStringLiteral("new_sum_rolls")) + empty,
-                 QStringLiteral("NEW TABLE AS new_sum_rolls")}),
+                 QStringLiteral("NEW TABLE AS new_sum_rolls"), {}, QStringLiteral("new_sum_rolls")}),
         trigger("TR_MK_DAYMAKE_CHECK_SUM_DEL", QStringLiteral("DELETE ON MK_DAYMAKE"), hasInspections(QStringLiteral("OLD")),
                 inspectionsOf(QStringLiteral("OLD"), true, QStringLiteral("-")) + inspectionsOf(QStringLiteral("OLD"), false, {}) + emptied(),
                 {QStringLiteral("DELETE"), QStringLiteral("mk_daymake"), {}, statementRolls.arg(QStringLiteral("old_sum_rolls")),
                  inspectionsOf(QStringLiteral("o"), true, QStringLiteral("-"), true, QStringLiteral("old_sum_rolls"))
                      + inspectionsOf(QStringLiteral("o"), false, {}, true, QStringLiteral("old_sum_rolls")) + empty,
-                 QStringLiteral("OLD TABLE AS old_sum_rolls")}),
+                 QStringLiteral("OLD TABLE AS old_sum_rolls"), {}, QStringLiteral("old_sum_rolls")}),
         trigger("TR_MK_DAYMAKE_CHECK_SUM_UPD", rollUpdate + QStringLiteral(" ON MK_DAYMAKE"), QStringLiteral("%1 AND %2").arg(rollMoved, roll),
                 inspectionsOf(QStringLiteral("OLD"), true, QStringLiteral("-")) + inspectionsOf(QStringLiteral("NEW"), true, {}) + emptied(),
                 {rollUpdate, QStringLiteral("mk_daymake"), rollMoved, serverText(roll),
-                 inspectionsOf(QStringLiteral("OLD"), true, QStringLiteral("-"), true) + inspectionsOf(QStringLiteral("NEW"), true, {}, true) + empty, {}}),
+                 inspectionsOf(QStringLiteral("OLD"), true, QStringLiteral("-"), true) + inspectionsOf(QStringLiteral("NEW"), true, {}, true) + empty, {}, {QStringLiteral("OLD.ROLL_NUM"), QStringLiteral("NEW.ROLL_NUM")}}),
         // renumbered: the old number's inspections lose their roll, the new number's gain it
         trigger("TR_MK_DAYMAKE_CHECK_SUM_NUM", QStringLiteral("UPDATE OF ROLL_NUM ON MK_DAYMAKE"), QStringLiteral("OLD.ROLL_NUM <> NEW.ROLL_NUM"),
                 inspectionsOf(QStringLiteral("OLD"), true, QStringLiteral("-")) + inspectionsOf(QStringLiteral("OLD"), false, {})
@@ -389,7 +415,7 @@ std::vector<db::SchemaObject> fnKeptDefectSumsSchema()
                  QStringLiteral("%1 OR %2").arg(hasInspections(QStringLiteral("OLD")), roll),
                  inspectionsOf(QStringLiteral("OLD"), true, QStringLiteral("-"), true) + inspectionsOf(QStringLiteral("OLD"), false, {}, true)
                      + inspectionsOf(QStringLiteral("NEW"), false, QStringLiteral("-"), true) + inspectionsOf(QStringLiteral("NEW"), true, {}, true) + empty,
-                 {}}),
+                 {}, {QStringLiteral("OLD.ROLL_NUM"), QStringLiteral("NEW.ROLL_NUM")}}),
     };
 }
 

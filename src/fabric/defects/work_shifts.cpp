@@ -8,6 +8,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/value.h"
+#include "platform/text_file.h"
 
 namespace fabric {
 
@@ -45,7 +46,7 @@ bool fnImportShifts(db::DbSession& db, const QString& text, int* stored, QString
         const QString line = lines[i].trimmed();
         if (line.isEmpty()) continue;
         const QStringList parts = line.split(QLatin1Char(','));
-        const QString where = QStringLiteral("line %1: %2").arg(i + 1).arg(line);
+        const QString where = QStringLiteral("line %1: %2").arg(i + 1).arg(platform::fnQuotedLine(line));
         if (parts.size() != 3) {
             *problems << where + QStringLiteral(" (not \"employee, from date, D or N\")");
             continue;

@@ -11,6 +11,7 @@
 #include "db/value.h"
 #include "fabric/invoices/invoice_numbers.h"
 #include "platform/settings.h"
+#include "platform/text_file.h"
 
 namespace fabric {
 
@@ -372,7 +373,7 @@ bool fnImportTruckLists(db::DbSession& db, const QString& text, int* stored, QSt
         const QString line = lines[i].trimmed();
         if (line.isEmpty()) continue;
         const QStringList parts = line.split(QLatin1Char(','));
-        const QString where = QStringLiteral("line %1: %2").arg(i + 1).arg(line);
+        const QString where = QStringLiteral("line %1: %2").arg(i + 1).arg(platform::fnQuotedLine(line));
         if (parts.size() != 3) {
             *problems << where + QStringLiteral(" (not \"date, truck, roll\")");
             continue;

@@ -14,6 +14,7 @@
 #include "gridtools/number_text.h"
 #include "platform/text_file.h"
 #include "production/rolls/roll_numbers.h"
+#include "db/pg_link.h"
 
 namespace production {
 
@@ -143,7 +144,14 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
         return false;
     }
     auto rollback = [&](int line, const QString& why) {
+        // A link to the server lost under the import is no fault of the line it was storing.
+        const auto c = db.connection();
+        const bool lost = c && c->isServer() && c->server() && c->server()->lost();
         db.RollbackTrans();
+        if (lost) {
+            if (error) *error = why + QStringLiteral("; nothing of the file was stored");
+            return false;
+        }
         return line > 0 ? refuse(line, why) : (error ? (*error = why, false) : false);
     };
 

@@ -14,6 +14,7 @@
 #include "fabric/defects/defect_fixture.h"
 #include "fabric/defects/kept_defect_sums.h"
 #include "race_support.h"
+#include <atomic>
 
 namespace defecttest {
 namespace {
@@ -251,6 +252,59 @@ TEST_F(KeptDefectSums, AnInspectionWaitingForAnotherSavesLineCountsOnIt)
         EXPECT_EQ(rows("SELECT CHECKS FROM MK_CHECK_SUM WHERE CHECK_DATE = '2026/06/20'"), step.line) << step.what;
         EXPECT_EQ(findings(), QStringList()) << step.what;
     }
+}
+
+// On a server: one session changes a roll's inspection while another changes the roll itself (its
+// knitter, its weight), in either order and held open. The second waits for the first and reads
+// what it left, so the sums stay those of the inspections; then the two at random.
+TEST_F(KeptDefectSums, AnInspectionAndItsRollChangedAtOnceKeepTheSums)
+{
+    if (!server()) GTEST_SKIP() << "an SQLite file has one writer at a time";
+    const std::string inspection = "UPDATE MK_CHECK SET BF_HN = BF_HN + 1, BAD_TOT = BAD_TOT + 1 WHERE ROLL_NUM = 'R0000000000001'";
+    const std::string roll = "UPDATE MK_DAYMAKE SET MANAGER = 'E9', WEIGHT = WEIGHT + 1 WHERE ROLL_NUM = 'R0000000000001'";
+    const std::string rollBack = "UPDATE MK_DAYMAKE SET MANAGER = 'K01' WHERE ROLL_NUM = 'R0000000000001'";
+    const struct {
+        const char* what;
+        std::string first, second;
+    } orders[] = {{"the inspection first", inspection, roll}, {"the roll first", roll, inspection}, {"the knitter back first", rollBack, inspection}};
+    for (const auto& order : orders) {
+        const auto a = shell->openWorkstation(), b = shell->openWorkstation();
+        a->beginTransaction();
+        a->execNative(order.first);
+        std::string error;
+        std::atomic<bool> done{false};
+        std::thread other([&] {
+            try {
+                b->execNative(order.second);
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+            done = true;
+        });
+        // the first stays open until the second waits for it (or, without a wait, has run)
+        const QString waiting = "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type IN ('Lock', 'Advisory') AND datname = current_database()";
+        while (!done && rows(waiting) != QStringList({"1"})) std::this_thread::yield();
+        a->commitTransaction();
+        other.join();
+        EXPECT_EQ(error, "") << order.what;
+        EXPECT_EQ(findings(), QStringList()) << order.what;
+    }
+    // The two at random, each statement its own transaction.
+    const QStringList statements = {
+        "UPDATE MK_CHECK SET BF_HN = BF_HN + 1, BAD_TOT = BAD_TOT + 1 WHERE ROLL_NUM = '%1'",
+        "UPDATE MK_CHECK SET BF_HN = BF_HN - 1, BAD_TOT = BAD_TOT - 1 WHERE ROLL_NUM = '%1'",
+        "UPDATE MK_DAYMAKE SET MANAGER = CASE WHEN MANAGER = 'K01' THEN 'E9' ELSE 'K01' END WHERE ROLL_NUM = '%1'",
+        "UPDATE MK_DAYMAKE SET WEIGHT = WEIGHT + 0.5 WHERE ROLL_NUM = '%1'",
+        "UPDATE MK_CHECK SET CHECKER = CASE WHEN CHECKER = 'E01' THEN 'E02' ELSE 'E01' END WHERE ROLL_NUM = '%1'",
+    };
+    const auto connections = racetest::fnWorkstations(2, [this] { return shell->openWorkstation(); });
+    const QStringList failures = racetest::fnRace(connections, 50, [&](db::DbSession& s, int w, int k) {
+        const int pick = (k * 7 + w * 3 + k * k) % int(statements.size());
+        const QString rollNumber = (k + w) % 3 == 0 ? "R0000000000002" : "R0000000000001";
+        return s.ExecuteSql(statements[pick].arg(rollNumber)) ? QString() : s.ErrorText();
+    });
+    ASSERT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+    EXPECT_EQ(findings(), QStringList());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "db/connection.h"
+#include "db/pg_link.h"
 #include "production/rolls/roll_numbers.h"
 #include "production/production_fixture.h"
 
@@ -98,6 +100,26 @@ TEST_F(RollImport, ABadLineRefusesTheFileNamingTheLine)
 // A file that is no UTF-8 (the floor's PC saving in CP949, or UTF-16) is refused naming the line
 // and the column where it stops being text, nothing stored; a UTF-8 file with a byte-order mark
 // is stored with its Hangul whole.
+// On a server: the link to it lost while the file is stored is said as that, never blamed on the
+// line being stored (the line is not at fault), and nothing of the file is stored.
+TEST_F(RollImport, ALinkLostUnderTheImportIsNoFaultOfALine)
+{
+    db::Connection& c = *db().connection();
+    if (!c.isServer()) GTEST_SKIP() << "an SQLite file has no link to lose";
+    c.execNative("CREATE FUNCTION knt_test_cut() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                 "PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$");
+    c.execNative("CREATE TRIGGER knt_test_cut BEFORE INSERT ON mk_daymake FOR EACH ROW EXECUTE FUNCTION knt_test_cut()");
+    QString error;
+    EXPECT_FALSE(import({roll("0001261214D01"), roll("0001261214D02")}, &error));
+    EXPECT_TRUE(error.contains("the connection to the server was lost")) << error.toStdString();
+    EXPECT_FALSE(error.startsWith("line")) << error.toStdString();
+    // the test's own link, made again
+    if (c.server()->lost()) ASSERT_TRUE(c.server()->reconnect());
+    c.execNative("DROP TRIGGER knt_test_cut ON mk_daymake");
+    c.execNative("DROP FUNCTION knt_test_cut()");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_DAYMAKE"), QStringList{"0"});
+}
+
 TEST_F(RollImport, AFileThatIsNoUtf8IsRefusedNamingTheLine)
 {
     QTemporaryDir dir;
