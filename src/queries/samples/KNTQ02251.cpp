@@ -151,7 +151,21 @@ void KNTQ02251::sbLookup_Bind()
     // The customer's styles with a worksheet of the fabric group chosen; refused before a customer.
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
     style.where = queries::fnSampleStyleWhere(TxtCust_CODE, CBOTG_CODE);
+    style.title = QStringLiteral("STYLE NO 찾기");
+    style.inputMode = QStringLiteral("N");
     queries::sbStylePair(style);
+    {
+        // a number is typed only under a customer: the first key typed without one is refused
+        const queries::StyleUnderCustomer under{TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO};
+        const auto keyDown = TXTSTYLE_NO->KeyDown;
+        TXTSTYLE_NO->KeyDown = [keyDown, under](int& key, int shift) {
+            if (queries::fnIsTypingKey(key) && !queries::fnStyle_CheckCustomer(under)) {
+                key = 0;
+                return;
+            }
+            if (keyDown) keyDown(key, shift);
+        };
+    }
     queries::sbSampleStructureBoxes(Name(), {.groupName = CBOTG_NAME,
                                              .groupCode = CBOTG_CODE,
                                              .tfCode = TXTTF_CODE,
