@@ -10,6 +10,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
+#include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "data/binding/fills.h"
@@ -159,7 +160,8 @@ void KNTQ02251::sbLookup_Bind()
         const queries::StyleUnderCustomer under{TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO};
         const auto keyDown = TXTSTYLE_NO->KeyDown;
         TXTSTYLE_NO->KeyDown = [keyDown, under](int& key, int shift) {
-            if (queries::fnIsTypingKey(key) && !queries::fnStyle_CheckCustomer(under)) {
+            // Tab only moves through the panel
+            if (key != vbKeyTab && queries::fnIsTypingKey(key) && !queries::fnStyle_CheckCustomer(under)) {
                 key = 0;
                 return;
             }
@@ -172,6 +174,11 @@ void KNTQ02251::sbLookup_Bind()
                                              .tfName = TXTTF_NAME,
                                              .tfsCode = TXTTFS_CODE,
                                              .tfsName = TXTTFS_NAME});
+    // the structure refused before the fabric group, the sub-structure before the structure
+    queries::sbParentFirst({TXTTF_NAME, [this] { return !CBOTG_CODE->Text().trimmed().isEmpty(); }, CBOTG_NAME,
+                            QStringLiteral("원단분류를 먼저 선택 하십시오."), QStringLiteral("원단분류 누락")});
+    queries::sbParentFirst({TXTTFS_NAME, [this] { return !trimmedText(TXTTF_CODE).isEmpty(); }, TXTTF_NAME,
+                            QStringLiteral("조직분류를 먼저 선택 하십시오."), QStringLiteral("조직분류 누락")});
 }
 
 queries::FabricSampleUseConditions KNTQ02251::fnConditions() const

@@ -146,6 +146,42 @@ TEST_F(FabricUseScreen, TheStyleBoxUnderItsCustomer)
     EXPECT_EQ(shownFrom(from), QStringList({"finder STYLE NO 찾기", "finder STYLE NO 찾기"}));
 }
 
+TEST_F(FabricUseScreen, TheStructuresAfterTheirParents)
+{
+    KNTQ02251* s = openScreen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->CBOTG_CODE->Text().trimmed(), "");
+    const auto texts = [&](int from) {
+        QStringList out;
+        const QList<platform::ShownDialog>& shown = dialogs.shown();
+        for (int i = from; i < shown.size(); ++i) out << shown[i].text;
+        return out;
+    };
+    const struct {
+        const char* what;
+        cText* box;
+        bool button; // the find button, else a key typed
+        const char* message;
+    } cases[] = {
+        {"a key in the structure without a fabric group", s->TXTTF_NAME, false, "원단분류를 먼저 선택 하십시오."},
+        {"the structure's find button without a fabric group", s->TXTTF_NAME, true, "원단분류를 먼저 선택 하십시오."},
+        {"a key in the sub-structure without a structure", s->TXTTFS_NAME, false, "조직분류를 먼저 선택 하십시오."},
+        {"the sub-structure's find button without a structure", s->TXTTFS_NAME, true, "조직분류를 먼저 선택 하십시오."},
+    };
+    for (const auto& c : cases) {
+        const int from = int(dialogs.shown().size());
+        c.box->setText("J");
+        if (c.button) c.box->FindRequest();
+        else {
+            int k = 'J';
+            c.box->KeyDown(k, 0);
+            EXPECT_EQ(k, 0) << c.what;
+        }
+        EXPECT_EQ(texts(from), QStringList{c.message}) << c.what;
+        EXPECT_EQ(c.box->Text(), "J") << c.what << ": the child keeps what it holds";
+    }
+}
+
 TEST_F(FabricUseScreen, ChecksAndTheReset)
 {
     KNTQ02251* s = openScreen();
