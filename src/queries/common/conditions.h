@@ -125,6 +125,8 @@ struct StylePair {
     // the numbers beginning with it under the finder's own headers.
     bool narrowContains = true;
     QString narrowInputMode; // the finder of the typed text ("" = "E")
+    QString title = QStringLiteral("STYLE 코드 찾기"); // both finders' title
+    QString inputMode = QStringLiteral("E");          // the finder's input mode
 };
 // The styles the pair offers: the customer's ("1=1" with none, unless enterOverEveryCustomer is
 // off), those with a worksheet of the fabric group chosen, at the progress chosen as of the base

@@ -82,7 +82,15 @@ void KNTQ0243::sbForm_ListInit()
     for (int k = 0; k < queries::kDailyReportKinds; ++k) CBOQRY_GUBN->AddItem(QString::fromUtf8(queries::fnDailyReportCaption(k)));
 }
 
-void KNTQ0243::sbLookup_Bind() { sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME)); }
+void KNTQ0243::sbLookup_Bind()
+{
+    // A sales customer no longer traded with is still taken by its full short name, for its past
+    // days; the finder offers the traded ones only.
+    NameLookup customer = queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME);
+    customer.enterCondition = [] { return QStringLiteral("SELL_COM = 'Y' "); };
+    customer.narrowCondition = [] { return QString::fromLatin1(queries::kCustomerCondition); };
+    sbNameLookup(customer);
+}
 
 void KNTQ0243::Form_Load()
 {

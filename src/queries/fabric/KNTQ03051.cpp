@@ -142,12 +142,24 @@ KNTQ03051::KNTQ03051() : QueryFrame(QStringLiteral("KNTQ03051"), QStringLiteral(
     SS->setColMerge(ss::MergeAlways);
     SS->Col = 2;
     SS->setColMerge(ss::MergeRestricted);
+    // The kilograms and counts are number cells: the fill's "#,###.00" text shows as their value
+    // does, a zero as "0.00".
+    const auto numbers = [](Spread& grid, int col, int decimals) {
+        sbSSCellFloatType(grid, col, {}, 8, decimals);
+        grid.Col = col;
+        grid.Row = -1;
+        const double bound = decimals ? 99999999.99 : 99999999;
+        grid.setTypeFloatMin(-bound);
+        grid.setTypeFloatMax(bound);
+    };
+    for (int c = 5; c <= 7; ++c) numbers(*SS, c, 2);
     for (int c = 5; c <= 7; ++c) sbSSBlockAlign(*SS, c, c, 0, ss::HAlignRight);
     yarn::sbGridHeads(*SS1, kTotals);
     SS1->setColHeaderRows(1);
     SS1->Col = 0;
     SS1->setColHidden(true);
     for (int c = 1; c <= 6; ++c) sbSSColLock(*SS1, c, std::nullopt);
+    for (int c = 2; c <= 6; ++c) numbers(*SS1, c, c <= 3 ? 0 : 2);
     for (int c = 2; c <= 6; ++c) sbSSBlockAlign(*SS1, c, c, 0, ss::HAlignRight);
 
     queries::sbComboPairFollows(CBOTG_NAME, CBOTG_CODE);

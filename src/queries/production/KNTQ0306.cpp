@@ -9,6 +9,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/labels.h"
+#include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_types.h"
 #include "data/binding/fills.h"
@@ -91,6 +92,8 @@ KNTQ0306::KNTQ0306() : QueryFrame(QStringLiteral("KNTQ0306"), QStringLiteral("ì
         SS->setColMerge(d.merge);
         SS->setTypeHAlign(d.align);
     }
+    // the cuts are a number cell of whole numbers, as the design has it
+    sbSSCellFloatType(*SS, 8, {}, 8, 0);
     // The grids only show: no cell takes an edit, so a double-click reaches the grid itself.
     SS->setOperationMode(ss::OpModeReadOnly);
     SS->DblClick = [this](int col, int row) { sbSS_DblClick(col, row); };

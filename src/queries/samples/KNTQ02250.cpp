@@ -8,6 +8,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/keycodes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
@@ -149,6 +150,14 @@ KNTQ02250::KNTQ02250() : QueryFrame(QStringLiteral("KNTQ02250"), QStringLiteral(
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
     style.where = queries::fnSampleStyleWhere(TxtCust_CODE, nullptr);
     queries::sbStylePair(style);
+    {
+        // the style box answers Enter alone: its finder opens from the button only
+        const auto keyDown = TXTSTYLE_NO->KeyDown;
+        TXTSTYLE_NO->KeyDown = [keyDown](int& key, int shift) {
+            if (key == vbKeyF9) return;
+            if (keyDown) keyDown(key, shift);
+        };
+    }
     queries::sbComboPairFollows(CBOYNAME, CBOYCODE, true);
 
     yarnBoxes_ = {TXTCM, TXTNUM, TXTMI, TXTCOLOR, TXTETC, TxtCust_CODE, TXTPO_NO};

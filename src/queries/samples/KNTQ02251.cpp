@@ -10,6 +10,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
+#include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "data/binding/fills.h"
@@ -151,13 +152,33 @@ void KNTQ02251::sbLookup_Bind()
     // The customer's styles with a worksheet of the fabric group chosen; refused before a customer.
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
     style.where = queries::fnSampleStyleWhere(TxtCust_CODE, CBOTG_CODE);
+    style.title = QStringLiteral("STYLE NO 찾기");
+    style.inputMode = QStringLiteral("N");
     queries::sbStylePair(style);
+    {
+        // a number is typed only under a customer: the first key typed without one is refused
+        const queries::StyleUnderCustomer under{TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO};
+        const auto keyDown = TXTSTYLE_NO->KeyDown;
+        TXTSTYLE_NO->KeyDown = [keyDown, under](int& key, int shift) {
+            // Tab only moves through the panel
+            if (key != vbKeyTab && queries::fnIsTypingKey(key) && !queries::fnStyle_CheckCustomer(under)) {
+                key = 0;
+                return;
+            }
+            if (keyDown) keyDown(key, shift);
+        };
+    }
     queries::sbSampleStructureBoxes(Name(), {.groupName = CBOTG_NAME,
                                              .groupCode = CBOTG_CODE,
                                              .tfCode = TXTTF_CODE,
                                              .tfName = TXTTF_NAME,
                                              .tfsCode = TXTTFS_CODE,
                                              .tfsName = TXTTFS_NAME});
+    // the structure refused before the fabric group, the sub-structure before the structure
+    queries::sbParentFirst({TXTTF_NAME, [this] { return !CBOTG_CODE->Text().trimmed().isEmpty(); }, CBOTG_NAME,
+                            QStringLiteral("원단분류를 먼저 선택 하십시오."), QStringLiteral("원단분류 누락")});
+    queries::sbParentFirst({TXTTFS_NAME, [this] { return !trimmedText(TXTTF_CODE).isEmpty(); }, TXTTF_NAME,
+                            QStringLiteral("조직분류를 먼저 선택 하십시오."), QStringLiteral("조직분류 누락")});
 }
 
 queries::FabricSampleUseConditions KNTQ02251::fnConditions() const

@@ -115,6 +115,9 @@ KNTQ0930::KNTQ0930()
     chkMAKE_LOT = reports::fnPanelCheck(SSPanel13, "chkMAKE_LOT", "생산기준");
     conditions.after(chkMAKE_LOT, conditions.row());
     conditions.addTo(bands);
+    // the look-up boxes offer their finder from the start (the lot box only with "생산기준")
+    for (cText* b : {TXTTF_NAME, TXTTFS_NAME, TXTBUY_NAME, TXTDIV_NAME, txtIPGO_NAME, TXTYARN_GUBUN, txtYARN_GROUP_NAME, txtTHICK_NAME})
+        b->setIsdicbtn(true);
 
     // SSPanel1: each report button with its options on its right
     SSPanel1 = new SSPanel(xPanel1);

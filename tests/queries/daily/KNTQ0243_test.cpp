@@ -6,6 +6,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/keycodes.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
@@ -144,6 +145,30 @@ TEST_F(DailyReportScreen, QueryPerGroupingWithItsHeader)
     s->TxtCust_CODE->setText("0005");
     press(BTN_QUERY);
     EXPECT_EQ(grid(2), QStringList({"O'NEIL|70.00", "합  계|70.00"}));
+}
+
+TEST_F(DailyReportScreen, ACustomerNoLongerTradedIsTakenByItsFullName)
+{
+    ASSERT_TRUE(execEach({"INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, ORDER_POINT) VALUES ('0011', 'OLDCO', 'Y', 'N', 11)"}));
+    const auto enter = [&](const char* typed) {
+        s->txtCust_NAME->setText(typed);
+        s->txtCust_NAME->setModified(true);
+        int k = vbKeyReturn;
+        s->txtCust_NAME->KeyDown(k, 0);
+    };
+    // the full short name: found without a finder
+    const int before = int(dialogs.shown().size());
+    enter("OLDCO");
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0011");
+    EXPECT_EQ(int(dialogs.shown().size()), before);
+    // a beginning: the finder over the traded customers only, which holds none of "OLD"
+    dialogs.answerFinder(std::nullopt);
+    enter("OLD");
+    ASSERT_EQ(int(dialogs.shown().size()), before + 1);
+    EXPECT_EQ(dialogs.shown().back().title, "거래처 찾기 ");
+    EXPECT_TRUE(dialogs.shown().back().rows.empty());
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "");
+    EXPECT_EQ(s->txtCust_NAME->Text(), "");
 }
 
 TEST_F(DailyReportScreen, KindChangeKeepsModeAndTipAndTheResetAsks)

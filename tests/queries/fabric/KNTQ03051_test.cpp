@@ -61,15 +61,15 @@ protected:
     QStringList sent;
 };
 
-const QString r1 = "M1|R001|20.50|.50|20.50|출고|A1-000002|2031/03/10";
-const QString r2 = "M1|R002|18.00|.00|18.00|반품|R1-000001|2031/03/12";
-const QString r3 = "M1|R003|19.00|.00|.00|병합||";
-const QString m1 = "M1합계|M1합계|57.50|.50|38.50|||";
-const QString r6 = "M1 |R006|10.00|.00|.00|미검단||";
-const QString m6 = "M1 합계|M1 합계|10.00|.00|.00|||";
-const QString r5 = "M2|R005|16.00|.00|.00|미검단||";
-const QString r4 = "M2|R004|15.00|.00|.00|검단||";
-const QString m2 = "M2합계|M2합계|31.00|.00|.00|||";
+const QString r1 = "M1|R001|20.50|0.50|20.50|출고|A1-000002|2031/03/10";
+const QString r2 = "M1|R002|18.00|0.00|18.00|반품|R1-000001|2031/03/12";
+const QString r3 = "M1|R003|19.00|0.00|0.00|병합||";
+const QString m1 = "M1합계|M1합계|57.50|0.50|38.50|||";
+const QString r6 = "M1 |R006|10.00|0.00|0.00|미검단||";
+const QString m6 = "M1 합계|M1 합계|10.00|0.00|0.00|||";
+const QString r5 = "M2|R005|16.00|0.00|0.00|미검단||";
+const QString r4 = "M2|R004|15.00|0.00|0.00|검단||";
+const QString m2 = "M2합계|M2합계|31.00|0.00|0.00|||";
 
 TEST_F(KNTQ03051Screen, ActivationResetsFirstThenQueriesAgain)
 {
@@ -99,7 +99,7 @@ TEST_F(KNTQ03051Screen, ActivationResetsFirstThenQueriesAgain)
     days("2031/03/11", "2031/03/11");
     for (auto op : {&KNTQ03051::Data_Top, &KNTQ03051::Data_Previous, &KNTQ03051::Data_Next, &KNTQ03051::Data_Bottom}) {
         (s->*op)();
-        EXPECT_EQ(lines(), QStringList({r4, "M2합계|M2합계|15.00|.00|.00|||"}));
+        EXPECT_EQ(lines(), QStringList({r4, "M2합계|M2합계|15.00|0.00|0.00|||"}));
     }
     EXPECT_EQ(calls, 5);
 }
@@ -137,7 +137,7 @@ TEST_F(KNTQ03051Screen, TheCallAndItsValues)
 TEST_F(KNTQ03051Screen, SubtotalsOnAndOffAndTheTotalsStrip)
 {
     days("2031/03/10", "2031/03/12");
-    const QStringList strip = {"합    계", "6", "2", "98.50", ".50", "38.50"};
+    const QStringList strip = {"합    계", "6", "2", "98.50", "0.50", "38.50"};
     const struct {
         const char* what;
         int avg;
@@ -167,7 +167,7 @@ TEST_F(KNTQ03051Screen, SubtotalsOnAndOffAndTheTotalsStrip)
     days("2031/04/01", "2031/04/30");
     s->Data_Query();
     EXPECT_EQ(lines(), QStringList{"|||||||"});
-    EXPECT_EQ(totals(), QStringList({"합    계", "0", "0", ".00", ".00", ".00"}));
+    EXPECT_EQ(totals(), QStringList({"합    계", "0", "0", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(s->SS1->MaxRows(), 1);
 }
 
@@ -176,8 +176,8 @@ TEST_F(KNTQ03051Screen, AnEmptyFigureIsZeroWithoutABox)
     // machine, worksheet, roll, lot, production, shipped, defect, kind, invoice, day
     s->sbFill({{"M9", "WS", "R1", "L", "", "", "1.5", "미검단", "", ""}, {"M9", "WS", "R2", "L", "10", "x", "", "출고", "A1-1", "2031/03/10"}});
     EXPECT_EQ(boxes(), QStringList());
-    EXPECT_EQ(lines(), QStringList({"M9|R1|.00|1.50|.00|미검단||", "M9|R2|10.00|.00|.00|출고|A1-1|2031/03/10", "M9합계|M9합계|10.00|1.50|.00|||"}));
-    EXPECT_EQ(totals(), QStringList({"합    계", "2", "1", "10.00", "1.50", ".00"}));
+    EXPECT_EQ(lines(), QStringList({"M9|R1|0.00|1.50|0.00|미검단||", "M9|R2|10.00|0.00|0.00|출고|A1-1|2031/03/10", "M9합계|M9합계|10.00|1.50|0.00|||"}));
+    EXPECT_EQ(totals(), QStringList({"합    계", "2", "1", "10.00", "1.50", "0.00"}));
 }
 
 TEST_F(KNTQ03051Screen, TheResetKeepsLotYarnKindStructuresAndTheTick)

@@ -268,10 +268,15 @@ TEST_F(YarnUseScreen, BadInputLeavesTheGrid)
         EXPECT_EQ(seen[0].title, "조회일자 확인");
         EXPECT_EQ(s->SS->MaxRows(), 16);
     }
-    // a style's finder before a customer
+    // a style's finder before a customer: the find button asks for the customer; F9 is no key of
+    // the style box here and neither asks nor opens a finder
     boxes();
     s->TXTSTYLE_NO->setText("ST");
+    const int before = int(dialogs.shown().size());
     key(s->TXTSTYLE_NO, vbKeyF9);
+    EXPECT_EQ(int(dialogs.shown().size()), before);
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "ST");
+    s->TXTSTYLE_NO->FindRequest();
     EXPECT_EQ(boxes(), QStringList({"입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "}));
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
 }

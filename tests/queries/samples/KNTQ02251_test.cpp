@@ -9,6 +9,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
+#include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "gridtools/grid_test_support.h"
@@ -106,6 +107,79 @@ TEST_F(FabricUseScreen, CustomerLinesTotalsAndInformation)
     s->NOWDate1->setText("2031/03/31");
     s->Data_Query();
     EXPECT_EQ(grid(*s).mid(6), QStringList({"거래처계|||3|13.25", "YY|SB-1|2031/03/05|1|7.00", "거래처계|||1|7.00"}));
+}
+
+TEST_F(FabricUseScreen, TheStyleBoxUnderItsCustomer)
+{
+    KNTQ02251* s = openScreen();
+    ASSERT_NE(s, nullptr);
+    const auto shownFrom = [&](int from) {
+        QStringList out;
+        const QList<platform::ShownDialog>& shown = dialogs.shown();
+        for (int i = from; i < shown.size(); ++i)
+            out << (shown[i].kind == platform::DialogKind::Finder ? QStringLiteral("finder ") + shown[i].title : QStringLiteral("box ") + shown[i].text);
+        return out;
+    };
+    const auto press = [&](int code) {
+        int k = code;
+        s->TXTSTYLE_NO->KeyDown(k, 0);
+        return k;
+    };
+    // no customer: the first key typed is refused with the customer-first box, the style emptied
+    int from = int(dialogs.shown().size());
+    s->TXTSTYLE_NO->setText("S");
+    EXPECT_EQ(press('X'), 0);
+    EXPECT_EQ(shownFrom(from), QStringList{"box STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "});
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+    // under a customer: a key types, and both finders are the style number's
+    s->txtCust_NAME->setText("XX");
+    s->TxtCust_CODE->setText("0011");
+    s->TXTSTYLE_NO->setText("SX");
+    from = int(dialogs.shown().size());
+    EXPECT_EQ(press('Q'), int('Q'));
+    dialogs.answerFinder(std::nullopt);
+    press(vbKeyF9);
+    s->TXTSTYLE_NO->setText("ZQX");
+    s->TXTSTYLE_NO->setModified(true);
+    dialogs.answerFinder(std::nullopt);
+    press(vbKeyReturn);
+    EXPECT_EQ(shownFrom(from), QStringList({"finder STYLE NO 찾기", "finder STYLE NO 찾기"}));
+}
+
+TEST_F(FabricUseScreen, TheStructuresAfterTheirParents)
+{
+    KNTQ02251* s = openScreen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->CBOTG_CODE->Text().trimmed(), "");
+    const auto texts = [&](int from) {
+        QStringList out;
+        const QList<platform::ShownDialog>& shown = dialogs.shown();
+        for (int i = from; i < shown.size(); ++i) out << shown[i].text;
+        return out;
+    };
+    const struct {
+        const char* what;
+        cText* box;
+        bool button; // the find button, else a key typed
+        const char* message;
+    } cases[] = {
+        {"a key in the structure without a fabric group", s->TXTTF_NAME, false, "원단분류를 먼저 선택 하십시오."},
+        {"the structure's find button without a fabric group", s->TXTTF_NAME, true, "원단분류를 먼저 선택 하십시오."},
+        {"a key in the sub-structure without a structure", s->TXTTFS_NAME, false, "조직분류를 먼저 선택 하십시오."},
+        {"the sub-structure's find button without a structure", s->TXTTFS_NAME, true, "조직분류를 먼저 선택 하십시오."},
+    };
+    for (const auto& c : cases) {
+        const int from = int(dialogs.shown().size());
+        c.box->setText("J");
+        if (c.button) c.box->FindRequest();
+        else {
+            int k = 'J';
+            c.box->KeyDown(k, 0);
+            EXPECT_EQ(k, 0) << c.what;
+        }
+        EXPECT_EQ(texts(from), QStringList{c.message}) << c.what;
+        EXPECT_EQ(c.box->Text(), "J") << c.what << ": the child keeps what it holds";
+    }
 }
 
 TEST_F(FabricUseScreen, ChecksAndTheReset)
