@@ -175,6 +175,15 @@ TEST_F(CorrectionScreens, IssueCorrectionConditionLookups)
     EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
     EXPECT_EQ(s->TXTPAPER_NO->Text(), "");
     EXPECT_EQ(s->TXTPAPER_NO1->Text(), "");
+    // Leaving a condition box looks nothing up and opens no finder; only Enter confirms.
+    for (cText* box : {s->txtCust_NAME, s->TXTSTYLE_NO, s->TXTPAPER_NO, s->TXTLOT_NO}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const auto shown = dialogs.shown().size();
+        box->setText("ZQX");
+        if (box->LostFocus) box->LostFocus();
+        EXPECT_EQ(dialogs.shown().size(), shown);
+        EXPECT_EQ(box->Text(), "ZQX");
+    }
 }
 
 TEST_F(CorrectionScreens, ReturnGroupLowered)
