@@ -147,6 +147,10 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     TXTCARRY_NAME = box(top, "TXTCARRY_NAME", 20);
     TXTGOT_ID = box(top, "TXTGOT_ID", 8);
     TXTGOT_NAME = box(top, "TXTGOT_NAME", 20);
+    for (cText* name : {TXTCARRY_NAME, TXTGOT_NAME}) {
+        name->setIsdicbtn(true);
+        name->setIme(cText::kImeHangul);
+    }
     chkGOT_NAME = new CheckBox(top);
     chkGOT_NAME->setObjectName(QStringLiteral("chkGOT_NAME"));
     chkGOT_NAME->setCaption(QStringLiteral("전체"));
