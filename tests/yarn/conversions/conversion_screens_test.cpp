@@ -369,7 +369,8 @@ TEST_F(ConversionScreens, CustomerListModifyAndCancel)
 // The customer and style boxes of the conversion lists, the internal conversion's source and
 // target customers and the cart move's customer confirm their text when left, as Enter does: a
 // name typed and left brings its code; a text that finds nothing, after the finder closed without
-// a choice, is emptied. (The customer conversion entry's customer is looked up on Enter only.)
+// a choice, is emptied; the same for the cart move list's customer and style. (The customer
+// conversion entry's customer is looked up on Enter only.)
 TEST_F(ConversionScreens, ConversionListsLookUpWhenLeft)
 {
     auto* own = open<KNTI0215_1>("KNTI0215_1");
@@ -381,7 +382,8 @@ TEST_F(ConversionScreens, ConversionListsLookUpWhenLeft)
     };
     auto* entry = open<KNTI0214>("KNTI0214");
     auto* cart = open<KNTI0216>("KNTI0216");
-    ASSERT_TRUE(entry && cart);
+    auto* cartList = open<KNTI0216_1>("KNTI0216_1");
+    ASSERT_TRUE(entry && cart && cartList);
     const Case cases[] = {{"KNTI0215_1", own->txtCust_NAME, own->TxtCust_CODE, own->TXTSTYLE_NO, own->TXTPO_NO},
                           {"KNTI0214_1", internal->txtCust_NAME, internal->TxtCust_CODE, internal->TXTSTYLE_NO, internal->TXTPO_NO},
                           {"KNTI0214_1 after", internal->target->TXTCOM_NAME, internal->target->TXTCOM_CODE,
@@ -389,7 +391,8 @@ TEST_F(ConversionScreens, ConversionListsLookUpWhenLeft)
                           {"KNTI0214", entry->txtCust_NAME, entry->TxtCust_CODE, nullptr, nullptr},
                           {"KNTI0214 target", entry->target.TXTCOM_NAME, entry->target.TXTCOM_CODE, entry->target.TXTSTYLE_NO,
                            entry->target.TXTPO_NO},
-                          {"KNTI0216", cart->txtCust_NAME, cart->TxtCust_CODE, nullptr, nullptr}};
+                          {"KNTI0216", cart->txtCust_NAME, cart->TxtCust_CODE, nullptr, nullptr},
+                          {"KNTI0216_1", cartList->txtCust_NAME, cartList->TxtCust_CODE, cartList->TXTSTYLE_NO, cartList->TXTPO_NO}};
     const auto leave = [](cText* name, cText* code, const QString& typed) {
         code->setText({});
         name->setText(typed);
