@@ -18,8 +18,9 @@ void sbGridHeads(Spread& ss, std::span<const GridHead> heads)
         const GridHead& h = heads[static_cast<std::size_t>(c - 1)];
         ss.SetText(c, 0, QString::fromUtf8(h.header));
         if (h.width > 0) ss.setColWidth(c, h.width);
-        sbSSColHidden(ss, c, h.width == 0);
-        if (h.decimals >= 0) sbSSCellFloatType(ss, c, {}, 9, h.decimals);
+        if (h.digits > 0) sbSSCellFloatType(ss, c, {}, h.digits, h.decimals);
+        if (h.centred) sbSSBlockAlign(ss, c, c, 0, 0);
+        sbSSColHidden(ss, c, h.width == 0 || h.hidden);
     }
 }
 

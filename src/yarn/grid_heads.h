@@ -14,13 +14,16 @@ namespace yarn {
 
 struct GridHead {
     const char* header;
-    double width; // 0: a hidden column the screen still reads
-    // A number cell of that many decimals, right-aligned with thousands separators as the
-    // system's number cells are; -1 leaves the column's cells as they were.
-    int decimals = -1;
+    double width;         // 0: a hidden column the screen still reads
+    bool hidden = false;  // hidden though it keeps a width (shown again at that width)
+    bool centred = false; // header and every row centred; else the cell type's own alignment
+    int digits = 0;       // above 0: a number cell of that many integer digits, with `decimals`
+    int decimals = 0;
 };
 
-// Grid columns 1..n: header, width, hidden where the width is 0, and the number cells.
+// Grid columns 1..n: header, width, cell type, centring, and hidden where the width is 0 or the
+// column says so. Each column says all of it in its own record, so that a column added in the
+// middle cannot shift another's settings.
 void sbGridHeads(Spread& ss, std::span<const GridHead> heads);
 
 

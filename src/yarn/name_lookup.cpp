@@ -36,7 +36,7 @@ NameLookup fnBuyerTeamLookup(cText* code, cText* name, cText* buyerCode)
 }
 
 void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText* styleNo,
-                            const std::function<void()>& afterStyle, bool styleContains)
+                            const std::function<void()>& afterStyle, bool styleContains, bool onLeave)
 {
     NameLookup customer{custCode, custName, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
                         QStringLiteral("거래처 찾기 "), {},
@@ -67,6 +67,8 @@ void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText
     style.afterFind = afterStyle;
     style.afterResolve = afterStyle;
     sbNameLookup(style);
+    if (!onLeave)
+        for (cText* box : {custName, styleNo}) box->LostFocus = [] {};
 }
 
 } // namespace yarn

@@ -21,8 +21,10 @@ NameLookup fnBuyerTeamLookup(cText* code, cText* name, cText* buyerCode);
 // The customer (current customers of TSL15) and the customer's open style (MK_JSTYLE) of a
 // condition panel or header, each a name box over its code box; `afterStyle` runs after the style's
 // finder and after a style was looked up by name. `styleContains`: a typed style not found offers
-// the styles containing it, else those beginning with it.
+// the styles containing it, else those beginning with it. `onLeave`: leaving a box looks its text
+// up as Enter does; without it only Enter does, and a text left unlooked-up filters as typed.
 void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText* styleNo,
-                            const std::function<void()>& afterStyle = {}, bool styleContains = false);
+                            const std::function<void()>& afterStyle = {}, bool styleContains = false,
+                            bool onLeave = true);
 
 } // namespace yarn

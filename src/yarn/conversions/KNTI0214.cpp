@@ -40,6 +40,8 @@ KNTI0214::KNTI0214()
     targetForm->addWidget(BTNSAVE, 1, 9);
     targetForm->setColumnStretch(8, 1);
     BTNSAVE->Click = [this] { fnTrapped([&] { BTNSAVE_Click(); }); };
+    // Leaving the source customer confirms it as Enter does.
+    yarn::sbEnterAndLeaving(txtCust_NAME, [this] { sbCustomerEnter(); });
 }
 
 void KNTI0214::sbTargetClear()

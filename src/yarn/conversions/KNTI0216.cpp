@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/conversions/cart_move_store.h"
+#include "yarn/conversions/conv_target.h"
 
 KNTI0216::KNTI0216() : yarn::BoxPickerScreen(QStringLiteral("KNTI0216"), QStringLiteral("창고 구르마 이동 등록"), false, false)
 {
@@ -52,6 +53,8 @@ KNTI0216::KNTI0216() : yarn::BoxPickerScreen(QStringLiteral("KNTI0216"), QString
     };
     TXTCGBL_NAME->FindRequest = [this] { fnTrapped([&] { Data_Find(); }); };
     BTNSAVE->Click = [this] { fnTrapped([&] { BTNSAVE_Click(); }); };
+    // Leaving the customer confirms it as Enter does.
+    yarn::sbEnterAndLeaving(txtCust_NAME, [this] { sbCustomerEnter(); });
 }
 
 void KNTI0216::sbTargetClear()

@@ -88,15 +88,17 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this, customers](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { yarn::sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME, customers); });
-        if (key != vbKeyReturn) return;
+    };
+    // Enter, and leaving the box, confirm the customer and the style.
+    yarn::sbEnterAndLeaving(txtCust_NAME, [this, customers] {
         if (txtCust_NAME->Text().trimmed().isEmpty()) {
             TxtCust_CODE->setText({});
             return;
         }
         yarn::ConvPairLookup typed = customers;
         typed.likeCondition = yarn::fnConvCustomerLikeCondition(txtCust_NAME->Text());
-        fnTrapped([&] { yarn::fnPairLookupEnter(*TxtCust_CODE, *txtCust_NAME, typed); });
-    };
+        yarn::fnPairLookupEnter(*TxtCust_CODE, *txtCust_NAME, typed);
+    });
     txtCust_NAME->FindRequest = [this, customers] {
         fnTrapped([&] { yarn::sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME, customers); });
     };
@@ -108,13 +110,14 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
     };
     TXTSTYLE_NO->KeyDown = [this, styles](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { yarn::sbPairLookupFind(*TXTPO_NO, *TXTSTYLE_NO, styles(false)); });
-        if (key != vbKeyReturn) return;
+    };
+    yarn::sbEnterAndLeaving(TXTSTYLE_NO, [this, styles] {
         if (TXTSTYLE_NO->Text().trimmed().isEmpty()) {
             TXTPO_NO->setText({});
             return;
         }
-        fnTrapped([&] { yarn::fnPairLookupEnter(*TXTPO_NO, *TXTSTYLE_NO, styles(true)); });
-    };
+        yarn::fnPairLookupEnter(*TXTPO_NO, *TXTSTYLE_NO, styles(true));
+    });
     TXTSTYLE_NO->FindRequest = [this, styles] {
         fnTrapped([&] { yarn::sbPairLookupFind(*TXTPO_NO, *TXTSTYLE_NO, styles(false)); });
     };

@@ -147,12 +147,13 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     for (int c = 1; c <= SS->MaxCols(); ++c)
         if (c != kTick) sbSSColLock(*SS, c);
 
+    // Leaving the box confirms its text as Enter does.
     const auto lookupKey = [](cText* box, const std::function<void()>& enter, const std::function<void()>& find) {
-        box->KeyDown = [enter, find](int& key, int) {
+        box->KeyDown = [find](int& key, int) {
             if (key == vbKeyF9) fnTrapped(find);
-            if (key == vbKeyReturn) fnTrapped(enter);
         };
         box->FindRequest = [find] { fnTrapped(find); };
+        yarn::sbEnterAndLeaving(box, enter);
     };
     lookupKey(
         txtCust_NAME, [this] { sbCustomerEnter(); },

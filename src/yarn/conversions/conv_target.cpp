@@ -1,8 +1,10 @@
 #include "yarn/conversions/conv_target.h"
 
+#include <memory>
 #include <QGridLayout>
 #include <QLabel>
 
+#include "app/shell/error_box.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
@@ -21,6 +23,25 @@ namespace {
 QString trimmed(const cText* box) { return box->Text().trimmed(); }
 
 } // namespace
+
+void sbEnterAndLeaving(cText* box, const std::function<void()>& enter)
+{
+    auto busy = std::make_shared<bool>(false);
+    const auto once = [busy, enter] {
+        if (*busy) return;
+        *busy = true;
+        fnTrapped(enter);
+        *busy = false;
+    };
+    const auto keys = box->KeyDown;
+    box->KeyDown = [once, keys](int& key, int shift) {
+        if (key == vbKeyReturn)
+            once();
+        else if (keys)
+            keys(key, shift);
+    };
+    box->LostFocus = once;
+}
 
 bool fnPairLookupEnter(cText& codeBox, cText& nameBox, const ConvPairLookup& l)
 {
@@ -119,8 +140,9 @@ ConvTargetPanel::ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, co
         sbNameEmptiesCode(TXTCOM_NAME, TXTCOM_CODE);
         TXTCOM_NAME->KeyDown = [this](int& key, int) {
             if (key == vbKeyF9) sbCustomerFind();
-            if (key == vbKeyReturn) sbCustomerEnter();
         };
+        // Leaving the target customer confirms it as Enter does.
+        sbEnterAndLeaving(TXTCOM_NAME, [this] { sbCustomerEnter(); });
         TXTCOM_NAME->FindRequest = [this] { sbCustomerFind(); };
         TXTCOM_CODE->Change = [this] {
             TXTSTYLE_NO->setIme(trimmed(TXTCOM_CODE) == kOwnAccount ? cText::kImeHangul : cText::kImeAlphanumeric);

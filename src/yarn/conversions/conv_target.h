@@ -31,6 +31,9 @@ struct ConvPairLookup {
 };
 bool fnPairLookupEnter(cText& codeBox, cText& nameBox, const ConvPairLookup& lookup);
 void sbPairLookupFind(cText& codeBox, cText& nameBox, const ConvPairLookup& lookup);
+// `box`'s Enter lookup, run by Enter and again when the box is left, errors shown; the box left
+// for the finder that the lookup opened starts no second lookup.
+void sbEnterAndLeaving(cText* box, const std::function<void()>& enter);
 
 struct ConvTargetOptions {
     bool ownCustomer = false;      // a target customer box of its own (internal conversions)

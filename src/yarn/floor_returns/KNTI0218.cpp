@@ -174,13 +174,32 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
                              QStringLiteral("호기코드"), QStringLiteral("호기명"), 9};
     machine.contains = true;
     yarn::sbNameLookup(machine);
-    for (auto [code, name, title, codeHead, nameHead] :
-         {std::tuple{TXTREQ_MAN, TXTREQ_NAME, "반입요청자 찾기 ", "반입요청자코드", "반입요청자명"},
-          std::tuple{TXTGOT_MAN, TXTGOT_NAME, "창고인수자 찾기 ", "창고인수자코드", "창고인수자명"}}) {
-        yarn::NameLookup person{code, name, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"), QStringLiteral("EMP_KNAME"),
-                                QString::fromUtf8(title), {}, [] { return QStringLiteral("USE_OX = '0'"); },
-                                QString::fromUtf8(codeHead), QString::fromUtf8(nameHead), 10, 27, QStringLiteral("N"), false};
-        yarn::sbNameLookup(person);
+    // The requester and the receiver are helped, never forced: a name that finds nobody stays as
+    // typed (the code empty), the focus goes on, and leaving the box looks nothing up.
+    for (auto [code, name, title, narrowTitle, codeHead, nameHead] :
+         {std::tuple{TXTREQ_MAN, TXTREQ_NAME, "반입요청자 찾기 ", "반입요청자찾기 ", "반입요청자코드", "반입요청자명"},
+          std::tuple{TXTGOT_MAN, TXTGOT_NAME, "창고인수자 찾기 ", "창고인수자찾기 ", "창고인수자코드", "창고인수자명"}}) {
+        const auto find = [code, name, codeHead, nameHead](const QString& finderTitle, const QString& condition) {
+            fnCodeFind(finderTitle, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"), QStringLiteral("EMP_KNAME"), condition,
+                       QStringLiteral("A"), code, QString::fromUtf8(codeHead), 10, QString::fromUtf8(nameHead), 27, name, false,
+                       QStringLiteral("N"), QStringLiteral("C"));
+        };
+        const QString all = QString::fromUtf8(title);
+        const QString narrow = QString::fromUtf8(narrowTitle);
+        name->FindRequest = [find, all] { find(all, QStringLiteral(" USE_OX = '0' ")); };
+        name->KeyDown = [code, name, find, all, narrow](int& key, int) {
+            code->setText({});
+            if (key == vbKeyF9) {
+                key = 0;
+                find(all, QStringLiteral(" USE_OX = '0' "));
+            } else if (key == vbKeyReturn) {
+                fnCodeToName(*code, *name, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"), QStringLiteral("EMP_KNAME"), 2,
+                             QStringLiteral("USE_OX = '0'"));
+                if (code->Text().trimmed().isEmpty())
+                    find(narrow, QStringLiteral(" USE_OX = '0' AND EMP_KNAME LIKE '") + fnSqlLikeText(name->Text().trimmed())
+                                     + QStringLiteral("%' "));
+            }
+        };
         code->KeyDown = [code, name](int& key, int) {
             if (key == vbKeyReturn)
                 fnCodeToName(*code, *name, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"), QStringLiteral("EMP_KNAME"), 1,

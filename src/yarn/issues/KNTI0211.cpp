@@ -34,21 +34,33 @@
 
 namespace {
 
-const yarn::GridHead kOrderHeads[] = {{"MACH_CODE", 0}, {"호기", 4},     {"스타일번호", 0}, {"거래처코드", 0}, {"거래처명", 0},
-                                      {"작지명", 0},    {"콤보순번", 0}, {"콤보명", 10},    {"일련번호", 0},   {"주", 3},
-                                      {"야", 3},        {"PO_NO", 0},    {"WS_SERL", 0},    {"SMP_NO", 0},     {"BODY_GUBUN", 0}};
-const yarn::GridHead kComboHeads[] = {{"원단명", 30},  {"콤보명", 16},  {"투입지시량", 10}, {"전일투입", 10},
-                                      {"금일투입", 8}, {"투입누계", 8}, {"미투입량", 8}};
-const yarn::GridHead kYarnHeads[] = {{"원사명", 30},  {"비율", 8},       {"투입지시량", 9}, {"투입누계", 9},
-                                     {"소모량", 8},   {"현장재고", 8},   {"금일투입량", 9}, {"미투입량", 9}};
-const yarn::GridHead kStockHeads[] = {{"COM_CODE", 0}, {"거래처", 5},   {"STYLE NO", 8}, {"SERL", 0},  {"사종", 9},
-                                      {"LOT NO", 6},   {"IPGO_COM", 0}, {"입고처", 5},   {"BRAND", 6}, {"CG_CODE", 0},
-                                      {"BL_CODE", 0},  {"BLOCK", 6},    {"BOX", 4},      {"중량(kg)", 8}, {"BOX", 3},
-                                      {"중량(Kg)", 7}, {"COLOR", 0}, {"PASS_COM", 0}, {"PO_NO", 0}};
-// The barcode stays in sight: it is what the clerk checks against the box in hand.
-const yarn::GridHead kBoxHeads[] = {{"바코드", 16}, {"창고코드", 0}, {"블럭코드", 0}, {"입하번호", 0}, {"스타일번호", 0},
-                                    {"거래처코드", 0}, {"순번", 0}, {"입고처", 0}, {"LOT_NO", 0}, {"BRAND", 0},
-                                    {"방직처", 0}, {"중량(Kg)", 8}, {"입고일", 8}, {" ", 2}, {"V", 2}};
+// One record per column: header, width, hidden, centred, number digits and decimals.
+constexpr bool H = true, C = true;
+const yarn::GridHead kOrderHeads[] = {
+    {"MACH_CODE", 8, H, C},  {"호기", 3, false, C},  {"스타일번호", 8, H},  {"거래처코드", 8, H},
+    {"거래처명", 8, H},      {"작지명", 8, H},        {"콤보순번", 8, H, false, 4, 0},
+    {"콤보명", 10},          {"일련번호", 7, H},      {"주", 2, false, C},  {"야", 2, false, C},
+    {"PO_NO", 8, H},         {"WS_SERL", 10, H},      {"SMP_NO", 50, H},    {"BODY_GUBUN", 10, H}};
+const yarn::GridHead kComboHeads[] = {
+    {"원단명", 30, false, C},          {"콤보명", 16, false, C},        {"투입지시량", 10, false, false, 10, 2},
+    {"전일투입", 10, false, false, 8, 2}, {"금일투입", 8, false, false, 8, 2}, {"투입누계", 8, false, false, 8, 2},
+    {"미투입량", 8, false, false, 8, 2}};
+const yarn::GridHead kYarnHeads[] = {
+    {"원사명", 30, false, C},           {"비율", 8, false, C, 6, 2},          {"투입지시량", 9, false, false, 8, 2},
+    {"투입누계", 9, false, false, 8, 2}, {"소모량", 8, false, false, 8, 2},    {"현장재고", 8, false, false, 8, 2},
+    {"금일투입량", 9, false, false, 6, 2}, {"미투입량", 9, false, false, 6, 2}};
+const yarn::GridHead kStockHeads[] = {
+    {"COM_CODE", 0}, {"거래처", 5},   {"STYLE NO", 8}, {"SERL", 0},  {"사종", 9},
+    {"LOT NO", 6},   {"IPGO_COM", 0}, {"입고처", 5},   {"BRAND", 6}, {"CG_CODE", 0},
+    {"BL_CODE", 0},  {"BLOCK", 6},    {"BOX", 4, false, false, 8, 0}, {"중량(kg)", 8, false, false, 8, 2},
+    {"BOX", 3, false, false, 8, 0}, {"중량(Kg)", 7, false, false, 8, 2}, {"COLOR", 0}, {"PASS_COM", 0}, {"PO_NO", 0}};
+// The boxes of the chosen group show by weight and receipt date only; their codes, the barcode
+// among them, stay out of sight for the save and the group match.
+const yarn::GridHead kBoxHeads[] = {
+    {"바코드", 16, H, C},  {"창고코드", 8, H, C}, {"블럭코드", 8, H},  {"입하번호", 8, H},
+    {"스타일번호", 15, H}, {"거래처코드", 8, H},  {"순번", 4, H},      {"입고처", 8, H},
+    {"LOT_NO", 10, H},     {"BRAND", 10, H},      {"방직처", 8, H},    {"중량(Kg)", 8, false, C, 8, 2},
+    {"입고일", 8, false, C}, {" ", 2, false, C},  {"V", 2, false, C}};
 
 // Stock summary column and box grid column of each key of a stock group; the first seven count.
 const int kStockKey[9] = {4, 10, 11, 6, 9, 7, 18, 1, 3};
@@ -135,6 +147,10 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     TXTCARRY_NAME = box(top, "TXTCARRY_NAME", 20);
     TXTGOT_ID = box(top, "TXTGOT_ID", 8);
     TXTGOT_NAME = box(top, "TXTGOT_NAME", 20);
+    for (cText* name : {TXTCARRY_NAME, TXTGOT_NAME}) {
+        name->setIsdicbtn(true);
+        name->setIme(cText::kImeHangul);
+    }
     chkGOT_NAME = new CheckBox(top);
     chkGOT_NAME->setObjectName(QStringLiteral("chkGOT_NAME"));
     chkGOT_NAME->setCaption(QStringLiteral("전체"));
@@ -361,7 +377,7 @@ void KNTI0211::sbOrderClick(int row)
     const yarn::IssueOrder o = order();
     const QString date = DATOUT_DATE->Text().trimmed();
     sbFill(SS1, yarn::fnIssueComboSql(o, date), {{3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}});
-    if (SS1->GetText(7, 1).toDouble() > 0) {
+    if (fnSSGetValue(*SS1, 7, 1) > 0) {
         wait.reset();
         platform::Dialogs::current().msgBox(QStringLiteral("오버투입 되었습니다!"), platform::MB_OK | platform::MB_CRITICAL);
         wait.emplace();
@@ -408,7 +424,7 @@ void KNTI0211::sbRecount()
     for (int r = 1; r <= SS4->MaxRows(); ++r)
         if (SS4->GetText(15, r).trimmed() == QLatin1String("1") && sameGroup(mShownRow, r, false)) {
             ++boxes;
-            kg += SS4->GetText(12, r).toDouble();
+            kg += fnSSGetValue(*SS4, 12, r);
         }
     SS3->SetText(15, mShownRow, boxes ? QString::number(boxes) : QString());
     SS3->SetText(16, mShownRow, boxes ? QString::number(kg, 'f', 2) : QString());
@@ -453,7 +469,7 @@ void KNTI0211::sbSave()
     long long chosen = 0, ticked = 0;
     for (int s = 1; s <= SS3->MaxRows(); ++s) {
         auto t = [&](int c) { return SS3->GetText(c, s).trimmed(); };
-        chosen += t(15).toLongLong();
+        chosen += static_cast<long long>(fnSSGetValue(*SS3, 15, s));
         yarn::IssueGroup g{t(1), t(19), t(4), t(6), t(7), t(9), t(10), t(11), t(18), {}};
         for (int r = 1; r <= SS4->MaxRows(); ++r)
             if (SS4->GetText(15, r).trimmed() == QLatin1String("1") && sameGroup(s, r, false)) g.barcodes << SS4->GetText(1, r).trimmed();

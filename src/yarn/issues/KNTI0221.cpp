@@ -225,6 +225,8 @@ void KNTI0221::sbConditionLookups()
     lot.contains = true;
     yarn::sbNameLookup(lot);
     dropOnTyping(TXTLOT_NO, TXTLOT_NO1);
+    // Enter confirms a condition; leaving the box looks nothing up and opens no finder.
+    for (cText* box : {txtCust_NAME, TXTSTYLE_NO, TXTPAPER_NO, TXTLOT_NO}) box->LostFocus = [] {};
 }
 
 void KNTI0221::Form_Load()

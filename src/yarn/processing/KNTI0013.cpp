@@ -15,10 +15,15 @@
 #include "data/binding/fills.h"
 #include "data/binding/form_binding.h"
 #include "data/date_window.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
+#include "data/sql_text.h"
+#include "controls/keycodes.h"
 #include "data/numbering.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/dialogs.h"
+#include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
 #include "yarn/receipts/receipt_save.h"
 
@@ -33,11 +38,11 @@ KNTI0013::KNTI0013() : RegistrationScreen(QStringLiteral("KNTI0013"), QStringLit
     TXTPAPER_NO->setEnabled(false);
     TXTPAPER_NO->setFixedWidth(110);
     txtSALE_COM = masters::fnTextBox(panel, QStringLiteral("txtSALE_COM"), 4);
-    txtSALE_COM->setIsdicbtn(true);
     TXTSALE_COM_NAME = masters::fnTextBox(panel, QStringLiteral("TXTSALE_COM_NAME"), 30);
+    TXTSALE_COM_NAME->setIsdicbtn(true);
     txtSALE_MAN = masters::fnTextBox(panel, QStringLiteral("txtSALE_MAN"), 8);
-    txtSALE_MAN->setIsdicbtn(true);
     txtSALE_NAME = masters::fnTextBox(panel, QStringLiteral("txtSALE_NAME"), 30);
+    txtSALE_NAME->setIsdicbtn(true);
     CBOSALE_CODE = new ComboBox(panel);
     CBOSALE_CODE->setObjectName(QStringLiteral("CBOSALE_CODE"));
     CBOSALE_CODE->setFixedWidth(50);
@@ -87,6 +92,7 @@ KNTI0013::KNTI0013() : RegistrationScreen(QStringLiteral("KNTI0013"), QStringLit
                  {QStringLiteral("지시자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
                   QStringLiteral("EMP_KNAME"), QStringLiteral(" USE_OX = '0' "), QStringLiteral("지시자코드"), 9,
                   QStringLiteral("지시자명"), 27, QStringLiteral("H"), QStringLiteral("C"), 2, true, {}});
+    sbPairKeys();
     CBOSALE_CODE->Click = [this] { CBOSALE_NAME->setListIndex(CBOSALE_CODE->ListIndex()); };
     CBOSALE_NAME->Click = [this] {
         CBOSALE_CODE->setListIndex(CBOSALE_NAME->ListIndex());
@@ -95,6 +101,71 @@ KNTI0013::KNTI0013() : RegistrationScreen(QStringLiteral("KNTI0013"), QStringLit
     FLTBOX_KG->KeyUp = [this](int&, int) { sbAmount(); };
     FLTUNIT_PRICE->Change = [this] { sbAmount(); };
     DATSTD_DATE->DateChanged = [this] { sbAmount(); };
+}
+
+// The two pairs are worked from their name boxes (which carry the find buttons). A code shows
+// its name; Enter in a code box looks it up. The sale-to name is confirmed on Enter and on
+// leaving, and a name that finds nothing is emptied; the orderer's name is looked up on Enter
+// only and stays as typed when nobody is found.
+void KNTI0013::sbPairKeys()
+{
+    const QString saleTo = QStringLiteral("TRANS_GUBUN = 'Y'");
+    const QString staff = QStringLiteral(" USE_OX = '0' ");
+    for (auto [code, name, table, codeCol, nameCol] :
+         {std::tuple{txtSALE_COM, TXTSALE_COM_NAME, "TSL15", "CODE", "SNAME"},
+          std::tuple{txtSALE_MAN, txtSALE_NAME, "TCFUSER", "EMP_CODE", "EMP_KNAME"}}) {
+        code->Change = [code, name, table, codeCol, nameCol] {
+            // no code, nothing to name: a name being typed stays
+            if (!code->Text().trimmed().isEmpty())
+                fnCodeToName(*code, *name, QLatin1String(table), QLatin1String(codeCol), QLatin1String(nameCol), 1);
+        };
+        code->LostFocus = [] {};
+    }
+    const auto saleFinder = [this, saleTo](const QString& condition, bool stay) {
+        fnCodeFind(QStringLiteral("판매처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                   condition, QStringLiteral("A"), txtSALE_COM, QStringLiteral("판매처코드"), 10, QStringLiteral("판매처명"),
+                   27, TXTSALE_COM_NAME, stay, QStringLiteral("E"), QStringLiteral("N"));
+    };
+    txtSALE_COM->FindRequest = {};
+    txtSALE_COM->KeyDown = [this, saleTo, saleFinder](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            saleFinder(saleTo, false);
+        } else if (key == vbKeyReturn) {
+            fnCodeToName(*txtSALE_COM, *TXTSALE_COM_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                         1, saleTo);
+        }
+    };
+    yarn::sbNameLookup({txtSALE_COM, TXTSALE_COM_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                        QStringLiteral("판매처 찾기 "), {}, [saleTo] { return saleTo; }, QStringLiteral("판매처코드"),
+                        QStringLiteral("판매처명"), 10, 27, QStringLiteral("E")});
+
+    const auto staffFinder = [this](const QString& condition) {
+        fnCodeFind(QStringLiteral("지시자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"), QStringLiteral("EMP_KNAME"),
+                   condition, QStringLiteral("A"), txtSALE_MAN, QStringLiteral("지시자코드"), 9, QStringLiteral("지시자명"), 27,
+                   txtSALE_NAME, false, QStringLiteral("H"), QStringLiteral("N"));
+    };
+    txtSALE_MAN->FindRequest = {};
+    txtSALE_MAN->KeyDown = [this, staff](int& key, int) {
+        if (key == vbKeyReturn)
+            fnCodeToName(*txtSALE_MAN, *txtSALE_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                         QStringLiteral("EMP_KNAME"), 2, staff);
+    };
+    txtSALE_NAME->FindRequest = [staffFinder, staff] { staffFinder(staff); };
+    txtSALE_NAME->KeyDown = [this, staff, staffFinder](int& key, int) {
+        txtSALE_MAN->setText({});
+        if (key == vbKeyF9) {
+            key = 0;
+            staffFinder(staff);
+        } else if (key == vbKeyReturn) {
+            fnCodeToName(*txtSALE_MAN, *txtSALE_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                         QStringLiteral("EMP_KNAME"), 2, staff);
+            if (txtSALE_MAN->Text().trimmed().isEmpty())
+                staffFinder(QStringLiteral("  USE_OX = '0' AND EMP_KNAME LIKE '") + fnSqlLikeText(txtSALE_NAME->Text().trimmed())
+                            + QStringLiteral("%' "));
+        }
+    };
+    txtSALE_NAME->LostFocus = [] {};
 }
 
 void KNTI0013::sbFirstAction()

@@ -56,6 +56,8 @@ protected:
     bool fnBeforeWrite() override;
 
 private:
+    // The sale-to and orderer pairs' keys, finders and leaving.
+    void sbPairKeys();
     // The price lookup runs while the record query's result is being read into the boxes.
     std::unique_ptr<db::DbSession> mPriceDb;
 };

@@ -22,37 +22,46 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/conversions/conv_lookups.h"
+#include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/subcontract/subcon_rereceipt_save.h"
 
 namespace {
 
-struct ColDef {
-    const char* header;
-    double width; // 0: hidden
-};
-
-const ColDef kList[26] = {
-    {"STYLE NO", 10.33}, {"원사명", 16},  {"외주처", 7.62},  {"입고처", 7.5}, {"LOT NO", 5.37}, {"BOX", 4},
-    {"중량(Kg)", 7.75},  {"출고일", 8.83}, {"구분", 3.37},   {"PAPER_NO", 0}, {"COM_CODE", 0}, {"SERL", 0},
+// One record per column: header, width (0: hidden), hidden, centred, number digits and decimals.
+const yarn::GridHead kList[26] = {
+    {"STYLE NO", 10.33}, {"원사명", 16},  {"외주처", 7.62},  {"입고처", 7.5}, {"LOT NO", 5.37},
+    {"BOX", 4, false, false, 8, 0},        {"중량(Kg)", 7.75, false, false, 8, 2},
+    {"출고일", 8.83}, {"구분", 3.37},   {"PAPER_NO", 0}, {"COM_CODE", 0}, {"SERL", 0},
     {"IPGO_COM", 0},     {"BRAND", 0},    {"GUBUN", 0},      {"SUNYUM", 0},   {"CG_CODE", 0},  {"BL_CODE", 0},
     {"MILANGE", 0},      {"COLOR", 0},    {"PASS_COM", 0},   {"원단명", 19.25}, {"WS_SERL", 0}, {"PO_NO", 0},
     {"SMP_NO", 0},       {"BODY_GUBUN", 0},
 };
-const ColDef kLines[8] = {{"CG_CODE", 0}, {"BL_CODE", 0}, {"BLOCK", 10}, {"BOX 수", 8},
-                          {"중량(Kg)", 8}, {"합계(KG)", 10}, {"OLDBOX", 0}, {"OLDKG", 0}};
+const yarn::GridHead kLines[8] = {{"CG_CODE", 0},
+                                  {"BL_CODE", 0},
+                                  {"BLOCK", 10},
+                                  {"BOX 수", 8, false, false, 5, 0},
+                                  {"중량(Kg)", 8, false, false, 8, 2},
+                                  {"합계(KG)", 10, false, false, 8, 2},
+                                  {"OLDBOX", 0, false, false, 5, 0},
+                                  {"OLDKG", 0, false, false, 8, 2}};
 
-void columns(fpSpread* ss, const ColDef* defs, int count, bool editable)
+void columns(fpSpread* ss, std::span<const yarn::GridHead> defs, bool editable)
 {
-    ss->setMaxCols(count);
-    for (int c = 1; c <= count; ++c) {
-        ss->SetText(c, ss::SpreadHeader, QString::fromUtf8(defs[c - 1].header));
-        ss->setColWidth(c, defs[c - 1].width);
+    yarn::sbGridHeads(*ss, defs);
+    for (int c = 1; c <= int(defs.size()); ++c) {
         ss->Col = c;
         ss->Row = -1;
-        ss->setColHidden(defs[c - 1].width == 0);
         ss->setLock(!editable || !(c == 3 || c == 4 || c == 5));
     }
+}
+
+// A cell's value as stored (a number without its thousands separators), empty when blank.
+QString value(fpSpread* ss, int col, int row)
+{
+    ss->Col = col;
+    ss->Row = row;
+    return ss->Value();
 }
 
 } // namespace
@@ -141,8 +150,8 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     resize(1200, 600);
     setOfferedButtons({0, 6, 10});
 
-    columns(SS, kList, 26, false);
-    columns(SS2, kLines, 8, true);
+    columns(SS, kList, false);
+    columns(SS2, kLines, true);
     SS->setOperationMode(ss::OpModeRow);
     // The lines follow the active row however it moved.
     SS->LeaveCell = [this](int, int, int, int newRow, bool&) {
@@ -152,7 +161,7 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     SS2->Change = [this](int col, int row) {
         if (col == 3) fnTrapped([&] { sbBlockLookup(row); });
         if (col == 4 || col == 5) {
-            const double n = SS2->GetText(4, row).toDouble(), kg = SS2->GetText(5, row).toDouble();
+            const double n = value(SS2, 4, row).toDouble(), kg = value(SS2, 5, row).toDouble();
             SS2->SetText(6, row, QString::number(n * kg, 'f', 2));
         }
     };
@@ -325,7 +334,7 @@ void KNTI0223::BTNRWSAVE_Click()
         in.source = {t(5), t(8), t(10), t(11), t(12), t(13), t(14), t(16), t(21), t(23), t(24)};
     }
     for (int r = 1; r <= SS2->MaxRows(); ++r) {
-        auto t = [&](int c) { return SS2->GetText(c, r); };
+        auto t = [&](int c) { return c >= 4 ? value(SS2, c, r) : SS2->GetText(c, r); };
         in.rows.push_back({t(0), t(1), t(2), t(4), t(5), t(7), t(8)});
     }
     const yarn::SubconOutcome o = yarn::fnRereceiptSave(*mDb, in);

@@ -366,6 +366,52 @@ TEST_F(ConversionScreens, CustomerListModifyAndCancel)
     EXPECT_EQ(count("MK_SYARN_CONV"), 0);
 }
 
+// The customer and style boxes of the conversion lists, the internal conversion's source and
+// target customers and the cart move's customer confirm their text when left, as Enter does: a
+// name typed and left brings its code; a text that finds nothing, after the finder closed without
+// a choice, is emptied; the same for the cart move list's customer and style. (The customer
+// conversion entry's customer is looked up on Enter only.)
+TEST_F(ConversionScreens, ConversionListsLookUpWhenLeft)
+{
+    auto* own = open<KNTI0215_1>("KNTI0215_1");
+    auto* internal = open<KNTI0214_1>("KNTI0214_1");
+    ASSERT_TRUE(own && internal);
+    struct Case {
+        const char* screen;
+        cText *custName, *custCode, *styleNo, *poNo;
+    };
+    auto* entry = open<KNTI0214>("KNTI0214");
+    auto* cart = open<KNTI0216>("KNTI0216");
+    auto* cartList = open<KNTI0216_1>("KNTI0216_1");
+    ASSERT_TRUE(entry && cart && cartList);
+    const Case cases[] = {{"KNTI0215_1", own->txtCust_NAME, own->TxtCust_CODE, own->TXTSTYLE_NO, own->TXTPO_NO},
+                          {"KNTI0214_1", internal->txtCust_NAME, internal->TxtCust_CODE, internal->TXTSTYLE_NO, internal->TXTPO_NO},
+                          {"KNTI0214_1 after", internal->target->TXTCOM_NAME, internal->target->TXTCOM_CODE,
+                           internal->target->TXTSTYLE_NO, internal->target->TXTPO_NO},
+                          {"KNTI0214", entry->txtCust_NAME, entry->TxtCust_CODE, nullptr, nullptr},
+                          {"KNTI0214 target", entry->target.TXTCOM_NAME, entry->target.TXTCOM_CODE, entry->target.TXTSTYLE_NO,
+                           entry->target.TXTPO_NO},
+                          {"KNTI0216", cart->txtCust_NAME, cart->TxtCust_CODE, nullptr, nullptr},
+                          {"KNTI0216_1", cartList->txtCust_NAME, cartList->TxtCust_CODE, cartList->TXTSTYLE_NO, cartList->TXTPO_NO}};
+    const auto leave = [](cText* name, cText* code, const QString& typed) {
+        code->setText({});
+        name->setText(typed);
+        if (name->LostFocus) name->LostFocus();
+        return code->Text() + "|" + name->Text();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        EXPECT_EQ(leave(c.custName, c.custCode, "ALPHA"), "0101|ALPHA");
+        if (c.styleNo) {
+            EXPECT_EQ(leave(c.styleNo, c.poNo, "ST-B"), "3103000002|ST-B");
+            dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+            EXPECT_EQ(leave(c.styleNo, c.poNo, "ZQX"), "|");
+        }
+        dialogs.answerFinder(std::nullopt, "거래처 찾기");
+        EXPECT_EQ(leave(c.custName, c.custCode, "ZQX"), "|");
+    }
+}
+
 TEST_F(ConversionScreens, CartMoveAndCancel)
 {
     auto* s = open<KNTI0216>("KNTI0216");

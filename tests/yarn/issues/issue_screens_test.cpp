@@ -175,6 +175,15 @@ TEST_F(CorrectionScreens, IssueCorrectionConditionLookups)
     EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
     EXPECT_EQ(s->TXTPAPER_NO->Text(), "");
     EXPECT_EQ(s->TXTPAPER_NO1->Text(), "");
+    // Leaving a condition box looks nothing up and opens no finder; only Enter confirms.
+    for (cText* box : {s->txtCust_NAME, s->TXTSTYLE_NO, s->TXTPAPER_NO, s->TXTLOT_NO}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const auto shown = dialogs.shown().size();
+        box->setText("ZQX");
+        if (box->LostFocus) box->LostFocus();
+        EXPECT_EQ(dialogs.shown().size(), shown);
+        EXPECT_EQ(box->Text(), "ZQX");
+    }
 }
 
 TEST_F(CorrectionScreens, ReturnGroupLowered)
@@ -305,12 +314,26 @@ TEST_F(CorrectionScreens, FloorReturnPicksAndLookupsThatFindNothing)
     EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
     EXPECT_EQ(s->CBOSNAME->ListCount(), 0);
-    // A person who left the mill is neither found by name nor offered.
+    // A person who left the mill is neither found by name nor offered; the name stays as typed,
+    // without a code (the requester and receiver are helped, never forced).
     dialogs.answerFinder(std::nullopt, "창고인수자");
     enter(s->TXTGOT_NAME, "이퇴사");
     EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
     EXPECT_EQ(s->TXTGOT_MAN->Text(), "");
-    EXPECT_EQ(s->TXTGOT_NAME->Text(), "");
+    EXPECT_EQ(s->TXTGOT_NAME->Text(), "이퇴사");
+    // Leaving either name box looks nothing up and opens no finder; a key in it drops the code.
+    for (auto [code, name] : {std::pair{s->TXTREQ_MAN, s->TXTREQ_NAME}, std::pair{s->TXTGOT_MAN, s->TXTGOT_NAME}}) {
+        const auto shown = dialogs.shown().size();
+        code->setText({});
+        name->setText("김");
+        if (name->LostFocus) name->LostFocus();
+        EXPECT_EQ(dialogs.shown().size(), shown);
+        EXPECT_EQ(code->Text() + "|" + name->Text(), "|김");
+        code->setText("E01");
+        int key = 'A';
+        name->KeyDown(key, 0);
+        EXPECT_EQ(code->Text(), "");
+    }
     // By code in the code box.
     enter(s->TXTREQ_MAN, "E02");
     EXPECT_EQ(s->TXTREQ_NAME->Text(), "박인수");

@@ -4,6 +4,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/keycodes.h"
 #include "gridtools/progress_box.h"
 #include "masters/masters_fixture.h"
 #include "platform/settings.h"
@@ -122,6 +123,50 @@ TEST_F(BoxSaleScreen, QueryShowsAStoredSale)
     EXPECT_EQ(QStringList({s->DATSTD_DATE->Text(), s->TXTPAPER_NO->Text(), s->FLTBOX_CNT->Text(), s->FLTBOX_KG->Text(),
                            s->FLTUNIT_PRICE->Text(), s->txtSALE_AMT->Text(), s->TXTSALE_VAT->Text()}),
               QStringList({"2031/01/18", "2031011801", "38", "47.50", "3,675.00", "174,563", "17,456"}));
+}
+
+// The sale-to and orderer pairs are worked from their name boxes: the sale-to name is confirmed
+// on Enter and on leaving (a name that finds nothing is emptied); the orderer's name is looked up
+// on Enter only, a key in it drops the code, and a name that finds nobody stays as typed.
+TEST_F(BoxSaleScreen, SaleToAndOrdererPairs)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, TRANS_GUBUN) VALUES ('0701', N'고철상', 'Y'), ('0702', N'고물상', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('S7', N'판매자', '0')"));
+    EXPECT_TRUE(s->TXTSALE_COM_NAME->isdicbtn() && s->txtSALE_NAME->isdicbtn()) << "the find buttons on the names";
+    EXPECT_FALSE(s->txtSALE_COM->isdicbtn() || s->txtSALE_MAN->isdicbtn());
+    const auto leave = [](cText* box) {
+        if (box->LostFocus) box->LostFocus();
+    };
+    const auto enter = [](cText* box) {
+        int key = vbKeyReturn;
+        box->KeyDown(key, 0);
+    };
+
+    s->TXTSALE_COM_NAME->setText("고철상");
+    leave(s->TXTSALE_COM_NAME);
+    EXPECT_EQ(s->txtSALE_COM->Text(), "0701") << "leaving the sale-to name confirms it";
+    dialogs.answerFinder(std::nullopt, "판매처 찾기");
+    s->txtSALE_COM->setText({});
+    s->TXTSALE_COM_NAME->setText("고물상");
+    enter(s->TXTSALE_COM_NAME);
+    EXPECT_EQ(s->txtSALE_COM->Text() + "|" + s->TXTSALE_COM_NAME->Text(), "|") << "not a sale-to party: emptied";
+    s->txtSALE_COM->setText("0701");
+    EXPECT_EQ(s->TXTSALE_COM_NAME->Text(), "고철상") << "a code shows its name";
+
+    const auto shown = dialogs.shown().size();
+    s->txtSALE_NAME->setText("판매자");
+    leave(s->txtSALE_NAME);
+    EXPECT_EQ(s->txtSALE_MAN->Text(), "") << "leaving the orderer's name looks nothing up";
+    EXPECT_EQ(dialogs.shown().size(), shown);
+    enter(s->txtSALE_NAME);
+    EXPECT_EQ(s->txtSALE_MAN->Text(), "S7");
+    int key = 'A';
+    s->txtSALE_NAME->KeyDown(key, 0);
+    EXPECT_EQ(s->txtSALE_MAN->Text(), "") << "a key in the name drops the code";
+    dialogs.answerFinder(std::nullopt, "지시자 찾기");
+    s->txtSALE_NAME->setText("없는사람");
+    enter(s->txtSALE_NAME);
+    EXPECT_EQ(s->txtSALE_MAN->Text() + "|" + s->txtSALE_NAME->Text(), "|없는사람") << "nobody found: the name stays";
 }
 
 } // namespace

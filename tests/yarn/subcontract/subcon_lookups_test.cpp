@@ -5,6 +5,7 @@
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
+#include "yarn/floor_returns/KNTI0234.h"
 #include "yarn/subcontract/KNTI0209.h"
 #include "yarn/subcontract/KNTI0223.h"
 #include "yarn/subcontract/KNTQ0218.h"
@@ -35,6 +36,14 @@ protected:
         code->setText({});
         name->setText(typed);
         name->LostFocus();
+        return code->Text() + "|" + name->Text();
+    }
+    // Types a name and presses Enter: the code and name it ends with.
+    QString enterName(cText* name, cText* code, const QString& typed)
+    {
+        code->setText({});
+        name->setText(typed);
+        enter(name);
         return code->Text() + "|" + name->Text();
     }
 };
@@ -70,18 +79,22 @@ TEST_F(SubconLookups, AnotherCustomerEmptiesAStyleItDoesNotOwn)
     struct Pairs {
         const char* screen;
         cText *custName, *custCode, *styleNo, *poNo;
+        bool onLeave; // leaving the box looks up as Enter does; else Enter alone
     };
     auto* a = open<KNTI0209>("KNTI0209");
     auto* b = open<SubconCorrectionScreen>("KNTI0232");
     auto* c = open<KNTI0223>("KNTI0223");
     auto* d = open<KNTQ0218>("KNTQ0218");
     ASSERT_TRUE(a && b && c && d);
-    const Pairs cases[] = {{"KNTI0209", a->txtCust_NAME, a->TxtCust_CODE, a->TXTSTYLE_NO, a->TXTPO_NO},
-                           {"KNTI0232", b->txtCust_NAME, b->TxtCust_CODE, b->TXTSTYLE_NO, b->TXTPO_NO},
-                           {"KNTI0223", c->txtCust_NAME, c->TxtCust_CODE, c->TXTSTYLE_NO, c->TXTPO_NO},
-                           {"KNTQ0218", d->txtCust_NAME, d->TxtCust_CODE, d->TXTSTYLE_NO, d->TXTPO_NO}};
+    const Pairs cases[] = {{"KNTI0209", a->txtCust_NAME, a->TxtCust_CODE, a->TXTSTYLE_NO, a->TXTPO_NO, true},
+                           {"KNTI0232", b->txtCust_NAME, b->TxtCust_CODE, b->TXTSTYLE_NO, b->TXTPO_NO, false},
+                           {"KNTI0223", c->txtCust_NAME, c->TxtCust_CODE, c->TXTSTYLE_NO, c->TXTPO_NO, true},
+                           {"KNTQ0218", d->txtCust_NAME, d->TxtCust_CODE, d->TXTSTYLE_NO, d->TXTPO_NO, true}};
     for (const Pairs& p : cases) {
         SCOPED_TRACE(p.screen);
+        const auto leave = [&](cText* name, cText* code, const QString& typed) {
+            return p.onLeave ? this->leave(name, code, typed) : enterName(name, code, typed);
+        };
         ASSERT_EQ(leave(p.custName, p.custCode, "한결"), "0102|한결");
         ASSERT_EQ(leave(p.styleNo, p.poNo, "ST-1"), "3103000002|ST-1");
         EXPECT_EQ(leave(p.custName, p.custCode, "한빛"), "0101|한빛");
@@ -100,8 +113,8 @@ TEST_F(SubconLookups, CorrectionAndQueryConditions)
 {
     auto* c = open<SubconCorrectionScreen>("KNTI0232");
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(leave(c->txtCust_NAME, c->TxtCust_CODE, "한빛"), "0101|한빛");
-    EXPECT_EQ(leave(c->TXTSTYLE_NO, c->TXTPO_NO, "ST-1"), "3103000001|ST-1");
+    EXPECT_EQ(enterName(c->txtCust_NAME, c->TxtCust_CODE, "한빛"), "0101|한빛");
+    EXPECT_EQ(enterName(c->TXTSTYLE_NO, c->TXTPO_NO, "ST-1"), "3103000001|ST-1");
     c->sbForm_Default();
     EXPECT_EQ(c->txtCust_NAME->Text() + c->TXTSTYLE_NO->Text() + c->TxtCust_CODE->Text(), "");
 
@@ -174,6 +187,33 @@ TEST_F(SubconLookups, YarnGroupAndThicknessLists)
     EXPECT_EQ(q->CBOYARN_GROUP_NAME->Text(), "CM") << "entering the box again keeps its choice";
     EXPECT_TRUE(q->fnProcedureText().contains("'CM'") && q->fnProcedureText().contains("'40/1'"))
         << q->fnProcedureText().toStdString();
+}
+
+// The correction lists (shipments, re-receipts) and the floor-return correction look a customer
+// or style up on Enter only: a text typed and left stays as typed, without a code and without a
+// finder, and the query filters by it.
+TEST_F(SubconLookups, CorrectionListsLookUpOnEnterOnly)
+{
+    auto* ship = open<SubconCorrectionScreen>("KNTI0232");
+    auto* back = open<SubconCorrectionScreen>("KNTI0233");
+    auto* floor = open<KNTI0234>("KNTI0234");
+    ASSERT_TRUE(ship && back && floor);
+    struct Case {
+        const char* screen;
+        cText *custName, *custCode, *styleNo, *poNo;
+    };
+    const Case cases[] = {{"KNTI0232", ship->txtCust_NAME, ship->TxtCust_CODE, ship->TXTSTYLE_NO, ship->TXTPO_NO},
+                          {"KNTI0233", back->txtCust_NAME, back->TxtCust_CODE, back->TXTSTYLE_NO, back->TXTPO_NO},
+                          {"KNTI0234", floor->txtCust_NAME, floor->TxtCust_CODE, floor->TXTSTYLE_NO, floor->TXTPO_NO}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const auto shown = dialogs.shown().size();
+        EXPECT_EQ(leave(c.custName, c.custCode, "한"), "|한") << "leaving looks nothing up";
+        EXPECT_EQ(leave(c.styleNo, c.poNo, "ST"), "|ST");
+        EXPECT_EQ(dialogs.shown().size(), shown) << "and opens no finder";
+        EXPECT_EQ(enterName(c.custName, c.custCode, "한빛"), "0101|한빛") << "Enter does";
+        EXPECT_EQ(enterName(c.styleNo, c.poNo, "ST-1"), "3103000001|ST-1");
+    }
 }
 
 } // namespace
