@@ -422,11 +422,12 @@ def issue(root):
             g.key("Return")
             g.wait_until(lambda: g.boxes(root) != shown_now, 5)
     g.click(cell(root, LOT))
-    # The box grid's tick column is its last: each box's row made current by a click on its
-    # barcode, End brings the tick column into view, and a click there ticks it.
-    barcodes = [r[0] for r in g.sql(BOXES, LOT)]
-    for b in barcodes[:2]:
-        x, y = g.center(cell(root, b))
+    # The box grid's tick column is its last: each box's row (in barcode order, the barcode kept
+    # out of sight) made current by a click on its weight, End brings the tick column into view,
+    # and a click there ticks it.
+    corrected = f"{KG_TYPED[1]:.2f}"  # every box of the lot weighs what the correction typed
+    for i in range(2):
+        x, y = g.center(cell(root, corrected, nth=i))
         g.clickxy(x, y)
         g.key("End")
         g.clickxy(g.center(g.need(root, name="V", role="table column header"))[0], y)
