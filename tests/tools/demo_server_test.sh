@@ -13,10 +13,11 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 name="knt_demo_server_$$"
 fail() { echo "FAIL: $*"; exit 1; }
-trap 'rm -rf "$work"; psql -q "$cluster" -c "DROP DATABASE IF EXISTS $name WITH (FORCE)" >/dev/null 2>&1' EXIT
-psql -q "$cluster" -c "DO \$\$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'knt_pw') THEN CREATE ROLE knt_pw LOGIN PASSWORD 'pw-Of.9' CREATEDB; END IF; END \$\$" \
-  -c "CREATE DATABASE $name OWNER knt_pw" >/dev/null || fail "the database and its login"
-server=$(echo "$cluster" | sed "s#knt@#knt_pw@#; s#/postgres?#/$name?#")
+login="knt_pw_demo_$$"
+trap 'rm -rf "$work"; psql -q "$cluster" -c "DROP DATABASE IF EXISTS $name WITH (FORCE)" -c "DROP ROLE IF EXISTS $login" >/dev/null 2>&1' EXIT
+psql -q "$cluster" -c "CREATE ROLE $login LOGIN PASSWORD 'pw-Of.9' CREATEDB IN ROLE knt_pw" \
+  -c "CREATE DATABASE $name OWNER $login" >/dev/null || fail "the database and its login"
+server=$(echo "$cluster" | sed "s#knt@#$login@#; s#/postgres?#/$name?#")
 owner=$(echo "$cluster" | sed "s#/postgres?#/$name?#")
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM KNT_BUILD_DIR="$build" KNT_DEMO_DIR="$work/nodisplay" \

@@ -387,10 +387,11 @@ else
 
   # A login that must give its password: every command that opens the server takes it the same
   # ways, from PGPASSWORD or from standard input (its first line; for sql the batch follows).
-  psql -q "$cluster" -c "DROP ROLE IF EXISTS knt_pw" -c "CREATE ROLE knt_pw LOGIN PASSWORD 'pw-Of.9' CREATEDB" >/dev/null || fail "the password login"
-  psql -q "$cluster" -c "CREATE DATABASE ${name}_pw OWNER knt_pw" >/dev/null || fail "cannot create ${name}_pw"
-  trap 'rm -rf "$work"; for d in $name ${name}_empty ${name}_foreign ${name}_pw; do psql -q "$cluster" -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" >/dev/null; done; psql -q "$cluster" -c "DROP ROLE IF EXISTS knt_pw" >/dev/null' EXIT
-  pwdb=$(echo "$db" | sed "s#knt@#knt_pw@#; s#/$name?#/${name}_pw?#")
+  login="knt_pw_$$"
+  psql -q "$cluster" -c "CREATE ROLE $login LOGIN PASSWORD 'pw-Of.9' CREATEDB IN ROLE knt_pw" >/dev/null || fail "the password login"
+  psql -q "$cluster" -c "CREATE DATABASE ${name}_pw OWNER $login" >/dev/null || fail "cannot create ${name}_pw"
+  trap 'rm -rf "$work"; for d in $name ${name}_empty ${name}_foreign ${name}_pw; do psql -q "$cluster" -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" >/dev/null; done; psql -q "$cluster" -c "DROP ROLE IF EXISTS $login" >/dev/null' EXIT
+  pwdb=$(echo "$db" | sed "s#knt@#$login@#; s#/$name?#/${name}_pw?#")
   err=$(echo "pw-Of.9" | "$admin" init "$pwdb" 2>&1) || fail "init with the password on standard input: $err"
   out=$(printf 'pw-Of.9\nSELECT COUNT(*) AS N FROM TCFUSER\n' | "$admin" sql "$pwdb" 2>&1) || fail "sql with the password first: $out"
   [ "$(echo "$out" | head -n 1)" = N ] && [ "$(echo "$out" | tail -n 1)" -ge 0 ] 2>/dev/null || fail "sql runs the batch after the password line: $out"
@@ -404,7 +405,7 @@ else
   # A server year bench-volume stopped halfway (it commits as it goes) is named incomplete by check;
   # one that finished checks as any other.
   psql -q "$cluster" -c "CREATE DATABASE ${name}_bv" >/dev/null || fail "cannot create ${name}_bv"
-  trap 'rm -rf "$work"; for d in $name ${name}_empty ${name}_foreign ${name}_pw ${name}_bv; do psql -q "$cluster" -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" >/dev/null; done; psql -q "$cluster" -c "DROP ROLE IF EXISTS knt_pw" >/dev/null' EXIT
+  trap 'rm -rf "$work"; for d in $name ${name}_empty ${name}_foreign ${name}_pw ${name}_bv; do psql -q "$cluster" -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" >/dev/null; done; psql -q "$cluster" -c "DROP ROLE IF EXISTS $login" >/dev/null' EXIT
   bv=$(echo "$db" | sed "s#/$name?#/${name}_bv?#")
   "$admin" bench-volume "$bv" 20 >/dev/null 2>&1 &
   pid=$!
