@@ -124,7 +124,7 @@ KNTQ0109::KNTQ0109() : Screen(QStringLiteral("KNTQ0109"))
 
     setOfferedButtons({0, 6, 10});
     preorders::sbPairLists(cboTG_Gubun, cboTG_Gubun1);
-    preorders::sbWireConditionLookups({TxtTeam_CODE, TxtTeam_NAME, TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME});
+    preorders::sbWireConditionLookups({TxtTeam_CODE, TxtTeam_NAME, TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME}, true);
 }
 
 KNTQ0109::~KNTQ0109()
