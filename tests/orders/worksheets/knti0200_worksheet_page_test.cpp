@@ -539,11 +539,12 @@ TEST_F(WorksheetPageTest, RepresentativePageFindsItsStyles)
     auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
     rep.TxtCUST_Code90->setText("0001");
 
-    // The representative: any style of the customer, by part of its number; the choice reads its members.
+    // The representative: a number the customer has not is offered among the styles that head a
+    // group; the choice reads its members.
     rep.TXTMSTYLE_NO90->setText("23");
-    dialogs.answerFinderByCode("1230", "STYLE 코드 찾기");
+    dialogs.answerFinderByCode("1230", "대표 STYLE 찾기 ");
     key(rep.TXTMSTYLE_NO90, vbKeyReturn);
-    EXPECT_EQ(offered().size(), 2);
+    EXPECT_EQ(offered(), QStringList{"1230"});
     EXPECT_EQ(rep.TXTMSTYLE_NO901->Text(), "2031030002");
     EXPECT_EQ(rep.SS90->GetText(6, 1), "A1234") << "its member";
     EXPECT_TRUE(rep.OPTUSE_YN90_1->Value()) << "an ended representative";
