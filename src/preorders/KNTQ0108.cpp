@@ -39,17 +39,19 @@ constexpr int kReceiptCol = 30;
 std::vector<preorders::NavColumn> preOrderListColumns()
 {
     const int text = 5, whole = 13, money = 132;
+    const double standard = 8; // the grid's own width, where the list keeps it
+    // The names centred like the codes and dates; the two confirmation notes left-aligned.
     return {
-        {"상담일", 10},         {"TALK_MAN", 8, text, 2, true}, {"상담자", 12, text, 0},
-        {"COM_CODE", 8, text, 2, true}, {"거래처", 15, text, 0},    {"BUY_CODE", 8, text, 2, true},
-        {"DIV_CODE", 8, text, 2, true}, {"BUYER", 16, text, 0},     {"거래처담당자", 10},
-        {"TG_CODE", 8, text, 2, true},  {"TF_CODE", 8, text, 2, true}, {"TFS_CODE", 8, text, 2, true},
-        {"조 직", 13},          {"사 종", 7},           {"상담오더량", 10, whole, 1},
-        {"본작업통지량", 11, whole, 1}, {"오더취소량", 10, whole, 1}, {"단   가|1", 7, money, 1},
-        {"단   가|2", 6, money, 1}, {"침  수|1", 6, whole, 1}, {"침  수|2", 6, whole, 1},
-        {"중  량|Yd", 5, whole, 1}, {"중  량|M²", 5, whole, 1}, {"WASHING", 7},
-        {"작업예정일", 9},      {"1차 확인|일자", 6},   {"1차 확인|내용", 14, text, 0},
-        {"2차 확인|일자", 6},   {"2차 확인|내용", 14, text, 0}, {"RECEIPT_NO", 9, text, 2, true},
+        {"상담일", 4.87},        {"TALK_MAN", standard, text, 2, true}, {"상담자", 5.37},
+        {"COM_CODE", standard, text, 2, true}, {"거래처", 5.75},        {"BUY_CODE", standard, text, 2, true},
+        {"DIV_CODE", standard, text, 2, true}, {"BUYER", 7.87},          {"거래처담당자", 6.12},
+        {"TG_CODE", standard, text, 2, true},  {"TF_CODE", standard, text, 2, true}, {"TFS_CODE", standard, text, 2, true},
+        {"조 직", 7.75},         {"사 종", 7.25},           {"상담오더량", 5.25, whole, 1},
+        {"본작업통지량", 5.25, whole, 1}, {"오더취소량", 5.37, whole, 1}, {"단   가|1", 3.62, money, 1},
+        {"단   가|2", 3.25, money, 1}, {"침  수|1", 3.62, whole, 1}, {"침  수|2", 3.62, whole, 1},
+        {"중  량|Yd", 3, whole, 1}, {"중  량|M²", 3.12, whole, 1}, {"WASHING", 3.75},
+        {"작업예정일", standard}, {"1차 확인|일자", 3.75}, {"1차 확인|내용", standard, text, 0},
+        {"2차 확인|일자", 3.75}, {"2차 확인|내용", standard, text, 0}, {"RECEIPT_NO", 8.58, text, 2, true},
     };
 }
 

@@ -50,11 +50,12 @@ void paintRow(Spread& ss, int row)
 
 std::vector<preorders::NavColumn> listColumns()
 {
-    std::vector<preorders::NavColumn> cols{{"COM_CODE", 5, 5, 2, true}, {"거래처", 13, 5, 0}};
+    std::vector<preorders::NavColumn> cols{{"COM_CODE", 4.62, 5, 2, true}, {"거래처", 12.83, 5, 0}};
     for (const char* kind : preorders::kFabricKindCaptions) {
         const QString k = QString::fromUtf8(kind);
         cols.push_back({k + QStringLiteral("|건수"), 4, kWhole, 1});
-        cols.push_back({k + QStringLiteral("|오더량"), 8, kWhole, 1});
+        // BOA's quantity keeps the grid's own width, the others are a little wider.
+        cols.push_back({k + QStringLiteral("|오더량"), k == QLatin1String("BOA") ? 8 : 9, kWhole, 1});
     }
     return cols;
 }
@@ -124,7 +125,7 @@ KNTQ0109::KNTQ0109() : Screen(QStringLiteral("KNTQ0109"))
 
     setOfferedButtons({0, 6, 10});
     preorders::sbPairLists(cboTG_Gubun, cboTG_Gubun1);
-    preorders::sbWireConditionLookups({TxtTeam_CODE, TxtTeam_NAME, TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME});
+    preorders::sbWireConditionLookups({TxtTeam_CODE, TxtTeam_NAME, TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME}, true);
 }
 
 KNTQ0109::~KNTQ0109()

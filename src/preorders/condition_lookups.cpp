@@ -14,10 +14,10 @@ namespace preorders {
 
 namespace {
 
-// The sales teams: the teams whose code begins with 202.
+// The sales teams: the team-level entries whose code begins with 202.
 const NameLookup kTeam{QStringLiteral("영업팀 찾기 "), QStringLiteral("THU02"), QStringLiteral("TEAM_CODE"),
-                       QStringLiteral("TEAM_NAME"), QStringLiteral("TEAM_CODE LIKE '202%'"), QStringLiteral("영업팀코드"),
-                       9, QStringLiteral("영업팀명"), 27, QStringLiteral("E"), QStringLiteral("N")};
+                       QStringLiteral("TEAM_NAME"), QStringLiteral(" buseo_level = '3' AND TEAM_CODE LIKE '202%' "),
+                       QStringLiteral("영업팀코드"), 9, QStringLiteral("영업팀명"), 27, QStringLiteral("E"), QStringLiteral("N")};
 const NameLookup kConsultant{QStringLiteral("상당자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
                              QStringLiteral("EMP_KNAME"), QStringLiteral(" USE_OX = '0' "), QStringLiteral("상당자코드"),
                              10, QStringLiteral("상당자명"), 27};
@@ -26,7 +26,7 @@ const NameLookup kConsultant{QStringLiteral("상당자 찾기 "), QStringLiteral
 // chosen), named as typed so far.
 NameLookup buyers(const ConditionBoxes& b)
 {
-    return {QStringLiteral("바이어 찾기"),
+    return {QStringLiteral("바이어 찾기"),  // the button's and F9's; Enter and leaving: fnBuyersTyped
             QStringLiteral("MK_BUYER"),
             QStringLiteral("BUY_CODE"),
             QStringLiteral("BUY_NAME"),
@@ -40,6 +40,16 @@ NameLookup buyers(const ConditionBoxes& b)
             27,
             QStringLiteral("E"),
             QStringLiteral("N")};
+}
+
+// The same buyers offered when a typed name is not a buyer's: the finder is titled and headed as
+// the clerk has always met it there.
+NameLookup fnBuyersTyped(const ConditionBoxes& b)
+{
+    NameLookup l = buyers(b);
+    l.title = QStringLiteral("바이어 찾기 ");
+    l.nameHeader = QStringLiteral("바이어 명");
+    return l;
 }
 
 NameLookup teams(const ConditionBoxes& b)
@@ -90,13 +100,21 @@ void wire(cText* code, cText* name, const std::function<void(bool finderOnly)>& 
 
 } // namespace
 
-void sbWireConditionLookups(const ConditionBoxes& b)
+void sbWireConditionLookups(const ConditionBoxes& b, bool consultationTeamFinder)
 {
-    wire(b.teamCode, b.teamName, [b](bool finderOnly) {
+    // The consultation query's Enter and leaving open the sales teams with its own code width and
+    // finder options.
+    NameLookup typedTeam = kTeam;
+    if (consultationTeamFinder) {
+        typedTeam.codeWidth = 10;
+        typedTeam.inputMode = QStringLiteral("N");
+        typedTeam.searchField = QStringLiteral("C");
+    }
+    wire(b.teamCode, b.teamName, [b, typedTeam](bool finderOnly) {
         if (finderOnly)
             fnLookupFind(kTeam, *b.teamCode, *b.teamName, {}, true);
         else
-            resolve(kTeam, kTeam, true, *b.teamCode, *b.teamName);
+            resolve(kTeam, typedTeam, true, *b.teamCode, *b.teamName);
     });
     wire(b.buyCode, b.buyName, [b](bool finderOnly) {
         const NameLookup all{QStringLiteral("바이어 찾기 "), QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"),
@@ -104,7 +122,7 @@ void sbWireConditionLookups(const ConditionBoxes& b)
         if (finderOnly)
             fnLookupFind(buyers(b), *b.buyCode, *b.buyName, {}, true);
         else
-            resolve(all, buyers(b), false, *b.buyCode, *b.buyName);
+            resolve(all, fnBuyersTyped(b), false, *b.buyCode, *b.buyName);
     });
     wire(b.divCode, b.divName, [b](bool finderOnly) {
         const NameLookup t = teams(b);
@@ -125,7 +143,11 @@ void sbWireConsultantLookup(cText* code, cText* name)
             fnLookupFind(kConsultant, *code, *name, {}, false);
         } else if (key == vbKeyReturn && code->Text().trimmed().isEmpty()) {
             key = 0;
-            fnLookupByName(kConsultant, *code, *name, false);
+            // An empty box offers every user in service.
+            if (name->Text().trimmed().isEmpty())
+                fnLookupFind(kConsultant, *code, *name, {}, true);
+            else
+                fnLookupByName(kConsultant, *code, *name, false);
         }
     };
 }

@@ -18,10 +18,12 @@ struct ConditionBoxes {
 // Enter and leaving a box resolve its name (an empty name empties the code; a name without an exact
 // match opens the finder over the names that begin with it; no choice empties the name and gives it
 // the focus); F9 and the find button open the finder. Editing a name drops its code.
-void sbWireConditionLookups(const ConditionBoxes& b);
+// `consultationTeamFinder`: the consultation query's own sales-team finder on Enter and leaving.
+void sbWireConditionLookups(const ConditionBoxes& b, bool consultationTeamFinder = false);
 
 // The consultant: Enter resolves the name (the finder over the names that begin with it when no
-// exact match); F9 and the find button list everyone in service; editing drops the code.
+// exact match; on an empty box over everyone in service); F9 and the find button list everyone in
+// service; editing drops the code.
 void sbWireConsultantLookup(cText* code, cText* name);
 
 // A consultant typed but not resolved may not pass unseen: resolved by its exact name, or refused

@@ -22,7 +22,8 @@ public:
         for (const char* sql : {
                  "INSERT INTO TSL15 (CODE, SNAME, KNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', '한빛', '한빛섬유', 'Y', 'Y'), "
                  "('0102', 'MINH AN', 'MINH AN TEXTILE', 'Y', 'Y'), ('0103', '종료상사', '종료상사', 'Y', 'N')",
-                 "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME) VALUES ('2021', '영업1팀'), ('2022', '영업2팀')",
+                 "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2021', '영업1팀', '3'), ('2022', '영업2팀', '3'), "
+                 "('202', '영업본부', '2')",
                  "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('E1', '김영업', '0', '2021'), "
                  "('E2', '이상담', '0', '2022'), ('E3', 'Kim Lee', '0', '2022'), ('E9', '퇴사자', '1', '2021')",
                  "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('AD01', 'ADIDAS'), ('NK01', 'NIKE')",

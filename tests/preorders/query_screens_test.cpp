@@ -248,5 +248,49 @@ TEST_F(QueryScreensTest, ConditionLookupsChainTeamBuyerAndBuyerTeam)
     EXPECT_TRUE(q->TXTBUY_CODE->Text().isEmpty());
 }
 
-} // namespace
+// What each condition box opens on the two query screens: the sales teams are the team-level
+// entries only (not the 202 division above them), a typed buyer that is none opens the finder
+// as Enter has always titled it, Enter on an empty consultant box lists everyone in service, and
+// the consultation query's typed sales team opens its own finder.
+TEST_F(QueryScreensTest, EachConditionBoxOpensItsOwnFinder)
+{
+    auto* q8 = open<KNTQ0108>("KNTQ0108");
+    auto* q9 = open<KNTQ0109>("KNTQ0109");
+    ASSERT_NE(q8, nullptr);
+    ASSERT_NE(q9, nullptr);
+    const struct {
+        const char* what;
+        cText* box;
+        int key;
+        QString typed, title, codeHeader;
+        int codeWidth;
+        QString nameHeader;
+        int rows;
+    } cases[] = {
+        {"KNTQ0108 team F9", q8->TxtTeam_NAME, vbKeyF9, "", "영업팀 찾기 ", "영업팀코드", 9, "영업팀명", 2},
+        {"KNTQ0108 team typed", q8->TxtTeam_NAME, vbKeyReturn, "영업", "영업팀 찾기 ", "영업팀코드", 9, "영업팀명", 2},
+        {"KNTQ0109 team F9", q9->TxtTeam_NAME, vbKeyF9, "", "영업팀 찾기 ", "영업팀코드", 9, "영업팀명", 2},
+        {"KNTQ0109 team typed", q9->TxtTeam_NAME, vbKeyReturn, "영업", "영업팀 찾기 ", "영업팀코드", 10, "영업팀명", 2},
+        {"KNTQ0108 buyer F9", q8->TXTBUY_NAME, vbKeyF9, "", "바이어 찾기", "바이어 코드", 9, "바이어명", 2},
+        {"KNTQ0108 buyer typed", q8->TXTBUY_NAME, vbKeyReturn, "A", "바이어 찾기 ", "바이어 코드", 9, "바이어 명", 1},
+        {"KNTQ0109 buyer typed", q9->TXTBUY_NAME, vbKeyReturn, "A", "바이어 찾기 ", "바이어 코드", 9, "바이어 명", 1},
+        {"KNTQ0108 consultant empty", q8->TxtSale_Name, vbKeyReturn, "", "상당자 찾기 ", "상당자코드", 10, "상당자명", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.box->setText(c.typed);
+        const int from = int(dialogs.shown().size());
+        dialogs.answerFinder(std::nullopt);
+        int key = c.key;
+        c.box->KeyDown(key, 0);
+        ASSERT_EQ(int(dialogs.shown().size()), from + 1);
+        const platform::ShownDialog& d = dialogs.shown().last();
+        EXPECT_EQ(d.title, c.title);
+        ASSERT_EQ(d.columns.size(), 2);
+        EXPECT_EQ(d.columns[0].caption + "|" + QString::number(d.columns[0].width) + "|" + d.columns[1].caption,
+                  c.codeHeader + "|" + QString::number(c.codeWidth) + "|" + c.nameHeader);
+        EXPECT_EQ(int(d.rows.size()), c.rows);
+    }
+}
 
+} // namespace

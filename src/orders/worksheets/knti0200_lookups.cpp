@@ -535,34 +535,112 @@ bool SS12_KeyDown(StylePage& p)
 
 void sbRepresentativeLookups_Install(RepresentativePage& p)
 {
-    const auto install = [&p](cText* styleBox, cText* poBox, bool representative) {
-        const auto find = [&p, styleBox, poBox, representative](const QString& typed) {
-            QString condition = fnStyleCondition(p.TxtCUST_Code90->Text());
-            if (!representative && p.CHK90->Value() == 0) condition += QStringLiteral(" AND IS_OVER = 'N'");
-            if (!typed.trimmed().isEmpty()) condition = fnNameContains(condition, QStringLiteral("STYLE_NO"), typed);
-            const bool chosen = !fnCodeFind(QStringLiteral("STYLE 코드 찾기"), kStyleTable, QStringLiteral("STYLE_NO"),
-                                            QStringLiteral("PO_NO"), condition, QStringLiteral("A"), styleBox,
-                                            QStringLiteral("STYLE 코드"), 27, QStringLiteral("PO 코드"), 0, nullptr,
-                                            true, QStringLiteral("N"), QStringLiteral("N"), 0);
-            if (!chosen) return;
-            poBox->setText(fnGetPoNo(QStringLiteral("F"), trimmed(styleBox), trimmed(p.TxtCUST_Code90)));
-            if (representative) p.fnDataQuery();
-        };
-        styleBox->setIsdicbtn(true);
-        styleBox->FindRequest = [find] { find({}); };
-        styleBox->KeyDown = [styleBox, poBox, find](int& key, int) {
-            if (key == vbKeyF9) {
-                key = 0;
-                find({});
-            } else if (key == vbKeyReturn && trimmed(poBox).isEmpty() && !trimmed(styleBox).isEmpty()) {
-                // A number the customer has is taken as it stands when the box is left.
-                styleBox->LostFocus();
-                if (trimmed(poBox).isEmpty()) find(styleBox->Text());
-            }
-        };
+    // The customer: the sales customers in trade, by name; leaving the box names the
+    // representative style's PO number for the customer found.
+    const QString ongoing = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
+    const auto findCustomer = [&p](const QString& condition) {
+        fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
+                   condition, QStringLiteral("A"), p.TxtCUST_Code90, QStringLiteral("거래처코드"), 9,
+                   QStringLiteral("거래처명"), 27, p.txtCust_NAME90, true, QStringLiteral("E"), QStringLiteral("N"), 1);
     };
-    install(p.TXTMSTYLE_NO90, p.TXTMSTYLE_NO901, true);
-    install(p.TXTSTYLE_NO90, p.TXTSTYLE_NO901, false);
+    const auto customerByName = [&p, ongoing, findCustomer] {
+        const QString name = trimmed(p.txtCust_NAME90);
+        fnCodeToName(*p.TxtCUST_Code90, *p.txtCust_NAME90, QStringLiteral("tsl15"), QStringLiteral("code"),
+                     QStringLiteral("sname"), 2, ongoing, true);
+        if (trimmed(p.TxtCUST_Code90).isEmpty()) findCustomer(fnNameBeginsWith(ongoing, QStringLiteral("SNAME"), name));
+        if (trimmed(p.TxtCUST_Code90).isEmpty()) {
+            p.txtCust_NAME90->setText({});
+            p.txtCust_NAME90->setFocus();
+        }
+    };
+    p.txtCust_NAME90->setIsdicbtn(true);
+    p.txtCust_NAME90->FindRequest = [findCustomer, ongoing] { findCustomer(ongoing); };
+    p.txtCust_NAME90->KeyDown = [&p, findCustomer, ongoing, customerByName](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            findCustomer(ongoing);
+        } else if (key == vbKeyReturn && !trimmed(p.txtCust_NAME90).isEmpty()) {
+            customerByName();
+        }
+    };
+    p.txtCust_NAME90->LostFocus = [&p, customerByName] {
+        if (trimmed(p.txtCust_NAME90).isEmpty() || !trimmed(p.TxtCUST_Code90).isEmpty()) return;
+        customerByName();
+        p.TXTMSTYLE_NO901->setText(trimmed(p.TxtCUST_Code90).isEmpty()
+                                       ? QString()
+                                       : fnGetPoNo(QStringLiteral("F"), trimmed(p.TXTMSTYLE_NO90), trimmed(p.TxtCUST_Code90)));
+    };
+
+    // The representative style: its finders list the styles that head a group of the customer;
+    // a number typed is taken when the customer has that style, heading a group or not.
+    const auto findRepresentative = [&p](int nameWidth, const QString& inputMode) {
+        fnCodeFind(QStringLiteral("대표 STYLE 찾기 "),
+                   QStringLiteral("MK_MSTYLE A LEFT JOIN MK_JSTYLE B ON B.PO_NO = A.MPO_NO AND B.COM_CODE = A.COM_CODE"),
+                   QStringLiteral("A.MPO_NO"), QStringLiteral("B.STYLE_NO"),
+                   QStringLiteral("A.COM_CODE = ") + fnSqlStr(trimmed(p.TxtCUST_Code90)), QStringLiteral("A"),
+                   p.TXTMSTYLE_NO901, QStringLiteral("대표 STYLE"), 0, QStringLiteral("대표 STYLE"), nameWidth,
+                   p.TXTMSTYLE_NO90, true, inputMode, QStringLiteral("N"), 2);
+    };
+    const auto representativeTaken = [&p] {
+        if (trimmed(p.TXTMSTYLE_NO90).isEmpty()) {
+            p.TXTMSTYLE_NO901->setText({});
+            return;
+        }
+        p.TXTMSTYLE_NO901->setText(fnGetPoNo(QStringLiteral("F"), trimmed(p.TXTMSTYLE_NO90), trimmed(p.TxtCUST_Code90)));
+        p.fnDataQuery();
+    };
+    p.TXTMSTYLE_NO90->setIsdicbtn(true);
+    p.TXTMSTYLE_NO90->FindRequest = [&p, findRepresentative, representativeTaken] {
+        if (trimmed(p.TxtCUST_Code90).isEmpty()) return;
+        findRepresentative(30, QStringLiteral("N"));
+        representativeTaken();
+        if (trimmed(p.TXTMSTYLE_NO901).isEmpty()) p.TXTMSTYLE_NO90->setText({});
+    };
+    p.TXTMSTYLE_NO90->KeyDown = [&p, findRepresentative, representativeTaken](int& key, int) {
+        if (trimmed(p.TxtCUST_Code90).isEmpty()) return;
+        if (key == vbKeyF9) {
+            key = 0;
+            p.TXTMSTYLE_NO90->FindRequest();
+        } else if (key == vbKeyReturn && !trimmed(p.TXTMSTYLE_NO90).isEmpty()) {
+            p.TXTMSTYLE_NO901->setText(
+                fnGetPoNo(QStringLiteral("F"), trimmed(p.TXTMSTYLE_NO90), trimmed(p.TxtCUST_Code90)));
+            if (trimmed(p.TXTMSTYLE_NO901).isEmpty()) findRepresentative(27, QStringLiteral("E"));
+            representativeTaken();
+        }
+    };
+
+    // The member style: a style of the customer (open ones only unless "전체" is ticked); one that
+    // is not found empties the box.
+    const auto memberCondition = [&p] {
+        QString condition = fnStyleCondition(p.TxtCUST_Code90->Text());
+        if (p.CHK90->Value() == 0) condition += QStringLiteral(" AND IS_OVER = 'N'");
+        return condition;
+    };
+    const auto findMember = [&p](const QString& condition) {
+        const bool chosen = !fnCodeFind(QStringLiteral("STYLE 코드 찾기"), kStyleTable, QStringLiteral("PO_NO"),
+                                        QStringLiteral("STYLE_NO"), condition, QStringLiteral("A"), p.TXTSTYLE_NO901,
+                                        QStringLiteral("STYLE 코드 "), 0, QStringLiteral("STYLE 코드"), 30,
+                                        p.TXTSTYLE_NO90, true, QStringLiteral("E"), QStringLiteral("N"), 1);
+        // The style number written last empties its PO box: the PO number of the style chosen.
+        if (chosen)
+            p.TXTSTYLE_NO901->setText(
+                fnGetPoNo(QStringLiteral("F"), trimmed(p.TXTSTYLE_NO90), trimmed(p.TxtCUST_Code90)));
+        if (trimmed(p.TXTSTYLE_NO901).isEmpty()) p.TXTSTYLE_NO90->setText({});
+    };
+    p.TXTSTYLE_NO90->setIsdicbtn(true);
+    p.TXTSTYLE_NO90->FindRequest = [findMember, memberCondition] { findMember(memberCondition()); };
+    p.TXTSTYLE_NO90->KeyDown = [&p, findMember, memberCondition](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            findMember(memberCondition());
+        } else if (key == vbKeyReturn && !trimmed(p.TXTSTYLE_NO90).isEmpty()) {
+            const QString typed = p.TXTSTYLE_NO90->Text();
+            fnCodeToName(*p.TXTSTYLE_NO901, *p.TXTSTYLE_NO90, kStyleTable, QStringLiteral("PO_NO"),
+                         QStringLiteral("STYLE_NO"), 2, memberCondition(), true);
+            if (trimmed(p.TXTSTYLE_NO901).isEmpty())
+                findMember(fnNameBeginsWith(memberCondition(), QStringLiteral("STYLE_NO"), typed));
+        }
+    };
 }
 
 void sbStyleLookups_Install(StylePage& p)

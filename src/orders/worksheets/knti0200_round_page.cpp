@@ -506,7 +506,14 @@ void RoundPage::sbComboRows_Fill(const std::vector<int>& steps)
         SS20->setMaxRows(m + 2);
         for (int r = 1; r <= SS20->MaxRows(); ++r) colour(*SS20, SS20->MaxCols(), r, kTotalColBack);
     }
-    sbSSBlockAlign(*SS20, kRgFirstRound, SS20->MaxCols(), 0, ss::HAlignRight);
+    // The kilograms right-aligned; the two header rows above them keep their own alignment.
+    SS20->Col = kRgFirstRound;
+    SS20->Col2 = SS20->MaxCols();
+    SS20->Row = kRgFirstRow;
+    SS20->Row2 = SS20->MaxRows();
+    SS20->BlockMode = true;
+    SS20->setTypeHAlign(ss::HAlignRight);
+    SS20->BlockMode = false;
     for (int k = 0; k < m; ++k) {
         const Combo& c = combos[std::size_t(k)];
         const int row = k + kRgFirstRow;

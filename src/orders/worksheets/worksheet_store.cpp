@@ -82,13 +82,26 @@ bool keyFound(db::DbSession& db, const QString& sql, const std::vector<db::Value
     return true;
 }
 
-// The row headers are labels, not state letters: an edit leaves them, and the yarns count from 1.
+// The combination columns are headed by their position among them.
+void headCombos(Spread& ss)
+{
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) ss.SetText(c, 0, QString::number(c - kFirstComboCol + 1));
+}
+
+// The grid labels its own rows in its cells: the combination number and name rows above the
+// yarns, each yarn row's number in column 1, the consumption total in the last row.
 void labelRows(Spread& ss)
 {
-    ss.SetRowLabel(1, QStringLiteral("NO"));
-    ss.SetRowLabel(2, QStringLiteral("콤보명"));
-    for (int r = kFirstYarnRow; r < ss.MaxRows(); ++r) ss.SetRowLabel(r, QString::number(r - kFirstYarnRow + 1));
-    ss.SetRowLabel(ss.MaxRows(), QStringLiteral(" "));
+    const int last = ss.MaxRows();
+    ss.SetText(1, 1, QString());
+    ss.SetText(1, 2, QString());
+    ss.SetText(kWsYarnNameCol, 1, QString(27, u' ') + QStringLiteral("콤 보 순 번"));
+    ss.SetText(kWsYarnNameCol, 2, QStringLiteral("원        사"));
+    ss.SetText(kWsLossRatioCol, 2, QStringLiteral("LOSS"));
+    ss.SetText(kWsLossMakeCol, 2, QStringLiteral("편직LOSS"));
+    for (int r = kFirstYarnRow; r < last; ++r) ss.SetText(1, r, QString::number(r - kFirstYarnRow + 1));
+    ss.SetText(1, last, QString());
+    ss.SetText(kWsYarnNameCol, last, QString(24, u' ') + QStringLiteral("소  모  율  계"));
 }
 
 } // namespace
@@ -99,13 +112,23 @@ void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
     ss.setMaxRows(0);
     ss.setMaxCols(kFirstComboCol - 1 + qMax(combos, kMinComboCols));
     ss.setMaxRows(2 + qMax(yarns, kMinYarnRows) + 1);
-    const char* heads[] = {"등급", "원사코드", "원사명", "LOSS율", "생산LOSS"};
-    for (int c = 1; c < kFirstComboCol; ++c) ss.SetText(c, 0, QString::fromUtf8(heads[c - 1]));
-    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c)
-        ss.SetText(c, 0, QStringLiteral("콤보%1").arg(c - kFirstComboCol + 1));
+    // Column by column: header, width; the yarn code stays in the row, hidden. The row number
+    // column is a little wider than 2.5, which cuts two-digit numbers in this grid's font.
+    const struct {
+        const char* header;
+        double width;
+    } columns[] = {{" ", 3.2}, {"code", 0}, {"원 사/콤 보", 19.37}, {"콤 보", 8.5}, {" ", 8.5}};
+    for (int c = 1; c < kFirstComboCol; ++c) {
+        ss.SetText(c, 0, QString::fromUtf8(columns[c - 1].header));
+        if (columns[c - 1].width > 0)
+            ss.setColWidth(c, columns[c - 1].width);
+        else
+            sbSSColHidden(ss, c);
+    }
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) ss.setColWidth(c, 12);
+    headCombos(ss);
+    ss.setDisplayRowHeaders(false);
     labelRows(ss);
-    ss.SetText(kWsYarnNameCol, ss.MaxRows(), QStringLiteral("합계"));
-    ss.setColWidth(kWsYarnNameCol, 18);
     // Shared out over the grid's width now, not at its next resize: the columns moved under the
     // user's typing when the window came back ("3.3" typed as a share went into 원사명).
     sbSSFitColWidth(ss);
@@ -658,12 +681,6 @@ bool stored(db::DbSession& db, const std::vector<db::Value>& k, bool& found)
 {
     return keyFound(db, QStringLiteral("SELECT WS_SERL FROM MK_WORKSHEET WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
                     k, found);
-}
-
-void headCombos(Spread& ss)
-{
-    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c)
-        ss.SetText(c, 0, QStringLiteral("콤보%1").arg(c - kFirstComboCol + 1));
 }
 
 } // namespace

@@ -126,7 +126,7 @@ KNTI0205_1::KNTI0205_1() : Screen(QStringLiteral("KNTI0205_1"))
     setCaption(QStringLiteral("샘플작업관리"));
     auto* xPanel1 = new xPanel(this);
     xPanel1->setObjectName(QStringLiteral("xPanel1"));
-    cond.build(xPanel1);
+    cond.build(xPanel1, false);
     cmdSS_FND = new CommandButton(xPanel1);
     cmdSS_FND->setObjectName(QStringLiteral("cmdSS_FND"));
     cmdSS_FND->setCaption(QStringLiteral("찾기"));

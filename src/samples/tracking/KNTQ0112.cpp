@@ -78,17 +78,24 @@ KNTQ0112::KNTQ0112() : Screen(QStringLiteral("KNTQ0112"))
     masters::sbFormRow(cond.layout, 3, 0, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
     cboTG_Gubun->Click = [this] { cboTG_Gubun1->setListIndex(cboTG_Gubun->ListIndex()); };
     cboTG_Gubun1->Click = [this] { cboTG_Gubun->setListIndex(cboTG_Gubun1->ListIndex()); };
-    samples::sbSampleLookupPair(*TXTTF_CODE, *TXTTF_NAME,
-                                {QStringLiteral("중분류 검색"), QStringLiteral("MK_FORMATION"), QStringLiteral("TF_CODE"),
-                                 QStringLiteral("TF_NAME"), [this] {
-                                     return QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed());
-                                 }});
-    samples::sbSampleLookupPair(*TXTTFS_CODE, *TXTTFS_NAME,
-                                {QStringLiteral("소분류 검색"), QStringLiteral("MK_TEXTILE_FORMATION"),
-                                 QStringLiteral("TFS_CODE"), QStringLiteral("TFS_NAME"), [this] {
-                                     return QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed())
-                                         + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(TXTTF_CODE->Text().trimmed());
-                                 }});
+    samples::SampleLookup structure{QStringLiteral("MK_FORMATION"), QStringLiteral("TF_CODE"), QStringLiteral("TF_NAME"),
+                                    {QStringLiteral("중분류 찾기"), QStringLiteral("중분류 코드"), 9, QStringLiteral("중분류 명")}};
+    structure.f9 = structure.typed = {QStringLiteral("중분류 찾기 "), QStringLiteral("중분류 코드"), 9,
+                                      QStringLiteral("중분류 명"), 27, true};
+    structure.filter = [this] { return QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed()); };
+    structure.listsAllWhenBlank = true;
+    structure.leave = samples::SampleLookup::Leave::WhenNoCode;
+    samples::sbSampleLookupPair(*TXTTF_CODE, *TXTTF_NAME, structure);
+    samples::SampleLookup sub{QStringLiteral("MK_TEXTILE_FORMATION"), QStringLiteral("TFS_CODE"), QStringLiteral("TFS_NAME"),
+                              {QStringLiteral("소분류 찾기"), QStringLiteral("소분류 코드"), 9, QStringLiteral("소분류 명")}};
+    sub.f9 = {QStringLiteral("소분류 찾기 "), QStringLiteral("소분류 코드"), 9, QStringLiteral("소분류"), 27, true};
+    sub.typed = {QStringLiteral("소분류 찾기 "), QStringLiteral("소분류 코드"), 9, QStringLiteral("소분류 명"), 27, true};
+    sub.filter = [this] {
+        return QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed()) + QStringLiteral(" AND TF_CODE = ")
+            + fnSqlStr(TXTTF_CODE->Text().trimmed());
+    };
+    sub.listsAllWhenBlank = true;
+    samples::sbSampleLookupPair(*TXTTFS_CODE, *TXTTFS_NAME, sub);
 
     pairIo_ = samples::fnWidgetPairIo(this);
     contact_ = std::make_unique<samples::ContactLookup>(*pairIo_);

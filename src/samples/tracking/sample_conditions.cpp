@@ -30,7 +30,7 @@ cText* box(QWidget* parent, const char* name, bool hidden = false)
 
 } // namespace
 
-void SampleConditions::build(QWidget* panel)
+void SampleConditions::build(QWidget* panel, bool customerTradingOnly)
 {
     layout = new QGridLayout(panel);
     layout->setContentsMargins(6, 4, 6, 4);
@@ -68,26 +68,46 @@ void SampleConditions::build(QWidget* panel)
     masters::sbFormRow(layout, 1, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
     masters::sbFormRow(layout, 1, 3, QStringLiteral("영업팀"), TxtTeam_NAME);
 
-    sbSampleLookupPair(*TxtCust_CODE, *txtCust_NAME,
-                       {QStringLiteral("거래처 검색"), QStringLiteral("TSL15"), QStringLiteral("CODE"),
-                        QStringLiteral("SNAME"), [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); }});
-    sbSampleLookupPair(*TXTTALK_MAN, *TXTTALK_NAME,
-                       {QStringLiteral("상담자 검색"), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
-                        QStringLiteral("EMP_KNAME"), [] { return QStringLiteral("USE_OX = '0'"); }});
-    sbSampleLookupPair(*TXTBUY_CODE, *TXTBUY_NAME,
-                       {QStringLiteral("바이어 검색"), QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"),
-                        QStringLiteral("BUY_NAME"), nullptr});
-    sbSampleLookupPair(*txtDIV_CODE, *txtDIV_NAME,
-                       {QStringLiteral("DIVISION 검색"), QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"),
-                        QStringLiteral("DIVISION"),
-                        [this] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()); }});
-    sbSampleLookupPair(*TxtTeam_CODE, *TxtTeam_NAME,
-                       {QStringLiteral("영업팀 검색"), QStringLiteral("TSL157"), QStringLiteral("TEAM_CODE"),
-                        QStringLiteral("TEAM_NAME"), [this] {
-                            const QString cust = TxtCust_CODE->Text().trimmed();
-                            return cust.isEmpty() ? QStringLiteral("USE_YN = 'Y'")
-                                                  : QStringLiteral("USE_YN = 'Y' AND CUST_CODE = ") + fnSqlStr(cust);
-                        }});
+    using Leave = SampleLookup::Leave;
+    const QString trading = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
+    SampleLookup customer{QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                          {QStringLiteral("거래처 찾기 "), QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명")}};
+    customer.filter = [trading] { return trading; };
+    // The tracking screen takes a typed customer that has stopped trading too.
+    if (!customerTradingOnly) customer.exactFilter = [] { return QStringLiteral("SELL_COM = 'Y' "); };
+    sbSampleLookupPair(*TxtCust_CODE, *txtCust_NAME, customer);
+
+    SampleLookup talk{QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"), QStringLiteral("EMP_KNAME"),
+                      {QStringLiteral("상담자 찾기 "), QStringLiteral("상담자코드"), 9, QStringLiteral("상담자명"), 27, true,
+                       QStringLiteral("H")}};
+    talk.filter = [] { return QStringLiteral(" USE_OX = '0' AND TEAM_CODE < '3000' "); };
+    talk.exactFilter = [] { return QStringLiteral(" USE_OX = '0' "); };
+    talk.listsAllWhenBlank = true;
+    talk.focusBack = false;
+    sbSampleLookupPair(*TXTTALK_MAN, *TXTTALK_NAME, talk);
+
+    SampleLookup buyer{QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"), QStringLiteral("BUY_NAME"),
+                       {QStringLiteral("바이어 찾기"), QStringLiteral("바이어 코드"), 9, QStringLiteral("바이어명")}};
+    buyer.typed = {QStringLiteral("바이어 찾기 "), QStringLiteral("바이어 코드"), 9, QStringLiteral("바이어 명")};
+    buyer.leave = Leave::AsEnter;
+    sbSampleLookupPair(*TXTBUY_CODE, *TXTBUY_NAME, buyer);
+
+    SampleLookup division{QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"), QStringLiteral("DIVISION"),
+                          {QStringLiteral("바이어 팀 찾기"), QStringLiteral("팀 코드"), 9, QStringLiteral("팀 명")}};
+    division.filter = [this] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()); };
+    division.leave = Leave::AsEnter;
+    sbSampleLookupPair(*txtDIV_CODE, *txtDIV_NAME, division);
+
+    // The team the samples are stored under is the customer's team, so the team condition names
+    // those teams (of the customer chosen, when one is).
+    SampleLookup team{QStringLiteral("TSL157"), QStringLiteral("TEAM_CODE"), QStringLiteral("TEAM_NAME"),
+                      {QStringLiteral("영업팀 찾기 "), QStringLiteral("영업팀코드"), 9, QStringLiteral("영업팀명")}};
+    team.filter = [this] {
+        const QString cust = TxtCust_CODE->Text().trimmed();
+        return cust.isEmpty() ? QStringLiteral("USE_YN = 'Y'") : QStringLiteral("USE_YN = 'Y' AND CUST_CODE = ") + fnSqlStr(cust);
+    };
+    team.leave = Leave::AsEnter;
+    sbSampleLookupPair(*TxtTeam_CODE, *TxtTeam_NAME, team);
     TXTSTYLE_NO->setIsdicbtn(true);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         TXTSTYLE_NO1->setText(QString());
@@ -117,7 +137,7 @@ bool SampleConditions::styleFinder(const QString& containing)
     }
     return !fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("SMP_MAIN"), QStringLiteral("STYLE_NO"),
                        QStringLiteral("STYLE_NO"), cond, QStringLiteral("A"), TXTSTYLE_NO, QStringLiteral("STYLE 코드 "), 30,
-                       QStringLiteral("STYLE 코드"), 0, TXTSTYLE_NO1, false, QStringLiteral("N"), QStringLiteral("N"));
+                       QStringLiteral("STYLE 코드"), 0, TXTSTYLE_NO1, true, QStringLiteral("N"), QStringLiteral("N"));
 }
 
 void SampleConditions::sbStyleLookup()

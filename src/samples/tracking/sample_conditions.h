@@ -23,8 +23,9 @@ struct SampleConditions {
     cText *TxtTeam_NAME, *TxtTeam_CODE;
     QGridLayout* layout;
 
-    // Builds the boxes into `panel` (rows 0 and 1 of its grid layout) and wires their look-ups.
-    void build(QWidget* panel);
+    // Builds the boxes into `panel` (rows 0 and 1 of its grid layout) and wires their look-ups;
+    // `customerTradingOnly`: a typed customer name is taken only from the customers still trading.
+    void build(QWidget* panel, bool customerTradingOnly = true);
     // The status pair: "전체" with an empty code first, then the statuses.
     void fillStatus();
     // Enter in the style box: the typed number when SMP_MAIN holds it (for the customer, when one

@@ -10,25 +10,24 @@ namespace samples {
 
 namespace {
 
-QString filterOf(const SampleLookup& l) { return l.filter ? l.filter() : QString(); }
-
-void find(cText& codeBox, cText& nameBox, const SampleLookup& l, const QString& startsWith)
+QString filterOf(const std::function<QString()>& f, const SampleLookup& l)
 {
-    QString cond = filterOf(l);
+    if (f) return f();
+    return l.filter ? l.filter() : QString();
+}
+
+const SampleFinder& finderOr(const SampleFinder& f, const SampleLookup& l) { return f.title.isEmpty() ? l.own : f; }
+
+void find(cText& codeBox, cText& nameBox, const SampleLookup& l, const SampleFinder& f, QString cond,
+          const QString& startsWith)
+{
     if (!startsWith.isEmpty()) {
         const QString like = l.nameCol + QStringLiteral(" LIKE '") + fnSqlLikeText(startsWith) + QStringLiteral("%'");
         cond = cond.isEmpty() ? like : cond + QStringLiteral(" AND ") + like;
     }
     const QString before = codeBox.Text();
-    const QString beforeName = nameBox.Text();
-    const bool closed = fnCodeFind(l.title, l.table, l.codeCol, l.nameCol, cond, QStringLiteral("A"), &codeBox,
-                                   l.codeHeader, 10, l.nameHeader, 27, &nameBox, false, QStringLiteral("N"));
-    if (closed) {
-        // Nothing chosen: the pair stays as it was before the search.
-        codeBox.setText(before);
-        nameBox.setText(beforeName);
-        return;
-    }
+    fnCodeFind(f.title, l.table, l.codeCol, l.nameCol, cond, QStringLiteral("A"), &codeBox, f.codeHeader, f.codeWidth,
+               f.nameHeader, f.nameWidth, &nameBox, !f.tab, f.inputMode, QStringLiteral("N"));
     if (l.afterChange && codeBox.Text() != before) l.afterChange();
 }
 
@@ -38,19 +37,23 @@ void sbSampleLookupByName(cText& codeBox, cText& nameBox, const SampleLookup& l)
 {
     const QString name = nameBox.Text().trimmed();
     const QString before = codeBox.Text();
-    if (name.isEmpty()) {
+    if (name.isEmpty() && !l.listsAllWhenBlank) {
         codeBox.setText(QString());
         if (l.afterChange && !before.isEmpty()) l.afterChange();
         return;
     }
-    const int found = fnCodeToName(codeBox, nameBox, l.table, l.codeCol, l.nameCol, 2, filterOf(l));
-    if (found == 1) {
-        if (l.afterChange && codeBox.Text() != before) l.afterChange();
-        return;
+    if (!name.isEmpty()
+        && fnCodeToName(codeBox, nameBox, l.table, l.codeCol, l.nameCol, 2, filterOf(l.exactFilter, l)) < 0)
+        return; // the look-up could not run: the boxes stay
+    if (name.isEmpty()) codeBox.setText(QString());
+    if (codeBox.Text().trimmed().isEmpty())
+        find(codeBox, nameBox, l, finderOr(l.typed, l), filterOf(l.narrowFilter, l), name);
+    else if (l.afterChange && codeBox.Text() != before)
+        l.afterChange();
+    if (l.focusBack && codeBox.Text().trimmed().isEmpty()) {
+        nameBox.setText(QString());
+        nameBox.setFocus();
     }
-    if (found < 0) return;
-    codeBox.setText(before);
-    find(codeBox, nameBox, l, name);
 }
 
 void sbSampleLookupPair(cText& codeBox, cText& nameBox, const SampleLookup& l)
@@ -61,10 +64,17 @@ void sbSampleLookupPair(cText& codeBox, cText& nameBox, const SampleLookup& l)
             sbSampleLookupByName(codeBox, nameBox, l);
         } else if (key == vbKeyF9) {
             key = 0;
-            find(codeBox, nameBox, l, {});
+            find(codeBox, nameBox, l, finderOr(l.f9, l), filterOf({}, l), {});
         }
     };
-    nameBox.FindRequest = [&codeBox, &nameBox, l] { find(codeBox, nameBox, l, {}); };
+    nameBox.FindRequest = [&codeBox, &nameBox, l] { find(codeBox, nameBox, l, l.own, filterOf({}, l), {}); };
+    if (l.leave != SampleLookup::Leave::Nothing)
+        nameBox.LostFocus = [&codeBox, &nameBox, l] {
+            if (l.leave == SampleLookup::Leave::WhenNoCode
+                && (!codeBox.Text().trimmed().isEmpty() || nameBox.Text().trimmed().isEmpty()))
+                return;
+            sbSampleLookupByName(codeBox, nameBox, l);
+        };
     QObject::connect(&nameBox, &QLineEdit::textEdited, &codeBox, [&codeBox] { codeBox.setText(QString()); });
 }
 

@@ -1,10 +1,14 @@
 #pragma once
-// The name/code pairs of the sample screens: the user types a name into the visible box and the
-// hidden code box is written only by the look-ups. Enter with text looks the name up exactly
-// (under the pair's filter) and, when no single name matches, opens the finder narrowed to the
-// names that begin with it; an empty box on Enter empties the code; F9 and the box's find button
-// open the finder over the whole filter. A finder closed without a choice keeps what the boxes
-// held. Typing in the name box empties the code, so a name shown never stands for another code.
+// The name/code pairs of the sample query screens: the user types a name into the visible box and
+// the hidden code box is written only by the look-ups. Enter with text looks the name up exactly
+// (under the pair's look-up filter) and, when that leaves the code empty, opens the finder
+// narrowed to the names that begin with it; a pair that takes the focus back then empties its box
+// when the finder was closed without a choice. Enter on an empty box empties the code, or, for the
+// pairs that list everything then, opens the narrowed finder over the whole filter. F9 and the
+// box's find button open the pair's own finder. Some pairs look the name up again on leaving.
+//
+// Its own decision: typing in the name box empties the code, so a name shown never stands for
+// another code.
 #include <functional>
 
 #include <QString>
@@ -13,10 +17,26 @@ class cText;
 
 namespace samples {
 
+struct SampleFinder {
+    QString title, codeHeader;
+    int codeWidth = 9;
+    QString nameHeader;
+    int nameWidth = 27;
+    bool tab = false; // a Tab after a choice moves the focus on
+    QString inputMode = QStringLiteral("E");
+};
+
 struct SampleLookup {
-    QString title, table, codeCol, nameCol;
+    QString table, codeCol, nameCol;
+    SampleFinder own;                // the find button's
+    SampleFinder f9;                 // F9's; an empty title: the find button's
+    SampleFinder typed;              // Enter's and leaving's; an empty title: the find button's
     std::function<QString()> filter; // a condition without AND, or "" for none
-    QString codeHeader = QStringLiteral("코드"), nameHeader = QStringLiteral("명칭");
+    std::function<QString()> exactFilter;  // the exact look-up's; none: `filter`
+    std::function<QString()> narrowFilter; // the narrowed finder's before its name condition; none: `filter`
+    bool listsAllWhenBlank = false;  // Enter on an empty box opens the narrowed finder over everything
+    bool focusBack = true;           // a typed name nothing was chosen for is emptied
+    enum class Leave { Nothing, AsEnter, WhenNoCode } leave = Leave::Nothing;
     std::function<void()> afterChange; // after the code changed by a look-up or choice
 };
 

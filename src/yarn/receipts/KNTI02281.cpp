@@ -1,6 +1,6 @@
 #include "yarn/receipts/KNTI02281.h"
 
-#include "yarn/grid_heads.h"
+#include <span>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +15,7 @@
 #include "controls/grid/spread_inhouse.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/binding/descriptors.h"
 #include "data/dates.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
@@ -26,11 +27,63 @@
 
 namespace {
 
-const yarn::GridHead kLineColumns[] = {{"입고번호", 9}, {"스타일번호", 18}, {"원 사 명", 22}, {"원    단", 23}, {"입고처명", 7},
-                               {"방직명", 7},   {"LOT_NO", 7},      {"BOX수", 7},     {"BOX 중량", 7},  {"총중량(Kg)", 8}};
-const yarn::GridHead kSampleColumns[] = {{"순번", 0},   {"입고번호", 9}, {"스타일번호", 18}, {"원 사 명", 22},     {"LOT_NO", 7},
-                                 {"BOX 중량", 7}, {"실제중량(Kg)", 7}, {"미달중량(Kg)", 8}};
-constexpr int kBoxKg = 6, kRealKg = 7, kShortKg = 8;
+// The lines grid: one declaration per column (caption, width, kind, length or digits, hidden). The
+// hidden codes stay in the row, so a clicked line is read from what the grid lists.
+struct Column {
+    const char* field;
+    const char* header;
+    const char* kind; // "C" text, "F" number
+    int width, length, decimals;
+    int flags;
+};
+constexpr int kHide = FLD_HIDDEN;
+const Column kLineColumns[] = {
+    {"IPHA_NO", "입고번호", "C", 9, 10, 0, 0},
+    {"STYLE_NO", "스타일번호", "C", 18, 50, 0, FLD_DISPLAY},
+    {"YARN_CODE", "원사코드", "C", 5, 5, 0, kHide},
+    {"YARN_NAME", "원 사 명", "C", 22, 50, 0, FLD_DISPLAY},
+    {"WS_NAME", "원    단", "C", 23, 100, 0, FLD_DISPLAY},
+    {"IPGO_COM", "입고처", "C", 4, 4, 0, kHide},
+    {"IPGO_NAME", "입고처명", "C", 7, 30, 0, FLD_DISPLAY},
+    {"PASS_COM", "방직처", "C", 7, 4, 0, kHide},
+    {"PASS_NAME", "방직명", "C", 7, 30, 0, FLD_DISPLAY},
+    {"LOT_NO", "LOT_NO", "C", 7, 30, 0, 0},
+    {"BOX_SUM", "BOX수", "F", 7, 8, 0, 0},
+    {"BOX_KG", "BOX 중량", "F", 7, 6, 2, 0},
+    {"YARN_KG", "총중량(Kg)", "F", 8, 8, 2, FLD_DISPLAY},
+    {"COLOR", "COLOR", "C", 1, 1, 0, kHide},
+    {"PO_NO", "PO_NO", "C", 18, 30, 0, kHide},
+    {"WS_SERL", "WS_SERL", "C", 18, 30, 0, kHide},
+};
+// The sample grid: the line's names locked before the three weights, which alone are typed.
+const Column kSampleColumns[] = {
+    {"IPHA_NO", "입고번호", "C", 9, 10, 0, FLD_DISPLAY},
+    {"STYLE_NO", "스타일번호", "C", 18, 50, 0, FLD_DISPLAY},
+    {"YARN_CODE", "원사코드", "C", 7, 5, 0, FLD_DISPLAY | kHide},
+    {"SEQ", "순번", "F", 7, 4, 0, FLD_DISPLAY | kHide},
+    {"YARN_NAME", "원 사 명", "C", 22, 30, 0, FLD_DISPLAY},
+    {"WS_NAME", "원    단", "C", 23, 30, 0, FLD_DISPLAY},
+    {"IPGO_NAME", "입고처명", "C", 7, 30, 0, FLD_DISPLAY},
+    {"PASS_NAME", "방직명", "C", 7, 30, 0, FLD_DISPLAY},
+    {"LOT_NO", "LOT_NO", "C", 7, 30, 0, FLD_DISPLAY},
+    {"BOX_KG", "BOX 중량", "F", 7, 6, 2, 0},
+    {"REAL_KG", "실제중량(Kg)", "F", 7, 8, 2, 0},
+    {"SHORTAGE_KG", "미달중량(Kg)", "F", 8, 8, 2, 0},
+    {"PO_NO", "PO_NO", "C", 18, 30, 0, FLD_DISPLAY | kHide},
+    {"WS_SERL", "WS_SERL", "C", 18, 30, 0, FLD_DISPLAY | kHide},
+};
+constexpr int kSeq = 4, kBoxKg = 10, kRealKg = 11, kShortKg = 12;
+
+void sbColumns(Spread& grid, std::span<const Column> columns)
+{
+    std::vector<GridColumnInfo> info;
+    int n = 0;
+    grid.setMaxCols(0);
+    grid.setMaxRows(1);
+    for (const Column& c : columns)
+        sbSS_AddColumn(info, grid, QLatin1String(c.field), QString::fromUtf8(c.header), QLatin1String(c.kind), {}, c.width,
+                       c.length, c.decimals, c.flags, n);
+}
 
 void lockColumns(sSpread& grid, int first, int last, bool locked)
 {
@@ -120,10 +173,8 @@ KNTI02281::KNTI02281() : Screen(QStringLiteral("KNTI02281"))
     SS->Click = [this](int col, int row) { fnTrapped([&] { SS_Click(col, row); }); };
     SS1->EditChange = [this](int col, int row) {
         fnTrapped([&] {
-            if (col != kBoxKg && col != kRealKg) return;
-            const double shortKg = SS1->GetText(kRealKg, row).toDouble() - SS1->GetText(kBoxKg, row).toDouble();
-            SS1->SetText(kShortKg, row, kg(shortKg));
-            sbSS1_SumShort();
+            if (col == kBoxKg || col == kRealKg) sbSS1_RowRecalc(1, row);
+            else if (col == kShortKg) sbSS1_RowRecalc(2, row);
         });
     };
 }
@@ -131,11 +182,10 @@ KNTI02281::KNTI02281() : Screen(QStringLiteral("KNTI02281"))
 void KNTI02281::Form_Load()
 {
     mDb = NewSession();
-    yarn::sbGridHeads(*SS, kLineColumns);
-    yarn::sbGridHeads(*SS1, kSampleColumns);
+    sbColumns(*SS, kLineColumns);
+    sbColumns(*SS1, kSampleColumns);
     lockColumns(*SS, 1, SS->MaxCols(), true);
-    lockColumns(*SS1, 1, SS1->MaxCols(), true);
-    lockColumns(*SS1, kBoxKg, kRealKg, false);
+    lockColumns(*SS1, 1, kBoxKg - 1, true);
     for (int c = 1; c < kBoxKg; ++c) sbSSCellColor(*SS1, c, -1, 255, 255, 192);
     Data_Insert();
 }
@@ -178,7 +228,9 @@ void KNTI02281::Data_Query()
     SS->FillRows(1, int(lines_.size()), [&](std::vector<QString>& f) {
         if (next >= lines_.size()) return false;
         const yarn::ShortListLine& l = lines_[next++];
-        f = {l.line.iphaNo, l.styleNo, l.yarnName, l.wsName, l.ipgoName, l.passName, l.line.lotNo, l.boxSum, l.boxKg, l.yarnKg};
+        f = {l.line.iphaNo, l.styleNo,      l.line.yarnCode, l.yarnName,       l.wsName,       l.line.ipgoCom,
+             l.ipgoName,    l.line.passCom, l.passName,      l.line.lotNo,     l.boxSum,       l.boxKg,
+             l.yarnKg,      l.line.color,   l.line.poNo,     l.line.wsSerl};
         return true;
     });
     if (SS->MaxRows() == 0) SS->setMaxRows(1);
@@ -204,8 +256,9 @@ void KNTI02281::SS_Click(int, int row)
     SS1->FillRows(1, int(boxes.size()), [&](std::vector<QString>& f) {
         if (next >= boxes.size()) return false;
         const yarn::ShortBox& b = boxes[next++];
-        f = {QString::number(b.seq), l.line.iphaNo, l.styleNo, l.yarnName, l.line.lotNo, kg(b.boxKg.toDouble()),
-             kg(b.realKg.toDouble()), kg(b.realKg.toDouble() - b.boxKg.toDouble())};
+        f = {l.line.iphaNo, l.styleNo,   l.line.yarnCode, QString::number(b.seq),  l.yarnName,
+             l.wsName,      l.ipgoName,  l.passName,      l.line.lotNo,            kg(b.boxKg.toDouble()),
+             kg(b.realKg.toDouble()),    kg(b.realKg.toDouble() - b.boxKg.toDouble()), l.line.poNo, l.line.wsSerl};
         return true;
     });
     if (SS1->MaxRows() == 0) SS1->setMaxRows(1);
@@ -218,8 +271,8 @@ std::vector<yarn::ShortBox> KNTI02281::sampleRows() const
 {
     std::vector<yarn::ShortBox> boxes;
     for (int r = 1; r <= SS1->MaxRows(); ++r)
-        if (!SS1->GetText(2, r).trimmed().isEmpty())
-            boxes.push_back({SS1->GetText(1, r).toInt(), SS1->GetText(kBoxKg, r), SS1->GetText(kRealKg, r)});
+        if (!SS1->GetText(1, r).trimmed().isEmpty())
+            boxes.push_back({SS1->GetText(kSeq, r).toInt(), SS1->GetText(kBoxKg, r), SS1->GetText(kRealKg, r)});
     return boxes;
 }
 
@@ -231,6 +284,24 @@ void KNTI02281::sbSS1_SumShort()
     FLTMIDAL_SUM->setText(kg(t.shortKg));
     FltAvg_Short->setText(kg(t.average));
     FltTot_Short->setText(kg(t.lineShort));
+}
+
+// A typed weight: from the labelled or real weight the shortfall (mode 1), from the shortfall the
+// real weight (mode 2); the three column totals follow, the average and the line's shortfall
+// only when the sample is read again (after a save).
+void KNTI02281::sbSS1_RowRecalc(int mode, int row)
+{
+    const double box = SS1->GetText(kBoxKg, row).toDouble(), real = SS1->GetText(kRealKg, row).toDouble();
+    if (mode == 1)
+        SS1->SetText(kShortKg, row, kg(real - box));
+    else
+        SS1->SetText(kRealKg, row, kg(box + SS1->GetText(kShortKg, row).toDouble()));
+    double sums[3] = {0, 0, 0};
+    for (int r = 1; r <= SS1->MaxRows(); ++r)
+        for (int k = 0; k < 3; ++k) sums[k] += SS1->GetText(kBoxKg + k, r).toDouble();
+    FLTBOX_SUM->setText(kg(sums[0]));
+    FLTREAL_SUM->setText(kg(sums[1]));
+    FLTMIDAL_SUM->setText(kg(sums[2]));
 }
 
 void KNTI02281::Data_Save()

@@ -3,8 +3,8 @@
 // weight check, or a fresh sample of its heaviest boxes whose real weights the user types; the
 // save stores the check, the delete removes it (weight_check.h).
 //
-// Its own decisions: the shortfall of a row follows every edit of its weights, and the average
-// and line shortfall follow with it.
+// Its own decisions: the shortfall of a row (or, typed, the real weight) follows every edit of its
+// weights, with the column totals; the average and line shortfall follow when the sample is read.
 #include <vector>
 
 #include "app/screen.h"
@@ -32,6 +32,8 @@ public:
     void Data_del() override;
 
     void SS_Click(int col, int row);
+    // Mode 1: the shortfall from the two weights; mode 2: the real weight from the shortfall.
+    void sbSS1_RowRecalc(int mode, int row);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

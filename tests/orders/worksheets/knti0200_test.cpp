@@ -550,6 +550,41 @@ TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
 
 namespace {
 
+// The representative page's boxes: the customer is found by name, F9 in the representative box
+// offers only the styles that head a group, and a member number nothing is found for is emptied.
+TEST_F(Knti0200Test, RepresentativePageBoxesAnswerAsTheirFinders)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N'), "
+                     "('0001', '2031030002', 'TS-2', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_MSTYLE (COM_CODE, MPO_NO, USE_YN) VALUES ('0001', '2031030002', 'Y')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', N'첫거래', 'Y', 'Y')"));
+    s->setCurrentPage(kRepresentativePage);
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    rep.TxtCUST_Code90->setText({});
+    rep.txtCust_NAME90->setText("첫거");
+    dialogs.answerFinderByCode("0001", "거래처 찾기 ");
+    int key = vbKeyReturn;
+    rep.txtCust_NAME90->KeyDown(key, 0);
+    EXPECT_EQ(rep.TxtCUST_Code90->Text(), "0001");
+
+    dialogs.answerFinder(std::nullopt, "대표 STYLE 찾기 ");
+    key = vbKeyF9;
+    rep.TXTMSTYLE_NO90->KeyDown(key, 0);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    QStringList offered;
+    for (const QStringList& row : dialogs.shown().last().rows) offered << row.join('|');
+    EXPECT_EQ(offered.join(";"), "TS-2");
+
+    rep.TXTSTYLE_NO90->setText("TS-9");
+    dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+    key = vbKeyReturn;
+    rep.TXTSTYLE_NO90->KeyDown(key, 0);
+    EXPECT_EQ(rep.TXTSTYLE_NO90->Text(), "");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
 {
     KNTI0200* s = open();

@@ -277,11 +277,12 @@ TEST_F(WorksheetPageTest, GridButtonsAddColumnsAndRows)
     const int cols = p->SS->MaxCols(), rows = p->SS->MaxRows();
     p->btnButton6->Click();
     EXPECT_EQ(p->SS->MaxCols(), cols + 1);
-    EXPECT_EQ(p->SS->GetText(cols + 1, 0), "콤보7");
+    EXPECT_EQ(p->SS->GetText(cols + 1, 0), "7");
     p->SS->SetText(kFirstComboCol, rows - 1, "40");
     p->btnButton7->Click();
     EXPECT_EQ(p->SS->MaxRows(), rows + 1);
-    EXPECT_EQ(p->SS->GetText(kWsYarnNameCol, rows + 1), "합계") << "the totals row stays last";
+    EXPECT_EQ(p->SS->GetText(kWsYarnNameCol, rows + 1).trimmed(), "소  모  율  계") << "the totals row stays last";
+    EXPECT_EQ(p->SS->GetText(1, rows), QString::number(rows - 2)) << "the new yarn row numbered";
     EXPECT_EQ(p->SS->GetText(kFirstComboCol, rows - 1), "40") << "the row goes in below the yarns typed";
 
     // Rows come from the button only: the grid's Insert key adds none above the totals row.
@@ -290,7 +291,7 @@ TEST_F(WorksheetPageTest, GridButtonsAddColumnsAndRows)
     p->SS->SetActiveCell(kFirstComboCol, p->SS->MaxRows());
     QTest::keyClick(view, Qt::Key_Insert);
     EXPECT_EQ(p->SS->MaxRows(), rows + 1);
-    EXPECT_EQ(p->SS->GetText(kWsYarnNameCol, rows + 1), "합계");
+    EXPECT_EQ(p->SS->GetText(kWsYarnNameCol, rows + 1).trimmed(), "소  모  율  계");
 }
 
 TEST_F(WorksheetPageTest, AddAllYarnsBringsTheStylesYarnsOnce)
@@ -387,27 +388,28 @@ TEST_F(WorksheetPageTest, SharesAreWatchedAsTheyAreTyped)
     EXPECT_EQ(p->SS->GetText(kFirstComboCol + 1, kFirstYarnRow), "") << "a share of 0 is no share";
 }
 
-// The row headers: "NO", "콤보명", the yarns from 1, the totals row blank; a row's state letter
-// (an edit marks "U") never replaces them, and rows added or deleted keep the numbering.
-TEST_F(WorksheetPageTest, RowHeadersAreLabelsThatEditsLeave)
+// The grid labels its rows in its own cells: the combination number and name rows, the yarns
+// numbered from 1 in column 1, the totals row; a row's state letter (an edit marks "U") never
+// touches them, and rows added keep the numbering.
+TEST_F(WorksheetPageTest, RowLabelsStandInTheCellsThatEditsLeave)
 {
     Spread& ss = *p->SS;
-    const auto headers = [&] {
-        const QAbstractItemModel* m = qobject_cast<QAbstractItemView*>(ss.cellView())->model();
+    const auto labels = [&] {
         QStringList out;
-        for (int r = 1; r <= ss.MaxRows(); ++r) out << m->headerData(r - 1, Qt::Vertical, Qt::DisplayRole).toString();
+        for (int r = 1; r <= ss.MaxRows(); ++r) out << ss.GetText(1, r) + ":" + ss.GetText(kWsYarnNameCol, r).trimmed();
         return out.join(',');
     };
-    QStringList want{"NO", "콤보명"};
-    for (int n = 1; n <= kMinYarnRows; ++n) want << QString::number(n);
-    want << " ";
-    EXPECT_EQ(headers(), want.join(','));
+    QStringList want{":콤 보 순 번", ":원        사"};
+    for (int n = 1; n <= kMinYarnRows; ++n) want << QString::number(n) + ":";
+    want << ":소  모  율  계";
+    EXPECT_EQ(labels(), want.join(','));
+    EXPECT_FALSE(ss.DisplayRowHeaders());
     ss.SetText(0, 1, "U");
     ss.SetText(0, kFirstYarnRow, "U");
-    EXPECT_EQ(headers(), want.join(','));
+    EXPECT_EQ(labels(), want.join(','));
     sbWsGrid_AddYarnRow(ss);
-    want.insert(want.size() - 1, QString::number(kMinYarnRows + 1));
-    EXPECT_EQ(headers(), want.join(','));
+    want.insert(want.size() - 1, QString::number(kMinYarnRows + 1) + ":");
+    EXPECT_EQ(labels(), want.join(','));
 }
 
 TEST_F(WorksheetPageTest, DeleteAllTakesTheYarnsAndKeepsTheWorksheet)
@@ -539,11 +541,12 @@ TEST_F(WorksheetPageTest, RepresentativePageFindsItsStyles)
     auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
     rep.TxtCUST_Code90->setText("0001");
 
-    // The representative: any style of the customer, by part of its number; the choice reads its members.
+    // The representative: a number the customer has not is offered among the styles that head a
+    // group; the choice reads its members.
     rep.TXTMSTYLE_NO90->setText("23");
-    dialogs.answerFinderByCode("1230", "STYLE 코드 찾기");
+    dialogs.answerFinderByCode("1230", "대표 STYLE 찾기 ");
     key(rep.TXTMSTYLE_NO90, vbKeyReturn);
-    EXPECT_EQ(offered().size(), 2);
+    EXPECT_EQ(offered(), QStringList{"1230"});
     EXPECT_EQ(rep.TXTMSTYLE_NO901->Text(), "2031030002");
     EXPECT_EQ(rep.SS90->GetText(6, 1), "A1234") << "its member";
     EXPECT_TRUE(rep.OPTUSE_YN90_1->Value()) << "an ended representative";

@@ -337,3 +337,19 @@ TEST_F(RoundPageTest, TheRunningTotalFollowsEachKey)
 }
 
 } // namespace
+
+namespace {
+
+// The round columns: their kilograms right-aligned, the style and round above them as headers.
+TEST_F(RoundPageTest, TheRoundHeadersKeepTheirAlignmentAboveTheKilograms)
+{
+    const auto align = [this](int col, int row) {
+        p->SS20->Col = col;
+        p->SS20->Row = row;
+        return p->SS20->TypeHAlign();
+    };
+    for (int row : {1, 2}) EXPECT_NE(align(kRgFirstRound, row), ss::HAlignRight) << row;
+    EXPECT_EQ(align(kRgFirstRound, kRgFirstRow), ss::HAlignRight);
+}
+
+} // namespace

@@ -418,6 +418,56 @@ TEST_F(Tracking, FileNumberLookUp)
 
 namespace {
 
+// The condition pairs of the query screens, each event answered as the clerk meets it: the finder
+// it opens (title and headers), and the text left in the box when the finder is closed without a
+// choice (emptied where the box takes the focus back; the consultant keeps what was typed).
+TEST_F(Tracking, EachConditionPairOpensItsFinderAndKeepsOrEmptiesTheText)
+{
+    QWidget panel;
+    samples::SampleConditions c;
+    c.build(&panel);
+    enum How { Enter, F9, Leave };
+    const struct {
+        const char* what;
+        cText* box;
+        How how;
+        QString typed, title, headers, after;
+    } cases[] = {
+        {"customer F9", c.txtCust_NAME, F9, "", "거래처 찾기 ", "거래처코드 9|거래처명 27", ""},
+        {"customer typed", c.txtCust_NAME, Enter, "ZQ", "거래처 찾기 ", "거래처코드 9|거래처명 27", ""},
+        {"consultant blank", c.TXTTALK_NAME, Enter, "", "상담자 찾기 ", "상담자코드 9|상담자명 27", ""},
+        {"consultant typed", c.TXTTALK_NAME, Enter, "ZQ", "상담자 찾기 ", "상담자코드 9|상담자명 27", "ZQ"},
+        {"buyer F9", c.TXTBUY_NAME, F9, "", "바이어 찾기", "바이어 코드 9|바이어명 27", ""},
+        {"buyer typed", c.TXTBUY_NAME, Enter, "ZQ", "바이어 찾기 ", "바이어 코드 9|바이어 명 27", ""},
+        {"buyer left", c.TXTBUY_NAME, Leave, "ZQ", "바이어 찾기 ", "바이어 코드 9|바이어 명 27", ""},
+        {"buyer team left", c.txtDIV_NAME, Leave, "ZQ", "바이어 팀 찾기", "팀 코드 9|팀 명 27", ""},
+        {"sales team typed", c.TxtTeam_NAME, Enter, "ZQ", "영업팀 찾기 ", "영업팀코드 9|영업팀명 27", ""},
+        {"sales team left", c.TxtTeam_NAME, Leave, "ZQ", "영업팀 찾기 ", "영업팀코드 9|영업팀명 27", ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.box->setText(k.typed);
+        const int from = int(dialogs.shown().size());
+        dialogs.answerFinder(std::nullopt);
+        int key = k.how == F9 ? vbKeyF9 : vbKeyReturn;
+        if (k.how == Leave)
+            k.box->LostFocus();
+        else
+            k.box->KeyDown(key, 0);
+        ASSERT_EQ(int(dialogs.shown().size()), from + 1) << "one finder";
+        const platform::ShownDialog& d = dialogs.shown().last();
+        QStringList headers;
+        for (const auto& col : d.columns) headers << col.caption + " " + QString::number(col.width);
+        EXPECT_EQ(d.title, k.title);
+        EXPECT_EQ(headers.join("|"), k.headers);
+        EXPECT_EQ(k.box->Text(), k.after);
+    }
+}
+
+} // namespace
+
+namespace {
+
 // The customer contact of the list, on the real boxes: a contact of the customer's receipts entered
 // within the period is taken on Enter; one entered the day after the period opens the finder.
 TEST_F(Tracking, ContactLookUp)

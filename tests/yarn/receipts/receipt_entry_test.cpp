@@ -474,6 +474,42 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckNamesItsCustomer)
     EXPECT_EQ(w->TxtCust_CODE->Text(), "0101");
 }
 
+// The sample grid's three weights are typed: a labelled or real weight gives the shortfall, a
+// typed shortfall the real weight; the column totals follow, the average waits for the next read.
+TEST_F(ReceiptEntryScreen, TheWeightCheckFollowsEachTypedWeight)
+{
+    auto* w = open<KNTI02281>("KNTI02281");
+    constexpr int kBox = 10, kReal = 11, kShort = 12;
+    const struct {
+        int col;
+        QString typed, box, real, shortKg;
+    } cases[] = {
+        {kReal, "20.6", "21.00", "20.60", "-0.40"},
+        {kBox, "20.9", "20.90", "21.00", "0.10"},
+        {kShort, "-0.5", "21.00", "20.50", "-0.50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        ASSERT_EQ(w->SS1->MaxCols(), 14);
+        w->SS1->setMaxRows(2);
+        for (int r = 1; r <= 2; ++r) {
+            w->SS1->SetText(1, r, "Y310001");
+            for (int col : {kBox, kReal}) w->SS1->SetText(col, r, "21");
+            w->SS1->SetText(kShort, r, "0");
+        }
+        w->FltAvg_Short->setText("0.00");
+        w->SS1->Col = c.col;
+        w->SS1->Row = 1;
+        EXPECT_FALSE(w->SS1->Lock());
+        w->SS1->SetText(c.col, 1, c.typed);
+        w->SS1->EditChange(c.col, 1);
+        EXPECT_EQ(QStringList({w->SS1->GetText(kBox, 1), w->SS1->GetText(kReal, 1), w->SS1->GetText(kShort, 1)}),
+                  QStringList({c.box, c.real, c.shortKg}));
+        EXPECT_EQ(w->FLTMIDAL_SUM->Text(), c.shortKg);
+        EXPECT_EQ(w->FltAvg_Short->Text(), "0.00");
+    }
+}
+
 // "CO" begins COMBED and COTTON: the clerk chooses in the finder, on Enter as on leaving the cell;
 // closed without a choice, the text stays as typed and is not looked up.
 TEST_F(ReceiptEntryScreen, ABrandThatSeveralBeginWithIsChosenInTheFinder)
