@@ -422,16 +422,12 @@ def issue(root):
             g.key("Return")
             g.wait_until(lambda: g.boxes(root) != shown_now, 5)
     g.click(cell(root, LOT))
-    # The box grid's tick column is its last: each box's row (in barcode order, the barcode kept
-    # out of sight) made current by a click on its weight, End brings the tick column into view,
-    # and a click there ticks it.
+    # A click anywhere on a box's row toggles its tick, so each box gets one click, on its "V"
+    # cell; the rows (in barcode order, the barcode kept out of sight) are found by their weight.
     corrected = f"{KG_TYPED[1]:.2f}"  # every box of the lot weighs what the correction typed
+    tick_x = g.center(g.need(root, name="V", role="table column header"))[0]
     for i in range(2):
-        x, y = g.center(cell(root, corrected, nth=i))
-        g.clickxy(x, y)
-        g.key("End")
-        g.clickxy(g.center(g.need(root, name="V", role="table column header"))[0], y)
-        g.key("Home")
+        g.clickxy(tick_x, g.center(cell(root, corrected, nth=i))[1])
     right_of(root, "송장번호", dx=250)
     g.typ("21")
     g.key("Tab")
