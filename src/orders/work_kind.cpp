@@ -27,4 +27,9 @@ QString fnWorkKindOfRowSql(const std::string& workKind, const QString& comCode, 
         + sampleStyle(QStringLiteral("WKS.STYLE_NO")) + QStringLiteral(")");
 }
 
+QString fnWorkKindColumnSql(const QString& comCode, const QString& poNo)
+{
+    return QStringLiteral("CASE WHEN ") + fnWorkKindOfRowSql("2", comCode, poNo) + QStringLiteral(" THEN '2' ELSE '1' END");
+}
+
 } // namespace orders

@@ -23,4 +23,8 @@ QString fnWorkKindOnStyleSql(const std::string& workKind, const QString& styleAl
 // The same for rows that do not join their style: by the row's customer and PO columns.
 QString fnWorkKindOfRowSql(const std::string& workKind, const QString& comCode, const QString& poNo);
 
+// The row's work kind as a column: '2' on the customer's sample order, else '1', by the row's
+// customer and PO columns (the same rule as the two conditions above).
+QString fnWorkKindColumnSql(const QString& comCode, const QString& poNo);
+
 } // namespace orders

@@ -13,13 +13,14 @@ import pyatspi
 import gui as g
 import yarn_query as y
 
-# The rows the procedure gives for main work, the boxes split by weight: a line's logged boxes by
-# weight, a line without logged boxes once.
+# The rows the procedure gives for main work (every style but the customer's sample order "샘플"),
+# the boxes split by weight: a line's logged boxes by weight, a line without logged boxes once.
 ROWS = ("SELECT SUBSTR(A.IPHA_DATE, 1, 7), COUNT(*) FROM (SELECT A.IPHA_DATE, B.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.LOT_NO, "
         "B.CG_CODE, B.BL_CODE, L.BOX_KG FROM MK_YARN_IPHA_MAIN A JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO "
         "AND B.IPHA_DATE = A.IPHA_DATE LEFT JOIN MK_IPGO_LOG L ON L.IPHA_NO = B.IPHA_NO AND L.GUBUN = '1' AND L.LOG_CNT = 1 "
         "AND L.IPGO_DATE = B.IPHA_DATE AND L.YARN_CODE = B.YARN_CODE AND L.WS_SERL = B.WS_SERL AND L.LOT_NO = B.LOT_NO "
-        "AND L.CG_CODE = B.CG_CODE AND L.BL_CODE = B.BL_CODE WHERE COALESCE(A.SMP_NO, '') = '' "
+        "AND L.CG_CODE = B.CG_CODE AND L.BL_CODE = B.BL_CODE WHERE NOT EXISTS (SELECT 1 FROM MK_JSTYLE WK "
+        "WHERE WK.COM_CODE = A.COM_CODE AND WK.PO_NO = A.PO_NO AND WK.STYLE_NO = '샘플') "
         "GROUP BY A.IPHA_DATE, B.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.LOT_NO, B.CG_CODE, B.BL_CODE, L.BOX_KG) A ")
 
 

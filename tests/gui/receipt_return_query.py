@@ -19,7 +19,9 @@ def kg_text(v):
     return s[1:] if s.startswith("0.") else s
 
 
-MAIN_WORK = "COALESCE(M.SMP_NO, '') = ''"
+# Main work by the receipt's style: every style but the customer's sample order "샘플".
+MAIN_WORK = ("NOT EXISTS (SELECT 1 FROM MK_JSTYLE WK WHERE WK.COM_CODE = M.COM_CODE AND WK.PO_NO = M.PO_NO "
+             "AND WK.STYLE_NO = '샘플')")
 
 
 def busiest_month():

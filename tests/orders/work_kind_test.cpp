@@ -15,10 +15,11 @@ protected:
         ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'MAIN', 'ST-1', 'N'), "
                          "('0101', 'SMP', '샘플', 'N'), ('0102', 'MAIN', '샘플', 'N'), ('0101', 'NEAR', '샘플 2', 'N')"));
     }
-    // The driving rows' names, in order, where `where` holds, each with the kind the test names.
-    QStringList rows(const QString& where, bool joined)
+    // The driving rows' names, in order, where `where` holds, each with the kind the test names
+    // (or, given `kind`, the kind that expression gives).
+    QStringList rows(const QString& where, bool joined, const QString& kind = "A.KIND")
     {
-        const QString sql = "SELECT A.NAME, A.KIND FROM ("
+        const QString sql = "SELECT A.NAME, " + kind + " FROM ("
                             "SELECT 'main' AS NAME, '0101' AS COM_CODE, 'MAIN' AS PO_NO, '' AS SMP_NO, '1' AS KIND UNION ALL "
                             "SELECT 'main naming a sample', '0101', 'MAIN', 'S1', '1' UNION ALL "
                             "SELECT 'sample order', '0101', 'SMP', 'S1', '2' UNION ALL "
@@ -50,6 +51,7 @@ TEST_F(WorkKind, TheStyleDecides)
         EXPECT_EQ(rows(orders::fnWorkKindOfRowSql(c.kind, "A.COM_CODE", "A.PO_NO"), false), c.expected) << "by the keys, kind " << c.kind;
         EXPECT_EQ(rows(orders::fnWorkKindOnStyleSql(c.kind, "Z"), true), c.expected) << "over the style, kind " << c.kind;
     }
+    EXPECT_EQ(rows({}, false, orders::fnWorkKindColumnSql("A.COM_CODE", "A.PO_NO")), every) << "as a column";
 }
 
 } // namespace

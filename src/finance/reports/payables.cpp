@@ -10,6 +10,7 @@
 #include "db/db_session.h"
 #include "db/registry.h"
 #include "finance/procedure_values.h"
+#include "orders/work_kind.h"
 
 namespace finance {
 
@@ -47,8 +48,10 @@ QString fnNarrow(const PayableFilter& f, std::vector<db::Value>& values)
     narrow(QStringLiteral(" AND A.PO_NO = ?"), f.poNo);
     if (f.scope == QLatin1String("2")) filter += QStringLiteral(" AND A.SUB_COM <> '0001'");
     else if (f.scope == QLatin1String("1")) filter += QStringLiteral(" AND A.SUB_COM = '0001'");
-    if (f.workKind == QLatin1String("1")) filter += QStringLiteral(" AND A.PAPER_NO = ''");
-    else if (f.workKind == QLatin1String("2")) filter += QStringLiteral(" AND A.PAPER_NO <> ''");
+    // the work kind by the line's style, as every report of the day tells it (a sample invoice's
+    // lines stand on the customer's sample order)
+    const QString work = orders::fnWorkKindOfRowSql(f.workKind.toStdString(), QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"));
+    if (!work.isEmpty()) filter += QStringLiteral(" AND ") + work;
     return filter;
 }
 

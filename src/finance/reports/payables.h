@@ -11,7 +11,7 @@
 // as its last day.
 //
 // Empty arguments mean all. Scope "2" the subcontractors (not the mill "0001"), "1" the mill.
-// Work kind "1" the runs' lines (PAPER_NO ''), "2" the sample invoices' lines. Progress "1" open
+// Work kind "1" main work, "2" sample work, by the line's style (orders/work_kind.h). Progress "1" open
 // styles, "2" closed ones (MK_JSTYLE.IS_OVER "Y"). The headquarters is the style's. Level "1" sums
 // to one row per customer, "2" per customer and style (with the style's headquarters and
 // division), "3" per subcontractor, "4" per subcontractor, customer and style; any other gives

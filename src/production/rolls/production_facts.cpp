@@ -3,6 +3,7 @@
 #include "data/order_date.h"
 #include "data/sql_text.h"
 #include "orders/style_chain.h"
+#include "orders/work_kind.h"
 #include "yarn/sql_filter.h"
 
 namespace production {
@@ -149,8 +150,8 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
     f.equal(QStringLiteral("Z.DEPT_CODE"), c.dept);
     f.equal(QStringLiteral("Z.PART_CODE"), c.part);
     f.equal(QStringLiteral("Z.TEAM_CODE"), c.unitTeam);
-    f.add(c.workKind == "1", QStringLiteral("ISNULL(O.SMP_NO, '') = ''"));
-    f.add(c.workKind == "2", QStringLiteral("ISNULL(O.SMP_NO, '') <> ''"));
+    const QString kind = orders::fnWorkKindOfRowSql(c.workKind, QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"));
+    f.add(!kind.isEmpty(), kind);
     out.params.insert(out.params.end(), f.params.begin(), f.params.end());
 
     const QString rollSide = c.everyLine ? QStringLiteral("ISNULL(R.JOB_DATE, '') AS JOB_DATE, O.MACH_CODE, O.DAY_GUBUN, O.ORD_SERL, "
@@ -175,7 +176,7 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
                   "ISNULL(Z.PART_CODE, '') AS CUST_PART, ISNULL(Z.TEAM_CODE, '') AS CUST_TEAM, ISNULL(X.TEAM_CODE, '') AS SALE_TEAM, ")
                  : QStringLiteral("'' AS SNAME, '' AS STYLE_NO, '' AS TG_CODE, '' AS TF_CODE, '' AS TFS_CODE, '' AS YARN_GUBUN, 0 AS CHIM_CNT, "
                                   "'' AS BUY_CODE, '' AS DIV_CODE, '' AS CUST_DEPT, '' AS CUST_PART, '' AS CUST_TEAM, '' AS SALE_TEAM, "))
-        + QStringLiteral("CASE WHEN ISNULL(O.SMP_NO, '') = '' THEN '1' ELSE '2' END AS WORK_KIND")
+        + orders::fnWorkKindColumnSql(QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO")) + QStringLiteral(" AS WORK_KIND")
         + (c.runs ? (c.everyLine ? QStringLiteral(", ISNULL(R.RPM_SUM, 0) AS RPM_SUM, ISNULL(R.RPM_N, 0) AS RPM_N, ISNULL(R.CNT_SUM, 0) AS CNT_SUM, "
                                                   "ISNULL(R.CNT_N, 0) AS CNT_N, ISNULL(R.CUT_CNT, 0) AS CUT_CNT")
                                  : QStringLiteral(", R.RPM_SUM, R.RPM_N, R.CNT_SUM, R.CNT_N, R.CUT_CNT"))

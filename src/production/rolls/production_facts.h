@@ -14,7 +14,7 @@
 //  - the style chain: customer name, style number, the worksheet's or else the sample request's
 //    fabric group, structure, sub-structure and yarn kind, the worksheet's needle count, the
 //    buyer and division (orders/style_chain.h), the style's headquarters, division and team, the
-//    sales team, and WORK_KIND "1" main work (no sample number) or "2" sample.
+//    sales team, and WORK_KIND "1" main work or "2" sample, by the style (orders/work_kind.h).
 // Every condition is optional (empty: open) and bound; the period is the rolls' JOB_DATE.
 #include <QString>
 #include <string>

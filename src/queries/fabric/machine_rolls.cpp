@@ -9,6 +9,7 @@
 #include "db/value.h"
 #include "masters/plant/machine_code.h"
 #include "orders/style_chain.h"
+#include "orders/work_kind.h"
 #include "production/rolls/roll_rules.h"
 #include "yarn/sql_filter.h"
 
@@ -41,8 +42,9 @@ MachineRollQuery fnMachineRollQuery(const QStringList& inputs)
     f.add(status == "2", QStringLiteral("A.CHK_STATUS = 'Y' AND NOT ") + kMerged);
     f.add(status == "3", QStringLiteral("ISNULL(A.CHK_STATUS, 'N') NOT IN ('Y', 'M')"));
     f.add(status == "4", kMerged);
-    f.add(in(6) == "1", QStringLiteral("RTRIM(ISNULL(O.SMP_NO, '')) = ''"));
-    f.add(in(6) == "2", QStringLiteral("RTRIM(ISNULL(O.SMP_NO, '')) <> ''"));
+    // the work kind by the line's style, as every report of the day tells it
+    const QString work = orders::fnWorkKindOfRowSql(in(6), QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"));
+    f.add(!work.isEmpty(), work);
     f.equal(QStringLiteral("COALESCE(NULLIF(RTRIM(O.TG_CODE), ''), WS.TG_CODE)"), in(7));
     f.equal(QStringLiteral("O.PO_NO"), in(8));
     f.equal(orders::kChainTeam, in(9));

@@ -73,8 +73,7 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         params = ship.params;
         yarn::SqlFilter own;
         own.equal(QStringLiteral("L.CHULHA_COM"), shipTo);
-        // a shipment line is of an order round: no sample work
-        own.add(cond.workKind == "2", QStringLiteral("1 = 0"));
+        own.sql += fnSummaryWorkKindSql(cond.workKind, QStringLiteral("L.COM_CODE"), QStringLiteral("L.PO_NO"));
         // the returns alone, their rolls and kilograms as they came back (the shipment rule signs them minus)
         const bool returns = kind == "R";
         own.add(returns, QStringLiteral("L.RETURNED = 1"));
@@ -155,7 +154,7 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
                              " LEFT JOIN (SELECT PO_NO, COM_CODE, WS_SERL, MIN(STEP) AS STEP FROM MK_WS_STYLE GROUP BY PO_NO, COM_CODE, WS_SERL) P"
                              " ON P.PO_NO = O.PO_NO AND P.COM_CODE = O.COM_CODE AND P.WS_SERL = O.WS_SERL AND ISNULL(O.SMP_NO, '') = ''"
                              " WHERE 1 = 1")
-            + own.sql + fnSummaryWorkKindSql(cond.workKind, QStringLiteral("O.SMP_NO"))
+            + own.sql + fnSummaryWorkKindSql(cond.workKind, QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"))
             + QStringLiteral(" GROUP BY C.CHECK_DATE, O.COM_CODE, O.PO_NO, O.WS_SERL, C.MACH_CODE, C.IPT_CODE, ISNULL(MC.FT_CODE, ''), "
                              "ISNULL(FT.DEPT_CODE, ''), O.DAY_GUBUN");
     } else {

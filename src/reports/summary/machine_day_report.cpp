@@ -65,7 +65,7 @@ void machineDay(db::ProcedureContext& ctx)
                                            " LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = O.COM_CODE AND W.PO_NO = O.PO_NO AND W.WS_SERL = O.WS_SERL"
                                            " LEFT JOIN TCF011 S ON S.UPMUGU_CODE = '30' AND S.BULRU_CODE = '23' AND S.CLASS_CODE = O.MACH_STATUS"
                                            " WHERE ")
-            + data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date, p) + fnSummaryWorkKindSql(workKind, QStringLiteral("O.SMP_NO"))
+            + data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date, p) + fnSummaryWorkKindSql(workKind, QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"))
             + QStringLiteral(" ORDER BY O.MACH_CODE, O.DAY_GUBUN, O.ORD_SERL");
         for (db::ResultSet& rs : c.run(sql.toStdString(), p))
             for (std::size_t r = 0; r < rs.rowCount(); ++r) {

@@ -12,6 +12,7 @@
 #include "finance/procedure_values.h"
 #include "finance/reports/payables.h"
 #include "orders/day_figures.h"
+#include "orders/work_kind.h"
 
 namespace reports {
 
@@ -53,6 +54,9 @@ void sbWorkGivenOut(db::DbSession& s, const finance::PayableFilter& f, const QSt
     add(" AND A.COM_CODE = ?", f.customer);
     add(" AND A.PO_NO = ?", f.poNo);
     add(" AND A.SUBCON_COM = ?", f.subcon);
+    // the work kind by the allocation's style, as the billing lines read it
+    const QString work = orders::fnWorkKindOfRowSql(f.workKind.toStdString(), QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"));
+    if (!work.isEmpty()) narrow += QStringLiteral(" AND ") + work;
     QString progress;
     if (f.progress == QLatin1String("1")) progress = QStringLiteral(" AND ISNULL(S.IS_OVER, 'N') <> 'Y'");
     else if (f.progress == QLatin1String("2")) progress = QStringLiteral(" AND S.IS_OVER = 'Y'");
@@ -101,7 +105,7 @@ void subconMonth(db::ProcedureContext& ctx)
 
     SubconMonth out;
     if (kind == QLatin1String("1") || kind == QLatin1String("2")) {
-        if (f.workKind != QLatin1String("2")) sbWorkGivenOut(s, f, first, date, out);
+        sbWorkGivenOut(s, f, first, date, out);
     } else if (kind == QLatin1String("3") || kind == QLatin1String("4")) {
         for (const finance::PayableLine& l : finance::fnPayableLines(s, f, date)) {
             SubconRow& r = out.at(l.head);

@@ -17,8 +17,8 @@
 //          paid less claimed, amount and VAT apart (AMT + VAT is the payables rule's unpaid,
 //          finance/reports/payables.h), CLAIM_AMT the claims, KG billed.
 // Kinds 3 to 6 read the lines and payments through that payables rule. Empty arguments mean all.
-// Work kind "1" the runs' lines (PAPER_NO ''), "2" the sample invoices' (the work given out is
-// the runs' alone, so "2" gives none of it); progress "1" open styles, "2" closed (IS_OVER "Y").
+// Work kind "1" main work, "2" sample work, by the style (orders/work_kind.h) for the work given
+// out and the billing lines alike; progress "1" open styles, "2" closed (IS_OVER "Y").
 // A row per subcontractor, customer, style and worksheet: SUB_COM, SUB_NAME, COM_CODE, SNAME,
 // PO_NO, STYLE_NO, WS_SERL, KG, AMT, VAT, CLAIM_AMT (amounts whole dong, kilograms two decimals,
 // every sum exact), ordered by the subcontractor's, the customer's and the style's names. Level

@@ -4,6 +4,7 @@
 
 #include "db/connection.h"
 #include "orders/style_chain.h"
+#include "orders/work_kind.h"
 #include "yarn/sql_filter.h"
 
 namespace reports {
@@ -90,11 +91,10 @@ void sbSummaryScopeFilter(yarn::SqlFilter& f, const SummaryConditions& c)
     f.equal(QStringLiteral("Z.TEAM_CODE"), c.team);
 }
 
-QString fnSummaryWorkKindSql(const std::string& workKind, const QString& sampleColumn)
+QString fnSummaryWorkKindSql(const std::string& workKind, const QString& comCode, const QString& poNo)
 {
-    if (workKind == "1") return QStringLiteral(" AND ISNULL(%1, '') = ''").arg(sampleColumn);
-    if (workKind == "2") return QStringLiteral(" AND ISNULL(%1, '') <> ''").arg(sampleColumn);
-    return {};
+    const QString kind = orders::fnWorkKindOfRowSql(workKind, comCode, poNo);
+    return kind.isEmpty() ? QString() : QStringLiteral(" AND ") + kind;
 }
 
 QStringList fnProcedureTexts(db::ProcedureContext& ctx, std::size_t first, std::size_t end)

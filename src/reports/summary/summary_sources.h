@@ -53,8 +53,9 @@ QString fnSummaryScopeGroupBy(const std::set<std::string>* only = nullptr);
 // they lie on its documents).
 void sbSummaryScopeFilter(yarn::SqlFilter& f, const SummaryConditions& c);
 
-// The work kind on a document's sample number column: "1" none, "2" one, else all ("" the empty text).
-QString fnSummaryWorkKindSql(const std::string& workKind, const QString& sampleColumn);
+// The work kind (" AND ...", or nothing for all) on a row by its customer and PO columns: by the
+// style, as orders/work_kind.h tells main work from sample work.
+QString fnSummaryWorkKindSql(const std::string& workKind, const QString& comCode, const QString& poNo);
 
 // The arguments `first` to `end` - 1 of a procedure call as texts.
 QStringList fnProcedureTexts(db::ProcedureContext& ctx, std::size_t first, std::size_t end);

@@ -81,7 +81,7 @@ QString fnYarnDaySql(const QStringList& values, std::vector<db::Value>* params)
     if (!k) return {};
     // the work kind and the warehouse narrow the document part as it is read; the part holds the
     // kind's moves alone
-    QString narrow = fnSummaryWorkKindSql(c.workKind, QStringLiteral("A.SMP_NO"));
+    QString narrow = fnSummaryWorkKindSql(c.workKind, QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"));
     if (!warehouse.empty()) narrow += QStringLiteral(" AND B.CG_CODE = ?");
     params->clear();
     params->insert(params->end(), {from, to});

@@ -9,6 +9,7 @@
 #include "db/registry.h"
 #include "db/value.h"
 #include "orders/style_chain.h"
+#include "orders/work_kind.h"
 #include "yarn/receipts/weight_check.h"
 #include "yarn/sql_filter.h"
 
@@ -156,10 +157,9 @@ void shortage(db::ProcedureContext& ctx)
     SqlFilter f;
     f.add(true, QStringLiteral("A.IPHA_DATE >= ? AND A.IPHA_DATE <= ?"), {db::textValue(from), db::textValue(to)});
     f.add(true, QStringLiteral("A.TRANS_YN = 'N'"));
-    const std::string work = arg(ctx, 5);
-    // sample work lies under the customer's styles numbered "샘플…"
-    if (work == "1") f.add(true, QStringLiteral("COALESCE(Z.STYLE_NO, '') NOT LIKE N'샘플%'"));
-    else if (work == "2") f.add(true, QStringLiteral("Z.STYLE_NO LIKE N'샘플%'"));
+    // the work kind by the line's style, as every report of the day tells it
+    const QString work = orders::fnWorkKindOnStyleSql(arg(ctx, 5), QStringLiteral("Z"));
+    f.add(!work.isEmpty(), work);
     f.equal(QStringLiteral("A1.COM_CODE"), arg(ctx, 6));
     f.equal(QStringLiteral("A1.PO_NO"), arg(ctx, 7));
     f.equal(QStringLiteral("A.LOT_NO"), arg(ctx, 8));

@@ -19,9 +19,10 @@ public:
             "INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0001', '007', '004', '수출사업부')",
             "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'Nike')",
             "UPDATE MK_JSTYLE SET DEPT_CODE = '007', PART_CODE = '004', BUY_CODE = 'B1', IS_OVER = 'N' WHERE PO_NO = 'P1'",
-            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0003', 'G1', 'GM-1', 'Y')",
+            // O'Neil's sample order, closed
+            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0003', 'G1', '샘플', 'Y')",
             "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('G1', '0003', 1, 'Fleece')",
-            // a sample invoice line of the closed style, and a line after the date's month
+            // a sample invoice line of the closed sample order, and a line after the date's month
             "INSERT INTO MK_SUBCON_ASK (YYYYMM, SUB_COM, PO_NO, COM_CODE, WS_SERL, PAPER_NO, ASK_KG, UNIT_PRICE, ASK_MONEY, ASK_TAX) "
             "VALUES ('2008/03', '0200', 'G1', '0003', 1, '200803010001', 3, 100, 300, 30)",
             "INSERT INTO MK_SUBCON_ASK (YYYYMM, SUB_COM, PO_NO, COM_CODE, WS_SERL, PAPER_NO, ASK_KG, UNIT_PRICE, ASK_MONEY, ASK_TAX) "
@@ -58,7 +59,7 @@ TEST_F(Payables, EachSubcontractLineAsOfTheDate)
                   "2008/02|0001|0100|ST-100|1||Jersey|2200|1650|110|440",
                   "2008/02|0001|0100|ST-100|2||Rib|605|0|0|605",
                   "2008/02|0001|0200|ST-100|1||Jersey|110|0|0|110",
-                  "2008/03|0003|0200|GM-1|1|200803010001||330|0|0|330",
+                  "2008/03|0003|0200|샘플|1|200803010001||330|0|0|330",
               }))
         << "a payment after the date and a line of a later month are left out";
     // a month reads as its last day; a day that is none fails the statement
@@ -85,7 +86,7 @@ TEST_F(Payables, LevelsAndConditions)
         {"per customer and style, with its organisation", "'2008/03/31', '', '', '', '0001', '007', '', '2', '1'", {1, 4, 6, 7, 11, 18},
          {"0001|니트본부|수출사업부|Nike|ST-100|1155"}},
         {"per subcontractor, customer and style", "'2008/03/31', '', '', '', '', '', '0200', '4', ''", sums,
-         {"0001|Alpha|0200|Second|ST-100|110|0|0|110", "0003|O'Neil Knit|0200|Second|GM-1|330|0|0|330"}},
+         {"0001|Alpha|0200|Second|ST-100|110|0|0|110", "0003|O'Neil Knit|0200|Second|샘플|330|0|0|330"}},
         {"the runs only", "'2008/03/31', '', '1', '', '', '', '0200', '3', ''", {8, 15, 18}, {"0200|110|110"}},
         {"the samples only", "'2008/03/31', '', '2', '', '', '', '', '3', ''", {8, 15, 18}, {"0200|330|330"}},
         {"closed styles", "'2008/03/31', '', '', '2', '', '', '', '1', ''", {1, 18}, {"0003|330"}},
@@ -129,7 +130,7 @@ TEST_F(Payables, EveryPaymentStatementPrintsItsFigures)
         {"KNTQ08HK_1_COM", {d, "2", "", "", "0001", ""}, {"거래처 : Alpha", "ST-100", "4,015", "2,750", "1,155", "Alpha 계"}},
         {"KNTQ08HK_1_DEPT", {d, "2", "", "", "0001", "007", "1"}, {"사업본부 : 니트본부", "사업부 : 수출사업부", "Nike", "수출사업부 소계", "1,155"}},
         {"KNTQ08HK_1_CUST_SUB", {d, "2", "", "", "", "", ""}, {"외 주 처 지 급 금 내 역 서", "Knitter", "Second", "1,045", "440", "1,485"}},
-        {"KNTQ08HK_1_COM_SUB", {d, "2", "", "", "", "0200", ""}, {"외주처 : Second", "GM-1", "330", "Second 계", "440"}},
+        {"KNTQ08HK_1_COM_SUB", {d, "2", "", "", "", "0200", ""}, {"외주처 : Second", "샘플", "330", "Second 계", "440"}},
     };
     for (const Case& c : cases) {
         const QString pages = fnRenderGolden(c.id, c.values, formulas);

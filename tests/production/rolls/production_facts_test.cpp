@@ -1,5 +1,6 @@
 // The production figures of a period on a small floor: two combinations of P1 (AAA) knitted on
-// machines 0001 (section 01, department D1) and 0002, P2 (BBB) on 0003 (section 02), a sample line,
+// machines 0001 (section 01, department D1) and 0002, P2 (BBB) on 0003 (section 02), a sample line
+// on AAA's sample order P9 (the style "샘플"),
 // rolls of three workers, two inspections; the period 2026/12/10 to 2026/12/14, one roll after it.
 #include "production/production_fixture.h"
 #include "production/rolls/line_production.h"
@@ -21,7 +22,8 @@ protected:
                  "UPDATE MK_FACTORY SET DEPT_CODE = 'D2' WHERE FT_CODE = '02'",
                  "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0002', 'AAA'), ('0005', 'BBB')",
                  "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, BUY_CODE, DIV_CODE, DEPT_CODE, PART_CODE, TEAM_CODE) VALUES "
-                 "('0002', 'P1', 'ST-1', 'B1', '01', '007', '004', '012'), ('0005', 'P2', 'ST-2', 'B2', '02', '', '', '')",
+                 "('0002', 'P1', 'ST-1', 'B1', '01', '007', '004', '012'), ('0005', 'P2', 'ST-2', 'B2', '02', '', '', ''), "
+                 "('0002', 'P9', '샘플', '', '', '', '', '')",
                  "INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE) VALUES ('B1', '01'), ('B2', '02')",
                  "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT) VALUES "
                  "('P1', '0002', 1, 'G1', 'T1', 'S01', 'CM', 18), ('P2', '0005', 1, 'G2', 'T2', 'S02', 'PE', 24)",
@@ -40,7 +42,7 @@ protected:
         ASSERT_TRUE(orderRow("2026/12/14", "0001", "D", 1, more, ", '0002', 'P1', 1, 1, '', '', 120, 6"));
         ASSERT_TRUE(orderRow("2026/12/14", "0002", "N", 1, more, ", '0002', 'P1', 1, 2, '', '', 60, 3"));
         ASSERT_TRUE(orderRow("2026/12/14", "0003", "D", 1, more, ", '0005', 'P2', 1, 1, '', '', 80, 4"));
-        ASSERT_TRUE(orderRow("2026/12/12", "0002", "D", 1, more, ", '0002', NULL, 1, 1, 'SM1', 'B', 15, 1"));
+        ASSERT_TRUE(orderRow("2026/12/12", "0002", "D", 1, more, ", '0002', 'P9', 1, 1, 'SM1', 'B', 15, 1"));
         ASSERT_TRUE(orderRow("2026/12/15", "0001", "D", 1, more, ", '0002', 'P1', 1, 1, '', '', 100, 5"));
         const QString roll = "INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG, "
                              "BAD_KG, MANAGER) VALUES ('%1', '%2', '%3', '%4', 1, %5, %6, %6, %7, '%8')";
@@ -204,8 +206,8 @@ TEST_F(ProductionFacts, ARowCarriesItsLineMachineDefectsAndStyleChain)
         << "without the chain its columns are empty";
     c = period("2026/12/12", "2026/12/12");
     EXPECT_EQ(facts(c, {"SMP_NO", "BODY_GUBUN", "STYLE_NO", "TG_CODE", "TF_CODE", "CHIM_CNT", "WORK_KIND"}),
-              QStringList({"SM1|B|SS-1|G3|T3|0|2"}))
-        << "a sample line reads its request";
+              QStringList({"SM1|B|샘플|G3|T3|0|2"}))
+        << "a sample line reads its request (the number of the sample order it stands on)";
 
     // per worker: the rolls of each, an inspection counted on the worker of its roll
     c = period();

@@ -28,6 +28,8 @@ protected:
             "('2031/02', 'A1', '000008', 1, 'P1', '0002', 1, 1, 1, '', '0010', '2031/02/27', 'E1', 1, 8, NULL)",
             "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME) VALUES ('A1', 'M1'), ('A2', 'M2'), ('A3', 'M1 ')",
             "INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, WS_NAME) VALUES ('S1', 'B', 1, 'SMP-FAB')",
+            // the sample's lines stand on the customer's sample order
+            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0009', 'SP1', '샘플', 'N')",
             "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, BODY_GUBUN, TG_CODE) VALUES "
             "('2031/03/10', 'A1', 'D', 1, '0002', 'P1', 1, 1, NULL, NULL, NULL), ('2031/03/12', 'A3', 'D', 1, '0002', 'P2', 1, 1, '', NULL, NULL), "
             "('2031/03/10', 'A2', 'N', 1, '0009', 'SP1', 1, 1, 'S1', 'B', 'G3'), ('2031/03/11', 'A2', 'N', 1, '0009', 'SP1', 1, 1, 'S1', 'B', 'G3')",

@@ -8,8 +8,8 @@ namespace machine_day_test {
 using productiontest::ProductionTest;
 
 // Machines 0001-0003 of the fixture and 0004-0006: 0001 knits a style, 0002's line is stopped by
-// its state, 0003 knits a sample, 0004 has no line and a stoppage of the schedule, 0006 has
-// neither; 0005 knits but is not in use.
+// its state, 0003 knits a sample on the customer's sample order P9 (the style "샘플"), 0004 has no
+// line and a stoppage of the schedule, 0006 has neither; 0005 knits but is not in use.
 class MachineDay : public ProductionTest {
 public:
     static constexpr const char* kDate = "2026/12/14";
@@ -20,8 +20,9 @@ public:
         exec("UPDATE MK_MACHINE SET TG_CODE = 'T1', CHIM_SU = 28, INCH = 30");
         exec("UPDATE MK_MACHINE SET TG_CODE = 'T2', CHIM_SU = 24 WHERE MACH_CODE IN ('0004', '0006')");
         exec("INSERT INTO MK_FORMATION (TG_CODE, TF_CODE, TF_NAME) VALUES ('T1', '01', '싱글저지 30수'), ('T1', '02', '피케')");
+        exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0002', 'P9', '샘플', 'N')");
         exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, TG_CODE, TF_CODE, CHIM_CNT, MACH_INCH) VALUES ('P1', '0002', 1, 'T1', '01', 28, 30),"
-             " ('P2', '0002', 1, 'T1', '02', 28, 30)");
+             " ('P2', '0002', 1, 'T1', '02', 28, 30), ('P9', '0002', 1, 'T1', '01', 28, 30)");
         exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '23', '01', '가동'), ('30', '23', '02', '정지'),"
              " ('30', '23', '03', '수리중'), ('30', '30', '05', '니들교체')");
         const auto line = [&](const char* mach, const char* po, const char* sample, const char* status) {
@@ -31,7 +32,7 @@ public:
         };
         line("0001", "P1", nullptr, nullptr);
         line("0002", "P2", nullptr, "02");
-        line("0003", "P1", "SMP-1", "01");
+        line("0003", "P9", "SMP-1", "01");
         line("0005", "P1", nullptr, nullptr);
         exec("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_TIME, STOP_CODE, NOTE3)"
              " VALUES ('2026/12/14', '0004', 1, 'J', 'D', 120, '05', '오전')");

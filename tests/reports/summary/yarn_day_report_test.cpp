@@ -20,7 +20,8 @@ const QString kDay = "2031/03/10";
 // On the fixture's orders (P1 and P2 of AAA, P3 of O'NEIL; P1 and P3 sold by team 2021, P2 by
 // 2021 too, item classes G1, G2, G1): P1 under 니트본부 (007) / 수출사업부 (004) / 1팀 (012), P2 under
 // 가먼트본부 (002). On the day P1 receives 10001 40 kg in 2 boxes (lot Y2, from spinner 0009) and
-// 10002 30 kg in 2 (Y3, from 0010), P2 receives 10001 15 kg (Y1, 0009), a sample receipt of P1 5 kg;
+// 10002 30 kg in 2 (Y3, from 0010), P2 receives 10001 15 kg (Y1, 0009), AAA's sample order P9 (the
+// style "샘플") a sample receipt of 5 kg;
 // P1 had 100 kg the day before and returns 20 kg to the spinner on the day. P1 is issued 10001
 // 12 kg (Y1) to machine M1 of 편직1과 and 10002 10 kg (Y3) to M2 of 편직2과 on the day, 30 kg the day
 // before, and 5 kg comes back from the floor on the day, from machine M3 of department 20 (편직3과).
@@ -44,8 +45,9 @@ protected:
             "WS_SERL) VALUES ('000001', '1', 'BC1', 'P1', '0002', '10001', 'Y1', '0009', 8, '2031/03/08', '01', 1), "
             "('000001', '5', 'BC1', 'P1', '0002', '10001', 'Y1', '0009', 8, '2031/03/10', '01', 1)",
             "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', 'CTN 30S'), ('10002', 'CTN 40S')",
+            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0002', 'P9', '샘플', 'N')",
             "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, SMP_NO) VALUES ('R1', '2031/03/09', 'P1', '0002', NULL), "
-            "('R2', '2031/03/10', 'P1', '0002', NULL), ('R4', '2031/03/10', 'P2', '0002', ''), ('R5', '2031/03/10', 'P1', '0002', 'SM1')",
+            "('R2', '2031/03/10', 'P1', '0002', NULL), ('R4', '2031/03/10', 'P2', '0002', ''), ('R5', '2031/03/10', 'P9', '0002', 'SM1')",
             "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, IPGO_COM, YARN_KG, BOX_SUM) VALUES "
             "('R1', '2031/03/09', '10001', 1, 'Y1', '01', 'B1', '0009', 100, 5), "
             "('R2', '2031/03/10', '10001', 1, 'Y2', '01', 'B1', '0009', 40, 2), ('R2', '2031/03/10', '10002', 1, 'Y3', '02', 'B1', '0010', 30, 2), "
@@ -92,14 +94,14 @@ TEST_F(YarnDay, TheRowsOfTheDay)
     // indexes: 3 scope, 4 work kind, 5 customer, 6 PO, 7 progress, 8 sales team, 9 buyer, 10 buyer
     // team, 11 item class, 12 headquarters, 13 division, 14 team, 15 warehouse, 16 place
     const QString p1r = "R|2031/03/10|P1|10001|Y2|SHIPA||2|40", p1r2 = "R|2031/03/10|P1|10002|Y3|SHIPB||2|30",
-                  p2r = "R|2031/03/10|P2|10001|Y1|SHIPA||1|15", sample = "R|2031/03/10|P1|10001|Y9|SHIPA||1|5";
+                  p2r = "R|2031/03/10|P2|10001|Y1|SHIPA||1|15", sample = "R|2031/03/10|P9|10001|Y9|SHIPA||1|5";
     const QString i1 = "I|2031/03/10|P1|10001|Y1|SHIPA|1-01 편직1과|1|12", i2 = "I|2031/03/10|P1|10002|Y3|SHIPB|2-01 편직2과|1|10";
     const struct {
         const char* what;
         QStringList v;
         QStringList expected;
     } cases[] = {
-        {"receipts of the day, every work: no return, not the day before", values("R"), {p1r, sample, p1r2, p2r}},
+        {"receipts of the day, every work: no return, not the day before", values("R"), {p1r, p1r2, p2r, sample}},
         {"the styles' work only", values("R", {{4, "1"}}), {p1r, p1r2, p2r}},
         {"the samples only", values("R", {{4, "2"}}), {sample}},
         {"a period of two days", values("R", {{1, "2031/03/09"}, {4, "1"}}),

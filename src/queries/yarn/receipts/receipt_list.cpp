@@ -4,6 +4,7 @@
 #include "db/registry.h"
 #include "db/value.h"
 #include "orders/style_chain.h"
+#include "orders/work_kind.h"
 #include "yarn/sql_filter.h"
 
 namespace queries {
@@ -25,9 +26,8 @@ ReceiptListQuery fnReceiptListQuery(const QStringList& inputs)
     yarn::SqlFilter f;
     f.equal(QStringLiteral("A.COM_CODE"), in(3));
     f.equal(QStringLiteral("A.PO_NO"), in(4));
-    const std::string kind = in(5);
-    f.add(kind == "1", QStringLiteral("COALESCE(A.SMP_NO, '') = ''"));
-    f.add(kind == "2", QStringLiteral("COALESCE(A.SMP_NO, '') <> ''"));
+    const QString kind = orders::fnWorkKindOfRowSql(in(5), QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"));
+    f.add(!kind.isEmpty(), kind);
     f.equal(QStringLiteral("B.CG_CODE"), in(6));
     f.equal(QStringLiteral("YC.YARN_GROUP_NAME"), in(9));
     f.equal(QStringLiteral("YC.THICK"), in(10));

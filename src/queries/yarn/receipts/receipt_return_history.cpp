@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/registry.h"
+#include "orders/work_kind.h"
 #include "queries/yarn/paired_history.h"
 
 namespace queries {
@@ -9,16 +10,15 @@ namespace {
 
 constexpr int kReceiptHistoryInputs = 18;
 
-// The lot from its beginning, the style's contact and the work kind ("1" main work: no sample;
-// "2" samples; else all).
+// The lot from its beginning, the style's contact and the work kind ("1" main work, "2" samples,
+// else all; by the style, orders/work_kind.h).
 yarn::SqlFilter sideFilter(const QStringList& inputs)
 {
     yarn::SqlFilter f;
     f.prefix(QStringLiteral("L.LOT_NO"), fnHistoryInput(inputs, 9));
     f.equal(QStringLiteral("JX.CUST_EMP"), fnHistoryInput(inputs, 16));
-    const std::string work = fnHistoryInput(inputs, 18);
-    f.add(work == "1", QStringLiteral("COALESCE(D.SMP_NO, '') = ''"));
-    f.add(work == "2", QStringLiteral("COALESCE(D.SMP_NO, '') <> ''"));
+    const QString work = orders::fnWorkKindOfRowSql(fnHistoryInput(inputs, 18), QStringLiteral("D.COM_CODE"), QStringLiteral("D.PO_NO"));
+    f.add(!work.isEmpty(), work);
     return f;
 }
 

@@ -14,6 +14,7 @@
 #include "production/rolls/production_facts.h"
 #include "data/order_date.h"
 #include "fabric/shipped_kg.h"
+#include "orders/work_kind.h"
 #include "preorders/preorders.h"
 #include "reports/orders/order_balance.h"
 #include "reports/production/production_conditions.h"
@@ -59,15 +60,15 @@ QString machineScope(const QString& section, const QString& department, std::vec
 }
 
 // The values given, each bound as its column's (an empty one leaves its column open), and the work
-// kind of the order line O ("1" main work, without a sample number; "2" samples), appended to the
-// statement in the order of its text.
+// kind of the order line O ("1" main work, "2" samples, by its style: orders/work_kind.h), appended
+// to the statement in the order of its text.
 void narrowed(QString& sql, std::vector<db::Value>& params, std::initializer_list<std::pair<const char*, QString>> values,
               const QString& workKind = {})
 {
     yarn::SqlFilter f;
     for (const auto& [column, value] : values) f.equal(QString::fromUtf8(column), value.toStdString());
-    f.add(workKind == QLatin1String("1"), QStringLiteral("ISNULL(O.SMP_NO, '') = ''"));
-    f.add(workKind == QLatin1String("2"), QStringLiteral("ISNULL(O.SMP_NO, '') <> ''"));
+    const QString kind = orders::fnWorkKindOfRowSql(workKind.toStdString(), QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"));
+    f.add(!kind.isEmpty(), kind);
     sql += f.sql;
     params.insert(params.end(), f.params.begin(), f.params.end());
 }

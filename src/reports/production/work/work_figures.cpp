@@ -7,6 +7,7 @@
 #include "data/money.h"
 #include "db/connection.h"
 #include "db/registry.h"
+#include "orders/work_kind.h"
 #include "production/rolls/production_facts.h"
 #include "reports/production/production_amounts.h"
 #include "reports/production/production_conditions.h"
@@ -109,8 +110,8 @@ db::ResultSet fnWorkFigures(db::Connection& c, const WorkFiguresInput& in)
         w.equal(QStringLiteral("FT.DEPT_CODE"), cond.department);
         w.equal(QStringLiteral("O.DAY_GUBUN"), cond.shift);
         w.equal(QStringLiteral("ISNULL(WS.TG_CODE, SR.TG_CODE)"), cond.fabricGroup);
-        w.add(cond.workKind == "1", QStringLiteral("ISNULL(O.SMP_NO, '') = ''"));
-        w.add(cond.workKind == "2", QStringLiteral("ISNULL(O.SMP_NO, '') <> ''"));
+        const QString kind = orders::fnWorkKindOfRowSql(cond.workKind, QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"));
+        w.add(!kind.isEmpty(), kind);
         std::vector<db::Value> params{cond.from, cond.to};
         params.insert(params.end(), w.params.begin(), w.params.end());
         const std::string planned =

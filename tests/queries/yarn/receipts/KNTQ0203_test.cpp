@@ -236,9 +236,9 @@ TEST_F(KNTQ0203Screen, BlockListOfAClickedLine)
 {
     march();
     press(BTN_QUERY);
-    // Rows: S1 L-1 ×3, subtotal, S2 L-2, S2 L-S, subtotal, customer total, S3 L-7 (a return only),
-    // S3 L%3, subtotal, customer total, grand total.
-    ASSERT_EQ(s->SS->MaxRows(), 13);
+    // Rows: S1 L-1 ×3, subtotal, S2 L-2, subtotal, 샘플 L-S, subtotal, customer total, S3 L-7 (a
+    // return only), S3 L%3, subtotal, customer total, grand total.
+    ASSERT_EQ(s->SS->MaxRows(), 14);
     const auto click = [this](int row) { s->SS->Click(2, row); };
     const struct {
         const char* what;
@@ -249,10 +249,10 @@ TEST_F(KNTQ0203Screen, BlockListOfAClickedLine)
         {"a block since removed", 2, {""}},
         {"a subtotal row", 4, {""}},
         {"another supplier's receipt", 3, {"A02"}},
-        {"the customer total", 8, {"A02"}},
-        {"the grand total", 13, {"A02"}},
-        {"a return alone", 9, {""}},
-        {"a lot with a %", 10, {"A01"}},
+        {"the customer total", 9, {"A02"}},
+        {"the grand total", 14, {"A02"}},
+        {"a return alone", 10, {""}},
+        {"a lot with a %", 11, {"A01"}},
     };
     for (const auto& c : cases) {
         click(c.row);
@@ -279,7 +279,7 @@ TEST_F(KNTQ0203Failing, StatementsThatCannotOpenKeepTheScreen)
     march();
     press(BTN_QUERY);
     s->SS->Click(2, 1);
-    ASSERT_EQ(s->SS->MaxRows(), 13);
+    ASSERT_EQ(s->SS->MaxRows(), 14);
     ASSERT_TRUE(exec("DROP TABLE MK_BLOCK"));
     s->SS->Click(2, 3);
     ASSERT_TRUE(exec("DROP TABLE MK_BANSONG_SUB"));
@@ -288,7 +288,7 @@ TEST_F(KNTQ0203Failing, StatementsThatCannotOpenKeepTheScreen)
     ASSERT_EQ(shown.size(), 2);
     for (const QString& b : shown) EXPECT_TRUE(b.startsWith(gsMsgTitle() + "|")) << b.toStdString();
     EXPECT_FALSE(s->isUnloading());
-    EXPECT_EQ(s->SS->MaxRows(), 13);
+    EXPECT_EQ(s->SS->MaxRows(), 14);
     EXPECT_EQ(s->SS->GetText(3, 1), "S1");
     EXPECT_EQ(blocks(), QStringList({"A01", "A01"}));
 }

@@ -3,7 +3,7 @@
 // "0003" BBB), two styles (ST-A, ST-B; BBB's ST-A closed), two warehouses ("A창고", "B창고").
 // 2024/01/02: AAA's ST-A (three boxes, two of 18 kg and one of 18.75) and ST-B in A창고, ST-B in
 // B창고 (its box not in the in-log); 2024/01/03: BBB's ST-A (21 and 22 kg); 2024/01/04: a sample
-// of AAA (no PO).
+// of AAA, on its sample order P9 (the style "샘플").
 #include "queries/yarn/query_fixture.h"
 
 namespace queriestest {
@@ -22,7 +22,7 @@ protected:
                  "('E9', 'PARK', '2029')",
                  "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, BUY_CODE, DIV_CODE, EMP_CODE, IS_OVER, OVER_DATE) VALUES "
                  "('0002', 'P1', 'ST-A', 'B1', 'D1', 'E1', 'N', NULL), ('0002', 'P2', 'ST-B', 'B2', 'D2', NULL, 'N', NULL), "
-                 "('0003', 'P3', 'ST-A', 'B1', 'D1', NULL, 'Y', '2024/02/01')",
+                 "('0003', 'P3', 'ST-A', 'B1', 'D1', NULL, 'Y', '2024/02/01'), ('0002', 'P9', '샘플', NULL, NULL, NULL, 'N', NULL)",
                  "INSERT INTO SMP_MAIN (SMP_NO, COM_CODE, BUY_CODE, DIV_CODE, STYLE_NO) VALUES ('S-1', '0002', 'B2', 'D2', 'SMP-1')",
                  "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GROUP_NAME, THICK, COLOR) VALUES "
                  "('10001', 'MEL 30/1', 'MEL', '30', 'GREY'), ('10002', 'CTN 20/1', 'CTN', '20', 'RED'), "
@@ -35,7 +35,7 @@ protected:
                  "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, SMP_NO) VALUES "
                  "('R1', '2024/01/02', 'P1', '0002', NULL), ('R5', '2024/01/02', 'P2', '0002', ''), "
                  "('R2', '2024/01/02', 'P2', '0002', NULL), ('R3', '2024/01/03', 'P3', '0003', NULL), "
-                 "('R4', '2024/01/04', '', '0002', 'S-1')",
+                 "('R4', '2024/01/04', 'P9', '0002', 'S-1')",
              }));
         // receipt, date, yarn, lot, warehouse, block, brand, boxes, kilograms
         const char* lines[][9] = {

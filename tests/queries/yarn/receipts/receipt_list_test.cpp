@@ -24,7 +24,7 @@ const QString kReceipt1 = "2024/01/02|A창고|AAA|ST-A|MEL 30/1|L-1|PLANT|SPIN|B
 const QString kReceipt5 = "2024/01/02|A창고|AAA|ST-B|CTN 20/1|C-5|PLANT|SPIN|CB|1||10";
 const QString kReceipt2 = "2024/01/02|B창고|AAA|ST-B|CTN 20/1|X-1|PLANT|SPIN|XB|1||20";
 const QString kReceipt3 = "2024/01/03|A창고|BBB|ST-A|MEL 30/1|L-3|PLANT|SPIN|BR-1|2||43";
-const QString kReceipt4 = "2024/01/04|A창고|AAA||MEL 30/1|L-9|PLANT|SPIN|BR-2|1||3";
+const QString kReceipt4 = "2024/01/04|A창고|AAA|샘플|MEL 30/1|L-9|PLANT|SPIN|BR-2|1||3";
 
 TEST_F(Receipts, ProcedureRowsPerCondition)
 {
@@ -53,7 +53,7 @@ TEST_F(Receipts, ProcedureRowsPerCondition)
          at(7, "2"),
          {"2024/01/02|AAA|A창고|ST-A|MEL 30/1|L-1|PLANT|SPIN|BR-1|3||54.75", "2024/01/02|AAA|A창고|ST-B|CTN 20/1|C-5|PLANT|SPIN|CB|1||10",
           "2024/01/02|AAA|B창고|ST-B|CTN 20/1|X-1|PLANT|SPIN|XB|1||20", "2024/01/03|BBB|A창고|ST-A|MEL 30/1|L-3|PLANT|SPIN|BR-1|2||43",
-          "2024/01/04|AAA|A창고||MEL 30/1|L-9|PLANT|SPIN|BR-2|1||3"}},
+          "2024/01/04|AAA|A창고|샘플|MEL 30/1|L-9|PLANT|SPIN|BR-2|1||3"}},
         {"by yarn group: CTN's style before MEL's within a warehouse and customer", at(7, "3"), {kReceipt5, kReceipt1, kReceipt2, kReceipt3, kReceipt4}},
         {"split: a row per box weight, a line without logged boxes whole",
          at(8, "1"),
@@ -62,7 +62,7 @@ TEST_F(Receipts, ProcedureRowsPerCondition)
           "2024/01/02|A창고|AAA|ST-B|CTN 20/1|C-5|PLANT|SPIN|CB|1|10|10", kReceipt2,
           "2024/01/03|A창고|BBB|ST-A|MEL 30/1|L-3|PLANT|SPIN|BR-1|1|21|21",
           "2024/01/03|A창고|BBB|ST-A|MEL 30/1|L-3|PLANT|SPIN|BR-1|1|22|22",
-          "2024/01/04|A창고|AAA||MEL 30/1|L-9|PLANT|SPIN|BR-2|1|3|3"}},
+          "2024/01/04|A창고|AAA|샘플|MEL 30/1|L-9|PLANT|SPIN|BR-2|1|3|3"}},
         {"yarn group", at(9, "CTN"), {kReceipt5, kReceipt2}},
         {"thickness", at(10, "30"), {kReceipt1, kReceipt3, kReceipt4}},
         {"lot from its beginning", at(11, "L-"), {kReceipt1, kReceipt3, kReceipt4}},

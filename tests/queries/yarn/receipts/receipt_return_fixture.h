@@ -2,8 +2,8 @@
 // A shell over a small set of yarn receipts and supplier returns of March: customers "0002" AAA
 // (styles S1 and S2) and "0003" BBB (style S3); a lot of S1 received three times (two lines of
 // the first receipt in one block, the second in a block since removed, the third from another
-// supplier) and returned once; a sample receipt of S2; a lot of S3 returned in March but received
-// in February.
+// supplier) and returned once; a sample receipt on AAA's sample order P9 (the style "샘플"); a lot
+// of S3 returned in March but received in February.
 #include "queries/yarn/query_fixture.h"
 
 namespace queriestest {
@@ -21,7 +21,8 @@ protected:
                  "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2021', '영업1팀', '3'), ('2022', '영업2팀', '3')",
                  "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, BUY_CODE, DIV_CODE, EMP_CODE, CUST_EMP, IS_OVER) VALUES "
                  "('0002', 'P1', 'S1', 'B1', 'D1', 'E1', 'MR KIM', 'N'), ('0002', 'P2', 'S2', 'B1', 'D1', 'E1', 'MS LEE', 'N'), "
-                 "('0003', 'P3', 'S3', 'B2', 'D2', 'E2', 'MR KIM', 'N'), ('0004', 'P4', 'S1', 'B1', 'D1', 'E1', NULL, 'N')",
+                 "('0003', 'P3', 'S3', 'B2', 'D2', 'E2', 'MR KIM', 'N'), ('0004', 'P4', 'S1', 'B1', 'D1', 'E1', NULL, 'N'), "
+                 "('0002', 'P9', '샘플', 'B1', 'D1', 'E1', 'MS LEE', 'N')",
                  "INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ) VALUES ('T2', 'JERSEY', 2), ('T1', 'RIB', 1)",
                  "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, TG_CODE) VALUES ('P1', '0002', 1, 'T1'), ('P1', '0002', 2, 'T1'), "
                  "('P2', '0002', 1, 'T2'), ('P3', '0003', 1, 'T1')",
@@ -39,7 +40,7 @@ protected:
                  "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', 'A01  '), ('01', 'A-02', 'A02')",
                  "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, SMP_NO) VALUES "
                  "('I1', '2031/03/02', 'P1', '0002', NULL), ('I2', '2031/03/05', 'P1', '0002', ''), ('I3', '2031/03/09', 'P1', '0002', NULL), "
-                 "('I4', '2031/03/03', 'P2', '0002', NULL), ('I5', '2031/03/04', 'P3', '0003', NULL), ('I6', '2031/03/10', 'P2', '0002', 'SM-1'), "
+                 "('I4', '2031/03/03', 'P2', '0002', NULL), ('I5', '2031/03/04', 'P3', '0003', NULL), ('I6', '2031/03/10', 'P9', '0002', 'SM-1'), "
                  "('I0', '2031/02/20', 'P3', '0003', NULL)",
                  "INSERT INTO MK_BANSONG (PAPER_NO, BANSONG_DATE, PO_NO, COM_CODE, BANSONG_COM, SMP_NO) VALUES "
                  "('R1', '2031/03/04', 'P1', '0002', '0201', NULL), ('R2', '2031/03/07', 'P3', '0003', '0202', NULL)",

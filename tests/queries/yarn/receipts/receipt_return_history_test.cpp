@@ -38,7 +38,7 @@ const QString kL1a = "0002|S1|L-1|2031/03/02|2031/03/04";
 const QString kL1b = "0002|S1|L-1|2031/03/05|";
 const QString kL1c = "0002|S1|L-1|2031/03/09|";
 const QString kL2 = "0002|S2|L-2|2031/03/03|";
-const QString kLS = "0002|S2|L-S|2031/03/10|";
+const QString kLS = "0002|샘플|L-S|2031/03/10|";
 const QString kL7 = "0003|S3|L-7||2031/03/07";
 const QString kL3 = "0003|S3|L%3|2031/03/04|";
 
@@ -49,13 +49,13 @@ TEST_F(ReceiptReturns, ReceiptsBesideReturnsInFull)
                            "0002|AAA|S1|10001|MEL 30/1|L-1|0201|SUPA|2031/03/05|1|20||||||P1",
                            "0002|AAA|S1|10001|MEL 30/1|L-1|0202|SUPB|2031/03/09|4|100||||||P1",
                            "0002|AAA|S2|10002|CTN 20/1|L-2|0201|SUPA|2031/03/03|5|110.25||||||P2",
-                           "0002|AAA|S2|10002|CTN 20/1|L-S|0201|SUPA|2031/03/10|1|10||||||P2",
+                           "0002|AAA|샘플|10002|CTN 20/1|L-S|0201|SUPA|2031/03/10|1|10||||||P9",
                            "0003|BBB|S3|10002|CTN 20/1|L-7||||||0202|SUPB|2031/03/07|2|30|P3",
                            "0003|BBB|S3|10001|MEL 30/1|L%3|0201|SUPA|2031/03/04|2|40||||||P3"}));
     // By yarn: the yarn name is the group value, the style the other; ordered by them.
     EXPECT_EQ(run0203({{17, "2"}}),
               QStringList({"0002|AAA|CTN 20/1|10002|S2|L-2|0201|SUPA|2031/03/03|5|110.25||||||P2",
-                           "0002|AAA|CTN 20/1|10002|S2|L-S|0201|SUPA|2031/03/10|1|10||||||P2",
+                           "0002|AAA|CTN 20/1|10002|샘플|L-S|0201|SUPA|2031/03/10|1|10||||||P9",
                            "0002|AAA|MEL 30/1|10001|S1|L-1|0201|SUPA|2031/03/02|3|75.5|0201|SUPA|2031/03/04|1|24.5|P1",
                            "0002|AAA|MEL 30/1|10001|S1|L-1|0201|SUPA|2031/03/05|1|20||||||P1",
                            "0002|AAA|MEL 30/1|10001|S1|L-1|0202|SUPB|2031/03/09|4|100||||||P1",
@@ -72,7 +72,8 @@ TEST_F(ReceiptReturns, RowsPerCondition)
     } cases[] = {
         {"everything", {}, {kL1a, kL1b, kL1c, kL2, kLS, kL7, kL3}},
         {"customer", {{3, "0003"}}, {kL7, kL3}},
-        {"PO", {{4, "P2"}}, {kL2, kLS}},
+        {"PO", {{4, "P2"}}, {kL2}},
+        {"the sample order's PO", {{4, "P9"}}, {kLS}},
         {"yarn grade", {{5, "02"}}, {kL2, kLS, kL7}},
         {"yarn kind", {{6, "MEL"}}, {kL1a, kL1b, kL1c, kL3}},
         {"yarn kind, exact", {{6, "ME"}}, {}},
@@ -103,7 +104,7 @@ TEST_F(ReceiptReturns, RowsPerCondition)
 TEST_F(ReceiptReturns, ContactsOfTheStylesThatNameOne)
 {
     EXPECT_EQ(rows("SELECT COM_CODE, PO_NO, CHARGE_MAN FROM MK_CHARGE_MAN_VIEW ORDER BY COM_CODE, PO_NO"),
-              QStringList({"0002|P1|MR KIM", "0002|P2|MS LEE", "0003|P3|MR KIM"}));
+              QStringList({"0002|P1|MR KIM", "0002|P2|MS LEE", "0002|P9|MS LEE", "0003|P3|MR KIM"}));
 }
 
 } // namespace

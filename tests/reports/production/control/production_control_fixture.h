@@ -7,7 +7,8 @@
 //    03/06, at 2 dollars without a dong price;
 //  - P9 (AAA, WS-9, G1, 24 needles): round 1 open, 200 kg for the knitter KNITCO (0301), which
 //    delivered 50 on 03/08 and 30 on the day;
-//  - the sample SM1 of AAA (style SS-1), knitted in the mill: 10 kg on 03/09 and 15 on the day.
+//  - the sample SM1 of AAA (style SS-1) on AAA's sample order P6 (the style "샘플"), knitted in the
+//    mill: 10 kg on 03/09 and 15 on the day.
 #include "queries/yarn/query_fixture.h"
 
 namespace productioncontroltest {
@@ -28,7 +29,7 @@ protected:
             "INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ) VALUES ('G1', '싱글', 1), ('G2', '후라이스', 2)",
             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, EMP_CODE, DEPT_CODE, PART_CODE, TEAM_CODE) VALUES "
             "('0002', 'P7', 'ST-7', 'E1', '007', '004', '012'), ('0005', 'P8', 'ST-8', 'E2', NULL, NULL, NULL), "
-            "('0002', 'P9', 'ST-9', 'E1', NULL, NULL, NULL)",
+            "('0002', 'P9', 'ST-9', 'E1', NULL, NULL, NULL), ('0002', 'P6', '샘플', NULL, NULL, NULL, NULL)",
             "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME, TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT) VALUES "
             "('P7', '0002', 1, 'WS-7', 'G1', '01', '011', 'CM', 24), ('P8', '0005', 1, 'WS-8', 'G2', '02', '021', 'PE', 18), "
             "('P9', '0002', 1, 'WS-9', 'G1', '01', '012', 'CM', 24)",
@@ -48,7 +49,7 @@ protected:
             "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, BODY_GUBUN, "
             "ORDER_KG) VALUES ('2031/03/05', 'M1', '1', 1, '0002', 'P7', 1, 1, '', '', 300), "
             "('2031/03/10', 'M1', '1', 1, '0002', 'P7', 1, 1, '', '', 150), "
-            "('2031/03/09', 'M2', '1', 1, '0002', NULL, 1, 1, 'SM1', 'B', 10), ('2031/03/10', 'M2', '1', 1, '0002', NULL, 1, 1, 'SM1', 'B', 20)",
+            "('2031/03/09', 'M2', '1', 1, '0002', 'P6', 1, 1, 'SM1', 'B', 10), ('2031/03/10', 'M2', '1', 1, '0002', 'P6', 1, 1, 'SM1', 'B', 20)",
             "INSERT INTO MK_DAYMAKE_MAIN (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, ROLL_CNT, WEIGHT, BAD_KG) VALUES "
             "('2031/03/05', 'M1', 1, '1', 'L1', 12, 300, 0), ('2031/03/10', 'M1', 1, '1', 'L1', 5, 120, 0), "
             "('2031/03/09', 'M2', 1, '1', '', 1, 10, 0), ('2031/03/10', 'M2', 1, '1', '', 1, 15, 0)",

@@ -78,7 +78,7 @@ TEST_F(ProductionControl, RowsPerCustomerStyleGroupAndTeam)
         << "one line per customer";
     EXPECT_EQ(rows(values({{9, "1"}, {4, "0002"}}), QStringList{"PO_NO", "STYLE_NO", "WS_SERL", "NAME_NO", "DEPT_NAME", "PART_NAME",
                                                                  "UNIT_TEAM_NAME"}),
-              QStringList({"P9|ST-9|0|0|||", "SM1|SS-1|0|0|||", "P7|ST-7|0|0|니트본부|수출사업부|1팀"}))
+              QStringList({"P9|ST-9|0|0|||", "SM1|샘플|0|0|||", "P7|ST-7|0|0|니트본부|수출사업부|1팀"}))
         << "style totals";
     EXPECT_EQ(rows(values({{10, "2"}}), {"GRP_KEY", "GRP_NAME", "PO_NO"}), QStringList({"||SM1", "G1|싱글|P9", "G1|싱글|P7", "G2|후라이스|P8"}))
         << "per fabric group; the sample request has none";
@@ -121,7 +121,7 @@ TEST_F(ProductionControl, GoldenPages)
          {"AAA", "BBB", "1,300.0", "165.0", "525.0", "800.0", "330.0", "43.8", "합      계    진행률 40.4 %"}},
         {"KNTQ08C4_21_COM_1", "KNTQ08C4_21_COM_1-amounts", {{16, "1"}, {15, "2"}, {8, "1"}}, "거래처",
          {"AAA  (단가없음)", "12,345,875", "7,160,611"}},
-        {"KNTQ08C4_21_COM_2", "KNTQ08C4_21_COM_2", {{4, "0002"}, {16, "2"}, {9, "1"}}, "AAA", {"거래처 : AAA", "ST-7 소계", "SS-1", "AAA 계"}},
+        {"KNTQ08C4_21_COM_2", "KNTQ08C4_21_COM_2", {{4, "0002"}, {16, "2"}, {9, "1"}}, "AAA", {"거래처 : AAA", "ST-7 소계", "샘플", "AAA 계"}},
         {"KNTQ08C4_21_COM_3", "KNTQ08C4_21_COM_3", {{4, "0002"}, {16, "3"}, {17, "007"}}, "AAA 니트본부",
          {"사업본부 : 니트본부", "WS-7", "니트본부 계    진행률 42.0 %"}},
         {"KNTQ08C4_21_COM_4", "KNTQ08C4_21_COM_4", {{4, "0002"}, {16, "4"}, {17, "007"}, {18, "004"}}, "AAA 니트본부 수출사업부",

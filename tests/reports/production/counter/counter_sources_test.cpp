@@ -16,7 +16,8 @@ public:
         const char* const setup[] = {
             "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', '가나'), ('0102', '다라')",
             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, BUY_CODE, DIV_CODE, IS_OVER) VALUES "
-            "('0101', '2612000001', 'ST-1', 'B1', 'D1', 'N'), ('0102', '2612000002', 'ST-2', 'B2', 'D1', 'N')",
+            "('0101', '2612000001', 'ST-1', 'B1', 'D1', 'N'), ('0102', '2612000002', 'ST-2', 'B2', 'D1', 'N'), "
+            "('0101', '2612000009', '샘플', 'B1', 'D1', 'N')",
             "INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('B1', 'D1', 'Men'), ('B2', 'D1', 'Kids')",
             "INSERT INTO MK_WORKSHEET (COM_CODE, PO_NO, WS_SERL, WS_NAME, TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT) VALUES "
             "('0101', '2612000001', 1, 'CVC 30s', 'HTX01', '01', '000', '30/1 CM', 1980), "
@@ -37,7 +38,7 @@ public:
         for (const auto& l : {QStringList{"2026/12/14", "0001", "D", "0101", "2612000001", "NULL"},
                               QStringList{"2026/12/14", "0002", "N", "0101", "2612000001", "NULL"},
                               QStringList{"2026/12/14", "0003", "N", "0102", "2612000002", "NULL"},
-                              QStringList{"2026/12/14", "0003", "D", "0101", "2612000001", "'SM26.0001'"}, // a sample
+                              QStringList{"2026/12/14", "0003", "D", "0101", "2612000009", "'SM26.0001'"}, // a sample, on the sample order
                               QStringList{"2026/12/15", "0001", "D", "0101", "2612000001", "NULL"}})      // the next day
             EXPECT_TRUE(exec(line.arg(l[0], l[1], l[2], l[3], l[4], l[5])));
         const QString roll = "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, RPM, THIS_COUNT, WEIGHT, "
@@ -84,7 +85,7 @@ TEST_F(CounterSources, TheLinesOfTheDayWithTheirRolls)
         {"structure and sub-structure", {"", "", "1", "", "HTX01", "01", "000", "", "", "2", "1"}, {k001, k002}},
         {"a yarn kind", {"", "", "1", "", "", "", "", "40/1 CM", "", "2", "1"}, {k003}},
         {"a buyer", {"", "", "1", "", "", "", "", "", "B2", "2", "1"}, {k003}},
-        {"samples", {"", "", "2", "", "", "", "", "", "", "2", "1"}, {"K003|" + day + "|ST-1|25|20|1|1|9|9"}},
+        {"samples", {"", "", "2", "", "", "", "", "", "", "2", "1"}, {"K003|" + day + "|샘플|25|20|1|1|9|9"}},
         {"a class no group has", {"", "", "1", "X", "", "", "", "", "", "3", "0"}, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(counter(QStringList{"2026/12/14"} + c.positions), c.lines) << c.what;

@@ -145,7 +145,7 @@ TEST_F(ScheduleBalance, OrderProgressByPeriodWithRunOutAndStops)
           "F1|K-1|2031/03/10|P7|150|120|580|150|2031/03/14|36|10"}},
         {"'2031/03/10', '', '', '1', '', '', '2', '2', '11', 'Y', '1'", {"F1|K-1|2031/03|P7|450|420|580|150|2031/03/14|156|00, 10"}},
         {"'2031/03/10', '', 'F9', '1', '', '', '2', '9', '', 'D', '1'", {}},
-        {"'2031/03/10', '', '', '2', '', '', '2', '9', '', 'D', ''", {"|M2|2031/03/10||20|15|0|20||0|"}}, // the sample line alone
+        {"'2031/03/10', '', '', '2', '', '', '2', '9', '', 'D', ''", {"|M2|2031/03/10|P6|20|15|0|20||0|"}}, // the sample line alone (on the sample order)
     };
     for (const Case& c : cases) EXPECT_EQ(progress(QString::fromUtf8(c.args)), c.rows) << c.args;
     // a day off on the way moves the run-out day on
