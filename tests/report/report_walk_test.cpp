@@ -806,6 +806,9 @@ std::vector<WalkStep> fnWalkKeptSteps(const std::function<QString(const QString&
          of("0001", {{"TXTPO_NO", "2026030038"}, {"TXTSTYLE_NO", "CR26-1294"}, {"CBOGUBUN_LIST", "#1"}}), false, {}, choices,
          {"KNTQ08A11_ALL_NEW_2", "KNTQ08A11_ALL_NEW_2_MON", "KNTQ08A2_ALL_NEW_2", "KNTQ08A2_ALL_NEW_2_MON", "KNTQ08A77_ALL_NEW_2",
           "KNTQ08A77_ALL_NEW_2_MON", "KNTQ08C4_ALL_NEW_2", "KNTQ08C4_ALL_NEW_2_MON", "KNTQ08C5_ALL_NEW_2", "KNTQ08C5_ALL_NEW_2_MON"}},
+        // ... and of the deposits paid in, of the organisation customer: what 0001 paid in the walk
+        // day's month is all against its sample style, sample work, and the panel asks for main work
+        {"KNTQ08247", {"BTNKNTQ08H8"}, of("0009", {{"CBOGUBUN_LIST", "#1"}}), false, {}, choices, {"KNTQ08H8_NEW_2", "KNTQ08H8_NEW_2_MON"}},
         // the summary panels' deposits against billing, of the month last billed (a month is billed
         // at its settlement, after it): the organisation customer with its units, at each level (the
         // division's and the team's chosen first, as the level's choice among the others does not
