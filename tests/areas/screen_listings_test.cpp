@@ -354,4 +354,72 @@ TEST_F(ScreenListings, ANameFoundNowhereKeepsTheFocusInItsBox)
     }
 }
 
+// The same answer to Enter on the boxes whose screens (or the frames and panel wiring they share)
+// answer it with lookups of their own: a name found nowhere, its finder closed without a choice,
+// leaves the box empty and the focus in it; the screen's Enter does not move it on.
+TEST_F(ScreenListings, EnterOnANameFoundNowhereKeepsTheFocusOnTheScreensOwnLookups)
+{
+    const struct {
+        const char *screen, *box;
+    } pairs[] = {
+        {"KNTI0210", "txtCust_NAME"}, {"KNTI0210", "TXTSTYLE_NO"},
+        {"KNTI0226", "txtCust_NAME"},
+        {"KNTQ0309", "TXTMACH_NAME"},
+        {"KNTI0115", "txtCust_NAME"}, {"KNTI0115", "TXTBUY_NAME"},
+        {"KNTQ0115", "txtCust_NAME"}, {"KNTQ0115", "TXTBUY_NAME"},
+        {"KNTI0225", "txtCust_NAME"}, {"KNTI0225", "TXTSTYLE_NO"}, {"KNTI0225", "TXTINPUT_NAME"},
+        {"KNTI0250", "txtCust_NAME"}, {"KNTI0250", "TXTSTYLE_NO"}, {"KNTI0250", "TXTINPUT_NAME"},
+        {"KNTI0227", "txtCust_NAME"}, {"KNTI0227", "TXTSTYLE_NO"}, {"KNTI0227", "txtMAKE_NAME"},
+        {"KNTQ0510", "txtCust_NAME"}, {"KNTQ0510", "TXTSTYLE_NO"}, {"KNTQ0510", "txtWS_NAME"},
+        {"KNTQ0502", "txtCust_NAME"}, {"KNTQ0502", "TXTSTYLE_NO"},
+        {"KNTQ0502", "TXTBUY_NAME"}, {"KNTQ0502", "txtDIV_NAME"},
+        {"KNTI0510", "txtCust_NAME"}, {"KNTI0510", "TXTSTYLE_NO"},
+        {"KNTI0238", "txtCOM_NAME"}, {"KNTI0238", "txtSTYLE_NO"}, {"KNTI0238", "txtLOT_NO"},
+        {"KNTI0238", "txtSALE_COM"}, {"KNTI0238", "txtSUB_COM"}, {"KNTI0238", "txtSALE_MAN"},
+        {"KNTI0610", "txtCust_NAME"}, {"KNTI0610", "TxtSub_Name"}, {"KNTI0610", "TXTSTYLE_NO"},
+        {"KNTI0701", "txtCust_NAME"}, {"KNTI0701", "TXTSTYLE_NO"},
+        {"KNTI0707", "TxtSub_Name"}, {"KNTI0707", "TXTSTYLE_NO"},
+        {"KNTI0725", "txtCust_NAME"},
+        {"KNTI0727", "txtCust_NAME"}, {"KNTI0727", "TXTSTYLE_NO"},
+        {"KNTI0722", "txtCust_NAME"},
+        {"KNTQ0708_2", "txtCust_NAME"},
+        {"KNTI0723", "txtCust_NAME"}, {"KNTI0723", "TXTSUB_NAME"},
+        {"KNTI0708", "txtCust_NAME"},
+        {"KNTI0705", "txtCust_NAME"},
+        {"KNTI0709A", "TXTSUB_NAME"},
+        {"KNTI0710A", "TXTSUB_NAME"},
+        {"KNTQ0708_3", "txtCust_NAME"},
+        {"KNTQ0902_1", "TXTSTYLE_NO"},
+        {"KNTQ0202", "TXTSTYLE_NO"},
+        {"KNTQ0201", "TXTSTYLE_NO"},
+        {"KNTQ0201_2", "txtCust_NAME"},
+        {"KNTQ0210", "TXTPAPER_NO"}, {"KNTQ0210", "TXTSTYLE_NO"},
+        {"KNTQ0211", "TXTLOT_NO"}, {"KNTQ0211", "TXTPAPER_NO"}, {"KNTQ0211", "TXTSTYLE_NO"},
+        {"KNTQ0210_2", "TXTLOT_NO"}, {"KNTQ0210_2", "TXTSTYLE_NO"}, {"KNTQ0210_2", "txtCOM_NAME"},
+        {"KNTQ0210_2", "txtYARN_GROUP"}, {"KNTQ0210_2", "txtthick"},
+        {"KNTQ0976", "txtCust_NAME"}, {"KNTQ0976", "TXTSTYLE_NO"},
+        {"KNTQ0976", "TXTBUY_NAME"}, {"KNTQ0976", "TXTDIV_NAME"},
+        {"KNTQ0980", "txtCust_NAME"}, {"KNTQ0980", "TXTSTYLE_NO"}, {"KNTQ0980", "TXTSUB_NAME"},
+    };
+    for (const auto& p : pairs) {
+        const QString id = QLatin1String(p.screen);
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(id, QLatin1String(p.box)).toStdString());
+        Screen* screen = open(id);
+        ASSERT_NE(screen, nullptr);
+        auto* box = screen->findChild<cText*>(QLatin1String(p.box));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        settle();
+        box->setText(QString());
+        QTest::keyClicks(box, QStringLiteral("ZQX"));
+        settle();
+        dialogs.answerFinder(std::nullopt);
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(box->Text(), QString());
+        EXPECT_EQ(focusName(), QLatin1String(p.box));
+        close(id);
+    }
+}
+
 } // namespace screen_listings

@@ -201,7 +201,7 @@ KNTQ0502::KNTQ0502() : Screen(QStringLiteral("KNTQ0502"))
         name->FindRequest = [this, pair] { fnTrapped([&] { sbPair_Find(pair, false); }); };
         name->KeyDown = [this, pair](int& key, int) {
             if (key == vbKeyF9) fnTrapped([&] { sbPair_Find(pair, true); });
-            if (key == vbKeyReturn) fnTrapped([&] { sbPair_Enter(pair); });
+            if (key == vbKeyReturn) fnTrapped([&] { if (sbPair_Enter(pair)) key = 0; });
         };
         if (lostFocusAsEnter) name->LostFocus = [this, pair] { fnTrapped([&] { sbPair_Enter(pair); }); };
     };
@@ -212,7 +212,7 @@ KNTQ0502::KNTQ0502() : Screen(QStringLiteral("KNTQ0502"))
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         TXTPO_NO->setText({});
         if (key == vbKeyF9) fnTrapped([&] { sbPair_Find(Pair::Style, true); });
-        if (key == vbKeyReturn) fnTrapped([&] { sbPair_Enter(Pair::Style); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbPair_Enter(Pair::Style)) key = 0; });
     };
     // The structure and sub-structure: every key clears the code and needs the pair above.
     TXTTF_NAME->FindRequest = [this] {
@@ -227,7 +227,7 @@ KNTQ0502::KNTQ0502() : Screen(QStringLiteral("KNTQ0502"))
             return;
         }
         if (key == vbKeyF9) fnTrapped([&] { sbPair_Find(Pair::Structure, true); });
-        if (key == vbKeyReturn) fnTrapped([&] { sbPair_Enter(Pair::Structure); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbPair_Enter(Pair::Structure)) key = 0; });
     };
     // Leaving an empty box asks nothing: the guard would send the focus back to the fabric group
     // on every Tab and the conditions after it could not be reached.
@@ -247,7 +247,7 @@ KNTQ0502::KNTQ0502() : Screen(QStringLiteral("KNTQ0502"))
             return;
         }
         if (key == vbKeyF9) fnTrapped([&] { sbPair_Find(Pair::SubStructure, true); });
-        if (key == vbKeyReturn) fnTrapped([&] { sbPair_Enter(Pair::SubStructure); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbPair_Enter(Pair::SubStructure)) key = 0; });
     };
     TXTTFS_NAME->LostFocus = [this] {
         TXTTFS_CODE->setText({});
@@ -295,14 +295,14 @@ void KNTQ0502::sbPair_Find(Pair pair, bool f9)
                f9 ? d.nameCaptionF9 : d.nameCaption, d.nameWidth, d.name, !(f9 && d.movesOn), d.inputMode, QStringLiteral("N"), 0);
 }
 
-void KNTQ0502::sbPair_Enter(Pair pair)
+bool KNTQ0502::sbPair_Enter(Pair pair)
 {
     const PairDef d = pairDef(*this, pair);
     const bool structure = pair == Pair::Structure || pair == Pair::SubStructure;
     const QString name = d.name->Text().trimmed();
     if (name.isEmpty() && !structure) {
         d.code->setText({});
-        return;
+        return false;
     }
     if (!name.isEmpty()) fnCodeToName(*d.code, *d.name, d.table, d.codeCol, d.nameCol, 2, d.filter);
     if (d.code->Text().trimmed().isEmpty()) {
@@ -313,8 +313,12 @@ void KNTQ0502::sbPair_Enter(Pair pair)
     }
     if (d.code->Text().trimmed().isEmpty()) {
         d.name->setText({});
-        if (!gbQueryBusy) d.name->setFocus();
+        if (!gbQueryBusy) {
+            d.name->setFocus();
+            return true;
+        }
     }
+    return false;
 }
 
 bool KNTQ0502::fnStructureReady()

@@ -70,7 +70,8 @@ public:
     // The lookups of the conditions.
     enum class Pair { Buyer, Customer, Division, Style, Structure, SubStructure };
     void sbPair_Find(Pair pair, bool f9);
-    void sbPair_Enter(Pair pair);
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbPair_Enter(Pair pair);
     // The structure and sub-structure guards: false (after their message) when the pair above is
     // not chosen.
     bool fnStructureReady();

@@ -233,20 +233,20 @@ KNTQ0510::KNTQ0510() : Screen(QStringLiteral("KNTQ0510"))
     txtCust_NAME->FindRequest = [this] { fnTrapped([&] { sbCustomer_Find({}); }); };
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbCustomer_Find({}); });
-        if (key == vbKeyReturn) fnTrapped([&] { sbCustomer_Enter(); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbCustomer_Enter()) key = 0; });
     };
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustomer_Enter(); }); };
     TXTSTYLE_NO->FindRequest = [this] { fnTrapped([&] { sbStyle_Find({}); }); };
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         if (key != vbKeyTab && key != vbKeyShift) TXTPO_NO->setText({});
         if (key == vbKeyF9) fnTrapped([&] { sbStyle_Find({}); });
-        if (key == vbKeyReturn) fnTrapped([&] { sbStyle_Enter(); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbStyle_Enter()) key = 0; });
     };
     TXTSTYLE_NO->LostFocus = [this] { fnTrapped([&] { sbStyle_Enter(); }); };
     txtWS_NAME->FindRequest = [this] { fnTrapped([&] { sbFabric_Find({}); }); };
     txtWS_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbFabric_Find({}); });
-        if (key == vbKeyReturn) fnTrapped([&] { sbFabric_Enter(); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbFabric_Enter()) key = 0; });
     };
     txtWS_NAME->LostFocus = [this] { fnTrapped([&] { sbFabric_Enter(); }); };
     TXTWORK_NAME->FindRequest = [this] { fnTrapped([&] { sbKnitter_Find({}); }); };
@@ -564,19 +564,23 @@ void KNTQ0510::sbCustomer_Find(const QString& like)
                QStringLiteral("E"), QStringLiteral("N"), 0);
 }
 
-void KNTQ0510::sbCustomer_Enter()
+bool KNTQ0510::sbCustomer_Enter()
 {
     const QString name = txtCust_NAME->Text().trimmed();
     if (name.isEmpty()) {
         TxtCust_CODE->setText({});
-        return;
+        return false;
     }
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kSellingCustomers);
     if (TxtCust_CODE->Text().trimmed().isEmpty()) sbCustomer_Find(name);
     if (TxtCust_CODE->Text().trimmed().isEmpty()) {
         txtCust_NAME->setText({});
-        if (!gbQueryBusy) txtCust_NAME->setFocus();
+        if (!gbQueryBusy) {
+            txtCust_NAME->setFocus();
+            return true;
+        }
     }
+    return false;
 }
 
 void KNTQ0510::sbStyle_Find(const QString& like)
@@ -588,21 +592,25 @@ void KNTQ0510::sbStyle_Find(const QString& like)
                QStringLiteral("N"), QStringLiteral("N"), 0);
 }
 
-void KNTQ0510::sbStyle_Enter()
+bool KNTQ0510::sbStyle_Enter()
 {
     const QString name = TXTSTYLE_NO->Text().trimmed();
     if (name.isEmpty()) {
         TXTPO_NO->setText({});
-        return;
+        return false;
     }
-    if (!TXTPO_NO->Text().trimmed().isEmpty()) return;
+    if (!TXTPO_NO->Text().trimmed().isEmpty()) return false;
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
                  QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND IS_OVER = 'N'"));
     if (TXTPO_NO->Text().trimmed().isEmpty()) sbStyle_Find(name);
     if (TXTPO_NO->Text().trimmed().isEmpty()) {
         TXTSTYLE_NO->setText({});
-        if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
+        if (!gbQueryBusy) {
+            TXTSTYLE_NO->setFocus();
+            return true;
+        }
     }
+    return false;
 }
 
 void KNTQ0510::sbFabric_Find(const QString& like)
@@ -615,12 +623,12 @@ void KNTQ0510::sbFabric_Find(const QString& like)
                QStringLiteral("E"), QStringLiteral("N"), 0);
 }
 
-void KNTQ0510::sbFabric_Enter()
+bool KNTQ0510::sbFabric_Enter()
 {
     const QString name = txtWS_NAME->Text().trimmed();
     if (name.isEmpty()) {
         TXTWS_SERL->setText({});
-        return;
+        return false;
     }
     fnCodeToName(*TXTWS_SERL, *txtWS_NAME, QStringLiteral("MK_WORKSHEET"), QStringLiteral("WS_SERL"), QStringLiteral("WS_NAME"), 2,
                  QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND po_no = ")
@@ -628,8 +636,12 @@ void KNTQ0510::sbFabric_Enter()
     if (TXTWS_SERL->Text().trimmed().isEmpty()) sbFabric_Find(name);
     if (TXTWS_SERL->Text().trimmed().isEmpty()) {
         txtWS_NAME->setText({});
-        if (!gbQueryBusy) txtWS_NAME->setFocus();
+        if (!gbQueryBusy) {
+            txtWS_NAME->setFocus();
+            return true;
+        }
     }
+    return false;
 }
 
 void KNTQ0510::sbKnitter_Find(const QString& like)

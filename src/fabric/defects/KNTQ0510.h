@@ -89,9 +89,12 @@ public:
     QString fnShift(OptionButton* const* options) const;
 
     // The lookups.
-    void sbCustomer_Enter();
-    void sbStyle_Enter();
-    void sbFabric_Enter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbCustomer_Enter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbStyle_Enter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbFabric_Enter();
     void sbKnitter_Enter();
     void sbChecker_Find(const QString& like);
     void sbChecker_Enter();

@@ -199,7 +199,7 @@ KNTI0510::KNTI0510() : Screen(QStringLiteral("KNTI0510"))
     txtCust_NAME->FindRequest = [customerFinder] { fnTrapped([&] { customerFinder(kCustomerFilter); }); };
     txtCust_NAME->KeyDown = [this, customerFinder](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { customerFinder(kCustomerFilter); });
-        if (key == vbKeyReturn) fnTrapped([&] { sbCustomer_Lookup(); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbCustomer_Lookup()) key = 0; });
     };
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustomer_Lookup(); }); };
     // The styles are the customer's: another customer empties the style.
@@ -221,7 +221,7 @@ KNTI0510::KNTI0510() : Screen(QStringLiteral("KNTI0510"))
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         if (key != vbKeyTab && key != vbKeyShift) TXTPO_NO->setText({});
         if (key == vbKeyF9) fnTrapped([&] { sbStyle_Find({}); });
-        if (key == vbKeyReturn) fnTrapped([&] { sbStyle_Enter(); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbStyle_Enter()) key = 0; });
     };
     TXTSTYLE_NO->LostFocus = [this] { fnTrapped([&] { sbStyle_Enter(); }); };
 }
@@ -426,12 +426,12 @@ void KNTI0510::Data_Insert()
 
 // ---- lookups ----
 
-void KNTI0510::sbCustomer_Lookup()
+bool KNTI0510::sbCustomer_Lookup()
 {
     const QString name = txtCust_NAME->Text().trimmed();
     if (name.isEmpty()) {
         TxtCust_CODE->setText({});
-        return;
+        return false;
     }
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2,
                  kCustomerFilter);
@@ -442,8 +442,12 @@ void KNTI0510::sbCustomer_Lookup()
                    txtCust_NAME, true, QStringLiteral("E"), QStringLiteral("N"), 0);
     if (TxtCust_CODE->Text().trimmed().isEmpty()) {
         txtCust_NAME->setText({});
-        if (!gbQueryBusy) txtCust_NAME->setFocus();
+        if (!gbQueryBusy) {
+            txtCust_NAME->setFocus();
+            return true;
+        }
     }
+    return false;
 }
 
 QString KNTI0510::fnTeamCondition() const
@@ -495,17 +499,21 @@ void KNTI0510::sbStyle_Find(const QString& like)
                QStringLiteral("N"), QStringLiteral("N"), 1);
 }
 
-void KNTI0510::sbStyle_Enter()
+bool KNTI0510::sbStyle_Enter()
 {
     const QString name = TXTSTYLE_NO->Text().trimmed();
-    if (name.isEmpty() || !TXTPO_NO->Text().trimmed().isEmpty()) return;
+    if (name.isEmpty() || !TXTPO_NO->Text().trimmed().isEmpty()) return false;
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
                  QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND IS_OVER = 'N'"));
     if (TXTPO_NO->Text().trimmed().isEmpty()) sbStyle_Find(name);
     if (TXTPO_NO->Text().trimmed().isEmpty()) {
         TXTSTYLE_NO->setText({});
-        if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
+        if (!gbQueryBusy) {
+            TXTSTYLE_NO->setFocus();
+            return true;
+        }
     }
+    return false;
 }
 
 // ---- the grid ----

@@ -97,13 +97,15 @@ public:
     void SS_Click(int col, int row);
 
     // The condition lookups.
-    void sbCustomer_Lookup();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbCustomer_Lookup();
     void sbChecker_Find(const QString& like);
     void sbChecker_Enter();
     void sbChecker_LostFocus();
     void sbCheckerCode_Enter();
     void sbStyle_Find(const QString& like);
-    void sbStyle_Enter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbStyle_Enter();
 
 private:
     void sbCheck_Query();

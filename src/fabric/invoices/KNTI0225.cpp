@@ -406,7 +406,8 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCust_FindRequest();
-        else if (key == vbKeyReturn) sbCustName_Enter();
+        // an Enter answered in the emptied box does not move the focus on
+        else if (key == vbKeyReturn && sbCustName_Enter()) key = 0;
     };
     txtCust_NAME->LostFocus = [this] { sbCustName_Enter(); };
     TXTSTYLE_NO->Change = [this] {
@@ -426,7 +427,7 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
         if (key == vbKeyTab || key == vbKeyShift) return;
         TXTPO_NO->setText(QString());
         if (key == vbKeyF9) sbStyle_FindRequest();
-        else if (key == vbKeyReturn) sbStyle_Enter();
+        else if (key == vbKeyReturn && sbStyle_Enter()) key = 0;
     };
     TXTSTYLE_NO->LostFocus = [this] { sbStyle_Enter(); };
     TXTINPUT_ID->Change = [this] {
@@ -437,7 +438,7 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     sbNameEmptiesCode(TXTINPUT_NAME, TXTINPUT_ID);
     TXTINPUT_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbInput_FindRequest();
-        else if (key == vbKeyReturn) sbInputName_Enter();
+        else if (key == vbKeyReturn && sbInputName_Enter()) key = 0;
     };
     TXTINPUT_NAME->LostFocus = [this] { sbInputName_Enter(); };
 
@@ -823,11 +824,11 @@ void KNTI0225::sbCust_FindRequest()
     sbLot_Refresh(trimmed(TXTSTYLE_NO));
 }
 
-void KNTI0225::sbCustName_Enter()
+bool KNTI0225::sbCustName_Enter()
 {
     if (trimmed(txtCust_NAME).isEmpty()) {
         TxtCust_CODE->setText(QString());
-        return;
+        return false;
     }
     // A name not found empties the code, whose own lookup then empties the name: the finder
     // searches the name as typed.
@@ -844,13 +845,15 @@ void KNTI0225::sbCustName_Enter()
                    kCustFilter + QStringLiteral(" AND SNAME LIKE '%1%'").arg(fnSqlLikeText(typed)),
                    QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, txtCust_NAME,
                    true, QStringLiteral("E"), QStringLiteral("N"));
-    if (trimmed(TxtCust_CODE).isEmpty()) {
+    const bool kept = trimmed(TxtCust_CODE).isEmpty();
+    if (kept) {
         txtCust_NAME->setText(QString());
         txtCust_NAME->setFocus();
     } else {
         sbStyle_Enter();
     }
     sbLot_Refresh(trimmed(TXTSTYLE_NO));
+    return kept;
 }
 
 void KNTI0225::sbStyle_FindRequest()
@@ -862,9 +865,9 @@ void KNTI0225::sbStyle_FindRequest()
     sbLot_Refresh(trimmed(TXTPO_NO));
 }
 
-void KNTI0225::sbStyle_Enter()
+bool KNTI0225::sbStyle_Enter()
 {
-    if (trimmed(TXTSTYLE_NO).isEmpty()) return;
+    if (trimmed(TXTSTYLE_NO).isEmpty()) return false;
     const QString cust = fnSqlStr(trimmed(TxtCust_CODE));
     // Exactly within the customer, closed styles too; the finder offers the open ones.
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
@@ -874,11 +877,13 @@ void KNTI0225::sbStyle_Enter()
                    QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N' AND STYLE_NO LIKE '%%2%' ").arg(cust, fnSqlLikeText(trimmed(TXTSTYLE_NO))),
                    QStringLiteral("A"), TXTPO_NO, QStringLiteral("PO 코드 "), 0, QStringLiteral("STYLE 코드"), 30, TXTSTYLE_NO, true,
                    QStringLiteral("N"), QStringLiteral("N"));
+    const bool kept = trimmed(TXTPO_NO).isEmpty() && !gbQueryBusy;
     if (trimmed(TXTPO_NO).isEmpty()) {
         TXTSTYLE_NO->setText(QString());
-        if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
+        if (kept) TXTSTYLE_NO->setFocus();
     }
     sbLot_Refresh(trimmed(TXTPO_NO));
+    return kept;
 }
 
 void KNTI0225::sbInput_FindRequest()
@@ -888,11 +893,11 @@ void KNTI0225::sbInput_FindRequest()
                QStringLiteral("출고자명"), 27, TXTINPUT_NAME, false, QStringLiteral("E"), QStringLiteral("N"));
 }
 
-void KNTI0225::sbInputName_Enter()
+bool KNTI0225::sbInputName_Enter()
 {
     if (trimmed(TXTINPUT_NAME).isEmpty()) {
         TXTINPUT_ID->setText(QString());
-        return;
+        return false;
     }
     const QString typed = trimmed(TXTINPUT_NAME);
     fnCodeToName(*TXTINPUT_ID, *TXTINPUT_NAME, QStringLiteral("TCFUSER"), QStringLiteral("emp_code"), QStringLiteral("emp_kname"), 2,
@@ -902,10 +907,10 @@ void KNTI0225::sbInputName_Enter()
                    QStringLiteral(" EMP_KNAME LIKE '%1%'  AND USE_OX = 0 AND TEAM_CODE = '2060'").arg(fnSqlLikeText(typed)),
                    QStringLiteral("A"), TXTINPUT_ID, QStringLiteral("출고자코드"), 9, QStringLiteral("출고자명"), 27, TXTINPUT_NAME,
                    false, QStringLiteral("E"), QStringLiteral("N"));
-    if (trimmed(TXTINPUT_ID).isEmpty()) {
-        TXTINPUT_NAME->setText(QString());
-        TXTINPUT_NAME->setFocus();
-    }
+    if (!trimmed(TXTINPUT_ID).isEmpty()) return false;
+    TXTINPUT_NAME->setText(QString());
+    TXTINPUT_NAME->setFocus();
+    return true;
 }
 
 void KNTI0225::sbLot_Refresh(const QString& style)

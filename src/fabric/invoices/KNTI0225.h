@@ -88,11 +88,12 @@ public:
     std::vector<LookupColumnDef> DicCombination, DicSample, DicInvoice, DicAllocation;
 
     // Header lookups.
-    void sbCustName_Enter();
+    // Each true when a name found nowhere took the focus back to its emptied box.
+    bool sbCustName_Enter();
     void sbCust_FindRequest();
-    void sbStyle_Enter();
+    bool sbStyle_Enter();
     void sbStyle_FindRequest();
-    void sbInputName_Enter();
+    bool sbInputName_Enter();
     void sbInput_FindRequest();
     // The order line.
     void TXTGUBUN_NAME_FindRequest();

@@ -263,12 +263,15 @@ void KNTI0238::sbLookup(fabric::SaleLookup lookup, cText* name, cText* code, con
                    nameHeader, nameWidth, name, true, inputMode, QStringLiteral("N"));
     };
     auto busy = std::make_shared<bool>(false);
-    const auto resolve = [=] {
+    // True when a name found nowhere took the focus back to its emptied box.
+    const auto resolve = [=]() -> bool {
         yarn::LookupSource s;
-        if (*busy || !current(&s)) return;
+        if (*busy || !current(&s)) return false;
         *busy = true;
-        yarn::fnResolveName(asLookup(s));
+        const bool typed = !name->Text().trimmed().isEmpty();
+        const bool found = yarn::fnResolveName(asLookup(s));
         *busy = false;
+        return !found && typed && name->Text().trimmed().isEmpty() && name->hasFocus();
     };
     sbNameEmptiesCode(name, code);
     name->FindRequest = find;
@@ -282,7 +285,8 @@ void KNTI0238::sbLookup(fabric::SaleLookup lookup, cText* name, cText* code, con
             key = 0;
             find();
         } else if (key == vbKeyReturn) {
-            resolve();
+            // an Enter answered in the emptied box does not move the focus on
+            if (resolve()) key = 0;
         }
     };
     name->LostFocus = [=, this] {

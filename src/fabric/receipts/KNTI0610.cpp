@@ -171,21 +171,21 @@ KNTI0610::KNTI0610() : Screen(QStringLiteral("KNTI0610"))
     sbNameEmptiesCode(txtCust_NAME, TxtCom_Code);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbCust_Find(); });
-        else if (key == vbKeyReturn) fnTrapped([&] { sbCustName_Enter(); });
+        else if (key == vbKeyReturn) fnTrapped([&] { if (sbCustName_Enter()) key = 0; });
     };
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustName_Enter(); }); };
     TxtSub_Name->FindRequest = [this] { fnTrapped([&] { sbSub_Find(); }); };
     sbNameEmptiesCode(TxtSub_Name, TxtSub_Com);
     TxtSub_Name->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbSub_Find(); });
-        else if (key == vbKeyReturn) fnTrapped([&] { sbSubName_Enter(); });
+        else if (key == vbKeyReturn) fnTrapped([&] { if (sbSubName_Enter()) key = 0; });
     };
     TxtSub_Name->LostFocus = [this] { fnTrapped([&] { sbSubName_Enter(); }); };
     TXTSTYLE_NO->FindRequest = [this] { fnTrapped([&] { sbStyle_Find(); }); };
     sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbStyle_Find(); });
-        else if (key == vbKeyReturn) fnTrapped([&] { sbStyleName_Enter(); });
+        else if (key == vbKeyReturn) fnTrapped([&] { if (sbStyleName_Enter()) key = 0; });
     };
     TXTSTYLE_NO->LostFocus = [this] {
         if (trimmed(TXTPO_NO).isEmpty()) fnTrapped([&] { sbStyleName_Enter(); });
@@ -527,11 +527,11 @@ void KNTI0610::sbCust_Find()
                QStringLiteral("E"), QStringLiteral("N"));
 }
 
-void KNTI0610::sbCustName_Enter()
+bool KNTI0610::sbCustName_Enter()
 {
     if (trimmed(txtCust_NAME).isEmpty()) {
         TxtCom_Code->setText(QString());
-        return;
+        return false;
     }
     const QString typed = trimmed(txtCust_NAME);
     fnCodeToName(*TxtCom_Code, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kCustFilter);
@@ -543,7 +543,9 @@ void KNTI0610::sbCustName_Enter()
     if (trimmed(TxtCom_Code).isEmpty()) {
         txtCust_NAME->setText(QString());
         txtCust_NAME->setFocus();
+        return true;
     }
+    return false;
 }
 
 void KNTI0610::sbSub_Find()
@@ -555,11 +557,11 @@ void KNTI0610::sbSub_Find()
                QStringLiteral("외주처명"), 27, TxtSub_Name, true, QStringLiteral("E"), QStringLiteral("N"));
 }
 
-void KNTI0610::sbSubName_Enter()
+bool KNTI0610::sbSubName_Enter()
 {
     if (trimmed(TxtSub_Name).isEmpty()) {
         TxtSub_Com->setText(QString());
-        return;
+        return false;
     }
     const QString typed = trimmed(TxtSub_Name);
     const QString source = fnSubconLookup_Def(1);
@@ -573,7 +575,9 @@ void KNTI0610::sbSubName_Enter()
     if (trimmed(TxtSub_Com).isEmpty()) {
         TxtSub_Name->setText(QString());
         TxtSub_Name->setFocus();
+        return true;
     }
+    return false;
 }
 
 void KNTI0610::sbStyle_Find()
@@ -585,11 +589,11 @@ void KNTI0610::sbStyle_Find()
     if (!none) sbOrderLine_Find();
 }
 
-void KNTI0610::sbStyleName_Enter()
+bool KNTI0610::sbStyleName_Enter()
 {
     if (trimmed(TXTSTYLE_NO).isEmpty()) {
         TXTPO_NO->setText(QString());
-        return;
+        return false;
     }
     const QString typed = trimmed(TXTSTYLE_NO);
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, fnStyleLookup_Def(1), QStringLiteral("A.PO_NO"), QStringLiteral("A.STYLE_NO"), 2,
@@ -602,9 +606,10 @@ void KNTI0610::sbStyleName_Enter()
     if (trimmed(TXTPO_NO).isEmpty()) {
         TXTSTYLE_NO->setText(QString());
         TXTSTYLE_NO->setFocus();
-        return;
+        return true;
     }
     sbOrderLine_Find();
+    return false;
 }
 
 void KNTI0610::sbOrderLine_Find()

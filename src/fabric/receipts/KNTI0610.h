@@ -56,11 +56,14 @@ public:
     void sbForm_DicInit();
 
     // Lookups.
-    void sbCustName_Enter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbCustName_Enter();
     void sbCust_Find();
-    void sbSubName_Enter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbSubName_Enter();
     void sbSub_Find();
-    void sbStyleName_Enter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbStyleName_Enter();
     void sbStyle_Find();
     void sbOrderLine_Find();
     void sbLot_Find(int col, int row);

@@ -159,19 +159,24 @@ KNTI0227::KNTI0227() : Screen(QStringLiteral("KNTI0227"))
 
     cboIPT->Click = [this] { cboIPT1->setListIndex(cboIPT->ListIndex()); };
     cboIPT1->Click = [this] { cboIPT->setListIndex(cboIPT1->ListIndex()); };
-    const auto pair = [](cText* name, std::function<void()> find, std::function<void()> enter) {
+    // `enter` is true when it emptied the box and gave it the focus back: the Enter is answered
+    // there, and does not move the focus on.
+    const auto pair = [](cText* name, std::function<void()> find, std::function<bool()> enter) {
         name->FindRequest = [find] { fnTrapped(find); };
         name->KeyDown = [find, enter](int& key, int) {
             if (key == vbKeyF9) fnTrapped(find);
-            else if (key == vbKeyReturn) fnTrapped(enter);
+            else if (key == vbKeyReturn) fnTrapped([&] { if (enter()) key = 0; });
         };
         name->LostFocus = [enter] { fnTrapped(enter); };
     };
-    pair(txtCust_NAME, [this] { sbCust_Find(); }, [this] { sbCust_Enter(); });
-    pair(TXTSTYLE_NO, [this] { sbStyle_Find(); }, [this] { sbStyle_Enter(); });
-    pair(TxtSub_Name, [this] { sbSub_Find(); }, [this] { sbSub_Enter(); });
-    pair(txtMAKE_NAME, [this] { sbMaker_Find(); }, [this] { sbMaker_Enter(); });
-    pair(txtBRAND, [this] { sbBrand_Find(txtBRAND->Text()); }, [this] { sbBrand_Enter(); });
+    pair(txtCust_NAME, [this] { sbCust_Find(); }, [this] { return sbCust_Enter(); });
+    pair(TXTSTYLE_NO, [this] { sbStyle_Find(); }, [this] { return sbStyle_Enter(); });
+    pair(TxtSub_Name, [this] { sbSub_Find(); }, [this] { return sbSub_Enter(); });
+    pair(txtMAKE_NAME, [this] { sbMaker_Find(); }, [this] { return sbMaker_Enter(); });
+    pair(txtBRAND, [this] { sbBrand_Find(txtBRAND->Text()); }, [this] {
+        sbBrand_Enter();
+        return false;
+    });
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     sbNameEmptiesCode(TxtSub_Name, TxtSub_Com);
@@ -507,21 +512,21 @@ void partnerFind(const PartnerPair& p, const QString& filter, const char* title)
 }
 
 // Enter in (or leaving) a name box: the name looked up, else the finder of the names like it,
-// else the pair emptied with the focus kept.
-void partnerEnter(const PartnerPair& p)
+// else the pair emptied with the focus kept (true then).
+bool partnerEnter(const PartnerPair& p)
 {
     const QString typed = p.name->Text().trimmed();
     if (typed.isEmpty()) {
         p.code->setText(QString());
-        return;
+        return false;
     }
     fnCodeToName(*p.code, *p.name, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2, p.filter);
     if (p.code->Text().trimmed().isEmpty())
         partnerFind(p, p.typedFilter.arg(fnSqlLikeText(typed)), p.typedTitle ? p.typedTitle : p.title);
-    if (p.code->Text().trimmed().isEmpty()) {
-        p.name->setText(QString());
-        p.name->setFocus();
-    }
+    if (!p.code->Text().trimmed().isEmpty()) return false;
+    p.name->setText(QString());
+    p.name->setFocus();
+    return true;
 }
 
 } // namespace
@@ -538,7 +543,7 @@ void KNTI0227::sbCust_Find()
     partnerFind(p, p.filter, p.title);
 }
 
-void KNTI0227::sbCust_Enter() { partnerEnter(customerPair(*this)); }
+bool KNTI0227::sbCust_Enter() { return partnerEnter(customerPair(*this)); }
 
 void KNTI0227::sbStyle_Find()
 {
@@ -548,12 +553,12 @@ void KNTI0227::sbStyle_Find()
                QStringLiteral("N"), 0);
 }
 
-void KNTI0227::sbStyle_Enter()
+bool KNTI0227::sbStyle_Enter()
 {
     const QString typed = trimmedText(TXTSTYLE_NO);
     if (typed.isEmpty()) {
         TXTPO_NO->setText(QString());
-        return;
+        return false;
     }
     const QString filter = QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(fnSqlStr(trimmedText(TxtCust_CODE)));
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2, filter);
@@ -562,10 +567,10 @@ void KNTI0227::sbStyle_Enter()
                    filter + QStringLiteral(" AND STYLE_NO LIKE '%%1%'").arg(fnSqlLikeText(typed)), QStringLiteral("A"), TXTPO_NO,
                    QStringLiteral("PO 코드 "), 0, QStringLiteral("STYLE 코드"), 30, TXTSTYLE_NO, true, QStringLiteral("N"),
                    QStringLiteral("N"), 0);
-    if (trimmedText(TXTPO_NO).isEmpty()) {
-        TXTSTYLE_NO->setText(QString());
-        TXTSTYLE_NO->setFocus();
-    }
+    if (!trimmedText(TXTPO_NO).isEmpty()) return false;
+    TXTSTYLE_NO->setText(QString());
+    TXTSTYLE_NO->setFocus();
+    return true;
 }
 
 // The knitter's typed names are knitters' or the mill's; the maker's typed names only makers'
@@ -588,7 +593,7 @@ void KNTI0227::sbSub_Find()
     partnerFind(p, p.filter, p.title);
 }
 
-void KNTI0227::sbSub_Enter() { partnerEnter(knitterPair(*this)); }
+bool KNTI0227::sbSub_Enter() { return partnerEnter(knitterPair(*this)); }
 
 void KNTI0227::sbMaker_Find()
 {
@@ -596,7 +601,7 @@ void KNTI0227::sbMaker_Find()
     partnerFind(p, p.filter, p.title);
 }
 
-void KNTI0227::sbMaker_Enter() { partnerEnter(makerPair(*this)); }
+bool KNTI0227::sbMaker_Enter() { return partnerEnter(makerPair(*this)); }
 
 void KNTI0227::sbBrand_Find(const QString& text)
 {

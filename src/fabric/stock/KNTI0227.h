@@ -59,13 +59,14 @@ public:
 
     // Lookups.
     void sbCust_Find();
-    void sbCust_Enter();
+    // Each true when a name found nowhere took the focus back to its emptied box.
+    bool sbCust_Enter();
     void sbStyle_Find();
-    void sbStyle_Enter();
+    bool sbStyle_Enter();
     void sbSub_Find();
-    void sbSub_Enter();
+    bool sbSub_Enter();
     void sbMaker_Find();
-    void sbMaker_Enter();
+    bool sbMaker_Enter();
     void sbBrand_Find(const QString& text);
     void sbBrand_Enter();
     void sbPattern_Find();

@@ -192,6 +192,7 @@ KNTI0725::KNTI0725() : Screen(QStringLiteral("KNTI0725"))
         if (TxtCust_CODE->Text().trimmed().isEmpty()) {
             txtCust_NAME->setText({});
             txtCust_NAME->setFocus();
+            key = 0; // answered in the emptied box: the focus does not move on
         }
     };
     setTabOrder(datFROM_MON, datTO_MON);

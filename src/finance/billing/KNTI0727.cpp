@@ -199,14 +199,14 @@ KNTI0727::KNTI0727() : Screen(QStringLiteral("KNTI0727"))
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustomer_Find();
-        if (key == vbKeyReturn) fnTrapped([&] { sbCustomer_Enter(); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbCustomer_Enter()) key = 0; });
     };
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustomer_Enter(); }); };
     TXTSTYLE_NO->FindRequest = [this] { sbStyle_Find(); };
     sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbStyle_Find();
-        if (key == vbKeyReturn) fnTrapped([&] { sbStyle_Enter(); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbStyle_Enter()) key = 0; });
     };
     TXTSTYLE_NO->LostFocus = [this] { fnTrapped([&] { sbStyle_Enter(); }); };
     TXTWS_NAME->FindRequest = [this] { sbWorksheet_Find(); };
@@ -338,16 +338,16 @@ void KNTI0727::sbCustomer_Find()
                QStringLiteral("N"), QStringLiteral("N"));
 }
 
-void KNTI0727::sbCustomer_Enter()
+bool KNTI0727::sbCustomer_Enter()
 {
     const QString name = trimmed(txtCust_NAME);
     if (name.isEmpty()) {
         TxtCust_CODE->setText({});
-        return;
+        return false;
     }
     // the customer as chosen stands: a finder's choice among equal names is not looked up again
     if (fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), fnCustomerCondition()))
-        return;
+        return false;
     TxtCust_CODE->setText({});
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2, fnCustomerCondition(), true);
     if (trimmed(TxtCust_CODE).isEmpty())
@@ -358,7 +358,9 @@ void KNTI0727::sbCustomer_Enter()
     if (trimmed(TxtCust_CODE).isEmpty()) {
         txtCust_NAME->setText({});
         txtCust_NAME->setFocus();
+        return true;
     }
+    return false;
 }
 
 void KNTI0727::sbStyle_Find()
@@ -368,15 +370,15 @@ void KNTI0727::sbStyle_Find()
                true, QStringLiteral("N"), QStringLiteral("N"));
 }
 
-void KNTI0727::sbStyle_Enter()
+bool KNTI0727::sbStyle_Enter()
 {
     const QString style = trimmed(TXTSTYLE_NO);
     if (style.isEmpty()) {
         TXTPO_NO->setText({});
-        return;
+        return false;
     }
     if (fnPairStands(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), fnStyleCondition(false)))
-        return;
+        return false;
     TXTPO_NO->setText({});
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2, fnStyleCondition(false), true);
     if (trimmed(TXTPO_NO).isEmpty())
@@ -387,7 +389,9 @@ void KNTI0727::sbStyle_Enter()
     if (trimmed(TXTPO_NO).isEmpty()) {
         TXTSTYLE_NO->setText({});
         TXTSTYLE_NO->setFocus();
+        return true;
     }
+    return false;
 }
 
 void KNTI0727::sbWorksheet_Find()

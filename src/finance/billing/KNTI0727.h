@@ -84,9 +84,11 @@ public:
     // A listed row into the boxes (mode "조회" only).
     void sbSS_RowPick(int row);
     // The lookups of the boxes.
-    void sbCustomer_Enter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbCustomer_Enter();
     void sbCustomer_Find();
-    void sbStyle_Enter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbStyle_Enter();
     void sbStyle_Find();
     void sbWorksheet_Find();
     // The customer condition of the lookups: trading sales customers billed in the billing month.

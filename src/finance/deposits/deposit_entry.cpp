@@ -245,6 +245,7 @@ DepositEntry::DepositEntry(const QString& name, const QString& caption, bool rec
             if (TxtCust_CODE->Text().trimmed().isEmpty()) {
                 txtCust_NAME->setText({});
                 txtCust_NAME->setFocus();
+                key = 0; // answered in the emptied box: the focus does not move on
             }
         });
     };

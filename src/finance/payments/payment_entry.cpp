@@ -134,7 +134,7 @@ PaymentEntry::PaymentEntry(const QString& name, const QString& caption, bool all
     sbNameEmptiesCode(TXTSUB_NAME, TXTSUB_CODE);
     TXTSUB_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbSubFind({}); });
-        else if (key == vbKeyReturn) fnTrapped([&] { sbSubEnter(); });
+        else if (key == vbKeyReturn) fnTrapped([&] { if (sbSubEnter()) key = 0; });
     };
     SS->ButtonClicked = [this](int c, int r, int) {
         if (mbSilent || c != col(kChk)) return;
@@ -167,13 +167,13 @@ void PaymentEntry::sbSubFind(const QString& like)
                QStringLiteral("N"), 0);
 }
 
-void PaymentEntry::sbSubEnter()
+bool PaymentEntry::sbSubEnter()
 {
     const QString name = TXTSUB_NAME->Text().trimmed();
     // an emptied name drops the subcontractor on both screens, so no query runs for a name not shown
     if (name.isEmpty()) {
         TXTSUB_CODE->setText({});
-        return;
+        return false;
     }
     TXTSUB_CODE->setText({});
     fnCodeToName(*TXTSUB_CODE, *TXTSUB_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kSubcons);
@@ -181,7 +181,9 @@ void PaymentEntry::sbSubEnter()
     if (TXTSUB_CODE->Text().trimmed().isEmpty()) {
         TXTSUB_NAME->setText({});
         TXTSUB_NAME->setFocus();
+        return true;
     }
+    return false;
 }
 
 finance::PaymentConditions PaymentEntry::fnBoxes() const

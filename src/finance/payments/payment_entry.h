@@ -69,7 +69,8 @@ protected:
 private:
     void sbSS_ColumnInit();
     void sbSubFind(const QString& like);
-    void sbSubEnter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbSubEnter();
     void sbPutCells(int row, const finance::PaymentCells& c, bool amounts = true);
     void sbSS_TotalsRow();
     bool mAllMonths;

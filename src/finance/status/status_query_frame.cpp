@@ -144,7 +144,7 @@ void StatusQueryFrame::sbFinishConditions(const PartnerLookup& lookup)
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustomer_Find({});
-        if (key == vbKeyReturn) fnTrapped([&] { sbCustomer_Enter(); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbCustomer_Enter()) key = 0; });
     };
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustomer_Enter(); }); };
     TXTSTYLE_NO->FindRequest = [this] {
@@ -164,7 +164,7 @@ void StatusQueryFrame::sbFinishConditions(const PartnerLookup& lookup)
             return;
         }
         if (key == vbKeyF9) sbStyle_Find({});
-        if (key == vbKeyReturn) fnTrapped([&] { sbStyle_Enter(); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbStyle_Enter()) key = 0; });
     };
     TXTSTYLE_NO->LostFocus = [this] { fnTrapped([&] { sbStyle_Enter(); }); };
 }
@@ -336,21 +336,23 @@ void StatusQueryFrame::sbCustomer_Find(const QString& like)
                QStringLiteral("N"), 0);
 }
 
-void StatusQueryFrame::sbCustomer_Enter()
+bool StatusQueryFrame::sbCustomer_Enter()
 {
     const QString name = trimmed(txtCust_NAME);
     if (name.isEmpty()) {
         TxtCust_CODE->setText({});
-        return;
+        return false;
     }
-    if (fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), mLookup.byName)) return;
+    if (fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), mLookup.byName)) return false;
     TxtCust_CODE->setText({});
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, mLookup.byName, true);
     if (trimmed(TxtCust_CODE).isEmpty()) sbCustomer_Find(name);
     if (trimmed(TxtCust_CODE).isEmpty()) {
         txtCust_NAME->setText({});
         txtCust_NAME->setFocus();
+        return true;
     }
+    return false;
 }
 
 bool StatusQueryFrame::fnCheckCustInput()
@@ -373,27 +375,31 @@ void StatusQueryFrame::sbStyle_Find(const QString& like)
                QStringLiteral("N"), QStringLiteral("N"), 0);
 }
 
-void StatusQueryFrame::sbStyle_Enter()
+bool StatusQueryFrame::sbStyle_Enter()
 {
     const QString style = trimmed(TXTSTYLE_NO);
     if (style.isEmpty()) {
         TXTPO_NO->setText({});
-        return;
+        return false;
     }
     if (trimmed(TxtCust_CODE).isEmpty()) {
         // without a partner no style is taken
         TXTSTYLE_NO->setText({});
         TXTPO_NO->setText({});
-        return;
+        return false;
     }
-    if (fnPairStands(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), fnCustWhere())) return;
+    if (fnPairStands(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), fnCustWhere())) return false;
     TXTPO_NO->setText({});
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2, fnCustWhere(), true);
     if (trimmed(TXTPO_NO).isEmpty()) sbStyle_Find(style);
     if (trimmed(TXTPO_NO).isEmpty()) {
         TXTSTYLE_NO->setText({});
-        if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
+        if (!gbQueryBusy) {
+            TXTSTYLE_NO->setFocus();
+            return true;
+        }
     }
+    return false;
 }
 
 } // namespace finance

@@ -55,8 +55,10 @@ public:
 
     bool fnDataQuery(const QString& kind);
     virtual void sbForm_Default() = 0;
-    void sbCustomer_Enter();
-    void sbStyle_Enter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbCustomer_Enter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbStyle_Enter();
     // False (after its message) when no partner is chosen for a style lookup.
     bool fnCheckCustInput();
     platform::OnceAfterKey mCustFirstBox;

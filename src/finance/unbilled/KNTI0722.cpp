@@ -140,7 +140,7 @@ KNTI0722::KNTI0722() : Screen(QStringLiteral("KNTI0722"))
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustomerFind({});
-        if (key == vbKeyReturn) sbCustomerEnter();
+        if (key == vbKeyReturn && sbCustomerEnter()) key = 0;
     };
     txtCust_NAME->LostFocus = [this] {
         if (!txtCust_NAME->isEnabled()) return;
@@ -151,19 +151,21 @@ KNTI0722::KNTI0722() : Screen(QStringLiteral("KNTI0722"))
     setTabOrder(DatStd_Date, SS);
 }
 
-void KNTI0722::sbCustomerEnter()
+bool KNTI0722::sbCustomerEnter()
 {
     const QString name = txtCust_NAME->Text().trimmed();
     if (name.isEmpty()) {
         TxtCust_CODE->setText({});
-        return;
+        return false;
     }
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kCustomers);
     if (TxtCust_CODE->Text().trimmed().isEmpty()) sbCustomerFind(name);
     if (TxtCust_CODE->Text().trimmed().isEmpty()) {
         txtCust_NAME->setText({});
         txtCust_NAME->setFocus();
+        return true;
     }
+    return false;
 }
 
 void KNTI0722::sbCustomerFind(const QString& like)

@@ -67,7 +67,8 @@ protected:
 private:
     void fnDataSSQuery();
     void sbGridEmpty();
-    void sbCustomerEnter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbCustomerEnter();
     void sbCustomerFind(const QString& like);
     QString queriedFrom_, queriedCutOff_, queriedCustomer_;
 };

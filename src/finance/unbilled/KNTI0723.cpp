@@ -67,20 +67,21 @@ void openFinder(const Pair& p, const QString& title, const QString& codeHead, co
 
 // Enter in a name box: the exact lookup among the rows offered, then the finder over the names
 // beginning with the typed text; no choice empties the name, which keeps the focus.
-void nameEnter(const Pair& p, const QString& title, const QString& codeHead, const QString& nameHead, bool moveOn, bool evenEmpty, bool fallback)
+// True when the name box was emptied for want of a code and given the focus back.
+bool nameEnter(const Pair& p, const QString& title, const QString& codeHead, const QString& nameHead, bool moveOn, bool evenEmpty, bool fallback)
 {
     const QString name = p.name->Text().trimmed();
     if (name.isEmpty() && !evenEmpty) {
         if (!fallback) p.code->setText({});
-        return;
+        return false;
     }
     if (!name.isEmpty()) fnCodeToName(*p.code, *p.name, p.table, p.codeCol, p.nameCol, 2, p.rows());
-    if (!fallback) return;
+    if (!fallback) return false;
     if (p.code->Text().trimmed().isEmpty()) openFinder(p, title, codeHead, nameHead, moveOn, name);
-    if (p.code->Text().trimmed().isEmpty()) {
-        p.name->setText({});
-        p.name->setFocus();
-    }
+    if (!p.code->Text().trimmed().isEmpty()) return false;
+    p.name->setText({});
+    p.name->setFocus();
+    return true;
 }
 
 } // namespace
@@ -220,37 +221,38 @@ KNTI0723::KNTI0723() : Screen(QStringLiteral("KNTI0723"))
                        return QStringLiteral("TG_CODE = ") + fnSqlStr(groupCode()) + QStringLiteral(" AND TF_CODE = ")
                            + fnSqlStr(TXTTF_CODE->Text().trimmed());
                    }};
-    const auto wire = [](const Pair& p, bool clearOnKey, std::function<void()> onF9, std::function<void()> onEnter, std::function<void()> onFind) {
+    // `onEnter` is true when it gave the emptied box the focus back: the Enter is answered there.
+    const auto wire = [](const Pair& p, bool clearOnKey, std::function<void()> onF9, std::function<bool()> onEnter, std::function<void()> onFind) {
         sbNameEmptiesCode(p.name, p.code);
         p.name->KeyDown = [p, clearOnKey, onF9, onEnter](int& key, int) {
             if (clearOnKey) p.code->setText({});
             if (key == vbKeyF9 && onF9) onF9();
-            if (key == vbKeyReturn && onEnter) onEnter();
+            if (key == vbKeyReturn && onEnter && onEnter()) key = 0;
         };
         if (onFind) p.name->FindRequest = onFind;
     };
     wire(
         customer, false, [customer] { openFinder(customer, "거래처 찾기 ", "거래처코드", "거래처명", false); },
-        [customer] { nameEnter(customer, "거래처 찾기 ", "거래처코드", "거래처명", false, false, true); },
+        [customer] { return nameEnter(customer, "거래처 찾기 ", "거래처코드", "거래처명", false, false, true); },
         [customer] { openFinder(customer, "거래처 찾기 ", "거래처코드", "거래처명", false); });
     wire(
         subcon, false, [subcon] { openFinder(subcon, "외주처 찾기 ", "외주처코드", "외주처명", false); },
-        [subcon] { nameEnter(subcon, "외주처 찾기 ", "외주처코드", "외주처명", false, false, true); },
+        [subcon] { return nameEnter(subcon, "외주처 찾기 ", "외주처코드", "외주처명", false, false, true); },
         [subcon] { openFinder(subcon, "외주처 찾기 ", "외주처코드", "외주처명", false); });
     wire(
         buyer, true, [buyer] { openFinder(buyer, "바이어 찾기", "바이어 코드", "바이어명", false); },
-        [buyer] { nameEnter(buyer, "바이어 찾기 ", "바이어 코드", "바이어 명", false, false, true); },
+        [buyer] { return nameEnter(buyer, "바이어 찾기 ", "바이어 코드", "바이어 명", false, false, true); },
         [buyer] { openFinder(buyer, "바이어 찾기", "바이어 코드", "바이어명", false); });
     wire(
         division, false, [division] { openFinder(division, "바이어 팀 찾기 ", "팀 코드", "팀 명", true); },
-        [division] { nameEnter(division, QString(), QString(), QString(), false, false, false); }, {});
+        [division] { return nameEnter(division, QString(), QString(), QString(), false, false, false); }, {});
     wire(
         middle, true, [middle] { openFinder(middle, "중분류 찾기 ", "중분류코드", "중분류 명", true); },
-        [middle] { nameEnter(middle, "중분류 찾기 ", "중분류코드", "중분류 명", true, true, true); },
+        [middle] { return nameEnter(middle, "중분류 찾기 ", "중분류코드", "중분류 명", true, true, true); },
         [middle] { openFinder(middle, "중분류 찾기", "중분류코드", "중분류 명", false); });
     wire(
         sub, true, [sub] { openFinder(sub, "소분류 찾기 ", "소분류코드", "소분류", true); },
-        [sub] { nameEnter(sub, "소분류 찾기 ", "소분류 코드", "소분류 명", true, true, true); },
+        [sub] { return nameEnter(sub, "소분류 찾기 ", "소분류 코드", "소분류 명", true, true, true); },
         [sub] { openFinder(sub, "소분류 찾기", "소분류코드", "소분류 명", false); });
 
     cboTG_Gubun1->Click = [this] { cboTG_Gubun->setListIndex(cboTG_Gubun1->ListIndex()); };

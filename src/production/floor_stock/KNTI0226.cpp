@@ -169,7 +169,8 @@ KNTI0226::KNTI0226() : Screen(QStringLiteral("KNTI0226"))
         name->FindRequest = [this, sub] { fnTrapped([&] { sbPartnerLookup(sub, true); }); };
         name->KeyDown = [this, sub](int& key, int) {
             if (key == vbKeyF9) fnTrapped([&] { sbPartnerLookup(sub, true); });
-            if (key == vbKeyReturn) fnTrapped([&] { sbPartnerLookup(sub, false); });
+            // an Enter answered in the emptied box does not move the focus on
+            if (key == vbKeyReturn) fnTrapped([&] { if (sbPartnerLookup(sub, false)) key = 0; });
         };
         name->LostFocus = [this, sub] { fnTrapped([&] { sbPartnerLookup(sub, false); }); };
     }
@@ -423,7 +424,7 @@ void KNTI0226::SS_Click(int col, int row)
     SS->SortByColumn(col, sortToggle_ == 0 ? 1 : 2, 0);
 }
 
-void KNTI0226::sbPartnerLookup(bool subcontractor, bool finderOnly)
+bool KNTI0226::sbPartnerLookup(bool subcontractor, bool finderOnly)
 {
     cText* code = subcontractor ? TXTSUB_CODE : TxtCust_CODE;
     cText* name = subcontractor ? TXTSUB_NAME : txtCust_NAME;
@@ -436,19 +437,22 @@ void KNTI0226::sbPartnerLookup(bool subcontractor, bool finderOnly)
                    subcontractor ? QStringLiteral("외주처명") : QStringLiteral("거래처명"), 27, name, true, QStringLiteral("E"),
                    QStringLiteral("N"), 0);
     };
-    if (finderOnly) return find(filter);
+    if (finderOnly) {
+        find(filter);
+        return false;
+    }
     const QString typed = name->Text().trimmed();
     if (typed.isEmpty()) {
         code->setText({});
-        return;
+        return false;
     }
     fnCodeToName(*code, *name, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2, filter, true);
     if (code->Text().trimmed().isEmpty())
         find(filter + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"));
-    if (code->Text().trimmed().isEmpty()) {
-        name->setText({});
-        name->setFocus();
-    }
+    if (!code->Text().trimmed().isEmpty()) return false;
+    name->setText({});
+    name->setFocus();
+    return true;
 }
 
 void KNTI0226::Data_Save()

@@ -61,7 +61,8 @@ public:
     void SS1_KeyUp(int& keyCode, int shift);
     void SS1_KeyDown(int& keyCode, int shift);
     void SS_Click(int col, int row);
-    void sbPartnerLookup(bool subcontractor, bool finderOnly);
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbPartnerLookup(bool subcontractor, bool finderOnly);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -314,7 +314,8 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
     txtCust_NAME->FindRequest = [this] { fnTrapped([&] { sbCustomerFind(); }); };
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbCustomerFind(); });
-        if (key == vbKeyReturn) fnTrapped([&] { sbCustomerLookup(); });
+        // an Enter answered in the emptied box does not move the focus on
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbCustomerLookup()) key = 0; });
     };
     txtCust_NAME->KeyPress = [this](int& ascii) {
         if (ascii >= 32 || ascii == 8) TxtCust_CODE->setText({});
@@ -333,7 +334,7 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
         TXTPO_NO->setText({});
         mPoRuleOff = false;
         if (key == vbKeyF9) fnTrapped([&] { sbStyleFind(); });
-        if (key == vbKeyReturn) fnTrapped([&] { sbStyleLookup(); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbStyleLookup()) key = 0; });
     };
     TXTSTYLE_NO->LostFocus = [this] {
         if (TXTPO_NO->Text().trimmed().isEmpty() && !TXTSTYLE_NO->Text().trimmed().isEmpty())
@@ -972,12 +973,12 @@ void KNTI0210::sbCustomerFind()
                txtCust_NAME, true, QStringLiteral("N"), QStringLiteral("C"), 0);
 }
 
-void KNTI0210::sbCustomerLookup()
+bool KNTI0210::sbCustomerLookup()
 {
     const QString name = txtCust_NAME->Text().trimmed();
     if (name.isEmpty()) {
         TxtCust_CODE->setText({});
-        return;
+        return false;
     }
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2,
                  kCustomerCondition, true);
@@ -986,10 +987,10 @@ void KNTI0210::sbCustomerLookup()
                    kCustomerCondition + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(name) + QStringLiteral("%'"),
                    QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명"), 27, txtCust_NAME,
                    true, QStringLiteral("E"), QStringLiteral("N"), 0);
-    if (TxtCust_CODE->Text().trimmed().isEmpty()) {
-        txtCust_NAME->setText({});
-        txtCust_NAME->setFocus();
-    }
+    if (!TxtCust_CODE->Text().trimmed().isEmpty()) return false;
+    txtCust_NAME->setText({});
+    txtCust_NAME->setFocus();
+    return true;
 }
 
 void KNTI0210::sbStyleFind()
@@ -1002,12 +1003,12 @@ void KNTI0210::sbStyleFind()
         for (cText* b : {TXTWS_NAME, TXTWS_SERL, TXTNAME_NO}) b->setText({});
 }
 
-void KNTI0210::sbStyleLookup()
+bool KNTI0210::sbStyleLookup()
 {
     const QString style = TXTSTYLE_NO->Text().trimmed();
     if (style.isEmpty()) {
         TXTPO_NO->setText({});
-        return;
+        return false;
     }
     const QString condition = production::fnOrderStyleCondition(TxtCust_CODE->Text());
     mPoRuleOff = true;
@@ -1016,7 +1017,7 @@ void KNTI0210::sbStyleLookup()
     mPoRuleOff = false;
     if (found > 0) {
         for (cText* b : {TXTWS_NAME, TXTWS_SERL}) b->setText({});
-        return;
+        return false;
     }
     fnCodeFind(QStringLiteral("STYLE NO 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
                condition + QStringLiteral(" AND STYLE_NO LIKE '%") + fnSqlLikeText(style) + QStringLiteral("%'"), QStringLiteral("A"),
@@ -1024,10 +1025,11 @@ void KNTI0210::sbStyleLookup()
                QStringLiteral("N"), 0);
     if (!TXTPO_NO->Text().trimmed().isEmpty()) {
         for (cText* b : {TXTWS_NAME, TXTWS_SERL}) b->setText({});
-        return;
+        return false;
     }
     TXTSTYLE_NO->setText({});
     TXTSTYLE_NO->setFocus();
+    return true;
 }
 
 void KNTI0210::sbCombinationFind()

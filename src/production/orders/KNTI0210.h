@@ -122,9 +122,10 @@ public:
     void sbMachineCombo_Fill();
     // The lookups.
     void sbCustomerFind();
-    void sbCustomerLookup();
+    // Each true when a name found nowhere took the focus back to its emptied box.
+    bool sbCustomerLookup();
     void sbStyleFind();
-    void sbStyleLookup();
+    bool sbStyleLookup();
     void sbCombinationFind();
     void sbLotFind(int i);
     void sbLotCheck(int i);

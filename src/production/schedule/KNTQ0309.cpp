@@ -167,7 +167,8 @@ KNTQ0309::KNTQ0309() : Screen(QStringLiteral("KNTQ0309"))
     TXTMACH_NAME->FindRequest = [this] { fnTrapped([&] { sbMachineLookup(true); }); };
     TXTMACH_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbMachineLookup(true); });
-        else if (key == vbKeyReturn) fnTrapped([&] { sbMachineLookup(false); });
+        // an Enter answered in the emptied box does not move the focus on
+        else if (key == vbKeyReturn) fnTrapped([&] { if (sbMachineLookup(false)) key = 0; });
     };
 }
 
@@ -320,7 +321,7 @@ void KNTQ0309::sbWorkerLookup(bool finder)
     if (TXTMANAGER->Text().trimmed().isEmpty()) TXTWORK_NAME->setText(QString());
 }
 
-void KNTQ0309::sbMachineLookup(bool finder)
+bool KNTQ0309::sbMachineLookup(bool finder)
 {
     const QString department = CBOTEAM_CODE->Text().trimmed();
     const QString name = TXTMACH_NAME->Text().trimmed();
@@ -329,12 +330,12 @@ void KNTQ0309::sbMachineLookup(bool finder)
         if (name.isEmpty()) {
             TXTMACH_CODE->setText(QString());
             TXTMACH_NAME->setFocus();
-            return;
+            return true;
         }
         TXTMACH_CODE->setText(QString());
         fnCodeToName(*TXTMACH_CODE, *TXTMACH_NAME, QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"),
                      QStringLiteral("MACH_NAME"), 2, inDept);
-        if (!TXTMACH_CODE->Text().trimmed().isEmpty()) return;
+        if (!TXTMACH_CODE->Text().trimmed().isEmpty()) return false;
     }
     QString condition = inDept;
     if (!finder) condition += QStringLiteral(" AND MACH_NAME LIKE '%") + fnSqlLikeText(name) + QStringLiteral("%'");
@@ -342,8 +343,8 @@ void KNTQ0309::sbMachineLookup(bool finder)
                condition, QStringLiteral("A"), TXTMACH_CODE, QStringLiteral("호기코드"), 9,
                finder ? QStringLiteral("호기 명") : QStringLiteral("호기명"), 27, TXTMACH_NAME, true, QStringLiteral("E"),
                QStringLiteral("N"));
-    if (TXTMACH_CODE->Text().trimmed().isEmpty()) {
-        TXTMACH_NAME->setText(QString());
-        TXTMACH_NAME->setFocus();
-    }
+    if (!TXTMACH_CODE->Text().trimmed().isEmpty()) return false;
+    TXTMACH_NAME->setText(QString());
+    TXTMACH_NAME->setFocus();
+    return true;
 }

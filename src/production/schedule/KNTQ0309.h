@@ -60,6 +60,7 @@ public:
 
 private:
     void sbWorkerLookup(bool finder);
-    void sbMachineLookup(bool finder);
+    // True when the lookup emptied the name box and gave it the focus back.
+    bool sbMachineLookup(bool finder);
     db::DbSession* mDb = nullptr;
 };

@@ -163,7 +163,7 @@ StatusScreen::StatusScreen(const QString& id, const QString& caption, bool entry
     txtCust_NAME->FindRequest = custFinder;
     txtCust_NAME->KeyDown = [this, custFinder](int& key, int) {
         if (key == vbKeyF9) custFinder();
-        if (key == vbKeyReturn) fnTrapped([&] { sbCustomerLookup(); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbCustomerLookup()) key = 0; });
     };
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustomerLookup(); }); };
 
@@ -175,23 +175,23 @@ StatusScreen::StatusScreen(const QString& id, const QString& caption, bool entry
     TXTBUY_NAME->FindRequest = buyFinder;
     TXTBUY_NAME->KeyDown = [this, buyFinder](int& key, int) {
         if (key == vbKeyF9) buyFinder();
-        if (key == vbKeyReturn) fnTrapped([&] { sbBuyerLookup(); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbBuyerLookup()) key = 0; });
     };
     TXTBUY_NAME->LostFocus = [this] { fnTrapped([&] { sbBuyerLookup(); }); };
 }
 
 // ---- lookups ----
 
-void StatusScreen::sbCustomerLookup()
+bool StatusScreen::sbCustomerLookup()
 {
     const QString name = txtCust_NAME->Text().trimmed();
     if (name.isEmpty()) {
         TxtCust_CODE->setText({});
-        return;
+        return false;
     }
     if (fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"),
                         QStringLiteral("SNAME")))
-        return;
+        return false;
     TxtCust_CODE->setText({});
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
                  2, kCustomerFilter);
@@ -203,20 +203,24 @@ void StatusScreen::sbCustomerLookup()
                    txtCust_NAME, true, QStringLiteral("E"), QStringLiteral("N"), 0);
     if (TxtCust_CODE->Text().trimmed().isEmpty()) {
         txtCust_NAME->setText({});
-        if (!gbQueryBusy) txtCust_NAME->setFocus();
+        if (!gbQueryBusy) {
+            txtCust_NAME->setFocus();
+            return true;
+        }
     }
+    return false;
 }
 
-void StatusScreen::sbBuyerLookup()
+bool StatusScreen::sbBuyerLookup()
 {
     const QString name = TXTBUY_NAME->Text().trimmed();
     if (name.isEmpty()) {
         TXTBUY_CODE->setText({});
-        return;
+        return false;
     }
     if (fnPairStands(*TXTBUY_CODE, *TXTBUY_NAME, QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"),
                         QStringLiteral("BUY_NAME")))
-        return;
+        return false;
     TXTBUY_CODE->setText({});
     fnCodeToName(*TXTBUY_CODE, *TXTBUY_NAME, QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"),
                  QStringLiteral("BUY_NAME"), 2);
@@ -228,8 +232,12 @@ void StatusScreen::sbBuyerLookup()
                    QStringLiteral("E"), QStringLiteral("N"), 0);
     if (TXTBUY_CODE->Text().trimmed().isEmpty()) {
         TXTBUY_NAME->setText({});
-        if (!gbQueryBusy) TXTBUY_NAME->setFocus();
+        if (!gbQueryBusy) {
+            TXTBUY_NAME->setFocus();
+            return true;
+        }
     }
+    return false;
 }
 
 // ---- lists ----

@@ -99,8 +99,10 @@ private:
     void sbRelayout();
     void sbShowRows();
     void sbWriteRowCells(int gridRow, const QStringList& cells, const QList<int>& columns);
-    void sbBuyerLookup();
-    void sbCustomerLookup();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbBuyerLookup();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbCustomerLookup();
     void sbSetConditionsEnabled(bool on);
     void sbCellChanged(int col, int row);
 

@@ -94,7 +94,13 @@ void sbWirePanelLookup(const PanelLookup& l)
         const bool typing = key != vbKeyTab && key != vbKeyShift && key != vbKeyReturn && key != vbKeyF9;
         if (l.keys == Rule::EveryKey || (l.keys == Rule::Typing && typing)) code->setText({});
         if (key == vbKeyF9) guarded([&] { sbPanelLookup_Find(l, true); });
-        if (key == vbKeyReturn) guarded([&] { fnPanelLookup_Enter(l); });
+        if (key == vbKeyReturn) guarded([&] {
+            const bool typed = !l.pair.name->Text().trimmed().isEmpty();
+            // a name found nowhere, emptied and given the focus back, answers the Enter in its
+            // box: the panel's Enter does not move the focus on
+            if (!fnPanelLookup_Enter(l) && typed && l.missEmptiesName && l.keepFocus && !gbQueryBusy && l.pair.name->hasFocus())
+                key = 0;
+        });
     };
     if (l.onLeave) l.pair.name->LostFocus = [l, guarded] { guarded([&] { fnPanelLookup_Enter(l); }); };
     else l.pair.name->LostFocus = nullptr;

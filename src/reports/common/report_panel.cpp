@@ -452,11 +452,16 @@ void sbWireLookup(cText* name, cText* code, std::function<void()> find, std::fun
 {
     name->FindRequest = [find] { fnTrapped(find); };
     sbNameEmptiesCode(name, code);
-    name->KeyDown = [code, find, enter](int& key, int) {
+    name->KeyDown = [name, code, find, enter](int& key, int) {
         // a changed name no longer stands for the code it was looked up for
         if (key != vbKeyTab && key != vbKeyShift && key != vbKeyReturn && key != vbKeyF9) code->setText({});
         if (key == vbKeyF9) fnTrapped(find);
-        if (key == vbKeyReturn) fnTrapped(enter);
+        if (key != vbKeyReturn) return;
+        const bool typed = !name->Text().trimmed().isEmpty();
+        fnTrapped(enter);
+        // a name found nowhere, emptied and given the focus back, answers the Enter in its box:
+        // the panel's Enter does not move the focus on
+        if (typed && name->Text().trimmed().isEmpty() && code->Text().trimmed().isEmpty() && name->hasFocus()) key = 0;
     };
     name->LostFocus = [enter] { fnTrapped(enter); };
 }

@@ -164,7 +164,7 @@ KNTQ0902_1::KNTQ0902_1() : Screen(QStringLiteral("KNTQ0902_1"))
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         TXTPO_NO->setText({});
         if (key == vbKeyF9) fnTrapped([&] { sbStyle_Find({}); });
-        if (key == vbKeyReturn) fnTrapped([&] { sbStyle_Enter(); });
+        if (key == vbKeyReturn) fnTrapped([&] { if (sbStyle_Enter()) key = 0; });
     };
 }
 
@@ -353,16 +353,18 @@ void KNTQ0902_1::sbStyle_Find(const QString& like)
                true, QStringLiteral("N"), QStringLiteral("N"), 0);
 }
 
-void KNTQ0902_1::sbStyle_Enter()
+bool KNTQ0902_1::sbStyle_Enter()
 {
     const QString style = TXTSTYLE_NO->Text().trimmed();
-    if (style.isEmpty()) return;
+    if (style.isEmpty()) return false;
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2, fnStyleCondition({}));
     if (TXTPO_NO->Text().trimmed().isEmpty()) sbStyle_Find(style);
     if (TXTPO_NO->Text().trimmed().isEmpty()) {
         TXTSTYLE_NO->setText({});
         TXTSTYLE_NO->setFocus();
+        return true;
     }
+    return false;
 }
 
 void KNTQ0902_1::resizeEvent(QResizeEvent* event)

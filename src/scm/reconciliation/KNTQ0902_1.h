@@ -76,7 +76,8 @@ private:
     // `direct`: the subsidiary's own database, when the gateway has no four-part names.
     void sbFillTab(int tab, const std::shared_ptr<db::Connection>& direct);
     void sbStyle_Find(const QString& like);
-    void sbStyle_Enter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbStyle_Enter();
     QString fnStyleCondition(const QString& like) const;
     std::shared_ptr<db::Connection> scm_;
     QString scmError_;

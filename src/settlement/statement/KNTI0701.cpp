@@ -217,7 +217,7 @@ KNTI0701::KNTI0701() : Screen(QStringLiteral("KNTI0701"))
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbCustFind(); });
-        else if (key == vbKeyReturn) fnTrapped([&] { sbCustNameEnter(); });
+        else if (key == vbKeyReturn) fnTrapped([&] { if (sbCustNameEnter()) key = 0; });
     };
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustNameEnter(); }); };
     TXTPO_NO->Change = [this] {
@@ -232,7 +232,7 @@ KNTI0701::KNTI0701() : Screen(QStringLiteral("KNTI0701"))
         });
     };
     sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
-    TXTSTYLE_NO->KeyDown = [this](int& key, int) { fnTrapped([&] { sbStyleKey(key); }); };
+    TXTSTYLE_NO->KeyDown = [this](int& key, int) { fnTrapped([&] { if (sbStyleKey(key)) key = 0; }); };
     TXTSTYLE_NO->LostFocus = [this] {
         if (trimmed(TXTPO_NO).isEmpty()) fnTrapped([&] { sbStyleKey(vbKeyReturn); });
     };
@@ -444,21 +444,23 @@ void KNTI0701::sbCustFind(const QString& extra)
                txtCust_NAME, true, QStringLiteral("E"), QStringLiteral("N"));
 }
 
-void KNTI0701::sbCustNameEnter()
+bool KNTI0701::sbCustNameEnter()
 {
     const QString name = trimmed(txtCust_NAME);
     if (name.isEmpty()) {
         TxtCust_CODE->setText(QString());
-        return;
+        return false;
     }
     if (fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), kCustFilter))
-        return;
+        return false;
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kCustFilter, true);
     if (trimmed(TxtCust_CODE).isEmpty()) sbCustFind(QStringLiteral(" AND SNAME LIKE ") + (QLatin1Char('\'') + fnSqlLikeText(name) + QStringLiteral("%'")));
     if (trimmed(TxtCust_CODE).isEmpty()) {
         txtCust_NAME->setText(QString());
         txtCust_NAME->setFocus();
+        return true;
     }
+    return false;
 }
 
 QString KNTI0701::fnSettleStyleFilter()
@@ -483,8 +485,9 @@ void KNTI0701::sbStyleFind(const QString& extra)
                QStringLiteral("STYLE 코드"), 30, TXTSTYLE_NO, true, QStringLiteral("E"), QStringLiteral("N"));
 }
 
-void KNTI0701::sbStyleKey(int key)
+bool KNTI0701::sbStyleKey(int key)
 {
+    bool kept = false;
     mbStyleKeyBusy = true;
     if (key == vbKeyF9) {
         sbStyleFind();
@@ -499,12 +502,14 @@ void KNTI0701::sbStyleKey(int key)
                 sbStyleFind(QStringLiteral(" AND STYLE_NO LIKE ") + (QStringLiteral("'%") + fnSqlLikeText(style) + QStringLiteral("%'")));
             if (trimmed(TXTPO_NO).isEmpty()) {
                 TXTSTYLE_NO->setText(QString());
-                if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
+                kept = !gbQueryBusy;
+                if (kept) TXTSTYLE_NO->setFocus();
             }
         }
     }
     mbStyleKeyBusy = false;
     if (!trimmed(TxtCust_CODE).isEmpty() && !trimmed(TXTPO_NO).isEmpty()) fnStyleSettleClosed();
+    return kept;
 }
 
 void KNTI0701::fnStyleSettleClosed()

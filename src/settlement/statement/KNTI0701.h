@@ -78,9 +78,11 @@ private:
     void sbGridsInit();
     void sbCustomerChanged();
     void sbCustFind(const QString& extra = {});
-    void sbCustNameEnter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbCustNameEnter();
     void sbStyleFind(const QString& extra = {});
-    void sbStyleKey(int key);
+    // True when Enter on a style found nowhere took the focus back to its emptied box.
+    bool sbStyleKey(int key);
     void sbBillingRecompute(int row);
     void sbYarnRecompute(int row);
     void sbProgress(const QString& text, bool shown);

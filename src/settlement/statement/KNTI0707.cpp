@@ -191,7 +191,7 @@ KNTI0707::KNTI0707() : Screen(QStringLiteral("KNTI0707"))
     sbNameEmptiesCode(TxtSub_Name, TxtSub_Com);
     TxtSub_Name->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbSubFind(); });
-        else if (key == vbKeyReturn) fnTrapped([&] { sbSubNameEnter(); });
+        else if (key == vbKeyReturn) fnTrapped([&] { if (sbSubNameEnter()) key = 0; });
     };
     // a name typed and left without Enter is looked up too, so the code never names another knitter
     TxtSub_Name->LostFocus = [this] {
@@ -201,7 +201,7 @@ KNTI0707::KNTI0707() : Screen(QStringLiteral("KNTI0707"))
     sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbStyleFind(); });
-        else if (key == vbKeyReturn) fnTrapped([&] { sbStyleEnter(); });
+        else if (key == vbKeyReturn) fnTrapped([&] { if (sbStyleEnter()) key = 0; });
     };
     TXTSTYLE_NO->LostFocus = [this] {
         if (mbStyleBusy) return;
@@ -391,22 +391,26 @@ void KNTI0707::sbSubFind(const QString& condition)
     mbSubBusy = wasBusy;
 }
 
-void KNTI0707::sbSubNameEnter()
+bool KNTI0707::sbSubNameEnter()
 {
-    if (mbSubBusy) return;
+    if (mbSubBusy) return false;
     const QString name = trimmedText(TxtSub_Name);
     if (name.isEmpty()) {
         TxtSub_Com->setText(QString());
-        return;
+        return false;
     }
-    if (fnPairStands(*TxtSub_Com, *TxtSub_Name, kSubTable, QStringLiteral("A.SUBCON_COM"), QStringLiteral("B.SNAME"))) return;
+    if (fnPairStands(*TxtSub_Com, *TxtSub_Name, kSubTable, QStringLiteral("A.SUBCON_COM"), QStringLiteral("B.SNAME"))) return false;
     fnCodeToName(*TxtSub_Com, *TxtSub_Name, kSubTable, QStringLiteral("A.SUBCON_COM"), QStringLiteral("B.sname"), 2, {}, true);
     if (trimmedText(TxtSub_Com).isEmpty())
         sbSubFind(QStringLiteral(" B.SNAME LIKE '") + fnSqlLikeText(name) + QStringLiteral("%'"));
     if (trimmedText(TxtSub_Com).isEmpty()) {
         TxtSub_Name->setText(QString());
-        if (!gbQueryBusy) TxtSub_Name->setFocus();
+        if (!gbQueryBusy) {
+            TxtSub_Name->setFocus();
+            return true;
+        }
     }
+    return false;
 }
 
 void KNTI0707::sbStyleFind()
@@ -420,12 +424,12 @@ void KNTI0707::sbStyleFind()
     mbStyleBusy = false;
 }
 
-void KNTI0707::sbStyleEnter()
+bool KNTI0707::sbStyleEnter()
 {
     const QString style = trimmedText(TXTSTYLE_NO);
     if (style.isEmpty()) {
         TXTPO_NO->setText(QString());
-        return;
+        return false;
     }
     mbStyleBusy = true;
     TxtCust_CODE->setText(QString());
@@ -437,7 +441,7 @@ void KNTI0707::sbStyleEnter()
                           {db::Value(trimmedText(TXTPO_NO).toStdString()), db::Value(trimmedText(TXTSTYLE_NO).toStdString())})) {
             mbStyleBusy = false;
             sbCloseOnFailure(s.ErrorText());
-            return;
+            return false;
         }
         const QString customer = s.EOF() ? QString() : s.GData(0).trimmed();
         s.MClose();
@@ -446,11 +450,14 @@ void KNTI0707::sbStyleEnter()
         sbStyleFind();
         mbStyleBusy = true;
     }
+    bool kept = false;
     if (trimmedText(TXTPO_NO).isEmpty()) {
         TXTSTYLE_NO->setText(QString());
-        if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
+        kept = !gbQueryBusy;
+        if (kept) TXTSTYLE_NO->setFocus();
     }
     mbStyleBusy = false;
+    return kept;
 }
 
 void KNTI0707::sbPoChanged()

@@ -81,9 +81,11 @@ public:
     void sbPanelShow(int col, int row);
 
     void sbSubFind(const QString& condition = {});
-    void sbSubNameEnter();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbSubNameEnter();
     void sbStyleFind();
-    void sbStyleEnter();
+    // True when a style found nowhere took the focus back to its emptied box.
+    bool sbStyleEnter();
     void sbPoChanged();
 
 private:

@@ -207,8 +207,10 @@ TEST_F(ReconcileScreen, AnyKeyInTheStyleBoxDropsItsKeyEnterAndF9FindIt)
     s->TXTSTYLE_NO->KeyDown(key, 0);
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
     EXPECT_EQ(s->TXTPO_NO->Text(), "");
+    EXPECT_EQ(key, 0); // answered in the emptied box, which keeps the focus
     s->CHKALL->setValue(1);
     s->TXTSTYLE_NO->setText("ST-2");
+    key = vbKeyReturn;
     s->TXTSTYLE_NO->KeyDown(key, 0);
     EXPECT_EQ(s->TXTPO_NO->Text(), "P2");
 }

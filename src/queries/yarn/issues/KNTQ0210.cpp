@@ -215,6 +215,7 @@ void KNTQ0210::sbPaper_KeyDown(int& key)
     if (TXTPAPER_NO1->Text().trimmed().isEmpty()) {
         TXTPAPER_NO->setText({});
         TXTPAPER_NO->setFocus();
+        key = 0; // answered in the emptied box: the focus does not move on
     }
 }
 
@@ -236,5 +237,6 @@ void KNTQ0210::sbStyle_KeyDown(int& key)
     if (TXTPO_NO->Text().trimmed().isEmpty()) {
         TXTSTYLE_NO->setText({});
         TXTSTYLE_NO->setFocus();
+        key = 0; // answered in the emptied box: the focus does not move on
     }
 }

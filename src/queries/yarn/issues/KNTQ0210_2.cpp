@@ -295,8 +295,8 @@ void KNTQ0210_2::sbLookup_Bind(const Lookup& l)
         if (key == vbKeyF9) {
             key = 0;
             sbLookup_Find(l);
-        } else if (key == vbKeyReturn) {
-            sbLookup_Enter(l);
+        } else if (key == vbKeyReturn && sbLookup_Enter(l)) {
+            key = 0; // answered in the emptied box: the focus does not move on
         }
         if (key != 0 && l.after && key != vbKeyReturn) l.after();
     };
@@ -313,13 +313,13 @@ void KNTQ0210_2::sbLookup_Find(const Lookup& l)
     if (l.after) l.after();
 }
 
-void KNTQ0210_2::sbLookup_Enter(const Lookup& l)
+bool KNTQ0210_2::sbLookup_Enter(const Lookup& l)
 {
-    if (l.guard && !l.guard()) return;
+    if (l.guard && !l.guard()) return false;
     if (trimmed(l.visible).isEmpty()) {
         l.companion->setText({});
         if (l.after) l.after();
-        return;
+        return false;
     }
     const QString filter = l.parts(2);
     fnCodeToName(*l.companion, *l.visible, l.parts(1), l.parts(11), l.parts(12), 2, filter, false);
@@ -329,11 +329,13 @@ void KNTQ0210_2::sbLookup_Enter(const Lookup& l)
                    l.companion, l.enterHeader1.isEmpty() ? l.header1 : l.enterHeader1, l.width1,
                    l.enterHeader2.isEmpty() ? l.header2 : l.enterHeader2, l.width2, l.visible, true, l.inputMode, l.searchField, 0);
     }
-    if (trimmed(l.companion).isEmpty()) {
+    const bool emptied = trimmed(l.companion).isEmpty();
+    if (emptied) {
         l.visible->setText({});
         l.visible->setFocus();
     }
     if (l.after) l.after();
+    return emptied && l.visible->hasFocus();
 }
 
 QString KNTQ0210_2::fnPeriodLines_Sql() const { return fnPeriodLinesText(cFromDate->Text(), cToDate->Text()); }

@@ -119,7 +119,8 @@ public:
         std::function<void()> after;
     };
     void sbLookup_Find(const Lookup& l);
-    void sbLookup_Enter(const Lookup& l);
+    // True when a value found nowhere took the focus back to its emptied box.
+    bool sbLookup_Enter(const Lookup& l);
 
 private:
     void sbLookup_Bind(const Lookup& l);

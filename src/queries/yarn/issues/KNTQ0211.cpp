@@ -396,6 +396,7 @@ void KNTQ0211::sbLot_KeyDown(int& key)
     if (TXTLOT_NO1->Text().trimmed().isEmpty()) {
         TXTLOT_NO->setText({});
         TXTLOT_NO->setFocus();
+        key = 0; // answered in the emptied box: the focus does not move on
     }
 }
 
@@ -420,6 +421,7 @@ void KNTQ0211::sbPaper_KeyDown(int& key)
     if (TXTPAPER_NO1->Text().trimmed().isEmpty()) {
         TXTPAPER_NO->setText({});
         TXTPAPER_NO->setFocus();
+        key = 0; // answered in the emptied box: the focus does not move on
     }
 }
 
@@ -488,6 +490,9 @@ void KNTQ0211::sbStyle_KeyDown(int& key)
                    TXTSTYLE_NO, true, QStringLiteral("E"), QStringLiteral("N"));
     if (TXTPO_NO->Text().trimmed().isEmpty()) {
         TXTSTYLE_NO->setText({});
-        if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
+        if (!gbQueryBusy) {
+            TXTSTYLE_NO->setFocus();
+            key = 0; // answered in the emptied box: the focus does not move on
+        }
     }
 }

@@ -207,5 +207,6 @@ void KNTQ0201::sbStyle_KeyDown(int& key)
     if (TXTSTYLE_NO1->Text().trimmed().isEmpty() && !gbQueryBusy) {
         TXTSTYLE_NO->setText({});
         TXTSTYLE_NO->setFocus();
+        key = 0; // answered in the emptied box: the focus does not move on
     }
 }

@@ -193,8 +193,9 @@ KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiter
         if (key == vbKeyF9) {
             key = 0;
             if (txtCust_NAME->FindRequest) txtCust_NAME->FindRequest();
-        } else if (key == vbKeyReturn) {
-            sbCustomer_Resolve();
+        } else if (key == vbKeyReturn && sbCustomer_Resolve()) {
+            // the box emptied keeps the focus: the screen's Enter does not move it on
+            key = 0;
         }
     };
     txtCust_NAME->LostFocus = [this] { sbCustomer_Resolve(); };
@@ -359,10 +360,11 @@ bool KNTQ0201_2::sbStyle_Resolve()
     return false;
 }
 
-void KNTQ0201_2::sbCustomer_Resolve()
+bool KNTQ0201_2::sbCustomer_Resolve()
 {
-    if (customerBusy_) return; // leaving the box for the finder it opened
+    if (customerBusy_) return false; // leaving the box for the finder it opened
     customerBusy_ = true;
+    const bool typed = !txtCust_NAME->Text().trimmed().isEmpty();
     const bool found = fnResolveName(customer_);
     customerBusy_ = false;
     if (!found) {
@@ -370,10 +372,10 @@ void KNTQ0201_2::sbCustomer_Resolve()
         TxtCust_CODE->setText({});
         TXTSTYLE_NO->setText({});
         TXTPO_NO->setText({});
-        return;
+        return typed && txtCust_NAME->Text().trimmed().isEmpty() && txtCust_NAME->hasFocus();
     }
     const QString po = TXTPO_NO->Text().trimmed();
-    if (po.isEmpty()) return;
+    if (po.isEmpty()) return false;
     // The style stays only while it is an open style of this customer under its PO.
     const int kept = fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
                                   fnStyleFilter(false) + QStringLiteral(" AND PO_NO = ") + fnSqlStr(po), true);
@@ -381,6 +383,7 @@ void KNTQ0201_2::sbCustomer_Resolve()
         TXTSTYLE_NO->setText({});
         TXTPO_NO->setText({});
     }
+    return false;
 }
 
 QString KNTQ0201_2::fnColor_FindWhere() const

@@ -88,7 +88,8 @@ private:
     void sbInfoFrame_Place();
     // True when a style found nowhere took the focus back to its emptied box.
     bool sbStyle_Resolve();
-    void sbCustomer_Resolve();
+    // True when a name found nowhere took the focus back to its emptied box.
+    bool sbCustomer_Resolve();
     void sbColor_DicInit();
     void sbYarnGroupList();
     queries::ConditionBoxes conditions_;

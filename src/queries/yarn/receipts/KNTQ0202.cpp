@@ -303,6 +303,7 @@ void KNTQ0202::sbStyle_KeyDown(int& key)
     if (TXTPO_NO->Text().trimmed().isEmpty() && !gbQueryBusy) {
         TXTSTYLE_NO->setText({});
         TXTSTYLE_NO->setFocus();
+        key = 0; // answered in the emptied box: the focus does not move on
     }
 }
 
