@@ -194,6 +194,31 @@ protected:
         return out.isEmpty() ? QStringLiteral("-") : out.join(QStringLiteral("; "));
     }
 
+    // A name found nowhere typed key by key into the screen's box, then each of `keys` with the
+    // finder closed without a choice: the box is left empty and keeps the focus.
+    void expectFoundNowhereKeepsTheFocus(const char* screenId, const char* boxName, std::initializer_list<Qt::Key> keys)
+    {
+        const QString id = QLatin1String(screenId);
+        Screen* screen = open(id);
+        ASSERT_NE(screen, nullptr) << screenId;
+        auto* box = screen->findChild<cText*>(QLatin1String(boxName));
+        ASSERT_NE(box, nullptr) << boxName;
+        for (const Qt::Key key : keys) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(id, QLatin1String(boxName), key == Qt::Key_Tab ? "Tab" : "Enter").toStdString());
+            box->setFocus();
+            settle();
+            box->setText(QString());
+            QTest::keyClicks(box, QStringLiteral("ZQX"));
+            settle();
+            dialogs.answerFinder(std::nullopt);
+            QTest::keyClick(box, key);
+            settle();
+            EXPECT_EQ(box->Text(), QString());
+            EXPECT_EQ(focusName(), QLatin1String(boxName));
+        }
+        close(id);
+    }
+
     platform::ScopedScriptedDialogs dialogs;
     std::unique_ptr<ShellHarness> shell;
 };
@@ -331,27 +356,7 @@ TEST_F(ScreenListings, ANameFoundNowhereKeepsTheFocusInItsBox)
         {"KNTQ0201_2", "TXTSTYLE_NO"}, {"KNTI0229_1", "txtCust_NAME"}, {"KNTQ0241", "txtCOM_NAME"},
         {"KNTI0720", "txtCust_NAME"},  {"KNTI0231", "TXTSALE_COM_NAME"},
     };
-    for (const auto& p : pairs) {
-        const QString id = QLatin1String(p.screen);
-        Screen* screen = open(id);
-        ASSERT_NE(screen, nullptr) << p.screen;
-        auto* box = screen->findChild<cText*>(QLatin1String(p.box));
-        ASSERT_NE(box, nullptr) << p.box;
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
-            SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(id, QLatin1String(p.box), key == Qt::Key_Tab ? "Tab" : "Enter").toStdString());
-            box->setFocus();
-            settle();
-            box->setText(QString());
-            QTest::keyClicks(box, QStringLiteral("ZQX"));
-            settle();
-            dialogs.answerFinder(std::nullopt);
-            QTest::keyClick(box, key);
-            settle();
-            EXPECT_EQ(box->Text(), QString());
-            EXPECT_EQ(focusName(), QLatin1String(p.box));
-        }
-        close(id);
-    }
+    for (const auto& p : pairs) expectFoundNowhereKeepsTheFocus(p.screen, p.box, {Qt::Key_Return, Qt::Key_Tab});
 }
 
 // The same answer to Enter on the boxes whose screens (or the frames and panel wiring they share)
@@ -401,25 +406,7 @@ TEST_F(ScreenListings, EnterOnANameFoundNowhereKeepsTheFocusOnTheScreensOwnLooku
         {"KNTQ0976", "TXTBUY_NAME"}, {"KNTQ0976", "TXTDIV_NAME"},
         {"KNTQ0980", "txtCust_NAME"}, {"KNTQ0980", "TXTSTYLE_NO"}, {"KNTQ0980", "TXTSUB_NAME"},
     };
-    for (const auto& p : pairs) {
-        const QString id = QLatin1String(p.screen);
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(id, QLatin1String(p.box)).toStdString());
-        Screen* screen = open(id);
-        ASSERT_NE(screen, nullptr);
-        auto* box = screen->findChild<cText*>(QLatin1String(p.box));
-        ASSERT_NE(box, nullptr);
-        box->setFocus();
-        settle();
-        box->setText(QString());
-        QTest::keyClicks(box, QStringLiteral("ZQX"));
-        settle();
-        dialogs.answerFinder(std::nullopt);
-        QTest::keyClick(box, Qt::Key_Return);
-        settle();
-        EXPECT_EQ(box->Text(), QString());
-        EXPECT_EQ(focusName(), QLatin1String(p.box));
-        close(id);
-    }
+    for (const auto& p : pairs) expectFoundNowhereKeepsTheFocus(p.screen, p.box, {Qt::Key_Return});
 }
 
 } // namespace screen_listings
