@@ -4,19 +4,17 @@
 
 namespace platform {
 
-std::optional<QString> fnOutputPathRefusal(const QString& path)
-{
-    const QFileInfo target(path);
-    if (!target.exists()) return std::nullopt;
-    if (target.isDir()) return QStringLiteral("%1 is a folder").arg(path);
-    if (!target.isFile()) return QStringLiteral("%1 is not a regular file (a device, a pipe or a socket)").arg(path);
-    return std::nullopt;
-}
-
 bool fnIsSpecialFile(const QString& path)
 {
     const QFileInfo target(path);
     return target.exists() && !target.isFile() && !target.isDir();
+}
+
+std::optional<QString> fnOutputPathRefusal(const QString& path)
+{
+    if (QFileInfo(path).isDir()) return QStringLiteral("%1 is a folder").arg(path);
+    if (fnIsSpecialFile(path)) return QStringLiteral("%1 is not a regular file (a device, a pipe or a socket)").arg(path);
+    return std::nullopt;
 }
 
 } // namespace platform

@@ -24,6 +24,7 @@
 #include "app/printing/screen_modal.h"
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
+#include "demo_screens_fixture.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
 #include "gridtools/progress_box.h"
@@ -34,27 +35,8 @@
 
 namespace {
 
-class EveryScreenTest : public ::testing::Test {
+class EveryScreenTest : public DemoScreensTest {
 public:
-    // The demo's year ends on its day: the clock stands there for each case of the fixture.
-    demoday::DemoDayClock demoDay_;
-
-    void SetUp() override
-    {
-        platform::Settings::setOverride("system/superuser", QString::fromLatin1(kDemoSuperuser));
-        dialogs.setAnswerOkBoxes(true);
-        shell = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoSuperuser));
-        QString error;
-        ASSERT_TRUE(fnDemoDataCopy(shell->session(), &error)) << error.toStdString();
-        gfrmMain->resize(1280, 800);
-        gfrmMain->show();
-    }
-    void TearDown() override
-    {
-        shell.reset();
-        platform::Settings::clearOverrides();
-    }
-
     // The error boxes shown since the last call.
     QStringList errorBoxes()
     {
@@ -64,13 +46,6 @@ public:
             if (shown[seen].kind == platform::DialogKind::MessageBox) out << shown[seen].title + ": " + shown[seen].text;
         return out;
     }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-
-    platform::ScopedScriptedDialogs dialogs;
-    std::unique_ptr<ShellHarness> shell;
     int seen = 0;
 };
 

@@ -37,6 +37,7 @@
 #include "controls/grid/spread.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/settings.h"
+#include "demo_screens_fixture.h"
 
 namespace screen_listings {
 
@@ -123,25 +124,12 @@ QString focusName()
     return QString::fromLatin1(w->metaObject()->className());
 }
 
-class ScreenListings : public ::testing::Test {
+class ScreenListings : public DemoScreensTest {
 protected:
-    demoday::DemoDayClock demoDay_;
-
     void SetUp() override
     {
-        platform::Settings::setOverride("system/superuser", QString::fromLatin1(kDemoSuperuser));
-        dialogs.setAnswerOkBoxes(true);
-        shell = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoSuperuser));
-        QString error;
-        ASSERT_TRUE(fnDemoDataCopy(shell->session(), &error)) << error.toStdString();
-        gfrmMain->resize(1280, 800);
-        gfrmMain->show();
+        DemoScreensTest::SetUp();
         QApplication::setActiveWindow(gfrmMain);
-    }
-    void TearDown() override
-    {
-        shell.reset();
-        platform::Settings::clearOverrides();
     }
 
     // The registered entry and query screens (a print screen opens modally from its caller).
@@ -219,8 +207,6 @@ protected:
         close(id);
     }
 
-    platform::ScopedScriptedDialogs dialogs;
-    std::unique_ptr<ShellHarness> shell;
 };
 
 QStringList gridListing(Spread& grid, const QString& id, QWidget* screen)
