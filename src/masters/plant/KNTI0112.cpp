@@ -140,10 +140,21 @@ bool KNTI0112::fnDataQuery(const QString& kind)
     return fnDataSSQuery();
 }
 
+std::vector<data::ImageQuery> KNTI0112::fnRowsImage(const QString& date)
+{
+    return {{QStringLiteral("SELECT TG_CODE, CHIM_CNT, INCH, HAVE_CNT, HAVE_CNT_QV, ETC FROM MK_GAMA WHERE STD_DATE = ? "
+                            "ORDER BY TG_CODE, CHIM_CNT, INCH"),
+             {date.toStdString()}}};
+}
+
 bool KNTI0112::fnDataSSQuery()
 {
     if (!fnCheckStdDate()) return false;
     data::WaitCursor wait;
+    // Taken before the grid reads, so that a change made in between is one the save refuses.
+    mRowsDate = DATNOWDATE->Text().trimmed();
+    mRowsRead.clear();
+    if (const std::optional<QString> image = data::fnReadImage(*mDb, fnRowsImage(mRowsDate))) mRowsRead.take(*image);
     const QString sql = QStringLiteral("SELECT A.TG_CODE, B.TG_NAME, A.CHIM_CNT, A.INCH, A.HAVE_CNT, A.HAVE_CNT_QV, A.ETC"
                                        "  FROM MK_GAMA A LEFT OUTER JOIN MK_TEXTILE_GROUP B ON B.TG_CODE = A.TG_CODE"
                                        " WHERE A.STD_DATE = ")
@@ -291,7 +302,22 @@ void KNTI0112::Data_Save()
     int counts[3] = {0, 0, 0};
     {
         data::WaitCursor wait;
-        if (!fnSaveInTrans(*mDb, [&] { return fnWriteRows(counts); })) return;
+        if (!fnSaveInTrans(*mDb, [&] {
+                // Rows another workstation saved for the date since the grid read them are not
+                // written over (nor a row it deleted written again).
+                if (mRowsDate == DATNOWDATE->Text().trimmed()) {
+                    const data::ImageCheck check = data::fnCheckImage(*mDb, fnRowsImage(mRowsDate), mRowsRead);
+                    if (check != data::ImageCheck::Same) {
+                        platform::Dialogs::current().msgBox(
+                            check == data::ImageCheck::Changed ? data::fnChangedElsewhereText()
+                                                               : kFailed + QStringLiteral("\n") + mDb->ErrorText(),
+                            platform::MB_EXCLAMATION, gsMsg(31));
+                        return true;
+                    }
+                }
+                return fnWriteRows(counts);
+            }))
+            return;
     }
     platform::Dialogs& dialogs = platform::Dialogs::current();
     if (counts[0] + counts[1] + counts[2] == 0) {

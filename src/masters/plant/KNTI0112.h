@@ -8,7 +8,9 @@
 // numbers from 0 before any statement runs. A row marked deleted is deleted; a stored row is
 // deleted when neither the mill nor the partner holds a machine of it and no remark is kept
 // (masters/plant/gama_rules.h). A lookup or statement that fails rolls the whole save back and says why.
+// A save over the date's rows another workstation changed since the grid read them is refused.
 #include "data/master_cycle/master_screen.h"
+#include "data/row_image.h"
 
 class btnButton;
 class cFloat;
@@ -57,5 +59,9 @@ private:
     bool fnCountsValid();
     // The writes of the save inside its transaction; true when it failed (the box shown).
     bool fnWriteRows(int counts[3]);
+    // The stored rows of the base date `date`, as the grid's query reads them.
+    static std::vector<data::ImageQuery> fnRowsImage(const QString& date);
     int miSort = 0;
+    QString mRowsDate; // the date whose rows the grid read
+    data::KeptImage mRowsRead;
 };
