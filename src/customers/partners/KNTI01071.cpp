@@ -366,6 +366,18 @@ bool KNTI01071::fnBeforeWrite()
     return false;
 }
 
+void KNTI01071::Data_Save()
+{
+    // The code as typed: the save's numbering writes the code it takes into the box, and a save
+    // that stops at its question runs again over that box.
+    const bool adding = msMode == gsModeInsert;
+    const QString typed = TxtCode->Text();
+    RegistrationScreen::Data_Save();
+    if (!adding || msMode != gsModeQuery) return;
+    if (const QString notice = customers::fnPartnerCodeTakenNotice(typed, QueriedKey()); !notice.isEmpty())
+        platform::Dialogs::current().msgBox(notice, platform::MB_INFORMATION, gsMsg(30));
+}
+
 void KNTI01071::sbShortNameSearch()
 {
     const int found = fnCodeToName(*TxtCode, *TxtSName, kTable, QStringLiteral("CODE"), QStringLiteral("SNAME"), 2, {}, true);

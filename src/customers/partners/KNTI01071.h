@@ -65,6 +65,9 @@ public:
     static const std::array<const char*, 6> kSubScreens;
 
     void Data_Copy() {}
+    // The registration's save; a new partner stored under another code than the one typed (taken
+    // meanwhile) is followed by a notice naming both.
+    void Data_Save() override;
     // Enter (or F9) in the short-name box.
     void sbShortNameSearch();
     // Enter, F9 or the finder button of the staff name box.

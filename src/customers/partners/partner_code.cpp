@@ -65,4 +65,15 @@ QString fnNewPartnerCode(db::DbSession& db, const QString& typed, QString* refus
     return fourDigits(last + 1);
 }
 
+QString fnPartnerCodeTakenNotice(const QString& typed, const QString& stored)
+{
+    const QString code = typed.trimmed();
+    if (code.isEmpty() || !fnPartnerCodeRefusal(code).isEmpty()) return {};
+    const QString wanted = fourDigits(code.toInt());
+    if (wanted == stored.trimmed()) return {};
+    return fnWorkText({"거래처코드 %1는(은) 이미 쓰이고 있어 %2(으)로 저장하였습니다.",
+                       "Mã khách hàng %1 đã có người dùng nên đã lưu với mã %2."})
+        .arg(wanted, stored.trimmed());
+}
+
 } // namespace customers

@@ -18,4 +18,9 @@ QString fnPartnerCodeRefusal(const QString& typed);
 // read.
 QString fnNewPartnerCode(db::DbSession& db, const QString& typed, QString* refusal);
 
+// The notice after a new partner was stored under `stored` where `typed` was typed and found taken
+// (another workstation's partner saved first, or one stored before), in the work language; ""
+// when nothing was typed or the typed code is the one stored.
+QString fnPartnerCodeTakenNotice(const QString& typed, const QString& stored);
+
 } // namespace customers

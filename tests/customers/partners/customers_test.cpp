@@ -165,6 +165,7 @@ TEST_F(CustomersTest, InsertQueryUpdateAndNavigate)
     dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
     press(BTN_SAVE);
     EXPECT_EQ(s->TxtCode->Text(), "0010") << "a taken code becomes the highest plus one";
+    EXPECT_EQ(boxes().last(), "저장완료|거래처코드 0005는(은) 이미 쓰이고 있어 0010(으)로 저장하였습니다.");
     EXPECT_EQ(count("TSL15"), 4);
     EXPECT_EQ(one("SELECT SNAME FROM TSL15 WHERE CODE = '0005'"), "동진니트") << "the partner under the typed code is untouched";
 }
@@ -363,6 +364,61 @@ TEST_F(PartnerQueryTest, HeaderSortAndDrillDown)
 
 // The customer master's own refusals, whole, in each work language: Korean, and Vietnamese when the
 // work language is "1". Nothing refused is stored.
+// Two users type the same new code at two workstations: the second save finds it taken by the
+// first, stores the next number and says so, in the work language; a typed code that is free, or
+// none typed, is stored without a word.
+class TwoWorkstationsCustomersTest : public CustomersTest {
+public:
+    TwoWorkstationsCustomersTest()
+    {
+        shell_.reset();
+        shell_ = std::make_unique<ShellHarness>(QStringLiteral("TESTER"), QString(), true);
+    }
+};
+
+TEST_F(TwoWorkstationsCustomersTest, ASecondUserOfTheSameNewCodeIsToldTheNumberItGot)
+{
+    const struct {
+        const char* what;
+        const char* typed;
+        bool otherTakesIt;
+        const char* stored;
+        const char* korean;    // "" no box after the save
+        const char* vietnamese;
+    } cases[] = {
+        {"taken meanwhile", "0999", true, "1000", "저장완료|거래처코드 0999는(은) 이미 쓰이고 있어 1000(으)로 저장하였습니다.",
+         "저장완료|Mã khách hàng 0999 đã có người dùng nên đã lưu với mã 1000."},
+        {"taken meanwhile, typed short", "999", true, "1000", "저장완료|거래처코드 0999는(은) 이미 쓰이고 있어 1000(으)로 저장하였습니다.",
+         "저장완료|Mã khách hàng 0999 đã có người dùng nên đã lưu với mã 1000."},
+        {"free", "999", false, "0999", "", ""},
+        {"none typed", "", true, "1000", "", ""},
+    };
+    for (const auto& c : cases)
+        numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& expected) {
+            ASSERT_TRUE(exec("DELETE FROM TSL15"));
+            partner("0001", "first");
+            auto* s = master();
+            reset(s);
+            s->TxtCode->setText(c.typed);
+            s->TxtSName->setText("second");
+            if (c.otherTakesIt) {
+                db::DbSession other(shell_->openWorkstation());
+                ASSERT_TRUE(other.ExecuteSql("INSERT INTO TSL15 (CODE, SNAME, KNAME) VALUES ('0999', N'other', N'other')"))
+                    << other.ErrorText().toStdString();
+            }
+            boxes();
+            dialogs.answerMessage(ID_OK, QString());
+            press(BTN_SAVE);
+            // The save's question, then the notice where one is due.
+            const QStringList shown = boxes();
+            EXPECT_EQ(shown.size(), *expected ? 2 : 1) << shown.join(" / ").toStdString();
+            if (*expected) EXPECT_EQ(shown.last(), QString::fromUtf8(expected));
+            EXPECT_EQ(one(QString("SELECT SNAME FROM TSL15 WHERE CODE = '%1'").arg(c.stored)), "second");
+            if (c.otherTakesIt) EXPECT_EQ(one("SELECT SNAME FROM TSL15 WHERE CODE = '0999'"), "other");
+            s->close();
+        });
+}
+
 TEST_F(CustomersTest, TheMastersRefusalsSpeakTheWorkLanguage)
 {
     auto* s = master();
