@@ -535,6 +535,8 @@ bool StylePage::Data_Save2(Refusal* why)
         }
         const QString poNo = cell(kSPoNo).trimmed();
         const QString com = cell(kSComCode).trimmed();
+        // A stored style is written over or deleted only as it was read.
+        if ((letter == QLatin1String("U") || letter == QLatin1String("D")) && !fnStyleRowAsRead(r, why)) return false;
         if (letter == QLatin1String("D")) {
             if (poNo.isEmpty()) continue;
             // A style still named by worksheets, yarns, receipts or pre-orders stays: they would
@@ -600,7 +602,8 @@ bool StylePage::Data_Save2(Refusal* why)
                                     "PART_CODE = CASE WHEN ? = '' THEN PART_CODE ELSE ? END, "
                                     "TEAM_CODE = CASE WHEN ? = '' THEN TEAM_CODE ELSE ? END, "
                                     "EMP_CODE = CASE WHEN ? = '' THEN EMP_CODE ELSE ? END, "
-                                    "CUST_EMP = ?, IS_OVER = ?, VAT_YN = ?, OVER_DATE = ?, NOTE = ? "
+                                    "CUST_EMP = ?, IS_OVER = ?, VAT_YN = ?, OVER_DATE = ?, NOTE = ?, "
+                                    "UP_SCODE = ?, UP_DATE = GETDATE() "
                                     "WHERE PO_NO = ? AND COM_CODE = ?"),
                      {db::textValue(styleNo.trimmed()), db::textValue(styleNo), db::textValue(cell(kSBuyCode).trimmed()), db::textValue(cell(kSBuyCode)),
                       db::textValue(cell(kSDivCode).trimmed()), db::textValue(cell(kSDivCode)), db::textValue(cell(kSDeptCode).trimmed()),
@@ -609,7 +612,7 @@ bool StylePage::Data_Save2(Refusal* why)
                       db::textValue(cell(kSEmpCode)), db::textValue(cell(kSCustEmp)),
                       db::textValue(cell(kSManaged) == QLatin1String("0") ? QStringLiteral("Y") : QStringLiteral("N")),
                       db::textValue(cell(kSVatYn)), db::textValue(cell(kSOverDate)), db::textValue(cell(kSNote)),
-                      db::textValue(poNo), db::textValue(com)})
+                      db::textValue(gsUserCode), db::textValue(poNo), db::textValue(com)})
                 && db.RowsAffected() == 1;
         }
         if (!ok) {
@@ -618,6 +621,43 @@ bool StylePage::Data_Save2(Refusal* why)
         }
     }
     return true;
+}
+
+std::vector<std::pair<int, QString>> StylePage::fnWrittenColumns() const
+{
+    std::vector<std::pair<int, QString>> out;
+    for (std::size_t i = 0; i < mColumns.size(); ++i) {
+        const GridColumnInfo& c = mColumns[i];
+        if (c.ColName.startsWith(QLatin1String("A.")) && !fnHasFlag(c.Flags, FLD_KEY))
+            out.emplace_back(int(i) + 1, c.ColName.mid(2));
+    }
+    return out;
+}
+
+bool StylePage::fnStyleRowAsRead(int r, Refusal* why)
+{
+    const controls::RowImage* image = SS12->RowImage(r);
+    // Only a row that still holds the style it was filled with is compared.
+    if (!image || int(image->read.size()) < SS12->MaxCols() || image->read[kSPoNo - 1] != SS12->GetText(kSPoNo, r)
+        || image->read[kSComCode - 1] != SS12->GetText(kSComCode, r))
+        return true;
+    const auto columns = fnWrittenColumns();
+    QStringList names;
+    for (const auto& c : columns) names << c.second;
+    db::DbSession& db = *ctx_.db3;
+    const auto stored = data::fnStoredValues(db, QStringLiteral("MK_JSTYLE"), names,
+                                             {{QStringLiteral("com_code"), data::SqlValue::quoted(image->read[kSComCode - 1])},
+                                              {QStringLiteral("po_no"), data::SqlValue::quoted(image->read[kSPoNo - 1])}});
+    if (!stored) {
+        *why = notSavedWhy(db);
+        return false;
+    }
+    bool same = stored->has_value();
+    for (std::size_t k = 0; same && k < columns.size(); ++k)
+        same = (**stored)[int(k)] == image->read[std::size_t(columns[k].first - 1)];
+    if (!same)
+        *why = {data::fnChangedElsewhereText() + data::fnRowWhere(r), gsMsgSaveFailTitle(), platform::MB_EXCLAMATION};
+    return same;
 }
 
 WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)

@@ -94,6 +94,13 @@ public:
     std::vector<GridColumnInfo> mColumns;
 
 private:
+    // The plain columns of MK_JSTYLE the save writes, by grid column: what it compares with the
+    // stored row before it writes over or deletes it.
+    std::vector<std::pair<int, QString>> fnWrittenColumns() const;
+    // Inside the save's transaction: whether row `r`, filled from the table, is still stored as
+    // it was read; false with `why` when another workstation changed or deleted it since.
+    bool fnStyleRowAsRead(int r, Refusal* why);
+
     bool filling_ = false;
     int miStyleSortToggle = 0;
 };

@@ -1,6 +1,7 @@
 // The worksheet screen's style page as a clerk meets it: the yarn grid follows the active style
 // however the row is reached (click, arrows, header sort, the save's reading again), the list's
-// style-number condition, the remark column and the yarn finder of a line without grade.
+// style-number condition, the remark column, the yarn finder of a line without grade, and a save
+// over another workstation's change of a style refused.
 #include "orders/orders_fixture.h"
 
 #include <QLabel>
@@ -213,7 +214,7 @@ TEST_F(StylePageLists, TheRemarkIsKeptAndEnterInItStartsTheNextStyle)
     p->SS12->SetText(kSNote, 2, "새 비고");
     p->SS12->SetText(0, 2, "I");
     save();
-    EXPECT_EQ(one("SELECT NOTE FROM MK_JSTYLE WHERE STYLE_NO = 'HV-1'"), "고친 비고");
+    EXPECT_EQ(one("SELECT NOTE + '|' + UP_SCODE FROM MK_JSTYLE WHERE STYLE_NO = 'HV-1'"), "고친 비고|TESTER");
     EXPECT_EQ(one("SELECT NOTE FROM MK_JSTYLE WHERE STYLE_NO = 'HV-2'"), "새 비고");
 }
 
@@ -252,6 +253,61 @@ TEST_F(StylePageLists, TheCaptionsNameWhatTheyHold)
     EXPECT_TRUE(labels.contains("거래처명")) << labels.join(",").toStdString();
     EXPECT_FALSE(labels.contains("거 래 처")) << labels.join(",").toStdString();
     EXPECT_EQ(p->SS12->GetText(kSStyleNo, 0) + "|" + p->SS12->GetText(kSCustEmp, 0), "스타일번호|거래처 담당자");
+}
+
+// Two workstations at one customer's styles: the screen read the list, the other workstation
+// then saved a change of one style (or deleted it) on its own connection. The screen's save of
+// that row, or its deletion, is refused with nothing written, and goes through once it has read
+// the list again.
+TEST_F(StylePageLists, ASaveOverAnotherWorkstationsChangeIsRefused)
+{
+    restartShared();
+    openPage();
+    threeStyles();
+    db::DbSession other(shell().openWorkstation());
+    const QString kChanged = "저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오. (1라인)";
+    const QString stored = "SELECT CUST_EMP + '|' + VAT_YN FROM MK_JSTYLE WHERE PO_NO = '2031020001'";
+    const struct {
+        const char* what;
+        QStringList theirs;   // the other workstation's statements after the screen read
+        std::function<void()> mine; // the screen's edit of row 1 (TS-A)
+        QString left;         // TS-A as stored after the refusal
+    } cases[] = {
+        {"a contact changed, then VAT unticked here",
+         {"UPDATE MK_JSTYLE SET CUST_EMP = 'A-dam', UP_SCODE = 'S1001' WHERE PO_NO = '2031020001'"},
+         [&] { p->SS12->SetText(kSVat, 1, "0"); }, "A-dam|Y"},
+        {"the VAT changed, then the row deleted here",
+         {"UPDATE MK_JSTYLE SET VAT_YN = 'N' WHERE PO_NO = '2031020001'"},
+         [&] { p->SS12->SetText(0, 1, "D"); }, "A-dam|N"},
+        {"the style deleted, then the contact changed here",
+         {"DELETE FROM MK_SYARN WHERE PO_NO = '2031020001'", "DELETE FROM MK_JSTYLE WHERE PO_NO = '2031020001'"},
+         [&] {
+             p->SS12->SetText(kSCustEmp, 1, "B-dam");
+             p->SS12->SetText(0, 1, "U");
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        query();
+        ASSERT_EQ(p->SS12->GetText(kSStyleNo, 1), "TS-A") << c.what;
+        for (const QString& sql : c.theirs) ASSERT_TRUE(other.ExecuteSql(sql)) << other.ErrorText().toStdString();
+        c.mine();
+        press(BTN_SAVE);
+        EXPECT_EQ(boxes(), QStringList{kChanged}) << c.what;
+        EXPECT_EQ(one(stored), c.left) << c.what;
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JSTYLE"), c.left.isEmpty() ? "2" : "3") << c.what;
+    }
+
+    // Read again, the edit is written over what the other workstation left, with who wrote it.
+    ASSERT_TRUE(other.ExecuteSql("UPDATE MK_JSTYLE SET CUST_EMP = 'A-dam' WHERE PO_NO = '2031020002'"));
+    query();
+    ASSERT_EQ(p->SS12->GetText(kSStyleNo, 1), "TS-B");
+    p->SS12->SetText(kSVat, 1, "0");
+    save();
+    EXPECT_EQ(boxes(), (QStringList{"자료저장|자료를 저장하시겠습니까?", "저장완료|자료가 저장되었습니다."}));
+    EXPECT_EQ(one("SELECT CUST_EMP + '|' + VAT_YN + '|' + UP_SCODE FROM MK_JSTYLE WHERE PO_NO = '2031020002'"),
+              "A-dam|N|TESTER");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 } // namespace
