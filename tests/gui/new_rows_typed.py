@@ -71,7 +71,7 @@ def style_row(root):
     g.settle()
     g.press(g.toolbar_button(root, "조회"))
     g.settle()
-    g.right_of(root, "거 래 처", dx=100)  # the cursor in the customer's name
+    g.right_of(root, "거래처명", dx=100)  # the cursor in the customer's name
     g.settle()
     g.click(add_buttons(root)[0])  # clicked with the mouse, as a clerk does
     g.settle()

@@ -1,6 +1,7 @@
 #include "orders/worksheets/knti0200_lookups.h"
 
 #include "app/globals.h"
+#include "app/shell/form_title.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/grid/cell_helpers.h"
@@ -478,7 +479,18 @@ bool SS12_KeyDown(StylePage& p)
     case kSPartCode: case kSPartCode + 1: step = 5; break;
     case kSTeamCode: case kSTeamCode + 1: step = 6; break;
     case kSEmpCode: case kSEmpName: step = 7; break;
+    case kSNote: step = 8; break;
     default: return false;
+    }
+    if (step == 8) {
+        // The remark ends a style: the next one begins on a new last line, in its number.
+        const int last = g.MaxRows() + 1;
+        g.setMaxRows(last);
+        g.SetActiveCell(kSStyleNo, last);
+        g.SetText(kSComCode, last, cust);
+        p.sbYarnRow_SetEnd(last);
+        sbIME_English(&g);
+        return true;
     }
     if (step == 7) {
         if (!cell(kSEmpName).isEmpty()
@@ -529,6 +541,7 @@ bool SS12_KeyDown(StylePage& p)
         }
         markChanged();
         g.SetActiveCell(kSCustEmp, row);
+        sbIME_Korean(&g); // the contact's name is typed in Hangul
     }
     return true;
 }

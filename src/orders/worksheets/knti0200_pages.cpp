@@ -110,7 +110,7 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     OPTIS_OVER1->setCaption(QStringLiteral("종료원사"));
     optionRow->addWidget(OPTIS_OVER0);
     optionRow->addWidget(OPTIS_OVER1);
-    QGridLayout* grid = headerRow(header, {{QStringLiteral("거 래 처"),
+    QGridLayout* grid = headerRow(header, {{QStringLiteral("거래처명"),
                                             masters::fnPairBox(header, TxtCust_CODE10, txtCust_NAME10, 60)},
                                            {QStringLiteral("STYLE NO"), TXTSTYLE_NO10},
                                            {QStringLiteral("PO NO"), TXTPO_NO10}});
@@ -167,8 +167,10 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
         if (!styleCols[c - 1].shown) sbSSColHidden(*SS12, c);
     SS12->ButtonClicked = [this](int col, int row, int) { SS12_ButtonClicked(col, row); };
     SS12->RowAdded = [this] { SS12_RowAdded(); };
-    SS12->Click = [this](int, int row) {
-        if (row > 0) fnDataSS1Query(row);
+    SS12->Click = [this](int col, int row) { SS12_Click(col, row); };
+    // Moving with the arrows is a click on the row arrived at: its yarns follow it.
+    SS12->KeyUp = [this](int& key, int) {
+        if (key == vbKeyDown || key == vbKeyUp) SS12_Click(SS12->ActiveCol(), SS12->ActiveRow());
     };
     sbStyleLookups_Install(*this);
 
@@ -239,7 +241,10 @@ void StylePage::ss10_YarnFind(int row)
 {
     if (row < 1 || ss10->GetText(kYStored, row) == QLatin1String("U")) return;
     const QString grade = ss10->GetText(kYGrade, row).trimmed();
-    const QString where = grade.isEmpty() ? QString() : QStringLiteral("YARN_GRADE = ") + fnSqlStr(grade);
+    // A line without a grade is offered the yarns that have none (never set or emptied), not
+    // every yarn.
+    const QString where = grade.isEmpty() ? QStringLiteral("ISNULL(YARN_GRADE, '') = ''")
+                                          : QStringLiteral("YARN_GRADE = ") + fnSqlStr(grade);
     if (fnCodeFind_Dic(*ss10, QStringLiteral("원사 찾기"), QStringLiteral("MK_YARN_CODE"), QStringLiteral("YARN_CODE"),
                         QStringLiteral("YARN_NAME"), where, QStringLiteral("A"), kYCode, row, QStringLiteral("원사코드"), 10,
                         QStringLiteral("원사명"), 30, kYName, true))
@@ -317,13 +322,36 @@ void StylePage::SS12_ButtonClicked(int col, int row)
     if (ctx_.styleGridLoaded && SS12->GetText(0, row).isEmpty()) SS12->SetText(0, row, QStringLiteral("U"));
 }
 
+void StylePage::SS12_Click(int col, int row)
+{
+    // The sort comes first: the rows change places under the active row, and the yarns shown are
+    // to be those of the style that stands there afterwards.
+    if (row == 0 || row == -999) {
+        miStyleSortToggle = (miStyleSortToggle + 1) % 2;
+        SS12->SortByColumn(col, miStyleSortToggle == 0 ? 1 : 2);
+    }
+    sbSSClear(*ss10, 1, ss10->MaxRows(), 1);
+    const int active = SS12->ActiveRow();
+    // A style not saved yet has no yarns to read.
+    if (active > 0 && !SS12->GetText(kSPoNo, active).trimmed().isEmpty()) Data_Query0();
+}
+
+void StylePage::Data_Query0()
+{
+    if (SS12->ActiveRow() > 0) fnDataSS1Query(SS12->ActiveRow());
+}
+
 void StylePage::Data_Query2()
 {
     db::DbSession& db = *ctx_.db3;
     QStringList select;
     for (const GridColumnInfo& c : mColumns) select << (c.ColExpr.isEmpty() ? c.ColName : c.ColExpr);
     // The buyer and customer organisation names come with the customers' tables.
-    const QString like = QLatin1Char('\'') + fnSqlLikeText(TXTSTYLE_NO10->Text().trimmed()) + QStringLiteral("%'");
+    // The style number narrows the list only when something is typed: a style without a number
+    // is listed otherwise. A box of blanks still asks for a number (any).
+    const QString like = TXTSTYLE_NO10->Text().isEmpty()
+        ? QString()
+        : QStringLiteral(" AND A.STYLE_NO LIKE '") + fnSqlLikeText(TXTSTYLE_NO10->Text().trimmed()) + QStringLiteral("%'");
     const QString sql = QStringLiteral("SELECT ") + select.join(QStringLiteral(", "))
         + QStringLiteral(" FROM MK_JSTYLE A LEFT JOIN TCFUSER U ON U.EMP_CODE = A.EMP_CODE"
                          " LEFT JOIN MK_BUYER B ON B.BUY_CODE = A.BUY_CODE"
@@ -333,7 +361,7 @@ void StylePage::Data_Query2()
                          " AND E.PART_CODE = A.PART_CODE"
                          " LEFT JOIN TSL157 F ON F.CUST_CODE = A.COM_CODE AND F.DEPT_CODE = A.DEPT_CODE"
                          " AND F.PART_CODE = A.PART_CODE AND F.TEAM_CODE = A.TEAM_CODE"
-                         " WHERE A.COM_CODE = ? AND A.STYLE_NO LIKE ") + like
+                         " WHERE A.COM_CODE = ?") + like
         + QStringLiteral(" AND A.IS_OVER = ? ORDER BY A.STYLE_NO");
     if (!db.OpenResult(sql, {db::textValue(TxtCust_CODE10->Text().trimmed()),
                              db::textValue(OPTIS_OVER1->Value() ? QStringLiteral("Y") : QStringLiteral("N"))})) {
@@ -348,6 +376,9 @@ void StylePage::Data_Query2()
     filling_ = false;
     if (!found) sbYarnRow_SetEnd(1);
     ctx_.mode = found ? QStringLiteral("조회") : QStringLiteral("추가");
+    // The first style is the active one, whichever row was before: its yarns are read next. The
+    // cell is the first one shown: from a hidden one the arrows would not move.
+    SS12->SetActiveCell(kSStyleNo, 1);
     ctx_.styleGridLoaded = true;
     screen_.sbMarkSaved();
 }
@@ -374,6 +405,8 @@ void StylePage::fnDataSS1Query(int row)
     db.MClose();
     ss10->SetText(0, 1, QString());
     for (int i = 1; i <= r; ++i) ss10->SetText(0, i, QString());
+    // An empty line below the stored yarns, where the next one is chosen.
+    if (!ss10->GetText(kYPoNo, ss10->MaxRows()).isEmpty()) ss10->setMaxRows(ss10->MaxRows() + 1);
     ctx_.mode = r > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
 }
 
@@ -422,6 +455,7 @@ void StylePage::Data_Save10()
     }
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     Data_Query2();
+    Data_Query0();
 }
 
 bool StylePage::fnSaveStyleYarns(Refusal* why)
@@ -501,6 +535,8 @@ bool StylePage::Data_Save2(Refusal* why)
         }
         const QString poNo = cell(kSPoNo).trimmed();
         const QString com = cell(kSComCode).trimmed();
+        // A stored style is written over or deleted only as it was read.
+        if ((letter == QLatin1String("U") || letter == QLatin1String("D")) && !fnStyleRowAsRead(r, why)) return false;
         if (letter == QLatin1String("D")) {
             if (poNo.isEmpty()) continue;
             // A style still named by worksheets, yarns, receipts or pre-orders stays: they would
@@ -550,12 +586,12 @@ bool StylePage::Data_Save2(Refusal* why)
             SS12->SetText(kSPoNo, r, newPo);
             ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_JSTYLE (PO_NO, STYLE_NO, COM_CODE, BUY_CODE, DIV_CODE, "
                                               "DEPT_CODE, PART_CODE, TEAM_CODE, CUST_EMP, EMP_CODE, IS_OVER, VAT_YN, "
-                                              "OVER_DATE, IS_MAKE, INS_SCODE, INS_DATE) "
-                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?, GETDATE())"),
+                                              "OVER_DATE, NOTE, IS_MAKE, INS_SCODE, INS_DATE) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?, GETDATE())"),
                                {db::textValue(newPo), db::textValue(styleNo), db::textValue(com), db::textValue(cell(kSBuyCode)), db::textValue(cell(kSDivCode)),
                                 db::textValue(cell(kSDeptCode)), db::textValue(cell(kSPartCode)), db::textValue(cell(kSTeamCode)), db::textValue(cell(kSCustEmp)),
                                 db::textValue(cell(kSEmpCode)), db::textValue(cell(kSIsOver)), db::textValue(cell(kSVatYn)), db::textValue(cell(kSOverDate)),
-                                db::textValue(gsUserCode)});
+                                db::textValue(cell(kSNote)), db::textValue(gsUserCode)});
         } else {
             // An emptied code keeps the stored one; the check box "관리" decides IS_OVER.
             ok = db.ExecuteSql(
@@ -566,7 +602,8 @@ bool StylePage::Data_Save2(Refusal* why)
                                     "PART_CODE = CASE WHEN ? = '' THEN PART_CODE ELSE ? END, "
                                     "TEAM_CODE = CASE WHEN ? = '' THEN TEAM_CODE ELSE ? END, "
                                     "EMP_CODE = CASE WHEN ? = '' THEN EMP_CODE ELSE ? END, "
-                                    "CUST_EMP = ?, IS_OVER = ?, VAT_YN = ?, OVER_DATE = ? "
+                                    "CUST_EMP = ?, IS_OVER = ?, VAT_YN = ?, OVER_DATE = ?, NOTE = ?, "
+                                    "UP_SCODE = ?, UP_DATE = GETDATE() "
                                     "WHERE PO_NO = ? AND COM_CODE = ?"),
                      {db::textValue(styleNo.trimmed()), db::textValue(styleNo), db::textValue(cell(kSBuyCode).trimmed()), db::textValue(cell(kSBuyCode)),
                       db::textValue(cell(kSDivCode).trimmed()), db::textValue(cell(kSDivCode)), db::textValue(cell(kSDeptCode).trimmed()),
@@ -574,7 +611,8 @@ bool StylePage::Data_Save2(Refusal* why)
                       db::textValue(cell(kSTeamCode).trimmed()), db::textValue(cell(kSTeamCode)), db::textValue(cell(kSEmpCode).trimmed()),
                       db::textValue(cell(kSEmpCode)), db::textValue(cell(kSCustEmp)),
                       db::textValue(cell(kSManaged) == QLatin1String("0") ? QStringLiteral("Y") : QStringLiteral("N")),
-                      db::textValue(cell(kSVatYn)), db::textValue(cell(kSOverDate)), db::textValue(poNo), db::textValue(com)})
+                      db::textValue(cell(kSVatYn)), db::textValue(cell(kSOverDate)), db::textValue(cell(kSNote)),
+                      db::textValue(gsUserCode), db::textValue(poNo), db::textValue(com)})
                 && db.RowsAffected() == 1;
         }
         if (!ok) {
@@ -583,6 +621,43 @@ bool StylePage::Data_Save2(Refusal* why)
         }
     }
     return true;
+}
+
+std::vector<std::pair<int, QString>> StylePage::fnWrittenColumns() const
+{
+    std::vector<std::pair<int, QString>> out;
+    for (std::size_t i = 0; i < mColumns.size(); ++i) {
+        const GridColumnInfo& c = mColumns[i];
+        if (c.ColName.startsWith(QLatin1String("A.")) && !fnHasFlag(c.Flags, FLD_KEY))
+            out.emplace_back(int(i) + 1, c.ColName.mid(2));
+    }
+    return out;
+}
+
+bool StylePage::fnStyleRowAsRead(int r, Refusal* why)
+{
+    const controls::RowImage* image = SS12->RowImage(r);
+    // Only a row that still holds the style it was filled with is compared.
+    if (!image || int(image->read.size()) < SS12->MaxCols() || image->read[kSPoNo - 1] != SS12->GetText(kSPoNo, r)
+        || image->read[kSComCode - 1] != SS12->GetText(kSComCode, r))
+        return true;
+    const auto columns = fnWrittenColumns();
+    QStringList names;
+    for (const auto& c : columns) names << c.second;
+    db::DbSession& db = *ctx_.db3;
+    const auto stored = data::fnStoredValues(db, QStringLiteral("MK_JSTYLE"), names,
+                                             {{QStringLiteral("com_code"), data::SqlValue::quoted(image->read[kSComCode - 1])},
+                                              {QStringLiteral("po_no"), data::SqlValue::quoted(image->read[kSPoNo - 1])}});
+    if (!stored) {
+        *why = notSavedWhy(db);
+        return false;
+    }
+    bool same = stored->has_value();
+    for (std::size_t k = 0; same && k < columns.size(); ++k)
+        same = (**stored)[int(k)] == image->read[std::size_t(columns[k].first - 1)];
+    if (!same)
+        *why = {data::fnChangedElsewhereText() + data::fnRowWhere(r), gsMsgSaveFailTitle(), platform::MB_EXCLAMATION};
+    return same;
 }
 
 WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)

@@ -26,7 +26,7 @@ void sbCustCodeLookup(cText& code, cText& name);
 enum StyleCol {
     kSPoNo = 1, kSStyleNo = 2, kSComCode = 3, kSBuyCode = 4, kSDivCode = 6, kSDeptCode = 8, kSPartCode = 10,
     kSTeamCode = 12, kSCustEmp = 14, kSEmpCode = 15, kSEmpName = 16, kSIsOver = 17, kSVatYn = 18,
-    kSManaged = 20, kSOverDate = 21, kSVat = 22
+    kSNote = 19, kSManaged = 20, kSOverDate = 21, kSVat = 22
 };
 
 // Columns of the style-yarn grid ss10: the grade code and name are two lists over the same grades;
@@ -44,8 +44,11 @@ public:
     void keysArrived() override;
     Knti0200Keys keys() override { return {TxtCust_CODE10, txtCust_NAME10, TXTSTYLE_NO10, TXTPO_NO10}; }
 
-    // The customer's styles whose number begins with the typed text, managed or ended by the option.
+    // The customer's styles whose number begins with the typed text, managed or ended by the option;
+    // the first row becomes the active one (its yarns are the caller's: Data_Query0).
     void Data_Query2();
+    // The yarns of the style in the active row of SS12, into ss10.
+    void Data_Query0();
     // Why a save was abandoned, shown once its transaction has been rolled back (no box while
     // the other workstations wait for it). An empty text: the numbering has said why itself.
     struct Refusal {
@@ -62,6 +65,9 @@ public:
     // The new row's flags from the option and the customer ("0003" bills without VAT).
     void sbYarnRow_SetEnd(int row);
     void SS12_ButtonClicked(int col, int row);
+    // A click (and Up or Down) in the style grid: the yarns follow the active row; a header click
+    // sorts by its column, descending and ascending in turn.
+    void SS12_Click(int col, int row);
     // A new line takes the customer and the flags, unless the line above it has no style yet.
     void SS12_RowAdded();
     // The yarns the style of the row may use, into ss10.
@@ -88,7 +94,15 @@ public:
     std::vector<GridColumnInfo> mColumns;
 
 private:
+    // The plain columns of MK_JSTYLE the save writes, by grid column: what it compares with the
+    // stored row before it writes over or deletes it.
+    std::vector<std::pair<int, QString>> fnWrittenColumns() const;
+    // Inside the save's transaction: whether row `r`, filled from the table, is still stored as
+    // it was read; false with `why` when another workstation changed or deleted it since.
+    bool fnStyleRowAsRead(int r, Refusal* why);
+
     bool filling_ = false;
+    int miStyleSortToggle = 0;
 };
 
 // The worksheet page: the header of one worksheet and its combination x yarn-share grid, read by

@@ -142,7 +142,7 @@ TEST_F(StyleSave, NewRowsNumberedInTheSavesMonth)
     EXPECT_EQ(one("SELECT STYLE_NO FROM MK_JSTYLE WHERE PO_NO = '2031030002'"), "TS-2");
     EXPECT_EQ(one("SELECT IS_OVER + VAT_YN + INS_SCODE FROM MK_JSTYLE WHERE PO_NO = '2031030002'"), "NYTESTER");
     EXPECT_EQ(p->SS12->GetText(kSPoNo, rowOf("TS-2")), "2031030002") << "the grid is read again";
-    EXPECT_EQ(s->context().mode, "조회");
+    EXPECT_EQ(s->context().mode, "추가") << "the last list read decides: the first style's yarns, none yet";
 }
 
 TEST_F(StyleSave, ANewLineOnlyBelowAStyle)
