@@ -6,10 +6,11 @@
 #include "app/shell_area.h"
 #include "app/messages.h"
 #include "db/db_session.h"
+#include "db/like_text.h"
 
 namespace {
 
-QString q(const QString& text) { return QStringLiteral("N'") + fnReplaceAll(text, "'", "''") + QLatin1Char('\''); }
+QString q(const QString& text) { return QLatin1Char('N') + db::quotedText(text); }
 
 struct Right {
     const char* user;

@@ -7,16 +7,15 @@
 #include "app/screen.h"
 #include "controls/grid/spread_inhouse.h"
 #include "db/db_session.h"
+#include "db/like_text.h"
 #include "platform/dialogs.h"
 
 namespace {
 
-QString sqlQuoted(const QString& text) { return QLatin1Char('\'') + fnReplaceAll(text, "'", "''") + QLatin1Char('\''); }
-
 QString rightsQuery(const QString& columns, const QString& screenName)
 {
     return QStringLiteral("SELECT %1 FROM TCFPMS WHERE EMP_CODE = %2 AND PRG_CODE = %3")
-        .arg(columns, sqlQuoted(gsUserCode), sqlQuoted(screenName.trimmed().toUpper()));
+        .arg(columns, db::quotedText(gsUserCode), db::quotedText(screenName.trimmed().toUpper()));
 }
 
 // Opens the rights row; a failure is shown like any unexpected error before the refusal.

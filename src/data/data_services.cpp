@@ -14,7 +14,7 @@
 #include "data/settlement_period.h"
 #include "db/connection.h"
 #include "db/db_session.h"
-#include "db/like_text.h"
+#include "data/sql_text.h"
 #include "db/registry.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
@@ -25,15 +25,11 @@ using namespace db;
 
 namespace {
 
-QString literal(const std::string& text)
-{
-    return QLatin1Char('\'') + QString::fromStdString(text).replace(QLatin1Char('\''), QLatin1String("''"))
-        + QLatin1Char('\'');
-}
+QString literal(const std::string& text) { return fnSqlStr(QString::fromStdString(text)); }
 
 QString likePrefix(const std::string& text)
 {
-    return QLatin1Char('\'') + likeText(QString::fromStdString(text).trimmed()) + QLatin1String("%'");
+    return QLatin1Char('\'') + fnSqlLikeText(QString::fromStdString(text).trimmed()) + QLatin1String("%'");
 }
 
 // The superuser, and the users an administrator lists in TCF_DATE_EXEMPT, are exempt from the
@@ -269,7 +265,7 @@ QStringList fnDataServicesDemo()
         {"790-000", "Ba Ria - Vung Tau", "Phu My", "Phuong Phu My", "KCN Phu My 1"},
     };
     auto text = [](const char* v) {
-        return v ? QStringLiteral("N'") + QString::fromUtf8(v).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'')
+        return v ? QLatin1Char('N') + fnSqlStr(QString::fromUtf8(v))
                  : QStringLiteral("NULL");
     };
     QStringList sql;

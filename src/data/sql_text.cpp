@@ -6,14 +6,9 @@
 #include "db/declared_sizes.h"
 #include "db/like_text.h"
 
-QString fnSqlQuote(const QString& text)
-{
-    QString out = text;
-    out.replace(QLatin1Char('\''), QLatin1String("''"));
-    return out;
-}
+QString fnSqlQuote(const QString& text) { return db::quoteText(text); }
 
-QString fnSqlStr(const QString& text) { return QLatin1Char('\'') + fnSqlQuote(text) + QLatin1Char('\''); }
+QString fnSqlStr(const QString& text) { return db::quotedText(text); }
 
 QString fnNumberFirstOrder(const QString& column)
 {
@@ -31,6 +26,8 @@ QString fnSqlWhole(const QString& text)
 }
 
 QString fnSqlLikeText(const QString& text) { return db::likeText(text); }
+
+QString fnSqlLikeValue(const QString& text) { return db::likePattern(text); }
 
 QString fnPrefixUpperBound(const QString& prefix)
 {

@@ -18,6 +18,9 @@ QString fnSqlStr(const QString& text);
 // The text for the inside of a quoted LIKE pattern: "%", "_" and "[" stand for themselves
 // ("[%]", "[_]", "[[]") and quotes are doubled. The caller adds its own "%" around it.
 QString fnSqlLikeText(const QString& text);
+// The same pattern for a bound LIKE value (`LIKE ?`): the pattern characters stand for
+// themselves, the quotes stay as typed. The caller adds its own "%" around it.
+QString fnSqlLikeValue(const QString& text);
 // A whole number held as text (a serial in a box), for an integer column: the number as parsed,
 // or NULL, which equals nothing, when the text is no whole number (an empty box). A quoted text
 // compared with an integer column is refused by the server where SQLite lets it match nothing.

@@ -1,5 +1,6 @@
 #include "report/report_source.h"
 
+#include "db/like_text.h"
 #include "report/report_definition.h"
 
 namespace report {
@@ -82,11 +83,6 @@ QString fillSourceSlots(const QString& source, const std::function<QString(const
     return out;
 }
 
-QString sqlTextLiteral(const QString& text)
-{
-    QString out = text;
-    out.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + out + QLatin1Char('\'');
-}
+QString sqlTextLiteral(const QString& text) { return db::quotedText(text); }
 
 } // namespace report

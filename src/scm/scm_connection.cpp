@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "app/config.h"
+#include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/pg_link.h"
@@ -151,7 +152,7 @@ void fnScmGrantRole(db::Connection& c, const QString& role)
     if (!c.isServer()) return;
     const std::string r = db::sql::pgIdentifier(role.trimmed().toStdString());
     // The role's name as a literal for the catalogue, its quotes doubled.
-    const std::string literal = "'" + QString(role.trimmed()).replace(QLatin1Char('\''), QStringLiteral("''")).toStdString() + "'";
+    const std::string literal = fnSqlStr(role.trimmed()).toStdString();
     c.execNative("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = " + literal + ") THEN CREATE ROLE " + r
                  + " LOGIN; END IF; END $$");
     const std::string linkscm = db::sql::pgIdentifier(kScmLinkedSchema);

@@ -9,6 +9,7 @@
 #include "app/registry_values.h"
 #include "app/printing/report_download.h"
 #include "db/db_session.h"
+#include "db/like_text.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "report/report_format.h"
@@ -16,11 +17,6 @@
 namespace {
 
 const QString kReportFolderName = QStringLiteral("SORPT_VIET");
-
-QString quoted(const QString& text)
-{
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
-}
 
 const QString kReportExtension = QStringLiteral(".RPT");
 
@@ -116,6 +112,6 @@ bool sbReport_UseLog(const QString& reportId)
     session.SetConnection(gobjConnHolder->Connection());
     session.ExecuteSql(QStringLiteral("insert into MK_PRT_USE (PGM_ID, COM_NAME, INS_SCODE, INS_DATE)\n"
                                       "values (%1, %2, %3, GETDATE())")
-                           .arg(quoted(id), quoted(fnGetComputerName()), quoted(gsUserCode)));
+                           .arg(db::quotedText(id), db::quotedText(fnGetComputerName()), db::quotedText(gsUserCode)));
     return fetched;
 }

@@ -8,7 +8,7 @@ namespace db::sql {
 namespace {
 
 // Raise when the text changes: databases made earlier then get the new definitions.
-constexpr int kSupportVersion = 8;
+constexpr int kSupportVersion = 9;
 constexpr std::int64_t kInstallLock = 0x4b4e5402;
 
 const char* const kSupport = R"SQL(
@@ -337,7 +337,9 @@ AS $$ SELECT knt_dateadd(part, n, knt_canon(knt_date_arg(d))) $$;
 CREATE OR REPLACE FUNCTION knt_datepart(part text, d double precision) RETURNS integer LANGUAGE sql IMMUTABLE
 AS $$ SELECT knt_datepart(part, knt_canon(knt_date_arg(d))) $$;
 
--- LIKE of the source dialect for a pattern known only at run time: %, _, [set], [^set].
+-- LIKE of the source dialect for a pattern known only at run time: %, _, [set], [^set]. The
+-- pattern is searched under the binary collation: called on a case-blind column, the function's
+-- texts take that column's collation, under which the server searches no text.
 CREATE OR REPLACE FUNCTION knt_like(s text, p text, esc text DEFAULT NULL) RETURNS boolean LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE r text := '^'; i integer := 1; c text; close integer; body text;
 BEGIN
@@ -349,8 +351,8 @@ BEGIN
       r := r || regexp_replace(substr(p, i, 1) COLLATE "C", '([^[:alnum:]])', '\\\1');
     ELSIF c = '%' THEN r := r || '.*';
     ELSIF c = '_' THEN r := r || '.';
-    ELSIF c = '[' AND strpos(substr(p, i + 1), ']') > 0 THEN
-      close := i + strpos(substr(p, i + 1), ']');
+    ELSIF c = '[' AND strpos(substr(p, i + 1) COLLATE "C", ']') > 0 THEN
+      close := i + strpos(substr(p, i + 1) COLLATE "C", ']');
       body := substr(p, i + 1, close - i - 1);
       r := r || '[' || CASE WHEN left(body, 1) = '^' THEN '^' || regexp_replace(substr(body, 2) COLLATE "C", '([\\\[\]])', '\\\1', 'g')
                             ELSE regexp_replace(body COLLATE "C", '([\\\[\]])', '\\\1', 'g') END || ']';

@@ -82,7 +82,7 @@ SaleQuery fnEntryStyleQuery(const QString& comCode, const QString& styleText)
 {
     return {QStringLiteral("SELECT A.STYLE_NO, A.WS_NAME, A.NAME_NO, A.GUBUN_NAME, A.PO_NO, A.WS_SERL")
                 + fnEntryStyleSource(comCode) + QStringLiteral(" WHERE A.STYLE_NO LIKE ? ORDER BY A.STYLE_NO, A.WS_SERL, A.NAME_NO"),
-            {db::Value((QStringLiteral("%") + fnSqlLikeText(styleText.trimmed()) + QStringLiteral("%")).toStdString())}};
+            {db::Value((QStringLiteral("%") + fnSqlLikeValue(styleText.trimmed()) + QStringLiteral("%")).toStdString())}};
 }
 
 QString fnSalePeriodSource(const SalePanel& p)

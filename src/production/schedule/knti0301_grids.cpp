@@ -294,7 +294,7 @@ void KNTI0301::fnFindMachine(fpSpread& g, int row, bool whole, int codeWidth)
     const QString department = fnDepartment();
     bool found = false;
     if (!key.isEmpty()) {
-        std::vector<db::Value> p{whole ? db::trimmedUtf8(key) : "%" + db::trimmedUtf8(key) + "%"};
+        std::vector<db::Value> p{whole ? db::trimmedUtf8(key) : "%" + db::trimmedUtf8(fnSqlLikeValue(key)) + "%"};
         QString sql = QStringLiteral("SELECT MACH_CODE, LTRIM(RTRIM(MACH_NAME)) FROM MK_MACHINE WHERE LTRIM(RTRIM(MACH_NAME)) ")
             + (whole ? QStringLiteral("= ?") : QStringLiteral("LIKE ?")) + QStringLiteral(" AND USE_YN = 'Y'");
         if (!department.isEmpty()) {
@@ -360,7 +360,7 @@ bool KNTI0301::fnFindCustomer(fpSpread& g, int row, const QString& typed, int co
         const QString code = g.GetText(codeCol, row), name = g.GetText(codeCol + 1, row);
         if (fnOneRow(*mDb, g, row,
                      QStringLiteral("SELECT CODE, SNAME FROM TSL15 WHERE TRANS_GUBUN = 'Y' AND SELL_COM = 'Y' AND SNAME LIKE ?"),
-                     {"%" + db::trimmedUtf8(key) + "%"}, {codeCol, codeCol + 1}))
+                     {"%" + db::trimmedUtf8(fnSqlLikeValue(key)) + "%"}, {codeCol, codeCol + 1}))
             return !g.GetText(codeCol, row).trimmed().isEmpty();
         g.SetText(codeCol, row, code);
         g.SetText(codeCol + 1, row, name);
@@ -408,7 +408,7 @@ void KNTI0301::sbSS_FindStyle(int row)
                          " LEFT OUTER JOIN MK_TEXTILE_FORMATION H ON C.TG_CODE = H.TG_CODE AND C.TF_CODE = H.TF_CODE"
                          " AND C.TFS_CODE = H.TFS_CODE"
                          " WHERE I.COM_CODE = ? AND I.STYLE_NO LIKE ? AND (I.IS_OVER = 'N' OR I.OVER_DATE >= ?) ORDER BY I.STYLE_NO");
-    if (fnOneRow(*mDb, *SS, row, sql, {db::trimmedUtf8(date), db::trimmedUtf8(customer), "%" + db::trimmedUtf8(style) + "%", db::trimmedUtf8(date)},
+    if (fnOneRow(*mDb, *SS, row, sql, {db::trimmedUtf8(date), db::trimmedUtf8(customer), "%" + db::trimmedUtf8(fnSqlLikeValue(style.trimmed())) + "%", db::trimmedUtf8(date)},
                  {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 34, 35})) {
         touch(*SS, row);
         sbFitRow(*SS, row);
@@ -532,7 +532,7 @@ void KNTI0301::sbSS2_FindWorker(int row)
         found = fnOneRow(*mDb, *SS2, row,
                          QStringLiteral("SELECT EMP_CODE, EMP_KNAME FROM TCFUSER WHERE USE_OX = '0' AND EMP_KNAME LIKE ?"
                                         " AND TEAM_CODE BETWEEN '3010' AND '3031'"),
-                         {"%" + db::trimmedUtf8(key) + "%"}, {9, 10});
+                         {"%" + db::trimmedUtf8(fnSqlLikeValue(key)) + "%"}, {9, 10});
     if (!found) {
         QString condition = QStringLiteral(" USE_OX = '0' ");
         if (!key.isEmpty()) condition += QStringLiteral(" AND EMP_KNAME LIKE '%") + fnSqlLikeText(key) + QStringLiteral("%' ");

@@ -13,6 +13,7 @@
 #include "controls/grid/grid.h"
 #include "data/binding/fills.h"
 #include "data/money.h"
+#include "data/sql_text.h"
 #include "fabric/report_groups.h"
 #include "gridtools/number_text.h"
 #include "masters/masters_util.h"
@@ -133,7 +134,7 @@ QStringList KNTQ0103::fnProcedureValues() const
 QString KNTQ0103::fnProcedureText() const
 {
     QStringList q;
-    for (QString v : fnProcedureValues()) q << QStringLiteral("'") + v.replace(QLatin1Char('\''), QStringLiteral("''")) + QStringLiteral("'");
+    for (const QString& v : fnProcedureValues()) q << fnSqlStr(v);
     return QStringLiteral("EXEC KNTQ0103 ") + q.join(QStringLiteral(", "));
 }
 

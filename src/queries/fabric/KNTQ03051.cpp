@@ -13,6 +13,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "data/binding/fills.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/number_text.h"
 #include "gridtools/subtotals.h"
@@ -238,7 +239,7 @@ QStringList KNTQ03051::fnProcedureValues() const
 QString KNTQ03051::fnProcedureText() const
 {
     QStringList q;
-    for (QString v : fnProcedureValues()) q << QStringLiteral("'") + v.replace(QLatin1Char('\''), QStringLiteral("''")) + QStringLiteral("'");
+    for (const QString& v : fnProcedureValues()) q << fnSqlStr(v);
     QString sql = QStringLiteral("EXEC KNTQ03051 \r\n");
     for (int i = 0; i < 4; ++i) sql += QStringLiteral(" ") + q[i] + QStringLiteral(", \r\n");
     sql += QStringLiteral(" ") + q[4] + QStringLiteral(", \r\n");

@@ -143,7 +143,7 @@ void KNTQ0113::sbForm_Default()
 
 QString KNTQ0113::fnProcedureText() const
 {
-    const auto q = [](const QString& v) { return QString(v.trimmed()).replace(QLatin1Char('\''), QStringLiteral("''")); };
+    const auto q = [](const QString& v) { return fnSqlQuote(v.trimmed()); };
     return QStringLiteral(" EXEC KNTQ0113 \r\n") + QStringLiteral(" '") + q(cFromDate->Text()) + QStringLiteral("', '")
         + q(cToDate->Text()) + QStringLiteral("', ") + QStringLiteral(" '") + q(TxtCust_CODE->Text()) + QStringLiteral("', '")
         + q(TXTPO_NO->Text()) + QStringLiteral("' ") + QStringLiteral(", '") + q(CBOTG_CODE1->Text()) + QStringLiteral("' ");

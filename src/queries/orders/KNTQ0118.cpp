@@ -19,6 +19,7 @@
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/numbering.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/number_text.h"
 #include "gridtools/subtotals.h"
@@ -86,7 +87,6 @@ const std::vector<NumberColumn> kNumbers[5] = {
 };
 
 QString trimmed(const controls::LineBox* b) { return b->Text().trimmed(); }
-QString q(const QString& v) { return QString(v.trimmed()).replace(QLatin1Char('\''), QStringLiteral("''")); }
 
 // A figure of a data row in its column's pattern; a text that is no number stays as it is.
 void formatRow(QStringList& fields, const std::vector<NumberColumn>& numbers)
@@ -245,7 +245,7 @@ KNTQ0118::KNTQ0118()
             .nameWidth = 27};
     sbNameLookup(team);
     queries::sbContactLookup({txtDIV_CODE, txtDIV_NAME, TxtCust_CODE,
-                              [this] { return QStringLiteral(" COM_CODE = '") + q(TxtCust_CODE->Text()) + QStringLiteral("' "); },
+                              [this] { return QStringLiteral(" COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE)) + QStringLiteral(" "); },
                               QStringLiteral("MK_JSTYLE"), QStringLiteral("CUST_EMP")});
     // A contact neither found nor chosen leaves both boxes empty.
     const auto contactCleared = [this] {
@@ -295,7 +295,7 @@ void KNTQ0118::sbRepresentativeFind()
 {
     if (trimmed(TxtCust_CODE).isEmpty()) return;
     fnCodeFind(QStringLiteral("대표 STYLE 찾기 "), kRepFindTable, QStringLiteral("B.STYLE_NO"), QStringLiteral("B.STYLE_NO"),
-               QStringLiteral("A.COM_CODE = '") + q(TxtCust_CODE->Text()) + QStringLiteral("'"), QStringLiteral("A"), TXTMSTYLE_NO90,
+               QStringLiteral("A.COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE)), QStringLiteral("A"), TXTMSTYLE_NO90,
                QStringLiteral("대표 STYLE"), 40, QStringLiteral("대표 STYLE"), 0, TXTSTYLE_NO901, true, QStringLiteral("E"),
                QStringLiteral("C"), 2);
     if (trimmed(TXTSTYLE_NO901).isEmpty()) TXTSTYLE_NO901->setText({});
@@ -305,12 +305,12 @@ void KNTQ0118::sbRepresentativeFind()
 void KNTQ0118::sbRepresentativeEnter()
 {
     if (trimmed(TxtCust_CODE).isEmpty() || trimmed(TXTMSTYLE_NO90).isEmpty()) return;
-    const QString customerCode = q(TxtCust_CODE->Text());
+    const QString customerCode = fnSqlStr(trimmed(TxtCust_CODE));
     fnCodeToName(*TXTSTYLE_NO901, *TXTMSTYLE_NO90, kRepEnterTable, QStringLiteral("ISNULL(A.MPO_NO, B.PO_NO)"), QStringLiteral("B.STYLE_NO"),
-                 2, QStringLiteral("B.COM_CODE = '") + customerCode + QStringLiteral("' "));
+                 2, QStringLiteral("B.COM_CODE = ") + customerCode + QStringLiteral(" "));
     if (trimmed(TXTMSTYLE_NO901).isEmpty())
         fnCodeFind(QStringLiteral("대표 STYLE 찾기 "), kRepEnterTable, QStringLiteral("ISNULL(A.MPO_NO, B.PO_NO)"), QStringLiteral("B.STYLE_NO"),
-                   QStringLiteral("A.COM_CODE = '") + customerCode + QStringLiteral("'"), QStringLiteral("A"), TXTSTYLE_NO901,
+                   QStringLiteral("A.COM_CODE = ") + customerCode, QStringLiteral("A"), TXTSTYLE_NO901,
                    QStringLiteral("대표 STYLE"), 0, QStringLiteral("대표 STYLE"), 27, TXTMSTYLE_NO90, true, QStringLiteral("E"),
                    QStringLiteral("N"), 2);
     sbRepresentativePo();

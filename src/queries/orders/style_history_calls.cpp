@@ -1,12 +1,12 @@
 #include "queries/orders/style_history_calls.h"
 
+#include "data/sql_text.h"
+
 namespace queries {
 namespace {
 
-QString q(const QString& v) { return QString(v.trimmed()).replace(QLatin1Char('\''), QStringLiteral("''")); }
-
 // " '" value closing, or the piece that replaces it when the value's condition fails.
-QString value(const QString& v, const QString& closing) { return QStringLiteral(" '") + q(v) + closing; }
+QString value(const QString& v, const QString& closing) { return QStringLiteral(" '") + fnSqlQuote(v.trimmed()) + closing; }
 QString valueOr(bool when, const QString& v, const QString& closing, const QString& piece) { return when ? value(v, closing) : piece; }
 
 QString styleValue(const StyleHistoryConditions& c) { return c.representative ? c.repPoNo : c.styleNo; }

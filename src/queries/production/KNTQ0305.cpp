@@ -13,6 +13,7 @@
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "data/binding/fills.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/number_text.h"
 #include "gridtools/subtotals.h"
@@ -199,7 +200,7 @@ QStringList KNTQ0305::fnProcedureValues() const
 QString KNTQ0305::fnProcedureText() const
 {
     QStringList quoted;
-    for (QString v : fnProcedureValues()) quoted << QStringLiteral("'") + v.replace(QLatin1Char('\''), QStringLiteral("''")) + QStringLiteral("'");
+    for (const QString& v : fnProcedureValues()) quoted << fnSqlStr(v);
     return QStringLiteral("EXEC KNTQ0305 \r\n ") + quoted.join(QStringLiteral(", "));
 }
 

@@ -93,6 +93,30 @@ protected:
     }
 };
 
+// A part of a style number typed into a line is found as typed, a quote and "%" among it: the one
+// combination that holds it fills the line at once.
+TEST_F(SlipScreens, AStyleTypedIntoALineIsFoundAsTyped)
+{
+    for (const char* sql : {"INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'P000000004', 'O''B%1', 'N')",
+                            "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('P000000004', '0101', 1, 'RIB')",
+                            "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('P000000004', '0101', 1, 1, 'GREY')",
+                            "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP) VALUES ('P000000004', '0101', 1, 1)"})
+        ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    auto* s = open<KNTI0231>("KNTI0231");
+    ASSERT_NE(s, nullptr);
+    const std::pair<const char*, const char*> cases[] = {{"O'B", "P000000004"}, {"B%", "P000000004"}, {"ST-", "P000000001"}};
+    for (const auto& [typed, po] : cases) {
+        SCOPED_TRACE(typed);
+        s->SS->SetText(KNTI0231::kComCode, 1, "0101");
+        for (int c : {KNTI0231::kWsName, KNTI0231::kNameNo, KNTI0231::kGubunName, KNTI0231::kPoNo, KNTI0231::kWsSerl})
+            s->SS->SetText(c, 1, {});
+        s->SS->SetText(KNTI0231::kStyleNo, 1, QString::fromUtf8(typed));
+        s->sbRow_FindStyle(1);
+        EXPECT_EQ(s->SS->GetText(KNTI0231::kPoNo, 1), po);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(SlipScreens, EntryLinesGridLookups)
 {
     auto* s = open<KNTI0231>("KNTI0231");

@@ -13,6 +13,7 @@
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
 #include "controls/tab_control.h"
+#include "data/sql_text.h"
 #include "production/production_fixture.h"
 #include "production/schedule/KNTI0301.h"
 #include "production/schedule/KNTQ0309.h"
@@ -301,6 +302,44 @@ TEST_F(ScheduleScreen, AnErasedWorkerOrMachineNoLongerFiltersTheHistory)
         EXPECT_EQ(workers(), QString::fromUtf8("김정비,박정비"));
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// A part of a name typed into a grid's machine, customer or worker cell finds the one row that
+// holds it as typed ("%", "_", "[", a backslash, a quote), filled in without a finder; as
+// wildcards the text would match several rows and open the finder instead.
+TEST_F(ScheduleScreen, TheGridLookUpsFindTypedCharactersAsTyped)
+{
+    const char* names[][2] = {{"1", "%"}, {"2", "_"}, {"3", "[1]"}, {"4", "\\"}, {"5", "'"}, {"6", "X"}};
+    for (const auto& [n, part] : names) {
+        // a "1" in each, which a "[1]" taken as a set would find (a machine's name has five places)
+        const QString name = fnSqlQuote(QString::fromUtf8(n) + QString::fromUtf8(part) + QStringLiteral("1"));
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('M00%1', '%2', '01', 'Y')").arg(n, name)));
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('090%1', '%2', 'Y', 'Y')").arg(n, name)));
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W%1', '%2', '0', '3011')").arg(n, name)));
+    }
+    auto* s = open<KNTI0301>("KNTI0301");
+    for (const auto& [n, part] : names) {
+        SCOPED_TRACE(part);
+        const QString typed = QString::fromUtf8(part);
+        // the look-ups' own finders (a customer found goes on to its styles' finder)
+        const auto finders = [&] {
+            return std::count_if(dialogs.shown().begin(), dialogs.shown().end(), [](const platform::ShownDialog& d) {
+                return d.title == "호기 검색" || d.title == "거래처 검색" || d.title == "작업자 검색";
+            });
+        };
+        const auto before = finders();
+        s->SS1->SetText(3, 1, typed);
+        s->sbSS1_FindMachine(1);
+        EXPECT_EQ(s->SS1->GetText(2, 1), QStringLiteral("M00") + n) << "machine";
+        s->SS2->SetText(10, 1, typed);
+        s->sbSS2_FindWorker(1);
+        EXPECT_EQ(s->SS2->GetText(9, 1), QStringLiteral("W") + n) << "worker";
+        s->sbSS_FindCustomer(1, typed);
+        EXPECT_EQ(s->SS->GetText(16, 1), QStringLiteral("090") + n) << "customer";
+        EXPECT_EQ(finders(), before) << "no finder";
+        for (fpSpread* g : {s->SS, s->SS1, s->SS2})
+            for (int c = 1; c <= g->MaxCols(); ++c) g->SetText(c, 1, QString());
+    }
 }
 
 } // namespace

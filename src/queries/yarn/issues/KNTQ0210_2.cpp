@@ -159,7 +159,7 @@ KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiter
     const auto on = [this] { return periodOn(); };
     const auto always = [] { return true; };
     const auto likeStart = [](const QString& column, const QString& lead, const QString& tail) {
-        return [column, lead, tail](const QString& t) { return lead + column + QStringLiteral(" LIKE '") + q(t) + tail; };
+        return [column, lead, tail](const QString& t) { return lead + column + QStringLiteral(" LIKE '") + fnSqlLikeText(t) + tail; };
     };
     const auto exactlyOne = [](cText* a, cText* b) {
         return [a, b] { return trimmed(a).isEmpty() != trimmed(b).isEmpty(); };
@@ -168,14 +168,14 @@ KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiter
                     .parts = [this](int p) { return fnCustomer_LookupSql(p); }, .header1 = QStringLiteral("업체코드"),
                     .header2 = QStringLiteral("업체명"), .width1 = 9, .width2 = 27, .inputMode = QStringLiteral("E"),
                     .searchField = QStringLiteral("N"),
-                    .narrowing = [](const QString& t) { return QStringLiteral(" AND SNAME LIKE '") + q(t) + QStringLiteral("%'"); },
+                    .narrowing = [](const QString& t) { return QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(t) + QStringLiteral("%'"); },
                     .lostFocusRule = always};
     Lookup style{.visible = TXTSTYLE_NO, .companion = TXTPO_NO, .active = always, .guard = [this] { return fnStyle_CheckCustomer(); },
                  .guardEveryKey = true, .guardSkipsFKeys = true, .title = QStringLiteral("STYLE NO 찾기"),
                  .parts = [this](int p) { return fnStyle_LookupSql(p); }, .header1 = QStringLiteral("PO NO"),
                  .header2 = QStringLiteral("STYLE NO"), .width1 = 0, .width2 = 30, .inputMode = QStringLiteral("N"),
                  .searchField = QStringLiteral("N"),
-                 .narrowing = [](const QString& t) { return QStringLiteral(" AND A.STYLE_NO LIKE '%") + q(t) + QStringLiteral("%' "); },
+                 .narrowing = [](const QString& t) { return QStringLiteral(" AND A.STYLE_NO LIKE '%") + fnSqlLikeText(t) + QStringLiteral("%' "); },
                  .lostFocusRule = exactlyOne(TXTSTYLE_NO, TXTPO_NO),
                  .after = [this] { sbSampleStyle_Enable(trimmed(TXTSTYLE_NO).contains(kSampleWork)); }};
     Lookup wsName{.visible = TXTWS_NAME, .companion = TXTWS_SERL, .active = always, .guard = [this] { return fnWsName_Check(); },
@@ -205,7 +205,7 @@ KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiter
                   .header1 = QStringLiteral("COLOR"), .enterHeader1 = QStringLiteral("COLOR "), .header2 = QStringLiteral("COLOR"),
                   .width1 = 30, .width2 = 0, .inputMode = QStringLiteral("N"), .searchField = QStringLiteral("C"),
                   .narrowing = [this](const QString& t) {
-                      return QStringLiteral("AND ") + fnColor_LookupSql(12) + QStringLiteral(" LIKE '") + q(t) + QStringLiteral("%' ") + kCrLf;
+                      return QStringLiteral("AND ") + fnColor_LookupSql(12) + QStringLiteral(" LIKE '") + fnSqlLikeText(t) + QStringLiteral("%' ") + kCrLf;
                   },
                   .lostFocusRule = [this] { return !CBOYCODE->Text().trimmed().isEmpty() && !trimmed(TXTCOLOR).isEmpty(); }};
     Lookup group{.visible = txtYARN_GROUP, .companion = txtYARN_GROUP1, .active = always, .title = QStringLiteral("사종 찾기"),
@@ -609,7 +609,7 @@ void KNTQ0210_2::sbSampleStyle_Enter()
     if (txtSMP_STYLE1->Text().isEmpty()) {
         const QString text = sampleFinderText(periodOn() ? QStringLiteral("B") : QStringLiteral("A"), fnSampleStyle_LookupSql(1),
                                               fnSampleStyle_LookupSql(2) + QStringLiteral(" AND ") + fnSampleStyle_LookupSql(12)
-                                                  + QStringLiteral(" LIKE '") + q(trimmed(TXTSMP_STYLE)) + QStringLiteral("%' ") + kCrLf);
+                                                  + QStringLiteral(" LIKE '") + fnSqlLikeText(trimmed(TXTSMP_STYLE)) + QStringLiteral("%' ") + kCrLf);
         if (fnCodeFindMulti(mDicSmp, QStringLiteral("자료찾기"), periodOn() ? QStringLiteral("B") : QStringLiteral("A"), text,
                             QStringLiteral("A"), 1, true, QStringLiteral("E"), 0))
             sbTab(TXTSMP_STYLE);

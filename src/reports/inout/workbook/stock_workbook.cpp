@@ -3,6 +3,7 @@
 #include "reports/inout/workbook/stock_workbook.h"
 
 #include "app/language.h"
+#include "data/sql_text.h"
 
 #include <QDate>
 #include <QFile>
@@ -116,11 +117,8 @@ QStringList fnStockWorkbookValues(const StockWorkbookValues& v)
 QString fnStockWorkbookCall(const QStringList& values)
 {
     QString call = QStringLiteral("EXEC KNTQ08HV_4_NEW_SJ_EXCEL \r\n");
-    for (int i = 0; i < values.size(); ++i) {
-        QString quoted = values[i];
-        quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-        call += QLatin1Char('\'') + quoted + QLatin1Char('\'') + (i + 1 < values.size() ? QStringLiteral(", \r\n") : QStringLiteral(" "));
-    }
+    for (int i = 0; i < values.size(); ++i)
+        call += fnSqlStr(values[i]) + (i + 1 < values.size() ? QStringLiteral(", \r\n") : QStringLiteral(" "));
     return call;
 }
 

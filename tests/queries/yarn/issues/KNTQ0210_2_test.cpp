@@ -183,6 +183,57 @@ TEST_F(KNTQ0210_2Screen, LookupsOfTheMastersWithTheSwitchOff)
     EXPECT_TRUE(s->fnProcedureText().contains("'RED','L''9'"));
 }
 
+// The Enter finders of the masters (the switch off) find what was typed as typed: "%", "_", "[",
+// a backslash and a quote stand for themselves, beside rows a wildcard would take for them.
+TEST_F(KNTQ0210_2Screen, TheMastersFindersTakeTypedCharactersLiterally)
+{
+    periodSwitch(false);
+    ASSERT_TRUE(execEach({
+        "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0011', '%B 상사', 'Y', 'Y'), ('0012', '_B 상사', 'Y', 'Y'), "
+        "('0013', '[B] 상사', 'Y', 'Y'), ('0014', '\\B 상사', 'Y', 'Y'), ('0015', '''B 상사', 'Y', 'Y'), ('0016', 'XB 상사', 'Y', 'Y')",
+        "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0003', 'P11', 'S%1', 'N'), ('0003', 'P12', 'S_1', 'N'), "
+        "('0003', 'P13', 'S[1]', 'N'), ('0003', 'P14', 'S\\1', 'N'), ('0003', 'P15', 'S''1', 'N'), ('0003', 'P16', 'SX1', 'N')",
+        "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES "
+        "('20001', '2', 'G1', '%G', '40'), ('20002', '2', 'G2', '_G', '40'), ('20003', '2', 'G3', '[G]', '40'), "
+        "('20004', '2', 'G4', '\\G', '40'), ('20005', '2', 'G5', '''G', '40'), ('20006', '2', 'G6', 'XG', '40')",
+    }));
+    const struct {
+        const char* what;
+        cText* box;
+        const char* typed;
+        QStringList found; // the first column of the finder's rows: codes, style numbers, groups
+    } cases[] = {
+        {"customer: a beginning", s->txtCOM_NAME, "%B", {"0011"}},
+        {"customer", s->txtCOM_NAME, "_B", {"0012"}},
+        {"customer", s->txtCOM_NAME, "[B]", {"0013"}},
+        {"customer", s->txtCOM_NAME, "\\B", {"0014"}},
+        {"customer", s->txtCOM_NAME, "'B", {"0015"}},
+        {"customer", s->txtCOM_NAME, "XB", {"0016"}},
+        {"style: anywhere", s->TXTSTYLE_NO, "%", {"S%1"}},
+        {"style", s->TXTSTYLE_NO, "_", {"S_1"}},
+        {"style", s->TXTSTYLE_NO, "[1]", {"S[1]"}},
+        {"style", s->TXTSTYLE_NO, "\\", {"S\\1"}},
+        {"style", s->TXTSTYLE_NO, "'", {"S'1"}},
+        {"style", s->TXTSTYLE_NO, "X", {"SX1"}},
+        {"yarn group: a beginning", s->txtYARN_GROUP, "%", {"%G"}},
+        {"yarn group", s->txtYARN_GROUP, "_", {"_G"}},
+        {"yarn group", s->txtYARN_GROUP, "[G", {"[G]"}},
+        {"yarn group", s->txtYARN_GROUP, "\\", {"\\G"}},
+        {"yarn group", s->txtYARN_GROUP, "'", {"'G"}},
+        {"yarn group", s->txtYARN_GROUP, "X", {"XG"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.typed);
+        s->TxtCom_Code->setText(c.box == s->TXTSTYLE_NO ? "0003" : "");
+        c.box->setText(QString::fromUtf8(c.typed));
+        const auto before = finders().size();
+        dialogs.answerFinder(std::nullopt);
+        key(c.box, vbKeyReturn);
+        ASSERT_EQ(finders().size(), before + 1);
+        EXPECT_EQ(lastFinderValues(), c.found);
+    }
+}
+
 TEST_F(KNTQ0210_2Screen, StyleNeedsACustomerWhileTheSwitchIsOff)
 {
     const QString message = "입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     ";
