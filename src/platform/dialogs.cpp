@@ -19,14 +19,26 @@ thread_local int keyDepth = 0; // keys being delivered (one may be sent while an
 // that closed it (the Enter that pressed its button, the Escape). The box takes the press; the
 // release, and the repeats of a key held down, would then reach the window behind the box, where
 // the grid or box that asked for it takes them as keys of its own (a KeyUp that moves the cursor
-// on, a KeyDown that asks again). They go nowhere. Watched only while a box is open or one of its
-// keys is still held.
+// on, a KeyDown that asks again). They go nowhere. So do the keys pressed after a box was asked
+// inside a key and before it shows (the K of a Shift+K whose Shift was refused): the person
+// typed them at the box, and the focus the refusal moved would take them. Watched only while a
+// box is asked or open or one of its keys is still held.
 class ClosingKeys : public QObject {
 public:
     static ClosingKeys& instance()
     {
         static ClosingKeys keys;
         return keys;
+    }
+    void boxAsked()
+    {
+        ++asked_;
+        watch();
+    }
+    void askedBoxDone()
+    {
+        --asked_;
+        unwatchWhenIdle();
     }
     void boxOpening()
     {
@@ -36,7 +48,7 @@ public:
     void boxClosed()
     {
         --boxes_;
-        if (boxes_ == 0 && held_.isEmpty()) unwatch();
+        unwatchWhenIdle();
     }
 
 protected:
@@ -51,22 +63,30 @@ protected:
             else if (!k->isAutoRepeat()) held_.remove(k->key());
             return false;
         }
+        if (asked_ > 0 && press) {
+            held_.insert(k->key());
+            return true;
+        }
         if (!held_.contains(k->key())) return false;
         // A new press (not a repeat) of the key: its release went somewhere else (another
         // program took the focus meanwhile), and this one is the user's.
         if (press && !k->isAutoRepeat()) {
             held_.remove(k->key());
-            if (held_.isEmpty()) unwatch();
+            unwatchWhenIdle();
             return false;
         }
         if (!press && !k->isAutoRepeat()) {
             held_.remove(k->key());
-            if (held_.isEmpty()) unwatch();
+            unwatchWhenIdle();
         }
         return true;
     }
 
 private:
+    void unwatchWhenIdle()
+    {
+        if (boxes_ == 0 && asked_ == 0 && held_.isEmpty()) unwatch();
+    }
     void watch()
     {
         if (watching_ || !QCoreApplication::instance()) return;
@@ -81,6 +101,7 @@ private:
     }
 
     int boxes_ = 0;
+    int asked_ = 0; // boxes asked inside a key, not shown yet
     bool watching_ = false;
     QSet<int> held_;
 };
@@ -150,7 +171,11 @@ int Dialogs::msgBox(const QString& text, int flags, const QString& title)
         // Posted, so that it comes once the key's delivery is over (and a transaction the same
         // handler opens meanwhile is waited for as any other box is). By the service that was
         // asked: one a test has put away since takes no box of its.
+        ClosingKeys::instance().boxAsked();
         QTimer::singleShot(0, QCoreApplication::instance(), [service = this, text, flags, title] {
+            struct Done {
+                ~Done() { ClosingKeys::instance().askedBoxDone(); }
+            } done; // once the box is on the screen, or none comes
             if (&Dialogs::current() == service) service->msgBoxAfterKey(text, flags, title);
         });
         return ID_OK;

@@ -104,7 +104,8 @@ public:
     // (askedInTransaction) and asked. A box with only OK asked while a key is delivered
     // (KeyDelivery) is shown after the key, by the service current then; it answers OK at once.
     // A key pressed while a box is open and still held when it closes (the Enter that closed it)
-    // goes no further: its release and its repeats reach no window behind the box.
+    // goes no further: its release and its repeats reach no window behind the box. Nor do the
+    // keys pressed after a box was asked while a key was delivered and before it shows.
     int msgBox(const QString& text, int flags = MB_OK, const QString& title = {});
 
     // A finder over `rows` (each as many texts as `columns`), filtered by a search text that

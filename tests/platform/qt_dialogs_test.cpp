@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -248,21 +250,26 @@ TEST(QtDialogs, MessageBoxShowsButtonsByFlagsAndMapsTheAnswer)
 class KeyWatcher : public QLineEdit {
 public:
     QStringList seen;
+    QStringList keys;  // every key event by its key: "Return down", "K up"
     bool asks = false; // the next Enter asks for a box
+    int flags = MB_OK; // of that box
+    int answer = 0;    // and what it answered
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         const KeyDelivery key;
         seen << QStringLiteral("down%1").arg(e->isAutoRepeat() ? QStringLiteral(" again") : QString());
+        keys << QKeySequence(e->key()).toString() + QStringLiteral(" down");
         if (asks && e->key() == Qt::Key_Return) {
             asks = false;
-            Dialogs::current().msgBox(QStringLiteral("자료가 삭제되었습니다."), MB_OK, QStringLiteral("자료삭제"));
+            answer = Dialogs::current().msgBox(QStringLiteral("자료가 삭제되었습니다."), flags, QStringLiteral("자료삭제"));
         }
     }
     void keyReleaseEvent(QKeyEvent* e) override
     {
         const KeyDelivery key;
         seen << QStringLiteral("up%1").arg(e->isAutoRepeat() ? QStringLiteral(" again") : QString());
+        keys << QKeySequence(e->key()).toString() + QStringLiteral(" up");
     }
 };
 
@@ -315,6 +322,83 @@ TEST(QtDialogs, TheKeyThatClosesABoxGoesNoFurther)
         screen.seen.clear();
         QTest::keyClick(&screen, Qt::Key_Return);
         EXPECT_EQ(screen.seen.join(' ').toStdString(), "down up") << "the next Enter is the screen's";
+    }
+}
+
+// Each key that closes a box stays with it: neither its press nor its release nor its repeats
+// reach the widget behind the box, nor do keys typed at a box that takes them for nothing, nor the
+// keys pressed after the one that asked for a box and before the box showed (a person typed them
+// at the box; the focus a refusal moved would take them). Keys are sent as the window system
+// sends them, to the widget with the focus, a key held down repeating its press.
+TEST(QtDialogs, NoKeyOfABoxReachesTheScreenBehindIt)
+{
+    using Keys = QList<std::pair<Qt::Key, bool>>; // the key, pressed (else released)
+    const struct {
+        const char* name;
+        int flags;
+        Keys beforeTheBox; // typed after the Enter that asks, before the box is shown
+        Keys inTheBox;     // up to the key that closes it
+        Keys afterIt;      // the rest of the keys the person is still pressing
+        int answer;
+    } cases[] = {
+        {"Enter", MB_OK, {}, {{Qt::Key_Return, false}, {Qt::Key_Return, true}}, {{Qt::Key_Return, false}}, ID_OK},
+        {"Space", MB_OK, {}, {{Qt::Key_Return, false}, {Qt::Key_Space, true}, {Qt::Key_Space, false}}, {}, ID_OK},
+        {"Escape", MB_OKCANCEL, {}, {{Qt::Key_Return, false}, {Qt::Key_Escape, true}}, {{Qt::Key_Escape, false}}, ID_CANCEL},
+        {"Escape held down", MB_YESNO, {}, {{Qt::Key_Return, false}, {Qt::Key_Escape, true}},
+         {{Qt::Key_Escape, true}, {Qt::Key_Escape, true}, {Qt::Key_Escape, false}}, ID_NO},
+        {"a letter the box has no use for, then Enter", MB_YESNO, {},
+         {{Qt::Key_Return, false}, {Qt::Key_N, true}, {Qt::Key_N, false}, {Qt::Key_Return, true}}, {{Qt::Key_Return, false}}, ID_YES},
+        {"Shift+K typed before the box shows", MB_OK, {{Qt::Key_Shift, true}, {Qt::Key_K, true}, {Qt::Key_K, false}},
+         {{Qt::Key_Shift, false}, {Qt::Key_Return, false}, {Qt::Key_Return, true}}, {{Qt::Key_Return, false}}, ID_OK},
+        {"a key pressed before the box and let go after it", MB_OK, {{Qt::Key_A, true}},
+         {{Qt::Key_Return, false}, {Qt::Key_Return, true}}, {{Qt::Key_Return, false}, {Qt::Key_A, false}}, ID_OK},
+    };
+    // A press already seen is sent again as its repeat.
+    const auto send = [](QSet<int>& down, Qt::Key key, bool press) {
+        QWidget* to = QApplication::focusWidget();
+        ASSERT_NE(to, nullptr);
+        const bool again = press && down.contains(key);
+        if (press) down.insert(key);
+        else down.remove(key);
+        const Qt::KeyboardModifiers mods = down.contains(Qt::Key_Shift) || key == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier;
+        QString text;
+        if (key == Qt::Key_Return) text = u"\r"_s;
+        else if (key == Qt::Key_Space) text = u" "_s;
+        else if (key >= Qt::Key_A && key <= Qt::Key_Z) text = QString(QChar(mods ? key : key + 32));
+        QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, key, mods, text, again);
+        QApplication::sendEvent(to, &e);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyWatcher screen;
+        screen.show();
+        screen.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+        screen.setFocus();
+        screen.asks = true;
+        screen.flags = c.flags;
+        QSet<int> down;
+        bool closed = false;
+        driveModal([&](QDialog& box) {
+            EXPECT_NE(qobject_cast<QMessageBox*>(&box), nullptr);
+            for (const auto& [key, press] : c.inTheBox) {
+                ASSERT_TRUE(box.isVisible()) << "closed before " << QKeySequence(key).toString().toStdString();
+                send(down, key, press);
+                QCoreApplication::processEvents();
+            }
+            closed = !box.isVisible();
+        });
+        send(down, Qt::Key_Return, true);
+        for (const auto& [key, press] : c.beforeTheBox) send(down, key, press);
+        for (int i = 0; i < 300 && !closed; ++i) QTest::qWait(10);
+        ASSERT_TRUE(closed) << "the last key in the box closes it";
+        QCoreApplication::processEvents();
+        for (const auto& [key, press] : c.afterIt) send(down, key, press);
+        EXPECT_EQ(screen.answer, c.answer);
+        EXPECT_EQ(screen.keys.join(", ").toStdString(), "Return down") << "only the Enter that asked";
+        screen.keys.clear();
+        QTest::keyClick(&screen, Qt::Key_K);
+        EXPECT_EQ(screen.keys.join(", ").toStdString(), "K down, K up") << "the next key is the screen's";
     }
 }
 

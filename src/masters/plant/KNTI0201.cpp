@@ -15,6 +15,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "controls/twips.h"
+#include "controls/user_edit.h"
 #include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
@@ -387,9 +388,15 @@ void KNTI0201::SS_Click(int Col, int Row)
         return;
     }
     if (Row < 1) return;
-    if (fnFormEdited() && !fnConfirmUnsaved()) return;
+    if (!fnConfirmUnsaved()) return;
     SS->SetActiveCell(Col, Row);
     sbLoadRow(Row);
+}
+
+bool KNTI0201::fnHasUnsavedInput() const
+{
+    const QList<QWidget*> controls = xPanel3->findChildren<QWidget*>();
+    return std::any_of(controls.cbegin(), controls.cend(), [](const QWidget* w) { return controls::isUserEdited(w); });
 }
 
 void KNTI0201::Data_SSInsert() { msMode = gsModeInsert; }

@@ -76,6 +76,10 @@ public:
 
     const QString& ModeText() const { return msMode; }
 
+    // Only what was typed into the form of a standard: the fabric group and structure chosen
+    // above the list pick the standards listed and are nothing to save.
+    bool fnHasUnsavedInput() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

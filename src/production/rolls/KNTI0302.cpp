@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/globals.h"
 #include "app/messages.h"
@@ -554,7 +556,12 @@ void KNTI0302::SS_ButtonClicked(int col, int row, int buttonDown)
     if (buttonDown == 0) return;
     if (text(*SS, cRollNum, row).isEmpty()) return untick();
     if (col == cDelete) {
-        if (fnRefused(row, int(RollAction::Delete))) return untick();
+        if (fnRefused(row, int(RollAction::Delete))) {
+            // The grid reports the click of a tick after its ButtonClicked; a tick by a key has none.
+            deleteRefused_ = true;
+            QTimer::singleShot(0, this, [this] { deleteRefused_ = false; });
+            return untick();
+        }
         sbSetState(row);
         return;
     }
@@ -595,7 +602,7 @@ void KNTI0302::SS_Click(int col, int row)
         box(production::fnRollRefusalText(production::RollRefusal::ShippedEdit));
         return;
     }
-    if (col == cDelete) SS_DblClick(col, row);
+    if (col == cDelete && !std::exchange(deleteRefused_, false)) SS_DblClick(col, row);
 }
 
 void KNTI0302::SS_DblClick(int col, int row)

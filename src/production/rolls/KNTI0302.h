@@ -86,5 +86,7 @@ private:
     db::DbSession* mDb = nullptr;
     bool resetting_ = false;
     bool deferBoxes_ = false; // in the grid's key or change handling: refusals are shown after it
+    // The delete mark's tick just refused: the click that ticked it says so once, not again as a click.
+    bool deleteRefused_ = false;
     int loadedRow_ = 0; // the list row whose machine the roll grid shows
 };

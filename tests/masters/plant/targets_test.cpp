@@ -297,6 +297,35 @@ TEST_F(TargetsTest, DeleteRemovesTheLoadedStandardAndHeaderClicksSort)
 }
 
 
+// The fabric group and structure chosen in their lists, as a person chooses them, are no input of a
+// standard: the first list click loads its row without asking. A note typed into the form is, and
+// asks; Cancel stays with it.
+TEST_F(TargetsTest, ChoosingGroupAndStructureIsNoInputToAskAbout)
+{
+    addStandard("01", "A", "2640, 20, 1000, 25, 85");
+    auto* s = openScreen();
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    for (ComboBox* list : {s->cboTG_Gubun1, s->cboTF_GUBUN1}) {
+        list->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }
+    ASSERT_EQ(s->cboTG_Gubun1->Text(), "싱글저지");
+    ASSERT_EQ(s->cboTF_GUBUN1->Text(), "평직");
+    ASSERT_TRUE(s->fnFormEdited()) << "chosen by the user";
+    press(BTN_QUERY);
+    boxes();
+    s->SS_Click(5, 1);
+    EXPECT_EQ(boxes(), QStringList()) << "no question";
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->TXTYARN->Text(), "A");
+
+    s->txtNOTE->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "X");
+    dialogs.answerMessage(ID_CANCEL, "저장하시겠습니까?");
+    s->SS_Click(5, 1);
+    EXPECT_EQ(s->txtNOTE->Text(), "X") << "Cancel stays with the typed note";
+}
+
 // The refusals the targets screen composes of its own, whole, in each work language: Korean, and
 // Vietnamese when the work language is "1". Nothing refused is saved.
 TEST_F(TargetsTest, ItsOwnRefusalsSpeakTheWorkLanguage)

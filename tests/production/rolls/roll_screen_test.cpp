@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "controls/grid/grid.h"
+#include "controls/grid_test_util.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -147,6 +148,35 @@ TEST_F(RollScreen, TheHandlersAndLookUpsFollowTheStatusRules)
     s->SS->SetText(20, rowOf("01"), "1");
     EXPECT_EQ(s->SS->GetText(20, rowOf("01")), "1");
     EXPECT_EQ(s->SS->GetText(0, rowOf("01")), "U");
+}
+
+// One click on the delete box of a roll that may not go says why once: its tick and its click are
+// one action. A key in the cell says it once per key; a click on the cell of a roll that may go
+// says nothing and ticks.
+TEST_F(RollScreen, ARefusedDeleteMarkSaysSoOncePerClick)
+{
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->sbRollGrid_Load(1, 1);
+    s->SS->setFocus();
+    boxes();
+    const QString refusal = QStringLiteral("검단 등록이 완료된 단번으로 삭제가 불가");
+    const int inspected = rowOf("04");
+    for (int click = 1; click <= 2; ++click) {
+        SCOPED_TRACE(click);
+        gridtest::clickCell(*s->SS, 20, inspected);
+        QApplication::processEvents();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
+        EXPECT_TRUE(shown[0].contains(refusal));
+        EXPECT_EQ(s->SS->GetText(20, inspected), "0");
+    }
+    gridtest::key(*s->SS, Qt::Key_Right);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes().size(), 1) << "a key in the cell";
+    gridtest::clickCell(*s->SS, 20, rowOf("01"));
+    QApplication::processEvents();
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(s->SS->GetText(20, rowOf("01")), "1");
 }
 
 TEST_F(RollScreen, AFinderClosedWithoutAChoiceLeavesTheWorker)

@@ -1,5 +1,8 @@
 // KNTI0237, the processing corrections screen: the query, the row marks by clicks and typed
 // counts, and a save that gives boxes back and cancels a line.
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -121,6 +124,49 @@ TEST_F(LineCorrectionsScreen, InputChecksOfTheConditionBoxes)
         EXPECT_EQ(key, c.refusal.isEmpty() ? int('A') : 0);
         EXPECT_EQ(box->Text(), c.refusal.isEmpty() ? "X" : "");
         box->setText({});
+    }
+}
+
+// The key the style box refuses without a customer is refused whole: typed as a keyboard types it,
+// each press and release to the widget with the focus at that moment, and before the refusal shows,
+// none of it reaches the customer box the refusal moved the focus to. The refusal shows once.
+TEST_F(LineCorrectionsScreen, TheKeyTheStyleBoxRefusesReachesNoOtherBox)
+{
+    using Keys = QList<std::pair<Qt::Key, bool>>; // the key, pressed (else released)
+    const struct {
+        const char* name;
+        Keys keys;
+    } cases[] = {
+        {"Shift+K", {{Qt::Key_Shift, true}, {Qt::Key_K, true}, {Qt::Key_K, false}, {Qt::Key_Shift, false}}},
+        {"k", {{Qt::Key_K, true}, {Qt::Key_K, false}}},
+        {"k typed twice", {{Qt::Key_K, true}, {Qt::Key_K, false}, {Qt::Key_K, true}, {Qt::Key_K, false}}},
+        {"a digit held down", {{Qt::Key_7, true}, {Qt::Key_7, true}, {Qt::Key_7, true}, {Qt::Key_7, false}}},
+    };
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->chkFROM_TO->setChecked(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->txtCOM_NAME->setText({});
+        s->TXTSTYLE_NO->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), s->TXTSTYLE_NO->focusProxy() ? s->TXTSTYLE_NO->focusProxy() : s->TXTSTYLE_NO);
+        boxes();
+        bool shift = false, down = false;
+        for (const auto& [key, press] : c.keys) {
+            if (key == Qt::Key_Shift) shift = press;
+            const Qt::KeyboardModifiers mods = shift || key == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier;
+            QString text;
+            if (key == Qt::Key_K) text = shift ? QStringLiteral("K") : QStringLiteral("k");
+            if (key == Qt::Key_7) text = QStringLiteral("7");
+            const bool again = press && down && key != Qt::Key_Shift && key == Qt::Key_7;
+            if (key != Qt::Key_Shift) down = press;
+            QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, key, mods, text, again);
+            QApplication::sendEvent(QApplication::focusWidget(), &e);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes(), QStringList{"입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "});
+        EXPECT_EQ(s->txtCOM_NAME->Text(), "") << "nothing of the refused key in the customer box";
+        EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+        EXPECT_TRUE(s->txtCOM_NAME->hasFocus() || s->txtCOM_NAME->isAncestorOf(QApplication::focusWidget()));
     }
 }
 
