@@ -1,10 +1,15 @@
 // The settlement screens' writers with another workstation at the same rows: each screen reads, a
 // second real connection changes a row it shows, and the write is refused with the box, the
 // other's change kept; read again, it goes through.
+#include "settlement/residual/residual_fixture.h"
 #include "settlement/statement/statement_fixture.h"
 
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/keycodes.h"
+#include "data/row_image.h"
+#include "settlement/residual/KNTI0720.h"
 
 namespace {
 
@@ -75,6 +80,78 @@ TEST_F(SecondWorkstationTest, AStyleEndOverAnotherWorkstationsChangeIsRefusedAnd
         s->CHKM_STYLE->click();
         EXPECT_EQ(messages().value(1), "저장 완료|" + gsMsgSaved());
         EXPECT_EQ(one(stored), "N|");
+    }
+}
+
+class SecondWorkstationResidual : public residualtest::ResidualMonth {
+public:
+    SecondWorkstationResidual() : ResidualMonth({}, true) {}
+    void SetUp() override
+    {
+        ResidualMonth::SetUp();
+        platform::Clock::set(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+        for (const char* sql : {"INSERT INTO MK_WORKSHEET (COM_CODE, PO_NO, WS_SERL, WS_NAME) VALUES ('0001', 'A', 1, 'Body A')",
+                                "INSERT INTO MK_WORKSHEET (COM_CODE, PO_NO, WS_SERL, WS_NAME) VALUES ('0001', 'B', 2, 'Body B')",
+                                "INSERT INTO MK_YARN (COM_CODE, PO_NO, WS_SERL, YARN_CODE) VALUES ('0001', 'A', 1, '10002')",
+                                "INSERT INTO MK_YARN (COM_CODE, PO_NO, WS_SERL, YARN_CODE) VALUES ('0001', 'A', 1, '10001')",
+                                "INSERT INTO MK_YARN (COM_CODE, PO_NO, WS_SERL, YARN_CODE) VALUES ('0001', 'B', 2, '10001')"})
+            ASSERT_TRUE(exec(sql)) << sql;
+    }
+    void otherWrites(const QString& sql)
+    {
+        db::DbSession other(shell().openWorkstation());
+        ASSERT_TRUE(other.ExecuteSql(sql)) << other.ErrorText().toStdString();
+    }
+};
+
+TEST_F(SecondWorkstationResidual, AWriteOffOverAnotherWorkstationsChangeIsRefusedAndKeepsIt)
+{
+    const char* theirs = "INSERT INTO MK_JANSA_OFF (YYYYMM, STD_DATE, PO_NO, COM_CODE, YARN_CODE, DONEOFF_KG, NOTE, INS_SCODE) "
+                         "VALUES ('2024/05', '2024/05/20', 'A', '0001', '10001', 12.35, '%1', 'S1001')";
+    const struct {
+        const char* name;
+        const char* before; // a write-off of A's 10001 stored when the list is read
+        QString otherWrites;
+        const char* stored;
+    } writers[] = {
+        {"write-off, another workstation wrote the row off the same day", nullptr, QString::fromLatin1(theirs).arg("theirs"),
+         "2024/05/20|theirs"},
+        {"write-off again, another workstation changed its note", "first", "UPDATE MK_JANSA_OFF SET NOTE = 'theirs'",
+         "2024/05/20|theirs"},
+        {"write-off again, another workstation deleted it", "first", "DELETE FROM MK_JANSA_OFF", ""},
+    };
+    const QString stored = "SELECT STD_DATE, NOTE FROM MK_JANSA_OFF WHERE PO_NO = 'A' AND YARN_CODE = '10001'";
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.name);
+        ASSERT_TRUE(exec("DELETE FROM MK_JANSA_OFF"));
+        ASSERT_TRUE(exec("DELETE FROM MK_MONTH_CONSUME"));
+        if (w.before) ASSERT_TRUE(exec(QString::fromLatin1(theirs).arg(w.before)));
+        auto* s = open<KNTI0720>("KNTI0720");
+        ASSERT_NE(s, nullptr);
+        // Lists the month and ticks A's 10001 for a write-off with a note, as the user does.
+        const auto listAndTick = [&] {
+            s->DATMONTH->setText("2024/05/20");
+            s->TxtCust_CODE->setText("0001");
+            s->txtCust_NAME->setText("Alpha");
+            s->Data_Query();
+            ASSERT_EQ(s->SS->GetText(KNTI0720::kPoNo, 1) + "|" + s->SS->GetText(KNTI0720::kYarnCode, 1), "A|10001");
+            while (s->Tick(1) != -1) s->SS_Click(KNTI0720::kTick, 1);
+            s->SS->SetText(KNTI0720::kNote, 1, "mine");
+        };
+        listAndTick();
+        otherWrites(w.otherWrites);
+        messages();
+        s->Data_Save();
+        const QStringList told = messages();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].endsWith(data::fnChangedByOtherText())) << told[0].toStdString();
+        EXPECT_EQ(rows(stored).join(';'), QString::fromLatin1(w.stored));
+        // Listed again, the write-off goes through.
+        listAndTick();
+        s->Data_Save();
+        EXPECT_EQ(messages(), QStringList{"|" + gsMsgSaved()});
+        EXPECT_EQ(rows(stored).join(';'), "2024/05/20|mine");
+        s->close();
     }
 }
 
