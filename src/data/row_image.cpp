@@ -45,7 +45,14 @@ QString fnImageRow(const QStringList& fields)
     return out + QChar(0x1e);
 }
 
-QString fnImageOfRow(const QStringList& fields) { return fnImageRow(fields) + QChar(0x1d); }
+QString fnImageOfRow(const QStringList& fields) { return fnImageOfRows({fields}); }
+
+QString fnImageOfRows(const std::vector<QStringList>& rows)
+{
+    QString out;
+    for (const QStringList& fields : rows) out += fnImageRow(fields);
+    return out + QChar(0x1d);
+}
 
 std::optional<QString> fnReadImage(db::DbSession& db, const QString& sql, const std::vector<db::Value>& params)
 {

@@ -59,6 +59,9 @@ struct KeptImage {
 // the row part of it.
 QString fnImageOfRow(const QStringList& fields);
 QString fnImageRow(const QStringList& fields);
+// The image of one query that gave `rows`: what a screen that read many keys' rows at once keeps
+// per key, to compare with the query of the one key it writes.
+QString fnImageOfRows(const std::vector<QStringList>& rows);
 
 enum class ImageCheck { Same, Changed, Failed };
 

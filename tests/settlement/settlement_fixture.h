@@ -25,8 +25,9 @@ namespace settlementtest {
 
 class SettlementTest : public ::testing::Test {
 public:
-    explicit SettlementTest(const QString& workGubn = {})
-        : shell_(std::make_unique<ShellHarness>(QStringLiteral("TESTER"), workGubn))
+    // `sharedDatabase`: a database a second workstation's connection reaches too (openWorkstation).
+    explicit SettlementTest(const QString& workGubn = {}, bool sharedDatabase = false)
+        : shell_(std::make_unique<ShellHarness>(QStringLiteral("TESTER"), workGubn, sharedDatabase))
     {
         dialogs.setAnswerOkBoxes(true);
         platform::Clock::set(QDateTime(QDate(2024, 3, 14), QTime(10, 20, 30)));

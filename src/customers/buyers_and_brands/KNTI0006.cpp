@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/messages.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/rights.h"
@@ -21,6 +22,7 @@
 #include "db/db_session.h"
 #include "customers/customers_util.h"
 #include "masters/masters_util.h"
+#include "platform/dialogs.h"
 
 namespace {
 
@@ -123,12 +125,43 @@ bool KNTI0006::fnDataSSQuery()
     return rows != masters::GridRows::Failed;
 }
 
+namespace {
+
+const QString kTeamFields = QStringLiteral("DIV_CODE, DIVISION, EMP_CODE, CHARGE_MAN");
+
+} // namespace
+
+std::vector<data::ImageQuery> KNTI0006::fnTeamsImage(const QString& buyer)
+{
+    return {{QStringLiteral("SELECT ") + kTeamFields + QStringLiteral(" FROM MK_DIVISION WHERE BUY_CODE = ? ORDER BY DIV_CODE"),
+             {db::textValue(buyer)}}};
+}
+
 bool KNTI0006::fnDataSSQuery1()
 {
+    // Every buyer's teams, read before the buyers: a team changed in between refuses the delete.
+    mTeamsRead.clear();
+    std::map<QString, std::vector<QStringList>> teams;
+    bool teamsRead = false;
+    {
+        db::DbSession s(mDb1->connection());
+        if (s.OpenResult(QStringLiteral("SELECT BUY_CODE, ") + kTeamFields + QStringLiteral(" FROM MK_DIVISION ORDER BY BUY_CODE, DIV_CODE"))) {
+            teamsRead = true;
+            for (; !s.EOF(); s.MoveNext()) {
+                QStringList fields;
+                for (int i = 1; i < s.FieldCount(); ++i) fields << s.GData(i);
+                teams[s.GData(0).trimmed()].push_back(fields);
+            }
+            s.MClose();
+        }
+    }
     const QString sql = fnSelectList_Columns(kBuyers, mColumns1) + QStringLiteral("  from ") + kBuyers
         + QStringLiteral("\n order by MK_BUYER.BUY_CODE");
     const masters::GridRows rows = masters::fnShowGridRows(*this, msMode, *mDb1, *SS1, mColumns1, sql);
     if (rows == masters::GridRows::None) sbSSColUnlock(*SS1, 1);
+    if (rows == masters::GridRows::Found && teamsRead)
+        for (int r = 1; r <= SS1->MaxRows(); ++r)
+            if (const QString buyer = trimmedCell(*SS1, 1, r); !buyer.isEmpty()) mTeamsRead[buyer].take(data::fnImageOfRows(teams[buyer]));
     return rows != masters::GridRows::Failed;
 }
 
@@ -202,7 +235,12 @@ void KNTI0006::SS_FindRequest()
 void KNTI0006::Data_Save()
 {
     if (masters::fnRefuseGridCodes(*SS, mColumns)) return;
-    if (fnSaveInTrans(*mDb, [&] { return fnGridOnlySave(kTeams, mColumns, *SS, *mDb, 1, 0); })) Data_Query();
+    const QString buyer = trimmedCell(*SS1, 1, masters::fnActiveRow(*SS1));
+    if (!fnSaveInTrans(*mDb, [&] { return fnGridOnlySave(kTeams, mColumns, *SS, *mDb, 1, 0); })) return;
+    // The buyer's teams as this save left them stand as read for its delete.
+    if (const auto kept = mTeamsRead.find(buyer); kept != mTeamsRead.end())
+        if (const std::optional<QString> now = data::fnReadImage(*mDb, fnTeamsImage(buyer))) kept->second.saved = *now;
+    Data_Query();
 }
 
 bool KNTI0006::fnDeleteTeamsOfDeletedBuyers()
@@ -210,6 +248,15 @@ bool KNTI0006::fnDeleteTeamsOfDeletedBuyers()
     for (int r = 1; r <= SS1->MaxRows(); ++r) {
         const QString buyer = trimmedCell(*SS1, 1, r);
         if (SS1->GetText(0, r) != QLatin1String("D") || buyer.isEmpty()) continue;
+        if (const auto kept = mTeamsRead.find(buyer); kept != mTeamsRead.end()) {
+            switch (data::fnCheckImage(*mDb1, fnTeamsImage(buyer), kept->second)) {
+            case data::ImageCheck::Same: break;
+            case data::ImageCheck::Changed:
+                platform::Dialogs::current().msgBox(data::fnChangedElsewhereText(), platform::MB_EXCLAMATION, gsMsg(31));
+                return true;
+            case data::ImageCheck::Failed: return sbErrorBox(mDb1->ErrorText()), true;
+            }
+        }
         if (!mDb1->OpenResult(QStringLiteral("SELECT DIV_CODE FROM MK_DIVISION WHERE BUY_CODE = ") + fnSqlStr(buyer)))
             return sbErrorBox(mDb1->ErrorText()), true;
         QStringList teams;

@@ -7,12 +7,16 @@
 //   with it, so no team is left without its buyer) and the default teams of buyers without one.
 // - A buyer or team still named elsewhere (business units, styles, ...) is not deleted: the
 //   save is refused in a box naming what holds it; a buyer counts as held when one of its teams is.
+// - A buyer's teams another workstation changed, added or deleted since the buyer grid was read
+//   refuse the buyer's delete: its teams go with it, and a team nobody here saw is not deleted.
 // - Rows typed and not yet saved stay when the screen comes to the front again; the user is asked
 //   before another buyer's teams replace unsaved team rows.
+#include <map>
 #include <vector>
 
 #include "app/screen.h"
 #include "data/binding/descriptors.h"
+#include "data/row_image.h"
 
 class btnButton;
 class sSpread;
@@ -60,6 +64,8 @@ private:
     bool fnDataSSQuery1();
     // Inside the buyer save: the teams of the buyers marked "D" checked and deleted; true when refused or failed.
     bool fnDeleteTeamsOfDeletedBuyers();
+    // The stored teams of `buyer`, as the buyer grid's read keeps them.
+    static std::vector<data::ImageQuery> fnTeamsImage(const QString& buyer);
 
     std::vector<GridColumnInfo> mColumns;  // SS, MK_DIVISION
     std::vector<GridColumnInfo> mColumns1; // SS1, MK_BUYER
@@ -67,4 +73,5 @@ private:
     db::DbSession* mDb1 = nullptr;         // buyers
     sSpread* lastGrid_ = nullptr;
     QString msMode;
+    std::map<QString, data::KeptImage> mTeamsRead; // by buyer, taken with the buyer grid
 };

@@ -228,9 +228,41 @@ bool KNTI01077::fnDataSSQuery()
     return true;
 }
 
+std::vector<data::ImageQuery> KNTI01077::fnTeamsImage() const
+{
+    return {{QStringLiteral("SELECT TEAM_CODE, TEAM_NAME, USE_YN FROM TSL157 WHERE CUST_CODE = ? AND DEPT_CODE = ? AND "
+                            "PART_CODE = ? ORDER BY TEAM_CODE"),
+             {db::textValue(TxtCust_Code->Text().trimmed()), db::textValue(txtdept_code->Text().trimmed()),
+              db::textValue(txtpart_code->Text().trimmed())}}};
+}
+
+bool KNTI01077::fnTeamsChanged()
+{
+    const QString division = TxtCust_Code->Text().trimmed() + QLatin1Char('|') + txtdept_code->Text().trimmed()
+        + QLatin1Char('|') + txtpart_code->Text().trimmed();
+    if (division != mTeamsOf) return false;
+    switch (data::fnCheckImage(*mDb, fnTeamsImage(), mTeamsRead)) {
+    case data::ImageCheck::Same: return false;
+    case data::ImageCheck::Changed:
+        platform::Dialogs::current().msgBox(data::fnChangedElsewhereText(), platform::MB_EXCLAMATION, gsMsg(31));
+        return true;
+    case data::ImageCheck::Failed: break;
+    }
+    sbErrorBox(mDb->ErrorText());
+    return true;
+}
+
 void KNTI01077::sbTeamGrid_Load()
 {
+    mTeamsOf.clear();
+    mTeamsRead.clear();
     if (txtpart_code->Text().trimmed().isEmpty() || msDeptCode.isEmpty() || gsCustCode.isEmpty()) return;
+    // Taken before the grid reads, so that a change made in between is one the delete refuses.
+    if (const std::optional<QString> image = data::fnReadImage(*mDb, fnTeamsImage())) {
+        mTeamsRead.take(*image);
+        mTeamsOf = TxtCust_Code->Text().trimmed() + QLatin1Char('|') + txtdept_code->Text().trimmed() + QLatin1Char('|')
+            + txtpart_code->Text().trimmed();
+    }
     const QString sql = fnSelectList_Columns(QStringLiteral("TSL157"), mColumns) + QStringLiteral(" FROM TSL157 WHERE ")
         + fnDivisionWhere() + QStringLiteral(" AND PART_CODE = ") + fnSqlStr(txtpart_code->Text().trimmed())
         + QStringLiteral(" ORDER BY TEAM_CODE");
@@ -407,7 +439,7 @@ void KNTI01077::Data_del()
             return;
         }
         if (fnRefuseChangedKey()
-            || !fnSaveInTrans(*mDb, [&] { return fnFormSave(gsModeDelete, P.table, mFields, *mDb, 1, 0); }))
+            || !fnSaveInTrans(*mDb, [&] { return fnTeamsChanged() || fnFormSave(gsModeDelete, P.table, mFields, *mDb, 1, 0); }))
             return;
         sbMarkSaved();
         platform::Dialogs::current().msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
@@ -429,6 +461,7 @@ void KNTI01077::Data_del()
     }
     const QString customer = TxtCust_Code->Text().trimmed(), dept = txtdept_code->Text().trimmed();
     const bool deleted = fnSaveInTrans(*mDb, [&] {
+        if (fnTeamsChanged()) return true;
         for (const QString& team : marked) {
             const std::vector<data::KeyTerm> keys{{QStringLiteral("cust_code"), data::SqlValue::quoted(customer)},
                                             {QStringLiteral("dept_code"), data::SqlValue::quoted(dept)},

@@ -12,8 +12,10 @@
 //   save inserts.
 // - Delete: a division without teams is deleted (after the code-in-use check); with teams, only
 //   the teams ticked in "삭제" are, each after the code-in-use check. Teams present but none
-//   ticked: nothing is deleted and a box says what to do.
+//   ticked: nothing is deleted and a box says what to do. The division's teams another workstation
+//   changed, added or deleted since the team grid read them refuse the delete.
 #include "data/master_cycle/registration_screen.h"
+#include "data/row_image.h"
 
 class cText;
 class sSpread;
@@ -62,5 +64,11 @@ private:
     std::vector<GridColumnInfo> mDivColumns;
     int miDivColCnt = 0;
     QString fnDivisionWhere() const;
+    // The stored teams of the division the header holds, as the team grid's read keeps them.
+    std::vector<data::ImageQuery> fnTeamsImage() const;
+    // Inside the delete's transaction: true (the box shown) when the teams are not as the grid read them.
+    bool fnTeamsChanged();
+    QString mTeamsOf; // the division whose teams mTeamsRead holds
+    data::KeptImage mTeamsRead;
     void sbCustomerChanged();
 };

@@ -675,6 +675,13 @@ void KNTI0510::sbCheck_Query()
     sbSSNav_ClearRows(SSNav, 0);
     sbSSNav_Disable(SSNav);
 
+    // Taken before the grid reads, so that a change made in between is one the delete refuses.
+    mReadDate.clear();
+    mRollsRead.clear();
+    if (auto images = fabric::fnInspectionImages(*mDbMain, date)) {
+        mReadDate = date;
+        mRollsRead = std::move(*images);
+    }
     std::vector<db::Value> params;
     const QString sql = fabric::fnInspectionQuerySql({date, TXTPO_NO->Text(), TxtCust_CODE->Text(), TxtChecker->Text(),
                                                       Check1->Value() == 1 ? QString() : cboIPT->Text(), TxtRollnum->Text()},
@@ -821,7 +828,8 @@ void KNTI0510::sbCheck_Delete()
         return;
     }
     if (fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("삭제 확인"), gsMsg(1)) != kAnswerYes) return;
-    const fabric::InspectionOutcome out = fabric::fnDeleteInspection(*mDbMain, date, roll);
+    const fabric::InspectionOutcome out =
+        fabric::fnDeleteInspection(*mDbMain, date, roll, true, date == mReadDate ? &mRollsRead : nullptr);
     if (!out.ok()) {
         message(out.text, out.title, out.title == QStringLiteral("단번오류") ? 0 : platform::MB_EXCLAMATION);
         return;

@@ -13,9 +13,15 @@
 //   other line "I". Only stored lines can be marked "D".
 // - Delete on a cell clears it and marks the line as any edit does, so the cleared value is saved.
 // - A heading click sorts the lines with their state letters.
+// - The delete compares the roll's stored inspection with what the query read (the day's
+//   inspections, read before the grid): another workstation's change, delete or new inspection of
+//   the roll since refuses it.
 // - The roll column takes letters and digits past the input method, so a scanner types the label
 //   as printed whatever keyboard the inspector has chosen.
+#include <map>
+
 #include "app/screen.h"
+#include "data/row_image.h"
 #include "gridtools/navigator/nav_screen.h"
 
 class CheckBox;
@@ -120,4 +126,6 @@ private:
     GridNavHooks mHooks;
     db::DbSession* mDbMain = nullptr;
     db::DbSession* mDbAux = nullptr;
+    QString mReadDate; // the check date whose inspections mRollsRead holds
+    std::map<QString, data::KeptImage> mRollsRead;
 };

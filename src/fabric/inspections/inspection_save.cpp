@@ -260,7 +260,32 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
     return {{}, {}, int(writes.size())};
 }
 
-InspectionOutcome fnDeleteInspection(db::DbSession& db, const QString& checkDate, const QString& rollNum, bool dateWindow)
+namespace {
+
+// Every column (the roll first, as the table holds it): a change of any of them is another
+// workstation's.
+const QString kImageSelect = QStringLiteral("SELECT * FROM MK_CHECK WHERE CHECK_DATE = ?");
+
+} // namespace
+
+std::optional<std::map<QString, data::KeptImage>> fnInspectionImages(db::DbSession& db, const QString& checkDate)
+{
+    db::DbSession s(db.connection());
+    if (!s.OpenResult(kImageSelect + QStringLiteral(" ORDER BY ROLL_NUM"), {db::trimmedValue(checkDate)})) return std::nullopt;
+    std::map<QString, std::vector<QStringList>> rows;
+    for (; !s.EOF(); s.MoveNext()) {
+        QStringList fields;
+        for (int i = 0; i < s.FieldCount(); ++i) fields << s.GData(i);
+        rows[s.GData(0).trimmed()].push_back(fields);
+    }
+    s.MClose();
+    std::map<QString, data::KeptImage> out;
+    for (const auto& [rollNum, stored] : rows) out[rollNum].take(data::fnImageOfRows(stored));
+    return out;
+}
+
+InspectionOutcome fnDeleteInspection(db::DbSession& db, const QString& checkDate, const QString& rollNum, bool dateWindow,
+                                     const std::map<QString, data::KeptImage>* read)
 {
     const QString date = checkDate.trimmed(), roll = rollNum.trimmed();
     if (date.isEmpty()) return refuse(QStringLiteral("검단일자 불명확"), QStringLiteral("검단일이 제대로 입력되지 않았습니다.."));
@@ -275,6 +300,18 @@ InspectionOutcome fnDeleteInspection(db::DbSession& db, const QString& checkDate
     bool failed = false;
     const QString refusal = rollRefusal(db, QStringLiteral("ROLL_NUM = ?"), {db::trimmedValue(roll)}, roll, &failed);
     if (!refusal.isEmpty()) return stop(failed ? kSaveTitle : kRollTitle, refusal);
+    if (read) {
+        // A roll the read found no inspection of stands as read while it has none.
+        data::KeptImage none;
+        none.take(data::fnImageOfRows({}));
+        const auto kept = read->find(roll);
+        switch (data::fnCheckImage(db, {{kImageSelect + QStringLiteral(" AND ROLL_NUM = ?"), {db::trimmedValue(date), db::trimmedValue(roll)}}},
+                                   kept == read->end() ? none : kept->second)) {
+        case data::ImageCheck::Same: break;
+        case data::ImageCheck::Changed: return stop(gsMsg(31), data::fnChangedElsewhereText());
+        case data::ImageCheck::Failed: return stop(kSaveTitle, kDeleteError + QStringLiteral("\n") + db.ErrorText());
+        }
+    }
     if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_CHECK WHERE CHECK_DATE = ? AND ROLL_NUM = ?"), {db::trimmedValue(date), db::trimmedValue(roll)}))
         return stop(kSaveTitle, kDeleteError + QStringLiteral("\n") + db.ErrorText());
     const int deleted = int(db.RowsAffected());

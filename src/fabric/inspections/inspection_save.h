@@ -7,7 +7,11 @@
 // triggers. Nothing shows a window.
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <optional>
 #include <vector>
+
+#include "data/row_image.h"
 
 namespace db {
 class DbSession;
@@ -50,8 +54,16 @@ QString fnTwiceText(const QString& rollNum, const QString& checkDate);
 // a new row of a roll inspected on the date already (in the grid or stored) is refused first.
 InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in);
 
+// The stored inspections of `checkDate`, one image a roll (the rolls read as stored), as the delete
+// compares them: read before the grid's query, a roll changed, inspected or deleted since refuses
+// its delete. Nothing when the query could not run.
+std::optional<std::map<QString, data::KeptImage>> fnInspectionImages(db::DbSession& db, const QString& checkDate);
+
 // Deletes the inspection of `rollNum` on `checkDate` (rolls of any production day); the roll's
-// flag returns to "N" when it was the last.
-InspectionOutcome fnDeleteInspection(db::DbSession& db, const QString& checkDate, const QString& rollNum, bool dateWindow = true);
+// flag returns to "N" when it was the last. With `read` (the images of the check date), the
+// roll's stored inspection must be as it was read (none when the roll had none), else the
+// delete is refused ("다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오.").
+InspectionOutcome fnDeleteInspection(db::DbSession& db, const QString& checkDate, const QString& rollNum, bool dateWindow = true,
+                                     const std::map<QString, data::KeptImage>* read = nullptr);
 
 } // namespace fabric

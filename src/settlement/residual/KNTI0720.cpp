@@ -364,6 +364,13 @@ void KNTI0720::fnDataSSQuery()
     // the hourglass for the whole query, gone before the failure's box
     std::optional<data::WaitCursor> wait(std::in_place);
     db::DbSession s(gobjConnHolder->Connection());
+    // Taken before the list, so that a write-off made in between is one the save refuses.
+    mWriteOffsOf.clear();
+    mWriteOffsRead.clear();
+    if (auto images = settlement::fnWriteOffImages(s, date, customer)) {
+        mWriteOffsOf = date.left(7) + QLatin1Char('|') + customer;
+        mWriteOffsRead = std::move(*images);
+    }
     if (!s.OpenResult(sql)) {
         wait.reset();
         box(s.ErrorText(), gsMsgTitle(), platform::MB_EXCLAMATION);
@@ -483,7 +490,8 @@ void KNTI0720::Data_Save()
     }
     db::DbSession s(gobjConnHolder->Connection());
     QString error;
-    if (!settlement::fnSaveWriteOffs(s, date, rows, gsUserCode, &error)) {
+    const bool asListed = mWriteOffsOf == date.left(7) + QLatin1Char('|') + TxtCust_CODE->Text().trimmed();
+    if (!settlement::fnSaveWriteOffs(s, date, rows, gsUserCode, &error, asListed ? &mWriteOffsRead : nullptr)) {
         if (error == kClosed)
             box(error, QStringLiteral("에러"), platform::MB_EXCLAMATION);
         else

@@ -12,12 +12,16 @@
 // - The grid's typed notes and clicked ticks are unsaved input (the grid keeps no row letters).
 // - A failed save says why (a write-off of another date of the month names its style and yarn, a
 //   closed month "정산 마감된 자료 입니다. " titled "에러") and leaves the grid as it was.
+// - The month's write-offs of the customer are read before the list: a ticked row whose
+//   write-offs another workstation changed, made or deleted since is refused, nothing written.
 // - A residual list that cannot be formed shows why before the screen closes.
+#include <map>
 #include <vector>
 
 #include <QLabel>
 
 #include "app/screen.h"
+#include "data/row_image.h"
 
 class CheckBox;
 class ComboBox;
@@ -88,4 +92,6 @@ private:
     void sbContactLookup(bool finder);
     void sbSetTick(int row, int tick);
     std::vector<int> mTicks; // per grid row, 1-based (index 0 unused)
+    QString mWriteOffsOf; // "month|customer" of the list mWriteOffsRead was read with
+    std::map<QString, data::KeptImage> mWriteOffsRead;
 };

@@ -47,8 +47,38 @@ bool checkRow(const WriteOffRow& r, QString* error)
 
 } // namespace
 
+namespace {
+
+const QString kWriteOffFields = QStringLiteral("STD_DATE, DONEOFF_KG, NOTE");
+
+QString writeOffKey(const QString& customer, const QString& po, const QString& yarn)
+{
+    return customer.trimmed() + QLatin1Char('|') + po.trimmed() + QLatin1Char('|') + yarn.trimmed();
+}
+
+} // namespace
+
+std::optional<std::map<QString, data::KeptImage>> fnWriteOffImages(db::DbSession& db, const QString& date, const QString& customer)
+{
+    db::DbSession s(db.connection());
+    if (!s.OpenResult(QStringLiteral("SELECT COM_CODE, PO_NO, YARN_CODE, ") + kWriteOffFields
+                          + QStringLiteral(" FROM MK_JANSA_OFF WHERE YYYYMM = ? AND COM_CODE = ? ORDER BY PO_NO, YARN_CODE, STD_DATE"),
+                      {db::trimmedValue(date.trimmed().left(7)), db::trimmedValue(customer)}))
+        return std::nullopt;
+    std::map<QString, std::vector<QStringList>> rows;
+    for (; !s.EOF(); s.MoveNext()) {
+        QStringList fields;
+        for (int i = 3; i < s.FieldCount(); ++i) fields << s.GData(i);
+        rows[writeOffKey(s.GData(0), s.GData(1), s.GData(2))].push_back(fields);
+    }
+    s.MClose();
+    std::map<QString, data::KeptImage> out;
+    for (const auto& [key, stored] : rows) out[key].take(data::fnImageOfRows(stored));
+    return out;
+}
+
 bool fnSaveWriteOffs(db::DbSession& db, const QString& date, const std::vector<WriteOffRow>& rows,
-                     const QString& userCode, QString* error)
+                     const QString& userCode, QString* error, const std::map<QString, data::KeptImage>* read)
 {
     const QString day = date.trimmed();
     if (day.size() != 10 || !QDate::fromString(day, QStringLiteral("yyyy/MM/dd")).isValid())
@@ -87,6 +117,22 @@ bool fnSaveWriteOffs(db::DbSession& db, const QString& date, const std::vector<W
     for (const WriteOffRow& r : rows) {
         const std::vector<db::Value> key{db::trimmedValue(month), db::trimmedValue(r.customer), db::trimmedValue(r.po), db::trimmedValue(r.yarnCode)};
         const Decimal kg = *Decimal::parse(r.kg);
+        if (read) {
+            // A row the list read with no write-off stands as read while it has none.
+            data::KeptImage none;
+            none.take(data::fnImageOfRows({}));
+            const auto kept = read->find(writeOffKey(r.customer, r.po, r.yarnCode));
+            switch (data::fnCheckImage(db,
+                                       {{QStringLiteral("SELECT ") + kWriteOffFields
+                                             + QStringLiteral(" FROM MK_JANSA_OFF WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? "
+                                                              "AND YARN_CODE = ? ORDER BY STD_DATE"),
+                                         key}},
+                                       kept == read->end() ? none : kept->second)) {
+            case data::ImageCheck::Same: break;
+            case data::ImageCheck::Changed: return failedResidualWrite(db, error, data::fnChangedByOtherText());
+            case data::ImageCheck::Failed: return failedResidualWrite(db, error, db.ErrorText());
+            }
+        }
         std::vector<db::Value> sameDay = key;
         sameDay.push_back(db::trimmedValue(day));
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA_OFF WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? "

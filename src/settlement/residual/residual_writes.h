@@ -3,8 +3,11 @@
 // with its loss line in the month's consumption. One transaction per save, whole or nothing;
 // nothing is shown while it is open.
 #include <QString>
+#include <map>
 #include <optional>
 #include <vector>
+
+#include "data/row_image.h"
 
 #include "app/area.h"
 #include "app/language.h"
@@ -33,8 +36,14 @@ struct WriteOffRow {
 // under another date (naming style and yarn), a value does not parse or fit; inside the
 // transaction when the month is closed for the customer. False with the reason in `error`; the
 // database is then as it was.
+// With `read` (fnWriteOffImages of the list the rows come from), a row whose stored write-offs of
+// the month another workstation changed, made or deleted since is refused inside the transaction
+// with fnChangedByOtherText.
 bool fnSaveWriteOffs(db::DbSession& db, const QString& date, const std::vector<WriteOffRow>& rows,
-                     const QString& userCode, QString* error);
+                     const QString& userCode, QString* error, const std::map<QString, data::KeptImage>* read = nullptr);
+// The write-offs of `customer`'s month of `date` as stored, one image a style and yarn (keyed
+// "customer|style|yarn"), read before the residual list; nothing when they cannot be read.
+std::optional<std::map<QString, data::KeptImage>> fnWriteOffImages(db::DbSession& db, const QString& date, const QString& customer);
 
 // The ledger checks of the write-offs (knt-admin check): one loss line per write-off and the reverse.
 std::vector<app::AreaCheck> fnResidualChecks();

@@ -516,6 +516,13 @@ void KNTI0701::fnStyleSettleClosed()
 {
     QString error;
     db::DbSession s(gobjConnHolder->Connection());
+    // Taken before the box is set: the click's save refuses a change another workstation made since.
+    mStyleEndOf.clear();
+    mStyleEndRead.clear();
+    if (const std::optional<QString> image = data::fnReadImage(s, settlement::fnStyleEndImage(trimmed(TxtCust_CODE), trimmed(TXTPO_NO)))) {
+        mStyleEndOf = trimmed(TxtCust_CODE) + QLatin1Char('|') + trimmed(TXTPO_NO);
+        mStyleEndRead.take(*image);
+    }
     const std::optional<bool> ended = settlement::fnStyleEnded(s, trimmed(TxtCust_CODE), trimmed(TXTPO_NO), &error);
     if (!ended) {
         sbCloseOnFailure(error);
@@ -685,10 +692,14 @@ void KNTI0701::sbStyleEndClicked()
     }
     QString error;
     db::DbSession s(gobjConnHolder->Connection());
-    if (settlement::fnSaveStyleEnd(s, c, po, ended, trimmed(DATMONTH), gsUserCode, &error)) {
+    const bool asRead = mStyleEndOf == c + QLatin1Char('|') + po;
+    if (settlement::fnSaveStyleEnd(s, c, po, ended, trimmed(DATMONTH), gsUserCode, &error, asRead ? &mStyleEndRead : nullptr)) {
         box(gsMsgSaved(), QStringLiteral("저장 완료"));
+        // What this save left stands as read for the next click.
+        if (asRead)
+            if (const std::optional<QString> image = data::fnReadImage(s, settlement::fnStyleEndImage(c, po))) mStyleEndRead.take(*image);
     } else {
-        box(QStringLiteral(" 자료 저장에 실패하였습니다."), QStringLiteral("저장 실패"));
+        box(error == data::fnChangedByOtherText() ? error : QStringLiteral(" 자료 저장에 실패하였습니다."), QStringLiteral("저장 실패"));
         // the box shows what is stored, not the click that failed
         fnStyleSettleClosed();
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/screen.h"
+#include "data/row_image.h"
 
 class dDate;
 class cText;
@@ -92,6 +93,8 @@ private:
 
     bool mbStyleKeyBusy = false;
     bool mbNoStyleEvent = false;
+    QString mStyleEndOf; // "customer|style" whose end the box shows
+    data::KeptImage mStyleEndRead;
     bool mbSettingMonth = false;
     QString mMonth; // the month the period was formed for
     // what the grids were filled for, and the listed copies of the editable cells

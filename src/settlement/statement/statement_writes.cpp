@@ -116,13 +116,26 @@ std::optional<bool> fnStyleEnded(db::DbSession& db, const QString& customer, con
     return ended;
 }
 
+std::vector<data::ImageQuery> fnStyleEndImage(const QString& customer, const QString& po)
+{
+    return {{QStringLiteral("SELECT M_GUBUN, M_YYMM FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"),
+             {db::trimmedValue(customer), db::trimmedValue(po)}}};
+}
+
 bool fnSaveStyleEnd(db::DbSession& db, const QString& customer, const QString& po, bool ended, const QString& month,
-                    const QString& userCode, QString* error)
+                    const QString& userCode, QString* error, const data::KeptImage* read)
 {
     const QString m = month.trimmed().left(7);
     if (ended && !QDate::fromString(m + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd")).isValid())
         return (*error = fnWorkText({"정산년월을 확인하십시오.", "Hãy kiểm tra năm tháng quyết toán."}), false);
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
+    if (read) {
+        switch (data::fnCheckImage(db, fnStyleEndImage(customer, po), *read)) {
+        case data::ImageCheck::Same: break;
+        case data::ImageCheck::Changed: return failed(db, error, data::fnChangedByOtherText());
+        case data::ImageCheck::Failed: return failed(db, error, db.ErrorText());
+        }
+    }
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_JSTYLE SET M_GUBUN = ?, M_YYMM = ?, UP_DATE = GETDATE(), UP_SCODE = ? "
                                       "WHERE COM_CODE = ? AND PO_NO = ?"),
                        {db::trimmedValue(ended ? QStringLiteral("Y") : QStringLiteral("N")), ended ? db::trimmedValue(m) : db::Value(), db::trimmedValue(userCode),

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "data/row_image.h"
+
 namespace db {
 class DbSession;
 }
@@ -33,9 +35,13 @@ bool fnRunStatement(db::DbSession& db, StatementRun run, const QString& month, c
                     const QString& userCode, int* failedStep, QString* error);
 
 // The style's settlement end (M_GUBUN "Y" and the month) or its return to progress ("N", no
-// month), stamped; fails unless exactly one style row changed.
+// month), stamped; fails unless exactly one style row changed. With `read` (the style's end as the
+// screen read it, fnStyleEndImage), refused with fnChangedByOtherText when another workstation
+// changed it since.
 bool fnSaveStyleEnd(db::DbSession& db, const QString& customer, const QString& po, bool ended, const QString& month,
-                    const QString& userCode, QString* error);
+                    const QString& userCode, QString* error, const data::KeptImage* read = nullptr);
+// The style's stored end (mark and month) as the save compares it.
+std::vector<data::ImageQuery> fnStyleEndImage(const QString& customer, const QString& po);
 // The stored mark: true when M_GUBUN is "Y"; nullopt when it cannot be read.
 std::optional<bool> fnStyleEnded(db::DbSession& db, const QString& customer, const QString& po, QString* error);
 

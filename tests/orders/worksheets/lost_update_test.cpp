@@ -134,6 +134,44 @@ TEST_F(OrdersLostUpdate, TheLaterRoundSaveOfWhatBothReadIsRefused)
               "1|10");
 }
 
+// The status log of a round: the page's image holds the status as the log gives it, so a status
+// another workstation logged or changed since the read refuses the save, and its row stays.
+TEST_F(OrdersLostUpdate, TheRoundStatusAnotherWorkstationLoggedIsNotWrittenOver)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('2031030001', '0001', 1, 'W')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES "
+                     "('2031030001', '0001', 1, 1, 'C1')"));
+    const struct {
+        const char* name;
+        const char* theirs;
+        const char* kept; // the log as the other workstation left it
+    } cases[] = {
+        {"a later status logged", "INSERT INTO MK_WS_STYLE_STAT (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, STAT_DATE, STATUS) "
+                                  "VALUES ('2031030001', '0001', 1, 1, 1, '2031/03/20', 'H')",
+         "2031/03/14|N;2031/03/20|H"},
+        {"the logged status changed", "UPDATE MK_WS_STYLE_STAT SET STATUS = 'H'", "2031/03/14|H"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec("DELETE FROM MK_WS_STYLE_STAT"));
+        ASSERT_TRUE(exec("DELETE FROM MK_WS_STYLE_SUB"));
+        ASSERT_TRUE(exec("DELETE FROM MK_WS_STYLE"));
+        db::DbSession mineDb(gobjConnHolder->Connection()), theirsDb(other());
+        QString error;
+        ASSERT_TRUE(fnSaveRound(mineDb, entry(mineDb, 1, "100", "3.5"), "A", error)) << error.toStdString();
+        RoundEntry a = entry(mineDb, 1, "100", "3.5");
+        a.status = "M";
+        ASSERT_TRUE(theirsDb.ExecuteSql(QString::fromLatin1(c.theirs))) << theirsDb.ErrorText().toStdString();
+        EXPECT_FALSE(fnSaveRound(mineDb, a, "A", error));
+        EXPECT_EQ(error, kChanged);
+        QStringList log;
+        db::DbSession read(gobjConnHolder->Connection());
+        ASSERT_TRUE(read.OpenResult("SELECT STAT_DATE, STATUS FROM MK_WS_STYLE_STAT ORDER BY STAT_DATE"));
+        for (; !read.EOF(); read.MoveNext()) log << read.GData(0) + "|" + read.GData(1);
+        EXPECT_EQ(log.join(';'), QString::fromLatin1(c.kept));
+    }
+}
+
 // Writers on their own connections and threads, each reading the round, adding one kilogram and
 // saving, retrying when refused: every committed addition is in the stored quantity.
 TEST_F(OrdersLostUpdate, ConcurrentRoundSavesLoseNoQuantity)

@@ -15,6 +15,7 @@ using settlement::WriteOffRow;
 
 class ResidualWrites : public SettlementTest {
 public:
+    using SettlementTest::SettlementTest;
     bool save(const QString& date, const std::vector<WriteOffRow>& rows)
     {
         db::DbSession db(gobjConnHolder->Connection());
@@ -59,6 +60,7 @@ public:
 
 class Offsets : public ResidualWrites {
 public:
+    using ResidualWrites::ResidualWrites;
     void SetUp() override
     {
         for (const char* sql : {"INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', 'Alpha', 'Y', 'Y')",
@@ -86,6 +88,7 @@ public:
 // 12.35 kg of 10001 and -2.10 kg of 10002 left, B (ended) with 5 kg, C received and given back.
 class ResidualMonth : public Offsets {
 public:
+    using Offsets::Offsets;
     void SetUp() override
     {
         Offsets::SetUp();

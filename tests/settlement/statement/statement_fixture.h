@@ -14,6 +14,7 @@ namespace settlementtest {
 
 class StatementTest : public SettlementTest {
 public:
+    explicit StatementTest(bool sharedDatabase = false) : SettlementTest({}, sharedDatabase) {}
     void SetUp() override
     {
         for (const char* sql : {
