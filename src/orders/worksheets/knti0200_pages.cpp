@@ -30,6 +30,7 @@
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/numbering.h"
+#include "data/row_image.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
@@ -386,6 +387,19 @@ void StylePage::Data_Query2()
 void StylePage::fnDataSS1Query(int row)
 {
     db::DbSession& db = *ctx_.db3;
+    // Taken before the grid reads, so that a change made in between is one the save refuses.
+    mYarnsRead.clear();
+    {
+        const QString po = SS12->GetText(kSPoNo, row).trimmed(), com = SS12->GetText(kSComCode, row).trimmed();
+        db::DbSession keys(db.connection());
+        if (keys.OpenResult(QStringLiteral("SELECT YARN_CODE FROM MK_SYARN WHERE PO_NO = ? AND COM_CODE = ?"),
+                            {db::textValue(po), db::textValue(com)})) {
+            for (; !keys.EOF(); keys.MoveNext())
+                if (const auto image = fnYarnImage(db, po, com, keys.GData(0)))
+                    mYarnsRead[po + QChar(0x1f) + com + QChar(0x1f) + keys.GData(0)] = *image;
+            keys.MClose();
+        }
+    }
     const QString sql = QStringLiteral(
         "SELECT S.PO_NO, S.COM_CODE, C.YARN_GRADE, G.CLASS_NAME, S.YARN_CODE, ISNULL(C.YARN_NAME, ''), 'U' "
         "FROM MK_SYARN S LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = S.YARN_CODE "
@@ -474,6 +488,21 @@ bool StylePage::fnSaveStyleYarns(Refusal* why)
             // Only a row read from the table has its style in its own columns.
             const QString rowPo = ss10->GetText(1, r).trimmed();
             if (rowPo.isEmpty()) continue;
+            // A stored yarn is deleted only as it was read: not over a change another workstation
+            // made since (its SCM mapping), nor once another deleted it.
+            const QString rowCom = ss10->GetText(2, r).trimmed();
+            const auto read = mYarnsRead.find(rowPo + QChar(0x1f) + rowCom + QChar(0x1f) + yarn);
+            if (read != mYarnsRead.end()) {
+                const std::optional<QString> now = fnYarnImage(db, rowPo, rowCom, yarn);
+                if (!now) {
+                    *why = notSavedWhy(db);
+                    return false;
+                }
+                if (*now != read->second) {
+                    *why = {data::fnChangedElsewhereText() + data::fnRowWhere(r), gsMsgSaveFailTitle(), platform::MB_EXCLAMATION};
+                    return false;
+                }
+            }
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SYARN WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
                                {db::textValue(rowPo), db::textValue(ss10->GetText(2, r).trimmed()), db::textValue(yarn)})) {
                 *why = notSavedWhy(db);
@@ -507,6 +536,13 @@ bool StylePage::fnSaveStyleYarns(Refusal* why)
         }
     }
     return true;
+}
+
+std::optional<QString> StylePage::fnYarnImage(db::DbSession& db, const QString& po, const QString& com, const QString& yarn)
+{
+    return data::fnReadImage(db, QStringLiteral("SELECT VINA_CODE, VINA_COLOR, INS_SCODE, INS_DATE, UP_SCODE, UP_DATE "
+                                                "FROM MK_SYARN WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
+                             {db::textValue(po), db::textValue(com), db::textValue(yarn)});
 }
 
 bool StylePage::Data_Save2(Refusal* why)

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 // The page controllers of KNTI0200. The style page lists a customer's styles and saves them; the
 // worksheet and representative-style pages hold their keys for the frame's page switch and are
@@ -100,6 +101,12 @@ private:
     // Inside the save's transaction: whether row `r`, filled from the table, is still stored as
     // it was read; false with `why` when another workstation changed or deleted it since.
     bool fnStyleRowAsRead(int r, Refusal* why);
+    // A stored yarn of a style as the yarn grid read it, on `db`'s connection.
+    static std::optional<QString> fnYarnImage(db::DbSession& db, const QString& po, const QString& com, const QString& yarn);
+
+    // The stored yarns ss10 was filled with, by style and yarn code: a deletion compares the
+    // stored row with them first.
+    std::map<QString, QString> mYarnsRead;
 
     bool filling_ = false;
     int miStyleSortToggle = 0;

@@ -300,6 +300,11 @@ void KNTI0304::Data_Mast_Query(const QString& mode)
         }
     }
     GridState = 1;
+    // Taken before the grid reads, so that a change made in between is one the save refuses.
+    mYearRead.clear();
+    if (QString::number(year) == BuiltYear)
+        if (const std::optional<QString> image = data::fnReadImage(*mDb, production::fnCalendarYearImage(year)))
+            mYearRead.take(*image);
     production::CalendarYear stored;
     QString error;
     if (year < 1000 || QString::number(year) != BuiltYear
@@ -451,12 +456,14 @@ bool KNTI0304::fnSaveYear(bool ask)
     production::CalendarYear year = flags_;
     year.year = BuiltYear.toInt();
     QString error;
-    bool saved = false;
+    bool saved = false, stale = false;
     {
         data::WaitCursor wait;
         FCount->show();
         FCount->raise();
-        saved = mDb->BeginTrans()
+        saved = mDb->BeginTrans();
+        stale = saved && !fnYearAsRead(&error);
+        saved = saved && !stale
             && production::fnSaveCalendarYear(*mDb, year, gsUserCode, [this](const QString& date) {
                    LblMsg->setText(QStringLiteral("현재 진행중 입니다"));
                    lbldate->setText(date);
@@ -471,6 +478,11 @@ bool KNTI0304::fnSaveYear(bool ask)
         } else {
             FCount->hide();
         }
+    }
+    if (stale) {
+        FCount->hide();
+        sbRefuseStale(error);
+        return false;
     }
     if (!saved) {
         warn(QStringLiteral("자료에 에러가 발생하여 저장하지 못했습니다."), QStringLiteral("저장에러"));
@@ -490,12 +502,19 @@ void KNTI0304::Data_del()
                        QStringLiteral("자료삭제"))
         != platform::ID_OK)
         return;
-    bool deleted = false;
+    bool deleted = false, stale = false;
+    QString error;
     {
         data::WaitCursor wait;
-        QString error;
-        deleted = mDb->BeginTrans() && production::fnDeleteCalendarYear(*mDb, BuiltYear.toInt(), &error) && mDb->CommitTrans();
+        if (mDb->BeginTrans()) {
+            stale = !fnYearAsRead(&error);
+            deleted = !stale && production::fnDeleteCalendarYear(*mDb, BuiltYear.toInt(), &error) && mDb->CommitTrans();
+        }
         if (!deleted) mDb->RollbackTrans();
+    }
+    if (stale) {
+        sbRefuseStale(error);
+        return;
     }
     if (!deleted) {
         warn(QStringLiteral("자료에 에러가 발생하여 삭제하지 못했습니다."), QStringLiteral("삭제에러"));
@@ -503,6 +522,20 @@ void KNTI0304::Data_del()
     }
     dialogs.msgBox(QStringLiteral("자료삭제가 완료되었습니다."), platform::MB_INFORMATION, QStringLiteral("자료삭제"));
     Data_Query();
+}
+
+bool KNTI0304::fnYearAsRead(QString* error)
+{
+    const data::ImageCheck check = data::fnCheckImage(*mDb, production::fnCalendarYearImage(BuiltYear.toInt()), mYearRead);
+    if (check == data::ImageCheck::Failed) *error = mDb->ErrorText();
+    return check == data::ImageCheck::Same;
+}
+
+void KNTI0304::sbRefuseStale(const QString& error)
+{
+    platform::Dialogs::current().msgBox(error.isEmpty() ? data::fnChangedElsewhereText()
+                                                        : QStringLiteral("자료에 에러가 발생하여 저장하지 못했습니다.\n") + error,
+                                        platform::MB_EXCLAMATION, gsMsgSaveFailTitle());
 }
 
 void KNTI0304::Data_Insert()

@@ -10,6 +10,9 @@
 // - Changing the year while ticks are unsaved asks the unsaved-input question first; Cancel puts
 //   the built year back into the box.
 // - An other holiday with a month and no day is refused with a message; nothing is applied then.
+// - Save and delete replace or remove the year only as the grid read it: a year another
+//   workstation stored, changed or deleted since is refused ("다른 사용자가 먼저 수정하였습니다.
+//   다시 조회하십시오.") and left as it stored it.
 #include <QLabel>
 #include <array>
 
@@ -84,8 +87,14 @@ private:
     bool fnYearChecked();
     int fnMonthDays(int month) const;
     void sbRangeClear(int from);
+    // Inside the save's or the delete's transaction: whether the built year is still stored as
+    // the grid read it; false when it is not, or with `error` when it could not be read.
+    bool fnYearAsRead(QString* error);
+    // The refusal of such a save or delete, once its transaction has ended.
+    void sbRefuseStale(const QString& error);
 
     db::DbSession* mDb = nullptr;
     production::CalendarYear flags_;
     bool restoring_ = false;
+    data::KeptImage mYearRead; // the built year's stored rows as the grid read them
 };

@@ -41,6 +41,13 @@ bool fnDeleteCalendarYear(db::DbSession& db, int year, QString* error)
     return true;
 }
 
+std::vector<data::ImageQuery> fnCalendarYearImage(int year)
+{
+    return {{QStringLiteral("SELECT JAKUP_DATE, HUIL_GU, INS_SCODE, INS_DATE FROM TPD16 WHERE JAKUP_DATE >= ? AND JAKUP_DATE <= ? "
+                            "ORDER BY JAKUP_DATE"),
+             {QStringLiteral("%1/01/01").arg(year).toStdString(), QStringLiteral("%1/12/31").arg(year).toStdString()}}};
+}
+
 bool fnSaveCalendarYear(db::DbSession& db, const CalendarYear& calendar, const QString& user,
                         const std::function<void(const QString&)>& progress, QString* error)
 {

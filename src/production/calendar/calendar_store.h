@@ -6,6 +6,9 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
+
+#include "data/row_image.h"
 
 namespace db {
 class DbSession;
@@ -36,6 +39,9 @@ bool fnSaveCalendarYear(db::DbSession& db, const CalendarYear& calendar, const Q
                         const std::function<void(const QString&)>& progress, QString* error);
 // Deletes the stored year, inside the caller's transaction.
 bool fnDeleteCalendarYear(db::DbSession& db, int year, QString* error);
+// The stored rows of `year` as one image (none stored: the empty image), for a screen that saves
+// or deletes the year only as it read it.
+std::vector<data::ImageQuery> fnCalendarYearImage(int year);
 
 // The calendar the demo stores: Sundays, Tết (the eve to the fourth day), 30 April, 1 May and
 // 2 September off.

@@ -55,6 +55,8 @@ constexpr int kTickCol = 20;
 
 // Grid columns: 3 machine code, 5 style number, 11 serial, 12 shift, 18 date, 20 tick.
 enum { cMachCode = 3, cStyle = 5, cSerl = 11, cShift = 12, cDate = 18 };
+// The field of the grid's query after its 24 columns: the line's ISNULL(UP_DATE, INS_DATE).
+constexpr std::size_t kStampField = 24;
 
 int box(const QString& text, int flags, const QString& title) { return platform::Dialogs::current().msgBox(text, flags, title); }
 
@@ -880,6 +882,7 @@ void KNTI0210::Data_del()
         k.wsSerl = TXTWS_SERL->Text().trimmed();
         k.nameNo = TXTNAME_NO->Text().trimmed();
         k.sample = TXTSTYLE_NO->Text().contains(kSample);
+        if (k.ordSerl > 0) k.readStamp = panel[i].readStamp;
         keys.push_back(k);
     }
     if (!fnDeleteLines(keys, production::OrderDeleteKind::Shown, QStringLiteral("자료삭제"))) return;
@@ -906,6 +909,9 @@ void KNTI0210::sbDeleteTicked()
         k.wsSerl = SS->GetText(22, r).trimmed();
         k.nameNo = SS->GetText(9, r).trimmed();
         k.sample = SS->GetText(cStyle, r).contains(kSample);
+        // The line's stamp as the grid read it (the field past its columns).
+        if (const controls::RowImage* image = SS->RowImage(r); image && image->read.size() > kStampField)
+            k.readStamp = image->read[kStampField];
         if (k.ordSerl > 0) keys.push_back(k);
     }
     if (fnDeleteLines(keys, production::OrderDeleteKind::Ticked, QStringLiteral("삭제완료"))) fnDataSSQuery();

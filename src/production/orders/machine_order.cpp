@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "data/date_window.h"
 #include "data/order_date.h"
+#include "data/row_image.h"
 #include "db/db_session.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
@@ -91,7 +92,7 @@ QString fnMachineOrderGridSql(const QString& date, const QString& department, st
         "CASE WHEN I.STYLE_NO = N'샘플' THEN I2.STYLE_NO ELSE LTRIM(RTRIM(CONVERT(CHAR(3), B.NAME_NO))) + ')' + F.GUBUN_NAME END "
         "AS GUBUN_NAME, B.ORD_SERL, B.DAY_GUBUN, CASE WHEN B.DAY_GUBUN = 'D' THEN N'주' WHEN B.DAY_GUBUN IS NULL THEN NULL "
         "ELSE N'야' END AS DN_NAME, B.WORK_TIME, B.TG_CODE, G.TG_NAME, B.LOT_NO, B.ORDER_DATE, H.EMP_KNAME, '0' AS CHK, B.PO_NO, "
-        "B.WS_SERL, B.SMP_NO, B.BODY_GUBUN "
+        "B.WS_SERL, B.SMP_NO, B.BODY_GUBUN, ISNULL(B.UP_DATE, B.INS_DATE) "
         "FROM MK_MACHINE A LEFT JOIN MK_DAY_ORDER B ON B.MACH_CODE = A.MACH_CODE AND ") + on + QStringLiteral(
         " LEFT JOIN MK_JSTYLE I ON I.PO_NO = B.PO_NO AND I.COM_CODE = B.COM_CODE "
         "LEFT JOIN MK_WORKSHEET J ON J.PO_NO = B.PO_NO AND J.COM_CODE = B.COM_CODE AND J.WS_SERL = B.WS_SERL "
@@ -318,11 +319,18 @@ bool fnDeleteMachineOrders(db::DbSession& db, const std::vector<OrderLineKey>& l
             const QString where = data::fnOrderDateBound(QStringLiteral("ORDER_DATE"), date, p)
                 + QStringLiteral(" AND MACH_CODE = ? AND DAY_GUBUN = ? AND ORD_SERL = ?");
             p.insert(p.end(), {machine, shift, static_cast<std::int64_t>(k.ordSerl)});
-            if (!db.OpenResult(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO FROM MK_DAY_ORDER WHERE ") + where, p))
+            if (!db.OpenResult(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, ISNULL(UP_DATE, INS_DATE) "
+                                              "FROM MK_DAY_ORDER WHERE ") + where, p))
                 return failed(db.ErrorText());
             if (db.EOF()) return failed(fnWorkText({"작업지시(%1)는 이미 삭제되었습니다.", "Lệnh sản xuất (%1) đã bị xóa."}).arg(name));
             const QString com = db.GData(0), po = db.GData(1), ws = db.GData(2), nameNo = db.GData(3), smp = db.GData(4);
+            const QString stamp = db.GData(5);
             db.MClose();
+            // A line another workstation saved since it was read is not deleted over that save.
+            if (k.readStamp && stamp.trimmed() != k.readStamp->trimmed()) {
+                db.RollbackTrans();
+                return refuse(message, gsMsgSaveFailTitle(), data::fnChangedElsewhereText() + QStringLiteral("\n(") + name + QStringLiteral(")"));
+            }
             if (!k.sample && smp.trimmed().isEmpty()) {
                 std::vector<db::Value> y;
                 const QString issued = QStringLiteral("SELECT COUNT(*) FROM MK_YI_CONTENT A INNER JOIN MK_INPUT_PAPER B "

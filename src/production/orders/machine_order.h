@@ -4,6 +4,8 @@
 // (MK_ROLL_ORDER). The order screen, the shop-floor screens, the demo and the volume bench save and
 // delete through these routines. Nothing here shows a window: the one question a save may need
 // (a lot that is not in stock) is asked through the caller's callback before the transaction opens.
+#include <optional>
+
 #include <QString>
 
 #include "db/value.h"
@@ -62,7 +64,8 @@ QString fnLotQuestionText(const QString& lot);
 
 // The order screen's grid of a department and date: every machine in use of the department, with
 // its order lines of the date in either stored date form (none: one row with empty order columns),
-// in the grid's 24 columns. The values are bound: `params` receives them.
+// in the grid's 24 columns, then the line's ISNULL(UP_DATE, INS_DATE), which only the rows' images
+// keep (the ticked delete's stamp). The values are bound: `params` receives them.
 QString fnMachineOrderGridSql(const QString& date, const QString& department, std::vector<db::Value>& params);
 
 // The condition that a line of MK_DAY_ORDER (columns of `alias`, none when empty) knits the order's
@@ -89,6 +92,9 @@ struct OrderLineKey {
     int ordSerl = 0;
     QString comCode, poNo, wsSerl, nameNo;
     bool sample = false; // a sample order needs no yarn check
+    // ISNULL(UP_DATE, INS_DATE) of the line as the screen read it: a line saved since is not
+    // deleted. None: the caller read no stamp.
+    std::optional<QString> readStamp;
 };
 
 enum class OrderDeleteKind {
@@ -98,7 +104,8 @@ enum class OrderDeleteKind {
 
 // Deletes the lines in one transaction, each followed by the work-time rule of its shift
 // (CALC_WORK_TIME_ROLL); a line on which rolls were produced, or that issued yarn still needs,
-// refuses the whole press, naming the line. A line with serial 0 (an empty panel) deletes nothing
+// refuses the whole press, naming the line; so does a line another workstation saved or deleted
+// since the caller read it. A line with serial 0 (an empty panel) deletes nothing
 // but its shift is still recomputed. The caller asks its question before.
 bool fnDeleteMachineOrders(db::DbSession& db, const std::vector<OrderLineKey>& lines, OrderDeleteKind kind,
                            OrderMessage* message);

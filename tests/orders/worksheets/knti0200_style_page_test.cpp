@@ -1,7 +1,7 @@
 // The worksheet screen's style page as a clerk meets it: the yarn grid follows the active style
 // however the row is reached (click, arrows, header sort, the save's reading again), the list's
 // style-number condition, the remark column, the yarn finder of a line without grade, and a save
-// over another workstation's change of a style refused.
+// over another workstation's change of a style or of a style's yarn refused.
 #include "orders/orders_fixture.h"
 
 #include <QLabel>
@@ -71,6 +71,15 @@ public:
         return out;
     }
     QString activeStyle() const { return p->SS12->GetText(kSStyleNo, p->SS12->ActiveRow()); }
+    // The first field of each row `sql` reads.
+    QStringList rows(const QString& sql)
+    {
+        db::DbSession db(gobjConnHolder->Connection());
+        QStringList out;
+        EXPECT_TRUE(db.OpenResult(sql)) << db.ErrorText().toStdString();
+        for (; !db.EOF(); db.MoveNext()) out << db.GData(0);
+        return out;
+    }
     void clickHeader(int col)
     {
         auto* header = p->SS12->findChild<controls::SpreadHeader*>();
@@ -307,6 +316,54 @@ TEST_F(StylePageLists, ASaveOverAnotherWorkstationsChangeIsRefused)
     EXPECT_EQ(boxes(), (QStringList{"자료저장|자료를 저장하시겠습니까?", "저장완료|자료가 저장되었습니다."}));
     EXPECT_EQ(one("SELECT CUST_EMP + '|' + VAT_YN + '|' + UP_SCODE FROM MK_JSTYLE WHERE PO_NO = '2031020002'"),
               "A-dam|N|TESTER");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+
+// The same for the yarns of a style: the screen showed TS-A's yarns, the other workstation then
+// changed one of them (its SCM mapping) or deleted it. Deleting that yarn here is refused with
+// nothing written; read again, the deletion goes through.
+TEST_F(StylePageLists, AYarnDeletedOverAnotherWorkstationsChangeIsRefused)
+{
+    restartShared();
+    openPage();
+    threeStyles();
+    db::DbSession other(shell().openWorkstation());
+    const QString kChanged = "저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오. (1라인)";
+    const QString stored = "SELECT YARN_CODE + ':' + ISNULL(VINA_CODE, '') FROM MK_SYARN WHERE PO_NO = '2031020001' "
+                           "ORDER BY YARN_CODE";
+    const struct {
+        const char* what;
+        const char* theirs;
+        QStringList left;
+    } cases[] = {
+        {"its mapping set there", "UPDATE MK_SYARN SET VINA_CODE = 'V-77', UP_SCODE = 'S1001' WHERE YARN_CODE = '10001'",
+         {"10001:V-77", "10002:"}},
+        {"it was deleted there", "DELETE FROM MK_SYARN WHERE YARN_CODE = '10001'", {"10002:"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(exec("DELETE FROM MK_SYARN WHERE PO_NO = '2031020001'"));
+        ASSERT_TRUE(exec("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES "
+                         "('2031020001', '0001', '10002'), ('2031020001', '0001', '10001')"));
+        query();
+        gridtest::clickCell(*p->SS12, kSCustEmp, 1);
+        ASSERT_EQ(yarns(), kYarnsOfA) << c.what;
+        ASSERT_TRUE(other.ExecuteSql(c.theirs)) << other.ErrorText().toStdString();
+        p->ss10->SetText(0, 1, "D");
+        press(BTN_SAVE);
+        EXPECT_EQ(boxes(), QStringList{kChanged}) << c.what;
+        EXPECT_EQ(rows(stored), c.left) << c.what;
+    }
+
+    // Read again, the yarn the other workstation changed is deleted here.
+    ASSERT_TRUE(exec("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE, VINA_CODE) VALUES ('2031020001', '0001', '10001', 'V-77')"));
+    query();
+    gridtest::clickCell(*p->SS12, kSCustEmp, 1);
+    ASSERT_EQ(yarns(), kYarnsOfA);
+    p->ss10->SetText(0, 1, "D");
+    save();
+    EXPECT_EQ(boxes(), (QStringList{"자료저장|자료를 저장하시겠습니까?", "저장완료|자료가 저장되었습니다."}));
+    EXPECT_EQ(rows(stored), QStringList{"10002:"});
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
