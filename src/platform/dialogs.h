@@ -52,10 +52,11 @@ QString msgBoxTitle(const QString& title);
 // The caption of the button that answers `id` (an ID_ value).
 QString msgBoxButtonCaption(int id);
 
-// One column of a finder: its caption and its width in average characters.
+// One column of a finder: its caption, its width in average characters and how its cells stand.
 struct FinderColumn {
     QString caption;
     int width = 10;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
 // The rows of a finder over a large table, read for each search text: at most `limit` rows that

@@ -53,8 +53,10 @@ void FinderDialog::build(const QString& title, const QList<FinderColumn>& column
 {
     setWindowTitle(title);
     model_->setColumnCount(int(columns.size()));
-    for (int c = 0; c < columns.size(); ++c)
+    for (int c = 0; c < columns.size(); ++c) {
         model_->setHeaderData(c, Qt::Horizontal, columns[c].caption);
+        alignments_ << columns[c].alignment;
+    }
 
     filter_->setSourceModel(model_);
     filter_->setFilterKeyColumn(-1);
@@ -104,6 +106,7 @@ void FinderDialog::setRows(const QList<QStringList>& rows)
         for (int c = 0; c < model_->columnCount(); ++c) {
             auto* item = new QStandardItem(row.value(c));
             item->setEditable(false);
+            item->setTextAlignment(alignments_.value(c, Qt::AlignLeft | Qt::AlignVCenter));
             items << item;
         }
         model_->appendRow(items);

@@ -43,6 +43,7 @@ private:
     void applySearch(const QString& text);
     void readPage();
 
+    QList<Qt::Alignment> alignments_;
     QStandardItemModel* model_;
     QSortFilterProxyModel* filter_;
     QLineEdit* search_;

@@ -98,6 +98,15 @@ TEST_F(FinderDialogTest, DoubleClickTakesTheClickedRow)
     EXPECT_EQ(finder.chosenRow(), 3);
 }
 
+TEST(FinderDialogCells, StandAsTheirColumnSays)
+{
+    const QList<FinderColumn> columns{{QStringLiteral("코드"), 6, Qt::AlignCenter}, {QStringLiteral("명칭"), 20}};
+    FinderDialog finder(QStringLiteral("찾기"), columns, {{QStringLiteral("01"), QStringLiteral("면사")}});
+    const QAbstractItemModel* m = finder.table()->model();
+    EXPECT_EQ(m->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+    EXPECT_EQ(m->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 TEST_F(FinderDialogTest, EnterWithoutMatchStaysOpenAndEscapeClosesWithoutChoice)
 {
     QTest::keyClicks(finder.searchBox(), QStringLiteral("zzz"));

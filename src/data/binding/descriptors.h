@@ -49,7 +49,7 @@ struct GridColumnInfo {
 struct LookupColumnDef {
     QWidget* Target = nullptr;
     QString FieldExpr;   // column (with alias), or the name SecondExpr is selected under
-    QString TypeLetter;  // "C" text, "F" number
+    QString TypeLetter;  // "C" text, shown centred; "F" number
     QString HeaderText;
     int DisplayWidth = 0; // characters; 0: fetched, not shown
     int Decimals = 0;

@@ -231,7 +231,10 @@ void MultiCodeFinderDialog::Show(const std::optional<QString>& initialSearch)
     std::vector<int> shown;
     for (std::size_t i = 0; i < columns_.size(); ++i)
         if (columns_[i].width > 0) {
-            columns << platform::FinderColumn{columns_[i].caption, columns_[i].width};
+            // the letter "C" of a definition stands the column's cells centred
+            const bool centred = columns_[i].typeLetter == QLatin1String("C");
+            columns << platform::FinderColumn{columns_[i].caption, columns_[i].width,
+                                              centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter};
             shown.push_back(int(i));
         }
     const QLocale numbers(QLocale::English);

@@ -459,8 +459,9 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
         else if (key == vbKeyReturn)
             fnCodeToName(*TXTCHULHA_COM, *TXTCHULHA_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 1, outgo);
     };
+    // an erased name keeps its code until the box is left: the name check then empties the code
+    // (the name found nowhere) and opens nothing
     TXTCHULHA_NAME->FindRequest = [this] { sbShipTo_Search(); };
-    sbNameEmptiesCode(TXTCHULHA_NAME, TXTCHULHA_COM);
     TXTCHULHA_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbShipTo_Search();
         else if (key == vbKeyReturn) sbShipTo_NameEnter();
@@ -470,7 +471,6 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
         fnCodeToName(*TXTSUB_COM, *TXTSUB_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 1);
     };
     TXTSUB_NAME->FindRequest = [this] { sbKnitter_Search(); };
-    sbNameEmptiesCode(TXTSUB_NAME, TXTSUB_COM);
     TXTSUB_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9 || key == vbKeyReturn) sbKnitter_Search();
     };
@@ -1034,7 +1034,7 @@ void KNTI0225::sbShipTo_Search()
         const fabric::AllocationKey key{trimmed(TxtCust_CODE), trimmed(TXTPO_NO), trimmed(TXTWS_SERL), trimmed(TXTNAME_NO),
                                         DATCHULHA_DATE->Text().trimmed()};
         const QString typed = trimmed(TXTCHULHA_NAME);
-        fnCodeFindMulti(DicAllocation, QStringLiteral("출고처 찾기"), QStringLiteral("MK_WS_STYLE"), fabric::fnAllocationFrom(key, typed),
+        fnCodeFindMulti(DicAllocation, QStringLiteral("출고처 찾기"), QStringLiteral("MK_WS_STYLE"), fabric::fnShipToAllocationFrom(key, typed),
                         QStringLiteral("A"), 0, false, QStringLiteral("E"), typed.isEmpty() ? 0 : 1);
         if (trimmed(TXTCHULHA_COM).isEmpty()) {
             TXTCHULHA_NAME->setText(QString());

@@ -38,15 +38,16 @@ QString allocationConditions(const AllocationKey& k)
               .arg(fnSqlWhole(k.wsSerl), fnSqlWhole(k.nameNo));
 }
 
-QString allocationJoins()
+QString allocationJoins(bool ofStoredStyle = false)
 {
-    return QStringLiteral(
-        " FROM MK_WS_STYLE A\n"
-        " LEFT JOIN MK_WORKSHEET Y ON Y.PO_NO = A.PO_NO AND Y.COM_CODE = A.COM_CODE AND Y.WS_SERL = A.WS_SERL\n"
-        " LEFT JOIN MK_WS_STYLE_SUB B ON B.COM_CODE = A.COM_CODE AND B.PO_NO = A.PO_NO AND B.WS_SERL = A.WS_SERL AND B.STEP = A.STEP\n"
-        " LEFT JOIN MK_WS_PATTERN D ON D.PO_NO = B.PO_NO AND D.COM_CODE = B.COM_CODE AND D.WS_SERL = B.WS_SERL AND D.NAME_NO = B.NAME_NO\n"
-        " LEFT JOIN TSL15 E ON E.CODE = B.SUBCON_COM\n"
-        " LEFT JOIN TSL15 F ON F.CODE = B.OUT_COM\n");
+    return QStringLiteral(" FROM MK_WS_STYLE A\n")
+        + (ofStoredStyle ? QStringLiteral(" INNER JOIN MK_JSTYLE Z ON Z.PO_NO = A.PO_NO AND Z.COM_CODE = A.COM_CODE\n") : QString())
+        + QStringLiteral(
+              " LEFT JOIN MK_WORKSHEET Y ON Y.PO_NO = A.PO_NO AND Y.COM_CODE = A.COM_CODE AND Y.WS_SERL = A.WS_SERL\n"
+              " LEFT JOIN MK_WS_STYLE_SUB B ON B.COM_CODE = A.COM_CODE AND B.PO_NO = A.PO_NO AND B.WS_SERL = A.WS_SERL AND B.STEP = A.STEP\n"
+              " LEFT JOIN MK_WS_PATTERN D ON D.PO_NO = B.PO_NO AND D.COM_CODE = B.COM_CODE AND D.WS_SERL = B.WS_SERL AND D.NAME_NO = B.NAME_NO\n"
+              " LEFT JOIN TSL15 E ON E.CODE = B.SUBCON_COM\n"
+              " LEFT JOIN TSL15 F ON F.CODE = B.OUT_COM\n");
 }
 
 } // namespace
@@ -299,6 +300,14 @@ QString fnAllocationFrom(const AllocationKey& key, const QString& shipToPrefix, 
         sql += QStringLiteral("\n AND F.SNAME LIKE '%1%'").arg(fnSqlLikeText(shipToPrefix.trimmed()));
     if (!knitterPrefix.trimmed().isEmpty())
         sql += QStringLiteral("\n AND ISNULL(E.SNAME, 'H.S.Tx.') LIKE '%1%'").arg(fnSqlLikeText(knitterPrefix.trimmed()));
+    return sql;
+}
+
+QString fnShipToAllocationFrom(const AllocationKey& key, const QString& shipToPrefix)
+{
+    QString sql = allocationJoins(true) + allocationConditions(key);
+    if (!shipToPrefix.trimmed().isEmpty())
+        sql += QStringLiteral("\n AND F.SNAME LIKE '%1%'").arg(fnSqlLikeText(shipToPrefix.trimmed()));
     return sql;
 }
 

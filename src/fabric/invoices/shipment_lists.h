@@ -62,6 +62,8 @@ struct AllocationKey {
 // 0 included). `shipToPrefix` / `knitterPrefix` narrow them by the names beginning with the text
 // (the knitter "H.S.Tx." for the mill itself).
 QString fnAllocationFrom(const AllocationKey& key, const QString& shipToPrefix = {}, const QString& knitterPrefix = {});
+// The ship-to search's: the same allocations of rounds whose style stands in MK_JSTYLE.
+QString fnShipToAllocationFrom(const AllocationKey& key, const QString& shipToPrefix);
 // The allocation test: a row when the combination has an allocation in a round open on the date.
 QString fnAllocationTestSql(const AllocationKey& key);
 // The allocations whose ship-to name is exactly `name`: knitter code and name, ship-to code and

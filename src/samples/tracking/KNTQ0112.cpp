@@ -85,6 +85,7 @@ KNTQ0112::KNTQ0112() : Screen(QStringLiteral("KNTQ0112"))
     structure.filter = [this] { return QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed()); };
     structure.listsAllWhenBlank = true;
     structure.leave = samples::SampleLookup::Leave::WhenNoCode;
+    structure.typing = samples::SampleLookup::Typing::ClearsOnKey;
     samples::sbSampleLookupPair(*TXTTF_CODE, *TXTTF_NAME, structure);
     samples::SampleLookup sub{QStringLiteral("MK_TEXTILE_FORMATION"), QStringLiteral("TFS_CODE"), QStringLiteral("TFS_NAME"),
                               {QStringLiteral("소분류 찾기"), QStringLiteral("소분류 코드"), 9, QStringLiteral("소분류 명")}};
@@ -95,6 +96,7 @@ KNTQ0112::KNTQ0112() : Screen(QStringLiteral("KNTQ0112"))
             + fnSqlStr(TXTTF_CODE->Text().trimmed());
     };
     sub.listsAllWhenBlank = true;
+    sub.typing = samples::SampleLookup::Typing::ClearsOnKey;
     samples::sbSampleLookupPair(*TXTTFS_CODE, *TXTTFS_NAME, sub);
 
     pairIo_ = samples::fnWidgetPairIo(this);

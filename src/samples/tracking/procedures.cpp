@@ -6,7 +6,9 @@
 // sub-structure, yarn kind) lists one row per sample fabric whose receipt date lies in the period,
 // ordered by receipt date, number, body part and serial; field 26 is the knitting quantity of the
 // same conditions from the first of January of the period's last year up to its last day (the
-// year to date). The file number, codes and contact compare whole; the yarn kind matches any part.
+// year to date). The file number, codes and contact compare whole; the yarn kind matches any part;
+// the sales team (THU02) is that of the person in charge of the receipt's buyer team (MK_DIVISION,
+// TCFUSER.TEAM_CODE beginning with it).
 //
 // KNTI0205_1 (11 values: from, to, customer, consultant, status, file number, two fixed "1",
 // sales team, buyer, buyer team) gives five result sets, one per tracking stage, over the sample
@@ -40,6 +42,16 @@ QString equal(const QString& column, const QString& value)
     return value.isEmpty() ? QString() : QStringLiteral(" AND ") + column + QStringLiteral(" = ") + fnSqlStr(value);
 }
 
+// The sales team: the receipt's buyer team has a person in charge of the team (or of a unit under
+// it), as the condition panel's buyer finder reads a buyer served by a team.
+QString salesTeam(const QString& team)
+{
+    if (team.isEmpty()) return QString();
+    return QStringLiteral(" AND EXISTS (SELECT 1 FROM MK_DIVISION X JOIN TCFUSER Y ON Y.EMP_CODE = X.EMP_CODE"
+                          " WHERE X.BUY_CODE = M.BUY_CODE AND X.DIV_CODE = M.DIV_CODE AND Y.TEAM_CODE LIKE '")
+        + fnSqlLikeText(team) + QStringLiteral("%')");
+}
+
 QString period(const QString& from, const QString& to)
 {
     QString sql;
@@ -68,7 +80,7 @@ void sampleList(ProcedureContext& ctx)
     cond += equal(QStringLiteral("M.TALK_MAN"), arg(ctx, 3));
     cond += equal(QStringLiteral("M.SMP_STATUS"), arg(ctx, 4));
     cond += equal(QStringLiteral("M.STYLE_NO"), arg(ctx, 5));
-    cond += equal(QStringLiteral("M.TEAM_CODE"), arg(ctx, 8));
+    cond += salesTeam(arg(ctx, 8));
     cond += equal(QStringLiteral("M.BUY_CODE"), arg(ctx, 9));
     cond += equal(QStringLiteral("M.DIV_CODE"), arg(ctx, 10));
     cond += equal(QStringLiteral("M.CHARGE_MAN"), arg(ctx, 11));
@@ -156,7 +168,7 @@ QStringList fnSampleTrackingStatements(const QStringList& values)
     const QString where = QStringLiteral(" WHERE 1 = 1") + period(arg(0), arg(1))
         + equal(QStringLiteral("M.COM_CODE"), arg(2)) + equal(QStringLiteral("M.TALK_MAN"), arg(3))
         + equal(QStringLiteral("M.SMP_STATUS"), arg(4)) + equal(QStringLiteral("M.STYLE_NO"), arg(5))
-        + equal(QStringLiteral("M.TEAM_CODE"), arg(8)) + equal(QStringLiteral("M.BUY_CODE"), arg(9))
+        + salesTeam(arg(8)) + equal(QStringLiteral("M.BUY_CODE"), arg(9))
         + equal(QStringLiteral("M.DIV_CODE"), arg(10)) + QLatin1Char('\n');
     const QString worker = QStringLiteral(" LEFT JOIN TCFUSER U ON U.EMP_CODE = ");
     const QString fabricOfShare =

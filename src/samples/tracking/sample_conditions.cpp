@@ -73,6 +73,9 @@ void SampleConditions::build(QWidget* panel, bool customerTradingOnly)
     SampleLookup customer{QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
                           {QStringLiteral("거래처 찾기 "), QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명")}};
     customer.filter = [trading] { return trading; };
+    // an edited customer name drops the code: the queries and the contact and file-number look-ups
+    // read the code, and would go on naming a customer the box no longer shows
+    customer.typing = SampleLookup::Typing::ClearsOnEdit;
     // The tracking screen takes a typed customer that has stopped trading too.
     if (!customerTradingOnly) customer.exactFilter = [] { return QStringLiteral("SELL_COM = 'Y' "); };
     sbSampleLookupPair(*TxtCust_CODE, *txtCust_NAME, customer);
@@ -84,11 +87,21 @@ void SampleConditions::build(QWidget* panel, bool customerTradingOnly)
     talk.exactFilter = [] { return QStringLiteral(" USE_OX = '0' "); };
     talk.listsAllWhenBlank = true;
     talk.focusBack = false;
+    talk.typing = SampleLookup::Typing::ClearsOnKey;
     sbSampleLookupPair(*TXTTALK_MAN, *TXTTALK_NAME, talk);
 
     SampleLookup buyer{QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"), QStringLiteral("BUY_NAME"),
                        {QStringLiteral("바이어 찾기"), QStringLiteral("바이어 코드"), 9, QStringLiteral("바이어명")}};
     buyer.typed = {QStringLiteral("바이어 찾기 "), QStringLiteral("바이어 코드"), 9, QStringLiteral("바이어 명")};
+    // the finders offer the buyers with a buyer team whose person in charge is of the sales team
+    // (any team when none is chosen), named as typed so far; a name typed exactly is any buyer's
+    buyer.filter = [this] {
+        return QStringLiteral("BUY_NAME LIKE '") + fnSqlLikeText(TXTBUY_NAME->Text().trimmed())
+            + QStringLiteral("%' AND BUY_CODE IN (SELECT DISTINCT BUY_CODE FROM MK_DIVISION WHERE EMP_CODE IN "
+                             "(SELECT EMP_CODE FROM TCFUSER WHERE TEAM_CODE LIKE '")
+            + fnSqlLikeText(TxtTeam_CODE->Text().trimmed()) + QStringLiteral("%'))");
+    };
+    buyer.exactFilter = [] { return QString(); };
     buyer.leave = Leave::AsEnter;
     sbSampleLookupPair(*TXTBUY_CODE, *TXTBUY_NAME, buyer);
 
@@ -98,14 +111,12 @@ void SampleConditions::build(QWidget* panel, bool customerTradingOnly)
     division.leave = Leave::AsEnter;
     sbSampleLookupPair(*txtDIV_CODE, *txtDIV_NAME, division);
 
-    // The team the samples are stored under is the customer's team, so the team condition names
-    // those teams (of the customer chosen, when one is).
-    SampleLookup team{QStringLiteral("TSL157"), QStringLiteral("TEAM_CODE"), QStringLiteral("TEAM_NAME"),
+    // The mill's sales teams (the team-level units under 202), not the customers' own teams of
+    // TSL157: those codes are unique only within a customer's unit, and the buyer finder above
+    // takes this code as the team of the buyer team's person in charge.
+    SampleLookup team{QStringLiteral("THU02"), QStringLiteral("TEAM_CODE"), QStringLiteral("TEAM_NAME"),
                       {QStringLiteral("영업팀 찾기 "), QStringLiteral("영업팀코드"), 9, QStringLiteral("영업팀명")}};
-    team.filter = [this] {
-        const QString cust = TxtCust_CODE->Text().trimmed();
-        return cust.isEmpty() ? QStringLiteral("USE_YN = 'Y'") : QStringLiteral("USE_YN = 'Y' AND CUST_CODE = ") + fnSqlStr(cust);
-    };
+    team.filter = [] { return QStringLiteral(" buseo_level = '3' AND TEAM_CODE LIKE '202%' "); };
     team.leave = Leave::AsEnter;
     sbSampleLookupPair(*TxtTeam_CODE, *TxtTeam_NAME, team);
     TXTSTYLE_NO->setIsdicbtn(true);

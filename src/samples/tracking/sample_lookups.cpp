@@ -60,6 +60,7 @@ void sbSampleLookupPair(cText& codeBox, cText& nameBox, const SampleLookup& l)
 {
     nameBox.setIsdicbtn(true);
     nameBox.KeyDown = [&codeBox, &nameBox, l](int& key, int) {
+        if (l.typing == SampleLookup::Typing::ClearsOnKey) codeBox.setText(QString());
         if (key == vbKeyReturn) {
             sbSampleLookupByName(codeBox, nameBox, l);
         } else if (key == vbKeyF9) {
@@ -75,7 +76,8 @@ void sbSampleLookupPair(cText& codeBox, cText& nameBox, const SampleLookup& l)
                 return;
             sbSampleLookupByName(codeBox, nameBox, l);
         };
-    QObject::connect(&nameBox, &QLineEdit::textEdited, &codeBox, [&codeBox] { codeBox.setText(QString()); });
+    if (l.typing == SampleLookup::Typing::ClearsOnEdit)
+        QObject::connect(&nameBox, &QLineEdit::textEdited, &codeBox, [&codeBox] { codeBox.setText(QString()); });
 }
 
 } // namespace samples

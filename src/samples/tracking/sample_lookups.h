@@ -6,9 +6,8 @@
 // when the finder was closed without a choice. Enter on an empty box empties the code, or, for the
 // pairs that list everything then, opens the narrowed finder over the whole filter. F9 and the
 // box's find button open the pair's own finder. Some pairs look the name up again on leaving.
-//
-// Its own decision: typing in the name box empties the code, so a name shown never stands for
-// another code.
+// What typing does to the code is the pair's own: kept until Enter or leaving looks the name up
+// again, emptied at every key the box is given, or emptied by every edit of the name.
 #include <functional>
 
 #include <QString>
@@ -37,6 +36,7 @@ struct SampleLookup {
     bool listsAllWhenBlank = false;  // Enter on an empty box opens the narrowed finder over everything
     bool focusBack = true;           // a typed name nothing was chosen for is emptied
     enum class Leave { Nothing, AsEnter, WhenNoCode } leave = Leave::Nothing;
+    enum class Typing { KeepsCode, ClearsOnKey, ClearsOnEdit } typing = Typing::KeepsCode;
     std::function<void()> afterChange; // after the code changed by a look-up or choice
 };
 

@@ -165,6 +165,8 @@ KNTI0720::KNTI0720() : Screen(QStringLiteral("KNTI0720"))
                          CBOYARN_CODE2, 2);
     TXTYARN_KG = masters::fnNumberBox(xPanel3, QStringLiteral("TXTYARN_KG"), 8, 2);
     TXTYARN_KG->setText(QStringLiteral("0.00"));
+    // a minus is typed: the processing refuses a weight below 0 with the way round it
+    TXTYARN_KG->setMinValue(-TXTYARN_KG->MaxValue());
     BTNPROC = new btnButton(xPanel3);
     BTNPROC->setObjectName(QStringLiteral("BTNPROC"));
     BTNPROC->setText(QStringLiteral("상계처리"));

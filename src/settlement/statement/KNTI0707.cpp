@@ -370,7 +370,8 @@ QString KNTI0707::fnStyleSetList()
                 to = QDate::fromString(trimmedText(TODATE), QStringLiteral("yyyy/MM/dd"));
     QString error;
     db::DbSession& s = *mobjDb;
-    const std::optional<QStringList> set = settlement::fnSubconStyleSet(s, trimmedText(DATMONTH).left(7), trimmedText(TxtSub_Com), from, to, &error);
+    const std::optional<QStringList> set = settlement::fnSubconStyleSet(s, trimmedText(DATMONTH).left(7), trimmedText(TxtSub_Com), from,
+                                                                        to, &error, settlement::UnbilledColumn::Summed);
     if (!set) {
         sbCloseOnFailure(error);
         return QStringLiteral("''");

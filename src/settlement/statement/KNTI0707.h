@@ -5,7 +5,9 @@
 // Decisions of this screen:
 // - The period comes from the knitter's closing terms (data/settlement_period.h) only, formed on
 //   every change of the month, the knitter and the style's customer.
-// - One style set (fnSubconStyleSet) for the navigation, the style lookups and the query's check.
+// - One style set routine (fnSubconStyleSet) for the navigation, the style lookups and the query's
+//   check; the lookups count the summed unbilled kilograms of the month before, the other two the
+//   month-end ones, so a style offered by the finder may still not be kept by the query.
 // - The grids remember the month and knitter they were filled for: a confirmation writes those,
 //   never what the boxes hold by then, and compares the row with what was listed.
 // - The recomputation while typing takes the VAT rate the run takes for the month, and rounds the

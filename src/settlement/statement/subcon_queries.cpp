@@ -236,18 +236,19 @@ std::optional<SubconRows> fnSubconHistory(db::DbSession& db, const QString& mont
 }
 
 std::optional<QStringList> fnSubconStyleSet(db::DbSession& db, const QString& month, const QString& subcon, const QDate& from,
-                                            const QDate& to, QString* error)
+                                            const QDate& to, QString* error, UnbilledColumn unbilled)
 {
     const QString m = month.trimmed(), sub = subcon.trimmed(), previous = fnPreviousMonth(m);
     if (sub.isEmpty() || previous.isEmpty() || !from.isValid() || !to.isValid()) return QStringList();
     const db::Value s = db::trimmedValue(sub), f = db::trimmedValue(day(from)), t = db::trimmedValue(day(to));
+    const QString left = unbilled == UnbilledColumn::Summed ? QStringLiteral("NOASKSUM_KG") : QStringLiteral("NOASK_KG");
     if (!db.OpenResult(QStringLiteral("SELECT DISTINCT X FROM ("
                                       "SELECT PO_NO AS X FROM MK_SUBCON_YARN WHERE YYYYMM = ? AND JAEGO_KG <> 0 AND SUB_COM = ? "
-                                      "UNION SELECT PO_NO AS X FROM MK_SUBCON_ASK WHERE YYYYMM = ? AND NOASK_KG <> 0 AND SUB_COM = ? "
+                                      "UNION SELECT PO_NO AS X FROM MK_SUBCON_ASK WHERE YYYYMM = ? AND %1 <> 0 AND SUB_COM = ? "
                                       "UNION SELECT PO_NO AS X FROM MK_SUBCON_ASK WHERE YYYYMM = ? AND ASK_MONEY <> 0 AND SUB_COM = ? "
                                       "UNION SELECT PO_NO AS X FROM MK_F2MOVE WHERE MOVE_DATE BETWEEN ? AND ? AND SUB_COM = ? "
                                       "UNION SELECT PO_NO AS X FROM MK_PROD_IPHA WHERE IPHA_DATE BETWEEN ? AND ? AND SUB_COM = ?"
-                                      ") A WHERE X IS NOT NULL ORDER BY X"),
+                                      ") A WHERE X IS NOT NULL ORDER BY X").arg(left),
                        {db::trimmedValue(previous), s, db::trimmedValue(previous), s, db::trimmedValue(m), s, f, t, s, f, t, s}))
         return (*error = fnWorkText(kTargetsUnreadText) + db.ErrorText(), std::nullopt);
     QStringList out;

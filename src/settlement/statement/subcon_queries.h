@@ -44,13 +44,18 @@ std::optional<SubconRows> fnSubconBillingListing(db::DbSession& db, const QStrin
 std::optional<SubconRows> fnSubconHistory(db::DbSession& db, const QString& month, const QString& subcon,
                                           const QString& customer, const QString& po, QString* error);
 
+// Which column of the month before tells the kilograms left unbilled: the navigation and the
+// query's check read the month-end NOASK_KG, the style lookups the summed NOASKSUM_KG, so a style
+// whose summed balance alone is left is offered by the lookups though the query does not keep it.
+enum class UnbilledColumn { MonthEnd, Summed };
+
 // The knitter's styles of a month: yarn left at the knitter (JAEGO_KG <> 0) or kilograms unbilled
-// (NOASK_KG <> 0) at the end of the month before, billed in the month (ASK_MONEY <> 0), yarn moved
-// to or from it (MK_F2MOVE) or fabric received from it (MK_PROD_IPHA) in the period; PO_NO order.
-// One set for the navigation, the style lookups and the query's check. Empty without a knitter or
-// a period.
+// (the column chosen <> 0) at the end of the month before, billed in the month (ASK_MONEY <> 0),
+// yarn moved to or from it (MK_F2MOVE) or fabric received from it (MK_PROD_IPHA) in the period;
+// PO_NO order. Empty without a knitter or a period.
 std::optional<QStringList> fnSubconStyleSet(db::DbSession& db, const QString& month, const QString& subcon,
-                                            const QDate& from, const QDate& to, QString* error);
+                                            const QDate& from, const QDate& to, QString* error,
+                                            UnbilledColumn unbilled = UnbilledColumn::MonthEnd);
 
 void sbRegisterSubconQueries(db::Registry& registry);
 

@@ -5,6 +5,9 @@
 #include "fabric/invoices/knti0225_fixture.h"
 #include "fabric/pointer_probe.h"
 
+#include <QTest>
+#include <functional>
+
 namespace {
 
 using fabrictest::Knti0225Test;
@@ -291,6 +294,52 @@ TEST_F(Knti0225Test, ShipToAndKnitter)
     EXPECT_EQ(messages(), QStringList{QString::fromUtf8("에러|거래처, STYLE NO, 원단명 중 입력되지 않은 곳이 있습니다.\r\n"
                                                          "입력되었는지 확인하여 주십시오.")});
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
+}
+
+// A ship-to or knitter name erased and left empties its code and nothing more: no search, no box.
+TEST_F(Knti0225Test, AnErasedPartyNameLeftEmptiesItsCode)
+{
+    orderStyle();
+    chooseCombination("WHITE", "1");
+    const struct {
+        const char* what;
+        cText *code, *name;
+    } cases[] = {{"ship-to", s->TXTCHULHA_COM, s->TXTCHULHA_NAME}, {"knitter", s->TXTSUB_COM, s->TXTSUB_NAME}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_FALSE(k.code->Text().isEmpty());
+        ASSERT_FALSE(k.name->Text().isEmpty());
+        const qsizetype shown = dialogs.shown().size();
+        k.name->selectAll();
+        QTest::keyClick(k.name, Qt::Key_Delete);
+        EXPECT_EQ(k.name->Text(), "");
+        k.name->LostFocus();
+        EXPECT_EQ(k.code->Text(), "");
+        EXPECT_EQ(dialogs.shown().size(), shown) << dialogs.problems();
+    }
+}
+
+// The ship-to search offers the allocations of rounds whose style stands in the style master; the
+// knitter search reads the rounds alone.
+TEST_F(Knti0225Test, TheShipToSearchGoesThroughTheStyle)
+{
+    orderStyle();
+    chooseCombination("WHITE", "1");
+    ASSERT_TRUE(exec("DELETE FROM MK_JSTYLE WHERE PO_NO = 'P000000001'"));
+    const struct {
+        const char* what;
+        std::function<void()> search;
+        qsizetype rows;
+    } cases[] = {{"ship-to", [this] { s->sbShipTo_Search(); }, 0}, {"knitter", [this] { s->sbKnitter_Search(); }, 1}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        s->TXTCHULHA_NAME->setText("");
+        s->TXTSUB_NAME->setText("");
+        dialogs.answerFinder(std::nullopt);
+        k.search();
+        ASSERT_NE(lastFinder(), nullptr);
+        EXPECT_EQ(lastFinder()->rows.size(), k.rows);
+    }
 }
 
 // The ship-to and knitter boxes read under the hourglass; the finders they open wait under the

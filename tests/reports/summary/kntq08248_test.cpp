@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -376,6 +377,42 @@ TEST_F(Kntq08248, TheCascade)
     dialogs.answerFinder(std::nullopt);
     key(s->TXTBUY_CODE, vbKeyF9);
     EXPECT_EQ(finderTitle(), u8("바이어 찾기 "));
+}
+
+// The customer's organisation lists as the clerk's keys leave them, typed into the shown panel:
+// another customer found empties the division and team lists it no longer owns; a finder of the
+// typed beginning closed without a choice leaves "사업본부 전체" alone, the emptied name box keeping
+// the focus (the Enter spent in it, so nothing leaves the box and empties the lists).
+TEST_F(Kntq08248, TheOrganisationListsUnderTheKeys)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    s->window()->show();
+    QApplication::setActiveWindow(s->window());
+    s->txtCust_NAME->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s->window()));
+    QTest::keyClicks(s->txtCust_NAME, "Alpha");
+    QTest::keyClick(s->txtCust_NAME, Qt::Key_Return);
+    pick(s->cboDEPT01_NAME, u8("니트본부"));
+    pick(s->cboPART01_NAME, u8("수출사업부"));
+    ASSERT_EQ(s->cboPART01_NAME->ListCount() + s->cboCUST01_NAME->ListCount(), 4);
+    s->txtCust_NAME->setFocus();
+    s->txtCust_NAME->selectAll();
+    dialogs.answerFinderByCode(QStringLiteral("0003"));
+    QTest::keyClicks(s->txtCust_NAME, "Alpi");
+    QTest::keyClick(s->txtCust_NAME, Qt::Key_Return);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0003");
+    EXPECT_EQ(entries(s->cboDEPT01_NAME), QStringList({"사업본부 전체=999", "알파인본부=1"}));
+    EXPECT_EQ(s->cboPART01_NAME->ListCount() + s->cboCUST01_NAME->ListCount(), 0);
+    s->txtCust_NAME->setFocus();
+    s->txtCust_NAME->selectAll();
+    dialogs.answerFinder(std::nullopt);
+    QTest::keyClicks(s->txtCust_NAME, "Alp");
+    QTest::keyClick(s->txtCust_NAME, Qt::Key_Return);
+    EXPECT_EQ(s->txtCust_NAME->Text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), s->txtCust_NAME);
+    EXPECT_EQ(entries(s->cboDEPT01_NAME), QStringList({"사업본부 전체=999"}));
+    EXPECT_EQ(s->cboPART01_NAME->ListCount() + s->cboCUST01_NAME->ListCount(), 0);
 }
 
 // The scope run of the two yarn buttons: the file, the title and every position's values in order.

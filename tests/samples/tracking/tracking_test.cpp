@@ -19,6 +19,8 @@
 #include "controls/tab_control.h"
 #include "number_refusal.h"
 
+#include <QTest>
+
 namespace {
 
 using namespace samples;
@@ -467,6 +469,120 @@ TEST_F(Tracking, EachConditionPairOpensItsFinderAndKeepsOrEmptiesTheText)
 } // namespace
 
 namespace {
+
+// The sales team of the two query procedures is the mill's (THU02), found through the person in
+// charge of the receipt's buyer team, whose team code begins with it; the customer's own team code
+// stored on the receipt (TSL157's, unique only within the customer) is not compared with it.
+TEST_F(Tracking, TheSalesTeamIsThatOfTheBuyerTeamsPersonInCharge)
+{
+    for (const char* sql : {"UPDATE TCFUSER SET TEAM_CODE = '20210' WHERE EMP_CODE = 'E01'",
+                            "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('E02', 'Lan', '0', '20310')",
+                            "INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION, EMP_CODE) VALUES ('B01', '001', 'D-1', 'E01')",
+                            "INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION, EMP_CODE) VALUES ('B01', '002', 'D-2', 'E02')"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    ASSERT_TRUE(exec("UPDATE SMP_MAIN SET DIV_CODE = '002', TEAM_CODE = '202' WHERE SMP_NO = '" + kB + "'"));
+    const struct {
+        const char* team;
+        QStringList numbers; // of the list's rows (the tracking's first stage alike)
+    } cases[] = {{"202", {kA, kA}}, {"2021", {kA, kA}}, {"2031", {kB}}, {"2041", {}}, {"", {kA, kA, kB}}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.team);
+        const QString team = QString::fromLatin1(k.team);
+        const auto list = run("EXEC KNTQ0112_1 '2031/03/01', '2031/03/31', '', '', '', '', '1', '1', '" + team
+                              + "', '', '', '', '', '', '', ''");
+        const auto stages = run("EXEC KNTI0205_1 '2031/03/01', '2031/03/31', '', '', '', '', '1', '1', '" + team + "', '', ''");
+        ASSERT_FALSE(list.empty());
+        ASSERT_FALSE(stages.empty());
+        QStringList listed, tracked;
+        for (const QString& r : list[0]) listed << field(r, 1);
+        for (const QString& r : stages[0]) tracked << r;
+        listed.sort();
+        EXPECT_EQ(listed, k.numbers);
+        EXPECT_EQ(tracked.size(), k.numbers.size());
+    }
+}
+
+// The sales team is chosen among the mill's sales teams (team-level units under 202); the buyer
+// finders then offer the buyers whose buyer team's person in charge is of that team, while a buyer
+// typed exactly is any buyer's.
+TEST_F(Tracking, TheSalesTeamAndTheBuyersItServes)
+{
+    for (const char* sql : {"INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('202', 'Sales', '2')",
+                            "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2021', 'Sales 1', '3')",
+                            "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2022', 'Sales 2', '3')",
+                            "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2031', 'Plant 1', '3')",
+                            "INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES ('0001', '001', '001', '001', 'Their team')",
+                            "UPDATE TCFUSER SET TEAM_CODE = '20210' WHERE EMP_CODE = 'E01'",
+                            "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('E02', 'Lan', '0', '20220')",
+                            "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B01', 'Brava')",
+                            "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B02', 'Bravo')",
+                            "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B03', 'Bright')",
+                            "INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION, EMP_CODE) VALUES ('B01', '001', 'D-1', 'E01')",
+                            "INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION, EMP_CODE) VALUES ('B02', '001', 'D-1', 'E02')"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    QWidget panel;
+    samples::SampleConditions c;
+    c.build(&panel);
+    const auto offered = [&] {
+        if (dialogs.shown().last().kind != platform::DialogKind::Finder) return "box: " + dialogs.shown().last().text;
+        QStringList codes;
+        for (const QStringList& r : dialogs.shown().last().rows) codes << r.value(0).trimmed();
+        return codes.join(",");
+    };
+    const auto press = [](cText* box, int key) { box->KeyDown(key, 0); };
+    dialogs.answerFinder(std::nullopt);
+    press(c.TxtTeam_NAME, vbKeyF9);
+    EXPECT_EQ(offered(), "2021,2022");
+    c.TxtTeam_NAME->setText("Sales 2");
+    press(c.TxtTeam_NAME, vbKeyReturn);
+    EXPECT_EQ(c.TxtTeam_CODE->Text(), "2022");
+    const struct {
+        const char *team, *typed, *offered;
+    } finders[] = {{"2022", "", "B02"}, {"2021", "Bra", "B01"}, {"", "", "B01,B02"}, {"2031", "", ""}};
+    for (const auto& k : finders) {
+        SCOPED_TRACE(std::string(k.team) + " " + k.typed);
+        c.TxtTeam_CODE->setText(k.team);
+        c.TXTBUY_NAME->setText(k.typed);
+        dialogs.answerFinder(std::nullopt);
+        press(c.TXTBUY_NAME, vbKeyF9);
+        EXPECT_EQ(offered(), k.offered);
+    }
+    // typed exactly, a buyer of another team is taken without a finder
+    c.TxtTeam_CODE->setText("2021");
+    c.TXTBUY_NAME->setText("Bright");
+    const qsizetype shown = dialogs.shown().size();
+    press(c.TXTBUY_NAME, vbKeyReturn);
+    EXPECT_EQ(c.TXTBUY_CODE->Text(), "B03");
+    EXPECT_EQ(dialogs.shown().size(), shown);
+}
+
+// What typing in a pair's name box does to its code: the buyer, buyer team and sales team keep
+// theirs until Enter or leaving looks the name up again; the consultant (and on the list the
+// structure and sub-structure) lose it at the first key; an edited customer name drops it.
+TEST_F(Tracking, TypingKeepsOrDropsEachPairsCode)
+{
+    KNTQ0112 list;
+    samples::SampleConditions& c = list.cond;
+    const struct {
+        const char* what;
+        cText *name, *code;
+        bool kept;
+    } cases[] = {
+        {"customer", c.txtCust_NAME, c.TxtCust_CODE, false},   {"consultant", c.TXTTALK_NAME, c.TXTTALK_MAN, false},
+        {"buyer", c.TXTBUY_NAME, c.TXTBUY_CODE, true},         {"buyer team", c.txtDIV_NAME, c.txtDIV_CODE, true},
+        {"sales team", c.TxtTeam_NAME, c.TxtTeam_CODE, true},  {"structure", list.TXTTF_NAME, list.TXTTF_CODE, false},
+        {"sub-structure", list.TXTTFS_NAME, list.TXTTFS_CODE, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.name->setText("Name");
+        k.code->setText("C1");
+        QTest::keyClick(k.name, Qt::Key_X);
+        EXPECT_EQ(k.name->Text(), "Namex");
+        EXPECT_EQ(k.code->Text(), k.kept ? "C1" : "");
+    }
+    EXPECT_TRUE(dialogs.clean());
+}
 
 // The customer contact of the list, on the real boxes: a contact of the customer's receipts entered
 // within the period is taken on Enter; one entered the day after the period opens the finder.

@@ -3,6 +3,8 @@
 #include "settlement/residual/residual_fixture.h"
 #include "pointer_at_boxes.h"
 
+#include <QTest>
+
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
@@ -194,6 +196,14 @@ TEST_F(Knti0720, TheOffsetPanelCascadesAndPostsAnOffset)
         s->BTNPROC_Click();
         EXPECT_EQ(messages(), QStringList{k.box}) << k.kg;
     }
+    // a minus typed is the weight's, refused by the processing with its two lines, not by the box
+    s->TXTYARN_KG->setText({});
+    QTest::keyClicks(s->TXTYARN_KG, "-5");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->TXTYARN_KG->Text(), "-5");
+    EXPECT_EQ(messages(), QStringList{});
+    s->BTNPROC_Click();
+    EXPECT_EQ(messages(), QStringList{refused[2].box});
     s->TXTYARN_KG->setText("10");
     s->BTNPROC_Click();
     EXPECT_EQ(messages(), QStringList{"|" + gsMsgSaved()});

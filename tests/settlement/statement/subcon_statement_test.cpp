@@ -499,4 +499,43 @@ TEST_F(SubconStatement, TheKnitterAndStyleLookups)
     EXPECT_EQ(s->TXTPO_NO->Text(), "");
 }
 
+// The style lookups count what the month before left unbilled by its summed kilograms, the
+// navigation and the query's check by the month-end ones: a style whose summed balance alone is
+// left is offered, found when typed, and then not kept by the query.
+TEST_F(SubconStatement, TheStyleLookupsCountTheSummedUnbilledKilograms)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_SUBCON_ASK (YYYYMM, SUB_COM, PO_NO, COM_CODE, WS_SERL, PAPER_NO, ASK_KG, UNIT_PRICE, ASK_MONEY, "
+                     "ASK_TAX, NOASK_KG, NOASKSUM_KG, NOPAYMENT_KG, CONFIRM_YN, MAKE_GUBN) VALUES ('2024/02', '0101', 'P3', '0001', 1, "
+                     "'', 0, 25000, 0, 0, 0, 7.5, 0, 'N', 'Y')"));
+    ask("2024/02", "P2", "0", "0", "3"); // month-end kilograms only: offered by neither count
+    {
+        db::DbSession db(gobjConnHolder->Connection());
+        QString error;
+        const QDate from(2024, 3, 1), to(2024, 3, 31);
+        EXPECT_EQ(settlement::fnSubconStyleSet(db, "2024/03", "0101", from, to, &error), QStringList({"P2"}));
+        EXPECT_EQ(settlement::fnSubconStyleSet(db, "2024/03", "0101", from, to, &error, settlement::UnbilledColumn::Summed),
+                  QStringList({"P3"}));
+    }
+    choose("2024/03");
+    dialogs.answerFinder(std::nullopt);
+    s->sbStyleFind();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    const platform::ShownDialog finder = dialogs.shown().last();
+    ASSERT_EQ(finder.rows.size(), 1);
+    EXPECT_EQ(finder.rows[0].value(0), "ST-3");
+    QStringList headers;
+    for (const platform::FinderColumn& c : finder.columns) {
+        headers << c.caption;
+        EXPECT_EQ(c.alignment, Qt::AlignCenter) << c.caption.toStdString();
+    }
+    EXPECT_EQ(headers, QStringList({"STYLE NO", "거래처코드", "거래처명"}));
+    const qsizetype shown = dialogs.shown().size();
+    s->TXTSTYLE_NO->setText("ST-3");
+    s->sbStyleEnter();
+    EXPECT_EQ(dialogs.shown().size(), shown);
+    EXPECT_EQ(s->TXTPO_NO->Text() + "|" + s->TxtCust_CODE->Text() + "|" + s->TXTSTYLE_NO->Text(), "P3|0001|ST-3");
+    s->Data_Query();
+    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+}
+
 } // namespace
