@@ -151,33 +151,17 @@ QString keptSumsColumns()
 }
 
 // KNTQ0510 by check date over the last `days` days with the scope open ("전체": every inspection,
-// those without a roll or order too), as the screen sends it, beside each backend's best plain SQL
-// for the same rows: on SQLite the sums kept per line and day summed per day, on a server the
-// inspections and their rolls (by the rolls' normal-form key) summed per day.
+// those without a roll or order too), as the screen sends it, beside plain SQL over the same
+// table, the sums kept per line and day, summed per day; both under the screen's read settings.
 void BM_DefectSumOpenScopeSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
     fabric::DefectSumConditions c = regularWorkByDate(int(state.range(0)));
     c.scope.clear();
-    const bool server = db.connection()->isServer();
     std::vector<db::Value> params;
-    const QString sent = fabric::fnDefectSumSql(c, server, &params);
-    QString byHand;
-    if (server) {
-        byHand = QStringLiteral("SELECT A.CHECK_DATE COLLATE BINARY, '', '', 0, '', SUM(CASE WHEN B.ROLL_NUM IS NULL THEN 0 ELSE 1 END), "
-                                "ISNULL(SUM(B.WEIGHT), 0), SUM(A.BAD_TOT), CASE WHEN ISNULL(SUM(B.WEIGHT), 0) <> 0 "
-                                "THEN SUM(A.BAD_TOT) * 100.0 / SUM(B.WEIGHT) ELSE 0 END");
-        for (const fabric::DefectSumCause& d : fabric::fnDefectSumCauses()) byHand += QStringLiteral(", SUM(%1)").arg(QLatin1String(d.sum));
-        for (const char* n : fabric::fnCountColumns())
-            byHand += QStringLiteral(", SUM(A.%1)").arg(QLatin1String(n));
-        byHand += QStringLiteral(", '' FROM MK_CHECK A LEFT JOIN MK_DAYMAKE B ON UPPER(RTRIM(B.ROLL_NUM)) COLLATE BINARY = "
-                                 "UPPER(RTRIM(A.ROLL_NUM)) COLLATE BINARY AND B.JOB_DATE = A.JOB_DATE AND B.MACH_CODE = A.MACH_CODE "
-                                 "AND B.ORD_SERL = A.ORD_SERL AND B.DAY_GUBUN = A.DAY_GUBUN AND B.LOT_NO = A.LOT_NO "
-                                 "WHERE A.CHECK_DATE BETWEEN ? AND ? GROUP BY A.CHECK_DATE COLLATE BINARY ORDER BY 1");
-    } else {
-        byHand = QStringLiteral("SELECT S.CHECK_DATE") + keptSumsColumns()
-            + QStringLiteral(" FROM MK_CHECK_SUM S WHERE S.CHECK_DATE BETWEEN ? AND ? GROUP BY S.CHECK_DATE ORDER BY 1");
-    }
+    const QString sent = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
+    const QString byHand = QStringLiteral("SELECT S.CHECK_DATE") + keptSumsColumns()
+        + QStringLiteral(" FROM MK_CHECK_SUM S WHERE S.CHECK_DATE BETWEEN ? AND ? GROUP BY S.CHECK_DATE ORDER BY 1");
     const std::vector<db::Value> handParams{c.from.toStdString(), c.to.toStdString()};
     const fabric::DefectSumReadSettings settings(*db.connection(), c);
     fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, byHand, handParams); });
@@ -194,7 +178,7 @@ SideRound screenRound(db::DbSession& db, const fabric::DefectSumConditions& c, c
 // KNTQ0510 with both scopes over the last `days` days grouped by a value of the order (1 customer,
 // 2 style, 3 fabric group, 4 factory, 9 fabric name), as the screen sends it under its settings,
 // beside plain SQL over the sums kept per line and day that joins only what the grouping reads,
-// under the session's own settings; both backends.
+// under the same settings; both backends.
 void BM_DefectSumBothScopesSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
@@ -240,7 +224,7 @@ void BM_DefectSumBothScopesSideBySide(benchmark::State& state)
     const QString byHand = QStringLiteral("SELECT ") + value + keptSumsColumns() + QStringLiteral(" FROM MK_CHECK_SUM S") + joins
         + QStringLiteral(" WHERE S.CHECK_DATE BETWEEN ? AND ? GROUP BY ") + groupBy + QStringLiteral(" ORDER BY ") + orderBy;
     const std::vector<db::Value> handParams{c.from.toStdString(), c.to.toStdString()};
-    fnSideBySide(state, [&] { return screenRound(db, c, sent, params); }, [&] { return fnSideQuery(db, byHand, handParams); });
+    fnSideBySide(state, [&] { return screenRound(db, c, sent, params); }, [&] { return screenRound(db, c, byHand, handParams); });
 }
 BENCHMARK(BM_DefectSumBothScopesSideBySide)
     ->ArgsProduct({{1, 2, 3, 4, 9}, {30, 365}})
@@ -314,7 +298,8 @@ BENCHMARK(BM_DefectSumReadSettingsSideBySide)
 // The statement as the screen sends it (over the sums kept per line and day) beside the same
 // conditions summed from the inspections one by one, as before the sums were kept: every grouping
 // but the roll's (which reads the inspections either way), regular work and both scopes, over the
-// last `days` days, under the screen's settings; their rows must be the same.
+// last `days` days, both under the screen's settings for the conditions; their rows must be the
+// same.
 void BM_DefectSumKeptSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
@@ -327,8 +312,7 @@ void BM_DefectSumKeptSideBySide(benchmark::State& state)
     fabric::DefectSumConditions inspections = c;
     inspections.fromInspections = true;
     const QString each = fabric::fnDefectSumSql(inspections, server, &eachParams);
-    // each under the settings the screen gives it
-    fnSideBySide(state, [&] { return screenRound(db, c, sent, params); }, [&] { return screenRound(db, inspections, each, eachParams); });
+    fnSideBySide(state, [&] { return screenRound(db, c, sent, params); }, [&] { return screenRound(db, c, each, eachParams); });
 }
 BENCHMARK(BM_DefectSumKeptSideBySide)
     ->ArgsProduct({benchmark::CreateDenseRange(-1, 9, 1), {1, 0}, {30, 365}})

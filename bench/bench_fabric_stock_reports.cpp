@@ -59,8 +59,13 @@ void BM_FabricStockSource(benchmark::State& state)
     const QString byHand = QStringLiteral("SELECT R.* FROM (") + fabric::fnFabricRoomStockSql(volume().connection()->isServer())
         + QStringLiteral(") R LEFT JOIN MK_JSTYLE Z ON Z.COM_CODE = R.COM_CODE AND Z.PO_NO = R.PO_NO "
                          "WHERE (R.STOCK_ROLLS <> 0 OR R.STOCK_KG <> 0) AND (Z.STYLE_NO IS NULL OR Z.STYLE_NO <> N'샘플')");
+    // by hand under the read settings the procedure takes for its statement
     fnSideBySide(state, [&] { return picked(stockCall(day), cols); },
-                 [&] { return picked(byHand, cols, fabric::fnFabricRoomStockParams(day)); }, false);
+                 [&] {
+                     const fabric::RoomStockReadSettings settings(*volume().connection());
+                     return picked(byHand, cols, fabric::fnFabricRoomStockParams(day));
+                 },
+                 false);
 }
 BENCHMARK(BM_FabricStockSource)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
@@ -76,7 +81,12 @@ void BM_RoomStockSource(benchmark::State& state)
         + fabric::fnFabricRoomStockSql(volume().connection()->isServer())
         + QStringLiteral(") R WHERE R.CHECK_ROLLS + R.RECEIVED_ROLLS <> 0 OR ROUND(R.CHECK_KG + R.RECEIVED_KG, 2) <> 0 GROUP BY R.COM_CODE");
     const QStringList cols = {"GRP_CODE", "ROLLS", "KG"};
-    fnSideBySide(state, [&] { return picked(call, cols); }, [&] { return picked(byHand, cols, fabric::fnFabricRoomStockParams(day)); }, false);
+    fnSideBySide(state, [&] { return picked(call, cols); },
+                 [&] {
+                     const fabric::RoomStockReadSettings settings(*volume().connection());
+                     return picked(byHand, cols, fabric::fnFabricRoomStockParams(day));
+                 },
+                 false);
 }
 BENCHMARK(BM_RoomStockSource)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 

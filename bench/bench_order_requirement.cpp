@@ -31,9 +31,10 @@ QString exec0113(const QString& from, const QString& to)
     return QStringLiteral(" EXEC KNTQ0113 \r\n '%1', '%2',  '', '' , '' ").arg(from, to);
 }
 
-// The same rows by hand: the allocations of the period's rounds summed per combination, the yarns
-// of each combination with their loss rates and names, the figures made by the procedure's own row
-// rule, so that only the way to the rows differs.
+// The same rows by hand: the allocations of the period's rounds summed per combination (each
+// combination's status on the to date read from its history by its key, else its round's), the
+// yarns of each combination with their loss rates and names, the figures made by the procedure's
+// own row rule, so that only the way to the rows differs.
 QString byHand(const QString& from, const QString& to)
 {
     return QStringLiteral(
@@ -44,7 +45,9 @@ QString byHand(const QString& from, const QString& to)
                "JOIN (SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.STEP, A.NAME_NO, SUM(COALESCE(A.ALLOC_KG, 0)) AS KG FROM MK_WS_STYLE_SUB A "
                "JOIN MK_WS_STYLE R0 ON R0.PO_NO = A.PO_NO AND R0.COM_CODE = A.COM_CODE AND R0.WS_SERL = A.WS_SERL AND R0.STEP = A.STEP "
                "WHERE R0.ORDER_DATE >= '%1' AND R0.ORDER_DATE <= '%2' "
-               "AND COALESCE(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, '%2'), '') <> 'C' "
+               "AND COALESCE((SELECT TOP 1 COALESCE(H.STATUS, '') FROM MK_WS_STYLE_STAT H WHERE H.PO_NO = A.PO_NO "
+               "AND H.COM_CODE = A.COM_CODE AND H.WS_SERL = A.WS_SERL AND H.STEP = A.STEP AND H.NAME_NO = A.NAME_NO "
+               "AND H.STAT_DATE <= '%2' ORDER BY H.STAT_DATE DESC), COALESCE(R0.STATUS, '')) <> 'C' "
                "GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.STEP, A.NAME_NO) Q "
                "ON Q.PO_NO = R.PO_NO AND Q.COM_CODE = R.COM_CODE AND Q.WS_SERL = R.WS_SERL AND Q.STEP = R.STEP "
                "JOIN MK_WORKSHEET W ON W.PO_NO = R.PO_NO AND W.COM_CODE = R.COM_CODE AND W.WS_SERL = R.WS_SERL "

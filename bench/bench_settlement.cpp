@@ -1,6 +1,8 @@
 // A customer's month settled at the mill's volume: one customer's run (the fabric run and its dong
 // billing, targets 1 s), every customer of a month (1 s; also beside plain SQL of the same work,
-// side_by_side.h, target 1.5) and the settlement checks of the year
+// side_by_side.h, target 1.5), the run as KNTI0701's 정산실행 sends it for one customer and for
+// every customer of the month one after the other beside the same (target 1.5), the settlement
+// checks of the year
 // (30 s), and the settlement statement's style moves and its three listings for the busiest
 // customer-month (0.5 s each). On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin bench-volume); without
 // it on a few weeks of the same generators in a temporary file. The runs are rolled back, so the
@@ -23,12 +25,14 @@
 #include "fabric/shipped_kg.h"
 #include "finance/area.h"
 #include "db/db_session.h"
+#include "db/server_settings.h"
 #include "platform/clock.h"
 #include "settlement/area.h"
 #include "data/settlement_period.h"
 #include "settlement/residual/residual_edits.h"
 #include "settlement/residual/residual_stock.h"
 #include "settlement/rates/KNTI0709.h"
+#include "settlement/runs/procedure_call.h"
 #include "settlement/runs/fabric_run.h"
 #include "settlement/runs/style_set.h"
 #include "settlement/statement/subcon_queries.h"
@@ -137,59 +141,57 @@ QStringList monthLedgers(db::DbSession& db, const QString& month)
     return out;
 }
 
-// The month's run of every customer (93 at the full volume; each run rolled back) beside plain SQL
-// doing its database work by hand: one statement per source over the month for all customers
-// (the lot lines and unbilled items, the styles' prices, shares and loss ratios, the yarn's seven
-// movements, the dollar billing of the other kinds, the dong rows kept and billed before, the
-// rates and closings), then the month's rows of the five ledgers deleted and the rows the runs
-// form written in statements of many rows. What the runs add up in memory the hand side is given
-// (the rows of the program's first round), so the two sides write the same rows and the ratio
-// weighs the statements alone.
-void BM_SettleEveryCustomerSideBySide(benchmark::State& state)
+// The month's customers with settlement work (93 at the full volume).
+QStringList monthCustomers(db::DbSession& db, const QString& month)
 {
-    db::DbSession& db = volume();
-    const QString month = lastMonth(), prev = settlement::fnPreviousMonth(month);
     const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
     QString error;
-    const QStringList customers = settlement::fnMonthCustomers(db, month, first.addMonths(-1), first.addMonths(2).addDays(-1),
-                                                               settlement::kRunSources, &error)
-                                      .value_or(QStringList());
-    // the widest period of the month's customers (each customer's closing terms set its own)
-    QDate from = first, to = first.addMonths(1).addDays(-1);
-    for (const QString& customer : customers) {
-        data::ClosingTerms terms;
-        data::fnReadClosingTerms(db, customer, terms);
-        const data::SettlementPeriod p = data::fnSettlementPeriod(first.year(), first.month(), terms);
-        from = std::min(from, p.from);
-        to = std::max(to, p.to);
-    }
-    const std::string m = month.toStdString(), pm = prev.toStdString(), f = from.toString(QStringLiteral("yyyy/MM/dd")).toStdString(),
-                      t = to.toString(QStringLiteral("yyyy/MM/dd")).toStdString();
-    QStringList quoted;
-    for (const QString& c : customers) quoted << fnSqlStr(c);
-    const QString in = QStringLiteral(" IN (") + quoted.join(QStringLiteral(", ")) + QLatin1Char(')');
-    state.counters["customers"] = customers.size();
+    return settlement::fnMonthCustomers(db, month, first.addMonths(-1), first.addMonths(2).addDays(-1), settlement::kRunSources, &error)
+        .value_or(QStringList());
+}
 
-    const auto program = [&] {
-        SideRound r;
-        db.BeginTrans();
-        QElapsedTimer timer;
-        timer.start();
-        QString why;
-        if (!settlement::fnSettleCustomersOfMonth(db, month, customers, QStringLiteral("BENCH"), &why)) r.error = why;
-        r.ms = double(timer.nsecsElapsed()) / 1e6;
-        if (r.error.isEmpty()) r.rows = monthLedgers(db, month);
-        db.RollbackTrans();
-        return r;
-    };
-
-    // The rows the runs write, as the first round formed them: per ledger its columns and values.
-    struct Written {
-        QString table, columns;
-        std::vector<std::vector<db::Value>> rows;
-    };
-    std::vector<Written> written;
+// Plain SQL doing the database work of the runs of `customers` of a month by hand: one statement
+// per source over the customers' widest period (the lot lines and unbilled items, the styles'
+// prices, shares and loss ratios, the yarn's seven movements, the dollar billing of the other
+// kinds, the dong rows kept and billed before, the rates and closings), then the customers' rows
+// of the five ledgers deleted and the rows the runs form written in statements of many rows. What
+// the runs add up in memory the hand side is given (the rows of the screen's runs one customer
+// after the other, which `settle` forms), so the two sides write the same rows and the ratio
+// weighs the statements alone. Over the month the sources read by date or month are read whole,
+// as the month's customers are nearly all of them; for one customer every source is read for it
+// alone. A round runs under the runs' own plan choice (kRunPlans), as the program's do.
+class HandRuns {
+public:
+    HandRuns(db::DbSession& db, const QString& month, const QStringList& customers, bool whole) : db_(db), month_(month)
     {
+        const QString prev = settlement::fnPreviousMonth(month);
+        const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+        // the widest period of the customers (each customer's closing terms set its own), over
+        // the month at least the calendar month
+        QDate from = first, to = first.addMonths(1).addDays(-1);
+        bool none = !whole;
+        for (const QString& customer : customers) {
+            data::ClosingTerms terms;
+            data::fnReadClosingTerms(db, customer, terms);
+            const data::SettlementPeriod p = data::fnSettlementPeriod(first.year(), first.month(), terms);
+            from = none ? p.from : std::min(from, p.from);
+            to = none ? p.to : std::max(to, p.to);
+            none = false;
+        }
+        const std::string m = month.toStdString(), pm = prev.toStdString(), f = from.toString(QStringLiteral("yyyy/MM/dd")).toStdString(),
+                          t = to.toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+        QStringList quoted;
+        for (const QString& c : customers) quoted << fnSqlStr(c);
+        in_ = QStringLiteral(" IN (") + quoted.join(QStringLiteral(", ")) + QLatin1Char(')');
+        // one customer bound, so that its statements are the same texts whichever customer it is
+        if (customers.size() == 1) {
+            in_ = QStringLiteral(" = ") + kCustomer;
+            customer_ = customers.front().toStdString();
+        }
+        // the customers' condition on a source read by date or month: none over the whole month
+        const auto of = [&](const char* column) { return whole ? QString() : QStringLiteral(" AND %1%2").arg(QLatin1String(column), in_); };
+
+        // The rows the runs write, as the screen's runs formed them: per ledger its columns and values.
         static const char* const shapes[][3] = {
             {"MK_MONTH_ASK_US", "YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, CHULGO_KG, ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX, INS_SCODE",
              "MAKE_GUBN = 'M'"},
@@ -205,97 +207,137 @@ void BM_SettleEveryCustomerSideBySide(benchmark::State& state)
         db.BeginTrans();
         for (const QString& customer : customers) settle(db, month, customer);
         for (const auto& shape : shapes) {
-            Written w{QLatin1String(shape[0]), QLatin1String(shape[1]), {}};
-            db.OpenResult(QStringLiteral("SELECT %1 FROM %2 WHERE YYYYMM = ? AND COM_CODE%3 AND %4")
-                              .arg(w.columns, w.table, in, QLatin1String(shape[2])),
-                          {m});
+            Written w{QLatin1String(shape[0]), QLatin1String(shape[1]), QLatin1String(shape[2]), {}};
+            const auto [sql, values] = bound(QStringLiteral("SELECT %1 FROM %2 WHERE YYYYMM = ? AND COM_CODE%3 AND %4").arg(w.columns, w.table, in_, w.own), {m});
+            db.OpenResult(sql, values);
             for (; !db.EOF(); db.MoveNext()) {
                 std::vector<db::Value> row;
                 for (int i = 0; i < db.FieldCount(); ++i) row.push_back(db.Fields(i));
                 w.rows.push_back(std::move(row));
             }
             db.MClose();
-            written.push_back(std::move(w));
+            written_.push_back(std::move(w));
         }
         db.RollbackTrans();
-    }
-    // the ledgers' own rows of the month's customers, and the styles whose terms the runs read
-    const QString styles = QStringLiteral("(SELECT COM_CODE, PO_NO FROM MK_MONTH_YARN WHERE YYYYMM = ? AND COM_CODE%1 UNION "
-                                          "SELECT COM_CODE, PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ? AND COM_CODE%1) T")
-                               .arg(in);
-    const std::vector<std::pair<QString, std::vector<db::Value>>> reads = {
-        {QStringLiteral("SELECT COM_CODE, GUBN FROM MK_MAGAM_JUNG WHERE YYYYMM = ?"), {m}},
-        {QStringLiteral("SELECT CUST_CODE, EX_RATE FROM TSL151"), {}},
-        {QStringLiteral("SELECT * FROM EX_RATE WHERE STD_DATE BETWEEN ? AND ?"), {f, t}},
-        {QStringLiteral("SELECT VAT_RATE FROM VAT_RATE WHERE YYYYMM <= ? ORDER BY YYYYMM DESC"), {m}},
-        {QStringLiteral("SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, L.STEP, SUM(") + fabric::fnSignedLineKg(QStringLiteral("L"))
-             + QStringLiteral(") FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE BETWEEN ? AND ? GROUP BY L.COM_CODE, L.PO_NO, L.WS_SERL, "
-                              "L.NAME_NO, L.STEP"),
-         {f, t}},
-        {QStringLiteral("SELECT COM_CODE, YYYYMM, STD_DATE, PO_NO, WS_SERL, STEP, NOASK_KG, ASK_GUBN FROM MK_NO_ASK WHERE YYYYMM IN (?, ?)"),
-         {pm, m}},
-        {QStringLiteral("SELECT S.COM_CODE, S.PO_NO, S.WS_SERL, S.STEP, S.UNIT_PRICE, S.ORDER_QTY, S.VND_PRICE, J.VAT_YN FROM ") + styles
-             + QStringLiteral(" JOIN MK_WS_STYLE S ON S.COM_CODE = T.COM_CODE AND S.PO_NO = T.PO_NO "
-                              "JOIN MK_JSTYLE J ON J.COM_CODE = T.COM_CODE AND J.PO_NO = T.PO_NO"),
-         {m, m}},
-        {QStringLiteral("SELECT P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO, P.YARN_CODE, P.YARN_CODE_RATE FROM ") + styles
-             + QStringLiteral(" JOIN MK_WS_PATTERN_SUB P ON P.COM_CODE = T.COM_CODE AND P.PO_NO = T.PO_NO"),
-         {m, m}},
-        {QStringLiteral("SELECT Y.COM_CODE, Y.PO_NO, Y.WS_SERL, Y.YARN_CODE, Y.LOSS_RATIO FROM ") + styles
-             + QStringLiteral(" JOIN MK_YARN Y ON Y.COM_CODE = T.COM_CODE AND Y.PO_NO = T.PO_NO"),
-         {m, m}},
-        {QStringLiteral("SELECT COM_CODE, PO_NO, YARN_CODE, WOLMAL_KG FROM MK_MONTH_YARN WHERE YYYYMM = ?"), {pm}},
-        {QStringLiteral("SELECT M.COM_CODE, M.PO_NO, D.YARN_CODE, SUM(D.YARN_KG) FROM MK_YARN_IPHA D JOIN MK_YARN_IPHA_MAIN M "
-                        "ON M.IPHA_NO = D.IPHA_NO AND M.IPHA_DATE = D.IPHA_DATE WHERE M.IPHA_DATE BETWEEN ? AND ? "
-                        "GROUP BY M.COM_CODE, M.PO_NO, D.YARN_CODE"),
-         {f, t}},
-        {QStringLiteral("SELECT M.COM_CODE, M.PO_NO, D.YARN_CODE, SUM(D.YARN_KG) FROM MK_BANSONG_SUB D JOIN MK_BANSONG M "
-                        "ON M.PAPER_NO = D.PAPER_NO AND M.BANSONG_DATE = D.BANSONG_DATE WHERE M.BANSONG_DATE BETWEEN ? AND ? "
-                        "GROUP BY M.COM_CODE, M.PO_NO, D.YARN_CODE"),
-         {f, t}},
-        {QStringLiteral("SELECT COM_CODE, PO_NO, YARN_CODE, SUM(SHORTAGE_KG) FROM MK_YARN_SHORT WHERE IPHA_DATE BETWEEN ? AND ? "
-                        "GROUP BY COM_CODE, PO_NO, YARN_CODE"),
-         {f, t}},
-        {QStringLiteral("SELECT S.COM_CODE, S.PO_NO, S.YARN_CODE, SUM(S.YARN_KG) FROM MK_SMP_JUNG S JOIN MK_CHULHA_MAIN H "
-                        "ON H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO AND H.PAPER_NO = S.PAPER_NO "
-                        "WHERE S.CHUL_YYMM BETWEEN ? AND ? AND H.CHULHA_DATE BETWEEN ? AND ? GROUP BY S.COM_CODE, S.PO_NO, S.YARN_CODE"),
-         {f.substr(0, 7), t.substr(0, 7), f, t}},
-        {QStringLiteral("SELECT COM_CODE, PO_NO, YARN_CODE, SUM(YARN_KG) FROM MK_HS_YARN_SUB WHERE STD_DATE BETWEEN ? AND ? "
-                        "GROUP BY COM_CODE, PO_NO, YARN_CODE"),
-         {f, t}},
-        {QStringLiteral("SELECT COM_CODE, PO_NO, YARN_CODE, LOSS_KG FROM MK_MONTH_CONSUME WHERE YYYYMM = ? AND WS_SERL = 0 AND STEP = 0"), {m}},
-        {QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP, A.MAKE_GUBN, A.ASK_KG, A.ASK_MONEY, A.ASK_TAX "
-                        "FROM MK_MONTH_ASK_US A WHERE A.YYYYMM = ? AND A.MAKE_GUBN <> 'M'"),
-         {m}},
-        {QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, STEP, NOTE, HAND_TAX, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM = ?"), {m}},
-        {QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP, SUM(A.ASK_KG) FROM MK_MONTH_ASK A JOIN "
-                        "(SELECT DISTINCT COM_CODE, PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ?) T ON T.COM_CODE = A.COM_CODE "
-                        "AND T.PO_NO = A.PO_NO WHERE A.YYYYMM < ? GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP"),
-         {m, m}},
-    };
-    const auto byHand = [&] {
-        SideRound r;
-        db.BeginTrans();
-        QElapsedTimer timer;
-        timer.start();
-        const auto fail = [&] {
-            r.error = db.ErrorText();
-            db.RollbackTrans();
-            return r;
+        // the ledgers' own rows of the customers, and the styles whose terms the runs read: over
+        // the month joined to the terms, for one customer its styles looked up by their key
+        const QString styles = QStringLiteral("(SELECT COM_CODE, PO_NO FROM MK_MONTH_YARN WHERE YYYYMM = ? AND COM_CODE%1 UNION "
+                                              "SELECT COM_CODE, PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ? AND COM_CODE%1) T")
+                                   .arg(in_);
+        const QString own = QStringLiteral("(SELECT PO_NO FROM MK_MONTH_YARN WHERE YYYYMM = ? AND COM_CODE%1 UNION "
+                                           "SELECT PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ? AND COM_CODE%1)")
+                                .arg(in_);
+        const auto terms = [&](const QString& columns, const QString& table, const QString& alias, const QString& join = {}) {
+            return whole ? QStringLiteral("SELECT %1 FROM %2 JOIN %3 %4 ON %4.COM_CODE = T.COM_CODE AND %4.PO_NO = T.PO_NO%5")
+                               .arg(columns, styles, table, alias, join)
+                         : QStringLiteral("SELECT %1 FROM %2 %3%5 WHERE %3.COM_CODE%4 AND %3.PO_NO IN %6")
+                               .arg(columns, table, alias, in_, join, own);
         };
-        for (const auto& [sql, values] : reads) {
-            const SideRound read = fnSideQuery(db, sql, values);
-            if (!read.error.isEmpty()) {
-                r.error = read.error;
-                db.RollbackTrans();
+        const QString vat = QStringLiteral(" JOIN MK_JSTYLE J ON J.COM_CODE = S.COM_CODE AND J.PO_NO = S.PO_NO");
+        reads_ = {
+            {QStringLiteral("SELECT COM_CODE, GUBN FROM MK_MAGAM_JUNG WHERE YYYYMM = ?") + of("COM_CODE"), {m}},
+            {QStringLiteral("SELECT CUST_CODE, EX_RATE FROM TSL151 WHERE 1 = 1") + of("CUST_CODE"), {}},
+            {QStringLiteral("SELECT * FROM EX_RATE WHERE STD_DATE BETWEEN ? AND ?"), {f, t}},
+            {QStringLiteral("SELECT VAT_RATE FROM VAT_RATE WHERE YYYYMM <= ? ORDER BY YYYYMM DESC"), {m}},
+            {QStringLiteral("SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, L.STEP, SUM(") + fabric::fnSignedLineKg(QStringLiteral("L"))
+                 + QStringLiteral(") FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE BETWEEN ? AND ?") + of("L.COM_CODE")
+                 + QStringLiteral(" GROUP BY L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, L.STEP"),
+             {f, t}},
+            {QStringLiteral("SELECT COM_CODE, YYYYMM, STD_DATE, PO_NO, WS_SERL, STEP, NOASK_KG, ASK_GUBN FROM MK_NO_ASK WHERE YYYYMM IN (?, ?)")
+                 + of("COM_CODE"),
+             {pm, m}},
+            {terms(QStringLiteral("S.COM_CODE, S.PO_NO, S.WS_SERL, S.STEP, S.UNIT_PRICE, S.ORDER_QTY, S.VND_PRICE, J.VAT_YN"),
+                   QStringLiteral("MK_WS_STYLE"), QStringLiteral("S"), vat),
+             {m, m}},
+            {terms(QStringLiteral("P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO, P.YARN_CODE, P.YARN_CODE_RATE"), QStringLiteral("MK_WS_PATTERN_SUB"),
+                   QStringLiteral("P")),
+             {m, m}},
+            {terms(QStringLiteral("Y.COM_CODE, Y.PO_NO, Y.WS_SERL, Y.YARN_CODE, Y.LOSS_RATIO"), QStringLiteral("MK_YARN"), QStringLiteral("Y")),
+             {m, m}},
+            {QStringLiteral("SELECT COM_CODE, PO_NO, YARN_CODE, WOLMAL_KG FROM MK_MONTH_YARN WHERE YYYYMM = ?") + of("COM_CODE"), {pm}},
+            {QStringLiteral("SELECT M.COM_CODE, M.PO_NO, D.YARN_CODE, SUM(D.YARN_KG) FROM MK_YARN_IPHA D JOIN MK_YARN_IPHA_MAIN M "
+                            "ON M.IPHA_NO = D.IPHA_NO AND M.IPHA_DATE = D.IPHA_DATE WHERE M.IPHA_DATE BETWEEN ? AND ?")
+                 + of("M.COM_CODE") + QStringLiteral(" GROUP BY M.COM_CODE, M.PO_NO, D.YARN_CODE"),
+             {f, t}},
+            {QStringLiteral("SELECT M.COM_CODE, M.PO_NO, D.YARN_CODE, SUM(D.YARN_KG) FROM MK_BANSONG_SUB D JOIN MK_BANSONG M "
+                            "ON M.PAPER_NO = D.PAPER_NO AND M.BANSONG_DATE = D.BANSONG_DATE WHERE M.BANSONG_DATE BETWEEN ? AND ?")
+                 + of("M.COM_CODE") + QStringLiteral(" GROUP BY M.COM_CODE, M.PO_NO, D.YARN_CODE"),
+             {f, t}},
+            {QStringLiteral("SELECT COM_CODE, PO_NO, YARN_CODE, SUM(SHORTAGE_KG) FROM MK_YARN_SHORT WHERE IPHA_DATE BETWEEN ? AND ?")
+                 + of("COM_CODE") + QStringLiteral(" GROUP BY COM_CODE, PO_NO, YARN_CODE"),
+             {f, t}},
+            // the sample yarn of the period's invoices: over the month the invoices joined, for one
+            // customer each line's invoice looked up by its key
+            {whole ? QStringLiteral("SELECT S.COM_CODE, S.PO_NO, S.YARN_CODE, SUM(S.YARN_KG) FROM MK_SMP_JUNG S JOIN MK_CHULHA_MAIN H "
+                                    "ON H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO AND H.PAPER_NO = S.PAPER_NO "
+                                    "WHERE S.CHUL_YYMM BETWEEN ? AND ? AND H.CHULHA_DATE BETWEEN ? AND ? GROUP BY S.COM_CODE, S.PO_NO, S.YARN_CODE")
+                   : QStringLiteral("SELECT S.COM_CODE, S.PO_NO, S.YARN_CODE, SUM(S.YARN_KG) FROM MK_SMP_JUNG S WHERE S.CHUL_YYMM BETWEEN ? AND ? "
+                                    "AND 1 = (SELECT 1 FROM MK_CHULHA_MAIN H WHERE H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO "
+                                    "AND H.PAPER_NO = S.PAPER_NO AND H.CHULHA_DATE BETWEEN ? AND ?)")
+                         + of("S.COM_CODE") + QStringLiteral(" GROUP BY S.COM_CODE, S.PO_NO, S.YARN_CODE"),
+             {f.substr(0, 7), t.substr(0, 7), f, t}},
+            {QStringLiteral("SELECT COM_CODE, PO_NO, YARN_CODE, SUM(YARN_KG) FROM MK_HS_YARN_SUB WHERE STD_DATE BETWEEN ? AND ?")
+                 + of("COM_CODE") + QStringLiteral(" GROUP BY COM_CODE, PO_NO, YARN_CODE"),
+             {f, t}},
+            {QStringLiteral("SELECT COM_CODE, PO_NO, YARN_CODE, LOSS_KG FROM MK_MONTH_CONSUME WHERE YYYYMM = ? AND WS_SERL = 0 AND STEP = 0")
+                 + of("COM_CODE"),
+             {m}},
+            {QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP, A.MAKE_GUBN, A.ASK_KG, A.ASK_MONEY, A.ASK_TAX "
+                            "FROM MK_MONTH_ASK_US A WHERE A.YYYYMM = ? AND A.MAKE_GUBN <> 'M'")
+                 + of("A.COM_CODE"),
+             {m}},
+            {QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, STEP, NOTE, HAND_TAX, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM = ?")
+                 + of("COM_CODE"),
+             {m}},
+            // the dong billed before of the month's billed styles
+            whole ? std::pair<QString, std::vector<db::Value>>{
+                        QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP, SUM(A.ASK_KG) FROM MK_MONTH_ASK A JOIN "
+                                       "(SELECT DISTINCT COM_CODE, PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ?) T ON T.COM_CODE = A.COM_CODE "
+                                       "AND T.PO_NO = A.PO_NO WHERE A.YYYYMM < ? GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP"),
+                        {m, m}}
+                  : std::pair<QString, std::vector<db::Value>>{
+                        QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP, SUM(A.ASK_KG) FROM MK_MONTH_ASK A WHERE A.COM_CODE%1 "
+                                       "AND A.PO_NO IN (SELECT PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ? AND COM_CODE%1) AND A.YYYYMM < ? "
+                                       "GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP")
+                            .arg(in_),
+                        {m, m}},
+        };
+        for (auto& read : reads_) read = bound(read.first, read.second);
+    }
+
+    // One round in a transaction rolled back: the reads, the deletes and the inserts timed, the
+    // ledgers' rows of the month read after.
+    SideRound operator()() const
+    {
+        SideRound r;
+        db_.BeginTrans();
+        {
+            const db::ServerSettings plans(*db_.connection(), {settlement::kRunPlans});
+            QElapsedTimer timer;
+            timer.start();
+            if (!work(r)) {
+                db_.RollbackTrans();
                 return r;
             }
+            r.ms = double(timer.nsecsElapsed()) / 1e6;
         }
-        for (const Written& w : written) {
-            const QString own = w.table == QLatin1String("MK_MONTH_ASK_US")    ? QStringLiteral(" AND MAKE_GUBN = 'M'")
-                                : w.table == QLatin1String("MK_MONTH_CONSUME") ? QStringLiteral(" AND NOT (WS_SERL = 0 AND STEP = 0)")
-                                                                               : QString();
-            if (!db.ExecuteSql(QStringLiteral("DELETE FROM %1 WHERE YYYYMM = ? AND COM_CODE%2%3").arg(w.table, in, own), {m})) return fail();
+        r.rows = monthLedgers(db_, month_);
+        db_.RollbackTrans();
+        return r;
+    }
+
+private:
+    bool work(SideRound& r) const
+    {
+        const std::vector<db::Value> m{month_.toStdString()};
+        for (const auto& [sql, values] : reads_) {
+            const SideRound read = fnSideQuery(db_, sql, values);
+            if (!read.error.isEmpty()) return (r.error = read.error, false);
+        }
+        for (const Written& w : written_) {
+            const auto [sql, values] = bound(QStringLiteral("DELETE FROM %1 WHERE YYYYMM = ? AND COM_CODE%2 AND %3").arg(w.table, in_, w.own), m);
+            if (!db_.ExecuteSql(sql, values))
+                return (r.error = db_.ErrorText(), false);
             const int width = int(w.columns.count(QLatin1Char(','))) + 1;
             const QString tuple = QStringLiteral("(") + QStringLiteral("?, ").repeated(width) + QStringLiteral("GETDATE())");
             for (std::size_t at = 0; at < w.rows.size(); at += 40) {
@@ -305,19 +347,110 @@ void BM_SettleEveryCustomerSideBySide(benchmark::State& state)
                     tuples << tuple;
                     values.insert(values.end(), w.rows[i].begin(), w.rows[i].end());
                 }
-                if (!db.ExecuteSql(QStringLiteral("INSERT INTO %1 (%2, INS_DATE) VALUES ").arg(w.table, w.columns) + tuples.join(QStringLiteral(", ")),
-                                   values))
-                    return fail();
+                if (!db_.ExecuteSql(QStringLiteral("INSERT INTO %1 (%2, INS_DATE) VALUES ").arg(w.table, w.columns) + tuples.join(QStringLiteral(", ")),
+                                    values))
+                    return (r.error = db_.ErrorText(), false);
             }
         }
+        return true;
+    }
+
+    // Where a statement names the one customer: a value bound there.
+    static constexpr QLatin1StringView kCustomer{"{CUSTOMER}"};
+
+    // `sql` with the customer's marks bound, its other values in their order.
+    std::pair<QString, std::vector<db::Value>> bound(const QString& sql, const std::vector<db::Value>& values) const
+    {
+        if (customer_.empty()) return {sql, values};
+        std::pair<QString, std::vector<db::Value>> out;
+        std::size_t next = 0;
+        for (qsizetype at = 0; at < sql.size(); ++at) {
+            if (sql.at(at) == QLatin1Char('?')) out.second.push_back(values.at(next++));
+            else if (QStringView(sql).mid(at).startsWith(kCustomer)) {
+                out.first += QLatin1Char('?');
+                out.second.emplace_back(customer_);
+                at += kCustomer.size() - 1;
+                continue;
+            }
+            out.first += sql.at(at);
+        }
+        return out;
+    }
+
+    struct Written {
+        QString table, columns, own;
+        std::vector<std::vector<db::Value>> rows;
+    };
+
+    db::DbSession& db_;
+    QString month_, in_;
+    std::string customer_; // the one customer, or none
+    std::vector<Written> written_;
+    std::vector<std::pair<QString, std::vector<db::Value>>> reads_;
+};
+
+// The month's run of every customer (each run rolled back) through fnSettleCustomersOfMonth, the
+// month's sources read once for them all, beside the hand runs of the month.
+void BM_SettleEveryCustomerSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString month = lastMonth();
+    const QStringList customers = monthCustomers(db, month);
+    state.counters["customers"] = customers.size();
+    const auto program = [&] {
+        SideRound r;
+        db.BeginTrans();
+        QElapsedTimer timer;
+        timer.start();
+        QString why;
+        if (!settlement::fnSettleCustomersOfMonth(db, month, customers, QStringLiteral("BENCH"), &why)) r.error = why;
         r.ms = double(timer.nsecsElapsed()) / 1e6;
-        r.rows = monthLedgers(db, month);
+        if (r.error.isEmpty()) r.rows = monthLedgers(db, month);
         db.RollbackTrans();
         return r;
     };
-    fnSideBySide(state, program, byHand);
+    fnSideBySide(state, program, HandRuns(db, month, customers, true));
 }
 BENCHMARK(BM_SettleEveryCustomerSideBySide)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The settlement run as KNTI0701's 정산실행 sends it (MAGAM_FAB_NEW, then MAGAM_TRAN_DONG, for one
+// customer), each round rolled back. Argument 0: the customer with the most lot lines in the month
+// beside the hand run of that customer; 1: every customer of the month one after the other, as a
+// clerk runs the month, beside the hand runs of the whole month (every source read once for all
+// the customers: one customer's hand run after another's is slower on a server than the screen's).
+void BM_SettleAsTheScreenSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString month = lastMonth();
+    QStringList customers;
+    if (state.range(0) == 1) customers = monthCustomers(db, month);
+    else {
+        db.OpenResult(QStringLiteral("SELECT COM_CODE, COUNT(*) AS N FROM MK_CHULHA_LOT WHERE CHULHA_DATE LIKE ? GROUP BY COM_CODE "
+                                     "ORDER BY N DESC, COM_CODE"),
+                      {(month + QStringLiteral("%")).toStdString()});
+        customers << db.GData(0).trimmed();
+        db.MClose();
+        state.SetLabel(customers.front().toStdString());
+    }
+    state.counters["customers"] = customers.size();
+    const auto program = [&] {
+        SideRound r;
+        db.BeginTrans();
+        QElapsedTimer timer;
+        timer.start();
+        for (const QString& customer : customers)
+            if (!settle(db, month, customer)) {
+                r.error = db.ErrorText();
+                break;
+            }
+        r.ms = double(timer.nsecsElapsed()) / 1e6;
+        if (r.error.isEmpty()) r.rows = monthLedgers(db, month);
+        db.RollbackTrans();
+        return r;
+    };
+    fnSideBySide(state, program, HandRuns(db, month, customers, state.range(0) == 1));
+}
+BENCHMARK(BM_SettleAsTheScreenSideBySide)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_SettlementChecksOfTheYear(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "db/declared_sizes.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +24,18 @@ bool numberOf(const std::string& text, double& out)
     if (end == begin) return false;
     while (*end == ' ') ++end;
     return *end == '\0' && std::isfinite(out);
+}
+
+// 10^n as std::pow gives it, looked up: a write checks every decimal value it stores, and the
+// power of a long double was most of a settlement run's own time on a server.
+long double powerOfTen(int n)
+{
+    static const std::array<long double, 39> powers = [] {
+        std::array<long double, 39> out{};
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = std::pow(10.0L, (long double)i);
+        return out;
+    }();
+    return n >= 0 && std::size_t(n) < powers.size() ? powers[std::size_t(n)] : std::pow(10.0L, (long double)n);
 }
 
 } // namespace
@@ -85,8 +98,8 @@ std::string sizeRefusal(const DeclaredSize& size, const Value& value)
         else if (const auto* t = std::get_if<std::string>(&value); !t || !numberOf(*t, v))
             return {};
         // The value as the column rounds it, in units of its last place, against the places it has.
-        const long double units = std::round(std::fabs((long double)v) * std::pow(10.0L, size.scale));
-        if (units < std::pow(10.0L, size.precision)) return {};
+        const long double units = std::round(std::fabs((long double)v) * powerOfTen(size.scale));
+        if (units < powerOfTen(size.precision)) return {};
         return "DECIMAL(" + std::to_string(size.precision) + "," + std::to_string(size.scale) + ") cannot hold "
                + realToText(v);
     }

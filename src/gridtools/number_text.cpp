@@ -53,31 +53,49 @@ Int128 roundedDiv(Int128 a, Int128 b)
 }
 
 // The value of a number text in units of 10^-9 (rounded half away from zero at the ninth
-// decimal); none when the text is no number. An empty text is 0.
+// decimal); none when the text is no number. An empty text is 0. Commas are left out wherever
+// they stand, then blanks at either end. Read in place: a query's column is thousands of texts,
+// each read once per figure made of it.
 std::optional<Int128> nanoOf(const QString& given)
 {
-    QString text = QString(given).remove(QLatin1Char(',')).trimmed();
-    if (text.isEmpty()) return Int128(0);
+    const QChar* p = given.constData();
+    const QChar* end = p + given.size();
+    const auto skip = [&](const QChar* at) {
+        while (at < end && (*at == u',' || at->isSpace())) ++at;
+        return at;
+    };
+    // blanks before the first character that is no comma, and after the last
+    p = skip(p);
+    while (end > p && (end[-1] == u',' || end[-1].isSpace())) --end;
+    if (p == end) return Int128(0);
     bool negative = false;
-    if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
-        negative = text.startsWith(QLatin1Char('-'));
-        text.remove(0, 1);
-    }
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    const QString whole = point < 0 ? text : text.left(point);
-    QString fraction = point < 0 ? QString() : text.mid(point + 1);
-    if ((whole.isEmpty() && fraction.isEmpty()) || whole.size() > 20) return std::nullopt;
-    for (const QString& part : {whole, fraction})
-        for (QChar c : part)
-            if (c < u'0' || c > u'9') return std::nullopt;
-    bool roundUp = false;
-    if (fraction.size() > kSumDecimals) {
-        roundUp = fraction.at(kSumDecimals) >= u'5';
-        fraction.truncate(kSumDecimals);
+    if (*p == u'-' || *p == u'+') {
+        negative = *p == u'-';
+        ++p;
     }
     Int128 v = 0;
-    for (QChar c : whole + fraction.leftJustified(kSumDecimals, QLatin1Char('0')))
-        v = v * 10 + (c.unicode() - u'0');
+    int whole = 0, fraction = 0;
+    bool point = false, roundUp = false;
+    for (; p < end; ++p) {
+        const char16_t c = p->unicode();
+        if (c == u',') continue;
+        if (c == u'.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9') return std::nullopt;
+        if (!point) {
+            if (++whole > 20) return std::nullopt;
+            v = v * 10 + (c - u'0');
+        } else if (fraction < kSumDecimals) {
+            ++fraction;
+            v = v * 10 + (c - u'0');
+        } else if (fraction++ == kSumDecimals) {
+            roundUp = c >= u'5';
+        }
+    }
+    if (whole == 0 && fraction == 0) return std::nullopt;
+    for (int i = std::min(fraction, kSumDecimals); i < kSumDecimals; ++i) v *= 10;
     if (roundUp) ++v;
     return negative ? -v : v;
 }
@@ -85,20 +103,17 @@ std::optional<Int128> nanoOf(const QString& given)
 // `scaled` units of 10^-decimals as plain digits with a point.
 QString digitsOf(Int128 scaled, int decimals)
 {
-    const Int128 magnitude = scaled < 0 ? -scaled : scaled;
-    const Int128 unit = power10(decimals);
-    QString whole;
-    for (Int128 w = magnitude / unit; whole.isEmpty() || w > 0; w /= 10)
-        whole.prepend(QChar(u'0' + int(w % 10)));
-    QString out = (scaled < 0 ? QStringLiteral("-") : QString()) + whole;
-    if (decimals > 0) {
-        QString fraction;
-        Int128 f = magnitude % unit;
-        for (int i = 0; i < decimals; ++i, f /= 10)
-            fraction.prepend(QChar(u'0' + int(f % 10)));
-        out += QLatin1Char('.') + fraction;
-    }
-    return out;
+    Int128 magnitude = scaled < 0 ? -scaled : scaled;
+    char16_t out[64];
+    int at = 64;
+    for (int i = 0; i < decimals; ++i, magnitude /= 10) out[--at] = char16_t(u'0' + int(magnitude % 10));
+    if (decimals > 0) out[--at] = u'.';
+    do {
+        out[--at] = char16_t(u'0' + int(magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (scaled < 0) out[--at] = u'-';
+    return QString(reinterpret_cast<const QChar*>(out + at), 64 - at);
 }
 
 } // namespace

@@ -22,6 +22,9 @@ TEST(DecimalSum, AveragesAreExactAndRoundedOnce)
         {{"", "3"}, 1, "1.5"},                       // an empty value is 0
         {{"0.0000000004", "0.0000000005"}, 9, "0.000000001"},
         {{"999999999999", "999999999999"}, 0, "999999999999"},
+        {{" ,1,234.5 ", ",-0.5"}, 1, "617.0"},       // commas wherever they stand, blanks at the ends
+        {{"0.0000000015"}, 9, "0.000000002"},        // the tenth decimal rounds the ninth
+        {{"+7.", ".25"}, 3, "3.625"},
     };
     for (const auto& c : cases) {
         DecimalSum sum;
@@ -33,7 +36,7 @@ TEST(DecimalSum, AveragesAreExactAndRoundedOnce)
 TEST(DecimalSum, TextThatIsNoNumberIsRefused)
 {
     DecimalSum sum;
-    for (const QString bad : {"abc", "1.2.3", "1e5", "-", ".", "12a"}) EXPECT_FALSE(sum.add(bad)) << bad.toStdString();
+    for (const QString bad : {"abc", "1.2.3", "1e5", "-", ".", "12a", "1 2", "- 5", "123456789012345678901"}) EXPECT_FALSE(sum.add(bad)) << bad.toStdString();
     EXPECT_EQ(sum.average(1, 2), "0.00") << "nothing was added";
     EXPECT_EQ(sum.average(0, 2), "");
 }

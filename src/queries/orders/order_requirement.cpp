@@ -5,6 +5,7 @@
 #include "db/result_set.h"
 #include "db/value.h"
 #include "gridtools/number_text.h"
+#include "orders/worksheets/status_history.h"
 #include "yarn/sql_filter.h"
 
 namespace queries {
@@ -82,7 +83,11 @@ OrderRequirementQuery fnOrderRequirementQuery(const QStringList& inputs)
                 " AND R0.WS_SERL = A.WS_SERL AND R0.STEP = A.STEP"
                 " WHERE R0.ORDER_DATE BETWEEN ? AND ?")
         + inner.sql
-        + QStringLiteral(" AND ISNULL(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ?), '') <> 'C'"
+        // the status read from its history by the allocation's key in the statement, not by
+        // FN_STATUS_CHK1 once per allocation line (on SQLite a statement of its own per line);
+        // the round R0 joined gives its own status
+        + QStringLiteral(" AND ") + orders::fnStatusAtSql(QStringLiteral("A"), QStringLiteral("R0"))
+        + QStringLiteral(" <> 'C'"
                          " GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.STEP, A.NAME_NO) Q"
                          " INNER JOIN MK_WS_STYLE R ON R.PO_NO = Q.PO_NO AND R.COM_CODE = Q.COM_CODE AND R.WS_SERL = Q.WS_SERL"
                          " AND R.STEP = Q.STEP"
@@ -106,6 +111,7 @@ OrderRequirementQuery fnOrderRequirementQuery(const QStringList& inputs)
     const std::string last = to.empty() ? std::string("9999/12/31") : to;
     q.params = {from, last};
     q.params.insert(q.params.end(), inner.params.begin(), inner.params.end());
+    q.params.emplace_back(last);
     q.params.emplace_back(last);
     q.params.insert(q.params.end(), outer.params.begin(), outer.params.end());
     return q;

@@ -1,9 +1,11 @@
 // The procedure KNTQ0113 over the small set of order rounds: its rows per condition (period,
-// customer, PO, fabric group), the cancelled rounds by the to date, values holding a quote, and
-// the figures of a row made from the raw ones.
+// customer, PO, fabric group), the cancelled rounds by the to date and by the status history,
+// values holding a quote, the status read without a call per allocation line, and the figures of
+// a row made from the raw ones.
 #include "db/db_session.h"
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/order_requirement_fixture.h"
+#include "queries/status_lookups.h"
 
 namespace {
 
@@ -51,6 +53,46 @@ TEST_F(OrderRounds, ProcedureRowsPerCondition)
         {"values with blanks around them", {" 2031/03/01 ", " 2031/03/31 ", " 0005 "}, {kBlack}},
     };
     for (const auto& c : cases) EXPECT_EQ(run0113(c.values), c.rows) << c.what;
+}
+
+// A combination counts by its status on the to date: the latest history row on or before it (an
+// empty letter counts), else its round's own status.
+TEST_F(OrderRounds, TheStatusOnTheToDateFromTheHistoryElseTheRound)
+{
+    // AAA's March round: BLUE cancelled on 03/10 and open again on 03/20, RED cancelled on 03/15
+    // and a row without a letter on 03/25; its cancelled round's RED open on 03/06
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_STYLE_STAT (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, STAT_DATE, STATUS) VALUES "
+                     "('P1', '0002', 1, 1, 2, '2031/03/10', 'C'), ('P1', '0002', 1, 1, 2, '2031/03/20', 'N'), "
+                     "('P1', '0002', 1, 1, 1, '2031/03/15', 'C'), ('P1', '0002', 1, 1, 1, '2031/03/25', NULL), "
+                     "('P1', '0002', 1, 2, 1, '2031/03/06', 'N')"));
+    // AAA's cancelled round, its RED reopened on 03/06 in the history
+    const QString cancelledRound =
+        "2031/03/05|JERSEY|AAA|ST-1|BODY|CTN WS-A|60/62.5|RED|100.00|100.00|CTN 30/1 WHITE|60.00|60.00|3.00|1.80|61.80|2.00|1.20|61.20";
+    const QString cancelledRound2 =
+        "2031/03/05|JERSEY|AAA|ST-1|BODY|CTN WS-A|60/62.5|RED|100.00|100.00|PE 75D|40.00|40.00|5.00|2.00|42.00|2.00|0.80|40.80";
+    const struct {
+        const char* what;
+        QString to;
+        QStringList rows;
+    } cases[] = {
+        {"before any history row: the rounds' own status", "2031/03/05", {kRed1, kRed2, kBlue1, kBlue2, kBlack}},
+        {"the history over the round's own cancel", "2031/03/09", {kRed1, kRed2, kBlue1, kBlue2, kBlack, cancelledRound, cancelledRound2}},
+        {"BLUE cancelled on the 10th", "2031/03/12", {kRed1, kRed2, kBlack, cancelledRound, cancelledRound2}},
+        {"RED cancelled on the 15th too", "2031/03/17", {kBlack, cancelledRound, cancelledRound2}},
+        {"BLUE open again on the 20th", "2031/03/22", {kBlue1, kBlue2, kBlack, cancelledRound, cancelledRound2}},
+        {"RED's latest row has no letter: it counts", "2031/03/31", {kRed1, kRed2, kBlue1, kBlue2, kBlack, cancelledRound, cancelledRound2}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run0113({"2031/03/01", c.to}), c.rows) << c.what;
+}
+
+// Each allocation line's status is read with the rows in the statement, not by the status
+// function once per line (on SQLite a statement of its own each, on a server the function's own).
+TEST_F(OrderRounds, TheStatusIsReadWithTheRows)
+{
+    QStringList rows;
+    const long calls = queriestest::fnStatusLookups([&] { rows = run0113({"2031/02/01", "2031/03/31"}); });
+    EXPECT_EQ(rows.size(), 7);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST(OrderRequirementRow, FiguresFromTheRawFields)
