@@ -181,15 +181,17 @@ Screen::~Screen() = default;
 
 void Screen::RunOperation(int index)
 {
-    // A cell still being edited belongs to what the operation works on (a key pressed in a grid
-    // in edit mode, a toolbar click beside it), and so does a box still being typed in: a number
-    // typed that the cell or box does not take stops the operation as leaving them would. New and
-    // exit read nothing: such a cell's text is dropped.
+    // The toolbar's state is not what keeps a save, a delete or a print from a user without its
+    // right: the rights may have changed since the screen came to the front.
     const std::optional<ScreenRight> right = index == BTN_SAVE ? std::optional(ScreenRight::Save)
         : index == BTN_DELETE                                  ? std::optional(ScreenRight::Delete)
         : index == BTN_PRINT                                   ? std::optional(ScreenRight::Print)
                                                                : std::nullopt;
     if (right && !fnRightGate(*right)) return;
+    // A cell still being edited belongs to what the operation works on (a key pressed in a grid
+    // in edit mode, a toolbar click beside it), and so does a box still being typed in: a number
+    // typed that the cell or box does not take stops the operation as leaving them would. New and
+    // exit read nothing: such a cell's text is dropped.
     const bool reads = index != BTN_INSERT && index != BTN_EXIT;
     for (Spread* grid : findChildren<Spread*>()) {
         if (!reads)
