@@ -45,7 +45,64 @@ bool fnForm_AuthInit(const Screen& screen, int mode, const QList<sSpread*>& grid
     }
     fnTrapped([] { sbToolBar_EnableAll(); });
     fnTrapped([&] { allowed = fnCheckProgramAuth(screen.Name(), grids); });
+    // A refused user holds no right: none of the buttons just switched on may stay on (a screen
+    // that runs the check again at its reset stays open after the refusal).
+    if (!allowed) fnTrapped([] { sbToolBar_SetEnabled(BTN_QUERY, BTN_PRINT, false); });
     return allowed;
+}
+
+namespace {
+
+struct RightsRow {
+    bool found = false;
+    QString values[4]; // save, delete, query, print
+};
+
+// The user's row for the screen; a failed read shows the error and counts as no row.
+RightsRow readRights(const QString& screenName)
+{
+    RightsRow row;
+    db::DbSession rs;
+    if (!openRights(rs, rightsQuery("PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT", screenName)) || rs.EOF()) return row;
+    row.found = true;
+    for (int i = 0; i < 4; ++i) row.values[i] = rs.GData(i);
+    return row;
+}
+
+} // namespace
+
+bool fnHoldsRight(const QString& screenName, ScreenRight right, int mode)
+{
+    if (fnIsSuperUser()) return true;
+    const RightsRow row = readRights(screenName);
+    if (!row.found) return false;
+    const QString& value = row.values[int(right)];
+    if (right == ScreenRight::Print && mode == 1) return value != QLatin1String("0");
+    return value == QLatin1String("1");
+}
+
+bool fnRightGate(const QString& screenName, ScreenRight right, int mode)
+{
+    bool held = false;
+    fnTrapped([&] { held = fnHoldsRight(screenName, right, mode); });
+    return held || refuse();
+}
+
+bool fnMayOpenScreen(const QString& screenName, int mode)
+{
+    if (fnIsSuperUser()) return true;
+    bool allowed = false;
+    fnTrapped([&] {
+        const RightsRow row = readRights(screenName);
+        const QString zero = QStringLiteral("0");
+        if (!row.found)
+            allowed = false;
+        else if (mode == 1)
+            allowed = row.values[3] != zero;
+        else
+            allowed = !(row.values[0] == zero && row.values[1] == zero && row.values[2] == zero && row.values[3] == zero);
+    });
+    return allowed || refuse();
 }
 
 bool fnCheckProgramAuth(const QString& screenName, const QList<sSpread*>& grids)

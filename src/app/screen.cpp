@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <optional>
 
 #include "app/language.h"
 #include "app/shell/error_box.h"
@@ -119,7 +120,9 @@ bool Screen::fnCanSaveUnsaved() const { return offered_.contains(BTN_SAVE); }
 bool Screen::fnConfirmUnsaved()
 {
     if (!fnHasUnsavedInput()) return true;
-    const bool canSave = fnCanSaveUnsaved();
+    // Without the save right the input can only be let go or stayed with, as on a screen that
+    // cannot save there.
+    const bool canSave = fnCanSaveUnsaved() && fnHoldsRight(ScreenRight::Save);
     // A Yes that would save nothing is not offered: the input can only be let go, or stayed with.
     // The guide names the buttons by the captions they carry.
     const QString yes = platform::msgBoxButtonCaption(platform::ID_YES), no = platform::msgBoxButtonCaption(platform::ID_NO),
@@ -138,6 +141,7 @@ bool Screen::fnConfirmUnsaved()
         (canSave ? platform::MB_YESNOCANCEL : platform::MB_OKCANCEL) | platform::MB_QUESTION, title);
     if (answer == (canSave ? platform::ID_NO : platform::ID_OK)) return true;
     if (!canSave || answer != platform::ID_YES) return false;
+    if (!fnRightGate(ScreenRight::Save)) return false;
     fnTrapped([this] { sbSaveUnsaved(); });
     return !fnHasUnsavedInput();
 }
@@ -177,6 +181,13 @@ Screen::~Screen() = default;
 
 void Screen::RunOperation(int index)
 {
+    // The toolbar's state is not what keeps a save, a delete or a print from a user without its
+    // right: the rights may have changed since the screen came to the front.
+    const std::optional<ScreenRight> right = index == BTN_SAVE ? std::optional(ScreenRight::Save)
+        : index == BTN_DELETE                                  ? std::optional(ScreenRight::Delete)
+        : index == BTN_PRINT                                   ? std::optional(ScreenRight::Print)
+                                                               : std::nullopt;
+    if (right && !fnRightGate(*right)) return;
     // A cell still being edited belongs to what the operation works on (a key pressed in a grid
     // in edit mode, a toolbar click beside it), and so does a box still being typed in: a number
     // typed that the cell or box does not take stops the operation as leaving them would. New and
@@ -284,6 +295,17 @@ db::DbSession* Screen::NewSession()
     sessions_.push_back(std::move(session));
     return sessions_.back().get();
 }
+
+bool Screen::fnRightGate(ScreenRight right) const { return ::fnRightGate(Name(), right, authMode_); }
+
+bool Screen::fnHoldsRight(ScreenRight right) const
+{
+    bool held = false;
+    fnTrapped([&] { held = ::fnHoldsRight(Name(), right, authMode_); });
+    return held;
+}
+
+bool Screen::fnMayOpen() const { return fnMayOpenScreen(Name(), authMode_); }
 
 bool Screen::fnForm_CheckAuth()
 {

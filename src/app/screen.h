@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/rights.h"
+
 class QMdiSubWindow;
 class sSpread;
 namespace db {
@@ -85,6 +87,18 @@ public:
     // The screen a widget belongs to (nullptr for one in a window of its own, a finder or a box).
     static Screen* of(const QWidget* widget);
 
+    // ---- Rights where the work is done ----
+    // Every save, delete and print of the screen passes this gate, whatever started it (the
+    // toolbar, a key, the unsaved-input question, a button of the screen's own): the user's right
+    // on the screen is read afresh; without it the refusal box shows and the answer is false. The
+    // toolbar's state follows the rights too, but is not what keeps the work from being done.
+    bool fnRightGate(ScreenRight right) const;
+    // The same right, asked without a box (what a question may offer).
+    bool fnHoldsRight(ScreenRight right) const;
+    // Whether the user may open the screen, asked before it loads and reads anything: a user with
+    // no right gets the refusal box and sees none of the screen's data.
+    bool fnMayOpen() const;
+
     // ---- Unsaved input ----
     // The screen's form is made of the controls its descriptors bind (sbForm_AddField adds them)
     // and whatever else it names here (a control, or a container of controls); its grids are
@@ -105,14 +119,15 @@ public:
     virtual bool fnHasUnsavedInput() const;
     // Runs before anything that would replace or drop unsaved input (another record, a re-read,
     // closing). With input unsaved it asks, in the work language: Yes saves (sbSaveUnsaved), No
-    // drops the input, Cancel stays; on a screen that cannot save there (fnCanSaveUnsaved) it
-    // offers only to drop the input (OK) or to stay (Cancel). True when the action may go on:
+    // drops the input, Cancel stays; on a screen that cannot save there (fnCanSaveUnsaved) or for
+    // a user without the save right it offers only to drop the input (OK) or to stay (Cancel). True when the action may go on:
     // nothing was unsaved, it was saved, or the user let it go.
     bool fnConfirmUnsaved();
     // The question's Save; screens with more than one save run the ones the input needs.
     virtual void sbSaveUnsaved() { Data_Save(); }
-    // Whether the question may offer to save: the screen offers the toolbar's Save, or saves with
-    // buttons of its own (such a screen overrides this together with sbSaveUnsaved).
+    // Whether the screen could save there: the screen offers the toolbar's Save, or saves with
+    // buttons of its own (such a screen overrides this together with sbSaveUnsaved). The question
+    // offers the save only when the user also holds the save right.
     virtual bool fnCanSaveUnsaved() const;
 
     // The box that refuses a date that is not whole (a date box left or saved half-typed). By

@@ -41,6 +41,11 @@ Screen* fnScreenLoad(const QString& id)
     if (factory == factories().cend()) return nullptr;
     Screen* screen = (*factory)();
     if (!screen) return nullptr;
+    // A user with no right to the screen sees none of it: refused before it loads.
+    if (!screen->fnMayOpen()) {
+        delete screen;
+        return nullptr;
+    }
     instances().insert(id.toUpper(), screen);
     if (gfrmMain)
         gfrmMain->loadScreen(screen);

@@ -17,7 +17,8 @@ bool isScreenRegistered(const QString& id);
 // The loaded instance of the screen, or nullptr.
 Screen* fnScreenInstance(const QString& id);
 // The loaded instance, loading it first when needed: it is created, placed in the main window
-// and its Form_Load runs; nullptr when no screen is registered under the id.
+// and its Form_Load runs; nullptr when no screen is registered under the id, or when the user
+// may not open it (the refusal box shown, nothing loaded).
 Screen* fnScreenLoad(const QString& id);
 
 // A new instance of the screen, neither placed nor loaded, for a screen shown on its own (a modal

@@ -62,8 +62,8 @@ TEST_F(RightsTest, RightsBecomeButtonSets)
         {"0010", true, {0, 1, 2, 3, 4, 5, 10}},
         {"____", true, {10}}, // neither "0" nor "1" (empty): no refusal, but nothing granted
         {"2X1 ", true, {0, 1, 2, 3, 4, 5, 10}},
-        {"0000", false, {}},
-        {nullptr, false, {}},
+        {"0000", false, {10}}, // a refusal leaves on no button it switched on
+        {nullptr, false, {10}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rights ? c.rights : "no row");
@@ -78,9 +78,7 @@ TEST_F(RightsTest, RightsBecomeButtonSets)
         const int before = refusals();
         EXPECT_EQ(fnForm_AuthInit(screen, 0), c.allowed);
         EXPECT_EQ(refusals() - before, c.allowed ? 0 : 1);
-        if (c.allowed) {
-            EXPECT_EQ(buttonsOn(), c.on);
-        }
+        EXPECT_EQ(buttonsOn(), c.on);
     }
 }
 
@@ -121,6 +119,42 @@ TEST_F(RightsTest, PrintCheckRefusesOnlyAZeroOrAMissingRow)
         EXPECT_EQ(refusals() - before, c.allowed ? 0 : 1);
         EXPECT_EQ(buttonsOn(), QList<int>()) << "the print check leaves the toolbar alone";
     }
+}
+
+// The gate of the work done (save, delete, print) holds a right as the toolbar grants it; the
+// print screen's print as its print check does. A right not held shows the refusal box.
+TEST_F(RightsTest, TheGateHoldsARightAsTheToolbarGrantsIt)
+{
+    const struct {
+        const char* rights; // save, delete, query, print; nullptr: no row
+        ScreenRight right;
+        int mode;
+        bool held;
+    } cases[] = {
+        {"1111", ScreenRight::Save, 0, true},    {"0111", ScreenRight::Save, 0, false},
+        {"_111", ScreenRight::Save, 0, false},   {"1011", ScreenRight::Delete, 0, false},
+        {"1101", ScreenRight::Delete, 0, true},  {"1110", ScreenRight::Print, 0, false},
+        {"111_", ScreenRight::Print, 0, false},  {"111_", ScreenRight::Print, 1, true},
+        {"1110", ScreenRight::Print, 1, false},  {"0001", ScreenRight::Print, 0, true},
+        {nullptr, ScreenRight::Save, 0, false},  {nullptr, ScreenRight::Print, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rights ? c.rights : "no row") + " right " + std::to_string(int(c.right)) + " mode "
+                     + std::to_string(c.mode));
+        ASSERT_TRUE(shell.exec("DELETE FROM TCFPMS"));
+        if (c.rights) {
+            QStringList values;
+            for (const QChar r : QString::fromLatin1(c.rights)) values << right(r);
+            ASSERT_TRUE(shell.exec("INSERT INTO TCFPMS VALUES ('kim01', 'KNTI0207', " + values.join(", ") + ")"));
+        }
+        const int before = refusals();
+        EXPECT_EQ(fnHoldsRight(screen.Name(), c.right, c.mode), c.held);
+        EXPECT_EQ(refusals(), before) << "asked without a box";
+        EXPECT_EQ(fnRightGate(screen.Name(), c.right, c.mode), c.held);
+        EXPECT_EQ(refusals() - before, c.held ? 0 : 1);
+    }
+    gsUserCode = "admin";
+    EXPECT_TRUE(fnRightGate(screen.Name(), ScreenRight::Delete));
 }
 
 TEST_F(RightsTest, QuotesInTheUserCodeAreDoubled)

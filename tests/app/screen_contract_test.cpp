@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QTest>
 
 #include "app/shell/form_title.h"
@@ -14,6 +15,8 @@
 #include "app/rights.h"
 #include "app/shell_harness.h"
 #include "app/shell_test_screen.h"
+#include "app/printing/screen_modal.h"
+#include "app/screen_registry.h"
 #include "app/shell/status_bar.h"
 #include "controls/boxes/rich_text_box.h"
 #include "controls/boxes/text_box.h"
@@ -397,17 +400,128 @@ TEST_F(ScreenContractTest, DrillDownQueriesOnlyForAnAcceptedOpener)
     EXPECT_EQ(t->Tag, "");
 }
 
-TEST_F(ScreenContractTest, RefusedRightsCloseTheScreenAtActivation)
+// A user with no right to a screen sees none of its data: the refusal comes before the screen
+// loads (and reads), and no window is shown behind it; a print screen shown modally likewise.
+TEST_F(ScreenContractTest, RefusedRightsKeepTheScreenFromLoading)
 {
-    ScopedTestScreen unknown("KNTI9909");
-    ShellTestScreen* s = unknown.open();
-    ASSERT_EQ(dialogs.shown().size(), 1);
-    EXPECT_EQ(dialogs.shown()[0].title, "사용권한");
-    EXPECT_EQ(dialogs.shown()[0].text, QString::fromUtf8(kRefusalText));
-    EXPECT_EQ(unknown.instance(), nullptr);
-    EXPECT_NE(s, nullptr);
-    EXPECT_EQ(giOpenFormCount, 0);
-    EXPECT_EQ(panel(4), "KNTMAIN");
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        shellLog().clear();
+        const int seen = dialogs.shown().size();
+        ScopedTestScreen unknown("KNTI9909", [mode](ShellTestScreen& s) { s.setAuthMode(mode); });
+        ASSERT_TRUE(shell.exec("DELETE FROM TCFPMS WHERE PRG_CODE = 'KNTI9909'"));
+        if (mode == 1) ASSERT_TRUE(shell.grant("KNTI9909", "1110"));
+        const int windows = gfrmMain->mdiArea->subWindowList().size();
+        if (mode == 0)
+            EXPECT_EQ(unknown.open(), nullptr);
+        else
+            EXPECT_EQ(fnScreenShowModal("KNTI9909"), int(QDialog::Rejected));
+        ASSERT_EQ(dialogs.shown().size(), seen + 1);
+        EXPECT_EQ(dialogs.shown()[seen].kind, platform::DialogKind::MessageBox) << "no window before the refusal";
+        EXPECT_EQ(dialogs.shown()[seen].title, "사용권한");
+        EXPECT_EQ(dialogs.shown()[seen].text, QString::fromUtf8(kRefusalText));
+        EXPECT_FALSE(shellLog().contains("KNTI9909:Form_Load")) << "nothing was read";
+        EXPECT_EQ(gfrmMain->mdiArea->subWindowList().size(), windows);
+        EXPECT_EQ(unknown.instance(), nullptr);
+        EXPECT_EQ(giOpenFormCount, 0);
+        EXPECT_EQ(panel(4), "KNTMAIN");
+    }
+}
+
+// A screen open when its rights are taken away is refused at its next check, which leaves on no
+// button of a right not held: a reset that runs the check again keeps the screen, with only Exit.
+TEST_F(ScreenContractTest, ARefusalAtTheResetLeavesOnlyExit)
+{
+    ShellTestScreen* s = screen1.open();
+    ASSERT_EQ(enabledButtons(), kAllButtons);
+    ASSERT_TRUE(shell.exec("DELETE FROM TCFPMS WHERE PRG_CODE = 'KNTI9901'"));
+    EXPECT_TRUE(s->fnForm_CheckAuth()) << "refused";
+    EXPECT_EQ(enabledButtons(), QList<int>({10}));
+}
+
+// Every way to a save, delete or print passes the user's right for the screen, whatever the
+// toolbar shows: a toolbar left on (rights changed while the screen is open) and each key.
+// Without the right: the refusal box and nothing run; with it: the work runs.
+TEST_F(ScreenContractTest, EverySaveDeleteAndPrintAsksTheRight)
+{
+    const struct {
+        const char* rights;
+        QStringList ran; // of Data_Save, Data_del, Data_Print
+    } cases[] = {
+        {"0010", {}},
+        {"1010", {"Data_Save"}},
+        {"0110", {"Data_del"}},
+        {"0011", {"Data_Print"}},
+        {"1111", {"Data_Save", "Data_del", "Data_Print"}},
+    };
+    const QStringList work = {"Data_Save", "Data_del", "Data_Print"};
+    const auto ranOf = [&work] {
+        QStringList ran;
+        for (const QString& line : shellLog())
+            if (work.contains(line.section(':', 1))) ran << line.section(':', 1);
+        return ran;
+    };
+    const auto refusals = [this] {
+        int n = 0;
+        for (const auto& d : dialogs.shown()) n += d.title == "사용권한";
+        return n;
+    };
+    ShellTestScreen* s = screen1.open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rights);
+        ASSERT_TRUE(shell.exec("DELETE FROM TCFPMS WHERE PRG_CODE = 'KNTI9901'"));
+        ASSERT_TRUE(shell.grant("KNTI9901", c.rights));
+        // the toolbar as it stood before the rights changed
+        sbToolBar_EnableAll();
+        for (const int button : {BTN_SAVE, BTN_DELETE, BTN_PRINT}) {
+            shellLog().clear();
+            const int before = refusals();
+            gfrmMain->MyToolBar1->button(button)->click();
+            const QStringList ran = ranOf();
+            EXPECT_EQ(refusals() - before, ran.isEmpty() ? 1 : 0) << "button " << button;
+            EXPECT_EQ(ran.isEmpty(), !c.ran.contains(work[button - BTN_SAVE])) << "button " << button;
+        }
+        const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_F5, "Data_Save"}, {Qt::Key_F4, "Data_del"}, {Qt::Key_F10, "Data_Print"}};
+        for (const auto& [key, operation] : keys) {
+            shellLog().clear();
+            QTest::keyClick(s->first, key);
+            EXPECT_EQ(ranOf(), c.ran.contains(operation) ? QStringList(operation) : QStringList())
+                << QKeySequence(key).toString().toStdString();
+        }
+    }
+}
+
+// The question about unsaved input offers the save only to a user who holds the save right,
+// also on a screen that answers that it saves on its own; the other user may let the input go
+// or stay, and nothing is saved.
+TEST_F(ScreenContractTest, TheUnsavedQuestionOffersTheSaveOnlyWithTheSaveRight)
+{
+    const struct {
+        const char* rights;
+        bool ownSaves;
+        bool offered;
+    } cases[] = {
+        {"0010", false, false}, {"0010", true, false}, {"0111", true, false}, {"", true, false},
+        {"1010", false, true},  {"1010", true, true},
+    };
+    ShellTestScreen* s = screen1.open();
+    auto* box = new cText(s);
+    s->watchInput(box);
+    QTest::keyClicks(box, "typed");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rights) + (c.ownSaves ? " own saves" : ""));
+        ASSERT_TRUE(shell.exec("DELETE FROM TCFPMS WHERE PRG_CODE = 'KNTI9901'"));
+        if (*c.rights) ASSERT_TRUE(shell.grant("KNTI9901", c.rights));
+        s->savesOnItsOwn = c.ownSaves;
+        shellLog().clear();
+        // Yes where a save is offered; the question without it has no Yes to give
+        dialogs.answerMessage(c.offered ? platform::ID_YES : platform::ID_CANCEL, "입력 내용");
+        EXPECT_FALSE(s->fnConfirmUnsaved()) << "Yes saved nothing; Cancel stays";
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().back().flags & 0xF, c.offered ? platform::MB_YESNOCANCEL : platform::MB_OKCANCEL);
+        EXPECT_EQ(shellLog().contains("KNTI9901:Data_Save"), c.offered);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 TEST_F(ScreenContractTest, UnloadCanBeCancelledByTheScreen)

@@ -32,9 +32,13 @@ public:
     bool failLoad = false;
     bool cancelUnload = false;
     bool failQuery = false;
+    // Answers that the screen can save its input whatever it offers, as a screen with saves of
+    // its own does.
+    bool savesOnItsOwn = false;
     // Runs before the screen's own key press handling; may swallow the key (0).
     std::function<void(int&)> keyPress;
 
+    using Screen::fnForm_CheckAuth;
     using Screen::setAuthMode;
     using Screen::setDrillDownOpeners;
     using Screen::setOfferedButtons;
@@ -60,6 +64,7 @@ public:
         Screen::Data_Exit();
     }
     void sbSS_MOVE_AUTO() override { note("sbSS_MOVE_AUTO"); }
+    bool fnCanSaveUnsaved() const override { return savesOnItsOwn || Screen::fnCanSaveUnsaved(); }
     void Form_Load() override
     {
         note("Form_Load");

@@ -190,6 +190,40 @@ TEST_F(UnsavedInputTest, ClickingAnotherGroupWithUnsavedCodesAsksAndStayKeepsThe
     EXPECT_FALSE(s->fnHasUnsavedInput());
 }
 
+// A user with the query right alone who types over a code name and moves on (another group, the
+// close, Alt+X) is offered only to let the typing go or to stay: the row stays as it was stored.
+TEST_F(UnsavedInputTest, WithTheQueryRightAloneMovingOnOffersNoSave)
+{
+    auto* s = open<CommonCodeScreen>("KNTI0101", "0010");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->TrvBulru->SelectNode("B04"));
+    s->TrvBulru_Click();
+    gridtest::clickCell(*s->SS, 2, 1);
+    gridtest::key(*s->SS, Qt::Key_F2);
+    gridtest::type(*s->SS, "RIGHTSX");
+    gridtest::key(*s->SS, Qt::Key_Return);
+    ASSERT_TRUE(s->fnHasUnsavedInput());
+    const auto asked = [this] {
+        EXPECT_FALSE(dialogs.shown().isEmpty());
+        return dialogs.shown().isEmpty() ? 0 : dialogs.shown().back().flags & 0xF;
+    };
+
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않고 버리시겠습니까?");
+    ASSERT_TRUE(s->TrvBulru->SelectNode("B23"));
+    s->TrvBulru_Click();
+    EXPECT_EQ(asked(), platform::MB_OKCANCEL) << "another group";
+    EXPECT_EQ(s->TrvBulru->SelectedKey(), "B04");
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않고 버리시겠습니까?");
+    press(BTN_EXIT);
+    EXPECT_EQ(asked(), platform::MB_OKCANCEL) << "the close";
+    dialogs.answerMessage(platform::ID_OK, "저장하지 않고 버리시겠습니까?");
+    key(Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(asked(), platform::MB_OKCANCEL) << "Alt+X";
+    EXPECT_FALSE(s->isLoaded());
+    EXPECT_EQ(one("SELECT CLASS_NAME FROM TCF011 WHERE BULRU_CODE = '04' AND CLASS_CODE = '001'"), "현금");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(UnsavedInputTest, ClosingWithUnsavedRowsAsksAndYesSavesThem)
 {
     auto* s = open<CommonCodeScreen>("KNTI0101");

@@ -71,6 +71,11 @@ int fnScreenShowModal(const QString& id)
 {
     Screen* screen = fnScreenCreate(id);
     if (!screen) return -1;
+    // Refused before it loads: the dialog is not shown.
+    if (!screen->fnMayOpen()) {
+        delete screen;
+        return QDialog::Rejected;
+    }
     ScreenDialog dialog(screen, gfrmMain);
     const int result = platform::Dialogs::current().exec(dialog);
     if (screen->isLoaded()) screen->Unload();

@@ -168,6 +168,7 @@ void CodeDetailFrame::Data_del()
 
 void CodeDetailFrame::Data_Save1()
 {
+    if (!fnRightGate(ScreenRight::Save)) return;
     if (masters::fnRefuseGridCodes(*SS, mColumns)) return;
     if (!fnSaveInTrans(*mDb, [&] { return fnGridOnlySave(mShape.gridTable, mColumns, *SS, *mDb, 1, 0); }))
         return;

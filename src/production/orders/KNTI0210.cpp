@@ -807,6 +807,7 @@ production::MachineOrder KNTI0210::fnOrder() const
 // 0 day, 1 night, 2 both.
 bool KNTI0210::fnSave(int shifts)
 {
+    if (!fnRightGate(ScreenRight::Save)) return false;
     if (!fnCheckDateWindow(dateText(DATORDER_DATE), 7, 1, gsMsgSaveWord())) return false;
     const production::MachineOrder order = fnOrder();
     production::OrderSaveOptions options;
@@ -893,6 +894,7 @@ void KNTI0210::Data_del()
 
 void KNTI0210::sbDeleteTicked()
 {
+    if (!fnRightGate(ScreenRight::Delete)) return;
     const QString date = dateText(DATORDER_DATE);
     if (!fnCheckDateWindow(date, 1, 1, QStringLiteral("삭제"))) return;
     if (box(gsMsg(1), platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("자료 전체 삭제")) != platform::ID_YES) return;

@@ -449,6 +449,7 @@ void KNTI0229_1::sbLoad(int tab, bool ask)
 
 void KNTI0229_1::btnSAVE_Click(int tab)
 {
+    if (!fnRightGate(ScreenRight::Save)) return;
     const fpSpread* g = scmGrid[std::size_t(tab)];
     int count = 0, chosenRow = 0;
     for (int r = 1; r <= g->MaxRows(); ++r)

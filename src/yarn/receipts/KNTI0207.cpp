@@ -1009,7 +1009,7 @@ bool KNTI0207::fnBusinessRule()
 
 void KNTI0207::BTNRWSAVE_Click()
 {
-    if (!mCanSave) return;
+    if (!mCanSave || !fnRightGate(ScreenRight::Save)) return;
     // A new receipt's number is taken by the save, inside its transaction; until then the box
     // stays empty, and a refused save leaves it empty so that the next try takes a fresh one.
     TXTIPHA_NO1->setText(yarn::fnIphaSuffix(TXTIPHA_NO1->Text()));
@@ -1121,7 +1121,7 @@ void KNTI0207::BTNTRUCK_SAVE_Click() { sbTruckFeeSave(true); }
 
 void KNTI0207::sbTruckFeeSave(bool ask)
 {
-    if (!mCanSave || !fnBusinessRule()) return;
+    if (!mCanSave || !fnRightGate(ScreenRight::Save) || !fnBusinessRule()) return;
     yarn::StoredReceipt stored;
     bool found = false;
     if (!yarn::fnStoredReceipt(*mDb, TXTIPHA_NO->Text(), DATIPHA_DATE->Text(), &stored, &found)) {

@@ -613,7 +613,7 @@ void KNTI0208::Data_Save()
 void KNTI0208::sbFeeSave()
 {
     auto& dialogs = platform::Dialogs::current();
-    if (msMode == kModeInsert) return;
+    if (!fnRightGate(ScreenRight::Save) || msMode == kModeInsert) return;
     if (TXTBOX_SUM->Value() != 0 || TXTKG_SUM->Value() != 0) return;
     const yarn::ReturnHeader h = fnHeader();
     const yarn::SubconOutcome o = yarn::fnReturnFeeSave(*mDb, h, gsUserCode);

@@ -149,13 +149,13 @@ TEST_F(CodePrintTest, TheFinderFillsABoxAndExitClosesTheDialog)
     EXPECT_TRUE(codes->isLoaded()) << "the code screen underneath stays";
 }
 
-TEST_F(CodePrintTest, WithoutThePrintRightTheDialogClosesAtOnce)
+// Without the print right the dialog is refused before it loads: nothing of it is shown.
+TEST_F(CodePrintTest, WithoutThePrintRightTheDialogIsNotShown)
 {
     ASSERT_TRUE(exec("UPDATE TCFPMS SET PMS_PRINT = '0' WHERE PRG_CODE = 'KNTR0001'"));
-    bool stillOpen = true;
-    print([&](KNTR0001& dialog) { stillOpen = dialog.isLoaded(); });
-    EXPECT_FALSE(stillOpen);
+    press(BTN_PRINT);
     EXPECT_EQ(boxes(), (QStringList{"사용권한|해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요."}));
+    for (const platform::ShownDialog& d : dialogs.shown()) EXPECT_NE(d.kind, platform::DialogKind::Window);
 }
 
 TEST_F(CodePrintTest, TheSuperuserLeavesNoUseLog)

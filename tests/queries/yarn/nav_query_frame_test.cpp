@@ -424,11 +424,15 @@ TEST_F(NavFrame, TheAllDataQuestionCountsEveryConditionButTheDay)
     }
 }
 
-TEST_F(NavFrame, RefusedRightsCloseTheScreenAtItsFirstActivation)
+TEST_F(NavFrame, RefusedRightsKeepTheScreenFromOpening)
 {
     for (const char* id : {"KNTQ0107_3", "KNTQ0107_1", "TESTNAV"}) {
-        open<NavQueryFrame>(id, "0000");
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO TCFPMS VALUES ('%1', '%2', '0', '0', '0', '0')").arg(gsUserCode, id)));
+        const int shown = dialogs.shown().size();
+        EXPECT_EQ(fnScreenLoad(id), nullptr) << id;
         EXPECT_EQ(fnScreenInstance(id), nullptr) << id;
+        ASSERT_EQ(dialogs.shown().size(), shown + 1) << id;
+        EXPECT_EQ(dialogs.shown().back().title, "사용권한") << id;
     }
 }
 

@@ -207,6 +207,8 @@ TEST_F(SampleStatements, TheWorkOrderViewerOptionsByUser)
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.user) + (row.sample ? " sample" : " main work"));
         gsUserCode = QLatin1String(row.user);
+        ASSERT_TRUE(exec(QStringLiteral("DELETE FROM TCFPMS WHERE EMP_CODE = '%1'").arg(gsUserCode)));
+        ASSERT_TRUE(shell().grant("KNTQ0950", "1111"));
         P* s = opened();
         ASSERT_TRUE(s);
         if (row.sample) {

@@ -138,11 +138,8 @@ TEST_F(Kntq08249, TheResetKeepsTheCustomerStyleAndList)
 
 TEST_F(Kntq08249, RightsAndKeys)
 {
-    P* refused = open(nullptr);
-    ASSERT_TRUE(refused);
-    refused->Form_Activate();
+    EXPECT_EQ(open(nullptr), nullptr) << "refused before it loads";
     EXPECT_EQ(lastBox(), u8("사용권한: 해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요."));
-    EXPECT_FALSE(refused->isLoaded());
 
     P* s = open();
     ASSERT_TRUE(s);
