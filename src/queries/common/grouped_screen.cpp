@@ -220,7 +220,7 @@ bool GroupedScreen::sbQueryFill(const GroupedStatement& st, QueryWait& wait)
     std::size_t next = 0;
     SS->FillRows(1, int(rows.size()), [&](std::vector<QString>& fields) {
         if (next >= rows.size()) return false;
-        fields.assign(rows[next].begin(), rows[next].end());
+        fields.assign(std::make_move_iterator(rows[next].begin()), std::make_move_iterator(rows[next].end()));
         fields.resize(std::size_t(columns_));
         ++next;
         return true;
