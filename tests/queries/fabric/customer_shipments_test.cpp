@@ -1,5 +1,11 @@
 // The fabric shipped to customers grouped by chosen levels, over the shipments of shipment_fixture.h.
+#include <QRegularExpression>
+
+#include "app/globals.h"
+#include "db/connection.h"
 #include "db/db_session.h"
+#include "db/pg_link.h"
+#include "db/sql/translator.h"
 #include "queries/fabric/customer_shipments.h"
 #include "queries/fabric/shipment_fixture.h"
 
@@ -241,6 +247,38 @@ TEST_F(CustomerShipments, CodesOfOneNameMakeOneRow)
          {"AAA|1088.30||||18|376.2|11-1", "O'NEIL|0.00||||2|30.0|0-2", kTotal + "|1088.30||||20|406.2|"}},
     };
     for (const auto& t : cases) EXPECT_EQ(rows(t.c, t.choices, t.filters), QStringList(t.rows)) << t.what;
+}
+
+// On a server the rolls of 13 characters are counted from the statistics of their expression, not
+// guessed at one in two hundred: the year's half million rolls were planned as a hundred.
+TEST_F(CustomerShipments, TheServerExpectsTheRollsOfThirteenCharacters)
+{
+    db::Connection& connection = *gobjConnHolder->Connection();
+    if (!connection.isServer()) GTEST_SKIP() << "SQLite plans the rolls' join without a guess of their count";
+    QString values;
+    for (int i = 0; i < 400; ++i)
+        values += QStringLiteral("%1('2026/05', '01', '0100', 1, %2, '%3', 1)")
+                      .arg(values.isEmpty() ? "" : ", ")
+                      .arg(i + 1)
+                      .arg(i < 360 ? QStringLiteral("2605%1").arg(i, 9, 10, QLatin1Char('0')) : QStringLiteral("S-%1").arg(i));
+    // rolls of no production: the invoice rows' own checks are no part of this
+    connection.execNative("ALTER TABLE mk_chulha_sub DISABLE TRIGGER USER");
+    const bool written = exec("INSERT INTO MK_CHULHA_SUB (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG) VALUES " + values);
+    connection.execNative("ALTER TABLE mk_chulha_sub ENABLE TRIGGER USER");
+    ASSERT_TRUE(written);
+    connection.execNative("ANALYZE mk_chulha_sub");
+    const std::string sql = db::sql::translate("SELECT A0.ROLL_NUM FROM MK_CHULHA_SUB A0 WHERE LEN(RTRIM(A0.ROLL_NUM)) = 13",
+                                               {db::sql::Dialect::Postgres})
+                                .steps.at(0)
+                                .sql;
+    std::vector<db::ResultSet> plan;
+    connection.server()->query("EXPLAIN " + sql, &plan);
+    ASSERT_EQ(plan.size(), 1u);
+    const QRegularExpressionMatch rows = QRegularExpression(QStringLiteral("rows=(\\d+)")).match(plan[0].text(0, 0));
+    ASSERT_TRUE(rows.hasMatch()) << plan[0].text(0, 0).toStdString();
+    const int expected = rows.captured(1).toInt();  // 363 of the 404 rolls, with the fixture's three
+    EXPECT_GT(expected, 300) << plan[0].text(0, 0).toStdString();
+    EXPECT_LT(expected, 420) << plan[0].text(0, 0).toStdString();
 }
 
 TEST_F(CustomerShipments, ChoosersInEitherLanguage)
