@@ -1,11 +1,15 @@
 // The customer fabric shipments grouped by chosen levels at the mill's volume: KNTQ0308's statement
-// over the year of lot lines by customer, style and fabric group, and over the last whole month at
-// the roll level, each as the screen sends it (values bound) beside SQL written by hand for the
-// same rows with the values written in (side_by_side.h: medians of alternating rounds, their ratio;
-// target 1.5); and the screen's Query of both as the user waits for it (count, value lists, rows,
-// total row; target under 2 s). On the bench-volume database named by KNT_BENCH_VOLUME_DB
-// (knt-admin bench-volume); without it on a few weeks of the same generators.
+// over the year of lot lines by customer, style and fabric group, and at the roll level over the
+// last whole month and over the year, each as the screen sends it (values bound) beside the best
+// SQL written by hand for the same rows with the values written in (side_by_side.h: medians of
+// alternating rounds, their ratio; target 1.5); the screen's Query as the user waits for it from
+// 조회 to the rows drawn on the screen (count, value lists, rows, total row, the grid filled and
+// painted) beside the statement's own time on the screen's connection (target 1.5); and the
+// screen's Query alone. On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin
+// bench-volume); without it on a few weeks of the same generators.
+#include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include "app/globals.h"
@@ -14,6 +18,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_format.h"
 #include "db/db_session.h"
 #include "platform/scripted_dialogs.h"
 #include "queries/fabric/KNTQ0308.h"
@@ -39,11 +44,28 @@ const BenchPeriods& periods()
     return p;
 }
 
+// What a run measures (the benchmarks' argument): 1 the year by customer, style and fabric group;
+// 0 the last whole month by roll; 2 the year by roll.
+struct Measure {
+    QString from, to;
+    bool rolls;
+};
+
+Measure measure(int kind)
+{
+    const BenchPeriods& p = periods();
+    if (kind == 0) return {p.monthFrom, p.monthTo, true};
+    return {p.yearFrom, p.yearTo, kind == 2};
+}
+
 const GroupedChoices kByCustomerStyleGroup{1, 4, 3, 0, 0, 0};
 const GroupedChoices kByRoll{16, 0, 0, 0, 0, 0};
 
-// The same rows by hand, both work kinds: the lot lines of the period (their rolls at the roll
-// level), a return's kilograms minus, the cuts as "left-right".
+// The same rows by hand, both work kinds, a return's kilograms minus, the cuts as "left-right". By
+// customer, style and fabric group the period's lot lines are summed per customer, order and
+// fabric group code before the names are joined and the sums grouped again by the names (two codes
+// may share a name); at the roll level the period's lot lines are joined to their rolls of 13
+// characters.
 QString byHand(const QString& from, const QString& to, bool rolls)
 {
     const QString cuts = QStringLiteral(
@@ -61,48 +83,102 @@ QString byHand(const QString& from, const QString& to, bool rolls)
                    "GROUP BY R.ROLL_NUM ORDER BY R.ROLL_NUM")
             .arg(from, to, cuts);
     return QStringLiteral(
-               "SELECT C.SNAME, Z.STYLE_NO, G.TG_NAME, '', '', SUM(A.TOT_ROLLS), SUM(CASE WHEN RTRIM(A.BOOK_NO) = 'R1' "
-               "THEN -ABS(ISNULL(A.TOT_KG, 0)) ELSE ISNULL(A.TOT_KG, 0) END), %3 FROM MK_CHULHA_LOT A "
+               "SELECT C.SNAME, Z.STYLE_NO, G.TG_NAME, '', '', SUM(A.TOT_ROLLS), SUM(A.TOT_KG), %3 FROM ("
+               "SELECT COM_CODE, PO_NO, TG_CODE, SUM(TOT_ROLLS) AS TOT_ROLLS, SUM(CASE WHEN RTRIM(BOOK_NO) = 'R1' "
+               "THEN -ABS(ISNULL(TOT_KG, 0)) ELSE ISNULL(TOT_KG, 0) END) AS TOT_KG, SUM(CUT_LEFT) AS CUT_LEFT, "
+               "SUM(CUT_RIGHT) AS CUT_RIGHT FROM MK_CHULHA_LOT WHERE CHULHA_DATE BETWEEN '%1' AND '%2' "
+               "GROUP BY COM_CODE, PO_NO, TG_CODE) A "
                "INNER JOIN MK_JSTYLE Z ON A.PO_NO = Z.PO_NO AND A.COM_CODE = Z.COM_CODE "
                "LEFT OUTER JOIN TSL15 C ON A.COM_CODE = C.CODE LEFT OUTER JOIN MK_TEXTILE_GROUP G ON A.TG_CODE = G.TG_CODE "
-               "WHERE A.CHULHA_DATE BETWEEN '%1' AND '%2' "
                "GROUP BY C.SNAME, Z.STYLE_NO, G.TG_NAME ORDER BY C.SNAME, Z.STYLE_NO, G.TG_NAME")
         .arg(from, to, cuts);
 }
 
-// Arguments: 1 the year by customer, style and fabric group; 0 the month at the roll level.
+GroupedStatement statement(const Measure& m)
+{
+    return fnShipmentStatement({m.from, m.to, QString(), 2}, fnShipmentLevels(m.rolls ? kByRoll : kByCustomerStyleGroup));
+}
+
 void BM_CustomerShipmentsSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    const BenchPeriods& p = periods();
-    const bool year = state.range(0) == 1;
-    const QString from = year ? p.yearFrom : p.monthFrom, to = year ? p.yearTo : p.monthTo;
-    const GroupedStatement st = fnShipmentStatement({from, to, QString(), 2}, fnShipmentLevels(year ? kByCustomerStyleGroup : kByRoll));
-    fnSideBySide(state, [&] { return fnSideQuery(db, st.sql, st.params); }, [&] { return fnSideQuery(db, byHand(from, to, !year)); });
+    const Measure m = measure(int(state.range(0)));
+    const GroupedStatement st = statement(m);
+    fnSideBySide(state, [&] { return fnSideQuery(db, st.sql, st.params); }, [&] { return fnSideQuery(db, byHand(m.from, m.to, m.rolls)); });
 }
-BENCHMARK(BM_CustomerShipmentsSideBySide)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CustomerShipmentsSideBySide)->Arg(1)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The screen over the same database: the count, the value lists, the rows and the total row.
+// The screen over the same database, on the screen with the conditions of `kind` set.
 bool screenReady() { return fnBenchScreenConnection([] { volume(); }); }
 
-void BM_CustomerShipmentsScreenQuery(benchmark::State& state)
+struct ShownScreen {
+    platform::ScopedScriptedDialogs dialogs;
+    KNTQ0308 s;
+    explicit ShownScreen(int kind)
+    {
+        dialogs.setAnswerOkBoxes(true);
+        const Measure m = measure(kind);
+        s.Form_Load();
+        s.resize(1200, 800);
+        s.show();
+        QCoreApplication::processEvents();
+        s.FROMDATE->setText(m.from);
+        s.TODATE->setText(m.to);
+        s.OPTR[2]->setValue(true);
+        const GroupedChoices& choices = m.rolls ? kByRoll : kByCustomerStyleGroup;
+        for (int i = 0; i < kShipmentLevelCount; ++i) s.CBOGUBUN[std::size_t(i)]->setListIndex(choices[std::size_t(i)]);
+    }
+};
+
+// A grid or statement cell in the grid's form: the number columns (rolls whole, kilograms in one
+// decimal) rounded as the grid rounds them, without its thousands separators.
+QString gridForm(int field, const QString& text)
+{
+    if (field != 5 && field != 6) return fnSideCell(text);
+    controls::CellTypeSettings number;
+    number.type = ss::CellTypeFloat;
+    number.decimals = field == 5 ? 0 : 1;
+    number.min = -1e12;
+    number.max = 1e12;
+    const std::optional<QString> stored = controls::cellfmt::normalize(QString(text).remove(QLatin1Char(',')), number);
+    return stored ? fnSideCell(*stored) : QStringLiteral("?") + text;
+}
+
+// 조회 to the rows drawn, beside the statement alone on the screen's own connection (the same
+// session settings); the grid's rows without its total row against the statement's rows.
+void BM_CustomerShipmentsScreenSideBySide(benchmark::State& state)
 {
     if (!screenReady()) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
-    platform::ScopedScriptedDialogs dialogs;
-    dialogs.setAnswerOkBoxes(true);
-    const BenchPeriods& p = periods();
-    const bool year = state.range(0) == 1;
-    KNTQ0308 s;
-    s.Form_Load();
-    s.FROMDATE->setText(year ? p.yearFrom : p.monthFrom);
-    s.TODATE->setText(year ? p.yearTo : p.monthTo);
-    s.OPTR[2]->setValue(true);
-    const GroupedChoices& choices = year ? kByCustomerStyleGroup : kByRoll;
-    for (int i = 0; i < kShipmentLevelCount; ++i) s.CBOGUBUN[std::size_t(i)]->setListIndex(choices[std::size_t(i)]);
-    for (auto _ : state) s.fnDataSSQuery();
-    state.counters["rows"] = double(s.SS->MaxRows());
+    const int kind = int(state.range(0));
+    ShownScreen shown(kind);
+    KNTQ0308& s = shown.s;
+    const GroupedStatement st = statement(measure(kind));
+    const auto screen = [&] {
+        SideRound r;
+        QElapsedTimer t;
+        t.start();
+        s.Data_Query();
+        QCoreApplication::processEvents();
+        r.ms = double(t.nsecsElapsed()) / 1e6;
+        for (int row = 1; row < s.SS->MaxRows(); ++row) {
+            QStringList n;
+            for (int c = 1; c <= KNTQ0308::kCols; ++c) n << gridForm(c - 1, s.SS->GetText(c, row));
+            r.rows << n.join(QLatin1Char('|'));
+        }
+        return r;
+    };
+    const auto alone = [&] {
+        SideRound r = fnSideQuery(*s.session(), st.sql, st.params);
+        for (QString& row : r.rows) {
+            QStringList f = row.split(QLatin1Char('|'));
+            for (int i = 0; i < f.size(); ++i) f[i] = gridForm(i, f[i]);
+            row = f.join(QLatin1Char('|'));
+        }
+        return r;
+    };
+    fnSideBySide(state, screen, alone);
 }
-BENCHMARK(BM_CustomerShipmentsScreenQuery)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CustomerShipmentsScreenSideBySide)->Arg(1)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -125,6 +125,14 @@ std::vector<db::SchemaObject> fnFabricSchema()
             CONSTRAINT PK_MK_CHULHA_SUB PRIMARY KEY (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO)))"},
         // A roll's invoice rows; the book tells a shipment from a return without reading the row.
         {"IX_MK_CHULHA_SUB_ROLL", "CREATE INDEX IX_MK_CHULHA_SUB_ROLL ON MK_CHULHA_SUB (ROLL_NUM, BOOK_NO)"},
+        // The shipment query by roll keeps the rolls of 13 characters (LEN(RTRIM(ROLL_NUM)) = 13,
+        // nearly all of them). The server knows how many only from the statistics of this
+        // expression, which it gathers for an index of it: without them it takes one roll in two
+        // hundred and plans a year's half million rolls as a hundred. On the server alone, whose
+        // database holds the functions the expression calls (an SQLite file would refuse the
+        // rows of a connection without them); SQLite plans the join without such a guess.
+        {"IX_MK_CHULHA_SUB_ROLL_LEN", "", false,
+         "CREATE INDEX ix_mk_chulha_sub_roll_len ON mk_chulha_sub ((knt_len(knt_rtrim(roll_num)))); ANALYZE mk_chulha_sub"},
         {"MK_SMP_JUNG", "CREATE TABLE MK_SMP_JUNG (" + invoiceKey() + R"(
             PO_NO        VARCHAR(10) NOT NULL,
             COM_CODE     VARCHAR(4) NOT NULL,

@@ -30,14 +30,24 @@ void fitPopupToItems(QComboBox& box)
 
 } // namespace controls
 
+void ComboBox::fillNow()
+{
+    if (!pendingFill_) return;
+    const std::function<void()> fill = std::move(pendingFill_);
+    pendingFill_ = {};
+    fill();
+}
+
 void ComboBox::showPopup()
 {
+    fillNow();
     controls::fitPopupToItems(*this);
     QComboBox::showPopup();
 }
 
 void ComboBox::setListIndex(int index)
 {
+    if (index >= count()) fillNow();
     if (index < -1 || index >= count() || index == currentIndex())
         return;
     setCurrentIndex(index);
@@ -68,6 +78,7 @@ void ComboBox::RemoveItem(int index)
 
 void ComboBox::Clear()
 {
+    pendingFill_ = {};
     clear();
     newIndex_ = -1;
 }
@@ -107,6 +118,7 @@ void ComboBox::typeInto(const std::function<void()>& edit)
 
 void ComboBox::keyPressEvent(QKeyEvent* e)
 {
+    fillNow();
     handleKeyPress(e, [this](QKeyEvent* k) { typeInto([this, k] { QComboBox::keyPressEvent(k); }); });
 }
 
@@ -123,6 +135,7 @@ void ComboBox::keyReleaseEvent(QKeyEvent* e)
 
 void ComboBox::focusInEvent(QFocusEvent* e)
 {
+    fillNow();
     QComboBox::focusInEvent(e);
     handleFocusIn(e);
 }
@@ -131,4 +144,10 @@ void ComboBox::focusOutEvent(QFocusEvent* e)
 {
     QComboBox::focusOutEvent(e);
     handleFocusOut(e);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* e)
+{
+    fillNow();
+    QComboBox::wheelEvent(e);
 }

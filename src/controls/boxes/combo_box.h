@@ -29,7 +29,13 @@ public:
     void AddItem(const QString& text, int index = -1);
     // Removing the chosen item leaves none chosen.
     void RemoveItem(int index);
+    // Also forgets a fill on demand not yet run.
     void Clear();
+    // A list too long to read before it is needed: `fill` adds its items the first time the user
+    // reaches the box (it takes the focus, a key, the wheel or the list opens) or the program
+    // chooses an item past those it holds; it runs once.
+    void setFillOnDemand(std::function<void()> fill) { pendingFill_ = std::move(fill); }
+    bool fillPending() const { return bool(pendingFill_); }
     // The index of the item added last.
     int NewIndex() const { return newIndex_; }
     long ItemData(int index) const;
@@ -50,8 +56,11 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
+    void fillNow();
+    std::function<void()> pendingFill_;
     // Runs a typing event on the editable text and reports a change of it that is not a new choice.
     void typeInto(const std::function<void()>& edit);
 

@@ -361,12 +361,13 @@ void GridModel::copyFrom(const GridModel& other)
     if (&other == this)
         return;
     beginResetModel();
-    // the rows' storage is this model's own pool, not the other's
-    const auto copyRows = [this](const std::vector<GridRow>& from) {
+    // the rows' storage is this model's own pool, not the other's; the headers' the heap, so
+    // that the pool holds the data rows alone (removeRows gives it back when the last one goes)
+    const auto copyRows = [](const std::vector<GridRow>& from, std::pmr::memory_resource* storage) {
         std::vector<GridRow> out;
         out.reserve(from.size());
         for (const GridRow& r : from) {
-            GridRow& c = out.emplace_back(&pool_);
+            GridRow& c = out.emplace_back(storage);
             c.text.assign(r.text.begin(), r.text.end());
             if (r.extra)
                 c.extra = std::make_unique<RowExtra>(*r.extra);
@@ -375,8 +376,8 @@ void GridModel::copyFrom(const GridModel& other)
         }
         return out;
     };
-    rows_ = copyRows(other.rows_);
-    headers_ = copyRows(other.headers_);
+    rows_ = copyRows(other.rows_, &pool_);
+    headers_ = copyRows(other.headers_, std::pmr::get_default_resource());
     rowLabels_ = other.rowLabels_;
     columns_ = other.columns_;
     sheet_ = other.sheet_;
@@ -424,6 +425,11 @@ void GridModel::removeRows(int first, int count)
     count = std::min(count, maxRows() - first + 1);
     beginRemoveRows({}, first - 1, first + count - 2);
     rows_.erase(rows_.begin() + (first - 1), rows_.begin() + (first - 1 + count));
+    // With no row left the pool's pieces go back to the heap: kept, every chunk with a free block
+    // is searched from the first one for each row of the next fill, which made refilling a grid of
+    // a year's rows (five thousand chunks) cost four times its first fill.
+    if (rows_.empty())
+        pool_.release();
     shiftSpansForRemove(dataSpans_, first, count);
     endRemoveRows();
 }

@@ -122,18 +122,52 @@ QString fnGroupedTotalText(std::int64_t tenThousandths, int decimals)
     return text;
 }
 
+namespace {
+
+// A field's number in ten-thousandths as llround(toDouble(text) * 10000) gives it. Plain digits of
+// at most four decimals and eleven whole digits (nearly every field) are counted without the
+// double: below 10^15 ten-thousandths the double's error stays under a quarter of one, so the
+// count is the same; anything else goes through the double.
+std::int64_t tenThousandthsOf(const QString& text)
+{
+    const QStringView t = QStringView(text).trimmed();
+    qsizetype i = 0;
+    const bool minus = !t.isEmpty() && t[0] == QLatin1Char('-');
+    if (minus) ++i;
+    std::int64_t units = 0;
+    int digits = 0, decimals = -1;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            units = units * 10 + (c - u'0');
+            ++digits;
+            if (decimals >= 0) ++decimals;
+        } else if (c == u'.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    if (i < t.size() || digits == 0 || decimals > 4 || digits - std::max(decimals, 0) > 11)
+        return std::llround(t.toDouble() * 10000.0);
+    for (int d = std::max(decimals, 0); d < 4; ++d) units *= 10;
+    return minus ? -units : units;
+}
+
+} // namespace
+
 bool fnGroupedRows(db::DbSession& db, const GroupedStatement& st, int fieldCount, const std::vector<GroupedSum>& sums,
                    std::vector<QStringList>& rows, std::vector<std::int64_t>* exact)
 {
     rows.clear();
     if (!db.OpenResult(st.sql, st.params)) return false;
+    rows.reserve(std::size_t(db.RecordCount()) + 1);
     std::vector<std::int64_t> total(sums.size(), 0);
     for (; !db.EOF(); db.MoveNext()) {
-        QStringList r;
+        QStringList& r = rows.emplace_back();
+        r.reserve(fieldCount);
         for (int f = 0; f < fieldCount; ++f) r << db.GData(f);
-        for (std::size_t i = 0; i < sums.size(); ++i)
-            total[i] += std::llround(r[sums[i].field].trimmed().toDouble() * 10000.0);
-        rows.push_back(r);
+        for (std::size_t i = 0; i < sums.size(); ++i) total[i] += tenThousandthsOf(r[sums[i].field]);
     }
     db.MClose();
     QStringList last(fieldCount);

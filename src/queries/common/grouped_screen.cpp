@@ -20,6 +20,7 @@
 #include "controls/twips.h"
 #include "controls/widget_props.h"
 #include "data/binding/fills.h"
+#include "data/feedback.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
@@ -158,6 +159,24 @@ void GroupedScreen::sbFillList(int level, const GroupedStatement& st, const QStr
     c->setListIndex(0);
 }
 
+void GroupedScreen::sbFillListOnDemand(int level, const GroupedStatement& st, const QString& first, const QString& filter)
+{
+    ComboBox* c = CBOGUBUN1[level];
+    c->Clear();
+    c->AddItem(first);
+    controls::setTag(c, filter);
+    c->setListIndex(0);
+    c->setFillOnDemand([c, st] {
+        data::WaitCursor wait;
+        db::DbSession s(data::fnSharedConnection());
+        if (!s.OpenResult(st.sql, st.params)) return; // the caption alone, as a list that failed to read
+        QStringList values;
+        for (; !s.EOF(); s.MoveNext()) values << s.GData(0);
+        s.MClose();
+        c->addItems(values); // after the caption, which stays chosen
+    });
+}
+
 void GroupedScreen::fnDataSSQuery()
 {
     for (ComboBox* c : CBOGUBUN1) c->Clear();
@@ -220,7 +239,7 @@ bool GroupedScreen::sbQueryFill(const GroupedStatement& st, QueryWait& wait)
     std::size_t next = 0;
     SS->FillRows(1, int(rows.size()), [&](std::vector<QString>& fields) {
         if (next >= rows.size()) return false;
-        fields.assign(rows[next].begin(), rows[next].end());
+        fields.assign(std::make_move_iterator(rows[next].begin()), std::make_move_iterator(rows[next].end()));
         fields.resize(std::size_t(columns_));
         ++next;
         return true;

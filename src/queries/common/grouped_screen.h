@@ -75,6 +75,10 @@ protected:
     virtual SSExport fnExportSpec() const = 0;
     // Statements through `sbCombo_Fill` with bound values, the first item the caption.
     void sbFillList(int level, const GroupedStatement& st, const QString& first, const QString& filter);
+    // The same list read only when the user first reaches it (ComboBox::setFillOnDemand): the
+    // caption alone until then, the values after it with the caption still chosen. For a level
+    // with a value a roll, whose list of a year's rolls cost as long as the rows themselves.
+    void sbFillListOnDemand(int level, const GroupedStatement& st, const QString& first, const QString& filter);
 
     // The condition row: the period caption, the boxes the screen adds, the options, the button.
     void sbConditionRow(const QString& periodCaption, const std::vector<std::pair<QString, QWidget*>>& more);

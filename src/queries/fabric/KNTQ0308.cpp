@@ -64,7 +64,10 @@ void KNTQ0308::sbLevelList(int level, int choice)
         miSaleCol = level + 1;
         return;
     }
-    sbFillList(level, queries::fnShipmentList(conditions_, level, choice), d.firstItem, queries::fnGroupedText(d.filter, level));
+    const queries::GroupedStatement list = queries::fnShipmentList(conditions_, level, choice);
+    const QString filter = queries::fnGroupedText(d.filter, level);
+    if (d.roll) sbFillListOnDemand(level, list, d.firstItem, filter);
+    else sbFillList(level, list, d.firstItem, filter);
 }
 
 queries::GroupedStatement KNTQ0308::fnStatement(const queries::GroupedPieces& pieces,

@@ -8,6 +8,8 @@
 #include "db/result_set.h"
 #include "db/connection.h"
 
+#include <QRegularExpression>
+
 namespace queries {
 
 namespace {
@@ -102,6 +104,39 @@ void period(const ShipmentConditions& c, GroupedStatement& st, const char* alias
 
 const char* const kStyleJoin = " INNER JOIN MK_JSTYLE Z ON A.PO_NO = Z.PO_NO AND A.COM_CODE = Z.COM_CODE \n";
 
+const int kSalesChoice = 13;
+
+// The catalogue as the statement summed per codes reads it: the sales already summed per group of
+// codes, where the lines were priced.
+const std::vector<GroupedDimension>& summedCatalogue()
+{
+    static const std::vector<GroupedDimension> c = [] {
+        std::vector<GroupedDimension> out = catalogue();
+        out[kSalesChoice].select = QStringLiteral("SUM(A.SALES), ");
+        return out;
+    }();
+    return c;
+}
+
+// The lot line's columns that the shown levels read (their values, joins and filters), beside the
+// customer and the order that reach the style: the codes the lines are summed by.
+QStringList summedKeys(const GroupedPieces& pieces)
+{
+    static const QRegularExpression column(QStringLiteral("\\bA\\.([A-Z_][A-Z0-9_]*)"), QRegularExpression::CaseInsensitiveOption);
+    QStringList keys{QStringLiteral("COM_CODE"), QStringLiteral("PO_NO")};
+    for (int level = 0; level < kGroupedLevelCount; ++level) {
+        const int choice = pieces.shown[std::size_t(level)];
+        if (choice <= 0 || choice == kSalesChoice) continue;
+        const GroupedDimension& d = fnShipmentCatalogue()[std::size_t(choice)];
+        for (const QString& text : {d.select, d.join, d.filter})
+            for (const QRegularExpressionMatch& m : column.globalMatch(fnGroupedText(text, level))) {
+                const QString key = m.captured(1).toUpper();
+                if (!keys.contains(key)) keys << key;
+            }
+    }
+    return keys;
+}
+
 } // namespace
 
 const std::vector<GroupedDimension>& fnShipmentCatalogue()
@@ -125,28 +160,51 @@ GroupedStatement fnShipmentCountStatement(const ShipmentConditions& c)
 GroupedStatement fnShipmentStatement(const ShipmentConditions& c, const GroupedPieces& pieces,
                                      const std::vector<GroupedFilter>& filters)
 {
-    GroupedStatement st;
-    st.sql = QStringLiteral("SELECT ") + pieces.select + " \n";
-    if (pieces.rollLevel >= 0) {
-        // A roll of a return weighs minus, as its lot line does.
-        const QString r = fnGroupedAlias(pieces.rollLevel);
-        st.sql += QStringLiteral(" 1 AS ROLL, SUM(CASE WHEN RTRIM(A.BOOK_NO) = 'R1' THEN -ABS(ISNULL(%1.CHULHA_KG, 0)) "
-                                 "ELSE ISNULL(%1.CHULHA_KG, 0) END), ")
-                      .arg(r);
-    } else {
-        st.sql += QStringLiteral(" SUM(A.TOT_ROLLS), SUM(") + fabric::fnSignedLineKg(QStringLiteral("A")) + "), ";
-    }
     // Cuts are counts: shown whole, "left-right", nothing when both are 0.
     const QString left = QStringLiteral("CONVERT(INT, ISNULL(SUM(A.CUT_LEFT), 0))");
     const QString right = QStringLiteral("CONVERT(INT, ISNULL(SUM(A.CUT_RIGHT), 0))");
-    st.sql += QStringLiteral("CASE WHEN %1 = 0 AND %2 = 0 THEN '' ELSE CONVERT(VARCHAR(10), %1) + '-' + "
-                             "CONVERT(VARCHAR(10), %2) END \n")
-                  .arg(left, right);
+    const QString cuts = QStringLiteral("CASE WHEN %1 = 0 AND %2 = 0 THEN '' ELSE CONVERT(VARCHAR(10), %1) + '-' + "
+                                        "CONVERT(VARCHAR(10), %2) END \n")
+                             .arg(left, right);
+    GroupedStatement st;
+    if (pieces.rollLevel < 0) {
+        // The period's lines summed per the codes the levels read before the names are joined:
+        // a year's lines joined to the names and grouped by them cost twice as long. The names
+        // group the sums again, since two codes may bear the same name; the scope and the values
+        // chosen narrow the groups of codes, which is the same as narrowing their lines.
+        GroupedChoices shown{};
+        for (int level = 0; level < kGroupedLevelCount; ++level) shown[std::size_t(level)] = pieces.shown[std::size_t(level)];
+        const GroupedPieces summed = fnGroupedLevels(summedCatalogue(), shown, kShipmentLevelCount);
+        const QString keys = summedKeys(pieces).join(QStringLiteral(", A."));
+        st.sql = QStringLiteral("SELECT ") + summed.select + QStringLiteral(" SUM(A.TOT_ROLLS), SUM(A.TOT_KG), ") + cuts
+                 + QStringLiteral(" FROM (SELECT A.") + keys + QStringLiteral(", SUM(A.TOT_ROLLS) AS TOT_ROLLS, SUM(")
+                 + fabric::fnSignedLineKg(QStringLiteral("A"))
+                 + QStringLiteral(") AS TOT_KG, SUM(A.CUT_LEFT) AS CUT_LEFT, SUM(A.CUT_RIGHT) AS CUT_RIGHT");
+        if (pieces.salesLevel >= 0) {
+            QString sales = fnShipmentCatalogue()[kSalesChoice].select.trimmed();
+            sales.chop(1);
+            st.sql += QStringLiteral(", ") + sales + QStringLiteral(" AS SALES");
+        }
+        st.sql += QStringLiteral(" \n FROM MK_CHULHA_LOT A");
+        period(c, st, "A.");
+        st.sql += QStringLiteral(" GROUP BY A.") + keys + QStringLiteral(") A") + QLatin1String(kStyleJoin) + fnGroupedJoins(summed);
+        // the scope's and the values' conditions, each " AND ...": the first one opens the WHERE
+        const QString where = fnGroupedScope(c.scope) + fnGroupedFilterTerms(filters, st.params);
+        if (!where.isEmpty()) st.sql += QStringLiteral(" WHERE") + where.mid(4);
+        fnGroupedFinish(summed, {}, st);
+        return st;
+    }
+    // One row a roll: the lines' rolls joined, a roll of a return weighing minus as its line does.
+    const QString r = fnGroupedAlias(pieces.rollLevel);
+    st.sql = QStringLiteral("SELECT ") + pieces.select + " \n";
+    st.sql += QStringLiteral(" 1 AS ROLL, SUM(CASE WHEN RTRIM(A.BOOK_NO) = 'R1' THEN -ABS(ISNULL(%1.CHULHA_KG, 0)) "
+                             "ELSE ISNULL(%1.CHULHA_KG, 0) END), ")
+                  .arg(r)
+              + cuts;
     st.sql += QStringLiteral(" FROM MK_CHULHA_LOT A") + QLatin1String(kStyleJoin) + fnGroupedJoins(pieces);
     period(c, st, "A.");
     st.sql += fnGroupedScope(c.scope);
-    if (pieces.rollLevel >= 0)
-        st.sql += QStringLiteral(" AND LEN(RTRIM(%1.ROLL_NUM)) = 13 \n").arg(fnGroupedAlias(pieces.rollLevel));
+    st.sql += QStringLiteral(" AND LEN(RTRIM(%1.ROLL_NUM)) = 13 \n").arg(r);
     fnGroupedFinish(pieces, filters, st);
     return st;
 }

@@ -136,7 +136,7 @@ TEST_F(ShipmentScreen, EachLevelAloneShowsItsValueListUnderItsHeading)
         {1, "1:거래처/3"},      {2, "1:출고처/3"},      {3, "1:원단 종류/3"}, {4, "1:스타일 번호/3"},    {5, "1:사종/3"},
         {6, "1:조직/3"},        {7, "1:콤보명/3"},      {8, "1:롯트번호/4"},  {9, "1:출고일자/5"},      {10, "1:검단실/3"},
         {11, "1:영업팀/2"},     {12, "1:BUYER/2"},      {13, "1:출고매출/1"}, {14, "1:담당자/3"},      {15, "1:출고송장번호/4"},
-        {16, "1:출고단번/5"},   {17, "2:샘플FILE NO/3"}, {18, "2:샘플부위/3"},
+        {16, "1:출고단번/1"},   {17, "2:샘플FILE NO/3"}, {18, "2:샘플부위/3"},  // the rolls' list read when opened
     };
     for (const auto& t : cases) {
         queries::GroupedChoices choices{};
@@ -179,6 +179,44 @@ TEST_F(ShipmentScreen, QueryThenValueListsNarrowIt)
     s->CBOGUBUN1[0]->setListIndex(1);
     EXPECT_EQ(s->SS->MaxRows(), 20);
     EXPECT_EQ(s->CBOGUBUN1[0]->ListCount(), 3);
+}
+
+// The list of the roll level holds its heading alone after the query (a year's rolls cost as long
+// to list as the rows themselves) and reads its values when the user first reaches it: opened,
+// or an item chosen past the heading; the heading stays chosen and the grid as it was until a
+// roll is chosen. A new query forgets what the last one's list would have read.
+TEST_F(ShipmentScreen, TheRollsListIsReadWhenFirstReached)
+{
+    const QStringList rolls{"2606100000001|||||1|125.5|10-0", "2606100000002|||||1|105.0|10-0", kShownTotal + "|||||2|230.5|"};
+    const QStringList one{"2606100000001|||||1|125.5|10-0", kShownTotal + "|||||1|125.5|"};
+    ComboBox* list = s->CBOGUBUN1[0];
+    const auto items = [list] {
+        QStringList out;
+        for (int i = 0; i < list->ListCount(); ++i) out << list->List(i);
+        return out;
+    };
+    const QStringList all{QString::fromUtf8("출고단번"), "", "2606100000001", "2606100000002", "R-SHORT"};
+    june({16, 0, 0, 0, 0, 0});
+    EXPECT_EQ(grid(), rolls);
+    EXPECT_EQ(items(), QStringList{QString::fromUtf8("출고단번")});
+    EXPECT_TRUE(list->fillPending());
+    list->showPopup();
+    list->hidePopup();
+    EXPECT_EQ(items(), all);
+    EXPECT_EQ(list->ListIndex(), 0);
+    EXPECT_EQ(grid(), rolls);
+    list->setListIndex(2);
+    EXPECT_EQ(grid(), one);
+
+    june({16, 0, 0, 0, 0, 0});
+    EXPECT_EQ(items(), QStringList{QString::fromUtf8("출고단번")});
+    list->setListIndex(2);  // past the heading: the values first
+    EXPECT_EQ(items(), all);
+    EXPECT_EQ(grid(), one);
+
+    june({1, 0, 0, 0, 0, 0});  // another level: its list at once, nothing left to read
+    EXPECT_FALSE(list->fillPending());
+    EXPECT_EQ(list->ListCount(), 3);
 }
 
 TEST_F(ShipmentScreen, NothingInThePeriod)

@@ -1,5 +1,11 @@
 // The fabric shipped to customers grouped by chosen levels, over the shipments of shipment_fixture.h.
+#include <QRegularExpression>
+
+#include "app/globals.h"
+#include "db/connection.h"
 #include "db/db_session.h"
+#include "db/pg_link.h"
+#include "db/sql/translator.h"
 #include "queries/fabric/customer_shipments.h"
 #include "queries/fabric/shipment_fixture.h"
 
@@ -205,6 +211,74 @@ TEST_F(CustomerShipments, CountOfThePeriodsLotLines)
         {{"2026/06/01", "2026/06/30", "O'X", 2}, 0},
     };
     for (const auto& t : cases) EXPECT_EQ(count(t.c), t.lines) << t.c.from.toStdString() << t.c.customer.toStdString();
+}
+
+// The lines are summed per the codes the levels read before the names are joined: two customer
+// codes of one name still make one row, a line whose order has no style none, and the scope and a
+// value chosen narrow the sums as they narrow the lines.
+TEST_F(CustomerShipments, CodesOfOneNameMakeOneRow)
+{
+    for (const char* sql : {
+             "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0009', 'AAA', 'Y', 'Y')",
+             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0009', 'P7', 'ST-1')",
+             "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, "
+             "TG_CODE, IPT_CODE, CHULHA_COM, CHULHA_DATE, LOT_NO, TOT_ROLLS, TOT_KG, CUT_LEFT, CUT_RIGHT) VALUES "
+             "('2026/06', '01', '0005', 1, 'P7', '0009', 1, 1, 1, 'T1', '01', '0009', '2026/06/12', 'L7', 3, 45.5, 1, 1), "
+             "('2026/06', '01', '0006', 1, 'PX', '0009', 1, 1, 1, 'T1', '01', '0009', '2026/06/12', 'L8', 5, 99, 0, 0)",
+         })
+        ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    const auto& cat = fnShipmentCatalogue();
+    const GroupedFilter aaa{fnGroupedText(cat[1].filter, 0), QStringLiteral("AAA")};
+    const struct {
+        const char* what;
+        ShipmentConditions c;
+        GroupedChoices choices;
+        std::vector<GroupedFilter> filters;
+        QStringList rows;
+    } cases[] = {
+        {"customer, style and fabric group", kJune, {1, 4, 3, 0, 0, 0}, {},
+         {"AAA|ST-1|JERSEY|||18|376.2|11-1", "O'NEIL|샘플|RIB|||2|30.0|0-2", kTotal + "|||||20|406.2|"}},
+        {"customer alone", kJune, {1, 0, 0, 0, 0, 0}, {}, {"AAA|||||18|376.2|11-1", "O'NEIL|||||2|30.0|0-2", kTotal + "|||||20|406.2|"}},
+        {"the name chosen takes both codes", kJune, {1, 4, 3, 0, 0, 0}, {aaa}, {"AAA|ST-1|JERSEY|||18|376.2|11-1", kTotal + "|||||18|376.2|"}},
+        {"main work", {"2026/06/01", "2026/06/30", "", 0}, {3, 0, 0, 0, 0, 0}, {}, {"JERSEY|||||18|376.2|11-1", kTotal + "|||||18|376.2|"}},
+        {"one of the codes", {"2026/06/01", "2026/06/30", "0009", 2}, {1, 9, 0, 0, 0, 0}, {},
+         {"AAA|2026/06/12||||3|45.5|1-1", kTotal + "|||||3|45.5|"}},
+        {"the sales of both codes' lines", kJune, {1, 13, 0, 0, 0, 0}, {},
+         {"AAA|1088.30||||18|376.2|11-1", "O'NEIL|0.00||||2|30.0|0-2", kTotal + "|1088.30||||20|406.2|"}},
+    };
+    for (const auto& t : cases) EXPECT_EQ(rows(t.c, t.choices, t.filters), QStringList(t.rows)) << t.what;
+}
+
+// On a server the rolls of 13 characters are counted from the statistics of their expression, not
+// guessed at one in two hundred: the year's half million rolls were planned as a hundred.
+TEST_F(CustomerShipments, TheServerExpectsTheRollsOfThirteenCharacters)
+{
+    db::Connection& connection = *gobjConnHolder->Connection();
+    if (!connection.isServer()) GTEST_SKIP() << "SQLite plans the rolls' join without a guess of their count";
+    QString values;
+    for (int i = 0; i < 400; ++i)
+        values += QStringLiteral("%1('2026/05', '01', '0100', 1, %2, '%3', 1)")
+                      .arg(values.isEmpty() ? "" : ", ")
+                      .arg(i + 1)
+                      .arg(i < 360 ? QStringLiteral("2605%1").arg(i, 9, 10, QLatin1Char('0')) : QStringLiteral("S-%1").arg(i));
+    // rolls of no production: the invoice rows' own checks are no part of this
+    connection.execNative("ALTER TABLE mk_chulha_sub DISABLE TRIGGER USER");
+    const bool written = exec("INSERT INTO MK_CHULHA_SUB (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG) VALUES " + values);
+    connection.execNative("ALTER TABLE mk_chulha_sub ENABLE TRIGGER USER");
+    ASSERT_TRUE(written);
+    connection.execNative("ANALYZE mk_chulha_sub");
+    const std::string sql = db::sql::translate("SELECT A0.ROLL_NUM FROM MK_CHULHA_SUB A0 WHERE LEN(RTRIM(A0.ROLL_NUM)) = 13",
+                                               {db::sql::Dialect::Postgres})
+                                .steps.at(0)
+                                .sql;
+    std::vector<db::ResultSet> plan;
+    connection.server()->query("EXPLAIN " + sql, &plan);
+    ASSERT_EQ(plan.size(), 1u);
+    const QRegularExpressionMatch rows = QRegularExpression(QStringLiteral("rows=(\\d+)")).match(plan[0].text(0, 0));
+    ASSERT_TRUE(rows.hasMatch()) << plan[0].text(0, 0).toStdString();
+    const int expected = rows.captured(1).toInt();  // 363 of the 404 rolls, with the fixture's three
+    EXPECT_GT(expected, 300) << plan[0].text(0, 0).toStdString();
+    EXPECT_LT(expected, 420) << plan[0].text(0, 0).toStdString();
 }
 
 TEST_F(CustomerShipments, ChoosersInEitherLanguage)
