@@ -193,7 +193,7 @@ TEST_F(OrdersTwoWorkstations, ADeleteOverAnotherWorkstationsSaveOfTheLineIsRefus
 }
 
 // Guarded before: a line another workstation deleted is not deleted again, nor one it saved
-// written over by the panels' save.
+// written over by the panels' save, which refuses with the box the delete gives.
 TEST_F(OrdersTwoWorkstations, AWriteOverAnotherWorkstationsLineIsRefused)
 {
     dayLine();
@@ -203,15 +203,25 @@ TEST_F(OrdersTwoWorkstations, AWriteOverAnotherWorkstationsLineIsRefused)
     s->Data_del();
     EXPECT_TRUE(lastBox().contains(QString::fromUtf8("이미 삭제되었습니다"))) << lastBox();
 
-    dayLine();
-    readLine();
-    otherWrites("UPDATE MK_DAY_ORDER SET RPM = 26, UP_DATE = '2026-12-14 09:00:00'");
-    s->panel[0].RPM->setText("27.0");
-    s->panel[0].BTNSAVE->Click();
-    const QString shown = lastBox();
-    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("저장실패|")) && shown.contains("another workstation changed the order line"))
-        << shown;
-    EXPECT_EQ(rows(QString::fromLatin1(kLine)).join(';'), "0001|26");
+    const QString kStaleLine = kStale + QString::fromUtf8("\n(2026/12/14 0001 주간-1)");
+    const struct {
+        const char* name;
+        const char* otherWrites;
+        const char* stored;
+    } saves[] = {
+        {"the line saved there", "UPDATE MK_DAY_ORDER SET RPM = 26, UP_DATE = '2026-12-14 09:00:00'", "0001|26"},
+    };
+    for (const auto& c : saves) {
+        SCOPED_TRACE(c.name);
+        dayLine();
+        readLine();
+        otherWrites(QString::fromLatin1(c.otherWrites));
+        boxes();
+        s->panel[0].RPM->setText("27.0");
+        s->panel[0].BTNSAVE->Click();
+        EXPECT_EQ(lastBox(), kStaleLine);
+        EXPECT_EQ(rows(QString::fromLatin1(kLine)).join(';'), QString::fromLatin1(c.stored));
+    }
 }
 
 } // namespace

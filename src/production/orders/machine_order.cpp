@@ -241,7 +241,16 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
         lines.push_back(l);
     }
     bool listFailed = false;
-    if (!fnSaveOrderLines(db, lines, user, &why, &listFailed)) {
+    int changedLine = -1;
+    if (!fnSaveOrderLines(db, lines, user, &why, &listFailed, &changedLine)) {
+        // A line another workstation saved or deleted since the panel read it: the refusal the
+        // delete gives, naming the line.
+        if (changedLine >= 0) {
+            const OrderLine& l = lines[static_cast<std::size_t>(changedLine)];
+            db.RollbackTrans();
+            return refuse(message, gsMsgSaveFailTitle(), data::fnChangedElsewhereText() + QStringLiteral("\n(")
+                                                             + lineName(date, l.machCode, l.dayGubun, l.ordSerl) + QStringLiteral(")"));
+        }
         if (!listFailed) return failed(why);
         db.RollbackTrans();
         return refuse(message, {}, fnScheduleCountFailText(why));

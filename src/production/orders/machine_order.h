@@ -75,8 +75,8 @@ QString fnOrderFabricBound(const QString& alias, const MachineOrder& order, std:
 
 // Saves the given shift(s) of `order`: the settings checked, the lot question asked, then one
 // transaction: each shift's line of the fabric found by date (either stored form), machine, shift
-// and the shift's own serial and updated (refused when another workstation saved it since it was
-// read), or numbered and inserted; a shift whose fabric has a line on the machine that day under
+// and the shift's own serial and updated (refused with the standard "changed" refusal, naming the
+// line, when another workstation saved it since it was read), or numbered and inserted; a shift whose fabric has a line on the machine that day under
 // another serial, one the caller did not read, is refused (a machine never gets a second line of
 // one shift, date and fabric); the standing order replaced (the day's serial, "Y" when either end
 // box is ticked in a both-shift save); the work times of the shifts recomputed; a lot counted in

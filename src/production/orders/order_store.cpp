@@ -94,14 +94,19 @@ bool fnOrderLineStamp(db::DbSession& db, const QString& date, const QString& mac
 }
 
 bool fnSaveOrderLines(db::DbSession& db, std::vector<OrderLine>& lines, const QString& user, QString* error,
-                      bool* listFailed)
+                      bool* listFailed, int* changedLine)
 {
     if (listFailed) *listFailed = false;
+    if (changedLine) *changedLine = -1;
     QString why, failure;
     auto fail = [&](const QString& text) {
         failure = text;
         if (error) *error = text;
         return false;
+    };
+    const auto changed = [&](std::size_t i, const QString& text) {
+        if (changedLine) *changedLine = static_cast<int>(i);
+        return fail(text);
     };
     if (!db.connection() || !db.connection()->inTransaction())
         return fail(QStringLiteral("order lines are saved only inside the save's transaction"));
@@ -176,7 +181,7 @@ bool fnSaveOrderLines(db::DbSession& db, std::vector<OrderLine>& lines, const QS
                     keyParams.emplace_back(l.dayGubun.toStdString());
                     keyParams.emplace_back(static_cast<std::int64_t>(l.ordSerl));
                     if (!db.OpenResult(storedDate, keyParams)) return fail(db.ErrorText());
-                    if (db.EOF()) return fail(lineName(l) + QStringLiteral(": the order line is no longer stored"));
+                    if (db.EOF()) return changed(i, lineName(l) + QStringLiteral(": the order line is no longer stored"));
                     const std::string asStored = db.GData(0).toStdString();
                     db.MClose();
                     std::vector<db::Value> p = values[i];
@@ -194,7 +199,7 @@ bool fnSaveOrderLines(db::DbSession& db, std::vector<OrderLine>& lines, const QS
                     }
                     if (!db.ExecuteSql(sql, p)) return fail(lineName(l) + QStringLiteral(": ") + db.ErrorText());
                     if (db.RowsAffected() != 1)
-                        return fail(lineName(l) + QStringLiteral(": another workstation changed the order line since it was read"));
+                        return changed(i, lineName(l) + QStringLiteral(": another workstation changed the order line since it was read"));
                 }
                 return true;
             },

@@ -32,8 +32,10 @@ bool fnOrderLineStamp(db::DbSession& db, const QString& date, const QString& mac
 // while new lines are numbered and inserted and stored ones updated; then the work times of every
 // machine and shift touched are recomputed (orders/work_time.h). New lines get their serial in
 // `lines`. False with the reason in `error` on the first refusal or failure: the caller rolls back.
-// `listFailed` tells whether the failure was the scratch list's own.
+// `listFailed` tells whether the failure was the scratch list's own; `changedLine` receives the
+// index in `lines` of a stored line another workstation changed or deleted since its stamp was
+// read (-1 when the failure was another).
 bool fnSaveOrderLines(db::DbSession& db, std::vector<OrderLine>& lines, const QString& user, QString* error,
-                      bool* listFailed = nullptr);
+                      bool* listFailed = nullptr, int* changedLine = nullptr);
 
 } // namespace production

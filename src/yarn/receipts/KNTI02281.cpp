@@ -214,6 +214,7 @@ void KNTI02281::Data_Insert()
     lines_.clear();
     chosen_ = -1;
     stored_ = false;
+    read_.clear();
 }
 
 void KNTI02281::Data_Query()
@@ -237,6 +238,7 @@ void KNTI02281::Data_Query()
     SS1->setMaxRows(0);
     SS1->setMaxRows(1);
     chosen_ = -1;
+    read_.clear();
     if (!lines_.empty()) SS_Click(1, 1);
     sbSSFitColWidth(*SS);
 }
@@ -247,7 +249,7 @@ void KNTI02281::SS_Click(int, int row)
     chosen_ = row - 1;
     const yarn::ShortListLine& l = lines_[size_t(chosen_)];
     std::vector<yarn::ShortBox> boxes;
-    if (!yarn::fnShortLoad(*mDb, l.line, &boxes, &stored_)) {
+    if (!yarn::fnShortLoad(*mDb, l.line, &boxes, &stored_, &read_)) {
         Unload();
         return;
     }
@@ -314,7 +316,7 @@ void KNTI02281::Data_Save()
     if (chosen_ < 0 || mDb == nullptr) return;
     const QString ask = stored_ ? QStringLiteral("자료를 수정하시겠습니까?") : QStringLiteral("자료를 입력하시겠습니까?");
     if (dialogs.msgBox(ask, platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("자료입력")) != platform::ID_YES) return;
-    const yarn::ShortOutcome out = yarn::fnShortSave(*mDb, lines_[size_t(chosen_)].line, sampleRows(), stored_, gsUserCode);
+    const yarn::ShortOutcome out = yarn::fnShortSave(*mDb, lines_[size_t(chosen_)].line, sampleRows(), stored_, gsUserCode, read_);
     if (!out.ok()) {
         dialogs.msgBox(out.text, platform::MB_OK, out.title);
         return;
@@ -330,7 +332,7 @@ void KNTI02281::Data_del()
         dialogs.msgBox(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_OK | platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
         return;
     }
-    const yarn::ShortOutcome out = yarn::fnShortDelete(*mDb, lines_[size_t(chosen_)].line);
+    const yarn::ShortOutcome out = yarn::fnShortDelete(*mDb, lines_[size_t(chosen_)].line, read_);
     if (!out.ok()) {
         dialogs.msgBox(out.text, platform::MB_OK, out.title);
         return;

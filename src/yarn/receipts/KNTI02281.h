@@ -1,7 +1,8 @@
 #pragma once
 // 원사 중량체크 등록: the received lines of a customer and date; for the line chosen its stored
 // weight check, or a fresh sample of its heaviest boxes whose real weights the user types; the
-// save stores the check, the delete removes it (weight_check.h).
+// save stores the check, the delete removes it (weight_check.h), each refused when another
+// workstation stored, changed or deleted the check since the line was chosen.
 //
 // Its own decisions: the shortfall of a row (or, typed, the real weight) follows every edit of its
 // weights, with the column totals; the average and line shortfall follow when the sample is read.
@@ -46,4 +47,7 @@ private:
     std::vector<yarn::ShortListLine> lines_;
     int chosen_ = -1;
     bool stored_ = false;
+    // The chosen line's stored check as read: a save or delete over another workstation's change
+    // of it since is refused.
+    data::KeptImage read_;
 };

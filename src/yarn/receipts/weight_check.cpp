@@ -31,6 +31,26 @@ std::vector<db::Value> checkKey(const ShortLine& l)
             db::Value(std::int64_t(l.wsSerl.trimmed().toLongLong())), db::trimmedValue(l.lotNo)};
 }
 
+// The line's stored check as the load read it and the writers compare it: every box with who
+// wrote it last.
+data::ImageQuery checkImage(const ShortLine& l)
+{
+    return {QStringLiteral("SELECT SEQ, BOX_KG, REAL_KG, SHORTAGE_KG, INS_SCODE, UP_SCODE, UP_DATE FROM MK_YARN_SHORT WHERE ")
+                + kCheckKey + QStringLiteral(" ORDER BY SEQ"),
+            checkKey(l)};
+}
+
+// Inside the writer's transaction: empty when the stored check still reads as `read`, else the
+// refusal (the transaction rolled back).
+ShortOutcome checkUnchanged(db::DbSession& db, const ShortLine& line, const data::KeptImage& read)
+{
+    const data::ImageCheck check = data::fnCheckImage(db, {checkImage(line)}, read);
+    if (check == data::ImageCheck::Same) return {};
+    const QString why = check == data::ImageCheck::Changed ? data::fnChangedElsewhereText() : db.ErrorText();
+    db.RollbackTrans();
+    return {QStringLiteral("저장실패"), why};
+}
+
 } // namespace
 
 bool fnShortLines(db::DbSession& db, const QString& customer, const QString& date, std::vector<ShortListLine>* lines)
@@ -69,9 +89,15 @@ bool fnShortLines(db::DbSession& db, const QString& customer, const QString& dat
     return true;
 }
 
-bool fnShortLoad(db::DbSession& db, const ShortLine& line, std::vector<ShortBox>* boxes, bool* stored)
+bool fnShortLoad(db::DbSession& db, const ShortLine& line, std::vector<ShortBox>* boxes, bool* stored,
+                 data::KeptImage* read)
 {
     boxes->clear();
+    if (read) {
+        const std::optional<QString> image = data::fnReadImage(db, {checkImage(line)});
+        if (!image) return false;
+        read->take(*image);
+    }
     // Counted by the line's whole key, so another style's or customer's check is not this line's.
     if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_YARN_SHORT WHERE ") + kCheckKey, checkKey(line))) return false;
     *stored = db.GData(0).toLongLong() > 0;
@@ -132,7 +158,7 @@ ShortTotals fnShortTotalsOf(double boxKg, double realKg, int samples, long long 
 }
 
 ShortOutcome fnShortSave(db::DbSession& db, const ShortLine& line, const std::vector<ShortBox>& boxes, bool stored,
-                         const QString& user)
+                         const QString& user, const data::KeptImage& read)
 {
     if (boxes.empty()) return {QStringLiteral("에러"), fnWorkText({"저장할 박스가 없습니다. ", "Không có thùng nào để lưu. "})};
     std::vector<std::pair<double, double>> weights;
@@ -144,6 +170,7 @@ ShortOutcome fnShortSave(db::DbSession& db, const ShortLine& line, const std::ve
         weights.emplace_back(kg2(box), kg2(real));
     }
     if (!db.BeginTrans()) return {QStringLiteral("저장실패"), db.ErrorText()};
+    if (ShortOutcome changed = checkUnchanged(db, line, read); !changed.ok()) return changed;
     for (size_t i = 0; i < boxes.size(); ++i) {
         const auto [box, real] = weights[i];
         std::vector<db::Value> params = {db::Value(box), db::Value(real), db::Value(kg2(real - box)), db::trimmedValue(user)};
@@ -179,9 +206,10 @@ ShortOutcome fnShortSave(db::DbSession& db, const ShortLine& line, const std::ve
     return {};
 }
 
-ShortOutcome fnShortDelete(db::DbSession& db, const ShortLine& line)
+ShortOutcome fnShortDelete(db::DbSession& db, const ShortLine& line, const data::KeptImage& read)
 {
     if (!db.BeginTrans()) return {QStringLiteral("자료삭제"), db.ErrorText()};
+    if (ShortOutcome changed = checkUnchanged(db, line, read); !changed.ok()) return changed;
     if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_SHORT WHERE ") + kCheckKey, checkKey(line)) || !db.CommitTrans()) {
         const QString why = db.ErrorText();
         db.RollbackTrans();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "data/row_image.h"
+
 namespace db {
 class DbSession;
 }
@@ -34,8 +36,11 @@ struct ShortBox {
 };
 
 // The line's stored check (true in `stored`), or a fresh sample of its heaviest boxes with the
-// real weight set to the labelled one. False when a statement cannot run.
-bool fnShortLoad(db::DbSession& db, const ShortLine& line, std::vector<ShortBox>* boxes, bool* stored);
+// real weight set to the labelled one. False when a statement cannot run. `read`, when given,
+// takes the image of the line's stored check (none for a fresh sample), which the save and the
+// delete compare inside their transaction.
+bool fnShortLoad(db::DbSession& db, const ShortLine& line, std::vector<ShortBox>* boxes, bool* stored,
+                 data::KeptImage* read = nullptr);
 
 struct ShortTotals {
     double boxKg = 0, realKg = 0, shortKg = 0;
@@ -53,10 +58,12 @@ struct ShortOutcome {
     bool ok() const { return text.isEmpty(); }
 };
 // Stores the check: inserted for a fresh sample (SEQ 1.. from the first row), updated by SEQ
-// for a stored one. Weights that are no numbers or a positive shortfall are refused first.
+// for a stored one. Weights that are no numbers or a positive shortfall are refused first; so is
+// a check another workstation stored, changed or deleted since `read` was taken ("저장실패" and
+// the standard refusal), nothing written.
 ShortOutcome fnShortSave(db::DbSession& db, const ShortLine& line, const std::vector<ShortBox>& boxes, bool stored,
-                         const QString& user);
-// Deletes the line's check.
-ShortOutcome fnShortDelete(db::DbSession& db, const ShortLine& line);
+                         const QString& user, const data::KeptImage& read = {});
+// Deletes the line's check; refused as the save is when it no longer reads as `read`.
+ShortOutcome fnShortDelete(db::DbSession& db, const ShortLine& line, const data::KeptImage& read = {});
 
 } // namespace yarn
