@@ -120,7 +120,9 @@ void FinderDialog::readPage()
     const bool cut = rows.size() > kFinderShownRows;
     if (cut) rows.resize(kFinderShownRows);
     setRows(rows);
-    more_->setText(messageBoxWords().finderFirstRows.arg(kFinderShownRows));
+    // A hidden label is still read out (a screen reader, the accessibility bus): the note holds
+    // its words only while it stands.
+    more_->setText(cut ? messageBoxWords().finderFirstRows.arg(kFinderShownRows) : QString());
     more_->setVisible(cut);
     if (model_->rowCount() > 0)
         table_->setCurrentIndex(filter_->index(0, 0));

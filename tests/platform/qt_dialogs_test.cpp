@@ -2,6 +2,7 @@
 #include "platform/finder_dialog.h"
 #include "platform/qt_dialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QKeyEvent>
@@ -180,6 +181,51 @@ TEST(PagedFinderDialog, SaysTheRowsWereCutOnlyWhenTheyWere)
         finder.table()->setCurrentIndex(shownRows->index(shownRows->rowCount() - 1, 0));
         QTest::keyClick(finder.searchBox(), Qt::Key_Return);
         EXPECT_EQ(finder.chosenRow(), c.shown - 1) << "the last row shown is one the source returned";
+    }
+}
+
+// What the finder gives the accessibility bus (a screen reader, the drives) names the cut only
+// under a table that was cut: a hidden note read out under two rows says what is not so.
+TEST(PagedFinderDialog, NamesTheCutToTheAccessibilityBusOnlyWhenThereWasOne)
+{
+    const QString note = QStringLiteral("처음 500건만");
+    const auto readOut = [&](QWidget& window) {
+        QStringList names;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            if (!node) return;
+            const QString name = node->text(QAccessible::Name);
+            if (name.contains(note)) names << (node->state().invisible ? u"hidden: "_s : QString()) + name;
+            for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(&window));
+        return names;
+    };
+    const struct {
+        int tableRows;
+        QString typed; // narrows the rows read
+        int shown;
+        bool note;
+    } cases[] = {{2, {}, 2, false}, {2000, {}, 500, true}, {2000, u"011"_s, 2, false}, {501, {}, 500, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 rows, typed \"%2\"").arg(c.tableRows).arg(c.typed).toStdString());
+        auto source = [&](const QString& search, int limit) {
+            QList<QStringList> rows;
+            for (int i = 1; i <= c.tableRows && rows.size() < limit; ++i) {
+                const QString code = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+                if (code.endsWith(search)) rows << QStringList{code, QStringLiteral("원사 %1").arg(i)};
+            }
+            return rows;
+        };
+        FinderDialog finder(QStringLiteral("원사 찾기 "), kYarnColumns, source);
+        finder.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&finder));
+        if (!c.typed.isEmpty()) {
+            ASSERT_EQ(readOut(finder).size(), 1) << "cut before the typing";
+            QTest::keyClicks(finder.searchBox(), c.typed);
+            QTRY_COMPARE(finder.table()->model()->rowCount(), c.shown);
+        }
+        ASSERT_EQ(finder.table()->model()->rowCount(), c.shown);
+        EXPECT_EQ(readOut(finder), c.note ? QStringList{u"처음 500건만 보입니다. 찾을 내용을 더 입력하십시오."_s} : QStringList{});
     }
 }
 

@@ -276,6 +276,48 @@ TEST_F(FloorStock, TheScreenQueriesMarksAndSaves)
     EXPECT_EQ(s->Mode, "추가");
 }
 
+// The totals under the grid read as their boxes show numbers: the kilograms with their two
+// decimals and thousands separators, the boxes and packages whole; after the query, after each
+// count typed, and after a reset.
+TEST_F(FloorStock, TheTotalsShowTheirBoxesDecimals)
+{
+    auto* s = open<KNTI0226>("KNTI0226");
+    s->DATNOWDATE->setText("2026/12/14");
+    s->OPTHAE->setValue(true);
+    s->Option_Click(s->OPTHAE);
+    s->CBOFT_NAME->setListIndex(0);
+    s->CBOFT_NAME->Click();
+    const auto totals = [&] {
+        return QStringList{s->TXTJ_BOX->Text(), s->TXTJ_KG->Text(), s->TXTY_BOX->Text(), s->TXTY_KG->Text()}.join('|');
+    };
+    EXPECT_EQ(totals(), "0|0.00|0|0.00") << "after the reset";
+    s->Data_Query();
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(totals(), "0|0.00|0|0.00") << "nothing counted yet";
+    const struct {
+        int col;
+        const char* typed;
+        const char* totals;
+    } typed[] = {
+        {17, "126", "0|126.00|0|0.00"},      {19, "7.5", "0|126.00|0|7.50"},        {16, "3", "3|126.00|0|7.50"},
+        {18, "12", "3|126.00|12|7.50"},      {17, "1234.5", "3|1,234.50|12|7.50"}, {19, "0.25", "3|1,234.50|12|0.25"},
+    };
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.typed);
+        s->SS->SetActiveCell(t.col, 1);
+        s->SS->SetText(t.col, 1, t.typed);
+        int key = '0';
+        s->SS_KeyUp(key, 0);
+        EXPECT_EQ(totals(), t.totals);
+    }
+    s->Data_Save();
+    boxes();
+    EXPECT_EQ(totals(), "3|1,234.50|12|0.25") << "queried again after the save";
+    s->optYARN_FABRIC[1]->setValue(true);
+    s->Option_Click(s->optYARN_FABRIC[1]);
+    EXPECT_EQ(totals(), "0|0.00|0|0.00");
+}
+
 // A count date the clerk's date window refuses: its message is read under the normal pointer (the
 // save's hourglass has not begun), and nothing is written.
 TEST_F(FloorStock, TheDateWindowRefusalIsShownWithoutTheHourglass)

@@ -325,14 +325,16 @@ void KNTI0725::fnDataSSQuery()
             for (int c = 30; c <= 34; ++c) SS->SetText(c + 5, r, s.GData(c));
         }
         const int total = n + 1;
+        // The label goes centred into the customer's column, which is hidden: the totals row is
+        // known by its colour, and its buyer cell stays empty.
         SS->SetText(kCustName, total, QStringLiteral("합계"));
+        sbSSBlockAlign(*SS, kCustName, kCustName, total, 0);
         SS->SetText(kChulgoKg, total, sums[0].text(2));
         for (int i = 1; i < 6; ++i) SS->SetText(kChulAmt + i - 1, total, sums[i].text(2));
         SS->SetText(kPrice, total, QString());
         SS->Col = kCalc;
         SS->Row = total;
         SS->setCellType(ss::CellTypeStaticText);
-        SS->SetText(kBuyer, total, QStringLiteral("합계"));
         sbSSRowLock(*SS, total);
         for (int c = 1; c <= kCols; ++c) sbSSCellColor(*SS, c, total, kTotals.red(), kTotals.green(), kTotals.blue());
     }

@@ -1,5 +1,7 @@
 #include "masters/plant/KNTI0201.h"
 
+#include <cmath>
+
 #include <QGridLayout>
 
 #include "app/language.h"
@@ -469,6 +471,25 @@ void KNTI0201::Data_Save()
     // The form now holds the standard just stored ("조회"): saving it again updates it instead of
     // inserting its keys a second time.
     fnDataQuery(QStringLiteral("V"));
+    sbShowFormRow();
+}
+
+void KNTI0201::sbShowFormRow()
+{
+    const std::optional<double> rate = rateOf(*cboCHG_RATE);
+    const auto same = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        if (SS->GetText(1, r).trimmed() != cboTF_GUBUN->Text().trimmed()
+            || SS->GetText(3, r).trimmed() != txtTFS_Code->Text().trimmed() || SS->GetText(5, r) != TXTYARN->Text())
+            continue;
+        // The list's RPM column is rounded to one decimal; its hidden last column holds the stored RPM.
+        if (!same(fnSSGetValue(*SS, 6, r), txtCHIM_CNT->Value()) || !same(SS->GetText(kExactRpmCol, r).toDouble(), txtRPM->Value())
+            || !same(fnSSGetValue(*SS, 8, r), txtCNT->Value()) || !same(fnSSGetValue(*SS, 9, r), txtROLL_KG->Value())
+            || !same(fnSSGetValue(*SS, 11, r), rate.value_or(0)))
+            continue;
+        SS->SetActiveCell(std::max(SS->ActiveCol(), 2), r);
+        return;
+    }
 }
 
 void KNTI0201::Data_del()

@@ -92,6 +92,8 @@ private:
     // Empties the standard's part of the form; the fabric group stays.
     void sbClearDetail();
     void sbLoadRow(int row);
+    // Makes the list's row of the standard the form holds the active one, loading nothing.
+    void sbShowFormRow();
     QString fnSubStructureCondition(const QString& between) const;
 
     std::vector<FieldControlInfo> mFields; // all sixteen, for the saves

@@ -140,6 +140,8 @@ KNTI0226::KNTI0226() : Screen(QStringLiteral("KNTI0226"))
         auto* b = new cFloat(SSPanel1);
         b->setObjectName(QString::fromUtf8(name));
         b->setMaskDecimalPlaces(decimals);
+        // The kilograms read with both their decimals ("126.00", "7.50"); boxes and packages whole.
+        b->setMaskDecimalFixed(decimals > 0);
         b->setMaskShowThousandSep(true);
         b->setReadOnly(true);
         return b;

@@ -98,6 +98,8 @@ void sbComboGrid_Reset(Spread& ss, int combos, int yarns)
     const char* heads[] = {"", "SERL", "원 사/콤 보", "콤 보", ""};
     for (int c = 1; c < kComboFirstCol; ++c) ss.SetText(c, 0, QString::fromUtf8(heads[c - 1]));
     const double widths[] = {2.5, 5.5, 19.37, 8.5, 8.5};
+    // No row headers: column 1 numbers the yarns, and the header of rows 1 and 2 would number them too.
+    ss.setColWidth(0, 0);
     for (int c = 1; c < kComboFirstCol; ++c) ss.setColWidth(c, widths[c - 1]);
     numberCells(ss);
     labels(ss);

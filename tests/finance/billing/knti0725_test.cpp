@@ -105,6 +105,28 @@ TEST_F(Knti0725, OnlyTheBillingColumnsTakeInput)
     }
 }
 
+// The totals row's "합계" stands centred in the hidden customer column and in no column shown:
+// the buyer column of the totals row is empty.
+TEST_F(Knti0725, TheTotalsRowLabelStandsInTheHiddenCustomerColumn)
+{
+    ship("2008/02", "000001", "12.50");
+    ship("2008/02", "000002", "0.35");
+    KNTI0725* s = open();
+    ASSERT_NE(s, nullptr);
+    query(s, "2008/02", "2008/02");
+    Spread& g = *s->SS;
+    ASSERT_EQ(g.MaxRows(), 3);
+    QList<int> labelled;
+    for (int c = 1; c <= g.MaxCols(); ++c)
+        if (g.GetText(c, 3) == "합계") labelled << c;
+    EXPECT_EQ(labelled, QList<int>{KNTI0725::kCustName});
+    EXPECT_EQ(g.GetText(KNTI0725::kBuyer, 3), "");
+    g.Col = KNTI0725::kCustName;
+    g.Row = 3;
+    EXPECT_TRUE(g.ColHidden());
+    EXPECT_EQ(g.TypeHAlign(), ss::HAlignCenter);
+}
+
 TEST_F(Knti0725, TickBillsTheShippedQuantityAndTheSaveMarksTheLine)
 {
     ship("2008/02", "000001", "12.50");

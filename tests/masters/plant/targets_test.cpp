@@ -49,6 +49,7 @@ TEST(TargetCalc, YarnKindComposeAndSplit)
 
 class TargetsTest : public MastersTest {
 public:
+    static constexpr int kRpmCol = 7;
     void SetUp() override
     {
         ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('HTX01', '싱글저지'), ('HTX02', '인터록')"));
@@ -296,6 +297,55 @@ TEST_F(TargetsTest, DeleteRemovesTheLoadedStandardAndHeaderClicksSort)
     EXPECT_EQ(gridRows(*s->SS, 5), (QStringList{"|||||"})) << "the structure of the deleted one has none left";
 }
 
+
+// After a save the list is read again, and the row it highlights is the standard the form holds,
+// wherever the list's order puts it: an update of a standard loaded from a sorted list, a new
+// standard, and a copy by "수정".
+TEST_F(TargetsTest, AfterASaveTheListHighlightsTheStandardInTheForm)
+{
+    addStandard("01", "A", "2640, 20, 1000, 25, 85");
+    addStandard("01", "B", "2640, 30, 1000, 25, 85");
+    addStandard("01", "C", "2640, 25, 1000, 25, 85");
+    auto* s = openScreen();
+    chooseGroup(s, "싱글저지");
+    press(BTN_QUERY);
+    const auto rowOf = [&](const QString& yarn, const QString& rpm) {
+        for (int r = 1; r <= s->SS->MaxRows(); ++r)
+            if (s->SS->GetText(5, r) == yarn && s->SS->GetText(kRpmCol, r) == rpm) return r;
+        return 0;
+    };
+    s->SS_Click(5, 0); // descending: C, B, A
+    ASSERT_EQ(s->SS->GetText(5, 1), "C");
+    s->SS_Click(5, 1);
+    ASSERT_EQ(s->TXTYARN->Text(), "C");
+    s->txtNOTE->setText("갱신");
+    dialogs.answerMessage(ID_OK, "자료를 수정하시겠습니까?");
+    press(BTN_SAVE);
+    ASSERT_EQ(s->SS->MaxRows(), 3);
+    ASSERT_NE(rowOf("C", "25.0"), 1) << "listed again in the list's own order";
+    EXPECT_EQ(s->SS->ActiveRow(), rowOf("C", "25.0")) << "the updated standard";
+
+    press(BTN_INSERT);
+    s->txtYARN[0]->setText("D");
+    s->txtCHIM_CNT->setValue(2640);
+    setUp(s, 22, 1000, 25, "85");
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    ASSERT_EQ(s->SS->MaxRows(), 4);
+    EXPECT_EQ(s->SS->ActiveRow(), rowOf("D", "22.0")) << "the new standard";
+
+    s->SS_Click(5, rowOf("A", "20.0"));
+    ASSERT_EQ(s->TXTYARN->Text(), "A");
+    s->btnInsert_Click();
+    s->txtRPM->setValue(21);
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    ASSERT_EQ(s->SS->MaxRows(), 5);
+    EXPECT_EQ(s->SS->ActiveRow(), rowOf("A", "21.0")) << "the copy, not the standard it was made from";
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->TXTYARN->Text(), "A") << "highlighting loads nothing";
+    EXPECT_EQ(s->txtRPM->Value(), 21);
+}
 
 // The fabric group and structure chosen in their lists, as a person chooses them, are no input of a
 // standard: the first list click loads its row without asking. A note typed into the form is, and

@@ -4,6 +4,9 @@
 // two deletes of the grid's buttons.
 #include "samples/samples_fixture.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include "controls/grid/spread.h"
 #include "samples/receipts/combo_grid.h"
 
@@ -46,6 +49,32 @@ public:
     Spread ss;
     FabricKey key{"SM31.0001.03.001-0001.001.1.001", "01", "1"};
 };
+
+// The grid shows no row headers (their width 0): the serial column stands at its left edge, after
+// a reset, a combination or yarn added, and a load that grows the grid.
+TEST_F(ComboGrid, ShowsNoRowHeaders)
+{
+    auto* view = qobject_cast<QTableView*>(ss.cellView());
+    ASSERT_NE(view, nullptr);
+    ss.resize(800, 400);
+    ss.show();
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(ss.ColWidth(0), 0);
+        EXPECT_FALSE(view->verticalHeader()->isVisibleTo(&ss));
+        EXPECT_EQ(view->viewport()->geometry().left(), view->frameWidth()) << "the cells begin at the grid's left edge";
+    };
+    check("reset");
+    sbComboGrid_AddCombo(ss);
+    sbComboGrid_AddYarn(ss);
+    check("a combination and a yarn added");
+    yarns(2);
+    column(0, "1", "RED", {"60", "40"});
+    ASSERT_TRUE(write());
+    sbComboGrid_Reset(ss);
+    ASSERT_TRUE(fnComboGrid_Load(db, key, ss));
+    check("loaded");
+}
 
 TEST_F(ComboGrid, ShareBand)
 {
