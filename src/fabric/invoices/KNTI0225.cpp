@@ -1,5 +1,7 @@
 #include "fabric/invoices/KNTI0225.h"
 
+#include <utility>
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -459,8 +461,18 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
         else if (key == vbKeyReturn)
             fnCodeToName(*TXTCHULHA_COM, *TXTCHULHA_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 1, outgo);
     };
-    // an erased name keeps its code until the box is left: the name check then empties the code
-    // (the name found nowhere) and opens nothing
+    // An erased name takes its code with it at once, so that nothing saves a code whose name is
+    // gone; leaving the box after the erase then does what leaving it with the code would have
+    // done (the code emptied) and opens no search.
+    const auto erasesCode = [](controls::LineBox* name, controls::LineBox* code, bool* erased) {
+        QObject::connect(name, &QLineEdit::textEdited, code, [code, erased](const QString& text) {
+            const bool empty = text.trimmed().isEmpty();
+            *erased = empty && (*erased || !code->Text().trimmed().isEmpty());
+            if (empty) code->setText(QString());
+        });
+    };
+    erasesCode(TXTCHULHA_NAME, TXTCHULHA_COM, &shipToErased_);
+    erasesCode(TXTSUB_NAME, TXTSUB_COM, &knitterErased_);
     TXTCHULHA_NAME->FindRequest = [this] { sbShipTo_Search(); };
     TXTCHULHA_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbShipTo_Search();
@@ -1098,6 +1110,7 @@ void KNTI0225::sbShipTo_NameEnter()
 void KNTI0225::sbShipTo_NameCheck()
 {
     const bool name = !trimmed(TXTCHULHA_NAME).isEmpty(), code = !trimmed(TXTCHULHA_COM).isEmpty();
+    if (std::exchange(shipToErased_, false) && !name && !code) return;
     if (name && !code) {
         if (!fnSampleStyle()) sbShipTo_Search();
         else
@@ -1141,6 +1154,7 @@ void KNTI0225::sbKnitter_Search()
 void KNTI0225::sbKnitter_NameCheck()
 {
     const bool name = !trimmed(TXTSUB_NAME).isEmpty(), code = !trimmed(TXTSUB_COM).isEmpty();
+    if (std::exchange(knitterErased_, false) && !name && !code) return;
     const QString sub = QStringLiteral("SUB_COM = 'Y'");
     if (name && !code) {
         if (!fnSampleStyle()) sbKnitter_Search();

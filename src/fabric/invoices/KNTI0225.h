@@ -105,6 +105,9 @@ public:
     void sbShipTo_NameCheck();
     void sbKnitter_Search();
     void sbKnitter_NameCheck();
+    // The last edit of the name erased it over its code: leaving the box then opens nothing.
+    bool shipToErased_ = false;
+    bool knitterErased_ = false;
     // Memo panels.
     void sbLineMemo_Open();
     void sbLineMemo_Compose();

@@ -296,7 +296,8 @@ TEST_F(Knti0225Test, ShipToAndKnitter)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
 }
 
-// A ship-to or knitter name erased and left empties its code and nothing more: no search, no box.
+// A ship-to or knitter name erased empties its code at once, and leaving the box then does nothing
+// more: no search, no box.
 TEST_F(Knti0225Test, AnErasedPartyNameLeftEmptiesItsCode)
 {
     orderStyle();
@@ -313,6 +314,8 @@ TEST_F(Knti0225Test, AnErasedPartyNameLeftEmptiesItsCode)
         k.name->selectAll();
         QTest::keyClick(k.name, Qt::Key_Delete);
         EXPECT_EQ(k.name->Text(), "");
+        // the code goes with the name at once: a save before the box is left takes no code
+        EXPECT_EQ(k.code->Text(), "");
         k.name->LostFocus();
         EXPECT_EQ(k.code->Text(), "");
         EXPECT_EQ(dialogs.shown().size(), shown) << dialogs.problems();
