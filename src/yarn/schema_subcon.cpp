@@ -27,6 +27,8 @@ std::vector<db::SchemaObject> fnSubconMoveSchema()
             SUB_PROD_NO NVARCHAR(20),
             INS_DATE    DATETIME,
             INS_SCODE   VARCHAR(8),
+            UP_SCODE    VARCHAR(8),
+            UP_DATE     DATETIME,
             CONSTRAINT PK_MK_F2MOVE PRIMARY KEY (PAPER_NO, MOVE_DATE)))"},
         {"IX_MK_F2MOVE_DATE", "CREATE INDEX IX_MK_F2MOVE_DATE ON MK_F2MOVE (MOVE_DATE)"},
         {"MK_F2MOVE_SUB", R"(CREATE TABLE MK_F2MOVE_SUB (

@@ -48,4 +48,14 @@ Outcome closedMonth(db::DbSession& db, const QString& date, const QStringList& c
     return {true, {}, {}};
 }
 
+Outcome unchangedSince(db::DbSession& db, const std::vector<data::ImageQuery>& queries, const data::KeptImage& kept)
+{
+    switch (data::fnCheckImage(db, queries, kept)) {
+    case data::ImageCheck::Same: return {true, {}, {}};
+    case data::ImageCheck::Changed: return {false, QStringLiteral("저장실패"), data::fnChangedElsewhereText()};
+    case data::ImageCheck::Failed: break;
+    }
+    return {false, QStringLiteral("저장실패"), gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
+}
+
 } // namespace yarn::steps

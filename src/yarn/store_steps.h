@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/row_image.h"
 #include "db/value.h"
 #include "yarn/conversions/conversion_store.h"
 
@@ -34,5 +35,10 @@ Outcome inTransaction(db::DbSession& db, const std::function<Outcome()>& write);
 // it books (`fnMonthsClosedRefusal`), as a writer's refusal titled "에러"; ok when every month is
 // open. Run inside the writer's transaction, once for each date the write changes.
 Outcome closedMonth(db::DbSession& db, const QString& date, const QStringList& customers);
+
+// Inside the writer's transaction: ok when the rows of `queries` still read as the screen read
+// them (`kept`; always when it kept none), else the refusal titled "저장실패" in the standard
+// words, so that another workstation's change or delete since is never written over.
+Outcome unchangedSince(db::DbSession& db, const std::vector<data::ImageQuery>& queries, const data::KeptImage& kept);
 
 } // namespace yarn::steps

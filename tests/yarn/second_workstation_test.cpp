@@ -7,8 +7,12 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/spread.h"
+#include "controls/boxes/float_box.h"
 #include "masters/masters_fixture.h"
+#include "yarn/floor_returns/KNTI0218.h"
 #include "yarn/receipts/KNTI02281.h"
+#include "yarn/returns/KNTI0208.h"
+#include "yarn/subcontract/KNTI0209.h"
 
 namespace {
 
@@ -127,6 +131,163 @@ TEST_F(WeightCheckTwoWorkstations, ASaveOrDeleteOverAnotherWorkstationsCheckIsRe
         read();
         w.write();
         EXPECT_EQ(lastBox(), w.done);
+    }
+}
+
+// A document's header changed or deleted there between the screen's read and its save or delete.
+struct HeaderCase {
+    const char* name;
+    std::vector<const char*> otherWrites;
+    const char* stored; // the check query's rows, ";" between them
+    bool readAgain;     // read again, the user's write goes through (not for a document gone)
+};
+
+// Each case from the document as seeded: read, the other's writes, the user's write refused with
+// the box and nothing of it written, then read again and written.
+class DocumentTwoWorkstations : public SecondWorkstation {
+public:
+    void run(const std::vector<HeaderCase>& cases, const std::function<void()>& seed, const std::function<void()>& read,
+             const std::function<void()>& write, const QString& check, const QStringList& refused, const QStringList& done)
+    {
+        for (const HeaderCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            seed();
+            read();
+            for (const char* sql : c.otherWrites) otherWrites(QString::fromUtf8(sql));
+            boxes();
+            write();
+            EXPECT_EQ(boxes(), refused);
+            EXPECT_EQ(rows(check).join(';'), QString::fromUtf8(c.stored));
+            if (!c.readAgain) continue;
+            read();
+            boxes();
+            write();
+            EXPECT_EQ(boxes(), done);
+        }
+    }
+    void seedAll(const std::vector<const char*>& sql)
+    {
+        for (const char* q : sql) ASSERT_TRUE(exec(QString::fromUtf8(q))) << q;
+    }
+};
+
+TEST_F(DocumentTwoWorkstations, AReturnsFreightSaveOverAnotherWorkstationsChangeIsRefused)
+{
+    auto* s = open<KNTI0208>("KNTI0208");
+    ASSERT_TRUE(s);
+    const auto seed = [&] {
+        seedAll({"DELETE FROM MK_BANSONG",
+                 "INSERT INTO MK_BANSONG (PAPER_NO, BANSONG_DATE, PO_NO, COM_CODE, BANSONG_COM, TRUCK_FEE, FEE_GUBUN, RCP_CNT, "
+                 "TAX_GUBUN, INS_SCODE) VALUES ('000012', '2031/03/14', '3103000001', '0101', '0201', 1000, 'N', 1, 'N', 'TESTER')"});
+    };
+    const auto read = [&] {
+        s->TXTPAPER_NO->setText("000012");
+        s->DATBANSONG_DATE->setText("2031/03/14");
+        s->Data_Query();
+        ASSERT_EQ(s->TxtCust_CODE->Text(), "0101");
+    };
+    const auto save = [&](double fee) {
+        s->TXTTRUCK_FEE->setValue(fee);
+        s->TXTBOX_SUM->setValue(0);
+        s->TXTKG_SUM->setValue(0);
+        s->sbFeeSave();
+    };
+    const QString saved = gsMsg(30) + "|" + gsMsg(11);
+    const std::vector<HeaderCase> cases = {
+        {"the freight changed there", {"UPDATE MK_BANSONG SET TRUCK_FEE = 2000, UP_SCODE = 'S1001'"}, "2000|N", true},
+        {"the VAT flag changed there", {"UPDATE MK_BANSONG SET TAX_GUBUN = 'Y'"}, "1000|Y", true},
+        {"the return deleted there", {"DELETE FROM MK_BANSONG"}, "", false},
+    };
+    run(cases, seed, read, [&] { save(5000); }, "SELECT TRUCK_FEE, TAX_GUBUN FROM MK_BANSONG", {kStale}, {saved});
+    // Saved twice without reading again: its own first save is no other's change.
+    seed();
+    read();
+    save(5000);
+    save(6000);
+    EXPECT_EQ(boxes(), QStringList({saved, saved}));
+    EXPECT_EQ(rows("SELECT TRUCK_FEE, UP_SCODE FROM MK_BANSONG"), QStringList({"6000|TESTER"}));
+}
+
+TEST_F(DocumentTwoWorkstations, AnOpenedShipmentsSaveOverAnotherWorkstationsChangeIsRefused)
+{
+    auto* s = open<KNTI0209>("KNTI0209");
+    ASSERT_TRUE(s);
+    const std::vector<HeaderCase> cases = {
+        {"the freight changed there", {"UPDATE MK_F2MOVE SET TRUCK_FEE = 2000, UP_SCODE = 'S1001'"}, "2000|N|S1001", true},
+        {"the note changed there", {"UPDATE MK_F2MOVE SET NOTE = N'급송'"}, "1000|N|", true},
+        {"the shipment deleted there", {"DELETE FROM MK_F2MOVE_SUB", "DELETE FROM MK_F2MOVE"}, "", false},
+    };
+    const auto seed = [&] {
+            seedAll({"DELETE FROM MK_F2MOVE_SUB", "DELETE FROM MK_F2MOVE",
+                     "INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, SUB_COM, TRUCK_FEE, FEE_GUBUN, "
+                     "INS_SCODE) VALUES ('000123', '2031/03/14', '3103000001', '0101', 1, 1, '0401', 1000, 'N', 'TESTER')",
+                     "INSERT INTO MK_F2MOVE_SUB (PAPER_NO, MOVE_DATE, YARN_CODE, LOT_NO, IPGO_COM, PASS_COM, BRAND, BOX_CNT, YARN_KG, "
+                     "GUBUN, SUNYUM, CG_CODE, BL_CODE, INS_SCODE) VALUES ('000123', '2031/03/14', '10001', 'L-1', '0201', '0301', 'B', "
+                     "1, 20.5, 'O', 'N', '01', 'A-01', 'TESTER')"});
+    };
+    const auto read = [&] {
+        s->TXTPAPER_NO->setText("000123");
+        s->DATMOVE_DATE->setText("2031/03/14");
+        dialogs.answerFinder(std::nullopt);
+        s->BTNOPEN_Click();
+        ASSERT_EQ(s->TxtCust_CODE->Text(), "0101");
+    };
+    const auto save = [&] {
+        s->TXTTRUCK_FEE->setText("5000");
+        s->Data_Save();
+    };
+    run(cases, seed, read, save, "SELECT TRUCK_FEE, FEE_GUBUN, UP_SCODE FROM MK_F2MOVE", {kStale},
+        {QStringLiteral("저장완료|자료를 저장하였습니다. ")});
+    seed();
+    read();
+    save();
+    EXPECT_EQ(rows("SELECT TRUCK_FEE, UP_SCODE FROM MK_F2MOVE"), QStringList({"5000|TESTER"})) << "the save stamps its writer";
+}
+
+TEST_F(DocumentTwoWorkstations, AFloorReturnsSaveOrDeleteOverAnotherWorkstationsChangeIsRefused)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_TRUE(s);
+    const auto seed = [&] {
+        seedAll({"DELETE FROM MK_JANSA", "DELETE FROM MK_MACHINE",
+                 "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME) VALUES ('M01', 'M-1'), ('M02', 'M-2')",
+                 "INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE, REQ_MAN, GOT_MAN, NOTE, "
+                 "INS_SCODE) VALUES ('202612010001', '2031/03/14', '3103000001', '0101', 1, 1, 'M01', 'S1001', 'S1002', N'잔사', "
+                 "'TESTER')"});
+    };
+    const auto read = [&] {
+        s->Data_Insert();
+        s->fnDataQuery("202612010001", "2031/03/14");
+        ASSERT_FALSE(s->TXTMACH_CODE->Text().isEmpty());
+    };
+    const std::vector<HeaderCase> cases = {
+        {"the machine changed there", {"UPDATE MK_JANSA SET MACH_CODE = 'M02', UP_SCODE = 'S1001'"}, "M02|잔사", true},
+        {"the note changed there", {"UPDATE MK_JANSA SET NOTE = N'재반입'"}, "M01|재반입", true},
+        {"the return deleted there", {"DELETE FROM MK_JANSA"}, "", false},
+    };
+    const QString check = QStringLiteral("SELECT MACH_CODE, NOTE FROM MK_JANSA");
+    const QString ask = QStringLiteral("자료입력|자료를 수정하시겠습니까?");
+    const QString askDelete = "자료삭제|" + gsMsg(1);
+    {
+        SCOPED_TRACE("save");
+        run(
+            cases, seed, read,
+            [&] {
+                s->txtNOTE->setText(QStringLiteral("수정"));
+                dialogs.answerMessage(platform::ID_YES, "수정하시겠습니까");
+                s->Data_Save();
+            },
+            check, {ask, kStale, "저장 오류|" + gsMsgNotSaved()}, {ask, gsMsgSavedTitle() + "|" + gsMsgSaved()});
+    }
+    {
+        SCOPED_TRACE("delete");
+        run(
+            cases, seed, read,
+            [&] {
+                dialogs.answerMessage(platform::ID_OK);
+                s->Data_del();
+            },
+            check, {askDelete, kStale}, {askDelete, "자료삭제|" + gsMsg(2)});
     }
 }
 

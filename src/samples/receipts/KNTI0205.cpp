@@ -626,6 +626,7 @@ void KNTI0205::Form_Load()
     sbForm_FieldInit();
     sbForm_ComboInit();
     sbComboGrid_Reset(*SS2);
+    mCombosRead.clear();
     Chk_lang->setValue(gsWorkGubn == QLatin1String("1") ? 1 : 0);
     Data_Insert();
 }
@@ -686,6 +687,7 @@ void KNTI0205::Data_Insert()
     TXTSMP_NO->setEnabled(false);
     TXTSMP_GUBN->setText(QStringLiteral("S"));
     sbComboGrid_Reset(*SS2);
+    mCombosRead.clear();
     filling_ = true;
     sbForm_Clear(mFabricFields);
     TXTREQUEST_NOTE->setText(QString());
@@ -709,10 +711,12 @@ void KNTI0205::Data_Insert1(const QString& what)
     if (what == QLatin1String("A")) sbForm_Clear(mHeaderFields);
     if (SSTab->Tab() == 1) {
         sbComboGrid_Reset(*SS2);
+        mCombosRead.clear();
     } else {
         sbForm_Clear(mFabricClearFields);
         TXTREQUEST_NOTE->setText(QString());
         sbComboGrid_Reset(*SS2);
+        mCombosRead.clear();
     }
 }
 
@@ -790,7 +794,7 @@ void KNTI0205::sbDataQuery(const QString& kind)
         sbBodyPart_LastSerial();
     } else {
         sbFabric_Query();
-        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2);
+        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2, &mCombosRead);
     }
     mode = kQuery;
     sbMarkSaved();
@@ -804,7 +808,7 @@ void KNTI0205::sbPage_Requery()
         return;
     }
     if (SSTab->Tab() == 1)
-        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2);
+        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2, &mCombosRead);
     else
         sbFabric_Query();
 }
@@ -822,10 +826,11 @@ void KNTI0205::sbBodyPart_LastSerial()
     if (!last.isEmpty()) {
         TXTSERL->setText(QString::number(last.toInt()));
         sbFabric_Query();
-        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2);
+        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2, &mCombosRead);
     } else {
         TXTSERL->setText(TXTSMP_NO->Text().trimmed().isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
         sbComboGrid_Reset(*SS2);
+        mCombosRead.clear();
     }
 }
 
@@ -1047,6 +1052,7 @@ void KNTI0205::Data_Save()
     save.combos = SS2;
     save.headerRead = &mHeaderFields;
     save.fabricRead = &mFabricFields;
+    save.combosRead = &mCombosRead;
     auto& dialogs = platform::Dialogs::current();
     // The header is checked before the question; the store checks everything again.
     if (const auto refusal = fnSampleHeaderRefusal(save.header)) {
@@ -1103,7 +1109,7 @@ void KNTI0205::Data_del()
     }
     const FabricDelete done = fnDeleteSampleFabric(
         *mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->ListIndex() < 0 ? QString() : CBOBODY_GUBUN->Text(), TXTSERL->Text()},
-        SSTab->Tab() == 0);
+        SSTab->Tab() == 0, &mFabricFields, &mCombosRead);
     if (done == FabricDelete::Failed) return;
     platform::Dialogs::current().msgBox(QStringLiteral("자료가 삭제 되었습니다. "), platform::MB_OK,
                                         QStringLiteral("삭제완료"));
@@ -1245,7 +1251,7 @@ void KNTI0205::sbComboDelete()
         != platform::ID_YES)
         return;
     if (fnComboGrid_DeleteCombo(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, nameNo))
-        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2);
+        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2, &mCombosRead);
 }
 
 void KNTI0205::sbYarnDelete()
@@ -1258,5 +1264,5 @@ void KNTI0205::sbYarnDelete()
         != platform::ID_YES)
         return;
     if (fnComboGrid_DeleteYarn(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, code))
-        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2);
+        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2, &mCombosRead);
 }

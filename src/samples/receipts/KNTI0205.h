@@ -16,6 +16,7 @@
 
 #include "app/screen.h"
 #include "data/binding/descriptors.h"
+#include "data/row_image.h"
 
 class CheckBox;
 class ComboBox;
@@ -115,6 +116,9 @@ private:
     QMap<QString, QString> fnFabricColumns() const;
 
     std::vector<FieldControlInfo> mHeaderFields, mFabricFields, mFabricClearFields;
+    // The combination grid of the fabric shown as loaded: its save or the fabric's delete over
+    // another workstation's change of it since is refused.
+    data::KeptImage mCombosRead;
     db::DbSession* mDb = nullptr;
     bool filling_ = false;
     bool pendingQuery_ = false;

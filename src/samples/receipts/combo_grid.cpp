@@ -136,9 +136,28 @@ void sbComboGrid_Totals(Spread& ss)
     sbComboTotals_Mark(ss, kComboFirstCol, kComboYarnFirstRow);
 }
 
-bool fnComboGrid_Load(db::DbSession& db, const FabricKey& key, Spread& ss)
+std::vector<data::ImageQuery> fnComboGridImage(const FabricKey& key)
 {
     const std::vector<db::Value> k = keyValues(key);
+    return {{QStringLiteral("SELECT NAME_NO, GUBUN_NAME, UP_SCODE, UP_DATE FROM SMP_PATTERN") + kWhere + QStringLiteral(" ORDER BY NAME_NO"), k},
+            {QStringLiteral("SELECT YARN_CODE, LOSS_RATIO, LOSS_MAKE, UP_SCODE, UP_DATE FROM SMP_YARN") + kWhere
+                 + QStringLiteral(" ORDER BY YARN_CODE"),
+             k},
+            {QStringLiteral("SELECT NAME_NO, YARN_CODE, YARN_CODE_RATE, UP_SCODE, UP_DATE FROM SMP_PATTERN_SUB") + kWhere
+                 + QStringLiteral(" ORDER BY NAME_NO, YARN_CODE"),
+             k}};
+}
+
+bool fnComboGrid_Load(db::DbSession& db, const FabricKey& key, Spread& ss, data::KeptImage* read)
+{
+    const std::vector<db::Value> k = keyValues(key);
+    if (read) {
+        // Taken first: a change another workstation makes while the grid is filled is one since.
+        if (const std::optional<QString> image = data::fnReadImage(db, fnComboGridImage(key)))
+            read->take(*image);
+        else
+            read->clear();
+    }
     std::vector<std::pair<QString, QString>> combos;
     struct Yarn {
         QString code, name, loss, make;
@@ -153,6 +172,7 @@ bool fnComboGrid_Load(db::DbSession& db, const FabricKey& key, Spread& ss)
         comboGridNotice(fnWorkText({"콤보 정보를 읽지 못했습니다.\r\n", "Không đọc được thông tin combo.\r\n"}) + db.ErrorText(),
                         QStringLiteral("조회실패"));
         sbComboGrid_Reset(ss);
+        if (read) read->clear();
         return false;
     };
     if (!db.OpenResult(QStringLiteral("SELECT NAME_NO, GUBUN_NAME FROM SMP_PATTERN") + kWhere

@@ -5,6 +5,9 @@
 // YARN_CODE, 3 the yarn's name, 4 LOSS_RATIO, 5 LOSS_MAKE) with their shares; the last row the
 // totals. Six combination columns and seventeen yarn rows at least; a share of 0 shows empty.
 #include <QString>
+#include <vector>
+
+#include "data/row_image.h"
 
 class Spread;
 namespace db {
@@ -35,7 +38,13 @@ double fnComboGrid_ColumnTotal(Spread& ss, int col);
 
 // Fills the grid with the fabric's combinations, yarns and shares (plain rows, set into the cross
 // table here). False after a message when a read fails; the grid is then reset.
-bool fnComboGrid_Load(db::DbSession& db, const FabricKey& key, Spread& ss);
+// With `read`, the image of what was read (fnComboGridImage) is kept there, cleared when a read
+// failed.
+bool fnComboGrid_Load(db::DbSession& db, const FabricKey& key, Spread& ss, data::KeptImage* read = nullptr);
+
+// The fabric's combinations, yarns and shares as the load reads them and the save and the fabric
+// delete compare them, with who wrote each last.
+std::vector<data::ImageQuery> fnComboGridImage(const FabricKey& key);
 
 // Everything the save would write checked before anything is: a combination number that is not
 // a whole number from 1 to 9999 or is given twice, a combination with a number but no name or

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "data/binding/form_save.h"
+#include "data/binding/statement_parts.h"
 
 #include <set>
 
@@ -42,6 +43,24 @@ void say(const QString& text, const QString& title)
 }
 
 QString notSaved(const char* text) { return QString::fromUtf8(text) + gsMsgNotSaved(); }
+
+// Inside the transaction: the fabric's combination grid still as the screen loaded it; else the
+// transaction is rolled back after the refusal (or the failure) is told.
+bool combosAsRead(db::DbSession& db, const FabricKey& key, const data::KeptImage& read)
+{
+    switch (data::fnCheckImage(db, fnComboGridImage(key), read)) {
+    case data::ImageCheck::Same: return true;
+    case data::ImageCheck::Changed:
+        db.RollbackTrans();
+        data::sbRefuseChangedRow();
+        return false;
+    case data::ImageCheck::Failed: break;
+    }
+    const QString error = db.ErrorText();
+    db.RollbackTrans();
+    say(gsMsgNotSaved() + QStringLiteral("\r\n") + error, gsMsgSaveFailTitle());
+    return false;
+}
 
 struct WrittenSampleStore {
     QStringList cols;
@@ -234,12 +253,15 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
         : insertRow(db, QStringLiteral("SMP_REQ"),
                     {QStringLiteral("SMP_NO"), QStringLiteral("BODY_GUBUN"), QStringLiteral("SERL")}, fk, *fabric);
     if (!fabricOk) return fail();
+    if (stored && save.combos && save.combosRead && !combosAsRead(db, FabricKey{out.smpNo, body, out.serial}, *save.combosRead))
+        return std::nullopt;
     if (save.combos && !fnComboGrid_Write(db, FabricKey{out.smpNo, body, out.serial}, *save.combos)) return fail();
     if (!db.CommitTrans()) return fail();
     return out;
 }
 
-FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool receiptToo)
+FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool receiptToo,
+                                  std::vector<FieldControlInfo>* fabricRead, const data::KeptImage* combosRead)
 {
     if (key.smpNo.trimmed().isEmpty()) {
         say(QStringLiteral("접수번호가 누락되었습니다. 삭제되지 않았습니다. "), QStringLiteral("접수번호 누락"));
@@ -263,6 +285,11 @@ FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool 
         say(gsMsg(3) + QStringLiteral("\r\n") + error, QStringLiteral("삭제실패"));
         return FabricDelete::Failed;
     };
+    if (fabricRead && !fnFormStoredAsRead(db, QStringLiteral("SMP_REQ"), *fabricRead)) {
+        db.RollbackTrans();
+        return FabricDelete::Failed;
+    }
+    if (combosRead && !combosAsRead(db, key, *combosRead)) return FabricDelete::Failed;
     const QString no = key.smpNo.trimmed();
     if (!fnComboGrid_DeleteAll(db, key)
         || !db.ExecuteSql(QStringLiteral("DELETE FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"),

@@ -54,6 +54,8 @@ struct SampleSave {
     // workstation changed since is refused, nothing written (none given: not compared).
     std::vector<FieldControlInfo>* headerRead = nullptr;
     std::vector<FieldControlInfo>* fabricRead = nullptr;
+    // The stored fabric's combination grid as loaded (fnComboGrid_Load): refused the same way.
+    const data::KeptImage* combosRead = nullptr;
 };
 
 struct SavedSample {
@@ -69,8 +71,12 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
 
 enum class FabricDelete { Failed, Deleted, DeletedWithReceipt };
 // Deletes the fabric with its shares, combinations and yarns in one transaction; with
-// `receiptToo` the receipt goes too when no fabric of it remains. Failed after a message.
-FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool receiptToo);
+// `receiptToo` the receipt goes too when no fabric of it remains. Failed after a message. With
+// what the screen read of the fabric and its combination grid, a fabric another workstation
+// changed since is refused, nothing deleted.
+FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool receiptToo,
+                                  std::vector<FieldControlInfo>* fabricRead = nullptr,
+                                  const data::KeptImage* combosRead = nullptr);
 
 // A new receipt repeating `oldNo`: the header on screen (`header`, whose REF_SMP_NO names the
 // chain's first receipt; empty: `oldNo` starts the chain) inserted under a new number with the

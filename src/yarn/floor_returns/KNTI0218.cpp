@@ -296,6 +296,7 @@ void KNTI0218::Data_Insert()
     CBOSERL->Clear();
     CBOSNAME->Clear();
     msMode = gsModeInsert;
+    mRead.clear();
 }
 
 void KNTI0218::styleKey(int& key)
@@ -537,7 +538,7 @@ void KNTI0218::Data_Save()
     }
     QString paper;
     const yarn::Outcome o = yarn::fnSaveFloorReturn(s, h, lines, stored, platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")),
-                                                    gsUserCode, &paper);
+                                                    gsUserCode, &paper, mRead);
     if (!o.ok) {
         dialogs.msgBox(o.text, platform::MB_OK, o.title);
         if (o.title != QLatin1String("저장 오류")) dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, QStringLiteral("저장 오류"));
@@ -611,6 +612,10 @@ void KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)
     DATIPGO_DATE->setEnabled(false);
     s.MClose();
     msMode = gsModeQuery;
+    if (const std::optional<QString> image = data::fnReadImage(s, yarn::fnFloorReturnImage(paperNo, date)))
+        mRead.take(*image);
+    else
+        mRead.clear();
     for (auto [grid, sql, cols] : {std::tuple{SS, yarn::fnFloorReturnIssueLinesSql(), int(kIssueCols)},
                                    std::tuple{SS1, yarn::fnFloorReturnLinesSql(), int(kReturnCols)}}) {
         if (!s.OpenResult(sql, key)) return;
@@ -641,6 +646,8 @@ void KNTI0218::Data_del()
         return;
     }
     if (dialogs.msgBox(gsMsg(1), platform::MB_OKCANCEL | platform::MB_QUESTION, QStringLiteral("자료삭제")) != platform::ID_OK) return;
-    const yarn::Outcome o = yarn::fnDeleteFloorReturn(s, TXTPAPER_NO->Text().trimmed(), DATIPGO_DATE->Text().trimmed());
+    const yarn::Outcome o = yarn::fnDeleteFloorReturn(s, TXTPAPER_NO->Text().trimmed(), DATIPGO_DATE->Text().trimmed(), mRead);
+    // Deleted, nothing of it is held any more: a second delete finds nothing to delete.
+    if (o.ok) mRead.clear();
     dialogs.msgBox(o.text, platform::MB_OK, o.title);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/screen.h"
+#include "data/row_image.h"
 #include "data/binding/descriptors.h"
 
 class ComboBox;
@@ -96,4 +97,7 @@ private:
     std::vector<GridLookupColumnDef> mIssueLineDic, mBlockDic;
     bool sameIssueLine(int issueRow, int returnRow) const;
     QString msMode;
+    // The opened return as read: its save or delete over another workstation's change of it
+    // since is refused.
+    data::KeptImage mRead;
 };

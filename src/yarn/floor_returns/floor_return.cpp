@@ -291,13 +291,26 @@ Outcome fnFloorReturnRefusal(db::DbSession& db, const FloorReturnHeader& h, cons
     return {true, {}, {}};
 }
 
+std::vector<data::ImageQuery> fnFloorReturnImage(const QString& paperNo, const QString& date)
+{
+    const Params key{txt(paperNo), txt(date)};
+    return {{QStringLiteral("SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE, SMP_NO, BODY_GUBUN, REQ_MAN, GOT_MAN, NOTE, "
+                            "UP_SCODE, UP_DATE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"),
+             key},
+            {QStringLiteral("SELECT BARCODE, YI_PAPER_NO, OUT_DATE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, JANSA_YN, YARN_KG "
+                            "FROM MK_JANSA_CONTENT WHERE PAPER_NO = ? AND IPGO_DATE = ? ORDER BY BARCODE"),
+             key}};
+}
+
 Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, const std::vector<ReturnLine>& lines, bool stored,
-                          const QString& today, const QString& user, QString* paperNo)
+                          const QString& today, const QString& user, QString* paperNo, const data::KeptImage& read)
 {
     if (const Outcome r = fnFloorReturnRefusal(db, header, lines, stored); !r.ok) return r;
     QString numbered = header.paperNo.trimmed();
     const Outcome outcome = steps::inTransaction(db, [&]() -> Outcome {
         const FloorReturnHeader& h = header;
+        if (stored)
+            if (const Outcome o = steps::unchangedSince(db, fnFloorReturnImage(numbered, h.date), read); !o.ok) return o;
         QString storedCustomer;
         if (stored && !readText(db, QStringLiteral("SELECT COM_CODE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"),
                                 {txt(numbered), txt(h.date)}, &storedCustomer))
@@ -370,10 +383,11 @@ Outcome fnFloorReturnDeleteRefusal(db::DbSession& db, const QString& paperNo, co
     return {true, {}, {}};
 }
 
-Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QString& date)
+Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QString& date, const data::KeptImage& read)
 {
     return steps::inTransaction(db, [&]() -> Outcome {
         const Params key{txt(paperNo), txt(date)};
+        if (const Outcome o = steps::unchangedSince(db, fnFloorReturnImage(paperNo, date), read); !o.ok) return o;
         if (const Outcome o = fnFloorReturnDeleteRefusal(db, paperNo, date); !o.ok) return o;
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE BARCODE IN (SELECT BARCODE FROM MK_JANSA_CONTENT WHERE "
                                           "PAPER_NO = ? AND IPGO_DATE = ?)"),

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "data/row_image.h"
 #include "yarn/conversions/conversion_store.h"
 
 namespace db {
@@ -55,12 +56,20 @@ Outcome fnFloorReturnRefusal(db::DbSession& db, const FloorReturnHeader& header,
 // date or take a new one shared with the receipts. A stored return updates its header and brings
 // each line's stored boxes in line: a new weight or residual flag rewrites them (all in stock), a
 // higher count adds boxes, a lower one removes the line's highest boxes still in stock.
+// A stored return another workstation changed or deleted since `read` was taken (its header or
+// any of its boxes) is refused ("저장실패" and the standard refusal), nothing written.
 Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, const std::vector<ReturnLine>& lines,
-                          bool stored, const QString& today, const QString& user, QString* paperNo);
+                          bool stored, const QString& today, const QString& user, QString* paperNo,
+                          const data::KeptImage& read = {});
 
 // Deletes a stored return whole: every box (in-log rows, then its content row) and the header;
-// refused, with nothing removed, when any of its boxes has left the stock.
-Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QString& date);
+// refused, with nothing removed, when any of its boxes has left the stock, or when the return no
+// longer reads as `read`.
+Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QString& date, const data::KeptImage& read = {});
+
+// A stored return as the screen reads it and its save and delete compare it: the header with who
+// wrote it last, and each box with its weight, flag, block and issue line.
+std::vector<data::ImageQuery> fnFloorReturnImage(const QString& paperNo, const QString& date);
 // The delete's refusals (a closed month, a box that left the stock), read without writing: the
 // screen tells them before its question, the delete again inside its transaction.
 Outcome fnFloorReturnDeleteRefusal(db::DbSession& db, const QString& paperNo, const QString& date);

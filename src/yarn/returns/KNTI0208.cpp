@@ -317,6 +317,7 @@ void KNTI0208::Data_Insert()
     sbSampleRule();
     sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
     sbForm_MarkClean();
+    mHeaderRead.clear();
     msMode = kModeInsert;
 }
 
@@ -435,6 +436,11 @@ void KNTI0208::Data_Query()
         TXTSMP_NO->setText(s.GData(17).trimmed());
     }
     s.MClose();
+    if (const std::optional<QString> image = data::fnReadImage(
+            s, {yarn::fnReturnHeaderImage(TXTPAPER_NO->Text(), DATBANSONG_DATE->Text())}))
+        mHeaderRead.take(*image);
+    else
+        mHeaderRead.clear();
     const bool sample = TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"));
     lTitle11->setVisible(sample);
     TXTWS_STYLE->setVisible(sample);
@@ -616,7 +622,7 @@ void KNTI0208::sbFeeSave()
     if (!fnRightGate(ScreenRight::Save) || msMode == kModeInsert) return;
     if (TXTBOX_SUM->Value() != 0 || TXTKG_SUM->Value() != 0) return;
     const yarn::ReturnHeader h = fnHeader();
-    const yarn::SubconOutcome o = yarn::fnReturnFeeSave(*mDb, h, gsUserCode);
+    const yarn::SubconOutcome o = yarn::fnReturnFeeSave(*mDb, h, gsUserCode, &mHeaderRead);
     if (!o.ok) {
         if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK | platform::MB_INFORMATION, o.title);
         return;

@@ -3,7 +3,8 @@
 // stock are listed by group (yarn, worksheet, supplier, spinner, brand, lot, block and box weight);
 // the boxes to return are typed per group and the save (yarn/returns/return_save.h) writes the header, the
 // lines and one return row per box chosen inside its transaction. A saved return is opened by its
-// paper number and date; its header's freight is saved again by "운반비 저장".
+// paper number and date; its header's freight is saved again by "운반비 저장" (refused when another
+// workstation changed or deleted the header since it was opened).
 // Decisions of this screen:
 // - A new return being typed is kept when the user comes back from another screen; only the first
 //   activation resets the screen, and an opened return asks before it is cleared.
@@ -86,6 +87,9 @@ protected:
 private:
     db::DbSession* mDb = nullptr;
     bool mbOpening = false; // a saved return is being opened: no sample finder
+    // The opened return's header as read: its freight save over another workstation's change of
+    // it since is refused.
+    data::KeptImage mHeaderRead;
     void sbSampleRule();
     void sbSampleFind(const QString& typed);
     void sbOpen();

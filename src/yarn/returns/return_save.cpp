@@ -6,6 +6,7 @@
 #include "db/db_session.h"
 #include "yarn/box_pick.h"
 #include "yarn/receipts/receipt_save.h"
+#include "yarn/store_steps.h"
 
 namespace yarn {
 
@@ -159,8 +160,10 @@ ReturnHeader trimmed(const ReturnHeader& in)
     return h;
 }
 
-// Header and rows in one transaction; `rows` empty for the freight save.
-SubconOutcome save(db::DbSession& s, const ReturnHeader& h, const Numbers& n, const std::vector<Taken>& rows, const QString& user)
+// Header and rows in one transaction; `rows` empty for the freight save, which compares the
+// header with `read` first and leaves in it the header as written.
+SubconOutcome save(db::DbSession& s, const ReturnHeader& h, const Numbers& n, const std::vector<Taken>& rows, const QString& user,
+                   data::KeptImage* read = nullptr)
 {
     if (!s.BeginTrans()) return failed(s.ErrorText());
     const auto rollback = [&s](SubconOutcome o) {
@@ -169,10 +172,16 @@ SubconOutcome save(db::DbSession& s, const ReturnHeader& h, const Numbers& n, co
     };
     const QString closing = fnMonthsClosedRefusal(s, h.date, {h.comCode});
     if (!closing.isEmpty()) return rollback(SubconOutcome::refuse(QStringLiteral("에러"), closing));
+    const std::vector<data::ImageQuery> image{fnReturnHeaderImage(h.paperNo, h.date)};
+    if (read)
+        if (const Outcome o = steps::unchangedSince(s, image, *read); !o.ok) return rollback(SubconOutcome::refuse(o.title, o.text));
     if (SubconOutcome o = writeHeader(s, h, n.fee, n.receipts, user); !o.ok) return rollback(o);
     for (const Taken& t : rows)
         if (SubconOutcome o = writeRow(s, h, t, user); !o.ok) return rollback(o);
+    std::optional<QString> written;
+    if (read && !(written = data::fnReadImage(s, image))) return rollback(failed(s.ErrorText()));
     if (!s.CommitTrans()) return failed(s.ErrorText());
+    if (read) read->take(*written);
     return SubconOutcome::done();
 }
 
@@ -235,12 +244,20 @@ SubconOutcome fnReturnSave(db::DbSession& db, const ReturnHeader& header, const 
     return save(db, trimmed(header), n, taken, user);
 }
 
-SubconOutcome fnReturnFeeSave(db::DbSession& db, const ReturnHeader& header, const QString& user)
+data::ImageQuery fnReturnHeaderImage(const QString& paperNo, const QString& date)
+{
+    return {QStringLiteral("SELECT PO_NO, COM_CODE, BANSONG_COM, REQ_MAN, ORD_MAN, NOTE, TRUCK_MAN, TRUCK_FEE, GOT_NAME, BIGO, "
+                           "FEE_GUBUN, RCP_CNT, TAX_GUBUN, SMP_NO, UP_SCODE, UP_DATE FROM MK_BANSONG "
+                           "WHERE PAPER_NO = ? AND BANSONG_DATE = ?"),
+            {fnBindText(paperNo.trimmed()), fnBindText(date.trimmed())}};
+}
+
+SubconOutcome fnReturnFeeSave(db::DbSession& db, const ReturnHeader& header, const QString& user, data::KeptImage* read)
 {
     if (SubconOutcome o = fnReturnHeaderRefusal(header); !o.ok) return o;
     Numbers n;
     if (SubconOutcome o = readNumbers(header, &n); !o.ok) return o;
-    return save(db, trimmed(header), n, {}, user);
+    return save(db, trimmed(header), n, {}, user, read);
 }
 
 } // namespace yarn

@@ -9,6 +9,7 @@
 #include <QString>
 #include <vector>
 
+#include "data/row_image.h"
 #include "yarn/subcontract/subcon_common.h"
 
 namespace db {
@@ -51,7 +52,15 @@ SubconOutcome fnReturnHeaderRefusal(const ReturnHeader& h);
 SubconOutcome fnReturnSave(db::DbSession& db, const ReturnHeader& header, const std::vector<ReturnRow>& rows,
                            const QString& user);
 
-// Rewrites the header of a saved return (as the save does), lines and boxes untouched.
-SubconOutcome fnReturnFeeSave(db::DbSession& db, const ReturnHeader& header, const QString& user);
+// The stored header of a return as the screen reads it and the freight save compares it: the
+// columns shown and who wrote it last.
+data::ImageQuery fnReturnHeaderImage(const QString& paperNo, const QString& date);
+
+// Rewrites the header of a saved return (as the save does), lines and boxes untouched. With
+// `read` (the header's image as the screen read it) a header another workstation changed or
+// deleted since is refused ("저장실패" and the standard refusal), nothing written; after the save
+// `read` holds the header as this save left it.
+SubconOutcome fnReturnFeeSave(db::DbSession& db, const ReturnHeader& header, const QString& user,
+                              data::KeptImage* read = nullptr);
 
 } // namespace yarn

@@ -244,6 +244,7 @@ void KNTI0209::Data_Insert()
     BTNALL->setEnabled(false);
     msMode = gsModeInsert;
     msOpenedDate.clear();
+    mHeaderRead.clear();
     sbTotals();
     sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
 }
@@ -413,6 +414,7 @@ void KNTI0209::Data_Save()
     in.bodyGubun = TXTBODY_GUBUN->Text();
     in.feeGubun = chkFEE->Value() == 1 ? QStringLiteral("Y") : QStringLiteral("N");
     in.user = gsUserCode;
+    if (in.opened) in.read = mHeaderRead;
     for (int r = 1; !in.opened && r <= SS->MaxRows(); ++r) {
         auto t = [&](int c) { return SS->GetText(c, r); };
         in.rows.push_back({t(1), t(3), t(5), t(6), t(7), t(8), t(10), t(12), t(14), t(15)});
@@ -559,6 +561,10 @@ void KNTI0209::BTNOPEN_Click()
         SS->setEnabled(false);
         msMode = gsModeQuery;
         msOpenedDate = DATMOVE_DATE->Text().trimmed();
+        if (const std::optional<QString> image = data::fnReadImage(*mDb, {yarn::fnShipmentHeaderImage(txt(TXTPAPER_NO), msOpenedDate)}))
+            mHeaderRead.take(*image);
+        else
+            mHeaderRead.clear();
     }
     SS->setReDraw(true);
     BTNALL->setEnabled(false);

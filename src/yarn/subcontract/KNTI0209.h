@@ -13,6 +13,7 @@
 //   header or line query that fails shows its error and leaves the screen open.
 // - The boxes typed (or taken all) to ship are unsaved input: closing and the reset ask first.
 #include "app/screen.h"
+#include "data/row_image.h"
 #include "gridtools/navigator/record_nav.h"
 
 class CheckBox;
@@ -87,4 +88,7 @@ private:
     db::DbSession* mDb = nullptr;
     QString msMode;
     QString msOpenedDate; // the stored date of the opened shipment
+    // The opened shipment's header as read: a save over another workstation's change of it since
+    // is refused.
+    data::KeptImage mHeaderRead;
 };

@@ -3,6 +3,7 @@
 
 #include "db/db_session.h"
 #include "yarn/receipts/receipt_save.h"
+#include "yarn/store_steps.h"
 
 namespace yarn {
 
@@ -32,9 +33,9 @@ bool writeHeader(db::DbSession& s, const ShipmentInput& in, long long ws, const 
     s.MClose();
     if (found)
         return s.ExecuteSql(QStringLiteral("UPDATE MK_F2MOVE SET TRUCK_FEE = ?, FEE_GUBUN = ?, WS_SERL = ?, NAME_NO = ?, "
-                                           "SMP_NO = ? WHERE PAPER_NO = ? AND MOVE_DATE = ?"),
-                            {fee, fnBindText(in.feeGubun), ws, nameNo, fnBindText(in.smpNo), fnBindText(in.paperNo),
-                             fnBindText(in.moveDate)});
+                                           "SMP_NO = ?, UP_SCODE = ?, UP_DATE = GETDATE() WHERE PAPER_NO = ? AND MOVE_DATE = ?"),
+                            {fee, fnBindText(in.feeGubun), ws, nameNo, fnBindText(in.smpNo), fnBindText(in.user),
+                             fnBindText(in.paperNo), fnBindText(in.moveDate)});
     return s.ExecuteSql(
         QStringLiteral("INSERT INTO MK_F2MOVE (PAPER_NO, PO_NO, COM_CODE, WS_SERL, NAME_NO, MOVE_DATE, SUB_COM, TRUCK_MAN, "
                        "GOT_NAME, NOTE, REQ_MAN, ORD_MAN, BIGO, TRUCK_FEE, INS_DATE, INS_SCODE, FEE_GUBUN, SMP_NO, BODY_GUBUN) "
@@ -113,6 +114,14 @@ SubconOutcome writeRow(db::DbSession& s, const ShipmentInput& in, long long ws, 
 
 } // namespace
 
+data::ImageQuery fnShipmentHeaderImage(const QString& paperNo, const QString& moveDate)
+{
+    return {QStringLiteral("SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, SUB_COM, TRUCK_MAN, TRUCK_FEE, GOT_NAME, NOTE, REQ_MAN, "
+                           "ORD_MAN, BIGO, FEE_GUBUN, SMP_NO, BODY_GUBUN, UP_SCODE, UP_DATE FROM MK_F2MOVE "
+                           "WHERE PAPER_NO = ? AND MOVE_DATE = ?"),
+            {fnBindText(paperNo.trimmed()), fnBindText(moveDate.trimmed())}};
+}
+
 SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
 {
     for (QString* t : {&in.paperNo, &in.moveDate, &in.poNo, &in.comCode, &in.wsSerl, &in.nameNo, &in.subCom, &in.truckMan,
@@ -158,6 +167,10 @@ SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
     if (const QString closed = fnMonthsClosedRefusal(s, in.moveDate, {in.comCode}); !closed.isEmpty()) {
         s.RollbackTrans();
         return SubconOutcome::refuse(QStringLiteral("에러"), closed);
+    }
+    if (const Outcome o = steps::unchangedSince(s, {fnShipmentHeaderImage(in.paperNo, in.moveDate)}, in.read); !o.ok) {
+        s.RollbackTrans();
+        return SubconOutcome::refuse(o.title, o.text);
     }
     const db::Value name = nameOk ? db::Value(nameNo) : db::Value(std::monostate{});
     if (!writeHeader(s, in, ws, name, *fee)) {

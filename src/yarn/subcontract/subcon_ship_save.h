@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "data/row_image.h"
 #include "yarn/subcontract/subcon_common.h"
 
 namespace db {
@@ -30,7 +31,14 @@ struct ShipmentInput {
     QString truckMan, truckFee, gotName, note, reqMan, ordMan, bigo, feeGubun, smpNo, bodyGubun;
     std::vector<ShipmentRow> rows;
     QString user;
+    // An opened shipment's header as the screen read it (fnShipmentHeaderImage): the save over
+    // another workstation's change or delete of it since is refused, nothing written.
+    data::KeptImage read;
 };
+
+// The stored header of a shipment as the screen reads it and the save compares it: the columns
+// shown and written, and who wrote it last.
+data::ImageQuery fnShipmentHeaderImage(const QString& paperNo, const QString& moveDate);
 
 // Checks what can be checked without the database, then writes. The invoice number is padded in
 // `in` (the screen shows it so), also when the save is refused later.

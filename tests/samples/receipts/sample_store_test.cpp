@@ -4,7 +4,9 @@
 
 #include "race_support.h"
 
+#include "app/messages.h"
 #include "controls/grid/spread.h"
+#include "data/row_image.h"
 #include "samples/receipts/sample_store.h"
 #include "samples/receipts/sample_no.h"
 #include "number_refusal.h"
@@ -333,6 +335,91 @@ TEST_F(SampleStore, ConcurrentNewReceiptsTakeNumbersOfTheirOwn)
     // Each receipt holds its one fabric, the one its own save wrote.
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN M JOIN SMP_REQ R ON R.SMP_NO = M.SMP_NO AND R.WS_NAME = M.CHARGE_MAN"), n);
     EXPECT_EQ(count("SMP_REQ"), n);
+}
+
+// A stored fabric's combination grid changed or deleted by another workstation between the load
+// and the save or the fabric's delete: refused with the box, nothing written, the other's change
+// kept; loaded again, the save or delete goes through.
+TEST_F(SampleStore, ASaveOrFabricDeleteOverAnotherWorkstationsCombinationsIsRefused)
+{
+    restartShared();
+    db::DbSession mine(gobjConnHolder->Connection());
+    const QString no = "SM31.0001.03.001-0001.001.1.001";
+    const FabricKey key{no, "01", "1"};
+    const auto seed = [&] {
+        for (const char* t : {"SMP_PATTERN_SUB", "SMP_PATTERN", "SMP_YARN", "SMP_REQ", "SMP_MAIN"})
+            ASSERT_TRUE(exec(QString("DELETE FROM ") + t));
+        receipt(no, "2031/03/01", "0001");
+        fabric(no, "01", 1);
+        for (const QString& sql : {"INSERT INTO SMP_PATTERN (SMP_NO, BODY_GUBUN, SERL, NAME_NO, GUBUN_NAME) VALUES ('" + no
+                                       + "', '01', 1, 1, 'NAVY')",
+                                   "INSERT INTO SMP_YARN (SMP_NO, BODY_GUBUN, SERL, YARN_CODE) VALUES ('" + no + "', '01', 1, '10001'), ('"
+                                       + no + "', '01', 1, '10002')",
+                                   "INSERT INTO SMP_PATTERN_SUB (SMP_NO, BODY_GUBUN, SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES ('"
+                                       + no + "', '01', 1, 1, '10001', 60), ('" + no + "', '01', 1, 1, '10002', 40)"})
+            ASSERT_TRUE(exec(sql)) << sql.toStdString();
+    };
+    const QString shares = "SELECT P.GUBUN_NAME, S.YARN_CODE, S.YARN_CODE_RATE FROM SMP_PATTERN P JOIN SMP_PATTERN_SUB S ON "
+                           "S.SMP_NO = P.SMP_NO AND S.BODY_GUBUN = P.BODY_GUBUN AND S.SERL = P.SERL AND S.NAME_NO = P.NAME_NO "
+                           "ORDER BY S.YARN_CODE";
+    const auto stored = [&] {
+        db::DbSession s(gobjConnHolder->Connection());
+        EXPECT_TRUE(s.OpenResult(shares)) << s.ErrorText().toStdString();
+        QStringList out;
+        for (; !s.EOF(); s.MoveNext()) out << s.GData(0) + "|" + s.GData(1) + "|" + s.GData(2);
+        return out.join(';') + " / " + count("SMP_REQ");
+    };
+    Spread grid;
+    data::KeptImage read;
+    const auto save = [&] {
+        SampleSave sv;
+        sv.newReceipt = false;
+        sv.smpNo = no;
+        sv.header = headerCols();
+        sv.body = "01";
+        sv.serial = "1";
+        sv.fabric = fabricCols();
+        sv.combos = &grid;
+        sv.combosRead = &read;
+        return fnSaveSample(mine, sv).has_value();
+    };
+    const auto remove = [&] { return fnDeleteSampleFabric(mine, key, false, nullptr, &read) == FabricDelete::Deleted; };
+    const struct {
+        const char* name;
+        const char* otherWrites;
+        const char* stored;
+    } cases[] = {
+        {"a share changed there", "UPDATE SMP_PATTERN_SUB SET YARN_CODE_RATE = 70, UP_SCODE = 'S1001' WHERE YARN_CODE = '10001'",
+         "NAVY|10001|70;NAVY|10002|40 / 1"},
+        {"a combination renamed there", "UPDATE SMP_PATTERN SET GUBUN_NAME = 'BLACK'", "BLACK|10001|60;BLACK|10002|40 / 1"},
+        {"a yarn's loss changed there", "UPDATE SMP_YARN SET LOSS_RATIO = 3 WHERE YARN_CODE = '10002'", "NAVY|10001|60;NAVY|10002|40 / 1"},
+        {"the shares deleted there", "DELETE FROM SMP_PATTERN_SUB", " / 1"},
+    };
+    const QString refused = gsMsgSaveFailTitle() + "|" + data::fnChangedElsewhereText();
+    for (const auto& c : cases)
+        for (const bool deleting : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (deleting ? ", the fabric deleted" : ", saved"));
+            seed();
+            ASSERT_TRUE(fnComboGrid_Load(mine, key, grid, &read));
+            if (!deleting) grid.SetText(kComboFirstCol, 2, "RED");
+            {
+                db::DbSession other(shell().openWorkstation());
+                ASSERT_TRUE(other.ExecuteSql(QString::fromUtf8(c.otherWrites))) << other.ErrorText().toStdString();
+            }
+            boxes();
+            EXPECT_FALSE(deleting ? remove() : save());
+            EXPECT_EQ(boxes(), QStringList({refused}));
+            EXPECT_EQ(stored(), QString::fromUtf8(c.stored));
+            // Loaded again, it goes through.
+            ASSERT_TRUE(fnComboGrid_Load(mine, key, grid, &read));
+            if (!deleting) {
+                grid.SetText(kComboFirstCol, 2, "RED");
+                grid.SetText(kComboFirstCol, kComboYarnFirstRow, "60");
+                grid.SetText(kComboFirstCol, kComboYarnFirstRow + 1, "40");
+                sbComboGrid_Totals(grid);
+            }
+            EXPECT_TRUE(deleting ? remove() : save()) << boxes().join('\n').toStdString();
+        }
 }
 
 } // namespace
