@@ -4,6 +4,10 @@
 // about unsaved input from each of its triggers, the screen's own save, delete and print buttons);
 // with every right the same ways reach the work. What is counted: the rows of every table (and the
 // rows the user stamped), the reports handed to the viewer or the printer, the print dialogs.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <iostream>
@@ -26,6 +30,17 @@
 namespace {
 
 const QString kUnsavedTitle = QStringLiteral("입력 내용 확인");
+
+// The screens whose grids print by a double-click that no right is tied to (named in their areas'
+// pages); no other screen's grid prints with the query right alone, and none writes.
+const QStringList kGridPrintsTiedToNoRight = {
+    QStringLiteral("KNTQ0111"),   // the worksheet report, from column 11 on
+    QStringLiteral("KNTQ0107"),   // the work order and the order round report
+    QStringLiteral("KNTQ0107_0"), // the work order and the requirement notice
+    QStringLiteral("KNTQ0107_1"), // the worksheet and the daily notice of a yarn receipt log row
+    QStringLiteral("KNTQ0107_2"), // the work order and the yarn-input log
+    QStringLiteral("KNTQ0107_3"), // as KNTQ0107_1, on the yarn issue side
+};
 
 // A clerk who goes on at every question (a path that should not have reached the work would do
 // it) or, for the run with every right, stops at each; the unsaved-input question is answered
@@ -161,8 +176,73 @@ protected:
 
     struct Walk {
         int screens = 0, paths = 0;
-        QStringList wrote, printed, refused, saveOffered, saveNotOffered, ownButtons;
+        QStringList wrote, printed, refused, saveOffered, saveNotOffered, ownButtons, gridWrote, gridPrinted;
     };
+
+    // The screens open besides `keep`, closed again (a drill-down the walk started), input let go.
+    static void closeOthers(Screen* keep)
+    {
+        for (int pass = 0; pass < 3; ++pass) {
+            bool any = false;
+            for (QMdiSubWindow* sub : gfrmMain->mdiArea->subWindowList()) {
+                auto* other = qobject_cast<Screen*>(sub->widget());
+                if (!other || other == keep || other->isUnloading()) continue;
+                any = true;
+                other->sbMarkSaved();
+                other->Unload();
+                settle();
+            }
+            if (!any) break;
+        }
+        if (keep) keep->SetFocus();
+        settle();
+    }
+
+    // Every grid of the screen, after a query: Enter in each cell of its first row, a double-click
+    // on each of them and a click of a button there, as a user would try them; drill-downs they
+    // open are closed.
+    template <typename Alive>
+    static void walkGrids(Screen* screen, const Alive& alive, QStringList& paths)
+    {
+        screen->sbMarkSaved();
+        gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+        settle();
+        closeOthers(screen);
+        if (!alive()) return;
+        QList<QPointer<Spread>> grids;
+        for (Spread* g : screen->findChildren<Spread*>())
+            if (g->isVisibleTo(screen) && g->MaxRows() >= 1) grids << g;
+        for (const QPointer<Spread>& grid : grids) {
+            const int cols = std::min(grid->MaxCols(), 60);
+            for (int col = 1; col <= cols; ++col) {
+                if (!alive() || !grid) return;
+                if (grid->MaxRows() < 1) break;
+                grid->SetActiveCell(col, 1);
+                grid->setFocus();
+                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : grid.data();
+                QTest::keyClick(target, Qt::Key_Return);
+                settle();
+                closeOthers(screen);
+                paths << QStringLiteral("%1 Enter %2").arg(grid ? grid->objectName() : QString()).arg(col);
+                if (!alive() || !grid) return;
+                if (grid->DblClick && grid->MaxRows() >= 1) {
+                    const std::function<void(int, int)> dbl = grid->DblClick;
+                    fnTrapped([&] { dbl(col, 1); });
+                    settle();
+                    closeOthers(screen);
+                    paths << QStringLiteral("%1 double-click %2").arg(grid ? grid->objectName() : QString()).arg(col);
+                }
+                if (!alive() || !grid) return;
+                if (grid->ButtonClicked && grid->MaxRows() >= 1) {
+                    const std::function<void(int, int, int)> button = grid->ButtonClicked;
+                    fnTrapped([&] { button(col, 1, 0); });
+                    settle();
+                    closeOthers(screen);
+                    paths << QStringLiteral("%1 button %2").arg(grid ? grid->objectName() : QString()).arg(col);
+                }
+            }
+        }
+    }
 
     // Opens each menu screen and tries every way to its work; `queryOnly` the run with the query
     // right alone (each way forced past the toolbar's state), else the run with every right.
@@ -247,6 +327,14 @@ protected:
                     fnTrapped([&] { click(); });
                     settle();
                 }
+            // the grids' own ways: Enter, a double-click and a button click in each cell of the
+            // first row (a query first, so that the grid holds what the user would work on)
+            const QStringList mid = snapshot();
+            const int reportsMid = int(reports.requests().size()), printersMid = clerk.printers, documentsMid = clerk.documents;
+            if (alive()) walkGrids(screen, alive, paths);
+            const bool gridPrinted = int(reports.requests().size()) > reportsMid || clerk.printers > printersMid
+                || clerk.documents > documentsMid;
+            if (gridPrinted) w.gridPrinted << id;
             w.paths += paths.size();
             if (alive()) {
                 screen->sbMarkSaved();
@@ -263,18 +351,23 @@ protected:
             }
             EXPECT_FALSE(alive()) << "closed at the end";
             const QStringList after = snapshot();
-            if (after != before) {
+            if (after != mid) w.gridWrote << id;
+            if (mid != before) {
                 QStringList changed;
-                for (int i = 0; i < std::min(before.size(), after.size()); ++i)
-                    if (before[i] != after[i]) changed << before[i] + " -> " + after[i].section(' ', 1);
+                for (int i = 0; i < std::min(before.size(), mid.size()); ++i)
+                    if (before[i] != mid[i]) changed << before[i] + " -> " + mid[i].section(' ', 1);
                 w.wrote << id + ": " + changed.join(QStringLiteral("; "));
             }
-            if (!reports.requests().isEmpty() || clerk.printers > printers || clerk.documents > documents) w.printed << id;
+            if (reportsMid > 0 || printersMid > printers || documentsMid > documents) w.printed << id;
             if (clerk.refusals > refusals) w.refused << id;
             if (queryOnly) {
-                EXPECT_EQ(after, before) << "written through " << paths.join(", ").toStdString();
-                EXPECT_TRUE(reports.requests().isEmpty()) << "a report went out";
-                EXPECT_EQ(clerk.printers, printers) << "a print dialog";
+                EXPECT_EQ(mid, before) << "written through " << paths.join(", ").toStdString();
+                EXPECT_EQ(after, mid) << "written from a grid";
+                if (!kGridPrintsTiedToNoRight.contains(id)) {
+                    EXPECT_FALSE(gridPrinted) << "printed from a grid";
+                }
+                EXPECT_EQ(reportsMid, 0) << "a report went out";
+                EXPECT_EQ(printersMid, printers) << "a print dialog";
             }
         }
         return w;
@@ -293,6 +386,8 @@ TEST_F(ScreenRightsTest, WithTheQueryRightAloneNoPathWritesOrPrintsAndWithEveryR
     const Walk query = walk(true);
     std::cout << "query right alone: " << query.screens << " screens, " << query.paths << " paths; wrote: "
               << query.wrote.join(" | ").toStdString() << "; printed: " << query.printed.join(' ').toStdString()
+              << "\n  from a grid, tied to no right: wrote " << query.gridWrote.join(' ').toStdString() << "; printed "
+              << query.gridPrinted.join(' ').toStdString()
               << "\n  own buttons: " << query.ownButtons.join(' ').toStdString() << "\n";
     EXPECT_EQ(query.wrote, QStringList());
     EXPECT_EQ(query.printed, QStringList());
@@ -304,6 +399,11 @@ TEST_F(ScreenRightsTest, WithTheQueryRightAloneNoPathWritesOrPrintsAndWithEveryR
               << every.refused.join(' ').toStdString() << "\n  save offered: " << every.saveOffered.size()
               << ", not offered where the screen saves: " << every.saveNotOffered.join(' ').toStdString() << "\n";
     EXPECT_EQ(every.refused, QStringList()) << "no way to the work refused to a user who holds its right";
+    EXPECT_FALSE(every.gridPrinted.isEmpty()) << "the grids' prints reached"; // a clerk who stops at each question prints fewer
+    QStringList gridPrinted = query.gridPrinted, tiedToNone = kGridPrintsTiedToNoRight;
+    gridPrinted.sort();
+    tiedToNone.sort();
+    EXPECT_EQ(gridPrinted, tiedToNone) << "the grids' prints tied to no right, and no others";
     EXPECT_FALSE(every.saveOffered.isEmpty());
     EXPECT_EQ(every.screens, query.screens);
 }
